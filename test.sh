@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+#   ./test.sh          plain build in build/
+#   ./test.sh --asan   AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/
+#   ./test.sh --tsan   ThreadSanitizer, in build-tsan/
+# Further arguments go to ctest (for example -R MessageLoop).
+source "$(dirname "$0")/tools/common.sh"
+
+build_dir="$CORVANE_ROOT/build"
+options=(-DCMAKE_BUILD_TYPE=Release)
+case "${1:-}" in
+    --asan)
+        shift
+        build_dir="$CORVANE_ROOT/build-asan"
+        options=(-DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=address)
+        export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+        export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+        export LSAN_OPTIONS="suppressions=$CORVANE_ROOT/tools/lsan.supp"
+        ;;
+    --tsan)
+        shift
+        build_dir="$CORVANE_ROOT/build-tsan"
+        options=(-DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=thread)
+        export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+        ;;
+esac
+
+corvane_install_packages
+corvane_build "$build_dir" "${options[@]}"
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" "$@"
