@@ -51,8 +51,10 @@ bool CLog::InitLog(const std::string& propertiesPath)
         return false;
     }
     log4cxx::LogManager::resetConfiguration();
-    if (log4cxx::PropertyConfigurator::configure(log4cxx::File(propertiesPath))
-        != log4cxx::spi::ConfigurationStatus::Configured) {
+    const bool configured = log4cxx::PropertyConfigurator::configure(log4cxx::File(propertiesPath))
+        == log4cxx::spi::ConfigurationStatus::Configured;
+    // A file that configures no appender for the root logger would silence the log.
+    if (!configured || log4cxx::Logger::getRootLogger()->getAllAppenders().empty()) {
         ConfigureConsole();
         LogFormatted(LogLevel::Error, "Foundry", __FILE__, __func__, __LINE__,
                      "Log configuration '%s' is not valid; logging to the console.", propertiesPath.c_str());

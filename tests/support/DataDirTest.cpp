@@ -1,4 +1,4 @@
-#include "DataDirTest.h"
+#include "support/DataDirTest.h"
 
 #include "CorvaGUIToolkit/TargetPath.h"
 

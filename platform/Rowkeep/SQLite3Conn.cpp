@@ -1,0 +1,239 @@
+#include "Rowkeep/SQLite3Conn.h"
+
+#include "libFoundry/Log.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <memory>
+
+namespace Rowkeep {
+
+namespace {
+
+const int kBusyTimeoutMs = 5000;
+
+// Holds the connection's own (recursive) mutex, so that no other thread's
+// statement runs between a call and the reading of its error.
+class DbMutexLock
+{
+public:
+    explicit DbMutexLock(sqlite3* db)
+        : m_mutex(sqlite3_db_mutex(db))
+    {
+        sqlite3_mutex_enter(m_mutex);
+    }
+    ~DbMutexLock() { sqlite3_mutex_leave(m_mutex); }
+    DbMutexLock(const DbMutexLock&) = delete;
+    DbMutexLock& operator=(const DbMutexLock&) = delete;
+
+private:
+    sqlite3_mutex* m_mutex;
+};
+
+struct StatementFinalizer
+{
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+struct SqliteFree
+{
+    void operator()(char* text) const { sqlite3_free(text); }
+};
+
+CSQlite3Error LastError(sqlite3* db)
+{
+    return CSQlite3Error(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
+}
+
+StatementPtr Prepare(sqlite3* db, const std::string& sql, const char** tail)
+{
+    // Beyond INT_MAX bytes the text is read up to its terminating zero.
+    const int length = sql.size() < static_cast<std::size_t>(INT_MAX) ? static_cast<int>(sql.size()) : -1;
+    sqlite3_stmt* statement = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.c_str(), length, &statement, tail);
+    StatementPtr owned(statement);
+    if (rc != SQLITE_OK)
+        throw LastError(db);
+    return owned;
+}
+
+// Only one statement may run per call: anything after it would otherwise be
+// dropped without a word. Blanks, semicolons and comments are allowed.
+void RequireNothingAfter(sqlite3* db, const std::string& sql, const char* tail)
+{
+    const std::string rest = sql.substr(static_cast<std::size_t>(tail - sql.c_str()));
+    if (rest.find_first_not_of(" \t\r\n;") == std::string::npos)
+        return;
+    sqlite3_stmt* next = nullptr;
+    const int rc = sqlite3_prepare_v2(db, rest.c_str(), -1, &next, nullptr);
+    const bool hasStatement = next != nullptr;
+    sqlite3_finalize(next);
+    if (rc != SQLITE_OK || hasStatement)
+        throw CSQlite3Error(SQLITE_ERROR, "more than one statement in: " + sql);
+}
+
+void BindAll(sqlite3* db, sqlite3_stmt* statement, const CSQLite3Params& params)
+{
+    const int expected = sqlite3_bind_parameter_count(statement);
+    if (static_cast<std::size_t>(expected) != params.size()) {
+        throw CSQlite3Error(SQLITE_RANGE, "the statement takes " + std::to_string(expected) + " parameters but "
+                                              + std::to_string(params.size()) + " were given");
+    }
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        if (params[i].BindTo(statement, static_cast<int>(i) + 1) != SQLITE_OK)
+            throw LastError(db);
+    }
+}
+
+}  // namespace
+
+CSQLite3Conn::CSQLite3Conn() = default;
+
+CSQLite3Conn::~CSQLite3Conn()
+{
+    sqlite3_close_v2(m_pDb);
+}
+
+std::string CSQLite3Conn::LibraryVersion()
+{
+    return sqlite3_libversion();
+}
+
+void CSQLite3Conn::Open(const std::string& path, bool readOnly, const std::string& vfs)
+{
+    sqlite3_close_v2(m_pDb);
+    m_pDb = nullptr;
+
+    const int access = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_FULLMUTEX | access,
+                                   vfs.empty() ? nullptr : vfs.c_str());
+    if (rc != SQLITE_OK) {
+        const int code = db != nullptr ? sqlite3_extended_errcode(db) : rc;
+        const std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        throw CSQlite3Error(code, message + " (" + path + ")");
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    m_pDb = db;
+    m_bReadOnly = readOnly;
+}
+
+bool CSQLite3Conn::IsOpen() const
+{
+    return m_pDb != nullptr;
+}
+
+bool CSQLite3Conn::Execute(const std::string& sql)
+{
+    return Execute(sql, CSQLite3Params());
+}
+
+bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params)
+{
+    Run(sql, params, nullptr);
+    return true;
+}
+
+bool CSQLite3Conn::Execute(const std::string& sql, CSQLite3Recordset& rs)
+{
+    return Execute(sql, CSQLite3Params(), rs);
+}
+
+bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset& rs)
+{
+    rs = CSQLite3Recordset();
+    CSQLite3Recordset rows;
+    Run(sql, params, &rows);
+    rs = std::move(rows);
+    return true;
+}
+
+bool CSQLite3Conn::ExecuteScript(const std::string& sql)
+{
+    RequireOpen();
+    DbMutexLock lock(m_pDb);
+    char* rawMessage = nullptr;
+    const int rc = sqlite3_exec(m_pDb, sql.c_str(), nullptr, nullptr, &rawMessage);
+    const std::unique_ptr<char, SqliteFree> message(rawMessage);
+    if (rc != SQLITE_OK)
+        throw CSQlite3Error(sqlite3_extended_errcode(m_pDb), message ? message.get() : sqlite3_errstr(rc));
+    return true;
+}
+
+std::int64_t CSQLite3Conn::LastInsertRowID() const
+{
+    if (!IsOpen())
+        return 0;
+    DbMutexLock lock(m_pDb);
+    return sqlite3_last_insert_rowid(m_pDb);
+}
+
+int CSQLite3Conn::Changes() const
+{
+    if (!IsOpen())
+        return 0;
+    DbMutexLock lock(m_pDb);
+    return sqlite3_changes(m_pDb);
+}
+
+bool CSQLite3Conn::Begin() const
+{
+    // Taking the write lock at once waits out other writers with the busy
+    // timeout instead of failing half-way through the transaction.
+    return RunQuietly(m_bReadOnly ? "BEGIN" : "BEGIN IMMEDIATE");
+}
+
+bool CSQLite3Conn::Commit() const
+{
+    return RunQuietly("COMMIT");
+}
+
+bool CSQLite3Conn::Rollback() const
+{
+    return RunQuietly("ROLLBACK");
+}
+
+void CSQLite3Conn::Run(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset* rs) const
+{
+    RequireOpen();
+    DbMutexLock lock(m_pDb);
+    const char* tail = nullptr;
+    const StatementPtr statement = Prepare(m_pDb, sql, &tail);
+    if (!statement)
+        return;  // nothing but blanks or comments
+    RequireNothingAfter(m_pDb, sql, tail);
+    BindAll(m_pDb, statement.get(), params);
+    if (rs != nullptr)
+        rs->ReadColumns(statement.get());
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        if (rs != nullptr)
+            rs->AppendRow(statement.get());
+    }
+    if (rc != SQLITE_DONE)
+        throw LastError(m_pDb);
+}
+
+bool CSQLite3Conn::RunQuietly(const char* sql) const
+{
+    try {
+        Run(sql, CSQLite3Params(), nullptr);
+        return true;
+    } catch (const CSQlite3Error& error) {
+        FOUNDRY_LOG_ERROR("Rowkeep", "%s failed, error code: %d, error message: %s", sql, error.Code(),
+                          error.what());
+        return false;
+    }
+}
+
+void CSQLite3Conn::RequireOpen() const
+{
+    if (!IsOpen())
+        throw CSQlite3Error(SQLITE_MISUSE, "database is not open");
+}
+
+}  // namespace Rowkeep

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Rowkeep/SQLite3Recordset.h"
+#include "Rowkeep/SQLite3Value.h"
+#include "Rowkeep/SQlite3Error.h"
+
+#include <cstdint>
+#include <string>
+
+struct sqlite3;
+
+namespace Rowkeep {
+
+// One SQLite database connection in serialised mode. Once open it may be
+// shared by any number of threads: each statement runs whole under the
+// connection's own mutex, so its error message is never another thread's.
+// Open and the destructor must not race with other calls. Every value goes
+// into a statement as a bound parameter, never as formatted text.
+class CSQLite3Conn
+{
+public:
+    CSQLite3Conn();
+    ~CSQLite3Conn();
+    CSQLite3Conn(const CSQLite3Conn&) = delete;
+    CSQLite3Conn& operator=(const CSQLite3Conn&) = delete;
+
+    static std::string LibraryVersion();
+
+    // Opens (creating it unless readOnly) the database at path, with the named
+    // VFS or the default one when vfs is empty; an open database is closed
+    // first. Throws CSQlite3Error on failure and stays closed.
+    void Open(const std::string& path, bool readOnly, const std::string& vfs);
+    bool IsOpen() const;
+
+    // One statement; rows it returns are dropped. The record-set forms leave
+    // the rows in rs, on the first; rs is emptied first, so a failed query
+    // leaves no rows. All throw CSQlite3Error on any database error (including
+    // a connection that is not open, a parameter count that does not match
+    // the placeholders, or text holding more than one statement).
+    bool Execute(const std::string& sql);
+    bool Execute(const std::string& sql, const CSQLite3Params& params);
+    bool Execute(const std::string& sql, CSQLite3Recordset& rs);
+    bool Execute(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset& rs);
+
+    // Several statements without parameters, such as a schema file. Those
+    // before a failing statement stay done. Throws CSQlite3Error on failure.
+    bool ExecuteScript(const std::string& sql);
+
+    // Of the last statement run on this connection by any thread; 0 when closed.
+    std::int64_t LastInsertRowID() const;
+    int Changes() const;
+
+    // A transaction of the whole connection: statements of other threads in
+    // between join it. These log failures instead of throwing.
+    bool Begin() const;
+    bool Commit() const;
+    bool Rollback() const;
+
+private:
+    void Run(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset* rs) const;
+    bool RunQuietly(const char* sql) const;
+    void RequireOpen() const;
+
+    sqlite3* m_pDb = nullptr;
+    bool m_bReadOnly = false;
+};
+
+}  // namespace Rowkeep

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3_stmt;
+struct sqlite3_value;
+
+namespace Rowkeep {
+
+// The rows of one query, copied out completely while the query runs, so the
+// record set no longer needs the connection. A new record set has no rows and
+// is at its end. Reading a column that does not exist, or reading at the end,
+// gives 0 or an empty text; so does a NULL.
+class CSQLite3Recordset
+{
+public:
+    CSQLite3Recordset();
+    ~CSQLite3Recordset();
+    CSQLite3Recordset(CSQLite3Recordset&&) noexcept;
+    CSQLite3Recordset& operator=(CSQLite3Recordset&&) noexcept;
+
+    bool IsEOF() const;
+    void Next();
+    int RowCount() const;
+
+    // Columns of the current row, 0-based; values are converted as SQLite does.
+    std::int32_t GetInt(int column);
+    std::int64_t GetInt64(int column);
+    double GetDouble(int column);
+    std::string GetString(int column);
+    // Seconds read from the texts of Foundry::TimeUtil; 0 when the text does not parse.
+    std::int64_t GetDateTime(int column);
+    std::int64_t GetTime(int column);
+
+    // By column name, compared without regard to case as SQL does.
+    std::int32_t GetInt(const std::string& name);
+    std::string GetString(const std::string& name);
+
+private:
+    friend class CSQLite3Conn;
+
+    struct ValueDeleter
+    {
+        void operator()(sqlite3_value* value) const;
+    };
+    using ValuePtr = std::unique_ptr<sqlite3_value, ValueDeleter>;
+
+    // Called while the query runs: takes the column names, then one row per step.
+    void ReadColumns(sqlite3_stmt* statement);
+    void AppendRow(sqlite3_stmt* statement);
+
+    // The value at column of the current row, or null when there is none.
+    sqlite3_value* Value(int column);
+    // The index of the named column, or -1 (logged unless at the end).
+    int ColumnIndex(const std::string& name) const;
+
+    std::vector<std::string> m_columnNames;
+    std::vector<ValuePtr> m_cells;  // row after row
+    std::size_t m_nRow = 0;
+};
+
+}  // namespace Rowkeep

@@ -1,0 +1,37 @@
+#include "Rowkeep/SQLite3Value.h"
+
+#include <sqlite3.h>
+
+namespace Rowkeep {
+
+namespace {
+
+struct Binder
+{
+    sqlite3_stmt* statement;
+    int index;
+
+    int operator()(std::nullptr_t) const { return sqlite3_bind_null(statement, index); }
+    int operator()(std::int64_t value) const { return sqlite3_bind_int64(statement, index, value); }
+    int operator()(double value) const { return sqlite3_bind_double(statement, index, value); }
+    // With its length, so that embedded zero bytes are kept.
+    int operator()(const std::string& text) const
+    {
+        return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+};
+
+}  // namespace
+
+CSQLite3Value::CSQLite3Value(const char* text)
+{
+    if (text != nullptr)
+        m_value = std::string(text);
+}
+
+int CSQLite3Value::BindTo(sqlite3_stmt* statement, int index) const
+{
+    return std::visit(Binder{statement, index}, m_value);
+}
+
+}  // namespace Rowkeep

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+struct sqlite3_stmt;
+
+namespace Rowkeep {
+
+// One value bound to a `?` placeholder. The constructors are implicit so that
+// a parameter list reads {id, name, nullptr}; every integer type is stored as
+// a 64-bit integer (an unsigned value above INT64_MAX keeps its 64 bits).
+class CSQLite3Value
+{
+public:
+    CSQLite3Value(int value) : m_value(static_cast<std::int64_t>(value)) {}
+    CSQLite3Value(unsigned int value) : m_value(static_cast<std::int64_t>(value)) {}
+    CSQLite3Value(long value) : m_value(static_cast<std::int64_t>(value)) {}
+    CSQLite3Value(unsigned long value) : m_value(static_cast<std::int64_t>(value)) {}
+    CSQLite3Value(long long value) : m_value(static_cast<std::int64_t>(value)) {}
+    CSQLite3Value(unsigned long long value) : m_value(static_cast<std::int64_t>(value)) {}
+    CSQLite3Value(bool value) : m_value(static_cast<std::int64_t>(value ? 1 : 0)) {}
+    CSQLite3Value(double value) : m_value(value) {}
+    // A null pointer binds NULL rather than being read as text.
+    CSQLite3Value(const char* text);
+    CSQLite3Value(std::string text) : m_value(std::move(text)) {}
+    CSQLite3Value(std::nullptr_t) : m_value(nullptr) {}
+
+    // Binds the value to the 1-based placeholder `index`; returns SQLite's result code.
+    int BindTo(sqlite3_stmt* statement, int index) const;
+
+private:
+    std::variant<std::nullptr_t, std::int64_t, double, std::string> m_value;
+};
+
+using CSQLite3Params = std::vector<CSQLite3Value>;
+
+}  // namespace Rowkeep

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace Rowkeep {
+
+// A database failure: SQLite's extended result code and its message.
+class CSQlite3Error : public std::exception
+{
+public:
+    CSQlite3Error(int code, std::string message);
+
+    int Code() const { return m_nCode; }
+    const std::string& Message() const { return m_strMessage; }
+    const char* what() const noexcept override;
+
+private:
+    int m_nCode;
+    std::string m_strMessage;
+};
+
+}  // namespace Rowkeep

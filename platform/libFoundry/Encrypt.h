@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace Foundry::Encrypt {
+
+// Raw key bytes (16, 24 or 32 for AES-128/192/256) and a 16-byte IV.
+struct AESParams
+{
+    std::string key;
+    std::string iv;
+};
+
+// The process-wide parameters used by Base64AndAESEncode and AESBase64Decode.
+// SetAESParams hands back the parameters in force before the call.
+AESParams SetAESParams(const AESParams& params);
+AESParams GetAESParams();
+
+// AES-CBC with PKCS#7 padding, then Base64, and the inverse. On any failure
+// (unset or invalid parameters, malformed Base64, wrong key, corrupt or
+// truncated cipher text) the error is logged, `out` is left untouched and
+// false is returned.
+bool Base64AndAESEncode(std::string& out, const std::string& in);
+bool AESBase64Decode(std::string& out, const std::string& in);
+
+// Standard Base64 (RFC 4648) without line breaks. Decoding is strict: only
+// the alphabet, a length that is a multiple of four and at most two trailing
+// '=' are accepted.
+bool Base64Decode(std::string& out, const std::string& in);
+bool Base64EncodeEx(std::string& out, const char* data, int length);
+std::string Base64Encode(const std::string& data);
+
+// SHA-256 applied `count` times (each further round over the previous
+// digest), as Base64. False for a count below one.
+bool Sha256AndBase64(std::string& out, const std::string& in, int count);
+
+}  // namespace Foundry::Encrypt

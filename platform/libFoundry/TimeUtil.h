@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Conversions between seconds since the epoch and the local-time texts that
+// the databases store and compare. The texts have fixed-width fields, so
+// comparing two of them as text compares the times they stand for.
+namespace Foundry::TimeUtil {
+
+// "YYYY-MM-DD hh:mm:ss" in local time; an empty text when the C library
+// cannot convert the time. Only the years 0-9999 fit the fixed width that
+// keeps the texts in time order.
+std::string TimeT2StrDatetime(std::int64_t t);
+
+// "hh:mm:ss", the local time of day; an empty text when the C library cannot
+// convert the time.
+std::string TimeT2StrTime(std::int64_t t);
+
+// The inverse of TimeT2StrDatetime. Only the exact format with valid fields
+// is accepted; anything else gives false and leaves t unchanged. A local time
+// that falls into a daylight-saving gap or overlap gives the time the C
+// library's mktime picks for it.
+bool StrDatetime2TimeT(const std::string& text, std::int64_t& t);
+
+// The inverse of TimeT2StrTime: that time of day on 1 January 1970, local
+// time. Malformed text gives false and leaves t unchanged.
+bool StrTime2TimeT(const std::string& text, std::int64_t& t);
+
+// The local midnight that begins the day `days` days from today.
+std::int64_t GotoDay(int days);
+
+}  // namespace Foundry::TimeUtil

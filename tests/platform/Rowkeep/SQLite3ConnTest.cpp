@@ -1,0 +1,274 @@
+#include "SQLite3TestDb.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace corvane::test {
+namespace {
+
+using Rowkeep::CSQlite3Error;
+using Rowkeep::CSQLite3Conn;
+using Rowkeep::CSQLite3Params;
+using Rowkeep::CSQLite3Recordset;
+
+using SQLite3ConnTest = SQLite3TestDb;
+
+// Runs the call and hands back the error it raised; fails the test when it raised none.
+template <typename Call>
+CSQlite3Error ErrorOf(Call call)
+{
+    try {
+        call();
+    } catch (const CSQlite3Error& error) {
+        return error;
+    }
+    ADD_FAILURE() << "no CSQlite3Error was raised";
+    return CSQlite3Error(SQLITE_OK, "");
+}
+
+TEST_F(SQLite3ConnTest, ChangesAndLastInsertRowIdFollowTheLastStatement)
+{
+    m_conn.Execute("INSERT INTO Item (Name) VALUES (?)", {"a"});
+    m_conn.Execute("INSERT INTO Item (Name) VALUES (?)", {"b"});
+    EXPECT_EQ(m_conn.LastInsertRowID(), 2);
+    m_conn.Execute("INSERT INTO Item (ID, Name) VALUES (?, ?)", {5000000000LL, "c"});
+    EXPECT_EQ(m_conn.LastInsertRowID(), 5000000000LL);
+    EXPECT_EQ(m_conn.Changes(), 1);
+    m_conn.Execute("UPDATE Item SET Count = ? WHERE ID > ?", {3, 1});
+    EXPECT_EQ(m_conn.Changes(), 2);
+    EXPECT_EQ(CSQLite3Conn::LibraryVersion(), sqlite3_libversion());
+}
+
+TEST_F(SQLite3ConnTest, FailingStatementsThrowAndLeaveTheTableAsItWas)
+{
+    m_conn.Execute("INSERT INTO Item (ID, Name) VALUES (?, ?)", {1, "kept"});
+    struct Case
+    {
+        const char* what;
+        std::string sql;
+        CSQLite3Params params;
+        int code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"syntax error", "INSERT INTO Item VALUES (1,, 2)", {}, SQLITE_ERROR, "syntax error"},
+        {"missing table", "DELETE FROM Missing", {}, SQLITE_ERROR, "no such table: Missing"},
+        {"duplicate key", "INSERT INTO Item (ID, Name) VALUES (?, ?)", {1, "other"}, SQLITE_CONSTRAINT_PRIMARYKEY,
+         "UNIQUE constraint failed: Item.ID"},
+        {"too few parameters", "UPDATE Item SET Name = ? WHERE ID = ?", {"lost"}, SQLITE_RANGE, "parameters"},
+        {"too many parameters", "DELETE FROM Item WHERE ID = ?", {1, 2}, SQLITE_RANGE, "parameters"},
+        {"a second statement", "DELETE FROM Item; DROP TABLE Item", {}, SQLITE_ERROR, "more than one statement"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CSQlite3Error error = ErrorOf([&] { m_conn.Execute(c.sql, c.params); });
+        EXPECT_EQ(error.Code(), c.code);
+        EXPECT_NE(error.Message().find(c.message), std::string::npos) << error.Message();
+        EXPECT_EQ(std::string(error.what()), error.Message());
+
+        CSQLite3Recordset rs;
+        ASSERT_TRUE(m_conn.Execute("SELECT ID, Name FROM Item", rs));
+        ASSERT_EQ(rs.RowCount(), 1);
+        EXPECT_EQ(rs.GetString(1), "kept");
+    }
+}
+
+TEST_F(SQLite3ConnTest, FailedQueryLeavesNoRows)
+{
+    m_conn.Execute("INSERT INTO Item (ID) VALUES (?)", {1});
+    CSQLite3Recordset rs;
+    m_conn.Execute("SELECT ID FROM Item", rs);
+    ASSERT_FALSE(rs.IsEOF());
+
+    const CSQlite3Error error = ErrorOf([&] { m_conn.Execute("SELECT ID FROM Item WHERE Nope = ?", {1}, rs); });
+    EXPECT_EQ(error.Code(), SQLITE_ERROR);
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(rs.GetInt(0), 0);
+}
+
+TEST_F(SQLite3ConnTest, BlankTextAndTrailingSeparatorsRunAsOneStatement)
+{
+    EXPECT_TRUE(m_conn.Execute("  -- nothing to do\n"));
+    EXPECT_TRUE(m_conn.Execute("INSERT INTO Item (ID) VALUES (?);  ; -- done\n", {1}));
+    EXPECT_EQ(CountRows(), 1);
+}
+
+TEST_F(SQLite3ConnTest, ScriptsRunInOrderAndReportTheFailingStatement)
+{
+    ASSERT_TRUE(m_conn.ExecuteScript("INSERT INTO Item (ID) VALUES (1); INSERT INTO Item (ID) VALUES (2);"));
+    EXPECT_EQ(CountRows(), 2);
+
+    const CSQlite3Error error =
+        ErrorOf([&] { m_conn.ExecuteScript("INSERT INTO Item (ID) VALUES (3); INSERT INTO Item (ID) VALUES (1);"); });
+    EXPECT_EQ(error.Code(), SQLITE_CONSTRAINT_PRIMARYKEY);
+    EXPECT_EQ(error.Message(), "UNIQUE constraint failed: Item.ID");
+    EXPECT_EQ(CountRows(), 3);  // statements before the failing one stay done
+}
+
+TEST_F(SQLite3ConnTest, OpenFailureLeavesTheConnectionClosed)
+{
+    struct Case
+    {
+        const char* what;
+        std::string path;
+        bool readOnly;
+        std::string vfs;
+        int code;
+    };
+    const Case cases[] = {
+        {"missing directory", DataPath("missing/dir/test.db"), false, "", SQLITE_CANTOPEN},
+        {"missing file, read-only", DataPath("absent.db"), true, "", SQLITE_CANTOPEN},
+        {"unknown VFS", DataPath("other.db"), false, "no-such-vfs", SQLITE_ERROR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSQLite3Conn conn;
+        const CSQlite3Error openError = ErrorOf([&] { conn.Open(c.path, c.readOnly, c.vfs); });
+        EXPECT_EQ(openError.Code() & 0xff, c.code);
+        EXPECT_FALSE(openError.Message().empty());
+        EXPECT_FALSE(conn.IsOpen());
+
+        CSQLite3Recordset rs;
+        for (const CSQlite3Error& error : {ErrorOf([&] { conn.Execute("SELECT 1"); }),
+                                           ErrorOf([&] { conn.Execute("SELECT 1", rs); }),
+                                           ErrorOf([&] { conn.ExecuteScript("SELECT 1;"); })}) {
+            EXPECT_EQ(error.Message(), "database is not open");
+        }
+        EXPECT_TRUE(rs.IsEOF());
+        EXPECT_FALSE(conn.Begin());
+        EXPECT_FALSE(conn.Commit());
+        EXPECT_EQ(conn.LastInsertRowID(), 0);
+        EXPECT_EQ(conn.Changes(), 0);
+    }
+}
+
+TEST_F(SQLite3ConnTest, ReadOnlyConnectionReadsButDoesNotWrite)
+{
+    m_conn.Execute("INSERT INTO Item (ID) VALUES (?)", {1});
+    CSQLite3Conn reader;
+    reader.Open(DbPath(), true, "");
+    EXPECT_EQ(CountRows(reader), 1);
+    const CSQlite3Error error = ErrorOf([&] { reader.Execute("DELETE FROM Item"); });
+    EXPECT_EQ(error.Code() & 0xff, SQLITE_READONLY);
+    EXPECT_EQ(CountRows(), 1);
+}
+
+TEST_F(SQLite3ConnTest, CommitPublishesAndRollbackDiscards)
+{
+    CSQLite3Conn reader;
+    reader.Open(DbPath(), true, "");
+
+    ASSERT_TRUE(m_conn.Begin());
+    m_conn.Execute("INSERT INTO Item (ID) VALUES (?)", {1});
+    m_conn.Execute("INSERT INTO Item (ID) VALUES (?)", {2});
+    EXPECT_EQ(CountRows(reader), 0);
+    ASSERT_TRUE(m_conn.Commit());
+    EXPECT_EQ(CountRows(reader), 2);
+
+    ASSERT_TRUE(m_conn.Begin());
+    m_conn.Execute("INSERT INTO Item (ID) VALUES (?)", {3});
+    m_conn.Execute("DELETE FROM Item WHERE ID = ?", {1});
+    EXPECT_EQ(CountRows(), 2);
+    ASSERT_TRUE(m_conn.Rollback());
+    EXPECT_EQ(CountRows(), 2);
+    EXPECT_EQ(CountRows(reader), 2);
+}
+
+TEST_F(SQLite3ConnTest, MisplacedTransactionCallsReturnFalseWithoutThrowing)
+{
+    EXPECT_FALSE(m_conn.Commit());
+    EXPECT_FALSE(m_conn.Rollback());
+    ASSERT_TRUE(m_conn.Begin());
+    EXPECT_FALSE(m_conn.Begin());
+    m_conn.Execute("INSERT INTO Item (ID) VALUES (?)", {1});
+    EXPECT_TRUE(m_conn.Commit());
+    EXPECT_FALSE(m_conn.Commit());
+    EXPECT_EQ(CountRows(), 1);
+}
+
+// Several threads share one connection, as the client's threads share each
+// database, writing single rows and batches bracketed by Begin and Commit.
+// Whichever thread's Begin wins, the others' rows join its transaction.
+TEST_F(SQLite3ConnTest, SharedConnectionLosesNoRowAcrossThreads)
+{
+    const int kThreads = 4;
+    const int kBatches = 10;
+    const int kRowsPerBatch = 5;
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int n = 0; n < kThreads; ++n) {
+        threads.emplace_back([&, n] {
+            for (int batch = 0; batch < kBatches; ++batch) {
+                const bool inTransaction = batch % 2 == 0;
+                if (inTransaction)
+                    m_conn.Begin();
+                for (int row = 0; row < kRowsPerBatch; ++row) {
+                    try {
+                        m_conn.Execute("INSERT INTO Item (Name, Count) VALUES (?, ?)",
+                                       {"thread " + std::to_string(n), batch * kRowsPerBatch + row});
+                    } catch (const CSQlite3Error&) {
+                        ++failures;
+                    }
+                }
+                if (inTransaction)
+                    m_conn.Commit();
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+
+    EXPECT_EQ(failures.load(), 0);
+    CSQLite3Conn reader;
+    reader.Open(DbPath(), true, "");
+    CSQLite3Recordset rs;
+    reader.Execute("SELECT Name, COUNT(DISTINCT Count) FROM Item GROUP BY Name ORDER BY Name", rs);
+    ASSERT_EQ(rs.RowCount(), kThreads);
+    for (int n = 0; n < kThreads; ++n, rs.Next()) {
+        EXPECT_EQ(rs.GetString(0), "thread " + std::to_string(n));
+        EXPECT_EQ(rs.GetInt(1), kBatches * kRowsPerBatch);
+    }
+}
+
+TEST_F(SQLite3ConnTest, EachThreadGetsTheErrorOfItsOwnStatement)
+{
+    m_conn.Execute("INSERT INTO Item (ID) VALUES (?)", {1});
+    struct Failure
+    {
+        const char* sql;
+        int code;
+        const char* message;
+    };
+    const Failure failures[] = {
+        {"INSERT INTO Item (ID) VALUES (1)", SQLITE_CONSTRAINT_PRIMARYKEY, "UNIQUE constraint failed: Item.ID"},
+        {"SELECT * FROM Missing", SQLITE_ERROR, "no such table: Missing"},
+    };
+    const int kRounds = 200;
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (int n = 0; n < 4; ++n) {
+        const Failure& failure = failures[n % 2];
+        threads.emplace_back([&] {
+            for (int round = 0; round < kRounds; ++round) {
+                try {
+                    m_conn.Execute(failure.sql);
+                    ++mismatches;
+                } catch (const CSQlite3Error& error) {
+                    if (error.Code() != failure.code || error.Message() != failure.message)
+                        ++mismatches;
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches.load(), 0);
+}
+
+}  // namespace
+}  // namespace corvane::test

@@ -1,0 +1,130 @@
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "libFoundry/RefCountedThreadSafe.h"
+#include "libFoundry/ScopedRefptr.h"
+#include "libFoundry/WeakReference.h"
+
+namespace {
+
+using Foundry::CScopedRefptr;
+
+class Counted : public Foundry::CRefCountedThreadSafe<Counted>
+{
+public:
+    explicit Counted(std::atomic<int>& destroyed) : m_destroyed(destroyed) {}
+    virtual ~Counted() { ++m_destroyed; }
+
+private:
+    std::atomic<int>& m_destroyed;
+};
+
+class Derived : public Counted
+{
+public:
+    using Counted::Counted;
+};
+
+TEST(ScopedRefptrTest, HoldersCountReferencesAndTheLastOneDeletes)
+{
+    std::atomic<int> destroyed{0};
+    CScopedRefptr<Counted> first(new Counted(destroyed));
+    EXPECT_EQ(first->GetRefCount(), 1);
+    {
+        CScopedRefptr<Counted> copy = first;
+        EXPECT_EQ(first->GetRefCount(), 2);
+        CScopedRefptr<Counted> moved = std::move(copy);
+        EXPECT_FALSE(copy);
+        EXPECT_EQ(first->GetRefCount(), 2);
+    }
+    EXPECT_EQ(first->GetRefCount(), 1);
+    EXPECT_EQ(destroyed, 0);
+
+    CScopedRefptr<Counted> other(new Counted(destroyed));
+    first = other;  // releases the first object
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(first, other);
+    first.reset();
+    other.reset();
+    EXPECT_EQ(destroyed, 2);
+}
+
+TEST(ScopedRefptrTest, DerivedHolderConvertsAndDeletesThroughTheVirtualDestructor)
+{
+    std::atomic<int> destroyed{0};
+    CScopedRefptr<Derived> derived(new Derived(destroyed));
+    CScopedRefptr<Counted> base = derived;
+    EXPECT_EQ(base->GetRefCount(), 2);
+    derived.reset();
+    base.reset();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FALSE(CScopedRefptr<Counted>(nullptr));
+}
+
+TEST(ScopedRefptrTest, CopiesAcrossThreadsDeleteExactlyOnce)
+{
+    std::atomic<int> destroyed{0};
+    for (int round = 0; round < 50; ++round) {
+        CScopedRefptr<Counted> shared(new Counted(destroyed));
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t)
+            threads.emplace_back([copy = shared] {
+                for (int i = 0; i < 2000; ++i) {
+                    CScopedRefptr<Counted> local = copy;
+                    CScopedRefptr<Counted> another = local;
+                }
+            });
+        shared.reset();  // a worker thread now holds the last reference
+        for (std::thread& thread : threads)
+            thread.join();
+        EXPECT_EQ(destroyed, round + 1);
+    }
+}
+
+TEST(WeakReferenceTest, InvalidateReachesEveryReferenceAndHasRefsTracksThem)
+{
+    Foundry::details::CWeakReferenceOwner owner;
+    EXPECT_FALSE(owner.HasRefs());
+    EXPECT_FALSE(Foundry::details::CWeakReference().IsValid());
+    {
+        Foundry::details::CWeakReference a = owner.GetRef();
+        Foundry::details::CWeakReference b = owner.GetRef();
+        EXPECT_TRUE(a.IsValid());
+        EXPECT_TRUE(owner.HasRefs());
+        owner.Invalidate();
+        EXPECT_FALSE(a.IsValid());
+        EXPECT_FALSE(b.IsValid());
+        EXPECT_FALSE(owner.HasRefs());
+        EXPECT_TRUE(owner.GetRef().IsValid());  // references taken afterwards are valid again
+    }
+    EXPECT_FALSE(owner.HasRefs());
+}
+
+TEST(WeakReferenceTest, ReferencesCheckedOnOtherThreadsSeeTheInvalidation)
+{
+    auto owner = std::make_unique<Foundry::details::CWeakReferenceOwner>();
+    std::vector<Foundry::details::CWeakReference> refs;
+    for (int i = 0; i < 4; ++i)
+        refs.push_back(owner->GetRef());
+    std::atomic<bool> go{false};
+    std::atomic<int> sawInvalid{0};
+    std::vector<std::thread> threads;
+    for (auto& ref : refs)
+        threads.emplace_back([&go, &sawInvalid, ref] {
+            while (!go) {
+            }
+            while (ref.IsValid()) {
+            }
+            ++sawInvalid;
+        });
+    go = true;
+    owner.reset();  // destroying the owner invalidates its references
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(sawInvalid, 4);
+}
+
+}  // namespace

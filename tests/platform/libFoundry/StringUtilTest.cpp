@@ -1,0 +1,135 @@
+#include "libFoundry/StringUtil.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Foundry::StringUtil::HexString2Value;
+using namespace std::string_literals;
+
+TEST(StringUtilTest, StringReplaceReplacesEveryOccurrenceOnce)
+{
+    const struct
+    {
+        const char* name;
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* expected;
+    } cases[] = {
+        {"doubles SQL quotes", "it's Bob's", "'", "''", "it''s Bob''s"},
+        {"replacement contains the pattern", "aaa", "a", "aa", "aaaaaa"},
+        {"left to right, no overlap", "aaaa", "aa", "b", "bb"},
+        {"pattern at both ends", "xyx", "x", "", "y"},
+        {"no occurrence", "abc", "z", "y", "abc"},
+        {"empty pattern", "abc", "", "y", "abc"},
+        {"empty text", "", "a", "b", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.expected, Foundry::StringUtil::StringReplace(c.text, c.from, c.to));
+    }
+}
+
+TEST(StringUtilTest, SplitStringKeepsEmptyParts)
+{
+    using Parts = std::vector<std::string>;
+    const struct
+    {
+        const char* text;
+        const char* separator;
+        Parts expected;
+    } cases[] = {
+        {"", ",", {""}},
+        {"a", ",", {"a"}},
+        {"a,,b", ",", {"a", "", "b"}},
+        {",a,", ",", {"", "a", ""}},
+        {"a::b::", "::", {"a", "b", ""}},
+        {"a,b", "", {"a,b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.text + "' at '" + c.separator + "'");
+        EXPECT_EQ(c.expected, Foundry::StringUtil::SplitString(c.text, c.separator));
+    }
+}
+
+TEST(StringUtilTest, HexString2ValueConvertsBothCases)
+{
+    unsigned char out[5] = {0xEE, 0xEE, 0xEE, 0xEE, 0xEE};
+    ASSERT_TRUE(HexString2Value("00Ff7a", out, 4));
+    EXPECT_EQ(0x00, out[0]);
+    EXPECT_EQ(0xFF, out[1]);
+    EXPECT_EQ(0x7A, out[2]);
+    EXPECT_EQ(0xEE, out[3]) << "nothing written beyond the converted bytes";
+    ASSERT_TRUE(HexString2Value("", out, 0));
+}
+
+TEST(StringUtilTest, HexString2ValueRefusesBadTextWithoutWriting)
+{
+    const struct
+    {
+        const char* name;
+        const char* text;
+        std::size_t outSize;
+    } cases[] = {
+        {"odd length", "abc", 4},
+        {"non-hex character", "0g", 4},
+        {"GUID dash", "0123-567", 8},
+        {"longer than the buffer", "0102030405", 4},
+        {"null text", nullptr, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        unsigned char out[5] = {0xEE, 0xEE, 0xEE, 0xEE, 0xEE};
+        EXPECT_FALSE(HexString2Value(c.text, out, c.outSize));
+        for (unsigned char byte : out)
+            EXPECT_EQ(0xEE, byte);
+    }
+    EXPECT_FALSE(HexString2Value("00", nullptr, 1));
+}
+
+TEST(StringUtilTest, StringEraseInvalidCharKeepsUtf8)
+{
+    const struct
+    {
+        const char* name;
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"reserved characters", "a\\b/c:d*e?f\"g<h>i|j", "abcdefghij"},
+        {"control characters", "tab\there\nnul\0del\x7F!"s, "tabherenuldel!"},
+        {"UTF-8 kept", "Kamera \xE5\x89\x8D\xE9\x97\xA8 \xC3\xBC", "Kamera \xE5\x89\x8D\xE9\x97\xA8 \xC3\xBC"},
+        {"ordinary punctuation kept", "Lobby (1) - east, #2", "Lobby (1) - east, #2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.expected, Foundry::StringUtil::StringEraseInvalidChar(c.text));
+    }
+}
+
+TEST(StringUtilTest, Utf8TruncateNeverCutsACharacter)
+{
+    // "a" + U+00FC (2 bytes) + U+5BC6 (3 bytes) + U+1F600 (4 bytes)
+    const std::string text = "a\xC3\xBC\xE5\xAF\x86\xF0\x9F\x98\x80";
+    const struct
+    {
+        std::size_t maxBytes;
+        std::string expected;
+    } cases[] = {
+        {0, ""},
+        {1, "a"},
+        {2, "a"},
+        {3, "a\xC3\xBC"},
+        {5, "a\xC3\xBC"},
+        {6, "a\xC3\xBC\xE5\xAF\x86"},
+        {9, "a\xC3\xBC\xE5\xAF\x86"},
+        {10, text},
+        {64, text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.maxBytes);
+        EXPECT_EQ(c.expected, Foundry::StringUtil::Utf8Truncate(text, c.maxBytes));
+    }
+}
+
+}  // namespace
