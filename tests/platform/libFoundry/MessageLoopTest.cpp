@@ -54,23 +54,26 @@ private:
     std::promise<void>& m_destroyed;
 };
 
-// Blocks the loop until released, so that tests can queue behind it.
+// Blocks the loop until released, so that tests can queue behind it. The
+// task shares the promises, so it never outlives what it waits on.
 class LoopGate
 {
 public:
     explicit LoopGate(CMessageLoopWorkThread& loop)
     {
-        loop.PostTask(Task([this] {
-            m_entered.set_value();
-            m_release.get_future().wait();
+        auto entered = std::make_shared<std::promise<void>>();
+        std::future<void> enteredFuture = entered->get_future();
+        std::shared_future<void> released = m_release->get_future().share();
+        loop.PostTask(Task([entered, released] {
+            entered->set_value();
+            released.wait();
         }));
-        m_entered.get_future().wait();
+        enteredFuture.wait();
     }
-    void Release() { m_release.set_value(); }
+    void Release() { m_release->set_value(); }
 
 private:
-    std::promise<void> m_entered;
-    std::promise<void> m_release;
+    std::shared_ptr<std::promise<void>> m_release = std::make_shared<std::promise<void>>();
 };
 
 TEST(MessageLoopTest, TasksRunInPostingOrderOnTheLoopThread)
