@@ -1,0 +1,37 @@
+#include "NuvexSDK/SdkCall.h"
+
+#include "NuvexSDK/NuvexSDK.h"
+#include "SimulatedSite/Site.h"
+
+namespace {
+
+thread_local std::uint32_t t_lastError = NVX_ERR_NONE;
+
+}  // namespace
+
+namespace nvx::details {
+
+bool BeginCall(const char* function, std::vector<std::string> arguments)
+{
+    const simsite::Outcome outcome = simsite::CSite::Instance()->Call(function, std::move(arguments));
+    t_lastError = outcome.succeed ? NVX_ERR_NONE : outcome.errorCode;
+    return outcome.succeed;
+}
+
+bool Fail(std::uint32_t code)
+{
+    t_lastError = code;
+    return false;
+}
+
+std::string PointerText(const void* pointer)
+{
+    return pointer ? "set" : "null";
+}
+
+}  // namespace nvx::details
+
+std::uint32_t NVX_GetLastError()
+{
+    return t_lastError;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Inside the SDK stand-in only: the journal, script and last error steps that
+// every call shares.
+namespace nvx::details {
+
+// Journals the call in the site and takes its scripted outcome. False, with
+// the last error set to the scripted code, when the script makes it fail;
+// otherwise the last error is cleared and the call goes on.
+bool BeginCall(const char* function, std::vector<std::string> arguments);
+
+// Records a failure of the call's own and returns false, for `return Fail(code);`.
+bool Fail(std::uint32_t code);
+
+// Pointer arguments are journalled as "null" or "set": addresses differ from run to run.
+std::string PointerText(const void* pointer);
+
+}  // namespace nvx::details
