@@ -1,0 +1,12 @@
+#include "logical/Common/CORVAString.h"
+
+#include <QCoreApplication>
+
+namespace Corvane {
+
+QString CCORVAString::GetWindowTitle()
+{
+    return QCoreApplication::translate("Corvane::CCORVAString", "Corvane");
+}
+
+}  // namespace Corvane

@@ -1,0 +1,89 @@
+#include "logical/Common/StorageServerProfile.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include <QDomDocument>
+#include <QFile>
+
+#include "CorvaGUIToolkit/TargetPath.h"
+#include "libFoundry/Log.h"
+
+namespace corvane {
+
+namespace {
+
+const char* const kLogger = "DLQ";
+constexpr int kDefaultLogSaveDay = 30;
+
+// The leading decimal number of the text as atoi reads it (0 when there is
+// none), held to the range of int instead of overflowing.
+int LeadingInt(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const long long value = std::strtoll(bytes.constData(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+bool LoadDocument(const QString& path, QDomDocument& document)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        FOUNDRY_LOG_ERROR(kLogger, "Storage server profile %s cannot be read: %s. Log days stay %d.",
+                          qUtf8Printable(path), qUtf8Printable(file.errorString()), kDefaultLogSaveDay);
+        return false;
+    }
+    QString error;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(&file, &error, &line, &column)) {
+        FOUNDRY_LOG_ERROR(kLogger,
+                          "Storage server profile %s is malformed at line %d, column %d: %s. Log days stay %d.",
+                          qUtf8Printable(path), line, column, qUtf8Printable(error), kDefaultLogSaveDay);
+        return false;
+    }
+    return true;
+}
+
+// Every LogSaveDay whose first child is a Value counts; the last one wins.
+int ReadLogSaveDay(const QDomElement& configs)
+{
+    int days = kDefaultLogSaveDay;
+    for (QDomNode child = configs.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.nodeName() != QLatin1String("LogSaveDay"))
+            continue;
+        const QDomNode value = child.firstChild();
+        if (value.nodeName() != QLatin1String("Value"))
+            continue;
+        const QDomNode text = value.firstChild();
+        if (text.isNull()) {
+            FOUNDRY_LOG_WARN(kLogger, "Storage server profile: a LogSaveDay Value without text is ignored.");
+            continue;
+        }
+        days = LeadingInt(text.isElement() ? text.toElement().text() : text.nodeValue());
+    }
+    return days;
+}
+
+int ReadProfile()
+{
+    const QString path = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("StorageServer/SetupSS.xml"));
+    QDomDocument document;
+    if (!LoadDocument(path, document))
+        return kDefaultLogSaveDay;
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != QLatin1String("Configs")) {
+        FOUNDRY_LOG_ERROR(kLogger,
+                          "Storage server profile %s has root element %s instead of Configs. Log days stay %d.",
+                          qUtf8Printable(path), qUtf8Printable(root.tagName()), kDefaultLogSaveDay);
+        return kDefaultLogSaveDay;
+    }
+    return ReadLogSaveDay(root);
+}
+
+}  // namespace
+
+CStorageServerProfile::CStorageServerProfile() : m_nLogSaveDay(ReadProfile()) {}
+
+}  // namespace corvane

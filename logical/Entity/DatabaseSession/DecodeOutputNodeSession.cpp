@@ -1,0 +1,81 @@
+#include "logical/Entity/DatabaseSession/DecodeOutputNodeSession.h"
+
+#include "Rowkeep/SQLite3Recordset.h"
+#include "logical/Common/EntityDBConn.h"
+#include "logical/Entity/DatabaseSession/EntityIDTable.h"
+#include "logical/Entity/DatabaseSession/EntitySessionUtil.h"
+
+namespace corvane {
+
+using namespace EntitySessionUtil;
+
+namespace {
+
+const EntityIDTable kTable("DecodeOutputNode");
+
+DecodeOutputNodeInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
+{
+    DecodeOutputNodeInfo node;
+    node.ID = ReadID(rs, 0);
+    node.GroupID = ReadID(rs, 1);
+    node.Name = ReadText(rs, 2, ElementNode::kNameWidth);
+    node.AbsDecodeOutputID = ReadID(rs, 3);
+    node.PID = ReadText(rs, 4, ElementNode::kPIDWidth);
+    node.IsSubsystem = rs.GetInt(5) != 0;
+    node.Sequence = rs.GetInt(6);
+    return node;
+}
+
+}  // namespace
+
+void DecodeOutputNodeSession::Query(std::vector<DecodeOutputNodeInfo>& nodes, unsigned int groupId)
+{
+    Rowkeep::CSQLite3Recordset rs;
+    kTable.SelectGroup(rs, groupId);
+    for (; !rs.IsEOF(); rs.Next())
+        nodes.push_back(ReadRow(rs));
+}
+
+std::int32_t DecodeOutputNodeSession::QueryMaxID()
+{
+    return kTable.QueryMaxID();
+}
+
+void DecodeOutputNodeSession::Insert(const DecodeOutputNodeInfo& node)
+{
+    kTable.Insert("ID, GroupID, Name, AbsDecodeOutputID, PID, IsSubsystem",
+                  {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
+                   AsColumn(node.AbsDecodeOutputID), Cut(node.PID, ElementNode::kPIDWidth), node.IsSubsystem});
+}
+
+void DecodeOutputNodeSession::UpdateName(const std::string& name, unsigned int id)
+{
+    kTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
+}
+
+void DecodeOutputNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
+{
+    kTable.Update("GroupID", AsColumn(groupId), id);
+}
+
+void DecodeOutputNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
+{
+    kTable.UpdateSequence(sequence, id);
+}
+
+void DecodeOutputNodeSession::Remove(unsigned int id)
+{
+    kTable.Remove(id);
+}
+
+void DecodeOutputNodeSession::Begin()
+{
+    EntityConn().Begin();
+}
+
+void DecodeOutputNodeSession::Commit()
+{
+    EntityConn().Commit();
+}
+
+}  // namespace corvane

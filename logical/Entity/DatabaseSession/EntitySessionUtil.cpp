@@ -1,0 +1,30 @@
+#include "logical/Entity/DatabaseSession/EntitySessionUtil.h"
+
+#include "Rowkeep/SQLite3Recordset.h"
+#include "libFoundry/Singleton.h"
+#include "libFoundry/StringUtil.h"
+#include "logical/Common/EntityDBConn.h"
+
+namespace corvane::EntitySessionUtil {
+
+CEntityDBConn& EntityConn()
+{
+    return *Foundry::CSingleton<CEntityDBConn>::Instance();
+}
+
+std::string Cut(const std::string& text, std::size_t width)
+{
+    return Foundry::StringUtil::Utf8Truncate(text, width);
+}
+
+std::string ReadText(Rowkeep::CSQLite3Recordset& rs, int column, std::size_t width)
+{
+    return Cut(rs.GetString(column), width);
+}
+
+std::uint32_t ReadID(Rowkeep::CSQLite3Recordset& rs, int column)
+{
+    return static_cast<std::uint32_t>(rs.GetInt64(column));
+}
+
+}  // namespace corvane::EntitySessionUtil

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace Rowkeep {
+class CSQLite3Recordset;
+}
+
+namespace corvane {
+
+class CEntityDBConn;
+
+// What the entity table sessions share when they write and read rows.
+namespace EntitySessionUtil {
+
+CEntityDBConn& EntityConn();
+
+// The text cut to at most `width` bytes, never inside a UTF-8 character.
+std::string Cut(const std::string& text, std::size_t width);
+
+// A text column read back into a field of `width` bytes.
+std::string ReadText(Rowkeep::CSQLite3Recordset& rs, int column, std::size_t width);
+
+// An unsigned identifier column; all bits set (-1) stays all bits set.
+std::uint32_t ReadID(Rowkeep::CSQLite3Recordset& rs, int column);
+
+}  // namespace EntitySessionUtil
+
+}  // namespace corvane

@@ -1,0 +1,72 @@
+#include "logical/Entity/DatabaseSession/GroupSession.h"
+
+#include "Rowkeep/SQLite3Recordset.h"
+#include "logical/Common/EntityDBConn.h"
+#include "logical/Entity/DatabaseSession/EntityIDTable.h"
+#include "logical/Entity/DatabaseSession/EntitySessionUtil.h"
+
+namespace corvane {
+
+using namespace EntitySessionUtil;
+
+namespace {
+
+const EntityIDTable kTable("Grouping");
+
+GroupInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
+{
+    GroupInfo group;
+    group.ID = ReadID(rs, 0);
+    group.Name = ReadText(rs, 1, GroupInfo::kNameWidth);
+    group.IsThirdParty = rs.GetInt(2);
+    group.Sequence = rs.GetInt(3);
+    return group;
+}
+
+}  // namespace
+
+void GroupSession::Query(std::vector<GroupInfo>& groups)
+{
+    Rowkeep::CSQLite3Recordset rs;
+    kTable.SelectAllBySequence(rs);
+    for (; !rs.IsEOF(); rs.Next())
+        groups.push_back(ReadRow(rs));
+}
+
+std::int32_t GroupSession::QueryMaxID()
+{
+    return kTable.QueryMaxID();
+}
+
+void GroupSession::Insert(const GroupInfo& group)
+{
+    kTable.Insert("ID, Name, IsThirdParty",
+                  {AsColumn(group.ID), Cut(group.Name, GroupInfo::kNameWidth), group.IsThirdParty});
+}
+
+void GroupSession::UpdateName(const std::string& name, unsigned int id)
+{
+    kTable.Update("Name", Cut(name, GroupInfo::kNameWidth), id);
+}
+
+void GroupSession::UpdateSequence(unsigned long sequence, unsigned int id)
+{
+    kTable.UpdateSequence(sequence, id);
+}
+
+void GroupSession::Remove(unsigned int id)
+{
+    kTable.Remove(id);
+}
+
+void GroupSession::Begin()
+{
+    EntityConn().Begin();
+}
+
+void GroupSession::Commit()
+{
+    EntityConn().Commit();
+}
+
+}  // namespace corvane

@@ -1,0 +1,82 @@
+#include "logical/Entity/DatabaseSession/RegionNodeSession.h"
+
+#include "Rowkeep/SQLite3Recordset.h"
+#include "logical/Common/EntityDBConn.h"
+#include "logical/Entity/DatabaseSession/EntityIDTable.h"
+#include "logical/Entity/DatabaseSession/EntitySessionUtil.h"
+
+namespace corvane {
+
+using namespace EntitySessionUtil;
+
+namespace {
+
+const EntityIDTable kTable("RegionNode");
+
+RegionNodeInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
+{
+    RegionNodeInfo node;
+    node.ID = ReadID(rs, 0);
+    node.GroupID = ReadID(rs, 1);
+    node.Name = ReadText(rs, 2, ElementNode::kNameWidth);
+    node.AbsRegionID = ReadID(rs, 3);
+    node.PID = ReadText(rs, 4, ElementNode::kPIDWidth);
+    node.Sequence = rs.GetInt(5);
+    node.RegionGUID = ReadText(rs, 6, ElementNode::kGUIDWidth);
+    return node;
+}
+
+}  // namespace
+
+void RegionNodeSession::Query(std::vector<RegionNodeInfo>& nodes, unsigned int groupId)
+{
+    Rowkeep::CSQLite3Recordset rs;
+    kTable.SelectGroup(rs, groupId);
+    for (; !rs.IsEOF(); rs.Next())
+        nodes.push_back(ReadRow(rs));
+}
+
+std::int32_t RegionNodeSession::QueryMaxID()
+{
+    return kTable.QueryMaxID();
+}
+
+void RegionNodeSession::Insert(const RegionNodeInfo& node)
+{
+    kTable.Insert("ID, GroupID, Name, AbsRegionID, PID, Sequence, RegionGUID",
+                  {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
+                   AsColumn(node.AbsRegionID), Cut(node.PID, ElementNode::kPIDWidth), node.Sequence,
+                   Cut(node.RegionGUID, ElementNode::kGUIDWidth)});
+}
+
+void RegionNodeSession::UpdateName(const std::string& name, unsigned int id)
+{
+    kTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
+}
+
+void RegionNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
+{
+    kTable.Update("GroupID", AsColumn(groupId), id);
+}
+
+void RegionNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
+{
+    kTable.UpdateSequence(sequence, id);
+}
+
+void RegionNodeSession::Remove(unsigned int id)
+{
+    kTable.Remove(id);
+}
+
+void RegionNodeSession::Begin()
+{
+    EntityConn().Begin();
+}
+
+void RegionNodeSession::Commit()
+{
+    EntityConn().Commit();
+}
+
+}  // namespace corvane

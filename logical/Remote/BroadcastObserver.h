@@ -1,0 +1,15 @@
+#pragma once
+
+#include "logical/Remote/BroadcastStateParam.h"
+#include "logical/System/BaseObserver.h"
+
+namespace corvane {
+
+// Told, on the notify loop, about every change of the voice broadcast.
+class CBroadcastObserver : public IBaseObserver
+{
+public:
+    virtual void UpdateBroadcastState(const BroadcastStateParam& param) = 0;
+};
+
+}  // namespace corvane
