@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordingNetworkDataHub.h"
+
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -528,11 +530,7 @@ private:
     CCallJournal& m_journal;
 };
 
-class CTestNetworkDataHub : public INetworkDataHub
-{
-public:
-    void LogoutDevice(const AbstractMarbDeviceStruct&) override {}
-};
+using CTestNetworkDataHub = corvane::test::CRecordingNetworkDataHub;
 
 void ClearRegistrations()
 {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordingNetworkDataHub.h"
+
 #include <mutex>
 #include <string>
 #include <vector>
@@ -82,26 +84,7 @@ public:
     bool GetAbstractRegionStruct(corvane::AbstractRegionStruct&, unsigned int, int) override { return false; }
 };
 
-// Records the devices handed over for log-out, from the device-SDK loop.
-class CRecordingHub : public corvane::INetworkDataHub
-{
-public:
-    void LogoutDevice(const AbstractMarbDeviceStruct& device) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_loggedOut.push_back(device.DeviceGUID);
-    }
-
-    std::vector<std::string> LoggedOut()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_loggedOut;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_loggedOut;
-};
+using CRecordingHub = corvane::test::CRecordingNetworkDataHub;
 
 class SDKExceptionTest : public ::testing::Test
 {
