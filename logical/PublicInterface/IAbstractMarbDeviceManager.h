@@ -7,8 +7,11 @@
 
 namespace corvane {
 
+class IAbstractACSDoor;
 class IAbstractAlarmInput;
+class IAbstractAlarmOutput;
 class IAbstractChannel;
+class IAbstractController;
 class IAbstractDecodeOutput;
 class IAbstractMarbDevice;
 class IAbstractRegion;
@@ -56,6 +59,12 @@ public:
     virtual bool GetAbstractDecodeOutputStructs(std::vector<AbstractDecodeOutputStruct>& decodeOutputs,
                                                 int userID) = 0;
     virtual bool GetAbstractRegionStruct(AbstractRegionStruct& region, unsigned int regionNo, int userID) = 0;
+
+    // Take back an alarm-output, door or channel-controller copy. A manager
+    // that hands out no copies of a kind keeps the default, which takes none.
+    virtual bool DestroyAbstractAlarmOutputCopy(const IAbstractAlarmOutput* /*alarmOutput*/) { return false; }
+    virtual bool DestroyAbstractACSDoorCopy(const IAbstractACSDoor* /*door*/) { return false; }
+    virtual bool DestroyAbstractControllerCopy(const IAbstractController* /*controller*/) { return false; }
 };
 
 }  // namespace corvane

@@ -1,0 +1,79 @@
+#include "logical/Entity/AlarmOutputNode.h"
+
+#include "logical/Entity/DatabaseSession/AlarmOutputNodeSession.h"
+#include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
+
+namespace corvane {
+
+std::string AlarmOutputNodeTraits::GUIDOf(const Element& element)
+{
+    return element.GetAlarmOutputGUID();
+}
+
+std::string AlarmOutputNodeTraits::NameOf(const Element& element)
+{
+    return element.GetAlarmOutputName();
+}
+
+std::int32_t AlarmOutputNodeTraits::NumberOf(const Element& element)
+{
+    return element.GetAlarmOutputNo();
+}
+
+bool AlarmOutputNodeTraits::OnlineOf(const Element& element)
+{
+    return element.IsOnline();
+}
+
+bool AlarmOutputNodeTraits::GiveBack(IAbstractMarbDeviceManager& manager, const Element* element)
+{
+    return manager.DestroyAbstractAlarmOutputCopy(element);
+}
+
+void AlarmOutputNodeTraits::SaveName(const std::string& name, std::uint32_t id)
+{
+    AlarmOutputNodeSession::UpdateName(name, id);
+}
+
+void AlarmOutputNodeTraits::SaveGroupID(std::uint32_t groupID, std::uint32_t id)
+{
+    AlarmOutputNodeSession::UpdateGroupID(groupID, id);
+}
+
+void AlarmOutputNodeTraits::SaveSequence(std::uint64_t sequence, std::uint32_t id)
+{
+    AlarmOutputNodeSession::UpdateSequence(sequence, id);
+}
+
+CAlarmOutputNode::CAlarmOutputNode(std::uint32_t id, const std::string& name, IHostGroup* group,
+                                   IAbstractAlarmOutput* element, std::uint64_t sequence)
+    : CElementNode(this, id, name, group, element, sequence)
+{
+    RegisterWithElementNTS();
+}
+
+CAlarmOutputNode::CAlarmOutputNode(std::uint32_t id, const std::string& name, IHostGroup* group,
+                                   std::uint32_t absAlarmOutputID, const std::string& alarmOutputGUID,
+                                   const std::string& pluginID, std::uint64_t sequence)
+    : CElementNode(this, id, name, group, absAlarmOutputID, alarmOutputGUID, pluginID, sequence)
+{
+}
+
+CAlarmOutputNode::~CAlarmOutputNode() = default;
+
+bool CAlarmOutputNode::IsOpened() const
+{
+    return WithElement(false, [](const IAbstractAlarmOutput& element) { return element.IsOpened(); });
+}
+
+bool CAlarmOutputNode::SetOpened(bool on)
+{
+    return WithElement(false, [on](IAbstractAlarmOutput& element) { return element.SetOpened(on); });
+}
+
+void CAlarmOutputNode::UpdateAlarmOutputState(const IAbstractAlarmOutputObserver::Param& param)
+{
+    OnElementState(param.kind);
+}
+
+}  // namespace corvane

@@ -1,0 +1,76 @@
+#include "logical/Entity/DoorNode.h"
+
+#include "logical/Entity/DatabaseSession/ACSDoorNodeSession.h"
+#include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
+
+namespace corvane {
+
+std::string DoorNodeTraits::GUIDOf(const Element& element)
+{
+    return element.GetDoorGUID();
+}
+
+std::string DoorNodeTraits::NameOf(const Element& element)
+{
+    return element.GetDoorName();
+}
+
+std::int32_t DoorNodeTraits::NumberOf(const Element& element)
+{
+    return element.GetDoorNo();
+}
+
+bool DoorNodeTraits::OnlineOf(const Element& element)
+{
+    return element.IsOnline();
+}
+
+bool DoorNodeTraits::GiveBack(IAbstractMarbDeviceManager& manager, const Element* element)
+{
+    return manager.DestroyAbstractACSDoorCopy(element);
+}
+
+void DoorNodeTraits::SaveName(const std::string& name, std::uint32_t id)
+{
+    ACSDoorNodeSession::UpdateName(name, id);
+}
+
+void DoorNodeTraits::SaveGroupID(std::uint32_t groupID, std::uint32_t id)
+{
+    ACSDoorNodeSession::UpdateGroupID(groupID, id);
+}
+
+void DoorNodeTraits::SaveSequence(std::uint64_t sequence, std::uint32_t id)
+{
+    ACSDoorNodeSession::UpdateSequence(sequence, id);
+}
+
+CDoorNode::CDoorNode(std::uint32_t id, const std::string& name, IHostGroup* group, IAbstractACSDoor* element,
+                     std::uint64_t sequence)
+    : CElementNode(this, id, name, group, element, sequence)
+{
+    RegisterWithElementNTS();
+}
+
+CDoorNode::CDoorNode(std::uint32_t id, const std::string& name, IHostGroup* group, std::uint32_t absDoorID,
+                     const std::string& doorGUID, const std::string& pluginID, std::uint64_t sequence)
+    : CElementNode(this, id, name, group, absDoorID, doorGUID, pluginID, sequence)
+{
+}
+
+CDoorNode::~CDoorNode() = default;
+
+void CDoorNode::SetDoorVisible(bool visible)
+{
+    WithElement(false, [visible](IAbstractACSDoor& element) {
+        element.SetDoorVisible(visible);
+        return true;
+    });
+}
+
+void CDoorNode::UpdateACSDoorState(const IACSDoorObserver::Param& param)
+{
+    OnElementState(param.kind);
+}
+
+}  // namespace corvane
