@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "logical/PublicInterface/AbstractACSDoorStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceElement.h"
 
 namespace corvane {
@@ -25,6 +26,8 @@ public:
     virtual std::string GetDoorName() const = 0;
     virtual std::int32_t GetDoorNo() const = 0;
     virtual bool IsOnline() const = 0;
+    // The door's own record, as the door describes itself.
+    virtual AbstractACSDoorStruct ToAbstractStruct() const = 0;
     virtual void SetDoorVisible(bool visible) = 0;
     // The client-side linkage of one event of the door.
     virtual bool GetEvent(TriggerActionStruct& action, Event::EventType type) const = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logical/PublicInterface/AbstractAlarmInputStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceElement.h"
 
 #include <cstdint>
@@ -33,6 +34,8 @@ public:
     // Type 4 is left out of group listings on request.
     virtual std::int32_t GetAlarmInputType() const { return 0; }
     virtual bool IsOnline() const { return false; }
+    // The input's own record, as the input describes itself.
+    virtual AbstractAlarmInputStruct ToAbstractStruct() const { return {}; }
     virtual std::int32_t GetRelatedChannelNo() const { return -1; }
     // True when the node's name is to follow the device's.
     virtual bool CanRefreshName() const { return false; }

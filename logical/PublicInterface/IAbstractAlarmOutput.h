@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "logical/PublicInterface/AbstractAlarmOutputStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceElement.h"
 
 namespace corvane {
@@ -25,6 +26,8 @@ public:
     virtual std::string GetAlarmOutputName() const = 0;
     virtual std::int32_t GetAlarmOutputNo() const = 0;
     virtual bool IsOnline() const = 0;
+    // The output's own record, as the output describes itself.
+    virtual AbstractAlarmOutputStruct ToAbstractStruct() const = 0;
     // The switch state of the output.
     virtual bool IsOpened() const = 0;
     virtual bool SetOpened(bool on) = 0;

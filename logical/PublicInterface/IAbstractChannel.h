@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "logical/PublicInterface/AbstractChannelStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceElement.h"
 
 namespace corvane {
@@ -51,6 +52,8 @@ public:
     virtual std::string GetStorageServerGUID() const { return {}; }
     virtual bool IsEnable() const { return false; }
     virtual bool IsOnline() const { return false; }
+    // The channel's own record, as the channel describes itself.
+    virtual AbstractChannelStruct ToAbstractStruct() const { return {}; }
     // The file of the last snapshot.
     virtual std::string GetCapturePath() const { return {}; }
     // Starts a snapshot; the channel reports kCaptureFinished when it is written.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "logical/PublicInterface/AbstractControllerStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceElement.h"
 
 namespace corvane {
@@ -20,6 +21,8 @@ public:
     virtual std::string GetControllerGUID() const = 0;
     virtual std::string GetControllerName() const = 0;
     virtual std::int32_t GetControllerNo() const = 0;
+    // The controller's own record, as the controller describes itself.
+    virtual AbstractControllerStruct ToAbstractStruct() const = 0;
     // After UnregisterObserver returns, the observer is called no more.
     virtual void RegisterObserver(IAbstractControllerObserver* observer) = 0;
     virtual void UnregisterObserver(IAbstractControllerObserver* observer) = 0;

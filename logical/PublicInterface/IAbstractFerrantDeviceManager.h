@@ -2,6 +2,8 @@
 
 #include "logical/PublicInterface/IBaseAbstractDeviceManager.h"
 
+#include <vector>
+
 namespace corvane {
 
 class IAbstractRegion;
@@ -17,6 +19,10 @@ public:
 
     virtual bool GetAbstractDeviceStructByDeviceID(AbstractDeviceStruct& device, unsigned int deviceID) = 0;
     virtual bool GetAbstractZoneStruct(AbstractRegionStruct& zone, unsigned int zoneNo) = 0;
+    // Appends one region copy per zone of the panel; the caller owns them until
+    // it gives each back. False, with nothing appended and the reason left as
+    // the Foundry last error, when the listing fails.
+    virtual bool CreateAbstractZoneCopys(std::vector<IAbstractRegion*>& zones, unsigned int deviceID) = 0;
     virtual bool DestroyAbstractRegionCopy(IAbstractRegion* region) = 0;
 };
 

@@ -24,10 +24,32 @@ struct AbstractRegionStruct;
 // The manager of the maker's own devices. A device is named by its login
 // (user) ID or its GUID; every record operation answers true when it filled
 // the record. Copies it hands out come back through the Destroy operations.
+//
+// Each listing appends to the caller's vector one copy of every element of
+// that kind of the device with the GUID; the caller owns them until it gives
+// each back. A listing that fails appends nothing, answers false and leaves
+// its reason as the Foundry last error.
 class IAbstractMarbDeviceManager : public IBaseAbstractDeviceManager
 {
 public:
     ~IAbstractMarbDeviceManager() override = default;
+
+    // The two channel listings differ in what the plug-in counts as a channel.
+    virtual bool CreateAbstractChannelCopys(std::vector<IAbstractChannel*>& channels,
+                                            const std::string& deviceGUID) = 0;
+    virtual bool CreateAbstractChannelCopysEx(std::vector<IAbstractChannel*>& channels,
+                                              const std::string& deviceGUID) = 0;
+    virtual bool CreateAbstractAlarmInputCopys(std::vector<IAbstractAlarmInput*>& alarmInputs,
+                                               const std::string& deviceGUID) = 0;
+    // The client passes 0 as option; other values are the plug-in's.
+    virtual bool CreateAbstractACSDoorCopys(std::vector<IAbstractACSDoor*>& doors, const std::string& deviceGUID,
+                                            int option) = 0;
+    virtual bool CreateAbstractControllerCopys(std::vector<IAbstractController*>& controllers,
+                                               const std::string& deviceGUID) = 0;
+    virtual bool CreateAbstractRegionCopys(std::vector<IAbstractRegion*>& regions, const std::string& deviceGUID) = 0;
+    // The client passes 0 as option; other values are the plug-in's.
+    virtual bool CreateAbstractAlarmOutputCopys(std::vector<IAbstractAlarmOutput*>& alarmOutputs,
+                                                const std::string& deviceGUID, int option) = 0;
 
     virtual bool GetAbstractDeviceStruct(AbstractMarbDeviceStruct& device, int userID) = 0;
     virtual bool GetAbstractDeviceStructByDeviceGUID(AbstractMarbDeviceStruct& device,

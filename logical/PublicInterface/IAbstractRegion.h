@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logical/PublicInterface/AbstractRegionStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceElement.h"
 
 #include <cstdint>
@@ -30,6 +31,8 @@ public:
     virtual std::int32_t GetRegionNo() const { return -1; }
     virtual std::string GetRegionName() const { return {}; }
     virtual bool IsOnline() const { return false; }
+    // The region's own record, as the region describes itself.
+    virtual AbstractRegionStruct ToAbstractStruct() const { return {}; }
     virtual std::int32_t GetRegionType() const { return -1; }
     // True when the node's name is to follow the device's.
     virtual bool CanRefreshName() const { return false; }

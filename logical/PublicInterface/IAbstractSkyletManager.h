@@ -8,15 +8,32 @@
 namespace corvane {
 
 class IAbstractChannel;
+class IAbstractSkyletChannel;
+struct AbstractSkyletAccountStruct;
 struct AbstractSkyletChannelStruct;
 struct AbstractSkyletStruct;
 
 // The manager of the devices of cloud-service accounts. A cloud device is
 // named by its numeric ID or its serial number, a cloud channel by its ID.
+//
+// A listing appends one copy per channel of the device to the caller's
+// vector; the caller owns them until it gives each back. A read or listing
+// that fails changes nothing, answers false and leaves its reason as the
+// Foundry last error.
 class IAbstractSkyletManager : public IBaseAbstractDeviceManager
 {
 public:
     ~IAbstractSkyletManager() override = default;
+
+    virtual bool GetSkyletAccountStruct(AbstractSkyletAccountStruct& account, unsigned int accountID) = 0;
+    // One record per cloud device the manager knows, appended.
+    virtual bool GetAllSkyletStructs(std::vector<AbstractSkyletStruct>& devices) = 0;
+    // The two channel listings differ in what the plug-in counts as a channel.
+    virtual bool CreateAbstractSkyletChannelCopys(std::vector<IAbstractSkyletChannel*>& channels,
+                                                  unsigned int skyletDeviceID) = 0;
+    virtual bool CreateAbstractSkyletChannelCopysEx(std::vector<IAbstractSkyletChannel*>& channels,
+                                                    unsigned int skyletDeviceID) = 0;
+    virtual bool DestroyAbstractSkyletChannelCopy(const IAbstractSkyletChannel* channel) = 0;
 
     virtual bool GetAbstractSkyletStructBySN(AbstractSkyletStruct& device, const std::string& serialNo) = 0;
     virtual bool GetAbstractSkyletChannelStructs(std::vector<AbstractSkyletChannelStruct>& channels,

@@ -2,15 +2,23 @@
 
 #include "logical/PublicInterface/IBaseAbstractDeviceManager.h"
 
+#include <vector>
+
 namespace corvane {
 
 class IAbstractChannel;
 
-// The manager of other makers' devices reached through a transport protocol.
+// The manager of other makers' devices reached through a transport protocol;
+// a device is named by its numeric ID.
 class IAbstractTransportThirdPartyDeviceManager : public IBaseAbstractDeviceManager
 {
 public:
     ~IAbstractTransportThirdPartyDeviceManager() override = default;
+
+    // Appends one copy per channel of the device; the caller owns them until
+    // it gives each back. False, with nothing appended and the reason left as
+    // the Foundry last error, when the listing fails.
+    virtual bool CreateAbstractChannelCopys(std::vector<IAbstractChannel*>& channels, unsigned int deviceID) = 0;
 
     virtual bool DestroyAbstractChannelCopy(const IAbstractChannel* channel) = 0;
 };

@@ -1,13 +1,135 @@
 #include "SimulatedSite/Site.h"
 
+#include "libFoundry/Log.h"
+
+#include <algorithm>
+#include <set>
 #include <utility>
 
 namespace simsite {
 
+namespace {
+
+const char* const kLogger = "SimulatedSite";
+
+// Device-category values of the client that a family's devices have when the
+// description names none.
+int UsualCategory(DeviceFamily family)
+{
+    switch (family) {
+        case DeviceFamily::Cloud:
+            return 100;
+        case DeviceFamily::AlarmPanel:
+            return 104;
+        case DeviceFamily::ThirdParty:
+            return 7;
+        case DeviceFamily::Marb:
+            break;
+    }
+    return 0;
+}
+
+const char* FamilyTag(DeviceFamily family)
+{
+    switch (family) {
+        case DeviceFamily::Cloud:
+            return "cloud";
+        case DeviceFamily::AlarmPanel:
+            return "panel";
+        case DeviceFamily::ThirdParty:
+            return "thirdparty";
+        case DeviceFamily::Marb:
+            break;
+    }
+    return "device";
+}
+
+const char* KindTag(ElementKind kind)
+{
+    switch (kind) {
+        case ElementKind::Channel:
+            return "channel";
+        case ElementKind::AlarmInput:
+            return "alarminput";
+        case ElementKind::AlarmOutput:
+            return "alarmoutput";
+        case ElementKind::Door:
+            return "door";
+        case ElementKind::Zone:
+            return "zone";
+        case ElementKind::Controller:
+            break;
+    }
+    return "controller";
+}
+
+// Visits every element of a device, const or not, kind by kind.
+template <class Device, class Visit>
+void ForEachElement(Device& device, Visit visit)
+{
+    for (ElementKind kind : kElementKinds) {
+        for (auto& element : device.Elements(kind))
+            visit(kind, element);
+    }
+}
+
+// Gives the device what its description left out; answers the element ID
+// that follows the device's.
+int Complete(DeviceInfo& device, int nextDeviceID, int nextElementID)
+{
+    if (device.id < 0)
+        device.id = nextDeviceID;
+    if (device.category < 0)
+        device.category = UsualCategory(device.family);
+    if (device.channelCount == 0)
+        device.channelCount = static_cast<int>(device.channels.size());
+    const std::string deviceKey =
+        device.guid.empty() ? std::string(FamilyTag(device.family)) + "-" + std::to_string(device.id) : device.guid;
+    ForEachElement(device, [&](ElementKind, const ElementInfo& element) {
+        nextElementID = std::max(nextElementID, element.id + 1);
+    });
+    ForEachElement(device, [&](ElementKind kind, ElementInfo& element) {
+        if (element.guid.empty())
+            element.guid = deviceKey + "-" + KindTag(kind) + "-" + std::to_string(element.number);
+        if (element.id < 0)
+            element.id = nextElementID++;
+    });
+    return nextElementID;
+}
+
+// The first thing of the device that is taken already, in the device itself
+// or among the present ones; empty when nothing is.
+std::string FindClash(const DeviceInfo& device, const std::vector<DeviceInfo>& present)
+{
+    std::string clash;
+    const auto note = [&clash](bool clashes, const std::string& what) {
+        if (clashes && clash.empty())
+            clash = what;
+    };
+    std::set<std::string> elementGUIDs;
+    ForEachElement(device, [&](ElementKind, const ElementInfo& element) {
+        note(!elementGUIDs.insert(element.guid).second, "element GUID " + element.guid);
+    });
+    for (const DeviceInfo& other : present) {
+        note(!device.guid.empty() && other.guid == device.guid, "device GUID " + device.guid);
+        note(device.loginID >= 0 && other.loginID == device.loginID, "login ID " + std::to_string(device.loginID));
+        note(other.family == device.family && other.id == device.id, "device ID " + std::to_string(device.id));
+        ForEachElement(other, [&](ElementKind, const ElementInfo& element) {
+            note(elementGUIDs.count(element.guid) > 0, "element GUID " + element.guid);
+        });
+    }
+    return clash;
+}
+
+}  // namespace
+
 void CSite::Reset()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_mapDevices.clear();
+    m_vecDevices.clear();
+    m_vecCloudAccounts.clear();
+    m_nNextDeviceID = 1;
+    m_nNextElementID = 1;
     m_vecJournal.clear();
     m_mapScripts.clear();
     m_mapLocalConfig.clear();
@@ -20,23 +142,243 @@ bool CSite::AddDevice(int loginID, const DeviceInfo& device)
 {
     if (loginID < 0)
         return false;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_mapDevices.emplace(loginID, device).second;
+    DeviceInfo loggedIn = device;
+    loggedIn.loginID = loginID;
+    return AddDevice(std::move(loggedIn));
 }
 
 bool CSite::RemoveDevice(int loginID)
 {
+    if (loginID < 0)
+        return false;
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_mapDevices.erase(loginID) > 0;
+    const auto found = std::find_if(m_vecDevices.begin(), m_vecDevices.end(),
+                                    [loginID](const DeviceInfo& device) { return device.loginID == loginID; });
+    if (found == m_vecDevices.end())
+        return false;
+    m_vecDevices.erase(found);
+    return true;
 }
 
 std::optional<DeviceInfo> CSite::FindDevice(int loginID) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_mapDevices.find(loginID);
-    if (found == m_mapDevices.end())
-        return std::nullopt;
-    return found->second;
+    for (const DeviceInfo& device : m_vecDevices) {
+        if (loginID >= 0 && device.loginID == loginID)
+            return device;
+    }
+    return std::nullopt;
+}
+
+// The whole device is checked before anything changes, so a refused device
+// leaves the site as it was.
+bool CSite::AddDevice(DeviceInfo device)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int nextElementID = Complete(device, m_nNextDeviceID, m_nNextElementID);
+    const std::string clash = FindClash(device, m_vecDevices);
+    if (!clash.empty()) {
+        FOUNDRY_LOG_ERROR(kLogger, "Device \"%s\" not added: its %s is taken.", device.name.c_str(), clash.c_str());
+        return false;
+    }
+    m_nNextDeviceID = std::max(m_nNextDeviceID, device.id + 1);
+    m_nNextElementID = nextElementID;
+    m_vecDevices.push_back(std::move(device));
+    return true;
+}
+
+bool CSite::AddCloudAccount(const CloudAccountInfo& account)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool taken = std::any_of(m_vecCloudAccounts.begin(), m_vecCloudAccounts.end(),
+                                   [&](const CloudAccountInfo& present) { return present.id == account.id; });
+    if (taken) {
+        FOUNDRY_LOG_ERROR(kLogger, "Cloud account %d not added: the ID is taken.", account.id);
+        return false;
+    }
+    m_vecCloudAccounts.push_back(account);
+    return true;
+}
+
+void CSite::ClearDevices()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_vecDevices.clear();
+    m_vecCloudAccounts.clear();
+}
+
+std::vector<DeviceInfo> CSite::GetDevices(DeviceFamily family) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<DeviceInfo> devices;
+    std::copy_if(m_vecDevices.begin(), m_vecDevices.end(), std::back_inserter(devices),
+                 [family](const DeviceInfo& device) { return device.family == family; });
+    return devices;
+}
+
+std::optional<DeviceInfo> CSite::FindDeviceByGUID(const std::string& guid) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const DeviceInfo& device : m_vecDevices) {
+        if (!guid.empty() && device.guid == guid)
+            return device;
+    }
+    return std::nullopt;
+}
+
+std::optional<DeviceInfo> CSite::FindDeviceByID(DeviceFamily family, int id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const DeviceInfo& device : m_vecDevices) {
+        if (device.family == family && device.id == id)
+            return device;
+    }
+    return std::nullopt;
+}
+
+std::vector<CloudAccountInfo> CSite::GetCloudAccounts() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_vecCloudAccounts;
+}
+
+std::optional<CloudAccountInfo> CSite::FindCloudAccount(int id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const CloudAccountInfo& account : m_vecCloudAccounts) {
+        if (account.id == id)
+            return account;
+    }
+    return std::nullopt;
+}
+
+std::optional<ElementView> CSite::FindElement(const std::string& elementGUID) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const DeviceInfo& device : m_vecDevices) {
+        for (ElementKind kind : kElementKinds) {
+            for (const ElementInfo& element : device.Elements(kind)) {
+                if (element.guid == elementGUID)
+                    return ElementView{device, kind, element};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ElementView> CSite::FindElementByID(DeviceFamily family, ElementKind kind, int id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const DeviceInfo& device : m_vecDevices) {
+        if (device.family != family)
+            continue;
+        for (const ElementInfo& element : device.Elements(kind)) {
+            if (element.id == id)
+                return ElementView{device, kind, element};
+        }
+    }
+    return std::nullopt;
+}
+
+bool CSite::SetElementOnline(const std::string& elementGUID, bool online)
+{
+    return ChangeElement(elementGUID, online ? ChangeKind::Online : ChangeKind::Offline, 0,
+                         [online](ElementInfo& element) { return std::exchange(element.online, online) != online; });
+}
+
+bool CSite::SetElementEnabled(const std::string& elementGUID, bool enabled)
+{
+    return ChangeElement(
+        elementGUID, enabled ? ChangeKind::Enabled : ChangeKind::Disabled, 0,
+        [enabled](ElementInfo& element) { return std::exchange(element.enabled, enabled) != enabled; });
+}
+
+bool CSite::RenameElement(const std::string& elementGUID, const std::string& name)
+{
+    return ChangeElement(elementGUID, ChangeKind::Renamed, 0,
+                         [&name](ElementInfo& element) { return std::exchange(element.name, name) != name; });
+}
+
+bool CSite::SetElementState(const std::string& elementGUID, int value)
+{
+    return ChangeElement(elementGUID, ChangeKind::StateChanged, value, [](ElementInfo&) { return true; });
+}
+
+// The client switched the output itself, so nobody is told.
+bool CSite::SetAlarmOutputOpened(const std::string& elementGUID, bool opened)
+{
+    return ChangeElement(elementGUID, ChangeKind::StateChanged, 0, [opened](ElementInfo& element) {
+        element.opened = opened;
+        return false;
+    });
+}
+
+bool CSite::RemoveElement(const std::string& elementGUID)
+{
+    std::optional<ElementChange> change;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (DeviceInfo& device : m_vecDevices) {
+            for (ElementKind kind : kElementKinds) {
+                std::vector<ElementInfo>& elements = device.Elements(kind);
+                const auto found = std::find_if(elements.begin(), elements.end(), [&](const ElementInfo& element) {
+                    return element.guid == elementGUID;
+                });
+                if (found != elements.end() && !change) {
+                    elements.erase(found);
+                    change = ElementChange{elementGUID, kind, ChangeKind::Removed, 0};
+                }
+            }
+        }
+    }
+    if (change)
+        TellElementListeners(*change);
+    return change.has_value();
+}
+
+// Applies the change under the site's mutex and tells the listeners after
+// releasing it, so a listener may read the site.
+bool CSite::ChangeElement(const std::string& elementGUID, ChangeKind change, int value,
+                          const std::function<bool(ElementInfo&)>& apply)
+{
+    bool found = false;
+    std::optional<ElementChange> told;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (DeviceInfo& device : m_vecDevices) {
+            ForEachElement(device, [&](ElementKind kind, ElementInfo& element) {
+                if (found || element.guid != elementGUID)
+                    return;
+                found = true;
+                if (apply(element))
+                    told = ElementChange{elementGUID, kind, change, value};
+            });
+        }
+    }
+    if (told)
+        TellElementListeners(*told);
+    return found;
+}
+
+int CSite::AddElementListener(ElementListener listener)
+{
+    std::lock_guard<std::mutex> lock(m_elementListenerMutex);
+    const int listenerID = m_nNextElementListenerID++;
+    m_mapElementListeners.emplace(listenerID, std::move(listener));
+    return listenerID;
+}
+
+void CSite::RemoveElementListener(int listenerID)
+{
+    std::lock_guard<std::mutex> lock(m_elementListenerMutex);
+    m_mapElementListeners.erase(listenerID);
+}
+
+void CSite::TellElementListeners(const ElementChange& change)
+{
+    std::lock_guard<std::mutex> lock(m_elementListenerMutex);
+    for (const auto& [listenerID, listener] : m_mapElementListeners)
+        listener(change);
 }
 
 Outcome CSite::Call(const std::string& function, std::vector<std::string> arguments)
@@ -116,7 +458,9 @@ bool CSite::IsAudioCaptureRunning() const
 int CSite::AddBroadcastMember(int loginID, int channel)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_mapDevices.count(loginID) == 0)
+    const bool loggedIn = std::any_of(m_vecDevices.begin(), m_vecDevices.end(),
+                                      [loginID](const DeviceInfo& device) { return device.loginID == loginID; });
+    if (loginID < 0 || !loggedIn)
         return -1;
     const int handle = m_nNextBroadcastHandle++;
     m_mapBroadcastMembers[handle] = {loginID, channel};

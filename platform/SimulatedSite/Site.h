@@ -9,19 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "SimulatedSite/SiteRecords.h"
 #include "libFoundry/Singleton.h"
 
 namespace simsite {
-
-// A device of the site, as the device SDK sees it once logged in.
-struct DeviceInfo
-{
-    std::string guid;
-    std::string name;
-    std::string address;
-    std::uint16_t port = 0;
-    int channelCount = 0;
-};
 
 // One call a stand-in received: its function name and its arguments as text.
 struct SdkCall
@@ -55,27 +46,64 @@ struct ExceptionEvent
 };
 
 // The one simulated device site that every device stand-in stands on: the
-// devices, the journal of SDK calls with the outcomes a test scripts for them,
-// the SDK's local configuration and the voice broadcast. Thread-safe; tests
-// build it in code and call Reset() between cases.
+// devices with their elements and the cloud accounts, the journal of SDK calls
+// with the outcomes a test scripts for them, the SDK's local configuration and
+// the voice broadcast. Thread-safe; tests build it in code (or load a site
+// file with CSiteFile) and call Reset() between cases.
 class CSite : public Foundry::CSingleton<CSite>
 {
 public:
     using ExceptionListener = std::function<void(const ExceptionEvent&)>;
+    using ElementListener = std::function<void(const ElementChange&)>;
 
     CSite() = default;
     CSite(const CSite&) = delete;
     CSite& operator=(const CSite&) = delete;
 
-    // Forgets devices, journal, scripts, configuration and broadcast. The
-    // stand-ins' exception listeners stay: they are wiring, not site state.
+    // Forgets devices, accounts, journal, scripts, configuration and
+    // broadcast. The stand-ins' exception and element listeners stay: they
+    // are wiring, not site state.
     void Reset();
 
-    // Devices, keyed by the login ID under which they are logged in.
-    // False when the login ID is negative or taken already.
+    // A device logged in under loginID. False when the login ID is negative,
+    // or when AddDevice(device) refuses it.
     bool AddDevice(int loginID, const DeviceInfo& device);
     bool RemoveDevice(int loginID);
     std::optional<DeviceInfo> FindDevice(int loginID) const;
+
+    // The site description. AddDevice refuses (false, logged) a device whose
+    // GUID, login ID, numeric ID within its family or element GUID is taken;
+    // it gives missing IDs, element GUIDs and the category before storing.
+    bool AddDevice(DeviceInfo device);
+    bool AddCloudAccount(const CloudAccountInfo& account);
+    // Forgets the devices and the accounts only.
+    void ClearDevices();
+    // In the order they were added.
+    std::vector<DeviceInfo> GetDevices(DeviceFamily family) const;
+    std::optional<DeviceInfo> FindDeviceByGUID(const std::string& guid) const;
+    std::optional<DeviceInfo> FindDeviceByID(DeviceFamily family, int id) const;
+    std::vector<CloudAccountInfo> GetCloudAccounts() const;
+    std::optional<CloudAccountInfo> FindCloudAccount(int id) const;
+    std::optional<ElementView> FindElement(const std::string& elementGUID) const;
+    // The first element of that kind in that family with this numeric ID.
+    std::optional<ElementView> FindElementByID(DeviceFamily family, ElementKind kind, int id) const;
+
+    // Changes of an element, as a test drives them. False when no element has
+    // the GUID. Each change that alters the element is told to the element
+    // listeners on the calling thread; a state change is told every time.
+    bool SetElementOnline(const std::string& elementGUID, bool online);
+    bool SetElementEnabled(const std::string& elementGUID, bool enabled);
+    bool RenameElement(const std::string& elementGUID, const std::string& name);
+    bool SetElementState(const std::string& elementGUID, int value);
+    bool RemoveElement(const std::string& elementGUID);
+    // Switches an alarm output; told to nobody, the client asked for it.
+    bool SetAlarmOutputOpened(const std::string& elementGUID, bool opened);
+
+    // Element listeners (the device-manager plug-ins). A listener must not
+    // call back into the listener functions; RemoveElementListener waits for
+    // a call in progress, so no call follows its return.
+    int AddElementListener(ElementListener listener);
+    void RemoveElementListener(int listenerID);
 
     // Journals the call and takes the next scripted outcome of that function;
     // a function without a script succeeds.
@@ -107,8 +135,15 @@ public:
     void RaiseException(const ExceptionEvent& event);
 
 private:
+    bool ChangeElement(const std::string& elementGUID, ChangeKind change, int value,
+                       const std::function<bool(ElementInfo&)>& apply);
+    void TellElementListeners(const ElementChange& change);
+
     mutable std::mutex m_mutex;
-    std::map<int, DeviceInfo> m_mapDevices;
+    std::vector<DeviceInfo> m_vecDevices;
+    std::vector<CloudAccountInfo> m_vecCloudAccounts;
+    int m_nNextDeviceID = 1;
+    int m_nNextElementID = 1;
     std::vector<SdkCall> m_vecJournal;
     std::map<std::string, std::deque<Outcome>> m_mapScripts;
     std::map<int, std::vector<std::uint8_t>> m_mapLocalConfig;
@@ -118,6 +153,11 @@ private:
 
     std::mutex m_listenerMutex;
     std::vector<ExceptionListener> m_vecExceptionListeners;
+
+    // Held while the element listeners run, so that removing one waits.
+    std::mutex m_elementListenerMutex;
+    std::map<int, ElementListener> m_mapElementListeners;
+    int m_nNextElementListenerID = 0;
 };
 
 }  // namespace simsite

@@ -393,6 +393,24 @@ public:
         return true;
     }
 
+    // The registry lists no elements.
+    bool CreateAbstractChannelCopys(std::vector<IAbstractChannel*>&, const std::string&) override { return false; }
+    bool CreateAbstractChannelCopysEx(std::vector<IAbstractChannel*>&, const std::string&) override { return false; }
+    bool CreateAbstractAlarmInputCopys(std::vector<IAbstractAlarmInput*>&, const std::string&) override
+    {
+        return false;
+    }
+    bool CreateAbstractACSDoorCopys(std::vector<IAbstractACSDoor*>&, const std::string&, int) override { return false; }
+    bool CreateAbstractControllerCopys(std::vector<IAbstractController*>&, const std::string&) override
+    {
+        return false;
+    }
+    bool CreateAbstractRegionCopys(std::vector<IAbstractRegion*>&, const std::string&) override { return false; }
+    bool CreateAbstractAlarmOutputCopys(std::vector<IAbstractAlarmOutput*>&, const std::string&, int) override
+    {
+        return false;
+    }
+
     CCopyLedger m_deviceCopies;
     CCopyLedger m_channelCopies;
 
@@ -466,6 +484,18 @@ public:
         m_channelCopies.TakeBack(channel);
         return true;
     }
+    // The registry reads no accounts and lists no cloud channels.
+    bool GetSkyletAccountStruct(AbstractSkyletAccountStruct&, unsigned int) override { return false; }
+    bool GetAllSkyletStructs(std::vector<AbstractSkyletStruct>&) override { return false; }
+    bool CreateAbstractSkyletChannelCopys(std::vector<IAbstractSkyletChannel*>&, unsigned int) override
+    {
+        return false;
+    }
+    bool CreateAbstractSkyletChannelCopysEx(std::vector<IAbstractSkyletChannel*>&, unsigned int) override
+    {
+        return false;
+    }
+    bool DestroyAbstractSkyletChannelCopy(const IAbstractSkyletChannel*) override { return false; }
 
     CCopyLedger m_channelCopies;
 };
@@ -476,6 +506,7 @@ class CTestTransportManager
 public:
     using CTestManager::CTestManager;
 
+    bool CreateAbstractChannelCopys(std::vector<IAbstractChannel*>&, unsigned int) override { return false; }
     bool DestroyAbstractChannelCopy(const IAbstractChannel* channel) override
     {
         m_journal.Add(Call("DestroyAbstractChannelCopy", channel->GetPluginID()));
@@ -506,6 +537,7 @@ public:
         zone.RegionNo = zoneNo;
         return true;
     }
+    bool CreateAbstractZoneCopys(std::vector<IAbstractRegion*>&, unsigned int) override { return false; }
     bool DestroyAbstractRegionCopy(IAbstractRegion* region) override
     {
         m_journal.Add(Call("DestroyAbstractRegionCopy", region->GetPluginID()));

@@ -166,6 +166,22 @@ public:
         return m_givenBack;
     }
 
+    bool CreateAbstractChannelCopys(std::vector<IAbstractChannel*>&, const std::string&) override { return false; }
+    bool CreateAbstractChannelCopysEx(std::vector<IAbstractChannel*>&, const std::string&) override { return false; }
+    bool CreateAbstractAlarmInputCopys(std::vector<IAbstractAlarmInput*>&, const std::string&) override
+    {
+        return false;
+    }
+    bool CreateAbstractACSDoorCopys(std::vector<IAbstractACSDoor*>&, const std::string&, int) override { return false; }
+    bool CreateAbstractControllerCopys(std::vector<IAbstractController*>&, const std::string&) override
+    {
+        return false;
+    }
+    bool CreateAbstractRegionCopys(std::vector<IAbstractRegion*>&, const std::string&) override { return false; }
+    bool CreateAbstractAlarmOutputCopys(std::vector<IAbstractAlarmOutput*>&, const std::string&, int) override
+    {
+        return false;
+    }
     bool GetAbstractDeviceStruct(AbstractMarbDeviceStruct&, int) override { return false; }
     bool GetAbstractDeviceStructByDeviceGUID(AbstractMarbDeviceStruct&, const std::string&) override { return false; }
     bool GetAbstractChannelStruct(AbstractChannelStruct&, unsigned int, int) override { return false; }

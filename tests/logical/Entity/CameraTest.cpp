@@ -112,6 +112,7 @@ class CCountingManager : public IAbstractTransportThirdPartyDeviceManager
 public:
     int GetManagerType() const override { return DeviceManager::TransportThirdPartyDevice; }
     std::string GetPluginID() const override { return "plugin.test"; }
+    bool CreateAbstractChannelCopys(std::vector<IAbstractChannel*>&, unsigned int) override { return false; }
     bool DestroyAbstractChannelCopy(const IAbstractChannel* /*channel*/) override
     {
         ++m_nGivenBack;

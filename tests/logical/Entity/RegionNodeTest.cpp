@@ -170,6 +170,7 @@ public:
     std::string GetPluginID() const override { return kPanelPluginID; }
     bool GetAbstractDeviceStructByDeviceID(AbstractDeviceStruct&, unsigned int) override { return false; }
     bool GetAbstractZoneStruct(AbstractRegionStruct&, unsigned int) override { return false; }
+    bool CreateAbstractZoneCopys(std::vector<IAbstractRegion*>&, unsigned int) override { return false; }
     bool DestroyAbstractRegionCopy(IAbstractRegion* region) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -161,6 +161,7 @@ public:
     std::string GetAlarmOutputGUID() const override { return GUID(); }
     std::string GetAlarmOutputName() const override { return ElementName(); }
     std::int32_t GetAlarmOutputNo() const override { return kNumber; }
+    AbstractAlarmOutputStruct ToAbstractStruct() const override { return {}; }
     bool IsOpened() const override { return m_bOpened; }
     bool SetOpened(bool on) override
     {
@@ -182,6 +183,7 @@ public:
     std::string GetDoorGUID() const override { return GUID(); }
     std::string GetDoorName() const override { return ElementName(); }
     std::int32_t GetDoorNo() const override { return kNumber; }
+    AbstractACSDoorStruct ToAbstractStruct() const override { return {}; }
     void SetDoorVisible(bool visible) override { m_visibleCalls.push_back(visible); }
 
     std::vector<bool> m_visibleCalls;
@@ -197,6 +199,7 @@ public:
     std::string GetControllerGUID() const override { return GUID(); }
     std::string GetControllerName() const override { return ElementName(); }
     std::int32_t GetControllerNo() const override { return kNumber; }
+    AbstractControllerStruct ToAbstractStruct() const override { return {}; }
 };
 
 // A maker-device manager that counts the copies given back to it, by copy,
@@ -229,6 +232,22 @@ public:
     }
 
     // Nothing else is asked of it here.
+    bool CreateAbstractChannelCopys(std::vector<IAbstractChannel*>&, const std::string&) override { return false; }
+    bool CreateAbstractChannelCopysEx(std::vector<IAbstractChannel*>&, const std::string&) override { return false; }
+    bool CreateAbstractAlarmInputCopys(std::vector<IAbstractAlarmInput*>&, const std::string&) override
+    {
+        return false;
+    }
+    bool CreateAbstractACSDoorCopys(std::vector<IAbstractACSDoor*>&, const std::string&, int) override { return false; }
+    bool CreateAbstractControllerCopys(std::vector<IAbstractController*>&, const std::string&) override
+    {
+        return false;
+    }
+    bool CreateAbstractRegionCopys(std::vector<IAbstractRegion*>&, const std::string&) override { return false; }
+    bool CreateAbstractAlarmOutputCopys(std::vector<IAbstractAlarmOutput*>&, const std::string&, int) override
+    {
+        return false;
+    }
     bool GetAbstractDeviceStruct(AbstractMarbDeviceStruct&, int) override { return false; }
     bool GetAbstractDeviceStructByDeviceGUID(AbstractMarbDeviceStruct&, const std::string&) override { return false; }
     bool GetAbstractChannelStruct(AbstractChannelStruct&, unsigned int, int) override { return false; }

@@ -49,6 +49,34 @@ public:
         return true;
     }
 
+    bool CreateAbstractChannelCopys(std::vector<corvane::IAbstractChannel*>&, const std::string&) override
+    {
+        return false;
+    }
+    bool CreateAbstractChannelCopysEx(std::vector<corvane::IAbstractChannel*>&, const std::string&) override
+    {
+        return false;
+    }
+    bool CreateAbstractAlarmInputCopys(std::vector<corvane::IAbstractAlarmInput*>&, const std::string&) override
+    {
+        return false;
+    }
+    bool CreateAbstractACSDoorCopys(std::vector<corvane::IAbstractACSDoor*>&, const std::string&, int) override
+    {
+        return false;
+    }
+    bool CreateAbstractControllerCopys(std::vector<corvane::IAbstractController*>&, const std::string&) override
+    {
+        return false;
+    }
+    bool CreateAbstractRegionCopys(std::vector<corvane::IAbstractRegion*>&, const std::string&) override
+    {
+        return false;
+    }
+    bool CreateAbstractAlarmOutputCopys(std::vector<corvane::IAbstractAlarmOutput*>&, const std::string&, int) override
+    {
+        return false;
+    }
     bool GetAbstractDeviceStructByDeviceGUID(AbstractMarbDeviceStruct&, const std::string&) override { return false; }
     bool GetAbstractChannelStruct(corvane::AbstractChannelStruct&, unsigned int, int) override { return false; }
     bool GetAbstractChannelStructs(std::vector<corvane::AbstractChannelStruct>&, int) override { return false; }

@@ -39,7 +39,7 @@ std::vector<std::uint8_t> Bytes(const void* data, std::size_t size)
 
 TEST_F(NuvexSDKTest, EveryCallIsJournalledWithItsArguments)
 {
-    NVX_GeneralCfg general{};
+    tagNVX_SDKLOCAL_CFG general{};
     general.bytes[0] = 0xAB;
     struct Case
     {
@@ -53,6 +53,13 @@ TEST_F(NuvexSDKTest, EveryCallIsJournalledWithItsArguments)
          {"NVX_SetSDKLocalCfg", {"20", "ab" + std::string(1022, '0')}}},
         {[] { NVX_SetSDKLocalCfg(NVX_LOCAL_CFG_GENERAL, nullptr); }, {"NVX_SetSDKLocalCfg", {"20", "null"}}},
         {[&] { NVX_GetSDKLocalCfg(NVX_LOCAL_CFG_GENERAL, &general); }, {"NVX_GetSDKLocalCfg", {"20"}}},
+        {[&] { NVX_SetSDKLocalConfig(&general); }, {"NVX_SetSDKLocalConfig", {"ab" + std::string(1022, '0')}}},
+        {[&] { NVX_GetSDKLocalConfig(&general); }, {"NVX_GetSDKLocalConfig", {}}},
+        {[] { NVX_Init(); }, {"NVX_Init", {}}},
+        {[] { NVX_Cleanup(); }, {"NVX_Cleanup", {}}},
+        {[] { NVX_SetLogToFile(3, "/data/log/nuvexsdk/", true); },
+         {"NVX_SetLogToFile", {"3", "/data/log/nuvexsdk/", "1"}}},
+        {[] { NVX_SetLogToFile(0, nullptr, false); }, {"NVX_SetLogToFile", {"0", "null", "0"}}},
         {[] { NVX_ClientAudioStart_V30(nullptr, nullptr); }, {"NVX_ClientAudioStart_V30", {"null", "null"}}},
         {[] { NVX_ClientAudioStop(); }, {"NVX_ClientAudioStop", {}}},
         {[] { NVX_AddDVR_V30(kLoginID, 2); }, {"NVX_AddDVR_V30", {"7", "2"}}},
@@ -69,6 +76,7 @@ TEST_F(NuvexSDKTest, AScriptedFailureSetsTheCodeAndChangesNothing)
 {
     NVX_CheckDeviceCfg check{};
     check.checkTimeMs = 1;
+    tagNVX_SDKLOCAL_CFG general{};
     struct Case
     {
         const char* function;
@@ -79,6 +87,11 @@ TEST_F(NuvexSDKTest, AScriptedFailureSetsTheCodeAndChangesNothing)
         {"NVX_SetNetworkEnvironment", [] { return NVX_SetNetworkEnvironment(0); }},
         {"NVX_SetSDKLocalCfg", [&] { return NVX_SetSDKLocalCfg(NVX_LOCAL_CFG_CHECK_DEVICE, &check); }},
         {"NVX_GetSDKLocalCfg", [&] { return NVX_GetSDKLocalCfg(NVX_LOCAL_CFG_CHECK_DEVICE, &check); }},
+        {"NVX_GetSDKLocalConfig", [&] { return NVX_GetSDKLocalConfig(&general); }},
+        {"NVX_SetSDKLocalConfig", [&] { return NVX_SetSDKLocalConfig(&general); }},
+        {"NVX_Init", [] { return NVX_Init(); }},
+        {"NVX_Cleanup", [] { return NVX_Cleanup(); }},
+        {"NVX_SetLogToFile", [] { return NVX_SetLogToFile(3, "/tmp/", true); }},
         {"NVX_ClientAudioStart_V30", [] { return NVX_ClientAudioStart_V30(nullptr, nullptr); }},
         {"NVX_AddDVR_V30", [] { return NVX_AddDVR_V30(kLoginID, 1) != -1; }},
     };
@@ -108,7 +121,7 @@ TEST_F(NuvexSDKTest, TheLastErrorBelongsToTheCallingThread)
 
 TEST_F(NuvexSDKTest, LocalConfigurationRecordsGoThroughTheSite)
 {
-    NVX_GeneralCfg general{};
+    tagNVX_SDKLOCAL_CFG general{};
     ASSERT_TRUE(NVX_GetSDKLocalCfg(NVX_LOCAL_CFG_GENERAL, &general));
     EXPECT_EQ(Bytes(&general, sizeof(general)), std::vector<std::uint8_t>(512, 0)) << "never written: zeroed";
 
@@ -118,9 +131,17 @@ TEST_F(NuvexSDKTest, LocalConfigurationRecordsGoThroughTheSite)
     ASSERT_TRUE(NVX_SetSDKLocalCfg(NVX_LOCAL_CFG_GENERAL, &general));
     EXPECT_EQ(Site()->GetLocalConfig(NVX_LOCAL_CFG_GENERAL), Bytes(&general, sizeof(general)));
 
-    NVX_GeneralCfg readBack{};
+    tagNVX_SDKLOCAL_CFG readBack{};
     ASSERT_TRUE(NVX_GetSDKLocalCfg(NVX_LOCAL_CFG_GENERAL, &readBack));
     EXPECT_EQ(std::memcmp(&readBack, &general, sizeof(general)), 0);
+
+    // The whole-record calls reach the same general record.
+    tagNVX_SDKLOCAL_CFG whole{};
+    ASSERT_TRUE(NVX_GetSDKLocalConfig(&whole));
+    EXPECT_EQ(std::memcmp(&whole, &general, sizeof(general)), 0);
+    whole.bytes[3] = 9;
+    ASSERT_TRUE(NVX_SetSDKLocalConfig(&whole));
+    EXPECT_EQ(Site()->GetLocalConfig(NVX_LOCAL_CFG_GENERAL), Bytes(&whole, sizeof(whole)));
 
     NVX_CheckDeviceCfg check{};
     check.checkTimeMs = 40000;
@@ -131,7 +152,7 @@ TEST_F(NuvexSDKTest, LocalConfigurationRecordsGoThroughTheSite)
 
 TEST_F(NuvexSDKTest, LocalConfigurationRefusesUnknownTypesAndNullRecords)
 {
-    NVX_GeneralCfg general{};
+    tagNVX_SDKLOCAL_CFG general{};
     EXPECT_FALSE(NVX_SetSDKLocalCfg(11, &general));
     EXPECT_EQ(NVX_GetLastError(), NVX_ERR_PARAMETER);
     EXPECT_FALSE(NVX_GetSDKLocalCfg(11, &general));
@@ -140,7 +161,19 @@ TEST_F(NuvexSDKTest, LocalConfigurationRefusesUnknownTypesAndNullRecords)
     EXPECT_EQ(NVX_GetLastError(), NVX_ERR_PARAMETER);
     EXPECT_FALSE(NVX_GetSDKLocalCfg(NVX_LOCAL_CFG_GENERAL, nullptr));
     EXPECT_EQ(NVX_GetLastError(), NVX_ERR_PARAMETER);
+    EXPECT_FALSE(NVX_SetSDKLocalConfig(nullptr));
+    EXPECT_EQ(NVX_GetLastError(), NVX_ERR_PARAMETER);
+    EXPECT_FALSE(NVX_GetSDKLocalConfig(nullptr));
+    EXPECT_EQ(NVX_GetLastError(), NVX_ERR_PARAMETER);
+    EXPECT_FALSE(Site()->GetLocalConfig(NVX_LOCAL_CFG_GENERAL).has_value());
     EXPECT_FALSE(Site()->GetLocalConfig(11).has_value());
+}
+
+TEST_F(NuvexSDKTest, TheLogNeedsADirectory)
+{
+    EXPECT_TRUE(NVX_SetLogToFile(3, "/tmp/", true));
+    EXPECT_FALSE(NVX_SetLogToFile(3, nullptr, true));
+    EXPECT_EQ(NVX_GetLastError(), NVX_ERR_PARAMETER);
 }
 
 TEST_F(NuvexSDKTest, NetworkEnvironmentIsLocalOrWideArea)

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
+using simsite::ChangeKind;
 using simsite::CSite;
+using simsite::DeviceFamily;
 using simsite::DeviceInfo;
+using simsite::ElementChange;
+using simsite::ElementInfo;
+using simsite::ElementKind;
 using simsite::Outcome;
 using simsite::SdkCall;
 
@@ -128,6 +134,195 @@ TEST_F(SiteTest, JournalKeepsEveryCallOfConcurrentThreads)
     for (int count : failures)
         total += count;
     EXPECT_EQ(total, 1) << "a scripted outcome is taken by exactly one call";
+}
+
+// A recorder of the maker with two channels, an input, an output and a door.
+DeviceInfo Recorder(const std::string& guid, int loginID = -1)
+{
+    DeviceInfo device;
+    device.guid = guid;
+    device.name = "Recorder " + guid;
+    device.loginID = loginID;
+    device.channels = {{"", 1, "Gate"}, {"", 2, "Yard"}};
+    device.alarmInputs = {{"", 1, "Contact"}};
+    device.alarmOutputs = {{"", 1, "Siren"}};
+    device.doors = {{guid + "-front-door", 1, "Front"}};
+    return device;
+}
+
+class ElementListener
+{
+public:
+    explicit ElementListener(CSite& site)
+        : m_site(site), m_id(site.AddElementListener([this](const ElementChange& change) {
+              std::lock_guard<std::mutex> lock(m_mutex);
+              m_changes.push_back(change);
+          }))
+    {
+    }
+    ~ElementListener() { m_site.RemoveElementListener(m_id); }
+
+    std::vector<ElementChange> Take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::exchange(m_changes, {});
+    }
+
+private:
+    CSite& m_site;
+    std::mutex m_mutex;
+    std::vector<ElementChange> m_changes;
+    const int m_id;
+};
+
+TEST_F(SiteTest, AddedDevicesGetTheirMissingIDsGUIDsAndCategory)
+{
+    ASSERT_TRUE(m_site.AddDevice(Recorder("REC-1", 4)));
+    DeviceInfo panel;
+    panel.family = DeviceFamily::AlarmPanel;
+    panel.id = 17;
+    panel.name = "Panel";
+    panel.zones = {{"", 3, "Office"}};
+    ASSERT_TRUE(m_site.AddDevice(panel));
+
+    const auto recorder = m_site.FindDeviceByGUID("REC-1");
+    ASSERT_TRUE(recorder.has_value());
+    EXPECT_EQ(recorder->id, 1) << "the first free device ID";
+    EXPECT_EQ(recorder->category, 0) << "the maker's devices are encoders unless told otherwise";
+    EXPECT_EQ(recorder->channelCount, 2) << "the SDK reports the channel list";
+    EXPECT_EQ(recorder->channels[1].guid, "REC-1-channel-2");
+    EXPECT_EQ(recorder->doors[0].guid, "REC-1-front-door") << "a given GUID stays";
+    EXPECT_EQ(recorder->channels[0].id, 1);
+    EXPECT_EQ(recorder->alarmInputs[0].id, 3) << "element IDs are unique in the site";
+    EXPECT_EQ(m_site.FindDevice(4)->guid, "REC-1") << "logged in under its login ID";
+
+    const auto found = m_site.FindDeviceByID(DeviceFamily::AlarmPanel, 17);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->category, 104);
+    EXPECT_EQ(found->zones[0].guid, "panel-17-zone-3");
+    EXPECT_FALSE(m_site.FindDeviceByID(DeviceFamily::Marb, 17).has_value()) << "IDs are per family";
+    EXPECT_EQ(m_site.GetDevices(DeviceFamily::Marb).size(), 1u);
+}
+
+TEST_F(SiteTest, ADeviceThatClashesIsRefusedWhole)
+{
+    ASSERT_TRUE(m_site.AddDevice(Recorder("REC-1", 4)));
+    struct Case
+    {
+        const char* name;
+        DeviceInfo device;
+    };
+    DeviceInfo sameGUID = Recorder("REC-1");
+    DeviceInfo sameLogin = Recorder("REC-2", 4);
+    DeviceInfo sameID = Recorder("REC-3");
+    sameID.id = 1;
+    DeviceInfo sameElement = Recorder("REC-4");
+    sameElement.channels[0].guid = "REC-1-channel-1";
+    DeviceInfo twiceInItself = Recorder("REC-5");
+    twiceInItself.channels[1].guid = "REC-5-channel-1";
+    const Case cases[] = {
+        {"device GUID", sameGUID},
+        {"login ID", sameLogin},
+        {"device ID in the family", sameID},
+        {"element GUID of another device", sameElement},
+        {"element GUID twice in the device", twiceInItself},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(m_site.AddDevice(c.device)) << c.name;
+        EXPECT_EQ(m_site.GetDevices(DeviceFamily::Marb).size(), 1u) << c.name;
+    }
+    EXPECT_FALSE(m_site.FindElement("REC-5-channel-2").has_value()) << "nothing of a refused device stays";
+
+    DeviceInfo otherFamily = Recorder("");
+    otherFamily.family = DeviceFamily::ThirdParty;
+    otherFamily.id = 1;
+    EXPECT_TRUE(m_site.AddDevice(otherFamily)) << "the same numeric ID in another family";
+    EXPECT_TRUE(m_site.AddCloudAccount({7, "Office"}));
+    EXPECT_FALSE(m_site.AddCloudAccount({7, "Other"})) << "account ID taken";
+}
+
+TEST_F(SiteTest, ElementsAreFoundWithTheirDevice)
+{
+    ASSERT_TRUE(m_site.AddDevice(Recorder("REC-1")));
+    const auto door = m_site.FindElement("REC-1-front-door");
+    ASSERT_TRUE(door.has_value());
+    EXPECT_EQ(door->kind, ElementKind::Door);
+    EXPECT_EQ(door->device.guid, "REC-1");
+    EXPECT_EQ(door->element.name, "Front");
+
+    const auto byID = m_site.FindElementByID(DeviceFamily::Marb, ElementKind::Channel, door->device.channels[1].id);
+    ASSERT_TRUE(byID.has_value());
+    EXPECT_EQ(byID->element.name, "Yard");
+    EXPECT_FALSE(m_site.FindElementByID(DeviceFamily::Cloud, ElementKind::Channel, byID->element.id).has_value());
+    EXPECT_FALSE(m_site.FindElement("no-such-element").has_value());
+}
+
+TEST_F(SiteTest, ElementChangesAreToldToTheListenersWhenTheyChangeSomething)
+{
+    ASSERT_TRUE(m_site.AddDevice(Recorder("REC-1")));
+    ElementListener listener(m_site);
+    const std::string channel = "REC-1-channel-1";
+    const std::string input = "REC-1-alarminput-1";
+
+    EXPECT_TRUE(m_site.SetElementOnline(channel, true)) << "online already: nothing to tell";
+    EXPECT_TRUE(m_site.SetElementOnline(channel, false));
+    EXPECT_TRUE(m_site.SetElementEnabled(channel, false));
+    EXPECT_TRUE(m_site.RenameElement(channel, "Gate"));
+    EXPECT_TRUE(m_site.RenameElement(channel, "Main gate"));
+    EXPECT_TRUE(m_site.SetElementState(input, 5));
+    EXPECT_TRUE(m_site.SetElementState(input, 5)) << "a state change is told every time";
+    EXPECT_TRUE(m_site.SetAlarmOutputOpened("REC-1-alarmoutput-1", true))
+        << "the client's own switching is told to nobody";
+    EXPECT_TRUE(m_site.RemoveElement(channel));
+    EXPECT_FALSE(m_site.RemoveElement(channel));
+    EXPECT_FALSE(m_site.SetElementOnline("no-such-element", false));
+
+    struct Expected
+    {
+        std::string guid;
+        ElementKind kind;
+        ChangeKind change;
+        int value;
+    };
+    const std::vector<Expected> expected = {
+        {channel, ElementKind::Channel, ChangeKind::Offline, 0},
+        {channel, ElementKind::Channel, ChangeKind::Disabled, 0},
+        {channel, ElementKind::Channel, ChangeKind::Renamed, 0},
+        {input, ElementKind::AlarmInput, ChangeKind::StateChanged, 5},
+        {input, ElementKind::AlarmInput, ChangeKind::StateChanged, 5},
+        {channel, ElementKind::Channel, ChangeKind::Removed, 0},
+    };
+    const std::vector<ElementChange> told = listener.Take();
+    ASSERT_EQ(told.size(), expected.size());
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        EXPECT_EQ(told[i].elementGUID, expected[i].guid) << "change " << i;
+        EXPECT_EQ(told[i].kind, expected[i].kind) << "change " << i;
+        EXPECT_EQ(told[i].change, expected[i].change) << "change " << i;
+        EXPECT_EQ(told[i].value, expected[i].value) << "change " << i;
+    }
+    const auto device = m_site.FindDeviceByGUID("REC-1");
+    EXPECT_EQ(device->channels.size(), 1u);
+    EXPECT_TRUE(device->alarmOutputs[0].opened);
+}
+
+TEST_F(SiteTest, ARemovedListenerHearsNothingMoreAndResetKeepsListeners)
+{
+    ASSERT_TRUE(m_site.AddDevice(Recorder("REC-1")));
+    int heard = 0;
+    const int removed = m_site.AddElementListener([&heard](const ElementChange&) { ++heard; });
+    ElementListener kept(m_site);
+    m_site.RemoveElementListener(removed);
+    m_site.SetElementOnline("REC-1-channel-1", false);
+    EXPECT_EQ(heard, 0);
+
+    m_site.AddCloudAccount({1, "Office"});
+    m_site.Reset();
+    EXPECT_TRUE(m_site.GetDevices(DeviceFamily::Marb).empty());
+    EXPECT_TRUE(m_site.GetCloudAccounts().empty());
+    ASSERT_TRUE(m_site.AddDevice(Recorder("REC-1")));
+    EXPECT_EQ(m_site.FindDeviceByGUID("REC-1")->id, 1) << "IDs start again after a reset";
+    m_site.SetElementOnline("REC-1-channel-2", false);
+    EXPECT_EQ(kept.Take().size(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace corvane {
+
+// The client linkage of one event of one resource: what the client does when
+// the event comes in. The elements of the plug-ins keep it for the client.
+struct TriggerActionStruct
+{
+    bool AudioWarning = false;
+    // The alarm sound; -1 plays the sound of the alarm's category.
+    std::int32_t AlarmSoundID = -1;
+    bool EmailLinkage = false;
+    bool MapAlarm = false;
+    bool AlarmAutoPreview = false;
+    bool MonitorWarning = false;
+    // -1: the linkage names no camera.
+    std::int32_t LinkCameraID = -1;
+};
+
+}  // namespace corvane

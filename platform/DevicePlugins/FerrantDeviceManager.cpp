@@ -1,0 +1,53 @@
+#include "DevicePlugins/FerrantDeviceManager.h"
+
+#include "DevicePlugins/ElementRecords.h"
+#include "DevicePlugins/SiteLookup.h"
+#include "DevicePlugins/SiteRegion.h"
+
+#include <memory>
+#include <utility>
+
+namespace DevicePlugins {
+
+using simsite::DeviceFamily;
+using simsite::ElementKind;
+
+CFerrantDeviceManager::CFerrantDeviceManager(simsite::CSite& site, std::string pluginID)
+    : CSiteManager(site, std::move(pluginID))
+{
+}
+
+bool CFerrantDeviceManager::GetAbstractDeviceStructByDeviceID(corvane::AbstractDeviceStruct& device,
+                                                              unsigned int deviceID)
+{
+    const std::optional<simsite::DeviceInfo> panel = FindDeviceByID(Site(), DeviceFamily::AlarmPanel, deviceID);
+    if (panel)
+        device = Records::Device(m_core.PluginID(), *panel);
+    return panel.has_value();
+}
+
+bool CFerrantDeviceManager::GetAbstractZoneStruct(corvane::AbstractRegionStruct& zone, unsigned int zoneNo)
+{
+    for (const simsite::DeviceInfo& panel : Site().GetDevices(DeviceFamily::AlarmPanel)) {
+        if (FillByNumber(std::optional<simsite::DeviceInfo>(panel), ElementKind::Zone, zoneNo, zone,
+                         Records::Bind(m_core.PluginID(), &Records::Region)))
+            return true;
+    }
+    return false;
+}
+
+bool CFerrantDeviceManager::CreateAbstractZoneCopys(std::vector<corvane::IAbstractRegion*>& zones,
+                                                    unsigned int deviceID)
+{
+    return m_core.ListCopies(
+        "CreateAbstractZoneCopys", std::to_string(deviceID), FindDeviceByID(Site(), DeviceFamily::AlarmPanel, deviceID),
+        ElementKind::Zone, zones,
+        [this](CElementSource source) { return std::make_shared<CSiteRegion>(source, m_core.MultiCameraActions()); });
+}
+
+bool CFerrantDeviceManager::DestroyAbstractRegionCopy(corvane::IAbstractRegion* region)
+{
+    return m_core.Copies().TakeBack(region, "DestroyAbstractRegionCopy");
+}
+
+}  // namespace DevicePlugins

@@ -1,0 +1,73 @@
+#include "DevicePlugins/ManagerCore.h"
+
+#include "DevicePlugins/SiteCall.h"
+#include "SimulatedSite/Site.h"
+#include "libFoundry/Log.h"
+#include "libFoundry/Task.h"
+
+#include <functional>
+#include <future>
+#include <utility>
+
+namespace DevicePlugins {
+
+namespace {
+
+class CFunctionTask : public Foundry::CTask
+{
+public:
+    explicit CFunctionTask(std::function<void()> function) : m_function(std::move(function)) {}
+    void Exec() override { m_function(); }
+
+private:
+    std::function<void()> m_function;
+};
+
+}  // namespace
+
+CManagerCore::CManagerCore(simsite::CSite& site, std::string pluginID)
+    : m_site(site), m_strPluginID(std::move(pluginID)), m_copies(m_strPluginID), m_notifier(m_strPluginID + " notifier")
+{
+    m_notifier.Start();
+    // The site tells on the changing thread; the copies report on ours.
+    m_nListenerID = m_site.AddElementListener([this](const simsite::ElementChange& change) {
+        m_notifier.PostTask(std::make_unique<CFunctionTask>([this, change] { Report(change); }));
+    });
+}
+
+CManagerCore::~CManagerCore()
+{
+    m_site.RemoveElementListener(m_nListenerID);
+    m_notifier.Stop();
+}
+
+CElementSource CManagerCore::Source(simsite::ElementView view) const
+{
+    return CElementSource(m_site, m_strPluginID, std::move(view));
+}
+
+bool CManagerCore::Call(const char* operation, std::vector<std::string> arguments) const
+{
+    return CallSite(m_site, m_strPluginID, operation, std::move(arguments));
+}
+
+void CManagerCore::FailNoSuchDevice(const char* operation, const std::string& what) const
+{
+    FOUNDRY_LOG_ERROR(m_strPluginID.c_str(), "%s: the site has no %s.", operation, what.c_str());
+    SetPluginError(kErrorNoSuchDevice);
+}
+
+void CManagerCore::FlushNotifications()
+{
+    std::promise<void> done;
+    m_notifier.PostTask(std::make_unique<CFunctionTask>([&done] { done.set_value(); }));
+    done.get_future().wait();
+}
+
+void CManagerCore::Report(const simsite::ElementChange& change)
+{
+    for (const std::shared_ptr<IElementCopy>& copy : m_copies.CopiesOf(change.elementGUID))
+        copy->Deliver(change);
+}
+
+}  // namespace DevicePlugins

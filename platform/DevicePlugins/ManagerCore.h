@@ -1,0 +1,90 @@
+#pragma once
+
+#include "DevicePlugins/CopyRegistry.h"
+#include "DevicePlugins/ElementSource.h"
+#include "DevicePlugins/EventLinkage.h"
+#include "SimulatedSite/SiteRecords.h"
+#include "libFoundry/MessageLoopWorkThread.h"
+#include "logical/Entity/TriggerMultiCameraActionStruct.h"
+#include "logical/PublicInterface/TriggerActionStruct.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace simsite {
+class CSite;
+}
+
+namespace DevicePlugins {
+
+// What every manager of the simulated site has: its site and plug-in ID, the
+// copies it handed out, the event linkage of its elements, and the notifier
+// thread on which its element copies report the site's changes.
+class CManagerCore
+{
+public:
+    CManagerCore(simsite::CSite& site, std::string pluginID);
+    CManagerCore(const CManagerCore&) = delete;
+    CManagerCore& operator=(const CManagerCore&) = delete;
+    // Stops listening to the site and lets the reports already queued run.
+    ~CManagerCore();
+
+    simsite::CSite& Site() const { return m_site; }
+    const std::string& PluginID() const { return m_strPluginID; }
+    CCopyRegistry& Copies() { return m_copies; }
+    const CCopyRegistry& Copies() const { return m_copies; }
+    CEventLinkage<corvane::TriggerActionStruct>& Actions() { return m_actions; }
+    CEventLinkage<corvane::TriggerMultiCameraActionStruct>& MultiCameraActions() { return m_multiCameraActions; }
+
+    CElementSource Source(simsite::ElementView view) const;
+
+    // Journals the operation in the site and takes its scripted outcome
+    // (see CallSite).
+    bool Call(const char* operation, std::vector<std::string> arguments) const;
+    // Logs that the operation found no such device or element and leaves
+    // kErrorNoSuchDevice as the last error.
+    void FailNoSuchDevice(const char* operation, const std::string& what) const;
+
+    // The listing of every manager: journals the operation with the device's
+    // name for it, then appends one new copy per element of that kind (the
+    // enabled ones only when asked). False, nothing appended, when the
+    // scripted outcome fails or there is no such device.
+    template <class Interface, class Make>
+    bool ListCopies(const char* operation, const std::string& deviceKey,
+                    const std::optional<simsite::DeviceInfo>& device, simsite::ElementKind kind,
+                    std::vector<Interface*>& copies, Make make, bool enabledOnly = false)
+    {
+        if (!Call(operation, {deviceKey}))
+            return false;
+        if (!device) {
+            FailNoSuchDevice(operation, "device " + deviceKey);
+            return false;
+        }
+        for (const simsite::ElementInfo& element : device->Elements(kind)) {
+            if (!enabledOnly || element.enabled)
+                copies.push_back(m_copies.HandOut(make(Source(simsite::ElementView{*device, kind, element}))));
+        }
+        return true;
+    }
+
+    // Blocks until the reports of every change the site told so far have
+    // been made. Not to be called on the notifier thread.
+    void FlushNotifications();
+
+private:
+    void Report(const simsite::ElementChange& change);
+
+    simsite::CSite& m_site;
+    const std::string m_strPluginID;
+    // The linkage outlives the copies that refer to it, and the copies the
+    // notifier that reports to them.
+    CEventLinkage<corvane::TriggerActionStruct> m_actions;
+    CEventLinkage<corvane::TriggerMultiCameraActionStruct> m_multiCameraActions;
+    CCopyRegistry m_copies;
+    Foundry::CMessageLoopWorkThread m_notifier;
+    int m_nListenerID = -1;
+};
+
+}  // namespace DevicePlugins

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "DevicePlugins/SiteManager.h"
+#include "SimulatedSite/Site.h"
+#include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace DevicePlugins {
+
+// The maker-device manager over the site's maker devices (family Marb).
+// Devices are named by GUID, or by login ID for the record look-ups.
+//
+// Every listing is journalled in the site as "<plug-in ID>.<operation>" with
+// the device GUID and can be scripted to fail there (simsite::Outcome); a
+// failure, or a device the site does not have, answers false with the reason
+// left as the Foundry last error. CreateAbstractChannelCopys lists every
+// channel, CreateAbstractChannelCopysEx the enabled ones only.
+class CMarbDeviceManager final
+    : public CSiteManager<corvane::IAbstractMarbDeviceManager, corvane::DeviceManager::MarbDevice>
+{
+public:
+    static constexpr const char* kPluginID = "MarbDevicePlugin";
+    // Alarm-input types the site gives wireless and call-for-help inputs.
+    static constexpr int kWirelessAlarmInputType = 1;
+    static constexpr int kHelpAlarmInputType = 2;
+
+    explicit CMarbDeviceManager(simsite::CSite& site = *simsite::CSite::Instance(), std::string pluginID = kPluginID);
+
+    bool CreateAbstractChannelCopys(std::vector<corvane::IAbstractChannel*>& channels,
+                                    const std::string& deviceGUID) override;
+    bool CreateAbstractChannelCopysEx(std::vector<corvane::IAbstractChannel*>& channels,
+                                      const std::string& deviceGUID) override;
+    bool CreateAbstractAlarmInputCopys(std::vector<corvane::IAbstractAlarmInput*>& alarmInputs,
+                                       const std::string& deviceGUID) override;
+    bool CreateAbstractACSDoorCopys(std::vector<corvane::IAbstractACSDoor*>& doors, const std::string& deviceGUID,
+                                    int option) override;
+    bool CreateAbstractControllerCopys(std::vector<corvane::IAbstractController*>& controllers,
+                                       const std::string& deviceGUID) override;
+    bool CreateAbstractRegionCopys(std::vector<corvane::IAbstractRegion*>& regions,
+                                   const std::string& deviceGUID) override;
+    bool CreateAbstractAlarmOutputCopys(std::vector<corvane::IAbstractAlarmOutput*>& alarmOutputs,
+                                        const std::string& deviceGUID, int option) override;
+
+    bool GetAbstractDeviceStruct(corvane::AbstractMarbDeviceStruct& device, int userID) override;
+    bool GetAbstractDeviceStructByDeviceGUID(corvane::AbstractMarbDeviceStruct& device,
+                                             const std::string& deviceGUID) override;
+    bool GetAbstractChannelStruct(corvane::AbstractChannelStruct& channel, unsigned int channelNo, int userID) override;
+    bool GetAbstractChannelStructs(std::vector<corvane::AbstractChannelStruct>& channels, int userID) override;
+    bool GetAbstractChannelStructs(std::vector<corvane::AbstractChannelStruct>& channels,
+                                   const std::string& deviceGUID) override;
+
+    corvane::IAbstractMarbDevice* CreateAbstractMarbDeviceCopy(const std::string& deviceGUID) override;
+    void DestroyAbstractMarbDeviceCopy(corvane::IAbstractMarbDevice* device) override;
+    corvane::IAbstractChannel* CreateAbstractChannelCopy(const std::string& channelGUID) override;
+    bool DestroyAbstractChannelCopy(const corvane::IAbstractChannel* channel) override;
+    bool DestroyAbstractAlarmInputCopy(const corvane::IAbstractAlarmInput* alarmInput) override;
+    // The site has no decoders: every decode-output copy is refused.
+    bool DestroyAbstractDecodeOutputCopy(const corvane::IAbstractDecodeOutput* decodeOutput) override;
+    bool DestroyAbstractRegionCopy(corvane::IAbstractRegion* region) override;
+
+    bool GetAbstractAlarmInputStruct(corvane::AbstractAlarmInputStruct& alarmInput, unsigned int alarmInputNo,
+                                     int userID) override;
+    bool GetAllAbstractAlarmInputStructs(std::vector<corvane::AbstractAlarmInputStruct>& alarmInputs,
+                                         int userID) override;
+    bool GetAbstractWirelessAlarmInputStructs(std::vector<corvane::AbstractAlarmInputStruct>& alarmInputs,
+                                              int userID) override;
+    bool GetAbstractHelpAlarmInputStruct(corvane::AbstractAlarmInputStruct& alarmInput, int userID) override;
+    bool GetAbstractDecodeOutputStruct(corvane::AbstractDecodeOutputStruct& decodeOutput, unsigned int decodeOutputNo,
+                                       int userID) override;
+    bool GetAbstractDecodeOutputStructs(std::vector<corvane::AbstractDecodeOutputStruct>& decodeOutputs,
+                                        int userID) override;
+    bool GetAbstractRegionStruct(corvane::AbstractRegionStruct& region, unsigned int regionNo, int userID) override;
+
+    bool DestroyAbstractAlarmOutputCopy(const corvane::IAbstractAlarmOutput* alarmOutput) override;
+    bool DestroyAbstractACSDoorCopy(const corvane::IAbstractACSDoor* door) override;
+    bool DestroyAbstractControllerCopy(const corvane::IAbstractController* controller) override;
+
+private:
+    std::optional<simsite::DeviceInfo> DeviceByGUID(const std::string& deviceGUID) const;
+    std::optional<simsite::DeviceInfo> DeviceByLogin(int userID) const;
+};
+
+}  // namespace DevicePlugins

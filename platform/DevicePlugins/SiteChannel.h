@@ -1,0 +1,52 @@
+#pragma once
+
+#include "DevicePlugins/SiteElement.h"
+#include "logical/PublicInterface/IAbstractChannel.h"
+#include "logical/PublicInterface/IAbstractChannelObserver.h"
+
+#include <cstdint>
+#include <string>
+
+namespace DevicePlugins {
+
+// Online, offline, enabled, disabled, renamed, state changed, removed.
+inline constexpr KindTable kChannelKinds = {
+    corvane::IAbstractChannelObserver::kOnline,
+    corvane::IAbstractChannelObserver::kOffline,
+    corvane::IAbstractChannelObserver::kEnabled,
+    corvane::IAbstractChannelObserver::kDisabled,
+    kNotReported,
+    kNotReported,
+    corvane::IAbstractChannelObserver::kRemoved,
+};
+
+// A channel copy of the site; the cloud channel builds on it, hence the
+// interface parameter.
+template <class Interface>
+class CSiteChannelBase : public CSiteElement<Interface, corvane::IAbstractChannelObserver>
+{
+public:
+    explicit CSiteChannelBase(CElementSource source)
+        : CSiteElement<Interface, corvane::IAbstractChannelObserver>(
+              std::move(source), &corvane::IAbstractChannelObserver::UpdateChannelState, kChannelKinds)
+    {
+    }
+
+    std::uint32_t GetChannelID() const override { return static_cast<std::uint32_t>(this->Element().id); }
+    std::string GetChannelGUID() const override { return this->Source().ElementGUID(); }
+    std::string GetChannelName() const override { return this->Element().name; }
+    std::int32_t GetChannelType() const override { return this->Element().type; }
+    std::int32_t GetChannelNo() const override { return this->Element().number; }
+    bool IsEnable() const override { return this->Element().enabled; }
+    bool IsOnline() const override { return this->Element().online; }
+    corvane::AbstractChannelStruct ToAbstractStruct() const override
+    {
+        return Records::Channel(this->Source().PluginID(), this->View());
+    }
+    // The site's names are the devices' own, so nodes may follow them.
+    bool CanRefreshName() const override { return true; }
+};
+
+using CSiteChannel = CSiteChannelBase<corvane::IAbstractChannel>;
+
+}  // namespace DevicePlugins

@@ -1,0 +1,30 @@
+#include "DevicePlugins/TransportThirdPartyDeviceManager.h"
+
+#include "DevicePlugins/SiteChannel.h"
+#include "DevicePlugins/SiteLookup.h"
+
+#include <memory>
+#include <utility>
+
+namespace DevicePlugins {
+
+CTransportThirdPartyDeviceManager::CTransportThirdPartyDeviceManager(simsite::CSite& site, std::string pluginID)
+    : CSiteManager(site, std::move(pluginID))
+{
+}
+
+bool CTransportThirdPartyDeviceManager::CreateAbstractChannelCopys(std::vector<corvane::IAbstractChannel*>& channels,
+                                                                   unsigned int deviceID)
+{
+    return m_core.ListCopies("CreateAbstractChannelCopys", std::to_string(deviceID),
+                             FindDeviceByID(Site(), simsite::DeviceFamily::ThirdParty, deviceID),
+                             simsite::ElementKind::Channel, channels,
+                             [](CElementSource source) { return std::make_shared<CSiteChannel>(source); });
+}
+
+bool CTransportThirdPartyDeviceManager::DestroyAbstractChannelCopy(const corvane::IAbstractChannel* channel)
+{
+    return m_core.Copies().TakeBack(channel, "DestroyAbstractChannelCopy");
+}
+
+}  // namespace DevicePlugins

@@ -1,0 +1,279 @@
+#include "SimulatedSite/SiteFile.h"
+
+#include "SimulatedSite/Site.h"
+#include "libFoundry/Log.h"
+
+#include <json/json.h>
+
+#include <exception>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+namespace simsite {
+
+namespace {
+
+const char* const kLogger = "SimulatedSite";
+
+struct Description
+{
+    std::vector<CloudAccountInfo> accounts;
+    std::vector<DeviceInfo> devices;
+};
+
+// Reads typed members and keeps the first mistake with where it was found;
+// every read after a mistake is skipped.
+class CReader
+{
+public:
+    const std::string& Error() const { return m_strError; }
+    bool Ok() const { return m_strError.empty(); }
+
+    bool Fail(const std::string& where, const std::string& what)
+    {
+        if (m_strError.empty())
+            m_strError = where + ": " + what;
+        return false;
+    }
+
+    // An absent member leaves out as it is, unless it is required.
+    template <class Value>
+    void Read(const Json::Value& object, const char* key, Value& out, const std::string& where, bool required = false)
+    {
+        if (!Ok())
+            return;
+        if (!object.isMember(key)) {
+            if (required)
+                Fail(where, std::string("\"") + key + "\" is missing");
+            return;
+        }
+        if (!Convert(object[key], out))
+            Fail(where, std::string("\"") + key + "\" has the wrong type");
+    }
+
+    // The items of an array member; an absent member has none.
+    std::vector<Json::Value> Items(const Json::Value& object, const char* key, const std::string& where)
+    {
+        std::vector<Json::Value> items;
+        if (!Ok() || !object.isMember(key))
+            return items;
+        const Json::Value& array = object[key];
+        if (!array.isArray()) {
+            Fail(where, std::string("\"") + key + "\" is not a list");
+            return items;
+        }
+        for (const Json::Value& item : array) {
+            if (!item.isObject()) {
+                Fail(where, std::string("an item of \"") + key + "\" is not an object");
+                return {};
+            }
+            items.push_back(item);
+        }
+        return items;
+    }
+
+private:
+    static bool Convert(const Json::Value& value, std::string& out)
+    {
+        if (!value.isString())
+            return false;
+        out = value.asString();
+        return true;
+    }
+    static bool Convert(const Json::Value& value, int& out)
+    {
+        if (!value.isInt())
+            return false;
+        out = value.asInt();
+        return true;
+    }
+    static bool Convert(const Json::Value& value, std::int64_t& out)
+    {
+        if (!value.isInt64())
+            return false;
+        out = value.asInt64();
+        return true;
+    }
+    static bool Convert(const Json::Value& value, bool& out)
+    {
+        if (!value.isBool())
+            return false;
+        out = value.asBool();
+        return true;
+    }
+    static bool Convert(const Json::Value& value, std::uint16_t& out)
+    {
+        if (!value.isInt() || value.asInt() < 0 || value.asInt() > std::numeric_limits<std::uint16_t>::max())
+            return false;
+        out = static_cast<std::uint16_t>(value.asInt());
+        return true;
+    }
+
+    std::string m_strError;
+};
+
+struct ElementList
+{
+    ElementKind kind;
+    const char* key;
+};
+
+const ElementList kElementLists[] = {
+    {ElementKind::Channel, "channels"},
+    {ElementKind::AlarmInput, "alarmInputs"},
+    {ElementKind::AlarmOutput, "alarmOutputs"},
+    {ElementKind::Door, "doors"},
+    {ElementKind::Zone, "zones"},
+    {ElementKind::Controller, "controllers"},
+};
+
+ElementInfo ReadElement(CReader& reader, const Json::Value& item, const std::string& where)
+{
+    ElementInfo element;
+    reader.Read(item, "number", element.number, where, true);
+    reader.Read(item, "guid", element.guid, where);
+    reader.Read(item, "name", element.name, where);
+    reader.Read(item, "id", element.id, where);
+    reader.Read(item, "type", element.type, where);
+    reader.Read(item, "online", element.online, where);
+    reader.Read(item, "enabled", element.enabled, where);
+    reader.Read(item, "opened", element.opened, where);
+    return element;
+}
+
+DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily family, const std::string& where)
+{
+    DeviceInfo device;
+    device.family = family;
+    reader.Read(item, "name", device.name, where, true);
+    reader.Read(item, "guid", device.guid, where);
+    reader.Read(item, "id", device.id, where);
+    reader.Read(item, "category", device.category, where);
+    reader.Read(item, "address", device.address, where);
+    reader.Read(item, "port", device.port, where);
+    reader.Read(item, "loginID", device.loginID, where);
+    reader.Read(item, "serialNo", device.serialNo, where);
+    reader.Read(item, "model", device.model, where);
+    reader.Read(item, "softwareVersion", device.softwareVersion, where);
+    reader.Read(item, "deviceType", device.deviceType, where);
+    reader.Read(item, "startChannelNo", device.startChannelNo, where);
+    reader.Read(item, "userName", device.userName, where);
+    reader.Read(item, "password", device.password, where);
+    reader.Read(item, "streamKey", device.streamKey, where);
+    reader.Read(item, "encrypted", device.encrypted, where);
+    for (const ElementList& list : kElementLists) {
+        const std::vector<Json::Value> items = reader.Items(item, list.key, where);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::string elementWhere = where + " " + list.key + "[" + std::to_string(i) + "]";
+            device.Elements(list.kind).push_back(ReadElement(reader, items[i], elementWhere));
+        }
+    }
+    return device;
+}
+
+// owner is empty for the document's own lists, else the account holding them.
+void ReadDevices(CReader& reader, const Json::Value& object, const char* key, DeviceFamily family,
+                 const std::string& owner, Description& description, int accountID = -1)
+{
+    const std::string prefix = owner.empty() ? std::string() : owner + " ";
+    const std::vector<Json::Value> items = reader.Items(object, key, owner.empty() ? "document" : owner);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        DeviceInfo device = ReadDevice(reader, items[i], family, prefix + key + "[" + std::to_string(i) + "]");
+        device.accountID = accountID;
+        description.devices.push_back(std::move(device));
+    }
+}
+
+Description ReadDescription(CReader& reader, const Json::Value& root)
+{
+    Description description;
+    if (!root.isObject()) {
+        reader.Fail("document", "not an object");
+        return description;
+    }
+    ReadDevices(reader, root, "devices", DeviceFamily::Marb, "", description);
+    ReadDevices(reader, root, "alarmPanels", DeviceFamily::AlarmPanel, "", description);
+    ReadDevices(reader, root, "thirdPartyDevices", DeviceFamily::ThirdParty, "", description);
+    const std::vector<Json::Value> accounts = reader.Items(root, "cloudAccounts", "document");
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+        const std::string where = "cloudAccounts[" + std::to_string(i) + "]";
+        CloudAccountInfo account;
+        reader.Read(accounts[i], "id", account.id, where, true);
+        reader.Read(accounts[i], "name", account.name, where, true);
+        reader.Read(accounts[i], "userName", account.userName, where);
+        reader.Read(accounts[i], "openUserID", account.openUserID, where);
+        description.accounts.push_back(account);
+        ReadDevices(reader, accounts[i], "devices", DeviceFamily::Cloud, where, description, account.id);
+    }
+    return description;
+}
+
+bool Parse(const std::string& text, Json::Value& root, std::string& error)
+{
+    Json::CharReaderBuilder builder;
+    Json::CharReaderBuilder::strictMode(&builder.settings_);
+    std::istringstream stream(text);
+    return Json::parseFromStream(builder, stream, &root, &error);
+}
+
+bool Fill(CSite& site, const Description& description)
+{
+    for (const CloudAccountInfo& account : description.accounts) {
+        if (!site.AddCloudAccount(account))
+            return false;
+    }
+    for (const DeviceInfo& device : description.devices) {
+        if (!site.AddDevice(device))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CSiteFile::Load(CSite& site, const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        site.ClearDevices();
+        FOUNDRY_LOG_ERROR(kLogger, "Site file %s cannot be read; the site has no devices.", path.c_str());
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return LoadText(site, text.str(), path);
+}
+
+bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string& origin)
+{
+    site.ClearDevices();
+    std::string error;
+    bool loaded = false;
+    // The parser throws on some inputs (nesting too deep); a bad file must
+    // never take the program down.
+    try {
+        Json::Value root;
+        CReader reader;
+        if (!Parse(text, root, error))
+            error = "not well formed: " + error;
+        else if (const Description description = ReadDescription(reader, root); !reader.Ok())
+            error = reader.Error();
+        else if (!Fill(site, description))
+            error = "a device or an account clashes with another (see above)";
+        else
+            loaded = true;
+    } catch (const std::exception& exception) {
+        error = exception.what();
+    }
+    if (!loaded) {
+        site.ClearDevices();
+        FOUNDRY_LOG_ERROR(kLogger, "Site file %s not loaded, the site has no devices: %s", origin.c_str(),
+                          error.c_str());
+    }
+    return loaded;
+}
+
+}  // namespace simsite

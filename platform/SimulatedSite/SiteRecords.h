@@ -1,0 +1,155 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace simsite {
+
+// Which of the client's device managers a device belongs to.
+enum class DeviceFamily
+{
+    Marb,        // the maker's own devices: recorders, cameras, access controllers
+    Cloud,       // devices of a cloud-service account
+    AlarmPanel,  // intrusion-alarm panels
+    ThirdParty,  // other makers' devices reached through a transport protocol
+};
+
+enum class ElementKind
+{
+    Channel,
+    AlarmInput,
+    AlarmOutput,
+    Door,
+    Zone,
+    Controller,
+};
+
+// One element of a device. Every member has an initialiser, so a test can
+// write {"guid", number, "name"} and keep the rest.
+struct ElementInfo
+{
+    // Unique in the site; left empty, the site makes one from the device and
+    // the element's kind and number.
+    std::string guid{};
+    int number = 0;
+    std::string name{};
+    bool online = true;
+    bool enabled = true;
+    // The element's numeric ID on the plug-in side (cloud channels are named
+    // by it); -1 lets the site give one, unique in the site.
+    int id = -1;
+    // Channel, alarm-input or zone type; its meaning is the plug-in's.
+    int type = 0;
+    // Alarm outputs: whether the relay is switched on.
+    bool opened = false;
+};
+
+// A device of the site. The first five members are what the device SDK sees
+// once the device is logged in; the rest describe it for the device-manager
+// plug-ins. Every member has an initialiser, so shorter brace lists still work.
+struct DeviceInfo
+{
+    std::string guid{};
+    std::string name{};
+    std::string address{};
+    std::uint16_t port = 0;
+    // Channels the SDK reports; a device added with a channel list and no
+    // count reports the list's size.
+    int channelCount = 0;
+
+    DeviceFamily family = DeviceFamily::Marb;
+    // Unique within the family; -1 lets the site give one.
+    int id = -1;
+    // A device-category value of the client; -1 takes the family's usual one.
+    int category = -1;
+    // The SDK login handle; -1 while the device is not logged in.
+    int loginID = -1;
+    std::string serialNo{};
+    std::string model{};
+    std::string softwareVersion{};
+    int deviceType = -1;
+    int startChannelNo = 1;
+    std::string userName{};
+    std::string password{};
+    // Cloud devices: the account they belong to, their stream key and whether
+    // their stream is encrypted.
+    int accountID = -1;
+    std::string streamKey{};
+    bool encrypted = false;
+
+    std::vector<ElementInfo> channels{};
+    std::vector<ElementInfo> alarmInputs{};
+    std::vector<ElementInfo> alarmOutputs{};
+    std::vector<ElementInfo> doors{};
+    std::vector<ElementInfo> zones{};
+    std::vector<ElementInfo> controllers{};
+
+    std::vector<ElementInfo>& Elements(ElementKind kind)
+    {
+        switch (kind) {
+            case ElementKind::Channel:
+                return channels;
+            case ElementKind::AlarmInput:
+                return alarmInputs;
+            case ElementKind::AlarmOutput:
+                return alarmOutputs;
+            case ElementKind::Door:
+                return doors;
+            case ElementKind::Zone:
+                return zones;
+            case ElementKind::Controller:
+                break;
+        }
+        return controllers;
+    }
+    const std::vector<ElementInfo>& Elements(ElementKind kind) const
+    {
+        return const_cast<DeviceInfo*>(this)->Elements(kind);
+    }
+};
+
+inline constexpr ElementKind kElementKinds[] = {ElementKind::Channel, ElementKind::AlarmInput, ElementKind::AlarmOutput,
+                                                ElementKind::Door,    ElementKind::Zone,       ElementKind::Controller};
+
+struct CloudAccountInfo
+{
+    int id = -1;
+    std::string name{};
+    std::string userName{};
+    // The account's user on the cloud service's open interface; -1 when unknown.
+    std::int64_t openUserID = -1;
+};
+
+// One element found in the site, with a copy of the device it belongs to.
+struct ElementView
+{
+    DeviceInfo device;
+    ElementKind kind = ElementKind::Channel;
+    ElementInfo element;
+};
+
+enum class ChangeKind
+{
+    Online,
+    Offline,
+    Enabled,
+    Disabled,
+    Renamed,
+    // A state of the element's own (an input's alarm state, a zone's arming);
+    // the change's value carries it.
+    StateChanged,
+    // The element is gone from its device.
+    Removed,
+};
+
+// What the site tells its element listeners after a change.
+struct ElementChange
+{
+    std::string elementGUID;
+    ElementKind kind = ElementKind::Channel;
+    ChangeKind change = ChangeKind::Online;
+    int value = 0;
+};
+
+}  // namespace simsite

@@ -1,0 +1,58 @@
+#include "DevicePlugins/FerrantDeviceManager.h"
+
+#include "DevicePlugins/SiteCall.h"
+#include "TestSite.h"
+#include "logical/PublicInterface/AbstractDeviceStruct.h"
+#include "logical/PublicInterface/AbstractRegionStruct.h"
+#include "logical/PublicInterface/IAbstractRegion.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace DevicePlugins::test;
+using DevicePlugins::CFerrantDeviceManager;
+
+TEST(FerrantDeviceManagerTest, APanelsZonesAreHandedOutAsRegions)
+{
+    simsite::CSite site;
+    BuildTestSite(site);
+    CFerrantDeviceManager manager(site);
+    EXPECT_EQ(manager.GetManagerType(), corvane::DeviceManager::FerrantDevice);
+
+    corvane::AbstractDeviceStruct panel;
+    ASSERT_TRUE(manager.GetAbstractDeviceStructByDeviceID(panel, kPanelID));
+    EXPECT_EQ(panel.DeviceName, "Warehouse Panel");
+    EXPECT_EQ(panel.DeviceCategory, corvane::Device::IntrusionAlarmPanel);
+    EXPECT_FALSE(manager.GetAbstractDeviceStructByDeviceID(panel, kThirdPartyID));
+
+    corvane::AbstractRegionStruct zone;
+    ASSERT_TRUE(manager.GetAbstractZoneStruct(zone, 3));
+    EXPECT_EQ(zone.RegionName, "Office");
+    EXPECT_FALSE(manager.GetAbstractZoneStruct(zone, 4));
+
+    std::vector<corvane::IAbstractRegion*> zones;
+    ASSERT_TRUE(manager.CreateAbstractZoneCopys(zones, kPanelID));
+    ASSERT_EQ(zones.size(), 3u);
+    EXPECT_EQ(zones[1]->GetRegionName(), "Door");
+    EXPECT_EQ(zones[1]->GetRegionNo(), 2);
+    EXPECT_EQ(zones[1]->GetDeviceID(), static_cast<int>(kPanelID));
+    EXPECT_EQ(zones[1]->ToAbstractStruct().RegionGUID, "panel-17-zone-2");
+
+    site.ScriptOutcome("FerrantDevicePlugin.CreateAbstractZoneCopys", simsite::Outcome::Failure(5));
+    std::vector<corvane::IAbstractRegion*> none;
+    EXPECT_FALSE(manager.CreateAbstractZoneCopys(none, kPanelID));
+    EXPECT_EQ(LastError(), (Foundry::Error::_ErrorCode{1, 5}));
+    EXPECT_FALSE(manager.CreateAbstractZoneCopys(none, 18));
+    EXPECT_TRUE(none.empty());
+
+    for (corvane::IAbstractRegion* copy : zones)
+        EXPECT_TRUE(manager.DestroyAbstractRegionCopy(copy));
+    EXPECT_FALSE(manager.DestroyAbstractRegionCopy(zones[0]));
+    EXPECT_EQ(manager.GetHandedOutCopyCount(), 3u);
+    EXPECT_EQ(manager.GetOutstandingCopyCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "DevicePlugins/TransportThirdPartyDeviceManager.h"
+
+#include "DevicePlugins/SiteCall.h"
+#include "TestSite.h"
+#include "logical/PublicInterface/IAbstractChannel.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace DevicePlugins::test;
+using DevicePlugins::CTransportThirdPartyDeviceManager;
+
+TEST(TransportThirdPartyDeviceManagerTest, ChannelsOfADeviceAreListedByItsNumericID)
+{
+    simsite::CSite site;
+    BuildTestSite(site);
+    CTransportThirdPartyDeviceManager manager(site);
+    EXPECT_EQ(manager.GetManagerType(), corvane::DeviceManager::TransportThirdPartyDevice);
+
+    std::vector<corvane::IAbstractChannel*> channels;
+    ASSERT_TRUE(manager.CreateAbstractChannelCopys(channels, kThirdPartyID));
+    ASSERT_EQ(channels.size(), 1u);
+    EXPECT_EQ(channels[0]->GetDeviceName(), "Bay Camera");
+    EXPECT_EQ(channels[0]->GetDeviceCategoty(), corvane::Device::TransportThirdPartyDevice);
+    EXPECT_EQ(channels[0]->GetPluginID(), "TransportDevicePlugin");
+    EXPECT_EQ(channels[0]->ToAbstractStruct().ChannelGUID, "thirdparty-31-channel-1");
+
+    EXPECT_FALSE(manager.CreateAbstractChannelCopys(channels, kPanelID)) << "a panel is no third-party device";
+    EXPECT_EQ(LastError(), (Foundry::Error::_ErrorCode{1, DevicePlugins::kErrorNoSuchDevice}));
+    site.ScriptOutcome("TransportDevicePlugin.CreateAbstractChannelCopys", simsite::Outcome::Failure(8));
+    EXPECT_FALSE(manager.CreateAbstractChannelCopys(channels, kThirdPartyID));
+    EXPECT_EQ(channels.size(), 1u);
+
+    EXPECT_TRUE(manager.DestroyAbstractChannelCopy(channels[0]));
+    EXPECT_FALSE(manager.DestroyAbstractChannelCopy(channels[0]));
+    EXPECT_EQ(manager.GetOutstandingCopyCount(), 0u);
+}
+
+}  // namespace

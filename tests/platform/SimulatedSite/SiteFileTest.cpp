@@ -1,0 +1,170 @@
+#include "SimulatedSite/SiteFile.h"
+
+#include "SimulatedSite/Site.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using simsite::CSite;
+using simsite::CSiteFile;
+using simsite::DeviceFamily;
+
+const char* const kGoodSite = R"({
+  "devices": [
+    { "guid": "REC-1", "id": 5, "name": "Lobby Recorder", "address": "192.0.2.10", "port": 8000,
+      "loginID": 3, "userName": "admin", "serialNo": "SN-1", "softwareVersion": "V4",
+      "channels": [ { "number": 1, "name": "Door" }, { "number": 2, "name": "Desk", "online": false } ],
+      "alarmInputs": [ { "number": 1, "name": "Contact", "type": 1 } ],
+      "alarmOutputs": [ { "number": 1, "name": "Siren", "opened": true } ],
+      "doors": [ { "guid": "DOOR-1", "number": 1, "name": "Front" } ],
+      "zones": [ { "number": 1, "name": "Perimeter" } ],
+      "controllers": [ { "number": 1, "name": "Barrier", "enabled": false } ] }
+  ],
+  "alarmPanels": [ { "id": 17, "name": "Warehouse Panel", "zones": [ { "number": 4, "name": "Dock" } ] } ],
+  "cloudAccounts": [
+    { "id": 2, "name": "Head Office", "openUserID": 9000000000,
+      "devices": [ { "id": 41, "name": "Cloud Camera", "serialNo": "CLD-41", "streamKey": "K",
+                     "channels": [ { "number": 1, "id": 4101 } ] } ] }
+  ],
+  "thirdPartyDevices": [ { "id": 31, "name": "Bay Camera", "channels": [ { "number": 1 } ] } ]
+})";
+
+class SiteFileTest : public ::testing::Test
+{
+protected:
+    std::string Write(const std::string& text)
+    {
+        const std::string path = m_dir.filePath("site.json").toStdString();
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    // The site holds a device from an earlier load, which every load replaces.
+    void SetUp() override { ASSERT_TRUE(CSiteFile::LoadText(m_site, kGoodSite, "earlier")); }
+
+    std::size_t DeviceCount() const
+    {
+        std::size_t count = 0;
+        for (DeviceFamily family :
+             {DeviceFamily::Marb, DeviceFamily::Cloud, DeviceFamily::AlarmPanel, DeviceFamily::ThirdParty})
+            count += m_site.GetDevices(family).size();
+        return count;
+    }
+
+    QTemporaryDir m_dir;
+    CSite m_site;
+};
+
+TEST_F(SiteFileTest, AGoodFileDescribesEveryFamily)
+{
+    ASSERT_TRUE(CSiteFile::Load(m_site, Write(kGoodSite)));
+
+    const auto recorder = m_site.FindDeviceByGUID("REC-1");
+    ASSERT_TRUE(recorder.has_value());
+    EXPECT_EQ(recorder->id, 5);
+    EXPECT_EQ(recorder->loginID, 3);
+    EXPECT_EQ(recorder->address, "192.0.2.10");
+    EXPECT_EQ(recorder->port, 8000);
+    EXPECT_EQ(recorder->userName, "admin");
+    EXPECT_EQ(recorder->softwareVersion, "V4");
+    ASSERT_EQ(recorder->channels.size(), 2u);
+    EXPECT_FALSE(recorder->channels[1].online);
+    EXPECT_EQ(recorder->alarmInputs[0].type, 1);
+    EXPECT_TRUE(recorder->alarmOutputs[0].opened);
+    EXPECT_EQ(recorder->doors[0].guid, "DOOR-1");
+    EXPECT_EQ(recorder->zones[0].name, "Perimeter");
+    EXPECT_FALSE(recorder->controllers[0].enabled);
+
+    const auto panel = m_site.FindDeviceByID(DeviceFamily::AlarmPanel, 17);
+    ASSERT_TRUE(panel.has_value());
+    EXPECT_EQ(panel->zones[0].guid, "panel-17-zone-4");
+
+    const auto account = m_site.FindCloudAccount(2);
+    ASSERT_TRUE(account.has_value());
+    EXPECT_EQ(account->name, "Head Office");
+    EXPECT_EQ(account->openUserID, 9000000000);
+    const auto cloudDevice = m_site.FindDeviceByID(DeviceFamily::Cloud, 41);
+    ASSERT_TRUE(cloudDevice.has_value());
+    EXPECT_EQ(cloudDevice->accountID, 2);
+    EXPECT_EQ(cloudDevice->category, 100);
+    EXPECT_EQ(cloudDevice->channels[0].id, 4101);
+
+    EXPECT_EQ(m_site.GetDevices(DeviceFamily::ThirdParty).size(), 1u);
+}
+
+TEST_F(SiteFileTest, ABadFileIsLoggedAndLeavesAnEmptySite)
+{
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"not JSON", "{ \"devices\": [", "not well formed"},
+        {"empty", "", "not well formed"},
+        {"not an object", "[1, 2]", "not an object"},
+        {"device list of the wrong type", R"({"devices": {}})", "\"devices\" is not a list"},
+        {"device that is not an object", R"({"devices": [7]})", "is not an object"},
+        {"device without a name", R"({"devices": [{"guid": "A"}]})", "devices[0]: \"name\" is missing"},
+        {"port out of range", R"({"devices": [{"name": "A", "port": 70000}]})", "\"port\" has the wrong type"},
+        {"flag of the wrong type", R"({"devices": [{"name": "A", "channels": [{"number": 1, "online": "yes"}]}]})",
+         "devices[0] channels[0]: \"online\" has the wrong type"},
+        {"element without a number", R"({"alarmPanels": [{"name": "P", "zones": [{"name": "Z"}]}]})",
+         "\"number\" is missing"},
+        {"account without an ID", R"({"cloudAccounts": [{"name": "A"}]})", "cloudAccounts[0]: \"id\" is missing"},
+        {"devices that clash", R"({"devices": [{"name": "A", "guid": "X"}, {"name": "B", "guid": "X"}]})", "clashes"},
+        {"nesting too deep", std::string(5000, '[') + std::string(5000, ']'), "not loaded"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(CSiteFile::LoadText(m_site, kGoodSite, "earlier")) << c.name;
+        corvane::test::LogCapture log;
+        EXPECT_FALSE(CSiteFile::Load(m_site, Write(c.text))) << c.name;
+        EXPECT_EQ(DeviceCount(), 0u) << c.name;
+        EXPECT_TRUE(m_site.GetCloudAccounts().empty()) << c.name;
+        EXPECT_TRUE(log.Contains(c.logged)) << c.name << ": " << log.Text();
+    }
+}
+
+TEST_F(SiteFileTest, AMissingFileIsLoggedAndLeavesAnEmptySite)
+{
+    corvane::test::LogCapture log;
+    const std::string path = m_dir.filePath("none.json").toStdString();
+    EXPECT_FALSE(CSiteFile::Load(m_site, path));
+    EXPECT_EQ(DeviceCount(), 0u);
+    EXPECT_TRUE(log.Contains(path + " cannot be read")) << log.Text();
+}
+
+// The demo site beside the executable is the one in resources/.
+TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
+{
+    const std::filesystem::path demo =
+        std::filesystem::path(__FILE__).parent_path() / "../../../resources/DemoSite.json";
+    corvane::test::LogCapture log;
+    ASSERT_TRUE(CSiteFile::Load(m_site, demo.string())) << log.Text();
+
+    const auto recorders = m_site.GetDevices(DeviceFamily::Marb);
+    ASSERT_EQ(recorders.size(), 3u);
+    for (const simsite::DeviceInfo& device : recorders) {
+        EXPECT_FALSE(device.guid.empty()) << device.name;
+        EXPECT_GE(device.loginID, 0) << device.name << " is logged in";
+        EXPECT_TRUE(device.password.empty()) << "the shipped file holds no password";
+    }
+    EXPECT_EQ(recorders[0].channels.size(), 8u);
+    EXPECT_FALSE(recorders[0].alarmOutputs.empty());
+    EXPECT_FALSE(recorders[2].doors.empty()) << "the access controller";
+    EXPECT_EQ(m_site.GetDevices(DeviceFamily::AlarmPanel).at(0).zones.size(), 6u);
+    EXPECT_EQ(m_site.GetCloudAccounts().size(), 1u);
+    EXPECT_EQ(m_site.GetDevices(DeviceFamily::Cloud).size(), 1u);
+    EXPECT_EQ(m_site.GetDevices(DeviceFamily::ThirdParty).size(), 1u);
+}
+
+}  // namespace
