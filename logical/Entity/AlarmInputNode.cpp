@@ -164,15 +164,13 @@ bool CAlarmInputNode::MatchAbstractAlarmInput(const IAbstractAlarmInput* element
 
 bool CAlarmInputNode::AttachAbsAlarmInput(IAbstractAlarmInput* element)
 {
-    std::unique_lock<ElementLock> lock(m_lock);
-    if (!element || m_pElement) {
+    const bool bound = element && BindElement(element, [this](IAbstractAlarmInput& attached) {
+        attached.RegisterObserver(this);
+        m_bOnline.store(attached.IsOnline());
+    });
+    if (!bound)
         SetEntityError(EntityError::kInvalidParameter);
-        return false;
-    }
-    m_pElement = element;
-    element->RegisterObserver(this);
-    m_bOnline.store(element->IsOnline());
-    return true;
+    return bound;
 }
 
 bool CAlarmInputNode::GetEvent(TriggerActionStruct& action, Event::EventType type) const
@@ -195,8 +193,8 @@ void CAlarmInputNode::Invalid()
 
 void CAlarmInputNode::ReleaseElement()
 {
-    DetachElement([this](IAbstractAlarmInput* element) {
-        element->UnregisterObserver(this);
+    UnbindElement([this](IAbstractAlarmInput& element) { element.UnregisterObserver(this); },
+                  [this](IAbstractAlarmInput* element) {
         m_bOnline.store(false);
         if (!Registry().DestroyAlarmInputCopy(element))
             FOUNDRY_LOG_ERROR(kLogger, "Alarm input %u: no device manager took its element back.", GetID());

@@ -121,13 +121,6 @@ bool CCamera::IsOnline() const
     return GetDeviceCategoty() == Device::TransportThirdPartyDevice || m_bOnline.load();
 }
 
-template <class Result, class Getter>
-Result CCamera::AskElement(Getter ask, Result noElement) const
-{
-    std::shared_lock<ElementLock> lock(m_lock);
-    return m_pElement ? ask(*m_pElement) : noElement;
-}
-
 std::int32_t CCamera::GetChannelNo() const
 {
     return AskElement([](const IAbstractChannel& e) { return e.GetChannelNo(); }, -1);
@@ -400,13 +393,11 @@ bool CCamera::AttachChannel(IAbstractChannel* element)
 {
     if (!element)
         return false;
-    std::unique_lock<ElementLock> lock(m_lock);
-    if (m_pElement)
-        return RefuseValue();
-    m_pElement = element;
-    element->RegisterObserver(this);
-    TakeElementState(*element);
-    return true;
+    const bool bound = BindElement(element, [this](IAbstractChannel& channel) {
+        channel.RegisterObserver(this);
+        TakeElementState(channel);
+    });
+    return bound || RefuseValue();
 }
 
 void CCamera::TakeElementState(const IAbstractChannel& element)
@@ -515,8 +506,8 @@ void CCamera::Invalid()
 
 void CCamera::ReleaseElement()
 {
-    DetachElement([this](IAbstractChannel* element) {
-        element->UnregisterObserver(this);
+    UnbindElement([this](IAbstractChannel& element) { element.UnregisterObserver(this); },
+                  [this](IAbstractChannel* element) {
         if (!Registry().DestroyChannelCopy(element))
             FOUNDRY_LOG_ERROR("Logical", "camera %u: no device manager took its channel copy back", GetID());
     });

@@ -152,10 +152,16 @@ public:
     void AddToNotifyQueue(const ICameraObserver::Param& param) { m_observers.AddToNotifyQueue(param); }
     void NotifyObserversEIT(const ICameraObserver::Param& param) { m_observers.NotifyObserversEIT(param); }
 
-private:
+protected:
     // Calls ask(element) under the read lock, or returns noElement.
     template <class Result, class Getter>
-    Result AskElement(Getter ask, Result noElement) const;
+    Result AskElement(Getter ask, Result noElement) const
+    {
+        std::shared_lock<ElementLock> lock(m_lock);
+        return m_pElement ? ask(*m_pElement) : noElement;
+    }
+
+private:
     // Stores value and writes it with update(value, ID) when it differs.
     template <class Value, class Update>
     void StoreSetting(Value& field, Value value, Update update);

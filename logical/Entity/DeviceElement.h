@@ -75,9 +75,44 @@ protected:
         return common;
     }
 
+    // Makes element the node's, unless one is attached already, then calls
+    // registerWith(element). Registering happens outside the element lock: a
+    // plug-in may be in the middle of a report that reads the node.
+    template <class Register>
+    bool BindElement(ElementInterface* element, Register&& registerWith)
+    {
+        std::lock_guard<std::mutex> attach(m_attachMutex);
+        {
+            std::unique_lock<ElementLock> lock(m_lock);
+            if (m_element)
+                return false;
+            m_element = element;
+        }
+        registerWith(*element);
+        return true;
+    }
+
+    // Calls unregister(element) outside the element lock (a plug-in waits
+    // there for a report in progress, which may read the node), then takes
+    // the element off and passes it to giveBack.
+    template <class Unregister, class GiveBack>
+    void UnbindElement(Unregister&& unregister, GiveBack&& giveBack)
+    {
+        std::lock_guard<std::mutex> attach(m_attachMutex);
+        ElementInterface* element;
+        {
+            std::shared_lock<ElementLock> lock(m_lock);
+            element = m_element;
+        }
+        if (!element)
+            return;
+        unregister(*element);
+        DetachElement(std::forward<GiveBack>(giveBack));
+    }
+
     // Under the exclusive lock, takes the element off the node and passes it
-    // to giveBack (which unregisters the node and hands the copy back to its
-    // manager), so no question can reach it any more.
+    // to giveBack (which hands the copy back to its manager), so no question
+    // can reach it any more.
     template <class GiveBack>
     void DetachElement(GiveBack&& giveBack)
     {
@@ -96,6 +131,8 @@ private:
 
     ElementInterface*& m_element;
     ElementLock& m_lock;
+    // Serialises binding and unbinding, which call the element outside m_lock.
+    std::mutex m_attachMutex;
 };
 
 }  // namespace corvane

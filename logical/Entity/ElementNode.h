@@ -161,13 +161,8 @@ public:
     void Invalid()
     {
         InvalidHostGroup();
-        std::lock_guard<std::mutex> attach(m_attachMutex);
-        if (!m_pElement)
-            return;
-        // Outside the element lock: a plug-in waits in UnregisterObserver for
-        // a running callback, and a name change needs that lock.
-        m_pElement->UnregisterObserver(this);
-        this->DetachElement([this](Element* element) { GiveBack(element); });
+        this->UnbindElement([this](Element& element) { element.UnregisterObserver(this); },
+                            [this](Element* element) { GiveBack(element); });
     }
 
 protected:
@@ -224,30 +219,18 @@ protected:
     {
         if (!element)
             return false;
-        std::lock_guard<std::mutex> attach(m_attachMutex);
-        {
-            std::unique_lock<ElementLock> lock(m_lock);
-            if (m_pElement) {
-                SetEntityError(EntityError::kInvalidParameter);
-                return false;
-            }
-            m_pElement = element;
-        }
-        RegisterWithElementNTS();
-        return true;
+        if (this->BindElement(element, [this](Element& attached) { RegisterWith(attached); }))
+            return true;
+        SetEntityError(EntityError::kInvalidParameter);
+        return false;
     }
 
-    // Registers with the attached element and reads its state. The element may
-    // call back at once from its own thread, so the node must be fully built
-    // and the element lock free. The caller holds the attach mutex or is the
-    // constructor.
+    // Registers with the element once the node is built (the constructor's
+    // element): it may call back at once from its own thread.
     void RegisterWithElementNTS()
     {
-        if (!m_pElement)
-            return;
-        m_pElement->RegisterObserver(this);
-        if constexpr (Traits::kCachesOnline)
-            m_bOnline = Traits::OnlineOf(*m_pElement);
+        if (m_pElement)
+            RegisterWith(*m_pElement);
     }
 
     // On the plug-in's thread.
@@ -298,6 +281,14 @@ private:
     {
     }
 
+    // Registers with the element and reads its state, outside the element lock.
+    void RegisterWith(Element& element)
+    {
+        element.RegisterObserver(this);
+        if constexpr (Traits::kCachesOnline)
+            m_bOnline = Traits::OnlineOf(element);
+    }
+
     // Under the exclusive lock; the copy is never touched afterwards.
     void GiveBack(Element* element) const
     {
@@ -318,9 +309,6 @@ private:
     std::atomic<bool> m_bOnline{false};
     Element* m_pElement;
     mutable ElementLock m_lock;
-    // Serialises attaching and giving back, which call the element outside
-    // the element lock.
-    std::mutex m_attachMutex;
 };
 
 }  // namespace corvane

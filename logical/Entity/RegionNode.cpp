@@ -160,15 +160,13 @@ bool CRegionNode::MatchAbstractRegion(const IAbstractRegion* element) const
 
 bool CRegionNode::AttachAbsRegion(IAbstractRegion* element)
 {
-    std::unique_lock<ElementLock> lock(m_lock);
-    if (!element || m_pElement) {
+    const bool bound = element && BindElement(element, [this](IAbstractRegion& attached) {
+        attached.RegisterObserver(this);
+        m_bOnline.store(attached.IsOnline());
+    });
+    if (!bound)
         SetEntityError(EntityError::kInvalidParameter);
-        return false;
-    }
-    m_pElement = element;
-    element->RegisterObserver(this);
-    m_bOnline.store(element->IsOnline());
-    return true;
+    return bound;
 }
 
 bool CRegionNode::GetEvent(TriggerMultiCameraActionStruct& action, Event::EventType type) const
@@ -191,8 +189,8 @@ void CRegionNode::Invalid()
 
 void CRegionNode::ReleaseElement()
 {
-    DetachElement([this](IAbstractRegion* element) {
-        element->UnregisterObserver(this);
+    UnbindElement([this](IAbstractRegion& element) { element.UnregisterObserver(this); },
+                  [this](IAbstractRegion* element) {
         m_bOnline.store(false);
         if (!Registry().DestroyRegionCopy(element))
             FOUNDRY_LOG_ERROR(kLogger, "Region %u: no device manager took its element back.", GetID());

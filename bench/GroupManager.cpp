@@ -1,0 +1,115 @@
+// The resource tree at site scale: start-up load of 256 groups holding 4,096
+// cameras from the database, and the alarm path's camera look-up by channel
+// GUID with 1,024 and 4,096 cameras.
+#include <benchmark/benchmark.h>
+#include <QTemporaryDir>
+
+#include "libFoundry/MessageLoopWorkThread.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Common/CustomConfig.h"
+#include "logical/Common/EntityDBConn.h"
+#include "logical/Entity/DatabaseSession/CameraSession.h"
+#include "logical/Entity/DatabaseSession/GroupSession.h"
+#include "logical/Entity/GroupManager.h"
+
+namespace {
+
+constexpr std::uint32_t kGroupCount = 256;
+
+corvane::CGroupManager& Manager()
+{
+    return *Foundry::CSingleton<corvane::CGroupManager>::Instance();
+}
+
+std::string ChannelGUID(std::uint32_t cameraID)
+{
+    return "{0F6C2D9A-3E1B-4C7D-8A5F-" + std::to_string(100000000000ull + cameraID) + "}";
+}
+
+// A stored tree of 256 groups sharing the cameras out evenly.
+void StoreTree(std::uint32_t cameraCount)
+{
+    auto* db = Foundry::CSingleton<corvane::CEntityDBConn>::Instance();
+    db->Execute("DELETE FROM Camera");
+    db->Execute("DELETE FROM Grouping");
+    corvane::GroupSession::Begin();
+    for (std::uint32_t id = 1; id <= kGroupCount; ++id) {
+        corvane::GroupInfo group;
+        group.ID = id;
+        group.Name = "Group " + std::to_string(id);
+        corvane::GroupSession::Insert(group);
+    }
+    for (std::uint32_t id = 1; id <= cameraCount; ++id) {
+        corvane::CameraInfo camera;
+        camera.ID = id;
+        camera.GroupID = 1 + (id - 1) % kGroupCount;
+        camera.Sequence = static_cast<std::int32_t>((id - 1) / kGroupCount);
+        camera.Name = "Camera " + std::to_string(id);
+        camera.ChannelID = id;
+        camera.PID = "plugin.marb";
+        camera.ChannelGUID = ChannelGUID(id);
+        corvane::CameraSession::Insert(camera);
+    }
+    corvane::GroupSession::Commit();
+}
+
+void BM_LoadTree(benchmark::State& state)
+{
+    const auto cameraCount = static_cast<std::uint32_t>(state.range(0));
+    StoreTree(cameraCount);
+    for (auto _ : state) {
+        Manager().InitManager();
+        if (Manager().GetCurrentCameraCount() != cameraCount)
+            state.SkipWithError("the cameras did not all load");
+        state.PauseTiming();
+        Manager().UninitManager();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * cameraCount);
+}
+
+void BM_FindCameraByChannelGUID(benchmark::State& state)
+{
+    const auto cameraCount = static_cast<std::uint32_t>(state.range(0));
+    StoreTree(cameraCount);
+    Manager().InitManager();
+    std::vector<std::string> guids;
+    for (std::uint32_t id = 1; id <= cameraCount; id += 97)
+        guids.push_back(ChannelGUID(id));
+    std::size_t next = 0;
+    for (auto _ : state) {
+        corvane::CGroupManager::GroupPtr group;
+        corvane::CGroupManager::CameraPtr camera;
+        if (!Manager().FindGroupAndCameraByIChannelGUID(group, camera, guids[next], "plugin.marb"))
+            state.SkipWithError("a camera was not found");
+        next = (next + 1) % guids.size();
+        benchmark::DoNotOptimize(camera.get());
+    }
+    Manager().UninitManager();
+}
+
+BENCHMARK(BM_LoadTree)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindCameraByChannelGUID)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The databases open on first use: point them at a scratch directory first.
+    QTemporaryDir dataDir;
+    if (!dataDir.isValid())
+        return 1;
+    qputenv("CORVANE_DATA_DIR", dataDir.path().toUtf8());
+    Foundry::CSingleton<corvane::CCustomConfig>::Instance()->Init(
+        kGroupCount, 4096, 256, corvane::CCustomConfig::kUnchanged, corvane::CCustomConfig::kUnchanged,
+        corvane::CCustomConfig::kUnchanged, nullptr);
+    auto* notify = Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance();
+    notify->Start();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    notify->Stop();
+    return 0;
+}
