@@ -25,6 +25,8 @@ enum SplitType : std::int32_t
 // Every view keeps one camera slot per window of the largest fixed layout.
 constexpr std::size_t kCameraSlotCount = 64;
 constexpr std::uint32_t kEmptySlot = 0xFFFFFFFF;
+// The ID of a layout that no CustomSplit row holds.
+constexpr std::uint32_t kNoCustomSplit = 0xFFFFFFFF;
 
 }  // namespace View
 
@@ -44,10 +46,11 @@ struct GridPosition
     bool operator!=(const GridPosition& other) const { return !(*this == other); }
 };
 
-// A free grid layout; ID is all bits set while no CustomSplit row holds it.
+// A free grid layout; ID is View::kNoCustomSplit while no CustomSplit row
+// holds it.
 struct CustomSplitStruct
 {
-    std::uint32_t ID = 0xFFFFFFFF;
+    std::uint32_t ID = View::kNoCustomSplit;
     std::int32_t GridNum = 0;
     std::int32_t RowStretch = 0;
     std::int32_t ColumnStretch = 0;
