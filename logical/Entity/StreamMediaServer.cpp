@@ -1,20 +1,51 @@
 #include "logical/Entity/StreamMediaServer.h"
 
-#include "libFoundry/MessageLoopWorkThread.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Entity/DatabaseSession/StreamMediaServerSession.h"
+#include "logical/Entity/EntityError.h"
+#include "logical/Entity/SMSManager.h"
 
 namespace corvane {
 
 CStreamMediaServer::CStreamMediaServer(std::uint32_t id, const std::string& name, const std::string& address,
-                                       std::uint16_t port)
-    : m_nID(id), m_strName(name), m_strAddress(address), m_nPort(port)
+                                       std::uint16_t port, Stream::ProtocolType protocol)
+    : CEntity(id), m_strName(name), m_strAddress(address), m_nPort(port), m_eProtocolType(protocol)
 {
 }
 
-CStreamMediaServer::~CStreamMediaServer()
+StreamMediaServerStruct CStreamMediaServer::ToStruct() const
 {
-    m_lstObservers.Clear();
-    m_factory.RevokeAll();
+    return {GetID(), m_strName, m_strAddress, m_nPort, m_eProtocolType};
+}
+
+bool CStreamMediaServer::ModifyBasicInfo(const std::string& name, const std::string& address, std::uint16_t port)
+{
+    KPX_Guard lock(m_mutex);
+    if (address.empty() || port == 0) {
+        SetEntityError(EntityError::kInvalidParameter);
+        return false;
+    }
+    const bool loginChanged = address != m_strAddress || port != m_nPort;
+    if (loginChanged && Foundry::CSingleton<CSMSManager>::Instance()->FindSameLoginParam(name, address, port, -1)) {
+        SetEntityError(EntityError::kSameSMSLoginParam);
+        return false;
+    }
+    if (!loginChanged && name == m_strName)
+        return true;
+    m_strName = name;
+    m_strAddress = address;
+    m_nPort = port;
+    SaveNTS(IStreamMediaServerObserver::kBasicInfoChanged);
+    return true;
+}
+
+void CStreamMediaServer::ModifyProtocolType(Stream::ProtocolType protocol)
+{
+    KPX_Guard lock(m_mutex);
+    if (protocol == m_eProtocolType)
+        return;
+    m_eProtocolType = protocol;
+    SaveNTS(IStreamMediaServerObserver::kProtocolTypeChanged);
 }
 
 void CStreamMediaServer::SetAuthEnabled(bool enabled)
@@ -22,33 +53,27 @@ void CStreamMediaServer::SetAuthEnabled(bool enabled)
     if (m_bAuthEnabled == enabled)
         return;
     m_bAuthEnabled = enabled;
-    AddToNotifyQueue({m_nID, IStreamMediaServerObserver::kAuthEnabledChanged});
+    AddToNotifyQueue({GetID(), IStreamMediaServerObserver::kAuthEnabledChanged});
 }
 
-bool CStreamMediaServer::RegisterObserver(IStreamMediaServerObserver* observer)
+bool CStreamMediaServer::SetRemoteConfig(std::uint16_t /*first*/, std::uint16_t /*second*/, std::uint16_t /*third*/,
+                                         std::uint16_t /*fourth*/)
 {
-    return m_lstObservers.Register(observer);
+    // Nothing can be set yet; the lock is taken as by every change of the server.
+    KPX_Guard lock(m_mutex);
+    return false;
 }
 
-bool CStreamMediaServer::AsyncUnregisterObserver(IStreamMediaServerObserver* observer)
+bool CStreamMediaServer::GetRemoteConfig(std::uint16_t& /*first*/, std::uint16_t& /*second*/,
+                                         std::uint16_t& /*third*/) const
 {
-    return m_lstObservers.AsyncUnregister(observer);
+    return false;
 }
 
-bool CStreamMediaServer::SyncUnregisterObserver(IStreamMediaServerObserver* observer)
+void CStreamMediaServer::SaveNTS(IStreamMediaServerObserver::ChangeKind kind)
 {
-    return m_lstObservers.SyncUnregister(observer);
-}
-
-void CStreamMediaServer::AddToNotifyQueue(const IStreamMediaServerObserver::Param& param)
-{
-    Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance()->PostTask(
-        m_factory.NewRunnableMethod(&CStreamMediaServer::NotifyObserversEIT, param));
-}
-
-void CStreamMediaServer::NotifyObserversEIT(const IStreamMediaServerObserver::Param& param)
-{
-    m_lstObservers.Notify(&IStreamMediaServerObserver::UpdateSMSState, param);
+    StreamMediaServerSession::UpdateBasicInfo(m_strName, m_strAddress, m_nPort, m_eProtocolType, GetID());
+    AddToNotifyQueue({GetID(), kind});
 }
 
 }  // namespace corvane

@@ -8,6 +8,7 @@
 
 #include <QTimer>
 
+#include "DatabaseTest.h"
 #include "RunningLoops.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Entity/SMSManager.h"
@@ -38,7 +39,8 @@ private:
     std::vector<std::uint32_t> m_serverIDs;
 };
 
-class SMSProbeTest : public ::testing::Test
+// The manager stores its servers in the entity database.
+class SMSProbeTest : public corvane::test::DatabaseTest
 {
 protected:
     void TearDown() override
@@ -49,6 +51,7 @@ protected:
             server->SyncUnregisterObserver(&m_observer);
             Manager()->DeleteStreamMediaServer(server->GetID());
         }
+        DatabaseTest::TearDown();
     }
 
     static CSMSManager* Manager() { return Foundry::CSingleton<CSMSManager>::Instance(); }
