@@ -17,7 +17,7 @@ struct EncpyKeyConfig
 // "config2.xml" (element EP_SOLUTION); the solutions' numbers and keys come
 // from the key file shipped beside the program, "EncpyKeys.xml", so that no
 // key is built into the code. A missing or broken key file leaves every key
-// empty, which makes the logical start skip the SDK key step.
+// empty; the logical start then leaves the SDK's key field as it is.
 class EncpyLoader
 {
 public:
