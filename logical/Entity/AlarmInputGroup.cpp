@@ -54,8 +54,8 @@ bool CAlarmInputGroup::CreateAlarmInputByOrder(std::vector<IAbstractAlarmInput*>
                                                const std::vector<IAbstractAlarmInput*>& elements)
 {
     matched.clear();
+    CEntityTransaction transaction;
     std::unique_lock<std::shared_mutex> lock(m_lock);
-    AlarmInputNodeSession::Begin();
     auto nextID = static_cast<std::uint32_t>(AlarmInputNodeSession::QueryMaxID());
     std::list<AlarmInputPtr> ordered;
     for (IAbstractAlarmInput* element : elements) {
@@ -88,7 +88,6 @@ bool CAlarmInputGroup::CreateAlarmInputByOrder(std::vector<IAbstractAlarmInput*>
     ordered.splice(ordered.end(), m_lstNodes);
     m_lstNodes.swap(ordered);
     RenumberNTS(0);
-    AlarmInputNodeSession::Commit();
     return true;
 }
 

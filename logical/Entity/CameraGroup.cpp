@@ -137,8 +137,8 @@ bool CCameraGroup::CreateCamerasByChanOrder(std::vector<IAbstractChannel*>& notC
                                             const std::vector<IAbstractChannel*>& channels)
 {
     notCreated.clear();
+    CEntityTransaction transaction;
     std::unique_lock<std::shared_mutex> lock(m_lock);
-    CameraSession::Begin();
 
     std::vector<CameraPtr> unlisted;
     for (const CameraPtr& camera : m_lstNodes) {
@@ -179,8 +179,6 @@ bool CCameraGroup::CreateCamerasByChanOrder(std::vector<IAbstractChannel*>& notC
     ordered.splice(ordered.end(), m_lstNodes);
     m_lstNodes.swap(ordered);
     RenumberNTS(0);
-
-    CameraSession::Commit();
     return true;
 }
 
@@ -215,6 +213,7 @@ CCameraGroup::CameraPtr CCameraGroup::FindCameraByIChannelID(std::uint32_t chann
 
 void CCameraGroup::RemoveSMSID(std::uint32_t smsID)
 {
+    CEntityTransaction transaction;
     std::shared_lock<std::shared_mutex> lock(m_lock);
     for (const auto& entry : m_mapNodes) {
         if (entry.second->GetSMSID() == smsID)

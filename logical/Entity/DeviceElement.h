@@ -110,14 +110,18 @@ protected:
         DetachElement(std::forward<GiveBack>(giveBack));
     }
 
-    // Under the exclusive lock, takes the element off the node and passes it
-    // to giveBack (which hands the copy back to its manager), so no question
-    // can reach it any more.
+    // Takes the element off the node under the exclusive lock, so no question
+    // can reach it any more, then passes it to giveBack, which hands the copy
+    // back to its manager outside the lock (the manager has locks of its own).
     template <class GiveBack>
     void DetachElement(GiveBack&& giveBack)
     {
-        std::unique_lock<ElementLock> lock(m_lock);
-        if (ElementInterface* element = std::exchange(m_element, nullptr))
+        ElementInterface* element;
+        {
+            std::unique_lock<ElementLock> lock(m_lock);
+            element = std::exchange(m_element, nullptr);
+        }
+        if (element)
             giveBack(element);
     }
 

@@ -289,7 +289,7 @@ private:
             m_bOnline = Traits::OnlineOf(element);
     }
 
-    // Under the exclusive lock; the copy is never touched afterwards.
+    // The copy is off the node already and never touched afterwards.
     void GiveBack(Element* element) const
     {
         IAbstractMarbDeviceManager* manager =

@@ -9,6 +9,7 @@
 #include "logical/Entity/DatabaseSession/CameraSession.h"
 #include "logical/Entity/DatabaseSession/GroupSession.h"
 #include "logical/Entity/DestroyEntityTask.h"
+#include "logical/Entity/EntityTransaction.h"
 
 namespace corvane {
 
@@ -52,6 +53,7 @@ void CGroupManager::InitManager()
         if (m_bInitialised)
             return;
     }
+    CEntityTransaction transaction;
     GroupSession::Query(rows);
     std::unique_lock<std::shared_mutex> lock(m_lock);
     if (m_bInitialised)
@@ -69,11 +71,11 @@ void CGroupManager::InitManager()
 
 void CGroupManager::UninitManager()
 {
+    CEntityTransaction transaction;
     std::unique_lock<std::shared_mutex> lock(m_lock);
     if (!m_bInitialised)
         return;
     m_lstGroups.clear();
-    GroupSession::Begin();
     while (!m_mapGroups.empty()) {
         GroupPtr group = std::move(m_mapGroups.begin()->second);
         m_mapGroups.erase(m_mapGroups.begin());
@@ -81,23 +83,23 @@ void CGroupManager::UninitManager()
         group->DetachAllElementsNTS();
         group->SaveSequence();
     }
-    GroupSession::Commit();
     m_bInitialised = false;
 }
 
 void CGroupManager::DetachAllElements()
 {
+    CEntityTransaction transaction;
     std::shared_lock<std::shared_mutex> lock(m_lock);
-    GroupSession::Begin();
     for (const auto& entry : m_mapGroups) {
         entry.second->SaveElementsOrders();
         entry.second->DetachAllElementsNTS();
     }
-    GroupSession::Commit();
 }
 
 CGroupManager::GroupPtr CGroupManager::CreateGroup(const std::string& name, bool isThirdParty, std::uint64_t position)
 {
+    // The new ID is the table's largest plus one until the row is in.
+    CEntityTransaction transaction;
     if (FindGroupByName(name)) {
         SetEntityError(EntityError::kGroupNameExists);
         return nullptr;
@@ -125,12 +127,11 @@ CGroupManager::GroupPtr CGroupManager::CreateGroup(const std::string& name, bool
 
 bool CGroupManager::DeleteGroup(std::uint32_t groupID)
 {
+    CEntityTransaction transaction;
     std::unique_lock<std::shared_mutex> lock(m_lock);
-    GroupSession::Begin();
     auto found = m_mapGroups.find(groupID);
     if (found == m_mapGroups.end()) {
         SetEntityError(EntityError::kGroupNotFound);
-        GroupSession::Commit();
         return false;
     }
     GroupPtr group = found->second;
@@ -153,8 +154,6 @@ bool CGroupManager::DeleteGroup(std::uint32_t groupID)
     DestroyEntityLater(group.get());
     GroupSession::Remove(groupID);
     AddToNotifyQueue(GroupChange(IGroupManagerObserver::kGroupDeleted, groupID, kEnd));
-    group.reset();
-    GroupSession::Commit();
     return true;
 }
 
@@ -313,13 +312,12 @@ std::string CGroupManager::CreatGroupBySize(std::uint32_t number, const std::str
 template <class Visit>
 void CGroupManager::ForEachGroupInTransaction(Visit&& visit)
 {
+    CEntityTransaction transaction;
     std::shared_lock<std::shared_mutex> lock(m_lock);
-    GroupSession::Begin();
     for (const auto& entry : m_mapGroups) {
         GroupPtr group = entry.second;
         visit(*group);
     }
-    GroupSession::Commit();
 }
 
 namespace {

@@ -9,7 +9,7 @@
 #include "libFoundry/Log.h"
 #include "logical/Common/CustomConfig.h"
 #include "logical/Common/InterfaceSet.h"
-#include "logical/Entity/DatabaseSession/GroupSession.h"
+#include "logical/Entity/EntityTransaction.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/PublicInterface/AbstractSkyletAccountStruct.h"
 #include "logical/PublicInterface/AbstractSkyletStruct.h"
@@ -37,17 +37,6 @@ _ErrorCode ClientError(EntityError code)
 {
     return {Foundry::Error::kSourceClient, static_cast<std::int32_t>(code)};
 }
-
-// The import-wide transaction, committed on every way out: nothing an import
-// created is rolled back.
-class CImportTransaction
-{
-public:
-    CImportTransaction() { GroupSession::Begin(); }
-    ~CImportTransaction() { GroupSession::Commit(); }
-    CImportTransaction(const CImportTransaction&) = delete;
-    CImportTransaction& operator=(const CImportTransaction&) = delete;
-};
 
 // What an element that reached its kind's total does to the record.
 enum class LimitRecord
@@ -294,7 +283,7 @@ bool CGroupManager::ImportDevice2Group(std::uint32_t deviceID, const std::string
 bool CGroupManager::ImportMarbDevice2Group(IAbstractMarbDeviceManager* manager, const std::string& deviceGUID,
                                            const std::string& pluginID, bool flag)
 {
-    CImportTransaction transaction;
+    CEntityTransaction transaction;
     CDeviceImport import(
         *this, ImportRecord(IGroupManagerObserver::kImportFinished, IGroupManagerObserver::kNoID, deviceGUID, pluginID),
         IGroupManagerObserver::kImportFailed, false);
@@ -418,7 +407,7 @@ bool CGroupManager::ImportMarbDevice2Group(IAbstractMarbDeviceManager* manager, 
 bool CGroupManager::ImportSkylet2Group(IAbstractSkyletManager* manager, std::uint32_t deviceID,
                                        const std::string& pluginID, bool flag)
 {
-    CImportTransaction transaction;
+    CEntityTransaction transaction;
     CDeviceImport import(*this, ImportRecord(IGroupManagerObserver::kImportFinished, deviceID, {}, pluginID),
                          IGroupManagerObserver::kImportFailed, false);
     auto rules = CameraRules<IAbstractSkyletChannel>(*this, import.Lists(), [manager](const IAbstractSkyletChannel* e) {
@@ -434,7 +423,7 @@ bool CGroupManager::ImportSkylet2Group(IAbstractSkyletManager* manager, std::uin
 bool CGroupManager::ImportTransportThirdPartyDevice2Group(IAbstractTransportThirdPartyDeviceManager* manager,
                                                           std::uint32_t deviceID, const std::string& pluginID)
 {
-    CImportTransaction transaction;
+    CEntityTransaction transaction;
     CDeviceImport import(*this, ImportRecord(IGroupManagerObserver::kImportFinished, deviceID, {}, pluginID),
                          IGroupManagerObserver::kImportFailed, true);
     auto rules = CameraRules<IAbstractChannel>(
@@ -448,7 +437,7 @@ bool CGroupManager::ImportTransportThirdPartyDevice2Group(IAbstractTransportThir
 bool CGroupManager::ImportFerrant2Group(IAbstractFerrantDeviceManager* manager, std::uint32_t deviceID,
                                         const std::string& pluginID)
 {
-    CImportTransaction transaction;
+    CEntityTransaction transaction;
     // A panel is known by its number; the record carries it as text.
     CDeviceImport import(*this,
                          ImportRecord(IGroupManagerObserver::kImportFinished, IGroupManagerObserver::kNoID,
@@ -487,7 +476,7 @@ bool CGroupManager::ImportSkyletAccount2Group(std::uint32_t accountID, const std
     if (!manager->GetAllSkyletStructs(devices))
         return import.Stop(Foundry::Error::GetLastError());
 
-    CImportTransaction transaction;
+    CEntityTransaction transaction;
     GroupPtr group = import.FindOrCreateGroup(account.AccountName);
     if (!group)
         return import.Stop(Foundry::Error::GetLastError());

@@ -15,6 +15,7 @@
 #include "libFoundry/ScopedRefptr.h"
 #include "logical/Entity/DestroyEntityTask.h"
 #include "logical/Entity/EntityError.h"
+#include "logical/Entity/EntityTransaction.h"
 #include "logical/Entity/IGroupObserver.h"
 #include "logical/Entity/INodeCollectionHost.h"
 
@@ -116,6 +117,7 @@ public:
 
     bool DeleteAll()
     {
+        CEntityTransaction transaction;
         std::unique_lock<std::shared_mutex> lock(m_lock);
         for (const auto& entry : m_mapNodes)
             DeleteNTS(entry.second);
@@ -257,6 +259,7 @@ public:
 
     void SaveOrders() const
     {
+        CEntityTransaction transaction;
         std::shared_lock<std::shared_mutex> lock(m_lock);
         for (const NodePtr& node : m_lstNodes)
             node->SaveSequence();
@@ -278,6 +281,8 @@ protected:
         }
         if (!HasEnoughSize())
             return NodePtr();
+        // The new ID is the table's largest plus one until the row is in.
+        CEntityTransaction transaction;
         NodePtr node;
         std::uint64_t placed;
         std::string name;

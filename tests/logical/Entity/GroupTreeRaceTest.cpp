@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,6 +58,14 @@ protected:
         });
     }
 
+    // Lets the look-ups meet the cameras at least once; the bound only keeps a
+    // broken build from hanging.
+    static void WaitUntilFound(const std::atomic<int>& found)
+    {
+        for (int i = 0; i < 60000 && found == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
     // Looks cameras up by channel as the alarm path does, and lists the tree.
     std::thread LookUp(std::vector<std::string> guids, std::atomic<bool>& stop, std::atomic<int>& found)
     {
@@ -107,6 +116,8 @@ TEST_F(GroupTreeRaceTest, ReportsAndLookUpsRunCleanWhileTheGuiThreadReshapesTheT
         ASSERT_TRUE(ImportMarb("REC-B"));
         auto groupA = Manager().FindGroupByName("Recorder A");
         ASSERT_TRUE(groupA);
+        if (round == 0)
+            WaitUntilFound(found);
         auto first = groupA->FindCameraByID(CameraIDs(*groupA).at(0));
         CReadingObserver reader(*first);
         first->RegisterObserver(&reader);

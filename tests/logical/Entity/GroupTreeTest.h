@@ -83,9 +83,12 @@ protected:
         Manager().InitManager();
         Manager().RegisterObserver(&m_managerRecorder);
     }
+    // Shutting down drops the groups on this thread, so nothing may still be
+    // queued for them on the notify loop then.
     void TearDown() override
     {
         Manager().SyncUnregisterObserver(&m_managerRecorder);
+        CRunningLoops::Flush();
         Manager().UninitManager();
         CRunningLoops::Flush();
         DatabaseTest::TearDown();
@@ -96,6 +99,7 @@ protected:
     // Reads the tree again from the database, as the next start would.
     static void Restart()
     {
+        CRunningLoops::Flush();
         Manager().UninitManager();
         Manager().InitManager();
     }

@@ -107,6 +107,14 @@ protected:
         m_manager.RegisterObserver(&m_observer);
     }
 
+    // The views go with the fixture, on this thread: nothing may still be
+    // queued for them then.
+    void TearDown() override
+    {
+        WaitForLoop(*CRunningLoops::Notify());
+        DatabaseTest::TearDown();
+    }
+
     // A custom view stored as another client would have left it.
     static void StoreView(std::uint32_t id, View::SplitType splitType, const IDs& cameraIDs,
                           std::uint32_t customSplitID = View::kNoCustomSplit)

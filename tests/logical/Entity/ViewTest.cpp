@@ -83,6 +83,14 @@ protected:
     CRunningLoops m_loops;
     CViewManager m_manager;
 
+    // The views go with the fixture, on this thread: nothing may still be
+    // queued for them then.
+    void TearDown() override
+    {
+        WaitForLoop(*CRunningLoops::Notify());
+        DatabaseTest::TearDown();
+    }
+
     Foundry::CScopedRefptr<CView> MakeView(View::SplitType splitType, const IDs& cameraIDs = {})
     {
         Foundry::CScopedRefptr<CView> view = m_manager.CreateView("Lobby", splitType, cameraIDs);
