@@ -247,12 +247,11 @@ public:
         m_reported.notify_all();
     }
 
-    // Waits for n reports, or for the changes to stop coming.
-    void WaitForReports(int n, const std::atomic<bool>& driving)
+    // Waits for n reports; the bound only keeps a broken build from hanging.
+    void WaitForReports(int n)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        while (m_nReports < n && driving)
-            m_reported.wait_for(lock, std::chrono::milliseconds(10));
+        m_reported.wait_for(lock, std::chrono::seconds(60), [this, n] { return m_nReports >= n; });
     }
     int Reports()
     {
@@ -287,7 +286,7 @@ TEST_F(ManagerCoreTest, NoReportFollowsTheEndOfASubscriptionWhileChangesRace)
         {"copy given back",
          [](CMarbDeviceManager& m, corvane::IAbstractChannel* c, CRaceObserver*) { m.DestroyAbstractChannelCopy(c); }},
     };
-    constexpr int kChanges = 2000;
+    constexpr int kChangesAfterTheEnd = 2000;
     constexpr int kReportsBeforeTheEnd = 20;
     const std::string guid = ElementGUID("channel", 1);
     for (const Case& c : cases) {
@@ -297,15 +296,20 @@ TEST_F(ManagerCoreTest, NoReportFollowsTheEndOfASubscriptionWhileChangesRace)
         CRaceObserver observer;
         channel->RegisterObserver(&observer);
 
-        std::atomic<bool> driving{true};
+        // Changes keep coming until well after the end of the subscription.
+        std::atomic<bool> ended{false};
         std::thread driver([&] {
-            for (int i = 0; i < kChanges; ++i)
+            int afterTheEnd = 0;
+            for (int i = 0; afterTheEnd < kChangesAfterTheEnd; ++i) {
                 m_site.SetElementOnline(guid, i % 2 != 0);
-            driving = false;
+                if (ended)
+                    ++afterTheEnd;
+            }
         });
-        observer.WaitForReports(kReportsBeforeTheEnd, driving);
+        observer.WaitForReports(kReportsBeforeTheEnd);
         c.end(manager, channel, &observer);
         observer.m_bEnded = true;
+        ended = true;
         driver.join();
         manager.FlushNotifications();
 
