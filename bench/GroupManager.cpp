@@ -1,13 +1,16 @@
-// The resource tree at site scale: start-up load of 256 groups holding 4,096
-// cameras from the database, and the alarm path's camera look-up by channel
-// GUID with 1,024 and 4,096 cameras.
+// The resource tree at site scale: import of a device with 256 channels,
+// start-up load of 256 groups holding 4,096 cameras from the database, and the
+// alarm path's camera look-up by channel GUID with 1,024 and 4,096 cameras.
 #include <benchmark/benchmark.h>
 #include <QTemporaryDir>
 
+#include "DevicePlugins/MarbDeviceManager.h"
+#include "SimulatedSite/Site.h"
 #include "libFoundry/MessageLoopWorkThread.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/CustomConfig.h"
 #include "logical/Common/EntityDBConn.h"
+#include "logical/Common/InterfaceSet.h"
 #include "logical/Entity/DatabaseSession/CameraSession.h"
 #include "logical/Entity/DatabaseSession/GroupSession.h"
 #include "logical/Entity/GroupManager.h"
@@ -88,6 +91,35 @@ void BM_FindCameraByChannelGUID(benchmark::State& state)
     Manager().UninitManager();
 }
 
+void BM_ImportDevice(benchmark::State& state)
+{
+    const auto channelCount = static_cast<int>(state.range(0));
+    simsite::CSite site;
+    simsite::DeviceInfo recorder;
+    recorder.guid = "REC-256";
+    recorder.name = "Recorder 256";
+    for (int i = 1; i <= channelCount; ++i)
+        recorder.channels.push_back({"", i, "Cam " + std::to_string(i)});
+    site.AddDevice(recorder);
+    DevicePlugins::CMarbDeviceManager manager(site);
+    auto* registry = Foundry::CSingleton<corvane::CInterfaceSet>::Instance();
+    registry->SetIAbstractMarbDeviceManager(&manager);
+    Manager().InitManager();
+    for (auto _ : state) {
+        if (!Manager().ImportDevice2Group(corvane::IGroupManagerObserver::kNoID, recorder.guid, manager.GetPluginID(),
+                                          corvane::Device::EncodeDevice, false) ||
+            Manager().GetCurrentCameraCount() != static_cast<std::uint64_t>(channelCount))
+            state.SkipWithError("the device was not imported whole");
+        state.PauseTiming();
+        Manager().DeleteGroup(Manager().FindGroupByName(recorder.name)->GetID());
+        state.ResumeTiming();
+    }
+    Manager().UninitManager();
+    registry->SetIAbstractMarbDeviceManager(nullptr);
+    state.SetItemsProcessed(state.iterations() * channelCount);
+}
+
+BENCHMARK(BM_ImportDevice)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTree)->Arg(4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindCameraByChannelGUID)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
 
