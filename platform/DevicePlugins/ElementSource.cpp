@@ -20,8 +20,17 @@ CElementSource::CElementSource(const CElementSource& other)
 
 simsite::ElementView CElementSource::View() const
 {
+    // Read before the look-up: a change in between only makes the next
+    // question look again.
+    const std::uint64_t generation = m_site.Generation();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (generation == m_nSeenGeneration)
+            return m_lastView;
+    }
     std::optional<simsite::ElementView> current = m_site.FindElement(m_strElementGUID);
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_nSeenGeneration = generation;
     if (current) {
         m_lastView = std::move(*current);
     } else {

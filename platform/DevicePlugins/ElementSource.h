@@ -2,6 +2,7 @@
 
 #include "SimulatedSite/SiteRecords.h"
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 
@@ -33,6 +34,8 @@ private:
     const std::string m_strElementGUID;
     mutable std::mutex m_mutex;
     mutable simsite::ElementView m_lastView;
+    // The site's generation m_lastView was read at; none at first.
+    mutable std::uint64_t m_nSeenGeneration = ~std::uint64_t(0);
 };
 
 }  // namespace DevicePlugins

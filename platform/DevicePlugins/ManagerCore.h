@@ -64,7 +64,7 @@ public:
         }
         for (const simsite::ElementInfo& element : device->Elements(kind)) {
             if (!enabledOnly || element.enabled)
-                copies.push_back(m_copies.HandOut(make(Source(simsite::ElementView{*device, kind, element}))));
+                copies.push_back(m_copies.HandOut(make(Source(simsite::ViewOf(*device, kind, element)))));
         }
         return true;
     }

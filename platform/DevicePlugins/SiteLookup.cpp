@@ -44,7 +44,7 @@ std::optional<simsite::ElementView> FindByNumber(const std::optional<simsite::De
         return std::nullopt;
     for (const simsite::ElementInfo& element : device->Elements(kind)) {
         if (element.number >= 0 && static_cast<unsigned int>(element.number) == number)
-            return simsite::ElementView{*device, kind, element};
+            return simsite::ViewOf(*device, kind, element);
     }
     return std::nullopt;
 }

@@ -43,7 +43,7 @@ void AppendRecords(const simsite::DeviceInfo& device, simsite::ElementKind kind,
                    Build build)
 {
     for (const simsite::ElementInfo& element : device.Elements(kind))
-        records.push_back(build(simsite::ElementView{device, kind, element}));
+        records.push_back(build(simsite::ViewOf(device, kind, element)));
 }
 
 }  // namespace DevicePlugins

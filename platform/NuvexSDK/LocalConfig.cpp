@@ -11,6 +11,7 @@
 
 using nvx::details::BeginCall;
 using nvx::details::Fail;
+using nvx::details::HexText;
 
 namespace {
 
@@ -25,21 +26,6 @@ std::size_t RecordSize(int type)
     default:
         return 0;
     }
-}
-
-std::string HexText(const void* data, std::size_t size)
-{
-    if (!data)
-        return "null";
-    static const char kDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(size * 2);
-    for (std::size_t i = 0; i < size; ++i) {
-        const std::uint8_t byte = static_cast<const std::uint8_t*>(data)[i];
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0f];
-    }
-    return text;
 }
 
 // The steps the typed and the whole-record calls share; the journal names

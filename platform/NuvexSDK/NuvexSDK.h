@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The device network SDK: C-style calls that act on the simulated device site.
@@ -14,6 +15,13 @@ constexpr std::uint32_t NVX_ERR_UNKNOWN_LOGIN = 2;       // no device is logged 
 constexpr std::uint32_t NVX_ERR_UNKNOWN_HANDLE = 3;      // no broadcast member has the handle
 constexpr std::uint32_t NVX_ERR_AUDIO_NOT_STARTED = 4;   // the local audio capture is not running
 constexpr std::uint32_t NVX_ERR_AUDIO_BUSY = 5;          // the local audio capture runs already
+constexpr std::uint32_t NVX_ERR_PASSWORD = 6;            // the device refused the user name or password
+constexpr std::uint32_t NVX_ERR_NOT_CONNECTED = 7;       // no device answers at the address and port
+constexpr std::uint32_t NVX_ERR_NOT_RESOLVED = 8;        // the address server knows no such device
+constexpr std::uint32_t NVX_ERR_UNKNOWN_UPLOAD = 9;      // no upload has the handle
+constexpr std::uint32_t NVX_ERR_UPLOAD_NOT_DONE = 10;    // the upload has no result (yet)
+constexpr std::uint32_t NVX_ERR_NO_PICTURE = 11;         // the server keeps no picture under the URL
+constexpr std::uint32_t NVX_ERR_BUFFER_TOO_SMALL = 12;   // the caller's buffer cannot hold the answer
 
 // Local configuration types of NVX_SetSDKLocalCfg / NVX_GetSDKLocalCfg.
 constexpr int NVX_LOCAL_CFG_CHECK_DEVICE = 10;  // NVX_CheckDeviceCfg
@@ -71,3 +79,167 @@ bool NVX_ClientAudioStart_V30(NVX_VoiceDataCallBack callback, void* user);
 bool NVX_ClientAudioStop();
 int NVX_AddDVR_V30(int loginID, int channel);
 bool NVX_DelDVR_V30(int handle);
+
+// Storage servers and recorders by login.
+
+// Device types of storage servers.
+constexpr int NVX_DEVICE_TYPE_STORAGE_SERVER = 202;
+constexpr int NVX_DEVICE_TYPE_STORAGE_SERVER_EX = 203;
+
+// What a login reports about the device.
+struct NVX_DEVICEINFO_V30
+{
+    char serialNumber[48];           // NUL-padded; a 48-byte number has no NUL
+    std::uint16_t deviceType;
+    std::uint8_t analogChannels;
+    std::uint8_t audioChannels;
+    std::uint8_t ipChannelsLow;      // the IP channel count is low + 256 * high
+    std::uint8_t ipChannelsHigh;
+    std::uint16_t firstIPChannel;    // number of the first IP channel
+    std::uint8_t reserved[72];
+};
+
+// NVX_GetDVRConfig command: the IP channels, 64 a group; the channel argument
+// is the group number.
+constexpr std::uint32_t NVX_GET_IPPARACFG_V40 = 1062;
+constexpr int NVX_IP_CHANNELS_PER_GROUP = 64;
+
+// An IP device a recorder or storage server draws streams from.
+struct NVX_IPDEVICE_ENTRY
+{
+    std::uint8_t enable;
+    std::uint8_t protocol;
+    std::uint16_t port;
+    char address[128];
+    std::uint8_t reserved[164];
+};
+
+// Where an IP channel takes its stream from: for stream type 0 straight from
+// the IP device numbered deviceIDLow + 256 * deviceIDHigh (0: none).
+struct NVX_STREAM_MODE_ENTRY
+{
+    std::uint8_t streamType;
+    std::uint8_t enable;             // 1 while the channel is online
+    std::uint8_t deviceIDLow;
+    std::uint8_t channel;            // the channel of the IP device
+    std::uint8_t deviceIDHigh;
+    std::uint8_t reserved[491];
+};
+
+// One group of IP channels: entry j describes channel firstIPChannel + 64 * group + j.
+struct tagNVX_IPPARACFG_V40
+{
+    std::uint32_t size;
+    std::uint32_t group;
+    std::uint32_t analogChannels;
+    std::uint32_t ipChannels;
+    std::uint32_t firstIPChannel;
+    std::uint8_t analogEnable[64];
+    NVX_IPDEVICE_ENTRY devices[NVX_IP_CHANNELS_PER_GROUP];
+    NVX_STREAM_MODE_ENTRY streams[NVX_IP_CHANNELS_PER_GROUP];
+    std::uint8_t reserved[20];
+};
+
+constexpr int NVX_MAX_DISKS_V30 = 33;
+constexpr int NVX_MAX_CHANNELS_V30 = 64;
+
+struct NVX_DISK_STATE
+{
+    std::uint32_t volume;            // megabytes
+    std::uint32_t freeSpace;         // megabytes
+    std::uint32_t state;
+};
+
+struct NVX_CHANNEL_STATE_V30
+{
+    std::uint8_t recordState;        // 1 while recording
+    std::uint8_t signalState;        // 1 when the signal is lost
+    std::uint8_t hardwareState;      // 1 when the channel's hardware fails
+    std::uint8_t reserved1;
+    std::uint32_t bitRate;
+    std::uint32_t linkCount;
+    std::uint32_t ipLinkCount;
+    std::uint8_t reserved2[16];
+};
+
+// The work state of a device: disk entry i is disk i, channel entry i is
+// channel firstIPChannel + i of a storage server.
+struct NVX_WORKSTATE_V30
+{
+    std::uint32_t deviceState;
+    NVX_DISK_STATE disks[NVX_MAX_DISKS_V30];
+    NVX_CHANNEL_STATE_V30 channels[NVX_MAX_CHANNELS_V30];
+};
+
+// Arming of a device's alarm channel.
+struct NVX_SETUPALARM_PARAM
+{
+    std::uint32_t size;
+    std::uint8_t flags[16];
+};
+
+// NVX_UploadFile_V40 type: a picture to a storage server's channel.
+constexpr std::uint32_t NVX_UPLOAD_PICTURE = 6;
+
+struct NVX_UPLOAD_PICTURE_PARAM
+{
+    std::uint32_t size;              // sizeof this record
+    std::uint32_t channel;           // the camera's channel number on the server
+    std::uint8_t reserved1[16];
+    const std::uint8_t* picture;     // read during the call only
+    std::uint32_t pictureLength;
+    std::uint8_t reserved2[132];
+};
+
+// Upload states of NVX_GetUploadState.
+constexpr int NVX_UPLOAD_DONE = 1;
+constexpr int NVX_UPLOAD_RUNNING = 2;
+
+// Bytes an address text of NVX_GetDVRIPByResolveSvr_EX may take, its NUL included.
+constexpr std::size_t NVX_ADDRESS_TEXT_SIZE = 128;
+
+static_assert(sizeof(NVX_DEVICEINFO_V30) == 128, "device information: 128 bytes");
+static_assert(sizeof(tagNVX_IPPARACFG_V40) == 50792, "IP channel group: 50,792 bytes");
+static_assert(sizeof(NVX_SETUPALARM_PARAM) == 20, "alarm set-up: 20 bytes");
+static_assert(sizeof(NVX_UPLOAD_PICTURE_PARAM) == 168 && offsetof(NVX_UPLOAD_PICTURE_PARAM, picture) == 24
+                  && offsetof(NVX_UPLOAD_PICTURE_PARAM, pictureLength) == 32,
+              "picture upload: 168 bytes, the picture at byte 24 and its length at byte 32");
+
+// Asks the address server at (serverAddress, serverPort) where a device is,
+// by name or, when serialLength is not 0, by serial number; deviceAddress
+// (NVX_ADDRESS_TEXT_SIZE bytes) and devicePort receive the answer.
+bool NVX_GetDVRIPByResolveSvr_EX(const char* serverAddress, std::uint16_t serverPort, const char* deviceName,
+                                 std::uint16_t nameLength, const char* serialNumber, std::uint16_t serialLength,
+                                 char* deviceAddress, std::uint16_t* devicePort);
+
+// The login ID, or -1; the device information is filled on success.
+int NVX_Login_V30(const char* address, std::uint16_t port, const char* userName, const char* password,
+                  NVX_DEVICEINFO_V30* deviceInfo);
+bool NVX_Logout_V30(int loginID);
+
+// Reads a configuration record of the device into out (size bytes at least
+// the record's); returned receives the record's size.
+bool NVX_GetDVRConfig(int loginID, std::uint32_t command, int channel, void* out, std::uint32_t size,
+                      std::uint32_t* returned);
+
+bool NVX_GetDVRWorkState_V30(int loginID, NVX_WORKSTATE_V30* workState);
+
+// The alarm channel's handle, or -1.
+int NVX_SetupAlarmChan_V41(int loginID, const NVX_SETUPALARM_PARAM* setup);
+
+// Starts an upload (type NVX_UPLOAD_PICTURE with a NVX_UPLOAD_PICTURE_PARAM);
+// the upload's handle, or -1. fileName, out and outSize are for other types.
+int NVX_UploadFile_V40(int loginID, std::uint32_t type, const void* param, std::uint32_t paramSize,
+                       const char* fileName, void* out, std::uint32_t outSize);
+// The upload's state (NVX_UPLOAD_*), or -1 for an unknown handle; progress
+// receives the percentage done.
+int NVX_GetUploadState(int uploadHandle, std::uint32_t* progress);
+// The URL under which the server keeps the uploaded picture, at most size
+// bytes; NUL-terminated when it is shorter.
+bool NVX_GetUploadResult(int uploadHandle, void* out, std::uint32_t size);
+bool NVX_UploadClose(int uploadHandle);
+
+// Copies the picture the server keeps under url into buffer; length
+// receives its size.
+bool NVX_GetPicture_V30(int loginID, const char* url, char* buffer, std::uint32_t bufferSize,
+                        std::uint32_t* length);

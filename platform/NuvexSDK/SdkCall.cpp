@@ -29,6 +29,21 @@ std::string PointerText(const void* pointer)
     return pointer ? "set" : "null";
 }
 
+std::string HexText(const void* data, std::size_t size)
+{
+    if (!data)
+        return "null";
+    static const char kDigits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(size * 2);
+    for (std::size_t i = 0; i < size; ++i) {
+        const std::uint8_t byte = static_cast<const std::uint8_t*>(data)[i];
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0x0f];
+    }
+    return text;
+}
+
 }  // namespace nvx::details
 
 std::uint32_t NVX_GetLastError()

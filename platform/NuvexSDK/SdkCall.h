@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,5 +19,9 @@ bool Fail(std::uint32_t code);
 
 // Pointer arguments are journalled as "null" or "set": addresses differ from run to run.
 std::string PointerText(const void* pointer);
+
+// A record's bytes as lower-case hexadecimal text, two digits a byte; "null"
+// for a null record.
+std::string HexText(const void* data, std::size_t size);
 
 }  // namespace nvx::details

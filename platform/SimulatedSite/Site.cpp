@@ -126,6 +126,7 @@ std::string FindClash(const DeviceInfo& device, const std::vector<DeviceInfo>& p
 void CSite::Reset()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_nGeneration;
     m_vecDevices.clear();
     m_vecCloudAccounts.clear();
     m_nNextDeviceID = 1;
@@ -136,6 +137,10 @@ void CSite::Reset()
     m_bAudioCaptureRunning = false;
     m_mapBroadcastMembers.clear();
     m_nNextBroadcastHandle = 0;
+    m_mapAlarmChannels.clear();
+    m_mapUploads.clear();
+    m_mapPictures.clear();
+    m_nNextHandle = 0;
 }
 
 bool CSite::AddDevice(int loginID, const DeviceInfo& device)
@@ -157,17 +162,17 @@ bool CSite::RemoveDevice(int loginID)
     if (found == m_vecDevices.end())
         return false;
     m_vecDevices.erase(found);
+    ++m_nGeneration;
     return true;
 }
 
 std::optional<DeviceInfo> CSite::FindDevice(int loginID) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (const DeviceInfo& device : m_vecDevices) {
-        if (loginID >= 0 && device.loginID == loginID)
-            return device;
-    }
-    return std::nullopt;
+    const DeviceInfo* device = FindLoggedInNTS(loginID);
+    if (!device)
+        return std::nullopt;
+    return *device;
 }
 
 // The whole device is checked before anything changes, so a refused device
@@ -184,6 +189,7 @@ bool CSite::AddDevice(DeviceInfo device)
     m_nNextDeviceID = std::max(m_nNextDeviceID, device.id + 1);
     m_nNextElementID = nextElementID;
     m_vecDevices.push_back(std::move(device));
+    ++m_nGeneration;
     return true;
 }
 
@@ -203,6 +209,7 @@ bool CSite::AddCloudAccount(const CloudAccountInfo& account)
 void CSite::ClearDevices()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_nGeneration;
     m_vecDevices.clear();
     m_vecCloudAccounts.clear();
 }
@@ -259,7 +266,7 @@ std::optional<ElementView> CSite::FindElement(const std::string& elementGUID) co
         for (ElementKind kind : kElementKinds) {
             for (const ElementInfo& element : device.Elements(kind)) {
                 if (element.guid == elementGUID)
-                    return ElementView{device, kind, element};
+                    return ViewOf(device, kind, element);
             }
         }
     }
@@ -274,7 +281,7 @@ std::optional<ElementView> CSite::FindElementByID(DeviceFamily family, ElementKi
             continue;
         for (const ElementInfo& element : device.Elements(kind)) {
             if (element.id == id)
-                return ElementView{device, kind, element};
+                return ViewOf(device, kind, element);
         }
     }
     return std::nullopt;
@@ -326,6 +333,7 @@ bool CSite::RemoveElement(const std::string& elementGUID)
                 });
                 if (found != elements.end() && !change) {
                     elements.erase(found);
+                    ++m_nGeneration;
                     change = ElementChange{elementGUID, kind, ChangeKind::Removed, 0};
                 }
             }
@@ -350,6 +358,7 @@ bool CSite::ChangeElement(const std::string& elementGUID, ChangeKind change, int
                 if (found || element.guid != elementGUID)
                     return;
                 found = true;
+                ++m_nGeneration;
                 if (apply(element))
                     told = ElementChange{elementGUID, kind, change, value};
             });
@@ -458,9 +467,7 @@ bool CSite::IsAudioCaptureRunning() const
 int CSite::AddBroadcastMember(int loginID, int channel)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const bool loggedIn = std::any_of(m_vecDevices.begin(), m_vecDevices.end(),
-                                      [loginID](const DeviceInfo& device) { return device.loginID == loginID; });
-    if (loginID < 0 || !loggedIn)
+    if (!FindLoggedInNTS(loginID))
         return -1;
     const int handle = m_nNextBroadcastHandle++;
     m_mapBroadcastMembers[handle] = {loginID, channel};
@@ -477,6 +484,144 @@ std::map<int, std::pair<int, int>> CSite::GetBroadcastMembers() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_mapBroadcastMembers;
+}
+
+std::optional<DeviceInfo> CSite::FindDeviceByAddress(const std::string& address, std::uint16_t port) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const DeviceInfo& device : m_vecDevices) {
+        if (device.address == address && device.port == port)
+            return device;
+    }
+    return std::nullopt;
+}
+
+int CSite::LogIn(const std::string& address, std::uint16_t port)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = std::find_if(m_vecDevices.begin(), m_vecDevices.end(), [&](const DeviceInfo& device) {
+        return device.address == address && device.port == port;
+    });
+    if (found == m_vecDevices.end())
+        return -1;
+    if (found->loginID < 0) {
+        // One above the highest in use, so that login IDs a test chose stay free.
+        int highest = -1;
+        for (const DeviceInfo& device : m_vecDevices)
+            highest = std::max(highest, device.loginID);
+        found->loginID = highest + 1;
+        ++m_nGeneration;
+    }
+    return found->loginID;
+}
+
+bool CSite::LogOut(int loginID)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (DeviceInfo& device : m_vecDevices) {
+        if (loginID >= 0 && device.loginID == loginID) {
+            device.loginID = -1;
+            ++m_nGeneration;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<DeviceInfo> CSite::ResolveDevice(const std::string& name, const std::string& serialNo) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const DeviceInfo& device : m_vecDevices) {
+        if (serialNo.empty() ? device.name == name : device.serialNo == serialNo)
+            return device;
+    }
+    return std::nullopt;
+}
+
+const DeviceInfo* CSite::FindLoggedInNTS(int loginID) const
+{
+    for (const DeviceInfo& device : m_vecDevices) {
+        if (loginID >= 0 && device.loginID == loginID)
+            return &device;
+    }
+    return nullptr;
+}
+
+int CSite::OpenAlarmChannel(int loginID)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!FindLoggedInNTS(loginID))
+        return -1;
+    const int handle = m_nNextHandle++;
+    m_mapAlarmChannels[handle] = loginID;
+    return handle;
+}
+
+std::map<int, int> CSite::GetAlarmChannels() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_mapAlarmChannels;
+}
+
+int CSite::StartUpload(int loginID, std::uint32_t channel, std::vector<std::uint8_t> picture)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const DeviceInfo* device = FindLoggedInNTS(loginID);
+    if (!device)
+        return -1;
+    const int handle = m_nNextHandle++;
+    const std::string url = "http://" + device->address + ":" + std::to_string(device->port) + "/pictures/"
+        + std::to_string(channel) + "/" + std::to_string(handle) + ".jpg";
+    m_mapUploads[handle] = UploadInfo{loginID, channel, 1, url};
+    m_mapPictures[url] = std::move(picture);
+    return handle;
+}
+
+std::optional<UploadInfo> CSite::FindUpload(int handle) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapUploads.find(handle);
+    if (found == m_mapUploads.end())
+        return std::nullopt;
+    return found->second;
+}
+
+bool CSite::SetUploadResult(int handle, int state, const std::string& url)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapUploads.find(handle);
+    if (found == m_mapUploads.end())
+        return false;
+    UploadInfo& upload = found->second;
+    const auto picture = m_mapPictures.find(upload.url);
+    if (picture != m_mapPictures.end() && url != upload.url) {
+        m_mapPictures[url] = std::move(picture->second);
+        m_mapPictures.erase(upload.url);
+    }
+    upload.state = state;
+    upload.url = url;
+    return true;
+}
+
+bool CSite::CloseUpload(int handle)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_mapUploads.erase(handle) > 0;
+}
+
+void CSite::StorePicture(const std::string& url, std::vector<std::uint8_t> picture)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapPictures[url] = std::move(picture);
+}
+
+std::optional<std::vector<std::uint8_t>> CSite::FindPicture(const std::string& url) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapPictures.find(url);
+    if (found == m_mapPictures.end())
+        return std::nullopt;
+    return found->second;
 }
 
 void CSite::AddExceptionListener(ExceptionListener listener)

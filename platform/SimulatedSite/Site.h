@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -60,9 +61,9 @@ public:
     CSite(const CSite&) = delete;
     CSite& operator=(const CSite&) = delete;
 
-    // Forgets devices, accounts, journal, scripts, configuration and
-    // broadcast. The stand-ins' exception and element listeners stay: they
-    // are wiring, not site state.
+    // Forgets devices, accounts, journal, scripts, configuration, broadcast,
+    // alarm channels, uploads and kept pictures. The stand-ins' exception and
+    // element listeners stay: they are wiring, not site state.
     void Reset();
 
     // A device logged in under loginID. False when the login ID is negative,
@@ -85,6 +86,9 @@ public:
     std::vector<CloudAccountInfo> GetCloudAccounts() const;
     std::optional<CloudAccountInfo> FindCloudAccount(int id) const;
     std::optional<ElementView> FindElement(const std::string& elementGUID) const;
+    // Grows with every change of a device or element, so a reader can keep
+    // what it found until the site changes.
+    std::uint64_t Generation() const { return m_nGeneration.load(); }
     // The first element of that kind in that family with this numeric ID.
     std::optional<ElementView> FindElementByID(DeviceFamily family, ElementKind kind, int id) const;
 
@@ -129,6 +133,36 @@ public:
     bool RemoveBroadcastMember(int handle);
     std::map<int, std::pair<int, int>> GetBroadcastMembers() const;
 
+    // Logins by address, as the SDK's login makes them. LogIn gives the
+    // device at that address and port a login ID (its present one when it is
+    // logged in already), or -1 when no device is there. LogOut ends a login
+    // and keeps the device; false for an unknown login ID.
+    std::optional<DeviceInfo> FindDeviceByAddress(const std::string& address, std::uint16_t port) const;
+    int LogIn(const std::string& address, std::uint16_t port);
+    bool LogOut(int loginID);
+    // What an address server answers: the device with that serial number, or,
+    // when serialNo is empty, the one with that name. Every address server of
+    // the site knows every device.
+    std::optional<DeviceInfo> ResolveDevice(const std::string& name, const std::string& serialNo) const;
+
+    // Alarm channels of logged-in devices: the new channel's handle, or -1
+    // when no device is logged in under loginID.
+    int OpenAlarmChannel(int loginID);
+    std::map<int, int> GetAlarmChannels() const;  // handle -> login ID
+
+    // Picture uploads to storage servers: the upload's handle, or -1 when no
+    // device is logged in under loginID. An upload is done at once and the
+    // server keeps the picture under the upload's URL; a test changes state
+    // and URL with SetUploadResult, and the kept picture moves to the new URL.
+    int StartUpload(int loginID, std::uint32_t channel, std::vector<std::uint8_t> picture);
+    std::optional<UploadInfo> FindUpload(int handle) const;
+    bool SetUploadResult(int handle, int state, const std::string& url);
+    // The picture stays on the server.
+    bool CloseUpload(int handle);
+    // Pictures the storage servers keep, by URL.
+    void StorePicture(const std::string& url, std::vector<std::uint8_t> picture);
+    std::optional<std::vector<std::uint8_t>> FindPicture(const std::string& url) const;
+
     // Exception notifications: a listener (a gateway stand-in) receives each
     // raised event on the raising thread and delivers it on its own.
     void AddExceptionListener(ExceptionListener listener);
@@ -138,8 +172,11 @@ private:
     bool ChangeElement(const std::string& elementGUID, ChangeKind change, int value,
                        const std::function<bool(ElementInfo&)>& apply);
     void TellElementListeners(const ElementChange& change);
+    // The device logged in under loginID, or null; callers hold m_mutex.
+    const DeviceInfo* FindLoggedInNTS(int loginID) const;
 
     mutable std::mutex m_mutex;
+    std::atomic<std::uint64_t> m_nGeneration{0};
     std::vector<DeviceInfo> m_vecDevices;
     std::vector<CloudAccountInfo> m_vecCloudAccounts;
     int m_nNextDeviceID = 1;
@@ -150,6 +187,10 @@ private:
     bool m_bAudioCaptureRunning = false;
     std::map<int, std::pair<int, int>> m_mapBroadcastMembers;  // handle -> (login ID, channel)
     int m_nNextBroadcastHandle = 0;
+    std::map<int, int> m_mapAlarmChannels;  // handle -> login ID
+    std::map<int, UploadInfo> m_mapUploads;
+    std::map<std::string, std::vector<std::uint8_t>> m_mapPictures;
+    int m_nNextHandle = 0;  // of alarm channels and uploads
 
     std::mutex m_listenerMutex;
     std::vector<ExceptionListener> m_vecExceptionListeners;

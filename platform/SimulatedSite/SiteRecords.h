@@ -43,6 +43,17 @@ struct ElementInfo
     int type = 0;
     // Alarm outputs: whether the relay is switched on.
     bool opened = false;
+    // Channels: what the device's work state reports for them.
+    bool recording = false;
+    int linkCount = 0;
+    int ipLinkCount = 0;
+};
+
+// A disk of a recorder or storage server, in megabytes.
+struct DiskInfo
+{
+    std::uint32_t volume = 0;
+    std::uint32_t freeSpace = 0;
 };
 
 // A device of the site. The first five members are what the device SDK sees
@@ -85,6 +96,10 @@ struct DeviceInfo
     std::vector<ElementInfo> zones{};
     std::vector<ElementInfo> controllers{};
 
+    // Recorders and storage servers: what a login and the work state report.
+    int audioChannelCount = 0;
+    std::vector<DiskInfo> disks{};
+
     std::vector<ElementInfo>& Elements(ElementKind kind)
     {
         switch (kind) {
@@ -121,6 +136,17 @@ struct CloudAccountInfo
     std::int64_t openUserID = -1;
 };
 
+// A picture upload to a storage server. Its state takes the SDK's upload
+// states: 1 done, 2 running, 3 and 4 failed.
+struct UploadInfo
+{
+    int loginID = -1;
+    std::uint32_t channel = 0;
+    int state = 1;
+    // Where the server keeps the picture once the upload is done.
+    std::string url{};
+};
+
 // One element found in the site, with a copy of the device it belongs to.
 struct ElementView
 {
@@ -128,6 +154,17 @@ struct ElementView
     ElementKind kind = ElementKind::Channel;
     ElementInfo element;
 };
+
+// The view of one element. Its device copy leaves out the element lists: an
+// element's questions never need them, and with them every copy of a view
+// would be as large as the whole device.
+inline ElementView ViewOf(const DeviceInfo& device, ElementKind kind, const ElementInfo& element)
+{
+    ElementView view{device, kind, element};
+    for (ElementKind listed : kElementKinds)
+        view.device.Elements(listed) = {};
+    return view;
+}
 
 enum class ChangeKind
 {
