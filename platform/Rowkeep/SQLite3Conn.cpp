@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <memory>
+#include <unordered_map>
 
 namespace Rowkeep {
 
@@ -89,11 +90,107 @@ void BindAll(sqlite3* db, sqlite3_stmt* statement, const CSQLite3Params& params)
 
 }  // namespace
 
-CSQLite3Conn::CSQLite3Conn() = default;
+// Statements prepared before, by their text. A statement is lent to one run
+// at a time and reset when it comes back, so a kept statement holds no lock
+// on the database; a run that finds its statement lent out (a nested call)
+// prepares one of its own.
+class CSQLite3Conn::CStatementCache
+{
+public:
+    // Enough for the statements a client runs again and again; beyond it one
+    // kept statement makes room for the next.
+    static constexpr std::size_t kCapacity = 64;
+
+    class CLease
+    {
+    public:
+        CLease(sqlite3_stmt* statement, bool* lent, StatementPtr owned)
+            : m_pStatement(statement), m_pLent(lent), m_owned(std::move(owned))
+        {
+        }
+        CLease(const CLease&) = delete;
+        CLease& operator=(const CLease&) = delete;
+        ~CLease()
+        {
+            if (m_pStatement == nullptr)
+                return;
+            // The bindings stay: the next run binds every value afresh and
+            // SQLite reuses their buffers.
+            sqlite3_reset(m_pStatement);
+            if (m_pLent != nullptr)
+                *m_pLent = false;
+        }
+
+        sqlite3_stmt* Get() const { return m_pStatement; }
+
+    private:
+        sqlite3_stmt* m_pStatement;
+        bool* m_pLent;
+        StatementPtr m_owned;  // a statement not kept, finalized with the lease
+    };
+
+    // The kept statement for the text, else a new one, kept when there is
+    // room. Null for text without a statement; throws when it does not prepare.
+    CLease Lend(sqlite3* db, const std::string& sql)
+    {
+        const auto found = m_statements.find(sql);
+        if (found != m_statements.end() && !found->second.lent) {
+            found->second.lent = true;
+            return CLease(found->second.statement.get(), &found->second.lent, nullptr);
+        }
+        const char* tail = nullptr;
+        StatementPtr statement = Prepare(db, sql, &tail);
+        if (!statement)
+            return CLease(nullptr, nullptr, nullptr);
+        RequireNothingAfter(db, sql, tail);
+        if (found != m_statements.end() || !MakeRoom()) {
+            sqlite3_stmt* own = statement.get();
+            return CLease(own, nullptr, std::move(statement));
+        }
+        Entry& entry = m_statements[sql];
+        entry.statement = std::move(statement);
+        entry.lent = true;
+        return CLease(entry.statement.get(), &entry.lent, nullptr);
+    }
+
+    void Clear() { m_statements.clear(); }
+
+private:
+    struct Entry
+    {
+        StatementPtr statement;
+        bool lent = false;
+    };
+
+    // False when every kept statement is lent out.
+    bool MakeRoom()
+    {
+        if (m_statements.size() < kCapacity)
+            return true;
+        for (auto entry = m_statements.begin(); entry != m_statements.end(); ++entry) {
+            if (!entry->second.lent) {
+                m_statements.erase(entry);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::unordered_map<std::string, Entry> m_statements;
+};
+
+CSQLite3Conn::CSQLite3Conn() : m_pStatements(std::make_unique<CStatementCache>()) {}
 
 CSQLite3Conn::~CSQLite3Conn()
 {
+    Close();
+}
+
+void CSQLite3Conn::Close()
+{
+    m_pStatements->Clear();
     sqlite3_close_v2(m_pDb);
+    m_pDb = nullptr;
 }
 
 std::string CSQLite3Conn::LibraryVersion()
@@ -103,8 +200,7 @@ std::string CSQLite3Conn::LibraryVersion()
 
 void CSQLite3Conn::Open(const std::string& path, bool readOnly, const std::string& vfs)
 {
-    sqlite3_close_v2(m_pDb);
-    m_pDb = nullptr;
+    Close();
 
     const int access = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* db = nullptr;
@@ -201,18 +297,17 @@ void CSQLite3Conn::Run(const std::string& sql, const CSQLite3Params& params, CSQ
 {
     RequireOpen();
     DbMutexLock lock(m_pDb);
-    const char* tail = nullptr;
-    const StatementPtr statement = Prepare(m_pDb, sql, &tail);
-    if (!statement)
+    const CStatementCache::CLease lease = m_pStatements->Lend(m_pDb, sql);
+    sqlite3_stmt* statement = lease.Get();
+    if (statement == nullptr)
         return;  // nothing but blanks or comments
-    RequireNothingAfter(m_pDb, sql, tail);
-    BindAll(m_pDb, statement.get(), params);
+    BindAll(m_pDb, statement, params);
     if (rs != nullptr)
-        rs->ReadColumns(statement.get());
+        rs->ReadColumns(statement);
     int rc = SQLITE_OK;
-    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         if (rs != nullptr)
-            rs->AppendRow(statement.get());
+            rs->AppendRow(statement);
     }
     if (rc != SQLITE_DONE)
         throw LastError(m_pDb);

@@ -5,6 +5,7 @@
 #include "Rowkeep/SQlite3Error.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct sqlite3;
@@ -15,7 +16,9 @@ namespace Rowkeep {
 // shared by any number of threads: each statement runs whole under the
 // connection's own mutex, so its error message is never another thread's.
 // Open and the destructor must not race with other calls. Every value goes
-// into a statement as a bound parameter, never as formatted text.
+// into a statement as a bound parameter, never as formatted text. Prepared
+// statements are kept and reused for the same text, so a statement run again
+// and again (an insert per row) is parsed only once.
 class CSQLite3Conn
 {
 public:
@@ -57,12 +60,18 @@ public:
     bool Rollback() const;
 
 private:
+    class CStatementCache;
+
     void Run(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset* rs) const;
     bool RunQuietly(const char* sql) const;
     void RequireOpen() const;
 
+    void Close();
+
     sqlite3* m_pDb = nullptr;
     bool m_bReadOnly = false;
+    // Used only under the database's own mutex.
+    const std::unique_ptr<CStatementCache> m_pStatements;
 };
 
 }  // namespace Rowkeep
