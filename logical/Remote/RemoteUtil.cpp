@@ -30,7 +30,7 @@ bool FailWithSDKError()
 
 }  // namespace
 
-bool CRemoteUtil::SetNetWorkTimeOut(NetworkPerformance performance)
+bool CRemoteUtil::SetNetWorkTimeOut(ISystemConfig::NetworkPerformance performance)
 {
     if (performance < 0 || performance >= static_cast<int>(std::size(kTimeOutSettings)))
         return false;

@@ -1,15 +1,8 @@
 #pragma once
 
-namespace corvane {
+#include "logical/System/ISystemConfig.h"
 
-// The system options' network-performance choice. It moves into
-// ISystemConfig when the system options arrive.
-enum NetworkPerformance : int
-{
-    kNetworkPerformanceHigh = 0,    // local network: short connect time-out
-    kNetworkPerformanceMedium = 1,
-    kNetworkPerformanceLow = 2,     // wide-area network
-};
+namespace corvane {
 
 // Applies the client's network settings to the device SDK.
 class CRemoteUtil
@@ -18,7 +11,7 @@ public:
     // Connect time-out and network environment for the choice. False for a
     // value outside the choices (nothing set, no last error) and, with the
     // SDK's code as last error (kind 1), when the SDK refuses a setting.
-    static bool SetNetWorkTimeOut(NetworkPerformance performance);
+    static bool SetNetWorkTimeOut(ISystemConfig::NetworkPerformance performance);
 
     // The SDK's online check: every 40000 ms, offline after 3 failures.
     // False, with the SDK's code as last error, when the SDK refuses it.

@@ -1,22 +1,34 @@
 #include "logical/System/SystemManager.h"
 
+#include "logical/System/EmailConfig.h"
 #include "logical/System/SystemConfig.h"
+#include "logical/System/TemplateConfig.h"
+#include "logical/System/UserConfig.h"
 
 namespace corvane {
 
-CSystemManager::CSystemManager() : m_pSystemConfig(std::make_unique<CSystemConfig>()) {}
+CSystemManager::CSystemManager()
+    : m_pSystemConfig(std::make_unique<CSystemConfig>()), m_pEmailConfig(std::make_unique<CEmailConfig>()),
+      m_pTemplateConfig(std::make_unique<CTemplateConfig>()), m_pUserConfig(std::make_unique<CUserConfig>())
+{
+}
 
 CSystemManager::~CSystemManager() = default;
 
 void CSystemManager::InitManager()
 {
-    // Each configuration object loads its table here; the system options
-    // have none yet and keep their defaults.
+    m_pUserConfig->InitConfig();
+    m_pSystemConfig->InitConfig();
+    m_pEmailConfig->InitConfig();
+    m_pTemplateConfig->InitConfig();
 }
 
 void CSystemManager::UninitManager()
 {
-    // The objects release their data here; the system options hold none.
+    m_pTemplateConfig->UninitConfig();
+    m_pEmailConfig->UninitConfig();
+    m_pSystemConfig->UninitConfig();
+    m_pUserConfig->UninitConfig();
 }
 
 }  // namespace corvane

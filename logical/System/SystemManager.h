@@ -4,11 +4,15 @@
 
 namespace corvane {
 
+class CEmailConfig;
 class CSystemConfig;
+class CTemplateConfig;
+class CUserConfig;
 
 // Owner of the client's configuration objects: it creates them, tells them
 // when to load and release their data, and hands them out for the life of
 // the process. The process-wide object is Foundry::CSingleton<CSystemManager>::Instance().
+// It holds no value of its own and touches no table.
 class CSystemManager
 {
 public:
@@ -18,14 +22,23 @@ public:
     CSystemManager(const CSystemManager&) = delete;
     CSystemManager& operator=(const CSystemManager&) = delete;
 
+    // Each run loads every object again from the system database.
     void InitManager();
+    // The objects release their data but stay, and so do the accessors' results.
     void UninitManager();
 
     // Never null; the same object before, during and after the manager runs.
+    // Before InitManager an object holds its defaults.
     CSystemConfig* GetSystemConfig() const { return m_pSystemConfig.get(); }
+    CEmailConfig* GetEmailConfig() const { return m_pEmailConfig.get(); }
+    CTemplateConfig* GetTemplateConfig() const { return m_pTemplateConfig.get(); }
+    CUserConfig* GetUserConfig() const { return m_pUserConfig.get(); }
 
 private:
     const std::unique_ptr<CSystemConfig> m_pSystemConfig;
+    const std::unique_ptr<CEmailConfig> m_pEmailConfig;
+    const std::unique_ptr<CTemplateConfig> m_pTemplateConfig;
+    const std::unique_ptr<CUserConfig> m_pUserConfig;
 };
 
 }  // namespace corvane

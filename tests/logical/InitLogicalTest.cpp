@@ -109,7 +109,7 @@ protected:
     {
         corvane::UninitLogical();
         RestoreBranding(m_builtIn);
-        SystemConfig()->SetNetworkPerfor(corvane::kNetworkPerformanceHigh);
+        SystemConfig()->SetNetworkPerfor(corvane::ISystemConfig::kNetworkPerformanceBest);
         ChooseKeySolution("0");
         Site()->Reset();
         DatabaseTest::TearDown();
@@ -270,7 +270,7 @@ TEST_F(InitLogicalTest, TheSQLiteBuildIsLogged)
 
 TEST_F(InitLogicalTest, TheNetworkPerformanceChoiceSetsTheSDKTimeOut)
 {
-    SystemConfig()->SetNetworkPerfor(corvane::kNetworkPerformanceLow);
+    SystemConfig()->SetNetworkPerfor(corvane::ISystemConfig::kNetworkPerformanceNormal);
     ASSERT_TRUE(Start());
     EXPECT_EQ(Site()->GetCalls("NVX_SetConnectTime"), (std::vector<SdkCall>{{"NVX_SetConnectTime", {"30000", "0"}}}));
     EXPECT_EQ(Site()->GetCalls("NVX_SetNetworkEnvironment"),

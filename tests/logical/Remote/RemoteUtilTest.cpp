@@ -12,7 +12,7 @@
 namespace {
 
 using corvane::CRemoteUtil;
-using corvane::NetworkPerformance;
+using NetworkPerformance = corvane::ISystemConfig::NetworkPerformance;
 using simsite::SdkCall;
 
 class RemoteUtilTest : public ::testing::Test
@@ -69,7 +69,8 @@ TEST_F(RemoteUtilTest, AnSDKRefusalBecomesTheLastError)
     for (const Case& c : cases) {
         Site()->ClearJournal();
         Site()->ScriptOutcome(c.refusingFunction, simsite::Outcome::Failure(c.code));
-        EXPECT_FALSE(CRemoteUtil::SetNetWorkTimeOut(corvane::kNetworkPerformanceLow)) << c.refusingFunction;
+        EXPECT_FALSE(CRemoteUtil::SetNetWorkTimeOut(corvane::ISystemConfig::kNetworkPerformanceNormal))
+            << c.refusingFunction;
         EXPECT_EQ(Foundry::Error::GetLastError(),
                   (Foundry::Error::_ErrorCode{Foundry::Error::kSourceNetSDK, static_cast<std::int32_t>(c.code)}));
         EXPECT_EQ(Site()->GetJournal().size(), c.callsMade) << c.refusingFunction;

@@ -1,0 +1,91 @@
+#include "logical/System/TemplateConfig.h"
+
+#include "logical/System/DatabaseSession/PlanTemplateSession.h"
+#include "logical/System/DatabaseSession/TemplateDaySession.h"
+#include "logical/System/DatabaseSession/TemplatePeriodSession.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr int kNoTemplate = -1;
+
+void LoadDays(PlanTemplate& planTemplate)
+{
+    TemplateDaySession::Query(planTemplate.Days, planTemplate.ID);
+    for (TemplateDay& day : planTemplate.Days)
+        TemplatePeriodSession::Query(day.Periods, day.ID);
+}
+
+}  // namespace
+
+void CTemplateConfig::InitConfig()
+{
+    PlanTemplateSession::TemplateMap loaded;
+    PlanTemplateSession::Query(loaded);
+    for (auto& [type, templates] : loaded) {
+        for (PlanTemplate& planTemplate : templates)
+            LoadDays(planTemplate);
+    }
+    // The database numbers its plan types 1 to N without gaps.
+    m_templates.clear();
+    const Plan::PlanType typeCount = static_cast<Plan::PlanType>(loaded.size());
+    for (Plan::PlanType type = 1; type <= typeCount; ++type)
+        m_templates[type] = loaded[type];
+}
+
+void CTemplateConfig::UninitConfig()
+{
+    m_templates.clear();
+}
+
+bool CTemplateConfig::GetTemplates(std::vector<PlanTemplate>& templates, Plan::PlanType type) const
+{
+    const auto found = m_templates.find(type);
+    if (found == m_templates.end())
+        return false;
+    templates = found->second;
+    return true;
+}
+
+bool CTemplateConfig::SetTemplates(const std::vector<PlanTemplate>& templates, Plan::PlanType type)
+{
+    const auto found = m_templates.find(type);
+    if (found == m_templates.end() || found->second.size() != templates.size())
+        return false;
+    std::vector<PlanTemplate>& stored = found->second;
+    PlanTemplateSession::Begin();
+    bool written = true;
+    for (std::size_t i = 0; i < stored.size() && written; ++i)
+        written = stored[i].SetTemplate(templates[i]);
+    PlanTemplateSession::Commit();
+    return written;
+}
+
+int CTemplateConfig::GetMathedTemplate(const PlanTemplate& schedule, Plan::PlanType type) const
+{
+    return FindTemplateIndex(type, [&schedule](const PlanTemplate& stored) { return stored == schedule; });
+}
+
+int CTemplateConfig::GetMathedTemplateWithPeriodSize(const PlanTemplate& schedule, Plan::PlanType type,
+                                                     std::uint32_t periodSize) const
+{
+    return FindTemplateIndex(type, [&schedule, periodSize](const PlanTemplate& stored) {
+        return stored.MatchPlanTemplate(schedule, periodSize);
+    });
+}
+
+template <class Matches>
+int CTemplateConfig::FindTemplateIndex(Plan::PlanType type, Matches matches) const
+{
+    const auto found = m_templates.find(type);
+    if (found == m_templates.end())
+        return kNoTemplate;
+    for (const PlanTemplate& stored : found->second) {
+        if (matches(stored))
+            return stored.TemplateIndex;
+    }
+    return kNoTemplate;
+}
+
+}  // namespace corvane

@@ -1,0 +1,87 @@
+#include "logical/System/SystemManager.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "Entity/DatabaseSession/EncryptedDatabaseTest.h"
+#include "libFoundry/Singleton.h"
+#include "logical/System/EmailConfig.h"
+#include "logical/System/SystemConfig.h"
+#include "logical/System/TemplateConfig.h"
+#include "logical/System/UserConfig.h"
+
+namespace corvane::test {
+namespace {
+
+class SystemManagerTest : public EncryptedDatabaseTest
+{
+protected:
+    static auto Objects(const CSystemManager& manager)
+    {
+        return std::make_tuple(manager.GetSystemConfig(), manager.GetEmailConfig(), manager.GetTemplateConfig(),
+                               manager.GetUserConfig());
+    }
+
+    // Options as an earlier run saved them.
+    static void StoreSettings()
+    {
+        CSystemConfig options;
+        options.SetLogRetentionTime(9);
+        std::uint32_t id = 0;
+        options.NewAlarmSound(id, "Bell", "bell.wav");
+        ASSERT_TRUE(options.Save());
+        CEmailConfig email;
+        email.SetSMTPAddress("smtp.example.org");
+        ASSERT_TRUE(email.Save());
+    }
+};
+
+TEST_F(SystemManagerTest, TheObjectsStayTheSameAndHoldTheirDefaultsUntilLoaded)
+{
+    StoreSettings();
+    CSystemManager manager;
+    const auto objects = Objects(manager);
+    EXPECT_NE(std::get<0>(objects), nullptr);
+    EXPECT_NE(std::get<1>(objects), nullptr);
+    EXPECT_NE(std::get<2>(objects), nullptr);
+    EXPECT_NE(std::get<3>(objects), nullptr);
+    EXPECT_EQ(manager.GetSystemConfig()->GetLogRetentionTime(), 30u);
+    EXPECT_EQ(manager.GetEmailConfig()->GetSMTPAddress(), "");
+
+    manager.InitManager();
+    EXPECT_EQ(Objects(manager), objects);
+    EXPECT_EQ(manager.GetSystemConfig()->GetLogRetentionTime(), 9u);
+    EXPECT_EQ(manager.GetSystemConfig()->GetMaxSoundID(), 11u);
+    EXPECT_EQ(manager.GetEmailConfig()->GetSMTPAddress(), "smtp.example.org");
+
+    manager.UninitManager();
+    EXPECT_EQ(Objects(manager), objects);
+    EXPECT_EQ(manager.GetSystemConfig()->GetMaxSoundID(), 10u) << "the custom sounds were released";
+}
+
+TEST_F(SystemManagerTest, LoadingTwiceIsLoadingOnce)
+{
+    StoreSettings();
+    CSystemManager manager;
+    manager.InitManager();
+    manager.GetSystemConfig()->SetLogRetentionTime(12);
+    manager.GetEmailConfig()->SetSMTPPort(2525);
+    manager.InitManager();
+    EXPECT_EQ(manager.GetSystemConfig()->GetLogRetentionTime(), 9u) << "unsaved changes give way to the table";
+    EXPECT_EQ(manager.GetEmailConfig()->GetSMTPPort(), 25);
+    std::vector<SelfAlarmSound> sounds;
+    manager.GetSystemConfig()->GetAllAlarmSound(sounds);
+    EXPECT_EQ(sounds.size(), 1u);
+}
+
+TEST_F(SystemManagerTest, TheProcessWideManagerIsNeverNull)
+{
+    CSystemManager* manager = Foundry::CSingleton<CSystemManager>::Instance();
+    EXPECT_EQ(manager, Foundry::CSingleton<CSystemManager>::Instance());
+    EXPECT_NE(manager->GetSystemConfig(), nullptr);
+    EXPECT_NE(manager->GetUserConfig(), nullptr);
+}
+
+}  // namespace
+}  // namespace corvane::test
