@@ -1,6 +1,18 @@
 #include "logical/Local/LogIDCacheManager.h"
 
+#include <ctime>
+#include <mutex>
+
+#include "libFoundry/Log.h"
+
 namespace corvane {
+
+namespace {
+
+const char* const kLogger = "CLogIDCacheManager";
+constexpr CLogIDCacheManager::ID kNoID = 0xFFFFFFFF;
+
+}  // namespace
 
 CLogIDCacheManager::~CLogIDCacheManager()
 {
@@ -10,17 +22,74 @@ CLogIDCacheManager::~CLogIDCacheManager()
 
 void CLogIDCacheManager::Init()
 {
+    if (m_bStarted.exchange(true))
+        return;
     BeginThread(kAgeingPeriodMs);
 }
 
 void CLogIDCacheManager::Uninit()
 {
+    if (!m_bStarted)
+        return;
     EndThread();
+    ClearCache();
+    m_bStarted = false;
+}
+
+bool CLogIDCacheManager::SetCache(const AlarmLogIDKey& key, ID id)
+{
+    if (id == kNoID)
+        return false;
+    std::unique_lock<std::shared_mutex> lock(m_lock);
+    if (!m_mapID.emplace(key, id).second)
+        return false;
+    m_mapTime[key] = std::time(nullptr);
+    return true;
+}
+
+bool CLogIDCacheManager::GetLogID(ID& id, const AlarmLogIDKey& key) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    const auto found = m_mapID.find(key);
+    if (found == m_mapID.end()) {
+        FOUNDRY_LOG_DEBUG(kLogger, "Failed to get logID from cache. idAlarm = %d, noPlus = %d.",
+                          static_cast<int>(key.idAlarm), static_cast<int>(key.noPlus));
+        return false;
+    }
+    id = found->second;
+    return true;
+}
+
+void CLogIDCacheManager::ClearCache()
+{
+    std::unique_lock<std::shared_mutex> lock(m_lock);
+    m_mapID.clear();
+    m_mapTime.clear();
+}
+
+bool CLogIDCacheManager::IsCacheEmpty() const
+{
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    return m_mapID.empty();
+}
+
+void CLogIDCacheManager::RemoveAgedEntries(std::int64_t now)
+{
+    std::unique_lock<std::shared_mutex> lock(m_lock);
+    for (auto entry = m_mapTime.begin(); entry != m_mapTime.end();) {
+        if (now - entry->second >= kMaxAgeSeconds) {
+            m_mapID.erase(entry->first);
+            entry = m_mapTime.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
 }
 
 void CLogIDCacheManager::Run()
 {
-    // The cache holds no entries yet, so there is nothing to age.
+    // The time is taken before the lock, so a long wait for it ages nothing early.
+    RemoveAgedEntries(std::time(nullptr));
 }
 
 }  // namespace corvane

@@ -1,28 +1,57 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <shared_mutex>
+
 #include "libFoundry/SingleBaseThread.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Local/AlarmLogIDKey.h"
 
 namespace corvane {
 
 // Remembers for a few minutes which alarm-log row belongs to which alarm and
-// pulse; its own thread ages the entries out. The process-wide object is
-// Foundry::CSingleton<CLogIDCacheManager>::Instance().
+// pulse, so that a picture URL or detail text arriving a little later updates
+// exactly that row. Its own thread ages the entries out; a missing entry only
+// makes the update fall back to matching the row by time, alarm and pulse.
+// The process-wide object is Foundry::CSingleton<CLogIDCacheManager>::Instance().
 class CLogIDCacheManager : public Foundry::CSingleton<CLogIDCacheManager>, public Foundry::CSingleBaseThread
 {
 public:
+    using ID = std::uint32_t;
+
     static constexpr unsigned int kAgeingPeriodMs = 600000;
+    // Entries this many seconds old are dropped by the next ageing run.
+    static constexpr std::int64_t kMaxAgeSeconds = 300;
 
     CLogIDCacheManager() = default;
     ~CLogIDCacheManager() override;
 
-    // Starts the ageing thread; nothing when it runs already.
+    // Starts the ageing thread; nothing when started already.
     void Init();
-    // Ends the thread; nothing when it does not run.
+    // Ends the thread, then forgets every entry; nothing when not started.
     void Uninit();
+
+    // False, storing nothing, for an ID with all bits set or a key already
+    // held: the first ID stored for a key stays.
+    bool SetCache(const AlarmLogIDKey& key, ID id);
+    // False, with id untouched, when the key is not held (logged at Debug).
+    bool GetLogID(ID& id, const AlarmLogIDKey& key) const;
+    void ClearCache();
+    bool IsCacheEmpty() const;
+
+    // Drops the entries stored kMaxAgeSeconds or more before `now`.
+    void RemoveAgedEntries(std::int64_t now);
 
 protected:
     void Run() override;
+
+private:
+    std::atomic<bool> m_bStarted{false};
+    std::map<AlarmLogIDKey, ID> m_mapID;
+    std::map<AlarmLogIDKey, std::int64_t> m_mapTime;  // when each entry was stored
+    mutable std::shared_mutex m_lock;                 // guards both maps; a key is in both or neither
 };
 
 }  // namespace corvane

@@ -1,0 +1,184 @@
+// Alarm-log rows written per second: through the log loop as the alarm-log
+// listener writes them, through the table session in one transaction, and by
+// SQLite alone with one reused statement in one transaction, the bulk rate
+// the other two are measured against. Every run writes the same rows into
+// an empty AlarmLog table of a scratch database.
+#include <future>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <QTemporaryDir>
+
+#include "Rowkeep/SQLite3Recordset.h"
+#include "libFoundry/Encrypt.h"
+#include "libFoundry/Singleton.h"
+#include "libFoundry/TimeUtil.h"
+#include "logical/Common/LocalDBConn.h"
+#include "logical/Local/AlarmLogSession.h"
+#include "logical/Local/LocalLog.h"
+#include "logical/Local/MessageLoopForLog.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+const std::int64_t kStart = 1709290800;  // 2024-03-01, one row a second from here
+
+corvane::CLocalDBConn& LocalDB()
+{
+    return *Foundry::CSingleton<corvane::CLocalDBConn>::Instance();
+}
+
+corvane::CMessageLoopForLog& LogLoop()
+{
+    return *Foundry::CSingleton<corvane::CMessageLoopForLog>::Instance();
+}
+
+// A row as the alarm-log listener writes it for a camera's motion alarm.
+corvane::AlarmLogStruct MakeRow(std::int32_t id)
+{
+    return corvane::AlarmLogStruct(id, 3, kStart + id, "Gate NVR 04", "{8C1B0C0E-4B4A-4F3B-9E57-0D3C2A1B6F10}", 1,
+                                   "Lobby", "Camera 12", 0, 12, "operator", 1 + id % 8, "", "", "", "", 100000 + id, "",
+                                   -1, "", -1);
+}
+
+class CDoneTask : public Foundry::CTask
+{
+public:
+    explicit CDoneTask(std::promise<void>& done) : m_done(done) {}
+    void Exec() override { m_done.set_value(); }
+
+private:
+    std::promise<void>& m_done;
+};
+
+void WaitForLogLoop()
+{
+    std::promise<void> done;
+    LogLoop().PostTask(std::make_unique<CDoneTask>(done));
+    done.get_future().wait();
+}
+
+void EmptyTable()
+{
+    LocalDB().Execute("DELETE FROM AlarmLog");
+}
+
+// Each iteration posts the rows from this thread, as the alarm center does,
+// and ends when the loop has written the last one.
+void BM_AlarmLogsThroughLogLoop(benchmark::State& state)
+{
+    corvane::CLocalLog store;
+    LogLoop().Start();
+    for (auto _ : state) {
+        state.PauseTiming();
+        EmptyTable();
+        state.ResumeTiming();
+        for (std::int32_t id = 1; id <= kRows; ++id)
+            store.AddAlarmLog(MakeRow(id));
+        WaitForLogLoop();
+    }
+    LogLoop().Stop();
+    if (LocalDB().QueryMax("AlarmLog") != kRows)
+        state.SkipWithError("rows are missing");
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_AlarmLogSessionInOneTransaction(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        EmptyTable();
+        state.ResumeTiming();
+        corvane::AlarmLogSession::Begin();
+        for (std::int32_t id = 1; id <= kRows; ++id)
+            corvane::AlarmLogSession::Insert(MakeRow(id));
+        corvane::AlarmLogSession::Commit();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// SQLite on its own: the AlarmLog table and index of the Local database in a
+// database of its own, one prepared statement bound afresh for every row with
+// the values the session stores (texts prepared once, the time formatted per row).
+void BM_SQLiteBulkInsert(benchmark::State& state)
+{
+    Rowkeep::CSQLite3Recordset schema;
+    LocalDB().Execute("SELECT sql FROM sqlite_master WHERE tbl_name = 'AlarmLog' AND sql IS NOT NULL", schema);
+    const std::string path = LocalDB().GetFilePath() + "-raw";
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    for (; !schema.IsEOF(); schema.Next())
+        sqlite3_exec(db, schema.GetString(0).c_str(), nullptr, nullptr, nullptr);
+    std::string userName;
+    Foundry::Encrypt::Base64AndAESEncode(userName, "operator");
+    const corvane::AlarmLogStruct row = MakeRow(1);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO AlarmLog (ID, LogType, OccurTime, DeviceName, DeviceID, DeviceCategory, GroupName, "
+                       "ElementName, ElementType, ElementID, UserName, UserID, RelatedChannelNames, RelatedHDDNames, "
+                       "Comment, PictureUrl, AlarmID, StorageServerID, PulseNo, DetailInfo, DeviceGUID, "
+                       "StorageServerGUID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       -1, &insert, nullptr);
+    const auto text = [insert](int index, const std::string& value) {
+        sqlite3_bind_text(insert, index, value.c_str(), int(value.size()), SQLITE_TRANSIENT);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3_exec(db, "DELETE FROM AlarmLog", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        for (std::int32_t id = 1; id <= kRows; ++id) {
+            sqlite3_reset(insert);
+            sqlite3_bind_int(insert, 1, id);
+            sqlite3_bind_int(insert, 2, row.LogType);
+            text(3, Foundry::TimeUtil::TimeT2StrDatetime(kStart + id));
+            text(4, row.DeviceName);
+            sqlite3_bind_int(insert, 5, -1);
+            sqlite3_bind_int(insert, 6, row.DeviceCategory);
+            text(7, row.GroupName);
+            text(8, row.ElementName);
+            sqlite3_bind_int(insert, 9, row.ElementType);
+            sqlite3_bind_int(insert, 10, row.ElementID);
+            text(11, userName);
+            sqlite3_bind_int(insert, 12, 1 + id % 8);
+            for (int index = 13; index <= 16; ++index)
+                text(index, "");
+            sqlite3_bind_int(insert, 17, 100000 + id);
+            sqlite3_bind_int(insert, 18, -1);
+            sqlite3_bind_int(insert, 19, -1);
+            text(20, "");
+            text(21, row.DeviceGUID);
+            text(22, "");
+            if (sqlite3_step(insert) != SQLITE_DONE)
+                state.SkipWithError(sqlite3_errmsg(db));
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+BENCHMARK(BM_AlarmLogsThroughLogLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_AlarmLogSessionInOneTransaction)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SQLiteBulkInsert)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The databases open on first use: point them at a scratch directory first.
+    QTemporaryDir dataDir;
+    if (!dataDir.isValid())
+        return 1;
+    qputenv("CORVANE_DATA_DIR", dataDir.path().toUtf8());
+    // The start-up sets the process-wide parameters that encrypt user names.
+    Foundry::Encrypt::SetAESParams({"0123456789abcdef", "fedcba9876543210"});
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

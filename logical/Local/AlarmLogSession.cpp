@@ -1,0 +1,159 @@
+#include "logical/Local/AlarmLogSession.h"
+
+#include "Rowkeep/SQLite3Recordset.h"
+#include "logical/Common/LocalDBConn.h"
+#include "logical/Local/FileSessionUtil.h"
+#include "logical/Local/LogQuery.h"
+#include "logical/Local/LogSessionUtil.h"
+
+namespace corvane {
+
+using namespace FileSessionUtil;
+using namespace LogSessionUtil;
+
+namespace {
+
+constexpr unsigned kNoLogID = 0xFFFFFFFF;
+constexpr std::int32_t kDeviceID = -1;  // the column is kept for older readers only
+
+// Column order of table AlarmLog; the rows are read back in this order.
+const char* const kColumns =
+    "ID, LogType, OccurTime, DeviceName, DeviceID, DeviceCategory, GroupName, ElementName, ElementType, ElementID, "
+    "UserName, UserID, RelatedChannelNames, RelatedHDDNames, Comment, PictureUrl, AlarmID, StorageServerID, PulseNo, "
+    "DetailInfo, DeviceGUID, StorageServerGUID";
+const std::string kInsert = std::string("INSERT INTO AlarmLog (") + kColumns +
+                            ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+AlarmLogStruct ReadRow(Rowkeep::CSQLite3Recordset& rs)
+{
+    AlarmLogStruct log;
+    log.ID = rs.GetInt(0);
+    log.LogType = rs.GetInt(1);
+    log.OccurTime = rs.GetDateTime(2);
+    log.DeviceName = rs.GetString(3);
+    log.DeviceCategory = rs.GetInt(5);
+    log.GroupName = rs.GetString(6);
+    log.ElementName = rs.GetString(7);
+    log.ElementType = rs.GetInt(8);
+    log.ElementID = rs.GetInt(9);
+    log.UserName = ReadUserName(rs, 10);
+    log.UserID = rs.GetInt(11);
+    log.RelatedChannelNames = rs.GetString(12);
+    log.RelatedHDDNames = rs.GetString(13);
+    log.Comment = rs.GetString(14);
+    log.PictureUrl = rs.GetString(15);
+    log.AlarmID = rs.GetInt(16);
+    log.StorageServerID = rs.GetInt(17);
+    log.PulseNo = rs.GetInt(18);
+    log.DetailInfo = StoredUtf8ToLocal(rs.GetString(19));
+    log.DeviceGUID = rs.GetString(20);
+    log.StorageServerGUID = rs.GetString(21);
+    return log;
+}
+
+// The rows from begin to end (both included), before further conditions.
+LogQuery InRange(std::int64_t begin, std::int64_t end)
+{
+    LogQuery query(std::string("SELECT ") + kColumns + " FROM AlarmLog WHERE ");
+    query.TimeRange("OccurTime", begin, end);
+    return query;
+}
+
+void AppendRows(std::vector<AlarmLogStruct>& logs, LogQuery& query, const std::vector<unsigned>& userIDs,
+                unsigned long limit)
+{
+    query.Text(" AND ").InList("UserID", userIDs).InTimeOrder("OccurTime", limit);
+    query.AppendRows(logs, ReadRow);
+}
+
+// Finds the row by its ID when the caller knows it, else by when it occurred
+// and to which alarm and pulse it belongs.
+void UpdateColumn(const char* column, const std::string& value, unsigned logID, unsigned alarmID, unsigned pulseNo,
+                  std::int64_t occurTime)
+{
+    const std::string update = std::string("UPDATE AlarmLog SET ") + column + " = ? WHERE ";
+    if (logID == kNoLogID) {
+        Run(update + "OccurTime = ? AND AlarmID = ? AND PulseNo = ?",
+            {value, DateTime(occurTime), static_cast<std::int32_t>(alarmID), static_cast<std::int32_t>(pulseNo)});
+    } else {
+        Run(update + "ID = ?", {value, static_cast<std::int32_t>(logID)});
+    }
+}
+
+}  // namespace
+
+void AlarmLogSession::Insert(const AlarmLogStruct& log)
+{
+    Run(kInsert, Params(log.ID, log.LogType, DateTime(log.OccurTime), Cut(log.DeviceName, AlarmLogStruct::kNameWidth),
+                        kDeviceID, log.DeviceCategory, Cut(log.GroupName, AlarmLogStruct::kNameWidth),
+                        Cut(log.ElementName, AlarmLogStruct::kNameWidth), log.ElementType, log.ElementID,
+                        StoredUserName(log.UserName, AlarmLogStruct::kNameWidth), log.UserID, log.RelatedChannelNames,
+                        log.RelatedHDDNames, Cut(log.Comment, AlarmLogStruct::kCommentWidth),
+                        Cut(log.PictureUrl, AlarmLogStruct::kPictureUrlWidth), log.AlarmID, log.StorageServerID,
+                        log.PulseNo, LocalToStoredUtf8(Cut(log.DetailInfo, AlarmLogStruct::kDetailInfoWidth)),
+                        Cut(log.DeviceGUID, AlarmLogStruct::kGUIDWidth),
+                        Cut(log.StorageServerGUID, AlarmLogStruct::kGUIDWidth)));
+}
+
+void AlarmLogSession::Query(std::vector<AlarmLogStruct>& logs, std::int64_t begin, std::int64_t end,
+                            const std::vector<unsigned>& userIDs, unsigned long limit)
+{
+    LogQuery query = InRange(begin, end);
+    AppendRows(logs, query, userIDs, limit);
+}
+
+void AlarmLogSession::QueryEx(std::vector<AlarmLogStruct>& logs, std::int64_t begin, std::int64_t end,
+                              const std::vector<unsigned>& userIDs, unsigned long limit, std::int32_t alarmType,
+                              const std::string& deviceGUID, const std::string& deviceName, const std::string& detail)
+{
+    LogQuery query = InRange(begin, end);
+    query.Condition(" AND LogType = ?", alarmType);
+    if (!deviceGUID.empty())
+        query.Condition(" AND DeviceGUID = ?", deviceGUID);
+    if (!deviceName.empty())
+        query.Text(" AND ").Contains("DeviceName", deviceName);
+    if (!detail.empty())
+        query.Text(" AND ").Contains("DetailInfo", LocalToStoredUtf8(detail));
+    AppendRows(logs, query, userIDs, limit);
+}
+
+void AlarmLogSession::UpdateComment(const std::string& comment, unsigned alarmID, unsigned pulseNo,
+                                    std::int64_t occurTime)
+{
+    UpdateColumn("Comment", Cut(comment, AlarmLogStruct::kCommentWidth), kNoLogID, alarmID, pulseNo, occurTime);
+}
+
+void AlarmLogSession::UpdateDetail(const std::string& detail, unsigned logID, unsigned alarmID, unsigned pulseNo,
+                                   std::int64_t occurTime)
+{
+    UpdateColumn("DetailInfo", LocalToStoredUtf8(Cut(detail, AlarmLogStruct::kDetailInfoWidth)), logID, alarmID,
+                 pulseNo, occurTime);
+}
+
+void AlarmLogSession::UpdateAlarmPicUrl(const std::string& url, unsigned logID, unsigned alarmID, unsigned pulseNo,
+                                        std::int64_t occurTime)
+{
+    UpdateColumn("PictureUrl", url, logID, alarmID, pulseNo, occurTime);
+}
+
+void AlarmLogSession::RemoveBefor(std::int64_t time)
+{
+    Run("DELETE FROM AlarmLog WHERE OccurTime < ?", {DateTime(time)});
+}
+
+std::int32_t AlarmLogSession::QueryMaxAlarmID()
+{
+    return LocalConn().QueryMax("AlarmLog");
+}
+
+void AlarmLogSession::Begin()
+{
+    LocalConn().Begin();
+}
+
+void AlarmLogSession::Commit()
+{
+    LocalConn().Commit();
+}
+
+}  // namespace corvane

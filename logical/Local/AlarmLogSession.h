@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "logical/Local/AlarmLogStruct.h"
+
+namespace corvane {
+
+// Table AlarmLog of the local database. Writes run on the log loop, reads on
+// the callers' threads; failures are logged by the connection. Unsigned
+// identifiers are stored as signed 32-bit numbers, so all bits set is -1.
+class AlarmLogSession
+{
+public:
+    static void Insert(const AlarmLogStruct& log);
+
+    // Appends, in time order, at most `limit` rows of the users that occurred
+    // from begin to end (both included). No users, no rows.
+    static void Query(std::vector<AlarmLogStruct>& logs, std::int64_t begin, std::int64_t end,
+                      const std::vector<unsigned>& userIDs, unsigned long limit);
+    // As Query, of one alarm type; each non-empty text narrows further: the
+    // device GUID must equal deviceGUID, the device name and the detail text
+    // must contain deviceName and detail.
+    static void QueryEx(std::vector<AlarmLogStruct>& logs, std::int64_t begin, std::int64_t end,
+                        const std::vector<unsigned>& userIDs, unsigned long limit, std::int32_t alarmType,
+                        const std::string& deviceGUID, const std::string& deviceName, const std::string& detail);
+
+    // The rows of that alarm and pulse that occurred at occurTime.
+    static void UpdateComment(const std::string& comment, unsigned alarmID, unsigned pulseNo, std::int64_t occurTime);
+    // The row logID, or with a logID of -1 the rows of that alarm and pulse
+    // that occurred at occurTime.
+    static void UpdateDetail(const std::string& detail, unsigned logID, unsigned alarmID, unsigned pulseNo,
+                             std::int64_t occurTime);
+    static void UpdateAlarmPicUrl(const std::string& url, unsigned logID, unsigned alarmID, unsigned pulseNo,
+                                  std::int64_t occurTime);
+
+    // Deletes the rows that occurred before `time`.
+    static void RemoveBefor(std::int64_t time);
+    // The largest ID, 0 for an empty table.
+    static std::int32_t QueryMaxAlarmID();
+
+    // The transaction of the whole local database.
+    static void Begin();
+    static void Commit();
+};
+
+}  // namespace corvane

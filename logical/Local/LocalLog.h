@@ -1,0 +1,85 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "logical/Local/AlarmLogStruct.h"
+#include "logical/Local/ILogcalLog.h"
+#include "logical/Local/OperationLogStruct.h"
+#include "logical/Local/SystemLogStruct.h"
+#include "logical/Local/ThermometricLogStruct.h"
+
+namespace corvane {
+
+// The local log store. Writes become tasks on the log loop
+// (CMessageLoopForLog) and return at once; once more than 20 tasks wait,
+// those waiting are written in one transaction. Finds run on the caller's
+// thread. The local data manager owns the one instance, built after the
+// system options are loaded.
+class CLocalLog : public ILogcalLog
+{
+public:
+    // More waiting tasks than this open a batch.
+    static constexpr std::size_t kBatchThreshold = 20;
+    // Thermometric readings are kept this many days, whatever the log retention says.
+    static constexpr int kThermometricRetentionDays = 7;
+
+    // Continues the alarm-log IDs after the largest stored one.
+    CLocalLog();
+    CLocalLog(const CLocalLog&) = delete;
+    CLocalLog& operator=(const CLocalLog&) = delete;
+
+    void AddAlarmLog(const AlarmLogStruct& log) override;
+    void AddThermometricLog(const ThermometricLogStruct& log) override;
+    void AddOperationLog(const OperationLogStruct& log) override;
+    void AddSystemLog(const SystemLogStruct& log) override;
+    unsigned MakeAlarmLogID() override;
+    // URL and detail reach the row by the ID the alarm-log ID cache holds for
+    // the alarm and pulse, else by occurrence time, alarm and pulse; comments
+    // always by the latter.
+    void SetAlarmLogUrl(const std::string& url, unsigned alarmID, unsigned pulseNo, std::int64_t occurTime) override;
+    void SetAlarmLogComment(const std::string& comment, unsigned alarmID, unsigned pulseNo,
+                            std::int64_t occurTime) override;
+    void SetAlarmLogDetail(const std::string& detail, unsigned alarmID, unsigned pulseNo,
+                           std::int64_t occurTime) override;
+
+    // Each appends, in time order, at most `limit` rows of the users that
+    // occurred from begin to end, and gives true, also when the query failed.
+    // False, with the list untouched, when begin or end is -1.
+    bool FindAlarmLogs(std::vector<AlarmLogStruct>& logs, std::int64_t begin, std::int64_t end,
+                       const std::vector<unsigned>& userIDs, unsigned long limit) const;
+    // Narrowed to one alarm type and, where not empty, to a device GUID, a
+    // part of the device name and a part of the detail text.
+    bool FindAlarmLogsEx(std::vector<AlarmLogStruct>& logs, std::int64_t begin, std::int64_t end,
+                         const std::vector<unsigned>& userIDs, unsigned long limit, std::int32_t alarmType,
+                         const std::string& deviceGUID, const std::string& deviceName, const std::string& detail) const;
+    bool FindOperationLogs(std::vector<OperationLogStruct>& logs, std::int64_t begin, std::int64_t end,
+                           const std::vector<unsigned>& userIDs, unsigned long limit) const;
+    // Of every user; the recorder edition's log page.
+    bool FindOperationLogsStornix(std::vector<OperationLogStruct>& logs, std::int64_t begin, std::int64_t end,
+                                  unsigned long limit) const;
+    bool FindSystemLogs(std::vector<SystemLogStruct>& logs, std::int64_t begin, std::int64_t end,
+                        const std::vector<unsigned>& userIDs, unsigned long limit) const;
+
+    // Deletes, on the caller's thread, the alarm, operation and system logs
+    // older than the retention days of the system options, and sets the next
+    // expiry one day on.
+    void ClearExpiredLog();
+};
+
+// Shared by every log store and kept beyond them.
+namespace details {
+
+// The last alarm-log ID handed out; -1 before a log store was built.
+extern std::atomic<std::int32_t> idAlarmLogMax;
+// When the next expiry of the alarm, operation and system logs is due, and
+// that of the thermometric logs; both start at the program's load time.
+extern std::atomic<std::int64_t> tmNextClearDay;
+extern std::atomic<std::int64_t> tmTempDataNextClearDay;
+
+}  // namespace details
+
+}  // namespace corvane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Rowkeep/SQLite3Recordset.h"
+#include "Rowkeep/SQLite3Value.h"
+#include "logical/Local/FileSessionUtil.h"
+
+namespace corvane {
+
+// A query over a log table, built piece by piece so that the bound values
+// always follow the order of their placeholders.
+class LogQuery
+{
+public:
+    // `head` is the statement up to its conditions, "SELECT ... WHERE ".
+    explicit LogQuery(std::string head) : m_strSql(std::move(head)) {}
+
+    LogQuery& Text(const char* text);
+    // `condition` holds one placeholder, for `value`.
+    LogQuery& Condition(const char* condition, Rowkeep::CSQLite3Value value);
+    // "<column> >= begin AND <column> <= end".
+    LogQuery& TimeRange(const char* column, std::int64_t begin, std::int64_t end);
+    // "<column> IN (...)" over values stored as signed 32-bit numbers; a
+    // condition no row meets when there are none.
+    LogQuery& InList(const char* column, const std::vector<unsigned>& values);
+    // "<column> LIKE" the text anywhere in it; % and _ match only themselves.
+    LogQuery& Contains(const char* column, const std::string& text);
+    // Ends the query: at most `limit` rows, in time order, so that a caller
+    // paging on from the last row's time misses no row of an earlier time.
+    LogQuery& InTimeOrder(const char* column, unsigned long limit);
+
+    // Runs the query and appends the record `read` makes of each row; a
+    // failed query (logged by the connection) appends none.
+    template <class Record, class Read>
+    void AppendRows(std::vector<Record>& records, Read read) const
+    {
+        Rowkeep::CSQLite3Recordset rs;
+        FileSessionUtil::RunQuery(m_strSql, m_params, rs);
+        records.reserve(records.size() + static_cast<std::size_t>(rs.RowCount()));
+        for (; !rs.IsEOF(); rs.Next())
+            records.push_back(read(rs));
+    }
+
+private:
+    std::string m_strSql;
+    Rowkeep::CSQLite3Params m_params;
+};
+
+}  // namespace corvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "logical/Local/OperationLogStruct.h"
+
+namespace corvane {
+
+// Table OperationLog of the local database. Writes run on the log loop, reads
+// on the callers' threads; failures are logged by the connection.
+class OperationLogSession
+{
+public:
+    // The database assigns the row's ID; the record's own is not written.
+    static void Insert(const OperationLogStruct& log);
+
+    // Appends, in time order, at most `limit` rows of the users that occurred
+    // from begin to end (both included). No users, no rows.
+    static void Query(std::vector<OperationLogStruct>& logs, std::int64_t begin, std::int64_t end,
+                      const std::vector<unsigned>& userIDs, unsigned long limit);
+    // As Query, of every user.
+    static void QueryAll(std::vector<OperationLogStruct>& logs, std::int64_t begin, std::int64_t end,
+                         unsigned long limit);
+
+    // Deletes the rows that occurred before `time`.
+    static void RemoveBefor(std::int64_t time);
+
+    // The transaction of the whole local database; the log loop's batches use these.
+    static void Begin();
+    static void Commit();
+};
+
+}  // namespace corvane

@@ -1,0 +1,146 @@
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "LocalLogTestBase.h"
+#include "logical/Local/AlarmLogSession.h"
+#include "logical/Local/LocalDataManager.h"
+#include "logical/Local/LocalLog.h"
+#include "logical/System/SystemConfig.h"
+#include "logical/System/SystemManager.h"
+#include "support/LogCapture.h"
+
+namespace corvane::test {
+namespace {
+
+CLocalDataManager* Manager()
+{
+    return Foundry::CSingleton<CLocalDataManager>::Instance();
+}
+
+CSystemConfig* SystemOptions()
+{
+    return Foundry::CSingleton<CSystemManager>::Instance()->GetSystemConfig();
+}
+
+class LocalDataManagerTest : public LocalLogTestBase
+{
+protected:
+    void TearDown() override
+    {
+        Manager()->UninitManager();
+        SystemOptions()->SetLogRetentionTime(m_nRetention);
+        LocalLogTestBase::TearDown();
+    }
+
+    // Counted through a connection of its own, so only what reached the file counts.
+    std::int64_t RowsOnDisk(const char* table) const
+    {
+        sqlite3* db = nullptr;
+        std::int64_t count = -1;
+        if (sqlite3_open_v2(LocalDB().GetFilePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            const std::string sql = std::string("SELECT COUNT(*) FROM ") + table;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW)
+                count = sqlite3_column_int64(statement, 0);
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return count;
+    }
+
+private:
+    const std::uint32_t m_nRetention = SystemOptions()->GetLogRetentionTime();
+};
+
+TEST_F(LocalDataManagerTest, StoresExistOnlyWhileTheManagerRuns)
+{
+    EXPECT_EQ(nullptr, Manager()->GetLocalLog());
+    EXPECT_FALSE(LogLoop().IsRunning());
+
+    Manager()->InitManager();
+    CLocalLog* store = Manager()->GetLocalLog();
+    ASSERT_NE(nullptr, store);
+    EXPECT_TRUE(LogLoop().IsRunning());
+    Manager()->InitManager();
+    EXPECT_EQ(store, Manager()->GetLocalLog()) << "a second start changes nothing";
+
+    Manager()->UninitManager();
+    EXPECT_EQ(nullptr, Manager()->GetLocalLog());
+    EXPECT_FALSE(LogLoop().IsRunning());
+}
+
+TEST_F(LocalDataManagerTest, StartExpiresLogsOlderThanTheRetention)
+{
+    SystemOptions()->SetLogRetentionTime(3);
+    AlarmLogSession::Insert(AlarmLog(1, DaysAgo(5)));
+    AlarmLogSession::Insert(AlarmLog(2, DaysAgo(1)));
+
+    Manager()->InitManager();
+
+    EXPECT_EQ(1, RowCount("AlarmLog"));
+    EXPECT_EQ(2, LocalInt("SELECT ID FROM AlarmLog"));
+    EXPECT_EQ(3u, Manager()->GetLocalLog()->MakeAlarmLogID());
+}
+
+TEST_F(LocalDataManagerTest, LogsWrittenJustBeforeShutdownAreOnDiskAfterIt)
+{
+    for (int writes : {1, 30, 500}) {
+        SCOPED_TRACE(writes);
+        LocalDB().Execute("DELETE FROM AlarmLog");
+        Manager()->InitManager();
+        CLocalLog* store = Manager()->GetLocalLog();
+        for (int i = 0; i < writes; ++i)
+            store->AddAlarmLog(AlarmLog(std::int32_t(store->MakeAlarmLogID()), DaysAgo(0)));
+
+        Manager()->UninitManager();
+
+        EXPECT_EQ(writes, RowsOnDisk("AlarmLog"));
+    }
+}
+
+TEST_F(LocalDataManagerTest, DamagedLocalDatabaseIsSetAsideAndLoggingGoesOnInANewOne)
+{
+    AlarmLogSession::Insert(AlarmLog(9, DaysAgo(0)));
+    {
+        std::ofstream file(LocalDB().GetFilePath(), std::ios::binary | std::ios::trunc);
+        file << std::string(4096, 'x');
+    }
+    LogCapture log;
+    LocalDB().Reopen();
+
+    Manager()->InitManager();
+    CLocalLog* store = Manager()->GetLocalLog();
+    const unsigned id = store->MakeAlarmLogID();
+    store->AddAlarmLog(AlarmLog(std::int32_t(id), DaysAgo(0)));
+    Manager()->UninitManager();
+
+    EXPECT_TRUE(log.Contains("is damaged; it was moved to")) << log.Text();
+    EXPECT_EQ(1u, id);
+    EXPECT_EQ(1, RowsOnDisk("AlarmLog"));
+}
+
+TEST_F(LocalDataManagerTest, AlarmLogTableOfAnotherShapeFailsEachWriteWithALoggedError)
+{
+    LocalDB().Execute("DROP TABLE AlarmLog");
+    LocalDB().Execute("CREATE TABLE AlarmLog (ID INTEGER PRIMARY KEY, OccurTime TEXT)");
+    LogCapture log;
+
+    Manager()->InitManager();
+    CLocalLog* store = Manager()->GetLocalLog();
+    store->AddAlarmLog(AlarmLog(std::int32_t(store->MakeAlarmLogID()), DaysAgo(0)));
+    std::vector<AlarmLogStruct> logs;
+    const bool found = store->FindAlarmLogs(logs, 0, DaysAgo(-1), {1}, 10);
+    Manager()->UninitManager();
+
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(logs.empty());
+    EXPECT_TRUE(log.Contains("FATAL Vexl data base error")) << log.Text();
+    EXPECT_EQ(0, RowCount("AlarmLog"));
+}
+
+}  // namespace
+}  // namespace corvane::test

@@ -1,0 +1,356 @@
+#include <atomic>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "LocalLogTestBase.h"
+#include "logical/Local/AlarmLogSession.h"
+#include "logical/Local/LocalLog.h"
+#include "logical/Local/LogIDCacheManager.h"
+#include "logical/Local/OperationLogSession.h"
+#include "logical/Local/SystemLogSession.h"
+#include "logical/Local/ThermometricLogSession.h"
+#include "logical/System/SystemConfig.h"
+#include "logical/System/SystemManager.h"
+#include "support/LogCapture.h"
+
+namespace corvane::test {
+namespace {
+
+constexpr unsigned kNoPulse = 0xFFFFFFFF;
+const char kBatchLine[] = "INFO Vexl Log db start a transaction.";
+
+int Occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+CLogIDCacheManager* IDCache()
+{
+    return CLogIDCacheManager::Instance();
+}
+
+CSystemConfig* SystemOptions()
+{
+    return Foundry::CSingleton<CSystemManager>::Instance()->GetSystemConfig();
+}
+
+ThermometricLogStruct Reading(std::int64_t time)
+{
+    ThermometricLogStruct reading;
+    reading.ID = 1;
+    reading.Preset = 2;
+    reading.Region = 3;
+    reading.Time = time;
+    reading.CurTemperature = "36.6";
+    reading.IPAdress = "10.0.0.8";
+    return reading;
+}
+
+class LocalLogTest : public LocalLogTestBase
+{
+protected:
+    void TearDown() override
+    {
+        IDCache()->ClearCache();
+        SystemOptions()->SetLogRetentionTime(m_nRetention);
+        LocalLogTestBase::TearDown();
+    }
+
+    // Posts one system log per count and runs them all.
+    void WriteSystemLogs(CLocalLog& store, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            store.AddSystemLog(SystemLog(At("2024-03-01 12:00:00") + i));
+    }
+
+private:
+    const std::uint32_t m_nRetention = SystemOptions()->GetLogRetentionTime();
+};
+
+TEST_F(LocalLogTest, MoreThanTwentyWaitingWritesRunInOneTransactionAndSayItOnce)
+{
+    struct Case
+    {
+        int writes;
+        int batchLines;
+        std::uint32_t transactions;
+        const char* line;
+    };
+    const Case cases[] = {
+        {20, 0, 20, ""},
+        {21, 1, 1, "Log db start a transaction. Begin count: 1, Commit count: 1, Task count: 21"},
+        {35, 1, 1, "Log db start a transaction. Begin count: 1, Commit count: 1, Task count: 21"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.writes);
+        LocalDB().Execute("DELETE FROM SystemLog");
+        CLocalLog store;
+        LogCapture log;
+        const std::uint32_t before = CommittedTransactions();
+
+        // The loop stands still, so every write waits until all are posted.
+        WriteSystemLogs(store, std::min(c.writes, 21));
+        // Writes while a batch is open wait behind its commit, in no batch of their own.
+        WriteSystemLogs(store, c.writes - std::min(c.writes, 21));
+        RunQueuedWrites();
+
+        EXPECT_EQ(c.batchLines, Occurrences(log.Text(), kBatchLine)) << log.Text();
+        EXPECT_TRUE(log.Contains(c.line));
+        EXPECT_EQ(c.writes, RowCount("SystemLog"));
+        const std::uint32_t afterBatch = c.writes > 21 ? std::uint32_t(c.writes - 21) : 0;
+        EXPECT_EQ(c.transactions + afterBatch, CommittedTransactions() - before);
+    }
+}
+
+TEST_F(LocalLogTest, BurstOutlastingABatchGoesOnInBatchesWithoutAFurtherWrite)
+{
+    CLocalLog store;
+    LogCapture log;
+    const std::uint32_t before = CommittedTransactions();
+
+    WriteSystemLogs(store, 21 + 30);  // 21 in the first batch, 30 behind its commit
+    RunQueuedWrites();
+
+    // The first write after the commit finds 29 more waiting and opens the next batch.
+    EXPECT_EQ(2, Occurrences(log.Text(), kBatchLine)) << log.Text();
+    EXPECT_TRUE(log.Contains("Begin count: 1, Commit count: 1, Task count: 29")) << log.Text();
+    EXPECT_EQ(51, RowCount("SystemLog"));
+    EXPECT_EQ(3u, CommittedTransactions() - before);  // two batches and the write that opened the second
+
+    WriteSystemLogs(store, 21);  // a burst after the batches are gone opens a new one
+    RunQueuedWrites();
+    EXPECT_EQ(3, Occurrences(log.Text(), kBatchLine));
+}
+
+TEST_F(LocalLogTest, FailedWriteInABatchLeavesTheOthersWrittenAndCommitted)
+{
+    CLocalLog store;
+    AlarmLogSession::Insert(AlarmLog(5, At("2024-03-01 12:00:00")));
+    LogCapture log;
+
+    for (std::int32_t id = 1; id <= 25; ++id)
+        store.AddAlarmLog(AlarmLog(id, At("2024-03-01 12:00:00") + id));  // ID 5 is taken
+    RunQueuedWrites();
+
+    EXPECT_EQ(1, Occurrences(log.Text(), kBatchLine));
+    EXPECT_TRUE(log.Contains("data base error")) << log.Text();
+    EXPECT_EQ(25, RowCount("AlarmLog"));
+    EXPECT_EQ(At("2024-03-01 12:00:00"), At(LocalText("SELECT OccurTime FROM AlarmLog WHERE ID = 5").c_str()));
+}
+
+TEST_F(LocalLogTest, AlarmLogIDsContinueAfterTheLargestStoredOne)
+{
+    struct Case
+    {
+        std::int32_t largestStored;  // 0: empty table
+        unsigned first;
+    };
+    for (const Case& c : {Case{0, 1}, Case{500, 501}}) {
+        SCOPED_TRACE(c.largestStored);
+        LocalDB().Execute("DELETE FROM AlarmLog");
+        if (c.largestStored > 0)
+            AlarmLogSession::Insert(AlarmLog(c.largestStored, At("2024-03-01 12:00:00")));
+        CLocalLog store;
+        EXPECT_EQ(c.first, store.MakeAlarmLogID());
+        EXPECT_EQ(c.first + 1, store.MakeAlarmLogID());
+        EXPECT_EQ(std::int32_t(c.first + 1), details::idAlarmLogMax.load());
+    }
+}
+
+TEST_F(LocalLogTest, UrlAndDetailReachTheCachedRowElseTheRowOfThatTimeAlarmAndPulse)
+{
+    const std::int64_t t = At("2024-03-01 12:00:00");
+    struct Case
+    {
+        const char* name;
+        bool cached;
+        std::vector<std::string> urls;  // rows 1 and 2, both of alarm 7 without pulse at t
+    };
+    const Case cases[] = {
+        {"cached", true, {"", "url"}},
+        {"not cached", false, {"url", "url"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalDB().Execute("DELETE FROM AlarmLog");
+        IDCache()->ClearCache();
+        CLocalLog store;
+        store.AddAlarmLog(AlarmLog(1, t));
+        store.AddAlarmLog(AlarmLog(2, t));
+        if (c.cached)
+            IDCache()->SetCache({7, kNoPulse}, 2);
+
+        store.SetAlarmLogUrl("url", 7, kNoPulse, t);
+        store.SetAlarmLogDetail("url", 7, kNoPulse, t);
+        store.SetAlarmLogComment("comment", 7, kNoPulse, t);
+        RunQueuedWrites();
+
+        std::vector<AlarmLogStruct> logs;
+        ASSERT_TRUE(store.FindAlarmLogs(logs, t, t, {1}, 10));
+        ASSERT_EQ(2u, logs.size());
+        EXPECT_EQ(c.urls, (std::vector<std::string>{logs[0].PictureUrl, logs[1].PictureUrl}));
+        EXPECT_EQ(c.urls, (std::vector<std::string>{logs[0].DetailInfo, logs[1].DetailInfo}));
+        // Comments always go by time, alarm and pulse.
+        EXPECT_EQ("comment", logs[0].Comment);
+        EXPECT_EQ("comment", logs[1].Comment);
+    }
+}
+
+TEST_F(LocalLogTest, FindsRefuseAnOpenRangeAndOtherwiseAppend)
+{
+    CLocalLog store;
+    const std::int64_t t = At("2024-03-01 12:00:00");
+    AlarmLogSession::Insert(AlarmLog(1, t));
+    OperationLogSession::Insert(OperationLog(t));
+    SystemLogSession::Insert(SystemLog(t));
+    std::vector<AlarmLogStruct> alarms(1);
+    std::vector<OperationLogStruct> operations(1);
+    std::vector<SystemLogStruct> systems(1);
+    const std::vector<unsigned> users{1};
+    struct Case
+    {
+        std::int64_t begin, end;
+        bool found;
+        std::size_t size;  // of each list after the call
+    };
+    const Case cases[] = {{-1, t, false, 1}, {t, -1, false, 1}, {t, t, true, 2}, {t, t, true, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.begin) + " " + std::to_string(c.end));
+        EXPECT_EQ(c.found, store.FindAlarmLogs(alarms, c.begin, c.end, users, 10));
+        EXPECT_EQ(c.found, store.FindAlarmLogsEx(alarms, c.begin, c.end, users, 10, 3, "", "", ""));
+        EXPECT_EQ(c.found, store.FindOperationLogs(operations, c.begin, c.end, users, 10));
+        EXPECT_EQ(c.found, store.FindOperationLogsStornix(operations, c.begin, c.end, 10));
+        EXPECT_EQ(c.found, store.FindSystemLogs(systems, c.begin, c.end, users, 10));
+        EXPECT_EQ(c.size * 2 - 1, alarms.size());
+        EXPECT_EQ(c.size * 2 - 1, operations.size());
+        EXPECT_EQ(c.size, systems.size());
+    }
+    EXPECT_EQ("operator", systems.back().UserName);
+}
+
+TEST_F(LocalLogTest, ExpiryKeepsTheRetentionDaysOfTheSystemOptions)
+{
+    SystemOptions()->SetLogRetentionTime(10);
+    std::int32_t id = 0;
+    for (std::int64_t t : {DaysAgo(12), DaysAgo(8)}) {
+        AlarmLogSession::Insert(AlarmLog(++id, t));
+        OperationLogSession::Insert(OperationLog(t));
+        SystemLogSession::Insert(SystemLog(t));
+    }
+    CLocalLog store;
+
+    store.ClearExpiredLog();
+
+    for (const char* table : {"AlarmLog", "OperationLog", "SystemLog"}) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(1, RowCount(table));
+        EXPECT_GT(At(LocalText(std::string("SELECT OccurTime FROM ") + table).c_str()), DaysAgo(9));
+    }
+    EXPECT_EQ(Foundry::TimeUtil::GotoDay(1), details::tmNextClearDay.load());
+}
+
+TEST_F(LocalLogTest, WritesExpireOldLogsOnceTheDueTimeHasPassed)
+{
+    SystemOptions()->SetLogRetentionTime(10);
+    CLocalLog store;
+    store.ClearExpiredLog();
+    const auto addOld = [] {
+        AlarmLogSession::Insert(AlarmLog(100, DaysAgo(12)));
+        SystemLogSession::Insert(SystemLog(DaysAgo(12)));
+    };
+
+    addOld();
+    store.AddOperationLog(OperationLog(DaysAgo(0)));
+    RunQueuedWrites();
+    EXPECT_EQ(1, RowCount("AlarmLog")) << "not due yet";
+
+    details::tmNextClearDay = std::time(nullptr) - 1;
+    store.AddOperationLog(OperationLog(DaysAgo(0)));
+    RunQueuedWrites();
+    EXPECT_EQ(0, RowCount("AlarmLog"));
+    EXPECT_EQ(0, RowCount("SystemLog"));
+    EXPECT_EQ(2, RowCount("OperationLog"));
+    EXPECT_EQ(Foundry::TimeUtil::GotoDay(1), details::tmNextClearDay.load());
+}
+
+TEST_F(LocalLogTest, ThermometricReadingsAreKeptSevenDaysWhateverTheRetentionSays)
+{
+    SystemOptions()->SetLogRetentionTime(1);
+    CLocalLog store;
+    ThermometricLogSession::Insert(Reading(DaysAgo(8)));
+    ThermometricLogSession::Insert(Reading(DaysAgo(6)));
+    details::tmTempDataNextClearDay = std::time(nullptr) - 1;
+
+    store.AddThermometricLog(Reading(DaysAgo(0)));
+    RunQueuedWrites();
+    EXPECT_EQ(2, RowCount("ThermometricLog"));
+    EXPECT_EQ(Foundry::TimeUtil::GotoDay(1), details::tmTempDataNextClearDay.load());
+
+    // At most once a day.
+    ThermometricLogSession::Insert(Reading(DaysAgo(8)));
+    store.AddThermometricLog(Reading(DaysAgo(0)));
+    RunQueuedWrites();
+    EXPECT_EQ(4, RowCount("ThermometricLog"));
+}
+
+// Several writers, a reader and the loop's batches at once; run it under
+// ThreadSanitizer too.
+TEST_F(LocalLogTest, ConcurrentWritersLoseNoRowAndGetUniqueIDs)
+{
+    constexpr int kWriters = 4;
+    constexpr int kRowsEach = 400;
+    CLocalLog store;
+    // Times are worked out here, and the day's expiry done, before the
+    // threads start: glibc's mktime guards its time-zone state with a lock
+    // ThreadSanitizer cannot see.
+    store.ClearExpiredLog();
+    const std::int64_t start = At("2024-03-01 12:00:00");
+    const std::int64_t end = At("2100-01-01 00:00:00");
+    LogLoop().Start();
+    std::atomic<bool> writing{true};
+    std::thread reader([&] {
+        while (writing) {
+            std::vector<AlarmLogStruct> logs;
+            store.FindAlarmLogs(logs, 0, end, {1, 2, 3, 4}, 2000);
+            ASSERT_LE(logs.size(), 2000u);
+        }
+    });
+    std::vector<std::thread> writers;
+    for (int w = 1; w <= kWriters; ++w) {
+        writers.emplace_back([&store, start, w] {
+            for (int i = 0; i < kRowsEach; ++i) {
+                const auto id = static_cast<std::int32_t>(store.MakeAlarmLogID());
+                IDCache()->SetCache({unsigned(id), kNoPulse}, unsigned(id));
+                store.AddAlarmLog(AlarmLog(id, start + i, w, id));
+                store.SetAlarmLogUrl("url" + std::to_string(id), unsigned(id), kNoPulse, 0);
+                store.AddSystemLog(SystemLog(start + i, w));
+            }
+        });
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+    writing = false;
+    reader.join();
+    LogLoop().Stop();
+
+    std::vector<AlarmLogStruct> logs;
+    store.FindAlarmLogs(logs, 0, end, {1, 2, 3, 4}, 100000);
+    ASSERT_EQ(std::size_t(kWriters * kRowsEach), logs.size());
+    std::set<std::int32_t> ids;
+    for (const AlarmLogStruct& log : logs) {
+        ids.insert(log.ID);
+        EXPECT_EQ("url" + std::to_string(log.ID), log.PictureUrl);
+    }
+    EXPECT_EQ(std::size_t(kWriters * kRowsEach), ids.size());
+    EXPECT_EQ(kWriters * kRowsEach, RowCount("SystemLog"));
+}
+
+}  // namespace
+}  // namespace corvane::test

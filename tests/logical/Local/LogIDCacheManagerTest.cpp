@@ -1,0 +1,115 @@
+#include <ctime>
+
+#include <gtest/gtest.h>
+
+#include "logical/Local/LogIDCacheManager.h"
+#include "support/LogCapture.h"
+
+namespace corvane::test {
+namespace {
+
+constexpr std::uint32_t kNoPulse = 0xFFFFFFFF;
+
+class LogIDCacheManagerTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        Cache().Uninit();
+        Cache().ClearCache();
+    }
+
+    static CLogIDCacheManager& Cache() { return *CLogIDCacheManager::Instance(); }
+
+    static bool Lookup(const AlarmLogIDKey& key, CLogIDCacheManager::ID& id) { return Cache().GetLogID(id, key); }
+};
+
+TEST_F(LogIDCacheManagerTest, FirstIDStoredForAKeyStaysAndAllBitsSetIsRefused)
+{
+    struct Case
+    {
+        const char* name;
+        AlarmLogIDKey key;
+        CLogIDCacheManager::ID id;
+        bool stored;
+        CLogIDCacheManager::ID held;  // what the key yields afterwards
+    };
+    const Case cases[] = {
+        {"new key", {7, 2}, 40, true, 40},
+        {"same key again", {7, 2}, 41, false, 40},
+        {"pulse-less row of the same alarm", {7, kNoPulse}, 42, true, 42},
+        {"no identifier", {8, 1}, 0xFFFFFFFF, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.stored, Cache().SetCache(c.key, c.id));
+        CLogIDCacheManager::ID id = 0;
+        EXPECT_EQ(c.held != 0, Lookup(c.key, id));
+        EXPECT_EQ(c.held, id);
+    }
+}
+
+TEST_F(LogIDCacheManagerTest, KeysOrderByAlarmThenPulseWithThePulselessRowLast)
+{
+    const AlarmLogIDKey pulse{7, 2};
+    const AlarmLogIDKey pulseless{7, kNoPulse};
+    const AlarmLogIDKey nextAlarm{8, 0};
+    EXPECT_TRUE(pulse < pulseless);
+    EXPECT_FALSE(pulseless < pulse);
+    EXPECT_TRUE(pulseless < nextAlarm);
+    EXPECT_FALSE(pulse == pulseless);
+    EXPECT_TRUE((pulse == AlarmLogIDKey{7, 2}));
+}
+
+TEST_F(LogIDCacheManagerTest, MissIsLoggedAtDebugAndLeavesTheIDUntouched)
+{
+    LogCapture log;
+    CLogIDCacheManager::ID id = 99;
+    EXPECT_FALSE(Lookup({5, kNoPulse}, id));
+    EXPECT_EQ(99u, id);
+    EXPECT_TRUE(log.Contains("DEBUG CLogIDCacheManager Failed to get logID from cache. idAlarm = 5, noPlus = -1."))
+        << log.Text();
+}
+
+TEST_F(LogIDCacheManagerTest, AgeingDropsEntriesThreeHundredSecondsOld)
+{
+    const std::int64_t before = std::time(nullptr);
+    Cache().SetCache({1, 1}, 10);
+    const std::int64_t after = std::time(nullptr);
+    CLogIDCacheManager::ID id = 0;
+
+    Cache().RemoveAgedEntries(before + 299);
+    EXPECT_TRUE(Lookup({1, 1}, id));
+
+    Cache().RemoveAgedEntries(after + 300);
+    EXPECT_FALSE(Lookup({1, 1}, id));
+    EXPECT_TRUE(Cache().IsCacheEmpty());
+    EXPECT_TRUE(Cache().SetCache({1, 1}, 11)) << "both maps forgot the key";
+}
+
+TEST_F(LogIDCacheManagerTest, InitStartsOneThreadAndUninitForgetsEverything)
+{
+    Cache().Uninit();  // without Init: nothing
+    EXPECT_FALSE(Cache().IsThreadRunning());
+
+    Cache().Init();
+    Cache().Init();
+    EXPECT_TRUE(Cache().IsThreadRunning());
+    Cache().SetCache({3, 3}, 30);
+    EXPECT_FALSE(Cache().IsCacheEmpty());
+
+    Cache().Uninit();
+    EXPECT_FALSE(Cache().IsThreadRunning());
+    EXPECT_TRUE(Cache().IsCacheEmpty());
+}
+
+TEST_F(LogIDCacheManagerTest, ClearCacheEmptiesIt)
+{
+    Cache().SetCache({3, 3}, 30);
+    Cache().SetCache({4, kNoPulse}, 31);
+    Cache().ClearCache();
+    EXPECT_TRUE(Cache().IsCacheEmpty());
+}
+
+}  // namespace
+}  // namespace corvane::test
