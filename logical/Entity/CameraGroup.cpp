@@ -115,13 +115,9 @@ void CameraCollectionTraits::AfterDelete(std::uint32_t id)
 
 CCameraGroup::CameraPtr CCameraGroup::CreateCamera(IAbstractChannel* element, std::uint64_t position)
 {
-    if (!element) {
-        SetEntityError(EntityError::kInvalidParameter);
-        return nullptr;
-    }
-    if (!HasEnoughSize())
-        return nullptr;
-    if (element->GetDeviceCategoty() == Device::CloudDevice)
+    // Both creations check the limits themselves; a cloud device's channel
+    // that is no cloud channel reaches the cloud creation as null (code 3).
+    if (element && element->GetDeviceCategoty() == Device::CloudDevice)
         return CreateCamera(dynamic_cast<IAbstractSkyletChannel*>(element), position);
     return Create(element, position);
 }
