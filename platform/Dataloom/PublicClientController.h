@@ -18,7 +18,14 @@ public:
     // abnormal is true when the talk broke rather than the operator ending it.
     void StopVoiceTalkByUserID(int loginID, bool abnormal);
 
+    // Whether the plug-in list names the video-intercom device plug-in.
+    void SetHasVideoIntercomPlugin(bool present) { m_bHasVideoIntercomPlugin = present; }
+    bool HasVideoIntercomPlugin() const { return m_bHasVideoIntercomPlugin; }
+
 signals:
     void SignalDeviceOfflineAlarm(int loginID, int alarmType);
     void SignalStopVoiceTalk(int loginID, bool abnormal);
+
+private:
+    bool m_bHasVideoIntercomPlugin = false;
 };
