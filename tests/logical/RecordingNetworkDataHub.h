@@ -21,10 +21,78 @@ public:
     void DeleteAlarmInput(unsigned int groupId, unsigned int id) override { Record(m_deletedAlarmInputs, {groupId, id}); }
     void DeleteRegion(unsigned int groupId, unsigned int id) override { Record(m_deletedRegions, {groupId, id}); }
 
+    // Request records are only counted by kind; nothing carries them out.
+    void DeleteCamera(const Foundry::CScopedRefptr<CDeleteCameraInterrupted>&) override
+    {
+        Record(m_recordRequests, std::string("DeleteCamera"));
+    }
+    void DeleteCameraList(const Foundry::CScopedRefptr<CDeleteCameraListInterrupted>&) override
+    {
+        Record(m_recordRequests, std::string("DeleteCameraList"));
+    }
+    void CreateCamera(const Foundry::CScopedRefptr<CCreateCameraInterrupted>&) override
+    {
+        Record(m_recordRequests, std::string("CreateCamera"));
+    }
+    void ModifyCamera(const Foundry::CScopedRefptr<CModifyCameraInterrupted>&) override
+    {
+        Record(m_recordRequests, std::string("ModifyCamera"));
+    }
+    void ModifyCameraIndex(const Foundry::CScopedRefptr<CModifyCameraIndexInterrupted>&) override
+    {
+        Record(m_recordRequests, std::string("ModifyCameraIndex"));
+    }
+    void DeleteGroup(const Foundry::CScopedRefptr<CDeleteGroupInterrupted>&) override
+    {
+        Record(m_recordRequests, std::string("DeleteGroup"));
+    }
+    void CreateGroup(const Foundry::CScopedRefptr<CCreateGroupInterrupted>&) override
+    {
+        Record(m_recordRequests, std::string("CreateGroup"));
+    }
+    void ModifyGroup(const Foundry::CScopedRefptr<CModifyGroupInterrupted>&) override
+    {
+        Record(m_recordRequests, std::string("ModifyGroup"));
+    }
+    void ModifyGroupIndex(const Foundry::CScopedRefptr<CModifyGroupIndexInterrupted>&) override
+    {
+        Record(m_recordRequests, std::string("ModifyGroupIndex"));
+    }
+    void CreateSMS(const Foundry::CScopedRefptr<CCreateSMSInterrupted>&) override
+    {
+        Record(m_recordRequests, std::string("CreateSMS"));
+    }
+    void ModifySMS(const Foundry::CScopedRefptr<CModifySMSInterrupted>&) override
+    {
+        Record(m_recordRequests, std::string("ModifySMS"));
+    }
+    void DeleteSMS(const Foundry::CScopedRefptr<CDeleteSMSInterrupted>&) override
+    {
+        Record(m_recordRequests, std::string("DeleteSMS"));
+    }
+    void CreateUser(const Foundry::CScopedRefptr<CCreateUserInterrupted>&) override
+    {
+        Record(m_recordRequests, std::string("CreateUser"));
+    }
+    void DeleteUser(const Foundry::CScopedRefptr<CDeleteUserInterrupted>&) override
+    {
+        Record(m_recordRequests, std::string("DeleteUser"));
+    }
+    void ModifyUser(const Foundry::CScopedRefptr<CModifyUserInterrupted>&) override
+    {
+        Record(m_recordRequests, std::string("ModifyUser"));
+    }
+    void RefreshDeviceOnlineState(const AbstractMarbDeviceStruct& device) override
+    {
+        Record(m_refreshed, device.DeviceGUID);
+    }
+
     std::vector<std::string> LoggedOut() const { return Read(m_loggedOut); }
     std::vector<NodeRequest> DeletedCameras() const { return Read(m_deletedCameras); }
     std::vector<NodeRequest> DeletedAlarmInputs() const { return Read(m_deletedAlarmInputs); }
     std::vector<NodeRequest> DeletedRegions() const { return Read(m_deletedRegions); }
+    std::vector<std::string> Refreshed() const { return Read(m_refreshed); }
+    std::vector<std::string> RecordRequests() const { return Read(m_recordRequests); }
 
 private:
     template <class T>
@@ -46,6 +114,8 @@ private:
     std::vector<NodeRequest> m_deletedCameras;
     std::vector<NodeRequest> m_deletedAlarmInputs;
     std::vector<NodeRequest> m_deletedRegions;
+    std::vector<std::string> m_refreshed;
+    std::vector<std::string> m_recordRequests;
 };
 
 }  // namespace corvane::test
