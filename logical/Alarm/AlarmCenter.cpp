@@ -1,6 +1,22 @@
 #include "logical/Alarm/AlarmCenter.h"
 
+#include <algorithm>
+
 namespace corvane {
+
+namespace {
+
+// Removes the first occurrence; false when there is none.
+bool RemoveFirst(std::list<IAlarmListener*>& listeners, IAlarmListener* listener)
+{
+    const auto found = std::find(listeners.begin(), listeners.end(), listener);
+    if (found == listeners.end())
+        return false;
+    listeners.erase(found);
+    return true;
+}
+
+}  // namespace
 
 CAlarmCenter::~CAlarmCenter()
 {
@@ -18,9 +34,34 @@ void CAlarmCenter::UninitCenter()
     EndThread();
 }
 
+bool CAlarmCenter::RegisterListener(IAlarmListener* listener)
+{
+    if (!listener)
+        return false;
+    KPX_Guard lock(m_listenerLock);
+    m_lstPendingListeners.push_back(listener);
+    return true;
+}
+
+bool CAlarmCenter::UnregisterListener(IAlarmListener* listener)
+{
+    if (!listener)
+        return false;
+    KPX_Guard lock(m_listenerLock);
+    return RemoveFirst(m_lstActiveListeners, listener) || RemoveFirst(m_lstPendingListeners, listener);
+}
+
 void CAlarmCenter::Run()
 {
-    // No alarm reaches the center yet, so a cycle has nothing to do.
+    AdmitPendingListeners();
+}
+
+void CAlarmCenter::AdmitPendingListeners()
+{
+    KPX_Guard lock(m_listenerLock);
+    // This is where the open alarms are to be replayed to the new listeners;
+    // while no alarm reaches the center there are none.
+    m_lstActiveListeners.splice(m_lstActiveListeners.end(), m_lstPendingListeners);
 }
 
 }  // namespace corvane

@@ -371,6 +371,22 @@ bool CCamera::SetStreamKey(const std::string& key)
     return true;
 }
 
+bool CCamera::GetEvent(TriggerActionStruct& action, Event::EventType type) const
+{
+    return AskElement([&](const IAbstractChannel& element) { return element.GetEvent(action, type); }, false);
+}
+
+bool CCamera::SetEvent(Event::EventType type, const TriggerActionStruct& action)
+{
+    return IsValid() && AskElement([&](IAbstractChannel& element) { return element.SetEvent(type, action); }, false);
+}
+
+IAbstractPTZ* CCamera::GetAbstractPTZ() const
+{
+    return AskElement([](const IAbstractChannel& element) { return element.GetAbstractPTZ(); },
+                      static_cast<IAbstractPTZ*>(nullptr));
+}
+
 void CCamera::PropagateStreamKey(const std::vector<Foundry::CScopedRefptr<CCamera>>& cameras, const std::string& key)
 {
     for (const Foundry::CScopedRefptr<CCamera>& camera : cameras) {

@@ -100,6 +100,12 @@ public:
     // True, and nothing done, without element.
     bool SetFECPlaceType(IAbstractChannel::FECPlaceType type);
     bool SetVantixPlayBackParam(IAbstractChannel::VantixPlayBackStruct param);
+    // The element's client linkage of one event; false without element, and
+    // SetEvent also on a deleted camera.
+    bool GetEvent(TriggerActionStruct& action, Event::EventType type) const;
+    bool SetEvent(Event::EventType type, const TriggerActionStruct& action);
+    // Null without element.
+    IAbstractPTZ* GetAbstractPTZ() const;
 
     // Stored settings: a value out of range sets EntityError::kInvalidParameter
     // and changes nothing; a new value is written to the row. None notifies.

@@ -9,6 +9,13 @@
 namespace corvane {
 
 class IAbstractChannelObserver;
+// The plug-in's own PTZ control; the client only passes it on.
+class IAbstractPTZ;
+struct TriggerActionStruct;
+
+namespace Event {
+enum EventType : std::int32_t;
+}  // namespace Event
 
 // A channel (video input) of a plug-in device. The caller owns a copy until it
 // hands it back to the manager that made it.
@@ -70,6 +77,11 @@ public:
     virtual void SetFECPlaceType(FECPlaceType /*type*/) {}
     virtual VantixPlayBackStruct GetVantixPlayBackParam() const { return {}; }
     virtual bool SetVantixPlayBackParam(VantixPlayBackStruct /*param*/) { return false; }
+    // The client linkage of one event of the channel; true when filled or stored.
+    virtual bool GetEvent(TriggerActionStruct& /*action*/, Event::EventType /*type*/) const { return false; }
+    virtual bool SetEvent(Event::EventType /*type*/, const TriggerActionStruct& /*action*/) { return false; }
+    // Owned by the plug-in; null for a channel without PTZ.
+    virtual IAbstractPTZ* GetAbstractPTZ() const { return nullptr; }
 
     // From RegisterObserver on, the channel calls the observer on its own
     // thread; after UnregisterObserver returns, it no longer does.
