@@ -4,6 +4,8 @@ option(CORVANE_WERROR "Treat compiler warnings as errors" ON)
 set(CORVANE_SANITIZE "" CACHE STRING "Sanitizers to build with: empty, 'address' (with undefined) or 'thread'")
 
 set(CMAKE_AUTOMOC ON)
+# Static libraries end up inside the device plug-in modules too.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_AUTOUIC ON)
 set(CMAKE_AUTORCC ON)
 
@@ -33,11 +35,13 @@ endif()
 set(CORVANE_STD_PCH <algorithm> <atomic> <cstdint> <functional> <map> <memory> <mutex> <string> <vector>)
 set(CORVANE_QT_PCH <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtWidgets/QWidget>)
 
-# One static library per folder of the tree, built from every source below it
+# One library per folder of the tree, built from every source below it
 # (main.cpp files belong to executables). A folder with no sources yet gives an
-# interface library, so that its dependants link already.
+# interface library, so that its dependants link already. Libraries are static
+# unless SHARED: those hold state that the client and the plug-ins it loads
+# must see as one (the last error, the simulated site).
 function(corvane_add_area target dir)
-    cmake_parse_arguments(AREA "QT" "INCLUDE_ROOT" "DEPS" ${ARGN})
+    cmake_parse_arguments(AREA "QT;SHARED" "INCLUDE_ROOT" "DEPS" ${ARGN})
     if(NOT AREA_INCLUDE_ROOT)
         set(AREA_INCLUDE_ROOT "${PROJECT_SOURCE_DIR}")
     endif()
@@ -57,7 +61,11 @@ function(corvane_add_area target dir)
         target_include_directories(${target} INTERFACE "${AREA_INCLUDE_ROOT}")
         return()
     endif()
-    add_library(${target} STATIC ${sources})
+    if(AREA_SHARED)
+        add_library(${target} SHARED ${sources})
+    else()
+        add_library(${target} STATIC ${sources})
+    endif()
     target_include_directories(${target} PUBLIC "${AREA_INCLUDE_ROOT}")
     target_link_libraries(${target} PUBLIC ${AREA_DEPS})
     set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${dir}")

@@ -24,6 +24,11 @@ public:
     // the Foundry last error, when the listing fails.
     virtual bool CreateAbstractZoneCopys(std::vector<IAbstractRegion*>& zones, unsigned int deviceID) = 0;
     virtual bool DestroyAbstractRegionCopy(IAbstractRegion* region) = 0;
+
+    // A new copy of the zone with this ID (a zone's region GUID is its ID in
+    // decimal), given back through DestroyAbstractRegionCopy; null when there
+    // is none.
+    virtual IAbstractRegion* FindRegionByID(int /*zoneID*/) { return nullptr; }
 };
 
 }  // namespace corvane

@@ -87,6 +87,18 @@ public:
     virtual bool DestroyAbstractAlarmOutputCopy(const IAbstractAlarmOutput* /*alarmOutput*/) { return false; }
     virtual bool DestroyAbstractACSDoorCopy(const IAbstractACSDoor* /*door*/) { return false; }
     virtual bool DestroyAbstractControllerCopy(const IAbstractController* /*controller*/) { return false; }
+
+    // Look-ups by element GUID, used to attach the stored resource tree at
+    // start: each hands out a new copy of the element, which the caller gives
+    // back through the matching Destroy operation, or null when the manager
+    // has no such element. A manager that keeps no elements of a kind keeps
+    // the default, which finds none.
+    virtual IAbstractChannel* FindChannelByGUID(const std::string& /*channelGUID*/) { return nullptr; }
+    virtual IAbstractAlarmInput* FindAlarmInputByGUID(const std::string& /*alarmInputGUID*/) { return nullptr; }
+    virtual IAbstractACSDoor* FindDoorByGUID(const std::string& /*doorGUID*/) { return nullptr; }
+    virtual IAbstractController* FindControllerByGUID(const std::string& /*controllerGUID*/) { return nullptr; }
+    virtual IAbstractRegion* FindRegionByGUID(const std::string& /*regionGUID*/) { return nullptr; }
+    virtual IAbstractAlarmOutput* FindAlarmOutputByGUID(const std::string& /*alarmOutputGUID*/) { return nullptr; }
 };
 
 }  // namespace corvane

@@ -42,6 +42,10 @@ public:
     // Null when there is no channel with this ID.
     virtual IAbstractChannel* CreateAbstractChannelCopyByID(unsigned int channelID) = 0;
     virtual bool DestroyAbstractChannelCopy(const IAbstractChannel* channel) = 0;
+
+    // A new copy of the cloud channel with this ID, given back through
+    // DestroyAbstractChannelCopy; null when there is none.
+    virtual IAbstractChannel* FindChannelByID(int /*channelID*/) { return nullptr; }
 };
 
 }  // namespace corvane

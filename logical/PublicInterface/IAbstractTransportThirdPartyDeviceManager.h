@@ -21,6 +21,10 @@ public:
     virtual bool CreateAbstractChannelCopys(std::vector<IAbstractChannel*>& channels, unsigned int deviceID) = 0;
 
     virtual bool DestroyAbstractChannelCopy(const IAbstractChannel* channel) = 0;
+
+    // A new copy of the channel with this ID, given back through
+    // DestroyAbstractChannelCopy; null when there is none.
+    virtual IAbstractChannel* FindChannelByID(int /*channelID*/) { return nullptr; }
 };
 
 }  // namespace corvane

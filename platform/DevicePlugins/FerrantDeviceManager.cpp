@@ -45,6 +45,16 @@ bool CFerrantDeviceManager::CreateAbstractZoneCopys(std::vector<corvane::IAbstra
         [this](CElementSource source) { return std::make_shared<CSiteRegion>(source, m_core.MultiCameraActions()); });
 }
 
+corvane::IAbstractRegion* CFerrantDeviceManager::FindRegionByID(int zoneID)
+{
+    std::optional<simsite::ElementView> view =
+        Site().FindElementByID(DeviceFamily::AlarmPanel, ElementKind::Zone, zoneID);
+    if (!view)
+        return nullptr;
+    return m_core.Copies().HandOut(
+        std::make_shared<CSiteRegion>(m_core.Source(std::move(*view)), m_core.MultiCameraActions()));
+}
+
 bool CFerrantDeviceManager::DestroyAbstractRegionCopy(corvane::IAbstractRegion* region)
 {
     return m_core.Copies().TakeBack(region, "DestroyAbstractRegionCopy");

@@ -28,6 +28,7 @@ public:
     bool GetAbstractZoneStruct(corvane::AbstractRegionStruct& zone, unsigned int zoneNo) override;
     bool CreateAbstractZoneCopys(std::vector<corvane::IAbstractRegion*>& zones, unsigned int deviceID) override;
     bool DestroyAbstractRegionCopy(corvane::IAbstractRegion* region) override;
+    corvane::IAbstractRegion* FindRegionByID(int zoneID) override;
 };
 
 }  // namespace DevicePlugins

@@ -28,6 +28,45 @@ std::optional<simsite::DeviceInfo> OfMarbFamily(std::optional<simsite::DeviceInf
     return device;
 }
 
+// How each kind's copy is made from its source; the manager core holds the
+// event linkage that some kinds share.
+std::shared_ptr<CSiteChannel> NewChannel(CElementSource source, CManagerCore&)
+{
+    return std::make_shared<CSiteChannel>(std::move(source));
+}
+
+std::shared_ptr<CSiteAlarmInput> NewAlarmInput(CElementSource source, CManagerCore& core)
+{
+    return std::make_shared<CSiteAlarmInput>(std::move(source), core.Actions());
+}
+
+std::shared_ptr<CSiteDoor> NewDoor(CElementSource source, CManagerCore& core)
+{
+    return std::make_shared<CSiteDoor>(std::move(source), core.Actions());
+}
+
+std::shared_ptr<CSiteController> NewController(CElementSource source, CManagerCore&)
+{
+    return std::make_shared<CSiteController>(std::move(source));
+}
+
+std::shared_ptr<CSiteRegion> NewRegion(CElementSource source, CManagerCore& core)
+{
+    return std::make_shared<CSiteRegion>(std::move(source), core.MultiCameraActions());
+}
+
+std::shared_ptr<CSiteAlarmOutput> NewAlarmOutput(CElementSource source, CManagerCore& core)
+{
+    return std::make_shared<CSiteAlarmOutput>(std::move(source), core.Actions());
+}
+
+// The factory as the listings take it: source in, copy out.
+template <class Copy>
+auto Using(CManagerCore& core, std::shared_ptr<Copy> (*make)(CElementSource, CManagerCore&))
+{
+    return [&core, make](CElementSource source) { return make(std::move(source), core); };
+}
+
 }  // namespace
 
 CMarbDeviceManager::CMarbDeviceManager(simsite::CSite& site, std::string pluginID)
@@ -49,57 +88,51 @@ bool CMarbDeviceManager::CreateAbstractChannelCopys(std::vector<corvane::IAbstra
                                                     const std::string& deviceGUID)
 {
     return m_core.ListCopies("CreateAbstractChannelCopys", deviceGUID, DeviceByGUID(deviceGUID), ElementKind::Channel,
-                             channels, [](CElementSource source) { return std::make_shared<CSiteChannel>(source); });
+                             channels, Using(m_core, NewChannel));
 }
 
 bool CMarbDeviceManager::CreateAbstractChannelCopysEx(std::vector<corvane::IAbstractChannel*>& channels,
                                                       const std::string& deviceGUID)
 {
-    return m_core.ListCopies(
-        "CreateAbstractChannelCopysEx", deviceGUID, DeviceByGUID(deviceGUID), ElementKind::Channel, channels,
-        [](CElementSource source) { return std::make_shared<CSiteChannel>(source); }, true);
+    return m_core.ListCopies("CreateAbstractChannelCopysEx", deviceGUID, DeviceByGUID(deviceGUID), ElementKind::Channel,
+                             channels, Using(m_core, NewChannel), true);
 }
 
 bool CMarbDeviceManager::CreateAbstractAlarmInputCopys(std::vector<corvane::IAbstractAlarmInput*>& alarmInputs,
                                                        const std::string& deviceGUID)
 {
-    return m_core.ListCopies(
-        "CreateAbstractAlarmInputCopys", deviceGUID, DeviceByGUID(deviceGUID), ElementKind::AlarmInput, alarmInputs,
-        [this](CElementSource source) { return std::make_shared<CSiteAlarmInput>(source, m_core.Actions()); });
+    return m_core.ListCopies("CreateAbstractAlarmInputCopys", deviceGUID, DeviceByGUID(deviceGUID),
+                             ElementKind::AlarmInput, alarmInputs, Using(m_core, NewAlarmInput));
 }
 
 // Every option lists the same doors: the site knows no other.
 bool CMarbDeviceManager::CreateAbstractACSDoorCopys(std::vector<corvane::IAbstractACSDoor*>& doors,
                                                     const std::string& deviceGUID, int /*option*/)
 {
-    return m_core.ListCopies(
-        "CreateAbstractACSDoorCopys", deviceGUID, DeviceByGUID(deviceGUID), ElementKind::Door, doors,
-        [this](CElementSource source) { return std::make_shared<CSiteDoor>(source, m_core.Actions()); });
+    return m_core.ListCopies("CreateAbstractACSDoorCopys", deviceGUID, DeviceByGUID(deviceGUID), ElementKind::Door,
+                             doors, Using(m_core, NewDoor));
 }
 
 bool CMarbDeviceManager::CreateAbstractControllerCopys(std::vector<corvane::IAbstractController*>& controllers,
                                                        const std::string& deviceGUID)
 {
     return m_core.ListCopies("CreateAbstractControllerCopys", deviceGUID, DeviceByGUID(deviceGUID),
-                             ElementKind::Controller, controllers,
-                             [](CElementSource source) { return std::make_shared<CSiteController>(source); });
+                             ElementKind::Controller, controllers, Using(m_core, NewController));
 }
 
 bool CMarbDeviceManager::CreateAbstractRegionCopys(std::vector<corvane::IAbstractRegion*>& regions,
                                                    const std::string& deviceGUID)
 {
-    return m_core.ListCopies(
-        "CreateAbstractRegionCopys", deviceGUID, DeviceByGUID(deviceGUID), ElementKind::Zone, regions,
-        [this](CElementSource source) { return std::make_shared<CSiteRegion>(source, m_core.MultiCameraActions()); });
+    return m_core.ListCopies("CreateAbstractRegionCopys", deviceGUID, DeviceByGUID(deviceGUID), ElementKind::Zone,
+                             regions, Using(m_core, NewRegion));
 }
 
 // Every option lists the same outputs: the site knows no other.
 bool CMarbDeviceManager::CreateAbstractAlarmOutputCopys(std::vector<corvane::IAbstractAlarmOutput*>& alarmOutputs,
                                                         const std::string& deviceGUID, int /*option*/)
 {
-    return m_core.ListCopies(
-        "CreateAbstractAlarmOutputCopys", deviceGUID, DeviceByGUID(deviceGUID), ElementKind::AlarmOutput, alarmOutputs,
-        [this](CElementSource source) { return std::make_shared<CSiteAlarmOutput>(source, m_core.Actions()); });
+    return m_core.ListCopies("CreateAbstractAlarmOutputCopys", deviceGUID, DeviceByGUID(deviceGUID),
+                             ElementKind::AlarmOutput, alarmOutputs, Using(m_core, NewAlarmOutput));
 }
 
 bool CMarbDeviceManager::GetAbstractDeviceStruct(corvane::AbstractMarbDeviceStruct& device, int userID)
@@ -155,12 +188,49 @@ void CMarbDeviceManager::DestroyAbstractMarbDeviceCopy(corvane::IAbstractMarbDev
     m_core.Copies().TakeBack(device, "DestroyAbstractMarbDeviceCopy");
 }
 
+template <class Interface, class Copy>
+Interface* CMarbDeviceManager::FindCopy(const std::string& elementGUID, ElementKind kind,
+                                        std::shared_ptr<Copy> (*make)(CElementSource, CManagerCore&))
+{
+    std::optional<simsite::ElementView> view = Site().FindElement(elementGUID);
+    if (!view || view->kind != kind || view->device.family != simsite::DeviceFamily::Marb)
+        return nullptr;
+    return m_core.Copies().HandOut(make(m_core.Source(std::move(*view)), m_core));
+}
+
 corvane::IAbstractChannel* CMarbDeviceManager::CreateAbstractChannelCopy(const std::string& channelGUID)
 {
-    std::optional<simsite::ElementView> view = Site().FindElement(channelGUID);
-    if (!view || view->kind != ElementKind::Channel || view->device.family != simsite::DeviceFamily::Marb)
-        return nullptr;
-    return m_core.Copies().HandOut(std::make_shared<CSiteChannel>(m_core.Source(std::move(*view))));
+    return FindChannelByGUID(channelGUID);
+}
+
+corvane::IAbstractChannel* CMarbDeviceManager::FindChannelByGUID(const std::string& channelGUID)
+{
+    return FindCopy<corvane::IAbstractChannel>(channelGUID, ElementKind::Channel, NewChannel);
+}
+
+corvane::IAbstractAlarmInput* CMarbDeviceManager::FindAlarmInputByGUID(const std::string& alarmInputGUID)
+{
+    return FindCopy<corvane::IAbstractAlarmInput>(alarmInputGUID, ElementKind::AlarmInput, NewAlarmInput);
+}
+
+corvane::IAbstractACSDoor* CMarbDeviceManager::FindDoorByGUID(const std::string& doorGUID)
+{
+    return FindCopy<corvane::IAbstractACSDoor>(doorGUID, ElementKind::Door, NewDoor);
+}
+
+corvane::IAbstractController* CMarbDeviceManager::FindControllerByGUID(const std::string& controllerGUID)
+{
+    return FindCopy<corvane::IAbstractController>(controllerGUID, ElementKind::Controller, NewController);
+}
+
+corvane::IAbstractRegion* CMarbDeviceManager::FindRegionByGUID(const std::string& regionGUID)
+{
+    return FindCopy<corvane::IAbstractRegion>(regionGUID, ElementKind::Zone, NewRegion);
+}
+
+corvane::IAbstractAlarmOutput* CMarbDeviceManager::FindAlarmOutputByGUID(const std::string& alarmOutputGUID)
+{
+    return FindCopy<corvane::IAbstractAlarmOutput>(alarmOutputGUID, ElementKind::AlarmOutput, NewAlarmOutput);
 }
 
 bool CMarbDeviceManager::DestroyAbstractChannelCopy(const corvane::IAbstractChannel* channel)

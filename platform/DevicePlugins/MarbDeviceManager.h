@@ -78,7 +78,20 @@ public:
     bool DestroyAbstractACSDoorCopy(const corvane::IAbstractACSDoor* door) override;
     bool DestroyAbstractControllerCopy(const corvane::IAbstractController* controller) override;
 
+    corvane::IAbstractChannel* FindChannelByGUID(const std::string& channelGUID) override;
+    corvane::IAbstractAlarmInput* FindAlarmInputByGUID(const std::string& alarmInputGUID) override;
+    corvane::IAbstractACSDoor* FindDoorByGUID(const std::string& doorGUID) override;
+    corvane::IAbstractController* FindControllerByGUID(const std::string& controllerGUID) override;
+    corvane::IAbstractRegion* FindRegionByGUID(const std::string& regionGUID) override;
+    corvane::IAbstractAlarmOutput* FindAlarmOutputByGUID(const std::string& alarmOutputGUID) override;
+
 private:
+    // A new copy of the maker's element of that kind with the GUID, made by
+    // make from its source; null when there is none.
+    template <class Interface, class Copy>
+    Interface* FindCopy(const std::string& elementGUID, simsite::ElementKind kind,
+                        std::shared_ptr<Copy> (*make)(CElementSource, CManagerCore&));
+
     std::optional<simsite::DeviceInfo> DeviceByGUID(const std::string& deviceGUID) const;
     std::optional<simsite::DeviceInfo> DeviceByLogin(int userID) const;
 };

@@ -112,6 +112,11 @@ corvane::IAbstractChannel* CSkyletManager::CreateAbstractChannelCopyByID(unsigne
     return m_core.Copies().HandOut(std::make_shared<CSiteSkyletChannel>(m_core.Source(std::move(*view))));
 }
 
+corvane::IAbstractChannel* CSkyletManager::FindChannelByID(int channelID)
+{
+    return channelID < 0 ? nullptr : CreateAbstractChannelCopyByID(static_cast<unsigned int>(channelID));
+}
+
 bool CSkyletManager::DestroyAbstractChannelCopy(const corvane::IAbstractChannel* channel)
 {
     return m_core.Copies().TakeBack(channel, "DestroyAbstractChannelCopy");

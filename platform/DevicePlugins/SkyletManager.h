@@ -41,6 +41,7 @@ public:
     bool GetAbstractSkyletChannelStructByID(corvane::AbstractSkyletChannelStruct& channel,
                                             unsigned int channelID) override;
     corvane::IAbstractChannel* CreateAbstractChannelCopyByID(unsigned int channelID) override;
+    corvane::IAbstractChannel* FindChannelByID(int channelID) override;
     bool DestroyAbstractChannelCopy(const corvane::IAbstractChannel* channel) override;
 
 private:

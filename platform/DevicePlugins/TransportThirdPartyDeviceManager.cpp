@@ -27,4 +27,13 @@ bool CTransportThirdPartyDeviceManager::DestroyAbstractChannelCopy(const corvane
     return m_core.Copies().TakeBack(channel, "DestroyAbstractChannelCopy");
 }
 
+corvane::IAbstractChannel* CTransportThirdPartyDeviceManager::FindChannelByID(int channelID)
+{
+    std::optional<simsite::ElementView> view =
+        Site().FindElementByID(simsite::DeviceFamily::ThirdParty, simsite::ElementKind::Channel, channelID);
+    if (!view)
+        return nullptr;
+    return m_core.Copies().HandOut(std::make_shared<CSiteChannel>(m_core.Source(std::move(*view))));
+}
+
 }  // namespace DevicePlugins

@@ -23,6 +23,7 @@ public:
 
     bool CreateAbstractChannelCopys(std::vector<corvane::IAbstractChannel*>& channels, unsigned int deviceID) override;
     bool DestroyAbstractChannelCopy(const corvane::IAbstractChannel* channel) override;
+    corvane::IAbstractChannel* FindChannelByID(int channelID) override;
 };
 
 }  // namespace DevicePlugins

@@ -73,6 +73,16 @@ void ForEachElement(Device& device, Visit visit)
     }
 }
 
+// A panel's zones are known to the client by their ID, so their GUID is the
+// ID in decimal; other elements are named after their device, kind and number.
+std::string MakeElementGUID(DeviceFamily family, const std::string& deviceKey, ElementKind kind,
+                            const ElementInfo& element)
+{
+    if (family == DeviceFamily::AlarmPanel && kind == ElementKind::Zone)
+        return std::to_string(element.id);
+    return deviceKey + "-" + KindTag(kind) + "-" + std::to_string(element.number);
+}
+
 // Gives the device what its description left out; answers the element ID
 // that follows the device's.
 int Complete(DeviceInfo& device, int nextDeviceID, int nextElementID)
@@ -89,10 +99,10 @@ int Complete(DeviceInfo& device, int nextDeviceID, int nextElementID)
         nextElementID = std::max(nextElementID, element.id + 1);
     });
     ForEachElement(device, [&](ElementKind kind, ElementInfo& element) {
-        if (element.guid.empty())
-            element.guid = deviceKey + "-" + KindTag(kind) + "-" + std::to_string(element.number);
         if (element.id < 0)
             element.id = nextElementID++;
+        if (element.guid.empty())
+            element.guid = MakeElementGUID(device.family, deviceKey, kind, element);
     });
     return nextElementID;
 }
@@ -122,6 +132,11 @@ std::string FindClash(const DeviceInfo& device, const std::vector<DeviceInfo>& p
 }
 
 }  // namespace
+
+CSite* CSite::Instance()
+{
+    return Foundry::CSingleton<CSite>::Instance();
+}
 
 void CSite::Reset()
 {
@@ -570,8 +585,8 @@ int CSite::StartUpload(int loginID, std::uint32_t channel, std::vector<std::uint
     if (!device)
         return -1;
     const int handle = m_nNextHandle++;
-    const std::string url = "http://" + device->address + ":" + std::to_string(device->port) + "/pictures/"
-        + std::to_string(channel) + "/" + std::to_string(handle) + ".jpg";
+    const std::string url = "http://" + device->address + ":" + std::to_string(device->port) + "/pictures/" +
+                            std::to_string(channel) + "/" + std::to_string(handle) + ".jpg";
     m_mapUploads[handle] = UploadInfo{loginID, channel, 1, url};
     m_mapPictures[url] = std::move(picture);
     return handle;

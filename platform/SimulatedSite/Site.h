@@ -21,10 +21,7 @@ struct SdkCall
     std::string function;
     std::vector<std::string> arguments;
 
-    bool operator==(const SdkCall& other) const
-    {
-        return function == other.function && arguments == other.arguments;
-    }
+    bool operator==(const SdkCall& other) const { return function == other.function && arguments == other.arguments; }
 };
 
 // What the next call of a function does: succeed, or fail with an error code.
@@ -60,6 +57,10 @@ public:
     CSite() = default;
     CSite(const CSite&) = delete;
     CSite& operator=(const CSite&) = delete;
+
+    // The process's site. Defined out of line, so that the client and every
+    // plug-in library it loads reach the same instance.
+    static CSite* Instance();
 
     // Forgets devices, accounts, journal, scripts, configuration, broadcast,
     // alarm channels, uploads and kept pictures. The stand-ins' exception and

@@ -247,6 +247,12 @@ bool CSiteFile::Load(CSite& site, const std::string& path)
     return LoadText(site, text.str(), path);
 }
 
+bool CSiteFile::LoadOnce(const std::string& path)
+{
+    static const bool loaded = Load(*CSite::Instance(), path);
+    return loaded;
+}
+
 bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string& origin)
 {
     site.ClearDevices();

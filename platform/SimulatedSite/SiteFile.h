@@ -31,6 +31,11 @@ public:
     static bool Load(CSite& site, const std::string& path);
     // origin names the text in the log.
     static bool LoadText(CSite& site, const std::string& text, const std::string& origin);
+    // Loads the file into the process's site the first time any caller asks;
+    // later calls do nothing and answer what the first load answered. The
+    // device plug-ins each ask as they initialise, so the one that comes
+    // first describes the site for all of them.
+    static bool LoadOnce(const std::string& path);
 };
 
 }  // namespace simsite

@@ -30,7 +30,7 @@ enum class ElementKind
 struct ElementInfo
 {
     // Unique in the site; left empty, the site makes one from the device and
-    // the element's kind and number.
+    // the element's kind and number (for a panel's zone: its ID in decimal).
     std::string guid{};
     int number = 0;
     std::string name{};

@@ -39,7 +39,13 @@ TEST(FerrantDeviceManagerTest, APanelsZonesAreHandedOutAsRegions)
     EXPECT_EQ(zones[1]->GetRegionName(), "Door");
     EXPECT_EQ(zones[1]->GetRegionNo(), 2);
     EXPECT_EQ(zones[1]->GetDeviceID(), static_cast<int>(kPanelID));
-    EXPECT_EQ(zones[1]->ToAbstractStruct().RegionGUID, "panel-17-zone-2");
+    const int zoneID = site.FindDeviceByID(simsite::DeviceFamily::AlarmPanel, kPanelID)->zones[1].id;
+    EXPECT_EQ(zones[1]->ToAbstractStruct().RegionGUID, std::to_string(zoneID)) << "a panel's zone is named by its ID";
+    corvane::IAbstractRegion* found = manager.FindRegionByID(zoneID);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetRegionName(), "Door");
+    EXPECT_TRUE(manager.DestroyAbstractRegionCopy(found));
+    EXPECT_EQ(manager.FindRegionByID(-1), nullptr);
 
     site.ScriptOutcome("FerrantDevicePlugin.CreateAbstractZoneCopys", simsite::Outcome::Failure(5));
     std::vector<corvane::IAbstractRegion*> none;
@@ -51,7 +57,7 @@ TEST(FerrantDeviceManagerTest, APanelsZonesAreHandedOutAsRegions)
     for (corvane::IAbstractRegion* copy : zones)
         EXPECT_TRUE(manager.DestroyAbstractRegionCopy(copy));
     EXPECT_FALSE(manager.DestroyAbstractRegionCopy(zones[0]));
-    EXPECT_EQ(manager.GetHandedOutCopyCount(), 3u);
+    EXPECT_EQ(manager.GetHandedOutCopyCount(), 4u) << "three listed, one found";
     EXPECT_EQ(manager.GetOutstandingCopyCount(), 0u);
 }
 

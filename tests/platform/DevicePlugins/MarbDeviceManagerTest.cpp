@@ -156,6 +156,77 @@ TEST_F(MarbDeviceManagerTest, EveryListingHandsOutTheElementsOfItsKindAndTakesTh
     EXPECT_EQ(manager.GetOutstandingCopyCount(), 0u);
 }
 
+// Looks the GUID up with find; answers the copy's name, or "none", after
+// giving the copy back with giveBack.
+template <class Element, class Find, class Name, class GiveBack>
+std::string FindAndGiveBack(Find find, Name name, GiveBack giveBack)
+{
+    Element* copy = find();
+    if (!copy)
+        return "none";
+    const std::string found = name(*copy);
+    EXPECT_TRUE(giveBack(copy)) << found;
+    return found;
+}
+
+TEST_F(MarbDeviceManagerTest, EachLookUpByGUIDFindsOnlyElementsOfItsKind)
+{
+    using simsite::ElementKind;
+    using M = CMarbDeviceManager;
+    using Find = std::function<std::string(M&, const std::string&)>;
+    const std::vector<std::pair<ElementKind, Find>> lookUps = {
+        {ElementKind::Channel,
+         [](M& m, const std::string& guid) {
+             return FindAndGiveBack<corvane::IAbstractChannel>(
+                 [&] { return m.FindChannelByGUID(guid); }, [](auto& c) { return c.GetChannelName(); },
+                 [&](auto* c) { return m.DestroyAbstractChannelCopy(c); });
+         }},
+        {ElementKind::AlarmInput,
+         [](M& m, const std::string& guid) {
+             return FindAndGiveBack<corvane::IAbstractAlarmInput>(
+                 [&] { return m.FindAlarmInputByGUID(guid); }, [](auto& c) { return c.GetAlarmInputName(); },
+                 [&](auto* c) { return m.DestroyAbstractAlarmInputCopy(c); });
+         }},
+        {ElementKind::Door,
+         [](M& m, const std::string& guid) {
+             return FindAndGiveBack<corvane::IAbstractACSDoor>(
+                 [&] { return m.FindDoorByGUID(guid); }, [](auto& c) { return c.GetDoorName(); },
+                 [&](auto* c) { return m.DestroyAbstractACSDoorCopy(c); });
+         }},
+        {ElementKind::Controller,
+         [](M& m, const std::string& guid) {
+             return FindAndGiveBack<corvane::IAbstractController>(
+                 [&] { return m.FindControllerByGUID(guid); }, [](auto& c) { return c.GetControllerName(); },
+                 [&](auto* c) { return m.DestroyAbstractControllerCopy(c); });
+         }},
+        {ElementKind::Zone,
+         [](M& m, const std::string& guid) {
+             return FindAndGiveBack<corvane::IAbstractRegion>([&] { return m.FindRegionByGUID(guid); },
+                                                              [](auto& c) { return c.GetRegionName(); },
+                                                              [&](auto* c) { return m.DestroyAbstractRegionCopy(c); });
+         }},
+        {ElementKind::AlarmOutput,
+         [](M& m, const std::string& guid) {
+             return FindAndGiveBack<corvane::IAbstractAlarmOutput>(
+                 [&] { return m.FindAlarmOutputByGUID(guid); }, [](auto& c) { return c.GetAlarmOutputName(); },
+                 [&](auto* c) { return m.DestroyAbstractAlarmOutputCopy(c); });
+         }},
+    };
+    CMarbDeviceManager manager(m_site);
+    const simsite::DeviceInfo recorder = *m_site.FindDeviceByGUID(kRecorderGUID);
+    for (const auto& [kind, find] : lookUps) {
+        const simsite::ElementInfo& element = recorder.Elements(kind).front();
+        EXPECT_EQ(find(manager, element.guid), element.name) << element.guid;
+        EXPECT_EQ(find(manager, "no-such-element"), "none");
+        for (const auto& [otherKind, otherFind] : lookUps) {
+            if (otherKind != kind) {
+                EXPECT_EQ(otherFind(manager, element.guid), "none") << element.guid << " is of another kind";
+            }
+        }
+    }
+    EXPECT_EQ(manager.GetOutstandingCopyCount(), 0u);
+}
+
 TEST_F(MarbDeviceManagerTest, AListingFailsForAnUnknownDeviceAndWhenScriptedTo)
 {
     CMarbDeviceManager manager(m_site);

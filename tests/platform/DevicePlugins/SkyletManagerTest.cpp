@@ -112,6 +112,12 @@ TEST_F(SkyletManagerTest, ChannelsAreFoundByTheirID)
     EXPECT_NE(dynamic_cast<corvane::IAbstractSkyletChannel*>(copy), nullptr) << "a cloud camera needs the cloud part";
     EXPECT_EQ(manager.CreateAbstractChannelCopyByID(1), nullptr) << "a maker channel's ID";
     EXPECT_TRUE(manager.DestroyAbstractChannelCopy(copy));
+
+    corvane::IAbstractChannel* found = manager.FindChannelByID(kCloudChannelID);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetChannelName(), "Cloud 1");
+    EXPECT_TRUE(manager.DestroyAbstractChannelCopy(found));
+    EXPECT_EQ(manager.FindChannelByID(-1), nullptr);
 }
 
 }  // namespace

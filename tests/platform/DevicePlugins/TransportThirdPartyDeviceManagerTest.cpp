@@ -34,6 +34,12 @@ TEST(TransportThirdPartyDeviceManagerTest, ChannelsOfADeviceAreListedByItsNumeri
     EXPECT_FALSE(manager.CreateAbstractChannelCopys(channels, kThirdPartyID));
     EXPECT_EQ(channels.size(), 1u);
 
+    corvane::IAbstractChannel* found = manager.FindChannelByID(channels[0]->GetChannelID());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetDeviceName(), "Bay Camera");
+    EXPECT_TRUE(manager.DestroyAbstractChannelCopy(found));
+    EXPECT_EQ(manager.FindChannelByID(kCloudChannelID), nullptr) << "a cloud channel's ID";
+
     EXPECT_TRUE(manager.DestroyAbstractChannelCopy(channels[0]));
     EXPECT_FALSE(manager.DestroyAbstractChannelCopy(channels[0]));
     EXPECT_EQ(manager.GetOutstandingCopyCount(), 0u);

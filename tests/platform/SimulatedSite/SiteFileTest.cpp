@@ -85,7 +85,7 @@ TEST_F(SiteFileTest, AGoodFileDescribesEveryFamily)
 
     const auto panel = m_site.FindDeviceByID(DeviceFamily::AlarmPanel, 17);
     ASSERT_TRUE(panel.has_value());
-    EXPECT_EQ(panel->zones[0].guid, "panel-17-zone-4");
+    EXPECT_EQ(panel->zones[0].guid, std::to_string(panel->zones[0].id)) << "a panel's zone is named by its ID";
 
     const auto account = m_site.FindCloudAccount(2);
     ASSERT_TRUE(account.has_value());

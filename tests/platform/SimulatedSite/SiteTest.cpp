@@ -199,7 +199,7 @@ TEST_F(SiteTest, AddedDevicesGetTheirMissingIDsGUIDsAndCategory)
     const auto found = m_site.FindDeviceByID(DeviceFamily::AlarmPanel, 17);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->category, 104);
-    EXPECT_EQ(found->zones[0].guid, "panel-17-zone-3");
+    EXPECT_EQ(found->zones[0].guid, std::to_string(found->zones[0].id)) << "a panel's zone is named by its ID";
     EXPECT_FALSE(m_site.FindDeviceByID(DeviceFamily::Marb, 17).has_value()) << "IDs are per family";
     EXPECT_EQ(m_site.GetDevices(DeviceFamily::Marb).size(), 1u);
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "libFoundry/RefCountedThreadSafe.h"
-#include "logical/NetworkComm/HubRequest.h"
+#include "logical/PublicInterface/HubRequest.h"
 
 namespace corvane {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "libFoundry/RefCountedThreadSafe.h"
-#include "logical/NetworkComm/HubRequest.h"
+#include "logical/PublicInterface/HubRequest.h"
 #include "logical/PublicInterface/LoginParam.h"
 
 namespace corvane {

@@ -5,7 +5,7 @@
 
 #include "libFoundry/Error.h"
 #include "libFoundry/Interrupted.h"
-#include "logical/NetworkComm/HubError.h"
+#include "logical/PublicInterface/HubError.h"
 
 namespace corvane {
 

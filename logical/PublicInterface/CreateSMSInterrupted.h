@@ -6,7 +6,7 @@
 
 #include "libFoundry/RefCountedThreadSafe.h"
 #include "logical/Entity/StreamTypes.h"
-#include "logical/NetworkComm/HubRequest.h"
+#include "logical/PublicInterface/HubRequest.h"
 
 namespace corvane {
 

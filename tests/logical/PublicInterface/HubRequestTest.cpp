@@ -6,14 +6,14 @@
 
 #include "libFoundry/Error.h"
 #include "libFoundry/ScopedRefptr.h"
-#include "logical/NetworkComm/CreateCameraInterrupted.h"
-#include "logical/NetworkComm/CreateGroupInterrupted.h"
-#include "logical/NetworkComm/CreateStorageServerInterrupted.h"
-#include "logical/NetworkComm/DeleteSMSInterrupted.h"
-#include "logical/NetworkComm/DeleteStorageServerInterrupted.h"
-#include "logical/NetworkComm/ModifyCameraInterrupted.h"
-#include "logical/NetworkComm/ModifyGroupInterrupted.h"
-#include "logical/NetworkComm/ModifyStorageServerInterrupted.h"
+#include "logical/PublicInterface/CreateCameraInterrupted.h"
+#include "logical/PublicInterface/CreateGroupInterrupted.h"
+#include "logical/PublicInterface/CreateStorageServerInterrupted.h"
+#include "logical/PublicInterface/DeleteSMSInterrupted.h"
+#include "logical/PublicInterface/DeleteStorageServerInterrupted.h"
+#include "logical/PublicInterface/ModifyCameraInterrupted.h"
+#include "logical/PublicInterface/ModifyGroupInterrupted.h"
+#include "logical/PublicInterface/ModifyStorageServerInterrupted.h"
 
 namespace corvane::test {
 namespace {

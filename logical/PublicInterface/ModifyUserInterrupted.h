@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "libFoundry/RefCountedThreadSafe.h"
-#include "logical/NetworkComm/HubRequest.h"
+#include "logical/PublicInterface/HubRequest.h"
 #include "logical/System/Permission.h"
 #include "logical/System/UserRole.h"
 

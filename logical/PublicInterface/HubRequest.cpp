@@ -1,4 +1,4 @@
-#include "logical/NetworkComm/HubRequest.h"
+#include "logical/PublicInterface/HubRequest.h"
 
 #include "libFoundry/Log.h"
 

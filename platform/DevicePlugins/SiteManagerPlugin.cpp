@@ -1,0 +1,136 @@
+#include "DevicePlugins/SiteManagerPlugin.h"
+
+#include "DevicePlugins/FerrantDeviceManager.h"
+#include "DevicePlugins/MarbDeviceManager.h"
+#include "DevicePlugins/SiteCall.h"
+#include "DevicePlugins/SkyletManager.h"
+#include "DevicePlugins/TransportThirdPartyDeviceManager.h"
+#include "SimulatedSite/SiteFile.h"
+#include "libFoundry/Log.h"
+
+#include <utility>
+
+namespace DevicePlugins {
+
+namespace {
+
+using corvane::DeviceManager::ManagerType;
+
+const char* PluginIDOf(int managerType)
+{
+    switch (managerType) {
+        case ManagerType::MarbDevice:
+            return CMarbDeviceManager::kPluginID;
+        case ManagerType::TransportThirdPartyDevice:
+            return CTransportThirdPartyDeviceManager::kPluginID;
+        case ManagerType::Skylet:
+            return CSkyletManager::kPluginID;
+        case ManagerType::FerrantDevice:
+            return CFerrantDeviceManager::kPluginID;
+        default:
+            return "";
+    }
+}
+
+std::unique_ptr<corvane::IBaseAbstractDeviceManager> MakeManager(int managerType)
+{
+    switch (managerType) {
+        case ManagerType::MarbDevice:
+            return std::make_unique<CMarbDeviceManager>();
+        case ManagerType::TransportThirdPartyDevice:
+            return std::make_unique<CTransportThirdPartyDeviceManager>();
+        case ManagerType::Skylet:
+            return std::make_unique<CSkyletManager>();
+        case ManagerType::FerrantDevice:
+            return std::make_unique<CFerrantDeviceManager>();
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+CSiteManagerPlugin::CSiteManagerPlugin(int managerType, std::string siteFile)
+    : m_nManagerType(managerType), m_strPluginID(PluginIDOf(managerType)), m_strSiteFile(std::move(siteFile))
+{
+}
+
+CSiteManagerPlugin::~CSiteManagerPlugin() = default;
+
+std::string CSiteManagerPlugin::GetPluginID() const
+{
+    return m_strPluginID;
+}
+
+bool CSiteManagerPlugin::Journal(const char* call, std::vector<std::string> arguments) const
+{
+    return CallSite(*simsite::CSite::Instance(), m_strPluginID, call, std::move(arguments));
+}
+
+// The interfaces a plug-in is handed are journalled as "given" or "null".
+std::vector<std::string> CSiteManagerPlugin::Handed(const void* interface)
+{
+    return {interface ? "given" : "null"};
+}
+
+void CSiteManagerPlugin::SetAlarmCenter(corvane::IAlarmCenter* alarmCenter)
+{
+    Journal("SetAlarmCenter", Handed(alarmCenter));
+}
+
+void CSiteManagerPlugin::SetSystemManager(corvane::ISystemManager* systemManager)
+{
+    Journal("SetSystemManager", Handed(systemManager));
+}
+
+void CSiteManagerPlugin::SetLocalDataManager(corvane::ILocalDataManager* localDataManager)
+{
+    Journal("SetLocalDataManager", Handed(localDataManager));
+}
+
+void CSiteManagerPlugin::SetImportGroup(corvane::IImportGroup* importGroup)
+{
+    Journal("SetImportGroup", Handed(importGroup));
+}
+
+void CSiteManagerPlugin::SetGroupManager(corvane::IGroupManager* groupManager)
+{
+    Journal("SetGroupManager", Handed(groupManager));
+}
+
+bool CSiteManagerPlugin::Initialize()
+{
+    if (!Journal("Initialize"))
+        return false;
+    if (!m_strSiteFile.empty())
+        simsite::CSiteFile::LoadOnce(m_strSiteFile);
+    if (!m_pManager)
+        m_pManager = MakeManager(m_nManagerType);
+    if (!m_pManager)
+        FOUNDRY_LOG_ERROR("DevicePlugins", "No device manager of type %d on the simulated site.", m_nManagerType);
+    return m_pManager != nullptr;
+}
+
+void CSiteManagerPlugin::Finalize()
+{
+    Journal("Finalize");
+    m_pManager.reset();
+}
+
+corvane::IBaseAbstractDeviceManager* CSiteManagerPlugin::GetDeviceManager()
+{
+    Journal("GetDeviceManager");
+    return m_pManager.get();
+}
+
+void CSiteManagerPlugin::OnLoaded()
+{
+    Journal("OnLoaded");
+}
+
+void CSiteManagerPlugin::OnUnloading()
+{
+    Journal("OnUnloading");
+}
+
+}  // namespace DevicePlugins

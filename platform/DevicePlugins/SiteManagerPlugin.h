@@ -1,0 +1,50 @@
+#pragma once
+
+#include "logical/PublicInterface/IBaseAbstractDeviceManager.h"
+#include "logical/PublicInterface/IClientManagerPluginAPI.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace DevicePlugins {
+
+// The root of a device-manager plug-in library over the simulated site. Each
+// call the client makes is journalled in the site as "<plug-in ID>.<call>",
+// and Initialize can be scripted to fail there. Initialize describes the site
+// from the site file (once per process, by whichever plug-in comes first) and
+// makes the device manager; Finalize drops it.
+class CSiteManagerPlugin : public corvane::IClientManagerPluginAPI
+{
+public:
+    // managerType is one of corvane::DeviceManager's kinds of the site;
+    // siteFile may be empty, and the site is then left as it is.
+    CSiteManagerPlugin(int managerType, std::string siteFile);
+    ~CSiteManagerPlugin() override;
+
+    std::string GetPluginID() const override;
+    void SetAlarmCenter(corvane::IAlarmCenter* alarmCenter) override;
+    void SetSystemManager(corvane::ISystemManager* systemManager) override;
+    void SetLocalDataManager(corvane::ILocalDataManager* localDataManager) override;
+    void SetImportGroup(corvane::IImportGroup* importGroup) override;
+    void SetGroupManager(corvane::IGroupManager* groupManager) override;
+    bool Initialize() override;
+    void Finalize() override;
+    corvane::IBaseAbstractDeviceManager* GetDeviceManager() override;
+    // The site's managers need neither.
+    corvane::IAbstractEventManager* GetEventManager() override { return nullptr; }
+    corvane::IAbstractDBOperation* GetDBOperation() override { return nullptr; }
+    void OnLoaded() override;
+    void OnUnloading() override;
+
+private:
+    bool Journal(const char* call, std::vector<std::string> arguments = {}) const;
+    static std::vector<std::string> Handed(const void* interface);
+
+    const int m_nManagerType;
+    const std::string m_strPluginID;
+    const std::string m_strSiteFile;
+    std::unique_ptr<corvane::IBaseAbstractDeviceManager> m_pManager;
+};
+
+}  // namespace DevicePlugins
