@@ -5,7 +5,6 @@
 #include "controller/DBOperation/PluginDBOperationImpl.h"
 #include "controller/Plugin/PluginProfile.h"
 #include "controller/Plugin/ResourceAttach.h"
-#include "libFoundry/FileUtil.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Common/TimePrint.h"
@@ -72,12 +71,18 @@ CPluginManager::CPluginManager() = default;
 // get its plug-ins wound down here, as the loops they rely on are gone.
 CPluginManager::~CPluginManager() = default;
 
-std::string CPluginManager::ProgramDirectory()
+std::string CPluginManager::ProgramDirectory() const
 {
-    const std::string recorded = Foundry::FileUtil::GetCurExeDirUtf8();
-    if (!recorded.empty())
-        return recorded;
+    if (!m_strProgramDirectory.empty())
+        return m_strProgramDirectory;
     return QCoreApplication::applicationDirPath().toStdString() + '/';
+}
+
+void CPluginManager::SetProgramDirectory(const std::string& directory)
+{
+    m_strProgramDirectory = directory;
+    if (!m_strProgramDirectory.empty() && m_strProgramDirectory.back() != '/')
+        m_strProgramDirectory += '/';
 }
 
 void CPluginManager::InitPrivate()

@@ -40,8 +40,8 @@ class IViewManager;
 // of the wrong kind or do not initialise are logged and left out.
 //
 // The list and the libraries are the client's own program files: they are
-// read from the program directory (Foundry's current-executable directory,
-// else the application's), never from the writable data directory.
+// read from the program directory, the application's own, never from the
+// writable data directory.
 // Not for concurrent use: start, stop and the getters run on the GUI thread.
 class CPluginManager final : public Foundry::CSingleton<CPluginManager>,
                              public CBaseManager,
@@ -75,8 +75,10 @@ public:
     IAbstractDBOperation* FindDBOperation(const std::string& name) const;
 
     // The directory the plug-in list and libraries are read from, ending in
-    // a separator.
-    static std::string ProgramDirectory();
+    // a separator. Tests point it at a directory of their own; empty goes
+    // back to the application's directory.
+    std::string ProgramDirectory() const;
+    void SetProgramDirectory(const std::string& directory);
 
 private:
     void InitPrivate() override;
@@ -122,6 +124,7 @@ private:
     DBOperationMap m_mapDBOperations;
     std::vector<std::unique_ptr<IAbstractDBOperation>> m_vecOwnedDBOperations;
     std::vector<std::string> m_vecDeviceDBNames;
+    std::string m_strProgramDirectory;
 };
 
 }  // namespace corvane

@@ -9,7 +9,6 @@
 #include "Entity/GroupTreeTest.h"
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
-#include "libFoundry/FileUtil.h"
 #include "logical/Common/InterfaceSet.h"
 
 namespace corvane::test {
@@ -29,13 +28,13 @@ protected:
         ASSERT_TRUE(m_programDir.isValid());
         ASSERT_TRUE(QFile::link(CORVANE_PLUGIN_DIR, m_programDir.filePath("plugins")));
         ASSERT_TRUE(QFile::link(CORVANE_TEST_PLUGIN_DIR, m_programDir.filePath("test")));
-        Foundry::FileUtil::InitCurExeDirUtf8(m_programDir.path().toStdString());
+        Host().SetProgramDirectory(m_programDir.path().toStdString());
     }
 
     void TearDown() override
     {
         Host().Uninit();
-        Foundry::FileUtil::InitCurExeDirUtf8("");
+        Host().SetProgramDirectory("");
         Site().Reset();
         GroupTreeTest::TearDown();
     }
