@@ -119,6 +119,8 @@ protected:
         Views().GetAllDefaultViews(defaults);
         if (defaults.empty())
             Views().InitManager();
+        // What the set-up told must be out before a test registers its observers.
+        WaitForLoop(*CRunningLoops::Notify());
     }
 
     // Deleted views are destroyed on the notify loop, which must catch up
