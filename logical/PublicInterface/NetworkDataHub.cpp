@@ -89,10 +89,26 @@ CNetworkDataHub::CNetworkDataHub(QObject* parent) : QObject(parent) {}
 template <class Call>
 void CNetworkDataHub::OnGuiThread(Call&& call)
 {
-    if (QThread::currentThread() == thread())
+    if (QThread::currentThread() == thread()) {
         call();
-    else
-        QMetaObject::invokeMethod(this, std::forward<Call>(call), Qt::QueuedConnection);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_pending.emplace_back(std::forward<Call>(call));
+    }
+    QMetaObject::invokeMethod(this, "RunPending", Qt::QueuedConnection);
+}
+
+void CNetworkDataHub::RunPending()
+{
+    std::deque<std::function<void()>> calls;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        calls.swap(m_pending);
+    }
+    for (const std::function<void()>& call : calls)
+        call();
 }
 
 template <class Record, class Slot>

@@ -2,6 +2,10 @@
 
 #include <QObject>
 
+#include <deque>
+#include <functional>
+#include <mutex>
+
 #include "logical/PublicInterface/INetworkDataHub.h"
 
 namespace corvane {
@@ -14,6 +18,8 @@ class CHubRequest;
 // loop, in call order, holding a reference to its record until it has run.
 class CNetworkDataHub : public QObject, public INetworkDataHub
 {
+    Q_OBJECT
+
 public:
     explicit CNetworkDataHub(QObject* parent = nullptr);
 
@@ -41,9 +47,12 @@ public:
     void RefreshDeviceOnlineState(const AbstractMarbDeviceStruct& device) override;
 
 private:
-    // Runs the call on the GUI thread: at once when called there, else posted.
+    // Runs the call on the GUI thread: at once when called there, else queued
+    // and posted.
     template <class Call>
     void OnGuiThread(Call&& call);
+    // Runs the queued calls, in the order they came, on the GUI thread.
+    Q_INVOKABLE void RunPending();
     // Posts a record request whose slot writes the outcome; the record is
     // woken after the slot on every path, and skipped when its asker gave up.
     template <class Record, class Slot>
@@ -64,6 +73,12 @@ private:
     static void OnCreateUser(CCreateUserInterrupted& request);
     static void OnDeleteUser(CDeleteUserInterrupted& request);
     static void OnModifyUser(CModifyUserInterrupted& request);
+
+    // Calls from other threads pass through this queue, so that what they
+    // carry is handed over under our own lock; the posted event only says
+    // that there is something to run.
+    std::mutex m_pendingMutex;
+    std::deque<std::function<void()>> m_pending;
 };
 
 }  // namespace corvane
