@@ -1,29 +1,38 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 
+#include <atomic>
+
 #include <QTextCodec>
 
 namespace CorvaGUIToolkit {
 
 namespace {
 
+std::atomic<QTextCodec*> g_defaultCodec{nullptr};
+
 QTextCodec* FindCodec(const char* codec)
 {
-    return codec ? QTextCodec::codecForName(codec) : nullptr;
+    QTextCodec* found = codec ? QTextCodec::codecForName(codec) : nullptr;
+    if (!found)
+        found = g_defaultCodec.load();
+    return found ? found : QTextCodec::codecForLocale();
 }
 
 }  // namespace
 
+void InitGuiTextCodec(QTextCodec* codec)
+{
+    g_defaultCodec.store(codec);
+}
+
 std::string ConvertFromUnicode(const QString& text, const char* codec)
 {
-    const QTextCodec* found = FindCodec(codec);
-    return (found ? found->fromUnicode(text) : text.toLocal8Bit()).toStdString();
+    return FindCodec(codec)->fromUnicode(text).toStdString();
 }
 
 QString ConvertToUnicode(const std::string& text, const char* codec)
 {
-    const QByteArray bytes = QByteArray::fromStdString(text);
-    const QTextCodec* found = FindCodec(codec);
-    return found ? found->toUnicode(bytes) : QString::fromLocal8Bit(bytes);
+    return FindCodec(codec)->toUnicode(QByteArray::fromStdString(text));
 }
 
 }  // namespace CorvaGUIToolkit

@@ -4,10 +4,16 @@
 
 #include <QString>
 
+class QTextCodec;
+
 namespace CorvaGUIToolkit {
 
-// Text in a named codec, or in the local 8-bit encoding when no codec (or an
-// unknown one) is given.
+// Makes codec the toolkit's default text codec (start-up sets UTF-8); null goes
+// back to the local 8-bit encoding. Safe to read from any thread.
+void InitGuiTextCodec(QTextCodec* codec);
+
+// Text in a named codec, or in the default codec when no codec (or an unknown
+// one) is given.
 std::string ConvertFromUnicode(const QString& text, const char* codec = nullptr);
 QString ConvertToUnicode(const std::string& text, const char* codec = nullptr);
 

@@ -1,16 +1,126 @@
 #pragma once
 
-#include <QObject>
+#include <cstdint>
+#include <memory>
+#include <string>
 
-// The data controller's public face towards the client. So far it only passes
-// on what the device-SDK exception handler asks for, as signals; it is reached
-// through CorvaGUIToolkit::CObjectSingleton<CPublicClientController>.
+#include <QObject>
+#include <QRect>
+
+#include "Dataloom/UserPermission.h"
+#include "logical/PublicInterface/DeviceCategory.h"
+
+class QWidget;
+
+namespace corvane {
+class IAbstractFerrantDeviceManager;
+class IAbstractMarbDeviceManager;
+class IAbstractSkyletManager;
+class IAbstractTransportThirdPartyDeviceManager;
+class IAbstractUpgradeServerManager;
+class IAlarmCenter;
+class IAlarmListener;
+class IGroupManager;
+class ILocalDataManager;
+class ILogcalLog;
+class ISMSManager;
+class ISystemManager;
+class IUserConfig;
+}  // namespace corvane
+
+// The data controller's public face towards the client, reached through
+// CorvaGUIToolkit::CObjectSingleton<CPublicClientController>. It works over
+// the logical layer's public interfaces handed to InitController: rights are
+// those of the logged-in user of the system manager's user configuration,
+// log entries go to the local data's log store. Until InitController (and
+// after UninitController) every right is refused and no entry is written.
+// GUI thread.
 class CPublicClientController : public QObject
 {
     Q_OBJECT
 
 public:
+    // The device managers of the plug-ins; any may be null.
+    struct DeviceManagers
+    {
+        corvane::IAbstractMarbDeviceManager* marb = nullptr;
+        corvane::ISMSManager* streamMediaServers = nullptr;
+        corvane::IAbstractTransportThirdPartyDeviceManager* transportThirdParty = nullptr;
+        corvane::IAbstractSkyletManager* skylet = nullptr;
+        corvane::IAbstractFerrantDeviceManager* ferrant = nullptr;
+        corvane::IAbstractUpgradeServerManager* upgradeServer = nullptr;
+    };
+
     explicit CPublicClientController(QObject* parent = nullptr);
+    ~CPublicClientController() override;
+
+    // The interfaces stay the caller's and must outlive UninitController. A
+    // second call starts over: the alarm listener must be set up again.
+    void InitController(corvane::ISystemManager* systemManager, corvane::ILocalDataManager* localData,
+                        corvane::IAlarmCenter* alarmCenter, corvane::IGroupManager* groupManager);
+    // Stops listening to alarms first.
+    void UninitController();
+    bool IsControllerInitialised() const { return m_pSystemManager != nullptr; }
+    corvane::IGroupManager* GetIGroupManager() const { return m_pGroupManager; }
+
+    void InitAlarmListener(corvane::IAbstractMarbDeviceManager* marb, corvane::ISMSManager* streamMediaServers,
+                           corvane::IAbstractTransportThirdPartyDeviceManager* transportThirdParty,
+                           corvane::IAbstractSkyletManager* skylet, corvane::IAbstractFerrantDeviceManager* ferrant,
+                           corvane::IAbstractUpgradeServerManager* upgradeServer);
+    const DeviceManagers& GetDeviceManagers() const { return m_deviceManagers; }
+    // Registers the listener with the alarm center; false, logged, without
+    // InitAlarmListener or an alarm center. Listening already: true.
+    bool StartListenAlarm();
+    bool IsListeningAlarm() const { return m_bListening; }
+    // Unregisters the listener (waiting for a delivery in progress) and
+    // forgets the device managers.
+    void UninitAlarmListener();
+
+    // The device configuration pages open in the interface language given.
+    void InitRemoteConfig(int language);
+    void UninitRemoteConfig();
+    bool IsRemoteConfigInitialised() const { return m_bRemoteConfig; }
+    int GetRemoteConfigLanguage() const { return m_nRemoteConfigLanguage; }
+
+    // Whether the logged-in user holds the right. Nobody logged in, no
+    // controller or a number that is no right: no. With NoPrivilegeNotice a
+    // refusal is also told to the operator at the lower right of the screen.
+    bool CheckOtherOperRight(UserPermission::Type type, QWidget* parent = nullptr,
+                             Dataloom::ShowNoPrivilegeWay way = Dataloom::NoPrivilegeSilent) const;
+    bool CheckCameraOperRight(UserPermission::Type type, unsigned int cameraID, const std::string& cameraName,
+                              QWidget* parent = nullptr,
+                              Dataloom::ShowNoPrivilegeWay way = Dataloom::NoPrivilegeSilent) const;
+    // A device of the maker, known by its GUID. The category is carried for
+    // the callers: a device right is matched on plug-in ID and GUID (or ID).
+    bool CheckServerOperRight(UserPermission::Type type, const std::string& pluginID, const std::string& deviceGUID,
+                              corvane::Device::DeviceCategory category, const std::string& deviceName,
+                              QWidget* parent = nullptr,
+                              Dataloom::ShowNoPrivilegeWay way = Dataloom::NoPrivilegeSilent) const;
+    // A cloud or other maker's device, known by its numeric ID.
+    bool CheckServerOperRight(UserPermission::Type type, const std::string& pluginID, unsigned int deviceID,
+                              corvane::Device::DeviceCategory category, const std::string& deviceName,
+                              QWidget* parent = nullptr,
+                              Dataloom::ShowNoPrivilegeWay way = Dataloom::NoPrivilegeSilent) const;
+    // An access-control or alarm-host sub-permission.
+    bool CheckAcsOperRight(UserPermission::Type type, int subPermission, QWidget* parent = nullptr,
+                           Dataloom::ShowNoPrivilegeWay way = Dataloom::NoPrivilegeSilent) const;
+    bool CheckAlarmHostOperRight(UserPermission::Type type, int subPermission, QWidget* parent = nullptr,
+                                 Dataloom::ShowNoPrivilegeWay way = Dataloom::NoPrivilegeSilent) const;
+
+    // Entries of the logged-in user, stamped now; the writes are queued on
+    // the log store. False, logged, when nothing can be written: no
+    // controller, no log store, nobody logged in, or a system-log kind other
+    // than 0 to 3.
+    bool WriteSystemLog(std::int32_t kind);
+    bool WriteOtherLog(std::int32_t logType);
+    // An account operation (1900 added, 1901 removed, 1902 modified) on the account named.
+    bool WriteUserManageLog(std::int32_t logType, const std::string& userName);
+
+    // Asks the main window to leave full screen.
+    void MWExitFullScreen();
+    // Where the embedded access-control client window belongs.
+    void MovePortalisSystemWindow(const QRect& rect);
+    QRect GetPortalisSystemWindowRect() const { return m_rcPortalisWindow; }
 
     // Raises the device-offline alarm of the device logged in under the login ID.
     void SendDeviceOfflineAlarm(int loginID, int alarmType);
@@ -25,7 +135,35 @@ public:
 signals:
     void SignalDeviceOfflineAlarm(int loginID, int alarmType);
     void SignalStopVoiceTalk(int loginID, bool abnormal);
+    void SignalMWExitFullScreen();
+    // The full-screen bar pages through the cycling views and follows the cycle's state.
+    void SingalCyclePrevPage();
+    void SingalCycleNextPage();
+    void SingalCycleToFullScreen(bool cycling);
 
 private:
+    // The logged-in user's configuration; null, logged, when there is none to ask.
+    corvane::IUserConfig* UserConfig() const;
+    bool Verify(UserPermission::Type type, std::int32_t iParam, const std::string& sParam,
+                const std::string& deviceGUID, QWidget* parent, Dataloom::ShowNoPrivilegeWay way,
+                const std::string& object) const;
+    // The log store, with the logged-in user; null, logged, when there is
+    // no store or nobody to write for.
+    corvane::ILogcalLog* LogStoreAndUser(std::uint32_t& userID, std::string& userName, const char* what,
+                                         std::int32_t type) const;
+    bool WriteOperationLog(std::int32_t logType, const std::string& elementName);
+
+    corvane::ISystemManager* m_pSystemManager = nullptr;
+    corvane::ILocalDataManager* m_pLocalData = nullptr;
+    corvane::IAlarmCenter* m_pAlarmCenter = nullptr;
+    corvane::IGroupManager* m_pGroupManager = nullptr;
+
+    DeviceManagers m_deviceManagers;
+    std::unique_ptr<corvane::IAlarmListener> m_pAlarmListener;
+    bool m_bListening = false;
+
+    bool m_bRemoteConfig = false;
+    int m_nRemoteConfigLanguage = 0;
+    QRect m_rcPortalisWindow;
     bool m_bHasVideoIntercomPlugin = false;
 };

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include "libFoundry/Singleton.h"
+
+namespace corvane {
+
+struct AutoBackupParams;
+class IAutoBackupParamsStore;
+
+// Backs the client's databases up without the operator: on the chosen
+// weekdays at the chosen second, and at start-up when the last backup is more
+// than seven days old; once a day at 00:59:59 it tests the backup folder.
+// Problems reach the user interface through SignalInvalidBackupInfo. GUI
+// thread. The process-wide object is Foundry::CSingleton<CDataBaseBackup>::Instance().
+//
+// The archive itself comes from the database export, which this client does
+// not have yet: a backup that falls due is logged as not made and reported as
+// failed. The settings come from a store handed to SetParamsStore; without
+// one the service does not start.
+class CDataBaseBackup : public QObject, public Foundry::CSingleton<CDataBaseBackup>
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kCheckIntervalMs = 1000;
+    // A backup older than this is caught up at start-up.
+    static constexpr qint64 kCatchUpSeconds = 7 * 24 * 3600;
+    // Less free space than this (100 MiB) is reported.
+    static constexpr qint64 kMinFreeBytes = 104857600;
+
+    // Local date and time now.
+    using Clock = std::function<QDateTime()>;
+    // Bytes free on the volume of the folder; negative when unknown.
+    using FreeSpaceProbe = std::function<qint64(const QString& folder)>;
+
+    CDataBaseBackup();
+
+    // Not owned; must outlive the service.
+    void SetParamsStore(IAutoBackupParamsStore* store);
+    void SetClock(Clock clock);
+    void SetFreeSpaceProbe(FreeSpaceProbe probe);
+
+    // Once: loads the settings, catches up an overdue backup, then checks
+    // every second. Logged and not started without a settings store.
+    void Init();
+    void Uninit();
+    bool IsInitialised() const { return m_bInitialised; }
+
+    // Only the timer, without the start-up check or the flag.
+    void StartCycling();
+    void StopCycling();
+    bool IsCycling() const { return m_timer.isActive(); }
+
+    // The start-up catch-up rule.
+    void CheckNeedBackup();
+    // The timed rule: enabled, today's bit set, and now is the chosen second.
+    void CheckBackup();
+    // Empty when the folder and its volume are fine, else a translated
+    // problem. With always false the test runs only at 00:59:59 of an enabled
+    // backup.
+    QString CheckBackupPathValid(bool always);
+    // Makes one archive now; on success the time is stored in params.
+    void BackupDateBase(AutoBackupParams& params);
+
+signals:
+    void SignalInvalidBackupInfo(QString strInfo);
+
+private slots:
+    void OnTimeOut();
+
+private:
+    AutoBackupParams ReadParams() const;
+    QString CheckFolder(const QString& folder) const;
+    bool ExportDatabases(const QString& archive);
+
+    QTimer m_timer;
+    bool m_bInitialised = false;
+    IAutoBackupParamsStore* m_pStore = nullptr;
+    Clock m_clock;
+    FreeSpaceProbe m_freeSpace;
+};
+
+}  // namespace corvane

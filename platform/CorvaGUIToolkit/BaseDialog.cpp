@@ -1,0 +1,133 @@
+#include "CorvaGUIToolkit/BaseDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "CorvaGUIToolkit/DialogScript.h"
+#include "CorvaGUIToolkit/PushButton.h"
+
+namespace CorvaGUIToolkit {
+
+namespace {
+
+constexpr int kTitleBarHeight = 30;
+
+// Shows the dialog modally, as exec() would, while the script's fill works it;
+// no event loop runs.
+void FillShown(CBaseDialog& dialog, const CDialogScript::Answer& answer)
+{
+    const bool wasShowModal = dialog.testAttribute(Qt::WA_ShowModal);
+    dialog.setAttribute(Qt::WA_ShowModal, true);
+    dialog.show();
+    answer.Fill(dialog);
+    dialog.setAttribute(Qt::WA_ShowModal, wasShowModal);
+}
+
+// What QDialog::exec() would leave behind: the dialog ends with the answer's
+// result unless the fill ended it already.
+int RunScripted(CBaseDialog& dialog, const CDialogScript::Answer& answer)
+{
+    const bool deleteOnClose = dialog.testAttribute(Qt::WA_DeleteOnClose);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.setResult(QDialog::Rejected);
+
+    bool ended = false;
+    const QMetaObject::Connection watch = QObject::connect(&dialog, &QDialog::finished, [&ended] { ended = true; });
+    if (answer.Fill)
+        FillShown(dialog, answer);
+    QObject::disconnect(watch);
+    if (!ended)
+        dialog.done(answer.Result.value_or(QDialog::Rejected));
+
+    const int result = dialog.result();
+    if (deleteOnClose)
+        delete &dialog;
+    return result;
+}
+
+}  // namespace
+
+CBaseDialog::CBaseDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    m_pTitleBar = new QWidget(this);
+    m_pTitleBar->setObjectName(QStringLiteral("CBaseDialogTitleBar"));
+    m_pTitleBar->setFixedHeight(kTitleBarHeight);
+    m_pTitleBar->installEventFilter(this);
+
+    m_pTitleLabel = new QLabel(m_pTitleBar);
+    m_pTitleLabel->setObjectName(QStringLiteral("CBaseDialogTitle"));
+
+    m_pCloseBtn = new CPushButton(m_pTitleBar);
+    m_pCloseBtn->setObjectName(QStringLiteral("CBaseDialogCloseBtn"));
+    m_pCloseBtn->setText(QStringLiteral("\u00D7"));
+    m_pCloseBtn->setFixedSize(24, 24);
+    m_pCloseBtn->setAutoDefault(false);
+    m_pCloseBtn->setFocusPolicy(Qt::NoFocus);
+    m_pCloseBtn->hide();
+    connect(m_pCloseBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* titleLayout = new QHBoxLayout(m_pTitleBar);
+    titleLayout->setContentsMargins(8, 0, 4, 0);
+    titleLayout->addWidget(m_pTitleLabel, 1);
+    titleLayout->addWidget(m_pCloseBtn);
+
+    m_pSetUpUiWidget = new QWidget(this);
+    m_pSetUpUiWidget->setObjectName(QStringLiteral("CBaseDialogSetUpUi"));
+
+    m_pFrameLayout = new QVBoxLayout(this);
+    m_pFrameLayout->setContentsMargins(1, 1, 1, 1);
+    m_pFrameLayout->setSpacing(0);
+    m_pFrameLayout->addWidget(m_pTitleBar);
+    m_pFrameLayout->addWidget(m_pSetUpUiWidget, 1);
+}
+
+void CBaseDialog::SetTitle(const QString& title)
+{
+    m_pTitleLabel->setText(title);
+    setWindowTitle(title);
+}
+
+QString CBaseDialog::GetTitle() const
+{
+    return m_pTitleLabel->text();
+}
+
+void CBaseDialog::SetCloseBtnVisible(bool visible)
+{
+    m_pCloseBtn->setVisible(visible);
+}
+
+int CBaseDialog::exec()
+{
+    const std::optional<CDialogScript::Answer> answer = CDialogScript::Take(*this);
+    return answer ? RunScripted(*this, *answer) : QDialog::exec();
+}
+
+bool CBaseDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_pTitleBar)
+        return QDialog::eventFilter(watched, event);
+    // The dialog has no system frame, so its title bar moves it.
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            m_bDragging = mouse->button() == Qt::LeftButton;
+            m_ptDragOffset = mouse->globalPos() - frameGeometry().topLeft();
+            break;
+        }
+        case QEvent::MouseMove:
+            if (m_bDragging)
+                move(static_cast<QMouseEvent*>(event)->globalPos() - m_ptDragOffset);
+            break;
+        case QEvent::MouseButtonRelease:
+            m_bDragging = false;
+            break;
+        default:
+            break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace CorvaGUIToolkit

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace CorvaGUIToolkit {
+
+// File helpers of the toolkit (resource paths ":/..." included).
+class CFile
+{
+public:
+    // The named files of directory, read as UTF-8 and joined in the order
+    // given, one line break between two files (so a file without a final line
+    // break cannot run into the next). A file that cannot be read is logged
+    // and left out.
+    static QString ReadAll(const QStringList& files, const QString& directory);
+};
+
+}  // namespace CorvaGUIToolkit

@@ -1,0 +1,7 @@
+#include "CorvaGUIToolkit/LineEdit.h"
+
+namespace CorvaGUIToolkit {
+
+CLineEdit::CLineEdit(QWidget* parent) : QLineEdit(parent) {}
+
+}  // namespace CorvaGUIToolkit

@@ -1,0 +1,7 @@
+#include "CorvaGUIToolkit/MenuBar.h"
+
+namespace CorvaGUIToolkit {
+
+CMenuBar::CMenuBar(QWidget* parent) : QMenuBar(parent) {}
+
+}  // namespace CorvaGUIToolkit

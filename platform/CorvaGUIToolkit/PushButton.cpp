@@ -1,0 +1,7 @@
+#include "CorvaGUIToolkit/PushButton.h"
+
+namespace CorvaGUIToolkit {
+
+CPushButton::CPushButton(QWidget* parent) : QPushButton(parent) {}
+
+}  // namespace CorvaGUIToolkit

@@ -1,0 +1,7 @@
+#include "CorvaGUIToolkit/ValidateLineEdit.h"
+
+namespace CorvaGUIToolkit {
+
+CValidateLineEdit::CValidateLineEdit(QWidget* parent) : CLineEdit(parent) {}
+
+}  // namespace CorvaGUIToolkit

@@ -1,0 +1,10 @@
+#include "CorvaGUIToolkit/WidgetItem.h"
+
+namespace CorvaGUIToolkit {
+
+CWidgetItem::CWidgetItem(QWidget* widget, Qt::Alignment alignment) : QWidgetItem(widget)
+{
+    setAlignment(alignment);
+}
+
+}  // namespace CorvaGUIToolkit

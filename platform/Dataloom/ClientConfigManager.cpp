@@ -1,0 +1,205 @@
+#include "Dataloom/ClientConfigManager.h"
+
+#include <QDomDocument>
+
+#include "Dataloom/XmlDocumentFile.h"
+#include "libFoundry/Log.h"
+
+namespace Dataloom {
+
+namespace {
+
+const char kLogger[] = "Dataloom";
+const QString kValueElement = QStringLiteral("Value");
+const QString kGenericPrefix = QStringLiteral("ConfigKey");
+
+struct NamedKey
+{
+    std::int32_t key;
+    const char* name;
+};
+
+const NamedKey kNamedKeys[] = {
+    {CClientConfigManager::Language, "Language"},
+    {CClientConfigManager::VersionType, "VersionType"},
+    {CClientConfigManager::ClientVersion, "ClientVersion"},
+    {CClientConfigManager::SkinName, "Skin"},
+    {CClientConfigManager::LayoutName, "LayoutPlugin"},
+    {CClientConfigManager::NetAndJoystickCheck, "NetAndJoystickCheck"},
+    {CClientConfigManager::WebServerPort, "WebServerPort"},
+    {CClientConfigManager::MiniDumpWithHeap, "MiniDumpWithHeap"},
+    {CClientConfigManager::EnableNetAndJoystickCheck, "EnableNetAndJoystickCheck"},
+    {CClientConfigManager::SkyletOpenSDKApp1, "SkyletOpenSDKApp1"},
+    {CClientConfigManager::SkyletOpenSDKApp2, "SkyletOpenSDKApp2"},
+    {CClientConfigManager::SkyletOpenSDKApp3, "SkyletOpenSDKApp3"},
+    {CClientConfigManager::SkyletOpenSDKApp4, "SkyletOpenSDKApp4"},
+    {CClientConfigManager::SkyletOpenSDKApp5, "SkyletOpenSDKApp5"},
+    {CClientConfigManager::SkyletOpenSDKApp6, "SkyletOpenSDKApp6"},
+};
+
+// The key an element name stands for; only the names GetKeyName gives count.
+std::optional<std::int32_t> KeyOfName(const QString& name)
+{
+    for (const NamedKey& named : kNamedKeys) {
+        if (name == QLatin1String(named.name))
+            return named.key;
+    }
+    if (!name.startsWith(kGenericPrefix))
+        return std::nullopt;
+    bool ok = false;
+    const int key = name.mid(kGenericPrefix.size()).toInt(&ok);
+    if (!ok || CClientConfigManager::GetKeyName(CClientConfigManager::ConfigKey(key)) != name)
+        return std::nullopt;
+    return key;
+}
+
+void SetValue(QDomDocument& document, const QString& name, const QString& value)
+{
+    QDomElement root = document.documentElement();
+    QDomElement keyElement = root.firstChildElement(name);
+    if (keyElement.isNull())
+        keyElement = root.appendChild(document.createElement(name)).toElement();
+    QDomElement valueElement = keyElement.firstChildElement(kValueElement);
+    if (valueElement.isNull())
+        valueElement = keyElement.appendChild(document.createElement(kValueElement)).toElement();
+    while (!valueElement.firstChild().isNull())
+        valueElement.removeChild(valueElement.firstChild());
+    valueElement.appendChild(document.createTextNode(value));
+}
+
+}  // namespace
+
+bool CClientConfigManager::LoadConfigXml(const QString& path)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_strPath = path;
+    m_mapValues.clear();
+    QDomDocument document;
+    if (XmlDocumentFile::Load(path, document, kLogger) != XmlDocumentFile::LoadResult::Loaded) {
+        FOUNDRY_LOG_WARN(kLogger, "The client configuration keeps its defaults.");
+        return false;
+    }
+    TakeValues(document);
+    return true;
+}
+
+std::optional<CClientConfigManager::ClientConfigItem> CClientConfigManager::GetClientConfig(ConfigKey key) const
+{
+    const std::optional<QString> value = Value(key);
+    if (!value)
+        return std::nullopt;
+    return ClientConfigItem{key, GetKeyName(key), *value};
+}
+
+QString CClientConfigManager::GetKeyName(ConfigKey key)
+{
+    if (key < 0)
+        return QString();
+    for (const NamedKey& named : kNamedKeys) {
+        if (named.key == key)
+            return QLatin1String(named.name);
+    }
+    return kGenericPrefix + QString::number(key);
+}
+
+int CClientConfigManager::GetClientLanguage() const
+{
+    return Value(Language).value_or(QString()).trimmed().toInt();
+}
+
+int CClientConfigManager::GetVersionType() const
+{
+    return Value(VersionType).value_or(QString()).trimmed().toInt();
+}
+
+std::uint16_t CClientConfigManager::GetWebServerPort() const
+{
+    const std::uint16_t port = Value(WebServerPort).value_or(QString()).trimmed().toUShort();
+    return port != 0 ? port : kDefaultWebServerPort;
+}
+
+bool CClientConfigManager::IsMiniDumpWithHeap() const
+{
+    return IsTrue(MiniDumpWithHeap);
+}
+
+bool CClientConfigManager::IsEnableNetandJoystickCheck() const
+{
+    return IsTrue(EnableNetAndJoystickCheck);
+}
+
+bool CClientConfigManager::SaveConfigXml(ConfigKey key, const QString& value, bool /*flag*/)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const QString name = GetKeyName(key);
+    if (m_strPath.isEmpty() || name.isEmpty()) {
+        FOUNDRY_LOG_ERROR(kLogger, "Client configuration key %d not saved: %s", int(key),
+                          m_strPath.isEmpty() ? "no configuration file was loaded" : "the key has no name");
+        return false;
+    }
+    QDomDocument document;
+    if (!ReadDocumentForSave(document))
+        return false;
+    SetValue(document, name, value);
+    if (!XmlDocumentFile::Save(m_strPath, document, kLogger))
+        return false;
+    TakeValues(document);
+    return true;
+}
+
+// The file as it is now, so that what others wrote since the load stays; an
+// unreadable file is kept aside and replaced by the values in force.
+bool CClientConfigManager::ReadDocumentForSave(QDomDocument& document) const
+{
+    switch (XmlDocumentFile::Load(m_strPath, document, kLogger)) {
+        case XmlDocumentFile::LoadResult::Loaded:
+            return true;
+        case XmlDocumentFile::LoadResult::Unreadable:
+            if (!XmlDocumentFile::KeepDamaged(m_strPath, kLogger))
+                return false;
+            break;
+        case XmlDocumentFile::LoadResult::Missing:
+            break;
+    }
+    BuildDocument(document);
+    return true;
+}
+
+void CClientConfigManager::BuildDocument(QDomDocument& document) const
+{
+    document = QDomDocument();
+    document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
+                                                              QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    document.appendChild(document.createElement(QStringLiteral("Config")));
+    for (const auto& [key, value] : m_mapValues)
+        SetValue(document, GetKeyName(ConfigKey(key)), value);
+}
+
+// The first element of a key counts; one without a "Value" holds nothing.
+void CClientConfigManager::TakeValues(const QDomDocument& document)
+{
+    m_mapValues.clear();
+    const QDomElement root = document.documentElement();
+    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const std::optional<std::int32_t> key = KeyOfName(child.tagName());
+        const QDomElement value = child.firstChildElement(kValueElement);
+        if (key && !value.isNull())
+            m_mapValues.emplace(*key, value.text());
+    }
+}
+
+std::optional<QString> CClientConfigManager::Value(ConfigKey key) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapValues.find(key);
+    if (found == m_mapValues.end())
+        return std::nullopt;
+    return found->second;
+}
+
+bool CClientConfigManager::IsTrue(ConfigKey key) const
+{
+    return Value(key).value_or(QString()).trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace Dataloom

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include <QString>
+
+class QDomDocument;
+
+namespace Dataloom {
+
+// The client configuration "Setup.xml": each direct child of the root element
+// is one key, named by GetKeyName, whose child element "Value" holds the
+// value text; the root's "Version" attribute tells which template it came
+// from. Everything else in the file is kept as it is when a key is saved.
+//
+// An unreadable file leaves the defaults in force and is not written over:
+// the first save keeps it beside as "Setup.xml.damaged-<time>". Any thread
+// may call.
+class CClientConfigManager
+{
+public:
+    // The numbers callers use; a key not named here is "ConfigKey<number>".
+    enum ConfigKey : std::int32_t
+    {
+        Language = 0,       // interface language number, decimal
+        VersionType = 1,    // 1 for a branded build
+        ClientVersion = 3,  // version text of the installed client
+        SkinName = 7,
+        LayoutName = 8,                  // layout plug-in
+        NetAndJoystickCheck = 9,         // "true" or "false"; also the web-service switch at start-up
+        WebServerPort = 10,              // decimal port
+        MiniDumpWithHeap = 13,           // "true" or "false"
+        EnableNetAndJoystickCheck = 32,  // "true" or "false"
+        // The cloud open-platform service's application values, stored encrypted.
+        SkyletOpenSDKApp1 = 51,
+        SkyletOpenSDKApp2 = 52,
+        SkyletOpenSDKApp3 = 53,
+        SkyletOpenSDKApp4 = 56,
+        SkyletOpenSDKApp5 = 57,
+        SkyletOpenSDKApp6 = 58,
+    };
+
+    static constexpr std::uint16_t kDefaultWebServerPort = 80;
+
+    // One key as the file holds it.
+    struct ClientConfigItem
+    {
+        ConfigKey Key;
+        QString Name;
+        QString Value;
+    };
+
+    CClientConfigManager() = default;
+    CClientConfigManager(const CClientConfigManager&) = delete;
+    CClientConfigManager& operator=(const CClientConfigManager&) = delete;
+
+    // Replaces what is loaded. False, logged, with the defaults in force when
+    // the file is missing or is not well-formed XML; later saves go to path
+    // all the same.
+    bool LoadConfigXml(const QString& path);
+
+    // Empty when the loaded file has no value for the key.
+    std::optional<ClientConfigItem> GetClientConfig(ConfigKey key) const;
+    // Empty for a negative number.
+    static QString GetKeyName(ConfigKey key);
+
+    // Each falls back to its default when the value is missing or unreadable.
+    int GetClientLanguage() const;             // 0
+    int GetVersionType() const;                // 0
+    std::uint16_t GetWebServerPort() const;    // kDefaultWebServerPort
+    bool IsMiniDumpWithHeap() const;           // false
+    bool IsEnableNetandJoystickCheck() const;  // false
+
+    // Writes the value of one key into the file (adding the key when it is
+    // missing) and takes the file as it is then. The flag is carried for the
+    // callers and changes nothing. False, logged, when nothing was loaded
+    // yet, the key has no name or the file cannot be written.
+    bool SaveConfigXml(ConfigKey key, const QString& value, bool flag);
+
+private:
+    bool ReadDocumentForSave(QDomDocument& document) const;
+    void BuildDocument(QDomDocument& document) const;
+    void TakeValues(const QDomDocument& document);
+    std::optional<QString> Value(ConfigKey key) const;
+    bool IsTrue(ConfigKey key) const;
+
+    mutable std::mutex m_mutex;
+    QString m_strPath;
+    std::map<std::int32_t, QString> m_mapValues;
+};
+
+}  // namespace Dataloom

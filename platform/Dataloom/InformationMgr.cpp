@@ -1,0 +1,139 @@
+#include "Dataloom/InformationMgr.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QList>
+#include <QPointer>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+
+#include "Dataloom/InformationNotice.h"
+#include "libFoundry/Log.h"
+
+namespace Dataloom {
+
+namespace {
+
+const char kLogger[] = "Dataloom";
+const int kMargin = 8;
+
+// What every instance of the manager shares.
+struct Shared
+{
+    std::mutex mutex;
+    QStringList events;
+    int displayTimeMs = CInformationMgr::kDefaultDisplayTimeMs;
+    QList<QPointer<CInformationNotice>> notices;  // GUI thread only
+};
+
+Shared& State()
+{
+    static Shared shared;
+    return shared;
+}
+
+bool OnGuiThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+QScreen* ScreenOf(QWidget* parent)
+{
+    QScreen* screen = parent ? parent->window()->screen() : nullptr;
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// The bottom edge for a new notice: above those still open on the screen.
+int NextBottom(QScreen* screen)
+{
+    QList<QPointer<CInformationNotice>>& notices = State().notices;
+    notices.removeAll(nullptr);
+    int bottom = screen->availableGeometry().bottom() - kMargin;
+    for (const QPointer<CInformationNotice>& open : std::as_const(notices)) {
+        if (open->screen() == screen)
+            bottom = std::min(bottom, open->geometry().top() - kMargin);
+    }
+    return bottom;
+}
+
+void ShowNotice(const QString& text, QWidget* parent, bool warning, bool stayUntilClicked)
+{
+    QScreen* screen = ScreenOf(parent);
+    if (!screen) {
+        FOUNDRY_LOG_WARN(kLogger, "No screen to show the notice on.");
+        return;
+    }
+    auto* notice = new CInformationNotice(text, warning);
+    const int bottom = NextBottom(screen);
+    notice->move(screen->availableGeometry().right() - kMargin - notice->width() + 1, bottom - notice->height() + 1);
+    State().notices.append(notice);
+    int displayTimeMs = 0;
+    {
+        std::lock_guard<std::mutex> lock(State().mutex);
+        displayTimeMs = stayUntilClicked ? 0 : State().displayTimeMs;
+    }
+    notice->ShowFor(displayTimeMs);
+}
+
+}  // namespace
+
+void CInformationMgr::ShowInformationAtScreenRightBottom(const QString& text, QWidget* parent, bool warning,
+                                                         bool stayUntilClicked, bool addEvent)
+{
+    FOUNDRY_LOG_INFO(kLogger, "Notice: %s", qUtf8Printable(text));
+    if (addEvent) {
+        std::lock_guard<std::mutex> lock(State().mutex);
+        State().events.append(text);
+    }
+    if (OnGuiThread()) {
+        ShowNotice(text, parent, warning, stayUntilClicked);
+        return;
+    }
+    if (!QCoreApplication::instance())
+        return;
+    // The parent may be gone by the time the GUI thread gets to the notice.
+    QPointer<QWidget> guardedParent(parent);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [guardedParent, text, warning, stayUntilClicked] {
+            ShowNotice(text, guardedParent, warning, stayUntilClicked);
+        },
+        Qt::QueuedConnection);
+}
+
+void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& text, QWidget* parent)
+{
+    ShowInformationAtScreenRightBottom(text, parent, false, false, true);
+}
+
+QStringList CInformationMgr::GetEventList() const
+{
+    std::lock_guard<std::mutex> lock(State().mutex);
+    return State().events;
+}
+
+void CInformationMgr::ClearEventList()
+{
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().events.clear();
+}
+
+void CInformationMgr::SetDisplayTime(int milliseconds)
+{
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().displayTimeMs = milliseconds;
+}
+
+void CInformationMgr::CloseAllNotices()
+{
+    QList<QPointer<CInformationNotice>> notices;
+    notices.swap(State().notices);
+    for (const QPointer<CInformationNotice>& notice : std::as_const(notices))
+        delete notice.data();
+}
+
+}  // namespace Dataloom

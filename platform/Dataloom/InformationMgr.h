@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace Dataloom {
+
+// Notices at the lower right of the screen and the list of events the
+// operator was told of. Every instance works on the one process-wide list
+// and stack of notices, so it does not matter which singleton a caller
+// reaches it through. Any thread may call: the notices themselves are shown
+// on the GUI thread. Notices still open stack upwards.
+class CInformationMgr
+{
+public:
+    static constexpr int kDefaultDisplayTimeMs = 5000;
+
+    // A notice on the screen of parent (the primary screen without one).
+    // warning gives it the warning look, stayUntilClicked keeps it open
+    // until it is clicked, addEvent also lists the text among the events.
+    void ShowInformationAtScreenRightBottom(const QString& text, QWidget* parent, bool warning, bool stayUntilClicked,
+                                            bool addEvent);
+    // A plain notice whose text is also listed among the events.
+    void ShowInfoAtRightBottomANDAddEvent(const QString& text, QWidget* parent);
+
+    // The event texts, oldest first.
+    QStringList GetEventList() const;
+    void ClearEventList();
+
+    // How long a notice stays open; 0 or less keeps every notice until clicked.
+    void SetDisplayTime(int milliseconds);
+    // Closes the notices still open; GUI thread only.
+    void CloseAllNotices();
+};
+
+}  // namespace Dataloom

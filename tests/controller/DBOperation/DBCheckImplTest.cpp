@@ -1,0 +1,365 @@
+#include "controller/DBOperation/DBCheckImpl.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+
+#include "Dataloom/DBCheckOperation.h"
+#include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
+#include "Rowkeep/SQLite3Conn.h"
+#include "RunningLoops.h"
+#include "libFoundry/Encrypt.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Local/LocalDataManager.h"
+#include "logical/Local/LocalLog.h"
+#include "logical/Local/MessageLoopForLog.h"
+#include "logical/PublicInterface/AlarmCenterDelegate.h"
+#include "logical/PublicInterface/LocalDataManagerDelegate.h"
+#include "logical/PublicInterface/SystemManagerDelegate.h"
+#include "logical/System/SystemManager.h"
+#include "logical/System/User.h"
+#include "logical/System/UserConfig.h"
+#include "support/DataDirTest.h"
+#include "support/LogCapture.h"
+
+namespace corvane::test {
+namespace {
+
+using Dataloom::CBaseDBCheckImpl;
+using Dataloom::CInformationMgr;
+
+const char* const kDatabases[] = {"Entity", "System", "Local"};
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// "ok" for a sound database, else what is wrong with it.
+std::string QuickCheck(const QString& path)
+{
+    Rowkeep::CSQLite3Conn conn;
+    Rowkeep::CSQLite3Recordset rs;
+    try {
+        conn.Open(path.toStdString(), true, std::string());
+        conn.Execute("PRAGMA quick_check", rs);
+    } catch (const Rowkeep::CSQlite3Error& error) {
+        return error.Message();
+    }
+    return rs.GetString(0);
+}
+
+// A database whose first page reads well while a page of its table is
+// overwritten: it opens, but its contents are damaged.
+void WriteDamagedInside(const QString& path)
+{
+    {
+        Rowkeep::CSQLite3Conn conn;
+        conn.Open(path.toStdString(), false, std::string());
+        conn.Execute("PRAGMA page_size = 4096");
+        conn.Execute("CREATE TABLE Rows (Data BLOB)");
+        conn.Begin();
+        for (int i = 0; i < 200; ++i)
+            conn.Execute("INSERT INTO Rows VALUES (randomblob(1500))");
+        conn.Commit();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(4 * 4096));
+    file.write(QByteArray(4096, '\xFF'));
+}
+
+class DBCheckImplTest : public DataDirTest
+{
+protected:
+    void SetUp() override
+    {
+        DataDirTest::SetUp();
+        // Log rows keep the user's name encrypted.
+        m_previousParams = Foundry::Encrypt::SetAESParams({"0123456789abcdef", "fedcba9876543210"});
+        CInformationMgr().ClearEventList();
+    }
+
+    void TearDown() override
+    {
+        CInformationMgr().CloseAllNotices();
+        CInformationMgr().ClearEventList();
+        Foundry::Encrypt::SetAESParams(m_previousParams);
+        DataDirTest::TearDown();
+    }
+
+    static int RunCheck() { return Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(); }
+
+    QString Path(const QString& name) const { return DataDir() + name; }
+    QStringList KeptAside(const QString& name) const
+    {
+        return QDir(DataDir()).entryList({name + ".damaged-*"}, QDir::Files);
+    }
+
+private:
+    Foundry::Encrypt::AESParams m_previousParams;
+};
+
+TEST_F(DBCheckImplTest, AFreshDataDirectoryGetsThreeUsableDatabasesAndNothingToTell)
+{
+    EXPECT_EQ(CDBCheckImpl().GetDBNames(), (std::vector<std::string>{"Entity", "System", "Local"}));
+
+    EXPECT_EQ(RunCheck(), CBaseDBCheckImpl::Usable);
+
+    for (const char* name : kDatabases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(QuickCheck(Path(name)), "ok");
+    }
+    EXPECT_TRUE(CInformationMgr().GetEventList().isEmpty());
+}
+
+TEST_F(DBCheckImplTest, AFileThatIsNoDatabaseIsKeptAsideReplacedAndReported)
+{
+    ASSERT_EQ(RunCheck(), CBaseDBCheckImpl::Usable);
+    for (const char* name : kDatabases) {
+        SCOPED_TRACE(name);
+        CInformationMgr().ClearEventList();
+        const QByteArray garbage = QByteArray("this is no database; ").repeated(300);
+        WriteFile(Path(name), garbage);
+        LogCapture log;
+
+        EXPECT_EQ(RunCheck(), CBaseDBCheckImpl::Usable) << "a new database replaces it";
+
+        const QStringList kept = KeptAside(name);
+        ASSERT_EQ(kept.size(), 1) << "never deleted";
+        EXPECT_EQ(ReadFile(Path(kept[0])), garbage);
+        EXPECT_EQ(QuickCheck(Path(name)), "ok");
+        EXPECT_EQ(CInformationMgr().GetEventList(),
+                  QStringList{QString("The database %1 was damaged. It was kept beside the new, empty one that "
+                                      "replaces it.")
+                                  .arg(name)});
+        EXPECT_TRUE(log.Contains(std::string("ERROR Holt Database ") + Path(name).toStdString() + " cannot be read"));
+        QFile::remove(Path(kept[0]));
+    }
+}
+
+TEST_F(DBCheckImplTest, ADatabaseDamagedInsideIsLeftUntouchedAndMakesTheCheckFail)
+{
+    WriteDamagedInside(Path("System"));
+    const QByteArray damaged = ReadFile(Path("System"));
+    ASSERT_NE(QuickCheck(Path("System")), "ok");
+    LogCapture log;
+
+    EXPECT_EQ(RunCheck(), CBaseDBCheckImpl::Damaged);
+
+    EXPECT_EQ(ReadFile(Path("System")), damaged) << "nothing was written into it";
+    EXPECT_TRUE(KeptAside("System").isEmpty());
+    EXPECT_EQ(QuickCheck(Path("Entity")), "ok") << "the other databases are checked all the same";
+    EXPECT_EQ(QuickCheck(Path("Local")), "ok");
+    EXPECT_EQ(CInformationMgr().GetEventList(),
+              QStringList{"The database System is damaged and cannot be used. It was left as it is for repair."});
+    EXPECT_TRUE(log.Contains("ERROR Holt Database " + Path("System").toStdString() + " fails its check"));
+    EXPECT_TRUE(log.Contains("ERROR Dataloom Database System cannot be used (code 2)"));
+}
+
+TEST_F(DBCheckImplTest, AnUnknownDatabaseCannotBeChecked)
+{
+    QString message;
+    EXPECT_EQ(CDBCheckImpl().CheckDB("Archive", message), CBaseDBCheckImpl::CannotOpen);
+    EXPECT_EQ(message, "The database Archive is not known.");
+}
+
+// What the checked databases carry at start-up: the accounts whose rights the
+// public client controller answers from, and the local log its entries go to.
+class CheckedDatabasesTest : public DBCheckImplTest
+{
+protected:
+    void SetUp() override
+    {
+        DBCheckImplTest::SetUp();
+        ASSERT_EQ(RunCheck(), CBaseDBCheckImpl::Usable);
+        Manager()->InitManager();
+        LocalData()->InitManager();
+        m_controller.InitController(&m_systemManager, &m_localData, &m_alarmCenter, nullptr);
+
+        CUser* admin = Users()->CreateUser("admin", CUserConfig::PasswordDigest("admin-pw"), UserRole::SuperUser);
+        CUser* guard = Users()->CreateUser("guard", CUserConfig::PasswordDigest("guard-pw"), UserRole::Operator);
+        ASSERT_TRUE(admin && guard);
+        m_nGuardID = guard->GetID();
+        guard->SetAllPermissions({
+            Right(Permission::LiveView, 5),
+            Right(Permission::DeviceParamConfig, -1, "MarbDevicePlugin", "GUID-NVR-1"),
+            Right(Permission::DeviceParamConfig, 77, "SkyletDevicePlugin"),
+            Right(Permission::AccessControllerConfig, Permission::DoorOperation),
+            Right(Permission::AlarmHostControllerConfig, Permission::CurrentAlarmHandling),
+            Right(Permission::SendEmail, -1),
+        });
+    }
+
+    void TearDown() override
+    {
+        m_controller.UninitController();
+        LocalData()->UninitManager();
+        Manager()->UninitManager();
+        DBCheckImplTest::TearDown();
+    }
+
+    static CSystemManager* Manager() { return Foundry::CSingleton<CSystemManager>::Instance(); }
+    static CUserConfig* Users() { return Manager()->GetUserConfig(); }
+    static CLocalDataManager* LocalData() { return Foundry::CSingleton<CLocalDataManager>::Instance(); }
+
+    static Permission Right(Permission::Type type, std::int32_t iParam, const std::string& sParam = std::string(),
+                            const std::string& deviceGUID = std::string())
+    {
+        Permission permission;
+        permission.type = type;
+        permission.IParam = iParam;
+        permission.SParam = sParam;
+        permission.DeviceGUID = deviceGUID;
+        return permission;
+    }
+
+    static bool Login(const std::string& name)
+    {
+        return Users()->UserLogin(name, CUserConfig::PasswordDigest(name + "-pw"));
+    }
+
+    // The queued log writes have run.
+    static void FlushLogs() { WaitForLoop(*Foundry::CSingleton<CMessageLoopForLog>::Instance()); }
+
+    CRunningLoops m_loops;
+    CSystemManagerDelegate m_systemManager;
+    CLocalDataManagerDelegate m_localData;
+    CAlarmCenterDelegate m_alarmCenter;
+    CPublicClientController m_controller;
+    std::uint32_t m_nGuardID = 0;
+};
+
+TEST_F(CheckedDatabasesTest, RightsAreThoseOfTheLoggedInUser)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<bool(const CPublicClientController&)> check;
+        bool guard;  // the super user holds every one
+    };
+    const Case cases[] = {
+        {"live view of the granted camera",
+         [](const auto& c) { return c.CheckCameraOperRight(UserPermission::LiveView, 5, "Lobby"); }, true},
+        {"live view of another camera",
+         [](const auto& c) { return c.CheckCameraOperRight(UserPermission::LiveView, 6, "Gate"); }, false},
+        {"PTZ of the granted camera",
+         [](const auto& c) { return c.CheckCameraOperRight(UserPermission::PTZControl, 5, "Lobby"); }, false},
+        {"configuration of the granted maker device",
+         [](const auto& c) {
+             return c.CheckServerOperRight(UserPermission::DeviceParamConfig, "MarbDevicePlugin", "GUID-NVR-1",
+                                           Device::EncodeDevice, "NVR");
+         },
+         true},
+        {"configuration of another maker device",
+         [](const auto& c) {
+             return c.CheckServerOperRight(UserPermission::DeviceParamConfig, "MarbDevicePlugin", "GUID-NVR-2",
+                                           Device::EncodeDevice, "NVR 2");
+         },
+         false},
+        {"broadcast on the granted maker device",
+         [](const auto& c) {
+             return c.CheckServerOperRight(UserPermission::VoiceBroadcast, "MarbDevicePlugin", "GUID-NVR-1",
+                                           Device::EncodeDevice, "NVR");
+         },
+         false},
+        {"configuration of the granted cloud device",
+         [](const auto& c) {
+             return c.CheckServerOperRight(UserPermission::DeviceParamConfig, "SkyletDevicePlugin", 77u,
+                                           Device::CloudDevice, "Cloud NVR");
+         },
+         true},
+        {"configuration of another cloud device",
+         [](const auto& c) {
+             return c.CheckServerOperRight(UserPermission::DeviceParamConfig, "SkyletDevicePlugin", 78u,
+                                           Device::CloudDevice, "Cloud NVR 2");
+         },
+         false},
+        {"the granted door sub-permission",
+         [](const auto& c) { return c.CheckAcsOperRight(UserPermission::AccessControllerConfig, 8); }, true},
+        {"another access-control sub-permission",
+         [](const auto& c) { return c.CheckAcsOperRight(UserPermission::AccessControllerConfig, 2); }, false},
+        {"the granted alarm-host sub-permission",
+         [](const auto& c) { return c.CheckAlarmHostOperRight(UserPermission::AlarmHostControllerConfig, 2); }, true},
+        {"another alarm-host sub-permission",
+         [](const auto& c) { return c.CheckAlarmHostOperRight(UserPermission::AlarmHostControllerConfig, 1); }, false},
+        {"sending e-mail", [](const auto& c) { return c.CheckOtherOperRight(UserPermission::SendEmail); }, true},
+        {"user management", [](const auto& c) { return c.CheckOtherOperRight(UserPermission::UserManage); }, false},
+        {"local parameters", [](const auto& c) { return c.CheckOtherOperRight(UserPermission::LocalParamConfig); },
+         false},
+    };
+    EXPECT_FALSE(m_controller.CheckOtherOperRight(UserPermission::SendEmail)) << "nobody is logged in yet";
+    for (const char* user : {"guard", "admin"}) {
+        ASSERT_TRUE(Login(user));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(user) + ": " + c.what);
+            EXPECT_EQ(c.check(m_controller), std::string(user) == "admin" || c.guard);
+        }
+    }
+    EXPECT_FALSE(m_controller.CheckOtherOperRight(UserPermission::Type(100))) << "no right is no right for anyone";
+}
+
+TEST_F(CheckedDatabasesTest, EntriesLandInTheLocalLogUnderTheLoggedInUser)
+{
+    ASSERT_TRUE(Login("guard"));
+    const std::int64_t begin = std::time(nullptr);
+
+    EXPECT_TRUE(m_controller.WriteSystemLog(SystemLogStruct::UserLogin));
+    EXPECT_TRUE(m_controller.WriteSystemLog(SystemLogStruct::Lock));
+    EXPECT_TRUE(m_controller.WriteSystemLog(SystemLogStruct::Unlock));
+    EXPECT_TRUE(m_controller.WriteOtherLog(1800));
+    EXPECT_TRUE(m_controller.WriteUserManageLog(1900, "night shift"));
+    ASSERT_TRUE(Users()->UserLogout());
+    LogCapture log;
+    EXPECT_FALSE(m_controller.WriteSystemLog(SystemLogStruct::UserLogout)) << "nobody to write it for";
+    EXPECT_TRUE(log.Contains("ERROR Dataloom No system-log entry 1 written: nobody is logged in."));
+    FlushLogs();
+
+    const std::int64_t end = std::time(nullptr) + 1;
+    std::vector<SystemLogStruct> systemLogs;
+    LocalData()->GetLocalLog()->FindSystemLogs(systemLogs, begin, end, {m_nGuardID}, 100);
+    ASSERT_EQ(systemLogs.size(), 3u);
+    const std::int32_t kinds[] = {SystemLogStruct::UserLogin, SystemLogStruct::Lock, SystemLogStruct::Unlock};
+    for (std::size_t i = 0; i < systemLogs.size(); ++i) {
+        EXPECT_EQ(systemLogs[i].LogType, kinds[i]);
+        EXPECT_EQ(systemLogs[i].UserName, "guard");
+        EXPECT_EQ(systemLogs[i].UserID, std::int32_t(m_nGuardID));
+        EXPECT_GE(systemLogs[i].OccurTime, begin);
+    }
+    std::vector<OperationLogStruct> operationLogs;
+    LocalData()->GetLocalLog()->FindOperationLogs(operationLogs, begin, end, {m_nGuardID}, 100);
+    ASSERT_EQ(operationLogs.size(), 2u);
+    EXPECT_EQ(operationLogs[0].LogType, 1800);
+    EXPECT_EQ(operationLogs[0].ElementName, "");
+    EXPECT_EQ(operationLogs[1].LogType, 1900);
+    EXPECT_EQ(operationLogs[1].ElementName, "night shift");
+    EXPECT_EQ(operationLogs[1].UserName, "guard");
+}
+
+TEST_F(CheckedDatabasesTest, WithoutALogStoreNothingIsWritten)
+{
+    ASSERT_TRUE(Login("guard"));
+    LocalData()->UninitManager();
+    LogCapture log;
+
+    EXPECT_FALSE(m_controller.WriteSystemLog(SystemLogStruct::UserLogin));
+    EXPECT_TRUE(log.Contains("ERROR Dataloom No system-log entry 0 written: no log store."));
+}
+
+}  // namespace
+}  // namespace corvane::test

@@ -1,0 +1,105 @@
+#include "controller/DBOperation/DBUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "DatabaseTest.h"
+#include "Rowkeep/SQLite3Recordset.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Common/EntityDBConn.h"
+#include "logical/Common/LocalDBConn.h"
+#include "logical/Common/SystemDBConn.h"
+#include "support/LogCapture.h"
+
+namespace corvane::test {
+namespace {
+
+CBaseDBConn& Entity()
+{
+    return *Foundry::CSingleton<CEntityDBConn>::Instance();
+}
+
+CBaseDBConn& System()
+{
+    return *Foundry::CSingleton<CSystemDBConn>::Instance();
+}
+
+CBaseDBConn& Local()
+{
+    return *Foundry::CSingleton<CLocalDBConn>::Instance();
+}
+
+std::int64_t Count(CBaseDBConn& db, const std::string& table)
+{
+    Rowkeep::CSQLite3Recordset rs;
+    EXPECT_TRUE(db.Execute("SELECT COUNT(*) FROM " + table, rs));
+    return rs.GetInt64(0);
+}
+
+class DBUtilTest : public DatabaseTest
+{
+protected:
+    // One row in a table of each database.
+    static void FillDatabases()
+    {
+        ASSERT_TRUE(Entity().Execute("INSERT INTO Grouping (ID, Name) VALUES (1, 'Lobby')"));
+        ASSERT_TRUE(System().Execute("INSERT INTO System (LogRetentionTime) VALUES (9)"));
+        ASSERT_TRUE(Local().Execute("INSERT INTO SystemLog (LogType, OccurTime) VALUES (0, 100)"));
+    }
+
+    QString Path(const char* name) const { return DataDir() + name; }
+};
+
+TEST_F(DBUtilTest, TheOpenEntityAndSystemDatabasesStartAgainEmptyAndTheLocalOneStays)
+{
+    FillDatabases();
+    QString message = "untouched";
+    LogCapture log;
+
+    EXPECT_TRUE(CDBUtil::RevertDefaultDB(message));
+    EXPECT_EQ("untouched", message);
+    EXPECT_FALSE(log.Contains("Failed to remove file"));
+
+    EXPECT_EQ(0, Count(Entity(), "Grouping")) << "the entity database is a fresh one";
+    EXPECT_EQ(0, Count(System(), "System")) << "the system database is a fresh one";
+    EXPECT_EQ(1, Count(Local(), "SystemLog"));
+    // What is written now lands in the files of the data directory, not in the deleted ones.
+    ASSERT_TRUE(Entity().Execute("INSERT INTO Grouping (ID, Name) VALUES (2, 'Gate')"));
+    Entity().Reopen();
+    EXPECT_EQ(1, Count(Entity(), "Grouping"));
+}
+
+TEST_F(DBUtilTest, MissingFilesAreLoggedOneByOneAndTheRevertStillSucceeds)
+{
+    ASSERT_TRUE(QFile::remove(Path("Entity")));
+    ASSERT_TRUE(QFile::remove(Path("System")));
+    QString message;
+    LogCapture log;
+
+    EXPECT_TRUE(CDBUtil::RevertDefaultDB(message));
+    for (const char* name : {"Entity", "System"}) {
+        EXPECT_TRUE(
+            log.Contains("WARN Vexl RevertDefaultDB, Failed to remove file error, file: " + Path(name).toStdString()))
+            << log.Text();
+        EXPECT_TRUE(QFile::exists(Path(name))) << "created afresh by its connection";
+    }
+    EXPECT_TRUE(QFile::exists(Path("Local")));
+}
+
+TEST_F(DBUtilTest, AJournalLeftBehindIsRemovedSoItCannotReachTheFreshDatabase)
+{
+    for (const char* name : {"Entity-journal", "System-wal"}) {
+        QFile companion(Path(name));
+        ASSERT_TRUE(companion.open(QIODevice::WriteOnly));
+        companion.write("left over");
+    }
+    QString message;
+    EXPECT_TRUE(CDBUtil::RevertDefaultDB(message));
+    EXPECT_FALSE(QFile::exists(Path("Entity-journal")));
+    EXPECT_FALSE(QFile::exists(Path("System-wal")));
+    EXPECT_EQ(0, Count(Entity(), "Grouping"));
+}
+
+}  // namespace
+}  // namespace corvane::test

@@ -1,0 +1,224 @@
+#include "controller/DBOperation/DataBaseBackup.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "controller/DBOperation/AutoBackupParams.h"
+#include "controller/DBOperation/IAutoBackupParamsStore.h"
+#include "support/LogCapture.h"
+
+namespace corvane::test {
+namespace {
+
+const char kExportFailed[] = "Failed to backup database.Please check the auto backcup params.";
+const char kNoRight[] = "No right to write data into the path.Please reset.";
+const char kInvalid[] = "Invalid auto backup path.Please reset.";
+const char kDiskFull[] = "Backup disk is not enough.Please reset.";
+const char kNotMade[] = "database export is not available yet";
+
+// Settings kept in memory, with what the service did to them.
+class CMemoryStore : public IAutoBackupParamsStore
+{
+public:
+    void InitManager() override { ++m_nInits; }
+    void UninitManager() override { ++m_nUninits; }
+    void GetAutoBackupParams(AutoBackupParams& params) const override { params = m_params; }
+    void SetAutoBackupParams(const AutoBackupParams& params) override
+    {
+        m_params = params;
+        ++m_nStores;
+    }
+
+    AutoBackupParams m_params;
+    int m_nInits = 0;
+    int m_nUninits = 0;
+    int m_nStores = 0;
+};
+
+// 2024-03-04 is a Monday.
+QDateTime At(const char* text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+class DataBaseBackupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_store.m_params = {true, 0x7F, "02:30:00", Folder("backups").toStdString(), 0};
+        m_backup.SetParamsStore(&m_store);
+        m_backup.SetClock([this] { return m_now; });
+        m_backup.SetFreeSpaceProbe([this](const QString&) { return m_freeBytes; });
+    }
+
+    void TearDown() override { m_backup.Uninit(); }
+
+    QString Folder(const char* name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+    CMemoryStore m_store;
+    CDataBaseBackup m_backup;
+    QDateTime m_now = At("2024-03-04 02:30:00");
+    qint64 m_freeBytes = qint64(1) << 40;
+};
+
+TEST_F(DataBaseBackupTest, ABackupFallsDueOnlyOnAChosenWeekdayAtTheChosenSecond)
+{
+    struct Case
+    {
+        const char* what;
+        bool enable;
+        std::int32_t mask;
+        const char* time;
+        const char* now;
+        bool due;
+    };
+    const Case cases[] = {
+        {"Monday at the chosen second", true, 0x01, "02:30:00", "2024-03-04 02:30:00", true},
+        {"Sunday is bit 6", true, 0x40, "02:30:00", "2024-03-10 02:30:00", true},
+        {"one second late", true, 0x7F, "02:30:00", "2024-03-04 02:30:01", false},
+        {"a day whose bit is clear", true, 0x7E, "02:30:00", "2024-03-04 02:30:00", false},
+        {"no weekday chosen", true, 0x00, "02:30:00", "2024-03-04 02:30:00", false},
+        {"higher bits are not days", true, 0x80, "02:30:00", "2024-03-04 02:30:00", false},
+        {"disabled", false, 0x7F, "02:30:00", "2024-03-04 02:30:00", false},
+        {"a time without seconds never matches", true, 0x7F, "02:30", "2024-03-04 02:30:00", false},
+        {"a one-digit hour never matches", true, 0x7F, "2:30:00", "2024-03-04 02:30:00", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_store.m_params = {c.enable, c.mask, c.time, Folder("backups").toStdString(), 1000};
+        m_now = At(c.now);
+        QSignalSpy reports(&m_backup, &CDataBaseBackup::SignalInvalidBackupInfo);
+        LogCapture log;
+
+        m_backup.CheckBackup();
+
+        EXPECT_EQ(c.due, log.Contains(kNotMade)) << log.Text();
+        ASSERT_EQ(c.due ? 1 : 0, reports.count());
+        if (c.due) {
+            // Until the database export exists a due backup is a failed one.
+            EXPECT_EQ(kExportFailed, reports[0][0].toString().toStdString());
+            EXPECT_TRUE(log.Contains(Folder("backups/Corvane_").toStdString() +
+                                     At(c.now).toString("yyyyMMdd").toStdString() + ".zip"));
+        }
+        EXPECT_EQ(1000, m_store.m_params.lastBackup) << "a failed backup leaves the last backup time";
+        EXPECT_EQ(0, m_store.m_nStores);
+    }
+}
+
+TEST_F(DataBaseBackupTest, StartUpCatchesUpABackupOlderThanAWeekWhateverTheSchedule)
+{
+    const qint64 now = m_now.toSecsSinceEpoch();
+    struct Case
+    {
+        const char* what;
+        qint64 lastBackup;
+        bool attempted;
+        qint64 stored;  // -1: nothing stored
+    };
+    const Case cases[] = {
+        {"never backed up: the week starts now", 0, false, now},
+        {"eight days ago", now - 8 * 24 * 3600, true, -1},
+        {"exactly seven days ago", now - 7 * 24 * 3600, false, -1},
+        {"yesterday", now - 24 * 3600, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Disabled and no weekday: the catch-up does not look at either.
+        m_store.m_params = {false, 0, "", Folder("backups").toStdString(), c.lastBackup};
+        m_store.m_nStores = 0;
+        QSignalSpy reports(&m_backup, &CDataBaseBackup::SignalInvalidBackupInfo);
+        LogCapture log;
+
+        m_backup.CheckNeedBackup();
+
+        EXPECT_EQ(c.attempted, log.Contains(kNotMade));
+        EXPECT_EQ(c.attempted ? 1 : 0, reports.count());
+        EXPECT_EQ(c.stored == -1 ? 0 : 1, m_store.m_nStores);
+        EXPECT_EQ(c.stored == -1 ? c.lastBackup : c.stored, m_store.m_params.lastBackup);
+    }
+}
+
+TEST_F(DataBaseBackupTest, InitStartsOnceAndUninitStops)
+{
+    m_backup.Init();
+    m_backup.Init();
+    EXPECT_TRUE(m_backup.IsInitialised());
+    EXPECT_TRUE(m_backup.IsCycling());
+    EXPECT_EQ(1, m_store.m_nInits) << "a second Init does nothing";
+    EXPECT_EQ(1, m_store.m_nStores) << "the first start records when the week begins";
+
+    m_backup.Uninit();
+    EXPECT_FALSE(m_backup.IsInitialised());
+    EXPECT_FALSE(m_backup.IsCycling());
+    EXPECT_EQ(1, m_store.m_nUninits);
+
+    CDataBaseBackup withoutSettings;
+    LogCapture log;
+    withoutSettings.Init();
+    EXPECT_FALSE(withoutSettings.IsInitialised());
+    EXPECT_FALSE(withoutSettings.IsCycling());
+    EXPECT_TRUE(log.Contains("WARN Vexl Automatic database backup is off"));
+    withoutSettings.Uninit();
+}
+
+TEST_F(DataBaseBackupTest, EachTickTestsTheFolderAtItsDailySecondThenTheSchedule)
+{
+    ASSERT_TRUE(QDir(Folder("backups")).mkpath("acctesttmp"));  // the test folder cannot be made: no right
+    QSignalSpy reports(&m_backup, &CDataBaseBackup::SignalInvalidBackupInfo);
+
+    m_now = At("2024-03-04 00:59:58");
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_backup, "OnTimeOut"));
+    EXPECT_EQ(0, reports.count()) << "the folder is tested at 00:59:59 only";
+
+    m_now = At("2024-03-04 00:59:59");
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_backup, "OnTimeOut"));
+    ASSERT_EQ(1, reports.count());
+    EXPECT_EQ(kNoRight, reports[0][0].toString().toStdString());
+
+    m_store.m_params.time = "00:59:59";
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_backup, "OnTimeOut"));
+    ASSERT_EQ(3, reports.count()) << "the folder report, then the failed backup";
+    EXPECT_EQ(std::string(kExportFailed) + kNoRight, reports[2][0].toString().toStdString());
+}
+
+TEST_F(DataBaseBackupTest, TheFolderTestTellsWhatIsWrong)
+{
+    ASSERT_TRUE(QDir(Folder("taken")).mkpath("acctesttmp"));
+    ASSERT_TRUE(QDir().mkpath(Folder("fine")));
+    struct Case
+    {
+        const char* what;
+        QString folder;
+        qint64 freeBytes;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"a writable folder with room", Folder("fine"), qint64(1) << 40, ""},
+        {"a missing folder is made", Folder("new"), qint64(1) << 40, ""},
+        {"a folder whose test folder cannot be made", Folder("taken"), qint64(1) << 40, kNoRight},
+        {"a missing folder under a missing parent", Folder("none/backups"), qint64(1) << 40, kInvalid},
+        {"a relative folder", "backups", qint64(1) << 40, kInvalid},
+        {"no folder", "", qint64(1) << 40, kInvalid},
+        {"exactly 100 MiB free", Folder("fine"), 104857600, ""},
+        {"one byte less", Folder("fine"), 104857599, kDiskFull},
+        {"free space unknown", Folder("fine"), -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_store.m_params.folder = c.folder.toStdString();
+        m_freeBytes = c.freeBytes;
+        EXPECT_EQ(c.report, m_backup.CheckBackupPathValid(true).toStdString());
+    }
+    EXPECT_TRUE(QDir(Folder("new")).exists()) << "a folder made by the test stays";
+    EXPECT_FALSE(QDir(Folder("fine/acctesttmp")).exists()) << "the test folder is removed again";
+    EXPECT_FALSE(QDir("backups").exists()) << "nothing is made beside the working directory";
+}
+
+}  // namespace
+}  // namespace corvane::test

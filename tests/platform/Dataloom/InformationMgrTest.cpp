@@ -1,0 +1,110 @@
+#include "Dataloom/InformationMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include "Dataloom/InformationNotice.h"
+
+namespace {
+
+using Dataloom::CInformationMgr;
+using Dataloom::CInformationNotice;
+
+QList<CInformationNotice*> OpenNotices()
+{
+    QList<CInformationNotice*> notices;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* notice = qobject_cast<CInformationNotice*>(widget);
+        if (notice && notice->isVisible())
+            notices.append(notice);
+    }
+    return notices;
+}
+
+class InformationMgrTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        m_manager.CloseAllNotices();
+        m_manager.ClearEventList();
+        m_manager.SetDisplayTime(CInformationMgr::kDefaultDisplayTimeMs);
+    }
+
+    CInformationMgr m_manager;
+};
+
+TEST_F(InformationMgrTest, ANoticeShowsItsTextFramelessAtTheLowerRightAndClosesItself)
+{
+    m_manager.SetDisplayTime(100);
+
+    m_manager.ShowInformationAtScreenRightBottom("Create Super Admin Failed.", nullptr, false, false, false);
+
+    const QList<CInformationNotice*> notices = OpenNotices();
+    ASSERT_EQ(notices.size(), 1);
+    CInformationNotice* notice = notices[0];
+    EXPECT_EQ(notice->GetText(), "Create Super Admin Failed.");
+    EXPECT_EQ(notice->findChild<QLabel*>("m_pLblText")->text(), "Create Super Admin Failed.");
+    EXPECT_TRUE(notice->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(notice->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(notice->property("warning").toBool());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = notice->frameGeometry();
+    EXPECT_TRUE(area.contains(frame));
+    EXPECT_GT(frame.left(), area.center().x());
+    EXPECT_GT(frame.top(), area.center().y());
+    EXPECT_TRUE(m_manager.GetEventList().isEmpty()) << "a plain notice is no event";
+
+    EXPECT_TRUE(QTest::qWaitFor([] { return OpenNotices().isEmpty(); }, 5000));
+}
+
+TEST_F(InformationMgrTest, NoticesStackUpwardsAndOneThatWaitsForAClickStays)
+{
+    m_manager.SetDisplayTime(150);
+    m_manager.ShowInformationAtScreenRightBottom("first", nullptr, false, true, false);
+    m_manager.ShowInformationAtScreenRightBottom("second", nullptr, true, false, false);
+
+    QList<CInformationNotice*> notices = OpenNotices();
+    ASSERT_EQ(notices.size(), 2);
+    CInformationNotice* first = notices[0]->GetText() == "first" ? notices[0] : notices[1];
+    CInformationNotice* second = first == notices[0] ? notices[1] : notices[0];
+    EXPECT_LT(second->frameGeometry().bottom(), first->frameGeometry().top()) << "the newer one sits above";
+    EXPECT_TRUE(second->property("warning").toBool());
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return OpenNotices().size() == 1; }, 5000));
+    ASSERT_EQ(OpenNotices().value(0), first) << "the one that waits for a click is still there";
+
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([] { return OpenNotices().isEmpty(); }, 5000));
+}
+
+TEST_F(InformationMgrTest, EventsAreListedInOrderForEveryInstanceAlike)
+{
+    m_manager.ShowInfoAtRightBottomANDAddEvent("Databases restored to defaults.", nullptr);
+    CInformationMgr().ShowInformationAtScreenRightBottom("not listed", nullptr, false, false, false);
+    CInformationMgr().ShowInformationAtScreenRightBottom("listed too", nullptr, true, true, true);
+
+    EXPECT_EQ(m_manager.GetEventList(), (QStringList{"Databases restored to defaults.", "listed too"}));
+    EXPECT_EQ(CInformationMgr().GetEventList(), m_manager.GetEventList());
+    EXPECT_EQ(OpenNotices().size(), 3);
+}
+
+TEST_F(InformationMgrTest, ANoticeFromAnotherThreadIsShownOnTheGuiThread)
+{
+    std::thread worker([] { CInformationMgr().ShowInfoAtRightBottomANDAddEvent("from a worker", nullptr); });
+    worker.join();
+
+    EXPECT_EQ(m_manager.GetEventList(), QStringList{"from a worker"}) << "listed at once";
+    ASSERT_TRUE(QTest::qWaitFor([] { return OpenNotices().size() == 1; }, 5000));
+    EXPECT_EQ(OpenNotices()[0]->GetText(), "from a worker");
+    EXPECT_EQ(OpenNotices()[0]->thread(), QApplication::instance()->thread());
+}
+
+}  // namespace
