@@ -1,29 +1,195 @@
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <cstdio>
+#include <cstdlib>
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
-#include "CorvaneVersion.h"
+#include "CorvaGUIToolkit/BaseDialogWithBottom.h"
+#include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/TargetPath.h"
-#include "libFoundry/FileUtil.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
+#include "CorvaneVersion.h"
+#include "SimulatedSite/Site.h"
 #include "libFoundry/Log.h"
+#include "ui/CorvaApplication/CorvaApplication.h"
+#include "ui/MainWindow/MainWindow.h"
+
+namespace {
+
+constexpr char kLogger[] = "Kelm";
+constexpr rlim_t kOpenFileLimit = 2048;
+
+// The executable's folder, known before the application object exists, so
+// that the log is open for the application's own first steps.
+QString ExecutableDirectory()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+void InitLogging()
+{
+    qputenv("CORVANE_LOG_DIR", (CorvaGUIToolkit::GetTargetPath() + QStringLiteral("log")).toUtf8());
+    Foundry::details::CLog::Instance().InitLog(
+        (ExecutableDirectory() + QStringLiteral("/client.log4cxx.properties")).toUtf8().toStdString());
+    FOUNDRY_LOG_INFO(kLogger, "Corvane %s starting, data directory %s", CORVANE_VERSION,
+                     qUtf8Printable(CorvaGUIToolkit::GetTargetPath()));
+}
+
+// Automated runs of the whole client: with CORVANE_TEST_SCRIPT naming a JSON
+// file, and only then, the run answers its dialogs, lets device-SDK calls
+// fail and closes its main window as the file says:
+//   { "journal": "<file>",  one JSON line per scripted dialog and per event
+//     "dialogs": [ { "key": "<dialog class or object name>", "result": 1,
+//                    "fields": { "<widget>": "<text>" or true/false }, "confirm": true } ],
+//     "sdkFailures": [ { "function": "NVX_Init", "errorCode": 1 } ],
+//     "closeMainWindowAfterMs": 500 }
+class CTestScript
+{
+public:
+    static CTestScript& Instance()
+    {
+        static CTestScript script;
+        return script;
+    }
+
+    void Load()
+    {
+        const QString path = qEnvironmentVariable("CORVANE_TEST_SCRIPT");
+        if (path.isEmpty())
+            return;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            FOUNDRY_LOG_ERROR(kLogger, "Test script %s cannot be read.", qUtf8Printable(path));
+            return;
+        }
+        m_root = QJsonDocument::fromJson(file.readAll()).object();
+        FOUNDRY_LOG_WARN(kLogger, "Running under the test script %s.", qUtf8Printable(path));
+        for (const QJsonValue& dialog : m_root.value(QStringLiteral("dialogs")).toArray())
+            PushDialog(dialog.toObject());
+        for (const QJsonValue& failure : m_root.value(QStringLiteral("sdkFailures")).toArray()) {
+            const QJsonObject call = failure.toObject();
+            simsite::CSite::Instance()->ScriptOutcome(
+                call.value(QStringLiteral("function")).toString().toStdString(),
+                simsite::Outcome::Failure(std::uint32_t(call.value(QStringLiteral("errorCode")).toInt(1))));
+        }
+    }
+
+    void Journal(const QJsonObject& entry) const
+    {
+        QFile file(m_root.value(QStringLiteral("journal")).toString());
+        if (!file.fileName().isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Append))
+            file.write(QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n');
+    }
+
+    void OnMainWindowShown(Corvane::CMainWindow& window) const
+    {
+        Journal({{QStringLiteral("event"), QStringLiteral("mainWindowShown")}});
+        const QJsonValue delay = m_root.value(QStringLiteral("closeMainWindowAfterMs"));
+        if (delay.isDouble())
+            QTimer::singleShot(delay.toInt(), &window, &QWidget::close);
+    }
+
+private:
+    void PushDialog(const QJsonObject& answer) const
+    {
+        CorvaGUIToolkit::CDialogScript::Answer scripted;
+        scripted.Key = answer.value(QStringLiteral("key")).toString();
+        scripted.Result = answer.value(QStringLiteral("result")).toInt(0);
+        scripted.Fill = [this, answer](CorvaGUIToolkit::CBaseDialog& dialog) { Work(dialog, answer); };
+        CorvaGUIToolkit::CDialogScript::Push(scripted);
+    }
+
+    // Types into the named fields and confirms, as an operator would.
+    void Work(CorvaGUIToolkit::CBaseDialog& dialog, const QJsonObject& answer) const
+    {
+        QJsonObject entry{{QStringLiteral("class"), QString::fromLatin1(dialog.metaObject()->className())},
+                          {QStringLiteral("title"), dialog.GetTitle()}};
+        if (const auto* box = qobject_cast<CorvaGUIToolkit::CWarningDlg*>(&dialog))
+            entry.insert(QStringLiteral("text"), box->GetText());
+        Journal(entry);
+        const QJsonObject fields = answer.value(QStringLiteral("fields")).toObject();
+        for (auto field = fields.begin(); field != fields.end(); ++field)
+            SetField(dialog, field.key(), field.value());
+        auto* withBottom = qobject_cast<CorvaGUIToolkit::CBaseDialogWithBottom*>(&dialog);
+        if (answer.value(QStringLiteral("confirm")).toBool() && withBottom)
+            withBottom->GetConfirmBtn()->click();
+    }
+
+    static void SetField(QWidget& dialog, const QString& name, const QJsonValue& value)
+    {
+        QWidget* widget = dialog.findChild<QWidget*>(name);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            edit->setText(value.toString());
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            combo->setCurrentText(value.toString());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setChecked(value.toBool());
+        else
+            FOUNDRY_LOG_ERROR(kLogger, "Test script: the dialog has no field %s.", qUtf8Printable(name));
+    }
+
+    QJsonObject m_root;
+};
+
+void IgnoreSigpipe()
+{
+    struct sigaction action = {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    if (sigaction(SIGPIPE, &action, nullptr) != 0) {
+        perror("failed to ignore SIGPIPE: sigaction");
+        exit(1);
+    }
+}
+
+void RaiseOpenFileLimit()
+{
+    const rlimit limit{kOpenFileLimit, kOpenFileLimit};
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::setApplicationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
+    InitLogging();
+    auto* app = new Corvane::CCorvaApplication(QStringLiteral("Corvane Application"), argc, argv);
+    IgnoreSigpipe();
+    RaiseOpenFileLimit();
+    CTestScript::Instance().Load();
 
-    const QString dataDir = CorvaGUIToolkit::GetTargetPath();
-    Foundry::FileUtil::InitCurExeDirUtf8(dataDir.toStdString());
-    qputenv("CORVANE_LOG_DIR", (dataDir + QStringLiteral("log")).toUtf8());
-
-    Foundry::details::CLog& log = Foundry::details::CLog::Instance();
-    log.InitLog((QCoreApplication::applicationDirPath() + QStringLiteral("/client.log4cxx.properties")).toStdString());
-    FOUNDRY_LOG_INFO("Corvane", "Corvane %s starting, data directory %s", CORVANE_VERSION, qPrintable(dataDir));
-
-    std::printf("Corvane %s\n", CORVANE_VERSION);
-
-    FOUNDRY_LOG_INFO("Corvane", "Corvane stopped.");
-    log.UninitLog();
+    if (!app->Init()) {
+        app->UnInit();
+        QCoreApplication::exit(0);
+        FOUNDRY_LOG_INFO(kLogger, "Corvane did not start.");
+        Foundry::details::CLog::Instance().UninitLog();
+        delete app;
+        return -1;
+    }
+    auto* mainWindow = new Corvane::CMainWindow(nullptr);
+    mainWindow->show();
+    mainWindow->InitTabOnceAfterShow();
+    app->StartListenAlarm();
+    CTestScript::Instance().OnMainWindowShown(*mainWindow);
+    QApplication::exec();
+    FOUNDRY_LOG_INFO(kLogger, "Corvane stopped.");
+    Foundry::details::CLog::Instance().UninitLog();
+    delete mainWindow;
+    delete app;
     return 0;
 }

@@ -1,0 +1,210 @@
+#include "ui/CorvaApplication/ClientPropertyMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+
+#include <iterator>
+
+#include "StartUpFilesTest.h"
+#include "TranslationFixtures.h"
+
+namespace corvane::test {
+namespace {
+
+using Corvane::CClientPropertyMgr;
+using Corvane::tagTranslationLanguage;
+
+const char kSplashPrefix[] = ":/Corvane/StartUp/Images/StartUp/";
+
+QString Greeting()
+{
+    return QCoreApplication::translate("ClientPropertyMgrTest", "Greeting");
+}
+
+bool SamePicture(const QPixmap& shown, const QImage& expected)
+{
+    return !shown.isNull() &&
+           shown.toImage().convertToFormat(QImage::Format_ARGB32) == expected.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage Resource(const char* name)
+{
+    return QImage(QString::fromLatin1(kSplashPrefix) + QLatin1String(name));
+}
+
+class ClientPropertyMgrTest : public StartUpFilesTest
+{
+protected:
+    void TearDown() override
+    {
+        CClientPropertyMgr::ReleaseInstance();
+        StartUpFilesTest::TearDown();
+    }
+
+    // The manager as the start-up makes it, over a configuration whose
+    // language entry is the given text (none for a null text).
+    CClientPropertyMgr& Start(const QString& language, int versionType = 0)
+    {
+        ConfigValues values{{Name(1), QString::number(versionType)}};
+        if (!language.isNull())
+            values.append({Name(0), language});
+        LoadClientConfig(values);
+        CClientPropertyMgr::ReleaseInstance();
+        return *CClientPropertyMgr::Instance();
+    }
+
+    void WriteTranslation(const QString& folder, const QString& file, const QByteArray& qm)
+    {
+        WriteFile(ProgramFile("translations/" + folder + (folder.isEmpty() ? "" : "/") + file), qm);
+    }
+};
+
+TEST_F(ClientPropertyMgrTest, EveryLanguageOfTheTableHasItsFolderAndLocale)
+{
+    struct Row
+    {
+        const char* folder;
+        QLocale::Language language;
+        QLocale::Country country;
+    };
+    const Row table[] = {
+        {"English", QLocale::English, QLocale::UnitedStates},
+        {"Chinese", QLocale::Chinese, QLocale::China},
+        {"Greek", QLocale::Greek, QLocale::Greece},
+        {"Dutch", QLocale::Dutch, QLocale::Netherlands},
+        {"Czech", QLocale::Czech, QLocale::CzechRepublic},
+        {"Slovak", QLocale::Slovak, QLocale::Slovakia},
+        {"French", QLocale::French, QLocale::France},
+        {"Italian", QLocale::Italian, QLocale::Italy},
+        {"Russian", QLocale::Russian, QLocale::RussianFederation},
+        {"Korean", QLocale::Korean, QLocale::RepublicOfKorea},
+        {"Thai", QLocale::Thai, QLocale::Thailand},
+        {"Traditional_Chinese", QLocale::Chinese, QLocale::Taiwan},
+        {"Malaysia", QLocale::Malay, QLocale::Malaysia},
+        {"Hebrew", QLocale::Hebrew, QLocale::Israel},
+        {"Bulgarian", QLocale::Bulgarian, QLocale::Bulgaria},
+        {"Portuguese", QLocale::Portuguese, QLocale::Portugal},
+        {"Spainish", QLocale::Spanish, QLocale::Spain},
+        {"Polish", QLocale::Polish, QLocale::Poland},
+        {"Hungarian", QLocale::Hungarian, QLocale::Hungary},
+        {"German", QLocale::German, QLocale::Germany},
+        {"Croatian", QLocale::Croatian, QLocale::Croatia},
+        {"Finnish", QLocale::Finnish, QLocale::Finland},
+        {"Vietnamese", QLocale::Vietnamese, QLocale::Vietnam},
+        {"Japanese", QLocale::Japanese, QLocale::Japan},
+        {"Turkish", QLocale::Turkish, QLocale::Turkey},
+        {"Danish", QLocale::Danish, QLocale::Denmark},
+        {"Norwegian", QLocale::NorwegianBokmal, QLocale::Norway},
+        {"Romanian", QLocale::Romanian, QLocale::Romania},
+        {"Slovenian", QLocale::Slovenian, QLocale::Slovenia},
+        {"Serbian", QLocale::Serbian, QLocale::Serbia},
+        {"Estonian", QLocale::Estonian, QLocale::Estonia},
+        {"Swedish", QLocale::Swedish, QLocale::Sweden},
+        {"Lithuanian", QLocale::Lithuanian, QLocale::Lithuania},
+    };
+    for (int number = 0; number < int(std::size(table)); ++number) {
+        const Row& row = table[number];
+        SCOPED_TRACE(row.folder);
+        WriteTranslation(row.folder, "client.qm", FromAQm());
+        CClientPropertyMgr& manager = Start(QString::number(number));
+        EXPECT_EQ(manager.GetCurrentLanguage(), number);
+        EXPECT_EQ(CClientPropertyMgr::GetLanguageFolder(tagTranslationLanguage::LanguageType(number)),
+                  QString::fromLatin1(row.folder));
+        EXPECT_EQ(manager.GetLocale(), QLocale(row.language, row.country));
+        EXPECT_EQ(Greeting(), QStringLiteral("from a")) << "the translation of the language's folder is installed";
+        QDir(ProgramFile("translations")).removeRecursively();
+    }
+}
+
+TEST_F(ClientPropertyMgrTest, LanguagesOutsideTheTableUseTheTranslationsFolderItself)
+{
+    struct Case
+    {
+        const char* what;
+        QString entry;
+        int language;
+        QLocale locale;
+        QString translation;
+    };
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const Case cases[] = {
+        {"no entry: English", QString(), 0, english, "from a"},
+        {"not a number: English", "abc", 0, english, "from a"},
+        {"11: Traditional Chinese", "11", 11, QLocale(QLocale::Chinese, QLocale::Taiwan), "from b"},
+        {"33: outside, the system's locale", "33", 33, QLocale(), "Greeting"},
+        {"-1: outside, the system's locale", "-1", -1, QLocale(), "Greeting"},
+    };
+    // Each folder answers with its own text; the folder itself has no translation at first.
+    WriteTranslation("English", "client.qm", FromAQm());
+    WriteTranslation("Traditional_Chinese", "client.qm", FromBQm());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CClientPropertyMgr& manager = Start(c.entry);
+        EXPECT_EQ(manager.GetCurrentLanguage(), c.language);
+        EXPECT_EQ(manager.GetLocale(), c.locale);
+        EXPECT_EQ(Greeting(), c.translation);
+    }
+
+    WriteTranslation("", "root.qm", FromBQm());
+    Start("33");
+    EXPECT_EQ(Greeting(), QStringLiteral("from b")) << "files lying directly in translations/";
+}
+
+TEST_F(ClientPropertyMgrTest, TranslationsOfAFolderAreInstalledInNameOrderIgnoringCase)
+{
+    // "a" before "B" ignoring case, so B's text wins; by plain code order "a" would.
+    WriteTranslation("German", "a.qm", FromAQm());
+    WriteTranslation("German", "B.qm", FromBQm());
+    Start("19");
+    EXPECT_EQ(Greeting(), QStringLiteral("from b"));
+
+    CClientPropertyMgr::ReleaseInstance();
+    EXPECT_EQ(Greeting(), QStringLiteral("Greeting")) << "the manager's translators go with it";
+}
+
+TEST_F(ClientPropertyMgrTest, AFileThatIsNoTranslationLeavesTheSourceTexts)
+{
+    WriteTranslation("English", "broken.qm", "not a translation");
+    Start("0");
+    EXPECT_EQ(Greeting(), QStringLiteral("Greeting"));
+}
+
+TEST_F(ClientPropertyMgrTest, SplashPictureFollowsLanguageAndBranding)
+{
+    struct Case
+    {
+        const char* language;
+        int versionType;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"1", 0, "LoadingBgChineseMarb.png"},  {"1", 1, "LoadingBgChinese.png"},
+        {"0", 0, "LoadingBgEnglishMarb.png"},  {"0", 2, "LoadingBgEnglish.png"},
+        {"11", 0, "LoadingBgEnglishMarb.png"}, {"33", 1, "LoadingBgEnglish.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " / " + std::to_string(c.versionType));
+        const QImage expected = Resource(c.picture);
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_TRUE(SamePicture(Start(c.language, c.versionType).GetSplashPixmap(), expected));
+    }
+}
+
+TEST_F(ClientPropertyMgrTest, TheInstallationsSplashPictureWinsAndMayBeNoPicture)
+{
+    QImage custom(40, 20, QImage::Format_RGB32);
+    custom.fill(Qt::magenta);
+    ASSERT_TRUE(custom.save(ProgramFile("splash.png")));
+    LoadBranding("<Item Key=\"1\" File=\"splash.png\"/>");
+    EXPECT_TRUE(SamePicture(Start("1").GetSplashPixmap(), custom));
+
+    WriteFile(ProgramFile("splash.png"), "no picture");
+    LoadBranding("<Item Key=\"1\" File=\"splash.png\"/>");
+    EXPECT_TRUE(Start("1").GetSplashPixmap().isNull());
+}
+
+}  // namespace
+}  // namespace corvane::test

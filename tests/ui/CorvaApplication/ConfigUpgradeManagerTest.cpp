@@ -1,0 +1,546 @@
+#include "ui/CorvaApplication/ConfigUpgradeManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "Dataloom/DataEncryptionConfigMgr.h"
+#include "Migrix/DataEncryptionMgr.h"
+#include "StartUpFilesTest.h"
+#include "libFoundry/Encrypt.h"
+#include "support/LogCapture.h"
+#include "ui/CorvaApplication/ConfigDocument.h"
+
+namespace corvane::test {
+namespace {
+
+using Foundry::Encrypt::AESParams;
+
+const QString kTemplateVersion = QStringLiteral("2.8.0.0");
+const AESParams kEarlierParams{"0123456789abcdef", "fedcba9876543210"};
+const AESParams kOtherClientParams{"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", "0011223344556677"};
+
+const QString kCopyFailed = QStringLiteral("Failed to copy benchmark xml, benchmark xml is not existed.");
+const QString kDESetupFailed = QStringLiteral("Failed to copy or write DESetup.xml.");
+const QString kReplaceFailed = QStringLiteral("Failed to replace xml, unable to copy xml.");
+
+// The installation's cloud application value of a key: 36 bytes, 48 in Base64.
+QByteArray CloudDefault(int index)
+{
+    return QByteArray(36, char('a' + index));
+}
+
+QString Encrypt(const AESParams& params, const QByteArray& plain)
+{
+    const AESParams previous = Foundry::Encrypt::SetAESParams(params);
+    std::string encoded;
+    EXPECT_TRUE(Foundry::Encrypt::Base64AndAESEncode(encoded, plain.toStdString()));
+    Foundry::Encrypt::SetAESParams(previous);
+    return QString::fromStdString(encoded);
+}
+
+// The plain value, or "<undecodable>".
+QByteArray Decrypt(const AESParams& params, const QString& stored)
+{
+    const AESParams previous = Foundry::Encrypt::SetAESParams(params);
+    std::string plain;
+    const bool ok = Foundry::Encrypt::AESBase64Decode(plain, stored.toStdString());
+    Foundry::Encrypt::SetAESParams(previous);
+    return ok ? QByteArray::fromStdString(plain) : QByteArray("<undecodable>");
+}
+
+// The six cloud application keys.
+QStringList CloudKeys()
+{
+    QStringList keys;
+    for (int key : {51, 52, 53, 56, 57, 58})
+        keys.append(Name(key));
+    return keys;
+}
+
+class ConfigUpgradeManagerTest : public StartUpFilesTest
+{
+protected:
+    void SetUp() override
+    {
+        StartUpFilesTest::SetUp();
+        m_previousParams = Foundry::Encrypt::GetAESParams();
+        for (const QString& name :
+             {QStringLiteral("maintain/Setup.xml.benchmark"), QStringLiteral("maintain/DESetup.xml.benchmark")}) {
+            QDir().mkpath(QFileInfo(ProgramFile(name)).absolutePath());
+            ASSERT_TRUE(QFile::copy(ShippedFile(name), ProgramFile(name)));
+        }
+        WriteDeployment();
+    }
+
+    void TearDown() override
+    {
+        Corvane::CConfigUpgradeManager::ReleaseInstance();
+        Migrix::CDataEncryptionMgr::UnInit();
+        Migrix::CDataEncryptionMgr::SetDefaultAESParams({});
+        Foundry::Encrypt::SetAESParams(m_previousParams);
+        StartUpFilesTest::TearDown();
+    }
+
+    static Corvane::CConfigUpgradeManager& Manager() { return *Corvane::CConfigUpgradeManager::Instance(); }
+
+    void WriteDeployment()
+    {
+        QByteArray xml = "<Deployment><EarlierAESParams key=\"" +
+                         QByteArray::fromStdString(kEarlierParams.key).toBase64() + "\" iv=\"" +
+                         QByteArray::fromStdString(kEarlierParams.iv).toBase64() + "\"/><SkyletOpenSDKApp>";
+        const int keys[] = {51, 52, 53, 56, 57, 58};
+        for (int i = 0; i < 6; ++i)
+            xml += "<Value key=\"" + QByteArray::number(keys[i]) + "\">" + CloudDefault(i).toBase64() + "</Value>";
+        WriteFile(ProgramFile(QStringLiteral("Deployment.xml")), xml + "</SkyletOpenSDKApp></Deployment>");
+    }
+
+    // The template, with the given version and values in place of the shipped ones.
+    void WriteTemplate(const QString& version, const ConfigValues& values)
+    {
+        WriteConfig(ProgramFile(QStringLiteral("maintain/Setup.xml.benchmark")), version, values);
+    }
+
+    bool Start(QString* errorText = nullptr)
+    {
+        QString text;
+        const bool ok = Manager().CheckAndUpgradeConfig(text);
+        if (errorText)
+            *errorText = text;
+        return ok;
+    }
+
+    // The parameters of the live DESetup.xml; a first start makes them.
+    AESParams LiveParams() const
+    {
+        Dataloom::CDataEncryptionConfigMgr settings;
+        EXPECT_TRUE(settings.LoadConfig(DataFile(QStringLiteral("DESetup.xml"))));
+        return settings.GetAESParams();
+    }
+
+    // A DESetup.xml with the given parameters.
+    void WriteEncryptionSettings(const QString& path, const AESParams& params)
+    {
+        WriteFile(path, "<DESetup><AESKey><Value>" + QByteArray::fromStdString(params.key).toBase64() +
+                            "</Value></AESKey><AESIV><Value>" + QByteArray::fromStdString(params.iv).toBase64() +
+                            "</Value></AESIV><DBSecret><Value>c2VjcmV0</Value></DBSecret></DESetup>");
+    }
+
+    std::optional<QString> LiveValue(const QString& key) const { return Value(DataFile("Setup.xml"), key); }
+
+    static std::optional<QString> Value(const QString& path, const QString& key)
+    {
+        Corvane::CConfigDocument document;
+        if (!document.Load(path))
+            return QStringLiteral("<no document>");
+        return document.GetValue(key);
+    }
+
+    static QString Version(const QString& path)
+    {
+        Corvane::CConfigDocument document;
+        return document.Load(path) ? document.GetVersion() : QStringLiteral("<no document>");
+    }
+
+    // A start that made DESetup.xml; its parameters are the live ones from then on.
+    AESParams FirstStartParams()
+    {
+        EXPECT_TRUE(Start());
+        QFile::remove(DataFile(QStringLiteral("Setup.xml")));
+        return LiveParams();
+    }
+
+private:
+    AESParams m_previousParams;
+};
+
+TEST_F(ConfigUpgradeManagerTest, FirstStartMakesBothFilesFromTheTemplatesWithFreshParameters)
+{
+    QString errorText;
+    ASSERT_TRUE(Start(&errorText));
+    EXPECT_TRUE(errorText.isEmpty());
+
+    const AESParams live = LiveParams();
+    EXPECT_EQ(live.key.size(), 32u);
+    const QFileDevice::Permissions permissions = QFile::permissions(DataFile("DESetup.xml"));
+    EXPECT_FALSE(permissions.testFlag(QFileDevice::ReadOther) || permissions.testFlag(QFileDevice::ReadGroup))
+        << "the encryption settings are readable by others";
+    EXPECT_EQ(Foundry::Encrypt::GetAESParams().key, live.key);
+
+    const Migrix::CDataEncryptionMgr::InitState state = Migrix::CDataEncryptionMgr::GetInitState();
+    EXPECT_TRUE(Migrix::CDataEncryptionMgr::IsInit());
+    EXPECT_FALSE(state.configExisted);
+    EXPECT_EQ(state.current.key, live.key);
+    EXPECT_FALSE(state.hasMaintainConfig);
+    EXPECT_FALSE(state.hasMaintainSetup);
+    EXPECT_EQ(Migrix::CDataEncryptionMgr::GetDefaultAESParams().key, kEarlierParams.key);
+
+    EXPECT_EQ(Version(DataFile("Setup.xml")), kTemplateVersion);
+    EXPECT_EQ(LiveValue(Name(0)), QStringLiteral("0"));
+    const QStringList cloudKeys = CloudKeys();
+    for (int i = 0; i < cloudKeys.size(); ++i)
+        EXPECT_EQ(Decrypt(live, LiveValue(cloudKeys[i]).value_or(QString())), CloudDefault(i))
+            << cloudKeys[i].toStdString();
+
+    // The second start finds both and changes nothing.
+    const QByteArray setup = ReadFile(DataFile("Setup.xml"));
+    Corvane::CConfigUpgradeManager::ReleaseInstance();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ReadFile(DataFile("Setup.xml")), setup);
+    EXPECT_EQ(LiveParams().key, live.key);
+    EXPECT_TRUE(Migrix::CDataEncryptionMgr::GetInitState().configExisted);
+}
+
+TEST_F(ConfigUpgradeManagerTest, TheShippedTemplateHoldsEveryKeyTheClientStores)
+{
+    Corvane::CConfigDocument shipped;
+    ASSERT_TRUE(shipped.Load(ShippedFile("maintain/Setup.xml.benchmark")));
+    const QStringList keys = shipped.GetKeyNames();
+    for (int key : {0, 1, 7, 8, 9, 10, 13, 32, 51, 52, 53, 56, 57, 58})
+        EXPECT_TRUE(keys.contains(Name(key))) << "a merge would drop key " << key << ", " << Name(key).toStdString();
+}
+
+TEST_F(ConfigUpgradeManagerTest, WithoutDeploymentSettingsCloudValuesStayEmpty)
+{
+    QFile::remove(ProgramFile("Deployment.xml"));
+    ASSERT_TRUE(Start());
+    for (const QString& key : CloudKeys())
+        EXPECT_EQ(LiveValue(key), QString()) << key.toStdString();
+    EXPECT_TRUE(Migrix::CDataEncryptionMgr::GetDefaultAESParams().key.empty());
+}
+
+TEST_F(ConfigUpgradeManagerTest, MissingTemplatesFailWithTheirTexts)
+{
+    struct Case
+    {
+        const char* removed;
+        QString errorText;
+    };
+    const Case cases[] = {
+        {"maintain/Setup.xml.benchmark", kCopyFailed},
+        {"maintain/DESetup.xml.benchmark", kDESetupFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        const QString removed = ProgramFile(c.removed);
+        const QByteArray kept = ReadFile(removed);
+        QFile::remove(removed);
+        QString errorText;
+        EXPECT_FALSE(Start(&errorText));
+        EXPECT_EQ(errorText, c.errorText);
+        EXPECT_FALSE(QFile::exists(DataFile("Setup.xml")));
+        WriteFile(removed, kept);
+        QFile::remove(DataFile("DESetup.xml"));
+    }
+}
+
+TEST_F(ConfigUpgradeManagerTest, NewerTemplateTakesTheUserValuesIntoItsKeys)
+{
+    const AESParams live = FirstStartParams();
+    const QString cloudValue = Encrypt(live, "user's cloud value");
+    WriteConfig(DataFile("Setup.xml"), "2.7.5.0",
+                {{Name(0), "19"},
+                 {Name(8), "StepdeckPlugin"},
+                 {Name(9), "true"},
+                 {Name(51), cloudValue},
+                 {"Obsolete", "gone"}});
+    WriteTemplate(
+        "2.9.0.0",
+        {{Name(0), "0"}, {Name(8), ""}, {Name(9), "false"}, {Name(51), ""}, {Name(52), ""}, {"NewKey", "default"}});
+
+    Corvane::CConfigUpgradeManager::ReleaseInstance();
+    QString errorText;
+    ASSERT_TRUE(Start(&errorText)) << errorText.toStdString();
+
+    EXPECT_EQ(Version(DataFile("Setup.xml")), QStringLiteral("2.9.0.0"));
+    EXPECT_EQ(LiveValue(Name(0)), QStringLiteral("19"));
+    EXPECT_EQ(LiveValue(Name(8)), QStringLiteral("StepdeckPlugin"));
+    EXPECT_EQ(LiveValue(Name(51)), cloudValue) << "values of 2.7.0.1 and later are copied unchanged";
+    EXPECT_EQ(LiveValue(Name(52)), QString()) << "no cloud defaults for a configuration of 2.6.2.0 or later";
+    EXPECT_EQ(LiveValue("NewKey"), QStringLiteral("default"));
+    EXPECT_EQ(LiveValue("Obsolete"), std::nullopt);
+    EXPECT_FALSE(QFile::exists(DataFile("maintain/Setup.xml")));
+    EXPECT_FALSE(QFile::exists(DataFile("Setup.xml.upgrade")));
+    EXPECT_EQ(Manager().GetUpgradeConfig(Dataloom::CClientConfigManager::ConfigKey(9)), QStringLiteral("true"));
+    EXPECT_EQ(Manager().GetUpgradeConfig(Dataloom::CClientConfigManager::Language), QString());
+}
+
+TEST_F(ConfigUpgradeManagerTest, MergeReencodesWhatEarlierVersionsWroteWithTheDefaultParameters)
+{
+    struct Case
+    {
+        const char* oldVersion;
+        bool reencoded;
+        bool emptyOnesFilled;
+    };
+    const Case cases[] = {
+        {"2.6.0.0", true, true},  {"", true, true},          {"2.6.2.0", true, false},
+        {"2.7.0.0", true, false}, {"2.7.0.1", false, false},
+    };
+    const AESParams live = FirstStartParams();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.oldVersion);
+        const QString stored = Encrypt(c.reencoded ? kEarlierParams : live, "old cloud value");
+        WriteConfig(DataFile("Setup.xml"), QString::fromLatin1(c.oldVersion), {{Name(51), stored}, {Name(52), ""}});
+        WriteTemplate("2.9.0.0", {{Name(51), ""}, {Name(52), ""}});
+
+        Corvane::CConfigUpgradeManager::ReleaseInstance();
+        ASSERT_TRUE(Start());
+        const QString key51 = LiveValue(Name(51)).value_or(QString());
+        EXPECT_EQ(Decrypt(live, key51), QByteArray("old cloud value"));
+        EXPECT_EQ(key51 == stored, !c.reencoded);
+        EXPECT_EQ(Decrypt(live, LiveValue(Name(52)).value_or(QString())) == CloudDefault(1), c.emptyOnesFilled);
+    }
+}
+
+TEST_F(ConfigUpgradeManagerTest, AnUndecodableEarlierValueIsNotCarriedOver)
+{
+    FirstStartParams();
+    LogCapture log;
+    WriteConfig(DataFile("Setup.xml"), "2.6.5.0", {{Name(51), "bm90IGVuY3J5cHRlZA=="}});
+    WriteTemplate("2.9.0.0", {{Name(51), ""}});
+    Corvane::CConfigUpgradeManager::ReleaseInstance();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(LiveValue(Name(51)), QString());
+    EXPECT_TRUE(log.Contains("The encrypted value of '" + Name(51).toStdString() + "' cannot be decoded"));
+}
+
+TEST_F(ConfigUpgradeManagerTest, SetupNewerThanOrEqualToTheTemplateIsLeftAlone)
+{
+    FirstStartParams();
+    for (const char* version : {"3.0.0.0", "2.8.0.0", "2.8"}) {
+        SCOPED_TRACE(version);
+        WriteConfig(DataFile("Setup.xml"), version, {{Name(0), "5"}, {"Unknown", "kept"}});
+        const QByteArray before = ReadFile(DataFile("Setup.xml"));
+        Corvane::CConfigUpgradeManager::ReleaseInstance();
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(ReadFile(DataFile("Setup.xml")), before);
+    }
+}
+
+TEST_F(ConfigUpgradeManagerTest, AWorkFileThatCannotBeWrittenLeavesTheUserValuesInPlace)
+{
+    FirstStartParams();
+    WriteConfig(DataFile("Setup.xml"), "2.7.5.0", {{Name(0), "19"}});
+    const QByteArray before = ReadFile(DataFile("Setup.xml"));
+    // A folder where the merge's work file would go.
+    QDir().mkpath(DataFile("Setup.xml.upgrade"));
+
+    Corvane::CConfigUpgradeManager::ReleaseInstance();
+    QString errorText;
+    EXPECT_FALSE(Start(&errorText));
+    EXPECT_EQ(errorText, kCopyFailed);
+    EXPECT_EQ(ReadFile(DataFile("Setup.xml")), before);
+}
+
+TEST_F(ConfigUpgradeManagerTest, ImportTakesTheUserValuesButNotThoseDescribingThisClient)
+{
+    const AESParams live = FirstStartParams();
+    WriteConfig(DataFile("Setup.xml"), kTemplateVersion,
+                {{Name(0), "3"},
+                 {Name(1), "0"},
+                 {Name(3), "2.8"},
+                 {Name(7), "GreyRedSkin"},
+                 {Name(8), ""},
+                 {Name(6), "live six"},
+                 {Name(2), "live two"},
+                 {Name(10), "80"},
+                 {Name(32), "false"}});
+    WriteConfig(DataFile("maintain/Setup.xml"), "2.7.5.0",
+                {{Name(0), "7"},
+                 {Name(1), "1"},
+                 {Name(3), "2.7"},
+                 {Name(7), "BlackRedSkin"},
+                 {Name(8), "StepdeckPlugin"},
+                 {Name(6), "other"},
+                 {Name(2), "other"},
+                 {Name(10), "8080"},
+                 {"OnlyExported", "x"}});
+
+    Corvane::CConfigUpgradeManager::ReleaseInstance();
+    ASSERT_TRUE(Start());
+    const std::pair<QString, const char*> expected[] = {
+        {Name(0), "3"},        {Name(1), "0"},        {Name(3), "2.8"},   {Name(7), "GreyRedSkin"}, {Name(8), ""},
+        {Name(6), "live six"}, {Name(2), "live two"}, {Name(10), "8080"}, {Name(32), "false"}};
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(LiveValue(key), QString::fromLatin1(value)) << key.toStdString();
+    EXPECT_EQ(LiveValue("OnlyExported"), std::nullopt);
+    EXPECT_FALSE(QFile::exists(DataFile("maintain/Setup.xml")));
+    EXPECT_FALSE(QFile::exists(DataFile("maintain/Setup.xml.failed")));
+    EXPECT_EQ(LiveParams().key, live.key);
+}
+
+TEST_F(ConfigUpgradeManagerTest, ImportCarriesEncryptedValuesAccordingToTheHandedOverSettings)
+{
+    enum class Settings
+    {
+        None,
+        SameAsLive,
+        OtherClient,
+    };
+    struct Case
+    {
+        const char* what;
+        Settings settings;
+        bool copiedUnchanged;
+    };
+    const Case cases[] = {
+        {"no handed-over settings: written with the default parameters", Settings::None, false},
+        {"the same parameters as the live ones", Settings::SameAsLive, true},
+        {"another client's parameters", Settings::OtherClient, false},
+    };
+    const AESParams live = FirstStartParams();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AESParams exportedWith = c.settings == Settings::None         ? kEarlierParams
+                                       : c.settings == Settings::SameAsLive ? live
+                                                                            : kOtherClientParams;
+        if (c.settings != Settings::None)
+            WriteEncryptionSettings(DataFile("maintain/DESetup.xml"), exportedWith);
+        const QString stored = Encrypt(exportedWith, "exported cloud value");
+        WriteConfig(DataFile("Setup.xml"), kTemplateVersion, {{Name(51), Encrypt(live, "live cloud value")}});
+        WriteConfig(DataFile("maintain/Setup.xml"), kTemplateVersion, {{Name(51), stored}});
+
+        Corvane::CConfigUpgradeManager::ReleaseInstance();
+        ASSERT_TRUE(Start());
+        const QString key51 = LiveValue(Name(51)).value_or(QString());
+        EXPECT_EQ(Decrypt(live, key51), QByteArray("exported cloud value"));
+        EXPECT_EQ(key51 == stored, c.copiedUnchanged);
+        EXPECT_EQ(Migrix::CDataEncryptionMgr::GetInitState().hasMaintainConfig, c.settings != Settings::None);
+        EXPECT_TRUE(Migrix::CDataEncryptionMgr::GetInitState().hasMaintainSetup);
+
+        // The handed-over settings are kept for the database step until the end of start-up.
+        EXPECT_EQ(QFile::exists(DataFile("maintain/DESetup.xml")), c.settings != Settings::None);
+        Manager().ClearDESetupMaintain();
+        EXPECT_FALSE(QFile::exists(DataFile("maintain/DESetup.xml")));
+        EXPECT_FALSE(Migrix::CDataEncryptionMgr::IsInit());
+    }
+}
+
+TEST_F(ConfigUpgradeManagerTest, AFailedImportIsKeptAsideAndTheLiveFileStays)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray handedOver;
+    };
+    const Case cases[] = {
+        {"exported by a newer client",
+         "<ClientConfig Version=\"9.0.0.0\"><Language><Value>7</Value></Language></ClientConfig>"},
+        {"not well-formed", "<ClientConfig Version=\"2.7.0.0\"><Language><Value>7</Value>"},
+    };
+    FirstStartParams();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteConfig(DataFile("Setup.xml"), "2.7.5.0", {{Name(0), "3"}});
+        const QByteArray live = ReadFile(DataFile("Setup.xml"));
+        WriteFile(DataFile("maintain/Setup.xml"), c.handedOver);
+        WriteEncryptionSettings(DataFile("maintain/DESetup.xml"), kOtherClientParams);
+        QFile::remove(DataFile("maintain/Setup.xml.failed"));
+
+        LogCapture log;
+        Corvane::CConfigUpgradeManager::ReleaseInstance();
+        EXPECT_TRUE(Start());
+        EXPECT_EQ(ReadFile(DataFile("Setup.xml")), live) << "no import and no template check at this start";
+        EXPECT_FALSE(QFile::exists(DataFile("maintain/Setup.xml")));
+        EXPECT_EQ(ReadFile(DataFile("maintain/Setup.xml.failed")), c.handedOver);
+        EXPECT_TRUE(QFile::exists(DataFile("maintain/DESetup.xml.failed")));
+        EXPECT_TRUE(log.Contains("was not taken over"));
+    }
+}
+
+TEST_F(ConfigUpgradeManagerTest, AHandedOverConfigurationBecomesTheMissingLiveOneAndMeetsTheTemplate)
+{
+    FirstStartParams();
+    WriteConfig(DataFile("maintain/Setup.xml"), "2.7.5.0", {{Name(0), "7"}, {Name(7), "BlackRedSkin"}});
+    ASSERT_FALSE(QFile::exists(DataFile("Setup.xml")));
+
+    Corvane::CConfigUpgradeManager::ReleaseInstance();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Version(DataFile("Setup.xml")), kTemplateVersion);
+    EXPECT_EQ(LiveValue(Name(0)), QStringLiteral("7"));
+    EXPECT_EQ(LiveValue(Name(7)), QStringLiteral("BlackRedSkin"));
+    EXPECT_FALSE(QFile::exists(DataFile("maintain/Setup.xml")));
+}
+
+TEST_F(ConfigUpgradeManagerTest, ACorruptSetupIsKeptAsideAndMadeAnewFromTheTemplate)
+{
+    const AESParams live = FirstStartParams();
+    const QByteArray corrupt = "<ClientConfig Version=\"2.8.0.0\"><Language><Value>19</Val";
+    WriteFile(DataFile("Setup.xml"), corrupt);
+
+    LogCapture log;
+    Corvane::CConfigUpgradeManager::ReleaseInstance();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ReadFile(DataFile("Setup.xml.corrupt")), corrupt);
+    EXPECT_EQ(Version(DataFile("Setup.xml")), kTemplateVersion);
+    EXPECT_EQ(LiveValue(Name(0)), QStringLiteral("0"));
+    EXPECT_EQ(Decrypt(live, LiveValue(Name(51)).value_or(QString())), CloudDefault(0));
+    EXPECT_TRUE(log.Contains("does not load; it is kept aside and made anew"));
+}
+
+TEST_F(ConfigUpgradeManagerTest, CorruptEncryptionSettingsAreKeptAsideAndMadeAnew)
+{
+    const AESParams before = FirstStartParams();
+    WriteFile(DataFile("DESetup.xml"), "<DESetup><AESKey><Value>broken");
+
+    Corvane::CConfigUpgradeManager::ReleaseInstance();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ReadFile(DataFile("DESetup.xml.corrupt")), QByteArray("<DESetup><AESKey><Value>broken"));
+    EXPECT_NE(LiveParams().key, before.key);
+    EXPECT_FALSE(Migrix::CDataEncryptionMgr::GetInitState().configExisted);
+}
+
+TEST_F(ConfigUpgradeManagerTest, AHandedOverWidgetLayoutReplacesTheLiveOne)
+{
+    WriteFile(DataFile("WidgetLayout/CustomWidgetLayout.xml"), "<Layout>old</Layout>");
+    WriteFile(DataFile("maintain/WidgetLayout/CustomWidgetLayout.xml"), "<Layout>new</Layout>");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ReadFile(DataFile("WidgetLayout/CustomWidgetLayout.xml")), QByteArray("<Layout>new</Layout>"));
+    EXPECT_FALSE(QFile::exists(DataFile("maintain/WidgetLayout/CustomWidgetLayout.xml")));
+}
+
+TEST_F(ConfigUpgradeManagerTest, MaxVersionThanComparesLoadableFilesOnly)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray first;
+        QByteArray second;
+        bool greater;
+    };
+    const Case cases[] = {
+        {"greater", "<C Version=\"2.8.0.1\"/>", "<C Version=\"2.8.0.0\"/>", true},
+        {"by number, not text", "<C Version=\"2.10\"/>", "<C Version=\"2.9.9\"/>", true},
+        {"equal", "<C Version=\"2.8\"/>", "<C Version=\"2.8.0.0\"/>", false},
+        {"lesser", "<C Version=\"2.7\"/>", "<C Version=\"2.8\"/>", false},
+        {"second without version", "<C Version=\"0.0.1\"/>", "<C/>", true},
+        {"first missing", QByteArray(), "<C Version=\"1\"/>", false},
+        {"second not well-formed", "<C Version=\"9\"/>", "<C Version=\"1\">", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(DataFile("first.xml"));
+        if (!c.first.isNull())
+            WriteFile(DataFile("first.xml"), c.first);
+        WriteFile(DataFile("second.xml"), c.second);
+        EXPECT_EQ(Manager().MaxVersionThan(DataFile("first.xml"), DataFile("second.xml")), c.greater);
+    }
+}
+
+TEST_F(ConfigUpgradeManagerTest, CloudConfigurationKeepsSetValuesAndReportsAFileThatDoesNotLoad)
+{
+    const AESParams live = FirstStartParams();
+    WriteConfig(DataFile("cloud.xml"), kTemplateVersion, {{Name(51), "already set"}, {Name(52), ""}, {"Other", ""}});
+    ASSERT_TRUE(Manager().WriteSkyletOpenSDKAppConfig(DataFile("cloud.xml")));
+    EXPECT_EQ(Value(DataFile("cloud.xml"), Name(51)), QStringLiteral("already set"));
+    EXPECT_EQ(Decrypt(live, Value(DataFile("cloud.xml"), Name(52)).value_or(QString())), CloudDefault(1));
+    EXPECT_EQ(Value(DataFile("cloud.xml"), "Other"), QString());
+
+    LogCapture log;
+    EXPECT_FALSE(Manager().WriteSkyletOpenSDKAppConfig(DataFile("missing.xml")));
+    EXPECT_TRUE(log.Contains("ERROR Holt Failed to load xml: [" + DataPath("missing.xml") + "]"));
+}
+
+}  // namespace
+}  // namespace corvane::test

@@ -1,0 +1,448 @@
+// Runs the built client as an operator would start it, headless, on a fresh
+// data directory and the demo site. Its dialogs are answered through the
+// test script the client reads when CORVANE_TEST_SCRIPT is set.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+constexpr int kRunTimeoutMs = 120000;
+const QString kUser = QStringLiteral("admin");
+const QString kPassword = QStringLiteral("Corvane2024!");
+const QString kWarningBox = QStringLiteral("CorvaGUIToolkit::CWarningDlg");
+
+QString ExecutablePath()
+{
+    return QStringLiteral(CORVANE_EXECUTABLE);
+}
+
+QJsonObject Answer(const QString& key, int result)
+{
+    return {{QStringLiteral("key"), key}, {QStringLiteral("result"), result}};
+}
+
+QJsonObject RegisterAnswer()
+{
+    QJsonObject answer = Answer(QStringLiteral("CUserRegisterWnd"), 0);
+    answer.insert(QStringLiteral("fields"), QJsonObject{{QStringLiteral("m_pEditUserName"), kUser},
+                                                        {QStringLiteral("pPassword"), kPassword},
+                                                        {QStringLiteral("pVerPassword"), kPassword}});
+    answer.insert(QStringLiteral("confirm"), true);
+    return answer;
+}
+
+QJsonObject LoginAnswer()
+{
+    QJsonObject answer = Answer(QStringLiteral("CUserLoginWnd"), 0);
+    answer.insert(QStringLiteral("fields"),
+                  QJsonObject{{QStringLiteral("pUserComboBox"), kUser}, {QStringLiteral("pPassword"), kPassword}});
+    answer.insert(QStringLiteral("confirm"), true);
+    return answer;
+}
+
+// The offscreen screen is smaller than 1024 x 768: the start asks, the test
+// agrees; a second agreement answers the quit question.
+QJsonArray WithBoxes(QJsonArray dialogs, int boxes = 2)
+{
+    for (int i = 0; i < boxes; ++i)
+        dialogs.append(Answer(kWarningBox, 1));
+    return dialogs;
+}
+
+int Count(const QString& text, const QString& part)
+{
+    return text.count(part);
+}
+
+// The lines appear in this order in text.
+::testing::AssertionResult InOrder(const QString& text, const QStringList& lines)
+{
+    int from = 0;
+    for (const QString& line : lines) {
+        const int at = text.indexOf(line, from);
+        if (at < 0)
+            return ::testing::AssertionFailure() << "'" << line.toStdString() << "' missing or out of order";
+        from = at + line.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// One run of the client on a data directory, with its own script and journal.
+class ClientRun
+{
+public:
+    ClientRun(const QString& dataDir, QJsonObject script, const QString& executable = ExecutablePath())
+        : m_strDataDir(dataDir), m_strExecutable(executable)
+    {
+        m_strJournal = m_scriptDir.filePath(QStringLiteral("journal.jsonl"));
+        script.insert(QStringLiteral("journal"), m_strJournal);
+        const QString scriptPath = m_scriptDir.filePath(QStringLiteral("script.json"));
+        QFile file(scriptPath);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QJsonDocument(script).toJson());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("CORVANE_DATA_DIR"), dataDir);
+        environment.insert(QStringLiteral("CORVANE_SITE_FILE"),
+                           QFileInfo(executable).absolutePath() + QStringLiteral("/DemoSite.json"));
+        environment.insert(QStringLiteral("CORVANE_TEST_SCRIPT"), scriptPath);
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+    }
+
+    ~ClientRun()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    void Start()
+    {
+        m_nLogStart = QFileInfo(LogPath()).size();
+        m_process.start(m_strExecutable, QStringList());
+        m_process.waitForStarted();
+    }
+
+    // The exit status; -1 when it did not end in time or crashed.
+    int Finish()
+    {
+        if (!m_process.waitForFinished(kRunTimeoutMs))
+            return -1;
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+
+    int Run()
+    {
+        Start();
+        return Finish();
+    }
+
+    bool WaitForEvent(const QString& event)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < kRunTimeoutMs && m_process.state() != QProcess::NotRunning) {
+            if (HasEvent(event))
+                return true;
+            QThread::msleep(100);
+        }
+        return HasEvent(event);
+    }
+
+    // Ends the client at once, as a crash would.
+    void Kill()
+    {
+        ::kill(pid_t(m_process.processId()), SIGKILL);
+        m_process.waitForFinished();
+    }
+
+    bool IsRunning() const { return m_process.state() == QProcess::Running; }
+
+    // What this run wrote to the client's log.
+    QString Log() const
+    {
+        QFile file(LogPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        file.seek(m_nLogStart);
+        return QString::fromUtf8(file.readAll());
+    }
+
+    std::vector<QJsonObject> Journal() const
+    {
+        std::vector<QJsonObject> entries;
+        QFile file(m_strJournal);
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : file.readAll().split('\n')) {
+                if (!line.isEmpty())
+                    entries.push_back(QJsonDocument::fromJson(line).object());
+            }
+        }
+        return entries;
+    }
+
+    // The scripted dialogs of that class, in order.
+    std::vector<QJsonObject> Dialogs(const QString& className) const
+    {
+        std::vector<QJsonObject> found;
+        for (const QJsonObject& entry : Journal()) {
+            if (entry.value(QStringLiteral("class")).toString() == className)
+                found.push_back(entry);
+        }
+        return found;
+    }
+
+    bool HasBoxText(const QString& text) const
+    {
+        for (const QJsonObject& box : Dialogs(kWarningBox)) {
+            if (box.value(QStringLiteral("text")).toString() == text)
+                return true;
+        }
+        return false;
+    }
+
+    bool HasEvent(const QString& event) const
+    {
+        for (const QJsonObject& entry : Journal()) {
+            if (entry.value(QStringLiteral("event")).toString() == event)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QString LogPath() const { return m_strDataDir + QStringLiteral("/log/client.log"); }
+
+    QString m_strDataDir;
+    QString m_strExecutable;
+    QTemporaryDir m_scriptDir;
+    QString m_strJournal;
+    QProcess m_process;
+    qint64 m_nLogStart = 0;
+};
+
+QJsonObject Script(const QJsonArray& dialogs, int closeAfterMs = -1)
+{
+    QJsonObject script{{QStringLiteral("dialogs"), dialogs}};
+    if (closeAfterMs >= 0)
+        script.insert(QStringLiteral("closeMainWindowAfterMs"), closeAfterMs);
+    return script;
+}
+
+const QStringList kStartLines = {
+    QStringLiteral("InitLibxml2 Success."),
+    QStringLiteral("InitLibraryPath Success."),
+    QStringLiteral("LoadFont Success."),
+    QStringLiteral("LoadConfigFile Success."),
+    QStringLiteral("LoadSkin Success."),
+    QStringLiteral("LoadStyle Success."),
+    QStringLiteral("InitGuiToolKit Success."),
+    QStringLiteral("InitDatabase Success."),
+    QStringLiteral("InitLogical Success."),
+    QStringLiteral("ShowLogin Success."),
+    QStringLiteral("Init Base Success."),
+    QStringLiteral("CSystemStatusMonitor Create Instance."),
+    QStringLiteral("InitPlugin Success."),
+    QStringLiteral("InitStornixServer Success."),
+    QStringLiteral("InitGui Success."),
+    QStringLiteral("InitRemoteConfig Success."),
+    QStringLiteral("InitFullScreenLockWidget Success."),
+};
+
+// Plug-ins and the logical layer go before the base loops they post to.
+const QStringList kShutdownLines = {
+    QStringLiteral("UninitRemoteConfig Success."), QStringLiteral("UninitGui Success."),
+    QStringLiteral("UninitWebServer Success."),    QStringLiteral("UninitNginx Success."),
+    QStringLiteral("UninitPlugin Success."),       QStringLiteral("UnititLogical Success."),
+    QStringLiteral("UninitBase Success."),         QStringLiteral("UnintStreamServer Success."),
+};
+
+class CorvaApplicationRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo::exists(ExecutablePath())) << ExecutablePath().toStdString();
+        ASSERT_TRUE(m_dataDir.isValid());
+    }
+
+    QString DataDir() const { return m_dataDir.path(); }
+
+    QTemporaryDir m_dataDir;
+};
+
+TEST_F(CorvaApplicationRunTest, FirstStartRegistersThenTheNextStartLogsIn)
+{
+    ClientRun first(DataDir(), Script(WithBoxes({RegisterAnswer()}), 300));
+    ASSERT_EQ(first.Run(), 0) << first.Log().toStdString();
+    const QString log = first.Log();
+    EXPECT_TRUE(InOrder(log, kStartLines + kShutdownLines + QStringList{QStringLiteral("Corvane stopped.")}));
+    EXPECT_EQ(Count(log, QStringLiteral("UninitPlugin Success.")), 1);
+    EXPECT_TRUE(InOrder(log, {QStringLiteral("Livecore started."), QStringLiteral("Rewindcore started.")}));
+    EXPECT_TRUE(log.contains(QStringLiteral("InitTranslation:")));
+    EXPECT_EQ(first.Dialogs(QStringLiteral("CUserRegisterWnd")).size(), 1u);
+    EXPECT_TRUE(first.Dialogs(QStringLiteral("CUserLoginWnd")).empty());
+    EXPECT_TRUE(first.HasEvent(QStringLiteral("mainWindowShown")));
+    EXPECT_TRUE(
+        first.HasBoxText(QStringLiteral("Display resolution less than 1024*768,are you sure to start the program?")));
+    EXPECT_TRUE(first.HasBoxText(QStringLiteral("Are you sure you want to exit?")));
+
+    ClientRun second(DataDir(), Script(WithBoxes({LoginAnswer()}), 300));
+    ASSERT_EQ(second.Run(), 0) << second.Log().toStdString();
+    EXPECT_TRUE(InOrder(second.Log(), kStartLines + kShutdownLines));
+    EXPECT_EQ(second.Dialogs(QStringLiteral("CUserLoginWnd")).size(), 1u);
+    EXPECT_TRUE(second.Dialogs(QStringLiteral("CUserRegisterWnd")).empty());
+    EXPECT_TRUE(second.HasEvent(QStringLiteral("mainWindowShown")));
+}
+
+TEST_F(CorvaApplicationRunTest, SecondClientIsRefusedAndACrashedClientsSocketIsTakenOver)
+{
+    ClientRun running(DataDir(), Script(WithBoxes({RegisterAnswer()}, 1)));
+    running.Start();
+    ASSERT_TRUE(running.WaitForEvent(QStringLiteral("mainWindowShown"))) << running.Log().toStdString();
+
+    ClientRun refused(DataDir(), Script(WithBoxes({RegisterAnswer()})));
+    EXPECT_EQ(refused.Run(), 255);
+    const std::vector<QJsonObject> boxes = refused.Dialogs(kWarningBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].value(QStringLiteral("text")).toString(), QStringLiteral("Client is already running."));
+    EXPECT_EQ(boxes[0].value(QStringLiteral("title")).toString(), QStringLiteral("Corvane"));
+    EXPECT_TRUE(refused.Dialogs(QStringLiteral("CUserRegisterWnd")).empty());
+    EXPECT_FALSE(refused.Log().contains(QStringLiteral("InitDatabase")));
+    EXPECT_TRUE(running.IsRunning());
+
+    running.Kill();
+    ClientRun next(DataDir(), Script(WithBoxes({LoginAnswer()}), 300));
+    EXPECT_EQ(next.Run(), 0) << next.Log().toStdString();
+    EXPECT_TRUE(next.Log().contains(QStringLiteral("Removing the stale single-instance socket")));
+    EXPECT_TRUE(next.HasEvent(QStringLiteral("mainWindowShown")));
+}
+
+TEST_F(CorvaApplicationRunTest, FailedStartsEndWith255AndStopOnce)
+{
+    QJsonObject logicalFails = Script(WithBoxes({RegisterAnswer()}, 1));
+    logicalFails.insert(QStringLiteral("sdkFailures"),
+                        QJsonArray{QJsonObject{{QStringLiteral("function"), QStringLiteral("NVX_Init")}}});
+    const struct
+    {
+        const char* name;
+        QJsonObject script;
+        QString failure;
+        bool registrationShown;
+        bool livecoreStarted;
+    } cases[] = {
+        {"the device SDK does not start", logicalFails, QStringLiteral("InitLogical Failed."), false, false},
+        {"the registration is cancelled", Script(WithBoxes({Answer(QStringLiteral("CUserRegisterWnd"), 0)}, 1)),
+         QStringLiteral("ShowLogin Failed."), true, true},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dataDir;
+        ClientRun run(dataDir.path(), c.script);
+        EXPECT_EQ(run.Run(), 255) << c.name;
+        const QString log = run.Log();
+        EXPECT_TRUE(InOrder(log, {QStringLiteral("InitDatabase Success."), c.failure})) << c.name;
+        EXPECT_TRUE(InOrder(log, kShutdownLines + QStringList{QStringLiteral("Corvane did not start.")})) << c.name;
+        for (const QString& line : kShutdownLines)
+            EXPECT_EQ(Count(log, line), 1) << c.name << ": " << line.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("Init Base Success."))) << c.name;
+        EXPECT_EQ(log.contains(QStringLiteral("Livecore started.")), c.livecoreStarted) << c.name;
+        EXPECT_EQ(log.contains(QStringLiteral("Livecore and Rewindcore are not started")), !c.livecoreStarted)
+            << c.name;
+        // The playback library comes with the plug-ins, after the login.
+        EXPECT_FALSE(log.contains(QStringLiteral("Rewindcore started."))) << c.name;
+        EXPECT_EQ(!run.Dialogs(QStringLiteral("CUserRegisterWnd")).empty(), c.registrationShown) << c.name;
+        EXPECT_FALSE(run.HasEvent(QStringLiteral("mainWindowShown"))) << c.name;
+    }
+}
+
+// A copy of the program's folder whose shipped files a test may damage; the
+// libraries are found through the executable's run path as before.
+class ProgramCopy
+{
+public:
+    ProgramCopy()
+    {
+        const QDir built = QFileInfo(ExecutablePath()).absoluteDir();
+        Copy(built.filePath(QFileInfo(ExecutablePath()).fileName()));
+        // The files shipped from the tree's resources, and the plug-ins.
+        const QDir shipped(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../../resources"));
+        QDirIterator resources(shipped.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (resources.hasNext())
+            Copy(built.filePath(shipped.relativeFilePath(resources.next())));
+        for (const QString& plugin : QDir(built.filePath(QStringLiteral("plugins"))).entryList(QDir::Files))
+            Copy(built.filePath(QStringLiteral("plugins/") + plugin));
+    }
+
+    QString Executable() const { return m_dir.filePath(QFileInfo(ExecutablePath()).fileName()); }
+    QString File(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    void Copy(const QString& builtFile)
+    {
+        const QString relative = QFileInfo(ExecutablePath()).absoluteDir().relativeFilePath(builtFile);
+        QDir().mkpath(QFileInfo(m_dir.filePath(relative)).absolutePath());
+        QFile::copy(builtFile, m_dir.filePath(relative));
+        QFile::setPermissions(m_dir.filePath(relative), QFile::permissions(builtFile));
+    }
+
+    QTemporaryDir m_dir;
+};
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(content);
+}
+
+// Whether some file under the folder still holds exactly these bytes.
+bool KeptSomewhere(const QString& folder, const QByteArray& content)
+{
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll() == content)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(CorvaApplicationRunTest, DamagedOrMissingFilesStillLetTheClientStartAndNothingIsLost)
+{
+    const QByteArray garbage = "\x01\x02 this is not what the file should hold <<<";
+    const struct
+    {
+        const char* name;
+        QString dataFile;     // damaged in the data directory
+        QString programFile;  // damaged (or removed, when empty content) beside the executable
+        QByteArray content;
+        QString logged;
+    } cases[] = {
+        {"client configuration is not XML", QStringLiteral("Setup.xml"), QString(), garbage,
+         QStringLiteral("does not load")},
+        {"entity database is not a database", QStringLiteral("Entity"), QString(), garbage,
+         QStringLiteral("cannot be read")},
+        {"custom layout is not XML", QStringLiteral("WidgetLayout/CustomWidgetLayout.xml"), QString(), garbage,
+         QStringLiteral("is not readable XML")},
+        {"plug-in list is not XML", QString(), QStringLiteral("Plugin.xml"), garbage,
+         QStringLiteral("The plug-in list")},
+        {"plug-in list is missing", QString(), QStringLiteral("Plugin.xml"), QByteArray(),
+         QStringLiteral("The plug-in list")},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dataDir;
+        ProgramCopy program;
+        if (!c.dataFile.isEmpty())
+            WriteFile(dataDir.filePath(c.dataFile), c.content);
+        if (!c.programFile.isEmpty() && c.content.isEmpty())
+            QFile::remove(program.File(c.programFile));
+        else if (!c.programFile.isEmpty())
+            WriteFile(program.File(c.programFile), c.content);
+
+        ClientRun run(dataDir.path(), Script(WithBoxes({RegisterAnswer()}), 300), program.Executable());
+        EXPECT_EQ(run.Run(), 0) << c.name << "\n" << run.Log().toStdString();
+        EXPECT_TRUE(run.HasEvent(QStringLiteral("mainWindowShown"))) << c.name;
+        EXPECT_TRUE(run.Log().contains(c.logged)) << c.name;
+        if (!c.dataFile.isEmpty()) {
+            EXPECT_TRUE(KeptSomewhere(dataDir.path(), c.content)) << c.name << ": the damaged file is gone";
+        }
+    }
+}
+
+}  // namespace

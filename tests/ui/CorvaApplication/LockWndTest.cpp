@@ -1,0 +1,142 @@
+#include "ui/CorvaApplication/LockWnd.h"
+
+#include "KeyPress.h"
+#include "LoggedInUsersTest.h"
+#include "support/LogCapture.h"
+
+namespace corvane::test {
+namespace {
+
+using CorvaGUIToolkit::CDialogScript;
+
+const QString kWrongCredentials = "Incorrect username or password, please try again.";
+
+class LockWndTest : public LoggedInUsersTest
+{
+protected:
+    static QLineEdit* UserEdit(const CLockWnd& window) { return window.findChild<QLineEdit*>("pUserEdit"); }
+    static QLineEdit* PasswordEdit(const CLockWnd& window) { return window.findChild<QLineEdit*>("pPassword"); }
+
+    // Runs the window as an unlock does, typing the credentials and pressing
+    // its button; the window's result.
+    static int RunUnlock(CLockWnd& window, const std::string& name, const std::string& password)
+    {
+        ScriptUnlock(name, password);
+        return window.exec();
+    }
+};
+
+TEST_F(LockWndTest, OpensWithTheLoggedInUsersNameAndNoPassword)
+{
+    ASSERT_TRUE(Login("guard"));
+    CLockWnd window;
+
+    EXPECT_EQ(UserEdit(window)->text(), "guard");
+    EXPECT_EQ(PasswordEdit(window)->text(), "");
+    EXPECT_EQ(PasswordEdit(window)->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(window.GetTitle(), "UnLock");
+    EXPECT_EQ(window.size(), QSize(318, 160));
+    EXPECT_FALSE(window.testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_FALSE(window.GetCloseBtn()->isHidden());
+
+    window.show();
+    QTest::keyClicks(PasswordEdit(window), "12345678901234567890");
+    EXPECT_EQ(PasswordEdit(window)->text().size(), 16) << "the password rule admits 16 characters";
+
+    ASSERT_TRUE(Users()->UserLogout());
+    window.ReLoad();
+    EXPECT_EQ(UserEdit(window)->text(), "") << "nobody logged in";
+    EXPECT_EQ(PasswordEdit(window)->text(), "");
+}
+
+TEST_F(LockWndTest, UnlocksWithTheCredentialsOfTheLoggedInUserOrOfAUserOfNoLowerRole)
+{
+    struct Case
+    {
+        const char* what;
+        const char* loggedIn;
+        std::string name;
+        std::string password;
+        bool unlocks;
+        const char* loggedInAfter;
+    };
+    const Case cases[] = {
+        {"the logged-in user", "admin", "admin", Password("admin"), true, "admin"},
+        {"a user of higher role takes over", "guard", "admin", Password("admin"), true, "admin"},
+        {"the super user takes over", "admin", "super", Password("super"), true, "super"},
+        {"a user of lower role", "admin", "guard", Password("guard"), false, "admin"},
+        {"a wrong password", "admin", "admin", "admin-PW", false, "admin"},
+        {"an unknown user", "admin", "nobody", Password("admin"), false, "admin"},
+        {"empty fields", "admin", "", "", false, "admin"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Login(c.loggedIn)) << c.what;
+        Dataloom::CInformationMgr().CloseAllNotices();
+        const std::size_t entriesBefore = SystemLogKinds().size();
+        CLockWnd window;
+
+        EXPECT_EQ(RunUnlock(window, c.name, c.password), c.unlocks ? QDialog::Accepted : QDialog::Rejected) << c.what;
+
+        EXPECT_EQ(LoggedInName(), c.loggedInAfter) << c.what;
+        const std::vector<std::int32_t> kinds = SystemLogKinds();
+        if (c.unlocks) {
+            ASSERT_GT(kinds.size(), entriesBefore) << c.what;
+            EXPECT_EQ(kinds.back(), SystemLogStruct::Unlock) << c.what << ": UnLock written last";
+        } else {
+            EXPECT_EQ(kinds.size(), entriesBefore) << c.what << ": nothing is written";
+            EXPECT_EQ(OpenNotices(), QStringList{kWrongCredentials}) << c.what;
+            EXPECT_EQ(PasswordEdit(window)->text(), "") << c.what;
+            EXPECT_EQ(UserEdit(window)->text(), QString::fromStdString(c.name)) << c.what << ": the name stays";
+        }
+    }
+}
+
+TEST_F(LockWndTest, NobodyLoggedInUnlocksNothingAndSaysNothing)
+{
+    CLockWnd window;
+    EXPECT_EQ(RunUnlock(window, "admin", Password("admin")), QDialog::Rejected);
+    EXPECT_TRUE(OpenNotices().isEmpty());
+    EXPECT_TRUE(SystemLogKinds().empty());
+}
+
+TEST_F(LockWndTest, ThePasswordTypedIsNeverLogged)
+{
+    ASSERT_TRUE(Login("admin"));
+    LogCapture log;
+    for (const std::string& password : {std::string("Secret-typed-1"), Password("admin")}) {
+        CLockWnd window;
+        RunUnlock(window, "admin", password);
+        EXPECT_FALSE(log.Contains(password)) << password;
+    }
+}
+
+TEST_F(LockWndTest, EscapeIsSwallowedAndReturnOrSelectRunsTheCheck)
+{
+    ASSERT_TRUE(Login("admin"));
+    struct Case
+    {
+        const char* what;
+        Qt::Key key;
+        int result;
+    };
+    const Case cases[] = {
+        {"Escape", Qt::Key_Escape, QDialog::Rejected},
+        {"Return", Qt::Key_Return, QDialog::Accepted},
+        {"Enter", Qt::Key_Enter, QDialog::Accepted},
+        {"Select", Qt::Key_Select, QDialog::Accepted},
+    };
+    for (const Case& c : cases) {
+        CLockWnd window;
+        bool openAfterKey = false;
+        CDialogScript::Push({"CLockWnd", QDialog::Rejected, [&](CorvaGUIToolkit::CBaseDialog&) {
+                                 PasswordEdit(window)->setText(QString::fromStdString(Password("admin")));
+                                 PressKey(&window, c.key);
+                                 openAfterKey = window.isVisible();
+                             }});
+        EXPECT_EQ(window.exec(), c.result) << c.what;
+        EXPECT_EQ(openAfterKey, c.result != QDialog::Accepted) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace corvane::test

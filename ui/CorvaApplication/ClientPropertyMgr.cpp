@@ -1,0 +1,161 @@
+#include "ui/CorvaApplication/ClientPropertyMgr.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+#include "Dataloom/ClientConfigManager.h"
+#include "Dataloom/CustomConfigMgr.h"
+#include "libFoundry/Log.h"
+#include "ui/CorvaApplication/ProgramDirectory.h"
+
+// The splash pictures are compiled into this library; a static library's
+// resources are registered only when something refers to them.
+static void InitStartUpResources()
+{
+    Q_INIT_RESOURCE(CorvaApplication);
+}
+
+namespace Corvane {
+
+namespace {
+
+constexpr int kMakerBranding = 0;
+
+Dataloom::CClientConfigManager* ClientConfig()
+{
+    return CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance();
+}
+
+struct LanguageRow
+{
+    const char* folder;
+    QLocale::Language language;
+    QLocale::Country country;
+};
+
+// Indexed by tagTranslationLanguage::LanguageType.
+const LanguageRow kLanguages[] = {
+    {"English", QLocale::English, QLocale::UnitedStates},
+    {"Chinese", QLocale::Chinese, QLocale::China},
+    {"Greek", QLocale::Greek, QLocale::Greece},
+    {"Dutch", QLocale::Dutch, QLocale::Netherlands},
+    {"Czech", QLocale::Czech, QLocale::CzechRepublic},
+    {"Slovak", QLocale::Slovak, QLocale::Slovakia},
+    {"French", QLocale::French, QLocale::France},
+    {"Italian", QLocale::Italian, QLocale::Italy},
+    {"Russian", QLocale::Russian, QLocale::Russia},
+    {"Korean", QLocale::Korean, QLocale::SouthKorea},
+    {"Thai", QLocale::Thai, QLocale::Thailand},
+    {"Traditional_Chinese", QLocale::Chinese, QLocale::Taiwan},
+    {"Malaysia", QLocale::Malay, QLocale::Malaysia},
+    {"Hebrew", QLocale::Hebrew, QLocale::Israel},
+    {"Bulgarian", QLocale::Bulgarian, QLocale::Bulgaria},
+    {"Portuguese", QLocale::Portuguese, QLocale::Portugal},
+    {"Spainish", QLocale::Spanish, QLocale::Spain},
+    {"Polish", QLocale::Polish, QLocale::Poland},
+    {"Hungarian", QLocale::Hungarian, QLocale::Hungary},
+    {"German", QLocale::German, QLocale::Germany},
+    {"Croatian", QLocale::Croatian, QLocale::Croatia},
+    {"Finnish", QLocale::Finnish, QLocale::Finland},
+    {"Vietnamese", QLocale::Vietnamese, QLocale::Vietnam},
+    {"Japanese", QLocale::Japanese, QLocale::Japan},
+    {"Turkish", QLocale::Turkish, QLocale::Turkey},
+    {"Danish", QLocale::Danish, QLocale::Denmark},
+    {"Norwegian", QLocale::NorwegianBokmal, QLocale::Norway},
+    {"Romanian", QLocale::Romanian, QLocale::Romania},
+    {"Slovenian", QLocale::Slovenian, QLocale::Slovenia},
+    {"Serbian", QLocale::Serbian, QLocale::Serbia},
+    {"Estonian", QLocale::Estonian, QLocale::Estonia},
+    {"Swedish", QLocale::Swedish, QLocale::Sweden},
+    {"Lithuanian", QLocale::Lithuanian, QLocale::Lithuania},
+};
+
+const LanguageRow* FindLanguage(tagTranslationLanguage::LanguageType language)
+{
+    const int count = static_cast<int>(sizeof(kLanguages) / sizeof(kLanguages[0]));
+    return language >= 0 && language < count ? &kLanguages[language] : nullptr;
+}
+
+QString SplashPicture(tagTranslationLanguage::LanguageType language, int brandingType)
+{
+    const bool chinese = language == tagTranslationLanguage::Chinese;
+    const bool maker = brandingType == kMakerBranding;
+    return QStringLiteral(":/Corvane/StartUp/Images/StartUp/LoadingBg%1%2.png")
+        .arg(chinese ? QStringLiteral("Chinese") : QStringLiteral("English"),
+             maker ? QStringLiteral("Marb") : QString());
+}
+
+}  // namespace
+
+CClientPropertyMgr::CClientPropertyMgr()
+{
+    InitStartUpResources();
+    Init();
+}
+
+CClientPropertyMgr::~CClientPropertyMgr()
+{
+    RemoveTranslations();
+}
+
+QString CClientPropertyMgr::GetLanguageFolder(tagTranslationLanguage::LanguageType language)
+{
+    const LanguageRow* row = FindLanguage(language);
+    return row ? QString::fromLatin1(row->folder) : QString();
+}
+
+void CClientPropertyMgr::Init()
+{
+    m_eCurrentLanguage = tagTranslationLanguage::English;
+    if (const auto entry = ClientConfig()->GetClientConfig(Dataloom::CClientConfigManager::Language))
+        m_eCurrentLanguage = static_cast<tagTranslationLanguage::LanguageType>(entry->Value.toInt(nullptr, 10));
+
+    m_locale = QLocale();
+    if (const LanguageRow* row = FindLanguage(m_eCurrentLanguage))
+        m_locale = QLocale(row->language, row->country);
+    InstallTranslations(GetLanguageFolder(m_eCurrentLanguage));
+    LoadPixmap(m_eCurrentLanguage);
+}
+
+void CClientPropertyMgr::RemoveTranslations()
+{
+    // A translator removes itself from the application when deleted.
+    for (QTranslator* translator : m_vecTranslators)
+        delete translator;
+    m_vecTranslators.clear();
+}
+
+void CClientPropertyMgr::InstallTranslations(const QString& folder)
+{
+    RemoveTranslations();
+
+    const QDir directory(ProgramDirectoryFile(QStringLiteral("translations/") + folder));
+    const QStringList files = directory.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    if (files.isEmpty())
+        FOUNDRY_LOG_INFO("Kelm", "No translations in '%s'; the interface keeps its source texts",
+                         qUtf8Printable(directory.path()));
+    // Installed later, a translator takes precedence over the earlier ones.
+    for (const QString& file : files) {
+        auto* translator = new QTranslator;
+        if (!translator->load(file, directory.path()))
+            FOUNDRY_LOG_ERROR("Kelm", "Translation '%s' does not load", qUtf8Printable(directory.filePath(file)));
+        QCoreApplication::installTranslator(translator);
+        m_vecTranslators.push_back(translator);
+    }
+}
+
+void CClientPropertyMgr::LoadPixmap(tagTranslationLanguage::LanguageType language)
+{
+    const QVariant custom = CorvaGUIToolkit::CUiSingleton<Dataloom::CCustomConfigMgr>::Instance()->GetCustomValue(
+        Dataloom::CCustomConfigMgr::SplashPicture);
+    if (!custom.isNull()) {
+        m_splashPixmap = QPixmap();
+        if (!m_splashPixmap.loadFromData(custom.toByteArray()))
+            FOUNDRY_LOG_ERROR("Kelm", "The custom splash picture is no picture");
+        return;
+    }
+    m_splashPixmap = QPixmap(SplashPicture(language, ClientConfig()->GetVersionType()));
+}
+
+}  // namespace Corvane

@@ -1,0 +1,96 @@
+#include "ui/CorvaApplication/ConfigDocument.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "libFoundry/Log.h"
+
+namespace Corvane {
+
+namespace {
+
+const char kLogger[] = "Holt";
+const QString kValueTag = QStringLiteral("Value");
+
+}  // namespace
+
+bool CConfigDocument::Load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        FOUNDRY_LOG_ERROR(kLogger, "Configuration file '%s' cannot be read: %s", qUtf8Printable(path),
+                          qUtf8Printable(file.errorString()));
+        return false;
+    }
+    QDomDocument document;
+    QString error;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(&file, &error, &line, &column)) {
+        FOUNDRY_LOG_ERROR(kLogger, "Configuration file '%s' is not well-formed (line %d, column %d): %s",
+                          qUtf8Printable(path), line, column, qUtf8Printable(error));
+        return false;
+    }
+    if (document.documentElement().isNull()) {
+        FOUNDRY_LOG_ERROR(kLogger, "Configuration file '%s' has no root element", qUtf8Printable(path));
+        return false;
+    }
+    m_document = document;
+    return true;
+}
+
+bool CConfigDocument::Save(const QString& path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_document.toByteArray(4)) < 0 || !file.commit()) {
+        FOUNDRY_LOG_ERROR(kLogger, "Configuration file '%s' cannot be written: %s", qUtf8Printable(path),
+                          qUtf8Printable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+QString CConfigDocument::GetVersion() const
+{
+    return m_document.documentElement().attribute(QStringLiteral("Version"));
+}
+
+QStringList CConfigDocument::GetKeyNames() const
+{
+    QStringList names;
+    for (QDomElement key = m_document.documentElement().firstChildElement(); !key.isNull();
+         key = key.nextSiblingElement())
+        names.append(key.tagName());
+    return names;
+}
+
+std::optional<QString> CConfigDocument::GetValue(const QString& keyName) const
+{
+    const QDomElement value = FindKey(keyName).firstChildElement(kValueTag);
+    if (value.isNull())
+        return std::nullopt;
+    return value.text();
+}
+
+void CConfigDocument::SetValue(const QString& keyName, const QString& value)
+{
+    QDomElement key = FindKey(keyName);
+    if (key.isNull())
+        return;
+    QDomElement valueElement = key.firstChildElement(kValueTag);
+    if (valueElement.isNull())
+        valueElement = key.appendChild(m_document.createElement(kValueTag)).toElement();
+    while (!valueElement.firstChild().isNull())
+        valueElement.removeChild(valueElement.firstChild());
+    if (!value.isEmpty())
+        valueElement.appendChild(m_document.createTextNode(value));
+}
+
+QDomElement CConfigDocument::FindKey(const QString& keyName) const
+{
+    if (keyName.isEmpty())
+        return QDomElement();
+    return m_document.documentElement().firstChildElement(keyName);
+}
+
+}  // namespace Corvane

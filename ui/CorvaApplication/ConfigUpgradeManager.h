@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "Dataloom/ClientConfigManager.h"
+#include "libFoundry/Encrypt.h"
+#include "ui/CorvaApplication/DeploySettings.h"
+
+namespace Corvane {
+
+class CConfigDocument;
+
+// Brings the configuration files of the data directory up to date before the
+// client configuration is loaded: takes over files handed over in its
+// "maintain" folder, creates "Setup.xml" and "DESetup.xml" from the templates
+// shipped in the program's "maintain" folder, merges the user's values into a
+// newer template and re-encrypts the encrypted values whose parameters
+// changed. Live files are only ever replaced whole (written beside and
+// renamed over), and a handed-over file that cannot be taken over is set
+// aside, never deleted. GUI thread.
+class CConfigUpgradeManager : public CorvaGUIToolkit::CUiSingleton<CConfigUpgradeManager>
+{
+public:
+    CConfigUpgradeManager();
+    virtual ~CConfigUpgradeManager();
+    CConfigUpgradeManager(const CConfigUpgradeManager&) = delete;
+    CConfigUpgradeManager& operator=(const CConfigUpgradeManager&) = delete;
+
+    // The whole start procedure; false with errorText set when a step failed.
+    // The start-up goes on either way, with the files there are.
+    bool CheckAndUpgradeConfig(QString& errorText);
+    // Imports the values of an exported configuration into the live one.
+    bool CheckAndImportConfig(const QString& source, const QString& target);
+    // Both files load and the first's "Version" is the greater.
+    bool MaxVersionThan(const QString& first, const QString& second) const;
+    // Merges the values of oldFile into newFile (a copy of a newer template).
+    bool CheckAndUpgradeConfig(const QString& oldFile, const QString& newFile);
+    // Fills the empty cloud application values with the installation's
+    // defaults, encrypted with the parameters in force.
+    bool WriteSkyletOpenSDKAppConfig(const QString& path);
+    bool WriteSkyletOpenSDKAppConfig(CConfigDocument& document);
+    // The value of the key noted during this start's merge; empty when none.
+    QString GetUpgradeConfig(const Dataloom::CClientConfigManager::ConfigKey& key);
+    // At the end of start-up: the handed-over encryption settings are no
+    // longer needed.
+    void ClearDESetupMaintain();
+
+private:
+    enum class Carry
+    {
+        Unchanged,
+        Reencoded,
+    };
+
+    bool TakeOverWidgetLayout();
+    bool EnsureEncryptionSettings(bool& existedBefore);
+    void InitEncryptionManager(bool existedBefore);
+    bool UpgradeClientConfig(QString& errorText);
+    bool CheckTemplate(QString& errorText);
+    void SetImportAside(const QString& source);
+
+    void CarryValues(const CConfigDocument& source, CConfigDocument& target, const QStringList& skipped, Carry carry,
+                     const Foundry::Encrypt::AESParams& decodeParams);
+
+    CDeploySettings m_deploySettings;
+    QMap<Dataloom::CClientConfigManager::ConfigKey, QString> m_mapUpgradeValues;
+};
+
+}  // namespace Corvane

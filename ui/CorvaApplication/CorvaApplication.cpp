@@ -1,0 +1,776 @@
+#include "ui/CorvaApplication/CorvaApplication.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <libxml/parser.h>
+#include <sqlite3.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QPluginLoader>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QSettings>
+#include <QStyleFactory>
+#include <QTextCodec>
+#include <QToolTip>
+
+#include "CorvaGUIToolkit/File.h"
+#include "CorvaGUIToolkit/GenericDS.h"
+#include "CorvaGUIToolkit/GuiLocale.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/SplashScreen.h"
+#include "CorvaGUIToolkit/TargetPath.h"
+#include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/Wait.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
+#include "CorvaGUIToolkit/WindowUtil.h"
+#include "Dataloom/ClientConfigManager.h"
+#include "Dataloom/DBCheckOperation.h"
+#include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
+#include "Dataloom/SystemStatusMonitor.h"
+#include "controller/DBOperation/DBCheckImpl.h"
+#include "controller/DBOperation/DBUtil.h"
+#include "controller/DBOperation/DataBaseBackup.h"
+#include "libFoundry/FileUtil.h"
+#include "libFoundry/Log.h"
+#include "libFoundry/MessageLoopWorkThread.h"
+#include "libFoundry/Singleton.h"
+#include "logical/ACCEventManage/CrossDeviceAlarmListener.h"
+#include "logical/Common/EncpyLoader.h"
+#include "logical/Common/InterfaceSet.h"
+#include "logical/Common/TimePrint.h"
+#include "logical/PublicInterface/AlarmCenterDelegate.h"
+#include "logical/PublicInterface/GroupManagerDeletage.h"
+#include "logical/PublicInterface/LocalDataManagerDelegate.h"
+#include "logical/PublicInterface/NetworkDataHub.h"
+#include "logical/PublicInterface/SMSManagerDeletage.h"
+#include "logical/PublicInterface/SystemManagerDelegate.h"
+#include "logical/System/ISystemConfig.h"
+#include "logical/System/SystemConfig.h"
+#include "logical/System/SystemManager.h"
+#include "ui/CorvaApplication/ClientPropertyMgr.h"
+#include "ui/CorvaApplication/ConfigUpgradeManager.h"
+#include "ui/CorvaApplication/CorvaApplicationManager.h"
+#include "ui/CorvaApplication/CorvaneEventFilter.h"
+#include "ui/CorvaApplication/FullScreenLockFilter.h"
+#include "ui/CorvaApplication/FullScreenLockWidget.h"
+#include "ui/CorvaApplication/ISkinPlugin.h"
+#include "ui/CorvaApplication/InitAppCursor.h"
+#include "ui/CorvaApplication/InitGuiObject.h"
+#include "ui/CorvaApplication/InitLogicalObject.h"
+#include "ui/CorvaApplication/ProgramDirectory.h"
+#include "ui/CorvaApplication/ScreenPlacement.h"
+#include "ui/CorvaApplication/SingleInstance.h"
+#include "ui/CorvaApplication/StartUpObject.h"
+#include "ui/MainWindow/ClientReaderProperty.h"
+#include "ui/MainWindow/ClientRestoreManager.h"
+#include "ui/MainWindow/MainWindowManager.h"
+
+namespace Corvane {
+
+namespace {
+
+constexpr char kLogger[] = "Kelm";
+constexpr char kTimeTag[] = "RZM";
+constexpr int kTimeThreshold = 5;
+
+constexpr char kMainViewName[] = "_kelmar_MainView_Lock";
+constexpr char kViewportName[] = "qt_scrollarea_viewport";
+constexpr char kLockBarName[] = "_kelmar_FullScreenLockWidget";
+constexpr char kLockWindowName[] = "_kelmar_lockwnd";
+
+// Refused while locked, inside the main view and inside a scroll viewport.
+const QList<int> kMainViewEvents = {QEvent::MouseButtonDblClick, QEvent::ContextMenu, QEvent::Enter};
+const QList<int> kViewportEvents = kMainViewEvents + QList<int>{QEvent::MouseMove, QEvent::UpdateRequest,
+                                                                QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
+
+// Set by InitLogical, unregistered and deleted at shutdown.
+corvane::CNetworkDataHub* g_pNetworkDataHub = nullptr;
+
+Dataloom::CClientConfigManager* ClientConfig()
+{
+    return CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance();
+}
+
+CPublicClientController* Controller()
+{
+    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+}
+
+// The singleton object, made with parent when it does not exist yet.
+template <class T>
+T* EnsureObjectSingleton(QObject* parent)
+{
+    const bool existed = CorvaGUIToolkit::CObjectSingleton<T>::ExistingInstance() != nullptr;
+    T* object = CorvaGUIToolkit::CObjectSingleton<T>::Instance();
+    if (!existed && parent)
+        object->setParent(parent);
+    return object;
+}
+
+// Guarded pointer to an object of the application, made on first use.
+template <class T, class Parent>
+T* Ensure(QPointer<T>& pointer, Parent* parent)
+{
+    if (!pointer)
+        pointer = new T(parent);
+    return pointer.data();
+}
+
+bool IsSkinPluginFile(const QString& path, const QString& folder)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && canonical.startsWith(folder + QLatin1Char('/'));
+}
+
+// A library loaded here stays loaded for the life of the process, so a
+// later search finds it among the loaded ones.
+ISkinPlugin* FindSkinPlugin(const QString& name, const QString& directory)
+{
+    if (name.isNull())
+        return nullptr;
+    const QString folder = QFileInfo(directory).canonicalFilePath();
+    if (folder.isEmpty())
+        return nullptr;
+    for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::Unsorted)) {
+        const QString path = QDir::cleanPath(folder + QLatin1Char('/') + file);
+        if (!IsSkinPluginFile(path, folder)) {
+            FOUNDRY_LOG_ERROR(kLogger, "Skin plug-in '%s' leads out of the skin folder; not loaded.",
+                              qUtf8Printable(path));
+            continue;
+        }
+        QPluginLoader loader(path);
+        if (!loader.isLoaded()) {
+            loader.load();
+            continue;
+        }
+        auto* skin = qobject_cast<ISkinPlugin*>(loader.instance());
+        if (skin && skin->keys().contains(name))
+            return skin;
+    }
+    return nullptr;
+}
+
+// Nothing to centre on when the screen is gone.
+void CentreOnScreen(QWidget& widget, const QSize& size, const QRect& screen)
+{
+    if (screen.isEmpty())
+        return;
+    widget.move((screen.left() + screen.right()) / 2 - size.width() / 2,
+                (screen.top() + screen.bottom()) / 2 - size.height() / 2);
+}
+
+bool IsLocked()
+{
+    return CCorvaApplicationManager::Instance()->GetLockState() == SoftWare::Locked;
+}
+
+}  // namespace
+
+CCorvaApplication::CCorvaApplication(const QString& id, int& argc, char** argv) : QApplication(argc, argv)
+{
+    m_pSingleInstance = new CSingleInstance(id, CorvaGUIToolkit::GetTargetPath(), this);
+    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+    setQuitOnLastWindowClosed(false);
+    InitLibxml2();
+    InitLibraryPath();
+    LoadFont();
+    installEventFilter(this);
+    m_pNativeEventFilter = new CCorvaneEventFilter;
+    installNativeEventFilter(m_pNativeEventFilter);
+    connect(this, &QGuiApplication::lastWindowClosed, this, &CCorvaApplication::OnLastWindowClosed);
+    connect(this, &QCoreApplication::aboutToQuit, this, &CCorvaApplication::OnAboutToQuit);
+    Foundry::FileUtil::InitCurExeDirUtf8(CorvaGUIToolkit::GetTargetPath().toUtf8().toStdString());
+    // The client's settings (the request to restore the databases) belong
+    // to its data directory, like its databases.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, CorvaGUIToolkit::GetTargetPath());
+}
+
+CCorvaApplication::~CCorvaApplication()
+{
+    UnInit();
+    removeNativeEventFilter(m_pNativeEventFilter);
+    delete m_pNativeEventFilter;
+    m_pNativeEventFilter = nullptr;
+    UninitLibxml2();
+    CloseSplash();
+}
+
+void CCorvaApplication::InitLibxml2()
+{
+    xmlInitParser();
+    FOUNDRY_LOG_INFO(kLogger, "InitLibxml2 Success.");
+}
+
+void CCorvaApplication::InitLibraryPath()
+{
+    addLibraryPath(QStringLiteral("%1%2plugins").arg(applicationDirPath(), QStringLiteral("/")));
+    FOUNDRY_LOG_INFO(kLogger, "InitLibraryPath Success.");
+}
+
+void CCorvaApplication::LoadFont()
+{
+    QFont font;
+    font.setFamily(QStringLiteral("Arial"));
+    font.setPointSize(12);
+    font.setKerning(false);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    QApplication::setFont(font);
+    FOUNDRY_LOG_INFO(kLogger, "LoadFont Success.");
+}
+
+bool CCorvaApplication::Init()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    LoadFilesAndLook();
+    if (!CheckSingleInstance() || !CheckDesktop())
+        return false;
+    sqlite3_config(SQLITE_CONFIG_SERIALIZED);
+    if (!LogStep(InitDatabase(), "InitDatabase") || !LogStep(InitLogical(), "InitLogical") ||
+        !LogStep(ShowLogin(), "ShowLogin"))
+        return false;
+    StartWithSplash();
+    return true;
+}
+
+bool CCorvaApplication::LogStep(bool succeeded, const char* step)
+{
+    FOUNDRY_LOG_INFO(kLogger, "%s %s.", step, succeeded ? "Success" : "Failed");
+    return succeeded;
+}
+
+// Their results do not stop the start: each goes on with what it found.
+void CCorvaApplication::LoadFilesAndLook()
+{
+    LogStep(LoadConfigFile(), "LoadConfigFile");
+    LogStep(LoadSkin(), "LoadSkin");
+    LogStep(LoadStyle(), "LoadStyle");
+    LogStep(InitGuiToolKit(), "InitGuiToolKit");
+}
+
+void CCorvaApplication::StartWithSplash()
+{
+    const QString message = tr("Initializing parameters,Please wait...");
+    ShowSplash(message);
+    auto waitCursor = std::make_unique<CInitAppCursor>(QCursor(Qt::WaitCursor));
+    ShowSplashProcess(1, 6, message);
+    CorvaGUIToolkit::qWait(500);
+    InitBase();
+    FOUNDRY_LOG_INFO(kLogger, "Init Base Success.");
+    ShowSplashProcess(7, 40, message);
+    CorvaGUIToolkit::qWait(500);
+    ShowSplashProcess(41, 45, message);
+    CorvaGUIToolkit::qWait(500);
+    CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
+    FOUNDRY_LOG_INFO(kLogger, "CSystemStatusMonitor Create Instance.");
+    ShowSplashProcess(46, 60, message);
+    UpdateConfigFile2DataBase();
+    InitPlugin();
+    ShowSplashProcess(61, 70, message);
+    FOUNDRY_LOG_INFO(kLogger, "InitPlugin Success.");
+    FOUNDRY_LOG_INFO(kLogger, "InitStornixServer Success.");
+    ShowSplashProcess(71, 75, message);
+    ShowSplashProcess(75, 90, message);
+    LogStep(InitGui(), "InitGui");
+    ShowSplashProcess(91, 95, message);
+    m_exitSharedMemory.Create();
+    InitRemoteConfig();
+    FOUNDRY_LOG_INFO(kLogger, "InitRemoteConfig Success.");
+    ShowSplashProcess(95, 99, message);
+    InitFullScreenLockWidget();
+    FOUNDRY_LOG_INFO(kLogger, "InitFullScreenLockWidget Success.");
+    ShowSplashProcess(100, 100, message);
+    CorvaGUIToolkit::qWait(10);
+    m_pSplash->hide();
+    waitCursor.reset();
+    CConfigUpgradeManager::Instance()->ClearDESetupMaintain();
+}
+
+bool CCorvaApplication::LoadConfigFile()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    QString message;
+    CConfigUpgradeManager::Instance()->CheckAndUpgradeConfig(message);
+    ClientConfig()->LoadConfigXml(CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
+    // The device-SDK key solution is an installation setting shipped with the program.
+    corvane::EncpyLoader::Instance()->LoadKeyXml(ProgramDirectoryFile(QStringLiteral("config2.xml")));
+    CheckAndGenerateCustomWidgetLayoutConfig();
+    return true;
+}
+
+void CCorvaApplication::CheckAndGenerateCustomWidgetLayoutConfig()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const QString path = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml"));
+    if (QFileInfo::exists(path)) {
+        if (CorvaGUIToolkit::CGenericDS().LoadXML(path))
+            return;
+        // Unreadable: kept beside rather than deleted, so nothing the user made is lost.
+        const QString aside = path + QStringLiteral(".damaged-") + QString::number(QDateTime::currentSecsSinceEpoch());
+        FOUNDRY_LOG_ERROR("Holt", "%s is not readable XML; kept as %s and replaced by an empty layout.",
+                          qUtf8Printable(path), qUtf8Printable(aside));
+        QFile::rename(path, aside);
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        FOUNDRY_LOG_ERROR("Holt", "Failed to open maintain/CustomWidgetLayout.xml for write.");
+        return;
+    }
+    file.write(QByteArray("<Config/>"));
+    file.flush();
+    file.close();
+}
+
+bool CCorvaApplication::LoadSkin()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    QString skin = QStringLiteral("GreyRedSkin");
+    if (const auto configured = ClientConfig()->GetClientConfig(Dataloom::CClientConfigManager::SkinName))
+        skin = configured->Value;
+    // Code is loaded only from the program's own folder, never from the writable data directory.
+    const QString directory = ProgramDirectoryFile(QStringLiteral("plugins/skins/"));
+    for (const QString& name : {QStringLiteral("CorvaGUIToolKit") + skin, skin}) {
+        const bool found = FindSkinPlugin(name, directory) != nullptr;
+        qWarning("Skin plug-in %s %s.", qUtf8Printable(name), found ? "found" : "not found");
+    }
+    return true;
+}
+
+bool CCorvaApplication::LoadStyle()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    QStyle* style = QStyleFactory::create(QStringLiteral("CCorvaStyle"));
+    if (!style)
+        qDebug("Style CCorvaStyle is not available; Qt's own style is used.");
+    else
+        QApplication::setStyle(style);
+    const QString directory = QStringLiteral(":/CorvaGUIToolKit/Qss/Qss/CorvaGUIToolkit/");
+    setStyleSheet(CorvaGUIToolkit::CFile::ReadAll(QDir(directory).entryList(QDir::Files, QDir::Unsorted), directory));
+    return true;
+}
+
+bool CCorvaApplication::InitGuiToolKit()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    CorvaGUIToolkit::InitGuiTextCodec(QTextCodec::codecForName("UTF-8"));
+    LoadTranslator();
+    CorvaGUIToolkit::InitGuiLocale(CClientPropertyMgr::Instance()->GetLocale());
+    EnsureObjectSingleton<CSystemStatusMonitor>(this);
+    return true;
+}
+
+void CCorvaApplication::LoadTranslator()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    QString family;
+    switch (CClientPropertyMgr::Instance()->GetCurrentLanguage()) {
+        case tagTranslationLanguage::Thai:
+            family = QStringLiteral("Tahoma");
+            break;
+        case tagTranslationLanguage::Korean:
+            family = QStringLiteral("Batang");
+            break;
+        case tagTranslationLanguage::Japanese:
+            family = QStringLiteral("Meiryo");
+            break;
+        default:
+            return;
+    }
+    QFont font;
+    font.setFamily(family);
+    font.setPointSize(12);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    QApplication::setFont(font);
+}
+
+bool CCorvaApplication::CheckSingleInstance()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    if (!m_pSingleInstance->IsRunning())
+        return true;
+    FOUNDRY_LOG_WARN(kLogger, "Client is already running for this user and data directory.");
+    CorvaGUIToolkit::CWarningDlg::ShowMessageInfo(GetWindowTitle(), tr("Client is already running."), nullptr,
+                                                  QPixmap());
+    return false;
+}
+
+bool CCorvaApplication::IsAvailableDesktop(const QList<QRect>& screens)
+{
+    const auto wide = std::any_of(screens.begin(), screens.end(), [](const QRect& s) { return s.right() > 1022; });
+    const auto high = std::any_of(screens.begin(), screens.end(), [](const QRect& s) { return s.bottom() > 766; });
+    return wide && high;
+}
+
+bool CCorvaApplication::IsAvailableDesktop() const
+{
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->geometry());
+    return IsAvailableDesktop(screens);
+}
+
+bool CCorvaApplication::CheckDesktop()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    if (IsAvailableDesktop())
+        return true;
+    FOUNDRY_LOG_WARN(kLogger, "No screen reaches 1024 x 768; asking whether to start.");
+    return CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
+               GetWindowTitle(), tr("Display resolution less than 1024*768,are you sure to start the program?"),
+               nullptr, QPixmap()) != 0;
+}
+
+bool CCorvaApplication::InitDatabase()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    QSettings settings(QStringLiteral("CorvaneStornix"));
+    if (settings.value(QStringLiteral("RestoreDefaultPara")).toBool()) {
+        QString message;
+        if (corvane::CDBUtil::RevertDefaultDB(message))
+            CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
+                message, nullptr);
+        FOUNDRY_LOG_INFO(kLogger, "The databases were reverted to their defaults, as requested.");
+    }
+    settings.remove(QStringLiteral("RestoreDefaultPara"));
+    Dataloom::CDBCheckOperation check(new corvane::CDBCheckImpl);
+    if (check.Exec() != 0)
+        return false;
+    corvane::CDataBaseBackup::Instance()->Init();
+    return true;
+}
+
+bool CCorvaApplication::InitLogical()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    if (!g_pNetworkDataHub) {
+        g_pNetworkDataHub = new corvane::CNetworkDataHub(this);
+        corvane::CInterfaceSet::Instance()->SetINetworkDataHub(g_pNetworkDataHub);
+    }
+    return LogicalObject()->InitLogical();
+}
+
+CInitLogicalObject* CCorvaApplication::LogicalObject()
+{
+    return Ensure(m_pInitLogicalObject, this);
+}
+
+bool CCorvaApplication::ShowLogin()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    CStartUpObject* login = Ensure(m_pStartUpObject, this);
+    login->SetSplashScreen(m_pSplash.data());
+    return login->StartUp(true);
+}
+
+void CCorvaApplication::ShowSplash(const QString& text)
+{
+    if (!m_pSplash) {
+        const QPixmap pixmap = CClientPropertyMgr::Instance()->GetSplashPixmap();
+        m_pSplash = new CorvaGUIToolkit::CSplashScreen(pixmap, Qt::WindowFlags());
+        if (const CClientReaderProperty* saved = CClientRestoreManager::Instance()->GetAvailableReaderProperty(0))
+            CentreOnScreen(*m_pSplash, pixmap.size(), ScreenGeometry(saved->GetScreenNumber()));
+    } else if (const QWidget* mainWindow = CMainWindowManager::Instance()->GetMainWidow()) {
+        CentreOnScreen(*m_pSplash, m_pSplash->pixmap().size(), ScreenGeometryOf(*mainWindow));
+    }
+    m_pSplash->SetMessageInfo(text, Qt::AlignCenter, Qt::black);
+    m_pSplash->show();
+}
+
+void CCorvaApplication::ShowSplashProcess(int low, int high, const QString& text)
+{
+    const int percentage = low < high ? low + QRandomGenerator::global()->bounded(high - low) : low;
+    ShowSplash(text + QStringLiteral("(%1%)").arg(percentage));
+}
+
+void CCorvaApplication::InitBase()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance()->Start();
+    Foundry::CSingleton<Foundry::CMessageLoopForCleanup>::Instance()->Start();
+    Foundry::CSingleton<Foundry::CMessageLoopForNetSDK>::Instance()->Start();
+}
+
+void CCorvaApplication::UpdateConfigFile2DataBase()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const QString webService =
+        CConfigUpgradeManager::Instance()->GetUpgradeConfig(Dataloom::CClientConfigManager::NetAndJoystickCheck);
+    corvane::CSystemConfig* config = Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetSystemConfig();
+    if (webService.isEmpty() || !config)
+        return;
+    config->SetEnableWebService(webService.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+    config->Save();
+}
+
+bool CCorvaApplication::InitPlugin()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    if (m_bPluginInitialised)
+        return true;
+    m_bPluginInitialised = true;
+    CPublicClientController* controller = EnsureObjectSingleton<CPublicClientController>(this);
+    m_pSystemManager = new corvane::CSystemManagerDelegate;
+    m_pLocalDataManager = new corvane::CLocalDataManagerDelegate;
+    m_pGroupManager = new corvane::CGroupManagerDeletage;
+    m_pSMSManager = new corvane::CSMSManagerDeletage;
+    m_pAlarmCenter = new corvane::CAlarmCenterDelegate;
+    if (const corvane::ISystemConfig* config = m_pSystemManager->GetSystemConfig()) {
+        CSystemStatusMonitor* monitor = CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
+        monitor->SetSnapshotPath(config->GetCaptureSavedPath());
+        monitor->SetRecordPath(config->GetVideoSavedPath());
+    }
+    controller->InitController(m_pSystemManager, m_pLocalDataManager, m_pAlarmCenter, m_pGroupManager);
+    CInitLogicalObject* logical = LogicalObject();
+    InitTranslation();
+    logical->InitPlugin();
+    const corvane::CInterfaceSet* interfaces = corvane::CInterfaceSet::Instance();
+    controller->InitAlarmListener(interfaces->GetIAbstractMarbDeviceManager(), m_pSMSManager,
+                                  interfaces->GetIAbstractTransportThirdPartyDeviceManager(),
+                                  interfaces->GetIAbstractSkyletManager(), interfaces->GetIAbstFerrantDeviceManager(),
+                                  interfaces->GetIAbstractUpgradeServerManager());
+    EnsureObjectSingleton<CORVANE::CCrossDeviceAlarmListener>(this);
+    controller->WriteSystemLog(0);
+    return true;
+}
+
+void CCorvaApplication::InitTranslation()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    // The alarm, log and device-code texts are not part of this client yet:
+    // there is nothing to fill, and nothing shows them.
+    FOUNDRY_LOG_INFO(kLogger, "InitTranslation: no alarm, log or device-code texts to translate yet.");
+}
+
+bool CCorvaApplication::InitGui()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    return Ensure(m_pInitGuiObject, this)->InitGui();
+}
+
+void CCorvaApplication::InitRemoteConfig()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const auto language = ClientConfig()->GetClientConfig(Dataloom::CClientConfigManager::Language);
+    if (language && Controller())
+        Controller()->InitRemoteConfig(language->Value.toInt(nullptr, 10));
+}
+
+void CCorvaApplication::InitFullScreenLockWidget()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    if (!m_pFullScreenLockWidget) {
+        m_pFullScreenLockWidget = new CFullScreenLockWidget(CorvaGUIToolkit::GetParentWindow(this));
+        m_pFullScreenLockFilter = new CFullScreenLockFilter(m_pFullScreenLockWidget, this);
+    }
+    m_pFullScreenLockWidget->setStyleSheet(
+        CorvaGUIToolkit::CFile::ReadAll({QStringLiteral("Corvane.qss")}, QStringLiteral(":/Corvane/Qss/Qss/Corvane/")));
+    m_pFullScreenLockWidget->hide();
+}
+
+void CCorvaApplication::StartListenAlarm()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    if (CPublicClientController* controller = Controller())
+        controller->StartListenAlarm();
+}
+
+void CCorvaApplication::OnLastWindowClosed() {}
+
+void CCorvaApplication::OnAboutToQuit()
+{
+    ShowSplash(tr("Closing %1...").arg(GetWindowTitle()));
+    UnInit();
+}
+
+void CCorvaApplication::UnInit()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    if (m_bUnInitDone)
+        return;
+    m_bUnInitDone = true;
+    corvane::CDataBaseBackup::Instance()->Uninit();
+    m_exitSharedMemory.Destory();
+    UninitRemoteConfig();
+    FOUNDRY_LOG_INFO(kLogger, "UninitRemoteConfig Success.");
+    UninitGui();
+    FOUNDRY_LOG_INFO(kLogger, "UninitGui Success.");
+    FOUNDRY_LOG_INFO(kLogger, "UninitWebServer Success.");
+    FOUNDRY_LOG_INFO("Tosk", "UninitNginx Success.");
+    // What runs over the base loops goes first: plug-ins, the data
+    // controller, the logical layer; the loops are stopped last.
+    UninitPlugin();
+    FOUNDRY_LOG_INFO(kLogger, "UninitPlugin Success.");
+    UninitController();
+    UnititLogical();
+    FOUNDRY_LOG_INFO(kLogger, "UnititLogical Success.");
+    UninitBase();
+    FOUNDRY_LOG_INFO(kLogger, "UninitBase Success.");
+    FOUNDRY_LOG_INFO(kLogger, "UnintStreamServer Success.");
+}
+
+void CCorvaApplication::UninitRemoteConfig()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    if (CPublicClientController* controller = Controller())
+        controller->UninitRemoteConfig();
+}
+
+void CCorvaApplication::UninitGui()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    if (m_pInitGuiObject)
+        m_pInitGuiObject->UnititGui();
+}
+
+void CCorvaApplication::UninitPlugin()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    if (!m_bPluginInitialised)
+        return;
+    m_bPluginInitialised = false;
+    if (CPublicClientController* controller = Controller())
+        controller->UninitAlarmListener();
+    if (m_pInitLogicalObject)
+        m_pInitLogicalObject->UnintPlugin();
+}
+
+void CCorvaApplication::UninitController()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    CorvaGUIToolkit::CObjectSingleton<CORVANE::CCrossDeviceAlarmListener>::ReleaseInstance();
+    if (CPublicClientController* controller = Controller()) {
+        controller->UninitController();
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+    }
+    delete m_pSystemManager;
+    m_pSystemManager = nullptr;
+    delete m_pLocalDataManager;
+    m_pLocalDataManager = nullptr;
+    delete m_pGroupManager;
+    m_pGroupManager = nullptr;
+    delete m_pSMSManager;
+    m_pSMSManager = nullptr;
+    delete m_pAlarmCenter;
+    m_pAlarmCenter = nullptr;
+}
+
+void CCorvaApplication::UnititLogical()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    if (g_pNetworkDataHub) {
+        corvane::CInterfaceSet::Instance()->SetINetworkDataHub(nullptr);
+        delete g_pNetworkDataHub;
+        g_pNetworkDataHub = nullptr;
+    }
+    if (m_pInitLogicalObject)
+        m_pInitLogicalObject->UnititLogical();
+}
+
+void CCorvaApplication::UninitBase()
+{
+    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance()->Stop();
+    Foundry::CSingleton<Foundry::CMessageLoopForCleanup>::Instance()->Stop();
+    Foundry::CSingleton<Foundry::CMessageLoopForNetSDK>::Instance()->Stop();
+}
+
+void CCorvaApplication::UninitLibxml2()
+{
+    xmlCleanupParser();
+    FOUNDRY_LOG_INFO(kLogger, "UninitLibxml2 Success.");
+}
+
+void CCorvaApplication::CloseSplash()
+{
+    if (!m_pSplash)
+        return;
+    m_pSplash->hide();
+    delete m_pSplash.data();
+}
+
+bool CCorvaApplication::ShowTextAsToolTip(QObject* receiver, QEvent* event)
+{
+    if (!receiver->property("toolTip").toString().isNull() || qobject_cast<QLineEdit*>(receiver))
+        return false;
+    const QPoint position = static_cast<QHelpEvent*>(event)->globalPos();
+    for (const char* name : {"text", "currentText"}) {
+        const QString text = receiver->property(name).toString();
+        if (!text.isNull()) {
+            QToolTip::showText(position, text);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CCorvaApplication::IsRefusedWhileLocked(QObject* receiver, QEvent* event)
+{
+    bool mainView = false;
+    bool viewport = false;
+    bool lockWidget = false;
+    for (QObject* object = receiver; object; object = object->parent()) {
+        const QString name = object->objectName();
+        mainView = mainView || name == QLatin1String(kMainViewName);
+        viewport = viewport || name == QLatin1String(kViewportName);
+        lockWidget = lockWidget || name == QLatin1String(kLockBarName) || name == QLatin1String(kLockWindowName);
+    }
+    if (!mainView && !viewport && !lockWidget)
+        return false;
+    return event->type() == QEvent::Wheel || QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier) ||
+           (mainView && kMainViewEvents.contains(event->type())) ||
+           (viewport && kViewportEvents.contains(event->type()));
+}
+
+bool CCorvaApplication::notify(QObject* receiver, QEvent* event)
+{
+    switch (event->type()) {
+        case QEvent::ApplicationFontChange:
+        case QEvent::ApplicationPaletteChange:
+            return true;
+        case QEvent::FocusIn:
+            if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->testAttribute(Qt::WA_MacShowFocusRect))
+                static_cast<QWidget*>(receiver)->setAttribute(Qt::WA_MacShowFocusRect, false);
+            break;
+        case QEvent::Show:
+            if (receiver->isWidgetType()) {
+                for (QWidget* widget = static_cast<QWidget*>(receiver); widget; widget = widget->parentWidget()) {
+                    if (!widget->testAttribute(Qt::WA_Mapped))
+                        widget->setAttribute(Qt::WA_Mapped);
+                }
+            }
+            break;
+        case QEvent::ToolTip:
+            if (ShowTextAsToolTip(receiver, event))
+                return true;
+            break;
+        default:
+            break;
+    }
+    if (IsLocked() && IsRefusedWhileLocked(receiver, event))
+        return true;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        // An exception must not take the client down with the event that raised it.
+        FOUNDRY_LOG_ERROR(kLogger, "An exception escaped the delivery of event %d; the event is dropped.",
+                          int(event->type()));
+        return false;
+    }
+}
+
+bool CCorvaApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    return m_pFullScreenLockFilter && m_pFullScreenLockFilter->eventFilter(watched, event);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QApplication>
+#include <QList>
+#include <QPointer>
+#include <QRect>
+
+#include "ui/CorvaApplication/CORVAString.h"
+#include "ui/CorvaApplication/ExitSharedMemory.h"
+
+class CStartUpObject;
+
+namespace CorvaGUIToolkit {
+class CSplashScreen;
+}
+
+namespace corvane {
+class CAlarmCenterDelegate;
+class CGroupManagerDeletage;
+class CLocalDataManagerDelegate;
+class CSMSManagerDeletage;
+class CSystemManagerDelegate;
+}  // namespace corvane
+
+namespace Corvane {
+
+class CCorvaneEventFilter;
+class CFullScreenLockFilter;
+class CFullScreenLockWidget;
+class CInitGuiObject;
+class CInitLogicalObject;
+class CSingleInstance;
+
+// The client's application object: it runs the start-up sequence (Init),
+// takes the client down again (UnInit, at the end of the event loop or after
+// a failed start), refuses input while the software is locked and shows the
+// full-screen lock bar. One client runs per user and data directory.
+//
+// Shutdown stops, in this order, what runs on top of what: the pages, the
+// plug-ins, the data controller and its delegates, the logical layer, and
+// only then the base message loops, so that nothing is left to post to a
+// loop that is gone. GUI thread.
+class CCorvaApplication : public QApplication, public CCORVAString
+{
+    Q_OBJECT
+
+public:
+    CCorvaApplication(const QString& id, int& argc, char** argv);
+    ~CCorvaApplication() override;
+
+    // False when the client must not start; main then runs UnInit.
+    bool Init();
+    // Once; later calls do nothing.
+    void UnInit();
+    // Ends the start-up once the main window is shown: alarms flow from now on.
+    void StartListenAlarm();
+    // Fills the alarm, log and device-code texts of the current language.
+    void InitTranslation();
+
+    // The screen test of the start-up over this desktop.
+    bool IsAvailableDesktop() const;
+    // At least one screen wide enough for 1024 and one high enough for 768.
+    static bool IsAvailableDesktop(const QList<QRect>& screens);
+
+    void ShowSplash(const QString& text);
+    // The percentage lies in low to high - 1 (low when low >= high).
+    void ShowSplashProcess(int low, int high, const QString& text);
+
+    // While locked: whether input addressed to receiver is refused (wheel,
+    // Control, and the clicks and hovering of the main view and of scroll
+    // viewports, inside them or the lock widgets).
+    static bool IsRefusedWhileLocked(QObject* receiver, QEvent* event);
+    // A tool-tip request of a widget without tool tip shows its text (or
+    // current text) instead; true when it did. Line edits show nothing.
+    static bool ShowTextAsToolTip(QObject* receiver, QEvent* event);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void OnLastWindowClosed();
+    void OnAboutToQuit();
+
+private:
+    void InitLibxml2();
+    void InitLibraryPath();
+    void LoadFont();
+
+    // Writes "<step> Success." or "<step> Failed."; returns succeeded.
+    static bool LogStep(bool succeeded, const char* step);
+    void LoadFilesAndLook();
+    void StartWithSplash();
+
+    bool LoadConfigFile();
+    void CheckAndGenerateCustomWidgetLayoutConfig();
+    bool LoadSkin();
+    bool LoadStyle();
+    bool InitGuiToolKit();
+    void LoadTranslator();
+    bool CheckSingleInstance();
+    bool CheckDesktop();
+    bool InitDatabase();
+    bool InitLogical();
+    bool ShowLogin();
+    void InitBase();
+    void UpdateConfigFile2DataBase();
+    bool InitPlugin();
+    bool InitGui();
+    void InitRemoteConfig();
+    void InitFullScreenLockWidget();
+
+    void UninitRemoteConfig();
+    void UninitGui();
+    void UninitPlugin();
+    void UninitController();
+    void UnititLogical();
+    void UninitBase();
+    void UninitLibxml2();
+    void CloseSplash();
+
+    CInitLogicalObject* LogicalObject();
+
+    QPointer<CorvaGUIToolkit::CSplashScreen> m_pSplash;
+    QPointer<CInitLogicalObject> m_pInitLogicalObject;
+    QPointer<CStartUpObject> m_pStartUpObject;
+    QPointer<CInitGuiObject> m_pInitGuiObject;
+    bool m_bPluginInitialised = false;
+    bool m_bUnInitDone = false;
+
+    corvane::CSystemManagerDelegate* m_pSystemManager = nullptr;
+    corvane::CLocalDataManagerDelegate* m_pLocalDataManager = nullptr;
+    corvane::CGroupManagerDeletage* m_pGroupManager = nullptr;
+    corvane::CSMSManagerDeletage* m_pSMSManager = nullptr;
+    corvane::CAlarmCenterDelegate* m_pAlarmCenter = nullptr;
+
+    QPointer<CFullScreenLockWidget> m_pFullScreenLockWidget;
+    // Brings the lock bar over the full-screen main view.
+    QPointer<CFullScreenLockFilter> m_pFullScreenLockFilter;
+    CCorvaneEventFilter* m_pNativeEventFilter = nullptr;
+    CSingleInstance* m_pSingleInstance = nullptr;
+    CExitSharedMemory m_exitSharedMemory;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,64 @@
+#include "ui/CorvaApplication/LockDlg.h"
+
+#include <QCloseEvent>
+
+#include "CorvaGUIToolkit/WindowUtil.h"
+#include "ui/CorvaApplication/ConfirmKey.h"
+#include "ui/CorvaApplication/CorvaApplicationManager.h"
+#include "ui/CorvaApplication/LockWnd.h"
+#include "ui/CorvaApplication/ScreenPlacement.h"
+#include "ui_LockDlg.h"
+
+namespace {
+
+// Centred on the window that holds the lock dialog, or on its screen when it
+// would not fit there entirely.
+QPoint UnlockWindowPosition(const QWidget& window, const QSize& size)
+{
+    const QPoint overWindow = Corvane::CentredTopLeft(window.geometry(), size);
+    const QRect screen = Corvane::ScreenGeometryOf(window);
+    return screen.contains(QRect(overWindow, size)) ? overWindow : Corvane::CentredTopLeft(screen, size);
+}
+
+}  // namespace
+
+CLockDlg::CLockDlg(QWidget* parent) : QDialog(parent), m_pUi(std::make_unique<Ui::CLockDlgUi>())
+{
+    m_pUi->setupUi(this);
+    m_pUi->pInfoLbl->setText(tr("Software currently be locked."));
+    setFixedSize(m_pUi->pInfoLbl->sizeHint().width() + 130, 70);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    connect(m_pUi->pBtnUnlock, &QPushButton::clicked, this, &CLockDlg::OnUnLock);
+    setObjectName(QStringLiteral("_kelmar_lockwnd"));
+    Corvane::CCorvaApplicationManager::Instance()->SetLockState(Corvane::SoftWare::Locked);
+}
+
+CLockDlg::~CLockDlg() = default;
+
+void CLockDlg::OnUnLock()
+{
+    const QWidget* window = CorvaGUIToolkit::GetIndependentWindow(this);
+    if (!window || !Corvane::HasScreens())
+        return;
+    CLockWnd unlock(this);
+    unlock.move(UnlockWindowPosition(*window, unlock.size()));
+    if (unlock.exec() != QDialog::Accepted)
+        return;
+    Corvane::CCorvaApplicationManager::Instance()->SetLockState(Corvane::SoftWare::Unlocked);
+    accept();
+}
+
+void CLockDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return;
+    if (Corvane::IsConfirmKey(*event))
+        OnUnLock();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+void CLockDlg::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
