@@ -1,0 +1,171 @@
+// Time from starting the client to its main window being shown, on the demo
+// site and on a resource tree of 256 groups holding 4,096 cameras. The client
+// runs as an operator starts it, headless, logging in through the test script
+// it reads when CORVANE_TEST_SCRIPT is set. The start-up's splash waits
+// (3 x 500 ms and 10 ms) are part of every measurement.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "libFoundry/Singleton.h"
+#include "logical/Common/EntityDBConn.h"
+#include "logical/Entity/DatabaseSession/CameraSession.h"
+#include "logical/Entity/DatabaseSession/GroupSession.h"
+
+namespace {
+
+constexpr int kTimeoutMs = 120000;
+const QString kUser = QStringLiteral("admin");
+const QString kPassword = QStringLiteral("Corvane2024!");
+const QString kWarningBox = QStringLiteral("CorvaGUIToolkit::CWarningDlg");
+
+QJsonObject Answer(const QString& key, int result, const QJsonObject& fields = {})
+{
+    QJsonObject answer{{QStringLiteral("key"), key}, {QStringLiteral("result"), result}};
+    if (!fields.isEmpty()) {
+        answer.insert(QStringLiteral("fields"), fields);
+        answer.insert(QStringLiteral("confirm"), true);
+    }
+    return answer;
+}
+
+// The offscreen screen is below 1024 x 768, so the start asks once; the quit
+// question is the second box.
+QJsonArray Dialogs(const QJsonObject& account)
+{
+    return {Answer(kWarningBox, 1), account, Answer(kWarningBox, 1)};
+}
+
+QJsonObject Register()
+{
+    return Answer(QStringLiteral("CUserRegisterWnd"), 0,
+                  {{QStringLiteral("m_pEditUserName"), kUser},
+                   {QStringLiteral("pPassword"), kPassword},
+                   {QStringLiteral("pVerPassword"), kPassword}});
+}
+
+QJsonObject Login()
+{
+    return Answer(QStringLiteral("CUserLoginWnd"), 0,
+                  {{QStringLiteral("pUserComboBox"), kUser}, {QStringLiteral("pPassword"), kPassword}});
+}
+
+// One run of the client to its main window and out again; answers the
+// milliseconds from the start to the main window, or a negative value.
+double RunToMainWindow(const QString& dataDir, const QJsonObject& account)
+{
+    QTemporaryDir scratch;
+    const QString journal = scratch.filePath(QStringLiteral("journal.jsonl"));
+    const QString scriptPath = scratch.filePath(QStringLiteral("script.json"));
+    QJsonObject script{{QStringLiteral("journal"), journal},
+                       {QStringLiteral("dialogs"), Dialogs(account)},
+                       {QStringLiteral("closeMainWindowAfterMs"), 0}};
+    QFile file(scriptPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    file.write(QJsonDocument(script).toJson());
+    file.close();
+
+    const QString executable = QStringLiteral(CORVANE_EXECUTABLE);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("CORVANE_DATA_DIR"), dataDir);
+    environment.insert(QStringLiteral("CORVANE_SITE_FILE"),
+                       QFileInfo(executable).absolutePath() + QStringLiteral("/DemoSite.json"));
+    environment.insert(QStringLiteral("CORVANE_TEST_SCRIPT"), scriptPath);
+    QProcess client;
+    client.setProcessEnvironment(environment);
+    client.setStandardOutputFile(QProcess::nullDevice());
+    client.setStandardErrorFile(QProcess::nullDevice());
+
+    QElapsedTimer timer;
+    timer.start();
+    client.start(executable, QStringList());
+    double shownAfterMs = -1;
+    while (timer.elapsed() < kTimeoutMs && shownAfterMs < 0) {
+        QFile events(journal);
+        if (events.open(QIODevice::ReadOnly) && events.readAll().contains("mainWindowShown"))
+            shownAfterMs = double(timer.nsecsElapsed()) / 1e6;
+        else
+            QThread::msleep(2);
+    }
+    client.waitForFinished(kTimeoutMs);
+    return client.exitCode() == 0 ? shownAfterMs : -1;
+}
+
+// 256 groups sharing 4,096 stored cameras of a plug-in that is not loaded:
+// the start loads them all and keeps them without looking them up.
+void StoreLargeTree(const QString& dataDir)
+{
+    qputenv("CORVANE_DATA_DIR", dataDir.toUtf8());
+    auto* db = Foundry::CSingleton<corvane::CEntityDBConn>::Instance();
+    db->Reopen();
+    corvane::GroupSession::Begin();
+    constexpr std::uint32_t kGroups = 256;
+    for (std::uint32_t id = 1; id <= kGroups; ++id) {
+        corvane::GroupInfo group;
+        group.ID = id;
+        group.Name = "Group " + std::to_string(id);
+        group.Sequence = static_cast<std::int32_t>(id - 1);
+        corvane::GroupSession::Insert(group);
+    }
+    for (std::uint32_t id = 1; id <= 4096; ++id) {
+        corvane::CameraInfo camera;
+        camera.ID = id;
+        camera.GroupID = 1 + (id - 1) % kGroups;
+        camera.Sequence = static_cast<std::int32_t>((id - 1) / kGroups);
+        camera.Name = "Camera " + std::to_string(id);
+        camera.ChannelID = id;
+        camera.PID = "plugin.archived";
+        camera.ChannelGUID = "archived-channel-" + std::to_string(id);
+        corvane::CameraSession::Insert(camera);
+    }
+    corvane::GroupSession::Commit();
+}
+
+void BM_StartToMainWindow(benchmark::State& state, bool largeTree)
+{
+    QTemporaryDir dataDir;
+    // The first start registers the super user; only later starts log in.
+    if (RunToMainWindow(dataDir.path(), Register()) < 0) {
+        state.SkipWithError("the registering start did not reach the main window");
+        return;
+    }
+    if (largeTree)
+        StoreLargeTree(dataDir.path());
+    for (auto _ : state) {
+        const double ms = RunToMainWindow(dataDir.path(), Login());
+        if (ms < 0) {
+            state.SkipWithError("the client did not reach the main window");
+            return;
+        }
+        state.SetIterationTime(ms / 1000.0);
+    }
+}
+
+BENCHMARK_CAPTURE(BM_StartToMainWindow, DemoSite, false)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToMainWindow, Groups256Cameras4096, true)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
