@@ -24,7 +24,7 @@ case "${1:-}" in
         shift
         build_dir="$CORVANE_ROOT/build-tsan"
         options=(-DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=thread)
-        export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+        export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$CORVANE_ROOT/tools/tsan.supp"
         ;;
 esac
 

@@ -5,7 +5,7 @@
 
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "ui/UserManage/CorvaneUserRegistMgr.h"
-#include "ui/UserManage/PasswordLevel.h"
+#include "libFoundry/EncryptLevel.h"
 #include "ui_UserLoginWidget.h"
 
 namespace {
@@ -47,7 +47,7 @@ bool CUserRegisterWnd::CheckIsValid()
     }
     const std::string name8 = CorvaGUIToolkit::ConvertFromUnicode(name);
     const std::string password8 = CorvaGUIToolkit::ConvertFromUnicode(password);
-    if (GetPasswordLevel(name8, password8) != 0) {
+    if (Foundry::EncryptLevel::GetEnCryptLevel(name8, password8) != 0) {
         if (m_pUi->pVerPassword->text() == password)
             return true;
         ShowFieldTip(m_pUi->pVerPassword, tr("Password you typed do not match."));
@@ -65,8 +65,8 @@ bool CUserRegisterWnd::CheckIsValid()
 
 void CUserRegisterWnd::OnPasswordTextChanged(const QString& strText)
 {
-    ShowLevelInfo(GetPasswordLevel(CorvaGUIToolkit::ConvertFromUnicode(m_pUi->m_pEditUserName->text()),
-                                   CorvaGUIToolkit::ConvertFromUnicode(strText)));
+    const std::string name = CorvaGUIToolkit::ConvertFromUnicode(m_pUi->m_pEditUserName->text());
+    ShowLevelInfo(Foundry::EncryptLevel::GetEnCryptLevel(name, CorvaGUIToolkit::ConvertFromUnicode(strText)));
 }
 
 void CUserRegisterWnd::ShowLevelInfo(int level)

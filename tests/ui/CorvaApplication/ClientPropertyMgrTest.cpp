@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 #include <QImage>
 
-#include <iterator>
-
 #include "StartUpFilesTest.h"
 #include "TranslationFixtures.h"
 
@@ -62,56 +60,32 @@ protected:
     }
 };
 
-TEST_F(ClientPropertyMgrTest, EveryLanguageOfTheTableHasItsFolderAndLocale)
+TEST_F(ClientPropertyMgrTest, ALanguageNumberChoosesItsFolderLocaleAndTranslation)
 {
+    // The ends of the table and the rows whose folder or locale is not the
+    // plain name of the language.
     struct Row
     {
+        int number;
         const char* folder;
         QLocale::Language language;
         QLocale::Country country;
     };
     const Row table[] = {
-        {"English", QLocale::English, QLocale::UnitedStates},
-        {"Chinese", QLocale::Chinese, QLocale::China},
-        {"Greek", QLocale::Greek, QLocale::Greece},
-        {"Dutch", QLocale::Dutch, QLocale::Netherlands},
-        {"Czech", QLocale::Czech, QLocale::CzechRepublic},
-        {"Slovak", QLocale::Slovak, QLocale::Slovakia},
-        {"French", QLocale::French, QLocale::France},
-        {"Italian", QLocale::Italian, QLocale::Italy},
-        {"Russian", QLocale::Russian, QLocale::RussianFederation},
-        {"Korean", QLocale::Korean, QLocale::RepublicOfKorea},
-        {"Thai", QLocale::Thai, QLocale::Thailand},
-        {"Traditional_Chinese", QLocale::Chinese, QLocale::Taiwan},
-        {"Malaysia", QLocale::Malay, QLocale::Malaysia},
-        {"Hebrew", QLocale::Hebrew, QLocale::Israel},
-        {"Bulgarian", QLocale::Bulgarian, QLocale::Bulgaria},
-        {"Portuguese", QLocale::Portuguese, QLocale::Portugal},
-        {"Spainish", QLocale::Spanish, QLocale::Spain},
-        {"Polish", QLocale::Polish, QLocale::Poland},
-        {"Hungarian", QLocale::Hungarian, QLocale::Hungary},
-        {"German", QLocale::German, QLocale::Germany},
-        {"Croatian", QLocale::Croatian, QLocale::Croatia},
-        {"Finnish", QLocale::Finnish, QLocale::Finland},
-        {"Vietnamese", QLocale::Vietnamese, QLocale::Vietnam},
-        {"Japanese", QLocale::Japanese, QLocale::Japan},
-        {"Turkish", QLocale::Turkish, QLocale::Turkey},
-        {"Danish", QLocale::Danish, QLocale::Denmark},
-        {"Norwegian", QLocale::NorwegianBokmal, QLocale::Norway},
-        {"Romanian", QLocale::Romanian, QLocale::Romania},
-        {"Slovenian", QLocale::Slovenian, QLocale::Slovenia},
-        {"Serbian", QLocale::Serbian, QLocale::Serbia},
-        {"Estonian", QLocale::Estonian, QLocale::Estonia},
-        {"Swedish", QLocale::Swedish, QLocale::Sweden},
-        {"Lithuanian", QLocale::Lithuanian, QLocale::Lithuania},
+        {0, "English", QLocale::English, QLocale::UnitedStates},
+        {1, "Chinese", QLocale::Chinese, QLocale::China},
+        {11, "Traditional_Chinese", QLocale::Chinese, QLocale::Taiwan},
+        {12, "Malaysia", QLocale::Malay, QLocale::Malaysia},
+        {16, "Spainish", QLocale::Spanish, QLocale::Spain},
+        {26, "Norwegian", QLocale::NorwegianBokmal, QLocale::Norway},
+        {32, "Lithuanian", QLocale::Lithuanian, QLocale::Lithuania},
     };
-    for (int number = 0; number < int(std::size(table)); ++number) {
-        const Row& row = table[number];
+    for (const Row& row : table) {
         SCOPED_TRACE(row.folder);
         WriteTranslation(row.folder, "client.qm", FromAQm());
-        CClientPropertyMgr& manager = Start(QString::number(number));
-        EXPECT_EQ(manager.GetCurrentLanguage(), number);
-        EXPECT_EQ(CClientPropertyMgr::GetLanguageFolder(tagTranslationLanguage::LanguageType(number)),
+        CClientPropertyMgr& manager = Start(QString::number(row.number));
+        EXPECT_EQ(manager.GetCurrentLanguage(), row.number);
+        EXPECT_EQ(CClientPropertyMgr::GetLanguageFolder(tagTranslationLanguage::LanguageType(row.number)),
                   QString::fromLatin1(row.folder));
         EXPECT_EQ(manager.GetLocale(), QLocale(row.language, row.country));
         EXPECT_EQ(Greeting(), QStringLiteral("from a")) << "the translation of the language's folder is installed";

@@ -1,6 +1,8 @@
-#include "ui/UserManage/PasswordLevel.h"
+#include "libFoundry/EncryptLevel.h"
 
 #include <cctype>
+
+namespace Foundry::EncryptLevel {
 
 namespace {
 
@@ -23,7 +25,7 @@ int CountKinds(const std::string& password)
 
 }  // namespace
 
-int GetPasswordLevel(const std::string& name, const std::string& password)
+int GetEnCryptLevel(const std::string& name, const std::string& password)
 {
     if (password.size() < kMinLength || password.size() > kMaxLength)
         return 0;
@@ -32,3 +34,5 @@ int GetPasswordLevel(const std::string& name, const std::string& password)
     const int kinds = CountKinds(password);
     return kinds < kMinKinds ? 0 : kinds - kMinKinds + 1;
 }
+
+}  // namespace Foundry::EncryptLevel

@@ -7,4 +7,8 @@
 // 8 to 16 characters of at least two kinds (digits, lower-case letters,
 // upper-case letters, others) that are neither the name nor the name
 // reversed; each further kind adds a level.
-int GetPasswordLevel(const std::string& name, const std::string& password);
+namespace Foundry::EncryptLevel {
+
+int GetEnCryptLevel(const std::string& name, const std::string& password);
+
+}  // namespace Foundry::EncryptLevel

@@ -1,10 +1,10 @@
-#include "ui/UserManage/PasswordLevel.h"
+#include "libFoundry/EncryptLevel.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(PasswordLevelTest, AcceptedPasswordsGainALevelPerKindOfCharacter)
+TEST(EncryptLevelTest, AcceptedPasswordsGainALevelPerKindOfCharacter)
 {
     struct Case
     {
@@ -33,7 +33,7 @@ TEST(PasswordLevelTest, AcceptedPasswordsGainALevelPerKindOfCharacter)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.level, GetPasswordLevel(c.name, c.password));
+        EXPECT_EQ(c.level, Foundry::EncryptLevel::GetEnCryptLevel(c.name, c.password));
     }
 }
 
