@@ -29,6 +29,11 @@ public:
     // decimal), given back through DestroyAbstractRegionCopy; null when there
     // is none.
     virtual IAbstractRegion* FindRegionByID(int /*zoneID*/) { return nullptr; }
+
+    // Appends one record per panel the manager holds, in its own order;
+    // false, nothing appended, when it cannot list them. A manager written
+    // before the listing existed keeps the default, which lists none.
+    virtual bool GetAllAbstractDeviceStructs(std::vector<AbstractDeviceStruct>& /*devices*/) { return false; }
 };
 
 }  // namespace corvane

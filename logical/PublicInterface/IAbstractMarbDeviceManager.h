@@ -99,6 +99,11 @@ public:
     virtual IAbstractController* FindControllerByGUID(const std::string& /*controllerGUID*/) { return nullptr; }
     virtual IAbstractRegion* FindRegionByGUID(const std::string& /*regionGUID*/) { return nullptr; }
     virtual IAbstractAlarmOutput* FindAlarmOutputByGUID(const std::string& /*alarmOutputGUID*/) { return nullptr; }
+
+    // Appends one record per device the manager holds, in its own order;
+    // false, nothing appended, when it cannot list them. A manager written
+    // before the listing existed keeps the default, which lists none.
+    virtual bool GetAllAbstractDeviceStructs(std::vector<AbstractMarbDeviceStruct>& /*devices*/) { return false; }
 };
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 namespace corvane {
 
 class IAbstractChannel;
+struct AbstractDeviceStruct;
 
 // The manager of other makers' devices reached through a transport protocol;
 // a device is named by its numeric ID.
@@ -25,6 +26,11 @@ public:
     // A new copy of the channel with this ID, given back through
     // DestroyAbstractChannelCopy; null when there is none.
     virtual IAbstractChannel* FindChannelByID(int /*channelID*/) { return nullptr; }
+
+    // Appends one record per device the manager holds, in its own order;
+    // false, nothing appended, when it cannot list them. A manager written
+    // before the listing existed keeps the default, which lists none.
+    virtual bool GetAllAbstractDeviceStructs(std::vector<AbstractDeviceStruct>& /*devices*/) { return false; }
 };
 
 }  // namespace corvane

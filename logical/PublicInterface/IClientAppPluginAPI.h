@@ -4,6 +4,7 @@
 
 namespace corvane {
 
+class IAbstractAppUI;
 class IAbstractDBOperation;
 class IAbstractFerrantDeviceManager;
 class IAbstractMarbDeviceManager;
@@ -44,6 +45,9 @@ public:
     virtual void Finalize() = 0;
     virtual void OnLoaded() = 0;
     virtual void OnUnloading() = 0;
+    // The plug-in's pages for the main window; null for a plug-in without
+    // user interface. The object stays the plug-in's.
+    virtual IAbstractAppUI* GetAppUI() { return nullptr; }
 };
 
 }  // namespace corvane

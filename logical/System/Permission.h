@@ -33,6 +33,9 @@ struct Permission
         VoiceBroadcast = 101,
         SendEmail = 200,
         OperateVideoWall = 201,
+        // Opening a page of the main window; only the super user holds it
+        // unless an account's rows grant it.
+        OpenPage = 202,
         BatchTimeSync = 204,
         DeviceManage = 300,
         GroupManage = 301,

@@ -1,6 +1,7 @@
 #include "CorvaGUIToolkit/GenericDS.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include "libFoundry/Log.h"
 
@@ -66,6 +67,52 @@ CGenericDS CGenericDS::GetChild(int index) const
     for (int i = 0; i < index && !child.m_element.isNull(); ++i)
         child.m_element = child.m_element.nextSiblingElement();
     return child;
+}
+
+bool CGenericDS::CreateASRoot(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    m_document = QDomDocument();
+    m_document.appendChild(m_document.createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    m_element = m_document.createElement(name);
+    m_document.appendChild(m_element);
+    return true;
+}
+
+CGenericDS CGenericDS::CreateChild(const QString& name)
+{
+    CGenericDS child;
+    child.m_document = m_document;
+    if (m_element.isNull() || name.isEmpty())
+        return child;
+    child.m_element = m_document.createElement(name);
+    m_element.appendChild(child.m_element);
+    return child;
+}
+
+void CGenericDS::SetAttribute(const QString& name, const QString& value)
+{
+    if (!m_element.isNull())
+        m_element.setAttribute(name, value);
+}
+
+bool CGenericDS::SaveXML(const QString& path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        FOUNDRY_LOG_ERROR("CorvaGUIToolkit", "Cannot write XML file '%s': %s", qUtf8Printable(path),
+                          qUtf8Printable(file.errorString()));
+        return false;
+    }
+    const QByteArray content = m_document.toByteArray(4);
+    if (file.write(content) != content.size() || !file.commit()) {
+        FOUNDRY_LOG_ERROR("CorvaGUIToolkit", "Cannot write XML file '%s': %s", qUtf8Printable(path),
+                          qUtf8Printable(file.errorString()));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace CorvaGUIToolkit

@@ -6,9 +6,10 @@
 
 namespace CorvaGUIToolkit {
 
-// One element of an XML document; after LoadXML, the document's root element.
-// Copies share the document. A null element (nothing loaded, a child index out
-// of range) has an empty name and value and no children.
+// One element of an XML document; after LoadXML or CreateASRoot, the
+// document's root element. Copies share the document, so a child made through
+// one copy is written by SaveXML of any other. A null element (nothing loaded,
+// a child index out of range) has an empty name and value and no children.
 class CGenericDS
 {
 public:
@@ -26,6 +27,17 @@ public:
     // Child elements in document order.
     int GetChildrenCount() const;
     CGenericDS GetChild(int index) const;
+
+    // Starts a new, empty document whose root element is this object's.
+    // False for an empty name.
+    bool CreateASRoot(const QString& name);
+    // Appends a child element and returns it; a null element when this one is null.
+    CGenericDS CreateChild(const QString& name);
+    void SetAttribute(const QString& name, const QString& value);
+    // Writes the whole document, UTF-8 with an XML declaration. The file is
+    // replaced only once the new content is complete, so a failed write
+    // (logged) leaves the previous file whole.
+    bool SaveXML(const QString& path) const;
 
 private:
     QDomDocument m_document;

@@ -1,5 +1,9 @@
 #include "CorvaGUIToolkit/WindowUtil.h"
 
+#include <QGuiApplication>
+#include <QPoint>
+#include <QRect>
+#include <QScreen>
 #include <QWidget>
 
 namespace CorvaGUIToolkit {
@@ -21,6 +25,35 @@ QWidget* GetIndependentWindow(QWidget* widget, const char* className)
     if (root && className && !root->inherits(className))
         return nullptr;
     return root;
+}
+
+bool IsAvailableDesktop()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen && !screen->availableGeometry().isEmpty();
+}
+
+void MoveToScreenCenter(QWidget* window)
+{
+    if (!window)
+        return;
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+QPoint GetAvailablePoint(const QPoint& point)
+{
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return point;
+    const QRect area = screen->availableGeometry();
+    return QPoint(qBound(area.left(), point.x(), area.right()), qBound(area.top(), point.y(), area.bottom()));
 }
 
 }  // namespace CorvaGUIToolkit

@@ -1,6 +1,7 @@
 #pragma once
 
 class QObject;
+class QPoint;
 class QWidget;
 
 namespace CorvaGUIToolkit {
@@ -15,5 +16,15 @@ QWidget* GetParentWindow(QObject* object);
 // root of widget's parent chain, widget itself left out. With className, that
 // window only when it inherits the class. Null when there is none.
 QWidget* GetIndependentWindow(QWidget* widget, const char* className = nullptr);
+
+// Whether there is a desktop area to place windows on (at least one screen).
+bool IsAvailableDesktop();
+
+// Centres the window on the screen it stands on (the primary one when none).
+void MoveToScreenCenter(QWidget* window);
+
+// The point kept inside the available area of the screen it lies on, or of
+// the primary screen when it lies on none.
+QPoint GetAvailablePoint(const QPoint& point);
 
 }  // namespace CorvaGUIToolkit

@@ -128,6 +128,146 @@ bool CClientConfigManager::IsEnableNetandJoystickCheck() const
     return IsTrue(EnableNetAndJoystickCheck);
 }
 
+bool CClientConfigManager::IsMainViewShow(bool& hasChoice) const
+{
+    return ShowChoice(MainViewShow, hasChoice);
+}
+
+bool CClientConfigManager::IsPlaybackShow(bool& hasChoice) const
+{
+    return ShowChoice(PlaybackShow, hasChoice);
+}
+
+bool CClientConfigManager::IsAccessAndIntercomShow(bool& hasChoice) const
+{
+    return ShowChoice(AccessAndIntercomShow, hasChoice);
+}
+
+bool CClientConfigManager::IsAccessRealtimeControlShow(bool& hasChoice) const
+{
+    return ShowChoice(AccessRealtimeControlShow, hasChoice);
+}
+
+bool CClientConfigManager::IsWorkAttendanceShow(bool& hasChoice) const
+{
+    return ShowChoice(WorkAttendanceShow, hasChoice);
+}
+
+bool CClientConfigManager::IsAlarmHostShow(bool& hasChoice) const
+{
+    return ShowChoice(AlarmHostShow, hasChoice);
+}
+
+bool CClientConfigManager::IsFerrantNodeShow(bool& hasChoice) const
+{
+    return ShowChoice(FerrantNodeShow, hasChoice);
+}
+
+bool CClientConfigManager::IsRealtimeAlarmShow(bool& hasChoice) const
+{
+    return ShowChoice(RealtimeAlarmShow, hasChoice);
+}
+
+bool CClientConfigManager::IsAlarmEventShow(bool& hasChoice) const
+{
+    return ShowChoice(AlarmEventShow, hasChoice);
+}
+
+bool CClientConfigManager::IsVideoWallShow(bool& hasChoice) const
+{
+    return ShowChoice(VideoWallShow, hasChoice);
+}
+
+bool CClientConfigManager::IsEMapShow(bool& hasChoice) const
+{
+    return ShowChoice(EMapShow, hasChoice);
+}
+
+bool CClientConfigManager::IsFaceDetectionShow(bool& hasChoice) const
+{
+    return ShowChoice(FaceDetectionShow, hasChoice);
+}
+
+bool CClientConfigManager::IsBehaviorAnalyseShow(bool& hasChoice) const
+{
+    return ShowChoice(BehaviorAnalyseShow, hasChoice);
+}
+
+bool CClientConfigManager::IsVechicalDetectionShow(bool& hasChoice) const
+{
+    return ShowChoice(VechicalDetectionShow, hasChoice);
+}
+
+bool CClientConfigManager::IsHumanDetectionshow(bool& hasChoice) const
+{
+    return ShowChoice(HumanDetectionShow, hasChoice);
+}
+
+bool CClientConfigManager::IsVehicleQVIXDetectionShow(bool& hasChoice) const
+{
+    return ShowChoice(VehicleQVIXDetectionShow, hasChoice);
+}
+
+bool CClientConfigManager::IsCountingShow(bool& hasChoice) const
+{
+    return ShowChoice(CountingShow, hasChoice);
+}
+
+bool CClientConfigManager::IsHeatMapShow(bool& hasChoice) const
+{
+    return ShowChoice(HeatMapShow, hasChoice);
+}
+
+bool CClientConfigManager::IsPeopleCountingShow(bool& hasChoice) const
+{
+    return ShowChoice(PeopleCountingShow, hasChoice);
+}
+
+bool CClientConfigManager::IsRoadTrafficShow(bool& hasChoice) const
+{
+    return ShowChoice(RoadTrafficShow, hasChoice);
+}
+
+bool CClientConfigManager::IsFaceCaptureShow(bool& hasChoice) const
+{
+    return ShowChoice(FaceCaptureShow, hasChoice);
+}
+
+bool CClientConfigManager::IsThermometryMapShow(bool& hasChoice) const
+{
+    return ShowChoice(ThermometryMapShow, hasChoice);
+}
+
+bool CClientConfigManager::IsAlarmFaceContrastShow(bool& hasChoice) const
+{
+    return ShowChoice(AlarmFaceContrastShow, hasChoice);
+}
+
+bool CClientConfigManager::IsAlarmHumanSnapShow(bool& hasChoice) const
+{
+    return ShowChoice(AlarmHumanSnapShow, hasChoice);
+}
+
+bool CClientConfigManager::IsWaitInLineDetectionShow(bool& hasChoice) const
+{
+    return ShowChoice(WaitInLineDetectionShow, hasChoice);
+}
+
+bool CClientConfigManager::IsMixedTargetDetAlarmShow(bool& hasChoice) const
+{
+    return ShowChoice(MixedTargetDetAlarmShow, hasChoice);
+}
+
+bool CClientConfigManager::IsFaceCheckInShow(bool& hasChoice) const
+{
+    return ShowChoice(FaceCheckInShow, hasChoice);
+}
+
+bool CClientConfigManager::IsFaceHighFrequencyAlarmShow(bool& hasChoice) const
+{
+    return ShowChoice(FaceHighFrequencyAlarmShow, hasChoice);
+}
+
 bool CClientConfigManager::SaveConfigXml(ConfigKey key, const QString& value, bool /*flag*/)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -200,6 +340,16 @@ std::optional<QString> CClientConfigManager::Value(ConfigKey key) const
 bool CClientConfigManager::IsTrue(ConfigKey key) const
 {
     return Value(key).value_or(QString()).trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+// A value that is neither "true" nor "false" is no choice: the caller's
+// default then decides, rather than a guess at what the value meant.
+bool CClientConfigManager::ShowChoice(ConfigKey key, bool& hasChoice) const
+{
+    const QString value = Value(key).value_or(QString()).trimmed();
+    const bool offered = value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    hasChoice = offered || value.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0;
+    return offered;
 }
 
 }  // namespace Dataloom

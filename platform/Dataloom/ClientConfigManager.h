@@ -41,6 +41,36 @@ public:
         SkyletOpenSDKApp4 = 56,
         SkyletOpenSDKApp5 = 57,
         SkyletOpenSDKApp6 = 58,
+        // Whether an operation page is offered: "true" or "false", as the
+        // user chose; absent while no choice was made.
+        HeatMapShow = 24,
+        PeopleCountingShow = 25,
+        CountingShow = 26,
+        RoadTrafficShow = 27,
+        FaceDetectionShow = 28,
+        VechicalDetectionShow = 29,
+        BehaviorAnalyseShow = 30,
+        FaceCaptureShow = 31,
+        ThermometryMapShow = 34,
+        MainViewShow = 35,
+        PlaybackShow = 36,
+        AccessAndIntercomShow = 37,
+        AccessRealtimeControlShow = 38,
+        WorkAttendanceShow = 39,
+        AlarmHostShow = 40,
+        RealtimeAlarmShow = 41,
+        AlarmEventShow = 42,
+        VideoWallShow = 43,
+        EMapShow = 44,
+        FerrantNodeShow = 46,
+        HumanDetectionShow = 59,
+        VehicleQVIXDetectionShow = 60,
+        AlarmFaceContrastShow = 61,
+        AlarmHumanSnapShow = 62,
+        WaitInLineDetectionShow = 64,
+        MixedTargetDetAlarmShow = 65,
+        FaceCheckInShow = 76,
+        FaceHighFrequencyAlarmShow = 77,
     };
 
     static constexpr std::uint16_t kDefaultWebServerPort = 80;
@@ -74,6 +104,38 @@ public:
     bool IsMiniDumpWithHeap() const;           // false
     bool IsEnableNetandJoystickCheck() const;  // false
 
+    // The user's choice whether to offer an operation page (true = offered).
+    // hasChoice tells whether a choice is stored at all; without one (or
+    // with a value other than "true" or "false") the answer is false.
+    bool IsMainViewShow(bool& hasChoice) const;
+    bool IsPlaybackShow(bool& hasChoice) const;
+    bool IsAccessAndIntercomShow(bool& hasChoice) const;
+    bool IsAccessRealtimeControlShow(bool& hasChoice) const;
+    bool IsWorkAttendanceShow(bool& hasChoice) const;
+    bool IsAlarmHostShow(bool& hasChoice) const;
+    bool IsFerrantNodeShow(bool& hasChoice) const;
+    bool IsRealtimeAlarmShow(bool& hasChoice) const;
+    bool IsAlarmEventShow(bool& hasChoice) const;
+    bool IsVideoWallShow(bool& hasChoice) const;
+    bool IsEMapShow(bool& hasChoice) const;
+    bool IsFaceDetectionShow(bool& hasChoice) const;
+    bool IsBehaviorAnalyseShow(bool& hasChoice) const;
+    bool IsVechicalDetectionShow(bool& hasChoice) const;
+    bool IsHumanDetectionshow(bool& hasChoice) const;
+    bool IsVehicleQVIXDetectionShow(bool& hasChoice) const;
+    bool IsCountingShow(bool& hasChoice) const;
+    bool IsHeatMapShow(bool& hasChoice) const;
+    bool IsPeopleCountingShow(bool& hasChoice) const;
+    bool IsRoadTrafficShow(bool& hasChoice) const;
+    bool IsFaceCaptureShow(bool& hasChoice) const;
+    bool IsThermometryMapShow(bool& hasChoice) const;
+    bool IsAlarmFaceContrastShow(bool& hasChoice) const;
+    bool IsAlarmHumanSnapShow(bool& hasChoice) const;
+    bool IsWaitInLineDetectionShow(bool& hasChoice) const;
+    bool IsMixedTargetDetAlarmShow(bool& hasChoice) const;
+    bool IsFaceCheckInShow(bool& hasChoice) const;
+    bool IsFaceHighFrequencyAlarmShow(bool& hasChoice) const;
+
     // Writes the value of one key into the file (adding the key when it is
     // missing) and takes the file as it is then. The flag is carried for the
     // callers and changes nothing. False, logged, when nothing was loaded
@@ -86,6 +148,7 @@ private:
     void TakeValues(const QDomDocument& document);
     std::optional<QString> Value(ConfigKey key) const;
     bool IsTrue(ConfigKey key) const;
+    bool ShowChoice(ConfigKey key, bool& hasChoice) const;
 
     mutable std::mutex m_mutex;
     QString m_strPath;

@@ -20,7 +20,11 @@ const char kLogger[] = "Dataloom";
 
 }  // namespace
 
-CPublicClientController::CPublicClientController(QObject* parent) : QObject(parent) {}
+CPublicClientController::CPublicClientController(QObject* parent) : QObject(parent)
+{
+    // The group resources of a device are removed through a blocking queued connection.
+    qRegisterMetaType<corvane::StrGUID>("corvane::StrGUID");
+}
 
 CPublicClientController::~CPublicClientController()
 {
@@ -170,6 +174,106 @@ void CPublicClientController::MWExitFullScreen()
 void CPublicClientController::MovePortalisSystemWindow(const QRect& rect)
 {
     m_rcPortalisWindow = rect;
+    if (m_pPortalisWindow)
+        m_pPortalisWindow->setGeometry(rect);
+}
+
+bool CPublicClientController::InitPortalisSystem(int language, const std::string& skin)
+{
+    if (!m_bPortalisLibLoaded) {
+        FOUNDRY_LOG_INFO(kLogger, "The access-control client is not started: its library is not loaded.");
+        return false;
+    }
+    m_nPortalisLanguage = language;
+    m_bPortalisStarted = true;
+    FOUNDRY_LOG_INFO(kLogger, "The access-control client started, language %d, skin %s.", language, skin.c_str());
+    return true;
+}
+
+void CPublicClientController::CreatePortalisSystemWindow(QWidget* parent)
+{
+    if (!m_bPortalisStarted || m_pPortalisWindow)
+        return;
+    m_pPortalisWindow = new QWidget(parent);
+    m_pPortalisWindow->setObjectName(QStringLiteral("PortalisSystemWindow"));
+    if (m_rcPortalisWindow.isValid())
+        m_pPortalisWindow->setGeometry(m_rcPortalisWindow);
+    m_pPortalisWindow->hide();
+}
+
+void CPublicClientController::ShowPortalisSystemWindow(int show)
+{
+    if (m_pPortalisWindow)
+        m_pPortalisWindow->setVisible(show == 1);
+}
+
+void CPublicClientController::SetPortalisSystemLanguageType(int language)
+{
+    m_nPortalisLanguage = language;
+}
+
+void CPublicClientController::UnInitPortalisSystem()
+{
+    delete m_pPortalisWindow.data();
+    m_bPortalisStarted = false;
+}
+
+void CPublicClientController::ShowFrame(const std::string& startFrame, const std::string& endFrame,
+                                        const std::string& endPlugin, const std::string& deviceGUID,
+                                        unsigned int entityID, bool door)
+{
+    emit SignalShowFrame(startFrame, endFrame, endPlugin, deviceGUID, entityID, door);
+}
+
+void CPublicClientController::ShowAttendanceFrame()
+{
+    emit SignalShowAttendanceFrame();
+}
+
+void CPublicClientController::ShowDealAlarmFrame()
+{
+    emit SignalShowDealAlarmFrame();
+}
+
+void CPublicClientController::ShowStatusMonitorFrame()
+{
+    emit SignalShowStatusMonitorFrame();
+}
+
+void CPublicClientController::ShowEmailConfig(QWidget* parent)
+{
+    emit SignalShowEmailConfig(parent);
+}
+
+void CPublicClientController::CheckDeviceTime(QWidget* parent)
+{
+    emit SignalCheckDeviceTime(parent);
+}
+
+void CPublicClientController::SetPlayWindowScaleType(int scale)
+{
+    emit SignalPlayWindowScaleType(scale);
+}
+
+void CPublicClientController::DeleteAcsGroupResource(const corvane::StrGUID& deviceGUID)
+{
+    emit SignalDeleteAcsGroupResource(deviceGUID);
+}
+
+void CPublicClientController::ShowReturnBtn()
+{
+    emit SignalShowReturnBtn();
+}
+
+void CPublicClientController::SetCurrentFrame(const QString& frameID, const QString& pluginPID)
+{
+    m_strCurrentFrameID = frameID;
+    m_strCurrentPluginPID = pluginPID;
+}
+
+void CPublicClientController::StartWorkAfterGuide()
+{
+    emit SignalStartWorkAfterGuide();
 }
 
 void CPublicClientController::SendDeviceOfflineAlarm(int loginID, int alarmType)
@@ -180,6 +284,30 @@ void CPublicClientController::SendDeviceOfflineAlarm(int loginID, int alarmType)
 void CPublicClientController::StopVoiceTalkByUserID(int loginID, bool abnormal)
 {
     emit SignalStopVoiceTalk(loginID, abnormal);
+}
+
+// A kind is supported when a loaded device-manager plug-in handles it; the
+// intercom stations only when the plug-in list names the intercom plug-in.
+void CPublicClientController::GetSupportDeviceTypeList(std::list<corvane::Device::DeviceCategory>& types) const
+{
+    using namespace corvane::Device;
+    types.clear();
+    if (m_deviceManagers.marb) {
+        types.insert(types.end(), {EncodeDevice, DecodeDevice, StorageServer, AlarmHost, AccessControlDevice});
+        if (m_bHasVideoIntercomPlugin)
+            types.insert(types.end(), {IndoorStation, OutdoorStation, MasterStation});
+    }
+    if (m_deviceManagers.streamMediaServers)
+        types.push_back(StreamMediaServer);
+    if (m_deviceManagers.transportThirdParty)
+        types.push_back(TransportThirdPartyDevice);
+    if (m_deviceManagers.skylet)
+        types.push_back(CloudDevice);
+    if (m_deviceManagers.ferrant)
+        types.push_back(IntrusionAlarmPanel);
+    if (m_deviceManagers.upgradeServer)
+        types.push_back(UpgradeServer);
+    types.sort();
 }
 
 corvane::IUserConfig* CPublicClientController::UserConfig() const

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 
 #include <QObject>
+#include <QPointer>
 #include <QRect>
+#include <QWidget>
 
 #include "Dataloom/UserPermission.h"
 #include "logical/PublicInterface/DeviceCategory.h"
@@ -23,10 +26,28 @@ class IAlarmListener;
 class IGroupManager;
 class ILocalDataManager;
 class ILogcalLog;
+class IPersonelManager;
 class ISMSManager;
 class ISystemManager;
 class IUserConfig;
+// A device's GUID as the logical layer passes it.
+using StrGUID = std::string;
 }  // namespace corvane
+
+namespace Dataloom {
+
+// The electronic map's answers to the controller, registered by the map's
+// plug-in while it runs.
+class IEmapInfo
+{
+public:
+    virtual ~IEmapInfo() = default;
+    // Shows the entity (a door when door is set) on the map; false when the
+    // map does not hold it.
+    virtual bool LocateEntity(const std::string& deviceGUID, unsigned int entityID, bool door) = 0;
+};
+
+}  // namespace Dataloom
 
 // The data controller's public face towards the client, reached through
 // CorvaGUIToolkit::CObjectSingleton<CPublicClientController>. It works over
@@ -122,6 +143,55 @@ public:
     void MovePortalisSystemWindow(const QRect& rect);
     QRect GetPortalisSystemWindowRect() const { return m_rcPortalisWindow; }
 
+    // The embedded access-control client: a window of its own that the main
+    // window shows in place of its pages. It starts only when its library
+    // was loaded; the window comes from CreatePortalisSystemWindow.
+    void SetPortalisLibLoaded(bool loaded) { m_bPortalisLibLoaded = loaded; }
+    bool IsPortalisLibLoaded() const { return m_bPortalisLibLoaded; }
+    // True when the client started, in the interface language and skin given.
+    bool InitPortalisSystem(int language, const std::string& skin);
+    bool IsPortalisSystemStarted() const { return m_bPortalisStarted; }
+    void CreatePortalisSystemWindow(QWidget* parent);
+    QWidget* GetPortalisSystemWindow() const { return m_pPortalisWindow.data(); }
+    // 0 hides the window, 1 shows it.
+    void ShowPortalisSystemWindow(int show);
+    void SetPortalisSystemLanguageType(int language);
+    int GetPortalisSystemLanguageType() const { return m_nPortalisLanguage; }
+    // Stops the client and deletes its window.
+    void UnInitPortalisSystem();
+
+    // The main window, for the controller's own dialogs and requests.
+    void SetMainWindowPtr(QWidget* mainWindow) { m_pMainWindow = mainWindow; }
+    QWidget* GetMainWindowPtr() const { return m_pMainWindow.data(); }
+
+    // Requests of the plug-ins that the main window carries out; each emits
+    // the signal of the same name.
+    void ShowFrame(const std::string& startFrame, const std::string& endFrame, const std::string& endPlugin,
+                   const std::string& deviceGUID = std::string(), unsigned int entityID = 0, bool door = false);
+    void ShowAttendanceFrame();
+    void ShowDealAlarmFrame();
+    void ShowStatusMonitorFrame();
+    void ShowEmailConfig(QWidget* parent);
+    void CheckDeviceTime(QWidget* parent);
+    void SetPlayWindowScaleType(int scale);
+    // From a thread other than the GUI thread: returns once the device's
+    // resources are gone from the groups.
+    void DeleteAcsGroupResource(const corvane::StrGUID& deviceGUID);
+    // The map's return button, back to the page the jump came from.
+    void ShowReturnBtn();
+
+    // The page the operator sees now, (frame ID, plug-in PID), as the
+    // window frames report it.
+    void SetCurrentFrame(const QString& frameID, const QString& pluginPID);
+    QString GetCurrentFrameID() const { return m_strCurrentFrameID; }
+    QString GetCurrentPluginPID() const { return m_strCurrentPluginPID; }
+    // The guide wizard is over and the operator starts working; emits SignalStartWorkAfterGuide.
+    void StartWorkAfterGuide();
+
+    // The map registers itself while it runs; null when there is no map.
+    void SetEmapInfo(Dataloom::IEmapInfo* emapInfo) { m_pEmapInfo = emapInfo; }
+    Dataloom::IEmapInfo* GetEmapInfo() const { return m_pEmapInfo; }
+
     // Raises the device-offline alarm of the device logged in under the login ID.
     void SendDeviceOfflineAlarm(int loginID, int alarmType);
     // Ends the voice talk with the device logged in under the login ID;
@@ -132,6 +202,14 @@ public:
     void SetHasVideoIntercomPlugin(bool present) { m_bHasVideoIntercomPlugin = present; }
     bool HasVideoIntercomPlugin() const { return m_bHasVideoIntercomPlugin; }
 
+    // The device kinds that the loaded device-manager plug-ins handle, each
+    // once, in ascending order; empty before InitAlarmListener.
+    void GetSupportDeviceTypeList(std::list<corvane::Device::DeviceCategory>& types) const;
+
+    // Null in a client without the access-control personnel records.
+    void SetPersonelManager(corvane::IPersonelManager* manager) { m_pPersonelManager = manager; }
+    corvane::IPersonelManager* GetPersonelManager() const { return m_pPersonelManager; }
+
 signals:
     void SignalDeviceOfflineAlarm(int loginID, int alarmType);
     void SignalStopVoiceTalk(int loginID, bool abnormal);
@@ -140,6 +218,23 @@ signals:
     void SingalCyclePrevPage();
     void SingalCycleNextPage();
     void SingalCycleToFullScreen(bool cycling);
+    // The supported device kinds, or the user's choice of offered pages, changed.
+    void SignalSupportDeviceTypeUpdated();
+    // The access-control scene changed.
+    void SignalACSSenceChanged();
+    // The home page forgets the tile it marked.
+    void ClearPanel();
+    void SignalShowFrame(std::string startFrame, std::string endFrame, std::string endPlugin, std::string deviceGUID,
+                         unsigned int entityID, const bool door);
+    void SignalShowAttendanceFrame();
+    void SignalShowDealAlarmFrame();
+    void SignalShowStatusMonitorFrame();
+    void SignalShowEmailConfig(QWidget* parent);
+    void SignalCheckDeviceTime(QWidget* parent);
+    void SignalPlayWindowScaleType(int scale);
+    void SignalDeleteAcsGroupResource(const corvane::StrGUID& deviceGUID);
+    void SignalShowReturnBtn();
+    void SignalStartWorkAfterGuide();
 
 private:
     // The logged-in user's configuration; null, logged, when there is none to ask.
@@ -166,4 +261,14 @@ private:
     int m_nRemoteConfigLanguage = 0;
     QRect m_rcPortalisWindow;
     bool m_bHasVideoIntercomPlugin = false;
+    corvane::IPersonelManager* m_pPersonelManager = nullptr;
+
+    bool m_bPortalisLibLoaded = false;
+    bool m_bPortalisStarted = false;
+    int m_nPortalisLanguage = 0;
+    QPointer<QWidget> m_pPortalisWindow;
+    QPointer<QWidget> m_pMainWindow;
+    Dataloom::IEmapInfo* m_pEmapInfo = nullptr;
+    QString m_strCurrentFrameID;
+    QString m_strCurrentPluginPID;
 };

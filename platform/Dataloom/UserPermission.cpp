@@ -28,6 +28,7 @@ const RightPair kRights[] = {
     {Permission::VoiceBroadcast, UserPermission::VoiceBroadcast},
     {Permission::SendEmail, UserPermission::SendEmail},
     {Permission::OperateVideoWall, UserPermission::OperateVideoWall},
+    {Permission::OpenPage, UserPermission::OpenPage},
     {Permission::BatchTimeSync, UserPermission::BatchTimeSync},
     {Permission::DeviceManage, UserPermission::DeviceManage},
     {Permission::GroupManage, UserPermission::GroupManage},

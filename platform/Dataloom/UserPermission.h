@@ -28,6 +28,7 @@ enum Type : std::int32_t
     VoiceBroadcast = 102,
     SendEmail = 200,
     OperateVideoWall = 201,
+    OpenPage = 202,
     BatchTimeSync = 204,
     DeviceManage = 300,
     GroupManage = 301,

@@ -60,4 +60,9 @@ bool CFerrantDeviceManager::DestroyAbstractRegionCopy(corvane::IAbstractRegion* 
     return m_core.Copies().TakeBack(region, "DestroyAbstractRegionCopy");
 }
 
+bool CFerrantDeviceManager::GetAllAbstractDeviceStructs(std::vector<corvane::AbstractDeviceStruct>& devices)
+{
+    return m_core.ListDevices("GetAllAbstractDeviceStructs", DeviceFamily::AlarmPanel, devices, Records::Device);
+}
+
 }  // namespace DevicePlugins

@@ -29,6 +29,8 @@ public:
     bool CreateAbstractZoneCopys(std::vector<corvane::IAbstractRegion*>& zones, unsigned int deviceID) override;
     bool DestroyAbstractRegionCopy(corvane::IAbstractRegion* region) override;
     corvane::IAbstractRegion* FindRegionByID(int zoneID) override;
+    // Journalled as "<plug-in ID>.GetAllAbstractDeviceStructs"; can be scripted to fail.
+    bool GetAllAbstractDeviceStructs(std::vector<corvane::AbstractDeviceStruct>& devices) override;
 };
 
 }  // namespace DevicePlugins

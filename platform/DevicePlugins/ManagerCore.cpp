@@ -57,6 +57,11 @@ void CManagerCore::FailNoSuchDevice(const char* operation, const std::string& wh
     SetPluginError(kErrorNoSuchDevice);
 }
 
+std::vector<simsite::DeviceInfo> CManagerCore::DevicesOf(simsite::DeviceFamily family) const
+{
+    return m_site.GetDevices(family);
+}
+
 void CManagerCore::FlushNotifications()
 {
     std::promise<void> done;

@@ -69,11 +69,25 @@ public:
         return true;
     }
 
+    // The device listing of every manager: journals the operation, then
+    // appends build's record of each device of the family, in the site's
+    // order. False, nothing appended, when the scripted outcome fails.
+    template <class Record, class Build>
+    bool ListDevices(const char* operation, simsite::DeviceFamily family, std::vector<Record>& devices, Build build)
+    {
+        if (!Call(operation, {}))
+            return false;
+        for (const simsite::DeviceInfo& device : DevicesOf(family))
+            devices.push_back(build(m_strPluginID, device));
+        return true;
+    }
+
     // Blocks until the reports of every change the site told so far have
     // been made. Not to be called on the notifier thread.
     void FlushNotifications();
 
 private:
+    std::vector<simsite::DeviceInfo> DevicesOf(simsite::DeviceFamily family) const;
     void Report(const simsite::ElementChange& change);
 
     simsite::CSite& m_site;

@@ -233,6 +233,12 @@ corvane::IAbstractAlarmOutput* CMarbDeviceManager::FindAlarmOutputByGUID(const s
     return FindCopy<corvane::IAbstractAlarmOutput>(alarmOutputGUID, ElementKind::AlarmOutput, NewAlarmOutput);
 }
 
+bool CMarbDeviceManager::GetAllAbstractDeviceStructs(std::vector<corvane::AbstractMarbDeviceStruct>& devices)
+{
+    return m_core.ListDevices("GetAllAbstractDeviceStructs", simsite::DeviceFamily::Marb, devices,
+                              Records::MarbDevice);
+}
+
 bool CMarbDeviceManager::DestroyAbstractChannelCopy(const corvane::IAbstractChannel* channel)
 {
     return m_core.Copies().TakeBack(channel, "DestroyAbstractChannelCopy");

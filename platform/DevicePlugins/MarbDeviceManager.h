@@ -84,6 +84,8 @@ public:
     corvane::IAbstractController* FindControllerByGUID(const std::string& controllerGUID) override;
     corvane::IAbstractRegion* FindRegionByGUID(const std::string& regionGUID) override;
     corvane::IAbstractAlarmOutput* FindAlarmOutputByGUID(const std::string& alarmOutputGUID) override;
+    // Journalled as "<plug-in ID>.GetAllAbstractDeviceStructs"; can be scripted to fail.
+    bool GetAllAbstractDeviceStructs(std::vector<corvane::AbstractMarbDeviceStruct>& devices) override;
 
 private:
     // A new copy of the maker's element of that kind with the GUID, made by

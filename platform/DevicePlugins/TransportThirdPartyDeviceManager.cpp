@@ -1,5 +1,6 @@
 #include "DevicePlugins/TransportThirdPartyDeviceManager.h"
 
+#include "DevicePlugins/ElementRecords.h"
 #include "DevicePlugins/SiteChannel.h"
 #include "DevicePlugins/SiteLookup.h"
 
@@ -34,6 +35,12 @@ corvane::IAbstractChannel* CTransportThirdPartyDeviceManager::FindChannelByID(in
     if (!view)
         return nullptr;
     return m_core.Copies().HandOut(std::make_shared<CSiteChannel>(m_core.Source(std::move(*view))));
+}
+
+bool CTransportThirdPartyDeviceManager::GetAllAbstractDeviceStructs(std::vector<corvane::AbstractDeviceStruct>& devices)
+{
+    return m_core.ListDevices("GetAllAbstractDeviceStructs", simsite::DeviceFamily::ThirdParty, devices,
+                              Records::Device);
 }
 
 }  // namespace DevicePlugins

@@ -24,6 +24,8 @@ public:
     bool CreateAbstractChannelCopys(std::vector<corvane::IAbstractChannel*>& channels, unsigned int deviceID) override;
     bool DestroyAbstractChannelCopy(const corvane::IAbstractChannel* channel) override;
     corvane::IAbstractChannel* FindChannelByID(int channelID) override;
+    // Journalled as "<plug-in ID>.GetAllAbstractDeviceStructs"; can be scripted to fail.
+    bool GetAllAbstractDeviceStructs(std::vector<corvane::AbstractDeviceStruct>& devices) override;
 };
 
 }  // namespace DevicePlugins

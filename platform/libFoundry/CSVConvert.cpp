@@ -28,10 +28,19 @@ std::size_t FindClosingQuote(const std::string& text, std::size_t from)
     return std::string::npos;
 }
 
+// Whether a quote at `close` can end a quoted field: the field ends there.
+bool EndsField(const std::string& text, std::size_t close)
+{
+    if (close == std::string::npos)
+        return false;
+    const std::size_t next = close + 1;
+    return next == text.size() || text[next] == ',' || text[next] == '\r' || text[next] == '\n';
+}
+
 // The index of the "\n" that ends the record starting at `begin`, or the end
-// of the text. Only a quote that opens a field starts a quoted section; a
-// quote inside a field, or one that never closes, is plain text, so a stray
-// quote cannot swallow the rest of the file.
+// of the text. Only a quote that opens a field and whose closing quote ends
+// that field starts a quoted section; any other quote is plain text, so a
+// stray quote in a file of unquoted fields cannot swallow the lines after it.
 std::size_t FindRecordEnd(const std::string& text, std::size_t begin)
 {
     bool atFieldStart = true;
@@ -41,7 +50,7 @@ std::size_t FindRecordEnd(const std::string& text, std::size_t begin)
             return i;
         if (c == kQuote && atFieldStart) {
             const std::size_t close = FindClosingQuote(text, i + 1);
-            if (close != std::string::npos)
+            if (EndsField(text, close))
                 i = close;
             atFieldStart = false;
             continue;

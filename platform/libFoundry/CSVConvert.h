@@ -15,8 +15,10 @@ bool CSVExport(CSVOutStream& stream, const std::vector<std::string>& lines);
 
 // Appends one entry per CSV record, without its line end: a line break inside
 // a double-quoted field (RFC 4180, "" escapes a quote) stays inside the
-// record, and a "\r" before the record's "\n" is dropped. Reading stops at
-// the first empty line. Quotes are kept: fields are the caller's business.
+// record, and a "\r" before the record's "\n" is dropped. A field is quoted
+// only when it starts with a quote and its closing quote ends it; any other
+// quote is plain text, as in files of unquoted fields. Reading stops at the
+// first empty line. Quotes are kept: fields are the caller's business.
 // False for a stream that is not open.
 bool CSVImport(CSVInStream& stream, std::vector<std::string>& lines);
 

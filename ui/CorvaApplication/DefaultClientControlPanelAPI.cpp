@@ -1,27 +1,10 @@
 #include "ui/CorvaApplication/DefaultClientControlPanelAPI.h"
 
-#include <QFrame>
+#include "ui/MainWindow/PanelFrame.h"
 
 namespace Corvane {
 
-namespace {
-
-// The control-panel home frame belongs to the main window's subsystem
-// (CPanelFrame: its sections and grids are built from the control-panel
-// manager). Until it exists the panel is a plain frame and the manager is
-// not attached; these two functions are where it goes.
-QFrame* MakeHomeFrame()
-{
-    auto* frame = new QFrame;
-    frame->setObjectName(QStringLiteral("ControlPanelHomeFrame"));
-    return frame;
-}
-
-void AttachControlPanelManager(QFrame* /*homeFrame*/, IControlPanelManager* /*manager*/) {}
-
-}  // namespace
-
-CDefaultClientControlPanelAPI::CDefaultClientControlPanelAPI() : m_pHomeFrame(MakeHomeFrame()) {}
+CDefaultClientControlPanelAPI::CDefaultClientControlPanelAPI() : m_pHomeFrame(new CPanelFrame) {}
 
 CDefaultClientControlPanelAPI::~CDefaultClientControlPanelAPI()
 {
@@ -42,7 +25,7 @@ void CDefaultClientControlPanelAPI::Close()
 void CDefaultClientControlPanelAPI::SetControlPanelManager(IControlPanelManager* manager)
 {
     if (m_pHomeFrame)
-        AttachControlPanelManager(m_pHomeFrame.data(), manager);
+        m_pHomeFrame->SetControlPanelManager(manager);
 }
 
 }  // namespace Corvane

@@ -4,27 +4,29 @@
 
 #include "ui/CorvaApplication/IClientControlPanelAPI.h"
 
-class QFrame;
-
 namespace Corvane {
 
+class CPanelFrame;
+
 // The built-in control panel: the control-panel home frame, made with this
-// object and deleted by Close().
+// object (no parent) and deleted by Close().
 class CDefaultClientControlPanelAPI : public IClientControlPanelAPI
 {
 public:
     CDefaultClientControlPanelAPI();
     ~CDefaultClientControlPanelAPI() override;
 
-    // Null after Close().
+    // The home frame; null after Close().
     QWidget* GetOperatorView() override;
+    // The frame is built with this object: nothing is left to do.
     void InitUi() override {}
     void Close() override;
+    // Handed on to the home frame.
     void SetControlPanelManager(IControlPanelManager* manager) override;
 
 private:
     // Empty once the frame is closed or deleted with a window it was put in.
-    QPointer<QFrame> m_pHomeFrame;
+    QPointer<CPanelFrame> m_pHomeFrame;
 };
 
 }  // namespace Corvane

@@ -73,4 +73,43 @@ TEST_F(GenericDSTest, UnreadableOrMalformedFilesLeaveTheObjectAsItWas)
     EXPECT_TRUE(CorvaGUIToolkit::CGenericDS().IsNull()) << "nothing loaded";
 }
 
+TEST_F(GenericDSTest, AWrittenDocumentReadsBackAsBuilt)
+{
+    CorvaGUIToolkit::CGenericDS root;
+    EXPECT_FALSE(root.CreateASRoot(QString()));
+    ASSERT_TRUE(root.CreateASRoot("Layout"));
+    CorvaGUIToolkit::CGenericDS window = root.CreateChild("Window");
+    window.SetAttribute("Name", "a \"quoted\" <name> & more");
+    window.CreateChild("Tab").SetAttribute("ID", QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
+    root.CreateChild("Window");
+    const QString path = QString::fromStdString(DataPath("written.xml"));
+    ASSERT_TRUE(root.SaveXML(path));
+
+    CorvaGUIToolkit::CGenericDS read;
+    ASSERT_TRUE(read.LoadXML(path));
+    EXPECT_EQ(read.GetName(), "Layout");
+    ASSERT_EQ(read.GetChildrenCount(), 2);
+    EXPECT_EQ(read.GetChild(0).GetAttribute("Name"), "a \"quoted\" <name> & more");
+    EXPECT_EQ(read.GetChild(0).GetChild(0).GetAttribute("ID"), QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
+    EXPECT_EQ(read.GetChild(1).GetChildrenCount(), 0);
+
+    // A null element takes no child and no attribute.
+    CorvaGUIToolkit::CGenericDS none;
+    EXPECT_TRUE(none.CreateChild("Child").IsNull());
+    none.SetAttribute("Name", "x");
+    EXPECT_TRUE(none.GetAttribute("Name").isEmpty());
+}
+
+TEST_F(GenericDSTest, WritingWhereNoFileCanBeMadeFails)
+{
+    const QString path = Write("kept.xml", "<Root/>");
+    CorvaGUIToolkit::CGenericDS root;
+    ASSERT_TRUE(root.CreateASRoot("Other"));
+    EXPECT_FALSE(root.SaveXML(path + "/inside-a-file.xml"));
+    EXPECT_FALSE(root.SaveXML(QString::fromStdString(DataPath("missing-folder/doc.xml"))));
+    CorvaGUIToolkit::CGenericDS read;
+    ASSERT_TRUE(read.LoadXML(path));
+    EXPECT_EQ(read.GetName(), "Root");
+}
+
 }  // namespace

@@ -128,6 +128,29 @@ TEST_F(CSVConvertTest, ImportStopsAtTheFirstEmptyLine)
     }
 }
 
+// Files written before fields were quoted hold quotes as plain text: a quote
+// that opens a field spans lines only when its closing quote ends a field.
+TEST_F(CSVConvertTest, QuotesOfUnquotedFilesDoNotJoinLines)
+{
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        Lines expected;
+    } cases[] = {
+        {"closing candidate followed by text", "\"Door open,1\r\n2,he said \"hi\"\r\n",
+         {"\"Door open,1", "2,he said \"hi\""}},
+        {"closing candidate in the middle of a field", "\"a,b\r\nc\"d,e\r\n", {"\"a,b", "c\"d,e"}},
+        {"quoted field across lines", "\"a\r\nb\",c\r\nd\r\n", {"\"a\r\nb\",c", "d"}},
+        {"quoted field at the end of the file", "x,\"a\nb\"", {"x,\"a\nb\""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(c.bytes);
+        EXPECT_EQ(c.expected, Import());
+    }
+}
+
 TEST_F(CSVConvertTest, ImportAppendsAndAnEmptyFileAddsNothing)
 {
     WriteBytes("");

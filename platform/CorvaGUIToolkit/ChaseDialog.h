@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CorvaGUIToolkit/BaseDialog.h"
+
+class QLabel;
+class QMovie;
+
+namespace CorvaGUIToolkit {
+
+// The modal wait shown while long work runs elsewhere: a loading animation
+// above a short text. It ends only through OnStopChaseByAccept, when the work
+// is done; Escape and closing the window do nothing, since the work cannot be
+// cancelled and the caller must not go on before it ends.
+// exec() goes through CDialogScript like every toolkit dialog (so it is
+// journalled); a scripted answer only spares showing it. A dialog stopped
+// before exec() returns Accepted at once without showing.
+class CChaseDialog : public CBaseDialog
+{
+    Q_OBJECT
+
+public:
+    // animation: an animated picture (resource or file); bShowTitle shows the
+    // title bar with text as title, otherwise only animation and text show.
+    CChaseDialog(QWidget* parent, const QString& animation, const QString& text, bool bShowTitle);
+
+    QString GetText() const;
+    // The animation runs while the dialog is up; false when its file is unreadable.
+    bool HasAnimation() const;
+
+public slots:
+    int exec() override;
+    void reject() override;
+    void OnStopChaseByAccept();
+
+private:
+    QLabel* m_pAnimationLabel = nullptr;
+    QLabel* m_pTextLabel = nullptr;
+    QMovie* m_pMovie = nullptr;
+    bool m_bStopped = false;
+};
+
+}  // namespace CorvaGUIToolkit

@@ -1,0 +1,10 @@
+#include "CorvaGUIToolkit/FilterLineEdit.h"
+
+namespace CorvaGUIToolkit {
+
+CFilterLineEdit::CFilterLineEdit(QWidget* parent) : CLineEdit(parent)
+{
+    setClearButtonEnabled(true);
+}
+
+}  // namespace CorvaGUIToolkit

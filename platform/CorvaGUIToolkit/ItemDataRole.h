@@ -1,0 +1,33 @@
+#pragma once
+
+#include <Qt>
+
+namespace CorvaGUIToolkit {
+
+// Item-data roles shared by the toolkit's views and the client's models. The
+// numbers are fixed: pages and plug-ins store and read them by value.
+enum CItemDataRole : int
+{
+    DisplayDataRole = Qt::DisplayRole,
+    ClearItemRole = Qt::UserRole + 1,  // 257: the "Clear" marker row
+    PageTagRole = 356,                 // page tag of a paged row ("Page001")
+    StoredCheckStateRole = 360,        // check state kept per item
+    HeaderCheckableRole = 386,         // header section with a check box tied to the rows
+    ActionIconRole = 436,              // first row action icon; a picture cell's pixmap
+    SecondActionIconRole = 437,
+    ActionTextRole = 466,
+    SecondActionTextRole = 467,
+    NodeKindRole = 657,
+    CameraIDRole = 676,
+    AlarmInputIDRole = 696,
+    AlarmInputTypeRole = 698,
+    DeviceIDRole = 706,
+    DeviceGUIDRole = 715,
+    PicturePathRole = 792,  // file path of a picture cell's pixmap
+    RegionIDRole = 821,
+    ClientLogMainTypeRole = 1357,  // main-type text of a client-log sub-type cell
+    DeviceLogMainTypeRole = 1358,  // main-type text of a device-log sub-type cell
+    FilterKeyRole = 6255,          // filter key of a filter-list row
+};
+
+}  // namespace CorvaGUIToolkit

@@ -1,0 +1,7 @@
+#include "CorvaGUIToolkit/RadioButton.h"
+
+namespace CorvaGUIToolkit {
+
+CRadioButton::CRadioButton(QWidget* parent) : QRadioButton(parent) {}
+
+}  // namespace CorvaGUIToolkit

@@ -1,0 +1,23 @@
+#include "CorvaGUIToolkit/SearchLineEdit.h"
+
+namespace CorvaGUIToolkit {
+
+CSearchLineEdit::CSearchLineEdit(QWidget* parent) : CLineEdit(parent)
+{
+    setClearButtonEnabled(true);
+    setPlaceholderText(tr("Search"));
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { emit SignalFilterTextChanged(text.trimmed()); });
+}
+
+QString CSearchLineEdit::GetFilterText() const
+{
+    return text().trimmed();
+}
+
+void CSearchLineEdit::ClearFilterText()
+{
+    clear();
+}
+
+}  // namespace CorvaGUIToolkit

@@ -1,0 +1,487 @@
+#include "CorvaGUIToolkit/TabScene.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QDrag>
+#include <QFontMetrics>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneHelpEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+#include <QToolTip>
+
+namespace CorvaGUIToolkit {
+
+const char* const CTabScene::kMimeType = "application/x-corvane-tab";
+
+namespace {
+
+constexpr qreal kTabWidth = 160;
+constexpr qreal kMinTabWidth = 60;
+constexpr qreal kMaxTabWidth = 240;
+constexpr qreal kTabHeight = 32;
+constexpr qreal kBarMargin = 4;
+constexpr qreal kTabSpacing = 2;
+constexpr qreal kPadding = 8;
+constexpr qreal kIconSize = 16;
+constexpr qreal kCloseSize = 14;
+// How far the cursor may stray from the bar before a pressed tab is dragged out.
+constexpr qreal kDragOutMargin = 20;
+
+const QColor kCurrentTabColor(255, 255, 255, 200);
+const QColor kTabColor(255, 255, 255, 60);
+const QColor kTextColor(40, 40, 40);
+const QColor kIndicatorColor(200, 40, 40);
+
+}  // namespace
+
+CTabScene::CTabScene(QObject* parent, bool closable) : QGraphicsScene(parent), m_bClosable(closable) {}
+
+CTabScene::~CTabScene() = default;
+
+int CTabScene::FirstMovableIndex() const
+{
+    int first = 0;
+    for (int i = 0; i < m_vecTabs.size(); ++i) {
+        if (m_vecTabs[i].fixed)
+            first = i + 1;
+    }
+    return first;
+}
+
+int CTabScene::InsertTab(int index, const QPixmap& icon, const QString& text, const QVariant& data, bool fixed)
+{
+    index = qBound(fixed ? 0 : FirstMovableIndex(), index, m_vecTabs.size());
+    Tab tab;
+    tab.icon = icon;
+    tab.text = text;
+    tab.toolTip = text;
+    tab.data = data;
+    tab.fixed = fixed;
+    m_vecTabs.insert(index, tab);
+    if (m_nCurrentIndex >= index)
+        ++m_nCurrentIndex;
+    Relayout();
+    return index;
+}
+
+CTabScene::Tab CTabScene::TakeTab(int index, bool& currentChanged)
+{
+    const Tab tab = m_vecTabs.takeAt(index);
+    const int oldCurrent = m_nCurrentIndex;
+    if (m_vecTabs.isEmpty())
+        m_nCurrentIndex = -1;
+    else if (index < m_nCurrentIndex)
+        --m_nCurrentIndex;
+    else if (index == m_nCurrentIndex)
+        // The tab that takes the closed one's place, or the last.
+        m_nCurrentIndex = qMin(index, m_vecTabs.size() - 1);
+    currentChanged = index == oldCurrent || m_nCurrentIndex != oldCurrent;
+    if (m_nPressIndex == index)
+        ResetPress();
+    Relayout();
+    return tab;
+}
+
+void CTabScene::RemoveTab(int index)
+{
+    if (!IsValidIndex(index))
+        return;
+    bool currentChanged = false;
+    TakeTab(index, currentChanged);
+    if (currentChanged)
+        emit SignalCurrentChanged(m_nCurrentIndex);
+}
+
+void CTabScene::SetCurrentIndex(int index)
+{
+    if (!IsValidIndex(index) || index == m_nCurrentIndex)
+        return;
+    m_nCurrentIndex = index;
+    update();
+    emit SignalCurrentChanged(index);
+}
+
+QVariant CTabScene::TabData(int index) const
+{
+    return IsValidIndex(index) ? m_vecTabs[index].data : QVariant();
+}
+
+QString CTabScene::TabText(int index) const
+{
+    return IsValidIndex(index) ? m_vecTabs[index].text : QString();
+}
+
+QPixmap CTabScene::TabIcon(int index) const
+{
+    return IsValidIndex(index) ? m_vecTabs[index].icon : QPixmap();
+}
+
+QString CTabScene::TabToolTip(int index) const
+{
+    return IsValidIndex(index) ? m_vecTabs[index].toolTip : QString();
+}
+
+void CTabScene::SetTabToolTip(int index, const QString& toolTip)
+{
+    if (IsValidIndex(index))
+        m_vecTabs[index].toolTip = toolTip;
+}
+
+bool CTabScene::IsTabFixed(int index) const
+{
+    return IsValidIndex(index) && m_vecTabs[index].fixed;
+}
+
+bool CTabScene::HasCloseButton(int index) const
+{
+    return m_bClosable && IsValidIndex(index) && !m_vecTabs[index].fixed;
+}
+
+void CTabScene::SetTabMode(int mode)
+{
+    m_nTabMode = mode;
+    Relayout();
+}
+
+void CTabScene::SetOrientation(int orientation)
+{
+    m_nOrientation = orientation;
+    Relayout();
+}
+
+void CTabScene::SetBarSize(const QSizeF& size)
+{
+    m_sizeBar = size;
+    setSceneRect(QRectF(QPointF(0, 0), size));
+    Relayout();
+}
+
+QVector<qreal> CTabScene::TabLengths(qreal available) const
+{
+    const QFontMetrics metrics(font());
+    QVector<qreal> lengths;
+    qreal total = 0;
+    for (const Tab& tab : m_vecTabs) {
+        qreal length = kTabWidth;
+        if (m_nTabMode == FitText)
+            length = qBound(kMinTabWidth,
+                            2 * kPadding + kIconSize + kPadding + metrics.horizontalAdvance(tab.text) + kCloseSize,
+                            kMaxTabWidth);
+        else if (m_nTabMode == ShareWidth && !m_vecTabs.isEmpty())
+            length = qBound(kMinTabWidth, available / m_vecTabs.size() - kTabSpacing, kTabWidth);
+        lengths.append(length);
+        total += length + kTabSpacing;
+    }
+    // Too many tabs for the bar: all shrink alike.
+    if (total > available && total > 0) {
+        for (qreal& length : lengths)
+            length = qMax(kMinTabWidth, length * available / total);
+    }
+    return lengths;
+}
+
+void CTabScene::Relayout()
+{
+    if (m_nOrientation == Vertical) {
+        qreal y = kBarMargin;
+        for (Tab& tab : m_vecTabs) {
+            tab.rect = QRectF(0, y, m_sizeBar.width(), kTabHeight);
+            y += kTabHeight + kTabSpacing;
+        }
+    } else {
+        const QVector<qreal> lengths = TabLengths(m_sizeBar.width() - 2 * kBarMargin);
+        const qreal height = qMin(kTabHeight, m_sizeBar.height() > 0 ? m_sizeBar.height() : kTabHeight);
+        qreal x = kBarMargin;
+        for (int i = 0; i < m_vecTabs.size(); ++i) {
+            m_vecTabs[i].rect = QRectF(x, m_sizeBar.height() - height, lengths[i], height);
+            x += lengths[i] + kTabSpacing;
+        }
+    }
+    update();
+}
+
+QRectF CTabScene::TabRect(int index) const
+{
+    return IsValidIndex(index) ? m_vecTabs[index].rect : QRectF();
+}
+
+QRectF CTabScene::CloseButtonRect(int index) const
+{
+    if (!HasCloseButton(index))
+        return QRectF();
+    const QRectF tab = m_vecTabs[index].rect;
+    return QRectF(tab.right() - kPadding - kCloseSize, tab.center().y() - kCloseSize / 2, kCloseSize, kCloseSize);
+}
+
+int CTabScene::TabAt(const QPointF& pos) const
+{
+    for (int i = 0; i < m_vecTabs.size(); ++i) {
+        if (m_vecTabs[i].rect.contains(pos))
+            return i;
+    }
+    return -1;
+}
+
+int CTabScene::DropIndexAt(const QPointF& pos) const
+{
+    for (int i = 0; i < m_vecTabs.size(); ++i) {
+        const QPointF centre = m_vecTabs[i].rect.center();
+        if (m_nOrientation == Vertical ? pos.y() < centre.y() : pos.x() < centre.x())
+            return qMax(i, FirstMovableIndex());
+    }
+    return m_vecTabs.size();
+}
+
+void CTabScene::SelectTab(int index)
+{
+    if (!IsValidIndex(index))
+        return;
+    if (index == m_nCurrentIndex)
+        emit SignalTabDuplicateSelected(index);
+    else
+        SetCurrentIndex(index);
+}
+
+void CTabScene::RequestCloseTab(int index)
+{
+    if (HasCloseButton(index))
+        emit SignalTabAboutToClose(index);
+}
+
+bool CTabScene::MoveTab(int from, int to)
+{
+    if (!IsValidIndex(from) || !IsValidIndex(to) || from == to)
+        return false;
+    for (int i = qMin(from, to); i <= qMax(from, to); ++i) {
+        if (m_vecTabs[i].fixed)
+            return false;
+    }
+    m_vecTabs.move(from, to);
+    const int oldCurrent = m_nCurrentIndex;
+    if (m_nCurrentIndex == from)
+        m_nCurrentIndex = to;
+    else if (from < m_nCurrentIndex && m_nCurrentIndex <= to)
+        --m_nCurrentIndex;
+    else if (to <= m_nCurrentIndex && m_nCurrentIndex < from)
+        ++m_nCurrentIndex;
+    if (m_nPressIndex == from)
+        m_nPressIndex = to;
+    Relayout();
+    emit SignalTabMoved(from, to);
+    // The current tab stayed, at another place: its owner learns the place.
+    if (m_nCurrentIndex != oldCurrent)
+        emit SignalCurrentChanged(m_nCurrentIndex);
+    return true;
+}
+
+QMimeData* CTabScene::TakeTabForDrag(int index)
+{
+    if (!m_bTabDragEnable || !IsValidIndex(index) || m_vecTabs[index].fixed)
+        return nullptr;
+    bool currentChanged = false;
+    const Tab tab = TakeTab(index, currentChanged);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << tab.icon << tab.text << tab.toolTip << tab.data;
+    auto* mime = new QMimeData;
+    mime->setData(QString::fromLatin1(kMimeType), bytes);
+    m_vDragOutData = tab.data;
+    // The owner takes the page away before another tab shows in its place.
+    emit SignalDragLeaveTabBar();
+    if (currentChanged)
+        emit SignalCurrentChanged(m_nCurrentIndex);
+    return mime;
+}
+
+int CTabScene::DropTab(const QMimeData* mime, int index)
+{
+    if (!mime || !mime->hasFormat(QString::fromLatin1(kMimeType)))
+        return -1;
+    QDataStream stream(mime->data(QString::fromLatin1(kMimeType)));
+    QPixmap icon;
+    QString text;
+    QString toolTip;
+    QVariant data;
+    stream >> icon >> text >> toolTip >> data;
+    if (stream.status() != QDataStream::Ok)
+        return -1;
+    index = InsertTab(index, icon, text, data, false);
+    SetTabToolTip(index, toolTip);
+    emit SignalTabDragAdded(index);
+    SetCurrentIndex(index);
+    return index;
+}
+
+void CTabScene::FinishDrag(bool droppedOnBar)
+{
+    if (!droppedOnBar && m_vDragOutData.isValid())
+        emit SignalDragOutTabBar();
+    m_vDragOutData = QVariant();
+    m_pixDrag = QPixmap();
+}
+
+void CTabScene::PaintTab(QPainter& painter, int index) const
+{
+    const Tab& tab = m_vecTabs[index];
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(index == m_nCurrentIndex ? kCurrentTabColor : kTabColor);
+    painter.drawRoundedRect(tab.rect.adjusted(0, 0, 0, 4), 4, 4);
+    qreal left = tab.rect.left() + kPadding;
+    if (!tab.icon.isNull()) {
+        const QRectF iconRect(left, tab.rect.center().y() - kIconSize / 2, kIconSize, kIconSize);
+        painter.drawPixmap(iconRect, tab.icon, QRectF(tab.icon.rect()));
+        left = iconRect.right() + kPadding;
+    }
+    const QRectF close = CloseButtonRect(index);
+    const qreal right = close.isNull() ? tab.rect.right() - kPadding : close.left() - kPadding / 2;
+    const QRectF textRect(left, tab.rect.top(), qMax<qreal>(0, right - left), tab.rect.height());
+    painter.setPen(kTextColor);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(font()).elidedText(tab.text, Qt::ElideRight, int(textRect.width())));
+    if (!close.isNull()) {
+        const QRectF cross = close.adjusted(3, 3, -3, -3);
+        painter.drawLine(cross.topLeft(), cross.bottomRight());
+        painter.drawLine(cross.topRight(), cross.bottomLeft());
+    }
+}
+
+void CTabScene::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    Q_UNUSED(rect);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < m_vecTabs.size(); ++i)
+        PaintTab(*painter, i);
+    if (m_nDropIndicator >= 0) {
+        const QRectF last = m_vecTabs.isEmpty() ? QRectF(kBarMargin, 0, 0, m_sizeBar.height())
+                                                : m_vecTabs.last().rect;
+        const qreal x = m_nDropIndicator < m_vecTabs.size() ? m_vecTabs[m_nDropIndicator].rect.left() - 1
+                                                            : last.right() + 1;
+        painter->setPen(QPen(kIndicatorColor, 2));
+        painter->drawLine(QPointF(x, last.top()), QPointF(x, last.bottom()));
+    }
+    painter->restore();
+}
+
+void CTabScene::helpEvent(QGraphicsSceneHelpEvent* event)
+{
+    const int index = TabAt(event->scenePos());
+    if (index < 0) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(event->screenPos(), m_vecTabs[index].toolTip, event->widget());
+    event->accept();
+}
+
+void CTabScene::ResetPress()
+{
+    m_nPressIndex = -1;
+    m_bPressOnClose = false;
+}
+
+void CTabScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    ResetPress();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int index = TabAt(event->scenePos());
+    if (index < 0)
+        return;
+    event->accept();
+    m_nPressIndex = index;
+    m_ptPress = event->scenePos();
+    m_bPressOnClose = CloseButtonRect(index).contains(event->scenePos());
+    if (!m_bPressOnClose)
+        SelectTab(index);
+}
+
+bool CTabScene::IsInsideBar(const QPointF& pos) const
+{
+    return QRectF(QPointF(0, 0), m_sizeBar).adjusted(-kDragOutMargin, -kDragOutMargin, kDragOutMargin, kDragOutMargin)
+        .contains(pos);
+}
+
+void CTabScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_nPressIndex < 0 || m_bPressOnClose || !(event->buttons() & Qt::LeftButton))
+        return;
+    if ((event->scenePos() - m_ptPress).manhattanLength() < QApplication::startDragDistance())
+        return;
+    event->accept();
+    if (!IsInsideBar(event->scenePos())) {
+        DragOut(m_nPressIndex);
+        return;
+    }
+    const int target = TabAt(event->scenePos());
+    if (target >= 0 && target != m_nPressIndex)
+        MoveTab(m_nPressIndex, target);
+}
+
+void CTabScene::DragOut(int index)
+{
+    ResetPress();
+    QPointer<CTabScene> self(this);
+    QMimeData* mime = TakeTabForDrag(index);
+    if (!mime)
+        return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    if (!m_pixDrag.isNull()) {
+        drag->setPixmap(m_pixDrag);
+        drag->setHotSpot(QPoint(m_pixDrag.width() / 2, 0));
+    }
+    const Qt::DropAction action = drag->exec(Qt::MoveAction);
+    // The bar's owner may have closed while the drag ran.
+    if (self)
+        FinishDrag(action == Qt::MoveAction);
+}
+
+void CTabScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    const int index = m_nPressIndex;
+    const bool onClose = m_bPressOnClose;
+    ResetPress();
+    if (event->button() == Qt::LeftButton && onClose && CloseButtonRect(index).contains(event->scenePos()))
+        RequestCloseTab(index);
+}
+
+void CTabScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    dragMoveEvent(event);
+}
+
+void CTabScene::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (!event->mimeData()->hasFormat(QString::fromLatin1(kMimeType))) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    m_nDropIndicator = DropIndexAt(event->scenePos());
+    update();
+}
+
+void CTabScene::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    Q_UNUSED(event);
+    m_nDropIndicator = -1;
+    update();
+}
+
+void CTabScene::dropEvent(QGraphicsSceneDragDropEvent* event)
+{
+    m_nDropIndicator = -1;
+    if (DropTab(event->mimeData(), DropIndexAt(event->scenePos())) < 0) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+}  // namespace CorvaGUIToolkit

@@ -1,0 +1,52 @@
+#include "CorvaGUIToolkit/TableView.h"
+
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+#include "CorvaGUIToolkit/CheckHeaderView.h"
+
+namespace CorvaGUIToolkit {
+
+namespace {
+
+// Shows a cell's action picture (role 436) where a decoration would stand.
+class CActionIconDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant picture = index.data(ActionIconRole);
+        if (!picture.canConvert<QPixmap>() || option->features.testFlag(QStyleOptionViewItem::HasDecoration))
+            return;
+        const QPixmap pixmap = picture.value<QPixmap>();
+        if (pixmap.isNull())
+            return;
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->icon = QIcon(pixmap);
+        option->decorationSize = pixmap.size();
+    }
+};
+
+}  // namespace
+
+CTableView::CTableView(QWidget* parent) : QTreeView(parent)
+{
+    qRegisterMetaType<CItemDataRole>("CorvaGUIToolkit::CItemDataRole");
+    setHeader(new CCheckHeaderView(Qt::Horizontal, this));
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setItemDelegate(new CActionIconDelegate(this));
+    connect(this, &QAbstractItemView::clicked, this, &CTableView::OnClicked);
+}
+
+void CTableView::OnClicked(const QModelIndex& index)
+{
+    emit SignalClicked(index, index.data(ActionIconRole).isValid() ? ActionIconRole : DisplayDataRole);
+}
+
+}  // namespace CorvaGUIToolkit

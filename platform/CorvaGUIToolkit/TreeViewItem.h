@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QMap>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace CorvaGUIToolkit {
+
+// One node of a CTreeViewModel: its values under any role, per column, its
+// flags and its children, which it owns. Qt::EditRole and Qt::DisplayRole
+// are one value, as in an editable view. Rows are added and removed through
+// the model, which tells its views.
+class CTreeViewItem
+{
+public:
+    explicit CTreeViewItem(const QString& text = QString());
+    CTreeViewItem(const CTreeViewItem&) = delete;
+    CTreeViewItem& operator=(const CTreeViewItem&) = delete;
+    ~CTreeViewItem();
+
+    QVariant Data(int role, int column = 0) const;
+    // False when the value was already there.
+    bool SetData(const QVariant& value, int role, int column = 0);
+
+    Qt::ItemFlags Flags() const { return m_flags; }
+    void SetFlags(Qt::ItemFlags flags) { m_flags = flags; }
+
+    CTreeViewItem* Parent() const { return m_pParent; }
+    CTreeViewItem* Child(int row) const;
+    int ChildCount() const { return static_cast<int>(m_vecChildren.size()); }
+    // The item's row under its parent; -1 without a parent.
+    int Row() const;
+
+private:
+    friend class CTreeViewModel;
+
+    void InsertChild(int row, std::unique_ptr<CTreeViewItem> child);
+    std::unique_ptr<CTreeViewItem> TakeChild(int row);
+
+    CTreeViewItem* m_pParent = nullptr;
+    std::vector<std::unique_ptr<CTreeViewItem>> m_vecChildren;
+    std::vector<QMap<int, QVariant>> m_vecValues;
+    Qt::ItemFlags m_flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+};
+
+}  // namespace CorvaGUIToolkit

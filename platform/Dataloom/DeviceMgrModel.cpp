@@ -1,0 +1,53 @@
+#include "Dataloom/DeviceMgrModel.h"
+
+#include <QSet>
+
+#include "CorvaGUIToolkit/ItemDataRole.h"
+
+namespace Dataloom {
+
+using CorvaGUIToolkit::CTreeViewItem;
+
+CDeviceMgrModel::CDeviceMgrModel(QObject* parent) : CTreeViewModel(parent) {}
+
+void CDeviceMgrModel::Refresh()
+{
+    std::vector<DeviceRow> rows;
+    if (!ListDevices(rows))
+        return;
+    QSet<QString> listed;
+    for (const DeviceRow& row : rows)
+        listed.insert(row.strKey);
+    for (auto it = m_mapItems.begin(); it != m_mapItems.end();) {
+        if (listed.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        RemoveItem(nullptr, it.value()->Row());
+        it = m_mapItems.erase(it);
+    }
+    for (DeviceRow& row : rows) {
+        if (CTreeViewItem* present = m_mapItems.value(row.strKey)) {
+            setData(IndexFromItem(present), row.pItem->Data(Qt::DisplayRole), Qt::DisplayRole);
+            continue;
+        }
+        CTreeViewItem* added = AppendItem(nullptr, std::move(row.pItem));
+        m_mapItems.insert(row.strKey, added);
+        for (std::unique_ptr<CTreeViewItem>& child : row.vecChildren)
+            AppendItem(added, std::move(child));
+    }
+}
+
+CTreeViewItem* CDeviceMgrModel::FindDeviceItem(const QString& key) const
+{
+    return m_mapItems.value(key);
+}
+
+std::unique_ptr<CTreeViewItem> CDeviceMgrModel::MakeRow(const std::string& name, NodeKind kind)
+{
+    auto item = std::make_unique<CTreeViewItem>(QString::fromStdString(name));
+    item->SetData(static_cast<unsigned int>(kind), CorvaGUIToolkit::NodeKindRole);
+    return item;
+}
+
+}  // namespace Dataloom

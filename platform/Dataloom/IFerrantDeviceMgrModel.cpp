@@ -1,0 +1,63 @@
+#include "Dataloom/IFerrantDeviceMgrModel.h"
+
+#include "CorvaGUIToolkit/ItemDataRole.h"
+#include "Dataloom/DataItemRole.h"
+#include "logical/PublicInterface/IAbstractFerrantDeviceManager.h"
+#include "logical/PublicInterface/IAbstractRegion.h"
+
+namespace Dataloom {
+
+using CorvaGUIToolkit::CTreeViewItem;
+
+CIFerrantDeviceMgrModel::CIFerrantDeviceMgrModel(corvane::IAbstractFerrantDeviceManager* manager,
+                                                 const FerrantDeviceParam& param, QObject* parent)
+    : CDeviceMgrModel(parent), m_pManager(manager), m_param(param)
+{
+    Refresh();
+}
+
+const corvane::AbstractDeviceStruct* CIFerrantDeviceMgrModel::FindDeviceByDeviceID(unsigned int deviceID) const
+{
+    const auto found = m_mapDevices.find(deviceID);
+    return found == m_mapDevices.end() ? nullptr : &found->second;
+}
+
+CTreeViewItem* CIFerrantDeviceMgrModel::FindDeviceModelByDeviceID(unsigned int deviceID) const
+{
+    return FindDeviceItem(QString::number(deviceID));
+}
+
+bool CIFerrantDeviceMgrModel::ListDevices(std::vector<DeviceRow>& rows)
+{
+    corvane::IAbstractFerrantDeviceManager* manager = m_pManager;
+    std::vector<corvane::AbstractDeviceStruct> panels;
+    if (!manager || !manager->GetAllAbstractDeviceStructs(panels))
+        return false;
+    m_mapDevices.clear();
+    for (const corvane::AbstractDeviceStruct& panel : panels) {
+        if (m_param.bWithOffline == 0 && panel.UserID < 0)
+            continue;
+        const auto id = static_cast<unsigned int>(panel.DeviceID);
+        DeviceRow row;
+        row.strKey = QString::number(id);
+        row.pItem = MakeRow(panel.DeviceName, FerrantDeviceNode);
+        row.pItem->SetData(id, CorvaGUIToolkit::DeviceIDRole);
+        row.pItem->SetData(static_cast<int>(panel.DeviceCategory), DeviceCategoryRole);
+        if (m_param.bWithZones != 0) {
+            // A zone's region GUID is its ID in decimal.
+            AppendElementRows<corvane::IAbstractRegion>(
+                row.vecChildren, [manager, id](auto& zones) { manager->CreateAbstractZoneCopys(zones, id); },
+                [manager](corvane::IAbstractRegion* zone) { manager->DestroyAbstractRegionCopy(zone); },
+                [](const corvane::IAbstractRegion& zone) {
+                    auto item = MakeRow(zone.GetRegionName(), ZoneNode);
+                    item->SetData(QString::fromStdString(zone.GetRegionGUID()).toInt(), FerrantZoneIDRole);
+                    return item;
+                });
+        }
+        m_mapDevices[id] = panel;
+        rows.push_back(std::move(row));
+    }
+    return true;
+}
+
+}  // namespace Dataloom

@@ -1,0 +1,269 @@
+#include "Dataloom/LogicModel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "CorvaGUIToolkit/ItemDataRole.h"
+#include "CorvaGUIToolkit/TreeViewItem.h"
+#include "Dataloom/DataItemRole.h"
+#include "Dataloom/NodeKind.h"
+#include "logical/PublicInterface/IAlarmInput.h"
+#include "logical/PublicInterface/IGroupManager.h"
+
+namespace Dataloom {
+
+using CorvaGUIToolkit::CTreeViewItem;
+
+struct CLogicModel::ResourceRow
+{
+    NodeKind kind;
+    int idRole;
+    std::uint32_t id;
+    std::uint32_t groupID;
+    std::string name;
+    bool online;
+    std::string pluginID;
+};
+
+namespace {
+
+using ResourceRow = CLogicModel::ResourceRow;
+
+ResourceRow RowOf(const corvane::CameraStruct& camera)
+{
+    return {CameraNode, CorvaGUIToolkit::CameraIDRole, camera.CameraID, camera.GroupID, camera.CameraName, camera.Online,
+            camera.PluginID};
+}
+
+ResourceRow RowOf(const corvane::AlarmInputStruct& input)
+{
+    return {AlarmInputNode,
+            CorvaGUIToolkit::AlarmInputIDRole,
+            input.AlarmInputID,
+            static_cast<std::uint32_t>(input.GroupID),
+            input.AlarmInputName,
+            input.Online,
+            input.PluginID};
+}
+
+ResourceRow RowOf(const corvane::RegionStruct& region)
+{
+    return {RegionNode,
+            CorvaGUIToolkit::RegionIDRole,
+            region.RegionID,
+            static_cast<std::uint32_t>(region.GroupID),
+            region.RegionName,
+            region.Online,
+            region.PluginID};
+}
+
+template <class Struct>
+void AppendRows(std::vector<ResourceRow>& rows, const std::vector<Struct>& records)
+{
+    for (const Struct& record : records)
+        rows.push_back(RowOf(record));
+}
+
+// Appends the record that fetch(record, id) fills, for each ID.
+template <class Struct, class Fetch>
+void AppendFound(std::vector<ResourceRow>& rows, const std::vector<std::uint32_t>& ids, Fetch fetch)
+{
+    for (std::uint32_t id : ids) {
+        Struct record;
+        if (fetch(record, id))
+            rows.push_back(RowOf(record));
+    }
+}
+
+std::unique_ptr<CTreeViewItem> MakeItem(const std::string& name, NodeKind kind, int idRole, std::uint32_t id)
+{
+    auto item = std::make_unique<CTreeViewItem>(QString::fromStdString(name));
+    item->SetData(static_cast<unsigned int>(kind), CorvaGUIToolkit::NodeKindRole);
+    item->SetData(static_cast<unsigned int>(id), idRole);
+    return item;
+}
+
+}  // namespace
+
+CLogicModel::CLogicModel(corvane::IGroupManager* groupManager, QObject* parent, const LogicNodeParam& param)
+    : CTreeViewModel(parent), m_pGroupManager(groupManager), m_param(param)
+{
+    if (!m_pGroupManager)
+        return;
+    // Listening first: a change reported while the tree is read is applied
+    // after it, and what the read already found is not added twice.
+    m_pGroupManager->RegisterObserver(this);
+    LoadTree();
+}
+
+CLogicModel::~CLogicModel()
+{
+    if (m_pGroupManager)
+        m_pGroupManager->SyncUnregisterObserver(this);
+}
+
+CLogicModel::AlarmInputCopy CLogicModel::FindAlarmInputByAlarmInputID(unsigned int alarmInputID) const
+{
+    corvane::IGroupManager* manager = m_pGroupManager;
+    if (!manager)
+        return AlarmInputCopy(nullptr, [](corvane::IAlarmInput*) {});
+    return AlarmInputCopy(manager->CreateAlarmInputCopy(alarmInputID), [manager](corvane::IAlarmInput* input) {
+        if (input)
+            manager->DestroyAlarmInputCopy(input);
+    });
+}
+
+QModelIndex CLogicModel::FindGroupIndex(unsigned int groupID) const
+{
+    return IndexFromItem(FindGroupItem(groupID));
+}
+
+// Called on the notify loop: the change is applied on the model's thread.
+void CLogicModel::UpdateGroupManagerState(const Param& param)
+{
+    QMetaObject::invokeMethod(
+        this, [this, param] { ApplyChange(param); }, Qt::QueuedConnection);
+}
+
+void CLogicModel::ApplyChange(const Param& param)
+{
+    switch (param.kind) {
+        case kGroupCreated:
+            if (!FindGroupItem(param.groupID))
+                InsertGroup(param.groupID, static_cast<int>(std::min<std::uint64_t>(param.position, rowCount())));
+            break;
+        case kGroupDeleted:
+            if (CTreeViewItem* group = FindGroupItem(param.groupID))
+                RemoveItem(nullptr, group->Row());
+            break;
+        case kGroupMoved:
+            if (CTreeViewItem* group = FindGroupItem(param.groupID)) {
+                std::unique_ptr<CTreeViewItem> taken = TakeItem(nullptr, group->Row());
+                InsertItem(nullptr, static_cast<int>(std::min<std::uint64_t>(param.position, rowCount())),
+                           std::move(taken));
+            }
+            break;
+        case kImportFinished:
+        case kImportFailed:
+        case kAccountImportFinished:
+        case kAccountImportFailed:
+            AddImported(param);
+            break;
+        default:
+            break;
+    }
+}
+
+void CLogicModel::LoadTree()
+{
+    std::vector<corvane::GroupStruct> groups;
+    m_pGroupManager->GetAllGroupStructs(groups);
+    for (const corvane::GroupStruct& group : groups) {
+        CTreeViewItem* item = AppendItem(nullptr, MakeItem(group.Name, GroupNode, GroupIDRole, group.ID));
+        for (const ResourceRow& resource : ListResources(group.ID))
+            AddResource(item, resource);
+    }
+}
+
+CTreeViewItem* CLogicModel::FindGroupItem(std::uint32_t groupID) const
+{
+    const CTreeViewItem* root = InvisibleRootItem();
+    for (int row = 0; row < root->ChildCount(); ++row) {
+        CTreeViewItem* group = root->Child(row);
+        if (group->Data(GroupIDRole).toUInt() == groupID)
+            return group;
+    }
+    return nullptr;
+}
+
+// Null when the tree has no such group.
+CTreeViewItem* CLogicModel::InsertGroup(std::uint32_t groupID, int row)
+{
+    corvane::GroupStruct group;
+    if (!m_pGroupManager->GetGroupStructByID(group, groupID))
+        return nullptr;
+    return InsertItem(nullptr, row, MakeItem(group.Name, GroupNode, GroupIDRole, group.ID));
+}
+
+// A resource the tree read already is not added again.
+void CLogicModel::AddImported(const Param& param)
+{
+    for (const ResourceRow& resource : FindResources(param)) {
+        CTreeViewItem* group = FindGroupItem(resource.groupID);
+        if (!group)
+            group = InsertGroup(resource.groupID, rowCount());
+        if (group && !HasResource(*group, resource))
+            AddResource(group, resource);
+    }
+}
+
+bool CLogicModel::HasResource(const CTreeViewItem& group, const ResourceRow& resource)
+{
+    for (int row = 0; row < group.ChildCount(); ++row) {
+        const CTreeViewItem* child = group.Child(row);
+        if (child->Data(CorvaGUIToolkit::NodeKindRole).toUInt() == resource.kind &&
+            child->Data(resource.idRole).toUInt() == resource.id)
+            return true;
+    }
+    return false;
+}
+
+void CLogicModel::AddResource(CTreeViewItem* group, const ResourceRow& resource)
+{
+    if (Shows(resource))
+        AppendItem(group, MakeItem(resource.name, resource.kind, resource.idRole, resource.id));
+}
+
+std::vector<CLogicModel::ResourceRow> CLogicModel::ListResources(std::uint32_t groupID) const
+{
+    std::vector<ResourceRow> rows;
+    if (Lists(LogicNodeParam::CameraSlot)) {
+        std::vector<corvane::CameraStruct> cameras;
+        m_pGroupManager->GetCameraStructsByGroupID(cameras, groupID);
+        AppendRows(rows, cameras);
+    }
+    if (Lists(LogicNodeParam::AlarmInputSlot)) {
+        std::vector<corvane::AlarmInputStruct> inputs;
+        m_pGroupManager->GetAlarmInputStructsByGroupID(inputs, groupID, m_param.bAllAlarmInputs != 0);
+        AppendRows(rows, inputs);
+    }
+    if (Lists(LogicNodeParam::RegionSlot)) {
+        std::vector<corvane::RegionStruct> regions;
+        m_pGroupManager->GetRegionStructsByGroupID(regions, groupID);
+        AppendRows(rows, regions);
+    }
+    return rows;
+}
+
+std::vector<CLogicModel::ResourceRow> CLogicModel::FindResources(const Param& param) const
+{
+    corvane::IGroupManager* manager = m_pGroupManager;
+    std::vector<ResourceRow> rows;
+    if (Lists(LogicNodeParam::CameraSlot)) {
+        AppendFound<corvane::CameraStruct>(rows, param.cameraIDs, [manager](auto& record, std::uint32_t id) {
+            return manager->GetCameraStructByID(record, id);
+        });
+    }
+    if (Lists(LogicNodeParam::AlarmInputSlot)) {
+        AppendFound<corvane::AlarmInputStruct>(
+            rows, param.alarmInputIDs, [this, manager](corvane::AlarmInputStruct& record, std::uint32_t id) {
+                return manager->GetAlarmInputStructByID(record, id) &&
+                       (m_param.bAllAlarmInputs != 0 || record.AlarmInputType != 4);
+            });
+    }
+    if (Lists(LogicNodeParam::RegionSlot)) {
+        AppendFound<corvane::RegionStruct>(rows, param.regionIDs, [manager](auto& record, std::uint32_t id) {
+            return manager->GetRegionStructByRegionID(record, id);
+        });
+    }
+    return rows;
+}
+
+bool CLogicModel::Shows(const ResourceRow& resource) const
+{
+    if (m_param.bOnlineOnly != 0 && !resource.online)
+        return false;
+    return m_param.strPluginID.isEmpty() || m_param.strPluginID.toStdString() == resource.pluginID;
+}
+
+}  // namespace Dataloom

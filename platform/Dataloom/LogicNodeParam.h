@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+
+namespace Dataloom {
+
+// Which resources a logic model hangs under its groups.
+struct LogicNodeParam
+{
+    // The slots of nodeKinds this data controller lists; the other slots
+    // name kinds of node (doors, alarm outputs ...) it does not list.
+    enum Slot
+    {
+        CameraSlot = 1,
+        AlarmInputSlot = 5,
+        RegionSlot = 10,
+        SlotCount = 15,
+    };
+
+    // 1: resources that are offline when they are listed are left out.
+    std::uint8_t bOnlineOnly = 0;
+    // 1: alarm inputs of every type; 0 leaves type 4 out, as the group manager does.
+    std::uint8_t bAllAlarmInputs = 1;
+    // Only resources of this plug-in; empty: of every plug-in.
+    QString strPluginID;
+    std::uint8_t nodeKinds[SlotCount] = {};
+};
+
+}  // namespace Dataloom

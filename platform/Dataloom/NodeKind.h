@@ -1,0 +1,29 @@
+#pragma once
+
+namespace Dataloom {
+
+// What a row of the data controller's models stands for, under
+// CorvaGUIToolkit::NodeKindRole (657). Pages test these numbers by value.
+enum NodeKind : unsigned int
+{
+    GroupNode = 1,
+    CameraNode = 2,
+    AlarmInputNode = 3,
+    RegionNode = 4,
+    // A channel of one of the maker's devices, transport devices or cloud devices.
+    ChannelNode = 30,
+    ACSDoorNode = 33,
+    MatrixDeviceNode = 40,
+    MarbDeviceNode = 50,
+    AccessControlDeviceNode = 52,
+    TransportDeviceNode = 55,
+    SkyletAccountNode = 57,
+    SkyletDeviceNode = 59,
+    // A zone of an alarm panel or of an access-control device.
+    ZoneNode = 71,
+    ACSCardReaderNode = 82,
+    ACSAlarmInputNode = 84,
+    FerrantDeviceNode = 91,
+};
+
+}  // namespace Dataloom

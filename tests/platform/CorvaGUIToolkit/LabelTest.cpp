@@ -1,0 +1,31 @@
+#include "CorvaGUIToolkit/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSignalSpy>
+
+namespace {
+
+using CorvaGUIToolkit::CLabel;
+
+TEST(LabelTest, TellsWhenTheMouseComesAndGoes)
+{
+    CLabel label("Picture");
+    QSignalSpy entered(&label, &CLabel::SignalMouseEnter);
+    QSignalSpy left(&label, &CLabel::SignalMouseLeave);
+
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&label, &enter);
+    EXPECT_EQ(entered.count(), 1);
+    EXPECT_EQ(left.count(), 0);
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&label, &leave);
+    EXPECT_EQ(entered.count(), 1);
+    EXPECT_EQ(left.count(), 1);
+    EXPECT_EQ(label.text(), "Picture");
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CorvaGUIToolkit/TreeViewItem.h"
+#include "CorvaGUIToolkit/TreeViewModel.h"
+
+namespace {
+
+using CorvaGUIToolkit::CTreeViewItem;
+using CorvaGUIToolkit::CTreeViewModel;
+
+std::unique_ptr<CTreeViewItem> Item(const QString& text)
+{
+    return std::make_unique<CTreeViewItem>(text);
+}
+
+TEST(TreeViewModelTest, KeepsAnyRolePerCellAndTellsItsViewsOfEachChange)
+{
+    CTreeViewModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.SetColumnCount(2);
+    CTreeViewItem* group = model.AppendItem(nullptr, Item("Lobby"));
+    model.AppendItem(group, Item("Door"));
+    model.AppendItem(group, Item("Desk"));
+    const QModelIndex groupIndex = model.index(0, 0);
+    const QModelIndex desk = model.index(1, 0, groupIndex);
+    ASSERT_TRUE(desk.isValid());
+    EXPECT_EQ(desk.data().toString(), "Desk");
+    EXPECT_EQ(model.parent(desk), groupIndex);
+    EXPECT_EQ(model.ItemFromIndex(desk), group->Child(1));
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    EXPECT_TRUE(model.setData(desk, 7u, 676));
+    EXPECT_TRUE(model.setData(desk.sibling(1, 1), "second column", Qt::EditRole));
+    EXPECT_TRUE(model.setData(desk, 7u, 676)) << "an unchanged value is accepted";
+    EXPECT_EQ(changed.count(), 2) << "an unchanged value raises nothing";
+    EXPECT_EQ(desk.data(676).toUInt(), 7u);
+    EXPECT_EQ(desk.sibling(1, 1).data(Qt::DisplayRole).toString(), "second column");
+    EXPECT_FALSE(desk.data(677).isValid());
+
+    EXPECT_TRUE(model.setHeaderData(0, Qt::Horizontal, "All"));
+    EXPECT_TRUE(model.setHeaderData(0, Qt::Horizontal, 386, 386));
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "All");
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, 386).toInt(), 386);
+    EXPECT_FALSE(model.headerData(0, Qt::Vertical).isValid());
+}
+
+TEST(TreeViewModelTest, RowsAreInsertedTakenAndRemovedWhereAsked)
+{
+    CTreeViewModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    CTreeViewItem* group = model.AppendItem(nullptr, Item("Lobby"));
+    model.AppendItem(group, Item("Door"));
+    model.InsertItem(group, 0, Item("Gate"));
+    model.InsertItem(group, 99, Item("Yard"));
+    ASSERT_EQ(model.rowCount(model.index(0, 0)), 3);
+    EXPECT_EQ(model.index(0, 0, model.index(0, 0)).data().toString(), "Gate");
+    EXPECT_EQ(model.index(2, 0, model.index(0, 0)).data().toString(), "Yard") << "a row past the end is appended";
+
+    std::unique_ptr<CTreeViewItem> taken = model.TakeItem(group, 1);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->Data(Qt::DisplayRole).toString(), "Door");
+    EXPECT_EQ(taken->Parent(), nullptr);
+    EXPECT_EQ(model.TakeItem(group, 5), nullptr);
+    EXPECT_FALSE(model.RemoveItem(nullptr, 1));
+    EXPECT_TRUE(model.RemoveItem(nullptr, 0));
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+}  // namespace

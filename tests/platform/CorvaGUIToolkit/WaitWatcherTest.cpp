@@ -1,0 +1,127 @@
+#include "CorvaGUIToolkit/WaitWatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include <QApplication>
+#include <QThread>
+#include <QTimer>
+
+#include "CorvaGUIToolkit/ChaseDialog.h"
+#include "CorvaGUIToolkit/DialogScript.h"
+
+namespace {
+
+using CorvaGUIToolkit::CChaseDialog;
+using CorvaGUIToolkit::CDialogScript;
+using CorvaGUIToolkit::CWaitWatcher;
+
+// A task that reports from the pool thread through a signal, as the CSV
+// writer does.
+class CReporter : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool Work()
+    {
+        m_pWorkThread = QThread::currentThread();
+        emit SignalDone(7);
+        return true;
+    }
+
+    std::atomic<QThread*> m_pWorkThread{nullptr};
+
+signals:
+    void SignalDone(int value);
+};
+
+class WaitWatcherTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CDialogScript::Clear(); }
+    void TearDown() override { CDialogScript::Clear(); }
+};
+
+TEST_F(WaitWatcherTest, TheDialogShowsWhileTheTaskRunsOnThePool)
+{
+    QWidget owner;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> taskEnded{false};
+    QThread* taskThread = nullptr;
+
+    const CChaseDialog* shown = nullptr;
+    bool taskStillRunning = false;
+    QString shownText;
+    QWidget* shownParent = nullptr;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<CChaseDialog*>(QApplication::activeModalWidget());
+        if (shown) {
+            shownText = shown->GetText();
+            shownParent = shown->parentWidget();
+        }
+        taskStillRunning = !taskEnded;
+        release.set_value();
+    });
+
+    CWaitWatcher watcher;
+    watcher.Run(&owner, "missing.gif", "Processing...", [&] {
+        taskThread = QThread::currentThread();
+        released.wait();
+        taskEnded = true;
+    });
+
+    EXPECT_TRUE(taskEnded);
+    ASSERT_NE(shown, nullptr) << "the chase dialog was up while the task ran";
+    EXPECT_TRUE(taskStillRunning);
+    EXPECT_EQ(shownText, "Processing...");
+    EXPECT_EQ(shownParent, &owner);
+    EXPECT_NE(taskThread, QThread::currentThread());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is gone";
+}
+
+TEST_F(WaitWatcherTest, TheTasksSignalArrivesBeforeRunReturns)
+{
+    CReporter reporter;
+    int received = 0;
+    QThread* receivedOn = nullptr;
+    QObject::connect(&reporter, &CReporter::SignalDone, &reporter, [&](int value) {
+        received = value;
+        receivedOn = QThread::currentThread();
+    });
+
+    CWaitWatcher().Run(nullptr, "missing.gif", "Processing...", &reporter, &CReporter::Work);
+
+    EXPECT_EQ(received, 7);
+    EXPECT_EQ(receivedOn, QThread::currentThread());
+    EXPECT_NE(reporter.m_pWorkThread.load(), QThread::currentThread());
+}
+
+TEST_F(WaitWatcherTest, AScriptedAnswerSparesTheDialogButNotTheWait)
+{
+    CDialogScript::Push(QDialog::Accepted, "CorvaGUIToolkit::CChaseDialog");
+    std::atomic<bool> taskEnded{false};
+    CReporter reporter;
+    int received = 0;
+    QObject::connect(&reporter, &CReporter::SignalDone, &reporter, [&received](int value) { received = value; });
+    CWaitWatcher().Run(nullptr, "missing.gif", "Processing...", [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        reporter.Work();
+        taskEnded = true;
+    });
+
+    EXPECT_TRUE(taskEnded) << "Run returned while the task still ran";
+    EXPECT_EQ(received, 7) << "the task's signal arrives before Run returns";
+    ASSERT_EQ(CDialogScript::Journal().size(), 1u);
+    EXPECT_TRUE(CDialogScript::Journal().front().Scripted);
+    EXPECT_EQ(CDialogScript::PendingCount(), 0);
+}
+
+}  // namespace
+
+#include "WaitWatcherTest.moc"

@@ -1,0 +1,114 @@
+#include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "CorvaGUIToolkit/DialogScript.h"
+#include "ui/LocalLog/LoadLogFile.h"
+#include "ui/LocalLog/LogImportAndExportWidget.h"
+#include "ui/MainWindow/Title/Intelligent/FaceImageCompare/FaceImageCompare.h"
+#include "ui/MainWindow/ToolDialogs/AbstractPlayBack.h"
+#include "ui/MainWindow/ToolDialogs/AlarmIOControlDialog.h"
+#include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
+#include "ui/MainWindow/ToolDialogs/BroadcastDlg.h"
+#include "ui/MainWindow/ToolDialogs/DeviceSetalarm.h"
+#include "ui/MainWindow/ToolDialogs/SnapShotExplorer.h"
+#include "ui/MainWindow/ToolDialogs/VedioExplorer.h"
+#include "ui/MainWindow/ToolDialogs/WiperConfig.h"
+#include "ui/ResourceManage/DeviceCheckTimeDialog.h"
+#include "ui/SystemOption/SystemOptionWidget.h"
+
+namespace corvane::test {
+namespace {
+
+using CorvaGUIToolkit::CDialogScript;
+using Corvane::CUnavailableToolDialog;
+
+using Factory = std::function<CUnavailableToolDialog*(QWidget*)>;
+
+// The tools this version does not offer yet: each says so under its own title.
+const struct
+{
+    const char* className;
+    QString title;
+    Factory make;
+} kTools[] = {
+    {"CAbstractPlayBack", "Abstract Video Player", [](QWidget* p) { return new CAbstractPlayBack(p); }},
+    {"CAlarmIOControlDialog", "I/O Control", [](QWidget* p) { return new CAlarmIOControlDialog(p); }},
+    {"CBasePlayWnd", "Video Player", [](QWidget* p) { return new CBasePlayWnd(p, false); }},
+    {"CBroadcastDlg", "Broadcast", [](QWidget* p) { return new CBroadcastDlg(p); }},
+    {"CDeviceSetalarm", "Device Setalarm", [](QWidget* p) { return new CDeviceSetalarm(p); }},
+    {"CSnapShotExplorer", "Browse Snapshot Files", [](QWidget* p) { return new CSnapShotExplorer(p); }},
+    {"CVedioExplorer", "Browse Clip Files", [](QWidget* p) { return new CVedioExplorer(p); }},
+    {"CWiperConfig", "Batch Wiper Control", [](QWidget* p) { return new CWiperConfig(p); }},
+    {"CDeviceCheckTimeDialog", "Batch SyncTime", [](QWidget* p) { return new CDeviceCheckTimeDialog(p); }},
+    {"CSystemOptionWidget", "System Option",
+     [](QWidget* p) { return new CSystemOptionWidget(p, SystemOptionType::Email); }},
+    {"Corvane::CLogImportAndExportWidget", "Search Alarm Log",
+     [](QWidget* p) { return new Corvane::CLogImportAndExportWidget(p, true); }},
+    {"Corvane::CLogImportAndExportWidget", "Open Alarm Log",
+     [](QWidget* p) { return new Corvane::CLogImportAndExportWidget(p, false); }},
+    {"Corvane::LoadLogFile", "Open Log File", [](QWidget* p) { return new Corvane::LoadLogFile(p); }},
+    {"CFaceImageCompare", "", [](QWidget* p) { return new CFaceImageCompare(p); }},
+};
+
+TEST(UnavailableToolDialogTest, EachToolSaysUnderItsTitleThatItIsNotAvailable)
+{
+    QWidget window;
+    for (const auto& tool : kTools) {
+        std::unique_ptr<CUnavailableToolDialog> dialog(tool.make(&window));
+        EXPECT_STREQ(dialog->metaObject()->className(), tool.className) << tool.className;
+        EXPECT_EQ(dialog->GetTitle(), tool.title) << tool.className;
+        EXPECT_EQ(dialog->parentWidget(), &window) << tool.className;
+        EXPECT_EQ(dialog->findChild<QLabel*>("m_pUnavailableLabel")->text(),
+                  "This tool is not available in this version.")
+            << tool.className;
+        EXPECT_FALSE(dialog->GetCancelBtn()->isVisibleTo(dialog.get())) << tool.className;
+    }
+}
+
+TEST(UnavailableToolDialogTest, OkClosesAModalRunAndAToolWindowAlike)
+{
+    CDialogScript::Clear();
+    QWidget window;
+    CDialogScript::Push({"CDeviceSetalarm", 0, [](CorvaGUIToolkit::CBaseDialog& dialog) {
+                             static_cast<CUnavailableToolDialog&>(dialog).GetConfirmBtn()->click();
+                         }});
+    CDeviceSetalarm modal(&window);
+    EXPECT_EQ(modal.exec(), QDialog::Accepted);
+
+    CWiperConfig tool(&window);
+    tool.show();
+    tool.GetConfirmBtn()->click();
+    EXPECT_FALSE(tool.isVisible());
+    CDialogScript::Clear();
+}
+
+TEST(UnavailableToolDialogTest, TheCallerFindsWhatItAskedFor)
+{
+    QWidget window;
+    EXPECT_TRUE(CBasePlayWnd(&window, true).CanOpenFile());
+    EXPECT_FALSE(CBasePlayWnd(&window, false).CanOpenFile());
+    EXPECT_EQ(CSystemOptionWidget(&window, SystemOptionType::Email).GetOptionType(), SystemOptionType::Email);
+    EXPECT_TRUE(Corvane::CLogImportAndExportWidget(&window, true).IsExport());
+
+    CAlarmIOControlDialog outputs(&window);
+    window.show();
+    outputs.Show();
+    EXPECT_TRUE(outputs.isVisible());
+    EXPECT_FALSE(outputs.isModal());
+
+    CBroadcastDlg broadcast(&window);
+    broadcast.show();
+    broadcast.OnCloseApp();
+    EXPECT_FALSE(broadcast.isVisible());
+    EXPECT_EQ(broadcast.result(), QDialog::Rejected);
+}
+
+}  // namespace
+}  // namespace corvane::test

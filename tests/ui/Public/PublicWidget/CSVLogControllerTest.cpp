@@ -1,0 +1,100 @@
+#include "ui/Public/PublicWidget/CSVLogController.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <QTextCodec>
+
+#include "CorvaGUIToolkit/TextConvert.h"
+#include "support/DataDirTest.h"
+
+namespace {
+
+using Corvane::CCSVLogController;
+using Rows = QVector<QStringList>;
+
+class CSVLogControllerTest : public corvane::test::DataDirTest
+{
+protected:
+    void SetUp() override
+    {
+        DataDirTest::SetUp();
+        CorvaGUIToolkit::InitGuiTextCodec(QTextCodec::codecForName("UTF-8"));
+    }
+
+    void TearDown() override
+    {
+        CorvaGUIToolkit::InitGuiTextCodec(nullptr);
+        DataDirTest::TearDown();
+    }
+
+    QString FilePath() const { return DataDir() + "log.csv"; }
+
+    void WriteBytes(const std::string& bytes) const
+    {
+        std::ofstream(FilePath().toStdString(), std::ios::binary) << bytes;
+    }
+};
+
+// Files as the client wrote them before fields were quoted must still read.
+TEST_F(CSVLogControllerTest, ReadsFilesOfUnquotedFields)
+{
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        Rows rows;
+    } cases[] = {
+        {"a log backup",
+         "Client Log,,\r\nTime,User,Description\r\n2024-03-01 08:00:00,admin,Login\r\n",
+         {{"Client Log", "", ""}, {"Time", "User", "Description"}, {"2024-03-01 08:00:00", "admin", "Login"}}},
+        {"two commas in a row", "a,,b\r\n", {{"a", "", "b"}}},
+        {"a trailing comma", "a,\r\n", {{"a", ""}}},
+        {"no comma", "a\r\n", {{"a"}}},
+        {"LF line ends", "a,b\nc\n", {{"a", "b"}, {"c"}}},
+        {"no line end at the end", "a\r\nb", {{"a"}, {"b"}}},
+        {"a quote inside a field", "size 5\" monitor,ok\r\n", {{"size 5\" monitor", "ok"}}},
+        {"a quote that never closes", "\"open,x\r\nnext\r\n", {{"\"open", "x"}, {"next"}}},
+        {"reading ends at the first empty line", "a\r\nb\r\n\r\nc\r\n", {{"a"}, {"b"}}},
+        {"an empty file", "", {}},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" "Device Log,\r\nx,y\r\n", {{"Device Log", ""}, {"x", "y"}}},
+        {"EF and other bytes are text", "\xEF" "A\r\n", {{QString::fromUtf8("\xEF" "A")}}},
+        {"UTF-8 text", "\xE9\x97\xA8\xE7\xA6\x81,\xC3\xBC\r\n", {{"\u95E8\u7981", "\u00FC"}}},
+        {"a zero byte", std::string("a\0b,c\r\n", 7), {{"ab", "c"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(c.bytes);
+        CCSVLogController reader;
+        Rows rows;
+        EXPECT_TRUE(reader.ParsarImportFile(rows, FilePath()));
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+TEST_F(CSVLogControllerTest, RowsAreAppendedToThoseGiven)
+{
+    WriteBytes("new,row\r\n");
+    CCSVLogController reader;
+    Rows rows{{"kept"}};
+    EXPECT_TRUE(reader.ParsarImportFile(rows, FilePath()));
+    EXPECT_EQ(rows, (Rows{{"kept"}, {"new", "row"}}));
+}
+
+TEST_F(CSVLogControllerTest, FailuresKeepTheRowsAndSayWhatTheUserMustDo)
+{
+    CCSVLogController reader;
+    Rows rows{{"kept"}};
+    EXPECT_FALSE(reader.ParsarImportFile(rows, DataDir() + "missing.csv"));
+    EXPECT_EQ(reader.GetErrorText(), "") << "a file that does not open has no message";
+
+    EXPECT_FALSE(reader.ParsarImportFile(rows, ""));
+    EXPECT_EQ(reader.GetErrorText(), "Please select the import file.");
+
+    EXPECT_FALSE(reader.ParsarImportFile(rows, DataDir() + "missing.csv"));
+    EXPECT_EQ(reader.GetErrorText(), "Please select the import file.") << "the earlier message stays";
+    EXPECT_EQ(rows, Rows{{"kept"}});
+}
+
+}  // namespace

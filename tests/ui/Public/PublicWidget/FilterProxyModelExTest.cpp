@@ -1,0 +1,152 @@
+#include "ui/Public/PublicWidget/FilterProxyModelEx.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <QStandardItemModel>
+
+#include "CorvaGUIToolkit/ItemDataRole.h"
+
+namespace corvane::test {
+namespace {
+
+using Corvane::CFilterProxyModelEx;
+using Corvane::FilterKeysType;
+
+const QString kFrom = QStringLiteral("2020-01-01 00:00:00");
+const QString kTo = QStringLiteral("2020-01-31 23:59:59");
+
+struct AcceptCase
+{
+    const char* name;
+    QStringList cells;
+    std::function<void(CFilterProxyModelEx&)> filter;
+    bool accepted;
+};
+
+void Lists(CFilterProxyModelEx& proxy, int keysType, const std::vector<QStringList>& lists)
+{
+    proxy.SetFilterKeysType(static_cast<FilterKeysType>(keysType));
+    proxy.SetKeyWordsFilter(lists);
+}
+
+bool Accepts(const AcceptCase& test)
+{
+    QStandardItemModel source;
+    QList<QStandardItem*> row;
+    for (const QString& cell : test.cells)
+        row << new QStandardItem(cell);
+    source.appendRow(row);
+    CFilterProxyModelEx proxy;
+    proxy.setSourceModel(&source);
+    test.filter(proxy);
+    return proxy.rowCount() == 1;
+}
+
+TEST(FilterProxyModelExTest, AcceptsRowsByKeywordAndByValueLists)
+{
+    const AcceptCase cases[] = {
+        {"a keyword found in a later cell", {"xAB", "cab"}, [](auto& p) { p.SetKeyWordFilter("ab"); }, true},
+        {"a keyword differing in case", {"xAB"}, [](auto& p) { p.SetKeyWordFilter("ab"); }, false},
+        {"an empty keyword", {"anything"}, [](auto& p) { p.SetKeyWordFilter(""); }, true},
+        {"exact: range bounds are inclusive", {kTo, "Alarm"}, [](auto& p) { Lists(p, 1, {{kFrom, kTo}, {"Alarm"}}); }, true},
+        {"exact: the lower bound itself", {kFrom, "Alarm"}, [](auto& p) { Lists(p, 1, {{kFrom, kTo}, {"Alarm"}}); }, true},
+        {"exact: before the range", {"2019-12-31 23:59:59", "Alarm"},
+         [](auto& p) { Lists(p, 1, {{kFrom, kTo}, {"Alarm"}}); }, false},
+        {"exact: values match case", {kTo, "alarm"}, [](auto& p) { Lists(p, 1, {{kFrom, kTo}, {"Alarm"}}); }, false},
+        {"exact: an empty list allows no value", {kTo, "Alarm", "x"},
+         [](auto& p) { Lists(p, 1, {{kFrom, kTo}, {"Alarm"}, {}}); }, false},
+        {"exact: the empty value matches a blank cell", {kTo, ""}, [](auto& p) { Lists(p, 1, {{kFrom, kTo}, {"", "b"}}); }, true},
+        {"exact: no lists", {"x"}, [](auto& p) { Lists(p, 1, {}); }, true},
+        {"exact: an empty range list allows nothing", {"x"}, [](auto& p) { Lists(p, 1, {{}}); }, false},
+        {"contains: an empty list is skipped", {kTo, "Alarm", "x"},
+         [](auto& p) { Lists(p, 2, {{kFrom, kTo}, {"Al"}, {}}); }, true},
+        {"contains: only the first entry counts", {"x", "--abc--"}, [](auto& p) { Lists(p, 2, {{}, {"abc", "zzz"}}); }, true},
+        {"contains: a later entry is not looked for", {"x", "zzz"}, [](auto& p) { Lists(p, 2, {{}, {"abc", "zzz"}}); }, false},
+        {"contains: the range applies at the compare column", {"2021-01-01 00:00:00"},
+         [](auto& p) { Lists(p, 2, {{kFrom, kTo}}); }, false},
+        {"a compare column elsewhere", {"Alarm", kTo},
+         [](auto& p) { p.SetCompareFilterCol(1); Lists(p, 1, {{"Alarm"}, {kFrom, kTo}}); }, true},
+        {"keys type 0 accepts everything", {"x"}, [](auto& p) { Lists(p, 0, {{"y"}}); }, true},
+        {"keys type 3 accepts everything", {"x"}, [](auto& p) { Lists(p, 3, {{"y"}}); }, true},
+    };
+    for (const AcceptCase& test : cases)
+        EXPECT_EQ(Accepts(test), test.accepted) << test.name;
+}
+
+TEST(FilterProxyModelExTest, PageFilterShowsTheRowsOfOnePageAndUntaggedRows)
+{
+    QStandardItemModel source;
+    const QStringList tags = {"Page001", "Page002", ""};
+    for (const QString& tag : tags) {
+        auto* cell = new QStandardItem(tag.isEmpty() ? QStringLiteral("untagged") : tag);
+        if (!tag.isEmpty())
+            cell->setData(tag, CorvaGUIToolkit::PageTagRole);
+        source.appendRow(cell);
+    }
+    CFilterProxyModelEx proxy;
+    proxy.setSourceModel(&source);
+    const struct
+    {
+        QString page;
+        QStringList shown;
+    } cases[] = {
+        {"Page001", {"Page001", "untagged"}},
+        {"Page002", {"Page002", "untagged"}},
+        {"Page003", {"untagged"}},
+    };
+    for (const auto& test : cases) {
+        proxy.SetPageFilter(test.page);
+        QStringList shown;
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            shown << proxy.index(row, 0).data().toString();
+        EXPECT_EQ(shown, test.shown) << test.page.toStdString();
+    }
+}
+
+TEST(FilterProxyModelExTest, BeforeAnySetterTaggedRowsAreHidden)
+{
+    QStandardItemModel source;
+    source.appendRow(new QStandardItem("untagged"));
+    auto* tagged = new QStandardItem("tagged");
+    tagged->setData("Page001", CorvaGUIToolkit::PageTagRole);
+    source.appendRow(tagged);
+    CFilterProxyModelEx proxy;
+    proxy.setSourceModel(&source);
+    ASSERT_EQ(proxy.rowCount(), 1);
+    EXPECT_EQ(proxy.index(0, 0).data().toString(), "untagged");
+
+    // Re-applying the (empty) keyword lists enters keyword mode, which shows every row.
+    proxy.DoFilter();
+    EXPECT_EQ(proxy.rowCount(), 2);
+}
+
+TEST(FilterProxyModelExTest, DoFilterReappliesTheKeywordAfterRowsChange)
+{
+    QStandardItemModel source;
+    source.appendRow(new QStandardItem("alpha"));
+    CFilterProxyModelEx proxy;
+    proxy.setSourceModel(&source);
+    proxy.SetKeyWordFilter("et");
+    EXPECT_EQ(proxy.rowCount(), 0);
+    source.item(0)->setText("beta");
+    // Dynamic filtering is off: the change shows only when the filter runs again.
+    EXPECT_EQ(proxy.rowCount(), 0);
+    proxy.DoFilter();
+    EXPECT_EQ(proxy.rowCount(), 1);
+}
+
+TEST(FilterProxyModelExTest, PageTagsHaveAtLeastThreeDigits)
+{
+    const struct
+    {
+        int page;
+        const char* tag;
+    } cases[] = {{1, "Page001"}, {12, "Page012"}, {999, "Page999"}, {1000, "Page1000"}};
+    for (const auto& test : cases)
+        EXPECT_EQ(CFilterProxyModelEx::PageTag(test.page), test.tag);
+}
+
+}  // namespace
+}  // namespace corvane::test

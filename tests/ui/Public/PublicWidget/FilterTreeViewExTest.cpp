@@ -1,0 +1,271 @@
+#include "ui/Public/PublicWidget/FilterTreeViewEx.h"
+
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "CorvaGUIToolkit/ItemDataRole.h"
+#include "TableRows.h"
+
+namespace corvane::test {
+namespace {
+
+using Corvane::CFilterTreeViewEx;
+using CorvaGUIToolkit::CTreeViewModel;
+
+class FilterTreeViewExTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pModel = MakeTableModel({"Time", "Type", "Description"});
+        m_pView = std::make_unique<CFilterTreeViewEx>();
+        m_pView->resize(600, 400);
+        m_pView->SetModel(m_pModel.get());
+        m_pView->SetAdaptive(false);
+        m_pView->SetItemsPerPage(100);
+    }
+
+    void Add(const Rows& rows)
+    {
+        QList<CorvaGUIToolkit::CTreeViewItem*> items = MakeItems(rows);
+        m_pView->AddTopLevelItems(items);
+    }
+
+    QString TagOf(const QString& text) const
+    {
+        const QModelIndexList found =
+            m_pModel->match(m_pModel->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+        return found.isEmpty() ? QString("<none>") : found.first().data(CorvaGUIToolkit::PageTagRole).toString();
+    }
+
+    QStringList ShownColumn(int column = 0) const { return ColumnTexts(*m_pView->model(), column); }
+
+    std::unique_ptr<CTreeViewModel> m_pModel;
+    std::unique_ptr<CFilterTreeViewEx> m_pView;
+};
+
+TEST_F(FilterTreeViewExTest, PagesTheFilteredRows)
+{
+    const struct
+    {
+        const char* name;
+        int rows;
+        int itemsPerPage;
+        int pages;
+        int lastPageRows;
+    } cases[] = {
+        {"no rows", 0, 100, 1, 0},
+        {"one partial page", 50, 100, 1, 50},
+        {"an exact multiple", 200, 100, 2, 100},
+        {"a last partial page", 250, 100, 3, 50},
+        {"one row per page", 3, 1, 3, 1},
+    };
+    for (const auto& test : cases) {
+        m_pView->ClearAllItems();
+        m_pView->SetItemsPerPage(test.itemsPerPage);
+        QSignalSpy reset(m_pView.get(), &CFilterTreeViewEx::SignalPageReset);
+        if (test.rows == 0)
+            m_pView->DoPaging();
+        else
+            Add(NumberedRows(test.rows));
+        ASSERT_EQ(reset.count(), 1) << test.name;
+        EXPECT_EQ(reset.first(), QVariantList({test.rows, test.pages})) << test.name;
+        EXPECT_EQ(m_pView->model()->rowCount(), std::min(test.rows, test.itemsPerPage)) << test.name;
+        m_pView->SetFilterPage(test.pages);
+        EXPECT_EQ(m_pView->model()->rowCount(), test.lastPageRows) << test.name;
+        m_pView->SetFilterPage(test.pages + 1);
+        EXPECT_EQ(m_pView->model()->rowCount(), 0) << test.name;
+        m_pView->SetFilterPage(0);
+        EXPECT_EQ(m_pView->model()->rowCount(), 0) << test.name;
+    }
+}
+
+TEST_F(FilterTreeViewExTest, TagsEveryRowWithItsPage)
+{
+    m_pView->header()->setSortIndicator(0, Qt::AscendingOrder);
+    Add(NumberedRows(250));
+    const struct
+    {
+        const char* row;
+        const char* tag;
+    } cases[] = {{"row 000", "Page001"}, {"row 099", "Page001"}, {"row 100", "Page002"},
+                 {"row 199", "Page002"}, {"row 200", "Page003"}, {"row 249", "Page003"}};
+    for (const auto& test : cases)
+        EXPECT_EQ(TagOf(test.row), test.tag) << test.row;
+    m_pView->SetFilterPage(2);
+    EXPECT_EQ(ShownColumn().first(), "row 100");
+    EXPECT_EQ(ShownColumn().last(), "row 199");
+}
+
+TEST_F(FilterTreeViewExTest, PagesPastNineHundredNinetyNineGetLongerTags)
+{
+    m_pView->header()->setSortIndicator(0, Qt::AscendingOrder);
+    m_pView->SetItemsPerPage(1);
+    QSignalSpy reset(m_pView.get(), &CFilterTreeViewEx::SignalPageReset);
+    Add(NumberedRows(1000));
+    EXPECT_EQ(reset.last(), QVariantList({1000, 1000}));
+    EXPECT_EQ(TagOf("row 998"), "Page999");
+    EXPECT_EQ(TagOf("row 999"), "Page1000");
+    m_pView->SetFilterPage(1000);
+    EXPECT_EQ(ShownColumn(), QStringList({"row 999"}));
+}
+
+TEST_F(FilterTreeViewExTest, ClickingAHeaderSortsAllFilteredRowsAndShowsPageOne)
+{
+    m_pView->SetItemsPerPage(2);
+    Add({{"t1", "b"}, {"t2", "c"}, {"t3", "a"}, {"t4", "d"}});
+    m_pView->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView.get()));
+    m_pView->SetFilterPage(2);
+
+    QHeaderView* header = m_pView->header();
+    const QPoint typeSection(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, typeSection);
+    const QStringList firstOrder = ColumnTexts(*m_pView->GetBackupModel(), 1);
+    const QStringList ascending = {"a", "b", "c", "d"};
+    const QStringList descending = {"d", "c", "b", "a"};
+    ASSERT_TRUE(firstOrder == ascending || firstOrder == descending) << firstOrder.join(",").toStdString();
+    EXPECT_EQ(ShownColumn(1), firstOrder.mid(0, 2)) << "page 1 of the new order";
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, typeSection);
+    EXPECT_EQ(ColumnTexts(*m_pView->GetBackupModel(), 1), firstOrder == ascending ? descending : ascending);
+}
+
+TEST_F(FilterTreeViewExTest, KeywordsFilterAllPagesAndAddingRowsClearsThem)
+{
+    m_pView->SetItemsPerPage(2);
+    Add({{"t1", "Alarm", "door"}, {"t2", "Alarm", "motion"}, {"t3", "Operation", "login"}, {"t4", "Alarm", "disk"}});
+    QSignalSpy reset(m_pView.get(), &CFilterTreeViewEx::SignalPageReset);
+
+    m_pView->SetFilterKeyWord("Alarm");
+    EXPECT_EQ(m_pView->TopLevelItemCount(), 3);
+    EXPECT_EQ(reset.last(), QVariantList({3, 2}));
+    EXPECT_EQ(m_pView->GetBackupModel()->rowCount(), 3) << "the backup model holds every filtered page";
+
+    m_pView->SetFilterKeyWords({{}, {"Operation"}});
+    EXPECT_EQ(m_pView->TopLevelItemCount(), 0) << "an empty exact list allows nothing";
+    m_pView->SetFilterKeyWords({{"t2", "t4"}, {"Alarm"}});
+    EXPECT_EQ(ColumnTexts(*m_pView->GetBackupModel(), 2).size(), 2) << "column 0 holds a range by default";
+    m_pView->SetFilterKeyWords({{"t1", "t4"}, {"Operation"}});
+    EXPECT_EQ(ShownColumn(2), QStringList({"login"}));
+
+    m_pView->SetFilterKeyWord("motion");
+    Add({{"t5", "Alarm", "video loss"}});
+    EXPECT_EQ(m_pView->TopLevelItemCount(), 5);
+    EXPECT_EQ(reset.last(), QVariantList({5, 3}));
+}
+
+TEST_F(FilterTreeViewExTest, ContainsListsMatchPartsOfCells)
+{
+    Add({{"t1", "Alarm", "door open"}, {"t2", "Alarm", "door closed"}, {"t3", "Operation", "login"}});
+    m_pView->SetFilterKeysType(Corvane::FilterKeysContain);
+    m_pView->SetCompareFilterCol(0);
+    m_pView->SetFilterKeyWords({{"t1", "t3"}, {""}, {"door"}});
+    EXPECT_EQ(m_pView->TopLevelItemCount(), 2);
+}
+
+TEST_F(FilterTreeViewExTest, AdaptivePageSizeFollowsTheHeight)
+{
+    m_pView->SetAdaptive(true);
+    const int rowHeight = m_pView->GetRowHeight();
+    ASSERT_GE(rowHeight, 1);
+    const int chrome = 4 + m_pView->horizontalScrollBar()->sizeHint().height() + m_pView->header()->sizeHint().height();
+    const struct
+    {
+        const char* name;
+        int height;
+        int items;
+    } cases[] = {
+        {"room for 14 rows and a part", chrome + 14 * rowHeight + rowHeight / 2, 14},
+        {"room for exactly 15 rows", chrome + 15 * rowHeight, 14},
+        {"no room at all", chrome - 10, 1},
+    };
+    for (const auto& test : cases) {
+        m_pView->resize(600, test.height);
+        m_pView->CaculateAdaptiveHight();
+        EXPECT_EQ(m_pView->GetItemsPerPage(), test.items) << test.name;
+    }
+}
+
+TEST_F(FilterTreeViewExTest, AResizePagesAgainOnlyWhenTheGeometryChanged)
+{
+    Add(NumberedRows(30));
+    m_pView->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pView.get()));
+    QSignalSpy reset(m_pView.get(), &CFilterTreeViewEx::SignalPageReset);
+    QSignalSpy sized(m_pView.get(), &CFilterTreeViewEx::SignalSizeChanged);
+
+    QResizeEvent same(m_pView->size(), m_pView->size());
+    QApplication::sendEvent(m_pView.get(), &same);
+    const int resetsBefore = reset.count();
+    QApplication::sendEvent(m_pView.get(), &same);
+    EXPECT_EQ(reset.count(), resetsBefore) << "an unchanged geometry does nothing";
+
+    m_pView->SetFilterKeyWord("row 01");
+    m_pView->resize(500, 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sized.count() > 0; }));
+    EXPECT_EQ(m_pView->GetItemsPerPage(), 100) << "without adaptive mode the page size stays";
+    EXPECT_EQ(reset.last(), QVariantList({10, 1})) << "the keyword filter was applied again";
+}
+
+TEST_F(FilterTreeViewExTest, HiddenColumnsStayHiddenAcrossPaging)
+{
+    m_pView->HideColumns({2});
+    m_pView->SetModel(m_pModel.get());
+    EXPECT_TRUE(m_pView->isColumnHidden(2));
+    m_pView->setColumnHidden(1, true);
+    Add(NumberedRows(5));
+    m_pView->SetFilterKeyWord("row");
+    m_pView->ClearAllItems();
+    Add(NumberedRows(5));
+    EXPECT_TRUE(m_pView->isColumnHidden(1)) << "a column the owner hid itself";
+    EXPECT_TRUE(m_pView->isColumnHidden(2));
+    EXPECT_FALSE(m_pView->isColumnHidden(0));
+}
+
+TEST_F(FilterTreeViewExTest, PictureCellsLoadTheirFileAndBadFilesStillAddTheRow)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString good = dir.filePath("face.png");
+    QPixmap face(8, 6);
+    face.fill(Qt::red);
+    ASSERT_TRUE(face.save(good));
+
+    QList<CorvaGUIToolkit::CTreeViewItem*> items = MakeItems({{"good"}, {"bad"}, {"plain"}});
+    for (int row = 0; row < 2; ++row) {
+        items[row]->SetData(1u, CorvaGUIToolkit::CameraIDRole, 0);
+        items[row]->SetData(row == 0 ? good : dir.filePath("missing.png"), CorvaGUIToolkit::PicturePathRole, 0);
+    }
+    m_pView->AddTopLevelItems(items);
+    ASSERT_EQ(m_pModel->rowCount(), 3);
+
+    const auto pictureOf = [this](const QString& text) {
+        const QModelIndex cell = m_pModel->match(m_pModel->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly).first();
+        return cell.data(CorvaGUIToolkit::ActionIconRole);
+    };
+    EXPECT_EQ(pictureOf("good").value<QPixmap>().size(), QSize(8, 6));
+    EXPECT_TRUE(pictureOf("bad").value<QPixmap>().isNull());
+    EXPECT_FALSE(pictureOf("plain").isValid());
+}
+
+TEST_F(FilterTreeViewExTest, WithoutAModelNothingHappens)
+{
+    CFilterTreeViewEx view;
+    QSignalSpy reset(&view, &CFilterTreeViewEx::SignalPageReset);
+    QList<CorvaGUIToolkit::CTreeViewItem*> items;
+    view.AddTopLevelItems(items);
+    view.DoPaging();
+    view.ClearAllItems();
+    view.resize(300, 300);
+    EXPECT_EQ(reset.count(), 0);
+}
+
+}  // namespace
+}  // namespace corvane::test

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <string>
+
+#include "logical/RunningLoops.h"
+#include "support/DataDirTest.h"
+
+namespace simsite {
+class CSite;
+}
+
+namespace corvane {
+class CGroupManager;
+class CPluginManager;
+}  // namespace corvane
+
+namespace corvane::test {
+
+// A fresh data directory and the plug-in host running the four device
+// plug-ins over one simulated site: two recorders, an access controller and
+// a decoder of the maker's, a transport device, a cloud device and an alarm
+// panel. The recorders and the panel are imported into groups named after
+// them, as an operator would.
+class ResourceSiteTest : public DataDirTest
+{
+protected:
+    static constexpr const char* kMarbPlugin = "MarbDevicePlugin";
+    static constexpr const char* kPanelPlugin = "FerrantDevicePlugin";
+    static constexpr int kThirdPartyID = 31;
+    static constexpr int kCloudDeviceID = 41;
+    static constexpr int kPanelID = 17;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    static simsite::CSite& Site();
+    static CPluginManager& Host();
+    static CGroupManager& Tree();
+
+    // Lets what the group tree reported so far reach the models.
+    static void Deliver();
+    static bool ImportMarb(const std::string& guid);
+    static std::uint32_t GroupID(const std::string& name);
+    static std::uint32_t CameraID(const std::string& name);
+    static std::uint32_t AlarmInputID(const std::string& name);
+
+private:
+    void LoadNoSiteFile();
+    static void DescribeSite();
+    void StartHost();
+
+    CRunningLoops m_loops;
+    QTemporaryDir m_programDir;
+};
+
+}  // namespace corvane::test

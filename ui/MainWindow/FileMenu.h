@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CorvaGUIToolkit/Menu.h"
+
+namespace Corvane {
+
+// The title's "&File" menu: the browsers of the locally saved snapshots and
+// clips and the viewer of exported log files, each one window for the
+// whole run, made on first use and raised on every later one. GUI thread.
+class CFileMenu : public CorvaGUIToolkit::CMenu
+{
+    Q_OBJECT
+
+public:
+    explicit CFileMenu(QWidget* parent);
+
+public slots:
+    void OnOpenSnapshotFile();
+    void OnOpenVideoFile();
+    void OnOpenLogFile();
+    // Not in the menu: the auto-run settings, for callers through the meta-object system.
+    void OnSetAutorun();
+
+private:
+    QWidget* ParentWindow() const;
+};
+
+}  // namespace Corvane

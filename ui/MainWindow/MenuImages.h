@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIcon>
+
+namespace Corvane {
+
+// Makes the pictures of the title menus known to Qt's resource system: they
+// are compiled into this static library, whose resources are registered only
+// when something refers to them. Any number of calls; GUI thread.
+void InitMenuImages();
+
+// A picture of the menus' own folder, ":/Corvane/Menu/Images/System/Menu/".
+QIcon MenuIcon(const char* file);
+
+}  // namespace Corvane

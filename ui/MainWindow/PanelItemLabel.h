@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+#include "CorvaGUIToolkit/MultiPairData.h"
+
+namespace Corvane {
+
+// One tile of the control panel: icon, name and description of a page, the
+// page key in its pair data (2356 frame ID, 2357 plug-in PID). It paints
+// itself; selected or under the mouse it is white on the hover picture.
+class CPanelItemLabel : public QLabel, public CorvaGUIToolkit::CMultiPairData
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 288;
+    static constexpr int kHeight = 92;
+
+    explicit CPanelItemLabel(QWidget* parent = nullptr);
+
+    void SetItemPixmap(const QPixmap& pixmap) { m_pixItem = pixmap; }
+    void SetItemText(const QString& text) { m_strItemText = text; }
+    // Also the tile's tool tip.
+    void SetItemDescription(const QString& description);
+    void SetSelect(bool selected);
+    bool IsSelected() const { return m_bSelected; }
+
+    QString GetItemText() const { return m_strItemText; }
+    QString GetItemDescription() const { return m_strItemDescription; }
+    // The page key the tile opens.
+    QString GetFrameID() const;
+    QString GetPluginPID() const;
+
+signals:
+    void SignalItemClicked(CPanelItemLabel* pItem);
+    void SignalItemEnter(CPanelItemLabel* pItem);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_pixItem;
+    QString m_strItemText;
+    QString m_strItemDescription;
+    bool m_bSelected = false;
+};
+
+}  // namespace Corvane

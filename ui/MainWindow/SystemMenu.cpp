@@ -1,0 +1,12 @@
+#include "ui/MainWindow/SystemMenu.h"
+
+namespace Corvane {
+
+CSystemMenu::CSystemMenu(QAction* lockAction, QWidget* parent) : CMenu(parent)
+{
+    setTitle(tr("&System"));
+    if (lockAction)
+        addAction(lockAction);
+}
+
+}  // namespace Corvane

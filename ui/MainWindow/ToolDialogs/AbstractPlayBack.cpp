@@ -1,0 +1,3 @@
+#include "ui/MainWindow/ToolDialogs/AbstractPlayBack.h"
+
+CAbstractPlayBack::CAbstractPlayBack(QWidget* parent) : CUnavailableToolDialog(tr("Abstract Video Player"), parent) {}

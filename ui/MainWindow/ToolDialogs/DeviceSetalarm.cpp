@@ -1,0 +1,3 @@
+#include "ui/MainWindow/ToolDialogs/DeviceSetalarm.h"
+
+CDeviceSetalarm::CDeviceSetalarm(QWidget* parent) : CUnavailableToolDialog(tr("Device Setalarm"), parent) {}

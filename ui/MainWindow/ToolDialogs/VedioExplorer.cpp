@@ -1,0 +1,3 @@
+#include "ui/MainWindow/ToolDialogs/VedioExplorer.h"
+
+CVedioExplorer::CVedioExplorer(QWidget* parent) : CUnavailableToolDialog(tr("Browse Clip Files"), parent) {}

@@ -1,0 +1,48 @@
+#include "ui/Public/PublicWidget/CSVLogController.h"
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include "CorvaGUIToolkit/TextConvert.h"
+#include "libFoundry/CSVConvert.h"
+#include "libFoundry/Log.h"
+#include "ui/Public/PublicWidget/CSVRow.h"
+
+namespace Corvane {
+
+namespace {
+
+const char* const kLogger = "CSV";
+
+}  // namespace
+
+CCSVLogController::CCSVLogController(QWidget* owner) : m_pOwner(owner) {}
+
+CCSVLogController::~CCSVLogController() = default;
+
+bool CCSVLogController::ParsarImportFile(QVector<QStringList>& rows, const QString& path)
+{
+    if (path.isEmpty()) {
+        m_strErrorText = tr("Please select the import file.");
+        return false;
+    }
+    const std::string localPath = CorvaGUIToolkit::ConvertFromUnicode(path);
+    m_pInStream.reset(new (std::nothrow) Foundry::CSVConvert::CSVInStream);
+    if (!m_pInStream) {
+        FOUNDRY_LOG_ERROR(kLogger, "No memory for the CSV stream of '%s'.", localPath.c_str());
+        return false;
+    }
+    if (!m_pInStream->Open(localPath))
+        return false;
+
+    std::vector<std::string> lines;
+    Foundry::CSVConvert::CSVImport(*m_pInStream, lines);
+    for (const std::string& line : lines) {
+        // A zero byte would cut the rest of the row.
+        rows.append(CCSVRow::Split(CorvaGUIToolkit::ConvertToUnicode(line).remove(QChar(0))));
+    }
+    return true;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,202 @@
+#include "ui/Public/PublicWidget/FilterTreeViewEx.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <QHeaderView>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+
+#include "CorvaGUIToolkit/ItemDataRole.h"
+#include "CorvaGUIToolkit/TreeViewItem.h"
+#include "CorvaGUIToolkit/TreeViewModel.h"
+
+namespace Corvane {
+
+namespace {
+
+// Cells whose role 676 is set show the picture whose file role 792 names.
+void LoadPictures(CorvaGUIToolkit::CTreeViewItem* item, int columns)
+{
+    for (int column = 0; column < columns; ++column) {
+        if (!item->Data(CorvaGUIToolkit::CameraIDRole, column).isValid())
+            continue;
+        const QPixmap picture(item->Data(CorvaGUIToolkit::PicturePathRole, column).toString());
+        item->SetData(picture, CorvaGUIToolkit::ActionIconRole, column);
+    }
+}
+
+}  // namespace
+
+CFilterTreeViewEx::CFilterTreeViewEx(QWidget* parent) : CorvaGUIToolkit::CTableView(parent)
+{
+    m_pPageProxy = new CFilterProxyModelEx(this);
+    m_pBackupProxy = new CFilterProxyModelEx(this);
+    TestTreeViewItemHeight();
+    setSortingEnabled(true);
+    connect(header(), &QHeaderView::sortIndicatorChanged, this, &CFilterTreeViewEx::OnSortIndicatorChanged);
+}
+
+void CFilterTreeViewEx::SetModel(CorvaGUIToolkit::CTreeViewModel* model)
+{
+    m_pSourceModel = model;
+    m_pBackupProxy->setSourceModel(model);
+    m_pPageProxy->setSourceModel(m_pBackupProxy);
+    if (this->model() != m_pPageProxy)
+        setModel(m_pPageProxy);
+    ShowColumns();
+}
+
+void CFilterTreeViewEx::HideColumns(const std::vector<unsigned int>& columns)
+{
+    m_vecHiddenColumns = columns;
+}
+
+void CFilterTreeViewEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items)
+{
+    if (!m_pSourceModel || items.isEmpty())
+        return;
+    const int columns = m_pSourceModel->columnCount();
+    for (CorvaGUIToolkit::CTreeViewItem* item : items)
+        LoadPictures(item, columns);
+
+    // A proxy re-maps all its rows at every inserted row; without its source
+    // the backup proxy maps the new rows once. The view loses its columns
+    // meanwhile, so their hidden states are kept aside.
+    std::vector<bool> hidden;
+    for (int column = 0; column < columns; ++column)
+        hidden.push_back(isColumnHidden(column));
+    m_pBackupProxy->setSourceModel(nullptr);
+    int row = 0;
+    for (CorvaGUIToolkit::CTreeViewItem* item : items)
+        m_pSourceModel->InsertItem(nullptr, row++, std::unique_ptr<CorvaGUIToolkit::CTreeViewItem>(item));
+    items.clear();
+    m_pBackupProxy->setSourceModel(m_pSourceModel);
+    for (int column = 0; column < columns; ++column)
+        setColumnHidden(column, hidden[static_cast<size_t>(column)]);
+
+    m_pBackupProxy->SetKeyWordFilter(QString());
+    if (m_iSortColumn == -1)
+        m_iSortColumn = 0;
+    DoPaging();
+}
+
+void CFilterTreeViewEx::ClearAllItems()
+{
+    if (m_pSourceModel)
+        m_pSourceModel->Clear();
+}
+
+int CFilterTreeViewEx::TopLevelItemCount() const
+{
+    return m_pBackupProxy->rowCount();
+}
+
+QAbstractItemModel* CFilterTreeViewEx::GetBackupModel() const
+{
+    return m_pBackupProxy;
+}
+
+void CFilterTreeViewEx::SetFilterKeyWord(const QString& keyword)
+{
+    m_pBackupProxy->SetKeyWordFilter(keyword);
+    DoPaging();
+}
+
+void CFilterTreeViewEx::SetFilterKeyWords(const std::vector<QStringList>& lists)
+{
+    m_pBackupProxy->SetKeyWordsFilter(lists);
+    DoPaging();
+}
+
+void CFilterTreeViewEx::SetCompareFilterCol(unsigned int column)
+{
+    m_pBackupProxy->SetCompareFilterCol(column);
+}
+
+void CFilterTreeViewEx::SetFilterKeysType(FilterKeysType type)
+{
+    m_pBackupProxy->SetFilterKeysType(type);
+}
+
+void CFilterTreeViewEx::SetFilterPage(int page)
+{
+    m_pPageProxy->SetPageFilter(CFilterProxyModelEx::PageTag(page));
+}
+
+// Sorts all filtered rows, tags each with its page and shows page 1.
+void CFilterTreeViewEx::DoPaging()
+{
+    if (!m_pSourceModel)
+        return;
+    m_pBackupProxy->setSortRole(Qt::DisplayRole);
+    m_pBackupProxy->sort(m_iSortColumn, header()->sortIndicatorOrder());
+    m_iItemsPerPage = std::max(m_iItemsPerPage, 1);
+    const int rows = m_pBackupProxy->rowCount();
+    {
+        // The page proxy re-filters once below; row by row the view need not hear of the tags.
+        const QSignalBlocker quiet(m_pBackupProxy);
+        for (int row = 0; row < rows; ++row) {
+            const int page = row / m_iItemsPerPage + 1;
+            m_pBackupProxy->setData(m_pBackupProxy->index(row, 0), CFilterProxyModelEx::PageTag(page),
+                                    CorvaGUIToolkit::PageTagRole);
+        }
+    }
+    const int pages = rows == 0 ? 1 : (rows - 1) / m_iItemsPerPage + 1;
+    m_pPageProxy->SetPageFilter(CFilterProxyModelEx::PageTag(1));
+    emit SignalPageReset(rows, pages);
+    ShowColumns();
+}
+
+void CFilterTreeViewEx::ShowColumns()
+{
+    resizeColumnToContents(0);
+    for (const unsigned int column : m_vecHiddenColumns)
+        hideColumn(static_cast<int>(column));
+}
+
+void CFilterTreeViewEx::CaculateAdaptiveHight()
+{
+    if (!m_bAdaptive)
+        return;
+    const int available = geometry().height() - 4 - horizontalScrollBar()->sizeHint().height() -
+                          header()->sizeHint().height();
+    // An exact fit leaves one row out.
+    int items = available / m_iRowHeight;
+    if (available % m_iRowHeight == 0)
+        --items;
+    m_iItemsPerPage = std::max(items, 1);
+}
+
+void CFilterTreeViewEx::TestTreeViewItemHeight()
+{
+    QAbstractItemModel* shown = model();
+    QStandardItemModel probe;
+    probe.appendRow(new QStandardItem(QStringLiteral("test")));
+    setModel(&probe);
+    // A style that reports no height must not leave a row height to divide by.
+    m_iRowHeight = std::max(sizeHintForRow(0), 1);
+    setModel(shown);
+}
+
+void CFilterTreeViewEx::OnSortIndicatorChanged(int iIndex, Qt::SortOrder)
+{
+    m_iSortColumn = iIndex;
+    DoPaging();
+}
+
+void CFilterTreeViewEx::resizeEvent(QResizeEvent* event)
+{
+    CorvaGUIToolkit::CTableView::resizeEvent(event);
+    if (!m_pSourceModel || geometry() == m_rectLastGeometry)
+        return;
+    m_rectLastGeometry = geometry();
+    CaculateAdaptiveHight();
+    m_pBackupProxy->DoFilter();
+    DoPaging();
+    emit SignalSizeChanged();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,132 @@
+#include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+
+#include "CorvaGUIToolkit/TreeViewModel.h"
+#include "ui/Public/PublicWidget/FilterTreeViewEx.h"
+#include "ui/Public/PublicWidget/FilterWidgetEx.h"
+#include "ui/Public/PublicWidget/MutiPageWidget.h"
+#include "ui/Public/PublicWidget/PageBar.h"
+#include "ui_MutiPageWidgetEx.h"
+
+namespace Corvane {
+
+namespace {
+const char kSepShowStyle[] =
+    "QPushButton#pShowHideBtn{border-image: url(:/Corvane/Icon/Images/Public/Icon/SepShow.png);border: none;}";
+const char kSepHideStyle[] =
+    "QPushButton#pShowHideBtn{border-image: url(:/Corvane/Icon/Images/Public/Icon/SepHide.png);border: none;}";
+}  // namespace
+
+CMutiPageWidgetEx::CMutiPageWidgetEx(QWidget* parent) : QWidget(parent), m_pUi(std::make_unique<Ui::CMutiPageWidget>())
+{
+    PageBar::InitResources();
+    m_pUi->setupUi(this);
+    m_pUi->pFilterWidget->hide();
+    ShowSeparatorImage(false);
+
+    CFilterWidgetEx* filterBar = m_pUi->pFilterWidget;
+    connect(m_pUi->pShowHideBtn, &QPushButton::clicked, this, &CMutiPageWidgetEx::OnShowHideBtnClicked);
+    connect(filterBar, &CFilterWidgetEx::SignalFilterWithKeyWord, this, &CMutiPageWidgetEx::OnFilterWithKeyWord);
+    connect(filterBar, &CFilterWidgetEx::SignalFilterWithKeyWords, this, &CMutiPageWidgetEx::SignalFilterWithKeyWords);
+    connect(filterBar, &CFilterWidgetEx::SignalMoreBtnClicked, this, &CMutiPageWidgetEx::SignalMoreBtnClicked);
+    connect(filterBar, &CFilterWidgetEx::SignalClearFilter, this, &CMutiPageWidgetEx::SignalClearFilter);
+    connect(m_pUi->pLogWidget, &CMutiPageWidget::SignalClicked, this, &CMutiPageWidgetEx::SignalClicked);
+}
+
+CMutiPageWidgetEx::~CMutiPageWidgetEx() = default;
+
+void CMutiPageWidgetEx::SetBaseInformation(CorvaGUIToolkit::CTreeViewModel* model, int mainCol, int subCol)
+{
+    if (!model)
+        return;
+    const int columns = model->columnCount();
+    if (mainCol < 0 || mainCol >= columns || subCol < 0 || subCol >= columns)
+        return;
+    m_pUi->pFilterWidget->SetMainTypeColumn(mainCol);
+    m_pUi->pFilterWidget->SetSubTypeColumn(subCol);
+    m_pUi->pLogWidget->SetModel(model);
+    m_pUi->pFilterWidget->SetModel(model);
+}
+
+void CMutiPageWidgetEx::SetModel(CorvaGUIToolkit::CTreeViewModel* model)
+{
+    if (!model)
+        return;
+    m_pUi->pLogWidget->SetModel(model);
+    m_pUi->pFilterWidget->SetModel(model);
+}
+
+void CMutiPageWidgetEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items)
+{
+    m_pUi->pLogWidget->AddTopLevelItems(items);
+    m_pUi->pFilterWidget->AddTopLevelItems();
+}
+
+void CMutiPageWidgetEx::ClearAllItems()
+{
+    m_pUi->pLogWidget->ClearAllItems();
+    m_pUi->pFilterWidget->ClearAllItems();
+}
+
+void CMutiPageWidgetEx::FilterWithKeyWords(const std::vector<QStringList>& lists)
+{
+    m_pUi->pLogWidget->SetFilterKeyWords(lists);
+}
+
+void CMutiPageWidgetEx::SetCompareFilterCol(unsigned int column)
+{
+    m_pUi->pLogWidget->SetCompareFilterCol(column);
+}
+
+void CMutiPageWidgetEx::SetFilterKeysType(FilterKeysType type)
+{
+    m_pUi->pLogWidget->SetFilterKeysType(type);
+}
+
+void CMutiPageWidgetEx::OnFilterWithKeyWord(QString strKeyword)
+{
+    m_pUi->pLogWidget->SetFilterKeyWord(strKeyword);
+}
+
+void CMutiPageWidgetEx::SetFilterWidgetShow(bool show)
+{
+    m_pUi->pFilterWidget->setVisible(show);
+    m_pUi->pCtrlWidget->setVisible(show);
+}
+
+void CMutiPageWidgetEx::SetShowHideBtnVisible(bool visible)
+{
+    m_pUi->pShowHideBtn->setVisible(visible);
+}
+
+void CMutiPageWidgetEx::OnShowHideBtnClicked()
+{
+    const bool show = m_pUi->pFilterWidget->isHidden();
+    m_pUi->pFilterWidget->setVisible(show);
+    ShowSeparatorImage(show);
+}
+
+void CMutiPageWidgetEx::ShowSeparatorImage(bool filterBarShown)
+{
+    m_pUi->pShowHideBtn->setStyleSheet(filterBarShown ? kSepHideStyle : kSepShowStyle);
+}
+
+// The log pages call this when the user clears the filter, after resetting
+// their own further conditions; the boxes keep their choices.
+void CMutiPageWidgetEx::RestoreData() {}
+
+CFilterTreeViewEx* CMutiPageWidgetEx::GetTreeView() const
+{
+    return m_pUi->pLogWidget->GetTreeView();
+}
+
+CFilterWidgetEx* CMutiPageWidgetEx::GetFilterWidget() const
+{
+    return m_pUi->pFilterWidget;
+}
+
+CMutiPageWidget* CMutiPageWidgetEx::GetPageWidget() const
+{
+    return m_pUi->pLogWidget;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,5 @@
+#include "ui/ResourceManage/DeviceCheckTimeDialog.h"
+
+CDeviceCheckTimeDialog::CDeviceCheckTimeDialog(QWidget* parent) : CUnavailableToolDialog(tr("Batch SyncTime"), parent)
+{
+}

@@ -1,0 +1,22 @@
+#include "ui/SystemOption/SystemOptionInterface.h"
+
+#include "ui/SystemOption/SystemOptionWidget.h"
+
+namespace Corvane {
+
+CSystemOptionInterface::CSystemOptionInterface()
+    : CDialogPage({"SystemOption", "CSystemOptionInterface",
+                   QT_TRANSLATE_NOOP("CSystemOptionInterface", "System Option"),
+                   QT_TRANSLATE_NOOP("CSystemOptionInterface", "Configure the general parameters."),
+                   ":/Corvane/ControlPanel/Images/ControlPanel/SystemOption.png",
+                   ":/Corvane/Navigate/Images/Public/Component/Navigate/SystemOption.png", nullptr})
+{
+}
+
+void CSystemOptionInterface::ShowDialog(QWidget* parent)
+{
+    CSystemOptionWidget dialog(parent, SystemOptionType::General);
+    dialog.exec();
+}
+
+}  // namespace Corvane
