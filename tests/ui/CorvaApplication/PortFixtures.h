@@ -39,6 +39,21 @@ inline QString FreePort(quint16 from)
     return QString();
 }
 
+// A port nobody listens on, chosen by the system and other than besides.
+// Tests running side by side in other processes get other ports, where a
+// search from a fixed port would hand them all the same one.
+inline QString FreePort(const QString& besides = QString())
+{
+    for (;;) {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::AnyIPv4, 0))
+            return QString();
+        const QString port = QString::number(probe.serverPort());
+        if (port != besides)
+            return port;
+    }
+}
+
 // The text of the balloon tip last shown; the next test starts without one.
 inline QString BalloonText()
 {

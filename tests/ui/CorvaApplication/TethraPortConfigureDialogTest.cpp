@@ -102,7 +102,7 @@ TEST_F(TethraPortConfigureDialogTest, OKRefusesEmptyAndOutOfRangePortsWithABallo
         QString ams;
         QString balloon;
     };
-    const QString free = FreePort(30000);
+    const QString free = FreePort();
     const Case cases[] = {
         {"CMS empty", "", free, kEmptyText},
         {"CMS all blank", "   ", free, kEmptyText},
@@ -155,7 +155,7 @@ TEST_F(TethraPortConfigureDialogTest, OnlyTheTakenPortIsNamedAndTheDialogStaysOp
 {
     CHeldPort held;
     ASSERT_TRUE(held.IsHeld());
-    const QString free = FreePort(30000);
+    const QString free = FreePort();
     CTethraPortConfigureDialog dialog("7660", "7661", "nginx", "java");
 
     PressOK(dialog, free, held.Text());
@@ -167,8 +167,8 @@ TEST_F(TethraPortConfigureDialogTest, OnlyTheTakenPortIsNamedAndTheDialogStaysOp
 
 TEST_F(TethraPortConfigureDialogTest, FreePortsAreAcceptedTrimmed)
 {
-    const QString cms = FreePort(30000);
-    const QString ams = FreePort(cms.toUShort() + 1);
+    const QString cms = FreePort();
+    const QString ams = FreePort(cms);
     CTethraPortConfigureDialog dialog("7660", "7661", "nginx", "");
     CDialogScript::Push({"Corvane::CTethraPortConfigureDialog", std::nullopt, [&](CorvaGUIToolkit::CBaseDialog& shown) {
                              CmsEdit(dialog)->setText(" " + cms);
@@ -184,8 +184,8 @@ TEST_F(TethraPortConfigureDialogTest, FreePortsAreAcceptedTrimmed)
 
 TEST_F(TethraPortConfigureDialogTest, ReturnAndSelectConfirmWhileCancelAndCloseReject)
 {
-    const QString cms = FreePort(30000);
-    const QString ams = FreePort(cms.toUShort() + 1);
+    const QString cms = FreePort();
+    const QString ams = FreePort(cms);
     struct Case
     {
         const char* what;
