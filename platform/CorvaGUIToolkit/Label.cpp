@@ -1,10 +1,22 @@
 #include "CorvaGUIToolkit/Label.h"
 
+#include <QDynamicPropertyChangeEvent>
+
 namespace CorvaGUIToolkit {
 
 CLabel::CLabel(QWidget* parent, Qt::WindowFlags flags) : QLabel(parent, flags) {}
 
 CLabel::CLabel(const QString& text, QWidget* parent, Qt::WindowFlags flags) : QLabel(text, parent, flags) {}
+
+bool CLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange) {
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+        if (name == "strText" || name == "strPunctuation")
+            setText(property("strText").toString() + property("strPunctuation").toString());
+    }
+    return QLabel::event(event);
+}
 
 void CLabel::enterEvent(QEvent* event)
 {

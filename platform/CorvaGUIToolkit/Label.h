@@ -6,6 +6,8 @@ namespace CorvaGUIToolkit {
 
 // A label of the toolkit's look that tells when the mouse comes over it and
 // leaves it, so that pages can react to hover without an event filter.
+// Forms give it its caption in the properties "strText" and
+// "strPunctuation" (the colon), which it shows one after the other.
 class CLabel : public QLabel
 {
     Q_OBJECT
@@ -19,6 +21,7 @@ signals:
     void SignalMouseLeave();
 
 protected:
+    bool event(QEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
 };

@@ -28,4 +28,17 @@ TEST(LabelTest, TellsWhenTheMouseComesAndGoes)
     EXPECT_EQ(label.text(), "Picture");
 }
 
+TEST(LabelTest, ShowsTheCaptionAndPunctuationAFormGivesIt)
+{
+    CLabel label;
+    label.setProperty("strText", QStringLiteral("Total"));
+    EXPECT_EQ(label.text(), "Total");
+    label.setProperty("strPunctuation", QStringLiteral(":"));
+    EXPECT_EQ(label.text(), "Total:");
+    label.setProperty("strText", QStringLiteral("Page"));
+    EXPECT_EQ(label.text(), "Page:") << "a new caption keeps the punctuation";
+    label.setProperty("other", 1);
+    EXPECT_EQ(label.text(), "Page:") << "other properties leave the text alone";
+}
+
 }  // namespace
