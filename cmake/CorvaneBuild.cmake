@@ -4,6 +4,8 @@ option(CORVANE_WERROR "Treat compiler warnings as errors" ON)
 set(CORVANE_SANITIZE "" CACHE STRING "Sanitizers to build with: empty, 'address' (with undefined) or 'thread'")
 
 set(CMAKE_AUTOMOC ON)
+# Generating a target's moc files needs no other target built first.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 # Static libraries end up inside the device plug-in modules too.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_AUTOUIC ON)
@@ -11,11 +13,16 @@ set(CMAKE_AUTORCC ON)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-    # Precompiled headers need this sloppiness or ccache never hits.
+    # Precompiled headers need this sloppiness or ccache never hits. Paths
+    # below the checkout are hashed relative to it, so that another clone of
+    # the same commit finds what this one compiled.
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_COMMAND}" -E env
         "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+        "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}"
         "${CCACHE_PROGRAM}")
 endif()
+
+set(CORVANE_UNITY_BATCH 8 CACHE STRING "How many sources of a target compile as one unit; 1 compiles each on its own")
 
 add_compile_options(-Wall -Wextra)
 if(CORVANE_WERROR)
@@ -82,4 +89,49 @@ function(corvane_ship_resources target)
         COMMAND "${CMAKE_COMMAND}" -E copy_directory
                 "${PROJECT_SOURCE_DIR}/resources" "$<TARGET_FILE_DIR:${target}>"
         COMMENT "Copying the shipped resources beside ${target}")
+endfunction()
+
+# Compiles the target's .cpp files in batches of CORVANE_UNITY_BATCH, sorted by
+# path so that a batch shares its folder's headers. Each batch is a generated
+# file that includes its sources by their path relative to it: the units read
+# alike in every checkout, so ccache shares them between clones (CMake's own
+# unity files name the sources by absolute path). Call it once the target has
+# all its sources; file-local names must then differ between the files of a
+# folder.
+function(corvane_unity_build target)
+    if(CORVANE_UNITY_BATCH LESS_EQUAL 1)
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    set(batched "")
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\.cpp$")
+            get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${source_dir}")
+            list(APPEND batched "${path}")
+        endif()
+    endforeach()
+    list(SORT batched)
+    list(LENGTH batched count)
+    if(count LESS 2)
+        return()
+    endif()
+    set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
+
+    set(batch_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_unity")
+    set(position 0)
+    set(last_batch 0)
+    foreach(path IN LISTS batched)
+        math(EXPR last_batch "${position} / ${CORVANE_UNITY_BATCH}")
+        file(RELATIVE_PATH relative "${batch_dir}" "${path}")
+        string(APPEND batch_${last_batch} "#include \"${relative}\"\n")
+        math(EXPR position "${position} + 1")
+    endforeach()
+    set(units "")
+    foreach(index RANGE ${last_batch})
+        file(GENERATE OUTPUT "${batch_dir}/unit_${index}.cpp" CONTENT "${batch_${index}}")
+        list(APPEND units "${batch_dir}/unit_${index}.cpp")
+    endforeach()
+    set_source_files_properties(${units} PROPERTIES GENERATED ON SKIP_AUTOGEN ON)
+    target_sources(${target} PRIVATE ${units})
 endfunction()

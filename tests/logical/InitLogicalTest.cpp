@@ -28,7 +28,7 @@
 #include "logical/System/SystemManager.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace init_logical_test {
 
 using corvane::CCustomConfig;
 using simsite::CSite;
@@ -359,4 +359,4 @@ TEST(InitEncpyKeyTest, SetsTheSolutionAndClearsTheKeyFieldOnlyForAKey)
     }
 }
 
-}  // namespace
+}  // namespace init_logical_test

@@ -12,7 +12,7 @@
 #include "logical/System/SystemManager.h"
 
 namespace corvane::test {
-namespace {
+namespace client_update_manager_test {
 
 using UpdateManager = CorvaGUIToolkit::CUiSingleton<ClientUpdateManager>;
 
@@ -83,5 +83,5 @@ TEST_F(ClientUpdateManagerTest, AnOfferFromAWorkerThreadReachesTheGuiThreadQueue
     EXPECT_EQ(NewVersion().first, "V3");
 }
 
-}  // namespace
+}  // namespace client_update_manager_test
 }  // namespace corvane::test

@@ -30,7 +30,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace db_check_impl_test {
 
 using Dataloom::CBaseDBCheckImpl;
 using Dataloom::CInformationMgr;
@@ -361,5 +361,5 @@ TEST_F(CheckedDatabasesTest, WithoutALogStoreNothingIsWritten)
     EXPECT_TRUE(log.Contains("ERROR Dataloom No system-log entry 0 written: no log store."));
 }
 
-}  // namespace
+}  // namespace db_check_impl_test
 }  // namespace corvane::test

@@ -14,7 +14,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace db_post_process_test {
 
 using simsite::CSite;
 using simsite::Outcome;
@@ -193,5 +193,5 @@ TEST_F(DBPostProcessTest, TheCacheIsClearedOnlyWhenTheLibraryCanUpdate)
     EXPECT_EQ(Site()->GetJournal(), std::vector<SdkCall>{kCanUpdateCall});
 }
 
-}  // namespace
+}  // namespace db_post_process_test
 }  // namespace corvane::test

@@ -13,7 +13,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace db_util_test {
 
 CBaseDBConn& Entity()
 {
@@ -101,5 +101,5 @@ TEST_F(DBUtilTest, AJournalLeftBehindIsRemovedSoItCannotReachTheFreshDatabase)
     EXPECT_EQ(0, Count(Entity(), "Grouping"));
 }
 
-}  // namespace
+}  // namespace db_util_test
 }  // namespace corvane::test

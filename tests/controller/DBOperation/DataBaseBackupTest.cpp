@@ -11,7 +11,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace data_base_backup_test {
 
 const char kExportFailed[] = "Failed to backup database.Please check the auto backcup params.";
 const char kNoRight[] = "No right to write data into the path.Please reset.";
@@ -220,5 +220,5 @@ TEST_F(DataBaseBackupTest, TheFolderTestTellsWhatIsWrong)
     EXPECT_FALSE(QDir("backups").exists()) << "nothing is made beside the working directory";
 }
 
-}  // namespace
+}  // namespace data_base_backup_test
 }  // namespace corvane::test

@@ -9,7 +9,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace plugin_db_operation_impl_test {
 
 const char kRefusal[] = "Failed to import database, the import of earlier-version databases is not available.";
 
@@ -57,5 +57,5 @@ TEST(PluginDBOperationImplTest, GetDBNamesLeavesExactlyTheOneName)
     }
 }
 
-}  // namespace
+}  // namespace plugin_db_operation_impl_test
 }  // namespace corvane::test

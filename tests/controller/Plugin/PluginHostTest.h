@@ -10,6 +10,7 @@
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Common/InterfaceSet.h"
+#include "support/BuildPaths.h"
 
 namespace corvane::test {
 
@@ -26,8 +27,8 @@ protected:
         Manager().UninitManager();
         Site().Reset();
         ASSERT_TRUE(m_programDir.isValid());
-        ASSERT_TRUE(QFile::link(CORVANE_PLUGIN_DIR, m_programDir.filePath("plugins")));
-        ASSERT_TRUE(QFile::link(CORVANE_TEST_PLUGIN_DIR, m_programDir.filePath("test")));
+        ASSERT_TRUE(QFile::link(DevicePluginDir(), m_programDir.filePath("plugins")));
+        ASSERT_TRUE(QFile::link(TestPluginDir(), m_programDir.filePath("test")));
         Host().SetProgramDirectory(m_programDir.path().toStdString());
     }
 

@@ -13,7 +13,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace plugin_manager_test {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -194,5 +194,5 @@ TEST_F(PluginManagerTest, ApplicationPluginsGetTheInterfacesAndDeviceManagers)
     EXPECT_EQ(journal.front().function, "TestApp.OnUnloading");
 }
 
-}  // namespace
+}  // namespace plugin_manager_test
 }  // namespace corvane::test

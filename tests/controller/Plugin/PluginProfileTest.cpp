@@ -12,7 +12,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace plugin_profile_test {
 
 using Controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>;
 
@@ -182,5 +182,5 @@ TEST_F(PluginProfileTest, AListThatCannotBeReadIsLoggedAndGivesNoPlugins)
     EXPECT_TRUE(log.Contains("missing or not well-formed")) << log.Text();
 }
 
-}  // namespace
+}  // namespace plugin_profile_test
 }  // namespace corvane::test

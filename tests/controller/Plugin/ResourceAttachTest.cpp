@@ -6,7 +6,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace resource_attach_test {
 
 constexpr std::uint32_t kNoID = IGroupManagerObserver::kNoID;
 constexpr int kPanelZoneID = 12;
@@ -253,5 +253,5 @@ TEST_F(ResourceAttachTest, ThePluginIDChoosesTheManagerAndTheKey)
     EXPECT_FALSE(log.Contains("REC-1-channel-1"));
 }
 
-}  // namespace
+}  // namespace resource_attach_test
 }  // namespace corvane::test

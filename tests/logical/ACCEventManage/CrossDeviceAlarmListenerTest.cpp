@@ -10,7 +10,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace cross_device_alarm_listener_test {
 
 using CORVANE::CCrossDeviceAlarmListener;
 using ControllerSingleton = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>;
@@ -103,5 +103,5 @@ TEST_F(CrossDeviceAlarmListenerTest, EventsThatStartNoLinkageAreDroppedSilently)
         << log.Text();
 }
 
-}  // namespace
+}  // namespace cross_device_alarm_listener_test
 }  // namespace corvane::test

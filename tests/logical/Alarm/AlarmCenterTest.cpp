@@ -8,7 +8,7 @@
 #include "Alarm/CountingAlarmListener.h"
 
 namespace corvane::test {
-namespace {
+namespace alarm_center_test {
 
 // A center of the test's own whose cycles the test runs itself.
 class CCycledCenter : public CAlarmCenter
@@ -107,5 +107,5 @@ TEST(AlarmCenterTest, ListenersComeAndGoFromManyThreadsWhileTheCenterRuns)
         EXPECT_EQ(removed[t], 2 * kRounds) << "thread " << t;
 }
 
-}  // namespace
+}  // namespace alarm_center_test
 }  // namespace corvane::test

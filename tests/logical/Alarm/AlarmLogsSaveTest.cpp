@@ -9,7 +9,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace alarm_logs_save_test {
 
 constexpr std::uint32_t kNoPulse = 0xFFFFFFFF;
 
@@ -88,5 +88,5 @@ TEST_F(AlarmLogsSaveTest, WhatCannotBeWrittenIsLoggedAndChangesNothing)
     EXPECT_EQ("", UrlOfRow(1));
 }
 
-}  // namespace
+}  // namespace alarm_logs_save_test
 }  // namespace corvane::test

@@ -3,15 +3,15 @@
 #include <sstream>
 #include <thread>
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
+#include "logical/Common/BaseDBConn.h"
 #include "support/DataDirTest.h"
 #include "support/LogCapture.h"
-#include "logical/Common/BaseDBConn.h"
 
-namespace {
+namespace base_db_conn_test {
 
 using corvane::CBaseDBConn;
 
@@ -135,4 +135,4 @@ TEST_F(BaseDBConnTest, CommitWithoutTransactionIsLoggedAndHarmless)
     EXPECT_TRUE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
 }
 
-}  // namespace
+}  // namespace base_db_conn_test

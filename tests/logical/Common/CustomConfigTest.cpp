@@ -6,7 +6,7 @@
 
 #include "CorvaGUIToolkit/TextConvert.h"
 
-namespace {
+namespace custom_config_test {
 
 using corvane::CCustomConfig;
 
@@ -15,34 +15,46 @@ constexpr std::uint64_t kKeep = CCustomConfig::kUnchanged;
 // The limits in getter order.
 struct Limits
 {
-    std::uint64_t groups, cameras, camerasPerGroup, alarmInputs, alarmInputsPerGroup, regions, regionsPerGroup,
-        doors, doorsPerGroup, decodeOutputs, decodeOutputsPerGroup, sms, ss, alarmOutputs, alarmOutputsPerGroup,
-        users, channelControllers, channelControllersPerGroup;
+    std::uint64_t groups, cameras, camerasPerGroup, alarmInputs, alarmInputsPerGroup, regions, regionsPerGroup, doors,
+        doorsPerGroup, decodeOutputs, decodeOutputsPerGroup, sms, ss, alarmOutputs, alarmOutputsPerGroup, users,
+        channelControllers, channelControllersPerGroup;
 
     static Limits Of(const CCustomConfig& config)
     {
-        return {config.GetMaxGroupCount(), config.GetMaxCameraCount(), config.GetMaxCameraCountOfGroup(),
-                config.GetMaxAlarmInputCount(), config.GetMaxAlarmInputCountOfGroup(), config.GetMaxRegionCount(),
-                config.GetMaxRegionCountOfGroup(), config.GetMaxDoorCount(), config.GetMaxDoorCountOfGroup(),
-                config.GetMaxDecodeOutputCount(), config.GetMaxDecodeOutputCountOfGroup(),
-                config.GetMaxCountOfSMS(), config.GetMaxCountOfSS(), config.GetMaxAlarmOutputCount(),
-                config.GetMaxAlarmOutputCountOfGroup(), config.GetMaxNumOfUsers(),
-                config.GetMaxChannelControllerCount(), config.GetMaxChannelControllerOfGroup()};
+        return {config.GetMaxGroupCount(),
+                config.GetMaxCameraCount(),
+                config.GetMaxCameraCountOfGroup(),
+                config.GetMaxAlarmInputCount(),
+                config.GetMaxAlarmInputCountOfGroup(),
+                config.GetMaxRegionCount(),
+                config.GetMaxRegionCountOfGroup(),
+                config.GetMaxDoorCount(),
+                config.GetMaxDoorCountOfGroup(),
+                config.GetMaxDecodeOutputCount(),
+                config.GetMaxDecodeOutputCountOfGroup(),
+                config.GetMaxCountOfSMS(),
+                config.GetMaxCountOfSS(),
+                config.GetMaxAlarmOutputCount(),
+                config.GetMaxAlarmOutputCountOfGroup(),
+                config.GetMaxNumOfUsers(),
+                config.GetMaxChannelControllerCount(),
+                config.GetMaxChannelControllerOfGroup()};
     }
 
     bool operator==(const Limits& o) const
     {
-        return groups == o.groups && cameras == o.cameras && camerasPerGroup == o.camerasPerGroup
-            && alarmInputs == o.alarmInputs && alarmInputsPerGroup == o.alarmInputsPerGroup && regions == o.regions
-            && regionsPerGroup == o.regionsPerGroup && doors == o.doors && doorsPerGroup == o.doorsPerGroup
-            && decodeOutputs == o.decodeOutputs && decodeOutputsPerGroup == o.decodeOutputsPerGroup && sms == o.sms
-            && ss == o.ss && alarmOutputs == o.alarmOutputs && alarmOutputsPerGroup == o.alarmOutputsPerGroup
-            && users == o.users && channelControllers == o.channelControllers
-            && channelControllersPerGroup == o.channelControllersPerGroup;
+        return groups == o.groups && cameras == o.cameras && camerasPerGroup == o.camerasPerGroup &&
+               alarmInputs == o.alarmInputs && alarmInputsPerGroup == o.alarmInputsPerGroup && regions == o.regions &&
+               regionsPerGroup == o.regionsPerGroup && doors == o.doors && doorsPerGroup == o.doorsPerGroup &&
+               decodeOutputs == o.decodeOutputs && decodeOutputsPerGroup == o.decodeOutputsPerGroup && sms == o.sms &&
+               ss == o.ss && alarmOutputs == o.alarmOutputs && alarmOutputsPerGroup == o.alarmOutputsPerGroup &&
+               users == o.users && channelControllers == o.channelControllers &&
+               channelControllersPerGroup == o.channelControllersPerGroup;
     }
 };
 
-constexpr Limits kDefaults{256, 1024, 256, 1024, 256, 2048, 256, 1024, 256, 1024, 256, 16, 16, 1024, 256, 51, 1024, 256};
+constexpr Limits kDefaults{256,  1024, 256, 1024, 256,  2048, 256, 1024, 256,
+                           1024, 256,  16,  16,   1024, 256,  51,  1024, 256};
 
 std::string WindowTitle()
 {
@@ -91,4 +103,4 @@ TEST(CustomConfigTest, InitSetsTheGivenLimitsAndKeepsTheOthers)
     }
 }
 
-}  // namespace
+}  // namespace custom_config_test

@@ -8,10 +8,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "support/BuildPaths.h"
 #include "support/DataDirTest.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace encpy_loader_test {
 
 using corvane::EncpyLoader;
 
@@ -37,8 +38,7 @@ protected:
 
     static QString ShippedResource(const char* name)
     {
-        // This file lies in tests/logical/Common; the shipped files in resources/.
-        return QFileInfo(QFileInfo(__FILE__).dir(), QString("../../../resources/") + name).absoluteFilePath();
+        return corvane::test::SourcePath(QStringLiteral("resources/") + name);
     }
 };
 
@@ -94,7 +94,8 @@ TEST_F(EncpyLoaderTest, TheKeyConfigurationComesFromTheKeyFile)
         {"1", 1, QByteArray()},  // not in the file
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(loader.LoadKeyXml(Write("config2.xml", std::string("<C><EP_SOLUTION>") + c.value + "</EP_SOLUTION></C>")));
+        ASSERT_TRUE(
+            loader.LoadKeyXml(Write("config2.xml", std::string("<C><EP_SOLUTION>") + c.value + "</EP_SOLUTION></C>")));
         const corvane::EncpyKeyConfig config = loader.GetKeyConfig();
         EXPECT_EQ(config.number, c.number) << c.value;
         EXPECT_EQ(config.key, c.key) << c.value;
@@ -132,11 +133,12 @@ TEST_F(EncpyLoaderTest, TheShippedFilesChooseSolutionZeroAndHoldEveryKey)
 
     const std::pair<int, int> numbers[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {5, 0}, {6, 0}, {7, 0}};
     for (const auto& [index, number] : numbers) {
-        ASSERT_TRUE(loader.LoadKeyXml(Write("config2.xml", "<C><EP_SOLUTION>" + std::to_string(index) + "</EP_SOLUTION></C>")));
+        ASSERT_TRUE(
+            loader.LoadKeyXml(Write("config2.xml", "<C><EP_SOLUTION>" + std::to_string(index) + "</EP_SOLUTION></C>")));
         const corvane::EncpyKeyConfig config = loader.GetKeyConfig();
         EXPECT_EQ(config.number, number) << index;
         EXPECT_EQ(config.key.size(), 20) << index;
     }
 }
 
-}  // namespace
+}  // namespace encpy_loader_test

@@ -39,7 +39,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace interface_set_test {
 
 using namespace corvane;
 
@@ -317,8 +317,8 @@ public:
     {
         if (guid != kDeviceGUID)
             return nullptr;
-        return m_deviceCopies.Add(std::make_unique<CTestMarbDevice>(m_strPluginID, DeviceElements{{1}, {2}, {3}, {4}},
-                                                                    m_journal));
+        return m_deviceCopies.Add(
+            std::make_unique<CTestMarbDevice>(m_strPluginID, DeviceElements{{1}, {2}, {3}, {4}}, m_journal));
     }
     void DestroyAbstractMarbDeviceCopy(IAbstractMarbDevice* device) override { m_deviceCopies.TakeBack(device); }
     IAbstractChannel* CreateAbstractChannelCopy(const std::string& guid) override
@@ -654,9 +654,9 @@ void ExpectNothingRegistered()
     for (const auto& [name, result] : lookups)
         EXPECT_FALSE(result) << name;
 
-    const std::string untouched[] = {device.DeviceName, panel.DeviceName, cardReader.DeviceName, door.DeviceName,
-                                     alarmInput.DeviceName, region.DeviceName, channel.DeviceName,
-                                     decodeOutput.DeviceName, skylet.DeviceName, skyletChannel.DeviceName};
+    const std::string untouched[] = {
+        device.DeviceName, panel.DeviceName,   cardReader.DeviceName,   door.DeviceName,   alarmInput.DeviceName,
+        region.DeviceName, channel.DeviceName, decodeOutput.DeviceName, skylet.DeviceName, skyletChannel.DeviceName};
     for (const std::string& name : untouched)
         EXPECT_EQ(name, "untouched");
     EXPECT_TRUE(channels.empty());
@@ -846,8 +846,7 @@ TEST_F(InterfaceSetTest, RecordLookupsCopyOnlyWhatTheManagerFound)
                          &Skylet::PluginID),
          true, "Roof camera / cloud"},
         {"cloud device by unknown serial number",
-         Observe<Skylet>([&](auto& r) { return registry.GetAbstractSkyletStructBySN(r, "SN-9"); },
-                         &Skylet::PluginID),
+         Observe<Skylet>([&](auto& r) { return registry.GetAbstractSkyletStructBySN(r, "SN-9"); }, &Skylet::PluginID),
          false, "untouched / "},
     };
     for (const Case& c : cases) {
@@ -878,7 +877,9 @@ TEST_F(InterfaceSetTest, ElementLookupsByDeviceGUIDAlwaysGiveTheDeviceCopyBack)
         {"card reader", 1,
          [&](const std::string& guid, unsigned int no) {
              return Observe<CardReader>(
-                 [&, guid, no](auto& r) { return registry.GetCardReaderStructByDeviceGUIDAndCardReaderNo(r, guid, no); },
+                 [&, guid, no](auto& r) {
+                     return registry.GetCardReaderStructByDeviceGUIDAndCardReaderNo(r, guid, no);
+                 },
                  &CardReader::CardReaderName);
          }},
         {"door", 2,
@@ -890,7 +891,9 @@ TEST_F(InterfaceSetTest, ElementLookupsByDeviceGUIDAlwaysGiveTheDeviceCopyBack)
         {"alarm input", 3,
          [&](const std::string& guid, unsigned int no) {
              return Observe<AlarmInput>(
-                 [&, guid, no](auto& r) { return registry.GetAlarmInputStructByDeviceGUIDAndAlarmInputNo(r, guid, no); },
+                 [&, guid, no](auto& r) {
+                     return registry.GetAlarmInputStructByDeviceGUIDAndAlarmInputNo(r, guid, no);
+                 },
                  &AlarmInput::AlarmInputName);
          }},
         {"region", 4,
@@ -1022,11 +1025,9 @@ TEST_F(InterfaceSetTest, CloudChannelBySerialNumberTakesTheFirstMatch)
         unsigned int expectedChannelID;
     };
     const Case cases[] = {
-        {kSkyletDeviceID, kSkyletSN, 1, true, 101},
-        {kSkyletDeviceID, "SN-2", 1, true, 102},
+        {kSkyletDeviceID, kSkyletSN, 1, true, 101}, {kSkyletDeviceID, "SN-2", 1, true, 102},
         {kSkyletDeviceID, kSkyletSN, 2, true, 103},  // 104 matches too but comes later
-        {kSkyletDeviceID, "SN-2", 2, false, 0},
-        {kSkyletDeviceID + 1, kSkyletSN, 1, false, 0},
+        {kSkyletDeviceID, "SN-2", 2, false, 0},     {kSkyletDeviceID + 1, kSkyletSN, 1, false, 0},
     };
     for (const Case& c : cases) {
         auto channel = Untouched<AbstractSkyletChannelStruct>();
@@ -1120,11 +1121,11 @@ TEST_F(InterfaceSetTest, CopiesGoBackToTheFirstManagerWithTheirPluginID)
          "DestroyAbstractChannelCopy(maker)"},
         {"transport before cloud", [&] { return registry.DestroyChannelCopy(&sharedChannel); }, true,
          &transport.m_journal, "DestroyAbstractChannelCopy(shared)"},
-        {"channel of no registered plug-in", [&] { return registry.DestroyChannelCopy(&strayChannel); }, false,
-         nullptr, ""},
+        {"channel of no registered plug-in", [&] { return registry.DestroyChannelCopy(&strayChannel); }, false, nullptr,
+         ""},
         {"null channel", [&] { return registry.DestroyChannelCopy(nullptr); }, false, nullptr, ""},
-        {"maker alarm input", [&] { return registry.DestroyAlarmInputCopy(&makerAlarmInput); }, true,
-         &marb.m_journal, "DestroyAbstractAlarmInputCopy(maker)"},
+        {"maker alarm input", [&] { return registry.DestroyAlarmInputCopy(&makerAlarmInput); }, true, &marb.m_journal,
+         "DestroyAbstractAlarmInputCopy(maker)"},
         {"alarm input of another plug-in", [&] { return registry.DestroyAlarmInputCopy(&sharedAlarmInput); }, false,
          nullptr, ""},
         {"maker decode output", [&] { return registry.DestroyDecodeOutputCopy(&makerDecodeOutput); }, true,
@@ -1135,8 +1136,7 @@ TEST_F(InterfaceSetTest, CopiesGoBackToTheFirstManagerWithTheirPluginID)
          "DestroyAbstractRegionCopy(maker)"},
         {"alarm-panel zone", [&] { return registry.DestroyRegionCopy(&panelRegion); }, true, &ferrant.m_journal,
          "DestroyAbstractRegionCopy(panel)"},
-        {"region of the cloud plug-in", [&] { return registry.DestroyRegionCopy(&sharedRegion); }, false, nullptr,
-         ""},
+        {"region of the cloud plug-in", [&] { return registry.DestroyRegionCopy(&sharedRegion); }, false, nullptr, ""},
         {"null region", [&] { return registry.DestroyRegionCopy(nullptr); }, false, nullptr, ""},
     };
     const CCallJournal* journals[] = {&marb.m_journal, &transport.m_journal, &skylet.m_journal, &ferrant.m_journal};
@@ -1269,4 +1269,4 @@ TEST_F(InterfaceSetTest, LookupsOnSeveralThreadsWhileManagersComeAndGo)
     EXPECT_EQ(m_marb.m_channelCopies.Live(), undeliveredChannelCopies);
 }
 
-}  // namespace
+}  // namespace interface_set_test

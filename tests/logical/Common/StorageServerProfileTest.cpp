@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "logical/Common/ProfileParser.h"
 #include "logical/Common/StorageServerProfile.h"
@@ -12,7 +12,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace storage_server_profile_test {
 
 class StorageServerProfileTest : public DataDirTest
 {
@@ -89,5 +89,5 @@ TEST_F(StorageServerProfileTest, ParserReadsTheProfileOnceAndKeepsIt)
     EXPECT_EQ(12, parser.GetStorageServerProfile()->GetLogSaveDay());
 }
 
-}  // namespace
+}  // namespace storage_server_profile_test
 }  // namespace corvane::test

@@ -7,7 +7,7 @@
 
 #include "support/LogCapture.h"
 
-namespace {
+namespace time_print_test {
 
 // Burns processor time until the clock has moved by more than `ticks`.
 void BusyFor(std::clock_t ticks)
@@ -57,4 +57,4 @@ TEST_F(TimePrintTest, StepsWithinTheThresholdOrWithTheSwitchOffAreNotLogged)
     EXPECT_EQ(m_log.Text().find("Exit function:"), std::string::npos) << m_log.Text();
 }
 
-}  // namespace
+}  // namespace time_print_test

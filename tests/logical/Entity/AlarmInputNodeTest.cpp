@@ -25,7 +25,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace alarm_input_node_test {
 
 using Node = Foundry::CScopedRefptr<CAlarmInputNode>;
 using ElementParam = IAbstractAlarmInputObserver::Param;
@@ -349,7 +349,7 @@ TEST_F(AlarmInputNodeTest, ANodeOfAnElementTakesItsIdentityRegistersAndReportsIt
 
     const AlarmInputStruct record = node->ToStruct();
     const ElementCommonStruct expected(kMakerPluginID, 41, 7, "Gate NVR", Device::EncodeDevice, 5,
-                                   CTestChannel().GetLoginParam(), 30, 2, "SN-0042", "10.0.0.9", 8000, 33);
+                                       CTestChannel().GetLoginParam(), 30, 2, "SN-0042", "10.0.0.9", 8000, 33);
     ExpectCommon(record, expected);
     EXPECT_EQ(record.GroupID, 2);
     EXPECT_EQ(record.GroupName, "Lobby");
@@ -422,57 +422,123 @@ TEST_F(AlarmInputNodeTest, SettersWriteTheRowThenTellOrRefuseWithoutWriting)
     const auto nothing = [](CAlarmInputNode&, SetterEnv&) {};
 
     const SetterCase cases[] = {
-        {"a new name is stored and told", true, {},
-         [](CAlarmInputNode& node, SetterEnv&) { return node.SetNickName("Back door"); }, true, kUntouched,
-         [](AlarmInputNodeInfo& row) { row.Name = "Back door"; }, {"Back door"},
+        {"a new name is stored and told",
+         true,
+         {},
+         [](CAlarmInputNode& node, SetterEnv&) { return node.SetNickName("Back door"); },
+         true,
+         kUntouched,
+         [](AlarmInputNodeInfo& row) { row.Name = "Back door"; },
+         {"Back door"},
          [](CAlarmInputNode& node, SetterEnv&) { EXPECT_EQ(node.GetAlarmInputName(), "Back door"); }},
-        {"the current name changes nothing", true, {},
-         [](CAlarmInputNode& node, SetterEnv&) { return node.SetNickName(kName); }, true, kUntouched, same, {},
+        {"the current name changes nothing",
+         true,
+         {},
+         [](CAlarmInputNode& node, SetterEnv&) { return node.SetNickName(kName); },
+         true,
+         kUntouched,
+         same,
+         {},
          nothing},
-        {"a refresh joins input and device name without invalid characters", true, punctuated,
-         [](CAlarmInputNode& node, SetterEnv&) { return node.RefreshName(); }, true, kUntouched,
-         [](AlarmInputNodeInfo& row) { row.Name = "Door1_Gate NVR"; }, {"Door1_Gate NVR"}, nothing},
-        {"a refresh the element declines", true, refusing,
-         [](CAlarmInputNode& node, SetterEnv&) { return node.RefreshName(); }, false, kUntouched, same, {},
+        {"a refresh joins input and device name without invalid characters",
+         true,
+         punctuated,
+         [](CAlarmInputNode& node, SetterEnv&) { return node.RefreshName(); },
+         true,
+         kUntouched,
+         [](AlarmInputNodeInfo& row) { row.Name = "Door1_Gate NVR"; },
+         {"Door1_Gate NVR"},
+         nothing},
+        {"a refresh the element declines",
+         true,
+         refusing,
+         [](CAlarmInputNode& node, SetterEnv&) { return node.RefreshName(); },
+         false,
+         kUntouched,
+         same,
+         {},
          [](CAlarmInputNode& node, SetterEnv&) { EXPECT_EQ(node.GetAlarmInputName(), kName); }},
-        {"a refresh without element", false, {},
-         [](CAlarmInputNode& node, SetterEnv&) { return node.RefreshName(); }, false, kUntouched, same, {},
+        {"a refresh without element",
+         false,
+         {},
+         [](CAlarmInputNode& node, SetterEnv&) { return node.RefreshName(); },
+         false,
+         kUntouched,
+         same,
+         {},
          nothing},
-        {"a move to another group", true, {},
-         [](CAlarmInputNode& node, SetterEnv& env) { return node.SetGroup(&env.otherGroup); }, true, kUntouched,
-         [](AlarmInputNodeInfo& row) { row.GroupID = kOtherGroupID; }, {},
+        {"a move to another group",
+         true,
+         {},
+         [](CAlarmInputNode& node, SetterEnv& env) { return node.SetGroup(&env.otherGroup); },
+         true,
+         kUntouched,
+         [](AlarmInputNodeInfo& row) { row.GroupID = kOtherGroupID; },
+         {},
          [](CAlarmInputNode& node, SetterEnv&) {
              EXPECT_EQ(node.GetGroupID(), kOtherGroupID);
              EXPECT_EQ(node.GetGroupName(), "Yard");
          }},
-        {"a move to no group", true, {},
-         [](CAlarmInputNode& node, SetterEnv&) { return node.SetGroup(nullptr); }, false, kInvalidParameter, same,
-         {}, [](CAlarmInputNode& node, SetterEnv&) { EXPECT_EQ(node.GetGroupID(), kGroupID); }},
-        {"a sequence set then saved", true, {},
+        {"a move to no group",
+         true,
+         {},
+         [](CAlarmInputNode& node, SetterEnv&) { return node.SetGroup(nullptr); },
+         false,
+         kInvalidParameter,
+         same,
+         {},
+         [](CAlarmInputNode& node, SetterEnv&) { EXPECT_EQ(node.GetGroupID(), kGroupID); }},
+        {"a sequence set then saved",
+         true,
+         {},
          [](CAlarmInputNode& node, SetterEnv&) {
              const bool set = node.SetSequence(4);
              node.SaveSequence();
              return set;
          },
-         true, kUntouched, [](AlarmInputNodeInfo& row) { row.Sequence = 4; }, {},
+         true,
+         kUntouched,
+         [](AlarmInputNodeInfo& row) { row.Sequence = 4; },
+         {},
          [](CAlarmInputNode& node, SetterEnv&) { EXPECT_EQ(node.GetSequence(), 4u); }},
-        {"a sequence only set stays in memory", true, {},
-         [](CAlarmInputNode& node, SetterEnv&) { return node.SetSequence(6); }, true, kUntouched, same, {},
+        {"a sequence only set stays in memory",
+         true,
+         {},
+         [](CAlarmInputNode& node, SetterEnv&) { return node.SetSequence(6); },
+         true,
+         kUntouched,
+         same,
+         {},
          [](CAlarmInputNode& node, SetterEnv&) { EXPECT_EQ(node.GetSequence(), 6u); }},
-        {"a second element", true, {},
-         [](CAlarmInputNode& node, SetterEnv& env) { return node.AttachAbsAlarmInput(&env.spare); }, false,
-         kInvalidParameter, same, {},
+        {"a second element",
+         true,
+         {},
+         [](CAlarmInputNode& node, SetterEnv& env) { return node.AttachAbsAlarmInput(&env.spare); },
+         false,
+         kInvalidParameter,
+         same,
+         {},
          [](CAlarmInputNode& node, SetterEnv& env) {
              EXPECT_EQ(env.spare.Registered(), 0);
              EXPECT_FALSE(node.MatchAbstractAlarmInput(&env.spare));
          }},
-        {"a null element", false, {},
-         [](CAlarmInputNode& node, SetterEnv&) { return node.AttachAbsAlarmInput(nullptr); }, false,
-         kInvalidParameter, same, {},
+        {"a null element",
+         false,
+         {},
+         [](CAlarmInputNode& node, SetterEnv&) { return node.AttachAbsAlarmInput(nullptr); },
+         false,
+         kInvalidParameter,
+         same,
+         {},
          [](CAlarmInputNode& node, SetterEnv&) { EXPECT_EQ(node.GetAlarmInputNo(), -1); }},
-        {"an element for a node of a row", false, {},
-         [](CAlarmInputNode& node, SetterEnv& env) { return node.AttachAbsAlarmInput(&env.spare); }, true,
-         kUntouched, same, {},
+        {"an element for a node of a row",
+         false,
+         {},
+         [](CAlarmInputNode& node, SetterEnv& env) { return node.AttachAbsAlarmInput(&env.spare); },
+         true,
+         kUntouched,
+         same,
+         {},
          [](CAlarmInputNode& node, SetterEnv& env) {
              EXPECT_EQ(env.spare.Registered(), 1);
              EXPECT_TRUE(node.IsOnline());
@@ -546,12 +612,24 @@ struct ElementReportCase
 TEST_F(AlarmInputNodeTest, ElementReportsReachObserversOnTheElementThread)
 {
     const ElementReportCase cases[] = {
-        {"online", false, {IAbstractAlarmInputObserver::kOnline}, true,
-         {{kNodeID, IAlarmInputObserver::kOnline, "", 0, -1, -1}}, false},
-        {"offline", true, {IAbstractAlarmInputObserver::kOffline}, false,
-         {{kNodeID, IAlarmInputObserver::kOffline, "", 0, -1, -1}}, false},
-        {"a state change passes its values on", true, {IAbstractAlarmInputObserver::kStateChanged, 7, 8, 9}, true,
-         {{kNodeID, IAlarmInputObserver::kStateChanged, "", 7, 8, 9}}, false},
+        {"online",
+         false,
+         {IAbstractAlarmInputObserver::kOnline},
+         true,
+         {{kNodeID, IAlarmInputObserver::kOnline, "", 0, -1, -1}},
+         false},
+        {"offline",
+         true,
+         {IAbstractAlarmInputObserver::kOffline},
+         false,
+         {{kNodeID, IAlarmInputObserver::kOffline, "", 0, -1, -1}},
+         false},
+        {"a state change passes its values on",
+         true,
+         {IAbstractAlarmInputObserver::kStateChanged, 7, 8, 9},
+         true,
+         {{kNodeID, IAlarmInputObserver::kStateChanged, "", 7, 8, 9}},
+         false},
         {"removal from the device asks the hub", true, {IAbstractAlarmInputObserver::kRemoved}, false, {}, true},
         {"an unknown kind", true, {42, 1, 2, 3}, true, {}, false},
     };
@@ -721,5 +799,5 @@ TEST_F(AlarmInputNodeTest, AnElementMatchesByGuidAndPluginID)
     EXPECT_FALSE(node->MatchAbstractAlarmInput(nullptr));
 }
 
-}  // namespace
+}  // namespace alarm_input_node_test
 }  // namespace corvane::test

@@ -4,7 +4,7 @@
 #include "libFoundry/ScopedRefptr.h"
 
 namespace corvane::test {
-namespace {
+namespace alarm_output_node_test {
 
 using NodeRef = Foundry::CScopedRefptr<CAlarmOutputNode>;
 
@@ -39,5 +39,5 @@ TEST(AlarmOutputNodeTest, SwitchingWithoutElementAnswersFalse)
     EXPECT_FALSE(node->SetOpened(true));
 }
 
-}  // namespace
+}  // namespace alarm_output_node_test
 }  // namespace corvane::test

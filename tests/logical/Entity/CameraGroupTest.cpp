@@ -8,7 +8,7 @@
 #include "logical/Entity/SkyletCamera.h"
 
 namespace corvane::test {
-namespace {
+namespace camera_group_test {
 
 // Cameras loaded from their rows, without elements: everything the
 // collections and the group manager do that needs no device.
@@ -308,5 +308,5 @@ TEST_F(CameraGroupTest, CamerasWithoutElementsOfOnePluginCountAsOneDevice)
     EXPECT_TRUE(partners.empty());
 }
 
-}  // namespace
+}  // namespace camera_group_test
 }  // namespace corvane::test

@@ -25,7 +25,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace camera_test {
 
 constexpr std::uint32_t kGroupID = 3;
 constexpr std::uint32_t kCameraID = 5;
@@ -187,11 +187,10 @@ CameraInfo StoredRow()
 // As the group's collection builds a camera from its row.
 Camera FromRow(const CameraInfo& row, IHostGroup* group)
 {
-    return Camera(new CCamera(row.ID, row.Name, group, row.ChannelID, row.PID, row.StreamType,
-                              row.PlaybackStreamType, row.ProtocolType, row.PreviewMode, row.RotateType, row.SMSID,
-                              row.TranscoderStreamIDInfoID, static_cast<std::uint64_t>(row.Sequence),
-                              row.ChannelGUID, row.VideoLevel, row.DoorID, row.StreamProtocolType,
-                              row.StreamTypeDisplay));
+    return Camera(new CCamera(row.ID, row.Name, group, row.ChannelID, row.PID, row.StreamType, row.PlaybackStreamType,
+                              row.ProtocolType, row.PreviewMode, row.RotateType, row.SMSID,
+                              row.TranscoderStreamIDInfoID, static_cast<std::uint64_t>(row.Sequence), row.ChannelGUID,
+                              row.VideoLevel, row.DoorID, row.StreamProtocolType, row.StreamTypeDisplay));
 }
 
 CameraInfo ReadRow()
@@ -540,8 +539,8 @@ TEST_F(CameraTest, ChannelStatesReachObserversDirectlyOnThePluginThread)
     camera->RegisterObserver(&observer);
 
     using S = IAbstractChannelObserver;
-    std::thread plugin = channel.FireAsync({S::kOnline, S::kCaptureFinished, S::kPluginState, S::State(42),
-                                            S::kOffline, S::kDisabled, S::kEnabled});
+    std::thread plugin = channel.FireAsync(
+        {S::kOnline, S::kCaptureFinished, S::kPluginState, S::State(42), S::kOffline, S::kDisabled, S::kEnabled});
     const std::thread::id pluginThread = plugin.get_id();
     plugin.join();
 
@@ -555,8 +554,8 @@ TEST_F(CameraTest, ChannelStatesReachObserversDirectlyOnThePluginThread)
         EXPECT_TRUE(notice.text.empty());
     }
     using C = ICameraObserver;
-    EXPECT_EQ(kinds, (std::vector<C::State>{C::kOnline, C::kCaptureFinished, C::kPluginState, C::kOffline,
-                                             C::kDisabled, C::kEnabled}));
+    EXPECT_EQ(kinds, (std::vector<C::State>{C::kOnline, C::kCaptureFinished, C::kPluginState, C::kOffline, C::kDisabled,
+                                            C::kEnabled}));
     EXPECT_TRUE(camera->IsEnable());
     EXPECT_FALSE(camera->IsOnline());  // disabled also took it offline
 
@@ -831,5 +830,5 @@ TEST_F(CameraTest, ToStructWithoutElementHasOnlyTheCamerasOwnIdentity)
     EXPECT_FALSE(record.Enable);
 }
 
-}  // namespace
+}  // namespace camera_test
 }  // namespace corvane::test

@@ -13,7 +13,7 @@
 #include "logical/Entity/DestroyEntityTask.h"
 
 namespace corvane::test {
-namespace {
+namespace destroy_entity_task_test {
 
 using std::chrono::seconds;
 
@@ -201,5 +201,5 @@ TEST(DestroyEntityTaskTest, DeletedNodeLeavesGroupAndElementButKeepsAnswering)
     EXPECT_EQ(givenBack, std::vector<IAbstractChannel*>{&channel});
 }
 
-}  // namespace
+}  // namespace destroy_entity_task_test
 }  // namespace corvane::test

@@ -8,13 +8,13 @@
 #include "logical/Entity/EventStruct.h"
 
 namespace corvane::test {
-namespace {
+namespace device_element_test {
 
 std::string Text(const LoginParam& p)
 {
-    return p.Address + "|" + std::to_string(p.Port) + "|" + p.UserName + "|" + p.Password + "|" + p.ResolveName +
-           "|" + std::to_string(p.AddressMode) + "|" + std::to_string(p.ExtInt) + "|" +
-           std::to_string(p.ExtShort) + "|" + p.ExtText + "|" + std::to_string(p.ExtShort2);
+    return p.Address + "|" + std::to_string(p.Port) + "|" + p.UserName + "|" + p.Password + "|" + p.ResolveName + "|" +
+           std::to_string(p.AddressMode) + "|" + std::to_string(p.ExtInt) + "|" + std::to_string(p.ExtShort) + "|" +
+           p.ExtText + "|" + std::to_string(p.ExtShort2);
 }
 
 struct Question
@@ -121,8 +121,8 @@ TEST(DeviceElementTest, RecordWithoutElementKeepsDefaults)
 TEST(DeviceElementTest, DefaultEventStructHasFlagsClearAndNumbersUnset)
 {
     const EventStruct event;
-    for (bool flag : {event.FirstFlag, event.SecondFlag, event.ThirdFlag, event.FourthFlag, event.FifthFlag,
-                      event.SixthFlag})
+    for (bool flag :
+         {event.FirstFlag, event.SecondFlag, event.ThirdFlag, event.FourthFlag, event.FifthFlag, event.SixthFlag})
         EXPECT_FALSE(flag);
     for (std::uint32_t number : {event.LeadingNumber, event.FirstNumber, event.SecondNumber})
         EXPECT_EQ(number, 4294967295u);
@@ -136,5 +136,5 @@ TEST(DeviceElementTest, DefaultEventStructHasFlagsClearAndNumbersUnset)
     EXPECT_TRUE(set.SixthFlag);
 }
 
-}  // namespace
+}  // namespace device_element_test
 }  // namespace corvane::test

@@ -6,7 +6,7 @@
 #include "libFoundry/ScopedRefptr.h"
 
 namespace corvane::test {
-namespace {
+namespace door_node_test {
 
 using NodeRef = Foundry::CScopedRefptr<CDoorNode>;
 
@@ -27,5 +27,5 @@ TEST(DoorNodeTest, VisibilityIsPassedToTheElementOnlyWhileAttached)
     EXPECT_EQ(element.m_visibleCalls, (std::vector<bool>{false, true}));
 }
 
-}  // namespace
+}  // namespace door_node_test
 }  // namespace corvane::test

@@ -22,7 +22,7 @@
 #include "logical/Entity/DestroyEntityTask.h"
 
 namespace corvane::test {
-namespace {
+namespace element_node_test {
 
 // What the node tells for one element change, and its online state after it.
 struct StateCase
@@ -562,5 +562,5 @@ TYPED_TEST(EventLinkedNodeTest, EventLinkageIsPassedOnUnchanged)
     }
 }
 
-}  // namespace
+}  // namespace element_node_test
 }  // namespace corvane::test

@@ -6,7 +6,7 @@
 #include "logical/Entity/EntityError.h"
 
 namespace corvane::test {
-namespace {
+namespace entity_test {
 
 TEST(EntityTest, StartsValidWithItsIDAndCountsItsHolders)
 {
@@ -69,5 +69,5 @@ TEST(EntityTest, ErrorCodesKeepTheirPublishedNumbersUnderSourceZero)
     }
 }
 
-}  // namespace
+}  // namespace entity_test
 }  // namespace corvane::test

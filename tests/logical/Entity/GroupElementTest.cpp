@@ -3,7 +3,7 @@
 #include "Entity/TestNode.h"
 
 namespace corvane::test {
-namespace {
+namespace group_element_test {
 
 TEST(GroupElementTest, AnswersForItsHostGroupAndFollowsMoves)
 {
@@ -31,5 +31,5 @@ TEST(GroupElementTest, WithoutHostGroupAnswersAllBitsAndEmptyName)
     }
 }
 
-}  // namespace
+}  // namespace group_element_test
 }  // namespace corvane::test

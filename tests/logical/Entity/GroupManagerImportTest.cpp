@@ -10,7 +10,7 @@
 #include "logical/PublicInterface/IAbstractUpgradeServerManager.h"
 
 namespace corvane::test {
-namespace {
+namespace group_manager_import_test {
 
 using Kind = IGroupManagerObserver::Kind;
 constexpr std::uint32_t kNoID = IGroupManagerObserver::kNoID;
@@ -181,8 +181,7 @@ TEST_F(GroupManagerImportTest, AnImportThatCannotStartPostsOneFailureAndCreatesN
          {0, 210}},
         {"the listing fails",
          [this](GroupManagerImportTest&) {
-             m_site.ScriptOutcome(std::string(kMarb) + ".CreateAbstractChannelCopysEx",
-                                       simsite::Outcome::Failure(23));
+             m_site.ScriptOutcome(std::string(kMarb) + ".CreateAbstractChannelCopysEx", simsite::Outcome::Failure(23));
          },
          kMarb,
          {1, 23}},
@@ -383,5 +382,5 @@ TEST_F(GroupManagerImportTest, AnAccountWithoutDevicesStillGetsItsGroup)
     EXPECT_TRUE(Manager().FindGroupByName("Empty account"));
 }
 
-}  // namespace
+}  // namespace group_manager_import_test
 }  // namespace corvane::test

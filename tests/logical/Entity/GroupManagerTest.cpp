@@ -7,7 +7,7 @@
 #include "logical/Entity/DatabaseSession/GroupInfo.h"
 
 namespace corvane::test {
-namespace {
+namespace group_manager_test {
 
 using Kind = IGroupManagerObserver::Kind;
 
@@ -247,5 +247,5 @@ TEST(GroupManagerNamesTest, NumberedNamesAddTheNumberUnlessItIsZero)
     EXPECT_EQ(CGroupManager::CreatGroupBySize(12, "Door"), "Door_12");
 }
 
-}  // namespace
+}  // namespace group_manager_test
 }  // namespace corvane::test

@@ -13,7 +13,7 @@
 #include "logical/Entity/ICameraObserver.h"
 
 namespace corvane::test {
-namespace {
+namespace group_tree_race_test {
 
 constexpr int kChannels = 8;
 constexpr int kRounds = 6;
@@ -142,5 +142,5 @@ TEST_F(GroupTreeRaceTest, ReportsAndLookUpsRunCleanWhileTheGuiThreadReshapesTheT
     EXPECT_GT(found.load(), 0) << "the look-ups met the cameras while they existed";
 }
 
-}  // namespace
+}  // namespace group_tree_race_test
 }  // namespace corvane::test

@@ -6,7 +6,7 @@
 #include "Entity/SiteTreeTest.h"
 
 namespace corvane::test {
-namespace {
+namespace node_creation_test {
 
 // Nodes made from live elements of the simulated site, one at a time.
 class NodeCreationTest : public SiteTreeTest
@@ -219,5 +219,5 @@ TEST_F(NodeCreationTest, CamerasOfOneDeviceFindEachOtherAcrossGroups)
     EXPECT_EQ(partners[0], second);
 }
 
-}  // namespace
+}  // namespace node_creation_test
 }  // namespace corvane::test

@@ -12,7 +12,7 @@
 #include "logical/System/BaseObserver.h"
 
 namespace corvane::test {
-namespace {
+namespace observerable_wrap_test {
 
 class ITestObserver : public IBaseObserver
 {
@@ -243,5 +243,5 @@ TEST(ObserverableWrapTest, ChangeQueuedJustBeforeSubjectIsDestroyedReachesNobody
     EXPECT_EQ(log.Take(), (Calls{"o:1"}));
 }
 
-}  // namespace
+}  // namespace observerable_wrap_test
 }  // namespace corvane::test

@@ -13,7 +13,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace other_client_user_manager_test {
 
 constexpr int kColumnCount = 5;
 const COtherClientUserManager::ClientType kAccessControl = COtherClientUser::kAccessControlClient;
@@ -207,5 +207,5 @@ TEST_F(OtherClientUserManagerTest, ALoginThatCannotBeEncryptedIsKeptInMemoryOnly
     EXPECT_FALSE(log.Contains("wall-secret"));
 }
 
-}  // namespace
+}  // namespace other_client_user_manager_test
 }  // namespace corvane::test

@@ -21,7 +21,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace sms_manager_test {
 
 constexpr int kColumnCount = 5;
 constexpr std::int32_t kNoError = 0;
@@ -404,5 +404,5 @@ TEST_F(SMSManagerTest, DestructionDoesNotHangWhenTheNotifyLoopHasStopped)
     EXPECT_TRUE(m_recorder.Announced().empty()) << "the queued notification was disarmed";
 }
 
-}  // namespace
+}  // namespace sms_manager_test
 }  // namespace corvane::test

@@ -15,7 +15,7 @@
 #include "logical/Entity/SMSManager.h"
 
 namespace corvane::test {
-namespace {
+namespace stream_media_server_test {
 
 constexpr int kColumnCount = 5;
 constexpr std::int32_t kNoError = 0;
@@ -211,5 +211,5 @@ TEST_F(StreamMediaServerTest, ANotificationLeftAfterTheServerWentDoesNothing)
     EXPECT_TRUE(m_recorder.Announced(5).empty());
 }
 
-}  // namespace
+}  // namespace stream_media_server_test
 }  // namespace corvane::test

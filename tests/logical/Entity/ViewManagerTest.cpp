@@ -14,7 +14,7 @@
 #include "logical/Entity/ViewManager.h"
 
 namespace corvane::test {
-namespace {
+namespace view_manager_test {
 
 constexpr std::uint32_t kEmpty = View::kEmptySlot;
 const View::SplitType kFour = View::SplitType(1);
@@ -460,5 +460,5 @@ TEST_F(ViewManagerTest, LookupsOnOtherThreadsRunWhileViewsComeAndGo)
     EXPECT_EQ(AllIDs(), (IDs{1, 2, 3, 4}));
 }
 
-}  // namespace
+}  // namespace view_manager_test
 }  // namespace corvane::test

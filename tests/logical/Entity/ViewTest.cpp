@@ -19,7 +19,7 @@
 #include "logical/Entity/ViewManager.h"
 
 namespace corvane::test {
-namespace {
+namespace view_test {
 
 constexpr std::uint32_t kEmpty = View::kEmptySlot;
 const View::SplitType kOne = View::SplitType(0);
@@ -143,10 +143,9 @@ void ExpectChange(const IViewObserver::Param& change, const CView& view, IViewOb
 TEST(ViewSplitTest, ValidSplitNumCountsTheWindowsOfFixedSplitsOnly)
 {
     const std::pair<std::int32_t, std::size_t> cases[] = {
-        {0, 1},    {1, 4},    {2, 6},    {3, 8},    {4, 9},    {5, 13},   {6, 16},  {7, 25},
-        {8, 32},   {9, 36},   {10, 64},  {100, 4},  {101, 6},  {102, 7},  {103, 9}, {104, 12},
-        {105, 16}, {106, 24}, {107, 36}, {108, 48}, {200, 0},  {11, 0},   {99, 0},  {109, 0},
-        {-1, 0},
+        {0, 1},    {1, 4},    {2, 6},   {3, 8},   {4, 9},   {5, 13},  {6, 16},   {7, 25},   {8, 32},
+        {9, 36},   {10, 64},  {100, 4}, {101, 6}, {102, 7}, {103, 9}, {104, 12}, {105, 16}, {106, 24},
+        {107, 36}, {108, 48}, {200, 0}, {11, 0},  {99, 0},  {109, 0}, {-1, 0},
     };
     for (const auto& [split, windows] : cases)
         EXPECT_EQ(CView::ValidSplitNum(View::SplitType(split)), windows) << "split " << split;
@@ -507,5 +506,5 @@ TEST_F(ViewTest, ReadersOnOtherThreadsSeeWholeStatesWhileTheViewChanges)
     EXPECT_EQ(Reloaded(view->GetID()).CameraIDs, Slots({49}));
 }
 
-}  // namespace
+}  // namespace view_test
 }  // namespace corvane::test

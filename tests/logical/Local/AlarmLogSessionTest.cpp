@@ -11,7 +11,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace alarm_log_session_test {
 
 constexpr unsigned kNoLogID = 0xFFFFFFFF;
 constexpr unsigned kNoPulse = 0xFFFFFFFF;
@@ -373,5 +373,5 @@ TEST_F(AlarmLogSessionTest, WritesAfterTheTableWasRebuiltReachTheNewTable)
     EXPECT_EQ((std::vector<std::int32_t>{2}), IDsOf(QueryAll()));
 }
 
-}  // namespace
+}  // namespace alarm_log_session_test
 }  // namespace corvane::test

@@ -13,7 +13,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace local_data_manager_test {
 
 CLocalDataManager* Manager()
 {
@@ -142,5 +142,5 @@ TEST_F(LocalDataManagerTest, AlarmLogTableOfAnotherShapeFailsEachWriteWithALogge
     EXPECT_EQ(0, RowCount("AlarmLog"));
 }
 
-}  // namespace
+}  // namespace local_data_manager_test
 }  // namespace corvane::test

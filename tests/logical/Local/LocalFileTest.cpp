@@ -60,7 +60,7 @@ std::ostream& operator<<(std::ostream& out, const PictureFileStruct& f)
 }
 
 namespace test {
-namespace {
+namespace local_file_test {
 
 // Local times on whole seconds, so that the stored texts give them back exactly.
 std::int64_t At(const char* text)
@@ -376,6 +376,6 @@ TEST_F(LocalFileGroupTest, GroupListsCoverTheGroupsCamerasOnly)
     EXPECT_EQ(keptPictures.size(), 1u);
 }
 
-}  // namespace
+}  // namespace local_file_test
 }  // namespace test
 }  // namespace corvane

@@ -18,7 +18,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace local_log_test {
 
 constexpr unsigned kNoPulse = 0xFFFFFFFF;
 const char kBatchLine[] = "INFO Vexl Log db start a transaction.";
@@ -352,5 +352,5 @@ TEST_F(LocalLogTest, ConcurrentWritersLoseNoRowAndGetUniqueIDs)
     EXPECT_EQ(kWriters * kRowsEach, RowCount("SystemLog"));
 }
 
-}  // namespace
+}  // namespace local_log_test
 }  // namespace corvane::test

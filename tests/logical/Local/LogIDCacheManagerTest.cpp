@@ -6,7 +6,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace log_id_cache_manager_test {
 
 constexpr std::uint32_t kNoPulse = 0xFFFFFFFF;
 
@@ -111,5 +111,5 @@ TEST_F(LogIDCacheManagerTest, ClearCacheEmptiesIt)
     EXPECT_TRUE(Cache().IsCacheEmpty());
 }
 
-}  // namespace
+}  // namespace log_id_cache_manager_test
 }  // namespace corvane::test

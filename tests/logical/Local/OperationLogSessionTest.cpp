@@ -8,7 +8,7 @@
 #include "logical/Local/OperationLogSession.h"
 
 namespace corvane::test {
-namespace {
+namespace operation_log_session_test {
 
 auto Fields(const OperationLogStruct& l)
 {
@@ -110,5 +110,5 @@ TEST_F(OperationLogSessionTest, RemoveBeforDeletesOnlyOlderRows)
     EXPECT_EQ((std::vector<std::int64_t>{t, t + 1}), TimesOf(logs));
 }
 
-}  // namespace
+}  // namespace operation_log_session_test
 }  // namespace corvane::test

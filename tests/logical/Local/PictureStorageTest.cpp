@@ -21,7 +21,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace picture_storage_test {
 
 using Bytes = std::vector<unsigned char>;
 using Foundry::Error::_ErrorCode;
@@ -323,5 +323,5 @@ TEST_F(PictureStorageTest, AFailedDownloadKeepsNothingAndReportsTheRequestsCode)
     m_storage.FreeDownloadPicBuffer("http://pic/2");
 }
 
-}  // namespace
+}  // namespace picture_storage_test
 }  // namespace corvane::test

@@ -8,7 +8,7 @@
 #include "logical/Local/SystemLogSession.h"
 
 namespace corvane::test {
-namespace {
+namespace system_log_session_test {
 
 using SystemLogSessionTest = LocalLogTestBase;
 
@@ -67,5 +67,5 @@ TEST_F(SystemLogSessionTest, QueryKeepsToTheUsersTheRangeAndTheLimit)
     EXPECT_EQ(5u, left.size());
 }
 
-}  // namespace
+}  // namespace system_log_session_test
 }  // namespace corvane::test

@@ -8,7 +8,7 @@
 #include "logical/Local/ThermometricLogSession.h"
 
 namespace corvane::test {
-namespace {
+namespace thermometric_log_session_test {
 
 ThermometricLogStruct Reading(std::int64_t time, std::int32_t preset, std::int32_t region, const char* address)
 {
@@ -90,5 +90,5 @@ TEST_F(ThermometricLogSessionTest, ReadingReadsBackWhole)
     EXPECT_TRUE(logs.empty());
 }
 
-}  // namespace
+}  // namespace thermometric_log_session_test
 }  // namespace corvane::test

@@ -9,7 +9,7 @@
 #include "libFoundry/Error.h"
 
 namespace corvane::details {
-namespace {
+namespace address_by_name_test {
 
 using Texts = std::vector<std::string>;
 
@@ -54,5 +54,5 @@ TEST(AddressByNameTest, NoAddressGivesAnEmptyListAndOnlyAFailedLookupSetsTheLast
     EXPECT_NE(error.code, 0);
 }
 
-}  // namespace
+}  // namespace address_by_name_test
 }  // namespace corvane::details

@@ -26,7 +26,7 @@ std::ostream& operator<<(std::ostream& out, const StorageServerChannelStruct& c)
 }
 
 namespace test {
-namespace {
+namespace storage_server_login_data_test {
 
 using simsite::Outcome;
 
@@ -231,6 +231,6 @@ TEST_F(StorageServerLoginDataTest, AHostNameLogsInAtItsFirstAddress)
     EXPECT_EQ(data.DeviceType, NVX_DEVICE_TYPE_STORAGE_SERVER_EX);
 }
 
-}  // namespace
+}  // namespace storage_server_login_data_test
 }  // namespace test
 }  // namespace corvane

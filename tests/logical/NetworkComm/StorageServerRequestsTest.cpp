@@ -18,7 +18,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace storage_server_requests_test {
 
 constexpr std::int32_t kSDK = 1;
 
@@ -204,5 +204,5 @@ TEST_F(StorageServerRequestsTest, TheWorkStateAddsDisksAndCopiesChannelEntriesBy
     EXPECT_EQ(refused.TotalCapacity, 0u);
 }
 
-}  // namespace
+}  // namespace storage_server_requests_test
 }  // namespace corvane::test

@@ -7,7 +7,7 @@
 #include "logical/Alarm/AlarmCenter.h"
 
 namespace corvane::test {
-namespace {
+namespace alarm_center_delegate_test {
 
 CAlarmCenter& Center()
 {
@@ -35,5 +35,5 @@ TEST(AlarmCenterDelegateTest, EveryDelegateRegistersWithTheProcessWideCenter)
     EXPECT_FALSE(second.UnregisterListener(&listener)) << "each registration is removed once";
 }
 
-}  // namespace
+}  // namespace alarm_center_delegate_test
 }  // namespace corvane::test

@@ -16,7 +16,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace camera_delegate_test {
 
 template <class Value>
 std::string Text(const Value& value)
@@ -375,5 +375,5 @@ TEST_F(SkyletCameraDelegateTest, AStreamKeyGoesToTheWholeDeviceOnlyWhenAsked)
     EXPECT_TRUE(m_delegate.DestroyCameraCopy(copy));
 }
 
-}  // namespace
+}  // namespace camera_delegate_test
 }  // namespace corvane::test

@@ -9,7 +9,7 @@
 #include "libFoundry/RefCountedThreadSafe.h"
 
 namespace corvane::test {
-namespace {
+namespace delegate_lists_test {
 
 struct Record
 {
@@ -95,5 +95,5 @@ TEST(DelegateListsTest, AnAnsweredListReplacesTheCallersVectorInTheManagersOrder
     EXPECT_EQ(answering.things[1]->GetRefCount(), 2);
 }
 
-}  // namespace
+}  // namespace delegate_lists_test
 }  // namespace corvane::test

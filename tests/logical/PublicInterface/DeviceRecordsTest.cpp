@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace device_records_test {
 
 using namespace corvane;
 
@@ -42,8 +42,8 @@ TEST(DeviceRecordsTest, ElementCommonStructTakesTheLoginParametersSeventh)
     LoginParam login;
     login.Address = "10.0.0.8";
     login.UserName = "admin";
-    const ElementCommonStruct common("maker", 3, 17, "Gate", Device::EncodeDevice, 2, login, 31, 4, "SN-7",
-                                     "10.0.0.9", 8000, 33);
+    const ElementCommonStruct common("maker", 3, 17, "Gate", Device::EncodeDevice, 2, login, 31, 4, "SN-7", "10.0.0.9",
+                                     8000, 33);
     EXPECT_EQ(common.PluginID, "maker");
     EXPECT_EQ(common.DeviceID, 3);
     EXPECT_EQ(common.UserID, 17);
@@ -82,4 +82,4 @@ TEST(DeviceRecordsTest, DefaultMakerDeviceRecordIsNotLoggedIn)
     EXPECT_EQ(device.LastPlainValue, 0);
 }
 
-}  // namespace
+}  // namespace device_records_test

@@ -15,7 +15,7 @@
 #include "logical/PublicInterface/TriggerActionStruct.h"
 
 namespace corvane::test {
-namespace {
+namespace element_delegate_test {
 
 // The observer operations of every element copy, over the first node of its
 // kind in an imported recorder.
@@ -319,5 +319,5 @@ TEST_F(ElementDelegateTest, AChannelControllerCopyAnswersAsItsNode)
     EXPECT_TRUE(m_delegate.DestroyChannelControllerCopy(copy));
 }
 
-}  // namespace
+}  // namespace element_delegate_test
 }  // namespace corvane::test

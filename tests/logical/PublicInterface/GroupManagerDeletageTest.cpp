@@ -10,7 +10,7 @@
 #include "logical/PublicInterface/IGroup.h"
 
 namespace corvane::test {
-namespace {
+namespace group_manager_deletage_test {
 
 constexpr std::uint32_t kNoSuchID = 9999;
 
@@ -327,5 +327,5 @@ TEST_F(GroupManagerDeletageTest, ADeviceLosesItsCamerasByCategoryAndEveryNodeByG
     EXPECT_EQ(counts(), (std::vector<std::uint64_t>{0, 0, 0, 0, 0, 0}));
 }
 
-}  // namespace
+}  // namespace group_manager_deletage_test
 }  // namespace corvane::test

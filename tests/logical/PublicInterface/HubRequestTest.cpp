@@ -16,7 +16,7 @@
 #include "logical/PublicInterface/ModifyStorageServerInterrupted.h"
 
 namespace corvane::test {
-namespace {
+namespace hub_request_test {
 
 using Foundry::CScopedRefptr;
 
@@ -88,5 +88,5 @@ TEST(HubRequestTest, ARequestGivenUpOnIsNotTakenUpAfterwards)
     EXPECT_EQ(ErrorPair(*request), std::make_pair(0, 530));
 }
 
-}  // namespace
+}  // namespace hub_request_test
 }  // namespace corvane::test

@@ -7,7 +7,7 @@
 #include "logical/PublicInterface/ImportGroupDelegate.h"
 
 namespace corvane::test {
-namespace {
+namespace import_group_delegate_test {
 
 using Kind = IGroupManagerObserver::Kind;
 constexpr std::uint32_t kNoDeviceID = IGroupManagerObserver::kNoID;
@@ -90,5 +90,5 @@ TEST_F(ImportGroupDelegateTest, ACloudAccountIsImportedOnlyThroughTheCloudPlugIn
     EXPECT_TRUE(Manager().FindGroupByName("Office"));
 }
 
-}  // namespace
+}  // namespace import_group_delegate_test
 }  // namespace corvane::test

@@ -8,7 +8,7 @@
 #include "logical/PublicInterface/LocalDataManagerDelegate.h"
 
 namespace corvane::test {
-namespace {
+namespace local_data_manager_delegate_test {
 
 CLocalDataManager& LocalData()
 {
@@ -48,5 +48,5 @@ TEST_F(LocalDataManagerDelegateTest, TheStoresAreTheManagersOwnWhileTheyExist)
     EXPECT_EQ(m_delegate.GetLocalLog(), nullptr);
 }
 
-}  // namespace
+}  // namespace local_data_manager_delegate_test
 }  // namespace corvane::test

@@ -34,7 +34,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace network_data_hub_test {
 
 using Foundry::CScopedRefptr;
 
@@ -447,5 +447,5 @@ TEST_F(NetworkDataHubTest, ACameraAskedForUnderTheWrongGroupIsDeletedWhereItIs)
     EXPECT_FALSE(Manager().FindCameraByID(id));
 }
 
-}  // namespace
+}  // namespace network_data_hub_test
 }  // namespace corvane::test

@@ -17,7 +17,7 @@
 #include "logical/PublicInterface/StreamMediaServerDelegate.h"
 
 namespace corvane::test {
-namespace {
+namespace sms_manager_deletage_test {
 
 using IDs = std::vector<std::uint32_t>;
 using Change = std::pair<std::int32_t, std::uint32_t>;  // kind, server ID
@@ -250,5 +250,5 @@ TEST_F(SMSManagerDeletageTest, ObserversHearOfServersAddedDeletedAndChanged)
     m_delegate.DestroySMSCopy(copy);
 }
 
-}  // namespace
+}  // namespace sms_manager_deletage_test
 }  // namespace corvane::test

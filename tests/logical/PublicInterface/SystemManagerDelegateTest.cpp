@@ -13,7 +13,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace system_manager_delegate_test {
 
 const CSystemManager& Manager()
 {
@@ -61,5 +61,5 @@ TEST(SystemManagerDelegateTest, AConfigurationTheManagerDoesNotKeepIsNullAndLogg
     }
 }
 
-}  // namespace
+}  // namespace system_manager_delegate_test
 }  // namespace corvane::test

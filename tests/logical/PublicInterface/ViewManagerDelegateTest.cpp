@@ -15,7 +15,7 @@
 #include "logical/PublicInterface/IView.h"
 
 namespace corvane::test {
-namespace {
+namespace view_manager_delegate_test {
 
 using IDs = std::vector<std::uint32_t>;
 using Change = std::pair<std::int32_t, std::uint32_t>;  // kind, view ID
@@ -411,5 +411,5 @@ TEST_F(ViewManagerDelegateTest, AnObserverLeavingInsideItsNotificationHearsNothi
     m_delegate.SyncUnregisterObserver(&leaving);
 }
 
-}  // namespace
+}  // namespace view_manager_delegate_test
 }  // namespace corvane::test

@@ -17,8 +17,8 @@ namespace corvane {
 
 bool operator==(const BroadcastStateParam& a, const BroadcastStateParam& b)
 {
-    return a.state == b.state && a.loginID == b.loginID && a.channel == b.channel && a.handle == b.handle
-        && a.errorKind == b.errorKind && a.errorCode == b.errorCode;
+    return a.state == b.state && a.loginID == b.loginID && a.channel == b.channel && a.handle == b.handle &&
+           a.errorKind == b.errorKind && a.errorCode == b.errorCode;
 }
 
 std::ostream& operator<<(std::ostream& out, const BroadcastStateParam& p)
@@ -29,7 +29,7 @@ std::ostream& operator<<(std::ostream& out, const BroadcastStateParam& p)
 
 }  // namespace corvane
 
-namespace {
+namespace broadcast_ctrl_test {
 
 using corvane::BroadcastStateParam;
 using corvane::CBroadcastCtrl;
@@ -103,8 +103,7 @@ TEST_F(BroadcastCtrlTest, StartingTwiceStartsTheCaptureOnce)
     EXPECT_TRUE(m_ctrl->StartBroadcast());
     CRunningLoops::Flush();
     EXPECT_EQ(CallsOf("NVX_ClientAudioStart_V30"), 1u);
-    EXPECT_EQ(Site()->GetCalls("NVX_ClientAudioStart_V30")[0].arguments,
-              (std::vector<std::string>{"null", "null"}));
+    EXPECT_EQ(Site()->GetCalls("NVX_ClientAudioStart_V30")[0].arguments, (std::vector<std::string>{"null", "null"}));
     EXPECT_EQ(m_observer.Take(), States{kStarted});
 }
 
@@ -164,7 +163,8 @@ TEST_F(BroadcastCtrlTest, DeviceChangesAreAnnouncedWithTheirOutcome)
         BroadcastStateParam announced;
     };
     const Case cases[] = {
-        {"unknown login ID", [this] { m_ctrl->BroadcastAddDevice(kLoginID + 1, 1); },
+        {"unknown login ID",
+         [this] { m_ctrl->BroadcastAddDevice(kLoginID + 1, 1); },
          {4, kLoginID + 1, 1, -1, 1, static_cast<std::int32_t>(NVX_ERR_UNKNOWN_LOGIN)}},
         {"scripted add failure",
          [this] {
@@ -173,7 +173,8 @@ TEST_F(BroadcastCtrlTest, DeviceChangesAreAnnouncedWithTheirOutcome)
          },
          {4, kLoginID, 1, -1, 1, 61}},
         {"removal", [this, handle] { m_ctrl->BroadcastDelDevice(handle); }, {5, -1, -1, handle, 0, 0}},
-        {"removal of a handle no longer there", [this, handle] { m_ctrl->BroadcastDelDevice(handle); },
+        {"removal of a handle no longer there",
+         [this, handle] { m_ctrl->BroadcastDelDevice(handle); },
          {6, -1, -1, handle, 1, static_cast<std::int32_t>(NVX_ERR_UNKNOWN_HANDLE)}},
     };
     for (const Case& c : cases) {
@@ -248,4 +249,4 @@ TEST_F(BroadcastCtrlTest, TasksLeftInStoppedLoopsDoNothingOnceTheControllerIsGon
     EXPECT_TRUE(m_observer.Take().empty());
 }
 
-}  // namespace
+}  // namespace broadcast_ctrl_test

@@ -9,7 +9,7 @@
 #include "SimulatedSite/Site.h"
 #include "libFoundry/Error.h"
 
-namespace {
+namespace remote_util_test {
 
 using corvane::CRemoteUtil;
 using NetworkPerformance = corvane::ISystemConfig::NetworkPerformance;
@@ -97,4 +97,4 @@ TEST_F(RemoteUtilTest, OnlineCheckHandsTheSDKItsRecord)
     EXPECT_EQ(Foundry::Error::GetLastError(), (Foundry::Error::_ErrorCode{Foundry::Error::kSourceNetSDK, 31}));
 }
 
-}  // namespace
+}  // namespace remote_util_test

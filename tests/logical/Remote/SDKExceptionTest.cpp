@@ -22,7 +22,7 @@
 #include "logical/PublicInterface/INetworkDataHub.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace sdk_exception_test {
 
 using corvane::AbstractMarbDeviceStruct;
 using ControllerHolder = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>;
@@ -167,10 +167,9 @@ TEST_F(SDKExceptionTest, EachNotificationTypeHasItsAction)
         Action action;
     };
     const Case cases[] = {
-        {1, 0x8000, kNothing},        {2, 0x8001, kNothing},       {0, 0x8000, kOfflineAlarm},
-        {0, 0x8001, kStopVoiceTalk},  {0, 0x8002, kPlaybackLog},   {0, 0x8005, kPlaybackLog},
-        {0, 0x8008, kPlaybackLog},    {0, 0x8010, kPlaybackLog},   {0, 0x8009, kNothing},
-        {0, 0x800F, kNothing},        {0, 0x8011, kNothing},       {0, 0x7FFF, kNothing},
+        {1, 0x8000, kNothing},     {2, 0x8001, kNothing},     {0, 0x8000, kOfflineAlarm}, {0, 0x8001, kStopVoiceTalk},
+        {0, 0x8002, kPlaybackLog}, {0, 0x8005, kPlaybackLog}, {0, 0x8008, kPlaybackLog},  {0, 0x8010, kPlaybackLog},
+        {0, 0x8009, kNothing},     {0, 0x800F, kNothing},     {0, 0x8011, kNothing},      {0, 0x7FFF, kNothing},
         {1, 0x8002, kNothing},
     };
     Registry()->SetIAbstractMarbDeviceManager(&m_deviceManager);
@@ -263,4 +262,4 @@ TEST_F(SDKExceptionTest, NothingIsHandledAfterUninit)
     EXPECT_TRUE(m_hub.LoggedOut().empty());
 }
 
-}  // namespace
+}  // namespace sdk_exception_test

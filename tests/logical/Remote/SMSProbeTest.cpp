@@ -13,7 +13,7 @@
 #include "libFoundry/Singleton.h"
 #include "logical/Entity/SMSManager.h"
 
-namespace {
+namespace sms_probe_test {
 
 using corvane::CSMSManager;
 using corvane::CSMSProbe;
@@ -118,4 +118,4 @@ TEST_F(SMSProbeTest, ALongAddressIsCutToTheProbeBuffer)
     EXPECT_TRUE(m_probe.SMSProbe(server->GetID()));
 }
 
-}  // namespace
+}  // namespace sms_probe_test

@@ -12,7 +12,7 @@
 #include "System/ConfigTables.h"
 
 namespace corvane::test {
-namespace {
+namespace alarm_sound_list_test {
 
 using Sounds = std::vector<SelfAlarmSound>;
 using SoundFields = std::tuple<std::uint32_t, std::string, std::string>;
@@ -196,5 +196,5 @@ TEST_F(AlarmSoundListTest, RestoreAndReleaseWorkOnTheLists)
     EXPECT_EQ(StoredCount("AlarmSound"), 1) << "releasing leaves the table alone";
 }
 
-}  // namespace
+}  // namespace alarm_sound_list_test
 }  // namespace corvane::test

@@ -19,7 +19,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace authentication_manager_test {
 
 const Foundry::Encrypt::AESParams kInstallation{"0123456789abcdef", "fedcba9876543210"};
 const Foundry::Encrypt::AESParams kFileDefaults{"FILEFILEFILEFILE", "iviviviviviviviv"};
@@ -292,5 +292,5 @@ TEST_F(AuthenticationManagerTest, ParsingKeepsWhatTheDocumentDoesNotSay)
     EXPECT_FALSE(m_manager.isDigit("-1"));
 }
 
-}  // namespace
+}  // namespace authentication_manager_test
 }  // namespace corvane::test

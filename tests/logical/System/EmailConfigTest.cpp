@@ -11,7 +11,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace email_config_test {
 
 // The stored row, each column as its text.
 std::vector<std::string> StoredRow()
@@ -231,5 +231,5 @@ TEST_F(EmailConfigTest, NothingIsWrittenWhenTheLoginCannotBeEncrypted)
     EXPECT_EQ(StoredRow(), before);
 }
 
-}  // namespace
+}  // namespace email_config_test
 }  // namespace corvane::test

@@ -10,7 +10,7 @@
 
 #include "logical/System/BaseObserver.h"
 
-namespace {
+namespace observer_list_test {
 
 struct Param
 {
@@ -96,14 +96,13 @@ TEST_F(ObserverListTest, RemovalsFromInsideANotificationTakeEffectAtOnce)
         Calls secondPass;
     };
     const Case cases[] = {
-        {"itself, asynchronously", [this] { m_list.AsyncUnregister(&m_c); },
-         {"C", "B", "A"}, {"B", "A"}},
-        {"itself, synchronously", [this] { m_list.SyncUnregister(&m_c); },
-         {"C", "B", "A"}, {"B", "A"}},
-        {"an observer not reached yet", [this] { m_list.AsyncUnregister(&m_a); },
-         {"C", "B"}, {"C", "B"}},
-        {"an observer never registered", [this] { m_list.AsyncUnregister(&m_unregistered); },
-         {"C", "B", "A"}, {"C", "B", "A"}},
+        {"itself, asynchronously", [this] { m_list.AsyncUnregister(&m_c); }, {"C", "B", "A"}, {"B", "A"}},
+        {"itself, synchronously", [this] { m_list.SyncUnregister(&m_c); }, {"C", "B", "A"}, {"B", "A"}},
+        {"an observer not reached yet", [this] { m_list.AsyncUnregister(&m_a); }, {"C", "B"}, {"C", "B"}},
+        {"an observer never registered",
+         [this] { m_list.AsyncUnregister(&m_unregistered); },
+         {"C", "B", "A"},
+         {"C", "B", "A"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,4 +174,4 @@ TEST_F(ObserverListTest, RegistrationsFromOtherThreadsDoNotDisturbAPass)
     EXPECT_EQ(calls, 1) << "every registration of the churning observer was removed again";
 }
 
-}  // namespace
+}  // namespace observer_list_test

@@ -9,7 +9,7 @@
 #include "libFoundry/TimeUtil.h"
 
 namespace corvane::test {
-namespace {
+namespace plan_template_test {
 
 std::int64_t At(const std::string& time, const std::string& date = "2024-03-05")
 {
@@ -143,5 +143,5 @@ TEST(PlanTemplateTest, AStoredTemplateMayHoldOneHolidayMoreThanTheSchedule)
         EXPECT_EQ(c.stored.MatchPlanTemplate(c.shown, 4), c.match) << c.what;
 }
 
-}  // namespace
+}  // namespace plan_template_test
 }  // namespace corvane::test

@@ -17,7 +17,7 @@
 #include "libFoundry/FileUtil.h"
 
 namespace corvane::test {
-namespace {
+namespace system_config_test {
 
 using Config = CSystemConfig;
 using WatchedOption = ISystemConfigObserver::WatchedOption;
@@ -527,5 +527,5 @@ TEST(SystemConfigLifetimeTest, ANotificationQueuedForADestroyedObjectDoesNothing
     EXPECT_EQ(observer.Take(), Notified{});
 }
 
-}  // namespace
+}  // namespace system_config_test
 }  // namespace corvane::test

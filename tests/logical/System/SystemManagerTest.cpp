@@ -12,7 +12,7 @@
 #include "logical/System/UserConfig.h"
 
 namespace corvane::test {
-namespace {
+namespace system_manager_test {
 
 class SystemManagerTest : public EncryptedDatabaseTest
 {
@@ -83,5 +83,5 @@ TEST_F(SystemManagerTest, TheProcessWideManagerIsNeverNull)
     EXPECT_NE(manager->GetUserConfig(), nullptr);
 }
 
-}  // namespace
+}  // namespace system_manager_test
 }  // namespace corvane::test

@@ -12,7 +12,7 @@
 #include "libFoundry/TimeUtil.h"
 
 namespace corvane::test {
-namespace {
+namespace template_config_test {
 
 std::int64_t TimeOfDay(const std::string& time)
 {
@@ -240,5 +240,5 @@ TEST_F(TemplateConfigTest, TheFirstMatchingTemplateIsFound)
     EXPECT_EQ(m_config.GetMathedTemplate(sevenDays, kRecord), -1);
 }
 
-}  // namespace
+}  // namespace template_config_test
 }  // namespace corvane::test

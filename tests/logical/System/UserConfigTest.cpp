@@ -20,7 +20,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace user_config_test {
 
 // What a page passes for a typed password.
 std::string Digest(const std::string& password)
@@ -677,5 +677,5 @@ TEST_F(UserConfigTest, LoadingAgainReplacesTheAccountsAndListsThemWithTheirRight
     EXPECT_TRUE(AllUsers().empty());
 }
 
-}  // namespace
+}  // namespace user_config_test
 }  // namespace corvane::test

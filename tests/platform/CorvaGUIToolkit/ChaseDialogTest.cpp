@@ -8,7 +8,7 @@
 
 #include "CorvaGUIToolkit/DialogScript.h"
 
-namespace {
+namespace chase_dialog_test {
 
 using CorvaGUIToolkit::CChaseDialog;
 using CorvaGUIToolkit::CDialogScript;
@@ -85,4 +85,4 @@ TEST_F(ChaseDialogTest, TheTitleBarShowsOnlyWhenAsked)
     }
 }
 
-}  // namespace
+}  // namespace chase_dialog_test

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QStandardItemModel>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -10,7 +10,7 @@
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
 
-namespace {
+namespace combination_model_test {
 
 using CorvaGUIToolkit::CCombination_Model;
 using CorvaGUIToolkit::CTreeViewItem;
@@ -125,4 +125,4 @@ TEST_F(Combination_ModelTest, AResetOfASubModelResetsTheCombination)
     EXPECT_EQ(Texts(), (std::vector<QString>{"Clear"})) << "a model that goes leaves the combination";
 }
 
-}  // namespace
+}  // namespace combination_model_test

@@ -12,7 +12,7 @@
 
 #include "CorvaGUIToolkit/BaseDialogWithBottom.h"
 
-namespace {
+namespace dialog_script_test {
 
 using CorvaGUIToolkit::CBaseDialog;
 using CorvaGUIToolkit::CBaseDialogWithBottom;
@@ -90,9 +90,9 @@ TEST_F(DialogScriptTest, AScriptedAnswerEndsTheDialogWithoutShowingIt)
 
 TEST_F(DialogScriptTest, KeyedAnswersWaitForTheirDialog)
 {
-    CDialogScript::Push(7, "CNameDialog");                   // by class
-    CDialogScript::Push(3, "lockWindow");                    // by object name
-    CDialogScript::Push(5, "CorvaGUIToolkit::CBaseDialog");  // by base class
+    CDialogScript::Push(7, "dialog_script_test::CNameDialog");  // by class
+    CDialogScript::Push(3, "lockWindow");                       // by object name
+    CDialogScript::Push(5, "CorvaGUIToolkit::CBaseDialog");     // by base class
 
     CBaseDialog named;
     named.setObjectName("lockWindow");
@@ -163,6 +163,6 @@ TEST_F(DialogScriptTest, UnscriptedDialogsRunModallyAsUsual)
     EXPECT_FALSE(CDialogScript::Journal()[0].Scripted);
 }
 
-}  // namespace
+}  // namespace dialog_script_test
 
 #include "DialogScriptTest.moc"

@@ -10,7 +10,7 @@
 
 #include "CorvaGUIToolkit/WidgetMaximizeManager.h"
 
-namespace {
+namespace fancy_title_test {
 
 using CorvaGUIToolkit::CFancyTitle;
 using CorvaGUIToolkit::CWidgetMaximizeManager;
@@ -76,7 +76,8 @@ TEST_F(FancyTitleTest, DoubleClickSwitchesBetweenNormalAndTheMaximiseModeOnceEna
         bool fullScreen;
     };
     m_pTitle->SetOpenDoubleClickEnable(true);
-    for (const Case& test : {Case{CWidgetMaximizeManager::Maximized, false}, Case{CWidgetMaximizeManager::FullScreen, true}}) {
+    for (const Case& test :
+         {Case{CWidgetMaximizeManager::Maximized, false}, Case{CWidgetMaximizeManager::FullScreen, true}}) {
         CWidgetMaximizeManager::SetWidgetMaximizeMode(test.mode);
         QSignalSpy stateChanges(m_pTitle, &CFancyTitle::SignalWndSizeStatusChanged);
         QTest::mouseDClick(m_pTitle, Qt::LeftButton, {}, inside);
@@ -101,12 +102,12 @@ TEST_F(FancyTitleTest, AStandaloneTitleHasNoWindowToMove)
     QMouseEvent press(QEvent::MouseButtonPress, QPoint(5, 5), alone.mapToGlobal(QPoint(5, 5)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&alone, &press);
-    QMouseEvent move(QEvent::MouseMove, QPoint(50, 50), alone.mapToGlobal(QPoint(50, 50)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPoint(50, 50), alone.mapToGlobal(QPoint(50, 50)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&alone, &move);
     alone.OnImitateDoubleClick();
     EXPECT_EQ(alone.pos(), start);
     EXPECT_FALSE(alone.isMaximized());
 }
 
-}  // namespace
+}  // namespace fancy_title_test

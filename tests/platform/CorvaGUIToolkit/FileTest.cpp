@@ -8,7 +8,7 @@
 
 #include "support/LogCapture.h"
 
-namespace {
+namespace file_test {
 
 void Write(const QString& path, const QByteArray& content)
 {
@@ -54,4 +54,4 @@ TEST(CFileTest, TheToolkitStyleSheetIsBuiltIn)
     EXPECT_TRUE(CorvaGUIToolkit::CFile::ReadAll(files, directory).contains("CBaseDialogTitleBar"));
 }
 
-}  // namespace
+}  // namespace file_test

@@ -4,7 +4,7 @@
 
 #include <QVBoxLayout>
 
-namespace {
+namespace full_screen_widget_test {
 
 TEST(FullScreenWidgetTest, LeavesItsPlaceForTheScreenAndComesBack)
 {
@@ -30,4 +30,4 @@ TEST(FullScreenWidgetTest, LeavesItsPlaceForTheScreenAndComesBack)
     EXPECT_TRUE(view->isVisible());
 }
 
-}  // namespace
+}  // namespace full_screen_widget_test

@@ -6,7 +6,7 @@
 
 #include "support/DataDirTest.h"
 
-namespace {
+namespace generic_ds_test {
 
 class GenericDSTest : public corvane::test::DataDirTest
 {
@@ -112,4 +112,4 @@ TEST_F(GenericDSTest, WritingWhereNoFileCanBeMadeFails)
     EXPECT_EQ(read.GetName(), "Root");
 }
 
-}  // namespace
+}  // namespace generic_ds_test

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTest>
 
-namespace {
+namespace information_dlg_test {
 
 using CorvaGUIToolkit::CInformationDlg;
 
@@ -48,4 +48,4 @@ TEST(InformationDlgTest, APathIsShortenedInTheMiddleAndKeptWholeInTheToolTip)
     notice->close();
 }
 
-}  // namespace
+}  // namespace information_dlg_test

@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QSignalSpy>
 
-namespace {
+namespace label_test {
 
 using CorvaGUIToolkit::CLabel;
 
@@ -41,4 +41,4 @@ TEST(LabelTest, ShowsTheCaptionAndPunctuationAFormGivesIt)
     EXPECT_EQ(label.text(), "Page:") << "other properties leave the text alone";
 }
 
-}  // namespace
+}  // namespace label_test

@@ -1,13 +1,13 @@
+#include <gtest/gtest.h>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTreeView>
-#include <gtest/gtest.h>
 
 #include <vector>
 
 #include "CorvaGUIToolkit/LocationViewWidget.h"
 
-namespace {
+namespace location_view_widget_test {
 
 using CorvaGUIToolkit::CLocationViewWidget;
 
@@ -62,7 +62,8 @@ TEST_F(LocationViewWidgetTest, TypedTextHidesTheRowsThatDoNotHoldIt)
         std::vector<QString> visible;
     };
     const std::vector<Case> cases = {
-        {"no text shows the whole tree", "",
+        {"no text shows the whole tree",
+         "",
          {"Lobby", "Lobby/Door", "Lobby/Desk", "Yard", "Yard/Gate", "Yard/Back Door"}},
         {"a camera keeps its group, case ignored", "DOOR", {"Lobby", "Lobby/Door", "Yard", "Yard/Back Door"}},
         {"a group keeps all its cameras", "yard", {"Yard", "Yard/Gate", "Yard/Back Door"}},
@@ -88,4 +89,4 @@ TEST_F(LocationViewWidgetTest, MatchesAreUnfoldedAndRowsAddedWhileFilteringAreFi
     EXPECT_EQ(Visible(), (std::vector<QString>{"Lobby", "Lobby/Side Gate", "Yard", "Yard/Gate"}));
 }
 
-}  // namespace
+}  // namespace location_view_widget_test

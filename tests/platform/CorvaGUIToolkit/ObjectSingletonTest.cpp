@@ -9,7 +9,7 @@
 
 #include <QObject>
 
-namespace {
+namespace object_singleton_test {
 
 class CCountedObject : public QObject
 {
@@ -76,4 +76,4 @@ TEST_F(ObjectSingletonTest, SimultaneousFirstCallsMakeOneObject)
     EXPECT_EQ(CCountedObject::s_created, 1);
 }
 
-}  // namespace
+}  // namespace object_singleton_test

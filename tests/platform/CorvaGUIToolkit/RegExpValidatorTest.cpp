@@ -4,7 +4,7 @@
 
 #include "CorvaGUIToolkit/IntValidator.h"
 
-namespace {
+namespace reg_exp_validator_test {
 
 using State = QValidator::State;
 
@@ -58,4 +58,4 @@ TEST(RegExpValidatorTest, PortValidatorLeavesTheRangeMessageToTheDialog)
     EXPECT_EQ(Validate(ports, "80a"), State::Invalid);
 }
 
-}  // namespace
+}  // namespace reg_exp_validator_test

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QTest>
 
-namespace {
+namespace splash_screen_test {
 
 // Dark pixels in a band across the middle of the splash, where a centred message goes.
 int DarkPixelsInTheMiddle(CorvaGUIToolkit::CSplashScreen& splash)
@@ -52,4 +52,4 @@ TEST(SplashScreenTest, AClickDoesNotHideTheSplash)
     EXPECT_TRUE(splash.isVisible());
 }
 
-}  // namespace
+}  // namespace splash_screen_test

@@ -9,7 +9,7 @@
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/TableView.h"
 
-namespace {
+namespace standard_item_model_test {
 
 using CorvaGUIToolkit::CStandardItemModel;
 
@@ -109,4 +109,4 @@ TEST_F(StandardItemModelTest, ClickingTheHeaderOfATableTogglesEveryRow)
     EXPECT_EQ(RowStates(), std::vector<Qt::CheckState>({Qt::Unchecked, Qt::Unchecked}));
 }
 
-}  // namespace
+}  // namespace standard_item_model_test

@@ -12,7 +12,7 @@
 
 #include "CorvaGUIToolkit/TabView.h"
 
-namespace {
+namespace tab_scene_test {
 
 using CorvaGUIToolkit::CTabScene;
 using CorvaGUIToolkit::CTabView;
@@ -340,4 +340,4 @@ TEST_F(TabViewTest, PressingATabAndMovingAlongTheBarMovesIt)
     EXPECT_EQ(TakeSignals(), (QStringList{"current 1", "moved 1 2", "current 2"}));
 }
 
-}  // namespace
+}  // namespace tab_scene_test

@@ -9,7 +9,7 @@
 
 #include "CorvaGUIToolkit/SortFilterModel.h"
 
-namespace {
+namespace table_view_test {
 
 using CorvaGUIToolkit::CItemDataRole;
 using CorvaGUIToolkit::CTableView;
@@ -68,4 +68,4 @@ TEST(SortFilterModelTest, FilterModesDecideWhetherBranchesStay)
     }
 }
 
-}  // namespace
+}  // namespace table_view_test

@@ -4,7 +4,7 @@
 
 #include <QTextCodec>
 
-namespace {
+namespace text_convert_test {
 
 class TextConvertTest : public ::testing::Test
 {
@@ -63,4 +63,4 @@ TEST_F(TextConvertTest, TextSurvivesTheRoundTripThroughEachCodec)
     }
 }
 
-}  // namespace
+}  // namespace text_convert_test

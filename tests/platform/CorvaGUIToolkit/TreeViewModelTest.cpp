@@ -1,13 +1,13 @@
+#include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
 
 #include <memory>
 
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
 
-namespace {
+namespace tree_view_model_test {
 
 using CorvaGUIToolkit::CTreeViewItem;
 using CorvaGUIToolkit::CTreeViewModel;
@@ -70,4 +70,4 @@ TEST(TreeViewModelTest, RowsAreInsertedTakenAndRemovedWhereAsked)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
-}  // namespace
+}  // namespace tree_view_model_test

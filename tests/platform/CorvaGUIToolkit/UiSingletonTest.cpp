@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace ui_singleton_test {
 
 class CCountedManager : public CorvaGUIToolkit::CUiSingleton<CCountedManager>
 {
@@ -60,4 +60,4 @@ TEST_F(UiSingletonTest, SimultaneousFirstCallsMakeOneObject)
     EXPECT_EQ(CCountedManager::s_created, 1);
 }
 
-}  // namespace
+}  // namespace ui_singleton_test

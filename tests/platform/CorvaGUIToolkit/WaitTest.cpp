@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-namespace {
+namespace wait_test {
 
 TEST(WaitTest, EventsGoOnWhileWaiting)
 {
@@ -23,4 +23,4 @@ TEST(WaitTest, EventsGoOnWhileWaiting)
     EXPECT_EQ(fired, 3) << "no wait still handles what is pending";
 }
 
-}  // namespace
+}  // namespace wait_test

@@ -14,7 +14,7 @@
 #include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/DialogScript.h"
 
-namespace {
+namespace wait_watcher_test {
 
 using CorvaGUIToolkit::CChaseDialog;
 using CorvaGUIToolkit::CDialogScript;
@@ -122,6 +122,6 @@ TEST_F(WaitWatcherTest, AScriptedAnswerSparesTheDialogButNotTheWait)
     EXPECT_EQ(CDialogScript::PendingCount(), 0);
 }
 
-}  // namespace
+}  // namespace wait_watcher_test
 
 #include "WaitWatcherTest.moc"

@@ -9,7 +9,7 @@
 
 #include "CorvaGUIToolkit/DialogScript.h"
 
-namespace {
+namespace warning_dlg_test {
 
 using CorvaGUIToolkit::CBaseDialog;
 using CorvaGUIToolkit::CDialogScript;
@@ -82,4 +82,4 @@ TEST_F(WarningDlgTest, AnUnscriptedQuestionWaitsForTheUser)
     EXPECT_TRUE(asked);
 }
 
-}  // namespace
+}  // namespace warning_dlg_test

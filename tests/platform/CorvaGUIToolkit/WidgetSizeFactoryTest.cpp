@@ -6,7 +6,7 @@
 
 #include "CorvaGUIToolkit/WidgetMaximizeManager.h"
 
-namespace {
+namespace widget_size_factory_test {
 
 using CorvaGUIToolkit::CWidgetMaximizeManager;
 
@@ -56,4 +56,4 @@ TEST(WidgetSizeFactoryTest, TheMaximiseModeIsKeptProcessWide)
     CWidgetMaximizeManager::SetWidgetMaximizeMode(CWidgetMaximizeManager::Maximized);
 }
 
-}  // namespace
+}  // namespace widget_size_factory_test

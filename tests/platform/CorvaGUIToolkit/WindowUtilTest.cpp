@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
+namespace window_util_test {
 
 using CorvaGUIToolkit::GetAvailablePoint;
 using CorvaGUIToolkit::GetIndependentWindow;
@@ -76,4 +76,4 @@ TEST(WindowUtilTest, WindowsAreCentredOnTheirScreen)
     CorvaGUIToolkit::MoveToScreenCenter(nullptr);
 }
 
-}  // namespace
+}  // namespace window_util_test

@@ -10,7 +10,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace client_config_manager_test {
 
 using Dataloom::CClientConfigManager;
 
@@ -256,5 +256,5 @@ TEST_F(ClientConfigManagerTest, RefusedSavesChangeNeitherTheFileNorTheValues)
     }
 }
 
-}  // namespace
+}  // namespace client_config_manager_test
 }  // namespace corvane::test

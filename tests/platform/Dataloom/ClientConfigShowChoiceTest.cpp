@@ -7,7 +7,7 @@
 #include "support/DataDirTest.h"
 
 namespace corvane::test {
-namespace {
+namespace client_config_show_choice_test {
 
 using Dataloom::CClientConfigManager;
 using ShowQuery = bool (CClientConfigManager::*)(bool&) const;
@@ -133,5 +133,5 @@ TEST_F(ClientConfigShowChoiceTest, AStoredChoiceIsReadBackAfterSaving)
     EXPECT_FALSE(hasChoice);
 }
 
-}  // namespace
+}  // namespace client_config_show_choice_test
 }  // namespace corvane::test

@@ -9,7 +9,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace custom_config_mgr_test {
 
 using Dataloom::CCustomConfigMgr;
 
@@ -129,5 +129,5 @@ TEST_F(CustomConfigMgrTest, AnUnreadableBrandingFileGivesNoValue)
     EXPECT_TRUE(log.Contains("is not well-formed XML"));
 }
 
-}  // namespace
+}  // namespace custom_config_mgr_test
 }  // namespace corvane::test

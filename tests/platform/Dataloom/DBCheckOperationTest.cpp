@@ -12,7 +12,7 @@
 #include "Dataloom/InformationMgr.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace db_check_operation_test {
 
 using Dataloom::CBaseDBCheckImpl;
 using Dataloom::CDBCheckOperation;
@@ -106,4 +106,4 @@ TEST_F(DBCheckOperationTest, ACheckThatCannotRunIsNoSuccess)
     EXPECT_TRUE(log.Contains("ERROR Dataloom The database check has no check object."));
 }
 
-}  // namespace
+}  // namespace db_check_operation_test

@@ -9,7 +9,7 @@
 
 #include "support/LogCapture.h"
 
-namespace {
+namespace db_import_impl_helper_test {
 
 class Importer : public Dataloom::CDBImportImplHelper
 {
@@ -38,4 +38,4 @@ TEST(DBImportImplHelperTest, EarlierVersionImportIsRefusedWithAMessageAndALogRec
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"EncodeDevice"});
 }
 
-}  // namespace
+}  // namespace db_import_impl_helper_test

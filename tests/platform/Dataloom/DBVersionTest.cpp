@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace db_version_test {
 
 using Dataloom::CDBVersion;
 
@@ -39,4 +39,4 @@ TEST(DBVersionTest, VersionsCompareNumberByNumber)
     }
 }
 
-}  // namespace
+}  // namespace db_version_test

@@ -10,7 +10,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace data_encryption_config_mgr_test {
 
 using Dataloom::CDataEncryptionConfigMgr;
 
@@ -129,5 +129,5 @@ TEST_F(DataEncryptionConfigMgrTest, SettingsWithoutUsableParametersLoadAsEmpty)
     }
 }
 
-}  // namespace
+}  // namespace data_encryption_config_mgr_test
 }  // namespace corvane::test

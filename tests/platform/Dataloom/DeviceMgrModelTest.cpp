@@ -1,7 +1,7 @@
-#include <QAbstractItemModelTester>
-#include <QSignalSpy>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@
 #include "DevicePlugins/TransportThirdPartyDeviceManager.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 
-namespace {
+namespace device_mgr_model_test {
 
 using ::testing::ElementsAre;
 using namespace Dataloom;
@@ -102,10 +102,12 @@ TEST_F(DeviceMgrModelTest, TheMakersDevicesAreListedAsTheParametersAsk)
         std::vector<std::string> devices;
     };
     const std::vector<Case> cases = {
-        {"every device", MarbParam(true, {}, false, 0),
+        {"every device",
+         MarbParam(true, {}, false, 0),
          {"Lobby Recorder", "Empty Recorder", "Entrance Controller", "Wall Decoder"}},
         {"logged-in devices only", MarbParam(false, {}, false, 0), {"Lobby Recorder"}},
-        {"access controllers and decoders", MarbParam(true, {102, 1}, false, 0),
+        {"access controllers and decoders",
+         MarbParam(true, {102, 1}, false, 0),
          {"Entrance Controller", "Wall Decoder"}},
     };
     for (const Case& c : cases) {
@@ -232,4 +234,4 @@ TEST_F(DeviceMgrModelTest, RefreshFollowsTheManagersDevices)
     EXPECT_NE(model.FindDeviceByDeviceGUID("REC-9"), nullptr);
 }
 
-}  // namespace
+}  // namespace device_mgr_model_test

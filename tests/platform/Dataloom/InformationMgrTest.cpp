@@ -12,7 +12,7 @@
 
 #include "Dataloom/InformationNotice.h"
 
-namespace {
+namespace information_mgr_test {
 
 using Dataloom::CInformationMgr;
 using Dataloom::CInformationNotice;
@@ -107,4 +107,4 @@ TEST_F(InformationMgrTest, ANoticeFromAnotherThreadIsShownOnTheGuiThread)
     EXPECT_EQ(OpenNotices()[0]->thread(), QApplication::instance()->thread());
 }
 
-}  // namespace
+}  // namespace information_mgr_test

@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
-namespace {
+namespace portalis_system_test {
 
 TEST(PortalisSystemTest, StartsOnlyWithItsLibraryAndLivesInTheGivenWindow)
 {
@@ -114,4 +114,4 @@ TEST(PortalisSystemTest, RemovingADevicesResourcesWaitsForTheGuiThread)
     EXPECT_EQ(cleaner.removed, std::vector<std::string>{"GUID-ACS-1"});
 }
 
-}  // namespace
+}  // namespace portalis_system_test

@@ -12,7 +12,7 @@
 #include "logical/PublicInterface/IAlarmCenter.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace public_client_controller_test {
 
 using corvane::test::LogCapture;
 
@@ -171,4 +171,4 @@ TEST(PublicClientControllerTest, RemoteConfigurationAndTheAccessControlWindowFol
     EXPECT_EQ(controller.GetPortalisSystemWindowRect(), QRect(1, 30, 1278, 726));
 }
 
-}  // namespace
+}  // namespace public_client_controller_test

@@ -11,7 +11,7 @@
 #include "logical/PublicInterface/IAbstractUpgradeServerManager.h"
 
 namespace corvane::test {
-namespace {
+namespace support_device_type_test {
 
 using namespace corvane::Device;
 using Kinds = std::list<DeviceCategory>;
@@ -97,5 +97,5 @@ TEST(SupportDeviceTypeTest, NothingIsSupportedBeforeTheManagersAreKnownOrAfterTh
     EXPECT_TRUE(kinds.empty());
 }
 
-}  // namespace
+}  // namespace support_device_type_test
 }  // namespace corvane::test

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-namespace {
+namespace system_status_monitor_test {
 
 // A system root with the kernel's figures as a test writes them.
 class SystemStatusMonitorTest : public ::testing::Test
@@ -130,4 +130,4 @@ TEST(SystemStatusMonitorPathsTest, TheFoldersAreKeptAsGiven)
     EXPECT_EQ(monitor.GetRecordPath(), "/data/File/video/");
 }
 
-}  // namespace
+}  // namespace system_status_monitor_test

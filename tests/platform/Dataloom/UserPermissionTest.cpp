@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace user_permission_test {
 
 using corvane::Permission;
 
@@ -37,4 +37,4 @@ TEST(UserPermissionTest, OnlyTheDeviceRightsAreNumberedDifferently)
     EXPECT_EQ(untouched, Permission::SendEmail);
 }
 
-}  // namespace
+}  // namespace user_permission_test

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace {
+namespace ferrant_device_manager_test {
 
 using namespace DevicePlugins::test;
 using DevicePlugins::CFerrantDeviceManager;
@@ -61,4 +61,4 @@ TEST(FerrantDeviceManagerTest, APanelsZonesAreHandedOutAsRegions)
     EXPECT_EQ(manager.GetOutstandingCopyCount(), 0u);
 }
 
-}  // namespace
+}  // namespace ferrant_device_manager_test

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace manager_core_test {
 
 using namespace DevicePlugins::test;
 using DevicePlugins::CMarbDeviceManager;
@@ -332,4 +332,4 @@ TEST_F(ManagerCoreTest, AManagerGoneStopsListeningAndLogsTheCopiesNeverGivenBack
     EXPECT_TRUE(m_site.SetElementOnline(ElementGUID("channel", 1), false)) << "nobody listens any more";
 }
 
-}  // namespace
+}  // namespace manager_core_test

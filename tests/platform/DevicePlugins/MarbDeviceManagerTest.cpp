@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace marb_device_manager_test {
 
 using namespace DevicePlugins::test;
 using DevicePlugins::CMarbDeviceManager;
@@ -464,4 +464,4 @@ TEST_F(MarbDeviceManagerTest, OutputsSwitchInTheSiteAndDoorVisibilityIsJournalle
     EXPECT_EQ(manager.GetOutstandingCopyCount(), 0u);
 }
 
-}  // namespace
+}  // namespace marb_device_manager_test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace skylet_manager_test {
 
 using namespace DevicePlugins::test;
 using DevicePlugins::CSkyletManager;
@@ -120,4 +120,4 @@ TEST_F(SkyletManagerTest, ChannelsAreFoundByTheirID)
     EXPECT_EQ(manager.FindChannelByID(-1), nullptr);
 }
 
-}  // namespace
+}  // namespace skylet_manager_test

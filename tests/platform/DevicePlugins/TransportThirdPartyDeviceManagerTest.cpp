@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace {
+namespace transport_third_party_device_manager_test {
 
 using namespace DevicePlugins::test;
 using DevicePlugins::CTransportThirdPartyDeviceManager;
@@ -45,4 +45,4 @@ TEST(TransportThirdPartyDeviceManagerTest, ChannelsOfADeviceAreListedByItsNumeri
     EXPECT_EQ(manager.GetOutstandingCopyCount(), 0u);
 }
 
-}  // namespace
+}  // namespace transport_third_party_device_manager_test

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace kpx_file_test {
 
 constexpr int kWriteCreateTruncate = 22;
 
@@ -238,4 +238,4 @@ TEST_F(KPXFileTest, MakeDirCreatesOneLevel)
     EXPECT_EQ(KPX_GetLastError(), ENOENT);
 }
 
-}  // namespace
+}  // namespace kpx_file_test

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace mutex_test {
 
 TEST(KPXMutexTest, TryLockFailsWhileTheCallingThreadHoldsIt)
 {
@@ -83,4 +83,4 @@ TEST(KPXMutexTest, SerialisesThreadsUpdatingSharedData)
     EXPECT_EQ(counter, long{kThreads} * kIncrements);
 }
 
-}  // namespace
+}  // namespace mutex_test

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <netdb.h>
 #include <algorithm>
 #include <cerrno>
-#include <netdb.h>
 #include <vector>
 
-namespace {
+namespace network_test {
 
 TEST(KPXNetworkTest, InetPtonAcceptsOnlyNumericAddresses)
 {
@@ -22,7 +22,8 @@ TEST(KPXNetworkTest, InetPtonAcceptsOnlyNumericAddresses)
     const Case cases[] = {
         {"IPv4", "192.168.1.20", {192, 168, 1, 20}},
         {"IPv6 loopback", "::1", loopback6},
-        {"IPv6 written in full", "2001:0db8:0000:0000:0000:0000:0002:00ff",
+        {"IPv6 written in full",
+         "2001:0db8:0000:0000:0000:0000:0002:00ff",
          {0x20, 0x01, 0x0d, 0xb8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x02, 0, 0xff}},
         {"IPv4-mapped IPv6", "::ffff:10.0.0.1", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 10, 0, 0, 1}},
         {"host name", "localhost", {}},
@@ -104,4 +105,4 @@ TEST(KPXNetworkTest, FailedResolutionGivesAnErrorAndNoList)
     KPX_FreeAddressInfo(nullptr);
 }
 
-}  // namespace
+}  // namespace network_test

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <thread>
 
-namespace {
+namespace utils_test {
 
 TEST(KPXLastErrorTest, IsKeptPerThread)
 {
@@ -37,4 +37,4 @@ TEST(KPXOutputDebugTest, WritesTheFormattedTextToStderrAsItIs)
               "[Vexl]SDKExceptionCallBack EXCEPTION_EXCHANGE, use id: 42\nno line feed added");
 }
 
-}  // namespace
+}  // namespace utils_test

@@ -4,7 +4,7 @@
 
 #include "support/LogCapture.h"
 
-namespace {
+namespace livecore_test {
 
 // The library keeps the interfaces without looking into them, so distinct
 // addresses stand for them.
@@ -66,4 +66,4 @@ TEST_F(LivecoreTest, AMissingInterfaceIsRefused)
     EXPECT_TRUE(log.Contains("system manager missing"));
 }
 
-}  // namespace
+}  // namespace livecore_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace data_encryption_mgr_test {
 
 using Foundry::Encrypt::AESParams;
 using Migrix::CDataEncryptionMgr;
@@ -52,4 +52,4 @@ TEST_F(DataEncryptionMgrTest, DefaultParametersAreNoneUntilProvisionedAndOutlive
     EXPECT_EQ(CDataEncryptionMgr::GetDefaultAESParams().key, "earlier-key-16by");
 }
 
-}  // namespace
+}  // namespace data_encryption_mgr_test

@@ -8,7 +8,7 @@
 
 #include "SimulatedSite/Site.h"
 
-namespace {
+namespace marb_device_update_test {
 
 using simsite::CSite;
 using simsite::Outcome;
@@ -85,4 +85,4 @@ TEST_F(MarbDeviceUpdateTest, ClearCacheIsJournalled)
     EXPECT_EQ(Site()->GetJournal(), (std::vector<SdkCall>{{"CMarbDeviceUpdate::ClearCache", {}}}));
 }
 
-}  // namespace
+}  // namespace marb_device_update_test

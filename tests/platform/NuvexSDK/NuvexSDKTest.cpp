@@ -10,7 +10,7 @@
 
 #include "SimulatedSite/Site.h"
 
-namespace {
+namespace nuvex_sdk_test {
 
 using simsite::CSite;
 using simsite::Outcome;
@@ -207,4 +207,4 @@ TEST_F(NuvexSDKTest, VoiceBroadcastFollowsTheSite)
     EXPECT_FALSE(Site()->IsAudioCaptureRunning());
 }
 
-}  // namespace
+}  // namespace nuvex_sdk_test

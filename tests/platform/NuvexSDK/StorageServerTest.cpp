@@ -10,7 +10,7 @@
 
 #include "SimulatedSite/Site.h"
 
-namespace {
+namespace storage_server_test {
 
 using simsite::CSite;
 using simsite::DeviceInfo;
@@ -345,4 +345,4 @@ TEST_F(StorageServerTest, RefusedUploadsAndDownloadsNameTheirCause)
     EXPECT_FALSE(Site()->FindUpload(0).has_value()) << "no refused upload was recorded";
 }
 
-}  // namespace
+}  // namespace storage_server_test

@@ -8,7 +8,7 @@
 
 #include "SimulatedSite/Site.h"
 
-namespace {
+namespace portico_test {
 
 struct Delivery
 {
@@ -100,4 +100,4 @@ TEST_F(PorticoTest, RegistrationIsJournalledAndAScriptedFailureKeepsThePreviousC
     EXPECT_EQ(calls[1].arguments, (std::vector<std::string>{"null", "null"}));
 }
 
-}  // namespace
+}  // namespace portico_test

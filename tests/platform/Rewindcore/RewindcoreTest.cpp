@@ -4,7 +4,7 @@
 
 #include "support/LogCapture.h"
 
-namespace {
+namespace rewindcore_test {
 
 // The library keeps the interfaces without looking into them, so distinct
 // addresses stand for them.
@@ -66,4 +66,4 @@ TEST_F(RewindcoreTest, ASecondStartOrAMissingManagerIsRefused)
     EXPECT_EQ(m_pGroups, Rewindcore::GetGroupManager());
 }
 
-}  // namespace
+}  // namespace rewindcore_test

@@ -9,10 +9,10 @@
 #include <vector>
 
 namespace corvane::test {
-namespace {
+namespace sq_lite3_conn_test {
 
-using Rowkeep::CSQlite3Error;
 using Rowkeep::CSQLite3Conn;
+using Rowkeep::CSQlite3Error;
 using Rowkeep::CSQLite3Params;
 using Rowkeep::CSQLite3Recordset;
 
@@ -58,7 +58,10 @@ TEST_F(SQLite3ConnTest, FailingStatementsThrowAndLeaveTheTableAsItWas)
     const Case cases[] = {
         {"syntax error", "INSERT INTO Item VALUES (1,, 2)", {}, SQLITE_ERROR, "syntax error"},
         {"missing table", "DELETE FROM Missing", {}, SQLITE_ERROR, "no such table: Missing"},
-        {"duplicate key", "INSERT INTO Item (ID, Name) VALUES (?, ?)", {1, "other"}, SQLITE_CONSTRAINT_PRIMARYKEY,
+        {"duplicate key",
+         "INSERT INTO Item (ID, Name) VALUES (?, ?)",
+         {1, "other"},
+         SQLITE_CONSTRAINT_PRIMARYKEY,
          "UNIQUE constraint failed: Item.ID"},
         {"too few parameters", "UPDATE Item SET Name = ? WHERE ID = ?", {"lost"}, SQLITE_RANGE, "parameters"},
         {"too many parameters", "DELETE FROM Item WHERE ID = ?", {1, 2}, SQLITE_RANGE, "parameters"},
@@ -134,9 +137,9 @@ TEST_F(SQLite3ConnTest, OpenFailureLeavesTheConnectionClosed)
         EXPECT_FALSE(conn.IsOpen());
 
         CSQLite3Recordset rs;
-        for (const CSQlite3Error& error : {ErrorOf([&] { conn.Execute("SELECT 1"); }),
-                                           ErrorOf([&] { conn.Execute("SELECT 1", rs); }),
-                                           ErrorOf([&] { conn.ExecuteScript("SELECT 1;"); })}) {
+        for (const CSQlite3Error& error :
+             {ErrorOf([&] { conn.Execute("SELECT 1"); }), ErrorOf([&] { conn.Execute("SELECT 1", rs); }),
+              ErrorOf([&] { conn.ExecuteScript("SELECT 1;"); })}) {
             EXPECT_EQ(error.Message(), "database is not open");
         }
         EXPECT_TRUE(rs.IsEOF());
@@ -270,5 +273,5 @@ TEST_F(SQLite3ConnTest, EachThreadGetsTheErrorOfItsOwnStatement)
     EXPECT_EQ(mismatches.load(), 0);
 }
 
-}  // namespace
+}  // namespace sq_lite3_conn_test
 }  // namespace corvane::test

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace corvane::test {
-namespace {
+namespace sq_lite3_recordset_test {
 
 using Rowkeep::CSQLite3Conn;
 using Rowkeep::CSQLite3Recordset;
@@ -60,8 +60,7 @@ TEST_F(SQLite3RecordsetTest, StoredRowsReadBackExactly)
     const std::string withZero("before\0after", 12);
     const std::int64_t big = 9007199254740993;  // not exact as a double
     const long long smallest = -9223372036854775807LL - 1;
-    m_conn.Execute("INSERT INTO Item (ID, Name, Count, Big, Ratio) VALUES (?, ?, ?, ?, ?)",
-                   {1, name, 42, big, 0.125});
+    m_conn.Execute("INSERT INTO Item (ID, Name, Count, Big, Ratio) VALUES (?, ?, ?, ?, ?)", {1, name, 42, big, 0.125});
     m_conn.Execute("INSERT INTO Item (ID, Name, Count, Big, Ratio) VALUES (?, ?, ?, ?, ?)",
                    {2, withZero, nullptr, smallest, nullptr});
 
@@ -180,8 +179,7 @@ TEST_F(SQLite3RecordsetTest, RangeQueriesCompareDatetimeTexts)
     // Neighbours whose texts differ in every field, so a wrong form would misorder them.
     const std::int64_t base = 1704067200;  // around the start of 2024
     const std::vector<std::int64_t> times = {
-        base - 86400 * 400, base - 1, base, base + 9, base + 10, base + 86400 * 280, base + 86400 * 300,
-        2224737015,
+        base - 86400 * 400, base - 1, base, base + 9, base + 10, base + 86400 * 280, base + 86400 * 300, 2224737015,
     };
     for (std::size_t i = 0; i < times.size(); ++i)
         m_conn.Execute("INSERT INTO Item (ID, OccurTime) VALUES (?, ?)", {i, TimeT2StrDatetime(times[i])});
@@ -210,5 +208,5 @@ TEST_F(SQLite3RecordsetTest, RangeQueriesCompareDatetimeTexts)
     }
 }
 
-}  // namespace
+}  // namespace sq_lite3_recordset_test
 }  // namespace corvane::test

@@ -1,6 +1,7 @@
 #include "SimulatedSite/SiteFile.h"
 
 #include "SimulatedSite/Site.h"
+#include "support/BuildPaths.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace site_file_test {
 
 using simsite::CSite;
 using simsite::CSiteFile;
@@ -146,8 +147,7 @@ TEST_F(SiteFileTest, AMissingFileIsLoggedAndLeavesAnEmptySite)
 // The demo site beside the executable is the one in resources/.
 TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
 {
-    const std::filesystem::path demo =
-        std::filesystem::path(__FILE__).parent_path() / "../../../resources/DemoSite.json";
+    const std::filesystem::path demo = corvane::test::SourcePath("resources/DemoSite.json").toStdString();
     corvane::test::LogCapture log;
     ASSERT_TRUE(CSiteFile::Load(m_site, demo.string())) << log.Text();
 
@@ -167,4 +167,4 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     EXPECT_EQ(m_site.GetDevices(DeviceFamily::ThirdParty).size(), 1u);
 }
 
-}  // namespace
+}  // namespace site_file_test

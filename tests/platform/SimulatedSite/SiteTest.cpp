@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace site_test {
 
 using simsite::ChangeKind;
 using simsite::CSite;
@@ -50,10 +50,11 @@ TEST_F(SiteTest, CallsAreJournalledInOrderAndScriptsAreConsumedOnePerCall)
     m_site.ScriptOutcome("Open", Outcome::Failure(9));
 
     const std::vector<Outcome> outcomes = {
-        m_site.Call("Open", {"a"}), m_site.Call("Close", {}), m_site.Call("Open", {"b"}),
+        m_site.Call("Open", {"a"}), m_site.Call("Close", {}),   m_site.Call("Open", {"b"}),
         m_site.Call("Open", {"c"}), m_site.Call("Open", {"d"}),
     };
-    const std::vector<std::pair<bool, std::uint32_t>> expected = {{false, 7}, {true, 0}, {true, 0}, {false, 9}, {true, 0}};
+    const std::vector<std::pair<bool, std::uint32_t>> expected = {
+        {false, 7}, {true, 0}, {true, 0}, {false, 9}, {true, 0}};
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         EXPECT_EQ(outcomes[i].succeed, expected[i].first) << "call " << i;
         EXPECT_EQ(outcomes[i].errorCode, expected[i].second) << "call " << i;
@@ -325,4 +326,4 @@ TEST_F(SiteTest, ARemovedListenerHearsNothingMoreAndResetKeepsListeners)
     EXPECT_EQ(kept.Take().size(), 2u);
 }
 
-}  // namespace
+}  // namespace site_test

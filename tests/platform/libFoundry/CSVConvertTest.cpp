@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace csv_convert_test {
 
 using Foundry::CSVConvert::CSVExport;
 using Foundry::CSVConvert::CSVImport;
@@ -20,10 +20,7 @@ class CSVConvertTest : public corvane::test::DataDirTest
 protected:
     std::string FilePath() const { return DataPath("table.csv"); }
 
-    void WriteBytes(const std::string& bytes) const
-    {
-        std::ofstream(FilePath(), std::ios::binary) << bytes;
-    }
+    void WriteBytes(const std::string& bytes) const { std::ofstream(FilePath(), std::ios::binary) << bytes; }
 
     std::string ReadBytes() const
     {
@@ -94,9 +91,16 @@ TEST_F(CSVConvertTest, ByteOrderMarkIsSkippedOnlyWhenComplete)
         std::string bytes;
         Lines expected;
     } cases[] = {
-        {"UTF-8 mark", "\xEF\xBB\xBF" "a,b\r\nc\r\n", {"a,b", "c"}},
+        {"UTF-8 mark",
+         "\xEF\xBB\xBF"
+         "a,b\r\nc\r\n",
+         {"a,b", "c"}},
         {"mark alone", "\xEF\xBB\xBF", {}},
-        {"EF then other bytes", "\xEF" "A,b\r\n", {"\xEF" "A,b"}},
+        {"EF then other bytes",
+         "\xEF"
+         "A,b\r\n",
+         {"\xEF"
+          "A,b"}},
         {"first two bytes of a mark", "\xEF\xBB", {"\xEF\xBB"}},
         {"no mark", "x\r\n", {"x"}},
     };
@@ -138,7 +142,8 @@ TEST_F(CSVConvertTest, QuotesOfUnquotedFilesDoNotJoinLines)
         std::string bytes;
         Lines expected;
     } cases[] = {
-        {"closing candidate followed by text", "\"Door open,1\r\n2,he said \"hi\"\r\n",
+        {"closing candidate followed by text",
+         "\"Door open,1\r\n2,he said \"hi\"\r\n",
          {"\"Door open,1", "2,he said \"hi\""}},
         {"closing candidate in the middle of a field", "\"a,b\r\nc\"d,e\r\n", {"\"a,b", "c\"d,e"}},
         {"quoted field across lines", "\"a\r\nb\",c\r\nd\r\n", {"\"a\r\nb\",c", "d"}},
@@ -191,4 +196,4 @@ TEST_F(CSVConvertTest, ExportReportsAFullDevice)
     EXPECT_FALSE(CSVExport(stream, {std::string(100000, 'x')}));
 }
 
-}  // namespace
+}  // namespace csv_convert_test

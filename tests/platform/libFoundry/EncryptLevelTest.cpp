@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace encrypt_level_test {
 
 TEST(EncryptLevelTest, AcceptedPasswordsGainALevelPerKindOfCharacter)
 {
@@ -37,4 +37,4 @@ TEST(EncryptLevelTest, AcceptedPasswordsGainALevelPerKindOfCharacter)
     }
 }
 
-}  // namespace
+}  // namespace encrypt_level_test

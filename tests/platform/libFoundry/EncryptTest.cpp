@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace encrypt_test {
 
 using Foundry::Encrypt::AESParams;
 using namespace std::string_literals;
@@ -171,8 +171,8 @@ TEST_F(EncryptTest, ParametersCanBeSetWhileOtherThreadsEncrypt)
         for (int i = 0; i < 200; ++i) {
             std::string cipher;
             std::string plain;
-            allGood = allGood && Foundry::Encrypt::Base64AndAESEncode(cipher, "concurrent")
-                && Foundry::Encrypt::AESBase64Decode(plain, cipher) && plain == "concurrent";
+            allGood = allGood && Foundry::Encrypt::Base64AndAESEncode(cipher, "concurrent") &&
+                      Foundry::Encrypt::AESBase64Decode(plain, cipher) && plain == "concurrent";
         }
         return allGood;
     };
@@ -196,8 +196,13 @@ TEST(Base64Test, MatchesRfc4648Vectors)
         const char* plain;
         const char* encoded;
     } cases[] = {
-        {"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plain);
@@ -276,4 +281,4 @@ TEST(Sha256AndBase64Test, CountBelowOneFails)
     }
 }
 
-}  // namespace
+}  // namespace encrypt_test

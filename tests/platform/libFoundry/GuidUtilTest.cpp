@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace guid_util_test {
 
 TEST(GuidUtilTest, CreatesUniqueUppercaseVersion4Guids)
 {
@@ -18,4 +18,4 @@ TEST(GuidUtilTest, CreatesUniqueUppercaseVersion4Guids)
     }
 }
 
-}  // namespace
+}  // namespace guid_util_test

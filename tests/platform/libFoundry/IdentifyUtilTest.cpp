@@ -11,7 +11,7 @@
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/FileUtil.h"
 
-namespace {
+namespace identify_util_test {
 
 using namespace Foundry::IdentifyUtil;
 
@@ -175,4 +175,4 @@ TEST_F(IdentifyUtilTest, WithoutADataDirectoryNothingIsStored)
     EXPECT_EQ(kNoStore, ReadIdentifyInfo(&info));
 }
 
-}  // namespace
+}  // namespace identify_util_test

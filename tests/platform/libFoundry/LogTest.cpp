@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/DataDirTest.h"
 #include "libFoundry/Log.h"
+#include "support/DataDirTest.h"
 
-namespace {
+namespace log_test {
 
 class LogTest : public corvane::test::DataDirTest
 {
@@ -73,4 +73,4 @@ TEST_F(LogTest, MissingOrInvalidConfigurationFallsBackToTheConsole)
     EXPECT_TRUE(Foundry::details::CLog::Instance().IsEnabled(Foundry::details::LogLevel::Error, "Vexl"));
 }
 
-}  // namespace
+}  // namespace log_test

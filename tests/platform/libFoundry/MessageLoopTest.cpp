@@ -9,7 +9,7 @@
 #include "libFoundry/MessageLoopWorkThread.h"
 #include "libFoundry/ScopedRunnableMethodFactory.h"
 
-namespace {
+namespace message_loop_test {
 
 using Clock = std::chrono::steady_clock;
 using Foundry::CDelayTask;
@@ -272,4 +272,4 @@ TEST(NamedLoopsTest, BaseLoopsAreDistinctLoops)
     EXPECT_NE(idA, idC);
 }
 
-}  // namespace
+}  // namespace message_loop_test

@@ -8,7 +8,7 @@
 #include "libFoundry/ScopedRefptr.h"
 #include "libFoundry/WeakReference.h"
 
-namespace {
+namespace ref_counting_test {
 
 using Foundry::CScopedRefptr;
 
@@ -127,4 +127,4 @@ TEST(WeakReferenceTest, ReferencesCheckedOnOtherThreadsSeeTheInvalidation)
     EXPECT_EQ(sawInvalid, 4);
 }
 
-}  // namespace
+}  // namespace ref_counting_test

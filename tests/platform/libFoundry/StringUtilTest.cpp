@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace string_util_test {
 
 using Foundry::StringUtil::HexString2Value;
 using namespace std::string_literals;
@@ -72,10 +72,8 @@ TEST(StringUtilTest, HexString2ValueRefusesBadTextWithoutWriting)
         const char* text;
         std::size_t outSize;
     } cases[] = {
-        {"odd length", "abc", 4},
-        {"non-hex character", "0g", 4},
-        {"GUID dash", "0123-567", 8},
-        {"longer than the buffer", "0102030405", 4},
+        {"odd length", "abc", 4},     {"non-hex character", "0g", 4},
+        {"GUID dash", "0123-567", 8}, {"longer than the buffer", "0102030405", 4},
         {"null text", nullptr, 4},
     };
     for (const auto& c : cases) {
@@ -132,4 +130,4 @@ TEST(StringUtilTest, Utf8TruncateNeverCutsACharacter)
     }
 }
 
-}  // namespace
+}  // namespace string_util_test

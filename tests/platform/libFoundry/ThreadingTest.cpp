@@ -10,7 +10,7 @@
 #include "libFoundry/SingleBaseThread.h"
 #include "libFoundry/Singleton.h"
 
-namespace {
+namespace threading_test {
 
 class CountingThread : public Foundry::CSingleBaseThread
 {
@@ -91,4 +91,4 @@ TEST(SingletonTest, OneInstanceIsMadeEvenWhenThreadsRaceForIt)
         EXPECT_EQ(instance, seen.front());
 }
 
-}  // namespace
+}  // namespace threading_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace time_util_test {
 
 using namespace Foundry::TimeUtil;
 
@@ -133,8 +133,8 @@ TEST_F(TimeUtilTest, MalformedDatetimeTextsAreRejected)
 TEST_F(TimeUtilTest, MalformedTimeTextsAreRejected)
 {
     const char* const texts[] = {
-        "", "24:00:00", "12:60:00", "12:00:60", "12:3:456", "12:34", "-1:00:00", "12:34:56x", "12-34-56",
-        "2024-01-01 12:34:56",
+        "",      "24:00:00", "12:60:00",  "12:00:60", "12:3:456",
+        "12:34", "-1:00:00", "12:34:56x", "12-34-56", "2024-01-01 12:34:56",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
@@ -147,8 +147,9 @@ TEST_F(TimeUtilTest, MalformedTimeTextsAreRejected)
 TEST_F(TimeUtilTest, DatetimeTextsSortInTimeOrder)
 {
     const std::vector<std::int64_t> times = {
-        -2147483649, -1, 0, 9, 10, 59, 60, 3599, 3600, 86399, 86400, 946681199, 946681200, 1711846799,
-        1711846800, 2147483647, 2147483648, 2224737015, 253402297199,
+        -2147483649, -1,         0,          9,          10,           59,        60,
+        3599,        3600,       86399,      86400,      946681199,    946681200, 1711846799,
+        1711846800,  2147483647, 2147483648, 2224737015, 253402297199,
     };
     std::vector<std::string> texts;
     for (std::int64_t t : times)
@@ -181,4 +182,4 @@ TEST_F(TimeUtilTest, GotoDayGivesLocalMidnights)
     EXPECT_NEAR(static_cast<double>(GotoDay(1) - today), 86400.0, 3600.0);
 }
 
-}  // namespace
+}  // namespace time_util_test

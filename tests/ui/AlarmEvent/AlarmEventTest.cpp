@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 
 namespace corvane::test {
-namespace {
+namespace alarm_event_test {
 
 using Corvane::CAlarmEvent;
 
@@ -40,5 +40,5 @@ TEST(AlarmEventTest, TheStripFoldsAndUnfoldsAndGoesIntoATabUnraised)
     EXPECT_EQ(alarm.maximumHeight(), 35);
 }
 
-}  // namespace
+}  // namespace alarm_event_test
 }  // namespace corvane::test

@@ -9,7 +9,7 @@
 #include "TranslationFixtures.h"
 
 namespace corvane::test {
-namespace {
+namespace corva_string_test {
 
 class CORVAStringTest : public StartUpFilesTest
 {
@@ -49,5 +49,5 @@ TEST_F(CORVAStringTest, TitleFollowsBuildTranslationAndInstallationName)
     }
 }
 
-}  // namespace
+}  // namespace corva_string_test
 }  // namespace corvane::test

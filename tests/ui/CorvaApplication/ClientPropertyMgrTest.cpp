@@ -10,7 +10,7 @@
 #include "TranslationFixtures.h"
 
 namespace corvane::test {
-namespace {
+namespace client_property_mgr_test {
 
 using Corvane::CClientPropertyMgr;
 using Corvane::tagTranslationLanguage;
@@ -180,5 +180,5 @@ TEST_F(ClientPropertyMgrTest, TheInstallationsSplashPictureWinsAndMayBeNoPicture
     EXPECT_TRUE(Start("1").GetSplashPixmap().isNull());
 }
 
-}  // namespace
+}  // namespace client_property_mgr_test
 }  // namespace corvane::test

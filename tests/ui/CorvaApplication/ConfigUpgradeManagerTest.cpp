@@ -12,7 +12,7 @@
 #include "ui/CorvaApplication/ConfigDocument.h"
 
 namespace corvane::test {
-namespace {
+namespace config_upgrade_manager_test {
 
 using Foundry::Encrypt::AESParams;
 
@@ -542,5 +542,5 @@ TEST_F(ConfigUpgradeManagerTest, CloudConfigurationKeepsSetValuesAndReportsAFile
     EXPECT_TRUE(log.Contains("ERROR Holt Failed to load xml: [" + DataPath("missing.xml") + "]"));
 }
 
-}  // namespace
+}  // namespace config_upgrade_manager_test
 }  // namespace corvane::test

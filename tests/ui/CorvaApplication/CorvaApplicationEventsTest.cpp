@@ -8,7 +8,7 @@
 
 #include "ui/CorvaApplication/CorvaApplication.h"
 
-namespace {
+namespace corva_application_events_test {
 
 using Corvane::CCorvaApplication;
 
@@ -85,4 +85,4 @@ TEST(CorvaApplicationEventsTest, WhileLockedTheMainViewAndViewportsRefuseInput)
     }
 }
 
-}  // namespace
+}  // namespace corva_application_events_test

@@ -7,7 +7,7 @@
 #include <QPixmap>
 
 namespace Corvane {
-namespace {
+namespace corva_application_manager_test {
 
 using SoftWare::Locked;
 using SoftWare::Unlocked;
@@ -79,5 +79,5 @@ TEST_F(CorvaApplicationManagerTest, RepeatingAStateLeavesTheCursorStackBalanced)
     QGuiApplication::restoreOverrideCursor();
 }
 
-}  // namespace
+}  // namespace corva_application_manager_test
 }  // namespace Corvane

@@ -16,7 +16,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-namespace {
+#include "support/BuildPaths.h"
+
+namespace corva_application_run_test {
 
 constexpr int kRunTimeoutMs = 120000;
 const QString kUser = QStringLiteral("admin");
@@ -25,7 +27,7 @@ const QString kWarningBox = QStringLiteral("CorvaGUIToolkit::CWarningDlg");
 
 QString ExecutablePath()
 {
-    return QStringLiteral(CORVANE_EXECUTABLE);
+    return corvane::test::ClientExecutable();
 }
 
 QJsonObject Answer(const QString& key, int result)
@@ -360,7 +362,7 @@ public:
         const QDir built = QFileInfo(ExecutablePath()).absoluteDir();
         Copy(built.filePath(QFileInfo(ExecutablePath()).fileName()));
         // The files shipped from the tree's resources, and the plug-ins.
-        const QDir shipped(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../../resources"));
+        const QDir shipped(corvane::test::SourcePath(QStringLiteral("resources")));
         QDirIterator resources(shipped.path(), QDir::Files, QDirIterator::Subdirectories);
         while (resources.hasNext())
             Copy(built.filePath(shipped.relativeFilePath(resources.next())));
@@ -445,4 +447,4 @@ TEST_F(CorvaApplicationRunTest, DamagedOrMissingFilesStillLetTheClientStartAndNo
     }
 }
 
-}  // namespace
+}  // namespace corva_application_run_test

@@ -5,7 +5,7 @@
 
 #include "ui/CorvaApplication/CustomEvent.h"
 
-namespace {
+namespace custom_event_test {
 
 using Corvane::CCustomEvent;
 
@@ -96,4 +96,4 @@ TEST(CustomEventTest, PostedEventsArriveInOrderWithTheirPairs)
     EXPECT_EQ(frame.events[2].type, 1108);
 }
 
-}  // namespace
+}  // namespace custom_event_test

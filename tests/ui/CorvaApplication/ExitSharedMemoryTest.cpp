@@ -10,7 +10,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace exit_shared_memory_test {
 
 using Corvane::CExitSharedMemory;
 
@@ -122,5 +122,5 @@ TEST_F(ExitSharedMemoryTest, ASegmentLeftByAClientThatDiedIsReplaced)
     EXPECT_FALSE(SegmentExists(m_strKey));
 }
 
-}  // namespace
+}  // namespace exit_shared_memory_test
 }  // namespace corvane::test

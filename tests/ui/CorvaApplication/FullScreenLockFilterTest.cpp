@@ -16,7 +16,7 @@
 #include "ui/CorvaApplication/FullScreenLockWidget.h"
 
 namespace Corvane {
-namespace {
+namespace full_screen_lock_filter_test {
 
 class FullScreenLockFilterTest : public ::testing::Test
 {
@@ -130,5 +130,5 @@ TEST_F(FullScreenLockFilterTest, OnlyAMainViewShownFullScreenCounts)
     EXPECT_FALSE(Filter(m_pVideo, Move(0.0))) << "a bar that is gone is not shown";
 }
 
-}  // namespace
+}  // namespace full_screen_lock_filter_test
 }  // namespace Corvane

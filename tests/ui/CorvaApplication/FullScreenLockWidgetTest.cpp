@@ -10,7 +10,7 @@
 #include "ui/CorvaApplication/ScreenPlacement.h"
 
 namespace corvane::test {
-namespace {
+namespace full_screen_lock_widget_test {
 
 using Corvane::CCorvaApplicationManager;
 using Corvane::CFullScreenLockWidget;
@@ -199,5 +199,5 @@ TEST_F(FullScreenLockWidgetTest, TheHideTickKeepsTheBarOnlyWhileThePointerRestsO
     EXPECT_FALSE(m_pBar->isVisible());
 }
 
-}  // namespace
+}  // namespace full_screen_lock_widget_test
 }  // namespace corvane::test

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "StartUpFilesTest.h"
+#include "support/BuildPaths.h"
 #include "support/LogCapture.h"
 #include "ui/CorvaApplication/DefaultClientTitleAPI.h"
 #include "ui/CorvaApplication/IClientControlPanelAPI.h"
@@ -22,12 +23,12 @@
 #include "ui/CorvaApplication/ILayoutPlugin.h"
 
 namespace corvane::test {
-namespace {
+namespace layout_manager_test {
 
 using Corvane::CLayoutManager;
 using Corvane::ILayoutPlugin;
 
-const QString kPluginDir = QStringLiteral(CORVANE_UI_TEST_PLUGIN_DIR);
+const QString kPluginDir = UiTestPluginDir();
 
 QString BuiltPlugin(const char* name)
 {
@@ -306,5 +307,5 @@ TEST_F(LayoutManagerTest, DefaultControlPanelClosesItsHomeFrameOnce)
     panel->SetControlPanelManager(nullptr);
 }
 
-}  // namespace
+}  // namespace layout_manager_test
 }  // namespace corvane::test

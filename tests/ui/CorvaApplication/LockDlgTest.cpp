@@ -9,7 +9,7 @@
 #include "ui/CorvaApplication/ScreenPlacement.h"
 
 namespace corvane::test {
-namespace {
+namespace lock_dlg_test {
 
 using CorvaGUIToolkit::CDialogScript;
 using Corvane::CCorvaApplicationManager;
@@ -141,5 +141,5 @@ TEST_F(LockDlgTest, WithoutAWindowToHoldItTheButtonDoesNothing)
     EXPECT_EQ(State(), Locked);
 }
 
-}  // namespace
+}  // namespace lock_dlg_test
 }  // namespace corvane::test

@@ -5,7 +5,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace lock_wnd_test {
 
 using CorvaGUIToolkit::CDialogScript;
 
@@ -138,5 +138,5 @@ TEST_F(LockWndTest, EscapeIsSwallowedAndReturnOrSelectRunsTheCheck)
     }
 }
 
-}  // namespace
+}  // namespace lock_wnd_test
 }  // namespace corvane::test

@@ -14,7 +14,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace port_occupancy_test {
 
 using Corvane::PortOccupancy;
 
@@ -224,5 +224,5 @@ TEST(PortOccupancyTest, TheAsynchronousFormAnswersOnTheCallersThreadWhileItsCont
     EXPECT_FALSE(called);
 }
 
-}  // namespace
+}  // namespace port_occupancy_test
 }  // namespace corvane::test

@@ -10,7 +10,7 @@
 #include "logical/System/SystemConfig.h"
 
 namespace corvane::test {
-namespace {
+namespace prompt_update_dlg_test {
 
 using CorvaGUIToolkit::CDialogScript;
 
@@ -120,7 +120,7 @@ TEST_F(PromptUpdateDlgTest, TheCheckBoxStoresTheChoiceAtOnceEvenWhenCancelled)
     EXPECT_TRUE(m_urls.m_listOpened.isEmpty());
 }
 
-}  // namespace
+}  // namespace prompt_update_dlg_test
 }  // namespace corvane::test
 
 #include "PromptUpdateDlgTest.moc"

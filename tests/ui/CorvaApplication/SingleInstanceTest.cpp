@@ -12,7 +12,7 @@
 
 #include "ui/CorvaApplication/SingleInstance.h"
 
-namespace {
+namespace single_instance_test {
 
 using Corvane::CSingleInstance;
 
@@ -97,4 +97,4 @@ TEST_F(SingleInstanceTest, SocketLeftByACrashedClientIsTakenOver)
     EXPECT_TRUE(second.IsRunning());
 }
 
-}  // namespace
+}  // namespace single_instance_test

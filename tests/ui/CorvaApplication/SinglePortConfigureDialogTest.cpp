@@ -19,7 +19,7 @@
 #include "ui/CorvaApplication/WebServerConfigureDialog.h"
 
 namespace corvane::test {
-namespace {
+namespace single_port_configure_dialog_test {
 
 using CorvaGUIToolkit::CDialogScript;
 using Corvane::CSinglePortConfigureDialog;
@@ -207,5 +207,5 @@ TEST_F(SinglePortConfigureDialogTest, ReturnRunsTheCheckAndCancelRejects)
     }
 }
 
-}  // namespace
+}  // namespace single_port_configure_dialog_test
 }  // namespace corvane::test

@@ -12,6 +12,7 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/CustomConfigMgr.h"
+#include "support/BuildPaths.h"
 #include "support/DataDirTest.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
 
@@ -50,11 +51,7 @@ protected:
     QString DataFile(const QString& name) const { return DataDir() + name; }
 
     // A file shipped in the tree's resources folder.
-    static QString ShippedFile(const QString& name)
-    {
-        return QDir(QFileInfo(QStringLiteral(__FILE__)).absolutePath())
-            .filePath(QStringLiteral("../../../resources/") + name);
-    }
+    static QString ShippedFile(const QString& name) { return SourcePath(QStringLiteral("resources/") + name); }
 
     static void WriteFile(const QString& path, const QByteArray& content)
     {

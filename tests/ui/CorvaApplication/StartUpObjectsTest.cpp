@@ -8,7 +8,7 @@
 #include "ui/CorvaApplication/InitAppControlSplashObjct.h"
 #include "ui/CorvaApplication/InitAppCursor.h"
 
-namespace {
+namespace start_up_objects_test {
 
 using Corvane::CCorvaApplication;
 using Corvane::CInitAppControlSplashObjct;
@@ -102,4 +102,4 @@ TEST(CorvaApplicationDesktopTest, OneScreenWideEnoughAndOneHighEnough)
         EXPECT_EQ(CCorvaApplication::IsAvailableDesktop(c.screens), c.available) << c.name;
 }
 
-}  // namespace
+}  // namespace start_up_objects_test

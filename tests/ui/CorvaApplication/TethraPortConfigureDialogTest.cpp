@@ -13,7 +13,7 @@
 #include "PortFixtures.h"
 
 namespace corvane::test {
-namespace {
+namespace tethra_port_configure_dialog_test {
 
 using CorvaGUIToolkit::CDialogScript;
 using Corvane::CTethraPortConfigureDialog;
@@ -207,5 +207,5 @@ TEST_F(TethraPortConfigureDialogTest, ReturnAndSelectConfirmWhileCancelAndCloseR
     }
 }
 
-}  // namespace
+}  // namespace tethra_port_configure_dialog_test
 }  // namespace corvane::test

@@ -8,7 +8,7 @@
 #include "ui/CorvaApplication/UserInfoFrame.h"
 
 namespace corvane::test {
-namespace {
+namespace time_frame_test {
 
 // The title bar's two frames: the user's name and the clock.
 class TimeFrameTest : public LoggedInUsersTest
@@ -117,5 +117,5 @@ TEST_F(TimeFrameTest, HoveringOverTheUserNameShowsItsInformationCentredBelow)
     EXPECT_FALSE(popup->isVisible());
 }
 
-}  // namespace
+}  // namespace time_frame_test
 }  // namespace corvane::test

@@ -8,7 +8,7 @@
 #include "logical/System/User.h"
 
 namespace corvane::test {
-namespace {
+namespace user_info_frame_test {
 
 std::int64_t LocalTime(int year, int month, int day, int hour, int minute, int second)
 {
@@ -57,5 +57,5 @@ TEST(UserInfoFrameTest, ShowsNameRoleAndLoginTimeWithoutSeconds)
     }
 }
 
-}  // namespace
+}  // namespace user_info_frame_test
 }  // namespace corvane::test

@@ -4,7 +4,7 @@
 #include "ui/LocalLog/LogType.h"
 
 namespace corvane::test {
-namespace {
+namespace log_vocabulary_test {
 
 TEST(LogVocabularyTest, NamesTheMajorTypesOfDeviceLogs)
 {
@@ -31,5 +31,5 @@ TEST(LogVocabularyTest, NamesTheClientLogTypesAndLeavesOthersAlone)
     }
 }
 
-}  // namespace
+}  // namespace log_vocabulary_test
 }  // namespace corvane::test

@@ -17,7 +17,7 @@
 #include "ui/MainWindow/ClientWriterProperty.h"
 
 namespace corvane::test {
-namespace {
+namespace client_restore_manager_test {
 
 using Corvane::CClientReaderProperty;
 using Corvane::CClientRestoreManager;
@@ -381,5 +381,5 @@ TEST_F(ClientRestoreManagerTest, AFailedSaveIsReportedAndLogged)
     EXPECT_TRUE(log.Contains("The window layout could not be saved")) << log.Text();
 }
 
-}  // namespace
+}  // namespace client_restore_manager_test
 }  // namespace corvane::test

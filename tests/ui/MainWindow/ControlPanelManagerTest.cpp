@@ -10,7 +10,7 @@
 #include "ui/MainWindow/IControlPanelManagerObserver.h"
 
 namespace corvane::test {
-namespace {
+namespace control_panel_manager_test {
 
 using Corvane::CControlPanelManager;
 using Corvane::IControlPanelManager;
@@ -273,5 +273,5 @@ TEST_F(ControlPanelManagerTest, AnObserverMayLeaveWhileItIsTold)
     EXPECT_EQ(staying.calls, 2);
 }
 
-}  // namespace
+}  // namespace control_panel_manager_test
 }  // namespace corvane::test

@@ -15,6 +15,7 @@
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IAbstractSkyletManager.h"
 #include "logical/PublicInterface/IClientManagerPluginAPI.h"
+#include "support/BuildPaths.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/MainWindow/ViewElementManager.h"
@@ -157,8 +158,7 @@ private:
     // The library is loaded once per process; its manager lives for one test.
     static corvane::IBaseAbstractDeviceManager* DeviceManager(const char* module)
     {
-        const QString path = QFileInfo(QStringLiteral(CORVANE_EXECUTABLE)).absolutePath() +
-                             QStringLiteral("/plugins/") + QLatin1String(module) + QStringLiteral(".so");
+        const QString path = DevicePluginDir() + QStringLiteral("/") + QLatin1String(module) + QStringLiteral(".so");
         QPluginLoader loader(path);
         auto* plugin = dynamic_cast<corvane::IClientManagerPluginAPI*>(loader.instance());
         EXPECT_NE(plugin, nullptr) << path.toStdString() << ": " << loader.errorString().toStdString();

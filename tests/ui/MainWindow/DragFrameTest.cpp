@@ -11,7 +11,7 @@
 #include "ui/MainWindow/WindowTitle.h"
 
 namespace corvane::test {
-namespace {
+namespace drag_frame_test {
 
 using CorvaGUIToolkit::CDialogScript;
 using Corvane::CCustomEvent;
@@ -74,15 +74,21 @@ TEST_F(DragFrameTest, FixedTabsKeepTheTabOrderAndTheOthersFollowThem)
         QStringList opened;
         QStringList tabs;
     } cases[] = {
-        {"a fixed page after the control panel", {"ControlPanel", "Wall@WallPlugin"}, {"ControlPanel", "Wall@WallPlugin"}},
-        {"the control panel before a fixed page", {"Wall@WallPlugin", "ControlPanel"}, {"ControlPanel", "Wall@WallPlugin"}},
+        {"a fixed page after the control panel",
+         {"ControlPanel", "Wall@WallPlugin"},
+         {"ControlPanel", "Wall@WallPlugin"}},
+        {"the control panel before a fixed page",
+         {"Wall@WallPlugin", "ControlPanel"},
+         {"ControlPanel", "Wall@WallPlugin"}},
         {"a page outside the order after the fixed ones",
          {"ControlPanel", "ResourceManagement", "Wall@WallPlugin"},
          {"ControlPanel", "Wall@WallPlugin", "ResourceManagement"}},
         {"a movable page of the order before the pages outside it",
          {"ResourceManagement", "Map@MapPlugin"},
          {"Map@MapPlugin", "ResourceManagement"}},
-        {"a movable page never before a fixed one", {"Wall@WallPlugin", "Map@MapPlugin"}, {"Wall@WallPlugin", "Map@MapPlugin"}},
+        {"a movable page never before a fixed one",
+         {"Wall@WallPlugin", "Map@MapPlugin"},
+         {"Wall@WallPlugin", "Map@MapPlugin"}},
         {"the newest page outside the order first among them",
          {"ControlPanel", "Map@MapPlugin", "ResourceManagement", "LocalLog"},
          {"ControlPanel", "Map@MapPlugin", "LocalLog", "ResourceManagement"}},
@@ -193,8 +199,7 @@ TEST_F(DragFrameTest, TheLastTabOfTheMainWindowAsksTheMainWindowToCloseAndStays)
 
 TEST_F(DragFrameTest, AWindowClosesOnlyWhenEveryTabAgrees)
 {
-    Corvane::CAuxiliaryDragFrame* frame =
-        NewAuxiliaryFrame({"Map@MapPlugin", "LocalLog", "ResourceManagement"});
+    Corvane::CAuxiliaryDragFrame* frame = NewAuxiliaryFrame({"Map@MapPlugin", "LocalLog", "ResourceManagement"});
     ASSERT_EQ(Tabs(*frame), (QStringList{"Map@MapPlugin", "ResourceManagement", "LocalLog"}));
     static_cast<CTestPage*>(Page("ResourceManagement"))->SetWork("Exporting. ");
     QPointer<QWidget> window(frame);
@@ -339,5 +344,5 @@ TEST_F(DragFrameTest, SwitchingToTheAccessControlClientHidesThePagesAndTheOtherW
     EXPECT_EQ(reported, (QList<int>{1, 0}));
 }
 
-}  // namespace
+}  // namespace drag_frame_test
 }  // namespace corvane::test

@@ -22,7 +22,7 @@
 #include "ui/UserManage/UserManagementInterface.h"
 
 namespace corvane::test {
-namespace {
+namespace empty_page_test {
 
 using PageFactory = std::function<IAbstractWidget*()>;
 
@@ -118,5 +118,5 @@ TEST(EmptyPageTest, DialogPagesHaveNoViewAndOpenTheirDialog)
     CorvaGUIToolkit::CDialogScript::Clear();
 }
 
-}  // namespace
+}  // namespace empty_page_test
 }  // namespace corvane::test

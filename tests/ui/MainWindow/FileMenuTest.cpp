@@ -11,7 +11,7 @@
 #include "ui/MainWindow/ToolDialogs/VedioExplorer.h"
 
 namespace corvane::test {
-namespace {
+namespace file_menu_test {
 
 using CorvaGUIToolkit::CDialogScript;
 using Corvane::CFileMenu;
@@ -127,5 +127,5 @@ TEST_F(FileMenuTest, AutoRunRunsItsDialogOnTheWindow)
     EXPECT_EQ(m_menu->actions().size(), 3) << "auto-run has no entry of its own";
 }
 
-}  // namespace
+}  // namespace file_menu_test
 }  // namespace corvane::test

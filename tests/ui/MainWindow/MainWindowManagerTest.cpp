@@ -18,7 +18,7 @@
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 namespace corvane::test {
-namespace {
+namespace main_window_manager_test {
 
 using Corvane::CClientRestoreManager;
 using Corvane::CCustomEvent;
@@ -228,5 +228,5 @@ TEST_F(MainWindowManagerTest, ATabDroppedOnFreeSpaceOpensAWindowAtTheCursor)
     EXPECT_EQ(windows.first()->size(), QSize(1024, 768));
 }
 
-}  // namespace
+}  // namespace main_window_manager_test
 }  // namespace corvane::test

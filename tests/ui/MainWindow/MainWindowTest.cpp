@@ -34,7 +34,7 @@
 #include "ui/SystemOption/SystemOptionWidget.h"
 
 namespace corvane::test {
-namespace {
+namespace main_window_test {
 
 using CorvaGUIToolkit::CDialogScript;
 using Corvane::CAlarmEvent;
@@ -534,5 +534,5 @@ TEST_F(MainWindowTest, TheAccessControlClientStartsWhenConfiguredOrWhenSwitchedT
     CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::ReleaseInstance();
 }
 
-}  // namespace
+}  // namespace main_window_test
 }  // namespace corvane::test

@@ -17,7 +17,7 @@
 #include "ui/MainWindow/PanelItemLabel.h"
 
 namespace corvane::test {
-namespace {
+namespace panel_frame_test {
 
 using Corvane::CCustomEvent;
 using Corvane::COperationPanelFrameLayout;
@@ -382,5 +382,5 @@ TEST_F(PanelFrameOpeningTest, TheOperationGridFollowsTheSupportedKinds)
     EXPECT_EQ(Cells(*frame.GetOperationLayout()), QStringList{"FerrantAppPlugin"} + Repeat("blank", 5));
 }
 
-}  // namespace
+}  // namespace panel_frame_test
 }  // namespace corvane::test

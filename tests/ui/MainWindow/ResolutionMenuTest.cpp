@@ -10,7 +10,7 @@
 #include "CorvaGUIToolkit/WidgetSizeFactory.h"
 
 namespace corvane::test {
-namespace {
+namespace resolution_menu_test {
 
 using CorvaGUIToolkit::CWidgetMaximizeManager;
 using Corvane::CResolutionMenu;
@@ -192,5 +192,5 @@ TEST_F(ResolutionMenuTest, WithoutASizeAwareWindowNothingHappens)
     }
 }
 
-}  // namespace
+}  // namespace resolution_menu_test
 }  // namespace corvane::test

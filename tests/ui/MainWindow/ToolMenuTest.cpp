@@ -21,7 +21,7 @@
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 namespace corvane::test {
-namespace {
+namespace tool_menu_test {
 
 using CorvaGUIToolkit::CDialogScript;
 using Corvane::CMainWindowManager;
@@ -267,5 +267,5 @@ TEST_F(ToolMenuTest, FaceComparisonRunsOnceWithItsTitleAndIsGoneAfterwards)
     EXPECT_TRUE(Windows<CFaceImageCompare>().isEmpty());
 }
 
-}  // namespace
+}  // namespace tool_menu_test
 }  // namespace corvane::test

@@ -9,7 +9,7 @@
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 namespace corvane::test {
-namespace {
+namespace view_element_manager_test {
 
 using Corvane::AuxiliaryElement;
 using Corvane::CViewElement;
@@ -189,5 +189,5 @@ TEST_F(ViewElementManagerTest, PluginsWithANamedWindowAreOfferedAsWindows)
     EXPECT_TRUE(Corvane::IsShowAlarmHostApp());
 }
 
-}  // namespace
+}  // namespace view_element_manager_test
 }  // namespace corvane::test

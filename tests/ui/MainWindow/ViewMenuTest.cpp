@@ -19,7 +19,7 @@
 #include "ui/MainWindow/ViewStoregeManager.h"
 
 namespace corvane::test {
-namespace {
+namespace view_menu_test {
 
 using Corvane::CMainWindowManager;
 using Corvane::CMenuPageAction;
@@ -207,5 +207,5 @@ TEST_F(ViewMenuTest, RebuildsWhenTheSupportedDeviceKindsChange)
     EXPECT_EQ(menu.actions().mid(0, 5), resolution->actions());
 }
 
-}  // namespace
+}  // namespace view_menu_test
 }  // namespace corvane::test

@@ -12,7 +12,7 @@
 #include "ui/MainWindow/AbstractDialog.h"
 
 namespace corvane::test {
-namespace {
+namespace view_storege_manager_test {
 
 using Corvane::AbstractWidgetParam;
 using Corvane::CViewStoregeManager;
@@ -212,5 +212,5 @@ TEST_F(ViewStoregeManagerTest, WorkStateGoesToThePluginsWithUserInterface)
               (QStringList{"PluginA:Save", "PluginC:Save", "PluginA:Restore", "PluginC:Restore", "PluginC:Restore"}));
 }
 
-}  // namespace
+}  // namespace view_storege_manager_test
 }  // namespace corvane::test

@@ -26,13 +26,13 @@
 #include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
 
 namespace corvane::test {
-namespace {
+namespace window_title_test {
 
 using ClientConfig = CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>;
 using CustomConfig = CorvaGUIToolkit::CUiSingleton<Dataloom::CCustomConfigMgr>;
+using CorvaGUIToolkit::CWidgetMaximizeManager;
 using Corvane::CMainWindowTitle;
 using Corvane::CWindowTitle;
-using CorvaGUIToolkit::CWidgetMaximizeManager;
 
 const char kPlainLogo[] = ":/Corvane/Title/Images/System/Title/Eye.png";
 const char kBrandedLogo[] = ":/Corvane/Title/Images/System/Title/Sentrymark.png";
@@ -98,7 +98,8 @@ protected:
     static QStringList MenuBarTitles()
     {
         QStringList titles;
-        auto* menuBar = qobject_cast<QMenuBar*>(CorvaGUIToolkit::CUiSingleton<Corvane::CLayoutManager>::Instance()->GetMenuBar());
+        auto* menuBar =
+            qobject_cast<QMenuBar*>(CorvaGUIToolkit::CUiSingleton<Corvane::CLayoutManager>::Instance()->GetMenuBar());
         for (const QAction* action : menuBar->actions())
             titles.append(action->text());
         return titles;
@@ -174,7 +175,8 @@ TEST_F(WindowTitleTest, AfterTheGuideATipPointsAtTheSystemSwitchingEntry)
 {
     Controller()->SetPortalisLibLoaded(true);
     auto* title = MakeTitle<CMainWindowTitle>();
-    auto* menuBar = qobject_cast<QMenuBar*>(CorvaGUIToolkit::CUiSingleton<Corvane::CLayoutManager>::Instance()->GetMenuBar());
+    auto* menuBar =
+        qobject_cast<QMenuBar*>(CorvaGUIToolkit::CUiSingleton<Corvane::CLayoutManager>::Instance()->GetMenuBar());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
     Corvane::CSystemSwitchingMenu* menu = title->GetSystemSwitchingMenu();
     EXPECT_EQ(menu->GetGuideTip(), nullptr);
@@ -220,7 +222,7 @@ TEST_F(WindowTitleTest, TheLogoFollowsTheBranding)
     for (const auto& test : cases) {
         LoadClientConfig({{Dataloom::CClientConfigManager::VersionType, test.versionType}});
         ASSERT_TRUE(CustomConfig::Instance()->LoadCustomConfig(test.customLogo ? DataDir() + "CustomConfig.xml"
-                                                                              : DataDir() + "missing.xml"));
+                                                                               : DataDir() + "missing.xml"));
         CWindowTitle title(nullptr);
         const QPixmap shown = title.GetTitleLabel()->pixmap(Qt::ReturnByValue);
         if (test.customLogo)
@@ -277,8 +279,9 @@ TEST_F(WindowTitleTest, TheMainTitleTakesTheMaximiseModeFromTheSystemOptions)
 {
     CSystemConfig* config = Manager()->GetSystemConfig();
     ASSERT_NE(config, nullptr);
-    for (const auto& [type, mode] : {std::pair{ISystemConfig::kApplicationFullScreen, CWidgetMaximizeManager::FullScreen},
-                                     std::pair{ISystemConfig::kApplicationMaximization, CWidgetMaximizeManager::Maximized}}) {
+    for (const auto& [type, mode] :
+         {std::pair{ISystemConfig::kApplicationFullScreen, CWidgetMaximizeManager::FullScreen},
+          std::pair{ISystemConfig::kApplicationMaximization, CWidgetMaximizeManager::Maximized}}) {
         config->SetApplicationMaximizationType(type);
         CWidgetMaximizeManager::SetWidgetMaximizeMode(1 - mode);
         CMainWindowTitle title(nullptr);
@@ -411,5 +414,5 @@ TEST_F(WindowTitleTest, TheAuxiliaryTitleOpensTheSizeMenuFromItsResolutionButton
     EXPECT_EQ(title->GetTitleLabel()->parentWidget(), title);
 }
 
-}  // namespace
+}  // namespace window_title_test
 }  // namespace corvane::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace corvane_user_com_test {
 
 TEST(CorvaneUserComTest, EveryRoleHasItsTextAndNoOtherValueHasOne)
 {
@@ -15,4 +15,4 @@ TEST(CorvaneUserComTest, EveryRoleHasItsTextAndNoOtherValueHasOne)
     }
 }
 
-}  // namespace
+}  // namespace corvane_user_com_test

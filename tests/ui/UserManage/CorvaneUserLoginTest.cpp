@@ -18,7 +18,7 @@
 #include "ui/UserManage/CorvaneRegist.h"
 
 namespace corvane::test {
-namespace {
+namespace corvane_user_login_test {
 
 using CorvaGUIToolkit::CDialogScript;
 
@@ -328,5 +328,5 @@ TEST_F(CorvaneRegistTest, ASecondSuperUserIsRefusedWithANotice)
     EXPECT_TRUE(m_journal.isEmpty());
 }
 
-}  // namespace
+}  // namespace corvane_user_login_test
 }  // namespace corvane::test

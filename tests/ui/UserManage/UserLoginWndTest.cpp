@@ -25,7 +25,7 @@
 #include "ui/UserManage/UserSwitchWnd.h"
 
 namespace corvane::test {
-namespace {
+namespace user_login_wnd_test {
 
 using CorvaGUIToolkit::CBaseDialog;
 using CorvaGUIToolkit::CDialogScript;
@@ -561,5 +561,5 @@ TEST_F(UserWindowsTest, SwitchToTheLoggedInUserAcceptsAtOnce)
     EXPECT_EQ(1u, CDialogScript::Journal().size()) << "no question";
 }
 
-}  // namespace
+}  // namespace user_login_wnd_test
 }  // namespace corvane::test

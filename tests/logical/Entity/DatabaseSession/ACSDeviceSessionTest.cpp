@@ -11,7 +11,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace acs_device_session_test {
 
 constexpr int kColumnCount = 9;
 constexpr int kUserNameColumn = 5;
@@ -129,21 +129,27 @@ TEST_F(ACSDeviceSessionTest, EachUpdateChangesOnlyItsColumnsOfOnlyItsRow)
     struct Case
     {
         const char* operation;
-        std::function<void()> update;  // of the row with ID 1 and GUID "g'1"
+        std::function<void()> update;                      // of the row with ID 1 and GUID "g'1"
         std::vector<std::pair<int, std::string>> changed;  // column and stored text
     };
     const std::vector<Case> cases = {
-        {"UpdateDeviceInfo by GUID", [] { ACSDeviceSession::UpdateDeviceInfo("N'ew", "SN'2", "g'1"); },
+        {"UpdateDeviceInfo by GUID",
+         [] { ACSDeviceSession::UpdateDeviceInfo("N'ew", "SN'2", "g'1"); },
          {{2, "N'ew"}, {8, "SN'2"}}},
-        {"UpdateDeviceInfo by ID", [] { ACSDeviceSession::UpdateDeviceInfo("N'ew", "SN'2", 1u); },
+        {"UpdateDeviceInfo by ID",
+         [] { ACSDeviceSession::UpdateDeviceInfo("N'ew", "SN'2", 1u); },
          {{2, "N'ew"}, {8, "SN'2"}}},
-        {"UpdateAddress by GUID", [] { ACSDeviceSession::UpdateAddress("host'9", 8443, "g'1"); },
+        {"UpdateAddress by GUID",
+         [] { ACSDeviceSession::UpdateAddress("host'9", 8443, "g'1"); },
          {{3, "host'9"}, {4, "8443"}}},
-        {"UpdateAddress by ID", [] { ACSDeviceSession::UpdateAddress("host'9", 8443, 1u); },
+        {"UpdateAddress by ID",
+         [] { ACSDeviceSession::UpdateAddress("host'9", 8443, 1u); },
          {{3, "host'9"}, {4, "8443"}}},
-        {"UpdateLoginInfo by GUID", [] { ACSDeviceSession::UpdateLoginInfo("u'2", "p'2", "g'1"); },
+        {"UpdateLoginInfo by GUID",
+         [] { ACSDeviceSession::UpdateLoginInfo("u'2", "p'2", "g'1"); },
          {{kUserNameColumn, Encrypted("u'2")}, {kUserPwdColumn, Encrypted("p'2")}}},
-        {"UpdateLoginInfo by ID", [] { ACSDeviceSession::UpdateLoginInfo("u'2", "p'2", 1u); },
+        {"UpdateLoginInfo by ID",
+         [] { ACSDeviceSession::UpdateLoginInfo("u'2", "p'2", 1u); },
          {{kUserNameColumn, Encrypted("u'2")}, {kUserPwdColumn, Encrypted("p'2")}}},
     };
     for (const Case& c : cases) {
@@ -181,5 +187,5 @@ TEST_F(ACSDeviceSessionTest, RemoveDeletesOnlyItsRow)
     }
 }
 
-}  // namespace
+}  // namespace acs_device_session_test
 }  // namespace corvane::test

@@ -10,7 +10,7 @@
 #include "logical/Entity/DatabaseSession/ACSDoorSession.h"
 
 namespace corvane::test {
-namespace {
+namespace acs_element_sessions_test {
 
 // What the tests need to know of each element table; column indexes are the table's.
 struct Doors
@@ -175,5 +175,5 @@ TEST_F(ACSAlarmInputSessionTest, ZoneInputIsWrittenAsOneAndAnyNonZeroReadsAsTrue
     EXPECT_TRUE(inputs[0].ZoneInput);
 }
 
-}  // namespace
+}  // namespace acs_element_sessions_test
 }  // namespace corvane::test

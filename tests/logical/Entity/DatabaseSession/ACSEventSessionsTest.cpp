@@ -14,7 +14,7 @@
 #include "logical/Entity/DatabaseSession/ACSDoorEventSession.h"
 
 namespace corvane::test {
-namespace {
+namespace acs_event_sessions_test {
 
 // What tells the four event families apart: their types, the element's ID and
 // GUID fields, and their table names.
@@ -30,9 +30,9 @@ struct Family
     static std::uint32_t& ElementID(Schedule& schedule) { return schedule.*scheduleElementID; }
 };
 
-struct DeviceEvents : Family<ACSDeviceEventSession, ACSDeviceEventInfo, ACSDevEventSchedule,
-                             &ACSDeviceEventInfo::DeviceID, &ACSDeviceEventInfo::DeviceGUID,
-                             &ACSDevEventSchedule::DeviceID>
+struct DeviceEvents
+    : Family<ACSDeviceEventSession, ACSDeviceEventInfo, ACSDevEventSchedule, &ACSDeviceEventInfo::DeviceID,
+             &ACSDeviceEventInfo::DeviceGUID, &ACSDevEventSchedule::DeviceID>
 {
     static constexpr const char* kEventTable = "ACSDeviceEvent";
     static constexpr const char* kScheduleTable = "ACSDeviceEventSchedule";
@@ -89,9 +89,9 @@ protected:
 
     static auto Fields(Event& e)
     {
-        return std::make_tuple(e.ID, EventFamily::ElementID(e), EventFamily::ElementGUID(e), e.EventType, e.TriggerAlarmSound,
-                               e.TriggerSendEmail, e.TriggerEMap, e.TriggerVideo, e.TriggerTVWall, e.TriggerCameraID,
-                               e.TriggerSoundID, e.EventEnabled);
+        return std::make_tuple(e.ID, EventFamily::ElementID(e), EventFamily::ElementGUID(e), e.EventType,
+                               e.TriggerAlarmSound, e.TriggerSendEmail, e.TriggerEMap, e.TriggerVideo, e.TriggerTVWall,
+                               e.TriggerCameraID, e.TriggerSoundID, e.EventEnabled);
     }
 
     static std::vector<Event> QueryEvents(const std::string& guid)
@@ -101,8 +101,8 @@ protected:
         return events;
     }
 
-    static Schedule MakeSchedule(std::uint32_t elementId, std::int32_t type, std::int32_t weekday,
-                                 std::int64_t begin, std::int64_t end)
+    static Schedule MakeSchedule(std::uint32_t elementId, std::int32_t type, std::int32_t weekday, std::int64_t begin,
+                                 std::int64_t end)
     {
         Schedule schedule;
         schedule.EventID = 11;
@@ -208,8 +208,7 @@ TYPED_TEST(ACSEventSessionsTest, ScheduleTimesAreStoredAsTimeOfDayAndReadBack)
     const std::int64_t end = begin + 5 * 3600 + 61;
     TestFixture::Session::InsertSchedule(this->MakeSchedule(5, 1, 2, begin, end));
 
-    const std::string storedBegin =
-        StoredText(std::string("SELECT BeginTime FROM ") + TypeParam::kScheduleTable);
+    const std::string storedBegin = StoredText(std::string("SELECT BeginTime FROM ") + TypeParam::kScheduleTable);
     EXPECT_TRUE(std::regex_match(storedBegin, std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]"))) << storedBegin;
     EXPECT_EQ(Foundry::TimeUtil::TimeT2StrTime(begin), storedBegin);
 
@@ -278,5 +277,5 @@ TEST_F(ACSDeviceEventSessionTest, SingleEventQueryFillsTheRecordOrLeavesItAsItWa
     EXPECT_EQ(0xFFFFFFFFu, untouched.ID);
 }
 
-}  // namespace
+}  // namespace acs_event_sessions_test
 }  // namespace corvane::test

@@ -5,7 +5,7 @@
 #include "logical/Entity/DatabaseSession/CameraSession.h"
 
 namespace corvane::test {
-namespace {
+namespace camera_session_test {
 
 CameraInfo MakeCamera(std::uint32_t id, std::uint32_t groupId, std::int32_t sequence = -1)
 {
@@ -140,5 +140,5 @@ TEST_F(CameraSessionTest, RemoveDeletesOneRowAndIgnoresUnknownIDs)
     EXPECT_EQ(CameraIDsOf(1), (std::vector<std::uint32_t>{2}));
 }
 
-}  // namespace
+}  // namespace camera_session_test
 }  // namespace corvane::test

@@ -13,7 +13,7 @@
 #include "logical/Entity/DatabaseSession/RegionNodeSession.h"
 
 namespace corvane::test {
-namespace {
+namespace column_width_test {
 
 // One text column and the session calls that write it into row 1 (group 1)
 // and read it back.
@@ -202,5 +202,5 @@ TEST_F(ColumnWidthTest, StoredOverlongTextIsReadCutToTheWidth)
     }
 }
 
-}  // namespace
+}  // namespace column_width_test
 }  // namespace corvane::test

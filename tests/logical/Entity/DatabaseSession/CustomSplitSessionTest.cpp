@@ -2,11 +2,11 @@
 
 #include "DatabaseTest.h"
 #include "EntityRows.h"
-#include "support/LogCapture.h"
 #include "logical/Entity/DatabaseSession/CustomSplitSession.h"
+#include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace custom_split_session_test {
 
 CustomSplitStruct MakeSplit(std::uint32_t id, std::vector<GridPosition> positions)
 {
@@ -89,8 +89,8 @@ TEST_F(CustomSplitSessionTest, StoredPositionsReadSafely)
         {"", {}, false},
         {"1,2,3,4,5;;6,7,8,9;", {{1, 2, 3, 4}, {6, 7, 8, 9}}, false},  // extra numbers ignored
         {" 1, 2,3 ,4 ;-5,0,1,1", {{1, 2, 3, 4}, {-5, 0, 1, 1}}, false},
-        {"1,2,3;4,5,6,7", {{4, 5, 6, 7}}, true},                        // too few numbers
-        {",,,;1,2,3,4", {{1, 2, 3, 4}}, true},                          // no numbers at all
+        {"1,2,3;4,5,6,7", {{4, 5, 6, 7}}, true},  // too few numbers
+        {",,,;1,2,3,4", {{1, 2, 3, 4}}, true},    // no numbers at all
         {"a,b,c,d;1,x,3,4;1,2,3,4", {{1, 2, 3, 4}}, true},
         {"1,2,3,4 junk;5,6,7,8", {{5, 6, 7, 8}}, true},
         {"2147483648,0,1,1;-2147483648,0,1,1", {{-2147483647 - 1, 0, 1, 1}}, true},  // beyond 32 bits
@@ -111,5 +111,5 @@ TEST_F(CustomSplitSessionTest, StoredPositionsReadSafely)
     }
 }
 
-}  // namespace
+}  // namespace custom_split_session_test
 }  // namespace corvane::test

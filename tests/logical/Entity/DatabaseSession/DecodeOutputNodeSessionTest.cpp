@@ -4,7 +4,7 @@
 #include "logical/Entity/DatabaseSession/DecodeOutputNodeSession.h"
 
 namespace corvane::test {
-namespace {
+namespace decode_output_node_session_test {
 
 using DecodeOutputNodeSessionTest = DatabaseTest;
 
@@ -55,5 +55,5 @@ TEST_F(DecodeOutputNodeSessionTest, UpdatesAndRemoveTouchOnlyTheirRow)
     EXPECT_EQ(QueryGroup(7).size(), 1u);
 }
 
-}  // namespace
+}  // namespace decode_output_node_session_test
 }  // namespace corvane::test

@@ -9,7 +9,7 @@
 #include "logical/Entity/DatabaseSession/RegionNodeSession.h"
 
 namespace corvane::test {
-namespace {
+namespace element_node_sessions_test {
 
 // What the tests need to know of one node table: its session, record, the
 // names of its element columns and whether Insert writes Sequence.
@@ -200,5 +200,5 @@ TEST_F(AlarmInputNodeSessionTest, AnyNonZeroFlagReadsTrueAndIsWrittenAsOne)
     EXPECT_EQ(StoredInt("SELECT IsSubsystem FROM AlarmInputNode WHERE ID = 2"), 1);
 }
 
-}  // namespace
+}  // namespace element_node_sessions_test
 }  // namespace corvane::test

@@ -11,7 +11,7 @@
 #include "logical/Entity/DatabaseSession/GroupSession.h"
 
 namespace corvane::test {
-namespace {
+namespace group_session_test {
 
 GroupInfo MakeGroup(std::uint32_t id, const std::string& name, std::int32_t isThirdParty = 0)
 {
@@ -152,5 +152,5 @@ TEST_F(GroupSessionTest, OtherThreadWaitsForTheTransactionInsteadOfJoiningIt)
     EXPECT_EQ(cameras[0].ID, 2u);
 }
 
-}  // namespace
+}  // namespace group_session_test
 }  // namespace corvane::test

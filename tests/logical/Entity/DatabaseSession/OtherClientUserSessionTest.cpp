@@ -10,7 +10,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace other_client_user_session_test {
 
 constexpr int kColumnCount = 5;
 
@@ -147,5 +147,5 @@ TEST_F(OtherClientUserSessionTest, RemoveDeletesOnlyItsRow)
     EXPECT_EQ(2u, users[0].ID);
 }
 
-}  // namespace
+}  // namespace other_client_user_session_test
 }  // namespace corvane::test

@@ -8,7 +8,7 @@
 #include "logical/Entity/DatabaseSession/StorageServerEventSession.h"
 
 namespace corvane::test {
-namespace {
+namespace storage_server_event_session_test {
 
 constexpr int kColumnCount = 8;
 
@@ -80,5 +80,5 @@ TEST_F(StorageServerEventSessionTest, RemoveDeletesOnlyItsRow)
     EXPECT_EQ(2u, events[0].ID);
 }
 
-}  // namespace
+}  // namespace storage_server_event_session_test
 }  // namespace corvane::test

@@ -4,7 +4,7 @@
 #include "logical/Entity/DatabaseSession/StorageServerGuardSession.h"
 
 namespace corvane::test {
-namespace {
+namespace storage_server_guard_session_test {
 
 using StorageServerGuardSessionTest = DatabaseTest;
 
@@ -34,5 +34,5 @@ TEST_F(StorageServerGuardSessionTest, FlagIsStoredAndUpdatedPerServer)
     EXPECT_FALSE(autoGuard);
 }
 
-}  // namespace
+}  // namespace storage_server_guard_session_test
 }  // namespace corvane::test

@@ -10,7 +10,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace storage_server_session_test {
 
 constexpr int kColumnCount = 9;
 
@@ -123,9 +123,12 @@ TEST_F(StorageServerSessionTest, EachUpdateChangesOnlyItsColumnsOfOnlyItsRow)
     };
     const std::vector<Case> cases = {
         {"UpdateBasicInfo",
-         [] { StorageServerSession::UpdateBasicInfo("N'2", 2, "host'2", 7000, "u'2", "p'2", std::string(300, 'l'), 1); },
+         [] {
+             StorageServerSession::UpdateBasicInfo("N'2", 2, "host'2", 7000, "u'2", "p'2", std::string(300, 'l'), 1);
+         },
          {"1", "N'2", "2", "host'2", "7000", Encrypted("u'2"), Encrypted("p'2"), std::string(255, 'l'), "SN'1"}},
-        {"Update", [&] { StorageServerSession::Update(whole); },
+        {"Update",
+         [&] { StorageServerSession::Update(whole); },
          {"1", std::string(64, 'n'), "1", "store'.local", "6001", Encrypted("O'Neil"), Encrypted("it's secret"),
           std::string(255, 'l'), std::string(254, 's')}},
     };
@@ -155,5 +158,5 @@ TEST_F(StorageServerSessionTest, RemoveDeletesOnlyItsRow)
     EXPECT_EQ(2u, servers[0].ID);
 }
 
-}  // namespace
+}  // namespace storage_server_session_test
 }  // namespace corvane::test

@@ -10,7 +10,7 @@
 #include "logical/Entity/DatabaseSession/StreamMediaServerSession.h"
 
 namespace corvane::test {
-namespace {
+namespace stream_media_server_session_test {
 
 constexpr int kColumnCount = 5;
 
@@ -112,5 +112,5 @@ TEST_F(StreamMediaServerSessionTest, RemoveDeletesOnlyItsRowAndIgnoresUnknownIDs
     EXPECT_EQ(2u, servers[0].ID);
 }
 
-}  // namespace
+}  // namespace stream_media_server_session_test
 }  // namespace corvane::test

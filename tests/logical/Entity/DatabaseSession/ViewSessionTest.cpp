@@ -2,12 +2,12 @@
 
 #include "DatabaseTest.h"
 #include "EntityRows.h"
-#include "support/LogCapture.h"
 #include "logical/Entity/DatabaseSession/CustomSplitSession.h"
 #include "logical/Entity/DatabaseSession/ViewSession.h"
+#include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace view_session_test {
 
 constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
 
@@ -94,9 +94,9 @@ TEST_F(ViewSessionTest, StoredCameraListsReadSafely)
         {"3,,5,", {3, 5}, false},
         {"4294967295,-1,0", {kEmpty, kEmpty, 0}, false},
         {" 8 ,9", {8, 9}, false},
-        {"x,6", {6}, true},            // not a number: skipped
-        {"12abc,6", {6}, true},        // trailing junk: skipped
-        {"7,-,8", {7, 8}, true},       // a lone sign is no number
+        {"x,6", {6}, true},                                // not a number: skipped
+        {"12abc,6", {6}, true},                            // trailing junk: skipped
+        {"7,-,8", {7, 8}, true},                           // a lone sign is no number
         {"99999999999999999999999,2", {kEmpty, 2}, true},  // beyond any range: an empty slot
         {"4294967296,-2147483649", {kEmpty, kEmpty}, true},
     };
@@ -182,5 +182,5 @@ TEST_F(ViewSessionTest, RemoveLeavesTheLayoutRow)
     EXPECT_EQ(StoredInt("SELECT COUNT(*) FROM CustomSplit"), 1);
 }
 
-}  // namespace
+}  // namespace view_session_test
 }  // namespace corvane::test

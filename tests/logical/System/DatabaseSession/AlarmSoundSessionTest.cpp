@@ -10,7 +10,7 @@
 #include "System/ConfigTables.h"
 
 namespace corvane::test {
-namespace {
+namespace alarm_sound_session_test {
 
 using AlarmSoundSessionTest = DatabaseTest;
 
@@ -74,5 +74,5 @@ TEST_F(AlarmSoundSessionTest, RemovalsTakeTheRowsAsked)
     EXPECT_EQ(StoredCount("AlarmSound"), 0);
 }
 
-}  // namespace
+}  // namespace alarm_sound_session_test
 }  // namespace corvane::test

@@ -6,7 +6,7 @@
 #include "System/ConfigTables.h"
 
 namespace corvane::test {
-namespace {
+namespace system_session_test {
 
 using SystemSessionTest = DatabaseTest;
 
@@ -68,5 +68,5 @@ TEST_F(SystemSessionTest, OfTwoRowsTheNewerIsRead)
     EXPECT_EQ(read, newer);
 }
 
-}  // namespace
+}  // namespace system_session_test
 }  // namespace corvane::test

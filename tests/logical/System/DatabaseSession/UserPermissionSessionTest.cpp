@@ -10,7 +10,7 @@
 #include "logical/System/DatabaseSession/UserSession.h"
 
 namespace corvane::test {
-namespace {
+namespace user_permission_session_test {
 
 constexpr std::uint32_t kSuper = 1;
 constexpr std::uint32_t kAdminA = 2;
@@ -159,5 +159,5 @@ TEST_F(UserPermissionSessionTest, RemoveTakesAllRightsOfOneAccount)
     EXPECT_EQ((std::vector<PermissionRow>{{kAdminA, Permission::LiveView, 1, "", ""}}), StoredPermissionRows());
 }
 
-}  // namespace
+}  // namespace user_permission_session_test
 }  // namespace corvane::test

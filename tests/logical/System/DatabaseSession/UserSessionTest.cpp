@@ -9,7 +9,7 @@
 #include "support/LogCapture.h"
 
 namespace corvane::test {
-namespace {
+namespace user_session_test {
 
 constexpr std::int64_t kNever = -1;
 // A login in the year 2100: past what 32 bits of seconds hold.
@@ -158,5 +158,5 @@ TEST_F(UserSessionTest, RemoveDeletesOneRowAndDeleteAllEvery)
     EXPECT_TRUE(QueryAll().empty());
 }
 
-}  // namespace
+}  // namespace user_session_test
 }  // namespace corvane::test

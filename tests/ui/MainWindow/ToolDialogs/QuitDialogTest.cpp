@@ -7,7 +7,7 @@
 #include "CorvaGUIToolkit/DialogScript.h"
 
 namespace corvane::test {
-namespace {
+namespace quit_dialog_test {
 
 using CorvaGUIToolkit::CDialogScript;
 
@@ -61,5 +61,5 @@ TEST_F(QuitDialogTest, ScriptsAndJournalsSeeTheQuestionBox)
     EXPECT_EQ(shown[0].Title, "Exit");
 }
 
-}  // namespace
+}  // namespace quit_dialog_test
 }  // namespace corvane::test

@@ -24,7 +24,7 @@
 #include "ui/SystemOption/SystemOptionWidget.h"
 
 namespace corvane::test {
-namespace {
+namespace unavailable_tool_dialog_test {
 
 using CorvaGUIToolkit::CDialogScript;
 using Corvane::CUnavailableToolDialog;
@@ -110,5 +110,5 @@ TEST(UnavailableToolDialogTest, TheCallerFindsWhatItAskedFor)
     EXPECT_EQ(broadcast.result(), QDialog::Rejected);
 }
 
-}  // namespace
+}  // namespace unavailable_tool_dialog_test
 }  // namespace corvane::test

@@ -9,7 +9,7 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "support/DataDirTest.h"
 
-namespace {
+namespace csv_log_controller_test {
 
 using Corvane::CCSVLogController;
 using Rows = QVector<QStringList>;
@@ -58,8 +58,15 @@ TEST_F(CSVLogControllerTest, ReadsFilesOfUnquotedFields)
         {"a quote that never closes", "\"open,x\r\nnext\r\n", {{"\"open", "x"}, {"next"}}},
         {"reading ends at the first empty line", "a\r\nb\r\n\r\nc\r\n", {{"a"}, {"b"}}},
         {"an empty file", "", {}},
-        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" "Device Log,\r\nx,y\r\n", {{"Device Log", ""}, {"x", "y"}}},
-        {"EF and other bytes are text", "\xEF" "A\r\n", {{QString::fromUtf8("\xEF" "A")}}},
+        {"UTF-8 byte-order mark",
+         "\xEF\xBB\xBF"
+         "Device Log,\r\nx,y\r\n",
+         {{"Device Log", ""}, {"x", "y"}}},
+        {"EF and other bytes are text",
+         "\xEF"
+         "A\r\n",
+         {{QString::fromUtf8("\xEF"
+                             "A")}}},
         {"UTF-8 text", "\xE9\x97\xA8\xE7\xA6\x81,\xC3\xBC\r\n", {{"\u95E8\u7981", "\u00FC"}}},
         {"a zero byte", std::string("a\0b,c\r\n", 7), {{"ab", "c"}}},
     };
@@ -97,4 +104,4 @@ TEST_F(CSVLogControllerTest, FailuresKeepTheRowsAndSayWhatTheUserMustDo)
     EXPECT_EQ(rows, Rows{{"kept"}});
 }
 
-}  // namespace
+}  // namespace csv_log_controller_test

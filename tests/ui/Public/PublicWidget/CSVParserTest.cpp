@@ -17,11 +17,11 @@
 #include "support/DataDirTest.h"
 #include "ui/Public/PublicWidget/CSVLogController.h"
 
-namespace {
+namespace csv_parser_test {
 
+using CorvaGUIToolkit::CDialogScript;
 using Corvane::CCSVLogController;
 using Corvane::CCSVParser;
-using CorvaGUIToolkit::CDialogScript;
 using Rows = QVector<QStringList>;
 
 class CSVParserTest : public corvane::test::DataDirTest
@@ -316,8 +316,9 @@ TEST_F(CSVParserTest, ThePooledWriteRunsUnderTheWaitDialog)
     CWriteOverReceiver receiver;
     QThread* emittedOn = nullptr;
     QObject::connect(&writer, &CCSVParser::SignalWriteOver, &receiver, &CWriteOverReceiver::OnWriteOver);
-    QObject::connect(&writer, &CCSVParser::SignalWriteOver, &writer,
-                     [&emittedOn] { emittedOn = QThread::currentThread(); }, Qt::DirectConnection);
+    QObject::connect(
+        &writer, &CCSVParser::SignalWriteOver, &writer, [&emittedOn] { emittedOn = QThread::currentThread(); },
+        Qt::DirectConnection);
     ASSERT_TRUE(writer.OpenFile(FilePath()));
     for (int i = 0; i < 2000; ++i)
         writer.AppendDeviceLine({QString::number(i), "Camera, " + QString::number(i), "=x"});
@@ -357,4 +358,4 @@ TEST_F(CSVParserTest, TheWaitDialogShowsTheLoadingAnimation)
     EXPECT_EQ(text, "Processing...");
 }
 
-}  // namespace
+}  // namespace csv_parser_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace csv_row_test {
 
 using Corvane::CCSVRow;
 
@@ -67,4 +67,4 @@ TEST(CSVRowTest, SplitReadsPlainAndMalformedFieldsAsText)
     }
 }
 
-}  // namespace
+}  // namespace csv_row_test

@@ -1,19 +1,19 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <functional>
-#include <tuple>
 #include <memory>
+#include <tuple>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
+#include "Dataloom/AlarmInputLogicModel.h"
 #include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/NodeKind.h"
 #include "Dataloom/RegionLogicModel.h"
-#include "Dataloom/AlarmInputLogicModel.h"
 #include "ModelRows.h"
 #include "ResourceSiteTest.h"
 #include "SimulatedSite/Site.h"
@@ -26,7 +26,7 @@
 #include "ui/Public/PublicWidget/CombinationModelWithClearItem.h"
 
 namespace corvane::test {
-namespace {
+namespace checked_resource_tree_test {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -41,7 +41,7 @@ TEST_F(CheckedResourceTreeTest, TheCameraTreeShowsTheGroupsWithTheirCameras)
     CCheckedEncodeGroupModel model(nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
 
-    EXPECT_THAT(Rows(model), ElementsAre("Lobby Recorder", "Yard Recorder", "Warehouse Panel"));
+    EXPECT_THAT(ModelRows(model), ElementsAre("Lobby Recorder", "Yard Recorder", "Warehouse Panel"));
     const QModelIndex lobby = RowNamed(model, "Lobby Recorder");
     EXPECT_EQ(lobby.data(CorvaGUIToolkit::NodeKindRole).toUInt(), Dataloom::GroupNode);
     ASSERT_EQ(model.rowCount(lobby), 3);
@@ -75,8 +75,12 @@ TEST_F(CheckedResourceTreeTest, OnlyTickedCamerasAreReportedInTreeOrder)
     };
     const std::vector<Case> cases = {
         {"nothing ticked", {}, {}},
-        {"ticked through the view", {set("Yard Recorder", "Gate_Yard Recorder", Qt::Checked, Qt::CheckStateRole)}, {"Gate_Yard Recorder"}},
-        {"written straight to the stored state", {set("Lobby Recorder", "Desk_Lobby Recorder", Qt::Checked, kStored)}, {"Desk_Lobby Recorder"}},
+        {"ticked through the view",
+         {set("Yard Recorder", "Gate_Yard Recorder", Qt::Checked, Qt::CheckStateRole)},
+         {"Gate_Yard Recorder"}},
+        {"written straight to the stored state",
+         {set("Lobby Recorder", "Desk_Lobby Recorder", Qt::Checked, kStored)},
+         {"Desk_Lobby Recorder"}},
         {"tree order, not ticking order",
          {set("Yard Recorder", "Gate_Yard Recorder", Qt::Checked, Qt::CheckStateRole),
           set("Lobby Recorder", "Yard_Lobby Recorder", Qt::Checked, Qt::CheckStateRole),
@@ -88,8 +92,11 @@ TEST_F(CheckedResourceTreeTest, OnlyTickedCamerasAreReportedInTreeOrder)
          }},
          {}},
         {"a partly checked camera does not count",
-         {set("Lobby Recorder", "Door_Lobby Recorder", Qt::PartiallyChecked, Qt::CheckStateRole)}, {}},
-        {"unticked again", {set("Lobby Recorder", "Door_Lobby Recorder", Qt::Checked, kStored), set("Lobby Recorder", "Door_Lobby Recorder", 0, 10)},
+         {set("Lobby Recorder", "Door_Lobby Recorder", Qt::PartiallyChecked, Qt::CheckStateRole)},
+         {}},
+        {"unticked again",
+         {set("Lobby Recorder", "Door_Lobby Recorder", Qt::Checked, kStored),
+          set("Lobby Recorder", "Door_Lobby Recorder", 0, 10)},
          {}},
     };
     for (const Case& c : cases) {
@@ -130,7 +137,8 @@ TEST_F(CheckedResourceTreeTest, SetCheckedCamerasTicksExactlyTheCamerasFound)
     model.setData(Child(model, "Lobby Recorder", "Door_Lobby Recorder"), Qt::Checked, Qt::CheckStateRole);
 
     model.SetCheckedCameras({CameraID("Gate_Yard Recorder"), 999999, CameraID("Desk_Lobby Recorder")});
-    EXPECT_EQ(model.GetCheckedCameras(), (std::vector<unsigned int>{CameraID("Desk_Lobby Recorder"), CameraID("Gate_Yard Recorder")}))
+    EXPECT_EQ(model.GetCheckedCameras(),
+              (std::vector<unsigned int>{CameraID("Desk_Lobby Recorder"), CameraID("Gate_Yard Recorder")}))
         << "unknown IDs are ignored, and the result is in tree order";
     EXPECT_EQ(lobby.data(Qt::CheckStateRole).toUInt(), 2u) << "group rows are not touched";
 
@@ -164,7 +172,8 @@ TEST_F(CheckedResourceTreeTest, TheThreeTreesHaveTheAllHeader)
 TEST_F(CheckedResourceTreeTest, TheAlarmInputTreeCarriesEachInputsType)
 {
     CCheckedAlarmInModel model(nullptr);
-    EXPECT_THAT(Rows(model, RowNamed(model, "Lobby Recorder")), ElementsAre("Contact_Lobby Recorder", "Smoke_Lobby Recorder"));
+    EXPECT_THAT(ModelRows(model, RowNamed(model, "Lobby Recorder")),
+                ElementsAre("Contact_Lobby Recorder", "Smoke_Lobby Recorder"));
     const std::vector<std::tuple<std::string, std::string, int>> types = {
         {"Lobby Recorder", "Contact_Lobby Recorder", 0},
         {"Lobby Recorder", "Smoke_Lobby Recorder", 2},
@@ -177,7 +186,8 @@ TEST_F(CheckedResourceTreeTest, TheAlarmInputTreeCarriesEachInputsType)
     }
     model.setData(Child(model, "Yard Recorder", "Fence_Yard Recorder"), Qt::Checked, Qt::CheckStateRole);
     model.setData(Child(model, "Lobby Recorder", "Smoke_Lobby Recorder"), Qt::Checked, Qt::CheckStateRole);
-    EXPECT_EQ(model.GetCheckedAlarmIns(), (std::vector<unsigned int>{AlarmInputID("Smoke_Lobby Recorder"), AlarmInputID("Fence_Yard Recorder")}));
+    EXPECT_EQ(model.GetCheckedAlarmIns(),
+              (std::vector<unsigned int>{AlarmInputID("Smoke_Lobby Recorder"), AlarmInputID("Fence_Yard Recorder")}));
 }
 
 // A second recorder of the same name joins the group of the first.
@@ -196,7 +206,8 @@ TEST_F(CheckedResourceTreeTest, AnAlarmInputImportedLaterArrivesWithItsTypeAndNo
     ASSERT_TRUE(ImportMarb("REC-3"));
     Deliver();
 
-    EXPECT_THAT(Rows(model, RowNamed(model, "Lobby Recorder")), ElementsAre("Contact_Lobby Recorder", "Smoke_Lobby Recorder", "Glass_Lobby Recorder"));
+    EXPECT_THAT(ModelRows(model, RowNamed(model, "Lobby Recorder")),
+                ElementsAre("Contact_Lobby Recorder", "Smoke_Lobby Recorder", "Glass_Lobby Recorder"));
     const QModelIndex glass = Child(model, "Lobby Recorder", "Glass_Lobby Recorder");
     EXPECT_EQ(glass.data(CorvaGUIToolkit::AlarmInputIDRole).toUInt(), AlarmInputID("Glass_Lobby Recorder"));
     EXPECT_EQ(glass.data(CorvaGUIToolkit::AlarmInputTypeRole), QVariant(3));
@@ -210,24 +221,26 @@ TEST_F(CheckedResourceTreeTest, TheTreesFollowGroupsCreatedMovedAndDeleted)
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_NE(Tree().CreateGroup("Front Desk", false, 1), nullptr);
     Deliver();
-    EXPECT_THAT(Rows(model), ElementsAre("Lobby Recorder", "Front Desk", "Yard Recorder", "Warehouse Panel"));
+    EXPECT_THAT(ModelRows(model), ElementsAre("Lobby Recorder", "Front Desk", "Yard Recorder", "Warehouse Panel"));
 
     ASSERT_TRUE(Tree().ChangeGroupOrder(GroupID("Warehouse Panel"), 0));
     Deliver();
-    EXPECT_THAT(Rows(model), ElementsAre("Warehouse Panel", "Lobby Recorder", "Front Desk", "Yard Recorder"));
-    EXPECT_THAT(Rows(model, model.index(0, 0)), ElementsAre("Dock_Warehouse Panel", "Door_Warehouse Panel")) << "a moved group keeps its rows";
+    EXPECT_THAT(ModelRows(model), ElementsAre("Warehouse Panel", "Lobby Recorder", "Front Desk", "Yard Recorder"));
+    EXPECT_THAT(ModelRows(model, model.index(0, 0)), ElementsAre("Dock_Warehouse Panel", "Door_Warehouse Panel"))
+        << "a moved group keeps its rows";
 
     ASSERT_TRUE(Tree().DeleteGroup(GroupID("Lobby Recorder")));
     Deliver();
-    EXPECT_THAT(Rows(model), ElementsAre("Warehouse Panel", "Front Desk", "Yard Recorder"));
+    EXPECT_THAT(ModelRows(model), ElementsAre("Warehouse Panel", "Front Desk", "Yard Recorder"));
 }
 
 TEST_F(CheckedResourceTreeTest, TheRegionTreeReportsTickedRegions)
 {
     CCheckedRegionModel model(nullptr);
-    EXPECT_THAT(Rows(model, RowNamed(model, "Yard Recorder")), ElementsAre("Perimeter_Yard Recorder"));
-    EXPECT_THAT(Rows(model, RowNamed(model, "Warehouse Panel")), ElementsAre("Dock_Warehouse Panel", "Door_Warehouse Panel"));
-    EXPECT_THAT(Rows(model, RowNamed(model, "Lobby Recorder")), IsEmpty());
+    EXPECT_THAT(ModelRows(model, RowNamed(model, "Yard Recorder")), ElementsAre("Perimeter_Yard Recorder"));
+    EXPECT_THAT(ModelRows(model, RowNamed(model, "Warehouse Panel")),
+                ElementsAre("Dock_Warehouse Panel", "Door_Warehouse Panel"));
+    EXPECT_THAT(ModelRows(model, RowNamed(model, "Lobby Recorder")), IsEmpty());
     EXPECT_THAT(model.GetCheckedRegions(), IsEmpty());
 
     const QModelIndex door = Child(model, "Warehouse Panel", "Door_Warehouse Panel");
@@ -295,12 +308,12 @@ TEST_F(CheckedResourceTreeTest, TheNodeParametersChooseTheResources)
     ASSERT_TRUE(QTest::qWaitFor(deskIsOffline, 5000)) << "the state reaches the group tree from the plug-in's thread";
     for (const Case& c : cases) {
         const std::unique_ptr<Dataloom::CLogicModel> model = c.make(Host().GetIGroupManager());
-        EXPECT_EQ(Rows(*model, RowNamed(*model, c.group)), c.resources) << c.what;
+        EXPECT_EQ(ModelRows(*model, RowNamed(*model, c.group)), c.resources) << c.what;
         EXPECT_EQ(model->rowCount(), 3) << c.what << ": every group is listed";
     }
-    EXPECT_EQ(Dataloom::CEncodeLogicModel(nullptr, nullptr, param(Dataloom::LogicNodeParam::CameraSlot, true, {}))
-                  .rowCount(),
-              0)
+    EXPECT_EQ(
+        Dataloom::CEncodeLogicModel(nullptr, nullptr, param(Dataloom::LogicNodeParam::CameraSlot, true, {})).rowCount(),
+        0)
         << "without a group manager the tree is empty";
 }
 
@@ -327,15 +340,15 @@ TEST_F(CheckedResourceTreeTest, TheClearRowLeadsTheCombinationInAnyLanguage)
     CCheckedEncodeGroupModel cameras(nullptr);
     combined.AddModel(&cameras);
 
-    EXPECT_THAT(Rows(combined), ElementsAre("Effacer", "Lobby Recorder", "Yard Recorder", "Warehouse Panel"));
+    EXPECT_THAT(ModelRows(combined), ElementsAre("Effacer", "Lobby Recorder", "Yard Recorder", "Warehouse Panel"));
     const QModelIndex clear = combined.index(0, 0);
     EXPECT_EQ(clear.data(CorvaGUIToolkit::ClearItemRole).toString(), "Clear");
     EXPECT_FALSE(combined.flags(clear) & Qt::ItemIsEditable);
     EXPECT_EQ(combined.rowCount(clear), 0);
     EXPECT_EQ(combined.columnCount(), 1);
     EXPECT_FALSE(combined.index(1, 0).data(CorvaGUIToolkit::ClearItemRole).isValid());
-    EXPECT_THAT(Rows(combined, combined.index(2, 0)), ElementsAre("Gate_Yard Recorder"));
+    EXPECT_THAT(ModelRows(combined, combined.index(2, 0)), ElementsAre("Gate_Yard Recorder"));
 }
 
-}  // namespace
+}  // namespace checked_resource_tree_test
 }  // namespace corvane::test

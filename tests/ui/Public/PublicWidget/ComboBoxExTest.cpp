@@ -10,11 +10,11 @@
 #include "TableRows.h"
 
 namespace corvane::test {
-namespace {
+namespace combo_box_ex_test {
 
-using Corvane::CComboBoxEx;
 using CorvaGUIToolkit::CTreeViewItem;
 using CorvaGUIToolkit::CTreeViewModel;
+using Corvane::CComboBoxEx;
 
 struct ListRow
 {
@@ -322,5 +322,5 @@ TEST_F(ComboBoxExTest, ThePopupHeaderReadsAll)
     EXPECT_EQ(List()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), Qt::Unchecked);
 }
 
-}  // namespace
+}  // namespace combo_box_ex_test
 }  // namespace corvane::test

@@ -1,11 +1,11 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTest>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -20,7 +20,7 @@
 #include "ui/Public/PublicWidget/CopytoDlg.h"
 
 namespace corvane::test {
-namespace {
+namespace copyto_dlg_test {
 
 using CorvaGUIToolkit::CDialogScript;
 using ::testing::ElementsAre;
@@ -109,7 +109,10 @@ TEST_F(CopytoDlgTest, OKWantsOneOfTheOfferedSettingsTicked)
     const std::vector<Case> cases = {
         {"no settings offered", {}, {}, true, {false, false, false}},
         {"two offered, none ticked", {"Encoder Record Schedule", "Snapshot Schedule"}, {}, false, {true, true, false}},
-        {"two offered, the second ticked", {"Encoder Record Schedule", "Snapshot Schedule"}, {2}, true,
+        {"two offered, the second ticked",
+         {"Encoder Record Schedule", "Snapshot Schedule"},
+         {2},
+         true,
          {true, true, false}},
         {"a hidden box does not count", {"Encoder Record Schedule"}, {3}, false, {true, false, false}},
         {"more than three texts", {"a", "b", "c", "d"}, {3}, true, {true, true, true}},
@@ -173,7 +176,8 @@ TEST_F(CopytoDlgWithCamerasTest, TheTickedCamerasAreTheTargetsAndNoneIsAllowed)
         const char* what;
         std::vector<std::string> ticked;
     };
-    const std::vector<Case> cases = {{"two cameras ticked", {"Gate_Yard Recorder", "Desk_Lobby Recorder"}}, {"no camera ticked", {}}};
+    const std::vector<Case> cases = {{"two cameras ticked", {"Gate_Yard Recorder", "Desk_Lobby Recorder"}},
+                                     {"no camera ticked", {}}};
     for (const Case& c : cases) {
         CCheckedEncodeGroupModel cameras(nullptr);
         QSortFilterProxyModel proxy;
@@ -201,5 +205,5 @@ TEST_F(CopytoDlgWithCamerasTest, TheTickedCamerasAreTheTargetsAndNoneIsAllowed)
     }
 }
 
-}  // namespace
+}  // namespace copyto_dlg_test
 }  // namespace corvane::test

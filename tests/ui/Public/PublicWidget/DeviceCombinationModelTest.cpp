@@ -1,8 +1,8 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QPixmap>
 #include <QSignalSpy>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -26,7 +26,7 @@
 #include "ui/Public/PublicWidget/EncodeDeviceCombinationModel.h"
 
 namespace corvane::test {
-namespace {
+namespace device_combination_model_test {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -45,8 +45,8 @@ Dataloom::MarbDeviceNodeParam PageMarbParam(std::vector<unsigned int> categories
 
 std::unique_ptr<CDeviceCombinationModel> AllFamilies(bool showAction)
 {
-    return std::make_unique<CDeviceCombinationModel>(nullptr, true, true, true, showAction, true, PageMarbParam(),
-                                                     true, Dataloom::FerrantDeviceParam());
+    return std::make_unique<CDeviceCombinationModel>(nullptr, true, true, true, showAction, true, PageMarbParam(), true,
+                                                     Dataloom::FerrantDeviceParam());
 }
 
 // The actions a device row offers, as "Refresh" and "Import to Group".
@@ -67,14 +67,15 @@ TEST_F(DeviceCombinationModelTest, TheMergedListHoldsTheFamiliesInTheirOrder)
     const std::unique_ptr<CDeviceCombinationModel> all = AllFamilies(false);
     CDeviceCombinationModel& model = *all;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_EQ(Rows(model), kAllDevices);
+    EXPECT_EQ(ModelRows(model), kAllDevices);
     const std::vector<unsigned int> kinds = {Dataloom::TransportDeviceNode,     Dataloom::SkyletDeviceNode,
                                              Dataloom::MarbDeviceNode,          Dataloom::MarbDeviceNode,
                                              Dataloom::AccessControlDeviceNode, Dataloom::MatrixDeviceNode,
                                              Dataloom::FerrantDeviceNode};
     for (int row = 0; row < model.rowCount(); ++row)
         EXPECT_EQ(model.index(row, 0).data(CorvaGUIToolkit::NodeKindRole).toUInt(), kinds[row]) << row;
-    EXPECT_THAT(Rows(model, RowNamed(model, "Entrance Controller")), ElementsAre("Front", "Back", "Hall", "Button"));
+    EXPECT_THAT(ModelRows(model, RowNamed(model, "Entrance Controller")),
+                ElementsAre("Front", "Back", "Hall", "Button"));
     EXPECT_THAT(Actions(model.index(2, 0)), IsEmpty()) << "no actions without bShowAction";
 
     EXPECT_NE(model.GetTransportThirdPartyDeviceMgrModel(), nullptr);
@@ -130,7 +131,7 @@ TEST_F(DeviceCombinationModelTest, TheEncodingDeviceListOffersTheFamiliesAskedFo
     };
     for (const Case& c : cases) {
         CEncodeDeviceCombinationModel model(nullptr, c.param);
-        EXPECT_EQ(Rows(model), c.devices) << c.what;
+        EXPECT_EQ(ModelRows(model), c.devices) << c.what;
         EXPECT_EQ(model.GetTransportThirdPartyDeviceMgrModel() != nullptr, c.transport) << c.what;
         EXPECT_EQ(model.GetSkyletDeviceMgrModel() != nullptr, c.skylet) << c.what;
         EXPECT_EQ(model.GetMarbDeviceMgrModel() != nullptr, c.marb) << c.what;
@@ -140,7 +141,7 @@ TEST_F(DeviceCombinationModelTest, TheEncodingDeviceListOffersTheFamiliesAskedFo
     EXPECT_THAT(Actions(RowNamed(model, "Bay Camera")), ElementsAre("Import to Group"));
     EXPECT_THAT(Actions(RowNamed(model, "Lobby Recorder")), ElementsAre("Refresh", "Import to Group"));
     EXPECT_THAT(Actions(RowNamed(model, "Cloud 41")), ElementsAre("Refresh", "Import to Group"));
-    EXPECT_THAT(Rows(model, RowNamed(model, "Lobby Recorder")), ElementsAre("Door", "Desk", "Yard"))
+    EXPECT_THAT(ModelRows(model, RowNamed(model, "Lobby Recorder")), ElementsAre("Door", "Desk", "Yard"))
         << "the import page sees the channels";
     const QModelIndex recorder = RowNamed(model, "Lobby Recorder");
     EXPECT_FALSE(recorder.data(CorvaGUIToolkit::ActionIconRole).value<QPixmap>().isNull());
@@ -202,7 +203,7 @@ TEST_F(DeviceCombinationModelTest, TheCheckedListReportsTickedDevicesPerFamily)
 {
     CCheckedDeviceModel model(nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_EQ(Rows(model), kAllDevices);
+    EXPECT_EQ(ModelRows(model), kAllDevices);
     EXPECT_THAT(Actions(model.index(0, 0)), IsEmpty());
     EXPECT_TRUE(model.flags(model.index(0, 0)) & Qt::ItemIsUserCheckable);
     EXPECT_THAT(model.GetCheckedMarbDeviceGUIDs(), IsEmpty());
@@ -235,7 +236,7 @@ TEST_F(DeviceCombinationModelTest, TheMatrixListReportsTickedMatrixDevices)
     EXPECT_EQ(model.rowCount(), 0);
     Dataloom::CIMarbDeviceManagerModel devices(Host().GetIAbstractMarbDeviceManager(), PageMarbParam({1, 0}), nullptr);
     model.AddModel(&devices);
-    EXPECT_THAT(Rows(model), ElementsAre("Lobby Recorder", "Yard Recorder", "Wall Decoder"));
+    EXPECT_THAT(ModelRows(model), ElementsAre("Lobby Recorder", "Yard Recorder", "Wall Decoder"));
     model.SetAllCheckState(Qt::Checked);
     EXPECT_THAT(model.GetCheckedMatrixs(), ElementsAre("DEC-1")) << "only matrix devices count";
     model.setData(RowNamed(model, "Wall Decoder"), Qt::Unchecked, Qt::CheckStateRole);
@@ -246,7 +247,7 @@ TEST_F(DeviceCombinationModelTest, AccessControlItemsCountByTheirTickedElements)
 {
     CCheckedACSDeviceModel model(PageMarbParam({102, 1}), nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    ASSERT_THAT(Rows(model), ElementsAre("Entrance Controller", "Wall Decoder"));
+    ASSERT_THAT(ModelRows(model), ElementsAre("Entrance Controller", "Wall Decoder"));
     const QModelIndex entrance = model.index(0, 0);
     for (const QModelIndex& row : {entrance, model.index(1, 0), model.index(2, 0, entrance)})
         EXPECT_EQ(row.data(Qt::CheckStateRole), QVariant(0)) << "everything starts unchecked";
@@ -297,5 +298,5 @@ TEST_F(DeviceCombinationModelTest, PanelItemsCountByTheirTickedZones)
     }
 }
 
-}  // namespace
+}  // namespace device_combination_model_test
 }  // namespace corvane::test

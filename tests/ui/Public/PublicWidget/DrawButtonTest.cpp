@@ -6,7 +6,7 @@
 
 #include "PaintedPixels.h"
 
-namespace {
+namespace draw_button_test {
 
 using Corvane::CDrawButton;
 using corvane::test::Painted;
@@ -68,8 +68,8 @@ TEST(DrawButtonTest, TheIconAndTheCaptionAreCentred)
     const QRect captionRect((100 - width) / 2, 64, width, metrics.height());
     const QRect caption = PixelsOf(image, Qt::black);
     ASSERT_FALSE(caption.isNull());
-    EXPECT_TRUE(captionRect.contains(caption)) << caption.x() << "," << caption.y() << " " << caption.width()
-                                               << "x" << caption.height();
+    EXPECT_TRUE(captionRect.contains(caption))
+        << caption.x() << "," << caption.y() << " " << caption.width() << "x" << caption.height();
 }
 
-}  // namespace
+}  // namespace draw_button_test

@@ -6,7 +6,7 @@
 
 #include "PaintedPixels.h"
 
-namespace {
+namespace draw_label_test {
 
 using Corvane::CDrawLabel;
 using corvane::test::Painted;
@@ -121,4 +121,4 @@ TEST(DrawLabelTest, AStyleSheetSetsTheTitleColour)
     EXPECT_EQ(label.property("m_qColor").value<QColor>(), QColor(1, 2, 3));
 }
 
-}  // namespace
+}  // namespace draw_label_test

@@ -6,7 +6,7 @@
 #include <QClipboard>
 #include <QTest>
 
-namespace {
+namespace email_edit_test {
 
 using Corvane::CEmailEdit;
 
@@ -40,4 +40,4 @@ TEST(EmailEditTest, PastedTextKeepsItsSemicolons)
     EXPECT_EQ(edit.text(), "to:a@x.com;b@x.co") << "other keys work as in any line edit";
 }
 
-}  // namespace
+}  // namespace email_edit_test

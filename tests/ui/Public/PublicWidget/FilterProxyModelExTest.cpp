@@ -9,7 +9,7 @@
 #include "CorvaGUIToolkit/ItemDataRole.h"
 
 namespace corvane::test {
-namespace {
+namespace filter_proxy_model_ex_test {
 
 using Corvane::CFilterProxyModelEx;
 using Corvane::FilterKeysType;
@@ -50,24 +50,75 @@ TEST(FilterProxyModelExTest, AcceptsRowsByKeywordAndByValueLists)
         {"a keyword found in a later cell", {"xAB", "cab"}, [](auto& p) { p.SetKeyWordFilter("ab"); }, true},
         {"a keyword differing in case", {"xAB"}, [](auto& p) { p.SetKeyWordFilter("ab"); }, false},
         {"an empty keyword", {"anything"}, [](auto& p) { p.SetKeyWordFilter(""); }, true},
-        {"exact: range bounds are inclusive", {kTo, "Alarm"}, [](auto& p) { Lists(p, 1, {{kFrom, kTo}, {"Alarm"}}); }, true},
-        {"exact: the lower bound itself", {kFrom, "Alarm"}, [](auto& p) { Lists(p, 1, {{kFrom, kTo}, {"Alarm"}}); }, true},
-        {"exact: before the range", {"2019-12-31 23:59:59", "Alarm"},
-         [](auto& p) { Lists(p, 1, {{kFrom, kTo}, {"Alarm"}}); }, false},
-        {"exact: values match case", {kTo, "alarm"}, [](auto& p) { Lists(p, 1, {{kFrom, kTo}, {"Alarm"}}); }, false},
-        {"exact: an empty list allows no value", {kTo, "Alarm", "x"},
-         [](auto& p) { Lists(p, 1, {{kFrom, kTo}, {"Alarm"}, {}}); }, false},
-        {"exact: the empty value matches a blank cell", {kTo, ""}, [](auto& p) { Lists(p, 1, {{kFrom, kTo}, {"", "b"}}); }, true},
+        {"exact: range bounds are inclusive",
+         {kTo, "Alarm"},
+         [](auto& p) {
+             Lists(p, 1, {{kFrom, kTo}, {"Alarm"}});
+         },
+         true},
+        {"exact: the lower bound itself",
+         {kFrom, "Alarm"},
+         [](auto& p) {
+             Lists(p, 1, {{kFrom, kTo}, {"Alarm"}});
+         },
+         true},
+        {"exact: before the range",
+         {"2019-12-31 23:59:59", "Alarm"},
+         [](auto& p) {
+             Lists(p, 1, {{kFrom, kTo}, {"Alarm"}});
+         },
+         false},
+        {"exact: values match case",
+         {kTo, "alarm"},
+         [](auto& p) {
+             Lists(p, 1, {{kFrom, kTo}, {"Alarm"}});
+         },
+         false},
+        {"exact: an empty list allows no value",
+         {kTo, "Alarm", "x"},
+         [](auto& p) {
+             Lists(p, 1, {{kFrom, kTo}, {"Alarm"}, {}});
+         },
+         false},
+        {"exact: the empty value matches a blank cell",
+         {kTo, ""},
+         [](auto& p) {
+             Lists(p, 1, {{kFrom, kTo}, {"", "b"}});
+         },
+         true},
         {"exact: no lists", {"x"}, [](auto& p) { Lists(p, 1, {}); }, true},
         {"exact: an empty range list allows nothing", {"x"}, [](auto& p) { Lists(p, 1, {{}}); }, false},
-        {"contains: an empty list is skipped", {kTo, "Alarm", "x"},
-         [](auto& p) { Lists(p, 2, {{kFrom, kTo}, {"Al"}, {}}); }, true},
-        {"contains: only the first entry counts", {"x", "--abc--"}, [](auto& p) { Lists(p, 2, {{}, {"abc", "zzz"}}); }, true},
-        {"contains: a later entry is not looked for", {"x", "zzz"}, [](auto& p) { Lists(p, 2, {{}, {"abc", "zzz"}}); }, false},
-        {"contains: the range applies at the compare column", {"2021-01-01 00:00:00"},
-         [](auto& p) { Lists(p, 2, {{kFrom, kTo}}); }, false},
-        {"a compare column elsewhere", {"Alarm", kTo},
-         [](auto& p) { p.SetCompareFilterCol(1); Lists(p, 1, {{"Alarm"}, {kFrom, kTo}}); }, true},
+        {"contains: an empty list is skipped",
+         {kTo, "Alarm", "x"},
+         [](auto& p) {
+             Lists(p, 2, {{kFrom, kTo}, {"Al"}, {}});
+         },
+         true},
+        {"contains: only the first entry counts",
+         {"x", "--abc--"},
+         [](auto& p) {
+             Lists(p, 2, {{}, {"abc", "zzz"}});
+         },
+         true},
+        {"contains: a later entry is not looked for",
+         {"x", "zzz"},
+         [](auto& p) {
+             Lists(p, 2, {{}, {"abc", "zzz"}});
+         },
+         false},
+        {"contains: the range applies at the compare column",
+         {"2021-01-01 00:00:00"},
+         [](auto& p) {
+             Lists(p, 2, {{kFrom, kTo}});
+         },
+         false},
+        {"a compare column elsewhere",
+         {"Alarm", kTo},
+         [](auto& p) {
+             p.SetCompareFilterCol(1);
+             Lists(p, 1, {{"Alarm"}, {kFrom, kTo}});
+         },
+         true},
         {"keys type 0 accepts everything", {"x"}, [](auto& p) { Lists(p, 0, {{"y"}}); }, true},
         {"keys type 3 accepts everything", {"x"}, [](auto& p) { Lists(p, 3, {{"y"}}); }, true},
     };
@@ -148,5 +199,5 @@ TEST(FilterProxyModelExTest, PageTagsHaveAtLeastThreeDigits)
         EXPECT_EQ(CFilterProxyModelEx::PageTag(test.page), test.tag);
 }
 
-}  // namespace
+}  // namespace filter_proxy_model_ex_test
 }  // namespace corvane::test

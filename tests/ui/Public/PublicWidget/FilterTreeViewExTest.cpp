@@ -13,10 +13,10 @@
 #include "TableRows.h"
 
 namespace corvane::test {
-namespace {
+namespace filter_tree_view_ex_test {
 
-using Corvane::CFilterTreeViewEx;
 using CorvaGUIToolkit::CTreeViewModel;
+using Corvane::CFilterTreeViewEx;
 
 class FilterTreeViewExTest : public ::testing::Test
 {
@@ -247,7 +247,8 @@ TEST_F(FilterTreeViewExTest, PictureCellsLoadTheirFileAndBadFilesStillAddTheRow)
     ASSERT_EQ(m_pModel->rowCount(), 3);
 
     const auto pictureOf = [this](const QString& text) {
-        const QModelIndex cell = m_pModel->match(m_pModel->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly).first();
+        const QModelIndex cell =
+            m_pModel->match(m_pModel->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly).first();
         return cell.data(CorvaGUIToolkit::ActionIconRole);
     };
     EXPECT_EQ(pictureOf("good").value<QPixmap>().size(), QSize(8, 6));
@@ -267,5 +268,5 @@ TEST_F(FilterTreeViewExTest, WithoutAModelNothingHappens)
     EXPECT_EQ(reset.count(), 0);
 }
 
-}  // namespace
+}  // namespace filter_tree_view_ex_test
 }  // namespace corvane::test

@@ -14,7 +14,7 @@
 #include "ui/Public/PublicWidget/ComboBoxEx.h"
 
 namespace corvane::test {
-namespace {
+namespace filter_widget_ex_test {
 
 using Corvane::CComboBoxEx;
 using Corvane::CFilterWidgetEx;
@@ -25,14 +25,15 @@ protected:
     void SetUp() override
     {
         m_pModel = MakeTableModel({"Time", "Main Type", "Sub Type"});
-        AppendRows(*m_pModel, {{"t1", "Alarm", "Motion"}, {"t2", "Exception", "Disk Full"}, {"t3", "Operation", "Login"}});
+        AppendRows(*m_pModel,
+                   {{"t1", "Alarm", "Motion"}, {"t2", "Exception", "Disk Full"}, {"t3", "Operation", "Login"}});
         m_pBar = std::make_unique<CFilterWidgetEx>();
         m_pBar->SetSubTypeColumn(2);
         m_pBar->SetModel(m_pModel.get());
         m_pBar->AddTopLevelItems();
         // The bar's signals in the order they came.
         QObject::connect(m_pBar.get(), &CFilterWidgetEx::SignalFilterWithKeyWord,
-                [this](const QString& keyword) { m_log << "keyword:" + keyword; });
+                         [this](const QString& keyword) { m_log << "keyword:" + keyword; });
         QObject::connect(m_pBar.get(), &CFilterWidgetEx::SignalFilterWithKeyWords, [this] { m_log << "conditions"; });
         QObject::connect(m_pBar.get(), &CFilterWidgetEx::SignalClearFilter, [this] { m_log << "clear"; });
         QObject::connect(m_pBar.get(), &CFilterWidgetEx::SignalMoreBtnClicked, [this] { m_log << "more"; });
@@ -125,7 +126,8 @@ TEST_F(FilterWidgetExTest, ChoicesSurviveANewSearchWhereTheValuesStillExist)
     EXPECT_EQ(m_pBar->GetMainTypeComboBox()->currentText(), "");
 
     m_pModel->Clear();
-    AppendRows(*m_pModel, {{"t4", "Alarm", "Motion"}, {"t5", "Exception", "Disk Full"}, {"t6", "Information", "Start"}});
+    AppendRows(*m_pModel,
+               {{"t4", "Alarm", "Motion"}, {"t5", "Exception", "Disk Full"}, {"t6", "Information", "Start"}});
     m_pBar->AddTopLevelItems();
     EXPECT_EQ(m_pBar->GetMainTypeComboBox()->GetSelectedStringItems(), QStringList({"Alarm", "Exception"}));
     EXPECT_EQ(m_pBar->GetMainTypeComboBox()->currentText(), "Alarm;Exception");
@@ -145,5 +147,5 @@ TEST_F(FilterWidgetExTest, ARememberedChoiceWithNoValueLeftChoosesNothing)
     EXPECT_TRUE(m_pBar->GetMainTypeComboBox()->GetSelectedStringItems().isEmpty());
 }
 
-}  // namespace
+}  // namespace filter_widget_ex_test
 }  // namespace corvane::test

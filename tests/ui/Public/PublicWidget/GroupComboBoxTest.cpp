@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -12,7 +12,7 @@
 #include "ui/Public/PublicWidget/CombinationModelWithClearItem.h"
 #include "ui/Public/PublicWidget/GroupComboBox.h"
 
-namespace {
+namespace group_combo_box_test {
 
 using CorvaGUIToolkit::CTreeViewItem;
 
@@ -45,10 +45,7 @@ protected:
     }
 
     // Rows of the combination: "Clear" is row 0, so groups start at 1.
-    QModelIndex At(int group, int camera) const
-    {
-        return m_combined.index(camera, 0, m_combined.index(group, 0));
-    }
+    QModelIndex At(int group, int camera) const { return m_combined.index(camera, 0, m_combined.index(group, 0)); }
 
     QString Shown() const
     {
@@ -230,4 +227,4 @@ TEST_F(GroupComboBoxTest, WithNothingChosenTheFirstResourceToArriveIsTaken)
     EXPECT_EQ(Shown(), "Mast");
 }
 
-}  // namespace
+}  // namespace group_combo_box_test

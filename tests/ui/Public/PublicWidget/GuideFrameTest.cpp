@@ -7,7 +7,7 @@
 #include "PaintedPixels.h"
 #include "support/DataDirTest.h"
 
-namespace {
+namespace guide_frame_test {
 
 using Corvane::CGuideFrame;
 using corvane::test::Painted;
@@ -61,4 +61,4 @@ TEST_F(GuideFrameTest, ThePictureIsStretchedOverTheFrameAndReadAtEveryPaint)
     EXPECT_EQ(image.pixelColor(40, 20), QColor(Qt::green));
 }
 
-}  // namespace
+}  // namespace guide_frame_test

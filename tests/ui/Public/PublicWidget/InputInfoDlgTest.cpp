@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -5,7 +6,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -13,10 +13,10 @@
 #include "CorvaGUIToolkit/RegExpValidator.h"
 #include "ui/Public/PublicWidget/InputInfoDlg.h"
 
-namespace {
+namespace input_info_dlg_test {
 
-using Corvane::CInputInfoDlg;
 using CorvaGUIToolkit::CDialogScript;
+using Corvane::CInputInfoDlg;
 
 const char* const kEmpty = "Input cannot be empty.";
 
@@ -140,4 +140,4 @@ TEST_F(InputInfoDlgTest, TheFormAsksForTheNameUnderTheCallersRule)
     EXPECT_EQ(Edit(dialog)->text().size(), 64) << "the rule limits the name";
 }
 
-}  // namespace
+}  // namespace input_info_dlg_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace list_widget_test {
 
 // Style sheets select the list by its own class name.
 TEST(ListWidgetTest, IsAListWidgetWithAClassNameOfItsOwn)
@@ -12,4 +12,4 @@ TEST(ListWidgetTest, IsAListWidgetWithAClassNameOfItsOwn)
     EXPECT_TRUE(list.inherits("QListWidget"));
 }
 
-}  // namespace
+}  // namespace list_widget_test

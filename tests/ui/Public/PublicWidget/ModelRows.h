@@ -8,7 +8,7 @@
 namespace corvane::test {
 
 // The display texts of the rows under parent.
-inline std::vector<std::string> Rows(const QAbstractItemModel& model, const QModelIndex& parent = QModelIndex())
+inline std::vector<std::string> ModelRows(const QAbstractItemModel& model, const QModelIndex& parent = QModelIndex())
 {
     std::vector<std::string> rows;
     for (int row = 0; row < model.rowCount(parent); ++row)

@@ -16,7 +16,7 @@
 #include "ui/Public/PublicWidget/MutiPageWidget.h"
 
 namespace corvane::test {
-namespace {
+namespace muti_page_widget_ex_test {
 
 using Corvane::CMutiPageWidgetEx;
 
@@ -151,7 +151,9 @@ TEST_F(MutiPageWidgetExTest, ConditionsComeBackFromTheOwnerAsValueLists)
         {"one main type, every sub-type", {"Alarm"}, {"", "Motion"}, {"camera 2", "camera 1"}},
         {"the blank sub-type only", {"Alarm"}, {""}, {"camera 2"}},
         {"two main types", {"Alarm", "Exception"}, {"Disk Full", "Motion"}, {"recorder", "camera 1"}},
-        {"every main type", {"Alarm", "Exception", "Operation"}, {"", "Disk Full", "Login", "Motion"},
+        {"every main type",
+         {"Alarm", "Exception", "Operation"},
+         {"", "Disk Full", "Login", "Motion"},
          {"admin", "recorder", "camera 2", "camera 1"}},
     };
     for (const auto& test : cases) {
@@ -178,5 +180,5 @@ TEST_F(MutiPageWidgetExTest, ANewSearchKeepsTheBoxesChoices)
               QStringList({"", "Login", "Motion"}));
 }
 
-}  // namespace
+}  // namespace muti_page_widget_ex_test
 }  // namespace corvane::test

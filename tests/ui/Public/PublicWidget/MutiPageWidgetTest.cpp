@@ -13,7 +13,7 @@
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 
 namespace corvane::test {
-namespace {
+namespace muti_page_widget_test {
 
 using Corvane::CFilterTreeViewEx;
 using Corvane::CMutiPageWidget;
@@ -218,5 +218,5 @@ TEST_F(MutiPageWidgetTest, PageInfoFromATotalRoundsUp)
     }
 }
 
-}  // namespace
+}  // namespace muti_page_widget_test
 }  // namespace corvane::test

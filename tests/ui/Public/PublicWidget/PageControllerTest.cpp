@@ -10,7 +10,7 @@
 #include <QTest>
 
 namespace corvane::test {
-namespace {
+namespace page_controller_test {
 
 using Corvane::CPageController;
 
@@ -109,10 +109,8 @@ TEST_F(PageControllerTest, ButtonsMoveBetweenThePagesAndStopAtTheEnds)
         uint page;
         std::vector<bool> enabled;
     } steps[] = {
-        {"pNextBtn", 2, {true, true, true, true}},
-        {"pNextBtn", 3, {true, true, false, false}},
-        {"pPreviousBtn", 2, {true, true, true, true}},
-        {"pHomePageBtn", 1, {false, false, true, true}},
+        {"pNextBtn", 2, {true, true, true, true}},       {"pNextBtn", 3, {true, true, false, false}},
+        {"pPreviousBtn", 2, {true, true, true, true}},   {"pHomePageBtn", 1, {false, false, true, true}},
         {"pLastPageBtn", 3, {true, true, false, false}},
     };
     for (const auto& step : steps) {
@@ -158,5 +156,5 @@ TEST_F(PageControllerTest, TheJumpBoxGoesToPagesThatExist)
     EXPECT_EQ(PageLabel(), "1/3");
 }
 
-}  // namespace
+}  // namespace page_controller_test
 }  // namespace corvane::test

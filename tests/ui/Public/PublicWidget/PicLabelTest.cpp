@@ -7,7 +7,7 @@
 
 #include "PaintedPixels.h"
 
-namespace {
+namespace pic_label_test {
 
 using Corvane::CPicLabel;
 
@@ -66,4 +66,4 @@ TEST(PicLabelTest, ItsOwnPictureIsPaintedInsideTheFrame)
     EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::blue)) << "the label's content goes over the frame";
 }
 
-}  // namespace
+}  // namespace pic_label_test

@@ -13,6 +13,7 @@
 #include "logical/Common/SystemDBConn.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
+#include "support/BuildPaths.h"
 
 namespace corvane::test {
 
@@ -130,16 +131,16 @@ void ResourceSiteTest::DescribeSite()
 void ResourceSiteTest::StartHost()
 {
     ASSERT_TRUE(m_programDir.isValid());
-    const QString built = QFileInfo(QStringLiteral(CORVANE_EXECUTABLE)).absolutePath() + QStringLiteral("/plugins");
-    ASSERT_TRUE(QFile::link(built, m_programDir.filePath(QStringLiteral("plugins"))));
+    ASSERT_TRUE(QFile::link(DevicePluginDir(), m_programDir.filePath(QStringLiteral("plugins"))));
     QFile list(m_programDir.filePath(QStringLiteral("Plugin.xml")));
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("<PluginList>\n"
-               "  <Plugin id=\"x\" type=\"manager\">plugins/MarbDevicePlugin.so</Plugin>\n"
-               "  <Plugin id=\"x\" type=\"manager\">plugins/TransportDevicePlugin.so</Plugin>\n"
-               "  <Plugin id=\"x\" type=\"manager\">plugins/SkyletDevicePlugin.so</Plugin>\n"
-               "  <Plugin id=\"x\" type=\"manager\">plugins/FerrantDevicePlugin.so</Plugin>\n"
-               "</PluginList>\n");
+    list.write(
+        "<PluginList>\n"
+        "  <Plugin id=\"x\" type=\"manager\">plugins/MarbDevicePlugin.so</Plugin>\n"
+        "  <Plugin id=\"x\" type=\"manager\">plugins/TransportDevicePlugin.so</Plugin>\n"
+        "  <Plugin id=\"x\" type=\"manager\">plugins/SkyletDevicePlugin.so</Plugin>\n"
+        "  <Plugin id=\"x\" type=\"manager\">plugins/FerrantDevicePlugin.so</Plugin>\n"
+        "</PluginList>\n");
     list.close();
     Host().SetProgramDirectory(m_programDir.path().toStdString());
     Host().Init();

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -6,7 +7,6 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -16,7 +16,7 @@
 
 Q_DECLARE_METATYPE(corvane::Stream::StreamType)
 
-namespace {
+namespace tree_view_widget_test {
 
 // What a context menu offered when it opened, as "text" or "(text)" when disabled.
 struct MenuSeen
@@ -40,9 +40,9 @@ MenuSeen WatchMenu(const std::function<void()>& open)
             seen.entries << (action->isEnabled() ? action->text() : "(" + action->text() + ")");
         }
         const QAction* expand = menu->actions().value(0);
-        seen.allExpandChecked = expand && expand->icon().cacheKey() != 0 &&
-                                expand->icon().pixmap(16).toImage() ==
-                                    QIcon(":/images/public/CheckBox/checkbox.png").pixmap(16).toImage();
+        seen.allExpandChecked =
+            expand && expand->icon().cacheKey() != 0 &&
+            expand->icon().pixmap(16).toImage() == QIcon(":/images/public/CheckBox/checkbox.png").pixmap(16).toImage();
         menu->close();
     });
     open();
@@ -178,8 +178,7 @@ TEST_F(TreeViewWidgetTest, TheContextMenusOfferWhatTheSelectionAllows)
 {
     m_widget.SetModel(&m_model);
     QModelIndex camera = Camera(0, 0);
-    EXPECT_TRUE(WatchMenu([&] { m_widget.ItemRightClicked(camera); }).entries.isEmpty())
-        << "no menu before CreateMenu";
+    EXPECT_TRUE(WatchMenu([&] { m_widget.ItemRightClicked(camera); }).entries.isEmpty()) << "no menu before CreateMenu";
 
     m_widget.CreateMenu();
     m_widget.CreateMenu();
@@ -237,4 +236,4 @@ TEST_F(TreeViewWidgetTest, RowsChosenForViewingAreForwardedWithTheirStream)
     EXPECT_EQ(opened[0][1].value<corvane::Stream::StreamType>(), corvane::Stream::StreamType(1));
 }
 
-}  // namespace
+}  // namespace tree_view_widget_test

@@ -1,0 +1,30 @@
+# Registers a GoogleTest executable with ctest as one test per test suite: the
+# cases of a suite share one process, which costs a tenth of starting one per
+# case, while suites still run side by side. The suites are listed right after
+# each link; until the first, ctest shows the executable as not built.
+#   corvane_discover_test_suites(<target> LABEL <label> ENVIRONMENT <list> TIMEOUT <seconds>)
+function(corvane_discover_test_suites target)
+    cmake_parse_arguments(DISCOVER "" "LABEL;TIMEOUT" "ENVIRONMENT" ${ARGN})
+    set(listed "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+    # A list would split the command's argument: it travels joined by "|".
+    string(REPLACE ";" "|" environment "${DISCOVER_ENVIRONMENT}")
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND "${CMAKE_COMMAND}"
+            "-DEXECUTABLE=$<TARGET_FILE:${target}>"
+            "-DOUTPUT=${listed}"
+            "-DLABEL=${DISCOVER_LABEL}"
+            "-DENVIRONMENT=${environment}"
+            "-DTIMEOUT=${DISCOVER_TIMEOUT}"
+            "-DWORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/ListTestSuites.cmake"
+        COMMENT "Listing the test suites of ${target}"
+        VERBATIM)
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+    file(WRITE "${include_file}"
+        "if(EXISTS \"${listed}\")\n"
+        "    include(\"${listed}\")\n"
+        "else()\n"
+        "    add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace corvane::test {
+
+// Where the checkout and the build put what the tests use. Only this file's
+// source carries the paths, so no other test unit differs between checkouts.
+QString SourcePath(const QString& relative);
+QString ClientExecutable();
+// The device plug-ins built beside the client.
+QString DevicePluginDir();
+// The plug-ins only the plug-in host's tests load.
+QString TestPluginDir();
+// The layout plug-ins only the ui tests load.
+QString UiTestPluginDir();
+
+}  // namespace corvane::test
