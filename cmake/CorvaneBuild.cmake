@@ -46,9 +46,10 @@ set(CORVANE_QT_PCH <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCor
 # (main.cpp files belong to executables). A folder with no sources yet gives an
 # interface library, so that its dependants link already. Libraries are static
 # unless SHARED: those hold state that the client and the plug-ins it loads
-# must see as one (the last error, the simulated site).
+# must see as one (the last error, the simulated site). UNITY compiles the
+# sources in batches (see corvane_unity_build).
 function(corvane_add_area target dir)
-    cmake_parse_arguments(AREA "QT;SHARED" "INCLUDE_ROOT" "DEPS" ${ARGN})
+    cmake_parse_arguments(AREA "QT;SHARED;UNITY" "INCLUDE_ROOT" "DEPS" ${ARGN})
     if(NOT AREA_INCLUDE_ROOT)
         set(AREA_INCLUDE_ROOT "${PROJECT_SOURCE_DIR}")
     endif()
@@ -76,6 +77,9 @@ function(corvane_add_area target dir)
     target_include_directories(${target} PUBLIC "${AREA_INCLUDE_ROOT}")
     target_link_libraries(${target} PUBLIC ${AREA_DEPS})
     set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${dir}")
+    if(AREA_UNITY)
+        corvane_unity_build(${target})
+    endif()
     if(AREA_QT)
         target_precompile_headers(${target} PRIVATE ${CORVANE_STD_PCH} ${CORVANE_QT_PCH})
     else()

@@ -21,6 +21,7 @@
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Common/CustomConfig.h"
 #include "logical/Common/EncpyLoader.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/Entity/ViewManager.h"
 #include "logical/Local/LocalDataManager.h"
@@ -36,7 +37,7 @@ namespace corvane {
 
 namespace {
 
-const char kLogger[] = "Vexl";
+using corvane::loggers::kLogical;
 constexpr int kLibraryLogLevel = 3;  // the most detailed
 const char kSystemLibraryPath[] = "/usr/lib";
 constexpr std::size_t kKeyFieldOffset = 384;
@@ -89,9 +90,9 @@ void DirectLibraryLogs()
 
 void LogSQLiteBuild()
 {
-    FOUNDRY_LOG_INFO(kLogger, "sqlite3 lib version = %s", sqlite3_libversion());
-    FOUNDRY_LOG_INFO(kLogger, "sqlite3 lib version number = %d", sqlite3_libversion_number());
-    FOUNDRY_LOG_INFO(kLogger,
+    FOUNDRY_LOG_INFO(kLogical, "sqlite3 lib version = %s", sqlite3_libversion());
+    FOUNDRY_LOG_INFO(kLogical, "sqlite3 lib version number = %d", sqlite3_libversion_number());
+    FOUNDRY_LOG_INFO(kLogical,
                      "The following information is very important: SQLITE_THREADSAFE = %d, if the value is not "
                      "equal to 1, the client will have disastrous consequences!",
                      sqlite3_threadsafe());
@@ -164,7 +165,7 @@ bool InitLogical(std::int32_t language, std::int32_t cmsPort, std::int32_t amsPo
                                    maxUsers, appName);
     StartServices();
     Avlink::InitAvlink();
-    FOUNDRY_LOG_INFO(kLogger, "finish InitLogical");
+    FOUNDRY_LOG_INFO(kLogical, "finish InitLogical");
     g_bStarted = true;
     return true;
 }

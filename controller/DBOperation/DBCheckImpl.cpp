@@ -10,13 +10,14 @@
 #include "libFoundry/Singleton.h"
 #include "logical/Common/EntityDBConn.h"
 #include "logical/Common/LocalDBConn.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Common/SystemDBConn.h"
 
 namespace corvane {
 
 namespace {
 
-const char kLogger[] = "Holt";
+using corvane::loggers::kUpkeep;
 
 enum class FileState
 {
@@ -63,7 +64,7 @@ FileState Inspect(const std::string& path)
         conn.Open(path, true, std::string());
         conn.Execute("SELECT COUNT(*) FROM sqlite_master", rs);
     } catch (const Rowkeep::CSQlite3Error& error) {
-        FOUNDRY_LOG_ERROR(kLogger, "Database %s cannot be read: %s", path.c_str(), error.Message().c_str());
+        FOUNDRY_LOG_ERROR(kUpkeep, "Database %s cannot be read: %s", path.c_str(), error.Message().c_str());
         return FileState::NotADatabase;
     }
     std::string fault;
@@ -76,7 +77,7 @@ FileState Inspect(const std::string& path)
     }
     if (fault.empty())
         return FileState::Sound;
-    FOUNDRY_LOG_ERROR(kLogger, "Database %s fails its check: %s", path.c_str(), fault.c_str());
+    FOUNDRY_LOG_ERROR(kUpkeep, "Database %s fails its check: %s", path.c_str(), fault.c_str());
     return FileState::DamagedInside;
 }
 

@@ -7,12 +7,13 @@
 #include "Migrix/MarbDeviceUpdate.h"
 #include "libFoundry/FileUtil.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 
 namespace corvane {
 
 namespace {
 
-const char kLogger[] = "Holt";
+using corvane::loggers::kUpkeep;
 
 struct Conversion
 {
@@ -47,7 +48,7 @@ bool DBPostProcessV260()
         if (!FileExists(path))
             continue;
         if (!(updater.*conversion.update)(path)) {
-            FOUNDRY_LOG_ERROR(kLogger, "%s", conversion.failure);
+            FOUNDRY_LOG_ERROR(kUpkeep, "%s", conversion.failure);
             return false;
         }
     }

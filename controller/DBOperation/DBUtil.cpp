@@ -6,13 +6,14 @@
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/EntityDBConn.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Common/SystemDBConn.h"
 
 namespace corvane {
 
 namespace {
 
-const char kLogger[] = "Vexl";
+using corvane::loggers::kLogical;
 
 // What SQLite may keep beside a database. A journal left from an interrupted
 // transaction would otherwise be played back into the fresh database.
@@ -21,11 +22,11 @@ const char* const kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 void RemoveDatabaseFile(const QString& path)
 {
     if (!QFile::remove(path))
-        FOUNDRY_LOG_WARN(kLogger, "RevertDefaultDB, Failed to remove file error, file: %s", qUtf8Printable(path));
+        FOUNDRY_LOG_WARN(kLogical, "RevertDefaultDB, Failed to remove file error, file: %s", qUtf8Printable(path));
     for (const char* suffix : kCompanionSuffixes) {
         const QString companion = path + QLatin1String(suffix);
         if (QFile::exists(companion) && !QFile::remove(companion))
-            FOUNDRY_LOG_WARN(kLogger, "RevertDefaultDB, Failed to remove file error, file: %s",
+            FOUNDRY_LOG_WARN(kLogical, "RevertDefaultDB, Failed to remove file error, file: %s",
                              qUtf8Printable(companion));
     }
 }

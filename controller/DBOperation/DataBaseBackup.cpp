@@ -8,12 +8,13 @@
 #include "controller/DBOperation/AutoBackupParams.h"
 #include "controller/DBOperation/IAutoBackupParamsStore.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 
 namespace corvane {
 
 namespace {
 
-const char kLogger[] = "Vexl";
+using corvane::loggers::kLogical;
 const char kTimeFormat[] = "hh:mm:ss";
 // The daily moment the backup folder is tested.
 const char kFolderTestTime[] = "00:59:59";
@@ -51,7 +52,7 @@ void CDataBaseBackup::Init()
     if (m_bInitialised)
         return;
     if (m_pStore == nullptr) {
-        FOUNDRY_LOG_WARN(kLogger, "Automatic database backup is off: its settings are not available.");
+        FOUNDRY_LOG_WARN(kLogical, "Automatic database backup is off: its settings are not available.");
         return;
     }
     m_pStore->InitManager();
@@ -184,7 +185,7 @@ AutoBackupParams CDataBaseBackup::ReadParams() const
 // no backup can be made and none is reported as made.
 bool CDataBaseBackup::ExportDatabases(const QString& archive)
 {
-    FOUNDRY_LOG_ERROR(kLogger, "Database backup %s not made: database export is not available yet.",
+    FOUNDRY_LOG_ERROR(kLogical, "Database backup %s not made: database export is not available yet.",
                       qUtf8Printable(archive));
     return false;
 }

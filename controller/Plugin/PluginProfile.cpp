@@ -9,12 +9,13 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 
 namespace corvane {
 
 namespace {
 
-const char kLogger[] = "Vexl";
+using corvane::loggers::kLogical;
 const char* const kVideoIntercomLibraries[] = {"DoorphonePlugin_D.dll", "DoorphonePlugin.dll"};
 
 bool Named(const xmlNode* node, const char* name)
@@ -85,13 +86,13 @@ void CPluginProfile::Read(const std::string& path)
     std::unique_ptr<xmlDoc, DocumentDeleter> document(xmlReadFile(
         path.c_str(), nullptr, XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     if (!document) {
-        FOUNDRY_LOG_ERROR(kLogger, "The plug-in list %s is missing or not well-formed XML; no plug-in is loaded.",
+        FOUNDRY_LOG_ERROR(kLogical, "The plug-in list %s is missing or not well-formed XML; no plug-in is loaded.",
                           path.c_str());
         return;
     }
     const xmlNode* root = xmlDocGetRootElement(document.get());
     if (!Named(root, "PluginList")) {
-        FOUNDRY_LOG_ERROR(kLogger, "The plug-in list %s has no PluginList root; no plug-in is loaded.", path.c_str());
+        FOUNDRY_LOG_ERROR(kLogical, "The plug-in list %s has no PluginList root; no plug-in is loaded.", path.c_str());
         return;
     }
     for (const xmlNode* node = root->children; node; node = node->next) {

@@ -1,6 +1,7 @@
 #include "controller/Plugin/ResourceAttach.h"
 
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/PublicInterface/IAbstractFerrantDeviceManager.h"
@@ -17,7 +18,7 @@ namespace corvane {
 
 namespace {
 
-const char* const kLogger = "Vexl";
+using corvane::loggers::kLogical;
 
 // One manager a node of that kind may find its element in, and how.
 template <class Node, class Element>
@@ -63,11 +64,11 @@ void AttachNode(Node& node, const Candidates<Node, Element>& candidates, bool (N
                 candidate.giveBack(element);
             return;
         }
-        FOUNDRY_LOG_ERROR(kLogger, "Failed to find %s from plugin, %s %s: %s, plugin id: %s", candidate.elementName,
+        FOUNDRY_LOG_ERROR(kLogical, "Failed to find %s from plugin, %s %s: %s, plugin id: %s", candidate.elementName,
                           candidate.elementName, candidate.keyLabel, key.c_str(), pluginID.c_str());
     }
     if (asked)
-        FOUNDRY_LOG_WARN(kLogger, "%s %u of group %u is kept without its element and shown as unavailable.", kind,
+        FOUNDRY_LOG_WARN(kLogical, "%s %u of group %u is kept without its element and shown as unavailable.", kind,
                          node.GetID(), node.GetGroupID());
 }
 

@@ -2,6 +2,7 @@
 
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalLog.h"
 
@@ -9,11 +10,11 @@ namespace corvane {
 
 namespace {
 
-const char kLogger[] = "Vexl";
+using corvane::loggers::kLogical;
 
 void LogRowNotWritten(const char* what)
 {
-    FOUNDRY_LOG_WARN(kLogger, "Alarm log row of %s not written: alarm records cannot be read yet.", what);
+    FOUNDRY_LOG_WARN(kLogical, "Alarm log row of %s not written: alarm records cannot be read yet.", what);
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ void CAlarmLogsSave::SetAlarmUrl(std::uint32_t alarmID, std::uint32_t pulseNo, s
 {
     CLocalLog* log = Foundry::CSingleton<CLocalDataManager>::Instance()->GetLocalLog();
     if (log == nullptr) {
-        FOUNDRY_LOG_ERROR(kLogger, "Picture URL of alarm %u, pulse %u not stored: the local log is not running.",
+        FOUNDRY_LOG_ERROR(kLogical, "Picture URL of alarm %u, pulse %u not stored: the local log is not running.",
                           alarmID, pulseNo);
         return;
     }

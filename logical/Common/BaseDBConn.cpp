@@ -6,6 +6,7 @@
 
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 
 static void InitSchemaResources()
 {
@@ -16,7 +17,7 @@ namespace corvane {
 
 namespace {
 
-const char* const kLogger = "Vexl";
+using corvane::loggers::kLogical;
 
 // A database's schema is every .sql file of its folder, in name order.
 std::string ReadSchema(const std::string& name)
@@ -92,13 +93,13 @@ bool CBaseDBConn::IsReadable()
 void CBaseDBConn::MoveAside(const std::string& path)
 {
     const QString from = QString::fromStdString(path);
-    const QString to = from + QStringLiteral(".damaged-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString to =
+        from + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     if (QFile::rename(from, to)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Database %s is damaged; it was moved to %s and a new one was created.",
+        FOUNDRY_LOG_ERROR(kLogical, "Database %s is damaged; it was moved to %s and a new one was created.",
                           path.c_str(), qPrintable(to));
     } else {
-        FOUNDRY_LOG_ERROR(kLogger, "Database %s is damaged and could not be moved aside.", path.c_str());
+        FOUNDRY_LOG_ERROR(kLogical, "Database %s is damaged and could not be moved aside.", path.c_str());
     }
 }
 
@@ -108,7 +109,7 @@ void CBaseDBConn::ApplySchema()
 {
     const std::string schema = ReadSchema(m_name);
     if (schema.empty()) {
-        FOUNDRY_LOG_WARN(kLogger, "No schema for database %s.", m_name.c_str());
+        FOUNDRY_LOG_WARN(kLogical, "No schema for database %s.", m_name.c_str());
         return;
     }
     try {
@@ -134,8 +135,7 @@ bool CBaseDBConn::Execute(const std::string& sql, Rowkeep::CSQLite3Recordset& rs
     return Execute(sql, Rowkeep::CSQLite3Params(), rs);
 }
 
-bool CBaseDBConn::Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params,
-                          Rowkeep::CSQLite3Recordset& rs)
+bool CBaseDBConn::Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params, Rowkeep::CSQLite3Recordset& rs)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     try {
@@ -169,7 +169,7 @@ void CBaseDBConn::Commit()
     // Another thread's transaction makes this wait until it is over, and then fail.
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_transactionDepth == 0 || m_transactionOwner != std::this_thread::get_id()) {
-        FOUNDRY_LOG_ERROR(kLogger, "Commit on database %s without a transaction of this thread.", m_name.c_str());
+        FOUNDRY_LOG_ERROR(kLogical, "Commit on database %s without a transaction of this thread.", m_name.c_str());
         return;
     }
     if (--m_transactionDepth == 0) {
@@ -181,7 +181,7 @@ void CBaseDBConn::Commit()
 
 void CBaseDBConn::LogError(const Rowkeep::CSQlite3Error& error) const
 {
-    FOUNDRY_LOG_FATAL(kLogger, "data base error, error code: %d, error message: %s", error.Code(),
+    FOUNDRY_LOG_FATAL(kLogical, "data base error, error code: %d, error message: %s", error.Code(),
                       error.Message().c_str());
 }
 

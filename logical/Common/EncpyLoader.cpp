@@ -5,12 +5,13 @@
 
 #include "CorvaGUIToolkit/GenericDS.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 
 namespace corvane {
 
 namespace {
 
-const char kLogger[] = "Vexl";
+using corvane::loggers::kLogical;
 const char kKeyFileName[] = "EncpyKeys.xml";
 
 // The solutions there are, and the number each hands to the SDK unless the
@@ -48,7 +49,7 @@ void EncpyLoader::LoadKeys(const QString& keyFilePath)
 
     CorvaGUIToolkit::CGenericDS document;
     if (!document.LoadXML(keyFilePath)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Key file '%s' cannot be read; the device-SDK key step is skipped.",
+        FOUNDRY_LOG_ERROR(kLogical, "Key file '%s' cannot be read; the device-SDK key step is skipped.",
                           qUtf8Printable(keyFilePath));
         return;
     }
@@ -60,7 +61,7 @@ void EncpyLoader::LoadKeys(const QString& keyFilePath)
         const int number = entry.GetAttribute("number").toInt(&numberOk);
         const QString key = entry.GetAttribute("key");
         if (entry.GetName() != "Solution" || !indexOk || !m_mapConfigs.contains(index) || !numberOk || !IsHexKey(key)) {
-            FOUNDRY_LOG_ERROR(kLogger, "Key file '%s': entry %d is not a valid solution; it is ignored.",
+            FOUNDRY_LOG_ERROR(kLogical, "Key file '%s': entry %d is not a valid solution; it is ignored.",
                               qUtf8Printable(keyFilePath), i + 1);
             continue;
         }
@@ -84,7 +85,7 @@ bool EncpyLoader::LoadKeyXml(const QString& path)
             m_nSolutionIndex = value.toInt();
             return true;
         }
-        FOUNDRY_LOG_WARN(kLogger, "'%s': EP_SOLUTION value '%s' is not accepted.", qUtf8Printable(path),
+        FOUNDRY_LOG_WARN(kLogical, "'%s': EP_SOLUTION value '%s' is not accepted.", qUtf8Printable(path),
                          qUtf8Printable(value));
     }
     return false;

@@ -9,12 +9,13 @@
 
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 
 namespace corvane {
 
 namespace {
 
-const char* const kLogger = "DLQ";
+using corvane::loggers::kDatabase;
 constexpr int kDefaultLogSaveDay = 30;
 
 // The leading decimal number of the text as atoi reads it (0 when there is
@@ -30,7 +31,7 @@ bool LoadDocument(const QString& path, QDomDocument& document)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Storage server profile %s cannot be read: %s. Log days stay %d.",
+        FOUNDRY_LOG_ERROR(kDatabase, "Storage server profile %s cannot be read: %s. Log days stay %d.",
                           qUtf8Printable(path), qUtf8Printable(file.errorString()), kDefaultLogSaveDay);
         return false;
     }
@@ -38,7 +39,7 @@ bool LoadDocument(const QString& path, QDomDocument& document)
     int line = 0;
     int column = 0;
     if (!document.setContent(&file, &error, &line, &column)) {
-        FOUNDRY_LOG_ERROR(kLogger,
+        FOUNDRY_LOG_ERROR(kDatabase,
                           "Storage server profile %s is malformed at line %d, column %d: %s. Log days stay %d.",
                           qUtf8Printable(path), line, column, qUtf8Printable(error), kDefaultLogSaveDay);
         return false;
@@ -58,7 +59,7 @@ int ReadLogSaveDay(const QDomElement& configs)
             continue;
         const QDomNode text = value.firstChild();
         if (text.isNull()) {
-            FOUNDRY_LOG_WARN(kLogger, "Storage server profile: a LogSaveDay Value without text is ignored.");
+            FOUNDRY_LOG_WARN(kDatabase, "Storage server profile: a LogSaveDay Value without text is ignored.");
             continue;
         }
         days = LeadingInt(text.isElement() ? text.toElement().text() : text.nodeValue());
@@ -74,7 +75,7 @@ int ReadProfile()
         return kDefaultLogSaveDay;
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("Configs")) {
-        FOUNDRY_LOG_ERROR(kLogger,
+        FOUNDRY_LOG_ERROR(kDatabase,
                           "Storage server profile %s has root element %s instead of Configs. Log days stay %d.",
                           qUtf8Printable(path), qUtf8Printable(root.tagName()), kDefaultLogSaveDay);
         return kDefaultLogSaveDay;

@@ -7,6 +7,7 @@
 #include "libFoundry/Singleton.h"
 #include "libFoundry/StringUtil.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Entity/DatabaseSession/AlarmInputNodeSession.h"
 #include "logical/Entity/EntityError.h"
 #include "logical/Entity/IHostGroup.h"
@@ -16,7 +17,7 @@ namespace corvane {
 
 namespace {
 
-const char* const kLogger = "Entity";
+using corvane::loggers::kEntity;
 
 CInterfaceSet& Registry()
 {
@@ -27,11 +28,11 @@ CInterfaceSet& Registry()
 
 CAlarmInputNode::CAlarmInputNode(std::uint32_t id, const std::string& name, IHostGroup* hostGroup,
                                  IAbstractAlarmInput* element, std::uint64_t sequence)
-    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_strName(name),
-      m_nSequence(sequence), m_pElement(element)
+    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_strName(name), m_nSequence(sequence),
+      m_pElement(element)
 {
     if (!element) {
-        FOUNDRY_LOG_ERROR(kLogger, "Alarm input %u was made without its element; it stays detached.", id);
+        FOUNDRY_LOG_ERROR(kEntity, "Alarm input %u was made without its element; it stays detached.", id);
         return;
     }
     m_strGUID = element->GetAlarmInputGUID();
@@ -165,9 +166,9 @@ bool CAlarmInputNode::MatchAbstractAlarmInput(const IAbstractAlarmInput* element
 bool CAlarmInputNode::AttachAbsAlarmInput(IAbstractAlarmInput* element)
 {
     const bool bound = element && BindElement(element, [this](IAbstractAlarmInput& attached) {
-        attached.RegisterObserver(this);
-        m_bOnline.store(attached.IsOnline());
-    });
+                           attached.RegisterObserver(this);
+                           m_bOnline.store(attached.IsOnline());
+                       });
     if (!bound)
         SetEntityError(EntityError::kInvalidParameter);
     return bound;
@@ -195,10 +196,11 @@ void CAlarmInputNode::ReleaseElement()
 {
     UnbindElement([this](IAbstractAlarmInput& element) { element.UnregisterObserver(this); },
                   [this](IAbstractAlarmInput* element) {
-        m_bOnline.store(false);
-        if (!Registry().DestroyAlarmInputCopy(element))
-            FOUNDRY_LOG_ERROR(kLogger, "Alarm input %u: no device manager took its element back.", GetID());
-    });
+                      m_bOnline.store(false);
+                      if (!Registry().DestroyAlarmInputCopy(element))
+                          FOUNDRY_LOG_ERROR(kEntity, "Alarm input %u: no device manager took its element back.",
+                                            GetID());
+                  });
 }
 
 bool CAlarmInputNode::RegisterObserver(IAlarmInputObserver* observer)
@@ -229,32 +231,32 @@ void CAlarmInputNode::NotifyObserversEIT(const IAlarmInputObserver::Param& param
 void CAlarmInputNode::UpdateAbstractAlarmInputState(const IAbstractAlarmInputObserver::Param& param)
 {
     switch (param.kind) {
-    case IAbstractAlarmInputObserver::kOnline:
-        m_bOnline.store(true);
-        NotifyObserversEIT(MakeParam(IAlarmInputObserver::kOnline));
-        break;
-    case IAbstractAlarmInputObserver::kOffline:
-        m_bOnline.store(false);
-        NotifyObserversEIT(MakeParam(IAlarmInputObserver::kOffline));
-        break;
-    case IAbstractAlarmInputObserver::kStateChanged: {
-        IAlarmInputObserver::Param state = MakeParam(IAlarmInputObserver::kStateChanged);
-        state.value1 = param.value1;
-        state.value2 = param.value2;
-        state.value3 = param.value3;
-        NotifyObserversEIT(state);
-        break;
-    }
-    case IAbstractAlarmInputObserver::kRemoved:
-        m_bOnline.store(false);
-        // Deleting the node here would hand the element back on its own thread.
-        if (INetworkDataHub* hub = Registry().GetINetworkDataHub())
-            hub->DeleteAlarmInput(GetGroupID(), GetID());
-        else
-            FOUNDRY_LOG_ERROR(kLogger, "Alarm input %u left its device, but no data hub can delete it.", GetID());
-        break;
-    default:
-        break;
+        case IAbstractAlarmInputObserver::kOnline:
+            m_bOnline.store(true);
+            NotifyObserversEIT(MakeParam(IAlarmInputObserver::kOnline));
+            break;
+        case IAbstractAlarmInputObserver::kOffline:
+            m_bOnline.store(false);
+            NotifyObserversEIT(MakeParam(IAlarmInputObserver::kOffline));
+            break;
+        case IAbstractAlarmInputObserver::kStateChanged: {
+            IAlarmInputObserver::Param state = MakeParam(IAlarmInputObserver::kStateChanged);
+            state.value1 = param.value1;
+            state.value2 = param.value2;
+            state.value3 = param.value3;
+            NotifyObserversEIT(state);
+            break;
+        }
+        case IAbstractAlarmInputObserver::kRemoved:
+            m_bOnline.store(false);
+            // Deleting the node here would hand the element back on its own thread.
+            if (INetworkDataHub* hub = Registry().GetINetworkDataHub())
+                hub->DeleteAlarmInput(GetGroupID(), GetID());
+            else
+                FOUNDRY_LOG_ERROR(kEntity, "Alarm input %u left its device, but no data hub can delete it.", GetID());
+            break;
+        default:
+            break;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "libFoundry/Singleton.h"
 #include "libFoundry/StringUtil.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Entity/DatabaseSession/RegionNodeSession.h"
 #include "logical/Entity/EntityError.h"
 #include "logical/Entity/IHostGroup.h"
@@ -16,7 +17,7 @@ namespace corvane {
 
 namespace {
 
-const char* const kLogger = "Entity";
+using corvane::loggers::kEntity;
 
 CInterfaceSet& Registry()
 {
@@ -27,11 +28,11 @@ CInterfaceSet& Registry()
 
 CRegionNode::CRegionNode(std::uint32_t id, const std::string& name, IHostGroup* hostGroup, IAbstractRegion* element,
                          std::uint64_t sequence)
-    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_strName(name),
-      m_nSequence(sequence), m_pElement(element)
+    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_strName(name), m_nSequence(sequence),
+      m_pElement(element)
 {
     if (!element) {
-        FOUNDRY_LOG_ERROR(kLogger, "Region %u was made without its element; it stays detached.", id);
+        FOUNDRY_LOG_ERROR(kEntity, "Region %u was made without its element; it stays detached.", id);
         return;
     }
     m_bOnline.store(element->IsOnline());
@@ -42,8 +43,8 @@ CRegionNode::CRegionNode(std::uint32_t id, const std::string& name, IHostGroup* 
 
 CRegionNode::CRegionNode(std::uint32_t id, const std::string& name, IHostGroup* hostGroup, std::int32_t absRegionID,
                          const std::string& pluginID, std::uint64_t sequence, const std::string& guid)
-    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_strName(name),
-      m_nSequence(sequence), m_strPluginID(pluginID), m_nAbsRegionID(absRegionID), m_strGUID(guid)
+    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_strName(name), m_nSequence(sequence),
+      m_strPluginID(pluginID), m_nAbsRegionID(absRegionID), m_strGUID(guid)
 {
 }
 
@@ -161,9 +162,9 @@ bool CRegionNode::MatchAbstractRegion(const IAbstractRegion* element) const
 bool CRegionNode::AttachAbsRegion(IAbstractRegion* element)
 {
     const bool bound = element && BindElement(element, [this](IAbstractRegion& attached) {
-        attached.RegisterObserver(this);
-        m_bOnline.store(attached.IsOnline());
-    });
+                           attached.RegisterObserver(this);
+                           m_bOnline.store(attached.IsOnline());
+                       });
     if (!bound)
         SetEntityError(EntityError::kInvalidParameter);
     return bound;
@@ -191,10 +192,10 @@ void CRegionNode::ReleaseElement()
 {
     UnbindElement([this](IAbstractRegion& element) { element.UnregisterObserver(this); },
                   [this](IAbstractRegion* element) {
-        m_bOnline.store(false);
-        if (!Registry().DestroyRegionCopy(element))
-            FOUNDRY_LOG_ERROR(kLogger, "Region %u: no device manager took its element back.", GetID());
-    });
+                      m_bOnline.store(false);
+                      if (!Registry().DestroyRegionCopy(element))
+                          FOUNDRY_LOG_ERROR(kEntity, "Region %u: no device manager took its element back.", GetID());
+                  });
 }
 
 bool CRegionNode::RegisterObserver(IRegionObserver* observer)
@@ -225,31 +226,31 @@ void CRegionNode::NotifyObserversEIT(const IRegionObserver::Param& param)
 void CRegionNode::UpdateAbstractRegionState(const IAbstractRegionObserver::Param& param)
 {
     switch (param.kind) {
-    case IAbstractRegionObserver::kOnline:
-        m_bOnline.store(true);
-        NotifyObserversEIT(MakeParam(IRegionObserver::kOnline));
-        break;
-    case IAbstractRegionObserver::kOffline:
-        m_bOnline.store(false);
-        NotifyObserversEIT(MakeParam(IRegionObserver::kOffline));
-        break;
-    case IAbstractRegionObserver::kStateChanged: {
-        IRegionObserver::Param state = MakeParam(IRegionObserver::kStateChanged);
-        state.value = param.value;
-        state.regionType = RegionTypeOnElementThread();
-        NotifyObserversEIT(state);
-        break;
-    }
-    case IAbstractRegionObserver::kRemoved:
-        m_bOnline.store(false);
-        // Deleting the node here would hand the element back on its own thread.
-        if (INetworkDataHub* hub = Registry().GetINetworkDataHub())
-            hub->DeleteRegion(GetGroupID(), GetID());
-        else
-            FOUNDRY_LOG_ERROR(kLogger, "Region %u left its device, but no data hub can delete it.", GetID());
-        break;
-    default:
-        break;
+        case IAbstractRegionObserver::kOnline:
+            m_bOnline.store(true);
+            NotifyObserversEIT(MakeParam(IRegionObserver::kOnline));
+            break;
+        case IAbstractRegionObserver::kOffline:
+            m_bOnline.store(false);
+            NotifyObserversEIT(MakeParam(IRegionObserver::kOffline));
+            break;
+        case IAbstractRegionObserver::kStateChanged: {
+            IRegionObserver::Param state = MakeParam(IRegionObserver::kStateChanged);
+            state.value = param.value;
+            state.regionType = RegionTypeOnElementThread();
+            NotifyObserversEIT(state);
+            break;
+        }
+        case IAbstractRegionObserver::kRemoved:
+            m_bOnline.store(false);
+            // Deleting the node here would hand the element back on its own thread.
+            if (INetworkDataHub* hub = Registry().GetINetworkDataHub())
+                hub->DeleteRegion(GetGroupID(), GetID());
+            else
+                FOUNDRY_LOG_ERROR(kEntity, "Region %u left its device, but no data hub can delete it.", GetID());
+            break;
+        default:
+            break;
     }
 }
 

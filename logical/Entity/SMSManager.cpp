@@ -9,6 +9,7 @@
 #include "libFoundry/MessageLoopWorkThread.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/CustomConfig.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Entity/DatabaseSession/StreamMediaServerSession.h"
 #include "logical/Entity/DestroyEntityTask.h"
 #include "logical/Entity/EntityError.h"
@@ -17,7 +18,7 @@ namespace corvane {
 
 namespace {
 
-const char* const kLogger = "Entity";
+using corvane::loggers::kEntity;
 
 Foundry::CScopedRefptr<CStreamMediaServer> Refuse(EntityError code)
 {
@@ -48,8 +49,9 @@ CSMSManager::~CSMSManager()
     // A queued notification would call into the manager while it goes, so it
     // is given time to run; a stopped loop must not hang the shutdown, though.
     if (!WaitForQueuedTasks(m_factory, kPendingNotificationWaitMs))
-        FOUNDRY_LOG_ERROR(kLogger, "The stream media server manager is destroyed while notifications are still "
-                                   "queued for it; they are dropped.");
+        FOUNDRY_LOG_ERROR(kEntity,
+                          "The stream media server manager is destroyed while notifications are still "
+                          "queued for it; they are dropped.");
     // Disarmed before the observers go, so that no pass starts on a manager
     // being destroyed; a pass already running keeps the list until it ends.
     m_factory.RevokeAll();
@@ -74,7 +76,8 @@ Foundry::CScopedRefptr<CStreamMediaServer> CSMSManager::CreateStreamMediaServer(
     row.Port = port;
     StreamMediaServerSession::Insert(row);
 
-    Foundry::CScopedRefptr<CStreamMediaServer> server(new CStreamMediaServer(row.ID, name, address, port, row.Protocol));
+    Foundry::CScopedRefptr<CStreamMediaServer> server(
+        new CStreamMediaServer(row.ID, name, address, port, row.Protocol));
     {
         std::unique_lock<std::shared_mutex> lock(m_lock);
         m_mapServers.emplace(row.ID, server);

@@ -10,6 +10,7 @@
 #include "libFoundry/Singleton.h"
 #include "libFoundry/Task.h"
 #include "libFoundry/TimeUtil.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Local/AlarmLogSession.h"
 #include "logical/Local/LogIDCacheManager.h"
 #include "logical/Local/MessageLoopForLog.h"
@@ -31,7 +32,7 @@ std::atomic<std::int64_t> tmTempDataNextClearDay{std::time(nullptr)};
 
 namespace {
 
-const char* const kLogger = "Vexl";
+using corvane::loggers::kLogical;
 constexpr unsigned kNoLogID = 0xFFFFFFFF;
 
 // Batch tasks created and not yet destroyed; a batch is open while either is above 0.
@@ -110,7 +111,7 @@ void OptimizationLog()
         return;
     loop.PostPriorityTask(std::make_unique<CLocalDBBeginTask>());
     loop.PostTask(std::make_unique<CLocalDBCommitTask>());
-    FOUNDRY_LOG_INFO(kLogger, "Log db start a transaction. Begin count: %d, Commit count: %d, Task count: %d",
+    FOUNDRY_LOG_INFO(kLogical, "Log db start a transaction. Begin count: %d, Commit count: %d, Task count: %d",
                      g_beginCount.load(), g_commitCount.load(), static_cast<int>(waiting));
 }
 

@@ -7,13 +7,14 @@
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/LocalDBConn.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Local/FileSessionUtil.h"
 
 namespace corvane::LogSessionUtil {
 
 namespace {
 
-const char* const kLogger = "Vexl";
+using corvane::loggers::kLogical;
 
 // A user name and its cipher text under the parameters it was made with.
 // Log rows come in long runs by one user, so each thread keeps the last pair
@@ -49,7 +50,7 @@ std::string StoredUserName(const std::string& userName, std::size_t width)
         return last.stored;
     std::string stored;
     if (!Foundry::Encrypt::Base64AndAESEncode(stored, name)) {
-        FOUNDRY_LOG_ERROR(kLogger, "The user name of a log row could not be encrypted; the row is kept without it.");
+        FOUNDRY_LOG_ERROR(kLogical, "The user name of a log row could not be encrypted; the row is kept without it.");
         return {};
     }
     last = CachedUserName{params, name, stored};

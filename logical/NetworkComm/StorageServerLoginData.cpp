@@ -8,6 +8,7 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 #include "logical/NetworkComm/AddressByName.h"
 #include "logical/NetworkComm/StorageServerError.h"
 #include "logical/PublicInterface/LoginParam.h"
@@ -16,7 +17,7 @@ namespace corvane {
 
 namespace {
 
-const char* const kLogger = "Vexl";
+using corvane::loggers::kLogical;
 
 enum AddressMode : std::int32_t
 {
@@ -131,7 +132,7 @@ bool ReadChannels(UserID loginID, const NVX_DEVICEINFO_V30& info, const LoginPar
         std::uint32_t returned = 0;
         if (!NVX_GetDVRConfig(loginID, NVX_GET_IPPARACFG_V40, group, config.get(), sizeof *config, &returned)) {
             TakeSDKError(data);
-            FOUNDRY_LOG_WARN(kLogger, "Failed to NVX_GetDVRConfig(NVX_GET_IPPARACFG_V40), error code: %d, address: %s",
+            FOUNDRY_LOG_WARN(kLogical, "Failed to NVX_GetDVRConfig(NVX_GET_IPPARACFG_V40), error code: %d, address: %s",
                              data.ErrorCode, param.Address.c_str());
             return false;
         }

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 #include "logical/System/DatabaseSession/AlarmSoundSession.h"
 
 namespace corvane {
 
 namespace {
 
-const char* const kLogger = "Vexl";
+using corvane::loggers::kLogical;
 
 constexpr std::uint32_t kNoSoundID = SelfAlarmSound::kFirstID - 1;
 
@@ -122,7 +123,7 @@ bool CAlarmSoundList::Save()
     SoundList sounds;
     GetAll(sounds);
     if (!WriteSounds(sounds)) {
-        FOUNDRY_LOG_ERROR(kLogger, "The custom alarm sounds could not be saved; they stay unsaved.");
+        FOUNDRY_LOG_ERROR(kLogical, "The custom alarm sounds could not be saved; they stay unsaved.");
         return false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -137,7 +138,7 @@ bool CAlarmSoundList::Default()
         m_current.clear();
     }
     if (!AlarmSoundSession::Clear()) {
-        FOUNDRY_LOG_ERROR(kLogger, "The custom alarm sounds could not be removed; they stay stored.");
+        FOUNDRY_LOG_ERROR(kLogical, "The custom alarm sounds could not be removed; they stay stored.");
         return false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);

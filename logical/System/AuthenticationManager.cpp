@@ -18,13 +18,14 @@
 #include "libFoundry/IdentifyUtil.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/StringUtil.h"
+#include "logical/Common/Loggers.h"
 #include "logical/System/IdentifyData.h"
 
 namespace corvane {
 
 namespace {
 
-const char kLogger[] = "Vexl";
+using corvane::loggers::kLogical;
 const char kFileVersion[] = "1.0";
 constexpr std::size_t kKeyChars = 16;
 constexpr std::size_t kIvSize = 16;
@@ -74,7 +75,7 @@ bool RunAES(std::string& out, const std::string& in, const Foundry::Encrypt::AES
                                : params.key.size() == 32 ? EVP_aes_256_cbc()
                                                          : nullptr;
     if (cipher == nullptr || params.iv.size() != kIvSize || in.size() > std::size_t(INT_MAX - EVP_MAX_BLOCK_LENGTH)) {
-        FOUNDRY_LOG_ERROR(kLogger, "The identification file's key parameters are not provisioned or invalid.");
+        FOUNDRY_LOG_ERROR(kLogical, "The identification file's key parameters are not provisioned or invalid.");
         return false;
     }
     const auto bytes = [](const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); };
@@ -186,7 +187,7 @@ bool CAuthenticationManager::SetAuthCfgInfo()
     const std::string saltKey = MakeKey();
     const std::string secretKey = MakeKey();
     if (saltKey.empty() || secretKey.empty()) {
-        FOUNDRY_LOG_ERROR(kLogger, "Fresh identification settings cannot be made: no GUID for the keys.");
+        FOUNDRY_LOG_ERROR(kLogical, "Fresh identification settings cannot be made: no GUID for the keys.");
         return false;
     }
     SetField(info.saltKey, saltKey);
@@ -198,7 +199,7 @@ bool CAuthenticationManager::ExportAuthCfgInfo(const std::string& path)
 {
     IdentifyData data;
     if (Foundry::IdentifyUtil::ReadIdentifyInfo(&data.info) != Foundry::IdentifyUtil::kOk) {
-        FOUNDRY_LOG_ERROR(kLogger, "Identification settings not exported: they cannot be read.");
+        FOUNDRY_LOG_ERROR(kLogical, "Identification settings not exported: they cannot be read.");
         return false;
     }
     data.version = kFileVersion;
@@ -208,7 +209,7 @@ bool CAuthenticationManager::ExportAuthCfgInfo(const std::string& path)
     // Written whole or not at all.
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly) || file.write(doc.toByteArray(4)) < 0 || !file.commit()) {
-        FOUNDRY_LOG_ERROR(kLogger, "Identification file %s cannot be written: %s", path.c_str(),
+        FOUNDRY_LOG_ERROR(kLogical, "Identification file %s cannot be written: %s", path.c_str(),
                           qUtf8Printable(file.errorString()));
         return false;
     }
@@ -222,14 +223,14 @@ bool CAuthenticationManager::ImportAuthCfgInfo(const std::string& path)
     QString error;
     int line = 0;
     if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file, &error, &line)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Identification file %s cannot be read: %s (line %d)", path.c_str(),
+        FOUNDRY_LOG_ERROR(kLogical, "Identification file %s cannot be read: %s (line %d)", path.c_str(),
                           qUtf8Printable(error.isEmpty() ? file.errorString() : error), line);
         return false;
     }
     IdentifyData data;
     ParseIdentifyInfoXml(&doc, data);
     if (!CheckParam(data)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Identification file %s refused: its settings are not valid.", path.c_str());
+        FOUNDRY_LOG_ERROR(kLogical, "Identification file %s refused: its settings are not valid.", path.c_str());
         return false;
     }
     return Foundry::IdentifyUtil::WriteIdenteifyInfo(&data.info) == Foundry::IdentifyUtil::kOk;
@@ -242,7 +243,7 @@ bool CAuthenticationManager::BuildIdentifyInfoXml(const IdentifyData& data, QDom
     std::string saltKey;
     std::string secretKey;
     if (!EncryptKey(saltKey, FieldText(data.info.saltKey)) || !EncryptKey(secretKey, FieldText(data.info.secretKey))) {
-        FOUNDRY_LOG_ERROR(kLogger, "Identification file not built: its keys cannot be encrypted.");
+        FOUNDRY_LOG_ERROR(kLogical, "Identification file not built: its keys cannot be encrypted.");
         return false;
     }
     doc->appendChild(doc->createProcessingInstruction(

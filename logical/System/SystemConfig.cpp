@@ -3,13 +3,14 @@
 #include <atomic>
 
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 #include "logical/System/DatabaseSession/SystemSession.h"
 
 namespace corvane {
 
 namespace {
 
-const char* const kLogger = "Vexl";
+using corvane::loggers::kLogical;
 
 using Param = ISystemConfigObserver::Param;
 using Record = SystemParamStruct;
@@ -69,7 +70,7 @@ bool CSystemConfig::SaveOptions()
     const bool written = SystemSession::ClearAndInsert(current);
     SystemSession::Commit();
     if (!written) {
-        FOUNDRY_LOG_ERROR(kLogger, "The system options could not be saved; they stay unsaved.");
+        FOUNDRY_LOG_ERROR(kLogical, "The system options could not be saved; they stay unsaved.");
         return false;
     }
     NotifyChanges(m_saved, current);
@@ -89,7 +90,7 @@ bool CSystemConfig::Default()
         NotifyChanges(m_saved, defaults);
         m_saved = defaults;
     } else {
-        FOUNDRY_LOG_ERROR(kLogger, "The stored system options could not be removed; they stay stored.");
+        FOUNDRY_LOG_ERROR(kLogical, "The stored system options could not be removed; they stay stored.");
     }
     const bool soundsRemoved = m_alarmSounds.Default();
     return optionsRemoved && soundsRemoved;

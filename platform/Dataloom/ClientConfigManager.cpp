@@ -2,6 +2,7 @@
 
 #include <QDomDocument>
 
+#include "Dataloom/DataloomLog.h"
 #include "Dataloom/XmlDocumentFile.h"
 #include "libFoundry/Log.h"
 
@@ -9,7 +10,6 @@ namespace Dataloom {
 
 namespace {
 
-const char kLogger[] = "Dataloom";
 const QString kValueElement = QStringLiteral("Value");
 const QString kGenericPrefix = QStringLiteral("ConfigKey");
 
@@ -75,8 +75,8 @@ bool CClientConfigManager::LoadConfigXml(const QString& path)
     m_strPath = path;
     m_mapValues.clear();
     QDomDocument document;
-    if (XmlDocumentFile::Load(path, document, kLogger) != XmlDocumentFile::LoadResult::Loaded) {
-        FOUNDRY_LOG_WARN(kLogger, "The client configuration keeps its defaults.");
+    if (XmlDocumentFile::Load(path, document, kDataloomLogger) != XmlDocumentFile::LoadResult::Loaded) {
+        FOUNDRY_LOG_WARN(kDataloomLogger, "The client configuration keeps its defaults.");
         return false;
     }
     TakeValues(document);
@@ -273,7 +273,7 @@ bool CClientConfigManager::SaveConfigXml(ConfigKey key, const QString& value, bo
     std::lock_guard<std::mutex> lock(m_mutex);
     const QString name = GetKeyName(key);
     if (m_strPath.isEmpty() || name.isEmpty()) {
-        FOUNDRY_LOG_ERROR(kLogger, "Client configuration key %d not saved: %s", int(key),
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "Client configuration key %d not saved: %s", int(key),
                           m_strPath.isEmpty() ? "no configuration file was loaded" : "the key has no name");
         return false;
     }
@@ -281,7 +281,7 @@ bool CClientConfigManager::SaveConfigXml(ConfigKey key, const QString& value, bo
     if (!ReadDocumentForSave(document))
         return false;
     SetValue(document, name, value);
-    if (!XmlDocumentFile::Save(m_strPath, document, kLogger))
+    if (!XmlDocumentFile::Save(m_strPath, document, kDataloomLogger))
         return false;
     TakeValues(document);
     return true;
@@ -291,11 +291,11 @@ bool CClientConfigManager::SaveConfigXml(ConfigKey key, const QString& value, bo
 // unreadable file is kept aside and replaced by the values in force.
 bool CClientConfigManager::ReadDocumentForSave(QDomDocument& document) const
 {
-    switch (XmlDocumentFile::Load(m_strPath, document, kLogger)) {
+    switch (XmlDocumentFile::Load(m_strPath, document, kDataloomLogger)) {
         case XmlDocumentFile::LoadResult::Loaded:
             return true;
         case XmlDocumentFile::LoadResult::Unreadable:
-            if (!XmlDocumentFile::KeepDamaged(m_strPath, kLogger))
+            if (!XmlDocumentFile::KeepDamaged(m_strPath, kDataloomLogger))
                 return false;
             break;
         case XmlDocumentFile::LoadResult::Missing:

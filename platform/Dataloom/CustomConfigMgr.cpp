@@ -7,14 +7,13 @@
 #include <QFileInfo>
 
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "Dataloom/DataloomLog.h"
 #include "Dataloom/XmlDocumentFile.h"
 #include "libFoundry/Log.h"
 
 namespace Dataloom {
 
 namespace {
-
-const char kLogger[] = "Dataloom";
 
 bool IsPicture(std::int32_t key)
 {
@@ -41,7 +40,7 @@ QVariant ReadPicture(const QDir& folder, const QDomElement& item)
 {
     QFile file(folder.filePath(item.attribute(QStringLiteral("File"))));
     if (!file.open(QIODevice::ReadOnly)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Branding picture '%s' cannot be read: %s", qUtf8Printable(file.fileName()),
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "Branding picture '%s' cannot be read: %s", qUtf8Printable(file.fileName()),
                           qUtf8Printable(file.errorString()));
         return QVariant();
     }
@@ -53,7 +52,7 @@ QVariant ReadLimit(const QDomElement& item)
     bool ok = false;
     const qlonglong limit = item.text().trimmed().toLongLong(&ok);
     if (!ok || limit < 1) {
-        FOUNDRY_LOG_ERROR(kLogger, "Branding limit %s is not a positive integer: '%s'",
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "Branding limit %s is not a positive integer: '%s'",
                           qUtf8Printable(item.attribute(QStringLiteral("Key"))), qUtf8Printable(item.text()));
         return QVariant();
     }
@@ -69,7 +68,7 @@ QVariant ReadItem(const QDir& folder, const QDomElement& item, std::int32_t key)
         return NonEmpty(QByteArray::fromStdString(CorvaGUIToolkit::ConvertFromUnicode(item.text())));
     if (IsLimit(key))
         return ReadLimit(item);
-    FOUNDRY_LOG_ERROR(kLogger, "Unknown branding key '%s' ignored.",
+    FOUNDRY_LOG_ERROR(kDataloomLogger, "Unknown branding key '%s' ignored.",
                       qUtf8Printable(item.attribute(QStringLiteral("Key"))));
     return QVariant();
 }
@@ -90,7 +89,7 @@ bool CCustomConfigMgr::LoadCustomConfig(const QString& path)
     bool loaded = true;
     if (QFileInfo::exists(path)) {
         QDomDocument document;
-        loaded = XmlDocumentFile::Load(path, document, kLogger) == XmlDocumentFile::LoadResult::Loaded;
+        loaded = XmlDocumentFile::Load(path, document, kDataloomLogger) == XmlDocumentFile::LoadResult::Loaded;
         const QDir folder = QFileInfo(path).absoluteDir();
         const QDomElement root = document.documentElement();
         for (QDomElement item = root.firstChildElement(QStringLiteral("Item")); !item.isNull();

@@ -3,16 +3,11 @@
 #include <QString>
 
 #include "Dataloom/BaseDBCheckImpl.h"
+#include "Dataloom/DataloomLog.h"
 #include "Dataloom/InformationMgr.h"
 #include "libFoundry/Log.h"
 
 namespace Dataloom {
-
-namespace {
-
-const char kLogger[] = "Dataloom";
-
-}  // namespace
 
 CDBCheckOperation::CDBCheckOperation(CBaseDBCheckImpl* check) : m_pCheck(check) {}
 
@@ -21,7 +16,7 @@ CDBCheckOperation::~CDBCheckOperation() = default;
 int CDBCheckOperation::Exec()
 {
     if (!m_pCheck) {
-        FOUNDRY_LOG_ERROR(kLogger, "The database check has no check object.");
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "The database check has no check object.");
         return CBaseDBCheckImpl::CannotOpen;
     }
     int result = CBaseDBCheckImpl::Usable;
@@ -29,7 +24,7 @@ int CDBCheckOperation::Exec()
         QString message;
         const int code = m_pCheck->CheckDB(name, message);
         if (code != CBaseDBCheckImpl::Usable) {
-            FOUNDRY_LOG_ERROR(kLogger, "Database %s cannot be used (code %d): %s", name.c_str(), code,
+            FOUNDRY_LOG_ERROR(kDataloomLogger, "Database %s cannot be used (code %d): %s", name.c_str(), code,
                               qUtf8Printable(message));
             if (result == CBaseDBCheckImpl::Usable)
                 result = code;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include "Dataloom/DataloomLog.h"
 #include "Dataloom/XmlDocumentFile.h"
 #include "libFoundry/Log.h"
 
@@ -13,11 +14,10 @@ namespace Dataloom {
 
 namespace {
 
-const char kLogger[] = "Dataloom";
 const QString kKeyElement = QStringLiteral("AESKey");
 const QString kIVElement = QStringLiteral("AESIV");
 const QString kSecretElement = QStringLiteral("DBSecret");
-const QString kValueElement = QStringLiteral("Value");
+const QString kSettingValueElement = QStringLiteral("Value");
 
 std::string RandomBytes(int count)
 {
@@ -28,7 +28,7 @@ std::string RandomBytes(int count)
 
 std::string ReadText(const QDomElement& root, const QString& name)
 {
-    return root.firstChildElement(name).firstChildElement(kValueElement).text().trimmed().toStdString();
+    return root.firstChildElement(name).firstChildElement(kSettingValueElement).text().trimmed().toStdString();
 }
 
 // The decoded bytes of an element's value; empty when it has none or it is no Base64.
@@ -46,9 +46,9 @@ void WriteText(QDomDocument& document, const QString& name, const std::string& t
     QDomElement element = root.firstChildElement(name);
     if (element.isNull())
         element = root.appendChild(document.createElement(name)).toElement();
-    QDomElement value = element.firstChildElement(kValueElement);
+    QDomElement value = element.firstChildElement(kSettingValueElement);
     if (value.isNull())
-        value = element.appendChild(document.createElement(kValueElement)).toElement();
+        value = element.appendChild(document.createElement(kSettingValueElement)).toElement();
     while (!value.firstChild().isNull())
         value.removeChild(value.firstChild());
     value.appendChild(document.createTextNode(QString::fromStdString(text)));
@@ -63,17 +63,17 @@ bool IsUsable(const Foundry::Encrypt::AESParams& params, const std::string& secr
 void MakePrivate(const QString& path)
 {
     if (QFile::exists(path) && !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        FOUNDRY_LOG_WARN(kLogger, "'%s' could not be made readable by its owner only.", qUtf8Printable(path));
+        FOUNDRY_LOG_WARN(kDataloomLogger, "'%s' could not be made readable by its owner only.", qUtf8Printable(path));
 }
 
 // The file to regenerate, or a new document when there is none to keep.
 bool DocumentToRegenerate(const QString& path, QDomDocument& document)
 {
-    switch (XmlDocumentFile::Load(path, document, kLogger)) {
+    switch (XmlDocumentFile::Load(path, document, kDataloomLogger)) {
         case XmlDocumentFile::LoadResult::Loaded:
             return true;
         case XmlDocumentFile::LoadResult::Unreadable:
-            if (!XmlDocumentFile::KeepDamaged(path, kLogger))
+            if (!XmlDocumentFile::KeepDamaged(path, kDataloomLogger))
                 return false;
             break;
         case XmlDocumentFile::LoadResult::Missing:
@@ -93,13 +93,14 @@ bool CDataEncryptionConfigMgr::LoadConfig(const QString& path)
     QDomDocument document;
     Foundry::Encrypt::AESParams params;
     std::string secret;
-    if (XmlDocumentFile::Load(path, document, kLogger) == XmlDocumentFile::LoadResult::Loaded) {
+    if (XmlDocumentFile::Load(path, document, kDataloomLogger) == XmlDocumentFile::LoadResult::Loaded) {
         const QDomElement root = document.documentElement();
         params = {ReadBytes(root, kKeyElement), ReadBytes(root, kIVElement)};
         secret = ReadText(root, kSecretElement);
     }
     if (!IsUsable(params, secret)) {
-        FOUNDRY_LOG_ERROR(kLogger, "'%s' holds no usable encryption parameters and secret.", qUtf8Printable(path));
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "'%s' holds no usable encryption parameters and secret.",
+                          qUtf8Printable(path));
         Take({}, std::string());
         return false;
     }
@@ -120,10 +121,10 @@ bool CDataEncryptionConfigMgr::RegenerateConfig(const QString& path)
     WriteText(document, kSecretElement, secret);
     // Only the client's user may read the secrets; a save keeps the permissions of the file it replaces.
     MakePrivate(path);
-    if (!XmlDocumentFile::Save(path, document, kLogger))
+    if (!XmlDocumentFile::Save(path, document, kDataloomLogger))
         return false;
     MakePrivate(path);
-    FOUNDRY_LOG_INFO(kLogger, "Fresh encryption parameters and secret written to '%s'.", qUtf8Printable(path));
+    FOUNDRY_LOG_INFO(kDataloomLogger, "Fresh encryption parameters and secret written to '%s'.", qUtf8Printable(path));
     Take(params, secret);
     return true;
 }

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include "Dataloom/DataloomLog.h"
 #include "Dataloom/InformationNotice.h"
 #include "libFoundry/Log.h"
 
@@ -18,7 +19,6 @@ namespace Dataloom {
 
 namespace {
 
-const char kLogger[] = "Dataloom";
 const int kMargin = 8;
 
 // What every instance of the manager shares.
@@ -64,7 +64,7 @@ void ShowNotice(const QString& text, QWidget* parent, bool warning, bool stayUnt
 {
     QScreen* screen = ScreenOf(parent);
     if (!screen) {
-        FOUNDRY_LOG_WARN(kLogger, "No screen to show the notice on.");
+        FOUNDRY_LOG_WARN(kDataloomLogger, "No screen to show the notice on.");
         return;
     }
     auto* notice = new CInformationNotice(text, warning);
@@ -84,7 +84,7 @@ void ShowNotice(const QString& text, QWidget* parent, bool warning, bool stayUnt
 void CInformationMgr::ShowInformationAtScreenRightBottom(const QString& text, QWidget* parent, bool warning,
                                                          bool stayUntilClicked, bool addEvent)
 {
-    FOUNDRY_LOG_INFO(kLogger, "Notice: %s", qUtf8Printable(text));
+    FOUNDRY_LOG_INFO(kDataloomLogger, "Notice: %s", qUtf8Printable(text));
     if (addEvent) {
         std::lock_guard<std::mutex> lock(State().mutex);
         State().events.append(text);

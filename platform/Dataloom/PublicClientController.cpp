@@ -4,6 +4,7 @@
 
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "Dataloom/ControllerAlarmListener.h"
+#include "Dataloom/DataloomLog.h"
 #include "Dataloom/InformationMgr.h"
 #include "libFoundry/Log.h"
 #include "logical/Local/ILogcalLog.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const char kLogger[] = "Dataloom";
+using Dataloom::kDataloomLogger;
 
 }  // namespace
 
@@ -68,7 +69,7 @@ bool CPublicClientController::StartListenAlarm()
     if (m_bListening)
         return true;
     if (!m_pAlarmListener || !m_pAlarmCenter) {
-        FOUNDRY_LOG_ERROR(kLogger, "Alarms not listened to: %s.",
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "Alarms not listened to: %s.",
                           m_pAlarmListener ? "no alarm center was given" : "the alarm listener was not set up");
         return false;
     }
@@ -141,7 +142,7 @@ bool CPublicClientController::CheckAlarmHostOperRight(UserPermission::Type type,
 bool CPublicClientController::WriteSystemLog(std::int32_t kind)
 {
     if (kind < corvane::SystemLogStruct::UserLogin || kind > corvane::SystemLogStruct::Unlock) {
-        FOUNDRY_LOG_ERROR(kLogger, "No system-log entry of unknown kind %d written.", kind);
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "No system-log entry of unknown kind %d written.", kind);
         return false;
     }
     std::uint32_t userID = 0;
@@ -181,12 +182,13 @@ void CPublicClientController::MovePortalisSystemWindow(const QRect& rect)
 bool CPublicClientController::InitPortalisSystem(int language, const std::string& skin)
 {
     if (!m_bPortalisLibLoaded) {
-        FOUNDRY_LOG_INFO(kLogger, "The access-control client is not started: its library is not loaded.");
+        FOUNDRY_LOG_INFO(kDataloomLogger, "The access-control client is not started: its library is not loaded.");
         return false;
     }
     m_nPortalisLanguage = language;
     m_bPortalisStarted = true;
-    FOUNDRY_LOG_INFO(kLogger, "The access-control client started, language %d, skin %s.", language, skin.c_str());
+    FOUNDRY_LOG_INFO(kDataloomLogger, "The access-control client started, language %d, skin %s.", language,
+                     skin.c_str());
     return true;
 }
 
@@ -314,7 +316,7 @@ corvane::IUserConfig* CPublicClientController::UserConfig() const
 {
     corvane::IUserConfig* users = m_pSystemManager ? m_pSystemManager->GetUserConfig() : nullptr;
     if (!users) {
-        FOUNDRY_LOG_WARN(kLogger, "No %s to ask for the logged-in user.",
+        FOUNDRY_LOG_WARN(kDataloomLogger, "No %s to ask for the logged-in user.",
                          m_pSystemManager ? "user configuration" : "controller");
     }
     return users;
@@ -327,7 +329,7 @@ bool CPublicClientController::Verify(UserPermission::Type type, std::int32_t iPa
     corvane::Permission::Type permission = corvane::Permission::LiveView;
     const bool known = CUserPermission::UserPmsToPermissionCorvane(type, permission);
     if (!known)
-        FOUNDRY_LOG_ERROR(kLogger, "Right %d is no right; refused.", int(type));
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "Right %d is no right; refused.", int(type));
     corvane::IUserConfig* users = known ? UserConfig() : nullptr;
     if (users && users->VerifyCurrentUserPermission(permission, iParam, -1, sParam, deviceGUID))
         return true;
@@ -348,7 +350,7 @@ corvane::ILogcalLog* CPublicClientController::LogStoreAndUser(std::uint32_t& use
     corvane::IUserConfig* users = UserConfig();
     corvane::UserRole::Type role = corvane::UserRole::Operator;
     if (!log || !users || !users->GetCurrenUserInfo(userID, userName, role)) {
-        FOUNDRY_LOG_ERROR(kLogger, "No %s-log entry %d written: %s.", what, type,
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "No %s-log entry %d written: %s.", what, type,
                           !log ? "no log store" : "nobody is logged in");
         return nullptr;
     }

@@ -5,11 +5,12 @@
 #include <QFile>
 #include <QStringList>
 
+#include "Dataloom/DataloomLog.h"
 #include "libFoundry/Log.h"
 
 namespace {
 
-const char kLogger[] = "Dataloom";
+using Dataloom::kDataloomLogger;
 
 QByteArray ReadFile(const QString& path)
 {
@@ -92,7 +93,7 @@ void CSystemStatusMonitor::SampleCpu()
     const QList<QByteArray> fields =
         ReadFile(m_strRoot + QStringLiteral("proc/stat")).split('\n').value(0).simplified().split(' ');
     if (fields.size() < 9 || fields[0] != "cpu") {
-        FOUNDRY_LOG_DEBUG(kLogger, "No CPU times under %s", qUtf8Printable(m_strRoot));
+        FOUNDRY_LOG_DEBUG(kDataloomLogger, "No CPU times under %s", qUtf8Printable(m_strRoot));
         return;
     }
     CpuTimes now;

@@ -9,7 +9,7 @@ namespace {
 using Observer = corvane::IAbstractAlarmInputObserver;
 
 // Online, offline, enabled, disabled, renamed, state changed, removed.
-constexpr KindTable kKinds = {
+constexpr KindTable kAlarmInputKinds = {
     Observer::kOnline, Observer::kOffline,      kNotReported,       kNotReported,
     kNotReported,      Observer::kStateChanged, Observer::kRemoved,
 };
@@ -17,7 +17,7 @@ constexpr KindTable kKinds = {
 }  // namespace
 
 CSiteAlarmInput::CSiteAlarmInput(CElementSource source, CEventLinkage<corvane::TriggerActionStruct>& linkage)
-    : CSiteElement(std::move(source), &Observer::UpdateAbstractAlarmInputState, kKinds), m_linkage(linkage)
+    : CSiteElement(std::move(source), &Observer::UpdateAbstractAlarmInputState, kAlarmInputKinds), m_linkage(linkage)
 {
 }
 

@@ -10,12 +10,13 @@ namespace DevicePlugins {
 namespace {
 
 // Online, offline, enabled, disabled, renamed, state changed, removed.
-constexpr KindTable kKinds = {1, 2, kNotReported, kNotReported, 3, kNotReported, 1000};
+constexpr KindTable kAlarmOutputKinds = {1, 2, kNotReported, kNotReported, 3, kNotReported, 1000};
 
 }  // namespace
 
 CSiteAlarmOutput::CSiteAlarmOutput(CElementSource source, CEventLinkage<corvane::TriggerActionStruct>& linkage)
-    : CSiteElement(std::move(source), &corvane::IAbstractAlarmOutputObserver::UpdateAlarmOutputState, kKinds),
+    : CSiteElement(std::move(source), &corvane::IAbstractAlarmOutputObserver::UpdateAlarmOutputState,
+                   kAlarmOutputKinds),
       m_linkage(linkage)
 {
 }

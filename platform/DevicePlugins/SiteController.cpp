@@ -8,12 +8,12 @@ namespace {
 
 // Online, offline, enabled, disabled, renamed, state changed, removed: a
 // controller has no online state of its own.
-constexpr KindTable kKinds = {kNotReported, kNotReported, kNotReported, kNotReported, 3, kNotReported, 1000};
+constexpr KindTable kControllerKinds = {kNotReported, kNotReported, kNotReported, kNotReported, 3, kNotReported, 1000};
 
 }  // namespace
 
 CSiteController::CSiteController(CElementSource source)
-    : CSiteElement(std::move(source), &corvane::IAbstractControllerObserver::UpdateControllerState, kKinds)
+    : CSiteElement(std::move(source), &corvane::IAbstractControllerObserver::UpdateControllerState, kControllerKinds)
 {
 }
 

@@ -9,12 +9,12 @@ namespace DevicePlugins {
 namespace {
 
 // Online, offline, enabled, disabled, renamed, state changed, removed.
-constexpr KindTable kKinds = {1, 2, kNotReported, kNotReported, 3, kNotReported, 1000};
+constexpr KindTable kDoorKinds = {1, 2, kNotReported, kNotReported, 3, kNotReported, 1000};
 
 }  // namespace
 
 CSiteDoor::CSiteDoor(CElementSource source, CEventLinkage<corvane::TriggerActionStruct>& linkage)
-    : CSiteElement(std::move(source), &corvane::IACSDoorObserver::UpdateACSDoorState, kKinds), m_linkage(linkage)
+    : CSiteElement(std::move(source), &corvane::IACSDoorObserver::UpdateACSDoorState, kDoorKinds), m_linkage(linkage)
 {
 }
 

@@ -9,7 +9,7 @@ namespace {
 using Observer = corvane::IAbstractRegionObserver;
 
 // Online, offline, enabled, disabled, renamed, state changed, removed.
-constexpr KindTable kKinds = {
+constexpr KindTable kRegionKinds = {
     Observer::kOnline, Observer::kOffline,      kNotReported,       kNotReported,
     kNotReported,      Observer::kStateChanged, Observer::kRemoved,
 };
@@ -17,7 +17,7 @@ constexpr KindTable kKinds = {
 }  // namespace
 
 CSiteRegion::CSiteRegion(CElementSource source, CEventLinkage<corvane::TriggerMultiCameraActionStruct>& linkage)
-    : CSiteElement(std::move(source), &Observer::UpdateAbstractRegionState, kKinds), m_linkage(linkage)
+    : CSiteElement(std::move(source), &Observer::UpdateAbstractRegionState, kRegionKinds), m_linkage(linkage)
 {
 }
 

@@ -10,6 +10,13 @@
 
 namespace Rowkeep {
 
+// Owned by the statement cache's members, so outside the file-local names.
+struct StatementFinalizer
+{
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
 namespace {
 
 const int kBusyTimeoutMs = 5000;
@@ -19,11 +26,7 @@ const int kBusyTimeoutMs = 5000;
 class DbMutexLock
 {
 public:
-    explicit DbMutexLock(sqlite3* db)
-        : m_mutex(sqlite3_db_mutex(db))
-    {
-        sqlite3_mutex_enter(m_mutex);
-    }
+    explicit DbMutexLock(sqlite3* db) : m_mutex(sqlite3_db_mutex(db)) { sqlite3_mutex_enter(m_mutex); }
     ~DbMutexLock() { sqlite3_mutex_leave(m_mutex); }
     DbMutexLock(const DbMutexLock&) = delete;
     DbMutexLock& operator=(const DbMutexLock&) = delete;
@@ -31,12 +34,6 @@ public:
 private:
     sqlite3_mutex* m_mutex;
 };
-
-struct StatementFinalizer
-{
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 struct SqliteFree
 {
@@ -79,8 +76,8 @@ void BindAll(sqlite3* db, sqlite3_stmt* statement, const CSQLite3Params& params)
 {
     const int expected = sqlite3_bind_parameter_count(statement);
     if (static_cast<std::size_t>(expected) != params.size()) {
-        throw CSQlite3Error(SQLITE_RANGE, "the statement takes " + std::to_string(expected) + " parameters but "
-                                              + std::to_string(params.size()) + " were given");
+        throw CSQlite3Error(SQLITE_RANGE, "the statement takes " + std::to_string(expected) + " parameters but " +
+                                              std::to_string(params.size()) + " were given");
     }
     for (std::size_t i = 0; i < params.size(); ++i) {
         if (params[i].BindTo(statement, static_cast<int>(i) + 1) != SQLITE_OK)
@@ -204,8 +201,8 @@ void CSQLite3Conn::Open(const std::string& path, bool readOnly, const std::strin
 
     const int access = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_FULLMUTEX | access,
-                                   vfs.empty() ? nullptr : vfs.c_str());
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_FULLMUTEX | access, vfs.empty() ? nullptr : vfs.c_str());
     if (rc != SQLITE_OK) {
         const int code = db != nullptr ? sqlite3_extended_errcode(db) : rc;
         const std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -319,8 +316,7 @@ bool CSQLite3Conn::RunQuietly(const char* sql) const
         Run(sql, CSQLite3Params(), nullptr);
         return true;
     } catch (const CSQlite3Error& error) {
-        FOUNDRY_LOG_ERROR("Rowkeep", "%s failed, error code: %d, error message: %s", sql, error.Code(),
-                          error.what());
+        FOUNDRY_LOG_ERROR("Rowkeep", "%s failed, error code: %d, error message: %s", sql, error.Code(), error.what());
         return false;
     }
 }

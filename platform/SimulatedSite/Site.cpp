@@ -1,5 +1,6 @@
 #include "SimulatedSite/Site.h"
 
+#include "SimulatedSite/SiteLog.h"
 #include "libFoundry/Log.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 namespace simsite {
 
 namespace {
-
-const char* const kLogger = "SimulatedSite";
 
 // Device-category values of the client that a family's devices have when the
 // description names none.
@@ -198,7 +197,7 @@ bool CSite::AddDevice(DeviceInfo device)
     const int nextElementID = Complete(device, m_nNextDeviceID, m_nNextElementID);
     const std::string clash = FindClash(device, m_vecDevices);
     if (!clash.empty()) {
-        FOUNDRY_LOG_ERROR(kLogger, "Device \"%s\" not added: its %s is taken.", device.name.c_str(), clash.c_str());
+        FOUNDRY_LOG_ERROR(kSiteLogger, "Device \"%s\" not added: its %s is taken.", device.name.c_str(), clash.c_str());
         return false;
     }
     m_nNextDeviceID = std::max(m_nNextDeviceID, device.id + 1);
@@ -214,7 +213,7 @@ bool CSite::AddCloudAccount(const CloudAccountInfo& account)
     const bool taken = std::any_of(m_vecCloudAccounts.begin(), m_vecCloudAccounts.end(),
                                    [&](const CloudAccountInfo& present) { return present.id == account.id; });
     if (taken) {
-        FOUNDRY_LOG_ERROR(kLogger, "Cloud account %d not added: the ID is taken.", account.id);
+        FOUNDRY_LOG_ERROR(kSiteLogger, "Cloud account %d not added: the ID is taken.", account.id);
         return false;
     }
     m_vecCloudAccounts.push_back(account);

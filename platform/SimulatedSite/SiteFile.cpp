@@ -1,6 +1,7 @@
 #include "SimulatedSite/SiteFile.h"
 
 #include "SimulatedSite/Site.h"
+#include "SimulatedSite/SiteLog.h"
 #include "libFoundry/Log.h"
 
 #include <json/json.h>
@@ -15,8 +16,6 @@
 namespace simsite {
 
 namespace {
-
-const char* const kLogger = "SimulatedSite";
 
 struct Description
 {
@@ -239,7 +238,7 @@ bool CSiteFile::Load(CSite& site, const std::string& path)
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         site.ClearDevices();
-        FOUNDRY_LOG_ERROR(kLogger, "Site file %s cannot be read; the site has no devices.", path.c_str());
+        FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s cannot be read; the site has no devices.", path.c_str());
         return false;
     }
     std::ostringstream text;
@@ -276,7 +275,7 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
     }
     if (!loaded) {
         site.ClearDevices();
-        FOUNDRY_LOG_ERROR(kLogger, "Site file %s not loaded, the site has no devices: %s", origin.c_str(),
+        FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s not loaded, the site has no devices: %s", origin.c_str(),
                           error.c_str());
     }
     return loaded;

@@ -1,5 +1,6 @@
 #include "libFoundry/CSVConvert.h"
 
+#include "libFoundry/FoundryLog.h"
 #include "libFoundry/Log.h"
 
 #include <cerrno>
@@ -10,7 +11,6 @@ namespace Foundry::CSVConvert {
 
 namespace {
 
-const char* const kLogger = "Foundry";
 const char kQuote = '"';
 
 // The index of the quote that closes a quoted field whose text starts at
@@ -68,7 +68,7 @@ bool CSVOutStream::Open(const std::string& path)
     m_path = path;
     m_file.open(path, std::ios::binary | std::ios::trunc);
     if (!m_file.is_open())
-        FOUNDRY_LOG_ERROR(kLogger, "Cannot create CSV file '%s': %s", path.c_str(), std::strerror(errno));
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "Cannot create CSV file '%s': %s", path.c_str(), std::strerror(errno));
     return m_file.is_open();
 }
 
@@ -89,7 +89,7 @@ bool CSVInStream::Open(const std::string& path)
     Close();
     m_file.open(path, std::ios::binary);
     if (!m_file.is_open()) {
-        FOUNDRY_LOG_ERROR(kLogger, "Cannot open CSV file '%s': %s", path.c_str(), std::strerror(errno));
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "Cannot open CSV file '%s': %s", path.c_str(), std::strerror(errno));
         return false;
     }
     char start[3] = {};
@@ -115,14 +115,14 @@ void CSVInStream::Close()
 bool CSVExport(CSVOutStream& stream, const std::vector<std::string>& lines)
 {
     if (!stream.IsOpen()) {
-        FOUNDRY_LOG_ERROR(kLogger, "CSV export to a stream that is not open.");
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "CSV export to a stream that is not open.");
         return false;
     }
     for (const std::string& line : lines)
         stream.m_file << line << "\r\n";
     stream.m_file.flush();
     if (!stream.m_file) {
-        FOUNDRY_LOG_ERROR(kLogger, "Writing CSV file '%s' failed.", stream.m_path.c_str());
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "Writing CSV file '%s' failed.", stream.m_path.c_str());
         return false;
     }
     return true;
@@ -131,7 +131,7 @@ bool CSVExport(CSVOutStream& stream, const std::vector<std::string>& lines)
 bool CSVImport(CSVInStream& stream, std::vector<std::string>& lines)
 {
     if (!stream.IsOpen()) {
-        FOUNDRY_LOG_ERROR(kLogger, "CSV import from a stream that is not open.");
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "CSV import from a stream that is not open.");
         return false;
     }
     const std::string text{std::istreambuf_iterator<char>(stream.m_file), std::istreambuf_iterator<char>()};

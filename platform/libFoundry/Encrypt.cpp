@@ -1,5 +1,6 @@
 #include "libFoundry/Encrypt.h"
 
+#include "libFoundry/FoundryLog.h"
 #include "libFoundry/Log.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@ namespace Foundry::Encrypt {
 
 namespace {
 
-const char* const kLogger = "Foundry";
 constexpr std::size_t kIvSize = 16;
 // Chunks keep every OpenSSL length within an int; multiples of 3 and 4 keep
 // Base64 groups whole.
@@ -42,14 +42,14 @@ unsigned char* Bytes(std::string& text)
 const EVP_CIPHER* CipherForKeySize(std::size_t size)
 {
     switch (size) {
-    case 16:
-        return EVP_aes_128_cbc();
-    case 24:
-        return EVP_aes_192_cbc();
-    case 32:
-        return EVP_aes_256_cbc();
-    default:
-        return nullptr;
+        case 16:
+            return EVP_aes_128_cbc();
+        case 24:
+            return EVP_aes_192_cbc();
+        case 32:
+            return EVP_aes_256_cbc();
+        default:
+            return nullptr;
     }
 }
 
@@ -60,25 +60,27 @@ bool RunAES(std::string& out, const std::string& in, bool encrypt)
     const AESParams params = GetAESParams();
     const EVP_CIPHER* cipher = CipherForKeySize(params.key.size());
     if (!cipher || params.iv.size() != kIvSize) {
-        FOUNDRY_LOG_ERROR(kLogger, "AES parameters are unset or invalid (key of %zu bytes, IV of %zu bytes).",
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "AES parameters are unset or invalid (key of %zu bytes, IV of %zu bytes).",
                           params.key.size(), params.iv.size());
         return false;
     }
     if (in.size() > static_cast<std::size_t>(INT_MAX - EVP_MAX_BLOCK_LENGTH)) {
-        FOUNDRY_LOG_ERROR(kLogger, "AES input of %zu bytes is too large.", in.size());
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "AES input of %zu bytes is too large.", in.size());
         return false;
     }
     std::string result(in.size() + EVP_MAX_BLOCK_LENGTH, '\0');
     int updated = 0;
     int finished = 0;
     CipherContext context(EVP_CIPHER_CTX_new());
-    const bool ok = context
-        && EVP_CipherInit_ex(context.get(), cipher, nullptr, Bytes(params.key), Bytes(params.iv), encrypt ? 1 : 0) == 1
-        && EVP_CipherUpdate(context.get(), Bytes(result), &updated, Bytes(in), static_cast<int>(in.size())) == 1
-        && EVP_CipherFinal_ex(context.get(), Bytes(result) + updated, &finished) == 1;
+    const bool ok =
+        context &&
+        EVP_CipherInit_ex(context.get(), cipher, nullptr, Bytes(params.key), Bytes(params.iv), encrypt ? 1 : 0) == 1 &&
+        EVP_CipherUpdate(context.get(), Bytes(result), &updated, Bytes(in), static_cast<int>(in.size())) == 1 &&
+        EVP_CipherFinal_ex(context.get(), Bytes(result) + updated, &finished) == 1;
     if (!ok) {
-        FOUNDRY_LOG_ERROR(kLogger, "%s", encrypt ? "AES encryption failed."
-                                                 : "AES decryption failed: wrong key or corrupt cipher text.");
+        FOUNDRY_LOG_ERROR(
+            kFoundryLogger, "%s",
+            encrypt ? "AES encryption failed." : "AES decryption failed: wrong key or corrupt cipher text.");
         return false;
     }
     result.resize(static_cast<std::size_t>(updated + finished));
@@ -138,14 +140,14 @@ bool AESBase64Decode(std::string& out, const std::string& in)
 bool Base64Decode(std::string& out, const std::string& in)
 {
     if (!IsStrictBase64(in)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Malformed Base64 text of %zu characters.", in.size());
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "Malformed Base64 text of %zu characters.", in.size());
         return false;
     }
     std::string result(in.size() / 4 * 3, '\0');
     for (std::size_t offset = 0; offset < in.size(); offset += kDecodeChunk) {
         const std::size_t length = std::min(kDecodeChunk, in.size() - offset);
         if (EVP_DecodeBlock(Bytes(result) + offset / 4 * 3, Bytes(in) + offset, static_cast<int>(length)) < 0) {
-            FOUNDRY_LOG_ERROR(kLogger, "Base64 decoding failed.");
+            FOUNDRY_LOG_ERROR(kFoundryLogger, "Base64 decoding failed.");
             return false;
         }
     }
@@ -158,7 +160,7 @@ bool Base64Decode(std::string& out, const std::string& in)
 bool Base64EncodeEx(std::string& out, const char* data, int length)
 {
     if (length < 0 || (!data && length > 0)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Base64 encoding refused: no data or negative length %d.", length);
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "Base64 encoding refused: no data or negative length %d.", length);
         return false;
     }
     out = Base64Encode(length > 0 ? std::string(data, static_cast<std::size_t>(length)) : std::string());
@@ -181,19 +183,19 @@ std::string Base64Encode(const std::string& data)
 bool Sha256AndBase64(std::string& out, const std::string& in, int count)
 {
     if (count < 1) {
-        FOUNDRY_LOG_ERROR(kLogger, "SHA-256 round count %d is below one.", count);
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "SHA-256 round count %d is below one.", count);
         return false;
     }
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int digestSize = 0;
     if (EVP_Digest(in.data(), in.size(), digest, &digestSize, EVP_sha256(), nullptr) != 1) {
-        FOUNDRY_LOG_ERROR(kLogger, "SHA-256 digest failed.");
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "SHA-256 digest failed.");
         return false;
     }
     for (int round = 1; round < count; ++round) {
         unsigned char next[EVP_MAX_MD_SIZE];
         if (EVP_Digest(digest, digestSize, next, &digestSize, EVP_sha256(), nullptr) != 1) {
-            FOUNDRY_LOG_ERROR(kLogger, "SHA-256 digest failed.");
+            FOUNDRY_LOG_ERROR(kFoundryLogger, "SHA-256 digest failed.");
             return false;
         }
         std::copy(next, next + digestSize, digest);

@@ -11,13 +11,13 @@
 
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/FileUtil.h"
+#include "libFoundry/FoundryLog.h"
 #include "libFoundry/Log.h"
 
 namespace Foundry::IdentifyUtil {
 
 namespace {
 
-const char kLogger[] = "Foundry";
 const char kStoreFileName[] = "Identify.dat";
 // First line of the file; a later layout gets another number.
 const char kStoreHeader[] = "IdentifyStore 1";
@@ -78,12 +78,14 @@ int FormatStore(const tagRegCfgInfo& info, std::string& content)
         const char* text = TextOf(info, field);
         // One line per field: a line break would cut the value.
         if (std::memchr(text, '\0', field.width) == nullptr || std::strchr(text, '\n') != nullptr) {
-            FOUNDRY_LOG_ERROR(kLogger, "Identification settings refused: field %s is not a one-line text.", field.name);
+            FOUNDRY_LOG_ERROR(kFoundryLogger, "Identification settings refused: field %s is not a one-line text.",
+                              field.name);
             return kInvalidRecord;
         }
         std::string value = text;
         if (field.secret && !Encrypt::Base64AndAESEncode(value, text)) {
-            FOUNDRY_LOG_ERROR(kLogger, "Identification settings not stored: field %s cannot be encrypted.", field.name);
+            FOUNDRY_LOG_ERROR(kFoundryLogger, "Identification settings not stored: field %s cannot be encrypted.",
+                              field.name);
             return kStoreFailed;
         }
         out << field.name << '=' << value << '\n';
@@ -142,7 +144,7 @@ int LoadStore(const std::string& path, tagRegCfgInfo& info)
         return kNoSettings;
     std::ifstream in(path, std::ios::binary);
     if (!in || !ParseStore(in, info)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Identification settings in %s cannot be read.", path.c_str());
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "Identification settings in %s cannot be read.", path.c_str());
         return kStoreFailed;
     }
     return kOk;
@@ -158,7 +160,7 @@ int SaveStore(const std::string& path, const std::string& content)
         out << content;
         out.flush();
         if (!out) {
-            FOUNDRY_LOG_ERROR(kLogger, "Identification settings cannot be written to %s.", temporary.c_str());
+            FOUNDRY_LOG_ERROR(kFoundryLogger, "Identification settings cannot be written to %s.", temporary.c_str());
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
             return kStoreFailed;
@@ -169,7 +171,7 @@ int SaveStore(const std::string& path, const std::string& content)
                                  error);
     std::filesystem::rename(temporary, path, error);
     if (error) {
-        FOUNDRY_LOG_ERROR(kLogger, "Identification settings cannot replace %s: %s.", path.c_str(),
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "Identification settings cannot replace %s: %s.", path.c_str(),
                           error.message().c_str());
         std::filesystem::remove(temporary, error);
         return kStoreFailed;
@@ -189,16 +191,16 @@ void MoveAside(const std::string& path)
     std::error_code error;
     std::filesystem::rename(path, aside, error);
     if (error)
-        FOUNDRY_LOG_ERROR(kLogger, "Damaged identification settings %s cannot be moved aside.", path.c_str());
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "Damaged identification settings %s cannot be moved aside.", path.c_str());
     else
-        FOUNDRY_LOG_ERROR(kLogger, "Damaged identification settings were moved to %s.", aside.c_str());
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "Damaged identification settings were moved to %s.", aside.c_str());
 }
 
 std::string StorePathOrLog()
 {
     const std::string path = StorePath();
     if (path.empty())
-        FOUNDRY_LOG_ERROR(kLogger, "Identification settings unavailable: the data directory is not recorded.");
+        FOUNDRY_LOG_ERROR(kFoundryLogger, "Identification settings unavailable: the data directory is not recorded.");
     return path;
 }
 

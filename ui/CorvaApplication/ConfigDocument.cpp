@@ -4,12 +4,13 @@
 #include <QSaveFile>
 
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 
 namespace Corvane {
 
 namespace {
 
-const char kLogger[] = "Holt";
+using corvane::loggers::kUpkeep;
 const QString kValueTag = QStringLiteral("Value");
 
 }  // namespace
@@ -18,7 +19,7 @@ bool CConfigDocument::Load(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Configuration file '%s' cannot be read: %s", qUtf8Printable(path),
+        FOUNDRY_LOG_ERROR(kUpkeep, "Configuration file '%s' cannot be read: %s", qUtf8Printable(path),
                           qUtf8Printable(file.errorString()));
         return false;
     }
@@ -27,12 +28,12 @@ bool CConfigDocument::Load(const QString& path)
     int line = 0;
     int column = 0;
     if (!document.setContent(&file, &error, &line, &column)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Configuration file '%s' is not well-formed (line %d, column %d): %s",
+        FOUNDRY_LOG_ERROR(kUpkeep, "Configuration file '%s' is not well-formed (line %d, column %d): %s",
                           qUtf8Printable(path), line, column, qUtf8Printable(error));
         return false;
     }
     if (document.documentElement().isNull()) {
-        FOUNDRY_LOG_ERROR(kLogger, "Configuration file '%s' has no root element", qUtf8Printable(path));
+        FOUNDRY_LOG_ERROR(kUpkeep, "Configuration file '%s' has no root element", qUtf8Printable(path));
         return false;
     }
     m_document = document;
@@ -43,7 +44,7 @@ bool CConfigDocument::Save(const QString& path) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(m_document.toByteArray(4)) < 0 || !file.commit()) {
-        FOUNDRY_LOG_ERROR(kLogger, "Configuration file '%s' cannot be written: %s", qUtf8Printable(path),
+        FOUNDRY_LOG_ERROR(kUpkeep, "Configuration file '%s' cannot be written: %s", qUtf8Printable(path),
                           qUtf8Printable(file.errorString()));
         return false;
     }

@@ -14,6 +14,7 @@
 #include "Dataloom/DataEncryptionConfigMgr.h"
 #include "Migrix/DataEncryptionMgr.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 #include "ui/CorvaApplication/ConfigDocument.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
 
@@ -21,7 +22,7 @@ namespace Corvane {
 
 namespace {
 
-const char kLogger[] = "Holt";
+using corvane::loggers::kUpkeep;
 
 const QString kSetup = QStringLiteral("Setup.xml");
 const QString kSetupTemplate = QStringLiteral("maintain/Setup.xml.benchmark");
@@ -99,7 +100,7 @@ bool LoadEncryptionConfig(const QString& path, Foundry::Encrypt::AESParams& para
 bool RegenerateEncryptionConfig(const QString& path)
 {
     if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Encryption settings '%s' cannot be made private", qUtf8Printable(path));
+        FOUNDRY_LOG_ERROR(kUpkeep, "Encryption settings '%s' cannot be made private", qUtf8Printable(path));
         return false;
     }
     return Dataloom::CDataEncryptionConfigMgr().RegenerateConfig(path);
@@ -110,7 +111,7 @@ bool RegenerateEncryptionConfig(const QString& path)
 // with the data-encryption manager.
 void SetDatabaseSecret(const std::string& secret)
 {
-    FOUNDRY_LOG_DEBUG(kLogger, "Database connections are not keyed; a secret of %zu characters is kept for them",
+    FOUNDRY_LOG_DEBUG(kUpkeep, "Database connections are not keyed; a secret of %zu characters is kept for them",
                       secret.size());
 }
 
@@ -125,13 +126,13 @@ bool CopyWhole(const QString& source, const QString& target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Cannot read '%s': %s", qUtf8Printable(source), qUtf8Printable(in.errorString()));
+        FOUNDRY_LOG_ERROR(kUpkeep, "Cannot read '%s': %s", qUtf8Printable(source), qUtf8Printable(in.errorString()));
         return false;
     }
     QDir().mkpath(QFileInfo(target).absolutePath());
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
-        FOUNDRY_LOG_ERROR(kLogger, "Cannot write '%s': %s", qUtf8Printable(target), qUtf8Printable(out.errorString()));
+        FOUNDRY_LOG_ERROR(kUpkeep, "Cannot write '%s': %s", qUtf8Printable(target), qUtf8Printable(out.errorString()));
         return false;
     }
     return true;
@@ -141,7 +142,7 @@ bool CopyWhole(const QString& source, const QString& target)
 bool RenameOver(const QString& source, const QString& target)
 {
     if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) != 0) {
-        FOUNDRY_LOG_ERROR(kLogger, "Cannot replace '%s' by '%s': %s", qUtf8Printable(target), qUtf8Printable(source),
+        FOUNDRY_LOG_ERROR(kUpkeep, "Cannot replace '%s' by '%s': %s", qUtf8Printable(target), qUtf8Printable(source),
                           std::strerror(errno));
         return false;
     }
@@ -152,7 +153,7 @@ void Remove(const QString& path)
 {
     QFile file(path);
     if (file.exists() && !file.remove())
-        FOUNDRY_LOG_ERROR(kLogger, "Cannot delete '%s': %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        FOUNDRY_LOG_ERROR(kUpkeep, "Cannot delete '%s': %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
 }
 
 // Keeps a file the start could not use under another name, replacing what
@@ -160,7 +161,7 @@ void Remove(const QString& path)
 void SetAside(const QString& path, const QString& suffix)
 {
     if (RenameOver(path, path + suffix))
-        FOUNDRY_LOG_ERROR(kLogger, "'%s' kept as '%s%s'", qUtf8Printable(path), qUtf8Printable(path),
+        FOUNDRY_LOG_ERROR(kUpkeep, "'%s' kept as '%s%s'", qUtf8Printable(path), qUtf8Printable(path),
                           qUtf8Printable(suffix));
 }
 
@@ -232,7 +233,7 @@ bool CConfigUpgradeManager::EnsureEncryptionSettings(bool& existedBefore)
             existedBefore = true;
             return true;
         }
-        FOUNDRY_LOG_ERROR(kLogger,
+        FOUNDRY_LOG_ERROR(kUpkeep,
                           "Encryption settings '%s' are unusable and are made anew; values encrypted "
                           "with them cannot be decoded until the kept file is restored",
                           qUtf8Printable(live));
@@ -257,7 +258,7 @@ void CConfigUpgradeManager::InitEncryptionManager(bool existedBefore)
     Foundry::Encrypt::AESParams maintain;
     std::string maintainSecret;
     if (hasMaintain && !LoadEncryptionConfig(maintainPath, maintain, maintainSecret)) {
-        FOUNDRY_LOG_ERROR(kLogger,
+        FOUNDRY_LOG_ERROR(kUpkeep,
                           "Handed-over encryption settings '%s' are unusable; the handed-over "
                           "configuration's encrypted values are read as of an earlier version",
                           qUtf8Printable(maintainPath));
@@ -279,7 +280,7 @@ bool CConfigUpgradeManager::UpgradeClientConfig(QString& errorText)
     const QString live = DataFile(kSetup);
     const QString handedOver = DataFile(kMaintainSetup);
     if (QFile::exists(live) && !Loads(live)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Client configuration '%s' does not load; it is kept aside and made anew",
+        FOUNDRY_LOG_ERROR(kUpkeep, "Client configuration '%s' does not load; it is kept aside and made anew",
                           qUtf8Printable(live));
         SetAside(live, QStringLiteral(".corrupt"));
     }
@@ -310,7 +311,7 @@ bool CConfigUpgradeManager::UpgradeClientConfig(QString& errorText)
 
 void CConfigUpgradeManager::SetImportAside(const QString& source)
 {
-    FOUNDRY_LOG_ERROR(kLogger, "Handed-over configuration '%s' was not taken over", qUtf8Printable(source));
+    FOUNDRY_LOG_ERROR(kUpkeep, "Handed-over configuration '%s' was not taken over", qUtf8Printable(source));
     SetAside(source, QStringLiteral(".failed"));
     // Its encrypted values can only be read with the settings it came with.
     const QString settings = DataFile(kMaintainDESetup);
@@ -332,7 +333,7 @@ bool CConfigUpgradeManager::CheckTemplate(QString& errorText)
         return false;
     }
     if (!CheckAndUpgradeConfig(live, work) || !RenameOver(work, live)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Client configuration '%s' was not upgraded to the newer template; kept as it was",
+        FOUNDRY_LOG_ERROR(kUpkeep, "Client configuration '%s' was not upgraded to the newer template; kept as it was",
                           qUtf8Printable(live));
         Remove(work);
         errorText = kReplaceFailed;
@@ -352,7 +353,7 @@ bool CConfigUpgradeManager::CheckAndImportConfig(const QString& source, const QS
     if (!exported.Load(source) || !live.Load(target))
         return false;
     if (IsNewer(exported.GetVersion(), live.GetVersion())) {
-        FOUNDRY_LOG_ERROR(kLogger, "'%s' was exported by a newer client (version %s, this one %s); not imported",
+        FOUNDRY_LOG_ERROR(kUpkeep, "'%s' was exported by a newer client (version %s, this one %s); not imported",
                           qUtf8Printable(source), qUtf8Printable(exported.GetVersion()),
                           qUtf8Printable(live.GetVersion()));
         return false;
@@ -420,7 +421,7 @@ void CConfigUpgradeManager::CarryValues(const CConfigDocument& source, CConfigDo
         if (carry == Carry::Reencoded && encrypted.contains(name) && !value->isEmpty()) {
             QString reencoded;
             if (!Reencode(*value, decodeParams, reencoded)) {
-                FOUNDRY_LOG_WARN(kLogger, "The encrypted value of '%s' cannot be decoded; it is not carried over",
+                FOUNDRY_LOG_WARN(kUpkeep, "The encrypted value of '%s' cannot be decoded; it is not carried over",
                                  qUtf8Printable(name));
                 continue;
             }
@@ -434,7 +435,7 @@ bool CConfigUpgradeManager::WriteSkyletOpenSDKAppConfig(const QString& path)
 {
     CConfigDocument document;
     if (!document.Load(path)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Failed to load xml: [%s]", qUtf8Printable(path));
+        FOUNDRY_LOG_ERROR(kUpkeep, "Failed to load xml: [%s]", qUtf8Printable(path));
         return false;
     }
     WriteSkyletOpenSDKAppConfig(document);
@@ -454,7 +455,7 @@ bool CConfigUpgradeManager::WriteSkyletOpenSDKAppConfig(CConfigDocument& documen
             if (Foundry::Encrypt::Base64AndAESEncode(encoded, defaults.value(key).toStdString()))
                 document.SetValue(name, QString::fromStdString(encoded));
             else
-                FOUNDRY_LOG_ERROR(kLogger, "The cloud application value of '%s' cannot be encrypted; left empty",
+                FOUNDRY_LOG_ERROR(kUpkeep, "The cloud application value of '%s' cannot be encrypted; left empty",
                                   qUtf8Printable(name));
         }
     }

@@ -47,6 +47,7 @@
 #include "logical/ACCEventManage/CrossDeviceAlarmListener.h"
 #include "logical/Common/EncpyLoader.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Common/TimePrint.h"
 #include "logical/PublicInterface/AlarmCenterDelegate.h"
 #include "logical/PublicInterface/GroupManagerDeletage.h"
@@ -79,7 +80,7 @@ namespace Corvane {
 
 namespace {
 
-constexpr char kLogger[] = "Kelm";
+using corvane::loggers::kApplication;
 constexpr char kTimeTag[] = "RZM";
 constexpr int kTimeThreshold = 5;
 
@@ -144,7 +145,7 @@ ISkinPlugin* FindSkinPlugin(const QString& name, const QString& directory)
     for (const QString& file : QDir(folder).entryList(QDir::Files, QDir::Unsorted)) {
         const QString path = QDir::cleanPath(folder + QLatin1Char('/') + file);
         if (!IsSkinPluginFile(path, folder)) {
-            FOUNDRY_LOG_ERROR(kLogger, "Skin plug-in '%s' leads out of the skin folder; not loaded.",
+            FOUNDRY_LOG_ERROR(kApplication, "Skin plug-in '%s' leads out of the skin folder; not loaded.",
                               qUtf8Printable(path));
             continue;
         }
@@ -208,13 +209,13 @@ CCorvaApplication::~CCorvaApplication()
 void CCorvaApplication::InitLibxml2()
 {
     xmlInitParser();
-    FOUNDRY_LOG_INFO(kLogger, "InitLibxml2 Success.");
+    FOUNDRY_LOG_INFO(kApplication, "InitLibxml2 Success.");
 }
 
 void CCorvaApplication::InitLibraryPath()
 {
     addLibraryPath(QStringLiteral("%1%2plugins").arg(applicationDirPath(), QStringLiteral("/")));
-    FOUNDRY_LOG_INFO(kLogger, "InitLibraryPath Success.");
+    FOUNDRY_LOG_INFO(kApplication, "InitLibraryPath Success.");
 }
 
 void CCorvaApplication::LoadFont()
@@ -225,7 +226,7 @@ void CCorvaApplication::LoadFont()
     font.setKerning(false);
     font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
     QApplication::setFont(font);
-    FOUNDRY_LOG_INFO(kLogger, "LoadFont Success.");
+    FOUNDRY_LOG_INFO(kApplication, "LoadFont Success.");
 }
 
 bool CCorvaApplication::Init()
@@ -244,7 +245,7 @@ bool CCorvaApplication::Init()
 
 bool CCorvaApplication::LogStep(bool succeeded, const char* step)
 {
-    FOUNDRY_LOG_INFO(kLogger, "%s %s.", step, succeeded ? "Success" : "Failed");
+    FOUNDRY_LOG_INFO(kApplication, "%s %s.", step, succeeded ? "Success" : "Failed");
     return succeeded;
 }
 
@@ -265,29 +266,29 @@ void CCorvaApplication::StartWithSplash()
     ShowSplashProcess(1, 6, message);
     CorvaGUIToolkit::qWait(500);
     InitBase();
-    FOUNDRY_LOG_INFO(kLogger, "Init Base Success.");
+    FOUNDRY_LOG_INFO(kApplication, "Init Base Success.");
     ShowSplashProcess(7, 40, message);
     CorvaGUIToolkit::qWait(500);
     ShowSplashProcess(41, 45, message);
     CorvaGUIToolkit::qWait(500);
     CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
-    FOUNDRY_LOG_INFO(kLogger, "CSystemStatusMonitor Create Instance.");
+    FOUNDRY_LOG_INFO(kApplication, "CSystemStatusMonitor Create Instance.");
     ShowSplashProcess(46, 60, message);
     UpdateConfigFile2DataBase();
     InitPlugin();
     ShowSplashProcess(61, 70, message);
-    FOUNDRY_LOG_INFO(kLogger, "InitPlugin Success.");
-    FOUNDRY_LOG_INFO(kLogger, "InitStornixServer Success.");
+    FOUNDRY_LOG_INFO(kApplication, "InitPlugin Success.");
+    FOUNDRY_LOG_INFO(kApplication, "InitStornixServer Success.");
     ShowSplashProcess(71, 75, message);
     ShowSplashProcess(75, 90, message);
     LogStep(InitGui(), "InitGui");
     ShowSplashProcess(91, 95, message);
     m_exitSharedMemory.Create();
     InitRemoteConfig();
-    FOUNDRY_LOG_INFO(kLogger, "InitRemoteConfig Success.");
+    FOUNDRY_LOG_INFO(kApplication, "InitRemoteConfig Success.");
     ShowSplashProcess(95, 99, message);
     InitFullScreenLockWidget();
-    FOUNDRY_LOG_INFO(kLogger, "InitFullScreenLockWidget Success.");
+    FOUNDRY_LOG_INFO(kApplication, "InitFullScreenLockWidget Success.");
     ShowSplashProcess(100, 100, message);
     CorvaGUIToolkit::qWait(10);
     m_pSplash->hide();
@@ -398,7 +399,7 @@ bool CCorvaApplication::CheckSingleInstance()
     const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
     if (!m_pSingleInstance->IsRunning())
         return true;
-    FOUNDRY_LOG_WARN(kLogger, "Client is already running for this user and data directory.");
+    FOUNDRY_LOG_WARN(kApplication, "Client is already running for this user and data directory.");
     CorvaGUIToolkit::CWarningDlg::ShowMessageInfo(GetWindowTitle(), tr("Client is already running."), nullptr,
                                                   QPixmap());
     return false;
@@ -424,7 +425,7 @@ bool CCorvaApplication::CheckDesktop()
     const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
     if (IsAvailableDesktop())
         return true;
-    FOUNDRY_LOG_WARN(kLogger, "No screen reaches 1024 x 768; asking whether to start.");
+    FOUNDRY_LOG_WARN(kApplication, "No screen reaches 1024 x 768; asking whether to start.");
     return CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
                GetWindowTitle(), tr("Display resolution less than 1024*768,are you sure to start the program?"),
                nullptr, QPixmap()) != 0;
@@ -439,7 +440,7 @@ bool CCorvaApplication::InitDatabase()
         if (corvane::CDBUtil::RevertDefaultDB(message))
             CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
                 message, nullptr);
-        FOUNDRY_LOG_INFO(kLogger, "The databases were reverted to their defaults, as requested.");
+        FOUNDRY_LOG_INFO(kApplication, "The databases were reverted to their defaults, as requested.");
     }
     settings.remove(QStringLiteral("RestoreDefaultPara"));
     Dataloom::CDBCheckOperation check(new corvane::CDBCheckImpl);
@@ -548,7 +549,7 @@ void CCorvaApplication::InitTranslation()
     const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
     // The alarm, log and device-code texts are not part of this client yet:
     // there is nothing to fill, and nothing shows them.
-    FOUNDRY_LOG_INFO(kLogger, "InitTranslation: no alarm, log or device-code texts to translate yet.");
+    FOUNDRY_LOG_INFO(kApplication, "InitTranslation: no alarm, log or device-code texts to translate yet.");
 }
 
 bool CCorvaApplication::InitGui()
@@ -601,21 +602,21 @@ void CCorvaApplication::UnInit()
     corvane::CDataBaseBackup::Instance()->Uninit();
     m_exitSharedMemory.Destory();
     UninitRemoteConfig();
-    FOUNDRY_LOG_INFO(kLogger, "UninitRemoteConfig Success.");
+    FOUNDRY_LOG_INFO(kApplication, "UninitRemoteConfig Success.");
     UninitGui();
-    FOUNDRY_LOG_INFO(kLogger, "UninitGui Success.");
-    FOUNDRY_LOG_INFO(kLogger, "UninitWebServer Success.");
+    FOUNDRY_LOG_INFO(kApplication, "UninitGui Success.");
+    FOUNDRY_LOG_INFO(kApplication, "UninitWebServer Success.");
     FOUNDRY_LOG_INFO("Tosk", "UninitNginx Success.");
     // What runs over the base loops goes first: plug-ins, the data
     // controller, the logical layer; the loops are stopped last.
     UninitPlugin();
-    FOUNDRY_LOG_INFO(kLogger, "UninitPlugin Success.");
+    FOUNDRY_LOG_INFO(kApplication, "UninitPlugin Success.");
     UninitController();
     UnititLogical();
-    FOUNDRY_LOG_INFO(kLogger, "UnititLogical Success.");
+    FOUNDRY_LOG_INFO(kApplication, "UnititLogical Success.");
     UninitBase();
-    FOUNDRY_LOG_INFO(kLogger, "UninitBase Success.");
-    FOUNDRY_LOG_INFO(kLogger, "UnintStreamServer Success.");
+    FOUNDRY_LOG_INFO(kApplication, "UninitBase Success.");
+    FOUNDRY_LOG_INFO(kApplication, "UnintStreamServer Success.");
 }
 
 void CCorvaApplication::UninitRemoteConfig()
@@ -687,7 +688,7 @@ void CCorvaApplication::UninitBase()
 void CCorvaApplication::UninitLibxml2()
 {
     xmlCleanupParser();
-    FOUNDRY_LOG_INFO(kLogger, "UninitLibxml2 Success.");
+    FOUNDRY_LOG_INFO(kApplication, "UninitLibxml2 Success.");
 }
 
 void CCorvaApplication::CloseSplash()
@@ -762,7 +763,7 @@ bool CCorvaApplication::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     } catch (...) {
         // An exception must not take the client down with the event that raised it.
-        FOUNDRY_LOG_ERROR(kLogger, "An exception escaped the delivery of event %d; the event is dropped.",
+        FOUNDRY_LOG_ERROR(kApplication, "An exception escaped the delivery of event %d; the event is dropped.",
                           int(event->type()));
         return false;
     }

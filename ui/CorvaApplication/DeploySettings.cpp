@@ -7,12 +7,13 @@
 
 #include "CorvaGUIToolkit/GenericDS.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 
 namespace Corvane {
 
 namespace {
 
-const char kLogger[] = "Holt";
+using corvane::loggers::kUpkeep;
 constexpr int kSkyletValueLength = 48;
 const int kSkyletKeys[] = {51, 52, 53, 56, 57, 58};
 
@@ -43,7 +44,7 @@ Foundry::Encrypt::AESParams ReadEarlierParams(const CorvaGUIToolkit::CGenericDS&
     QByteArray iv;
     if (!DecodeBase64(element.GetAttribute(QStringLiteral("key")), key) ||
         !DecodeBase64(element.GetAttribute(QStringLiteral("iv")), iv) || key.isEmpty() || iv.isEmpty()) {
-        FOUNDRY_LOG_ERROR(kLogger, "Earlier encryption parameters in '%s' are not valid Base64; left out",
+        FOUNDRY_LOG_ERROR(kUpkeep, "Earlier encryption parameters in '%s' are not valid Base64; left out",
                           qUtf8Printable(path));
         return {};
     }
@@ -60,7 +61,7 @@ QMap<int, QByteArray> ReadSkyletValues(const CorvaGUIToolkit::CGenericDS& elemen
         QByteArray decoded;
         if (std::find(std::begin(kSkyletKeys), std::end(kSkyletKeys), key) == std::end(kSkyletKeys) ||
             text.size() != kSkyletValueLength || !DecodeBase64(text, decoded)) {
-            FOUNDRY_LOG_ERROR(kLogger,
+            FOUNDRY_LOG_ERROR(kUpkeep,
                               "Cloud application value %d of '%s' is not one of 48 Base64 characters; "
                               "left out",
                               key, qUtf8Printable(path));
@@ -77,7 +78,7 @@ CDeploySettings CDeploySettings::Load(const QString& path)
 {
     CDeploySettings settings;
     if (!QFile::exists(path)) {
-        FOUNDRY_LOG_INFO(kLogger,
+        FOUNDRY_LOG_INFO(kUpkeep,
                          "No deployment settings at '%s': no cloud application defaults, "
                          "no decoding of earlier-version values",
                          qUtf8Printable(path));
@@ -85,7 +86,7 @@ CDeploySettings CDeploySettings::Load(const QString& path)
     }
     CorvaGUIToolkit::CGenericDS document;
     if (!document.LoadXML(path)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Deployment settings '%s' do not load; none are used", qUtf8Printable(path));
+        FOUNDRY_LOG_ERROR(kUpkeep, "Deployment settings '%s' do not load; none are used", qUtf8Printable(path));
         return settings;
     }
     settings.m_earlierParams = ReadEarlierParams(FindChild(document, QStringLiteral("EarlierAESParams")), path);

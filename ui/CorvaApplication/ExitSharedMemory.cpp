@@ -5,12 +5,13 @@
 #include <QSharedMemory>
 
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 
 namespace Corvane {
 
 namespace {
 
-const char kLogger[] = "Corvane";
+using corvane::loggers::kClient;
 constexpr int kSegmentSize = 64;
 
 // A client that crashed leaves its segment behind, with nobody attached
@@ -49,7 +50,7 @@ void CExitSharedMemory::Create()
     if (!m_pSharedMemory)
         return;
     if (!CreateSegment())
-        FOUNDRY_LOG_ERROR(kLogger, "Failed to create ExitSharedMemory.");
+        FOUNDRY_LOG_ERROR(kClient, "Failed to create ExitSharedMemory.");
 }
 
 bool CExitSharedMemory::CreateSegment()
@@ -61,7 +62,7 @@ bool CExitSharedMemory::CreateSegment()
     RemoveLeftover(m_strKey);
     if (!m_pSharedMemory->create(kSegmentSize, QSharedMemory::ReadWrite))
         return false;
-    FOUNDRY_LOG_INFO(kLogger, "Removed the exit shared memory a client that ended abnormally left behind");
+    FOUNDRY_LOG_INFO(kClient, "Removed the exit shared memory a client that ended abnormally left behind");
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "libFoundry/Singleton.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmLogsSave.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Common/TimePrint.h"
 #include "logical/InitLogical.h"
 #include "logical/PublicInterface/GroupManagerDeletage.h"
@@ -36,7 +37,7 @@ namespace Corvane {
 
 namespace {
 
-constexpr char kLogger[] = "Kelm";
+using corvane::loggers::kApplication;
 constexpr char kTimeTag[] = "RZM";
 constexpr int kTimeThreshold = 5;
 
@@ -98,7 +99,7 @@ bool CInitLogicalObject::InitLogical()
                              CustomLimit(Dataloom::CCustomConfigMgr::MaxUsers), appName.c_str());
     if (!m_bLogicalStarted) {
         // The libraries would work over services that do not run.
-        FOUNDRY_LOG_ERROR(kLogger, "The logical layer did not start: Livecore and Rewindcore are not started.");
+        FOUNDRY_LOG_ERROR(kApplication, "The logical layer did not start: Livecore and Rewindcore are not started.");
         Foundry::CSingleton<corvane::CAuthenticationManager>::Instance()->AuthenticationFini();
         return false;
     }
@@ -154,7 +155,7 @@ void CInitLogicalObject::StartLivecore()
     m_pSystemManager = std::make_unique<corvane::CSystemManagerDelegate>();
     m_pLocalDataManager = std::make_unique<corvane::CLocalDataManagerDelegate>();
     m_bLivecoreStarted = Livecore::InitLivecore(m_pSMSManager.get(), m_pSystemManager.get(), m_pLocalDataManager.get());
-    FOUNDRY_LOG_INFO(kLogger, "Livecore %s.", m_bLivecoreStarted ? "started" : "failed to start");
+    FOUNDRY_LOG_INFO(kApplication, "Livecore %s.", m_bLivecoreStarted ? "started" : "failed to start");
 }
 
 void CInitLogicalObject::InitPlugin()
@@ -169,7 +170,7 @@ void CInitLogicalObject::InitPlugin()
     corvane::CAlarmCenter::Instance()->RegisterListener(m_pAlarmLogsSave.get());
     m_bRewindcoreStarted = Rewindcore::InitRewindcore(plugins->GetIAbstractMarbDeviceManager(), m_pSystemManager.get(),
                                                       m_pGroupManager.get());
-    FOUNDRY_LOG_INFO(kLogger, "Rewindcore %s.", m_bRewindcoreStarted ? "started" : "failed to start");
+    FOUNDRY_LOG_INFO(kApplication, "Rewindcore %s.", m_bRewindcoreStarted ? "started" : "failed to start");
 }
 
 void CInitLogicalObject::UnintPlugin()

@@ -7,6 +7,7 @@
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 #include "ui/CorvaApplication/DefaultClientControlPanelAPI.h"
 #include "ui/CorvaApplication/DefaultClientMainWindowAPI.h"
 #include "ui/CorvaApplication/DefaultClientTabSceneAPI.h"
@@ -18,7 +19,7 @@ namespace Corvane {
 
 namespace {
 
-const char kLogger[] = "Vexl";
+using corvane::loggers::kLogical;
 
 template <class T>
 T* MadeOnce(std::unique_ptr<T>& object)
@@ -42,13 +43,13 @@ QString TrustedFolder(const QString& folder)
         return QString();
     const QString trusted = QFileInfo(CLayoutManager::LayoutPluginFolder()).canonicalFilePath();
     if (resolved != trusted) {
-        FOUNDRY_LOG_ERROR(kLogger, "Layout plug-ins are not loaded from '%s': only from '%s'", qUtf8Printable(folder),
+        FOUNDRY_LOG_ERROR(kLogical, "Layout plug-ins are not loaded from '%s': only from '%s'", qUtf8Printable(folder),
                           qUtf8Printable(CLayoutManager::LayoutPluginFolder()));
         return QString();
     }
     const QString dataDirectory = QFileInfo(CorvaGUIToolkit::GetTargetPath()).canonicalFilePath();
     if (resolved == dataDirectory || IsInside(resolved, dataDirectory)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Layout plug-ins are not loaded from the data directory ('%s')",
+        FOUNDRY_LOG_ERROR(kLogical, "Layout plug-ins are not loaded from the data directory ('%s')",
                           qUtf8Printable(folder));
         return QString();
     }
@@ -86,7 +87,7 @@ ILayoutPlugin* CLayoutManager::FindLayoutPlugin(const QString& name, const QStri
     for (const QString& file : files) {
         const QString path = QDir::cleanPath(trusted + QLatin1Char('/') + file);
         if (!IsInside(QFileInfo(path).canonicalFilePath(), trusted)) {
-            FOUNDRY_LOG_ERROR(kLogger, "Layout plug-in '%s' leads out of the plug-in folder; not loaded",
+            FOUNDRY_LOG_ERROR(kLogical, "Layout plug-in '%s' leads out of the plug-in folder; not loaded",
                               qUtf8Printable(path));
             continue;
         }

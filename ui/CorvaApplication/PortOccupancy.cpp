@@ -10,12 +10,13 @@
 #include <QtConcurrent>
 
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 
 namespace Corvane {
 
 namespace {
 
-const char kLogger[] = "Kelm";
+using corvane::loggers::kApplication;
 const QByteArray kListenState = QByteArrayLiteral("0A");
 
 // Columns of a socket table line: "sl local rem st tx:rx tr:when retrnsmt uid timeout inode ...".
@@ -78,9 +79,10 @@ qint64 FindSocketProcess(const QSet<quint64>& inodes, const QString& procRoot)
 PortOccupancy Used(const PortOwner& owner, unsigned int port)
 {
     if (!owner.tablesRead)
-        FOUNDRY_LOG_ERROR(kLogger, "Port %u is in use; its owner is unknown: the socket tables cannot be read", port);
+        FOUNDRY_LOG_ERROR(kApplication, "Port %u is in use; its owner is unknown: the socket tables cannot be read",
+                          port);
     else if (owner.pid == 0)
-        FOUNDRY_LOG_WARN(kLogger, "Port %u is in use by a program this user cannot see", port);
+        FOUNDRY_LOG_WARN(kApplication, "Port %u is in use by a program this user cannot see", port);
     return {PortOccupancy::State::Used, owner.name, owner.pid};
 }
 
@@ -114,7 +116,7 @@ PortOwner FindPortOwner(quint16 port, const QString& procRoot)
 PortOccupancy CheckPortOccupancy(unsigned int port, const QString& procRoot)
 {
     if (port == 0 || port > 65535) {
-        FOUNDRY_LOG_ERROR(kLogger, "%u is not a port", port);
+        FOUNDRY_LOG_ERROR(kApplication, "%u is not a port", port);
         return {};
     }
     QTcpServer server;
@@ -123,7 +125,8 @@ PortOccupancy CheckPortOccupancy(unsigned int port, const QString& procRoot)
         return {PortOccupancy::State::Free, QString(), 0};
     }
     if (server.serverError() != QAbstractSocket::AddressInUseError) {
-        FOUNDRY_LOG_ERROR(kLogger, "Port %u cannot be listened on: %s", port, qUtf8Printable(server.errorString()));
+        FOUNDRY_LOG_ERROR(kApplication, "Port %u cannot be listened on: %s", port,
+                          qUtf8Printable(server.errorString()));
         return {};
     }
     return Used(FindPortOwner(static_cast<quint16>(port), procRoot), port);

@@ -10,12 +10,13 @@
 #include <QLockFile>
 
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 
 namespace Corvane {
 
 namespace {
 
-constexpr char kLogger[] = "Kelm";
+using corvane::loggers::kApplication;
 constexpr int kProbeTimeoutMs = 1000;
 constexpr int kLockTimeoutMs = 5000;
 
@@ -50,13 +51,13 @@ bool CSingleInstance::IsRunning()
     // never both take a stale socket over.
     QLockFile lock(QDir::temp().filePath(m_strServerName + QStringLiteral(".lock")));
     if (!lock.tryLock(kLockTimeoutMs))
-        FOUNDRY_LOG_WARN(kLogger, "Single-instance lock %s not taken (error %d); testing without it.",
+        FOUNDRY_LOG_WARN(kApplication, "Single-instance lock %s not taken (error %d); testing without it.",
                          qPrintable(m_strServerName), int(lock.error()));
     if (AnotherListens())
         return true;
     if (QFileInfo::exists(QDir::temp().filePath(m_strServerName))) {
         // Nobody answered on it: a client that crashed left it behind.
-        FOUNDRY_LOG_WARN(kLogger, "Removing the stale single-instance socket %s.", qPrintable(m_strServerName));
+        FOUNDRY_LOG_WARN(kApplication, "Removing the stale single-instance socket %s.", qPrintable(m_strServerName));
         QLocalServer::removeServer(m_strServerName);
     }
     Listen();
@@ -83,7 +84,7 @@ void CSingleInstance::Listen()
             socket->deleteLater();
     });
     if (!m_pServer->listen(m_strServerName))
-        FOUNDRY_LOG_ERROR(kLogger, "Single-instance socket %s cannot be made: %s. Starting without it.",
+        FOUNDRY_LOG_ERROR(kApplication, "Single-instance socket %s cannot be made: %s. Starting without it.",
                           qPrintable(m_strServerName), qPrintable(m_pServer->errorString()));
 }
 

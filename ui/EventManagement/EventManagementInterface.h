@@ -4,8 +4,10 @@
 
 namespace Corvane {
 
-// The event management page. Until its subsystem joins the client its tab shows
-// an empty view with the page's name.
+// The event management page: the camera, smart and device events configured on
+// the devices (motion, tamper, line crossing, alarm inputs, access control and
+// more), with their schedules and linkage. Until those pages are built its tab
+// shows an empty view with the page's name.
 class CEventManagementInterface : public CEmptyPage
 {
 public:

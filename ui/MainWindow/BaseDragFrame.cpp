@@ -13,6 +13,7 @@
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/PublicClientController.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 #include "ui/CorvaApplication/CustomEvent.h"
 #include "ui/CorvaApplication/IClientMainWindowAPI.h"
 #include "ui/CorvaApplication/IClientTabSceneAPI.h"
@@ -28,7 +29,7 @@ namespace Corvane {
 
 namespace {
 
-const char kLogger[] = "MainWindow";
+using corvane::loggers::kMainWindow;
 const char kGuideLogger[] = "[Guide]";
 // This page shows itself in a window of its own, never in a tab.
 const char kMixedTargetAlarm[] = "MixedTargetDetectionAlarm";
@@ -96,8 +97,8 @@ CBaseDragFrame::CBaseDragFrame(CWindowTitle* title, QWidget* parent, Qt::WindowF
     m_pPageStack = new QStackedWidget(this);
     m_pTopFrame = new QFrame(this);
     m_pTopFrame->setObjectName(QStringLiteral("pTopFrame"));
-    m_pTopFrame->setStyleSheet(QStringLiteral(
-        "QGraphicsView,QFrame{border-image:url(:/Corvane/Tab/Images/Public/Control/Tab/TabBg.png);}"));
+    m_pTopFrame->setStyleSheet(
+        QStringLiteral("QGraphicsView,QFrame{border-image:url(:/Corvane/Tab/Images/Public/Control/Tab/TabBg.png);}"));
     m_pTabScene = new CorvaGUIToolkit::CTabScene(this, true);
     ApplyTabSceneLayout();
     m_pTabView = new CorvaGUIToolkit::CTabView(m_pTabScene, m_pTopFrame);
@@ -124,29 +125,29 @@ void CBaseDragFrame::ApplyTabSceneLayout()
     if (!api)
         return;
     switch (api->GetTabStyle()) {
-    case 0:
-        m_pTabScene->SetTabMode(CorvaGUIToolkit::CTabScene::FitText);
-        break;
-    case 1:
-        m_pTabScene->SetTabMode(CorvaGUIToolkit::CTabScene::ShareWidth);
-        break;
-    case 2:
-        m_pTabScene->SetTabMode(CorvaGUIToolkit::CTabScene::FixedWidth);
-        break;
-    default:
-        break;
+        case 0:
+            m_pTabScene->SetTabMode(CorvaGUIToolkit::CTabScene::FitText);
+            break;
+        case 1:
+            m_pTabScene->SetTabMode(CorvaGUIToolkit::CTabScene::ShareWidth);
+            break;
+        case 2:
+            m_pTabScene->SetTabMode(CorvaGUIToolkit::CTabScene::FixedWidth);
+            break;
+        default:
+            break;
     }
     switch (api->GetTabBarOrientation()) {
-    case 0:
-        m_pTabScene->SetOrientation(CorvaGUIToolkit::CTabScene::Horizontal);
-        m_pTopFrame->setFixedHeight(kTabBarThickness);
-        break;
-    case 2:
-        m_pTabScene->SetOrientation(CorvaGUIToolkit::CTabScene::Vertical);
-        m_pTopFrame->setFixedWidth(kTabBarThickness);
-        break;
-    default:
-        break;
+        case 0:
+            m_pTabScene->SetOrientation(CorvaGUIToolkit::CTabScene::Horizontal);
+            m_pTopFrame->setFixedHeight(kTabBarThickness);
+            break;
+        case 2:
+            m_pTabScene->SetOrientation(CorvaGUIToolkit::CTabScene::Vertical);
+            m_pTopFrame->setFixedWidth(kTabBarThickness);
+            break;
+        default:
+            break;
     }
 }
 
@@ -219,23 +220,24 @@ void CBaseDragFrame::InsertTab(const QString& frameID, const QString& pluginPID)
 {
     const int existing = GetTabIndex(frameID, pluginPID);
     if (existing >= 0) {
-        FOUNDRY_LOG_DEBUG(kLogger, "Page '%s' '%s' has tab %d: selected", qUtf8Printable(frameID),
+        FOUNDRY_LOG_DEBUG(kMainWindow, "Page '%s' '%s' has tab %d: selected", qUtf8Printable(frameID),
                           qUtf8Printable(pluginPID), existing);
         m_pTabScene->SetCurrentIndex(existing);
         return;
     }
     corvane::IAbstractWidget* page = FindPage(frameID, pluginPID);
     if (!page || !page->GetOperatorView()) {
-        FOUNDRY_LOG_DEBUG(kLogger, "Page '%s' '%s' has no view to show", qUtf8Printable(frameID),
+        FOUNDRY_LOG_DEBUG(kMainWindow, "Page '%s' '%s' has no view to show", qUtf8Printable(frameID),
                           qUtf8Printable(pluginPID));
         return;
     }
     if (!page->ShowView()) {
-        FOUNDRY_LOG_DEBUG(kLogger, "Page '%s' '%s' refused its tab", qUtf8Printable(frameID), qUtf8Printable(pluginPID));
+        FOUNDRY_LOG_DEBUG(kMainWindow, "Page '%s' '%s' refused its tab", qUtf8Printable(frameID),
+                          qUtf8Printable(pluginPID));
         return;
     }
     if (frameID == QLatin1String(kMixedTargetAlarm)) {
-        FOUNDRY_LOG_DEBUG(kLogger, "Page '%s' shows in its own window", qUtf8Printable(frameID));
+        FOUNDRY_LOG_DEBUG(kMainWindow, "Page '%s' shows in its own window", qUtf8Printable(frameID));
         return;
     }
     const QString tabName = page->GetTabName();
@@ -243,8 +245,8 @@ void CBaseDragFrame::InsertTab(const QString& frameID, const QString& pluginPID)
                                              QStringList{frameID, pluginPID},
                                              CViewElementManager::Instance()->IsFixed(frameID, pluginPID));
     m_pTabScene->SetTabToolTip(index, tabName);
-    FOUNDRY_LOG_DEBUG(kLogger, "Page '%s' '%s' opened as tab %d", qUtf8Printable(frameID), qUtf8Printable(pluginPID),
-                      index);
+    FOUNDRY_LOG_DEBUG(kMainWindow, "Page '%s' '%s' opened as tab %d", qUtf8Printable(frameID),
+                      qUtf8Printable(pluginPID), index);
     Restore()->InsertValue(this, index, frameID, pluginPID);
     m_pTabScene->SetCurrentIndex(index);
     UpdateTabDragEnable();
@@ -381,8 +383,7 @@ void CBaseDragFrame::OnDragLeaveTabBar()
     QWidget* view = page ? page->GetOperatorView() : nullptr;
     if (!view)
         return;
-    m_pTabScene->SetDragPixmap(
-        view->grab().scaled(kDragImageSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_pTabScene->SetDragPixmap(view->grab().scaled(kDragImageSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     // The view travels with its tab; this frame may be gone before it lands.
     view->setParent(nullptr);
     Restore()->RemoveValue(this, frameID, pluginPID);

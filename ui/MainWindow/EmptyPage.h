@@ -10,7 +10,7 @@ class QWidget;
 
 namespace Corvane {
 
-// A page whose subsystem is not in the client yet: it takes its place in the
+// A page whose content is not built yet: it takes its place in the
 // registry, the control panel and the menus, and its tab shows an empty view
 // with the page's name. The derived page gives its texts and icons, the
 // texts translated in the derived class's context. GUI thread.

@@ -4,8 +4,9 @@
 
 namespace Corvane {
 
-// The title's "&Help" menu. Its guides, manual, languages and about box come
-// with the help subsystem; until then the menu stands empty in its place.
+// The title's "&Help" menu. It is to hold the set-up guides, the user manual,
+// the choice of language and the about box; until they are built the menu
+// stands empty in its place.
 class CHelpMenu : public CorvaGUIToolkit::CMenu
 {
     Q_OBJECT

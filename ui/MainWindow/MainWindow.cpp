@@ -19,6 +19,7 @@
 #include "controller/ClientUpdate/ClientUpdateManager.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Common/Loggers.h"
 #include "logical/PublicInterface/IGroupManager.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
@@ -48,7 +49,7 @@ namespace Corvane {
 
 namespace {
 
-constexpr char kLogger[] = "Corvane";
+using corvane::loggers::kClient;
 constexpr std::int32_t kUserLogout = 1;
 constexpr int kQuitDialogWidth = 270;
 constexpr int kQuitDialogHeight = 183;
@@ -527,7 +528,7 @@ void CMainWindow::OnSetPlayScale(int iCurrentIndex)
         return;
     if (iCurrentIndex < corvane::ISystemConfig::kDisplayScaleFullScreen ||
         iCurrentIndex > corvane::ISystemConfig::kDisplayScaleOriginal) {
-        FOUNDRY_LOG_ERROR(kLogger, "Display scale %d is no scale; the configuration is left as it is.", iCurrentIndex);
+        FOUNDRY_LOG_ERROR(kClient, "Display scale %d is no scale; the configuration is left as it is.", iCurrentIndex);
         return;
     }
     config->SetDisplayScale(corvane::ISystemConfig::DisplayScale(iCurrentIndex));

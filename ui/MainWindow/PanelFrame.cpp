@@ -5,6 +5,7 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 #include "ui/MainWindow/OperationPanelFrameLayout.h"
 #include "ui/MainWindow/PanelItemLabel.h"
 #include "ui_PanelFrame.h"
@@ -18,7 +19,7 @@ namespace Corvane {
 
 namespace {
 
-const char kLogger[] = "MainWindow";
+using corvane::loggers::kMainWindow;
 constexpr int kOperationFrameHeight = 270;
 
 }  // namespace
@@ -47,7 +48,7 @@ void CPanelFrame::SetControlPanelManager(IControlPanelManager* manager)
         return;
     // The grids are the first manager's; a second one has nowhere to go.
     if (m_pOperationLayout) {
-        FOUNDRY_LOG_WARN(kLogger, "The control panel keeps the manager it was given first.");
+        FOUNDRY_LOG_WARN(kMainWindow, "The control panel keeps the manager it was given first.");
         return;
     }
     m_manager = CControlPanelManagerPointer(manager);
@@ -89,7 +90,7 @@ void CPanelFrame::OnItemClicked(CPanelItemLabel* pItem)
     m_pCurrentItem = pItem;
     const QString frameID = pItem->GetFrameID();
     const QString pluginPID = pItem->GetPluginPID();
-    FOUNDRY_LOG_DEBUG(kLogger, "Control panel opens page '%s' of '%s'", qUtf8Printable(frameID),
+    FOUNDRY_LOG_DEBUG(kMainWindow, "Control panel opens page '%s' of '%s'", qUtf8Printable(frameID),
                       qUtf8Printable(pluginPID));
     if (IControlPanelManager* manager = m_manager.Get())
         manager->ShowOperatorView(frameID, pluginPID);

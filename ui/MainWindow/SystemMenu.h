@@ -6,9 +6,9 @@ class QAction;
 
 namespace Corvane {
 
-// The title's "&System" menu, headed by the title's lock action. Switching
-// the user and the configuration import and export come with the system
-// menu's own subsystem.
+// The title's "&System" menu, headed by the title's lock action. It is to
+// hold switching the user and the import and export of the client's
+// configuration as well; for now it holds the lock only.
 class CSystemMenu : public CorvaGUIToolkit::CMenu
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/EntityDBConn.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Entity/DatabaseSession/EntitySessionUtil.h"
 
 namespace corvane {
@@ -12,7 +13,7 @@ using namespace EntitySessionUtil;
 
 namespace {
 
-const char* const kLogger = "DLQ";
+using corvane::loggers::kDatabase;
 constexpr std::size_t kGuidWidth = ACSDeviceInfo::kGUIDWidth;
 constexpr std::size_t kTextWidth = ACSDeviceInfo::kTextWidth;
 
@@ -43,11 +44,11 @@ void UpdateDevice(const std::string& assignments, Rowkeep::CSQLite3Params params
 bool EncodeLogin(const std::string& userName, const std::string& password, std::string& storedName,
                  std::string& storedPwd)
 {
-    if (Foundry::Encrypt::Base64AndAESEncode(storedName, Cut(userName, kTextWidth))
-        && Foundry::Encrypt::Base64AndAESEncode(storedPwd, Cut(password, kTextWidth))) {
+    if (Foundry::Encrypt::Base64AndAESEncode(storedName, Cut(userName, kTextWidth)) &&
+        Foundry::Encrypt::Base64AndAESEncode(storedPwd, Cut(password, kTextWidth))) {
         return true;
     }
-    FOUNDRY_LOG_ERROR(kLogger, "The access-control device login encode is failed!");
+    FOUNDRY_LOG_ERROR(kDatabase, "The access-control device login encode is failed!");
     return false;
 }
 

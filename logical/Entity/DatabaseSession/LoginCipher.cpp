@@ -2,12 +2,13 @@
 
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 
 namespace corvane {
 
 namespace {
 
-const char* const kLogger = "DLQ";
+using corvane::loggers::kDatabase;
 
 }  // namespace
 
@@ -15,11 +16,11 @@ bool LoginCipher::Encode(const std::string& userName, const std::string& passwor
                          std::string& storedPwd)
 {
     if (!Foundry::Encrypt::Base64AndAESEncode(storedName, userName)) {
-        FOUNDRY_LOG_ERROR(kLogger, "The storage server name encode is failed!");
+        FOUNDRY_LOG_ERROR(kDatabase, "The storage server name encode is failed!");
         return false;
     }
     if (!Foundry::Encrypt::Base64AndAESEncode(storedPwd, password)) {
-        FOUNDRY_LOG_ERROR(kLogger, "The storage server password encode is failed!");
+        FOUNDRY_LOG_ERROR(kDatabase, "The storage server password encode is failed!");
         return false;
     }
     return true;
@@ -29,11 +30,11 @@ bool LoginCipher::Decode(const std::string& storedName, const std::string& store
                          std::string& password)
 {
     if (!Foundry::Encrypt::AESBase64Decode(userName, storedName)) {
-        FOUNDRY_LOG_ERROR(kLogger, "The storage server name decode is failed!");
+        FOUNDRY_LOG_ERROR(kDatabase, "The storage server name decode is failed!");
         return false;
     }
     if (!Foundry::Encrypt::AESBase64Decode(password, storedPwd)) {
-        FOUNDRY_LOG_ERROR(kLogger, "The storage server password decode is failed!");
+        FOUNDRY_LOG_ERROR(kDatabase, "The storage server password decode is failed!");
         return false;
     }
     return true;

@@ -6,12 +6,13 @@
 
 #include "libFoundry/Log.h"
 #include "libFoundry/StringUtil.h"
+#include "logical/Common/Loggers.h"
 
 namespace corvane::ViewListText {
 
 namespace {
 
-const char* const kLogger = "Vexl";
+using corvane::loggers::kLogical;
 
 std::string Trimmed(const std::string& text)
 {
@@ -62,7 +63,7 @@ std::optional<std::uint32_t> ParseCameraID(const std::string& piece)
     if (!value)
         return std::nullopt;
     if (*value < std::numeric_limits<std::int32_t>::min() || *value > std::numeric_limits<std::uint32_t>::max()) {
-        FOUNDRY_LOG_ERROR(kLogger, "Stored camera ID \"%s\" is out of range; the slot is read as empty.",
+        FOUNDRY_LOG_ERROR(kLogical, "Stored camera ID \"%s\" is out of range; the slot is read as empty.",
                           piece.c_str());
         return View::kEmptySlot;
     }
@@ -99,7 +100,7 @@ std::string Join(const std::vector<std::string>& items, const char* separator)
 std::string JoinCameraIDs(const std::vector<std::uint32_t>& cameraIds)
 {
     if (cameraIds.size() > View::kCameraSlotCount) {
-        FOUNDRY_LOG_ERROR(kLogger, "A view holds %zu camera slots; only the first %zu are stored.", cameraIds.size(),
+        FOUNDRY_LOG_ERROR(kLogical, "A view holds %zu camera slots; only the first %zu are stored.", cameraIds.size(),
                           View::kCameraSlotCount);
     }
     std::vector<std::string> numbers;
@@ -115,7 +116,7 @@ std::vector<std::uint32_t> SplitCameraIDs(const std::string& text)
     std::vector<std::uint32_t> cameraIds;
     for (const std::string& piece : Pieces(text, ",")) {
         if (cameraIds.size() == View::kCameraSlotCount) {
-            FOUNDRY_LOG_ERROR(kLogger, "A stored camera list holds more than %zu slots; the rest is ignored.",
+            FOUNDRY_LOG_ERROR(kLogical, "A stored camera list holds more than %zu slots; the rest is ignored.",
                               View::kCameraSlotCount);
             break;
         }
@@ -123,7 +124,7 @@ std::vector<std::uint32_t> SplitCameraIDs(const std::string& text)
         if (cameraId)
             cameraIds.push_back(*cameraId);
         else
-            FOUNDRY_LOG_ERROR(kLogger, "Stored camera list piece \"%s\" is no number; it is skipped.", piece.c_str());
+            FOUNDRY_LOG_ERROR(kLogical, "Stored camera list piece \"%s\" is no number; it is skipped.", piece.c_str());
     }
     return cameraIds;
 }
@@ -132,10 +133,10 @@ std::string JoinGridPositions(const std::vector<GridPosition>& positions)
 {
     std::vector<std::string> cells;
     for (const GridPosition& position : positions) {
-        cells.push_back(Join(std::vector<std::string>{std::to_string(position.Row), std::to_string(position.Column),
-                                                      std::to_string(position.RowSpan),
-                                                      std::to_string(position.ColumnSpan)},
-                             ","));
+        cells.push_back(
+            Join(std::vector<std::string>{std::to_string(position.Row), std::to_string(position.Column),
+                                          std::to_string(position.RowSpan), std::to_string(position.ColumnSpan)},
+                 ","));
     }
     return Join(cells, ";");
 }
@@ -148,7 +149,7 @@ std::vector<GridPosition> SplitGridPositions(const std::string& text)
         if (position)
             positions.push_back(*position);
         else
-            FOUNDRY_LOG_ERROR(kLogger, "Stored grid cell \"%s\" is not four numbers; it is skipped.", piece.c_str());
+            FOUNDRY_LOG_ERROR(kLogical, "Stored grid cell \"%s\" is not four numbers; it is skipped.", piece.c_str());
     }
     return positions;
 }

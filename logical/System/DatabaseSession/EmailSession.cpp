@@ -5,6 +5,7 @@
 #include "Rowkeep/SQLite3Recordset.h"
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Common/SystemDBConn.h"
 #include "logical/System/DatabaseSession/SystemSessionUtil.h"
 
@@ -14,7 +15,7 @@ using namespace SystemSessionUtil;
 
 namespace {
 
-const char* const kLogger = "Vexl";
+using corvane::loggers::kLogical;
 
 bool HasRow()
 {
@@ -37,11 +38,11 @@ bool EmailSession::Query(EmailParamStruct& record)
     record.SMTPPort = static_cast<std::uint16_t>(rs.GetInt(1));
     const std::string storedName = rs.GetString(2);
     if (!Foundry::Encrypt::AESBase64Decode(record.SMTPUserName, storedName)) {
-        FOUNDRY_LOG_ERROR(kLogger, "AESBase64Decode error, [%s]", storedName.c_str());
+        FOUNDRY_LOG_ERROR(kLogical, "AESBase64Decode error, [%s]", storedName.c_str());
         return false;
     }
     if (!Foundry::Encrypt::AESBase64Decode(record.SMTPPassword, rs.GetString(3))) {
-        FOUNDRY_LOG_ERROR(kLogger, "AESBase64Decode error, []");
+        FOUNDRY_LOG_ERROR(kLogical, "AESBase64Decode error, []");
         return false;
     }
     record.EmailFrom = rs.GetString(4);
@@ -56,12 +57,12 @@ bool EmailSession::ClearAndInsert(const EmailParamStruct& record)
 {
     std::string storedName;
     if (!Foundry::Encrypt::Base64AndAESEncode(storedName, record.SMTPUserName)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Base64Encode error, [%s]", record.SMTPUserName.c_str());
+        FOUNDRY_LOG_ERROR(kLogical, "Base64Encode error, [%s]", record.SMTPUserName.c_str());
         return false;
     }
     std::string storedPwd;
     if (!Foundry::Encrypt::Base64AndAESEncode(storedPwd, record.SMTPPassword)) {
-        FOUNDRY_LOG_ERROR(kLogger, "Base64Encode error, []");
+        FOUNDRY_LOG_ERROR(kLogical, "Base64Encode error, []");
         return false;
     }
     const Rowkeep::CSQLite3Params values = {record.SMTPAddress,   static_cast<unsigned int>(record.SMTPPort),

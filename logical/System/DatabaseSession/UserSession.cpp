@@ -4,6 +4,7 @@
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/TimeUtil.h"
+#include "logical/Common/Loggers.h"
 #include "logical/Common/SystemDBConn.h"
 #include "logical/System/DatabaseSession/SystemSessionUtil.h"
 
@@ -11,7 +12,7 @@ namespace corvane {
 
 namespace {
 
-const char* const kLogger = "Vexl";
+using corvane::loggers::kLogical;
 
 // The log names the row, never the account's name: the table keeps names
 // encrypted, so the log must not hold them in clear.
@@ -19,7 +20,7 @@ bool EncryptName(const std::string& name, std::uint32_t id, std::string& stored)
 {
     if (Foundry::Encrypt::Base64AndAESEncode(stored, name))
         return true;
-    FOUNDRY_LOG_ERROR(kLogger, "Base64Encode error, [user ID %u]", id);
+    FOUNDRY_LOG_ERROR(kLogical, "Base64Encode error, [user ID %u]", id);
     return false;
 }
 
@@ -43,7 +44,7 @@ bool ReadUser(Rowkeep::CSQLite3Recordset& rs, UserInfo& user)
     user.ID = SystemSessionUtil::ReadUInt(rs, 0);
     std::string name;
     if (!Foundry::Encrypt::AESBase64Decode(name, rs.GetString(1))) {
-        FOUNDRY_LOG_ERROR(kLogger, "AESBase64Decode error, [user ID %u]", user.ID);
+        FOUNDRY_LOG_ERROR(kLogical, "AESBase64Decode error, [user ID %u]", user.ID);
         return false;
     }
     user.Name = UserInfo::Cut(name);

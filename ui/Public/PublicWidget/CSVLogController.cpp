@@ -7,13 +7,14 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "libFoundry/CSVConvert.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 #include "ui/Public/PublicWidget/CSVRow.h"
 
 namespace Corvane {
 
 namespace {
 
-const char* const kLogger = "CSV";
+using corvane::loggers::kCsv;
 
 }  // namespace
 
@@ -30,7 +31,7 @@ bool CCSVLogController::ParsarImportFile(QVector<QStringList>& rows, const QStri
     const std::string localPath = CorvaGUIToolkit::ConvertFromUnicode(path);
     m_pInStream.reset(new (std::nothrow) Foundry::CSVConvert::CSVInStream);
     if (!m_pInStream) {
-        FOUNDRY_LOG_ERROR(kLogger, "No memory for the CSV stream of '%s'.", localPath.c_str());
+        FOUNDRY_LOG_ERROR(kCsv, "No memory for the CSV stream of '%s'.", localPath.c_str());
         return false;
     }
     if (!m_pInStream->Open(localPath))

@@ -10,6 +10,7 @@
 #include "CorvaGUIToolkit/WaitWatcher.h"
 #include "libFoundry/CSVConvert.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 #include "ui/Public/PublicWidget/CSVRow.h"
 
 // The wait animation is compiled into this library; a static library's
@@ -23,7 +24,7 @@ namespace Corvane {
 
 namespace {
 
-const char* const kLogger = "CSV";
+using corvane::loggers::kCsv;
 const QString kLoadingAnimation = QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif");
 
 bool IsPlainNumber(const QString& text)
@@ -50,7 +51,7 @@ bool CCSVParser::OpenFile(const QString& path)
     m_strFilePath = CorvaGUIToolkit::ConvertFromUnicode(path);
     m_pOutStream.reset(new (std::nothrow) Foundry::CSVConvert::CSVOutStream);
     if (!m_pOutStream) {
-        FOUNDRY_LOG_ERROR(kLogger, "No memory for the CSV stream of '%s'.", m_strFilePath.c_str());
+        FOUNDRY_LOG_ERROR(kCsv, "No memory for the CSV stream of '%s'.", m_strFilePath.c_str());
         return false;
     }
     return m_pOutStream->Open(m_strFilePath);
@@ -130,7 +131,7 @@ bool CCSVParser::WriteCSVFile()
 bool CCSVParser::DoParserTask()
 {
     if (!m_pOutStream)
-        FOUNDRY_LOG_ERROR(kLogger, "CSV write without an open file.");
+        FOUNDRY_LOG_ERROR(kCsv, "CSV write without an open file.");
     const bool written = m_pOutStream && Foundry::CSVConvert::CSVExport(*m_pOutStream, m_vecLines);
     emit SignalWriteOver(written ? 1 : 0);
     return written;

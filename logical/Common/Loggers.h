@@ -1,0 +1,19 @@
+#pragma once
+
+// The loggers that files of several folders write under, each named once.
+namespace corvane::loggers {
+
+// The logical layer's services, and the parts of the client that report to it.
+inline constexpr char kLogical[] = "Vexl";
+inline constexpr char kEntity[] = "Entity";
+// Database rows and the profiles stored with them.
+inline constexpr char kDatabase[] = "DLQ";
+// Upkeep of the configuration files and databases: upgrades, checks, repairs.
+inline constexpr char kUpkeep[] = "Holt";
+// The application's start-up and shutdown.
+inline constexpr char kApplication[] = "Kelm";
+inline constexpr char kMainWindow[] = "MainWindow";
+inline constexpr char kClient[] = "Corvane";
+inline constexpr char kCsv[] = "CSV";
+
+}  // namespace corvane::loggers
