@@ -7,9 +7,7 @@
 
 namespace corvane {
 
-CDestroyEntityTask::CDestroyEntityTask(CEntity* entity) : m_entity(entity)
-{
-}
+CDestroyEntityTask::CDestroyEntityTask(CEntity* entity) : m_entity(entity) {}
 
 CDestroyEntityTask::~CDestroyEntityTask() = default;
 
@@ -19,7 +17,7 @@ void CDestroyEntityTask::Exec()
         SetPending(false);
 }
 
-void DestroyEntityLater(CEntity* entity)
+void DestroyEntityLater(CEntity* entity, unsigned int pollMs)
 {
     if (!entity)
         return;
@@ -27,7 +25,7 @@ void DestroyEntityLater(CEntity* entity)
     // held by nobody else cannot be destroyed in between.
     auto task = std::make_unique<CDestroyEntityTask>(entity);
     entity->ClearValid();
-    Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance()->PostDelayTask(std::move(task));
+    Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance()->PostDelayTask(std::move(task), pollMs);
 }
 
 }  // namespace corvane

@@ -8,7 +8,7 @@
 namespace corvane {
 
 class CEntity;
-void DestroyEntityLater(CEntity* entity);
+void DestroyEntityLater(CEntity* entity, unsigned int pollMs);
 
 // Base of every resource of the model: held through Foundry::CScopedRefptr by
 // any number of threads, identified by its database row's ID, and valid until
@@ -26,7 +26,7 @@ public:
 
 private:
     // Only deletion clears the flag, and it is never set again.
-    friend void DestroyEntityLater(CEntity* entity);
+    friend void DestroyEntityLater(CEntity* entity, unsigned int pollMs);
     void ClearValid() { m_bValid.store(false, std::memory_order_release); }
 
     const std::uint32_t m_nID;

@@ -48,7 +48,7 @@ CSMSManager::~CSMSManager()
 {
     // A queued notification would call into the manager while it goes, so it
     // is given time to run; a stopped loop must not hang the shutdown, though.
-    if (!WaitForQueuedTasks(m_factory, kPendingNotificationWaitMs))
+    if (!WaitForQueuedTasks(m_factory, m_nPendingNotificationWaitMs))
         FOUNDRY_LOG_ERROR(kEntity,
                           "The stream media server manager is destroyed while notifications are still "
                           "queued for it; they are dropped.");
@@ -56,6 +56,11 @@ CSMSManager::~CSMSManager()
     // being destroyed; a pass already running keeps the list until it ends.
     m_factory.RevokeAll();
     m_lstObservers.Clear();
+}
+
+void CSMSManager::SetPendingNotificationWaitMs(unsigned int ms)
+{
+    m_nPendingNotificationWaitMs = ms;
 }
 
 Foundry::CScopedRefptr<CStreamMediaServer> CSMSManager::CreateStreamMediaServer(const std::string& name,

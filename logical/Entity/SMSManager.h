@@ -36,12 +36,14 @@ public:
     CSMSManager(const CSMSManager&) = delete;
     CSMSManager& operator=(const CSMSManager&) = delete;
 
+    // Instead of kPendingNotificationWaitMs.
+    void SetPendingNotificationWaitMs(unsigned int ms);
+
     // Null, with the last error set, when the server limit is reached (118,
     // tested first), the name or address is empty or the port 0 (3), or
     // another server has the address and port (108).
     Foundry::CScopedRefptr<CStreamMediaServer> CreateStreamMediaServer(const std::string& name,
-                                                                       const std::string& address,
-                                                                       std::uint16_t port);
+                                                                       const std::string& address, std::uint16_t port);
     // False, without an error code, when no server has the ID. Cameras that
     // name the server keep its ID until the caller clears it from them.
     bool DeleteStreamMediaServer(std::uint32_t serverID);
@@ -86,6 +88,7 @@ private:
     Foundry::CScopedRunnableMethodFactory<CSMSManager> m_factory{this};
     CObserverList<ISMSManagerObserver> m_lstObservers;
     bool m_bLoaded = false;  // guarded by m_lock
+    unsigned int m_nPendingNotificationWaitMs = kPendingNotificationWaitMs;
 };
 
 }  // namespace corvane

@@ -258,19 +258,24 @@ void CCorvaApplication::LoadFilesAndLook()
     LogStep(InitGuiToolKit(), "InitGuiToolKit");
 }
 
+void CCorvaApplication::SetSplashPauseMs(int ms)
+{
+    m_nSplashPauseMs = ms;
+}
+
 void CCorvaApplication::StartWithSplash()
 {
     const QString message = tr("Initializing parameters,Please wait...");
     ShowSplash(message);
     auto waitCursor = std::make_unique<CInitAppCursor>(QCursor(Qt::WaitCursor));
     ShowSplashProcess(1, 6, message);
-    CorvaGUIToolkit::qWait(500);
+    CorvaGUIToolkit::qWait(m_nSplashPauseMs);
     InitBase();
     FOUNDRY_LOG_INFO(kApplication, "Init Base Success.");
     ShowSplashProcess(7, 40, message);
-    CorvaGUIToolkit::qWait(500);
+    CorvaGUIToolkit::qWait(m_nSplashPauseMs);
     ShowSplashProcess(41, 45, message);
-    CorvaGUIToolkit::qWait(500);
+    CorvaGUIToolkit::qWait(m_nSplashPauseMs);
     CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
     FOUNDRY_LOG_INFO(kApplication, "CSystemStatusMonitor Create Instance.");
     ShowSplashProcess(46, 60, message);

@@ -45,6 +45,9 @@ class CCorvaApplication : public QApplication, public CCORVAString
     Q_OBJECT
 
 public:
+    // How long each pause of the start-up holds the splash, so that its steps can be read.
+    static constexpr int kDefaultSplashPauseMs = 500;
+
     CCorvaApplication(const QString& id, int& argc, char** argv);
     ~CCorvaApplication() override;
 
@@ -56,6 +59,8 @@ public:
     void StartListenAlarm();
     // Fills the alarm, log and device-code texts of the current language.
     void InitTranslation();
+    // Before Init; automated runs need not wait for anybody to read the splash.
+    void SetSplashPauseMs(int ms);
 
     // The screen test of the start-up over this desktop.
     bool IsAvailableDesktop() const;
@@ -126,6 +131,7 @@ private:
     QPointer<CInitGuiObject> m_pInitGuiObject;
     bool m_bPluginInitialised = false;
     bool m_bUnInitDone = false;
+    int m_nSplashPauseMs = kDefaultSplashPauseMs;
 
     corvane::CSystemManagerDelegate* m_pSystemManager = nullptr;
     corvane::CLocalDataManagerDelegate* m_pLocalDataManager = nullptr;

@@ -6,22 +6,27 @@
 #include "ui/CorvaApplication/UserInfoFrame.h"
 #include "ui_TimeFrame.h"
 
-namespace {
-
-constexpr int kRefreshMs = 1000;
-
-}  // namespace
-
-CTimeFrame::CTimeFrame(QWidget* parent) : QFrame(parent), m_pUi(std::make_unique<Ui::CTimeFrame>())
+CTimeFrame::CTimeFrame(QWidget* parent)
+    : QFrame(parent), m_pUi(std::make_unique<Ui::CTimeFrame>()), m_clock(&QDateTime::currentDateTime)
 {
     m_pUserInfoFrame = new CUserInfoFrame(this);
     m_pUserInfoFrame->hide();
     m_pUi->setupUi(this);
     connect(&m_tmrRefresh, &QTimer::timeout, this, &CTimeFrame::OnProcessState);
-    m_tmrRefresh.start(kRefreshMs);
+    m_tmrRefresh.start(kDefaultRefreshMs);
 }
 
 CTimeFrame::~CTimeFrame() = default;
+
+void CTimeFrame::SetRefreshInterval(int ms)
+{
+    m_tmrRefresh.start(ms);
+}
+
+void CTimeFrame::SetClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
 
 void CTimeFrame::SetShowText(const QString& text)
 {
@@ -59,7 +64,7 @@ void CTimeFrame::leaveEvent(QEvent* event)
 void CTimeFrame::OnProcessState()
 {
     // Whole seconds: the clock shows no more, and a second tick within the same second changes nothing.
-    const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(m_clock().toSecsSinceEpoch());
     if (now == m_dtLast)
         return;
     m_dtLast = now;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QDateTime>
@@ -26,8 +27,17 @@ public:
         ShowUserName = 1,
     };
 
+    static constexpr int kDefaultRefreshMs = 1000;
+
+    // Local date and time now.
+    using Clock = std::function<QDateTime()>;
+
     explicit CTimeFrame(QWidget* parent = nullptr);
     ~CTimeFrame() override;
+
+    // The refresh restarts with the new interval.
+    void SetRefreshInterval(int ms);
+    void SetClock(Clock clock);
 
     // Until the next tick.
     void SetShowText(const QString& text);
@@ -48,6 +58,7 @@ private slots:
 private:
     std::unique_ptr<Ui::CTimeFrame> m_pUi;
     QTimer m_tmrRefresh;
+    Clock m_clock;
     QDateTime m_dtLast;
     QString m_strShowText;
     CUserInfoFrame* m_pUserInfoFrame = nullptr;

@@ -53,6 +53,7 @@ void InitLogging()
 //     "dialogs": [ { "key": "<dialog class or object name>", "result": 1,
 //                    "fields": { "<widget>": "<text>" or true/false }, "confirm": true } ],
 //     "sdkFailures": [ { "function": "NVX_Init", "errorCode": 1 } ],
+//     "splashPauseMs": 0,  instead of the start-up's pauses over the splash
 //     "closeMainWindowAfterMs": 500 }
 class CTestScript
 {
@@ -63,7 +64,7 @@ public:
         return script;
     }
 
-    void Load()
+    void Load(Corvane::CCorvaApplication& app)
     {
         const QString path = qEnvironmentVariable("CORVANE_TEST_SCRIPT");
         if (path.isEmpty())
@@ -83,6 +84,9 @@ public:
                 call.value(QStringLiteral("function")).toString().toStdString(),
                 simsite::Outcome::Failure(std::uint32_t(call.value(QStringLiteral("errorCode")).toInt(1))));
         }
+        const QJsonValue splashPause = m_root.value(QStringLiteral("splashPauseMs"));
+        if (splashPause.isDouble())
+            app.SetSplashPauseMs(splashPause.toInt());
     }
 
     void Journal(const QJsonObject& entry) const
@@ -171,7 +175,7 @@ int main(int argc, char** argv)
     auto* app = new Corvane::CCorvaApplication(QStringLiteral("Corvane Application"), argc, argv);
     IgnoreSigpipe();
     RaiseOpenFileLimit();
-    CTestScript::Instance().Load();
+    CTestScript::Instance().Load(*app);
 
     if (!app->Init()) {
         app->UnInit();

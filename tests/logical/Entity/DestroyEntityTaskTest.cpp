@@ -17,6 +17,9 @@ namespace destroy_entity_task_test {
 
 using std::chrono::seconds;
 
+// The destroy tasks of these tests look again soon, so that waiting for a run costs little.
+constexpr unsigned int kPollMs = 1;
+
 // Tells which thread destroyed it.
 class CProbeEntity : public CEntity
 {
@@ -56,7 +59,7 @@ std::thread::id NotifyThreadID()
 }
 
 // Returns once the destroy tasks posted before the call have run once: a
-// delayed task posted later with the same delay runs after them.
+// delayed task posted later with the same delay (kPollMs) runs after them.
 void WaitForFirstDestroyRun()
 {
     class CMarkTask : public Foundry::CDelayTask
@@ -73,7 +76,7 @@ void WaitForFirstDestroyRun()
         std::promise<void>& m_ran;
     };
     std::promise<void> ran;
-    CRunningLoops::Notify()->PostDelayTask(std::make_unique<CMarkTask>(ran));
+    CRunningLoops::Notify()->PostDelayTask(std::make_unique<CMarkTask>(ran), kPollMs);
     ran.get_future().wait();
 }
 
@@ -116,7 +119,7 @@ TEST(DestroyEntityTaskTest, UnheldEntityIsDestroyedOnNotifyLoopAtFirstRun)
     CRunningLoops loops;
     const std::thread::id notifyThread = NotifyThreadID();
 
-    DestroyEntityLater(new CProbeEntity(9, destroyedPromise));
+    DestroyEntityLater(new CProbeEntity(9, destroyedPromise), kPollMs);
     WaitForFirstDestroyRun();
 
     ASSERT_TRUE(IsDestroyed(destroyed));
@@ -131,7 +134,7 @@ TEST(DestroyEntityTaskTest, HeldEntityOutlivesDeletionUntilLastHolderLetsGo)
     const std::thread::id notifyThread = NotifyThreadID();
     Foundry::CScopedRefptr<CEntity> holder(new CProbeEntity(9, destroyedPromise));
 
-    DestroyEntityLater(holder.get());
+    DestroyEntityLater(holder.get(), kPollMs);
     WaitForFirstDestroyRun();
 
     EXPECT_FALSE(IsDestroyed(destroyed));
@@ -172,7 +175,7 @@ TEST(DestroyEntityTaskTest, DeletionRacingHoldersOnOtherThreadsIsSafe)
     while (started.load() < kThreads)
         std::this_thread::yield();
 
-    DestroyEntityLater(owner.get());
+    DestroyEntityLater(owner.get(), kPollMs);
     owner.reset();
     for (std::thread& holder : holders)
         holder.join();

@@ -392,6 +392,7 @@ TEST_F(SMSManagerTest, DestructionWaitsForANotificationStillQueued)
 TEST_F(SMSManagerTest, DestructionDoesNotHangWhenTheNotifyLoopHasStopped)
 {
     auto manager = std::make_unique<CSMSManager>();
+    manager->SetPendingNotificationWaitMs(5);
     manager->RegisterObserver(&m_recorder);
     CRunningLoops::Notify()->Stop();
     ASSERT_TRUE(manager->CreateStreamMediaServer("Relay", "10.12.0.1", 554));

@@ -357,7 +357,7 @@ TEST_F(NetworkDataHubTest, ARequestTheGuiThreadDoesNotTakeUpFailsAfterTheBoundAn
     // This thread handles no events meanwhile, as when it waits on the plug-in.
     std::thread plugin([&] {
         m_realHub.CreateGroup(request);
-        woken = request->WaitForOutcome(100);
+        woken = request->WaitForOutcome(5);
     });
     plugin.join();
     EXPECT_FALSE(woken);
@@ -365,7 +365,7 @@ TEST_F(NetworkDataHubTest, ARequestTheGuiThreadDoesNotTakeUpFailsAfterTheBoundAn
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_EQ(outcome.source, 0);
     EXPECT_EQ(outcome.code, 530);
-    EXPECT_TRUE(log.Contains("ERROR Vexl Network data hub request not taken up by the GUI thread within 100 ms"))
+    EXPECT_TRUE(log.Contains("ERROR Vexl Network data hub request not taken up by the GUI thread within 5 ms"))
         << log.Text();
 
     QCoreApplication::processEvents();

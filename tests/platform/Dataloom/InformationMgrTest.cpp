@@ -43,7 +43,7 @@ protected:
 
 TEST_F(InformationMgrTest, ANoticeShowsItsTextFramelessAtTheLowerRightAndClosesItself)
 {
-    m_manager.SetDisplayTime(100);
+    m_manager.SetDisplayTime(10);
 
     m_manager.ShowInformationAtScreenRightBottom("Create Super Admin Failed.", nullptr, false, false, false);
 
@@ -67,7 +67,7 @@ TEST_F(InformationMgrTest, ANoticeShowsItsTextFramelessAtTheLowerRightAndClosesI
 
 TEST_F(InformationMgrTest, NoticesStackUpwardsAndOneThatWaitsForAClickStays)
 {
-    m_manager.SetDisplayTime(150);
+    m_manager.SetDisplayTime(10);
     m_manager.ShowInformationAtScreenRightBottom("first", nullptr, false, true, false);
     m_manager.ShowInformationAtScreenRightBottom("second", nullptr, true, false, false);
 

@@ -138,14 +138,15 @@ TEST(MessageLoopTest, DelayedTaskRunsNoEarlierThanItsDelayAndRepeatsWhilePending
     std::vector<Clock::time_point> times;
     std::promise<void> destroyed;
     const Clock::time_point posted = Clock::now();
-    loop.PostDelayTask(std::make_unique<CountedDelayTask>(3, times, destroyed), 30);
+    constexpr std::chrono::milliseconds kDelay(10);
+    loop.PostDelayTask(std::make_unique<CountedDelayTask>(3, times, destroyed), kDelay.count());
 
     ASSERT_EQ(destroyed.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
     loop.Stop();
     ASSERT_EQ(times.size(), 3u);
-    EXPECT_GE(times[0] - posted, std::chrono::milliseconds(30));
-    EXPECT_GE(times[1] - times[0], std::chrono::milliseconds(30));
-    EXPECT_GE(times[2] - times[1], std::chrono::milliseconds(30));
+    EXPECT_GE(times[0] - posted, kDelay);
+    EXPECT_GE(times[1] - times[0], kDelay);
+    EXPECT_GE(times[2] - times[1], kDelay);
 }
 
 TEST(MessageLoopTest, StopRunsWaitingTasksDiscardsDelayedOnesAndJoins)

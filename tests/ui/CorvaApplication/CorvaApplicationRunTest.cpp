@@ -4,9 +4,9 @@
 #include <signal.h>
 
 #include <gtest/gtest.h>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -14,13 +14,16 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "support/BuildPaths.h"
 
 namespace corva_application_run_test {
 
 constexpr int kRunTimeoutMs = 120000;
+// How often WaitForEvent reads the journal; the wait also ends when the client does.
+constexpr int kJournalPollMs = 5;
+// Nothing checked happens after the main window is shown, so it closes as soon as the client's event loop runs.
+constexpr int kCloseAfterMs = 0;
 const QString kUser = QStringLiteral("admin");
 const QString kPassword = QStringLiteral("Corvane2024!");
 const QString kWarningBox = QStringLiteral("CorvaGUIToolkit::CWarningDlg");
@@ -136,13 +139,9 @@ public:
 
     bool WaitForEvent(const QString& event)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < kRunTimeoutMs && m_process.state() != QProcess::NotRunning) {
-            if (HasEvent(event))
-                return true;
-            QThread::msleep(100);
-        }
+        const QDeadlineTimer deadline(kRunTimeoutMs);
+        while (!HasEvent(event) && m_process.state() != QProcess::NotRunning && !deadline.hasExpired())
+            m_process.waitForFinished(kJournalPollMs);
         return HasEvent(event);
     }
 
@@ -218,9 +217,10 @@ private:
     qint64 m_nLogStart = 0;
 };
 
+// The client does not pause over its splash: nobody reads it here.
 QJsonObject Script(const QJsonArray& dialogs, int closeAfterMs = -1)
 {
-    QJsonObject script{{QStringLiteral("dialogs"), dialogs}};
+    QJsonObject script{{QStringLiteral("dialogs"), dialogs}, {QStringLiteral("splashPauseMs"), 0}};
     if (closeAfterMs >= 0)
         script.insert(QStringLiteral("closeMainWindowAfterMs"), closeAfterMs);
     return script;
@@ -270,7 +270,7 @@ protected:
 
 TEST_F(CorvaApplicationRunTest, FirstStartRegistersThenTheNextStartLogsIn)
 {
-    ClientRun first(DataDir(), Script(WithBoxes({RegisterAnswer()}), 300));
+    ClientRun first(DataDir(), Script(WithBoxes({RegisterAnswer()}), kCloseAfterMs));
     ASSERT_EQ(first.Run(), 0) << first.Log().toStdString();
     const QString log = first.Log();
     EXPECT_TRUE(InOrder(log, kStartLines + kShutdownLines + QStringList{QStringLiteral("Corvane stopped.")}));
@@ -284,7 +284,7 @@ TEST_F(CorvaApplicationRunTest, FirstStartRegistersThenTheNextStartLogsIn)
         first.HasBoxText(QStringLiteral("Display resolution less than 1024*768,are you sure to start the program?")));
     EXPECT_TRUE(first.HasBoxText(QStringLiteral("Are you sure you want to exit?")));
 
-    ClientRun second(DataDir(), Script(WithBoxes({LoginAnswer()}), 300));
+    ClientRun second(DataDir(), Script(WithBoxes({LoginAnswer()}), kCloseAfterMs));
     ASSERT_EQ(second.Run(), 0) << second.Log().toStdString();
     EXPECT_TRUE(InOrder(second.Log(), kStartLines + kShutdownLines));
     EXPECT_EQ(second.Dialogs(QStringLiteral("CUserLoginWnd")).size(), 1u);
@@ -309,7 +309,7 @@ TEST_F(CorvaApplicationRunTest, SecondClientIsRefusedAndACrashedClientsSocketIsT
     EXPECT_TRUE(running.IsRunning());
 
     running.Kill();
-    ClientRun next(DataDir(), Script(WithBoxes({LoginAnswer()}), 300));
+    ClientRun next(DataDir(), Script(WithBoxes({LoginAnswer()}), kCloseAfterMs));
     EXPECT_EQ(next.Run(), 0) << next.Log().toStdString();
     EXPECT_TRUE(next.Log().contains(QStringLiteral("Removing the stale single-instance socket")));
     EXPECT_TRUE(next.HasEvent(QStringLiteral("mainWindowShown")));
@@ -437,7 +437,7 @@ TEST_F(CorvaApplicationRunTest, DamagedOrMissingFilesStillLetTheClientStartAndNo
         else if (!c.programFile.isEmpty())
             WriteFile(program.File(c.programFile), c.content);
 
-        ClientRun run(dataDir.path(), Script(WithBoxes({RegisterAnswer()}), 300), program.Executable());
+        ClientRun run(dataDir.path(), Script(WithBoxes({RegisterAnswer()}), kCloseAfterMs), program.Executable());
         EXPECT_EQ(run.Run(), 0) << c.name << "\n" << run.Log().toStdString();
         EXPECT_TRUE(run.HasEvent(QStringLiteral("mainWindowShown"))) << c.name;
         EXPECT_TRUE(run.Log().contains(c.logged)) << c.name;

@@ -10,7 +10,11 @@
 namespace corvane::test {
 namespace time_frame_test {
 
-// The title bar's two frames: the user's name and the clock.
+// Short enough that a test waiting for a refresh barely waits.
+constexpr int kRefreshMs = 5;
+
+// The title bar's two frames: the user's name and the clock. Both refresh
+// often on the test's clock, which moves only when the test says so.
 class TimeFrameTest : public LoggedInUsersTest
 {
 protected:
@@ -19,15 +23,25 @@ protected:
         LoggedInUsersTest::SetUp();
         m_pTitleBar = std::make_unique<QWidget>();
         m_pTitleBar->setGeometry(50, 0, 400, 32);
-        m_pUserFrame = new CTimeFrame(m_pTitleBar.get());
-        m_pUserFrame->m_nShowMode = CTimeFrame::ShowUserName;
+        m_pUserFrame = NewFrame(CTimeFrame::ShowUserName);
         m_pUserFrame->setGeometry(0, 0, 141, 32);
-        m_pClockFrame = new CTimeFrame(m_pTitleBar.get());
-        m_pClockFrame->m_nShowMode = CTimeFrame::ShowClock;
+        m_pClockFrame = NewFrame(CTimeFrame::ShowClock);
         m_pClockFrame->setGeometry(200, 0, 141, 32);
         m_pTitleBar->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pTitleBar.get()));
     }
+
+    CTimeFrame* NewFrame(int showMode)
+    {
+        auto* frame = new CTimeFrame(m_pTitleBar.get());
+        frame->m_nShowMode = showMode;
+        frame->SetRefreshInterval(kRefreshMs);
+        frame->SetClock([this] { return m_dtNow; });
+        return frame;
+    }
+
+    // A refresh within the same second changes nothing, so a change shows from the next one on.
+    void NextSecond() { m_dtNow = m_dtNow.addSecs(1); }
 
     void TearDown() override
     {
@@ -55,6 +69,7 @@ protected:
         QApplication::sendEvent(frame, &leave);
     }
 
+    QDateTime m_dtNow = QDateTime(QDate(2024, 3, 1), QTime(8, 15, 30));
     std::unique_ptr<QWidget> m_pTitleBar;
     CTimeFrame* m_pUserFrame = nullptr;
     CTimeFrame* m_pClockFrame = nullptr;
@@ -68,9 +83,18 @@ TEST_F(TimeFrameTest, StaysEmptyUntilALoginAndThenShowsNameAndClock)
     EXPECT_EQ(Shown(m_pClockFrame), "");
 
     ASSERT_TRUE(Login("guard"));
+    NextSecond();
     EXPECT_TRUE(Shows(m_pUserFrame, "guard"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Shown(m_pClockFrame).isEmpty(); }, 2500));
-    const QString clock = Shown(m_pClockFrame);
+    EXPECT_TRUE(Shows(m_pClockFrame, "08:15:31")) << Shown(m_pClockFrame).toStdString();
+}
+
+TEST_F(TimeFrameTest, WithoutAClockOfItsOwnTheFrameShowsTheCurrentTime)
+{
+    ASSERT_TRUE(Login("guard"));
+    auto* frame = new CTimeFrame(m_pTitleBar.get());
+    frame->SetRefreshInterval(kRefreshMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Shown(frame).isEmpty(); }, 2500));
+    const QString clock = Shown(frame);
     EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(clock).hasMatch()) << clock.toStdString();
     const QTime shown = QTime::fromString(clock, "hh:mm:ss");
     EXPECT_LE(std::abs(shown.secsTo(QTime::currentTime())), 2) << clock.toStdString();
@@ -79,8 +103,10 @@ TEST_F(TimeFrameTest, StaysEmptyUntilALoginAndThenShowsNameAndClock)
 TEST_F(TimeFrameTest, FollowsASwitchToAnotherUser)
 {
     ASSERT_TRUE(Login("guard"));
+    NextSecond();
     ASSERT_TRUE(Shows(m_pUserFrame, "guard"));
     ASSERT_TRUE(Login("admin"));
+    NextSecond();
     EXPECT_TRUE(Shows(m_pUserFrame, "admin"));
 
     Enter(m_pUserFrame);
@@ -91,9 +117,13 @@ TEST_F(TimeFrameTest, FollowsASwitchToAnotherUser)
 TEST_F(TimeFrameTest, SetShowTextHoldsUntilTheNextTick)
 {
     ASSERT_TRUE(Login("guard"));
+    NextSecond();
     ASSERT_TRUE(Shows(m_pUserFrame, "guard"));
     m_pUserFrame->SetShowText("Shift change");
     EXPECT_EQ(Shown(m_pUserFrame), "Shift change");
+    QMetaObject::invokeMethod(m_pUserFrame, "OnProcessState");
+    EXPECT_EQ(Shown(m_pUserFrame), "Shift change") << "a tick within the same second";
+    NextSecond();
     EXPECT_TRUE(Shows(m_pUserFrame, "guard"));
 }
 

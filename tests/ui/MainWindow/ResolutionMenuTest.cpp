@@ -53,7 +53,7 @@ protected:
     }
 
     // The window's state is settled once the event loop has run.
-    void Settle() { QTest::qWait(20); }
+    void Settle() { QCoreApplication::processEvents(); }
 
     int m_previousMode = 0;
     CSizedWindow m_window;
