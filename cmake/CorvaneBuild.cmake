@@ -10,6 +10,9 @@ set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_AUTOUIC ON)
 set(CMAKE_AUTORCC ON)
+# The first resource format stores no file dates: the generated sources read
+# alike in every checkout, so ccache shares them between clones.
+set(CMAKE_AUTORCC_OPTIONS --format-version 1)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
