@@ -7,7 +7,7 @@ namespace CORVANE {
 
 namespace {
 
-const char kLogger[] = "ACC";
+const char kCrossDeviceAlarmListenerLogger[] = "ACC";
 // Events whose type says they start no linkage.
 constexpr int kNoLinkageEventType = 2;
 
@@ -21,12 +21,13 @@ CCrossDeviceAlarmListener::CCrossDeviceAlarmListener(QObject* parent) : QObject(
     CPublicClientController* controller =
         CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
     if (controller == nullptr) {
-        FOUNDRY_LOG_WARN(kLogger, "No public client controller: client alarm events are not heard.");
+        FOUNDRY_LOG_WARN(kCrossDeviceAlarmListenerLogger,
+                         "No public client controller: client alarm events are not heard.");
         return;
     }
     // By name: the controller publishes the signal only where it raises client alarm events.
     if (!connect(controller, SIGNAL(SignalClientAlarmEvent(QObject*)), this, SLOT(OnClientAlarmEvent(QObject*))))
-        FOUNDRY_LOG_ERROR(kLogger,
+        FOUNDRY_LOG_ERROR(kCrossDeviceAlarmListenerLogger,
                           "The public client controller has no SignalClientAlarmEvent(QObject*): client "
                           "alarm events are not heard.");
 }
@@ -35,14 +36,16 @@ void CCrossDeviceAlarmListener::OnClientAlarmEvent(QObject* pEvent)
 {
     if (pEvent == nullptr)
         return;
-    FOUNDRY_LOG_DEBUG(kLogger, "Client alarm event not linked: client alarm event records cannot be read yet.");
+    FOUNDRY_LOG_DEBUG(kCrossDeviceAlarmListenerLogger,
+                      "Client alarm event not linked: client alarm event records cannot be read yet.");
 }
 
 void CCrossDeviceAlarmListener::OnAlarmTrigger(const ACC::ACCAlarmInfoStruct& struAlarm)
 {
     if (struAlarm.iEventType == kNoLinkageEventType)
         return;
-    FOUNDRY_LOG_DEBUG(kLogger, "Access-control alarm %s of device %s not linked: no cross-device rules yet.",
+    FOUNDRY_LOG_DEBUG(kCrossDeviceAlarmListenerLogger,
+                      "Access-control alarm %s of device %s not linked: no cross-device rules yet.",
                       struAlarm.strAlarmId.c_str(), struAlarm.strDeviceGuid.c_str());
 }
 

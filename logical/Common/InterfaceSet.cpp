@@ -30,7 +30,7 @@ namespace corvane {
 
 namespace {
 
-const char* const kLogger = "InterfaceSet";
+const char* const kInterfaceSetLogger = "InterfaceSet";
 
 bool PluginIDMatches(const IBaseAbstractDeviceManager* manager, const std::string& pluginID)
 {
@@ -41,7 +41,7 @@ bool PluginIDMatches(const IBaseAbstractDeviceManager* manager, const std::strin
 bool IsNullCopy(const void* copy, const char* operation)
 {
     if (copy == nullptr)
-        FOUNDRY_LOG_ERROR(kLogger, "%s: the copy to give back is null.", operation);
+        FOUNDRY_LOG_ERROR(kInterfaceSetLogger, "%s: the copy to give back is null.", operation);
     return copy == nullptr;
 }
 
@@ -168,8 +168,9 @@ INetworkDataHub* CInterfaceSet::GetINetworkDataHub() const
 IBaseAbstractDeviceManager* CInterfaceSet::GetIAbstractDeviceManager(const std::string& pluginID) const
 {
     IBaseAbstractDeviceManager* const candidates[] = {
-        m_pMarbDeviceManager.load(), m_pTransportThirdPartyDeviceManager.load(), m_pSkyletManager.load(),
-        m_pFerrantDeviceManager.load(), m_pUpgradeServerManager.load(),
+        m_pMarbDeviceManager.load(),    m_pTransportThirdPartyDeviceManager.load(),
+        m_pSkyletManager.load(),        m_pFerrantDeviceManager.load(),
+        m_pUpgradeServerManager.load(),
     };
     for (IBaseAbstractDeviceManager* candidate : candidates) {
         if (PluginIDMatches(candidate, pluginID))
@@ -241,8 +242,7 @@ bool CInterfaceSet::GetRegionStructByDeviceGUIDAndRegionInputNo(AbstractRegionSt
                                  &IAbstractMarbDevice::GetRegionStructByNo);
 }
 
-bool CInterfaceSet::GetAbstractChannelStrcut(AbstractChannelStruct& channel, unsigned int channelNo,
-                                             int userID) const
+bool CInterfaceSet::GetAbstractChannelStrcut(AbstractChannelStruct& channel, unsigned int channelNo, int userID) const
 {
     KPX_Guard guard(m_mutex);
     IAbstractMarbDeviceManager* manager = m_pMarbDeviceManager;
@@ -256,8 +256,8 @@ bool CInterfaceSet::GetAbstractChannelStructs(std::vector<AbstractChannelStruct>
     return manager != nullptr && manager->GetAbstractChannelStructs(channels, userID);
 }
 
-bool CInterfaceSet::GetAbstractChannelStructs(std::vector<AbstractChannelStruct>& channels,
-                                              unsigned int skyletDeviceID, const std::string& pluginID) const
+bool CInterfaceSet::GetAbstractChannelStructs(std::vector<AbstractChannelStruct>& channels, unsigned int skyletDeviceID,
+                                              const std::string& pluginID) const
 {
     KPX_Guard guard(m_mutex);
     IAbstractSkyletManager* manager = m_pSkyletManager;
@@ -311,8 +311,8 @@ bool CInterfaceSet::GetAbstractHelpAlarmInputStruct(AbstractAlarmInputStruct& al
            });
 }
 
-bool CInterfaceSet::GetAbstractDecodeOutputStruct(AbstractDecodeOutputStruct& decodeOutput,
-                                                  unsigned int decodeOutputNo, int userID) const
+bool CInterfaceSet::GetAbstractDecodeOutputStruct(AbstractDecodeOutputStruct& decodeOutput, unsigned int decodeOutputNo,
+                                                  int userID) const
 {
     KPX_Guard guard(m_mutex);
     IAbstractMarbDeviceManager* manager = m_pMarbDeviceManager;
@@ -353,10 +353,10 @@ bool CInterfaceSet::GetAbstractSkyletChannelStruct(AbstractSkyletChannelStruct& 
     std::vector<AbstractSkyletChannelStruct> skyletChannels;
     if (!manager->GetAbstractSkyletChannelStructs(skyletChannels, skyletDeviceID))
         return false;
-    const auto match = std::find_if(skyletChannels.begin(), skyletChannels.end(),
-                                    [&](const AbstractSkyletChannelStruct& candidate) {
-                                        return candidate.SN == serialNo && candidate.ChannelNo == channelNo;
-                                    });
+    const auto match =
+        std::find_if(skyletChannels.begin(), skyletChannels.end(), [&](const AbstractSkyletChannelStruct& candidate) {
+            return candidate.SN == serialNo && candidate.ChannelNo == channelNo;
+        });
     if (match == skyletChannels.end())
         return false;
     channel = std::move(*match);

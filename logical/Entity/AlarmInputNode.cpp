@@ -19,7 +19,7 @@ namespace {
 
 using corvane::loggers::kEntity;
 
-CInterfaceSet& Registry()
+CInterfaceSet& AlarmInputNodeRegistry()
 {
     return *Foundry::CSingleton<CInterfaceSet>::Instance();
 }
@@ -197,7 +197,7 @@ void CAlarmInputNode::ReleaseElement()
     UnbindElement([this](IAbstractAlarmInput& element) { element.UnregisterObserver(this); },
                   [this](IAbstractAlarmInput* element) {
                       m_bOnline.store(false);
-                      if (!Registry().DestroyAlarmInputCopy(element))
+                      if (!AlarmInputNodeRegistry().DestroyAlarmInputCopy(element))
                           FOUNDRY_LOG_ERROR(kEntity, "Alarm input %u: no device manager took its element back.",
                                             GetID());
                   });
@@ -250,7 +250,7 @@ void CAlarmInputNode::UpdateAbstractAlarmInputState(const IAbstractAlarmInputObs
         case IAbstractAlarmInputObserver::kRemoved:
             m_bOnline.store(false);
             // Deleting the node here would hand the element back on its own thread.
-            if (INetworkDataHub* hub = Registry().GetINetworkDataHub())
+            if (INetworkDataHub* hub = AlarmInputNodeRegistry().GetINetworkDataHub())
                 hub->DeleteAlarmInput(GetGroupID(), GetID());
             else
                 FOUNDRY_LOG_ERROR(kEntity, "Alarm input %u left its device, but no data hub can delete it.", GetID());

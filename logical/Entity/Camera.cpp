@@ -53,7 +53,7 @@ bool IsNamedByChannelID(Device::DeviceCategory category)
     return category == Device::TransportThirdPartyDevice || category == Device::CloudDevice;
 }
 
-CInterfaceSet& Registry()
+CInterfaceSet& CameraRegistry()
 {
     return *Foundry::CSingleton<CInterfaceSet>::Instance();
 }
@@ -62,8 +62,7 @@ CInterfaceSet& Registry()
 
 CCamera::CCamera(std::uint32_t id, const std::string& name, IHostGroup* hostGroup, IAbstractChannel* element,
                  std::uint64_t sequence)
-    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_strName(name),
-      m_nSequence(sequence)
+    : CEntity(id), CGroupElement(hostGroup), CDeviceElement(m_pElement, m_lock), m_strName(name), m_nSequence(sequence)
 {
     if (!element) {
         FOUNDRY_LOG_ERROR("Logical", "camera %u was made without its channel element", id);
@@ -88,8 +87,8 @@ CCamera::CCamera(std::uint32_t id, const std::string& name, IHostGroup* hostGrou
       m_strChannelGUID(channelGUID), m_nChannelID(channelID), m_strPluginID(pluginID), m_eStreamType(streamType),
       m_nStreamTypeDisplay(streamTypeDisplay), m_ePlaybackStreamType(playbackStreamType), m_eRotateType(rotateType),
       m_eProtocolType(protocolType), m_ePreviewMode(previewMode), m_eStreamProtocolType(streamProtocolType),
-      m_nSMSID(smsID), m_nSequence(sequence), m_nTranscoderStreamIDInfoID(transcoderStreamIDInfoID),
-      m_nDoorID(doorID), m_eVideoLevel(videoLevel)
+      m_nSMSID(smsID), m_nSequence(sequence), m_nTranscoderStreamIDInfoID(transcoderStreamIDInfoID), m_nDoorID(doorID),
+      m_eVideoLevel(videoLevel)
 {
 }
 
@@ -468,36 +467,36 @@ void CCamera::UpdateChannelState(const IAbstractChannelObserver::Param& param)
 {
     ICameraObserver::State kind;
     switch (param.kind) {
-    case IAbstractChannelObserver::kEnabled:
-        m_bEnable = true;
-        kind = ICameraObserver::kEnabled;
-        break;
-    case IAbstractChannelObserver::kDisabled:
-        m_bEnable = false;
-        m_bOnline = false;
-        kind = ICameraObserver::kDisabled;
-        break;
-    case IAbstractChannelObserver::kOnline:
-        m_bOnline = true;
-        kind = ICameraObserver::kOnline;
-        break;
-    case IAbstractChannelObserver::kOffline:
-        m_bOnline = false;
-        kind = ICameraObserver::kOffline;
-        break;
-    case IAbstractChannelObserver::kCaptureFinished:
-        kind = ICameraObserver::kCaptureFinished;
-        break;
-    case IAbstractChannelObserver::kPluginState:
-        kind = ICameraObserver::kPluginState;
-        break;
-    case IAbstractChannelObserver::kRemoved:
-        m_bEnable = false;
-        m_bOnline = false;
-        RequestDeletion();
-        return;
-    default:
-        return;
+        case IAbstractChannelObserver::kEnabled:
+            m_bEnable = true;
+            kind = ICameraObserver::kEnabled;
+            break;
+        case IAbstractChannelObserver::kDisabled:
+            m_bEnable = false;
+            m_bOnline = false;
+            kind = ICameraObserver::kDisabled;
+            break;
+        case IAbstractChannelObserver::kOnline:
+            m_bOnline = true;
+            kind = ICameraObserver::kOnline;
+            break;
+        case IAbstractChannelObserver::kOffline:
+            m_bOnline = false;
+            kind = ICameraObserver::kOffline;
+            break;
+        case IAbstractChannelObserver::kCaptureFinished:
+            kind = ICameraObserver::kCaptureFinished;
+            break;
+        case IAbstractChannelObserver::kPluginState:
+            kind = ICameraObserver::kPluginState;
+            break;
+        case IAbstractChannelObserver::kRemoved:
+            m_bEnable = false;
+            m_bOnline = false;
+            RequestDeletion();
+            return;
+        default:
+            return;
     }
     NotifyObserversEIT({GetID(), kind, {}});
 }
@@ -505,7 +504,7 @@ void CCamera::UpdateChannelState(const IAbstractChannelObserver::Param& param)
 // Deleting needs the group manager, which runs on the GUI thread, not here.
 void CCamera::RequestDeletion() const
 {
-    INetworkDataHub* hub = Registry().GetINetworkDataHub();
+    INetworkDataHub* hub = CameraRegistry().GetINetworkDataHub();
     if (!hub) {
         FOUNDRY_LOG_ERROR("Logical", "camera %u: its channel was removed, but no network data hub can delete it",
                           GetID());
@@ -524,9 +523,10 @@ void CCamera::ReleaseElement()
 {
     UnbindElement([this](IAbstractChannel& element) { element.UnregisterObserver(this); },
                   [this](IAbstractChannel* element) {
-        if (!Registry().DestroyChannelCopy(element))
-            FOUNDRY_LOG_ERROR("Logical", "camera %u: no device manager took its channel copy back", GetID());
-    });
+                      if (!CameraRegistry().DestroyChannelCopy(element))
+                          FOUNDRY_LOG_ERROR("Logical", "camera %u: no device manager took its channel copy back",
+                                            GetID());
+                  });
 }
 
 }  // namespace corvane

@@ -15,7 +15,7 @@ namespace corvane {
 
 namespace {
 
-const CCustomConfig& Limits()
+const CCustomConfig& GroupManagerLimits()
 {
     return *Foundry::CSingleton<CCustomConfig>::Instance();
 }
@@ -104,7 +104,7 @@ CGroupManager::GroupPtr CGroupManager::CreateGroup(const std::string& name, bool
         SetEntityError(EntityError::kGroupNameExists);
         return nullptr;
     }
-    if (GetCurrentGroupCount() >= Limits().GetMaxGroupCount()) {
+    if (GetCurrentGroupCount() >= GroupManagerLimits().GetMaxGroupCount()) {
         SetEntityError(EntityError::kGroupLimitReached);
         return nullptr;
     }
@@ -269,37 +269,37 @@ std::uint64_t CGroupManager::GetCurrentAlarmOutputCount() const
 
 std::uint64_t CGroupManager::GetMaxCameraCount() const
 {
-    return Limits().GetMaxCameraCount();
+    return GroupManagerLimits().GetMaxCameraCount();
 }
 
 bool CGroupManager::IsCameraMaxCount() const
 {
-    return GetCurrentCameraCount() >= Limits().GetMaxCameraCount();
+    return GetCurrentCameraCount() >= GroupManagerLimits().GetMaxCameraCount();
 }
 
 bool CGroupManager::IsAlarmInputMaxCount() const
 {
-    return GetCurrentAlarmInputCount() >= Limits().GetMaxAlarmInputCount();
+    return GetCurrentAlarmInputCount() >= GroupManagerLimits().GetMaxAlarmInputCount();
 }
 
 bool CGroupManager::IsRegionInputMaxCount() const
 {
-    return GetCurrentRegionInputCount() >= Limits().GetMaxRegionCount();
+    return GetCurrentRegionInputCount() >= GroupManagerLimits().GetMaxRegionCount();
 }
 
 bool CGroupManager::IsDoorMaxCount() const
 {
-    return GetCurrentDoorCount() >= Limits().GetMaxDoorCount();
+    return GetCurrentDoorCount() >= GroupManagerLimits().GetMaxDoorCount();
 }
 
 bool CGroupManager::IsChannelControllerMaxCount() const
 {
-    return GetCurrentChannelControllerCount() >= Limits().GetMaxChannelControllerCount();
+    return GetCurrentChannelControllerCount() >= GroupManagerLimits().GetMaxChannelControllerCount();
 }
 
 bool CGroupManager::IsAlarmOutputMaxCount() const
 {
-    return GetCurrentAlarmOutputCount() >= Limits().GetMaxAlarmOutputCount();
+    return GetCurrentAlarmOutputCount() >= GroupManagerLimits().GetMaxAlarmOutputCount();
 }
 
 std::string CGroupManager::CreatGroupBySize(std::uint32_t number, const std::string& name)

@@ -22,13 +22,13 @@ namespace corvane {
 
 namespace {
 
-using Param = IGroupManagerObserver::Param;
+using GroupManagerImportParam = IGroupManagerObserver::Param;
 using Foundry::Error::_ErrorCode;
 
 constexpr _ErrorCode kNoManager{Foundry::Error::kSourceClient, 103};
 constexpr _ErrorCode kNoSkyletAccount{Foundry::Error::kSourceClient, 121};
 
-const CCustomConfig& Limits()
+const CCustomConfig& GroupManagerImportLimits()
 {
     return *Foundry::CSingleton<CCustomConfig>::Instance();
 }
@@ -77,7 +77,7 @@ struct PhaseRules
 class CDeviceImport
 {
 public:
-    CDeviceImport(CGroupManager& manager, Param record, std::int32_t failedKind, bool thirdParty)
+    CDeviceImport(CGroupManager& manager, GroupManagerImportParam record, std::int32_t failedKind, bool thirdParty)
         : m_manager(manager), m_record(std::move(record)), m_nFailedKind(failedKind), m_bThirdParty(thirdParty)
     {
     }
@@ -154,7 +154,7 @@ public:
     // Moves the gathered lists into the record and posts it.
     bool Finish()
     {
-        Param& lists = m_lists;
+        GroupManagerImportParam& lists = m_lists;
         m_record.cameraIDs = std::move(lists.cameraIDs);
         m_record.alarmInputIDs = std::move(lists.alarmInputIDs);
         m_record.regionIDs = std::move(lists.regionIDs);
@@ -171,8 +171,8 @@ public:
         return true;
     }
 
-    Param& Lists() { return m_lists; }
-    Param& Record() { return m_record; }
+    GroupManagerImportParam& Lists() { return m_lists; }
+    GroupManagerImportParam& Record() { return m_record; }
 
 private:
     void RecordLimit(LimitRecord onLimit, EntityError code)
@@ -195,17 +195,17 @@ private:
     }
 
     CGroupManager& m_manager;
-    Param m_record;
-    Param m_lists;
+    GroupManagerImportParam m_record;
+    GroupManagerImportParam m_lists;
     const std::int32_t m_nFailedKind;
     const bool m_bThirdParty;
     CGroupManager::GroupPtr m_group;
 };
 
-Param ImportRecord(IGroupManagerObserver::Kind kind, std::uint32_t deviceID, const std::string& deviceGUID,
-                   const std::string& pluginID)
+GroupManagerImportParam ImportRecord(IGroupManagerObserver::Kind kind, std::uint32_t deviceID,
+                                     const std::string& deviceGUID, const std::string& pluginID)
 {
-    Param record;
+    GroupManagerImportParam record;
     record.kind = kind;
     record.deviceID = deviceID;
     record.deviceGUID = deviceGUID;
@@ -216,7 +216,7 @@ Param ImportRecord(IGroupManagerObserver::Kind kind, std::uint32_t deviceID, con
 // Camera phases of the cloud, third-party and account imports.
 template <class Channel>
 PhaseRules<Channel, CGroupManager::CameraPtr, AbstractChannelStruct> CameraRules(
-    CGroupManager& manager, Param& lists, std::function<void(const Channel*)> giveBack)
+    CGroupManager& manager, GroupManagerImportParam& lists, std::function<void(const Channel*)> giveBack)
 {
     PhaseRules<Channel, CGroupManager::CameraPtr, AbstractChannelStruct> rules;
     rules.giveBack = std::move(giveBack);
@@ -224,7 +224,7 @@ PhaseRules<Channel, CGroupManager::CameraPtr, AbstractChannelStruct> CameraRules
         return CGroupManager::CameraPtr(group.CreateCamera(channel, CGroupManager::kEnd));
     };
     rules.total = [&manager] { return manager.GetCurrentCameraCount(); };
-    rules.maximum = Limits().GetMaxCameraCount();
+    rules.maximum = GroupManagerImportLimits().GetMaxCameraCount();
     rules.limitCode = EntityError::kCameraLimitReached;
     rules.onLimit = LimitRecord::kNothing;
     rules.presentCode = EntityError::kCameraAlreadyInGroup;
@@ -274,7 +274,7 @@ bool CGroupManager::ImportDevice2Group(std::uint32_t deviceID, const std::string
     if (manager)
         FOUNDRY_LOG_ERROR("Entity", "The device manager of plug-in %s imports no devices (kind %d).", pluginID.c_str(),
                           manager->GetManagerType());
-    Param record = ImportRecord(IGroupManagerObserver::kImportFailed, deviceID, deviceGUID, pluginID);
+    GroupManagerImportParam record = ImportRecord(IGroupManagerObserver::kImportFailed, deviceID, deviceGUID, pluginID);
     record.error = kNoManager;
     AddToNotifyQueue(record);
     return false;
@@ -287,8 +287,8 @@ bool CGroupManager::ImportMarbDevice2Group(IAbstractMarbDeviceManager* manager, 
     CDeviceImport import(
         *this, ImportRecord(IGroupManagerObserver::kImportFinished, IGroupManagerObserver::kNoID, deviceGUID, pluginID),
         IGroupManagerObserver::kImportFailed, false);
-    Param& lists = import.Lists();
-    const CCustomConfig& limits = Limits();
+    GroupManagerImportParam& lists = import.Lists();
+    const CCustomConfig& limits = GroupManagerImportLimits();
 
     PhaseRules<IAbstractChannel, CameraPtr, AbstractChannelStruct> channels;
     channels.list = [&](std::vector<IAbstractChannel*>& out) {
@@ -450,7 +450,7 @@ bool CGroupManager::ImportFerrant2Group(IAbstractFerrantDeviceManager* manager, 
     };
     zones.create = [](CGroup& group, IAbstractRegion* e) { return group.CreateRegion(e, kEnd); };
     zones.total = [this] { return GetCurrentRegionInputCount(); };
-    zones.maximum = Limits().GetMaxRegionCount();
+    zones.maximum = GroupManagerImportLimits().GetMaxRegionCount();
     zones.limitCode = EntityError::kRegionLimitReached;
     zones.onLimit = LimitRecord::kError;
     zones.presentCode = EntityError::kRegionAlreadyInGroup;
@@ -463,7 +463,7 @@ bool CGroupManager::ImportFerrant2Group(IAbstractFerrantDeviceManager* manager, 
 
 bool CGroupManager::ImportSkyletAccount2Group(std::uint32_t accountID, const std::string& pluginID)
 {
-    Param record =
+    GroupManagerImportParam record =
         ImportRecord(IGroupManagerObserver::kAccountImportFinished, IGroupManagerObserver::kNoID, {}, pluginID);
     record.accountID = static_cast<std::int32_t>(accountID);
     CDeviceImport import(*this, record, IGroupManagerObserver::kAccountImportFailed, false);

@@ -19,7 +19,7 @@ namespace {
 
 using corvane::loggers::kEntity;
 
-CInterfaceSet& Registry()
+CInterfaceSet& RegionNodeRegistry()
 {
     return *Foundry::CSingleton<CInterfaceSet>::Instance();
 }
@@ -193,7 +193,7 @@ void CRegionNode::ReleaseElement()
     UnbindElement([this](IAbstractRegion& element) { element.UnregisterObserver(this); },
                   [this](IAbstractRegion* element) {
                       m_bOnline.store(false);
-                      if (!Registry().DestroyRegionCopy(element))
+                      if (!RegionNodeRegistry().DestroyRegionCopy(element))
                           FOUNDRY_LOG_ERROR(kEntity, "Region %u: no device manager took its element back.", GetID());
                   });
 }
@@ -244,7 +244,7 @@ void CRegionNode::UpdateAbstractRegionState(const IAbstractRegionObserver::Param
         case IAbstractRegionObserver::kRemoved:
             m_bOnline.store(false);
             // Deleting the node here would hand the element back on its own thread.
-            if (INetworkDataHub* hub = Registry().GetINetworkDataHub())
+            if (INetworkDataHub* hub = RegionNodeRegistry().GetINetworkDataHub())
                 hub->DeleteRegion(GetGroupID(), GetID());
             else
                 FOUNDRY_LOG_ERROR(kEntity, "Region %u left its device, but no data hub can delete it.", GetID());

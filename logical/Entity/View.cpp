@@ -13,13 +13,13 @@ namespace corvane {
 
 namespace {
 
-using ReadLock = std::shared_lock<std::shared_mutex>;
-using WriteLock = std::unique_lock<std::shared_mutex>;
+using ReadViewLock = std::shared_lock<std::shared_mutex>;
+using WriteViewLock = std::unique_lock<std::shared_mutex>;
 
 // The fixed split types and their window counts.
 constexpr std::pair<std::int32_t, std::size_t> kFixedSplitWindows[] = {
-    {0, 1},   {1, 4},   {2, 6},   {3, 8},    {4, 9},    {5, 13},   {6, 16},   {7, 25},   {8, 32},   {9, 36},
-    {10, 64}, {100, 4}, {101, 6}, {102, 7},  {103, 9},  {104, 12}, {105, 16}, {106, 24}, {107, 36}, {108, 48},
+    {0, 1},   {1, 4},   {2, 6},   {3, 8},   {4, 9},   {5, 13},   {6, 16},   {7, 25},   {8, 32},   {9, 36},
+    {10, 64}, {100, 4}, {101, 6}, {102, 7}, {103, 9}, {104, 12}, {105, 16}, {106, 24}, {107, 36}, {108, 48},
 };
 
 // Appends the ID of every camera of every group, groups and cameras in
@@ -64,25 +64,25 @@ std::size_t CView::ValidSplitNum(View::SplitType splitType)
 
 bool CView::CompairCustomSplits(const CustomSplitStruct& first, const CustomSplitStruct& second)
 {
-    return first.GridNum == second.GridNum && first.RowStretch == second.RowStretch
-        && first.ColumnStretch == second.ColumnStretch && first.GridPositions == second.GridPositions;
+    return first.GridNum == second.GridNum && first.RowStretch == second.RowStretch &&
+           first.ColumnStretch == second.ColumnStretch && first.GridPositions == second.GridPositions;
 }
 
 std::string CView::GetName() const
 {
-    ReadLock lock(m_lock);
+    ReadViewLock lock(m_lock);
     return m_strName;
 }
 
 View::SplitType CView::GetSplitType() const
 {
-    ReadLock lock(m_lock);
+    ReadViewLock lock(m_lock);
     return m_eSplitType;
 }
 
 CustomSplitStruct CView::GetCustomSplit() const
 {
-    ReadLock lock(m_lock);
+    ReadViewLock lock(m_lock);
     return m_customSplit;
 }
 
@@ -91,7 +91,7 @@ ViewStruct CView::ToStruct() const
     ViewStruct record;
     record.ID = GetID();
     record.ViewType = m_eViewType;
-    ReadLock lock(m_lock);
+    ReadViewLock lock(m_lock);
     record.Name = m_strName;
     record.SplitType = m_eSplitType;
     record.CameraIDs = m_vecCameraIDs;
@@ -103,7 +103,7 @@ bool CView::GetCameraIDs(std::vector<std::uint32_t>& cameraIDs) const
 {
     std::size_t windowCount = 0;
     {
-        ReadLock lock(m_lock);
+        ReadViewLock lock(m_lock);
         windowCount = WindowCountNTS();
         if (!IsDefaultView()) {
             cameraIDs = ShownSlotsNTS(windowCount);
@@ -124,7 +124,7 @@ bool CView::IsCameraIn(std::uint32_t cameraID) const
     // An empty window holds no camera.
     if (!IsValid() || cameraID == View::kEmptySlot)
         return false;
-    ReadLock lock(m_lock);
+    ReadViewLock lock(m_lock);
     return std::find(m_vecCameraIDs.begin(), m_vecCameraIDs.end(), cameraID) != m_vecCameraIDs.end();
 }
 
@@ -132,7 +132,7 @@ bool CView::SetName(const std::string& name)
 {
     if (!IsChangeable())
         return false;
-    WriteLock lock(m_lock);
+    WriteViewLock lock(m_lock);
     if (m_strName == name)
         return true;
     m_strName = name;
@@ -145,7 +145,7 @@ bool CView::SetSplitType(View::SplitType splitType)
 {
     if (!IsChangeable())
         return false;
-    WriteLock lock(m_lock);
+    WriteViewLock lock(m_lock);
     if (m_eSplitType == splitType)
         return true;
     m_eSplitType = splitType;
@@ -158,7 +158,7 @@ bool CView::SetCameraIDs(const std::vector<std::uint32_t>& cameraIDs)
 {
     if (!IsChangeable())
         return false;
-    WriteLock lock(m_lock);
+    WriteViewLock lock(m_lock);
     // The stored list has room for kCameraSlotCount windows only.
     if (cameraIDs.size() != WindowCountNTS() || cameraIDs.size() > View::kCameraSlotCount)
         return false;
@@ -177,7 +177,7 @@ bool CView::SetCustomSplit(const CustomSplitStruct& customSplit)
     // A negative cell count would be held in memory but never stored.
     if (!IsChangeable() || customSplit.GridNum < 0)
         return false;
-    WriteLock lock(m_lock);
+    WriteViewLock lock(m_lock);
     if (CompairCustomSplits(customSplit, m_customSplit))
         return true;
     const std::uint32_t customSplitID = StoreCustomSplitNTS(customSplit);
@@ -214,7 +214,7 @@ void CView::RemoveCameraID(std::uint32_t cameraID)
 {
     if (!IsValid() || cameraID == View::kEmptySlot)
         return;
-    WriteLock lock(m_lock);
+    WriteViewLock lock(m_lock);
     const auto found = std::find(m_vecCameraIDs.begin(), m_vecCameraIDs.end(), cameraID);
     if (found == m_vecCameraIDs.end())
         return;

@@ -12,8 +12,8 @@ namespace corvane {
 
 namespace {
 
-using ReadLock = std::shared_lock<std::shared_mutex>;
-using WriteLock = std::unique_lock<std::shared_mutex>;
+using ReadViewManagerLock = std::shared_lock<std::shared_mutex>;
+using WriteViewManagerLock = std::unique_lock<std::shared_mutex>;
 
 // The layouts of the default views, in the order they are created.
 constexpr View::SplitType kDefaultSplitTypes[] = {View::SplitType(0), View::SplitType(1), View::SplitType(4),
@@ -40,14 +40,14 @@ void CViewManager::InitManager()
 {
     std::vector<ViewStruct> records;
     ViewSession::Query(records);
-    WriteLock lock(m_lock);
+    WriteViewManagerLock lock(m_lock);
     for (ViewStruct& record : records) {
         // Another client may have stored fewer slots; every operation expects
         // the full list.
         record.CameraIDs.resize(View::kCameraSlotCount, View::kEmptySlot);
         // Should two rows read as the same ID, the first stays.
-        const Foundry::CScopedRefptr<CView> view(new CView(record.ID, record.Name, record.ViewType,
-                                                           record.SplitType, record.CameraIDs, record.CustomSplit));
+        const Foundry::CScopedRefptr<CView> view(
+            new CView(record.ID, record.Name, record.ViewType, record.SplitType, record.CameraIDs, record.CustomSplit));
         m_mapViews.emplace(record.ID, view);
     }
     if (!m_mapViews.empty())
@@ -61,7 +61,7 @@ Foundry::CScopedRefptr<CView> CViewManager::CreateView(const std::string& name, 
 {
     if (!FitsWindows(cameraIDs, CView::ValidSplitNum(splitType)))
         return nullptr;
-    WriteLock lock(m_lock);
+    WriteViewManagerLock lock(m_lock);
     return CreateViewWithoutLock(name, View::CustomView, splitType, cameraIDs);
 }
 
@@ -75,7 +75,7 @@ Foundry::CScopedRefptr<CView> CViewManager::CreateView(const std::string& name, 
                                                                    : CView::ValidSplitNum(splitType);
     if (!FitsWindows(cameraIDs, windowCount))
         return nullptr;
-    WriteLock lock(m_lock);
+    WriteViewManagerLock lock(m_lock);
     return CreateViewWithoutLock(name, View::CustomView, splitType, cameraIDs, customSplit);
 }
 
@@ -134,7 +134,7 @@ std::uint32_t CViewManager::NewViewIDNTS() const
 
 bool CViewManager::DeleteView(std::uint32_t viewID)
 {
-    WriteLock lock(m_lock);
+    WriteViewManagerLock lock(m_lock);
     const auto found = m_mapViews.find(viewID);
     if (found == m_mapViews.end() || found->second->IsDefaultView())
         return false;
@@ -150,7 +150,7 @@ bool CViewManager::DeleteView(std::uint32_t viewID)
 void CViewManager::CollectViews(ViewList& views, bool (*wanted)(const CView&)) const
 {
     views.clear();
-    ReadLock lock(m_lock);
+    ReadViewManagerLock lock(m_lock);
     for (const auto& entry : m_mapViews) {
         if (wanted(*entry.second))
             views.push_back(entry.second);
@@ -187,14 +187,14 @@ bool CViewManager::RemoveCameraID(std::uint32_t cameraID)
 
 Foundry::CScopedRefptr<CView> CViewManager::FindViewByID(std::uint32_t viewID) const
 {
-    ReadLock lock(m_lock);
+    ReadViewManagerLock lock(m_lock);
     const auto found = m_mapViews.find(viewID);
     return found == m_mapViews.end() ? nullptr : found->second;
 }
 
 Foundry::CScopedRefptr<CView> CViewManager::FindViewOffset(std::uint32_t viewID, std::int32_t offset) const
 {
-    ReadLock lock(m_lock);
+    ReadViewManagerLock lock(m_lock);
     const auto found = m_mapViews.find(viewID);
     if (found == m_mapViews.end())
         return nullptr;

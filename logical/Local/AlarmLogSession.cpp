@@ -13,18 +13,18 @@ using namespace LogSessionUtil;
 
 namespace {
 
-constexpr unsigned kNoLogID = 0xFFFFFFFF;
+constexpr unsigned kAlarmLogNoLogID = 0xFFFFFFFF;
 constexpr std::int32_t kDeviceID = -1;  // the column is kept for older readers only
 
 // Column order of table AlarmLog; the rows are read back in this order.
-const char* const kColumns =
+const char* const kAlarmLogColumns =
     "ID, LogType, OccurTime, DeviceName, DeviceID, DeviceCategory, GroupName, ElementName, ElementType, ElementID, "
     "UserName, UserID, RelatedChannelNames, RelatedHDDNames, Comment, PictureUrl, AlarmID, StorageServerID, PulseNo, "
     "DetailInfo, DeviceGUID, StorageServerGUID";
-const std::string kInsert = std::string("INSERT INTO AlarmLog (") + kColumns +
+const std::string kInsert = std::string("INSERT INTO AlarmLog (") + kAlarmLogColumns +
                             ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
-AlarmLogStruct ReadRow(Rowkeep::CSQLite3Recordset& rs)
+AlarmLogStruct ReadAlarmLogRow(Rowkeep::CSQLite3Recordset& rs)
 {
     AlarmLogStruct log;
     log.ID = rs.GetInt(0);
@@ -52,18 +52,18 @@ AlarmLogStruct ReadRow(Rowkeep::CSQLite3Recordset& rs)
 }
 
 // The rows from begin to end (both included), before further conditions.
-LogQuery InRange(std::int64_t begin, std::int64_t end)
+LogQuery InAlarmLogRange(std::int64_t begin, std::int64_t end)
 {
-    LogQuery query(std::string("SELECT ") + kColumns + " FROM AlarmLog WHERE ");
+    LogQuery query(std::string("SELECT ") + kAlarmLogColumns + " FROM AlarmLog WHERE ");
     query.TimeRange("OccurTime", begin, end);
     return query;
 }
 
-void AppendRows(std::vector<AlarmLogStruct>& logs, LogQuery& query, const std::vector<unsigned>& userIDs,
-                unsigned long limit)
+void AppendAlarmLogRows(std::vector<AlarmLogStruct>& logs, LogQuery& query, const std::vector<unsigned>& userIDs,
+                        unsigned long limit)
 {
     query.Text(" AND ").InList("UserID", userIDs).InTimeOrder("OccurTime", limit);
-    query.AppendRows(logs, ReadRow);
+    query.AppendRows(logs, ReadAlarmLogRow);
 }
 
 // Finds the row by its ID when the caller knows it, else by when it occurred
@@ -72,7 +72,7 @@ void UpdateColumn(const char* column, const std::string& value, unsigned logID, 
                   std::int64_t occurTime)
 {
     const std::string update = std::string("UPDATE AlarmLog SET ") + column + " = ? WHERE ";
-    if (logID == kNoLogID) {
+    if (logID == kAlarmLogNoLogID) {
         Run(update + "OccurTime = ? AND AlarmID = ? AND PulseNo = ?",
             {value, DateTime(occurTime), static_cast<std::int32_t>(alarmID), static_cast<std::int32_t>(pulseNo)});
     } else {
@@ -98,15 +98,15 @@ void AlarmLogSession::Insert(const AlarmLogStruct& log)
 void AlarmLogSession::Query(std::vector<AlarmLogStruct>& logs, std::int64_t begin, std::int64_t end,
                             const std::vector<unsigned>& userIDs, unsigned long limit)
 {
-    LogQuery query = InRange(begin, end);
-    AppendRows(logs, query, userIDs, limit);
+    LogQuery query = InAlarmLogRange(begin, end);
+    AppendAlarmLogRows(logs, query, userIDs, limit);
 }
 
 void AlarmLogSession::QueryEx(std::vector<AlarmLogStruct>& logs, std::int64_t begin, std::int64_t end,
                               const std::vector<unsigned>& userIDs, unsigned long limit, std::int32_t alarmType,
                               const std::string& deviceGUID, const std::string& deviceName, const std::string& detail)
 {
-    LogQuery query = InRange(begin, end);
+    LogQuery query = InAlarmLogRange(begin, end);
     query.Condition(" AND LogType = ?", alarmType);
     if (!deviceGUID.empty())
         query.Condition(" AND DeviceGUID = ?", deviceGUID);
@@ -114,13 +114,13 @@ void AlarmLogSession::QueryEx(std::vector<AlarmLogStruct>& logs, std::int64_t be
         query.Text(" AND ").Contains("DeviceName", deviceName);
     if (!detail.empty())
         query.Text(" AND ").Contains("DetailInfo", LocalToStoredUtf8(detail));
-    AppendRows(logs, query, userIDs, limit);
+    AppendAlarmLogRows(logs, query, userIDs, limit);
 }
 
 void AlarmLogSession::UpdateComment(const std::string& comment, unsigned alarmID, unsigned pulseNo,
                                     std::int64_t occurTime)
 {
-    UpdateColumn("Comment", Cut(comment, AlarmLogStruct::kCommentWidth), kNoLogID, alarmID, pulseNo, occurTime);
+    UpdateColumn("Comment", Cut(comment, AlarmLogStruct::kCommentWidth), kAlarmLogNoLogID, alarmID, pulseNo, occurTime);
 }
 
 void AlarmLogSession::UpdateDetail(const std::string& detail, unsigned logID, unsigned alarmID, unsigned pulseNo,

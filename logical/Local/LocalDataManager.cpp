@@ -9,7 +9,7 @@ namespace corvane {
 
 namespace {
 
-CMessageLoopForLog* LogLoop()
+CMessageLoopForLog* DataManagerLogLoop()
 {
     return Foundry::CSingleton<CMessageLoopForLog>::Instance();
 }
@@ -26,14 +26,14 @@ void CLocalDataManager::InitManager()
         return;
     m_pLocalFile = std::make_unique<CLocalFile>();
     m_pLocalLog = std::make_unique<CLocalLog>();
-    LogLoop()->Start();
+    DataManagerLogLoop()->Start();
     m_pLocalLog->ClearExpiredLog();
 }
 
 void CLocalDataManager::UninitManager()
 {
     // No queued task may outlive the store it writes for.
-    LogLoop()->Stop();
+    DataManagerLogLoop()->Stop();
     m_pLocalFile.reset();
     m_pLocalLog.reset();
 }

@@ -33,7 +33,7 @@ std::atomic<std::int64_t> tmTempDataNextClearDay{std::time(nullptr)};
 namespace {
 
 using corvane::loggers::kLogical;
-constexpr unsigned kNoLogID = 0xFFFFFFFF;
+constexpr unsigned kLocalLogNoLogID = 0xFFFFFFFF;
 
 // Batch tasks created and not yet destroyed; a batch is open while either is above 0.
 std::atomic<int> g_beginCount{0};
@@ -41,7 +41,7 @@ std::atomic<int> g_commitCount{0};
 // Lets one writer at a time open a batch.
 std::mutex g_batchMutex;
 
-CMessageLoopForLog& LogLoop()
+CMessageLoopForLog& LocalLogLoop()
 {
     return *Foundry::CSingleton<CMessageLoopForLog>::Instance();
 }
@@ -102,7 +102,7 @@ bool IsBatchOpen()
 // Tasks posted while the batch is open queue behind its commit.
 void OptimizationLog()
 {
-    CMessageLoopForLog& loop = LogLoop();
+    CMessageLoopForLog& loop = LocalLogLoop();
     if (IsBatchOpen() || loop.GetWorkTaskCount() <= CLocalLog::kBatchThreshold)
         return;
     std::lock_guard<std::mutex> lock(g_batchMutex);
@@ -156,7 +156,7 @@ private:
 };
 
 // A change of one text column of an alarm-log row, found by its ID or, when
-// that is kNoLogID, by occurrence time, alarm and pulse.
+// that is kLocalLogNoLogID, by occurrence time, alarm and pulse.
 class CUpdateAlarmLogTask : public CLogWriteTask
 {
 public:
@@ -188,7 +188,7 @@ void UpdateComment(const std::string& comment, unsigned, unsigned alarmID, unsig
 
 void Post(std::unique_ptr<Foundry::CTask> task)
 {
-    LogLoop().PostTask(std::move(task));
+    LocalLogLoop().PostTask(std::move(task));
     OptimizationLog();
 }
 
@@ -198,10 +198,10 @@ void PostInsert(const Record& log, void (*insert)(const Record&), void (*afterIn
     Post(std::make_unique<CInsertLogTask<Record>>(log, insert, afterInsert));
 }
 
-// The row ID the cache holds for the alarm and pulse, else kNoLogID.
+// The row ID the cache holds for the alarm and pulse, else kLocalLogNoLogID.
 unsigned CachedLogID(unsigned alarmID, unsigned pulseNo)
 {
-    unsigned logID = kNoLogID;
+    unsigned logID = kLocalLogNoLogID;
     CLogIDCacheManager::Instance()->GetLogID(logID, AlarmLogIDKey{alarmID, pulseNo});
     return logID;
 }
@@ -252,7 +252,7 @@ void CLocalLog::SetAlarmLogUrl(const std::string& url, unsigned alarmID, unsigne
 void CLocalLog::SetAlarmLogComment(const std::string& comment, unsigned alarmID, unsigned pulseNo,
                                    std::int64_t occurTime)
 {
-    Post(std::make_unique<CUpdateAlarmLogTask>(&UpdateComment, comment, kNoLogID, alarmID, pulseNo, occurTime));
+    Post(std::make_unique<CUpdateAlarmLogTask>(&UpdateComment, comment, kLocalLogNoLogID, alarmID, pulseNo, occurTime));
 }
 
 void CLocalLog::SetAlarmLogDetail(const std::string& detail, unsigned alarmID, unsigned pulseNo, std::int64_t occurTime)

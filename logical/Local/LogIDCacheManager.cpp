@@ -9,7 +9,7 @@ namespace corvane {
 
 namespace {
 
-const char* const kLogger = "CLogIDCacheManager";
+const char* const kLogIDCacheManagerLogger = "CLogIDCacheManager";
 constexpr CLogIDCacheManager::ID kNoID = 0xFFFFFFFF;
 
 }  // namespace
@@ -52,7 +52,7 @@ bool CLogIDCacheManager::GetLogID(ID& id, const AlarmLogIDKey& key) const
     std::shared_lock<std::shared_mutex> lock(m_lock);
     const auto found = m_mapID.find(key);
     if (found == m_mapID.end()) {
-        FOUNDRY_LOG_DEBUG(kLogger, "Failed to get logID from cache. idAlarm = %d, noPlus = %d.",
+        FOUNDRY_LOG_DEBUG(kLogIDCacheManagerLogger, "Failed to get logID from cache. idAlarm = %d, noPlus = %d.",
                           static_cast<int>(key.idAlarm), static_cast<int>(key.noPlus));
         return false;
     }

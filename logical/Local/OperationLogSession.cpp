@@ -16,11 +16,11 @@ using namespace LogSessionUtil;
 namespace {
 
 // Column order of table OperationLog; the rows are read back in this order.
-const char* const kColumns =
+const char* const kOperationLogColumns =
     "ID, LogType, OccurTime, DeviceName, DeviceCategory, GroupName, ElementName, ElementType, ElementID, UserName, "
     "UserID, VideoFileID, PictureFileID, DetailInfo";
 
-OperationLogStruct ReadRow(Rowkeep::CSQLite3Recordset& rs)
+OperationLogStruct ReadOperationLogRow(Rowkeep::CSQLite3Recordset& rs)
 {
     return OperationLogStruct(rs.GetInt(0), rs.GetInt(1), rs.GetDateTime(2), rs.GetString(3), rs.GetInt(4),
                               rs.GetString(5), rs.GetString(6), rs.GetInt(7), rs.GetInt(8), ReadUserName(rs, 9),
@@ -28,17 +28,17 @@ OperationLogStruct ReadRow(Rowkeep::CSQLite3Recordset& rs)
 }
 
 // The rows from begin to end (both included), before further conditions.
-LogQuery InRange(std::int64_t begin, std::int64_t end)
+LogQuery InOperationLogRange(std::int64_t begin, std::int64_t end)
 {
-    LogQuery query(std::string("SELECT ") + kColumns + " FROM OperationLog WHERE ");
+    LogQuery query(std::string("SELECT ") + kOperationLogColumns + " FROM OperationLog WHERE ");
     query.TimeRange("OccurTime", begin, end);
     return query;
 }
 
-void AppendRows(std::vector<OperationLogStruct>& logs, LogQuery& query, unsigned long limit)
+void AppendOperationLogRows(std::vector<OperationLogStruct>& logs, LogQuery& query, unsigned long limit)
 {
     query.InTimeOrder("OccurTime", limit);
-    query.AppendRows(logs, ReadRow);
+    query.AppendRows(logs, ReadOperationLogRow);
 }
 
 }  // namespace
@@ -58,16 +58,16 @@ void OperationLogSession::Insert(const OperationLogStruct& log)
 void OperationLogSession::Query(std::vector<OperationLogStruct>& logs, std::int64_t begin, std::int64_t end,
                                 const std::vector<unsigned>& userIDs, unsigned long limit)
 {
-    LogQuery query = InRange(begin, end);
+    LogQuery query = InOperationLogRange(begin, end);
     query.Text(" AND ").InList("UserID", userIDs);
-    AppendRows(logs, query, limit);
+    AppendOperationLogRows(logs, query, limit);
 }
 
 void OperationLogSession::QueryAll(std::vector<OperationLogStruct>& logs, std::int64_t begin, std::int64_t end,
                                    unsigned long limit)
 {
-    LogQuery query = InRange(begin, end);
-    AppendRows(logs, query, limit);
+    LogQuery query = InOperationLogRange(begin, end);
+    AppendOperationLogRows(logs, query, limit);
 }
 
 void OperationLogSession::RemoveBefor(std::int64_t time)

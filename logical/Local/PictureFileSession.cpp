@@ -9,13 +9,13 @@ using namespace FileSessionUtil;
 
 namespace {
 
-constexpr std::size_t kFileNameWidth = PictureFileStruct::kFileNameWidth;
+constexpr std::size_t kPictureFileNameWidth = PictureFileStruct::kFileNameWidth;
 
 void ReadPictureFile(Rowkeep::CSQLite3Recordset& rs, PictureFileStruct& file)
 {
     file.ID = ReadUInt(rs, 0);
     file.CameraID = ReadUInt(rs, 1);
-    file.FileName = Cut(rs.GetString(2), kFileNameWidth);
+    file.FileName = Cut(rs.GetString(2), kPictureFileNameWidth);
     file.FilePath = rs.GetString(3);
     file.OccurTime = rs.GetDateTime(4);
     file.FileSize = ReadUInt(rs, 5);
@@ -63,7 +63,7 @@ bool PictureFileSession::Insert(std::uint32_t cameraID, const std::string& fileN
 {
     return LocalConn().Execute(
         "INSERT INTO PictureFile (CameraID, FileName, FilePath, OccurTime, FileSize) VALUES (?, ?, ?, ?, ?)",
-        {cameraID, Cut(fileName, kFileNameWidth), filePath, DateTime(occurTime), fileSize});
+        {cameraID, Cut(fileName, kPictureFileNameWidth), filePath, DateTime(occurTime), fileSize});
 }
 
 void PictureFileSession::Remove(std::uint32_t id)

@@ -9,14 +9,14 @@ using namespace FileSessionUtil;
 
 namespace {
 
-constexpr std::size_t kFileNameWidth = VideoFileStruct::kFileNameWidth;
+constexpr std::size_t kVideoFileNameWidth = VideoFileStruct::kFileNameWidth;
 constexpr std::size_t kPathWidth = VideoFileStruct::kPathWidth;
 
 void ReadVideoFile(Rowkeep::CSQLite3Recordset& rs, VideoFileStruct& file)
 {
     file.ID = ReadUInt(rs, 0);
     file.CameraID = ReadUInt(rs, 1);
-    file.FileName = Cut(rs.GetString(2), kFileNameWidth);
+    file.FileName = Cut(rs.GetString(2), kVideoFileNameWidth);
     file.FilePath = Cut(rs.GetString(3), kPathWidth);
     file.PicturePath = Cut(rs.GetString(4), kPathWidth);
     file.OccurTime = rs.GetDateTime(5);
@@ -30,7 +30,7 @@ Rowkeep::CSQLite3Params StoredValues(const std::string& fileName, const std::str
                                      const std::string& picturePath, std::int64_t occurTime, std::int64_t beginTime,
                                      std::int64_t endTime, std::uint32_t fileSize)
 {
-    return {Cut(fileName, kFileNameWidth),
+    return {Cut(fileName, kVideoFileNameWidth),
             Cut(filePath, kPathWidth),
             Cut(picturePath, kPathWidth),
             DateTime(occurTime),

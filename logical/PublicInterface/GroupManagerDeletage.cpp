@@ -19,7 +19,7 @@ namespace corvane {
 
 namespace {
 
-CGroupManager& Tree()
+CGroupManager& GroupManagerTree()
 {
     return *Foundry::CSingleton<CGroupManager>::Instance();
 }
@@ -106,22 +106,22 @@ bool DestroyCopy(Copy* copy)
 
 bool CGroupManagerDeletage::GetAllGroupStructs(std::vector<GroupStruct>& groups) const
 {
-    return ListRecords<CGroup>(groups, [](auto& nodes) { return Tree().GetAllGroups(nodes); });
+    return ListRecords<CGroup>(groups, [](auto& nodes) { return GroupManagerTree().GetAllGroups(nodes); });
 }
 
 bool CGroupManagerDeletage::GetGroupStructByID(GroupStruct& group, std::uint32_t groupID) const
 {
-    return FillRecord(group, Tree().FindGroupByID(groupID));
+    return FillRecord(group, GroupManagerTree().FindGroupByID(groupID));
 }
 
 IGroup* CGroupManagerDeletage::CreateGroupCopy(std::uint32_t groupID) const
 {
-    return CopyOf(Tree().FindGroupByID(groupID));
+    return CopyOf(GroupManagerTree().FindGroupByID(groupID));
 }
 
 bool CGroupManagerDeletage::CreataAllGroupCopys(std::vector<IGroup*>& groups) const
 {
-    return ListNodeCopies<CGroup>(groups, [](auto& nodes) { return Tree().GetAllGroups(nodes); });
+    return ListNodeCopies<CGroup>(groups, [](auto& nodes) { return GroupManagerTree().GetAllGroups(nodes); });
 }
 
 bool CGroupManagerDeletage::DestroyGroupCopy(IGroup* group) const
@@ -132,34 +132,34 @@ bool CGroupManagerDeletage::DestroyGroupCopy(IGroup* group) const
 void CGroupManagerDeletage::DeleteAllLogicalResourcesByDevice(Device::DeviceCategory category,
                                                               std::uint32_t deviceID) const
 {
-    Tree().DeleteAllLogicalResourcesByDevice(category, deviceID);
+    GroupManagerTree().DeleteAllLogicalResourcesByDevice(category, deviceID);
 }
 
 void CGroupManagerDeletage::DeleteAllLogicalResourcesByDevice(const std::string& deviceGUID) const
 {
-    Tree().DeleteAllLogicalResourcesByDevice(deviceGUID);
+    GroupManagerTree().DeleteAllLogicalResourcesByDevice(deviceGUID);
 }
 
 bool CGroupManagerDeletage::GetCameraStructsByGroupID(std::vector<CameraStruct>& cameras, std::uint32_t groupID) const
 {
-    return ListRecords<CCamera>(cameras,
-                                [groupID](auto& nodes) { return Tree().FindCamerasByGroupID(nodes, groupID); });
+    return ListRecords<CCamera>(
+        cameras, [groupID](auto& nodes) { return GroupManagerTree().FindCamerasByGroupID(nodes, groupID); });
 }
 
 bool CGroupManagerDeletage::GetCameraStructByID(CameraStruct& camera, std::uint32_t cameraID) const
 {
-    return FillRecord(camera, Tree().FindCameraByID(cameraID));
+    return FillRecord(camera, GroupManagerTree().FindCameraByID(cameraID));
 }
 
 ICamera* CGroupManagerDeletage::CreateCameraCopy(std::uint32_t cameraID) const
 {
-    return CopyOf(Tree().FindCameraByID(cameraID));
+    return CopyOf(GroupManagerTree().FindCameraByID(cameraID));
 }
 
 bool CGroupManagerDeletage::CreateAllCameraCopys(std::vector<ICamera*>& cameras, std::uint32_t groupID) const
 {
-    return ListNodeCopies<CCamera>(cameras,
-                                   [groupID](auto& nodes) { return Tree().FindCamerasByGroupID(nodes, groupID); });
+    return ListNodeCopies<CCamera>(
+        cameras, [groupID](auto& nodes) { return GroupManagerTree().FindCamerasByGroupID(nodes, groupID); });
 }
 
 bool CGroupManagerDeletage::DestroyCameraCopy(ICamera* camera) const
@@ -170,25 +170,27 @@ bool CGroupManagerDeletage::DestroyCameraCopy(ICamera* camera) const
 bool CGroupManagerDeletage::GetAlarmInputStructsByGroupID(std::vector<AlarmInputStruct>& alarmInputs,
                                                           std::uint32_t groupID, bool all) const
 {
-    return ListRecords<CAlarmInputNode>(
-        alarmInputs, [groupID, all](auto& nodes) { return Tree().FindAlarmInputNodesByGroupID(nodes, groupID, all); });
+    return ListRecords<CAlarmInputNode>(alarmInputs, [groupID, all](auto& nodes) {
+        return GroupManagerTree().FindAlarmInputNodesByGroupID(nodes, groupID, all);
+    });
 }
 
 bool CGroupManagerDeletage::GetAlarmInputStructByID(AlarmInputStruct& alarmInput, std::uint32_t alarmInputID) const
 {
-    return FillRecord(alarmInput, Tree().FindAlarmInputNodeByID(alarmInputID));
+    return FillRecord(alarmInput, GroupManagerTree().FindAlarmInputNodeByID(alarmInputID));
 }
 
 IAlarmInput* CGroupManagerDeletage::CreateAlarmInputCopy(std::uint32_t alarmInputID) const
 {
-    return CopyOf(Tree().FindAlarmInputNodeByID(alarmInputID));
+    return CopyOf(GroupManagerTree().FindAlarmInputNodeByID(alarmInputID));
 }
 
 bool CGroupManagerDeletage::CreateAllAlarmInputCopys(std::vector<IAlarmInput*>& alarmInputs, std::uint32_t groupID,
                                                      bool all) const
 {
-    return ListNodeCopies<CAlarmInputNode>(
-        alarmInputs, [groupID, all](auto& nodes) { return Tree().FindAlarmInputNodesByGroupID(nodes, groupID, all); });
+    return ListNodeCopies<CAlarmInputNode>(alarmInputs, [groupID, all](auto& nodes) {
+        return GroupManagerTree().FindAlarmInputNodesByGroupID(nodes, groupID, all);
+    });
 }
 
 bool CGroupManagerDeletage::DestroyAlarmInputCopy(IAlarmInput* alarmInput) const
@@ -198,24 +200,24 @@ bool CGroupManagerDeletage::DestroyAlarmInputCopy(IAlarmInput* alarmInput) const
 
 bool CGroupManagerDeletage::GetRegionStructsByGroupID(std::vector<RegionStruct>& regions, std::uint32_t groupID) const
 {
-    return ListRecords<CRegionNode>(regions,
-                                    [groupID](auto& nodes) { return Tree().FindRegionNodesByGroupID(nodes, groupID); });
+    return ListRecords<CRegionNode>(
+        regions, [groupID](auto& nodes) { return GroupManagerTree().FindRegionNodesByGroupID(nodes, groupID); });
 }
 
 bool CGroupManagerDeletage::GetRegionStructByRegionID(RegionStruct& region, std::uint32_t regionID) const
 {
-    return FillRecord(region, Tree().FindRegionNodeByRegionID(regionID));
+    return FillRecord(region, GroupManagerTree().FindRegionNodeByRegionID(regionID));
 }
 
 IRegion* CGroupManagerDeletage::CreateRegionCopy(std::uint32_t regionID) const
 {
-    return CopyOf(Tree().FindRegionNodeByRegionID(regionID));
+    return CopyOf(GroupManagerTree().FindRegionNodeByRegionID(regionID));
 }
 
 bool CGroupManagerDeletage::CreateAllRegionCopys(std::vector<IRegion*>& regions, std::uint32_t groupID) const
 {
     return ListNodeCopies<CRegionNode>(
-        regions, [groupID](auto& nodes) { return Tree().FindRegionNodesByGroupID(nodes, groupID); });
+        regions, [groupID](auto& nodes) { return GroupManagerTree().FindRegionNodesByGroupID(nodes, groupID); });
 }
 
 bool CGroupManagerDeletage::DestroyRegionCopy(IRegion* region) const
@@ -225,24 +227,24 @@ bool CGroupManagerDeletage::DestroyRegionCopy(IRegion* region) const
 
 bool CGroupManagerDeletage::GetDoorStructsByGroupID(std::vector<DoorStruct>& doors, std::uint32_t groupID) const
 {
-    return ListRecords<CDoorNode>(doors,
-                                  [groupID](auto& nodes) { return Tree().FindDoorNodesByGroupID(nodes, groupID); });
+    return ListRecords<CDoorNode>(
+        doors, [groupID](auto& nodes) { return GroupManagerTree().FindDoorNodesByGroupID(nodes, groupID); });
 }
 
 bool CGroupManagerDeletage::GetDoorStructByDoorID(DoorStruct& door, std::uint32_t doorID) const
 {
-    return FillRecord(door, Tree().FindDoorNodeByDoorID(doorID));
+    return FillRecord(door, GroupManagerTree().FindDoorNodeByDoorID(doorID));
 }
 
 IDoor* CGroupManagerDeletage::CreateDoorCopy(std::uint32_t doorID) const
 {
-    return CopyOf(Tree().FindDoorNodeByDoorID(doorID));
+    return CopyOf(GroupManagerTree().FindDoorNodeByDoorID(doorID));
 }
 
 bool CGroupManagerDeletage::CreateAllDoorCopys(std::vector<IDoor*>& doors, std::uint32_t groupID) const
 {
-    return ListNodeCopies<CDoorNode>(doors,
-                                     [groupID](auto& nodes) { return Tree().FindDoorNodesByGroupID(nodes, groupID); });
+    return ListNodeCopies<CDoorNode>(
+        doors, [groupID](auto& nodes) { return GroupManagerTree().FindDoorNodesByGroupID(nodes, groupID); });
 }
 
 bool CGroupManagerDeletage::DestroyDoorCopy(IDoor* door) const
@@ -253,26 +255,28 @@ bool CGroupManagerDeletage::DestroyDoorCopy(IDoor* door) const
 bool CGroupManagerDeletage::GetChannelControllerStructsByGroupID(std::vector<ChannelControllerStruct>& controllers,
                                                                  std::uint32_t groupID) const
 {
-    return ListRecords<CChannelControllerNode>(
-        controllers, [groupID](auto& nodes) { return Tree().FindChannelControllerNodesByGroupID(nodes, groupID); });
+    return ListRecords<CChannelControllerNode>(controllers, [groupID](auto& nodes) {
+        return GroupManagerTree().FindChannelControllerNodesByGroupID(nodes, groupID);
+    });
 }
 
 bool CGroupManagerDeletage::GetChannelControllerStructByControllerID(ChannelControllerStruct& controller,
                                                                      std::uint32_t controllerID) const
 {
-    return FillRecord(controller, Tree().FindChannelControllerNodeByChannelControllerID(controllerID));
+    return FillRecord(controller, GroupManagerTree().FindChannelControllerNodeByChannelControllerID(controllerID));
 }
 
 IChannelController* CGroupManagerDeletage::CreateChannelControllerCopy(std::uint32_t controllerID) const
 {
-    return CopyOf(Tree().FindChannelControllerNodeByChannelControllerID(controllerID));
+    return CopyOf(GroupManagerTree().FindChannelControllerNodeByChannelControllerID(controllerID));
 }
 
 bool CGroupManagerDeletage::CreateAllChannelControllerCopys(std::vector<IChannelController*>& controllers,
                                                             std::uint32_t groupID) const
 {
-    return ListNodeCopies<CChannelControllerNode>(
-        controllers, [groupID](auto& nodes) { return Tree().FindChannelControllerNodesByGroupID(nodes, groupID); });
+    return ListNodeCopies<CChannelControllerNode>(controllers, [groupID](auto& nodes) {
+        return GroupManagerTree().FindChannelControllerNodesByGroupID(nodes, groupID);
+    });
 }
 
 bool CGroupManagerDeletage::DestroyChannelControllerCopy(IChannelController* controller) const
@@ -283,26 +287,28 @@ bool CGroupManagerDeletage::DestroyChannelControllerCopy(IChannelController* con
 bool CGroupManagerDeletage::GetAlarmOutputStructsByGroupID(std::vector<AlarmOutputStruct>& alarmOutputs,
                                                            std::uint32_t groupID) const
 {
-    return ListRecords<CAlarmOutputNode>(
-        alarmOutputs, [groupID](auto& nodes) { return Tree().FindAlarmOutputNodesByGroupID(nodes, groupID); });
+    return ListRecords<CAlarmOutputNode>(alarmOutputs, [groupID](auto& nodes) {
+        return GroupManagerTree().FindAlarmOutputNodesByGroupID(nodes, groupID);
+    });
 }
 
 bool CGroupManagerDeletage::GetAlarmOutputStructByAlarmOutputID(AlarmOutputStruct& alarmOutput,
                                                                 std::uint32_t alarmOutputID) const
 {
-    return FillRecord(alarmOutput, Tree().FindAlarmOutputNodeByAlarmOutputID(alarmOutputID));
+    return FillRecord(alarmOutput, GroupManagerTree().FindAlarmOutputNodeByAlarmOutputID(alarmOutputID));
 }
 
 IAlarmOutput* CGroupManagerDeletage::CreateAlarmOutputCopy(std::uint32_t alarmOutputID) const
 {
-    return CopyOf(Tree().FindAlarmOutputNodeByAlarmOutputID(alarmOutputID));
+    return CopyOf(GroupManagerTree().FindAlarmOutputNodeByAlarmOutputID(alarmOutputID));
 }
 
 bool CGroupManagerDeletage::CreateAllAlarmOutputCopys(std::vector<IAlarmOutput*>& alarmOutputs,
                                                       std::uint32_t groupID) const
 {
-    return ListNodeCopies<CAlarmOutputNode>(
-        alarmOutputs, [groupID](auto& nodes) { return Tree().FindAlarmOutputNodesByGroupID(nodes, groupID); });
+    return ListNodeCopies<CAlarmOutputNode>(alarmOutputs, [groupID](auto& nodes) {
+        return GroupManagerTree().FindAlarmOutputNodesByGroupID(nodes, groupID);
+    });
 }
 
 bool CGroupManagerDeletage::DestroyAlarmOutputCopy(IAlarmOutput* alarmOutput) const
@@ -312,17 +318,17 @@ bool CGroupManagerDeletage::DestroyAlarmOutputCopy(IAlarmOutput* alarmOutput) co
 
 bool CGroupManagerDeletage::RegisterObserver(IGroupManagerObserver* observer)
 {
-    return Tree().RegisterObserver(observer);
+    return GroupManagerTree().RegisterObserver(observer);
 }
 
 bool CGroupManagerDeletage::AsyncUnregisterObserver(IGroupManagerObserver* observer)
 {
-    return Tree().AsyncUnregisterObserver(observer);
+    return GroupManagerTree().AsyncUnregisterObserver(observer);
 }
 
 bool CGroupManagerDeletage::SyncUnregisterObserver(IGroupManagerObserver* observer)
 {
-    return Tree().SyncUnregisterObserver(observer);
+    return GroupManagerTree().SyncUnregisterObserver(observer);
 }
 
 }  // namespace corvane

@@ -11,6 +11,7 @@
 #include "logical/Entity/GroupManager.h"
 #include "logical/Entity/SMSManager.h"
 #include "logical/Entity/StreamMediaServer.h"
+#include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/CreateCameraInterrupted.h"
 #include "logical/PublicInterface/CreateGroupInterrupted.h"
 #include "logical/PublicInterface/CreateSMSInterrupted.h"
@@ -26,7 +27,6 @@
 #include "logical/PublicInterface/ModifyGroupInterrupted.h"
 #include "logical/PublicInterface/ModifySMSInterrupted.h"
 #include "logical/PublicInterface/ModifyUserInterrupted.h"
-#include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
@@ -40,7 +40,7 @@ CGroupManager& Groups()
     return *Foundry::CSingleton<CGroupManager>::Instance();
 }
 
-CSMSManager& Servers()
+CSMSManager& NetworkDataHubServers()
 {
     return *Foundry::CSingleton<CSMSManager>::Instance();
 }
@@ -50,7 +50,7 @@ CUserConfig& Users()
     return *Foundry::CSingleton<CSystemManager>::Instance()->GetUserConfig();
 }
 
-CInterfaceSet& Registry()
+CInterfaceSet& NetworkDataHubRegistry()
 {
     return *Foundry::CSingleton<CInterfaceSet>::Instance();
 }
@@ -150,13 +150,14 @@ void CNetworkDataHub::DeleteRegion(unsigned int groupId, unsigned int regionId)
 
 void CNetworkDataHub::LogoutDevice(const AbstractMarbDeviceStruct& device)
 {
-    OnGuiThread(
-        [device] { Registry().LogoutAbstractDevice(device.DeviceGUID, device.DeviceCategory, device.PluginID); });
+    OnGuiThread([device] {
+        NetworkDataHubRegistry().LogoutAbstractDevice(device.DeviceGUID, device.DeviceCategory, device.PluginID);
+    });
 }
 
 void CNetworkDataHub::RefreshDeviceOnlineState(const AbstractMarbDeviceStruct& device)
 {
-    OnGuiThread([guid = device.DeviceGUID] { Registry().RefreshDeviceOnlineState(guid); });
+    OnGuiThread([guid = device.DeviceGUID] { NetworkDataHubRegistry().RefreshDeviceOnlineState(guid); });
 }
 
 void CNetworkDataHub::DeleteCamera(const Foundry::CScopedRefptr<CDeleteCameraInterrupted>& request)
@@ -253,7 +254,8 @@ void CNetworkDataHub::OnCreateCamera(CCreateCameraInterrupted& request)
     CGroupManager::GroupPtr group = FindGroup(request, request.GetGroupID());
     if (!group)
         return;
-    IAbstractChannel* channel = Registry().CreateChannelCopyByID(request.GetChannelID(), request.GetPluginID());
+    IAbstractChannel* channel =
+        NetworkDataHubRegistry().CreateChannelCopyByID(request.GetChannelID(), request.GetPluginID());
     if (!channel) {
         request.SetErrorCode(HubError::kNoChannelCopy);
         return;
@@ -262,7 +264,7 @@ void CNetworkDataHub::OnCreateCamera(CCreateCameraInterrupted& request)
         request.SetCameraID(camera->GetID());
     else
         request.CopyLastError();
-    Registry().DestroyChannelCopy(channel);
+    NetworkDataHubRegistry().DestroyChannelCopy(channel);
 }
 
 void CNetworkDataHub::OnModifyCamera(CModifyCameraInterrupted& request)
@@ -330,8 +332,8 @@ void CNetworkDataHub::OnModifyGroupIndex(CModifyGroupIndexInterrupted& request)
 
 void CNetworkDataHub::OnCreateSMS(CCreateSMSInterrupted& request)
 {
-    if (auto server =
-            Servers().CreateStreamMediaServer(request.GetSMSName(), request.GetSMSAddress(), request.GetSMSPort()))
+    if (auto server = NetworkDataHubServers().CreateStreamMediaServer(request.GetSMSName(), request.GetSMSAddress(),
+                                                                      request.GetSMSPort()))
         request.SetSMSID(server->GetID());
     else
         request.CopyLastError();
@@ -339,7 +341,7 @@ void CNetworkDataHub::OnCreateSMS(CCreateSMSInterrupted& request)
 
 void CNetworkDataHub::OnModifySMS(CModifySMSInterrupted& request)
 {
-    auto server = Servers().FindStreamMediaServerByID(request.GetSMSID());
+    auto server = NetworkDataHubServers().FindStreamMediaServerByID(request.GetSMSID());
     if (!server) {
         request.SetErrorCode(HubError::kSMSNotFound);
         return;
@@ -350,7 +352,7 @@ void CNetworkDataHub::OnModifySMS(CModifySMSInterrupted& request)
 
 void CNetworkDataHub::OnDeleteSMS(CDeleteSMSInterrupted& request)
 {
-    const bool deleted = Servers().DeleteStreamMediaServer(request.GetSMSID());
+    const bool deleted = NetworkDataHubServers().DeleteStreamMediaServer(request.GetSMSID());
     if (deleted)
         Groups().RemoveSMSID(request.GetSMSID());
     Report(request, deleted, &CDeleteSMSInterrupted::SetDeletedRst);

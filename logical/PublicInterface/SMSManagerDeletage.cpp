@@ -9,21 +9,21 @@ namespace corvane {
 
 namespace {
 
-CSMSManager& Servers()
+CSMSManager& SMSManagerServers()
 {
     return *Foundry::CSingleton<CSMSManager>::Instance();
 }
 
 bool AllServers(CSMSManager::ServerList& servers)
 {
-    return Servers().GetAllStreamMediaServers(servers);
+    return SMSManagerServers().GetAllStreamMediaServers(servers);
 }
 
 }  // namespace
 
 bool CSMSManagerDeletage::GetSMSStructByID(StreamMediaServerStruct& server, std::uint32_t serverID) const
 {
-    const Foundry::CScopedRefptr<CStreamMediaServer> found = Servers().FindStreamMediaServerByID(serverID);
+    const Foundry::CScopedRefptr<CStreamMediaServer> found = SMSManagerServers().FindStreamMediaServerByID(serverID);
     if (!found)
         return false;
     server = found->ToStruct();
@@ -37,7 +37,7 @@ bool CSMSManagerDeletage::GetAllSMSStructs(std::vector<StreamMediaServerStruct>&
 
 IStreamMediaServer* CSMSManagerDeletage::CreateSMSCopy(std::uint32_t serverID) const
 {
-    const Foundry::CScopedRefptr<CStreamMediaServer> found = Servers().FindStreamMediaServerByID(serverID);
+    const Foundry::CScopedRefptr<CStreamMediaServer> found = SMSManagerServers().FindStreamMediaServerByID(serverID);
     return found ? new CStreamMediaServerDelegate(found) : nullptr;
 }
 
@@ -54,17 +54,17 @@ bool CSMSManagerDeletage::DestroySMSCopy(const IStreamMediaServer* server) const
 
 bool CSMSManagerDeletage::RegisterObserver(ISMSManagerObserver* observer)
 {
-    return Servers().RegisterObserver(observer);
+    return SMSManagerServers().RegisterObserver(observer);
 }
 
 bool CSMSManagerDeletage::AsyncUnregisterObserver(ISMSManagerObserver* observer)
 {
-    return Servers().AsyncUnregisterObserver(observer);
+    return SMSManagerServers().AsyncUnregisterObserver(observer);
 }
 
 bool CSMSManagerDeletage::SyncUnregisterObserver(ISMSManagerObserver* observer)
 {
-    return Servers().SyncUnregisterObserver(observer);
+    return SMSManagerServers().SyncUnregisterObserver(observer);
 }
 
 }  // namespace corvane

@@ -12,7 +12,7 @@ namespace {
 
 using corvane::loggers::kLogical;
 
-using Param = ISystemConfigObserver::Param;
+using SystemConfigParam = ISystemConfigObserver::Param;
 using Record = SystemParamStruct;
 
 // The alarm classes' own sound files, which RestoreSoundParam takes back.
@@ -111,12 +111,12 @@ void CSystemConfig::NotifyChanges(const SystemParamStruct& before, const SystemP
         AddToNotifyQueue({ISystemConfigObserver::kDeviceAutoUpgrade});
 }
 
-void CSystemConfig::AddToNotifyQueue(const Param& param)
+void CSystemConfig::AddToNotifyQueue(const SystemConfigParam& param)
 {
     m_observers.AddToNotifyQueue(param);
 }
 
-void CSystemConfig::NotifyObserversEIT(const Param& param)
+void CSystemConfig::NotifyObserversEIT(const SystemConfigParam& param)
 {
     m_observers.NotifyObserversEIT(param);
 }

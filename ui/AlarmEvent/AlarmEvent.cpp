@@ -6,7 +6,7 @@ namespace Corvane {
 
 namespace {
 
-const char kFrameID[] = "AlarmEvent";
+const char kAlarmEventFrameID[] = "AlarmEvent";
 // The strip's height with the list folded, and the panel's with it unfolded.
 constexpr int kFoldedHeight = 35;
 constexpr int kRaisedHeight = 215;
@@ -14,7 +14,7 @@ constexpr int kRaisedHeight = 215;
 }  // namespace
 
 CAlarmEvent::CAlarmEvent(QWidget* parent)
-    : QFrame(parent), CEmptyPage({kFrameID, "CAlarmEvent", QT_TRANSLATE_NOOP("CAlarmEvent", "Alarm Event"),
+    : QFrame(parent), CEmptyPage({kAlarmEventFrameID, "CAlarmEvent", QT_TRANSLATE_NOOP("CAlarmEvent", "Alarm Event"),
                                   QT_TRANSLATE_NOOP("CAlarmEvent", "Display the alarm event."),
                                   ":/Corvane/ControlPanel/Images/ControlPanel/AlarmEvent.png",
                                   ":/Corvane/Navigate/Images/Public/Component/Navigate/AlarmEvent.png", nullptr},

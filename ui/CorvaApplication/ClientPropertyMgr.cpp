@@ -8,6 +8,7 @@
 #include "Dataloom/CustomConfigMgr.h"
 #include "libFoundry/Log.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
+#include "ui/Public/ClientObjects.h"
 
 // The splash pictures are compiled into this library; a static library's
 // resources are registered only when something refers to them.
@@ -21,11 +22,6 @@ namespace Corvane {
 namespace {
 
 constexpr int kMakerBranding = 0;
-
-Dataloom::CClientConfigManager* ClientConfig()
-{
-    return CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance();
-}
 
 struct LanguageRow
 {

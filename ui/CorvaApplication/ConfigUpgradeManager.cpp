@@ -45,7 +45,7 @@ const QString kFirstSkyletVersion = QStringLiteral("2.6.2.0");
 
 using ConfigKey = Dataloom::CClientConfigManager::ConfigKey;
 
-const int kSkyletKeys[] = {51, 52, 53, 56, 57, 58};
+const int kConfigUpgradeManagerSkyletKeys[] = {51, 52, 53, 56, 57, 58};
 // Keys that describe this client rather than the user's choices: an import
 // keeps the live values.
 const int kKeysKeptOnImport[] = {0, 1, 2, 3, 7, 8, 6};
@@ -411,7 +411,7 @@ void CConfigUpgradeManager::CarryValues(const CConfigDocument& source, CConfigDo
                                         const QStringList& skipped, Carry carry,
                                         const Foundry::Encrypt::AESParams& decodeParams)
 {
-    const QStringList encrypted = KeyNames(kSkyletKeys);
+    const QStringList encrypted = KeyNames(kConfigUpgradeManagerSkyletKeys);
     for (const QString& name : target.GetKeyNames()) {
         if (skipped.contains(name))
             continue;
@@ -446,7 +446,7 @@ bool CConfigUpgradeManager::WriteSkyletOpenSDKAppConfig(CConfigDocument& documen
 {
     const QMap<int, QByteArray> defaults = m_deploySettings.GetSkyletOpenSDKAppValues();
     for (const QString& name : document.GetKeyNames()) {
-        for (int key : kSkyletKeys) {
+        for (int key : kConfigUpgradeManagerSkyletKeys) {
             if (KeyName(key) != name || !document.GetValue(name).value_or(QString()).isEmpty())
                 continue;
             if (!defaults.contains(key))

@@ -75,19 +75,20 @@
 #include "ui/MainWindow/ClientReaderProperty.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
 #include "ui/MainWindow/MainWindowManager.h"
+#include "ui/Public/ClientObjects.h"
 
 namespace Corvane {
 
 namespace {
 
 using corvane::loggers::kApplication;
-constexpr char kTimeTag[] = "RZM";
-constexpr int kTimeThreshold = 5;
+constexpr char kCorvaApplicationTimeTag[] = "RZM";
+constexpr int kCorvaApplicationTimeThreshold = 5;
 
-constexpr char kMainViewName[] = "_kelmar_MainView_Lock";
+constexpr char kCorvaApplicationMainViewName[] = "_kelmar_MainView_Lock";
 constexpr char kViewportName[] = "qt_scrollarea_viewport";
-constexpr char kLockBarName[] = "_kelmar_FullScreenLockWidget";
-constexpr char kLockWindowName[] = "_kelmar_lockwnd";
+constexpr char kCorvaApplicationLockBarName[] = "_kelmar_FullScreenLockWidget";
+constexpr char kCorvaApplicationLockWindowName[] = "_kelmar_lockwnd";
 
 // Refused while locked, inside the main view and inside a scroll viewport.
 const QList<int> kMainViewEvents = {QEvent::MouseButtonDblClick, QEvent::ContextMenu, QEvent::Enter};
@@ -96,16 +97,6 @@ const QList<int> kViewportEvents = kMainViewEvents + QList<int>{QEvent::MouseMov
 
 // Set by InitLogical, unregistered and deleted at shutdown.
 corvane::CNetworkDataHub* g_pNetworkDataHub = nullptr;
-
-Dataloom::CClientConfigManager* ClientConfig()
-{
-    return CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance();
-}
-
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-}
 
 // The singleton object, made with parent when it does not exist yet.
 template <class T>
@@ -231,7 +222,7 @@ void CCorvaApplication::LoadFont()
 
 bool CCorvaApplication::Init()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     LoadFilesAndLook();
     if (!CheckSingleInstance() || !CheckDesktop())
         return false;
@@ -303,7 +294,7 @@ void CCorvaApplication::StartWithSplash()
 
 bool CCorvaApplication::LoadConfigFile()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     QString message;
     CConfigUpgradeManager::Instance()->CheckAndUpgradeConfig(message);
     ClientConfig()->LoadConfigXml(CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")));
@@ -315,7 +306,7 @@ bool CCorvaApplication::LoadConfigFile()
 
 void CCorvaApplication::CheckAndGenerateCustomWidgetLayoutConfig()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     const QString path = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("WidgetLayout/CustomWidgetLayout.xml"));
     if (QFileInfo::exists(path)) {
         if (CorvaGUIToolkit::CGenericDS().LoadXML(path))
@@ -339,7 +330,7 @@ void CCorvaApplication::CheckAndGenerateCustomWidgetLayoutConfig()
 
 bool CCorvaApplication::LoadSkin()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     QString skin = QStringLiteral("GreyRedSkin");
     if (const auto configured = ClientConfig()->GetClientConfig(Dataloom::CClientConfigManager::SkinName))
         skin = configured->Value;
@@ -354,7 +345,7 @@ bool CCorvaApplication::LoadSkin()
 
 bool CCorvaApplication::LoadStyle()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     QStyle* style = QStyleFactory::create(QStringLiteral("CCorvaStyle"));
     if (!style)
         qDebug("Style CCorvaStyle is not available; Qt's own style is used.");
@@ -367,7 +358,7 @@ bool CCorvaApplication::LoadStyle()
 
 bool CCorvaApplication::InitGuiToolKit()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     CorvaGUIToolkit::InitGuiTextCodec(QTextCodec::codecForName("UTF-8"));
     LoadTranslator();
     CorvaGUIToolkit::InitGuiLocale(CClientPropertyMgr::Instance()->GetLocale());
@@ -377,7 +368,7 @@ bool CCorvaApplication::InitGuiToolKit()
 
 void CCorvaApplication::LoadTranslator()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     QString family;
     switch (CClientPropertyMgr::Instance()->GetCurrentLanguage()) {
         case tagTranslationLanguage::Thai:
@@ -401,7 +392,7 @@ void CCorvaApplication::LoadTranslator()
 
 bool CCorvaApplication::CheckSingleInstance()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     if (!m_pSingleInstance->IsRunning())
         return true;
     FOUNDRY_LOG_WARN(kApplication, "Client is already running for this user and data directory.");
@@ -427,7 +418,7 @@ bool CCorvaApplication::IsAvailableDesktop() const
 
 bool CCorvaApplication::CheckDesktop()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     if (IsAvailableDesktop())
         return true;
     FOUNDRY_LOG_WARN(kApplication, "No screen reaches 1024 x 768; asking whether to start.");
@@ -438,7 +429,7 @@ bool CCorvaApplication::CheckDesktop()
 
 bool CCorvaApplication::InitDatabase()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     QSettings settings(QStringLiteral("CorvaneStornix"));
     if (settings.value(QStringLiteral("RestoreDefaultPara")).toBool()) {
         QString message;
@@ -457,7 +448,7 @@ bool CCorvaApplication::InitDatabase()
 
 bool CCorvaApplication::InitLogical()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     if (!g_pNetworkDataHub) {
         g_pNetworkDataHub = new corvane::CNetworkDataHub(this);
         corvane::CInterfaceSet::Instance()->SetINetworkDataHub(g_pNetworkDataHub);
@@ -472,7 +463,7 @@ CInitLogicalObject* CCorvaApplication::LogicalObject()
 
 bool CCorvaApplication::ShowLogin()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     CStartUpObject* login = Ensure(m_pStartUpObject, this);
     login->SetSplashScreen(m_pSplash.data());
     return login->StartUp(true);
@@ -500,7 +491,7 @@ void CCorvaApplication::ShowSplashProcess(int low, int high, const QString& text
 
 void CCorvaApplication::InitBase()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance()->Start();
     Foundry::CSingleton<Foundry::CMessageLoopForCleanup>::Instance()->Start();
     Foundry::CSingleton<Foundry::CMessageLoopForNetSDK>::Instance()->Start();
@@ -508,7 +499,7 @@ void CCorvaApplication::InitBase()
 
 void CCorvaApplication::UpdateConfigFile2DataBase()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     const QString webService =
         CConfigUpgradeManager::Instance()->GetUpgradeConfig(Dataloom::CClientConfigManager::NetAndJoystickCheck);
     corvane::CSystemConfig* config = Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetSystemConfig();
@@ -520,7 +511,7 @@ void CCorvaApplication::UpdateConfigFile2DataBase()
 
 bool CCorvaApplication::InitPlugin()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     if (m_bPluginInitialised)
         return true;
     m_bPluginInitialised = true;
@@ -551,7 +542,7 @@ bool CCorvaApplication::InitPlugin()
 
 void CCorvaApplication::InitTranslation()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     // The alarm, log and device-code texts are not part of this client yet:
     // there is nothing to fill, and nothing shows them.
     FOUNDRY_LOG_INFO(kApplication, "InitTranslation: no alarm, log or device-code texts to translate yet.");
@@ -559,21 +550,21 @@ void CCorvaApplication::InitTranslation()
 
 bool CCorvaApplication::InitGui()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     return Ensure(m_pInitGuiObject, this)->InitGui();
 }
 
 void CCorvaApplication::InitRemoteConfig()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     const auto language = ClientConfig()->GetClientConfig(Dataloom::CClientConfigManager::Language);
-    if (language && Controller())
-        Controller()->InitRemoteConfig(language->Value.toInt(nullptr, 10));
+    if (language && PublicController())
+        PublicController()->InitRemoteConfig(language->Value.toInt(nullptr, 10));
 }
 
 void CCorvaApplication::InitFullScreenLockWidget()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     if (!m_pFullScreenLockWidget) {
         m_pFullScreenLockWidget = new CFullScreenLockWidget(CorvaGUIToolkit::GetParentWindow(this));
         m_pFullScreenLockFilter = new CFullScreenLockFilter(m_pFullScreenLockWidget, this);
@@ -585,8 +576,8 @@ void CCorvaApplication::InitFullScreenLockWidget()
 
 void CCorvaApplication::StartListenAlarm()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
-    if (CPublicClientController* controller = Controller())
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
+    if (CPublicClientController* controller = PublicController())
         controller->StartListenAlarm();
 }
 
@@ -600,7 +591,7 @@ void CCorvaApplication::OnAboutToQuit()
 
 void CCorvaApplication::UnInit()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     if (m_bUnInitDone)
         return;
     m_bUnInitDone = true;
@@ -626,25 +617,25 @@ void CCorvaApplication::UnInit()
 
 void CCorvaApplication::UninitRemoteConfig()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
-    if (CPublicClientController* controller = Controller())
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
+    if (CPublicClientController* controller = PublicController())
         controller->UninitRemoteConfig();
 }
 
 void CCorvaApplication::UninitGui()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     if (m_pInitGuiObject)
         m_pInitGuiObject->UnititGui();
 }
 
 void CCorvaApplication::UninitPlugin()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     if (!m_bPluginInitialised)
         return;
     m_bPluginInitialised = false;
-    if (CPublicClientController* controller = Controller())
+    if (CPublicClientController* controller = PublicController())
         controller->UninitAlarmListener();
     if (m_pInitLogicalObject)
         m_pInitLogicalObject->UnintPlugin();
@@ -652,9 +643,9 @@ void CCorvaApplication::UninitPlugin()
 
 void CCorvaApplication::UninitController()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     CorvaGUIToolkit::CObjectSingleton<CORVANE::CCrossDeviceAlarmListener>::ReleaseInstance();
-    if (CPublicClientController* controller = Controller()) {
+    if (CPublicClientController* controller = PublicController()) {
         controller->UninitController();
         CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
     }
@@ -672,7 +663,7 @@ void CCorvaApplication::UninitController()
 
 void CCorvaApplication::UnititLogical()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     if (g_pNetworkDataHub) {
         corvane::CInterfaceSet::Instance()->SetINetworkDataHub(nullptr);
         delete g_pNetworkDataHub;
@@ -684,7 +675,7 @@ void CCorvaApplication::UnititLogical()
 
 void CCorvaApplication::UninitBase()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance()->Stop();
     Foundry::CSingleton<Foundry::CMessageLoopForCleanup>::Instance()->Stop();
     Foundry::CSingleton<Foundry::CMessageLoopForNetSDK>::Instance()->Stop();
@@ -726,9 +717,10 @@ bool CCorvaApplication::IsRefusedWhileLocked(QObject* receiver, QEvent* event)
     bool lockWidget = false;
     for (QObject* object = receiver; object; object = object->parent()) {
         const QString name = object->objectName();
-        mainView = mainView || name == QLatin1String(kMainViewName);
+        mainView = mainView || name == QLatin1String(kCorvaApplicationMainViewName);
         viewport = viewport || name == QLatin1String(kViewportName);
-        lockWidget = lockWidget || name == QLatin1String(kLockBarName) || name == QLatin1String(kLockWindowName);
+        lockWidget = lockWidget || name == QLatin1String(kCorvaApplicationLockBarName) ||
+                     name == QLatin1String(kCorvaApplicationLockWindowName);
     }
     if (!mainView && !viewport && !lockWidget)
         return false;

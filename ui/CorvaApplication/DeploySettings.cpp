@@ -15,7 +15,7 @@ namespace {
 
 using corvane::loggers::kUpkeep;
 constexpr int kSkyletValueLength = 48;
-const int kSkyletKeys[] = {51, 52, 53, 56, 57, 58};
+const int kDeploySettingsSkyletKeys[] = {51, 52, 53, 56, 57, 58};
 
 CorvaGUIToolkit::CGenericDS FindChild(const CorvaGUIToolkit::CGenericDS& parent, const QString& name)
 {
@@ -59,7 +59,8 @@ QMap<int, QByteArray> ReadSkyletValues(const CorvaGUIToolkit::CGenericDS& elemen
         const int key = value.GetAttribute(QStringLiteral("key")).toInt();
         const QString text = value.GetValue().trimmed();
         QByteArray decoded;
-        if (std::find(std::begin(kSkyletKeys), std::end(kSkyletKeys), key) == std::end(kSkyletKeys) ||
+        if (std::find(std::begin(kDeploySettingsSkyletKeys), std::end(kDeploySettingsSkyletKeys), key) ==
+                std::end(kDeploySettingsSkyletKeys) ||
             text.size() != kSkyletValueLength || !DecodeBase64(text, decoded)) {
             FOUNDRY_LOG_ERROR(kUpkeep,
                               "Cloud application value %d of '%s' is not one of 48 Base64 characters; "

@@ -12,9 +12,9 @@ namespace Corvane {
 
 namespace {
 
-const QLatin1String kMainViewName("_kelmar_MainView_Lock");
-const QLatin1String kLockBarName("_kelmar_FullScreenLockWidget");
-const QLatin1String kLockWindowName("_kelmar_lockwnd");
+const QLatin1String kFullScreenLockFilterMainViewName("_kelmar_MainView_Lock");
+const QLatin1String kFullScreenLockFilterLockBarName("_kelmar_FullScreenLockWidget");
+const QLatin1String kFullScreenLockFilterLockWindowName("_kelmar_lockwnd");
 
 // A pointer this close to the top of a screen calls the bar.
 constexpr int kTopEdgeRows = 20;
@@ -26,7 +26,8 @@ QObject* NearestLockObject(QObject* watched)
 {
     for (QObject* object = watched; object; object = object->parent()) {
         const QString& name = object->objectName();
-        if (name == kMainViewName || name == kLockBarName || name == kLockWindowName)
+        if (name == kFullScreenLockFilterMainViewName || name == kFullScreenLockFilterLockBarName ||
+            name == kFullScreenLockFilterLockWindowName)
             return object;
     }
     return nullptr;
@@ -36,7 +37,7 @@ QObject* NearestLockObject(QObject* watched)
 CorvaGUIToolkit::CFullScreenWidget* FullScreenMainView(QObject* watched)
 {
     QObject* nearest = NearestLockObject(watched);
-    if (!nearest || nearest->objectName() != kMainViewName)
+    if (!nearest || nearest->objectName() != kFullScreenLockFilterMainViewName)
         return nullptr;
     auto* view = qobject_cast<CorvaGUIToolkit::CFullScreenWidget*>(nearest);
     return view && view->IsFullScreen() ? view : nullptr;

@@ -12,6 +12,7 @@
 #include "logical/Local/SystemLogStruct.h"
 #include "ui/CorvaApplication/LockWnd.h"
 #include "ui/CorvaApplication/ScreenPlacement.h"
+#include "ui/Public/ClientObjects.h"
 
 namespace Corvane {
 
@@ -47,11 +48,6 @@ void SetPageButton(CorvaGUIToolkit::CToolPushButton* button, const QString& text
     button->setIcon(QIcon(QLatin1String(icon)));
     button->setIconSize(QSize(16, 32));
     button->hide();
-}
-
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
 }
 
 }  // namespace
@@ -118,8 +114,8 @@ void CFullScreenLockWidget::OnFullScreenUnLock()
     if (CCorvaApplicationManager::Instance()->GetLockState() == SoftWare::Unlocked) {
         SetLockState(SoftWare::Locked);
         // Without a screen nothing was locked, so there is nothing to record.
-        if (CCorvaApplicationManager::Instance()->GetLockState() == SoftWare::Locked && Controller())
-            Controller()->WriteSystemLog(corvane::SystemLogStruct::Lock);
+        if (CCorvaApplicationManager::Instance()->GetLockState() == SoftWare::Locked && PublicController())
+            PublicController()->WriteSystemLog(corvane::SystemLogStruct::Lock);
         return;
     }
     if (!HasScreens())
@@ -133,8 +129,8 @@ void CFullScreenLockWidget::OnFullScreenUnLock()
 void CFullScreenLockWidget::OnExitFullScreen()
 {
     hide();
-    if (Controller())
-        Controller()->MWExitFullScreen();
+    if (PublicController())
+        PublicController()->MWExitFullScreen();
 }
 
 void CFullScreenLockWidget::OnTimeOut()

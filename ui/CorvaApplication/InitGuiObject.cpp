@@ -12,8 +12,8 @@ namespace Corvane {
 
 namespace {
 
-constexpr char kTimeTag[] = "RZM";
-constexpr int kTimeThreshold = 5;
+constexpr char kInitGuiObjectTimeTag[] = "RZM";
+constexpr int kInitGuiObjectTimeThreshold = 5;
 
 using ControlPanelSingleton = CorvaGUIToolkit::CObjectSingleton<CControlPanelManager>;
 
@@ -28,7 +28,7 @@ CInitGuiObject::~CInitGuiObject()
 
 bool CInitGuiObject::InitGui()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kInitGuiObjectTimeTag, kInitGuiObjectTimeThreshold);
     if (m_bInitialised)
         return true;
     m_bInitialised = true;
@@ -44,7 +44,7 @@ bool CInitGuiObject::InitGui()
 
 bool CInitGuiObject::UnititGui()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kInitGuiObjectTimeTag, kInitGuiObjectTimeThreshold);
     if (!m_bInitialised)
         return true;
     CViewElementManager::Instance()->UnInit();

@@ -38,8 +38,8 @@ namespace Corvane {
 namespace {
 
 using corvane::loggers::kApplication;
-constexpr char kTimeTag[] = "RZM";
-constexpr int kTimeThreshold = 5;
+constexpr char kInitLogicalObjectTimeTag[] = "RZM";
+constexpr int kInitLogicalObjectTimeThreshold = 5;
 
 // A branding limit, or all bits set (the layer's built-in limit) when unset.
 std::uint64_t CustomLimit(Dataloom::CCustomConfigMgr::CustomKey key)
@@ -73,7 +73,7 @@ CInitLogicalObject::~CInitLogicalObject()
 
 bool CInitLogicalObject::InitLogical()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kInitLogicalObjectTimeTag, kInitLogicalObjectTimeThreshold);
     if (m_bLogicalStarted)
         return true;
     InitAuthentication();
@@ -160,7 +160,7 @@ void CInitLogicalObject::StartLivecore()
 
 void CInitLogicalObject::InitPlugin()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kInitLogicalObjectTimeTag, kInitLogicalObjectTimeThreshold);
     if (m_bPluginStarted || !m_bLogicalStarted)
         return;
     corvane::CPluginManager* plugins = corvane::CPluginManager::Instance();
@@ -175,7 +175,7 @@ void CInitLogicalObject::InitPlugin()
 
 void CInitLogicalObject::UnintPlugin()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kInitLogicalObjectTimeTag, kInitLogicalObjectTimeThreshold);
     if (!m_bPluginStarted)
         return;
     corvane::CAlarmCenter::Instance()->UnregisterListener(m_pAlarmLogsSave.get());
@@ -186,7 +186,7 @@ void CInitLogicalObject::UnintPlugin()
 
 bool CInitLogicalObject::UnititLogical()
 {
-    const comm_method::CTimePrint timer(__func__, kTimeTag, kTimeThreshold);
+    const comm_method::CTimePrint timer(__func__, kInitLogicalObjectTimeTag, kInitLogicalObjectTimeThreshold);
     if (!m_bLogicalStarted)
         return true;
     Foundry::CSingleton<corvane::CAuthenticationManager>::Instance()->AuthenticationFini();

@@ -24,6 +24,7 @@
 #include "ui/MainWindow/MainWindowTitle.h"
 #include "ui/MainWindow/ViewElementManager.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
+#include "ui/Public/ClientObjects.h"
 
 namespace Corvane {
 
@@ -35,18 +36,13 @@ const char kGuideLogger[] = "[Guide]";
 const char kMixedTargetAlarm[] = "MixedTargetDetectionAlarm";
 constexpr int kDefaultWidth = 1024;
 constexpr int kDefaultHeight = 768;
-constexpr int kTitleHeight = 30;
+constexpr int kDragFrameTitleHeight = 30;
 constexpr int kTabBarThickness = 45;
 constexpr QSize kDragImageSize(600, 400);
 
 CClientRestoreManager* Restore()
 {
     return CClientRestoreManager::Instance();
-}
-
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
 }
 
 corvane::IAbstractWidget* FindPage(const QString& frameID, const QString& pluginPID)
@@ -56,7 +52,7 @@ corvane::IAbstractWidget* FindPage(const QString& frameID, const QString& plugin
 
 void ReportCurrentFrame(const QString& frameID, const QString& pluginPID)
 {
-    if (CPublicClientController* controller = Controller())
+    if (CPublicClientController* controller = PublicController())
         controller->SetCurrentFrame(frameID, pluginPID);
 }
 
@@ -434,7 +430,7 @@ void CBaseDragFrame::OnSignalChangeSystem(int type)
     emit SignalChangeSystem(type);
     if (auto* mainTitle = qobject_cast<CMainWindowTitle*>(m_pTitle))
         mainTitle->ChangeToSystem(static_cast<IClientMainWindowAPI::SystemType>(type));
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = PublicController();
     m_pPageStack->hide();
     m_pTopFrame->hide();
     if (controller)
@@ -483,11 +479,12 @@ void CBaseDragFrame::resizeEvent(QResizeEvent* event)
     QFrame::resizeEvent(event);
     const int w = width();
     const int h = height();
-    m_pTitle->setGeometry(1, 0, w - 2, kTitleHeight);
-    m_pTopFrame->setGeometry(1, kTitleHeight, w - 2, kTabBarThickness);
-    m_pPageStack->setGeometry(1, kTitleHeight + kTabBarThickness, w - 2, h - kTitleHeight - kTabBarThickness - 1);
-    if (CPublicClientController* controller = Controller())
-        controller->MovePortalisSystemWindow(QRect(1, kTitleHeight, w - 2, h + 6));
+    m_pTitle->setGeometry(1, 0, w - 2, kDragFrameTitleHeight);
+    m_pTopFrame->setGeometry(1, kDragFrameTitleHeight, w - 2, kTabBarThickness);
+    m_pPageStack->setGeometry(1, kDragFrameTitleHeight + kTabBarThickness, w - 2,
+                              h - kDragFrameTitleHeight - kTabBarThickness - 1);
+    if (CPublicClientController* controller = PublicController())
+        controller->MovePortalisSystemWindow(QRect(1, kDragFrameTitleHeight, w - 2, h + 6));
 }
 
 void CBaseDragFrame::CaptureFillPage(const QString& frameID, const QString& pluginPID)

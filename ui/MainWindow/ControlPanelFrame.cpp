@@ -10,11 +10,11 @@ namespace Corvane {
 
 namespace {
 
-const char kFrameID[] = "ControlPanel";
+const char kControlPanelFrameID[] = "ControlPanel";
 
 QString PageName()
 {
-    return QCoreApplication::translate("CControlPanelFrame", kFrameID);
+    return QCoreApplication::translate("CControlPanelFrame", kControlPanelFrameID);
 }
 
 QPixmap Picture(const char* path)
@@ -32,7 +32,7 @@ IClientControlPanelAPI* ControlPanelAPI()
 
 QString CControlPanelFrame::GetFrameID() const
 {
-    return QString::fromLatin1(kFrameID);
+    return QString::fromLatin1(kControlPanelFrameID);
 }
 
 QString CControlPanelFrame::GetPanelName() const

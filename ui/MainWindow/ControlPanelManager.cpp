@@ -14,6 +14,7 @@
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/MainWindow/ViewElement.h"
 #include "ui/MainWindow/ViewElementManager.h"
+#include "ui/Public/ClientObjects.h"
 
 namespace Corvane {
 
@@ -90,17 +91,12 @@ const FilterRow* FindRow(const QString& frameID)
 }
 
 // The page that chooses the offered pages is never hidden itself.
-const char kEditFunction[] = "EditFunction";
-
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-}
+const char kControlPanelManagerEditFunction[] = "EditFunction";
 
 bool OfferedByDefault(const FilterRow& row)
 {
     CategoryList supported;
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = PublicController();
     if (controller)
         controller->GetSupportDeviceTypeList(supported);
     const bool anySupported = std::any_of(row.defaultKinds.begin(), row.defaultKinds.end(), [&](DeviceCategory kind) {
@@ -122,7 +118,7 @@ PanelElementStruct ToPanelElement(const CViewElement& element)
 
 CControlPanelManager::CControlPanelManager(QObject* parent) : QObject(parent)
 {
-    if (CPublicClientController* controller = Controller()) {
+    if (CPublicClientController* controller = PublicController()) {
         connect(controller, &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
                 &CControlPanelManager::OnControlPanelManagerChanged);
         connect(controller, &CPublicClientController::SignalACSSenceChanged, this,
@@ -185,7 +181,7 @@ bool CControlPanelManager::GetViewElements(ViewType type, QVector<PanelElementSt
         PanelElementStruct element = ToPanelElement(descriptor);
         // Every descriptor is filtered, so that each page's decision is fresh.
         const bool hidden = filtered && FilterOperatorView(element.FrameID);
-        if (!hidden || element.FrameID == QLatin1String(kEditFunction))
+        if (!hidden || element.FrameID == QLatin1String(kControlPanelManagerEditFunction))
             elements.append(element);
     }
     return true;

@@ -35,6 +35,7 @@
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/MainWindow/ToolDialogs/QuitDialog.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
+#include "ui/Public/ClientObjects.h"
 #include "ui/ResourceManage/DeviceCheckTimeDialog.h"
 #include "ui/SystemOption/SystemOptionWidget.h"
 
@@ -59,11 +60,6 @@ const QString kControlPanel = QStringLiteral("ControlPanel");
 const QString kResourceManagement = QStringLiteral("ResourceManagement");
 
 using PagePair = CClientReaderProperty::PagePair;
-
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-}
 
 CViewStoregeManager* Pages()
 {
@@ -132,7 +128,7 @@ CMainWindow::CMainWindow(QWidget* parent)
     setStyleSheet(CorvaGUIToolkit::CFile::ReadAll({QStringLiteral("Corvane.qss"), QStringLiteral("ControlPanel.qss")},
                                                   QStringLiteral(":/Corvane/Qss/Qss/Corvane/")));
     CMainWindowManager::Instance()->SetMainWindow(this);
-    if (CPublicClientController* controller = Controller())
+    if (CPublicClientController* controller = PublicController())
         controller->SetMainWindowPtr(this);
     setWindowTitle(GetWindowTitle());
     BuildLayout();
@@ -193,7 +189,7 @@ void CMainWindow::ConnectAlarmStrip()
 
 void CMainWindow::ConnectController()
 {
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = PublicController();
     if (!controller)
         return;
     connect(controller, &CPublicClientController::SignalShowEmailConfig, this, &CMainWindow::OnShowEmailConfig);
@@ -407,7 +403,7 @@ void CMainWindow::showEvent(QShowEvent* event)
 
 void CMainWindow::closeEvent(QCloseEvent* event)
 {
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = PublicController();
     if (controller &&
         !controller->CheckOtherOperRight(UserPermission::CloseSoftware, this, Dataloom::NoPrivilegeNotice)) {
         event->ignore();
@@ -433,7 +429,7 @@ void CMainWindow::OnCloseWindowImmediately()
         window->hide();
     Pages()->CloseAllFrame();
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    if (CPublicClientController* controller = Controller())
+    if (CPublicClientController* controller = PublicController())
         controller->WriteSystemLog(kUserLogout);
 }
 
@@ -445,7 +441,7 @@ void CMainWindow::StartStorageCurrentStateTimer()
 
 void CMainWindow::InitPortalisSystem()
 {
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = PublicController();
     auto* config = CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance();
     const auto language = config->GetClientConfig(Dataloom::CClientConfigManager::Language);
     const auto skin = config->GetClientConfig(Dataloom::CClientConfigManager::SkinName);
@@ -460,7 +456,7 @@ void CMainWindow::InitPortalisSystem()
 
 void CMainWindow::UninitPortalisSystem()
 {
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = PublicController();
     if (m_bPortalisStarted && controller)
         controller->UnInitPortalisSystem();
     m_bPortalisStarted = false;
@@ -490,7 +486,7 @@ void CMainWindow::OnShowStatusMonitorFrame()
 void CMainWindow::OnShowFrame(std::string /*strStart*/, std::string strEndFrame, std::string strEndPlugin,
                               std::string strDeviceGUID, uint uEntityID, bool bDoor)
 {
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = PublicController();
     Dataloom::IEmapInfo* map = controller ? controller->GetEmapInfo() : nullptr;
     if (!map || !map->LocateEntity(strDeviceGUID, uEntityID, bDoor))
         return;
@@ -537,7 +533,7 @@ void CMainWindow::OnSetPlayScale(int iCurrentIndex)
 
 void CMainWindow::OnRemoveAcsGroupResource(corvane::StrGUID guidDevice)
 {
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = PublicController();
     if (corvane::IGroupManager* groups = controller ? controller->GetIGroupManager() : nullptr)
         groups->DeleteAllLogicalResourcesByDevice(guidDevice);
 }

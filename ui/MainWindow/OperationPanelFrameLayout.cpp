@@ -15,7 +15,7 @@ namespace Corvane {
 
 namespace {
 
-QSpacerItem* MakeSpacer()
+QSpacerItem* MakeOperationPanelSpacer()
 {
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
@@ -41,7 +41,8 @@ uint PageCountOf(int elementCount)
 
 COperationPanelFrameLayout::COperationPanelFrameLayout(IControlPanelManager::ViewType viewType,
                                                        IControlPanelManager* manager, QWidget* parent)
-    : CPanelFrameLayout(viewType, manager, parent), m_pLeftSpacer(MakeSpacer()), m_pRightSpacer(MakeSpacer())
+    : CPanelFrameLayout(viewType, manager, parent), m_pLeftSpacer(MakeOperationPanelSpacer()),
+      m_pRightSpacer(MakeOperationPanelSpacer())
 {
     if (manager)
         manager->RegisterObserver(this);

@@ -9,7 +9,7 @@ namespace Corvane {
 
 namespace {
 
-QSpacerItem* MakeSpacer()
+QSpacerItem* MakePageListSpacer()
 {
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
@@ -17,7 +17,8 @@ QSpacerItem* MakeSpacer()
 }  // namespace
 
 CPageListButton::CPageListButton(QWidget* parent)
-    : QWidget(parent), m_pLayout(new QHBoxLayout(this)), m_pLeftSpacer(MakeSpacer()), m_pRightSpacer(MakeSpacer())
+    : QWidget(parent), m_pLayout(new QHBoxLayout(this)), m_pLeftSpacer(MakePageListSpacer()),
+      m_pRightSpacer(MakePageListSpacer())
 {
 }
 

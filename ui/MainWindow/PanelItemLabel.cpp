@@ -10,15 +10,15 @@ namespace Corvane {
 
 namespace {
 
-const char kHoverPicture[] = ":/Corvane/ControlPanel/Images/ControlPanel/BackgroundHover.png";
+const char kPanelItemLabelHoverPicture[] = ":/Corvane/ControlPanel/Images/ControlPanel/BackgroundHover.png";
 const QColor kTitleColor(114, 147, 164);
-const QColor kDescriptionColor(130, 130, 130);
+const QColor kPanelItemLabelDescriptionColor(130, 130, 130);
 // Between the icon and the texts.
 constexpr int kIconGap = 5;
 constexpr int kContentInset = 2;
 
-void DrawText(QPainter& painter, const QStyle* style, const QRect& rect, int flags, const QColor& color,
-              const QString& text)
+void DrawPanelText(QPainter& painter, const QStyle* style, const QRect& rect, int flags, const QColor& color,
+                   const QString& text)
 {
     QPalette palette;
     palette.setColor(QPalette::WindowText, color);
@@ -31,7 +31,8 @@ void DrawText(QPainter& painter, const QStyle* style, const QRect& rect, int fla
 CPanelItemLabel::CPanelItemLabel(QWidget* parent) : QLabel(parent)
 {
     setTextInteractionFlags(Qt::NoTextInteraction);
-    setStyleSheet(QStringLiteral("QLabel::hover{background-image: url(%1);}").arg(QLatin1String(kHoverPicture)));
+    setStyleSheet(
+        QStringLiteral("QLabel::hover{background-image: url(%1);}").arg(QLatin1String(kPanelItemLabelHoverPicture)));
     setFixedSize(kWidth, kHeight);
     // Entering and leaving repaint the tile.
     setAttribute(Qt::WA_Hover);
@@ -78,10 +79,10 @@ void CPanelItemLabel::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
 
     QColor titleColor = kTitleColor;
-    QColor descriptionColor = kDescriptionColor;
+    QColor descriptionColor = kPanelItemLabelDescriptionColor;
     if (m_bSelected || (option.state & QStyle::State_MouseOver)) {
         titleColor = descriptionColor = Qt::white;
-        const QPixmap hover(QString::fromLatin1(kHoverPicture));
+        const QPixmap hover(QString::fromLatin1(kPanelItemLabelHoverPicture));
         qDrawBorderPixmap(&painter, rect(), QMargins(), hover, hover.rect(), QMargins(), QTileRules(Qt::StretchTile));
     }
 
@@ -114,14 +115,14 @@ void CPanelItemLabel::paintEvent(QPaintEvent* /*event*/)
         descriptionArea.setTop(titleBottom + 3);
         descriptionArea.setBottom(titleBottom + 4 * height / 7 + 2);
         painter.setFont(titleFont);
-        DrawText(painter, style(), titleArea, titleFlags | Qt::AlignBottom, titleColor, m_strItemText);
+        DrawPanelText(painter, style(), titleArea, titleFlags | Qt::AlignBottom, titleColor, m_strItemText);
         painter.setFont(font());
-        DrawText(painter, style(), descriptionArea, flags | Qt::AlignTop, descriptionColor, m_strItemDescription);
+        DrawPanelText(painter, style(), descriptionArea, flags | Qt::AlignTop, descriptionColor, m_strItemDescription);
     } else if (hasTitle) {
         painter.setFont(titleFont);
-        DrawText(painter, style(), textArea, titleFlags | Qt::AlignVCenter, titleColor, m_strItemText);
+        DrawPanelText(painter, style(), textArea, titleFlags | Qt::AlignVCenter, titleColor, m_strItemText);
     } else if (hasDescription) {
-        DrawText(painter, style(), textArea, flags | Qt::AlignVCenter, descriptionColor, m_strItemDescription);
+        DrawPanelText(painter, style(), textArea, flags | Qt::AlignVCenter, descriptionColor, m_strItemDescription);
     }
 }
 

@@ -11,7 +11,7 @@ namespace Corvane {
 namespace {
 
 // The edit-function page chooses what the control panel offers: it is never hidden itself.
-const QString kEditFunction = QStringLiteral("EditFunction");
+const QString kViewMenuEditFunction = QStringLiteral("EditFunction");
 
 CControlPanelManager* ControlPanelManager()
 {
@@ -46,7 +46,7 @@ void CViewMenu::AddOperationPages()
     QVector<TabSortElement> tabs;
     elements->GetOperationSortTabs(tabs);
     for (const TabSortElement& tab : tabs) {
-        if (tab.frameID != kEditFunction && controlPanel->FilterOperatorView(tab.frameID))
+        if (tab.frameID != kViewMenuEditFunction && controlPanel->FilterOperatorView(tab.frameID))
             continue;
         const CViewElement* element = elements->GetViewElement(tab.frameID, tab.pluginPID);
         if (!element)

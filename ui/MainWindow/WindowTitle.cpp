@@ -33,7 +33,7 @@ const char* const CWindowTitle::kNormalSizeButton = "m_pNormalSizeBtn";
 
 namespace {
 
-constexpr int kTitleHeight = 30;
+constexpr int kWindowTitleHeight = 30;
 constexpr int kStripSpacer = 15;
 const char kBrandedLogo[] = ":/Corvane/Title/Images/System/Title/Sentrymark.png";
 const char kPlainLogo[] = ":/Corvane/Title/Images/System/Title/Eye.png";
@@ -42,9 +42,7 @@ const char kBlackRedSkin[] = "BlackRedSkin";
 }  // namespace
 
 CWindowTitle::CWindowTitle(QWidget* parent)
-    : CFancyTitle(parent),
-      m_pResolutionMenu(new CResolutionMenu(this)),
-      m_pTitleLabel(new QLabel(this)),
+    : CFancyTitle(parent), m_pResolutionMenu(new CResolutionMenu(this)), m_pTitleLabel(new QLabel(this)),
       m_pExitAction(new QAction(QIcon(QStringLiteral(":/Corvane/Menu/Images/System/Menu/Exit.png")), tr("Exit"), this)),
       m_pLockAction(
           new QAction(QIcon(QStringLiteral(":/Corvane/Menu/Images/System/Menu/LockUser.png")), tr("Lock"), this))
@@ -73,7 +71,7 @@ QToolButton* CWindowTitle::MakeButton(const char* objectName)
 
 void CWindowTitle::InitTitle()
 {
-    setFixedHeight(kTitleHeight);
+    setFixedHeight(kWindowTitleHeight);
     ShowLogo(true);
     m_pLockBtn = MakeButton("m_pLockBtn");
     m_pLockBtn->setDefaultAction(m_pLockAction);
@@ -99,7 +97,8 @@ void CWindowTitle::ShowLogo(bool withCustomLogo)
             logo.loadFromData(custom.toByteArray());
     }
     if (logo.isNull()) {
-        const bool branded = CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance()->GetVersionType();
+        const bool branded =
+            CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance()->GetVersionType();
         logo.load(QLatin1String(branded ? kBrandedLogo : kPlainLogo));
     }
     m_pTitleLabel->clear();

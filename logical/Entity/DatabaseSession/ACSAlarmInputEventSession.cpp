@@ -6,63 +6,65 @@ namespace corvane {
 
 namespace {
 
-using Tables = ACSEventTable<ACSAlarmInputEventInfo, ACSAlarmInputEventSchedule>;
-const Tables kTables({"ACSAlarmInputEvent", "ACSAlarmInputSchedule", "AlarmInputID", "AlarmInputGUID"},
-                     &ACSAlarmInputEventInfo::AlarmInputID, &ACSAlarmInputEventInfo::AlarmInputGUID,
-                     &ACSAlarmInputEventSchedule::AlarmInputID);
+using ACSAlarmInputEventTables = ACSEventTable<ACSAlarmInputEventInfo, ACSAlarmInputEventSchedule>;
+const ACSAlarmInputEventTables kACSAlarmInputEventTables({"ACSAlarmInputEvent", "ACSAlarmInputSchedule", "AlarmInputID",
+                                                          "AlarmInputGUID"},
+                                                         &ACSAlarmInputEventInfo::AlarmInputID,
+                                                         &ACSAlarmInputEventInfo::AlarmInputGUID,
+                                                         &ACSAlarmInputEventSchedule::AlarmInputID);
 
 }  // namespace
 
 void ACSAlarmInputEventSession::Query(std::vector<ACSAlarmInputEventInfo>& events, const std::string& alarmInputGuid)
 {
-    kTables.Query(events, alarmInputGuid);
+    kACSAlarmInputEventTables.Query(events, alarmInputGuid);
 }
 
 std::int32_t ACSAlarmInputEventSession::QueryMaxID()
 {
-    return kTables.QueryMaxID();
+    return kACSAlarmInputEventTables.QueryMaxID();
 }
 
 void ACSAlarmInputEventSession::Insert(const ACSAlarmInputEventInfo& event)
 {
-    kTables.Insert(event);
+    kACSAlarmInputEventTables.Insert(event);
 }
 
 void ACSAlarmInputEventSession::Update(const ACSAlarmInputEventInfo& event)
 {
-    kTables.Update(event);
+    kACSAlarmInputEventTables.Update(event);
 }
 
 void ACSAlarmInputEventSession::Remove(unsigned int id)
 {
-    kTables.Remove(id);
+    kACSAlarmInputEventTables.Remove(id);
 }
 
 void ACSAlarmInputEventSession::Begin()
 {
-    kTables.Begin();
+    kACSAlarmInputEventTables.Begin();
 }
 
 void ACSAlarmInputEventSession::Commit()
 {
-    kTables.Commit();
+    kACSAlarmInputEventTables.Commit();
 }
 
 void ACSAlarmInputEventSession::Query(unsigned int alarmInputId, unsigned int eventType, unsigned int weekday,
                                       std::vector<ACSAlarmInputEventSchedule>& schedules)
 {
-    kTables.QuerySchedules(alarmInputId, eventType, weekday, schedules);
+    kACSAlarmInputEventTables.QuerySchedules(alarmInputId, eventType, weekday, schedules);
 }
 
 void ACSAlarmInputEventSession::RemovePieceByDay(unsigned int alarmInputId, unsigned int eventType,
                                                  unsigned int weekday)
 {
-    kTables.RemovePieceByDay(alarmInputId, eventType, weekday);
+    kACSAlarmInputEventTables.RemovePieceByDay(alarmInputId, eventType, weekday);
 }
 
 void ACSAlarmInputEventSession::InsertSchedule(ACSAlarmInputEventSchedule schedule)
 {
-    kTables.InsertSchedule(schedule);
+    kACSAlarmInputEventTables.InsertSchedule(schedule);
 }
 
 }  // namespace corvane

@@ -11,18 +11,18 @@ using namespace EntitySessionUtil;
 
 namespace {
 
-const ACSElementTable kTable("ACSAlarmInput", "AlarmInputGUID");
-constexpr std::size_t kGuidWidth = ACSAlarmInputInfo::kGUIDWidth;
-constexpr std::size_t kNameWidth = ACSAlarmInputInfo::kNameWidth;
+const ACSElementTable kACSAlarmInputTable("ACSAlarmInput", "AlarmInputGUID");
+constexpr std::size_t kACSAlarmInputGuidWidth = ACSAlarmInputInfo::kGUIDWidth;
+constexpr std::size_t kACSAlarmInputNameWidth = ACSAlarmInputInfo::kNameWidth;
 
 ACSAlarmInputInfo ReadAlarmInput(Rowkeep::CSQLite3Recordset& rs)
 {
     ACSAlarmInputInfo alarmInput;
     alarmInput.ID = ReadID(rs, 0);
-    alarmInput.AlarmInputGUID = ReadText(rs, 1, kGuidWidth);
+    alarmInput.AlarmInputGUID = ReadText(rs, 1, kACSAlarmInputGuidWidth);
     alarmInput.DeviceID = ReadID(rs, 2);
-    alarmInput.DeviceGUID = ReadText(rs, 3, kGuidWidth);
-    alarmInput.Name = ReadText(rs, 4, kNameWidth);
+    alarmInput.DeviceGUID = ReadText(rs, 3, kACSAlarmInputGuidWidth);
+    alarmInput.Name = ReadText(rs, 4, kACSAlarmInputNameWidth);
     alarmInput.AlarmInputNo = rs.GetInt(5);
     alarmInput.ZoneInput = rs.GetInt(6) != 0;
     return alarmInput;
@@ -33,32 +33,33 @@ ACSAlarmInputInfo ReadAlarmInput(Rowkeep::CSQLite3Recordset& rs)
 void ACSAlarmInputSession::Query(std::vector<ACSAlarmInputInfo>& alarmInputs, const std::string& deviceGuid)
 {
     Rowkeep::CSQLite3Recordset rs;
-    kTable.Select(rs, Cut(deviceGuid, kGuidWidth));
+    kACSAlarmInputTable.Select(rs, Cut(deviceGuid, kACSAlarmInputGuidWidth));
     for (; !rs.IsEOF(); rs.Next())
         alarmInputs.push_back(ReadAlarmInput(rs));
 }
 
 std::int32_t ACSAlarmInputSession::QueryMaxID()
 {
-    return kTable.QueryMaxID();
+    return kACSAlarmInputTable.QueryMaxID();
 }
 
 void ACSAlarmInputSession::Insert(const ACSAlarmInputInfo& alarmInput)
 {
-    kTable.Insert("ID, AlarmInputGUID, DeviceID, DeviceGUID, Name, AlarmInputNo, ZoneInput",
-                  {alarmInput.ID, Cut(alarmInput.AlarmInputGUID, kGuidWidth), alarmInput.DeviceID,
-                   Cut(alarmInput.DeviceGUID, kGuidWidth), Cut(alarmInput.Name, kNameWidth), alarmInput.AlarmInputNo,
-                   alarmInput.ZoneInput});
+    kACSAlarmInputTable.Insert(
+        "ID, AlarmInputGUID, DeviceID, DeviceGUID, Name, AlarmInputNo, ZoneInput",
+        {alarmInput.ID, Cut(alarmInput.AlarmInputGUID, kACSAlarmInputGuidWidth), alarmInput.DeviceID,
+         Cut(alarmInput.DeviceGUID, kACSAlarmInputGuidWidth), Cut(alarmInput.Name, kACSAlarmInputNameWidth),
+         alarmInput.AlarmInputNo, alarmInput.ZoneInput});
 }
 
 void ACSAlarmInputSession::UpdateDeviceInfo(const std::string& name, const std::string& alarmInputGuid)
 {
-    kTable.Rename(Cut(name, kNameWidth), Cut(alarmInputGuid, kGuidWidth));
+    kACSAlarmInputTable.Rename(Cut(name, kACSAlarmInputNameWidth), Cut(alarmInputGuid, kACSAlarmInputGuidWidth));
 }
 
 void ACSAlarmInputSession::Remove(const std::string& alarmInputGuid)
 {
-    kTable.Remove(Cut(alarmInputGuid, kGuidWidth));
+    kACSAlarmInputTable.Remove(Cut(alarmInputGuid, kACSAlarmInputGuidWidth));
 }
 
 void ACSAlarmInputSession::Begin()

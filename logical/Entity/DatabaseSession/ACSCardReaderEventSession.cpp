@@ -6,63 +6,65 @@ namespace corvane {
 
 namespace {
 
-using Tables = ACSEventTable<ACSCardReaderEventInfo, ACSCardReaderSchedule>;
-const Tables kTables({"ACSCardReaderEvent", "ACSCardReaderSchedule", "CardReaderID", "CardReaderGUID"},
-                     &ACSCardReaderEventInfo::CardReaderID, &ACSCardReaderEventInfo::CardReaderGUID,
-                     &ACSCardReaderSchedule::CardReaderID);
+using ACSCardReaderEventTables = ACSEventTable<ACSCardReaderEventInfo, ACSCardReaderSchedule>;
+const ACSCardReaderEventTables kACSCardReaderEventTables({"ACSCardReaderEvent", "ACSCardReaderSchedule", "CardReaderID",
+                                                          "CardReaderGUID"},
+                                                         &ACSCardReaderEventInfo::CardReaderID,
+                                                         &ACSCardReaderEventInfo::CardReaderGUID,
+                                                         &ACSCardReaderSchedule::CardReaderID);
 
 }  // namespace
 
 void ACSCardReaderEventSession::Query(std::vector<ACSCardReaderEventInfo>& events, const std::string& cardReaderGuid)
 {
-    kTables.Query(events, cardReaderGuid);
+    kACSCardReaderEventTables.Query(events, cardReaderGuid);
 }
 
 std::int32_t ACSCardReaderEventSession::QueryMaxID()
 {
-    return kTables.QueryMaxID();
+    return kACSCardReaderEventTables.QueryMaxID();
 }
 
 void ACSCardReaderEventSession::Insert(const ACSCardReaderEventInfo& event)
 {
-    kTables.Insert(event);
+    kACSCardReaderEventTables.Insert(event);
 }
 
 void ACSCardReaderEventSession::Update(const ACSCardReaderEventInfo& event)
 {
-    kTables.Update(event);
+    kACSCardReaderEventTables.Update(event);
 }
 
 void ACSCardReaderEventSession::Remove(unsigned int id)
 {
-    kTables.Remove(id);
+    kACSCardReaderEventTables.Remove(id);
 }
 
 void ACSCardReaderEventSession::Begin()
 {
-    kTables.Begin();
+    kACSCardReaderEventTables.Begin();
 }
 
 void ACSCardReaderEventSession::Commit()
 {
-    kTables.Commit();
+    kACSCardReaderEventTables.Commit();
 }
 
 void ACSCardReaderEventSession::Query(unsigned int cardReaderId, unsigned int eventType, unsigned int weekday,
                                       std::vector<ACSCardReaderSchedule>& schedules)
 {
-    kTables.QuerySchedules(cardReaderId, eventType, weekday, schedules);
+    kACSCardReaderEventTables.QuerySchedules(cardReaderId, eventType, weekday, schedules);
 }
 
 void ACSCardReaderEventSession::RemovePieceByDay(unsigned int cardReaderId, unsigned int eventType,
                                                  unsigned int weekday)
 {
-    kTables.RemovePieceByDay(cardReaderId, eventType, weekday);
+    kACSCardReaderEventTables.RemovePieceByDay(cardReaderId, eventType, weekday);
 }
 
 void ACSCardReaderEventSession::InsertSchedule(ACSCardReaderSchedule schedule)
 {
-    kTables.InsertSchedule(schedule);
+    kACSCardReaderEventTables.InsertSchedule(schedule);
 }
 
 }  // namespace corvane

@@ -11,19 +11,19 @@ using namespace EntitySessionUtil;
 
 namespace {
 
-const ACSElementTable kTable("ACSCardReader", "CardReaderGUID");
-constexpr std::size_t kGuidWidth = ACSCardReaderInfo::kGUIDWidth;
-constexpr std::size_t kNameWidth = ACSCardReaderInfo::kNameWidth;
+const ACSElementTable kACSCardReaderTable("ACSCardReader", "CardReaderGUID");
+constexpr std::size_t kACSCardReaderGuidWidth = ACSCardReaderInfo::kGUIDWidth;
+constexpr std::size_t kACSCardReaderNameWidth = ACSCardReaderInfo::kNameWidth;
 
 ACSCardReaderInfo ReadCardReader(Rowkeep::CSQLite3Recordset& rs)
 {
     ACSCardReaderInfo cardReader;
     cardReader.ID = ReadID(rs, 0);
-    cardReader.CardReaderGUID = ReadText(rs, 1, kGuidWidth);
+    cardReader.CardReaderGUID = ReadText(rs, 1, kACSCardReaderGuidWidth);
     cardReader.DoorID = ReadID(rs, 2);
     cardReader.DeviceID = ReadID(rs, 3);
-    cardReader.DeviceGUID = ReadText(rs, 4, kGuidWidth);
-    cardReader.Name = ReadText(rs, 5, kNameWidth);
+    cardReader.DeviceGUID = ReadText(rs, 4, kACSCardReaderGuidWidth);
+    cardReader.Name = ReadText(rs, 5, kACSCardReaderNameWidth);
     cardReader.CardReadNo = rs.GetInt(6);
     return cardReader;
 }
@@ -33,31 +33,33 @@ ACSCardReaderInfo ReadCardReader(Rowkeep::CSQLite3Recordset& rs)
 void ACSCardReaderSession::Query(std::vector<ACSCardReaderInfo>& cardReaders, const std::string& deviceGuid)
 {
     Rowkeep::CSQLite3Recordset rs;
-    kTable.Select(rs, Cut(deviceGuid, kGuidWidth));
+    kACSCardReaderTable.Select(rs, Cut(deviceGuid, kACSCardReaderGuidWidth));
     for (; !rs.IsEOF(); rs.Next())
         cardReaders.push_back(ReadCardReader(rs));
 }
 
 std::int32_t ACSCardReaderSession::QueryMaxID()
 {
-    return kTable.QueryMaxID();
+    return kACSCardReaderTable.QueryMaxID();
 }
 
 void ACSCardReaderSession::Insert(const ACSCardReaderInfo& cardReader)
 {
-    kTable.Insert("ID, CardReaderGUID, DoorID, DeviceID, DeviceGUID, Name, CardReadNo",
-                  {cardReader.ID, Cut(cardReader.CardReaderGUID, kGuidWidth), cardReader.DoorID, cardReader.DeviceID,
-                   Cut(cardReader.DeviceGUID, kGuidWidth), Cut(cardReader.Name, kNameWidth), cardReader.CardReadNo});
+    kACSCardReaderTable.Insert(
+        "ID, CardReaderGUID, DoorID, DeviceID, DeviceGUID, Name, CardReadNo",
+        {cardReader.ID, Cut(cardReader.CardReaderGUID, kACSCardReaderGuidWidth), cardReader.DoorID, cardReader.DeviceID,
+         Cut(cardReader.DeviceGUID, kACSCardReaderGuidWidth), Cut(cardReader.Name, kACSCardReaderNameWidth),
+         cardReader.CardReadNo});
 }
 
 void ACSCardReaderSession::UpdateDeviceInfo(const std::string& name, const std::string& cardReaderGuid)
 {
-    kTable.Rename(Cut(name, kNameWidth), Cut(cardReaderGuid, kGuidWidth));
+    kACSCardReaderTable.Rename(Cut(name, kACSCardReaderNameWidth), Cut(cardReaderGuid, kACSCardReaderGuidWidth));
 }
 
 void ACSCardReaderSession::Remove(const std::string& cardReaderGuid)
 {
-    kTable.Remove(Cut(cardReaderGuid, kGuidWidth));
+    kACSCardReaderTable.Remove(Cut(cardReaderGuid, kACSCardReaderGuidWidth));
 }
 
 void ACSCardReaderSession::Begin()

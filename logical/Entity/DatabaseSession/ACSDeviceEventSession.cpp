@@ -6,66 +6,67 @@ namespace corvane {
 
 namespace {
 
-using Tables = ACSEventTable<ACSDeviceEventInfo, ACSDevEventSchedule>;
-const Tables kTables({"ACSDeviceEvent", "ACSDeviceEventSchedule", "DeviceID", "DeviceGUID"},
-                     &ACSDeviceEventInfo::DeviceID, &ACSDeviceEventInfo::DeviceGUID, &ACSDevEventSchedule::DeviceID);
+using ACSDeviceEventTables = ACSEventTable<ACSDeviceEventInfo, ACSDevEventSchedule>;
+const ACSDeviceEventTables kACSDeviceEventTables({"ACSDeviceEvent", "ACSDeviceEventSchedule", "DeviceID", "DeviceGUID"},
+                                                 &ACSDeviceEventInfo::DeviceID, &ACSDeviceEventInfo::DeviceGUID,
+                                                 &ACSDevEventSchedule::DeviceID);
 
 }  // namespace
 
 void ACSDeviceEventSession::Query(std::vector<ACSDeviceEventInfo>& events, const std::string& deviceGuid)
 {
-    kTables.Query(events, deviceGuid);
+    kACSDeviceEventTables.Query(events, deviceGuid);
 }
 
 void ACSDeviceEventSession::Query(ACSDeviceEventInfo& event, unsigned int id)
 {
-    kTables.Query(event, id);
+    kACSDeviceEventTables.Query(event, id);
 }
 
 std::int32_t ACSDeviceEventSession::QueryMaxID()
 {
-    return kTables.QueryMaxID();
+    return kACSDeviceEventTables.QueryMaxID();
 }
 
 void ACSDeviceEventSession::Insert(const ACSDeviceEventInfo& event)
 {
-    kTables.Insert(event);
+    kACSDeviceEventTables.Insert(event);
 }
 
 void ACSDeviceEventSession::Update(const ACSDeviceEventInfo& event)
 {
-    kTables.Update(event);
+    kACSDeviceEventTables.Update(event);
 }
 
 void ACSDeviceEventSession::Remove(unsigned int id)
 {
-    kTables.Remove(id);
+    kACSDeviceEventTables.Remove(id);
 }
 
 void ACSDeviceEventSession::Begin()
 {
-    kTables.Begin();
+    kACSDeviceEventTables.Begin();
 }
 
 void ACSDeviceEventSession::Commit()
 {
-    kTables.Commit();
+    kACSDeviceEventTables.Commit();
 }
 
 void ACSDeviceEventSession::Query(unsigned int deviceId, unsigned int eventType, unsigned int weekday,
                                   std::vector<ACSDevEventSchedule>& schedules)
 {
-    kTables.QuerySchedules(deviceId, eventType, weekday, schedules);
+    kACSDeviceEventTables.QuerySchedules(deviceId, eventType, weekday, schedules);
 }
 
 void ACSDeviceEventSession::RemovePieceByDay(unsigned int deviceId, unsigned int eventType, unsigned int weekday)
 {
-    kTables.RemovePieceByDay(deviceId, eventType, weekday);
+    kACSDeviceEventTables.RemovePieceByDay(deviceId, eventType, weekday);
 }
 
 void ACSDeviceEventSession::InsertSchedule(ACSDevEventSchedule schedule)
 {
-    kTables.InsertSchedule(schedule);
+    kACSDeviceEventTables.InsertSchedule(schedule);
 }
 
 }  // namespace corvane

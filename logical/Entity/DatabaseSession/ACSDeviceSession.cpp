@@ -14,8 +14,8 @@ using namespace EntitySessionUtil;
 namespace {
 
 using corvane::loggers::kDatabase;
-constexpr std::size_t kGuidWidth = ACSDeviceInfo::kGUIDWidth;
-constexpr std::size_t kTextWidth = ACSDeviceInfo::kTextWidth;
+constexpr std::size_t kACSDeviceGuidWidth = ACSDeviceInfo::kGUIDWidth;
+constexpr std::size_t kACSDeviceTextWidth = ACSDeviceInfo::kTextWidth;
 
 // A device row chosen by its GUID or by its ID.
 struct DeviceKey
@@ -26,7 +26,7 @@ struct DeviceKey
 
 DeviceKey ByGuid(const std::string& deviceGuid)
 {
-    return {"DeviceGUID = ?", Cut(deviceGuid, kGuidWidth)};
+    return {"DeviceGUID = ?", Cut(deviceGuid, kACSDeviceGuidWidth)};
 }
 
 DeviceKey ByID(unsigned int id)
@@ -41,11 +41,11 @@ void UpdateDevice(const std::string& assignments, Rowkeep::CSQLite3Params params
 }
 
 // Both or neither: a login is never stored half encrypted.
-bool EncodeLogin(const std::string& userName, const std::string& password, std::string& storedName,
-                 std::string& storedPwd)
+bool EncodeACSDeviceLogin(const std::string& userName, const std::string& password, std::string& storedName,
+                          std::string& storedPwd)
 {
-    if (Foundry::Encrypt::Base64AndAESEncode(storedName, Cut(userName, kTextWidth)) &&
-        Foundry::Encrypt::Base64AndAESEncode(storedPwd, Cut(password, kTextWidth))) {
+    if (Foundry::Encrypt::Base64AndAESEncode(storedName, Cut(userName, kACSDeviceTextWidth)) &&
+        Foundry::Encrypt::Base64AndAESEncode(storedPwd, Cut(password, kACSDeviceTextWidth))) {
         return true;
     }
     FOUNDRY_LOG_ERROR(kDatabase, "The access-control device login encode is failed!");
@@ -56,25 +56,25 @@ bool EncodeLogin(const std::string& userName, const std::string& password, std::
 std::string DecodeLogin(const std::string& stored)
 {
     std::string plain;
-    return Cut(Foundry::Encrypt::AESBase64Decode(plain, stored) ? plain : stored, kTextWidth);
+    return Cut(Foundry::Encrypt::AESBase64Decode(plain, stored) ? plain : stored, kACSDeviceTextWidth);
 }
 
 void SetLoginInfo(const std::string& userName, const std::string& password, const DeviceKey& key)
 {
     std::string storedName;
     std::string storedPwd;
-    if (EncodeLogin(userName, password, storedName, storedPwd))
+    if (EncodeACSDeviceLogin(userName, password, storedName, storedPwd))
         UpdateDevice("UserName = ?, UserPwd = ?", {storedName, storedPwd}, key);
 }
 
 void SetDeviceInfo(const std::string& name, const std::string& serialNo, const DeviceKey& key)
 {
-    UpdateDevice("Name = ?, DeviceSN = ?", {Cut(name, kTextWidth), Cut(serialNo, kTextWidth)}, key);
+    UpdateDevice("Name = ?, DeviceSN = ?", {Cut(name, kACSDeviceTextWidth), Cut(serialNo, kACSDeviceTextWidth)}, key);
 }
 
 void SetAddress(const std::string& address, unsigned int port, const DeviceKey& key)
 {
-    UpdateDevice("LoginAddress = ?, LoginPort = ?", {Cut(address, kTextWidth), port}, key);
+    UpdateDevice("LoginAddress = ?, LoginPort = ?", {Cut(address, kACSDeviceTextWidth), port}, key);
 }
 
 void RemoveDevice(const DeviceKey& key)
@@ -86,14 +86,14 @@ ACSDeviceInfo ReadDevice(Rowkeep::CSQLite3Recordset& rs)
 {
     ACSDeviceInfo device;
     device.ID = ReadID(rs, 0);
-    device.DeviceGUID = ReadText(rs, 1, kGuidWidth);
-    device.Name = ReadText(rs, 2, kTextWidth);
-    device.LoginAddress = ReadText(rs, 3, kTextWidth);
+    device.DeviceGUID = ReadText(rs, 1, kACSDeviceGuidWidth);
+    device.Name = ReadText(rs, 2, kACSDeviceTextWidth);
+    device.LoginAddress = ReadText(rs, 3, kACSDeviceTextWidth);
     device.LoginPort = static_cast<std::uint16_t>(rs.GetInt(4));
     device.UserName = DecodeLogin(rs.GetString(5));
     device.UserPwd = DecodeLogin(rs.GetString(6));
     device.DeviceType = rs.GetInt(7);
-    device.DeviceSN = ReadText(rs, 8, kTextWidth);
+    device.DeviceSN = ReadText(rs, 8, kACSDeviceTextWidth);
     return device;
 }
 
@@ -116,14 +116,14 @@ void ACSDeviceSession::Insert(const ACSDeviceInfo& device)
 {
     std::string storedName;
     std::string storedPwd;
-    if (!EncodeLogin(device.UserName, device.UserPwd, storedName, storedPwd))
+    if (!EncodeACSDeviceLogin(device.UserName, device.UserPwd, storedName, storedPwd))
         return;
     EntityConn().Execute(
         "INSERT INTO ACSDevice (ID, DeviceGUID, Name, LoginAddress, LoginPort, UserName, UserPwd, DeviceType,"
         " DeviceSN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {device.ID, Cut(device.DeviceGUID, kGuidWidth), Cut(device.Name, kTextWidth),
-         Cut(device.LoginAddress, kTextWidth), static_cast<unsigned int>(device.LoginPort), storedName, storedPwd,
-         device.DeviceType, Cut(device.DeviceSN, kTextWidth)});
+        {device.ID, Cut(device.DeviceGUID, kACSDeviceGuidWidth), Cut(device.Name, kACSDeviceTextWidth),
+         Cut(device.LoginAddress, kACSDeviceTextWidth), static_cast<unsigned int>(device.LoginPort), storedName,
+         storedPwd, device.DeviceType, Cut(device.DeviceSN, kACSDeviceTextWidth)});
 }
 
 void ACSDeviceSession::UpdateDeviceInfo(const std::string& name, const std::string& serialNo,

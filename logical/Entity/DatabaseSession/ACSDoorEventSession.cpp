@@ -6,61 +6,62 @@ namespace corvane {
 
 namespace {
 
-using Tables = ACSEventTable<ACSDoorEventInfo, ACSDoorEventSchedule>;
-const Tables kTables({"ACSDoorEvent", "ACSDoorEventSchedule", "DoorID", "DoorGUID"}, &ACSDoorEventInfo::DoorID,
-                     &ACSDoorEventInfo::DoorGUID, &ACSDoorEventSchedule::DoorID);
+using ACSDoorEventTables = ACSEventTable<ACSDoorEventInfo, ACSDoorEventSchedule>;
+const ACSDoorEventTables kACSDoorEventTables({"ACSDoorEvent", "ACSDoorEventSchedule", "DoorID", "DoorGUID"},
+                                             &ACSDoorEventInfo::DoorID, &ACSDoorEventInfo::DoorGUID,
+                                             &ACSDoorEventSchedule::DoorID);
 
 }  // namespace
 
 void ACSDoorEventSession::Query(std::vector<ACSDoorEventInfo>& events, const std::string& doorGuid)
 {
-    kTables.Query(events, doorGuid);
+    kACSDoorEventTables.Query(events, doorGuid);
 }
 
 std::int32_t ACSDoorEventSession::QueryMaxID()
 {
-    return kTables.QueryMaxID();
+    return kACSDoorEventTables.QueryMaxID();
 }
 
 void ACSDoorEventSession::Insert(const ACSDoorEventInfo& event)
 {
-    kTables.Insert(event);
+    kACSDoorEventTables.Insert(event);
 }
 
 void ACSDoorEventSession::Update(const ACSDoorEventInfo& event)
 {
-    kTables.Update(event);
+    kACSDoorEventTables.Update(event);
 }
 
 void ACSDoorEventSession::Remove(unsigned int id)
 {
-    kTables.Remove(id);
+    kACSDoorEventTables.Remove(id);
 }
 
 void ACSDoorEventSession::Begin()
 {
-    kTables.Begin();
+    kACSDoorEventTables.Begin();
 }
 
 void ACSDoorEventSession::Commit()
 {
-    kTables.Commit();
+    kACSDoorEventTables.Commit();
 }
 
 void ACSDoorEventSession::Query(unsigned int doorId, unsigned int eventType, unsigned int weekday,
                                 std::vector<ACSDoorEventSchedule>& schedules)
 {
-    kTables.QuerySchedules(doorId, eventType, weekday, schedules);
+    kACSDoorEventTables.QuerySchedules(doorId, eventType, weekday, schedules);
 }
 
 void ACSDoorEventSession::RemovePieceByDay(unsigned int doorId, unsigned int eventType, unsigned int weekday)
 {
-    kTables.RemovePieceByDay(doorId, eventType, weekday);
+    kACSDoorEventTables.RemovePieceByDay(doorId, eventType, weekday);
 }
 
 void ACSDoorEventSession::InsertSchedule(ACSDoorEventSchedule schedule)
 {
-    kTables.InsertSchedule(schedule);
+    kACSDoorEventTables.InsertSchedule(schedule);
 }
 
 }  // namespace corvane

@@ -11,9 +11,9 @@ using namespace EntitySessionUtil;
 
 namespace {
 
-const EntityIDTable kTable("DoorNode");
+const EntityIDTable kACSDoorNodeTable("DoorNode");
 
-ACSDoorNodeInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
+ACSDoorNodeInfo ReadACSDoorNodeRow(Rowkeep::CSQLite3Recordset& rs)
 {
     ACSDoorNodeInfo node;
     node.ID = ReadID(rs, 0);
@@ -31,42 +31,42 @@ ACSDoorNodeInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
 void ACSDoorNodeSession::Query(std::vector<ACSDoorNodeInfo>& nodes, unsigned int groupId)
 {
     Rowkeep::CSQLite3Recordset rs;
-    kTable.SelectGroup(rs, groupId);
+    kACSDoorNodeTable.SelectGroup(rs, groupId);
     for (; !rs.IsEOF(); rs.Next())
-        nodes.push_back(ReadRow(rs));
+        nodes.push_back(ReadACSDoorNodeRow(rs));
 }
 
 std::int32_t ACSDoorNodeSession::QueryMaxID()
 {
-    return kTable.QueryMaxID();
+    return kACSDoorNodeTable.QueryMaxID();
 }
 
 void ACSDoorNodeSession::Insert(const ACSDoorNodeInfo& node)
 {
-    kTable.Insert("ID, GroupID, Name, AbsDoorID, DoorGUID, PID",
-                  {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
-                   AsColumn(node.AbsDoorID), Cut(node.DoorGUID, ElementNode::kGUIDWidth),
-                   Cut(node.PID, ElementNode::kPIDWidth)});
+    kACSDoorNodeTable.Insert(
+        "ID, GroupID, Name, AbsDoorID, DoorGUID, PID",
+        {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth), AsColumn(node.AbsDoorID),
+         Cut(node.DoorGUID, ElementNode::kGUIDWidth), Cut(node.PID, ElementNode::kPIDWidth)});
 }
 
 void ACSDoorNodeSession::UpdateName(const std::string& name, unsigned int id)
 {
-    kTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
+    kACSDoorNodeTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
 }
 
 void ACSDoorNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
 {
-    kTable.Update("GroupID", AsColumn(groupId), id);
+    kACSDoorNodeTable.Update("GroupID", AsColumn(groupId), id);
 }
 
 void ACSDoorNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
 {
-    kTable.UpdateSequence(sequence, id);
+    kACSDoorNodeTable.UpdateSequence(sequence, id);
 }
 
 void ACSDoorNodeSession::Remove(unsigned int id)
 {
-    kTable.Remove(id);
+    kACSDoorNodeTable.Remove(id);
 }
 
 void ACSDoorNodeSession::Begin()

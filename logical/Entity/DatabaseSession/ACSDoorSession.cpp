@@ -11,18 +11,18 @@ using namespace EntitySessionUtil;
 
 namespace {
 
-const ACSElementTable kTable("ACSDoor", "DoorGUID");
-constexpr std::size_t kGuidWidth = ACSDoorInfo::kGUIDWidth;
-constexpr std::size_t kNameWidth = ACSDoorInfo::kNameWidth;
+const ACSElementTable kACSDoorTable("ACSDoor", "DoorGUID");
+constexpr std::size_t kACSDoorGuidWidth = ACSDoorInfo::kGUIDWidth;
+constexpr std::size_t kACSDoorNameWidth = ACSDoorInfo::kNameWidth;
 
 ACSDoorInfo ReadDoor(Rowkeep::CSQLite3Recordset& rs)
 {
     ACSDoorInfo door;
     door.ID = ReadID(rs, 0);
-    door.DoorGUID = ReadText(rs, 1, kGuidWidth);
+    door.DoorGUID = ReadText(rs, 1, kACSDoorGuidWidth);
     door.DeviceID = ReadID(rs, 2);
-    door.DeviceGUID = ReadText(rs, 3, kGuidWidth);
-    door.Name = ReadText(rs, 4, kNameWidth);
+    door.DeviceGUID = ReadText(rs, 3, kACSDoorGuidWidth);
+    door.Name = ReadText(rs, 4, kACSDoorNameWidth);
     door.DoorNo = rs.GetInt(5);
     return door;
 }
@@ -32,31 +32,31 @@ ACSDoorInfo ReadDoor(Rowkeep::CSQLite3Recordset& rs)
 void ACSDoorSession::Query(std::vector<ACSDoorInfo>& doors, const std::string& deviceGuid)
 {
     Rowkeep::CSQLite3Recordset rs;
-    kTable.Select(rs, Cut(deviceGuid, kGuidWidth));
+    kACSDoorTable.Select(rs, Cut(deviceGuid, kACSDoorGuidWidth));
     for (; !rs.IsEOF(); rs.Next())
         doors.push_back(ReadDoor(rs));
 }
 
 std::int32_t ACSDoorSession::QueryMaxID()
 {
-    return kTable.QueryMaxID();
+    return kACSDoorTable.QueryMaxID();
 }
 
 void ACSDoorSession::Insert(const ACSDoorInfo& door)
 {
-    kTable.Insert("ID, DoorGUID, DeviceID, DeviceGUID, Name, DoorNo",
-                  {door.ID, Cut(door.DoorGUID, kGuidWidth), door.DeviceID, Cut(door.DeviceGUID, kGuidWidth),
-                   Cut(door.Name, kNameWidth), door.DoorNo});
+    kACSDoorTable.Insert("ID, DoorGUID, DeviceID, DeviceGUID, Name, DoorNo",
+                         {door.ID, Cut(door.DoorGUID, kACSDoorGuidWidth), door.DeviceID,
+                          Cut(door.DeviceGUID, kACSDoorGuidWidth), Cut(door.Name, kACSDoorNameWidth), door.DoorNo});
 }
 
 void ACSDoorSession::UpdateDeviceInfo(const std::string& name, const std::string& doorGuid)
 {
-    kTable.Rename(Cut(name, kNameWidth), Cut(doorGuid, kGuidWidth));
+    kACSDoorTable.Rename(Cut(name, kACSDoorNameWidth), Cut(doorGuid, kACSDoorGuidWidth));
 }
 
 void ACSDoorSession::Remove(const std::string& doorGuid)
 {
-    kTable.Remove(Cut(doorGuid, kGuidWidth));
+    kACSDoorTable.Remove(Cut(doorGuid, kACSDoorGuidWidth));
 }
 
 void ACSDoorSession::Begin()

@@ -11,9 +11,9 @@ using namespace EntitySessionUtil;
 
 namespace {
 
-const EntityIDTable kTable("AlarmInputNode");
+const EntityIDTable kAlarmInputNodeTable("AlarmInputNode");
 
-AlarmInputNodeInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
+AlarmInputNodeInfo ReadAlarmInputNodeRow(Rowkeep::CSQLite3Recordset& rs)
 {
     AlarmInputNodeInfo node;
     node.ID = ReadID(rs, 0);
@@ -32,42 +32,42 @@ AlarmInputNodeInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
 void AlarmInputNodeSession::Query(std::vector<AlarmInputNodeInfo>& nodes, unsigned int groupId)
 {
     Rowkeep::CSQLite3Recordset rs;
-    kTable.SelectGroup(rs, groupId);
+    kAlarmInputNodeTable.SelectGroup(rs, groupId);
     for (; !rs.IsEOF(); rs.Next())
-        nodes.push_back(ReadRow(rs));
+        nodes.push_back(ReadAlarmInputNodeRow(rs));
 }
 
 std::int32_t AlarmInputNodeSession::QueryMaxID()
 {
-    return kTable.QueryMaxID();
+    return kAlarmInputNodeTable.QueryMaxID();
 }
 
 void AlarmInputNodeSession::Insert(const AlarmInputNodeInfo& node)
 {
-    kTable.Insert("ID, GroupID, Name, AbsAlarmInputID, PID, IsSubsystem, AlarmInputGUID",
-                  {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
-                   AsColumn(node.AbsAlarmInputID), Cut(node.PID, ElementNode::kPIDWidth), node.IsSubsystem,
-                   Cut(node.AlarmInputGUID, ElementNode::kGUIDWidth)});
+    kAlarmInputNodeTable.Insert("ID, GroupID, Name, AbsAlarmInputID, PID, IsSubsystem, AlarmInputGUID",
+                                {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
+                                 AsColumn(node.AbsAlarmInputID), Cut(node.PID, ElementNode::kPIDWidth),
+                                 node.IsSubsystem, Cut(node.AlarmInputGUID, ElementNode::kGUIDWidth)});
 }
 
 void AlarmInputNodeSession::UpdateName(const std::string& name, unsigned int id)
 {
-    kTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
+    kAlarmInputNodeTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
 }
 
 void AlarmInputNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
 {
-    kTable.Update("GroupID", AsColumn(groupId), id);
+    kAlarmInputNodeTable.Update("GroupID", AsColumn(groupId), id);
 }
 
 void AlarmInputNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
 {
-    kTable.UpdateSequence(sequence, id);
+    kAlarmInputNodeTable.UpdateSequence(sequence, id);
 }
 
 void AlarmInputNodeSession::Remove(unsigned int id)
 {
-    kTable.Remove(id);
+    kAlarmInputNodeTable.Remove(id);
 }
 
 void AlarmInputNodeSession::Begin()

@@ -11,9 +11,9 @@ using namespace EntitySessionUtil;
 
 namespace {
 
-const EntityIDTable kTable("AlarmOutputNode");
+const EntityIDTable kAlarmOutputNodeTable("AlarmOutputNode");
 
-AlarmOutputNodeInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
+AlarmOutputNodeInfo ReadAlarmOutputNodeRow(Rowkeep::CSQLite3Recordset& rs)
 {
     AlarmOutputNodeInfo node;
     node.ID = ReadID(rs, 0);
@@ -31,42 +31,42 @@ AlarmOutputNodeInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
 void AlarmOutputNodeSession::Query(std::vector<AlarmOutputNodeInfo>& nodes, unsigned int groupId)
 {
     Rowkeep::CSQLite3Recordset rs;
-    kTable.SelectGroup(rs, groupId);
+    kAlarmOutputNodeTable.SelectGroup(rs, groupId);
     for (; !rs.IsEOF(); rs.Next())
-        nodes.push_back(ReadRow(rs));
+        nodes.push_back(ReadAlarmOutputNodeRow(rs));
 }
 
 std::int32_t AlarmOutputNodeSession::QueryMaxID()
 {
-    return kTable.QueryMaxID();
+    return kAlarmOutputNodeTable.QueryMaxID();
 }
 
 void AlarmOutputNodeSession::Insert(const AlarmOutputNodeInfo& node)
 {
-    kTable.Insert("ID, GroupID, Name, AbsAlarmOutputID, AlarmOutputGUID, PID",
-                  {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
-                   AsColumn(node.AbsAlarmOutputID), Cut(node.AlarmOutputGUID, ElementNode::kGUIDWidth),
-                   Cut(node.PID, ElementNode::kPIDWidth)});
+    kAlarmOutputNodeTable.Insert("ID, GroupID, Name, AbsAlarmOutputID, AlarmOutputGUID, PID",
+                                 {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
+                                  AsColumn(node.AbsAlarmOutputID), Cut(node.AlarmOutputGUID, ElementNode::kGUIDWidth),
+                                  Cut(node.PID, ElementNode::kPIDWidth)});
 }
 
 void AlarmOutputNodeSession::UpdateName(const std::string& name, unsigned int id)
 {
-    kTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
+    kAlarmOutputNodeTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
 }
 
 void AlarmOutputNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
 {
-    kTable.Update("GroupID", AsColumn(groupId), id);
+    kAlarmOutputNodeTable.Update("GroupID", AsColumn(groupId), id);
 }
 
 void AlarmOutputNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
 {
-    kTable.UpdateSequence(sequence, id);
+    kAlarmOutputNodeTable.UpdateSequence(sequence, id);
 }
 
 void AlarmOutputNodeSession::Remove(unsigned int id)
 {
-    kTable.Remove(id);
+    kAlarmOutputNodeTable.Remove(id);
 }
 
 void AlarmOutputNodeSession::Begin()

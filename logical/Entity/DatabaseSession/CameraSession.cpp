@@ -11,15 +11,15 @@ using namespace EntitySessionUtil;
 
 namespace {
 
-const EntityIDTable kTable("Camera");
+const EntityIDTable kCameraTable("Camera");
 
 // Column order of table Camera.
-const char* const kColumns =
+const char* const kCameraColumns =
     "ID, GroupID, Name, ChannelID, PID, IsSubsystem, StreamType, ProtocolType, SMSID, TranscoderStreamIDInfoID, "
     "Sequence, PreviewMode, RotateType, ChannelGUID, PlaybackStreamType, VideoLevel, DoorID, StreamProtocolType, "
     "StreamTypeDisplay";
 
-CameraInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
+CameraInfo ReadCameraRow(Rowkeep::CSQLite3Recordset& rs)
 {
     CameraInfo camera;
     camera.ID = ReadID(rs, 0);
@@ -49,112 +49,101 @@ CameraInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
 void CameraSession::Query(std::vector<CameraInfo>& cameras, unsigned int groupId)
 {
     Rowkeep::CSQLite3Recordset rs;
-    kTable.SelectGroup(rs, groupId);
+    kCameraTable.SelectGroup(rs, groupId);
     for (; !rs.IsEOF(); rs.Next())
-        cameras.push_back(ReadRow(rs));
+        cameras.push_back(ReadCameraRow(rs));
 }
 
 std::int32_t CameraSession::QueryMaxID()
 {
-    return kTable.QueryMaxID();
+    return kCameraTable.QueryMaxID();
 }
 
 void CameraSession::Insert(const CameraInfo& camera)
 {
-    kTable.Insert(kColumns, {AsColumn(camera.ID),
-                             AsColumn(camera.GroupID),
-                             Cut(camera.Name, CameraInfo::kNameWidth),
-                             AsColumn(camera.ChannelID),
-                             Cut(camera.PID, CameraInfo::kPIDWidth),
-                             camera.IsSubsystem,
-                             camera.StreamType,
-                             camera.ProtocolType,
-                             AsColumn(camera.SMSID),
-                             AsColumn(camera.TranscoderStreamIDInfoID),
-                             camera.Sequence,
-                             camera.PreviewMode,
-                             camera.RotateType,
-                             Cut(camera.ChannelGUID, CameraInfo::kChannelGUIDWidth),
-                             camera.PlaybackStreamType,
-                             camera.VideoLevel,
-                             AsColumn(camera.DoorID),
-                             camera.StreamProtocolType,
-                             AsColumn(camera.StreamTypeDisplay)});
+    kCameraTable.Insert(
+        kCameraColumns,
+        {AsColumn(camera.ID), AsColumn(camera.GroupID), Cut(camera.Name, CameraInfo::kNameWidth),
+         AsColumn(camera.ChannelID), Cut(camera.PID, CameraInfo::kPIDWidth), camera.IsSubsystem, camera.StreamType,
+         camera.ProtocolType, AsColumn(camera.SMSID), AsColumn(camera.TranscoderStreamIDInfoID), camera.Sequence,
+         camera.PreviewMode, camera.RotateType, Cut(camera.ChannelGUID, CameraInfo::kChannelGUIDWidth),
+         camera.PlaybackStreamType, camera.VideoLevel, AsColumn(camera.DoorID), camera.StreamProtocolType,
+         AsColumn(camera.StreamTypeDisplay)});
 }
 
 void CameraSession::Remove(unsigned int id)
 {
-    kTable.Remove(id);
+    kCameraTable.Remove(id);
 }
 
 void CameraSession::UpdateName(const std::string& name, unsigned int id)
 {
-    kTable.Update("Name", Cut(name, CameraInfo::kNameWidth), id);
+    kCameraTable.Update("Name", Cut(name, CameraInfo::kNameWidth), id);
 }
 
 void CameraSession::UpdateGroupID(unsigned int groupId, unsigned int id)
 {
-    kTable.Update("GroupID", AsColumn(groupId), id);
+    kCameraTable.Update("GroupID", AsColumn(groupId), id);
 }
 
 void CameraSession::UpdateSequence(unsigned long sequence, unsigned int id)
 {
-    kTable.UpdateSequence(sequence, id);
+    kCameraTable.UpdateSequence(sequence, id);
 }
 
 void CameraSession::UpdateStreamType(Stream::StreamType streamType, unsigned int id)
 {
-    kTable.Update("StreamType", streamType, id);
+    kCameraTable.Update("StreamType", streamType, id);
 }
 
 void CameraSession::UpdatePlaybackStreamType(Stream::StreamType streamType, unsigned int id)
 {
-    kTable.Update("PlaybackStreamType", streamType, id);
+    kCameraTable.Update("PlaybackStreamType", streamType, id);
 }
 
 void CameraSession::UpdateStreamTypeDisplay(unsigned int streamTypeDisplay, unsigned int id)
 {
-    kTable.Update("StreamTypeDisplay", AsColumn(streamTypeDisplay), id);
+    kCameraTable.Update("StreamTypeDisplay", AsColumn(streamTypeDisplay), id);
 }
 
 void CameraSession::UpdateVideoLevel(Stream::SkyletVideoClarity videoLevel, unsigned int id)
 {
-    kTable.Update("VideoLevel", videoLevel, id);
+    kCameraTable.Update("VideoLevel", videoLevel, id);
 }
 
 void CameraSession::UpdateRotateType(Stream::RotateType rotateType, unsigned int id)
 {
-    kTable.Update("RotateType", rotateType, id);
+    kCameraTable.Update("RotateType", rotateType, id);
 }
 
 void CameraSession::UpdateProtocolType(Stream::ProtocolType protocolType, unsigned int id)
 {
-    kTable.Update("ProtocolType", protocolType, id);
+    kCameraTable.Update("ProtocolType", protocolType, id);
 }
 
 void CameraSession::UpdatePreviewMode(Stream::PreviewMode previewMode, unsigned int id)
 {
-    kTable.Update("PreviewMode", previewMode, id);
+    kCameraTable.Update("PreviewMode", previewMode, id);
 }
 
 void CameraSession::UpdateStreamProtocolType(Stream::StreamProtocolType streamProtocolType, unsigned int id)
 {
-    kTable.Update("StreamProtocolType", streamProtocolType, id);
+    kCameraTable.Update("StreamProtocolType", streamProtocolType, id);
 }
 
 void CameraSession::UpdateTranscoderStreamIDInfoID(unsigned int transcoderStreamIDInfoID, unsigned int id)
 {
-    kTable.Update("TranscoderStreamIDInfoID", AsColumn(transcoderStreamIDInfoID), id);
+    kCameraTable.Update("TranscoderStreamIDInfoID", AsColumn(transcoderStreamIDInfoID), id);
 }
 
 void CameraSession::UpdateSMSID(unsigned int smsId, unsigned int id)
 {
-    kTable.Update("SMSID", AsColumn(smsId), id);
+    kCameraTable.Update("SMSID", AsColumn(smsId), id);
 }
 
 void CameraSession::UpdateDoorID(unsigned int doorId, unsigned int id)
 {
-    kTable.Update("DoorID", AsColumn(doorId), id);
+    kCameraTable.Update("DoorID", AsColumn(doorId), id);
 }
 
 void CameraSession::Begin()

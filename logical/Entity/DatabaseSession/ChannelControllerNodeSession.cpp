@@ -11,9 +11,9 @@ using namespace EntitySessionUtil;
 
 namespace {
 
-const EntityIDTable kTable("ChannelControllerNode");
+const EntityIDTable kChannelControllerNodeTable("ChannelControllerNode");
 
-ChannelControllerNodeInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
+ChannelControllerNodeInfo ReadChannelControllerNodeRow(Rowkeep::CSQLite3Recordset& rs)
 {
     ChannelControllerNodeInfo node;
     node.ID = ReadID(rs, 0);
@@ -31,42 +31,43 @@ ChannelControllerNodeInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
 void ChannelControllerNodeSession::Query(std::vector<ChannelControllerNodeInfo>& nodes, unsigned int groupId)
 {
     Rowkeep::CSQLite3Recordset rs;
-    kTable.SelectGroup(rs, groupId);
+    kChannelControllerNodeTable.SelectGroup(rs, groupId);
     for (; !rs.IsEOF(); rs.Next())
-        nodes.push_back(ReadRow(rs));
+        nodes.push_back(ReadChannelControllerNodeRow(rs));
 }
 
 std::int32_t ChannelControllerNodeSession::QueryMaxID()
 {
-    return kTable.QueryMaxID();
+    return kChannelControllerNodeTable.QueryMaxID();
 }
 
 void ChannelControllerNodeSession::Insert(const ChannelControllerNodeInfo& node)
 {
-    kTable.Insert("ID, GroupID, Name, AbsControllerID, ControllerGUID, PID",
-                  {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
-                   AsColumn(node.AbsControllerID), Cut(node.ControllerGUID, ElementNode::kGUIDWidth),
-                   Cut(node.PID, ElementNode::kPIDWidth)});
+    kChannelControllerNodeTable.Insert(
+        "ID, GroupID, Name, AbsControllerID, ControllerGUID, PID",
+        {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
+         AsColumn(node.AbsControllerID), Cut(node.ControllerGUID, ElementNode::kGUIDWidth),
+         Cut(node.PID, ElementNode::kPIDWidth)});
 }
 
 void ChannelControllerNodeSession::UpdateName(const std::string& name, unsigned int id)
 {
-    kTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
+    kChannelControllerNodeTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
 }
 
 void ChannelControllerNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
 {
-    kTable.Update("GroupID", AsColumn(groupId), id);
+    kChannelControllerNodeTable.Update("GroupID", AsColumn(groupId), id);
 }
 
 void ChannelControllerNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
 {
-    kTable.UpdateSequence(sequence, id);
+    kChannelControllerNodeTable.UpdateSequence(sequence, id);
 }
 
 void ChannelControllerNodeSession::Remove(unsigned int id)
 {
-    kTable.Remove(id);
+    kChannelControllerNodeTable.Remove(id);
 }
 
 void ChannelControllerNodeSession::Begin()

@@ -12,9 +12,9 @@ using namespace EntitySessionUtil;
 
 namespace {
 
-const EntityIDTable kTable("CustomSplit");
+const EntityIDTable kCustomSplitTable("CustomSplit");
 
-CustomSplitStruct ReadRow(Rowkeep::CSQLite3Recordset& rs)
+CustomSplitStruct ReadCustomSplitRow(Rowkeep::CSQLite3Recordset& rs)
 {
     CustomSplitStruct split;
     split.ID = ReadID(rs, 0);
@@ -30,29 +30,29 @@ CustomSplitStruct ReadRow(Rowkeep::CSQLite3Recordset& rs)
 void CustomSplitSession::Query(std::vector<CustomSplitStruct>& splits)
 {
     Rowkeep::CSQLite3Recordset rs;
-    kTable.SelectAll(rs);
+    kCustomSplitTable.SelectAll(rs);
     for (; !rs.IsEOF(); rs.Next())
-        splits.push_back(ReadRow(rs));
+        splits.push_back(ReadCustomSplitRow(rs));
 }
 
 void CustomSplitSession::Query(CustomSplitStruct& split, unsigned int id)
 {
     Rowkeep::CSQLite3Recordset rs;
-    kTable.SelectID(rs, id);
+    kCustomSplitTable.SelectID(rs, id);
     if (!rs.IsEOF())
-        split = ReadRow(rs);
+        split = ReadCustomSplitRow(rs);
 }
 
 std::int32_t CustomSplitSession::QueryMaxID()
 {
-    return kTable.QueryMaxID();
+    return kCustomSplitTable.QueryMaxID();
 }
 
 void CustomSplitSession::Insert(const CustomSplitStruct& split)
 {
-    kTable.Insert("ID, GridNum, RowStretch, ColumnStretch, GridPositions",
-                  {AsColumn(split.ID), split.GridNum, split.RowStretch, split.ColumnStretch,
-                   ViewListText::JoinGridPositions(split.GridPositions)});
+    kCustomSplitTable.Insert("ID, GridNum, RowStretch, ColumnStretch, GridPositions",
+                             {AsColumn(split.ID), split.GridNum, split.RowStretch, split.ColumnStretch,
+                              ViewListText::JoinGridPositions(split.GridPositions)});
 }
 
 void CustomSplitSession::Update(const CustomSplitStruct& split)
@@ -65,7 +65,7 @@ void CustomSplitSession::Update(const CustomSplitStruct& split)
 
 void CustomSplitSession::Remove(unsigned int id)
 {
-    kTable.Remove(id);
+    kCustomSplitTable.Remove(id);
 }
 
 void CustomSplitSession::Begin()

@@ -11,9 +11,9 @@ using namespace EntitySessionUtil;
 
 namespace {
 
-const EntityIDTable kTable("DecodeOutputNode");
+const EntityIDTable kDecodeOutputNodeTable("DecodeOutputNode");
 
-DecodeOutputNodeInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
+DecodeOutputNodeInfo ReadDecodeOutputNodeRow(Rowkeep::CSQLite3Recordset& rs)
 {
     DecodeOutputNodeInfo node;
     node.ID = ReadID(rs, 0);
@@ -31,41 +31,42 @@ DecodeOutputNodeInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
 void DecodeOutputNodeSession::Query(std::vector<DecodeOutputNodeInfo>& nodes, unsigned int groupId)
 {
     Rowkeep::CSQLite3Recordset rs;
-    kTable.SelectGroup(rs, groupId);
+    kDecodeOutputNodeTable.SelectGroup(rs, groupId);
     for (; !rs.IsEOF(); rs.Next())
-        nodes.push_back(ReadRow(rs));
+        nodes.push_back(ReadDecodeOutputNodeRow(rs));
 }
 
 std::int32_t DecodeOutputNodeSession::QueryMaxID()
 {
-    return kTable.QueryMaxID();
+    return kDecodeOutputNodeTable.QueryMaxID();
 }
 
 void DecodeOutputNodeSession::Insert(const DecodeOutputNodeInfo& node)
 {
-    kTable.Insert("ID, GroupID, Name, AbsDecodeOutputID, PID, IsSubsystem",
-                  {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
-                   AsColumn(node.AbsDecodeOutputID), Cut(node.PID, ElementNode::kPIDWidth), node.IsSubsystem});
+    kDecodeOutputNodeTable.Insert(
+        "ID, GroupID, Name, AbsDecodeOutputID, PID, IsSubsystem",
+        {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
+         AsColumn(node.AbsDecodeOutputID), Cut(node.PID, ElementNode::kPIDWidth), node.IsSubsystem});
 }
 
 void DecodeOutputNodeSession::UpdateName(const std::string& name, unsigned int id)
 {
-    kTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
+    kDecodeOutputNodeTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
 }
 
 void DecodeOutputNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
 {
-    kTable.Update("GroupID", AsColumn(groupId), id);
+    kDecodeOutputNodeTable.Update("GroupID", AsColumn(groupId), id);
 }
 
 void DecodeOutputNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
 {
-    kTable.UpdateSequence(sequence, id);
+    kDecodeOutputNodeTable.UpdateSequence(sequence, id);
 }
 
 void DecodeOutputNodeSession::Remove(unsigned int id)
 {
-    kTable.Remove(id);
+    kDecodeOutputNodeTable.Remove(id);
 }
 
 void DecodeOutputNodeSession::Begin()

@@ -11,9 +11,9 @@ using namespace EntitySessionUtil;
 
 namespace {
 
-const EntityIDTable kTable("Grouping");
+const EntityIDTable kGroupTable("Grouping");
 
-GroupInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
+GroupInfo ReadGroupRow(Rowkeep::CSQLite3Recordset& rs)
 {
     GroupInfo group;
     group.ID = ReadID(rs, 0);
@@ -28,35 +28,35 @@ GroupInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
 void GroupSession::Query(std::vector<GroupInfo>& groups)
 {
     Rowkeep::CSQLite3Recordset rs;
-    kTable.SelectAllBySequence(rs);
+    kGroupTable.SelectAllBySequence(rs);
     for (; !rs.IsEOF(); rs.Next())
-        groups.push_back(ReadRow(rs));
+        groups.push_back(ReadGroupRow(rs));
 }
 
 std::int32_t GroupSession::QueryMaxID()
 {
-    return kTable.QueryMaxID();
+    return kGroupTable.QueryMaxID();
 }
 
 void GroupSession::Insert(const GroupInfo& group)
 {
-    kTable.Insert("ID, Name, IsThirdParty",
-                  {AsColumn(group.ID), Cut(group.Name, GroupInfo::kNameWidth), group.IsThirdParty});
+    kGroupTable.Insert("ID, Name, IsThirdParty",
+                       {AsColumn(group.ID), Cut(group.Name, GroupInfo::kNameWidth), group.IsThirdParty});
 }
 
 void GroupSession::UpdateName(const std::string& name, unsigned int id)
 {
-    kTable.Update("Name", Cut(name, GroupInfo::kNameWidth), id);
+    kGroupTable.Update("Name", Cut(name, GroupInfo::kNameWidth), id);
 }
 
 void GroupSession::UpdateSequence(unsigned long sequence, unsigned int id)
 {
-    kTable.UpdateSequence(sequence, id);
+    kGroupTable.UpdateSequence(sequence, id);
 }
 
 void GroupSession::Remove(unsigned int id)
 {
-    kTable.Remove(id);
+    kGroupTable.Remove(id);
 }
 
 void GroupSession::Begin()

@@ -13,12 +13,12 @@ namespace {
 
 constexpr std::size_t kLoginWidth = OtherClientUserInfo::kLoginWidth;
 
-bool EncodeLogin(const OtherClientUserInfo& user, std::string& storedName, std::string& storedPwd)
+bool EncodeOtherClientUserLogin(const OtherClientUserInfo& user, std::string& storedName, std::string& storedPwd)
 {
     return LoginCipher::Encode(Cut(user.UserName, kLoginWidth), Cut(user.UserPwd, kLoginWidth), storedName, storedPwd);
 }
 
-bool ReadUser(Rowkeep::CSQLite3Recordset& rs, OtherClientUserInfo& user)
+bool ReadOtherClientUser(Rowkeep::CSQLite3Recordset& rs, OtherClientUserInfo& user)
 {
     user.ID = ReadID(rs, 0);
     user.OtherClientType = rs.GetInt(1);
@@ -38,7 +38,7 @@ void OtherClientUserSession::Query(std::vector<OtherClientUserInfo>& users)
     EntityConn().Execute("SELECT * FROM OtherClientUser", rs);
     for (; !rs.IsEOF(); rs.Next()) {
         OtherClientUserInfo user;
-        if (ReadUser(rs, user))
+        if (ReadOtherClientUser(rs, user))
             users.push_back(user);
     }
 }
@@ -52,7 +52,7 @@ void OtherClientUserSession::Insert(const OtherClientUserInfo& user)
 {
     std::string storedName;
     std::string storedPwd;
-    if (!EncodeLogin(user, storedName, storedPwd))
+    if (!EncodeOtherClientUserLogin(user, storedName, storedPwd))
         return;
     EntityConn().Execute(
         "INSERT INTO OtherClientUser (ID, OtherClientType, UserName, UserPwd, AutoLogin) VALUES (?, ?, ?, ?, ?)",
@@ -63,7 +63,7 @@ void OtherClientUserSession::Update(const OtherClientUserInfo& user)
 {
     std::string storedName;
     std::string storedPwd;
-    if (!EncodeLogin(user, storedName, storedPwd))
+    if (!EncodeOtherClientUserLogin(user, storedName, storedPwd))
         return;
     EntityConn().Execute("UPDATE OtherClientUser SET UserName = ?, UserPwd = ?, AutoLogin = ? WHERE ID = ?",
                          {storedName, storedPwd, user.AutoLogin, user.ID});

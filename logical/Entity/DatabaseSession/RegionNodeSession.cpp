@@ -11,9 +11,9 @@ using namespace EntitySessionUtil;
 
 namespace {
 
-const EntityIDTable kTable("RegionNode");
+const EntityIDTable kRegionNodeTable("RegionNode");
 
-RegionNodeInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
+RegionNodeInfo ReadRegionNodeRow(Rowkeep::CSQLite3Recordset& rs)
 {
     RegionNodeInfo node;
     node.ID = ReadID(rs, 0);
@@ -31,42 +31,42 @@ RegionNodeInfo ReadRow(Rowkeep::CSQLite3Recordset& rs)
 void RegionNodeSession::Query(std::vector<RegionNodeInfo>& nodes, unsigned int groupId)
 {
     Rowkeep::CSQLite3Recordset rs;
-    kTable.SelectGroup(rs, groupId);
+    kRegionNodeTable.SelectGroup(rs, groupId);
     for (; !rs.IsEOF(); rs.Next())
-        nodes.push_back(ReadRow(rs));
+        nodes.push_back(ReadRegionNodeRow(rs));
 }
 
 std::int32_t RegionNodeSession::QueryMaxID()
 {
-    return kTable.QueryMaxID();
+    return kRegionNodeTable.QueryMaxID();
 }
 
 void RegionNodeSession::Insert(const RegionNodeInfo& node)
 {
-    kTable.Insert("ID, GroupID, Name, AbsRegionID, PID, Sequence, RegionGUID",
-                  {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth),
-                   AsColumn(node.AbsRegionID), Cut(node.PID, ElementNode::kPIDWidth), node.Sequence,
-                   Cut(node.RegionGUID, ElementNode::kGUIDWidth)});
+    kRegionNodeTable.Insert(
+        "ID, GroupID, Name, AbsRegionID, PID, Sequence, RegionGUID",
+        {AsColumn(node.ID), AsColumn(node.GroupID), Cut(node.Name, ElementNode::kNameWidth), AsColumn(node.AbsRegionID),
+         Cut(node.PID, ElementNode::kPIDWidth), node.Sequence, Cut(node.RegionGUID, ElementNode::kGUIDWidth)});
 }
 
 void RegionNodeSession::UpdateName(const std::string& name, unsigned int id)
 {
-    kTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
+    kRegionNodeTable.Update("Name", Cut(name, ElementNode::kNameWidth), id);
 }
 
 void RegionNodeSession::UpdateGroupID(unsigned int groupId, unsigned int id)
 {
-    kTable.Update("GroupID", AsColumn(groupId), id);
+    kRegionNodeTable.Update("GroupID", AsColumn(groupId), id);
 }
 
 void RegionNodeSession::UpdateSequence(unsigned long sequence, unsigned int id)
 {
-    kTable.UpdateSequence(sequence, id);
+    kRegionNodeTable.UpdateSequence(sequence, id);
 }
 
 void RegionNodeSession::Remove(unsigned int id)
 {
-    kTable.Remove(id);
+    kRegionNodeTable.Remove(id);
 }
 
 void RegionNodeSession::Begin()

@@ -11,7 +11,7 @@ using namespace EntitySessionUtil;
 
 namespace {
 
-constexpr std::size_t kTextWidth = StorageServerInfo::kTextWidth;
+constexpr std::size_t kStorageServerTextWidth = StorageServerInfo::kTextWidth;
 constexpr std::size_t kLongTextWidth = StorageServerInfo::kLongTextWidth;
 
 // Name, LoginMode, LoginAddress, LoginPort, UserName, UserPwd and
@@ -21,27 +21,28 @@ bool AppendBasicValues(const StorageServerInfo& server, Rowkeep::CSQLite3Params&
 {
     std::string storedName;
     std::string storedPwd;
-    if (!LoginCipher::Encode(Cut(server.UserName, kTextWidth), Cut(server.UserPwd, kTextWidth), storedName,
-                             storedPwd)) {
+    if (!LoginCipher::Encode(Cut(server.UserName, kStorageServerTextWidth),
+                             Cut(server.UserPwd, kStorageServerTextWidth), storedName, storedPwd)) {
         return false;
     }
-    values.insert(values.end(), {Cut(server.Name, kTextWidth), server.LoginMode, Cut(server.LoginAddress, kTextWidth),
-                                 static_cast<unsigned int>(server.LoginPort), storedName, storedPwd,
-                                 Cut(server.LoginServerID, kLongTextWidth)});
+    values.insert(values.end(),
+                  {Cut(server.Name, kStorageServerTextWidth), server.LoginMode,
+                   Cut(server.LoginAddress, kStorageServerTextWidth), static_cast<unsigned int>(server.LoginPort),
+                   storedName, storedPwd, Cut(server.LoginServerID, kLongTextWidth)});
     return true;
 }
 
-bool ReadServer(Rowkeep::CSQLite3Recordset& rs, StorageServerInfo& server)
+bool ReadStorageServer(Rowkeep::CSQLite3Recordset& rs, StorageServerInfo& server)
 {
     server.ID = ReadID(rs, 0);
-    server.Name = ReadText(rs, 1, kTextWidth);
+    server.Name = ReadText(rs, 1, kStorageServerTextWidth);
     server.LoginMode = rs.GetInt(2);
-    server.LoginAddress = ReadText(rs, 3, kTextWidth);
+    server.LoginAddress = ReadText(rs, 3, kStorageServerTextWidth);
     server.LoginPort = static_cast<std::uint16_t>(rs.GetInt(4));
     if (!LoginCipher::Decode(rs.GetString(5), rs.GetString(6), server.UserName, server.UserPwd))
         return false;
-    server.UserName = Cut(server.UserName, kTextWidth);
-    server.UserPwd = Cut(server.UserPwd, kTextWidth);
+    server.UserName = Cut(server.UserName, kStorageServerTextWidth);
+    server.UserPwd = Cut(server.UserPwd, kStorageServerTextWidth);
     server.LoginServerID = ReadText(rs, 7, kLongTextWidth);
     server.SN = ReadText(rs, 8, kLongTextWidth);
     return true;
@@ -55,7 +56,7 @@ void StorageServerSession::Query(std::vector<StorageServerInfo>& servers)
     EntityConn().Execute("SELECT * FROM StorageServer", rs);
     for (; !rs.IsEOF(); rs.Next()) {
         StorageServerInfo server;
-        if (ReadServer(rs, server))
+        if (ReadStorageServer(rs, server))
             servers.push_back(server);
     }
 }

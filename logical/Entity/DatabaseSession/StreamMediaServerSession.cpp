@@ -10,14 +10,14 @@ using namespace EntitySessionUtil;
 
 namespace {
 
-constexpr std::size_t kTextWidth = StreamMediaServerInfo::kTextWidth;
+constexpr std::size_t kStreamMediaServerTextWidth = StreamMediaServerInfo::kTextWidth;
 
-StreamMediaServerInfo ReadServer(Rowkeep::CSQLite3Recordset& rs)
+StreamMediaServerInfo ReadStreamMediaServer(Rowkeep::CSQLite3Recordset& rs)
 {
     StreamMediaServerInfo server;
     server.ID = ReadID(rs, 0);
-    server.Name = ReadText(rs, 1, kTextWidth);
-    server.Address = ReadText(rs, 2, kTextWidth);
+    server.Name = ReadText(rs, 1, kStreamMediaServerTextWidth);
+    server.Address = ReadText(rs, 2, kStreamMediaServerTextWidth);
     server.Port = static_cast<std::uint16_t>(rs.GetInt(3));
     server.Protocol = static_cast<Stream::ProtocolType>(rs.GetInt(4));
     return server;
@@ -30,7 +30,7 @@ void StreamMediaServerSession::Query(std::vector<StreamMediaServerInfo>& servers
     Rowkeep::CSQLite3Recordset rs;
     EntityConn().Execute("SELECT * FROM SMS", rs);
     for (; !rs.IsEOF(); rs.Next())
-        servers.push_back(ReadServer(rs));
+        servers.push_back(ReadStreamMediaServer(rs));
 }
 
 std::int32_t StreamMediaServerSession::QueryMaxID()
@@ -40,17 +40,18 @@ std::int32_t StreamMediaServerSession::QueryMaxID()
 
 void StreamMediaServerSession::Insert(const StreamMediaServerInfo& server)
 {
-    EntityConn().Execute("INSERT INTO SMS (ID, Name, Address, Port, Protocol) VALUES (?, ?, ?, ?, ?)",
-                         {server.ID, Cut(server.Name, kTextWidth), Cut(server.Address, kTextWidth),
-                          static_cast<unsigned int>(server.Port), static_cast<std::int32_t>(server.Protocol)});
+    EntityConn().Execute(
+        "INSERT INTO SMS (ID, Name, Address, Port, Protocol) VALUES (?, ?, ?, ?, ?)",
+        {server.ID, Cut(server.Name, kStreamMediaServerTextWidth), Cut(server.Address, kStreamMediaServerTextWidth),
+         static_cast<unsigned int>(server.Port), static_cast<std::int32_t>(server.Protocol)});
 }
 
 void StreamMediaServerSession::UpdateBasicInfo(const std::string& name, const std::string& address, unsigned short port,
                                                Stream::ProtocolType protocol, unsigned int id)
 {
     EntityConn().Execute("UPDATE SMS SET Name = ?, Address = ?, Port = ?, Protocol = ? WHERE ID = ?",
-                         {Cut(name, kTextWidth), Cut(address, kTextWidth), static_cast<unsigned int>(port),
-                          static_cast<std::int32_t>(protocol), id});
+                         {Cut(name, kStreamMediaServerTextWidth), Cut(address, kStreamMediaServerTextWidth),
+                          static_cast<unsigned int>(port), static_cast<std::int32_t>(protocol), id});
 }
 
 void StreamMediaServerSession::Update(const StreamMediaServerInfo& server)

@@ -13,9 +13,9 @@ using namespace EntitySessionUtil;
 
 namespace {
 
-const EntityIDTable kTable("ViewInfo");
+const EntityIDTable kViewTable("ViewInfo");
 
-ViewStruct ReadRow(Rowkeep::CSQLite3Recordset& rs)
+ViewStruct ReadViewRow(Rowkeep::CSQLite3Recordset& rs)
 {
     ViewStruct view;
     view.ID = ReadID(rs, 0);
@@ -34,51 +34,51 @@ ViewStruct ReadRow(Rowkeep::CSQLite3Recordset& rs)
 void ViewSession::Query(std::vector<ViewStruct>& views)
 {
     Rowkeep::CSQLite3Recordset rs;
-    kTable.SelectAll(rs);
+    kViewTable.SelectAll(rs);
     for (; !rs.IsEOF(); rs.Next())
-        views.push_back(ReadRow(rs));
+        views.push_back(ReadViewRow(rs));
 }
 
 std::int32_t ViewSession::QueryMaxID()
 {
-    return kTable.QueryMaxID();
+    return kViewTable.QueryMaxID();
 }
 
 void ViewSession::Insert(const ViewStruct& view)
 {
-    kTable.Insert("ID, Name, ViewType, SplitType, CameraIDs, CustomSplitID",
-                  {AsColumn(view.ID), view.Name, view.ViewType, view.SplitType,
-                   ViewListText::JoinCameraIDs(view.CameraIDs), AsColumn(view.CustomSplit.ID)});
+    kViewTable.Insert("ID, Name, ViewType, SplitType, CameraIDs, CustomSplitID",
+                      {AsColumn(view.ID), view.Name, view.ViewType, view.SplitType,
+                       ViewListText::JoinCameraIDs(view.CameraIDs), AsColumn(view.CustomSplit.ID)});
 }
 
 void ViewSession::UpdateName(const std::string& name, unsigned int id)
 {
-    kTable.Update("Name", name, id);
+    kViewTable.Update("Name", name, id);
 }
 
 void ViewSession::UpdateViewType(View::ViewType type, unsigned int id)
 {
-    kTable.Update("ViewType", type, id);
+    kViewTable.Update("ViewType", type, id);
 }
 
 void ViewSession::UpdateSplitType(View::SplitType type, unsigned int id)
 {
-    kTable.Update("SplitType", type, id);
+    kViewTable.Update("SplitType", type, id);
 }
 
 void ViewSession::UpdateCustomSplitID(unsigned int customSplitId, unsigned int id)
 {
-    kTable.Update("CustomSplitID", AsColumn(customSplitId), id);
+    kViewTable.Update("CustomSplitID", AsColumn(customSplitId), id);
 }
 
 void ViewSession::UpdateCameraIDs(const std::vector<unsigned int>& cameraIds, unsigned int id)
 {
-    kTable.Update("CameraIDs", ViewListText::JoinCameraIDs(cameraIds), id);
+    kViewTable.Update("CameraIDs", ViewListText::JoinCameraIDs(cameraIds), id);
 }
 
 void ViewSession::Remove(unsigned int id)
 {
-    kTable.Remove(id);
+    kViewTable.Remove(id);
 }
 
 void ViewSession::Begin()

@@ -38,7 +38,7 @@ std::int64_t ReadLoginTime(Rowkeep::CSQLite3Recordset& rs, int column)
     return rs.GetString(column).empty() ? -1 : rs.GetDateTime(column);
 }
 
-bool ReadUser(Rowkeep::CSQLite3Recordset& rs, UserInfo& user)
+bool ReadUserRow(Rowkeep::CSQLite3Recordset& rs, UserInfo& user)
 {
     user = UserInfo();
     user.ID = SystemSessionUtil::ReadUInt(rs, 0);
@@ -63,7 +63,7 @@ void UserSession::Query(std::vector<UserInfo>& users)
     SystemSessionUtil::SystemConn().Execute("SELECT * FROM User", rs);
     for (; !rs.IsEOF(); rs.Next()) {
         UserInfo user;
-        if (ReadUser(rs, user))
+        if (ReadUserRow(rs, user))
             users.push_back(user);
     }
 }
@@ -109,7 +109,7 @@ bool UserSession::SelectFirstUser(UserInfo& user)
 {
     Rowkeep::CSQLite3Recordset rs;
     SystemSessionUtil::SystemConn().Execute("SELECT * FROM User WHERE ROWID = 1", rs);
-    return !rs.IsEOF() && ReadUser(rs, user);
+    return !rs.IsEOF() && ReadUserRow(rs, user);
 }
 
 void UserSession::DeleteAll()

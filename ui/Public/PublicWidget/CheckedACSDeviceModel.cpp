@@ -11,7 +11,7 @@ namespace {
 
 // The role that identifies a row under an access-control device; 0 for a
 // row of another kind.
-int IdentifierRole(unsigned int kind)
+int ACSIdentifierRole(unsigned int kind)
 {
     switch (kind) {
         case Dataloom::ACSDoorNode:
@@ -42,7 +42,7 @@ void CCheckedACSDeviceModel::GetCheckedItems(std::vector<std::string>& items) co
 {
     CheckState::ForEachTickedItem(*this, [&items](const QModelIndex& item, bool device) {
         const int role = device ? int(CorvaGUIToolkit::DeviceGUIDRole)
-                                : IdentifierRole(item.data(CorvaGUIToolkit::NodeKindRole).toUInt());
+                                : ACSIdentifierRole(item.data(CorvaGUIToolkit::NodeKindRole).toUInt());
         if (role != 0)
             items.push_back(item.data(role).toString().toStdString());
     });

@@ -10,7 +10,7 @@
 namespace {
 
 // The role that identifies a row under a panel; 0 for a row of another kind.
-int IdentifierRole(unsigned int kind)
+int FerrantIdentifierRole(unsigned int kind)
 {
     switch (kind) {
         case Dataloom::ZoneNode:
@@ -37,7 +37,7 @@ void CCheckedFerrantDeviceModel::GetCheckedItems(std::vector<unsigned int>& item
 {
     CheckState::ForEachTickedItem(*this, [&items](const QModelIndex& item, bool panel) {
         const int role = panel ? int(CorvaGUIToolkit::DeviceIDRole)
-                               : IdentifierRole(item.data(CorvaGUIToolkit::NodeKindRole).toUInt());
+                               : FerrantIdentifierRole(item.data(CorvaGUIToolkit::NodeKindRole).toUInt());
         if (role != 0)
             items.push_back(static_cast<unsigned int>(item.data(role).toInt()));
     });

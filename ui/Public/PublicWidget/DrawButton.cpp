@@ -17,7 +17,7 @@ namespace Corvane {
 
 namespace {
 
-const QString kHoverPicture = QStringLiteral(":/Corvane/Button/Images/Public/Control/Button/ButtonHover.png");
+const QString kDrawButtonHoverPicture = QStringLiteral(":/Corvane/Button/Images/Public/Control/Button/ButtonHover.png");
 constexpr int kGlowReach = 10;
 constexpr int kIconTop = 24;
 constexpr int kCaptionTop = 64;
@@ -47,7 +47,7 @@ void CDrawButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (option.state & QStyle::State_MouseOver) {
         painter.drawPixmap(QRect(-kGlowReach, -kGlowReach, width() + 2 * kGlowReach, height() + 2 * kGlowReach),
-                           QPixmap(kHoverPicture));
+                           QPixmap(kDrawButtonHoverPicture));
         painter.setPen(QPen(QColor(229, 134, 134), kFrameWidth));
     } else {
         painter.setPen(QPen(QColor(201, 202, 202), kFrameWidth));

@@ -13,7 +13,7 @@ constexpr int kInnerMargin = 2;
 constexpr int kBandsGap = 19;
 constexpr int kTitlePixelSize = 25;
 constexpr int kDescriptionPixelSize = 20;
-const QColor kDescriptionColor(143, 143, 143);
+const QColor kDrawLabelDescriptionColor(143, 143, 143);
 
 QFont BoldFont(QFont font, int pixelSize)
 {
@@ -22,8 +22,8 @@ QFont BoldFont(QFont font, int pixelSize)
     return font;
 }
 
-void DrawText(QWidget& widget, QPainter& painter, const QRect& rect, int flags, const QFont& font,
-              const QColor& color, const QString& text)
+void DrawLabelText(QWidget& widget, QPainter& painter, const QRect& rect, int flags, const QFont& font,
+                   const QColor& color, const QString& text)
 {
     painter.setFont(font);
     painter.setPen(color);
@@ -85,11 +85,11 @@ void CDrawLabel::paintEvent(QPaintEvent* event)
         const TextLayout layout = GetTextLayout();
         QPainter painter(this);
         if (!m_strItemText.isEmpty())
-            DrawText(*this, painter, layout.rcTitle, layout.nTitleFlags, BoldFont(font(), kTitlePixelSize), m_qColor,
-                     m_strItemText);
+            DrawLabelText(*this, painter, layout.rcTitle, layout.nTitleFlags, BoldFont(font(), kTitlePixelSize),
+                          m_qColor, m_strItemText);
         if (!m_strItemDescription.isEmpty())
-            DrawText(*this, painter, layout.rcDescription, layout.nDescriptionFlags,
-                     BoldFont(font(), kDescriptionPixelSize), kDescriptionColor, m_strItemDescription);
+            DrawLabelText(*this, painter, layout.rcDescription, layout.nDescriptionFlags,
+                          BoldFont(font(), kDescriptionPixelSize), kDrawLabelDescriptionColor, m_strItemDescription);
     }
     CorvaGUIToolkit::CLabel::paintEvent(event);
 }
