@@ -83,10 +83,10 @@ function(corvane_add_area target dir)
     if(AREA_UNITY)
         corvane_unity_build(${target})
     endif()
+    # Qt's headers are worth precompiling; the standard ones alone parse in
+    # less time than their precompiled form takes to build for a small library.
     if(AREA_QT)
         target_precompile_headers(${target} PRIVATE ${CORVANE_STD_PCH} ${CORVANE_QT_PCH})
-    else()
-        target_precompile_headers(${target} PRIVATE ${CORVANE_STD_PCH})
     endif()
 endfunction()
 
@@ -103,8 +103,9 @@ endfunction()
 # file that includes its sources by their path relative to it: the units read
 # alike in every checkout, so ccache shares them between clones (CMake's own
 # unity files name the sources by absolute path). Call it once the target has
-# all its sources; file-local names must then differ between the files of a
-# folder.
+# all its sources. Files of one target then share a unit, so their file-local
+# names must differ: a test file keeps its helpers in a namespace named after
+# the file, a library file names them after what it serves.
 function(corvane_unity_build target)
     if(CORVANE_UNITY_BATCH LESS_EQUAL 1)
         return()

@@ -13,9 +13,20 @@ ctest_log="$build_dir/Testing/Temporary/LastTest.log"
 
 [[ -f "$ninja_log" ]] || { echo "No ninja log in $build_dir: build first." >&2; exit 1; }
 
-# Each output's latest entry: "seconds output".
+# Each step's latest run: "seconds output". A step with several outputs logs
+# a line for each, all with its start, end and command hash: it counts once.
+# Outputs the build no longer has are left out.
 latest_builds() {
-    awk -F'\t' 'NR > 1 { cost[$4] = ($2 - $1) / 1000 } END { for (o in cost) printf "%.2f %s\n", cost[o], o }' "$ninja_log"
+    ninja -C "$build_dir" -t targets all | sed 's/: [^:]*$//' |
+    awk -F'\t' 'FILENAME == "-" { current[$0] = 1; next }
+        FNR > 1 && ($4 in current) { run[$4] = $1 FS $2 FS $5 }
+        END {
+            for (o in run) {
+                if (run[o] in step && o ~ /^\//) continue
+                step[run[o]] = o
+            }
+            for (r in step) { split(r, f, FS); printf "%.2f %s\n", (f[2] - f[1]) / 1000, step[r] }
+        }' - "$ninja_log"
 }
 
 # The kind of step and the area it belongs to, from the output's path.
