@@ -15,8 +15,10 @@ case "${1:-}" in
         options=(-DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=address)
         # The system's log4cxx deletes its rolling policy through a base of
         # another size when the logging shuts down; that check is off so the
-        # runs of the real client get past their last log line.
-        export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:new_delete_type_mismatch=0"
+        # runs of the real client get past their last log line. Allocations
+        # keep their whole stacks, through Qt's own frames, for the leak
+        # suppressions to match.
+        export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:new_delete_type_mismatch=0:fast_unwind_on_malloc=0"
         export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
         export LSAN_OPTIONS="suppressions=$CORVANE_ROOT/tools/lsan.supp"
         ;;
