@@ -26,10 +26,7 @@ case "${1:-}" in
         shift
         build_dir="$CORVANE_ROOT/build-tsan"
         options=(-DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=thread)
-        # Qt is not built for ThreadSanitizer: what its own code allocates and
-        # frees (its image conversion hands buffers between its pool threads,
-        # behind a semaphore TSan cannot see) is left out of the check.
-        export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$CORVANE_ROOT/tools/tsan.supp"
+        export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$CORVANE_ROOT/tools/tsan.supp"
         ;;
 esac
 
