@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "libFoundry/Singleton.h"
 #include "logical/Common/CORVAString.h"
 
 namespace corvane {
@@ -22,8 +23,7 @@ public:
     // cameras and camerasPerGroup also set the alarm-input and decode-output
     // limits; a null or empty appName keeps the current name.
     void Init(std::uint64_t groups, std::uint64_t cameras, std::uint64_t camerasPerGroup,
-              std::uint64_t streamMediaServers, std::uint64_t storageServers, std::uint64_t users,
-              const char* appName);
+              std::uint64_t streamMediaServers, std::uint64_t storageServers, std::uint64_t users, const char* appName);
 
     std::uint64_t GetMaxGroupCount() const { return m_nGroups; }
     std::uint64_t GetMaxCameraCount() const { return m_nCameras; }
@@ -66,5 +66,11 @@ private:
     std::uint64_t m_nChannelControllersPerGroup = 256;
     std::string m_strAppName;
 };
+
+// The limits in force: the process-wide object.
+inline const CCustomConfig& CustomLimits()
+{
+    return *Foundry::CSingleton<CCustomConfig>::Instance();
+}
 
 }  // namespace corvane

@@ -15,11 +15,6 @@ namespace corvane {
 
 namespace {
 
-const CCustomConfig& GroupManagerLimits()
-{
-    return *Foundry::CSingleton<CCustomConfig>::Instance();
-}
-
 // Gives the groups from index first on their index as sequence.
 void Renumber(const std::list<CGroupManager::GroupPtr>& groups, std::uint64_t first)
 {
@@ -104,7 +99,7 @@ CGroupManager::GroupPtr CGroupManager::CreateGroup(const std::string& name, bool
         SetEntityError(EntityError::kGroupNameExists);
         return nullptr;
     }
-    if (GetCurrentGroupCount() >= GroupManagerLimits().GetMaxGroupCount()) {
+    if (GetCurrentGroupCount() >= CustomLimits().GetMaxGroupCount()) {
         SetEntityError(EntityError::kGroupLimitReached);
         return nullptr;
     }
@@ -269,37 +264,37 @@ std::uint64_t CGroupManager::GetCurrentAlarmOutputCount() const
 
 std::uint64_t CGroupManager::GetMaxCameraCount() const
 {
-    return GroupManagerLimits().GetMaxCameraCount();
+    return CustomLimits().GetMaxCameraCount();
 }
 
 bool CGroupManager::IsCameraMaxCount() const
 {
-    return GetCurrentCameraCount() >= GroupManagerLimits().GetMaxCameraCount();
+    return GetCurrentCameraCount() >= CustomLimits().GetMaxCameraCount();
 }
 
 bool CGroupManager::IsAlarmInputMaxCount() const
 {
-    return GetCurrentAlarmInputCount() >= GroupManagerLimits().GetMaxAlarmInputCount();
+    return GetCurrentAlarmInputCount() >= CustomLimits().GetMaxAlarmInputCount();
 }
 
 bool CGroupManager::IsRegionInputMaxCount() const
 {
-    return GetCurrentRegionInputCount() >= GroupManagerLimits().GetMaxRegionCount();
+    return GetCurrentRegionInputCount() >= CustomLimits().GetMaxRegionCount();
 }
 
 bool CGroupManager::IsDoorMaxCount() const
 {
-    return GetCurrentDoorCount() >= GroupManagerLimits().GetMaxDoorCount();
+    return GetCurrentDoorCount() >= CustomLimits().GetMaxDoorCount();
 }
 
 bool CGroupManager::IsChannelControllerMaxCount() const
 {
-    return GetCurrentChannelControllerCount() >= GroupManagerLimits().GetMaxChannelControllerCount();
+    return GetCurrentChannelControllerCount() >= CustomLimits().GetMaxChannelControllerCount();
 }
 
 bool CGroupManager::IsAlarmOutputMaxCount() const
 {
-    return GetCurrentAlarmOutputCount() >= GroupManagerLimits().GetMaxAlarmOutputCount();
+    return GetCurrentAlarmOutputCount() >= CustomLimits().GetMaxAlarmOutputCount();
 }
 
 std::string CGroupManager::CreatGroupBySize(std::uint32_t number, const std::string& name)

@@ -28,11 +28,6 @@ using Foundry::Error::_ErrorCode;
 constexpr _ErrorCode kNoManager{Foundry::Error::kSourceClient, 103};
 constexpr _ErrorCode kNoSkyletAccount{Foundry::Error::kSourceClient, 121};
 
-const CCustomConfig& GroupManagerImportLimits()
-{
-    return *Foundry::CSingleton<CCustomConfig>::Instance();
-}
-
 _ErrorCode ClientError(EntityError code)
 {
     return {Foundry::Error::kSourceClient, static_cast<std::int32_t>(code)};
@@ -224,7 +219,7 @@ PhaseRules<Channel, CGroupManager::CameraPtr, AbstractChannelStruct> CameraRules
         return CGroupManager::CameraPtr(group.CreateCamera(channel, CGroupManager::kEnd));
     };
     rules.total = [&manager] { return manager.GetCurrentCameraCount(); };
-    rules.maximum = GroupManagerImportLimits().GetMaxCameraCount();
+    rules.maximum = CustomLimits().GetMaxCameraCount();
     rules.limitCode = EntityError::kCameraLimitReached;
     rules.onLimit = LimitRecord::kNothing;
     rules.presentCode = EntityError::kCameraAlreadyInGroup;
@@ -288,7 +283,7 @@ bool CGroupManager::ImportMarbDevice2Group(IAbstractMarbDeviceManager* manager, 
         *this, ImportRecord(IGroupManagerObserver::kImportFinished, IGroupManagerObserver::kNoID, deviceGUID, pluginID),
         IGroupManagerObserver::kImportFailed, false);
     GroupManagerImportParam& lists = import.Lists();
-    const CCustomConfig& limits = GroupManagerImportLimits();
+    const CCustomConfig& limits = CustomLimits();
 
     PhaseRules<IAbstractChannel, CameraPtr, AbstractChannelStruct> channels;
     channels.list = [&](std::vector<IAbstractChannel*>& out) {
@@ -450,7 +445,7 @@ bool CGroupManager::ImportFerrant2Group(IAbstractFerrantDeviceManager* manager, 
     };
     zones.create = [](CGroup& group, IAbstractRegion* e) { return group.CreateRegion(e, kEnd); };
     zones.total = [this] { return GetCurrentRegionInputCount(); };
-    zones.maximum = GroupManagerImportLimits().GetMaxRegionCount();
+    zones.maximum = CustomLimits().GetMaxRegionCount();
     zones.limitCode = EntityError::kRegionLimitReached;
     zones.onLimit = LimitRecord::kError;
     zones.presentCode = EntityError::kRegionAlreadyInGroup;

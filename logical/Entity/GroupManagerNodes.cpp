@@ -10,11 +10,6 @@ namespace corvane {
 
 namespace {
 
-const CCustomConfig& GroupManagerNodesLimits()
-{
-    return *Foundry::CSingleton<CCustomConfig>::Instance();
-}
-
 // What the family needs of each kind: its codes, its group operations and how
 // a move tells that the target holds the node's element already.
 struct CameraKind
@@ -27,7 +22,7 @@ struct CameraKind
     static constexpr EntityError kGroupFull = EntityError::kGroupCameraLimitReached;
     static constexpr EntityError kPresent = EntityError::kCameraAlreadyInGroup;
 
-    static std::uint64_t MaxCountOfGroup() { return GroupManagerNodesLimits().GetMaxCameraCountOfGroup(); }
+    static std::uint64_t MaxCountOfGroup() { return CustomLimits().GetMaxCameraCountOfGroup(); }
     static std::uint64_t Count(const CGroup& group) { return group.GetCurrentCameraCount(); }
     static NodePtr Find(const CGroup& group, std::uint32_t id) { return group.FindCameraByID(id); }
     static NodePtr FindByGUID(const CGroup& group, const std::string& guid, const std::string& pluginID)
@@ -66,7 +61,7 @@ struct AlarmInputKind
     static constexpr EntityError kGroupFull = EntityError::kGroupAlarmInputLimitReached;
     static constexpr EntityError kPresent = EntityError::kAlarmInputAlreadyInGroup;
 
-    static std::uint64_t MaxCountOfGroup() { return GroupManagerNodesLimits().GetMaxAlarmInputCountOfGroup(); }
+    static std::uint64_t MaxCountOfGroup() { return CustomLimits().GetMaxAlarmInputCountOfGroup(); }
     static std::uint64_t Count(const CGroup& group) { return group.GetCurrentAlarmInputCount(); }
     static NodePtr Find(const CGroup& group, std::uint32_t id) { return group.FindAlarmInputByID(id); }
     static NodePtr FindByGUID(const CGroup& group, const std::string& guid, const std::string& pluginID)
@@ -104,7 +99,7 @@ struct RegionKind
     static constexpr EntityError kGroupFull = EntityError::kGroupRegionLimitReached;
     static constexpr EntityError kPresent = EntityError::kRegionAlreadyInGroup;
 
-    static std::uint64_t MaxCountOfGroup() { return GroupManagerNodesLimits().GetMaxRegionCountOfGroup(); }
+    static std::uint64_t MaxCountOfGroup() { return CustomLimits().GetMaxRegionCountOfGroup(); }
     static std::uint64_t Count(const CGroup& group) { return group.GetCurrentRegionCount(); }
     static NodePtr Find(const CGroup& group, std::uint32_t id) { return group.FindRegionByRegionID(id); }
     static NodePtr FindByGUID(const CGroup& group, const std::string& guid, const std::string& pluginID)
@@ -143,7 +138,7 @@ struct DoorKind
     static constexpr EntityError kGroupFull = EntityError::kGroupDoorLimitReached;
     static constexpr EntityError kPresent = EntityError::kDoorAlreadyInGroup;
 
-    static std::uint64_t MaxCountOfGroup() { return GroupManagerNodesLimits().GetMaxDoorCountOfGroup(); }
+    static std::uint64_t MaxCountOfGroup() { return CustomLimits().GetMaxDoorCountOfGroup(); }
     static std::uint64_t Count(const CGroup& group) { return group.GetCurrentDoorCount(); }
     static NodePtr Find(const CGroup& group, std::uint32_t id) { return group.FindDoorByDoorID(id); }
     static NodePtr FindByGUID(const CGroup& group, const std::string& guid, const std::string& pluginID)
@@ -182,7 +177,7 @@ struct ChannelControllerKind
     static constexpr EntityError kGroupFull = EntityError::kGroupControllerLimitReached;
     static constexpr EntityError kPresent = EntityError::kControllerAlreadyInGroup;
 
-    static std::uint64_t MaxCountOfGroup() { return GroupManagerNodesLimits().GetMaxChannelControllerOfGroup(); }
+    static std::uint64_t MaxCountOfGroup() { return CustomLimits().GetMaxChannelControllerOfGroup(); }
     static std::uint64_t Count(const CGroup& group) { return group.GetCurrentChannelControllerCount(); }
     static NodePtr Find(const CGroup& group, std::uint32_t id)
     {
@@ -224,7 +219,7 @@ struct AlarmOutputKind
     static constexpr EntityError kGroupFull = EntityError::kGroupAlarmOutputLimitReached;
     static constexpr EntityError kPresent = EntityError::kAlarmOutputAlreadyInGroup;
 
-    static std::uint64_t MaxCountOfGroup() { return GroupManagerNodesLimits().GetMaxAlarmOutputCountOfGroup(); }
+    static std::uint64_t MaxCountOfGroup() { return CustomLimits().GetMaxAlarmOutputCountOfGroup(); }
     static std::uint64_t Count(const CGroup& group) { return group.GetCurrentAlarmOutputCount(); }
     static NodePtr Find(const CGroup& group, std::uint32_t id) { return group.FindAlarmOutputByAlarmOutputID(id); }
     static NodePtr FindByGUID(const CGroup& group, const std::string& guid, const std::string& pluginID)
