@@ -24,12 +24,12 @@ public:
     CObserverableWrap(const CObserverableWrap&) = delete;
     CObserverableWrap& operator=(const CObserverableWrap&) = delete;
 
-    // Observers are forgotten without a word, then tasks still queued for the
-    // subject are disarmed.
+    // Tasks still queued for the subject are disarmed (waiting for one already
+    // notifying on the notify loop), then observers are forgotten without a word.
     ~CObserverableWrap()
     {
-        m_lstObservers.Clear();
         m_factory.RevokeAll();
+        m_lstObservers.Clear();
     }
 
     // False for null. Newest registrations are notified first; no duplicate check.

@@ -55,8 +55,12 @@ public:
 
     void Exec() override
     {
-        if (!IsValid())
-            return;
+        RunIfValid([this] { AddDevice(); });
+    }
+
+private:
+    void AddDevice()
+    {
         const int handle = NVX_AddDVR_V30(m_nLoginID, m_nChannel);
         if (handle == -1)
             m_pOwner->AddToNotifyQueue(
@@ -65,7 +69,6 @@ public:
             m_pOwner->AddToNotifyQueue({BroadcastStateParam::kDeviceAdded, m_nLoginID, m_nChannel, handle, 0, 0});
     }
 
-private:
     int m_nLoginID;
     int m_nChannel;
 };
@@ -80,8 +83,12 @@ public:
 
     void Exec() override
     {
-        if (!IsValid())
-            return;
+        RunIfValid([this] { RemoveDevice(); });
+    }
+
+private:
+    void RemoveDevice()
+    {
         if (NVX_DelDVR_V30(m_nHandle))
             m_pOwner->AddToNotifyQueue({BroadcastStateParam::kDeviceRemoved, -1, -1, m_nHandle, 0, 0});
         else
@@ -89,7 +96,6 @@ public:
                 {BroadcastStateParam::kDeviceRemoveFailed, -1, -1, m_nHandle, 1, SDKErrorCode()});
     }
 
-private:
     int m_nHandle;
 };
 

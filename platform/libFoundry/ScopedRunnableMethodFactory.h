@@ -12,7 +12,8 @@ namespace Foundry {
 
 // Makes tasks that call a member function of its owner with copies of the
 // arguments. Once the factory is revoked or destroyed (its owner is going
-// away), tasks it made that have not run yet do nothing.
+// away), tasks it made that have not run yet do nothing, and revoking waits
+// for one already running on another thread.
 template <class T>
 class CScopedRunnableMethodFactory
 {
@@ -45,9 +46,11 @@ private:
         }
         void Exec() override
         {
-            if (!IsValid() || !m_object)
+            if (!m_object)
                 return;
-            std::apply([this](const auto&... arguments) { (m_object->*m_method)(arguments...); }, m_arguments);
+            RunIfValid([this] {
+                std::apply([this](const auto&... arguments) { (m_object->*m_method)(arguments...); }, m_arguments);
+            });
         }
 
     private:

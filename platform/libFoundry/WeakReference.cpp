@@ -18,11 +18,15 @@ bool CWeakReferenceOwner::HasRefs() const
 
 void CWeakReferenceOwner::Invalidate()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_flag) {
-        m_flag->Invalidate();
-        m_flag.reset();
+    CScopedRefptr<CWeakReference::Flag> flag;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        flag.swap(m_flag);
     }
+    // Outside the owner's lock: a task running under the flag may ask for a
+    // new reference while this waits for it.
+    if (flag)
+        flag->Invalidate();
 }
 
 }  // namespace Foundry::details

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 #include "libFoundry/RefCountedThreadSafe.h"
 #include "libFoundry/ScopedRefptr.h"
@@ -16,17 +17,40 @@ public:
     class Flag : public CRefCountedThreadSafe<Flag>
     {
     public:
-        void Invalidate() { m_valid.store(false, std::memory_order_release); }
+        // Waits for work started through RunIfValid on another thread to end,
+        // so the owner is not destroyed under it.
+        void Invalidate()
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_runMutex);
+            m_valid.store(false, std::memory_order_release);
+        }
         bool IsValid() const { return m_valid.load(std::memory_order_acquire); }
+
+        template <class Work>
+        bool RunIfValid(Work&& work)
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_runMutex);
+            if (!IsValid())
+                return false;
+            work();
+            return true;
+        }
 
     private:
         std::atomic<bool> m_valid{true};
+        std::recursive_mutex m_runMutex;
     };
 
     CWeakReference() = default;
     explicit CWeakReference(const CScopedRefptr<Flag>& flag) : m_flag(flag) {}
 
     bool IsValid() const { return m_flag && m_flag->IsValid(); }
+    // Runs work while the owner cannot go away; false when it already has.
+    template <class Work>
+    bool RunIfValid(Work&& work) const
+    {
+        return m_flag && m_flag->RunIfValid(std::forward<Work>(work));
+    }
 
 private:
     CScopedRefptr<Flag> m_flag;
@@ -56,6 +80,11 @@ class CWeakPtrBase
 {
 public:
     bool IsValid() const { return m_ref.IsValid(); }
+    template <class Work>
+    bool RunIfValid(Work&& work) const
+    {
+        return m_ref.RunIfValid(std::forward<Work>(work));
+    }
 
 protected:
     CWeakPtrBase() = default;

@@ -127,4 +127,45 @@ TEST(WeakReferenceTest, ReferencesCheckedOnOtherThreadsSeeTheInvalidation)
     EXPECT_EQ(sawInvalid, 4);
 }
 
+TEST(WeakReferenceTest, InvalidateWaitsForWorkAlreadyRunningOnAnotherThread)
+{
+    Foundry::details::CWeakReferenceOwner owner;
+    const Foundry::details::CWeakReference ref = owner.GetRef();
+    std::atomic<bool> workStarted{false};
+    std::atomic<bool> invalidating{false};
+    std::atomic<bool> workFinished{false};
+    std::thread worker([&] {
+        ref.RunIfValid([&] {
+            workStarted = true;
+            while (!invalidating)
+                std::this_thread::yield();
+            // Give the invalidating thread every chance to run past the work.
+            for (int i = 0; i < 1000; ++i)
+                std::this_thread::yield();
+            workFinished = true;
+        });
+    });
+    while (!workStarted)
+        std::this_thread::yield();
+    invalidating = true;
+    owner.Invalidate();
+    EXPECT_TRUE(workFinished);
+    worker.join();
+    EXPECT_FALSE(ref.RunIfValid([] { ADD_FAILURE() << "work ran after the invalidation"; }));
+}
+
+TEST(WeakReferenceTest, WorkMayInvalidateItsOwnerOrTakeNewReferences)
+{
+    Foundry::details::CWeakReferenceOwner owner;
+    const Foundry::details::CWeakReference ref = owner.GetRef();
+    bool ran = false;
+    EXPECT_TRUE(ref.RunIfValid([&] {
+        owner.Invalidate();  // the owner going away from inside its own task
+        EXPECT_TRUE(owner.GetRef().IsValid());
+        ran = true;
+    }));
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(ref.IsValid());
+}
+
 }  // namespace ref_counting_test
