@@ -45,11 +45,11 @@ const char* const kDeviceDBNames[] = {"AlarmHost", "DecodeDevice", "EncodeDevice
 // could not be loaded. The library stays loaded: its root object belongs to it.
 QObject* LoadRoot(QPluginLoader& loader, const std::string& path, const std::string& file)
 {
-    KPX_OutputDebug("Plug-in library: %s", path.c_str());
+    KPX_OutputDebug("Plug-in library: %s\n", path.c_str());
     loader.setFileName(QString::fromStdString(path));
     QObject* root = loader.instance();
     if (!root) {
-        KPX_OutputDebug("Plug-in loader: %s", loader.errorString().toLocal8Bit().constData());
+        KPX_OutputDebug("Plug-in loader: %s\n", loader.errorString().toLocal8Bit().constData());
         FOUNDRY_LOG_FATAL(kPluginLogger, "Failed to load library,  %s", file.c_str());
     }
     return root;
@@ -95,11 +95,11 @@ void CPluginManager::InitPrivate()
     std::vector<PluginAppParam> appParams;
     std::vector<std::string> managerFiles;
     CPluginProfile(listPath).GetPlugins(appFiles, appParams, managerFiles);
-    KPX_OutputDebug("Plug-in list: %s", listPath.c_str());
+    KPX_OutputDebug("Plug-in list: %s\n", listPath.c_str());
     for (const std::string& file : managerFiles)
-        KPX_OutputDebug("  manager: %s", file.c_str());
+        KPX_OutputDebug("  manager: %s\n", file.c_str());
     for (const std::string& file : appFiles)
-        KPX_OutputDebug("  application: %s", file.c_str());
+        KPX_OutputDebug("  application: %s\n", file.c_str());
 
     LoadManagerPlugins(managerFiles);
     LoadAppPlugins(appFiles, appParams);

@@ -7,6 +7,7 @@
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/PushButton.h"
+#include "CorvaGUIToolkit/WindowUtil.h"
 
 namespace CorvaGUIToolkit {
 
@@ -103,6 +104,12 @@ int CBaseDialog::exec()
 {
     const std::optional<CDialogScript::Answer> answer = CDialogScript::Take(*this);
     return answer ? RunScripted(*this, *answer) : QDialog::exec();
+}
+
+void CBaseDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    KeepOnScreen(this);
 }
 
 bool CBaseDialog::eventFilter(QObject* watched, QEvent* event)

@@ -36,6 +36,9 @@ protected:
     // The dialog's outer column: title bar, then set-up area.
     QVBoxLayout* GetFrameLayout() const { return m_pFrameLayout; }
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A dialog placed by hand, or larger than a small screen, is kept with
+    // its title bar and close button on the screen.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QVBoxLayout* m_pFrameLayout = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDomDocument>
+#include <memory>
+
 #include <QDomElement>
 #include <QString>
 
@@ -34,13 +35,18 @@ public:
     // Appends a child element and returns it; a null element when this one is null.
     CGenericDS CreateChild(const QString& name);
     void SetAttribute(const QString& name, const QString& value);
-    // Writes the whole document, UTF-8 with an XML declaration. The file is
-    // replaced only once the new content is complete, so a failed write
-    // (logged) leaves the previous file whole.
+    // Writes the whole document, UTF-8 with an XML declaration. An element's
+    // attributes come out in the order SetAttribute first gave them, those
+    // only read from a file after them in name order, so the same document
+    // always gives the same file. The file is replaced only once the new
+    // content is complete, so a failed write (logged) leaves the previous
+    // file whole.
     bool SaveXML(const QString& path) const;
 
 private:
-    QDomDocument m_document;
+    struct Document;
+
+    std::shared_ptr<Document> m_pDocument;
     QDomElement m_element;
 };
 

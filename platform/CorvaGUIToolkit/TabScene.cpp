@@ -1,5 +1,8 @@
 #include "CorvaGUIToolkit/TabScene.h"
 
+#include <cmath>
+#include <numeric>
+
 #include <QApplication>
 #include <QDataStream>
 #include <QDrag>
@@ -20,7 +23,6 @@ namespace {
 
 constexpr qreal kTabWidth = 160;
 constexpr qreal kMinTabWidth = 60;
-constexpr qreal kMaxTabWidth = 240;
 constexpr qreal kTabHeight = 32;
 constexpr qreal kBarMargin = 4;
 constexpr qreal kTabSpacing = 2;
@@ -29,6 +31,60 @@ constexpr qreal kIconSize = 16;
 constexpr qreal kCloseSize = 14;
 // How far the cursor may stray from the bar before a pressed tab is dragged out.
 constexpr qreal kDragOutMargin = 20;
+
+qreal Sum(const QVector<qreal>& values)
+{
+    return std::accumulate(values.begin(), values.end(), qreal(0));
+}
+
+// Shrinks the tabs alike, in proportion to their whole lengths, to fill
+// room; a tab that would fall below the least width keeps that, and the
+// others share what is left.
+void ShrinkAlike(QVector<qreal>& lengths, const QVector<qreal>& whole, qreal room)
+{
+    QVector<bool> least(lengths.size(), false);
+    for (bool settled = false; !settled;) {
+        settled = true;
+        qreal shared = room;
+        qreal shrinking = 0;
+        for (int i = 0; i < lengths.size(); ++i) {
+            if (least[i])
+                shared -= kMinTabWidth;
+            else
+                shrinking += whole[i];
+        }
+        const qreal scale = shrinking > 0 ? qMax<qreal>(0, shared) / shrinking : 0;
+        for (int i = 0; i < lengths.size(); ++i) {
+            if (least[i])
+                continue;
+            lengths[i] = whole[i] * scale;
+            if (lengths[i] < kMinTabWidth) {
+                lengths[i] = kMinTabWidth;
+                least[i] = true;
+                settled = false;
+            }
+        }
+    }
+}
+
+// Too many tabs for the bar: first the room they have beyond their whole
+// texts goes, alike for all; only then do they shrink below their texts,
+// which are then elided.
+void FitTabsIntoBar(QVector<qreal>& lengths, const QVector<qreal>& whole, qreal available)
+{
+    const qreal room = available - kTabSpacing * lengths.size();
+    const qreal excess = Sum(lengths) - room;
+    if (excess <= 0)
+        return;
+    const qreal slack = Sum(lengths) - Sum(whole);
+    if (slack < excess) {
+        ShrinkAlike(lengths, whole, room);
+        return;
+    }
+    const qreal kept = (slack - excess) / slack;
+    for (int i = 0; i < lengths.size(); ++i)
+        lengths[i] = whole[i] + (lengths[i] - whole[i]) * kept;
+}
 
 const QColor kCurrentTabColor(255, 255, 255, 200);
 const QColor kTabColor(255, 255, 255, 60);
@@ -159,27 +215,33 @@ void CTabScene::SetBarSize(const QSizeF& size)
     Relayout();
 }
 
+qreal CTabScene::WholeTextLength(int index) const
+{
+    const Tab& tab = m_vecTabs[index];
+    // Whole pixels: eliding compares the text's exact width with the room.
+    qreal length = kPadding + std::ceil(QFontMetricsF(font()).horizontalAdvance(tab.text)) + kPadding;
+    if (!tab.icon.isNull())
+        length += kIconSize + kPadding;
+    if (HasCloseButton(index))
+        length += kPadding / 2 + kCloseSize;
+    return qMax(kMinTabWidth, length);
+}
+
 QVector<qreal> CTabScene::TabLengths(qreal available) const
 {
-    const QFontMetrics metrics(font());
     QVector<qreal> lengths;
-    qreal total = 0;
-    for (const Tab& tab : m_vecTabs) {
+    QVector<qreal> whole;
+    for (int i = 0; i < m_vecTabs.size(); ++i) {
+        whole.append(WholeTextLength(i));
         qreal length = kTabWidth;
         if (m_nTabMode == FitText)
-            length = qBound(kMinTabWidth,
-                            2 * kPadding + kIconSize + kPadding + metrics.horizontalAdvance(tab.text) + kCloseSize,
-                            kMaxTabWidth);
-        else if (m_nTabMode == ShareWidth && !m_vecTabs.isEmpty())
+            length = whole.last();
+        else if (m_nTabMode == ShareWidth)
             length = qBound(kMinTabWidth, available / m_vecTabs.size() - kTabSpacing, kTabWidth);
-        lengths.append(length);
-        total += length + kTabSpacing;
+        // A mode's width is a minimum: a longer text widens its tab.
+        lengths.append(qMax(length, whole.last()));
     }
-    // Too many tabs for the bar: all shrink alike.
-    if (total > available && total > 0) {
-        for (qreal& length : lengths)
-            length = qMax(kMinTabWidth, length * available / total);
-    }
+    FitTabsIntoBar(lengths, whole, available);
     return lengths;
 }
 
@@ -323,24 +385,37 @@ void CTabScene::FinishDrag(bool droppedOnBar)
     m_pixDrag = QPixmap();
 }
 
+QRectF CTabScene::TextRect(int index) const
+{
+    const Tab& tab = m_vecTabs[index];
+    qreal left = tab.rect.left() + kPadding;
+    if (!tab.icon.isNull())
+        left += kIconSize + kPadding;
+    const QRectF close = CloseButtonRect(index);
+    const qreal right = close.isNull() ? tab.rect.right() - kPadding : close.left() - kPadding / 2;
+    return QRectF(left, tab.rect.top(), qMax<qreal>(0, right - left), tab.rect.height());
+}
+
+QString CTabScene::TabShownText(int index) const
+{
+    if (!IsValidIndex(index))
+        return QString();
+    return QFontMetrics(font()).elidedText(m_vecTabs[index].text, Qt::ElideRight, int(TextRect(index).width()));
+}
+
 void CTabScene::PaintTab(QPainter& painter, int index) const
 {
     const Tab& tab = m_vecTabs[index];
     painter.setPen(Qt::NoPen);
     painter.setBrush(index == m_nCurrentIndex ? kCurrentTabColor : kTabColor);
     painter.drawRoundedRect(tab.rect.adjusted(0, 0, 0, 4), 4, 4);
-    qreal left = tab.rect.left() + kPadding;
     if (!tab.icon.isNull()) {
-        const QRectF iconRect(left, tab.rect.center().y() - kIconSize / 2, kIconSize, kIconSize);
+        const QRectF iconRect(tab.rect.left() + kPadding, tab.rect.center().y() - kIconSize / 2, kIconSize, kIconSize);
         painter.drawPixmap(iconRect, tab.icon, QRectF(tab.icon.rect()));
-        left = iconRect.right() + kPadding;
     }
-    const QRectF close = CloseButtonRect(index);
-    const qreal right = close.isNull() ? tab.rect.right() - kPadding : close.left() - kPadding / 2;
-    const QRectF textRect(left, tab.rect.top(), qMax<qreal>(0, right - left), tab.rect.height());
     painter.setPen(kTextColor);
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetrics(font()).elidedText(tab.text, Qt::ElideRight, int(textRect.width())));
+    painter.drawText(TextRect(index), Qt::AlignLeft | Qt::AlignVCenter, TabShownText(index));
+    const QRectF close = CloseButtonRect(index);
     if (!close.isNull()) {
         const QRectF cross = close.adjusted(3, 3, -3, -3);
         painter.drawLine(cross.topLeft(), cross.bottomRight());

@@ -27,7 +27,9 @@ class CTabScene : public QGraphicsScene
     Q_OBJECT
 
 public:
-    // How wide the tabs of a horizontal bar are.
+    // How wide the tabs of a horizontal bar are. In every mode a tab is at
+    // least as wide as its whole text while the bar has room for it; only a
+    // full bar elides texts.
     enum TabMode
     {
         FixedWidth = 0,  // all equally wide
@@ -65,6 +67,9 @@ public:
     QVariant TabData(int index) const;
     QString TabText(int index) const;
     QPixmap TabIcon(int index) const;
+    // The text as the tab shows it: whole where the tab has room for it,
+    // else elided (the tool tip, the whole text by default, tells the rest).
+    QString TabShownText(int index) const;
     QString TabToolTip(int index) const;
     void SetTabToolTip(int index, const QString& toolTip);
     bool IsTabFixed(int index) const;
@@ -147,7 +152,10 @@ private:
     // The first place a non-fixed tab may stand.
     int FirstMovableIndex() const;
     void Relayout();
+    // What the tab needs to show its whole text, icon and close button.
+    qreal WholeTextLength(int index) const;
     QVector<qreal> TabLengths(qreal available) const;
+    QRectF TextRect(int index) const;
     // Takes the tab out; the new current index is applied, not signalled.
     Tab TakeTab(int index, bool& currentChanged);
     void PaintTab(QPainter& painter, int index) const;

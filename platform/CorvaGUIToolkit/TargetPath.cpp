@@ -1,9 +1,31 @@
 #include "CorvaGUIToolkit/TargetPath.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
+#include "libFoundry/Log.h"
+
 namespace CorvaGUIToolkit {
+
+namespace {
+
+// The data directory holds the databases with the users' password digests:
+// a new one is its user's alone. One that exists already is left as it is
+// (the operator may have chosen it); the databases in it are private anyway.
+void CreatePrivateDirectory(const QString& path)
+{
+    if (!QDir().mkpath(path)) {
+        FOUNDRY_LOG_ERROR("CorvaGUIToolkit", "The data directory '%s' cannot be created.", qUtf8Printable(path));
+        return;
+    }
+    if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        FOUNDRY_LOG_ERROR("CorvaGUIToolkit", "The data directory '%s' cannot be made private to its owner.",
+                          qUtf8Printable(path));
+}
+
+}  // namespace
 
 QString GetTargetPath()
 {
@@ -11,7 +33,8 @@ QString GetTargetPath()
     if (path.isEmpty())
         path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Corvane");
     path = QDir::cleanPath(path);
-    QDir().mkpath(path);
+    if (!QFileInfo::exists(path))
+        CreatePrivateDirectory(path);
     return path + QLatin1Char('/');
 }
 

@@ -8,6 +8,39 @@
 
 namespace CorvaGUIToolkit {
 
+namespace {
+
+// The screen holding the frame's centre, else the window's own, else the primary one.
+const QScreen* ScreenOf(const QWidget& window)
+{
+    if (const QScreen* screen = QGuiApplication::screenAt(window.frameGeometry().center()))
+        return screen;
+    return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+}
+
+QRect AvailableAreaOf(const QWidget& window)
+{
+    const QScreen* screen = ScreenOf(window);
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The window's own geometry (pos() and size()) for a frame geometry: the
+// window system's frame keeps its margins.
+QRect WindowGeometryFor(const QWidget& window, const QRect& frame)
+{
+    const QSize margins = window.frameGeometry().size() - window.size();
+    return QRect(frame.topLeft(), frame.size() - margins);
+}
+
+void SetWindowGeometry(QWidget& window, const QRect& geometry)
+{
+    if (geometry.size() != window.size())
+        window.resize(geometry.size());
+    window.move(geometry.topLeft());
+}
+
+}  // namespace
+
 QWidget* GetParentWindow(QObject* object)
 {
     for (QObject* current = object; current; current = current->parent()) {
@@ -33,16 +66,47 @@ bool IsAvailableDesktop()
     return screen && !screen->availableGeometry().isEmpty();
 }
 
+QRect FitOnArea(const QRect& frame, const QRect& area)
+{
+    if (area.isEmpty())
+        return frame;
+    QRect fitted(frame.topLeft(), frame.size().boundedTo(area.size()));
+    fitted.moveLeft(qBound(area.left(), fitted.left(), area.right() - fitted.width() + 1));
+    fitted.moveTop(qBound(area.top(), fitted.top(), area.bottom() - fitted.height() + 1));
+    return fitted;
+}
+
+QRect CentreOnArea(const QSize& frameSize, const QRect& area)
+{
+    return FitOnArea(QRect(CentredTopLeft(area, frameSize), frameSize), area);
+}
+
+QPoint CentredTopLeft(const QRect& area, const QSize& size)
+{
+    return QPoint((area.left() + area.right()) / 2 - (size.width() - 1) / 2,
+                  (area.top() + area.bottom()) / 2 - (size.height() - 1) / 2);
+}
+
+QRect GetOnScreenGeometry(const QWidget* window)
+{
+    if (!window)
+        return QRect();
+    return WindowGeometryFor(*window, FitOnArea(window->frameGeometry(), AvailableAreaOf(*window)));
+}
+
+void KeepOnScreen(QWidget* window)
+{
+    if (window && !window->isMaximized() && !window->isFullScreen())
+        SetWindowGeometry(*window, GetOnScreenGeometry(window));
+}
+
 void MoveToScreenCenter(QWidget* window)
 {
     if (!window)
         return;
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    const QRect area = AvailableAreaOf(*window);
+    if (!area.isEmpty())
+        SetWindowGeometry(*window, WindowGeometryFor(*window, CentreOnArea(window->frameGeometry().size(), area)));
 }
 
 QPoint GetAvailablePoint(const QPoint& point)

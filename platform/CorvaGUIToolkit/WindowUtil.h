@@ -2,6 +2,8 @@
 
 class QObject;
 class QPoint;
+class QRect;
+class QSize;
 class QWidget;
 
 namespace CorvaGUIToolkit {
@@ -20,7 +22,33 @@ QWidget* GetIndependentWindow(QWidget* widget, const char* className = nullptr);
 // Whether there is a desktop area to place windows on (at least one screen).
 bool IsAvailableDesktop();
 
-// Centres the window on the screen it stands on (the primary one when none).
+// Where a window whose frame has that geometry goes so that it lies whole on
+// the area, its title bar and the buttons on it in particular: no larger than
+// the area, and moved no further than needed. An empty area (no screen) leaves
+// the geometry as it is.
+QRect FitOnArea(const QRect& frame, const QRect& area);
+
+// A frame of that size centred on the area, then fitted on it as above.
+QRect CentreOnArea(const QSize& frameSize, const QRect& area);
+
+// The top-left corner that centres a window of that size on the area; unlike
+// CentreOnArea, the window may reach beyond the area.
+QPoint CentredTopLeft(const QRect& area, const QSize& size);
+
+// The window's geometry once kept whole on the available area of the screen
+// that holds its frame's centre (the window's own screen when none does): the
+// frame's top-left corner and the window's own size, as pos() and size() give
+// them.
+QRect GetOnScreenGeometry(const QWidget* window);
+
+// Moves the window to GetOnScreenGeometry, shrinking it when it is larger
+// than the screen's available area. The windows the client opens or restores
+// go through here, so none opens with its title bar off the screen. A
+// maximised or full-screen window is left to the window system.
+void KeepOnScreen(QWidget* window);
+
+// Centres the window on the available area of the screen it stands on (the
+// primary one when none), shrunk to that area when it is larger.
 void MoveToScreenCenter(QWidget* window);
 
 // The point kept inside the available area of the screen it lies on, or of

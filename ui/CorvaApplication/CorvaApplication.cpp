@@ -155,10 +155,8 @@ ISkinPlugin* FindSkinPlugin(const QString& name, const QString& directory)
 // Nothing to centre on when the screen is gone.
 void CentreOnScreen(QWidget& widget, const QSize& size, const QRect& screen)
 {
-    if (screen.isEmpty())
-        return;
-    widget.move((screen.left() + screen.right()) / 2 - size.width() / 2,
-                (screen.top() + screen.bottom()) / 2 - size.height() / 2);
+    if (!screen.isEmpty())
+        widget.move(CorvaGUIToolkit::CentreOnArea(size, screen).topLeft());
 }
 
 bool IsLocked()
@@ -337,6 +335,10 @@ bool CCorvaApplication::LoadSkin()
     // Code is loaded only from the program's own folder, never from the writable data directory.
     const QString directory = ProgramDirectoryFile(QStringLiteral("plugins/skins/"));
     for (const QString& name : {QStringLiteral("CorvaGUIToolKit") + skin, skin}) {
+        if (name.isEmpty()) {
+            qWarning("Skin plug-in: no skin name is configured.");
+            continue;
+        }
         const bool found = FindSkinPlugin(name, directory) != nullptr;
         qWarning("Skin plug-in %s %s.", qUtf8Printable(name), found ? "found" : "not found");
     }

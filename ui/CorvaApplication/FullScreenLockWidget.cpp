@@ -7,7 +7,9 @@
 #include <QTimer>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/TextFit.h"
 #include "CorvaGUIToolkit/ToolPushButton.h"
+#include "CorvaGUIToolkit/WindowUtil.h"
 #include "Dataloom/PublicClientController.h"
 #include "logical/Local/SystemLogStruct.h"
 #include "ui/CorvaApplication/LockWnd.h"
@@ -34,19 +36,25 @@ CorvaGUIToolkit::CToolPushButton* MakeButton(QWidget* bar, const char* name, con
     return button;
 }
 
-void SetButton(CorvaGUIToolkit::CToolPushButton* button, const QString& text, const char* icon)
+// The button's fixed width grows where its text and icon need more.
+void SetTextAndIcon(CorvaGUIToolkit::CToolPushButton* button, const QString& text, const char* icon)
 {
     button->setText(text);
     button->setIcon(QIcon(QLatin1String(icon)));
+    CorvaGUIToolkit::WidenToSizeHint(*button);
+}
+
+void SetButton(CorvaGUIToolkit::CToolPushButton* button, const QString& text, const char* icon)
+{
+    SetTextAndIcon(button, text, icon);
     button->show();
 }
 
 // Shown only while the main view cycles through its pages.
 void SetPageButton(CorvaGUIToolkit::CToolPushButton* button, const QString& text, const char* icon)
 {
-    button->setText(text);
-    button->setIcon(QIcon(QLatin1String(icon)));
     button->setIconSize(QSize(16, 32));
+    SetTextAndIcon(button, text, icon);
     button->hide();
 }
 
@@ -121,7 +129,7 @@ void CFullScreenLockWidget::OnFullScreenUnLock()
     if (!HasScreens())
         return;
     CLockWnd unlock(this);
-    unlock.move(CentredTopLeft(ScreenGeometryOf(*this), unlock.size()));
+    unlock.move(CorvaGUIToolkit::CentredTopLeft(ScreenGeometryOf(*this), unlock.size()));
     if (unlock.exec() == QDialog::Accepted)
         SetLockState(SoftWare::Unlocked);
 }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "CorvaGUIToolkit/TextFit.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
 #include "ui/CorvaApplication/ConfirmKey.h"
 #include "ui/CorvaApplication/CorvaApplicationManager.h"
@@ -15,9 +16,9 @@ namespace {
 // would not fit there entirely.
 QPoint UnlockWindowPosition(const QWidget& window, const QSize& size)
 {
-    const QPoint overWindow = Corvane::CentredTopLeft(window.geometry(), size);
+    const QPoint overWindow = CorvaGUIToolkit::CentredTopLeft(window.geometry(), size);
     const QRect screen = Corvane::ScreenGeometryOf(window);
-    return screen.contains(QRect(overWindow, size)) ? overWindow : Corvane::CentredTopLeft(screen, size);
+    return screen.contains(QRect(overWindow, size)) ? overWindow : CorvaGUIToolkit::CentredTopLeft(screen, size);
 }
 
 }  // namespace
@@ -26,7 +27,10 @@ CLockDlg::CLockDlg(QWidget* parent) : QDialog(parent), m_pUi(std::make_unique<Ui
 {
     m_pUi->setupUi(this);
     m_pUi->pInfoLbl->setText(tr("Software currently be locked."));
-    setFixedSize(m_pUi->pInfoLbl->sizeHint().width() + 130, 70);
+    // The form's 60-pixel button grows where the installed font needs more
+    // for "UnLock", and the dialog with it.
+    const int wider = CorvaGUIToolkit::WidenToSizeHint(*m_pUi->pBtnUnlock);
+    setFixedSize(m_pUi->pInfoLbl->sizeHint().width() + 130 + wider, 70);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     connect(m_pUi->pBtnUnlock, &QPushButton::clicked, this, &CLockDlg::OnUnLock);
     setObjectName(QStringLiteral("_kelmar_lockwnd"));

@@ -1,10 +1,14 @@
 #include "ui/CorvaApplication/LockWnd.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 
+#include "CorvaGUIToolkit/FieldFocus.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/RegExpValidator.h"
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/TextFit.h"
 #include "Dataloom/PublicClientController.h"
 #include "logical/Local/SystemLogStruct.h"
 #include "logical/System/User.h"
@@ -17,6 +21,16 @@ namespace {
 // The rule of every user-name and password field.
 constexpr int kNameAndPasswordRule = 16;
 
+// Widens the form's fixed captions and button where the installed font needs
+// more than the form gives them; how many pixels wider the form became.
+int WidenToFont(Ui::CLockWnd& form)
+{
+    // The captions share a column; the button stands beside it.
+    const int captions = std::max(CorvaGUIToolkit::WidenToSizeHint(*form.m_pLabelName),
+                                  CorvaGUIToolkit::WidenToSizeHint(*form.label_2));
+    return captions + CorvaGUIToolkit::WidenToSizeHint(*form.pUnLockBtn);
+}
+
 }  // namespace
 
 CLockWnd::CLockWnd(QWidget* parent) : CBaseDialog(parent), m_pUi(std::make_unique<Ui::CLockWnd>())
@@ -25,7 +39,7 @@ CLockWnd::CLockWnd(QWidget* parent) : CBaseDialog(parent), m_pUi(std::make_uniqu
     m_pUi->setupUi(GetSetUpUiWidget());
     setAttribute(Qt::WA_QuitOnClose, false);
     SetCloseBtnVisible(true);
-    setFixedSize(318, 160);
+    setFixedSize(318 + WidenToFont(*m_pUi), 160);
     m_pUi->pUserEdit->setValidator(new CorvaGUIToolkit::CRegExpValidator(kNameAndPasswordRule, this));
     m_pUi->pPassword->setValidator(new CorvaGUIToolkit::CRegExpValidator(kNameAndPasswordRule, this));
     connect(m_pUi->pUnLockBtn, &QPushButton::clicked, this, &CLockWnd::OnUnLock);
@@ -41,6 +55,7 @@ void CLockWnd::ReLoad()
     m_pUi->pPassword->clear();
     if (const corvane::CUser* user = Corvane::LoggedInUser())
         m_pUi->pUserEdit->setText(CorvaGUIToolkit::ConvertToUnicode(user->GetName()));
+    CorvaGUIToolkit::FocusFirstEmpty({m_pUi->pUserEdit, m_pUi->pPassword});
 }
 
 void CLockWnd::OnUnLock()

@@ -21,7 +21,8 @@ public:
     explicit CLockWnd(QWidget* parent = nullptr);
     ~CLockWnd() override;
 
-    // Empties both fields, then fills in the logged-in user's name.
+    // Empties both fields, then fills in the logged-in user's name; the
+    // focus goes to the first field left empty.
     void ReLoad();
 
 protected:

@@ -29,10 +29,4 @@ QRect ScreenGeometryOf(const QWidget& widget)
     return screen ? screen->geometry() : QRect();
 }
 
-QPoint CentredTopLeft(const QRect& area, const QSize& size)
-{
-    return QPoint((area.left() + area.right()) / 2 - (size.width() - 1) / 2,
-                  (area.top() + area.bottom()) / 2 - (size.height() - 1) / 2);
-}
-
 }  // namespace Corvane

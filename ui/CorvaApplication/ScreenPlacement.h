@@ -16,7 +16,4 @@ QRect ScreenGeometry(int screenNumber);
 // The geometry of the screen the widget is shown on.
 QRect ScreenGeometryOf(const QWidget& widget);
 
-// The top-left corner that centres a window of that size on the area.
-QPoint CentredTopLeft(const QRect& area, const QSize& size);
-
 }  // namespace Corvane

@@ -46,6 +46,15 @@ void InitLogging()
                      qUtf8Printable(CorvaGUIToolkit::GetTargetPath()));
 }
 
+// The destructors of the main window and the application still log, so
+// logging ends only after them, with the last line of the run.
+int StopLogging(const char* lastLine, int exitCode)
+{
+    FOUNDRY_LOG_INFO(kLogger, "%s", lastLine);
+    Foundry::details::CLog::Instance().UninitLog();
+    return exitCode;
+}
+
 // Automated runs of the whole client: with CORVANE_TEST_SCRIPT naming a JSON
 // file, and only then, the run answers its dialogs, lets device-SDK calls
 // fail and closes its main window as the file says:
@@ -180,10 +189,8 @@ int main(int argc, char** argv)
     if (!app->Init()) {
         app->UnInit();
         QCoreApplication::exit(0);
-        FOUNDRY_LOG_INFO(kLogger, "Corvane did not start.");
-        Foundry::details::CLog::Instance().UninitLog();
         delete app;
-        return -1;
+        return StopLogging("Corvane did not start.", -1);
     }
     auto* mainWindow = new Corvane::CMainWindow(nullptr);
     mainWindow->show();
@@ -191,9 +198,7 @@ int main(int argc, char** argv)
     app->StartListenAlarm();
     CTestScript::Instance().OnMainWindowShown(*mainWindow);
     QApplication::exec();
-    FOUNDRY_LOG_INFO(kLogger, "Corvane stopped.");
-    Foundry::details::CLog::Instance().UninitLog();
     delete mainWindow;
     delete app;
-    return 0;
+    return StopLogging("Corvane stopped.", 0);
 }

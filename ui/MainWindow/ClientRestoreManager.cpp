@@ -12,6 +12,7 @@
 #include "CorvaGUIToolkit/GenericDS.h"
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "CorvaGUIToolkit/WidgetSizeFactory.h"
+#include "CorvaGUIToolkit/WindowUtil.h"
 #include "libFoundry/Log.h"
 #include "ui/MainWindow/ClientReaderProperty.h"
 #include "ui/MainWindow/ClientWriterProperty.h"
@@ -67,10 +68,12 @@ void WriteWindow(CorvaGUIToolkit::CGenericDS& root, const CClientWriterProperty&
         views.SetAttribute(QStringLiteral("CurrentIndex"), QString::number(unsigned(record.GetCurrentIndex())));
         views.SetAttribute(QStringLiteral("WindowFullScreen"),
                            IsWindowFullScreen(window) ? QStringLiteral("1") : QStringLiteral("0"));
-        views.SetAttribute(QStringLiteral("X"), QString::number(window->pos().x()));
-        views.SetAttribute(QStringLiteral("Y"), QString::number(window->pos().y()));
-        views.SetAttribute(QStringLiteral("Width"), QString::number(window->width()));
-        views.SetAttribute(QStringLiteral("Height"), QString::number(window->height()));
+        // A window dragged off the screen comes back whole at the next start.
+        const QRect geometry = CorvaGUIToolkit::GetOnScreenGeometry(window);
+        views.SetAttribute(QStringLiteral("X"), QString::number(geometry.x()));
+        views.SetAttribute(QStringLiteral("Y"), QString::number(geometry.y()));
+        views.SetAttribute(QStringLiteral("Width"), QString::number(geometry.width()));
+        views.SetAttribute(QStringLiteral("Height"), QString::number(geometry.height()));
     }
     for (const CClientWriterProperty::PagePair& page : record.GetPages()) {
         CorvaGUIToolkit::CGenericDS view = views.CreateChild(QStringLiteral("View"));

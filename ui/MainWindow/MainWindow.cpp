@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
-#include <QScreen>
 #include <QTimer>
 
 #include "CorvaGUIToolkit/File.h"
@@ -15,6 +14,7 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WindowUtil.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "controller/ClientUpdate/ClientUpdateManager.h"
 #include "libFoundry/Log.h"
@@ -265,10 +265,18 @@ bool CMainWindow::PostRestoredTabs(CBaseDragFrame* mainFrame)
             // The normal size the window comes back to when it leaves full screen.
             window->move(saved->GetXPos(), saved->GetYPos());
             window->resize(kDefaultWidth, kDefaultHeight);
+            CorvaGUIToolkit::KeepOnScreen(window);
             frame->ShowSize(-1, -1);
         } else {
-            frame->ShowSize(saved->GetWidth(), saved->GetHeight());
+            const QSize size(saved->GetWidth(), saved->GetHeight());
+            frame->ShowSize(size.width(), size.height());
+            // A size the resolution menu does not offer is one the window was
+            // fitted to on a small screen: it comes back at that size.
+            if (!size.isEmpty())
+                window->resize(size);
             window->move(saved->GetXPos(), saved->GetYPos());
+            // The screen may have become smaller since the layout was saved.
+            CorvaGUIToolkit::KeepOnScreen(window);
             window->show();
         }
         PostRestoreWorkState(frame);
@@ -297,17 +305,9 @@ bool CMainWindow::PostDefaultTabs(CBaseDragFrame* mainFrame)
         PostInsertTab(mainFrame, frameID, QString(), false);
         PostRestoreWorkState(mainFrame);
     }
-    MoveToScreenCentre();
+    // On a screen smaller than the default size the window takes the whole screen.
+    CorvaGUIToolkit::MoveToScreenCenter(this);
     return alarmInTab;
-}
-
-void CMainWindow::MoveToScreenCentre()
-{
-    const QScreen* screen = this->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - kDefaultWidth) / 2, area.y() + (area.height() - kDefaultHeight) / 2);
 }
 
 void CMainWindow::SettleAlarmStrip(CBaseDragFrame* mainFrame)

@@ -102,7 +102,6 @@ private:
     // The start-up tabs; each returns whether the alarm page got a tab.
     bool PostRestoredTabs(CBaseDragFrame* mainFrame);
     bool PostDefaultTabs(CBaseDragFrame* mainFrame);
-    void MoveToScreenCentre();
     // Without a tab of its own, the alarm page is opened and closed again so
     // that it settles at the bottom of the window.
     void SettleAlarmStrip(CBaseDragFrame* mainFrame);

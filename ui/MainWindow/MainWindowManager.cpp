@@ -96,6 +96,8 @@ void CMainWindowManager::OpenInNewWindow(const QString& frameID, const QString& 
     SendInsertTab(frame, frameID, pluginPID, auxiliaryPage);
     PlaceNewWindow(frame, centre);
     frame->ShowSize(kAuxiliaryWidth, kAuxiliaryHeight);
+    // Placed by its corner, the new window may reach beyond the screen's edge.
+    CorvaGUIToolkit::KeepOnScreen(frame);
     frame->show();
 }
 

@@ -69,6 +69,7 @@ void COperationPanelFrameLayout::MakeTiles()
         return;
     for (const PanelElementStruct& element : qAsConst(elements))
         m_mapTiles.insert(element.FrameID, MakeTile(element));
+    EvenTileHeights(m_mapTiles.values());
 }
 
 void COperationPanelFrameLayout::MakePageRow(QWidget* parent)

@@ -20,7 +20,9 @@ namespace Corvane {
 namespace {
 
 using corvane::loggers::kMainWindow;
+// Two rows of tiles of the least height, and the page row.
 constexpr int kOperationFrameHeight = 270;
+constexpr int kOperationRows = CPanelFrameLayout::kCellsPerPage / CPanelFrameLayout::kColumns;
 
 }  // namespace
 
@@ -59,6 +61,9 @@ void CPanelFrame::SetControlPanelManager(IControlPanelManager* manager)
         new COperationPanelFrameLayout(IControlPanelManager::OperationView, manager, m_pUi->m_pOperationFrame);
     m_pOperationLayout->InitLayout();
     ConnectGrid(m_pOperationLayout);
+    // Tiles taller than the least height, for their texts, take the section taller too.
+    const int taller = m_pOperationLayout->GetTileHeight() - CPanelItemLabel::kHeight;
+    m_pUi->m_pOperationFrame->setFixedHeight(kOperationFrameHeight + kOperationRows * taller);
 
     m_pManagementLayout =
         new CPanelFrameLayout(IControlPanelManager::ManagementView, manager, m_pUi->m_pManagementFrame);

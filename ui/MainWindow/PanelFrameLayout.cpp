@@ -11,7 +11,7 @@ namespace Corvane {
 
 CPanelFrameLayout::CPanelFrameLayout(IControlPanelManager::ViewType viewType, IControlPanelManager* manager,
                                      QWidget* parent)
-    : QGridLayout(parent), m_eViewType(viewType), m_manager(manager)
+    : QGridLayout(parent), m_eViewType(viewType), m_manager(manager), m_nTileHeight(CPanelItemLabel::kHeight)
 {
     setContentsMargins(12, 30, 0, 30);
     setHorizontalSpacing(40);
@@ -29,11 +29,23 @@ void CPanelFrameLayout::InitLayout()
     if (!manager || !manager->GetPanelElements(m_eViewType, elements))
         return;
     const int count = std::min(elements.size(), kCellsPerPage);
+    QList<CPanelItemLabel*> tiles;
+    for (int i = 0; i < count; ++i)
+        tiles.append(MakeTile(elements.at(i)));
+    EvenTileHeights(tiles);
     for (int i = 0; i < count; ++i) {
-        CPanelItemLabel* tile = MakeTile(elements.at(i));
-        addWidget(tile, RowOf(i), ColumnOf(i));
-        tile->show();
+        addWidget(tiles.at(i), RowOf(i), ColumnOf(i));
+        tiles.at(i)->show();
     }
+}
+
+void CPanelFrameLayout::EvenTileHeights(const QList<CPanelItemLabel*>& tiles)
+{
+    m_nTileHeight = CPanelItemLabel::kHeight;
+    for (const CPanelItemLabel* tile : tiles)
+        m_nTileHeight = std::max(m_nTileHeight, tile->height());
+    for (CPanelItemLabel* tile : tiles)
+        tile->setFixedHeight(m_nTileHeight);
 }
 
 QLayoutItem* CPanelFrameLayout::TakeItem(const QString& frameID, const QString& pluginPID)

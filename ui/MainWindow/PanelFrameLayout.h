@@ -28,6 +28,9 @@ public:
     virtual void InitLayout();
     // Takes the first tile with this page key out of the grid; null when none holds it.
     QLayoutItem* TakeItem(const QString& frameID, const QString& pluginPID);
+    // The height the grid's tiles share: the tiles' own, or more where the
+    // texts of one of them need more.
+    int GetTileHeight() const { return m_nTileHeight; }
 
 signals:
     void SignalItemClicked(CPanelItemLabel* pItem);
@@ -45,10 +48,13 @@ protected:
     // Empties the grid: widgets are hidden and returned, other items (the
     // spacers of a derived grid) stay with their owner.
     QList<QWidget*> TakeAllItems();
+    // Gives the tiles the height of the tallest, so that their rows line up.
+    void EvenTileHeights(const QList<CPanelItemLabel*>& tiles);
 
 private:
     const IControlPanelManager::ViewType m_eViewType;
     const CControlPanelManagerPointer m_manager;
+    int m_nTileHeight;
 };
 
 }  // namespace Corvane

@@ -11,6 +11,8 @@ namespace Corvane {
 // One tile of the control panel: icon, name and description of a page, the
 // page key in its pair data (2356 frame ID, 2357 plug-in PID). It paints
 // itself; selected or under the mouse it is white on the hover picture.
+// Its size is 288 x 92, or larger where its texts need more room in its
+// font: the name on one line, the description wrapped under it.
 class CPanelItemLabel : public QLabel, public CorvaGUIToolkit::CMultiPairData
 {
     Q_OBJECT
@@ -21,12 +23,16 @@ public:
 
     explicit CPanelItemLabel(QWidget* parent = nullptr);
 
-    void SetItemPixmap(const QPixmap& pixmap) { m_pixItem = pixmap; }
-    void SetItemText(const QString& text) { m_strItemText = text; }
+    void SetItemPixmap(const QPixmap& pixmap);
+    void SetItemText(const QString& text);
     // Also the tile's tool tip.
     void SetItemDescription(const QString& description);
     void SetSelect(bool selected);
     bool IsSelected() const { return m_bSelected; }
+
+    // Where the name and the description are drawn; empty without the text.
+    QRect TitleRect() const;
+    QRect DescriptionRect() const;
 
     QString GetItemText() const { return m_strItemText; }
     QString GetItemDescription() const { return m_strItemDescription; }
@@ -44,6 +50,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Where the texts go: the contents less the insets and the icon.
+    QRect TextArea() const;
+    QFont TitleFont() const;
+    // Grows the tile, from its fixed size, until its texts fit.
+    void FitSizeToTexts();
+    bool IsHovered();
+
     QPixmap m_pixItem;
     QString m_strItemText;
     QString m_strItemDescription;

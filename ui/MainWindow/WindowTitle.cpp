@@ -20,10 +20,12 @@
 #include "ui/MainWindow/ResolutionMenu.h"
 #include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
 
-// The title's pictures and the tab bar's background.
+// The title's pictures and the tab bar's background; the lock button shows
+// the login window's lock.
 void InitTitleImagesResources()
 {
     Q_INIT_RESOURCE(TitleImages);
+    Q_INIT_RESOURCE(UserManage);
 }
 
 namespace Corvane {

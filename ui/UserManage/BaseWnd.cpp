@@ -42,6 +42,12 @@ CBaseWnd::CBaseWnd(QWidget* parent)
     GetCancelBtn()->setText(tr("Cancel"));
     SetCloseBtnVisible(true);
 
+    // The fields take the room the window has to spare; the caption column
+    // stays as wide as its captions or icons, which thus stand by their fields.
+    m_pUi->horizontalSpacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    for (int column = 1; column < m_pUi->gridLayout->columnCount(); ++column)
+        m_pUi->gridLayout->setColumnStretch(column, 1);
+
     QFont tipFont = m_pUi->m_pLabelTip->font();
     tipFont.setPixelSize(13);
     m_pUi->m_pLabelTip->setFont(tipFont);
@@ -130,5 +136,5 @@ void CBaseWnd::LoadUserLoginMgr()
 void CBaseWnd::ShowFieldTip(QWidget* field, const QString& text)
 {
     field->setFocus();
-    CorvaGUIToolkit::CToolTip::ShowText(field->mapToGlobal(QPoint(0, 0)), text, field);
+    CorvaGUIToolkit::CToolTip::ShowUnder(*field, text);
 }

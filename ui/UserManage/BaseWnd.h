@@ -37,7 +37,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
     void LoadUserLoginMgr();
-    // Gives the field the focus and a tip at its place.
+    // Gives the field the focus and a tip under it.
     static void ShowFieldTip(QWidget* field, const QString& text);
 
     std::unique_ptr<Ui::UserLoginWidget> m_pUi;

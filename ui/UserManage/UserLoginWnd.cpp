@@ -1,5 +1,6 @@
 #include "ui/UserManage/UserLoginWnd.h"
 
+#include "CorvaGUIToolkit/FieldFocus.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "libFoundry/Singleton.h"
 #include "logical/System/SystemManager.h"
@@ -16,7 +17,7 @@ CUserLoginWnd::CUserLoginWnd(QWidget* parent) : CBaseWnd(parent)
             &CBaseWnd::OnCurrentUserChanged);
     connect(m_pUi->pUserComboBox, &QComboBox::editTextChanged, this, &CBaseWnd::OnUserTextChanged);
     OnCurrentUserChanged(m_pUi->pUserComboBox->currentIndex());
-    m_pUi->pPassword->setFocus();
+    CorvaGUIToolkit::FocusFirstEmpty({m_pUi->pUserComboBox->lineEdit(), m_pUi->pPassword});
 }
 
 CUserLoginWnd::CUserLoginWnd(bool /*flag*/, QWidget* parent) : CUserLoginWnd(parent) {}
@@ -31,6 +32,8 @@ void CUserLoginWnd::InitFrame()
     SetTitle(tr("Login"));
     setFixedSize(380, 220);
     m_pLoginMgr->Init();
+    // The login shape has no tip; its empty row would leave a band above the fields.
+    m_pUi->m_pLabelTip->hide();
 }
 
 void CUserLoginWnd::OnOkBtnClicked()

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "CorvaGUIToolkit/FieldFocus.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "ui/UserManage/CorvaneUserRegistMgr.h"
 #include "libFoundry/EncryptLevel.h"
@@ -20,7 +21,7 @@ const char kGreen[] = ":/Corvane/Icon/Images/Public/Icon/green.png";
 CUserRegisterWnd::CUserRegisterWnd(QWidget* parent) : CBaseWnd(parent)
 {
     InitFrame();
-    m_pUi->m_pEditUserName->setFocus();
+    CorvaGUIToolkit::FocusFirstEmpty({m_pUi->m_pEditUserName, m_pUi->pPassword, m_pUi->pVerPassword});
 }
 
 void CUserRegisterWnd::InitFrame()

@@ -9,11 +9,14 @@
 
 #include "logical/Common/BaseDBConn.h"
 #include "support/DataDirTest.h"
+#include "support/FileMode.h"
 #include "support/LogCapture.h"
 
 namespace base_db_conn_test {
 
 using corvane::CBaseDBConn;
+using corvane::test::FileMode;
+using corvane::test::kOwnerReadWrite;
 
 class BaseDBConnTest : public corvane::test::DataDirTest
 {
@@ -24,6 +27,14 @@ protected:
         std::stringstream bytes;
         bytes << file.rdbuf();
         return bytes.str();
+    }
+
+    static int Occurrences(const std::string& text, const std::string& part)
+    {
+        int count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++count;
+        return count;
     }
 
     static int CountRows(CBaseDBConn& conn, const std::string& table)
@@ -89,6 +100,44 @@ TEST_F(BaseDBConnTest, DatabaseThatCannotBeOpenedFailsEveryStatementWithALog)
     EXPECT_EQ(conn.QueryMax("Sample"), 0);
     EXPECT_TRUE(log.Contains("FATAL Vexl data base error, error code:"));
     EXPECT_TRUE(QDir(DataDir() + "Entity").exists());  // nothing was removed
+}
+
+// The System database holds the users' password digests.
+TEST_F(BaseDBConnTest, DatabasesAndTheirJournalsAreReadableByTheirOwnerOnly)
+{
+    corvane::test::LogCapture log;
+    CBaseDBConn conn("System");
+    EXPECT_EQ(FileMode(DataDir() + "System"), kOwnerReadWrite);
+
+    conn.Begin();
+    EXPECT_TRUE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
+    EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (1)"));
+    ASSERT_TRUE(QFile::exists(DataDir() + "System-journal")) << "written inside the transaction";
+    EXPECT_EQ(FileMode(DataDir() + "System-journal"), kOwnerReadWrite);
+    conn.Commit();
+    EXPECT_FALSE(log.Contains("private")) << "nothing to report for a new database: " << log.Text();
+}
+
+TEST_F(BaseDBConnTest, AnExistingDatabaseOpenToOthersIsMadePrivateOnceWithALogLine)
+{
+    {
+        CBaseDBConn conn("System");
+        conn.Execute("CREATE TABLE Sample (ID INTEGER)");
+        conn.Execute("INSERT INTO Sample VALUES (1)");
+    }
+    const QString path = DataDir() + "System";
+    ASSERT_TRUE(QFile::setPermissions(
+        path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    corvane::test::LogCapture log;
+    {
+        CBaseDBConn conn("System");
+        EXPECT_EQ(FileMode(path), kOwnerReadWrite);
+        EXPECT_EQ(CountRows(conn, "Sample"), 1) << "the rows are kept";
+    }
+    CBaseDBConn again("System");
+    const std::string line = "WARN Vexl Database " + DataPath("System") + " was readable by other users";
+    EXPECT_EQ(Occurrences(log.Text(), line), 1) << log.Text();
 }
 
 TEST_F(BaseDBConnTest, FailedStatementIsLoggedAndLeavesTheTableAsItWas)

@@ -4,9 +4,14 @@
 
 #include <fstream>
 
+#include <QFile>
+
 #include "support/DataDirTest.h"
+#include "support/LogCapture.h"
 
 namespace generic_ds_test {
+
+using corvane::test::LogCapture;
 
 class GenericDSTest : public corvane::test::DataDirTest
 {
@@ -98,6 +103,71 @@ TEST_F(GenericDSTest, AWrittenDocumentReadsBackAsBuilt)
     EXPECT_TRUE(none.CreateChild("Child").IsNull());
     none.SetAttribute("Name", "x");
     EXPECT_TRUE(none.GetAttribute("Name").isEmpty());
+}
+
+TEST_F(GenericDSTest, AttributesAreWrittenInTheOrderTheyWereSet)
+{
+    const QString path = QString::fromStdString(DataPath("ordered.xml"));
+    const auto save = [&path]() {
+        CorvaGUIToolkit::CGenericDS root;
+        EXPECT_TRUE(root.CreateASRoot("Layout"));
+        for (int window = 0; window < 3; ++window) {
+            CorvaGUIToolkit::CGenericDS views = root.CreateChild("Views");
+            for (const char* name : {"Screen", "CurrentIndex", "WindowFullScreen", "X", "Y", "Width", "Height"})
+                views.SetAttribute(name, QString::number(window));
+            views.SetAttribute("Screen", "again");  // a second value keeps the first place
+        }
+        EXPECT_TRUE(root.SaveXML(path));
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    const QByteArray first = save();
+    EXPECT_TRUE(first.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Layout>")) << first.toStdString();
+    EXPECT_EQ(first.count("<Views Screen=\"again\" CurrentIndex=\"1\" WindowFullScreen=\"1\" X=\"1\" Y=\"1\" "
+                          "Width=\"1\" Height=\"1\"/>"),
+              1)
+        << first.toStdString();
+    EXPECT_EQ(first.count("<Views Screen=\"again\" CurrentIndex="), 3);
+    EXPECT_EQ(save(), first) << "the same document always gives the same file";
+}
+
+TEST_F(GenericDSTest, ALoadedDocumentIsSavedWholeWithItsAttributesInAFixedOrder)
+{
+    const QString path = Write("loaded.xml",
+                               "<?xml version=\"1.0\"?>\n<Config zeta=\"1\" alpha=\"2\">\n"
+                               "  <!-- kept --><?target data?>\n  <Item b=\"x\" a=\"y\">text &amp; more</Item>\n"
+                               "  <Raw><![CDATA[<not an element>]]></Raw>\n</Config>\n");
+    CorvaGUIToolkit::CGenericDS document;
+    ASSERT_TRUE(document.LoadXML(path));
+    document.SetAttribute("new", "3");
+    document.SetAttribute("alpha", "4");
+    const QString saved = QString::fromStdString(DataPath("saved.xml"));
+    ASSERT_TRUE(document.SaveXML(saved));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    // Attributes that were set come first, in the order they were set; those only read follow by name.
+    EXPECT_TRUE(content.contains("<Config new=\"3\" alpha=\"4\" zeta=\"1\">")) << content.toStdString();
+    EXPECT_TRUE(content.contains("<Item a=\"y\" b=\"x\">text &amp; more</Item>")) << content.toStdString();
+    EXPECT_TRUE(content.contains("<!-- kept -->"));
+    EXPECT_TRUE(content.contains("<?target data?>"));
+    EXPECT_TRUE(content.contains("<![CDATA[<not an element>]]>"));
+    EXPECT_EQ(content.count("<?xml"), 1) << "one declaration only";
+
+    CorvaGUIToolkit::CGenericDS read;
+    ASSERT_TRUE(read.LoadXML(saved));
+    EXPECT_EQ(read.GetChild(0).GetValue(), "text & more");
+    EXPECT_EQ(read.GetChild(1).GetValue(), "<not an element>");
+}
+
+TEST_F(GenericDSTest, ADocumentNeverMadeIsNotWritten)
+{
+    const QString path = QString::fromStdString(DataPath("nothing.xml"));
+    LogCapture log;
+    EXPECT_FALSE(CorvaGUIToolkit::CGenericDS().SaveXML(path));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(log.Contains("No XML document to write")) << log.Text();
 }
 
 TEST_F(GenericDSTest, WritingWhereNoFileCanBeMadeFails)

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStringList>
@@ -268,11 +269,12 @@ TEST_F(TabSceneTest, TabsAreLaidOutAlongTheBarByModeAndOrientation)
 {
     m_scene.SetBarSize(QSizeF(1000, 45));
     m_scene.InsertTab(0, QPixmap(), "a", "a", false);
-    m_scene.InsertTab(1, QPixmap(), "a much longer tab text", "b", false);
+    m_scene.InsertTab(1, QPixmap(), "b", "b", false);
     const QRectF first = m_scene.TabRect(0);
     const QRectF second = m_scene.TabRect(1);
     EXPECT_EQ(first.width(), second.width()) << "fixed width";
     EXPECT_LT(first.right(), second.left());
+    m_scene.InsertTab(1, QPixmap(), "a much longer tab text", "b", false);
     EXPECT_EQ(first.bottom(), 45) << "tabs stand on the bar's lower edge";
 
     m_scene.SetTabMode(CTabScene::FitText);
@@ -292,6 +294,58 @@ TEST_F(TabSceneTest, TabsAreLaidOutAlongTheBarByModeAndOrientation)
         EXPECT_TRUE(m_scene.TabRect(i).contains(m_scene.CloseButtonRect(i)));
     }
     EXPECT_EQ(m_scene.TabAt(QPointF(-5, -5)), -1);
+}
+
+TEST_F(TabSceneTest, ATabShowsItsWholeTitleWhileTheBarHasRoomAndElidesItOnlyInAFullBar)
+{
+    const QStringList titles{"Map", "Log", "Device Management", "Alarm"};
+    const int longest = 2;
+    QPixmap icon(16, 16);
+    icon.fill(Qt::darkCyan);
+    struct Case
+    {
+        const char* what;
+        int mode;
+        qreal bar;  // 0: room for the texts only
+        bool whole;
+    };
+    const Case cases[] = {
+        {"fixed width, a wide bar", CTabScene::FixedWidth, 1600, true},
+        {"fits the texts, a wide bar", CTabScene::FitText, 1600, true},
+        {"shares the bar, a wide bar", CTabScene::ShareWidth, 1600, true},
+        // The fixed 160 pixels of four tabs would not fit; their texts do.
+        {"fixed width, room only for the texts", CTabScene::FixedWidth, 0, true},
+        {"fixed width, a full bar", CTabScene::FixedWidth, 300, false},
+        {"fits the texts, a full bar", CTabScene::FitText, 300, false},
+        {"shares the bar, a full bar", CTabScene::ShareWidth, 300, false},
+    };
+    for (const Case& c : cases) {
+        CTabScene scene(nullptr, true);
+        scene.SetTabMode(c.mode);
+        // The first tab is fixed, without close button; the last has no icon.
+        for (int i = 0; i < titles.size(); ++i)
+            scene.InsertTab(i, i + 1 < titles.size() ? icon : QPixmap(), titles[i], titles[i], i == 0);
+        // A tab's padding, icon and close button take less than 50 pixels,
+        // the bar's margins 8 and the spaces between tabs 2 each.
+        qreal texts = 16;
+        for (const QString& title : titles)
+            texts += QFontMetricsF(scene.font()).horizontalAdvance(title) + 50;
+        ASSERT_LT(texts, 4 * 160) << "the texts' room must be less than the fixed widths";
+        scene.SetBarSize(QSizeF(c.bar > 0 ? c.bar : texts, 45));
+        for (int i = 0; i < titles.size(); ++i) {
+            const QString shown = scene.TabShownText(i);
+            EXPECT_EQ(scene.TabToolTip(i), titles[i]) << c.what;
+            if (c.whole) {
+                EXPECT_EQ(shown, titles[i]) << c.what;
+            } else if (shown != titles[i]) {
+                EXPECT_TRUE(shown.isEmpty() || shown.endsWith(QChar(0x2026))) << c.what << ": " << shown.toStdString();
+            }
+            EXPECT_LE(scene.TabRect(i).right(), scene.sceneRect().right()) << c.what;
+        }
+        if (!c.whole) {
+            EXPECT_NE(scene.TabShownText(longest), titles[longest]) << c.what;
+        }
+    }
 }
 
 // The mouse on the view: what an operator does with the tabs.

@@ -76,4 +76,66 @@ TEST(WindowUtilTest, WindowsAreCentredOnTheirScreen)
     CorvaGUIToolkit::MoveToScreenCenter(nullptr);
 }
 
+// A small screen whose available area starts below a panel and right of a dock.
+const QRect kSmallScreen(100, 30, 800, 570);
+
+TEST(WindowUtilTest, AWindowIsFittedWholeOnTheArea)
+{
+    const struct
+    {
+        const char* name;
+        QRect frame;
+        QRect fitted;
+    } cases[] = {
+        {"inside: unchanged", QRect(150, 80, 300, 200), QRect(150, 80, 300, 200)},
+        {"filling the area exactly", kSmallScreen, kSmallScreen},
+        {"title bar above the area", QRect(150, -84, 300, 200), QRect(150, 30, 300, 200)},
+        {"left of the area", QRect(-500, 80, 300, 200), QRect(100, 80, 300, 200)},
+        {"beyond the right edge: the close button comes back", QRect(800, 80, 300, 200), QRect(600, 80, 300, 200)},
+        {"below the bottom edge", QRect(150, 590, 300, 200), QRect(150, 400, 300, 200)},
+        {"larger than the area, centred the old way", QRect(-12, -69, 1024, 768), kSmallScreen},
+        {"wider only", QRect(50, 100, 1000, 200), QRect(100, 100, 800, 200)},
+        {"taller only, below", QRect(200, 500, 300, 900), QRect(200, 30, 300, 570)},
+    };
+    for (const auto& c : cases) {
+        const QRect fitted = CorvaGUIToolkit::FitOnArea(c.frame, kSmallScreen);
+        EXPECT_EQ(fitted, c.fitted) << c.name;
+        EXPECT_TRUE(kSmallScreen.contains(fitted)) << c.name;
+    }
+    const QRect anywhere(-40, -50, 300, 200);
+    EXPECT_EQ(CorvaGUIToolkit::FitOnArea(anywhere, QRect()), anywhere) << "no screen: nothing to fit on";
+}
+
+TEST(WindowUtilTest, CentringOnAnAreaSmallerThanTheWindowKeepsItsTitleBarOnTheArea)
+{
+    EXPECT_EQ(CorvaGUIToolkit::CentreOnArea(QSize(1024, 768), kSmallScreen), kSmallScreen);
+    EXPECT_EQ(CorvaGUIToolkit::CentreOnArea(QSize(200, 100), kSmallScreen), QRect(400, 265, 200, 100));
+    EXPECT_EQ(CorvaGUIToolkit::CentreOnArea(QSize(200, 100), kSmallScreen).center(), kSmallScreen.center());
+    // Without fitting, the plain centre of a larger window starts off the area.
+    EXPECT_EQ(CorvaGUIToolkit::CentredTopLeft(kSmallScreen, QSize(1024, 768)), QPoint(-12, -69));
+}
+
+TEST(WindowUtilTest, WindowsOpenAndAreSavedWithTheirTitleBarOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize larger = screen.size() + QSize(224, 168);
+    QWidget window;
+    window.setGeometry(QRect(screen.topLeft() - QPoint(40, 84), QSize(300, 200)));
+    EXPECT_EQ(CorvaGUIToolkit::GetOnScreenGeometry(&window), QRect(screen.topLeft(), QSize(300, 200)));
+    EXPECT_EQ(window.pos(), screen.topLeft() - QPoint(40, 84)) << "asking moves nothing";
+    CorvaGUIToolkit::KeepOnScreen(&window);
+    EXPECT_EQ(window.geometry(), QRect(screen.topLeft(), QSize(300, 200)));
+
+    window.resize(larger);
+    CorvaGUIToolkit::MoveToScreenCenter(&window);
+    EXPECT_EQ(window.geometry(), screen) << "a window larger than the screen takes the screen";
+
+    window.setGeometry(QRect(screen.bottomRight() - QPoint(10, 10), larger));
+    CorvaGUIToolkit::KeepOnScreen(&window);
+    EXPECT_EQ(window.geometry(), screen);
+
+    CorvaGUIToolkit::KeepOnScreen(nullptr);
+    EXPECT_EQ(CorvaGUIToolkit::GetOnScreenGeometry(nullptr), QRect());
+}
+
 }  // namespace window_util_test

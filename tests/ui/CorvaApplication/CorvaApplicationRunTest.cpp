@@ -13,9 +13,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "support/BuildPaths.h"
+#include "support/FileMode.h"
 
 namespace corva_application_run_test {
 
@@ -104,8 +106,8 @@ public:
                            QFileInfo(executable).absolutePath() + QStringLiteral("/DemoSite.json"));
         environment.insert(QStringLiteral("CORVANE_TEST_SCRIPT"), scriptPath);
         m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.setStandardOutputFile(QProcess::nullDevice());
+        // Standard output and standard error, as the operator's terminal shows them.
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
     }
 
     ~ClientRun()
@@ -153,6 +155,13 @@ public:
     }
 
     bool IsRunning() const { return m_process.state() == QProcess::Running; }
+
+    // What this run wrote to the console so far.
+    QString Console()
+    {
+        m_console += m_process.readAll();
+        return QString::fromLocal8Bit(m_console);
+    }
 
     // What this run wrote to the client's log.
     QString Log() const
@@ -214,6 +223,7 @@ private:
     QTemporaryDir m_scriptDir;
     QString m_strJournal;
     QProcess m_process;
+    QByteArray m_console;
     qint64 m_nLogStart = 0;
 };
 
@@ -254,6 +264,16 @@ const QStringList kShutdownLines = {
     QStringLiteral("UninitBase Success."),         QStringLiteral("UnintStreamServer Success."),
 };
 
+// Every occurrence of the text begins a line of its own.
+::testing::AssertionResult StartsLines(const QString& console, const QString& text)
+{
+    for (int at = console.indexOf(text); at >= 0; at = console.indexOf(text, at + 1)) {
+        if (at > 0 && console.at(at - 1) != QLatin1Char('\n'))
+            return ::testing::AssertionFailure() << "'" << text.toStdString() << "' runs on from the line before it";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class CorvaApplicationRunTest : public ::testing::Test
 {
 protected:
@@ -283,6 +303,31 @@ TEST_F(CorvaApplicationRunTest, FirstStartRegistersThenTheNextStartLogsIn)
     EXPECT_TRUE(
         first.HasBoxText(QStringLiteral("Display resolution less than 1024*768,are you sure to start the program?")));
     EXPECT_TRUE(first.HasBoxText(QStringLiteral("Are you sure you want to exit?")));
+    // The destructors still log: logging ends with the run's last line.
+    EXPECT_TRUE(log.trimmed().split(QLatin1Char('\n')).last().contains(QStringLiteral("Corvane stopped.")))
+        << log.toStdString();
+
+    const QString console = first.Console();
+    EXPECT_FALSE(console.contains(QStringLiteral("No appender could be found"))) << console.toStdString();
+    EXPECT_TRUE(console.contains(QStringLiteral("Skin plug-in: no skin name is configured.\n")))
+        << console.toStdString();
+    EXPECT_FALSE(console.contains(QStringLiteral("Skin plug-in  not found."))) << console.toStdString();
+    for (const char* line : {"Plug-in list:", "  manager:", "Plug-in library:", "Exit function:"})
+        EXPECT_TRUE(StartsLines(console, QString::fromLatin1(line))) << console.toStdString();
+
+    for (const char* database : {"Entity", "Local", "System"})
+        EXPECT_EQ(corvane::test::FileMode(QDir(DataDir()).filePath(database)), corvane::test::kOwnerReadWrite)
+            << database;
+
+    // The offscreen screen is smaller than the main window's default size:
+    // the window was fitted on it, and the layout is saved that way.
+    QFile layout(QDir(DataDir()).filePath(QStringLiteral("ClientRestore.xml")));
+    ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
+    const QRegularExpression mainWindow(
+        QStringLiteral("<Views Screen=\"0\" CurrentIndex=\"\\d+\" WindowFullScreen=\"0\" X=\"0\" Y=\"0\" Width=\"800\" "
+                       "Height=\"600\">"));
+    const QString saved = QString::fromUtf8(layout.readAll());
+    EXPECT_TRUE(mainWindow.match(saved).hasMatch()) << saved.toStdString();
 
     ClientRun second(DataDir(), Script(WithBoxes({LoginAnswer()}), kCloseAfterMs));
     ASSERT_EQ(second.Run(), 0) << second.Log().toStdString();

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include "CorvaGUIToolkit/WindowUtil.h"
 #include "LoggedInUsersTest.h"
 #include "ui/CorvaApplication/ScreenPlacement.h"
 
@@ -75,6 +76,33 @@ TEST_F(FullScreenLockWidgetTest, IsAHiddenToolTipWindowOfferingLockAndExit)
         EXPECT_FALSE(Button(name)->icon().isNull()) << name << ": its picture is compiled in";
 }
 
+TEST_F(FullScreenLockWidgetTest, EveryButtonHoldsItsTextAndIconLockedOrNot)
+{
+    struct Form
+    {
+        const char* name;
+        QSize size;
+    };
+    const Form forms[] = {
+        {"m_pLockBtn", {80, 30}}, {"m_pExitBtn", {120, 30}}, {"m_pPrevBtn", {100, 30}}, {"m_pNextBtn", {100, 30}}};
+    const auto expectFits = [&] {
+        for (const Form& form : forms) {
+            SCOPED_TRACE(form.name);
+            const QToolButton* button = Button(form.name);
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            EXPECT_GE(button->width(), form.size.width());
+            EXPECT_EQ(button->height(), form.size.height());
+            EXPECT_EQ(button->minimumWidth(), button->maximumWidth()) << "the width stays fixed";
+        }
+    };
+    emit Controller()->SingalCycleToFullScreen(true);
+    m_pBar->show();
+    expectFits();
+    ClickLockButton();
+    ASSERT_EQ(ShownButtons(), QStringList{"UnLock"});
+    expectFits();
+}
+
 TEST_F(FullScreenLockWidgetTest, LockThenUnlockWithTheLoggedInUsersPassword)
 {
     m_pBar->show();
@@ -90,7 +118,7 @@ TEST_F(FullScreenLockWidgetTest, LockThenUnlockWithTheLoggedInUsersPassword)
     QPoint centred;
     ScriptUnlock("admin", Password("admin"), [&](CorvaGUIToolkit::CBaseDialog& window) {
         unlockAt = window.pos();
-        centred = Corvane::CentredTopLeft(Corvane::ScreenGeometryOf(*m_pBar), window.size());
+        centred = CorvaGUIToolkit::CentredTopLeft(Corvane::ScreenGeometryOf(*m_pBar), window.size());
     });
     ClickLockButton();
 

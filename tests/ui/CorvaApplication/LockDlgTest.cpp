@@ -1,9 +1,12 @@
 #include "ui/CorvaApplication/LockDlg.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "CorvaGUIToolkit/File.h"
+#include "CorvaGUIToolkit/WindowUtil.h"
 #include "KeyPress.h"
 #include "LoggedInUsersTest.h"
 #include "ui/CorvaApplication/ScreenPlacement.h"
@@ -53,8 +56,32 @@ TEST_F(LockDlgTest, BuildingTheDialogLocksTheClient)
     EXPECT_EQ(dialog.windowFlags(), Qt::Dialog | Qt::FramelessWindowHint);
     const QLabel* info = dialog.findChild<QLabel*>("pInfoLbl");
     EXPECT_EQ(info->text(), "Software currently be locked.");
-    EXPECT_EQ(dialog.size(), QSize(info->sizeHint().width() + 130, 70));
+    // The form's 60-pixel button, and the dialog with it, grow only where the font needs it.
+    const int buttonGrowth = UnlockButton(dialog)->width() - 60;
+    EXPECT_GE(buttonGrowth, 0);
+    EXPECT_EQ(dialog.size(), QSize(info->sizeHint().width() + 130 + buttonGrowth, 70));
     EXPECT_EQ(UnlockButton(dialog)->text(), "UnLock");
+}
+
+TEST_F(LockDlgTest, TheButtonHoldsItsWholeTextInTheInstalledFont)
+{
+    const QString directory = ":/CorvaGUIToolKit/Qss/Qss/CorvaGUIToolkit/";
+    const QString clientStyle = CorvaGUIToolkit::CFile::ReadAll(QDir(directory).entryList(QDir::Files), directory);
+    ASSERT_FALSE(clientStyle.isEmpty());
+    for (const QString& styleSheet : {QString(), clientStyle}) {
+        SCOPED_TRACE(styleSheet.isEmpty() ? "Qt's own look" : "the client's style sheet");
+        qApp->setStyleSheet(styleSheet);
+        CLockDlg dialog(m_pMainWindow.get());
+        dialog.show();
+        const QPushButton* button = UnlockButton(dialog);
+        EXPECT_GE(button->width(), button->sizeHint().width());
+        EXPECT_EQ(button->height(), 60);
+        EXPECT_LE(dialog.findChild<QLabel*>("pInfoLbl")->sizeHint().width(),
+                  dialog.findChild<QLabel*>("pInfoLbl")->width())
+            << "the notice is not squeezed by the wider button";
+        CCorvaApplicationManager::Instance()->SetLockState(Unlocked);
+    }
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(LockDlgTest, EscapeAndCloseLeaveItOpenWhileReturnAsksForTheCredentials)
@@ -124,8 +151,8 @@ TEST_F(LockDlgTest, TheUnlockWindowIsCentredOnTheMainWindowOrOnItsScreenWhenItDo
         QPoint expected;
         CDialogScript::Push({"CLockWnd", QDialog::Rejected, [&](CorvaGUIToolkit::CBaseDialog& window) {
                                  at = window.pos();
-                                 expected = Corvane::CentredTopLeft(c.onScreen ? screen : m_pMainWindow->geometry(),
-                                                                    window.size());
+                                 const QRect area = c.onScreen ? screen : m_pMainWindow->geometry();
+                                 expected = CorvaGUIToolkit::CentredTopLeft(area, window.size());
                              }});
         QTest::mouseClick(UnlockButton(dialog), Qt::LeftButton);
         EXPECT_EQ(at, expected) << c.what;

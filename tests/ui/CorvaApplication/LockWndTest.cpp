@@ -1,5 +1,6 @@
 #include "ui/CorvaApplication/LockWnd.h"
 
+#include "CorvaGUIToolkit/TextFit.h"
 #include "KeyPress.h"
 #include "LoggedInUsersTest.h"
 #include "support/LogCapture.h"
@@ -35,7 +36,8 @@ TEST_F(LockWndTest, OpensWithTheLoggedInUsersNameAndNoPassword)
     EXPECT_EQ(PasswordEdit(window)->text(), "");
     EXPECT_EQ(PasswordEdit(window)->echoMode(), QLineEdit::Password);
     EXPECT_EQ(window.GetTitle(), "UnLock");
-    EXPECT_EQ(window.size(), QSize(318, 160));
+    EXPECT_GE(window.width(), 318) << "wider only where the font needs it";
+    EXPECT_EQ(window.height(), 160);
     EXPECT_FALSE(window.testAttribute(Qt::WA_QuitOnClose));
     EXPECT_FALSE(window.GetCloseBtn()->isHidden());
 
@@ -47,6 +49,46 @@ TEST_F(LockWndTest, OpensWithTheLoggedInUsersNameAndNoPassword)
     window.ReLoad();
     EXPECT_EQ(UserEdit(window)->text(), "") << "nobody logged in";
     EXPECT_EQ(PasswordEdit(window)->text(), "");
+}
+
+TEST_F(LockWndTest, WhatIsTypedFirstGoesToTheFirstEmptyField)
+{
+    struct Case
+    {
+        const char* what;
+        const char* loggedIn;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {"the logged-in user's name filled in: the password", "guard", "pPassword"},
+        {"nobody logged in: the name", nullptr, "pUserEdit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.loggedIn)
+            ASSERT_TRUE(Login(c.loggedIn));
+        else
+            ASSERT_TRUE(Users()->UserLogout());
+        CLockWnd window;
+        window.show();
+        ASSERT_NE(window.focusWidget(), nullptr);
+        EXPECT_EQ(window.focusWidget()->objectName(), c.focused);
+    }
+}
+
+TEST_F(LockWndTest, CaptionsAndButtonHoldTheirWholeTexts)
+{
+    ASSERT_TRUE(Login("admin"));
+    CLockWnd window;
+    window.show();
+    for (const char* name : {"m_pLabelName", "label_2"}) {
+        const QLabel* caption = window.findChild<QLabel*>(name);
+        EXPECT_GE(caption->contentsRect().width(), CorvaGUIToolkit::TextWidth(*caption, caption->text())) << name;
+    }
+    const QPushButton* button = window.findChild<QPushButton*>("pUnLockBtn");
+    EXPECT_GE(button->width(), button->sizeHint().width());
+    for (QLineEdit* field : {UserEdit(window), PasswordEdit(window)})
+        EXPECT_GE(field->width(), 120) << field->objectName().toStdString() << ": the fields keep their room";
 }
 
 TEST_F(LockWndTest, UnlocksWithTheCredentialsOfTheLoggedInUserOrOfAUserOfNoLowerRole)

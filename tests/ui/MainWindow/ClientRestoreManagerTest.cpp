@@ -354,6 +354,70 @@ TEST_F(ClientRestoreManagerTest, SaveWritesEveryLiveWindowWithItsTabs)
     ExpectWindow(next.GetReaderProperty(1), {0, 70, 80, 320, 240, false, 0, {{"Map", "MapPlugin"}}}, "auxiliary");
 }
 
+TEST_F(ClientRestoreManagerTest, TheFileIsTheSameAtEverySaveWithTheWindowValuesInTheirOrder)
+{
+    CSizedWindow mainWindow;
+    mainWindow.setGeometry(40, 50, 640, 480);
+    QWidget mainFrame(&mainWindow);
+    CSizedWindow auxiliary;
+    auxiliary.setGeometry(70, 80, 320, 240);
+    CClientRestoreManager& manager = Manager();
+    manager.RecordWnd(&mainFrame, &mainWindow);
+    manager.RecordWnd(&auxiliary, &auxiliary);
+    manager.InsertValue(&mainFrame, 0, "ControlPanel", QString());
+    manager.InsertValue(&auxiliary, 0, "Map", "MapPlugin");
+
+    ASSERT_TRUE(manager.Save());
+    const QByteArray first = ReadRestoreFile();
+    ASSERT_TRUE(manager.Save());
+    EXPECT_EQ(ReadRestoreFile(), first);
+    EXPECT_EQ(first,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<ClientRestoreConfig>\n"
+              "    <Views Screen=\"0\" CurrentIndex=\"0\" WindowFullScreen=\"0\" X=\"40\" Y=\"50\" Width=\"640\" "
+              "Height=\"480\">\n"
+              "        <View FrameID=\"ControlPanel\" PluginPID=\"\"/>\n"
+              "    </Views>\n"
+              "    <Views Screen=\"0\" CurrentIndex=\"0\" WindowFullScreen=\"0\" X=\"70\" Y=\"80\" Width=\"320\" "
+              "Height=\"240\">\n"
+              "        <View FrameID=\"Map\" PluginPID=\"MapPlugin\"/>\n"
+              "    </Views>\n"
+              "</ClientRestoreConfig>\n");
+    manager.RemoveWnd(&mainFrame);
+    manager.RemoveWnd(&auxiliary);
+}
+
+TEST_F(ClientRestoreManagerTest, AWindowOffTheScreenIsSavedWithItsTitleBarOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct
+    {
+        const char* name;
+        QRect geometry;
+        QRect saved;
+    } cases[] = {
+        {"on the screen", QRect(screen.topLeft() + QPoint(10, 20), QSize(300, 200)),
+         QRect(screen.topLeft() + QPoint(10, 20), QSize(300, 200))},
+        {"title bar above the screen", QRect(screen.left() + 10, screen.top() - 84, 300, 200),
+         QRect(screen.left() + 10, screen.top(), 300, 200)},
+        {"larger than the screen", QRect(screen.topLeft() - QPoint(112, 84), screen.size() + QSize(224, 168)), screen},
+    };
+    for (const auto& c : cases) {
+        CSizedWindow window;
+        window.setGeometry(c.geometry);
+        CClientRestoreManager& manager = Restart();
+        manager.RecordWnd(&window, &window);
+        manager.InsertValue(&window, 0, "ControlPanel", QString());
+        ASSERT_TRUE(manager.Save()) << c.name;
+        EXPECT_EQ(window.geometry(), c.geometry) << c.name << ": saving moves nothing";
+        manager.RemoveWnd(&window);
+
+        const CClientReaderProperty* saved = Restart().GetReaderProperty(0);
+        ASSERT_NE(saved, nullptr) << c.name;
+        EXPECT_EQ(QRect(saved->GetXPos(), saved->GetYPos(), saved->GetWidth(), saved->GetHeight()), c.saved) << c.name;
+    }
+}
+
 TEST_F(ClientRestoreManagerTest, ACorruptFileGivesTheDefaultLayoutAndStaysUntilTheNextSave)
 {
     const QByteArray corrupt = "<ClientRestoreConfig><Views Screen=\"0\"><View FrameID=\"Cont";

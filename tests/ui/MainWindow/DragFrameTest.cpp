@@ -5,8 +5,10 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMimeData>
+#include <QScreen>
 
 #include "CorvaGUIToolkit/DialogScript.h"
+#include "CorvaGUIToolkit/WindowUtil.h"
 #include "support/LogCapture.h"
 #include "ui/MainWindow/WindowTitle.h"
 
@@ -283,8 +285,9 @@ TEST_F(DragFrameTest, ATabDroppedOnFreeSpaceOpensAWindowNearTheCursor)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Tabs(*window), QStringList{"ResourceManagement"});
     EXPECT_EQ(Recorded(window), Tabs(*window));
-    EXPECT_EQ(window->size(), QSize(1024, 768));
-    EXPECT_EQ(window->pos(), QPoint(299, 199));
+    // Placed by its corner near the cursor at 1024 x 768, then kept whole on the screen.
+    EXPECT_EQ(window->geometry(), CorvaGUIToolkit::FitOnArea(QRect(QPoint(299, 199), QSize(1024, 768)),
+                                                             window->screen()->availableGeometry()));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Stack(*window), QList<QWidget*>{View("ResourceManagement")});
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "CorvaApplication/LoggedInUsersTest.h"
+#include "CorvaGUIToolkit/WindowUtil.h"
 #include "TestAppPlugin.h"
 #include "TestPage.h"
 #include "ui/CorvaApplication/CustomEvent.h"
@@ -224,8 +225,10 @@ TEST_F(MainWindowManagerTest, ATabDroppedOnFreeSpaceOpensAWindowAtTheCursor)
     ASSERT_EQ(windows.size(), 1);
     ASSERT_NE(windows.first(), nullptr);
     EXPECT_EQ(windows.first()->GetTabIndex(QStringLiteral("ResourceManagement"), QString()), 0);
-    EXPECT_EQ(windows.first()->pos(), area.bottomRight() - QPoint(1, 1));
-    EXPECT_EQ(windows.first()->size(), QSize(1024, 768));
+    // Its corner at the clamped cursor would leave it almost wholly off the screen.
+    EXPECT_EQ(windows.first()->geometry(),
+              CorvaGUIToolkit::FitOnArea(QRect(area.bottomRight() - QPoint(1, 1), QSize(1024, 768)), area));
+    EXPECT_TRUE(area.contains(windows.first()->geometry()));
 }
 
 }  // namespace main_window_manager_test

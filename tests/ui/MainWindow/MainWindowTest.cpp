@@ -15,6 +15,7 @@
 #include "CorvaGUIToolkit/GUIToolkEvent.h"
 #include "CorvaGUIToolkit/TabScene.h"
 #include "CorvaGUIToolkit/WidgetMaximizeManager.h"
+#include "CorvaGUIToolkit/WindowUtil.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "TestAppPlugin.h"
 #include "TestPage.h"
@@ -188,10 +189,13 @@ TEST_F(MainWindowTest, FirstStartOpensTheControlPanelAndTheDevicePageCentred)
     Start();
     EXPECT_EQ(Tabs(MainFrame()), (QStringList{"ControlPanel/", "ResourceManagement/"}));
     EXPECT_EQ(CurrentTab(), 1);
-    EXPECT_EQ(m_pWindow->size(), QSize(1024, 768));
-    const QRect screen = m_pWindow->screen()->geometry();
-    EXPECT_EQ(m_pWindow->pos(),
-              QPoint(screen.x() + (screen.width() - 1024) / 2, screen.y() + (screen.height() - 768) / 2));
+    // The offscreen screen is smaller than 1024 x 768: the window takes the
+    // whole screen instead of hanging over its edges with its title bar.
+    const QRect screen = m_pWindow->screen()->availableGeometry();
+    EXPECT_EQ(m_pWindow->geometry(), CorvaGUIToolkit::CentreOnArea(QSize(1024, 768), screen));
+    EXPECT_TRUE(screen.contains(m_pWindow->geometry()));
+    const int width = m_pWindow->width();
+    const int height = m_pWindow->height();
     EXPECT_EQ(m_pWindow->windowTitle(), m_pWindow->GetWindowTitle());
     EXPECT_TRUE(m_pWindow->windowFlags().testFlag(Qt::FramelessWindowHint));
 
@@ -199,9 +203,9 @@ TEST_F(MainWindowTest, FirstStartOpensTheControlPanelAndTheDevicePageCentred)
     EXPECT_EQ(AlarmStrip()->parentWidget(), m_pWindow.get());
     EXPECT_TRUE(AlarmStrip()->isVisible());
     EXPECT_TRUE(BottomBar()->isVisible());
-    EXPECT_EQ(AlarmStrip()->geometry(), QRect(0, 768 - 35, 1024, 35));
-    EXPECT_EQ(BottomBar()->geometry(), QRect(0, 768 - 35, 1024, 35));
-    EXPECT_EQ(MainFrame()->geometry(), QRect(0, 0, 1024, 768 - 35));
+    EXPECT_EQ(AlarmStrip()->geometry(), QRect(0, height - 35, width, 35));
+    EXPECT_EQ(BottomBar()->geometry(), QRect(0, height - 35, width, 35));
+    EXPECT_EQ(MainFrame()->geometry(), QRect(0, 0, width, height - 35));
     EXPECT_TRUE(m_journal.filter(":ShowView").isEmpty()) << "no plug-in page is opened";
 }
 
@@ -256,7 +260,9 @@ TEST_F(MainWindowTest, RestoresTheSavedWindowsAndDropsPagesThatAreGone)
             EXPECT_EQ(Tabs(auxiliary), c.auxiliaryTabs) << c.name;
             EXPECT_EQ(auxiliary->parentWidget(), nullptr) << c.name;
             EXPECT_TRUE(auxiliary->isVisible()) << c.name;
-            EXPECT_EQ(auxiliary->pos(), QPoint(30, 40)) << c.name;
+            EXPECT_EQ(auxiliary->geometry(),
+                      CorvaGUIToolkit::FitOnArea(QRect(30, 40, 1024, 768), auxiliary->screen()->availableGeometry()))
+                << c.name;
         }
         EXPECT_FALSE(Tabs(MainFrame()).contains("AlarmEvent/")) << c.name;
         RestartGui();
@@ -291,7 +297,36 @@ TEST_F(MainWindowTest, AWindowSavedFullScreenIsMaximisedAgain)
     EXPECT_TRUE(m_pWindow->isMaximized());
     m_pWindow->showNormal();
     Settle();
-    EXPECT_EQ(m_pWindow->size(), QSize(1024, 768)) << "it comes back to the normal size";
+    EXPECT_EQ(m_pWindow->size(), QSize(1024, 768).boundedTo(m_pWindow->screen()->availableGeometry().size()))
+        << "it comes back to the normal size, on the screen";
+}
+
+TEST_F(MainWindowTest, ASavedWindowComesBackWithItsTitleBarOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct
+    {
+        const char* name;
+        QRect saved;
+        QRect restored;
+    } cases[] = {
+        {"fitted to the small screen at the last run", screen, screen},
+        {"title bar above the screen", QRect(screen.left() + 10, screen.top() - 84, 600, 400),
+         QRect(screen.left() + 10, screen.top(), 600, 400)},
+        {"larger than the screen", QRect(screen.topLeft() - QPoint(112, 84), QSize(1024, 768)), screen},
+    };
+    for (const auto& c : cases) {
+        WriteLayout(QStringLiteral("<Views Screen=\"0\" CurrentIndex=\"0\" WindowFullScreen=\"0\" X=\"%1\" Y=\"%2\" "
+                                   "Width=\"%3\" Height=\"%4\"><View FrameID=\"ControlPanel\" PluginPID=\"\"/></Views>")
+                        .arg(c.saved.x())
+                        .arg(c.saved.y())
+                        .arg(c.saved.width())
+                        .arg(c.saved.height())
+                        .toUtf8());
+        Start();
+        EXPECT_EQ(m_pWindow->geometry(), c.restored) << c.name;
+        RestartGui();
+    }
 }
 
 TEST_F(MainWindowTest, TheRaisedAlarmStripFloatsOverTheBottomAndFollowsTheWindow)

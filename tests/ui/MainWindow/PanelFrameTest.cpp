@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QImage>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -125,6 +128,25 @@ QStringList PageRow(const COperationPanelFrameLayout& grid)
     buttons.sort();
     return buttons;
 }
+
+// The client's font, which the installed fonts stand in for.
+QFont ClientFont()
+{
+    QFont font(QStringLiteral("Arial"), 12);
+    font.setKerning(false);
+    return font;
+}
+
+QPixmap Icon(int size)
+{
+    QPixmap icon(size, size);
+    icon.fill(Qt::darkCyan);
+    return icon;
+}
+
+// The description of the device page, which takes four lines in a tile.
+const char kDeviceDescription[] =
+    "Server resources management and import, export, modify, configure of the group resources.";
 
 QStringList Repeat(const char* text, int count)
 {
@@ -290,6 +312,7 @@ TEST_F(PanelFrameTest, ASelectedOrHoveredTileIsPaintedOnTheHoverPicture)
     hovered.SetItemText(plain.GetItemText());
     hovered.SetItemDescription(plain.GetItemDescription());
     hovered.setAttribute(Qt::WA_UnderMouse);
+    QCursor::setPos(hovered.mapToGlobal(hovered.rect().center()));
 
     // Inside the picture's rounded corners, where the page behind does not show.
     const QRect inside = plain.rect().adjusted(8, 8, -8, -8);
@@ -301,6 +324,128 @@ TEST_F(PanelFrameTest, ASelectedOrHoveredTileIsPaintedOnTheHoverPicture)
     const QColor corner = selectedImage.pixelColor(inside.width() - 2, inside.height() - 2);
     EXPECT_GT(corner.blue(), corner.red() + 20) << corner.name().toStdString();
     EXPECT_NE(plainImage.pixelColor(inside.width() - 2, inside.height() - 2), corner);
+}
+
+TEST_F(PanelFrameTest, ATileIsLargeEnoughForItsTextsInTheInstalledFont)
+{
+    struct Case
+    {
+        const char* what;
+        const char* title;
+        QString description;
+        int iconSize;  // 0: no icon
+        bool keepsItsFixedSize;
+    };
+    const Case cases[] = {
+        {"short texts", "Log Search", "Search the logs.", 48, true},
+        {"the device page's", "Device Management", kDeviceDescription, 48, false},
+        {"a description of many lines", "Event Management", QString(kDeviceDescription).repeated(3), 48, false},
+        {"a name wider than the tile", "An Exceptionally Long Name Of A Management Page", "Short.", 48, false},
+        {"no icon", "Device Management", kDeviceDescription, 0, false},
+        {"a description alone", "", QString(kDeviceDescription).repeated(2), 48, false},
+        {"a name alone", "Record Schedule", "", 48, true},
+    };
+    for (const QFont& font : {QApplication::font(), ClientFont()}) {
+        QFont bold = font;
+        bold.setWeight(QFont::Bold);
+        const QFontMetrics titleMetrics(bold);
+        for (const Case& c : cases) {
+            const std::string what = c.what + std::string(" in ") + font.toString().toStdString();
+            CPanelItemLabel tile;
+            tile.setFont(font);
+            if (c.iconSize > 0)
+                tile.SetItemPixmap(Icon(c.iconSize));
+            tile.SetItemText(c.title);
+            tile.SetItemDescription(c.description);
+
+            EXPECT_GE(tile.width(), CPanelItemLabel::kWidth) << what;
+            EXPECT_GE(tile.height(), CPanelItemLabel::kHeight) << what;
+            if (c.keepsItsFixedSize) {
+                EXPECT_EQ(tile.size(), QSize(CPanelItemLabel::kWidth, CPanelItemLabel::kHeight)) << what;
+            }
+            const QRect title = tile.TitleRect();
+            if (*c.title) {
+                EXPECT_TRUE(tile.rect().contains(title)) << what;
+                EXPECT_LE(titleMetrics.horizontalAdvance(c.title), title.width()) << what;
+                EXPECT_LE(titleMetrics.height(), title.height()) << what;
+            }
+            const QRect description = tile.DescriptionRect();
+            if (!c.description.isEmpty()) {
+                EXPECT_TRUE(tile.rect().contains(description)) << what;
+                EXPECT_FALSE(description.intersects(title)) << what;
+                const QRect needed = tile.fontMetrics().boundingRect(QRect(0, 0, description.width(), QWIDGETSIZE_MAX),
+                                                                     Qt::AlignLeft | Qt::TextWordWrap, c.description);
+                EXPECT_LE(needed.height(), description.height()) << what;
+                EXPECT_LE(needed.width(), description.width()) << what;
+            }
+        }
+    }
+}
+
+TEST_F(PanelFrameTest, TheTilesOfAGridShareTheTallestHeightAndTheOperationSectionHoldsThem)
+{
+    m_manager.operation = m_manager.offered = Elements(7);
+    m_manager.operation[1].PanelDescription = kDeviceDescription;
+    m_manager.management = Elements(4, "Manage");
+    m_manager.management[2].PanelDescription = QString(kDeviceDescription).repeated(2);
+    m_frame.setFont(ClientFont());
+    Attach();
+
+    for (CPanelFrameLayout* grid : {static_cast<CPanelFrameLayout*>(Operation()), Management()}) {
+        EXPECT_GT(grid->GetTileHeight(), CPanelItemLabel::kHeight);
+        for (int cell = 0; cell < 4; ++cell) {
+            if (CPanelItemLabel* tile = Tile(grid, cell)) {
+                EXPECT_EQ(tile->height(), grid->GetTileHeight()) << cell;
+            }
+        }
+    }
+    EXPECT_LT(Operation()->GetTileHeight(), Management()->GetTileHeight()) << "each grid by its own tiles";
+    // The section is 270 high for two rows of the least height: taller rows take it taller by as much.
+    const auto* section = m_frame.findChild<QFrame*>("m_pOperationFrame");
+    EXPECT_EQ(section->height() - 2 * Operation()->GetTileHeight(), 270 - 2 * CPanelItemLabel::kHeight);
+}
+
+TEST_F(PanelFrameTest, TheScrollBarShowsOnlyWhileTheTilesDoNotFit)
+{
+    m_manager.operation = m_manager.offered = Elements(2);
+    m_manager.management = Elements(6, "Manage");
+    Attach();
+    const auto* area = m_frame.findChild<QScrollArea*>("scrollArea");
+    struct Case
+    {
+        QSize frame;
+        bool scrollBar;
+    };
+    for (const Case& c : {Case{{1500, 900}, false}, Case{{1024, 400}, true}, Case{{1500, 900}, false}}) {
+        m_frame.resize(c.frame);
+        m_frame.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(area->verticalScrollBar()->isVisible(), c.scrollBar) << c.frame.height();
+    }
+}
+
+TEST_F(PanelFrameTest, ATileTheWindowTookAwayFromTheRestingPointerIsNotDrawnHovered)
+{
+    m_manager.operation = m_manager.offered = Elements(1);
+    Attach();
+    m_frame.resize(1200, 900);
+    m_frame.show();
+    QCoreApplication::processEvents();
+    CPanelItemLabel* tile = Tile(Operation(), 0);
+    const QImage plain = tile->grab().toImage();
+    QCursor::setPos(tile->mapToGlobal(tile->rect().center()));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(tile->underMouse());
+    ASSERT_NE(tile->grab().toImage(), plain) << "hovered while the pointer is over it";
+
+    // As the client centres its window at start: the pointer stays, and Qt
+    // learns that it left the tile only when it moves.
+    m_frame.move(m_frame.pos() + QPoint(700, 500));
+    QCoreApplication::processEvents();
+    m_frame.repaint();
+    EXPECT_FALSE(tile->underMouse());
+    EXPECT_EQ(tile->grab().toImage(), plain);
+    QCursor::setPos(0, 0);
 }
 
 // The whole path: the real manager, page opening with its right check, and

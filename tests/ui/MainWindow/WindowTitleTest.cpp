@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 
+#include "CorvaGUIToolkit/File.h"
 #include "CorvaGUIToolkit/MenuStyleWidget.h"
 #include "CorvaGUIToolkit/WidgetMaximizeManager.h"
 #include "Dataloom/ClientConfigManager.h"
@@ -24,6 +26,12 @@
 #include "ui/MainWindow/SystemMenu.h"
 #include "ui/MainWindow/SystemSwitchingMenu.h"
 #include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
+
+// The main window's style sheets are resources of the client library.
+static void InitWindowTitleTestStyleSheets()
+{
+    Q_INIT_RESOURCE(MainWindowStyle);
+}
 
 namespace corvane::test {
 namespace window_title_test {
@@ -41,6 +49,15 @@ bool SamePicture(const QPixmap& shown, const QString& resource)
 {
     return !shown.isNull() && shown.toImage() == QPixmap(resource).toImage();
 }
+
+// The style sheets the main window sets on itself.
+QString MainWindowStyleSheet()
+{
+    InitWindowTitleTestStyleSheets();
+    return CorvaGUIToolkit::CFile::ReadAll({"Corvane.qss", "ControlPanel.qss"}, ":/Corvane/Qss/Qss/Corvane/");
+}
+
+const char kTitlePictures[] = ":/Corvane/Title/Images/System/Title/";
 
 // A window with its title on top, the way the drag frames place their titles.
 class WindowTitleTest : public LoggedInUsersTest
@@ -267,12 +284,68 @@ TEST_F(WindowTitleTest, TheResolutionButtonFollowsTheWindowsSizeState)
     CWidgetMaximizeManager::SetWidgetMaximizeMode(CWidgetMaximizeManager::Maximized);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(m_window.isMaximized());
-    QTest::qWait(20);
+    // The button follows through a queued call: it is done once the queue is.
+    QCoreApplication::processEvents();
     EXPECT_EQ(button->objectName(), CWindowTitle::kNormalSizeButton);
 
     m_window.showNormal();
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     EXPECT_EQ(button->objectName(), CWindowTitle::kFullSizeButton);
+}
+
+TEST_F(WindowTitleTest, TheMainTitlesButtonsShowTheirPicturesOnTheMainWindowsStyleSheet)
+{
+    m_window.setStyleSheet(MainWindowStyleSheet());
+    auto* title = MakeTitle<CMainWindowTitle>();
+    const QString titlePictures = kTitlePictures;
+    const auto shows = [](QToolButton* button, const QString& picture) {
+        return SamePicture(button->icon().pixmap(QSize(16, 16)), picture);
+    };
+    EXPECT_TRUE(shows(title->GetMinimizeButton(), titlePictures + "Minimize.png"));
+    EXPECT_TRUE(shows(title->GetResolutionButton(), titlePictures + "Maximize.png"));
+    EXPECT_TRUE(shows(title->GetLockButton(), ":/Corvane/Menu/Images/System/Menu/LockUser.png"));
+    EXPECT_TRUE(shows(title->GetCloseButton(), ":/Corvane/Menu/Images/System/Menu/Exit.png"));
+
+    m_window.showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(title->GetResolutionButton()->objectName(), CWindowTitle::kNormalSizeButton);
+    EXPECT_TRUE(shows(title->GetResolutionButton(), titlePictures + "Restore.png"));
+    m_window.showNormal();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(title->GetResolutionButton()->objectName(), CWindowTitle::kFullSizeButton);
+    EXPECT_TRUE(shows(title->GetResolutionButton(), titlePictures + "Maximize.png"));
+}
+
+TEST_F(WindowTitleTest, EveryPictureTheMainWindowsStyleSheetsNameShips)
+{
+    const QRegularExpression url(R"(url\(([^)]+)\))");
+    QStringList named;
+    for (auto match = url.globalMatch(MainWindowStyleSheet()); match.hasNext();)
+        named.append(match.next().captured(1).trimmed());
+    EXPECT_TRUE(named.contains(QString(kTitlePictures) + "Minimize.png")) << named.join(' ').toStdString();
+    for (const QString& picture : named)
+        EXPECT_FALSE(QPixmap(picture).isNull()) << picture.toStdString();
+}
+
+TEST_F(WindowTitleTest, TheLogosStandOutFromTheTitle)
+{
+    // The main window's background, behind the title.
+    const QColor background(0xf0, 0xf0, 0xf0);
+    for (const char* logo : {kPlainLogo, kBrandedLogo}) {
+        const QImage picture = QImage(logo).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(picture.isNull()) << logo;
+        EXPECT_GE(picture.height(), 16) << logo;
+        int visible = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                const int contrast = qAbs(pixel.red() - background.red()) + qAbs(pixel.green() - background.green()) +
+                                     qAbs(pixel.blue() - background.blue());
+                visible += pixel.alpha() > 128 && contrast > 60;
+            }
+        }
+        EXPECT_GE(visible * 4, picture.width() * picture.height()) << logo << ": a quarter of it at least";
+    }
 }
 
 TEST_F(WindowTitleTest, TheMainTitleTakesTheMaximiseModeFromTheSystemOptions)

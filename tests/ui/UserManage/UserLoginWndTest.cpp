@@ -4,8 +4,10 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,6 +65,28 @@ bool HasFocus(QWidget& window, QWidget* field)
 {
     QWidget* focused = window.focusWidget();
     return focused && (focused == field || field->isAncestorOf(focused));
+}
+
+// The tip's text as one line: long tips are broken into lines between words.
+QString TipText()
+{
+    return QToolTip::text().replace('\n', ' ');
+}
+
+// The tip on screen; Qt shows it as a label window of its own.
+QLabel* ShownTip()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "qtooltip_label" && widget->isVisible())
+            return qobject_cast<QLabel*>(widget);
+    }
+    return nullptr;
+}
+
+// A widget's place on screen.
+QRect GlobalRect(const QWidget& widget)
+{
+    return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
 
 void Click(QPushButton* button)
@@ -210,7 +234,7 @@ TEST_F(UserWindowsTest, RegistrationPointsAtTheFirstWrongField)
             FillRegistration(w, c.name, c.password, c.verification);
             QTest::keyClick(&w, Qt::Key_Return);
             EXPECT_TRUE(w.isVisible()) << "the window stays open";
-            EXPECT_EQ(QToolTip::text(), c.tip);
+            EXPECT_EQ(TipText(), c.tip);
             EXPECT_TRUE(HasFocus(w, Edit(w, c.field)));
         });
         EXPECT_EQ(QDialog::Rejected, result);
@@ -218,6 +242,29 @@ TEST_F(UserWindowsTest, RegistrationPointsAtTheFirstWrongField)
         Users().GetAllUserStructs(users);
         EXPECT_TRUE(users.empty());
     }
+}
+
+TEST_F(UserWindowsTest, TheLongPasswordRuleIsWrappedUnderThePasswordField)
+{
+    CUserRegisterWnd window;
+    RunWindow(window, [](CBaseDialog& w) {
+        FillRegistration(w, "root", "abcdefghij", "abcdefghij");
+        Click(ConfirmBtn(w));
+
+        const QLabel* tip = ShownTip();
+        ASSERT_NE(nullptr, tip);
+        EXPECT_EQ(TipText(), kRule);
+        const QRect tipRect = tip->frameGeometry();
+        const QRect field = GlobalRect(*Edit(w, "pPassword"));
+        EXPECT_GE(tipRect.top(), field.bottom()) << "the password field stays in sight";
+        EXPECT_LE(tipRect.width(), 1024) << "fits the smallest screen";
+        const QFontMetrics metrics(tip->font());
+        const int readable = 50 * metrics.averageCharWidth();
+        for (const QString& line : QToolTip::text().split('\n')) {
+            EXPECT_LE(metrics.horizontalAdvance(line), readable) << line.toStdString();
+            EXPECT_LE(metrics.horizontalAdvance(line), w.width()) << line.toStdString();
+        }
+    });
 }
 
 // The colour each strength indicator shows, by its picture.
@@ -354,6 +401,51 @@ TEST_F(UserWindowsTest, LoginListsTheUsersAndSelectsTheLastOne)
     EXPECT_EQ(UserList(window)->currentText(), "admin");
 }
 
+TEST_F(UserWindowsTest, LoginFocusesTheFirstFieldStillToFill)
+{
+    struct Case
+    {
+        const char* what;
+        bool withUsers;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {"no user to fill in: the name", false, "pUserComboBox"},
+        {"a user filled in: the password", true, "pPassword"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.withUsers)
+            CreateUsers();
+        CUserLoginWnd window;
+        ASSERT_EQ(UserList(window)->currentText().isEmpty(), !c.withUsers);
+        EXPECT_TRUE(HasFocus(window, Field<QWidget>(window, c.focused)));
+    }
+}
+
+TEST_F(UserWindowsTest, TheLoginFieldsStartUnderTheTitleAndBesideTheirIcons)
+{
+    CreateUsers();
+    CUserLoginWnd window;
+    RunWindow(window, [](CBaseDialog& w) {
+        const QWidget* title = w.findChild<QWidget*>("CBaseDialogTitleBar");
+        ASSERT_NE(nullptr, title);
+        const QRect list = GlobalRect(*UserList(w));
+        EXPECT_LE(list.top() - GlobalRect(*title).bottom(), 24) << "no empty band above the fields";
+        const struct
+        {
+            const char* icon;
+            QRect field;
+        } rows[] = {{"m_pLabelName", list}, {"m_pLabelPwd", GlobalRect(*Edit(w, "pPassword"))}};
+        for (const auto& row : rows) {
+            const QLabel* icon = Field<QLabel>(w, row.icon);
+            const int iconRight = icon->mapToGlobal(QPoint(0, 0)).x() + icon->width() / 2 +
+                                  icon->pixmap(Qt::ReturnByValue).width() / 2;
+            EXPECT_LE(row.field.left() - iconRight, 16) << row.icon << ": the field stands beside its icon";
+        }
+    });
+}
+
 TEST_F(UserWindowsTest, LoginPointsAtTheFirstWrongField)
 {
     CreateUsers();
@@ -380,7 +472,7 @@ TEST_F(UserWindowsTest, LoginPointsAtTheFirstWrongField)
             UserList(w)->setEditText(c.name);
             QTest::keyClicks(Edit(w, "pPassword"), c.password);
             Click(ConfirmBtn(w));
-            EXPECT_EQ(QToolTip::text(), c.tip);
+            EXPECT_EQ(TipText(), c.tip);
             QWidget* field = Field<QWidget>(w, c.field);
             EXPECT_TRUE(HasFocus(w, field));
             EXPECT_EQ(Edit(w, "pPassword")->text(), c.tip == std::string("Password is incorrect.") ? "" : c.password);

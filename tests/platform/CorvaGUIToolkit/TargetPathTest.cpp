@@ -1,0 +1,63 @@
+#include "CorvaGUIToolkit/TargetPath.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "support/FileMode.h"
+
+namespace target_path_test {
+
+// Points CORVANE_DATA_DIR into a fresh temporary folder for one test.
+class TargetPathTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_parent.isValid());
+        m_previous = qgetenv("CORVANE_DATA_DIR");
+    }
+
+    void TearDown() override
+    {
+        if (m_previous.isEmpty())
+            qunsetenv("CORVANE_DATA_DIR");
+        else
+            qputenv("CORVANE_DATA_DIR", m_previous);
+    }
+
+    QString UseDataDir(const QString& name)
+    {
+        const QString path = m_parent.filePath(name);
+        qputenv("CORVANE_DATA_DIR", path.toUtf8());
+        return path;
+    }
+
+    QTemporaryDir m_parent;
+    QByteArray m_previous;
+};
+
+TEST_F(TargetPathTest, AMissingDataDirectoryIsCreatedForItsOwnerOnly)
+{
+    const QString path = UseDataDir(QStringLiteral("nested/Corvane"));
+    EXPECT_EQ(CorvaGUIToolkit::GetTargetPath(), path + QLatin1Char('/'));
+    ASSERT_TRUE(QFileInfo(path).isDir());
+    EXPECT_EQ(corvane::test::FileMode(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml")), path + QStringLiteral("/Setup.xml"));
+}
+
+TEST_F(TargetPathTest, AnExistingDataDirectoryKeepsItsMode)
+{
+    const QString path = UseDataDir(QStringLiteral("chosen"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup;
+    ASSERT_TRUE(QFile::setPermissions(path, shared));
+    EXPECT_EQ(CorvaGUIToolkit::GetTargetPath(), path + QLatin1Char('/'));
+    EXPECT_EQ(corvane::test::FileMode(path), shared) << "the operator's own folder is left as it is";
+}
+
+}  // namespace target_path_test

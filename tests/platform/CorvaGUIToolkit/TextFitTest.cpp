@@ -1,0 +1,112 @@
+#include "CorvaGUIToolkit/TextFit.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+namespace text_fit_test {
+
+using CorvaGUIToolkit::TextWidth;
+using CorvaGUIToolkit::WidenToSizeHint;
+using CorvaGUIToolkit::WidenToText;
+using CorvaGUIToolkit::WrapText;
+
+const QString kLongText =
+    "Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character "
+    "for your password with at least two kinds of them contained.";
+
+TEST(TextFitTest, AFixedWidthGrowsToTheTextAndStaysFixed)
+{
+    struct Case
+    {
+        const char* what;
+        int minimum;
+        int maximum;
+        bool staysFixed;
+    };
+    const Case cases[] = {
+        {"fixed, too narrow", 10, 10, true},
+        {"free, too narrow", 10, QWIDGETSIZE_MAX, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLabel label;
+        label.setMinimumWidth(c.minimum);
+        label.setMaximumWidth(c.maximum);
+        const int needed = TextWidth(label, "User Name:") + 4;
+
+        EXPECT_EQ(WidenToText(label, "User Name:", 4), needed - c.minimum);
+        EXPECT_EQ(label.minimumWidth(), needed);
+        EXPECT_EQ(label.maximumWidth() == label.minimumWidth(), c.staysFixed);
+    }
+}
+
+TEST(TextFitTest, AWidthThatHoldsTheTextIsLeftAlone)
+{
+    QLabel label;
+    label.setFixedWidth(TextWidth(label, "OK") + 50);
+    const int before = label.width();
+    EXPECT_EQ(WidenToText(label, "OK", 0), 0);
+    EXPECT_EQ(WidenToSizeHint(label), 0);
+    EXPECT_EQ(label.minimumWidth(), before);
+    EXPECT_EQ(label.maximumWidth(), before);
+}
+
+TEST(TextFitTest, AButtonGrowsToWhatItsStyleNeedsForItsText)
+{
+    QPushButton button("UnLock");
+    button.setFixedSize(20, 20);
+    const int grown = WidenToSizeHint(button);
+    EXPECT_EQ(button.width(), button.sizeHint().width());
+    EXPECT_EQ(grown, button.width() - 20);
+    EXPECT_EQ(button.maximumWidth(), button.width()) << "still fixed";
+    EXPECT_EQ(button.height(), 20) << "only the width changes";
+}
+
+TEST(TextFitTest, WrappedLinesFitTheWidthAndKeepEveryWord)
+{
+    const QFont font;
+    const QFontMetrics metrics(font);
+    for (const int chars : {20, 45, 80}) {
+        SCOPED_TRACE(chars);
+        const int width = metrics.averageCharWidth() * chars;
+        const QStringList lines = WrapText(font, kLongText, width).split('\n');
+        EXPECT_GT(lines.size(), 1);
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), width) << line.toStdString();
+            EXPECT_FALSE(line.endsWith(' ')) << line.toStdString();
+        }
+        EXPECT_EQ(lines.join(' '), kLongText) << "broken only between words";
+    }
+}
+
+TEST(TextFitTest, WrappingKeepsShortTextsLineBreaksAndCutsOnlyOverlongWords)
+{
+    const QFont font;
+    const QFontMetrics metrics(font);
+    const int width = metrics.averageCharWidth() * 10;
+    struct Case
+    {
+        const char* what;
+        QString text;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"short text", "Login", "Login"},
+        {"empty", "", ""},
+        {"own line breaks", "One\n\nTwo", "One\n\nTwo"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WrapText(font, c.text, width), c.expected) << c.what;
+
+    const QString word(30, QChar('W'));
+    const QStringList pieces = WrapText(font, word, width).split('\n');
+    EXPECT_GT(pieces.size(), 1);
+    EXPECT_EQ(pieces.join(QString()), word);
+    for (const QString& piece : pieces)
+        EXPECT_LE(metrics.horizontalAdvance(piece), width);
+}
+
+}  // namespace text_fit_test
