@@ -30,9 +30,12 @@ std::string ConvertFromUnicode(const QString& text, const char* codec)
     return FindCodec(codec)->fromUnicode(text).toStdString();
 }
 
+// The text is a piece of something (a CSV row, a name), never a whole file:
+// a byte-order mark at its start is one of its characters, kept as such.
 QString ConvertToUnicode(const std::string& text, const char* codec)
 {
-    return FindCodec(codec)->toUnicode(QByteArray::fromStdString(text));
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return FindCodec(codec)->toUnicode(text.data(), int(text.size()), &state);
 }
 
 }  // namespace CorvaGUIToolkit

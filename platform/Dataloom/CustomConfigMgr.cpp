@@ -36,15 +36,32 @@ QVariant NonEmpty(const QByteArray& bytes)
     return bytes.isEmpty() ? QVariant() : QVariant(bytes);
 }
 
+// Far above any splash or logo; a larger file is not a branding picture.
+constexpr qint64 kMaxPictureBytes = 16 * 1024 * 1024;
+
+// The file name comes from the branding file: only a regular file of a
+// picture's size is read, never a device or a pipe that would not end.
 QVariant ReadPicture(const QDir& folder, const QDomElement& item)
 {
-    QFile file(folder.filePath(item.attribute(QStringLiteral("File"))));
+    const QString path = folder.filePath(item.attribute(QStringLiteral("File")));
+    if (!QFileInfo(path).isFile()) {
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "Branding picture '%s' is not a regular file; not read.",
+                          qUtf8Printable(path));
+        return QVariant();
+    }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        FOUNDRY_LOG_ERROR(kDataloomLogger, "Branding picture '%s' cannot be read: %s", qUtf8Printable(file.fileName()),
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "Branding picture '%s' cannot be read: %s", qUtf8Printable(path),
                           qUtf8Printable(file.errorString()));
         return QVariant();
     }
-    return NonEmpty(file.readAll());
+    const QByteArray picture = file.read(kMaxPictureBytes + 1);
+    if (picture.size() > kMaxPictureBytes) {
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "Branding picture '%s' is larger than %lld bytes; not read.",
+                          qUtf8Printable(path), kMaxPictureBytes);
+        return QVariant();
+    }
+    return NonEmpty(picture);
 }
 
 QVariant ReadLimit(const QDomElement& item)

@@ -20,12 +20,15 @@ QByteArray ReadFile(const QString& path)
     return file.readAll();
 }
 
-// part of whole in percent, rounded and kept within 0 to 100.
+// part of whole in percent, rounded and kept within 0 to 100. The system's
+// files may give any number, not-a-number included: the bounds are applied
+// before the conversion to int.
 int Percent(double part, double whole)
 {
-    if (whole <= 0)
+    const double percent = part * 100.0 / whole;
+    if (!(whole > 0) || !(percent > 0))
         return 0;
-    return std::clamp(int(part * 100.0 / whole + 0.5), 0, 100);
+    return int(std::min(percent, 100.0) + 0.5);
 }
 
 // The value in kB of one line of /proc/meminfo, such as "MemTotal:  8000 kB".

@@ -4,6 +4,8 @@
 #include "libFoundry/Log.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -80,6 +82,21 @@ std::string MakeElementGUID(DeviceFamily family, const std::string& deviceKey, E
     if (family == DeviceFamily::AlarmPanel && kind == ElementKind::Zone)
         return std::to_string(element.id);
     return deviceKey + "-" + KindTag(kind) + "-" + std::to_string(element.number);
+}
+
+// Whether every ID the device has or would be given, and the ID after each,
+// stays an int: a site file may name any ID up to the int limit.
+bool IdsFit(const DeviceInfo& device, int nextDeviceID, int nextElementID)
+{
+    constexpr std::int64_t kLast = std::numeric_limits<int>::max() - 1;
+    const std::int64_t deviceID = device.id >= 0 ? device.id : nextDeviceID;
+    std::int64_t highest = nextElementID - 1;
+    std::int64_t unnumbered = 0;
+    ForEachElement(device, [&](ElementKind, const ElementInfo& element) {
+        highest = std::max<std::int64_t>(highest, element.id);
+        unnumbered += element.id < 0 ? 1 : 0;
+    });
+    return deviceID <= kLast && highest + unnumbered <= kLast;
 }
 
 // Gives the device what its description left out; answers the element ID
@@ -194,6 +211,11 @@ std::optional<DeviceInfo> CSite::FindDevice(int loginID) const
 bool CSite::AddDevice(DeviceInfo device)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (!IdsFit(device, m_nNextDeviceID, m_nNextElementID)) {
+        FOUNDRY_LOG_ERROR(kSiteLogger, "Device \"%s\" not added: its IDs run past the largest ID.",
+                          device.name.c_str());
+        return false;
+    }
     const int nextElementID = Complete(device, m_nNextDeviceID, m_nNextElementID);
     const std::string clash = FindClash(device, m_vecDevices);
     if (!clash.empty()) {

@@ -33,6 +33,13 @@ int ReadInt(const CorvaGUIToolkit::CGenericDS& element, const char* name, const 
     return element.GetAttribute(QString::fromLatin1(name), missing).toInt();
 }
 
+// A saved position or size, bounded to what a window can have, so that the
+// rectangles made of them stay within int whatever the file says.
+int ReadGeometry(const CorvaGUIToolkit::CGenericDS& element, const char* name, const QString& missing, int least)
+{
+    return qBound(least, ReadInt(element, name, missing), QWIDGETSIZE_MAX);
+}
+
 const QScreen* ScreenByNumber(int screen)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
@@ -138,10 +145,10 @@ bool CClientRestoreManager::ReadWindow(const CorvaGUIToolkit::CGenericDS& views)
     window->SetScreenNumber(ReadInt(views, "Screen", missing));
     window->SetCurrentIndex(unsigned(ReadInt(views, "CurrentIndex", missing)));
     window->SetWindowFullScreen(ReadInt(views, "WindowFullScreen", missing) != 0);
-    window->SetXPos(ReadInt(views, "X", missing));
-    window->SetYPos(GetYByScreenNum(window->GetScreenNumber(), ReadInt(views, "Y", missing)));
-    window->SetWidth(ReadInt(views, "Width", QString()));
-    window->SetHeight(ReadInt(views, "Height", QString()));
+    window->SetXPos(ReadGeometry(views, "X", missing, -QWIDGETSIZE_MAX));
+    window->SetYPos(GetYByScreenNum(window->GetScreenNumber(), ReadGeometry(views, "Y", missing, -QWIDGETSIZE_MAX)));
+    window->SetWidth(ReadGeometry(views, "Width", QString(), 0));
+    window->SetHeight(ReadGeometry(views, "Height", QString(), 0));
     for (int i = 0; i < views.GetChildrenCount(); ++i) {
         const CorvaGUIToolkit::CGenericDS view = views.GetChild(i);
         const QString frameID = view.GetAttribute(QStringLiteral("FrameID"));

@@ -52,6 +52,7 @@ TEST_F(TextConvertTest, TextSurvivesTheRoundTripThroughEachCodec)
         {"GBK", QString::fromUtf8("\xE6\x93\x8D\xE4\xBD\x9C\xE5\x91\x98 admin")},
         {"ISO-8859-1", QString::fromUtf8("M\xC3\xBCller Fran\xC3\xA7ois")},
         {"UTF-8", QString()},
+        {"UTF-8", QChar(0xFEFF) + QStringLiteral("Gate")},  // a byte-order mark is a character of the text
     };
     for (const Case& c : cases) {
         CorvaGUIToolkit::InitGuiTextCodec(QTextCodec::codecForName(c.codec));

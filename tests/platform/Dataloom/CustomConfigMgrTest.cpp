@@ -99,8 +99,14 @@ TEST_F(CustomConfigMgrTest, UnusableItemsAreLoggedAndLeftOutTheOthersStay)
         {R"(<Item Key="9">-1</Item>)", CCustomConfigMgr::MaxCamerasPerGroup,
          "Branding limit 9 is not a positive integer"},
         {R"(<Item Key="2" File="missing.png"/>)", CCustomConfigMgr::TitleLogo, "Branding picture"},
+        {R"(<Item Key="2" File="/dev/zero"/>)", CCustomConfigMgr::TitleLogo, "is not a regular file"},
+        {R"(<Item Key="2" File="."/>)", CCustomConfigMgr::TitleLogo, "is not a regular file"},
+        {R"(<Item Key="1" File="huge.png"/>)", CCustomConfigMgr::SplashPicture, "is larger than"},
         {R"(<Item Key="4"></Item>)", CCustomConfigMgr::AppName, ""},
     };
+    QFile huge(DataDir() + "huge.png");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(17 * 1024 * 1024));  // sparse: cheap to make
+    huge.close();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         Write(CCustomConfigMgr::kFileName,

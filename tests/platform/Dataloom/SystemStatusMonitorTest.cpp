@@ -99,6 +99,34 @@ TEST_F(SystemStatusMonitorTest, UsagesStayWithinZeroAndHundredWhateverTheFigures
     EXPECT_EQ(m_monitor.GetCpuUsage(), 0) << "a reset of the counters gives no figure";
 }
 
+TEST_F(SystemStatusMonitorTest, LinkSpeedsOutsideTheNumbersGiveABoundedUsage)
+{
+    struct Case
+    {
+        const char* speed;
+        int usage;
+    };
+    const Case cases[] = {
+        {"nan", 0},      // no speed to compare with
+        {"-nan", 0},
+        {"inf", 0},      // an endless link is never busy
+        {"1e-300", 100}, // a link slower than any traffic is full
+        {"1e308", 0},
+    };
+    for (const Case& c : cases) {
+        CSystemStatusMonitor monitor;
+        monitor.SetSystemRoot(m_root.path());
+        Write("sys/class/net/eth0/speed", c.speed);
+        Write("proc/uptime", "100.00 0\n");
+        WriteNetDev("  eth0: 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n");
+        monitor.OnSample();
+        Write("proc/uptime", "101.00 0\n");
+        WriteNetDev("  eth0: 1000 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n");
+        monitor.OnSample();
+        EXPECT_EQ(monitor.GetNetUsage(), c.usage) << c.speed;
+    }
+}
+
 TEST_F(SystemStatusMonitorTest, MissingFiguresGiveZero)
 {
     m_monitor.OnSample();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -240,6 +241,25 @@ TEST_F(SiteTest, ADeviceThatClashesIsRefusedWhole)
     EXPECT_TRUE(m_site.AddDevice(otherFamily)) << "the same numeric ID in another family";
     EXPECT_TRUE(m_site.AddCloudAccount({7, "Office"}));
     EXPECT_FALSE(m_site.AddCloudAccount({7, "Other"})) << "account ID taken";
+}
+
+TEST_F(SiteTest, IDsAtTheIntLimitAreRefusedAndTheSiteGoesOn)
+{
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    DeviceInfo lastDevice = Recorder("REC-1");
+    lastDevice.id = kLargest;
+    DeviceInfo lastElement = Recorder("REC-2");
+    lastElement.channels[0].id = kLargest;
+    DeviceInfo noRoomForTheRest = Recorder("REC-3");
+    noRoomForTheRest.channels[0].id = kLargest - 1;  // its other elements would be numbered past the limit
+    for (const DeviceInfo& device : {lastDevice, lastElement, noRoomForTheRest})
+        EXPECT_FALSE(m_site.AddDevice(device)) << device.guid;
+
+    DeviceInfo nextToLast = Recorder("REC-4");
+    nextToLast.id = kLargest - 1;
+    ASSERT_TRUE(m_site.AddDevice(nextToLast)) << "the largest ID that leaves a next one";
+    EXPECT_FALSE(m_site.AddDevice(Recorder("REC-5"))) << "it would be numbered at the limit";
+    EXPECT_EQ(m_site.GetDevices(DeviceFamily::Marb).size(), 1u);
 }
 
 TEST_F(SiteTest, ElementsAreFoundWithTheirDevice)

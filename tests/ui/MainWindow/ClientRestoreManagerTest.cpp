@@ -203,6 +203,28 @@ TEST_F(ClientRestoreManagerTest, WindowsOffTheirScreenComeBackToTheFirstScreen)
     EXPECT_EQ(Manager().GetAvailableReaderProperty(-1), nullptr);
 }
 
+TEST_F(ClientRestoreManagerTest, GeometryNearTheIntLimitsIsBoundedToAWindowsAndPutBackOnTheScreen)
+{
+    WriteRestoreFile("<ClientRestoreConfig>"
+                     "<Views Screen=\"0\" X=\"2147483647\" Y=\"2147483000\" Width=\"2147483647\" "
+                     "Height=\"2147483647\"><View FrameID=\"A\"/></Views>"
+                     "<Views Screen=\"0\" X=\"-2147483648\" Y=\"-2147483648\" Width=\"-2147483648\" "
+                     "Height=\"-5\"><View FrameID=\"B\"/></Views></ClientRestoreConfig>");
+    const struct
+    {
+        const char* name;
+        int size;
+    } cases[] = {{"at the upper limits", QWIDGETSIZE_MAX}, {"at the lower limits", 0}};
+    for (int i = 0; i < 2; ++i) {
+        const CClientReaderProperty* window = Manager().GetAvailableReaderProperty(i);
+        ASSERT_NE(window, nullptr) << cases[i].name;
+        EXPECT_EQ(window->GetXPos(), 0) << cases[i].name;
+        EXPECT_EQ(window->GetYPos(), 0) << cases[i].name;
+        EXPECT_EQ(window->GetWidth(), cases[i].size) << cases[i].name;
+        EXPECT_EQ(window->GetHeight(), cases[i].size) << cases[i].name;
+    }
+}
+
 TEST_F(ClientRestoreManagerTest, ScreenNumbersPlaceSavedPointsOnTheDesktop)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -69,6 +69,14 @@ TEST_F(CSVLogControllerTest, ReadsFilesOfUnquotedFields)
                              "A")}}},
         {"UTF-8 text", "\xE9\x97\xA8\xE7\xA6\x81,\xC3\xBC\r\n", {{"\u95E8\u7981", "\u00FC"}}},
         {"a zero byte", std::string("a\0b,c\r\n", 7), {{"ab", "c"}}},
+        {"a name that starts with U+FEFF",
+         "x\r\n\xEF\xBB\xBF"
+         "Gate,y\r\n",
+         {{"x"}, {QChar(0xFEFF) + QStringLiteral("Gate"), "y"}}},
+        {"the file's byte-order mark before such a name",
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "Gate\r\n",
+         {{QChar(0xFEFF) + QStringLiteral("Gate")}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
