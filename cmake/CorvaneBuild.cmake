@@ -32,6 +32,21 @@ if(CORVANE_WERROR)
     add_compile_options(-Werror)
 endif()
 
+# The fuzz targets as libFuzzer binaries: the whole tree is built by clang
+# with libFuzzer's coverage and the address and undefined-behaviour checks.
+option(CORVANE_FUZZ "Build fuzz/ as libFuzzer binaries (clang only)" OFF)
+if(CORVANE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "CORVANE_FUZZ needs clang: -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++")
+    endif()
+    if(CORVANE_SANITIZE STREQUAL "")
+        set(CORVANE_SANITIZE address)
+    elseif(NOT CORVANE_SANITIZE STREQUAL "address")
+        message(FATAL_ERROR "CORVANE_FUZZ goes with the address sanitizer only")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(CORVANE_SANITIZE STREQUAL "address")
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)

@@ -3,14 +3,17 @@ set -euo pipefail
 
 CORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Installs the Debian packages of debian-packages.txt that are not installed yet.
+# corvane_install_packages [list...]: installs the Debian packages of the
+# lists (debian-packages.txt when none is named) that are not installed yet.
 corvane_install_packages() {
+    local lists=("$@")
+    [[ ${#lists[@]} -eq 0 ]] && lists=("$CORVANE_ROOT/debian-packages.txt")
     local missing=()
     local package
     while read -r package; do
         [[ -z "$package" || "$package" == \#* ]] && continue
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-    done < "$CORVANE_ROOT/debian-packages.txt"
+    done < <(cat "${lists[@]}")
     [[ ${#missing[@]} -eq 0 ]] && return 0
 
     echo "Installing: ${missing[*]}"

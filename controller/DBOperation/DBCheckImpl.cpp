@@ -98,21 +98,16 @@ int CDBCheckImpl::CheckDB(const std::string& name, QString& message)
     }
     // Where every connection keeps its database.
     const std::string path = CorvaGUIToolkit::GetTargetPath().toStdString() + name;
-    const FileState before = Inspect(path);
-    if (before == FileState::DamagedInside) {
-        message = Tr("The database %1 is damaged and cannot be used. It was left as it is for repair.").arg(shownName);
-        return Damaged;
-    }
-    // Opened again, also when it was open: the check is about the file as it is now.
+    const bool damagedInside = Inspect(path) == FileState::DamagedInside;
+    // Opened again, also when it was open: the check is about the file as it
+    // is now. A file that is no database is set aside as it opens.
     CBaseDBConn* conn = connection();
     conn->Reopen();
+    if (damagedInside)
+        conn->SetAsideDamaged();
     if (!conn->IsOpen() || Inspect(path) != FileState::Sound) {
         message = Tr("The database %1 cannot be opened.").arg(shownName);
         return CannotOpen;
-    }
-    if (before == FileState::NotADatabase) {
-        message =
-            Tr("The database %1 was damaged. It was kept beside the new, empty one that replaces it.").arg(shownName);
     }
     return Usable;
 }

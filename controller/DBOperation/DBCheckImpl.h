@@ -9,11 +9,12 @@ namespace corvane {
 
 // The start-up check of the entity, system and local databases, run before
 // the logical layer starts. Each database is opened through its connection
-// and must then pass SQLite's quick check. No database file is ever deleted:
-// - a file that is not a database any more is moved aside by its connection
-//   and created anew; the operator is told where the old one was kept;
-// - a file that opens but is damaged inside is left untouched for repair and
-//   reported unusable, so that nothing is written into it.
+// and must then pass SQLite's quick check. A file that is not a database any
+// more, or one that opens but is damaged inside, is kept aside by its
+// connection under a dated name, never deleted, and a new, empty database
+// takes its place; CSetAsideDatabases lists it for the operator, so the
+// check itself has nothing more to tell. A database that cannot be opened
+// even then is unusable.
 class CDBCheckImpl : public Dataloom::CBaseDBCheckImpl
 {
 public:

@@ -1,5 +1,9 @@
 #include "logical/Common/BaseDBConn.h"
 
+#include <sqlite3.h>
+
+#include <utility>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -8,6 +12,7 @@
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
+#include "logical/Common/SetAsideDatabases.h"
 
 static void InitSchemaResources()
 {
@@ -19,6 +24,46 @@ namespace corvane {
 namespace {
 
 using corvane::loggers::kLogical;
+
+// SQLite's result code of the last statement this thread ran through a connection.
+thread_local int t_lastStatementResult = SQLITE_OK;
+
+// Faults of the file or of the machine rather than of the statement.
+bool MayPass(int result)
+{
+    switch (result & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_CORRUPT:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PROTOCOL:
+        case SQLITE_NOTADB:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsDamage(int result)
+{
+    return (result & 0xFF) == SQLITE_CORRUPT || (result & 0xFF) == SQLITE_NOTADB;
+}
+
+// "<path>.damaged-<date and time>", numbered on when a file of that name is
+// there already (a second file set aside within the same second).
+QString DamagedName(const QString& path)
+{
+    const QString dated =
+        path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString name = dated;
+    for (int number = 2; QFileInfo::exists(name); ++number)
+        name = dated + QLatin1Char('-') + QString::number(number);
+    return name;
+}
 
 // A database's schema is every .sql file of its folder, in name order.
 std::string ReadSchema(const std::string& name)
@@ -89,17 +134,21 @@ void CBaseDBConn::Reopen()
     Open();
 }
 
+void CBaseDBConn::SetAsideDamaged()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    ReplaceDamaged();
+}
+
 void CBaseDBConn::Open()
 {
-    const std::string path = GetFilePath();
-    if (!OpenFile(path))
+    m_path = GetFilePath();
+    if (!OpenFile(m_path))
         return;
-    if (!IsReadable()) {
-        MoveAside(path);
-        if (!OpenFile(path))
-            return;
-    }
-    ApplySchema();
+    if (IsReadable())
+        ApplySchema();
+    else
+        ReplaceDamaged();
 }
 
 bool CBaseDBConn::OpenFile(const std::string& path)
@@ -116,24 +165,43 @@ bool CBaseDBConn::OpenFile(const std::string& path)
 }
 
 // A file that is not a database, or whose header is damaged, fails here.
+// Damage further inside is found by the statements that reach it.
 bool CBaseDBConn::IsReadable()
 {
     Rowkeep::CSQLite3Recordset rs;
-    return Execute("SELECT COUNT(*) FROM sqlite_master", rs);
+    try {
+        return m_conn.Execute("SELECT COUNT(*) FROM sqlite_master", rs);
+    } catch (const Rowkeep::CSQlite3Error& error) {
+        LogError(error);
+        return false;
+    }
+}
+
+// Closed first: SQLite then settles the damaged file's journal into it (a
+// transaction still open is rolled back), so that nothing of it is left to be
+// played back into the new database, and nothing is written to it once moved.
+void CBaseDBConn::ReplaceDamaged()
+{
+    if (m_transactionDepth > 0)
+        m_bTransactionLost = true;
+    m_conn.Close();
+    MoveAside(m_path);
+    if (OpenFile(m_path))
+        ApplySchema();
 }
 
 // The damaged file is kept for the operator or a later repair; never deleted.
 void CBaseDBConn::MoveAside(const std::string& path)
 {
     const QString from = QString::fromStdString(path);
-    const QString to =
-        from + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    if (QFile::rename(from, to)) {
-        FOUNDRY_LOG_ERROR(kLogical, "Database %s is damaged; it was moved to %s and a new one was created.",
-                          path.c_str(), qPrintable(to));
-    } else {
+    const QString to = DamagedName(from);
+    if (!QFile::rename(from, to)) {
         FOUNDRY_LOG_ERROR(kLogical, "Database %s is damaged and could not be moved aside.", path.c_str());
+        return;
     }
+    FOUNDRY_LOG_ERROR(kLogical, "Database %s is damaged; it was moved to %s and a new one was created.", path.c_str(),
+                      qUtf8Printable(to));
+    CSetAsideDatabases::Add({m_name, to.toStdString()});
 }
 
 // Creates what is missing; the schema only holds CREATE ... IF NOT EXISTS, so
@@ -152,15 +220,28 @@ void CBaseDBConn::ApplySchema()
     }
 }
 
-bool CBaseDBConn::Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params)
+// A statement that finds the file damaged has it set aside at once, so that
+// nothing more is written into it.
+template <class Statement>
+bool CBaseDBConn::Run(Statement&& statement)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     try {
-        return m_conn.Execute(sql, params);
+        statement();
+        t_lastStatementResult = SQLITE_OK;
+        return true;
     } catch (const Rowkeep::CSQlite3Error& error) {
+        t_lastStatementResult = error.Code();
         LogError(error);
+        if (IsDamage(error.Code()))
+            ReplaceDamaged();
         return false;
     }
+}
+
+bool CBaseDBConn::Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params)
+{
+    return Run([&] { m_conn.Execute(sql, params); });
 }
 
 bool CBaseDBConn::Execute(const std::string& sql, Rowkeep::CSQLite3Recordset& rs)
@@ -170,14 +251,13 @@ bool CBaseDBConn::Execute(const std::string& sql, Rowkeep::CSQLite3Recordset& rs
 
 bool CBaseDBConn::Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params, Rowkeep::CSQLite3Recordset& rs)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    try {
-        return m_conn.Execute(sql, params, rs);
-    } catch (const Rowkeep::CSQlite3Error& error) {
-        rs = Rowkeep::CSQLite3Recordset();
-        LogError(error);
-        return false;
-    }
+    // The connection empties rs before it runs the query.
+    return Run([&] { m_conn.Execute(sql, params, rs); });
+}
+
+bool CBaseDBConn::LastFailureMayPass()
+{
+    return MayPass(t_lastStatementResult);
 }
 
 std::int32_t CBaseDBConn::QueryMax(const std::string& table, const std::string& column)
@@ -188,28 +268,46 @@ std::int32_t CBaseDBConn::QueryMax(const std::string& table, const std::string& 
     return rs.GetInt(0);
 }
 
-void CBaseDBConn::Begin()
+bool CBaseDBConn::Begin()
 {
     m_mutex.lock();  // held until the matching Commit
-    if (m_transactionDepth++ == 0) {
-        m_transactionOwner = std::this_thread::get_id();
-        m_conn.Begin();
-    }
+    if (m_transactionDepth++ > 0)
+        return !m_bTransactionLost;
+    m_transactionOwner = std::this_thread::get_id();
+    m_bTransactionLost = !m_conn.Begin();
+    if (m_bTransactionLost)
+        FOUNDRY_LOG_ERROR(kLogical, "No transaction could be opened on database %s.", m_name.c_str());
+    return !m_bTransactionLost;
 }
 
-void CBaseDBConn::Commit()
+bool CBaseDBConn::Commit()
 {
     // Another thread's transaction makes this wait until it is over, and then fail.
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_transactionDepth == 0 || m_transactionOwner != std::this_thread::get_id()) {
         FOUNDRY_LOG_ERROR(kLogical, "Commit on database %s without a transaction of this thread.", m_name.c_str());
-        return;
+        return false;
     }
-    if (--m_transactionDepth == 0) {
-        m_conn.Commit();
-        m_transactionOwner = std::thread::id();
-    }
+    const bool kept = --m_transactionDepth > 0 ? !m_bTransactionLost : EndTransaction();
     m_mutex.unlock();  // the lock taken by the matching Begin
+    return kept;
+}
+
+// The outermost commit. A transaction that fails to commit is rolled back
+// unless SQLite has done so already, so the database is as before it.
+bool CBaseDBConn::EndTransaction()
+{
+    m_transactionOwner = std::thread::id();
+    if (std::exchange(m_bTransactionLost, false)) {
+        FOUNDRY_LOG_ERROR(kLogical, "A transaction on database %s did not reach it whole.", m_name.c_str());
+        return false;
+    }
+    if (m_conn.Commit())
+        return true;
+    if (m_conn.InTransaction())
+        m_conn.Rollback();
+    FOUNDRY_LOG_ERROR(kLogical, "Commit on database %s failed; the transaction was rolled back.", m_name.c_str());
+    return false;
 }
 
 void CBaseDBConn::LogError(const Rowkeep::CSQlite3Error& error) const

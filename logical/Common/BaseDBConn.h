@@ -10,8 +10,11 @@
 namespace corvane {
 
 // One of the client's databases, opened on first use from the data directory
-// and shared by every thread. A missing database is created from its schema;
-// one that is not a database any more is moved aside and created anew.
+// and shared by every thread. A missing database is created from its schema.
+// A file found damaged (one that is not a database any more when it opens,
+// or one a statement finds damaged inside) is kept aside under a dated name,
+// a new, empty database takes its place, and CSetAsideDatabases lists it for
+// the operator.
 //
 // A transaction belongs to the thread that began it: statements of other
 // threads wait until it commits, so they never join it by accident.
@@ -30,31 +33,55 @@ public:
 
     // Closes the database and opens it again from the current data directory.
     void Reopen();
+    // Keeps the open file aside as damaged and goes on with a new, empty
+    // database in its place; a transaction still open is lost (its Commit
+    // gives false).
+    void SetAsideDamaged();
 
     // Database errors are logged and give false; a query that fails leaves rs empty.
     bool Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params = {});
     bool Execute(const std::string& sql, Rowkeep::CSQLite3Recordset& rs);
     bool Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params, Rowkeep::CSQLite3Recordset& rs);
 
+    // Whether the last statement this thread ran through any connection
+    // failed for a reason outside the statement itself: a full disk, an I/O
+    // error, a file locked or read-only, a damaged file (set aside by then).
+    // Running it again later may succeed. False after a statement that
+    // succeeded or that was refused for what it says (a constraint, a typo).
+    static bool LastFailureMayPass();
+
     // MAX(column) of a table, 0 when it is empty or cannot be read.
     std::int32_t QueryMax(const std::string& table, const std::string& column = "ID");
 
-    void Begin();
-    void Commit();
+    // False when the transaction could not be opened: the statements up to
+    // the matching Commit then run one by one, and that Commit gives false.
+    bool Begin();
+    // Whether the outermost transaction reached the database whole. One that
+    // does not commit is rolled back, so none of its changes stay; one that
+    // could not be opened, or whose file was set aside as damaged, did not
+    // keep its changes together either. All of them give false, with a log.
+    // An inner Commit gives false only when the transaction is already lost.
+    bool Commit();
 
 private:
+    template <class Statement>
+    bool Run(Statement&& statement);
     void Open();
     bool OpenFile(const std::string& path);
     bool IsReadable();
+    void ReplaceDamaged();
     void MoveAside(const std::string& path);
     void ApplySchema();
+    bool EndTransaction();
     void LogError(const Rowkeep::CSQlite3Error& error) const;
 
     const std::string m_name;
+    std::string m_path;  // of the file open now
     Rowkeep::CSQLite3Conn m_conn;
     std::recursive_mutex m_mutex;
     std::thread::id m_transactionOwner;
     int m_transactionDepth = 0;
+    bool m_bTransactionLost = false;
 };
 
 }  // namespace corvane

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include <QDomDocument>
-#include <QFile>
 
 #include "CorvaGUIToolkit/TargetPath.h"
+#include "CorvaGUIToolkit/XmlFile.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
 
@@ -29,19 +29,10 @@ int LeadingInt(const QString& text)
 
 bool LoadDocument(const QString& path, QDomDocument& document)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        FOUNDRY_LOG_ERROR(kDatabase, "Storage server profile %s cannot be read: %s. Log days stay %d.",
-                          qUtf8Printable(path), qUtf8Printable(file.errorString()), kDefaultLogSaveDay);
-        return false;
-    }
     QString error;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(&file, &error, &line, &column)) {
-        FOUNDRY_LOG_ERROR(kDatabase,
-                          "Storage server profile %s is malformed at line %d, column %d: %s. Log days stay %d.",
-                          qUtf8Printable(path), line, column, qUtf8Printable(error), kDefaultLogSaveDay);
+    if (!CorvaGUIToolkit::XmlFile::Read(path, document, error)) {
+        FOUNDRY_LOG_ERROR(kDatabase, "Storage server profile %s cannot be read: %s. Log days stay %d.",
+                          qUtf8Printable(path), qUtf8Printable(error), kDefaultLogSaveDay);
         return false;
     }
     return true;

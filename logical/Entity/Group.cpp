@@ -137,9 +137,8 @@ bool CGroup::InTransaction(bool transaction, Call&& call)
         if (transaction)
             GroupSession::Begin();
         const bool done = call();
-        if (transaction)
-            GroupSession::Commit();
-        return done;
+        const bool committed = !transaction || GroupSession::Commit();
+        return done && committed;
     });
 }
 

@@ -213,7 +213,8 @@ private:
     // call() when the group is valid; else code 2 and refused.
     template <class Result, class Call>
     Result IfValid(Result refused, Call&& call) const;
-    // call() bracketed in one entity transaction when transaction is set.
+    // call() bracketed in one entity transaction when transaction is set;
+    // false when call() fails or the transaction does not commit.
     template <class Call>
     bool InTransaction(bool transaction, Call&& call);
 

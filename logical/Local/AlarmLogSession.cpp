@@ -68,31 +68,32 @@ void AppendAlarmLogRows(std::vector<AlarmLogStruct>& logs, LogQuery& query, cons
 
 // Finds the row by its ID when the caller knows it, else by when it occurred
 // and to which alarm and pulse it belongs.
-void UpdateColumn(const char* column, const std::string& value, unsigned logID, unsigned alarmID, unsigned pulseNo,
+bool UpdateColumn(const char* column, const std::string& value, unsigned logID, unsigned alarmID, unsigned pulseNo,
                   std::int64_t occurTime)
 {
     const std::string update = std::string("UPDATE AlarmLog SET ") + column + " = ? WHERE ";
     if (logID == kAlarmLogNoLogID) {
-        Run(update + "OccurTime = ? AND AlarmID = ? AND PulseNo = ?",
+        return Run(
+            update + "OccurTime = ? AND AlarmID = ? AND PulseNo = ?",
             {value, DateTime(occurTime), static_cast<std::int32_t>(alarmID), static_cast<std::int32_t>(pulseNo)});
-    } else {
-        Run(update + "ID = ?", {value, static_cast<std::int32_t>(logID)});
     }
+    return Run(update + "ID = ?", {value, static_cast<std::int32_t>(logID)});
 }
 
 }  // namespace
 
-void AlarmLogSession::Insert(const AlarmLogStruct& log)
+bool AlarmLogSession::Insert(const AlarmLogStruct& log)
 {
-    Run(kInsert, Params(log.ID, log.LogType, DateTime(log.OccurTime), Cut(log.DeviceName, AlarmLogStruct::kNameWidth),
-                        kDeviceID, log.DeviceCategory, Cut(log.GroupName, AlarmLogStruct::kNameWidth),
-                        Cut(log.ElementName, AlarmLogStruct::kNameWidth), log.ElementType, log.ElementID,
-                        StoredUserName(log.UserName, AlarmLogStruct::kNameWidth), log.UserID, log.RelatedChannelNames,
-                        log.RelatedHDDNames, Cut(log.Comment, AlarmLogStruct::kCommentWidth),
-                        Cut(log.PictureUrl, AlarmLogStruct::kPictureUrlWidth), log.AlarmID, log.StorageServerID,
-                        log.PulseNo, LocalToStoredUtf8(Cut(log.DetailInfo, AlarmLogStruct::kDetailInfoWidth)),
-                        Cut(log.DeviceGUID, AlarmLogStruct::kGUIDWidth),
-                        Cut(log.StorageServerGUID, AlarmLogStruct::kGUIDWidth)));
+    return Run(kInsert,
+               Params(log.ID, log.LogType, DateTime(log.OccurTime), Cut(log.DeviceName, AlarmLogStruct::kNameWidth),
+                      kDeviceID, log.DeviceCategory, Cut(log.GroupName, AlarmLogStruct::kNameWidth),
+                      Cut(log.ElementName, AlarmLogStruct::kNameWidth), log.ElementType, log.ElementID,
+                      StoredUserName(log.UserName, AlarmLogStruct::kNameWidth), log.UserID, log.RelatedChannelNames,
+                      log.RelatedHDDNames, Cut(log.Comment, AlarmLogStruct::kCommentWidth),
+                      Cut(log.PictureUrl, AlarmLogStruct::kPictureUrlWidth), log.AlarmID, log.StorageServerID,
+                      log.PulseNo, LocalToStoredUtf8(Cut(log.DetailInfo, AlarmLogStruct::kDetailInfoWidth)),
+                      Cut(log.DeviceGUID, AlarmLogStruct::kGUIDWidth),
+                      Cut(log.StorageServerGUID, AlarmLogStruct::kGUIDWidth)));
 }
 
 void AlarmLogSession::Query(std::vector<AlarmLogStruct>& logs, std::int64_t begin, std::int64_t end,
@@ -117,23 +118,24 @@ void AlarmLogSession::QueryEx(std::vector<AlarmLogStruct>& logs, std::int64_t be
     AppendAlarmLogRows(logs, query, userIDs, limit);
 }
 
-void AlarmLogSession::UpdateComment(const std::string& comment, unsigned alarmID, unsigned pulseNo,
+bool AlarmLogSession::UpdateComment(const std::string& comment, unsigned alarmID, unsigned pulseNo,
                                     std::int64_t occurTime)
 {
-    UpdateColumn("Comment", Cut(comment, AlarmLogStruct::kCommentWidth), kAlarmLogNoLogID, alarmID, pulseNo, occurTime);
+    return UpdateColumn("Comment", Cut(comment, AlarmLogStruct::kCommentWidth), kAlarmLogNoLogID, alarmID, pulseNo,
+                        occurTime);
 }
 
-void AlarmLogSession::UpdateDetail(const std::string& detail, unsigned logID, unsigned alarmID, unsigned pulseNo,
+bool AlarmLogSession::UpdateDetail(const std::string& detail, unsigned logID, unsigned alarmID, unsigned pulseNo,
                                    std::int64_t occurTime)
 {
-    UpdateColumn("DetailInfo", LocalToStoredUtf8(Cut(detail, AlarmLogStruct::kDetailInfoWidth)), logID, alarmID,
-                 pulseNo, occurTime);
+    return UpdateColumn("DetailInfo", LocalToStoredUtf8(Cut(detail, AlarmLogStruct::kDetailInfoWidth)), logID, alarmID,
+                        pulseNo, occurTime);
 }
 
-void AlarmLogSession::UpdateAlarmPicUrl(const std::string& url, unsigned logID, unsigned alarmID, unsigned pulseNo,
+bool AlarmLogSession::UpdateAlarmPicUrl(const std::string& url, unsigned logID, unsigned alarmID, unsigned pulseNo,
                                         std::int64_t occurTime)
 {
-    UpdateColumn("PictureUrl", url, logID, alarmID, pulseNo, occurTime);
+    return UpdateColumn("PictureUrl", url, logID, alarmID, pulseNo, occurTime);
 }
 
 void AlarmLogSession::RemoveBefor(std::int64_t time)
@@ -146,14 +148,14 @@ std::int32_t AlarmLogSession::QueryMaxAlarmID()
     return LocalConn().QueryMax("AlarmLog");
 }
 
-void AlarmLogSession::Begin()
+bool AlarmLogSession::Begin()
 {
-    LocalConn().Begin();
+    return LocalConn().Begin();
 }
 
-void AlarmLogSession::Commit()
+bool AlarmLogSession::Commit()
 {
-    LocalConn().Commit();
+    return LocalConn().Commit();
 }
 
 }  // namespace corvane

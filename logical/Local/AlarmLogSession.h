@@ -9,12 +9,13 @@
 namespace corvane {
 
 // Table AlarmLog of the local database. Writes run on the log loop, reads on
-// the callers' threads; failures are logged by the connection. Unsigned
-// identifiers are stored as signed 32-bit numbers, so all bits set is -1.
+// the callers' threads; failures are logged by the connection, and a write
+// that failed gives false. Unsigned identifiers are stored as signed 32-bit
+// numbers, so all bits set is -1.
 class AlarmLogSession
 {
 public:
-    static void Insert(const AlarmLogStruct& log);
+    static bool Insert(const AlarmLogStruct& log);
 
     // Appends, in time order, at most `limit` rows of the users that occurred
     // from begin to end (both included). No users, no rows.
@@ -28,12 +29,12 @@ public:
                         const std::string& deviceGUID, const std::string& deviceName, const std::string& detail);
 
     // The rows of that alarm and pulse that occurred at occurTime.
-    static void UpdateComment(const std::string& comment, unsigned alarmID, unsigned pulseNo, std::int64_t occurTime);
+    static bool UpdateComment(const std::string& comment, unsigned alarmID, unsigned pulseNo, std::int64_t occurTime);
     // The row logID, or with a logID of -1 the rows of that alarm and pulse
     // that occurred at occurTime.
-    static void UpdateDetail(const std::string& detail, unsigned logID, unsigned alarmID, unsigned pulseNo,
+    static bool UpdateDetail(const std::string& detail, unsigned logID, unsigned alarmID, unsigned pulseNo,
                              std::int64_t occurTime);
-    static void UpdateAlarmPicUrl(const std::string& url, unsigned logID, unsigned alarmID, unsigned pulseNo,
+    static bool UpdateAlarmPicUrl(const std::string& url, unsigned logID, unsigned alarmID, unsigned pulseNo,
                                   std::int64_t occurTime);
 
     // Deletes the rows that occurred before `time`.
@@ -42,8 +43,8 @@ public:
     static std::int32_t QueryMaxAlarmID();
 
     // The transaction of the whole local database.
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

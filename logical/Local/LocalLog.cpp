@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <climits>
 #include <ctime>
+#include <deque>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "libFoundry/Task.h"
 #include "libFoundry/TimeUtil.h"
+#include "logical/Common/BaseDBConn.h"
 #include "logical/Common/Loggers.h"
 #include "logical/Local/AlarmLogSession.h"
 #include "logical/Local/LogIDCacheManager.h"
@@ -76,12 +82,122 @@ void ClearThermometricLogsIfDue()
     details::tmTempDataNextClearDay = Foundry::TimeUtil::GotoDay(1);
 }
 
+// The writes that the database could not take for now (a full disk, an I/O
+// error, a locked or read-only file, a damaged file that was set aside), in
+// their order: each write runs only once every write kept before it went
+// in, so an update never runs ahead of the insert of its row. The writes of
+// a batch are held until it commits; a batch that does not commit gives them
+// back, ahead of those kept after them. Once one write of a batch fails,
+// nothing more runs in it. A write refused for what it holds (a constraint)
+// is dropped as before, logged by the connection. Used on the log loop only,
+// and by the log store's destructor once the loop has stopped.
+class CKeptLogWrites
+{
+public:
+    using Write = std::function<bool()>;
+
+    void Run(Write write)
+    {
+        if (m_batch == Batch::Failed || !RunKept() || !Attempt(write))
+            Keep(std::move(write));
+    }
+
+    void BeginBatch() { m_batch = OperationLogSession::Begin() ? Batch::Open : Batch::Failed; }
+
+    void CommitBatch()
+    {
+        if (m_batch == Batch::None)
+            return;
+        m_batch = Batch::None;
+        std::vector<Write> batch = std::exchange(m_uncommitted, {});
+        if (OperationLogSession::Commit() || batch.empty())
+            return;
+        FOUNDRY_LOG_ERROR(kLogical,
+                          "A batch of %zu local log writes did not commit; they are kept to be written again.",
+                          batch.size());
+        m_kept.insert(m_kept.begin(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+        DropBeyondLimit();
+    }
+
+    // One more try at the end; what still does not go in is lost, and said so.
+    void Flush()
+    {
+        if (RunKept())
+            return;
+        FOUNDRY_LOG_ERROR(kLogical, "%zu local log writes could not be written and are lost.", m_kept.size());
+        m_kept.clear();
+    }
+
+private:
+    enum class Batch
+    {
+        None,
+        Open,
+        Failed,
+    };
+
+    // False when one of them failed again: it and those behind it stay kept.
+    bool RunKept()
+    {
+        const bool hadKept = !m_kept.empty();
+        while (!m_kept.empty()) {
+            if (m_batch == Batch::Failed || !Attempt(m_kept.front()))
+                return false;
+            m_kept.pop_front();
+        }
+        if (hadKept)
+            FOUNDRY_LOG_INFO(kLogical, "The local log writes kept back are written now.");
+        return true;
+    }
+
+    // False when the database could not take the write for now.
+    bool Attempt(const Write& write)
+    {
+        const bool done = write() || !CBaseDBConn::LastFailureMayPass();
+        if (m_batch == Batch::Open) {
+            if (done)
+                m_uncommitted.push_back(write);
+            else
+                m_batch = Batch::Failed;
+        }
+        return done;
+    }
+
+    void Keep(Write write)
+    {
+        if (m_kept.empty())
+            FOUNDRY_LOG_ERROR(kLogical,
+                              "The local database takes no log writes for now; they are kept to be "
+                              "written again.");
+        m_kept.push_back(std::move(write));
+        DropBeyondLimit();
+    }
+
+    void DropBeyondLimit()
+    {
+        for (; m_kept.size() > CLocalLog::kMaxKeptWrites; m_kept.pop_front()) {
+            FOUNDRY_LOG_ERROR(kLogical, "The local log keeps at most %zu writes back; the oldest of them is dropped.",
+                              CLocalLog::kMaxKeptWrites);
+        }
+    }
+
+    std::deque<Write> m_kept;
+    std::vector<Write> m_uncommitted;
+    Batch m_batch = Batch::None;
+};
+
+CKeptLogWrites& KeptWrites()
+{
+    static CKeptLogWrites writes;
+    return writes;
+}
+
 class CLocalDBBeginTask : public Foundry::CTask
 {
 public:
     CLocalDBBeginTask() { ++g_beginCount; }
     ~CLocalDBBeginTask() override { --g_beginCount; }
-    void Exec() override { OperationLogSession::Begin(); }
+    void Exec() override { KeptWrites().BeginBatch(); }
 };
 
 class CLocalDBCommitTask : public Foundry::CTask
@@ -89,7 +205,7 @@ class CLocalDBCommitTask : public Foundry::CTask
 public:
     CLocalDBCommitTask() { ++g_commitCount; }
     ~CLocalDBCommitTask() override { --g_commitCount; }
-    void Exec() override { OperationLogSession::Commit(); }
+    void Exec() override { KeptWrites().CommitBatch(); }
 };
 
 bool IsBatchOpen()
@@ -115,87 +231,56 @@ void OptimizationLog()
                      g_beginCount.load(), g_commitCount.load(), static_cast<int>(waiting));
 }
 
-// A queued write. Before writing it applies the batching rule once more, so
-// that a burst outlasting one batch goes on in batches even when no further
-// write comes to open the next one.
+// A queued write: an insert or an update of one row. Before writing it
+// applies the batching rule once more, so that a burst outlasting one batch
+// goes on in batches even when no further write comes to open the next one.
 class CLogWriteTask : public Foundry::CTask
 {
 public:
-    void Exec() final
+    explicit CLogWriteTask(CKeptLogWrites::Write write) : m_write(std::move(write)) {}
+
+    void Exec() override
     {
         OptimizationLog();
-        Write();
-    }
-
-protected:
-    virtual void Write() = 0;
-};
-
-template <class Record>
-class CInsertLogTask : public CLogWriteTask
-{
-public:
-    using Insert = void (*)(const Record&);
-    using AfterInsert = void (*)();
-
-    CInsertLogTask(const Record& log, Insert insert, AfterInsert afterInsert)
-        : m_log(log), m_pInsert(insert), m_pAfterInsert(afterInsert)
-    {
+        KeptWrites().Run(std::move(m_write));
     }
 
 private:
-    void Write() override
-    {
-        m_pInsert(m_log);
-        m_pAfterInsert();
-    }
-
-    const Record m_log;
-    const Insert m_pInsert;
-    const AfterInsert m_pAfterInsert;
+    CKeptLogWrites::Write m_write;
 };
 
-// A change of one text column of an alarm-log row, found by its ID or, when
-// that is kLocalLogNoLogID, by occurrence time, alarm and pulse.
-class CUpdateAlarmLogTask : public CLogWriteTask
+bool UpdateComment(const std::string& comment, unsigned, unsigned alarmID, unsigned pulseNo, std::int64_t occurTime)
 {
-public:
-    using Update = void (*)(const std::string& text, unsigned logID, unsigned alarmID, unsigned pulseNo,
-                            std::int64_t occurTime);
-
-    CUpdateAlarmLogTask(Update update, const std::string& text, unsigned logID, unsigned alarmID, unsigned pulseNo,
-                        std::int64_t occurTime)
-        : m_pUpdate(update), m_strText(text), m_nLogID(logID), m_nAlarmID(alarmID), m_nPulseNo(pulseNo),
-          m_tmOccur(occurTime)
-    {
-    }
-
-private:
-    void Write() override { m_pUpdate(m_strText, m_nLogID, m_nAlarmID, m_nPulseNo, m_tmOccur); }
-
-    const Update m_pUpdate;
-    const std::string m_strText;
-    const unsigned m_nLogID;
-    const unsigned m_nAlarmID;
-    const unsigned m_nPulseNo;
-    const std::int64_t m_tmOccur;
-};
-
-void UpdateComment(const std::string& comment, unsigned, unsigned alarmID, unsigned pulseNo, std::int64_t occurTime)
-{
-    AlarmLogSession::UpdateComment(comment, alarmID, pulseNo, occurTime);
+    return AlarmLogSession::UpdateComment(comment, alarmID, pulseNo, occurTime);
 }
 
-void Post(std::unique_ptr<Foundry::CTask> task)
+void Post(CKeptLogWrites::Write write)
 {
-    LocalLogLoop().PostTask(std::move(task));
+    LocalLogLoop().PostTask(std::make_unique<CLogWriteTask>(std::move(write)));
     OptimizationLog();
 }
 
+// The expiry follows an insert that went in; it runs statements of its own.
 template <class Record>
-void PostInsert(const Record& log, void (*insert)(const Record&), void (*afterInsert)())
+void PostInsert(const Record& log, bool (*insert)(const Record&), void (*afterInsert)())
 {
-    Post(std::make_unique<CInsertLogTask<Record>>(log, insert, afterInsert));
+    Post([log, insert, afterInsert] {
+        if (!insert(log))
+            return false;
+        afterInsert();
+        return true;
+    });
+}
+
+// A change of one text column of an alarm-log row, found by its ID or, when
+// that is kLocalLogNoLogID, by occurrence time, alarm and pulse.
+using UpdateAlarmLog = bool (*)(const std::string& text, unsigned logID, unsigned alarmID, unsigned pulseNo,
+                                std::int64_t occurTime);
+
+void PostUpdate(UpdateAlarmLog update, const std::string& text, unsigned logID, unsigned alarmID, unsigned pulseNo,
+                std::int64_t occurTime)
+{
+    Post([=] { return update(text, logID, alarmID, pulseNo, occurTime); });
 }
 
 // The row ID the cache holds for the alarm and pulse, else kLocalLogNoLogID.
@@ -216,6 +301,11 @@ bool IsRange(std::int64_t begin, std::int64_t end)
 CLocalLog::CLocalLog()
 {
     details::idAlarmLogMax = AlarmLogSession::QueryMaxAlarmID();
+}
+
+CLocalLog::~CLocalLog()
+{
+    KeptWrites().Flush();
 }
 
 void CLocalLog::AddAlarmLog(const AlarmLogStruct& log)
@@ -245,20 +335,18 @@ unsigned CLocalLog::MakeAlarmLogID()
 
 void CLocalLog::SetAlarmLogUrl(const std::string& url, unsigned alarmID, unsigned pulseNo, std::int64_t occurTime)
 {
-    Post(std::make_unique<CUpdateAlarmLogTask>(&AlarmLogSession::UpdateAlarmPicUrl, url, CachedLogID(alarmID, pulseNo),
-                                               alarmID, pulseNo, occurTime));
+    PostUpdate(&AlarmLogSession::UpdateAlarmPicUrl, url, CachedLogID(alarmID, pulseNo), alarmID, pulseNo, occurTime);
 }
 
 void CLocalLog::SetAlarmLogComment(const std::string& comment, unsigned alarmID, unsigned pulseNo,
                                    std::int64_t occurTime)
 {
-    Post(std::make_unique<CUpdateAlarmLogTask>(&UpdateComment, comment, kLocalLogNoLogID, alarmID, pulseNo, occurTime));
+    PostUpdate(&UpdateComment, comment, kLocalLogNoLogID, alarmID, pulseNo, occurTime);
 }
 
 void CLocalLog::SetAlarmLogDetail(const std::string& detail, unsigned alarmID, unsigned pulseNo, std::int64_t occurTime)
 {
-    Post(std::make_unique<CUpdateAlarmLogTask>(&AlarmLogSession::UpdateDetail, detail, CachedLogID(alarmID, pulseNo),
-                                               alarmID, pulseNo, occurTime));
+    PostUpdate(&AlarmLogSession::UpdateDetail, detail, CachedLogID(alarmID, pulseNo), alarmID, pulseNo, occurTime);
 }
 
 bool CLocalLog::FindAlarmLogs(std::vector<AlarmLogStruct>& logs, std::int64_t begin, std::int64_t end,

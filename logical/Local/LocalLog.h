@@ -16,19 +16,28 @@ namespace corvane {
 
 // The local log store. Writes become tasks on the log loop
 // (CMessageLoopForLog) and return at once; once more than 20 tasks wait,
-// those waiting are written in one transaction. Finds run on the caller's
-// thread. The local data manager owns the one instance, built after the
-// system options are loaded.
+// those waiting are written in one transaction. A write the database cannot
+// take for now (a full disk, an I/O error, a damaged file being replaced),
+// or one of a batch that does not commit, is kept and written again, in its
+// order, ahead of the next write. Finds run on the caller's thread. The local
+// data manager owns the one instance, built after the system options are
+// loaded.
 class CLocalLog : public ILogcalLog
 {
 public:
     // More waiting tasks than this open a batch.
     static constexpr std::size_t kBatchThreshold = 20;
+    // At most this many writes are kept back; beyond it the oldest is
+    // dropped, with a log line for each.
+    static constexpr std::size_t kMaxKeptWrites = 10000;
     // Thermometric readings are kept this many days, whatever the log retention says.
     static constexpr int kThermometricRetentionDays = 7;
 
     // Continues the alarm-log IDs after the largest stored one.
     CLocalLog();
+    // Once the log loop has stopped: the writes still kept back are tried
+    // once more, and those that do not go in are logged as lost.
+    ~CLocalLog() override;
     CLocalLog(const CLocalLog&) = delete;
     CLocalLog& operator=(const CLocalLog&) = delete;
 

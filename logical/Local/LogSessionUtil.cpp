@@ -82,9 +82,9 @@ std::string StoredUtf8ToLocal(const std::string& text)
     return text.empty() ? text : CorvaGUIToolkit::ConvertFromUnicode(QString::fromUtf8(text.data(), int(text.size())));
 }
 
-void Run(const std::string& sql, const Rowkeep::CSQLite3Params& params)
+bool Run(const std::string& sql, const Rowkeep::CSQLite3Params& params)
 {
-    FileSessionUtil::LocalConn().Execute(sql, params);
+    return FileSessionUtil::LocalConn().Execute(sql, params);
 }
 
 }  // namespace corvane::LogSessionUtil

@@ -38,8 +38,8 @@ Rowkeep::CSQLite3Params Params(Values&&... values)
     return params;
 }
 
-// Runs a statement that changes rows; failures are logged by the connection.
-void Run(const std::string& sql, const Rowkeep::CSQLite3Params& params);
+// Runs a statement that changes rows; false when it failed (logged by the connection).
+bool Run(const std::string& sql, const Rowkeep::CSQLite3Params& params);
 
 }  // namespace LogSessionUtil
 

@@ -43,9 +43,10 @@ void AppendOperationLogRows(std::vector<OperationLogStruct>& logs, LogQuery& que
 
 }  // namespace
 
-void OperationLogSession::Insert(const OperationLogStruct& log)
+bool OperationLogSession::Insert(const OperationLogStruct& log)
 {
-    Run("INSERT INTO OperationLog (LogType, OccurTime, DeviceName, DeviceCategory, GroupName, ElementName, "
+    return Run(
+        "INSERT INTO OperationLog (LogType, OccurTime, DeviceName, DeviceCategory, GroupName, ElementName, "
         "ElementType, ElementID, UserName, UserID, VideoFileID, PictureFileID, DetailInfo) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         Params(log.LogType, DateTime(log.OccurTime), Cut(log.DeviceName, OperationLogStruct::kNameWidth),
@@ -75,14 +76,14 @@ void OperationLogSession::RemoveBefor(std::int64_t time)
     Run("DELETE FROM OperationLog WHERE OccurTime < ?", {DateTime(time)});
 }
 
-void OperationLogSession::Begin()
+bool OperationLogSession::Begin()
 {
-    LocalConn().Begin();
+    return LocalConn().Begin();
 }
 
-void OperationLogSession::Commit()
+bool OperationLogSession::Commit()
 {
-    LocalConn().Commit();
+    return LocalConn().Commit();
 }
 
 }  // namespace corvane

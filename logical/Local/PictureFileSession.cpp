@@ -71,14 +71,14 @@ void PictureFileSession::Remove(std::uint32_t id)
     LocalConn().Execute("DELETE FROM PictureFile WHERE ID = ?", {id});
 }
 
-void PictureFileSession::Begin()
+bool PictureFileSession::Begin()
 {
-    LocalConn().Begin();
+    return LocalConn().Begin();
 }
 
-void PictureFileSession::Commit()
+bool PictureFileSession::Commit()
 {
-    LocalConn().Commit();
+    return LocalConn().Commit();
 }
 
 }  // namespace corvane

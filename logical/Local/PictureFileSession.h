@@ -24,8 +24,8 @@ public:
     static bool Insert(std::uint32_t cameraID, const std::string& fileName, const std::string& filePath,
                        std::int64_t occurTime, std::uint32_t fileSize);
     static void Remove(std::uint32_t id);
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

@@ -13,11 +13,11 @@ namespace corvane {
 using namespace FileSessionUtil;
 using namespace LogSessionUtil;
 
-void SystemLogSession::Insert(const SystemLogStruct& log)
+bool SystemLogSession::Insert(const SystemLogStruct& log)
 {
-    Run("INSERT INTO SystemLog (LogType, OccurTime, UserName, UserID) VALUES (?, ?, ?, ?)",
-        Params(log.LogType, DateTime(log.OccurTime), StoredUserName(log.UserName, SystemLogStruct::kUserNameWidth),
-               log.UserID));
+    return Run("INSERT INTO SystemLog (LogType, OccurTime, UserName, UserID) VALUES (?, ?, ?, ?)",
+               Params(log.LogType, DateTime(log.OccurTime),
+                      StoredUserName(log.UserName, SystemLogStruct::kUserNameWidth), log.UserID));
 }
 
 void SystemLogSession::Query(std::vector<SystemLogStruct>& logs, std::int64_t begin, std::int64_t end,
@@ -41,14 +41,14 @@ void SystemLogSession::RemoveBefor(std::int64_t time)
     Run("DELETE FROM SystemLog WHERE OccurTime < ?", {DateTime(time)});
 }
 
-void SystemLogSession::Begin()
+bool SystemLogSession::Begin()
 {
-    LocalConn().Begin();
+    return LocalConn().Begin();
 }
 
-void SystemLogSession::Commit()
+bool SystemLogSession::Commit()
 {
-    LocalConn().Commit();
+    return LocalConn().Commit();
 }
 
 }  // namespace corvane

@@ -8,12 +8,13 @@
 namespace corvane {
 
 // Table SystemLog of the local database. Writes run on the log loop, reads on
-// the callers' threads; failures are logged by the connection.
+// the callers' threads; failures are logged by the connection, and a write
+// that failed gives false.
 class SystemLogSession
 {
 public:
     // The database assigns the row's ID; the record's own is not written.
-    static void Insert(const SystemLogStruct& log);
+    static bool Insert(const SystemLogStruct& log);
 
     // Appends, in time order, at most `limit` rows of the users that occurred
     // from begin to end (both included). No users, no rows.
@@ -24,8 +25,8 @@ public:
     static void RemoveBefor(std::int64_t time);
 
     // The transaction of the whole local database.
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

@@ -11,9 +11,10 @@ namespace corvane {
 using namespace FileSessionUtil;
 using namespace LogSessionUtil;
 
-void ThermometricLogSession::Insert(const ThermometricLogStruct& log)
+bool ThermometricLogSession::Insert(const ThermometricLogStruct& log)
 {
-    Run("INSERT INTO ThermometricLog (ID, Preset, Region, Time, CurTemperature, IPAdress) VALUES (?, ?, ?, ?, ?, ?)",
+    return Run(
+        "INSERT INTO ThermometricLog (ID, Preset, Region, Time, CurTemperature, IPAdress) VALUES (?, ?, ?, ?, ?, ?)",
         Params(log.ID, log.Preset, log.Region, DateTime(log.Time),
                Cut(log.CurTemperature, ThermometricLogStruct::kTextWidth),
                Cut(log.IPAdress, ThermometricLogStruct::kTextWidth)));
@@ -44,14 +45,14 @@ void ThermometricLogSession::RemoveBefor(std::int64_t time)
     Run("DELETE FROM ThermometricLog WHERE Time < ?", {DateTime(time)});
 }
 
-void ThermometricLogSession::Begin()
+bool ThermometricLogSession::Begin()
 {
-    LocalConn().Begin();
+    return LocalConn().Begin();
 }
 
-void ThermometricLogSession::Commit()
+bool ThermometricLogSession::Commit()
 {
-    LocalConn().Commit();
+    return LocalConn().Commit();
 }
 
 }  // namespace corvane

@@ -9,12 +9,13 @@
 namespace corvane {
 
 // Table ThermometricLog of the local database. Inserts run on the log loop;
-// plug-ins query directly. Failures are logged by the connection.
+// plug-ins query directly. Failures are logged by the connection; an insert
+// that failed gives false.
 class ThermometricLogSession
 {
 public:
     // Written with the record's own ID.
-    static void Insert(const ThermometricLogStruct& log);
+    static bool Insert(const ThermometricLogStruct& log);
 
     // Appends, in time order, at most `limit` readings of the device and
     // preset taken from begin to end (both included) in any of the regions.
@@ -26,8 +27,8 @@ public:
     static void RemoveBefor(std::int64_t time);
 
     // The transaction of the whole local database.
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

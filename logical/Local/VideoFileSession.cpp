@@ -111,14 +111,14 @@ void VideoFileSession::RemoveByFilePath(const std::string& filePath)
     LocalConn().Execute("DELETE FROM VideoFile WHERE FilePath = ?", {Cut(filePath, kPathWidth)});
 }
 
-void VideoFileSession::Begin()
+bool VideoFileSession::Begin()
 {
-    LocalConn().Begin();
+    return LocalConn().Begin();
 }
 
-void VideoFileSession::Commit()
+bool VideoFileSession::Commit()
 {
-    LocalConn().Commit();
+    return LocalConn().Commit();
 }
 
 }  // namespace corvane

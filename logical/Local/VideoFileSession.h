@@ -31,8 +31,8 @@ public:
                        std::int64_t endTime, std::uint32_t fileSize, std::uint32_t cameraID);
     static void Remove(std::uint32_t id);
     static void RemoveByFilePath(const std::string& filePath);
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

@@ -290,7 +290,8 @@ void CNetworkDataHub::OnModifyCamera(CModifyCameraInterrupted& request)
         apply(camera->SetPlaybackStreamType(*playback));
     apply(camera->SetProtocolType(request.GetProtocolType()));
     apply(camera->SetSMSID(request.GetSMSID()));
-    GroupSession::Commit();
+    if (!GroupSession::Commit())
+        done = false;
     request.SetModifyRst(done);
 }
 

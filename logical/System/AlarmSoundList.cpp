@@ -26,8 +26,8 @@ bool WriteSounds(const std::vector<SelfAlarmSound>& sounds)
     AlarmSoundSession::Begin();
     const bool written = std::all_of(sounds.begin(), sounds.end(), AlarmSoundSession::UpdateAlarmSound) &&
                          AlarmSoundSession::RemoveAllBut(sounds);
-    AlarmSoundSession::Commit();
-    return written;
+    const bool committed = AlarmSoundSession::Commit();
+    return written && committed;
 }
 
 }  // namespace

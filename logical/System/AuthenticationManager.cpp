@@ -7,11 +7,10 @@
 #include <memory>
 
 #include <QDomDocument>
-#include <QFile>
-#include <QSaveFile>
 
 #include <openssl/evp.h>
 
+#include "CorvaGUIToolkit/XmlFile.h"
 #include "Migrix/DataEncryptionMgr.h"
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/GuidUtil.h"
@@ -206,11 +205,10 @@ bool CAuthenticationManager::ExportAuthCfgInfo(const std::string& path)
     QDomDocument doc;
     if (!BuildIdentifyInfoXml(data, &doc))
         return false;
-    // Written whole or not at all.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(doc.toByteArray(4)) < 0 || !file.commit()) {
+    QString error;
+    if (!CorvaGUIToolkit::XmlFile::Write(QString::fromStdString(path), doc, error)) {
         FOUNDRY_LOG_ERROR(kLogical, "Identification file %s cannot be written: %s", path.c_str(),
-                          qUtf8Printable(file.errorString()));
+                          qUtf8Printable(error));
         return false;
     }
     return true;
@@ -218,13 +216,10 @@ bool CAuthenticationManager::ExportAuthCfgInfo(const std::string& path)
 
 bool CAuthenticationManager::ImportAuthCfgInfo(const std::string& path)
 {
-    QFile file(QString::fromStdString(path));
     QDomDocument doc;
     QString error;
-    int line = 0;
-    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file, &error, &line)) {
-        FOUNDRY_LOG_ERROR(kLogical, "Identification file %s cannot be read: %s (line %d)", path.c_str(),
-                          qUtf8Printable(error.isEmpty() ? file.errorString() : error), line);
+    if (!CorvaGUIToolkit::XmlFile::Read(QString::fromStdString(path), doc, error)) {
+        FOUNDRY_LOG_ERROR(kLogical, "Identification file %s cannot be read: %s", path.c_str(), qUtf8Printable(error));
         return false;
     }
     IdentifyData data;

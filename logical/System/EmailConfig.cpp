@@ -27,8 +27,8 @@ bool CEmailConfig::Save()
         return EmailSession::Remove();
     EmailSession::Begin();
     const bool written = EmailSession::ClearAndInsert(m_param);
-    EmailSession::Commit();
-    return written;
+    const bool committed = EmailSession::Commit();
+    return written && committed;
 }
 
 bool CEmailConfig::Default()

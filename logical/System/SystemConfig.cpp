@@ -68,8 +68,8 @@ bool CSystemConfig::SaveOptions()
         return true;
     SystemSession::Begin();
     const bool written = SystemSession::ClearAndInsert(current);
-    SystemSession::Commit();
-    if (!written) {
+    const bool committed = SystemSession::Commit();
+    if (!written || !committed) {
         FOUNDRY_LOG_ERROR(kLogical, "The system options could not be saved; they stay unsaved.");
         return false;
     }

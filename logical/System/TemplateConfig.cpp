@@ -58,8 +58,8 @@ bool CTemplateConfig::SetTemplates(const std::vector<PlanTemplate>& templates, P
     bool written = true;
     for (std::size_t i = 0; i < stored.size() && written; ++i)
         written = stored[i].SetTemplate(templates[i]);
-    PlanTemplateSession::Commit();
-    return written;
+    const bool committed = PlanTemplateSession::Commit();
+    return written && committed;
 }
 
 int CTemplateConfig::GetMathedTemplate(const PlanTemplate& schedule, Plan::PlanType type) const

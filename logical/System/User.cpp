@@ -117,9 +117,9 @@ bool CUser::SetAllPermissions(const std::vector<Permission>& permissions)
     UserPermissionSession::Begin();
     UserPermissionSession::Remove(m_nID);
     UserPermissionSession::InsertPermissions(permissions, m_nID);
-    UserPermissionSession::Commit();
+    const bool saved = UserPermissionSession::Commit();
     ForgetPermissions();
-    return true;
+    return saved;
 }
 
 void CUser::ForgetPermissions()

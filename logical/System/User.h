@@ -50,6 +50,8 @@ public:
     // The super user's list is left as it is: it has no stored rights.
     bool GetAllPermissions(std::vector<Permission>& permissions) const;
     // Replaces the stored rights in one transaction; nothing for the super user.
+    // False when the transaction could not be committed: the rights stay as
+    // they were.
     bool SetAllPermissions(const std::vector<Permission>& permissions);
     // The stored rights changed behind this account (a grant to many
     // accounts): the next check reads them again.

@@ -177,14 +177,25 @@ CUser* CUserConfig::FindUser(std::uint32_t id) const
 
 bool CUserConfig::DeleteUser(std::uint32_t id)
 {
+    if (!FindUser(id)) {
+        SetUserError(UserError::kUserNotFound);
+        return false;
+    }
+    // The rights go with the account: a later account given the same ID
+    // must not inherit them. The account leaves this run only once it has
+    // left the database, so that it never comes back at the next start.
+    UserSession::Begin();
+    UserPermissionSession::Remove(id);
+    UserSession::Remove(id);
+    if (!UserSession::Commit())
+        return false;
+
     std::unique_ptr<CUser> removed;
     {
         std::unique_lock<std::shared_mutex> lock(m_listLock);
         const auto found = FindByID(m_lstUsers, id);
-        if (found == m_lstUsers.end()) {
-            SetUserError(UserError::kUserNotFound);
-            return false;
-        }
+        if (found == m_lstUsers.end())
+            return true;  // deleted by another thread meanwhile
         removed = std::move(*found);
         m_lstUsers.erase(found);
     }
@@ -194,13 +205,6 @@ bool CUserConfig::DeleteUser(std::uint32_t id)
             m_pLoginUser = nullptr;
     }
     removed.reset();
-
-    // The rights go with the account: a later account given the same ID
-    // must not inherit them.
-    UserSession::Begin();
-    UserPermissionSession::Remove(id);
-    UserSession::Remove(id);
-    UserSession::Commit();
 
     AddToNotifyQueue({CUserConfigObserver::UserDeleted, id});
     return true;

@@ -62,7 +62,8 @@ public:
     CUser* FindUserByName(const std::string& name) const;
     CUser* FindUser(std::uint32_t id) const;
     // Removes the account with its rights; logs it out when it is logged in.
-    // False with code 525 when there is no such account.
+    // False with code 525 when there is no such account, and false when the
+    // removal could not be committed (the account then stays as it was).
     bool DeleteUser(std::uint32_t id);
     // The account that logged in last; null when nobody ever logged in.
     CUser* FindLastLoginUser() const;

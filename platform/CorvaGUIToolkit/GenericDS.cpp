@@ -1,51 +1,65 @@
 #include "CorvaGUIToolkit/GenericDS.h"
 
 #include <QDomDocument>
-#include <QFile>
-#include <QPair>
+#include <QHash>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QVector>
 #include <QXmlStreamWriter>
 
+#include "CorvaGUIToolkit/XmlFile.h"
 #include "libFoundry/Log.h"
 
 namespace CorvaGUIToolkit {
 
-// The DOM keeps an element's attributes in hash order, which changes from one
-// run to the next; the order they were set in is kept beside it.
+namespace {
+
+// QDom gives a node no hash, but every handle of one node shares its private
+// part: that part's address names the node.
+struct NodeIdentity : QDomNode
+{
+    using QDomNode::impl;
+};
+
+const void* IdentityOf(const QDomNode& node)
+{
+    return node.*(&NodeIdentity::impl);
+}
+
+}  // namespace
+
 struct CGenericDS::Document
 {
     QDomDocument dom;
-    QVector<QPair<QDomElement, QStringList>> setOrder;
+    // Counts the elements made, so that a list of children knows when it is out of date.
+    int elementsMade = 0;
+    // The DOM keeps an element's attributes in hash order, which changes from
+    // one run to the next; the order they were set in is kept beside it.
+    QHash<const void*, QStringList> setOrder;
 
     void NoteAttribute(const QDomElement& element, const QString& name);
     QStringList AttributeNames(const QDomElement& element) const;
     void Write(QXmlStreamWriter& writer, const QDomNode& node) const;
 };
 
+// An element's child elements as they were when listed.
+struct CGenericDS::ChildList
+{
+    QDomElement parent;
+    int elementsMade = 0;
+    QVector<QDomElement> children;
+};
+
 void CGenericDS::Document::NoteAttribute(const QDomElement& element, const QString& name)
 {
-    // Elements are mostly given their attributes right after they are made: look from the back.
-    for (auto entry = setOrder.rbegin(); entry != setOrder.rend(); ++entry) {
-        if (entry->first == element) {
-            if (!entry->second.contains(name))
-                entry->second.append(name);
-            return;
-        }
-    }
-    setOrder.append({element, QStringList{name}});
+    QStringList& names = setOrder[IdentityOf(element)];
+    if (!names.contains(name))
+        names.append(name);
 }
 
 QStringList CGenericDS::Document::AttributeNames(const QDomElement& element) const
 {
-    QStringList names;
-    for (const auto& entry : setOrder) {
-        if (entry.first == element) {
-            names = entry.second;
-            break;
-        }
-    }
+    const QStringList names = setOrder.value(IdentityOf(element));
     QStringList others;
     const QDomNamedNodeMap attributes = element.attributes();
     for (int i = 0; i < attributes.count(); ++i) {
@@ -102,19 +116,11 @@ void CGenericDS::Document::Write(QXmlStreamWriter& writer, const QDomNode& node)
 
 bool CGenericDS::LoadXML(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        FOUNDRY_LOG_ERROR("CorvaGUIToolkit", "Cannot open XML file '%s': %s", qUtf8Printable(path),
-                          qUtf8Printable(file.errorString()));
-        return false;
-    }
     QDomDocument document;
     QString error;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(&file, &error, &line, &column)) {
-        FOUNDRY_LOG_ERROR("CorvaGUIToolkit", "XML file '%s' is not well-formed (line %d, column %d): %s",
-                          qUtf8Printable(path), line, column, qUtf8Printable(error));
+    if (!XmlFile::Read(path, document, error)) {
+        FOUNDRY_LOG_ERROR("CorvaGUIToolkit", "XML file '%s' cannot be read: %s", qUtf8Printable(path),
+                          qUtf8Printable(error));
         return false;
     }
     m_pDocument = std::make_shared<Document>();
@@ -145,22 +151,31 @@ QString CGenericDS::GetAttribute(const QString& name, const QString& defaultValu
 
 int CGenericDS::GetChildrenCount() const
 {
-    int count = 0;
-    for (QDomElement child = m_element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        ++count;
-    return count;
+    return Children().children.size();
 }
 
 CGenericDS CGenericDS::GetChild(int index) const
 {
     CGenericDS child;
     child.m_pDocument = m_pDocument;
-    if (index < 0)
-        return child;
-    child.m_element = m_element.firstChildElement();
-    for (int i = 0; i < index && !child.m_element.isNull(); ++i)
-        child.m_element = child.m_element.nextSiblingElement();
+    const QVector<QDomElement>& children = Children().children;
+    if (index >= 0 && index < children.size())
+        child.m_element = children.at(index);
     return child;
+}
+
+const CGenericDS::ChildList& CGenericDS::Children() const
+{
+    const int elementsMade = m_pDocument ? m_pDocument->elementsMade : 0;
+    if (!m_pChildren || m_pChildren->parent != m_element || m_pChildren->elementsMade != elementsMade) {
+        auto list = std::make_shared<ChildList>();
+        list->parent = m_element;
+        list->elementsMade = elementsMade;
+        for (QDomElement child = m_element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+            list->children.append(child);
+        m_pChildren = std::move(list);
+    }
+    return *m_pChildren;
 }
 
 bool CGenericDS::CreateASRoot(const QString& name)
@@ -181,6 +196,7 @@ CGenericDS CGenericDS::CreateChild(const QString& name)
         return child;
     child.m_element = m_pDocument->dom.createElement(name);
     m_element.appendChild(child.m_element);
+    ++m_pDocument->elementsMade;
     return child;
 }
 

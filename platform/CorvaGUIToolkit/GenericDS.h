@@ -11,12 +11,13 @@ namespace CorvaGUIToolkit {
 // document's root element. Copies share the document, so a child made through
 // one copy is written by SaveXML of any other. A null element (nothing loaded,
 // a child index out of range) has an empty name and value and no children.
+// An object is used by one thread at a time.
 class CGenericDS
 {
 public:
     // Reads the file and makes its root element this object's. False, with an
-    // error logged and the object left as it was, when the file cannot be read
-    // or is not well-formed XML.
+    // error logged and the object left as it was, when the file cannot be read,
+    // is not well-formed XML or nests too deep (CorvaGUIToolkit::XmlFile).
     bool LoadXML(const QString& path);
 
     bool IsNull() const;
@@ -25,7 +26,8 @@ public:
     QString GetValue() const;
     QString GetAttribute(const QString& name, const QString& defaultValue = QString()) const;
 
-    // Child elements in document order.
+    // Child elements in document order. The first call lists them once, so a
+    // walk over all of them by index takes time in proportion to their number.
     int GetChildrenCount() const;
     CGenericDS GetChild(int index) const;
 
@@ -45,9 +47,13 @@ public:
 
 private:
     struct Document;
+    struct ChildList;
+
+    const ChildList& Children() const;
 
     std::shared_ptr<Document> m_pDocument;
     QDomElement m_element;
+    mutable std::shared_ptr<const ChildList> m_pChildren;
 };
 
 }  // namespace CorvaGUIToolkit

@@ -2,6 +2,7 @@
 
 #include <QDomDocument>
 
+#include "CorvaGUIToolkit/XmlFile.h"
 #include "Dataloom/DataloomLog.h"
 #include "Dataloom/XmlDocumentFile.h"
 #include "libFoundry/Log.h"
@@ -295,7 +296,7 @@ bool CClientConfigManager::ReadDocumentForSave(QDomDocument& document) const
         case XmlDocumentFile::LoadResult::Loaded:
             return true;
         case XmlDocumentFile::LoadResult::Unreadable:
-            if (!XmlDocumentFile::KeepDamaged(m_strPath, kDataloomLogger))
+            if (!CorvaGUIToolkit::XmlFile::KeepDamaged(m_strPath, kDataloomLogger))
                 return false;
             break;
         case XmlDocumentFile::LoadResult::Missing:

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include "CorvaGUIToolkit/XmlFile.h"
 #include "Dataloom/DataloomLog.h"
 #include "Dataloom/XmlDocumentFile.h"
 #include "libFoundry/Log.h"
@@ -73,7 +74,7 @@ bool DocumentToRegenerate(const QString& path, QDomDocument& document)
         case XmlDocumentFile::LoadResult::Loaded:
             return true;
         case XmlDocumentFile::LoadResult::Unreadable:
-            if (!XmlDocumentFile::KeepDamaged(path, kDataloomLogger))
+            if (!CorvaGUIToolkit::XmlFile::KeepDamaged(path, kDataloomLogger))
                 return false;
             break;
         case XmlDocumentFile::LoadResult::Missing:

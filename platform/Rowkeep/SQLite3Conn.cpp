@@ -290,6 +290,11 @@ bool CSQLite3Conn::Rollback() const
     return RunQuietly("ROLLBACK");
 }
 
+bool CSQLite3Conn::InTransaction() const
+{
+    return IsOpen() && sqlite3_get_autocommit(m_pDb) == 0;
+}
+
 void CSQLite3Conn::Run(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset* rs) const
 {
     RequireOpen();

@@ -34,6 +34,9 @@ public:
     // first. Throws CSQlite3Error on failure and stays closed.
     void Open(const std::string& path, bool readOnly, const std::string& vfs);
     bool IsOpen() const;
+    // Closes the database, rolling back a transaction still open; nothing
+    // when it is not open. Must not race with other calls, like Open.
+    void Close();
 
     // One statement; rows it returns are dropped. The record-set forms leave
     // the rows in rs, on the first; rs is emptied first, so a failed query
@@ -58,6 +61,9 @@ public:
     bool Begin() const;
     bool Commit() const;
     bool Rollback() const;
+    // Whether a transaction is open: after a failed COMMIT it may still be,
+    // or SQLite may have rolled it back already.
+    bool InTransaction() const;
 
 private:
     class CStatementCache;
@@ -65,8 +71,6 @@ private:
     void Run(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset* rs) const;
     bool RunQuietly(const char* sql) const;
     void RequireOpen() const;
-
-    void Close();
 
     sqlite3* m_pDb = nullptr;
     bool m_bReadOnly = false;

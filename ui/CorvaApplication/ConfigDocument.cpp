@@ -1,8 +1,6 @@
 #include "ui/CorvaApplication/ConfigDocument.h"
 
-#include <QFile>
-#include <QSaveFile>
-
+#include "CorvaGUIToolkit/XmlFile.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
 
@@ -17,23 +15,11 @@ const QString kValueTag = QStringLiteral("Value");
 
 bool CConfigDocument::Load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        FOUNDRY_LOG_ERROR(kUpkeep, "Configuration file '%s' cannot be read: %s", qUtf8Printable(path),
-                          qUtf8Printable(file.errorString()));
-        return false;
-    }
     QDomDocument document;
     QString error;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(&file, &error, &line, &column)) {
-        FOUNDRY_LOG_ERROR(kUpkeep, "Configuration file '%s' is not well-formed (line %d, column %d): %s",
-                          qUtf8Printable(path), line, column, qUtf8Printable(error));
-        return false;
-    }
-    if (document.documentElement().isNull()) {
-        FOUNDRY_LOG_ERROR(kUpkeep, "Configuration file '%s' has no root element", qUtf8Printable(path));
+    if (!CorvaGUIToolkit::XmlFile::Read(path, document, error)) {
+        FOUNDRY_LOG_ERROR(kUpkeep, "Configuration file '%s' cannot be read: %s", qUtf8Printable(path),
+                          qUtf8Printable(error));
         return false;
     }
     m_document = document;
@@ -42,10 +28,10 @@ bool CConfigDocument::Load(const QString& path)
 
 bool CConfigDocument::Save(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_document.toByteArray(4)) < 0 || !file.commit()) {
+    QString error;
+    if (!CorvaGUIToolkit::XmlFile::Write(path, m_document, error)) {
         FOUNDRY_LOG_ERROR(kUpkeep, "Configuration file '%s' cannot be written: %s", qUtf8Printable(path),
-                          qUtf8Printable(file.errorString()));
+                          qUtf8Printable(error));
         return false;
     }
     return true;

@@ -11,13 +11,14 @@ namespace Corvane {
 // A configuration file of the client: a root element with a "Version"
 // attribute and one child element per key, whose "Value" child holds the
 // key's text. Only values are changed; attributes and other children keep
-// what the file holds. Saving replaces the file in one step, so a failed or
-// interrupted save leaves the previous file whole.
+// what the file holds. Saving writes UTF-8 under a UTF-8 declaration and
+// replaces the file in one step, so a failed or interrupted save leaves the
+// previous file whole.
 class CConfigDocument
 {
 public:
-    // False, logged under "Holt", when the file cannot be read or is not
-    // well-formed; the document is then left as it was.
+    // False, logged under "Holt", when the file cannot be read, is not
+    // well-formed or nests too deep; the document is then left as it was.
     bool Load(const QString& path);
     bool Save(const QString& path) const;
 

@@ -6,7 +6,6 @@
 #include <libxml/parser.h>
 #include <sqlite3.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +31,7 @@
 #include "CorvaGUIToolkit/Wait.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
+#include "CorvaGUIToolkit/XmlFile.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/DBCheckOperation.h"
 #include "Dataloom/InformationMgr.h"
@@ -70,6 +70,7 @@
 #include "ui/CorvaApplication/InitLogicalObject.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
 #include "ui/CorvaApplication/ScreenPlacement.h"
+#include "ui/CorvaApplication/SetAsideDatabaseNotice.h"
 #include "ui/CorvaApplication/SingleInstance.h"
 #include "ui/CorvaApplication/StartUpObject.h"
 #include "ui/MainWindow/ClientReaderProperty.h"
@@ -310,10 +311,10 @@ void CCorvaApplication::CheckAndGenerateCustomWidgetLayoutConfig()
         if (CorvaGUIToolkit::CGenericDS().LoadXML(path))
             return;
         // Unreadable: kept beside rather than deleted, so nothing the user made is lost.
-        const QString aside = path + QStringLiteral(".damaged-") + QString::number(QDateTime::currentSecsSinceEpoch());
-        FOUNDRY_LOG_ERROR("Holt", "%s is not readable XML; kept as %s and replaced by an empty layout.",
-                          qUtf8Printable(path), qUtf8Printable(aside));
-        QFile::rename(path, aside);
+        FOUNDRY_LOG_ERROR("Holt", "%s is not readable XML; it is kept aside and replaced by an empty layout.",
+                          qUtf8Printable(path));
+        if (!CorvaGUIToolkit::XmlFile::KeepDamaged(path, "Holt"))
+            return;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -441,8 +442,13 @@ bool CCorvaApplication::InitDatabase()
         FOUNDRY_LOG_INFO(kApplication, "The databases were reverted to their defaults, as requested.");
     }
     settings.remove(QStringLiteral("RestoreDefaultPara"));
+    if (!m_pSetAsideNotice)
+        m_pSetAsideNotice = new CSetAsideDatabaseNotice(GetWindowTitle(), this);
     Dataloom::CDBCheckOperation check(new corvane::CDBCheckImpl);
-    if (check.Exec() != 0)
+    const bool usable = check.Exec() == 0;
+    // Also when the start ends here: the operator learns where the files went.
+    m_pSetAsideNotice->ShowPending();
+    if (!usable)
         return false;
     corvane::CDataBaseBackup::Instance()->Init();
     return true;

@@ -29,6 +29,7 @@ class CFullScreenLockFilter;
 class CFullScreenLockWidget;
 class CInitGuiObject;
 class CInitLogicalObject;
+class CSetAsideDatabaseNotice;
 class CSingleInstance;
 
 // The client's application object: it runs the start-up sequence (Init),
@@ -129,6 +130,8 @@ private:
     QPointer<CInitLogicalObject> m_pInitLogicalObject;
     QPointer<CStartUpObject> m_pStartUpObject;
     QPointer<CInitGuiObject> m_pInitGuiObject;
+    // Tells the operator of damaged databases kept aside, at start and later.
+    QPointer<CSetAsideDatabaseNotice> m_pSetAsideNotice;
     bool m_bPluginInitialised = false;
     bool m_bUnInitDone = false;
     int m_nSplashPauseMs = kDefaultSplashPauseMs;

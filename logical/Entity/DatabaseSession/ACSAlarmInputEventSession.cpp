@@ -40,14 +40,14 @@ void ACSAlarmInputEventSession::Remove(unsigned int id)
     kACSAlarmInputEventTables.Remove(id);
 }
 
-void ACSAlarmInputEventSession::Begin()
+bool ACSAlarmInputEventSession::Begin()
 {
-    kACSAlarmInputEventTables.Begin();
+    return kACSAlarmInputEventTables.Begin();
 }
 
-void ACSAlarmInputEventSession::Commit()
+bool ACSAlarmInputEventSession::Commit()
 {
-    kACSAlarmInputEventTables.Commit();
+    return kACSAlarmInputEventTables.Commit();
 }
 
 void ACSAlarmInputEventSession::Query(unsigned int alarmInputId, unsigned int eventType, unsigned int weekday,

@@ -22,8 +22,8 @@ public:
     static void Update(const ACSAlarmInputEventInfo& event);
     // The event's schedule rows stay.
     static void Remove(unsigned int id);
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 
     static void Query(unsigned int alarmInputId, unsigned int eventType, unsigned int weekday,
                       std::vector<ACSAlarmInputEventSchedule>& schedules);

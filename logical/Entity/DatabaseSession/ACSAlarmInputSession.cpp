@@ -62,14 +62,14 @@ void ACSAlarmInputSession::Remove(const std::string& alarmInputGuid)
     kACSAlarmInputTable.Remove(Cut(alarmInputGuid, kACSAlarmInputGuidWidth));
 }
 
-void ACSAlarmInputSession::Begin()
+bool ACSAlarmInputSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void ACSAlarmInputSession::Commit()
+bool ACSAlarmInputSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

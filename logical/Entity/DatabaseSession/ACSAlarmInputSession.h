@@ -17,8 +17,8 @@ public:
     static void Insert(const ACSAlarmInputInfo& alarmInput);
     static void UpdateDeviceInfo(const std::string& name, const std::string& alarmInputGuid);
     static void Remove(const std::string& alarmInputGuid);
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

@@ -40,14 +40,14 @@ void ACSCardReaderEventSession::Remove(unsigned int id)
     kACSCardReaderEventTables.Remove(id);
 }
 
-void ACSCardReaderEventSession::Begin()
+bool ACSCardReaderEventSession::Begin()
 {
-    kACSCardReaderEventTables.Begin();
+    return kACSCardReaderEventTables.Begin();
 }
 
-void ACSCardReaderEventSession::Commit()
+bool ACSCardReaderEventSession::Commit()
 {
-    kACSCardReaderEventTables.Commit();
+    return kACSCardReaderEventTables.Commit();
 }
 
 void ACSCardReaderEventSession::Query(unsigned int cardReaderId, unsigned int eventType, unsigned int weekday,

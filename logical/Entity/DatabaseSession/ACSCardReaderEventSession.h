@@ -22,8 +22,8 @@ public:
     static void Update(const ACSCardReaderEventInfo& event);
     // The event's schedule rows stay.
     static void Remove(unsigned int id);
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 
     static void Query(unsigned int cardReaderId, unsigned int eventType, unsigned int weekday,
                       std::vector<ACSCardReaderSchedule>& schedules);

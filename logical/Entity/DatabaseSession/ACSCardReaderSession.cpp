@@ -62,14 +62,14 @@ void ACSCardReaderSession::Remove(const std::string& cardReaderGuid)
     kACSCardReaderTable.Remove(Cut(cardReaderGuid, kACSCardReaderGuidWidth));
 }
 
-void ACSCardReaderSession::Begin()
+bool ACSCardReaderSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void ACSCardReaderSession::Commit()
+bool ACSCardReaderSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

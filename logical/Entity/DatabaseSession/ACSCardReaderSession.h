@@ -17,8 +17,8 @@ public:
     static void Insert(const ACSCardReaderInfo& cardReader);
     static void UpdateDeviceInfo(const std::string& name, const std::string& cardReaderGuid);
     static void Remove(const std::string& cardReaderGuid);
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

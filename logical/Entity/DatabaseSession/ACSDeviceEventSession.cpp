@@ -43,14 +43,14 @@ void ACSDeviceEventSession::Remove(unsigned int id)
     kACSDeviceEventTables.Remove(id);
 }
 
-void ACSDeviceEventSession::Begin()
+bool ACSDeviceEventSession::Begin()
 {
-    kACSDeviceEventTables.Begin();
+    return kACSDeviceEventTables.Begin();
 }
 
-void ACSDeviceEventSession::Commit()
+bool ACSDeviceEventSession::Commit()
 {
-    kACSDeviceEventTables.Commit();
+    return kACSDeviceEventTables.Commit();
 }
 
 void ACSDeviceEventSession::Query(unsigned int deviceId, unsigned int eventType, unsigned int weekday,

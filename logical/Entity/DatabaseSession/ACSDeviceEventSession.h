@@ -24,8 +24,8 @@ public:
     static void Update(const ACSDeviceEventInfo& event);
     // The event's schedule rows stay.
     static void Remove(unsigned int id);
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 
     static void Query(unsigned int deviceId, unsigned int eventType, unsigned int weekday,
                       std::vector<ACSDevEventSchedule>& schedules);

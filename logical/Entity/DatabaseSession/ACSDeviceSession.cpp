@@ -168,14 +168,14 @@ void ACSDeviceSession::Remove(unsigned int id)
     RemoveDevice(ByID(id));
 }
 
-void ACSDeviceSession::Begin()
+bool ACSDeviceSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void ACSDeviceSession::Commit()
+bool ACSDeviceSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

@@ -24,8 +24,8 @@ public:
     static void UpdateLoginInfo(const std::string& userName, const std::string& password, unsigned int id);
     static void Remove(const std::string& deviceGuid);
     static void Remove(unsigned int id);
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

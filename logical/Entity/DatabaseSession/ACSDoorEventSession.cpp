@@ -38,14 +38,14 @@ void ACSDoorEventSession::Remove(unsigned int id)
     kACSDoorEventTables.Remove(id);
 }
 
-void ACSDoorEventSession::Begin()
+bool ACSDoorEventSession::Begin()
 {
-    kACSDoorEventTables.Begin();
+    return kACSDoorEventTables.Begin();
 }
 
-void ACSDoorEventSession::Commit()
+bool ACSDoorEventSession::Commit()
 {
-    kACSDoorEventTables.Commit();
+    return kACSDoorEventTables.Commit();
 }
 
 void ACSDoorEventSession::Query(unsigned int doorId, unsigned int eventType, unsigned int weekday,

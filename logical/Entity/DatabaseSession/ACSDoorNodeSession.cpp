@@ -69,14 +69,14 @@ void ACSDoorNodeSession::Remove(unsigned int id)
     kACSDoorNodeTable.Remove(id);
 }
 
-void ACSDoorNodeSession::Begin()
+bool ACSDoorNodeSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void ACSDoorNodeSession::Commit()
+bool ACSDoorNodeSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

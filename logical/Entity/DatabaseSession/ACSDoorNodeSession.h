@@ -23,8 +23,8 @@ public:
     static void UpdateSequence(unsigned long sequence, unsigned int id);
     static void Remove(unsigned int id);
     // The transaction of the whole entity database.
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

@@ -59,14 +59,14 @@ void ACSDoorSession::Remove(const std::string& doorGuid)
     kACSDoorTable.Remove(Cut(doorGuid, kACSDoorGuidWidth));
 }
 
-void ACSDoorSession::Begin()
+bool ACSDoorSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void ACSDoorSession::Commit()
+bool ACSDoorSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

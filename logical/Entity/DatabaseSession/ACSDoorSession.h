@@ -17,8 +17,8 @@ public:
     static void Insert(const ACSDoorInfo& door);
     static void UpdateDeviceInfo(const std::string& name, const std::string& doorGuid);
     static void Remove(const std::string& doorGuid);
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

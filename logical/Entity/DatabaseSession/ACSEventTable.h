@@ -116,8 +116,8 @@ public:
                         beginTime, endTime});
     }
 
-    static void Begin() { Conn().Begin(); }
-    static void Commit() { Conn().Commit(); }
+    static bool Begin() { return Conn().Begin(); }
+    static bool Commit() { return Conn().Commit(); }
 
 private:
     static CEntityDBConn& Conn() { return EntitySessionUtil::EntityConn(); }

@@ -70,14 +70,14 @@ void AlarmInputNodeSession::Remove(unsigned int id)
     kAlarmInputNodeTable.Remove(id);
 }
 
-void AlarmInputNodeSession::Begin()
+bool AlarmInputNodeSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void AlarmInputNodeSession::Commit()
+bool AlarmInputNodeSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

@@ -69,14 +69,14 @@ void AlarmOutputNodeSession::Remove(unsigned int id)
     kAlarmOutputNodeTable.Remove(id);
 }
 
-void AlarmOutputNodeSession::Begin()
+bool AlarmOutputNodeSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void AlarmOutputNodeSession::Commit()
+bool AlarmOutputNodeSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

@@ -146,14 +146,14 @@ void CameraSession::UpdateDoorID(unsigned int doorId, unsigned int id)
     kCameraTable.Update("DoorID", AsColumn(doorId), id);
 }
 
-void CameraSession::Begin()
+bool CameraSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void CameraSession::Commit()
+bool CameraSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

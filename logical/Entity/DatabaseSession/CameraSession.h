@@ -38,8 +38,8 @@ public:
     static void UpdateDoorID(unsigned int doorId, unsigned int id);
 
     // The transaction of the whole entity database.
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

@@ -70,14 +70,14 @@ void ChannelControllerNodeSession::Remove(unsigned int id)
     kChannelControllerNodeTable.Remove(id);
 }
 
-void ChannelControllerNodeSession::Begin()
+bool ChannelControllerNodeSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void ChannelControllerNodeSession::Commit()
+bool ChannelControllerNodeSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

@@ -68,14 +68,14 @@ void CustomSplitSession::Remove(unsigned int id)
     kCustomSplitTable.Remove(id);
 }
 
-void CustomSplitSession::Begin()
+bool CustomSplitSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void CustomSplitSession::Commit()
+bool CustomSplitSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

@@ -21,8 +21,8 @@ public:
     // Rewrites the row whose ID is the record's.
     static void Update(const CustomSplitStruct& split);
     static void Remove(unsigned int id);
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

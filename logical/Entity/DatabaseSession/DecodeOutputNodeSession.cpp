@@ -69,14 +69,14 @@ void DecodeOutputNodeSession::Remove(unsigned int id)
     kDecodeOutputNodeTable.Remove(id);
 }
 
-void DecodeOutputNodeSession::Begin()
+bool DecodeOutputNodeSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void DecodeOutputNodeSession::Commit()
+bool DecodeOutputNodeSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

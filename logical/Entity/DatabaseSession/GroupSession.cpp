@@ -59,14 +59,14 @@ void GroupSession::Remove(unsigned int id)
     kGroupTable.Remove(id);
 }
 
-void GroupSession::Begin()
+bool GroupSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void GroupSession::Commit()
+bool GroupSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

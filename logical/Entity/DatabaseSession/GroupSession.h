@@ -23,8 +23,8 @@ public:
     static void UpdateSequence(unsigned long sequence, unsigned int id);
     // Rows of the group's members in other tables are the caller's to remove.
     static void Remove(unsigned int id);
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

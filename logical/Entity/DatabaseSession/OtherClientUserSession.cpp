@@ -74,14 +74,14 @@ void OtherClientUserSession::Remove(unsigned int id)
     EntityConn().Execute("DELETE FROM OtherClientUser WHERE ID = ?", {id});
 }
 
-void OtherClientUserSession::Begin()
+bool OtherClientUserSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void OtherClientUserSession::Commit()
+bool OtherClientUserSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

@@ -20,8 +20,8 @@ public:
     // Rewrites the login and AutoLogin of the row with the record's ID.
     static void Update(const OtherClientUserInfo& user);
     static void Remove(unsigned int id);
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

@@ -69,14 +69,14 @@ void RegionNodeSession::Remove(unsigned int id)
     kRegionNodeTable.Remove(id);
 }
 
-void RegionNodeSession::Begin()
+bool RegionNodeSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void RegionNodeSession::Commit()
+bool RegionNodeSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

@@ -62,14 +62,14 @@ void StorageServerEventSession::Remove(std::uint32_t id)
     EntityConn().Execute("DELETE FROM StorageServerEvent WHERE ID = ?", {id});
 }
 
-void StorageServerEventSession::Begin()
+bool StorageServerEventSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void StorageServerEventSession::Commit()
+bool StorageServerEventSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

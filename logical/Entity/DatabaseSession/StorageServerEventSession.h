@@ -19,8 +19,8 @@ public:
     // Rewrites EventType and the two triggers; StorageServerID stays.
     static void Update(const StorageServerEventInfo& event);
     static void Remove(std::uint32_t id);
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

@@ -119,14 +119,14 @@ void StorageServerSession::Remove(std::uint32_t id)
     EntityConn().Execute("DELETE FROM StorageServer WHERE ID = ?", {id});
 }
 
-void StorageServerSession::Begin()
+bool StorageServerSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void StorageServerSession::Commit()
+bool StorageServerSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

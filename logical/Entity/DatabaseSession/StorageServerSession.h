@@ -24,8 +24,8 @@ public:
     // Every column but ID.
     static void Update(const StorageServerInfo& server);
     static void Remove(std::uint32_t id);
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

@@ -81,14 +81,14 @@ void ViewSession::Remove(unsigned int id)
     kViewTable.Remove(id);
 }
 
-void ViewSession::Begin()
+bool ViewSession::Begin()
 {
-    EntityConn().Begin();
+    return EntityConn().Begin();
 }
 
-void ViewSession::Commit()
+bool ViewSession::Commit()
 {
-    EntityConn().Commit();
+    return EntityConn().Commit();
 }
 
 }  // namespace corvane

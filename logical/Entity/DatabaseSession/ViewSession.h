@@ -28,8 +28,8 @@ public:
     static void UpdateCameraIDs(const std::vector<unsigned int>& cameraIds, unsigned int id);
     // The view's CustomSplit row stays.
     static void Remove(unsigned int id);
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

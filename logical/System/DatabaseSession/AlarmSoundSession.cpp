@@ -77,14 +77,14 @@ bool AlarmSoundSession::Clear()
     return SystemConn().Execute("DELETE FROM AlarmSound");
 }
 
-void AlarmSoundSession::Begin()
+bool AlarmSoundSession::Begin()
 {
-    SystemConn().Begin();
+    return SystemConn().Begin();
 }
 
-void AlarmSoundSession::Commit()
+bool AlarmSoundSession::Commit()
 {
-    SystemConn().Commit();
+    return SystemConn().Commit();
 }
 
 }  // namespace corvane

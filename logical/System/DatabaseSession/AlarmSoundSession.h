@@ -23,8 +23,8 @@ public:
     // Deletes every row whose ID is not among the sounds'.
     static bool RemoveAllBut(const std::vector<SelfAlarmSound>& kept);
     static bool Clear();
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

@@ -89,14 +89,14 @@ bool EmailSession::Remove()
     return SystemConn().Execute("DELETE FROM Email");
 }
 
-void EmailSession::Begin()
+bool EmailSession::Begin()
 {
-    SystemConn().Begin();
+    return SystemConn().Begin();
 }
 
-void EmailSession::Commit()
+bool EmailSession::Commit()
 {
-    SystemConn().Commit();
+    return SystemConn().Commit();
 }
 
 }  // namespace corvane

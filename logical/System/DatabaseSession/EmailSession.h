@@ -18,8 +18,8 @@ public:
     // and false returned, when the user name or password cannot be encrypted.
     static bool ClearAndInsert(const EmailParamStruct& record);
     static bool Remove();
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

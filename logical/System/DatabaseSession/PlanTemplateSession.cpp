@@ -27,14 +27,14 @@ bool PlanTemplateSession::UpdateTemplateName(const std::string& name, std::uint3
     return SystemConn().Execute("UPDATE PlanTemplate SET TemplateName = ? WHERE ID = ?", {name, id});
 }
 
-void PlanTemplateSession::Begin()
+bool PlanTemplateSession::Begin()
 {
-    SystemConn().Begin();
+    return SystemConn().Begin();
 }
 
-void PlanTemplateSession::Commit()
+bool PlanTemplateSession::Commit()
 {
-    SystemConn().Commit();
+    return SystemConn().Commit();
 }
 
 }  // namespace corvane

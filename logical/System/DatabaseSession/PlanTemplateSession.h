@@ -19,8 +19,8 @@ public:
     // its plan type, in row order.
     static void Query(TemplateMap& templates);
     static bool UpdateTemplateName(const std::string& name, std::uint32_t id);
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

@@ -147,14 +147,14 @@ bool SystemSession::Remove()
     return SystemConn().Execute("DELETE FROM System");
 }
 
-void SystemSession::Begin()
+bool SystemSession::Begin()
 {
-    SystemConn().Begin();
+    return SystemConn().Begin();
 }
 
-void SystemSession::Commit()
+bool SystemSession::Commit()
 {
-    SystemConn().Commit();
+    return SystemConn().Commit();
 }
 
 }  // namespace corvane

@@ -15,8 +15,8 @@ public:
     // one is deleted, so a failed write leaves the stored options as they were.
     static bool ClearAndInsert(const SystemParamStruct& record);
     static bool Remove();
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

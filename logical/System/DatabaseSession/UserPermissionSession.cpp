@@ -118,14 +118,14 @@ void UserPermissionSession::RemoveDeviceID(std::uint32_t id, Device::DeviceCateg
         {Permission::kFirstDeviceRight, Permission::kLastDeviceRight, AsIParam(id), sParam, deviceGUID});
 }
 
-void UserPermissionSession::Begin()
+bool UserPermissionSession::Begin()
 {
-    SystemSessionUtil::SystemConn().Begin();
+    return SystemSessionUtil::SystemConn().Begin();
 }
 
-void UserPermissionSession::Commit()
+bool UserPermissionSession::Commit()
 {
-    SystemSessionUtil::SystemConn().Commit();
+    return SystemSessionUtil::SystemConn().Commit();
 }
 
 }  // namespace corvane

@@ -39,8 +39,8 @@ public:
     static void RemoveDeviceID(std::uint32_t id, Device::DeviceCategory category, const std::string& sParam,
                                const std::string& deviceGUID);
 
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

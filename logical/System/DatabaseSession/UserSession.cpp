@@ -117,14 +117,14 @@ void UserSession::DeleteAll()
     SystemSessionUtil::SystemConn().Execute("DELETE FROM User");
 }
 
-void UserSession::Begin()
+bool UserSession::Begin()
 {
-    SystemSessionUtil::SystemConn().Begin();
+    return SystemSessionUtil::SystemConn().Begin();
 }
 
-void UserSession::Commit()
+bool UserSession::Commit()
 {
-    SystemSessionUtil::SystemConn().Commit();
+    return SystemSessionUtil::SystemConn().Commit();
 }
 
 }  // namespace corvane

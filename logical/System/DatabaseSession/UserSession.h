@@ -28,8 +28,8 @@ public:
     // none or its name does not decrypt.
     static bool SelectFirstUser(UserInfo& user);
     static void DeleteAll();
-    static void Begin();
-    static void Commit();
+    static bool Begin();
+    static bool Commit();
 };
 
 }  // namespace corvane

@@ -13,10 +13,10 @@
 #include "Dataloom/DBCheckOperation.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
-#include "Rowkeep/SQLite3Conn.h"
 #include "RunningLoops.h"
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Common/SetAsideDatabases.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/MessageLoopForLog.h"
@@ -26,6 +26,7 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
+#include "support/DamagedDatabase.h"
 #include "support/DataDirTest.h"
 #include "support/LogCapture.h"
 
@@ -50,40 +51,6 @@ void WriteFile(const QString& path, const QByteArray& content)
     file.write(content);
 }
 
-// "ok" for a sound database, else what is wrong with it.
-std::string QuickCheck(const QString& path)
-{
-    Rowkeep::CSQLite3Conn conn;
-    Rowkeep::CSQLite3Recordset rs;
-    try {
-        conn.Open(path.toStdString(), true, std::string());
-        conn.Execute("PRAGMA quick_check", rs);
-    } catch (const Rowkeep::CSQlite3Error& error) {
-        return error.Message();
-    }
-    return rs.GetString(0);
-}
-
-// A database whose first page reads well while a page of its table is
-// overwritten: it opens, but its contents are damaged.
-void WriteDamagedInside(const QString& path)
-{
-    {
-        Rowkeep::CSQLite3Conn conn;
-        conn.Open(path.toStdString(), false, std::string());
-        conn.Execute("PRAGMA page_size = 4096");
-        conn.Execute("CREATE TABLE Rows (Data BLOB)");
-        conn.Begin();
-        for (int i = 0; i < 200; ++i)
-            conn.Execute("INSERT INTO Rows VALUES (randomblob(1500))");
-        conn.Commit();
-    }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.seek(4 * 4096));
-    file.write(QByteArray(4096, '\xFF'));
-}
-
 class DBCheckImplTest : public DataDirTest
 {
 protected:
@@ -93,6 +60,7 @@ protected:
         // Log rows keep the user's name encrypted.
         m_previousParams = Foundry::Encrypt::SetAESParams({"0123456789abcdef", "fedcba9876543210"});
         CInformationMgr().ClearEventList();
+        CSetAsideDatabases::Take();  // what earlier tests set aside
     }
 
     void TearDown() override
@@ -128,48 +96,49 @@ TEST_F(DBCheckImplTest, AFreshDataDirectoryGetsThreeUsableDatabasesAndNothingToT
     EXPECT_TRUE(CInformationMgr().GetEventList().isEmpty());
 }
 
-TEST_F(DBCheckImplTest, AFileThatIsNoDatabaseIsKeptAsideReplacedAndReported)
+// Whether the file is no database any more or is damaged inside, it is kept
+// aside, a new database replaces it, and it is listed for the operator once;
+// the check itself has nothing more to tell.
+TEST_F(DBCheckImplTest, ADamagedDatabaseIsKeptAsideReplacedAndListedForTheOperator)
 {
+    const struct
+    {
+        const char* name;
+        std::function<void(const QString&)> damage;
+        const char* logged;
+    } cases[] = {
+        {"no database any more",
+         [](const QString& path) { WriteFile(path, QByteArray("this is no database; ").repeated(300)); },
+         "cannot be read"},
+        {"damaged inside", [](const QString& path) { ASSERT_TRUE(DamageMiddlePage(path)); }, "fails its check"},
+    };
     ASSERT_EQ(RunCheck(), CBaseDBCheckImpl::Usable);
-    for (const char* name : kDatabases) {
-        SCOPED_TRACE(name);
-        CInformationMgr().ClearEventList();
-        const QByteArray garbage = QByteArray("this is no database; ").repeated(300);
-        WriteFile(Path(name), garbage);
-        LogCapture log;
+    for (const auto& c : cases) {
+        for (const char* name : kDatabases) {
+            SCOPED_TRACE(std::string(c.name) + ": " + name);
+            c.damage(Path(name));
+            const QByteArray damaged = ReadFile(Path(name));
+            ASSERT_NE(QuickCheck(Path(name)), "ok");
+            LogCapture log;
 
-        EXPECT_EQ(RunCheck(), CBaseDBCheckImpl::Usable) << "a new database replaces it";
+            EXPECT_EQ(RunCheck(), CBaseDBCheckImpl::Usable) << "a new database replaces it";
 
-        const QStringList kept = KeptAside(name);
-        ASSERT_EQ(kept.size(), 1) << "never deleted";
-        EXPECT_EQ(ReadFile(Path(kept[0])), garbage);
-        EXPECT_EQ(QuickCheck(Path(name)), "ok");
-        EXPECT_EQ(CInformationMgr().GetEventList(),
-                  QStringList{QString("The database %1 was damaged. It was kept beside the new, empty one that "
-                                      "replaces it.")
-                                  .arg(name)});
-        EXPECT_TRUE(log.Contains(std::string("ERROR Holt Database ") + Path(name).toStdString() + " cannot be read"));
-        QFile::remove(Path(kept[0]));
+            const QStringList kept = KeptAside(name);
+            ASSERT_EQ(kept.size(), 1) << "never deleted";
+            EXPECT_EQ(ReadFile(Path(kept[0])), damaged) << "kept as it was found";
+            EXPECT_EQ(QuickCheck(Path(name)), "ok");
+            const std::vector<SetAsideDatabase> told = CSetAsideDatabases::Take();
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].Name, name);
+            EXPECT_EQ(told[0].KeptAs, Path(kept[0]).toStdString());
+            EXPECT_TRUE(CInformationMgr().GetEventList().isEmpty());
+            EXPECT_TRUE(log.Contains("ERROR Holt Database " + Path(name).toStdString() + " " + c.logged)) << log.Text();
+            EXPECT_TRUE(
+                log.Contains("ERROR Vexl Database " + Path(name).toStdString() + " is damaged; it was moved to"))
+                << log.Text();
+            QFile::remove(Path(kept[0]));
+        }
     }
-}
-
-TEST_F(DBCheckImplTest, ADatabaseDamagedInsideIsLeftUntouchedAndMakesTheCheckFail)
-{
-    WriteDamagedInside(Path("System"));
-    const QByteArray damaged = ReadFile(Path("System"));
-    ASSERT_NE(QuickCheck(Path("System")), "ok");
-    LogCapture log;
-
-    EXPECT_EQ(RunCheck(), CBaseDBCheckImpl::Damaged);
-
-    EXPECT_EQ(ReadFile(Path("System")), damaged) << "nothing was written into it";
-    EXPECT_TRUE(KeptAside("System").isEmpty());
-    EXPECT_EQ(QuickCheck(Path("Entity")), "ok") << "the other databases are checked all the same";
-    EXPECT_EQ(QuickCheck(Path("Local")), "ok");
-    EXPECT_EQ(CInformationMgr().GetEventList(),
-              QStringList{"The database System is damaged and cannot be used. It was left as it is for repair."});
-    EXPECT_TRUE(log.Contains("ERROR Holt Database " + Path("System").toStdString() + " fails its check"));
-    EXPECT_TRUE(log.Contains("ERROR Dataloom Database System cannot be used (code 2)"));
 }
 
 TEST_F(DBCheckImplTest, AnUnknownDatabaseCannotBeChecked)

@@ -2,25 +2,52 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 
 #include "logical/Common/BaseDBConn.h"
+#include "logical/Common/SetAsideDatabases.h"
+#include "support/DamagedDatabase.h"
 #include "support/DataDirTest.h"
+#include "support/FaultyDisk.h"
 #include "support/FileMode.h"
 #include "support/LogCapture.h"
 
 namespace base_db_conn_test {
 
 using corvane::CBaseDBConn;
+using corvane::CSetAsideDatabases;
+using corvane::test::FaultyDisk;
 using corvane::test::FileMode;
 using corvane::test::kOwnerReadWrite;
 
 class BaseDBConnTest : public corvane::test::DataDirTest
 {
 protected:
+    void SetUp() override
+    {
+        corvane::test::DataDirTest::SetUp();
+        CSetAsideDatabases::Take();  // what earlier tests set aside
+    }
+
+    QStringList KeptAside(const QString& name) const
+    {
+        return QDir(DataDir()).entryList({name + ".damaged-*"}, QDir::Files);
+    }
+
+    // A table of some hundred pages, so that its middle lies well inside the file.
+    static void FillPages(CBaseDBConn& conn)
+    {
+        ASSERT_TRUE(conn.Execute("CREATE TABLE Filler (Data BLOB)"));
+        ASSERT_TRUE(conn.Begin());
+        for (int i = 0; i < 200; ++i)
+            conn.Execute("INSERT INTO Filler VALUES (randomblob(1500))");
+        ASSERT_TRUE(conn.Commit());
+    }
+
     std::string ReadFile(const QString& path) const
     {
         std::ifstream file(path.toStdString(), std::ios::binary);
@@ -78,12 +105,18 @@ TEST_F(BaseDBConnTest, DamagedDatabaseIsKeptAsideAndReplaced)
     EXPECT_TRUE(log.Contains("FATAL Vexl data base error, error code: 26"));
     EXPECT_TRUE(log.Contains("moved to"));
 
-    const QStringList aside = QDir(DataDir()).entryList({"System.damaged-*"});
+    const QStringList aside = KeptAside("System");
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(ReadFile(DataDir() + aside.front()), garbage);
     EXPECT_TRUE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
     EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (1)"));
     EXPECT_EQ(CountRows(conn, "Sample"), 1);
+
+    const std::vector<corvane::SetAsideDatabase> told = CSetAsideDatabases::Take();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].Name, "System");
+    EXPECT_EQ(told[0].KeptAs, DataPath(aside.front()));
+    EXPECT_TRUE(CSetAsideDatabases::Take().empty()) << "told once";
 }
 
 TEST_F(BaseDBConnTest, DatabaseThatCannotBeOpenedFailsEveryStatementWithALog)
@@ -179,9 +212,165 @@ TEST_F(BaseDBConnTest, CommitWithoutTransactionIsLoggedAndHarmless)
 {
     CBaseDBConn conn("Entity");
     corvane::test::LogCapture log;
-    conn.Commit();
+    EXPECT_FALSE(conn.Commit());
     EXPECT_TRUE(log.Contains("without a transaction"));
     EXPECT_TRUE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
+}
+
+// A transaction that cannot be committed tells its caller, leaves none of its
+// rows behind and leaves the connection free for the next one.
+TEST_F(BaseDBConnTest, FailedCommitReachesTheCallerAndRollsBackWhole)
+{
+    const struct
+    {
+        const char* name;
+        FaultyDisk::Fault fault;
+        bool deferredConstraint;
+    } cases[] = {
+        {"the disk is full", FaultyDisk::Fault::FullAtCommit, false},
+        {"the disk fails to write", FaultyDisk::Fault::WriteError, false},
+        {"a deferred constraint fails", FaultyDisk::Fault::None, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(DataDir() + "Entity");
+        FaultyDisk disk;
+        CBaseDBConn conn("Entity");
+        ASSERT_TRUE(conn.Execute("PRAGMA foreign_keys = ON"));
+        ASSERT_TRUE(conn.Execute("CREATE TABLE Parent (ID INTEGER PRIMARY KEY)"));
+        ASSERT_TRUE(
+            conn.Execute("CREATE TABLE Child (ParentID INTEGER REFERENCES Parent (ID) "
+                         "DEFERRABLE INITIALLY DEFERRED)"));
+        ASSERT_TRUE(conn.Execute("INSERT INTO Parent VALUES (1)"));
+
+        ASSERT_TRUE(conn.Begin());
+        ASSERT_TRUE(conn.Begin());
+        EXPECT_TRUE(conn.Execute("INSERT INTO Parent VALUES (2)"));
+        EXPECT_TRUE(conn.Execute("INSERT INTO Child VALUES (?)", {c.deferredConstraint ? 9 : 2}));
+        EXPECT_TRUE(conn.Commit()) << "an inner commit does not reach the database";
+        disk.Set(c.fault);
+        corvane::test::LogCapture log;
+        EXPECT_FALSE(conn.Commit());
+        disk.Set(FaultyDisk::Fault::None);
+
+        EXPECT_TRUE(log.Contains("ERROR Vexl Commit on database Entity failed; the transaction was rolled back."))
+            << log.Text();
+        EXPECT_EQ(CountRows(conn, "Parent"), 1);
+        EXPECT_EQ(CountRows(conn, "Child"), 0);
+        // Another thread is not held up by what is left of it.
+        std::thread other([&conn] { EXPECT_TRUE(conn.Execute("INSERT INTO Parent VALUES (3)")); });
+        other.join();
+        ASSERT_TRUE(conn.Begin());
+        EXPECT_TRUE(conn.Execute("INSERT INTO Parent VALUES (4)"));
+        EXPECT_TRUE(conn.Commit());
+        EXPECT_EQ(CountRows(conn, "Parent"), 3);
+    }
+}
+
+TEST_F(BaseDBConnTest, TransactionThatCannotBeginFailsItsCommit)
+{
+    FaultyDisk disk;
+    CBaseDBConn conn("Local");
+    conn.Execute("CREATE TABLE Sample (ID INTEGER)");
+    corvane::test::LogCapture log;
+
+    disk.Set(FaultyDisk::Fault::LockError);
+    EXPECT_FALSE(conn.Begin());
+    disk.Set(FaultyDisk::Fault::None);
+    EXPECT_FALSE(conn.Begin()) << "an inner Begin of a lost transaction";
+    EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (1)")) << "runs on its own";
+    EXPECT_FALSE(conn.Commit());
+    EXPECT_FALSE(conn.Commit());
+
+    EXPECT_TRUE(log.Contains("ERROR Vexl No transaction could be opened on database Local.")) << log.Text();
+    EXPECT_TRUE(log.Contains("ERROR Vexl A transaction on database Local did not reach it whole.")) << log.Text();
+    ASSERT_TRUE(conn.Begin());
+    EXPECT_TRUE(conn.Commit()) << "the next one is whole again";
+}
+
+TEST_F(BaseDBConnTest, AFailureSaysWhetherRunningTheStatementAgainMaySucceed)
+{
+    FaultyDisk disk;
+    CBaseDBConn conn("Local");
+    conn.Execute("CREATE TABLE Sample (ID INTEGER PRIMARY KEY)");
+    conn.Execute("INSERT INTO Sample VALUES (1)");
+    const struct
+    {
+        const char* name;
+        FaultyDisk::Fault fault;
+        const char* sql;
+        bool succeeds;
+        bool mayPass;
+    } cases[] = {
+        {"it succeeded", FaultyDisk::Fault::None, "INSERT INTO Sample VALUES (2)", true, false},
+        {"a constraint refused it", FaultyDisk::Fault::None, "INSERT INTO Sample VALUES (1)", false, false},
+        {"it is not SQL", FaultyDisk::Fault::None, "INSERT INTO Nowhere VALUES (1)", false, false},
+        {"the disk is full", FaultyDisk::Fault::Full, "INSERT INTO Sample VALUES (3)", false, true},
+        {"the disk fails to write", FaultyDisk::Fault::WriteError, "INSERT INTO Sample VALUES (3)", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        disk.Set(c.fault);
+        EXPECT_EQ(conn.Execute(c.sql), c.succeeds);
+        disk.Set(FaultyDisk::Fault::None);
+        EXPECT_EQ(CBaseDBConn::LastFailureMayPass(), c.mayPass);
+    }
+    EXPECT_EQ(CountRows(conn, "Sample"), 2);
+}
+
+// The open check reads the header and the schema only; a statement that
+// reaches the damage has the file kept aside and replaced, and goes on
+// with a new, empty database, also inside a transaction.
+TEST_F(BaseDBConnTest, DamageFoundByARunningStatementHasTheFileKeptAsideAndReplaced)
+{
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction" : "on its own");
+        CBaseDBConn conn("Local");
+        FillPages(conn);
+        ASSERT_TRUE(corvane::test::DamageMiddlePage(DataDir() + "Local"));
+        const std::string damaged = ReadFile(DataDir() + "Local");
+        ASSERT_NE(corvane::test::QuickCheck(DataDir() + "Local"), "ok");
+        corvane::test::LogCapture log;
+        conn.Reopen();
+        EXPECT_TRUE(KeptAside("Local").isEmpty()) << "the damage does not show when it opens";
+
+        if (inTransaction) {
+            ASSERT_TRUE(conn.Begin());
+        }
+        Rowkeep::CSQLite3Recordset rs;
+        EXPECT_FALSE(conn.Execute("SELECT COUNT(*) FROM Filler", rs));
+        EXPECT_TRUE(CBaseDBConn::LastFailureMayPass());
+        EXPECT_TRUE(log.Contains("data base error, error code: 11")) << log.Text();
+        EXPECT_FALSE(conn.Execute("SELECT COUNT(*) FROM Filler", rs)) << "the new database has no such table";
+        EXPECT_TRUE(conn.Execute("CREATE TABLE Sample (ID INTEGER)"));
+        EXPECT_TRUE(conn.Execute("INSERT INTO Sample VALUES (1)"));
+        if (inTransaction) {
+            EXPECT_FALSE(conn.Commit()) << "what it did before the damage was found is gone";
+        }
+
+        const QStringList kept = KeptAside("Local");
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(ReadFile(DataDir() + kept[0]), damaged) << "kept as it was";
+        EXPECT_EQ(corvane::test::QuickCheck(DataDir() + "Local"), "ok");
+        EXPECT_EQ(CountRows(conn, "Sample"), 1);
+        const std::vector<corvane::SetAsideDatabase> told = CSetAsideDatabases::Take();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].Name, "Local");
+        EXPECT_EQ(told[0].KeptAs, DataPath(kept[0]));
+        QFile::remove(DataDir() + kept[0]);
+    }
+}
+
+TEST_F(BaseDBConnTest, FilesSetAsideWithinOneSecondKeepDistinctNames)
+{
+    CBaseDBConn conn("System");
+    for (int i = 0; i < 3; ++i) {
+        conn.Execute("CREATE TABLE IF NOT EXISTS Sample (ID INTEGER)");
+        conn.SetAsideDamaged();
+    }
+    EXPECT_EQ(KeptAside("System").size(), 3);
+    EXPECT_EQ(CSetAsideDatabases::Take().size(), 3u);
+    EXPECT_FALSE(conn.Execute("INSERT INTO Sample VALUES (1)")) << "a new, empty database";
 }
 
 }  // namespace base_db_conn_test

@@ -5,11 +5,13 @@
 #include <sqlite3.h>
 
 #include "LocalLogTestBase.h"
+#include "logical/Common/SetAsideDatabases.h"
 #include "logical/Local/AlarmLogSession.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
+#include "support/DamagedDatabase.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
@@ -120,6 +122,38 @@ TEST_F(LocalDataManagerTest, DamagedLocalDatabaseIsSetAsideAndLoggingGoesOnInANe
 
     EXPECT_TRUE(log.Contains("is damaged; it was moved to")) << log.Text();
     EXPECT_EQ(1u, id);
+    EXPECT_EQ(1, RowsOnDisk("AlarmLog"));
+}
+
+// The damage passes the open check; the first search that reaches it has the
+// file kept aside, and the logs go on into a new database, not the damaged one.
+TEST_F(LocalDataManagerTest, DamageInsideFoundByASearchHasTheLogsGoOnInANewDatabase)
+{
+    ASSERT_TRUE(LocalDB().Begin());
+    for (std::int32_t id = 1; id <= 400; ++id) {
+        AlarmLogStruct row = AlarmLog(id, DaysAgo(0));
+        row.DetailInfo = std::string(900, 'd');
+        AlarmLogSession::Insert(row);
+    }
+    ASSERT_TRUE(LocalDB().Commit());
+    ASSERT_TRUE(DamageMiddlePage(QString::fromStdString(LocalDB().GetFilePath())));
+    LocalDB().Reopen();
+    CSetAsideDatabases::Take();
+    LogCapture log;
+
+    Manager()->InitManager();
+    CLocalLog* store = Manager()->GetLocalLog();
+    std::vector<AlarmLogStruct> logs;
+    store->FindAlarmLogs(logs, 0, DaysAgo(-1), {1}, 1000);
+    store->AddAlarmLog(AlarmLog(std::int32_t(store->MakeAlarmLogID()), DaysAgo(0)));
+    Manager()->UninitManager();
+
+    EXPECT_TRUE(log.Contains("data base error, error code: 11")) << log.Text();
+    const std::vector<SetAsideDatabase> told = CSetAsideDatabases::Take();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].Name, "Local");
+    EXPECT_NE(QuickCheck(QString::fromStdString(told[0].KeptAs)), "ok") << "kept as it was found";
+    EXPECT_EQ(QuickCheck(QString::fromStdString(LocalDB().GetFilePath())), "ok");
     EXPECT_EQ(1, RowsOnDisk("AlarmLog"));
 }
 

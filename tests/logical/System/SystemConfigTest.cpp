@@ -15,6 +15,9 @@
 #include "RunningLoops.h"
 #include "System/ConfigTables.h"
 #include "libFoundry/FileUtil.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Common/SystemDBConn.h"
+#include "support/FaultyDisk.h"
 
 namespace corvane::test {
 namespace system_config_test {
@@ -354,6 +357,25 @@ TEST_F(SystemConfigTest, AFailedSaveStaysUnsavedAndIsWrittenByTheNextSave)
     EXPECT_EQ(m_observer.Take(), Notified{WatchedOption::kDisplayScale});
     EXPECT_EQ(Reloaded()->GetDisplayScale(), ISystemConfig::kDisplayScaleOriginal);
     EXPECT_EQ(StoredCount("System"), 1);
+}
+
+TEST_F(SystemConfigTest, ASaveThatDoesNotCommitStaysUnsaved)
+{
+    FaultyDisk disk;
+    Foundry::CSingleton<CSystemDBConn>::Instance()->Reopen();
+    m_config.SetDisplayScale(ISystemConfig::kDisplayScale4To3);
+    ASSERT_TRUE(m_config.Save());
+    m_observer.Take();
+
+    m_config.SetDisplayScale(ISystemConfig::kDisplayScaleOriginal);
+    disk.Set(FaultyDisk::Fault::FullAtCommit);
+    EXPECT_FALSE(m_config.Save());
+    disk.Set(FaultyDisk::Fault::None);
+
+    EXPECT_EQ(m_observer.Take(), Notified{}) << "nothing was saved to announce";
+    EXPECT_EQ(Reloaded()->GetDisplayScale(), ISystemConfig::kDisplayScale4To3);
+    EXPECT_TRUE(m_config.Save()) << "the change is still pending";
+    EXPECT_EQ(Reloaded()->GetDisplayScale(), ISystemConfig::kDisplayScaleOriginal);
 }
 
 TEST_F(SystemConfigTest, AFailedSaveOfTheCustomSoundsStaysUnsaved)

@@ -14,9 +14,11 @@
 #include "libFoundry/Error.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/CustomConfig.h"
+#include "logical/Common/SystemDBConn.h"
 #include "logical/System/DatabaseSession/UserSession.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
+#include "support/FaultyDisk.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
@@ -485,6 +487,32 @@ TEST_F(UserConfigTest, DeletingAnAccountTakesItsRightsAndLoginAndIsAnnouncedOnTh
     EXPECT_EQ(expected, received);
     for (std::thread::id thread : observer.threads)
         EXPECT_NE(std::this_thread::get_id(), thread);
+}
+
+// A deletion or a change of rights that cannot be committed says so and
+// leaves the account as the database still has it.
+TEST_F(UserConfigTest, ChangesThatDoNotCommitAreReportedAndLeaveTheAccountAsItWas)
+{
+    FaultyDisk disk;
+    Foundry::CSingleton<CSystemDBConn>::Instance()->Reopen();
+    Create("root", UserRole::SuperUser);
+    CUser* op = Create("operator", UserRole::Operator);
+    ASSERT_TRUE(op->SetAllPermissions({Right(Permission::LiveView, 3)}));
+    ASSERT_TRUE(Login("operator"));
+
+    disk.Set(FaultyDisk::Fault::FullAtCommit);
+    EXPECT_FALSE(op->SetAllPermissions({Right(Permission::SendEmail, -1)}));
+    EXPECT_FALSE(m_config->DeleteUser(op->GetID()));
+    disk.Set(FaultyDisk::Fault::None);
+
+    EXPECT_EQ(op, m_config->FindUser(2));
+    EXPECT_EQ(op, m_config->GetLoginUser());
+    EXPECT_TRUE(Verify(Right(Permission::LiveView, 3)));
+    EXPECT_FALSE(Verify(Right(Permission::SendEmail, -1)));
+    Restart();
+    ASSERT_NE(nullptr, m_config->FindUser(2));
+    ASSERT_TRUE(Login("operator"));
+    EXPECT_TRUE(Verify(Right(Permission::LiveView, 3)));
 }
 
 TEST_F(UserConfigTest, SetUserInfosChangesWhatItMayAndWritesWhatTheAccountHolds)

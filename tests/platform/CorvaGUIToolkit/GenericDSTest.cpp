@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "support/DataDirTest.h"
+#include "support/DeepXml.h"
 #include "support/LogCapture.h"
 
 namespace generic_ds_test {
@@ -52,6 +53,52 @@ TEST_F(GenericDSTest, LoadedDocumentGivesTheRootAndItsChildrenInOrder)
     }
 }
 
+TEST_F(GenericDSTest, EveryChildOfALargeDocumentComesAtItsIndex)
+{
+    constexpr int kWindows = 20000;
+    std::string xml = "<ClientRestoreConfig>";
+    for (int i = 0; i < kWindows; ++i)
+        xml += "<Views n=\"" + std::to_string(i) + "\"><View FrameID=\"F" + std::to_string(i) + "\"/></Views>";
+    CorvaGUIToolkit::CGenericDS document;
+    ASSERT_TRUE(document.LoadXML(Write("large.xml", xml + "</ClientRestoreConfig>")));
+
+    ASSERT_EQ(document.GetChildrenCount(), kWindows);
+    int misplaced = 0;
+    for (int i = 0; i < document.GetChildrenCount(); ++i) {
+        const CorvaGUIToolkit::CGenericDS views = document.GetChild(i);
+        if (views.GetAttribute("n") != QString::number(i) || views.GetChildrenCount() != 1 ||
+            views.GetChild(0).GetAttribute("FrameID") != "F" + QString::number(i))
+            ++misplaced;
+    }
+    EXPECT_EQ(misplaced, 0);
+    for (int i : {kWindows - 1, 0, kWindows / 2})
+        EXPECT_EQ(document.GetChild(i).GetAttribute("n"), QString::number(i)) << "out of order too";
+    EXPECT_TRUE(document.GetChild(kWindows).IsNull());
+}
+
+TEST_F(GenericDSTest, ChildrenMadeAfterAWalkAreWalkedToo)
+{
+    CorvaGUIToolkit::CGenericDS root;
+    ASSERT_TRUE(root.CreateASRoot("Layout"));
+    root.CreateChild("First");
+    ASSERT_EQ(root.GetChildrenCount(), 1);
+
+    CorvaGUIToolkit::CGenericDS copy = root;
+    copy.CreateChild("Second");
+    CorvaGUIToolkit::CGenericDS first = root.GetChild(0);
+    EXPECT_EQ(first.GetChildrenCount(), 0);
+    first.CreateChild("Inner");
+    ASSERT_EQ(root.GetChildrenCount(), 2) << "made through a copy";
+    EXPECT_EQ(root.GetChild(1).GetName(), "Second");
+    EXPECT_EQ(root.GetChild(0).GetChild(0).GetName(), "Inner");
+    EXPECT_EQ(first.GetChildrenCount(), 1);
+
+    ASSERT_TRUE(root.LoadXML(Write("other.xml", "<Other><A/><B/><C/></Other>")));
+    EXPECT_EQ(root.GetChildrenCount(), 3) << "a new document, new children";
+    EXPECT_EQ(root.GetChild(2).GetName(), "C");
+    EXPECT_EQ(copy.GetChildrenCount(), 2) << "the copy keeps the document it had";
+}
+
 TEST_F(GenericDSTest, AChildOutlivesTheObjectItCameFrom)
 {
     const QString path = Write("doc.xml", "<Root><Item>kept</Item></Root>");
@@ -72,6 +119,9 @@ TEST_F(GenericDSTest, UnreadableOrMalformedFilesLeaveTheObjectAsItWas)
     EXPECT_FALSE(document.LoadXML(QString::fromStdString(DataPath("absent.xml"))));
     EXPECT_FALSE(document.LoadXML(Write("bad.xml", "<Root><Item></Root>")));
     EXPECT_FALSE(document.LoadXML(Write("empty.xml", "")));
+    LogCapture log;
+    EXPECT_FALSE(document.LoadXML(Write("deep.xml", corvane::test::DeepXml("Root").toStdString())));
+    EXPECT_TRUE(log.Contains("deep.xml' cannot be read: elements nest deeper than 256 levels")) << log.Text();
     EXPECT_EQ(document.GetName(), "Root");
     EXPECT_EQ(document.GetChildrenCount(), 1);
 
@@ -159,6 +209,23 @@ TEST_F(GenericDSTest, ALoadedDocumentIsSavedWholeWithItsAttributesInAFixedOrder)
     ASSERT_TRUE(read.LoadXML(saved));
     EXPECT_EQ(read.GetChild(0).GetValue(), "text & more");
     EXPECT_EQ(read.GetChild(1).GetValue(), "<not an element>");
+}
+
+TEST_F(GenericDSTest, ADocumentReadInAnotherEncodingIsSavedAsUtf8)
+{
+    const QString path = Write("latin1.xml",
+                               "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                               "<Config><Name>Caf\xe9</Name></Config>\n");
+    CorvaGUIToolkit::CGenericDS document;
+    ASSERT_TRUE(document.LoadXML(path));
+    ASSERT_TRUE(document.SaveXML(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_TRUE(content.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")) << content.toStdString();
+    EXPECT_TRUE(content.contains("<Name>Caf\xc3\xa9</Name>")) << content.toStdString();
+    ASSERT_TRUE(document.LoadXML(path));
+    EXPECT_EQ(document.GetChild(0).GetValue(), QString::fromUtf8("Caf\xc3\xa9"));
 }
 
 TEST_F(GenericDSTest, ADocumentNeverMadeIsNotWritten)

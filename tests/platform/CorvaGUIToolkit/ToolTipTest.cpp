@@ -9,26 +9,16 @@
 #include <QLineEdit>
 #include <QToolTip>
 
+#include "support/ShownTip.h"
+
 namespace tool_tip_test {
+
+using corvane::test::GlobalRect;
+using corvane::test::ShownTip;
 
 const QString kRule =
     "Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special character "
     "for your password with at least two kinds of them contained.";
-
-// The tip on screen; Qt shows it as a label window of its own.
-QLabel* ShownTip()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == "qtooltip_label" && widget->isVisible())
-            return qobject_cast<QLabel*>(widget);
-    }
-    return nullptr;
-}
-
-QRect GlobalRect(const QWidget& widget)
-{
-    return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
-}
 
 // A window of the given width with one field, at its left or its right edge.
 struct FieldWindow

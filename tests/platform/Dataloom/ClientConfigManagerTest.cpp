@@ -200,6 +200,29 @@ TEST_F(ClientConfigManagerTest, SaveKeepsWhatAnotherWriterPutIntoTheFileSinceThe
     EXPECT_EQ(m_manager.GetClientConfig(CClientConfigManager::SkinName)->Value, "Blue");
 }
 
+// A file declared in another encoding is read in it and written back as UTF-8
+// under a UTF-8 declaration, so its values survive save after save.
+TEST_F(ClientConfigManagerTest, ValuesOfAFileInAnotherEncodingSurviveEverySave)
+{
+    const QString cafe = QString::fromUtf8("Caf\xc3\xa9");
+    WriteFile(SetupPath(),
+              "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+              "<Config><Skin><Value>Caf\xe9</Value></Skin></Config>\n");
+    ASSERT_TRUE(m_manager.LoadConfigXml(SetupPath()));
+    ASSERT_EQ(m_manager.GetClientConfig(CClientConfigManager::SkinName)->Value, cafe);
+
+    for (int cycle = 1; cycle <= 2; ++cycle) {
+        SCOPED_TRACE(cycle);
+        ASSERT_TRUE(m_manager.SaveConfigXml(CClientConfigManager::LayoutName, QString::number(cycle), false));
+        const QByteArray saved = ReadFile(SetupPath());
+        EXPECT_TRUE(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")) << saved.toStdString();
+        EXPECT_TRUE(saved.contains("<Value>Caf\xc3\xa9</Value>")) << saved.toStdString();
+        ASSERT_TRUE(m_manager.LoadConfigXml(SetupPath()));
+        EXPECT_EQ(m_manager.GetClientConfig(CClientConfigManager::SkinName)->Value, cafe);
+        EXPECT_EQ(m_manager.GetClientConfig(CClientConfigManager::LayoutName)->Value, QString::number(cycle));
+    }
+}
+
 TEST_F(ClientConfigManagerTest, AMissingFileIsCreatedByTheFirstSave)
 {
     EXPECT_FALSE(m_manager.LoadConfigXml(SetupPath()));

@@ -132,7 +132,7 @@ TEST_F(CustomConfigMgrTest, AnUnreadableBrandingFileGivesNoValue)
     EXPECT_FALSE(manager.LoadCustomConfig(BrandingPath()));
 
     ExpectNoValues(manager);
-    EXPECT_TRUE(log.Contains("is not well-formed XML"));
+    EXPECT_TRUE(log.Contains("cannot be read: not well-formed XML"));
 }
 
 }  // namespace custom_config_mgr_test

@@ -84,6 +84,36 @@ TEST_F(DataEncryptionConfigMgrTest, AMissingFileIsCreatedAndAnUnreadableOneKeptA
     ASSERT_EQ(kept.size(), 1);
 }
 
+// Whatever encoding the template declared, the regenerated settings are
+// written as UTF-8 under a UTF-8 declaration and read back as written. Under
+// UTF-7 a "+" in the Base64 text starts an escape, so each declaration is
+// tried on several fresh keys.
+TEST_F(DataEncryptionConfigMgrTest, RegeneratedSettingsReadBackAlikeWhateverTheTemplateDeclared)
+{
+    const QByteArray declarations[] = {
+        "<?xml version=\"1.0\" encoding=\"UTF-7\"?>",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>",
+        "<?xml version='1.0' encoding='windows-1252' standalone='yes'?>",
+        "",
+    };
+    constexpr int kRounds = 8;
+    for (const QByteArray& declaration : declarations) {
+        SCOPED_TRACE(declaration.toStdString());
+        for (int round = 0; round < kRounds; ++round) {
+            Write(declaration + "\n<DESetup Version=\"2.7.0.1\"><AESKey><Value/></AESKey></DESetup>\n");
+            CDataEncryptionConfigMgr writer;
+            ASSERT_TRUE(writer.RegenerateConfig(SettingsPath()));
+            EXPECT_TRUE(Read().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\""));
+
+            CDataEncryptionConfigMgr reader;
+            ASSERT_TRUE(reader.LoadConfig(SettingsPath()));
+            EXPECT_EQ(reader.GetAESParams().key, writer.GetAESParams().key) << "round " << round;
+            EXPECT_EQ(reader.GetAESParams().iv, writer.GetAESParams().iv) << "round " << round;
+            EXPECT_EQ(reader.GetDBSecret(), writer.GetDBSecret()) << "round " << round;
+        }
+    }
+}
+
 TEST_F(DataEncryptionConfigMgrTest, SettingsWithoutUsableParametersLoadAsEmpty)
 {
     const std::string key16 = Foundry::Encrypt::Base64Encode(std::string(16, 'k'));

@@ -182,6 +182,35 @@ TEST_F(SQLite3ConnTest, CommitPublishesAndRollbackDiscards)
     EXPECT_EQ(CountRows(reader), 2);
 }
 
+// A failed COMMIT may leave the transaction open, so its caller asks.
+TEST_F(SQLite3ConnTest, InTransactionTellsWhetherATransactionIsOpen)
+{
+    EXPECT_FALSE(m_conn.InTransaction());
+    ASSERT_TRUE(m_conn.Begin());
+    EXPECT_TRUE(m_conn.InTransaction());
+    ASSERT_TRUE(m_conn.Commit());
+    EXPECT_FALSE(m_conn.InTransaction());
+    ASSERT_TRUE(m_conn.Begin());
+    ASSERT_TRUE(m_conn.Rollback());
+    EXPECT_FALSE(m_conn.InTransaction());
+    m_conn.Close();
+    EXPECT_FALSE(m_conn.InTransaction()) << "closed";
+}
+
+TEST_F(SQLite3ConnTest, CloseRollsBackAnOpenTransactionAndLeavesTheConnectionClosed)
+{
+    ASSERT_TRUE(m_conn.Begin());
+    m_conn.Execute("INSERT INTO Item (ID) VALUES (?)", {1});
+
+    m_conn.Close();
+    m_conn.Close();
+
+    EXPECT_FALSE(m_conn.IsOpen());
+    CSQLite3Conn reader;
+    reader.Open(DbPath(), true, "");
+    EXPECT_EQ(CountRows(reader), 0);
+}
+
 TEST_F(SQLite3ConnTest, MisplacedTransactionCallsReturnFalseWithoutThrowing)
 {
     EXPECT_FALSE(m_conn.Commit());

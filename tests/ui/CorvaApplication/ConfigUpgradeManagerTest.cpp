@@ -8,6 +8,7 @@
 #include "Migrix/DataEncryptionMgr.h"
 #include "StartUpFilesTest.h"
 #include "libFoundry/Encrypt.h"
+#include "support/DeepXml.h"
 #include "support/LogCapture.h"
 #include "ui/CorvaApplication/ConfigDocument.h"
 
@@ -466,17 +467,27 @@ TEST_F(ConfigUpgradeManagerTest, AHandedOverConfigurationBecomesTheMissingLiveOn
 TEST_F(ConfigUpgradeManagerTest, ACorruptSetupIsKeptAsideAndMadeAnewFromTheTemplate)
 {
     const AESParams live = FirstStartParams();
-    const QByteArray corrupt = "<ClientConfig Version=\"2.8.0.0\"><Language><Value>19</Val";
-    WriteFile(DataFile("Setup.xml"), corrupt);
+    const struct
+    {
+        const char* what;
+        QByteArray corrupt;
+    } cases[] = {
+        {"cut short", "<ClientConfig Version=\"2.8.0.0\"><Language><Value>19</Val"},
+        {"nested 30,000 levels deep", DeepXml("ClientConfig", "<Language><Value>19</Value></Language>")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(DataFile("Setup.xml"), c.corrupt);
 
-    LogCapture log;
-    Corvane::CConfigUpgradeManager::ReleaseInstance();
-    ASSERT_TRUE(Start());
-    EXPECT_EQ(ReadFile(DataFile("Setup.xml.corrupt")), corrupt);
-    EXPECT_EQ(Version(DataFile("Setup.xml")), kTemplateVersion);
-    EXPECT_EQ(LiveValue(Name(0)), QStringLiteral("0"));
-    EXPECT_EQ(Decrypt(live, LiveValue(Name(51)).value_or(QString())), CloudDefault(0));
-    EXPECT_TRUE(log.Contains("does not load; it is kept aside and made anew"));
+        LogCapture log;
+        Corvane::CConfigUpgradeManager::ReleaseInstance();
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(ReadFile(DataFile("Setup.xml.corrupt")), c.corrupt);
+        EXPECT_EQ(Version(DataFile("Setup.xml")), kTemplateVersion);
+        EXPECT_EQ(LiveValue(Name(0)), QStringLiteral("0"));
+        EXPECT_EQ(Decrypt(live, LiveValue(Name(51)).value_or(QString())), CloudDefault(0));
+        EXPECT_TRUE(log.Contains("does not load; it is kept aside and made anew"));
+    }
 }
 
 TEST_F(ConfigUpgradeManagerTest, CorruptEncryptionSettingsAreKeptAsideAndMadeAnew)

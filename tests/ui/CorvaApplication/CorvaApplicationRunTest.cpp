@@ -3,6 +3,8 @@
 // test script the client reads when CORVANE_TEST_SCRIPT is set.
 #include <signal.h>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include "support/BuildPaths.h"
+#include "support/DamagedDatabase.h"
+#include "support/DeepXml.h"
 #include "support/FileMode.h"
 
 namespace corva_application_run_test {
@@ -197,13 +201,18 @@ public:
         return found;
     }
 
-    bool HasBoxText(const QString& text) const
+    bool HasBoxText(const QString& text) const { return !BoxesWith(text).empty(); }
+
+    // The texts of the boxes that hold part.
+    QStringList BoxesWith(const QString& part) const
     {
+        QStringList texts;
         for (const QJsonObject& box : Dialogs(kWarningBox)) {
-            if (box.value(QStringLiteral("text")).toString() == text)
-                return true;
+            const QString text = box.value(QStringLiteral("text")).toString();
+            if (text.contains(part))
+                texts << text;
         }
-        return false;
+        return texts;
     }
 
     bool HasEvent(const QString& event) const
@@ -453,6 +462,7 @@ bool KeptSomewhere(const QString& folder, const QByteArray& content)
 TEST_F(CorvaApplicationRunTest, DamagedOrMissingFilesStillLetTheClientStartAndNothingIsLost)
 {
     const QByteArray garbage = "\x01\x02 this is not what the file should hold <<<";
+    const QString tooDeep = QStringLiteral("nest deeper than 256 levels");
     const struct
     {
         const char* name;
@@ -460,17 +470,26 @@ TEST_F(CorvaApplicationRunTest, DamagedOrMissingFilesStillLetTheClientStartAndNo
         QString programFile;  // damaged (or removed, when empty content) beside the executable
         QByteArray content;
         QString logged;
+        QString told;  // the start of the box that tells the operator, if one does
     } cases[] = {
         {"client configuration is not XML", QStringLiteral("Setup.xml"), QString(), garbage,
-         QStringLiteral("does not load")},
+         QStringLiteral("does not load"), QString()},
         {"entity database is not a database", QStringLiteral("Entity"), QString(), garbage,
-         QStringLiteral("cannot be read")},
+         QStringLiteral("cannot be read"), QStringLiteral("The Entity database")},
         {"custom layout is not XML", QStringLiteral("WidgetLayout/CustomWidgetLayout.xml"), QString(), garbage,
-         QStringLiteral("is not readable XML")},
+         QStringLiteral("is not readable XML"), QString()},
+        {"client configuration nests 30,000 levels deep", QStringLiteral("Setup.xml"), QString(),
+         corvane::test::DeepXml("ClientConfig", "<Language><Value>5</Value></Language>"), tooDeep, QString()},
+        {"encryption settings nest 30,000 levels deep", QStringLiteral("DESetup.xml"), QString(),
+         corvane::test::DeepXml("DESetup"), tooDeep, QString()},
+        {"custom layout nests 30,000 levels deep", QStringLiteral("WidgetLayout/CustomWidgetLayout.xml"), QString(),
+         corvane::test::DeepXml("Config"), tooDeep, QString()},
+        {"key solution nests 30,000 levels deep", QString(), QStringLiteral("config2.xml"),
+         corvane::test::DeepXml("Config", "<EP_SOLUTION>3</EP_SOLUTION>"), tooDeep, QString()},
         {"plug-in list is not XML", QString(), QStringLiteral("Plugin.xml"), garbage,
-         QStringLiteral("The plug-in list")},
+         QStringLiteral("The plug-in list"), QString()},
         {"plug-in list is missing", QString(), QStringLiteral("Plugin.xml"), QByteArray(),
-         QStringLiteral("The plug-in list")},
+         QStringLiteral("The plug-in list"), QString()},
     };
     for (const auto& c : cases) {
         QTemporaryDir dataDir;
@@ -482,13 +501,64 @@ TEST_F(CorvaApplicationRunTest, DamagedOrMissingFilesStillLetTheClientStartAndNo
         else if (!c.programFile.isEmpty())
             WriteFile(program.File(c.programFile), c.content);
 
-        ClientRun run(dataDir.path(), Script(WithBoxes({RegisterAnswer()}), kCloseAfterMs), program.Executable());
+        const int boxes = c.told.isEmpty() ? 2 : 3;
+        ClientRun run(dataDir.path(), Script(WithBoxes({RegisterAnswer()}, boxes), kCloseAfterMs),
+                      program.Executable());
         EXPECT_EQ(run.Run(), 0) << c.name << "\n" << run.Log().toStdString();
         EXPECT_TRUE(run.HasEvent(QStringLiteral("mainWindowShown"))) << c.name;
         EXPECT_TRUE(run.Log().contains(c.logged)) << c.name;
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(run.BoxesWith(c.told).size(), 1) << c.name;
+        }
         if (!c.dataFile.isEmpty()) {
             EXPECT_TRUE(KeptSomewhere(dataDir.path(), c.content)) << c.name << ": the damaged file is gone";
         }
+    }
+}
+
+// The accounts live in the System database: when it is found damaged at
+// start, whether cut short or with a page of noise in its middle, it is kept
+// aside, the operator is told in one box which file it was and where it went,
+// and the client offers a fresh registration.
+TEST_F(CorvaApplicationRunTest, ADamagedSystemDatabaseIsKeptAsideAndTheOperatorIsToldWhere)
+{
+    ClientRun first(DataDir(), Script(WithBoxes({RegisterAnswer()}), kCloseAfterMs));
+    ASSERT_EQ(first.Run(), 0) << first.Log().toStdString();
+    QFile registered(QDir(DataDir()).filePath(QStringLiteral("System")));
+    ASSERT_TRUE(registered.open(QIODevice::ReadOnly));
+    const QByteArray system = registered.readAll();
+
+    const struct
+    {
+        const char* name;
+        std::function<void(const QString&)> damage;
+    } cases[] = {
+        {"cut short", [&system](const QString& path) { WriteFile(path, system.left(system.size() / 3)); }},
+        {"a page of noise in its middle",
+         [](const QString& path) { ASSERT_TRUE(corvane::test::DamageMiddlePage(path)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dataDir;
+        const QString path = dataDir.filePath(QStringLiteral("System"));
+        WriteFile(path, system);
+        c.damage(path);
+        QFile damagedFile(path);
+        ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
+        const QByteArray damaged = damagedFile.readAll();
+
+        ClientRun run(dataDir.path(), Script(WithBoxes({RegisterAnswer()}, 3), kCloseAfterMs));
+        EXPECT_EQ(run.Run(), 0) << run.Log().toStdString();
+
+        const QStringList kept = QDir(dataDir.path()).entryList({QStringLiteral("System.damaged-*")}, QDir::Files);
+        ASSERT_EQ(kept.size(), 1) << run.Log().toStdString();
+        EXPECT_TRUE(KeptSomewhere(dataDir.path(), damaged));
+        const QStringList told = run.BoxesWith(QStringLiteral("The System database"));
+        ASSERT_EQ(told.size(), 1) << "told once";
+        EXPECT_TRUE(told[0].contains(QStringLiteral("the user accounts"))) << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(QDir(dataDir.path()).filePath(kept[0]))) << told[0].toStdString();
+        EXPECT_EQ(run.Dialogs(QStringLiteral("CUserRegisterWnd")).size(), 1u);
+        EXPECT_TRUE(run.HasEvent(QStringLiteral("mainWindowShown")));
     }
 }
 

@@ -23,6 +23,7 @@
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
 #include "support/LogCapture.h"
+#include "support/ShownTip.h"
 #include "ui/UserManage/UserRegisterWnd.h"
 #include "ui/UserManage/UserSwitchWnd.h"
 
@@ -71,22 +72,6 @@ bool HasFocus(QWidget& window, QWidget* field)
 QString TipText()
 {
     return QToolTip::text().replace('\n', ' ');
-}
-
-// The tip on screen; Qt shows it as a label window of its own.
-QLabel* ShownTip()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == "qtooltip_label" && widget->isVisible())
-            return qobject_cast<QLabel*>(widget);
-    }
-    return nullptr;
-}
-
-// A widget's place on screen.
-QRect GlobalRect(const QWidget& widget)
-{
-    return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
 
 void Click(QPushButton* button)

@@ -8,8 +8,12 @@ const QChar kDelimiter(',');
 const QChar kQuote('"');
 const QString kEmptyField = QStringLiteral("\"\"");
 
+// A leading U+FEFF is quoted too: at the start of a file it would read as
+// the file's byte-order mark and be lost.
 bool NeedsQuotes(const QString& field)
 {
+    if (field.startsWith(QChar(0xFEFF)))
+        return true;
     for (const QChar c : field) {
         if (c == kDelimiter || c == kQuote || c == '\n' || c == '\r')
             return true;

@@ -77,6 +77,8 @@ struct RoundTripCase
 };
 
 const RoundTripCase kRoundTripCases[] = {
+    // First: the file's first bytes are then those of the character.
+    {"a leading U+FEFF", {"\uFEFFName", "\uFEFF"}},
     {"plain texts", {"2024-03-01 08:00:00", "Gate NVR 04", "Motion Detection"}},
     {"empty fields", {"", "a", "", ""}},
     {"a comma", {"Lobby, east wing", "x"}},

@@ -1,0 +1,203 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "LocalLogTestBase.h"
+#include "logical/Local/LocalLog.h"
+#include "logical/Local/LogIDCacheManager.h"
+#include "support/FaultyDisk.h"
+#include "support/LogCapture.h"
+
+namespace corvane::test {
+namespace local_log_kept_writes_test {
+
+const char kKeptLine[] = "kept to be written again.";
+const char kDroppedLine[] = "the oldest of them is dropped";
+constexpr unsigned kNoPulse = 0xFFFFFFFF;
+
+int Occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+const struct
+{
+    const char* name;
+    FaultyDisk::Fault fault;
+} kFaults[] = {
+    {"the disk is full", FaultyDisk::Fault::Full},
+    {"the disk fills up at the commit", FaultyDisk::Fault::FullAtCommit},
+    {"the disk fails to write", FaultyDisk::Fault::WriteError},
+};
+
+class LocalLogKeptWritesTest : public LocalLogTestBase
+{
+protected:
+    void SetUp() override
+    {
+        LocalLogTestBase::SetUp();
+        m_disk = std::make_unique<FaultyDisk>();
+        LocalDB().Reopen();  // through the faulty disk
+    }
+
+    void TearDown() override
+    {
+        m_disk.reset();
+        CLogIDCacheManager::Instance()->ClearCache();
+        LocalLogTestBase::TearDown();
+    }
+
+    void SetFault(FaultyDisk::Fault fault) { m_disk->Set(fault); }
+
+    // One system log per second from first on.
+    static void WriteSystemLogs(CLocalLog& store, int first, int count)
+    {
+        for (int i = first; i < first + count; ++i)
+            store.AddSystemLog(SystemLog(At("2024-03-01 12:00:00") + i));
+    }
+
+    // The stored system logs, by second, in the order they were written.
+    static std::vector<std::int64_t> StoredSeconds()
+    {
+        Rowkeep::CSQLite3Recordset rs;
+        LocalDB().Execute("SELECT OccurTime FROM SystemLog ORDER BY ID", rs);
+        std::vector<std::int64_t> seconds;
+        for (; !rs.IsEOF(); rs.Next())
+            seconds.push_back(rs.GetDateTime(0) - At("2024-03-01 12:00:00"));
+        return seconds;
+    }
+
+    static std::vector<std::int64_t> Seconds(int first, int count)
+    {
+        std::vector<std::int64_t> seconds;
+        for (int i = first; i < first + count; ++i)
+            seconds.push_back(i);
+        return seconds;
+    }
+
+    std::unique_ptr<FaultyDisk> m_disk;
+};
+
+// A transient fault loses nothing: what the database could not take is
+// written, once and in its order, ahead of the next write after it passed.
+TEST_F(LocalLogKeptWritesTest, WritesTheDatabaseCannotTakeAreWrittenLaterInTheirOrder)
+{
+    const struct
+    {
+        const char* name;
+        int writes;
+    } sizes[] = {{"one by one", 5}, {"in a batch", 30}};
+    for (const auto& fault : kFaults) {
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(std::string(fault.name) + ", " + size.name);
+            LocalDB().Execute("DELETE FROM SystemLog");
+            CLocalLog store;
+            LogCapture log;
+
+            SetFault(fault.fault);
+            WriteSystemLogs(store, 0, size.writes);
+            RunQueuedWrites();
+            EXPECT_LT(StoredSeconds().size(), std::size_t(size.writes));
+            SetFault(FaultyDisk::Fault::None);
+            EXPECT_TRUE(log.Contains(kKeptLine)) << log.Text();
+
+            WriteSystemLogs(store, size.writes, 1);
+            RunQueuedWrites();
+            EXPECT_EQ(StoredSeconds(), Seconds(0, size.writes + 1));
+            EXPECT_TRUE(log.Contains("INFO Vexl The local log writes kept back are written now.")) << log.Text();
+            EXPECT_FALSE(log.Contains(kDroppedLine));
+        }
+    }
+}
+
+TEST_F(LocalLogKeptWritesTest, ABatchThatDoesNotCommitIsWrittenAgainWhole)
+{
+    CLocalLog store;
+    LogCapture log;
+
+    SetFault(FaultyDisk::Fault::FullAtCommit);  // every row goes in; the commit fails
+    WriteSystemLogs(store, 0, 21);
+    RunQueuedWrites();
+    SetFault(FaultyDisk::Fault::None);
+    EXPECT_TRUE(StoredSeconds().empty());
+    EXPECT_TRUE(
+        log.Contains("ERROR Vexl A batch of 21 local log writes did not commit; they are kept to be written "
+                     "again."))
+        << log.Text();
+
+    WriteSystemLogs(store, 21, 1);
+    RunQueuedWrites();
+    EXPECT_EQ(StoredSeconds(), Seconds(0, 22));
+}
+
+// An update kept back does not run ahead of the insert of its row.
+TEST_F(LocalLogKeptWritesTest, UpdatesKeptBackFollowTheInsertOfTheirRow)
+{
+    const std::int64_t t = At("2024-03-01 12:00:00");
+    CLocalLog store;
+    CLogIDCacheManager::Instance()->SetCache({7, kNoPulse}, 1);
+
+    SetFault(FaultyDisk::Fault::Full);
+    store.AddAlarmLog(AlarmLog(1, t));
+    store.SetAlarmLogUrl("url", 7, kNoPulse, t);
+    store.SetAlarmLogComment("comment", 7, kNoPulse, t);
+    RunQueuedWrites();
+    SetFault(FaultyDisk::Fault::None);
+    store.SetAlarmLogDetail("detail", 7, kNoPulse, t);
+    RunQueuedWrites();
+
+    std::vector<AlarmLogStruct> logs;
+    store.FindAlarmLogs(logs, t, t, {1}, 10);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].PictureUrl, "url");
+    EXPECT_EQ(logs[0].Comment, "comment");
+    EXPECT_EQ(logs[0].DetailInfo, "detail");
+}
+
+TEST_F(LocalLogKeptWritesTest, AtMostALimitIsKeptAndEachDroppedWriteIsLogged)
+{
+    constexpr int kBeyond = 3;
+    const int writes = int(CLocalLog::kMaxKeptWrites) + kBeyond;
+    CLocalLog store;
+    LogCapture log;
+
+    SetFault(FaultyDisk::Fault::Full);
+    WriteSystemLogs(store, 0, writes);
+    RunQueuedWrites();
+    SetFault(FaultyDisk::Fault::None);
+    EXPECT_EQ(Occurrences(log.Text(), kDroppedLine), kBeyond);
+
+    WriteSystemLogs(store, writes, 1);
+    RunQueuedWrites();
+    EXPECT_EQ(StoredSeconds(), Seconds(kBeyond, writes + 1 - kBeyond)) << "the oldest went";
+}
+
+// When the log store goes, the writes still kept back are tried once more;
+// what does not go in even then is said to be lost.
+TEST_F(LocalLogKeptWritesTest, WritesStillKeptWhenTheStoreGoesAreTriedOnceMore)
+{
+    for (const bool faultLasts : {false, true}) {
+        SCOPED_TRACE(faultLasts ? "the fault lasts" : "the fault has passed");
+        LocalDB().Execute("DELETE FROM SystemLog");
+        LogCapture log;
+        {
+            CLocalLog store;
+            SetFault(FaultyDisk::Fault::Full);
+            WriteSystemLogs(store, 0, 3);
+            RunQueuedWrites();
+            SetFault(faultLasts ? FaultyDisk::Fault::Full : FaultyDisk::Fault::None);
+        }
+        SetFault(FaultyDisk::Fault::None);
+        EXPECT_EQ(StoredSeconds(), faultLasts ? Seconds(0, 0) : Seconds(0, 3));
+        EXPECT_EQ(log.Contains("ERROR Vexl 3 local log writes could not be written and are lost."), faultLasts)
+            << log.Text();
+    }
+}
+
+}  // namespace local_log_kept_writes_test
+}  // namespace corvane::test

@@ -1,0 +1,150 @@
+#include "support/FaultyDisk.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
+
+namespace corvane::test {
+
+namespace {
+
+std::atomic<FaultyDisk::Fault> g_fault{FaultyDisk::Fault::None};
+
+sqlite3_vfs* RealVfs()
+{
+    static sqlite3_vfs* const real = sqlite3_vfs_find("unix");
+    return real;
+}
+
+// A file of the faulty disk; the real file's own state follows it in the same block.
+struct FaultyFile
+{
+    sqlite3_file base;
+    bool isDatabase;
+};
+
+sqlite3_file* Real(sqlite3_file* file)
+{
+    return reinterpret_cast<sqlite3_file*>(reinterpret_cast<FaultyFile*>(file) + 1);
+}
+
+int WriteFault(sqlite3_file* file)
+{
+    const bool isDatabase = reinterpret_cast<FaultyFile*>(file)->isDatabase;
+    switch (g_fault.load()) {
+        case FaultyDisk::Fault::Full:
+            return SQLITE_FULL;
+        case FaultyDisk::Fault::FullAtCommit:
+            return isDatabase ? SQLITE_FULL : SQLITE_OK;
+        case FaultyDisk::Fault::WriteError:
+            return isDatabase ? SQLITE_IOERR_WRITE : SQLITE_OK;
+        default:
+            return SQLITE_OK;
+    }
+}
+
+// Version 1 of the file methods: no shared memory, as a rollback journal needs none.
+const sqlite3_io_methods kFaultyMethods = {
+    1,
+    [](sqlite3_file* file) { return Real(file)->pMethods->xClose(Real(file)); },
+    [](sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+        return Real(file)->pMethods->xRead(Real(file), buffer, amount, offset);
+    },
+    [](sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
+        const int fault = WriteFault(file);
+        return fault != SQLITE_OK ? fault : Real(file)->pMethods->xWrite(Real(file), buffer, amount, offset);
+    },
+    [](sqlite3_file* file, sqlite3_int64 size) {
+        const int fault = WriteFault(file);
+        return fault != SQLITE_OK ? fault : Real(file)->pMethods->xTruncate(Real(file), size);
+    },
+    [](sqlite3_file* file, int flags) { return Real(file)->pMethods->xSync(Real(file), flags); },
+    [](sqlite3_file* file, sqlite3_int64* size) { return Real(file)->pMethods->xFileSize(Real(file), size); },
+    [](sqlite3_file* file, int level) {
+        if (g_fault.load() == FaultyDisk::Fault::LockError)
+            return SQLITE_IOERR_LOCK;
+        return Real(file)->pMethods->xLock(Real(file), level);
+    },
+    [](sqlite3_file* file, int level) { return Real(file)->pMethods->xUnlock(Real(file), level); },
+    [](sqlite3_file* file, int* reserved) { return Real(file)->pMethods->xCheckReservedLock(Real(file), reserved); },
+    [](sqlite3_file* file, int op, void* arg) { return Real(file)->pMethods->xFileControl(Real(file), op, arg); },
+    [](sqlite3_file* file) { return Real(file)->pMethods->xSectorSize(Real(file)); },
+    [](sqlite3_file* file) { return Real(file)->pMethods->xDeviceCharacteristics(Real(file)); },
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+int OpenFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+{
+    const int rc = RealVfs()->xOpen(RealVfs(), name, Real(file), flags, outFlags);
+    // SQLite closes a file whose methods are set, also after a failed open.
+    file->pMethods = Real(file)->pMethods != nullptr ? &kFaultyMethods : nullptr;
+    reinterpret_cast<FaultyFile*>(file)->isDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    return rc;
+}
+
+sqlite3_vfs* FaultyVfs()
+{
+    static sqlite3_vfs vfs = [] {
+        sqlite3_vfs faulty = {};
+        faulty.iVersion = 2;
+        faulty.szOsFile = static_cast<int>(sizeof(FaultyFile)) + RealVfs()->szOsFile;
+        faulty.mxPathname = RealVfs()->mxPathname;
+        faulty.zName = "corvane-faulty-disk";
+        faulty.xOpen = OpenFile;
+        faulty.xDelete = [](sqlite3_vfs*, const char* name, int syncDir) {
+            return RealVfs()->xDelete(RealVfs(), name, syncDir);
+        };
+        faulty.xAccess = [](sqlite3_vfs*, const char* name, int flags, int* result) {
+            return RealVfs()->xAccess(RealVfs(), name, flags, result);
+        };
+        faulty.xFullPathname = [](sqlite3_vfs*, const char* name, int size, char* out) {
+            return RealVfs()->xFullPathname(RealVfs(), name, size, out);
+        };
+        faulty.xDlOpen = [](sqlite3_vfs*, const char* name) { return RealVfs()->xDlOpen(RealVfs(), name); };
+        faulty.xDlError = [](sqlite3_vfs*, int size, char* out) { RealVfs()->xDlError(RealVfs(), size, out); };
+        faulty.xDlSym = [](sqlite3_vfs*, void* library, const char* symbol) {
+            return RealVfs()->xDlSym(RealVfs(), library, symbol);
+        };
+        faulty.xDlClose = [](sqlite3_vfs*, void* library) { RealVfs()->xDlClose(RealVfs(), library); };
+        faulty.xRandomness = [](sqlite3_vfs*, int size, char* out) {
+            return RealVfs()->xRandomness(RealVfs(), size, out);
+        };
+        faulty.xSleep = [](sqlite3_vfs*, int microseconds) { return RealVfs()->xSleep(RealVfs(), microseconds); };
+        faulty.xCurrentTime = [](sqlite3_vfs*, double* now) { return RealVfs()->xCurrentTime(RealVfs(), now); };
+        faulty.xGetLastError = [](sqlite3_vfs*, int size, char* out) {
+            return RealVfs()->xGetLastError(RealVfs(), size, out);
+        };
+        faulty.xCurrentTimeInt64 = [](sqlite3_vfs*, sqlite3_int64* now) {
+            return RealVfs()->xCurrentTimeInt64(RealVfs(), now);
+        };
+        return faulty;
+    }();
+    return &vfs;
+}
+
+}  // namespace
+
+FaultyDisk::FaultyDisk()
+{
+    g_fault = Fault::None;
+    sqlite3_vfs_register(FaultyVfs(), 1);
+}
+
+FaultyDisk::~FaultyDisk()
+{
+    g_fault = Fault::None;
+    sqlite3_vfs_unregister(FaultyVfs());
+    sqlite3_vfs_register(RealVfs(), 1);
+}
+
+void FaultyDisk::Set(Fault fault)
+{
+    g_fault = fault;
+}
+
+}  // namespace corvane::test

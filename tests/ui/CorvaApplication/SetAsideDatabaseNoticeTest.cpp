@@ -1,0 +1,107 @@
+#include "ui/CorvaApplication/SetAsideDatabaseNotice.h"
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+
+#include "CorvaGUIToolkit/DialogScript.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
+#include "logical/Common/SetAsideDatabases.h"
+
+namespace corvane::test {
+namespace set_aside_database_notice_test {
+
+using CorvaGUIToolkit::CDialogScript;
+using Corvane::CSetAsideDatabaseNotice;
+
+const QString kBox = QStringLiteral("CorvaGUIToolkit::CWarningDlg");
+
+class SetAsideDatabaseNoticeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CDialogScript::Clear();
+        CSetAsideDatabases::Take();
+    }
+
+    void TearDown() override
+    {
+        CDialogScript::Clear();
+        CSetAsideDatabases::Take();
+    }
+
+    // Answers the next box with OK and keeps its title and text.
+    void AnswerNextBox()
+    {
+        CDialogScript::Push({kBox, 1, [this](CorvaGUIToolkit::CBaseDialog& dialog) {
+                                 auto* box = qobject_cast<CorvaGUIToolkit::CWarningDlg*>(&dialog);
+                                 ASSERT_NE(box, nullptr);
+                                 m_shown.push_back(box->GetTitle() + QStringLiteral(": ") + box->GetText());
+                             }});
+    }
+
+    std::vector<QString> m_shown;
+};
+
+TEST_F(SetAsideDatabaseNoticeTest, EverythingSetAsideIsToldOnceInOneBox)
+{
+    CSetAsideDatabaseNotice notice(QStringLiteral("Corvane"));
+    AnswerNextBox();
+    CSetAsideDatabases::Add({"System", "/data/System.damaged-20240301-120000"});
+    CSetAsideDatabases::Add({"Local", "/data/Local.damaged-20240301-120000"});
+
+    notice.ShowPending();
+    notice.ShowPending();
+    QCoreApplication::processEvents();  // the listener's calls find nothing more to tell
+
+    ASSERT_EQ(m_shown.size(), 1u);
+    EXPECT_EQ(m_shown[0],
+              "Corvane: The System database, with the settings and the user accounts, was damaged. It was kept as\n"
+              "/data/System.damaged-20240301-120000\n"
+              "and a new, empty database took its place.\n\n"
+              "The Local database, with the local logs and the records of pictures and videos, was damaged. It was "
+              "kept as\n/data/Local.damaged-20240301-120000\nand a new, empty database took its place.");
+    EXPECT_EQ(CDialogScript::Journal().size(), 1u);
+}
+
+TEST_F(SetAsideDatabaseNoticeTest, NothingSetAsideShowsNothing)
+{
+    CSetAsideDatabaseNotice notice(QStringLiteral("Corvane"));
+    notice.ShowPending();
+    EXPECT_TRUE(CDialogScript::Journal().empty());
+}
+
+// A query of another thread finds the damage while the client runs.
+TEST_F(SetAsideDatabaseNoticeTest, ADatabaseSetAsideByAnotherThreadIsToldOnTheGuiThread)
+{
+    CSetAsideDatabaseNotice notice(QStringLiteral("Corvane"));
+    AnswerNextBox();
+    std::thread query([] { CSetAsideDatabases::Add({"Entity", "/data/Entity.damaged-20240301-120000"}); });
+    query.join();
+    EXPECT_TRUE(m_shown.empty()) << "not on the thread that found it";
+
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(m_shown.size(), 1u);
+    EXPECT_TRUE(m_shown[0].contains("The Entity database, with the devices, groups and views, was damaged."));
+    EXPECT_TRUE(m_shown[0].contains("/data/Entity.damaged-20240301-120000"));
+}
+
+TEST_F(SetAsideDatabaseNoticeTest, AGoneNoticeListensNoMore)
+{
+    {
+        CSetAsideDatabaseNotice notice(QStringLiteral("Corvane"));
+    }
+    CSetAsideDatabases::Add({"Entity", "/data/Entity.damaged-20240301-120000"});
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(CDialogScript::Journal().empty());
+    EXPECT_EQ(CSetAsideDatabases::Take().size(), 1u) << "left for the next notice";
+}
+
+}  // namespace set_aside_database_notice_test
+}  // namespace corvane::test

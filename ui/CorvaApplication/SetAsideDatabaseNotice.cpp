@@ -1,0 +1,64 @@
+#include "ui/CorvaApplication/SetAsideDatabaseNotice.h"
+
+#include <QStringList>
+
+#include "CorvaGUIToolkit/WarningDlg.h"
+#include "libFoundry/Log.h"
+#include "logical/Common/EntityDBConn.h"
+#include "logical/Common/Loggers.h"
+#include "logical/Common/SetAsideDatabases.h"
+#include "logical/Common/SystemDBConn.h"
+
+namespace Corvane {
+
+namespace {
+
+using corvane::loggers::kApplication;
+
+// What the operator finds in each database; the local one is the third.
+QString Contents(const std::string& name)
+{
+    if (name == corvane::kEntityDBName)
+        return CSetAsideDatabaseNotice::tr("the devices, groups and views");
+    if (name == corvane::kSystemDBName)
+        return CSetAsideDatabaseNotice::tr("the settings and the user accounts");
+    return CSetAsideDatabaseNotice::tr("the local logs and the records of pictures and videos");
+}
+
+}  // namespace
+
+CSetAsideDatabaseNotice::CSetAsideDatabaseNotice(const QString& title, QObject* parent)
+    : QObject(parent), m_strTitle(title)
+{
+    corvane::CSetAsideDatabases::SetListener(
+        [this] { QMetaObject::invokeMethod(this, &CSetAsideDatabaseNotice::ShowPending, Qt::QueuedConnection); });
+}
+
+CSetAsideDatabaseNotice::~CSetAsideDatabaseNotice()
+{
+    corvane::CSetAsideDatabases::SetListener(nullptr);
+}
+
+void CSetAsideDatabaseNotice::ShowPending()
+{
+    const std::vector<corvane::SetAsideDatabase> databases = corvane::CSetAsideDatabases::Take();
+    if (databases.empty())
+        return;
+    const QString text = Text(databases);
+    FOUNDRY_LOG_WARN(kApplication, "Telling the operator: %s", qUtf8Printable(text));
+    CorvaGUIToolkit::CWarningDlg::ShowMessageInfo(m_strTitle, text);
+}
+
+QString CSetAsideDatabaseNotice::Text(const std::vector<corvane::SetAsideDatabase>& databases)
+{
+    QStringList paragraphs;
+    for (const corvane::SetAsideDatabase& database : databases) {
+        paragraphs << tr("The %1 database, with %2, was damaged. It was kept as\n%3\nand a new, empty database "
+                         "took its place.")
+                          .arg(QString::fromStdString(database.Name), Contents(database.Name),
+                               QString::fromStdString(database.KeptAs));
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+}  // namespace Corvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+namespace corvane {
+struct SetAsideDatabase;
+}
+
+namespace Corvane {
+
+// Tells the operator, in one message box, which damaged databases were kept
+// aside and where, each one once. While the notice exists, a database set
+// aside later, by any thread, is told as soon as the GUI thread is free.
+class CSetAsideDatabaseNotice : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CSetAsideDatabaseNotice(const QString& title, QObject* parent = nullptr);
+    ~CSetAsideDatabaseNotice() override;
+
+    // The box for those set aside and not told yet; nothing when there are
+    // none. GUI thread.
+    void ShowPending();
+
+    static QString Text(const std::vector<corvane::SetAsideDatabase>& databases);
+
+private:
+    QString m_strTitle;
+};
+
+}  // namespace Corvane
