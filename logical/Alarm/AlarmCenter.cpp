@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "logical/Alarm/IAlarm.h"
+
 namespace corvane {
 
 namespace {
@@ -62,6 +64,15 @@ void CAlarmCenter::AdmitPendingListeners()
     // This is where the open alarms are to be replayed to the new listeners;
     // while no alarm reaches the center there are none.
     m_lstActiveListeners.splice(m_lstActiveListeners.end(), m_lstPendingListeners);
+}
+
+bool details::CompareAlarmContent(const IAlarm* a, const IAlarm* b)
+{
+    if (a == nullptr || b == nullptr)
+        return false;
+    return a->GetAlarmType() == b->GetAlarmType() && a->GetAbstrctDeviceGUID() == b->GetAbstrctDeviceGUID() &&
+           a->GetPluginID() == b->GetPluginID() && a->GetObjectType() == b->GetObjectType() &&
+           a->GetObjectGUID() == b->GetObjectGUID() && a->GetObjectID() == b->GetObjectID();
 }
 
 }  // namespace corvane

@@ -8,6 +8,7 @@
 
 namespace corvane {
 
+class IAlarm;
 class IAlarmListener;
 
 // The hub every alarm of the client passes through; its own thread works
@@ -50,5 +51,13 @@ private:
     std::list<IAlarmListener*> m_lstPendingListeners;
     std::list<IAlarmListener*> m_lstActiveListeners;
 };
+
+namespace details {
+
+// The core of the same-alarm rule: alarm type, device GUID, plug-in ID,
+// object type, object GUID and object ID all equal, texts byte for byte.
+bool CompareAlarmContent(const IAlarm* a, const IAlarm* b);
+
+}  // namespace details
 
 }  // namespace corvane

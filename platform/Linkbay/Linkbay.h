@@ -2,10 +2,15 @@
 
 #include <cstdint>
 
+namespace Portico {
+struct struPorticoEventInfo;
+}
+
 // The device-access layer: it carries device alarms, alarm-panel reports and
 // access-control events to the client and runs the client's device-registration
 // servers. In this stand-in every call is journalled in the simulated device
-// site and takes the outcome a test scripted for it.
+// site and takes the outcome a test scripted for it; the reports come from the
+// simulated site (Linkbay/LinkbaySim.h).
 namespace lbx {
 
 struct LinkbayInitParam
@@ -16,6 +21,32 @@ struct LinkbayInitParam
 };
 
 bool LinkbayInit(const LinkbayInitParam& param);
+// Delivers the reports still queued, joins the layer's thread and forgets the
+// callbacks. Refused (false, logged) from inside a callback.
 bool LinkbayUnInit();
+
+// A device alarm or alarm-panel report: its command code, the sending
+// device's NVX_ALARMER record, the report and its length in bytes. Sender and
+// report are copies that live for the call only; a report of length 0 comes
+// as a null pointer.
+using AlarmCallBack = void (*)(int command, void* alarmer, char* report, unsigned int length, void* user);
+// An access-control event: the gateway's event record and the text of the
+// event's extended fields (null when the event has none), for the call only.
+using ACSEventCallBack = void (*)(Portico::struPorticoEventInfo* event, const char* text, void* user);
+
+// Callbacks, one per kind of report, run on the layer's own thread, one report
+// at a time in the order the reports came. Registering replaces the kind's
+// callback and its user pointer. Registering and unregistering wait for a call
+// of that kind that is running on the layer's thread, so once they return the
+// previous callback is not called again; from inside a callback they do not
+// wait for that call itself. False for a null callback (logged) and on a
+// scripted failure, which keeps the previous registration.
+bool RegisterAlarmCallBack(AlarmCallBack callback, void* user);
+// False, changing nothing, when the callback is not the one registered.
+bool UnRegisterAlarmCallBack(AlarmCallBack callback);
+bool RegisterACSEventCallBack(ACSEventCallBack callback, void* user);
+bool UnRegisterACSEventCallBack(ACSEventCallBack callback);
+// The alarm-panel reports' callback; a null callback stops them.
+bool SetFerrantAlarmCallBack(AlarmCallBack callback, void* user);
 
 }  // namespace lbx

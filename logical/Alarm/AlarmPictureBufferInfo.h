@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "logical/Alarm/AlarmPictureRect.h"
+
+namespace corvane {
+
+// One encoded alarm picture held in memory. The bytes are not owned: whoever
+// fills the record keeps them alive, and a copy of the record shares them.
+struct AlarmPictureBufferInfo
+{
+    const char* pPicBuffer = nullptr;
+    std::uint32_t nPicLen = 0;
+    std::vector<AlarmPictureRect> vecRects;
+    // Travels with every copy; nothing here sets or reads it.
+    bool bReserved = false;
+
+    bool HasPicture() const { return pPicBuffer != nullptr && nPicLen != 0; }
+};
+
+}  // namespace corvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "logical/Alarm/IAlarmPulse.h"
+
+namespace corvane {
+
+// The interface of the pulse of an access-control alarm.
+class IACSDeviceIntelAlarmPulse : public IAlarmPulse
+{
+public:
+    virtual void SetPulseNo(std::uint32_t pulseNo) = 0;
+};
+
+}  // namespace corvane

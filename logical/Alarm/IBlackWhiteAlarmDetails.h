@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logical/Alarm/IAlarmDetails.h"
+
+namespace corvane {
+
+// The details of a block-list or allow-list alarm: the text alone.
+class IBlackWhiteAlarmDetails : public IAlarmDetails
+{
+};
+
+}  // namespace corvane

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logical/Alarm/IAlarmDetails.h"
+
+namespace corvane {
+
+// The details of a face-comparison alarm: the text alone.
+class IFaceContrastAlarmDetails : public IAlarmDetails
+{
+};
+
+}  // namespace corvane

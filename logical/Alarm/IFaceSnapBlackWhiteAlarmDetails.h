@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logical/Alarm/IAlarmDetails.h"
+
+namespace corvane {
+
+// The details of a face-capture block-list or allow-list alarm: the text alone.
+class IFaceSnapBlackWhiteAlarmDetails : public IAlarmDetails
+{
+};
+
+}  // namespace corvane

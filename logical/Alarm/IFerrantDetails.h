@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logical/Alarm/IAlarmDetails.h"
+
+namespace corvane {
+
+// The details of a panel-brand alarm: the text alone.
+class IFerrantDetails : public IAlarmDetails
+{
+};
+
+}  // namespace corvane

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logical/Alarm/IAlarmDetails.h"
+
+namespace corvane {
+
+// The details of a frequently-appearing-person alarm: the text alone.
+class IHighFrequencyAlarmDetails : public IAlarmDetails
+{
+};
+
+}  // namespace corvane

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logical/Alarm/IAlarmDetails.h"
+
+namespace corvane {
+
+// The details of a human-capture alarm: the text alone.
+class IHumanSnapAlarmDetails : public IAlarmDetails
+{
+};
+
+}  // namespace corvane

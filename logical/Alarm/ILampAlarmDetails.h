@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logical/Alarm/IAlarmDetails.h"
+
+namespace corvane {
+
+// The details of a lamp alarm: the text alone.
+class ILampAlarmDetails : public IAlarmDetails
+{
+};
+
+}  // namespace corvane

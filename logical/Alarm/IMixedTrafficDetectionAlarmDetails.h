@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logical/Alarm/IAlarmDetails.h"
+
+namespace corvane {
+
+// The details of a mixed-traffic detection alarm: the text alone.
+class IMixedTrafficDetectionAlarmDetails : public IAlarmDetails
+{
+};
+
+}  // namespace corvane

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logical/Alarm/IAlarmDetails.h"
+
+namespace corvane {
+
+// The details of a panoramic-linkage alarm: the text alone.
+class IPanoramicLinkageAlarmDetails : public IAlarmDetails
+{
+};
+
+}  // namespace corvane

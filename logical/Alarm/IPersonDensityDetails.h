@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logical/Alarm/IAlarmDetails.h"
+
+namespace corvane {
+
+// The details of a person-density alarm: the text alone.
+class IPersonDensityDetails : public IAlarmDetails
+{
+};
+
+}  // namespace corvane

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logical/Alarm/IAlarmDetails.h"
+
+namespace corvane {
+
+// The details of a ship-detection alarm: the text alone.
+class IShipsDetectionAlarmDetails : public IAlarmDetails
+{
+};
+
+}  // namespace corvane

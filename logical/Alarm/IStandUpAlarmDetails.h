@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logical/Alarm/IAlarmDetails.h"
+
+namespace corvane {
+
+// The details of a stand-up alarm: the text alone.
+class IStandUpAlarmDetails : public IAlarmDetails
+{
+};
+
+}  // namespace corvane

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logical/Alarm/IAlarmDetails.h"
+
+namespace corvane {
+
+// The details of a storage alarm: the text alone.
+class IStorageAlarmDetails : public IAlarmDetails
+{
+};
+
+}  // namespace corvane

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logical/Alarm/IAlarmDetails.h"
+
+namespace corvane {
+
+// The details of a temperature-difference alarm: the text alone.
+class ITemperatureDiffAlarmDetails : public IAlarmDetails
+{
+};
+
+}  // namespace corvane

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logical/Alarm/IAlarmDetails.h"
+
+namespace corvane {
+
+// The details of a video-quality diagnosis alarm: the text alone.
+class IVQDAlarmDetails : public IAlarmDetails
+{
+};
+
+}  // namespace corvane

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "logical/Alarm/IAlarmDetails.h"
+
+namespace corvane {
+
+// The details of a vehicle-detection alarm: the text alone.
+class IVehicleDetectionAlarmDetails : public IAlarmDetails
+{
+};
+
+}  // namespace corvane
