@@ -185,21 +185,21 @@ void CBaseDBConn::ReplaceDamaged()
     if (m_transactionDepth > 0)
         m_bTransactionLost = true;
     m_conn.Close();
-    MoveAside(m_path);
+    MoveAside();
     if (OpenFile(m_path))
         ApplySchema();
 }
 
 // The damaged file is kept for the operator or a later repair; never deleted.
-void CBaseDBConn::MoveAside(const std::string& path)
+void CBaseDBConn::MoveAside()
 {
-    const QString from = QString::fromStdString(path);
+    const QString from = QString::fromStdString(m_path);
     const QString to = DamagedName(from);
     if (!QFile::rename(from, to)) {
-        FOUNDRY_LOG_ERROR(kLogical, "Database %s is damaged and could not be moved aside.", path.c_str());
+        FOUNDRY_LOG_ERROR(kLogical, "Database %s is damaged and could not be moved aside.", m_path.c_str());
         return;
     }
-    FOUNDRY_LOG_ERROR(kLogical, "Database %s is damaged; it was moved to %s and a new one was created.", path.c_str(),
+    FOUNDRY_LOG_ERROR(kLogical, "Database %s is damaged; it was moved to %s and a new one was created.", m_path.c_str(),
                       qUtf8Printable(to));
     CSetAsideDatabases::Add({m_name, to.toStdString()});
 }

@@ -70,7 +70,7 @@ private:
     bool OpenFile(const std::string& path);
     bool IsReadable();
     void ReplaceDamaged();
-    void MoveAside(const std::string& path);
+    void MoveAside();
     void ApplySchema();
     bool EndTransaction();
     void LogError(const Rowkeep::CSQlite3Error& error) const;

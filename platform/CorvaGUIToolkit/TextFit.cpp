@@ -1,7 +1,6 @@
 #include "CorvaGUIToolkit/TextFit.h"
 
-#include <QFontMetrics>
-#include <QLabel>
+#include <QWidget>
 #include <QStringList>
 #include <QTextLayout>
 
@@ -45,26 +44,9 @@ void AppendWrapped(const QFont& font, const QString& paragraph, int width, QStri
 
 }  // namespace
 
-int TextWidth(const QWidget& widget, const QString& text)
-{
-    return widget.fontMetrics().horizontalAdvance(text);
-}
-
-int WidenToText(QWidget& widget, const QString& text, int margin)
-{
-    return WidenTo(widget, TextWidth(widget, text) + margin);
-}
-
 int WidenToSizeHint(QWidget& widget)
 {
     return WidenTo(widget, widget.sizeHint().width());
-}
-
-void SetElidedText(QLabel& label, const QString& text)
-{
-    const QString shown = label.fontMetrics().elidedText(text, Qt::ElideRight, label.contentsRect().width());
-    label.setText(shown);
-    label.setToolTip(shown == text ? QString() : text);
 }
 
 QString WrapText(const QFont& font, const QString& text, int width)

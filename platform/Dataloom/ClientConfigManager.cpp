@@ -2,7 +2,6 @@
 
 #include <QDomDocument>
 
-#include "CorvaGUIToolkit/XmlFile.h"
 #include "Dataloom/DataloomLog.h"
 #include "Dataloom/XmlDocumentFile.h"
 #include "libFoundry/Log.h"
@@ -292,17 +291,10 @@ bool CClientConfigManager::SaveConfigXml(ConfigKey key, const QString& value, bo
 // unreadable file is kept aside and replaced by the values in force.
 bool CClientConfigManager::ReadDocumentForSave(QDomDocument& document) const
 {
-    switch (XmlDocumentFile::Load(m_strPath, document, kDataloomLogger)) {
-        case XmlDocumentFile::LoadResult::Loaded:
-            return true;
-        case XmlDocumentFile::LoadResult::Unreadable:
-            if (!CorvaGUIToolkit::XmlFile::KeepDamaged(m_strPath, kDataloomLogger))
-                return false;
-            break;
-        case XmlDocumentFile::LoadResult::Missing:
-            break;
-    }
-    BuildDocument(document);
+    if (!XmlDocumentFile::LoadForRewrite(m_strPath, document, kDataloomLogger))
+        return false;
+    if (document.isNull())
+        BuildDocument(document);
     return true;
 }
 

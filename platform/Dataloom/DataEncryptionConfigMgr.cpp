@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 
-#include "CorvaGUIToolkit/XmlFile.h"
 #include "Dataloom/DataloomLog.h"
 #include "Dataloom/XmlDocumentFile.h"
 #include "libFoundry/Log.h"
@@ -70,17 +69,10 @@ void MakePrivate(const QString& path)
 // The file to regenerate, or a new document when there is none to keep.
 bool DocumentToRegenerate(const QString& path, QDomDocument& document)
 {
-    switch (XmlDocumentFile::Load(path, document, kDataloomLogger)) {
-        case XmlDocumentFile::LoadResult::Loaded:
-            return true;
-        case XmlDocumentFile::LoadResult::Unreadable:
-            if (!CorvaGUIToolkit::XmlFile::KeepDamaged(path, kDataloomLogger))
-                return false;
-            break;
-        case XmlDocumentFile::LoadResult::Missing:
-            break;
-    }
-    document = QDomDocument();
+    if (!XmlDocumentFile::LoadForRewrite(path, document, kDataloomLogger))
+        return false;
+    if (!document.isNull())
+        return true;
     document.appendChild(document.createProcessingInstruction(QStringLiteral("xml"),
                                                               QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     document.appendChild(document.createElement(QStringLiteral("DESetup")));

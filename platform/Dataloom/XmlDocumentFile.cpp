@@ -22,6 +22,22 @@ LoadResult Load(const QString& path, QDomDocument& document, const char* logger)
     return LoadResult::Loaded;
 }
 
+bool LoadForRewrite(const QString& path, QDomDocument& document, const char* logger)
+{
+    switch (Load(path, document, logger)) {
+        case LoadResult::Loaded:
+            return true;
+        case LoadResult::Unreadable:
+            if (!CorvaGUIToolkit::XmlFile::KeepDamaged(path, logger))
+                return false;
+            break;
+        case LoadResult::Missing:
+            break;
+    }
+    document = QDomDocument();
+    return true;
+}
+
 bool Save(const QString& path, const QDomDocument& document, const char* logger)
 {
     QString error;

@@ -8,9 +8,7 @@
 
 namespace text_fit_test {
 
-using CorvaGUIToolkit::TextWidth;
 using CorvaGUIToolkit::WidenToSizeHint;
-using CorvaGUIToolkit::WidenToText;
 using CorvaGUIToolkit::WrapText;
 
 const QString kLongText =
@@ -35,9 +33,10 @@ TEST(TextFitTest, AFixedWidthGrowsToTheTextAndStaysFixed)
         QLabel label;
         label.setMinimumWidth(c.minimum);
         label.setMaximumWidth(c.maximum);
-        const int needed = TextWidth(label, "User Name:") + 4;
+        label.setText("User Name:");
+        const int needed = label.sizeHint().width();
 
-        EXPECT_EQ(WidenToText(label, "User Name:", 4), needed - c.minimum);
+        EXPECT_EQ(WidenToSizeHint(label), needed - c.minimum);
         EXPECT_EQ(label.minimumWidth(), needed);
         EXPECT_EQ(label.maximumWidth() == label.minimumWidth(), c.staysFixed);
     }
@@ -45,10 +44,9 @@ TEST(TextFitTest, AFixedWidthGrowsToTheTextAndStaysFixed)
 
 TEST(TextFitTest, AWidthThatHoldsTheTextIsLeftAlone)
 {
-    QLabel label;
-    label.setFixedWidth(TextWidth(label, "OK") + 50);
+    QLabel label("OK");
+    label.setFixedWidth(label.sizeHint().width() + 50);
     const int before = label.width();
-    EXPECT_EQ(WidenToText(label, "OK", 0), 0);
     EXPECT_EQ(WidenToSizeHint(label), 0);
     EXPECT_EQ(label.minimumWidth(), before);
     EXPECT_EQ(label.maximumWidth(), before);

@@ -83,7 +83,7 @@ TEST_F(LockWndTest, CaptionsAndButtonHoldTheirWholeTexts)
     window.show();
     for (const char* name : {"m_pLabelName", "label_2"}) {
         const QLabel* caption = window.findChild<QLabel*>(name);
-        EXPECT_GE(caption->contentsRect().width(), CorvaGUIToolkit::TextWidth(*caption, caption->text())) << name;
+        EXPECT_GE(caption->contentsRect().width(), caption->fontMetrics().horizontalAdvance(caption->text())) << name;
     }
     const QPushButton* button = window.findChild<QPushButton*>("pUnLockBtn");
     EXPECT_GE(button->width(), button->sizeHint().width());
