@@ -1,11 +1,11 @@
 // Camera table throughput: 4,096 cameras inserted in one transaction, loaded
 // back group by group, and the largest ID looked up, in a scratch database.
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "libFoundry/Singleton.h"
 #include "logical/Common/EntityDBConn.h"
 #include "logical/Entity/DatabaseSession/CameraSession.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -87,15 +87,5 @@ BENCHMARK(BM_QueryMaxID)->Setup(FillTable)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    // The databases open on first use: point them at a scratch directory first.
-    QTemporaryDir dataDir;
-    if (!dataDir.isValid())
-        return 1;
-    qputenv("CORVANE_DATA_DIR", dataDir.path().toUtf8());
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return corvane_bench::RunWithScratchData(argc, argv);
 }

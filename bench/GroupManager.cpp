@@ -1,6 +1,9 @@
 // The resource tree at site scale: import of a device with 256 channels,
 // start-up load of 256 groups holding 4,096 cameras from the database, and the
-// alarm path's camera look-up by channel GUID with 1,024 and 4,096 cameras.
+// alarm path's camera look-up by channel GUID with 1,024 and 4,096 cameras,
+// from one thread and from four at once. The look-up's goal is at least
+// 1,000,000 a second at 4,096 cameras: items_per_second, which with four
+// threads counts the look-ups of all four in wall-clock time.
 #include <benchmark/benchmark.h>
 #include <QTemporaryDir>
 
@@ -71,13 +74,17 @@ void BM_LoadTree(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * cameraCount);
 }
 
+// The first thread builds the tree; the others wait for it where the timed
+// loop starts, and it takes the tree down once they have all left the loop.
 void BM_FindCameraByChannelGUID(benchmark::State& state)
 {
     const auto cameraCount = static_cast<std::uint32_t>(state.range(0));
-    StoreTree(cameraCount);
-    Manager().InitManager();
+    if (state.thread_index() == 0) {
+        StoreTree(cameraCount);
+        Manager().InitManager();
+    }
     std::vector<std::string> guids;
-    for (std::uint32_t id = 1; id <= cameraCount; id += 97)
+    for (std::uint32_t id = 1 + static_cast<std::uint32_t>(state.thread_index()); id <= cameraCount; id += 97)
         guids.push_back(ChannelGUID(id));
     std::size_t next = 0;
     for (auto _ : state) {
@@ -88,7 +95,9 @@ void BM_FindCameraByChannelGUID(benchmark::State& state)
         next = (next + 1) % guids.size();
         benchmark::DoNotOptimize(camera.get());
     }
-    Manager().UninitManager();
+    state.SetItemsProcessed(state.iterations());
+    if (state.thread_index() == 0)
+        Manager().UninitManager();
 }
 
 void BM_ImportDevice(benchmark::State& state)
@@ -122,6 +131,7 @@ void BM_ImportDevice(benchmark::State& state)
 BENCHMARK(BM_ImportDevice)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTree)->Arg(4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindCameraByChannelGUID)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindCameraByChannelGUID)->Arg(4096)->Threads(4)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

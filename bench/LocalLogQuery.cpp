@@ -7,13 +7,12 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <QTemporaryDir>
 
-#include "libFoundry/Encrypt.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Local/AlarmLogSession.h"
 #include "logical/Local/LocalLog.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -97,18 +96,5 @@ BENCHMARK(BM_FindAlarmLogsOfARareUser)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // The databases open on first use: point them at a scratch directory first.
-    QTemporaryDir dataDir;
-    if (!dataDir.isValid())
-        return 1;
-    qputenv("CORVANE_DATA_DIR", dataDir.path().toUtf8());
-    // The start-up sets the process-wide parameters that encrypt user names.
-    Foundry::Encrypt::SetAESParams({"0123456789abcdef", "fedcba9876543210"});
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    FillHistory();
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return corvane_bench::RunWithScratchData(argc, argv, &FillHistory);
 }

@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <QTemporaryDir>
 
 #include "Rowkeep/SQLite3Recordset.h"
 #include "libFoundry/Encrypt.h"
@@ -18,6 +17,7 @@
 #include "logical/Local/AlarmLogSession.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/MessageLoopForLog.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -168,17 +168,5 @@ BENCHMARK(BM_SQLiteBulkInsert)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv)
 {
-    // The databases open on first use: point them at a scratch directory first.
-    QTemporaryDir dataDir;
-    if (!dataDir.isValid())
-        return 1;
-    qputenv("CORVANE_DATA_DIR", dataDir.path().toUtf8());
-    // The start-up sets the process-wide parameters that encrypt user names.
-    Foundry::Encrypt::SetAESParams({"0123456789abcdef", "fedcba9876543210"});
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return corvane_bench::RunWithScratchData(argc, argv);
 }

@@ -65,9 +65,10 @@ set(CORVANE_QT_PCH <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCor
 # interface library, so that its dependants link already. Libraries are static
 # unless SHARED: those hold state that the client and the plug-ins it loads
 # must see as one (the last error, the simulated site). UNITY compiles the
-# sources in batches (see corvane_unity_build).
+# sources in batches (see corvane_unity_build). EXCLUDE names subfolders (paths
+# relative to dir) that are libraries of their own.
 function(corvane_add_area target dir)
-    cmake_parse_arguments(AREA "QT;SHARED;UNITY" "INCLUDE_ROOT" "DEPS" ${ARGN})
+    cmake_parse_arguments(AREA "QT;SHARED;UNITY" "INCLUDE_ROOT" "DEPS;EXCLUDE" ${ARGN})
     if(NOT AREA_INCLUDE_ROOT)
         set(AREA_INCLUDE_ROOT "${PROJECT_SOURCE_DIR}")
     endif()
@@ -75,6 +76,16 @@ function(corvane_add_area target dir)
         "${dir}/*.cpp" "${dir}/*.h" "${dir}/*.ui" "${dir}/*.qrc")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     list(FILTER sources EXCLUDE REGEX "/CMakeLists\\.txt$")
+    foreach(excluded IN LISTS AREA_EXCLUDE)
+        set(kept "")
+        foreach(source IN LISTS sources)
+            string(FIND "${source}" "${dir}/${excluded}/" position)
+            if(NOT position EQUAL 0)
+                list(APPEND kept "${source}")
+            endif()
+        endforeach()
+        set(sources "${kept}")
+    endforeach()
     set(has_cpp FALSE)
     foreach(source IN LISTS sources)
         if(source MATCHES "\\.cpp$")

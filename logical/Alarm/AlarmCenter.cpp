@@ -1,47 +1,325 @@
 #include "logical/Alarm/AlarmCenter.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include "logical/Alarm/IAlarm.h"
+#include "Linkbay/Linkbay.h"
+#include "NuvexSDK/Alarmer.h"
+#include "SkyletOpenSDKComm/SkyletOpenSDKAlarm.h"
+#include "libFoundry/Log.h"
+#include "logical/Alarm/AlarmCenterDetails.h"
+#include "logical/Alarm/AlarmImageUploader.h"
+#include "logical/Alarm/AlarmUrlUploader.h"
+#include "logical/Alarm/BaseAlarm.h"
+#include "logical/Alarm/BaseAlarmFactory.h"
+#include "logical/Alarm/IAlarmListener.h"
+#include "logical/Alarm/IAlarmPulse.h"
+#include "logical/Alarm/IIntelUrlAlarmPulse.h"
+#include "logical/Alarm/ISkyletAlarmPulse.h"
+#include "logical/Alarm/MessageLoopForAlarmFactory.h"
 
 namespace corvane {
 
+namespace details {
+
+// Alarms are numbered on the center's thread, pulses under the incoming lock.
+std::uint32_t uAlarmIDRefCount = 0;
+std::uint32_t uAlarmPulseNoRefCount = 0;
+
+}  // namespace details
+
+struct CAlarmCenter::ListenerEntry
+{
+    explicit ListenerEntry(IAlarmListener* p) : listener(p) {}
+
+    IAlarmListener* const listener;
+    // Set by UnregisterListener; a cycle's snapshot skips the entry from then on.
+    std::atomic<bool> removed{false};
+};
+
 namespace {
 
-// Removes the first occurrence; false when there is none.
-bool RemoveFirst(std::list<IAlarmListener*>& listeners, IAlarmListener* listener)
+constexpr std::uint32_t kNone = 0xFFFFFFFF;
+constexpr int kV30Command = 0x4000;
+constexpr unsigned int kV30ReportSize = 268;
+const char* const kCenterLogger = "[AlarmCenter]";
+
+template <class List>
+bool IsLive(const List& entry)
 {
-    const auto found = std::find(listeners.begin(), listeners.end(), listener);
-    if (found == listeners.end())
-        return false;
-    listeners.erase(found);
-    return true;
+    return !entry->removed.load(std::memory_order_acquire);
 }
 
+IAlarm::ObjectType ObjectTypeOf(const IAlarm* alarm)
+{
+    return alarm->GetObjectType();
+}
+
+// Channel and alarm-input alarms without pulse keep their pictures with the
+// uploader from their begin on.
+bool UploadsBeginPictures(const IAlarm* alarm)
+{
+    const auto type = ObjectTypeOf(alarm);
+    return alarm->GetLastAlarmPulse() == nullptr && (type == IAlarm::ObjectChannel || type == IAlarm::ObjectAlarmInput);
+}
+
+// The objects whose pulses' pictures the uploader keeps.
+bool UploadsPulsePictures(const IAlarm* alarm)
+{
+    const int type = ObjectTypeOf(alarm);
+    return type == IAlarm::ObjectChannel || (type >= IAlarm::ObjectAcsDevice && type <= IAlarm::ObjectAcsZone) ||
+           type == IAlarm::ObjectFerrantDevice || type == 20 ||
+           (type == IAlarm::ObjectDeviceInfo && alarm->GetAlarmType() == 1600);
+}
+
+// The URL a pulse carries itself, if any; false when it has none for listeners.
+bool PulseUrl(const IAlarm* alarm, const IAlarmPulse* pulse, std::string& channelGUID, std::string& url,
+              std::uint32_t& kind)
+{
+    switch (ObjectTypeOf(alarm))
+    {
+    case IAlarm::ObjectChannel:
+        if (alarm->GetAlarmPictureUrlType() != AlarmPictureUrlType::PictureUrl)
+            return false;
+        url = details::ChannelAlarmPictureUrl(alarm);
+        channelGUID = alarm->GetObjectGUID();
+        kind = AlarmPictureUrlType::PictureUrl;
+        return !url.empty();
+    case IAlarm::ObjectSkyletChannel:
+        if (auto skylet = dynamic_cast<const ISkyletAlarmPulse*>(pulse))
+        {
+            url = skylet->GetSkyletPicURL();
+            kind = AlarmPictureUrlType::PictureBuffer;
+            return true;
+        }
+        return false;
+    case IAlarm::ObjectChannelUrl:
+        if (auto intelUrl = dynamic_cast<const IIntelUrlAlarmPulse*>(pulse))
+        {
+            url = intelUrl->GetIntelUrlAlarmURL();
+            channelGUID = alarm->GetObjectGUID();
+            kind = AlarmPictureUrlType::PictureBuffer;
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Tells the listeners of an alarm begin; a first delivery also hands the
+// alarm's pictures on. A replay to new listeners hands nothing on again.
+template <class Listeners>
+void SendBegin(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
+{
+    std::vector<IAlarmListener*> waitingForUrl;
+    for (const auto& entry : listeners)
+    {
+        if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, alarm))
+            continue;
+        entry->listener->BeginAlarm(alarm);
+        if (UploadsBeginPictures(alarm))
+            waitingForUrl.push_back(entry->listener);
+    }
+    if (!firstDelivery)
+        return;
+    if (UploadsBeginPictures(alarm))
+        CAlarmImageUploader::Instance()->PushAlarm(alarm);
+    if (!waitingForUrl.empty())
+        CAlarmUrlUploader::Instance()->PushBeginAlarm(alarm->GetAlarmID(), kNone, alarm->GetCameraID(),
+                                                      alarm->GetOccurredTime(), waitingForUrl);
+}
+
+template <class Listeners>
+void SendEnd(IAlarm* alarm, const Listeners& listeners)
+{
+    for (const auto& entry : listeners)
+        if (IsLive(entry) && !details::IsFilterAlarm(entry->listener, alarm))
+            entry->listener->EndAlarm(alarm);
+}
+
+// Tells the listeners of the alarm's last pulse and of the URL the pulse
+// carries; a first delivery also hands the pulse's pictures on.
+template <class Listeners>
+void SendPulse(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
+{
+    const IAlarmPulse* pulse = alarm->GetLastAlarmPulse();
+    if (pulse == nullptr)
+        return;
+    std::string channelGUID;
+    std::string url;
+    std::uint32_t kind = 0;
+    const bool hasUrl = PulseUrl(alarm, pulse, channelGUID, url, kind);
+    std::vector<IAlarmListener*> waitingForUrl;
+    for (const auto& entry : listeners)
+    {
+        if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, alarm))
+            continue;
+        entry->listener->AlarmPulseCallBack(alarm);
+        if (UploadsPulsePictures(alarm))
+            waitingForUrl.push_back(entry->listener);
+        if (hasUrl && IsLive(entry))
+            entry->listener->SetAlarmUrl(alarm->GetAlarmID(), pulse->GetPulseNo(), pulse->GetTriggerTime(), channelGUID,
+                                         url, kind);
+    }
+    if (!firstDelivery)
+        return;
+    if (alarm->GetAlarmPictureUrlType() == AlarmPictureUrlType::PictureBuffer && UploadsPulsePictures(alarm))
+        CAlarmImageUploader::Instance()->PushAlarm(alarm);
+    if (!waitingForUrl.empty())
+        CAlarmUrlUploader::Instance()->PushBeginAlarm(alarm->GetAlarmID(), pulse->GetPulseNo(), alarm->GetCameraID(),
+                                                      pulse->GetTriggerTime(), waitingForUrl);
+}
+
+void FreeStoredPictures(const IAlarm* alarm)
+{
+    for (const std::uint32_t picID : {alarm->GetAlarmPicID(), alarm->GetAlarmPicID2()})
+        if (picID != kNone)
+            CAlarmImageUploader::Instance()->FreePic(picID);
+}
+
+// Alarms of the object types that merge on their content alone (0 to 9) are
+// found by this key: the fields that content compares, each ended by a NUL.
+// Empty for every other alarm.
+std::string MergeKey(const IAlarm* alarm)
+{
+    const int objectType = alarm->GetObjectType();
+    if (objectType < IAlarm::ObjectNone || objectType > IAlarm::ObjectSensor)
+        return {};
+    std::string key = std::to_string(static_cast<long>(alarm->GetAlarmType()));
+    for (const std::string& part : {alarm->GetAbstrctDeviceGUID(), alarm->GetPluginID(), std::to_string(objectType),
+                                    alarm->GetObjectGUID(), std::to_string(alarm->GetObjectID())})
+    {
+        key += '\0';
+        key += part;
+    }
+    return key;
+}
+
+// Removes the first live registration of the listener; null when there is none.
+template <class List>
+typename List::value_type TakeRegistration(List& list, IAlarmListener* listener)
+{
+    const auto found =
+        std::find_if(list.begin(), list.end(), [listener](const auto& entry) { return entry->listener == listener; });
+    if (found == list.end())
+        return nullptr;
+    auto entry = *found;
+    list.erase(found);
+    return entry;
+}
+
+void SDKAlarmCallback(int command, void* alarmer, char* report, unsigned int length, void* user)
+{
+    if (user != nullptr)
+        static_cast<CAlarmCenter*>(user)->ReceiveAlarmData(command, static_cast<NVX_ALARMER*>(alarmer), report, length);
+}
+
+void SDKAlarmCallbackACS(Portico::struPorticoEventInfo* event, const char* text, void* user)
+{
+    if (user != nullptr)
+        static_cast<CAlarmCenter*>(user)->ReceiveAlarmDataACS(event, text);
+}
+
+void OpenSDKAlarmMessageCallBack(const char* first, const char* second, const char* third, void* user)
+{
+    if (user != nullptr)
+        static_cast<CAlarmCenter*>(user)->ReceiveOpenSDKAlarmData(first, second, third);
+}
+
+// Marks the open alarms as being delivered for as long as it lives.
+class CDeliveryScope
+{
+public:
+    explicit CDeliveryScope(bool& delivering) : m_delivering(delivering), m_outer(delivering) { m_delivering = true; }
+    ~CDeliveryScope() { m_delivering = m_outer; }
+
+private:
+    bool& m_delivering;
+    const bool m_outer;
+};
+
 }  // namespace
+
+CAlarmCenter::CAlarmCenter() : m_clock([] { return std::time(nullptr); }) {}
 
 CAlarmCenter::~CAlarmCenter()
 {
     // The thread calls Run of this class, so it ends before the object goes.
     UninitCenter();
+    for (IAlarm* alarm : m_lstIncoming)
+        delete alarm;
+    for (const ActiveAlarm& active : m_lstActive)
+        delete active.alarm;
 }
 
 void CAlarmCenter::InitCenter()
 {
+    if (m_bInitialized)
+        return;
+    CreateFactories();
+    Foundry::CSingleton<CMessageLoopForAlarmFactory>::Instance()->Start();
+    CAlarmImageUploader::Instance()->InitAlarmImageUploader();
+    CAlarmUrlUploader::Instance()->InitAlarmUrlUploader();
     BeginThread(kCyclePeriodMs);
+    RegisterCallbacks();
+    m_bInitialized = true;
 }
 
 void CAlarmCenter::UninitCenter()
 {
+    if (!m_bInitialized)
+        return;
+    WithdrawCallbacks();
     EndThread();
+    CAlarmImageUploader::Instance()->UninitAlarmImageUploader();
+    CAlarmUrlUploader::Instance()->UninitAlarmUrlUploader();
+    Foundry::CSingleton<CMessageLoopForAlarmFactory>::Instance()->Stop();
+    m_commandFactories.clear();
+    m_pV30Factory = nullptr;
+    m_factories.clear();
+    m_bInitialized = false;
+}
+
+void CAlarmCenter::CreateFactories()
+{
+    for (const details::FactoryMaker& maker : details::AlarmFactoryMakers())
+    {
+        m_factories.push_back(maker.make());
+        for (const int command : maker.commands)
+            m_commandFactories[command] = m_factories.back().get();
+    }
+    const auto v30 = m_commandFactories.find(kV30Command);
+    m_pV30Factory = v30 == m_commandFactories.end() ? nullptr : v30->second;
+}
+
+void CAlarmCenter::RegisterCallbacks()
+{
+    lbx::RegisterAlarmCallBack(SDKAlarmCallback, this);
+    lbx::RegisterACSEventCallBack(SDKAlarmCallbackACS, this);
+    lbx::SetFerrantAlarmCallBack(SDKAlarmCallback, this);
+    SkyletOpenSDKComm::CSkyletOpenSDKAlarm().SetAlarmMsgCallBack(OpenSDKAlarmMessageCallBack, this);
+}
+
+void CAlarmCenter::WithdrawCallbacks()
+{
+    // Each waits for a call of its kind that is running, so no report reaches
+    // the factories once they return.
+    lbx::UnRegisterAlarmCallBack(SDKAlarmCallback);
+    lbx::UnRegisterACSEventCallBack(SDKAlarmCallbackACS);
+    lbx::SetFerrantAlarmCallBack(nullptr, nullptr);
+    SkyletOpenSDKComm::CSkyletOpenSDKAlarm().SetAlarmMsgCallBack(nullptr, nullptr);
 }
 
 bool CAlarmCenter::RegisterListener(IAlarmListener* listener)
 {
     if (!listener)
         return false;
-    KPX_Guard lock(m_listenerLock);
-    m_lstPendingListeners.push_back(listener);
+    {
+        KPX_Guard lock(m_listenerLock);
+        m_lstPendingListeners.push_back(std::make_shared<ListenerEntry>(listener));
+    }
+    CAlarmUrlUploader::Instance()->RegisterListener(listener);
     return true;
 }
 
@@ -49,21 +327,232 @@ bool CAlarmCenter::UnregisterListener(IAlarmListener* listener)
 {
     if (!listener)
         return false;
-    KPX_Guard lock(m_listenerLock);
-    return RemoveFirst(m_lstActiveListeners, listener) || RemoveFirst(m_lstPendingListeners, listener);
+    CAlarmUrlUploader::Instance()->UnregisterListener(listener);
+    ListenerRef entry;
+    {
+        KPX_Guard lock(m_listenerLock);
+        entry = TakeRegistration(m_lstActiveListeners, listener);
+        if (!entry)
+            entry = TakeRegistration(m_lstPendingListeners, listener);
+    }
+    if (!entry)
+        return false;
+    entry->removed.store(true, std::memory_order_release);
+    // Waits for a cycle that may be calling the listener from its snapshot;
+    // on the center's own thread (a listener's callback) it goes through.
+    std::lock_guard<std::recursive_mutex> waitForCycle(m_activeLock);
+    return true;
+}
+
+void CAlarmCenter::PushAlarm(IAlarm* alarm)
+{
+    if (alarm == nullptr)
+        return;
+    if (dynamic_cast<CBaseAlarm*>(alarm) == nullptr || !details::LinkAlarmToCamera(alarm))
+    {
+        delete alarm;
+        return;
+    }
+    KPX_Guard lock(m_incomingLock);
+    details::SetAlarmPulseNo(alarm);
+    m_lstIncoming.push_back(alarm);
+}
+
+void CAlarmCenter::ClearAlarm()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_activeLock);
+    if (m_bDelivering)
+    {
+        // Called back from a listener: the cycle ends them once it is done.
+        m_bClearRequested = true;
+        return;
+    }
+    EndAllNTS(ActiveListeners());
+}
+
+void CAlarmCenter::SetClock(Clock clock)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_activeLock);
+    m_clock = std::move(clock);
 }
 
 void CAlarmCenter::Run()
 {
-    AdmitPendingListeners();
+    RunCycle();
 }
 
-void CAlarmCenter::AdmitPendingListeners()
+void CAlarmCenter::RunCycle()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_activeLock);
+    {
+        CDeliveryScope delivering(m_bDelivering);
+        ReplayOpenAlarms(AdmitPendingListeners());
+        const ListenerList listeners = ActiveListeners();
+        std::list<IAlarm*> incoming = TakeIncoming();
+        std::vector<IAlarm*> repeats;
+        MergeOrOpen(incoming, repeats, listeners);
+        DeliverRepeats(repeats, listeners);
+        EndQuietAlarms(listeners);
+    }
+    if (m_bClearRequested)
+        EndAllNTS(ActiveListeners());
+}
+
+CAlarmCenter::ListenerList CAlarmCenter::AdmitPendingListeners()
 {
     KPX_Guard lock(m_listenerLock);
-    // This is where the open alarms are to be replayed to the new listeners;
-    // while no alarm reaches the center there are none.
-    m_lstActiveListeners.splice(m_lstActiveListeners.end(), m_lstPendingListeners);
+    ListenerList newcomers;
+    newcomers.swap(m_lstPendingListeners);
+    m_lstActiveListeners.insert(m_lstActiveListeners.end(), newcomers.begin(), newcomers.end());
+    return newcomers;
+}
+
+void CAlarmCenter::ReplayOpenAlarms(const ListenerList& newcomers)
+{
+    if (newcomers.empty())
+        return;
+    for (const ActiveAlarm& active : m_lstActive)
+    {
+        SendBegin(active.alarm, newcomers, false);
+        SendPulse(active.alarm, newcomers, false);
+    }
+}
+
+CAlarmCenter::ListenerList CAlarmCenter::ActiveListeners() const
+{
+    KPX_Guard lock(m_listenerLock);
+    return m_lstActiveListeners;
+}
+
+std::list<IAlarm*> CAlarmCenter::TakeIncoming()
+{
+    std::list<IAlarm*> taken;
+    KPX_Guard lock(m_incomingLock);
+    taken.swap(m_lstIncoming);
+    return taken;
+}
+
+void CAlarmCenter::MergeOrOpen(std::list<IAlarm*>& incoming, std::vector<IAlarm*>& repeats,
+                               const ListenerList& listeners)
+{
+    const std::time_t now = m_clock();
+    for (IAlarm* alarm : incoming)
+    {
+        auto* fresh = static_cast<CBaseAlarm*>(alarm);
+        std::string mergeKey = MergeKey(fresh);
+        const auto open = FindOpenAlarm(fresh, mergeKey);
+        if (open != m_lstActive.end())
+        {
+            auto* kept = static_cast<CBaseAlarm*>(open->alarm);
+            fresh->SetAlarmOccurredTime(kept->GetOccurredTime());
+            fresh->SetAlarmID(kept->GetAlarmID());
+            kept->CopyAlarmPulse(fresh->GetLastAlarmPulse());
+            m_lstActive.splice(m_lstActive.end(), m_lstActive, open);
+            m_lstActive.back().lastSeen = now;
+            repeats.push_back(fresh);
+            continue;
+        }
+        fresh->SetAlarmID(++details::uAlarmIDRefCount);
+        SendBegin(fresh, listeners, true);
+        SendPulse(fresh, listeners, true);
+        m_lstActive.push_back({fresh, now, mergeKey});
+        if (!mergeKey.empty())
+            m_activeIndex.emplace(std::move(mergeKey), std::prev(m_lstActive.end()));
+    }
+    incoming.clear();
+}
+
+// The first open alarm, oldest first, that the fresh one repeats.
+CAlarmCenter::ActiveList::iterator CAlarmCenter::FindOpenAlarm(IAlarm* fresh, const std::string& mergeKey)
+{
+    if (!mergeKey.empty())
+    {
+        const auto found = m_activeIndex.find(mergeKey);
+        return found == m_activeIndex.end() ? m_lstActive.end() : found->second;
+    }
+    if (fresh->GetObjectType() != IAlarm::ObjectExtraInfo)
+        return m_lstActive.end();
+    return std::find_if(m_lstActive.begin(), m_lstActive.end(),
+                        [fresh](const ActiveAlarm& active) { return CBaseAlarm::CompairAlarms(fresh, active.alarm); });
+}
+
+IAlarm* CAlarmCenter::PopOldest()
+{
+    ActiveAlarm& oldest = m_lstActive.front();
+    if (!oldest.mergeKey.empty())
+        m_activeIndex.erase(oldest.mergeKey);
+    IAlarm* alarm = oldest.alarm;
+    m_lstActive.pop_front();
+    return alarm;
+}
+
+void CAlarmCenter::DeliverRepeats(const std::vector<IAlarm*>& repeats, const ListenerList& listeners)
+{
+    for (IAlarm* repeat : repeats)
+    {
+        SendPulse(repeat, listeners, true);
+        if (repeat->GetLastAlarmPulse() == nullptr)
+            FreeStoredPictures(repeat);
+        delete repeat;
+    }
+}
+
+void CAlarmCenter::EndQuietAlarms(const ListenerList& listeners)
+{
+    const std::time_t now = m_clock();
+    while (!m_lstActive.empty() && now - m_lstActive.front().lastSeen >= kQuietSeconds)
+    {
+        IAlarm* ended = PopOldest();
+        SendEnd(ended, listeners);
+        delete ended;
+    }
+}
+
+void CAlarmCenter::EndAllNTS(const ListenerList& listeners)
+{
+    CDeliveryScope delivering(m_bDelivering);
+    m_bClearRequested = false;
+    while (!m_lstActive.empty())
+    {
+        IAlarm* ended = PopOldest();
+        SendEnd(ended, listeners);
+        delete ended;
+    }
+    m_bClearRequested = false;
+}
+
+void CAlarmCenter::ReceiveAlarmData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
+{
+    const auto factory = m_commandFactories.find(command);
+    if (factory != m_commandFactories.end())
+        factory->second->ReceiveRawData(command, alarmer, report, length);
+}
+
+void CAlarmCenter::ReceiveAlarmDataACS(Portico::struPorticoEventInfo* /*event*/, const char* /*text*/)
+{
+    // No access-control factory is made yet: events are dropped here.
+}
+
+void CAlarmCenter::ReceiveOpenSDKAlarmData(const char* first, const char* second, const char* third)
+{
+    if (first == nullptr || second == nullptr || third == nullptr)
+    {
+        FOUNDRY_LOG_ERROR(kCenterLogger, "Invalid alarm parameter.");
+        return;
+    }
+    // No cloud-service factory is made yet: messages are dropped here.
+}
+
+void CAlarmCenter::ReceiveAlarm(int loginID, Alarm::AlarmType type)
+{
+    if (m_pV30Factory == nullptr)
+        return;
+    NVX_ALARMER alarmer{};
+    alarmer.loginID = loginID;
+    char report[kV30ReportSize] = {};
+    const std::int32_t code = static_cast<std::int32_t>(type);
+    std::memcpy(report, &code, sizeof(code));
+    m_pV30Factory->ReceiveRawData(kV30Command, &alarmer, report, kV30ReportSize);
 }
 
 bool details::CompareAlarmContent(const IAlarm* a, const IAlarm* b)
@@ -73,6 +562,28 @@ bool details::CompareAlarmContent(const IAlarm* a, const IAlarm* b)
     return a->GetAlarmType() == b->GetAlarmType() && a->GetAbstrctDeviceGUID() == b->GetAbstrctDeviceGUID() &&
            a->GetPluginID() == b->GetPluginID() && a->GetObjectType() == b->GetObjectType() &&
            a->GetObjectGUID() == b->GetObjectGUID() && a->GetObjectID() == b->GetObjectID();
+}
+
+bool details::IsFilterAlarm(const IAlarmListener* listener, const IAlarm* alarm)
+{
+    if (listener->FilterAlarmType(alarm->GetAlarmType()) || listener->FilterDevice(kNone, alarm->GetPluginID()))
+        return true;
+    switch (alarm->GetObjectType())
+    {
+    case IAlarm::ObjectChannel:
+        return listener->FilterChannel(alarm->GetObjectID());
+    case IAlarm::ObjectAlarmInput:
+        return listener->FilterAlarmInput(alarm->GetObjectID());
+    default:
+        return false;
+    }
+}
+
+bool details::IsIntelAlarm(Alarm::AlarmType type)
+{
+    const long value = static_cast<long>(type);
+    return (value >= 100000 && value <= 199999) || value == 18 || value == 901 || value == 904 ||
+           (value >= 1001 && value <= 1004) || (value >= 1103 && value <= 1110);
 }
 
 }  // namespace corvane

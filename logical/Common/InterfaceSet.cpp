@@ -11,6 +11,7 @@
 #include "logical/PublicInterface/AbstractRegionStruct.h"
 #include "logical/PublicInterface/AbstractSkyletChannelStruct.h"
 #include "logical/PublicInterface/AbstractSkyletStruct.h"
+#include "logical/PublicInterface/IAbstractACSDoor.h"
 #include "logical/PublicInterface/IAbstractAlarmInput.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
 #include "logical/PublicInterface/IAbstractDecodeOutput.h"
@@ -82,6 +83,18 @@ bool FillElementFromDevice(IAbstractMarbDeviceManager* manager, const std::strin
     return WithDeviceCopy(manager, deviceGUID, [&](IAbstractMarbDevice& device) {
         return FillOnSuccess(out, [&](Record& local) { return (device.*fill)(local, number); });
     });
+}
+
+// The record of the element copy found, which always goes back; false when
+// the manager found no element.
+template <class Copy, class Record, class GiveBack>
+bool FillFromElementCopy(Copy* copy, Record& out, GiveBack giveBack)
+{
+    if (copy == nullptr)
+        return false;
+    out = copy->ToAbstractStruct();
+    giveBack(copy);
+    return true;
 }
 
 }  // namespace
@@ -240,6 +253,45 @@ bool CInterfaceSet::GetRegionStructByDeviceGUIDAndRegionInputNo(AbstractRegionSt
     KPX_Guard guard(m_mutex);
     return FillElementFromDevice(m_pMarbDeviceManager.load(), deviceGUID, regionNo, region,
                                  &IAbstractMarbDevice::GetRegionStructByNo);
+}
+
+bool CInterfaceSet::GetDoorStructByGUID(AbstractACSDoorStruct& door, const std::string& doorGUID) const
+{
+    KPX_Guard guard(m_mutex);
+    IAbstractMarbDeviceManager* manager = m_pMarbDeviceManager;
+    return manager != nullptr &&
+           FillFromElementCopy(manager->FindDoorByGUID(doorGUID), door,
+                               [manager](const IAbstractACSDoor* copy) { manager->DestroyAbstractACSDoorCopy(copy); });
+}
+
+bool CInterfaceSet::GetCardReaderStructByGUID(AbstractACSCardReaderStruct& cardReader,
+                                              const std::string& cardReaderGUID) const
+{
+    KPX_Guard guard(m_mutex);
+    IAbstractMarbDeviceManager* manager = m_pMarbDeviceManager;
+    return manager != nullptr && FillOnSuccess(cardReader, [&](AbstractACSCardReaderStruct& local) {
+               return manager->GetCardReaderStructByGUID(local, cardReaderGUID);
+           });
+}
+
+bool CInterfaceSet::GetAlarmInputStructByGUID(AbstractAlarmInputStruct& alarmInput,
+                                              const std::string& alarmInputGUID) const
+{
+    KPX_Guard guard(m_mutex);
+    IAbstractMarbDeviceManager* manager = m_pMarbDeviceManager;
+    return manager != nullptr && FillFromElementCopy(manager->FindAlarmInputByGUID(alarmInputGUID), alarmInput,
+                                                     [manager](const IAbstractAlarmInput* copy) {
+                                                         manager->DestroyAbstractAlarmInputCopy(copy);
+                                                     });
+}
+
+bool CInterfaceSet::GetRegionStructByGUID(AbstractRegionStruct& region, const std::string& regionGUID) const
+{
+    KPX_Guard guard(m_mutex);
+    IAbstractMarbDeviceManager* manager = m_pMarbDeviceManager;
+    return manager != nullptr &&
+           FillFromElementCopy(manager->FindRegionByGUID(regionGUID), region,
+                               [manager](IAbstractRegion* copy) { manager->DestroyAbstractRegionCopy(copy); });
 }
 
 bool CInterfaceSet::GetAbstractChannelStrcut(AbstractChannelStruct& channel, unsigned int channelNo, int userID) const

@@ -88,6 +88,13 @@ public:
     bool GetRegionStructByDeviceGUIDAndRegionInputNo(AbstractRegionStruct& region, const std::string& deviceGUID,
                                                      unsigned int regionNo) const;
 
+    // Access-control elements of the maker's devices by their own GUID; each
+    // gives back the element copy it borrows.
+    bool GetDoorStructByGUID(AbstractACSDoorStruct& door, const std::string& doorGUID) const;
+    bool GetCardReaderStructByGUID(AbstractACSCardReaderStruct& cardReader, const std::string& cardReaderGUID) const;
+    bool GetAlarmInputStructByGUID(AbstractAlarmInputStruct& alarmInput, const std::string& alarmInputGUID) const;
+    bool GetRegionStructByGUID(AbstractRegionStruct& region, const std::string& regionGUID) const;
+
     bool GetAbstractChannelStrcut(AbstractChannelStruct& channel, unsigned int channelNo, int userID) const;
     bool GetAbstractChannelStructs(std::vector<AbstractChannelStruct>& channels, int userID) const;
     // The cloud device's channels, reduced to their channel part and appended

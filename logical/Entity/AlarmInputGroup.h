@@ -47,6 +47,8 @@ struct AlarmInputCollectionTraits
     }
     static std::string StoredGUID(const CAlarmInputNode& node) { return node.GetAbsAlarmInputGUID(); }
     static void AfterDelete(std::uint32_t /*id*/) {}
+    static void Entered(const INodeCollectionHost& /*group*/, const CAlarmInputNode& /*node*/) {}
+    static void Left(const INodeCollectionHost& /*group*/, const CAlarmInputNode& /*node*/) {}
 };
 
 // The alarm inputs of one group.

@@ -47,6 +47,8 @@ struct AlarmOutputCollectionTraits
     }
     static std::string StoredGUID(const CAlarmOutputNode& node) { return node.GetAbsAlarmOutputGUID(); }
     static void AfterDelete(std::uint32_t /*id*/) {}
+    static void Entered(const INodeCollectionHost& /*group*/, const CAlarmOutputNode& /*node*/) {}
+    static void Left(const INodeCollectionHost& /*group*/, const CAlarmOutputNode& /*node*/) {}
 };
 
 // The alarm outputs of one group.

@@ -113,6 +113,18 @@ void CameraCollectionTraits::AfterDelete(std::uint32_t id)
     Foundry::CSingleton<CInterfaceSet>::Instance()->AfterDeleteCamera(id);
 }
 
+void CameraCollectionTraits::Entered(const INodeCollectionHost& group, const CCamera& camera)
+{
+    Foundry::CSingleton<CGroupManager>::Instance()->m_cameraChannels.Add(StoredGUID(camera), camera.GetPluginID(),
+                                                                         group.GetHostGroupID());
+}
+
+void CameraCollectionTraits::Left(const INodeCollectionHost& group, const CCamera& camera)
+{
+    Foundry::CSingleton<CGroupManager>::Instance()->m_cameraChannels.Remove(StoredGUID(camera), camera.GetPluginID(),
+                                                                            group.GetHostGroupID());
+}
+
 CCameraGroup::CameraPtr CCameraGroup::CreateCamera(IAbstractChannel* element, std::uint64_t position)
 {
     // Both creations check the limits themselves; a cloud device's channel

@@ -45,6 +45,9 @@ struct CameraCollectionTraits
     static bool Matches(const CCamera& camera, const IAbstractChannel& element);
     static std::string StoredGUID(const CCamera& camera) { return camera.GetChannelGUID(); }
     static void AfterDelete(std::uint32_t id);
+    // Keep the group manager's index of cameras by channel in step.
+    static void Entered(const INodeCollectionHost& group, const CCamera& camera);
+    static void Left(const INodeCollectionHost& group, const CCamera& camera);
 };
 
 // The cameras of one group.

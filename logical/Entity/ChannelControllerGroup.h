@@ -48,6 +48,8 @@ struct ChannelControllerCollectionTraits
     }
     static std::string StoredGUID(const CChannelControllerNode& node) { return node.GetAbsControllerGUID(); }
     static void AfterDelete(std::uint32_t /*id*/) {}
+    static void Entered(const INodeCollectionHost& /*group*/, const CChannelControllerNode& /*node*/) {}
+    static void Left(const INodeCollectionHost& /*group*/, const CChannelControllerNode& /*node*/) {}
 };
 
 // The channel controllers of one group.

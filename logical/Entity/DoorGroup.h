@@ -46,6 +46,8 @@ struct DoorCollectionTraits
     }
     static std::string StoredGUID(const CDoorNode& node) { return node.GetAbsDoorGUID(); }
     static void AfterDelete(std::uint32_t /*id*/) {}
+    static void Entered(const INodeCollectionHost& /*group*/, const CDoorNode& /*node*/) {}
+    static void Left(const INodeCollectionHost& /*group*/, const CDoorNode& /*node*/) {}
 };
 
 // The doors of one group.

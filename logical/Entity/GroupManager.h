@@ -9,6 +9,7 @@
 
 #include "libFoundry/ScopedRefptr.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Entity/CameraChannelIndex.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/IGroupManagerObserver.h"
 #include "logical/Entity/ObserverableWrap.h"
@@ -23,9 +24,11 @@ class IAbstractTransportThirdPartyDeviceManager;
 
 // Owns every group: a map by ID (every walk over all groups goes through it,
 // in ascending ID) and the display list (a group's sequence is its index
-// there), under one reader/writer lock. Changes of the group set are made on
-// the GUI thread; look-ups come from any thread. Lock order: this manager,
-// then a collection, then a node. The process-wide manager is
+// there), under one reader/writer lock, and an index of the groups holding a
+// camera of each device channel, which the camera collections keep in step.
+// Changes of the group set are made on the GUI thread; look-ups come from any
+// thread. Lock order: this manager, then a collection, then a node, then the
+// channel index. The process-wide manager is
 // Foundry::CSingleton<CGroupManager>::Instance().
 class CGroupManager
 {
@@ -96,6 +99,10 @@ public:
     bool FindGroupAndCameraByID(GroupPtr& group, CameraPtr& camera, std::uint32_t cameraID) const;
     // The group is handed back even when it does not hold the camera.
     bool FindGroupAndCamera(GroupPtr& group, CameraPtr& camera, std::uint32_t groupID, std::uint32_t cameraID) const;
+    // The first camera of that stored channel, in ascending group ID and then
+    // display order, as a search would find it, but asking only the groups
+    // that the channel index names; false, and both references emptied, when
+    // no group holds one.
     bool FindGroupAndCameraByIChannelGUID(GroupPtr& group, CameraPtr& camera, const std::string& channelGUID,
                                           const std::string& pluginID) const;
     bool FindGroupAndCameraByIChannelID(GroupPtr& group, CameraPtr& camera, std::uint32_t channelID,
@@ -218,6 +225,7 @@ public:
 private:
     template <class Kind>
     friend class CNodeKindOperations;
+    friend struct CameraCollectionTraits;
 
     // The first group, in ascending ID, for which found(group) is true;
     // called under the shared lock.
@@ -233,6 +241,8 @@ private:
     std::map<std::uint32_t, GroupPtr> m_mapGroups;
     std::list<GroupPtr> m_lstGroups;
     mutable std::shared_mutex m_lock;
+    // Written by the camera collections, under their own locks.
+    CCameraChannelIndex m_cameraChannels;
     bool m_bInitialised = false;
     CObserverableWrap<CGroupManager, IGroupManagerObserver> m_observers{
         this, &IGroupManagerObserver::UpdateGroupManagerState};

@@ -25,10 +25,6 @@ struct CameraKind
     static std::uint64_t MaxCountOfGroup() { return CustomLimits().GetMaxCameraCountOfGroup(); }
     static std::uint64_t Count(const CGroup& group) { return group.GetCurrentCameraCount(); }
     static NodePtr Find(const CGroup& group, std::uint32_t id) { return group.FindCameraByID(id); }
-    static NodePtr FindByGUID(const CGroup& group, const std::string& guid, const std::string& pluginID)
-    {
-        return group.FindCameraByIChannelGUID(guid, pluginID);
-    }
     static bool InTarget(const CGroup& target, const Node& node)
     {
         return static_cast<bool>(target.FindCameraByIChannelGUID(node.GetChannelGUID(), node.GetPluginID()));
@@ -261,10 +257,13 @@ public:
 
     explicit CNodeKindOperations(const CGroupManager& manager) : m_manager(manager) {}
 
-    // The first group, in ascending ID, whose search(group) finds a node.
+    // The first group, in ascending ID, whose search(group) finds a node;
+    // false, and both references emptied, when none does.
     template <class Search>
     bool FindGroupAnd(GroupPtr& group, NodePtr& node, Search&& search) const
     {
+        group.reset();
+        node.reset();
         std::shared_lock<std::shared_mutex> lock(m_manager.m_lock);
         for (const auto& entry : m_manager.m_mapGroups) {
             if (NodePtr found = search(*entry.second)) {
@@ -445,7 +444,23 @@ bool CGroupManager::FindGroupAndCamera(GroupPtr& group, CameraPtr& camera, std::
 bool CGroupManager::FindGroupAndCameraByIChannelGUID(GroupPtr& group, CameraPtr& camera, const std::string& channelGUID,
                                                      const std::string& pluginID) const
 {
-    return Nodes<CameraKind>(*this).FindGroupAndNodeByGUID(group, camera, channelGUID, pluginID);
+    group.reset();
+    camera.reset();
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    // A named group may have let its camera go, or be on its way out, since
+    // the index was asked: then the next one is asked.
+    for (auto id = m_cameraChannels.FirstGroupFrom(channelGUID, pluginID, 0); id;
+         id = m_cameraChannels.FirstGroupFrom(channelGUID, pluginID, std::uint64_t{*id} + 1)) {
+        auto holder = m_mapGroups.find(*id);
+        if (holder == m_mapGroups.end())
+            continue;
+        if (CameraPtr found = holder->second->FindCameraByIChannelGUID(channelGUID, pluginID)) {
+            group = holder->second;
+            camera = std::move(found);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CGroupManager::FindGroupAndCameraByIChannelID(GroupPtr& group, CameraPtr& camera, std::uint32_t channelID,

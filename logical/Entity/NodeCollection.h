@@ -29,8 +29,9 @@ namespace corvane {
 //
 // Traits names the kind: its node, element, row and session, how a node is
 // built from a row or an element, the limits, error codes and notification
-// kinds. The kind's collection class derives from this one and gives the
-// operations their kind's names.
+// kinds, and what to do, under the lock, when a node enters or leaves the
+// GUID index (Entered, Left). The kind's collection class derives from this
+// one and gives the operations their kind's names.
 template <class Traits>
 class CNodeCollection
 {
@@ -311,6 +312,7 @@ protected:
         if (!m_mapNodes.emplace(node->GetID(), node).second)
             return false;
         m_mapByGUID.emplace(Traits::StoredGUID(*node), node.get());
+        Traits::Entered(*m_pGroup, *node);
         return true;
     }
 
@@ -343,6 +345,7 @@ protected:
         for (auto it = range.first; it != range.second; ++it) {
             if (it->second == node.get()) {
                 m_mapByGUID.erase(it);
+                Traits::Left(*m_pGroup, *node);
                 break;
             }
         }
@@ -366,6 +369,8 @@ protected:
 
     void ClearNTS()
     {
+        for (const auto& entry : m_mapByGUID)
+            Traits::Left(*m_pGroup, *entry.second);
         m_lstNodes.clear();
         m_mapByGUID.clear();
         m_mapNodes.clear();

@@ -46,6 +46,8 @@ struct RegionCollectionTraits
     }
     static std::string StoredGUID(const CRegionNode& node) { return node.GetAbsRegionGUID(); }
     static void AfterDelete(std::uint32_t /*id*/) {}
+    static void Entered(const INodeCollectionHost& /*group*/, const CRegionNode& /*node*/) {}
+    static void Left(const INodeCollectionHost& /*group*/, const CRegionNode& /*node*/) {}
 };
 
 // The arming regions (zones) of one group.

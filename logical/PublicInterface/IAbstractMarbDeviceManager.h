@@ -15,6 +15,7 @@ class IAbstractController;
 class IAbstractDecodeOutput;
 class IAbstractMarbDevice;
 class IAbstractRegion;
+struct AbstractACSCardReaderStruct;
 struct AbstractAlarmInputStruct;
 struct AbstractChannelStruct;
 struct AbstractDecodeOutputStruct;
@@ -99,6 +100,14 @@ public:
     virtual IAbstractController* FindControllerByGUID(const std::string& /*controllerGUID*/) { return nullptr; }
     virtual IAbstractRegion* FindRegionByGUID(const std::string& /*regionGUID*/) { return nullptr; }
     virtual IAbstractAlarmOutput* FindAlarmOutputByGUID(const std::string& /*alarmOutputGUID*/) { return nullptr; }
+    // Card readers come as records only: true when the manager filled the
+    // record of the card reader with that GUID. A manager without card
+    // readers keeps the default, which finds none.
+    virtual bool GetCardReaderStructByGUID(AbstractACSCardReaderStruct& /*cardReader*/,
+                                           const std::string& /*cardReaderGUID*/)
+    {
+        return false;
+    }
 
     // Appends one record per device the manager holds, in its own order;
     // false, nothing appended, when it cannot list them. A manager written

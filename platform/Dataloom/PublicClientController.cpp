@@ -1,8 +1,11 @@
 #include "Dataloom/PublicClientController.h"
 
 #include <ctime>
+#include <optional>
+#include <vector>
 
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "Dataloom/AlarmEventTypeMap.h"
 #include "Dataloom/ControllerAlarmListener.h"
 #include "Dataloom/DataloomLog.h"
 #include "Dataloom/InformationMgr.h"
@@ -10,14 +13,52 @@
 #include "logical/Local/ILogcalLog.h"
 #include "logical/Local/OperationLogStruct.h"
 #include "logical/Local/SystemLogStruct.h"
+#include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
+#include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IAlarmCenter.h"
+#include "logical/PublicInterface/ICamera.h"
+#include "logical/PublicInterface/IGroupManager.h"
 #include "logical/PublicInterface/ILocalDataManager.h"
+#include "logical/PublicInterface/IRegion.h"
 #include "logical/PublicInterface/ISystemManager.h"
 #include "logical/System/IUserConfig.h"
 
 namespace {
 
 using Dataloom::kDataloomLogger;
+
+template <class Record>
+using ListNodeRecords = bool (corvane::IGroupManager::*)(std::vector<Record>&, std::uint32_t) const;
+
+// The ID of the first node, group by group in the manager's order, whose
+// record fits.
+template <class Record, class Fits>
+std::optional<std::uint32_t> FirstFittingNodeID(const corvane::IGroupManager& groups, ListNodeRecords<Record> list,
+                                                std::uint32_t Record::*id, Fits fits)
+{
+    std::vector<corvane::GroupStruct> all;
+    groups.GetAllGroupStructs(all);
+    for (const corvane::GroupStruct& group : all) {
+        std::vector<Record> records;
+        (groups.*list)(records, group.ID);
+        for (const Record& record : records) {
+            if (fits(record))
+                return record.*id;
+        }
+    }
+    return std::nullopt;
+}
+
+// The group manager's copy of the node, which goes back to it with the
+// pointer; null without a node.
+template <class Copy, class Node>
+Copy GroupNodeCopy(const corvane::IGroupManager* groups, std::optional<std::uint32_t> id,
+                   Node* (corvane::IGroupManager::*create)(std::uint32_t) const,
+                   bool (corvane::IGroupManager::*destroy)(Node*) const)
+{
+    Node* node = groups && id ? (groups->*create)(*id) : nullptr;
+    return Copy(node, [groups, destroy](Node* copy) { (groups->*destroy)(copy); });
+}
 
 }  // namespace
 
@@ -286,6 +327,49 @@ void CPublicClientController::SendDeviceOfflineAlarm(int loginID, int alarmType)
 void CPublicClientController::StopVoiceTalkByUserID(int loginID, bool abnormal)
 {
     emit SignalStopVoiceTalk(loginID, abnormal);
+}
+
+corvane::Event::EventType CPublicClientController::AlarmTypeToEventType(corvane::Alarm::AlarmType type) const
+{
+    return corvane::Event::EventType(Dataloom::AlarmEventTypeOf(type));
+}
+
+CPublicClientController::CameraCopy CPublicClientController::GetICameraByDeviceAndChannelNo(
+    const std::string& deviceGUID, corvane::Device::DeviceCategory category, std::int32_t channelNo) const
+{
+    const corvane::IGroupManager* groups = m_pGroupManager;
+    std::optional<std::uint32_t> cameraID;
+    if (groups) {
+        cameraID = FirstFittingNodeID<corvane::CameraStruct>(
+            *groups, &corvane::IGroupManager::GetCameraStructsByGroupID, &corvane::CameraStruct::CameraID,
+            [&](const corvane::CameraStruct& camera) {
+                return camera.DeviceGUID == deviceGUID && camera.DeviceCategory == category &&
+                       camera.ChannelNo == channelNo;
+            });
+    }
+    return GroupNodeCopy<CameraCopy>(groups, cameraID, &corvane::IGroupManager::CreateCameraCopy,
+                                     &corvane::IGroupManager::DestroyCameraCopy);
+}
+
+// A zone record names its device by the plug-in's numeric device ID, which
+// the maker-device manager gives for the GUID.
+CPublicClientController::RegionCopy CPublicClientController::GetIRegionByDeviceAndRegionNo(
+    const std::string& deviceGUID, corvane::Device::DeviceCategory category, std::uint32_t regionNo) const
+{
+    const corvane::IGroupManager* groups = m_pGroupManager;
+    corvane::IAbstractMarbDeviceManager* marb = m_deviceManagers.marb;
+    corvane::AbstractMarbDeviceStruct device;
+    std::optional<std::uint32_t> regionID;
+    if (groups && marb && marb->GetAbstractDeviceStructByDeviceGUID(device, deviceGUID)) {
+        regionID = FirstFittingNodeID<corvane::RegionStruct>(
+            *groups, &corvane::IGroupManager::GetRegionStructsByGroupID, &corvane::RegionStruct::RegionID,
+            [&](const corvane::RegionStruct& region) {
+                return region.PluginID == device.PluginID && region.DeviceID == device.DeviceID &&
+                       region.DeviceCategory == category && std::uint32_t(region.RegionNo) == regionNo;
+            });
+    }
+    return GroupNodeCopy<RegionCopy>(groups, regionID, &corvane::IGroupManager::CreateRegionCopy,
+                                     &corvane::IGroupManager::DestroyRegionCopy);
 }
 
 // A kind is supported when a loaded device-manager plug-in handles it; the

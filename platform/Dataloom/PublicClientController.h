@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -23,15 +24,23 @@ class IAbstractTransportThirdPartyDeviceManager;
 class IAbstractUpgradeServerManager;
 class IAlarmCenter;
 class IAlarmListener;
+class ICamera;
 class IGroupManager;
 class ILocalDataManager;
 class ILogcalLog;
 class IPersonelManager;
+class IRegion;
 class ISMSManager;
 class ISystemManager;
 class IUserConfig;
 // A device's GUID as the logical layer passes it.
 using StrGUID = std::string;
+namespace Alarm {
+enum AlarmType : std::int32_t;
+}  // namespace Alarm
+namespace Event {
+enum EventType : std::int32_t;
+}  // namespace Event
 }  // namespace corvane
 
 namespace Dataloom {
@@ -72,6 +81,10 @@ public:
         corvane::IAbstractUpgradeServerManager* upgradeServer = nullptr;
     };
 
+    // Copies of the group manager's nodes, given back to it when they go.
+    using CameraCopy = std::unique_ptr<corvane::ICamera, std::function<void(corvane::ICamera*)>>;
+    using RegionCopy = std::unique_ptr<corvane::IRegion, std::function<void(corvane::IRegion*)>>;
+
     explicit CPublicClientController(QObject* parent = nullptr);
     ~CPublicClientController() override;
 
@@ -89,6 +102,8 @@ public:
                            corvane::IAbstractSkyletManager* skylet, corvane::IAbstractFerrantDeviceManager* ferrant,
                            corvane::IAbstractUpgradeServerManager* upgradeServer);
     const DeviceManagers& GetDeviceManagers() const { return m_deviceManagers; }
+    // Null before InitAlarmListener and after UninitAlarmListener.
+    corvane::IAbstractMarbDeviceManager* GetMarbDeviceManager() const { return m_deviceManagers.marb; }
     // Registers the listener with the alarm center; false, logged, without
     // InitAlarmListener or an alarm center. Listening already: true.
     bool StartListenAlarm();
@@ -201,6 +216,19 @@ public:
     // Whether the plug-in list names the video-intercom device plug-in.
     void SetHasVideoIntercomPlugin(bool present) { m_bHasVideoIntercomPlugin = present; }
     bool HasVideoIntercomPlugin() const { return m_bHasVideoIntercomPlugin; }
+
+    // The event type whose linkage applies to alarms of the type; -1 when
+    // the type has none. Any thread.
+    corvane::Event::EventType AlarmTypeToEventType(corvane::Alarm::AlarmType type) const;
+    // The camera of the maker device's channel with that number, and the
+    // zone of the maker device with that number, from the first group (in
+    // the group manager's order) that holds one; null when no group does or
+    // there is no group manager (and, for zones, no maker-device manager).
+    // Any thread while the controller is initialised.
+    CameraCopy GetICameraByDeviceAndChannelNo(const std::string& deviceGUID, corvane::Device::DeviceCategory category,
+                                              std::int32_t channelNo) const;
+    RegionCopy GetIRegionByDeviceAndRegionNo(const std::string& deviceGUID, corvane::Device::DeviceCategory category,
+                                             std::uint32_t regionNo) const;
 
     // The device kinds that the loaded device-manager plug-ins handle, each
     // once, in ascending order; empty before InitAlarmListener.

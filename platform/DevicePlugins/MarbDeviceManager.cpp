@@ -161,18 +161,20 @@ bool CMarbDeviceManager::GetAbstractChannelStruct(corvane::AbstractChannelStruct
 
 bool CMarbDeviceManager::GetAbstractChannelStructs(std::vector<corvane::AbstractChannelStruct>& channels, int userID)
 {
-    const std::optional<simsite::DeviceInfo> device = DeviceByLogin(userID);
+    std::optional<simsite::DeviceInfo> device = DeviceByLogin(userID);
     if (device)
-        AppendRecords(*device, ElementKind::Channel, channels, Records::Bind(m_core.PluginID(), &Records::Channel));
+        AppendRecords(std::move(*device), ElementKind::Channel, channels,
+                      Records::Bind(m_core.PluginID(), &Records::Channel));
     return device.has_value();
 }
 
 bool CMarbDeviceManager::GetAbstractChannelStructs(std::vector<corvane::AbstractChannelStruct>& channels,
                                                    const std::string& deviceGUID)
 {
-    const std::optional<simsite::DeviceInfo> device = DeviceByGUID(deviceGUID);
+    std::optional<simsite::DeviceInfo> device = DeviceByGUID(deviceGUID);
     if (device)
-        AppendRecords(*device, ElementKind::Channel, channels, Records::Bind(m_core.PluginID(), &Records::Channel));
+        AppendRecords(std::move(*device), ElementKind::Channel, channels,
+                      Records::Bind(m_core.PluginID(), &Records::Channel));
     return device.has_value();
 }
 
@@ -235,8 +237,7 @@ corvane::IAbstractAlarmOutput* CMarbDeviceManager::FindAlarmOutputByGUID(const s
 
 bool CMarbDeviceManager::GetAllAbstractDeviceStructs(std::vector<corvane::AbstractMarbDeviceStruct>& devices)
 {
-    return m_core.ListDevices("GetAllAbstractDeviceStructs", simsite::DeviceFamily::Marb, devices,
-                              Records::MarbDevice);
+    return m_core.ListDevices("GetAllAbstractDeviceStructs", simsite::DeviceFamily::Marb, devices, Records::MarbDevice);
 }
 
 bool CMarbDeviceManager::DestroyAbstractChannelCopy(const corvane::IAbstractChannel* channel)
@@ -269,9 +270,9 @@ bool CMarbDeviceManager::GetAbstractAlarmInputStruct(corvane::AbstractAlarmInput
 bool CMarbDeviceManager::GetAllAbstractAlarmInputStructs(std::vector<corvane::AbstractAlarmInputStruct>& alarmInputs,
                                                          int userID)
 {
-    const std::optional<simsite::DeviceInfo> device = DeviceByLogin(userID);
+    std::optional<simsite::DeviceInfo> device = DeviceByLogin(userID);
     if (device) {
-        AppendRecords(*device, ElementKind::AlarmInput, alarmInputs,
+        AppendRecords(std::move(*device), ElementKind::AlarmInput, alarmInputs,
                       Records::Bind(m_core.PluginID(), &Records::AlarmInput));
     }
     return device.has_value();

@@ -39,11 +39,17 @@ bool FillByNumber(const std::optional<simsite::DeviceInfo>& device, simsite::Ele
 
 // Appends build's record of every element of that kind of the device.
 template <class Record, class Build>
-void AppendRecords(const simsite::DeviceInfo& device, simsite::ElementKind kind, std::vector<Record>& records,
-                   Build build)
+void AppendRecords(simsite::DeviceInfo device, simsite::ElementKind kind, std::vector<Record>& records, Build build)
 {
-    for (const simsite::ElementInfo& element : device.Elements(kind))
-        records.push_back(build(simsite::ViewOf(device, kind, element)));
+    // One view of the device, its element swapped in turn: the device is not
+    // copied once per element.
+    const std::vector<simsite::ElementInfo> elements = std::move(device.Elements(kind));
+    simsite::ElementView view = simsite::ViewOf(std::move(device), kind, {});
+    records.reserve(records.size() + elements.size());
+    for (const simsite::ElementInfo& element : elements) {
+        view.element = element;
+        records.push_back(build(view));
+    }
 }
 
 }  // namespace DevicePlugins

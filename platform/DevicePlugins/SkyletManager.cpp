@@ -85,9 +85,9 @@ bool CSkyletManager::GetAbstractSkyletStructBySN(corvane::AbstractSkyletStruct& 
 bool CSkyletManager::GetAbstractSkyletChannelStructs(std::vector<corvane::AbstractSkyletChannelStruct>& channels,
                                                      unsigned int skyletDeviceID)
 {
-    const std::optional<simsite::DeviceInfo> device = DeviceByID(skyletDeviceID);
+    std::optional<simsite::DeviceInfo> device = DeviceByID(skyletDeviceID);
     if (device) {
-        AppendRecords(*device, ElementKind::Channel, channels,
+        AppendRecords(std::move(*device), ElementKind::Channel, channels,
                       Records::Bind(m_core.PluginID(), &Records::SkyletChannel));
     }
     return device.has_value();

@@ -71,12 +71,11 @@ public:
 
     // Called first by every delivery.
     static void MarkLayerThread();
+    // True, logging the refusal, when the caller is the layer's thread.
+    static bool RefuseOnLayerThread(const char* operation);
 
 private:
     CAlarmDispatcher() = default;
-
-    // Logs the refusal when the caller is the layer's thread.
-    static bool RefuseOnLayerThread(const char* operation);
 
     CCallBackSlot<AlarmCallBack> m_deviceAlarms;
     CCallBackSlot<AlarmCallBack> m_panelAlarms;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Linkbay/AlarmDispatcher.h"
+#include "Linkbay/AlarmScheduleRunner.h"
 #include "SimulatedSite/Site.h"
 #include "libFoundry/Log.h"
 
@@ -51,13 +52,20 @@ bool UnRegister(const char* function, details::CCallBackSlot<CallBack>& slot, Ca
 
 bool LinkbayInit(const LinkbayInitParam& param)
 {
-    return Journal(__func__,
-                   {std::to_string(param.language), std::to_string(param.cmsPort), std::to_string(param.amsPort)});
+    if (!Journal(__func__,
+                 {std::to_string(param.language), std::to_string(param.cmsPort), std::to_string(param.amsPort)}))
+        return false;
+    details::StartAlarmSchedule();
+    return true;
 }
 
+// The schedule stops first, so no report of it is queued after the last delivery.
 bool LinkbayUnInit()
 {
-    return Journal(__func__, {}) && CAlarmDispatcher::Instance().Stop();
+    if (!Journal(__func__, {}) || CAlarmDispatcher::RefuseOnLayerThread("stop the layer"))
+        return false;
+    details::StopAlarmSchedule();
+    return CAlarmDispatcher::Instance().Stop();
 }
 
 bool RegisterAlarmCallBack(AlarmCallBack callback, void* user)

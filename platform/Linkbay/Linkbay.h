@@ -20,9 +20,11 @@ struct LinkbayInitParam
     std::int32_t amsPort = 0;   // port of its Tethra AMS registration server
 };
 
+// In this stand-in it also starts raising the simulated site's alarm schedule.
 bool LinkbayInit(const LinkbayInitParam& param);
-// Delivers the reports still queued, joins the layer's thread and forgets the
-// callbacks. Refused (false, logged) from inside a callback.
+// Stops the site's alarm schedule, delivers the reports still queued, joins
+// the layer's thread and forgets the callbacks. Refused (false, logged) from
+// inside a callback.
 bool LinkbayUnInit();
 
 // A device alarm or alarm-panel report: its command code, the sending

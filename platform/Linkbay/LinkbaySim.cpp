@@ -1,5 +1,7 @@
 #include "Linkbay/LinkbaySim.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,34 +15,50 @@ namespace lbx::sim {
 
 namespace {
 
-// A device or alarm-panel report with copies of its sender and its bytes.
+// A device or alarm-panel report with copies of its sender, its record and
+// the blocks the record points at.
 class CAlarmDelivery : public Foundry::CTask
 {
 public:
-    CAlarmDelivery(AlarmSource source, int command, const NVX_ALARMER& sender, const void* report,
-                   unsigned int length)
+    CAlarmDelivery(AlarmSource source, int command, const NVX_ALARMER& sender, std::vector<char> record,
+                   unsigned int length, std::vector<ReportBlock> blocks)
         : m_source(source),
           m_nCommand(command),
           m_sender(sender),
-          m_vecReport(static_cast<const char*>(report), static_cast<const char*>(report) + length)
+          m_vecRecord(std::move(record)),
+          m_nLength(length),
+          m_vecBlocks(std::move(blocks))
     {
     }
 
     void Exec() override
     {
         details::CAlarmDispatcher::MarkLayerThread();
+        PointAtBlocks();
         details::CAlarmDispatcher& dispatcher = details::CAlarmDispatcher::Instance();
         details::CCallBackSlot<AlarmCallBack>& slot =
             m_source == AlarmSource::Device ? dispatcher.DeviceAlarms() : dispatcher.PanelAlarms();
-        char* report = m_vecReport.empty() ? nullptr : m_vecReport.data();
-        slot.Call(m_nCommand, static_cast<void*>(&m_sender), report, static_cast<unsigned int>(m_vecReport.size()));
+        char* report = m_vecRecord.empty() ? nullptr : m_vecRecord.data();
+        slot.Call(m_nCommand, static_cast<void*>(&m_sender), report, m_nLength);
     }
 
 private:
+    // The pointers are written byte by byte: a record lays them out where it likes.
+    void PointAtBlocks()
+    {
+        for (ReportBlock& block : m_vecBlocks) {
+            char* const target = block.bytes.empty() ? nullptr : block.bytes.data();
+            std::memcpy(m_vecRecord.data() + block.pointerOffset, &target, sizeof target);
+        }
+    }
+
     const AlarmSource m_source;
     const int m_nCommand;
     NVX_ALARMER m_sender;
-    std::vector<char> m_vecReport;
+    // The vector's storage comes from operator new, aligned for any record.
+    std::vector<char> m_vecRecord;
+    const unsigned int m_nLength;
+    std::vector<ReportBlock> m_vecBlocks;
 };
 
 // An access-control event with copies of its record and its text.
@@ -77,8 +95,35 @@ bool DeliverAlarm(AlarmSource source, int command, const NVX_ALARMER& sender, co
                           static_cast<unsigned int>(command), length);
         return false;
     }
+    const char* const bytes = static_cast<const char*>(report);
+    details::CAlarmDispatcher::Instance().Post(std::make_unique<CAlarmDelivery>(
+        source, command, sender, std::vector<char>(bytes, bytes + length), length, std::vector<ReportBlock>{}));
+    return true;
+}
+
+bool DeliverAlarmWithBlocks(AlarmSource source, int command, const NVX_ALARMER& sender, const void* record,
+                            std::size_t recordSize, unsigned int length, std::vector<ReportBlock> blocks)
+{
+    const unsigned int code = static_cast<unsigned int>(command);
+    if (!record || recordSize == 0) {
+        FOUNDRY_LOG_ERROR(details::kLinkbayLogger, "Alarm report of command 0x%x: no record for its %u bytes; dropped.",
+                          code, length);
+        return false;
+    }
+    for (const ReportBlock& block : blocks) {
+        if (block.pointerOffset > recordSize || recordSize - block.pointerOffset < sizeof(char*)) {
+            FOUNDRY_LOG_ERROR(details::kLinkbayLogger,
+                              "Alarm report of command 0x%x: its %zu-byte record has no room for a pointer at byte "
+                              "%zu; dropped.",
+                              code, recordSize, block.pointerOffset);
+            return false;
+        }
+    }
+    const char* const bytes = static_cast<const char*>(record);
+    std::vector<char> copy(bytes, bytes + recordSize);
+    copy.resize(std::max<std::size_t>(recordSize, length));
     details::CAlarmDispatcher::Instance().Post(
-        std::make_unique<CAlarmDelivery>(source, command, sender, report, length));
+        std::make_unique<CAlarmDelivery>(source, command, sender, std::move(copy), length, std::move(blocks)));
     return true;
 }
 

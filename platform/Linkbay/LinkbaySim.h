@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "NuvexSDK/Alarmer.h"
 
@@ -18,6 +19,25 @@ enum class AlarmSource
 // False (logged) for a null report of a length other than 0.
 bool DeliverAlarm(AlarmSource source, int command, const NVX_ALARMER& sender, const void* report,
                   unsigned int length);
+
+// Bytes that a report's record points at, such as the V40 record's list:
+// where the pointer sits in the record, and the bytes.
+struct ReportBlock
+{
+    std::size_t pointerOffset = 0;
+    std::vector<char> bytes;
+};
+
+// A report whose record points at blocks of its own. Record and blocks are
+// copied; on the layer's thread each pointer in the record's copy is set to
+// its block's copy (null for an empty block) just before the callback, which
+// is handed the record and told length (for the V40 record: its fixed part
+// plus the list's bytes). The copy handed over holds at least length bytes,
+// the bytes past the record zero. False (logged) for a null or empty record
+// or a pointer that does not lie wholly inside the record.
+bool DeliverAlarmWithBlocks(AlarmSource source, int command, const NVX_ALARMER& sender, const void* record,
+                            std::size_t recordSize, unsigned int length, std::vector<ReportBlock> blocks);
+
 // The event record as the gateway lays it out, size bytes; text may be null.
 // False (logged) for a null or empty record.
 bool DeliverACSEvent(const void* record, std::size_t size, const char* text);

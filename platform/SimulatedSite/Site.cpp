@@ -160,6 +160,7 @@ void CSite::Reset()
     ++m_nGeneration;
     m_vecDevices.clear();
     m_vecCloudAccounts.clear();
+    m_vecAlarmSchedule.clear();
     m_nNextDeviceID = 1;
     m_nNextElementID = 1;
     m_vecJournal.clear();
@@ -277,6 +278,30 @@ std::optional<DeviceInfo> CSite::FindDeviceByID(DeviceFamily family, int id) con
             return device;
     }
     return std::nullopt;
+}
+
+std::optional<DeviceInfo> CSite::FindDeviceByGUIDOrName(const std::string& key) const
+{
+    if (const std::optional<DeviceInfo> device = FindDeviceByGUID(key))
+        return device;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const DeviceInfo& device : m_vecDevices) {
+        if (!key.empty() && device.name == key)
+            return device;
+    }
+    return std::nullopt;
+}
+
+void CSite::SetAlarmSchedule(std::vector<AlarmScheduleEntry> schedule)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_vecAlarmSchedule = std::move(schedule);
+}
+
+std::vector<AlarmScheduleEntry> CSite::GetAlarmSchedule() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_vecAlarmSchedule;
 }
 
 std::vector<CloudAccountInfo> CSite::GetCloudAccounts() const

@@ -62,8 +62,8 @@ public:
     // plug-in library it loads reach the same instance.
     static CSite* Instance();
 
-    // Forgets devices, accounts, journal, scripts, configuration, broadcast,
-    // alarm channels, uploads and kept pictures. The stand-ins' exception and
+    // Forgets devices, accounts, alarm schedule, journal, scripts,
+    // configuration, broadcast, alarm channels, uploads and kept pictures. The stand-ins' exception and
     // element listeners stay: they are wiring, not site state.
     void Reset();
 
@@ -84,6 +84,8 @@ public:
     std::vector<DeviceInfo> GetDevices(DeviceFamily family) const;
     std::optional<DeviceInfo> FindDeviceByGUID(const std::string& guid) const;
     std::optional<DeviceInfo> FindDeviceByID(DeviceFamily family, int id) const;
+    // The device with this GUID, else the first one with this name.
+    std::optional<DeviceInfo> FindDeviceByGUIDOrName(const std::string& key) const;
     std::vector<CloudAccountInfo> GetCloudAccounts() const;
     std::optional<CloudAccountInfo> FindCloudAccount(int id) const;
     std::optional<ElementView> FindElement(const std::string& elementGUID) const;
@@ -92,6 +94,11 @@ public:
     std::uint64_t Generation() const { return m_nGeneration.load(); }
     // The first element of that kind in that family with this numeric ID.
     std::optional<ElementView> FindElementByID(DeviceFamily family, ElementKind kind, int id) const;
+
+    // The reports the site raises again and again for its logged-in devices;
+    // the device-access stand-in runs them while it is initialised.
+    void SetAlarmSchedule(std::vector<AlarmScheduleEntry> schedule);
+    std::vector<AlarmScheduleEntry> GetAlarmSchedule() const;
 
     // Changes of an element, as a test drives them. False when no element has
     // the GUID. Each change that alters the element is told to the element
@@ -180,6 +187,7 @@ private:
     std::atomic<std::uint64_t> m_nGeneration{0};
     std::vector<DeviceInfo> m_vecDevices;
     std::vector<CloudAccountInfo> m_vecCloudAccounts;
+    std::vector<AlarmScheduleEntry> m_vecAlarmSchedule;
     int m_nNextDeviceID = 1;
     int m_nNextElementID = 1;
     std::vector<SdkCall> m_vecJournal;

@@ -210,6 +210,52 @@ Description ReadDescription(CReader& reader, const Json::Value& root)
     return description;
 }
 
+bool ReadScheduleEntry(CReader& reader, const CSite& site, const Json::Value& item, const std::string& where,
+                       AlarmScheduleEntry& entry)
+{
+    if (!item.isObject())
+        return reader.Fail(where, "not an object");
+    reader.Read(item, "kind", entry.kind, where, true);
+    reader.Read(item, "device", entry.device, where, true);
+    reader.Read(item, "objectNo", entry.objectNo, where, true);
+    reader.Read(item, "periodSeconds", entry.periodSeconds, where, true);
+    if (!reader.Ok())
+        return false;
+    if (entry.kind.empty())
+        return reader.Fail(where, "\"kind\" is empty");
+    if (entry.periodSeconds < 1)
+        return reader.Fail(where, "\"periodSeconds\" is not a positive number of seconds");
+    if (!site.FindDeviceByGUIDOrName(entry.device))
+        return reader.Fail(where, "no device has the GUID or name \"" + entry.device + "\"");
+    return true;
+}
+
+// Read after the devices are in the site, since entries name them. A wrong
+// entry costs only itself: the devices stand without it.
+std::vector<AlarmScheduleEntry> ReadAlarmSchedule(const CSite& site, const Json::Value& root,
+                                                  const std::string& origin)
+{
+    std::vector<AlarmScheduleEntry> schedule;
+    if (!root.isMember("alarmSchedule"))
+        return schedule;
+    const Json::Value& items = root["alarmSchedule"];
+    if (!items.isArray()) {
+        FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s: \"alarmSchedule\" is not a list; no alarm is scheduled.",
+                          origin.c_str());
+        return schedule;
+    }
+    for (Json::ArrayIndex i = 0; i < items.size(); ++i) {
+        CReader reader;
+        AlarmScheduleEntry entry;
+        if (ReadScheduleEntry(reader, site, items[i], "alarmSchedule[" + std::to_string(i) + "]", entry))
+            schedule.push_back(std::move(entry));
+        else
+            FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s: %s; the entry is left out.", origin.c_str(),
+                              reader.Error().c_str());
+    }
+    return schedule;
+}
+
 bool Parse(const std::string& text, Json::Value& root, std::string& error)
 {
     Json::CharReaderBuilder builder;
@@ -231,13 +277,19 @@ bool Fill(CSite& site, const Description& description)
     return true;
 }
 
+void ForgetDescription(CSite& site)
+{
+    site.ClearDevices();
+    site.SetAlarmSchedule({});
+}
+
 }  // namespace
 
 bool CSiteFile::Load(CSite& site, const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        site.ClearDevices();
+        ForgetDescription(site);
         FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s cannot be read; the site has no devices.", path.c_str());
         return false;
     }
@@ -254,7 +306,7 @@ bool CSiteFile::LoadOnce(const std::string& path)
 
 bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string& origin)
 {
-    site.ClearDevices();
+    ForgetDescription(site);
     std::string error;
     bool loaded = false;
     // The parser throws on some inputs (nesting too deep); a bad file must
@@ -268,13 +320,15 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
             error = reader.Error();
         else if (!Fill(site, description))
             error = "a device or an account clashes with another (see above)";
-        else
+        else {
+            site.SetAlarmSchedule(ReadAlarmSchedule(site, root, origin));
             loaded = true;
+        }
     } catch (const std::exception& exception) {
         error = exception.what();
     }
     if (!loaded) {
-        site.ClearDevices();
+        ForgetDescription(site);
         FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s not loaded, the site has no devices: %s", origin.c_str(),
                           error.c_str());
     }

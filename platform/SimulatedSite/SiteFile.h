@@ -12,7 +12,8 @@ class CSite;
 //     "cloudAccounts": [ { "id", "name", "userName", "openUserID",
 //                          "devices": [ device... ] } ],
 //     "alarmPanels": [ device... ],
-//     "thirdPartyDevices": [ device... ] }
+//     "thirdPartyDevices": [ device... ],
+//     "alarmSchedule": [ { "kind", "device", "objectNo", "periodSeconds" } ] }
 //
 // A device has "name" and may have "guid", "id", "category", "address",
 // "port", "loginID", "serialNo", "model", "softwareVersion", "deviceType",
@@ -22,9 +23,16 @@ class CSite;
 // "type", "online", "enabled", "opened". Members left out keep the defaults of
 // DeviceInfo and ElementInfo; unknown members are ignored.
 //
-// Loading replaces the site's devices and accounts. A missing file, a
-// document that is not well formed, a member of the wrong type or a device the
-// site refuses is logged and leaves the site without devices or accounts.
+// The optional alarm schedule names reports the site raises again and again:
+// the report's kind, the device by its GUID or its name, the object's number
+// and whole seconds between two reports (at least 1). An entry with a member
+// missing or of the wrong type, or naming no device of the file, is logged and
+// left out; the rest of the site loads all the same.
+//
+// Loading replaces the site's devices, accounts and alarm schedule. A missing
+// file, a document that is not well formed, a member of the wrong type or a
+// device the site refuses is logged and leaves the site without devices,
+// accounts or schedule.
 class CSiteFile
 {
 public:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace simsite {
@@ -158,12 +159,16 @@ struct ElementView
 // The view of one element. Its device copy leaves out the element lists: an
 // element's questions never need them, and with them every copy of a view
 // would be as large as the whole device.
+inline ElementView ViewOf(DeviceInfo&& device, ElementKind kind, const ElementInfo& element)
+{
+    for (ElementKind listed : kElementKinds)
+        device.Elements(listed) = {};
+    return ElementView{std::move(device), kind, element};
+}
+
 inline ElementView ViewOf(const DeviceInfo& device, ElementKind kind, const ElementInfo& element)
 {
-    ElementView view{device, kind, element};
-    for (ElementKind listed : kElementKinds)
-        view.device.Elements(listed) = {};
-    return view;
+    return ViewOf(DeviceInfo(device), kind, element);
 }
 
 enum class ChangeKind
@@ -187,6 +192,25 @@ struct ElementChange
     ElementKind kind = ElementKind::Channel;
     ChangeKind change = ChangeKind::Online;
     int value = 0;
+};
+
+// A report the site raises again and again while its device is logged in:
+// the report's kind (a name the device-access stand-in knows), the device by
+// its GUID or its name, the object (channel, alarm input, disk) by number, and
+// the seconds between two reports.
+struct AlarmScheduleEntry
+{
+    std::string kind{};
+    std::string device{};
+    int objectNo = 0;
+    int periodSeconds = 0;
+
+    bool operator==(const AlarmScheduleEntry& other) const
+    {
+        return kind == other.kind && device == other.device && objectNo == other.objectNo &&
+               periodSeconds == other.periodSeconds;
+    }
+    bool operator!=(const AlarmScheduleEntry& other) const { return !(*this == other); }
 };
 
 }  // namespace simsite

@@ -161,7 +161,8 @@ TEST_F(InitLogicalTest, StartAndStopReachTheLibrariesInTheirOrder)
         (std::vector<std::string>{"NVX_Init", "LinkbayInit", "NUtils_Init", "NUtils_SetLibLoadPath", "NetSkyletLoadLib",
                                   "NVX_GetSDKLocalConfig", "NVX_SetSDKLocalConfig", "NVX_SetLogToFile",
                                   "NUtils_SetLogToFile", "NVX_SetConnectTime", "NVX_SetNetworkEnvironment",
-                                  "NVX_SetSDKLocalCfg", "Portico_SetExceptionCallBack", "InitAvlink"}));
+                                  "NVX_SetSDKLocalCfg", "RegisterAlarmCallBack", "RegisterACSEventCallBack",
+                                  "SetFerrantAlarmCallBack", "Portico_SetExceptionCallBack", "InitAvlink"}));
     const std::vector<SdkCall> startArguments = {
         {"LinkbayInit", {"2", "7660", "7661"}},
         {"NUtils_SetLibLoadPath", {"9", "/usr/lib"}},
@@ -180,6 +181,9 @@ TEST_F(InitLogicalTest, StartAndStopReachTheLibrariesInTheirOrder)
     ASSERT_TRUE(corvane::UninitLogical());
     EXPECT_EQ(Site()->GetJournal(), (std::vector<SdkCall>{{"UninitAvlink", {}},
                                                           {"Portico_SetExceptionCallBack", {"null", "null"}},
+                                                          {"UnRegisterAlarmCallBack", {"set"}},
+                                                          {"UnRegisterACSEventCallBack", {"set"}},
+                                                          {"SetFerrantAlarmCallBack", {"null", "null"}},
                                                           {"NetSkyletUnloadLib", {}},
                                                           {"LinkbayUnInit", {}},
                                                           {"NVX_Cleanup", {}},

@@ -27,4 +27,9 @@ QString UiTestPluginDir()
     return QStringLiteral(CORVANE_UI_TEST_PLUGIN_DIR);
 }
 
+QString TestTranslationDir()
+{
+    return QStringLiteral(CORVANE_TEST_TRANSLATION_DIR);
+}
+
 }  // namespace corvane::test

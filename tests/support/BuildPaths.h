@@ -14,5 +14,8 @@ QString DevicePluginDir();
 QString TestPluginDir();
 // The layout plug-ins only the ui tests load.
 QString UiTestPluginDir();
+// The translations the tests install, compiled at build time from the .ts
+// files beside the tests: <name>.qm for <name>.ts.
+QString TestTranslationDir();
 
 }  // namespace corvane::test

@@ -45,6 +45,7 @@
 #include "libFoundry/MessageLoopWorkThread.h"
 #include "libFoundry/Singleton.h"
 #include "logical/ACCEventManage/CrossDeviceAlarmListener.h"
+#include "logical/Alarm/AlarmTranslation.h"
 #include "logical/Common/EncpyLoader.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Common/Loggers.h"
@@ -551,9 +552,14 @@ bool CCorvaApplication::InitPlugin()
 void CCorvaApplication::InitTranslation()
 {
     const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
-    // The alarm, log and device-code texts are not part of this client yet:
-    // there is nothing to fill, and nothing shows them.
-    FOUNDRY_LOG_INFO(kApplication, "InitTranslation: no alarm, log or device-code texts to translate yet.");
+    // The Contact-ID event names are translated with the general texts, the
+    // other alarm texts with the application's own.
+    corvane::FillAlarmTranslations([](corvane::AlarmTextContext context, const char* source) {
+        const QMetaObject& owner =
+            context == corvane::AlarmTextContext::ContactIdEvent ? QObject::staticMetaObject : staticMetaObject;
+        return CorvaGUIToolkit::ConvertFromUnicode(owner.tr(source, nullptr));
+    });
+    FOUNDRY_LOG_INFO(kApplication, "InitTranslation: alarm texts filled from the installed translations.");
 }
 
 bool CCorvaApplication::InitGui()

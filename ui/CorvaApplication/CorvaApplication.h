@@ -58,8 +58,10 @@ public:
     void UnInit();
     // Ends the start-up once the main window is shown: alarms flow from now on.
     void StartListenAlarm();
-    // Fills the alarm, log and device-code texts of the current language.
-    void InitTranslation();
+    // Fills the alarm text slots of the logical layer from the installed
+    // translations. Once, before any device plug-in loads: the slots are read
+    // without a lock from then on.
+    static void InitTranslation();
     // Before Init; automated runs need not wait for anybody to read the splash.
     void SetSplashPauseMs(int ms);
 

@@ -10,6 +10,7 @@
 #include "logical/PublicInterface/AbstractRegionStruct.h"
 #include "logical/PublicInterface/AbstractSkyletChannelStruct.h"
 #include "logical/PublicInterface/AbstractSkyletStruct.h"
+#include "logical/PublicInterface/IAbstractACSDoor.h"
 #include "logical/PublicInterface/IAbstractAlarmInput.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
 #include "logical/PublicInterface/IAbstractDecodeOutput.h"
@@ -202,6 +203,50 @@ using CTestAlarmInput = CTestDeviceElement<IAbstractAlarmInput>;
 using CTestRegion = CTestDeviceElement<IAbstractRegion>;
 using CTestDecodeOutput = CTestElement<IAbstractDecodeOutput>;
 
+// An element copy that describes itself by the record it was made with.
+template <class Interface, class Record>
+class CTestRecordElement : public CTestDeviceElement<Interface>
+{
+public:
+    CTestRecordElement(std::string pluginID, Record record)
+        : CTestDeviceElement<Interface>(std::move(pluginID)), m_record(std::move(record))
+    {
+    }
+    Record ToAbstractStruct() const override { return m_record; }
+
+protected:
+    Record m_record;
+};
+
+using CTestRecordAlarmInput = CTestRecordElement<IAbstractAlarmInput, AbstractAlarmInputStruct>;
+using CTestRecordRegion = CTestRecordElement<IAbstractRegion, AbstractRegionStruct>;
+
+class CTestRecordDoor : public CTestRecordElement<IAbstractACSDoor, AbstractACSDoorStruct>
+{
+public:
+    using CTestRecordElement::CTestRecordElement;
+    std::string GetDoorGUID() const override { return m_record.DoorGUID; }
+    std::string GetDoorName() const override { return m_record.DoorName; }
+    std::int32_t GetDoorNo() const override { return static_cast<std::int32_t>(m_record.DoorNo); }
+    bool IsOnline() const override { return true; }
+    void SetDoorVisible(bool) override {}
+    bool GetEvent(TriggerActionStruct&, Event::EventType) const override { return false; }
+    bool SetEvent(Event::EventType, const TriggerActionStruct&) override { return false; }
+    void RegisterObserver(IACSDoorObserver*) override {}
+    void UnregisterObserver(IACSDoorObserver*) override {}
+};
+
+// The record of the test device's element with that number.
+template <class Record>
+Record ElementRecord(unsigned int no, std::uint32_t Record::*number, std::string Record::*elementName)
+{
+    Record record;
+    record.DeviceName = kDeviceName;
+    record.*number = no;
+    record.*elementName = "element " + std::to_string(no);
+    return record;
+}
+
 // The numbers of the elements a test device has, by kind.
 struct DeviceElements
 {
@@ -279,7 +324,8 @@ protected:
 };
 
 // The maker-device manager knows one device (kDeviceGUID, logged in as
-// kUserID) with card reader 1, door 2, alarm input 3 and region 4, and one
+// kUserID) with card reader 1, door 2, alarm input 3 and region 4, also found
+// by their GUIDs "reader-1", "door-2", "input-3" and "region-4", and one
 // channel (kChannelGUID). The plain record operations answer true and note
 // their arguments.
 class CTestMarbDeviceManager : public CTestManager<IAbstractMarbDeviceManager, DeviceManager::MarbDevice>
@@ -334,6 +380,7 @@ public:
     bool DestroyAbstractAlarmInputCopy(const IAbstractAlarmInput* alarmInput) override
     {
         m_journal.Add(Call("DestroyAbstractAlarmInputCopy", alarmInput->GetPluginID()));
+        m_elementCopies.TakeBack(alarmInput);
         return true;
     }
     bool DestroyAbstractDecodeOutputCopy(const IAbstractDecodeOutput* decodeOutput) override
@@ -344,6 +391,46 @@ public:
     bool DestroyAbstractRegionCopy(IAbstractRegion* region) override
     {
         m_journal.Add(Call("DestroyAbstractRegionCopy", region->GetPluginID()));
+        m_elementCopies.TakeBack(region);
+        return true;
+    }
+    bool DestroyAbstractACSDoorCopy(const IAbstractACSDoor* door) override
+    {
+        m_elementCopies.TakeBack(door);
+        return true;
+    }
+    IAbstractACSDoor* FindDoorByGUID(const std::string& guid) override
+    {
+        if (guid != "door-2")
+            return nullptr;
+        using Door = AbstractACSDoorStruct;
+        return m_elementCopies.Add(
+            std::make_unique<CTestRecordDoor>(m_strPluginID, ElementRecord<Door>(2, &Door::DoorNo, &Door::DoorName)));
+    }
+    IAbstractAlarmInput* FindAlarmInputByGUID(const std::string& guid) override
+    {
+        if (guid != "input-3")
+            return nullptr;
+        using Input = AbstractAlarmInputStruct;
+        return m_elementCopies.Add(std::make_unique<CTestRecordAlarmInput>(
+            m_strPluginID, ElementRecord<Input>(3, &Input::AlarmInputNo, &Input::AlarmInputName)));
+    }
+    IAbstractRegion* FindRegionByGUID(const std::string& guid) override
+    {
+        if (guid != "region-4")
+            return nullptr;
+        using Region = AbstractRegionStruct;
+        return m_elementCopies.Add(std::make_unique<CTestRecordRegion>(
+            m_strPluginID, ElementRecord<Region>(4, &Region::RegionNo, &Region::RegionName)));
+    }
+    bool GetCardReaderStructByGUID(AbstractACSCardReaderStruct& cardReader, const std::string& guid) override
+    {
+        if (guid != "reader-1") {
+            Scribble(cardReader);
+            return false;
+        }
+        using Reader = AbstractACSCardReaderStruct;
+        cardReader = ElementRecord<Reader>(1, &Reader::CardReaderNo, &Reader::CardReaderName);
         return true;
     }
     bool GetAbstractAlarmInputStruct(AbstractAlarmInputStruct& alarmInput, unsigned int no, int userID) override
@@ -413,6 +500,7 @@ public:
 
     CCopyLedger m_deviceCopies;
     CCopyLedger m_channelCopies;
+    CCopyLedger m_elementCopies;
 
 private:
     bool FillDevice(AbstractMarbDeviceStruct& device, bool known) const
@@ -633,6 +721,10 @@ void ExpectNothingRegistered()
         {"GetDoorStruct...", registry.GetDoorStructByDeviceGUIDAndDoorNo(door, kDeviceGUID, 2)},
         {"GetAlarmInputStruct...", registry.GetAlarmInputStructByDeviceGUIDAndAlarmInputNo(alarmInput, kDeviceGUID, 3)},
         {"GetRegionStruct...", registry.GetRegionStructByDeviceGUIDAndRegionInputNo(region, kDeviceGUID, 4)},
+        {"GetDoorStructByGUID", registry.GetDoorStructByGUID(door, "door-2")},
+        {"GetCardReaderStructByGUID", registry.GetCardReaderStructByGUID(cardReader, "reader-1")},
+        {"GetAlarmInputStructByGUID", registry.GetAlarmInputStructByGUID(alarmInput, "input-3")},
+        {"GetRegionStructByGUID", registry.GetRegionStructByGUID(region, "region-4")},
         {"GetAbstractChannelStrcut", registry.GetAbstractChannelStrcut(channel, 1, kUserID)},
         {"GetAbstractChannelStructs(userID)", registry.GetAbstractChannelStructs(channels, kUserID)},
         {"GetAbstractChannelStructs(cloud)", registry.GetAbstractChannelStructs(channels, kSkyletDeviceID, "cloud")},
@@ -929,6 +1021,72 @@ TEST_F(InterfaceSetTest, ElementLookupsByDeviceGUIDAlwaysGiveTheDeviceCopyBack)
             EXPECT_EQ(m_marb.m_deviceCopies.Live(), 0) << what << ": the device copy was not given back";
         }
     }
+}
+
+// Runs lookUp on a record whose device name is "untouched" and reports
+// "device name / element name / element number" of the record afterwards.
+template <class Record>
+std::function<bool(std::string&)> ObserveElement(std::function<bool(Record&)> lookUp, std::string Record::*name,
+                                                 std::uint32_t Record::*number)
+{
+    return [lookUp, name, number](std::string& observed) {
+        auto record = Untouched<Record>();
+        const bool found = lookUp(record);
+        observed = record.DeviceName + " / " + record.*name + " / " + std::to_string(record.*number);
+        return found;
+    };
+}
+
+TEST_F(InterfaceSetTest, ElementLookupsByTheirGUIDGiveTheirCopiesBack)
+{
+    RegisterManagers();
+    const CInterfaceSet& registry = Registry();
+    using CardReader = AbstractACSCardReaderStruct;
+    using Door = AbstractACSDoorStruct;
+    using AlarmInput = AbstractAlarmInputStruct;
+    using Region = AbstractRegionStruct;
+
+    const auto door = [&](const std::string& guid) {
+        return ObserveElement<Door>([&, guid](auto& r) { return registry.GetDoorStructByGUID(r, guid); },
+                                    &Door::DoorName, &Door::DoorNo);
+    };
+    const auto cardReader = [&](const std::string& guid) {
+        return ObserveElement<CardReader>([&, guid](auto& r) { return registry.GetCardReaderStructByGUID(r, guid); },
+                                          &CardReader::CardReaderName, &CardReader::CardReaderNo);
+    };
+    const auto alarmInput = [&](const std::string& guid) {
+        return ObserveElement<AlarmInput>([&, guid](auto& r) { return registry.GetAlarmInputStructByGUID(r, guid); },
+                                          &AlarmInput::AlarmInputName, &AlarmInput::AlarmInputNo);
+    };
+    const auto region = [&](const std::string& guid) {
+        return ObserveElement<Region>([&, guid](auto& r) { return registry.GetRegionStructByGUID(r, guid); },
+                                      &Region::RegionName, &Region::RegionNo);
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<bool(std::string&)> lookUp;
+        bool expectedResult;
+        std::string expectedText;
+    };
+    const std::string untouched = "untouched /  / 4294967295";
+    const Case cases[] = {
+        {"door", door("door-2"), true, "Lobby NVR / element 2 / 2"},
+        {"unknown door", door("door-3"), false, untouched},
+        {"card reader", cardReader("reader-1"), true, "Lobby NVR / element 1 / 1"},
+        {"unknown card reader", cardReader("reader-2"), false, untouched},
+        {"alarm input", alarmInput("input-3"), true, "Lobby NVR / element 3 / 3"},
+        {"unknown alarm input", alarmInput("door-2"), false, untouched},
+        {"region", region("region-4"), true, "Lobby NVR / element 4 / 4"},
+        {"unknown region", region("input-3"), false, untouched},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        EXPECT_EQ(c.lookUp(text), c.expectedResult) << c.what;
+        EXPECT_EQ(text, c.expectedText) << c.what;
+    }
+    EXPECT_EQ(m_marb.m_elementCopies.Made(), 3) << "a copy each of the door, the alarm input and the region";
+    EXPECT_EQ(m_marb.m_elementCopies.Live(), 0) << "every copy went back";
 }
 
 TEST_F(InterfaceSetTest, PlainLookupsHandTheirArgumentsToTheManager)

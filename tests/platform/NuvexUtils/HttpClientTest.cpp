@@ -1,163 +1,38 @@
 #include "NuvexUtils/NuvexUtils.h"
 
-#include <QByteArray>
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
+#include <QByteArray>
 
 #include <cstdint>
-#include <functional>
-#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/LocalHttpServer.h"
+
 namespace nuvex_utils_http_test {
 
-// The answer to one request; nullopt holds the connection open without a word.
-using Responder = std::function<std::optional<std::string>(const std::string& request)>;
-
-// A tiny HTTP server on 127.0.0.1 at a port the system picks. It serves one
-// connection at a time on its own thread and keeps every request it read.
-class LocalHttpServer
-{
-public:
-    explicit LocalHttpServer(Responder responder) : m_responder(std::move(responder))
-    {
-        m_listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(m_listener, 8) != 0
-            || getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            ADD_FAILURE() << "the test server cannot listen";
-        m_port = ntohs(address.sin_port);
-        m_thread = std::thread([this] { Serve(); });
-    }
-
-    ~LocalHttpServer()
-    {
-        shutdown(m_listener, SHUT_RDWR);  // wakes the blocked accept
-        m_thread.join();
-        close(m_listener);
-        for (int held : m_held)
-            close(held);
-    }
-
-    std::string Url(const std::string& path) const
-    {
-        return "http://127.0.0.1:" + std::to_string(m_port) + path;
-    }
-
-    int Connections() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_connections;
-    }
-
-    std::vector<std::string> Requests() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_requests;
-    }
-
-private:
-    void Serve()
-    {
-        for (;;) {
-            const int connection = accept(m_listener, nullptr, nullptr);
-            if (connection < 0)
-                return;
-            // Only a stuck client could make the server wait this long.
-            timeval limit{5, 0};
-            setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-            Answer(connection);
-        }
-    }
-
-    void Answer(int connection)
-    {
-        const std::string request = ReadRequest(connection);
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_connections;
-            m_requests.push_back(request);
-        }
-        const std::optional<std::string> response = m_responder(request);
-        if (!response) {
-            m_held.push_back(connection);
-            return;
-        }
-        std::size_t sent = 0;
-        while (sent < response->size()) {
-            const ssize_t count = send(connection, response->data() + sent, response->size() - sent, MSG_NOSIGNAL);
-            if (count <= 0)
-                break;  // the client gave up, as it does past its size bound
-            sent += static_cast<std::size_t>(count);
-        }
-        close(connection);
-    }
-
-    static std::string ReadRequest(int connection)
-    {
-        std::string request;
-        char buffer[4096];
-        while (request.find("\r\n\r\n") == std::string::npos) {
-            const ssize_t count = recv(connection, buffer, sizeof buffer, 0);
-            if (count <= 0)
-                break;
-            request.append(buffer, static_cast<std::size_t>(count));
-        }
-        return request;
-    }
-
-    Responder m_responder;
-    int m_listener = -1;
-    std::uint16_t m_port = 0;
-    std::thread m_thread;
-    std::vector<int> m_held;  // touched by the server thread only until it is joined
-    mutable std::mutex m_mutex;
-    int m_connections = 0;
-    std::vector<std::string> m_requests;
-};
-
-std::string Response(const std::string& status, const std::string& body, const std::string& headers = "")
-{
-    return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + headers
-           + "Connection: close\r\n\r\n" + body;
-}
-
-// A body whose end only the closing connection tells.
-std::string ResponseWithoutLength(const std::string& body)
-{
-    return "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body;
-}
+using corvane::test::AlwaysRespond;
+using corvane::test::HttpResponder;
+using corvane::test::HttpResponse;
+using corvane::test::HttpResponseWithoutLength;
+using corvane::test::LocalHttpServer;
 
 const std::string kUser = "admin";
 const std::string kPassword = "pa:ss word";
 
 // Answers the body only to requests with the basic credentials above; asks for them otherwise.
-Responder Protected(std::string body)
+HttpResponder Protected(std::string body)
 {
-    const std::string expected = "Authorization: Basic "
-                                 + QByteArray::fromStdString(kUser + ":" + kPassword).toBase64().toStdString();
+    const std::string expected =
+        "Authorization: Basic " + QByteArray::fromStdString(kUser + ":" + kPassword).toBase64().toStdString();
     return [body, expected](const std::string& request) -> std::optional<std::string> {
         if (request.find(expected + "\r\n") == std::string::npos)
-            return Response("401 Unauthorized", "", "WWW-Authenticate: Basic realm=\"device\"\r\n");
-        return Response("200 OK", body);
+            return HttpResponse("401 Unauthorized", "", "WWW-Authenticate: Basic realm=\"device\"\r\n");
+        return HttpResponse("200 OK", body);
     };
-}
-
-Responder Always(std::string response)
-{
-    return [response](const std::string&) -> std::optional<std::string> { return response; };
 }
 
 // A picture-like body: every byte value, NUL included.
@@ -240,7 +115,7 @@ TEST(NuvexUtilsHttpClient, DownloadsThePictureWithTheCredentials)
 TEST(NuvexUtilsHttpClient, TheAnswerStaysValidUntilTheClientIsDestroyed)
 {
     const std::string picture = Picture(1000);
-    LocalHttpServer server(Always(Response("200 OK", picture)));
+    LocalHttpServer server(AlwaysRespond(HttpResponse("200 OK", picture)));
     const std::string url = server.Url("/picture");
     const int handle = NUtils_CreateHttpClient();
     NUTILS_HTTP_EXCHANGE exchange{};
@@ -275,7 +150,7 @@ class NuvexUtilsHttpFailure : public ::testing::TestWithParam<FailureCase>
 TEST_P(NuvexUtilsHttpFailure, FailsWithItsErrorAndHandsOutNoAnswer)
 {
     const FailureCase& failure = GetParam();
-    LocalHttpServer server(failure.response.empty() ? Protected(Picture(100)) : Always(failure.response));
+    LocalHttpServer server(failure.response.empty() ? Protected(Picture(100)) : AlwaysRespond(failure.response));
 
     const Outcome outcome = Download(server.Url("/picture"), failure.settings);
 
@@ -300,14 +175,14 @@ Settings AtMost(std::uint32_t bytes)
 INSTANTIATE_TEST_SUITE_P(
     Answers, NuvexUtilsHttpFailure,
     ::testing::Values(FailureCase{"wrong password", "", WrongPassword(), NUTILS_ERR_UNAUTHORIZED},
-                      FailureCase{"forbidden", Response("403 Forbidden", "no"), {}, NUTILS_ERR_UNAUTHORIZED},
-                      FailureCase{"not found", Response("404 Not Found", "missing"), {}, NUTILS_ERR_HTTP_STATUS},
-                      FailureCase{"server error", Response("500 Internal Server Error", "x"), {},
-                                  NUTILS_ERR_HTTP_STATUS},
-                      FailureCase{"empty body", Response("200 OK", ""), {}, NUTILS_ERR_EMPTY_ANSWER},
-                      FailureCase{"announced size over the bound", Response("200 OK", Picture(5000)), AtMost(4999),
+                      FailureCase{"forbidden", HttpResponse("403 Forbidden", "no"), {}, NUTILS_ERR_UNAUTHORIZED},
+                      FailureCase{"not found", HttpResponse("404 Not Found", "missing"), {}, NUTILS_ERR_HTTP_STATUS},
+                      FailureCase{
+                          "server error", HttpResponse("500 Internal Server Error", "x"), {}, NUTILS_ERR_HTTP_STATUS},
+                      FailureCase{"empty body", HttpResponse("200 OK", ""), {}, NUTILS_ERR_EMPTY_ANSWER},
+                      FailureCase{"announced size over the bound", HttpResponse("200 OK", Picture(5000)), AtMost(4999),
                                   NUTILS_ERR_TOO_LARGE},
-                      FailureCase{"unannounced size over the bound", ResponseWithoutLength(Picture(300000)),
+                      FailureCase{"unannounced size over the bound", HttpResponseWithoutLength(Picture(300000)),
                                   AtMost(100000), NUTILS_ERR_TOO_LARGE},
                       FailureCase{"not an HTTP answer", "SSH-2.0-device\r\n\r\n", {}, NUTILS_ERR_TRANSFER}),
     [](const ::testing::TestParamInfo<FailureCase>& info) {
@@ -321,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NuvexUtilsHttpClient, TakesAnAnswerOfExactlyTheBound)
 {
     const std::string picture = Picture(4096);
-    LocalHttpServer server(Always(ResponseWithoutLength(picture)));
+    LocalHttpServer server(AlwaysRespond(HttpResponseWithoutLength(picture)));
 
     const Outcome outcome = Download(server.Url("/picture"), AtMost(4096));
 
@@ -333,8 +208,8 @@ TEST(NuvexUtilsHttpClient, DoesNotFollowARedirect)
 {
     LocalHttpServer server([](const std::string& request) -> std::optional<std::string> {
         if (request.rfind("GET /picture ", 0) == 0)
-            return Response("302 Found", "", "Location: /elsewhere\r\n");
-        return Response("200 OK", Picture(100));
+            return HttpResponse("302 Found", "", "Location: /elsewhere\r\n");
+        return HttpResponse("200 OK", Picture(100));
     });
 
     const Outcome outcome = Download(server.Url("/picture"));
@@ -347,7 +222,7 @@ TEST(NuvexUtilsHttpClient, DoesNotFollowARedirect)
 
 TEST(NuvexUtilsHttpClient, SendsNothingToAHostOtherThanTheExpectedOne)
 {
-    LocalHttpServer server(Always(Response("200 OK", Picture(100))));
+    LocalHttpServer server(AlwaysRespond(HttpResponse("200 OK", Picture(100))));
     Settings settings;
     settings.expectedHost = "192.0.2.10";
 
@@ -389,10 +264,8 @@ TEST(NuvexUtilsHttpClient, RefusesUrlsItMayNotFetch)
         const char* url;
         std::uint32_t error;
     } cases[] = {
-        {"file:///etc/passwd", NUTILS_ERR_SCHEME},
-        {"ftp://127.0.0.1/picture.jpg", NUTILS_ERR_SCHEME},
-        {"FILE:///etc/passwd", NUTILS_ERR_SCHEME},
-        {"/picture.jpg", NUTILS_ERR_BAD_URL},
+        {"file:///etc/passwd", NUTILS_ERR_SCHEME}, {"ftp://127.0.0.1/picture.jpg", NUTILS_ERR_SCHEME},
+        {"FILE:///etc/passwd", NUTILS_ERR_SCHEME}, {"/picture.jpg", NUTILS_ERR_BAD_URL},
         {"http://", NUTILS_ERR_BAD_URL},
     };
     for (const auto& refused : cases) {

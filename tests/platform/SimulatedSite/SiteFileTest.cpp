@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace site_file_test {
 
@@ -135,6 +136,87 @@ TEST_F(SiteFileTest, ABadFileIsLoggedAndLeavesAnEmptySite)
     }
 }
 
+// The good site with an alarm schedule: its entries, and what each logs.
+struct ScheduleCase
+{
+    const char* entry;
+    const char* logged;  // null for an entry that is kept
+};
+
+const ScheduleCase kScheduleCases[] = {
+    {R"({"kind": "motion", "device": "REC-1", "objectNo": 2, "periodSeconds": 20})", nullptr},
+    {R"({"kind": "alarmInput", "device": "Warehouse Panel", "objectNo": 1, "periodSeconds": 60, "note": "x"})",
+     nullptr},
+    {"7", "alarmSchedule[2]: not an object"},
+    {R"({"device": "REC-1", "objectNo": 1, "periodSeconds": 20})", "alarmSchedule[3]: \"kind\" is missing"},
+    {R"({"kind": "", "device": "REC-1", "objectNo": 1, "periodSeconds": 20})", "alarmSchedule[4]: \"kind\" is empty"},
+    {R"({"kind": "motion", "objectNo": 1, "periodSeconds": 20})", "alarmSchedule[5]: \"device\" is missing"},
+    {R"({"kind": "motion", "device": "REC-1", "objectNo": "1", "periodSeconds": 20})",
+     "alarmSchedule[6]: \"objectNo\" has the wrong type"},
+    {R"({"kind": "motion", "device": "REC-1", "objectNo": 1, "periodSeconds": 0})",
+     "alarmSchedule[7]: \"periodSeconds\" is not a positive number of seconds"},
+    {R"({"kind": "motion", "device": "REC-1", "objectNo": 1, "periodSeconds": 1.5})",
+     "alarmSchedule[8]: \"periodSeconds\" has the wrong type"},
+    {R"({"kind": "motion", "device": "Nowhere", "objectNo": 1})", "alarmSchedule[9]: \"periodSeconds\" is missing"},
+    {R"({"kind": "motion", "device": "Nowhere", "objectNo": 1, "periodSeconds": 20})",
+     "alarmSchedule[10]: no device has the GUID or name \"Nowhere\""},
+};
+
+std::string WithSchedule(const std::string& schedule)
+{
+    std::string text = kGoodSite;
+    text.insert(text.rfind('}'), R"(, "alarmSchedule": )" + schedule);
+    return text;
+}
+
+TEST_F(SiteFileTest, TheAlarmScheduleKeepsItsGoodEntriesAndLogsTheOthers)
+{
+    std::string entries;
+    for (const ScheduleCase& c : kScheduleCases)
+        entries += (entries.empty() ? "" : ", ") + std::string(c.entry);
+    corvane::test::LogCapture log;
+    ASSERT_TRUE(CSiteFile::LoadText(m_site, WithSchedule("[" + entries + "]"), "scheduled"));
+
+    const std::vector<simsite::AlarmScheduleEntry> expected = {{"motion", "REC-1", 2, 20},
+                                                               {"alarmInput", "Warehouse Panel", 1, 60}};
+    EXPECT_EQ(m_site.GetAlarmSchedule(), expected);
+    EXPECT_TRUE(m_site.FindDeviceByGUID("REC-1").has_value()) << "the devices load all the same";
+    for (const ScheduleCase& c : kScheduleCases) {
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(std::string("Site file scheduled: ") + c.logged)) << c.entry << log.Text();
+        }
+    }
+}
+
+TEST_F(SiteFileTest, EachLoadReplacesTheAlarmSchedule)
+{
+    const std::string scheduled = WithSchedule(R"([{"kind": "motion", "device": "REC-1", "objectNo": 2,
+                                                    "periodSeconds": 20}])");
+    const std::vector<simsite::AlarmScheduleEntry> expected = {{"motion", "REC-1", 2, 20}};
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        bool loads;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"no schedule", kGoodSite, true, nullptr},
+        {"a schedule that is not a list", WithSchedule("{}"), true, "\"alarmSchedule\" is not a list"},
+        {"a file that does not load", "[", false, "not loaded"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(CSiteFile::LoadText(m_site, scheduled, "earlier")) << c.name;
+        ASSERT_EQ(m_site.GetAlarmSchedule(), expected) << c.name;
+        corvane::test::LogCapture log;
+        EXPECT_EQ(CSiteFile::LoadText(m_site, c.text, "later"), c.loads) << c.name;
+        EXPECT_TRUE(m_site.GetAlarmSchedule().empty()) << c.name;
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << c.name << ": " << log.Text();
+        }
+    }
+}
+
 TEST_F(SiteFileTest, AMissingFileIsLoggedAndLeavesAnEmptySite)
 {
     corvane::test::LogCapture log;
@@ -150,6 +232,7 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     const std::filesystem::path demo = corvane::test::SourcePath("resources/DemoSite.json").toStdString();
     corvane::test::LogCapture log;
     ASSERT_TRUE(CSiteFile::Load(m_site, demo.string())) << log.Text();
+    EXPECT_FALSE(log.Contains("left out")) << log.Text();
 
     const auto recorders = m_site.GetDevices(DeviceFamily::Marb);
     ASSERT_EQ(recorders.size(), 3u);
@@ -165,6 +248,7 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     EXPECT_EQ(m_site.GetCloudAccounts().size(), 1u);
     EXPECT_EQ(m_site.GetDevices(DeviceFamily::Cloud).size(), 1u);
     EXPECT_EQ(m_site.GetDevices(DeviceFamily::ThirdParty).size(), 1u);
+    EXPECT_FALSE(m_site.GetAlarmSchedule().empty()) << "a running client gets alarms";
 }
 
 }  // namespace site_file_test

@@ -82,6 +82,7 @@ TEST_F(SiteTest, ResetForgetsTheSiteStateButKeepsTheListeners)
     m_site.SetLocalConfig(10, {1, 2, 3});
     m_site.StartAudioCapture();
     m_site.AddBroadcastMember(1, 1);
+    m_site.SetAlarmSchedule({{"motion", "GUID-1", 1, 20}});
 
     m_site.Reset();
 
@@ -91,6 +92,7 @@ TEST_F(SiteTest, ResetForgetsTheSiteStateButKeepsTheListeners)
     EXPECT_FALSE(m_site.GetLocalConfig(10).has_value());
     EXPECT_FALSE(m_site.IsAudioCaptureRunning());
     EXPECT_TRUE(m_site.GetBroadcastMembers().empty());
+    EXPECT_TRUE(m_site.GetAlarmSchedule().empty());
     m_site.RaiseException({0, 0x8000, 1, -1});
     EXPECT_EQ(raised, 1);
 }
@@ -276,6 +278,19 @@ TEST_F(SiteTest, ElementsAreFoundWithTheirDevice)
     EXPECT_EQ(byID->element.name, "Yard");
     EXPECT_FALSE(m_site.FindElementByID(DeviceFamily::Cloud, ElementKind::Channel, byID->element.id).has_value());
     EXPECT_FALSE(m_site.FindElement("no-such-element").has_value());
+}
+
+TEST_F(SiteTest, ADeviceIsFoundByItsGUIDBeforeAnotherByItsName)
+{
+    ASSERT_TRUE(m_site.AddDevice(DeviceInfo{"Gate", "Yard recorder"}));
+    ASSERT_TRUE(m_site.AddDevice(DeviceInfo{"GUID-2", "Gate"}));
+    ASSERT_TRUE(m_site.AddDevice(DeviceInfo{"", "Panel"}));
+
+    EXPECT_EQ(m_site.FindDeviceByGUIDOrName("Gate")->name, "Yard recorder");
+    EXPECT_EQ(m_site.FindDeviceByGUIDOrName("GUID-2")->name, "Gate");
+    EXPECT_EQ(m_site.FindDeviceByGUIDOrName("Panel")->guid, "") << "a device without a GUID, by its name";
+    EXPECT_FALSE(m_site.FindDeviceByGUIDOrName("").has_value());
+    EXPECT_FALSE(m_site.FindDeviceByGUIDOrName("Nowhere").has_value());
 }
 
 TEST_F(SiteTest, ElementChangesAreToldToTheListenersWhenTheyChangeSomething)

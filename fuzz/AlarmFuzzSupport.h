@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace corvane {
+class CBaseAlarmFactory;
+}
+
+// The alarm factories' targets: a report goes through a factory, the
+// alarm-factory loop and one cycle of the process's alarm center, over a
+// simulated site with one logged-in recorder (channels, alarm inputs) that
+// the device registry reaches.
+namespace corvane_fuzz {
+
+// The login ID of the site's recorder.
+constexpr int kAlarmLoginID = 7;
+
+// Hands the bytes to the factory as one report of the command, in a buffer of
+// exactly their size, then builds and delivers what it made.
+void FeedAlarmFactory(corvane::CBaseAlarmFactory& factory, int command, const std::uint8_t* data, std::size_t size);
+
+// Builds and delivers what has been reported so far.
+void SettleAlarms();
+
+}  // namespace corvane_fuzz

@@ -1,0 +1,188 @@
+#include "logical/Alarm/AlarmCenterDetails.h"
+
+#include "Dataloom/AlarmEventTypeMap.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Alarm/AlarmCenter.h"
+#include "logical/Alarm/ChannelAlarm.h"
+#include "logical/Alarm/ChannelIntelAlarm.h"
+#include "logical/Alarm/ChannelIntelUrlAlarm.h"
+#include "logical/Alarm/DeviceInfoAlarm.h"
+#include "logical/Alarm/IAlarmPulse.h"
+#include "logical/Alarm/IIDSIntelAlarmPulse.h"
+#include "logical/Alarm/IDeviceInfoAlarmDetails.h"
+#include "logical/Alarm/ScreenControllerAlarm.h"
+#include "logical/Entity/AlarmInputNode.h"
+#include "logical/Entity/Camera.h"
+#include "logical/Entity/GroupManager.h"
+#include "logical/PublicInterface/TriggerActionStruct.h"
+
+namespace corvane {
+
+namespace details {
+extern std::uint32_t uAlarmPulseNoRefCount;
+}  // namespace details
+
+namespace {
+
+constexpr std::uint32_t kNoCamera = 0xFFFFFFFF;
+constexpr long kContactIdType = 1600;
+
+CGroupManager& Groups()
+{
+    return *Foundry::CSingleton<CGroupManager>::Instance();
+}
+
+Event::EventType EventTypeOf(Alarm::AlarmType type)
+{
+    return static_cast<Event::EventType>(Dataloom::AlarmEventTypeOf(static_cast<std::int32_t>(type)));
+}
+
+// A channel alarm shows the camera its channel's linkage names; without one,
+// and only when its type has no event, the camera bound to the channel.
+void LinkChannelAlarm(IAlarm* alarm)
+{
+    CGroupManager::GroupPtr group;
+    CGroupManager::CameraPtr camera;
+    if (!Groups().FindGroupAndCameraByIChannelGUID(group, camera, alarm->GetObjectGUID(), alarm->GetPluginID()))
+        return;
+    const long eventType = static_cast<long>(EventTypeOf(alarm->GetAlarmType()));
+    TriggerActionStruct action;
+    camera->GetEvent(action, static_cast<Event::EventType>(eventType));
+    if (action.LinkCameraID != -1)
+        alarm->SetCameraID(static_cast<std::uint32_t>(action.LinkCameraID));
+    else if (eventType == -1)
+        alarm->SetCameraID(camera->GetID());
+}
+
+void LinkAlarmInputAlarm(IAlarm* alarm)
+{
+    CGroupManager::GroupPtr group;
+    CGroupManager::AlarmInputPtr node;
+    if (!Groups().FindGroupAndAlarmInputNodeByIAbsAlarmInputGUID(group, node, alarm->GetObjectGUID(),
+                                                                  alarm->GetPluginID()))
+        return;
+    TriggerActionStruct action;
+    node->GetEvent(action, EventTypeOf(alarm->GetAlarmType()));
+    alarm->SetCameraID(static_cast<std::uint32_t>(action.LinkCameraID));
+}
+
+// The event whose linkage a Contact-ID code of a bound camera follows; -1
+// keeps the bound camera itself.
+int ContactIdEventType(const std::string& code)
+{
+    if (code == "1940" || code == "3940")
+        return 11;
+    if (code == "1941" || code == "3941")
+        return 10;
+    if (code == "1942" || code == "3942")
+        return 13;
+    return -1;
+}
+
+void LinkContactIdAlarm(IAlarm* alarm)
+{
+    const auto* info = dynamic_cast<const IDeviceInfoAlarmDetails*>(alarm->GetAlarmDetails());
+    if (alarm->GetAlarmType() != Alarm::AlarmType(kContactIdType) || info == nullptr)
+        return;
+    if (info->GetChannelGUID().empty())
+        return;
+    CGroupManager::GroupPtr group;
+    CGroupManager::CameraPtr camera;
+    if (!Groups().FindGroupAndCameraByIChannelGUID(group, camera, info->GetChannelGUID(), alarm->GetPluginID()))
+        return;
+    std::uint32_t candidate = camera->GetID();
+    const int eventType = ContactIdEventType(info->GetCIDCode());
+    if (eventType != -1)
+    {
+        TriggerActionStruct action;
+        camera->GetEvent(action, static_cast<Event::EventType>(eventType));
+        candidate = static_cast<std::uint32_t>(action.LinkCameraID);
+    }
+    alarm->SetCameraID(candidate);
+}
+
+void LinkSkyletChannelAlarm(IAlarm* alarm)
+{
+    CGroupManager::GroupPtr group;
+    CGroupManager::CameraPtr camera;
+    if (Groups().FindGroupAndCameraByIChannelID(group, camera, alarm->GetObjectID(), alarm->GetPluginID()))
+        alarm->SetCameraID(camera->GetID());
+}
+
+// Numbers the pulse when the alarm is of the class that numbers pulses of
+// that kind.
+template <class Class>
+bool NumberPulse(IAlarm* alarm)
+{
+    auto* numbered = dynamic_cast<Class*>(alarm);
+    if (numbered == nullptr)
+        return false;
+    numbered->SetPulseNo(++details::uAlarmPulseNoRefCount);
+    return true;
+}
+
+}  // namespace
+
+bool details::LinkAlarmToCamera(IAlarm* alarm)
+{
+    switch (alarm->GetObjectType())
+    {
+    case IAlarm::ObjectChannel:
+    case IAlarm::ObjectChannelUrl:
+        LinkChannelAlarm(alarm);
+        return true;
+    case IAlarm::ObjectAlarmInput:
+        LinkAlarmInputAlarm(alarm);
+        return true;
+    case IAlarm::ObjectDeviceInfo:
+        LinkContactIdAlarm(alarm);
+        return true;
+    case IAlarm::ObjectAcsDevice:
+    case IAlarm::ObjectAcsDoor:
+    case IAlarm::ObjectAcsCardReader:
+    case IAlarm::ObjectAcsAlarmInput:
+    case IAlarm::ObjectAcsZone:
+        // Only access-control alarms concern these objects, and no factory
+        // builds them yet.
+        return false;
+    case IAlarm::ObjectSkyletChannel:
+        LinkSkyletChannelAlarm(alarm);
+        return true;
+    default:
+        alarm->SetCameraID(kNoCamera);
+        return true;
+    }
+}
+
+bool details::SetAlarmPulseNo(IAlarm* alarm)
+{
+    const IAlarmPulse* pulse = alarm->GetLastAlarmPulse();
+    if (pulse == nullptr)
+        return false;
+    switch (pulse->GetPulseKind())
+    {
+    case IAlarmPulse::IDSIntelPulse:
+        return NumberPulse<CChannelIntelAlarm>(alarm);
+    case IAlarmPulse::DeviceInfoPulse:
+        return NumberPulse<CDeviceInfoAlarm>(alarm);
+    case IAlarmPulse::ScreenControllerPulse:
+        return NumberPulse<CScreenControllerAlarm>(alarm);
+    case IAlarmPulse::IntelUrlPulse:
+        return NumberPulse<CChannelIntelUrlAlarm>(alarm);
+    default:
+        return false;
+    }
+}
+
+bool details::CheckAlarmPluseInvalide(Alarm::AlarmType type, const IAlarmPulse* pulse)
+{
+    return IsIntelAlarm(type) && dynamic_cast<const IIDSIntelAlarmPulse*>(pulse) != nullptr;
+}
+
+std::string details::ChannelAlarmPictureUrl(const IAlarm* alarm)
+{
+    const auto* channel = dynamic_cast<const CChannelAlarm*>(alarm);
+    return channel ? channel->GetAlarmPicUrl() : std::string();
+}
+
+}  // namespace corvane

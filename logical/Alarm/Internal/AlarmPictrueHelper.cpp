@@ -1,0 +1,125 @@
+#include "logical/Alarm/Internal/AlarmPictrueHelper.h"
+
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include <QImage>
+
+#include "NuvexUtils/NuvexUtils.h"
+#include "libFoundry/Error.h"
+#include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
+#include "logical/PublicInterface/LoginParam.h"
+
+namespace corvane::AlarmPictrueHelper {
+
+namespace {
+
+// One HTTP client of the network utility library, destroyed with its holder.
+class CDevicePictureClient
+{
+public:
+    CDevicePictureClient() : m_handle(NUtils_CreateHttpClient()) {}
+    ~CDevicePictureClient()
+    {
+        if (m_handle >= 0)
+            NUtils_DestroyHttpClient(m_handle);
+    }
+    CDevicePictureClient(const CDevicePictureClient&) = delete;
+    CDevicePictureClient& operator=(const CDevicePictureClient&) = delete;
+
+    int Handle() const { return m_handle; }
+
+private:
+    const int m_handle;
+};
+
+// The host the device's credentials may go to: its own address. In the other
+// address modes the login parameters name a resolution server instead.
+std::string DevicePictureHost(const LoginParam& login)
+{
+    return login.AddressMode == 0 ? login.Address : std::string();
+}
+
+// Sets the last error (kind 17) and logs the failure; the log names the
+// device by its address only.
+bool FailDevicePictureDownload(const LoginParam& login, const char* step, std::uint32_t code)
+{
+    Foundry::Error::SetLastError({Foundry::Error::kSourceNuvexUtils, static_cast<std::int32_t>(code)});
+    FOUNDRY_LOG_ERROR(loggers::kUpkeep, "Failed to download the alarm picture from device %s: %s (error %u).",
+                      login.Address.c_str(), step, code);
+    return false;
+}
+
+// Takes the HTTP client's own error of the call that just failed.
+bool FailDevicePictureCall(const LoginParam& login, const char* step)
+{
+    return FailDevicePictureDownload(login, step, NUtils_GetLastError());
+}
+
+bool SetDevicePictureBound(int handle, int kind, std::uint32_t value)
+{
+    return NUtils_SetHttpClientParam(handle, kind, &value, sizeof value);
+}
+
+// The host restriction comes first, so the credentials never apply to another host.
+bool ConfigureDevicePictureClient(int handle, const LoginParam& login, const std::string& host,
+                                  const DeviceDownloadLimits& limits)
+{
+    const NUTILS_HTTP_CREDENTIALS credentials{login.UserName.data(), static_cast<std::uint32_t>(login.UserName.size()),
+                                              login.Password.data(), static_cast<std::uint32_t>(login.Password.size())};
+    return NUtils_SetHttpClientParam(handle, NUTILS_HTTP_PARAM_EXPECTED_HOST, host.data(),
+                                     static_cast<std::uint32_t>(host.size())) &&
+           NUtils_SetHttpClientParam(handle, NUTILS_HTTP_PARAM_CREDENTIALS, &credentials, sizeof credentials) &&
+           NUtils_SetHttpClientParam(handle, NUTILS_HTTP_PARAM_METHOD_GET, nullptr, 0) &&
+           SetDevicePictureBound(handle, NUTILS_HTTP_PARAM_CONNECT_TIMEOUT, limits.connectTimeoutMs) &&
+           SetDevicePictureBound(handle, NUTILS_HTTP_PARAM_TOTAL_TIMEOUT, limits.totalTimeoutMs) &&
+           SetDevicePictureBound(handle, NUTILS_HTTP_PARAM_MAX_ANSWER, limits.maxBytes);
+}
+
+// Error pages and other texts come back with a success status too; only what
+// decodes as a JPEG picture counts.
+bool IsDevicePicture(const std::uint8_t* bytes, std::uint32_t length)
+{
+    if (length > static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
+        return false;
+    QImage image;
+    return image.loadFromData(bytes, static_cast<int>(length), "JPG");
+}
+
+}  // namespace
+
+bool DownloadPictureFromDevice(unsigned char*& data, unsigned int& length, const LoginParam& login,
+                               const std::string& url, const DeviceDownloadLimits& limits)
+{
+    const std::string host = DevicePictureHost(login);
+    if (host.empty())
+        return FailDevicePictureDownload(login, "its own address is unknown", NUTILS_ERR_HOST_NOT_ALLOWED);
+    const CDevicePictureClient client;
+    if (client.Handle() < 0)
+        return FailDevicePictureCall(login, "no HTTP client");
+    if (!ConfigureDevicePictureClient(client.Handle(), login, host, limits))
+        return FailDevicePictureCall(login, "the HTTP client refused its parameters");
+    NUTILS_HTTP_EXCHANGE exchange{};
+    exchange.url = url.data();
+    exchange.urlLength = static_cast<std::uint32_t>(url.size());
+    if (!NUtils_HttpShortLinkExchange(client.Handle(), &exchange))
+        return FailDevicePictureCall(login, "the exchange failed");
+    if (!IsDevicePicture(exchange.answer, exchange.answerLength))
+        return FailDevicePictureDownload(login, "the answer is no JPEG picture", kErrorNotAPicture);
+    auto* picture = new (std::nothrow) unsigned char[exchange.answerLength];
+    if (!picture)
+        return FailDevicePictureDownload(login, "no memory for the picture", NUTILS_ERR_NO_RESOURCE);
+    std::memcpy(picture, exchange.answer, exchange.answerLength);
+    data = picture;
+    length = exchange.answerLength;
+    return true;
+}
+
+void FreePicFromDeviceBuffer(unsigned char* data)
+{
+    delete[] data;
+}
+
+}  // namespace corvane::AlarmPictrueHelper

@@ -1,0 +1,42 @@
+#pragma once
+
+// Free functions through which the alarm picture services fetch pictures
+// from where they live. A buffer handed out goes back through the free
+// function of the family that produced it.
+
+#include <cstdint>
+#include <string>
+
+namespace corvane {
+
+struct LoginParam;
+
+namespace AlarmPictrueHelper {
+
+// Last-error code, next to the kind of the library that answered, for an
+// answer that is not a picture.
+constexpr std::int32_t kErrorNotAPicture = 200008;
+
+// How long a download from a device may take and how large its answer may be.
+struct DeviceDownloadLimits
+{
+    std::uint32_t connectTimeoutMs = 5000;
+    std::uint32_t totalTimeoutMs = 20000;
+    std::uint32_t maxBytes = 8u * 1024 * 1024;
+};
+
+// Downloads the JPEG picture at the URL with the device's credentials, which
+// go only to the device's own address (a device reached through an
+// address-resolution server has none here, and is refused). On success data
+// receives a new byte array of the picture, length its size; on failure both
+// stay as they were and the last error holds the HTTP client's code (kind
+// Foundry::Error::kSourceNuvexUtils), or kErrorNotAPicture when the answer
+// is no JPEG picture.
+bool DownloadPictureFromDevice(unsigned char*& data, unsigned int& length, const LoginParam& login,
+                               const std::string& url, const DeviceDownloadLimits& limits = {});
+// Frees a picture of DownloadPictureFromDevice; null is ignored.
+void FreePicFromDeviceBuffer(unsigned char* data);
+
+}  // namespace AlarmPictrueHelper
+
+}  // namespace corvane

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "SimulatedSite/SiteRecords.h"
+
+namespace simsite {
+class CSite;
+}
+
+// Inside the stand-in only: the site's alarm schedule, run between LinkbayInit
+// and LinkbayUnInit.
+namespace lbx::sim {
+
+// The time a schedule runs on, and how often its thread looks at the time.
+struct ScheduleClock
+{
+    std::function<std::chrono::steady_clock::time_point()> now = &std::chrono::steady_clock::now;
+    std::chrono::steady_clock::duration tick = std::chrono::seconds(1);
+};
+
+// Raises the report of each entry of the site's alarm schedule once a period
+// while the entry's device is logged in. The schedule is read on every tick,
+// so a site described after the start is run too; an entry is first due one
+// period after the runner first sees it. An entry whose kind, device, object
+// or period makes no report when the runner first sees it is logged then and
+// not run until the schedule changes.
+class CAlarmScheduleRunner
+{
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    explicit CAlarmScheduleRunner(simsite::CSite& site, ScheduleClock clock = {});
+    ~CAlarmScheduleRunner();
+    CAlarmScheduleRunner(const CAlarmScheduleRunner&) = delete;
+    CAlarmScheduleRunner& operator=(const CAlarmScheduleRunner&) = delete;
+
+    // Raises the reports due at now; answers how many the layer queued. A
+    // tick that comes late raises an entry once, not once a missed period.
+    std::size_t Tick(TimePoint now);
+
+    // Ticks with the clock's time, on a thread of its own, until Stop joins
+    // it. False when it runs already.
+    bool Start();
+    void Stop();
+
+private:
+    struct Scheduled
+    {
+        simsite::AlarmScheduleEntry entry;
+        bool runnable = false;
+        TimePoint due;
+    };
+
+    // Takes the schedule afresh when it changed since the last tick.
+    void Refresh(TimePoint now);
+    bool CanRun(const simsite::AlarmScheduleEntry& entry) const;
+    bool RaiseScheduled(const simsite::AlarmScheduleEntry& entry) const;
+    void Run();
+
+    simsite::CSite& m_site;
+    const ScheduleClock m_clock;
+
+    std::mutex m_tickMutex;  // guards the two lists
+    std::vector<simsite::AlarmScheduleEntry> m_vecSchedule;  // as last read
+    std::vector<Scheduled> m_vecScheduled;
+
+    std::mutex m_controlMutex;  // serialises Start and Stop
+    std::thread m_thread;
+
+    // Wakes the thread between two ticks.
+    std::mutex m_waitMutex;
+    std::condition_variable m_stopCondition;
+    bool m_bStopping = false;
+};
+
+// The clock of the schedule that the next LinkbayInit starts; the steady
+// clock and a tick a second unless a test sets its own.
+void SetAlarmScheduleClock(ScheduleClock clock = {});
+// Whether a schedule started by LinkbayInit runs.
+bool IsAlarmScheduleRunning();
+
+}  // namespace lbx::sim
+
+namespace lbx::details {
+
+// LinkbayInit starts the site's schedule (once), LinkbayUnInit stops it.
+void StartAlarmSchedule();
+void StopAlarmSchedule();
+
+}  // namespace lbx::details

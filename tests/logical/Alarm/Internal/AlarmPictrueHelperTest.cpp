@@ -1,0 +1,239 @@
+#include "logical/Alarm/Internal/AlarmPictrueHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "Alarm/JpegPicture.h"
+#include "NuvexUtils/NuvexUtils.h"
+#include "libFoundry/Error.h"
+#include "logical/PublicInterface/LoginParam.h"
+#include "support/LocalHttpServer.h"
+#include "support/LogCapture.h"
+
+namespace corvane::test {
+namespace alarm_pictrue_helper_test {
+
+using AlarmPictrueHelper::DeviceDownloadLimits;
+
+const char kUser[] = "admin";
+const char kPassword[] = "Dev1ce-S3cret";
+
+LoginParam DeviceAt(const std::string& address, std::int32_t addressMode = 0)
+{
+    LoginParam login;
+    login.AddressMode = addressMode;
+    login.Address = address;
+    login.Port = 8000;
+    login.UserName = kUser;
+    login.Password = kPassword;
+    return login;
+}
+
+// Answers the body only to requests with the device's basic credentials.
+HttpResponder Device(std::string body)
+{
+    const std::string expected =
+        "Authorization: Basic " + QByteArray(kUser).append(':').append(kPassword).toBase64().toStdString() + "\r\n";
+    return [body, expected](const std::string& request) -> std::optional<std::string> {
+        if (request.find(expected) == std::string::npos)
+            return HttpResponse("401 Unauthorized", "", "WWW-Authenticate: Basic realm=\"device\"\r\n");
+        return HttpResponse("200 OK", body);
+    };
+}
+
+std::string PngPicture()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+// What a download handed out, with the last error it left.
+struct Download
+{
+    bool succeeded = false;
+    std::string picture;
+    Foundry::Error::_ErrorCode error;
+    bool untouchedOnFailure = true;
+};
+
+Download Fetch(const LoginParam& login, const std::string& url, const DeviceDownloadLimits& limits = {})
+{
+    unsigned char sentinel = 0;
+    unsigned char* data = &sentinel;
+    unsigned int length = 77;
+    Download result;
+    result.succeeded = AlarmPictrueHelper::DownloadPictureFromDevice(data, length, login, url, limits);
+    result.error = Foundry::Error::GetLastError();
+    if (result.succeeded) {
+        result.picture.assign(reinterpret_cast<const char*>(data), length);
+        AlarmPictrueHelper::FreePicFromDeviceBuffer(data);
+    } else {
+        result.untouchedOnFailure = data == &sentinel && length == 77;
+    }
+    return result;
+}
+
+TEST(AlarmPictrueHelperTest, DownloadsAJpegPictureWithTheDevicesCredentials)
+{
+    const std::string picture = JpegPicture(640, 480);
+    LocalHttpServer server(Device(picture));
+
+    const Download download = Fetch(DeviceAt("127.0.0.1"), server.Url("/ISAPI/picture?id=3"));
+
+    EXPECT_TRUE(download.succeeded);
+    EXPECT_TRUE(download.picture == picture);
+    AlarmPictrueHelper::FreePicFromDeviceBuffer(nullptr);
+}
+
+// The device's credentials must reach no other host than the device itself.
+TEST(AlarmPictrueHelperTest, SendsNothingUnlessTheUrlNamesTheDevicesOwnAddress)
+{
+    const struct
+    {
+        const char* what;
+        LoginParam login;
+    } cases[] = {
+        {"another device's URL", DeviceAt("192.0.2.10")},
+        {"no address", DeviceAt("")},
+        {"reached through an address-resolution server", DeviceAt("127.0.0.1", 2)},
+    };
+    LocalHttpServer server(Device(JpegPicture()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+
+        const Download download = Fetch(c.login, server.Url("/picture.jpg"));
+
+        EXPECT_FALSE(download.succeeded);
+        EXPECT_EQ(download.error, (Foundry::Error::_ErrorCode{Foundry::Error::kSourceNuvexUtils,
+                                                              static_cast<std::int32_t>(NUTILS_ERR_HOST_NOT_ALLOWED)}));
+        EXPECT_TRUE(download.untouchedOnFailure);
+    }
+    EXPECT_EQ(server.Connections(), 0);
+}
+
+// The device is made when the case runs: pictures need the application's image plug-ins.
+struct FailureCase
+{
+    const char* name;
+    HttpResponder (*device)();
+    DeviceDownloadLimits limits;
+    std::int32_t error;
+};
+
+std::ostream& operator<<(std::ostream& stream, const FailureCase& failure)
+{
+    return stream << failure.name;
+}
+
+DeviceDownloadLimits AtMost(std::uint32_t bytes)
+{
+    DeviceDownloadLimits limits;
+    limits.maxBytes = bytes;
+    return limits;
+}
+
+DeviceDownloadLimits Within(std::uint32_t milliseconds)
+{
+    DeviceDownloadLimits limits;
+    limits.totalTimeoutMs = milliseconds;
+    return limits;
+}
+
+// Gives every request the body with a success status, credentials or not.
+HttpResponder Answer(const std::string& body)
+{
+    return AlwaysRespond(HttpResponse("200 OK", body));
+}
+
+HttpResponder Silent()
+{
+    return [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
+}
+
+class AlarmPictrueHelperFailure : public ::testing::TestWithParam<FailureCase>
+{
+};
+
+TEST_P(AlarmPictrueHelperFailure, HandsOutNothingAndSetsTheLastError)
+{
+    const FailureCase& failure = GetParam();
+    LocalHttpServer server(failure.device());
+    LogCapture log;
+
+    const Download download = Fetch(DeviceAt("127.0.0.1"), server.Url("/picture.jpg"), failure.limits);
+
+    EXPECT_FALSE(download.succeeded);
+    EXPECT_EQ(download.error, (Foundry::Error::_ErrorCode{Foundry::Error::kSourceNuvexUtils, failure.error}));
+    EXPECT_TRUE(download.untouchedOnFailure);
+    EXPECT_TRUE(log.Contains("ERROR Holt Failed to download the alarm picture from device 127.0.0.1")) << log.Text();
+    EXPECT_FALSE(log.Contains(kPassword)) << log.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AlarmPictrueHelperFailure,
+    ::testing::Values(
+        FailureCase{
+            "error page", [] { return Answer("<html>No picture</html>"); }, {}, AlarmPictrueHelper::kErrorNotAPicture},
+        FailureCase{"cut jpeg header",
+                    [] { return Answer(JpegPicture().substr(0, 20)); },
+                    {},
+                    AlarmPictrueHelper::kErrorNotAPicture},
+        FailureCase{"png picture", [] { return Answer(PngPicture()); }, {}, AlarmPictrueHelper::kErrorNotAPicture},
+        FailureCase{"larger than the bound", [] { return Device(JpegPicture(640, 480)); }, AtMost(1000),
+                    NUTILS_ERR_TOO_LARGE},
+        FailureCase{"credentials refused",
+                    [] { return AlwaysRespond(HttpResponse("401 Unauthorized", "")); },
+                    {},
+                    NUTILS_ERR_UNAUTHORIZED},
+        FailureCase{"not found",
+                    [] { return AlwaysRespond(HttpResponse("404 Not Found", "missing")); },
+                    {},
+                    NUTILS_ERR_HTTP_STATUS}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (c == ' ')
+                c = '_';
+        return name;
+    });
+
+// The library would wait far longer by itself: the download's own bound must apply.
+TEST(AlarmPictrueHelperTest, GivesUpOnADeviceThatNeverAnswersWithinItsBound)
+{
+    LocalHttpServer server(Silent());
+    const auto start = std::chrono::steady_clock::now();
+
+    const Download download = Fetch(DeviceAt("127.0.0.1"), server.Url("/picture.jpg"), Within(100));
+
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              std::chrono::milliseconds(NUTILS_HTTP_DEFAULT_TOTAL_TIMEOUT_MS / 2));
+    EXPECT_FALSE(download.succeeded);
+    EXPECT_EQ(download.error, (Foundry::Error::_ErrorCode{Foundry::Error::kSourceNuvexUtils,
+                                                          static_cast<std::int32_t>(NUTILS_ERR_TIMEOUT)}));
+    EXPECT_TRUE(download.untouchedOnFailure);
+}
+
+TEST(AlarmPictrueHelperTest, ABadUrlIsRefusedByTheHttpClient)
+{
+    const Download download = Fetch(DeviceAt("127.0.0.1"), "file:///etc/passwd");
+
+    EXPECT_FALSE(download.succeeded);
+    EXPECT_EQ(download.error, (Foundry::Error::_ErrorCode{Foundry::Error::kSourceNuvexUtils,
+                                                          static_cast<std::int32_t>(NUTILS_ERR_SCHEME)}));
+}
+
+}  // namespace alarm_pictrue_helper_test
+}  // namespace corvane::test

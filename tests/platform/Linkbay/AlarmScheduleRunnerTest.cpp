@@ -1,0 +1,228 @@
+#include "Linkbay/AlarmScheduleRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Linkbay/Linkbay.h"
+#include "Linkbay/LinkbaySim.h"
+#include "ReportRecorder.h"
+#include "SimulatedSite/Site.h"
+#include "SimulatedSite/SiteFile.h"
+#include "support/BuildPaths.h"
+#include "support/LogCapture.h"
+
+namespace alarm_schedule_runner_test {
+
+using corvane::test::CReportRecorder;
+using corvane::test::ReceivedReport;
+using lbx::sim::CAlarmScheduleRunner;
+using simsite::AlarmScheduleEntry;
+using std::chrono::seconds;
+
+constexpr int kLobbyLogin = 1;
+
+// A clock that jumps an hour at every reading, so every entry is due at every
+// tick of a thread that reads it.
+class CJumpingClock
+{
+public:
+    lbx::sim::ScheduleClock Clock()
+    {
+        return {[this] { return std::chrono::steady_clock::time_point() + std::chrono::hours(++m_nReadings); },
+                std::chrono::steady_clock::duration::zero()};
+    }
+    int Readings() const { return m_nReadings.load(); }
+
+private:
+    std::atomic<int> m_nReadings{0};
+};
+
+template <class Condition>
+void WaitUntil(Condition condition)
+{
+    while (!condition())
+        std::this_thread::yield();
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+class AlarmScheduleRunnerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_site.Reset();
+        simsite::DeviceInfo lobby{"REC-LOBBY", "Lobby Recorder", "192.0.2.10", 8000};
+        lobby.loginID = kLobbyLogin;
+        ASSERT_TRUE(m_site.AddDevice(lobby));
+        ASSERT_TRUE(m_site.AddDevice({"REC-YARD", "Yard Recorder", "192.0.2.11", 8000}));
+        ASSERT_TRUE(lbx::RegisterAlarmCallBack(&CReportRecorder::CallBack, &m_recorder));
+    }
+
+    void TearDown() override
+    {
+        lbx::LinkbayUnInit();
+        lbx::sim::SetAlarmScheduleClock();
+        m_site.Reset();
+    }
+
+    // The alarm types delivered, in order.
+    std::vector<int> DeliveredTypes()
+    {
+        lbx::sim::WaitDelivered();
+        std::vector<int> types;
+        for (const ReceivedReport& report : m_recorder.Take())
+            types.push_back(report.alarmType);
+        return types;
+    }
+
+    // Raising looks devices up in the process's site.
+    simsite::CSite& m_site = *simsite::CSite::Instance();
+    CReportRecorder m_recorder;
+    const CAlarmScheduleRunner::TimePoint m_start = std::chrono::steady_clock::time_point() + std::chrono::hours(1);
+};
+
+TEST_F(AlarmScheduleRunnerTest, EachEntryIsRaisedOnceAPeriodAfterItIsFirstSeen)
+{
+    m_site.SetAlarmSchedule({{"motion", "REC-LOBBY", 1, 20}, {"alarmInput", "Lobby Recorder", 2, 30}});
+    CAlarmScheduleRunner runner(m_site);
+    struct Step
+    {
+        int second;
+        std::vector<int> types;  // 3 motion, 0 alarm input
+    };
+    const Step steps[] = {
+        {0, {}}, {19, {}}, {20, {3}}, {30, {0}}, {39, {}}, {40, {3}}, {60, {3, 0}},
+        // Late: once each, then again a whole period after the late tick.
+        {200, {3, 0}}, {219, {}}, {220, {3}}, {230, {0}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.second);
+        EXPECT_EQ(runner.Tick(m_start + seconds(step.second)), step.types.size());
+        EXPECT_EQ(DeliveredTypes(), step.types);
+    }
+}
+
+TEST_F(AlarmScheduleRunnerTest, OnlyLoggedInDevicesReport)
+{
+    m_site.SetAlarmSchedule({{"tampering", "REC-YARD", 1, 20}});
+    CAlarmScheduleRunner runner(m_site);
+    runner.Tick(m_start);
+    EXPECT_EQ(runner.Tick(m_start + seconds(20)), 0u) << "the yard recorder is not logged in";
+
+    const int login = m_site.LogIn("192.0.2.11", 8000);
+    ASSERT_GE(login, 0);
+    EXPECT_EQ(runner.Tick(m_start + seconds(30)), 0u) << "the missed period is not made up";
+    EXPECT_EQ(runner.Tick(m_start + seconds(40)), 1u);
+    const std::vector<ReceivedReport> reports = (lbx::sim::WaitDelivered(), m_recorder.Take());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].loginID, login);
+    EXPECT_EQ(reports[0].alarmType, 6);
+}
+
+TEST_F(AlarmScheduleRunnerTest, EntriesThatMakeNoReportAreLoggedOnceAndNotRun)
+{
+    m_site.SetAlarmSchedule({
+        {"smokeDetected", "REC-LOBBY", 1, 20},
+        {"motion", "Nowhere", 1, 20},
+        {"motion", "REC-LOBBY", 65, 20},
+        {"motion", "REC-LOBBY", 2, 0},
+        {"tampering", "REC-LOBBY", 2, 20},
+    });
+    corvane::test::LogCapture log;
+    CAlarmScheduleRunner runner(m_site);
+    for (int second = 0; second <= 100; second += 20)
+        runner.Tick(m_start + seconds(second));
+
+    EXPECT_EQ(DeliveredTypes(), std::vector<int>(5, 6)) << "the good entry runs all the same";
+    const std::string text = log.Text();
+    EXPECT_EQ(Occurrences(text, "Alarm kind \"smokeDetected\" is unknown"), 1u) << text;
+    EXPECT_EQ(Occurrences(text, "no device \"Nowhere\""), 1u) << text;
+    EXPECT_EQ(Occurrences(text, "cannot report object 65"), 1u) << text;
+    EXPECT_EQ(Occurrences(text, "has a period of 0 s"), 1u) << text;
+}
+
+TEST_F(AlarmScheduleRunnerTest, AChangedScheduleIsTakenAtTheNextTick)
+{
+    CAlarmScheduleRunner runner(m_site);
+    EXPECT_EQ(runner.Tick(m_start), 0u) << "no schedule yet";
+    m_site.SetAlarmSchedule({{"motion", "REC-LOBBY", 1, 20}});
+    EXPECT_EQ(runner.Tick(m_start + seconds(10)), 0u);
+    EXPECT_EQ(runner.Tick(m_start + seconds(30)), 1u);
+
+    m_site.SetAlarmSchedule({{"hddError", "REC-LOBBY", 2, 50}});
+    EXPECT_EQ(runner.Tick(m_start + seconds(50)), 0u) << "a new entry waits its period";
+    EXPECT_EQ(runner.Tick(m_start + seconds(100)), 1u);
+    EXPECT_EQ(DeliveredTypes(), (std::vector<int>{3, 5}));
+}
+
+TEST_F(AlarmScheduleRunnerTest, StartedItTicksOnItsOwnThreadUntilStopJoinsIt)
+{
+    m_site.SetAlarmSchedule({{"motion", "REC-LOBBY", 1, 20}});
+    CJumpingClock clock;
+    CAlarmScheduleRunner runner(m_site, clock.Clock());
+    ASSERT_TRUE(runner.Start());
+    EXPECT_FALSE(runner.Start());
+    WaitUntil([&] { return m_recorder.Count() >= 3; });
+    runner.Stop();
+
+    const int readings = clock.Readings();
+    const std::vector<int> types = DeliveredTypes();
+    EXPECT_GE(types.size(), 3u);
+    EXPECT_EQ(types, std::vector<int>(types.size(), 3));
+    EXPECT_TRUE(DeliveredTypes().empty());
+    EXPECT_EQ(clock.Readings(), readings) << "the clock was read after Stop returned";
+}
+
+TEST_F(AlarmScheduleRunnerTest, LinkbayRunsTheSitesScheduleFromInitToUnInit)
+{
+    m_site.SetAlarmSchedule({{"alarmInput", "REC-LOBBY", 2, 30}});
+    CJumpingClock clock;
+    lbx::sim::SetAlarmScheduleClock(clock.Clock());
+    m_site.ScriptOutcome("LinkbayInit", simsite::Outcome::Failure(1));
+    ASSERT_FALSE(lbx::LinkbayInit({}));
+    EXPECT_FALSE(lbx::sim::IsAlarmScheduleRunning()) << "a failed start runs nothing";
+
+    ASSERT_TRUE(lbx::LinkbayInit({}));
+    ASSERT_TRUE(lbx::RegisterAlarmCallBack(&CReportRecorder::CallBack, &m_recorder));
+    EXPECT_TRUE(lbx::sim::IsAlarmScheduleRunning());
+    WaitUntil([&] { return m_recorder.Count() >= 2; });
+    ASSERT_TRUE(lbx::LinkbayUnInit());
+
+    EXPECT_FALSE(lbx::sim::IsAlarmScheduleRunning());
+    const int readings = clock.Readings();
+    const std::vector<ReceivedReport> reports = m_recorder.Take();
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_EQ(reports[0].alarmInput, 2);
+    EXPECT_EQ(reports[0].loginID, kLobbyLogin);
+    EXPECT_EQ(clock.Readings(), readings);
+}
+
+// Every entry of the shipped demo site is runnable, and its devices are
+// logged in, so each one reports once its period has passed.
+TEST_F(AlarmScheduleRunnerTest, TheDemoSitesScheduleRunsWhole)
+{
+    corvane::test::LogCapture log;
+    ASSERT_TRUE(simsite::CSiteFile::Load(m_site, corvane::test::SourcePath("resources/DemoSite.json").toStdString()));
+    const std::vector<AlarmScheduleEntry> schedule = m_site.GetAlarmSchedule();
+    ASSERT_FALSE(schedule.empty());
+
+    CAlarmScheduleRunner runner(m_site);
+    runner.Tick(m_start);
+    EXPECT_EQ(runner.Tick(m_start + std::chrono::minutes(1)), schedule.size());
+    EXPECT_EQ(DeliveredTypes().size(), schedule.size());
+    EXPECT_FALSE(log.Contains("ERROR")) << log.Text();
+}
+
+}  // namespace alarm_schedule_runner_test
