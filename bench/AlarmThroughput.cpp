@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../tests/logical/RunningLoops.h"
+#include "BenchMain.h"
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "Linkbay/Linkbay.h"
 #include "Linkbay/LinkbaySim.h"
@@ -28,8 +30,6 @@
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Local/MessageLoopForLog.h"
-#include "../tests/logical/RunningLoops.h"
-#include "BenchMain.h"
 
 namespace {
 
@@ -56,10 +56,8 @@ long ResidentKiB()
     std::ifstream status("/proc/self/status");
     std::string key;
     long value = 0;
-    while (status >> key)
-    {
-        if (key == "VmRSS:")
-        {
+    while (status >> key) {
+        if (key == "VmRSS:") {
             status >> value;
             return value;
         }
@@ -98,8 +96,7 @@ class CAlarmSite
 public:
     explicit CAlarmSite(int cameras)
     {
-        for (int r = 0; r < cameras / kChannelsPerRecorder; ++r)
-        {
+        for (int r = 0; r < cameras / kChannelsPerRecorder; ++r) {
             simsite::DeviceInfo device;
             device.guid = "bench-recorder-" + std::to_string(r);
             device.name = "Recorder " + std::to_string(r);
@@ -123,12 +120,10 @@ private:
 // One motion report per camera: a V30 record with one channel flagged.
 void ReportEveryCamera(int recorders)
 {
-    for (int r = 0; r < recorders; ++r)
-    {
+    for (int r = 0; r < recorders; ++r) {
         NVX_ALARMER sender{};
         sender.loginID = kFirstLogin + r;
-        for (int c = 0; c < kChannelsPerRecorder; ++c)
-        {
+        for (int c = 0; c < kChannelsPerRecorder; ++c) {
             NVX_ALARMINFO_V30 report{};
             report.dwAlarmType = 3;
             report.byChannel[c] = 1;
@@ -151,10 +146,8 @@ void BM_AlarmsToListeners(benchmark::State& state)
     Center().RegisterListener(&saver);
     Center().RegisterListener(&counter);
     const long residentBefore = ResidentKiB();
-    for (auto _ : state)
-    {
-        if (!repeats)
-        {
+    for (auto _ : state) {
+        if (!repeats) {
             now += corvane::CAlarmCenter::kQuietSeconds;
             Center().RunCycle();
         }
@@ -190,10 +183,8 @@ void BM_CenterAlone(benchmark::State& state)
     Center().SetClock([&now] { return now; });
     COpenAlarmCounter counter;
     Center().RegisterListener(&counter);
-    for (auto _ : state)
-    {
-        if (!repeats)
-        {
+    for (auto _ : state) {
+        if (!repeats) {
             now += corvane::CAlarmCenter::kQuietSeconds;
             Center().RunCycle();
         }

@@ -54,8 +54,7 @@ void FeedAlarmFactory(corvane::CBaseAlarmFactory& factory, int command, const st
     NVX_ALARMER sender{};
     sender.loginID = kAlarmLoginID;
     std::vector<char> report(data, data + size);
-    factory.ReceiveRawData(command, &sender, report.empty() ? nullptr : report.data(),
-                           static_cast<unsigned int>(size));
+    factory.ReceiveRawData(command, &sender, report.empty() ? nullptr : report.data(), static_cast<unsigned int>(size));
     SettleAlarms();
 }
 

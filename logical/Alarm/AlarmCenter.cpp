@@ -76,34 +76,31 @@ bool UploadsPulsePictures(const IAlarm* alarm)
 bool PulseUrl(const IAlarm* alarm, const IAlarmPulse* pulse, std::string& channelGUID, std::string& url,
               std::uint32_t& kind)
 {
-    switch (ObjectTypeOf(alarm))
-    {
-    case IAlarm::ObjectChannel:
-        if (alarm->GetAlarmPictureUrlType() != AlarmPictureUrlType::PictureUrl)
-            return false;
-        url = details::ChannelAlarmPictureUrl(alarm);
-        channelGUID = alarm->GetObjectGUID();
-        kind = AlarmPictureUrlType::PictureUrl;
-        return !url.empty();
-    case IAlarm::ObjectSkyletChannel:
-        if (auto skylet = dynamic_cast<const ISkyletAlarmPulse*>(pulse))
-        {
-            url = skylet->GetSkyletPicURL();
-            kind = AlarmPictureUrlType::PictureBuffer;
-            return true;
-        }
-        return false;
-    case IAlarm::ObjectChannelUrl:
-        if (auto intelUrl = dynamic_cast<const IIntelUrlAlarmPulse*>(pulse))
-        {
-            url = intelUrl->GetIntelUrlAlarmURL();
+    switch (ObjectTypeOf(alarm)) {
+        case IAlarm::ObjectChannel:
+            if (alarm->GetAlarmPictureUrlType() != AlarmPictureUrlType::PictureUrl)
+                return false;
+            url = details::ChannelAlarmPictureUrl(alarm);
             channelGUID = alarm->GetObjectGUID();
-            kind = AlarmPictureUrlType::PictureBuffer;
-            return true;
-        }
-        return false;
-    default:
-        return false;
+            kind = AlarmPictureUrlType::PictureUrl;
+            return !url.empty();
+        case IAlarm::ObjectSkyletChannel:
+            if (auto skylet = dynamic_cast<const ISkyletAlarmPulse*>(pulse)) {
+                url = skylet->GetSkyletPicURL();
+                kind = AlarmPictureUrlType::PictureBuffer;
+                return true;
+            }
+            return false;
+        case IAlarm::ObjectChannelUrl:
+            if (auto intelUrl = dynamic_cast<const IIntelUrlAlarmPulse*>(pulse)) {
+                url = intelUrl->GetIntelUrlAlarmURL();
+                channelGUID = alarm->GetObjectGUID();
+                kind = AlarmPictureUrlType::PictureBuffer;
+                return true;
+            }
+            return false;
+        default:
+            return false;
     }
 }
 
@@ -113,8 +110,7 @@ template <class Listeners>
 void SendBegin(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
 {
     std::vector<IAlarmListener*> waitingForUrl;
-    for (const auto& entry : listeners)
-    {
+    for (const auto& entry : listeners) {
         if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, alarm))
             continue;
         entry->listener->BeginAlarm(alarm);
@@ -151,8 +147,7 @@ void SendPulse(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
     std::uint32_t kind = 0;
     const bool hasUrl = PulseUrl(alarm, pulse, channelGUID, url, kind);
     std::vector<IAlarmListener*> waitingForUrl;
-    for (const auto& entry : listeners)
-    {
+    for (const auto& entry : listeners) {
         if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, alarm))
             continue;
         entry->listener->AlarmPulseCallBack(alarm);
@@ -188,8 +183,7 @@ std::string MergeKey(const IAlarm* alarm)
         return {};
     std::string key = std::to_string(static_cast<long>(alarm->GetAlarmType()));
     for (const std::string& part : {alarm->GetAbstrctDeviceGUID(), alarm->GetPluginID(), std::to_string(objectType),
-                                    alarm->GetObjectGUID(), std::to_string(alarm->GetObjectID())})
-    {
+                                    alarm->GetObjectGUID(), std::to_string(alarm->GetObjectID())}) {
         key += '\0';
         key += part;
     }
@@ -283,8 +277,7 @@ void CAlarmCenter::UninitCenter()
 
 void CAlarmCenter::CreateFactories()
 {
-    for (const details::FactoryMaker& maker : details::AlarmFactoryMakers())
-    {
+    for (const details::FactoryMaker& maker : details::AlarmFactoryMakers()) {
         m_factories.push_back(maker.make());
         for (const int command : maker.commands)
             m_commandFactories[command] = m_factories.back().get();
@@ -348,8 +341,7 @@ void CAlarmCenter::PushAlarm(IAlarm* alarm)
 {
     if (alarm == nullptr)
         return;
-    if (dynamic_cast<CBaseAlarm*>(alarm) == nullptr || !details::LinkAlarmToCamera(alarm))
-    {
+    if (dynamic_cast<CBaseAlarm*>(alarm) == nullptr || !details::LinkAlarmToCamera(alarm)) {
         delete alarm;
         return;
     }
@@ -361,8 +353,7 @@ void CAlarmCenter::PushAlarm(IAlarm* alarm)
 void CAlarmCenter::ClearAlarm()
 {
     std::lock_guard<std::recursive_mutex> lock(m_activeLock);
-    if (m_bDelivering)
-    {
+    if (m_bDelivering) {
         // Called back from a listener: the cycle ends them once it is done.
         m_bClearRequested = true;
         return;
@@ -411,8 +402,7 @@ void CAlarmCenter::ReplayOpenAlarms(const ListenerList& newcomers)
 {
     if (newcomers.empty())
         return;
-    for (const ActiveAlarm& active : m_lstActive)
-    {
+    for (const ActiveAlarm& active : m_lstActive) {
         SendBegin(active.alarm, newcomers, false);
         SendPulse(active.alarm, newcomers, false);
     }
@@ -436,13 +426,11 @@ void CAlarmCenter::MergeOrOpen(std::list<IAlarm*>& incoming, std::vector<IAlarm*
                                const ListenerList& listeners)
 {
     const std::time_t now = m_clock();
-    for (IAlarm* alarm : incoming)
-    {
+    for (IAlarm* alarm : incoming) {
         auto* fresh = static_cast<CBaseAlarm*>(alarm);
         std::string mergeKey = MergeKey(fresh);
         const auto open = FindOpenAlarm(fresh, mergeKey);
-        if (open != m_lstActive.end())
-        {
+        if (open != m_lstActive.end()) {
             auto* kept = static_cast<CBaseAlarm*>(open->alarm);
             fresh->SetAlarmOccurredTime(kept->GetOccurredTime());
             fresh->SetAlarmID(kept->GetAlarmID());
@@ -465,8 +453,7 @@ void CAlarmCenter::MergeOrOpen(std::list<IAlarm*>& incoming, std::vector<IAlarm*
 // The first open alarm, oldest first, that the fresh one repeats.
 CAlarmCenter::ActiveList::iterator CAlarmCenter::FindOpenAlarm(IAlarm* fresh, const std::string& mergeKey)
 {
-    if (!mergeKey.empty())
-    {
+    if (!mergeKey.empty()) {
         const auto found = m_activeIndex.find(mergeKey);
         return found == m_activeIndex.end() ? m_lstActive.end() : found->second;
     }
@@ -488,8 +475,7 @@ IAlarm* CAlarmCenter::PopOldest()
 
 void CAlarmCenter::DeliverRepeats(const std::vector<IAlarm*>& repeats, const ListenerList& listeners)
 {
-    for (IAlarm* repeat : repeats)
-    {
+    for (IAlarm* repeat : repeats) {
         SendPulse(repeat, listeners, true);
         if (repeat->GetLastAlarmPulse() == nullptr)
             FreeStoredPictures(repeat);
@@ -500,8 +486,7 @@ void CAlarmCenter::DeliverRepeats(const std::vector<IAlarm*>& repeats, const Lis
 void CAlarmCenter::EndQuietAlarms(const ListenerList& listeners)
 {
     const std::time_t now = m_clock();
-    while (!m_lstActive.empty() && now - m_lstActive.front().lastSeen >= kQuietSeconds)
-    {
+    while (!m_lstActive.empty() && now - m_lstActive.front().lastSeen >= kQuietSeconds) {
         IAlarm* ended = PopOldest();
         SendEnd(ended, listeners);
         delete ended;
@@ -512,8 +497,7 @@ void CAlarmCenter::EndAllNTS(const ListenerList& listeners)
 {
     CDeliveryScope delivering(m_bDelivering);
     m_bClearRequested = false;
-    while (!m_lstActive.empty())
-    {
+    while (!m_lstActive.empty()) {
         IAlarm* ended = PopOldest();
         SendEnd(ended, listeners);
         delete ended;
@@ -535,8 +519,7 @@ void CAlarmCenter::ReceiveAlarmDataACS(Portico::struPorticoEventInfo* /*event*/,
 
 void CAlarmCenter::ReceiveOpenSDKAlarmData(const char* first, const char* second, const char* third)
 {
-    if (first == nullptr || second == nullptr || third == nullptr)
-    {
+    if (first == nullptr || second == nullptr || third == nullptr) {
         FOUNDRY_LOG_ERROR(kCenterLogger, "Invalid alarm parameter.");
         return;
     }
@@ -568,14 +551,13 @@ bool details::IsFilterAlarm(const IAlarmListener* listener, const IAlarm* alarm)
 {
     if (listener->FilterAlarmType(alarm->GetAlarmType()) || listener->FilterDevice(kNone, alarm->GetPluginID()))
         return true;
-    switch (alarm->GetObjectType())
-    {
-    case IAlarm::ObjectChannel:
-        return listener->FilterChannel(alarm->GetObjectID());
-    case IAlarm::ObjectAlarmInput:
-        return listener->FilterAlarmInput(alarm->GetObjectID());
-    default:
-        return false;
+    switch (alarm->GetObjectType()) {
+        case IAlarm::ObjectChannel:
+            return listener->FilterChannel(alarm->GetObjectID());
+        case IAlarm::ObjectAlarmInput:
+            return listener->FilterAlarmInput(alarm->GetObjectID());
+        default:
+            return false;
     }
 }
 

@@ -4,10 +4,10 @@
 #include <functional>
 #include <list>
 #include <map>
-#include <string>
-#include <unordered_map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "KPX/Mutex.h"

@@ -1,6 +1,8 @@
 #include "logical/Alarm/AlarmCenterDetails.h"
 
+#include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/AlarmEventTypeMap.h"
+#include "Dataloom/PublicClientController.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/ChannelAlarm.h"
@@ -8,12 +10,14 @@
 #include "logical/Alarm/ChannelIntelUrlAlarm.h"
 #include "logical/Alarm/DeviceInfoAlarm.h"
 #include "logical/Alarm/IAlarmPulse.h"
-#include "logical/Alarm/IIDSIntelAlarmPulse.h"
 #include "logical/Alarm/IDeviceInfoAlarmDetails.h"
+#include "logical/Alarm/IIDSIntelAlarmPulse.h"
 #include "logical/Alarm/ScreenControllerAlarm.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
+#include "logical/Entity/TriggerMultiCameraActionStruct.h"
+#include "logical/PublicInterface/IRegion.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
 
 namespace corvane {
@@ -26,6 +30,7 @@ namespace {
 
 constexpr std::uint32_t kNoCamera = 0xFFFFFFFF;
 constexpr long kContactIdType = 1600;
+constexpr int kZoneEventType = 400;
 
 CGroupManager& Groups()
 {
@@ -59,7 +64,7 @@ void LinkAlarmInputAlarm(IAlarm* alarm)
     CGroupManager::GroupPtr group;
     CGroupManager::AlarmInputPtr node;
     if (!Groups().FindGroupAndAlarmInputNodeByIAbsAlarmInputGUID(group, node, alarm->GetObjectGUID(),
-                                                                  alarm->GetPluginID()))
+                                                                 alarm->GetPluginID()))
         return;
     TriggerActionStruct action;
     node->GetEvent(action, EventTypeOf(alarm->GetAlarmType()));
@@ -79,11 +84,28 @@ int ContactIdEventType(const std::string& code)
     return -1;
 }
 
+// A numbered zone shows the first camera its linkage for zone alarms names.
+void LinkContactIdZone(IAlarm* alarm, const IDeviceInfoAlarmDetails& info)
+{
+    auto* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    if (info.GetRegionNo() == kNoCamera || controller == nullptr)
+        return;
+    const CPublicClientController::RegionCopy region = controller->GetIRegionByDeviceAndRegionNo(
+        alarm->GetAbstrctDeviceGUID(), alarm->GetDeviceCategory(), info.GetRegionNo());
+    TriggerMultiCameraActionStruct action;
+    if (region && region->GetEvent(action, static_cast<Event::EventType>(kZoneEventType)) &&
+        !action.LinkCameraIDs.empty())
+        alarm->SetCameraID(action.LinkCameraIDs.front());
+}
+
+// A Contact-ID event of an alarm host: the zone's camera, then the camera of
+// the channel it names, if any.
 void LinkContactIdAlarm(IAlarm* alarm)
 {
     const auto* info = dynamic_cast<const IDeviceInfoAlarmDetails*>(alarm->GetAlarmDetails());
     if (alarm->GetAlarmType() != Alarm::AlarmType(kContactIdType) || info == nullptr)
         return;
+    LinkContactIdZone(alarm, *info);
     if (info->GetChannelGUID().empty())
         return;
     CGroupManager::GroupPtr group;
@@ -92,8 +114,7 @@ void LinkContactIdAlarm(IAlarm* alarm)
         return;
     std::uint32_t candidate = camera->GetID();
     const int eventType = ContactIdEventType(info->GetCIDCode());
-    if (eventType != -1)
-    {
+    if (eventType != -1) {
         TriggerActionStruct action;
         camera->GetEvent(action, static_cast<Event::EventType>(eventType));
         candidate = static_cast<std::uint32_t>(action.LinkCameraID);
@@ -125,32 +146,31 @@ bool NumberPulse(IAlarm* alarm)
 
 bool details::LinkAlarmToCamera(IAlarm* alarm)
 {
-    switch (alarm->GetObjectType())
-    {
-    case IAlarm::ObjectChannel:
-    case IAlarm::ObjectChannelUrl:
-        LinkChannelAlarm(alarm);
-        return true;
-    case IAlarm::ObjectAlarmInput:
-        LinkAlarmInputAlarm(alarm);
-        return true;
-    case IAlarm::ObjectDeviceInfo:
-        LinkContactIdAlarm(alarm);
-        return true;
-    case IAlarm::ObjectAcsDevice:
-    case IAlarm::ObjectAcsDoor:
-    case IAlarm::ObjectAcsCardReader:
-    case IAlarm::ObjectAcsAlarmInput:
-    case IAlarm::ObjectAcsZone:
-        // Only access-control alarms concern these objects, and no factory
-        // builds them yet.
-        return false;
-    case IAlarm::ObjectSkyletChannel:
-        LinkSkyletChannelAlarm(alarm);
-        return true;
-    default:
-        alarm->SetCameraID(kNoCamera);
-        return true;
+    switch (alarm->GetObjectType()) {
+        case IAlarm::ObjectChannel:
+        case IAlarm::ObjectChannelUrl:
+            LinkChannelAlarm(alarm);
+            return true;
+        case IAlarm::ObjectAlarmInput:
+            LinkAlarmInputAlarm(alarm);
+            return true;
+        case IAlarm::ObjectDeviceInfo:
+            LinkContactIdAlarm(alarm);
+            return true;
+        case IAlarm::ObjectAcsDevice:
+        case IAlarm::ObjectAcsDoor:
+        case IAlarm::ObjectAcsCardReader:
+        case IAlarm::ObjectAcsAlarmInput:
+        case IAlarm::ObjectAcsZone:
+            // Only access-control alarms concern these objects, and no factory
+            // builds them yet.
+            return false;
+        case IAlarm::ObjectSkyletChannel:
+            LinkSkyletChannelAlarm(alarm);
+            return true;
+        default:
+            alarm->SetCameraID(kNoCamera);
+            return true;
     }
 }
 
@@ -159,18 +179,17 @@ bool details::SetAlarmPulseNo(IAlarm* alarm)
     const IAlarmPulse* pulse = alarm->GetLastAlarmPulse();
     if (pulse == nullptr)
         return false;
-    switch (pulse->GetPulseKind())
-    {
-    case IAlarmPulse::IDSIntelPulse:
-        return NumberPulse<CChannelIntelAlarm>(alarm);
-    case IAlarmPulse::DeviceInfoPulse:
-        return NumberPulse<CDeviceInfoAlarm>(alarm);
-    case IAlarmPulse::ScreenControllerPulse:
-        return NumberPulse<CScreenControllerAlarm>(alarm);
-    case IAlarmPulse::IntelUrlPulse:
-        return NumberPulse<CChannelIntelUrlAlarm>(alarm);
-    default:
-        return false;
+    switch (pulse->GetPulseKind()) {
+        case IAlarmPulse::IDSIntelPulse:
+            return NumberPulse<CChannelIntelAlarm>(alarm);
+        case IAlarmPulse::DeviceInfoPulse:
+            return NumberPulse<CDeviceInfoAlarm>(alarm);
+        case IAlarmPulse::ScreenControllerPulse:
+            return NumberPulse<CScreenControllerAlarm>(alarm);
+        case IAlarmPulse::IntelUrlPulse:
+            return NumberPulse<CChannelIntelUrlAlarm>(alarm);
+        default:
+            return false;
     }
 }
 

@@ -53,9 +53,9 @@ void CreateAlarmInputAlarm(AlarmList& alarms, std::uint32_t alarmInputNo, int lo
     AbstractAlarmInputStruct input;
     if (!CInterfaceSet::Instance()->GetAbstractAlarmInputStruct(input, alarmInputNo, loginID))
         return;
-    alarms.push_back(new CAlarmInputAlarm(Alarm::AlarmType(0), input.DeviceGUID, input.DeviceName,
-                                          input.DeviceCategory, input.PluginID, std::time(nullptr),
-                                          input.AlarmInputGUID, input.AlarmInputName));
+    alarms.push_back(new CAlarmInputAlarm(Alarm::AlarmType(0), input.DeviceGUID, input.DeviceName, input.DeviceCategory,
+                                          input.PluginID, std::time(nullptr), input.AlarmInputGUID,
+                                          input.AlarmInputName));
 }
 
 // "HDD2 HDD5" for disks 2 and 5.
@@ -63,8 +63,7 @@ template <class Flag>
 std::string RelatedHDDNames(const FlagArray<Flag>& disks)
 {
     std::string names;
-    for (std::size_t i = 0; i < disks.count; ++i)
-    {
+    for (std::size_t i = 0; i < disks.count; ++i) {
         if (!disks.IsSet(i))
             continue;
         if (!names.empty())
@@ -96,8 +95,7 @@ void CreateChannelAlarms(AlarmList& alarms, const FlagArray<Flag>& channels, int
     if (!CInterfaceSet::Instance()->GetAbstractChannelStructs(records, loginID))
         return;
     const std::time_t now = std::time(nullptr);
-    for (const AbstractChannelStruct& channel : records)
-    {
+    for (const AbstractChannelStruct& channel : records) {
         if (channel.ChannelType == kDigitalChannelType)
             break;
         const std::uint32_t index = channel.ChannelNo - static_cast<std::uint32_t>(channel.StartAChanNo);
@@ -106,8 +104,8 @@ void CreateChannelAlarms(AlarmList& alarms, const FlagArray<Flag>& channels, int
         if (!channels.IsSet(index))
             continue;
         alarms.push_back(new CChannelAlarm(type, channel.DeviceGUID, channel.DeviceName, channel.DeviceCategory,
-                                           channel.PluginID, now, channel.ChannelGUID, channel.ChannelName,
-                                           kNoPicture, kNoPicture));
+                                           channel.PluginID, now, channel.ChannelGUID, channel.ChannelName, kNoPicture,
+                                           kNoPicture));
     }
 }
 
@@ -144,55 +142,54 @@ void ProduceDeviceAlarms(const Report& report, int loginID, bool v30)
     const Alarm::AlarmType type = Alarm::AlarmType(report.dwAlarmType);
     CAlarmBatch batch;
     AlarmList& alarms = batch.alarms;
-    switch (report.dwAlarmType)
-    {
-    case 0:
-        CreateAlarmInputAlarm(alarms, static_cast<std::uint32_t>(report.dwAlarmInputNumber), loginID);
-        break;
-    case 12:
-        if (!v30)
+    switch (report.dwAlarmType) {
+        case 0:
+            CreateAlarmInputAlarm(alarms, static_cast<std::uint32_t>(report.dwAlarmInputNumber), loginID);
             break;
-        [[fallthrough]];
-    case 1:
-    case 4:
-    case 5:
-        if constexpr (std::is_same_v<Report, NVX_ALARMINFO>)
-            CreateHDDAlarm(alarms, FlagsOf(report.dwDiskNumber), loginID, type);
-        else
-            CreateHDDAlarm(alarms, FlagsOf(report.byDiskNumber), loginID, type);
-        break;
-    case 13:
-    case 15:
-    case 28:
-        if (!v30)
+        case 12:
+            if (!v30)
+                break;
+            [[fallthrough]];
+        case 1:
+        case 4:
+        case 5:
+            if constexpr (std::is_same_v<Report, NVX_ALARMINFO>)
+                CreateHDDAlarm(alarms, FlagsOf(report.dwDiskNumber), loginID, type);
+            else
+                CreateHDDAlarm(alarms, FlagsOf(report.byDiskNumber), loginID, type);
             break;
-        [[fallthrough]];
-    case 2:
-    case 3:
-    case 6:
-    case 9:
-    case 10:
-        if constexpr (std::is_same_v<Report, NVX_ALARMINFO>)
-            CreateChannelAlarms(alarms, FlagsOf(report.dwChannel), loginID, type);
-        else
-            CreateChannelAlarms(alarms, FlagsOf(report.byChannel), loginID, type);
-        break;
-    case 16:
-    case 24:
-    case 25:
-    case 26:
-        if (!v30)
+        case 13:
+        case 15:
+        case 28:
+            if (!v30)
+                break;
+            [[fallthrough]];
+        case 2:
+        case 3:
+        case 6:
+        case 9:
+        case 10:
+            if constexpr (std::is_same_v<Report, NVX_ALARMINFO>)
+                CreateChannelAlarms(alarms, FlagsOf(report.dwChannel), loginID, type);
+            else
+                CreateChannelAlarms(alarms, FlagsOf(report.byChannel), loginID, type);
             break;
-        [[fallthrough]];
-    case 7:
-    case 8:
-        AlarmFactoryHelper::CreateSimpleAlarm(alarms, loginID, type);
-        break;
-    case 110000:
-        AlarmFactoryHelper::CreateDeviceOfflineAlarm(alarms, loginID, type);
-        break;
-    default:
-        break;
+        case 16:
+        case 24:
+        case 25:
+        case 26:
+            if (!v30)
+                break;
+            [[fallthrough]];
+        case 7:
+        case 8:
+            AlarmFactoryHelper::CreateSimpleAlarm(alarms, loginID, type);
+            break;
+        case 110000:
+            AlarmFactoryHelper::CreateDeviceOfflineAlarm(alarms, loginID, type);
+            break;
+        default:
+            break;
     }
     batch.PushAll();
 }
@@ -253,8 +250,7 @@ void MarkV40Entries(const CAlarmV40Factory::RawAlarmV40& raw, const V40Row& row,
     const std::uint32_t available = raw.EntryCount();
     const std::uint32_t begin = std::min(first, available);
     const std::uint32_t end = begin + std::min(count, available - begin);
-    for (std::uint32_t i = begin; i < end; ++i)
-    {
+    for (std::uint32_t i = begin; i < end; ++i) {
         const std::uint32_t index = raw.data[i] - 1;
         if (index < row.limit)
             flags[index] = 1;
@@ -277,20 +273,19 @@ void BuildV40Alarms(const CAlarmV40Factory::RawAlarmV40& raw, AlarmList& alarms)
         MarkV40Entries(raw, row, info.dwTrigerAlarmOutNum, info.dwTrigerRecordChanNum, flags);
     else if (row.limit != 0)
         MarkV40Entries(raw, row, 0, info.dwCount, flags);
-    switch (row.builder)
-    {
-    case V40Row::AlarmInput:
-        CreateAlarmInputAlarm(alarms, info.dwCount, loginID);
-        break;
-    case V40Row::Disks:
-        CreateHDDAlarm(alarms, FlagArray<std::uint32_t>{flags, 1024}, loginID, type);
-        break;
-    case V40Row::Channels:
-        CreateChannelAlarms(alarms, FlagArray<std::uint32_t>{flags, 1024}, loginID, type);
-        break;
-    case V40Row::Simple:
-        AlarmFactoryHelper::CreateSimpleAlarm(alarms, loginID, type);
-        break;
+    switch (row.builder) {
+        case V40Row::AlarmInput:
+            CreateAlarmInputAlarm(alarms, info.dwCount, loginID);
+            break;
+        case V40Row::Disks:
+            CreateHDDAlarm(alarms, FlagArray<std::uint32_t>{flags, 1024}, loginID, type);
+            break;
+        case V40Row::Channels:
+            CreateChannelAlarms(alarms, FlagArray<std::uint32_t>{flags, 1024}, loginID, type);
+            break;
+        case V40Row::Simple:
+            AlarmFactoryHelper::CreateSimpleAlarm(alarms, loginID, type);
+            break;
     }
 }
 
@@ -328,13 +323,11 @@ CAlarmV40Factory::RawAlarmV40::RawAlarmV40(std::int32_t command_, const NVX_ALAR
     // The copy keeps no pointer: the list is read from data, as far as
     // dataLength reaches.
     alarmInfo.pAlarmData = nullptr;
-    if (info.pAlarmData == nullptr)
-    {
+    if (info.pAlarmData == nullptr) {
         FOUNDRY_LOG_ERROR(kV40RecordLogger, "RawAlarmV40 AlarmData is null. Alarm Type = %d.", info.dwAlarmType);
         return;
     }
-    if (length < kAlarmInfoV40FixedLength)
-    {
+    if (length < kAlarmInfoV40FixedLength) {
         FOUNDRY_LOG_ERROR(kV40RecordLogger, "RawAlarmV40 length %u is shorter than the record. Alarm Type = %d.",
                           length, info.dwAlarmType);
         return;
@@ -360,13 +353,10 @@ void CAlarmV40Factory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* r
 void CAlarmV40Factory::ProduceEIT(const RawAlarmV40& raw)
 {
     CAlarmBatch batch;
-    try
-    {
+    try {
         BuildV40Alarms(raw, batch.alarms);
         batch.PushAll();
-    }
-    catch (...)
-    {
+    } catch (...) {
         FOUNDRY_LOG_ERROR(kV40Logger, "CAlarmV40Factory::ProduceEIT failed. AlarmType is %d.",
                           raw.alarmInfo.dwAlarmType);
     }

@@ -161,11 +161,25 @@ bool CMarbDeviceManager::GetAbstractChannelStruct(corvane::AbstractChannelStruct
 
 bool CMarbDeviceManager::GetAbstractChannelStructs(std::vector<corvane::AbstractChannelStruct>& channels, int userID)
 {
+    const std::uint64_t generation = Site().Generation();
+    {
+        std::lock_guard<std::mutex> lock(m_channelRecordsMutex);
+        const auto kept = m_channelRecords.find(userID);
+        if (kept != m_channelRecords.end() && kept->second.generation == generation) {
+            channels.insert(channels.end(), kept->second.records.begin(), kept->second.records.end());
+            return true;
+        }
+    }
     std::optional<simsite::DeviceInfo> device = DeviceByLogin(userID);
-    if (device)
-        AppendRecords(std::move(*device), ElementKind::Channel, channels,
-                      Records::Bind(m_core.PluginID(), &Records::Channel));
-    return device.has_value();
+    if (!device)
+        return false;
+    ChannelRecords built{generation, {}};
+    AppendRecords(std::move(*device), ElementKind::Channel, built.records,
+                  Records::Bind(m_core.PluginID(), &Records::Channel));
+    channels.insert(channels.end(), built.records.begin(), built.records.end());
+    std::lock_guard<std::mutex> lock(m_channelRecordsMutex);
+    m_channelRecords[userID] = std::move(built);
+    return true;
 }
 
 bool CMarbDeviceManager::GetAbstractChannelStructs(std::vector<corvane::AbstractChannelStruct>& channels,

@@ -2,10 +2,14 @@
 
 #include "DevicePlugins/SiteManager.h"
 #include "SimulatedSite/Site.h"
+#include "logical/PublicInterface/AbstractChannelStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 
+#include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace DevicePlugins {
@@ -96,6 +100,17 @@ private:
 
     std::optional<simsite::DeviceInfo> DeviceByGUID(const std::string& deviceGUID) const;
     std::optional<simsite::DeviceInfo> DeviceByLogin(int userID) const;
+
+    // The channel records of each login as last built, kept while the site
+    // has not changed since: the alarm factories ask for them with every
+    // channel alarm report.
+    struct ChannelRecords
+    {
+        std::uint64_t generation = 0;
+        std::vector<corvane::AbstractChannelStruct> records;
+    };
+    std::mutex m_channelRecordsMutex;
+    std::unordered_map<int, ChannelRecords> m_channelRecords;
 };
 
 }  // namespace DevicePlugins

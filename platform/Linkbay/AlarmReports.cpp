@@ -6,7 +6,10 @@
 #include <iterator>
 
 #include "Linkbay/AlarmDispatcher.h"
+#include "Linkbay/FaceComparisonReports.h"
 #include "NuvexSDK/AlarmRecords.h"
+#include "NuvexSDK/ChannelEventRecords.h"
+#include "NuvexSDK/VcaAlarmRecord.h"
 #include "SimulatedSite/Site.h"
 #include "libFoundry/Log.h"
 
@@ -17,6 +20,10 @@ namespace {
 constexpr int kCommandAlarm = 0x1100;
 constexpr int kCommandAlarmV30 = 0x4000;
 constexpr int kCommandAlarmV40 = 0x4007;
+constexpr int kCommandBehaviour = 0x1102;
+constexpr int kCommandSceneChange = 0x1130;
+constexpr int kCommandAudioException = 0x1150;
+constexpr int kCommandDefocus = 0x1151;
 
 // The alarm types of the device records.
 constexpr std::int32_t kTypeAlarmInput = 0;
@@ -119,6 +126,50 @@ std::optional<AlarmReport> MakeTamperingReport(const simsite::DeviceInfo& device
     return V30ChannelReport(kTypeTampering, device, channelNo);
 }
 
+// The channel of the analysis records: its number in the 8-bit field, or in
+// the 16-bit extended one when it does not fit.
+template <class Record>
+bool SetAnalysisChannel(Record& record, int channelNo)
+{
+    if (channelNo < 1 || channelNo > 0xFFFF)
+        return false;
+    if (channelNo <= 0xFF)
+        record.byChannel = static_cast<std::uint8_t>(channelNo);
+    else
+        record.wChannelEx = static_cast<std::uint16_t>(channelNo);
+    return true;
+}
+
+template <class Record, int Command>
+std::optional<AlarmReport> MakeChannelEventReport(const simsite::DeviceInfo&, int channelNo)
+{
+    Record record{};
+    if (!SetAnalysisChannel(record, channelNo))
+        return std::nullopt;
+    return RecordReport(Command, record);
+}
+
+// An audio input exception of the channel.
+std::optional<AlarmReport> MakeAudioExceptionReport(const simsite::DeviceInfo&, int channelNo)
+{
+    NVX_AUDIOEXCEPTION_ALARM record{};
+    if (!SetAnalysisChannel(record, channelNo))
+        return std::nullopt;
+    record.byAlarmType = 1;
+    return RecordReport(kCommandAudioException, record);
+}
+
+// A line crossing of the channel's smart analysis, without picture.
+std::optional<AlarmReport> MakeLineCrossingReport(const simsite::DeviceInfo&, int channelNo)
+{
+    NVX_VCA_ALARM record{};
+    if (!SetAnalysisChannel(record, channelNo))
+        return std::nullopt;
+    record.wEventType = 1;
+    record.bySmart = 1;
+    return RecordReport(kCommandBehaviour, record);
+}
+
 struct ReportKind
 {
     const char* name;  // as site files and schedules name the kind
@@ -132,6 +183,12 @@ const ReportKind kReportKinds[] = {
     {"videoLoss", &MakeVideoLossReport},
     {"hddError", &MakeDiskErrorReport},
     {"tampering", &MakeTamperingReport},
+    {"defocus", &MakeChannelEventReport<NVX_DEFOCUS_ALARM, kCommandDefocus>},
+    {"sceneChange", &MakeChannelEventReport<NVX_SCENECHANGE_ALARM, kCommandSceneChange>},
+    {"audioException", &MakeAudioExceptionReport},
+    {"lineCrossing", &MakeLineCrossingReport},
+    {"faceComparison", &MakeFaceComparisonReport},
+    {"faceComparisonUrl", &MakeFaceComparisonUrlReport},
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ struct NVX_ALARMINFO
     std::int32_t dwAlarmInputNumber;
     std::int32_t dwAlarmOutputNumber[4];
     std::int32_t dwAlarmRelateChannel[16];
-    std::int32_t dwChannel[16];  // 1 when the channel of that index is in alarm
+    std::int32_t dwChannel[16];     // 1 when the channel of that index is in alarm
     std::int32_t dwDiskNumber[16];  // 1 when disk index + 1 is in alarm
 };
 

@@ -4,7 +4,10 @@
 #include <limits>
 #include <new>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 
 #include "NuvexUtils/NuvexUtils.h"
 #include "libFoundry/Error.h"
@@ -79,13 +82,21 @@ bool ConfigureDevicePictureClient(int handle, const LoginParam& login, const std
 }
 
 // Error pages and other texts come back with a success status too; only what
-// decodes as a JPEG picture counts.
+// decodes as a JPEG picture counts. A picture that states more pixels than any
+// camera takes is not decoded at all: its few bytes would ask for gigabytes.
 bool IsDevicePicture(const std::uint8_t* bytes, std::uint32_t length)
 {
+    constexpr qint64 kMaxPixels = 64 * 1024 * 1024;
     if (length > static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
         return false;
-    QImage image;
-    return image.loadFromData(bytes, static_cast<int>(length), "JPG");
+    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<int>(length));
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, "JPG");
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPixels)
+        return false;
+    return !reader.read().isNull();
 }
 
 }  // namespace

@@ -10,16 +10,16 @@
 #include "Alarm/AlarmSiteTest.h"
 #include "Alarm/CountingAlarmListener.h"
 #include "Linkbay/LinkbaySim.h"
-#include "support/LogCapture.h"
 #include "NuvexSDK/AlarmRecords.h"
-#include "logical/Alarm/AlarmInputAlarm.h"
 #include "logical/Alarm/AlarmFactory.h"
 #include "logical/Alarm/AlarmImageUploader.h"
+#include "logical/Alarm/AlarmInputAlarm.h"
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/ChannelIntelAlarm.h"
 #include "logical/Alarm/DeviceInfoAlarm.h"
 #include "logical/Alarm/NoneObjectAlarm.h"
 #include "logical/Alarm/ScreenControllerAlarm.h"
+#include "support/LogCapture.h"
 
 namespace corvane::test {
 namespace alarm_center_test {
@@ -30,8 +30,8 @@ constexpr Alarm::AlarmType kOffline = Alarm::AlarmType(110000);
 
 IAlarm* ChannelIntel(const std::string& channelGUID, std::time_t at = 1000)
 {
-    return new CChannelIntelAlarm(kMotion, "dev", "Recorder", Device::EncodeDevice, "plugin", at, channelGUID,
-                                  "Cam", at, kNone, kNone);
+    return new CChannelIntelAlarm(kMotion, "dev", "Recorder", Device::EncodeDevice, "plugin", at, channelGUID, "Cam",
+                                  at, kNone, kNone);
 }
 
 IAlarm* Channel(const std::string& channelGUID, std::uint32_t picID = kNone, std::uint32_t picID2 = kNone)
@@ -128,13 +128,11 @@ TEST_F(AlarmCenterTest, AnAlarmEndsAfterTenQuietSeconds)
         {"repeated at nine, nine seconds later", 1009, 1018, false},
         {"repeated at nine, ten seconds later", 1009, 1019, true},
     };
-    for (const QuietCase& c : cases)
-    {
+    for (const QuietCase& c : cases) {
         SCOPED_TRACE(c.what);
         m_now = 1000;
         Push({ChannelIntel("ch-1")});
-        if (c.repeatAt != 0)
-        {
+        if (c.repeatAt != 0) {
             m_now = c.repeatAt;
             Push({ChannelIntel("ch-1", c.repeatAt)});
         }
@@ -183,9 +181,9 @@ TEST_F(AlarmCenterTest, ANewListenerAloneHearsOfTheOpenAlarms)
     m_center.RunCycle();
 
     const auto heard = newcomer.Take();
-    ASSERT_EQ(Kinds(heard), (std::vector<AlarmEvent::Kind>{AlarmEvent::Begin, AlarmEvent::Pulse, AlarmEvent::Begin,
-                                                           AlarmEvent::Begin, AlarmEvent::Pulse, AlarmEvent::Begin,
-                                                           AlarmEvent::Pulse}));
+    ASSERT_EQ(Kinds(heard),
+              (std::vector<AlarmEvent::Kind>{AlarmEvent::Begin, AlarmEvent::Pulse, AlarmEvent::Begin, AlarmEvent::Begin,
+                                             AlarmEvent::Pulse, AlarmEvent::Begin, AlarmEvent::Pulse}));
     EXPECT_EQ(heard[0].objectGUID, "ch-1");
     EXPECT_EQ(heard[2].objectGUID, "ch-2");
     EXPECT_EQ(heard[3].objectGUID, "ch-3");
@@ -333,8 +331,7 @@ TEST(AlarmCenterFilterTest, TheChannelAndInputQuestionsAreAskedOfTheirObjectsOnl
         {"input filtered", 3, false, false, false, true, true},
         {"input question not asked of a channel", 1, false, false, false, true, false},
     };
-    for (const FilterCase& c : cases)
-    {
+    for (const FilterCase& c : cases) {
         SCOPED_TRACE(c.what);
         CFilteringListener listener(c);
         std::unique_ptr<IAlarm> alarm;
@@ -439,8 +436,8 @@ TEST_F(AlarmIntakeTest, ReportsListenersAndShutdownAtOnce)
                 if (i % 2 == 0)
                     lbx::sim::DeliverAlarm(lbx::sim::AlarmSource::Device, 0x1100, sender, &report, sizeof(report));
                 else
-                    directEntry.ReceiveRawData(0x1100, &sender, reinterpret_cast<char*>(const_cast<NVX_ALARMINFO*>(&report)),
-                                               sizeof(report));
+                    directEntry.ReceiveRawData(
+                        0x1100, &sender, reinterpret_cast<char*>(const_cast<NVX_ALARMINFO*>(&report)), sizeof(report));
                 ++reported;
             }
         });

@@ -71,8 +71,7 @@ TEST_F(DeviceAlarmFactoryTest, FlaggedChannelsBecomeChannelAlarmsInTheRegistrysO
     report.dwChannel[2] = 1;
     const auto begins = ReportBasic(report);
     EXPECT_EQ(ObjectGUIDs(begins), (std::vector<std::string>{ChannelGUID(1), ChannelGUID(3)}));
-    for (const AlarmEvent& begin : begins)
-    {
+    for (const AlarmEvent& begin : begins) {
         EXPECT_EQ(begin.alarmType, 3);
         EXPECT_EQ(begin.objectType, IAlarm::ObjectChannel);
         EXPECT_EQ(begin.deviceGUID, kDeviceGUID);
@@ -134,12 +133,17 @@ TEST_F(DeviceAlarmFactoryTest, EachRecordBuildsTheTypesItKnows)
 {
     AddRecorder(2, 1);
     const TypeCase cases[] = {
-        {2, 1, 1, IAlarm::ObjectChannel},  {13, 0, 1, IAlarm::ObjectChannel}, {28, 0, 1, IAlarm::ObjectChannel},
-        {12, 0, 1, IAlarm::ObjectNone},    {7, 1, 1, IAlarm::ObjectNone},     {16, 0, 1, IAlarm::ObjectNone},
-        {24, 0, 1, IAlarm::ObjectNone},    {11, 0, 0, 0},                     {110001, 0, 0, 0},
+        {2, 1, 1, IAlarm::ObjectChannel},
+        {13, 0, 1, IAlarm::ObjectChannel},
+        {28, 0, 1, IAlarm::ObjectChannel},
+        {12, 0, 1, IAlarm::ObjectNone},
+        {7, 1, 1, IAlarm::ObjectNone},
+        {16, 0, 1, IAlarm::ObjectNone},
+        {24, 0, 1, IAlarm::ObjectNone},
+        {11, 0, 0, 0},
+        {110001, 0, 0, 0},
     };
-    for (const TypeCase& c : cases)
-    {
+    for (const TypeCase& c : cases) {
         SCOPED_TRACE(c.type);
         NVX_ALARMINFO basic = Basic(c.type);
         basic.dwChannel[0] = basic.dwDiskNumber[0] = 1;
@@ -240,8 +244,8 @@ TEST_F(V40AlarmFactoryTest, ListedChannelsBecomeChannelAlarmsAndBadEntriesAreLog
 
     LogCapture log;
     EXPECT_EQ(ObjectGUIDs(ReportV40(3, {0, 2}, 2)), (std::vector<std::string>{ChannelGUID(2)}));
-    EXPECT_TRUE(log.Contains(
-        "Dorn CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmMotionDetection. Error Index = -1."));
+    EXPECT_TRUE(
+        log.Contains("Dorn CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmMotionDetection. Error Index = -1."));
 }
 
 struct V40LimitCase
@@ -258,13 +262,12 @@ TEST_F(V40AlarmFactoryTest, EachTypeChecksItsEntriesAgainstItsOwnLimit)
         {2, 700, nullptr},
         {9, 700, "Dorn CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmVidoSignalExcepted. Error Index = 699."},
         {1, 600, "Dorn CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmHDDFull. Error Index = 599."},
-        {28, 0,
-         "Yarb CAlarmV40Factory::ProduceEIT failed. AlarmType is  AlarmCameraAngleExpection. Error Index = -1."},
-        {24, 513, "Yarb CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmFaceLibraryHDDException. "
-                  "Error Index = 512."},
+        {28, 0, "Yarb CAlarmV40Factory::ProduceEIT failed. AlarmType is  AlarmCameraAngleExpection. Error Index = -1."},
+        {24, 513,
+         "Yarb CAlarmV40Factory::ProduceEIT failed. AlarmType is AlarmFaceLibraryHDDException. "
+         "Error Index = 512."},
     };
-    for (const V40LimitCase& c : cases)
-    {
+    for (const V40LimitCase& c : cases) {
         SCOPED_TRACE(c.type);
         LogCapture log;
         ReportV40(c.type, {c.entry}, 1);

@@ -27,6 +27,8 @@ const unsigned char* Bytes(const std::string& text)
 class CCycledUploader : public CAlarmImageUploader
 {
 public:
+    // The thread calls Run of this class: it ends before this part goes.
+    ~CCycledUploader() override { UninitAlarmImageUploader(); }
     void RunCycle() { Run(); }
 };
 

@@ -853,15 +853,11 @@ TEST_F(FaceContrastDetailsTest, DeviceTextsTurnIntoTheLocalEncoding)
 {
     CorvaGUIToolkit::InitGuiTextCodec(QTextCodec::codecForName("ISO-8859-1"));
     const std::string extend =
-        "<PersonInfoExtendList><PersonInfoExtend><enable>1</enable><name>Stra\xC3\x9F"
-        "e</name><value>\xC3\x84</value></PersonInfoExtend></PersonInfoExtendList>";
-    Details(FaceReport{}, extend,
-            Library("B\xC3\xBC"
-                    "ro"));
+        "<PersonInfoExtendList><PersonInfoExtend><enable>1</enable><name>Ma\xC3\x9F</name><value>\xC3\x84</value>"
+        "</PersonInfoExtend></PersonInfoExtendList>";
+    Details(FaceReport{}, extend, Library("B\xC3\xBCro"));
     CorvaGUIToolkit::InitGuiTextCodec(nullptr);
-    EXPECT_EQ(m_info.strExtendInfo1,
-              "Stra\xDF"
-              "e:\xC4");
+    EXPECT_EQ(m_info.strExtendInfo1, "Ma\xDF:\xC4");
     EXPECT_EQ(m_info.strLibraryName, "B\xFCro");
 }
 

@@ -152,6 +152,16 @@ DeviceDownloadLimits Within(std::uint32_t milliseconds)
     return limits;
 }
 
+// A small JPEG whose frame header states 60000 x 60000 pixels.
+std::string HugeJpegHeader()
+{
+    std::string jpeg = JpegPicture();
+    const std::size_t frame = jpeg.find("\xFF\xC0");
+    if (frame != std::string::npos)
+        jpeg.replace(frame + 5, 4, "\xEA\x60\xEA\x60");
+    return jpeg;
+}
+
 // Gives every request the body with a success status, credentials or not.
 HttpResponder Answer(const std::string& body)
 {
@@ -192,6 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     AlarmPictrueHelper::kErrorNotAPicture},
         FailureCase{"png picture", [] { return Answer(PngPicture()); }, {}, AlarmPictrueHelper::kErrorNotAPicture},
+        FailureCase{"jpeg stating 60000 x 60000 pixels",
+                    [] { return Answer(HugeJpegHeader()); },
+                    {},
+                    AlarmPictrueHelper::kErrorNotAPicture},
         FailureCase{"larger than the bound", [] { return Device(JpegPicture(640, 480)); }, AtMost(1000),
                     NUTILS_ERR_TOO_LARGE},
         FailureCase{"credentials refused",
