@@ -5,6 +5,7 @@
 #include "logical/Alarm/FaceContrastAlarmFactory.h"
 #include "logical/Alarm/SceneChangeAlarmFactory.h"
 #include "logical/Alarm/VCAAlarmFactory.h"
+#include "logical/Alarm/VanDalproofAlarmFactory.h"
 
 namespace corvane {
 
@@ -29,6 +30,7 @@ const std::vector<details::FactoryMaker>& details::AlarmFactoryMakers()
         Make<CAudioExceptionAlarmFactory>({0x1150}),
         Make<CDefocusAlarmFactory>({0x1151}),
         Make<CFaceContrastAlarmFactory>({0x2902}),
+        Make<CVanDalproofAlarmFactory>({0x4013}),
     };
     return makers;
 }

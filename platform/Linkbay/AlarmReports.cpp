@@ -24,6 +24,7 @@ constexpr int kCommandBehaviour = 0x1102;
 constexpr int kCommandSceneChange = 0x1130;
 constexpr int kCommandAudioException = 0x1150;
 constexpr int kCommandDefocus = 0x1151;
+constexpr int kCommandVanDalproof = 0x4013;
 
 // The alarm types of the device records.
 constexpr std::int32_t kTypeAlarmInput = 0;
@@ -149,6 +150,17 @@ std::optional<AlarmReport> MakeChannelEventReport(const simsite::DeviceInfo&, in
     return RecordReport(Command, record);
 }
 
+// A strike on the channel's vandal-proof camera; its record has no extended
+// channel number.
+std::optional<AlarmReport> MakeVanDalproofReport(const simsite::DeviceInfo&, int channelNo)
+{
+    if (channelNo < 1 || channelNo > 0xFF)
+        return std::nullopt;
+    NVX_VANDALPROOF_ALARM record{};
+    record.byChannel = static_cast<std::uint8_t>(channelNo);
+    return RecordReport(kCommandVanDalproof, record);
+}
+
 // An audio input exception of the channel.
 std::optional<AlarmReport> MakeAudioExceptionReport(const simsite::DeviceInfo&, int channelNo)
 {
@@ -187,6 +199,7 @@ const ReportKind kReportKinds[] = {
     {"sceneChange", &MakeChannelEventReport<NVX_SCENECHANGE_ALARM, kCommandSceneChange>},
     {"audioException", &MakeAudioExceptionReport},
     {"lineCrossing", &MakeLineCrossingReport},
+    {"vandalProof", &MakeVanDalproofReport},
     {"faceComparison", &MakeFaceComparisonReport},
     {"faceComparisonUrl", &MakeFaceComparisonUrlReport},
 };

@@ -50,3 +50,14 @@ static_assert(sizeof(NVX_AUDIOEXCEPTION_ALARM) == 220 && offsetof(NVX_AUDIOEXCEP
                   offsetof(NVX_AUDIOEXCEPTION_ALARM, byChannel) == 155 &&
                   offsetof(NVX_AUDIOEXCEPTION_ALARM, wChannelEx) == 156,
               "audio-exception report: 220 bytes, the kind at byte 4, the channel at 155, the extended one at 156");
+
+// Command 0x4013: a vandal-proof (tamper-proof housing) camera was struck.
+struct NVX_VANDALPROOF_ALARM
+{
+    std::uint8_t byRes1[159];
+    std::uint8_t byChannel;
+    std::uint8_t byRes2[256];
+};
+
+static_assert(sizeof(NVX_VANDALPROOF_ALARM) == 416 && offsetof(NVX_VANDALPROOF_ALARM, byChannel) == 159,
+              "vandal-proof report: 416 bytes, the channel at byte 159");

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the tests of the per-channel event factories (defocus, scene change,
-// audio exception) share: a recorder whose channels 3 and 300 can only be
+// audio exception, vandal-proof) share: a recorder whose channels 3 and 300 can only be
 // told apart by the report's 8-bit and 16-bit channel numbers, and the alarms
 // one report raises.
 

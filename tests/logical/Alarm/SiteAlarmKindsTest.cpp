@@ -52,11 +52,16 @@ protected:
 TEST_F(SiteAlarmKindsTest, EachKindBecomesItsAlarm)
 {
     const KindCase cases[] = {
-        {"alarmInput", 1, 0, IAlarm::ObjectAlarmInput},  {"motion", 2, 3, IAlarm::ObjectChannel},
-        {"videoLoss", 3, 2, IAlarm::ObjectChannel},      {"hddError", 2, 5, IAlarm::ObjectNone},
-        {"tampering", 4, 6, IAlarm::ObjectChannel},      {"defocus", 5, 1101, IAlarm::ObjectChannel},
-        {"sceneChange", 6, 1102, IAlarm::ObjectChannel}, {"audioException", 7, 1201, IAlarm::ObjectChannel},
+        {"alarmInput", 1, 0, IAlarm::ObjectAlarmInput},
+        {"motion", 2, 3, IAlarm::ObjectChannel},
+        {"videoLoss", 3, 2, IAlarm::ObjectChannel},
+        {"hddError", 2, 5, IAlarm::ObjectNone},
+        {"tampering", 4, 6, IAlarm::ObjectChannel},
+        {"defocus", 5, 1101, IAlarm::ObjectChannel},
+        {"sceneChange", 6, 1102, IAlarm::ObjectChannel},
+        {"audioException", 7, 1201, IAlarm::ObjectChannel},
         {"lineCrossing", 8, 901, IAlarm::ObjectChannel},
+        {"vandalProof", 1, 100901, IAlarm::ObjectChannel},
         {"faceComparison", 1, 100103, IAlarm::ObjectChannelUrl},
         {"faceComparisonUrl", 2, 100103, IAlarm::ObjectChannelUrl},
     };
