@@ -3,7 +3,6 @@
 // device layer states as 140 + the list's bytes.
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "AlarmFuzzSupport.h"
@@ -16,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     corvane_fuzz::SettleAlarms();
     NVX_ALARMINFO_V40 info{};
     const std::size_t fixed = std::min<std::size_t>(size, kAlarmInfoV40FixedLength);
-    std::memcpy(&info, data, fixed);
+    std::copy(data, data + fixed, reinterpret_cast<std::uint8_t*>(&info));
     std::vector<std::uint32_t> list((size - fixed + 3) / 4);
-    std::memcpy(list.data(), data + fixed, size - fixed);
+    std::copy(data + fixed, data + size, reinterpret_cast<std::uint8_t*>(list.data()));
     info.pAlarmData = list.empty() ? nullptr : list.data();
     NVX_ALARMER sender{};
     sender.loginID = corvane_fuzz::kAlarmLoginID;
