@@ -15,5 +15,7 @@ inline constexpr char kApplication[] = "Kelm";
 inline constexpr char kMainWindow[] = "MainWindow";
 inline constexpr char kClient[] = "Corvane";
 inline constexpr char kCsv[] = "CSV";
+// The video windows and their overlays.
+inline constexpr char kPlayWindow[] = "PlayWindow";
 
 }  // namespace corvane::loggers

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "CorvaGUIToolkit/TextConvert.h"
@@ -10,6 +11,7 @@
 #include "Dataloom/DataloomLog.h"
 #include "Dataloom/InformationMgr.h"
 #include "libFoundry/Log.h"
+#include "logical/Alarm/IAlarm.h"
 #include "logical/Local/ILogcalLog.h"
 #include "logical/Local/OperationLogStruct.h"
 #include "logical/Local/SystemLogStruct.h"
@@ -60,6 +62,36 @@ Copy GroupNodeCopy(const corvane::IGroupManager* groups, std::optional<std::uint
     return Copy(node, [groups, destroy](Node* copy) { (groups->*destroy)(copy); });
 }
 
+bool IsVideoChannelObject(std::int32_t objectType)
+{
+    return objectType == corvane::IAlarm::ObjectChannel || objectType == corvane::IAlarm::ObjectChannelUrl;
+}
+
+// The camera an alarm belongs to and its channel: a channel alarm's own
+// camera, the first in the groups that stands for the channel; for any other
+// alarm the camera linked to its source.
+void FindClientAlarmCamera(const corvane::IGroupManager* groups, Dataloom::ClientAlarmEventRecord& record)
+{
+    if (IsVideoChannelObject(record.objectType)) {
+        record.channelGUID = record.objectGUID;
+        std::optional<std::uint32_t> own;
+        if (groups && !record.objectGUID.empty()) {
+            own = FirstFittingNodeID<corvane::CameraStruct>(
+                *groups, &corvane::IGroupManager::GetCameraStructsByGroupID, &corvane::CameraStruct::CameraID,
+                [&record](const corvane::CameraStruct& camera) {
+                    return camera.ChannelGUID == record.objectGUID && camera.PluginID == record.pluginID;
+                });
+        }
+        record.cameraID = own.value_or(Dataloom::ClientAlarmEventRecord::kNoneID);
+        return;
+    }
+    record.cameraID = record.linkCameraID;
+    corvane::CameraStruct camera;
+    if (groups && record.cameraID != Dataloom::ClientAlarmEventRecord::kNoneID &&
+        groups->GetCameraStructByID(camera, record.cameraID))
+        record.channelGUID = camera.ChannelGUID;
+}
+
 }  // namespace
 
 CPublicClientController::CPublicClientController(QObject* parent) : QObject(parent)
@@ -87,6 +119,7 @@ void CPublicClientController::InitController(corvane::ISystemManager* systemMana
 void CPublicClientController::UninitController()
 {
     UninitAlarmListener();
+    m_cameraCopies.clear();
     m_pSystemManager = nullptr;
     m_pLocalData = nullptr;
     m_pAlarmCenter = nullptr;
@@ -102,7 +135,7 @@ void CPublicClientController::InitAlarmListener(corvane::IAbstractMarbDeviceMana
 {
     UninitAlarmListener();
     m_deviceManagers = {marb, streamMediaServers, transportThirdParty, skylet, ferrant, upgradeServer};
-    m_pAlarmListener = std::make_unique<Dataloom::CControllerAlarmListener>();
+    m_pAlarmListener = std::make_unique<Dataloom::CControllerAlarmListener>(*this);
 }
 
 bool CPublicClientController::StartListenAlarm()
@@ -125,6 +158,22 @@ void CPublicClientController::UninitAlarmListener()
     m_bListening = false;
     m_pAlarmListener.reset();
     m_deviceManagers = DeviceManagers();
+}
+
+// The listener calls on the alarm center's thread: the group manager is
+// asked there, and the event goes out on the controller's own thread. A
+// controller deleted first takes the queued call with it.
+void CPublicClientController::PostClientAlarmEvent(Dataloom::ClientAlarmEventRecord record)
+{
+    FindClientAlarmCamera(m_pGroupManager, record);
+    QMetaObject::invokeMethod(
+        this, [this, record] { EmitClientAlarmEvent(record); }, Qt::QueuedConnection);
+}
+
+void CPublicClientController::EmitClientAlarmEvent(const Dataloom::ClientAlarmEventRecord& record)
+{
+    Dataloom::CClientAlarmEventPool event(record);
+    emit SignalClientAlarmEvent(&event);
 }
 
 void CPublicClientController::InitRemoteConfig(int language)
@@ -349,6 +398,23 @@ CPublicClientController::CameraCopy CPublicClientController::GetICameraByDeviceA
     }
     return GroupNodeCopy<CameraCopy>(groups, cameraID, &corvane::IGroupManager::CreateCameraCopy,
                                      &corvane::IGroupManager::DestroyCameraCopy);
+}
+
+corvane::ICamera* CPublicClientController::GetICameraByID(unsigned int cameraID)
+{
+    corvane::CameraStruct record;
+    if (!m_pGroupManager || !m_pGroupManager->GetCameraStructByID(record, cameraID)) {
+        m_cameraCopies.erase(cameraID);
+        return nullptr;
+    }
+    const auto kept = m_cameraCopies.find(cameraID);
+    if (kept != m_cameraCopies.end())
+        return kept->second.get();
+    CameraCopy copy = GroupNodeCopy<CameraCopy>(m_pGroupManager, cameraID, &corvane::IGroupManager::CreateCameraCopy,
+                                                &corvane::IGroupManager::DestroyCameraCopy);
+    if (!copy)
+        return nullptr;
+    return m_cameraCopies.emplace(cameraID, std::move(copy)).first->second.get();
 }
 
 // A zone record names its device by the plug-in's numeric device ID, which

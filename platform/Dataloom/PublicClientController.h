@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "Dataloom/ClientAlarmEventPool.h"
 #include "Dataloom/UserPermission.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 
@@ -105,12 +107,18 @@ public:
     // Null before InitAlarmListener and after UninitAlarmListener.
     corvane::IAbstractMarbDeviceManager* GetMarbDeviceManager() const { return m_deviceManagers.marb; }
     // Registers the listener with the alarm center; false, logged, without
-    // InitAlarmListener or an alarm center. Listening already: true.
+    // InitAlarmListener or an alarm center. Listening already: true. From
+    // then on every begin, pulse and end of an alarm is emitted as a client
+    // alarm event.
     bool StartListenAlarm();
     bool IsListeningAlarm() const { return m_bListening; }
     // Unregisters the listener (waiting for a delivery in progress) and
     // forgets the device managers.
     void UninitAlarmListener();
+    // Any thread: finds the camera the alarm belongs to and its channel,
+    // then emits SignalClientAlarmEvent on the controller's thread. Nothing
+    // is emitted once the controller is gone.
+    void PostClientAlarmEvent(Dataloom::ClientAlarmEventRecord record);
 
     // The device configuration pages open in the interface language given.
     void InitRemoteConfig(int language);
@@ -229,6 +237,10 @@ public:
                                               std::int32_t channelNo) const;
     RegionCopy GetIRegionByDeviceAndRegionNo(const std::string& deviceGUID, corvane::Device::DeviceCategory category,
                                              std::uint32_t regionNo) const;
+    // The camera with that ID, null when the group manager has none. The
+    // controller keeps the copy: it stays valid until the camera is found
+    // deleted by a later look-up, or the controller stops. GUI thread.
+    corvane::ICamera* GetICameraByID(unsigned int cameraID);
 
     // The device kinds that the loaded device-manager plug-ins handle, each
     // once, in ascending order; empty before InitAlarmListener.
@@ -263,6 +275,10 @@ signals:
     void SignalDeleteAcsGroupResource(const corvane::StrGUID& deviceGUID);
     void SignalShowReturnBtn();
     void SignalStartWorkAfterGuide();
+    // One begin, pulse or end of an alarm: a Dataloom::CClientAlarmEventPool,
+    // emitted on the controller's thread and valid while the slots run, so
+    // receivers live on that thread.
+    void SignalClientAlarmEvent(QObject* pEvent);
 
 private:
     // The logged-in user's configuration; null, logged, when there is none to ask.
@@ -275,11 +291,14 @@ private:
     corvane::ILogcalLog* LogStoreAndUser(std::uint32_t& userID, std::string& userName, const char* what,
                                          std::int32_t type) const;
     bool WriteOperationLog(std::int32_t logType, const std::string& elementName);
+    void EmitClientAlarmEvent(const Dataloom::ClientAlarmEventRecord& record);
 
     corvane::ISystemManager* m_pSystemManager = nullptr;
     corvane::ILocalDataManager* m_pLocalData = nullptr;
     corvane::IAlarmCenter* m_pAlarmCenter = nullptr;
     corvane::IGroupManager* m_pGroupManager = nullptr;
+    // The copies GetICameraByID handed out, by camera ID.
+    std::map<std::uint32_t, CameraCopy> m_cameraCopies;
 
     DeviceManagers m_deviceManagers;
     std::unique_ptr<corvane::IAlarmListener> m_pAlarmListener;
