@@ -2,7 +2,10 @@
 
 #include <mutex>
 
+#include "libFoundry/Encrypt.h"
 #include "libFoundry/Log.h"
+#include "logical/PublicInterface/ISystemManager.h"
+#include "logical/System/ISystemConfig.h"
 
 namespace Rewindcore {
 
@@ -20,6 +23,7 @@ struct Interfaces
 std::mutex g_mutex;
 bool g_started = false;
 Interfaces g_interfaces;
+std::optional<SaveFolders> g_saveFolders;
 
 }  // namespace
 
@@ -76,6 +80,30 @@ corvane::IGroupManager* GetGroupManager()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     return g_interfaces.groupManager;
+}
+
+int SHAEncrypt(TargeInfo& target, const SourceInfo& source, int iRounds)
+{
+    return Foundry::Encrypt::Sha256AndBase64(target.strDigest, source.strText, iRounds) ? 1 : 0;
+}
+
+void SetSaveFolders(std::optional<SaveFolders> folders)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_saveFolders = std::move(folders);
+}
+
+SaveFolders CurrentSaveFolders()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_saveFolders)
+        return *g_saveFolders;
+    const corvane::ISystemConfig* config =
+        g_interfaces.systemManager ? g_interfaces.systemManager->GetSystemConfig() : nullptr;
+    if (config == nullptr)
+        return SaveFolders();
+    return SaveFolders{config->GetCaptureSavedPath(), config->GetVideoSavedPath(),
+                       config->GetSnapshotPicType() == corvane::ISystemConfig::kSnapshotBMP};
 }
 
 }  // namespace Rewindcore

@@ -173,6 +173,7 @@ void CSite::Reset()
     m_mapUploads.clear();
     m_mapPictures.clear();
     m_nNextHandle = 0;
+    m_media.Reset();
 }
 
 bool CSite::AddDevice(int loginID, const DeviceInfo& device)

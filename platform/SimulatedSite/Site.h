@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SimulatedSite/ChannelMedia.h"
 #include "SimulatedSite/SiteRecords.h"
 #include "libFoundry/Singleton.h"
 
@@ -63,9 +64,14 @@ public:
     static CSite* Instance();
 
     // Forgets devices, accounts, alarm schedule, journal, scripts,
-    // configuration, broadcast, alarm channels, uploads and kept pictures. The stand-ins' exception and
-    // element listeners stay: they are wiring, not site state.
+    // configuration, broadcast, alarm channels, uploads and kept pictures,
+    // and resets the channels' media and the device clock. The stand-ins'
+    // exception and element listeners stay: they are wiring, not site state.
     void Reset();
+
+    // The channels' streams, recordings and tags, and the device clock.
+    CChannelMedia& Media() { return m_media; }
+    const CChannelMedia& Media() const { return m_media; }
 
     // A device logged in under loginID. False when the login ID is negative,
     // or when AddDevice(device) refuses it.
@@ -200,6 +206,7 @@ private:
     std::map<int, UploadInfo> m_mapUploads;
     std::map<std::string, std::vector<std::uint8_t>> m_mapPictures;
     int m_nNextHandle = 0;  // of alarm channels and uploads
+    CChannelMedia m_media;
 
     std::mutex m_listenerMutex;
     std::vector<ExceptionListener> m_vecExceptionListeners;

@@ -1,5 +1,6 @@
 #include "SimulatedSite/SiteFile.h"
 
+#include "SimulatedSite/ChannelMediaFile.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteLog.h"
 #include "libFoundry/Log.h"
@@ -9,6 +10,7 @@
 #include <exception>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -21,6 +23,10 @@ struct Description
 {
     std::vector<CloudAccountInfo> accounts;
     std::vector<DeviceInfo> devices;
+    // The document's item of each device, for the media read once the
+    // devices stand in the site.
+    std::vector<Json::Value> deviceItems;
+    std::vector<std::string> deviceWheres;
 };
 
 // Reads typed members and keeps the first mistake with where it was found;
@@ -180,9 +186,12 @@ void ReadDevices(CReader& reader, const Json::Value& object, const char* key, De
     const std::string prefix = owner.empty() ? std::string() : owner + " ";
     const std::vector<Json::Value> items = reader.Items(object, key, owner.empty() ? "document" : owner);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        DeviceInfo device = ReadDevice(reader, items[i], family, prefix + key + "[" + std::to_string(i) + "]");
+        const std::string where = prefix + key + "[" + std::to_string(i) + "]";
+        DeviceInfo device = ReadDevice(reader, items[i], family, where);
         device.accountID = accountID;
         description.devices.push_back(std::move(device));
+        description.deviceItems.push_back(items[i]);
+        description.deviceWheres.push_back(where);
     }
 }
 
@@ -256,6 +265,38 @@ std::vector<AlarmScheduleEntry> ReadAlarmSchedule(const CSite& site, const Json:
     return schedule;
 }
 
+// Gives each channel of the described devices the media of the file: the
+// document's, over it the device's, over that the channel's own. The site
+// holds the described devices of each family in the order of the file, with
+// their channels in the order of their lists; only the site knows the GUIDs
+// it gave to channels the file names none.
+void ReadMedia(CSite& site, const Json::Value& root, const Description& description, const std::string& origin)
+{
+    const CChannelMediaFile file(origin);
+    CChannelMedia& media = site.Media();
+    const ChannelMedia siteMedia = file.Read(root, ChannelMedia(), "document");
+    media.SetDefault(siteMedia);
+    std::map<DeviceFamily, std::vector<DeviceInfo>> present;
+    std::map<DeviceFamily, std::size_t> next;
+    for (std::size_t i = 0; i < description.devices.size(); ++i) {
+        const DeviceFamily family = description.devices[i].family;
+        if (present.count(family) == 0)
+            present[family] = site.GetDevices(family);
+        const DeviceInfo& device = present[family].at(next[family]++);
+        const Json::Value& item = description.deviceItems[i];
+        const ChannelMedia deviceMedia = file.Read(item, siteMedia, description.deviceWheres[i]);
+        const Json::Value& channels = item["channels"];
+        for (std::size_t j = 0; j < device.channels.size(); ++j) {
+            const Json::Value& channel = channels[static_cast<Json::ArrayIndex>(j)];
+            const std::string where = description.deviceWheres[i] + " channels[" + std::to_string(j) + "]";
+            const std::string& guid = device.channels[j].guid;
+            if (item.isMember("media") || channel.isMember("media"))
+                media.SetChannelMedia(guid, file.Read(channel, deviceMedia, where));
+            file.ReadTags(channel, guid, media, where);
+        }
+    }
+}
+
 bool Parse(const std::string& text, Json::Value& root, std::string& error)
 {
     Json::CharReaderBuilder builder;
@@ -281,6 +322,7 @@ void ForgetDescription(CSite& site)
 {
     site.ClearDevices();
     site.SetAlarmSchedule({});
+    site.Media().ClearMedia();
 }
 
 }  // namespace
@@ -321,6 +363,7 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
         else if (!Fill(site, description))
             error = "a device or an account clashes with another (see above)";
         else {
+            ReadMedia(site, root, description, origin);
             site.SetAlarmSchedule(ReadAlarmSchedule(site, root, origin));
             loaded = true;
         }

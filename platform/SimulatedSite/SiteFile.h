@@ -13,7 +13,8 @@ class CSite;
 //                          "devices": [ device... ] } ],
 //     "alarmPanels": [ device... ],
 //     "thirdPartyDevices": [ device... ],
-//     "alarmSchedule": [ { "kind", "device", "objectNo", "periodSeconds" } ] }
+//     "alarmSchedule": [ { "kind", "device", "objectNo", "periodSeconds" } ],
+//     "media": media }
 //
 // A device has "name" and may have "guid", "id", "category", "address",
 // "port", "loginID", "serialNo", "model", "softwareVersion", "deviceType",
@@ -22,6 +23,11 @@ class CSite;
 // "controllers". An element has "number" and may have "guid", "name", "id",
 // "type", "online", "enabled", "opened". Members left out keep the defaults of
 // DeviceInfo and ElementInfo; unknown members are ignored.
+//
+// The channels' video (streams, connect delay, record rule or recordings,
+// tags) is the "media" of the document, over it the "media" of a device, over
+// that the "media" of a channel; CChannelMediaFile describes it. A wrong media
+// member is logged and left out, and costs nothing else.
 //
 // The optional alarm schedule names reports the site raises again and again:
 // the report's kind, the device by its GUID or its name, the object's number

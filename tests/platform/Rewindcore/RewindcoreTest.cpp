@@ -66,4 +66,33 @@ TEST_F(RewindcoreTest, ASecondStartOrAMissingManagerIsRefused)
     EXPECT_EQ(m_pGroups, Rewindcore::GetGroupManager());
 }
 
+TEST_F(RewindcoreTest, FoldersNamedHereWinAndWithoutConfigurationThereAreNone)
+{
+    const Rewindcore::SaveFolders named{"/captures", "/clips", true};
+    Rewindcore::SetSaveFolders(named);
+    const Rewindcore::SaveFolders current = Rewindcore::CurrentSaveFolders();
+    EXPECT_EQ(named.strSnapshotFolder, current.strSnapshotFolder);
+    EXPECT_EQ(named.strClipFolder, current.strClipFolder);
+    EXPECT_TRUE(current.bBmpSnapshots);
+
+    Rewindcore::SetSaveFolders(std::nullopt);
+    EXPECT_TRUE(Rewindcore::CurrentSaveFolders().strSnapshotFolder.empty()) << "not started: no configuration";
+    EXPECT_TRUE(Rewindcore::CurrentSaveFolders().strClipFolder.empty());
+}
+
+TEST(RewindcoreDigestTest, DigestsTheTextOverTheGivenRoundsAsBase64)
+{
+    Rewindcore::TargeInfo once;
+    ASSERT_NE(0, Rewindcore::SHAEncrypt(once, Rewindcore::SourceInfo{"abc"}, 1));
+    EXPECT_EQ("ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=", once.strDigest);
+    Rewindcore::TargeInfo twice;
+    ASSERT_NE(0, Rewindcore::SHAEncrypt(twice, Rewindcore::SourceInfo{"abc"}, 2));
+    EXPECT_NE(once.strDigest, twice.strDigest);
+
+    corvane::test::LogCapture log;
+    Rewindcore::TargeInfo none{"kept"};
+    EXPECT_EQ(0, Rewindcore::SHAEncrypt(none, Rewindcore::SourceInfo{"abc"}, 0));
+    EXPECT_EQ("kept", none.strDigest);
+}
+
 }  // namespace rewindcore_test

@@ -1,0 +1,369 @@
+#include "Livecore/BasePreview.h"
+
+#include "Avlink/AvlinkRecords.h"
+#include "Livecore/Livecore.h"
+#include "Livecore/PreviewHub.h"
+#include "Livecore/PreviewSession.h"
+#include "Livecore/VideoSurface.h"
+#include "SimulatedSite/Site.h"
+#include "SiteFrames/PictureFile.h"
+#include "libFoundry/Error.h"
+#include "libFoundry/Log.h"
+#include "logical/PublicInterface/ICamera.h"
+
+#include <QDateTime>
+#include <QImage>
+
+#include <atomic>
+
+namespace Livecore {
+
+namespace {
+
+const char kPreviewLogger[] = "Livecore";
+
+void SetPreviewError(std::int32_t code)
+{
+    Foundry::Error::SetLastError({kErrorModuleSDK, code});
+}
+
+// Play ports of running previews, unique in the process.
+int NextPlayPort()
+{
+    static std::atomic<int> next{1};
+    return next++;
+}
+
+simsite::FrameShape ToFrameShape(const Avlink::Sharp& sharp)
+{
+    simsite::FrameShape shape;
+    shape.kind = sharp.kind;
+    shape.flag = sharp.flag;
+    shape.colour = static_cast<std::uint32_t>(sharp.color);
+    for (const Avlink::SharpPoint& point : sharp.points)
+        shape.points.emplace_back(point.x, point.y);
+    // A crossing line names its space; every other shape lies in the rule space.
+    const bool line = sharp.kind == 0 || (sharp.kind >= 4 && sharp.kind <= 6);
+    if (line && sharp.extentX > 0 && sharp.extentY > 0) {
+        shape.spaceWidth = sharp.extentX;
+        shape.spaceHeight = sharp.extentY;
+    }
+    if (sharp.kind == 1 && !sharp.values.empty()) {
+        shape.gridRows = sharp.extentY;
+        shape.gridColumns = sharp.extentX;
+        shape.cells.assign(sharp.values.begin(), sharp.values.end());
+    }
+    shape.text = sharp.text;
+    return shape;
+}
+
+}  // namespace
+
+CBasePreview::CBasePreview() : m_hub(std::make_shared<CPreviewHub>()) {}
+
+CBasePreview::~CBasePreview()
+{
+    StopPreview();
+}
+
+bool CBasePreview::RegisterObserver(CPreviewObserver* observer)
+{
+    return m_hub->AddObserver(observer);
+}
+
+bool CBasePreview::SyncUnregisterObserver(CPreviewObserver* observer)
+{
+    return m_hub->RemoveObserver(observer);
+}
+
+void CBasePreview::SetSource(std::optional<PreviewSource> source)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_source = std::move(source);
+}
+
+bool CBasePreview::StartPreview(void* nativeWindow, StreamType streamType)
+{
+    std::optional<PreviewSource> source;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        source = m_source;
+    }
+    if (!source || !nativeWindow) {
+        SetPreviewError(source ? kErrorNoWindow : kErrorNoSource);
+        return false;
+    }
+    const simsite::Outcome outcome = simsite::CSite::Instance()->Call(
+        "StartPreview", {std::to_string(source->uCameraID), std::to_string(static_cast<int>(streamType))});
+    if (!outcome.succeed) {
+        SetPreviewError(static_cast<std::int32_t>(outcome.errorCode));
+        return false;
+    }
+    StopPreview();
+    std::shared_ptr<CPreviewSession> session =
+        CPreviewSession::Start(*source, streamType, NextPlayPort(), CSurfaceLink::Create(nativeWindow), m_hub);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_session = std::move(session);
+    return true;
+}
+
+bool CBasePreview::StopPreview()
+{
+    std::shared_ptr<CPreviewSession> session;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        session.swap(m_session);
+    }
+    if (!session) {
+        SetPreviewError(kErrorNotPreviewing);
+        return false;
+    }
+    session->Stop();
+    session->Surface().Remove();
+    return true;
+}
+
+bool CBasePreview::IsPreview() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_session != nullptr;
+}
+
+std::shared_ptr<CPreviewSession> CBasePreview::Running() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_session)
+        SetPreviewError(kErrorNotPreviewing);
+    return m_session;
+}
+
+bool CBasePreview::SetStreamType(StreamType streamType)
+{
+    const std::shared_ptr<CPreviewSession> session = Running();
+    if (session)
+        session->SetStreamType(streamType);
+    return session != nullptr;
+}
+
+void CBasePreview::SetDeviceIsVantix(bool vantix)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bVantix = vantix;
+}
+
+bool CBasePreview::Snapshot()
+{
+    const std::shared_ptr<CPreviewSession> session = Running();
+    if (!session)
+        return false;
+    const QImage picture = session->Picture();
+    if (picture.isNull()) {
+        SetPreviewError(kErrorNoPicture);
+        return false;
+    }
+    const SaveFolders folders = CurrentSaveFolders();
+    const std::string stamp = QDateTime::fromMSecsSinceEpoch(simsite::CSite::Instance()->Media().NowMs())
+                                  .toString(QStringLiteral("yyyyMMddHHmmsszzz"))
+                                  .toStdString();
+    const std::string path =
+        simsite::NewFilePath(folders.strSnapshotFolder, simsite::SafeFileName(session->Source().strCameraName) + "_" + stamp,
+                             folders.bBmpSnapshots ? ".bmp" : ".jpg");
+    if (path.empty() || !simsite::SavePicture(picture, path, folders.bBmpSnapshots ? "BMP" : "JPG")) {
+        SetPreviewError(kErrorFileWrite);
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_strLastSnapshotPath = path;
+    return true;
+}
+
+std::string CBasePreview::GetLastSnapshotPath() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_strLastSnapshotPath;
+}
+
+void CBasePreview::SetLastSnapshotPath(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_strLastSnapshotPath = path;
+}
+
+bool CBasePreview::StartRecord()
+{
+    const std::shared_ptr<CPreviewSession> session = Running();
+    return session && session->StartRecord(CurrentSaveFolders().strRecordFolder);
+}
+
+bool CBasePreview::StopRecord()
+{
+    const std::shared_ptr<CPreviewSession> session = Running();
+    return session && session->StopRecord();
+}
+
+bool CBasePreview::IsRecord() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_session && m_session->IsRecord();
+}
+
+bool CBasePreview::OpenSound()
+{
+    const std::shared_ptr<CPreviewSession> session = Running();
+    return session && session->SetSound(true);
+}
+
+bool CBasePreview::CloseSound()
+{
+    const std::shared_ptr<CPreviewSession> session = Running();
+    return session && session->SetSound(false);
+}
+
+bool CBasePreview::IsOpenSound() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_session && m_session->IsSoundOpen();
+}
+
+bool CBasePreview::Display(bool show)
+{
+    const std::shared_ptr<CPreviewSession> session = Running();
+    if (session)
+        session->Surface().SetShown(show);
+    return session != nullptr;
+}
+
+bool CBasePreview::GetPictureSize(unsigned int& width, unsigned int& height) const
+{
+    const std::shared_ptr<CPreviewSession> session = Running();
+    if (!session || !session->HasPicture())
+        return false;
+    const simsite::StreamFormat stream = session->Stream();
+    width = static_cast<unsigned int>(stream.width);
+    height = static_cast<unsigned int>(stream.height);
+    return true;
+}
+
+bool CBasePreview::SetDisplayRegion(float left, float top, float right, float bottom)
+{
+    const bool whole = left == 0 && top == 0 && right == 0 && bottom == 0;
+    if (!whole && !(0 <= left && left < right && right <= 1 && 0 <= top && top < bottom && bottom <= 1)) {
+        SetPreviewError(kErrorBadArgument);
+        return false;
+    }
+    const std::shared_ptr<CPreviewSession> session = Running();
+    if (session)
+        session->Surface().SetRegion(whole ? QRectF() : QRectF(QPointF(left, top), QPointF(right, bottom)));
+    return session != nullptr;
+}
+
+bool CBasePreview::SetRegion(const std::vector<Avlink::Sharp>& shapes, int /*layer*/)
+{
+    std::vector<simsite::FrameShape> frameShapes;
+    for (const Avlink::Sharp& sharp : shapes)
+        frameShapes.push_back(ToFrameShape(sharp));
+    m_hub->SetShapes(std::move(frameShapes));
+    return true;
+}
+
+bool CBasePreview::RegisterDrawFun(DrawFun fn, void* user)
+{
+    m_hub->SetDrawFun(fn, user);
+    return true;
+}
+
+bool CBasePreview::RefreshPlay()
+{
+    const std::shared_ptr<CPreviewSession> session = Running();
+    if (session)
+        session->Surface().Refresh();
+    return session != nullptr;
+}
+
+bool CBasePreview::ClearAllBuffer()
+{
+    const std::shared_ptr<CPreviewSession> session = Running();
+    if (session)
+        session->Surface().Clear();
+    return session != nullptr;
+}
+
+int CBasePreview::GetPlayPort() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_session ? m_session->Port() : -1;
+}
+
+bool CBasePreview::RegisterThermometricDataFun(int port, ThermometricDataFun /*fn*/, void* /*user*/)
+{
+    if (port < 0 || port != GetPlayPort()) {
+        SetPreviewError(kErrorBadArgument);
+        return false;
+    }
+    return true;
+}
+
+// No thermometry region to show: both succeed while a preview runs.
+bool CBasePreview::OpenShowRegion()
+{
+    return Running() != nullptr;
+}
+
+bool CBasePreview::CloseShowRegion()
+{
+    return Running() != nullptr;
+}
+
+bool CBasePreview::GetTemperatureData(Avlink::TemperatureData& /*data*/, int /*x*/, int /*y*/, float /*width*/,
+                                      float /*height*/)
+{
+    SetPreviewError(kErrorBadArgument);
+    return false;
+}
+
+bool CBasePreview::SetFirePointInfo(int /*type*/, bool /*show*/)
+{
+    return Running() != nullptr;
+}
+
+bool CBasePreview::IsSupportFishEyeAndVantixFuc() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bVantix;
+}
+
+std::string CBasePreview::GetSkyletSession() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_session || !m_session->Source().bCloud)
+        return std::string();
+    const PreviewSource& source = m_session->Source();
+    return "skylet://" + source.strDeviceSerial + "/" + std::to_string(source.iChannelNo);
+}
+
+CPreviewICamera::CPreviewICamera() = default;
+
+void CPreviewICamera::SetParam(corvane::ICamera* camera)
+{
+    m_pCamera = camera;
+    if (!camera) {
+        SetSource(std::nullopt);
+        return;
+    }
+    PreviewSource source;
+    source.uCameraID = camera->GetCameraID();
+    source.strCameraName = camera->GetCameraName();
+    source.strChannelGUID = camera->GetChannelGUID();
+    source.iChannelNo = camera->GetChannelNo();
+    source.strStreamKey = camera->GetStreamKey();
+    source.bCloud = camera->GetDeviceCategoty() == corvane::Device::CloudDevice;
+    source.strDeviceSerial = camera->GetSN();
+    SetSource(std::move(source));
+}
+
+corvane::ICamera* CPreviewICamera::GetPreviewCamera() const
+{
+    return m_pCamera;
+}
+
+}  // namespace Livecore

@@ -1,0 +1,45 @@
+#include "Rewindcore/CameraSource.h"
+
+#include "Rewindcore/Rewindcore.h"
+#include "SimulatedSite/Site.h"
+#include "logical/PublicInterface/ICamera.h"
+
+namespace Rewindcore {
+
+CameraSource SourceOf(const corvane::ICamera& camera, bool subStream)
+{
+    CameraSource source;
+    source.record = camera.ToStruct();
+    source.strChannelGUID = camera.GetChannelGUID();
+    source.iChannelNo = camera.GetChannelNo();
+    source.bSubStream = subStream;
+    source.bCloud = camera.GetDeviceCategoty() == corvane::Device::CloudDevice;
+    return source;
+}
+
+std::int32_t CheckChannel(const CameraSource& source)
+{
+    const std::optional<simsite::ElementView> view = simsite::CSite::Instance()->FindElement(source.strChannelGUID);
+    if (!view || view->kind != simsite::ElementKind::Channel)
+        return kErrorUnknownChannel;
+    const bool loggedIn = view->device.family == simsite::DeviceFamily::Cloud || view->device.loginID >= 0;
+    return view->element.online && loggedIn ? 0 : kErrorChannelOffline;
+}
+
+bool IsStreamKeyWrong(const CameraSource& source)
+{
+    const std::optional<simsite::ElementView> view = simsite::CSite::Instance()->FindElement(source.strChannelGUID);
+    return view && view->device.encrypted && view->device.streamKey != source.record.StreamKey;
+}
+
+simsite::ChannelMedia MediaOf(const CameraSource& source)
+{
+    return simsite::CSite::Instance()->Media().GetChannelMedia(source.strChannelGUID);
+}
+
+const simsite::StreamFormat& StreamOf(const simsite::ChannelMedia& media, const CameraSource& source)
+{
+    return media.Stream(source.bSubStream ? simsite::kSubStream : simsite::kMainStream);
+}
+
+}  // namespace Rewindcore
