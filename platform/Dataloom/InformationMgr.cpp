@@ -110,6 +110,28 @@ void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& text, QWid
     ShowInformationAtScreenRightBottom(text, parent, false, false, true);
 }
 
+void CInformationMgr::ShowEventInformation(const QString& text)
+{
+    FOUNDRY_LOG_INFO(kDataloomLogger, "Event: %s", qUtf8Printable(text));
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().events.append(text);
+}
+
+void CInformationMgr::ShowSnapshotAtScreenRightBottom(const QString& picturePath, QWidget* parent)
+{
+    ShowInformationAtScreenRightBottom(
+        QCoreApplication::translate("Dataloom::CInformationMgr", "Picture saved: %1").arg(picturePath), parent, false,
+        false, false);
+}
+
+void CInformationMgr::ShowLastErrorInfo(const QString& errorText, const QString& objectName, const QString& message,
+                                        QWidget* parent)
+{
+    QStringList parts{objectName, message, errorText};
+    parts.removeAll(QString());
+    ShowInformationAtScreenRightBottom(parts.join(QLatin1Char(' ')), parent, true, true, true);
+}
+
 QStringList CInformationMgr::GetEventList() const
 {
     std::lock_guard<std::mutex> lock(State().mutex);

@@ -24,6 +24,17 @@ public:
     // A plain notice whose text is also listed among the events.
     void ShowInfoAtRightBottomANDAddEvent(const QString& text, QWidget* parent);
 
+    // Lists the text among the events without a notice.
+    void ShowEventInformation(const QString& text);
+    // A notice naming the picture just saved.
+    void ShowSnapshotAtScreenRightBottom(const QString& picturePath, QWidget* parent);
+    // A failure that stays until clicked, also listed among the events: the
+    // object's name (a camera or device; may be empty), what failed and the
+    // error's text, as in "Gate starts preview failed. Connecting to the
+    // device failed."
+    void ShowLastErrorInfo(const QString& errorText, const QString& objectName, const QString& message,
+                           QWidget* parent);
+
     // The event texts, oldest first.
     QStringList GetEventList() const;
     void ClearEventList();

@@ -1,18 +1,27 @@
 #include "Dataloom/PublicClientController.h"
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include <QDir>
+#include <QFileInfo>
 
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "Dataloom/AlarmEventTypeMap.h"
 #include "Dataloom/ControllerAlarmListener.h"
 #include "Dataloom/DataloomLog.h"
 #include "Dataloom/InformationMgr.h"
+#include "NuvexSDK/NuvexSDK.h"
+#include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
 #include "logical/Alarm/IAlarm.h"
+#include "logical/Local/ILocalFile.h"
 #include "logical/Local/ILogcalLog.h"
+#include "logical/Local/LocalLogElementType.h"
 #include "logical/Local/OperationLogStruct.h"
 #include "logical/Local/SystemLogStruct.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
@@ -23,6 +32,8 @@
 #include "logical/PublicInterface/ILocalDataManager.h"
 #include "logical/PublicInterface/IRegion.h"
 #include "logical/PublicInterface/ISystemManager.h"
+#include "logical/System/IEmailConfig.h"
+#include "logical/System/ISystemConfig.h"
 #include "logical/System/IUserConfig.h"
 
 namespace {
@@ -92,6 +103,93 @@ void FindClientAlarmCamera(const corvane::IGroupManager* groups, Dataloom::Clien
         record.channelGUID = camera.ChannelGUID;
 }
 
+corvane::OperationLogStruct OperationEntry(std::int32_t logType, std::int64_t occurTime)
+{
+    corvane::OperationLogStruct entry;
+    entry.LogType = logType;
+    entry.OccurTime = occurTime;
+    return entry;
+}
+
+corvane::OperationLogStruct CameraEntry(std::int32_t logType, std::int64_t occurTime,
+                                        const corvane::CameraStruct& camera)
+{
+    corvane::OperationLogStruct entry = OperationEntry(logType, occurTime);
+    entry.DeviceName = camera.DeviceName;
+    entry.DeviceCategory = camera.DeviceCategory;
+    entry.GroupName = camera.GroupName;
+    entry.ElementName = camera.CameraName;
+    entry.ElementType = corvane::LocalLog::Camera;
+    entry.ElementID = std::int32_t(camera.CameraID);
+    return entry;
+}
+
+// A file to index: an absolute path in its plain form, so that whatever the
+// operator named the file, it is the file inside its folder that the index
+// points at.
+struct IndexedFile
+{
+    std::string name;
+    std::uint32_t size = 0;
+};
+
+std::optional<IndexedFile> IndexableFile(const std::string& path)
+{
+    const QString text = CorvaGUIToolkit::ConvertToUnicode(path);
+    const QFileInfo info(text);
+    if (text.isEmpty() || !QDir::isAbsolutePath(text) || QDir::cleanPath(text) != text || info.fileName().isEmpty()) {
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "The file \"%s\" is not indexed: no plain absolute path.", path.c_str());
+        return std::nullopt;
+    }
+    const qint64 size = std::min<qint64>(info.size(), std::numeric_limits<std::uint32_t>::max());
+    return IndexedFile{CorvaGUIToolkit::ConvertFromUnicode(info.fileName()), std::uint32_t(size)};
+}
+
+// The file index's record ID as the entry links it; 0 is the index's refusal.
+std::int32_t LinkedFileID(std::uint32_t recordID, const std::string& path)
+{
+    if (recordID == 0)
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "The file \"%s\" could not be indexed.", path.c_str());
+    return recordID == 0 ? -1 : std::int32_t(recordID);
+}
+
+// The option of the system configuration, or the fallback (logged) without one.
+template <class Option>
+Option SystemOption(const corvane::ISystemManager* system, Option (corvane::ISystemConfig::*get)() const,
+                    Option fallback, const char* what)
+{
+    const corvane::ISystemConfig* config = system ? system->GetSystemConfig() : nullptr;
+    if (!config) {
+        FOUNDRY_LOG_WARN(kDataloomLogger, "No system configuration to ask for the %s; the default applies.", what);
+        return fallback;
+    }
+    return (config->*get)();
+}
+
+QString DeviceSdkErrorText(std::int32_t code)
+{
+    switch (std::uint32_t(code)) {
+        case NVX_ERR_NONE:
+            return CPublicClientController::tr("No error.");
+        case NVX_ERR_PARAMETER:
+            return CPublicClientController::tr("Invalid parameter.");
+        case NVX_ERR_UNKNOWN_LOGIN:
+            return CPublicClientController::tr("The device is not logged in.");
+        case NVX_ERR_AUDIO_NOT_STARTED:
+            return CPublicClientController::tr("The audio capture is not started.");
+        case NVX_ERR_AUDIO_BUSY:
+            return CPublicClientController::tr("The audio capture is in use.");
+        case NVX_ERR_PASSWORD:
+            return CPublicClientController::tr("Incorrect user name or password.");
+        case NVX_ERR_NOT_CONNECTED:
+            return CPublicClientController::tr("Connecting to the device failed.");
+        case NVX_ERR_NOT_RESOLVED:
+            return CPublicClientController::tr("The device address could not be resolved.");
+        default:
+            return CPublicClientController::tr("Device error (%1).").arg(code);
+    }
+}
+
 }  // namespace
 
 CPublicClientController::CPublicClientController(QObject* parent) : QObject(parent)
@@ -119,6 +217,9 @@ void CPublicClientController::InitController(corvane::ISystemManager* systemMana
 void CPublicClientController::UninitController()
 {
     UninitAlarmListener();
+    if (m_voiceTalk)
+        EmitVoiceTalkState(m_voiceTalk->cameraID, m_voiceTalk->deviceTalk, false);
+    m_voiceTalk.reset();
     m_cameraCopies.clear();
     m_pSystemManager = nullptr;
     m_pLocalData = nullptr;
@@ -157,6 +258,7 @@ void CPublicClientController::UninitAlarmListener()
         m_pAlarmCenter->UnregisterListener(m_pAlarmListener.get());
     m_bListening = false;
     m_pAlarmListener.reset();
+    m_deviceCopies.clear();
     m_deviceManagers = DeviceManagers();
 }
 
@@ -249,12 +351,157 @@ bool CPublicClientController::WriteSystemLog(std::int32_t kind)
 
 bool CPublicClientController::WriteOtherLog(std::int32_t logType)
 {
-    return WriteOperationLog(logType, std::string());
+    return WriteOperationLog(OperationEntry(logType, std::time(nullptr)));
 }
 
 bool CPublicClientController::WriteUserManageLog(std::int32_t logType, const std::string& userName)
 {
-    return WriteOperationLog(logType, userName);
+    corvane::OperationLogStruct entry = OperationEntry(logType, std::time(nullptr));
+    entry.ElementName = userName;
+    return WriteOperationLog(entry);
+}
+
+bool CPublicClientController::WriteLiveViewLog(std::int32_t logType, const corvane::CameraStruct& camera)
+{
+    return WriteOperationLog(CameraEntry(logType, std::time(nullptr), camera));
+}
+
+bool CPublicClientController::WriteSnapshotLog(std::int32_t logType, const corvane::CameraStruct& camera,
+                                               const std::string& picturePath)
+{
+    const std::int64_t now = std::time(nullptr);
+    return WriteOperationLog(
+        CameraEntry(logType, now, camera), [&](corvane::ILocalFile& files, corvane::OperationLogStruct& entry) {
+            const std::optional<IndexedFile> picture = IndexableFile(picturePath);
+            if (picture) {
+                entry.PictureFileID = LinkedFileID(
+                    files.AddPictureFile(camera.CameraID, picture->name, picturePath, now, picture->size), picturePath);
+            }
+        });
+}
+
+bool CPublicClientController::WriteVideoLog(std::int32_t logType, std::int64_t occurTime,
+                                            const corvane::CameraStruct& camera, const std::string& filePath,
+                                            const std::string& coverPath, std::int64_t beginTime, std::int64_t endTime)
+{
+    return WriteOperationLog(
+        CameraEntry(logType, occurTime, camera), [&](corvane::ILocalFile& files, corvane::OperationLogStruct& entry) {
+            const std::optional<IndexedFile> video = IndexableFile(filePath);
+            // A cover that is not in place is left out of the record rather than the clip.
+            const std::string cover = !coverPath.empty() && IndexableFile(coverPath) ? coverPath : std::string();
+            if (video) {
+                entry.VideoFileID = LinkedFileID(files.AddVideoFile(camera.CameraID, video->name, filePath, cover,
+                                                                    occurTime, beginTime, endTime, video->size),
+                                                 filePath);
+            }
+        });
+}
+
+bool CPublicClientController::WriteGroupCycleLog(std::int32_t logType, const std::string& groupName,
+                                                 std::uint32_t groupID)
+{
+    corvane::OperationLogStruct entry = OperationEntry(logType, std::time(nullptr));
+    entry.GroupName = groupName;
+    entry.ElementName = groupName;
+    entry.ElementID = std::int32_t(groupID);
+    return WriteOperationLog(entry);
+}
+
+QString CPublicClientController::GetErrorInfo() const
+{
+    const Foundry::Error::_ErrorCode error = Foundry::Error::GetLastError();
+    return GetErrorInfoByCode(error.source, error.code);
+}
+
+QString CPublicClientController::GetErrorInfoByCode(std::int32_t module, std::int32_t code) const
+{
+    switch (module) {
+        case Foundry::Error::kSourceNetSDK:
+            return DeviceSdkErrorText(code);
+        case Foundry::Error::kSourceClient:
+            return code == 0 ? tr("No error.") : tr("Client error (%1).").arg(code);
+        default:
+            return tr("Error %1 of module %2.").arg(code).arg(module);
+    }
+}
+
+void CPublicClientController::GetErrorCode(std::int32_t& module, std::int32_t& code) const
+{
+    const Foundry::Error::_ErrorCode error = Foundry::Error::GetLastError();
+    module = error.source;
+    code = error.code;
+}
+
+bool CPublicClientController::IsCameraVoiceTalk(const corvane::ICamera* camera, bool deviceTalk) const
+{
+    return camera && m_voiceTalk && m_voiceTalk->cameraID == camera->GetCameraID() &&
+           m_voiceTalk->deviceTalk == deviceTalk;
+}
+
+bool CPublicClientController::StartVoiceTalk(const corvane::ICamera* camera, QWidget* parent,
+                                             const std::string& /*cloudSession*/, bool deviceTalk)
+{
+    if (!camera) {
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "No voice talk started: no camera.");
+        return false;
+    }
+    const std::uint32_t cameraID = camera->GetCameraID();
+    if (!CheckCameraOperRight(UserPermission::TwoWayAudio, cameraID, camera->GetCameraName(), parent,
+                              Dataloom::NoPrivilegeNotice))
+        return false;
+    if (m_voiceTalk) {
+        Dataloom::CInformationMgr().ShowInformationAtScreenRightBottom(tr("Voice talk is already in progress."), parent,
+                                                                       true, false, false);
+        return false;
+    }
+    m_voiceTalk = VoiceTalk{cameraID, deviceTalk};
+    FOUNDRY_LOG_INFO(kDataloomLogger, "Voice talk with camera %u started on audio channel %u (%s).", cameraID,
+                     m_uVoiceChannel, deviceTalk ? "device" : "IP channel");
+    EmitVoiceTalkState(cameraID, deviceTalk, true);
+    return true;
+}
+
+bool CPublicClientController::StopVoiceTalk(const corvane::ICamera* camera, const std::string& /*cloudSession*/,
+                                            QWidget* /*parent*/)
+{
+    if (!camera || !m_voiceTalk || m_voiceTalk->cameraID != camera->GetCameraID())
+        return false;
+    const VoiceTalk ended = *m_voiceTalk;
+    m_voiceTalk.reset();
+    FOUNDRY_LOG_INFO(kDataloomLogger, "Voice talk with camera %u stopped.", ended.cameraID);
+    EmitVoiceTalkState(ended.cameraID, ended.deviceTalk, false);
+    return true;
+}
+
+void CPublicClientController::EmitVoiceTalkState(std::uint32_t cameraID, bool deviceTalk, bool talk)
+{
+    if (deviceTalk)
+        emit SignalCameraVoiceTalkStateChanged(cameraID, talk);
+    else
+        emit SignalIPCameraVoiceTalkStateChanged(cameraID, talk);
+}
+
+bool CPublicClientController::IsShowPlayWindowToolbar() const
+{
+    return SystemOption(m_pSystemManager, &corvane::ISystemConfig::IsEnableToolBar, true, "tool-bar option");
+}
+
+bool CPublicClientController::IsEnableWheelControlZoom() const
+{
+    return SystemOption(m_pSystemManager, &corvane::ISystemConfig::IsEnableWheelControlZoom, false,
+                        "wheel-zoom option");
+}
+
+int CPublicClientController::GetSnapshotPicType() const
+{
+    return SystemOption(m_pSystemManager, &corvane::ISystemConfig::GetSnapshotPicType,
+                        corvane::ISystemConfig::kSnapshotJPEG, "snapshot format");
+}
+
+bool CPublicClientController::CheckEmailConfigEmpty() const
+{
+    const corvane::IEmailConfig* mail = m_pSystemManager ? m_pSystemManager->GetEmailConfig() : nullptr;
+    return !mail || mail->GetSMTPAddress().empty() || mail->GetEmialTo().empty();
 }
 
 void CPublicClientController::MWExitFullScreen()
@@ -417,6 +664,24 @@ corvane::ICamera* CPublicClientController::GetICameraByID(unsigned int cameraID)
     return m_cameraCopies.emplace(cameraID, std::move(copy)).first->second.get();
 }
 
+corvane::IAbstractMarbDevice* CPublicClientController::GetIDeviceByGUID(const corvane::StrGUID& deviceGUID)
+{
+    corvane::IAbstractMarbDeviceManager* marb = m_deviceManagers.marb;
+    corvane::AbstractMarbDeviceStruct record;
+    if (!marb || !marb->GetAbstractDeviceStructByDeviceGUID(record, deviceGUID)) {
+        m_deviceCopies.erase(deviceGUID);
+        return nullptr;
+    }
+    const auto kept = m_deviceCopies.find(deviceGUID);
+    if (kept != m_deviceCopies.end())
+        return kept->second.get();
+    DeviceCopy copy(marb->CreateAbstractMarbDeviceCopy(deviceGUID),
+                    [marb](corvane::IAbstractMarbDevice* device) { marb->DestroyAbstractMarbDeviceCopy(device); });
+    if (!copy)
+        return nullptr;
+    return m_deviceCopies.emplace(deviceGUID, std::move(copy)).first->second.get();
+}
+
 // A zone record names its device by the plug-in's numeric device ID, which
 // the maker-device manager gives for the GUID.
 CPublicClientController::RegionCopy CPublicClientController::GetIRegionByDeviceAndRegionNo(
@@ -507,17 +772,21 @@ corvane::ILogcalLog* CPublicClientController::LogStoreAndUser(std::uint32_t& use
     return log;
 }
 
-bool CPublicClientController::WriteOperationLog(std::int32_t logType, const std::string& elementName)
+bool CPublicClientController::WriteOperationLog(corvane::OperationLogStruct entry, const FileIndexer& index)
 {
     std::uint32_t userID = 0;
-    corvane::OperationLogStruct entry;
-    corvane::ILogcalLog* log = LogStoreAndUser(userID, entry.UserName, "operation", logType);
+    corvane::ILogcalLog* log = LogStoreAndUser(userID, entry.UserName, "operation", entry.LogType);
     if (!log)
         return false;
-    entry.LogType = logType;
-    entry.OccurTime = std::time(nullptr);
-    entry.ElementName = elementName;
     entry.UserID = std::int32_t(userID);
+    if (index) {
+        corvane::ILocalFile* files = m_pLocalData->GetLocalFile();
+        if (files)
+            index(*files, entry);
+        else
+            FOUNDRY_LOG_ERROR(kDataloomLogger, "Operation-log entry %d written without its file: no file index.",
+                              entry.LogType);
+    }
     log->AddOperationLog(entry);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QObject>
@@ -19,7 +20,10 @@
 class QWidget;
 
 namespace corvane {
+struct CameraStruct;
+struct OperationLogStruct;
 class IAbstractFerrantDeviceManager;
+class IAbstractMarbDevice;
 class IAbstractMarbDeviceManager;
 class IAbstractSkyletManager;
 class IAbstractTransportThirdPartyDeviceManager;
@@ -28,6 +32,7 @@ class IAlarmCenter;
 class IAlarmListener;
 class ICamera;
 class IGroupManager;
+class ILocalFile;
 class ILocalDataManager;
 class ILogcalLog;
 class IPersonelManager;
@@ -160,6 +165,51 @@ public:
     // An account operation (1900 added, 1901 removed, 1902 modified) on the account named.
     bool WriteUserManageLog(std::int32_t logType, const std::string& userName);
 
+    // Live view's entries on a camera: the camera, its device and group are
+    // named in the entry.
+    bool WriteLiveViewLog(std::int32_t logType, const corvane::CameraStruct& camera);
+    // Also indexes the picture among the local files and links the entry to
+    // it. A path that is not absolute or that steps through "." or ".." is
+    // not indexed (logged): the entry is written without the link.
+    bool WriteSnapshotLog(std::int32_t logType, const corvane::CameraStruct& camera, const std::string& picturePath);
+    // As WriteSnapshotLog for a finished record file and its cover picture;
+    // the entry and the file record carry occurTime, the file record its
+    // begin and end (seconds since 1970).
+    bool WriteVideoLog(std::int32_t logType, std::int64_t occurTime, const corvane::CameraStruct& camera,
+                       const std::string& filePath, const std::string& coverPath, std::int64_t beginTime,
+                       std::int64_t endTime);
+    bool WriteGroupCycleLog(std::int32_t logType, const std::string& groupName, std::uint32_t groupID);
+
+    // The text of the calling thread's last error, of an error of a module
+    // (Foundry::Error::ErrorSource) and the last error's module and code.
+    QString GetErrorInfo() const;
+    QString GetErrorInfoByCode(std::int32_t module, std::int32_t code) const;
+    void GetErrorCode(std::int32_t& module, std::int32_t& code) const;
+
+    // One voice talk at a time, with a camera's device (deviceTalk) or with
+    // the camera's own IP channel. Starting needs the voice-talk right on
+    // the camera; a refusal (told to the operator) starts nothing, emits and
+    // writes nothing. The cloud session is carried for cloud cameras.
+    bool IsCameraVoiceTalk(const corvane::ICamera* camera, bool deviceTalk) const;
+    bool StartVoiceTalk(const corvane::ICamera* camera, QWidget* parent, const std::string& cloudSession,
+                        bool deviceTalk);
+    // False when no talk with that camera runs.
+    bool StopVoiceTalk(const corvane::ICamera* camera, const std::string& cloudSession, QWidget* parent);
+    bool IsVoiceTalk() const { return m_voiceTalk.has_value(); }
+    // The device's audio channel the next talk uses.
+    void SetVoiceChannel(unsigned int channel) { m_uVoiceChannel = channel; }
+    unsigned int GetVoiceChannel() const { return m_uVoiceChannel; }
+
+    // Options of the system configuration; without one (logged) the tool
+    // bar shows, the wheel does not zoom and snapshots are JPEG pictures.
+    bool IsShowPlayWindowToolbar() const;
+    bool IsEnableWheelControlZoom() const;
+    // 1 bitmap, 0 JPEG.
+    int GetSnapshotPicType() const;
+    // True while no mail server or no recipient is set, or there is no
+    // mail configuration to ask.
+    bool CheckEmailConfigEmpty() const;
+
     // Asks the main window to leave full screen.
     void MWExitFullScreen();
     // Where the embedded access-control client window belongs.
@@ -195,6 +245,8 @@ public:
     void ShowDealAlarmFrame();
     void ShowStatusMonitorFrame();
     void ShowEmailConfig(QWidget* parent);
+    // The live view's name for ShowEmailConfig.
+    void ShowEMailConfigWindow(QWidget* parent) { ShowEmailConfig(parent); }
     void CheckDeviceTime(QWidget* parent);
     void SetPlayWindowScaleType(int scale);
     // From a thread other than the GUI thread: returns once the device's
@@ -241,6 +293,10 @@ public:
     // controller keeps the copy: it stays valid until the camera is found
     // deleted by a later look-up, or the controller stops. GUI thread.
     corvane::ICamera* GetICameraByID(unsigned int cameraID);
+    // The maker's device with that GUID, null when the maker-device manager
+    // has none (or there is no manager). Kept as GetICameraByID keeps its
+    // copies, until the device is found gone or the managers go. GUI thread.
+    corvane::IAbstractMarbDevice* GetIDeviceByGUID(const corvane::StrGUID& deviceGUID);
 
     // The device kinds that the loaded device-manager plug-ins handle, each
     // once, in ascending order; empty before InitAlarmListener.
@@ -279,6 +335,9 @@ signals:
     // emitted on the controller's thread and valid while the slots run, so
     // receivers live on that thread.
     void SignalClientAlarmEvent(QObject* pEvent);
+    // A device voice talk and an IP-channel voice talk with the camera began or ended.
+    void SignalCameraVoiceTalkStateChanged(unsigned int cameraID, bool talk);
+    void SignalIPCameraVoiceTalkStateChanged(unsigned int cameraID, bool talk);
 
 private:
     // The logged-in user's configuration; null, logged, when there is none to ask.
@@ -290,7 +349,12 @@ private:
     // no store or nobody to write for.
     corvane::ILogcalLog* LogStoreAndUser(std::uint32_t& userID, std::string& userName, const char* what,
                                          std::int32_t type) const;
-    bool WriteOperationLog(std::int32_t logType, const std::string& elementName);
+    // Adds the file records of an entry and links the entry to them.
+    using FileIndexer = std::function<void(corvane::ILocalFile&, corvane::OperationLogStruct&)>;
+    // Fills in the logged-in user and queues the entry; the files are
+    // indexed only once the entry can be written.
+    bool WriteOperationLog(corvane::OperationLogStruct entry, const FileIndexer& index = nullptr);
+    void EmitVoiceTalkState(std::uint32_t cameraID, bool deviceTalk, bool talk);
     void EmitClientAlarmEvent(const Dataloom::ClientAlarmEventRecord& record);
 
     corvane::ISystemManager* m_pSystemManager = nullptr;
@@ -299,6 +363,18 @@ private:
     corvane::IGroupManager* m_pGroupManager = nullptr;
     // The copies GetICameraByID handed out, by camera ID.
     std::map<std::uint32_t, CameraCopy> m_cameraCopies;
+    // The copies GetIDeviceByGUID handed out, by GUID.
+    using DeviceCopy =
+        std::unique_ptr<corvane::IAbstractMarbDevice, std::function<void(corvane::IAbstractMarbDevice*)>>;
+    std::map<corvane::StrGUID, DeviceCopy> m_deviceCopies;
+
+    struct VoiceTalk
+    {
+        std::uint32_t cameraID;
+        bool deviceTalk;
+    };
+    std::optional<VoiceTalk> m_voiceTalk;
+    unsigned int m_uVoiceChannel = 0;
 
     DeviceManagers m_deviceManagers;
     std::unique_ptr<corvane::IAlarmListener> m_pAlarmListener;

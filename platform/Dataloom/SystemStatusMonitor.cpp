@@ -1,8 +1,10 @@
 #include "Dataloom/SystemStatusMonitor.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QFile>
+#include <QStorageInfo>
 #include <QStringList>
 
 #include "Dataloom/DataloomLog.h"
@@ -39,6 +41,15 @@ std::uint64_t MemInfoValue(const QList<QByteArray>& lines, const QByteArray& nam
             return line.mid(name.size() + 1).simplified().split(' ').value(0).toULongLong();
     }
     return 0;
+}
+
+// The free bytes of the folder's disk; none for no folder or an unreadable disk.
+std::optional<std::uint64_t> FreeBytes(const std::string& folder)
+{
+    const QStorageInfo disk(QString::fromStdString(folder));
+    if (folder.empty() || !disk.isValid() || !disk.isReady())
+        return std::nullopt;
+    return std::uint64_t(std::max<qint64>(disk.bytesAvailable(), 0));
 }
 
 }  // namespace
@@ -87,6 +98,30 @@ void CSystemStatusMonitor::OnSample()
     SampleCpu();
     SampleMemory();
     SampleNetwork();
+    SampleRecordSpace();
+}
+
+bool CSystemStatusMonitor::IsSnapshotSpaceEnough() const
+{
+    const std::string folder = GetSnapshotPath();
+    const std::optional<std::uint64_t> free = FreeBytes(folder);
+    if (!free)
+        FOUNDRY_LOG_WARN(kDataloomLogger, "No free space known for the snapshot folder \"%s\".", folder.c_str());
+    return free && *free >= m_uMinFreeBytes;
+}
+
+// Only a set record folder is watched; asked every sample, told once per fall.
+void CSystemStatusMonitor::SampleRecordSpace()
+{
+    const std::string folder = GetRecordPath();
+    const std::optional<std::uint64_t> free = FreeBytes(folder);
+    const bool low = !folder.empty() && (!free || *free < m_uMinFreeBytes);
+    if (low && !m_bRecordSpaceLow) {
+        FOUNDRY_LOG_WARN(kDataloomLogger, "The record folder \"%s\" is %s.", folder.c_str(),
+                         free ? "short of free space" : "unreadable");
+        emit SignalRecordSpaceNotEnough();
+    }
+    m_bRecordSpaceLow = low;
 }
 
 // The first line of /proc/stat adds up the time of all cores in ticks:

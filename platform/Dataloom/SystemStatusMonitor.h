@@ -30,6 +30,12 @@ public:
     std::string GetSnapshotPath() const;
     std::string GetRecordPath() const;
 
+    // Whether the snapshot folder's disk has at least the minimum free
+    // space; no when the folder is unset or its disk cannot be read (logged).
+    bool IsSnapshotSpaceEnough() const;
+    // The free space below which a disk counts as full; 256 MB unless set.
+    void SetMinFreeSpace(std::uint64_t bytes) { m_uMinFreeBytes = bytes; }
+
     // Percentages of the last sample, 0 to 100; 0 until two samples were
     // taken (CPU, network) or when the figures cannot be read.
     int GetCpuUsage() const { return m_nCpuUsage; }
@@ -38,6 +44,11 @@ public:
 
     // Where the figures are read from: "/" on a running system.
     void SetSystemRoot(const QString& root);
+
+signals:
+    // The record folder's disk fell below the minimum free space: once per
+    // fall, at the sample that finds it.
+    void SignalRecordSpaceNotEnough();
 
 public slots:
     // One sample; the timer calls it every kSampleIntervalMs.
@@ -53,12 +64,16 @@ private:
     void SampleCpu();
     void SampleMemory();
     void SampleNetwork();
+    void SampleRecordSpace();
 
     QTimer m_timer;
     QString m_strRoot = QStringLiteral("/");
     mutable std::mutex m_pathMutex;
     std::string m_strSnapshotPath;
     std::string m_strRecordPath;
+
+    std::atomic<std::uint64_t> m_uMinFreeBytes{std::uint64_t(256) << 20};
+    bool m_bRecordSpaceLow = false;
 
     std::atomic<int> m_nCpuUsage{0};
     std::atomic<int> m_nMemUsage{0};

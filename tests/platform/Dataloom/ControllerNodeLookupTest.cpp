@@ -164,4 +164,23 @@ TEST_F(ControllerNodeLookupTest, WithoutTheManagersNothingIsFound)
     EXPECT_EQ(m_groups.m_givenBack.size(), 1u);
 }
 
+TEST_F(ControllerNodeLookupTest, AMakerDeviceIsKeptUntilItIsFoundGoneOrTheManagersGo)
+{
+    corvane::IAbstractMarbDevice* device = m_controller.GetIDeviceByGUID("AH-12");
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(m_controller.GetIDeviceByGUID("AH-12"), device) << "the same copy again";
+    EXPECT_NE(m_controller.GetIDeviceByGUID("AH-13"), device);
+    EXPECT_EQ(m_controller.GetIDeviceByGUID("AH-14"), nullptr);
+    EXPECT_EQ(m_marb.GetOutstandingCopyCount(), 2u);
+
+    m_site.ClearDevices();
+    ASSERT_TRUE(m_site.AddDevice(AlarmHostDevice(13)));
+    EXPECT_EQ(m_controller.GetIDeviceByGUID("AH-12"), nullptr);
+    EXPECT_EQ(m_marb.GetOutstandingCopyCount(), 1u) << "the copy of the gone device went back";
+
+    m_controller.UninitAlarmListener();
+    EXPECT_EQ(m_marb.GetOutstandingCopyCount(), 0u) << "every copy goes back with the managers";
+    EXPECT_EQ(m_controller.GetIDeviceByGUID("AH-13"), nullptr);
+}
+
 }  // namespace controller_node_lookup_test

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 namespace system_status_monitor_test {
@@ -156,6 +159,40 @@ TEST(SystemStatusMonitorPathsTest, TheFoldersAreKeptAsGiven)
 
     EXPECT_EQ(monitor.GetSnapshotPath(), "/data/File/capture/");
     EXPECT_EQ(monitor.GetRecordPath(), "/data/File/video/");
+}
+
+TEST_F(SystemStatusMonitorTest, SnapshotSpaceIsEnoughOnlyAboveTheMinimumOfAReadableFolder)
+{
+    EXPECT_FALSE(m_monitor.IsSnapshotSpaceEnough()) << "no folder set";
+
+    m_monitor.SetSnapshotPath(m_root.path().toStdString());
+    m_monitor.SetMinFreeSpace(0);
+    EXPECT_TRUE(m_monitor.IsSnapshotSpaceEnough());
+    m_monitor.SetMinFreeSpace(std::numeric_limits<std::uint64_t>::max());
+    EXPECT_FALSE(m_monitor.IsSnapshotSpaceEnough());
+
+    m_monitor.SetMinFreeSpace(0);
+    m_monitor.SetSnapshotPath(m_root.filePath("missing/folder").toStdString());
+    EXPECT_FALSE(m_monitor.IsSnapshotSpaceEnough());
+}
+
+TEST_F(SystemStatusMonitorTest, AShortRecordDiskIsToldOncePerFall)
+{
+    QSignalSpy full(&m_monitor, &CSystemStatusMonitor::SignalRecordSpaceNotEnough);
+    m_monitor.SetMinFreeSpace(std::numeric_limits<std::uint64_t>::max());
+    m_monitor.OnSample();
+    EXPECT_EQ(full.count(), 0) << "no record folder, nothing watched";
+
+    m_monitor.SetRecordPath(m_root.path().toStdString());
+    m_monitor.OnSample();
+    m_monitor.OnSample();
+    EXPECT_EQ(full.count(), 1);
+
+    m_monitor.SetMinFreeSpace(0);
+    m_monitor.OnSample();
+    m_monitor.SetMinFreeSpace(std::numeric_limits<std::uint64_t>::max());
+    m_monitor.OnSample();
+    EXPECT_EQ(full.count(), 2) << "told again after the space came back";
 }
 
 }  // namespace system_status_monitor_test

@@ -1,0 +1,596 @@
+#include "Dataloom/PublicClientController.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "Dataloom/InformationMgr.h"
+#include "Dataloom/InformationNotice.h"
+#include "NuvexSDK/NuvexSDK.h"
+#include "Rewindcore/RewindcoreSite.h"
+#include "SystemConfigStub.h"
+#include "libFoundry/Error.h"
+#include "logical/Local/ILocalFile.h"
+#include "logical/Local/ILogcalLog.h"
+#include "logical/Local/LocalLogElementType.h"
+#include "logical/Local/OperationLogStruct.h"
+#include "logical/PublicInterface/ILocalDataManager.h"
+#include "logical/PublicInterface/ISystemManager.h"
+#include "logical/System/IEmailConfig.h"
+#include "logical/System/IUserConfig.h"
+#include "support/LogCapture.h"
+
+namespace client_controller_operations_test {
+
+using Type = corvane::Permission::Type;
+using corvane::test::LogCapture;
+using rewindcore_site::CSiteCamera;
+
+// The logged-in user "operator" (ID 5) holding the rights granted; every
+// right asked for is noted.
+class CUsers : public corvane::IUserConfig
+{
+public:
+    bool VerifyCurrentUserPermission(Type type, std::int32_t iParam, std::int32_t, const std::string&,
+                                     const std::string&) const override
+    {
+        asked.push_back({type, iParam});
+        return loggedIn && granted.count(type) != 0;
+    }
+    bool GetCurrenUserInfo(std::uint32_t& id, std::string& name, corvane::UserRole::Type&) const override
+    {
+        id = 5;
+        name = "operator";
+        return loggedIn;
+    }
+
+    bool loggedIn = true;
+    std::set<Type> granted;
+    mutable std::vector<std::pair<Type, std::int32_t>> asked;
+};
+
+class CSystem : public corvane::ISystemManager
+{
+public:
+    explicit CSystem(CUsers& users) : m_users(users) {}
+
+    corvane::IUserConfig* GetUserConfig() const override { return &m_users; }
+    corvane::ISystemConfig* GetSystemConfig() const override { return config; }
+    corvane::IEmailConfig* GetEmailConfig() const override { return mail; }
+    corvane::IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
+    corvane::IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
+    corvane::IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
+    corvane::IUserConfigStornix* GetUserConfigStornix() const override { return nullptr; }
+    corvane::IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
+
+    corvane::ISystemConfig* config = nullptr;
+    corvane::IEmailConfig* mail = nullptr;
+
+private:
+    CUsers& m_users;
+};
+
+class CMailConfig : public corvane::IEmailConfig
+{
+public:
+    std::string GetSMTPAddress() const override { return server; }
+    std::string GetEmialTo() const override { return recipient; }
+    std::uint16_t GetSMTPPort() const override { return 25; }
+    std::string GetSMTPUserName() const override { return std::string(); }
+    std::string GetSMTPPassowrd() const override { return std::string(); }
+    std::string GetEmailFrom() const override { return std::string(); }
+    bool IsEnableSSL() const override { return false; }
+    bool IsEnableSTARTTLS() const override { return false; }
+    bool IsEnableSmtpServerVerify() const override { return false; }
+    bool IsAttachment() const override { return false; }
+
+    std::string server;
+    std::string recipient;
+};
+
+class CLogStore : public corvane::ILogcalLog
+{
+public:
+    void AddOperationLog(const corvane::OperationLogStruct& log) override { operations.push_back(log); }
+    void AddAlarmLog(const corvane::AlarmLogStruct&) override {}
+    void AddThermometricLog(const corvane::ThermometricLogStruct&) override {}
+    void AddSystemLog(const corvane::SystemLogStruct&) override {}
+    unsigned MakeAlarmLogID() override { return 1; }
+    void SetAlarmLogUrl(const std::string&, unsigned, unsigned, std::int64_t) override {}
+    void SetAlarmLogComment(const std::string&, unsigned, unsigned, std::int64_t) override {}
+    void SetAlarmLogDetail(const std::string&, unsigned, unsigned, std::int64_t) override {}
+
+    std::vector<corvane::OperationLogStruct> operations;
+};
+
+// Keeps the records added; IDs count from 40, or 0 (refused) when full.
+class CFileIndex : public corvane::ILocalFile
+{
+public:
+    std::uint32_t AddVideoFile(std::uint32_t cameraID, const std::string& fileName, const std::string& filePath,
+                               const std::string& picturePath, std::int64_t occurTime, std::int64_t beginTime,
+                               std::int64_t endTime, std::uint32_t fileSize) override
+    {
+        videos.push_back(
+            {NextID(), cameraID, fileName, filePath, picturePath, occurTime, beginTime, endTime, fileSize});
+        return videos.back().ID;
+    }
+    std::uint32_t AddPictureFile(std::uint32_t cameraID, const std::string& fileName, const std::string& filePath,
+                                 std::int64_t occurTime, std::uint32_t fileSize) override
+    {
+        pictures.push_back({NextID(), cameraID, fileName, filePath, occurTime, fileSize});
+        return pictures.back().ID;
+    }
+    void ModifyVideoFile(std::uint32_t, const std::string&, const std::string&, const std::string&, std::int64_t,
+                         std::int64_t, std::int64_t, std::uint32_t, std::uint32_t) override
+    {
+    }
+    void RemoveVideoFile(std::uint32_t) override {}
+    void RemoveVideoFileByPath(const std::string&) override {}
+    bool FindVideoFile(corvane::VideoFileStruct&, std::uint32_t) const override { return false; }
+    bool FindVideoFileByPath(corvane::VideoFileStruct&, const std::string&) const override { return false; }
+    bool FindVideoFilesByCameraID(std::vector<corvane::VideoFileStruct>&, std::uint32_t, std::int64_t,
+                                  std::int64_t) const override
+    {
+        return true;
+    }
+    bool FindVideoFilesByGroupID(std::vector<corvane::VideoFileStruct>&, std::uint32_t, std::int64_t,
+                                 std::int64_t) const override
+    {
+        return false;
+    }
+    void RemovePictureFile(std::uint32_t) override {}
+    bool FindPictureFile(corvane::PictureFileStruct&, std::uint32_t) const override { return false; }
+    bool FindPictureFileByPath(corvane::PictureFileStruct&, const std::string&) const override { return false; }
+    bool FindPictureFilesByCameraID(std::vector<corvane::PictureFileStruct>&, std::uint32_t, std::int64_t,
+                                    std::int64_t) const override
+    {
+        return true;
+    }
+    bool FindPictureFilesByGroupID(std::vector<corvane::PictureFileStruct>&, std::uint32_t, std::int64_t,
+                                   std::int64_t) const override
+    {
+        return false;
+    }
+
+    bool full = false;
+    std::vector<corvane::VideoFileStruct> videos;
+    std::vector<corvane::PictureFileStruct> pictures;
+
+private:
+    std::uint32_t NextID() { return full ? 0 : m_nextID++; }
+    std::uint32_t m_nextID = 40;
+};
+
+class CLocalData : public corvane::ILocalDataManager
+{
+public:
+    corvane::ILocalFile* GetLocalFile() const override { return files; }
+    corvane::ILogcalLog* GetLocalLog() const override { return log; }
+
+    corvane::ILocalFile* files = nullptr;
+    corvane::ILogcalLog* log = nullptr;
+};
+
+corvane::CameraStruct Gate()
+{
+    corvane::CameraStruct camera;
+    camera.CameraID = 9;
+    camera.CameraName = "Gate";
+    camera.DeviceName = "NVR";
+    camera.DeviceCategory = corvane::Device::EncodeDevice;
+    camera.GroupName = "Yard";
+    return camera;
+}
+
+// A controller over one logged-in user, a log store and a file index, with
+// a folder of real files for the entries to point at.
+class ClientControllerOperationsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_localData.log = &m_log;
+        m_localData.files = &m_files;
+        m_controller.InitController(&m_system, &m_localData, nullptr, nullptr);
+        Dataloom::CInformationMgr().CloseAllNotices();
+    }
+    void TearDown() override { Dataloom::CInformationMgr().CloseAllNotices(); }
+
+    // A file of that many bytes in the folder; its path.
+    std::string File(const QString& name, int bytes) const
+    {
+        QFile file(m_folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(bytes, 'x'));
+        return m_folder.filePath(name).toStdString();
+    }
+
+    static int VisibleNotices()
+    {
+        int count = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            count += widget->objectName() == "InformationNotice" && widget->isVisible();
+        return count;
+    }
+
+    QTemporaryDir m_folder;
+    CUsers m_users;
+    CSystem m_system{m_users};
+    CLogStore m_log;
+    CFileIndex m_files;
+    CLocalData m_localData;
+    CPublicClientController m_controller;
+};
+
+TEST_F(ClientControllerOperationsTest, LiveViewAndGroupCycleEntriesNameTheirObjectAndUser)
+{
+    const std::time_t before = std::time(nullptr);
+    ASSERT_TRUE(m_controller.WriteLiveViewLog(200, Gate()));
+    ASSERT_TRUE(m_controller.WriteGroupCycleLog(202, "Yard", 3));
+    ASSERT_EQ(m_log.operations.size(), 2u);
+
+    const corvane::OperationLogStruct& preview = m_log.operations[0];
+    EXPECT_EQ(preview.LogType, 200);
+    EXPECT_GE(preview.OccurTime, before);
+    EXPECT_EQ(preview.ElementName, "Gate");
+    EXPECT_EQ(preview.ElementID, 9);
+    EXPECT_EQ(preview.ElementType, corvane::LocalLog::Camera);
+    EXPECT_EQ(preview.DeviceName, "NVR");
+    EXPECT_EQ(preview.DeviceCategory, corvane::Device::EncodeDevice);
+    EXPECT_EQ(preview.GroupName, "Yard");
+    EXPECT_EQ(preview.UserName, "operator");
+    EXPECT_EQ(preview.UserID, 5);
+    EXPECT_EQ(preview.VideoFileID, -1);
+    EXPECT_EQ(preview.PictureFileID, -1);
+
+    const corvane::OperationLogStruct& cycle = m_log.operations[1];
+    EXPECT_EQ(cycle.LogType, 202);
+    EXPECT_EQ(cycle.GroupName, "Yard");
+    EXPECT_EQ(cycle.ElementID, 3);
+    EXPECT_EQ(cycle.UserName, "operator");
+}
+
+TEST_F(ClientControllerOperationsTest, NobodyLoggedInWritesNoEntryAndIndexesNoFile)
+{
+    m_users.loggedIn = false;
+    const std::string picture = File("Gate_1.jpg", 10);
+    LogCapture capture;
+
+    EXPECT_FALSE(m_controller.WriteLiveViewLog(201, Gate()));
+    EXPECT_FALSE(m_controller.WriteSnapshotLog(204, Gate(), picture));
+    EXPECT_FALSE(m_controller.WriteVideoLog(206, 100, Gate(), picture, std::string(), 50, 100));
+    EXPECT_FALSE(m_controller.WriteGroupCycleLog(207, "Yard", 3));
+
+    EXPECT_TRUE(m_log.operations.empty());
+    EXPECT_TRUE(m_files.pictures.empty());
+    EXPECT_TRUE(m_files.videos.empty());
+    EXPECT_TRUE(capture.Contains("ERROR Dataloom No operation-log entry 204 written: nobody is logged in."));
+}
+
+TEST_F(ClientControllerOperationsTest, ASnapshotEntryLinksThePictureItIndexes)
+{
+    const std::string picture = File("Gate_20261217.jpg", 1234);
+
+    ASSERT_TRUE(m_controller.WriteSnapshotLog(204, Gate(), picture));
+
+    ASSERT_EQ(m_files.pictures.size(), 1u);
+    const corvane::PictureFileStruct& record = m_files.pictures[0];
+    EXPECT_EQ(record.CameraID, 9u);
+    EXPECT_EQ(record.FileName, "Gate_20261217.jpg");
+    EXPECT_EQ(record.FilePath, picture);
+    EXPECT_EQ(record.FileSize, 1234u);
+    ASSERT_EQ(m_log.operations.size(), 1u);
+    EXPECT_EQ(m_log.operations[0].PictureFileID, std::int32_t(record.ID));
+    EXPECT_EQ(m_log.operations[0].OccurTime, record.OccurTime);
+}
+
+TEST_F(ClientControllerOperationsTest, ARecordFileEntryLinksTheClipWithItsCoverAndTimes)
+{
+    const std::string clip = File("Gate_100_160.mp4", 4096);
+    const std::string cover = File("Gate_100_160.jpg", 10);
+
+    ASSERT_TRUE(m_controller.WriteVideoLog(206, 170, Gate(), clip, cover, 100, 160));
+
+    ASSERT_EQ(m_files.videos.size(), 1u);
+    const corvane::VideoFileStruct& record = m_files.videos[0];
+    EXPECT_EQ(record.CameraID, 9u);
+    EXPECT_EQ(record.FileName, "Gate_100_160.mp4");
+    EXPECT_EQ(record.FilePath, clip);
+    EXPECT_EQ(record.PicturePath, cover);
+    EXPECT_EQ(record.OccurTime, 170);
+    EXPECT_EQ(record.BeginTime, 100);
+    EXPECT_EQ(record.EndTime, 160);
+    EXPECT_EQ(record.FileSize, 4096u);
+    ASSERT_EQ(m_log.operations.size(), 1u);
+    EXPECT_EQ(m_log.operations[0].VideoFileID, std::int32_t(record.ID));
+    EXPECT_EQ(m_log.operations[0].OccurTime, 170);
+}
+
+// Whatever the operator typed as a name, the index only points at a file
+// inside its folder; the entry itself is never lost.
+TEST_F(ClientControllerOperationsTest, APathLeadingOutOfItsFolderIsNotIndexedButTheEntryIsWritten)
+{
+    const std::string folder = m_folder.path().toStdString();
+    const struct
+    {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"parent step", folder + "/../escaped.jpg"},
+        {"parent step at the end", folder + "/shots/.."},
+        {"current step", folder + "/./Gate.jpg"},
+        {"relative", "Gate.jpg"},
+        {"relative parent", "../Gate.jpg"},
+        {"empty", ""},
+        {"folder only", folder + "/"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        m_log.operations.clear();
+        LogCapture capture;
+
+        ASSERT_TRUE(m_controller.WriteSnapshotLog(204, Gate(), test.path));
+        ASSERT_TRUE(m_controller.WriteVideoLog(206, 1, Gate(), test.path, std::string(), 0, 1));
+
+        EXPECT_TRUE(m_files.pictures.empty());
+        EXPECT_TRUE(m_files.videos.empty());
+        ASSERT_EQ(m_log.operations.size(), 2u);
+        EXPECT_EQ(m_log.operations[0].PictureFileID, -1);
+        EXPECT_EQ(m_log.operations[1].VideoFileID, -1);
+        EXPECT_TRUE(capture.Contains("is not indexed: no plain absolute path."));
+    }
+}
+
+TEST_F(ClientControllerOperationsTest, ACoverOutsideItsFolderIsLeftOutOfTheClipRecord)
+{
+    const std::string clip = File("Gate.mp4", 1);
+
+    ASSERT_TRUE(m_controller.WriteVideoLog(206, 1, Gate(), clip, m_folder.path().toStdString() + "/../c.jpg", 0, 1));
+
+    ASSERT_EQ(m_files.videos.size(), 1u);
+    EXPECT_EQ(m_files.videos[0].PicturePath, "");
+}
+
+TEST_F(ClientControllerOperationsTest, AFileTheIndexRefusesLeavesTheEntryUnlinked)
+{
+    m_files.full = true;
+    LogCapture capture;
+
+    ASSERT_TRUE(m_controller.WriteSnapshotLog(204, Gate(), File("Gate.jpg", 1)));
+
+    ASSERT_EQ(m_log.operations.size(), 1u);
+    EXPECT_EQ(m_log.operations[0].PictureFileID, -1);
+    EXPECT_TRUE(capture.Contains("could not be indexed."));
+}
+
+TEST_F(ClientControllerOperationsTest, WithoutAFileIndexTheEntryIsWrittenAlone)
+{
+    m_localData.files = nullptr;
+    LogCapture capture;
+
+    ASSERT_TRUE(m_controller.WriteSnapshotLog(204, Gate(), File("Gate.jpg", 1)));
+
+    ASSERT_EQ(m_log.operations.size(), 1u);
+    EXPECT_EQ(m_log.operations[0].PictureFileID, -1);
+    EXPECT_TRUE(capture.Contains("ERROR Dataloom Operation-log entry 204 written without its file: no file index."));
+}
+
+TEST_F(ClientControllerOperationsTest, CameraRightsAreTheLoggedInUsersOnThatCamera)
+{
+    m_users.granted = {corvane::Permission::LiveView, corvane::Permission::Capture};
+    const struct
+    {
+        UserPermission::Type right;
+        bool held;
+    } cases[] = {
+        {UserPermission::LiveView, true},     {UserPermission::PTZControl, false},  {UserPermission::Capture, true},
+        {UserPermission::LocalRecord, false}, {UserPermission::TwoWayAudio, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(int(test.right));
+        m_users.asked.clear();
+        EXPECT_EQ(m_controller.CheckCameraOperRight(test.right, 9, "Gate"), test.held);
+        ASSERT_EQ(m_users.asked.size(), 1u);
+        EXPECT_EQ(int(m_users.asked[0].first), int(test.right));
+        EXPECT_EQ(m_users.asked[0].second, 9) << "the right is asked for that camera";
+    }
+    EXPECT_FALSE(m_controller.CheckOtherOperRight(UserPermission::SendEmail));
+    m_users.granted.insert(corvane::Permission::SendEmail);
+    EXPECT_TRUE(m_controller.CheckOtherOperRight(UserPermission::SendEmail));
+}
+
+TEST_F(ClientControllerOperationsTest, ARefusedVoiceTalkStartsNothingAndTellsTheOperator)
+{
+    CSiteCamera camera(Gate());
+    QSignalSpy device(&m_controller, &CPublicClientController::SignalCameraVoiceTalkStateChanged);
+    QSignalSpy channel(&m_controller, &CPublicClientController::SignalIPCameraVoiceTalkStateChanged);
+
+    EXPECT_FALSE(m_controller.StartVoiceTalk(&camera, nullptr, std::string(), true));
+
+    EXPECT_FALSE(m_controller.IsVoiceTalk());
+    EXPECT_FALSE(m_controller.IsCameraVoiceTalk(&camera, true));
+    EXPECT_EQ(device.count() + channel.count(), 0);
+    EXPECT_TRUE(m_log.operations.empty());
+    EXPECT_EQ(VisibleNotices(), 1);
+    ASSERT_EQ(m_users.asked.size(), 1u);
+    EXPECT_EQ(m_users.asked[0].first, corvane::Permission::TwoWayAudio);
+}
+
+TEST_F(ClientControllerOperationsTest, OneVoiceTalkRunsAtATimeAndReportsItsKind)
+{
+    m_users.granted = {corvane::Permission::TwoWayAudio};
+    corvane::CameraStruct other = Gate();
+    other.CameraID = 10;
+    CSiteCamera gate(Gate());
+    CSiteCamera yard(other);
+    QSignalSpy device(&m_controller, &CPublicClientController::SignalCameraVoiceTalkStateChanged);
+    QSignalSpy channel(&m_controller, &CPublicClientController::SignalIPCameraVoiceTalkStateChanged);
+
+    m_controller.SetVoiceChannel(2);
+    ASSERT_TRUE(m_controller.StartVoiceTalk(&gate, nullptr, std::string(), false));
+    EXPECT_EQ(m_controller.GetVoiceChannel(), 2u);
+    EXPECT_TRUE(m_controller.IsVoiceTalk());
+    EXPECT_TRUE(m_controller.IsCameraVoiceTalk(&gate, false));
+    EXPECT_FALSE(m_controller.IsCameraVoiceTalk(&gate, true)) << "an IP-channel talk is no device talk";
+    EXPECT_FALSE(m_controller.IsCameraVoiceTalk(&yard, false));
+    ASSERT_EQ(channel.count(), 1);
+    EXPECT_EQ(channel.at(0), (QList<QVariant>{9u, true}));
+
+    EXPECT_FALSE(m_controller.StartVoiceTalk(&yard, nullptr, std::string(), true)) << "a talk runs already";
+    EXPECT_FALSE(m_controller.StopVoiceTalk(&yard, std::string(), nullptr)) << "not that camera's talk";
+    EXPECT_EQ(device.count(), 0);
+
+    ASSERT_TRUE(m_controller.StopVoiceTalk(&gate, std::string(), nullptr));
+    EXPECT_FALSE(m_controller.IsVoiceTalk());
+    ASSERT_EQ(channel.count(), 2);
+    EXPECT_EQ(channel.at(1), (QList<QVariant>{9u, false}));
+
+    ASSERT_TRUE(m_controller.StartVoiceTalk(&yard, nullptr, std::string(), true));
+    m_controller.UninitController();
+    EXPECT_FALSE(m_controller.IsVoiceTalk()) << "the controller's stop ends the talk";
+    ASSERT_EQ(device.count(), 2);
+    EXPECT_EQ(device.at(1), (QList<QVariant>{10u, false}));
+    EXPECT_FALSE(m_controller.StartVoiceTalk(nullptr, nullptr, std::string(), true));
+}
+
+TEST_F(ClientControllerOperationsTest, OptionsComeFromTheSystemConfigurationWithDefaultsWithoutIt)
+{
+    LogCapture capture;
+    EXPECT_TRUE(m_controller.IsShowPlayWindowToolbar());
+    EXPECT_FALSE(m_controller.IsEnableWheelControlZoom());
+    EXPECT_EQ(m_controller.GetSnapshotPicType(), 0);
+    EXPECT_TRUE(capture.Contains("No system configuration to ask for the snapshot format; the default applies."));
+
+    dataloom_test::CSystemConfigStub config;
+    config.toolBar = false;
+    config.wheelZoom = true;
+    config.pictureType = corvane::ISystemConfig::kSnapshotBMP;
+    m_system.config = &config;
+    EXPECT_FALSE(m_controller.IsShowPlayWindowToolbar());
+    EXPECT_TRUE(m_controller.IsEnableWheelControlZoom());
+    EXPECT_EQ(m_controller.GetSnapshotPicType(), 1);
+}
+
+TEST_F(ClientControllerOperationsTest, MailIsUnconfiguredWithoutServerOrRecipient)
+{
+    EXPECT_TRUE(m_controller.CheckEmailConfigEmpty()) << "no mail configuration";
+    CMailConfig mail;
+    m_system.mail = &mail;
+    const struct
+    {
+        const char* server;
+        const char* recipient;
+        bool empty;
+    } cases[] = {
+        {"", "", true},
+        {"smtp.example.org", "", true},
+        {"", "guard@example.org", true},
+        {"smtp.example.org", "guard@example.org", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.server) + " / " + test.recipient);
+        mail.server = test.server;
+        mail.recipient = test.recipient;
+        EXPECT_EQ(m_controller.CheckEmailConfigEmpty(), test.empty);
+    }
+
+    QSignalSpy configure(&m_controller, &CPublicClientController::SignalShowEmailConfig);
+    QWidget parent;
+    m_controller.ShowEMailConfigWindow(&parent);
+    ASSERT_EQ(configure.count(), 1);
+    EXPECT_EQ(configure.at(0).at(0).value<QWidget*>(), &parent) << "the main window opens the mail settings";
+}
+
+TEST(ClientControllerErrorTextTest, TheLastErrorIsReadBackWithItsText)
+{
+    CPublicClientController controller;
+    Foundry::Error::SetLastError({Foundry::Error::kSourceNetSDK, std::int32_t(NVX_ERR_PASSWORD)});
+
+    std::int32_t module = -1;
+    std::int32_t code = -1;
+    controller.GetErrorCode(module, code);
+    EXPECT_EQ(module, Foundry::Error::kSourceNetSDK);
+    EXPECT_EQ(code, std::int32_t(NVX_ERR_PASSWORD));
+    EXPECT_EQ(controller.GetErrorInfo(), "Incorrect user name or password.");
+
+    EXPECT_EQ(controller.GetErrorInfoByCode(Foundry::Error::kSourceNetSDK, std::int32_t(NVX_ERR_NOT_CONNECTED)),
+              "Connecting to the device failed.");
+    EXPECT_EQ(controller.GetErrorInfoByCode(Foundry::Error::kSourceNetSDK, 9999), "Device error (9999).");
+    EXPECT_EQ(controller.GetErrorInfoByCode(Foundry::Error::kSourceKPX, 3), "Error 3 of module 6.");
+    Foundry::Error::SetLastError({});
+    EXPECT_EQ(controller.GetErrorInfo(), "No error.");
+}
+
+// The failure box and the event list as the live view uses them.
+class InformationFailureTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_notices.CloseAllNotices();
+        m_notices.ClearEventList();
+    }
+    void TearDown() override { SetUp(); }
+
+    static QList<Dataloom::CInformationNotice*> Open()
+    {
+        QList<Dataloom::CInformationNotice*> open;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
+            if (notice && notice->isVisible())
+                open.append(notice);
+        }
+        return open;
+    }
+
+    Dataloom::CInformationMgr m_notices;
+};
+
+TEST_F(InformationFailureTest, AFailureNamesObjectActionAndErrorAndIsListed)
+{
+    const struct
+    {
+        const char* object;
+        const char* expected;
+    } cases[] = {
+        {"Gate", "Gate starts preview failed. Incorrect user name or password."},
+        {"", "starts preview failed. Incorrect user name or password."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.object);
+        SetUp();
+        m_notices.ShowLastErrorInfo("Incorrect user name or password.", test.object, "starts preview failed.", nullptr);
+
+        const QList<Dataloom::CInformationNotice*> open = Open();
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_EQ(open[0]->GetText(), test.expected);
+        EXPECT_TRUE(open[0]->property("warning").toBool());
+        EXPECT_EQ(m_notices.GetEventList(), QStringList{test.expected});
+    }
+}
+
+TEST_F(InformationFailureTest, EventInformationIsListedWithoutANoticeAndASnapshotNamesItsPicture)
+{
+    m_notices.ShowEventInformation("Gate voice talk exception.");
+    EXPECT_TRUE(Open().isEmpty());
+    EXPECT_EQ(m_notices.GetEventList(), QStringList{"Gate voice talk exception."});
+
+    m_notices.ShowSnapshotAtScreenRightBottom("/pictures/Gate_1.jpg", nullptr);
+    const QList<Dataloom::CInformationNotice*> open = Open();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_TRUE(open[0]->GetText().contains("/pictures/Gate_1.jpg"));
+    EXPECT_EQ(m_notices.GetEventList().size(), 1) << "a snapshot notice is no event";
+}
+
+}  // namespace client_controller_operations_test
