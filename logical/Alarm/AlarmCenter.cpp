@@ -50,23 +50,18 @@ bool IsLive(const List& entry)
     return !entry->removed.load(std::memory_order_acquire);
 }
 
-IAlarm::ObjectType ObjectTypeOf(const IAlarm* alarm)
-{
-    return alarm->GetObjectType();
-}
-
 // Channel and alarm-input alarms without pulse keep their pictures with the
 // uploader from their begin on.
 bool UploadsBeginPictures(const IAlarm* alarm)
 {
-    const auto type = ObjectTypeOf(alarm);
+    const auto type = alarm->GetObjectType();
     return alarm->GetLastAlarmPulse() == nullptr && (type == IAlarm::ObjectChannel || type == IAlarm::ObjectAlarmInput);
 }
 
 // The objects whose pulses' pictures the uploader keeps.
 bool UploadsPulsePictures(const IAlarm* alarm)
 {
-    const int type = ObjectTypeOf(alarm);
+    const int type = alarm->GetObjectType();
     return type == IAlarm::ObjectChannel || (type >= IAlarm::ObjectAcsDevice && type <= IAlarm::ObjectAcsZone) ||
            type == IAlarm::ObjectFerrantDevice || type == 20 ||
            (type == IAlarm::ObjectDeviceInfo && alarm->GetAlarmType() == 1600);
@@ -76,7 +71,7 @@ bool UploadsPulsePictures(const IAlarm* alarm)
 bool PulseUrl(const IAlarm* alarm, const IAlarmPulse* pulse, std::string& channelGUID, std::string& url,
               std::uint32_t& kind)
 {
-    switch (ObjectTypeOf(alarm)) {
+    switch (alarm->GetObjectType()) {
         case IAlarm::ObjectChannel:
             if (alarm->GetAlarmPictureUrlType() != AlarmPictureUrlType::PictureUrl)
                 return false;
