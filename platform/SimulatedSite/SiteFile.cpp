@@ -149,6 +149,21 @@ ElementInfo ReadElement(CReader& reader, const Json::Value& item, const std::str
     return element;
 }
 
+// "capabilities": an object of documents by kind.
+void ReadCapabilities(CReader& reader, const Json::Value& item, std::map<std::string, std::string>& out,
+                      const std::string& where)
+{
+    if (!reader.Ok() || !item.isMember("capabilities"))
+        return;
+    const Json::Value& documents = item["capabilities"];
+    if (!documents.isObject()) {
+        reader.Fail(where, "\"capabilities\" is not an object");
+        return;
+    }
+    for (const std::string& kind : documents.getMemberNames())
+        reader.Read(documents, kind.c_str(), out[kind], where + " capabilities");
+}
+
 DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily family, const std::string& where)
 {
     DeviceInfo device;
@@ -169,6 +184,7 @@ DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily fam
     reader.Read(item, "password", device.password, where);
     reader.Read(item, "streamKey", device.streamKey, where);
     reader.Read(item, "encrypted", device.encrypted, where);
+    ReadCapabilities(reader, item, device.capabilities, where);
     for (const ElementList& list : kElementLists) {
         const std::vector<Json::Value> items = reader.Items(item, list.key, where);
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -241,8 +257,7 @@ bool ReadScheduleEntry(CReader& reader, const CSite& site, const Json::Value& it
 
 // Read after the devices are in the site, since entries name them. A wrong
 // entry costs only itself: the devices stand without it.
-std::vector<AlarmScheduleEntry> ReadAlarmSchedule(const CSite& site, const Json::Value& root,
-                                                  const std::string& origin)
+std::vector<AlarmScheduleEntry> ReadAlarmSchedule(const CSite& site, const Json::Value& root, const std::string& origin)
 {
     std::vector<AlarmScheduleEntry> schedule;
     if (!root.isMember("alarmSchedule"))

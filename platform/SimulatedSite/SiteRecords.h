@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,6 +101,10 @@ struct DeviceInfo
     // Recorders and storage servers: what a login and the work state report.
     int audioChannelCount = 0;
     std::vector<DiskInfo> disks{};
+    // The capability documents the device answers, by kind ("RecordAbility",
+    // "ChannelInfoAbility", ...); a kind not listed answers an empty document,
+    // which reads as every ability off.
+    std::map<std::string, std::string> capabilities{};
 
     std::vector<ElementInfo>& Elements(ElementKind kind)
     {

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -43,7 +44,8 @@ void PaintBackdrop(QPainter& painter, const QSize& size, const FrameInfo& frame)
         const int width = size.width() / (blocks * 2);
         const int height = size.height() * (20 + static_cast<int>((seed >> (i * 3)) % 30)) / 100;
         const int left = size.width() * (2 * i + 1) / (blocks * 2) - width / 2;
-        painter.fillRect(left, horizon - height, width, height, QColor::fromHsv((hue + 180) % 360, 50, 90 + (20 * i) % 80));
+        painter.fillRect(left, horizon - height, width, height,
+                         QColor::fromHsv((hue + 180) % 360, 50, 90 + (20 * i) % 80));
     }
 }
 
@@ -65,37 +67,58 @@ void PaintMotion(QPainter& painter, const QSize& size, const FrameInfo& frame)
 }
 
 // Text on a dark box, so it reads on any backdrop.
-void PaintLabel(QPainter& painter, const QString& text, const QPoint& corner, Qt::Alignment alignment)
+int LabelPadding(const QFontMetrics& metrics)
+{
+    return std::max(2, metrics.height() / 6);
+}
+
+int LabelWidth(const QFontMetrics& metrics, const QString& text)
+{
+    return text.isEmpty() ? 0 : metrics.horizontalAdvance(text) + 2 * LabelPadding(metrics);
+}
+
+// The text in a dark box at the corner, cut short with an ellipsis when it
+// is wider than maxWidth.
+void PaintLabel(QPainter& painter, const QString& text, const QPoint& corner, Qt::Alignment alignment, int maxWidth)
 {
     if (text.isEmpty())
         return;
     const QFontMetrics metrics(painter.font());
-    const int padding = std::max(2, metrics.height() / 6);
-    QRect box(0, 0, metrics.horizontalAdvance(text) + 2 * padding, metrics.height() + padding);
+    const int padding = LabelPadding(metrics);
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, std::max(0, maxWidth - 2 * padding));
+    QRect box(0, 0, metrics.horizontalAdvance(shown) + 2 * padding, metrics.height() + padding);
     if (alignment & Qt::AlignRight)
         box.moveTopRight(corner);
     else
         box.moveTopLeft(corner);
     painter.fillRect(box, QColor(0, 0, 0, 150));
     painter.setPen(Qt::white);
-    painter.drawText(box, Qt::AlignCenter, text);
+    painter.drawText(box, Qt::AlignCenter, shown);
 }
 
+// Name at the top left, device time at the top right, caption under the
+// time, frame number at the bottom left. A picture too narrow for the name
+// and the time side by side puts the time on the line under the name.
 void PaintTexts(QPainter& painter, const QSize& size, const FrameInfo& frame)
 {
     QFont font = painter.font();
     font.setPixelSize(std::max(8, size.height() / 20));
     painter.setFont(font);
+    const QFontMetrics metrics(font);
     const int margin = std::max(2, size.height() / 60);
-    const int line = QFontMetrics(font).height() + margin * 2;
+    const int line = metrics.height() + margin * 2;
+    const int usable = size.width() - 2 * margin;
+    const QString name = QString::fromStdString(frame.cameraName);
     const QString time =
         QDateTime::fromMSecsSinceEpoch(frame.deviceTimeMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-    PaintLabel(painter, QString::fromStdString(frame.cameraName), QPoint(margin, margin), Qt::AlignLeft);
-    PaintLabel(painter, time, QPoint(size.width() - margin, margin), Qt::AlignRight);
-    PaintLabel(painter, QString::fromStdString(frame.caption), QPoint(size.width() - margin, margin + line),
-               Qt::AlignRight);
+    const bool sideBySide = LabelWidth(metrics, name) + margin + LabelWidth(metrics, time) <= usable;
+    const int timeTop = sideBySide || name.isEmpty() ? margin : margin + line;
+    PaintLabel(painter, name, QPoint(margin, margin), Qt::AlignLeft, usable);
+    PaintLabel(painter, time, QPoint(size.width() - margin, timeTop), Qt::AlignRight, usable);
+    PaintLabel(painter, QString::fromStdString(frame.caption), QPoint(size.width() - margin, timeTop + line),
+               Qt::AlignRight, usable);
     PaintLabel(painter, QStringLiteral("#%1").arg(frame.frameNumber), QPoint(margin, size.height() - margin - line),
-               Qt::AlignLeft);
+               Qt::AlignLeft, usable);
 }
 
 QPointF Scaled(const std::pair<int, int>& point, double scaleX, double scaleY)
@@ -114,9 +137,9 @@ void PaintGrid(QPainter& painter, const FrameShape& shape, const QRectF& area)
         for (int column = 0; column < shape.gridColumns; ++column) {
             const std::size_t index = static_cast<std::size_t>(row) * shape.gridColumns + column;
             if (index < shape.cells.size() && shape.cells[index] != 0)
-                painter.fillRect(QRectF(area.left() + column * cellWidth, area.top() + row * cellHeight, cellWidth,
-                                        cellHeight),
-                                 fill);
+                painter.fillRect(
+                    QRectF(area.left() + column * cellWidth, area.top() + row * cellHeight, cellWidth, cellHeight),
+                    fill);
         }
     }
     painter.setPen(QPen(colour, 1));
@@ -150,7 +173,8 @@ void PaintShape(QPainter& painter, const QSize& size, const FrameShape& shape)
     QPolygonF points;
     for (const auto& point : shape.points)
         points << Scaled(point, scaleX, scaleY);
-    painter.setPen(QPen(ColourOf(shape.colour), shape.flag != 0 ? 1 : 2, shape.flag != 0 ? Qt::DashLine : Qt::SolidLine));
+    painter.setPen(
+        QPen(ColourOf(shape.colour), shape.flag != 0 ? 1 : 2, shape.flag != 0 ? Qt::DashLine : Qt::SolidLine));
     painter.setBrush(Qt::NoBrush);
     const QRectF box = points.size() >= 2 ? QRectF(points[0], points[1]).normalized() : QRectF();
     switch (shape.kind) {

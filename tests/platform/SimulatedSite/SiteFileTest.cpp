@@ -123,6 +123,11 @@ TEST_F(SiteFileTest, ABadFileIsLoggedAndLeavesAnEmptySite)
         {"element without a number", R"({"alarmPanels": [{"name": "P", "zones": [{"name": "Z"}]}]})",
          "\"number\" is missing"},
         {"account without an ID", R"({"cloudAccounts": [{"name": "A"}]})", "cloudAccounts[0]: \"id\" is missing"},
+        {"capabilities that are not an object", R"({"devices": [{"name": "A", "capabilities": []}]})",
+         "devices[0]: \"capabilities\" is not an object"},
+        {"capability document that is not text",
+         R"({"devices": [{"name": "A", "capabilities": {"RecordAbility": 1}}]})",
+         "devices[0] capabilities: \"RecordAbility\" has the wrong type"},
         {"devices that clash", R"({"devices": [{"name": "A", "guid": "X"}, {"name": "B", "guid": "X"}]})", "clashes"},
         {"nesting too deep", std::string(5000, '[') + std::string(5000, ']'), "not loaded"},
     };

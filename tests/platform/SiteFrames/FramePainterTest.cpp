@@ -64,6 +64,25 @@ TEST(FramePainterTest, EachFrameAndEachTextShowsInThePicture)
     }
 }
 
+// A picture as small as a window of an 8 x 8 view: the name and the time
+// do not fit side by side, so the time goes to the line under the name.
+TEST(FramePainterTest, ANarrowPictureKeepsTheTimeClearOfTheName)
+{
+    FrameInfo frame = Frame();
+    frame.cameraName = "Stairwell North_Lobby Recorder";
+    frame.width = 150;
+    frame.height = 84;
+    const QImage base = Painted(frame);
+    FrameInfo later = frame;
+    later.deviceTimeMs += 1;
+    const QImage changed = Painted(later);
+
+    const QRect nameLine(0, 0, 150, 12);
+    const QRect timeLine(0, 14, 150, 14);
+    EXPECT_FALSE(Differs(base, changed, nameLine)) << "the name's line holds no time";
+    EXPECT_TRUE(Differs(base, changed, timeLine));
+}
+
 TEST(FramePainterTest, ShapesArePaintedInTheirColourScaledFromTheirSpace)
 {
     FrameInfo frame = Frame();

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A device's playback capabilities, as the device describes them in small
+// XML documents: basic capability, record ability (tags, ATM conditions,
+// transcoded playback, line-crossing and intrusion smart search), channel
+// inputs, fish-eye and channel information. Each ability is built from its
+// document (an empty text gives the defaults) and asked of a logged-in device
+// through the capability source (the simulated site's devices unless another
+// is set); for a device the source does not answer, the query fails.
+//
+// The documents: a root named after the kind holding flags "true"/"false":
+// BasicCapability/isSupportDynamicAnalysisPlayback; RecordAbility/
+// isSupportLabel, isSupportATMCondition, isSupportPlayConvert,
+// PlayConvert/Resolution (value, bitRates, frameRates as comma lists),
+// TraversePlane and Intrusion (isSupport, Human and Object feature lists);
+// ChannelInputAbility/InputList/name...; FishEyeAbility/isSupport;
+// ChannelInfoAbility/isSupportVantix. A missing element reads as false or empty.
+namespace Featrix {
+
+// What a query fills in besides the ability: 0 on success.
+struct CapabilityError
+{
+    int iCode = 0;
+    std::string strText;
+};
+
+// The documents a device answers, by kind: "BasicCapability",
+// "RecordAbility", "ChannelInputAbility", "FishEyeAbility",
+// "ChannelInfoAbility". False when the device has none of that kind.
+using CapabilitySource =
+    std::function<bool(int loginID, int channelNo, const std::string& kind, std::string& document)>;
+// Until one is set, and after an empty one, the devices of the simulated
+// site answer. Thread-safe.
+void SetCapabilitySource(CapabilitySource source);
+
+// One resolution the device can transcode a playback to, with its choices.
+struct VideoResolutionEntryOfPlayConvert
+{
+    int iResolution = 0;
+    std::vector<int> vecBitRates;
+    std::vector<int> vecFrameRates;
+
+    bool operator==(const VideoResolutionEntryOfPlayConvert& other) const
+    {
+        return iResolution == other.iResolution && vecBitRates == other.vecBitRates &&
+               vecFrameRates == other.vecFrameRates;
+    }
+};
+
+// Which target features a smart search can filter on.
+struct HumanFeature
+{
+    std::vector<std::string> vecFeatures;
+    bool operator==(const HumanFeature& other) const { return vecFeatures == other.vecFeatures; }
+};
+
+struct ObjectFeature
+{
+    std::vector<std::string> vecFeatures;
+    bool operator==(const ObjectFeature& other) const { return vecFeatures == other.vecFeatures; }
+};
+
+class BasicCapability
+{
+public:
+    explicit BasicCapability(const std::string& document);
+    static bool GetBasicCapability(BasicCapability& ability, CapabilityError& error, int loginID);
+
+    bool bDynamicAnalysisPlayback = false;
+};
+
+class RecordAbility
+{
+public:
+    explicit RecordAbility(const std::string& document);
+    static bool GetRecordAbility(RecordAbility& ability, CapabilityError& error, int loginID);
+
+    bool bSupportLabel = false;
+    bool bSupportATMCondition = false;
+    bool bSupportPlayConvert = false;
+    std::vector<VideoResolutionEntryOfPlayConvert> vecPlayConvert;
+    bool bSupportTraversePlane = false;
+    bool bSupportIntrusion = false;
+    HumanFeature traversePlaneHuman;
+    ObjectFeature traversePlaneObject;
+    HumanFeature intrusionHuman;
+    ObjectFeature intrusionObject;
+};
+
+class ChannelInputAbility
+{
+public:
+    explicit ChannelInputAbility(const std::string& document);
+    static bool GetChannelInputAbility(ChannelInputAbility& ability, CapabilityError& error, int loginID, int channelNo,
+                                       const std::string& request);
+
+    bool bInputList = false;
+    std::vector<std::string> vecInputNames;
+};
+
+class FishEyeAbility
+{
+public:
+    explicit FishEyeAbility(const std::string& document);
+    static bool GetFishEyeAbility(FishEyeAbility& ability, CapabilityError& error, int loginID, int channelNo,
+                                  const std::string& request);
+
+    bool bSupport = false;
+};
+
+class ChannelInfoAbility
+{
+public:
+    explicit ChannelInfoAbility(const std::string& document);
+    static bool GetChannelInfoAbility(ChannelInfoAbility& ability, CapabilityError& error, int loginID, int channelNo,
+                                      const std::string& request);
+
+    bool bVantix = false;
+};
+
+}  // namespace Featrix
