@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "logical/PublicInterface/IAbstractEntity.h"
 
 namespace corvane {
@@ -24,6 +26,20 @@ public:
     virtual bool GetDoorStructByNo(AbstractACSDoorStruct& door, unsigned int doorNo) const = 0;
     virtual bool GetAlarmInputStructByNo(AbstractAlarmInputStruct& alarmInput, unsigned int alarmInputNo) const = 0;
     virtual bool GetRegionStructByNo(AbstractRegionStruct& region, unsigned int regionNo) const = 0;
+
+    // What a video window reads of the device behind its camera. A device
+    // that does not report one answers as these do: nothing supported, the
+    // reads failing.
+    struct AlarmHostAbility
+    {
+        bool bSupportElectricLock = false;
+        bool bSupportSiren = false;
+    };
+    virtual bool GetAlarmHostAbility(AlarmHostAbility& /*ability*/) const { return false; }
+    virtual bool GetIntercomWorkStatusAbility(int& /*ability*/) const { return false; }
+    virtual std::string GetVoiceTalkText() const { return std::string(); }
+    virtual unsigned int GetVoiceTalkChannelCount() const { return 0; }
+    virtual bool IsSupportProxyWebConfig() const { return false; }
 };
 
 }  // namespace corvane

@@ -49,4 +49,15 @@ struct TemperatureData
     std::int32_t iRuleKind = 0;  // 2 line, 3 point, other values an area
 };
 
+// Where a PTZ camera pointed when the picture was recorded: pan and tilt in
+// tenths of a degree, zoom in tenths of a step; valid clear when the
+// recording carries none.
+struct PTZInfo
+{
+    std::int32_t iPan = 0;
+    std::int32_t iTilt = 0;
+    std::int32_t iZoom = 0;
+    bool bValid = false;
+};
+
 }  // namespace Avlink

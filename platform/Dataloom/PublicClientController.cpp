@@ -23,6 +23,7 @@
 #include "logical/Local/ILogcalLog.h"
 #include "logical/Local/LocalLogElementType.h"
 #include "logical/Local/OperationLogStruct.h"
+#include "logical/Local/PictureFileStruct.h"
 #include "logical/Local/SystemLogStruct.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
@@ -366,6 +367,11 @@ bool CPublicClientController::WriteLiveViewLog(std::int32_t logType, const corva
     return WriteOperationLog(CameraEntry(logType, std::time(nullptr), camera));
 }
 
+bool CPublicClientController::WritePlaybackLog(std::int32_t logType, const corvane::CameraStruct& camera)
+{
+    return WriteOperationLog(CameraEntry(logType, std::time(nullptr), camera));
+}
+
 bool CPublicClientController::WriteSnapshotLog(std::int32_t logType, const corvane::CameraStruct& camera,
                                                const std::string& picturePath)
 {
@@ -504,6 +510,41 @@ bool CPublicClientController::CheckEmailConfigEmpty() const
     return !mail || mail->GetSMTPAddress().empty() || mail->GetEmialTo().empty();
 }
 
+bool CPublicClientController::FindPictureFileByPath(corvane::PictureFileStruct& picture, const std::string& path) const
+{
+    const corvane::ILocalFile* files = m_pLocalData ? m_pLocalData->GetLocalFile() : nullptr;
+    return files && files->FindPictureFileByPath(picture, path);
+}
+
+void CPublicClientController::SetToolbarConfig(const corvane::ToolbarStruct& toolbar)
+{
+    m_toolbar = toolbar;
+    emit SignalCustomPlayWindowToolBarChanged(toolbar);
+}
+
+bool CPublicClientController::IsZeroChannel(const corvane::ICamera* camera) const
+{
+    return camera && camera->GetChannelType() == kZeroChannelType;
+}
+
+int CPublicClientController::TrackEnable(const corvane::ICamera* camera, bool /*showError*/, QWidget* /*parent*/)
+{
+    if (!camera)
+        return 0;
+    bool& enabled = m_mapTrackEnabled[camera->GetCameraID()];
+    enabled = !enabled;
+    return enabled ? 1 : 2;
+}
+
+int CPublicClientController::GetTrackEnable(const corvane::ICamera* camera, bool /*showError*/,
+                                            QWidget* /*parent*/) const
+{
+    if (!camera)
+        return 0;
+    const auto found = m_mapTrackEnabled.find(camera->GetCameraID());
+    return found != m_mapTrackEnabled.end() && found->second ? 1 : 2;
+}
+
 void CPublicClientController::MWExitFullScreen()
 {
     emit SignalMWExitFullScreen();
@@ -587,6 +628,42 @@ void CPublicClientController::ShowEmailConfig(QWidget* parent)
 void CPublicClientController::CheckDeviceTime(QWidget* parent)
 {
     emit SignalCheckDeviceTime(parent);
+}
+
+bool CPublicClientController::CheckCameraTime(const corvane::ICamera* camera, QWidget* parent)
+{
+    if (!camera) {
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "No device clock synchronised: no camera.");
+        return false;
+    }
+    if (!CheckCameraOperRight(UserPermission::TimeSync, camera->GetCameraID(), camera->GetCameraName(), parent,
+                              Dataloom::NoPrivilegeNotice))
+        return false;
+    emit SignalCheckCameraTime(camera->GetCameraID(), parent);
+    return true;
+}
+
+bool CPublicClientController::IsSupportAccessControl() const
+{
+    std::list<corvane::Device::DeviceCategory> types;
+    GetSupportDeviceTypeList(types);
+    return std::find(types.begin(), types.end(), corvane::Device::AccessControlDevice) != types.end();
+}
+
+bool CPublicClientController::AcsDoorControl(std::uint32_t doorID, int command, bool flag)
+{
+    if (command != 1 && command != 2) {
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "Door %u: unknown door command %d not run.", doorID, command);
+        return false;
+    }
+    FOUNDRY_LOG_INFO(kDataloomLogger, "Door %u: command %d (%s) queued.", doorID, command, flag ? "on" : "off");
+    emit SignalAcsDoorControl(doorID, command, flag);
+    return true;
+}
+
+void CPublicClientController::SetSkyletVoiceMessage(int kind, int errorCode)
+{
+    emit SignalSkyletVoiceMessage(kind, errorCode);
 }
 
 void CPublicClientController::SetPlayWindowScaleType(int scale)

@@ -16,12 +16,17 @@
 #include "Dataloom/ClientAlarmEventPool.h"
 #include "Dataloom/UserPermission.h"
 #include "logical/PublicInterface/DeviceCategory.h"
+#include "logical/System/ToolbarStruct.h"
 
 class QWidget;
+
+// The name the tool-bar signal signatures use.
+using ToolbarStruct = corvane::ToolbarStruct;
 
 namespace corvane {
 struct CameraStruct;
 struct OperationLogStruct;
+struct PictureFileStruct;
 class IAbstractFerrantDeviceManager;
 class IAbstractMarbDevice;
 class IAbstractMarbDeviceManager;
@@ -168,6 +173,8 @@ public:
     // Live view's entries on a camera: the camera, its device and group are
     // named in the entry.
     bool WriteLiveViewLog(std::int32_t logType, const corvane::CameraStruct& camera);
+    // Playback's entries on a camera (start and stop), named as live view's.
+    bool WritePlaybackLog(std::int32_t logType, const corvane::CameraStruct& camera);
     // Also indexes the picture among the local files and links the entry to
     // it. A path that is not absolute or that steps through "." or ".." is
     // not indexed (logged): the entry is written without the link.
@@ -209,6 +216,24 @@ public:
     // True while no mail server or no recipient is set, or there is no
     // mail configuration to ask.
     bool CheckEmailConfigEmpty() const;
+    // The record of a picture indexed among the local files; false when
+    // none is indexed under the path or there is no file index.
+    bool FindPictureFileByPath(corvane::PictureFileStruct& picture, const std::string& path) const;
+
+    // The play-window tool-bar layout the client set; none before. Setting
+    // one emits SignalCustomPlayWindowToolBarChanged.
+    std::optional<corvane::ToolbarStruct> GetToolbarConfig() const { return m_toolbar; }
+    void SetToolbarConfig(const corvane::ToolbarStruct& toolbar);
+
+    // A recorder's composite output of several channels: a camera whose
+    // channel type is kZeroChannelType. False for null.
+    static constexpr std::int32_t kZeroChannelType = 3;
+    bool IsZeroChannel(const corvane::ICamera* camera) const;
+    // Target tracking of a camera, kept for the session: TrackEnable switches
+    // it over, GetTrackEnable reads it; both answer 1 on, 2 off, 0 for null.
+    // Nothing here fails, so showError has nothing to show.
+    int TrackEnable(const corvane::ICamera* camera, bool showError, QWidget* parent);
+    int GetTrackEnable(const corvane::ICamera* camera, bool showError, QWidget* parent) const;
 
     // Asks the main window to leave full screen.
     void MWExitFullScreen();
@@ -248,6 +273,20 @@ public:
     // The live view's name for ShowEmailConfig.
     void ShowEMailConfigWindow(QWidget* parent) { ShowEmailConfig(parent); }
     void CheckDeviceTime(QWidget* parent);
+    // Synchronises the camera's device clock with the workstation's through
+    // the device pages (SignalCheckCameraTime). Needs the time-sync right on
+    // the camera, a refusal told to the operator; false for null or refused.
+    bool CheckCameraTime(const corvane::ICamera* camera, QWidget* parent);
+    // Whether a loaded device plug-in handles access-control devices.
+    bool IsSupportAccessControl() const;
+    // Hands a command of the access-control door with that element ID to the
+    // access-control module (SignalAcsDoorControl): command 1 opens (flag) or
+    // closes it, 2 keeps it open (flag) or closed. The caller checks the
+    // operator's right. False, logged, for another command.
+    bool AcsDoorControl(std::uint32_t doorID, int command, bool flag);
+    // A cloud camera's voice-talk notice (kind 1 or 2) with its error code,
+    // for the voice-talk panel (SignalSkyletVoiceMessage).
+    void SetSkyletVoiceMessage(int kind, int errorCode);
     void SetPlayWindowScaleType(int scale);
     // From a thread other than the GUI thread: returns once the device's
     // resources are gone from the groups.
@@ -327,6 +366,9 @@ signals:
     void SignalShowStatusMonitorFrame();
     void SignalShowEmailConfig(QWidget* parent);
     void SignalCheckDeviceTime(QWidget* parent);
+    void SignalCheckCameraTime(unsigned int cameraID, QWidget* parent);
+    void SignalAcsDoorControl(unsigned int doorID, int command, bool flag);
+    void SignalSkyletVoiceMessage(int kind, int errorCode);
     void SignalPlayWindowScaleType(int scale);
     void SignalDeleteAcsGroupResource(const corvane::StrGUID& deviceGUID);
     void SignalShowReturnBtn();
@@ -338,6 +380,7 @@ signals:
     // A device voice talk and an IP-channel voice talk with the camera began or ended.
     void SignalCameraVoiceTalkStateChanged(unsigned int cameraID, bool talk);
     void SignalIPCameraVoiceTalkStateChanged(unsigned int cameraID, bool talk);
+    void SignalCustomPlayWindowToolBarChanged(const ToolbarStruct& struToolbar);
 
 private:
     // The logged-in user's configuration; null, logged, when there is none to ask.
@@ -375,6 +418,9 @@ private:
     };
     std::optional<VoiceTalk> m_voiceTalk;
     unsigned int m_uVoiceChannel = 0;
+    std::optional<corvane::ToolbarStruct> m_toolbar;
+    // Cameras whose target tracking is on, by camera ID.
+    std::map<std::uint32_t, bool> m_mapTrackEnabled;
 
     DeviceManagers m_deviceManagers;
     std::unique_ptr<corvane::IAlarmListener> m_pAlarmListener;

@@ -52,6 +52,15 @@ std::optional<std::uint64_t> FreeBytes(const std::string& folder)
     return std::uint64_t(std::max<qint64>(disk.bytesAvailable(), 0));
 }
 
+// Whether the folder's disk has at least minFree bytes free; no, logged, when unknown.
+bool HasRoom(const std::string& folder, const char* what, std::uint64_t minFree)
+{
+    const std::optional<std::uint64_t> free = FreeBytes(folder);
+    if (!free)
+        FOUNDRY_LOG_WARN(kDataloomLogger, "No free space known for the %s folder \"%s\".", what, folder.c_str());
+    return free && *free >= minFree;
+}
+
 }  // namespace
 
 CSystemStatusMonitor::CSystemStatusMonitor(QObject* parent) : QObject(parent)
@@ -103,11 +112,12 @@ void CSystemStatusMonitor::OnSample()
 
 bool CSystemStatusMonitor::IsSnapshotSpaceEnough() const
 {
-    const std::string folder = GetSnapshotPath();
-    const std::optional<std::uint64_t> free = FreeBytes(folder);
-    if (!free)
-        FOUNDRY_LOG_WARN(kDataloomLogger, "No free space known for the snapshot folder \"%s\".", folder.c_str());
-    return free && *free >= m_uMinFreeBytes;
+    return HasRoom(GetSnapshotPath(), "snapshot", m_uMinFreeBytes);
+}
+
+bool CSystemStatusMonitor::IsRecordSapceEnough() const
+{
+    return HasRoom(GetRecordPath(), "record", m_uMinFreeBytes);
 }
 
 // Only a set record folder is watched; asked every sample, told once per fall.

@@ -33,6 +33,8 @@ public:
     // Whether the snapshot folder's disk has at least the minimum free
     // space; no when the folder is unset or its disk cannot be read (logged).
     bool IsSnapshotSpaceEnough() const;
+    // The same for the record folder, where clips and recordings go.
+    bool IsRecordSapceEnough() const;
     // The free space below which a disk counts as full; 256 MB unless set.
     void SetMinFreeSpace(std::uint64_t bytes) { m_uMinFreeBytes = bytes; }
 

@@ -1,6 +1,7 @@
 #include "Livecore/BasePreview.h"
 
 #include "Avlink/AvlinkRecords.h"
+#include "Avlink/SharpShapes.h"
 #include "Livecore/Livecore.h"
 #include "Livecore/PreviewHub.h"
 #include "Livecore/PreviewSession.h"
@@ -32,29 +33,6 @@ int NextPlayPort()
 {
     static std::atomic<int> next{1};
     return next++;
-}
-
-simsite::FrameShape ToFrameShape(const Avlink::Sharp& sharp)
-{
-    simsite::FrameShape shape;
-    shape.kind = sharp.kind;
-    shape.flag = sharp.flag;
-    shape.colour = static_cast<std::uint32_t>(sharp.color);
-    for (const Avlink::SharpPoint& point : sharp.points)
-        shape.points.emplace_back(point.x, point.y);
-    // A crossing line names its space; every other shape lies in the rule space.
-    const bool line = sharp.kind == 0 || (sharp.kind >= 4 && sharp.kind <= 6);
-    if (line && sharp.extentX > 0 && sharp.extentY > 0) {
-        shape.spaceWidth = sharp.extentX;
-        shape.spaceHeight = sharp.extentY;
-    }
-    if (sharp.kind == 1 && !sharp.values.empty()) {
-        shape.gridRows = sharp.extentY;
-        shape.gridColumns = sharp.extentX;
-        shape.cells.assign(sharp.values.begin(), sharp.values.end());
-    }
-    shape.text = sharp.text;
-    return shape;
 }
 
 }  // namespace
@@ -165,9 +143,9 @@ bool CBasePreview::Snapshot()
     const std::string stamp = QDateTime::fromMSecsSinceEpoch(simsite::CSite::Instance()->Media().NowMs())
                                   .toString(QStringLiteral("yyyyMMddHHmmsszzz"))
                                   .toStdString();
-    const std::string path =
-        simsite::NewFilePath(folders.strSnapshotFolder, simsite::SafeFileName(session->Source().strCameraName) + "_" + stamp,
-                             folders.bBmpSnapshots ? ".bmp" : ".jpg");
+    const std::string path = simsite::NewFilePath(folders.strSnapshotFolder,
+                                                  simsite::SafeFileName(session->Source().strCameraName) + "_" + stamp,
+                                                  folders.bBmpSnapshots ? ".bmp" : ".jpg");
     if (path.empty() || !simsite::SavePicture(picture, path, folders.bBmpSnapshots ? "BMP" : "JPG")) {
         SetPreviewError(kErrorFileWrite);
         return false;
@@ -261,7 +239,7 @@ bool CBasePreview::SetRegion(const std::vector<Avlink::Sharp>& shapes, int /*lay
 {
     std::vector<simsite::FrameShape> frameShapes;
     for (const Avlink::Sharp& sharp : shapes)
-        frameShapes.push_back(ToFrameShape(sharp));
+        frameShapes.push_back(Avlink::ToFrameShape(sharp));
     m_hub->SetShapes(std::move(frameShapes));
     return true;
 }

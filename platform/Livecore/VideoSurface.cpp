@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include <utility>
+
 namespace Livecore {
 
 namespace {
@@ -49,7 +51,10 @@ public:
         m_frame = frame;
         m_bShown = shown;
         m_region = region;
-        update();
+        if (updatesEnabled())
+            update();
+        else
+            PaintPastBlockedWindow();
     }
 
 protected:
@@ -69,14 +74,41 @@ protected:
         if (!m_bShown || m_frame.isNull())
             return;
         const QRectF whole(QPointF(0, 0), QSizeF(m_frame.size()));
-        const QRectF source = m_region.isEmpty() ? whole
-                                                 : QRectF(m_region.left() * whole.width(), m_region.top() * whole.height(),
-                                                          m_region.width() * whole.width(),
-                                                          m_region.height() * whole.height());
+        const QRectF source = m_region.isEmpty()
+                                  ? whole
+                                  : QRectF(m_region.left() * whole.width(), m_region.top() * whole.height(),
+                                           m_region.width() * whole.width(), m_region.height() * whole.height());
         painter.drawImage(QRectF(rect()), m_frame, source);
     }
 
 private:
+    // The library paints its picture whatever the client does with Qt's
+    // painting of the window: a client that turns the window's updates off,
+    // to keep Qt from painting over the video, still sees the frames. The
+    // frame is painted through the window once the current event is over (a
+    // paint event may have asked for it).
+    void PaintPastBlockedWindow()
+    {
+        if (std::exchange(m_bPaintPosted, true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_bPaintPosted = false;
+                QWidget* window = parentWidget();
+                const bool blockedByWindowOnly =
+                    !window->updatesEnabled() && (!window->parentWidget() || window->parentWidget()->updatesEnabled());
+                if (!blockedByWindowOnly) {
+                    update();
+                    return;
+                }
+                window->setUpdatesEnabled(true);
+                repaint();
+                window->setUpdatesEnabled(false);
+            },
+            Qt::QueuedConnection);
+    }
+
     void TellSize()
     {
         if (const std::shared_ptr<CSurfaceLink> link = m_link.lock())
@@ -87,6 +119,7 @@ private:
     QImage m_frame;
     bool m_bShown = true;
     QRectF m_region;
+    bool m_bPaintPosted = false;
 };
 
 void CSurfaceLink::PostToGuiThread(std::function<void()> call)
@@ -119,7 +152,8 @@ void CSurfaceLink::Place(void* nativeWindow)
 {
     QWidget* window = QWidget::find(reinterpret_cast<WId>(nativeWindow));
     if (!window) {
-        FOUNDRY_LOG_ERROR(kSurfaceLogger, "No widget of the program has the native window handle %p; the preview shows nothing.",
+        FOUNDRY_LOG_ERROR(kSurfaceLogger,
+                          "No widget of the program has the native window handle %p; the preview shows nothing.",
                           nativeWindow);
         return;
     }

@@ -1,7 +1,11 @@
 #include "Rewindcore/BasePlayback.h"
 
+#include "Avlink/AvlinkRecords.h"
+#include "Avlink/SharpShapes.h"
+#include "Rewindcore/LibraryCall.h"
 #include "Rewindcore/PlaybackCore.h"
 #include "Rewindcore/PlaybackParam.h"
+#include "Rewindcore/Rewindcore.h"
 #include "libFoundry/Log.h"
 
 namespace Rewindcore {
@@ -237,6 +241,51 @@ int CBasePlayback::Rotate(int rotate)
 void CBasePlayback::ClearAllBuffer()
 {
     m_pCore->Refresh();
+}
+
+bool CBasePlayback::SetRegion(const std::vector<Avlink::Sharp>& shapes, int /*layer*/)
+{
+    if (!BeginCommand("SetRegion", {std::to_string(shapes.size())}))
+        return false;
+    std::vector<simsite::FrameShape> frameShapes;
+    for (const Avlink::Sharp& sharp : shapes)
+        frameShapes.push_back(Avlink::ToFrameShape(sharp));
+    m_pCore->SetShapes(std::move(frameShapes));
+    return true;
+}
+
+bool CBasePlayback::ReisterPlaybackThermometricDataFun(int port, ThermometricDataFun /*fn*/, void* /*user*/)
+{
+    if (!BeginCommand("ReisterPlaybackThermometricDataFun", {std::to_string(port)}))
+        return false;
+    return port >= 0 && port == GetPort() ? true : FailCommand(kErrorNotPlaying);
+}
+
+bool CBasePlayback::OpenShowRegion()
+{
+    return BeginCommand("OpenShowRegion", {}) && (IsPlaybacking() || FailCommand(kErrorNotPlaying));
+}
+
+bool CBasePlayback::CloseShowRegion()
+{
+    return BeginCommand("CloseShowRegion", {}) && (IsPlaybacking() || FailCommand(kErrorNotPlaying));
+}
+
+bool CBasePlayback::GetTemperatureData(Avlink::TemperatureData& /*data*/, int x, int y, float /*width*/,
+                                       float /*height*/)
+{
+    BeginCommand("GetTemperatureData", {std::to_string(x), std::to_string(y)});
+    return FailCommand(IsPlaybacking() ? kErrorBadArgument : kErrorNotPlaying);
+}
+
+bool CBasePlayback::GetPTZInfo(Avlink::PTZInfo& info) const
+{
+    if (!BeginCommand("GetPTZInfo", {}))
+        return false;
+    if (!IsPlaybacking())
+        return FailCommand(kErrorNotPlaying);
+    info = Avlink::PTZInfo();
+    return true;
 }
 
 void CBasePlayback::SetVantixPlayBackParam(const corvane::IAbstractChannel::VantixPlayBackStruct& param)

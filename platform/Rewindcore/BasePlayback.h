@@ -4,8 +4,19 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "logical/PublicInterface/IAbstractChannel.h"
+
+namespace Avlink {
+struct PTZInfo;
+struct Sharp;
+struct TemperatureData;
+}  // namespace Avlink
+
+namespace Livecore {
+struct AdditionDataInfo;
+}  // namespace Livecore
 
 namespace Rewindcore {
 
@@ -126,6 +137,22 @@ public:
     int Rotate(int rotate);
     // Drops the pictures waiting to be shown: the next one is painted anew.
     void ClearAllBuffer();
+    // Shapes painted over every picture from the next one on (the layer is
+    // kept for the caller); an empty list removes them.
+    bool SetRegion(const std::vector<Avlink::Sharp>& shapes, int layer);
+
+    // Thermometry of thermal cameras' recordings, which this library's
+    // recordings do not carry: a callback is accepted for the play port of
+    // the running playback and never called; a read-out at a point fails.
+    using ThermometricDataFun = void (*)(long port, Livecore::AdditionDataInfo* info, void* user);
+    bool ReisterPlaybackThermometricDataFun(int port, ThermometricDataFun fn, void* user);
+    // The rule regions drawn over the picture; true while a playback runs.
+    bool OpenShowRegion();
+    bool CloseShowRegion();
+    bool GetTemperatureData(Avlink::TemperatureData& data, int x, int y, float width, float height);
+    // Where a PTZ camera pointed in the picture shown; this library's
+    // recordings carry no position, so it is reported not valid.
+    bool GetPTZInfo(Avlink::PTZInfo& info) const;
 
     // Kept for the panorama view of fish-eye channels, which this library
     // shows as the plain picture.

@@ -95,6 +95,7 @@ public:
     bool SetDisplayRegion(float left, float top, float right, float bottom);
     bool DisplayOnWindow(unsigned int index, void* window, bool show);
     void RegisterDrawFun(DrawFun draw, void* user);
+    void SetShapes(std::vector<simsite::FrameShape> shapes);
     bool Refresh();
     bool Rotate(int rotate);
 
@@ -195,6 +196,8 @@ private:
     Surface m_mainSurface;
     std::map<unsigned int, Surface> m_mapOtherSurfaces;
     std::vector<Surface> m_vecRetiredSurfaces;
+    // Painted over every picture.
+    std::vector<simsite::FrameShape> m_vecShapes;
     DrawFun m_pDraw = nullptr;
     void* m_pDrawUser = nullptr;
 

@@ -291,6 +291,13 @@ void CPlaybackCore::RegisterDrawFun(DrawFun draw, void* user)
     CLibraryThread::Instance().WaitOwnerIdle(m_nOwner, kDefaultWaitMs);
 }
 
+void CPlaybackCore::SetShapes(std::vector<simsite::FrameShape> shapes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_vecShapes = std::move(shapes);
+    m_bDirty = true;
+}
+
 bool CPlaybackCore::Refresh()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -349,6 +356,7 @@ simsite::FrameInfo CPlaybackCore::FrameInfoNTS() const
     info.frameNumber = static_cast<std::uint64_t>(m_nPositionUs * m_stream.frameRate / kUsPerSecond);
     info.width = m_stream.width;
     info.height = m_stream.height;
+    info.shapes = m_vecShapes;
     info.caption = (m_bReverse ? "Reverse playback" : "Playback") + SpeedText(SpeedNowNTS()) +
                    (m_bConvert ? ", transcoded" : "") +
                    (m_bPaused  ? ", paused"

@@ -86,6 +86,17 @@ std::string TimeT2StrDatetime(std::int64_t t)
     return text;
 }
 
+std::string TimeT2StrShortDatetime(std::int64_t t)
+{
+    std::tm local{};
+    if (!ToLocal(t, local))
+        return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                  local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
 std::string TimeT2StrTime(std::int64_t t)
 {
     std::tm local{};

@@ -13,6 +13,10 @@ namespace Foundry::TimeUtil {
 // keeps the texts in time order.
 std::string TimeT2StrDatetime(std::int64_t t);
 
+// "YYYYMMDDhhmmss" in local time, a form that fits into file names; empty
+// when the C library cannot convert the time.
+std::string TimeT2StrShortDatetime(std::int64_t t);
+
 // "hh:mm:ss", the local time of day; an empty text when the C library cannot
 // convert the time.
 std::string TimeT2StrTime(std::int64_t t);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAction>
+
+#include "CorvaGUIToolkit/MultiPairData.h"
+
+namespace CorvaGUIToolkit {
+
+// An action of the toolkit: one object serves a menu entry and the tool-bar
+// button linked to it, so enabling, hiding, relabelling or triggering it acts
+// on both. Menus tell their own entries from separators by this class, and
+// keep what an entry stands for (its kind) in its pair data.
+class CAction : public QAction, public CMultiPairData
+{
+    Q_OBJECT
+
+public:
+    explicit CAction(const QString& text, QObject* parent = nullptr);
+    CAction(const QIcon& icon, const QString& text, QObject* parent = nullptr);
+};
+
+}  // namespace CorvaGUIToolkit
