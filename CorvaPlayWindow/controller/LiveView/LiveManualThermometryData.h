@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QMap>
+#include <QMetaType>
+#include <QObject>
+#include <QPolygon>
+
+#include "NuvexSDK/ManualThermometry.h"
+
+namespace corvane {
+class ICamera;
+}
+
+// The device side of manual thermometry for the camera of one live video
+// window: rules added and removed on the camera, and the camera's batches of
+// measurements published as signals on the GUI thread. The simulated
+// cameras measure no temperature, so this form starts no callback and sends
+// no rule: the requests answer false and the signals never fire. The
+// read-out and comparison helpers work on any record.
+class CLiveManualThermometryData : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A rule as reported, with its outline in window pixels.
+    struct LiveManualStruct
+    {
+        NVX_SDK_MANUAL_THERMOMETRY struManualThermometry;
+        QPolygon polygon;
+    };
+
+    struct ManualTherResultStruct
+    {
+        float fMaxTemperature = 0;
+        float fMinTemperature = 0;
+        float fAverageTemperature = 0;
+        float fTemperatureDiff = 0;
+        float fPointTemperature = 0;
+        std::int32_t iThermometryUnit = 0;
+        std::int32_t iRuleType = 0;
+        bool bNoData = false;
+    };
+
+    CLiveManualThermometryData();
+    ~CLiveManualThermometryData() override;
+
+    bool StartCallBack(corvane::ICamera* pCamera);
+    // False when no callback runs.
+    bool StopCallBack();
+    // The size rules are drawn in; nothing is drawn in this form.
+    void SetWndSize(int iWidth, int iHeight);
+    bool ManualTherData(float fX1, float fY1, float fX2, float fY2, int iType, corvane::ICamera* pCamera);
+    bool SetManualThermometryPoint(corvane::ICamera* pCamera, std::vector<tagNVX_VCA_POINT> vecPoints);
+    bool DeleteManualTherData(corvane::ICamera* pCamera, int iRuleID);
+    bool DeleteAllManualTherData(corvane::ICamera* pCamera);
+    void DeleteAllManualTherData();
+    // The rule's values, each rounded to one decimal.
+    ManualTherResultStruct GetDataByRegion(const tagNVX_SDK_MANUALTHERM_RULE& struRule) const;
+    static bool PointCompare(tagNVX_VCA_POINT a, tagNVX_VCA_POINT b);
+    static bool RegionCompare(tagNVX_VCA_POLYGON a, tagNVX_VCA_POLYGON b);
+    std::uint32_t GetSDKErrorCode() const { return m_uSDKErrorCode; }
+    bool GetManualThermalCallBackState() const { return m_bCallBackRunning; }
+    void GetDataCallBackFromSDK(void* pBuffer, unsigned long uLength);
+
+signals:
+    void SignalManualThermometryRect(QMap<int, CLiveManualThermometryData::LiveManualStruct> mapLiveManual);
+    void SignalManualThermometryData(std::vector<NVX_SDK_MANUAL_THERMOMETRY> vcManualThermometryData);
+
+private:
+    std::vector<NVX_SDK_MANUAL_THERMOMETRY> m_vecRules;
+    std::uint32_t m_uSDKErrorCode = 0;
+    bool m_bCallBackRunning = false;
+};
+
+// The SDK's callback: hands the buffer to the object in pUser.
+void RealTemperatrueCallBack(std::uint32_t uType, void* pBuffer, std::uint32_t uLength, void* pUser);
+
+Q_DECLARE_METATYPE(CLiveManualThermometryData::LiveManualStruct)

@@ -1,0 +1,52 @@
+#pragma once
+
+// What the controller's source files share: the process-wide client
+// controller and the texts and notices they show about a camera.
+#include <string>
+
+#include <QString>
+
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
+#include "logical/Common/Loggers.h"
+#include "logical/PublicInterface/ICamera.h"
+
+namespace CorvaPlayWindow::live_view {
+
+inline constexpr std::uint32_t kNoCameraID = 0xFFFFFFFF;
+
+// Null while the client controller is not alive: every right is then refused.
+inline CPublicClientController* ClientController()
+{
+    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+}
+
+inline QString CameraName(const corvane::ICamera* camera)
+{
+    return camera ? QString::fromStdString(camera->GetCameraName()) : QString();
+}
+
+// A camera right checked with the client controller's own refusal notice.
+inline bool HasCameraRight(UserPermission::Type right, const corvane::ICamera& camera, QWidget* parent)
+{
+    CPublicClientController* client = ClientController();
+    return client && client->CheckCameraOperRight(right, camera.GetCameraID(), camera.GetCameraName(), parent,
+                                                  Dataloom::NoPrivilegeNotice);
+}
+
+// The error box about a camera: the error's text, the camera and what failed.
+inline void ShowCameraError(const QString& errorText, const corvane::ICamera* camera, const QString& message,
+                            QWidget* parent)
+{
+    Dataloom::CInformationMgr().ShowLastErrorInfo(errorText, CameraName(camera), message, parent);
+}
+
+// The text of the calling thread's last error.
+inline QString LastErrorText()
+{
+    CPublicClientController* client = ClientController();
+    return client ? client->GetErrorInfo() : QString();
+}
+
+}  // namespace CorvaPlayWindow::live_view

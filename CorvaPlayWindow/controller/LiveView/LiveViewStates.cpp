@@ -1,0 +1,338 @@
+// The GUI-thread half of the controller: what each report of the preview does
+// to the menu, to finished record files and to the operator's notices.
+#include <QFile>
+#include <QFileInfo>
+
+#include "Avlink/PlayLocalFile.h"
+#include "CorvaPlayWindow/controller/LiveView/LiveViewController.h"
+#include "CorvaPlayWindow/controller/LiveView/LiveViewControllerCommon.h"
+#include "CorvaPlayWindow/controller/LiveView/LiveViewControllerPlugin.h"
+#include "CorvaPlayWindow/ui/PlayWindow/LiveViewMenuMgr.h"
+#include "Livecore/BasePreview.h"
+#include "libFoundry/Error.h"
+#include "libFoundry/Log.h"
+#include "libFoundry/TimeUtil.h"
+#include "logical/PublicInterface/IAbstractMarbDevice.h"
+
+using namespace CorvaPlayWindow::live_view;
+using corvane::loggers::kPlayWindow;
+using State = Livecore::CPreviewObserver::State;
+
+namespace {
+
+// A cloud channel's voice-talk flag: bit 32 of its capability record, the
+// first of the plug-in's flags after the four clarity levels.
+bool CloudChannelCanTalk(const corvane::ICamera& camera)
+{
+    return camera.GetSkyletChannelCapability().PluginFlags[0];
+}
+
+// Which menu kinds a channel of this kind offers once live view runs.
+struct ChannelTypeFilter
+{
+    bool zeroChannel;
+    bool transcoded;
+    std::initializer_list<int> enabled;
+    std::initializer_list<int> disabled;
+    const char* streamStateName;
+};
+
+const ChannelTypeFilter kChannelTypeFilters[] = {
+    {true, false, {11, 20, 14}, {10, 12, 13, 16, 17, 19}, QT_TRANSLATE_NOOP("CLiveViewController", "Camera State")},
+    {false, false, {10, 11, 12, 13, 16, 17, 20, 14}, {19}, QT_TRANSLATE_NOOP("CLiveViewController", "Camera State")},
+    {false, true, {16, 17}, {10, 11, 13, 19, 20, 14}, QT_TRANSLATE_NOOP("CLiveViewController", "Transcoder State")},
+};
+
+// The final names of a finished record file: its time span inserted in front
+// of the last "_" of its name, and the cover picture beside it.
+struct RecordFileNames
+{
+    QString filePath;
+    QString coverPath;
+};
+
+RecordFileNames FinishedNames(const QString& path, const QString& span, int copy)
+{
+    const int nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const int extension =
+        path.lastIndexOf(QLatin1Char('.')) >= nameStart ? path.lastIndexOf(QLatin1Char('.')) : path.size();
+    const int underscore = path.lastIndexOf(QLatin1Char('_'));
+    const int insertAt = underscore >= nameStart ? underscore : extension;
+    QString stem = path.left(extension);
+    stem.insert(insertAt, span);
+    if (copy > 0)
+        stem += QStringLiteral("(%1)").arg(copy);
+    return {stem + path.mid(extension), stem + QStringLiteral(".jpg")};
+}
+
+// The first names of the file and its cover at which neither exists: a
+// finished record never replaces a file.
+RecordFileNames FreeFinishedNames(const QString& path, const QString& span)
+{
+    for (int copy = 0;; ++copy) {
+        RecordFileNames names = FinishedNames(path, span, copy);
+        if (!QFileInfo::exists(names.filePath) && !QFileInfo::exists(names.coverPath))
+            return names;
+    }
+}
+
+}  // namespace
+
+void CLiveViewController::OnUpdateLiveViewState(CLiveViewEvent eventLiveView)
+{
+    // Taken for every reconnect report, so that the next one reads its own.
+    const bool reconnectAfterFailure = eventLiveView.m_enumState == State::kReconnected && TakeReconnectAfterFailure();
+    if (!m_pControllerPlugin)
+        return;
+    corvane::ICamera* camera = m_pControllerPlugin->ConverIdToPointer(eventLiveView.m_uiCameraID);
+    switch (eventLiveView.m_enumState) {
+        case State::kStarted:
+            OnStartState(camera);
+            break;
+        case State::kStopped:
+            OnStopState(camera);
+            break;
+        case State::kRecordStarted:
+            m_tRecordStart = std::time(nullptr);
+            OnRecordState();
+            break;
+        case State::kRecordStopped:
+            OnRecordState();
+            break;
+        case State::kRecordFileFinished:
+            OnRecordFileFinished(camera, eventLiveView.m_strText);
+            break;
+        case State::kNoRecordSpace:
+            Dataloom::CInformationMgr().ShowInformationAtScreenRightBottom(
+                tr("The disk free space is not enough for recording."), m_pParentWidget, false, false, false);
+            break;
+        case State::kReconnected:
+            if (reconnectAfterFailure) {
+                Dataloom::CInformationMgr().ShowInfoAtRightBottomANDAddEvent(
+                    CameraName(camera) + tr("Reconnect successful."), m_pParentWidget);
+            }
+            break;
+        case State::kStreamLost:
+        case State::kConnectionStopped:
+            OnConnectionFailed(camera, eventLiveView);
+            break;
+        case State::kSoundOn:
+        case State::kSoundOff:
+            if (m_pLiveViewMenuMgr)
+                m_pLiveViewMenuMgr->SetSoundState(eventLiveView.m_enumState == State::kSoundOn);
+            break;
+        case State::kPictureSize:
+            m_bConnectFailed = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void CLiveViewController::SetActionsEnabled(std::initializer_list<int> kinds, bool enabled)
+{
+    if (!m_pLiveViewMenuMgr)
+        return;
+    for (int kind : kinds)
+        m_pLiveViewMenuMgr->SetActionEnable(static_cast<CLiveViewMenuMgr::LiveViewActionType>(kind), enabled);
+}
+
+void CLiveViewController::SetActionsVisible(std::initializer_list<int> kinds, bool visible)
+{
+    if (!m_pLiveViewMenuMgr)
+        return;
+    for (int kind : kinds)
+        m_pLiveViewMenuMgr->SetActionVisiable(static_cast<CLiveViewMenuMgr::LiveViewActionType>(kind), visible);
+}
+
+void CLiveViewController::OnStartState(corvane::ICamera* camera)
+{
+    if (m_pLiveViewMenuMgr) {
+        if (camera)
+            ShowTalkActions(camera);
+        SetActionsEnabled({9, 4, 5, 6, 7, 8, 10, 11, 12, 13, 17, 18}, true);
+        SetActionsEnabled({19}, false);
+        SetActionsEnabled({20, 13, 16, 3, 32, 30}, true);
+        m_pLiveViewMenuMgr->SetTemperatureState(false);
+        m_pLiveViewMenuMgr->SetManualThermoemtryShowState(true);
+        if (m_pPreview->IsOpenSound())
+            m_pLiveViewMenuMgr->SetSoundState(true);
+    }
+    if (camera) {
+        FilterByChannelType(camera);
+        OnRecordState();
+    }
+}
+
+void CLiveViewController::ShowTalkActions(corvane::ICamera* camera)
+{
+    CPublicClientController* client = ClientController();
+    const bool zeroChannel = client && client->IsZeroChannel(camera);
+    const bool deviceTalk = client && client->IsCameraVoiceTalk(camera, true);
+
+    if (camera->GetDeviceCategoty() == corvane::Device::CloudDevice) {
+        const bool canTalk = CloudChannelCanTalk(*camera);
+        SetActionsVisible({14}, canTalk);
+        SetActionsEnabled({14}, canTalk);
+        SetActionsVisible({15}, false);
+        SetActionsEnabled({15}, false);
+        m_pLiveViewMenuMgr->SetVoiceTalkState(deviceTalk);
+        SetActionsVisible({20, 24, 25, 17}, false);
+    } else {
+        SetActionsVisible({20, 24, 17}, true);
+        SetActionsVisible({25}, false);
+        // Talk goes through the maker's own devices that have a talk channel;
+        // the device is found by the GUID of the camera's device element.
+        const corvane::IAbstractMarbDevice* device =
+            client && !camera->GetDeviceGUID().empty() ? client->GetIDeviceByGUID(camera->GetDeviceGUID()) : nullptr;
+        if (device && device->GetVoiceTalkChannelCount() >= 1) {
+            SetActionsVisible({14, 15}, true);
+            SetActionsEnabled({14, 15}, true);
+            m_pLiveViewMenuMgr->SetVoiceTalkState(deviceTalk);
+            const bool ipTalk = camera->GetChannelType() != 0 && !zeroChannel && camera->GetTalkStartDChanNo() != 0;
+            SetActionsVisible({15}, ipTalk);
+            if (ipTalk)
+                m_pLiveViewMenuMgr->SetIPVoiceTalkState(client->IsCameraVoiceTalk(camera, false));
+        } else {
+            SetActionsVisible({14, 15}, false);
+        }
+    }
+    SetActionsVisible({12, 18}, true);
+}
+
+void CLiveViewController::FilterByChannelType(corvane::ICamera* camera)
+{
+    if (!m_pLiveViewMenuMgr)
+        return;
+    CPublicClientController* client = ClientController();
+    const bool zeroChannel = client && client->IsZeroChannel(camera);
+    const bool transcoded = camera->GetTranscoderStreamIDInfoID() != kNoCameraID;
+    for (const ChannelTypeFilter& filter : kChannelTypeFilters) {
+        if (filter.zeroChannel != zeroChannel || filter.transcoded != transcoded)
+            continue;
+        SetActionsEnabled(filter.enabled, true);
+        SetActionsEnabled(filter.disabled, false);
+        m_pLiveViewMenuMgr->SetStreamStateActionName(tr(filter.streamStateName));
+    }
+}
+
+void CLiveViewController::OnRecordState()
+{
+    if (m_pLiveViewMenuMgr && m_pPreview->IsPreview())
+        m_pLiveViewMenuMgr->SetRecordState(m_pPreview->IsRecord());
+}
+
+void CLiveViewController::OnStopState(corvane::ICamera* camera)
+{
+    if (m_pLiveViewMenuMgr) {
+        SetActionsEnabled({14, 15, 9, 4, 5, 6, 7, 8, 10, 11, 12, 13, 17, 18, 19, 20, 16, 3, 32, 30}, false);
+        m_pPreview->CloseShowRegion();
+        m_pLiveViewMenuMgr->SetTemperatureState(false);
+        m_pLiveViewMenuMgr->SetRecordState(false);
+        m_pLiveViewMenuMgr->SetVoiceTalkState(false);
+        m_pLiveViewMenuMgr->SetIPVoiceTalkState(false);
+        m_pLiveViewMenuMgr->SetWindowPTZState(false);
+        m_pLiveViewMenuMgr->SetEZoomState(false);
+        m_pLiveViewMenuMgr->SetSoundState(false);
+        m_pLiveViewMenuMgr->SetManualThermometryState(0);
+        m_pLiveViewMenuMgr->SetManualThermoemtryShowState(true);
+    }
+    StopVoiceTalkWith(camera);
+}
+
+void CLiveViewController::OnRecordFileFinished(corvane::ICamera* camera, const std::string& path)
+{
+    if (!camera)
+        return;
+    Avlink::CPlayLocalFile player;
+    std::time_t begin = 0;
+    std::time_t end = 0;
+    if (!player.StartPlay(path, nullptr, std::string()) || !player.GetFileTime(begin, end)) {
+        FOUNDRY_LOG_ERROR(kPlayWindow, "Failed to open the recorded file: %s", path.c_str());
+        player.StopPlay();
+        return;
+    }
+    const QString span =
+        QStringLiteral("_%1_%2").arg(QString::fromStdString(Foundry::TimeUtil::TimeT2StrShortDatetime(begin)),
+                                     QString::fromStdString(Foundry::TimeUtil::TimeT2StrShortDatetime(end)));
+    const RecordFileNames names = FreeFinishedNames(QString::fromLocal8Bit(path.c_str()), span);
+    const std::string coverPath = names.coverPath.toLocal8Bit().toStdString();
+    if (!player.SnapshotByCBFunc(coverPath, 0)) {
+        const Foundry::Error::_ErrorCode error = Foundry::Error::GetLastError();
+        FOUNDRY_LOG_ERROR(kPlayWindow, "Failed to SnapshotByCBFunc, module: %d, code: %d, path: %s",
+                          static_cast<int>(error.source), static_cast<int>(error.code), coverPath.c_str());
+    }
+    player.StopPlay();
+
+    // The rename refuses an existing target, so a file that appeared since
+    // the name was chosen is never replaced.
+    if (!QFile::rename(QString::fromLocal8Bit(path.c_str()), names.filePath)) {
+        FOUNDRY_LOG_ERROR(kPlayWindow, "The recorded file %s stays under its name: it cannot be moved to %s.",
+                          path.c_str(), qUtf8Printable(names.filePath));
+        return;
+    }
+    const std::string filePath = names.filePath.toLocal8Bit().toStdString();
+    const std::time_t now = std::time(nullptr);
+    if (CPublicClientController* client = ClientController()) {
+        const corvane::CameraStruct record = camera->ToStruct();
+        client->WriteVideoLog(205, m_tRecordStart, record, filePath, coverPath, begin, end);
+        client->WriteVideoLog(206, now, record, filePath, coverPath, begin, end);
+    }
+    m_tRecordStart = now;
+    Dataloom::CInformationMgr().ShowInformationAtScreenRightBottom(names.filePath, m_pParentWidget, true, false, false);
+    emit SignalRecordFinishFileState();
+}
+
+void CLiveViewController::OnConnectionFailed(corvane::ICamera* camera, const CLiveViewEvent& eventLiveView)
+{
+    if (m_pLiveViewMenuMgr) {
+        m_pPreview->CloseShowRegion();
+        m_pLiveViewMenuMgr->SetTemperatureState(false);
+        emit SignalCloseShow();
+    }
+    CPublicClientController* client = ClientController();
+    if (camera && client) {
+        ShowCameraError(client->GetErrorInfoByCode(eventLiveView.GetErrorModule(), eventLiveView.GetErrorCode()),
+                        camera, tr("Get stream failed, begin reconnect."), m_pParentWidget);
+    }
+}
+
+void CLiveViewController::OnUpdateVoiceTalkState(ID idCamera, bool bTalk)
+{
+    const corvane::ICamera* camera = PreviewedCamera();
+    if (idCamera == kNoCameraID || !camera || camera->GetCameraID() != idCamera)
+        return;
+    if (m_pLiveViewMenuMgr) {
+        m_pLiveViewMenuMgr->SetIPVoiceTalkState(false);
+        m_pLiveViewMenuMgr->SetVoiceTalkState(bTalk);
+    }
+    emit SignalUpdateVoiceTalkState(bTalk);
+}
+
+void CLiveViewController::OnUpdateIPVoiceTalkState(ID idCamera, bool bTalk)
+{
+    const corvane::ICamera* camera = PreviewedCamera();
+    if (idCamera == kNoCameraID || !camera || camera->GetCameraID() != idCamera)
+        return;
+    if (m_pLiveViewMenuMgr) {
+        m_pLiveViewMenuMgr->SetVoiceTalkState(false);
+        m_pLiveViewMenuMgr->SetIPVoiceTalkState(bTalk);
+    }
+    emit SignalUpdateVoiceTalkState(bTalk);
+}
+
+void CLiveViewController::OnRecordSpaceNotEnough() {}
+
+void CLiveViewController::OnMenuShow()
+{
+    if (!m_pLiveViewMenuMgr || !PreviewedCamera())
+        return;
+    // The client keeps no table of the devices' tracking abilities yet, so
+    // tracking is offered for every previewed camera with the state the
+    // client controller keeps for it.
+    const int track = GetTrackEnable();
+    SetActionsVisible({12}, track != 0);
+    if (track != 0)
+        m_pLiveViewMenuMgr->SetTrackState(track == 1);
+    SetActionsVisible({29}, m_bVantix);
+}

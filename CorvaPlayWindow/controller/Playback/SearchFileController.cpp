@@ -1,0 +1,149 @@
+// The base of the search controllers: the library's notices cross to the
+// controller's thread as CSearchFileEvent copies and become plain signals.
+#include "CorvaPlayWindow/controller/Playback/SearchFileController.h"
+
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WindowUtil.h"
+#include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
+
+namespace CorvaPlayWindow {
+
+namespace {
+
+CPublicClientController* SearchClientController()
+{
+    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+}
+
+}  // namespace
+
+QString CAbstractSearchFileController::LastErrorText()
+{
+    CPublicClientController* controller = SearchClientController();
+    return controller ? controller->GetErrorInfo() : QString();
+}
+
+CAbstractSearchFileController::CAbstractSearchFileController(QObject* parent) : QObject(parent)
+{
+    // The signal and slot name the record by its short name.
+    qRegisterMetaType<CSearchFileEvent>("CSearchFileEvent");
+    connect(this, &CAbstractSearchFileController::SignalSearchFileEvent, this,
+            &CAbstractSearchFileController::OnSearchFileEvent, Qt::AutoConnection);
+}
+
+CAbstractSearchFileController::~CAbstractSearchFileController() = default;
+
+bool CAbstractSearchFileController::IsSearching() const
+{
+    return m_bSearching.load();
+}
+
+void CAbstractSearchFileController::UpdateSearchState(const Rewindcore::CSearchObserver::Param& param)
+{
+    emit SignalSearchFileEvent(CSearchFileEvent(param));
+}
+
+bool CAbstractSearchFileController::BeginSearch(bool bAccepted, const std::string& strCameraName)
+{
+    // Whatever the library still has to tell of earlier searches is of no
+    // interest to this one.
+    m_startNotices.Abandon();
+    m_endNotices.Abandon();
+    m_bSearching = bAccepted;
+    if (bAccepted) {
+        m_startNotices.Expect();
+        m_endNotices.Expect();
+        return true;
+    }
+    ShowSearchError(LastErrorText(), strCameraName);
+    emit SignalSearchFileStart();
+    emit SignalSearchFileFailed();
+    emit SignalSearchFileComplete();
+    return false;
+}
+
+void CAbstractSearchFileController::ShowSearchError(const QString& strError, const std::string& strCameraName)
+{
+    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
+        strError, CorvaGUIToolkit::ConvertToUnicode(strCameraName), GetSearchFailedUiInfo(),
+        CorvaGUIToolkit::GetParentWindow(this));
+}
+
+void CAbstractSearchFileController::OnSearchFileEvent(const CSearchFileEvent& eventSearch)
+{
+    switch (eventSearch.GetStateType()) {
+        case CSearchFileEvent::SearchStarted:
+            if (m_startNotices.Take())
+                emit SignalSearchFileStart();
+            break;
+        case CSearchFileEvent::SearchInterrupted:
+        case CSearchFileEvent::SearchFailed:
+        case CSearchFileEvent::SearchSucceeded:
+            if (m_endNotices.Take())
+                OnSearchEnded(eventSearch);
+            break;
+        case CSearchFileEvent::SkyletPlayException:
+            emit SignalSkyletPlay(0, eventSearch.GetErrorModule(), eventSearch.GetErrorCode());
+            break;
+        case CSearchFileEvent::SkyletPlayNotice:
+            emit SignalSkyletPlay(1, 0, 0);
+            break;
+        case CSearchFileEvent::SkyletPlaySecondNotice:
+            emit SignalSkyletPlay(2, 0, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void CAbstractSearchFileController::OnSearchEnded(const CSearchFileEvent& eventSearch)
+{
+    m_bSearching = false;
+    switch (eventSearch.GetStateType()) {
+        case CSearchFileEvent::SearchInterrupted:
+            emit SignalSearchFileInterrupt();
+            emit SignalSearchFileComplete();
+            break;
+        case CSearchFileEvent::SearchFailed: {
+            emit SignalSearchFileFailed();
+            emit SignalSearchFileComplete();
+            CPublicClientController* controller = SearchClientController();
+            ShowSearchError(
+                controller ? controller->GetErrorInfoByCode(eventSearch.GetErrorModule(), eventSearch.GetErrorCode())
+                           : QString(),
+                eventSearch.GetCameraStruct().CameraName);
+            break;
+        }
+        default:
+            emit SignalSearchFileSucc();
+            emit SignalSearchFileComplete();
+            break;
+    }
+}
+
+void CAbstractSearchFileController::CNoticeCount::Abandon()
+{
+    m_iStale += m_iExpected;
+    m_iExpected = 0;
+}
+
+void CAbstractSearchFileController::CNoticeCount::Expect()
+{
+    ++m_iExpected;
+}
+
+bool CAbstractSearchFileController::CNoticeCount::Take()
+{
+    if (m_iStale > 0) {
+        --m_iStale;
+        return false;
+    }
+    if (m_iExpected > 0)
+        --m_iExpected;
+    return true;
+}
+
+}  // namespace CorvaPlayWindow

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QVector>
+
+#include "Avlink/AvlinkRecords.h"
+#include "CorvaPlayWindow/controller/RuleArea/RuleAreaRecords.h"
+
+class QCursor;
+class QPoint;
+class QWidget;
+
+// The rule areas an event page edits over the live video of its event play
+// window: the motion grid, the cover rectangle, the expert motion rectangles,
+// the region polygons and the crossing lines. The page loads the stored areas
+// and reads them back when it saves; the mouse actions of the window will
+// edit them. This form keeps what the page sets, so that what it reads back
+// is what it loaded; the mouse actions and the shapes to paint are not
+// handled yet. GUI thread.
+class CEventAreaController : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum EventAreaType
+    {
+        NoEventArea = 0,  // before a page sets a kind: the mouse is ignored
+        MotionGridArea = 1,
+        CoverArea = 2,
+        RegionPolygonArea = 3,
+        CrossingLineArea = 4,
+        MotionExpertArea = 5,
+    };
+
+    enum EventMouseType
+    {
+        MouseReleased = 0,
+        MousePressed = 1,
+    };
+
+    // Slots of polygons and lines before a page loads any.
+    static constexpr int kSlotCount = 4;
+
+    explicit CEventAreaController(QWidget* parent);
+
+    // The rule space (inclusive corners) and the motion grid over it; the
+    // grid's cells are all cleared.
+    void SetAreaInfo(QRect rect, int rows, int columns);
+    void SetEventAreaType(EventAreaType type);
+    // 0 draw into the slot of the operate ID, 1 select and move, -1 nothing.
+    void SetEventOperateType(int type);
+    // The slot being drawn or selected.
+    void SetEventOperateID(int id);
+    void SetMouseType(EventMouseType type);
+
+    // Points in rule-space pixels; the cursor is the one the window shows after the call.
+    void MouseLeftButtonPress(QPoint point, QCursor& cursor);
+    void MouseMove(QPoint point, QCursor& cursor);
+    void MouseLeftButtonRelease(QPoint point, QCursor& cursor);
+
+    // Motion grid: every cell; cover area: the whole rule space or none.
+    void SetWholeAreaEnable(bool enable);
+    // Motion grid only: one flag per cell, row by row.
+    void SetCellInfo(const QVector<bool>& cells);
+    void GetCellInfo(QVector<bool>& cells);
+    // Cover area only; any other kind reads the null rectangle.
+    void SetCoverArea(QRect rect);
+    QRect GetCoverArea();
+    void DeleteCoverArea();
+
+    // The selected, or every, polygon (region kind) or line (line kind).
+    void Delete();
+    void DeleteAll();
+    // Region kind only: the first four records replace the stored ones;
+    // reading appends the stored ones, coordinates clamped into 0 to 1.
+    void GetPolygonArea(QVector<tagCORVA_POLYGON_EX>& polygons);
+    void SetPolygonArea(QVector<tagCORVA_POLYGON_EX>& polygons);
+    // Line kind only, as the polygons.
+    void GetPlaneArea(QVector<tagCORVA_LINE_EX>& lines);
+    void SetPlaneArea(QVector<tagCORVA_LINE_EX>& lines);
+    // The crossing direction of the selected line.
+    void SetPlaneDirect(int direction);
+    // How crossing lines are drawn: 1 "vectorMode" devices, 2 "slopeMode".
+    void SetModeType(int mode);
+
+    void DeleteMotionExpertArea(int index);
+    void DeleteMotionExpertAll();
+    void ShowMotionExpertRect();
+
+    // Nothing to draw: the shapes reach the video through SignalDrawRegin.
+    void Draw(void*& painter);
+
+signals:
+    // The complete list of shapes to paint over the video.
+    void SignalDrawRegin(const QVector<Avlink::Sharp>& vsSharp);
+    // A polygon or line was selected with the mouse.
+    void SignalSelectAreaID(int iID);
+
+private:
+    bool IsStoredPolygon(int slot) const { return slot >= 0 && slot < m_vecPolygons.size(); }
+    bool IsStoredLine(int slot) const { return slot >= 0 && slot < m_vecLines.size(); }
+
+    EventAreaType m_enumAreaType = NoEventArea;
+    QRect m_rcArea;
+    QVector<tagCORVA_POLYGON_EX> m_vecPolygons;
+    QVector<tagCORVA_LINE_EX> m_vecLines;
+    int m_iOperateType = 0;
+    int m_iOperateID = 0;
+    EventMouseType m_enumMouseType = MouseReleased;
+    int m_iDrawModeType = 2;
+    QVector<bool> m_vecCells;
+    QRect m_rcCover;
+};

@@ -1,0 +1,60 @@
+#include "CorvaPlayWindow/ui/PTZ/PTZControlWnd.h"
+
+#include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
+
+CPTZControlWnd::CPTZControlWnd(QWidget* parent, bool /*bReducedPanel*/, bool /*bHostDrivenPtz*/,
+                               bool /*bUseAbilityCache*/)
+    : QFrame(parent)
+{
+    qRegisterMetaType<CPTZControlWnd::PtzControlType>("CPTZControlWnd::PtzControlType");
+}
+
+CPTZControlWnd::~CPTZControlWnd() = default;
+
+bool CPTZControlWnd::PtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, int /*iSpeed*/, int /*iValue*/,
+                                bool /*bJudge3D*/, const std::string& /*strSession*/)
+{
+    FOUNDRY_LOG_WARN(corvane::loggers::kPlayWindow, "PTZ command %d (%s) refused: the panel controls no camera.",
+                     int(enumCommand), bStop ? "stop" : "start");
+    return false;
+}
+
+bool CPTZControlWnd::PtzControl(tagKB3DPTZCONTROL* /*pControl*/, bool /*bFlag*/)
+{
+    FOUNDRY_LOG_WARN(corvane::loggers::kPlayWindow, "3D PTZ command refused: the panel controls no camera.");
+    return false;
+}
+
+void CPTZControlWnd::PTZ3DPositionControl(int /*iXStart*/, int /*iYStart*/, int /*iXEnd*/, int /*iYEnd*/)
+{
+    FOUNDRY_LOG_WARN(corvane::loggers::kPlayWindow, "3D positioning refused: the panel controls no camera.");
+}
+
+void CPTZControlWnd::ManualTrackControl(float /*fX0*/, float /*fY0*/, float /*fX1*/, float /*fY1*/, int iMode)
+{
+    FOUNDRY_LOG_WARN(corvane::loggers::kPlayWindow, "Track rectangle (mode %d) refused: the panel controls no camera.",
+                     iMode);
+}
+
+int CPTZControlWnd::GetLinkageStatus()
+{
+    return -1;
+}
+
+void CPTZControlWnd::SetLinkageStatus(bool /*bOn*/) {}
+
+void CPTZControlWnd::Set3DPosition(bool bOn)
+{
+    m_b3DPosition = bOn;
+}
+
+void CPTZControlWnd::SetManualTrack(bool bOn)
+{
+    m_bManualTrack = bOn;
+}
+
+void CPTZControlWnd::SetBallLinkage(bool bOn)
+{
+    m_bBallLinkage = bOn;
+}

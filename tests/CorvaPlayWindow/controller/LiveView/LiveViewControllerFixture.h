@@ -1,0 +1,313 @@
+#pragma once
+
+// What the live-view controller's tests share: a simulated recorder with two
+// channels under the driven render clock, the client controller over a
+// logged-in operator whose rights a test grants, a host that resolves camera
+// ids, and a window with its menu and video widget.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "CorvaGUIToolkit/Action.h"
+#include "CorvaGUIToolkit/DialogScript.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaPlayWindow/controller/LiveView/LiveViewController.h"
+#include "CorvaPlayWindow/controller/LiveView/LiveViewControllerPlugin.h"
+#include "CorvaPlayWindow/ui/PlayWindow/LiveViewMenuMgr.h"
+#include "Dataloom/InformationMgr.h"
+#include "Dataloom/InformationNotice.h"
+#include "Dataloom/PublicClientController.h"
+#include "Livecore/Livecore.h"
+#include "Livecore/RenderClock.h"
+#include "SimulatedSite/Site.h"
+#include "logical/Local/ILocalFile.h"
+#include "logical/Local/ILogcalLog.h"
+#include "logical/Local/OperationLogStruct.h"
+#include "logical/PublicInterface/ILocalDataManager.h"
+#include "logical/PublicInterface/ISystemManager.h"
+#include "logical/System/IUserConfig.h"
+#include "platform/Dataloom/SystemConfigStub.h"
+#include "platform/Rewindcore/RewindcoreSite.h"
+
+namespace live_view_test {
+
+using Type = corvane::Permission::Type;
+using StreamType = Livecore::CBasePreview::StreamType;
+
+constexpr int kConnectDelayMs = 300;
+constexpr int kFrameMs = 40;
+constexpr int kLoginID = 1;
+constexpr unsigned int kGateID = 9;
+constexpr unsigned int kDeskID = 10;
+constexpr unsigned int kUnknownID = 99;
+
+// Every right of the live view, granted unless a test takes one away.
+inline std::set<Type> AllRights()
+{
+    return {Type(1), Type(3), Type(4), Type(10), Type(200)};
+}
+
+// The logged-in operator; each right asked is noted with the number of log
+// entries written by then, so a test sees what came before the check.
+class CUsers : public corvane::IUserConfig
+{
+public:
+    explicit CUsers(const std::vector<corvane::OperationLogStruct>& log) : m_log(log) {}
+
+    bool VerifyCurrentUserPermission(Type type, std::int32_t, std::int32_t, const std::string&,
+                                     const std::string&) const override
+    {
+        asked.push_back({type, m_log.size()});
+        return granted.count(type) != 0;
+    }
+    bool GetCurrenUserInfo(std::uint32_t& id, std::string& name, corvane::UserRole::Type&) const override
+    {
+        id = 5;
+        name = "operator";
+        return true;
+    }
+
+    std::set<Type> granted = AllRights();
+    mutable std::vector<std::pair<Type, std::size_t>> asked;
+
+private:
+    const std::vector<corvane::OperationLogStruct>& m_log;
+};
+
+class CSystem : public corvane::ISystemManager
+{
+public:
+    explicit CSystem(CUsers& users) : m_users(users) {}
+
+    corvane::IUserConfig* GetUserConfig() const override { return &m_users; }
+    corvane::ISystemConfig* GetSystemConfig() const override { return &config; }
+    corvane::IEmailConfig* GetEmailConfig() const override { return nullptr; }
+    corvane::IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
+    corvane::IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
+    corvane::IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
+    corvane::IUserConfigStornix* GetUserConfigStornix() const override { return nullptr; }
+    corvane::IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
+
+    mutable dataloom_test::CSystemConfigStub config;
+
+private:
+    CUsers& m_users;
+};
+
+class CLogStore : public corvane::ILogcalLog
+{
+public:
+    void AddOperationLog(const corvane::OperationLogStruct& log) override { operations.push_back(log); }
+    void AddAlarmLog(const corvane::AlarmLogStruct&) override {}
+    void AddThermometricLog(const corvane::ThermometricLogStruct&) override {}
+    void AddSystemLog(const corvane::SystemLogStruct&) override {}
+    unsigned MakeAlarmLogID() override { return 1; }
+    void SetAlarmLogUrl(const std::string&, unsigned, unsigned, std::int64_t) override {}
+    void SetAlarmLogComment(const std::string&, unsigned, unsigned, std::int64_t) override {}
+    void SetAlarmLogDetail(const std::string&, unsigned, unsigned, std::int64_t) override {}
+
+    std::vector<int> Types() const
+    {
+        std::vector<int> types;
+        for (const corvane::OperationLogStruct& entry : operations)
+            types.push_back(entry.LogType);
+        return types;
+    }
+
+    std::vector<corvane::OperationLogStruct> operations;
+};
+
+class CLocalData : public corvane::ILocalDataManager
+{
+public:
+    corvane::ILocalFile* GetLocalFile() const override { return nullptr; }
+    corvane::ILogcalLog* GetLocalLog() const override { return log; }
+
+    corvane::ILogcalLog* log = nullptr;
+};
+
+// A camera of the site as the host's camera copies show it, with the
+// transcoder stream and cloud talk flag a test sets.
+class CCamera : public rewindcore_site::CSiteCamera
+{
+public:
+    using CSiteCamera::CSiteCamera;
+
+    std::uint32_t GetTranscoderStreamIDInfoID() const override { return transcoderStream; }
+    corvane::IAbstractChannel::SkyletChannelCapability GetSkyletChannelCapability() const override
+    {
+        corvane::IAbstractChannel::SkyletChannelCapability capability;
+        capability.PluginFlags[0] = cloudTalk;
+        return capability;
+    }
+
+    std::uint32_t transcoderStream = 0xFFFFFFFF;
+    bool cloudTalk = false;
+};
+
+class CHost : public CLiveViewControllerPlugin
+{
+public:
+    corvane::ICamera* ConverIdToPointer(unsigned int id) const override
+    {
+        ++asked;
+        const auto found = cameras.find(id);
+        return found == cameras.end() ? nullptr : found->second.get();
+    }
+
+    std::map<unsigned int, std::unique_ptr<CCamera>> cameras;
+    mutable int asked = 0;
+};
+
+inline corvane::CameraStruct CameraRecord(unsigned int id, const char* name, const char* channelGUID, int channelNo)
+{
+    corvane::CameraStruct record;
+    record.CameraID = id;
+    record.CameraName = name;
+    record.ChannelGUID = channelGUID;
+    record.ChannelNo = channelNo;
+    record.UserID = kLoginID;
+    record.DeviceCategory = corvane::Device::EncodeDevice;
+    record.GroupID = 3;
+    record.GroupName = "Yard";
+    return record;
+}
+
+class LiveViewControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        simsite::CSite& site = *simsite::CSite::Instance();
+        site.Reset();
+        simsite::DeviceInfo recorder;
+        recorder.guid = "REC-1";
+        recorder.name = "Lobby Recorder";
+        recorder.loginID = kLoginID;
+        recorder.channels = {{"CAM-1", 1, "Gate"}, {"CAM-2", 2, "Desk"}};
+        ASSERT_TRUE(site.AddDevice(recorder));
+        simsite::ChannelMedia media;
+        media.mainStream = {25, 320, 180, 512};
+        media.subStream = {10, 160, 90, 128};
+        media.connectDelayMs = kConnectDelayMs;
+        site.Media().SetDefault(media);
+        Livecore::RenderClock::SetDriven(true);
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir(m_dir.path()).mkpath("snapshots") && QDir(m_dir.path()).mkpath("records"));
+        Livecore::SetSaveFolders(Livecore::SaveFolders{Folder("snapshots"), Folder("records"), false});
+
+        m_localData.log = &m_log;
+        m_client = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+        m_client->InitController(&m_system, &m_localData, nullptr, nullptr);
+        Dataloom::CInformationMgr().CloseAllNotices();
+        Dataloom::CInformationMgr().ClearEventList();
+        CorvaGUIToolkit::CDialogScript::Clear();
+
+        m_host.cameras[kGateID] = std::make_unique<CCamera>(CameraRecord(kGateID, "Gate", "CAM-1", 1));
+        m_host.cameras[kDeskID] = std::make_unique<CCamera>(CameraRecord(kDeskID, "Desk", "CAM-2", 2));
+
+        m_window.resize(320, 180);
+        m_menu = new CLiveViewMenuMgr(&m_window);
+        QList<CLiveViewMenuMgr::LiveViewActionType> actions;
+        for (int kind = CLiveViewMenuMgr::ActionStopPreview; kind <= CLiveViewMenuMgr::ActionTemperatureDisplay; ++kind)
+            actions << static_cast<CLiveViewMenuMgr::LiveViewActionType>(kind);
+        m_menu->CreateMenu(actions);
+        m_video = new QWidget(&m_window);
+        m_video->resize(320, 180);
+        m_window.show();
+    }
+
+    void TearDown() override
+    {
+        m_controller.reset();
+        Livecore::RenderClock::SetDriven(false);
+        Livecore::SetSaveFolders(std::nullopt);
+        m_client->UninitController();
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+        Dataloom::CInformationMgr().CloseAllNotices();
+        CorvaGUIToolkit::CDialogScript::Clear();
+        simsite::CSite::Instance()->Reset();
+    }
+
+    std::string Folder(const char* name) const { return m_dir.filePath(name).toStdString(); }
+    CCamera& Camera(unsigned int id) { return *m_host.cameras.at(id); }
+
+    // The controller of the window; made once the test has set everything up.
+    CLiveViewController& Controller(bool withMenu = true)
+    {
+        if (!m_controller)
+            m_controller =
+                std::make_unique<CLiveViewController>(&m_window, m_video, withMenu ? m_menu : nullptr, &m_host);
+        return *m_controller;
+    }
+
+    // The render threads' work up to the time, then the reports on the GUI thread.
+    static void Advance(int milliseconds)
+    {
+        ASSERT_TRUE(Livecore::RenderClock::Advance(milliseconds));
+        QCoreApplication::processEvents();
+    }
+
+    // Started and past the connect delay, with the reports handled.
+    void Started(unsigned int id = kGateID, StreamType streamType = Livecore::CBasePreview::kMainStream)
+    {
+        ASSERT_TRUE(Controller().StartLiveView(id, streamType));
+        Advance(kConnectDelayMs);
+    }
+
+    std::vector<std::string> StartedStreams() const
+    {
+        std::vector<std::string> streams;
+        for (const simsite::SdkCall& call : simsite::CSite::Instance()->GetCalls("StartPreview"))
+            streams.push_back(call.arguments.at(0) + ":" + call.arguments.at(1));
+        return streams;
+    }
+
+    static QStringList VisibleNotices()
+    {
+        QStringList texts;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            const auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
+            if (notice && notice->isVisible())
+                texts << notice->GetText();
+        }
+        return texts;
+    }
+
+    bool ActionEnabled(int kind) const
+    {
+        const CorvaGUIToolkit::CAction* action =
+            m_menu->GetAction(static_cast<CLiveViewMenuMgr::LiveViewActionType>(kind));
+        return action && action->isEnabled();
+    }
+    bool ActionVisible(int kind) const
+    {
+        const CorvaGUIToolkit::CAction* action =
+            m_menu->GetAction(static_cast<CLiveViewMenuMgr::LiveViewActionType>(kind));
+        return action && action->isVisible();
+    }
+
+    QTemporaryDir m_dir;
+    CLogStore m_log;
+    CUsers m_users{m_log.operations};
+    CSystem m_system{m_users};
+    CLocalData m_localData;
+    CPublicClientController* m_client = nullptr;
+    CHost m_host;
+    QWidget m_window;
+    CLiveViewMenuMgr* m_menu = nullptr;
+    QWidget* m_video = nullptr;
+    std::unique_ptr<CLiveViewController> m_controller;
+};
+
+}  // namespace live_view_test

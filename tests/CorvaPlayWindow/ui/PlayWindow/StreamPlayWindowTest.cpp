@@ -1,0 +1,425 @@
+// The video window over the simulated site: its geometry and borders, live
+// view started and stopped through it, the states it shows, the device
+// controls behind the operator's rights, instant playback and its deletion
+// while it plays.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QToolButton>
+
+#include "StreamPlayWindowFixture.h"
+
+namespace stream_play_window_test {
+
+using Scale = corvane::ISystemConfig::DisplayScale;
+using State = Livecore::CPreviewObserver::State;
+
+QList<Action> EveryBuiltAction()
+{
+    return {CLiveViewMenuMgr::ActionSiren,      CLiveViewMenuMgr::ActionStopPreview, CLiveViewMenuMgr::ActionSnapshot,
+            CLiveViewMenuMgr::ActionRecord,     CLiveViewMenuMgr::ActionPlayback,    CLiveViewMenuMgr::ActionSound,
+            CLiveViewMenuMgr::ActionCameraState};
+}
+
+QList<PlaybackAction> PlaybackActions()
+{
+    return {PlaybackAction::SequencePlay, PlaybackAction::Pause, PlaybackAction::Snapshot, PlaybackAction::Preview};
+}
+
+// The actions of the tool buttons on the bar, in their order.
+QList<QAction*> ButtonActions(const CorvaPlayWindow::CStreamPlayStateBarSupportTimeSlider& bar)
+{
+    QList<QAction*> actions;
+    QLayout* row = bar.GetToolBar()->layout();
+    for (int i = 0; i < row->count(); ++i) {
+        if (const auto* button = qobject_cast<QToolButton*>(row->itemAt(i)->widget()))
+            actions << button->defaultAction();
+    }
+    return actions;
+}
+
+std::vector<int> States(const QSignalSpy& spy)
+{
+    std::vector<int> states;
+    for (const QList<QVariant>& arguments : spy)
+        states.push_back(arguments.at(0).value<CLiveViewEvent>().m_enumState);
+    return states;
+}
+
+TEST_F(StreamPlayWindowTest, ThePictureKeepsTheScaleInsideTheBorder)
+{
+    struct Case
+    {
+        const char* name;
+        Scale scale;
+        QSize window;
+        QRect picture;
+    };
+    const Case cases[] = {
+        {"4:3 in a wide window", corvane::ISystemConfig::kDisplayScale4To3, {402, 202}, {68, 1, 266, 200}},
+        {"16:9 in a tall window", corvane::ISystemConfig::kDisplayScale16To9, {202, 402}, {1, 145, 200, 112}},
+        {"full window", corvane::ISystemConfig::kDisplayScaleFullScreen, {402, 202}, {1, 1, 400, 200}},
+        {"original before any picture fills",
+         corvane::ISystemConfig::kDisplayScaleOriginal,
+         {402, 202},
+         {1, 1, 400, 200}},
+    };
+    CStreamPlayWindow& window = MakeWindow(EveryBuiltAction());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.resize(c.window);
+        window.SetScaleType(c.scale);
+        EXPECT_EQ(LiveSurface()->geometry(), c.picture);
+        EXPECT_EQ(window.GetPictureRect(), c.picture);
+    }
+
+    // The original proportions come from the stream once it shows a
+    // picture: 320 x 180 in 400 x 200.
+    window.resize(402, 202);
+    window.SetScaleType(corvane::ISystemConfig::kDisplayScaleOriginal);
+    Live();
+    EXPECT_EQ(LiveSurface()->geometry(), QRect(23, 1, 355, 200));
+}
+
+TEST_F(StreamPlayWindowTest, TheToolBarNeverCoversMoreThanTheWindowLessTwentyPixels)
+{
+    CStreamPlayWindow& window = MakeWindow(EveryBuiltAction(), {}, false, QSize(200, 100));
+    const struct
+    {
+        int asked;
+        int height;
+    } cases[] = {{26, 26}, {80, 80}, {81, 80}, {500, 80}};
+    for (const auto& c : cases) {
+        window.OnChangedToolBarHeight(c.asked);
+        const QRect bar = ToolBar()->geometry();
+        EXPECT_EQ(bar.height(), c.height) << c.asked;
+        EXPECT_EQ(bar.bottom() + 1, window.mapToGlobal(QPoint(0, 100 - 2)).y()) << "its bottom edge stays put";
+        EXPECT_EQ(bar.width(), 198);
+    }
+}
+
+TEST_F(StreamPlayWindowTest, TheBorderIsNamedByTheSelectionUnlessBordersAreOff)
+{
+    CStreamPlayWindow& window = MakeWindow(EveryBuiltAction());
+    struct Case
+    {
+        const char* name;
+        std::function<void()> request;
+        const char* shown;
+        const char* withoutBorders;
+    };
+    const Case cases[] = {
+        {"selected", [&] { window.SetBorderColor(CStreamPlayWindow::Selected); }, "m_pStreamPlayWindow_Selected",
+         "m_pStreamPlayWindow_NotSelected"},
+        {"selected without focus", [&] { window.SetBorderColor(CStreamPlayWindow::SelectedAndNoFocused); },
+         "m_pStreamPlayWindow_SelectedAndNoFocused", "m_pStreamPlayWindow_NotSelected"},
+        {"not selected", [&] { window.SetPlayWindowSelected(false); }, "m_pStreamPlayWindow_NotSelected",
+         "m_pStreamPlayWindow_NotSelected"},
+    };
+    for (bool borders : {true, false}) {
+        window.SetShowSelectBorder(borders);
+        for (const Case& c : cases) {
+            c.request();
+            EXPECT_EQ(window.objectName().toStdString(), borders ? c.shown : c.withoutBorders) << c.name;
+        }
+    }
+
+    window.SetShowSelectBorder(true);
+    QSignalSpy selected(&window, &CStreamPlayWindow::SignalPlayWindowSelected);
+    window.SetPlayWindowSelected(true);
+    EXPECT_EQ(selected.size(), 1);
+    EXPECT_TRUE(window.IsSelected());
+    EXPECT_EQ(window.objectName(),
+              window.hasFocus() ? "m_pStreamPlayWindow_Selected" : "m_pStreamPlayWindow_SelectedAndNoFocused");
+}
+
+TEST_F(StreamPlayWindowTest, LiveViewStartsAndStopsThroughTheWindowWithOneEntryEach)
+{
+    CStreamPlayWindow& window = MakeWindow(EveryBuiltAction());
+    QSignalSpy relayed(&window, &CStreamPlayWindow::SignalUpdateLiveViewState);
+    Live();
+    EXPECT_EQ(States(relayed), std::vector<int>({State::kStarted, State::kPictureSize})) << "relayed to the host";
+    EXPECT_EQ(m_log.Types(), std::vector<int>({200}));
+    EXPECT_FALSE(Tip()->isVisible());
+    const auto* menu = m_window->findChild<CLiveViewMenuMgr*>();
+    EXPECT_EQ(ButtonActions(*ToolBar()), QList<QAction*>({menu->GetAction(CLiveViewMenuMgr::ActionSnapshot),
+                                                          menu->GetAction(CLiveViewMenuMgr::ActionRecord),
+                                                          menu->GetAction(CLiveViewMenuMgr::ActionPlayback)}))
+        << "the default layout's live buttons, in order";
+
+    QSignalSpy closed(&window, &CStreamPlayWindow::SignalPlayClosedByBtn);
+    Part<QPushButton>("m_pCloseBtn")->click();
+    Settle(0);
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_EQ(m_log.Types(), std::vector<int>({200, 201}));
+    EXPECT_EQ(States(relayed).back(), State::kStopped);
+    EXPECT_FALSE(ToolBar()->isVisible());
+    EXPECT_FALSE(Part<QPushButton>("m_pCloseBtn")->isVisible());
+    EXPECT_TRUE(StateBar()->IsAllHide());
+
+    // Without the live-view right nothing starts and nothing is logged.
+    m_users.granted.erase(Right::LiveView);
+    EXPECT_FALSE(window.StartLiveView(kGateID, Livecore::CBasePreview::kMainStream));
+    Settle(kConnectDelayMs);
+    EXPECT_EQ(m_log.Types(), std::vector<int>({200, 201}));
+}
+
+TEST_F(StreamPlayWindowTest, AnOfflineChannelShowsTheTipAndItsReturnCleansTheWindow)
+{
+    MakeWindow(EveryBuiltAction());
+    Live();
+    simsite::CSite& site = *simsite::CSite::Instance();
+    ASSERT_TRUE(site.SetElementOnline("CAM-1", false));
+    Settle(40);
+    EXPECT_TRUE(Tip()->isVisible());
+    EXPECT_TRUE(Tip()->toolTip().startsWith("Reconnecting.")) << Tip()->toolTip().toStdString();
+    const QStringList events = Dataloom::CInformationMgr().GetEventList();
+    EXPECT_TRUE(events.filter(QRegularExpression("^Gate Reconnecting\\. ")).size() == 1)
+        << events.join('|').toStdString();
+
+    ASSERT_TRUE(site.SetElementOnline("CAM-1", true));
+    Settle(3000);
+    Settle(3000);
+    EXPECT_FALSE(Tip()->isVisible());
+    EXPECT_TRUE(Tip()->toolTip().isEmpty());
+    EXPECT_TRUE(StateBar()->IsAllHide());
+}
+
+TEST_F(StreamPlayWindowTest, AChannelOfflineAtTheStartShowsWhyInTheTip)
+{
+    simsite::CSite::Instance()->SetElementOnline("CAM-2", false);
+    MakeWindow(EveryBuiltAction());
+    Live(kDeskID);
+    EXPECT_TRUE(Tip()->isVisible());
+    EXPECT_TRUE(Tip()->toolTip().startsWith("connecting to device.")) << Tip()->toolTip().toStdString();
+}
+
+TEST_F(StreamPlayWindowTest, RecordingAndSoundShowOnTheStateBar)
+{
+    CStreamPlayWindow& window = MakeWindow(EveryBuiltAction());
+    Live();
+    window.OnLiveViewActionTriggered(CLiveViewMenuMgr::ActionRecord, -1, 1);
+    Settle(40);
+    EXPECT_TRUE(StateShown("m_pLabRecordState"));
+    window.OnLiveViewActionTriggered(CLiveViewMenuMgr::ActionSound, -1, 1);
+    Settle(0);
+    EXPECT_TRUE(StateShown("m_pLabVoiceState"));
+
+    window.OnLiveViewActionTriggered(CLiveViewMenuMgr::ActionRecord, -1, 1);
+    window.OnLiveViewActionTriggered(CLiveViewMenuMgr::ActionSound, -1, 1);
+    Settle(40);
+    EXPECT_FALSE(StateShown("m_pLabRecordState"));
+    EXPECT_FALSE(StateShown("m_pLabVoiceState"));
+}
+
+TEST_F(StreamPlayWindowTest, AfterUninitAStateChangeLeavesTheWindowUnchanged)
+{
+    CStreamPlayWindow& window = MakeWindow(EveryBuiltAction());
+    Live();
+    QSignalSpy relayed(&window, &CStreamPlayWindow::SignalUpdateLiveViewState);
+    window.Uninit();
+    const int asked = m_host.asked;
+    ASSERT_TRUE(simsite::CSite::Instance()->SetElementOnline("CAM-1", false));
+    Settle(40);
+    EXPECT_FALSE(Tip()->isVisible());
+    EXPECT_TRUE(Tip()->toolTip().isEmpty());
+    EXPECT_EQ(relayed.size(), 0) << "not passed on";
+    EXPECT_EQ(m_host.asked, asked) << "neither the window nor its controller asks a host that may be gone";
+}
+
+// The device's siren and lock, its doors and the host's unlock each run only
+// with the operator's right; refused, nothing is asked of the device or the
+// host and nothing is logged.
+TEST_F(StreamPlayWindowTest, LockSirenAndDoorsRunOnlyWithTheRight)
+{
+    CStreamPlayWindow& window = MakeWindow(EveryBuiltAction());
+    Camera(kGateID).Record().DoorID = 21;
+    Live();
+    QSignalSpy doors(Client(), &CPublicClientController::SignalAcsDoorControl);
+    QSignalSpy unlocks(&window, &CStreamPlayWindow::SignalUnlockDoor);
+    const auto switched = [](int kind) {
+        int calls = 0;
+        for (const simsite::SdkCall& call : simsite::CSite::Instance()->GetCalls("NVX_AlarmHostAssistantControl"))
+            calls += call.arguments.at(1) == std::to_string(kind);
+        return calls;
+    };
+    struct Case
+    {
+        const char* name;
+        Right right;
+        std::function<void()> act;
+        std::function<int()> done;
+    };
+    const Case cases[] = {
+        {"siren from its menu entry", Right::AlarmHostControllerConfig,
+         [&] { window.OnLiveViewActionToggled(CLiveViewMenuMgr::ActionSiren, true); }, [&] { return switched(4); }},
+        {"electric lock", Right::AlarmHostControllerConfig, [&] { window.ElecControl(true); },
+         [&] { return switched(1); }},
+        {"door command", Right::AccessControllerConfig,
+         [&] { window.OnDoorActionTriggered(CLiveViewMenuMgr::ActionDoorCommand1On); }, [&] { return doors.size(); }},
+        {"unlock through the host", Right::AccessControllerConfig, [&] { window.UnlockDoor(1); },
+         [&] { return unlocks.size(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_users.granted.erase(c.right);
+        Dataloom::CInformationMgr().CloseAllNotices();
+        c.act();
+        EXPECT_EQ(c.done(), 0) << "refused: nothing runs";
+        EXPECT_TRUE(VisibleNotices().filter("no permission").size() == 1) << "the refusal is told";
+        m_users.granted.insert(c.right);
+        c.act();
+        EXPECT_EQ(c.done(), 1) << "granted: it runs once";
+    }
+    EXPECT_EQ(m_log.Types(), std::vector<int>({200})) << "only the start was logged";
+    ASSERT_EQ(doors.size(), 1);
+    EXPECT_EQ(doors.front(), QList<QVariant>({21u, 1, true}));
+    ASSERT_EQ(unlocks.size(), 1);
+    EXPECT_EQ(unlocks.front().at(0).toUInt(), kGateID);
+    EXPECT_EQ(m_window->findChild<CLiveViewMenuMgr*>()->GetAction(CLiveViewMenuMgr::ActionSiren)->text(),
+              "Close Siren");
+}
+
+TEST_F(StreamPlayWindowTest, ADeviceThatRefusesTheSirenIsToldAndTheMenuStays)
+{
+    CStreamPlayWindow& window = MakeWindow(EveryBuiltAction());
+    Live();
+    simsite::CSite::Instance()->ScriptOutcome("NVX_AlarmHostAssistantControl", simsite::Outcome::Failure(7));
+    window.SirenControl(true);
+    const QStringList events = Dataloom::CInformationMgr().GetEventList();
+    ASSERT_FALSE(events.isEmpty());
+    EXPECT_TRUE(events.back().startsWith("Open siren failed! ")) << events.back().toStdString();
+    EXPECT_EQ(m_window->findChild<CLiveViewMenuMgr*>()->GetAction(CLiveViewMenuMgr::ActionSiren)->text(), "Open Siren");
+}
+
+TEST_F(StreamPlayWindowTest, WithoutInstantPlaybackInTheListNoRequestDoesAnything)
+{
+    QList<Action> actions = EveryBuiltAction();
+    actions.removeAll(CLiveViewMenuMgr::ActionPlayback);
+    CStreamPlayWindow& window = MakeWindow(actions, PlaybackActions(), true);
+    Live();
+    EXPECT_EQ(PlaybackWindow(), nullptr);
+    EXPECT_FALSE(window.StartPlayback());
+    window.StartInstantPlayback(&Camera(kGateID), 30);
+    window.EmapStartInstantPlayback(&Camera(kGateID), 30, QDateTime::fromSecsSinceEpoch(kT0 + 600));
+    Settle(kConnectDelayMs);
+    EXPECT_FALSE(window.IsInstantPlayback());
+    EXPECT_TRUE(simsite::CSite::Instance()->GetCalls("Rewindcore.SearchRecordFiles").empty());
+    EXPECT_TRUE(LiveSurface()->isVisible());
+}
+
+TEST_F(StreamPlayWindowTest, TheHostsTimesSetTheSearchedRangeAndTheStart)
+{
+    // Thirty seconds back from the reference; the search starts at the
+    // earlier of the host's begin and that start.
+    struct Case
+    {
+        std::int64_t reference;
+        std::int64_t begin;
+        std::int64_t start;
+    };
+    const Case cases[] = {{kT0 + 500, kT0 + 100, kT0 + 470}, {kT0 + 120, kT0 + 90, kT0 + 90}};
+    m_times.begin = kT0 + 100;
+    CStreamPlayWindow& window = MakeWindow(EveryBuiltAction(), PlaybackActions(), true);
+    Live();
+    for (const Case& c : cases) {
+        simsite::CSite::Instance()->ClearJournal();
+        m_times.reference = c.reference;
+        window.OnLiveViewActionTriggered(CLiveViewMenuMgr::ActionPlayback, 30, 1);
+        const std::vector<simsite::SdkCall> searches =
+            simsite::CSite::Instance()->GetCalls("Rewindcore.SearchRecordFiles");
+        ASSERT_EQ(searches.size(), 1u);
+        EXPECT_EQ(searches[0].arguments[1], std::to_string(c.begin));
+        EXPECT_EQ(searches[0].arguments[2], std::to_string(kT0 + 1800));
+        Settle(kConnectDelayMs);
+        const std::vector<simsite::SdkCall> starts =
+            simsite::CSite::Instance()->GetCalls("Rewindcore.StartSequencePlayback");
+        ASSERT_EQ(starts.size(), 1u);
+        EXPECT_EQ(starts[0].arguments[1], std::to_string(c.start));
+        window.GotoLiveView(true);
+        Settle(0);
+    }
+}
+
+TEST_F(StreamPlayWindowTest, InstantPlaybackTakesThePictureAndTheMenuBringsLiveViewBack)
+{
+    CStreamPlayWindow& window = MakeWindow(EveryBuiltAction(), PlaybackActions(), true);
+    Live();
+    QSignalSpy playType(&window, &CStreamPlayWindow::SignalPlayTypeChanged);
+    window.OnLiveViewActionTriggered(CLiveViewMenuMgr::ActionPlayback, 30, 1);
+    Settle(kConnectDelayMs);
+    Settle(kConnectDelayMs);
+    ASSERT_TRUE(window.IsInstantPlayback());
+    EXPECT_TRUE(PlaybackWindow()->isVisible());
+    EXPECT_FALSE(LiveSurface()->isVisible());
+    EXPECT_TRUE(StateShown("m_pLabPlaybackState"));
+    EXPECT_EQ(ToolBar()->GetPlayState(), CStreamPlayToolBar::Playback);
+    const auto* playbackMenu = m_window->findChild<CorvaPlayWindow::CPlaybackMenuManager*>();
+    EXPECT_EQ(ButtonActions(*ToolBar()), QList<QAction*>({playbackMenu->GetAction(PlaybackAction::Snapshot),
+                                                          playbackMenu->GetAction(PlaybackAction::Preview)}))
+        << "the playback set: the layout's snapshot, then back to live view";
+    EXPECT_TRUE(ToolBar()->GetTimeSlider()->isVisibleTo(ToolBar()));
+    ASSERT_EQ(playType.size(), 1);
+    EXPECT_TRUE(playType.takeFirst().at(0).toBool());
+    EXPECT_EQ(m_log.Types().front(), 200);
+
+    // Another playback action keeps the playback; "Preview" ends it.
+    CorvaPlayWindow::PlaybackMenuParam pause;
+    pause.actionType = PlaybackAction::Pause;
+    window.OnPlaybackMenu(pause);
+    EXPECT_TRUE(window.IsInstantPlayback());
+    CorvaPlayWindow::PlaybackMenuParam preview;
+    preview.actionType = PlaybackAction::Preview;
+    window.OnPlaybackMenu(preview);
+    Settle(0);
+    EXPECT_FALSE(window.IsInstantPlayback());
+    EXPECT_TRUE(LiveSurface()->isVisible());
+    EXPECT_FALSE(PlaybackWindow()->isVisible());
+    EXPECT_FALSE(StateShown("m_pLabPlaybackState"));
+    EXPECT_EQ(ToolBar()->GetPlayState(), CStreamPlayToolBar::LiveView);
+    ASSERT_FALSE(playType.isEmpty());
+    EXPECT_FALSE(playType.takeLast().at(0).toBool());
+    EXPECT_TRUE(m_window->GetLiveViewController()->GetPreview()->IsPreview()) << "the live view kept running";
+}
+
+TEST_F(StreamPlayWindowTest, AHostsCameraPlaysBackWithoutLiveViewAndReturnsToLiveView)
+{
+    CStreamPlayWindow& window = MakeWindow(EveryBuiltAction(), PlaybackActions(), true);
+    window.StartInstantPlayback(&Camera(kDeskID), 30);
+    Settle(kConnectDelayMs);
+    Settle(kConnectDelayMs);
+    ASSERT_TRUE(window.IsInstantPlayback());
+    EXPECT_TRUE(m_log.Types().empty() || m_log.Types().front() != 200) << "no live view yet";
+
+    window.GotoLiveView(true);
+    Settle(kConnectDelayMs);
+    EXPECT_FALSE(window.IsInstantPlayback());
+    const Livecore::CPreviewICamera* preview = window.GetLiveViewController()->GetPreview();
+    ASSERT_TRUE(preview->IsPreview()) << "the host's camera is now live";
+    EXPECT_EQ(preview->GetPreviewCamera(), &Camera(kDeskID));
+}
+
+TEST_F(StreamPlayWindowTest, AWindowDeletedWhileItPlaysLeavesNothingRunning)
+{
+    for (bool playback : {false, true}) {
+        SCOPED_TRACE(playback ? "instant playback" : "live view");
+        CStreamPlayWindow& window = MakeWindow(EveryBuiltAction(), PlaybackActions(), true);
+        Live();
+        if (playback) {
+            window.OnLiveViewActionTriggered(CLiveViewMenuMgr::ActionPlayback, 30, 1);
+            Settle(kConnectDelayMs);
+            Settle(kConnectDelayMs);
+            ASSERT_TRUE(window.IsInstantPlayback());
+        }
+        Settle(40);
+        m_window.reset();
+        const std::size_t calls = simsite::CSite::Instance()->GetJournal().size();
+        Settle(1000);
+        EXPECT_EQ(simsite::CSite::Instance()->GetJournal().size(), calls) << "nothing runs after the deletion";
+    }
+}
+
+}  // namespace stream_play_window_test
