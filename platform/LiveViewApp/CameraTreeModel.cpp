@@ -1,0 +1,100 @@
+#include "LiveViewApp/CameraTreeModel.h"
+
+#include <QDataStream>
+#include <QIcon>
+#include <QMimeData>
+
+#include "CorvaGUIToolkit/ItemDataRole.h"
+#include "Dataloom/NodeKind.h"
+
+namespace LiveViewApp {
+
+namespace {
+
+const char kCameraTreeMimeType[] = "application/x-corvane-camera-ids";
+
+Dataloom::LogicNodeParam CamerasOnly()
+{
+    Dataloom::LogicNodeParam param;
+    param.nodeKinds[Dataloom::LogicNodeParam::CameraSlot] = 1;
+    return param;
+}
+
+}  // namespace
+
+CCameraTreeModel::CCameraTreeModel(corvane::IGroupManager* groupManager, QObject* parent)
+    : CEncodeLogicModel(groupManager, parent, CamerasOnly())
+{
+}
+
+bool CCameraTreeModel::IsCamera(const QModelIndex& index)
+{
+    return index.isValid() && index.data(CorvaGUIToolkit::NodeKindRole).toUInt() == Dataloom::CameraNode;
+}
+
+unsigned int CCameraTreeModel::CameraID(const QModelIndex& index)
+{
+    return index.data(CorvaGUIToolkit::CameraIDRole).toUInt();
+}
+
+std::vector<unsigned int> CCameraTreeModel::DraggedCameras(const QMimeData* data)
+{
+    std::vector<unsigned int> ids;
+    if (!data || !data->hasFormat(QString::fromLatin1(kCameraTreeMimeType)))
+        return ids;
+    QDataStream stream(data->data(QString::fromLatin1(kCameraTreeMimeType)));
+    while (!stream.atEnd()) {
+        quint32 id = 0;
+        stream >> id;
+        if (stream.status() != QDataStream::Ok)
+            break;
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+QVariant CCameraTreeModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DecorationRole || index.column() != 0)
+        return CEncodeLogicModel::data(index, role);
+    if (!IsCamera(index))
+        return QIcon(QStringLiteral(":/LiveViewApp/Images/Group.png"));
+    return QIcon(QStringLiteral(":/LiveViewApp/Images/Camera.png"));
+}
+
+Qt::ItemFlags CCameraTreeModel::flags(const QModelIndex& index) const
+{
+    const Qt::ItemFlags flags = CEncodeLogicModel::flags(index);
+    return IsCamera(index) ? flags | Qt::ItemIsDragEnabled : flags & ~Qt::ItemIsDragEnabled;
+}
+
+QStringList CCameraTreeModel::mimeTypes() const
+{
+    return {QString::fromLatin1(kCameraTreeMimeType)};
+}
+
+// Only camera rows travel; a drag of groups alone carries nothing.
+QMimeData* CCameraTreeModel::mimeData(const QModelIndexList& indexes) const
+{
+    QByteArray encoded;
+    QDataStream stream(&encoded, QIODevice::WriteOnly);
+    bool any = false;
+    for (const QModelIndex& index : indexes) {
+        if (index.column() != 0 || !IsCamera(index))
+            continue;
+        stream << quint32(CameraID(index));
+        any = true;
+    }
+    if (!any)
+        return nullptr;
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kCameraTreeMimeType), encoded);
+    return data;
+}
+
+Qt::DropActions CCameraTreeModel::supportedDragActions() const
+{
+    return Qt::CopyAction | Qt::MoveAction;
+}
+
+}  // namespace LiveViewApp

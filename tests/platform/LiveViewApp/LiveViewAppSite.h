@@ -1,0 +1,228 @@
+#pragma once
+
+// What the plug-in's tests share: the resource trees' site (the plug-in host
+// with the device plug-ins, two recorders imported into groups) whose
+// channels stream small pictures and hold two recordings on one day, under
+// the driven render and library clocks; the client controller over an
+// operator who holds every right; and the plug-in itself, linked in and
+// initialised over the host's group manager on first use.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "CorvaGUIToolkit/DialogScript.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
+#include "LiveViewApp/LiveViewAppPlugin.h"
+#include "Livecore/Livecore.h"
+#include "Livecore/RenderClock.h"
+#include "ResourceSiteTest.h"
+#include "Rewindcore/LibraryClock.h"
+#include "SimulatedSite/Site.h"
+#include "controller/Plugin/PluginManager.h"
+#include "logical/Local/ILocalFile.h"
+#include "logical/Local/ILogcalLog.h"
+#include "logical/Local/OperationLogStruct.h"
+#include "logical/PublicInterface/ILocalDataManager.h"
+#include "logical/PublicInterface/ISystemManager.h"
+#include "logical/System/IUserConfig.h"
+#include "platform/Dataloom/SystemConfigStub.h"
+
+namespace liveviewapp_site {
+
+constexpr int kConnectDelayMs = 300;
+// The day the channels recorded on, and what: [08:00, 09:00) and [13:00, 13:30).
+inline QDate RecordedDay()
+{
+    return QDate(2024, 3, 5);
+}
+inline std::time_t At(int hour, int minute = 0)
+{
+    return QDateTime(RecordedDay(), QTime(hour, minute)).toSecsSinceEpoch();
+}
+
+// The logged-in operator, holding every right.
+class COperator : public corvane::IUserConfig
+{
+public:
+    bool VerifyCurrentUserPermission(corvane::Permission::Type, std::int32_t, std::int32_t, const std::string&,
+                                     const std::string&) const override
+    {
+        return true;
+    }
+    bool GetCurrenUserInfo(std::uint32_t& id, std::string& name, corvane::UserRole::Type&) const override
+    {
+        id = 5;
+        name = "operator";
+        return true;
+    }
+};
+
+class CSystem : public corvane::ISystemManager
+{
+public:
+    corvane::IUserConfig* GetUserConfig() const override { return &m_operator; }
+    corvane::ISystemConfig* GetSystemConfig() const override { return &m_config; }
+    corvane::IEmailConfig* GetEmailConfig() const override { return nullptr; }
+    corvane::IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
+    corvane::IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
+    corvane::IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
+    corvane::IUserConfigStornix* GetUserConfigStornix() const override { return nullptr; }
+    corvane::IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
+
+private:
+    mutable COperator m_operator;
+    mutable dataloom_test::CSystemConfigStub m_config;
+};
+
+// Keeps the operation log's types.
+class COperationLog : public corvane::ILogcalLog
+{
+public:
+    void AddOperationLog(const corvane::OperationLogStruct& log) override { types.push_back(log.LogType); }
+    void AddAlarmLog(const corvane::AlarmLogStruct&) override {}
+    void AddThermometricLog(const corvane::ThermometricLogStruct&) override {}
+    void AddSystemLog(const corvane::SystemLogStruct&) override {}
+    unsigned MakeAlarmLogID() override { return 1; }
+    void SetAlarmLogUrl(const std::string&, unsigned, unsigned, std::int64_t) override {}
+    void SetAlarmLogComment(const std::string&, unsigned, unsigned, std::int64_t) override {}
+    void SetAlarmLogDetail(const std::string&, unsigned, unsigned, std::int64_t) override {}
+
+    std::vector<int> types;
+};
+
+class CLocalData : public corvane::ILocalDataManager
+{
+public:
+    explicit CLocalData(corvane::ILogcalLog& log) : m_log(log) {}
+    corvane::ILocalFile* GetLocalFile() const override { return nullptr; }
+    corvane::ILogcalLog* GetLocalLog() const override { return &m_log; }
+
+private:
+    corvane::ILogcalLog& m_log;
+};
+
+class LiveViewAppSiteTest : public corvane::test::ResourceSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        ResourceSiteTest::SetUp();
+        LogInRecorders();
+        simsite::ChannelMedia media;
+        media.mainStream = {25, 320, 180, 512};
+        media.subStream = {10, 160, 90, 128};
+        media.connectDelayMs = kConnectDelayMs;
+        media.recordings = std::vector<simsite::RecordSpan>{
+            {At(8), At(9), simsite::kScheduleRecord, simsite::kDVRFile, false, "a", 0},
+            {At(13), At(13, 30), simsite::kMotionRecord, simsite::kDVRFile, false, "b", 0}};
+        Site().Media().SetDefault(media);
+        Livecore::RenderClock::SetDriven(true);
+        Rewindcore::LibraryClock::SetDriven(true);
+        ASSERT_TRUE(m_folders.isValid());
+        ASSERT_TRUE(QDir(m_folders.path()).mkpath("snapshots") && QDir(m_folders.path()).mkpath("records"));
+        Livecore::SetSaveFolders(Livecore::SaveFolders{m_folders.filePath("snapshots").toStdString(),
+                                                       m_folders.filePath("records").toStdString(), false});
+        InitClient();
+    }
+
+    void TearDown() override
+    {
+        if (m_pPlugin) {
+            m_pPlugin->OnUnloading();
+            m_pPlugin.reset();
+        }
+        Advance(0);
+        Client().UninitController();
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+        Dataloom::CInformationMgr().CloseAllNotices();
+        CorvaGUIToolkit::CDialogScript::Clear();
+        Livecore::SetSaveFolders(std::nullopt);
+        Rewindcore::LibraryClock::SetDriven(false);
+        Livecore::RenderClock::SetDriven(false);
+        ResourceSiteTest::TearDown();
+    }
+
+    // The resource trees' site describes its devices without logins; the
+    // playback library searches only logged-in recorders. Devices, elements
+    // and accounts keep their GUIDs and IDs.
+    static void LogInRecorders()
+    {
+        const std::vector<simsite::CloudAccountInfo> accounts = Site().GetCloudAccounts();
+        std::vector<simsite::DeviceInfo> devices;
+        for (simsite::DeviceFamily family : {simsite::DeviceFamily::Marb, simsite::DeviceFamily::Cloud,
+                                             simsite::DeviceFamily::AlarmPanel, simsite::DeviceFamily::ThirdParty}) {
+            for (const simsite::DeviceInfo& device : Site().GetDevices(family))
+                devices.push_back(device);
+        }
+        Site().ClearDevices();
+        for (const simsite::CloudAccountInfo& account : accounts)
+            ASSERT_TRUE(Site().AddCloudAccount(account));
+        int loginID = 1;
+        for (const simsite::DeviceInfo& device : devices) {
+            const bool recorder = device.family == simsite::DeviceFamily::Marb && !device.channels.empty();
+            ASSERT_TRUE(recorder ? Site().AddDevice(loginID++, device) : Site().AddDevice(device)) << device.name;
+        }
+    }
+
+    // Over the host's group manager of the moment.
+    void InitClient() { Client().InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager()); }
+
+    LiveViewApp::CLiveViewAppPlugin& Plugin()
+    {
+        if (!m_pPlugin) {
+            m_pPlugin = std::make_unique<LiveViewApp::CLiveViewAppPlugin>();
+            m_pPlugin->SetGroupManager(Host().GetIGroupManager());
+            EXPECT_TRUE(m_pPlugin->Initialize());
+        }
+        return *m_pPlugin;
+    }
+
+    static CPublicClientController& Client()
+    {
+        return *CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    }
+
+    // Both libraries' threads do what is due up to the time, then the GUI
+    // thread handles what they reported.
+    static void Advance(int milliseconds)
+    {
+        ASSERT_TRUE(Livecore::RenderClock::Advance(milliseconds));
+        ASSERT_TRUE(Rewindcore::LibraryClock::Advance(milliseconds));
+        QCoreApplication::processEvents();
+    }
+
+    // The row of the camera in a camera tree.
+    static QModelIndex CameraRow(const QAbstractItemModel& model, const std::string& name)
+    {
+        for (int group = 0; group < model.rowCount(); ++group) {
+            const QModelIndex parent = model.index(group, 0);
+            for (int row = 0; row < model.rowCount(parent); ++row) {
+                const QModelIndex camera = model.index(row, 0, parent);
+                if (camera.data().toString().toStdString() == name)
+                    return camera;
+            }
+        }
+        ADD_FAILURE() << "no camera row " << name;
+        return {};
+    }
+
+    COperationLog m_log;
+    CLocalData m_localData{m_log};
+    CSystem m_system;
+    QTemporaryDir m_folders;
+    std::unique_ptr<LiveViewApp::CLiveViewAppPlugin> m_pPlugin;
+};
+
+}  // namespace liveviewapp_site
