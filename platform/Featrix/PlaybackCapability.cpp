@@ -60,6 +60,18 @@ bool AskCapability(int loginID, int channelNo, const char* kind, std::string& do
     return false;
 }
 
+// The ability read from the device's document of that kind; false, with the
+// error, when there is none.
+template <class Ability>
+bool AskAbility(Ability& ability, CapabilityError& error, int loginID, int channelNo, const char* kind)
+{
+    std::string document;
+    if (!AskCapability(loginID, channelNo, kind, document, error))
+        return false;
+    ability = Ability(document);
+    return true;
+}
+
 // The root of a capability document; null for an empty text (the defaults).
 const xmlNode* CapabilityRoot(const details::XmlDocument& document)
 {
@@ -137,11 +149,7 @@ BasicCapability::BasicCapability(const std::string& document)
 
 bool BasicCapability::GetBasicCapability(BasicCapability& ability, CapabilityError& error, int loginID)
 {
-    std::string document;
-    if (!AskCapability(loginID, -1, "BasicCapability", document, error))
-        return false;
-    ability = BasicCapability(document);
-    return true;
+    return AskAbility(ability, error, loginID, -1, "BasicCapability");
 }
 
 RecordAbility::RecordAbility(const std::string& document)
@@ -167,11 +175,7 @@ RecordAbility::RecordAbility(const std::string& document)
 
 bool RecordAbility::GetRecordAbility(RecordAbility& ability, CapabilityError& error, int loginID)
 {
-    std::string document;
-    if (!AskCapability(loginID, -1, "RecordAbility", document, error))
-        return false;
-    ability = RecordAbility(document);
-    return true;
+    return AskAbility(ability, error, loginID, -1, "RecordAbility");
 }
 
 ChannelInputAbility::ChannelInputAbility(const std::string& document)
@@ -191,11 +195,7 @@ ChannelInputAbility::ChannelInputAbility(const std::string& document)
 bool ChannelInputAbility::GetChannelInputAbility(ChannelInputAbility& ability, CapabilityError& error, int loginID,
                                                  int channelNo, const std::string& /*request*/)
 {
-    std::string document;
-    if (!AskCapability(loginID, channelNo, "ChannelInputAbility", document, error))
-        return false;
-    ability = ChannelInputAbility(document);
-    return true;
+    return AskAbility(ability, error, loginID, channelNo, "ChannelInputAbility");
 }
 
 FishEyeAbility::FishEyeAbility(const std::string& document)
@@ -207,11 +207,7 @@ FishEyeAbility::FishEyeAbility(const std::string& document)
 bool FishEyeAbility::GetFishEyeAbility(FishEyeAbility& ability, CapabilityError& error, int loginID, int channelNo,
                                        const std::string& /*request*/)
 {
-    std::string document;
-    if (!AskCapability(loginID, channelNo, "FishEyeAbility", document, error))
-        return false;
-    ability = FishEyeAbility(document);
-    return true;
+    return AskAbility(ability, error, loginID, channelNo, "FishEyeAbility");
 }
 
 ChannelInfoAbility::ChannelInfoAbility(const std::string& document)
@@ -223,11 +219,7 @@ ChannelInfoAbility::ChannelInfoAbility(const std::string& document)
 bool ChannelInfoAbility::GetChannelInfoAbility(ChannelInfoAbility& ability, CapabilityError& error, int loginID,
                                                int channelNo, const std::string& /*request*/)
 {
-    std::string document;
-    if (!AskCapability(loginID, channelNo, "ChannelInfoAbility", document, error))
-        return false;
-    ability = ChannelInfoAbility(document);
-    return true;
+    return AskAbility(ability, error, loginID, channelNo, "ChannelInfoAbility");
 }
 
 }  // namespace Featrix

@@ -122,9 +122,15 @@ CPlaybackView::CPlaybackView(CHostCameras& cameras, corvane::IGroupManager* grou
     UpdateControls();
 }
 
+// The controller goes before the page's widgets, and neither it nor the
+// search tells the page anything more: nothing they announce while they come
+// apart reaches a page that is half gone.
 CPlaybackView::~CPlaybackView()
 {
     StopWorking();
+    m_pSearch->disconnect(this);
+    m_pController->disconnect(this);
+    delete m_pController;
 }
 
 QWidget* CPlaybackView::MakeSearchBar()

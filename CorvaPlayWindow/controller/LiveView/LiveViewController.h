@@ -173,6 +173,8 @@ private:
     // LiveViewStates.cpp
     void OnStartState(corvane::ICamera* camera);
     void OnStopState(corvane::ICamera* camera);
+    // Whether the running preview shows that camera.
+    bool IsPreviewing(ID idCamera) const;
     void OnRecordState();
     void OnRecordFileFinished(corvane::ICamera* camera, const std::string& path);
     void OnReconnected(corvane::ICamera* camera);

@@ -297,10 +297,15 @@ void CLiveViewController::OnConnectionFailed(corvane::ICamera* camera, const CLi
     }
 }
 
-void CLiveViewController::OnUpdateVoiceTalkState(ID idCamera, bool bTalk)
+bool CLiveViewController::IsPreviewing(ID idCamera) const
 {
     const corvane::ICamera* camera = PreviewedCamera();
-    if (idCamera == kNoCameraID || !camera || camera->GetCameraID() != idCamera)
+    return idCamera != kNoCameraID && camera && camera->GetCameraID() == idCamera;
+}
+
+void CLiveViewController::OnUpdateVoiceTalkState(ID idCamera, bool bTalk)
+{
+    if (!IsPreviewing(idCamera))
         return;
     if (m_pLiveViewMenuMgr) {
         m_pLiveViewMenuMgr->SetIPVoiceTalkState(false);
@@ -311,8 +316,7 @@ void CLiveViewController::OnUpdateVoiceTalkState(ID idCamera, bool bTalk)
 
 void CLiveViewController::OnUpdateIPVoiceTalkState(ID idCamera, bool bTalk)
 {
-    const corvane::ICamera* camera = PreviewedCamera();
-    if (idCamera == kNoCameraID || !camera || camera->GetCameraID() != idCamera)
+    if (!IsPreviewing(idCamera))
         return;
     if (m_pLiveViewMenuMgr) {
         m_pLiveViewMenuMgr->SetVoiceTalkState(false);

@@ -286,6 +286,12 @@ private:
     void SetMenuActionEnable(int type, bool enable);
     void SetMenuActionVisible(int type, bool visible);
     void SetMenuActionsEnable(std::initializer_list<int> types, bool enable);
+    // The pieces the state updates share.
+    void ShowPlayButtons(bool enable);
+    void ShowConvertPlayAction(bool enable);
+    void ShowSpeedButtons();
+    void ShowViewActions(bool enable);
+    void UpdateStillPictureState(bool playFrame, bool reverseFrame);
     void EnableCaptureActions();
     void RememberSoundCarryOver(bool switchingDirection);
     bool TakeSnapshot();

@@ -50,50 +50,69 @@ void CBaseCameraPlaybackController::SetMenuActionsEnable(std::initializer_list<i
         SetMenuActionEnable(type, enable);
 }
 
+// Reverse play shown where the camera has it and no synchronised playback
+// runs, sequence play always.
+void CBaseCameraPlaybackController::ShowPlayButtons(bool enable)
+{
+    SetMappedValue(ReversePlayVisible, !m_bSynchronize && IsSupportReversePlayback());
+    SetMappedValue(ReversePlayEnable, enable);
+    SetMappedValue(SequencePlayVisible, true);
+    SetMappedValue(SequencePlayEnable, enable);
+}
+
+void CBaseCameraPlaybackController::ShowConvertPlayAction(bool enable)
+{
+    SetMenuActionVisible(Menu::ConvertPlay, !m_bSynchronize && IsSupportPlayConvert());
+    SetMenuActionEnable(Menu::ConvertPlay, enable);
+}
+
+// A synchronised or cloud playback has no speed steps.
+void CBaseCameraPlaybackController::ShowSpeedButtons()
+{
+    const bool speedShown = !m_bSynchronize && !IsSkylet();
+    SetMappedValue(FastVisible, speedShown);
+    SetMappedValue(SlowVisible, speedShown);
+}
+
+void CBaseCameraPlaybackController::ShowViewActions(bool enable)
+{
+    SetMenuActionVisible(Menu::FishEyeExpansion, true);
+    SetMenuActionEnable(Menu::FishEyeExpansion, enable);
+    SetMenuActionVisible(Menu::PanoramicView, m_bVantixSupported);
+    SetMenuActionEnable(Menu::PanoramicView, enable);
+}
+
 void CBaseCameraPlaybackController::UpdateInitState()
 {
     UpdateStopState();
-    SetMappedValue(ReversePlayVisible, !m_bSynchronize && IsSupportReversePlayback());
-    SetMappedValue(ReversePlayEnable, false);
-    SetMappedValue(SequencePlayVisible, true);
-    SetMappedValue(SequencePlayEnable, false);
-    SetMenuActionVisible(Menu::ConvertPlay, !m_bSynchronize && IsSupportPlayConvert());
-    SetMenuActionEnable(Menu::ConvertPlay, false);
+    ShowPlayButtons(false);
+    ShowConvertPlayAction(false);
     SetMenuActionEnable(Menu::Download, false);
     SetMenuActionVisible(Menu::TagControl, true);
     SetMenuActionEnable(Menu::TagControl, false);
-    SetMenuActionVisible(Menu::FishEyeExpansion, true);
-    SetMenuActionEnable(Menu::FishEyeExpansion, false);
-    SetMenuActionVisible(Menu::PanoramicView, m_bVantixSupported);
-    SetMenuActionEnable(Menu::PanoramicView, false);
+    ShowViewActions(false);
     SetMenuActionVisible(Menu::Record, true);
-    SetMenuActionVisible(Menu::Download, !IsSkylet());
+    UpdataToolBar();
     emit SignalInitPlayState();
     emit SignalPlayStateChanged();
 }
 
 void CBaseCameraPlaybackController::UpdateReadyPlayState()
 {
-    SetMappedValue(ReversePlayVisible, !m_bSynchronize && IsSupportReversePlayback());
-    SetMappedValue(ReversePlayEnable, true);
-    SetMappedValue(SequencePlayVisible, true);
-    SetMappedValue(SequencePlayEnable, true);
+    ShowPlayButtons(true);
     UpdateSwitchPlayState();
     SetMappedValue(PauseVisible, false);
     SetMappedValue(StopVisible, true);
     SetMappedValue(ReverseSingleFrameVisible, false);
     SetMappedValue(PlaySingleFrameVisible, !m_bSynchronize);
-    const bool speedShown = !m_bSynchronize && !IsSkylet();
-    SetMappedValue(FastVisible, speedShown);
-    SetMappedValue(SlowVisible, speedShown);
+    ShowSpeedButtons();
     SetMappedValue(DynamicSupported, IsSupportDynamic());
     SetMappedValue(DynamicUsable, false);
     SetMappedValue(TraversePlaneSupported, IsSupportTraversePlane());
     SetMappedValue(TraversePlaneUsable, false);
     SetMappedValue(IntrusionSupported, IsSupportIntrusion());
     SetMappedValue(IntrusionUsable, false);
-    SetMenuActionVisible(Menu::ConvertPlay, !m_bSynchronize && IsSupportPlayConvert());
-    SetMenuActionEnable(Menu::ConvertPlay, true);
+    ShowConvertPlayAction(true);
     for (int type :
          {Menu::DigitalZoom, Menu::TemperatureDisplay, Menu::PrecisePosition, Menu::Snapshot, Menu::OtherSnapshot,
           Menu::CustomSnapshot, Menu::PrintSnapshot, Menu::EmailSnapshot, Menu::Sound, Menu::Preview})
@@ -101,12 +120,9 @@ void CBaseCameraPlaybackController::UpdateReadyPlayState()
     SetMenuActionVisible(Menu::TagControl, IsSupportLabel());
     SetMenuActionEnable(Menu::TagControl, true);
     SetMenuActionEnable(Menu::Download, true);
-    SetMenuActionVisible(Menu::FishEyeExpansion, true);
-    SetMenuActionEnable(Menu::FishEyeExpansion, false);
-    SetMenuActionVisible(Menu::PanoramicView, m_bVantixSupported);
-    SetMenuActionEnable(Menu::PanoramicView, false);
+    ShowViewActions(false);
     SetMenuActionVisible(Menu::Record, true);
-    SetMenuActionVisible(Menu::Download, !IsSkylet());
+    UpdataToolBar();
     emit SignalReadyPlayState();
     emit SignalPlayStateChanged();
     m_bFirstTick = true;
@@ -169,20 +185,13 @@ void CBaseCameraPlaybackController::UpdateStartPlayState()
     SetMappedValue(IntrusionUsable, IsSupportIntrusion());
     if (m_pMenu) {
         UpdatePlaySpeedState();
-        SetMenuActionsEnable(
-            {Menu::DigitalZoom, Menu::TemperatureDisplay, Menu::QuickAddTag, Menu::CustomAddTag, Menu::PrecisePosition,
-             Menu::Snapshot, Menu::OtherSnapshot, Menu::CustomSnapshot, Menu::PrintSnapshot, Menu::EmailSnapshot},
-            true);
-        SetMenuActionVisible(Menu::Record, true);
-        SetMenuActionEnable(Menu::Record, true);
+        EnableCaptureActions();
+        SetMenuActionsEnable({Menu::QuickAddTag, Menu::CustomAddTag}, true);
         // Reverse playback has no sound.
         UpdateMappedValue(SoundEnable, !reverse);
         QAction* channels = m_pMenu->GetAction(Menu::SwitchChannel);
         SetMenuActionEnable(Menu::SwitchChannel, channels && channels->menu() && !channels->menu()->isEmpty());
-        SetMenuActionVisible(Menu::FishEyeExpansion, true);
-        SetMenuActionEnable(Menu::FishEyeExpansion, true);
-        SetMenuActionVisible(Menu::PanoramicView, m_bVantixSupported);
-        SetMenuActionEnable(Menu::PanoramicView, true);
+        ShowViewActions(true);
     }
     UpdateSwitchPlayState();
     emit SignalPlaySpeedChanged(GetPlaybackSpeed());
@@ -196,21 +205,15 @@ void CBaseCameraPlaybackController::UpdateStopState()
         m_pPlaybackWnd->setUpdatesEnabled(true);
     StopAllDisplayOnAnotherWindow();
     const bool enabled = IsEnable();
-    SetMappedValue(ReversePlayVisible, !m_bSynchronize && IsSupportReversePlayback());
-    SetMappedValue(ReversePlayEnable, enabled);
-    SetMappedValue(SequencePlayVisible, true);
-    SetMappedValue(SequencePlayEnable, enabled);
+    ShowPlayButtons(enabled);
     SetMappedValue(ReverseSingleFrameEnable, false);
     SetMappedValue(PlaySingleFrameEnable, false);
-    const bool speedShown = !m_bSynchronize && !IsSkylet();
-    SetMappedValue(FastVisible, speedShown);
-    SetMappedValue(SlowVisible, speedShown);
+    ShowSpeedButtons();
     for (unsigned int number :
          {PauseVisible, PauseEnable, StopEnable, DynamicUsable, TraversePlaneUsable, IntrusionUsable})
         SetMappedValue(number, false);
     if (m_pMenu) {
-        SetMenuActionVisible(Menu::ConvertPlay, !m_bSynchronize && IsSupportPlayConvert());
-        SetMenuActionEnable(Menu::ConvertPlay, enabled);
+        ShowConvertPlayAction(enabled);
         UpdatePlaySpeedState();
         SetMenuActionsEnable({Menu::DigitalZoom, Menu::TemperatureDisplay, Menu::QuickAddTag, Menu::CustomAddTag,
                               Menu::PrecisePosition, Menu::Snapshot, Menu::OtherSnapshot, Menu::CustomSnapshot,
@@ -236,15 +239,9 @@ void CBaseCameraPlaybackController::UpdateAutoPauseState()
 
 void CBaseCameraPlaybackController::UpdatePlaySpeedState()
 {
-    if (!Playing()) {
-        for (unsigned int number : {FastEnable, SlowEnable, SpeedChangeable})
-            SetMappedValue(number, false);
-        return;
-    }
-    const bool speedShown = !m_bSynchronize && !IsSkylet();
-    SetMappedValue(FastVisible, speedShown);
-    SetMappedValue(SlowVisible, speedShown);
-    if (m_pPlayback->IsFrame() || m_pPlayback->IsPause()) {
+    if (Playing())
+        ShowSpeedButtons();
+    if (!Playing() || m_pPlayback->IsFrame() || m_pPlayback->IsPause()) {
         for (unsigned int number : {FastEnable, SlowEnable, SpeedChangeable})
             SetMappedValue(number, false);
         return;
@@ -296,22 +293,24 @@ void CBaseCameraPlaybackController::UpdataToolBar()
     SetMenuActionVisible(Menu::Download, !IsSkylet());
 }
 
-void CBaseCameraPlaybackController::UpdateManualPauseState()
+// A still picture, paused or stepped frame by frame: play and stop usable,
+// pause not, the frame steps as given.
+void CBaseCameraPlaybackController::UpdateStillPictureState(bool playFrame, bool reverseFrame)
 {
-    const bool reverseSupported = IsSupportReversePlayback();
-    SetMappedValue(ReversePlayVisible, reverseSupported && !m_bSynchronize);
-    SetMappedValue(ReversePlayEnable, true);
-    SetMappedValue(SequencePlayVisible, true);
-    SetMappedValue(SequencePlayEnable, true);
+    ShowPlayButtons(true);
     SetMappedValue(PauseVisible, false);
     SetMappedValue(PauseEnable, false);
     SetMappedValue(StopEnable, true);
-    SetMappedValue(PlaySingleFrameEnable, false);
-    SetMappedValue(ReverseSingleFrameEnable, false);
+    SetMappedValue(PlaySingleFrameEnable, playFrame);
+    SetMappedValue(ReverseSingleFrameEnable, reverseFrame);
+}
+
+void CBaseCameraPlaybackController::UpdateManualPauseState()
+{
+    UpdateStillPictureState(false, false);
     if (!m_pMenu)
         return;
-    SetMenuActionVisible(Menu::ConvertPlay, IsSupportPlayConvert() && !m_bSynchronize);
-    SetMenuActionEnable(Menu::ConvertPlay, true);
+    ShowConvertPlayAction(true);
     UpdatePlaySpeedState();
     EnableCaptureActions();
 }
@@ -324,22 +323,14 @@ void CBaseCameraPlaybackController::UpdateUnPauseState()
 void CBaseCameraPlaybackController::UpdateFrameState()
 {
     const bool reverse = m_pPlayback && m_pPlayback->IsReversePlaybacking();
-    SetMappedValue(ReversePlayVisible, IsSupportReversePlayback() && !m_bSynchronize);
-    SetMappedValue(ReversePlayEnable, true);
-    SetMappedValue(SequencePlayVisible, true);
-    SetMappedValue(SequencePlayEnable, true);
-    SetMappedValue(PauseVisible, false);
-    SetMappedValue(PauseEnable, false);
-    SetMappedValue(StopEnable, true);
-    SetMappedValue(PlaySingleFrameEnable, !reverse);
-    SetMappedValue(ReverseSingleFrameEnable, reverse);
+    UpdateStillPictureState(!reverse, reverse);
     UpdatePlaySpeedState();
     if (m_pMenu)
         EnableCaptureActions();
 }
 
-// What stays usable on a still picture: zoom, temperature, position,
-// snapshots and the clip.
+// What is usable while a picture shows, playing or still: zoom,
+// temperature, position, snapshots and the clip.
 void CBaseCameraPlaybackController::EnableCaptureActions()
 {
     SetMenuActionsEnable({Menu::DigitalZoom, Menu::TemperatureDisplay, Menu::PrecisePosition, Menu::Snapshot,

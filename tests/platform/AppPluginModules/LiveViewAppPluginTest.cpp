@@ -23,6 +23,18 @@
 #include "ui/MainWindow/IAbstractWidget.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// This test program links the pages' library for the pages' own tests and
+// also loads the module, which holds that library too: the loader binds the
+// module to the program's copy, but AddressSanitizer still sees each of the
+// pages' globals registered twice. In the client, which does not link the
+// pages, there is one copy; here the check for it is off.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_odr_violation=0";
+}
+#endif
+
 namespace live_view_app_plugin_test {
 
 using ::testing::ElementsAre;
@@ -144,11 +156,11 @@ TEST_F(LiveViewAppPluginTest, TheModulesPagesWorkOnTheClientsOwnObjects)
     Advance(liveviewapp_site::kConnectDelayMs);
     EXPECT_EQ(view->PlayingCamera(0), gate);
     EXPECT_TRUE(live->IsWorking());
-    EXPECT_THAT(m_log.types, ElementsAre(200)) << "logged through the client's operation log";
+    EXPECT_THAT(m_log.Types(), ElementsAre(200)) << "logged through the client's operation log";
 
     Host().Uninit();
     EXPECT_EQ(LoadedPlugin(), nullptr);
-    EXPECT_THAT(m_log.types, ElementsAre(200, 201)) << "unloading stops the live view";
+    EXPECT_THAT(m_log.Types(), ElementsAre(200, 201)) << "unloading stops the live view";
 }
 
 }  // namespace live_view_app_plugin_test

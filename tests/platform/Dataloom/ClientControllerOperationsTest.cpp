@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <set>
 #include <string>
-#include <vector>
 
 #include <QApplication>
 #include <QDir>
@@ -13,71 +11,27 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "ClientControllerSite.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/InformationNotice.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "Rewindcore/RewindcoreSite.h"
 #include "SystemConfigStub.h"
 #include "libFoundry/Error.h"
-#include "logical/Local/ILocalFile.h"
-#include "logical/Local/ILogcalLog.h"
 #include "logical/Local/LocalLogElementType.h"
 #include "logical/Local/OperationLogStruct.h"
-#include "logical/PublicInterface/ILocalDataManager.h"
-#include "logical/PublicInterface/ISystemManager.h"
 #include "logical/System/IEmailConfig.h"
-#include "logical/System/IUserConfig.h"
 #include "support/LogCapture.h"
 
 namespace client_controller_operations_test {
 
-using Type = corvane::Permission::Type;
+using client_controller_site::CFileRecords;
+using client_controller_site::CLocalRecords;
+using client_controller_site::COperationLog;
+using client_controller_site::COperator;
+using client_controller_site::COperatorSystem;
 using corvane::test::LogCapture;
 using rewindcore_site::CSiteCamera;
-
-// The logged-in user "operator" (ID 5) holding the rights granted; every
-// right asked for is noted.
-class CUsers : public corvane::IUserConfig
-{
-public:
-    bool VerifyCurrentUserPermission(Type type, std::int32_t iParam, std::int32_t, const std::string&,
-                                     const std::string&) const override
-    {
-        asked.push_back({type, iParam});
-        return loggedIn && granted.count(type) != 0;
-    }
-    bool GetCurrenUserInfo(std::uint32_t& id, std::string& name, corvane::UserRole::Type&) const override
-    {
-        id = 5;
-        name = "operator";
-        return loggedIn;
-    }
-
-    bool loggedIn = true;
-    std::set<Type> granted;
-    mutable std::vector<std::pair<Type, std::int32_t>> asked;
-};
-
-class CSystem : public corvane::ISystemManager
-{
-public:
-    explicit CSystem(CUsers& users) : m_users(users) {}
-
-    corvane::IUserConfig* GetUserConfig() const override { return &m_users; }
-    corvane::ISystemConfig* GetSystemConfig() const override { return config; }
-    corvane::IEmailConfig* GetEmailConfig() const override { return mail; }
-    corvane::IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
-    corvane::IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
-    corvane::IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
-    corvane::IUserConfigStornix* GetUserConfigStornix() const override { return nullptr; }
-    corvane::IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
-
-    corvane::ISystemConfig* config = nullptr;
-    corvane::IEmailConfig* mail = nullptr;
-
-private:
-    CUsers& m_users;
-};
 
 class CMailConfig : public corvane::IEmailConfig
 {
@@ -95,90 +49,6 @@ public:
 
     std::string server;
     std::string recipient;
-};
-
-class CLogStore : public corvane::ILogcalLog
-{
-public:
-    void AddOperationLog(const corvane::OperationLogStruct& log) override { operations.push_back(log); }
-    void AddAlarmLog(const corvane::AlarmLogStruct&) override {}
-    void AddThermometricLog(const corvane::ThermometricLogStruct&) override {}
-    void AddSystemLog(const corvane::SystemLogStruct&) override {}
-    unsigned MakeAlarmLogID() override { return 1; }
-    void SetAlarmLogUrl(const std::string&, unsigned, unsigned, std::int64_t) override {}
-    void SetAlarmLogComment(const std::string&, unsigned, unsigned, std::int64_t) override {}
-    void SetAlarmLogDetail(const std::string&, unsigned, unsigned, std::int64_t) override {}
-
-    std::vector<corvane::OperationLogStruct> operations;
-};
-
-// Keeps the records added; IDs count from 40, or 0 (refused) when full.
-class CFileIndex : public corvane::ILocalFile
-{
-public:
-    std::uint32_t AddVideoFile(std::uint32_t cameraID, const std::string& fileName, const std::string& filePath,
-                               const std::string& picturePath, std::int64_t occurTime, std::int64_t beginTime,
-                               std::int64_t endTime, std::uint32_t fileSize) override
-    {
-        videos.push_back(
-            {NextID(), cameraID, fileName, filePath, picturePath, occurTime, beginTime, endTime, fileSize});
-        return videos.back().ID;
-    }
-    std::uint32_t AddPictureFile(std::uint32_t cameraID, const std::string& fileName, const std::string& filePath,
-                                 std::int64_t occurTime, std::uint32_t fileSize) override
-    {
-        pictures.push_back({NextID(), cameraID, fileName, filePath, occurTime, fileSize});
-        return pictures.back().ID;
-    }
-    void ModifyVideoFile(std::uint32_t, const std::string&, const std::string&, const std::string&, std::int64_t,
-                         std::int64_t, std::int64_t, std::uint32_t, std::uint32_t) override
-    {
-    }
-    void RemoveVideoFile(std::uint32_t) override {}
-    void RemoveVideoFileByPath(const std::string&) override {}
-    bool FindVideoFile(corvane::VideoFileStruct&, std::uint32_t) const override { return false; }
-    bool FindVideoFileByPath(corvane::VideoFileStruct&, const std::string&) const override { return false; }
-    bool FindVideoFilesByCameraID(std::vector<corvane::VideoFileStruct>&, std::uint32_t, std::int64_t,
-                                  std::int64_t) const override
-    {
-        return true;
-    }
-    bool FindVideoFilesByGroupID(std::vector<corvane::VideoFileStruct>&, std::uint32_t, std::int64_t,
-                                 std::int64_t) const override
-    {
-        return false;
-    }
-    void RemovePictureFile(std::uint32_t) override {}
-    bool FindPictureFile(corvane::PictureFileStruct&, std::uint32_t) const override { return false; }
-    bool FindPictureFileByPath(corvane::PictureFileStruct&, const std::string&) const override { return false; }
-    bool FindPictureFilesByCameraID(std::vector<corvane::PictureFileStruct>&, std::uint32_t, std::int64_t,
-                                    std::int64_t) const override
-    {
-        return true;
-    }
-    bool FindPictureFilesByGroupID(std::vector<corvane::PictureFileStruct>&, std::uint32_t, std::int64_t,
-                                   std::int64_t) const override
-    {
-        return false;
-    }
-
-    bool full = false;
-    std::vector<corvane::VideoFileStruct> videos;
-    std::vector<corvane::PictureFileStruct> pictures;
-
-private:
-    std::uint32_t NextID() { return full ? 0 : m_nextID++; }
-    std::uint32_t m_nextID = 40;
-};
-
-class CLocalData : public corvane::ILocalDataManager
-{
-public:
-    corvane::ILocalFile* GetLocalFile() const override { return files; }
-    corvane::ILogcalLog* GetLocalLog() const override { return log; }
-
-    corvane::ILocalFile* files = nullptr;
-    corvane::ILogcalLog* log = nullptr;
 };
 
 corvane::CameraStruct Gate()
@@ -200,8 +70,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
-        m_localData.log = &m_log;
-        m_localData.files = &m_files;
         m_controller.InitController(&m_system, &m_localData, nullptr, nullptr);
         Dataloom::CInformationMgr().CloseAllNotices();
     }
@@ -225,11 +93,11 @@ protected:
     }
 
     QTemporaryDir m_folder;
-    CUsers m_users;
-    CSystem m_system{m_users};
-    CLogStore m_log;
-    CFileIndex m_files;
-    CLocalData m_localData;
+    COperator m_operator;
+    COperatorSystem m_system{m_operator};
+    COperationLog m_log;
+    CFileRecords m_files;
+    CLocalRecords m_localData{&m_log, &m_files};
     CPublicClientController m_controller;
 };
 
@@ -263,7 +131,7 @@ TEST_F(ClientControllerOperationsTest, LiveViewAndGroupCycleEntriesNameTheirObje
 
 TEST_F(ClientControllerOperationsTest, NobodyLoggedInWritesNoEntryAndIndexesNoFile)
 {
-    m_users.loggedIn = false;
+    m_operator.loggedIn = false;
     const std::string picture = File("Gate_1.jpg", 10);
     LogCapture capture;
 
@@ -388,7 +256,7 @@ TEST_F(ClientControllerOperationsTest, WithoutAFileIndexTheEntryIsWrittenAlone)
 
 TEST_F(ClientControllerOperationsTest, CameraRightsAreTheLoggedInUsersOnThatCamera)
 {
-    m_users.granted = {corvane::Permission::LiveView, corvane::Permission::Capture};
+    m_operator.granted = {corvane::Permission::LiveView, corvane::Permission::Capture};
     const struct
     {
         UserPermission::Type right;
@@ -399,14 +267,14 @@ TEST_F(ClientControllerOperationsTest, CameraRightsAreTheLoggedInUsersOnThatCame
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(int(test.right));
-        m_users.asked.clear();
+        m_operator.asked.clear();
         EXPECT_EQ(m_controller.CheckCameraOperRight(test.right, 9, "Gate"), test.held);
-        ASSERT_EQ(m_users.asked.size(), 1u);
-        EXPECT_EQ(int(m_users.asked[0].first), int(test.right));
-        EXPECT_EQ(m_users.asked[0].second, 9) << "the right is asked for that camera";
+        ASSERT_EQ(m_operator.asked.size(), 1u);
+        EXPECT_EQ(int(m_operator.asked[0].right), int(test.right));
+        EXPECT_EQ(m_operator.asked[0].iParam, 9) << "the right is asked for that camera";
     }
     EXPECT_FALSE(m_controller.CheckOtherOperRight(UserPermission::SendEmail));
-    m_users.granted.insert(corvane::Permission::SendEmail);
+    m_operator.granted.insert(corvane::Permission::SendEmail);
     EXPECT_TRUE(m_controller.CheckOtherOperRight(UserPermission::SendEmail));
 }
 
@@ -423,13 +291,13 @@ TEST_F(ClientControllerOperationsTest, ARefusedVoiceTalkStartsNothingAndTellsThe
     EXPECT_EQ(device.count() + channel.count(), 0);
     EXPECT_TRUE(m_log.operations.empty());
     EXPECT_EQ(VisibleNotices(), 1);
-    ASSERT_EQ(m_users.asked.size(), 1u);
-    EXPECT_EQ(m_users.asked[0].first, corvane::Permission::TwoWayAudio);
+    ASSERT_EQ(m_operator.asked.size(), 1u);
+    EXPECT_EQ(m_operator.asked[0].right, corvane::Permission::TwoWayAudio);
 }
 
 TEST_F(ClientControllerOperationsTest, OneVoiceTalkRunsAtATimeAndReportsItsKind)
 {
-    m_users.granted = {corvane::Permission::TwoWayAudio};
+    m_operator.granted = {corvane::Permission::TwoWayAudio};
     corvane::CameraStruct other = Gate();
     other.CameraID = 10;
     CSiteCamera gate(Gate());
@@ -476,7 +344,7 @@ TEST_F(ClientControllerOperationsTest, OptionsComeFromTheSystemConfigurationWith
     config.toolBar = false;
     config.wheelZoom = true;
     config.pictureType = corvane::ISystemConfig::kSnapshotBMP;
-    m_system.config = &config;
+    m_system.systemConfig = &config;
     EXPECT_FALSE(m_controller.IsShowPlayWindowToolbar());
     EXPECT_TRUE(m_controller.IsEnableWheelControlZoom());
     EXPECT_EQ(m_controller.GetSnapshotPicType(), 1);
@@ -486,7 +354,7 @@ TEST_F(ClientControllerOperationsTest, MailIsUnconfiguredWithoutServerOrRecipien
 {
     EXPECT_TRUE(m_controller.CheckEmailConfigEmpty()) << "no mail configuration";
     CMailConfig mail;
-    m_system.mail = &mail;
+    m_system.mailConfig = &mail;
     const struct
     {
         const char* server;

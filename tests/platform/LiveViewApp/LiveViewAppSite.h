@@ -31,15 +31,14 @@
 #include "Rewindcore/LibraryClock.h"
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
-#include "logical/Local/ILocalFile.h"
-#include "logical/Local/ILogcalLog.h"
-#include "logical/Local/OperationLogStruct.h"
-#include "logical/PublicInterface/ILocalDataManager.h"
-#include "logical/PublicInterface/ISystemManager.h"
-#include "logical/System/IUserConfig.h"
-#include "platform/Dataloom/SystemConfigStub.h"
+#include "platform/Dataloom/ClientControllerSite.h"
 
 namespace liveviewapp_site {
+
+using client_controller_site::CConfiguredSystem;
+using client_controller_site::CLocalRecords;
+using client_controller_site::COperationLog;
+using client_controller_site::COperator;
 
 constexpr int kConnectDelayMs = 300;
 // The day the channels recorded on, and what: [08:00, 09:00) and [13:00, 13:30).
@@ -52,73 +51,13 @@ inline std::time_t At(int hour, int minute = 0)
     return QDateTime(RecordedDay(), QTime(hour, minute)).toSecsSinceEpoch();
 }
 
-// The logged-in operator, holding every right.
-class COperator : public corvane::IUserConfig
-{
-public:
-    bool VerifyCurrentUserPermission(corvane::Permission::Type, std::int32_t, std::int32_t, const std::string&,
-                                     const std::string&) const override
-    {
-        return true;
-    }
-    bool GetCurrenUserInfo(std::uint32_t& id, std::string& name, corvane::UserRole::Type&) const override
-    {
-        id = 5;
-        name = "operator";
-        return true;
-    }
-};
-
-class CSystem : public corvane::ISystemManager
-{
-public:
-    corvane::IUserConfig* GetUserConfig() const override { return &m_operator; }
-    corvane::ISystemConfig* GetSystemConfig() const override { return &m_config; }
-    corvane::IEmailConfig* GetEmailConfig() const override { return nullptr; }
-    corvane::IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
-    corvane::IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
-    corvane::IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
-    corvane::IUserConfigStornix* GetUserConfigStornix() const override { return nullptr; }
-    corvane::IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
-
-private:
-    mutable COperator m_operator;
-    mutable dataloom_test::CSystemConfigStub m_config;
-};
-
-// Keeps the operation log's types.
-class COperationLog : public corvane::ILogcalLog
-{
-public:
-    void AddOperationLog(const corvane::OperationLogStruct& log) override { types.push_back(log.LogType); }
-    void AddAlarmLog(const corvane::AlarmLogStruct&) override {}
-    void AddThermometricLog(const corvane::ThermometricLogStruct&) override {}
-    void AddSystemLog(const corvane::SystemLogStruct&) override {}
-    unsigned MakeAlarmLogID() override { return 1; }
-    void SetAlarmLogUrl(const std::string&, unsigned, unsigned, std::int64_t) override {}
-    void SetAlarmLogComment(const std::string&, unsigned, unsigned, std::int64_t) override {}
-    void SetAlarmLogDetail(const std::string&, unsigned, unsigned, std::int64_t) override {}
-
-    std::vector<int> types;
-};
-
-class CLocalData : public corvane::ILocalDataManager
-{
-public:
-    explicit CLocalData(corvane::ILogcalLog& log) : m_log(log) {}
-    corvane::ILocalFile* GetLocalFile() const override { return nullptr; }
-    corvane::ILogcalLog* GetLocalLog() const override { return &m_log; }
-
-private:
-    corvane::ILogcalLog& m_log;
-};
-
 class LiveViewAppSiteTest : public corvane::test::ResourceSiteTest
 {
 protected:
     void SetUp() override
     {
         ResourceSiteTest::SetUp();
+        m_operator.everyRight = true;
         LogInRecorders();
         simsite::ChannelMedia media;
         media.mainStream = {25, 320, 180, 512};
@@ -219,8 +158,9 @@ protected:
     }
 
     COperationLog m_log;
-    CLocalData m_localData{m_log};
-    CSystem m_system;
+    CLocalRecords m_localData{&m_log};
+    COperator m_operator;
+    CConfiguredSystem m_system{m_operator};
     QTemporaryDir m_folders;
     std::unique_ptr<LiveViewApp::CLiveViewAppPlugin> m_pPlugin;
 };

@@ -185,13 +185,13 @@ TEST_F(LiveViewViewTest, WindowsLeavingTheLayoutAndStopAllEndTheirLiveView)
 
     ASSERT_TRUE(m_view->SetWindowCount(4));
     EXPECT_THAT(Playing(), ElementsAre(kNone, door, kNone, kNone));
-    EXPECT_THAT(m_log.types, ElementsAre(200, 200, 201)) << "the eighth window stopped";
+    EXPECT_THAT(m_log.Types(), ElementsAre(200, 200, 201)) << "the eighth window stopped";
     EXPECT_FALSE(m_view->StartLiveView(door, 7)) << "no eighth window in four";
 
     QTest::mouseClick(m_view->findChild<QAbstractButton*>(QStringLiteral("m_pBtnStopAll")), Qt::LeftButton);
     EXPECT_THAT(Playing(), ElementsAre(kNone, kNone, kNone, kNone));
     EXPECT_FALSE(Plugin().GetLiveViewPage()->IsWorking());
-    EXPECT_THAT(m_log.types, ElementsAre(200, 200, 201, 201)) << "each start and stop logs once";
+    EXPECT_THAT(m_log.Types(), ElementsAre(200, 200, 201, 201)) << "each start and stop logs once";
     ASSERT_TRUE(m_view->SetWindowCount(9));
     EXPECT_EQ(m_view->PlayingCamera(7), kNone) << "a window back in the layout stays stopped";
 }

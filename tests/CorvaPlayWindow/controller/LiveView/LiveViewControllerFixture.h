@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -30,13 +31,7 @@
 #include "Livecore/Livecore.h"
 #include "Livecore/RenderClock.h"
 #include "SimulatedSite/Site.h"
-#include "logical/Local/ILocalFile.h"
-#include "logical/Local/ILogcalLog.h"
-#include "logical/Local/OperationLogStruct.h"
-#include "logical/PublicInterface/ILocalDataManager.h"
-#include "logical/PublicInterface/ISystemManager.h"
-#include "logical/System/IUserConfig.h"
-#include "platform/Dataloom/SystemConfigStub.h"
+#include "platform/Dataloom/ClientControllerSite.h"
 #include "platform/Rewindcore/RewindcoreSite.h"
 
 namespace live_view_test {
@@ -57,84 +52,17 @@ inline std::set<Type> AllRights()
     return {Type(1), Type(3), Type(4), Type(10), Type(200)};
 }
 
-// The logged-in operator; each right asked is noted with the number of log
-// entries written by then, so a test sees what came before the check.
-class CUsers : public corvane::IUserConfig
+// The logged-in operator; each right asked notes the number of log entries
+// written by then, so a test sees what came before the check.
+class CUsers : public client_controller_site::COperator
 {
 public:
-    explicit CUsers(const std::vector<corvane::OperationLogStruct>& log) : m_log(log) {}
-
-    bool VerifyCurrentUserPermission(Type type, std::int32_t, std::int32_t, const std::string&,
-                                     const std::string&) const override
-    {
-        asked.push_back({type, m_log.size()});
-        return granted.count(type) != 0;
-    }
-    bool GetCurrenUserInfo(std::uint32_t& id, std::string& name, corvane::UserRole::Type&) const override
-    {
-        id = 5;
-        name = "operator";
-        return true;
-    }
-
-    std::set<Type> granted = AllRights();
-    mutable std::vector<std::pair<Type, std::size_t>> asked;
-
-private:
-    const std::vector<corvane::OperationLogStruct>& m_log;
+    explicit CUsers(const std::vector<corvane::OperationLogStruct>& log) : COperator(log) { granted = AllRights(); }
 };
 
-class CSystem : public corvane::ISystemManager
-{
-public:
-    explicit CSystem(CUsers& users) : m_users(users) {}
-
-    corvane::IUserConfig* GetUserConfig() const override { return &m_users; }
-    corvane::ISystemConfig* GetSystemConfig() const override { return &config; }
-    corvane::IEmailConfig* GetEmailConfig() const override { return nullptr; }
-    corvane::IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
-    corvane::IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
-    corvane::IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
-    corvane::IUserConfigStornix* GetUserConfigStornix() const override { return nullptr; }
-    corvane::IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
-
-    mutable dataloom_test::CSystemConfigStub config;
-
-private:
-    CUsers& m_users;
-};
-
-class CLogStore : public corvane::ILogcalLog
-{
-public:
-    void AddOperationLog(const corvane::OperationLogStruct& log) override { operations.push_back(log); }
-    void AddAlarmLog(const corvane::AlarmLogStruct&) override {}
-    void AddThermometricLog(const corvane::ThermometricLogStruct&) override {}
-    void AddSystemLog(const corvane::SystemLogStruct&) override {}
-    unsigned MakeAlarmLogID() override { return 1; }
-    void SetAlarmLogUrl(const std::string&, unsigned, unsigned, std::int64_t) override {}
-    void SetAlarmLogComment(const std::string&, unsigned, unsigned, std::int64_t) override {}
-    void SetAlarmLogDetail(const std::string&, unsigned, unsigned, std::int64_t) override {}
-
-    std::vector<int> Types() const
-    {
-        std::vector<int> types;
-        for (const corvane::OperationLogStruct& entry : operations)
-            types.push_back(entry.LogType);
-        return types;
-    }
-
-    std::vector<corvane::OperationLogStruct> operations;
-};
-
-class CLocalData : public corvane::ILocalDataManager
-{
-public:
-    corvane::ILocalFile* GetLocalFile() const override { return nullptr; }
-    corvane::ILogcalLog* GetLocalLog() const override { return log; }
-
-    corvane::ILogcalLog* log = nullptr;
-};
+using CSystem = client_controller_site::CConfiguredSystem;
+using CLogStore = client_controller_site::COperationLog;
+using CLocalData = client_controller_site::CLocalRecords;
 
 // A camera of the site as the host's camera copies show it, with the
 // transcoder stream and cloud talk flag a test sets.
@@ -183,30 +111,64 @@ inline corvane::CameraStruct CameraRecord(unsigned int id, const char* name, con
     return record;
 }
 
+// The simulated site reset to one recorder with the channels of Gate and
+// Desk; false when the site refused it.
+inline bool ResetToRecorder()
+{
+    simsite::CSite& site = *simsite::CSite::Instance();
+    site.Reset();
+    simsite::DeviceInfo recorder;
+    recorder.guid = "REC-1";
+    recorder.name = "Lobby Recorder";
+    recorder.loginID = kLoginID;
+    recorder.channels = {{"CAM-1", 1, "Gate"}, {"CAM-2", 2, "Desk"}};
+    return site.AddDevice(recorder);
+}
+
+// What the recorder's channels stream: a small main and sub stream that
+// connect after kConnectDelayMs.
+inline simsite::ChannelMedia RecorderMedia()
+{
+    simsite::ChannelMedia media;
+    media.mainStream = {25, 320, 180, 512};
+    media.subStream = {10, 160, 90, 128};
+    media.connectDelayMs = kConnectDelayMs;
+    return media;
+}
+
+// The texts of the notices on screen.
+inline QStringList VisibleNotices()
+{
+    QStringList texts;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
+        if (notice && notice->isVisible())
+            texts << notice->GetText();
+    }
+    return texts;
+}
+
+// The states of the live-view records a spy caught, in order.
+inline std::vector<int> ReportedStates(const QSignalSpy& spy)
+{
+    std::vector<int> states;
+    for (const QList<QVariant>& signal : spy)
+        states.push_back(signal.at(0).value<CLiveViewEvent>().m_enumState);
+    return states;
+}
+
 class LiveViewControllerTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        simsite::CSite& site = *simsite::CSite::Instance();
-        site.Reset();
-        simsite::DeviceInfo recorder;
-        recorder.guid = "REC-1";
-        recorder.name = "Lobby Recorder";
-        recorder.loginID = kLoginID;
-        recorder.channels = {{"CAM-1", 1, "Gate"}, {"CAM-2", 2, "Desk"}};
-        ASSERT_TRUE(site.AddDevice(recorder));
-        simsite::ChannelMedia media;
-        media.mainStream = {25, 320, 180, 512};
-        media.subStream = {10, 160, 90, 128};
-        media.connectDelayMs = kConnectDelayMs;
-        site.Media().SetDefault(media);
+        ASSERT_TRUE(ResetToRecorder());
+        simsite::CSite::Instance()->Media().SetDefault(RecorderMedia());
         Livecore::RenderClock::SetDriven(true);
         ASSERT_TRUE(m_dir.isValid());
         ASSERT_TRUE(QDir(m_dir.path()).mkpath("snapshots") && QDir(m_dir.path()).mkpath("records"));
         Livecore::SetSaveFolders(Livecore::SaveFolders{Folder("snapshots"), Folder("records"), false});
 
-        m_localData.log = &m_log;
         m_client = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
         m_client->InitController(&m_system, &m_localData, nullptr, nullptr);
         Dataloom::CInformationMgr().CloseAllNotices();
@@ -273,17 +235,6 @@ protected:
         return streams;
     }
 
-    static QStringList VisibleNotices()
-    {
-        QStringList texts;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            const auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
-            if (notice && notice->isVisible())
-                texts << notice->GetText();
-        }
-        return texts;
-    }
-
     bool ActionEnabled(int kind) const
     {
         const CorvaGUIToolkit::CAction* action =
@@ -301,7 +252,7 @@ protected:
     CLogStore m_log;
     CUsers m_users{m_log.operations};
     CSystem m_system{m_users};
-    CLocalData m_localData;
+    CLocalData m_localData{&m_log};
     CPublicClientController* m_client = nullptr;
     CHost m_host;
     QWidget m_window;

@@ -50,8 +50,8 @@ TEST_F(LiveViewControllerTest, ASecondCameraStopsTheFirstBeforeItsRightIsChecked
 
     EXPECT_EQ(m_log.Types(), std::vector<int>({200, 201}));
     ASSERT_EQ(m_users.asked.size(), 2u);
-    EXPECT_EQ(m_users.asked.back().first, Type(1));
-    EXPECT_EQ(m_users.asked.back().second, 2u) << "the first camera's stop was logged before the check";
+    EXPECT_EQ(m_users.asked.back().right, Type(1));
+    EXPECT_EQ(m_users.asked.back().logged, 2u) << "the first camera's stop was logged before the check";
     EXPECT_FALSE(Controller().GetPreview()->IsPreview()) << "the window is left without live view";
 }
 
@@ -110,14 +110,6 @@ void Report(CLiveViewController& controller, const std::vector<State>& states)
         }
     });
     library.join();
-}
-
-std::vector<int> ReportedStates(const QSignalSpy& spy)
-{
-    std::vector<int> states;
-    for (const QList<QVariant>& signal : spy)
-        states.push_back(signal.at(0).value<CLiveViewEvent>().m_enumState);
-    return states;
 }
 
 TEST_F(LiveViewControllerTest, OnlyTheFirstLossOfABurstReachesTheWindow)

@@ -3,14 +3,16 @@
 #include <map>
 #include <string>
 
+#include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaPlayWindow/controller/Playback/PlaybackAbility.h"
 #include "CorvaPlayWindow/controller/Playback/PlaybackAbilityManager.h"
 #include "CorvaPlayWindow/controller/Playback/PlaybackPermission.h"
 #include "CorvaPlayWindow/controller/Playback/TransactionTypeDef.h"
+#include "Dataloom/PublicClientController.h"
 #include "Featrix/PlaybackCapability.h"
-#include "PlaybackControllerSite.h"
 #include "Rewindcore/PlaybackCamera.h"
 #include "logical/Entity/CameraStruct.h"
+#include "platform/Dataloom/ClientControllerSite.h"
 
 namespace playback_ability_test {
 
@@ -217,9 +219,9 @@ TEST(PlaybackPermissionTest, NoCameraOrNoClientControllerIsRefusedWithoutAsking)
     const CorvaPlayWindow::CPlaybackPermission permission;
     EXPECT_FALSE(permission.CheckPlayback(Camera(), nullptr, false)) << "no client controller";
 
-    playback_controller_site::COperator user;
-    user.granted = {playback_controller_site::Right::RemotePlayback, playback_controller_site::Right::Capture};
-    playback_controller_site::COperatorSystem system(user);
+    client_controller_site::COperator user;
+    user.granted = {client_controller_site::Right::RemotePlayback, client_controller_site::Right::Capture};
+    client_controller_site::COperatorSystem system(user);
     CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->InitController(&system, nullptr, nullptr,
                                                                                            nullptr);
     corvane::CameraStruct none = Camera();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,12 +23,7 @@
 #include "Dataloom/SystemStatusMonitor.h"
 #include "Rewindcore/PlaybackFile.h"
 #include "Rewindcore/Rewindcore.h"
-#include "logical/Local/ILocalFile.h"
-#include "logical/Local/ILogcalLog.h"
-#include "logical/Local/OperationLogStruct.h"
-#include "logical/PublicInterface/ILocalDataManager.h"
-#include "logical/PublicInterface/ISystemManager.h"
-#include "logical/System/IUserConfig.h"
+#include "platform/Dataloom/ClientControllerSite.h"
 #include "platform/Rewindcore/RewindcoreSite.h"
 
 // What the camera playback controller's tests share: the playback library's
@@ -39,138 +33,13 @@
 // directory, and a window and a full playback menu for the controller.
 namespace playback_controller_site {
 
+using client_controller_site::CFileRecords;
+using client_controller_site::CLocalRecords;
+using client_controller_site::COperationLog;
+using client_controller_site::COperator;
+using client_controller_site::COperatorSystem;
+using client_controller_site::Right;
 using rewindcore_site::kT0;
-using Right = corvane::Permission::Type;
-
-// The logged-in operator, holding the rights granted.
-class COperator : public corvane::IUserConfig
-{
-public:
-    bool VerifyCurrentUserPermission(Right type, std::int32_t, std::int32_t, const std::string&,
-                                     const std::string&) const override
-    {
-        return granted.count(type) != 0;
-    }
-    bool GetCurrenUserInfo(std::uint32_t& id, std::string& name, corvane::UserRole::Type&) const override
-    {
-        id = 5;
-        name = "operator";
-        return true;
-    }
-
-    std::set<Right> granted;
-};
-
-class COperatorSystem : public corvane::ISystemManager
-{
-public:
-    explicit COperatorSystem(COperator& user) : m_user(user) {}
-
-    corvane::IUserConfig* GetUserConfig() const override { return &m_user; }
-    corvane::ISystemConfig* GetSystemConfig() const override { return nullptr; }
-    corvane::IEmailConfig* GetEmailConfig() const override { return nullptr; }
-    corvane::IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
-    corvane::IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
-    corvane::IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
-    corvane::IUserConfigStornix* GetUserConfigStornix() const override { return nullptr; }
-    corvane::IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
-
-private:
-    COperator& m_user;
-};
-
-class COperationLog : public corvane::ILogcalLog
-{
-public:
-    void AddOperationLog(const corvane::OperationLogStruct& log) override { operations.push_back(log); }
-    void AddAlarmLog(const corvane::AlarmLogStruct&) override {}
-    void AddThermometricLog(const corvane::ThermometricLogStruct&) override {}
-    void AddSystemLog(const corvane::SystemLogStruct&) override {}
-    unsigned MakeAlarmLogID() override { return 1; }
-    void SetAlarmLogUrl(const std::string&, unsigned, unsigned, std::int64_t) override {}
-    void SetAlarmLogComment(const std::string&, unsigned, unsigned, std::int64_t) override {}
-    void SetAlarmLogDetail(const std::string&, unsigned, unsigned, std::int64_t) override {}
-
-    std::vector<int> Types() const
-    {
-        std::vector<int> types;
-        for (const corvane::OperationLogStruct& log : operations)
-            types.push_back(log.LogType);
-        return types;
-    }
-
-    std::vector<corvane::OperationLogStruct> operations;
-};
-
-// Keeps the video and picture records the log entries index.
-class CFileRecords : public corvane::ILocalFile
-{
-public:
-    std::uint32_t AddVideoFile(std::uint32_t cameraID, const std::string& fileName, const std::string& filePath,
-                               const std::string& picturePath, std::int64_t occurTime, std::int64_t beginTime,
-                               std::int64_t endTime, std::uint32_t fileSize) override
-    {
-        videos.push_back(
-            {m_nextID++, cameraID, fileName, filePath, picturePath, occurTime, beginTime, endTime, fileSize});
-        return videos.back().ID;
-    }
-    std::uint32_t AddPictureFile(std::uint32_t cameraID, const std::string& fileName, const std::string& filePath,
-                                 std::int64_t occurTime, std::uint32_t fileSize) override
-    {
-        pictures.push_back({m_nextID++, cameraID, fileName, filePath, occurTime, fileSize});
-        return pictures.back().ID;
-    }
-    void ModifyVideoFile(std::uint32_t, const std::string&, const std::string&, const std::string&, std::int64_t,
-                         std::int64_t, std::int64_t, std::uint32_t, std::uint32_t) override
-    {
-    }
-    void RemoveVideoFile(std::uint32_t) override {}
-    void RemoveVideoFileByPath(const std::string&) override {}
-    bool FindVideoFile(corvane::VideoFileStruct&, std::uint32_t) const override { return false; }
-    bool FindVideoFileByPath(corvane::VideoFileStruct&, const std::string&) const override { return false; }
-    bool FindVideoFilesByCameraID(std::vector<corvane::VideoFileStruct>&, std::uint32_t, std::int64_t,
-                                  std::int64_t) const override
-    {
-        return false;
-    }
-    bool FindVideoFilesByGroupID(std::vector<corvane::VideoFileStruct>&, std::uint32_t, std::int64_t,
-                                 std::int64_t) const override
-    {
-        return false;
-    }
-    void RemovePictureFile(std::uint32_t) override {}
-    bool FindPictureFile(corvane::PictureFileStruct&, std::uint32_t) const override { return false; }
-    bool FindPictureFileByPath(corvane::PictureFileStruct&, const std::string&) const override { return false; }
-    bool FindPictureFilesByCameraID(std::vector<corvane::PictureFileStruct>&, std::uint32_t, std::int64_t,
-                                    std::int64_t) const override
-    {
-        return false;
-    }
-    bool FindPictureFilesByGroupID(std::vector<corvane::PictureFileStruct>&, std::uint32_t, std::int64_t,
-                                   std::int64_t) const override
-    {
-        return false;
-    }
-
-    std::vector<corvane::VideoFileStruct> videos;
-    std::vector<corvane::PictureFileStruct> pictures;
-
-private:
-    std::uint32_t m_nextID = 1;
-};
-
-class CLocalRecords : public corvane::ILocalDataManager
-{
-public:
-    CLocalRecords(corvane::ILogcalLog& log, corvane::ILocalFile& files) : m_log(log), m_files(files) {}
-
-    corvane::ILocalFile* GetLocalFile() const override { return &m_files; }
-    corvane::ILogcalLog* GetLocalLog() const override { return &m_log; }
-
-private:
-    corvane::ILogcalLog& m_log;
-    corvane::ILocalFile& m_files;
-};
 
 // The channel's record files as a search hands them over.
 inline std::vector<std::unique_ptr<Rewindcore::CPlaybackFile>> RecordFiles()
@@ -300,7 +169,7 @@ protected:
     COperatorSystem m_system{m_operator};
     COperationLog m_log;
     CFileRecords m_fileRecords;
-    CLocalRecords m_localRecords{m_log, m_fileRecords};
+    CLocalRecords m_localRecords{&m_log, &m_fileRecords};
     const std::vector<std::unique_ptr<Rewindcore::CPlaybackFile>> m_files = RecordFiles();
     QWidget m_window;
     CorvaPlayWindow::CPlaybackMenuManager m_menu{nullptr};

@@ -25,6 +25,7 @@
 #include "Rewindcore/Rewindcore.h"
 #include "libFoundry/Error.h"
 #include "platform/Rewindcore/RewindcoreSite.h"
+#include "support/SignalLog.h"
 
 namespace search_file_controller_test {
 
@@ -39,7 +40,7 @@ const char kSearchCall[] = "Rewindcore.SearchRecordFiles";
 const char kLabelSearchCall[] = "Rewindcore.SearchLabelFiles";
 
 // Every search signal of a controller, by name, in the order emitted.
-class CSignalLog
+class CSignalLog : public corvane::test::SignalLog
 {
 public:
     explicit CSignalLog(CAbstractSearchFileController& search)
@@ -51,29 +52,10 @@ public:
         Watch(search, &CAbstractSearchFileController::SignalSearchFileSucc, "succ");
         Watch(search, &CAbstractSearchFileController::SignalSearchFileInterrupt, "interrupt");
         Watch(search, &CAbstractSearchFileController::SignalSearchFileComplete, "complete");
-        QObject::connect(&search, &CAbstractSearchFileController::SignalSkyletPlay, &m_context,
-                         [this](int type, int module, int code) {
-                             m_signals.push_back("skylet " + std::to_string(type) + " " + std::to_string(module) + " " +
-                                                 std::to_string(code));
-                         });
+        Watch(search, &CAbstractSearchFileController::SignalSkyletPlay, [](int type, int module, int code) {
+            return "skylet " + std::to_string(type) + " " + std::to_string(module) + " " + std::to_string(code);
+        });
     }
-
-    Signals Take()
-    {
-        Signals taken;
-        taken.swap(m_signals);
-        return taken;
-    }
-
-private:
-    void Watch(CAbstractSearchFileController& search, void (CAbstractSearchFileController::*signal)(), const char* name)
-    {
-        QObject::connect(&search, signal, &m_context, [this, name] { m_signals.push_back(name); });
-    }
-
-    // Dropping the log disconnects it.
-    QObject m_context;
-    Signals m_signals;
 };
 
 // A recorder channel under the driven library clock, the client controller

@@ -21,7 +21,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -36,16 +35,17 @@
 #include "SimulatedSite/Site.h"
 #include "libFoundry/ScopedRefptr.h"
 #include "logical/Entity/Camera.h"
-#include "logical/Local/ILogcalLog.h"
 #include "logical/Local/OperationLogStruct.h"
 #include "logical/PublicInterface/CameraDelegate.h"
-#include "logical/PublicInterface/ILocalDataManager.h"
-#include "logical/PublicInterface/ISystemManager.h"
-#include "logical/System/IUserConfig.h"
+#include "platform/Dataloom/ClientControllerSite.h"
 #include "support/BuildPaths.h"
 
 namespace event_play_window_test {
 
+using client_controller_site::CLocalRecords;
+using client_controller_site::COperationLog;
+using client_controller_site::COperator;
+using client_controller_site::COperatorSystem;
 using Livecore::CBasePreview;
 using State = Livecore::CPreviewObserver::State;
 
@@ -58,65 +58,6 @@ constexpr int kFrameMs = 40;
 constexpr int kReconnectMs = 3000;  // the library's wait between reconnect attempts
 constexpr int kStartPreview = 200;
 constexpr int kStopPreview = 201;
-
-// The logged-in operator holds every right.
-class CUsers : public corvane::IUserConfig
-{
-public:
-    bool VerifyCurrentUserPermission(corvane::Permission::Type, std::int32_t, std::int32_t, const std::string&,
-                                     const std::string&) const override
-    {
-        return true;
-    }
-    bool GetCurrenUserInfo(std::uint32_t& id, std::string& name, corvane::UserRole::Type&) const override
-    {
-        id = 1;
-        name = "operator";
-        return true;
-    }
-};
-
-class CSystem : public corvane::ISystemManager
-{
-public:
-    corvane::IUserConfig* GetUserConfig() const override { return &m_users; }
-    corvane::ISystemConfig* GetSystemConfig() const override { return nullptr; }
-    corvane::IEmailConfig* GetEmailConfig() const override { return nullptr; }
-    corvane::IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
-    corvane::IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
-    corvane::IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
-    corvane::IUserConfigStornix* GetUserConfigStornix() const override { return nullptr; }
-    corvane::IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
-
-private:
-    mutable CUsers m_users;
-};
-
-class CLogStore : public corvane::ILogcalLog
-{
-public:
-    void AddOperationLog(const corvane::OperationLogStruct& log) override { operations.push_back(log); }
-    void AddAlarmLog(const corvane::AlarmLogStruct&) override {}
-    void AddThermometricLog(const corvane::ThermometricLogStruct&) override {}
-    void AddSystemLog(const corvane::SystemLogStruct&) override {}
-    unsigned MakeAlarmLogID() override { return 1; }
-    void SetAlarmLogUrl(const std::string&, unsigned, unsigned, std::int64_t) override {}
-    void SetAlarmLogComment(const std::string&, unsigned, unsigned, std::int64_t) override {}
-    void SetAlarmLogDetail(const std::string&, unsigned, unsigned, std::int64_t) override {}
-
-    std::vector<corvane::OperationLogStruct> operations;
-};
-
-class CLocalData : public corvane::ILocalDataManager
-{
-public:
-    explicit CLocalData(CLogStore& log) : m_log(log) {}
-    corvane::ILocalFile* GetLocalFile() const override { return nullptr; }
-    corvane::ILogcalLog* GetLocalLog() const override { return &m_log; }
-
-private:
-    CLogStore& m_log;
-};
 
 std::unique_ptr<corvane::ICamera> Camera(std::uint32_t id, const std::string& name, const std::string& channelGUID)
 {
@@ -179,6 +120,7 @@ protected:
         Livecore::SetSaveFolders(Livecore::SaveFolders{m_dir.filePath("snapshots").toStdString(),
                                                        m_dir.filePath("records").toStdString(), false});
 
+        m_operator.everyRight = true;
         Client()->InitController(&m_system, &m_localData, nullptr, nullptr);
         m_pCamera = m_cameras.Add(Camera(kCameraID, "Main Door", kChannelGUID));
         m_pOtherCamera = m_cameras.Add(Camera(kOtherCameraID, "Desk", kOtherChannelGUID));
@@ -234,14 +176,6 @@ protected:
         ASSERT_TRUE(simsite::CSite::Instance()->SetElementOnline(kChannelGUID, online));
     }
 
-    std::vector<int> LogTypes() const
-    {
-        std::vector<int> types;
-        for (const corvane::OperationLogStruct& log : m_log.operations)
-            types.push_back(log.LogType);
-        return types;
-    }
-
     QLabel* Video() const { return m_window->findChild<QLabel*>(QStringLiteral("m_pLiveViewWindow")); }
     CLiveViewEventTip* Tip() const
     {
@@ -265,9 +199,10 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    CLogStore m_log;
-    CLocalData m_localData{m_log};
-    CSystem m_system;
+    COperationLog m_log;
+    CLocalRecords m_localData{&m_log};
+    COperator m_operator;
+    COperatorSystem m_system{m_operator};
     CCameras m_cameras;
     corvane::ICamera* m_pCamera = nullptr;
     corvane::ICamera* m_pOtherCamera = nullptr;
@@ -290,7 +225,7 @@ TEST_F(EventPlayWindowTest, AStopWithoutPreviewDoesNothing)
 
     EXPECT_FALSE(m_window->IsLiveViewWorking());
     EXPECT_FALSE(m_window->IsLiveViewConnected());
-    EXPECT_TRUE(LogTypes().empty());
+    EXPECT_TRUE(m_log.Types().empty());
     EXPECT_TRUE(Video()->updatesEnabled());
     EXPECT_FALSE(Tip()->isVisible());
 }
@@ -310,7 +245,7 @@ TEST_F(EventPlayWindowTest, AnUnknownCameraStartsNothing)
     EXPECT_FALSE(m_window->StartLiveView(99, CBasePreview::kNoStreamType));
     Pass(kConnectDelayMs);
     EXPECT_FALSE(m_window->IsLiveViewWorking());
-    EXPECT_TRUE(LogTypes().empty());
+    EXPECT_TRUE(m_log.Types().empty());
 }
 
 // The page's whole round: start, draw, stop. The library paints the video
@@ -320,7 +255,7 @@ TEST_F(EventPlayWindowTest, ALiveViewShowsTheCameraWithItsRuleShapesAndLogsStart
 {
     ASSERT_TRUE(m_window->StartLiveView(kCameraID, CBasePreview::kNoStreamType));
     EXPECT_TRUE(m_window->IsLiveViewWorking());
-    EXPECT_EQ(LogTypes(), std::vector<int>({kStartPreview}));
+    EXPECT_EQ(m_log.Types(), std::vector<int>({kStartPreview}));
     ASSERT_TRUE(Video()->updatesEnabled()) << "painted by Qt until the stream has started";
 
     Pass(kConnectDelayMs);
@@ -354,11 +289,11 @@ TEST_F(EventPlayWindowTest, ALiveViewShowsTheCameraWithItsRuleShapesAndLogsStart
     Pass(0);
     EXPECT_TRUE(Video()->updatesEnabled()) << "painted by Qt again";
     EXPECT_FALSE(m_window->IsReconnected());
-    EXPECT_EQ(LogTypes(), std::vector<int>({kStartPreview, kStopPreview}));
+    EXPECT_EQ(m_log.Types(), std::vector<int>({kStartPreview, kStopPreview}));
     ASSERT_EQ(m_log.operations.back().ElementID, static_cast<std::int32_t>(kCameraID));
 
     Pass(kReconnectMs);
-    EXPECT_EQ(LogTypes().size(), 2u) << "nothing after the stop";
+    EXPECT_EQ(m_log.Types().size(), 2u) << "nothing after the stop";
 }
 
 TEST_F(EventPlayWindowTest, TheStreamTypeSwitchesTheRunningPreview)
@@ -474,7 +409,7 @@ TEST_F(EventPlayWindowTest, AStopAfterAReconnectLeavesTheWindowNotReconnectedAnd
     m_window->StopLiveView();
     Pass(0);
     EXPECT_FALSE(m_window->IsReconnected());
-    const std::vector<int> logged = LogTypes();
+    const std::vector<int> logged = m_log.Types();
     EXPECT_EQ(std::count(logged.begin(), logged.end(), kStopPreview), 1);
     EXPECT_EQ(logged, std::vector<int>({kStartPreview, kStopPreview}));
 }
@@ -484,7 +419,7 @@ TEST_F(EventPlayWindowTest, DeletingAPlayingWindowStopsItAndLogsTheStopOnce)
     Started();
     m_window.reset();
     Pass(kReconnectMs);
-    EXPECT_EQ(LogTypes(), std::vector<int>({kStartPreview, kStopPreview}));
+    EXPECT_EQ(m_log.Types(), std::vector<int>({kStartPreview, kStopPreview}));
 }
 
 // In NTSC the rule space ends at y = 239: the grid has 15 rows, the whole

@@ -36,11 +36,12 @@ namespace stream_play_window_test {
 
 using Action = CLiveViewMenuMgr::LiveViewActionType;
 using PlaybackAction = CorvaPlayWindow::PlaybackMenuParam::PlaybackActionType;
+using live_view_test::kConnectDelayMs;
 using live_view_test::kDeskID;
 using live_view_test::kGateID;
+using live_view_test::VisibleNotices;
 using Right = corvane::Permission::Type;
 
-constexpr int kConnectDelayMs = 300;
 // 2023-11-14 22:13:20 UTC; the device clock stands an hour later.
 constexpr std::int64_t kT0 = 1700000000;
 
@@ -69,18 +70,9 @@ class StreamPlayWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(live_view_test::ResetToRecorder());
         simsite::CSite& site = *simsite::CSite::Instance();
-        site.Reset();
-        simsite::DeviceInfo recorder;
-        recorder.guid = "REC-1";
-        recorder.name = "Lobby Recorder";
-        recorder.loginID = live_view_test::kLoginID;
-        recorder.channels = {{"CAM-1", 1, "Gate"}, {"CAM-2", 2, "Desk"}};
-        ASSERT_TRUE(site.AddDevice(recorder));
-        simsite::ChannelMedia media;
-        media.mainStream = {25, 320, 180, 512};
-        media.subStream = {10, 160, 90, 128};
-        media.connectDelayMs = kConnectDelayMs;
+        simsite::ChannelMedia media = live_view_test::RecorderMedia();
         media.recordings = {{kT0, kT0 + 600, simsite::kScheduleRecord, simsite::kDVRFile, false, "a"},
                             {kT0 + 900, kT0 + 1500, simsite::kMotionRecord, simsite::kDVRFile, false, "b"}};
         site.Media().SetDefault(media);
@@ -93,7 +85,6 @@ protected:
 
         const std::set<Right> deviceRights = DeviceControlRights();
         m_users.granted.insert(deviceRights.begin(), deviceRights.end());
-        m_localData.log = &m_log;
         Client()->InitController(&m_system, &m_localData, nullptr, nullptr);
         Dataloom::CInformationMgr().CloseAllNotices();
         Dataloom::CInformationMgr().ClearEventList();
@@ -170,17 +161,6 @@ protected:
     {
         return Part<CorvaPlayWindow::CInstantPlaybackDisplayWnd>();
     }
-    // The texts of the notices on screen.
-    static QStringList VisibleNotices()
-    {
-        QStringList texts;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            const auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
-            if (notice && notice->isVisible())
-                texts << notice->GetText();
-        }
-        return texts;
-    }
 
     // Whether the state bar shows the label of a state.
     bool StateShown(const char* labelName) const
@@ -193,7 +173,7 @@ protected:
     live_view_test::CLogStore m_log;
     live_view_test::CUsers m_users{m_log.operations};
     live_view_test::CSystem m_system{m_users};
-    live_view_test::CLocalData m_localData;
+    live_view_test::CLocalData m_localData{&m_log};
     live_view_test::CHost m_host;
     CPlaybackTimes m_times;
     std::unique_ptr<CStreamPlayWindow> m_window;

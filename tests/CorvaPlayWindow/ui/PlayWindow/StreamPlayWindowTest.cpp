@@ -16,6 +16,7 @@ namespace stream_play_window_test {
 
 using Scale = corvane::ISystemConfig::DisplayScale;
 using State = Livecore::CPreviewObserver::State;
+using live_view_test::ReportedStates;
 
 QList<Action> EveryBuiltAction()
 {
@@ -39,14 +40,6 @@ QList<QAction*> ButtonActions(const CorvaPlayWindow::CStreamPlayStateBarSupportT
             actions << button->defaultAction();
     }
     return actions;
-}
-
-std::vector<int> States(const QSignalSpy& spy)
-{
-    std::vector<int> states;
-    for (const QList<QVariant>& arguments : spy)
-        states.push_back(arguments.at(0).value<CLiveViewEvent>().m_enumState);
-    return states;
 }
 
 TEST_F(StreamPlayWindowTest, ThePictureKeepsTheScaleInsideTheBorder)
@@ -141,7 +134,8 @@ TEST_F(StreamPlayWindowTest, LiveViewStartsAndStopsThroughTheWindowWithOneEntryE
     CStreamPlayWindow& window = MakeWindow(EveryBuiltAction());
     QSignalSpy relayed(&window, &CStreamPlayWindow::SignalUpdateLiveViewState);
     Live();
-    EXPECT_EQ(States(relayed), std::vector<int>({State::kStarted, State::kPictureSize})) << "relayed to the host";
+    EXPECT_EQ(ReportedStates(relayed), std::vector<int>({State::kStarted, State::kPictureSize}))
+        << "relayed to the host";
     EXPECT_EQ(m_log.Types(), std::vector<int>({200}));
     EXPECT_FALSE(Tip()->isVisible());
     const auto* menu = m_window->findChild<CLiveViewMenuMgr*>();
@@ -155,7 +149,7 @@ TEST_F(StreamPlayWindowTest, LiveViewStartsAndStopsThroughTheWindowWithOneEntryE
     Settle(0);
     EXPECT_EQ(closed.size(), 1);
     EXPECT_EQ(m_log.Types(), std::vector<int>({200, 201}));
-    EXPECT_EQ(States(relayed).back(), State::kStopped);
+    EXPECT_EQ(ReportedStates(relayed).back(), State::kStopped);
     EXPECT_FALSE(ToolBar()->isVisible());
     EXPECT_FALSE(Part<QPushButton>("m_pCloseBtn")->isVisible());
     EXPECT_TRUE(StateBar()->IsAllHide());

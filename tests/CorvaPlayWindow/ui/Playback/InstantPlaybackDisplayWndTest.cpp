@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,16 +23,17 @@
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "Rewindcore/PlaybackFile.h"
-#include "logical/Local/ILogcalLog.h"
-#include "logical/Local/OperationLogStruct.h"
-#include "logical/PublicInterface/ILocalDataManager.h"
-#include "logical/PublicInterface/ISystemManager.h"
-#include "logical/System/IUserConfig.h"
+#include "platform/Dataloom/ClientControllerSite.h"
 #include "platform/Rewindcore/RewindcoreSite.h"
+#include "support/SignalLog.h"
 
 namespace instant_playback_display_wnd_test {
 
 using namespace rewindcore_site;
+using client_controller_site::CLocalRecords;
+using client_controller_site::COperationLog;
+using client_controller_site::COperator;
+using client_controller_site::COperatorSystem;
 using CorvaPlayWindow::CInstantPlaybackController;
 using CorvaPlayWindow::CInstantPlaybackDisplayWnd;
 using CorvaPlayWindow::PlaybackMenuParam;
@@ -41,68 +41,8 @@ using Signals = std::vector<std::string>;
 
 const char kSearchCall[] = "Rewindcore.SearchRecordFiles";
 
-// The logged-in operator; a test may take rights away.
-class CUsers : public corvane::IUserConfig
-{
-public:
-    bool VerifyCurrentUserPermission(corvane::Permission::Type type, std::int32_t, std::int32_t, const std::string&,
-                                     const std::string&) const override
-    {
-        return refused.count(type) == 0;
-    }
-    bool GetCurrenUserInfo(std::uint32_t& id, std::string& name, corvane::UserRole::Type&) const override
-    {
-        id = 1;
-        name = "operator";
-        return true;
-    }
-
-    std::set<corvane::Permission::Type> refused;
-};
-
-class CSystem : public corvane::ISystemManager
-{
-public:
-    corvane::IUserConfig* GetUserConfig() const override { return &users; }
-    corvane::ISystemConfig* GetSystemConfig() const override { return nullptr; }
-    corvane::IEmailConfig* GetEmailConfig() const override { return nullptr; }
-    corvane::IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
-    corvane::IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
-    corvane::IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
-    corvane::IUserConfigStornix* GetUserConfigStornix() const override { return nullptr; }
-    corvane::IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
-
-    mutable CUsers users;
-};
-
-class CLogStore : public corvane::ILogcalLog
-{
-public:
-    void AddOperationLog(const corvane::OperationLogStruct& log) override { operations.push_back(log); }
-    void AddAlarmLog(const corvane::AlarmLogStruct&) override {}
-    void AddThermometricLog(const corvane::ThermometricLogStruct&) override {}
-    void AddSystemLog(const corvane::SystemLogStruct&) override {}
-    unsigned MakeAlarmLogID() override { return 1; }
-    void SetAlarmLogUrl(const std::string&, unsigned, unsigned, std::int64_t) override {}
-    void SetAlarmLogComment(const std::string&, unsigned, unsigned, std::int64_t) override {}
-    void SetAlarmLogDetail(const std::string&, unsigned, unsigned, std::int64_t) override {}
-
-    std::vector<corvane::OperationLogStruct> operations;
-};
-
-class CLocalData : public corvane::ILocalDataManager
-{
-public:
-    explicit CLocalData(CLogStore& log) : m_log(log) {}
-    corvane::ILocalFile* GetLocalFile() const override { return nullptr; }
-    corvane::ILogcalLog* GetLocalLog() const override { return &m_log; }
-
-private:
-    CLogStore& m_log;
-};
-
 // What the video window hears from its instant playback display.
-class CWindowLog
+class CWindowLog : public corvane::test::SignalLog
 {
 public:
     explicit CWindowLog(CInstantPlaybackDisplayWnd& window)
@@ -110,28 +50,11 @@ public:
         Watch(window, &CInstantPlaybackDisplayWnd::SignalStartPlaybackFailed, "failed");
         Watch(window, &CInstantPlaybackDisplayWnd::SignalPlaybackStarted, "started");
         Watch(window, &CInstantPlaybackDisplayWnd::SignalPlaybackStopped, "stopped");
-        QObject::connect(&window, &CInstantPlaybackDisplayWnd::SignalSoundChanged, &m_context,
-                         [this](bool open) { m_signals.push_back(open ? "sound on" : "sound off"); });
-        QObject::connect(&window, &CInstantPlaybackDisplayWnd::SignalSoundValueChanged, &m_context,
-                         [this](uint volume) { m_signals.push_back("volume " + std::to_string(volume)); });
+        Watch(window, &CInstantPlaybackDisplayWnd::SignalSoundChanged,
+              [](bool open) { return std::string(open ? "sound on" : "sound off"); });
+        Watch(window, &CInstantPlaybackDisplayWnd::SignalSoundValueChanged,
+              [](uint volume) { return "volume " + std::to_string(volume); });
     }
-
-    Signals Take()
-    {
-        Signals taken;
-        taken.swap(m_signals);
-        return taken;
-    }
-
-private:
-    void Watch(CInstantPlaybackDisplayWnd& window, void (CInstantPlaybackDisplayWnd::*signal)(), const char* name)
-    {
-        QObject::connect(&window, signal, &m_context, [this, name] { m_signals.push_back(name); });
-    }
-
-    // Dropping the log disconnects it.
-    QObject m_context;
-    Signals m_signals;
 };
 
 // A logged-in operator with every right, the recorder channel of
@@ -142,6 +65,7 @@ protected:
     void SetUp() override
     {
         CRewindcoreSiteTest::SetUp();
+        m_operator.everyRight = true;
         Client()->InitController(&m_system, &m_localData, nullptr, nullptr);
         Information()->ClearEventList();
         m_menu.CreateMenu({PlaybackMenuParam::ReversePlay, PlaybackMenuParam::SequencePlay, PlaybackMenuParam::Pause,
@@ -213,9 +137,10 @@ protected:
         return false;
     }
 
-    CSystem m_system;
-    CLogStore m_logStore;
-    CLocalData m_localData{m_logStore};
+    COperator m_operator;
+    COperatorSystem m_system{m_operator};
+    COperationLog m_logStore;
+    CLocalRecords m_localData{&m_logStore};
     CorvaPlayWindow::CPlaybackMenuManager m_menu{nullptr};
     std::unique_ptr<CInstantPlaybackDisplayWnd> m_window;
     std::unique_ptr<CWindowLog> m_log;
@@ -288,13 +213,13 @@ TEST_F(InstantPlaybackDisplayWndTest, EveryFailureBeforeTheFirstPictureIsToldOnc
         {"parameters refused by the library",
          [] { simsite::CSite::Instance()->ScriptOutcome("Rewindcore.SetParams", simsite::Outcome::Failure(23)); },
          [](CInstantPlaybackDisplayWnd&) {}, kT0, kT0 + 1800, true, 1},
-        {"playback right refused", [this] { m_system.users.refused.insert(corvane::Permission::Type(7)); },
+        {"playback right refused", [this] { m_operator.refused.insert(corvane::Permission::Type(7)); },
          [](CInstantPlaybackDisplayWnd&) {}, kT0, kT0 + 1800, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CRewindcoreSiteTest::SetUp();  // a whole site again for every case
-        m_system.users.refused.clear();
+        m_operator.refused.clear();
         Information()->ClearEventList();
         m_logStore.operations.clear();
 
@@ -314,7 +239,7 @@ TEST_F(InstantPlaybackDisplayWndTest, EveryFailureBeforeTheFirstPictureIsToldOnc
         // makes it after a failure.
         m_window->StopInstantPlayback();
         simsite::CSite::Instance()->SetElementOnline(kChannelGUID, true);
-        m_system.users.refused.clear();
+        m_operator.refused.clear();
         Settle(0);
         m_log->Take();
         PlayFrom(kT0, kT0 + 1800, kT0 + 100);
