@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStorageInfo>
 #include <QStringList>
 
@@ -43,11 +44,23 @@ std::uint64_t MemInfoValue(const QList<QByteArray>& lines, const QByteArray& nam
     return 0;
 }
 
+// The folder, or the nearest folder above it that exists: a folder not made
+// yet (the first snapshot of a new data directory) lies on that one's disk.
+QString ExistingFolder(const std::string& folder)
+{
+    QFileInfo info(QString::fromStdString(folder));
+    while (!info.exists() && !info.isRoot())
+        info.setFile(info.absolutePath());
+    return info.absoluteFilePath();
+}
+
 // The free bytes of the folder's disk; none for no folder or an unreadable disk.
 std::optional<std::uint64_t> FreeBytes(const std::string& folder)
 {
-    const QStorageInfo disk(QString::fromStdString(folder));
-    if (folder.empty() || !disk.isValid() || !disk.isReady())
+    if (folder.empty())
+        return std::nullopt;
+    const QStorageInfo disk(ExistingFolder(folder));
+    if (!disk.isValid() || !disk.isReady())
         return std::nullopt;
     return std::uint64_t(std::max<qint64>(disk.bytesAvailable(), 0));
 }

@@ -1,11 +1,14 @@
 #include "LiveViewApp/CameraTreeModel.h"
 
 #include <QDataStream>
-#include <QIcon>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "Dataloom/NodeKind.h"
+#include "LiveViewApp/PageConstants.h"
+#include "libFoundry/Log.h"
 
 namespace LiveViewApp {
 
@@ -20,10 +23,34 @@ Dataloom::LogicNodeParam CamerasOnly()
     return param;
 }
 
+// A row icon with a white form of itself for selected rows. Left to the
+// style, a selected row tints its icon with the highlight colour, into which
+// the blue camera all but vanishes.
+QIcon RowIcon(const QString& path)
+{
+    const QPixmap picture(path);
+    if (picture.isNull()) {
+        FOUNDRY_LOG_ERROR(kLogger, "The tree icon %s cannot be read; its rows show none.", qUtf8Printable(path));
+        return QIcon();
+    }
+    QPixmap selected(picture.size());
+    selected.fill(Qt::transparent);
+    QPainter painter(&selected);
+    painter.drawPixmap(0, 0, picture);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(selected.rect(), Qt::white);
+    painter.end();
+    QIcon icon(picture);
+    icon.addPixmap(selected, QIcon::Selected);
+    return icon;
+}
+
 }  // namespace
 
 CCameraTreeModel::CCameraTreeModel(corvane::IGroupManager* groupManager, QObject* parent)
-    : CEncodeLogicModel(groupManager, parent, CamerasOnly())
+    : CEncodeLogicModel(groupManager, parent, CamerasOnly()),
+      m_groupIcon(RowIcon(QStringLiteral(":/LiveViewApp/Images/Group.png"))),
+      m_cameraIcon(RowIcon(QStringLiteral(":/LiveViewApp/Images/Camera.png")))
 {
 }
 
@@ -57,9 +84,7 @@ QVariant CCameraTreeModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DecorationRole || index.column() != 0)
         return CEncodeLogicModel::data(index, role);
-    if (!IsCamera(index))
-        return QIcon(QStringLiteral(":/LiveViewApp/Images/Group.png"));
-    return QIcon(QStringLiteral(":/LiveViewApp/Images/Camera.png"));
+    return IsCamera(index) ? m_cameraIcon : m_groupIcon;
 }
 
 Qt::ItemFlags CCameraTreeModel::flags(const QModelIndex& index) const

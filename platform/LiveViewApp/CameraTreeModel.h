@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <QIcon>
+
 #include "Dataloom/EncodeLogicModel.h"
 
 class QMimeData;
@@ -34,6 +36,10 @@ public:
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDragActions() const override;
+
+private:
+    QIcon m_groupIcon;
+    QIcon m_cameraIcon;
 };
 
 }  // namespace LiveViewApp

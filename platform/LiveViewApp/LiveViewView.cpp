@@ -132,6 +132,8 @@ QWidget* CLiveViewView::MakeWindow(int index, QWidget* parent)
     auto* window = new CStreamPlayWindow(liveActions, playbackActions, &m_cameras, nullptr, parent);
     window->SetWindowIndex(index);
     window->SetExchangeGroup(this);
+    // The page shows the windows' state bars: recording, sound, instant playback.
+    window->setMainViewMultiShow(true);
     QList<QWidget*> dropSources{CameraView()};
     window->SetAcceptDropWindow(dropSources);
     connect(window, &CStreamPlayWindow::SignalPlayWindowSelected, this, &CLiveViewView::OnWindowSelected);

@@ -2,8 +2,10 @@
 
 #include <iterator>
 
+#include <QColor>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QStringList>
 
 #include "libFoundry/Log.h"
@@ -23,6 +25,11 @@ namespace {
 constexpr int kStateBarHeight = 18;
 constexpr int kStateIconSize = 16;
 constexpr int kSpeedLabelWidth = 40;
+// Floating over the video as a window of its own, the bar has the video
+// nowhere behind it but its window colour: a dark one, with white text, keeps
+// the light icons and the speed readable.
+constexpr QRgb kBarBackground = qRgb(0x1e, 0x22, 0x27);
+constexpr QRgb kBarText = qRgb(0xff, 0xff, 0xff);
 
 const char kPlaybackImage[] = ":/Corvane/Toolbar/Images/Public/Control/Toolbar/SwitchCamera.png";
 const char kVoiceImage[] = ":/CorvaGUIToolkit/Volume/Images/Volume/OpenSound.png";
@@ -93,6 +100,10 @@ CStreamPlayStateBar::CStreamPlayStateBar(int margin, QWidget* parent, int topOff
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     setMinimumSize(0, kStateBarHeight);
     setMaximumSize(QWIDGETSIZE_MAX, kStateBarHeight);
+    QPalette strip = palette();
+    strip.setColor(QPalette::Window, QColor(kBarBackground));
+    strip.setColor(QPalette::WindowText, QColor(kBarText));
+    setPalette(strip);
     CreateButtons();
     RemoveAllState();
     adjustSize();

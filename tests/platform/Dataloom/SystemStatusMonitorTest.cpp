@@ -110,10 +110,9 @@ TEST_F(SystemStatusMonitorTest, LinkSpeedsOutsideTheNumbersGiveABoundedUsage)
         int usage;
     };
     const Case cases[] = {
-        {"nan", 0},      // no speed to compare with
-        {"-nan", 0},
-        {"inf", 0},      // an endless link is never busy
-        {"1e-300", 100}, // a link slower than any traffic is full
+        {"nan", 0},                   // no speed to compare with
+        {"-nan", 0},     {"inf", 0},  // an endless link is never busy
+        {"1e-300", 100},              // a link slower than any traffic is full
         {"1e308", 0},
     };
     for (const Case& c : cases) {
@@ -161,7 +160,7 @@ TEST(SystemStatusMonitorPathsTest, TheFoldersAreKeptAsGiven)
     EXPECT_EQ(monitor.GetRecordPath(), "/data/File/video/");
 }
 
-TEST_F(SystemStatusMonitorTest, SnapshotSpaceIsEnoughOnlyAboveTheMinimumOfAReadableFolder)
+TEST_F(SystemStatusMonitorTest, SnapshotSpaceIsEnoughOnlyAboveTheMinimumOfTheFoldersDisk)
 {
     EXPECT_FALSE(m_monitor.IsSnapshotSpaceEnough()) << "no folder set";
 
@@ -171,8 +170,14 @@ TEST_F(SystemStatusMonitorTest, SnapshotSpaceIsEnoughOnlyAboveTheMinimumOfAReada
     m_monitor.SetMinFreeSpace(std::numeric_limits<std::uint64_t>::max());
     EXPECT_FALSE(m_monitor.IsSnapshotSpaceEnough());
 
+    // A new data directory's snapshot folder is made with its first file:
+    // until then its disk is the one of the folder above it.
     m_monitor.SetMinFreeSpace(0);
-    m_monitor.SetSnapshotPath(m_root.filePath("missing/folder").toStdString());
+    m_monitor.SetSnapshotPath(m_root.filePath("not/made/yet/").toStdString());
+    EXPECT_TRUE(m_monitor.IsSnapshotSpaceEnough());
+    m_monitor.SetRecordPath(m_root.filePath("video/").toStdString());
+    EXPECT_TRUE(m_monitor.IsRecordSapceEnough());
+    m_monitor.SetMinFreeSpace(std::numeric_limits<std::uint64_t>::max());
     EXPECT_FALSE(m_monitor.IsSnapshotSpaceEnough());
 }
 

@@ -5,7 +5,9 @@
 #include <climits>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -322,6 +324,35 @@ TEST_F(StreamPlayStateBarTest, TheBarGrowsWithItsShownLabels)
     EXPECT_EQ(m_bar.size(), QSize(3 * 16 + 40, 18));
     m_bar.RemoveState(CStreamPlayStateBar::InstantPlayback);
     EXPECT_EQ(m_bar.size(), QSize(2 * 16, 18));
+}
+
+// Floating over the video as a window of its own, the bar has the video
+// nowhere behind it: in the client's style its white speed text must stand
+// on a dark strip, not on the style's light window colour.
+TEST_F(StreamPlayStateBarTest, TheSpeedReadsWhiteOnTheBarsDarkStrip)
+{
+    QFile style(corvane::test::SourcePath(QStringLiteral("ui/MainWindow/Qss/Corvane/Corvane.qss")));
+    ASSERT_TRUE(style.open(QIODevice::ReadOnly)) << style.fileName().toStdString();
+    m_window.setStyleSheet(QString::fromUtf8(style.readAll()));
+    m_bar.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    m_window.show();
+    m_bar.setCanbeShowed(true);
+    m_bar.AddState(CStreamPlayStateBar::InstantPlayback);
+    m_bar.SetSpeed(0);
+
+    const QImage shot = m_bar.grab().toImage();
+    const QRect speed = Label("m_pLabPlaybackSpeed")->geometry();
+    int light = 0;
+    int dark = 0;
+    for (int y = speed.top(); y <= speed.bottom(); ++y) {
+        for (int x = speed.left(); x <= speed.right(); ++x) {
+            const int lightness = shot.pixelColor(x, y).lightness();
+            light += lightness > 200 ? 1 : 0;
+            dark += lightness < 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(light, 0) << "the text";
+    EXPECT_GT(dark, speed.width() * speed.height() / 2) << "the strip behind it";
 }
 
 // The bar keeps its right edge at the window's top-right corner, less the
