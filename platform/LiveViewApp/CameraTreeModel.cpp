@@ -1,8 +1,8 @@
 #include "LiveViewApp/CameraTreeModel.h"
 
 #include <QDataStream>
+#include <QImage>
 #include <QMimeData>
-#include <QPainter>
 #include <QPixmap>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
@@ -33,15 +33,14 @@ QIcon RowIcon(const QString& path)
         FOUNDRY_LOG_ERROR(kLogger, "The tree icon %s cannot be read; its rows show none.", qUtf8Printable(path));
         return QIcon();
     }
-    QPixmap selected(picture.size());
-    selected.fill(Qt::transparent);
-    QPainter painter(&selected);
-    painter.drawPixmap(0, 0, picture);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(selected.rect(), Qt::white);
-    painter.end();
+    QImage white = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < white.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(white.scanLine(y));
+        for (int x = 0; x < white.width(); ++x)
+            line[x] = qRgba(255, 255, 255, qAlpha(line[x]));
+    }
     QIcon icon(picture);
-    icon.addPixmap(selected, QIcon::Selected);
+    icon.addPixmap(QPixmap::fromImage(white), QIcon::Selected);
     return icon;
 }
 

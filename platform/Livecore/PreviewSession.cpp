@@ -2,6 +2,7 @@
 
 #include "Livecore/Livecore.h"
 #include "Livecore/PreviewHub.h"
+#include "Livecore/RenderThreads.h"
 #include "Livecore/RenderTimer.h"
 #include "Livecore/VideoSurface.h"
 #include "SimulatedSite/Site.h"
@@ -38,8 +39,8 @@ void SetError(std::int32_t code)
 // The stream's size, shrunk to fit width x height with its shape kept.
 QSize Fitted(const simsite::StreamFormat& stream, int width, int height)
 {
-    return QSize(stream.width, stream.height).scaled(QSize(width, height).boundedTo(QSize(stream.width, stream.height)),
-                                                     Qt::KeepAspectRatio);
+    return QSize(stream.width, stream.height)
+        .scaled(QSize(width, height).boundedTo(QSize(stream.width, stream.height)), Qt::KeepAspectRatio);
 }
 
 simsite::ChannelMedia MediaOf(const PreviewSource& source)
@@ -60,7 +61,7 @@ std::shared_ptr<CPreviewSession> CPreviewSession::Start(const PreviewSource& sou
     CRenderTimer& timer = CRenderTimer::Instance();
     timer.Join(session.get());
     const std::int64_t connectDue = timer.NowMs() + session->m_nConnectDelayMs;
-    session->m_thread = std::thread([self = session, connectDue] { self->Run(connectDue); });
+    CRenderThreads::Instance().Run([self = session, connectDue] { self->Run(connectDue); });
     return session;
 }
 
@@ -77,6 +78,7 @@ CPreviewSession::~CPreviewSession() = default;
 
 void CPreviewSession::Run(std::int64_t connectDueMs)
 {
+    m_renderThread = std::this_thread::get_id();
     CRenderTimer& timer = CRenderTimer::Instance();
     const CRenderTimer::Ready ready = [this] { return m_bStop.load() || m_bPosted.load(); };
     std::int64_t due = connectDueMs;
@@ -258,7 +260,7 @@ void CPreviewSession::CloseRecordNTS(bool tell)
           CPreviewObserver::Param{CPreviewObserver::kRecordFileFinished, m_source.uCameraID, path, 0, 0}})
         m_posted.push_back(param);
     m_bPosted = true;
-    CRenderTimer::Instance().Wake();
+    CRenderTimer::Instance().Wake(this);
 }
 
 void CPreviewSession::Tell(CPreviewObserver::State state, const std::string& text, std::int32_t errorCode)
@@ -276,11 +278,11 @@ void CPreviewSession::Post(CPreviewObserver::State state, const std::string& tex
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_posted.push_back(CPreviewObserver::Param{state, m_source.uCameraID, text,
-                                                   errorCode != 0 ? kErrorModuleSDK : 0, errorCode});
+        m_posted.push_back(
+            CPreviewObserver::Param{state, m_source.uCameraID, text, errorCode != 0 ? kErrorModuleSDK : 0, errorCode});
         m_bPosted = true;
     }
-    CRenderTimer::Instance().Wake();
+    CRenderTimer::Instance().Wake(this);
 }
 
 void CPreviewSession::DeliverPosted()
@@ -317,26 +319,22 @@ void CPreviewSession::Finish()
 void CPreviewSession::Stop()
 {
     m_bStop = true;
-    CRenderTimer::Instance().Wake();
-    if (std::this_thread::get_id() == m_thread.get_id()) {
+    CRenderTimer::Instance().Wake(this);
+    if (std::this_thread::get_id() == m_renderThread.load()) {
         // Called from a call out of this very stream: its last states are
-        // told here, and the thread ends on its own once the call returns.
+        // told here, and the loop ends on its own once the call returns.
         Finish();
         m_hub->Silence(m_bSilenced);
-        m_thread.detach();
         return;
     }
     std::unique_lock<std::mutex> lock(m_mutex);
     const bool finished = m_finished.wait_for(lock, kStopWait, [this] { return m_bFinished; });
     lock.unlock();
     m_hub->Silence(m_bSilenced);
-    if (finished) {
-        m_thread.join();
-        return;
-    }
-    FOUNDRY_LOG_ERROR(kSessionLogger, "The render thread of camera %u did not end within 5 s; it is left to end on its own.",
-                      m_source.uCameraID);
-    m_thread.detach();
+    if (!finished)
+        FOUNDRY_LOG_ERROR(kSessionLogger,
+                          "The render loop of camera %u did not end within 5 s; it is left to end on its own.",
+                          m_source.uCameraID);
 }
 
 bool CPreviewSession::HasPicture() const
@@ -396,8 +394,8 @@ bool CPreviewSession::StartRecord(const std::string& folder)
     const std::string stamp = QDateTime::fromMSecsSinceEpoch(simsite::CSite::Instance()->Media().NowMs())
                                   .toString(QStringLiteral("yyyyMMddHHmmss"))
                                   .toStdString();
-    const std::string path =
-        simsite::NewFilePath(folder, simsite::SafeFileName(m_source.strCameraName) + "_" + stamp, simsite::kFrameFileSuffix);
+    const std::string path = simsite::NewFilePath(folder, simsite::SafeFileName(m_source.strCameraName) + "_" + stamp,
+                                                  simsite::kFrameFileSuffix);
     if (path.empty() || !m_writer.Create(path)) {
         SetError(kErrorFileWrite);
         return false;

@@ -17,9 +17,10 @@
 #include "SiteFrames/FrameFile.h"
 
 // Inside the live-view library only: one running stream of a preview and its
-// render thread. The thread connects after the channel's connect delay, asks
-// the site whether the channel can stream, paints a frame at every tick of
-// the stream's rate, hands it to the window's surface and to a running
+// render thread, a thread of the library's pool (RenderThreads.h) for as long
+// as the stream runs. The thread connects after the channel's connect delay,
+// asks the site whether the channel can stream, paints a frame at every tick
+// of the stream's rate, hands it to the window's surface and to a running
 // recording, and tells the states. Commands of other threads leave their
 // states for the render thread to tell.
 namespace Livecore {
@@ -61,7 +62,7 @@ public:
 private:
     enum class Phase
     {
-        Connecting,    // not streamed yet
+        Connecting,  // not streamed yet
         Streaming,
         Reconnecting,  // lost after it streamed
         Locked,        // encrypted with another key
@@ -123,7 +124,8 @@ private:
     std::uint64_t m_nSiteGeneration = 0;
     bool m_bToldConnectFailure = false;
 
-    std::thread m_thread;
+    // The pool thread the loop runs on, once it runs.
+    std::atomic<std::thread::id> m_renderThread{};
 };
 
 }  // namespace Livecore

@@ -61,22 +61,31 @@ void CRenderTimer::Leave(const void* waiter)
 void CRenderTimer::WaitUntil(const void* waiter, std::int64_t dueMs, const Ready& ready)
 {
     t_bRenderThread = true;
+    std::condition_variable wake;
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_mapIdle[waiter] = Idle{dueMs, &ready};
+    m_mapIdle[waiter] = Idle{dueMs, &ready, &wake};
     m_settled.notify_all();
     while (!ready() && NowNTS() < dueMs) {
         if (m_bDriven)
-            m_wake.wait(lock);
+            wake.wait(lock);
         else
-            m_wake.wait_for(lock, std::chrono::milliseconds(std::min<std::int64_t>(dueMs - NowNTS(), kLongestWaitMs)));
+            wake.wait_for(lock, std::chrono::milliseconds(std::min<std::int64_t>(dueMs - NowNTS(), kLongestWaitMs)));
     }
     m_mapIdle.erase(waiter);
 }
 
-void CRenderTimer::Wake()
+void CRenderTimer::Wake(const void* waiter)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_wake.notify_all();
+    const auto idle = m_mapIdle.find(waiter);
+    if (idle != m_mapIdle.end())
+        idle->second.wake->notify_one();
+}
+
+void CRenderTimer::WakeAllNTS()
+{
+    for (const auto& [waiter, idle] : m_mapIdle)
+        idle.wake->notify_one();
 }
 
 void CRenderTimer::SetDriven(bool driven)
@@ -85,7 +94,7 @@ void CRenderTimer::SetDriven(bool driven)
     if (driven && !m_bDriven)
         m_nDrivenMs = SteadyMs();
     m_bDriven = driven;
-    m_wake.notify_all();
+    WakeAllNTS();
 }
 
 bool CRenderTimer::IsDriven() const
@@ -109,7 +118,7 @@ bool CRenderTimer::SettledNTS() const
 bool CRenderTimer::Advance(std::int64_t milliseconds)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    const char* refusal = !m_bDriven ? "the render clock is not driven"
+    const char* refusal = !m_bDriven         ? "the render clock is not driven"
                           : milliseconds < 0 ? "the step is negative"
                           : t_bRenderThread  ? "it is a render thread's own call"
                                              : nullptr;
@@ -118,7 +127,7 @@ bool CRenderTimer::Advance(std::int64_t milliseconds)
         return false;
     }
     m_nDrivenMs += milliseconds;
-    m_wake.notify_all();
+    WakeAllNTS();
     if (!m_settled.wait_for(lock, kSettleTimeout, [this] { return SettledNTS(); })) {
         FOUNDRY_LOG_ERROR(kTimerLogger, "Render clock advanced, but the render threads did not settle within 10 s.");
         return false;

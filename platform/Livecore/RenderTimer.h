@@ -33,8 +33,10 @@ public:
     // Waits until the time reaches dueMs or ready() holds. The waiter counts
     // as idle meanwhile.
     void WaitUntil(const void* waiter, std::int64_t dueMs, const Ready& ready);
-    // Wakes every waiter to look at its ready() again.
-    void Wake();
+    // Wakes the waiter to look at its ready() again; one that is not waiting
+    // looks at it before it waits next. The other waiters sleep on, so that
+    // stopping many streams one after another wakes each thread once.
+    void Wake(const void* waiter);
 
     void SetDriven(bool driven);
     bool IsDriven() const;
@@ -45,15 +47,17 @@ private:
     {
         std::int64_t dueMs = 0;
         const Ready* ready = nullptr;
+        // The waiter's own, on its stack while it waits.
+        std::condition_variable* wake = nullptr;
     };
 
     CRenderTimer() = default;
 
     std::int64_t NowNTS() const;
     bool SettledNTS() const;
+    void WakeAllNTS();
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
     std::condition_variable m_settled;
     bool m_bDriven = false;
     std::int64_t m_nDrivenMs = 0;

@@ -70,9 +70,11 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::black);
-        if (!m_bShown || m_frame.isNull())
+        if (!m_bShown || m_frame.isNull()) {
+            painter.fillRect(rect(), Qt::black);
             return;
+        }
+        // The opaque picture covers the whole surface: nothing to clear.
         const QRectF whole(QPointF(0, 0), QSizeF(m_frame.size()));
         const QRectF source = m_region.isEmpty()
                                   ? whole
