@@ -359,19 +359,19 @@ TEST_F(CameraPlaybackControllerTest, TheDefaultDelegateTellsTheEndOfPlaybackAndT
 
 TEST_F(CameraPlaybackControllerTest, SoundIsOfferedForwardOnlyAndItsChangeIsAnnounced)
 {
-    QSignalSpy records(m_controller.get(), &Controller::SignalPlaybackEvent);
+    // The records are taken on the GUI thread: the library's own notices are
+    // emitted on its thread, where a spy would fill its list as the test reads it.
+    std::vector<bool> values;
+    QObject receiver;
+    QObject::connect(m_controller.get(), &Controller::SignalPlaybackEvent, &receiver,
+                     [&values](const CPlaybackRemoteEvent& event) {
+                         if (event.GetObservableState() == CPlaybackRemoteEvent::SoundEnableChanged)
+                             values.push_back(event.IsVolumeEnable());
+                     });
     StartAt(kT0 + 100);
     EXPECT_TRUE(m_controller->IsSoundEnable());
     EXPECT_TRUE(MenuEnabled(PlaybackMenuParam::Sound));
-    const auto announced = [&records] {
-        std::vector<bool> values;
-        for (const QList<QVariant>& arguments : records) {
-            const auto event = arguments.at(0).value<CPlaybackRemoteEvent>();
-            if (event.GetObservableState() == CPlaybackRemoteEvent::SoundEnableChanged)
-                values.push_back(event.IsVolumeEnable());
-        }
-        return values;
-    };
+    const auto announced = [&values] { return values; };
     // The start makes the sound usable, the starting notice takes it back
     // silently and the started notice gives it again.
     EXPECT_EQ(std::vector<bool>({true, true}), announced());
