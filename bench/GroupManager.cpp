@@ -5,8 +5,8 @@
 // 1,000,000 a second at 4,096 cameras: items_per_second, which with four
 // threads counts the look-ups of all four in wall-clock time.
 #include <benchmark/benchmark.h>
-#include <QTemporaryDir>
 
+#include "BenchMain.h"
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "SimulatedSite/Site.h"
 #include "libFoundry/MessageLoopWorkThread.h"
@@ -137,21 +137,14 @@ BENCHMARK(BM_FindCameraByChannelGUID)->Arg(4096)->Threads(4)->UseRealTime()->Uni
 
 int main(int argc, char** argv)
 {
-    // The databases open on first use: point them at a scratch directory first.
-    QTemporaryDir dataDir;
-    if (!dataDir.isValid())
-        return 1;
-    qputenv("CORVANE_DATA_DIR", dataDir.path().toUtf8());
-    Foundry::CSingleton<corvane::CCustomConfig>::Instance()->Init(
-        kGroupCount, 4096, 256, corvane::CCustomConfig::kUnchanged, corvane::CCustomConfig::kUnchanged,
-        corvane::CCustomConfig::kUnchanged, nullptr);
     auto* notify = Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance();
-    notify->Start();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    notify->Stop();
-    return 0;
+    return corvane_bench::RunWithScratchData(
+        argc, argv,
+        [notify] {
+            Foundry::CSingleton<corvane::CCustomConfig>::Instance()->Init(
+                kGroupCount, 4096, 256, corvane::CCustomConfig::kUnchanged, corvane::CCustomConfig::kUnchanged,
+                corvane::CCustomConfig::kUnchanged, nullptr);
+            notify->Start();
+        },
+        [notify] { notify->Stop(); });
 }

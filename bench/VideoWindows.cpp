@@ -128,12 +128,12 @@ private:
 };
 
 // A recorder of the simulated site with a channel for every window, streams
-// of 25 frames a second, the client controller over an operator holding
-// every right, and the host's cameras of those channels.
+// of 25 frames a second that connect at once, the client controller over an
+// operator holding every right, and the host's cameras of those channels.
 class CBenchSite
 {
 public:
-    CBenchSite(int cameras, int connectDelayMs)
+    explicit CBenchSite(int cameras)
     {
         simsite::CSite& site = *simsite::CSite::Instance();
         site.Reset();
@@ -153,7 +153,7 @@ public:
         simsite::ChannelMedia media;
         media.mainStream = {25, 1920, 1080, 4096};
         media.subStream = {25, 704, 576, 1024};
-        media.connectDelayMs = connectDelayMs;
+        media.connectDelayMs = 0;
         site.Media().SetDefault(media);
         m_operator.everyRight = true;
         Client()->InitController(&m_system, &m_localData, nullptr, nullptr);
@@ -294,7 +294,7 @@ private:
 void BM_LiveFrames(benchmark::State& state)
 {
     const int windows = static_cast<int>(state.range(0));
-    CBenchSite site(windows, 0);
+    CBenchSite site(windows);
     if (!site.Ready()) {
         state.SkipWithError("the site refused the recorder");
         return;
@@ -377,7 +377,7 @@ OpenTimes OpenOnce(CVideoPage& page)
 void BM_OpenView(benchmark::State& state)
 {
     const int windows = static_cast<int>(state.range(0));
-    CBenchSite site(windows, 0);
+    CBenchSite site(windows);
     if (!site.Ready()) {
         state.SkipWithError("the site refused the recorder");
         return;

@@ -104,17 +104,18 @@ bool PulseUrl(const IAlarm* alarm, const IAlarmPulse* pulse, std::string& channe
 template <class Listeners>
 void SendBegin(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
 {
+    const bool uploadsPictures = UploadsBeginPictures(alarm);
     std::vector<IAlarmListener*> waitingForUrl;
     for (const auto& entry : listeners) {
         if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, alarm))
             continue;
         entry->listener->BeginAlarm(alarm);
-        if (UploadsBeginPictures(alarm))
+        if (uploadsPictures)
             waitingForUrl.push_back(entry->listener);
     }
     if (!firstDelivery)
         return;
-    if (UploadsBeginPictures(alarm))
+    if (uploadsPictures)
         CAlarmImageUploader::Instance()->PushAlarm(alarm);
     if (!waitingForUrl.empty())
         CAlarmUrlUploader::Instance()->PushBeginAlarm(alarm->GetAlarmID(), kNone, alarm->GetCameraID(),
@@ -141,12 +142,13 @@ void SendPulse(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
     std::string url;
     std::uint32_t kind = 0;
     const bool hasUrl = PulseUrl(alarm, pulse, channelGUID, url, kind);
+    const bool uploadsPictures = UploadsPulsePictures(alarm);
     std::vector<IAlarmListener*> waitingForUrl;
     for (const auto& entry : listeners) {
         if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, alarm))
             continue;
         entry->listener->AlarmPulseCallBack(alarm);
-        if (UploadsPulsePictures(alarm))
+        if (uploadsPictures)
             waitingForUrl.push_back(entry->listener);
         if (hasUrl && IsLive(entry))
             entry->listener->SetAlarmUrl(alarm->GetAlarmID(), pulse->GetPulseNo(), pulse->GetTriggerTime(), channelGUID,
@@ -154,7 +156,7 @@ void SendPulse(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
     }
     if (!firstDelivery)
         return;
-    if (alarm->GetAlarmPictureUrlType() == AlarmPictureUrlType::PictureBuffer && UploadsPulsePictures(alarm))
+    if (uploadsPictures && alarm->GetAlarmPictureUrlType() == AlarmPictureUrlType::PictureBuffer)
         CAlarmImageUploader::Instance()->PushAlarm(alarm);
     if (!waitingForUrl.empty())
         CAlarmUrlUploader::Instance()->PushBeginAlarm(alarm->GetAlarmID(), pulse->GetPulseNo(), alarm->GetCameraID(),
@@ -163,9 +165,8 @@ void SendPulse(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
 
 void FreeStoredPictures(const IAlarm* alarm)
 {
-    for (const std::uint32_t picID : {alarm->GetAlarmPicID(), alarm->GetAlarmPicID2()})
-        if (picID != kNone)
-            CAlarmImageUploader::Instance()->FreePic(picID);
+    CAlarmImageUploader::Instance()->FreePic(alarm->GetAlarmPicID());
+    CAlarmImageUploader::Instance()->FreePic(alarm->GetAlarmPicID2());
 }
 
 // Alarms of the object types that merge on their content alone (0 to 9) are
@@ -491,7 +492,6 @@ void CAlarmCenter::EndQuietAlarms(const ListenerList& listeners)
 void CAlarmCenter::EndAllNTS(const ListenerList& listeners)
 {
     CDeliveryScope delivering(m_bDelivering);
-    m_bClearRequested = false;
     while (!m_lstActive.empty()) {
         IAlarm* ended = PopOldest();
         SendEnd(ended, listeners);

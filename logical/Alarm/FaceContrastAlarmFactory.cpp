@@ -358,12 +358,6 @@ void ClearReportPointers(Report& report)
     report.pScenePic = nullptr;
 }
 
-void FreeStoredPicture(std::uint32_t picID)
-{
-    if (picID != IAlarm::kNoneID)
-        CAlarmImageUploader::Instance()->FreePic(picID);
-}
-
 // A picture downloaded from the device, given back when it goes.
 class CDownloadedPicture
 {
@@ -499,9 +493,9 @@ Alarm::AlarmType FaceContrastAlarmType(const Report& report)
 
 CFaceContrastAlarmFactory::RawFaceContrastAlarm::~RawFaceContrastAlarm()
 {
-    face_contrast::FreeStoredPicture(facePicID);
+    CAlarmImageUploader::Instance()->FreePic(facePicID);
     for (const std::uint32_t picID : subPicIDs)
-        face_contrast::FreeStoredPicture(picID);
+        CAlarmImageUploader::Instance()->FreePic(picID);
 }
 
 CFaceContrastAlarmFactory::CFaceContrastAlarmFactory()

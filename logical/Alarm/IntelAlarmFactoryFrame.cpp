@@ -62,8 +62,7 @@ bool RaiseChannelAlarm(Alarm::AlarmType type, unsigned int channelNo, int loginI
 CStoredPictureRelease::~CStoredPictureRelease()
 {
     for (const std::uint32_t picID : m_vecPicIDs)
-        if (picID != IAlarm::kNoneID)
-            Foundry::CSingleton<CAlarmImageUploader>::Instance()->FreePic(picID);
+        Foundry::CSingleton<CAlarmImageUploader>::Instance()->FreePic(picID);
 }
 
 }  // namespace details

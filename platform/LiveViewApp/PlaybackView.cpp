@@ -14,6 +14,7 @@
 
 #include "CorvaPlayWindow/controller/Playback/BaseCameraPlaybackController.h"
 #include "CorvaPlayWindow/controller/Playback/SearchFileController.h"
+#include "CorvaPlayWindow/ui/PlayWindow/StreamPlayStateBar.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "CorvaPlayWindow/ui/Playback/BasePlaybackDisplayWnd.h"
 #include "LiveViewApp/CameraTree.h"
@@ -52,13 +53,6 @@ int SpanListWidth(const QListWidget& list)
 {
     return list.fontMetrics().horizontalAdvance(SpanText(0, 0)) + list.verticalScrollBar()->sizeHint().width() +
            2 * list.frameWidth() + kSpanTextMargin;
-}
-
-// Level n plays 2^n times as fast; a negative level as many times slower.
-QString SpeedText(int level)
-{
-    const int factor = 1 << (level < 0 ? -level : level);
-    return level < 0 ? QStringLiteral("1/%1x").arg(factor) : QStringLiteral("%1x").arg(factor);
 }
 
 }  // namespace
@@ -155,8 +149,8 @@ QWidget* CPlaybackView::MakeSearchBar()
     return bar;
 }
 
-QToolButton* CPlaybackView::AddControl(QWidget* bar, const QString& objectName, const QString& text,
-                                       bool (CPlaybackView::*slot)())
+template <class Slot>
+QToolButton* CPlaybackView::AddControl(QWidget* bar, const QString& objectName, const QString& text, Slot slot)
 {
     auto* button = new QToolButton(bar);
     button->setObjectName(objectName);
@@ -195,12 +189,7 @@ QWidget* CPlaybackView::MakeControlBar()
     m_pSlowButton = AddControl(buttons, QStringLiteral("m_pBtnSlow"), tr("Slow"), &CPlaybackView::Slow);
     m_pFastButton = AddControl(buttons, QStringLiteral("m_pBtnFast"), tr("Fast"), &CPlaybackView::Fast);
     m_pFrameButton = AddControl(buttons, QStringLiteral("m_pBtnFrame"), tr("Frame"), &CPlaybackView::Frame);
-    m_pStopButton = new QToolButton(buttons);
-    m_pStopButton->setObjectName(QStringLiteral("m_pBtnStop"));
-    m_pStopButton->setText(tr("Stop"));
-    m_pStopButton->setMinimumWidth(56);
-    connect(m_pStopButton, &QToolButton::clicked, this, &CPlaybackView::StopWorking);
-    buttonRow->addWidget(m_pStopButton);
+    m_pStopButton = AddControl(buttons, QStringLiteral("m_pBtnStop"), tr("Stop"), &CPlaybackView::StopWorking);
     m_pSpeedLabel = new QLabel(buttons);
     m_pSpeedLabel->setObjectName(QStringLiteral("m_pLabelSpeed"));
     m_pSpeedLabel->setMinimumWidth(48);
@@ -426,7 +415,7 @@ void CPlaybackView::UpdateControls()
     m_pFastButton->setEnabled(controller.CanChangeSpeed() && speed < kFastestSpeed);
     m_pFrameButton->setEnabled(playing && !controller.IsPause());
     m_pStopButton->setEnabled(playing);
-    m_pSpeedLabel->setText(playing ? SpeedText(speed) : QString());
+    m_pSpeedLabel->setText(playing ? CStreamPlayStateBar::GetSpeedSting(speed) : QString());
 }
 
 }  // namespace LiveViewApp

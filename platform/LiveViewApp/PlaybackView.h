@@ -93,8 +93,10 @@ private slots:
 private:
     QWidget* MakeSearchBar();
     QWidget* MakeControlBar();
-    QToolButton* AddControl(QWidget* bar, const QString& objectName, const QString& text,
-                            bool (CPlaybackView::*slot)());
+    // A button of the control bar that calls slot, a member function without
+    // arguments, when clicked.
+    template <class Slot>
+    QToolButton* AddControl(QWidget* bar, const QString& objectName, const QString& text, Slot slot);
     void ShowSpans();
     void ShowTime(std::time_t time);
     void SetStatus(const QString& text);

@@ -90,10 +90,12 @@ void SetSaveFolders(std::optional<SaveFolders> folders)
 SaveFolders CurrentSaveFolders()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    if (g_saveFolders)
-        return *g_saveFolders;
-    const corvane::ISystemConfig* config =
-        g_interfaces.systemManager ? g_interfaces.systemManager->GetSystemConfig() : nullptr;
+    return g_saveFolders ? *g_saveFolders : ConfiguredSaveFolders(g_interfaces.systemManager);
+}
+
+SaveFolders ConfiguredSaveFolders(const corvane::ISystemManager* systemManager)
+{
+    const corvane::ISystemConfig* config = systemManager ? systemManager->GetSystemConfig() : nullptr;
     if (config == nullptr)
         return SaveFolders();
     return SaveFolders{config->GetCaptureSavedPath(), config->GetVideoSavedPath(),

@@ -33,16 +33,16 @@ corvane::ILocalDataManager* GetLocalDataManager();
 // them with the same module.
 constexpr std::int32_t kErrorModuleSDK = 1;
 
-constexpr std::int32_t kErrorNotPreviewing = 3101;    // the command needs a running preview
-constexpr std::int32_t kErrorNoSource = 3102;         // no camera is bound
-constexpr std::int32_t kErrorNoWindow = 3103;         // no window to show the picture in
-constexpr std::int32_t kErrorNoPicture = 3104;        // the stream has shown no picture yet
-constexpr std::int32_t kErrorFileWrite = 3105;        // a snapshot or record file could not be written
-constexpr std::int32_t kErrorChannelOffline = 3106;   // the channel is offline or disabled
-constexpr std::int32_t kErrorUnknownChannel = 3107;   // the site has no channel of the camera
-constexpr std::int32_t kErrorStreamKey = 3108;        // the stream is encrypted and the key missing or wrong
-constexpr std::int32_t kErrorNoDiskSpace = 3109;      // the record folder's disk is nearly full
-constexpr std::int32_t kErrorBadArgument = 3110;      // an argument out of its range
+constexpr std::int32_t kErrorNotPreviewing = 3101;   // the command needs a running preview
+constexpr std::int32_t kErrorNoSource = 3102;        // no camera is bound
+constexpr std::int32_t kErrorNoWindow = 3103;        // no window to show the picture in
+constexpr std::int32_t kErrorNoPicture = 3104;       // the stream has shown no picture yet
+constexpr std::int32_t kErrorFileWrite = 3105;       // a snapshot or record file could not be written
+constexpr std::int32_t kErrorChannelOffline = 3106;  // the channel is offline or disabled
+constexpr std::int32_t kErrorUnknownChannel = 3107;  // the site has no channel of the camera
+constexpr std::int32_t kErrorStreamKey = 3108;       // the stream is encrypted and the key missing or wrong
+constexpr std::int32_t kErrorNoDiskSpace = 3109;     // the record folder's disk is nearly full
+constexpr std::int32_t kErrorBadArgument = 3110;     // an argument out of its range
 
 // Where snapshots and recordings go.
 struct SaveFolders
@@ -58,6 +58,9 @@ struct SaveFolders
 // the client, names them here.
 void SetSaveFolders(std::optional<SaveFolders> folders);
 SaveFolders CurrentSaveFolders();
+// The folders the system configuration of systemManager names; none without
+// a configuration. The playback library reads its folders here too.
+SaveFolders ConfiguredSaveFolders(const corvane::ISystemManager* systemManager);
 
 // The text a digest is made of, and the digest: SHA-256 applied iRounds times
 // (each round over the previous digest), as Base64.

@@ -2,10 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageWriter>
 
 #include "libFoundry/Log.h"
 
@@ -62,25 +59,6 @@ std::string StemOf(const std::string& path, const char* suffix)
     const bool ends =
         path.size() >= ending.size() && path.compare(path.size() - ending.size(), ending.size(), ending) == 0;
     return ends ? path.substr(0, path.size() - ending.size()) : path;
-}
-
-bool WritePicture(const QImage& picture, const std::string& path, bool bmp)
-{
-    QFile file(QString::fromStdString(path));
-    // NewOnly: a file of the same name, made meanwhile, is never written over.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        FOUNDRY_LOG_ERROR(kCaptureLogger, "Picture %s not written: %s.", path.c_str(),
-                          file.errorString().toLocal8Bit().constData());
-        return false;
-    }
-    QImageWriter writer(&file, bmp ? "bmp" : "jpeg");
-    if (!writer.write(picture) || !file.flush()) {
-        FOUNDRY_LOG_ERROR(kCaptureLogger, "Picture %s not written: %s.", path.c_str(),
-                          writer.errorString().toLocal8Bit().constData());
-        file.remove();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace Rewindcore

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-class QImage;
-
 // Inside the playback library only: where snapshots and clips are written
 // and how their files are named. No file is ever written over.
 namespace Rewindcore {
@@ -23,9 +21,5 @@ std::string NewCapturePath(const std::string& folder, const std::string& cameraN
 std::string FreePath(const std::string& stemPath, const char* suffix);
 // The path without the suffix, when it ends in it.
 std::string StemOf(const std::string& path, const char* suffix);
-
-// Writes the picture as JPEG or BMP into a new file; false, logged, when the
-// file exists or cannot be written (a partly written file is removed).
-bool WritePicture(const QImage& picture, const std::string& path, bool bmp);
 
 }  // namespace Rewindcore

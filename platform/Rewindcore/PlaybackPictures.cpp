@@ -13,6 +13,7 @@
 #include "Rewindcore/PlaybackFrames.h"
 #include "Rewindcore/Rewindcore.h"
 #include "SiteFrames/FramePainter.h"
+#include "SiteFrames/PictureFile.h"
 #include "libFoundry/Log.h"
 
 // The pictures of a playback: what is painted when, into which windows, and
@@ -76,7 +77,7 @@ bool CPlaybackCore::Snapshot()
     const std::string path = folder.empty()
                                  ? std::string()
                                  : NewCapturePath(folder, info.cameraName, info.deviceTimeMs, bmp ? ".bmp" : ".jpg");
-    if (path.empty() || !WritePicture(picture, path, bmp))
+    if (path.empty() || !simsite::SavePicture(picture, path, bmp ? "BMP" : "JPG"))
         return FailCommand(kErrorFileWrite);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -180,7 +181,7 @@ void CPlaybackCore::FinishClip(std::unique_ptr<ClipRun> clip, CPlaybackObserver:
     const std::size_t frames = clip->writer.FrameCount();
     clip->writer.Close();
     const std::string coverPath = FreePath(StemOf(videoPath, simsite::kFrameFileSuffix), ".jpg");
-    const bool covered = WritePicture(clip->cover, coverPath, false);
+    const bool covered = simsite::SavePicture(clip->cover, coverPath, "JPG");
 
     CPlaybackObserver::Param stopped = base;
     stopped.state = State::kStateClipStopped;

@@ -2,10 +2,7 @@
 
 #include <mutex>
 
-#include "libFoundry/Encrypt.h"
 #include "libFoundry/Log.h"
-#include "logical/PublicInterface/ISystemManager.h"
-#include "logical/System/ISystemConfig.h"
 
 namespace Rewindcore {
 
@@ -82,11 +79,6 @@ corvane::IGroupManager* GetGroupManager()
     return g_interfaces.groupManager;
 }
 
-int SHAEncrypt(TargeInfo& target, const SourceInfo& source, int iRounds)
-{
-    return Foundry::Encrypt::Sha256AndBase64(target.strDigest, source.strText, iRounds) ? 1 : 0;
-}
-
 void SetSaveFolders(std::optional<SaveFolders> folders)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -98,12 +90,8 @@ SaveFolders CurrentSaveFolders()
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_saveFolders)
         return *g_saveFolders;
-    const corvane::ISystemConfig* config =
-        g_interfaces.systemManager ? g_interfaces.systemManager->GetSystemConfig() : nullptr;
-    if (config == nullptr)
-        return SaveFolders();
-    return SaveFolders{config->GetCaptureSavedPath(), config->GetVideoSavedPath(),
-                       config->GetSnapshotPicType() == corvane::ISystemConfig::kSnapshotBMP};
+    const Livecore::SaveFolders configured = Livecore::ConfiguredSaveFolders(g_interfaces.systemManager);
+    return SaveFolders{configured.strSnapshotFolder, configured.strRecordFolder, configured.bBmpSnapshots};
 }
 
 }  // namespace Rewindcore

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "Livecore/Livecore.h"
+
 namespace corvane {
 class IAbstractMarbDeviceManager;
 class IGroupManager;
@@ -67,19 +69,10 @@ struct SaveFolders
 void SetSaveFolders(std::optional<SaveFolders> folders);
 SaveFolders CurrentSaveFolders();
 
-// The text a digest is made of, and the digest: SHA-256 applied iRounds times
-// (each round over the previous digest), as Base64.
-struct SourceInfo
-{
-    std::string strText;
-};
-
-struct TargeInfo
-{
-    std::string strDigest;
-};
-
-// Nonzero on success; 0, logged, for fewer than one round.
-int SHAEncrypt(TargeInfo& target, const SourceInfo& source, int iRounds);
+// The same digest as the live-view library's: SHA-256 applied iRounds times,
+// as Base64; nonzero on success, 0, logged, for fewer than one round.
+using Livecore::SHAEncrypt;
+using Livecore::SourceInfo;
+using Livecore::TargeInfo;
 
 }  // namespace Rewindcore

@@ -15,7 +15,8 @@ std::string SafeFileName(const std::string& text)
 {
     std::string name = text;
     for (char& character : name) {
-        if (static_cast<unsigned char>(character) < 0x20 || std::string("/\\:*?\"<>|").find(character) != std::string::npos)
+        if (static_cast<unsigned char>(character) < 0x20 ||
+            std::string("/\\:*?\"<>|").find(character) != std::string::npos)
             character = '_';
     }
     return name;
@@ -44,7 +45,7 @@ bool SavePicture(const QImage& picture, const std::string& path, const char* for
         return false;
     }
     QImageWriter writer(&file, format);
-    if (!writer.write(picture)) {
+    if (!writer.write(picture) || !file.flush()) {
         FOUNDRY_LOG_ERROR(kSiteLogger, "Picture %s not written: %s.", path.c_str(),
                           writer.errorString().toLocal8Bit().constData());
         file.remove();

@@ -1,11 +1,14 @@
 #include "CorvaPlayWindow/controller/LiveView/CustomCaptureDialog.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/RegExpValidator.h"
 #include "CorvaGUIToolkit/ToolTip.h"
 #include "Dataloom/PublicClientController.h"
 #include "ui_CustomCaptureDialog.h"
@@ -33,6 +36,13 @@ QString SnapshotExtension()
     const CPublicClientController* client =
         CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
     return client && client->GetSnapshotPicType() == 1 ? QStringLiteral(".bmp") : QStringLiteral(".jpg");
+}
+
+// The file-name part of a path written with either kind of slash.
+QString FileNameOf(const QString& path)
+{
+    const int slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(slash + 1);
 }
 
 }  // namespace
@@ -87,6 +97,14 @@ void CCustomCaptureDialog::SetSnapShotFileInfo(const QString& strPath, const QSt
     m_pUi->m_pLabelPic->setPixmap(picture.scaled(std::min(picture.width(), kPictureMaxWidth),
                                                  std::min(picture.height(), kPictureMaxHeight), Qt::IgnoreAspectRatio,
                                                  Qt::SmoothTransformation));
+}
+
+void CCustomCaptureDialog::SetSnapshotToName(const QString& strPath)
+{
+    const QString fileName = FileNameOf(strPath);
+    SetText(fileName);
+    SetValidator(new CorvaGUIToolkit::CRegExpValidator(kMaxNameBytes, this));
+    SetSnapShotFileInfo(strPath, fileName);
 }
 
 void CCustomCaptureDialog::ShowTip(const QString& strText)

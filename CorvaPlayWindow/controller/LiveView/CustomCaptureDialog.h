@@ -31,6 +31,9 @@ public:
     // A null validator is ignored.
     void SetValidator(const QValidator* pValidator);
     void SetSnapShotFileInfo(const QString& strPath, const QString& strFileName);
+    // The snapshot at strPath offered for naming: its file name in the name
+    // field, which takes at most kMaxNameBytes.
+    void SetSnapshotToName(const QString& strPath);
     // The snapshot's path; after a confirm that renamed it, the new path.
     QString GetNewPath() const { return m_strSnapshotPath; }
 

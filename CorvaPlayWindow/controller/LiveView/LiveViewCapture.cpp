@@ -1,12 +1,9 @@
 // Snapshots of every kind, manual recording, live sound and voice talk of the
 // camera being previewed.
-#include <algorithm>
-
 #include <QDateTime>
 #include <QFileInfo>
 
 #include "CorvaGUIToolkit/PrintCaptureDialog.h"
-#include "CorvaGUIToolkit/RegExpValidator.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "CorvaPlayWindow/controller/LiveView/CustomCaptureDialog.h"
 #include "CorvaPlayWindow/controller/LiveView/LiveViewController.h"
@@ -30,13 +27,6 @@ QString CaptureTimeText(const std::string& path)
     if (!client || !client->FindPictureFileByPath(picture, path) || picture.OccurTime < 0)
         return QString();
     return QDateTime::fromSecsSinceEpoch(picture.OccurTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-}
-
-// The file-name part of a path written with either kind of slash.
-QString FileNameOf(const QString& path)
-{
-    const int slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(slash + 1);
 }
 
 }  // namespace
@@ -131,14 +121,9 @@ bool CLiveViewController::CustomSnapshot()
     const std::optional<std::string> path = TakeSnapshot(camera);
     if (!path)
         return false;
-    const QString picture = QString::fromLocal8Bit(path->c_str());
-    const QString fileName = FileNameOf(picture);
     CorvaPlayWindow::CCustomCaptureDialog dialog(m_pParentWidget);
     dialog.SetTitle(tr("Custom Snapshot"));
-    dialog.SetText(fileName);
-    dialog.SetValidator(
-        new CorvaGUIToolkit::CRegExpValidator(CorvaPlayWindow::CCustomCaptureDialog::kMaxNameBytes, &dialog));
-    dialog.SetSnapShotFileInfo(picture, fileName);
+    dialog.SetSnapshotToName(QString::fromLocal8Bit(path->c_str()));
     // A cancelled dialog has deleted the picture.
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -240,8 +240,7 @@ bool CBaseCameraPlaybackController::StartReversePlayback(std::time_t start, bool
         return false;
     CPlaybackAbilityManager* abilities = CPlaybackAbilityManager::Instance();
     if (abilities->IsMaxReversePlayback()) {
-        PlaybackInformation()->ShowInformationAtScreenRightBottom(tr("No more reverse play allowed."), ParentWindow(),
-                                                                  false, false, false);
+        ShowNotice(tr("No more reverse play allowed."));
         return false;
     }
     RememberSoundCarryOver(m_pPlayback->IsSequencePlaybacking());

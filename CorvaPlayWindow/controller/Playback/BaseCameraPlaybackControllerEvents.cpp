@@ -37,14 +37,14 @@ CPublicClientController* EventClient()
     return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
 }
 
-QString CameraNameOf(const CPlaybackRemoteEvent& event)
+// The error box of a failure the library reported with its error code.
+void ShowEventError(const CPlaybackRemoteEvent& event, const QString& title, QWidget* parent)
 {
-    return CorvaGUIToolkit::ConvertToUnicode(event.GetCameraStruct().CameraName);
+    CPublicClientController* client = EventClient();
+    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
+        client ? client->GetErrorInfoByCode(event.GetErrorModule(), event.GetErrorCode()) : QString(),
+        CorvaGUIToolkit::ConvertToUnicode(event.GetCameraStruct().CameraName), title, parent);
 }
-
-}  // namespace
-
-namespace {
 
 // What the library tells while a controller releases its playback, gathered
 // on the library's thread.
@@ -137,11 +137,7 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(CorvaPlayWindow::CPlaybackRe
             RestoreAfterStart(true);
             break;
         case State::PlaybackFailed:
-            CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
-                EventClient()
-                    ? EventClient()->GetErrorInfoByCode(eventPlayback.GetErrorModule(), eventPlayback.GetErrorCode())
-                    : QString(),
-                CameraNameOf(eventPlayback), tr("Playback failed!"), ParentWindow());
+            ShowEventError(eventPlayback, tr("Playback failed!"), ParentWindow());
             OnStopped(eventPlayback);
             break;
         case State::PlaybackStopped:
@@ -190,11 +186,7 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(CorvaPlayWindow::CPlaybackRe
             break;
         case State::ClipsStartFailed:
         case State::ClipsWriteFailed:
-            CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
-                EventClient()
-                    ? EventClient()->GetErrorInfoByCode(eventPlayback.GetErrorModule(), eventPlayback.GetErrorCode())
-                    : QString(),
-                CameraNameOf(eventPlayback), tr("Clipping failed."), ParentWindow());
+            ShowEventError(eventPlayback, tr("Clipping failed."), ParentWindow());
             break;
         case State::SoundOpened:
         case State::SoundClosed:

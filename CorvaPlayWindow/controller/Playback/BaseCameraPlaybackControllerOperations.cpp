@@ -9,7 +9,6 @@
 
 #include "CorvaGUIToolkit/BaseDialog.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
-#include "CorvaGUIToolkit/RegExpValidator.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaPlayWindow/controller/LiveView/CustomCaptureDialog.h"
@@ -24,7 +23,6 @@ namespace CorvaPlayWindow {
 namespace {
 
 constexpr std::int32_t kLogSnapshot = 806;
-constexpr int kCustomSnapNameLength = 64;
 
 CPublicClientController* OperationClient()
 {
@@ -241,14 +239,9 @@ bool CBaseCameraPlaybackController::CustomSnapshot()
 {
     if (!TakeSnapshot())
         return false;
-    const QString fullPath = CorvaGUIToolkit::ConvertToUnicode(m_pPlayback->GetLastSnapshotPath());
-    const int slash = std::max(fullPath.lastIndexOf('/'), fullPath.lastIndexOf('\\'));
-    const QString fileName = fullPath.mid(slash + 1);
     CCustomCaptureDialog dialog(ParentWindow());
     dialog.SetTitle(tr("Custom Snap Name"));
-    dialog.SetText(fileName);
-    dialog.SetValidator(new CorvaGUIToolkit::CRegExpValidator(kCustomSnapNameLength, &dialog));
-    dialog.SetSnapShotFileInfo(fullPath, fileName);
+    dialog.SetSnapshotToName(CorvaGUIToolkit::ConvertToUnicode(m_pPlayback->GetLastSnapshotPath()));
     if (dialog.exec() != QDialog::Accepted || !m_pPlayback)
         return false;
     const QString newPath = dialog.GetNewPath();

@@ -226,14 +226,10 @@ void CStreamPlayWindow::CreateControllers()
 {
     m_pOnScreenPtzController = new COnScreenPtzController(this, m_pLiveViewMenuMgr);
     m_pOnScreenPtzController->SetWindowPTZState(COnScreenPtzController::WINDOW_PTZ_NONE, true);
-    if (!m_pAutoScanTimer) {
-        m_pAutoScanTimer = new QTimer(this);
-        connect(m_pAutoScanTimer, &QTimer::timeout, this, &CStreamPlayWindow::OnTimerAutoScan);
-    }
-    if (!m_pPtzControlTimer) {
-        m_pPtzControlTimer = new QTimer(this);
-        connect(m_pPtzControlTimer, &QTimer::timeout, this, &CStreamPlayWindow::OnTimerPTZControl);
-    }
+    m_pAutoScanTimer = new QTimer(this);
+    connect(m_pAutoScanTimer, &QTimer::timeout, this, &CStreamPlayWindow::OnTimerAutoScan);
+    m_pPtzControlTimer = new QTimer(this);
+    connect(m_pPtzControlTimer, &QTimer::timeout, this, &CStreamPlayWindow::OnTimerPTZControl);
     m_pLiveViewController =
         new CLiveViewController(this, m_pLiveViewWindow, m_pLiveViewMenuMgr, m_pLiveViewControllerPlugin);
     m_pThermometricData = new CThermometricData();
@@ -324,9 +320,7 @@ bool CStreamPlayWindow::StartLiveView(unsigned int uCameraID, Livecore::CBasePre
 
 void CStreamPlayWindow::StopLiveView()
 {
-    if (!m_pInstantPlaybackCamera)
-        GotoLiveView(true);
-    m_pInstantPlaybackCamera = nullptr;
+    StopInstantPlayback();
     CloseActivePTZState();
     m_pLiveViewMenuMgr->SetVantixExpandState(false);
     m_bVantixExpanded = false;

@@ -222,9 +222,7 @@ void CStreamPlayWindow::GotoLiveView(bool bStopPlayback)
         if (controller &&
             controller->CheckCameraOperRight(UserPermission::LiveView, camera->GetCameraID(), camera->GetCameraName(),
                                              this, Dataloom::NoPrivilegeNotice)) {
-            m_pLiveViewMenuMgr->InitFireInfoEnable(true);
-            ResumeClosedPTZState();
-            m_pLiveViewController->StartLiveView(camera->GetCameraID(), Livecore::CBasePreview::kNoStreamType);
+            StartLiveView(camera->GetCameraID(), Livecore::CBasePreview::kNoStreamType);
             m_pLiveViewController->StartCallBack(m_pLiveManualThermometryData);
         }
     }

@@ -159,9 +159,7 @@ void CStreamPlayWindow::OnUpdateLiveViewState(CLiveViewEvent eventLiveView)
                 controller->SetSkyletVoiceMessage(eventLiveView.m_enumState == State::kCloudVoiceNotice1 ? 1 : 2, 0);
             break;
         case State::kRestartNeeded:
-            m_pLiveViewMenuMgr->InitFireInfoEnable(true);
-            ResumeClosedPTZState();
-            m_pLiveViewController->StartLiveView(camera->GetCameraID(), Livecore::CBasePreview::kNoStreamType);
+            StartLiveView(camera->GetCameraID(), Livecore::CBasePreview::kNoStreamType);
             break;
         default:
             break;
