@@ -9,18 +9,14 @@
 #include "BenchMain.h"
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "SimulatedSite/Site.h"
+#include "StoredTree.h"
 #include "libFoundry/MessageLoopWorkThread.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/CustomConfig.h"
-#include "logical/Common/EntityDBConn.h"
 #include "logical/Common/InterfaceSet.h"
-#include "logical/Entity/DatabaseSession/CameraSession.h"
-#include "logical/Entity/DatabaseSession/GroupSession.h"
 #include "logical/Entity/GroupManager.h"
 
 namespace {
-
-constexpr std::uint32_t kGroupCount = 256;
 
 corvane::CGroupManager& Manager()
 {
@@ -32,37 +28,10 @@ std::string ChannelGUID(std::uint32_t cameraID)
     return "{0F6C2D9A-3E1B-4C7D-8A5F-" + std::to_string(100000000000ull + cameraID) + "}";
 }
 
-// A stored tree of 256 groups sharing the cameras out evenly.
-void StoreTree(std::uint32_t cameraCount)
-{
-    auto* db = Foundry::CSingleton<corvane::CEntityDBConn>::Instance();
-    db->Execute("DELETE FROM Camera");
-    db->Execute("DELETE FROM Grouping");
-    corvane::GroupSession::Begin();
-    for (std::uint32_t id = 1; id <= kGroupCount; ++id) {
-        corvane::GroupInfo group;
-        group.ID = id;
-        group.Name = "Group " + std::to_string(id);
-        corvane::GroupSession::Insert(group);
-    }
-    for (std::uint32_t id = 1; id <= cameraCount; ++id) {
-        corvane::CameraInfo camera;
-        camera.ID = id;
-        camera.GroupID = 1 + (id - 1) % kGroupCount;
-        camera.Sequence = static_cast<std::int32_t>((id - 1) / kGroupCount);
-        camera.Name = "Camera " + std::to_string(id);
-        camera.ChannelID = id;
-        camera.PID = "plugin.marb";
-        camera.ChannelGUID = ChannelGUID(id);
-        corvane::CameraSession::Insert(camera);
-    }
-    corvane::GroupSession::Commit();
-}
-
 void BM_LoadTree(benchmark::State& state)
 {
     const auto cameraCount = static_cast<std::uint32_t>(state.range(0));
-    StoreTree(cameraCount);
+    corvane_bench::StoreTree(cameraCount, "plugin.marb", ChannelGUID);
     for (auto _ : state) {
         Manager().InitManager();
         if (Manager().GetCurrentCameraCount() != cameraCount)
@@ -80,7 +49,7 @@ void BM_FindCameraByChannelGUID(benchmark::State& state)
 {
     const auto cameraCount = static_cast<std::uint32_t>(state.range(0));
     if (state.thread_index() == 0) {
-        StoreTree(cameraCount);
+        corvane_bench::StoreTree(cameraCount, "plugin.marb", ChannelGUID);
         Manager().InitManager();
     }
     std::vector<std::string> guids;
@@ -142,8 +111,8 @@ int main(int argc, char** argv)
         argc, argv,
         [notify] {
             Foundry::CSingleton<corvane::CCustomConfig>::Instance()->Init(
-                kGroupCount, 4096, 256, corvane::CCustomConfig::kUnchanged, corvane::CCustomConfig::kUnchanged,
-                corvane::CCustomConfig::kUnchanged, nullptr);
+                corvane_bench::kStoredGroupCount, 4096, 256, corvane::CCustomConfig::kUnchanged,
+                corvane::CCustomConfig::kUnchanged, corvane::CCustomConfig::kUnchanged, nullptr);
             notify->Start();
         },
         [notify] { notify->Stop(); });

@@ -6,6 +6,7 @@
 
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/IDSIntelAlarmPulse.h"
+#include "logical/Alarm/IIntelAlarmInfo.h"
 #include "logical/Alarm/IntelAlarmInfoStruct.h"
 
 namespace corvane {
@@ -13,7 +14,7 @@ namespace corvane {
 // An intelligent (video-analysis) alarm on a channel: it carries the
 // intelligent-alarm information and a pulse that the center numbers and that
 // takes over the pulses of merged repeats.
-class CChannelIntelAlarm : public CChannelAlarm
+class CChannelIntelAlarm : public CChannelAlarm, public IIntelAlarmInfo
 {
     CORVANE_DECLARE_ALARM_POOL()
 
@@ -28,7 +29,7 @@ public:
     bool CopyAlarmPulse(const IAlarmPulse* pulse) override;
 
     virtual void SetPulseNo(std::uint32_t pulseNo);
-    virtual IntelAlarmInfoStruct GetIntelAlarmInfoData() const;
+    IntelAlarmInfoStruct GetIntelAlarmInfoData() const override;
 
 protected:
     // For the constructors of the classes that are given the information.

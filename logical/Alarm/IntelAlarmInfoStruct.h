@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <QMetaType>
+
 #include "logical/Alarm/AlarmPictureBufferInfo.h"
 #include "logical/Alarm/AlarmPictureRect.h"
 
@@ -129,3 +131,6 @@ struct IntelAlarmInfoStruct
 };
 
 }  // namespace corvane
+
+// Carried in item data of the alarm list.
+Q_DECLARE_METATYPE(corvane::IntelAlarmInfoStruct)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "logical/PublicInterface/IAbstractEntity.h"
@@ -10,6 +11,10 @@ struct AbstractACSCardReaderStruct;
 struct AbstractACSDoorStruct;
 struct AbstractAlarmInputStruct;
 struct AbstractRegionStruct;
+struct TriggerActionStruct;
+namespace Event {
+enum EventType : std::int32_t;
+}
 
 // One of the maker's own devices, as a copy that the maker-device manager
 // hands out and takes back.
@@ -40,6 +45,9 @@ public:
     virtual std::string GetVoiceTalkText() const { return std::string(); }
     virtual unsigned int GetVoiceTalkChannelCount() const { return 0; }
     virtual bool IsSupportProxyWebConfig() const { return false; }
+    // The client linkage of one event of the device; true when filled. A
+    // device that keeps none answers false.
+    virtual bool GetEvent(TriggerActionStruct& /*action*/, Event::EventType /*type*/) const { return false; }
 };
 
 }  // namespace corvane

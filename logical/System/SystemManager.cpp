@@ -1,5 +1,6 @@
 #include "logical/System/SystemManager.h"
 
+#include "logical/System/AlarmWindowConfig.h"
 #include "logical/System/EmailConfig.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/TemplateConfig.h"
@@ -9,7 +10,8 @@ namespace corvane {
 
 CSystemManager::CSystemManager()
     : m_pSystemConfig(std::make_unique<CSystemConfig>()), m_pEmailConfig(std::make_unique<CEmailConfig>()),
-      m_pTemplateConfig(std::make_unique<CTemplateConfig>()), m_pUserConfig(std::make_unique<CUserConfig>())
+      m_pTemplateConfig(std::make_unique<CTemplateConfig>()), m_pUserConfig(std::make_unique<CUserConfig>()),
+      m_pAlarmWindowConfig(std::make_unique<CAlarmWindowConfig>())
 {
 }
 

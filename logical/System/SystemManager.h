@@ -4,6 +4,7 @@
 
 namespace corvane {
 
+class CAlarmWindowConfig;
 class CEmailConfig;
 class CSystemConfig;
 class CTemplateConfig;
@@ -33,12 +34,15 @@ public:
     CEmailConfig* GetEmailConfig() const { return m_pEmailConfig.get(); }
     CTemplateConfig* GetTemplateConfig() const { return m_pTemplateConfig.get(); }
     CUserConfig* GetUserConfig() const { return m_pUserConfig.get(); }
+    // Reads its row when the manager is made; loading and releasing leave it as it is.
+    CAlarmWindowConfig* GetAlarmWindowConfig() const { return m_pAlarmWindowConfig.get(); }
 
 private:
     const std::unique_ptr<CSystemConfig> m_pSystemConfig;
     const std::unique_ptr<CEmailConfig> m_pEmailConfig;
     const std::unique_ptr<CTemplateConfig> m_pTemplateConfig;
     const std::unique_ptr<CUserConfig> m_pUserConfig;
+    const std::unique_ptr<CAlarmWindowConfig> m_pAlarmWindowConfig;
 };
 
 }  // namespace corvane

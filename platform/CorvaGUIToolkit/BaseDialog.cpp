@@ -1,8 +1,10 @@
 #include "CorvaGUIToolkit/BaseDialog.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "CorvaGUIToolkit/DialogScript.h"
@@ -69,10 +71,10 @@ CBaseDialog::CBaseDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     m_pCloseBtn->hide();
     connect(m_pCloseBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* titleLayout = new QHBoxLayout(m_pTitleBar);
-    titleLayout->setContentsMargins(8, 0, 4, 0);
-    titleLayout->addWidget(m_pTitleLabel, 1);
-    titleLayout->addWidget(m_pCloseBtn);
+    m_pTitleLayout = new QHBoxLayout(m_pTitleBar);
+    m_pTitleLayout->setContentsMargins(8, 0, 4, 0);
+    m_pTitleLayout->addWidget(m_pTitleLabel, 1);
+    m_pTitleLayout->addWidget(m_pCloseBtn);
 
     m_pSetUpUiWidget = new QWidget(this);
     m_pSetUpUiWidget->setObjectName(QStringLiteral("CBaseDialogSetUpUi"));
@@ -98,6 +100,45 @@ QString CBaseDialog::GetTitle() const
 void CBaseDialog::SetCloseBtnVisible(bool visible)
 {
     m_pCloseBtn->setVisible(visible);
+}
+
+void CBaseDialog::AddTitleWidget(QWidget* widget)
+{
+    if (!widget)
+        return;
+    m_pTitleLayout->insertWidget(m_pTitleLayout->indexOf(m_pTitleLabel) + 1, widget);
+}
+
+void CBaseDialog::Maximize()
+{
+    if (!IsMaximize())
+        m_rcNormal = geometry();
+    // A fixed size would keep the dialog small; without a window manager the
+    // maximised state alone does not resize it.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(screen->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+bool CBaseDialog::IsMaximize() const
+{
+    return windowState().testFlag(Qt::WindowMaximized);
+}
+
+void CBaseDialog::OnTitleDoubleClicked()
+{
+    if (!IsMaximize()) {
+        Maximize();
+        return;
+    }
+    showNormal();
+    if (m_rcNormal.isValid())
+        setGeometry(m_rcNormal);
 }
 
 int CBaseDialog::exec()
@@ -130,6 +171,11 @@ bool CBaseDialog::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::MouseButtonRelease:
             m_bDragging = false;
+            break;
+        case QEvent::MouseButtonDblClick:
+            m_bDragging = false;
+            if (m_bTitleDoubleClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                OnTitleDoubleClicked();
             break;
         default:
             break;

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
 namespace CorvaGUIToolkit {
 
-// A frameless dialog with a title bar of its own (title text and a close
-// button, hidden until asked for) above a set-up area into which the dialog
-// builds its form. The title bar drags the window; the close button rejects.
-// exec() consults CDialogScript first, so that tests can answer it.
+// A frameless dialog with a title bar of its own (title text, widgets the
+// dialog adds, and a close button, hidden until asked for) above a set-up
+// area into which the dialog builds its form. The title bar drags the window;
+// the close button rejects. exec() consults CDialogScript first, so that
+// tests can answer it.
 class CBaseDialog : public QDialog
 {
     Q_OBJECT
@@ -28,6 +31,17 @@ public:
 
     void SetCloseBtnVisible(bool visible);
     QPushButton* GetCloseBtn() const { return m_pCloseBtn; }
+    // Puts the widget on the title bar, left of the close button and of the
+    // widgets added before it.
+    void AddTitleWidget(QWidget* widget);
+
+    // Maximize() fills the available area of the dialog's screen, a fixed
+    // size notwithstanding; showNormal() ends it. With the title's double
+    // click enabled, a double click on the title bar switches between the
+    // two, back to the geometry the dialog had before.
+    void Maximize();
+    bool IsMaximize() const;
+    void SetTitleDoubleClickEnable(bool enable) { m_bTitleDoubleClick = enable; }
 
 public slots:
     int exec() override;
@@ -41,13 +55,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void OnTitleDoubleClicked();
+
     QVBoxLayout* m_pFrameLayout = nullptr;
     QWidget* m_pTitleBar = nullptr;
     QLabel* m_pTitleLabel = nullptr;
     QPushButton* m_pCloseBtn = nullptr;
+    QHBoxLayout* m_pTitleLayout = nullptr;
     QWidget* m_pSetUpUiWidget = nullptr;
     QPoint m_ptDragOffset;
     bool m_bDragging = false;
+    bool m_bTitleDoubleClick = false;
+    QRect m_rcNormal;
 };
 
 }  // namespace CorvaGUIToolkit

@@ -1,5 +1,7 @@
 #include "CorvaGUIToolkit/File.h"
 
+#include <optional>
+
 #include <QDir>
 #include <QFile>
 
@@ -7,20 +9,36 @@
 
 namespace CorvaGUIToolkit {
 
+namespace {
+
+// The file's text; nothing, logged, when it cannot be read.
+std::optional<QString> ReadFileText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        FOUNDRY_LOG_ERROR("CorvaGUIToolkit", "Cannot read '%s': %s", qUtf8Printable(file.fileName()),
+                          qUtf8Printable(file.errorString()));
+        return std::nullopt;
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace
+
 QString CFile::ReadAll(const QStringList& files, const QString& directory)
 {
     const QDir dir(directory);
     QStringList contents;
     for (const QString& name : files) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly)) {
-            FOUNDRY_LOG_ERROR("CorvaGUIToolkit", "Cannot read '%s': %s", qUtf8Printable(file.fileName()),
-                              qUtf8Printable(file.errorString()));
-            continue;
-        }
-        contents.append(QString::fromUtf8(file.readAll()));
+        if (std::optional<QString> text = ReadFileText(dir.filePath(name)))
+            contents.append(*text);
     }
     return contents.join(QLatin1Char('\n'));
+}
+
+QString CFile::ReadAll(const QString& path)
+{
+    return ReadFileText(path).value_or(QString());
 }
 
 }  // namespace CorvaGUIToolkit

@@ -14,6 +14,8 @@ public:
     // break cannot run into the next). A file that cannot be read is logged
     // and left out.
     static QString ReadAll(const QStringList& files, const QString& directory);
+    // One file, read as UTF-8; empty, logged, when it cannot be read.
+    static QString ReadAll(const QString& path);
 };
 
 }  // namespace CorvaGUIToolkit

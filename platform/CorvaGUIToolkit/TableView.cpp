@@ -42,6 +42,22 @@ CTableView::CTableView(QWidget* parent) : QTreeView(parent)
     setAllColumnsShowFocus(true);
     setItemDelegate(new CActionIconDelegate(this));
     connect(this, &QAbstractItemView::clicked, this, &CTableView::OnClicked);
+    connect(this, &QAbstractItemView::doubleClicked, this, &CTableView::SignalDoubleClicked);
+}
+
+bool CTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool opened = QTreeView::edit(index, trigger, event);
+    if (opened)
+        m_editingIndex = index;
+    return opened;
+}
+
+void CTableView::commitData(QWidget* editor)
+{
+    QTreeView::commitData(editor);
+    if (m_editingIndex.isValid())
+        emit SignalEditingFinished(m_editingIndex);
 }
 
 void CTableView::OnClicked(const QModelIndex& index)

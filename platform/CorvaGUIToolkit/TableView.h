@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QTreeView>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
@@ -9,7 +10,8 @@ namespace CorvaGUIToolkit {
 // The toolkit's table: a flat tree view with one line per row, a header that
 // can carry check boxes (CCheckHeaderView) and row pictures drawn from role 436.
 // A click on a row is reported with the part that was hit: ActionIconRole when
-// the cell shows an action picture, DisplayDataRole otherwise.
+// the cell shows an action picture, DisplayDataRole otherwise. A double click
+// is reported with its cell, and an edit once its editor has written the cell.
 class CTableView : public QTreeView
 {
     Q_OBJECT
@@ -17,11 +19,22 @@ class CTableView : public QTreeView
 public:
     explicit CTableView(QWidget* parent = nullptr);
 
+    using QTreeView::edit;
+
 signals:
     void SignalClicked(const QModelIndex& index, CorvaGUIToolkit::CItemDataRole role);
+    void SignalDoubleClicked(const QModelIndex& index);
+    void SignalEditingFinished(const QModelIndex& index);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void commitData(QWidget* editor) override;
 
 private:
     void OnClicked(const QModelIndex& index);
+
+    // The cell of the editor that is open; the view opens one at a time.
+    QPersistentModelIndex m_editingIndex;
 };
 
 }  // namespace CorvaGUIToolkit

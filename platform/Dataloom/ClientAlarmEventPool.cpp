@@ -20,4 +20,14 @@ CClientAlarmEventPool::CClientAlarmEventPool(ClientAlarmEventRecord record, QObj
 {
 }
 
+QString CClientAlarmEventPool::GetLinkCameraName() const
+{
+    return CorvaGUIToolkit::ConvertToUnicode(m_record.linkCameraName);
+}
+
+QString CClientAlarmEventPool::GetAlarmDetail() const
+{
+    return CorvaGUIToolkit::ConvertToUnicode(m_record.detail);
+}
+
 }  // namespace Dataloom

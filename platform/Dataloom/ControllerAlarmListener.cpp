@@ -2,10 +2,72 @@
 
 #include <utility>
 
+#include "Dataloom/ClientAlarmEventQueue.h"
 #include "Dataloom/PublicClientController.h"
 #include "logical/Alarm/IAlarm.h"
+#include "logical/Alarm/IAlarmDetails.h"
+#include "logical/Alarm/IAlarmPulse.h"
+#include "logical/Alarm/IDeviceInfoAlarmDetails.h"
+#include "logical/Alarm/IIntelAlarmInfo.h"
 
 namespace Dataloom {
+
+namespace {
+
+bool IsAcsObject(std::int32_t objectType)
+{
+    return objectType >= corvane::IAlarm::ObjectAcsDevice && objectType <= corvane::IAlarm::ObjectAcsZone;
+}
+
+// The zone and the Contact-ID code come with the details of the alarms that
+// devices report about themselves.
+void CopyDetails(const corvane::IAlarmDetails* details, ClientAlarmEventRecord& record)
+{
+    if (details == nullptr)
+        return;
+    record.detail = details->GetDetails();
+    if (const auto* deviceInfo = dynamic_cast<const corvane::IDeviceInfoAlarmDetails*>(details)) {
+        record.regionNo = deviceInfo->GetRegionNo();
+        record.cidCode = deviceInfo->GetCIDCode();
+    }
+}
+
+// An alarm without pulse keeps the pulse number none, as its alarm-log row does.
+void CopyPulse(const corvane::IAlarmPulse* pulse, ClientAlarmEventRecord& record)
+{
+    record.pulseTime = pulse ? pulse->GetTriggerTime() : record.alarmTime;
+    record.pulseNo = pulse ? pulse->GetPulseNo() : ClientAlarmEventRecord::kNoneID;
+}
+
+ClientAlarmEventRecord ClientAlarmRecordOf(const corvane::IAlarm& alarm, ClientAlarmEventRecord::Action action)
+{
+    ClientAlarmEventRecord record;
+    record.action = action;
+    record.alarmType = alarm.GetAlarmType();
+    record.alarmID = alarm.GetAlarmID();
+    record.objectType = alarm.GetObjectType();
+    record.objectID = alarm.GetObjectID();
+    record.objectGUID = alarm.GetObjectGUID();
+    record.objectName = alarm.GetObjectName();
+    record.deviceName = alarm.GetDeviceName();
+    record.deviceGUID = alarm.GetAbstrctDeviceGUID();
+    record.deviceCategory = alarm.GetDeviceCategory();
+    record.pluginID = alarm.GetPluginID();
+    record.linkCameraID = alarm.GetCameraID();
+    if (IsAcsObject(record.objectType))
+        record.acsObjectID = record.objectGUID;
+    record.alarmTime = alarm.GetOccurredTime();
+    CopyPulse(alarm.GetLastAlarmPulse(), record);
+    CopyDetails(alarm.GetAlarmDetails(), record);
+    if (const auto* intel = dynamic_cast<const corvane::IIntelAlarmInfo*>(&alarm))
+        record.intelInfo = intel->GetIntelAlarmInfoData();
+    record.pictureUrlType = std::uint32_t(alarm.GetAlarmPictureUrlType());
+    record.fireScanWaitMode = alarm.GetFireScanWaitMode();
+    record.subChannelIDs = alarm.GetSubChannelIDs();
+    return record;
+}
+
+}  // namespace
 
 CControllerAlarmListener::CControllerAlarmListener(CPublicClientController& controller) : m_controller(controller) {}
 
@@ -44,27 +106,19 @@ void CControllerAlarmListener::AlarmPulseCallBack(const corvane::IAlarm* alarm)
     Publish(alarm, ClientAlarmEventRecord::AlarmPulse);
 }
 
-void CControllerAlarmListener::SetAlarmUrl(std::uint32_t /*alarmID*/, std::uint32_t /*pulseNo*/, std::time_t /*time*/,
-                                           const std::string& /*channelGUID*/, const std::string& /*url*/,
-                                           std::uint32_t /*kind*/)
+void CControllerAlarmListener::SetAlarmUrl(std::uint32_t alarmID, std::uint32_t pulseNo, std::time_t time,
+                                           const std::string& channelGUID, const std::string& url, std::uint32_t kind)
 {
+    m_controller.PostClientAlarmEventUrl({alarmID, pulseNo, channelGUID, url, time, kind});
 }
 
-// The alarm is valid only during the call: the event takes copies.
+// The alarm is valid only during the call: the event takes copies. What the
+// resource tree knows of the alarm's elements the controller adds.
 void CControllerAlarmListener::Publish(const corvane::IAlarm* alarm, ClientAlarmEventRecord::Action action)
 {
     if (alarm == nullptr)
         return;
-    ClientAlarmEventRecord record;
-    record.action = action;
-    record.alarmType = alarm->GetAlarmType();
-    record.objectType = alarm->GetObjectType();
-    record.objectGUID = alarm->GetObjectGUID();
-    record.objectName = alarm->GetObjectName();
-    record.deviceName = alarm->GetDeviceName();
-    record.pluginID = alarm->GetPluginID();
-    record.linkCameraID = alarm->GetCameraID();
-    m_controller.PostClientAlarmEvent(std::move(record));
+    m_controller.PostClientAlarmEvent(ClientAlarmRecordOf(*alarm, action));
 }
 
 }  // namespace Dataloom

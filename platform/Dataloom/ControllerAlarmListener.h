@@ -24,7 +24,7 @@ public:
     void BeginAlarm(const corvane::IAlarm* alarm) override;
     void EndAlarm(const corvane::IAlarm* alarm) override;
     void AlarmPulseCallBack(const corvane::IAlarm* alarm) override;
-    // The picture URLs of alarms are not carried to the client yet.
+    // Carried to the controller's thread behind the events queued before.
     void SetAlarmUrl(std::uint32_t alarmID, std::uint32_t pulseNo, std::time_t time, const std::string& channelGUID,
                      const std::string& url, std::uint32_t kind) override;
 

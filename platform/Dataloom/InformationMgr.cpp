@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/DataloomLog.h"
 #include "Dataloom/InformationNotice.h"
 #include "libFoundry/Log.h"
@@ -81,14 +82,14 @@ void ShowNotice(const QString& text, QWidget* parent, bool warning, bool stayUnt
 
 }  // namespace
 
+CInformationMgr::CInformationMgr(QObject* parent) : QObject(parent) {}
+
 void CInformationMgr::ShowInformationAtScreenRightBottom(const QString& text, QWidget* parent, bool warning,
                                                          bool stayUntilClicked, bool addEvent)
 {
     FOUNDRY_LOG_INFO(kDataloomLogger, "Notice: %s", qUtf8Printable(text));
-    if (addEvent) {
-        std::lock_guard<std::mutex> lock(State().mutex);
-        State().events.append(text);
-    }
+    if (addEvent)
+        ListEvent(text);
     if (OnGuiThread()) {
         ShowNotice(text, parent, warning, stayUntilClicked);
         return;
@@ -113,8 +114,7 @@ void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& text, QWid
 void CInformationMgr::ShowEventInformation(const QString& text)
 {
     FOUNDRY_LOG_INFO(kDataloomLogger, "Event: %s", qUtf8Printable(text));
-    std::lock_guard<std::mutex> lock(State().mutex);
-    State().events.append(text);
+    ListEvent(text);
 }
 
 void CInformationMgr::ShowSnapshotAtScreenRightBottom(const QString& picturePath, QWidget* parent)
@@ -148,6 +148,17 @@ void CInformationMgr::SetDisplayTime(int milliseconds)
 {
     std::lock_guard<std::mutex> lock(State().mutex);
     State().displayTimeMs = milliseconds;
+}
+
+// Whichever instance lists the text, the announcement comes from the one the
+// event list listens to.
+void CInformationMgr::ListEvent(const QString& text)
+{
+    {
+        std::lock_guard<std::mutex> lock(State().mutex);
+        State().events.append(text);
+    }
+    emit CorvaGUIToolkit::CUiSingleton<CInformationMgr>::Instance()->SignalShowEventInfo(text);
 }
 
 void CInformationMgr::CloseAllNotices()

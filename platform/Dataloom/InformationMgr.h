@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QStringList>
 
 class QWidget;
@@ -11,10 +12,18 @@ namespace Dataloom {
 // and stack of notices, so it does not matter which singleton a caller
 // reaches it through. Any thread may call: the notices themselves are shown
 // on the GUI thread. Notices still open stack upwards.
-class CInformationMgr
+//
+// Each text listed among the events, by whichever instance and on whichever
+// thread, is announced once through SignalShowEventInfo of the instance that
+// CorvaGUIToolkit::CUiSingleton<CInformationMgr>::Instance() holds.
+class CInformationMgr : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr int kDefaultDisplayTimeMs = 5000;
+
+    explicit CInformationMgr(QObject* parent = nullptr);
 
     // A notice on the screen of parent (the primary screen without one).
     // warning gives it the warning look, stayUntilClicked keeps it open
@@ -43,6 +52,13 @@ public:
     void SetDisplayTime(int milliseconds);
     // Closes the notices still open; GUI thread only.
     void CloseAllNotices();
+
+signals:
+    // Emitted on the thread that listed the text.
+    void SignalShowEventInfo(const QString& strEventInfo);
+
+private:
+    static void ListEvent(const QString& text);
 };
 
 }  // namespace Dataloom

@@ -6,8 +6,10 @@
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "Dataloom/DataItemRole.h"
+#include "Dataloom/KeptCopies.h"
 #include "Dataloom/NodeKind.h"
 #include "logical/PublicInterface/IAlarmInput.h"
+#include "logical/PublicInterface/ICamera.h"
 #include "logical/PublicInterface/IGroupManager.h"
 
 namespace Dataloom {
@@ -116,6 +118,32 @@ CLogicModel::AlarmInputCopy CLogicModel::FindAlarmInputByAlarmInputID(unsigned i
 QModelIndex CLogicModel::FindGroupIndex(unsigned int groupID) const
 {
     return IndexFromItem(FindGroupItem(groupID));
+}
+
+corvane::ICamera* CLogicModel::FindCameraByCameraID(unsigned int cameraID) const
+{
+    const std::vector<std::uint32_t> rows = CameraRowIDs();
+    const bool inModel = m_pGroupManager && std::find(rows.begin(), rows.end(), cameraID) != rows.end();
+    corvane::IGroupManager* manager = m_pGroupManager;
+    return KeptCopy(m_cameraCopies, cameraID, inModel, [manager, cameraID] {
+        return CameraCopy(manager->CreateCameraCopy(cameraID),
+                          [manager](corvane::ICamera* camera) { manager->DestroyCameraCopy(camera); });
+    });
+}
+
+corvane::ICamera* CLogicModel::FindCameraByDeviceGUIDChannelNo(corvane::Device::DeviceCategory category,
+                                                               const std::string& deviceGUID, int channelNo,
+                                                               bool onlineOnly) const
+{
+    if (!m_pGroupManager)
+        return nullptr;
+    for (std::uint32_t cameraID : CameraRowIDs()) {
+        corvane::CameraStruct camera;
+        if (m_pGroupManager->GetCameraStructByID(camera, cameraID) && camera.DeviceCategory == category &&
+            camera.DeviceGUID == deviceGUID && camera.ChannelNo == channelNo && (camera.Online || !onlineOnly))
+            return FindCameraByCameraID(cameraID);
+    }
+    return nullptr;
 }
 
 // Called on the notify loop: the change is applied on the model's thread.
@@ -257,6 +285,21 @@ std::vector<CLogicModel::ResourceRow> CLogicModel::FindResources(const Param& pa
         });
     }
     return rows;
+}
+
+std::vector<std::uint32_t> CLogicModel::CameraRowIDs() const
+{
+    std::vector<std::uint32_t> ids;
+    std::vector<const CTreeViewItem*> pending{InvisibleRootItem()};
+    while (!pending.empty()) {
+        const CTreeViewItem* item = pending.back();
+        pending.pop_back();
+        for (int row = item->ChildCount() - 1; row >= 0; --row)
+            pending.push_back(item->Child(row));
+        if (item->Data(CorvaGUIToolkit::NodeKindRole).toUInt() == CameraNode)
+            ids.push_back(item->Data(CorvaGUIToolkit::CameraIDRole).toUInt());
+    }
+    return ids;
 }
 
 bool CLogicModel::Shows(const ResourceRow& resource) const

@@ -2,15 +2,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "Dataloom/LogicNodeParam.h"
 #include "logical/Entity/IGroupManagerObserver.h"
+#include "logical/PublicInterface/DeviceCategory.h"
 
 namespace corvane {
 class IAlarmInput;
+class ICamera;
 class IGroupManager;
 }  // namespace corvane
 
@@ -35,6 +39,7 @@ public:
     // One resource as its row shows it, whatever its kind.
     struct ResourceRow;
     using AlarmInputCopy = std::unique_ptr<corvane::IAlarmInput, std::function<void(corvane::IAlarmInput*)>>;
+    using CameraCopy = std::unique_ptr<corvane::ICamera, std::function<void(corvane::ICamera*)>>;
 
     // Without a group manager the model stays empty; a given one must
     // outlive the model.
@@ -46,6 +51,16 @@ public:
     AlarmInputCopy FindAlarmInputByAlarmInputID(unsigned int alarmInputID) const;
     // The group's row; invalid when the model has none.
     QModelIndex FindGroupIndex(unsigned int groupID) const;
+    // The camera of the model's row with that camera ID; null when there is
+    // no such row. The model keeps the copy: it stays valid while the row is
+    // in the model (a later look-up that finds the row gone gives it back).
+    corvane::ICamera* FindCameraByCameraID(unsigned int cameraID) const;
+    // The camera of the first camera row, in the model's order, whose camera
+    // is the channel of that number on the device; with onlineOnly only an
+    // online one counts. Kept as FindCameraByCameraID keeps it.
+    corvane::ICamera* FindCameraByDeviceGUIDChannelNo(corvane::Device::DeviceCategory category,
+                                                      const std::string& deviceGUID, int channelNo,
+                                                      bool onlineOnly) const;
 
 private:
     void UpdateGroupManagerState(const Param& param) override;
@@ -60,9 +75,13 @@ private:
     std::vector<ResourceRow> FindResources(const Param& param) const;
     bool Shows(const ResourceRow& resource) const;
     bool Lists(LogicNodeParam::Slot slot) const { return m_param.nodeKinds[slot] != 0; }
+    // The camera IDs of the camera rows, in the model's order.
+    std::vector<std::uint32_t> CameraRowIDs() const;
 
     corvane::IGroupManager* m_pGroupManager = nullptr;
     LogicNodeParam m_param;
+    // The copies the camera look-ups handed out, by camera ID.
+    mutable std::map<std::uint32_t, CameraCopy> m_cameraCopies;
 };
 
 }  // namespace Dataloom

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <QDir>
@@ -12,9 +13,13 @@
 
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "Dataloom/AlarmEventTypeMap.h"
+#include "Dataloom/ClientAlarmEventQueue.h"
 #include "Dataloom/ControllerAlarmListener.h"
 #include "Dataloom/DataloomLog.h"
+#include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/InformationMgr.h"
+#include "Dataloom/KeptCopies.h"
+#include "Dataloom/ResourceGUIDIndex.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
@@ -74,34 +79,36 @@ Copy GroupNodeCopy(const corvane::IGroupManager* groups, std::optional<std::uint
     return Copy(node, [groups, destroy](Node* copy) { (groups->*destroy)(copy); });
 }
 
+constexpr std::uint32_t kNoneID = Dataloom::ClientAlarmEventRecord::kNoneID;
+
 bool IsVideoChannelObject(std::int32_t objectType)
 {
     return objectType == corvane::IAlarm::ObjectChannel || objectType == corvane::IAlarm::ObjectChannelUrl;
 }
 
-// The camera an alarm belongs to and its channel: a channel alarm's own
-// camera, the first in the groups that stands for the channel; for any other
-// alarm the camera linked to its source.
-void FindClientAlarmCamera(const corvane::IGroupManager* groups, Dataloom::ClientAlarmEventRecord& record)
+// What the resource tree knows of an alarm's elements. The camera the alarm
+// belongs to and its channel: a channel alarm's own camera, for any other
+// alarm the camera linked to its source. The name of that linked camera, and
+// an alarm input's own ID.
+void CompleteFromTree(const corvane::IGroupManager* groups, Dataloom::CResourceGUIDIndex* index,
+                      Dataloom::ClientAlarmEventRecord& record)
 {
-    if (IsVideoChannelObject(record.objectType)) {
+    const bool channel = IsVideoChannelObject(record.objectType);
+    record.cameraID = channel ? kNoneID : record.linkCameraID;
+    if (channel)
         record.channelGUID = record.objectGUID;
-        std::optional<std::uint32_t> own;
-        if (groups && !record.objectGUID.empty()) {
-            own = FirstFittingNodeID<corvane::CameraStruct>(
-                *groups, &corvane::IGroupManager::GetCameraStructsByGroupID, &corvane::CameraStruct::CameraID,
-                [&record](const corvane::CameraStruct& camera) {
-                    return camera.ChannelGUID == record.objectGUID && camera.PluginID == record.pluginID;
-                });
-        }
-        record.cameraID = own.value_or(Dataloom::ClientAlarmEventRecord::kNoneID);
+    if (!groups || !index)
         return;
+    if (channel)
+        record.cameraID = index->FindCamera(record.objectGUID, record.pluginID).value_or(kNoneID);
+    corvane::CameraStruct linked;
+    if (record.linkCameraID != kNoneID && groups->GetCameraStructByID(linked, record.linkCameraID)) {
+        record.linkCameraName = linked.CameraName;
+        if (!channel)
+            record.channelGUID = linked.ChannelGUID;
     }
-    record.cameraID = record.linkCameraID;
-    corvane::CameraStruct camera;
-    if (groups && record.cameraID != Dataloom::ClientAlarmEventRecord::kNoneID &&
-        groups->GetCameraStructByID(camera, record.cameraID))
-        record.channelGUID = camera.ChannelGUID;
+    if (record.objectType == corvane::IAlarm::ObjectAlarmInput)
+        record.alarmInputID = index->FindAlarmInput(record.objectGUID, record.pluginID).value_or(kNoneID);
 }
 
 corvane::OperationLogStruct OperationEntry(std::int32_t logType, std::int64_t occurTime)
@@ -193,10 +200,22 @@ QString DeviceSdkErrorText(std::int32_t code)
 
 }  // namespace
 
-CPublicClientController::CPublicClientController(QObject* parent) : QObject(parent)
+CPublicClientController::CPublicClientController(QObject* parent)
+    : QObject(parent), m_pAlarmEventQueue(new Dataloom::CClientAlarmEventQueue(
+                           [this](Dataloom::CClientAlarmEventQueue::Item item) {
+                               if (auto* record = std::get_if<Dataloom::ClientAlarmEventRecord>(&item))
+                                   EmitClientAlarmEvent(std::move(*record));
+                               else
+                                   EmitClientAlarmEventUrl(std::get<Dataloom::ClientAlarmUrlNotice>(item));
+                           },
+                           this))
 {
-    // The group resources of a device are removed through a blocking queued connection.
+    // The group resources of a device are removed through a blocking queued
+    // connection; the offline notice comes from the device gateway's threads.
     qRegisterMetaType<corvane::StrGUID>("corvane::StrGUID");
+    qRegisterMetaType<time_t>("time_t");
+    qRegisterMetaType<corvane::UserID>("corvane::UserID");
+    qRegisterMetaType<int>("corvane::Alarm::AlarmType");
 }
 
 CPublicClientController::~CPublicClientController()
@@ -213,6 +232,10 @@ void CPublicClientController::InitController(corvane::ISystemManager* systemMana
     m_pLocalData = localData;
     m_pAlarmCenter = alarmCenter;
     m_pGroupManager = groupManager;
+    if (groupManager) {
+        m_pResourceIndex = std::make_unique<Dataloom::CResourceGUIDIndex>(*groupManager);
+        groupManager->RegisterObserver(m_pResourceIndex.get());
+    }
 }
 
 void CPublicClientController::UninitController()
@@ -222,6 +245,10 @@ void CPublicClientController::UninitController()
         EmitVoiceTalkState(m_voiceTalk->cameraID, m_voiceTalk->deviceTalk, false);
     m_voiceTalk.reset();
     m_cameraCopies.clear();
+    m_alarmInputCopies.clear();
+    if (m_pResourceIndex)
+        m_pGroupManager->SyncUnregisterObserver(m_pResourceIndex.get());
+    m_pResourceIndex.reset();
     m_pSystemManager = nullptr;
     m_pLocalData = nullptr;
     m_pAlarmCenter = nullptr;
@@ -263,20 +290,30 @@ void CPublicClientController::UninitAlarmListener()
     m_deviceManagers = DeviceManagers();
 }
 
-// The listener calls on the alarm center's thread: the group manager is
+// The listener calls on the alarm center's threads: the group manager is
 // asked there, and the event goes out on the controller's own thread. A
-// controller deleted first takes the queued call with it.
+// controller deleted first takes the queue with it.
 void CPublicClientController::PostClientAlarmEvent(Dataloom::ClientAlarmEventRecord record)
 {
-    FindClientAlarmCamera(m_pGroupManager, record);
-    QMetaObject::invokeMethod(
-        this, [this, record] { EmitClientAlarmEvent(record); }, Qt::QueuedConnection);
+    CompleteFromTree(m_pGroupManager, m_pResourceIndex.get(), record);
+    m_pAlarmEventQueue->Push(std::move(record));
 }
 
-void CPublicClientController::EmitClientAlarmEvent(const Dataloom::ClientAlarmEventRecord& record)
+void CPublicClientController::PostClientAlarmEventUrl(Dataloom::ClientAlarmUrlNotice notice)
 {
-    Dataloom::CClientAlarmEventPool event(record);
+    m_pAlarmEventQueue->Push(std::move(notice));
+}
+
+void CPublicClientController::EmitClientAlarmEvent(Dataloom::ClientAlarmEventRecord record)
+{
+    Dataloom::CClientAlarmEventPool event(std::move(record));
     emit SignalClientAlarmEvent(&event);
+}
+
+void CPublicClientController::EmitClientAlarmEventUrl(const Dataloom::ClientAlarmUrlNotice& notice)
+{
+    emit SignalClientAlarmEventUrl(notice.alarmID, notice.pulseNo, notice.channelGUID,
+                                   QString::fromStdString(notice.url), notice.time, notice.urlKind);
 }
 
 void CPublicClientController::InitRemoteConfig(int language)
@@ -504,6 +541,29 @@ int CPublicClientController::GetSnapshotPicType() const
                         corvane::ISystemConfig::kSnapshotJPEG, "snapshot format");
 }
 
+bool CPublicClientController::IsEnablePreviewAfterWindowMinimized() const
+{
+    return SystemOption(m_pSystemManager, &corvane::ISystemConfig::IsEnablePreviewAfterWindowMinimized, false,
+                        "option of previewing while minimised");
+}
+
+bool CPublicClientController::IsEnableDisconnectMultiStreams() const
+{
+    return SystemOption(m_pSystemManager, &corvane::ISystemConfig::IsEnableDisconnectMultiStreams, false,
+                        "option of disconnecting multiple streams");
+}
+
+int CPublicClientController::GetPlayWindowScaleType() const
+{
+    return SystemOption(m_pSystemManager, &corvane::ISystemConfig::GetDisplayScale,
+                        corvane::ISystemConfig::kDisplayScaleFullScreen, "play windows' picture scale");
+}
+
+QString CPublicClientController::GetSkyletTrans() const
+{
+    return tr("Skylet");
+}
+
 bool CPublicClientController::CheckEmailConfigEmpty() const
 {
     const corvane::IEmailConfig* mail = m_pSystemManager ? m_pSystemManager->GetEmailConfig() : nullptr;
@@ -643,11 +703,26 @@ bool CPublicClientController::CheckCameraTime(const corvane::ICamera* camera, QW
     return true;
 }
 
-bool CPublicClientController::IsSupportAccessControl() const
+bool CPublicClientController::IsSupportDeviceType(corvane::Device::DeviceCategory type) const
 {
     std::list<corvane::Device::DeviceCategory> types;
     GetSupportDeviceTypeList(types);
-    return std::find(types.begin(), types.end(), corvane::Device::AccessControlDevice) != types.end();
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+bool CPublicClientController::IsSupportAccessControl() const
+{
+    return IsSupportDeviceType(corvane::Device::AccessControlDevice);
+}
+
+bool CPublicClientController::IsSupportAlarmHost() const
+{
+    return IsSupportDeviceType(corvane::Device::AlarmHost);
+}
+
+bool CPublicClientController::IsSupportFerrant() const
+{
+    return IsSupportDeviceType(corvane::Device::IntrusionAlarmPanel);
 }
 
 bool CPublicClientController::AcsDoorControl(std::uint32_t doorID, int command, bool flag)
@@ -694,7 +769,7 @@ void CPublicClientController::StartWorkAfterGuide()
 
 void CPublicClientController::SendDeviceOfflineAlarm(int loginID, int alarmType)
 {
-    emit SignalDeviceOfflineAlarm(loginID, alarmType);
+    emit SignalSendDevicOfflineAlarm(loginID, corvane::Alarm::AlarmType(alarmType));
 }
 
 void CPublicClientController::StopVoiceTalkByUserID(int loginID, bool abnormal)
@@ -727,36 +802,51 @@ CPublicClientController::CameraCopy CPublicClientController::GetICameraByDeviceA
 corvane::ICamera* CPublicClientController::GetICameraByID(unsigned int cameraID)
 {
     corvane::CameraStruct record;
-    if (!m_pGroupManager || !m_pGroupManager->GetCameraStructByID(record, cameraID)) {
-        m_cameraCopies.erase(cameraID);
-        return nullptr;
-    }
-    const auto kept = m_cameraCopies.find(cameraID);
-    if (kept != m_cameraCopies.end())
-        return kept->second.get();
-    CameraCopy copy = GroupNodeCopy<CameraCopy>(m_pGroupManager, cameraID, &corvane::IGroupManager::CreateCameraCopy,
-                                                &corvane::IGroupManager::DestroyCameraCopy);
-    if (!copy)
-        return nullptr;
-    return m_cameraCopies.emplace(cameraID, std::move(copy)).first->second.get();
+    const bool exists = m_pGroupManager && m_pGroupManager->GetCameraStructByID(record, cameraID);
+    return Dataloom::KeptCopy(m_cameraCopies, cameraID, exists, [this, cameraID] {
+        return GroupNodeCopy<CameraCopy>(m_pGroupManager, cameraID, &corvane::IGroupManager::CreateCameraCopy,
+                                         &corvane::IGroupManager::DestroyCameraCopy);
+    });
+}
+
+corvane::ICamera* CPublicClientController::GetICameraByGuid(const std::string& channelGUID, const std::string& pluginID)
+{
+    const std::optional<std::uint32_t> cameraID =
+        m_pResourceIndex ? m_pResourceIndex->FindCamera(channelGUID, pluginID) : std::nullopt;
+    return cameraID ? GetICameraByID(*cameraID) : nullptr;
+}
+
+corvane::IAlarmInput* CPublicClientController::GetIAlarmInputByID(unsigned int alarmInputID)
+{
+    corvane::AlarmInputStruct record;
+    const bool exists = m_pGroupManager && m_pGroupManager->GetAlarmInputStructByID(record, alarmInputID);
+    return Dataloom::KeptCopy(m_alarmInputCopies, alarmInputID, exists, [this, alarmInputID] {
+        return GroupNodeCopy<AlarmInputCopy>(m_pGroupManager, alarmInputID,
+                                             &corvane::IGroupManager::CreateAlarmInputCopy,
+                                             &corvane::IGroupManager::DestroyAlarmInputCopy);
+    });
 }
 
 corvane::IAbstractMarbDevice* CPublicClientController::GetIDeviceByGUID(const corvane::StrGUID& deviceGUID)
 {
     corvane::IAbstractMarbDeviceManager* marb = m_deviceManagers.marb;
     corvane::AbstractMarbDeviceStruct record;
-    if (!marb || !marb->GetAbstractDeviceStructByDeviceGUID(record, deviceGUID)) {
-        m_deviceCopies.erase(deviceGUID);
-        return nullptr;
-    }
-    const auto kept = m_deviceCopies.find(deviceGUID);
-    if (kept != m_deviceCopies.end())
-        return kept->second.get();
-    DeviceCopy copy(marb->CreateAbstractMarbDeviceCopy(deviceGUID),
-                    [marb](corvane::IAbstractMarbDevice* device) { marb->DestroyAbstractMarbDeviceCopy(device); });
-    if (!copy)
-        return nullptr;
-    return m_deviceCopies.emplace(deviceGUID, std::move(copy)).first->second.get();
+    const bool exists = marb && marb->GetAbstractDeviceStructByDeviceGUID(record, deviceGUID);
+    return Dataloom::KeptCopy(m_deviceCopies, deviceGUID, exists, [marb, &deviceGUID] {
+        return DeviceCopy(marb->CreateAbstractMarbDeviceCopy(deviceGUID), [marb](corvane::IAbstractMarbDevice* device) {
+            marb->DestroyAbstractMarbDeviceCopy(device);
+        });
+    });
+}
+
+Dataloom::CEncodeLogicModel* CPublicClientController::GetEncodeGroupMgrModel() const
+{
+    return m_pEncodeGroupModel.data();
+}
+
+void CPublicClientController::SetEncodeGroupMgrModel(Dataloom::CEncodeLogicModel* model)
+{
+    m_pEncodeGroupModel = model;
 }
 
 // A zone record names its device by the plug-in's numeric device ID, which

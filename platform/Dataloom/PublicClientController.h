@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <list>
 #include <map>
@@ -34,6 +35,7 @@ class IAbstractSkyletManager;
 class IAbstractTransportThirdPartyDeviceManager;
 class IAbstractUpgradeServerManager;
 class IAlarmCenter;
+class IAlarmInput;
 class IAlarmListener;
 class ICamera;
 class IGroupManager;
@@ -47,6 +49,8 @@ class ISystemManager;
 class IUserConfig;
 // A device's GUID as the logical layer passes it.
 using StrGUID = std::string;
+// A device-SDK login handle; -1 for none.
+using UserID = std::int32_t;
 namespace Alarm {
 enum AlarmType : std::int32_t;
 }  // namespace Alarm
@@ -56,6 +60,10 @@ enum EventType : std::int32_t;
 }  // namespace corvane
 
 namespace Dataloom {
+class CClientAlarmEventQueue;
+class CEncodeLogicModel;
+class CResourceGUIDIndex;
+struct ClientAlarmUrlNotice;
 
 // The electronic map's answers to the controller, registered by the map's
 // plug-in while it runs.
@@ -96,6 +104,7 @@ public:
     // Copies of the group manager's nodes, given back to it when they go.
     using CameraCopy = std::unique_ptr<corvane::ICamera, std::function<void(corvane::ICamera*)>>;
     using RegionCopy = std::unique_ptr<corvane::IRegion, std::function<void(corvane::IRegion*)>>;
+    using AlarmInputCopy = std::unique_ptr<corvane::IAlarmInput, std::function<void(corvane::IAlarmInput*)>>;
 
     explicit CPublicClientController(QObject* parent = nullptr);
     ~CPublicClientController() override;
@@ -125,10 +134,16 @@ public:
     // Unregisters the listener (waiting for a delivery in progress) and
     // forgets the device managers.
     void UninitAlarmListener();
-    // Any thread: finds the camera the alarm belongs to and its channel,
-    // then emits SignalClientAlarmEvent on the controller's thread. Nothing
-    // is emitted once the controller is gone.
+    // Any thread: completes the record from the resource tree (the camera the
+    // alarm belongs to and its channel, the linked camera's name, the alarm
+    // input's ID) and queues it; SignalClientAlarmEvent follows on the
+    // controller's thread. Nothing is emitted once the controller is gone.
     void PostClientAlarmEvent(Dataloom::ClientAlarmEventRecord record);
+    // Any thread: SignalClientAlarmEventUrl follows on the controller's
+    // thread, in order with the client alarm events queued before it.
+    void PostClientAlarmEventUrl(Dataloom::ClientAlarmUrlNotice notice);
+    // The queue between the alarm center's thread and the controller's.
+    Dataloom::CClientAlarmEventQueue& GetClientAlarmEventQueue() const { return *m_pAlarmEventQueue; }
 
     // The device configuration pages open in the interface language given.
     void InitRemoteConfig(int language);
@@ -306,7 +321,8 @@ public:
     void SetEmapInfo(Dataloom::IEmapInfo* emapInfo) { m_pEmapInfo = emapInfo; }
     Dataloom::IEmapInfo* GetEmapInfo() const { return m_pEmapInfo; }
 
-    // Raises the device-offline alarm of the device logged in under the login ID.
+    // Raises the device-offline alarm of the device logged in under the login
+    // ID (SignalSendDevicOfflineAlarm). Any thread.
     void SendDeviceOfflineAlarm(int loginID, int alarmType);
     // Ends the voice talk with the device logged in under the login ID;
     // abnormal is true when the talk broke rather than the operator ending it.
@@ -337,6 +353,27 @@ public:
     // copies, until the device is found gone or the managers go. GUI thread.
     corvane::IAbstractMarbDevice* GetIDeviceByGUID(const corvane::StrGUID& deviceGUID);
 
+    // The camera of the channel with that GUID in the plug-in's devices and the
+    // alarm input with that ID; null when the group manager has none. Kept as
+    // GetICameraByID keeps its copies. GUI thread.
+    corvane::ICamera* GetICameraByGuid(const std::string& channelGUID, const std::string& pluginID);
+    corvane::IAlarmInput* GetIAlarmInputByID(unsigned int alarmInputID);
+    // The camera tree of the encoding devices (item role 676 holds a camera
+    // ID); null until the client sets it.
+    Dataloom::CEncodeLogicModel* GetEncodeGroupMgrModel() const;
+    void SetEncodeGroupMgrModel(Dataloom::CEncodeLogicModel* model);
+
+    // Whether a loaded device plug-in handles alarm hosts, and Ferrant panels.
+    bool IsSupportAlarmHost() const;
+    bool IsSupportFerrant() const;
+    // Options of the system configuration; false without one.
+    bool IsEnablePreviewAfterWindowMinimized() const;
+    bool IsEnableDisconnectMultiStreams() const;
+    // The play windows' picture scale (corvane::ISystemConfig::DisplayScale).
+    int GetPlayWindowScaleType() const;
+    // The cloud service's display name.
+    QString GetSkyletTrans() const;
+
     // The device kinds that the loaded device-manager plug-ins handle, each
     // once, in ascending order; empty before InitAlarmListener.
     void GetSupportDeviceTypeList(std::list<corvane::Device::DeviceCategory>& types) const;
@@ -346,7 +383,10 @@ public:
     corvane::IPersonelManager* GetPersonelManager() const { return m_pPersonelManager; }
 
 signals:
-    void SignalDeviceOfflineAlarm(int loginID, int alarmType);
+    // The device logged in under the login ID went offline; receivers raise the
+    // alarm of that type. "corvane::UserID" and "corvane::Alarm::AlarmType" are
+    // registered as names of int, so that it can travel queued.
+    void SignalSendDevicOfflineAlarm(corvane::UserID iUserID, corvane::Alarm::AlarmType enumAlarmType);
     void SignalStopVoiceTalk(int loginID, bool abnormal);
     void SignalMWExitFullScreen();
     // The full-screen bar pages through the cycling views and follows the cycle's state.
@@ -381,6 +421,14 @@ signals:
     void SignalCameraVoiceTalkStateChanged(unsigned int cameraID, bool talk);
     void SignalIPCameraVoiceTalkStateChanged(unsigned int cameraID, bool talk);
     void SignalCustomPlayWindowToolBarChanged(const ToolbarStruct& struToolbar);
+    // The picture URL of an alarm (of one pulse) arrived after the alarm.
+    void SignalClientAlarmEventUrl(unsigned int idAlarm, unsigned int uPulseNo, const corvane::StrGUID& strChannelGUID,
+                                   const QString& strUrl, time_t tTrigger, unsigned int uUrlType);
+    // The option of popping up alarm pictures was changed elsewhere.
+    void SignalEnableAutoPopupAlarmImage(bool bEnable);
+    // Requests of the alarm windows for the TV wall and the resource tree.
+    void SignalShowAlarmVideoOnTvWall(unsigned int idTriggerCamera, corvane::Alarm::AlarmType enumType);
+    void SignalAlarmCameraTreeSelection(unsigned int idCamera);
 
 private:
     // The logged-in user's configuration; null, logged, when there is none to ask.
@@ -398,14 +446,19 @@ private:
     // indexed only once the entry can be written.
     bool WriteOperationLog(corvane::OperationLogStruct entry, const FileIndexer& index = nullptr);
     void EmitVoiceTalkState(std::uint32_t cameraID, bool deviceTalk, bool talk);
-    void EmitClientAlarmEvent(const Dataloom::ClientAlarmEventRecord& record);
+    bool IsSupportDeviceType(corvane::Device::DeviceCategory type) const;
+    void EmitClientAlarmEvent(Dataloom::ClientAlarmEventRecord record);
+    void EmitClientAlarmEventUrl(const Dataloom::ClientAlarmUrlNotice& notice);
 
     corvane::ISystemManager* m_pSystemManager = nullptr;
     corvane::ILocalDataManager* m_pLocalData = nullptr;
     corvane::IAlarmCenter* m_pAlarmCenter = nullptr;
     corvane::IGroupManager* m_pGroupManager = nullptr;
-    // The copies GetICameraByID handed out, by camera ID.
+    // Over m_pGroupManager, as its observer.
+    std::unique_ptr<Dataloom::CResourceGUIDIndex> m_pResourceIndex;
+    // The copies GetICameraByID and GetIAlarmInputByID handed out, by ID.
     std::map<std::uint32_t, CameraCopy> m_cameraCopies;
+    std::map<std::uint32_t, AlarmInputCopy> m_alarmInputCopies;
     // The copies GetIDeviceByGUID handed out, by GUID.
     using DeviceCopy =
         std::unique_ptr<corvane::IAbstractMarbDevice, std::function<void(corvane::IAbstractMarbDevice*)>>;
@@ -425,6 +478,9 @@ private:
     DeviceManagers m_deviceManagers;
     std::unique_ptr<corvane::IAlarmListener> m_pAlarmListener;
     bool m_bListening = false;
+    // A child: what it still holds goes with the controller.
+    Dataloom::CClientAlarmEventQueue* m_pAlarmEventQueue = nullptr;
+    QPointer<Dataloom::CEncodeLogicModel> m_pEncodeGroupModel;
 
     bool m_bRemoteConfig = false;
     int m_nRemoteConfigLanguage = 0;

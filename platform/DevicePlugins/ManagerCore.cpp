@@ -23,11 +23,32 @@ private:
     std::function<void()> m_function;
 };
 
+// The linkage the site file gives the element's event.
+bool DeclaredAction(const simsite::CSite& site, const std::string& elementGUID, std::int32_t eventType,
+                    corvane::TriggerActionStruct& out)
+{
+    const std::optional<simsite::ElementView> view = site.FindElement(elementGUID);
+    if (!view)
+        return false;
+    for (const simsite::LinkageInfo& linkage : view->element.linkage) {
+        if (linkage.eventType == eventType) {
+            out = {linkage.sound,   linkage.soundID, linkage.email,       linkage.map,
+                   linkage.preview, linkage.monitor, linkage.linkCameraID};
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 CManagerCore::CManagerCore(simsite::CSite& site, std::string pluginID)
     : m_site(site), m_strPluginID(std::move(pluginID)), m_copies(m_strPluginID), m_notifier(m_strPluginID + " notifier")
 {
+    m_actions.SetDeclared(
+        [&site](const std::string& elementGUID, std::int32_t eventType, corvane::TriggerActionStruct& out) {
+            return DeclaredAction(site, elementGUID, eventType, out);
+        });
     m_notifier.Start();
     // The site tells on the changing thread; the copies report on ours.
     m_nListenerID = m_site.AddElementListener([this](const simsite::ElementChange& change) {

@@ -20,8 +20,9 @@ class CSite;
 namespace DevicePlugins {
 
 // What every manager of the simulated site has: its site and plug-in ID, the
-// copies it handed out, the event linkage of its elements, and the notifier
-// thread on which its element copies report the site's changes.
+// copies it handed out, the event linkage of its elements (what the site
+// file declares until the client stores its own), and the notifier thread on
+// which its element copies report the site's changes.
 class CManagerCore
 {
 public:

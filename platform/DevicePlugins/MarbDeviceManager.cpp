@@ -30,9 +30,9 @@ std::optional<simsite::DeviceInfo> OfMarbFamily(std::optional<simsite::DeviceInf
 
 // How each kind's copy is made from its source; the manager core holds the
 // event linkage that some kinds share.
-std::shared_ptr<CSiteChannel> NewChannel(CElementSource source, CManagerCore&)
+std::shared_ptr<CSiteChannel> NewChannel(CElementSource source, CManagerCore& core)
 {
-    return std::make_shared<CSiteChannel>(std::move(source));
+    return std::make_shared<CSiteChannel>(std::move(source), &core.Actions());
 }
 
 std::shared_ptr<CSiteAlarmInput> NewAlarmInput(CElementSource source, CManagerCore& core)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "DevicePlugins/EventLinkage.h"
 #include "DevicePlugins/SiteElement.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
 #include "logical/PublicInterface/IAbstractChannelObserver.h"
+#include "logical/PublicInterface/TriggerActionStruct.h"
 
 #include <cstdint>
 #include <string>
@@ -21,14 +23,16 @@ inline constexpr KindTable kChannelKinds = {
 };
 
 // A channel copy of the site; the cloud channel builds on it, hence the
-// interface parameter.
+// interface parameter. A channel given the manager's event linkage keeps the
+// client's linkage of its events there; without, it keeps none.
 template <class Interface>
 class CSiteChannelBase : public CSiteElement<Interface, corvane::IAbstractChannelObserver>
 {
 public:
-    explicit CSiteChannelBase(CElementSource source)
+    explicit CSiteChannelBase(CElementSource source, CEventLinkage<corvane::TriggerActionStruct>* linkage = nullptr)
         : CSiteElement<Interface, corvane::IAbstractChannelObserver>(
-              std::move(source), &corvane::IAbstractChannelObserver::UpdateChannelState, kChannelKinds)
+              std::move(source), &corvane::IAbstractChannelObserver::UpdateChannelState, kChannelKinds),
+          m_pLinkage(linkage)
     {
     }
 
@@ -45,6 +49,20 @@ public:
     }
     // The site's names are the devices' own, so nodes may follow them.
     bool CanRefreshName() const override { return true; }
+    bool GetEvent(corvane::TriggerActionStruct& action, corvane::Event::EventType type) const override
+    {
+        return m_pLinkage && m_pLinkage->Get(this->Source().ElementGUID(), static_cast<std::int32_t>(type), action);
+    }
+    bool SetEvent(corvane::Event::EventType type, const corvane::TriggerActionStruct& action) override
+    {
+        if (!m_pLinkage)
+            return false;
+        m_pLinkage->Set(this->Source().ElementGUID(), static_cast<std::int32_t>(type), action);
+        return true;
+    }
+
+private:
+    CEventLinkage<corvane::TriggerActionStruct>* const m_pLinkage;
 };
 
 using CSiteChannel = CSiteChannelBase<corvane::IAbstractChannel>;

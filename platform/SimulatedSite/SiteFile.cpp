@@ -135,6 +135,28 @@ const ElementList kElementLists[] = {
     {ElementKind::Controller, "controllers"},
 };
 
+// "linkage": [ { "event", "sound", "soundID", "email", "map", "preview",
+// "monitor", "linkCamera" } ], "event" required.
+std::vector<LinkageInfo> ReadLinkage(CReader& reader, const Json::Value& item, const std::string& where)
+{
+    std::vector<LinkageInfo> linkage;
+    const std::vector<Json::Value> items = reader.Items(item, "linkage", where);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string linkageWhere = where + " linkage[" + std::to_string(i) + "]";
+        LinkageInfo entry;
+        reader.Read(items[i], "event", entry.eventType, linkageWhere, true);
+        reader.Read(items[i], "sound", entry.sound, linkageWhere);
+        reader.Read(items[i], "soundID", entry.soundID, linkageWhere);
+        reader.Read(items[i], "email", entry.email, linkageWhere);
+        reader.Read(items[i], "map", entry.map, linkageWhere);
+        reader.Read(items[i], "preview", entry.preview, linkageWhere);
+        reader.Read(items[i], "monitor", entry.monitor, linkageWhere);
+        reader.Read(items[i], "linkCamera", entry.linkCameraID, linkageWhere);
+        linkage.push_back(entry);
+    }
+    return linkage;
+}
+
 ElementInfo ReadElement(CReader& reader, const Json::Value& item, const std::string& where)
 {
     ElementInfo element;
@@ -146,6 +168,7 @@ ElementInfo ReadElement(CReader& reader, const Json::Value& item, const std::str
     reader.Read(item, "online", element.online, where);
     reader.Read(item, "enabled", element.enabled, where);
     reader.Read(item, "opened", element.opened, where);
+    element.linkage = ReadLinkage(reader, item, where);
     return element;
 }
 

@@ -21,8 +21,11 @@ class CSite;
 // "startChannelNo", "userName", "password", "streamKey", "encrypted" and the
 // element lists "channels", "alarmInputs", "alarmOutputs", "doors", "zones",
 // "controllers". An element has "number" and may have "guid", "name", "id",
-// "type", "online", "enabled", "opened". Members left out keep the defaults of
-// DeviceInfo and ElementInfo; unknown members are ignored.
+// "type", "online", "enabled", "opened" and "linkage", the client linkage of
+// its events (LinkageInfo): [ { "event", "sound", "soundID", "email", "map",
+// "preview", "monitor", "linkCamera" } ], "event" required. Members left out
+// keep the defaults of DeviceInfo, ElementInfo and LinkageInfo; unknown
+// members are ignored.
 //
 // The channels' video (streams, connect delay, record rule or recordings,
 // tags) is the "media" of the document, over it the "media" of a device, over

@@ -27,6 +27,21 @@ enum class ElementKind
     Controller,
 };
 
+// The client linkage of one event of an element as the site file gives it:
+// what the client does when the event comes in, handed out by the device
+// plug-ins until the client stores a linkage of its own.
+struct LinkageInfo
+{
+    int eventType = 0;
+    bool sound = false;
+    int soundID = -1;  // -1: the sound of the alarm's category
+    bool email = false;
+    bool map = false;
+    bool preview = false;
+    bool monitor = false;
+    int linkCameraID = -1;  // a camera ID of the client; -1: none
+};
+
 // One element of a device. Every member has an initialiser, so a test can
 // write {"guid", number, "name"} and keep the rest.
 struct ElementInfo
@@ -49,6 +64,8 @@ struct ElementInfo
     bool recording = false;
     int linkCount = 0;
     int ipLinkCount = 0;
+    // At most one per event type; the first one counts.
+    std::vector<LinkageInfo> linkage{};
 };
 
 // A disk of a recorder or storage server, in megabytes.

@@ -1,45 +1,200 @@
 #pragma once
 
-#include <QFrame>
+#include <ctime>
+#include <memory>
+#include <string>
 
-#include "ui/MainWindow/EmptyPage.h"
+#include <QFrame>
+#include <QItemSelection>
+#include <QModelIndex>
+#include <QRegExp>
+#include <QString>
+
+#include "logical/Alarm/AlarmType.h"
+#include "logical/System/AlarmWindowStruct.h"
+#include "ui/MainWindow/IAbstractWidget.h"
+
+class QSortFilterProxyModel;
+class QTimer;
+class Ui_CAlarmEventClass;
+
+namespace CorvaGUIToolkit {
+class CMenu;
+enum CItemDataRole : int;
+}  // namespace CorvaGUIToolkit
+
+namespace corvane {
+using StrGUID = std::string;
+}  // namespace corvane
 
 namespace Corvane {
 
-// The alarm panel, a page that is its own view: the main window shows it as
-// the alarm strip at its bottom, floating above it while the alarm list is
-// unfolded (raised), or in a tab. Until the alarm panel joins the client the
-// list is empty and only the page's name shows. GUI thread.
-class CAlarmEvent : public QFrame, public CEmptyPage
+class AlarmForHelpPreviewDlg;
+class CAlarmModel;
+class CEventModel;
+class CAlarmPreviewDlg;
+class CMultiAuthRemoteController;
+
+// The alarm panel, the page "AlarmEvent": a strip along the main window
+// (collapsed to its bar, or expanded with the list and its filter bar) or a
+// tab of its own. It owns the alarm and event models, shows one of them in
+// its list, blinks the alarm lamp while alarms run and carries the alarm
+// model's requests (previews, help calls, door requests, e-mail) to the
+// windows that serve them. GUI thread.
+class CAlarmEvent : public QFrame, public corvane::IAbstractWidget
 {
     Q_OBJECT
 
 public:
-    explicit CAlarmEvent(QWidget* parent = nullptr);
+    explicit CAlarmEvent(QWidget* parent);
+    ~CAlarmEvent() override;
 
-    // The panel goes into a tab: it is shown at full size there.
+    QString GetFrameID() const override;
+    QString GetPanelName() const override;
+    QString GetPanelDescription() const override;
+    QPixmap GetPanelIcon() const override;
+    QString GetTabName() const override;
+    QPixmap GetTabIcon() const override;
+    QString GetMenuName() const override;
+    QPixmap GetMenuIcon() const override;
+    QWidget* GetOperatorView() const override;
+    void InitUi() override;
+    // Enters the tab state.
     bool ShowView() override;
-    // The tab is closed: the list folds and the panel goes back to the strip.
+    // Leaves the tab state.
     void HideView() override;
+    void UpdateAfterSwitchUser() override;
+    bool IsWorking() const override;
+    void StopWorking() override;
+    QString GetWorkInfomation() const override;
+    // Keeps the preview dialog's settings.
+    void Close() override;
 
-    // True while the alarm list is unfolded.
-    bool IsRaise() const { return m_bRaised; }
-    // Unfolds or folds the alarm list.
-    void SetRaise(bool bRaised);
-    // Opens the panel's own page as a tab.
+    // True while the floating strip is expanded.
+    bool IsRaise() const;
+    // Asks the main window to open the panel as its tab.
     void ShowFrameInTab();
+    void SetTitle(const QString& text);
+    // Closes the preview dialog.
+    void OnUpdate();
 
 signals:
     void SignalRaise(bool bRaised);
     void SignalShowMaxSize();
     void SignalCloseAlarmFromTab();
+    void SignalShowAlarmVideoOnTvWall(unsigned int idTriggerCamera, corvane::Alarm::AlarmType enumType);
     void SignalShowActiveStatus();
-    // Re-emitted for the panel's parts: the main frame was minimised, the main window shown.
+    // Relayed into the panel by the main window: its frame was minimised, it was shown.
     void SignalShowMinSize();
     void SignalMainWindowShow();
+    void SignalAnwserHelpAlarm();
+
+public slots:
+    void OnCloseTab();
+    void OnMaxsizeState();
+    void OnPreviewAfterWindowMinimized();
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private slots:
+    // Frame, display states, lamp and placement (AlarmEvent.cpp).
+    void OnLock();
+    void OnAutoHide();
+    void OnShowHideContent();
+    void OnMaxsizeBtnClicked();
+    void AlarmOnTimer();
+    void OnAlarmStatusChanged(bool bStart);
+    void OnSupportDeviceTypeUpdated();
+    void OnSaveAlarmWindowConfig(corvane::AlarmWindowStruct struAlarmWindow);
+
+    // The list (AlarmEventList.cpp).
+    void OnEventbtnClicked();
+    void OnAlarmbtnClicked();
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnClickAction(const QModelIndex& miIndex);
+    void OnDoubleClickAction(const QModelIndex& miIndex);
+    void OnStateChanged(int state);
+    void RightMouseResponse(const QPoint& pos);
+    void OnClear();
+    void OnAlarmRowInserted(const QModelIndex& miIndex, int iStart, int iEnd);
+    void OnAlarmRowRemoved(const QModelIndex& miIndex, int iStart, int iEnd);
+    void OnEventRowInserted(const QModelIndex& miIndex, int iStart, int iEnd);
+    void OnEditingFinished(const QModelIndex& miIndex);
+    void OnSortTable(int column);
+
+    // Switches, pop-ups and e-mail (AlarmEventPopups.cpp).
+    void OnVoiceBtnClicked();
+    void OnAutoPreviewBtnClicked();
+    void OnAutoPreview(unsigned int uAlarmIndex);
+    void OnAlarmForHelp(unsigned int uAlarmIndex, const corvane::StrGUID& guidDevice, unsigned int uCameraID,
+                        const QString& qstrCIDCode);
+    void OnAlarmForHelpRestore(const corvane::StrGUID& guidDevice);
+    void OnAutoEmail(const QString& strSubject, const QString& strAlarmInfo);
+    void OnAlarmUrlUpdate(unsigned int idAlarm, unsigned int uPulseNo);
+    void OnSetAlarmPicShow();
+    void OnUpdateAlarmListFocus(const QModelIndex& miIndex);
+    void OnEnableAutoPopupAlarmImage(bool bEnable);
+    void OnShowMultiAuthRemoteController(const std::string& strDeviceGuid, const std::string& strDoorGuid,
+                                         time_t tmEventTime);
+    void OnMultiAuthTimeOut(const std::string& strDeviceGuid, const std::string& strDoorGuid);
+    void OnMultiAuthException(const std::string& strDeviceGuid, const std::string& strDoorGuid);
 
 private:
+    // AlarmEvent.cpp
+    void ConnectFormAndTimers();
+    void ConnectController();
+    void ConnectAlarmSources();
+    void CreateDialogs();
+    void ShowAlarmEventList();
+    void HideAlarmEventList();
+    void SetLockLook(bool bReleased);
+    void StopLamp();
+    void SetLampStyle(const char* styleSheet);
+    void SetAlarmWindowLocation();
+    void CentreOnPanelScreen(QWidget* window) const;
+    bool IsInTab() const { return m_iTabState != 0; }
+
+    // AlarmEventList.cpp
+    void InitAlarmTable();
+    void SetListStyle(bool bAlarm);
+    void SwitchList(bool bAlarm);
+    QModelIndex ProxyCell(const QSortFilterProxyModel& proxy, int iStart, int iEnd, int column) const;
+    void ShowAlarmInPreview(const QModelIndex& miIndex);
+    void SendAlarmEmail(const QModelIndex& miIndex);
+    void ClearAlarmList();
+    void ClearEventList();
+
+    // AlarmEventPopups.cpp
+    void ConnectModelPopups();
+    void SetVoiceSwitch(bool bOn);
+    void SetAutoPreviewSwitch(bool bOn);
+    // Brings the help-call window up, made on first use; a help call also
+    // relays the window's answer to the alarm model.
+    AlarmForHelpPreviewDlg* OpenHelpWindow(bool bHelpCall);
+
+    const std::unique_ptr<Ui_CAlarmEventClass> m_pUi;
+
     bool m_bRaised = false;
+    bool m_bAlarmList = true;
+    int m_iTabState = 0;
+    CAlarmModel* m_pAlarmModel = nullptr;
+    CEventModel* m_pEventModel = nullptr;
+    QSortFilterProxyModel* m_pAlarmProxy = nullptr;
+    QSortFilterProxyModel* m_pEventProxy = nullptr;
+    QRegExp m_filterExpression;
+    QString m_strAlarmInfo;
+    QString m_strEventInfo;
+    bool m_bAutoHide = false;
+    QTimer* m_pAutoHideTimer = nullptr;
+    QTimer* m_pAlarmTimer = nullptr;
+    int m_iActiveAlarmCount = 0;
+    bool m_bLampPhase = false;
+    CorvaGUIToolkit::CMenu* m_pListMenu = nullptr;
+    CAlarmPreviewDlg* m_pPreviewDlg = nullptr;
+    CMultiAuthRemoteController* m_pDoorWnd = nullptr;
+    bool m_bShowCur = true;
 };
 
 }  // namespace Corvane

@@ -32,6 +32,7 @@ const QString kDESetupTemplate = QStringLiteral("maintain/DESetup.xml.benchmark"
 const QString kMaintainDESetup = QStringLiteral("maintain/DESetup.xml");
 const QString kWidgetLayout = QStringLiteral("WidgetLayout/CustomWidgetLayout.xml");
 const QString kMaintainWidgetLayout = QStringLiteral("maintain/WidgetLayout/CustomWidgetLayout.xml");
+const QString kStandardWidgetLayout = QStringLiteral("WidgetLayout/WidgetLayout.xml");
 const QString kDeploySettings = QStringLiteral("Deployment.xml");
 
 const QString kCopyTemplateFailed = QStringLiteral("Failed to copy benchmark xml, benchmark xml is not existed.");
@@ -138,6 +139,25 @@ bool CopyWhole(const QString& source, const QString& target)
     return true;
 }
 
+// The standard window layouts are the program's own: the shipped file
+// replaces a different copy in the data directory, where the layout manager
+// reads it. Without it the layout manager uses its built-in layouts.
+void InstallStandardWidgetLayout()
+{
+    const QString shipped = TemplateFile(kStandardWidgetLayout);
+    const QString installed = DataFile(kStandardWidgetLayout);
+    QFile source(shipped);
+    if (!source.open(QIODevice::ReadOnly)) {
+        FOUNDRY_LOG_ERROR(kUpkeep, "The shipped window layouts '%s' cannot be read: %s", qUtf8Printable(shipped),
+                          qUtf8Printable(source.errorString()));
+        return;
+    }
+    QFile present(installed);
+    if (present.open(QIODevice::ReadOnly) && present.readAll() == source.readAll())
+        return;
+    CopyWhole(shipped, installed);
+}
+
 // Replaces target by source in one step (rename(2) replaces atomically).
 bool RenameOver(const QString& source, const QString& target)
 {
@@ -198,6 +218,7 @@ CConfigUpgradeManager::~CConfigUpgradeManager() = default;
 
 bool CConfigUpgradeManager::CheckAndUpgradeConfig(QString& errorText)
 {
+    InstallStandardWidgetLayout();
     if (!TakeOverWidgetLayout()) {
         errorText = kCopyTemplateFailed;
         return false;

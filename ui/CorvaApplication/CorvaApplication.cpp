@@ -34,6 +34,8 @@
 #include "CorvaGUIToolkit/XmlFile.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/DBCheckOperation.h"
+#include "Dataloom/EmailManager.h"
+#include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "Dataloom/SystemStatusMonitor.h"
@@ -78,6 +80,7 @@
 #include "ui/MainWindow/ClientRestoreManager.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/Public/ClientObjects.h"
+#include "ui/Public/PublicWidget/ResourceTreeParam.h"
 
 namespace Corvane {
 
@@ -536,6 +539,8 @@ bool CCorvaApplication::InitPlugin()
         monitor->SetRecordPath(config->GetVideoSavedPath());
     }
     controller->InitController(m_pSystemManager, m_pLocalDataManager, m_pAlarmCenter, m_pGroupManager);
+    // E-mails, alarm e-mails among them, go out with the stored settings.
+    CorvaGUIToolkit::CUiSingleton<CEmailManager>::Instance()->SetEmailConfig(m_pSystemManager->GetEmailConfig());
     CInitLogicalObject* logical = LogicalObject();
     InitTranslation();
     logical->InitPlugin();
@@ -545,6 +550,11 @@ bool CCorvaApplication::InitPlugin()
                                   interfaces->GetIAbstractSkyletManager(), interfaces->GetIAbstFerrantDeviceManager(),
                                   interfaces->GetIAbstractUpgradeServerManager());
     EnsureObjectSingleton<CORVANE::CCrossDeviceAlarmListener>(this);
+    // The camera tree of the encoding devices that the alarm and event windows
+    // look their cameras up in.
+    m_pEncodeGroupModel = new Dataloom::CEncodeLogicModel(
+        m_pGroupManager, this, ResourceTreeParam::Listing(Dataloom::LogicNodeParam::CameraSlot));
+    controller->SetEncodeGroupMgrModel(m_pEncodeGroupModel);
     controller->WriteSystemLog(0);
     return true;
 }
@@ -659,6 +669,8 @@ void CCorvaApplication::UninitController()
 {
     const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     CorvaGUIToolkit::CObjectSingleton<CORVANE::CCrossDeviceAlarmListener>::ReleaseInstance();
+    // The camera tree listens to the group manager, which goes below.
+    delete m_pEncodeGroupModel.data();
     if (CPublicClientController* controller = PublicController()) {
         controller->UninitController();
         CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();

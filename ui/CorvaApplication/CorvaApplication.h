@@ -14,6 +14,10 @@ namespace CorvaGUIToolkit {
 class CSplashScreen;
 }
 
+namespace Dataloom {
+class CEncodeLogicModel;
+}
+
 namespace corvane {
 class CAlarmCenterDelegate;
 class CGroupManagerDeletage;
@@ -143,6 +147,8 @@ private:
     corvane::CGroupManagerDeletage* m_pGroupManager = nullptr;
     corvane::CSMSManagerDeletage* m_pSMSManager = nullptr;
     corvane::CAlarmCenterDelegate* m_pAlarmCenter = nullptr;
+    // Over m_pGroupManager; the controller hands it out.
+    QPointer<Dataloom::CEncodeLogicModel> m_pEncodeGroupModel;
 
     QPointer<CFullScreenLockWidget> m_pFullScreenLockWidget;
     // Brings the lock bar over the full-screen main view.

@@ -1,16 +1,25 @@
 #include "CorvaPlayWindow/ui/PTZ/PTZControlWnd.h"
 
+#include "CorvaPlayWindow/ui/PTZ/PTZControl.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
 
 CPTZControlWnd::CPTZControlWnd(QWidget* parent, bool /*bReducedPanel*/, bool /*bHostDrivenPtz*/,
                                bool /*bUseAbilityCache*/)
-    : QFrame(parent)
+    : QFrame(parent), m_pPTZControl(new CPTZControl)
 {
     qRegisterMetaType<CPTZControlWnd::PtzControlType>("CPTZControlWnd::PtzControlType");
 }
 
-CPTZControlWnd::~CPTZControlWnd() = default;
+CPTZControlWnd::~CPTZControlWnd()
+{
+    delete m_pPTZControl;
+}
+
+void CPTZControlWnd::SetCamera(corvane::ICamera* pCamera, const std::string& strSession)
+{
+    m_pPTZControl->SetCamera(pCamera, strSession);
+}
 
 bool CPTZControlWnd::PtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, int /*iSpeed*/, int /*iValue*/,
                                 bool /*bJudge3D*/, const std::string& /*strSession*/)

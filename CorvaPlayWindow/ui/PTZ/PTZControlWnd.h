@@ -5,13 +5,18 @@
 #include <QFrame>
 #include <QMetaType>
 
+class CPTZControl;
 struct tagKB3DPTZCONTROL;
+
+namespace corvane {
+class ICamera;
+}
 
 // The PTZ panel of the video-window module. This form is the panel's face
 // towards the video windows: the command kinds, the commands a window passes
-// on and the panel's mode flags and signals. It controls no camera yet, so
-// every command is refused (false, logged) and the linkage status is that of
-// a panel without camera.
+// on, the camera it is bound to and the panel's mode flags and signals. It
+// sends no command to a camera yet, so every command is refused (false,
+// logged) and the linkage status is that of a panel without camera.
 class CPTZControlWnd : public QFrame
 {
     Q_OBJECT
@@ -44,6 +49,10 @@ public:
                    bool bUseAbilityCache = false);
     ~CPTZControlWnd() override;
 
+    // Binds the panel to the camera reached through the cloud session (empty
+    // for a camera reached directly); a null camera unbinds it.
+    void SetCamera(corvane::ICamera* pCamera, const std::string& strSession);
+
     bool PtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, int iSpeed, int iValue, bool bJudge3D,
                     const std::string& strSession);
     bool PtzControl(tagKB3DPTZCONTROL* pControl, bool bFlag);
@@ -58,6 +67,8 @@ public:
     bool Is3DPosition() const { return m_b3DPosition; }
     bool IsManualTrack() const { return m_bManualTrack; }
 
+    // The panel's command object, owned; its camera is the bound one.
+    CPTZControl* m_pPTZControl = nullptr;
     // The two modes in which the wheel of a video window steps the zoom.
     bool m_b3DPosition = false;
     bool m_bManualTrack = false;

@@ -137,6 +137,8 @@ public:
     bool IsVoiceTalk() const;
     std::string GetSkyletSession() const;
     CLiveViewController* GetLiveViewController() const { return m_pLiveViewController; }
+    // The camera of the running preview, or null.
+    corvane::ICamera* PreviewCamera() const;
 
     // Cycle preview and cameras.
     bool StartCycle(const std::vector<unsigned int>& vecCameraIDs, Livecore::CBasePreview::StreamType enumStreamType,
@@ -330,8 +332,6 @@ private:
     void ConnectInstantPlaybackWindow();
 
     // Shared steps.
-    // The camera of the running preview, or null.
-    corvane::ICamera* PreviewCamera() const;
     bool IsPreviewing() const;
     bool IsLiveViewCurrent() const;
     bool IsPlaybackCurrent() const;

@@ -1,5 +1,6 @@
 #include "CorvaPlayWindow/ui/Playback/PlaybackMenuManager.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QIcon>
 

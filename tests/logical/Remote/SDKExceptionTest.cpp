@@ -6,8 +6,10 @@
 
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -178,7 +180,7 @@ TEST_F(SDKExceptionTest, EachNotificationTypeHasItsAction)
 
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "source " << c.source << ", type 0x" << std::hex << c.type);
-        QSignalSpy offline(controller, &CPublicClientController::SignalDeviceOfflineAlarm);
+        QSignalSpy offline(controller, &CPublicClientController::SignalSendDevicOfflineAlarm);
         QSignalSpy voiceTalk(controller, &CPublicClientController::SignalStopVoiceTalk);
         const std::size_t logoutsBefore = m_hub.LoggedOut().size();
         corvane::test::LogCapture log;
@@ -205,6 +207,27 @@ TEST_F(SDKExceptionTest, EachNotificationTypeHasItsAction)
     }
 }
 
+// The notice comes on the gateway's thread; a receiver on the GUI thread gets
+// it queued, with the login ID and the offline alarm type.
+TEST_F(SDKExceptionTest, ADroppedDeviceReachesAReceiverOfTheOfflineSignalOnTheGuiThread)
+{
+    Registry()->SetIAbstractMarbDeviceManager(&m_deviceManager);
+    Registry()->SetINetworkDataHub(&m_hub);
+    CPublicClientController* controller = ControllerHolder::Instance();
+    QObject receiver;
+    std::vector<std::pair<int, int>> received;
+    QObject::connect(controller, &CPublicClientController::SignalSendDevicOfflineAlarm, &receiver,
+                     [&received](corvane::UserID loginID, corvane::Alarm::AlarmType type) {
+                         received.emplace_back(loginID, int(type));
+                     });
+
+    RaiseAndWait(0, Portico::kExceptionExchange, kKnownLoginID, -1);
+    EXPECT_TRUE(received.empty()) << "not on the gateway's thread";
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(received, (std::vector<std::pair<int, int>>{{kKnownLoginID, 110000}}));
+}
+
 TEST_F(SDKExceptionTest, TheLogOutNeedsAKnownDeviceAndARegisteredHub)
 {
     struct Case
@@ -226,7 +249,7 @@ TEST_F(SDKExceptionTest, TheLogOutNeedsAKnownDeviceAndARegisteredHub)
         CRecordingHub hub;
         Registry()->SetIAbstractMarbDeviceManager(c.managerRegistered ? &m_deviceManager : nullptr);
         Registry()->SetINetworkDataHub(c.hubRegistered ? &hub : nullptr);
-        QSignalSpy offline(controller, &CPublicClientController::SignalDeviceOfflineAlarm);
+        QSignalSpy offline(controller, &CPublicClientController::SignalSendDevicOfflineAlarm);
 
         RaiseAndWait(0, Portico::kExceptionExchange, c.loginID, -1);
 
@@ -253,7 +276,7 @@ TEST_F(SDKExceptionTest, NothingIsHandledAfterUninit)
 {
     Registry()->SetIAbstractMarbDeviceManager(&m_deviceManager);
     Registry()->SetINetworkDataHub(&m_hub);
-    QSignalSpy offline(ControllerHolder::Instance(), &CPublicClientController::SignalDeviceOfflineAlarm);
+    QSignalSpy offline(ControllerHolder::Instance(), &CPublicClientController::SignalSendDevicOfflineAlarm);
     m_handler.UninitException();
 
     RaiseAndWait(0, Portico::kExceptionExchange, kKnownLoginID, -1);

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 namespace base_dialog_test {
 
@@ -30,6 +34,49 @@ TEST(BaseDialogTest, AShownDialogHasItsTitleBarOnTheScreen)
         dialog.show();
         EXPECT_EQ(dialog.geometry(), c.shown) << c.name;
     }
+}
+
+TEST(BaseDialogTest, TitleWidgetsStandLeftOfTheCloseButtonNewestFirst)
+{
+    CorvaGUIToolkit::CBaseDialog dialog;
+    auto* first = new QLabel("first");
+    auto* second = new QLabel("second");
+    dialog.AddTitleWidget(first);
+    dialog.AddTitleWidget(second);
+    dialog.AddTitleWidget(nullptr);
+    QWidget* titleBar = dialog.GetCloseBtn()->parentWidget();
+    ASSERT_EQ(first->parentWidget(), titleBar);
+    const QLayout* layout = titleBar->layout();
+    const int close = layout->indexOf(dialog.GetCloseBtn());
+    EXPECT_LT(layout->indexOf(second), layout->indexOf(first));
+    EXPECT_EQ(layout->indexOf(first), close - 1);
+}
+
+TEST(BaseDialogTest, MaximiseFillsTheScreenAndTheTitlesDoubleClickSwitchesBackWhenEnabled)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    CorvaGUIToolkit::CBaseDialog dialog;
+    dialog.setFixedSize(300, 200);
+    dialog.move(screen.topLeft() + QPoint(10, 10));
+    dialog.show();
+    const QRect normal = dialog.geometry();
+    QWidget* titleBar = dialog.GetCloseBtn()->parentWidget();
+
+    QTest::mouseDClick(titleBar, Qt::LeftButton);
+    EXPECT_FALSE(dialog.IsMaximize()) << "double clicks are off until enabled";
+
+    dialog.SetTitleDoubleClickEnable(true);
+    QTest::mouseDClick(titleBar, Qt::LeftButton);
+    EXPECT_TRUE(dialog.IsMaximize());
+    EXPECT_EQ(dialog.geometry(), screen) << "a fixed size notwithstanding";
+    QTest::mouseDClick(titleBar, Qt::LeftButton);
+    EXPECT_FALSE(dialog.IsMaximize());
+    EXPECT_EQ(dialog.geometry(), normal);
+
+    dialog.Maximize();
+    ASSERT_TRUE(dialog.IsMaximize());
+    dialog.showNormal();
+    EXPECT_FALSE(dialog.IsMaximize());
 }
 
 }  // namespace base_dialog_test

@@ -46,6 +46,18 @@ TEST(CFileTest, ReadAllLeavesOutAndLogsWhatItCannotRead)
     EXPECT_EQ(CorvaGUIToolkit::CFile::ReadAll({}, dir.path()), "");
 }
 
+TEST(CFileTest, ReadAllOfOneFileGivesItsTextOrNothingLogged)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Write(dir.filePath("a.qss"), QString::fromUtf8("/* caf\xC3\xA9 */\n").toUtf8());
+    EXPECT_EQ(CorvaGUIToolkit::CFile::ReadAll(dir.filePath("a.qss")), QString::fromUtf8("/* caf\xC3\xA9 */\n"));
+
+    corvane::test::LogCapture log;
+    EXPECT_EQ(CorvaGUIToolkit::CFile::ReadAll(dir.filePath("missing.qss")), "");
+    EXPECT_TRUE(log.Contains("missing.qss"));
+}
+
 TEST(CFileTest, TheToolkitStyleSheetIsBuiltIn)
 {
     const QString directory = ":/CorvaGUIToolKit/Qss/Qss/CorvaGUIToolkit/";

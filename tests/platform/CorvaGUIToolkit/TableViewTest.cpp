@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -36,6 +37,56 @@ TEST(TableViewTest, AClickTellsWhetherARowPictureWasHit)
     EXPECT_EQ(clicked[0][1].value<CItemDataRole>(), CorvaGUIToolkit::DisplayDataRole);
     EXPECT_EQ(clicked[1][1].value<CItemDataRole>(), CorvaGUIToolkit::ActionIconRole);
     EXPECT_EQ(clicked[1][0].value<QModelIndex>().data().toString(), "with icon");
+}
+
+TEST(TableViewTest, ADoubleClickAndAWrittenEditAreReportedWithTheirCell)
+{
+    // The first column is read-only, so a double click on it opens no editor.
+    QStandardItemModel model;
+    for (const char* row : {"0", "1"}) {
+        auto* name = new QStandardItem(QString("row ") + row);
+        name->setEditable(false);
+        model.appendRow({name, new QStandardItem(QString("note ") + row)});
+    }
+    CTableView view;
+    view.setModel(&model);
+    view.resize(300, 150);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy doubleClicked(&view, &CTableView::SignalDoubleClicked);
+    QSignalSpy edited(&view, &CTableView::SignalEditingFinished);
+
+    const QPoint row1 = view.visualRect(model.index(1, 0)).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, row1);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, row1);
+    ASSERT_EQ(doubleClicked.count(), 1);
+    EXPECT_EQ(doubleClicked[0][0].value<QModelIndex>(), model.index(1, 0));
+
+    // Written with Return: reported once the model holds the text.
+    const struct
+    {
+        const char* name;
+        Qt::Key key;
+        const char* note;
+        int reports;
+    } cases[] = {{"written", Qt::Key_Return, "checked", 1}, {"abandoned", Qt::Key_Escape, "checked", 0}};
+    for (const auto& c : cases) {
+        edited.clear();
+        const QModelIndex note = model.index(0, 1);
+        view.edit(note);
+        auto* editor = view.viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << c.name;
+        editor->selectAll();
+        QTest::keyClicks(editor, c.key == Qt::Key_Return ? "checked" : "ignored");
+        QTest::keyClick(editor, c.key);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(edited.count(), c.reports) << c.name;
+        if (c.reports == 1) {
+            EXPECT_EQ(edited[0][0].value<QModelIndex>(), note) << c.name;
+        }
+        EXPECT_EQ(note.data().toString(), c.note) << c.name;
+    }
 }
 
 TEST(SortFilterModelTest, FilterModesDecideWhetherBranchesStay)

@@ -338,16 +338,29 @@ TEST_F(ClientControllerOperationsTest, OptionsComeFromTheSystemConfigurationWith
     EXPECT_TRUE(m_controller.IsShowPlayWindowToolbar());
     EXPECT_FALSE(m_controller.IsEnableWheelControlZoom());
     EXPECT_EQ(m_controller.GetSnapshotPicType(), 0);
+    EXPECT_FALSE(m_controller.IsEnablePreviewAfterWindowMinimized());
+    EXPECT_FALSE(m_controller.IsEnableDisconnectMultiStreams());
+    EXPECT_EQ(m_controller.GetPlayWindowScaleType(), corvane::ISystemConfig::kDisplayScaleFullScreen);
     EXPECT_TRUE(capture.Contains("No system configuration to ask for the snapshot format; the default applies."));
+    EXPECT_TRUE(capture.Contains("No system configuration to ask for the play windows' picture scale"));
 
     dataloom_test::CSystemConfigStub config;
     config.toolBar = false;
     config.wheelZoom = true;
     config.pictureType = corvane::ISystemConfig::kSnapshotBMP;
+    config.previewAfterMinimized = true;
+    config.disconnectMultiStreams = true;
+    config.displayScale = corvane::ISystemConfig::kDisplayScale16To9;
     m_system.systemConfig = &config;
     EXPECT_FALSE(m_controller.IsShowPlayWindowToolbar());
     EXPECT_TRUE(m_controller.IsEnableWheelControlZoom());
     EXPECT_EQ(m_controller.GetSnapshotPicType(), 1);
+    EXPECT_TRUE(m_controller.IsEnablePreviewAfterWindowMinimized());
+    EXPECT_TRUE(m_controller.IsEnableDisconnectMultiStreams());
+    EXPECT_EQ(m_controller.GetPlayWindowScaleType(), corvane::ISystemConfig::kDisplayScale16To9);
+    config.previewAfterMinimized = false;
+    EXPECT_FALSE(m_controller.IsEnablePreviewAfterWindowMinimized()) << "asked anew each time";
+    EXPECT_EQ(m_controller.GetSkyletTrans(), "Skylet") << "the cloud service's name, untranslated here";
 }
 
 TEST_F(ClientControllerOperationsTest, MailIsUnconfiguredWithoutServerOrRecipient)

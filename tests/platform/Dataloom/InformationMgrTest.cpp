@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include <QApplication>
@@ -9,7 +10,9 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 
+#include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationNotice.h"
 
 namespace information_mgr_test {
@@ -105,6 +108,76 @@ TEST_F(InformationMgrTest, ANoticeFromAnotherThreadIsShownOnTheGuiThread)
     ASSERT_TRUE(QTest::qWaitFor([] { return OpenNotices().size() == 1; }, 5000));
     EXPECT_EQ(OpenNotices()[0]->GetText(), "from a worker");
     EXPECT_EQ(OpenNotices()[0]->thread(), QApplication::instance()->thread());
+}
+
+// What the singleton announced, received on the GUI thread.
+class CAnnouncements : public QObject
+{
+public:
+    CAnnouncements()
+    {
+        connect(CorvaGUIToolkit::CUiSingleton<CInformationMgr>::Instance(), &CInformationMgr::SignalShowEventInfo, this,
+                [this](const QString& text) { texts.append(text); });
+    }
+
+    QStringList texts;
+};
+
+struct ListingCase
+{
+    const char* what;
+    std::function<void(CInformationMgr&)> tell;
+    QStringList announced;
+};
+
+TEST_F(InformationMgrTest, EveryListedTextIsAnnouncedOnceByTheSingletonWhicheverInstanceListsIt)
+{
+    CInformationMgr* singleton = CorvaGUIToolkit::CUiSingleton<CInformationMgr>::Instance();
+    const ListingCase cases[] = {
+        {"an event without notice",
+         [](CInformationMgr& m) { m.ShowEventInformation("Device added."); },
+         {"Device added."}},
+        {"a notice also listed",
+         [](CInformationMgr& m) { m.ShowInfoAtRightBottomANDAddEvent("Door opened.", nullptr); },
+         {"Door opened."}},
+        {"a notice asked to be listed",
+         [](CInformationMgr& m) { m.ShowInformationAtScreenRightBottom("Kept.", nullptr, true, false, true); },
+         {"Kept."}},
+        {"a plain notice",
+         [](CInformationMgr& m) { m.ShowInformationAtScreenRightBottom("Passing.", nullptr, false, false, false); },
+         {}},
+        {"a snapshot notice", [](CInformationMgr& m) { m.ShowSnapshotAtScreenRightBottom("/tmp/a.jpg", nullptr); }, {}},
+        {"an error",
+         [](CInformationMgr& m) { m.ShowLastErrorInfo("Timed out.", "Gate", "Start failed.", nullptr); },
+         {"Gate Start failed. Timed out."}},
+    };
+    for (const ListingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (CInformationMgr* instance : {&m_manager, singleton}) {
+            CAnnouncements announcements;
+            c.tell(*instance);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(announcements.texts, c.announced);
+        }
+        m_manager.CloseAllNotices();
+    }
+}
+
+TEST_F(InformationMgrTest, ATextListedOnAWorkerIsAnnouncedOnTheGuiThreadInOrder)
+{
+    CAnnouncements announcements;
+    QThread* announcedOn = nullptr;
+    QObject::connect(CorvaGUIToolkit::CUiSingleton<CInformationMgr>::Instance(), &CInformationMgr::SignalShowEventInfo,
+                     &announcements, [&announcedOn] { announcedOn = QThread::currentThread(); });
+    std::thread worker([] {
+        CInformationMgr().ShowEventInformation("first");
+        CInformationMgr().ShowEventInformation("second");
+    });
+    worker.join();
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announcements.texts, (QStringList{"first", "second"}));
+    EXPECT_EQ(announcedOn, QApplication::instance()->thread());
 }
 
 }  // namespace information_mgr_test

@@ -38,7 +38,7 @@ public:
 TEST(PublicClientControllerTest, RequestsLeaveAsSignalsWithTheirArguments)
 {
     CPublicClientController controller;
-    QSignalSpy offline(&controller, &CPublicClientController::SignalDeviceOfflineAlarm);
+    QSignalSpy offline(&controller, &CPublicClientController::SignalSendDevicOfflineAlarm);
     QSignalSpy voiceTalk(&controller, &CPublicClientController::SignalStopVoiceTalk);
     QSignalSpy exitFullScreen(&controller, &CPublicClientController::SignalMWExitFullScreen);
 

@@ -7,14 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "logical/Entity/IGroupManagerObserver.h"
 #include "logical/PublicInterface/IGroupManager.h"
 
 namespace dataloom_test {
 
-// Groups of camera and zone records. The controller only passes the copies
-// on, so each copy is a distinct address standing for its node; the copies
-// given back are counted. A test that reads the copies makes real ones by
-// overriding the camera copy operations.
+// Groups of camera and zone records, and alarm-input records. The controller
+// only passes the copies on, so each copy is a distinct address standing for
+// its node; the copies given back are counted. A test that reads the copies
+// makes real ones by overriding the camera copy operations.
 class CRecordGroups : public corvane::IGroupManager
 {
 public:
@@ -26,6 +27,14 @@ public:
     };
 
     explicit CRecordGroups(std::vector<Group> groups) : m_groups(std::move(groups)) {}
+
+    void AddCamera(std::uint32_t groupID, const corvane::CameraStruct& camera)
+    {
+        for (Group& group : m_groups) {
+            if (group.id == groupID)
+                group.cameras.push_back(camera);
+        }
+    }
 
     // The camera's record goes, as when the operator deletes the camera.
     void RemoveCamera(std::uint32_t cameraID)
@@ -46,6 +55,10 @@ public:
     corvane::IRegion* RegionStandIn(std::uint32_t regionID) const
     {
         return reinterpret_cast<corvane::IRegion*>(&m_standIns[regionID]);
+    }
+    corvane::IAlarmInput* AlarmInputStandIn(std::uint32_t alarmInputID) const
+    {
+        return reinterpret_cast<corvane::IAlarmInput*>(&m_standIns[alarmInputID]);
     }
 
     bool GetAllGroupStructs(std::vector<corvane::GroupStruct>& groups) const override
@@ -105,13 +118,30 @@ public:
     {
         return false;
     }
-    bool GetAlarmInputStructByID(corvane::AlarmInputStruct&, std::uint32_t) const override { return false; }
-    corvane::IAlarmInput* CreateAlarmInputCopy(std::uint32_t) const override { return nullptr; }
+    // Alarm inputs are looked up by ID only, outside the groups.
+    bool GetAlarmInputStructByID(corvane::AlarmInputStruct& alarmInput, std::uint32_t alarmInputID) const override
+    {
+        for (const corvane::AlarmInputStruct& record : m_alarmInputs) {
+            if (record.AlarmInputID == alarmInputID) {
+                alarmInput = record;
+                return true;
+            }
+        }
+        return false;
+    }
+    corvane::IAlarmInput* CreateAlarmInputCopy(std::uint32_t alarmInputID) const override
+    {
+        return AlarmInputStandIn(alarmInputID);
+    }
     bool CreateAllAlarmInputCopys(std::vector<corvane::IAlarmInput*>&, std::uint32_t, bool) const override
     {
         return false;
     }
-    bool DestroyAlarmInputCopy(corvane::IAlarmInput*) const override { return false; }
+    bool DestroyAlarmInputCopy(corvane::IAlarmInput* alarmInput) const override
+    {
+        m_givenBack.push_back(alarmInput);
+        return true;
+    }
     bool GetRegionStructByRegionID(corvane::RegionStruct&, std::uint32_t) const override { return false; }
     bool CreateAllRegionCopys(std::vector<corvane::IRegion*>&, std::uint32_t) const override { return false; }
     bool GetDoorStructsByGroupID(std::vector<corvane::DoorStruct>&, std::uint32_t) const override { return false; }
@@ -145,11 +175,27 @@ public:
     corvane::IAlarmOutput* CreateAlarmOutputCopy(std::uint32_t) const override { return nullptr; }
     bool CreateAllAlarmOutputCopys(std::vector<corvane::IAlarmOutput*>&, std::uint32_t) const override { return false; }
     bool DestroyAlarmOutputCopy(corvane::IAlarmOutput*) const override { return false; }
-    bool RegisterObserver(corvane::IGroupManagerObserver*) override { return false; }
-    bool AsyncUnregisterObserver(corvane::IGroupManagerObserver*) override { return false; }
-    bool SyncUnregisterObserver(corvane::IGroupManagerObserver*) override { return false; }
+    // Only the last observer is kept, for a test to tell it of changes.
+    bool RegisterObserver(corvane::IGroupManagerObserver* observer) override
+    {
+        m_pObserver = observer;
+        return true;
+    }
+    bool AsyncUnregisterObserver(corvane::IGroupManagerObserver* observer) override
+    {
+        return SyncUnregisterObserver(observer);
+    }
+    bool SyncUnregisterObserver(corvane::IGroupManagerObserver* observer) override
+    {
+        if (observer != m_pObserver)
+            return false;
+        m_pObserver = nullptr;
+        return true;
+    }
 
     mutable std::vector<const void*> m_givenBack;
+    std::vector<corvane::AlarmInputStruct> m_alarmInputs;
+    corvane::IGroupManagerObserver* m_pObserver = nullptr;
 
 private:
     const Group* Find(std::uint32_t groupID) const

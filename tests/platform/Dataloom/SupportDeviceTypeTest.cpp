@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <list>
 
 #include "DevicePlugins/FerrantDeviceManager.h"
@@ -78,6 +79,12 @@ TEST(SupportDeviceTypeTest, TheLoadedDeviceManagersDecideTheSupportedKinds)
         Kinds kinds{StreamMediaServer};
         controller.GetSupportDeviceTypeList(kinds);
         EXPECT_EQ(kinds, c.expected) << c.what;
+        const auto expects = [&c](DeviceCategory kind) {
+            return std::find(c.expected.begin(), c.expected.end(), kind) != c.expected.end();
+        };
+        EXPECT_EQ(controller.IsSupportAccessControl(), expects(AccessControlDevice)) << c.what;
+        EXPECT_EQ(controller.IsSupportAlarmHost(), expects(AlarmHost)) << c.what;
+        EXPECT_EQ(controller.IsSupportFerrant(), expects(IntrusionAlarmPanel)) << c.what;
     }
 }
 

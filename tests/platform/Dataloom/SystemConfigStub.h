@@ -4,17 +4,21 @@
 
 namespace dataloom_test {
 
-// A system configuration whose tool-bar, wheel-zoom and snapshot-format
-// options a test sets; every other option answers its default.
+// A system configuration whose tool-bar, wheel-zoom, snapshot-format,
+// picture-scale and stream options a test sets; every other option answers
+// its default.
 class CSystemConfigStub : public corvane::ISystemConfig
 {
 public:
     bool toolBar = true;
     bool wheelZoom = false;
     SnapshotPicType pictureType = kSnapshotJPEG;
+    DisplayScale displayScale = kDisplayScaleFullScreen;
+    bool previewAfterMinimized = false;
+    bool disconnectMultiStreams = false;
 
     std::uint32_t GetLogRetentionTime() const override { return {}; }
-    DisplayScale GetDisplayScale() const override { return {}; }
+    DisplayScale GetDisplayScale() const override { return displayScale; }
     std::uint32_t GetInstantPlaybackTime() const override { return {}; }
     NetworkPerformance GetNetworkPerfor() const override { return {}; }
     PlayPerformance GetPlayPerfor() const override { return {}; }
@@ -32,14 +36,14 @@ public:
     bool IsEnableRuleShow() const override { return {}; }
     bool IsEnableTemperatureInfor() const override { return {}; }
     bool IsEnableFlipAlarmPic() const override { return {}; }
-    bool IsEnableDisconnectMultiStreams() const override { return {}; }
+    bool IsEnableDisconnectMultiStreams() const override { return disconnectMultiStreams; }
     bool IsEnablePasswordSafeTip() const override { return {}; }
     PlaybackDefaultStreamType GetPlaybackDefaultStreamType() const override { return {}; }
     bool IsEnableWheelControlZoom() const override { return wheelZoom; }
     bool IsEnableWebService() const override { return {}; }
     ApplicationMaximizationType GetApplicationMaximizationType() const override { return {}; }
     bool IsOnlyPlayVCAInVCAPlayBack() const override { return {}; }
-    bool IsEnablePreviewAfterWindowMinimized() const override { return {}; }
+    bool IsEnablePreviewAfterWindowMinimized() const override { return previewAfterMinimized; }
     bool IsEnablePlayBackFrameExtraction() const override { return {}; }
     std::int32_t GetDecodeType() const override { return {}; }
     DownloadFileMode GetDownloadFileMode() const override { return {}; }

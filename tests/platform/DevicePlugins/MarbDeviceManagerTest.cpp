@@ -427,6 +427,19 @@ TEST_F(MarbDeviceManagerTest, EventLinkageIsKeptPerElementForEveryCopy)
     ASSERT_TRUE(regions[0]->GetEvent(readMulti, type));
     EXPECT_EQ(readMulti.LinkCameraIDs, (std::vector<std::uint32_t>{3, 4}));
 
+    std::vector<corvane::IAbstractChannel*> channels;
+    ASSERT_TRUE(manager.CreateAbstractChannelCopys(channels, kRecorderGUID));
+    EXPECT_FALSE(channels[0]->GetEvent(read, type)) << "the input's linkage is not the channel's";
+    EXPECT_TRUE(channels[0]->SetEvent(type, action));
+    corvane::IAbstractChannel* channel = manager.CreateAbstractChannelCopy(channels[0]->GetChannelGUID());
+    ASSERT_NE(channel, nullptr);
+    read = corvane::TriggerActionStruct();
+    ASSERT_TRUE(channel->GetEvent(read, type)) << "another copy of the same channel";
+    EXPECT_EQ(read.LinkCameraID, 12);
+    manager.DestroyAbstractChannelCopy(channel);
+    for (corvane::IAbstractChannel* copy : channels)
+        manager.DestroyAbstractChannelCopy(copy);
+
     for (corvane::IAbstractAlarmInput* input : first)
         manager.DestroyAbstractAlarmInputCopy(input);
     for (corvane::IAbstractAlarmInput* input : second)

@@ -31,6 +31,7 @@
 #include "Rewindcore/LibraryClock.h"
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
+#include "logical/PublicInterface/GroupManagerDeletage.h"
 #include "platform/Dataloom/ClientControllerSite.h"
 
 namespace liveviewapp_site {
@@ -115,8 +116,9 @@ protected:
         }
     }
 
-    // Over the host's group manager of the moment.
-    void InitClient() { Client().InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager()); }
+    // Over a group manager of its own, as the client's start gives it, so that
+    // the host may stop and start again under the controller.
+    void InitClient() { Client().InitController(&m_system, &m_localData, nullptr, &m_clientGroups); }
 
     LiveViewApp::CLiveViewAppPlugin& Plugin()
     {
@@ -157,6 +159,7 @@ protected:
         return {};
     }
 
+    corvane::CGroupManagerDeletage m_clientGroups;
     COperationLog m_log;
     CLocalRecords m_localData{&m_log};
     COperator m_operator;

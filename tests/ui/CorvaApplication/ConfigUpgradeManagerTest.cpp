@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QFile>
 
 #include "Dataloom/DataEncryptionConfigMgr.h"
@@ -551,6 +553,46 @@ TEST_F(ConfigUpgradeManagerTest, CloudConfigurationKeepsSetValuesAndReportsAFile
     LogCapture log;
     EXPECT_FALSE(Manager().WriteSkyletOpenSDKAppConfig(DataFile("missing.xml")));
     EXPECT_TRUE(log.Contains("ERROR Holt Failed to load xml: [" + DataPath("missing.xml") + "]"));
+}
+
+TEST_F(ConfigUpgradeManagerTest, TheShippedWindowLayoutsReplaceADifferentCopyInTheDataDirectory)
+{
+    FirstStartParams();
+    const QString layouts = QStringLiteral("WidgetLayout/WidgetLayout.xml");
+    const QByteArray shipped = ReadFile(ShippedFile(layouts));
+    ASSERT_FALSE(shipped.isEmpty());
+    const QByteArray older = "<Config><Layout type=\"1\" rows=\"1\" columns=\"1\"/></Config>";
+    const struct
+    {
+        const char* what;
+        bool ships;
+        std::optional<QByteArray> before;
+        std::optional<QByteArray> after;
+    } cases[] = {
+        {"a fresh data directory gets them", true, std::nullopt, shipped},
+        {"an older copy is replaced", true, older, shipped},
+        {"the same copy stays", true, shipped, shipped},
+        {"without a shipped file the copy stays", false, older, older},
+        {"without a shipped file none is made", false, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(ProgramFile(layouts));
+        QFile::remove(DataFile(layouts));
+        if (c.ships)
+            WriteFile(ProgramFile(layouts), shipped);
+        if (c.before)
+            WriteFile(DataFile(layouts), *c.before);
+
+        LogCapture log;
+        Corvane::CConfigUpgradeManager::ReleaseInstance();
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(QFile::exists(DataFile(layouts)), c.after.has_value());
+        if (c.after) {
+            EXPECT_EQ(ReadFile(DataFile(layouts)), *c.after);
+        }
+        EXPECT_EQ(log.Contains("The shipped window layouts"), !c.ships);
+    }
 }
 
 }  // namespace config_upgrade_manager_test

@@ -11,7 +11,6 @@
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "logical/ProcessComm/VideoWallProcessComm/VideoWallProcessCommMgr.h"
-#include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/EventManagement/EventManagementInterface.h"
 #include "ui/LocalLog/LogSearchInterface.h"
 #include "ui/MainWindow/PortalisInterface.h"
@@ -46,7 +45,6 @@ TEST(EmptyPageTest, PagesNotInTheClientYetShowTheirNameInATab)
         {"RecordSchedule", "Record Schedule", false, [] { return new Corvane::CRecordScheduleInterface; }},
         {"AccountManagement", "Account Management", false, [] { return new Corvane::CUserManagementInterface; }},
         {"LocalLog", "Log Search", false, [] { return new Corvane::CLogSearchInterface; }},
-        {"AlarmEvent", "Alarm Event", true, [] { return new Corvane::CAlarmEvent(nullptr); }},
     };
     for (const auto& c : cases) {
         std::unique_ptr<IAbstractWidget> page(c.make());

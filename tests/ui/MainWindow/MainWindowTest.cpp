@@ -171,6 +171,11 @@ protected:
         return CViewStoregeManager::Instance()->GetAbstractWidget("AlarmEvent", "")->GetOperatorView();
     }
     CAlarmEvent* Alarm() const { return qobject_cast<CAlarmEvent*>(AlarmStrip()); }
+    // The strip's own button: its list shows, or folds away.
+    void ClickAlarmStrip(const char* button) const
+    {
+        QTest::mouseClick(AlarmStrip()->findChild<QWidget*>(button), Qt::LeftButton);
+    }
     QWidget* BottomBar() const { return m_pWindow->findChild<QWidget*>("m_pBottomFrame"); }
 
     QStringList m_journal;
@@ -288,6 +293,26 @@ TEST_F(MainWindowTest, ASavedAlarmTabComesBackAsATab)
     EXPECT_TRUE(AlarmStrip()->isVisible());
 }
 
+TEST_F(MainWindowTest, TheAlarmStripsMaximiseButtonOpensTheAlarmTab)
+{
+    Start();
+    ClickAlarmStrip("m_pBtnMaxsize");
+    Settle();
+    const int alarmTab = Tabs(MainFrame()).indexOf("AlarmEvent/");
+    ASSERT_GE(alarmTab, 0);
+    EXPECT_EQ(CurrentTab(), alarmTab);
+    EXPECT_EQ(MainFrame()->GetPageStack()->currentWidget(), AlarmStrip());
+    EXPECT_FALSE(BottomBar()->isVisible()) << "the alarm page fills its tab";
+    EXPECT_FALSE(Alarm()->IsRaise());
+    EXPECT_TRUE(AlarmStrip()->findChild<QWidget*>("m_pBtnMaxsize")->isHidden());
+
+    MainFrame()->CloseTab(alarmTab);
+    Settle();
+    EXPECT_EQ(AlarmStrip()->parentWidget(), m_pWindow.get());
+    EXPECT_EQ(AlarmStrip()->geometry(), QRect(0, m_pWindow->height() - 35, m_pWindow->width(), 35));
+    EXPECT_FALSE(AlarmStrip()->findChild<QWidget*>("m_pBtnMaxsize")->isHidden());
+}
+
 TEST_F(MainWindowTest, AWindowSavedFullScreenIsMaximisedAgain)
 {
     WriteLayout(
@@ -332,7 +357,8 @@ TEST_F(MainWindowTest, ASavedWindowComesBackWithItsTitleBarOnTheScreen)
 TEST_F(MainWindowTest, TheRaisedAlarmStripFloatsOverTheBottomAndFollowsTheWindow)
 {
     Start();
-    Alarm()->SetRaise(true);
+    ClickAlarmStrip("m_pBtnShowHideContent");
+    ASSERT_TRUE(Alarm()->IsRaise());
     Settle();
     EXPECT_TRUE(AlarmStrip()->isWindow());
     EXPECT_TRUE(AlarmStrip()->windowFlags().testFlag(Qt::Tool));
@@ -349,7 +375,7 @@ TEST_F(MainWindowTest, TheRaisedAlarmStripFloatsOverTheBottomAndFollowsTheWindow
     QCoreApplication::sendEvent(m_pWindow.get(), &activeStatus);
     EXPECT_FALSE(AlarmStrip()->isVisible()) << "1105 hides the raised strip";
 
-    Alarm()->SetRaise(false);
+    ClickAlarmStrip("m_pBtnShowHideContent");
     Settle();
     EXPECT_FALSE(AlarmStrip()->isWindow());
     EXPECT_EQ(AlarmStrip()->geometry(), QRect(0, m_pWindow->height() - 35, m_pWindow->width(), 35));

@@ -1,0 +1,142 @@
+// Alarm events per second into the alarm panel: bursts of 1,000 or 10,000
+// starts, pulses and stops of motion alarms go from a "center" thread through
+// the data controller's queue, the alarm listener and the alarm model into a
+// panel whose list is shown (offscreen) and already holds its 1,000 rows, so
+// that every new row drops the oldest. The producer only waits while the
+// queue is full, so no event is pushed out. items_per_second counts the rows
+// that reached the list (goal: 5,000 a second or more); longest_gui_stall_ms
+// is the longest the GUI thread went without a tick of a zero timer while a
+// burst drained (goal: under 50 ms); "dropped" the events that never arrived.
+#include <atomic>
+#include <cstdint>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+#include <QAbstractButton>
+#include <QApplication>
+
+#include "BenchMain.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "Dataloom/ClientAlarmEventQueue.h"
+#include "Dataloom/PublicClientController.h"
+#include "StallMeter.h"
+#include "libFoundry/MessageLoopWorkThread.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Local/LocalDataManager.h"
+#include "logical/PublicInterface/LocalDataManagerDelegate.h"
+#include "logical/PublicInterface/SystemManagerDelegate.h"
+#include "logical/System/SystemManager.h"
+#include "ui/AlarmEvent/AlarmEvent.h"
+#include "ui/AlarmEvent/AlarmEventAlarmListener.h"
+#include "ui/AlarmEvent/AlarmModel.h"
+
+namespace {
+
+constexpr int kMotion = 3;
+constexpr int kChannelObject = 1;
+
+CPublicClientController& Controller()
+{
+    return *CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+}
+
+// The n-th event of a run of alarms: each alarm starts, pulses once and stops.
+Dataloom::ClientAlarmEventRecord Event(std::uint32_t n)
+{
+    static constexpr Dataloom::ClientAlarmEventRecord::Action kCycle[] = {Dataloom::ClientAlarmEventRecord::AlarmStart,
+                                                                          Dataloom::ClientAlarmEventRecord::AlarmPulse,
+                                                                          Dataloom::ClientAlarmEventRecord::AlarmStop};
+    Dataloom::ClientAlarmEventRecord record;
+    record.action = kCycle[n % 3];
+    record.alarmType = corvane::Alarm::AlarmType(kMotion);
+    record.alarmID = n / 3 + 1;
+    record.objectType = kChannelObject;
+    record.deviceGUID = "bench-recorder";
+    record.deviceName = "Recorder";
+    record.alarmTime = 1700000000 + n / 3;
+    record.pulseTime = record.alarmTime;
+    record.pulseNo = n % 3 == 1 ? 1 : 0;
+    record.detail = "Motion on channel " + std::to_string(n / 3 % 64 + 1);
+    return record;
+}
+
+// Pushes the events from a thread of its own, as the alarm center's thread
+// does, while the GUI thread drains them.
+void Burst(std::uint32_t first, std::uint32_t count)
+{
+    Dataloom::CClientAlarmEventQueue& queue = Controller().GetClientAlarmEventQueue();
+    std::atomic<bool> producing{true};
+    std::thread center([&] {
+        for (std::uint32_t n = first; n < first + count; ++n) {
+            while (queue.GetWaitingCount() + 1 >= Dataloom::CClientAlarmEventQueue::kCapacity)
+                std::this_thread::yield();
+            Controller().PostClientAlarmEvent(Event(n));
+        }
+        producing = false;
+    });
+    while (producing || queue.GetWaitingCount() != 0)
+        QApplication::processEvents();
+    center.join();
+    QApplication::processEvents();
+}
+
+void BM_AlarmPanelThroughput(benchmark::State& state)
+{
+    const auto burst = static_cast<std::uint32_t>(state.range(0));
+    Corvane::CAlarmEvent panel(nullptr);
+    panel.resize(1600, 215);
+    panel.show();
+    panel.findChild<QAbstractButton*>("m_pBtnShowHideContent")->click();
+    auto* model = panel.findChild<Corvane::CAlarmModel*>();
+    std::int64_t rows = 0;
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, [&rows] { ++rows; });
+
+    // A full list first: from now on every row pushes the oldest out.
+    std::uint32_t next = 0;
+    Burst(next, Corvane::CAlarmModel::kMaxRows);
+    next += Corvane::CAlarmModel::kMaxRows;
+    rows = 0;
+
+    corvane_bench::CStallMeter stalls;
+    stalls.Start();
+    for (auto _ : state) {
+        Burst(next, burst);
+        next += burst;
+    }
+    stalls.Stop();
+    state.counters["longest_gui_stall_ms"] = stalls.LongestMs();
+    state.counters["dropped"] = static_cast<double>(state.iterations() * burst - static_cast<std::uint64_t>(rows));
+    state.counters["rows"] = model->rowCount();
+    state.SetItemsProcessed(rows);
+}
+
+BENCHMARK(BM_AlarmPanelThroughput)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    auto* notify = Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance();
+    corvane::CSystemManagerDelegate systemManager;
+    corvane::CLocalDataManagerDelegate localData;
+    return corvane_bench::RunWithScratchData(
+        argc, argv,
+        [&] {
+            notify->Start();
+            Foundry::CSingleton<corvane::CSystemManager>::Instance()->InitManager();
+            Foundry::CSingleton<corvane::CLocalDataManager>::Instance()->InitManager();
+            Controller().InitController(&systemManager, &localData, nullptr, nullptr);
+        },
+        [&] {
+            CorvaGUIToolkit::CUiSingleton<Corvane::CAlarmEventAlarmListener>::ReleaseInstance();
+            Controller().UninitController();
+            CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+            Foundry::CSingleton<corvane::CLocalDataManager>::Instance()->UninitManager();
+            Foundry::CSingleton<corvane::CSystemManager>::Instance()->UninitManager();
+            notify->Stop();
+        });
+}

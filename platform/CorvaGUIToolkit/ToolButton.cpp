@@ -1,0 +1,7 @@
+#include "CorvaGUIToolkit/ToolButton.h"
+
+namespace CorvaGUIToolkit {
+
+CToolButton::CToolButton(QWidget* parent) : QToolButton(parent) {}
+
+}  // namespace CorvaGUIToolkit

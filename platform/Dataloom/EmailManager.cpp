@@ -1,0 +1,349 @@
+#include "Dataloom/EmailManager.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include <curl/curl.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QWidget>
+
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "Dataloom/DataloomLog.h"
+#include "Dataloom/EmailMessage.h"
+#include "Dataloom/InformationMgr.h"
+#include "libFoundry/Log.h"
+#include "logical/System/EmailParamStruct.h"
+#include "logical/System/IEmailConfig.h"
+
+using Dataloom::kDataloomLogger;
+
+namespace {
+
+// How long the worker waits for the server to answer, and for a whole mail.
+constexpr long kConnectSeconds = 15;
+constexpr long kTotalSeconds = 120;
+
+corvane::EmailParamStruct ReadSettings(const corvane::IEmailConfig& config)
+{
+    corvane::EmailParamStruct settings;
+    settings.SMTPAddress = config.GetSMTPAddress();
+    settings.SMTPPort = config.GetSMTPPort();
+    settings.SMTPUserName = config.GetSMTPUserName();
+    settings.SMTPPassword = config.GetSMTPPassowrd();
+    settings.EmailFrom = config.GetEmailFrom();
+    settings.EmailTo = config.GetEmialTo();
+    settings.EnableSSL = config.IsEnableSSL();
+    settings.EnableSTARTTLS = config.IsEnableSTARTTLS();
+    settings.EnableSmtpServerVerify = config.IsEnableSmtpServerVerify();
+    return settings;
+}
+
+// Without a sender of its own a mail goes out in the name of the login.
+QString Sender(const corvane::EmailParamStruct& settings)
+{
+    return QString::fromStdString(settings.EmailFrom.empty() ? settings.SMTPUserName : settings.EmailFrom);
+}
+
+QStringList Recipients(const corvane::EmailParamStruct& settings)
+{
+    return Dataloom::CEmailMessage::SplitAddressList(QString::fromStdString(settings.EmailTo));
+}
+
+// The server's URL; the login and password go to libcurl apart, never into it.
+std::string ServerUrl(const corvane::EmailParamStruct& settings)
+{
+    QString host = QString::fromStdString(settings.SMTPAddress).trimmed();
+    if (host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')))
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    return (settings.EnableSSL ? "smtps://" : "smtp://") + host.toStdString() + ':' + std::to_string(settings.SMTPPort);
+}
+
+CEmailManager::Failure FailureOf(CURLcode code)
+{
+    switch (code) {
+        case CURLE_OK:
+            return CEmailManager::kSent;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_URL_MALFORMAT:
+            return CEmailManager::kUnreachable;
+        case CURLE_USE_SSL_FAILED:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+            return CEmailManager::kSecureFailed;
+        case CURLE_LOGIN_DENIED:
+            return CEmailManager::kLoginRefused;
+        case CURLE_ABORTED_BY_CALLBACK:
+            return CEmailManager::kNoLongerSent;
+        default:
+            return CEmailManager::kRefused;
+    }
+}
+
+// The message's bytes as libcurl reads them for the DATA command.
+struct Upload
+{
+    const QByteArray& data;
+    qint64 offset = 0;
+};
+
+size_t ReadUpload(char* buffer, size_t size, size_t count, void* user)
+{
+    auto* upload = static_cast<Upload*>(user);
+    const qint64 length = qMin<qint64>(static_cast<qint64>(size * count), upload->data.size() - upload->offset);
+    std::copy_n(upload->data.constData() + upload->offset, length, buffer);
+    upload->offset += length;
+    return static_cast<size_t>(length);
+}
+
+// Breaks a transfer off once the manager goes away.
+int AbortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<std::atomic<bool>*>(stopping)->load() ? 1 : 0;
+}
+
+// What the operator is told of a mail that was not sent; nothing once the
+// client is closing.
+const char* NoticeOf(int failure)
+{
+    switch (failure) {
+        case CEmailManager::kNoSettings:
+            return QT_TRANSLATE_NOOP("CEmailManager", "The e-mail was not sent: no e-mail server or recipient is set.");
+        case CEmailManager::kUnreachable:
+            return QT_TRANSLATE_NOOP("CEmailManager", "The e-mail was not sent: the e-mail server cannot be reached.");
+        case CEmailManager::kSecureFailed:
+            return QT_TRANSLATE_NOOP("CEmailManager",
+                                     "The e-mail was not sent: the secure connection to the e-mail server failed.");
+        case CEmailManager::kLoginRefused:
+            return QT_TRANSLATE_NOOP("CEmailManager",
+                                     "The e-mail was not sent: the e-mail server refused the user name or password.");
+        case CEmailManager::kRefused:
+            return QT_TRANSLATE_NOOP("CEmailManager", "The e-mail was not sent: the e-mail server refused it.");
+        default:
+            return nullptr;
+    }
+}
+
+bool InitCurl()
+{
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return initialised;
+}
+
+}  // namespace
+
+struct CEmailManager::Mail
+{
+    corvane::EmailParamStruct settings;
+    QString subject;
+    QString body;
+    QStringList attachments;
+    int sendType = 0;
+    int operationType = 0;
+};
+
+// One thread sends the queued mails in turn.
+class CEmailManager::CWorker
+{
+public:
+    using Done = std::function<void(int failure)>;
+
+    CWorker() : m_thread(&CWorker::Loop, this) {}
+    ~CWorker()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bStopping = true;  // also breaks off the mail on its way
+        }
+        m_wake.notify_all();
+        m_thread.join();
+        for (const auto& [mail, done] : m_queue)
+            LogResult(mail, kNoLongerSent, "the client closed first");
+    }
+    CWorker(const CWorker&) = delete;
+    CWorker& operator=(const CWorker&) = delete;
+
+    void Post(Mail mail, Done done)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_queue.emplace_back(std::move(mail), std::move(done));
+        }
+        m_wake.notify_one();
+    }
+
+    static void LogResult(const Mail& mail, int failure, const std::string& reason)
+    {
+        const corvane::EmailParamStruct& settings = mail.settings;
+        const std::string recipients = Recipients(settings).join(QStringLiteral(", ")).toStdString();
+        if (failure == kSent) {
+            FOUNDRY_LOG_INFO(kDataloomLogger, "E-mail (send type %d, operation type %d) sent to %s through %s:%u.",
+                             mail.sendType, mail.operationType, recipients.c_str(), settings.SMTPAddress.c_str(),
+                             static_cast<unsigned>(settings.SMTPPort));
+            return;
+        }
+        if (failure == kNoSettings) {
+            FOUNDRY_LOG_ERROR(kDataloomLogger, "E-mail (send type %d, operation type %d) not sent: %s", mail.sendType,
+                              mail.operationType, reason.c_str());
+            return;
+        }
+        FOUNDRY_LOG_ERROR(kDataloomLogger,
+                          "E-mail (send type %d, operation type %d) to %s through %s:%u as \"%s\" not sent: %s",
+                          mail.sendType, mail.operationType, recipients.c_str(), settings.SMTPAddress.c_str(),
+                          static_cast<unsigned>(settings.SMTPPort), settings.SMTPUserName.c_str(), reason.c_str());
+    }
+
+private:
+    void Loop()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_bStopping || !m_queue.empty(); });
+            if (m_bStopping)
+                return;
+            auto [mail, done] = std::move(m_queue.front());
+            m_queue.pop_front();
+            lock.unlock();
+            done(Send(mail));
+            lock.lock();
+        }
+    }
+
+    int Send(const Mail& mail)
+    {
+        std::string reason;
+        const int failure = Transfer(mail, Compose(mail), reason);
+        LogResult(mail, failure, reason);
+        return failure;
+    }
+
+    // A file that cannot be read is left out of the mail, with a log line.
+    static QByteArray Compose(const Mail& mail)
+    {
+        Dataloom::CEmailMessage message(Sender(mail.settings), Recipients(mail.settings), mail.subject, mail.body);
+        for (const QString& path : mail.attachments) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                FOUNDRY_LOG_ERROR(kDataloomLogger, "E-mail attachment %s cannot be read (%s); it is left out.",
+                                  qUtf8Printable(path), qUtf8Printable(file.errorString()));
+                continue;
+            }
+            message.AddAttachment(QFileInfo(path).fileName(), file.readAll());
+        }
+        return message.ToBytes(QDateTime::currentDateTime(), message.NewMessageId());
+    }
+
+    int Transfer(const Mail& mail, const QByteArray& message, std::string& reason)
+    {
+        CURL* easy = InitCurl() ? curl_easy_init() : nullptr;
+        if (!easy) {
+            reason = "libcurl could not be set up";
+            return kRefused;
+        }
+        const corvane::EmailParamStruct& settings = mail.settings;
+        const std::string url = ServerUrl(settings);
+        const std::string from = '<' + Dataloom::CEmailMessage::AddressOf(Sender(settings)).toStdString() + '>';
+        curl_slist* recipients = nullptr;
+        for (const QString& entry : Recipients(settings)) {
+            const std::string address = '<' + Dataloom::CEmailMessage::AddressOf(entry).toStdString() + '>';
+            recipients = curl_slist_append(recipients, address.c_str());
+        }
+        Upload upload{message};
+        char error[CURL_ERROR_SIZE] = {};
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        if (!settings.SMTPUserName.empty()) {
+            curl_easy_setopt(easy, CURLOPT_USERNAME, settings.SMTPUserName.c_str());
+            curl_easy_setopt(easy, CURLOPT_PASSWORD, settings.SMTPPassword.c_str());
+        }
+        if (!settings.EnableSSL && settings.EnableSTARTTLS)
+            curl_easy_setopt(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, settings.EnableSmtpServerVerify ? 1L : 0L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, settings.EnableSmtpServerVerify ? 2L : 0L);
+        curl_easy_setopt(easy, CURLOPT_MAIL_FROM, from.c_str());
+        curl_easy_setopt(easy, CURLOPT_MAIL_RCPT, recipients);
+        curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(easy, CURLOPT_READFUNCTION, &ReadUpload);
+        curl_easy_setopt(easy, CURLOPT_READDATA, &upload);
+        curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.size()));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTotalSeconds);
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &AbortWhenStopping);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &m_bStopping);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
+        const CURLcode code = curl_easy_perform(easy);
+        curl_slist_free_all(recipients);
+        curl_easy_cleanup(easy);
+        reason = error[0] ? error : curl_easy_strerror(code);
+        return FailureOf(code);
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::pair<Mail, Done>> m_queue;
+    std::atomic<bool> m_bStopping{false};
+    std::thread m_thread;  // last: it starts once everything it reads is there
+};
+
+CEmailManager::CEmailManager() : m_pWorker(std::make_unique<CWorker>())
+{
+    // Results come back as queued calls, handled where the widgets live.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        moveToThread(application->thread());
+}
+
+CEmailManager::~CEmailManager() = default;
+
+void CEmailManager::SetEmailConfig(const corvane::IEmailConfig* config)
+{
+    m_pEmailConfig = config;
+}
+
+void CEmailManager::CreateEmail(QWidget* parent, const QString& subject, const QString& body,
+                                const QStringList& attachments, int sendType, int operationType)
+{
+    Mail mail{m_pEmailConfig ? ReadSettings(*m_pEmailConfig) : corvane::EmailParamStruct(),
+              subject,
+              body,
+              attachments,
+              sendType,
+              operationType};
+    const QPointer<QWidget> noticeParent(parent);
+    const auto finish = [this, noticeParent](int failure) {
+        QMetaObject::invokeMethod(
+            this, [this, noticeParent, failure] { Finish(noticeParent.data(), failure); }, Qt::QueuedConnection);
+    };
+    if (mail.settings.SMTPAddress.empty() || Recipients(mail.settings).isEmpty()) {
+        CWorker::LogResult(mail, kNoSettings, "no e-mail server or recipient is set");
+        finish(kNoSettings);
+        return;
+    }
+    m_pWorker->Post(std::move(mail), finish);
+}
+
+void CEmailManager::Finish(QWidget* parent, int failure)
+{
+    if (const char* notice = NoticeOf(failure))
+        CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
+            tr(notice), parent);
+    emit SignalEmailFinished(failure);
+}

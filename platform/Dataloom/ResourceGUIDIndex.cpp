@@ -1,0 +1,93 @@
+#include "Dataloom/ResourceGUIDIndex.h"
+
+#include <vector>
+
+#include "logical/PublicInterface/IAlarmInput.h"
+#include "logical/PublicInterface/IGroupManager.h"
+
+namespace Dataloom {
+
+CResourceGUIDIndex::CResourceGUIDIndex(const corvane::IGroupManager& groups) : m_groups(groups) {}
+
+std::optional<std::uint32_t> CResourceGUIDIndex::FindCamera(const std::string& channelGUID, const std::string& pluginID)
+{
+    return Find(&CResourceGUIDIndex::m_cameras, {channelGUID, pluginID}, &CResourceGUIDIndex::CameraStillFits);
+}
+
+std::optional<std::uint32_t> CResourceGUIDIndex::FindAlarmInput(const std::string& alarmInputGUID,
+                                                                const std::string& pluginID)
+{
+    return Find(&CResourceGUIDIndex::m_alarmInputs, {alarmInputGUID, pluginID},
+                &CResourceGUIDIndex::AlarmInputStillFits);
+}
+
+void CResourceGUIDIndex::UpdateGroupManagerState(const Param& /*param*/)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bStale = true;
+}
+
+// A node found that no longer fits (deleted, or given another element) makes
+// the index read again once.
+std::optional<std::uint32_t> CResourceGUIDIndex::Find(const Index CResourceGUIDIndex::*index, const Key& key,
+                                                      StillFits fits)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (bool fresh = false;; fresh = true) {
+        if (m_bStale)
+            Rebuild();
+        const auto found = (this->*index).find(key);
+        if (found == (this->*index).end())
+            return std::nullopt;
+        if ((this->*fits)(found->second, key))
+            return found->second;
+        if (fresh)
+            return std::nullopt;
+        m_bStale = true;
+    }
+}
+
+bool CResourceGUIDIndex::CameraStillFits(std::uint32_t cameraID, const Key& key) const
+{
+    corvane::CameraStruct camera;
+    return m_groups.GetCameraStructByID(camera, cameraID) && camera.ChannelGUID == key.first &&
+           camera.PluginID == key.second;
+}
+
+bool CResourceGUIDIndex::AlarmInputStillFits(std::uint32_t alarmInputID, const Key& key) const
+{
+    corvane::IAlarmInput* input = m_groups.CreateAlarmInputCopy(alarmInputID);
+    const bool fits =
+        input != nullptr && input->GetAbstractAlarmInputGUID() == key.first && input->GetPluginID() == key.second;
+    if (input != nullptr)
+        m_groups.DestroyAlarmInputCopy(input);
+    return fits;
+}
+
+// The first node of each element wins, group by group in the manager's order.
+void CResourceGUIDIndex::Rebuild()
+{
+    m_cameras.clear();
+    m_alarmInputs.clear();
+    std::vector<corvane::GroupStruct> groups;
+    m_groups.GetAllGroupStructs(groups);
+    for (const corvane::GroupStruct& group : groups) {
+        std::vector<corvane::CameraStruct> cameras;
+        m_groups.GetCameraStructsByGroupID(cameras, group.ID);
+        for (const corvane::CameraStruct& camera : cameras) {
+            if (!camera.ChannelGUID.empty())
+                m_cameras.emplace(Key(camera.ChannelGUID, camera.PluginID), camera.CameraID);
+        }
+        std::vector<corvane::IAlarmInput*> inputs;
+        m_groups.CreateAllAlarmInputCopys(inputs, group.ID, true);
+        for (corvane::IAlarmInput* input : inputs) {
+            if (!input->GetAbstractAlarmInputGUID().empty())
+                m_alarmInputs.emplace(Key(input->GetAbstractAlarmInputGUID(), input->GetPluginID()),
+                                      input->GetAlarmInputID());
+            m_groups.DestroyAlarmInputCopy(input);
+        }
+    }
+    m_bStale = false;
+}
+
+}  // namespace Dataloom

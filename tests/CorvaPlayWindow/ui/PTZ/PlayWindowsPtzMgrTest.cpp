@@ -1,0 +1,95 @@
+#include "CorvaPlayWindow/ui/PTZ/PlayWindowsPtzMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "CorvaPlayWindow/ui/PTZ/PTZControl.h"
+#include "CorvaPlayWindow/ui/PTZ/PTZControlWnd.h"
+#include "ui/PlayWindow/StreamPlayWindowFixture.h"
+
+namespace play_windows_ptz_mgr_test {
+
+using stream_play_window_test::Action;
+using stream_play_window_test::kConnectDelayMs;
+using stream_play_window_test::kDeskID;
+using stream_play_window_test::kGateID;
+using stream_play_window_test::PlaybackAction;
+
+// Three windows of a host under one PTZ panel; windows 0 and 1 show Gate and Desk.
+class PlayWindowsPtzMgrTest : public stream_play_window_test::StreamPlayWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        StreamPlayWindowTest::SetUp();
+        for (int i = 0; i < 3; ++i) {
+            QList<Action> live;
+            QList<PlaybackAction> playback;
+            m_windows.push_back(std::make_unique<CStreamPlayWindow>(live, playback, &m_host, nullptr));
+            m_windows.back()->resize(200, 150);
+            m_windows.back()->show();
+            m_list.append(m_windows.back().get());
+        }
+        ASSERT_TRUE(m_windows.at(0)->StartLiveView(kGateID, Livecore::CBasePreview::kMainStream));
+        ASSERT_TRUE(m_windows.at(1)->StartLiveView(kDeskID, Livecore::CBasePreview::kMainStream));
+        Settle(kConnectDelayMs);
+        m_mgr.SetPtzControlWindow(&m_panel);
+        m_mgr.SetPlayWindows(m_list);
+    }
+
+    void TearDown() override
+    {
+        m_windows.clear();
+        StreamPlayWindowTest::TearDown();
+    }
+
+    corvane::ICamera* PanelCamera() const { return m_panel.m_pPTZControl->m_pCamera; }
+
+    std::vector<std::unique_ptr<CStreamPlayWindow>> m_windows;
+    QVector<CStreamPlayWindow*> m_list;
+    CPTZControlWnd m_panel{nullptr, false, false, false};
+    CPlayWindowsPtzMgr m_mgr{nullptr};
+};
+
+TEST_F(PlayWindowsPtzMgrTest, ThePanelFollowsTheSelectedWindowsCamera)
+{
+    EXPECT_EQ(PanelCamera(), nullptr) << "no window is selected yet";
+    const struct
+    {
+        int window;
+        corvane::ICamera* camera;
+    } steps[] = {{1, &Camera(kDeskID)}, {2, nullptr}, {0, &Camera(kGateID)}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.window);
+        m_windows.at(step.window)->SetPlayWindowSelected(true);
+        EXPECT_EQ(PanelCamera(), step.camera);
+    }
+}
+
+TEST_F(PlayWindowsPtzMgrTest, ThePanelLetsGoWhenTheSelectedWindowStops)
+{
+    m_windows.at(0)->SetPlayWindowSelected(true);
+    ASSERT_EQ(PanelCamera(), &Camera(kGateID));
+    m_windows.at(1)->StopLiveView();
+    Settle(0);
+    EXPECT_EQ(PanelCamera(), &Camera(kGateID)) << "another window's stop changes nothing";
+    m_windows.at(0)->StopLiveView();
+    Settle(0);
+    EXPECT_EQ(PanelCamera(), nullptr);
+}
+
+TEST_F(PlayWindowsPtzMgrTest, WindowsLeftOutAreNoLongerFollowed)
+{
+    m_windows.at(1)->SetPlayWindowSelected(true);
+    QVector<CStreamPlayWindow*> rest = {m_windows.at(0).get(), m_windows.at(2).get()};
+    m_mgr.SetPlayWindows(rest);
+    EXPECT_EQ(PanelCamera(), nullptr) << "the new windows hold no selection";
+    m_windows.at(1)->SetPlayWindowSelected(true);
+    EXPECT_EQ(PanelCamera(), nullptr);
+    m_windows.at(0)->SetPlayWindowSelected(true);
+    EXPECT_EQ(PanelCamera(), &Camera(kGateID));
+}
+
+}  // namespace play_windows_ptz_mgr_test

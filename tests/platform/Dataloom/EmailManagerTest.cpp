@@ -1,0 +1,297 @@
+#include "Dataloom/EmailManager.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "Dataloom/InformationMgr.h"
+#include "logical/System/EmailParamStruct.h"
+#include "logical/System/IEmailConfig.h"
+#include "support/BuildPaths.h"
+#include "support/LogCapture.h"
+
+namespace email_manager_test {
+
+// What the local server accepts (SmtpSink.py).
+const char kLogin[] = "mailer";
+const char kPassword[] = "s3cret-Pa55";
+constexpr int kGenerousMs = 60000;
+
+class CEmailConfigStub : public corvane::IEmailConfig
+{
+public:
+    corvane::EmailParamStruct param;
+
+    std::string GetSMTPAddress() const override { return param.SMTPAddress; }
+    std::uint16_t GetSMTPPort() const override { return param.SMTPPort; }
+    std::string GetSMTPUserName() const override { return param.SMTPUserName; }
+    std::string GetSMTPPassowrd() const override { return param.SMTPPassword; }
+    std::string GetEmailFrom() const override { return param.EmailFrom; }
+    std::string GetEmialTo() const override { return param.EmailTo; }
+    bool IsEnableSSL() const override { return param.EnableSSL; }
+    bool IsEnableSTARTTLS() const override { return param.EnableSTARTTLS; }
+    bool IsEnableSmtpServerVerify() const override { return param.EnableSmtpServerVerify; }
+    bool IsAttachment() const override { return false; }
+};
+
+// A Python with the aiosmtpd package: the one on the path, else the system's.
+// Looked for once.
+std::optional<QString> FindPythonWithSmtpServer()
+{
+    for (const QString& candidate :
+         {QStandardPaths::findExecutable(QStringLiteral("python3")), QStringLiteral("/usr/bin/python3")}) {
+        if (candidate.isEmpty() || !QFile::exists(candidate))
+            continue;
+        QProcess probe;
+        probe.start(candidate, {QStringLiteral("-c"), QStringLiteral("import aiosmtpd")});
+        if (probe.waitForFinished(kGenerousMs) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+const std::optional<QString>& PythonWithSmtpServer()
+{
+    static const std::optional<QString> python = FindPythonWithSmtpServer();
+    return python;
+}
+
+// A port on which nothing listens: one the system just gave out and took back.
+std::uint16_t ClosedPort()
+{
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+class EmailManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::optional<QString>& python = PythonWithSmtpServer();
+        if (!python)
+            GTEST_SKIP() << "python3 with the aiosmtpd package (Debian python3-aiosmtpd) is needed for a local SMTP "
+                            "server; the SMTP tests are skipped";
+        ASSERT_TRUE(m_mails.isValid());
+        m_server.start(*python, {corvane::test::SourcePath(QStringLiteral("tests/platform/Dataloom/SmtpSink.py")),
+                                 m_mails.path()});
+        ASSERT_TRUE(m_server.waitForStarted(kGenerousMs));
+        while (!m_server.canReadLine())
+            ASSERT_TRUE(m_server.waitForReadyRead(kGenerousMs)) << m_server.readAllStandardError().constData();
+        m_port = m_server.readLine().trimmed().toUShort();
+        ASSERT_NE(m_port, 0);
+
+        m_config.param.SMTPAddress = "127.0.0.1";
+        m_config.param.SMTPPort = m_port;
+        m_config.param.SMTPUserName = kLogin;
+        m_config.param.SMTPPassword = kPassword;
+        m_config.param.EmailFrom = "Alarm Desk <desk@example.org>";
+        m_config.param.EmailTo =
+            "ops@example.org; Zentrale S\xC3\xBC"
+            "d <south@example.org>;night@example.org";
+        m_manager.SetEmailConfig(&m_config);
+    }
+
+    void TearDown() override
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.kill();
+            m_server.waitForFinished(kGenerousMs);
+        }
+        Notices()->CloseAllNotices();
+        Notices()->ClearEventList();
+    }
+
+    static Dataloom::CInformationMgr* Notices()
+    {
+        return CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
+    }
+
+    // Sends and waits for the manager's word; answers the failure.
+    int Send(const QString& subject, const QString& body, const QStringList& attachments = {})
+    {
+        QSignalSpy finished(&m_manager, &CEmailManager::SignalEmailFinished);
+        m_manager.CreateEmail(nullptr, subject, body, attachments, 0, 1);
+        EXPECT_EQ(finished.count(), 0) << "CreateEmail returns before the mail is sent";
+        if (!finished.wait(kGenerousMs))
+            return -1;
+        return finished.takeFirst().at(0).toInt();
+    }
+
+    // The n-th mail the server accepted, as its mail parser read it.
+    QJsonObject Received(int n) const
+    {
+        QFile file(QDir(m_mails.path()).filePath(QStringLiteral("%1.json").arg(n)));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+    QTemporaryDir m_mails;
+    QProcess m_server;
+    quint16 m_port = 0;
+    CEmailConfigStub m_config;
+    CEmailManager m_manager;
+};
+
+QString Unix(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+TEST_F(EmailManagerTest, AnAlarmMailArrivesWithItsSubjectBodyAndRecipientsAndNoInjectedHeader)
+{
+    const QString subject = QString::fromUtf8(
+        "Bewegungserkennung T\xC3\xBCr S\xC3\xBC"
+        "d\r\nBcc: intruder@evil.example");
+    const QString body = QString::fromUtf8(
+        "Alarm Time: 2024-03-05 07:08:09\nAlarm Source: Kamera T\xC3\xBCr\n"
+        "Alarm Detail: \xE7\xA7\xBB\xE5\x8A\xA8\n.\nBcc: not a header");
+    const corvane::test::LogCapture log;
+
+    ASSERT_EQ(Send(subject, body), CEmailManager::kSent);
+
+    const QJsonObject mail = Received(1);
+    ASSERT_FALSE(mail.isEmpty());
+    const QJsonObject headers = mail.value("headers").toObject();
+    EXPECT_EQ(headers.value("Subject").toString(), QString::fromUtf8("Bewegungserkennung T\xC3\xBCr S\xC3\xBC"
+                                                                     "d Bcc: intruder@evil.example"));
+    EXPECT_FALSE(mail.value("header_names").toArray().contains(QStringLiteral("Bcc")));
+    EXPECT_EQ(Unix(mail.value("body").toString()), body);
+    EXPECT_EQ(mail.value("body_encoding").toString(), "base64");
+    EXPECT_EQ(mail.value("mail_from").toString(), "desk@example.org");
+    EXPECT_EQ(mail.value("rcpt_tos").toArray(),
+              (QJsonArray{"ops@example.org", "south@example.org", "night@example.org"}));
+    EXPECT_EQ(headers.value("From").toString(), "Alarm Desk <desk@example.org>");
+    EXPECT_EQ(headers.value("To").toString(), QString::fromUtf8("ops@example.org, Zentrale S\xC3\xBC"
+                                                                "d <south@example.org>, night@example.org"));
+    EXPECT_FALSE(headers.value("Date").toString().isEmpty());
+    EXPECT_TRUE(headers.value("Message-ID").toString().endsWith("@example.org>"));
+    EXPECT_TRUE(mail.value("authenticated").toBool());
+    EXPECT_TRUE(log.Contains("sent to ops@example.org")) << log.Text();
+    EXPECT_TRUE(log.Contains("send type 0, operation type 1")) << log.Text();
+    EXPECT_FALSE(log.Contains(kPassword));
+}
+
+TEST_F(EmailManagerTest, AttachedFilesArriveAsTheyWereAndAnUnreadableOneIsLeftOut)
+{
+    QTemporaryDir files;
+    const QString picture = files.filePath(QStringLiteral("Kamera 1.jpg"));
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray bytes("\xff\xd8\xff\xe0 picture\r\n--=_ bytes", 24);
+    file.write(bytes);
+    file.close();
+    const corvane::test::LogCapture log;
+
+    ASSERT_EQ(Send(QStringLiteral("Pictures"), QStringLiteral("two"), {picture, files.filePath("gone.jpg")}),
+              CEmailManager::kSent);
+
+    const QJsonArray attachments = Received(1).value("attachments").toArray();
+    ASSERT_EQ(attachments.size(), 1);
+    EXPECT_EQ(attachments[0].toObject().value("filename").toString(), "Kamera 1.jpg");
+    EXPECT_EQ(QByteArray::fromBase64(attachments[0].toObject().value("content").toString().toLatin1()), bytes);
+    EXPECT_TRUE(log.Contains("gone.jpg")) << log.Text();
+}
+
+TEST_F(EmailManagerTest, MailsCreatedInARowAreAllSentInTurn)
+{
+    QSignalSpy finished(&m_manager, &CEmailManager::SignalEmailFinished);
+    for (int i = 1; i <= 3; ++i)
+        m_manager.CreateEmail(nullptr, QStringLiteral("Alarm %1").arg(i), QStringLiteral("body"), {}, 0, 1);
+
+    while (finished.count() < 3)
+        ASSERT_TRUE(finished.wait(kGenerousMs));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(finished.at(i - 1).at(0).toInt(), CEmailManager::kSent);
+        EXPECT_EQ(Received(i).value("headers").toObject().value("Subject").toString(),
+                  QStringLiteral("Alarm %1").arg(i));
+    }
+}
+
+TEST_F(EmailManagerTest, AMailNotSentIsToldAndLoggedInOneLineWithoutThePassword)
+{
+    struct Case
+    {
+        const char* what;
+        void (*breakSettings)(corvane::EmailParamStruct&);
+        CEmailManager::Failure failure;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"no server", [](corvane::EmailParamStruct& p) { p.SMTPAddress.clear(); }, CEmailManager::kNoSettings,
+         "The e-mail was not sent: no e-mail server or recipient is set."},
+        {"no recipient", [](corvane::EmailParamStruct& p) { p.EmailTo = " ; "; }, CEmailManager::kNoSettings,
+         "The e-mail was not sent: no e-mail server or recipient is set."},
+        {"nothing listening", [](corvane::EmailParamStruct& p) { p.SMTPPort = ClosedPort(); },
+         CEmailManager::kUnreachable, "The e-mail was not sent: the e-mail server cannot be reached."},
+        {"wrong password", [](corvane::EmailParamStruct& p) { p.SMTPPassword = "wrong-Pa55"; },
+         CEmailManager::kLoginRefused, "The e-mail was not sent: the e-mail server refused the user name or password."},
+        {"recipient refused", [](corvane::EmailParamStruct& p) { p.EmailTo = "refused@example.org"; },
+         CEmailManager::kRefused, "The e-mail was not sent: the e-mail server refused it."},
+    };
+    const corvane::EmailParamStruct working = m_config.param;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_config.param = working;
+        c.breakSettings(m_config.param);
+        Notices()->ClearEventList();
+        const corvane::test::LogCapture log;
+
+        EXPECT_EQ(Send(QStringLiteral("Alarm"), QStringLiteral("body")), c.failure);
+
+        EXPECT_EQ(Notices()->GetEventList(), QStringList{c.notice});
+        const std::string logged = log.Text();
+        const std::size_t line = logged.find("E-mail (send type 0, operation type 1)");
+        ASSERT_NE(line, std::string::npos) << logged;
+        EXPECT_EQ(line, logged.rfind("E-mail (send type")) << "one line: " << logged;
+        EXPECT_NE(logged.find("not sent", line), std::string::npos) << logged;
+        EXPECT_EQ(logged.find(m_config.param.SMTPPassword), std::string::npos) << logged;
+        EXPECT_EQ(logged.find(kPassword), std::string::npos) << logged;
+    }
+    EXPECT_TRUE(Received(1).isEmpty()) << "no mail got through";
+}
+
+// Needs no server: nothing is sent.
+TEST(EmailManagerWithoutSettingsTest, WithoutSettingsToReadEveryMailFailsAtOnceWithANotice)
+{
+    CEmailManager manager;
+    Dataloom::CInformationMgr* notices = CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
+    notices->ClearEventList();
+    QSignalSpy finished(&manager, &CEmailManager::SignalEmailFinished);
+
+    manager.CreateEmail(nullptr, QStringLiteral("Alarm"), QStringLiteral("body"), {}, 0, 1);
+
+    EXPECT_EQ(finished.count(), 0) << "CreateEmail returns first";
+    ASSERT_TRUE(finished.wait(kGenerousMs));
+    EXPECT_EQ(finished.at(0).at(0).toInt(), CEmailManager::kNoSettings);
+    EXPECT_EQ(notices->GetEventList(),
+              QStringList{QStringLiteral("The e-mail was not sent: no e-mail server or recipient is set.")});
+    notices->CloseAllNotices();
+    notices->ClearEventList();
+}
+
+}  // namespace email_manager_test

@@ -1,0 +1,456 @@
+#include "ui/AlarmEvent/AlarmEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+
+#include "AlarmPanelTest.h"
+#include "CorvaGUIToolkit/DialogScript.h"
+#include "CorvaGUIToolkit/Menu.h"
+#include "Dataloom/EmailManager.h"
+#include "logical/Alarm/AlarmCenter.h"
+#include "logical/Alarm/ChannelAlarm.h"
+#include "logical/Alarm/IAlarm.h"
+#include "logical/Alarm/IAlarmListener.h"
+#include "logical/Local/AlarmLogStruct.h"
+#include "logical/Local/MessageLoopForLog.h"
+#include "logical/RunningLoops.h"
+#include "support/LogCapture.h"
+#include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
+#include "ui/AlarmEvent/EventModel.h"
+
+namespace corvane::test {
+namespace alarm_event_list_test {
+
+using CorvaGUIToolkit::CDialogScript;
+using Corvane::CAlarmEvent;
+using Corvane::CAlarmInfoEvent;
+
+const char kAllCategories[] =
+    "Filter All Alarm.|Filter01|Filter02|Filter03|Filter04|Filter05|Filter08|Filter07|Filter09|Filter06";
+
+// Ends of alarms of the alarm center, counted as they are reported.
+class CEndListener : public IAlarmListener
+{
+public:
+    bool FilterAlarmType(Alarm::AlarmType) const override { return false; }
+    bool FilterDevice(std::uint32_t, const std::string&) const override { return false; }
+    bool FilterChannel(std::uint32_t) const override { return false; }
+    bool FilterAlarmInput(std::uint32_t) const override { return false; }
+    void BeginAlarm(const IAlarm*) override {}
+    void EndAlarm(const IAlarm*) override { ++ends; }
+    void AlarmPulseCallBack(const IAlarm*) override {}
+    void SetAlarmUrl(std::uint32_t, std::uint32_t, std::time_t, const std::string&, const std::string&,
+                     std::uint32_t) override
+    {
+    }
+
+    int ends = 0;
+};
+
+class AlarmEventListTest : public AlarmPanelTest
+{
+protected:
+    void SetUp() override
+    {
+        AlarmPanelTest::SetUp();
+        Center()->RegisterListener(&m_centerListener);
+    }
+
+    void TearDown() override
+    {
+        Center()->UnregisterListener(&m_centerListener);
+        Center()->ClearAlarm();
+        AlarmPanelTest::TearDown();
+    }
+
+    static CAlarmCenter* Center() { return Foundry::CSingleton<CAlarmCenter>::Instance(); }
+    // One alarm open in the alarm center, which the test hears of.
+    static void OpenCenterAlarm()
+    {
+        Center()->PushAlarm(new CChannelAlarm(Alarm::AlarmType(kMotion), "REC-1", "Recorder", Device::EncodeDevice,
+                                              "plugin", 1000, "ch-1", "Cam", 0xFFFFFFFF, 0xFFFFFFFF));
+        Center()->RunCycle();
+    }
+
+    // The alarm IDs of the rows the alarm list shows, top first.
+    std::vector<unsigned int> ShownAlarms() const
+    {
+        std::vector<unsigned int> ids;
+        const QSortFilterProxyModel& list = ShownList();
+        for (int row = 0; row < list.rowCount(); ++row)
+            ids.push_back(list.index(row, Corvane::AlarmColumnPreview).data(Corvane::AlarmRoleAlarmID).toUInt());
+        return ids;
+    }
+    QString Information() const { return Find<QLabel>("m_pInformationLabel")->text(); }
+    QModelIndex Cell(int row, int column) const { return ShownList().index(row, column); }
+    void ClickCell(const QModelIndex& cell) const
+    {
+        QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, View().visualRect(cell).center());
+    }
+    // Press, release, then the second press that makes the double click.
+    void DoubleClickCell(const QModelIndex& cell) const
+    {
+        const QPoint at = View().visualRect(cell).center();
+        QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(View().viewport(), Qt::LeftButton, {}, at);
+    }
+    void ClickClear() const { QTest::mouseClick(Find<QWidget>("m_pClearAlarmBtn"), Qt::LeftButton); }
+    // The alarm model's rows of that alarm of the kind (0 start, 1 end), top first.
+    std::vector<int> RowsOf(unsigned int alarmID, int kind) const
+    {
+        std::vector<int> rows;
+        for (int row = 0; row < Model().rowCount(); ++row) {
+            const QModelIndex preview = Model().index(row, Corvane::AlarmColumnPreview);
+            if (preview.data(Corvane::AlarmRoleAlarmID).toUInt() == alarmID &&
+                preview.data(Corvane::AlarmRoleKind).toInt() == kind)
+                rows.push_back(row);
+        }
+        return rows;
+    }
+    QString Remark(int modelRow) const
+    {
+        return Model().index(modelRow, Corvane::AlarmColumnNotation).data().toString();
+    }
+    // Types the remark into the row's "Alarm Notation" cell and commits it with Return.
+    void WriteRemark(int modelRow, const QString& text) const
+    {
+        const QModelIndex cell = ShownList().mapFromSource(Model().index(modelRow, Corvane::AlarmColumnNotation));
+        View().setCurrentIndex(cell);
+        View().edit(cell);
+        auto* editor = View().viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The view commits an edit once the editor has handled the key, then drops the editor.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    CEndListener m_centerListener;
+};
+
+TEST_F(AlarmEventListTest, TheCategoryBoxesFilterTheAlarmList)
+{
+    const struct
+    {
+        int type;
+        unsigned int id;
+    } rows[] = {{kMotion, 1}, {kVideoLost, 2},     {kAlarmInput, 3}, {kDeviceAbnormal, 4}, {kIntelligent, 5},
+                {kOther, 6},  {kAccessControl, 7}, {kCID, 8},        {kFerrant, 9},        {kUncategorised, 10}};
+    for (const auto& row : rows)
+        Raise(row.type, row.id);
+    EXPECT_EQ(ShownList().filterRegExp().pattern(), kAllCategories);
+
+    const std::vector<const char*> allBoxes = {"m_pMotionChBox", "m_pVideoChBox",   "m_pInputChBox",
+                                               "m_pDeviceChBox", "m_pIntellChBox",  "m_pCIDChBox",
+                                               "m_pACSChBox",    "m_pFerrantChBox", "m_pOtherChBox"};
+    const struct
+    {
+        const char* name;
+        std::vector<const char*> checked;
+        std::set<unsigned int> shown;
+    } cases[] = {
+        {"every box: every category but the uncategorised", allBoxes, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"no box: nothing", {}, {}},
+        {"motion alone", {"m_pMotionChBox"}, {1}},
+        {"a box the supported devices hide still filters", {"m_pCIDChBox"}, {8}},
+        {"other and access control", {"m_pOtherChBox", "m_pACSChBox"}, {6, 7}},
+        {"ferrant and video", {"m_pFerrantChBox", "m_pVideoChBox"}, {2, 9}},
+    };
+    for (const auto& c : cases) {
+        for (const char* box : allBoxes)
+            Find<QCheckBox>(box)->setChecked(std::find(c.checked.begin(), c.checked.end(), std::string(box)) !=
+                                             c.checked.end());
+        const std::vector<unsigned int> shown = ShownAlarms();
+        EXPECT_EQ(std::set<unsigned int>(shown.begin(), shown.end()), c.shown) << c.name;
+        EXPECT_EQ(shown.size(), c.shown.size()) << c.name;
+    }
+}
+
+TEST_F(AlarmEventListTest, TheNewestAlarmIsOnTopAndTheHeaderSortsByIndexOrText)
+{
+    ShowExpanded();
+    for (unsigned int id : {1u, 2u, 3u})
+        Raise(kMotion, id);
+    EXPECT_EQ(ShownAlarms(), (std::vector<unsigned int>{3, 2, 1}));
+    QHeaderView* header = View().header();
+    auto clickSection = [&](int section) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+    };
+    clickSection(Corvane::AlarmColumnSource);
+    EXPECT_EQ(ShownList().sortRole(), int(Qt::DisplayRole));
+    clickSection(Corvane::AlarmColumnID);
+    EXPECT_EQ(ShownList().sortRole(), int(Corvane::AlarmRoleSortKey));
+    EXPECT_EQ(ShownAlarms(), (std::vector<unsigned int>{1, 2, 3})) << "the view turned the order round";
+
+    // A header click on the event list leaves the alarm list's sorting alone.
+    QSortFilterProxyModel* alarms = &ShownList();
+    QTest::mouseClick(Find<QWidget>("m_pBtnEventsUnSel"), Qt::LeftButton);
+    clickSection(1);
+    EXPECT_EQ(alarms->sortRole(), int(Corvane::AlarmRoleSortKey));
+}
+
+TEST_F(AlarmEventListTest, ASelectedRowReadsAsSeen)
+{
+    ShowExpanded();
+    Raise(kMotion, 1);
+    Raise(kMotion, 2);
+    ClickCell(Cell(1, Corvane::AlarmColumnTime));
+    const QColor seen(0, 0, 0, 255);
+    const QColor unseen(255, 0, 0, 255);
+    for (int column = 0; column < Corvane::AlarmColumnCount; ++column) {
+        EXPECT_EQ(Cell(1, column).data(Qt::ForegroundRole).value<QBrush>().color(), seen) << column;
+        EXPECT_EQ(Cell(0, column).data(Qt::ForegroundRole).value<QBrush>().color(), unseen) << column;
+    }
+}
+
+TEST_F(AlarmEventListTest, TheStripShowsTheNewestArrivalOfEitherList)
+{
+    // The row's content when it arrives: the alarm type, before the model adds "Start" to it.
+    const auto arrivedText = [this] {
+        return Model().index(0, Corvane::AlarmColumnPreview).data(Corvane::AlarmRoleTypeText).toString();
+    };
+    Raise(kMotion, 1);
+    const QString firstAlarm = arrivedText();
+    EXPECT_FALSE(firstAlarm.isEmpty());
+    EXPECT_EQ(Information(), firstAlarm);
+
+    Panel().findChild<Corvane::CEventModel*>()->AddEvent("Device REC-1 is offline.", QDateTime::currentDateTime());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Information(), "Device REC-1 is offline.") << "shown while the alarm list is visible";
+
+    QTest::mouseClick(Find<QWidget>("m_pBtnEventsUnSel"), Qt::LeftButton);
+    Raise(kVideoLost, 2);
+    EXPECT_EQ(Information(), arrivedText()) << "shown while the event list is visible";
+    EXPECT_NE(Information(), firstAlarm);
+}
+
+TEST_F(AlarmEventListTest, TheTVWallCellAsksTheControllerToShowTheLinkedCamera)
+{
+    ShowExpanded();
+    Raise(kVideoLost, 4, CAlarmInfoEvent::AlarmStart, 101);
+    std::vector<std::pair<unsigned int, int>> requests;
+    QObject::connect(
+        Controller(), &CPublicClientController::SignalShowAlarmVideoOnTvWall,
+        [&requests](unsigned int camera, corvane::Alarm::AlarmType type) { requests.emplace_back(camera, int(type)); });
+    // The column shows only with decoders or cascading servers; the view reports the click either way.
+    emit View().SignalClicked(Cell(0, Corvane::AlarmColumnTVWall), CorvaGUIToolkit::ActionIconRole);
+    EXPECT_EQ(requests, (std::vector<std::pair<unsigned int, int>>{{101u, kVideoLost}}));
+
+    // Other cells ask nothing.
+    for (int column : {0, 1, 2, 3, 4, 8})
+        ClickCell(Cell(0, column));
+    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(PreviewDlg().isVisible());
+}
+
+TEST_F(AlarmEventListTest, TheEmailCellNeedsTheRightAndOffersTheSettingsFirst)
+{
+    ShowExpanded();
+    Raise(kMotion, 3);
+    const struct
+    {
+        const char* name;
+        const char* user;
+        std::optional<int> answer;  // to "Do you want to configure email?"; none: not asked
+        bool settingsOpened;
+        bool sent;
+    } cases[] = {
+        {"no e-mail right: nothing", "guard", std::nullopt, false, false},
+        {"no settings, the offer declined: nothing", "super", 0, false, false},
+        {"no settings, the offer taken: the settings, then the mail", "super", 1, true, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Users()->UserLogout());
+        ASSERT_TRUE(Login(c.user));
+        CDialogScript::Clear();
+        if (c.answer)
+            CDialogScript::Push(*c.answer, "CorvaGUIToolkit::CWarningDlg");
+        QSignalSpy settings(Controller(), &CPublicClientController::SignalShowEmailConfig);
+        QSignalSpy finished(CEmailManager::Instance(), &CEmailManager::SignalEmailFinished);
+        LogCapture log;
+        ClickCell(Cell(0, Corvane::AlarmColumnEmail));
+        QCoreApplication::processEvents();
+
+        const std::vector<CDialogScript::Shown> asked = CDialogScript::Journal();
+        ASSERT_EQ(asked.size(), c.answer ? 1u : 0u) << c.name;
+        if (c.answer) {
+            EXPECT_EQ(asked[0].Title, "Information") << c.name;
+        }
+        EXPECT_EQ(settings.size(), c.settingsOpened ? 1 : 0) << c.name;
+        EXPECT_EQ(finished.size(), c.sent ? 1 : 0) << c.name;
+        EXPECT_EQ(log.Contains("E-mail (send type 0, operation type 1)"), c.sent) << c.name;
+    }
+}
+
+TEST_F(AlarmEventListTest, ThePreviewCellOpensThePreviewOrTheHelpCallWindow)
+{
+    ShowExpanded();
+    Raise(kMotion, 3, CAlarmInfoEvent::AlarmStart, 101, true);
+    PreviewDlg().SetAlarmShowCur(true);
+    ClickCell(Cell(0, Corvane::AlarmColumnPreview));
+    EXPECT_TRUE(PreviewDlg().isVisible());
+    EXPECT_FALSE(PreviewDlg().GetAlarmShowCur()) << "a chosen alarm is shown, not the latest ones";
+    EXPECT_EQ(Panel().findChild<Corvane::AlarmForHelpPreviewDlg*>(), nullptr);
+    PreviewDlg().hide();
+
+    Raise(kMotion, 4, CAlarmInfoEvent::AlarmStart, 102, true, "1129");
+    ClickCell(Cell(0, Corvane::AlarmColumnPreview));
+    EXPECT_FALSE(PreviewDlg().isVisible()) << "a help call is never previewed";
+    auto* help = Panel().findChild<Corvane::AlarmForHelpPreviewDlg*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+}
+
+TEST_F(AlarmEventListTest, ADoubleClickPreviewsOnlyAPreviewableRow)
+{
+    ShowExpanded();
+    Raise(kMotion, 5);
+    Raise(kMotion, 6, CAlarmInfoEvent::AlarmStart, 101, true);
+    DoubleClickCell(Cell(1, Corvane::AlarmColumnSource));
+    EXPECT_FALSE(PreviewDlg().isVisible()) << "no linked camera to preview";
+    DoubleClickCell(Cell(0, Corvane::AlarmColumnSource));
+    EXPECT_TRUE(PreviewDlg().isVisible());
+}
+
+TEST_F(AlarmEventListTest, ARemarkGoesToTheOtherRowOfTheSameAlarmAndIntoTheAlarmLog)
+{
+    ShowExpanded();
+    constexpr unsigned int kUser = 77;
+    AlarmLogStruct stored;
+    stored.ID = int(LocalData()->GetLocalLog()->MakeAlarmLogID());
+    stored.LogType = kMotion;
+    stored.OccurTime = 1700000100;
+    stored.AlarmID = 21;
+    stored.PulseNo = 0;
+    stored.UserID = kUser;
+    LocalData()->GetLocalLog()->AddAlarmLog(stored);
+    Raise(kMotion, 20);
+    Raise(kMotion, 21, CAlarmInfoEvent::AlarmStart, -1, false, "", 1700000100);
+    Raise(kMotion, 20, CAlarmInfoEvent::AlarmStop);
+    Raise(kMotion, 21, CAlarmInfoEvent::AlarmStop);
+    const int start20 = RowsOf(20, 0).at(0);
+    const int end20 = RowsOf(20, 1).at(0);
+    const int start21 = RowsOf(21, 0).at(0);
+    const int end21 = RowsOf(21, 1).at(0);
+
+    WriteRemark(start21, "Checked by guard");
+    EXPECT_EQ(Remark(end21), "Checked by guard") << "the start's remark reaches its end row";
+    EXPECT_EQ(Remark(start20), "");
+    EXPECT_EQ(Remark(end20), "");
+    WriteRemark(end20, "False alarm");
+    EXPECT_EQ(Remark(start20), "False alarm") << "the end's remark reaches its start row";
+    EXPECT_EQ(Remark(start21), "Checked by guard");
+
+    WaitForLoop(*Foundry::CSingleton<CMessageLoopForLog>::Instance());
+    std::vector<AlarmLogStruct> logs;
+    ASSERT_TRUE(LocalData()->GetLocalLog()->FindAlarmLogs(logs, 0, 4102444800, {kUser}, 10));
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].Comment, "Checked by guard");
+}
+
+TEST_F(AlarmEventListTest, ARemarkReachesOnlyTheFirstOtherRowOfItsAlarm)
+{
+    ShowExpanded();
+    Raise(kMotion, 30);
+    Raise(kMotion, 30, CAlarmInfoEvent::AlarmStop);
+    Raise(kMotion, 30, CAlarmInfoEvent::AlarmStop);
+    // Top down: two ends that both carry the start's alarm index, then the start.
+    ASSERT_EQ(RowsOf(30, 1), (std::vector<int>{0, 1}));
+    ASSERT_EQ(Model().index(0, 0).data().toString(), Model().index(2, 0).data().toString());
+    ASSERT_EQ(Model().index(1, 0).data().toString(), Model().index(2, 0).data().toString());
+    WriteRemark(2, "Seen");
+    EXPECT_EQ(Remark(0), "Seen");
+    EXPECT_EQ(Remark(1), "");
+}
+
+TEST_F(AlarmEventListTest, ClearingTheAlarmListAsksFirstAndEndsTheAlarmsOfTheCenter)
+{
+    ShowExpanded();
+    OpenCenterAlarm();
+    Raise(kMotion, 1);
+    Raise(kMotion, 2);
+    ASSERT_TRUE(Find<QTimer>("m_pAlarmTimer")->isActive());
+
+    CDialogScript::Push(0, "CorvaGUIToolkit::CWarningDlg");
+    ClickClear();
+    EXPECT_EQ(ShownList().rowCount(), 2) << "declined";
+    EXPECT_EQ(m_centerListener.ends, 0);
+
+    CDialogScript::Push(1, "CorvaGUIToolkit::CWarningDlg");
+    PreviewDlg().show();
+    ClickClear();
+    const std::vector<CDialogScript::Shown> asked = CDialogScript::Journal();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].Title, "Information");
+    EXPECT_EQ(ShownList().rowCount(), 0);
+    EXPECT_EQ(m_centerListener.ends, 1);
+    EXPECT_TRUE(Information().isEmpty());
+    EXPECT_FALSE(PreviewDlg().isVisible());
+    EXPECT_FALSE(Find<QTimer>("m_pAlarmTimer")->isActive());
+
+    // An empty list: the center's alarms end at once, without a question.
+    OpenCenterAlarm();
+    ClickClear();
+    EXPECT_EQ(CDialogScript::Journal().size(), 2u);
+    EXPECT_EQ(m_centerListener.ends, 2);
+}
+
+TEST_F(AlarmEventListTest, ClearingTheEventListLeavesTheAlarmsAlone)
+{
+    ShowExpanded();
+    OpenCenterAlarm();
+    Raise(kMotion, 1);
+    auto* events = Panel().findChild<Corvane::CEventModel*>();
+    events->AddEvent("Device REC-1 is offline.", QDateTime::currentDateTime());
+    QCoreApplication::processEvents();
+    QTest::mouseClick(Find<QWidget>("m_pBtnEventsUnSel"), Qt::LeftButton);
+
+    CDialogScript::Push(1, "CorvaGUIToolkit::CWarningDlg");
+    ClickClear();
+    EXPECT_EQ(events->rowCount(), 0);
+    EXPECT_TRUE(Information().isEmpty());
+    EXPECT_EQ(Model().rowCount(), 1);
+    EXPECT_TRUE(Find<QTimer>("m_pAlarmTimer")->isActive());
+    EXPECT_EQ(m_centerListener.ends, 0);
+
+    // Nothing to clear: no question.
+    ClickClear();
+    EXPECT_EQ(CDialogScript::Journal().size(), 1u);
+}
+
+TEST_F(AlarmEventListTest, TheRightClickMenuClears)
+{
+    ShowExpanded();
+    Raise(kMotion, 1);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, View().visualRect(Cell(0, 1)).center());
+    QCoreApplication::sendEvent(View().viewport(), &request);
+    auto* menu = Panel().findChild<CorvaGUIToolkit::CMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), "Clear");
+    CDialogScript::Push(1, "CorvaGUIToolkit::CWarningDlg");
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(Model().rowCount(), 0);
+    menu->hide();
+
+    // The menu is made once.
+    QCoreApplication::sendEvent(View().viewport(), &request);
+    EXPECT_EQ(Panel().findChildren<CorvaGUIToolkit::CMenu*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+}  // namespace alarm_event_list_test
+}  // namespace corvane::test

@@ -1,0 +1,351 @@
+#include "ui/AlarmEvent/AlarmEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include "AlarmPanelTest.h"
+#include "Dataloom/EmailManager.h"
+#include "logical/System/AlarmWindowConfig.h"
+#include "logical/System/SystemConfig.h"
+#include "support/LogCapture.h"
+#include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
+#include "ui/AlarmEvent/MultiAuthRemoteController.h"
+
+namespace corvane::test {
+namespace alarm_event_popups_test {
+
+using Corvane::AlarmForHelpPreviewDlg;
+using Corvane::CAlarmEvent;
+using Corvane::CAlarmInfoEvent;
+
+QImage Picture(const QIcon& icon)
+{
+    return icon.pixmap(22, 22).toImage();
+}
+
+QImage Picture(const char* fileName)
+{
+    return Picture(QIcon(QStringLiteral(":/Corvane/Alarm/Images/Alarm/") + fileName));
+}
+
+class AlarmEventPopupsTest : public AlarmPanelTest
+{
+protected:
+    void TearDown() override
+    {
+        m_mainWindow.reset();
+        AlarmPanelTest::TearDown();
+    }
+
+    static CSystemConfig& Options() { return *Manager()->GetSystemConfig(); }
+    QToolButton& Button(const char* name) const { return *Find<QToolButton>(name); }
+    // The options as the system database holds them now.
+    static void ReloadOptions()
+    {
+        Manager()->UninitManager();
+        Manager()->InitManager();
+    }
+
+    // A main window of the client, minimised or not.
+    QWidget& MainWindow(bool minimised)
+    {
+        m_mainWindow = std::make_unique<QWidget>();
+        m_mainWindow->show();
+        if (minimised)
+            m_mainWindow->showMinimized();
+        Corvane::CMainWindowManager::Instance()->SetMainWindow(m_mainWindow.get());
+        return *m_mainWindow;
+    }
+
+    // The alarm indexes of the rows the preview dialog put the list's focus on.
+    static std::vector<unsigned int> Indexes(const QSignalSpy& focus)
+    {
+        std::vector<unsigned int> indexes;
+        for (const QList<QVariant>& call : focus)
+            indexes.push_back(call.at(0).value<QModelIndex>().data(Corvane::AlarmRoleIndex).toUInt());
+        return indexes;
+    }
+
+    std::unique_ptr<QWidget> m_mainWindow;
+};
+
+TEST_F(AlarmEventPopupsTest, TheSwitchesStartFromTheStoredOptions)
+{
+    const struct
+    {
+        bool voice;
+        bool autoPreview;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& c : cases) {
+        Options().SetEnableAlarmVoice(c.voice);
+        Options().SetEnableFlipAlarmPic(c.autoPreview);
+        RebuildPanel();
+        const auto& model = Model();
+        const auto& voice = Button("m_pVoiceBtn");
+        const auto& preview = Button("m_pAlarmAutoPreviewBtn");
+        const std::string name =
+            std::string("voice ") + (c.voice ? "on" : "off") + ", automatic preview " + (c.autoPreview ? "on" : "off");
+        EXPECT_EQ(model.IsVoiceOpened(), c.voice) << name;
+        EXPECT_EQ(voice.toolTip(), c.voice ? "Close Sound" : "Open Sound") << name;
+        EXPECT_EQ(Picture(voice.icon()), Picture(c.voice ? "VolumeOpen.png" : "VolumeOff.png")) << name;
+        EXPECT_EQ(model.IsAutoPreview(), c.autoPreview) << name;
+        EXPECT_EQ(preview.toolTip(), c.autoPreview ? "Close AutoPreview" : "Open AutoPreview") << name;
+        EXPECT_EQ(Picture(preview.icon()), Picture(c.autoPreview ? "AlarmImageOn.png" : "AlarmImageOff.png")) << name;
+    }
+}
+
+TEST_F(AlarmEventPopupsTest, ASwitchClickIsStored)
+{
+    const struct
+    {
+        const char* button;
+        bool (CSystemConfig::*stored)() const;
+        bool (Corvane::CAlarmModel::*state)() const;
+        const char* onTip;
+        const char* offTip;
+    } switches[] = {
+        {"m_pVoiceBtn", &CSystemConfig::IsEnableAlarmVoice, &Corvane::CAlarmModel::IsVoiceOpened, "Close Sound",
+         "Open Sound"},
+        {"m_pAlarmAutoPreviewBtn", &CSystemConfig::IsEnableFlipAlarmPic, &Corvane::CAlarmModel::IsAutoPreview,
+         "Close AutoPreview", "Open AutoPreview"},
+    };
+    for (const auto& s : switches) {
+        for (bool on : {true, false}) {
+            QTest::mouseClick(&Button(s.button), Qt::LeftButton);
+            EXPECT_EQ((Model().*s.state)(), on) << s.button;
+            EXPECT_EQ(Button(s.button).toolTip(), on ? s.onTip : s.offTip) << s.button;
+            ReloadOptions();
+            EXPECT_EQ((Options().*s.stored)(), on) << s.button << ": saved";
+        }
+    }
+}
+
+TEST_F(AlarmEventPopupsTest, AChangeMadeElsewhereSwitchesAutomaticPreviewWithoutStoringIt)
+{
+    emit Controller()->SignalEnableAutoPopupAlarmImage(true);
+    EXPECT_TRUE(Model().IsAutoPreview());
+    EXPECT_EQ(Button("m_pAlarmAutoPreviewBtn").toolTip(), "Close AutoPreview");
+    ReloadOptions();
+    EXPECT_FALSE(Options().IsEnableFlipAlarmPic());
+    emit Controller()->SignalEnableAutoPopupAlarmImage(false);
+    EXPECT_FALSE(Model().IsAutoPreview());
+    EXPECT_EQ(Button("m_pAlarmAutoPreviewBtn").toolTip(), "Open AutoPreview");
+}
+
+TEST_F(AlarmEventPopupsTest, AnAutomaticPreviewOpensTheDialogOnTheNewAlarm)
+{
+    QSignalSpy focus(&PreviewDlg(), &Corvane::CAlarmPreviewDlg::SignalUpdateCurAlarmFocus);
+    Raise(kMotion, 1, CAlarmInfoEvent::AlarmStart, 101, true);
+    EXPECT_FALSE(PreviewDlg().isVisible()) << "automatic preview is off";
+
+    QTest::mouseClick(&Button("m_pAlarmAutoPreviewBtn"), Qt::LeftButton);
+    Raise(kMotion, 2, CAlarmInfoEvent::AlarmStart, 102, true);
+    EXPECT_TRUE(PreviewDlg().isVisible());
+    EXPECT_FALSE(PreviewDlg().isMinimized());
+    EXPECT_TRUE(PreviewDlg().GetAlarmShowCur()) << "the stored show-current switch";
+    ASSERT_FALSE(focus.isEmpty());
+    EXPECT_EQ(Indexes(focus).back(), 2u);
+
+    // Already open: the dialog follows the alarms itself.
+    focus.clear();
+    Raise(kMotion, 3, CAlarmInfoEvent::AlarmStart, 103, true);
+    EXPECT_TRUE(Indexes(focus).empty() || Indexes(focus).back() != 3u);
+}
+
+TEST_F(AlarmEventPopupsTest, IndexNoughtPreviewsTheOldestPreviewableAlarm)
+{
+    // A panel whose preview shows the alarm it is given rather than the latest ones.
+    AlarmWindowStruct chosenAlarm;
+    chosenAlarm.bShowCur = false;
+    Manager()->GetAlarmWindowConfig()->SetAlarmWindowConfig(chosenAlarm);
+    RebuildPanel();
+    auto& model = Model();
+    auto& dialog = PreviewDlg();
+    QSignalSpy focus(&dialog, &Corvane::CAlarmPreviewDlg::SignalUpdateCurAlarmFocus);
+    QWidget& main = MainWindow(true);
+    emit model.SignalAutoPreview(0);
+    EXPECT_FALSE(dialog.isVisible()) << "nothing to preview";
+    EXPECT_TRUE(main.isMinimized()) << "nothing changes";
+
+    Raise(kMotion, 1);
+    Raise(kMotion, 2, CAlarmInfoEvent::AlarmStart, 101, true);
+    Raise(kMotion, 3, CAlarmInfoEvent::AlarmStart, 102, true);
+    Options().SetEnablePreviewAfterMinimized(true);
+    emit model.SignalAutoPreview(0);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(main.isMinimized()) << "previews may restore the client";
+    ASSERT_FALSE(focus.isEmpty());
+    EXPECT_EQ(Indexes(focus).back(), 2u);
+}
+
+TEST_F(AlarmEventPopupsTest, AMinimisedClientStaysMinimisedUnlessItMayShowPreviews)
+{
+    const struct
+    {
+        const char* name;
+        bool previewWhenMinimised;
+        bool dialogOpen;
+        bool mainMinimised;
+        bool dialogMinimised;
+    } cases[] = {
+        {"previews kept out of a minimised client", false, false, true, true},
+        {"previews restore the client", true, false, false, false},
+        {"the open dialog: the client is minimised again", false, true, true, false},
+        {"the open dialog: the client is restored", true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        Options().SetEnablePreviewAfterMinimized(c.previewWhenMinimised);
+        QWidget& main = MainWindow(true);
+        if (c.dialogOpen)
+            PreviewDlg().show();
+        Raise(kMotion, 5, CAlarmInfoEvent::AlarmStart, 101, false);
+        emit Model().SignalAutoPreview(
+            Model().index(0, Corvane::AlarmColumnPreview).data(Corvane::AlarmRoleIndex).toUInt());
+        EXPECT_EQ(main.isMinimized(), c.mainMinimised) << c.name;
+        EXPECT_TRUE(PreviewDlg().isVisible()) << c.name;
+        EXPECT_EQ(PreviewDlg().isMinimized(), c.dialogMinimised) << c.name;
+        PreviewDlg().showNormal();
+        PreviewDlg().hide();
+    }
+}
+
+TEST_F(AlarmEventPopupsTest, WhileAutomaticPreviewIsOnAMinimiseDecidesWhetherPreviewsActivateTheClient)
+{
+    QSignalSpy active(&Panel(), &CAlarmEvent::SignalShowActiveStatus);
+    QTest::mouseClick(&Button("m_pAlarmAutoPreviewBtn"), Qt::LeftButton);
+    emit Panel().SignalShowMinSize();
+    Raise(kMotion, 1, CAlarmInfoEvent::AlarmStart, 101, true);
+    EXPECT_EQ(active.size(), 1) << "previews kept out of a minimised client activate it";
+
+    Options().SetEnablePreviewAfterMinimized(true);
+    emit Panel().SignalShowMinSize();
+    Raise(kMotion, 2, CAlarmInfoEvent::AlarmStart, 101, true);
+    EXPECT_EQ(active.size(), 1);
+
+    // Automatic preview off: a minimise changes nothing any more.
+    QTest::mouseClick(&Button("m_pAlarmAutoPreviewBtn"), Qt::LeftButton);
+    Options().SetEnablePreviewAfterMinimized(false);
+    emit Panel().SignalShowMinSize();
+    QTest::mouseClick(&Button("m_pAlarmAutoPreviewBtn"), Qt::LeftButton);
+    Raise(kMotion, 3, CAlarmInfoEvent::AlarmStart, 101, true);
+    EXPECT_EQ(active.size(), 1);
+}
+
+TEST_F(AlarmEventPopupsTest, TheDialogsHooksRestoreFocusAndClose)
+{
+    ShowExpanded();
+    Raise(kMotion, 1);
+    Raise(kMotion, 2);
+    Raise(kMotion, 3);
+    // The dialog names a row of the alarm model: the list selects it whole.
+    emit PreviewDlg().SignalUpdateCurAlarmFocus(Model().index(1, Corvane::AlarmColumnPreview));
+    const QModelIndexList selected = View().selectionModel()->selectedIndexes();
+    EXPECT_EQ(selected.size(), ShownList().columnCount());
+    for (const QModelIndex& cell : selected)
+        EXPECT_EQ(ShownList().mapToSource(cell).row(), 1);
+
+    // The event list shown: the alarm stays unselected there.
+    QTest::mouseClick(Find<QWidget>("m_pBtnEventsUnSel"), Qt::LeftButton);
+    emit PreviewDlg().SignalUpdateCurAlarmFocus(Model().index(2, Corvane::AlarmColumnPreview));
+    EXPECT_TRUE(View().selectionModel()->selectedIndexes().isEmpty());
+
+    PreviewDlg().show();
+    PreviewDlg().showMinimized();
+    emit Panel().SignalMainWindowShow();
+    EXPECT_FALSE(PreviewDlg().isMinimized()) << "the client came back: so does its preview";
+
+    Panel().OnUpdate();
+    EXPECT_FALSE(PreviewDlg().isVisible());
+}
+
+TEST_F(AlarmEventPopupsTest, ClosingThePageKeepsThePreviewsPlace)
+{
+    PreviewDlg().show();
+    PreviewDlg().move(PreviewDlg().screen()->geometry().topLeft() + QPoint(15, 25));
+    const QPoint at = PreviewDlg().pos();
+    Panel().Close();
+    const AlarmWindowStruct stored = Manager()->GetAlarmWindowConfig()->GetAlarmWindowConfig();
+    EXPECT_EQ(QPoint(stored.iX, stored.iY), at);
+}
+
+TEST_F(AlarmEventPopupsTest, AnAlarmEmailNeedsTheRightButNoSettings)
+{
+    const struct
+    {
+        const char* name;
+        const char* user;
+        bool sent;
+    } cases[] = {{"granted", "super", true}, {"refused, silently", "guard", false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Users()->UserLogout());
+        ASSERT_TRUE(Login(c.user));
+        QSignalSpy finished(CEmailManager::Instance(), &CEmailManager::SignalEmailFinished);
+        LogCapture log;
+        emit Model().SignalAutoEmail("Motion Detection Alarm Start", "Alarm Time: 2024-01-01 00:00:00");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(CorvaGUIToolkit::CDialogScript::Journal().empty()) << c.name << ": no question";
+        EXPECT_EQ(finished.size(), c.sent ? 1 : 0) << c.name;
+        EXPECT_EQ(log.Contains("E-mail (send type 0, operation type 1)"), c.sent) << c.name;
+        if (!c.sent) {
+            EXPECT_TRUE(OpenNotices().isEmpty()) << c.name;
+        }
+        Dataloom::CInformationMgr().CloseAllNotices();
+    }
+}
+
+TEST_F(AlarmEventPopupsTest, AHelpCallOpensTheHelpCallWindowOnceAndRelaysTheAnswer)
+{
+    QWidget& main = MainWindow(true);
+    emit Model().SignalAlarmForHelp(0, "HELP-1", 101, "1129");
+    EXPECT_EQ(Panel().findChild<AlarmForHelpPreviewDlg*>(), nullptr) << "no alarm";
+
+    LogCapture log;
+    emit Model().SignalAlarmForHelp(4, "HELP-1", 101, "1129");
+    auto* window = Panel().findChild<AlarmForHelpPreviewDlg*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(main.isMinimized()) << "a help call brings the client back";
+    const QRect screen = Panel().screen()->geometry();
+    EXPECT_EQ(window->pos(), QPoint(screen.left() + (screen.width() - window->width()) / 2,
+                                    screen.top() + (screen.height() - window->height()) / 2));
+    EXPECT_TRUE(log.Contains("Help call 4 of device HELP-1"));
+
+    // A second call: the same window, where the operator left it, one relay of its answer.
+    window->move(window->pos() + QPoint(30, 40));
+    const QPoint moved = window->pos();
+    emit Model().SignalAlarmForHelp(5, "HELP-2", 102, "1976");
+    EXPECT_EQ(Panel().findChildren<AlarmForHelpPreviewDlg*>().size(), 1);
+    EXPECT_EQ(window->pos(), moved);
+    QSignalSpy answered(&Panel(), &CAlarmEvent::SignalAnwserHelpAlarm);
+    emit window->SignalAnwserHelpAlarm();
+    EXPECT_EQ(answered.size(), 1);
+
+    emit Model().SignalAlarmForHelpRestore("HELP-1");
+    EXPECT_TRUE(log.Contains("Device HELP-1 ended its help call."));
+}
+
+TEST_F(AlarmEventPopupsTest, TheEndOfAHelpCallWithoutItsWindowOpensNothing)
+{
+    emit Model().SignalAlarmForHelpRestore("HELP-1");
+    EXPECT_EQ(Panel().findChild<AlarmForHelpPreviewDlg*>(), nullptr);
+}
+
+TEST_F(AlarmEventPopupsTest, DoorRequestsAreOnlyLogged)
+{
+    LogCapture log;
+    emit Model().SignalMultiAuthenOpenDoor("ACS-9", "DOOR-9", 1700000000);
+    emit Model().SignalMultiAuthenTimeOut("ACS-9", "DOOR-9");
+    emit Model().SignalMultiAuthenException("ACS-9", "DOOR-9");
+    EXPECT_TRUE(log.Contains("Door request of device ACS-9, door DOOR-9 at 1700000000 is not handled"));
+    EXPECT_TRUE(log.Contains("Door request of device ACS-9, door DOOR-9 timed out"));
+    EXPECT_TRUE(log.Contains("Door request of device ACS-9, door DOOR-9 failed"));
+    EXPECT_FALSE(Panel().findChild<Corvane::CMultiAuthRemoteController*>()->isVisible());
+}
+
+}  // namespace alarm_event_popups_test
+}  // namespace corvane::test

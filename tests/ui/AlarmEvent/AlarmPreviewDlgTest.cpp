@@ -1,0 +1,455 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "AlarmPreviewDlgFixture.h"
+#include "CorvaGUIToolkit/SelectCutNum.h"
+#include "CorvaGUIToolkit/SplitTypeData.h"
+#include "ui/AlarmEvent/AlarmPicDisplayFrame.h"
+
+namespace alarm_preview_dlg_test {
+
+using alarm_preview_test::AlarmRow;
+using alarm_preview_test::CAlarmPreviewDlg;
+using alarm_preview_test::kConnectDelayMs;
+using alarm_preview_test::kNone;
+using alarm_preview_test::kT0;
+using alarm_preview_test::Right;
+using Param = corvane::CPrioritizeDisplayLatestAlarmObserver::Param;
+
+constexpr int kFireDetection = 100801;
+const char kFireCall[] = "ThermalFireSacanStart::FireSacanStart";
+
+class AlarmPreviewDlgTest : public alarm_preview_test::CPreviewFixture
+{
+protected:
+    QPushButton* Button(const char* name) const { return Part<QPushButton>(name); }
+    bool Enabled(const char* name) const { return Button(name)->isEnabled(); }
+    QCheckBox* ShowCurBox() const { return Part<QCheckBox>("m_pCheckBoxShowCur"); }
+    QString Text(const char* name) const { return Part<QLabel>(name)->text(); }
+
+    // A fire-detection alarm on camera Roof whose scan waits for the operator.
+    void AddFireAlarm(unsigned int index)
+    {
+        AlarmRow fire;
+        fire.index = index;
+        fire.type = kFireDetection;
+        fire.fireWait = 1;
+        fire.linkCamera = Cam("Roof");
+        AddRow(fire);
+    }
+};
+
+TEST_F(AlarmPreviewDlgTest, TheFormCarriesItsNamesAndTextsAndShowsNothingForAlarmZero)
+{
+    CAlarmPreviewDlg& dialog = Dialog();
+    EXPECT_EQ(dialog.GetTitle(), "AlarmInfo");
+    EXPECT_EQ(dialog.size(), QSize(760, 550));
+    EXPECT_EQ(dialog.windowType(), Qt::Tool) << "the dialog's type with the pop-up bits";
+    EXPECT_TRUE(dialog.GetCloseBtn()->isVisible());
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } texts[] = {
+        {"m_pLabelAlarmInfo", "Alarm Info:"},
+        {"m_pAddrLable", "Alarm Source:"},
+        {"m_pLabelLinkCamera", "Link Camera:"},
+        {"m_pTnameLable", "Alarm Type:"},
+        {"m_LableAlarmTime", "Alarm Time:"},
+        {"m_pLabelDetail", "Alarm Detail:"},
+        {"label", "Alarm Picture"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(Text(t.name), t.text) << t.name;
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } buttons[] = {{"m_pBtnConfig", "Config"},
+                   {"m_pPreBtn", "previous"},
+                   {"m_pNextBtn", "Next"},
+                   {"m_pBtnDeal", "Deal Fire"},
+                   {"m_pExitBtn", "Exit"}};
+    for (const auto& b : buttons)
+        EXPECT_EQ(Button(b.name)->text(), b.text) << b.name;
+    EXPECT_EQ(ShowCurBox()->text(), "New alarm show with priority");
+    EXPECT_EQ(ShowCurBox()->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(Part<QToolButton>("m_pBtnCutMore")->isHidden());
+    EXPECT_EQ(Part<QToolButton>("m_pBtnCutMore")->toolTip(), "Screen");
+    EXPECT_TRUE(Button("m_pBtnDeal")->isHidden());
+    EXPECT_NE(Part<CorvaGUIToolkit::CSelectCutNum>("m_pSelectCutNum"), nullptr);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_NE(Window(i), nullptr) << "window " << i;
+
+    // Alarm 0 is marked as looked at, which leaves nothing unread, and shows nothing.
+    EXPECT_FALSE(TipShown());
+    EXPECT_TRUE(Searches().empty());
+    for (CStreamPlayWindow* window : Windows())
+        EXPECT_EQ(LiveCamera(window), kNone);
+}
+
+TEST_F(AlarmPreviewDlgTest, UnreadAlarmsAreCountedInTheTipUntilLookedAtOrDropped)
+{
+    Dialog().SetAlarmShowCur(false);
+    AddAlarms(3, {Cam("Door")});
+    ASSERT_TRUE(TipShown());
+    EXPECT_EQ(Tip()->text(),
+              "You have <font color=red>3</font> new alarm messages not to check, please click to view.");
+    EXPECT_EQ(Dialog().focusWidget(), Button("m_pNextBtn"));
+
+    const struct
+    {
+        const char* step;
+        std::function<void()> act;
+        int unread;  // 0: the tip is hidden
+    } steps[] = {
+        {"alarm 3 looked at", [&] { Preview(3); }, 2},
+        {"alarm 1 dropped by the model", [&] { emit m_model->SignalDeleteAlarmRead(1); }, 1},
+        {"alarm 2 looked at", [&] { Preview(2); }, 0},
+        {"a new alarm",
+         [&] {
+             AlarmRow row;
+             row.index = 4;
+             AddRow(row);
+         },
+         1},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        if (step.unread == 0) {
+            EXPECT_FALSE(TipShown()) << step.step;
+            continue;
+        }
+        ASSERT_TRUE(TipShown()) << step.step;
+        EXPECT_TRUE(Tip()->text().contains(QString("<font color=red>%1</font>").arg(step.unread))) << step.step;
+    }
+}
+
+TEST_F(AlarmPreviewDlgTest, InShowCurrentModeANewAlarmWaitsForTheCenterWhileTheDialogIsVisible)
+{
+    const struct
+    {
+        const char* name;
+        bool shown;
+        bool showCur;
+        std::size_t queued;
+    } cases[] = {
+        {"visible, show-current", true, true, 1},
+        {"hidden, show-current", false, true, 0},
+        {"visible, one alarm at a time", true, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_dialog.reset();
+        Center()->ClearAlarm();
+        CAlarmPreviewDlg& dialog = Dialog(c.shown);
+        dialog.SetAlarmShowCur(c.showCur);
+        AlarmRow row;
+        row.index = 7;
+        row.linkCamera = Cam("Desk");
+        AddRow(row);
+        EXPECT_EQ(Center()->QueuedCount(), c.queued);
+        EXPECT_TRUE(TipShown()) << "the alarm is unread";
+        Settle(kConnectDelayMs);
+        for (CStreamPlayWindow* window : Windows())
+            EXPECT_EQ(LiveCamera(window), kNone) << "nothing shown before the center hands it back";
+
+        // The center's notice, as its thread gives it; another kind is no alarm to show.
+        dialog.UpdateState(Param{1, 7});
+        dialog.UpdateState(Param{0, 7});
+        Settle(kConnectDelayMs);
+        EXPECT_EQ(LiveCamera(Window(0)), c.showCur ? Cam("Desk") : kNone);
+        m_model->removeRows(0, m_model->rowCount());
+    }
+}
+
+TEST_F(AlarmPreviewDlgTest, WithOneWindowPreviousAndNextFollowTheNeighboursOfTheAlarm)
+{
+    AddAlarms(3, {Cam("Door"), Cam("Desk"), Cam("Yard")});
+    const struct
+    {
+        unsigned int alarm;
+        bool previous;
+        bool next;
+    } cases[] = {{1, false, true}, {2, true, true}, {3, true, false}};
+    for (const auto& c : cases) {
+        Preview(c.alarm);
+        EXPECT_EQ(Enabled("m_pPreBtn"), c.previous) << "alarm " << c.alarm;
+        EXPECT_EQ(Enabled("m_pNextBtn"), c.next) << "alarm " << c.alarm;
+    }
+}
+
+TEST_F(AlarmPreviewDlgTest, NextOnTheLastPageDoesNothingAndPreviousOnTheFirstShowsItAgain)
+{
+    AddAlarms(3, {Cam("Door"), Cam("Desk"), Cam("Yard")});
+    Preview(3);
+    simsite::CSite::Instance()->ClearJournal();
+    QTest::mouseClick(Button("m_pNextBtn"), Qt::LeftButton);
+    Dialog().OnNextBtnClicked();
+    EXPECT_TRUE(Searches().empty());
+
+    Preview(1);
+    simsite::CSite::Instance()->ClearJournal();
+    Dialog().OnPreBtnClicked();
+    const auto searches = Searches();
+    ASSERT_EQ(searches.size(), 1u);
+    EXPECT_EQ(searches[0][0], ChannelGUID(Cam("Door"))) << "alarm 1 again";
+    EXPECT_FALSE(Enabled("m_pPreBtn"));
+
+    simsite::CSite::Instance()->ClearJournal();
+    QTest::mouseClick(Button("m_pNextBtn"), Qt::LeftButton);
+    ASSERT_EQ(Searches().size(), 1u);
+    EXPECT_EQ(Searches()[0][0], ChannelGUID(Cam("Desk"))) << "alarm 2";
+}
+
+TEST_F(AlarmPreviewDlgTest, CheckingTheBoxClearsTheWindowsAndUncheckingKeepsTheSelectedWindowsAlarm)
+{
+    AddAlarms(3, {Cam("Door"), Cam("Desk"), Cam("Yard")});
+    CAlarmPreviewDlg& dialog = Dialog();
+    dialog.SetAlarmShowCur(true);
+    EXPECT_EQ(ShownWindows(), 4);
+    EXPECT_FALSE(Enabled("m_pPreBtn"));
+    EXPECT_FALSE(Enabled("m_pNextBtn"));
+    dialog.UpdateState(Param{0, 1});
+    dialog.UpdateState(Param{0, 2});
+    Settle(kConnectDelayMs);
+    ASSERT_EQ(LiveCamera(Window(1)), Cam("Desk"));
+
+    // The operator selects window 1 and unchecks the box: alarm 2 moves to window 0.
+    QTest::mouseClick(Window(1), Qt::LeftButton);
+    simsite::CSite::Instance()->ClearJournal();
+    QTest::mouseClick(ShowCurBox(), Qt::LeftButton);
+    Settle(kConnectDelayMs);
+    EXPECT_EQ(ShownWindows(), 1);
+    const auto searches = Searches();
+    ASSERT_EQ(searches.size(), 1u);
+    EXPECT_EQ(searches[0][0], ChannelGUID(Cam("Desk")));
+    EXPECT_EQ(searches[0][1], std::to_string(kT0 + 120 - 30)) << "alarm 2's playback in window 0";
+    EXPECT_EQ(Text("m_EditAlarmTime"), QDateTime::fromSecsSinceEpoch(kT0 + 120).toString("yyyy-MM-dd hh:mm:ss"));
+    EXPECT_EQ(Center()->QueuedCount(), 0u);
+}
+
+TEST_F(AlarmPreviewDlgTest, UncheckingWhileTheSelectedWindowIsEmptyShowsTheNewestAlarm)
+{
+    AddAlarms(3, {Cam("Door"), Cam("Desk"), Cam("Yard")});
+    CAlarmPreviewDlg& dialog = Dialog();
+    dialog.SetAlarmShowCur(true);
+    simsite::CSite::Instance()->ClearJournal();
+    dialog.SetAlarmShowCur(false);
+    EXPECT_EQ(ShownWindows(), 1);
+    const auto searches = Searches();
+    ASSERT_EQ(searches.size(), 1u);
+    EXPECT_EQ(searches[0][0], ChannelGUID(Cam("Yard"))) << "alarm 3, the newest";
+    EXPECT_TRUE(Enabled("m_pPreBtn"));
+    EXPECT_FALSE(Enabled("m_pNextBtn"));
+}
+
+TEST_F(AlarmPreviewDlgTest, TheTitleButtonShowsRestoreOnlyAfterTheDialogGrewBothWays)
+{
+    CAlarmPreviewDlg& dialog = Dialog();
+    auto* button = Part<QToolButton>("m_pMaxNormalBtn");
+    ASSERT_NE(button, nullptr);
+    const struct
+    {
+        const char* name;
+        QSize oldSize;
+        QSize size;
+        const char* icon;
+    } cases[] = {
+        {"larger both ways", QSize(760, 550), QSize(900, 700), "Normal.png"},
+        {"wider only", QSize(760, 550), QSize(900, 550), "FullScreen.png"},
+        {"smaller", QSize(900, 700), QSize(760, 550), "FullScreen.png"},
+        {"larger again", QSize(760, 550), QSize(761, 551), "Normal.png"},
+        {"first resize after showing", QSize(-1, -1), QSize(100, 100), "Normal.png"},
+    };
+    for (const auto& c : cases) {
+        QResizeEvent event(c.size, c.oldSize);
+        QApplication::sendEvent(&dialog, &event);
+        EXPECT_TRUE(button->styleSheet().contains(c.icon)) << c.name;
+        EXPECT_TRUE(button->styleSheet().contains("DialogBtnHover.png")) << c.name;
+    }
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(dialog.IsMaximize());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(dialog.IsMaximize());
+    EXPECT_EQ(dialog.size(), QSize(760, 550));
+}
+
+TEST_F(AlarmPreviewDlgTest, DealFireRestartsTheScanOnlyWithTheOperatorsControlRight)
+{
+    const struct
+    {
+        const char* name;
+        bool refused;
+        bool fails;
+        std::size_t calls;
+        const char* notice;
+    } cases[] = {
+        {"granted", false, false, 1, nullptr},
+        {"granted, the device fails", false, true, 1, "Operating failed."},
+        {"refused", true, false, 0, "You have no permission for this operation on Roof_Roof Recorder."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_dialog.reset();
+        m_model->removeRows(0, m_model->rowCount());
+        Dataloom::CInformationMgr().CloseAllNotices();
+        simsite::CSite::Instance()->ClearJournal();
+        m_users.refused.clear();
+        if (c.refused)
+            m_users.refused.insert(Right::PTZControl);
+        if (c.fails)
+            simsite::CSite::Instance()->ScriptOutcome(kFireCall, simsite::Outcome::Failure(23));
+        AddFireAlarm(1);
+        Preview(1);
+        ASSERT_FALSE(Button("m_pBtnDeal")->isHidden());
+        QTest::mouseClick(Button("m_pBtnDeal"), Qt::LeftButton);
+        const auto calls = simsite::CSite::Instance()->GetCalls(kFireCall);
+        ASSERT_EQ(calls.size(), c.calls);
+        if (!calls.empty()) {
+            EXPECT_EQ(calls[0].arguments,
+                      std::vector<std::string>({std::to_string(alarm_preview_test::kRoofLogin), "2"}));
+        }
+        EXPECT_EQ(VisibleNotices(), c.notice ? QStringList(c.notice) : QStringList());
+    }
+}
+
+TEST_F(AlarmPreviewDlgTest, DealFireActsOnTheCameraOfTheSelectedWindow)
+{
+    AddFireAlarm(1);
+    AlarmRow other;
+    other.index = 2;
+    other.linkCamera = Cam("Attic");
+    AddRow(other);
+    Dialog().SetAlarmShowCur(true);
+    Dialog().UpdateState(Param{0, 1});
+    Dialog().UpdateState(Param{0, 2});
+    Settle(kConnectDelayMs);
+    ASSERT_TRUE(Button("m_pBtnDeal")->isHidden()) << "alarm 2 is on show";
+
+    // The operator selects the fire alarm's window.
+    QTest::mouseClick(Window(0), Qt::LeftButton);
+    ASSERT_FALSE(Button("m_pBtnDeal")->isHidden());
+    QTest::mouseClick(Button("m_pBtnDeal"), Qt::LeftButton);
+    const auto calls = simsite::CSite::Instance()->GetCalls(kFireCall);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].arguments, std::vector<std::string>({std::to_string(alarm_preview_test::kRoofLogin), "2"}))
+        << "Roof's channel, not that of the alarm placed last";
+}
+
+TEST_F(AlarmPreviewDlgTest, DealFireIsOfferedForAFireAlarmWaitingForItsScanOnly)
+{
+    const struct
+    {
+        int type;
+        unsigned int fireWait;
+        bool offered;
+    } cases[] = {{kFireDetection, 1, true}, {kFireDetection, 0, false}, {1, 1, false}};
+    unsigned int index = 0;
+    for (const auto& c : cases) {
+        AlarmRow row;
+        row.index = ++index;
+        row.type = c.type;
+        row.fireWait = c.fireWait;
+        row.linkCamera = Cam("Door");
+        AddRow(row);
+        Preview(index);
+        EXPECT_EQ(!Button("m_pBtnDeal")->isHidden(), c.offered) << "type " << c.type << ", wait " << c.fireWait;
+    }
+}
+
+TEST_F(AlarmPreviewDlgTest, ClosingRestartsAWaitingScanClearsTheWindowsAndReportsThePlacement)
+{
+    AddFireAlarm(1);
+    Preview(1);
+    CAlarmPreviewDlg& dialog = Dialog();
+    QSignalSpy placement(&dialog, &CAlarmPreviewDlg::SignalSetWindowLocation);
+    Center()->PushAlarm(1);
+    Settle(kConnectDelayMs);
+    Settle(kConnectDelayMs);
+    ASSERT_TRUE(Window(0)->IsInstantPlayback());
+    QTest::mouseClick(Button("m_pExitBtn"), Qt::LeftButton);
+    Settle(kConnectDelayMs);
+
+    EXPECT_EQ(simsite::CSite::Instance()->GetCalls(kFireCall).size(), 1u) << "the scan restarts first";
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Center()->QueuedCount(), 0u);
+    for (CStreamPlayWindow* window : Windows())
+        EXPECT_FALSE(window->IsInstantPlayback());
+    EXPECT_TRUE(Part<Corvane::CAlarmPicDisplayFrame>("m_pPictureWidget")->IsShowConfig());
+    ASSERT_EQ(placement.size(), 1);
+    const auto location = placement.takeFirst().at(0).value<corvane::AlarmWindowStruct>();
+    const QRect screen = dialog.screen()->geometry();
+    EXPECT_EQ(location.iSplitNum, 1);
+    EXPECT_FALSE(location.bShowCur);
+    EXPECT_EQ(QPoint(location.iX, location.iY), screen.topLeft());
+    EXPECT_EQ(QSize(location.iWidth, location.iHeight), QSize(760, 550));
+    EXPECT_EQ(location.iScreen, 0);
+    EXPECT_FALSE(location.bMaximized);
+
+    // The title bar's close button does the same.
+    dialog.show();
+    dialog.SetAlarmShowCur(true);
+    QTest::mouseClick(dialog.GetCloseBtn(), Qt::LeftButton);
+    ASSERT_EQ(placement.size(), 1);
+    const auto fourWindows = placement.takeFirst().at(0).value<corvane::AlarmWindowStruct>();
+    EXPECT_EQ(fourWindows.iSplitNum, 4);
+    EXPECT_TRUE(fourWindows.bShowCur);
+}
+
+TEST_F(AlarmPreviewDlgTest, ConfigOpensTheRecordSchedulePageAndSelectsTheWindowsCamera)
+{
+    AddAlarms(1, {Cam("Gate")});
+    Preview(1);
+    QSignalSpy selection(m_client, &CPublicClientController::SignalAlarmCameraTreeSelection);
+    m_users.asked.clear();
+    QTest::mouseClick(Button("m_pBtnConfig"), Qt::LeftButton);
+    ASSERT_EQ(selection.size(), 1);
+    EXPECT_EQ(selection.at(0).at(0).toUInt(), Cam("Gate"));
+    ASSERT_FALSE(m_users.asked.empty());
+    EXPECT_EQ(m_users.asked.front().right, Right::OpenPage);
+    EXPECT_EQ(VisibleNotices(), QStringList("Already open storage plan page to configure storage plan."));
+}
+
+TEST_F(AlarmPreviewDlgTest, DoubleClicksLetThePicturesOrTheVideoFillTheDialog)
+{
+    AddAlarms(1, {Cam("Door")});
+    Preview(1);
+    auto* pictures = Part<Corvane::CAlarmPicDisplayFrame>("m_pPictureWidget");
+    QFrame* video = Part<QFrame>("m_pPreviewFrame");
+    QFrame* information = Part<QFrame>("m_pAlarmInfoFrame");
+    QFrame* pictureArea = Part<QFrame>("m_pAlarmPictureFrame");
+
+    QTest::mouseDClick(pictures, Qt::LeftButton);
+    EXPECT_TRUE(video->isHidden());
+    EXPECT_TRUE(information->isHidden());
+    EXPECT_FALSE(pictureArea->isHidden());
+    QTest::mouseDClick(pictures, Qt::LeftButton);
+    EXPECT_FALSE(video->isHidden());
+    EXPECT_FALSE(information->isHidden());
+
+    // With one window the video's double click hides the rest and shows it again.
+    Dialog().OnPlayWndDoubleClicked(0, 0, false);
+    EXPECT_TRUE(pictureArea->isHidden());
+    EXPECT_TRUE(information->isHidden());
+    EXPECT_FALSE(video->isHidden());
+    Dialog().OnPlayWndDoubleClicked(0, 0, false);
+    EXPECT_FALSE(pictureArea->isHidden());
+
+    // With four windows the rest goes only while no window is maximised.
+    Dialog().OnCutBtnNumClicked(CorvaGUIToolkit::struSplitTypeData::Split4);
+    Dialog().OnPlayWndDoubleClicked(0, 0, false);
+    EXPECT_TRUE(pictureArea->isHidden());
+    Dialog().OnPlayWndDoubleClicked(0, 0, false);
+    EXPECT_TRUE(pictureArea->isHidden()) << "no window is maximised: nothing to show again";
+}
+
+}  // namespace alarm_preview_dlg_test

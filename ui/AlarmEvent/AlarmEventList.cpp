@@ -1,0 +1,358 @@
+// The alarm panel's list: the alarm and event lists in the one view, the
+// category filter, sorting, the read mark, the clickable cells of an alarm
+// row, remarks and clearing.
+#include <algorithm>
+
+#include <QBrush>
+#include <QCursor>
+#include <QHeaderView>
+#include <QSortFilterProxyModel>
+#include <QStyle>
+
+#include "CorvaGUIToolkit/Menu.h"
+#include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
+#include "Dataloom/EmailManager.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Alarm/AlarmCenter.h"
+#include "logical/Local/LocalDataManager.h"
+#include "logical/Local/LocalLog.h"
+#include "ui/AlarmEvent/AlarmEvent.h"
+#include "ui/AlarmEvent/AlarmEventShared.h"
+#include "ui/AlarmEvent/AlarmModel.h"
+#include "ui/AlarmEvent/AlarmPreviewDlg.h"
+#include "ui/AlarmEvent/EventModel.h"
+#include "ui_AlarmEvent.h"
+
+namespace Corvane {
+
+namespace {
+
+// The filter matches a row when its category text is among the checked
+// boxes'. The leading alternative matches no category text.
+const char kFilterStart[] = "Filter All Alarm.";
+
+// The category boxes in the order their alternatives join the filter.
+struct CategoryBox
+{
+    CorvaGUIToolkit::CCheckBox* Ui_CAlarmEventClass::*box;
+    int category;
+};
+const CategoryBox kCategoryBoxes[] = {
+    {&Ui_CAlarmEventClass::m_pMotionChBox, 1}, {&Ui_CAlarmEventClass::m_pVideoChBox, 2},
+    {&Ui_CAlarmEventClass::m_pInputChBox, 3},  {&Ui_CAlarmEventClass::m_pDeviceChBox, 4},
+    {&Ui_CAlarmEventClass::m_pIntellChBox, 5}, {&Ui_CAlarmEventClass::m_pCIDChBox, 8},
+    {&Ui_CAlarmEventClass::m_pACSChBox, 7},    {&Ui_CAlarmEventClass::m_pFerrantChBox, 9},
+    {&Ui_CAlarmEventClass::m_pOtherChBox, 6},
+};
+
+// Of columns 0 to 8; the remark column is as wide as its title.
+const int kAlarmColumnWidths[AlarmColumnCount] = {30, 140, 180, 200, 200, 60, 60, 60, 0};
+constexpr int kEventTimeWidth = 140;
+constexpr int kEventTextColumn = 1;
+// The widest time a time column shows, and the room a cell keeps beside its text.
+const char kWidestTime[] = "0000-00-00 00:00:00";
+constexpr int kCellPadding = 12;
+
+// The CID codes that begin a help call.
+const char kHelpCallBegin[] = "1129";
+const char kHelpCallBeginIntercom[] = "1976";
+
+void Repolish(QWidget* widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+// The width a column is given, widened where its title, or for a time column
+// a whole time, would not fit in the font the view uses.
+void SetColumnWidth(QTreeView& view, int column, int width, bool timeColumn)
+{
+    width = std::max(width, view.header()->sectionSizeHint(column));
+    if (timeColumn)
+        width = std::max(width, view.fontMetrics().horizontalAdvance(QLatin1String(kWidestTime)) + kCellPadding);
+    view.setColumnWidth(column, width);
+}
+
+// The same row's cell of another column.
+QVariant CellData(const QModelIndex& index, int column, int role = Qt::DisplayRole)
+{
+    return index.sibling(index.row(), column).data(role);
+}
+
+}  // namespace
+
+void CAlarmEvent::InitAlarmTable()
+{
+    CorvaGUIToolkit::CTableView* view = m_pUi->m_pAlarmView;
+    view->setSortingEnabled(true);
+    view->setAutoScroll(false);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this, &CAlarmEvent::RightMouseResponse);
+    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // The remark and the event text take the width the other columns leave.
+    view->header()->setStretchLastSection(true);
+
+    m_pAlarmModel = new CAlarmModel(this);
+    m_pAlarmProxy = new QSortFilterProxyModel(this);
+    m_pAlarmProxy->setDynamicSortFilter(false);
+    m_pAlarmProxy->setSourceModel(m_pAlarmModel);
+    m_pAlarmProxy->setFilterKeyColumn(AlarmColumnContent);
+    m_pAlarmProxy->setFilterRole(AlarmRoleUser);
+    view->header()->setSortIndicator(AlarmColumnID, view->header()->sortIndicatorOrder());
+    m_pAlarmProxy->setSortRole(AlarmRoleSortKey);
+
+    connect(m_pAlarmModel, &QAbstractItemModel::rowsRemoved, this, &CAlarmEvent::OnAlarmRowRemoved);
+    connect(m_pAlarmModel, &CAlarmModel::SignalAlarmStatusChanged, this, &CAlarmEvent::OnAlarmStatusChanged);
+    connect(m_pAlarmProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnAlarmRowInserted);
+    ConnectModelPopups();
+
+    m_pEventModel = new CEventModel(this);
+    m_pEventProxy = new QSortFilterProxyModel(this);
+    m_pEventProxy->setSourceModel(m_pEventModel);
+    connect(m_pEventProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnEventRowInserted);
+
+    SetListStyle(true);
+    m_pUi->m_pAlarmAutoPreviewBtn->setToolTip(tr("Open AutoPreview"));
+    m_pUi->m_pClearAlarmBtn->setToolTip(tr("Clear Info"));
+    m_pUi->m_pVoiceBtn->setToolTip(tr("Open Sound"));
+    m_pUi->m_pLockBtn->setToolTip(tr("Auto Hide"));
+    m_pUi->m_pBtnMaxsize->setToolTip(tr("Maximize"));
+    m_pUi->m_pBtnShowHideContent->setToolTip(tr("Show"));
+}
+
+void CAlarmEvent::SetListStyle(bool bAlarm)
+{
+    CorvaGUIToolkit::CTableView* view = m_pUi->m_pAlarmView;
+    QItemSelectionModel* previousSelection = view->selectionModel();
+    m_pUi->m_pBtnAlarm->setObjectName(bAlarm ? QStringLiteral("m_pBtnAlarm") : QStringLiteral("m_pBtnAlarmUnSel"));
+    m_pUi->m_pBtnEvents->setObjectName(bAlarm ? QStringLiteral("m_pBtnEventsUnSel") : QStringLiteral("m_pBtnEvents"));
+    if (bAlarm) {
+        view->setModel(m_pAlarmProxy);
+        for (int column = 0; column < AlarmColumnCount; ++column)
+            SetColumnWidth(*view, column, kAlarmColumnWidths[column], column == AlarmColumnTime);
+        OnSupportDeviceTypeUpdated();
+    } else {
+        view->setModel(m_pEventProxy);
+        SetColumnWidth(*view, 0, kEventTimeWidth, true);
+    }
+    // The view made a selection model for the new list; the old one is ours to drop.
+    delete previousSelection;
+    Repolish(m_pUi->m_pBtnAlarm);
+    Repolish(m_pUi->m_pBtnEvents);
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CAlarmEvent::OnSelectionChanged,
+            Qt::UniqueConnection);
+}
+
+void CAlarmEvent::SwitchList(bool bAlarm)
+{
+    if (m_bAlarmList != bAlarm) {
+        m_bAlarmList = bAlarm;
+        SetListStyle(bAlarm);
+    }
+    if (!IsInTab())
+        ShowAlarmEventList();
+}
+
+void CAlarmEvent::OnAlarmbtnClicked()
+{
+    SwitchList(true);
+}
+
+void CAlarmEvent::OnEventbtnClicked()
+{
+    SwitchList(false);
+}
+
+void CAlarmEvent::OnSortTable(int column)
+{
+    if (m_bAlarmList)
+        m_pAlarmProxy->setSortRole(column == AlarmColumnID ? int(AlarmRoleSortKey) : int(Qt::DisplayRole));
+}
+
+void CAlarmEvent::OnSelectionChanged(const QItemSelection& /*selected*/, const QItemSelection& /*deselected*/)
+{
+    QSortFilterProxyModel* proxy = m_bAlarmList ? m_pAlarmProxy : m_pEventProxy;
+    QAbstractItemModel* model = proxy->sourceModel();
+    const QBrush seen(QColor(0, 0, 0, 255));
+    for (const QModelIndex& selectedRow : m_pUi->m_pAlarmView->selectionModel()->selectedRows(0)) {
+        const QModelIndex source = proxy->mapToSource(selectedRow);
+        if (!source.isValid())
+            continue;
+        for (int column = 0; column < model->columnCount(); ++column)
+            model->setData(source.sibling(source.row(), column), seen, Qt::ForegroundRole);
+    }
+}
+
+void CAlarmEvent::OnStateChanged(int /*state*/)
+{
+    QString pattern = QString::fromLatin1(kFilterStart);
+    for (const CategoryBox& entry : kCategoryBoxes) {
+        if ((m_pUi.get()->*entry.box)->isChecked())
+            pattern += QLatin1Char('|') + GetAlarmFilterString(entry.category);
+    }
+    m_filterExpression.setPattern(pattern);
+    m_pAlarmProxy->setFilterRegExp(m_filterExpression);
+}
+
+QModelIndex CAlarmEvent::ProxyCell(const QSortFilterProxyModel& proxy, int iStart, int iEnd, int column) const
+{
+    // The newest row: with the list sorted by its first column it is at the top
+    // of a descending list and at the end of an ascending one.
+    const QHeaderView* header = m_pUi->m_pAlarmView->header();
+    int row = iStart;
+    if (header->sortIndicatorSection() == 0)
+        row = header->sortIndicatorOrder() == Qt::DescendingOrder ? 0 : iEnd;
+    return proxy.index(row, column);
+}
+
+void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& /*miIndex*/, int iStart, int iEnd)
+{
+    m_strAlarmInfo = ProxyCell(*m_pAlarmProxy, iStart, iEnd, AlarmColumnContent).data().toString();
+    m_pUi->m_pInformationLabel->setText(m_strAlarmInfo);
+}
+
+void CAlarmEvent::OnEventRowInserted(const QModelIndex& /*miIndex*/, int iStart, int iEnd)
+{
+    m_strEventInfo = ProxyCell(*m_pEventProxy, iStart, iEnd, kEventTextColumn).data().toString();
+    m_pUi->m_pInformationLabel->setText(m_strEventInfo);
+}
+
+void CAlarmEvent::OnAlarmRowRemoved(const QModelIndex& /*miIndex*/, int /*iStart*/, int /*iEnd*/)
+{
+    if (m_pAlarmModel->rowCount() == 0)
+        StopLamp();
+}
+
+void CAlarmEvent::OnClickAction(const QModelIndex& miIndex)
+{
+    if (!m_bAlarmList)
+        return;
+    switch (miIndex.column()) {
+        case AlarmColumnTVWall:
+            emit SignalShowAlarmVideoOnTvWall(CellData(miIndex, AlarmColumnPreview, AlarmRoleLinkCamera).toUInt(),
+                                              static_cast<corvane::Alarm::AlarmType>(
+                                                  CellData(miIndex, AlarmColumnPreview, AlarmRoleAlarmType).toInt()));
+            break;
+        case AlarmColumnEmail:
+            SendAlarmEmail(miIndex);
+            break;
+        case AlarmColumnPreview:
+            ShowAlarmInPreview(miIndex);
+            break;
+        default:
+            break;
+    }
+}
+
+void CAlarmEvent::OnDoubleClickAction(const QModelIndex& miIndex)
+{
+    if (m_bAlarmList && CellData(miIndex, AlarmColumnPreview, AlarmRoleUser).toBool())
+        OnClickAction(miIndex.sibling(miIndex.row(), AlarmColumnPreview));
+}
+
+void CAlarmEvent::ShowAlarmInPreview(const QModelIndex& miIndex)
+{
+    const QString cid = CellData(miIndex, AlarmColumnPreview, AlarmRoleCIDCode).toString();
+    if (cid == QLatin1String(kHelpCallBegin) || cid == QLatin1String(kHelpCallBeginIntercom)) {
+        // A help call is answered in the help-call window, not previewed.
+        OpenHelpWindow(false);
+        return;
+    }
+    m_pPreviewDlg->SetAlarmShowCur(false);
+    m_pPreviewDlg->SetAlarmId(CellData(miIndex, AlarmColumnPreview, AlarmRoleIndex).toUInt());
+    if (!m_pPreviewDlg->isVisible()) {
+        SetAlarmWindowLocation();
+        m_pPreviewDlg->show();
+    }
+    m_pPreviewDlg->raise();
+}
+
+void CAlarmEvent::SendAlarmEmail(const QModelIndex& miIndex)
+{
+    CPublicClientController* controller = AlarmEventShared::Controller();
+    if (!controller || !controller->CheckOtherOperRight(UserPermission::SendEmail, this, Dataloom::NoPrivilegeNotice))
+        return;
+    if (controller->CheckEmailConfigEmpty()) {
+        if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), tr("Do you want to configure email?"),
+                                                           this) != 1)
+            return;
+        controller->ShowEMailConfigWindow(this);
+    }
+    CEmailManager::Instance()->CreateEmail(this, CellData(miIndex, AlarmColumnContent).toString(),
+                                           GetAlarmMailBody(miIndex), QStringList(), 0, 1);
+}
+
+void CAlarmEvent::OnEditingFinished(const QModelIndex& miIndex)
+{
+    if (!m_bAlarmList)
+        return;
+    const QString remark = miIndex.data().toString();
+    const QModelIndex edited = m_pAlarmProxy->mapToSource(miIndex);
+    if (!edited.isValid())
+        return;
+    // The other row of the same alarm (its start or its end) shows the remark too.
+    const QString alarmIndex = CellData(edited, AlarmColumnID).toString();
+    for (int row = 0; row < m_pAlarmModel->rowCount(); ++row) {
+        if (row != edited.row() && m_pAlarmModel->index(row, AlarmColumnID).data().toString() == alarmIndex) {
+            m_pAlarmModel->setData(m_pAlarmModel->index(row, AlarmColumnNotation), remark);
+            break;
+        }
+    }
+    corvane::CLocalLog* log = Foundry::CSingleton<corvane::CLocalDataManager>::Instance()->GetLocalLog();
+    if (!log)
+        return;
+    log->SetAlarmLogComment(CorvaGUIToolkit::ConvertFromUnicode(remark),
+                            CellData(edited, AlarmColumnPreview, AlarmRoleAlarmID).toUInt(),
+                            CellData(edited, AlarmColumnPreview, AlarmRolePulseNo).toUInt(),
+                            CellData(edited, AlarmColumnPreview, AlarmRoleTime).toLongLong());
+}
+
+void CAlarmEvent::RightMouseResponse(const QPoint& /*pos*/)
+{
+    if (!m_pListMenu) {
+        m_pListMenu = new CorvaGUIToolkit::CMenu(this);
+        m_pListMenu->addAction(tr("Clear"), this, &CAlarmEvent::OnClear);
+    }
+    m_pListMenu->popup(QCursor::pos());
+}
+
+void CAlarmEvent::OnClear()
+{
+    if (m_bAlarmList)
+        ClearAlarmList();
+    else
+        ClearEventList();
+}
+
+void CAlarmEvent::ClearAlarmList()
+{
+    corvane::CAlarmCenter* center = Foundry::CSingleton<corvane::CAlarmCenter>::Instance();
+    if (m_pAlarmModel->rowCount() == 0) {
+        center->ClearAlarm();
+        return;
+    }
+    if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
+            tr("Information"), tr("Are you sure you want to clear alarm information?"), this) != 1)
+        return;
+    m_pPreviewDlg->close();
+    m_pAlarmModel->ClearAlarm();
+    center->ClearAlarm();
+    m_pUi->m_pInformationLabel->clear();
+    m_iActiveAlarmCount = 0;
+    m_pPreviewDlg->ClearAlarmHash();
+}
+
+void CAlarmEvent::ClearEventList()
+{
+    if (m_pEventModel->rowCount() == 0)
+        return;
+    if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
+            tr("Information"), tr("Are you sure you want to clear event information?"), this) != 1)
+        return;
+    m_pEventModel->removeRows(0, m_pEventModel->rowCount());
+    m_pUi->m_pInformationLabel->clear();
+    m_pPreviewDlg->ClearAlarmHash();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the alarm preview's sources share: the values that name nothing, the
+// reads of an alarm row's preview cell and the look-ups through the client
+// controller. Inside the preview dialog only.
+#include <QModelIndex>
+#include <QString>
+
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
+#include "ui/AlarmEvent/AlarmModel.h"
+
+namespace Corvane::alarm_preview {
+
+// An alarm index, window entry or camera ID that names none.
+constexpr unsigned int kNone = 0xFFFFFFFF;
+constexpr int kFireDetectionAlarm = 100801;
+// The fire scan stopped after the alarm and waits for the operator.
+constexpr unsigned int kFireScanWaiting = 1;
+
+// Row kinds of role AlarmRoleKind.
+constexpr int kStopRow = 1;
+constexpr int kPulseRow = 2;
+
+inline unsigned int RowUInt(const QModelIndex& miAlarm, AlarmItemRole role)
+{
+    return miAlarm.data(role).toUInt();
+}
+
+inline QString RowText(const QModelIndex& miAlarm, AlarmItemRole role)
+{
+    return miAlarm.data(role).toString();
+}
+
+inline unsigned int RowAlarmIndex(const QModelIndex& miAlarm)
+{
+    return RowUInt(miAlarm, AlarmRoleIndex);
+}
+
+inline CPublicClientController* Controller()
+{
+    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+}
+
+// The camera with that ID, or null.
+inline corvane::ICamera* FindCamera(unsigned int uCameraID)
+{
+    return Controller()->GetICameraByID(uCameraID);
+}
+
+// A passing notice at the bottom right of the parent's screen.
+inline void ShowNotice(const QString& strText, QWidget* pParent)
+{
+    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+        strText, pParent, false, false, false);
+}
+
+}  // namespace Corvane::alarm_preview
