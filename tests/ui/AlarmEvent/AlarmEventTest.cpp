@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
@@ -123,9 +124,15 @@ TEST_F(AlarmEventTest, TheStripIsBuiltFromItsForm)
     };
     auto* boxRow = Panel().findChild<QHBoxLayout*>("horizontalLayout_2");
     ASSERT_NE(boxRow, nullptr);
-    ASSERT_EQ(boxRow->count(), int(std::size(boxes)));
-    for (int i = 0; i < boxRow->count(); ++i) {
-        auto* box = qobject_cast<QCheckBox*>(boxRow->itemAt(i)->widget());
+    // A stretch keeps the boxes to the right; a narrow window scrolls them
+    // rather than cutting their texts.
+    ASSERT_EQ(boxRow->count(), 1 + int(std::size(boxes)));
+    EXPECT_NE(boxRow->itemAt(0)->spacerItem(), nullptr);
+    auto* filterArea = Panel().findChild<QScrollArea*>("m_pFilterArea");
+    ASSERT_NE(filterArea, nullptr);
+    EXPECT_EQ(filterArea->widget()->layout(), boxRow);
+    for (int i = 0; i < int(std::size(boxes)); ++i) {
+        auto* box = qobject_cast<QCheckBox*>(boxRow->itemAt(i + 1)->widget());
         ASSERT_NE(box, nullptr) << i;
         EXPECT_EQ(box->objectName(), boxes[i].name);
         EXPECT_EQ(box->text(), boxes[i].text);
