@@ -5,12 +5,14 @@
 namespace corvane::LocalLog {
 
 // The kind of object a local log row concerns, as the rows store it; the log
-// viewer gives each its text. These are the kinds the alarm log writes.
+// viewer gives each its text. These are the kinds the alarm log and the
+// manage logs of the groups write.
 enum ElementType : std::int32_t
 {
     NoElement = -1,
     Camera = 0,
     AlarmInput = 1,
+    Group = 13,
     SubBoard = 20,
     Fan = 21,
     SubSystem = 22,
@@ -23,6 +25,7 @@ enum ElementType : std::int32_t
     AcsRegionInput = 54,
     FerrantControlPanel = 55,
     FerrantControlPanelZone = 56,
+    ChannelController = 57,
 };
 
 }  // namespace corvane::LocalLog

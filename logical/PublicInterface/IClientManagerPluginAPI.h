@@ -8,6 +8,7 @@ class IAbstractDBOperation;
 class IAbstractEventManager;
 class IAlarmCenter;
 class IBaseAbstractDeviceManager;
+class IDeviceView;
 class IGroupManager;
 class IImportGroup;
 class ILocalDataManager;
@@ -38,6 +39,9 @@ public:
     virtual IAbstractEventManager* GetEventManager() = 0;
     // May be null; the plug-in owns it.
     virtual IAbstractDBOperation* GetDBOperation() = 0;
+    // The plug-in's device page, the same object on every call; the plug-in
+    // owns it. Null for a plug-in that has no page.
+    virtual IDeviceView* GetDeviceView() { return nullptr; }
     virtual void OnLoaded() = 0;
     virtual void OnUnloading() = 0;
 };

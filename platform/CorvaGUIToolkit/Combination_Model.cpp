@@ -27,6 +27,23 @@ void CCombination_Model::AddModel(QAbstractItemModel* model)
         endInsertRows();
 }
 
+// The model's keys stay: an index handed out before may still point at them.
+void CCombination_Model::RemoveModel(QAbstractItemModel* model)
+{
+    if (!model || !m_lstModels.contains(model))
+        return;
+    const int rows = model->rowCount();
+    const int first = Offset(model);
+    if (rows > 0)
+        beginRemoveRows(QModelIndex(), first, first + rows - 1);
+    disconnect(model, nullptr, this, nullptr);
+    m_lstModels.removeAll(model);
+    m_mapTopKeys.remove(model);
+    StructureChanged();
+    if (rows > 0)
+        endRemoveRows();
+}
+
 QList<QAbstractItemModel*> CCombination_Model::GetAllModels() const
 {
     return m_lstModels;

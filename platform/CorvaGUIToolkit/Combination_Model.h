@@ -29,6 +29,8 @@ public:
 
     // A model is added once; null is ignored.
     void AddModel(QAbstractItemModel* model);
+    // Takes the model's rows out and stops following it; the model is left as it is.
+    void RemoveModel(QAbstractItemModel* model);
     QList<QAbstractItemModel*> GetAllModels() const;
     void SetColumnCount(int columns);
 

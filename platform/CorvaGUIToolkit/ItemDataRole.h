@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <Qt>
 
 namespace CorvaGUIToolkit {
@@ -31,3 +32,5 @@ enum CItemDataRole : int
 };
 
 }  // namespace CorvaGUIToolkit
+
+Q_DECLARE_METATYPE(CorvaGUIToolkit::CItemDataRole)

@@ -38,5 +38,3 @@ private:
 };
 
 }  // namespace CorvaGUIToolkit
-
-Q_DECLARE_METATYPE(CorvaGUIToolkit::CItemDataRole)

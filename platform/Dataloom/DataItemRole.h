@@ -7,6 +7,8 @@ namespace Dataloom {
 enum DataItemRole : int
 {
     GroupIDRole = 675,
+    // "1" on the row of a group of transport devices' channels, "0" on the others.
+    GroupThirdPartyRole = 670,
     // The device category (corvane::Device::DeviceCategory) of a device row.
     DeviceCategoryRole = 709,
     // Element GUIDs under an access-control device.
@@ -16,6 +18,16 @@ enum DataItemRole : int
     ACSAlarmInputIDRole = 853,
     // The zone ID (int) of a zone under an alarm panel.
     FerrantZoneIDRole = 816,
+    // Keys of the element rows under the devices of the device models: the
+    // channel number (cloud-service and transport channels) and GUID (the
+    // maker's channels), and the GUIDs of the alarm inputs and outputs of the
+    // maker's devices other than access controllers.
+    ChannelNoRole = 716,
+    ChannelGUIDRole = 721,
+    DeviceAlarmInputGUIDRole = 728,
+    DeviceAlarmOutputGUIDRole = 733,
+    // The kind of a maker's device row as the operator reads it ("Encoding Device").
+    DeviceTypeTextRole = 1156,
 };
 
 }  // namespace Dataloom

@@ -17,6 +17,9 @@ struct MarbDeviceNodeParam
     std::uint8_t bWithElements = 0;
     // 1: the other devices list their channels under them.
     int nChannelRows = 0;
+    // 1: the other devices list their alarm inputs, and their alarm outputs, under them.
+    std::uint8_t bAlarmInputRows = 0;
+    std::uint8_t bAlarmOutputRows = 0;
 };
 
 struct SkyletAccountParam

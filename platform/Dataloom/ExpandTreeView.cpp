@@ -1,17 +1,43 @@
 #include "Dataloom/ExpandTreeView.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
+
+#include "CorvaGUIToolkit/TreeViewWithRightPixmapDelegate.h"
 
 namespace Dataloom {
 
 CExpandTreeView::CExpandTreeView(QWidget* parent) : CTreeView(parent)
 {
+    qRegisterMetaType<CorvaGUIToolkit::CItemDataRole>("CorvaGUIToolkit::CItemDataRole");
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* delegate = new CorvaGUIToolkit::CTreeViewWithRightPixmapDelegate(this);
+    setItemDelegate(delegate);
+    connect(delegate, &CorvaGUIToolkit::CTreeViewWithRightPixmapDelegate::SignalPixmapClicked, this,
+            &CExpandTreeView::SignalClicked);
 }
 
 QModelIndexList CExpandTreeView::SelectedRows() const
 {
     return selectionModel() ? selectionModel()->selectedRows(0) : QModelIndexList();
+}
+
+QMenu* CExpandTreeView::GetMenu()
+{
+    if (!m_pMenu) {
+        m_pMenu = new QMenu(this);
+        m_pExpandAllAction = m_pMenu->addAction(tr("Expand All"));
+        m_pCollapseAllAction = m_pMenu->addAction(tr("Collapse All"));
+        connect(m_pExpandAllAction, &QAction::triggered, this, &CExpandTreeView::OnMenuTriggered);
+        connect(m_pCollapseAllAction, &QAction::triggered, this, &CExpandTreeView::OnMenuTriggered);
+    }
+    return m_pMenu;
+}
+
+void CExpandTreeView::OnShowMenu(const QPoint& globalPos)
+{
+    GetMenu()->exec(globalPos);
 }
 
 void CExpandTreeView::OpenSelected(corvane::Stream::StreamType streamType)
@@ -21,12 +47,27 @@ void CExpandTreeView::OpenSelected(corvane::Stream::StreamType streamType)
         emit SignelModelIndexList(rows, streamType);
 }
 
+void CExpandTreeView::OnMenuTriggered()
+{
+    if (sender() == m_pExpandAllAction)
+        expandAll();
+    else if (sender() == m_pCollapseAllAction)
+        collapseAll();
+}
+
 void CExpandTreeView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     CTreeView::mouseDoubleClickEvent(event);
     const QModelIndex index = indexAt(event->pos());
     if (index.isValid())
         emit SignalDoubleClicked(index);
+}
+
+void CExpandTreeView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_bDefaultMenuClosed)
+        return CTreeView::contextMenuEvent(event);
+    OnShowMenu(event->globalPos());
 }
 
 }  // namespace Dataloom

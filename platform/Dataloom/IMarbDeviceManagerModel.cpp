@@ -7,6 +7,7 @@
 #include "logical/PublicInterface/AbstractChannelStruct.h"
 #include "logical/PublicInterface/IAbstractACSDoor.h"
 #include "logical/PublicInterface/IAbstractAlarmInput.h"
+#include "logical/PublicInterface/IAbstractAlarmOutput.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IAbstractRegion.h"
 
@@ -25,6 +26,26 @@ NodeKind KindOf(corvane::Device::DeviceCategory category)
             return MatrixDeviceNode;
         default:
             return MarbDeviceNode;
+    }
+}
+
+QString TypeText(corvane::Device::DeviceCategory category)
+{
+    switch (category) {
+        case corvane::Device::DecodeDevice:
+            return CIMarbDeviceManagerModel::tr("Decoding Device");
+        case corvane::Device::StorageServer:
+            return CIMarbDeviceManagerModel::tr("Storage Server");
+        case corvane::Device::AccessControlDevice:
+            return CIMarbDeviceManagerModel::tr("Access Control Device");
+        case corvane::Device::AlarmHost:
+            return CIMarbDeviceManagerModel::tr("Security Control Panel");
+        case corvane::Device::IndoorStation:
+        case corvane::Device::OutdoorStation:
+        case corvane::Device::MasterStation:
+            return CIMarbDeviceManagerModel::tr("Video Intercom Device");
+        default:
+            return CIMarbDeviceManagerModel::tr("Encoding Device");
     }
 }
 
@@ -69,6 +90,7 @@ bool CIMarbDeviceManagerModel::ListDevices(std::vector<DeviceRow>& rows)
         row.pItem = WithID(MakeRow(device.DeviceName, KindOf(device.DeviceCategory)), CorvaGUIToolkit::DeviceGUIDRole,
                            device.DeviceGUID);
         row.pItem->SetData(static_cast<int>(device.DeviceCategory), DeviceCategoryRole);
+        row.pItem->SetData(TypeText(device.DeviceCategory), DeviceTypeTextRole);
         AddChildRows(row, device);
         m_mapDevices[device.DeviceGUID] = device;
         rows.push_back(std::move(row));
@@ -92,8 +114,31 @@ void CIMarbDeviceManagerModel::AddChildRows(DeviceRow& row, const corvane::Abstr
     if (device.DeviceCategory != corvane::Device::AccessControlDevice) {
         std::vector<corvane::AbstractChannelStruct> channels;
         if (m_param.nChannelRows == 1 && manager->GetAbstractChannelStructs(channels, guid)) {
-            for (const corvane::AbstractChannelStruct& channel : channels)
-                row.vecChildren.push_back(MakeRow(channel.ChannelName, ChannelNode));
+            for (const corvane::AbstractChannelStruct& channel : channels) {
+                auto item = WithID(MakeRow(channel.ChannelName, ChannelNode), ChannelGUIDRole, channel.ChannelGUID);
+                item->SetData(channel.ChannelNo, ChannelNoRole);
+                row.vecChildren.push_back(std::move(item));
+            }
+        }
+        if (m_param.bAlarmInputRows == 1) {
+            AppendElementRows<corvane::IAbstractAlarmInput>(
+                row.vecChildren, [&](auto& inputs) { manager->CreateAbstractAlarmInputCopys(inputs, guid); },
+                [manager](const corvane::IAbstractAlarmInput* input) { manager->DestroyAbstractAlarmInputCopy(input); },
+                [](const corvane::IAbstractAlarmInput& input) {
+                    return WithID(MakeRow(input.GetAlarmInputName(), DeviceAlarmInputNode), DeviceAlarmInputGUIDRole,
+                                  input.GetAlarmInputGUID());
+                });
+        }
+        if (m_param.bAlarmOutputRows == 1) {
+            AppendElementRows<corvane::IAbstractAlarmOutput>(
+                row.vecChildren, [&](auto& outputs) { manager->CreateAbstractAlarmOutputCopys(outputs, guid, 0); },
+                [manager](const corvane::IAbstractAlarmOutput* output) {
+                    manager->DestroyAbstractAlarmOutputCopy(output);
+                },
+                [](const corvane::IAbstractAlarmOutput& output) {
+                    return WithID(MakeRow(output.GetAlarmOutputName(), DeviceAlarmOutputNode),
+                                  DeviceAlarmOutputGUIDRole, output.GetAlarmOutputGUID());
+                });
         }
         return;
     }

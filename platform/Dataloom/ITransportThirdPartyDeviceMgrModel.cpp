@@ -33,7 +33,11 @@ bool CITransportThirdPartyDeviceMgrModel::ListDevices(std::vector<DeviceRow>& ro
             AppendElementRows<corvane::IAbstractChannel>(
                 row.vecChildren, [manager, id](auto& channels) { manager->CreateAbstractChannelCopys(channels, id); },
                 [manager](const corvane::IAbstractChannel* channel) { manager->DestroyAbstractChannelCopy(channel); },
-                [](const corvane::IAbstractChannel& channel) { return MakeRow(channel.GetChannelName(), ChannelNode); });
+                [](const corvane::IAbstractChannel& channel) {
+                    auto item = MakeRow(channel.GetChannelName(), ChannelNode);
+                    item->SetData(channel.GetChannelNo(), ChannelNoRole);
+                    return item;
+                });
         }
         rows.push_back(std::move(row));
     }

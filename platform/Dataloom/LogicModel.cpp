@@ -85,11 +85,20 @@ std::unique_ptr<CTreeViewItem> MakeItem(const std::string& name, NodeKind kind, 
     return item;
 }
 
+std::unique_ptr<CTreeViewItem> MakeGroupItem(const corvane::GroupStruct& group)
+{
+    auto item = MakeItem(group.Name, GroupNode, GroupIDRole, group.ID);
+    item->SetData(group.IsThirdParty ? QStringLiteral("1") : QStringLiteral("0"), GroupThirdPartyRole);
+    return item;
+}
+
 }  // namespace
 
 CLogicModel::CLogicModel(corvane::IGroupManager* groupManager, QObject* parent, const LogicNodeParam& param)
     : CTreeViewModel(parent), m_pGroupManager(groupManager), m_param(param)
 {
+    // Receivers on other threads take the site events queued.
+    qRegisterMetaType<Dataloom::CSiteEvent>("Dataloom::CSiteEvent");
     if (!m_pGroupManager)
         return;
     // Listening first: a change reported while the tree is read is applied
@@ -146,6 +155,27 @@ corvane::ICamera* CLogicModel::FindCameraByDeviceGUIDChannelNo(corvane::Device::
     return nullptr;
 }
 
+void CLogicModel::GetAllAreaIDs(QVector<unsigned int>& areaIDs) const
+{
+    areaIDs.clear();
+    const CTreeViewItem* root = InvisibleRootItem();
+    for (int row = 0; row < root->ChildCount(); ++row)
+        areaIDs.append(root->Child(row)->Data(GroupIDRole).toUInt());
+}
+
+void CLogicModel::GetAllCamerasByAreaID(QVector<corvane::ICamera*>& cameras, unsigned int areaID) const
+{
+    cameras.clear();
+    const CTreeViewItem* group = FindGroupItem(areaID);
+    for (int row = 0; group && row < group->ChildCount(); ++row) {
+        const CTreeViewItem* child = group->Child(row);
+        if (child->Data(CorvaGUIToolkit::NodeKindRole).toUInt() != CameraNode)
+            continue;
+        if (corvane::ICamera* camera = FindCameraByCameraID(child->Data(CorvaGUIToolkit::CameraIDRole).toUInt()))
+            cameras.append(camera);
+    }
+}
+
 // Called on the notify loop: the change is applied on the model's thread.
 void CLogicModel::UpdateGroupManagerState(const Param& param)
 {
@@ -176,6 +206,7 @@ void CLogicModel::ApplyChange(const Param& param)
         case kAccountImportFinished:
         case kAccountImportFailed:
             AddImported(param);
+            emit SignalSiteEvent(CSiteEvent(param));
             break;
         default:
             break;
@@ -187,7 +218,7 @@ void CLogicModel::LoadTree()
     std::vector<corvane::GroupStruct> groups;
     m_pGroupManager->GetAllGroupStructs(groups);
     for (const corvane::GroupStruct& group : groups) {
-        CTreeViewItem* item = AppendItem(nullptr, MakeItem(group.Name, GroupNode, GroupIDRole, group.ID));
+        CTreeViewItem* item = AppendItem(nullptr, MakeGroupItem(group));
         for (const ResourceRow& resource : ListResources(group.ID))
             AddResource(item, resource);
     }
@@ -210,7 +241,7 @@ CTreeViewItem* CLogicModel::InsertGroup(std::uint32_t groupID, int row)
     corvane::GroupStruct group;
     if (!m_pGroupManager->GetGroupStructByID(group, groupID))
         return nullptr;
-    return InsertItem(nullptr, row, MakeItem(group.Name, GroupNode, GroupIDRole, group.ID));
+    return InsertItem(nullptr, row, MakeGroupItem(group));
 }
 
 // A resource the tree read already is not added again.

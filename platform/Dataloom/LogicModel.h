@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <QVector>
+
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "Dataloom/LogicNodeParam.h"
+#include "Dataloom/SiteEvent.h"
 #include "logical/Entity/IGroupManagerObserver.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 
@@ -16,11 +19,13 @@ namespace corvane {
 class IAlarmInput;
 class ICamera;
 class IGroupManager;
+class IRegion;
 }  // namespace corvane
 
 namespace CorvaGUIToolkit {
+class CCombination_Model;
 class CTreeViewItem;
-}
+}  // namespace CorvaGUIToolkit
 
 namespace Dataloom {
 
@@ -61,6 +66,24 @@ public:
     corvane::ICamera* FindCameraByDeviceGUIDChannelNo(corvane::Device::DeviceCategory category,
                                                       const std::string& deviceGUID, int channelNo,
                                                       bool onlineOnly) const;
+    // The IDs of the group rows, in the model's order.
+    void GetAllAreaIDs(QVector<unsigned int>& areaIDs) const;
+    // The cameras of the group's camera rows in the group's order, kept as
+    // FindCameraByCameraID keeps them; none when the model has no such group.
+    void GetAllCamerasByAreaID(QVector<corvane::ICamera*>& cameras, unsigned int areaID) const;
+    // The group's resources as one list per kind (CLogicAreaModel), made on
+    // first need and kept while the model lives; null when the model has no
+    // such group.
+    CorvaGUIToolkit::CCombination_Model* FindAreaModelByAreaID(unsigned int areaID);
+    QModelIndex GetAreaIndexByAreaID(unsigned int areaID) const { return FindGroupIndex(areaID); }
+    // The region with that ID, kept as FindCameraByCameraID keeps cameras;
+    // null when the group manager has none.
+    corvane::IRegion* FindRegionInputByRegionInputID(unsigned int regionID) const;
+
+signals:
+    // One device import reported by the group manager, after the model has
+    // added its resources; on the model's thread.
+    void SignalSiteEvent(const Dataloom::CSiteEvent& event);
 
 private:
     void UpdateGroupManagerState(const Param& param) override;
@@ -82,6 +105,8 @@ private:
     LogicNodeParam m_param;
     // The copies the camera look-ups handed out, by camera ID.
     mutable std::map<std::uint32_t, CameraCopy> m_cameraCopies;
+    using RegionCopy = std::unique_ptr<corvane::IRegion, std::function<void(corvane::IRegion*)>>;
+    mutable std::map<std::uint32_t, RegionCopy> m_regionCopies;
 };
 
 }  // namespace Dataloom

@@ -13,9 +13,17 @@ struct LogicNodeParam
     // name kinds of node (doors, alarm outputs ...) it does not list.
     enum Slot
     {
+        // A folder slot asks for one folder row of the kind under each group
+        // instead of the resources themselves (the group tree editor's tree).
+        EncodeFolderSlot = 0,
         CameraSlot = 1,
+        AlarmInputFolderSlot = 4,
         AlarmInputSlot = 5,
+        AlarmOutputFolderSlot = 7,
+        RegionFolderSlot = 9,
         RegionSlot = 10,
+        DoorFolderSlot = 11,
+        ChannelControllerFolderSlot = 13,
         SlotCount = 15,
     };
 

@@ -12,6 +12,10 @@ enum NodeKind : unsigned int
     RegionNode = 4,
     // A channel of one of the maker's devices, transport devices or cloud devices.
     ChannelNode = 30,
+    // An alarm input or output of one of the maker's devices other than an
+    // access controller, as the device models list it.
+    DeviceAlarmInputNode = 35,
+    DeviceAlarmOutputNode = 36,
     ACSDoorNode = 33,
     MatrixDeviceNode = 40,
     MarbDeviceNode = 50,

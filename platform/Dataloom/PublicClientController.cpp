@@ -16,14 +16,18 @@
 #include "Dataloom/ClientAlarmEventQueue.h"
 #include "Dataloom/ControllerAlarmListener.h"
 #include "Dataloom/DataloomLog.h"
+#include "Dataloom/ErrorTexts.h"
 #include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/KeptCopies.h"
 #include "Dataloom/ResourceGUIDIndex.h"
-#include "NuvexSDK/NuvexSDK.h"
 #include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
 #include "logical/Alarm/IAlarm.h"
+#include "logical/Entity/AlarmInputStruct.h"
+#include "logical/Entity/ChannelControllerStruct.h"
+#include "logical/Entity/DoorStruct.h"
+#include "logical/Entity/RegionStruct.h"
 #include "logical/Local/ILocalFile.h"
 #include "logical/Local/ILogcalLog.h"
 #include "logical/Local/LocalLogElementType.h"
@@ -132,6 +136,27 @@ corvane::OperationLogStruct CameraEntry(std::int32_t logType, std::int64_t occur
     return entry;
 }
 
+// An entry on a resource of a group: its device, its group and itself.
+corvane::OperationLogStruct ResourceEntry(std::int32_t logType, const corvane::ElementCommonStruct& device,
+                                          const std::string& groupName, corvane::LocalLog::ElementType kind,
+                                          std::uint32_t id, const std::string& name)
+{
+    corvane::OperationLogStruct entry = OperationEntry(logType, std::time(nullptr));
+    entry.DeviceName = device.DeviceName;
+    entry.DeviceCategory = device.DeviceCategory;
+    entry.GroupName = groupName;
+    entry.ElementName = name;
+    entry.ElementType = kind;
+    entry.ElementID = std::int32_t(id);
+    return entry;
+}
+
+corvane::OperationLogStruct ElementNodeEntry(std::int32_t logType, const corvane::ElementNodeStruct& node,
+                                             corvane::LocalLog::ElementType kind)
+{
+    return ResourceEntry(logType, node, node.GroupName, kind, node.ID, node.Name);
+}
+
 // A file to index: an absolute path in its plain form, so that whatever the
 // operator named the file, it is the file inside its folder that the index
 // points at.
@@ -172,30 +197,6 @@ Option SystemOption(const corvane::ISystemManager* system, Option (corvane::ISys
         return fallback;
     }
     return (config->*get)();
-}
-
-QString DeviceSdkErrorText(std::int32_t code)
-{
-    switch (std::uint32_t(code)) {
-        case NVX_ERR_NONE:
-            return CPublicClientController::tr("No error.");
-        case NVX_ERR_PARAMETER:
-            return CPublicClientController::tr("Invalid parameter.");
-        case NVX_ERR_UNKNOWN_LOGIN:
-            return CPublicClientController::tr("The device is not logged in.");
-        case NVX_ERR_AUDIO_NOT_STARTED:
-            return CPublicClientController::tr("The audio capture is not started.");
-        case NVX_ERR_AUDIO_BUSY:
-            return CPublicClientController::tr("The audio capture is in use.");
-        case NVX_ERR_PASSWORD:
-            return CPublicClientController::tr("Incorrect user name or password.");
-        case NVX_ERR_NOT_CONNECTED:
-            return CPublicClientController::tr("Connecting to the device failed.");
-        case NVX_ERR_NOT_RESOLVED:
-            return CPublicClientController::tr("The device address could not be resolved.");
-        default:
-            return CPublicClientController::tr("Device error (%1).").arg(code);
-    }
 }
 
 }  // namespace
@@ -246,6 +247,7 @@ void CPublicClientController::UninitController()
     m_voiceTalk.reset();
     m_cameraCopies.clear();
     m_alarmInputCopies.clear();
+    m_regionCopies.clear();
     if (m_pResourceIndex)
         m_pGroupManager->SyncUnregisterObserver(m_pResourceIndex.get());
     m_pResourceIndex.reset();
@@ -346,7 +348,12 @@ bool CPublicClientController::CheckServerOperRight(UserPermission::Type type, co
                                                    const std::string& deviceName, QWidget* parent,
                                                    Dataloom::ShowNoPrivilegeWay way) const
 {
-    return Verify(type, -1, pluginID, deviceGUID, parent, way, deviceName);
+    // A maker device's rights are kept under the maker-device plug-in's ID;
+    // a caller that names the device by its GUID alone means that plug-in.
+    const std::string plugin = pluginID.empty() && !deviceGUID.empty() && m_deviceManagers.marb
+                                   ? m_deviceManagers.marb->GetPluginID()
+                                   : pluginID;
+    return Verify(type, -1, plugin, deviceGUID, parent, way, deviceName);
 }
 
 bool CPublicClientController::CheckServerOperRight(UserPermission::Type type, const std::string& pluginID,
@@ -450,6 +457,58 @@ bool CPublicClientController::WriteGroupCycleLog(std::int32_t logType, const std
     return WriteOperationLog(entry);
 }
 
+bool CPublicClientController::WriteGroupManageLog(std::int32_t logType, const std::string& groupName)
+{
+    corvane::OperationLogStruct entry = OperationEntry(logType, std::time(nullptr));
+    entry.GroupName = groupName;
+    entry.ElementName = groupName;
+    entry.ElementType = corvane::LocalLog::Group;
+    return WriteOperationLog(entry);
+}
+
+bool CPublicClientController::WriteEncodeCameraManageLog(std::int32_t logType, const corvane::CameraStruct& camera)
+{
+    return WriteOperationLog(CameraEntry(logType, std::time(nullptr), camera));
+}
+
+bool CPublicClientController::WriteAlarmInputManageLog(std::int32_t logType,
+                                                       const corvane::AlarmInputStruct& alarmInput)
+{
+    return WriteOperationLog(ResourceEntry(logType, alarmInput, alarmInput.GroupName, corvane::LocalLog::AlarmInput,
+                                           alarmInput.AlarmInputID, alarmInput.AlarmInputName));
+}
+
+bool CPublicClientController::WriteRegionManageLog(std::int32_t logType, const corvane::RegionStruct& region)
+{
+    return WriteOperationLog(ResourceEntry(logType, region, region.GroupName, corvane::LocalLog::Zone,
+                                           region.RegionID, region.RegionName));
+}
+
+bool CPublicClientController::WriteDoorManageLog(std::int32_t logType, const corvane::DoorStruct& door)
+{
+    return WriteOperationLog(ElementNodeEntry(logType, door, corvane::LocalLog::AcsDoor));
+}
+
+bool CPublicClientController::WriteChannelControllerManageLog(std::int32_t logType,
+                                                              const corvane::ChannelControllerStruct& controller)
+{
+    return WriteOperationLog(ElementNodeEntry(logType, controller, corvane::LocalLog::ChannelController));
+}
+
+bool CPublicClientController::WriteStreamMediaServerManageLog(std::int32_t logType, const std::string& serverName)
+{
+    corvane::OperationLogStruct entry = OperationEntry(logType, std::time(nullptr));
+    entry.DeviceName = serverName;
+    entry.DeviceCategory = corvane::Device::StreamMediaServer;
+    entry.ElementName = serverName;
+    return WriteOperationLog(entry);
+}
+
+bool CPublicClientController::WriteRecordConfigLog(const corvane::CameraStruct& camera)
+{
+    return WriteOperationLog(CameraEntry(kRecordConfigLogType, std::time(nullptr), camera));
+}
+
 QString CPublicClientController::GetErrorInfo() const
 {
     const Foundry::Error::_ErrorCode error = Foundry::Error::GetLastError();
@@ -460,9 +519,9 @@ QString CPublicClientController::GetErrorInfoByCode(std::int32_t module, std::in
 {
     switch (module) {
         case Foundry::Error::kSourceNetSDK:
-            return DeviceSdkErrorText(code);
+            return Dataloom::details::DeviceSdkErrorText(code);
         case Foundry::Error::kSourceClient:
-            return code == 0 ? tr("No error.") : tr("Client error (%1).").arg(code);
+            return Dataloom::details::ClientErrorText(code);
         default:
             return tr("Error %1 of module %2.").arg(code).arg(module);
     }
@@ -725,6 +784,37 @@ bool CPublicClientController::IsSupportFerrant() const
     return IsSupportDeviceType(corvane::Device::IntrusionAlarmPanel);
 }
 
+void CPublicClientController::SetEnableDeviceMgr(corvane::Device::DeviceCategory category, bool enable)
+{
+    m_mapEnabledDeviceMgrs[category] = enable;
+}
+
+bool CPublicClientController::IsEnabledDeviceMgr(corvane::Device::DeviceCategory category) const
+{
+    const auto found = m_mapEnabledDeviceMgrs.find(category);
+    return found != m_mapEnabledDeviceMgrs.end() && found->second;
+}
+
+bool CPublicClientController::IsSupportSkylet() const
+{
+    return IsEnabledDeviceMgr(corvane::Device::CloudDevice);
+}
+
+bool CPublicClientController::IsSupportTransportThirdPartyDevice() const
+{
+    return IsEnabledDeviceMgr(corvane::Device::TransportThirdPartyDevice);
+}
+
+bool CPublicClientController::IsSupportUpgradeServer() const
+{
+    return IsEnabledDeviceMgr(corvane::Device::UpgradeServer);
+}
+
+bool CPublicClientController::IsSupportStreamMediaServer() const
+{
+    return IsEnabledDeviceMgr(corvane::Device::StreamMediaServer);
+}
+
 bool CPublicClientController::AcsDoorControl(std::uint32_t doorID, int command, bool flag)
 {
     if (command != 1 && command != 2) {
@@ -825,6 +915,22 @@ corvane::IAlarmInput* CPublicClientController::GetIAlarmInputByID(unsigned int a
                                              &corvane::IGroupManager::CreateAlarmInputCopy,
                                              &corvane::IGroupManager::DestroyAlarmInputCopy);
     });
+}
+
+corvane::IRegion* CPublicClientController::GetIRegionInputByID(unsigned int regionID)
+{
+    corvane::RegionStruct record;
+    const bool exists = m_pGroupManager && m_pGroupManager->GetRegionStructByRegionID(record, regionID);
+    return Dataloom::KeptCopy(m_regionCopies, regionID, exists, [this, regionID] {
+        return GroupNodeCopy<RegionCopy>(m_pGroupManager, regionID, &corvane::IGroupManager::CreateRegionCopy,
+                                         &corvane::IGroupManager::DestroyRegionCopy);
+    });
+}
+
+void CPublicClientController::SetImportProcess(int process)
+{
+    m_nImportProcess = process;
+    emit SignalImportProcess(process);
 }
 
 corvane::IAbstractMarbDevice* CPublicClientController::GetIDeviceByGUID(const corvane::StrGUID& deviceGUID)

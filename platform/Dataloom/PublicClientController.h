@@ -25,7 +25,10 @@ class QWidget;
 using ToolbarStruct = corvane::ToolbarStruct;
 
 namespace corvane {
+struct AlarmInputStruct;
 struct CameraStruct;
+struct ChannelControllerStruct;
+struct DoorStruct;
 struct OperationLogStruct;
 struct PictureFileStruct;
 class IAbstractFerrantDeviceManager;
@@ -47,6 +50,7 @@ class IRegion;
 class ISMSManager;
 class ISystemManager;
 class IUserConfig;
+struct RegionStruct;
 // A device's GUID as the logical layer passes it.
 using StrGUID = std::string;
 // A device-SDK login handle; -1 for none.
@@ -201,6 +205,22 @@ public:
                        const std::string& filePath, const std::string& coverPath, std::int64_t beginTime,
                        std::int64_t endTime);
     bool WriteGroupCycleLog(std::int32_t logType, const std::string& groupName, std::uint32_t groupID);
+    // Changes of the resource groups: a group created, renamed or deleted
+    // (named by its name, the old one for a rename), and a resource added to
+    // a group, renamed or removed (named by its record).
+    bool WriteGroupManageLog(std::int32_t logType, const std::string& groupName);
+    bool WriteEncodeCameraManageLog(std::int32_t logType, const corvane::CameraStruct& camera);
+    bool WriteAlarmInputManageLog(std::int32_t logType, const corvane::AlarmInputStruct& alarmInput);
+    bool WriteRegionManageLog(std::int32_t logType, const corvane::RegionStruct& region);
+    bool WriteDoorManageLog(std::int32_t logType, const corvane::DoorStruct& door);
+    bool WriteChannelControllerManageLog(std::int32_t logType, const corvane::ChannelControllerStruct& controller);
+    // A stream media server added (8), modified (9) or deleted (10), named by
+    // its name in the local 8-bit encoding.
+    bool WriteStreamMediaServerManageLog(std::int32_t logType, const std::string& serverName);
+    // The record schedule or record parameters of the camera were set
+    // (kRecordConfigLogType), naming the camera, its device and group.
+    static constexpr std::int32_t kRecordConfigLogType = 601;
+    bool WriteRecordConfigLog(const corvane::CameraStruct& camera);
 
     // The text of the calling thread's last error, of an error of a module
     // (Foundry::Error::ErrorSource) and the last error's module and code.
@@ -358,6 +378,14 @@ public:
     // GetICameraByID keeps its copies. GUI thread.
     corvane::ICamera* GetICameraByGuid(const std::string& channelGUID, const std::string& pluginID);
     corvane::IAlarmInput* GetIAlarmInputByID(unsigned int alarmInputID);
+    // The arming region with that ID, kept as the alarm inputs are.
+    corvane::IRegion* GetIRegionInputByID(unsigned int regionID);
+
+    // Where the default linkage of an import stands, for the pages that
+    // would otherwise reload at every linkage written: 0 none being written,
+    // 1 being written, 2 written. Each change emits SignalImportProcess.
+    void SetImportProcess(int process);
+    int GetImportProcess() const { return m_nImportProcess; }
     // The camera tree of the encoding devices (item role 676 holds a camera
     // ID); null until the client sets it.
     Dataloom::CEncodeLogicModel* GetEncodeGroupMgrModel() const;
@@ -366,6 +394,13 @@ public:
     // Whether a loaded device plug-in handles alarm hosts, and Ferrant panels.
     bool IsSupportAlarmHost() const;
     bool IsSupportFerrant() const;
+    // The device categories switched on for the device-management panel
+    // ("Add Device Type"); switched on for the rest of the session.
+    void SetEnableDeviceMgr(corvane::Device::DeviceCategory category, bool enable);
+    bool IsSupportSkylet() const;
+    bool IsSupportTransportThirdPartyDevice() const;
+    bool IsSupportUpgradeServer() const;
+    bool IsSupportStreamMediaServer() const;
     // Options of the system configuration; false without one.
     bool IsEnablePreviewAfterWindowMinimized() const;
     bool IsEnableDisconnectMultiStreams() const;
@@ -429,6 +464,7 @@ signals:
     // Requests of the alarm windows for the TV wall and the resource tree.
     void SignalShowAlarmVideoOnTvWall(unsigned int idTriggerCamera, corvane::Alarm::AlarmType enumType);
     void SignalAlarmCameraTreeSelection(unsigned int idCamera);
+    void SignalImportProcess(int process);
 
 private:
     // The logged-in user's configuration; null, logged, when there is none to ask.
@@ -447,6 +483,7 @@ private:
     bool WriteOperationLog(corvane::OperationLogStruct entry, const FileIndexer& index = nullptr);
     void EmitVoiceTalkState(std::uint32_t cameraID, bool deviceTalk, bool talk);
     bool IsSupportDeviceType(corvane::Device::DeviceCategory type) const;
+    bool IsEnabledDeviceMgr(corvane::Device::DeviceCategory category) const;
     void EmitClientAlarmEvent(Dataloom::ClientAlarmEventRecord record);
     void EmitClientAlarmEventUrl(const Dataloom::ClientAlarmUrlNotice& notice);
 
@@ -459,6 +496,8 @@ private:
     // The copies GetICameraByID and GetIAlarmInputByID handed out, by ID.
     std::map<std::uint32_t, CameraCopy> m_cameraCopies;
     std::map<std::uint32_t, AlarmInputCopy> m_alarmInputCopies;
+    std::map<std::uint32_t, RegionCopy> m_regionCopies;
+    int m_nImportProcess = 0;
     // The copies GetIDeviceByGUID handed out, by GUID.
     using DeviceCopy =
         std::unique_ptr<corvane::IAbstractMarbDevice, std::function<void(corvane::IAbstractMarbDevice*)>>;
@@ -474,6 +513,7 @@ private:
     std::optional<corvane::ToolbarStruct> m_toolbar;
     // Cameras whose target tracking is on, by camera ID.
     std::map<std::uint32_t, bool> m_mapTrackEnabled;
+    std::map<corvane::Device::DeviceCategory, bool> m_mapEnabledDeviceMgrs;
 
     DeviceManagers m_deviceManagers;
     std::unique_ptr<corvane::IAlarmListener> m_pAlarmListener;

@@ -28,7 +28,7 @@ bool CFerrantDeviceManager::GetAbstractDeviceStructByDeviceID(corvane::AbstractD
 
 bool CFerrantDeviceManager::GetAbstractZoneStruct(corvane::AbstractRegionStruct& zone, unsigned int zoneNo)
 {
-    for (const simsite::DeviceInfo& panel : Site().GetDevices(DeviceFamily::AlarmPanel)) {
+    for (const simsite::DeviceInfo& panel : Site().GetAddedDevices(DeviceFamily::AlarmPanel)) {
         if (FillByNumber(std::optional<simsite::DeviceInfo>(panel), ElementKind::Zone, zoneNo, zone,
                          Records::Bind(m_core.PluginID(), &Records::Region)))
             return true;

@@ -78,9 +78,10 @@ void CManagerCore::FailNoSuchDevice(const char* operation, const std::string& wh
     SetPluginError(kErrorNoSuchDevice);
 }
 
+// Devices that are only on the network are not the manager's until added.
 std::vector<simsite::DeviceInfo> CManagerCore::DevicesOf(simsite::DeviceFamily family) const
 {
-    return m_site.GetDevices(family);
+    return m_site.GetAddedDevices(family);
 }
 
 void CManagerCore::FlushNotifications()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevicePlugins/EventLinkage.h"
+#include "DevicePlugins/SiteCapture.h"
 #include "DevicePlugins/SiteElement.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
 #include "logical/PublicInterface/IAbstractChannelObserver.h"
@@ -46,6 +47,18 @@ public:
     corvane::AbstractChannelStruct ToAbstractStruct() const override
     {
         return Records::Channel(this->Source().PluginID(), this->View());
+    }
+    // The capture is written at once, with the site's frame painter, and
+    // reported as kCaptureFinished on the calling thread before the answer.
+    std::string GetCapturePath() const override { return CapturePathOf(this->Source().ElementGUID()); }
+    bool AsynCapture() override
+    {
+        if (!WriteCapture(this->Source().Site(), this->View()))
+            return false;
+        typename corvane::IAbstractChannelObserver::Param param;
+        param.kind = corvane::IAbstractChannelObserver::kCaptureFinished;
+        this->Notify(param);
+        return true;
     }
     // The site's names are the devices' own, so nodes may follow them.
     bool CanRefreshName() const override { return true; }

@@ -88,6 +88,8 @@ public:
     void DropObservers() override { m_observers.Clear(); }
 
 protected:
+    // Tells the observers on the calling thread.
+    void Notify(const typename Observer::Param& param) { m_observers.Notify(m_update, param); }
     simsite::ElementView View() const { return m_source.View(); }
     simsite::ElementInfo Element() const { return View().element; }
     const CElementSource& Source() const { return m_source; }

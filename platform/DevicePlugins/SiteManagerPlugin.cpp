@@ -3,6 +3,7 @@
 #include "DevicePlugins/FerrantDeviceManager.h"
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "DevicePlugins/SiteCall.h"
+#include "DevicePlugins/SiteDeviceView.h"
 #include "DevicePlugins/SkyletManager.h"
 #include "DevicePlugins/TransportThirdPartyDeviceManager.h"
 #include "SimulatedSite/SiteFile.h"
@@ -48,6 +49,20 @@ std::unique_ptr<corvane::IBaseAbstractDeviceManager> MakeManager(int managerType
     }
 }
 
+simsite::DeviceFamily FamilyOf(int managerType)
+{
+    switch (managerType) {
+        case ManagerType::TransportThirdPartyDevice:
+            return simsite::DeviceFamily::ThirdParty;
+        case ManagerType::Skylet:
+            return simsite::DeviceFamily::Cloud;
+        case ManagerType::FerrantDevice:
+            return simsite::DeviceFamily::AlarmPanel;
+        default:
+            return simsite::DeviceFamily::Marb;
+    }
+}
+
 }  // namespace
 
 CSiteManagerPlugin::CSiteManagerPlugin(int managerType, std::string siteFile)
@@ -81,6 +96,9 @@ void CSiteManagerPlugin::SetAlarmCenter(corvane::IAlarmCenter* alarmCenter)
 void CSiteManagerPlugin::SetSystemManager(corvane::ISystemManager* systemManager)
 {
     Journal("SetSystemManager", Handed(systemManager));
+    m_pSystemManager = systemManager;
+    if (m_pView)
+        m_pView->SetSystemManager(systemManager);
 }
 
 void CSiteManagerPlugin::SetLocalDataManager(corvane::ILocalDataManager* localDataManager)
@@ -114,6 +132,7 @@ bool CSiteManagerPlugin::Initialize()
 void CSiteManagerPlugin::Finalize()
 {
     Journal("Finalize");
+    m_pView.reset();
     m_pManager.reset();
 }
 
@@ -126,6 +145,16 @@ corvane::IBaseAbstractDeviceManager* CSiteManagerPlugin::GetDeviceManager()
 void CSiteManagerPlugin::OnLoaded()
 {
     Journal("OnLoaded");
+}
+
+corvane::IDeviceView* CSiteManagerPlugin::GetDeviceView()
+{
+    if (!m_pView) {
+        m_pView =
+            std::make_unique<CSiteDeviceView>(*simsite::CSite::Instance(), FamilyOf(m_nManagerType), m_strSiteFile);
+        m_pView->SetSystemManager(m_pSystemManager);
+    }
+    return m_pView.get();
 }
 
 void CSiteManagerPlugin::OnUnloading()

@@ -9,11 +9,14 @@
 
 namespace DevicePlugins {
 
+class CSiteDeviceView;
+
 // The root of a device-manager plug-in library over the simulated site. Each
 // call the client makes is journalled in the site as "<plug-in ID>.<call>",
 // and Initialize can be scripted to fail there. Initialize describes the site
 // from the site file (once per process, by whichever plug-in comes first) and
-// makes the device manager; Finalize drops it.
+// makes the device manager; Finalize drops it. The device view is the page of
+// the manager's devices (CSiteDeviceView).
 class CSiteManagerPlugin : public corvane::IClientManagerPluginAPI
 {
 public:
@@ -36,6 +39,8 @@ public:
     corvane::IAbstractDBOperation* GetDBOperation() override { return nullptr; }
     void OnLoaded() override;
     void OnUnloading() override;
+    // Made on the first call, on the GUI thread; Finalize drops it.
+    corvane::IDeviceView* GetDeviceView() override;
 
 private:
     bool Journal(const char* call, std::vector<std::string> arguments = {}) const;
@@ -45,6 +50,8 @@ private:
     const std::string m_strPluginID;
     const std::string m_strSiteFile;
     std::unique_ptr<corvane::IBaseAbstractDeviceManager> m_pManager;
+    corvane::ISystemManager* m_pSystemManager = nullptr;
+    std::unique_ptr<CSiteDeviceView> m_pView;
 };
 
 }  // namespace DevicePlugins

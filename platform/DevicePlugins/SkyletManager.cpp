@@ -41,7 +41,7 @@ bool CSkyletManager::GetAllSkyletStructs(std::vector<corvane::AbstractSkyletStru
 {
     if (!m_core.Call("GetAllSkyletStructs", {}))
         return false;
-    for (const simsite::DeviceInfo& device : Site().GetDevices(DeviceFamily::Cloud))
+    for (const simsite::DeviceInfo& device : Site().GetAddedDevices(DeviceFamily::Cloud))
         devices.push_back(Records::SkyletDevice(m_core.PluginID(), device));
     return true;
 }
@@ -73,7 +73,7 @@ bool CSkyletManager::DestroyAbstractSkyletChannelCopy(const corvane::IAbstractSk
 
 bool CSkyletManager::GetAbstractSkyletStructBySN(corvane::AbstractSkyletStruct& device, const std::string& serialNo)
 {
-    for (const simsite::DeviceInfo& candidate : Site().GetDevices(DeviceFamily::Cloud)) {
+    for (const simsite::DeviceInfo& candidate : Site().GetAddedDevices(DeviceFamily::Cloud)) {
         if (!serialNo.empty() && candidate.serialNo == serialNo) {
             device = Records::SkyletDevice(m_core.PluginID(), candidate);
             return true;

@@ -1,126 +1,21 @@
 #include "Featrix/PlaybackCapability.h"
 
-#include <mutex>
-#include <sstream>
-
-#include "Featrix/FeatrixXml.h"
-#include "SimulatedSite/Site.h"
-#include "libFoundry/Log.h"
+#include "Featrix/CapabilityDocument.h"
 
 namespace Featrix {
 
 namespace {
 
+using details::AskAbility;
+using details::CapabilityRoot;
+using details::ChildFlag;
+using details::ChildNumber;
 using details::ChildText;
+using details::FirstChild;
 using details::IsElement;
-using details::kFeatrixLogger;
-
-// The device does not answer the kind of document asked for.
-constexpr int kCapabilityUnavailable = 23;
-
-std::mutex& CapabilitySourceMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-// The simulated site's device logged in under loginID answers with the
-// document its description gives for the kind, empty when it gives none.
-bool AskSite(int loginID, int /*channelNo*/, const std::string& kind, std::string& document)
-{
-    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
-    if (!device)
-        return false;
-    const auto found = device->capabilities.find(kind);
-    document = found == device->capabilities.end() ? std::string() : found->second;
-    return true;
-}
-
-CapabilitySource& CurrentCapabilitySource()
-{
-    static CapabilitySource source = AskSite;
-    return source;
-}
-
-// The document of that kind from the device; false, with the error, when there is none.
-bool AskCapability(int loginID, int channelNo, const char* kind, std::string& document, CapabilityError& error)
-{
-    CapabilitySource source;
-    {
-        std::lock_guard<std::mutex> lock(CapabilitySourceMutex());
-        source = CurrentCapabilitySource();
-    }
-    if (source && loginID >= 0 && source(loginID, channelNo, kind, document)) {
-        error = CapabilityError();
-        return true;
-    }
-    error.iCode = kCapabilityUnavailable;
-    error.strText = std::string("The device offers no ") + kind + ".";
-    FOUNDRY_LOG_INFO(kFeatrixLogger, "Login %d channel %d: no %s.", loginID, channelNo, kind);
-    return false;
-}
-
-// The ability read from the device's document of that kind; false, with the
-// error, when there is none.
-template <class Ability>
-bool AskAbility(Ability& ability, CapabilityError& error, int loginID, int channelNo, const char* kind)
-{
-    std::string document;
-    if (!AskCapability(loginID, channelNo, kind, document, error))
-        return false;
-    ability = Ability(document);
-    return true;
-}
-
-// The root of a capability document; null for an empty text (the defaults).
-const xmlNode* CapabilityRoot(const details::XmlDocument& document)
-{
-    return document ? xmlDocGetRootElement(document.get()) : nullptr;
-}
-
-details::XmlDocument ReadCapability(const std::string& text, const char* root)
-{
-    return text.empty() ? nullptr : details::ReadDocument(text, root, root);
-}
-
-bool ChildFlag(const xmlNode* parent, const char* name)
-{
-    return parent && ChildText(parent, name) == "true";
-}
-
-const xmlNode* FirstChild(const xmlNode* parent, const char* name)
-{
-    for (const xmlNode* child = parent ? parent->children : nullptr; child; child = child->next) {
-        if (IsElement(child, name))
-            return child;
-    }
-    return nullptr;
-}
-
-std::vector<std::string> ListOf(const std::string& text)
-{
-    std::vector<std::string> items;
-    std::istringstream stream(text);
-    std::string item;
-    while (std::getline(stream, item, ',')) {
-        if (!item.empty())
-            items.push_back(item);
-    }
-    return items;
-}
-
-std::vector<int> NumbersOf(const std::string& text)
-{
-    std::vector<int> numbers;
-    for (const std::string& item : ListOf(text)) {
-        try {
-            numbers.push_back(std::stoi(item));
-        } catch (const std::exception&) {
-            FOUNDRY_LOG_WARN(kFeatrixLogger, "\"%s\" is no number; left out.", item.c_str());
-        }
-    }
-    return numbers;
-}
+using details::ListOf;
+using details::NumbersOf;
+using details::ReadCapability;
 
 // <TraversePlane> or <Intrusion>: isSupport, Human and Object feature lists.
 bool ReadSmartSearch(const xmlNode* root, const char* name, HumanFeature& human, ObjectFeature& object)
@@ -133,18 +28,27 @@ bool ReadSmartSearch(const xmlNode* root, const char* name, HumanFeature& human,
     return ChildFlag(node, "isSupport");
 }
 
-}  // namespace
-
-void SetCapabilitySource(CapabilitySource source)
+// An element holding a comma list of option strings: whether it is there,
+// and its options.
+bool ReadOptions(const xmlNode* parent, const char* name, std::vector<std::string>& options)
 {
-    std::lock_guard<std::mutex> lock(CapabilitySourceMutex());
-    CurrentCapabilitySource() = source ? std::move(source) : CapabilitySource(AskSite);
+    if (!FirstChild(parent, name))
+        return false;
+    options = ListOf(ChildText(parent, name));
+    return true;
 }
+
+}  // namespace
 
 BasicCapability::BasicCapability(const std::string& document)
 {
     const details::XmlDocument xml = ReadCapability(document, "BasicCapability");
-    bDynamicAnalysisPlayback = ChildFlag(CapabilityRoot(xml), "isSupportDynamicAnalysisPlayback");
+    const xmlNode* root = CapabilityRoot(xml);
+    bValid = root != nullptr;
+    bDynamicAnalysisPlayback = ChildFlag(root, "isSupportDynamicAnalysisPlayback");
+    const xmlNode* record = FirstChild(root, "RecordCap");
+    bRecordBlock = record != nullptr;
+    bRecordRedundancy = ChildFlag(record, "isSupportRedundancy");
 }
 
 bool BasicCapability::GetBasicCapability(BasicCapability& ability, CapabilityError& error, int loginID)
@@ -156,6 +60,17 @@ RecordAbility::RecordAbility(const std::string& document)
 {
     const details::XmlDocument xml = ReadCapability(document, "RecordAbility");
     const xmlNode* root = CapabilityRoot(xml);
+    bValid = root != nullptr;
+    const std::optional<int> slots = ChildNumber(root, "timeSlotNum");
+    if (slots && *slots > 0)
+        iTimeSlotNum = *slots;
+    if (const xmlNode* lock = FirstChild(root, "LockDuration")) {
+        const std::optional<int> minimum = ChildNumber(lock, "min");
+        const std::optional<int> maximum = ChildNumber(lock, "max");
+        bLockDuration = minimum && maximum && *minimum <= *maximum;
+        iLockDurationMin = bLockDuration ? *minimum : 0;
+        iLockDurationMax = bLockDuration ? *maximum : 0;
+    }
     bSupportLabel = ChildFlag(root, "isSupportLabel");
     bSupportATMCondition = ChildFlag(root, "isSupportATMCondition");
     bSupportPlayConvert = ChildFlag(root, "isSupportPlayConvert");
@@ -181,7 +96,9 @@ bool RecordAbility::GetRecordAbility(RecordAbility& ability, CapabilityError& er
 ChannelInputAbility::ChannelInputAbility(const std::string& document)
 {
     const details::XmlDocument xml = ReadCapability(document, "ChannelInputAbility");
-    const xmlNode* list = FirstChild(CapabilityRoot(xml), "InputList");
+    const xmlNode* root = CapabilityRoot(xml);
+    bValid = root != nullptr;
+    const xmlNode* list = FirstChild(root, "InputList");
     bInputList = list != nullptr;
     for (const xmlNode* child = list ? list->children : nullptr; child; child = child->next) {
         if (IsElement(child, "name")) {
@@ -190,6 +107,13 @@ ChannelInputAbility::ChannelInputAbility(const std::string& document)
             xmlFree(content);
         }
     }
+    const xmlNode* record = FirstChild(root, "RecordCfg");
+    bRecordBlock = record != nullptr;
+    bPreRecordTime = ReadOptions(record, "PreRecordTime", vecPreRecordTimes);
+    bPostRecordTime = ReadOptions(record, "PostRecordTime", vecPostRecordTimes);
+    bStreamType = ReadOptions(record, "StreamType", vecStreamTypes);
+    bRedundancy = ChildFlag(record, "isSupportRedundancy");
+    bAudioRecord = ChildFlag(record, "isSupportAudio");
 }
 
 bool ChannelInputAbility::GetChannelInputAbility(ChannelInputAbility& ability, CapabilityError& error, int loginID,

@@ -4,20 +4,25 @@
 #include <string>
 #include <vector>
 
-// A device's playback capabilities, as the device describes them in small
-// XML documents: basic capability, record ability (tags, ATM conditions,
-// transcoded playback, line-crossing and intrusion smart search), channel
-// inputs, fish-eye and channel information. Each ability is built from its
-// document (an empty text gives the defaults) and asked of a logged-in device
-// through the capability source (the simulated site's devices unless another
-// is set); for a device the source does not answer, the query fails.
+// A device's capabilities, as the device describes them in small XML
+// documents: basic capability, record ability (schedule slots, lock duration,
+// tags, ATM conditions, transcoded playback, line-crossing and intrusion smart
+// search), channel inputs with their record options, fish-eye and channel
+// information. Each ability is built from its document (an empty text gives
+// the defaults, bValid false) and asked of a logged-in device through the
+// capability source (the simulated site's devices unless another is set); for
+// a device the source does not answer, the query fails. The capture and VCA
+// abilities are in Featrix/CaptureAbility.h.
 //
 // The documents: a root named after the kind holding flags "true"/"false":
-// BasicCapability/isSupportDynamicAnalysisPlayback; RecordAbility/
-// isSupportLabel, isSupportATMCondition, isSupportPlayConvert,
+// BasicCapability/isSupportDynamicAnalysisPlayback, RecordCap/
+// isSupportRedundancy; RecordAbility/isSupportLabel, isSupportATMCondition,
+// isSupportPlayConvert, timeSlotNum, LockDuration (min, max),
 // PlayConvert/Resolution (value, bitRates, frameRates as comma lists),
 // TraversePlane and Intrusion (isSupport, Human and Object feature lists);
-// ChannelInputAbility/InputList/name...; FishEyeAbility/isSupport;
+// ChannelInputAbility/InputList/name..., RecordCfg (PreRecordTime,
+// PostRecordTime and StreamType as comma lists of option strings,
+// isSupportRedundancy, isSupportAudio); FishEyeAbility/isSupport;
 // ChannelInfoAbility/isSupportVantix. A missing element reads as false or empty.
 namespace Featrix {
 
@@ -30,7 +35,9 @@ struct CapabilityError
 
 // The documents a device answers, by kind: "BasicCapability",
 // "RecordAbility", "ChannelInputAbility", "FishEyeAbility",
-// "ChannelInfoAbility". False when the device has none of that kind.
+// "ChannelInfoAbility", "JpegCaptureAbility", "VcaAbility"; channelNo is -1
+// for a whole-device kind. False when the device does not answer. The site's
+// devices give a channel's own document under "Kind:channel", else the kind's.
 using CapabilitySource =
     std::function<bool(int loginID, int channelNo, const std::string& kind, std::string& document)>;
 // Until one is set, and after an empty one, the devices of the simulated
@@ -70,7 +77,12 @@ public:
     explicit BasicCapability(const std::string& document);
     static bool GetBasicCapability(BasicCapability& ability, CapabilityError& error, int loginID);
 
+    // Read from a document the device gave.
+    bool bValid = false;
     bool bDynamicAnalysisPlayback = false;
+    // The record block (RecordCap) is there, and its redundancy flag.
+    bool bRecordBlock = false;
+    bool bRecordRedundancy = false;
 };
 
 class RecordAbility
@@ -79,6 +91,14 @@ public:
     explicit RecordAbility(const std::string& document);
     static bool GetRecordAbility(RecordAbility& ability, CapabilityError& error, int loginID);
 
+    // Read from a document the device gave; the values below are defaults otherwise.
+    bool bValid = false;
+    // Schedule slots a day of the device's record schedule takes.
+    int iTimeSlotNum = 8;
+    // The range of the recording duration in days, when the device gives one.
+    bool bLockDuration = false;
+    int iLockDurationMin = 0;
+    int iLockDurationMax = 0;
     bool bSupportLabel = false;
     bool bSupportATMCondition = false;
     bool bSupportPlayConvert = false;
@@ -98,8 +118,23 @@ public:
     static bool GetChannelInputAbility(ChannelInputAbility& ability, CapabilityError& error, int loginID, int channelNo,
                                        const std::string& request);
 
+    // Read from a document the device gave.
+    bool bValid = false;
     bool bInputList = false;
     std::vector<std::string> vecInputNames;
+
+    // The record block (RecordCfg) is there; each option flag tells that its
+    // element is, the lists hold the option strings in the device's order
+    // ("0-disable", "1-5s", ...; "0-mainstream", "2-main_and_sub", ...).
+    bool bRecordBlock = false;
+    bool bPreRecordTime = false;
+    std::vector<std::string> vecPreRecordTimes;
+    bool bPostRecordTime = false;
+    std::vector<std::string> vecPostRecordTimes;
+    bool bRedundancy = false;
+    bool bAudioRecord = false;
+    bool bStreamType = false;
+    std::vector<std::string> vecStreamTypes;
 };
 
 class FishEyeAbility

@@ -22,6 +22,9 @@ constexpr std::uint32_t NVX_ERR_UNKNOWN_UPLOAD = 9;      // no upload has the ha
 constexpr std::uint32_t NVX_ERR_UPLOAD_NOT_DONE = 10;    // the upload has no result (yet)
 constexpr std::uint32_t NVX_ERR_NO_PICTURE = 11;         // the server keeps no picture under the URL
 constexpr std::uint32_t NVX_ERR_BUFFER_TOO_SMALL = 12;   // the caller's buffer cannot hold the answer
+constexpr std::uint32_t NVX_ERR_TIMEOUT = 13;            // the device did not answer in time
+constexpr std::uint32_t NVX_ERR_NOT_SUPPORT = 23;        // the device does not offer the function
+constexpr std::uint32_t NVX_ERR_CHANNEL_LIMIT = 86;      // the storage server has no free channel left
 
 // Local configuration types of NVX_SetSDKLocalCfg / NVX_GetSDKLocalCfg.
 constexpr int NVX_LOCAL_CFG_CHECK_DEVICE = 10;  // NVX_CheckDeviceCfg
@@ -50,6 +53,8 @@ using NVX_VoiceDataCallBack = void (*)(const char* data, std::uint32_t size, voi
 
 // The code of the calling thread's last failing call; NVX_ERR_NONE after a success.
 std::uint32_t NVX_GetLastError();
+// The SDK's own English text of an error code; never null. Not journalled.
+const char* NVX_GetErrorMsg(std::uint32_t errorCode);
 
 // Start and stop of the SDK; NVX_Init is false when the SDK cannot start.
 bool NVX_Init();

@@ -50,3 +50,25 @@ std::uint32_t NVX_GetLastError()
 {
     return t_lastError;
 }
+
+const char* NVX_GetErrorMsg(std::uint32_t errorCode)
+{
+    switch (errorCode) {
+        case NVX_ERR_NONE:
+            return "No error.";
+        case NVX_ERR_PARAMETER:
+            return "Invalid parameter.";
+        case NVX_ERR_UNKNOWN_LOGIN:
+            return "The device is not logged in.";
+        case NVX_ERR_PASSWORD:
+            return "Incorrect user name or password.";
+        case NVX_ERR_NOT_CONNECTED:
+            return "Connecting to the device failed.";
+        case NVX_ERR_NOT_RESOLVED:
+            return "The device address could not be resolved.";
+        case NVX_ERR_BUFFER_TOO_SMALL:
+            return "The buffer is too small.";
+        default:
+            return "Device error.";
+    }
+}

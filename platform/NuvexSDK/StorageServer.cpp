@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NuvexSDK/DeviceConfig.h"
 #include "NuvexSDK/SdkCall.h"
 #include "SimulatedSite/Site.h"
 
@@ -179,7 +180,9 @@ bool NVX_GetDVRConfig(int loginID, std::uint32_t command, int channel, void* out
                               PointerText(out), std::to_string(size), PointerText(returned)})) {
         return false;
     }
-    if (command != NVX_GET_IPPARACFG_V40 || !out || !returned)
+    if (command != NVX_GET_IPPARACFG_V40)
+        return nvx::details::GetConfigBlock(loginID, command, channel, out, size, returned);
+    if (!out || !returned)
         return Fail(NVX_ERR_PARAMETER);
     if (size < sizeof(tagNVX_IPPARACFG_V40))
         return Fail(NVX_ERR_BUFFER_TOO_SMALL);

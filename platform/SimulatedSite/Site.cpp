@@ -174,6 +174,7 @@ void CSite::Reset()
     m_mapPictures.clear();
     m_nNextHandle = 0;
     m_media.Reset();
+    m_config.Reset();
 }
 
 bool CSite::AddDevice(int loginID, const DeviceInfo& device)
@@ -261,6 +262,15 @@ std::vector<DeviceInfo> CSite::GetDevices(DeviceFamily family) const
     return devices;
 }
 
+std::vector<DeviceInfo> CSite::GetAddedDevices(DeviceFamily family) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<DeviceInfo> devices;
+    std::copy_if(m_vecDevices.begin(), m_vecDevices.end(), std::back_inserter(devices),
+                 [family](const DeviceInfo& device) { return device.family == family && device.added; });
+    return devices;
+}
+
 std::optional<DeviceInfo> CSite::FindDeviceByGUID(const std::string& guid) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -269,6 +279,19 @@ std::optional<DeviceInfo> CSite::FindDeviceByGUID(const std::string& guid) const
             return device;
     }
     return std::nullopt;
+}
+
+bool CSite::SetDeviceAdded(DeviceFamily family, int id, bool added)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (DeviceInfo& device : m_vecDevices) {
+        if (device.family == family && device.id == id) {
+            device.added = added;
+            ++m_nGeneration;
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<DeviceInfo> CSite::FindDeviceByID(DeviceFamily family, int id) const
@@ -452,8 +475,21 @@ void CSite::TellElementListeners(const ElementChange& change)
         listener(change);
 }
 
+void CSite::SetCallDelay(CallDelay delay)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_callDelay = std::move(delay);
+}
+
 Outcome CSite::Call(const std::string& function, std::vector<std::string> arguments)
 {
+    CallDelay delay;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        delay = m_callDelay;
+    }
+    if (delay)
+        delay(function);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_vecJournal.push_back({function, std::move(arguments)});
     const auto script = m_mapScripts.find(function);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SimulatedSite/ChannelMedia.h"
+#include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/SiteRecords.h"
 #include "libFoundry/Singleton.h"
 
@@ -54,6 +55,7 @@ class CSite : public Foundry::CSingleton<CSite>
 public:
     using ExceptionListener = std::function<void(const ExceptionEvent&)>;
     using ElementListener = std::function<void(const ElementChange&)>;
+    using CallDelay = std::function<void(const std::string& function)>;
 
     CSite() = default;
     CSite(const CSite&) = delete;
@@ -65,13 +67,18 @@ public:
 
     // Forgets devices, accounts, alarm schedule, journal, scripts,
     // configuration, broadcast, alarm channels, uploads and kept pictures,
-    // and resets the channels' media and the device clock. The stand-ins'
-    // exception and element listeners stay: they are wiring, not site state.
+    // and resets the channels' media, the device clock and the devices'
+    // configuration blocks. The stand-ins' exception and element listeners
+    // and the call delay stay: they are wiring, not site state.
     void Reset();
 
     // The channels' streams, recordings and tags, and the device clock.
     CChannelMedia& Media() { return m_media; }
     const CChannelMedia& Media() const { return m_media; }
+
+    // The devices' configuration blocks, status words and reboots, by device GUID.
+    CDeviceConfig& Config() { return m_config; }
+    const CDeviceConfig& Config() const { return m_config; }
 
     // A device logged in under loginID. False when the login ID is negative,
     // or when AddDevice(device) refuses it.
@@ -88,10 +95,16 @@ public:
     void ClearDevices();
     // In the order they were added.
     std::vector<DeviceInfo> GetDevices(DeviceFamily family) const;
+    // The devices of the family that the client's device manager holds
+    // (DeviceInfo::added), in the order they were added.
+    std::vector<DeviceInfo> GetAddedDevices(DeviceFamily family) const;
     std::optional<DeviceInfo> FindDeviceByGUID(const std::string& guid) const;
     std::optional<DeviceInfo> FindDeviceByID(DeviceFamily family, int id) const;
     // The device with this GUID, else the first one with this name.
     std::optional<DeviceInfo> FindDeviceByGUIDOrName(const std::string& key) const;
+    // Takes the device into the client's device manager or out of it (see
+    // DeviceInfo::added); false when the family has no device with the ID.
+    bool SetDeviceAdded(DeviceFamily family, int id, bool added);
     std::vector<CloudAccountInfo> GetCloudAccounts() const;
     std::optional<CloudAccountInfo> FindCloudAccount(int id) const;
     std::optional<ElementView> FindElement(const std::string& elementGUID) const;
@@ -126,6 +139,9 @@ public:
     // Journals the call and takes the next scripted outcome of that function;
     // a function without a script succeeds.
     Outcome Call(const std::string& function, std::vector<std::string> arguments);
+    // Runs before every call is journalled, outside the site's lock: how long
+    // a device takes to answer. None until set.
+    void SetCallDelay(CallDelay delay);
     // Queues an outcome for one later call of the function.
     void ScriptOutcome(const std::string& function, const Outcome& outcome);
     std::vector<SdkCall> GetJournal() const;
@@ -207,6 +223,8 @@ private:
     std::map<std::string, std::vector<std::uint8_t>> m_mapPictures;
     int m_nNextHandle = 0;  // of alarm channels and uploads
     CChannelMedia m_media;
+    CDeviceConfig m_config;
+    CallDelay m_callDelay;
 
     std::mutex m_listenerMutex;
     std::vector<ExceptionListener> m_vecExceptionListeners;

@@ -5,6 +5,7 @@
 namespace simsite {
 
 class CSite;
+struct DeviceInfo;
 
 // Reads a site description, a JSON document, into a site:
 //
@@ -38,6 +39,9 @@ class CSite;
 // missing or of the wrong type, or naming no device of the file, is logged and
 // left out; the rest of the site loads all the same.
 //
+// A device with "added" false is on the network but not yet in the client's
+// device manager (DeviceInfo::added).
+//
 // Loading replaces the site's devices, accounts and alarm schedule. A missing
 // file, a document that is not well formed, a member of the wrong type or a
 // device the site refuses is logged and leaves the site without devices,
@@ -53,6 +57,12 @@ public:
     // device plug-ins each ask as they initialise, so the one that comes
     // first describes the site for all of them.
     static bool LoadOnce(const std::string& path);
+    // Writes whether the device is added (DeviceInfo::added) into the file:
+    // the device named by its "guid", or, in a file that gives it none, by
+    // its "name". The rest of the document stays as it was; the file is
+    // replaced whole, so a failed write leaves the old one. False, logged,
+    // when the file cannot be read or written or lists no such device.
+    static bool SaveDeviceAdded(const std::string& path, const DeviceInfo& device);
 };
 
 }  // namespace simsite

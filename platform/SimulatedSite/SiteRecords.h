@@ -102,6 +102,9 @@ struct DeviceInfo
     int startChannelNo = 1;
     std::string userName{};
     std::string password{};
+    // Whether the client has the device in its device manager; false for a
+    // device that is only on the network, for the operator to add.
+    bool added = true;
     // Cloud devices: the account they belong to, their stream key and whether
     // their stream is encrypted.
     int accountID = -1;

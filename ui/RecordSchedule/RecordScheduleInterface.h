@@ -1,17 +1,45 @@
 #pragma once
 
-#include "ui/MainWindow/EmptyPage.h"
+#include <QPointer>
+
+#include "ui/MainWindow/IAbstractWidget.h"
+#include "ui/RecordSchedule/RecordSchedule.h"
 
 namespace Corvane {
 
-// The record schedule page: each camera's record, snapshot and storage-server
-// schedules, read from and saved to its device, shown as templates and copied
-// to other cameras. Until those are built its tab shows an empty view with
-// the page's name.
-class CRecordScheduleInterface : public CEmptyPage
+// The record-schedule page's entry in the main window: frame "RecordSchedule",
+// its names and icons, and the page itself, made once by InitUi.
+class CRecordScheduleInterface : public corvane::IAbstractWidget
 {
 public:
     CRecordScheduleInterface();
+    ~CRecordScheduleInterface() override;
+    CRecordScheduleInterface(const CRecordScheduleInterface&) = delete;
+    CRecordScheduleInterface& operator=(const CRecordScheduleInterface&) = delete;
+
+    QString GetFrameID() const override;
+    QString GetPanelName() const override;
+    QString GetPanelDescription() const override;
+    QPixmap GetPanelIcon() const override;
+    QString GetTabName() const override;
+    QPixmap GetTabIcon() const override;
+    QString GetMenuName() const override;
+    QPixmap GetMenuIcon() const override;
+    // Null before InitUi.
+    QWidget* GetOperatorView() const override;
+    void InitUi() override;
+    bool ShowView() override { return true; }
+    void HideView() override {}
+    void UpdateAfterSwitchUser() override;
+    // The page asks about unsaved changes; the answer is always false.
+    bool IsWorking() const override;
+    void StopWorking() override {}
+    QString GetWorkInfomation() const override { return QString(); }
+    void Close() override {}
+
+private:
+    // A window that took the page along deletes it first.
+    QPointer<CRecordSchedule> m_pOperatorView;
 };
 
 }  // namespace Corvane

@@ -24,7 +24,8 @@ std::int32_t AsIParam(std::uint32_t id)
     return static_cast<std::int32_t>(id);
 }
 
-// One row per administrator and right type, in one statement.
+// One row per administrator and right type, in one statement; a right an
+// administrator holds already is not stored twice.
 void GrantToAdministrators(const std::vector<Permission::Type>& types, std::int32_t iParam, const std::string& sParam,
                            const std::string& deviceGUID)
 {
@@ -36,8 +37,11 @@ void GrantToAdministrators(const std::vector<Permission::Type>& types, std::int3
     }
     sql +=
         ") INSERT INTO UserPermission (UserID, PermissionType, IParam, SParam, DeviceGUID)"
-        " SELECT User.ID, Granted.Type, ?, ?, ? FROM User, Granted WHERE User.Role = ?";
-    params.insert(params.end(), {iParam, sParam, deviceGUID, UserRole::Administrator});
+        " SELECT User.ID, Granted.Type, ?, ?, ? FROM User, Granted WHERE User.Role = ?"
+        " AND NOT EXISTS (SELECT 1 FROM UserPermission AS Held WHERE Held.UserID = User.ID"
+        " AND Held.PermissionType = Granted.Type AND Held.IParam = ? AND Held.SParam = ? AND Held.DeviceGUID = ?)";
+    params.insert(params.end(),
+                  {iParam, sParam, deviceGUID, UserRole::Administrator, iParam, sParam, deviceGUID});
     SystemSessionUtil::SystemConn().Execute(sql, params);
 }
 

@@ -17,6 +17,7 @@
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/SetAsideDatabases.h"
+#include "logical/Entity/CameraStruct.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/MessageLoopForLog.h"
@@ -318,6 +319,36 @@ TEST_F(CheckedDatabasesTest, EntriesLandInTheLocalLogUnderTheLoggedInUser)
     EXPECT_EQ(operationLogs[1].LogType, 1900);
     EXPECT_EQ(operationLogs[1].ElementName, "night shift");
     EXPECT_EQ(operationLogs[1].UserName, "guard");
+}
+
+TEST_F(CheckedDatabasesTest, ManageAndRecordConfigurationEntriesLandInTheLocalLog)
+{
+    ASSERT_TRUE(Login("guard"));
+    const std::int64_t begin = std::time(nullptr);
+    CameraStruct camera;
+    camera.CameraID = 5;
+    camera.CameraName = "Lobby";
+    camera.DeviceName = "NVR";
+    camera.GroupName = "Hall";
+
+    EXPECT_TRUE(m_controller.WriteGroupManageLog(100, "Hall"));
+    EXPECT_TRUE(m_controller.WriteEncodeCameraManageLog(103, camera));
+    EXPECT_TRUE(m_controller.WriteRecordConfigLog(camera));
+    EXPECT_TRUE(m_controller.WriteStreamMediaServerManageLog(8, "SMS East"));
+    FlushLogs();
+
+    std::vector<OperationLogStruct> entries;
+    LocalData()->GetLocalLog()->FindOperationLogs(entries, begin, std::time(nullptr) + 1, {m_nGuardID}, 100);
+    ASSERT_EQ(entries.size(), 4u);
+    const std::int32_t types[] = {100, 103, CPublicClientController::kRecordConfigLogType, 8};
+    const char* names[] = {"Hall", "Lobby", "Lobby", "SMS East"};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].LogType, types[i]);
+        EXPECT_EQ(entries[i].ElementName, names[i]);
+        EXPECT_EQ(entries[i].UserName, "guard");
+    }
+    EXPECT_EQ(entries[2].DeviceName, "NVR");
+    EXPECT_EQ(entries[2].GroupName, "Hall");
 }
 
 TEST_F(CheckedDatabasesTest, WithoutALogStoreNothingIsWritten)

@@ -126,3 +126,25 @@ TEST_F(Combination_ModelTest, AResetOfASubModelResetsTheCombination)
 }
 
 }  // namespace combination_model_test
+
+namespace combination_model_test {
+
+TEST_F(Combination_ModelTest, ARemovedModelLeavesItsRowsAndIsNoLongerFollowed)
+{
+    QSignalSpy removed(&m_combined, &QAbstractItemModel::rowsRemoved);
+    m_combined.RemoveModel(&m_list);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.front().at(1).toInt(), 0);
+    EXPECT_EQ(removed.front().at(2).toInt(), 0);
+    EXPECT_EQ(Texts(), (std::vector<QString>{"Lobby", "Yard"}));
+    EXPECT_EQ(Texts(m_combined.index(0, 0)), (std::vector<QString>{"Door", "Desk"}));
+
+    m_list.appendRow(new QStandardItem("Later"));
+    EXPECT_EQ(m_combined.rowCount(), 2) << "changes of a removed model do not reach the combination";
+    m_combined.RemoveModel(&m_list);
+    EXPECT_EQ(removed.count(), 1) << "removing twice does nothing";
+    m_combined.AddModel(&m_list);
+    EXPECT_EQ(Texts(), (std::vector<QString>{"Lobby", "Yard", "Clear", "Later"}));
+}
+
+}  // namespace combination_model_test

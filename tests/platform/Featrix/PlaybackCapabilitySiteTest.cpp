@@ -14,7 +14,7 @@ using simsite::CSite;
 const char* const kSite = R"({
   "devices": [
     { "guid": "REC-1", "name": "Tagging Recorder", "loginID": 7, "channels": [ { "number": 1 } ],
-      "capabilities": { "RecordAbility": "<RecordAbility><isSupportLabel>true</isSupportLabel></RecordAbility>" } },
+      "capabilities": { "RecordAbility": "<RecordAbility><isSupportLabel>true</isSupportLabel><timeSlotNum>4</timeSlotNum></RecordAbility>" } },
     { "guid": "REC-2", "name": "Plain Recorder", "loginID": 8, "channels": [ { "number": 1 } ] }
   ]
 })";
@@ -36,10 +36,14 @@ TEST_F(PlaybackCapabilitySiteTest, TheSitesDevicesAnswerWithTheirDocuments)
     Featrix::CapabilityError error;
     ASSERT_TRUE(Featrix::RecordAbility::GetRecordAbility(ability, error, 7));
     EXPECT_TRUE(ability.bSupportLabel);
+    EXPECT_TRUE(ability.bValid);
+    EXPECT_EQ(4, ability.iTimeSlotNum);
     EXPECT_EQ(0, error.iCode);
 
     ASSERT_TRUE(Featrix::RecordAbility::GetRecordAbility(ability, error, 8)) << "no document reads as defaults";
     EXPECT_FALSE(ability.bSupportLabel);
+    EXPECT_FALSE(ability.bValid);
+    EXPECT_EQ(8, ability.iTimeSlotNum) << "eight slots a day unless the device says otherwise";
 
     EXPECT_FALSE(Featrix::RecordAbility::GetRecordAbility(ability, error, 9)) << "nobody is logged in under 9";
     EXPECT_NE(0, error.iCode);

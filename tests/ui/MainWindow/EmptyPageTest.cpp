@@ -15,8 +15,6 @@
 #include "ui/LocalLog/LogSearchInterface.h"
 #include "ui/MainWindow/PortalisInterface.h"
 #include "ui/MainWindow/VideoWallClientInterface.h"
-#include "ui/RecordSchedule/RecordScheduleInterface.h"
-#include "ui/ResourceManage/ResourceMgr.h"
 #include "ui/SystemOption/SystemOptionInterface.h"
 #include "ui/UserManage/UserManagementInterface.h"
 
@@ -40,9 +38,7 @@ TEST(EmptyPageTest, PagesNotInTheClientYetShowTheirNameInATab)
         bool ownView;
         PageFactory make;
     } cases[] = {
-        {"ResourceManagement", "Device Management", true, [] { return new Corvane::CResourceMgr(nullptr); }},
         {"EventManagement", "Event Management", false, [] { return new Corvane::CEventManagementInterface; }},
-        {"RecordSchedule", "Record Schedule", false, [] { return new Corvane::CRecordScheduleInterface; }},
         {"AccountManagement", "Account Management", false, [] { return new Corvane::CUserManagementInterface; }},
         {"LocalLog", "Log Search", false, [] { return new Corvane::CLogSearchInterface; }},
     };

@@ -65,6 +65,20 @@ TEST_F(UserPermissionSessionTest, NoRowMeansNoRight)
     EXPECT_FALSE(Holds(kAdminA, Right(Permission::LiveView, 6)));
 }
 
+TEST_F(UserPermissionSessionTest, GrantingWhatTheAdministratorsHoldAlreadyStoresNoSecondRow)
+{
+    Store(kAdminB, {Right(Permission::LiveView, 5)});
+    UserPermissionSession::AddCameraID(5);
+    UserPermissionSession::AddDeviceID(9, Device::TransportThirdPartyDevice, "pluginB", "");
+    const auto once = StoredPermissionRows();
+    EXPECT_EQ(once.size(), 2u * kAdministratorCameraRights.size() + 4u) << "admin B's own row is not doubled";
+
+    UserPermissionSession::AddCameraID(5);
+    UserPermissionSession::AddDeviceID(9, Device::TransportThirdPartyDevice, "pluginB", "");
+
+    EXPECT_EQ(once, StoredPermissionRows());
+}
+
 TEST_F(UserPermissionSessionTest, CameraGrantGivesEachAdministratorTwelveRightsAndRemovalTakesEveryAccountsRights)
 {
     // Rights that must survive: another camera, a client right, and a device

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace CorvaPlayWindow {
+
+// Calls that act on a device itself rather than on one of its streams.
+class DeviceInteroperate
+{
+public:
+    // Has the device-access layer set the clock of the maker's device with
+    // that GUID to the workstation's present time. False at once for an empty
+    // GUID; false with the client's last error set to the layer's error pair
+    // when the layer refuses.
+    static bool CheckDeviceTime(const std::string& deviceGUID);
+};
+
+}  // namespace CorvaPlayWindow

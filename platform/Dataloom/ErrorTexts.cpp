@@ -1,0 +1,113 @@
+#include "Dataloom/ErrorTexts.h"
+
+#include <QCoreApplication>
+
+#include "NuvexSDK/NuvexSDK.h"
+
+namespace Dataloom::details {
+
+namespace {
+
+struct CodeText
+{
+    std::int32_t code;
+    const char* text;
+};
+
+constexpr char kContext[] = "CPublicClientController";
+
+const CodeText kDeviceSdkTexts[] = {
+    {NVX_ERR_NONE, QT_TRANSLATE_NOOP("CPublicClientController", "No error.")},
+    {NVX_ERR_PARAMETER, QT_TRANSLATE_NOOP("CPublicClientController", "Invalid parameter.")},
+    {NVX_ERR_UNKNOWN_LOGIN, QT_TRANSLATE_NOOP("CPublicClientController", "The device is not logged in.")},
+    {NVX_ERR_UNKNOWN_HANDLE, QT_TRANSLATE_NOOP("CPublicClientController", "The broadcast member does not exist.")},
+    {NVX_ERR_AUDIO_NOT_STARTED, QT_TRANSLATE_NOOP("CPublicClientController", "The audio capture is not started.")},
+    {NVX_ERR_AUDIO_BUSY, QT_TRANSLATE_NOOP("CPublicClientController", "The audio capture is in use.")},
+    {NVX_ERR_PASSWORD, QT_TRANSLATE_NOOP("CPublicClientController", "Incorrect user name or password.")},
+    {NVX_ERR_NOT_CONNECTED, QT_TRANSLATE_NOOP("CPublicClientController", "Connecting to the device failed.")},
+    {NVX_ERR_NOT_RESOLVED,
+     QT_TRANSLATE_NOOP("CPublicClientController", "The device address could not be resolved.")},
+    {NVX_ERR_UNKNOWN_UPLOAD, QT_TRANSLATE_NOOP("CPublicClientController", "The upload does not exist.")},
+    {NVX_ERR_UPLOAD_NOT_DONE, QT_TRANSLATE_NOOP("CPublicClientController", "The upload is not finished.")},
+    {NVX_ERR_NO_PICTURE, QT_TRANSLATE_NOOP("CPublicClientController", "The server keeps no such picture.")},
+    {NVX_ERR_BUFFER_TOO_SMALL,
+     QT_TRANSLATE_NOOP("CPublicClientController", "The device sent more data than expected.")},
+    {NVX_ERR_TIMEOUT, QT_TRANSLATE_NOOP("CPublicClientController", "The device did not answer in time.")},
+    {NVX_ERR_NOT_SUPPORT, QT_TRANSLATE_NOOP("CPublicClientController", "The device does not support this function.")},
+    {NVX_ERR_CHANNEL_LIMIT,
+     QT_TRANSLATE_NOOP("CPublicClientController", "The storage server has no free channel left.")},
+};
+
+// The codes the client's modules record with source 0.
+const CodeText kClientTexts[] = {
+    {0, QT_TRANSLATE_NOOP("CPublicClientController", "No error.")},
+    {1, QT_TRANSLATE_NOOP("CPublicClientController", "The account role is not valid.")},
+    {2, QT_TRANSLATE_NOOP("CPublicClientController", "The group has been deleted.")},
+    {3, QT_TRANSLATE_NOOP("CPublicClientController", "Invalid parameter.")},
+    {103, QT_TRANSLATE_NOOP("CPublicClientController", "No device manager handles this device.")},
+    {104, QT_TRANSLATE_NOOP("CPublicClientController", "The stream media server does not exist.")},
+    {108, QT_TRANSLATE_NOOP("CPublicClientController",
+                            "A stream media server with this address and port already exists.")},
+    {115, QT_TRANSLATE_NOOP("CPublicClientController", "The channel does not exist.")},
+    {118, QT_TRANSLATE_NOOP("CPublicClientController", "The number of stream media servers reaches the limit.")},
+    {121, QT_TRANSLATE_NOOP("CPublicClientController", "The cloud account does not exist.")},
+    {200, QT_TRANSLATE_NOOP("CPublicClientController", "The number of groups reaches the limit.")},
+    {201, QT_TRANSLATE_NOOP("CPublicClientController", "The number of cameras reaches the limit.")},
+    {202, QT_TRANSLATE_NOOP("CPublicClientController", "The number of alarm inputs reaches the limit.")},
+    {204, QT_TRANSLATE_NOOP("CPublicClientController", "The camera is already in the group.")},
+    {205, QT_TRANSLATE_NOOP("CPublicClientController", "The alarm input is already in the group.")},
+    {207, QT_TRANSLATE_NOOP("CPublicClientController", "The camera does not exist.")},
+    {208, QT_TRANSLATE_NOOP("CPublicClientController", "The alarm input does not exist.")},
+    {210, QT_TRANSLATE_NOOP("CPublicClientController", "The group name already exists.")},
+    {211, QT_TRANSLATE_NOOP("CPublicClientController", "The group does not exist.")},
+    {212, QT_TRANSLATE_NOOP("CPublicClientController", "This group has maximum cameras.")},
+    {213, QT_TRANSLATE_NOOP("CPublicClientController", "This group has maximum alarm inputs.")},
+    {216, QT_TRANSLATE_NOOP("CPublicClientController", "The number of zones reaches the limit.")},
+    {217, QT_TRANSLATE_NOOP("CPublicClientController", "This group has maximum zones.")},
+    {218, QT_TRANSLATE_NOOP("CPublicClientController", "The zone is already in the group.")},
+    {219, QT_TRANSLATE_NOOP("CPublicClientController", "The zone does not exist.")},
+    {220, QT_TRANSLATE_NOOP("CPublicClientController", "The number of doors reaches the limit.")},
+    {221, QT_TRANSLATE_NOOP("CPublicClientController", "This group has maximum doors.")},
+    {222, QT_TRANSLATE_NOOP("CPublicClientController", "The door is already in the group.")},
+    {223, QT_TRANSLATE_NOOP("CPublicClientController", "The door does not exist.")},
+    // Channel controllers and alarm outputs share 224 to 227.
+    {224, QT_TRANSLATE_NOOP("CPublicClientController", "The number of resources of this kind reaches the limit.")},
+    {225, QT_TRANSLATE_NOOP("CPublicClientController", "This group has maximum resources of this kind.")},
+    {226, QT_TRANSLATE_NOOP("CPublicClientController", "The resource is already in the group.")},
+    {227, QT_TRANSLATE_NOOP("CPublicClientController", "The resource does not exist.")},
+    {523, QT_TRANSLATE_NOOP("CPublicClientController", "The account role is not allowed.")},
+    {525, QT_TRANSLATE_NOOP("CPublicClientController", "The account does not exist.")},
+    {526, QT_TRANSLATE_NOOP("CPublicClientController", "Incorrect user name or password.")},
+    {527, QT_TRANSLATE_NOOP("CPublicClientController", "The number of accounts reaches the limit.")},
+    {528, QT_TRANSLATE_NOOP("CPublicClientController", "The account name already exists.")},
+    {529, QT_TRANSLATE_NOOP("CPublicClientController", "You have no permission for this operation.")},
+    {530, QT_TRANSLATE_NOOP("CPublicClientController", "The request timed out.")},
+};
+
+template <std::size_t N>
+const char* FindText(const CodeText (&table)[N], std::int32_t code)
+{
+    for (const CodeText& entry : table) {
+        if (entry.code == code)
+            return entry.text;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QString DeviceSdkErrorText(std::int32_t code)
+{
+    const char* text = FindText(kDeviceSdkTexts, code);
+    return text ? QCoreApplication::translate(kContext, text)
+                : QCoreApplication::translate(kContext, "Device error (%1).").arg(code);
+}
+
+QString ClientErrorText(std::int32_t code)
+{
+    const char* text = FindText(kClientTexts, code);
+    return text ? QCoreApplication::translate(kContext, text)
+                : QCoreApplication::translate(kContext, "Client error (%1).").arg(code);
+}
+
+}  // namespace Dataloom::details

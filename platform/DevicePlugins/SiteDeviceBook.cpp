@@ -1,0 +1,150 @@
+#include "DevicePlugins/SiteDeviceBook.h"
+
+#include "NuvexSDK/NuvexSDK.h"
+#include "SimulatedSite/Site.h"
+#include "SimulatedSite/SiteFile.h"
+#include "libFoundry/Log.h"
+
+#include <QCoreApplication>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+namespace DevicePlugins {
+
+namespace {
+
+constexpr const char* kBookLogger = "DevicePlugins";
+
+QString BookText(const char* text)
+{
+    return QCoreApplication::translate("DevicePlugins::CSiteDeviceBook", text);
+}
+
+}  // namespace
+
+CSiteDeviceBook::CSiteDeviceBook(simsite::CSite& site, simsite::DeviceFamily family, std::string siteFile)
+    : m_site(site), m_family(family), m_strSiteFile(std::move(siteFile))
+{
+}
+
+CSiteDeviceBook::~CSiteDeviceBook()
+{
+    for (std::thread& login : m_vecLogins)
+        login.join();
+}
+
+std::vector<simsite::DeviceInfo> CSiteDeviceBook::Devices() const
+{
+    return m_site.GetAddedDevices(m_family);
+}
+
+std::optional<simsite::DeviceInfo> CSiteDeviceBook::Find(int deviceID) const
+{
+    std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByID(m_family, deviceID);
+    if (device && !device->added)
+        device.reset();
+    return device;
+}
+
+bool CSiteDeviceBook::Add(const Login& login, QString& error)
+{
+    // A device the client is logged in to already keeps its login whatever
+    // becomes of this add.
+    const std::optional<simsite::DeviceInfo> before = m_site.FindDeviceByAddress(login.address, login.port);
+    const bool wasLoggedIn = before && before->loginID >= 0;
+    const int loginID = LogIn(login, wasLoggedIn, error);
+    if (loginID < 0)
+        return false;
+    std::optional<simsite::DeviceInfo> device = m_site.FindDevice(loginID);
+    if (!device || device->family != m_family)
+        error = BookText("The device at this address is not of this kind.");
+    else if (device->added)
+        error = BookText("The device is added already.");
+    else if (!Persist(*device, true))
+        error = BookText("The device could not be saved.");
+    if (!error.isEmpty()) {
+        if (!wasLoggedIn)
+            NVX_Logout_V30(loginID);
+        return false;
+    }
+    m_site.SetDeviceAdded(m_family, device->id, true);
+    FOUNDRY_LOG_INFO(kBookLogger, "Device \"%s\" at %s:%u added.", device->name.c_str(), login.address.c_str(),
+                     unsigned(login.port));
+    return true;
+}
+
+int CSiteDeviceBook::LogIn(const Login& login, bool keepLogin, QString& error)
+{
+    struct Pending
+    {
+        std::mutex mutex;
+        std::condition_variable answered;
+        bool done = false;
+        bool givenUp = false;
+        int loginID = -1;
+        std::uint32_t code = NVX_ERR_NONE;
+    };
+    const auto pending = std::make_shared<Pending>();
+    m_vecLogins.emplace_back([pending, login, keepLogin] {
+        NVX_DEVICEINFO_V30 info{};
+        const int loginID =
+            NVX_Login_V30(login.address.c_str(), login.port, login.userName.c_str(), login.password.c_str(), &info);
+        const std::uint32_t code = loginID < 0 ? NVX_GetLastError() : NVX_ERR_NONE;
+        std::lock_guard<std::mutex> lock(pending->mutex);
+        if (pending->givenUp) {
+            if (loginID >= 0 && !keepLogin)
+                NVX_Logout_V30(loginID);
+            return;
+        }
+        pending->done = true;
+        pending->loginID = loginID;
+        pending->code = code;
+        pending->answered.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(pending->mutex);
+    if (!pending->answered.wait_for(lock, m_loginBound, [&pending] { return pending->done; })) {
+        pending->givenUp = true;
+        error = BookText("The device did not answer.");
+        FOUNDRY_LOG_WARN(kBookLogger, "Device at %s:%u not added: no answer to the login.", login.address.c_str(),
+                         unsigned(login.port));
+        return -1;
+    }
+    if (pending->loginID < 0) {
+        error = QString::fromUtf8(NVX_GetErrorMsg(pending->code));
+        FOUNDRY_LOG_WARN(kBookLogger, "Device at %s:%u not added: login refused (%u).", login.address.c_str(),
+                         unsigned(login.port), pending->code);
+    }
+    return pending->loginID;
+}
+
+bool CSiteDeviceBook::Delete(int deviceID, QString& error)
+{
+    const std::optional<simsite::DeviceInfo> device = Find(deviceID);
+    if (!device) {
+        error = BookText("The device does not exist.");
+        return false;
+    }
+    if (!Persist(*device, false)) {
+        error = BookText("The device could not be saved.");
+        return false;
+    }
+    m_site.SetDeviceAdded(m_family, deviceID, false);
+    if (device->loginID >= 0)
+        NVX_Logout_V30(device->loginID);
+    FOUNDRY_LOG_INFO(kBookLogger, "Device \"%s\" deleted.", device->name.c_str());
+    return true;
+}
+
+bool CSiteDeviceBook::Persist(simsite::DeviceInfo device, bool added) const
+{
+    if (m_strSiteFile.empty())
+        return true;
+    device.added = added;
+    return simsite::CSiteFile::SaveDeviceAdded(m_strSiteFile, device);
+}
+
+}  // namespace DevicePlugins

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "SimulatedSite/SiteRecords.h"
+
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace simsite {
+class CSite;
+}
+
+namespace DevicePlugins {
+
+// The devices of one family that the client's device manager holds, and the
+// operator's adding and deleting of them. An add logs in at the device's
+// address through the device SDK; a delete logs the client out. Each change
+// is written to the site file the devices were read from, when there is one,
+// so that the next start finds the same devices; a change the file refuses
+// is not made. The password is handed to the SDK only: never logged or kept.
+//
+// A login runs on a thread of its own and is waited for up to the login
+// bound: a device that does not answer by then is refused, and its login,
+// should it come through later, is ended. Add and Delete may run on any
+// thread, one at a time; the destructor waits for the logins still running.
+class CSiteDeviceBook
+{
+public:
+    struct Login
+    {
+        std::string address;
+        std::uint16_t port = 0;
+        std::string userName;
+        std::string password;
+    };
+
+    // siteFile may be empty: the changes then last as long as the process.
+    CSiteDeviceBook(simsite::CSite& site, simsite::DeviceFamily family, std::string siteFile);
+    ~CSiteDeviceBook();
+    CSiteDeviceBook(const CSiteDeviceBook&) = delete;
+    CSiteDeviceBook& operator=(const CSiteDeviceBook&) = delete;
+
+    void SetLoginBound(std::chrono::milliseconds bound) { m_loginBound = bound; }
+
+    // The added devices of the family, in the site's order.
+    std::vector<simsite::DeviceInfo> Devices() const;
+    // The added device of the family with the ID.
+    std::optional<simsite::DeviceInfo> Find(int deviceID) const;
+    // True once the device at the address is added; else false with the
+    // reason (the SDK's text for a refused login) and nothing changed.
+    bool Add(const Login& login, QString& error);
+    // True once the device is no longer added; else false with the reason.
+    bool Delete(int deviceID, QString& error);
+
+private:
+    // The login ID, or -1 with the reason.
+    int LogIn(const Login& login, bool keepLogin, QString& error);
+    bool Persist(simsite::DeviceInfo device, bool added) const;
+
+    simsite::CSite& m_site;
+    const simsite::DeviceFamily m_family;
+    const std::string m_strSiteFile;
+    std::chrono::milliseconds m_loginBound{10000};
+    std::vector<std::thread> m_vecLogins;
+};
+
+}  // namespace DevicePlugins

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "DevicePlugins/SiteDeviceBook.h"
+#include "logical/PublicInterface/IDeviceView.h"
+
+#include <QModelIndexList>
+#include <QObject>
+#include <QPointer>
+
+#include <string>
+
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace corvane {
+class ISystemManager;
+}
+
+namespace DevicePlugins {
+
+// The device page of a site plug-in: a table of the family's added devices
+// (name, address, port, type, online) with Add and Delete, and the plug-in's
+// node of the device-type tree. Add and Delete check the family's
+// device-management right when the operator acts. GUI thread only.
+class CSiteDeviceView final : public QObject, public corvane::IDeviceView
+{
+    Q_OBJECT
+
+public:
+    // Columns of the device table.
+    enum Column
+    {
+        kNameColumn,
+        kAddressColumn,
+        kPortColumn,
+        kTypeColumn,
+        kOnlineColumn,
+        kColumnCount
+    };
+
+    CSiteDeviceView(simsite::CSite& site, simsite::DeviceFamily family, std::string siteFile);
+    // Deletes the page unless its Qt parent did already.
+    ~CSiteDeviceView() override;
+
+    // The rights are asked of its user accounts; without one every change is refused.
+    void SetSystemManager(corvane::ISystemManager* systemManager) { m_pSystemManager = systemManager; }
+    // How long an add waits for the device's login (CSiteDeviceBook).
+    void SetLoginBound(std::chrono::milliseconds bound) { m_book.SetLoginBound(bound); }
+
+    QWidget* GetViewWidget() override;
+    QAbstractItemModel* GetDeviceTypeModel() override;
+    // Any node of the plug-in shows the whole list again.
+    void ShowIndex(const QModelIndex* index) override;
+    void UpdateView() override;
+    bool GetSelectDevGUIID(std::string& guid, int& reason) override;
+
+private slots:
+    void OnAddBtnClicked();
+    void OnDeleteBtnClicked();
+    void OnSelectionChanged();
+
+private:
+    void BuildPage();
+    bool MayManage();
+    // The name cells of the selected rows.
+    QModelIndexList SelectedRows() const;
+
+    CSiteDeviceBook m_book;
+    const simsite::DeviceFamily m_family;
+    corvane::ISystemManager* m_pSystemManager = nullptr;
+    QPointer<QWidget> m_pPage;
+    QTableView* m_pTable = nullptr;
+    QPushButton* m_pDeleteBtn = nullptr;
+    QStandardItemModel* m_pDevices = nullptr;
+    QStandardItemModel* m_pTypeModel = nullptr;
+};
+
+}  // namespace DevicePlugins

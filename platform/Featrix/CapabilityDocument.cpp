@@ -1,0 +1,131 @@
+#include "Featrix/CapabilityDocument.h"
+
+#include <mutex>
+#include <sstream>
+
+#include "SimulatedSite/Site.h"
+#include "libFoundry/Log.h"
+
+namespace Featrix {
+
+namespace {
+
+using details::kFeatrixLogger;
+
+// The device does not answer the kind of document asked for.
+constexpr int kCapabilityUnavailable = 23;
+
+std::mutex& CapabilitySourceMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The simulated site's device logged in under loginID answers with the
+// document its description gives for the kind on that channel ("Kind:2"),
+// else for the kind, and with an empty one when it gives neither.
+bool AskSite(int loginID, int channelNo, const std::string& kind, std::string& document)
+{
+    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
+    if (!device)
+        return false;
+    auto found = device->capabilities.find(kind + ":" + std::to_string(channelNo));
+    if (found == device->capabilities.end())
+        found = device->capabilities.find(kind);
+    document = found == device->capabilities.end() ? std::string() : found->second;
+    return true;
+}
+
+CapabilitySource& CurrentCapabilitySource()
+{
+    static CapabilitySource source = AskSite;
+    return source;
+}
+
+}  // namespace
+
+void SetCapabilitySource(CapabilitySource source)
+{
+    std::lock_guard<std::mutex> lock(CapabilitySourceMutex());
+    CurrentCapabilitySource() = source ? std::move(source) : CapabilitySource(AskSite);
+}
+
+namespace details {
+
+bool AskCapability(int loginID, int channelNo, const char* kind, std::string& document, CapabilityError& error)
+{
+    CapabilitySource source;
+    {
+        std::lock_guard<std::mutex> lock(CapabilitySourceMutex());
+        source = CurrentCapabilitySource();
+    }
+    if (source && loginID >= 0 && source(loginID, channelNo, kind, document)) {
+        error = CapabilityError();
+        return true;
+    }
+    error.iCode = kCapabilityUnavailable;
+    error.strText = std::string("The device offers no ") + kind + ".";
+    FOUNDRY_LOG_INFO(kFeatrixLogger, "Login %d channel %d: no %s.", loginID, channelNo, kind);
+    return false;
+}
+
+XmlDocument ReadCapability(const std::string& text, const char* root)
+{
+    return text.empty() ? nullptr : ReadDocument(text, root, root);
+}
+
+const xmlNode* CapabilityRoot(const XmlDocument& document)
+{
+    return document ? xmlDocGetRootElement(document.get()) : nullptr;
+}
+
+const xmlNode* FirstChild(const xmlNode* parent, const char* name)
+{
+    for (const xmlNode* child = parent ? parent->children : nullptr; child; child = child->next) {
+        if (IsElement(child, name))
+            return child;
+    }
+    return nullptr;
+}
+
+bool ChildFlag(const xmlNode* parent, const char* name)
+{
+    return parent && ChildText(parent, name) == "true";
+}
+
+std::vector<std::string> ListOf(const std::string& text)
+{
+    std::vector<std::string> items;
+    std::istringstream stream(text);
+    std::string item;
+    while (std::getline(stream, item, ',')) {
+        if (!item.empty())
+            items.push_back(item);
+    }
+    return items;
+}
+
+std::vector<int> NumbersOf(const std::string& text)
+{
+    std::vector<int> numbers;
+    for (const std::string& item : ListOf(text)) {
+        try {
+            numbers.push_back(std::stoi(item));
+        } catch (const std::exception&) {
+            FOUNDRY_LOG_WARN(kFeatrixLogger, "\"%s\" is no number; left out.", item.c_str());
+        }
+    }
+    return numbers;
+}
+
+std::optional<int> ChildNumber(const xmlNode* parent, const char* name)
+{
+    if (!FirstChild(parent, name))
+        return std::nullopt;
+    const std::vector<int> numbers = NumbersOf(ChildText(parent, name));
+    return numbers.size() == 1 ? std::optional<int>(numbers.front()) : std::nullopt;
+}
+
+}  // namespace details
+
+}  // namespace Featrix

@@ -1,0 +1,221 @@
+#include "NuvexSDK/DeviceConfig.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "NuvexSDK/SdkCall.h"
+#include "SimulatedSite/Site.h"
+
+using nvx::details::BeginCall;
+using nvx::details::Fail;
+using nvx::details::PointerText;
+
+namespace {
+
+constexpr std::uint32_t kGetRecordV30 = 1004;
+constexpr std::uint32_t kSetRecordV30 = 1005;
+
+simsite::CDeviceConfig& Blocks()
+{
+    return simsite::CSite::Instance()->Config();
+}
+
+// The GUID of the device logged in under loginID.
+std::optional<std::string> DeviceOf(int loginID)
+{
+    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
+    return device ? std::optional<std::string>(device->guid) : std::nullopt;
+}
+
+NVX_RECORD_V40 ReadRecordV40(const std::string& device, int channel)
+{
+    NVX_RECORD_V40 record{};
+    const std::vector<std::uint8_t> bytes = *Blocks().Read(device, simsite::kRecordScheduleBlock, channel);
+    std::memcpy(&record, bytes.data(), sizeof(record));
+    return record;
+}
+
+void WriteRecordV40(const std::string& device, int channel, const NVX_RECORD_V40& record)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
+    Blocks().Write(device, simsite::kRecordScheduleBlock, channel, {bytes, bytes + sizeof(record)});
+}
+
+// The older form shows the record schedule's enable word and stream type.
+void ReadRecordV30(const std::string& device, int channel, NVX_RECORD_V30& out)
+{
+    const NVX_RECORD_V40 record = ReadRecordV40(device, channel);
+    out = NVX_RECORD_V30{};
+    out.dwSize = sizeof(NVX_RECORD_V30);
+    out.dwRecord = record.dwRecord;
+    out.byStreamType = record.byStreamType;
+}
+
+void WriteRecordV30(const std::string& device, int channel, const NVX_RECORD_V30& in)
+{
+    NVX_RECORD_V40 record = ReadRecordV40(device, channel);
+    record.dwRecord = in.dwRecord;
+    record.byStreamType = in.byStreamType;
+    WriteRecordV40(device, channel, record);
+}
+
+// The block kind of a multi-channel call and whether its buffers hold count entries.
+const simsite::ConfigBlockKind* GroupKind(const simsite::ConfigBlockKind* kind, std::uint32_t count,
+                                          const void* groups, std::uint32_t groupsSize, const void* statusList,
+                                          const void* records, std::uint32_t recordsSize)
+{
+    if (!kind || count == 0 || !groups || !statusList || !records)
+        return nullptr;
+    if (groupsSize < count * sizeof(tagNVX_CHANNEL_GROUP) || recordsSize < count * kind->size)
+        return nullptr;
+    return kind;
+}
+
+std::vector<std::string> GroupArguments(int loginID, std::uint32_t command, std::uint32_t count,
+                                        const void* groups, std::uint32_t groupsSize, const void* statusList,
+                                        const void* records, std::uint32_t recordsSize)
+{
+    return {std::to_string(loginID), std::to_string(command),      std::to_string(count),
+            PointerText(groups),     std::to_string(groupsSize),   PointerText(statusList),
+            PointerText(records),    std::to_string(recordsSize)};
+}
+
+// Each listed channel's status, and its block copied by transfer when the status is 0.
+template <class Transfer>
+void ForEachGroupChannel(const std::string& device, const simsite::ConfigBlockKind& kind, std::uint32_t count,
+                         const void* groups, void* statusList, Transfer transfer)
+{
+    const auto* channels = static_cast<const tagNVX_CHANNEL_GROUP*>(groups);
+    auto* statuses = static_cast<std::uint32_t*>(statusList);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const int channel = static_cast<int>(channels[i].dwChannel);
+        statuses[i] = Blocks().Status(device, kind.readCommand, channel);
+        if (statuses[i] == 0)
+            transfer(i, channel);
+    }
+}
+
+}  // namespace
+
+namespace nvx::details {
+
+bool GetConfigBlock(int loginID, std::uint32_t command, int channel, void* out, std::uint32_t size,
+                    std::uint32_t* returned)
+{
+    const simsite::ConfigBlockKind* kind = simsite::FindConfigBlockByRead(command);
+    if (!kind || !out || !returned)
+        return Fail(NVX_ERR_PARAMETER);
+    if (size < kind->size)
+        return Fail(NVX_ERR_BUFFER_TOO_SMALL);
+    const std::optional<std::string> device = DeviceOf(loginID);
+    if (!device)
+        return Fail(NVX_ERR_UNKNOWN_LOGIN);
+    if (command == kGetRecordV30)
+        ReadRecordV30(*device, channel, *static_cast<NVX_RECORD_V30*>(out));
+    else
+        std::memcpy(out, Blocks().Read(*device, command, channel)->data(), kind->size);
+    *returned = kind->size;
+    return true;
+}
+
+}  // namespace nvx::details
+
+bool NVX_SetDVRConfig(int loginID, std::uint32_t command, int channel, const void* in, std::uint32_t size)
+{
+    if (!BeginCall(__func__, {std::to_string(loginID), std::to_string(command), std::to_string(channel),
+                              PointerText(in), std::to_string(size)})) {
+        return false;
+    }
+    const simsite::ConfigBlockKind* kind = simsite::FindConfigBlockByWrite(command);
+    if (!kind || !in || size != kind->size)
+        return Fail(NVX_ERR_PARAMETER);
+    const std::optional<std::string> device = DeviceOf(loginID);
+    if (!device)
+        return Fail(NVX_ERR_UNKNOWN_LOGIN);
+    if (command == kSetRecordV30) {
+        WriteRecordV30(*device, channel, *static_cast<const NVX_RECORD_V30*>(in));
+        return true;
+    }
+    const auto* bytes = static_cast<const std::uint8_t*>(in);
+    return Blocks().Write(*device, kind->readCommand, channel, {bytes, bytes + size});
+}
+
+bool NVX_GetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count, const void* groups,
+                         std::uint32_t groupsSize, void* statusList, void* records, std::uint32_t recordsSize)
+{
+    if (!BeginCall(__func__,
+                   GroupArguments(loginID, command, count, groups, groupsSize, statusList, records, recordsSize))) {
+        return false;
+    }
+    const simsite::ConfigBlockKind* kind = GroupKind(simsite::FindConfigBlockByRead(command), count, groups,
+                                                     groupsSize, statusList, records, recordsSize);
+    if (!kind)
+        return Fail(NVX_ERR_PARAMETER);
+    const std::optional<std::string> device = DeviceOf(loginID);
+    if (!device)
+        return Fail(NVX_ERR_UNKNOWN_LOGIN);
+    auto* out = static_cast<std::uint8_t*>(records);
+    ForEachGroupChannel(*device, *kind, count, groups, statusList, [&](std::uint32_t i, int channel) {
+        std::memcpy(out + i * kind->size, Blocks().Read(*device, kind->readCommand, channel)->data(), kind->size);
+    });
+    return true;
+}
+
+bool NVX_SetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count, const void* groups,
+                         std::uint32_t groupsSize, void* statusList, const void* records,
+                         std::uint32_t recordsSize)
+{
+    if (!BeginCall(__func__,
+                   GroupArguments(loginID, command, count, groups, groupsSize, statusList, records, recordsSize))) {
+        return false;
+    }
+    const simsite::ConfigBlockKind* kind = GroupKind(simsite::FindConfigBlockByWrite(command), count, groups,
+                                                     groupsSize, statusList, records, recordsSize);
+    if (!kind)
+        return Fail(NVX_ERR_PARAMETER);
+    const std::optional<std::string> device = DeviceOf(loginID);
+    if (!device)
+        return Fail(NVX_ERR_UNKNOWN_LOGIN);
+    const auto* in = static_cast<const std::uint8_t*>(records);
+    ForEachGroupChannel(*device, *kind, count, groups, statusList, [&](std::uint32_t i, int channel) {
+        const std::uint8_t* block = in + i * kind->size;
+        Blocks().Write(*device, kind->readCommand, channel, {block, block + kind->size});
+    });
+    return true;
+}
+
+bool NVX_RebootDVR(int loginID)
+{
+    if (!BeginCall(__func__, {std::to_string(loginID)}))
+        return false;
+    const std::optional<std::string> device = DeviceOf(loginID);
+    if (!device)
+        return Fail(NVX_ERR_UNKNOWN_LOGIN);
+    Blocks().Reboot(*device);
+    return true;
+}
+
+bool NVX_GetDeviceAbility(int loginID, std::uint32_t abilityType, const void* in, std::uint32_t inSize, void* out,
+                          std::uint32_t outSize)
+{
+    if (!BeginCall(__func__, {std::to_string(loginID), std::to_string(abilityType), PointerText(in),
+                              std::to_string(inSize), PointerText(out), std::to_string(outSize)})) {
+        return false;
+    }
+    if (!out || (inSize > 0 && !in))
+        return Fail(NVX_ERR_PARAMETER);
+    const std::optional<std::string> device = DeviceOf(loginID);
+    if (!device)
+        return Fail(NVX_ERR_UNKNOWN_LOGIN);
+    std::int32_t channel = -1;
+    if (inSize >= sizeof(channel))
+        std::memcpy(&channel, in, sizeof(channel));
+    const std::optional<std::vector<std::uint8_t>> reply = Blocks().Ability(*device, abilityType, channel);
+    if (!reply)
+        return Fail(NVX_ERR_NOT_SUPPORT);
+    std::memcpy(out, reply->data(), std::min<std::size_t>(reply->size(), outSize));
+    return true;
+}

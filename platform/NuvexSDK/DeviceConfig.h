@@ -1,0 +1,158 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "NuvexSDK/NuvexSDK.h"
+
+// Configuration blocks of a device, read and written per channel (channel -1
+// for the whole device) with NVX_GetDVRConfig and NVX_SetDVRConfig, or for
+// several channels at once with NVX_GetDeviceConfig and NVX_SetDeviceConfig.
+// Every record begins with its size word.
+
+// A record the client passes through whole: its size word and Size - 4 bytes.
+template <std::size_t Size>
+struct NVX_PLAIN_RECORD
+{
+    std::uint32_t dwSize;
+    std::uint8_t byRes[Size - 4];
+};
+
+// Start and stop of a schedule slot; stop hour 24 with minute 0 is the end of the day.
+struct NVX_SCHEDTIME
+{
+    std::uint8_t byStartHour;
+    std::uint8_t byStartMin;
+    std::uint8_t byStopHour;
+    std::uint8_t byStopMin;
+};
+
+struct NVX_RECORDDAY
+{
+    std::uint8_t byAllDayRecord;  // 1: the whole day is recorded
+    std::uint8_t byRecordType;
+    std::uint8_t byRes[62];
+};
+
+struct NVX_RECORDSCHED
+{
+    NVX_SCHEDTIME struRecordTime;
+    std::uint8_t byRecordType;
+    std::uint8_t byRes[31];
+};
+
+constexpr int NVX_MAX_DAYS = 7;
+constexpr int NVX_MAX_TIMESEGMENT = 8;
+
+// A channel's record schedule (commands 1008 / 1009).
+struct NVX_RECORD_V40
+{
+    std::uint32_t dwSize;
+    std::uint32_t dwRecord;  // non-zero: recording on
+    NVX_RECORDDAY struRecAllDay[NVX_MAX_DAYS];
+    NVX_RECORDSCHED struRecordSched[NVX_MAX_DAYS][NVX_MAX_TIMESEGMENT];
+    std::uint32_t dwPostRecordTime;
+    std::uint32_t dwPreRecordTime;
+    std::uint32_t dwRecorderDuration;
+    std::uint8_t byRedundancyRec;
+    std::uint8_t byAudioRec;
+    std::uint8_t byStreamType;
+    std::uint8_t byRes[133];
+};
+
+// The same schedule in its older form (commands 1004 / 1005); the stand-in
+// keeps the enable word and the stream type of the record schedule.
+struct NVX_RECORD_V30
+{
+    std::uint32_t dwSize;
+    std::uint32_t dwRecord;
+    std::uint8_t byRes1[490];
+    std::uint8_t byStreamType;
+    std::uint8_t byRes2[9];
+};
+
+struct NVX_HOLIDAY_SCHED
+{
+    NVX_SCHEDTIME struRecordTime;
+    std::uint8_t byRecordType;
+    std::uint8_t byRes[3];
+};
+
+// A channel's holiday record schedule (commands 1252 / 1253).
+struct tagNVX_HOLIDAY_RECORD
+{
+    std::uint32_t dwSize;
+    std::uint16_t wAllDayRecord;  // 1: the whole holiday is recorded
+    std::uint8_t byRecordType;
+    std::uint8_t byRes1;
+    NVX_HOLIDAY_SCHED struRecordSched[NVX_MAX_TIMESEGMENT];
+    std::uint8_t byRes2[20];
+};
+
+// One channel of a multi-channel call: size 76, channel number, group 0.
+struct tagNVX_CHANNEL_GROUP
+{
+    std::uint32_t dwSize;
+    std::uint32_t dwChannel;
+    std::uint32_t dwGroup;
+    std::uint8_t byRes[64];
+};
+
+struct tagNVX_SCHED_CAPTURECFG : NVX_PLAIN_RECORD<596> {};   // 1282 / 1283
+struct tagNVX_JPEG_CAPTURE_CFG : NVX_PLAIN_RECORD<1840> {};  // 1280 / 1281
+struct tagNVX_HOLIDAY_HANDLE : NVX_PLAIN_RECORD<276> {};     // 1242 to 1247, event holiday schedules
+struct NVX_DEVICECFG_V40 : NVX_PLAIN_RECORD<180> {};         // 1100 / 1101, channel -1
+struct tagNVX_AUDIO_EXCEPTION : NVX_PLAIN_RECORD<920> {};    // 3366 / 3367, per channel
+struct tagNVX_VCA_DEFOCUSPARAM : NVX_PLAIN_RECORD<364> {};   // 3364 / 3365, per channel
+
+// The device's holiday plan (command 1240, channel -1): 32 holidays of 68
+// bytes from byte 4, the first byte of each its enable flag.
+constexpr std::uint32_t NVX_HOLIDAY_PLAN_SIZE = 2340;
+constexpr int NVX_MAX_HOLIDAYS = 32;
+constexpr std::size_t NVX_HOLIDAY_ENTRY_SIZE = 68;
+
+static_assert(sizeof(NVX_RECORD_V40) == 2620 && offsetof(NVX_RECORD_V40, struRecordSched) == 456 &&
+                  offsetof(NVX_RECORD_V40, dwPostRecordTime) == 2472 && offsetof(NVX_RECORD_V40, byStreamType) == 2486,
+              "record schedule: 2,620 bytes, slots at 456, advanced values at 2472");
+static_assert(sizeof(NVX_RECORD_V30) == 508 && offsetof(NVX_RECORD_V30, byStreamType) == 498,
+              "older record schedule: 508 bytes, stream type at 498");
+static_assert(sizeof(tagNVX_HOLIDAY_RECORD) == 92 && offsetof(tagNVX_HOLIDAY_RECORD, struRecordSched) == 8,
+              "holiday record schedule: 92 bytes, slots at 8");
+static_assert(sizeof(tagNVX_CHANNEL_GROUP) == 76, "channel of a multi-channel call: 76 bytes");
+static_assert(sizeof(tagNVX_SCHED_CAPTURECFG) == 596 && sizeof(tagNVX_JPEG_CAPTURE_CFG) == 1840 &&
+                  sizeof(tagNVX_HOLIDAY_HANDLE) == 276 && sizeof(NVX_DEVICECFG_V40) == 180 &&
+                  sizeof(tagNVX_AUDIO_EXCEPTION) == 920 && sizeof(tagNVX_VCA_DEFOCUSPARAM) == 364,
+              "plain records keep their sizes");
+
+// Writes a configuration block of the device (size bytes, the block's size).
+bool NVX_SetDVRConfig(int loginID, std::uint32_t command, int channel, const void* in, std::uint32_t size);
+
+// One block per listed channel: groups holds count tagNVX_CHANNEL_GROUP
+// entries, records count blocks back to back, and statusList receives one
+// 32-bit status per channel, 0 when that channel succeeded. A channel that
+// fails leaves its block as it was.
+bool NVX_GetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count, const void* groups,
+                         std::uint32_t groupsSize, void* statusList, void* records, std::uint32_t recordsSize);
+bool NVX_SetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count, const void* groups,
+                         std::uint32_t groupsSize, void* statusList, const void* records,
+                         std::uint32_t recordsSize);
+
+bool NVX_RebootDVR(int loginID);
+
+// Ability types of NVX_GetDeviceAbility.
+constexpr std::uint32_t NVX_ABILITY_PICTURE_RESOLUTION = 0x402;  // in: the channel number (4 bytes)
+
+// The device's answer to an ability query of the type: in holds the query's
+// input (for the per-channel types the channel number as its first 4 bytes),
+// out receives the reply, cut to outSize. Fails with NVX_ERR_NOT_SUPPORT when
+// the device does not offer the ability.
+bool NVX_GetDeviceAbility(int loginID, std::uint32_t abilityType, const void* in, std::uint32_t inSize, void* out,
+                          std::uint32_t outSize);
+
+namespace nvx::details {
+
+// NVX_GetDVRConfig for the blocks the site keeps (every command but the IP channels).
+bool GetConfigBlock(int loginID, std::uint32_t command, int channel, void* out, std::uint32_t size,
+                    std::uint32_t* returned);
+
+}  // namespace nvx::details

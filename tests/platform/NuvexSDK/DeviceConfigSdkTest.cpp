@@ -1,0 +1,206 @@
+#include "NuvexSDK/DeviceConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SimulatedSite/Site.h"
+
+namespace device_config_sdk_test {
+
+using simsite::CSite;
+using simsite::DeviceInfo;
+using simsite::Outcome;
+
+constexpr int kLogin = 5;
+constexpr char kGuid[] = "GUID-CAM";
+
+class DeviceConfigSdkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Site()->Reset();
+        DeviceInfo camera{kGuid, "Gate camera", "10.0.0.7", 8000, 4};
+        camera.password = "hunter2";
+        ASSERT_TRUE(Site()->AddDevice(kLogin, camera));
+    }
+    void TearDown() override { Site()->Reset(); }
+
+    static CSite* Site() { return CSite::Instance(); }
+
+    static std::vector<std::uint8_t> Block(std::uint32_t readCommand, int channel)
+    {
+        return *Site()->Config().Read(kGuid, readCommand, channel);
+    }
+};
+
+TEST_F(DeviceConfigSdkTest, ARecordWrittenIsReadBackAndKeptPerChannel)
+{
+    NVX_RECORD_V40 record{};
+    std::uint32_t returned = 0;
+    ASSERT_TRUE(NVX_GetDVRConfig(kLogin, 1008, 2, &record, sizeof record, &returned));
+    EXPECT_EQ(returned, 2620u);
+    EXPECT_EQ(record.dwRecord, 1u) << "a new device records all day";
+    EXPECT_EQ(record.struRecAllDay[3].byAllDayRecord, 1);
+
+    record.dwRecord = 0;
+    record.struRecordSched[1][2] = NVX_RECORDSCHED{{8, 30, 9, 0}, 13, {}};
+    ASSERT_TRUE(NVX_SetDVRConfig(kLogin, 1009, 2, &record, sizeof record));
+
+    NVX_RECORD_V40 back{};
+    ASSERT_TRUE(NVX_GetDVRConfig(kLogin, 1008, 2, &back, sizeof back, &returned));
+    EXPECT_EQ(std::memcmp(&back, &record, sizeof record), 0);
+    ASSERT_TRUE(NVX_GetDVRConfig(kLogin, 1008, 3, &back, sizeof back, &returned));
+    EXPECT_EQ(back.dwRecord, 1u) << "channel 3 kept its own schedule";
+}
+
+TEST_F(DeviceConfigSdkTest, TheOlderRecordFormShowsTheScheduleEnableAndStreamType)
+{
+    NVX_RECORD_V40 record{};
+    std::uint32_t returned = 0;
+    ASSERT_TRUE(NVX_GetDVRConfig(kLogin, 1008, 1, &record, sizeof record, &returned));
+    record.byStreamType = 1;
+    ASSERT_TRUE(NVX_SetDVRConfig(kLogin, 1009, 1, &record, sizeof record));
+
+    NVX_RECORD_V30 older{};
+    ASSERT_TRUE(NVX_GetDVRConfig(kLogin, 1004, 1, &older, sizeof older, &returned));
+    EXPECT_EQ(returned, 508u);
+    EXPECT_EQ(older.dwSize, 508u);
+    EXPECT_EQ(older.dwRecord, 1u);
+    EXPECT_EQ(older.byStreamType, 1);
+
+    older.byStreamType = 0;
+    older.dwRecord = 0;
+    ASSERT_TRUE(NVX_SetDVRConfig(kLogin, 1005, 1, &older, sizeof older));
+    ASSERT_TRUE(NVX_GetDVRConfig(kLogin, 1008, 1, &record, sizeof record, &returned));
+    EXPECT_EQ(record.byStreamType, 0);
+    EXPECT_EQ(record.dwRecord, 0u);
+    EXPECT_EQ(record.struRecAllDay[0].byAllDayRecord, 1) << "the rest of the schedule stays";
+}
+
+TEST_F(DeviceConfigSdkTest, RefusedCallsSetTheLastErrorAndChangeNothing)
+{
+    const std::vector<std::uint8_t> before = Block(1252, 1);
+    tagNVX_HOLIDAY_RECORD holiday{};
+    holiday.wAllDayRecord = 0;
+    std::uint32_t returned = 0;
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> call;
+        std::uint32_t error;
+    };
+    const Case cases[] = {
+        {"unknown login", [&] { return NVX_SetDVRConfig(9, 1253, 1, &holiday, sizeof holiday); },
+         NVX_ERR_UNKNOWN_LOGIN},
+        {"wrong size", [&] { return NVX_SetDVRConfig(kLogin, 1253, 1, &holiday, 90); }, NVX_ERR_PARAMETER},
+        {"read command", [&] { return NVX_SetDVRConfig(kLogin, 1252, 1, &holiday, sizeof holiday); },
+         NVX_ERR_PARAMETER},
+        {"null record", [&] { return NVX_SetDVRConfig(kLogin, 1253, 1, nullptr, sizeof holiday); },
+         NVX_ERR_PARAMETER},
+        {"small buffer", [&] { return NVX_GetDVRConfig(kLogin, 1252, 1, &holiday, 50, &returned); },
+         NVX_ERR_BUFFER_TOO_SMALL},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.call()) << c.name;
+        EXPECT_EQ(NVX_GetLastError(), c.error) << c.name;
+    }
+    Site()->ScriptOutcome("NVX_SetDVRConfig", Outcome::Failure(42));
+    EXPECT_FALSE(NVX_SetDVRConfig(kLogin, 1253, 1, &holiday, sizeof holiday));
+    EXPECT_EQ(NVX_GetLastError(), 42u);
+    EXPECT_EQ(Block(1252, 1), before);
+}
+
+TEST_F(DeviceConfigSdkTest, TheJournalNamesTheCallButNotTheRecordsContents)
+{
+    NVX_DEVICECFG_V40 device{};
+    device.dwSize = sizeof device;
+    std::memcpy(device.byRes, "hunter2", 7);
+    ASSERT_TRUE(NVX_SetDVRConfig(kLogin, 1101, -1, &device, sizeof device));
+    const std::vector<simsite::SdkCall> calls = Site()->GetCalls("NVX_SetDVRConfig");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].arguments, (std::vector<std::string>{"5", "1101", "-1", "set", "180"}));
+    for (const simsite::SdkCall& call : Site()->GetJournal()) {
+        for (const std::string& argument : call.arguments)
+            EXPECT_EQ(argument.find("hunter2"), std::string::npos) << call.function;
+    }
+    EXPECT_EQ(Block(1100, -1)[4], 'h') << "the device took the record";
+}
+
+TEST_F(DeviceConfigSdkTest, MultiChannelCallsReportAStatusPerChannel)
+{
+    Site()->Config().SetStatus(kGuid, 3366, 2, 31);
+    tagNVX_CHANNEL_GROUP groups[3] = {{76, 1, 0, {}}, {76, 2, 0, {}}, {76, 3, 0, {}}};
+    tagNVX_AUDIO_EXCEPTION records[3]{};
+    for (auto& record : records) {
+        record.dwSize = sizeof record;
+        record.byRes[0] = 9;
+    }
+    std::uint32_t statuses[3] = {5, 5, 5};
+    ASSERT_TRUE(NVX_SetDeviceConfig(kLogin, 3367, 3, groups, sizeof groups, statuses, records, sizeof records));
+    EXPECT_EQ(statuses[0], 0u);
+    EXPECT_EQ(statuses[1], 31u);
+    EXPECT_EQ(statuses[2], 0u);
+    EXPECT_EQ(Block(3366, 1)[4], 9);
+    EXPECT_EQ(Block(3366, 2)[4], 0) << "the failing channel kept its block";
+
+    tagNVX_AUDIO_EXCEPTION read[3]{};
+    ASSERT_TRUE(NVX_GetDeviceConfig(kLogin, 3366, 3, groups, sizeof groups, statuses, read, sizeof read));
+    EXPECT_EQ(read[2].byRes[0], 9);
+    EXPECT_EQ(read[1].dwSize, 0u) << "nothing is read for the failing channel";
+    EXPECT_EQ(statuses[1], 31u);
+
+    EXPECT_FALSE(NVX_GetDeviceConfig(kLogin, 3366, 3, groups, 76, statuses, read, sizeof read))
+        << "the group list is too short";
+    EXPECT_EQ(NVX_GetLastError(), NVX_ERR_PARAMETER);
+}
+
+TEST_F(DeviceConfigSdkTest, ARebootIsCountedForTheLoggedInDevice)
+{
+    EXPECT_TRUE(NVX_RebootDVR(kLogin));
+    EXPECT_EQ(Site()->Config().RebootCount(kGuid), 1);
+    EXPECT_FALSE(NVX_RebootDVR(9));
+    EXPECT_EQ(NVX_GetLastError(), NVX_ERR_UNKNOWN_LOGIN);
+    Site()->ScriptOutcome("NVX_RebootDVR", Outcome::Failure(40));
+    EXPECT_FALSE(NVX_RebootDVR(kLogin));
+    EXPECT_EQ(Site()->Config().RebootCount(kGuid), 1);
+}
+
+TEST_F(DeviceConfigSdkTest, AnAbilityQueryGetsTheDevicesReplyForTheChannel)
+{
+    const std::vector<std::uint8_t> reply = {1, 0, 0, 0, 2, 0, 0, 0, 7};
+    Site()->Config().SetAbility(kGuid, NVX_ABILITY_PICTURE_RESOLUTION, 2, reply);
+    std::int32_t channel = 2;
+    std::vector<std::uint8_t> out(16, 0xee);
+    ASSERT_TRUE(
+        NVX_GetDeviceAbility(kLogin, NVX_ABILITY_PICTURE_RESOLUTION, &channel, sizeof channel, out.data(), 16));
+    EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + 9), reply);
+    EXPECT_EQ(out[9], 0xee) << "nothing is written past the reply";
+
+    struct Case
+    {
+        const char* what;
+        int login;
+        std::int32_t channel;
+        std::uint32_t error;
+    };
+    const Case cases[] = {
+        {"a channel without the ability", kLogin, 1, NVX_ERR_NOT_SUPPORT},
+        {"a device not logged in", 9, 2, NVX_ERR_UNKNOWN_LOGIN},
+    };
+    for (const Case& c : cases) {
+        channel = c.channel;
+        EXPECT_FALSE(
+            NVX_GetDeviceAbility(c.login, NVX_ABILITY_PICTURE_RESOLUTION, &channel, sizeof channel, out.data(), 16))
+            << c.what;
+        EXPECT_EQ(NVX_GetLastError(), c.error) << c.what;
+    }
+    EXPECT_FALSE(NVX_GetDeviceAbility(kLogin, NVX_ABILITY_PICTURE_RESOLUTION, &channel, 4, nullptr, 16));
+    EXPECT_EQ(NVX_GetLastError(), NVX_ERR_PARAMETER);
+}
+
+}  // namespace device_config_sdk_test

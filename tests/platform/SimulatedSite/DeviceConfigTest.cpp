@@ -1,0 +1,149 @@
+#include "SimulatedSite/DeviceConfig.h"
+#include "SimulatedSite/Site.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace device_config_test {
+
+using simsite::CDeviceConfig;
+using simsite::CSite;
+using simsite::DeviceInfo;
+
+std::uint32_t WordAt(const std::vector<std::uint8_t>& bytes, std::size_t offset)
+{
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes.data() + offset, sizeof(value));
+    return value;
+}
+
+TEST(DeviceConfigTest, BlockKindsPairTheirReadAndWriteCommands)
+{
+    struct Case
+    {
+        std::uint32_t read;
+        std::uint32_t write;
+        std::uint32_t size;
+    };
+    const Case cases[] = {{1004, 1005, 508},  {1008, 1009, 2620}, {1252, 1253, 92},     {1240, 1241, 2340},
+                          {1282, 1283, 596},  {1280, 1281, 1840}, {3366, 3367, 920},    {5052, 5051, 31876},
+                          {6179, 6180, 77140}, {1100, 1101, 180}};
+    for (const Case& c : cases) {
+        const simsite::ConfigBlockKind* byRead = simsite::FindConfigBlockByRead(c.read);
+        ASSERT_NE(byRead, nullptr) << c.read;
+        EXPECT_EQ(byRead, simsite::FindConfigBlockByWrite(c.write)) << c.read;
+        EXPECT_EQ(byRead->size, c.size) << c.read;
+    }
+    EXPECT_EQ(simsite::FindConfigBlockByRead(1009), nullptr) << "a write command reads nothing";
+    EXPECT_EQ(simsite::FindConfigBlockByWrite(1), nullptr);
+}
+
+TEST(DeviceConfigTest, UnwrittenBlocksReadAsDefaultsAndRecordsRecordAllDayContinuously)
+{
+    const CDeviceConfig config;
+    const std::vector<std::uint8_t> record = *config.Read("DEV", simsite::kRecordScheduleBlock, 1);
+    ASSERT_EQ(record.size(), 2620u);
+    EXPECT_EQ(WordAt(record, 0), 2620u) << "size word";
+    EXPECT_EQ(WordAt(record, 4), 1u) << "recording on";
+    for (std::size_t day = 0; day < 7; ++day) {
+        EXPECT_EQ(record[8 + 64 * day], 1) << "whole day, day " << day;
+        EXPECT_EQ(record[9 + 64 * day], 0) << "continuous, day " << day;
+        const std::size_t slot = 456 + 288 * day;
+        EXPECT_EQ(std::vector<std::uint8_t>(record.begin() + slot, record.begin() + slot + 5),
+                  (std::vector<std::uint8_t>{0, 0, 24, 0, 0}))
+            << "slot 0 from 00:00 to 24:00, continuous, day " << day;
+    }
+
+    const std::vector<std::uint8_t> holiday = *config.Read("DEV", simsite::kHolidayRecordBlock, 1);
+    EXPECT_EQ(holiday[4], 1) << "whole holiday";
+    EXPECT_EQ(holiday[10], 24);
+
+    const std::vector<std::uint8_t> capture = *config.Read("DEV", 1282, 1);
+    EXPECT_EQ(WordAt(capture, 0), 596u);
+    EXPECT_EQ(std::vector<std::uint8_t>(capture.begin() + 4, capture.end()), std::vector<std::uint8_t>(592, 0));
+    EXPECT_FALSE(config.Read("DEV", 1009, 1).has_value()) << "no block is read with a write command";
+
+    const std::vector<std::uint8_t> clock = *config.Read("DEV", simsite::kDeviceTimeBlock, 0);
+    EXPECT_EQ(clock, std::vector<std::uint8_t>(24, 0)) << "the time record has no size word";
+}
+
+TEST(DeviceConfigTest, BlocksAreKeptPerDeviceKindAndChannelAndChangedOnlyByWrites)
+{
+    CDeviceConfig config;
+    std::vector<std::uint8_t> changed(92, 7);
+    EXPECT_TRUE(config.Write("DEV-1", simsite::kHolidayRecordBlock, 2, changed));
+    EXPECT_FALSE(config.Write("DEV-1", simsite::kHolidayRecordBlock, 2, std::vector<std::uint8_t>(91, 1)))
+        << "a block of another size is refused";
+    EXPECT_FALSE(config.Write("DEV-1", 1253, 2, changed)) << "blocks are named by their read command";
+
+    EXPECT_EQ(*config.Read("DEV-1", simsite::kHolidayRecordBlock, 2), changed);
+    EXPECT_NE(*config.Read("DEV-1", simsite::kHolidayRecordBlock, 1), changed) << "another channel";
+    EXPECT_NE(*config.Read("DEV-2", simsite::kHolidayRecordBlock, 2), changed) << "another device";
+
+    config.Reset();
+    EXPECT_NE(*config.Read("DEV-1", simsite::kHolidayRecordBlock, 2), changed);
+}
+
+TEST(DeviceConfigTest, StatusWordsAndRebootsAreKeptUntilReset)
+{
+    CDeviceConfig config;
+    EXPECT_EQ(config.Status("DEV", 3366, 1), 0u);
+    config.SetStatus("DEV", 3366, 1, 17);
+    EXPECT_EQ(config.Status("DEV", 3366, 1), 17u);
+    EXPECT_EQ(config.Status("DEV", 3366, 2), 0u);
+
+    config.Reboot("DEV");
+    config.Reboot("DEV");
+    EXPECT_EQ(config.RebootCount("DEV"), 2);
+    EXPECT_EQ(config.RebootCount("OTHER"), 0);
+
+    config.Reset();
+    EXPECT_EQ(config.Status("DEV", 3366, 1), 0u);
+    EXPECT_EQ(config.RebootCount("DEV"), 0);
+}
+
+TEST(DeviceConfigTest, AbilityRepliesAreKeptPerDeviceTypeAndChannelUntilReset)
+{
+    CDeviceConfig config;
+    EXPECT_FALSE(config.Ability("DEV", 0x402, 1).has_value()) << "not offered until set";
+    config.SetAbility("DEV", 0x402, 1, {1, 2, 3});
+    EXPECT_EQ(*config.Ability("DEV", 0x402, 1), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(config.Ability("DEV", 0x402, 2).has_value());
+    EXPECT_FALSE(config.Ability("OTHER", 0x402, 1).has_value());
+    config.Reset();
+    EXPECT_FALSE(config.Ability("DEV", 0x402, 1).has_value());
+}
+
+TEST(DeviceConfigTest, TheCallDelayRunsBeforeEveryCallIsJournalled)
+{
+    CSite site;
+    std::vector<std::string> delayed;
+    std::size_t journalledBefore = 0;
+    site.SetCallDelay([&](const std::string& function) {
+        delayed.push_back(function);
+        journalledBefore = site.GetJournal().size();
+    });
+    site.Call("NVX_GetDVRConfig", {});
+    site.Call("NVX_RebootDVR", {});
+    EXPECT_EQ(delayed, (std::vector<std::string>{"NVX_GetDVRConfig", "NVX_RebootDVR"}));
+    EXPECT_EQ(journalledBefore, 1u) << "the second call waited before it was journalled";
+
+    site.Reset();
+    site.Call("Again", {});
+    EXPECT_EQ(delayed.size(), 3u) << "a reset keeps the delay";
+}
+
+TEST(DeviceConfigTest, ResettingTheSiteForgetsTheBlocks)
+{
+    CSite site;
+    site.Config().Write("DEV", simsite::kHolidayRecordBlock, 1, std::vector<std::uint8_t>(92, 3));
+    site.Config().Reboot("DEV");
+    site.Reset();
+    EXPECT_EQ((*site.Config().Read("DEV", simsite::kHolidayRecordBlock, 1))[5], 0);
+    EXPECT_EQ(site.Config().RebootCount("DEV"), 0);
+}
+
+}  // namespace device_config_test

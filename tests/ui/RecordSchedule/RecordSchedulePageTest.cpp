@@ -1,0 +1,469 @@
+#include "ui/RecordSchedule/RecordSchedule.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "CorvaGUIToolkit/ChaseDialog.h"
+#include "CorvaGUIToolkit/DialogScript.h"
+#include "CorvaGUIToolkit/ItemDataRole.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/ScheduleWidget.h"
+#include "Dataloom/DeviceLoginWaitManager.h"
+#include "Dataloom/ExpandTreeView.h"
+#include "Dataloom/InformationMgr.h"
+#include "Dataloom/InformationNotice.h"
+#include "Dataloom/PublicClientController.h"
+#include "NuvexSDK/DeviceConfig.h"
+#include "NuvexSDK/NuvexSDK.h"
+#include "SimulatedSite/Site.h"
+#include "controller/Plugin/PluginManager.h"
+#include "libFoundry/Singleton.h"
+#include "logical/System/SystemManager.h"
+#include "logical/System/TemplateConfig.h"
+#include "platform/Dataloom/ClientControllerSite.h"
+#include "ui/Public/PublicWidget/CopytoDlg.h"
+#include "ui/Public/PublicWidget/ModelRows.h"
+#include "ui/Public/PublicWidget/ResourceSiteTest.h"
+#include "ui/Public/PublicWidget/TreeViewWidget.h"
+
+namespace record_schedule_page_test {
+
+using CorvaGUIToolkit::CDialogScript;
+using client_controller_site::CLocalRecords;
+using client_controller_site::COperationLog;
+using client_controller_site::COperator;
+using client_controller_site::COperatorSystem;
+
+constexpr std::uint32_t kRecordBlock = 1008;
+constexpr int kStoreLogin = 70;
+constexpr int kBackLogin = 71;
+
+NVX_SCHEDTIME Time(int startHour, int stopHour)
+{
+    NVX_SCHEDTIME time{};
+    time.byStartHour = static_cast<std::uint8_t>(startHour);
+    time.byStopHour = static_cast<std::uint8_t>(stopHour);
+    return time;
+}
+
+// A schedule no stored template holds: motion and alarm slots on Monday,
+// every other field of the record filled, as a device keeps them.
+NVX_RECORD_V40 DeviceRecord(std::uint8_t streamType)
+{
+    NVX_RECORD_V40 record{};
+    auto* bytes = reinterpret_cast<std::uint8_t*>(&record);
+    for (std::size_t i = 0; i < sizeof(record); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    record.dwSize = sizeof(record);
+    record.dwRecord = 1;
+    for (int day = 0; day < NVX_MAX_DAYS; ++day) {
+        record.struRecAllDay[day].byAllDayRecord = 0;
+        for (NVX_RECORDSCHED& slot : record.struRecordSched[day]) {
+            slot.struRecordTime = Time(0, 0);
+            slot.byRecordType = 0;
+        }
+        record.struRecordSched[day][0].struRecordTime = Time(8, 12);
+        record.struRecordSched[day][0].byRecordType = 1;
+    }
+    record.struRecordSched[0][1].struRecordTime = Time(13, 24);
+    record.struRecordSched[0][1].byRecordType = 3;
+    record.byStreamType = streamType;
+    return record;
+}
+
+// The resource site with two more recorders that are logged in: "Store
+// Recorder" (Till, Aisle, Dock) and "Back Recorder" (Yard), imported into
+// groups of their names; an operator whose rights a test sets; the stored
+// schedule templates loaded.
+class RecordSchedulePageTest : public corvane::test::ResourceSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        ResourceSiteTest::SetUp();
+        AddRecorder("REC-7", "Store Recorder", kStoreLogin, {"Till", "Aisle", "Dock"});
+        AddRecorder("REC-8", "Back Recorder", kBackLogin, {"Yard"});
+        m_operator.everyRight = true;
+        Controller()->InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager());
+        Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
+                                        nullptr);
+        Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetTemplateConfig()->InitConfig();
+        Dataloom::CInformationMgr().CloseAllNotices();
+        Dataloom::CInformationMgr().ClearEventList();
+        Deliver();
+        m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+        Deliver();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(CDialogScript::PendingCount(), 0);
+        CDialogScript::Clear();
+        Site().SetCallDelay(nullptr);
+        m_pPage.reset();
+        Dataloom::CDeviceLoginWaitManager::SetWaitBound(Dataloom::CDeviceLoginWaitManager::kDefaultWaitBound);
+        Dataloom::CInformationMgr().CloseAllNotices();
+        Dataloom::CInformationMgr().ClearEventList();
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+        ResourceSiteTest::TearDown();
+    }
+
+    void AddRecorder(const std::string& guid, const std::string& name, int login,
+                     const std::vector<std::string>& channels)
+    {
+        simsite::DeviceInfo device;
+        device.guid = guid;
+        device.name = name;
+        device.address = "10.0.7." + std::to_string(login);
+        device.port = 8000;
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+            simsite::ElementInfo channel;
+            channel.number = static_cast<int>(i) + 1;
+            channel.name = channels[i];
+            device.channels.push_back(channel);
+        }
+        ASSERT_TRUE(Site().AddDevice(login, device));
+        ASSERT_TRUE(ImportMarb(guid));
+    }
+
+    static CPublicClientController* Controller()
+    {
+        return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    }
+
+    static NVX_RECORD_V40 Block(const std::string& guid, int channel)
+    {
+        NVX_RECORD_V40 record{};
+        const std::vector<std::uint8_t> bytes = *Site().Config().Read(guid, kRecordBlock, channel);
+        std::memcpy(&record, bytes.data(), sizeof(record));
+        return record;
+    }
+    static void PutBlock(const std::string& guid, int channel, const NVX_RECORD_V40& record)
+    {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
+        ASSERT_TRUE(Site().Config().Write(guid, kRecordBlock, channel, {bytes, bytes + sizeof(record)}));
+    }
+    static bool Same(const NVX_RECORD_V40& a, const NVX_RECORD_V40& b)
+    {
+        return std::memcmp(&a, &b, sizeof(a)) == 0;
+    }
+    static bool SameSchedule(const NVX_RECORD_V40& a, const NVX_RECORD_V40& b)
+    {
+        return std::memcmp(a.struRecAllDay, b.struRecAllDay, sizeof(a.struRecAllDay)) == 0 &&
+               std::memcmp(a.struRecordSched, b.struRecordSched, sizeof(a.struRecordSched)) == 0;
+    }
+
+    template <class Widget>
+    Widget* Find(const char* name) const
+    {
+        return m_pPage->findChild<Widget*>(QString::fromLatin1(name));
+    }
+
+    // The operator picks the camera in the page's tree; the load runs behind the wait dialog.
+    void Pick(const std::string& camera)
+    {
+        auto* tree = Find<CTreeViewWidget>("m_pTreeViewWidget");
+        const std::string group = camera.substr(camera.find('_') + 1);
+        const QModelIndex index = corvane::test::Child(*tree->GetModel(), group, camera);
+        ASSERT_TRUE(index.isValid()) << camera;
+        tree->SetCurrentIndex(index);
+        Deliver();
+    }
+
+    // Ticks the targets and the record-schedule item in "Copy to..." and accepts it.
+    void ChooseCopyTargets(const std::vector<std::string>& cameras)
+    {
+        CDialogScript::Push({QStringLiteral("CCopytoDlg"), QDialog::Rejected, [cameras](CorvaGUIToolkit::CBaseDialog& shown) {
+                                 auto* tree = shown.findChild<Dataloom::CExpandTreeView*>("m_pCopyTree");
+                                 tree->expandAll();
+                                 for (const std::string& camera : cameras) {
+                                     const std::string group = camera.substr(camera.find('_') + 1);
+                                     tree->setCurrentIndex(corvane::test::Child(*tree->model(), group, camera));
+                                     QTest::keyClick(tree, Qt::Key_Space);
+                                 }
+                                 shown.findChild<QCheckBox*>("m_pCheckBoxItem1")->setChecked(true);
+                                 QTest::mouseClick(static_cast<CCopytoDlg&>(shown).GetConfirmBtn(), Qt::LeftButton);
+                             }});
+        QTest::mouseClick(Find<QPushButton>("m_pBtnCopyto"), Qt::LeftButton);
+    }
+
+    void ClickSave()
+    {
+        QTest::mouseClick(Find<QPushButton>("m_pBtnSave"), Qt::LeftButton);
+        Deliver();
+    }
+
+    static QStringList OpenNotices()
+    {
+        QStringList texts;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
+            if (notice && notice->isVisible())
+                texts << notice->GetText();
+        }
+        return texts;
+    }
+    static QStringList Events() { return Dataloom::CInformationMgr().GetEventList(); }
+    static std::size_t Writes() { return Site().GetCalls("NVX_SetDVRConfig").size(); }
+
+    COperator m_operator;
+    COperatorSystem m_system{m_operator};
+    COperationLog m_log;
+    CLocalRecords m_localData{&m_log};
+    std::unique_ptr<Corvane::CRecordSchedule> m_pPage;
+};
+
+TEST_F(RecordSchedulePageTest, ACameraLoadsItsScheduleAndAGroupRowClearsThePage)
+{
+    PutBlock("REC-7", 1, DeviceRecord(0));
+    Pick("Till_Store Recorder");
+
+    EXPECT_TRUE(Find<QCheckBox>("m_pCheckBoxDVR")->isChecked());
+    auto* combo = Find<QComboBox>("m_pComboBoxRecordSchedule");
+    EXPECT_EQ(combo->count(), 12) << "eleven templates and Custom";
+    EXPECT_EQ(combo->currentData().toInt(), 1000) << "a schedule no template holds is the custom one";
+    EXPECT_TRUE(combo->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>("m_pBtnSave")->isEnabled());
+    EXPECT_TRUE(Events().isEmpty()) << Events().join('|').toStdString();
+    EXPECT_EQ(Writes(), 0u) << "loading writes nothing";
+
+    auto* tree = Find<CTreeViewWidget>("m_pTreeViewWidget");
+    tree->SetCurrentIndex(corvane::test::RowNamed(*tree->GetModel(), "Store Recorder"));
+    Deliver();
+    EXPECT_FALSE(Find<QPushButton>("m_pBtnSave")->isEnabled());
+    EXPECT_EQ(combo->count(), 0);
+}
+
+// The device refuses its reads: the operator is told what could not be read,
+// and the next Save writes even without a change.
+TEST_F(RecordSchedulePageTest, AFailedReadIsReportedAndTheNextSaveWrites)
+{
+    for (int i = 0; i < 3; ++i)
+        Site().ScriptOutcome("NVX_GetDVRConfig", simsite::Outcome::Failure(NVX_ERR_PARAMETER));
+    Pick("Till_Store Recorder");
+    const QString error = Controller()->GetErrorInfoByCode(1, NVX_ERR_PARAMETER);
+    EXPECT_EQ(Events(), QStringList{QStringLiteral("Till_Store Recorder: Get parameter failed.\n") + error +
+                                    QStringLiteral("\nRecord Schedule: ") + error});
+    ClickSave();
+    EXPECT_EQ(Writes(), 1u);
+}
+
+TEST_F(RecordSchedulePageTest, AScheduleSavedUnchangedReachesTheDeviceByteForByte)
+{
+    const NVX_RECORD_V40 device = DeviceRecord(0);
+    PutBlock("REC-7", 1, device);
+    Pick("Till_Store Recorder");
+    ClickSave();
+    EXPECT_EQ(Writes(), 0u) << "nothing changed: nothing is written";
+    EXPECT_TRUE(OpenNotices().contains(QStringLiteral("Save successful.")));
+
+    ChooseCopyTargets({"Aisle_Store Recorder"});
+    ClickSave();
+    EXPECT_GE(Writes(), 2u) << "a copy target makes the save write";
+    EXPECT_TRUE(Same(Block("REC-7", 1), device)) << "the camera's own record, every field as read";
+    EXPECT_TRUE(SameSchedule(Block("REC-7", 2), device)) << "the target took the schedule";
+    EXPECT_TRUE(Events().isEmpty()) << Events().join('|').toStdString();
+    ASSERT_EQ(m_log.operations.size(), 2u) << "one record-configuration entry per camera saved";
+    EXPECT_EQ(m_log.operations[1].ElementName, "Aisle_Store Recorder");
+}
+
+TEST_F(RecordSchedulePageTest, AFailedCopyTargetStopsNeitherTheOthersNorTheReport)
+{
+    const NVX_RECORD_V40 device = DeviceRecord(0);
+    PutBlock("REC-7", 1, device);
+    Pick("Till_Store Recorder");
+    ChooseCopyTargets({"Aisle_Store Recorder", "Dock_Store Recorder", "Yard_Back Recorder"});
+    // The camera's own write and Aisle's go through; Dock's device refuses.
+    Site().ScriptOutcome("NVX_SetDVRConfig", simsite::Outcome::Success());
+    Site().ScriptOutcome("NVX_SetDVRConfig", simsite::Outcome::Success());
+    Site().ScriptOutcome("NVX_SetDVRConfig", simsite::Outcome::Failure(NVX_ERR_PARAMETER));
+    ClickSave();
+
+    EXPECT_TRUE(SameSchedule(Block("REC-7", 2), device));
+    EXPECT_FALSE(SameSchedule(Block("REC-7", 3), device)) << "Dock refused";
+    EXPECT_TRUE(SameSchedule(Block("REC-8", 1), device)) << "Yard still took it";
+    const QString error = Controller()->GetErrorInfoByCode(1, NVX_ERR_PARAMETER);
+    std::vector<std::string> logged;
+    for (const auto& entry : m_log.operations)
+        logged.push_back(entry.ElementName);
+    EXPECT_EQ(logged, (std::vector<std::string>{"Till_Store Recorder", "Aisle_Store Recorder", "Yard_Back Recorder"}))
+        << "no entry for the camera that refused";
+    ASSERT_EQ(Events().size(), 1);
+    EXPECT_EQ(Events().front(), QStringLiteral("Save failed! Failed camera list:\nDock_Store Recorder: Save DVR record "
+                                               "parameters failed! Record Schedule: ") +
+                                    error);
+}
+
+TEST_F(RecordSchedulePageTest, AChangedStreamTypeOffersTheRebootItNeeds)
+{
+    const struct
+    {
+        const char* what;
+        int answer;
+        int reboots;
+    } cases[] = {{"the operator reboots now", 1, 1}, {"the operator declines", 0, 0}};
+    for (const auto& c : cases) {
+        Site().Config().Reset();
+        PutBlock("REC-7", 1, DeviceRecord(1));
+        PutBlock("REC-7", 2, DeviceRecord(0));
+        Pick("Till_Store Recorder");
+        ChooseCopyTargets({"Aisle_Store Recorder"});
+        CDialogScript::Push(c.answer, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));
+        ClickSave();
+        EXPECT_EQ(CDialogScript::PendingCount(), 0) << c.what << ": the operator was asked";
+        EXPECT_EQ(Site().Config().RebootCount("REC-7"), c.reboots) << c.what;
+        // Nothing is left waiting for a reboot: the next save asks nothing.
+        ChooseCopyTargets({"Aisle_Store Recorder"});
+        ClickSave();
+        EXPECT_EQ(CDialogScript::PendingCount(), 0) << c.what;
+        Pick("Yard_Back Recorder");
+    }
+}
+
+// The operator changes the record stream type in "Advanced Settings" and saves.
+TEST_F(RecordSchedulePageTest, AStreamTypeChangedInTheAdvancedSettingsOffersTheReboot)
+{
+    PutBlock("REC-7", 1, DeviceRecord(0));
+    Pick("Till_Store Recorder");
+    CDialogScript::Push({QStringLiteral("Corvane::CAdvancedRecordCfg"), QDialog::Rejected,
+                         [](CorvaGUIToolkit::CBaseDialog& shown) {
+                             auto* streams = shown.findChild<QComboBox*>("m_pComboxRecordType");
+                             streams->setCurrentIndex(streams->findData(1));
+                             QTest::mouseClick(static_cast<CorvaGUIToolkit::CBaseDialogWithBottom&>(shown).GetConfirmBtn(),
+                                               Qt::LeftButton);
+                         }});
+    QTest::mouseClick(Find<QPushButton>("m_pBtnDVRRecordAdvance"), Qt::LeftButton);
+    CDialogScript::Push(1, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));
+    ClickSave();
+
+    EXPECT_EQ(Block("REC-7", 1).byStreamType, 1);
+    EXPECT_EQ(CDialogScript::PendingCount(), 0) << "the operator was told and asked";
+    EXPECT_EQ(Site().Config().RebootCount("REC-7"), 1);
+    EXPECT_TRUE(OpenNotices().contains(QStringLiteral("Save successful.")));
+}
+
+// "Templates Edit" opens the stored templates, the combo's "Custom" the custom schedule.
+TEST_F(RecordSchedulePageTest, TheTemplateEditorOpensWhereTheOperatorAsked)
+{
+    PutBlock("REC-7", 1, DeviceRecord(0));
+    Pick("Till_Store Recorder");
+    auto* combo = Find<QComboBox>("m_pComboBoxRecordSchedule");
+    ASSERT_EQ(combo->currentData().toInt(), 1000);
+    std::vector<int> shown;
+    for (int i = 0; i < 2; ++i) {
+        CDialogScript::Push({QStringLiteral("CorvaGUIToolkit::ScheduleWidget"), QDialog::Rejected,
+                             [&shown](CorvaGUIToolkit::CBaseDialog& editor) {
+                                 shown.push_back(static_cast<CorvaGUIToolkit::ScheduleWidget&>(editor).GetCurrentTemplate());
+                             }});
+    }
+    QTest::mouseClick(Find<QPushButton>("m_pBtnTemplateDVRRecord"), Qt::LeftButton);
+    emit combo->activated(combo->currentIndex());
+    EXPECT_EQ(shown, (std::vector<int>{0, 1000}));
+}
+
+TEST_F(RecordSchedulePageTest, WithoutRight406NothingIsSavedOrCopied)
+{
+    PutBlock("REC-7", 1, DeviceRecord(0));
+    Pick("Till_Store Recorder");
+    ChooseCopyTargets({"Aisle_Store Recorder"});
+    m_operator.refused.insert(corvane::Permission::RecordSchedule);
+
+    QMetaObject::invokeMethod(m_pPage.get(), "OnBtnSaveClicked");
+    Deliver();
+    EXPECT_EQ(Writes(), 0u) << "the right is asked when the operator saves, whatever the button shows";
+    CDialogScript::Push(QDialog::Accepted, QStringLiteral("CCopytoDlg"));
+    QMetaObject::invokeMethod(m_pPage.get(), "OnCopyto");
+    EXPECT_EQ(CDialogScript::PendingCount(), 1) << "the refused copy opened no dialog";
+    CDialogScript::Clear();
+
+    CDialogScript::Push(0, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));  // leave the chosen targets unsaved
+    Pick("Dock_Store Recorder");
+    EXPECT_FALSE(Find<QPushButton>("m_pBtnSave")->isEnabled());
+    EXPECT_FALSE(Find<QCheckBox>("m_pCheckBoxDVR")->isEnabled());
+}
+
+// The change arrives while the load's worker still reads: the worker holds
+// on until the GUI thread has handled what was posted after the change, and
+// only one wait dialog may be up then.
+TEST_F(RecordSchedulePageTest, ACameraChangeArrivingDuringALoadWaitsForIt)
+{
+    PutBlock("REC-7", 1, DeviceRecord(0));
+    std::atomic<bool> sent{false};
+    std::atomic<bool> handled{false};
+    int waitDialogs = 0;
+    const unsigned int dock = CameraID("Dock_Store Recorder");
+    Site().SetCallDelay([&](const std::string& function) {
+        if (function != "NVX_GetDVRConfig" || sent.exchange(true))
+            return;
+        emit m_pPage->SignalCurCameraChanged(dock);
+        QMetaObject::invokeMethod(
+            m_pPage.get(),
+            [&] {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    waitDialogs += qobject_cast<CorvaGUIToolkit::CChaseDialog*>(widget) && widget->isVisible();
+                handled = true;
+            },
+            Qt::QueuedConnection);
+        while (!handled)
+            std::this_thread::yield();
+    });
+    Pick("Till_Store Recorder");
+    Deliver();
+
+    EXPECT_EQ(waitDialogs, 1) << "the change did not start a second task beside the running one";
+    std::vector<std::string> channels;
+    for (const simsite::SdkCall& call : Site().GetCalls("NVX_GetDVRConfig"))
+        channels.push_back(call.arguments.at(2));
+    const auto firstDock = std::find(channels.begin(), channels.end(), "3");
+    ASSERT_NE(firstDock, channels.end()) << "the change was carried out";
+    EXPECT_EQ(std::find(firstDock, channels.end(), "1"), channels.end())
+        << "every read of Till ended before Dock's began";
+}
+
+// The page logs a device in that is not logged in, and waits for it at most
+// the waiter's bound: a device that never answers is reported, not waited for.
+TEST_F(RecordSchedulePageTest, ADeviceNotLoggedInIsLoggedInOrReportedWithinTheBound)
+{
+    const struct
+    {
+        const char* what;
+        bool answers;
+    } cases[] = {{"the device answers its login", true}, {"the device never answers", false}};
+    for (const auto& c : cases) {
+        Pick("Till_Store Recorder");
+        ASSERT_TRUE(Site().LogOut(Site().FindDeviceByGUID("REC-8")->loginID)) << c.what;
+        Dataloom::CInformationMgr().ClearEventList();
+        auto released = std::make_shared<std::atomic<bool>>(c.answers);
+        Dataloom::CDeviceLoginWaitManager::SetWaitBound(std::chrono::milliseconds(c.answers ? 30000 : 20));
+        Site().SetCallDelay([released](const std::string& function) {
+            while (function == "NVX_Login_V30" && !released->load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        Pick("Yard_Back Recorder");
+        if (c.answers) {
+            EXPECT_TRUE(Events().isEmpty()) << c.what << ": " << Events().join('|').toStdString();
+            EXPECT_TRUE(Find<QPushButton>("m_pBtnSave")->isEnabled()) << c.what;
+        } else {
+            EXPECT_EQ(Events(), QStringList{QStringLiteral("Yard_Back Recorder: Failed to connect to the device.")})
+                << c.what;
+            EXPECT_FALSE(Find<QPushButton>("m_pBtnSave")->isEnabled()) << c.what;
+        }
+        released->store(true);
+        Site().SetCallDelay(nullptr);
+    }
+}
+
+}  // namespace record_schedule_page_test

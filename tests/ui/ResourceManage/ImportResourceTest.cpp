@@ -1,0 +1,234 @@
+#include "ui/ResourceManage/ImportResource.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTest>
+
+#include "ResourceOperatorTest.h"
+#include "SimulatedSite/Site.h"
+#include "logical/Entity/Group.h"
+#include "logical/Entity/GroupManager.h"
+#include "logical/System/Permission.h"
+#include "ui/ResourceManage/GroupMgrInterface.h"
+#include "ui/ResourceManage/GroupTreeView.h"
+
+namespace import_resource_test {
+
+constexpr unsigned long kEnd = ~0ul;
+
+// The site with one more recorder, in no group yet, and an empty group
+// "Spare" to import into.
+class ImportResourceTest : public resource_operator_test::ResourceOperatorTest
+{
+protected:
+    void SetUp() override
+    {
+        ResourceOperatorTest::SetUp();
+        simsite::DeviceInfo relay;
+        relay.guid = "REC-8";
+        relay.name = "Relay Recorder";
+        relay.channels = {{"", 1, "Dock"}, {"", 2, "Ramp"}};
+        relay.alarmInputs = {{"", 1, "Gate Contact"}, {"", 2, "Beam"}};
+        relay.alarmOutputs = {{"", 1, "Siren"}};
+        ASSERT_TRUE(Site().AddDevice(relay));
+        ASSERT_TRUE(m_facade.CreateGroup(QStringLiteral("Spare"), false, kEnd));
+        m_spare = GroupID("Spare");
+        Deliver();
+    }
+
+    std::unique_ptr<CImportResource> OpenPage(CImportResource::ResourceType kind)
+    {
+        auto page = std::make_unique<CImportResource>(nullptr, kind);
+        page->SetOperateGroup(m_spare);
+        if (kind == CImportResource::EncodeChannel)
+            QTest::mouseClick(Find<QPushButton>(*page, "m_pBtnListView"), Qt::LeftButton);
+        return page;
+    }
+    template <class Widget>
+    static Widget* Find(QWidget& page, const char* name)
+    {
+        auto* widget = page.findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    // The device row of that name in the page's device tree.
+    static QModelIndex DeviceRow(QWidget& page, const QString& name)
+    {
+        const QAbstractItemModel* model = Find<CGroupTreeView>(page, "m_pDeviceTreeView")->model();
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data().toString() == name)
+                return model->index(row, 0);
+        }
+        ADD_FAILURE() << "no device row " << name.toStdString();
+        return {};
+    }
+    static void SelectOnly(QWidget& page, const QModelIndex& row)
+    {
+        auto* tree = Find<CGroupTreeView>(page, "m_pDeviceTreeView");
+        tree->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    static void Click(QWidget& page, const char* button)
+    {
+        QTest::mouseClick(Find<QPushButton>(page, button), Qt::LeftButton);
+        Deliver();
+    }
+
+    // How many nodes of the kind the group holds.
+    static std::size_t Count(unsigned int groupID, CImportResource::ResourceType kind)
+    {
+        const auto group = Tree().FindGroupByID(groupID);
+        if (!group)
+            return 0;
+        switch (kind) {
+            case CImportResource::AlarmInput: {
+                corvane::CAlarmInputGroup::NodeList inputs;
+                group->GetAllAlarmInputs(inputs, true);
+                return inputs.size();
+            }
+            case CImportResource::AlarmOutput: {
+                corvane::CAlarmOutputGroup::NodeList outputs;
+                group->GetAllAlarmOutputs(outputs);
+                return outputs.size();
+            }
+            default: {
+                corvane::CCameraGroup::CameraList cameras;
+                group->GetAllCameras(cameras);
+                return cameras.size();
+            }
+        }
+    }
+
+    CGroupMgrInterface m_facade;
+    unsigned int m_spare = 0;
+};
+
+struct KindCase
+{
+    const char* what;
+    CImportResource::ResourceType kind;
+    std::size_t count;
+    const char* allThere;
+};
+
+const KindCase kKinds[] = {
+    {"channels", CImportResource::EncodeChannel, 2, "The selected channel(s) are already existed in the group."},
+    {"alarm inputs", CImportResource::AlarmInput, 2, "The selected alarm input(s) are already existed in the group."},
+    {"alarm outputs", CImportResource::AlarmOutput, 1,
+     "The selected alarm output(s) are already existed in the group."},
+};
+
+TEST_F(ImportResourceTest, ASelectionIsImportedOnceAndARepeatAddsNothing)
+{
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(c.what);
+        const auto page = OpenPage(c.kind);
+        SelectOnly(*page, DeviceRow(*page, QStringLiteral("Relay Recorder")));
+
+        Click(*page, "m_pBtnImportSelect");
+        EXPECT_EQ(Count(m_spare, c.kind), c.count);
+        EXPECT_EQ(OpenNotices(), QStringList{QStringLiteral("Import succeed!")});
+        CloseNotices();
+
+        Click(*page, "m_pBtnImportSelect");
+        EXPECT_EQ(Count(m_spare, c.kind), c.count) << "a repeat adds nothing";
+        EXPECT_EQ(OpenNotices(), QStringList{QString::fromLatin1(c.allThere)});
+        CloseNotices();
+    }
+}
+
+TEST_F(ImportResourceTest, ADeviceRowImportsTheDeviceIntoItsOwnGroupOnce)
+{
+    const auto page = OpenPage(CImportResource::EncodeChannel);
+    auto* tree = Find<CGroupTreeView>(*page, "m_pDeviceTreeView");
+    const QModelIndex relay = DeviceRow(*page, QStringLiteral("Relay Recorder"));
+
+    emit tree->SignalClicked(relay, CorvaGUIToolkit::SecondActionIconRole);
+    Deliver();
+    const unsigned int group = GroupID("Relay Recorder");
+    EXPECT_EQ(Count(group, CImportResource::EncodeChannel), 2u);
+    EXPECT_EQ(OpenNotices(), QStringList{QStringLiteral("Import succeed!")});
+    CloseNotices();
+
+    emit tree->SignalClicked(relay, CorvaGUIToolkit::SecondActionIconRole);
+    Deliver();
+    EXPECT_EQ(Count(group, CImportResource::EncodeChannel), 2u);
+    EXPECT_EQ(OpenNotices(),
+              QStringList{QStringLiteral("All channel(s) of this device are already existed in the group.")});
+}
+
+TEST_F(ImportResourceTest, WithoutGroupManagementEveryWayInIsRefused)
+{
+    const auto page = OpenPage(CImportResource::EncodeChannel);
+    auto* tree = Find<CGroupTreeView>(*page, "m_pDeviceTreeView");
+    const QModelIndex relay = DeviceRow(*page, QStringLiteral("Relay Recorder"));
+    SelectOnly(*page, relay);
+    // The buttons were enabled when the page opened; the right is gone since.
+    m_operator.refused = {corvane::Permission::GroupManage};
+    const std::size_t logged = m_log.operations.size();
+
+    Click(*page, "m_pBtnImportSelect");
+    Click(*page, "m_pBtnImportAll");
+    emit tree->SignalClicked(relay, CorvaGUIToolkit::SecondActionIconRole);
+    Deliver();
+
+    EXPECT_EQ(Count(m_spare, CImportResource::EncodeChannel), 0u);
+    corvane::CGroupManager::GroupList groups;
+    Tree().GetAllGroups(groups);
+    for (const auto& group : groups)
+        EXPECT_NE(group->GetName(), "Relay Recorder") << "no group made for the device";
+    EXPECT_EQ(m_log.operations.size(), logged);
+}
+
+TEST_F(ImportResourceTest, ARunThatImportedNothingSaysSo)
+{
+    const auto page = OpenPage(CImportResource::EncodeChannel);
+    const QModelIndex cloud = DeviceRow(*page, QStringLiteral("Cloud 41"));
+    ASSERT_TRUE(cloud.isValid());
+    SelectOnly(*page, cloud);
+
+    Click(*page, "m_pBtnImportSelect");
+
+    EXPECT_EQ(Count(m_spare, CImportResource::EncodeChannel), 0u);
+    EXPECT_EQ(Events(), QStringList{QStringLiteral("Import failed!  Failed list:\nCloud 41 Front\n")});
+    EXPECT_FALSE(OpenNotices().contains(QStringLiteral("Import succeed!")));
+}
+
+TEST_F(ImportResourceTest, InThePictureViewTheTickedChannelsAreImportedAndTheTickMovesOn)
+{
+    auto page = std::make_unique<CImportResource>(nullptr, CImportResource::EncodeChannel);
+    page->SetOperateGroup(m_spare);
+    auto* list = Find<QTreeWidget>(*page, "m_pChannelList");
+    QTreeWidgetItem* relay = nullptr;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        if (list->topLevelItem(row)->text(0) == QStringLiteral("Relay Recorder"))
+            relay = list->topLevelItem(row);
+    }
+    ASSERT_NE(relay, nullptr);
+    ASSERT_EQ(relay->childCount(), 2);
+    relay->child(0)->setCheckState(0, Qt::Checked);
+
+    Click(*page, "m_pBtnImportSelect");
+
+    EXPECT_EQ(Count(m_spare, CImportResource::EncodeChannel), 1u);
+    EXPECT_EQ(relay->child(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(relay->child(1)->checkState(0), Qt::Checked) << "on to the next channel";
+}
+
+TEST_F(ImportResourceTest, TabsFollowTheKindOrderAndEachShowsAnIcon)
+{
+    const auto page = OpenPage(CImportResource::Door);
+    auto* tabs = Find<QTabWidget>(*page, "m_pTabTitle");
+    QStringList texts;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        texts << tabs->tabText(tab);
+        EXPECT_FALSE(tabs->tabIcon(tab).pixmap(24, 24).isNull()) << tabs->tabText(tab).toStdString();
+    }
+    EXPECT_EQ(texts, (QStringList{"Encode Channel", "Alarm Input", "Alarm Output", "ThirdParty Channel", "RegionInput",
+                                  "Door", "Channel Controller"}));
+    EXPECT_EQ(tabs->currentIndex(), 5) << "the door tab opens";
+}
+
+}  // namespace import_resource_test

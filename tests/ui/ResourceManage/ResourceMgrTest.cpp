@@ -1,0 +1,546 @@
+#include "ui/ResourceManage/ResourceMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "CorvaGUIToolkit/BaseDialogWithBottom.h"
+#include "CorvaGUIToolkit/DialogScript.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/TreeView.h"
+#include "Dataloom/DataItemRole.h"
+#include "Dataloom/InformationMgr.h"
+#include "Dataloom/InformationNotice.h"
+#include "Dataloom/PublicClientController.h"
+#include "controller/Plugin/PluginManager.h"
+#include "logical/Entity/AlarmInputNode.h"
+#include "logical/Entity/Camera.h"
+#include "logical/Entity/Group.h"
+#include "logical/Entity/GroupManager.h"
+#include "platform/Dataloom/ClientControllerSite.h"
+#include "ui/Public/PublicWidget/ResourceSiteTest.h"
+#include "ui/ResourceManage/DeviceResourceMgr.h"
+#include "ui/ResourceManage/DragableTableView.h"
+#include "ui/ResourceManage/GroupListModel.h"
+#include "ui/ResourceManage/GroupMgrInterface.h"
+#include "ui/ResourceManage/GroupTreeView.h"
+
+namespace resource_mgr_test {
+
+using client_controller_site::CLocalRecords;
+using client_controller_site::COperationLog;
+using client_controller_site::COperator;
+using client_controller_site::COperatorSystem;
+using CorvaGUIToolkit::CDialogScript;
+
+const QString kNoRight = QStringLiteral("You have no permission for this operation.");
+
+// Two resource lists of the shape the logic model hands out, as the table shows them.
+TEST(GroupListModelTest, ShowsTheListsOneAfterTheOtherWithAddressAndSerialColumns)
+{
+    QStandardItemModel cameras;
+    QStandardItemModel inputs;
+    const struct
+    {
+        QStandardItemModel* list;
+        const char* name;
+        const char* address;
+        int sortKey;
+        const char* serial;
+    } rows[] = {
+        {&cameras, "Door", "10.0.0.9", 9, "SN-1"},
+        {&cameras, "Desk", "10.0.0.10", 10, "SN-1"},
+        {&inputs, "Smoke", "10.0.0.2", 2, "SN-2"},
+    };
+    for (const auto& r : rows) {
+        auto* item = new QStandardItem(QString::fromLatin1(r.name));
+        item->setData(QString::fromLatin1(r.address), 710);
+        item->setData(r.sortKey, 711);
+        item->setData(QString::fromLatin1(r.serial), 713);
+        item->setData(QIcon(QStringLiteral(":/Corvane/Icon/Images/Public/Icon/Add.png")), Qt::DecorationRole);
+        r.list->appendRow(item);
+    }
+    Corvane::CGroupListModel model;
+    model.AddModel(&cameras);
+    model.AddModel(&inputs);
+    ASSERT_EQ(model.rowCount(), 3);
+    ASSERT_EQ(model.columnCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(model.index(row, 0).data().toString(), QString::fromLatin1(rows[row].name));
+        EXPECT_EQ(model.index(row, 1).data().toString(), QString::fromLatin1(rows[row].address));
+        EXPECT_EQ(model.index(row, 1).data(396).toInt(), rows[row].sortKey) << "the address sorts by its key";
+        EXPECT_EQ(model.index(row, 2).data().toString(), QString::fromLatin1(rows[row].serial));
+        EXPECT_FALSE(model.index(row, 0).data(Qt::DecorationRole).isValid()) << "no icons";
+        EXPECT_EQ(model.flags(model.index(row, 2)), model.flags(model.index(row, 0))) << "a row is selected whole";
+    }
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("IP"));
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), 129);
+    model.Clear();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(cameras.rowCount(), 2) << "the lists stay their owner's";
+}
+
+// The device-management panel over the resource site, with the operator
+// holding the group-management right unless a test takes it away.
+class ResourceMgrTest : public corvane::test::ResourceSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        ResourceSiteTest::SetUp();
+        Controller()->InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager());
+        m_operator.granted = {corvane::Permission::GroupManage};
+        ClearNotices();
+        CDialogScript::Clear();
+        m_pPanel = std::make_unique<Corvane::CResourceMgr>(nullptr);
+        m_pPanel->resize(1024, 700);
+        Deliver();
+    }
+    void TearDown() override
+    {
+        m_pPanel.reset();
+        CDialogScript::Clear();
+        ClearNotices();
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+        ResourceSiteTest::TearDown();
+    }
+
+    static CPublicClientController* Controller()
+    {
+        return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    }
+    static void ClearNotices()
+    {
+        Dataloom::CInformationMgr().CloseAllNotices();
+        Dataloom::CInformationMgr().ClearEventList();
+    }
+    static QStringList Shown() { return Dataloom::CInformationMgr().GetEventList(); }
+    // The texts of the notices open at the bottom right of the screen.
+    static QStringList Notices()
+    {
+        QStringList texts;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
+            if (notice && notice->isVisible())
+                texts.append(notice->GetText());
+        }
+        return texts;
+    }
+
+    template <class T>
+    T* Child(const char* name) const
+    {
+        T* child = m_pPanel->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    CDragableTableView* Table() const { return Child<CDragableTableView>("m_pCameraTableView"); }
+    QString Title() const { return Child<QLabel>("m_pLabelTitle")->text(); }
+    QToolButton* Button(const char* name) const { return Child<QToolButton>(name); }
+
+    // The operator takes the rights away after the panel was built, so the
+    // buttons still show what they showed when the right was there.
+    void TakeRightAway() { m_operator.granted.clear(); }
+
+    // Picks the group (or its folder of that kind) in the group tree, as a
+    // click would, and lets the queued listing run.
+    void Pick(const std::string& group, int folderKind = -1)
+    {
+        CGroupTreeView* tree = m_pPanel->findChild<CGroupTreeView*>();
+        ASSERT_NE(tree, nullptr);
+        QAbstractItemModel* model = tree->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (index.data(Dataloom::GroupIDRole).toUInt() != GroupID(group))
+                continue;
+            QModelIndex pick = index;
+            for (int child = 0; folderKind != -1 && child < model->rowCount(index); ++child) {
+                if (model->index(child, 0, index).data(657).toInt() == folderKind)
+                    pick = model->index(child, 0, index);
+            }
+            tree->setCurrentIndex(pick);
+            // The editor's own report of the pick comes first; a folder the
+            // editor does not list is then picked as the panel is told of it.
+            Deliver();
+            ASSERT_TRUE(QMetaObject::invokeMethod(m_pPanel.get(), "OnGroupResourceItemClicked", Qt::DirectConnection,
+                                                  Q_ARG(uint, GroupID(group)), Q_ARG(int, folderKind)));
+            Deliver();
+            return;
+        }
+        FAIL() << "no group " << group;
+    }
+    QStringList Rows() const
+    {
+        QStringList names;
+        const QAbstractItemModel* model = Table()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            names << model->index(row, 0).data().toString();
+        return names;
+    }
+    void Select(const QList<int>& rows)
+    {
+        Table()->clearSelection();
+        for (int row : rows) {
+            Table()->selectionModel()->select(Table()->model()->index(row, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        if (!rows.isEmpty())
+            Table()->selectionModel()->setCurrentIndex(Table()->model()->index(rows.first(), 0),
+                                                       QItemSelectionModel::NoUpdate);
+    }
+    static std::size_t CamerasIn(const std::string& group)
+    {
+        corvane::CCameraGroup::CameraList cameras;
+        Tree().FindCamerasByGroupID(cameras, GroupID(group));
+        return cameras.size();
+    }
+
+    COperator m_operator;
+    COperatorSystem m_system{m_operator};
+    COperationLog m_log;
+    CLocalRecords m_localData{&m_log};
+    std::unique_ptr<Corvane::CResourceMgr> m_pPanel;
+};
+
+TEST_F(ResourceMgrTest, APageOfItsOwnUnderItsFrame)
+{
+    corvane::IAbstractWidget& page = *m_pPanel;
+    EXPECT_EQ(page.GetFrameID(), QStringLiteral("ResourceManagement"));
+    EXPECT_EQ(page.GetTabName(), QStringLiteral("Device Management"));
+    EXPECT_EQ(page.GetPanelName(), page.GetMenuName());
+    EXPECT_EQ(page.GetOperatorView(), m_pPanel.get());
+    EXPECT_TRUE(page.ShowView());
+    EXPECT_FALSE(page.IsWorking());
+
+    auto* tabs = Child<QTabWidget>("m_pTabWidget");
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Device"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Group"));
+    auto* stack = Child<QStackedWidget>("m_pStackedWidget");
+    ASSERT_GE(stack->count(), 3) << "two form pages, the plug-ins' pages and the server page";
+    EXPECT_EQ(stack->currentIndex(), 2) << "the first page the panel added";
+
+    m_pPanel->SetCurrentTabIndex(1);
+    EXPECT_EQ(m_pPanel->GetCurrentTabIndex(), 1);
+    EXPECT_EQ(stack->currentIndex(), 1);
+    m_pPanel->SetCurrentTabIndex(0);
+    EXPECT_EQ(stack->currentIndex(), 2) << "no device kind picked yet";
+    m_pPanel->ShowDeviceFram(stack->count() - 3);  // the server page, added last
+    EXPECT_EQ(stack->currentWidget()->objectName(), QStringLiteral("CSMSManage"));
+
+    std::string guid = "left over";
+    int reason = 7;
+    EXPECT_FALSE(m_pPanel->GetSelectMarbDevGUIID(guid, reason)) << "no device picked in the own-device page";
+    EXPECT_EQ(reason, 1);
+}
+
+TEST_F(ResourceMgrTest, TheHostsHideAndShowTheTabBar)
+{
+    auto* tabs = Child<QTabWidget>("m_pTabWidget");
+    m_pPanel->show();
+    const int shownHeight = tabs->tabBar()->sizeHint().height();
+    m_pPanel->HideTabHeader();
+    EXPECT_LT(tabs->tabBar()->sizeHint().height(), shownHeight);
+    m_pPanel->ShowTabHeader();
+    EXPECT_EQ(tabs->tabBar()->sizeHint().height(), shownHeight);
+}
+
+TEST_F(ResourceMgrTest, PickingAGroupOrAFolderListsItsResourcesUnderACountedTitle)
+{
+    const struct
+    {
+        const char* what;
+        int folder;
+        QString title;
+        QStringList rows;
+    } cases[] = {
+        {"the group itself",
+         -1,
+         "Resources of Group Lobby Recorder(5)",
+         {"Door_Lobby Recorder", "Desk_Lobby Recorder", "Yard_Lobby Recorder", "Contact_Lobby Recorder",
+          "Smoke_Lobby Recorder"}},
+        {"its alarm inputs",
+         4,
+         "Alarm Input Resources of Group Lobby Recorder(2)",
+         {"Contact_Lobby Recorder", "Smoke_Lobby Recorder"}},
+        {"its encode channels",
+         2,
+         "Encode Channel Resources of Group Lobby Recorder(3)",
+         {"Door_Lobby Recorder", "Desk_Lobby Recorder", "Yard_Lobby Recorder"}},
+        {"its doors, none", 16, "Door Resources of Group Lobby Recorder(0)", {}},
+    };
+    for (const auto& c : cases) {
+        Pick("Lobby Recorder", c.folder);
+        EXPECT_EQ(Title().toStdString(), c.title.toStdString()) << c.what;
+        EXPECT_EQ(Rows().join('|').toStdString(), c.rows.join('|').toStdString()) << c.what;
+    }
+    Pick("Lobby Recorder");
+    const QAbstractItemModel* model = Table()->model();
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nick Name"));
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Serial No."));
+    EXPECT_FALSE(model->index(1, 0).data(Qt::DecorationRole).isValid()) << "no icons in the table";
+    EXPECT_EQ(Table()->currentIndex().row(), 0);
+}
+
+TEST_F(ResourceMgrTest, ResourcesAddedToTheListedGroupJoinTheTableAndTheCount)
+{
+    Pick("Lobby Recorder", 2);
+    CGroupMgrInterface facade;
+    ASSERT_TRUE(
+        facade.CameraMoveTo(CameraID("Gate_Yard Recorder"), GroupID("Yard Recorder"), GroupID("Lobby Recorder"), 3));
+    Deliver();
+    EXPECT_EQ(Rows().size(), 4);
+    EXPECT_EQ(Title(), QStringLiteral("Encode Channel Resources of Group Lobby Recorder(4)"));
+}
+
+TEST_F(ResourceMgrTest, TheSearchMatchesPlainTextInAnyCaseAndOnlyThat)
+{
+    Pick("Lobby Recorder");
+    const struct
+    {
+        const char* typed;
+        int rows;
+    } cases[] = {
+        {"DESK", 1}, {"  smoke ", 1}, {"_lobby", 5}, {"d.sk", 0}, {"D*", 0}, {"", 5},
+    };
+    auto* search = Child<QLineEdit>("m_pSearchEdit");
+    for (const auto& c : cases) {
+        search->clear();
+        QTest::keyClicks(search, QString::fromLatin1(c.typed));
+        EXPECT_EQ(Table()->model()->rowCount(), c.rows) << '"' << c.typed << '"';
+    }
+}
+
+TEST_F(ResourceMgrTest, ButtonsFollowTheSelectionAndTheRight)
+{
+    Pick("Lobby Recorder");
+    Select({});
+    EXPECT_TRUE(Button("m_pBtnImport")->isEnabled());
+    EXPECT_FALSE(Button("m_pBtnModify")->isEnabled());
+    EXPECT_FALSE(Button("m_pBtnDelete")->isEnabled());
+    EXPECT_FALSE(Button("m_pBtnConfig")->isEnabled());
+    EXPECT_FALSE(Button("m_pBtnConfig")->toolTip().isEmpty()) << "the operator learns why";
+    Select({3});
+    EXPECT_TRUE(Button("m_pBtnModify")->isEnabled());
+    EXPECT_TRUE(Button("m_pBtnDelete")->isEnabled());
+    Select({0, 3});
+    EXPECT_FALSE(Button("m_pBtnModify")->isEnabled());
+    EXPECT_TRUE(Button("m_pBtnDelete")->isEnabled());
+
+    TakeRightAway();
+    Select({3});
+    EXPECT_FALSE(Button("m_pBtnImport")->isEnabled());
+    EXPECT_FALSE(Button("m_pBtnModify")->isEnabled()) << "an alarm input is renamed with the right only";
+    EXPECT_FALSE(Button("m_pBtnDelete")->isEnabled());
+    Select({0});
+    EXPECT_TRUE(Button("m_pBtnModify")->isEnabled()) << "the camera dialog holds more than the name";
+}
+
+TEST_F(ResourceMgrTest, DeleteRemovesTheSelectedResourcesFromTheGroupOnly)
+{
+    Pick("Lobby Recorder");
+    Select({1, 3});
+    QTest::mouseClick(Button("m_pBtnDelete"), Qt::LeftButton);
+    Deliver();
+    EXPECT_EQ(CamerasIn("Lobby Recorder"), 2u);
+    EXPECT_EQ(Rows().join('|').toStdString(), "Door_Lobby Recorder|Yard_Lobby Recorder|Smoke_Lobby Recorder");
+    EXPECT_EQ(Title(), QStringLiteral("Resources of Group Lobby Recorder(3)"));
+    EXPECT_EQ(Table()->currentIndex().row(), 0);
+    EXPECT_NE(Tree().FindGroupByID(GroupID("Lobby Recorder")), nullptr);
+    EXPECT_EQ(m_log.Types(), (std::vector<int>{105, 105}));
+    EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(ResourceMgrTest, WithoutTheRightNoPathChangesAResource)
+{
+    m_pPanel->show();
+    m_pPanel->SetCurrentTabIndex(1);
+    Pick("Lobby Recorder");
+    TakeRightAway();
+    const unsigned int contact = AlarmInputID("Contact_Lobby Recorder");
+    const struct
+    {
+        const char* path;
+        std::function<void()> act;
+    } paths[] = {
+        {"delete",
+         [this] {
+             Select({0, 3});
+             QMetaObject::invokeMethod(m_pPanel.get(), "OnDeleteBtnClicked");
+         }},
+        {"double click on an alarm input",
+         [this] {
+             Select({3});
+             const QRect cell = Table()->visualRect(Table()->model()->index(3, 0));
+             QTest::mouseClick(Table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+             QTest::mouseDClick(Table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+         }},
+        {"import", [this] { QMetaObject::invokeMethod(m_pPanel.get(), "OnImportBtnClicked"); }},
+        {"drag to another group",
+         [this] {
+             Select({0});
+             QMetaObject::invokeMethod(m_pPanel.get(), "OnDragItemFromTableList2GroupTree", Q_ARG(int, 0),
+                                       Q_ARG(int, 1));
+         }},
+    };
+    for (const auto& p : paths) {
+        ClearNotices();
+        CDialogScript::Clear();
+        p.act();
+        Deliver();
+        EXPECT_EQ(Notices().join('|').toStdString(), kNoRight.toStdString()) << p.path;
+        EXPECT_TRUE(CDialogScript::Journal().empty()) << p.path << ": no dialog opens";
+        EXPECT_EQ(CamerasIn("Lobby Recorder"), 3u) << p.path;
+        EXPECT_EQ(Tree().FindAlarmInputNodeByID(contact)->GetAlarmInputName(), "Contact_Lobby Recorder") << p.path;
+    }
+    EXPECT_TRUE(m_log.operations.empty());
+}
+
+TEST_F(ResourceMgrTest, ModifyRenamesAnAlarmInputThroughTheNameDialog)
+{
+    Pick("Lobby Recorder", 4);
+    Select({1});
+    CDialogScript::Push(
+        {QStringLiteral("Corvane::CInputInfoDlg"), QDialog::Accepted, [](CorvaGUIToolkit::CBaseDialog& dialog) {
+             auto* line = dialog.findChild<QLineEdit*>();
+             ASSERT_NE(line, nullptr);
+             EXPECT_EQ(line->text(), QStringLiteral("Smoke_Lobby Recorder"));
+             line->setText(QStringLiteral("Kitchen smoke"));
+         }});
+    QTest::mouseClick(Button("m_pBtnModify"), Qt::LeftButton);
+    Deliver();
+    ASSERT_EQ(CDialogScript::Journal().size(), 1u);
+    EXPECT_EQ(CDialogScript::Journal().front().Title, QStringLiteral("Modify Alarm Input"));
+    EXPECT_EQ(Tree().FindAlarmInputNodeByID(AlarmInputID("Kitchen smoke"))->GetAlarmInputName(), "Kitchen smoke");
+    EXPECT_EQ(Rows().join('|').toStdString(), "Contact_Lobby Recorder|Kitchen smoke");
+}
+
+TEST_F(ResourceMgrTest, ACameraRenameWithoutTheRightIsToldNotDropped)
+{
+    Pick("Lobby Recorder", 2);
+    TakeRightAway();
+    Select({0});
+    CDialogScript::Push(
+        {QStringLiteral("CModifyCameraDlg"), QDialog::Accepted, [](CorvaGUIToolkit::CBaseDialog& dialog) {
+             for (QLineEdit* line : dialog.findChildren<QLineEdit*>()) {
+                 if (line->text() == QStringLiteral("Door_Lobby Recorder"))
+                     line->setText(QStringLiteral("Front door"));
+             }
+         }});
+    QTest::mouseClick(Button("m_pBtnModify"), Qt::LeftButton);
+    Deliver();
+    ASSERT_EQ(CDialogScript::Journal().size(), 1u);
+    EXPECT_EQ(CDialogScript::Journal().front().Title, QStringLiteral("Modify Camera"));
+    EXPECT_EQ(Tree().FindCameraByID(CameraID("Door_Lobby Recorder"))->GetCameraName(), "Door_Lobby Recorder");
+    EXPECT_TRUE(Notices().contains(kNoRight));
+}
+
+TEST_F(ResourceMgrTest, ImportOpensTheImportDialogOnTheListedKind)
+{
+    Pick("Lobby Recorder", 4);
+    CDialogScript::Push(QDialog::Rejected, QStringLiteral("CImportResourceDialog"));
+    QTest::mouseClick(Button("m_pBtnImport"), Qt::LeftButton);
+    ASSERT_EQ(CDialogScript::Journal().size(), 1u);
+    EXPECT_EQ(CDialogScript::Journal().front().ClassName, QStringLiteral("CImportResourceDialog"));
+    EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(ResourceMgrTest, DraggingMovesTheSelectedResourcesToTheEndOfTheDroppedOnGroup)
+{
+    Pick("Lobby Recorder");
+    Select({0, 3});
+    // Dropped on a resource row of the second group, Yard Recorder.
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(m_pPanel.get(), "OnDragItemFromTableList2GroupTree", Q_ARG(int, 0), Q_ARG(int, 1)));
+    Deliver();
+    EXPECT_EQ(CamerasIn("Lobby Recorder"), 2u);
+    EXPECT_EQ(CamerasIn("Yard Recorder"), 2u);
+    EXPECT_EQ(Tree().FindAlarmInputNodeByID(AlarmInputID("Contact_Lobby Recorder"))->GetGroupID(),
+              GroupID("Yard Recorder"));
+}
+
+TEST_F(ResourceMgrTest, NoTextIsClippedAt1024By768)
+{
+    // The button bar asks for no width of its own: the client's smallest window (800 wide) still holds the panel.
+    EXPECT_LE(m_pPanel->minimumSizeHint().width(), 800);
+    m_pPanel->resize(1024, 768 - 80);
+    m_pPanel->show();
+    Pick("Lobby Recorder");
+    for (int tab : {0, 1}) {
+        m_pPanel->SetCurrentTabIndex(tab);
+        QApplication::processEvents();
+        for (QToolButton* button : m_pPanel->findChildren<QToolButton*>()) {
+            if (button->isVisible() && !button->text().isEmpty()) {
+                EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
+            }
+        }
+        for (QLabel* label : m_pPanel->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty()) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(ResourceMgrTest, TheDeviceTypeTreeOffersTheKindsStillOffAndShowsEachKindsPage)
+{
+    auto* frame = Child<CDeviceResourceMgr>("m_pFrameDeviceResource");
+    auto* stack = Child<QStackedWidget>("m_pStackedWidget");
+    QAbstractItemModel* tree = frame->GetTreeView()->model();
+    const auto kinds = [&] {
+        std::vector<int> found;
+        for (int row = 0; row < tree->rowCount(); ++row)
+            found.push_back(frame->GetItemTypeByIndex(tree->index(row, 0)));
+        return found;
+    };
+    // The cloud, transport and panel kinds wait to be switched on.
+    EXPECT_EQ(kinds(), (std::vector<int>{1, -1}));
+    const QModelIndex addNode = tree->index(tree->rowCount() - 1, 0);
+    EXPECT_EQ(addNode.data().toString(), QStringLiteral("Add Device Type"));
+
+    frame->GetTreeView()->setCurrentIndex(tree->index(0, 0));
+    EXPECT_EQ(stack->currentIndex(), 2) << "the own devices' page, the first plug-in's";
+    EXPECT_TRUE(frame->GetLableInfo()->text().startsWith(QStringLiteral("Marbeck Device: ")));
+
+    CDialogScript::Push({QStringLiteral("CAddDeviceTypeDlg"), std::nullopt, [](CorvaGUIToolkit::CBaseDialog& dialog) {
+                             auto* cloud = dialog.findChild<QCheckBox*>(QStringLiteral("m_pCheckBoxSkylet"));
+                             ASSERT_NE(cloud, nullptr);
+                             EXPECT_TRUE(cloud->isEnabled());
+                             cloud->setChecked(true);
+                             static_cast<CorvaGUIToolkit::CBaseDialogWithBottom&>(dialog).GetConfirmBtn()->click();
+                         }});
+    frame->GetTreeView()->setCurrentIndex(addNode);
+    EXPECT_TRUE(Controller()->IsSupportSkylet());
+    EXPECT_FALSE(Controller()->IsSupportTransportThirdPartyDevice());
+    EXPECT_EQ(kinds(), (std::vector<int>{1, 2, -1})) << "the cloud kind joins before the node";
+    EXPECT_EQ(frame->GetTreeView()->currentIndex().row(), 0);
+
+    frame->GetTreeView()->setCurrentIndex(tree->index(1, 0));
+    EXPECT_EQ(frame->GetLableInfo()->text(),
+              QStringLiteral("Device on %1: The device(s) registered on %1").arg(Controller()->GetSkyletTrans()));
+    EXPECT_NE(stack->currentIndex(), 2);
+    m_pPanel->SetCurrentTabIndex(1);
+    m_pPanel->SetCurrentTabIndex(0);
+    EXPECT_EQ(frame->GetLableInfo()->text().left(10), QStringLiteral("Device on ")) << "the kind last picked";
+
+    m_pPanel->ShowAddDeviceTypeNode(false);
+    EXPECT_EQ(kinds(), (std::vector<int>{1, 2}));
+    m_pPanel->ShowAddDeviceTypeNode(true);
+    EXPECT_EQ(kinds(), (std::vector<int>{1, 2, -1}));
+}
+
+}  // namespace resource_mgr_test

@@ -1,0 +1,717 @@
+#include "ui/RecordSchedule/RecordSchedule.h"
+
+#include <algorithm>
+#include <list>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMetaObject>
+#include <QModelIndex>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+
+#include "CorvaGUIToolkit/CheckBox.h"
+#include "CorvaGUIToolkit/ComboBox.h"
+#include "CorvaGUIToolkit/ItemDataRole.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/PushButton.h"
+#include "CorvaGUIToolkit/SortFilterModel.h"
+#include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WaitWatcher.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
+#include "Dataloom/DeviceLoginWaitManager.h"
+#include "Dataloom/EncodeLogicModel.h"
+#include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
+#include "libFoundry/Log.h"
+#include "logical/PublicInterface/ICamera.h"
+#include "ui/Public/PublicWidget/CheckedEncodeGroupModel.h"
+#include "ui/Public/PublicWidget/CopytoDlg.h"
+#include "ui/Public/PublicWidget/ResourceTreeParam.h"
+#include "ui/Public/PublicWidget/TreeViewWidget.h"
+#include "ui/RecordSchedule/LocalCaptureCfg.h"
+#include "ui/RecordSchedule/LocalRecordCfg.h"
+#include "ui/RecordSchedule/RecordScheduleForm.h"
+#include "ui/RecordSchedule/RecordScheduleParameter.h"
+#include "ui/RecordSchedule/ScheduleTemplate.h"
+#include "ui/RecordSchedule/ServerRecordCfg.h"
+#include "ui/ResourceManage/GroupMgrInterface.h"
+
+namespace Corvane {
+
+namespace {
+
+constexpr Dataloom::QID kNoCamera = 0xFFFFFFFF;
+constexpr int kLoginSilentlyRefused = -999;
+constexpr char kRecordScheduleLogger[] = "RecordSchedule";
+const char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
+
+CPublicClientController* ScheduleController()
+{
+    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+}
+
+Dataloom::CInformationMgr* ScheduleNotices()
+{
+    return CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
+}
+
+// The camera identifier of a tree row; kNoCamera for a group row.
+Dataloom::QID CameraOfRow(const QModelIndex& index)
+{
+    const QVariant id = index.data(CorvaGUIToolkit::CameraIDRole);
+    return id.isValid() ? id.toUInt() : kNoCamera;
+}
+
+bool IsRowIndex(const QModelIndex& index)
+{
+    return index.row() >= 0 && index.column() >= 0 && index.model();
+}
+
+CameraParameterStruct ParameterOfCamera(const corvane::ICamera& camera)
+{
+    CameraParameterStruct parameter;
+    parameter.camera = camera.ToStruct();
+    parameter.deviceLogin = camera.GetLoginParam();
+    parameter.strStorageServerGUID = camera.GetStorageServerGUID();
+    parameter.nCameraSMSID = static_cast<int>(camera.GetSMSID());
+    return parameter;
+}
+
+}  // namespace
+
+CRecordSchedule::CRecordSchedule(QWidget* parent)
+    : QFrame(parent),
+      m_pUi(std::make_unique<CRecordScheduleForm>()),
+      m_pParameter(std::make_unique<CRecordScheduleParameter>()),
+      m_pRecordCfg(std::make_unique<CLocalRecordCfg>(*m_pParameter)),
+      m_pCaptureCfg(std::make_unique<CLocalCaptureCfg>()),
+      m_pServerRecordCfg(std::make_unique<CServerRecordCfg>(parent))
+{
+    m_pUi->setupUi(this);
+    m_bHasRight = ScheduleController()->CheckOtherOperRight(UserPermission::RecordSchedule, this);
+
+    qRegisterMetaType<Dataloom::QID>("Dataloom::QID");
+    connect(this, &CRecordSchedule::SignalCurCameraChanged, this, &CRecordSchedule::OnCurCameraChanged,
+            Qt::QueuedConnection);
+    connect(m_pUi->m_pTreeViewWidget, &CTreeViewWidget::SignalCurrentIndexChanged, this,
+            &CRecordSchedule::OnTreeIndexChanged);
+
+    m_pLogicModel = new Dataloom::CEncodeLogicModel(
+        ResourceTreeParam::GroupManager(), this, ResourceTreeParam::Listing(Dataloom::LogicNodeParam::CameraSlot));
+    m_pSortFilterModel = new CorvaGUIToolkit::CSortFilterModel(this);
+    m_pSortFilterModel->setDynamicSortFilter(true);
+    m_pSortFilterModel->setSourceModel(m_pLogicModel);
+    connect(m_pLogicModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CRecordSchedule::OnRowsAboutToBeRemoved);
+    m_pGroupMgrInterface = std::make_unique<CGroupMgrInterface>();
+    m_pUi->m_pTreeViewWidget->SetTitle(tr("Camera"));
+
+    connect(m_pUi->m_pBtnSave, &QPushButton::clicked, this, &CRecordSchedule::OnBtnSaveClicked);
+    connect(m_pUi->m_pBtnCopyto, &QPushButton::clicked, this, &CRecordSchedule::OnCopyto);
+    connect(m_pUi->m_pCheckBoxDVR, &QCheckBox::stateChanged, this, &CRecordSchedule::OnEnableUseDVRChecked);
+    connect(m_pUi->m_pChkBoxSnapshot, &QCheckBox::stateChanged, this, &CRecordSchedule::OnEnableSnapshotChecked);
+    m_pScheduleTemplate = new CScheduleTemplate(this);
+    connect(m_pScheduleTemplate, &CScheduleTemplate::SignalUpdateTempName, this, &CRecordSchedule::OnUpdateTempName);
+    connect(m_pUi->m_pBtnTemplateDVRRecord, &QPushButton::clicked, this, &CRecordSchedule::OnEditRecordTemplate);
+    connect(m_pUi->m_pComboBoxRecordSchedule, QOverload<int>::of(&QComboBox::activated), this,
+            &CRecordSchedule::OnDVRRecordScheduleComboBoxIndexChanged);
+    connect(m_pUi->m_pBtnDVRRecordAdvance, &QPushButton::clicked, this, &CRecordSchedule::OnDVRRecordAdvance);
+    // Snapshots are not configured by this client: their row stays without editor and settings.
+    m_pUi->m_pBtnTemplateDVRSnapshot->hide();
+    m_pUi->m_pBtnSnapshotAdvance->hide();
+    SetConfigable(false);
+
+    std::list<corvane::Device::DeviceCategory> categories;
+    ScheduleController()->GetSupportDeviceTypeList(categories);
+    m_bSupportServer = m_pServerRecordCfg->IsSupported() &&
+                       std::find(categories.begin(), categories.end(), corvane::Device::StorageServer) !=
+                           categories.end();
+    m_pUi->m_pWidgetServerRecord->setVisible(m_bSupportServer);
+    m_pUi->m_pTreeViewWidget->SetModel(m_pSortFilterModel);
+}
+
+CRecordSchedule::~CRecordSchedule() = default;
+
+void CRecordSchedule::SetConfigable(bool bEnable)
+{
+    m_pUi->m_pBtnSave->setEnabled(bEnable);
+    m_pUi->m_pBtnCopyto->setEnabled(bEnable);
+    for (QWidget* child : m_pUi->m_pFrameConfig->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->setEnabled(bEnable);
+}
+
+void CRecordSchedule::OnTreeIndexChanged(const QModelIndex& miIndex)
+{
+    if (!IsRowIndex(miIndex))
+        return;
+    m_bParamRead = true;
+    emit SignalCurCameraChanged(CameraOfRow(miIndex));
+}
+
+void CRecordSchedule::OnCurCameraChanged(Dataloom::QID idCamera)
+{
+    if (m_bTaskRunning) {
+        m_bCameraChangePending = true;
+        m_uPendingCameraID = idCamera;
+        return;
+    }
+    if (m_uCurCameraID != kNoCamera && IsChanged() && m_pLogicModel->FindCameraByCameraID(m_uCurCameraID) &&
+        CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
+            tr("Information"), tr("Record schedule config parameters have been modified, do you want to save?"),
+            this) == 1) {
+        OnBtnSaveClicked();
+    }
+    Clear();
+    m_uCurCameraID = kNoCamera;
+    ApplyCameraChoice(idCamera);
+}
+
+void CRecordSchedule::ApplyCameraChoice(Dataloom::QID idCamera)
+{
+    if (idCamera == kNoCamera) {
+        m_pCurCamera = nullptr;
+        SetConfigable(false);
+        return;
+    }
+    // The right as it is now governs the whole page, also after the load re-enables it.
+    const bool right = ScheduleController()->CheckOtherOperRight(UserPermission::RecordSchedule, this,
+                                                                 Dataloom::NoPrivilegeNotice);
+    m_bHasRight = right;
+    for (QWidget* widget : {static_cast<QWidget*>(m_pUi->m_pBtnSave), static_cast<QWidget*>(m_pUi->m_pBtnCopyto),
+                            static_cast<QWidget*>(m_pUi->m_pCheckBoxDVR), static_cast<QWidget*>(m_pUi->m_pChkBoxSnapshot)})
+        widget->setEnabled(right);
+    m_pCurCamera = m_pLogicModel->FindCameraByCameraID(idCamera);
+    if (!m_pCurCamera)
+        return;
+    m_uCurCameraID = idCamera;
+    m_strServerGUID = m_pCurCamera->GetStorageServerGUID();
+    m_strOldServerGUID = m_strServerGUID;
+    m_strCameraName = CorvaGUIToolkit::ConvertToUnicode(m_pCurCamera->GetCameraName());
+    if (!Load())
+        return;
+    ShowCfg();
+    if (m_iLoginID == kLoginSilentlyRefused) {
+        SetConfigable(false);
+        return;
+    }
+    if (m_iLoginID == -1) {
+        SetConfigable(false);
+        ScheduleNotices()->ShowInfoAtRightBottomANDAddEvent(m_strCameraName + QStringLiteral(": ") +
+                                                        tr("Failed to connect to the device."),
+                                                    this);
+        return;
+    }
+    OnEnableUseDVRChecked();
+    OnEnableSnapshotChecked();
+    if (m_listFailures.isEmpty())
+        return;
+    QString text = m_strCameraName + QStringLiteral(": ") + tr("Get parameter failed.");
+    for (const Failure& failure : m_listFailures)
+        text += QStringLiteral("\n") + failure.text;
+    ScheduleNotices()->ShowInfoAtRightBottomANDAddEvent(text, this);
+}
+
+void CRecordSchedule::ReStore()
+{
+    const QModelIndex index = m_pUi->m_pTreeViewWidget->CurrentGroupViewIndex();
+    if (!IsRowIndex(index))
+        return;
+    m_uCurCameraID = kNoCamera;
+    ApplyCameraChoice(CameraOfRow(index));
+}
+
+bool CRecordSchedule::Load()
+{
+    if (!m_pCurCamera)
+        return false;
+    m_struCameraParam = ParameterOfCamera(*m_pCurCamera);
+    m_iLoadLoginID = m_pCurCamera->GetUserID();
+    if (m_iLoadLoginID == -1)
+        StartDeviceLogin();
+    m_listFailures.clear();
+    RunTask(&CRecordSchedule::GetRemoteParameters);
+    return true;
+}
+
+// Worker: the device's login, its device values when the login is new, and
+// the camera's sections.
+void CRecordSchedule::GetRemoteParameters()
+{
+    bool readDevice = false;
+    if (m_bWaitDeviceLogin) {
+        m_bWaitDeviceLogin = false;
+        const int login = m_pDeviceLoginWait->EmptyWaiteFunction();
+        readDevice = login != -1 && login != m_iLoginID;
+        m_iLoginID = login;
+    } else if (m_iLoadLoginID != m_iLoginID) {
+        m_iLoginID = m_iLoadLoginID;
+        readDevice = true;
+    }
+    if (readDevice) {
+        if (!m_pParameter->GetDeviceParameter(m_iLoginID)) {
+            m_listFailures.append(
+                {QString(), ScheduleController()->GetErrorInfoByCode(1, static_cast<std::int32_t>(NVX_GetLastError()))});
+        }
+        m_bHolidayEnable = m_pParameter->IsHolidayEnable();
+    }
+    m_struCameraParam.camera.UserID = m_iLoginID;
+    if (!m_pRecordCfg->GetChannelRecordParameter(m_struCameraParam.camera)) {
+        m_listFailures.append({QString(), tr("Record Schedule") + QStringLiteral(": ") + m_pRecordCfg->m_strLastError});
+        m_bParamRead = false;
+    }
+    if (!m_pCaptureCfg->GetChannelCaptureParameter(m_struCameraParam.camera)) {
+        m_listFailures.append(
+            {QString(), tr("Snapshot Schedule") + QStringLiteral(": ") + m_pCaptureCfg->m_strLastError});
+    }
+    m_pServerRecordCfg->GetStorageServerParameter(m_strServerGUID);
+}
+
+// The next task waits for the login, at most the waiter's bound: a device
+// that never answers counts as not logged in.
+void CRecordSchedule::StartDeviceLogin()
+{
+    m_bWaitDeviceLogin = true;
+    if (!m_pDeviceLoginWait)
+        m_pDeviceLoginWait = new Dataloom::CDeviceLoginWaitManager(this);
+    m_pDeviceLoginWait->NoWaitLogin(m_pCurCamera->GetDeviceGUID());
+}
+
+void CRecordSchedule::RunTask(void (CRecordSchedule::*task)())
+{
+    m_bTaskRunning = true;
+    CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
+        DialogParent(), QString::fromLatin1(kLoadingAnimation), tr("Processing..."), this, task);
+    m_bTaskRunning = false;
+    if (!m_bCameraChangePending)
+        return;
+    // The change is carried out once the operation that ran the task is over.
+    m_bCameraChangePending = false;
+    const Dataloom::QID pending = m_uPendingCameraID;
+    QMetaObject::invokeMethod(this, [this, pending] { OnCurCameraChanged(pending); }, Qt::QueuedConnection);
+}
+
+QWidget* CRecordSchedule::DialogParent() const
+{
+    return parentWidget();
+}
+
+void CRecordSchedule::ShowCfg()
+{
+    Update();
+    SetDVRRecordSchedule();
+    SetSnapshotSchedule();
+}
+
+void CRecordSchedule::Update()
+{
+    if (!m_pCurCamera || m_iLoginID == -1 || !m_pCurCamera->IsOnline())
+        return;
+    SetConfigable(m_bHasRight);
+    if (!m_bHasRight)
+        return;
+    m_pUi->m_pChkBoxSnapshot->setEnabled(m_pCaptureCfg->IsSupportScheduleCfg());
+    m_pUi->m_pBtnSnapshotAdvance->setEnabled(m_pCaptureCfg->IsSupportParameterCfg());
+}
+
+void CRecordSchedule::ShowSchedule(CScheduleDbMgr::ScheduleType type, const CorvaGUIToolkit::ScheduleMap& schedule,
+                                   int slotNum, QComboBox* combo)
+{
+    CScheduleDbMgr* store = CScheduleDbMgr::Instance();
+    const int index = store->GetTemplateType(schedule, slotNum);
+    if (index != CorvaGUIToolkit::kCustomTemplate) {
+        combo->setCurrentIndex(index);
+        return;
+    }
+    {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(combo->findData(CorvaGUIToolkit::kCustomTemplate));
+    }
+    store->SetCustomTemplateData(type, schedule);
+}
+
+void CRecordSchedule::SetDVRRecordSchedule()
+{
+    m_pUi->m_pCheckBoxDVR->setChecked(m_pRecordCfg->IsEnableRecord());
+    UpdateRecordTemplateName();
+    CScheduleDbMgr::Instance()->SetCustomTemplateData(CScheduleDbMgr::RecordSchedule, {});
+    CorvaGUIToolkit::ScheduleMap schedule;
+    m_pRecordCfg->GetScheduleTemplateData(schedule);
+    ShowSchedule(CScheduleDbMgr::RecordSchedule, schedule, m_pRecordCfg->GetTimeSlotNum(),
+                 m_pUi->m_pComboBoxRecordSchedule);
+}
+
+void CRecordSchedule::SetSnapshotSchedule()
+{
+    if (!m_pCaptureCfg->IsSupportScheduleCfg())
+        return;
+    m_pUi->m_pChkBoxSnapshot->setChecked(m_pCaptureCfg->IsEnableCapture());
+    UpdateSnapshotTemplateName();
+    CScheduleDbMgr::Instance()->SetCustomTemplateData(CScheduleDbMgr::CaptureSchedule, {});
+    CorvaGUIToolkit::ScheduleMap schedule;
+    m_pCaptureCfg->GetScheduleTemplateData(schedule);
+    ShowSchedule(CScheduleDbMgr::CaptureSchedule, schedule, m_pCaptureCfg->GetTimeSlotNum(),
+                 m_pUi->m_pSnapshotScheCmb);
+}
+
+namespace {
+
+// Items named after the templates with their positions as data, then "Custom";
+// a combo that has its items only takes the new names.
+void FillTemplateNames(QComboBox* combo, const QList<QString>& names, const QString& custom)
+{
+    if (combo->count() == 0) {
+        for (int i = 0; i < names.size(); ++i)
+            combo->addItem(names[i], i);
+        combo->addItem(custom, CorvaGUIToolkit::kCustomTemplate);
+        return;
+    }
+    for (int i = 0; i < names.size() && i < combo->count(); ++i)
+        combo->setItemText(i, names[i]);
+    if (names.size() < combo->count())
+        combo->setItemText(names.size(), custom);
+}
+
+}  // namespace
+
+void CRecordSchedule::UpdateRecordTemplateName()
+{
+    FillTemplateNames(m_pUi->m_pComboBoxRecordSchedule,
+                      CScheduleDbMgr::Instance()->GetAllTemplateNames(CScheduleDbMgr::RecordSchedule), tr("Custom"));
+}
+
+void CRecordSchedule::UpdateSnapshotTemplateName()
+{
+    FillTemplateNames(m_pUi->m_pSnapshotScheCmb,
+                      CScheduleDbMgr::Instance()->GetAllTemplateNames(CScheduleDbMgr::CaptureSchedule), tr("Custom"));
+}
+
+void CRecordSchedule::OnEnableUseDVRChecked()
+{
+    const bool enable = m_pUi->m_pCheckBoxDVR->isChecked() && m_bHasRight;
+    for (QWidget* widget : {static_cast<QWidget*>(m_pUi->m_pLabelDVRRecord), static_cast<QWidget*>(m_pUi->m_pComboBoxRecordSchedule),
+                            static_cast<QWidget*>(m_pUi->m_pBtnTemplateDVRRecord), static_cast<QWidget*>(m_pUi->m_pBtnDVRRecordAdvance)})
+        widget->setEnabled(enable);
+}
+
+void CRecordSchedule::OnEnableSnapshotChecked()
+{
+    const bool enable = m_pUi->m_pChkBoxSnapshot->isChecked() && m_bHasRight;
+    for (QWidget* widget : {static_cast<QWidget*>(m_pUi->m_pLabelSnapshot), static_cast<QWidget*>(m_pUi->m_pSnapshotScheCmb),
+                            static_cast<QWidget*>(m_pUi->m_pBtnTemplateDVRSnapshot)})
+        widget->setEnabled(enable);
+    m_pUi->m_pBtnSnapshotAdvance->setEnabled(enable && m_pCaptureCfg->IsSupportParameterCfg());
+}
+
+// "Templates Edit" opens the stored templates, from the first when the
+// custom schedule is chosen; only the combo's "Custom" opens the custom one.
+void CRecordSchedule::OnEditRecordTemplate()
+{
+    int index = m_pUi->m_pComboBoxRecordSchedule->currentData().toInt();
+    if (index == CorvaGUIToolkit::kCustomTemplate && sender() == m_pUi->m_pBtnTemplateDVRRecord)
+        index = 0;
+    m_pScheduleTemplate->ShowScheduleTemplateDlg(CScheduleDbMgr::RecordSchedule, index, m_bHolidayEnable,
+                                                 m_pRecordCfg->GetTimeSlotNum());
+}
+
+void CRecordSchedule::OnDVRRecordScheduleComboBoxIndexChanged(int iIndex)
+{
+    if (m_pUi->m_pComboBoxRecordSchedule->itemData(iIndex).toInt() == CorvaGUIToolkit::kCustomTemplate)
+        OnEditRecordTemplate();
+}
+
+void CRecordSchedule::OnUpdateTempName(CScheduleDbMgr::ScheduleType enumScheduleType)
+{
+    if (enumScheduleType == CScheduleDbMgr::RecordSchedule)
+        UpdateRecordTemplateName();
+    else if (enumScheduleType == CScheduleDbMgr::CaptureSchedule)
+        UpdateSnapshotTemplateName();
+}
+
+void CRecordSchedule::OnDVRRecordAdvance()
+{
+    m_pRecordCfg->AdvanceParamCfg(this);
+}
+
+CorvaGUIToolkit::ScheduleMap CRecordSchedule::SelectedSchedule(int comboData, CScheduleDbMgr::ScheduleType type) const
+{
+    if (comboData == CorvaGUIToolkit::kCustomTemplate)
+        return CScheduleDbMgr::Instance()->CustomTemplateData(type);
+    return CScheduleDbMgr::Instance()->GetTemplateDataByType(type, comboData, m_bHolidayEnable);
+}
+
+bool CRecordSchedule::IsChanged()
+{
+    if (!m_pCurCamera)
+        return false;
+    if (!m_vecCopyCameraIDs.empty())
+        return true;
+    const int record = m_pUi->m_pComboBoxRecordSchedule->currentData().toInt();
+    if (m_pRecordCfg->IsChanged(m_pUi->m_pCheckBoxDVR->isChecked(),
+                                SelectedSchedule(record, CScheduleDbMgr::RecordSchedule))) {
+        return true;
+    }
+    const int snapshot = m_pUi->m_pSnapshotScheCmb->currentData().toInt();
+    if (m_pCaptureCfg->IsChanged(m_pUi->m_pChkBoxSnapshot->isChecked(),
+                                 SelectedSchedule(snapshot, CScheduleDbMgr::CaptureSchedule))) {
+        return true;
+    }
+    return m_bSupportServer && m_pServerRecordCfg->IsChanged(m_strServerGUID, m_strOldServerGUID);
+}
+
+bool CRecordSchedule::IsWorking() const
+{
+    auto* page = const_cast<CRecordSchedule*>(this);
+    if (!page->IsChanged())
+        return false;
+    if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
+            tr("Information"), tr("Record schedule config parameters have been modified, do you want to save?"),
+            parentWidget()) == 1) {
+        page->OnBtnSaveClicked();
+    } else {
+        page->ReStore();
+    }
+    return false;
+}
+
+void CRecordSchedule::Clear()
+{
+    for (QCheckBox* box : {static_cast<QCheckBox*>(m_pUi->m_pCheckBoxDVR), static_cast<QCheckBox*>(m_pUi->m_pChkBoxSnapshot)})
+        box->setChecked(false);
+    m_pUi->m_pComboBoxRecordSchedule->clear();
+    m_pUi->m_pSnapshotScheCmb->clear();
+    m_vecCopyCameraIDs.clear();
+    m_struCameraParam = CameraParameterStruct();
+    m_strServerGUID.clear();
+    m_strOldServerGUID.clear();
+}
+
+void CRecordSchedule::OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int)
+{
+    const Dataloom::QID removed = CameraOfRow(m_pLogicModel->index(iFirst, 0, miParent));
+    if (removed != kNoCamera && removed == m_uCurCameraID)
+        m_uCurCameraID = kNoCamera;
+    m_pUi->m_pTreeViewWidget->SetCurrentIndex(m_pSortFilterModel->index(0, 0));
+}
+
+void CRecordSchedule::UpdateAfterSwitchUser()
+{
+    m_bHasRight = ScheduleController()->CheckOtherOperRight(UserPermission::RecordSchedule, this);
+    if (!m_pCurCamera || m_iLoginID == -1 || !m_pCurCamera->IsOnline() || m_pCurCamera->GetChannelType() == 2)
+        return;
+    ShowCfg();
+    OnEnableUseDVRChecked();
+    OnEnableSnapshotChecked();
+}
+
+// The operator's right is asked when saving or copying, whatever the buttons show.
+bool CRecordSchedule::HasRightToEdit()
+{
+    return ScheduleController()->CheckOtherOperRight(UserPermission::RecordSchedule, this, Dataloom::NoPrivilegeNotice);
+}
+
+void CRecordSchedule::OnBtnSaveClicked()
+{
+    m_pCurCamera = m_pLogicModel->FindCameraByCameraID(m_uCurCameraID);
+    if (!m_pCurCamera || !HasRightToEdit())
+        return;
+    if (!IsChanged() && !IsCameraChanged() && m_bParamRead) {
+        FOUNDRY_LOG_INFO(kRecordScheduleLogger, "No Change, Save successful.");
+        ScheduleNotices()->ShowInformationAtScreenRightBottom(tr("Save successful."), this, false, false, false);
+        return;
+    }
+    m_listFailures.clear();
+    Save();
+    ShowSaveResult();
+    WriteRecordLogs();
+    OfferReboot();
+}
+
+bool CRecordSchedule::IsCameraChanged()
+{
+    if (m_pCurCamera) {
+        const CameraParameterStruct current = ParameterOfCamera(*m_pCurCamera);
+        m_struCameraParam.camera = current.camera;
+        m_struCameraParam.deviceLogin = current.deviceLogin;
+        m_struCameraParam.nCameraSMSID = current.nCameraSMSID;
+        m_struCameraParam.camera.UserID = m_iLoginID;
+    }
+    return m_pServerRecordCfg->IsCameraInfoChanged(m_struCameraParam);
+}
+
+bool CRecordSchedule::Save()
+{
+    if (!m_pCurCamera)
+        return false;
+    m_iLoginID = m_pCurCamera->GetUserID();
+    if (m_iLoginID == -1)
+        StartDeviceLogin();
+    m_listCopyParams.clear();
+    for (unsigned int id : m_vecCopyCameraIDs) {
+        if (const corvane::ICamera* target = m_pLogicModel->FindCameraByCameraID(id))
+            m_listCopyParams.append(ParameterOfCamera(*target));
+    }
+    GetConfigParameters();
+    RunTask(&CRecordSchedule::SaveRemoteParameters);
+    m_vecCopyCameraIDs.clear();
+    return true;
+}
+
+void CRecordSchedule::GetConfigParameters()
+{
+    m_pRecordCfg->SetEnableRecord(m_pUi->m_pCheckBoxDVR->isChecked());
+    m_pRecordCfg->SetScheduleTemplateData(SelectedSchedule(m_pUi->m_pComboBoxRecordSchedule->currentData().toInt(),
+                                                           CScheduleDbMgr::RecordSchedule));
+    m_pCaptureCfg->SetEnableCapture(m_pUi->m_pChkBoxSnapshot->isChecked());
+    m_pCaptureCfg->SetScheduleTemplateData(
+        SelectedSchedule(m_pUi->m_pSnapshotScheCmb->currentData().toInt(), CScheduleDbMgr::CaptureSchedule));
+}
+
+// Worker.
+void CRecordSchedule::SaveRemoteParameters()
+{
+    SaveLocalRemoteParameters();
+    if (!m_pServerRecordCfg->SaveParameter(m_strServerGUID, m_struCameraParam)) {
+        m_listFailures.append({m_strCameraName, tr("Storage server") + QStringLiteral(": ") +
+                                                    m_pServerRecordCfg->m_strLastError});
+    }
+    if (!m_listCopyParams.isEmpty())
+        CopyRemoteParameters();
+}
+
+// Worker.
+void CRecordSchedule::SaveLocalRemoteParameters()
+{
+    if (m_bWaitDeviceLogin) {
+        m_bWaitDeviceLogin = false;
+        m_iLoginID = m_pDeviceLoginWait->EmptyWaiteFunction();
+    }
+    if (m_iLoginID == -1) {
+        m_listFailures.append({m_strCameraName, tr("Login failed!")});
+        return;
+    }
+    m_struCameraParam.camera.UserID = m_iLoginID;
+    if (!m_pRecordCfg->SaveParameter(m_struCameraParam.camera)) {
+        m_listFailures.append({m_strCameraName, tr("Save DVR record parameters failed!") + QStringLiteral(" ") +
+                                                    tr("Record Schedule") + QStringLiteral(": ") +
+                                                    m_pRecordCfg->m_strLastError});
+        m_bParamRead = false;
+        return;
+    }
+    if (!m_pCaptureCfg->SaveParameter(m_struCameraParam.camera)) {
+        m_listFailures.append({m_strCameraName, tr("Save DVR snapshot parameters failed!") + QStringLiteral(" ") +
+                                                    tr("Snapshot Schedule") + QStringLiteral(": ") +
+                                                    m_pCaptureCfg->m_strLastError});
+    }
+}
+
+// Worker: every target is tried; each failed target is reported beside its own error.
+void CRecordSchedule::CopyRemoteParameters()
+{
+    QList<corvane::CameraStruct> cameras;
+    for (const CameraParameterStruct& target : m_listCopyParams)
+        cameras.append(target.camera);
+    if (m_bCopyRecord && !m_pRecordCfg->CopyParameter(cameras)) {
+        const QStringList& failed = m_pRecordCfg->m_listCopyFailedCameras;
+        for (int i = 0; i < failed.size(); ++i) {
+            m_listFailures.append({failed[i], tr("Save DVR record parameters failed!") + QStringLiteral(" ") +
+                                                  tr("Record Schedule") + QStringLiteral(": ") +
+                                                  m_pRecordCfg->m_listCopyFailedTexts[i]});
+        }
+    }
+    if (m_bCopySnapshot && !m_pCaptureCfg->CopyParameter(cameras)) {
+        m_listFailures.append({QString(), tr("Save DVR snapshot parameters failed!") + QStringLiteral(" ") +
+                                              tr("Snapshot Schedule") + QStringLiteral(": ") +
+                                              m_pCaptureCfg->m_strLastError});
+    }
+    if (m_bCopyServer && !m_pServerRecordCfg->CopyParameter(m_listCopyParams, m_strServerGUID)) {
+        m_listFailures.append({QString(), tr("Save storage server parameters failed!") + QStringLiteral(" ") +
+                                              tr("Storage server") + QStringLiteral(": ") +
+                                              m_pServerRecordCfg->m_strLastError});
+    }
+}
+
+void CRecordSchedule::ShowSaveResult()
+{
+    if (m_listFailures.isEmpty()) {
+        ScheduleNotices()->ShowInformationAtScreenRightBottom(tr("Save successful."), this, false, false, false);
+        return;
+    }
+    QString text = tr("Save failed! Failed camera list:");
+    for (const Failure& failure : m_listFailures) {
+        text += QStringLiteral("\n");
+        text += failure.camera.isEmpty() ? failure.text : failure.camera + QStringLiteral(": ") + failure.text;
+    }
+    ScheduleNotices()->ShowInfoAtRightBottomANDAddEvent(text, this);
+}
+
+// Each camera whose save did not fail gets its operation-log entry.
+void CRecordSchedule::WriteRecordLogs()
+{
+    const auto failed = [this](const std::string& name) {
+        const QString camera = CorvaGUIToolkit::ConvertToUnicode(name);
+        return std::any_of(m_listFailures.begin(), m_listFailures.end(),
+                           [&camera](const Failure& failure) { return failure.camera == camera; });
+    };
+    if (!failed(m_pCurCamera->GetCameraName()))
+        ScheduleController()->WriteRecordConfigLog(m_pCurCamera->ToStruct());
+    for (const CameraParameterStruct& target : m_listCopyParams) {
+        if (!failed(target.camera.CameraName))
+            ScheduleController()->WriteRecordConfigLog(target.camera);
+    }
+}
+
+// A changed record stream type takes effect only after the device reboots:
+// the operator is told and chooses whether to reboot now.
+void CRecordSchedule::OfferReboot()
+{
+    if (!m_pRecordCfg->IsNeedReboot())
+        return;
+    if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
+            tr("Information"),
+            tr("The record stream type takes effect after the device reboots. Reboot the device now?"), this) != 1) {
+        m_pRecordCfg->ClearNeedRebootList();
+        return;
+    }
+    m_listFailedReboots.clear();
+    RunTask(&CRecordSchedule::RebootDevices);
+    if (m_listFailedReboots.isEmpty())
+        return;
+    ScheduleNotices()->ShowInfoAtRightBottomANDAddEvent(
+        tr("Reboot failed! Failed camera list:") + QStringLiteral("\n") + m_listFailedReboots.join(QStringLiteral("\n")),
+        this);
+}
+
+// Worker.
+void CRecordSchedule::RebootDevices()
+{
+    m_pRecordCfg->Reboot(m_listFailedReboots);
+}
+
+void CRecordSchedule::OnCopyto()
+{
+    if (!m_pCurCamera || !HasRightToEdit())
+        return;
+    CCopytoDlg dialog(m_strCameraName, this);
+    QStringList items = {tr("Encoder Record Schedule"), tr("Snapshot Schedule")};
+    if (m_bSupportServer)
+        items.append(tr("Storage Server Record Schedule"));
+    dialog.SetCopyItemTexts(items);
+    CCheckedEncodeGroupModel targets(nullptr);
+    // The camera copied from is not offered; group rows have no camera identifier and stay.
+    QSortFilterProxyModel others;
+    others.setSourceModel(&targets);
+    others.setFilterRole(CorvaGUIToolkit::CameraIDRole);
+    others.setFilterRegularExpression(
+        QRegularExpression(QStringLiteral("^(?!%1$)").arg(m_uCurCameraID)));
+    dialog.SetCopyTreeModel(&others);
+    if (dialog.exec() != 1)
+        return;
+    const CopyItemChecks checks = dialog.GetCopyItems();
+    m_bCopyRecord = checks.bItem1;
+    m_bCopySnapshot = checks.bItem2;
+    m_bCopyServer = checks.bItem3;
+    m_vecCopyCameraIDs = targets.GetCheckedCameras();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QFrame>
+#include <QList>
+#include <QStringList>
+
+#include "ui/RecordSchedule/CameraParameterStruct.h"
+#include "ui/RecordSchedule/ScheduleDbMgr.h"
+
+class CGroupMgrInterface;
+class QAbstractItemModel;
+class QComboBox;
+class QModelIndex;
+class QSortFilterProxyModel;
+
+namespace corvane {
+class ICamera;
+}
+
+namespace Dataloom {
+class CDeviceLoginWaitManager;
+class CEncodeLogicModel;
+using QID = unsigned int;
+}  // namespace Dataloom
+
+namespace Corvane {
+
+class CLocalCaptureCfg;
+class CLocalRecordCfg;
+class CRecordScheduleForm;
+class CRecordScheduleParameter;
+class CScheduleTemplate;
+class CServerRecordCfg;
+
+// The record-schedule page: a camera tree on the left and, for the camera
+// chosen there, its recording and snapshot schedules on its own device (and
+// its storage-server recording where the client supports it), each a stored
+// template or the camera's own custom schedule. Save writes the changed
+// sections to the camera and to the cameras chosen with "Copy to...".
+// Device reads and writes run on the global thread pool while the GUI thread
+// waits in the modal "Processing..." dialog; one task runs at a time, and a
+// camera change that arrives during a task is carried out after it. The page
+// owns its parameter cache, so two pages never share device blocks.
+class CRecordSchedule : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit CRecordSchedule(QWidget* parent = nullptr);
+    ~CRecordSchedule() override;
+
+    void SetConfigable(bool bEnable);
+    void ShowCfg();
+    bool IsChanged();
+    // Asks about unsaved changes, saves or reloads; always false.
+    bool IsWorking() const;
+    void ReStore();
+    void Clear();
+    bool Load();
+    void UpdateAfterSwitchUser();
+
+signals:
+    void SignalCurCameraChanged(Dataloom::QID idCamera);
+
+private slots:
+    void OnTreeIndexChanged(const QModelIndex& miIndex);
+    void OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int iLast);
+    void OnDVRRecordAdvance();
+    void OnEditRecordTemplate();
+    void OnDVRRecordScheduleComboBoxIndexChanged(int iIndex);
+    void OnUpdateTempName(CScheduleDbMgr::ScheduleType enumScheduleType);
+    void OnBtnSaveClicked();
+    void OnEnableUseDVRChecked();
+    void OnEnableSnapshotChecked();
+    void OnCopyto();
+    void OnCurCameraChanged(Dataloom::QID idCamera);
+
+private:
+    // One failure of a load or save: the camera it concerns (empty for a text
+    // of its own) beside its text, so that each text stays with its camera.
+    struct Failure
+    {
+        QString camera;
+        QString text;
+    };
+
+    // Runs the member on the global pool behind the wait dialog; a camera
+    // change arriving meanwhile is carried out afterwards.
+    void RunTask(void (CRecordSchedule::*task)());
+    void GetRemoteParameters();
+    void SaveRemoteParameters();
+    void SaveLocalRemoteParameters();
+    void CopyRemoteParameters();
+    void RebootDevices();
+    void Update();
+    void SetDVRRecordSchedule();
+    void SetSnapshotSchedule();
+    void UpdateRecordTemplateName();
+    void UpdateSnapshotTemplateName();
+    void GetConfigParameters();
+    bool Save();
+    bool IsCameraChanged();
+    void ShowSaveResult();
+    void OfferReboot();
+    void ApplyCameraChoice(Dataloom::QID idCamera);
+    bool HasRightToEdit();
+    CorvaGUIToolkit::ScheduleMap SelectedSchedule(int comboData, CScheduleDbMgr::ScheduleType type) const;
+    void ShowSchedule(CScheduleDbMgr::ScheduleType type, const CorvaGUIToolkit::ScheduleMap& schedule,
+                      int slotNum, QComboBox* combo);
+    void StartDeviceLogin();
+    void WriteRecordLogs();
+    QWidget* DialogParent() const;
+
+    std::unique_ptr<CRecordScheduleForm> m_pUi;
+    Dataloom::CEncodeLogicModel* m_pLogicModel = nullptr;
+    QSortFilterProxyModel* m_pSortFilterModel = nullptr;
+    std::unique_ptr<CGroupMgrInterface> m_pGroupMgrInterface;
+    corvane::ICamera* m_pCurCamera = nullptr;
+    int m_iLoginID = -1;
+    int m_iLoadLoginID = -1;
+    Dataloom::QID m_uCurCameraID = 0xFFFFFFFF;
+    QString m_strCameraName;
+    bool m_bHolidayEnable = false;
+    std::string m_strServerGUID;
+    std::string m_strOldServerGUID;
+    std::vector<unsigned int> m_vecCopyCameraIDs;
+    QList<CameraParameterStruct> m_listCopyParams;
+    bool m_bCopyRecord = false;
+    bool m_bCopySnapshot = false;
+    bool m_bCopyServer = false;
+    bool m_bHasRight = false;
+    bool m_bWaitDeviceLogin = false;
+    QList<Failure> m_listFailures;
+    QStringList m_listFailedReboots;
+    bool m_bParamRead = false;
+    CameraParameterStruct m_struCameraParam;
+    // Created on first need, a child of the page.
+    Dataloom::CDeviceLoginWaitManager* m_pDeviceLoginWait = nullptr;
+    bool m_bSupportServer = false;
+    std::unique_ptr<CRecordScheduleParameter> m_pParameter;
+    std::unique_ptr<CLocalRecordCfg> m_pRecordCfg;
+    std::unique_ptr<CLocalCaptureCfg> m_pCaptureCfg;
+    std::unique_ptr<CServerRecordCfg> m_pServerRecordCfg;
+    CScheduleTemplate* m_pScheduleTemplate = nullptr;
+    bool m_bTaskRunning = false;
+    bool m_bCameraChangePending = false;
+    Dataloom::QID m_uPendingCameraID = 0xFFFFFFFF;
+};
+
+}  // namespace Corvane

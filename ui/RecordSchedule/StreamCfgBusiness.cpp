@@ -1,0 +1,193 @@
+#include "ui/RecordSchedule/StreamCfgBusiness.h"
+
+#include <cstdint>
+#include <new>
+#include <memory>
+#include <vector>
+
+#include <QtGlobal>
+
+#include "ui/RecordSchedule/ParameterAccess.h"
+
+namespace Corvane {
+
+namespace {
+
+using parameter_access::ReadRecord;
+using parameter_access::SendRecord;
+using parameter_access::WriteRecord;
+
+constexpr std::uint32_t kGetRecordV30 = 1004;
+constexpr std::uint32_t kSetRecordV30 = 1005;
+constexpr std::uint32_t kGetRecordV40 = 1008;
+constexpr std::uint32_t kSetRecordV40 = 1009;
+constexpr std::uint32_t kGetHolidayPlan = 1240;
+constexpr std::uint32_t kGetHolidayRecord = 1252;
+constexpr std::uint32_t kSetHolidayRecord = 1253;
+constexpr std::uint32_t kGetSnapshotCfg = 1280;
+constexpr std::uint32_t kSetSnapshotCfg = 1281;
+constexpr std::uint32_t kGetSnapshotSched = 1282;
+constexpr std::uint32_t kSetSnapshotSched = 1283;
+constexpr std::uint32_t kGetDefocus = 3364;
+constexpr std::uint32_t kSetDefocus = 3365;
+constexpr std::uint32_t kGetAudioException = 3366;
+constexpr std::uint32_t kSetAudioException = 3367;
+
+bool ChannelRefused(int loginID, int channel, const void* record)
+{
+    return loginID < 0 || channel < 0 || !record;
+}
+
+template <class Record>
+int ReadChannel(int loginID, std::uint32_t command, int channel, Record* record)
+{
+    return ChannelRefused(loginID, channel, record) ? -1 : ReadRecord(loginID, command, channel, record);
+}
+
+template <class Record>
+int WriteChannel(int loginID, std::uint32_t command, int channel, Record* record)
+{
+    return ChannelRefused(loginID, channel, record) ? -1 : WriteRecord(loginID, command, channel, record);
+}
+
+// As WriteChannel, but a refused write gives the SDK's error number.
+template <class Record>
+int WriteChannelOrError(int loginID, std::uint32_t command, int channel, Record* record)
+{
+    if (ChannelRefused(loginID, channel, record))
+        return -1;
+    return SendRecord(loginID, command, channel, record) ? 0 : static_cast<int>(NVX_GetLastError());
+}
+
+// One multi-channel exchange; name labels its debug lines.
+template <class Record>
+int ExchangeGroup(bool write, int loginID, std::uint32_t command, const char* name, tagNVX_CHANNEL_GROUP* groups,
+                  Record* records, int count)
+{
+    if (loginID < 0 || count <= 0)
+        return -1;
+    std::unique_ptr<std::uint32_t[]> statuses(new (std::nothrow) std::uint32_t[count]());
+    if (!statuses)
+        return -1;
+    const auto channels = static_cast<std::uint32_t>(count);
+    const std::uint32_t groupsSize = channels * sizeof(tagNVX_CHANNEL_GROUP);
+    const std::uint32_t recordsSize = channels * sizeof(Record);
+    const bool exchanged =
+        write ? NVX_SetDeviceConfig(loginID, command, channels, groups, groupsSize, statuses.get(), records, recordsSize)
+              : NVX_GetDeviceConfig(loginID, command, channels, groups, groupsSize, statuses.get(), records,
+                                    recordsSize);
+    if (!exchanged) {
+        qDebug("[stream config]----error %s, error code (%d).", name, static_cast<int>(NVX_GetLastError()));
+        return -1;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (statuses[i] != 0) {
+            qDebug("[stream config]----error %s[i], error code (%d).", name, static_cast<int>(statuses[i]));
+            return -1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int CStreamCfgBusiness::GetRecordParameters(int loginID, int channel, NVX_RECORD_V30* record)
+{
+    return ReadChannel(loginID, kGetRecordV30, channel, record);
+}
+
+int CStreamCfgBusiness::SetRecordParameters(int loginID, int channel, NVX_RECORD_V30* record)
+{
+    return WriteChannel(loginID, kSetRecordV30, channel, record);
+}
+
+int CStreamCfgBusiness::GetRecordParameters(int loginID, int channel, NVX_RECORD_V40* record)
+{
+    return ReadChannel(loginID, kGetRecordV40, channel, record);
+}
+
+int CStreamCfgBusiness::SetRecordParameters(int loginID, int channel, NVX_RECORD_V40* record)
+{
+    return WriteChannel(loginID, kSetRecordV40, channel, record);
+}
+
+int CStreamCfgBusiness::GetRecordHolidayParameters(int loginID, int channel, tagNVX_HOLIDAY_RECORD* record)
+{
+    return ReadChannel(loginID, kGetHolidayRecord, channel, record);
+}
+
+int CStreamCfgBusiness::SetRecordHolidayParameters(int loginID, int channel, tagNVX_HOLIDAY_RECORD* record)
+{
+    return WriteChannelOrError(loginID, kSetHolidayRecord, channel, record);
+}
+
+int CStreamCfgBusiness::GetSnapshotSchedParameters(int loginID, int channel, tagNVX_SCHED_CAPTURECFG* record)
+{
+    return ReadChannel(loginID, kGetSnapshotSched, channel, record);
+}
+
+int CStreamCfgBusiness::SetSnapshotSchedParameters(int loginID, int channel, tagNVX_SCHED_CAPTURECFG* record)
+{
+    return WriteChannel(loginID, kSetSnapshotSched, channel, record);
+}
+
+int CStreamCfgBusiness::GetSnapshotCfgParameters(int loginID, int channel, tagNVX_JPEG_CAPTURE_CFG* record)
+{
+    return ReadChannel(loginID, kGetSnapshotCfg, channel, record);
+}
+
+int CStreamCfgBusiness::SetSnapshotCfgParameters(int loginID, int channel, tagNVX_JPEG_CAPTURE_CFG* record)
+{
+    return WriteChannel(loginID, kSetSnapshotCfg, channel, record);
+}
+
+bool CStreamCfgBusiness::ParaseAllHolidayEnable(int loginID)
+{
+    std::vector<std::uint8_t> plan(NVX_HOLIDAY_PLAN_SIZE, 0);
+    std::uint32_t returned = 0;
+    if (!NVX_GetDVRConfig(loginID, kGetHolidayPlan, -1, plan.data(), NVX_HOLIDAY_PLAN_SIZE, &returned))
+        return false;
+    for (int holiday = 0; holiday < NVX_MAX_HOLIDAYS; ++holiday) {
+        if (plan[4 + holiday * NVX_HOLIDAY_ENTRY_SIZE] != 0)
+            return true;
+    }
+    return false;
+}
+
+int CStreamCfgBusiness::GetCameraHolidayParameters(int loginID, int channel, int command,
+                                                   tagNVX_HOLIDAY_HANDLE* record)
+{
+    return ReadChannel(loginID, static_cast<std::uint32_t>(command), channel, record);
+}
+
+int CStreamCfgBusiness::SetCameraHolidayParameters(int loginID, int channel, int command,
+                                                   tagNVX_HOLIDAY_HANDLE* record)
+{
+    return WriteChannelOrError(loginID, static_cast<std::uint32_t>(command), channel, record);
+}
+
+int CStreamCfgBusiness::GetAudioDetection(int loginID, tagNVX_CHANNEL_GROUP* groups,
+                                          tagNVX_AUDIO_EXCEPTION* records, int count)
+{
+    return ExchangeGroup(false, loginID, kGetAudioException, "GET_AUDIOEXCEPTIONPARAM", groups, records, count);
+}
+
+int CStreamCfgBusiness::SetAudioDetection(int loginID, tagNVX_CHANNEL_GROUP* groups,
+                                          tagNVX_AUDIO_EXCEPTION* records, int count)
+{
+    return ExchangeGroup(true, loginID, kSetAudioException, "SET_AUDIOEXCEPTIONPARAM", groups, records, count);
+}
+
+int CStreamCfgBusiness::GetDefocusDetection(int loginID, tagNVX_CHANNEL_GROUP* groups,
+                                            tagNVX_VCA_DEFOCUSPARAM* records, int count)
+{
+    return ExchangeGroup(false, loginID, kGetDefocus, "GET_DEFOCUSPARAM", groups, records, count);
+}
+
+int CStreamCfgBusiness::SetDefocusDetection(int loginID, tagNVX_CHANNEL_GROUP* groups,
+                                            tagNVX_VCA_DEFOCUSPARAM* records, int count)
+{
+    return ExchangeGroup(true, loginID, kSetDefocus, "SET_DEFOCUSPARAM", groups, records, count);
+}
+
+}  // namespace Corvane

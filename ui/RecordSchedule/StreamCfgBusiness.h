@@ -1,0 +1,43 @@
+#pragma once
+
+#include "NuvexSDK/DeviceConfig.h"
+
+namespace Corvane {
+
+// Reads and writes the per-channel parameter blocks of a device: each call is
+// one short exchange with the device SDK and returns 0, or -1 for a refused
+// argument (a negative login or channel, a null record) or a failed exchange;
+// the holiday writes return the SDK's error number instead. A failed read
+// leaves the caller's record as it was. Holds no state: any thread may use it.
+class CStreamCfgBusiness
+{
+public:
+    int GetRecordParameters(int loginID, int channel, NVX_RECORD_V30* record);
+    int SetRecordParameters(int loginID, int channel, NVX_RECORD_V30* record);
+    int GetRecordParameters(int loginID, int channel, NVX_RECORD_V40* record);
+    int SetRecordParameters(int loginID, int channel, NVX_RECORD_V40* record);
+    int GetRecordHolidayParameters(int loginID, int channel, tagNVX_HOLIDAY_RECORD* record);
+    int SetRecordHolidayParameters(int loginID, int channel, tagNVX_HOLIDAY_RECORD* record);
+
+    int GetSnapshotSchedParameters(int loginID, int channel, tagNVX_SCHED_CAPTURECFG* record);
+    int SetSnapshotSchedParameters(int loginID, int channel, tagNVX_SCHED_CAPTURECFG* record);
+    int GetSnapshotCfgParameters(int loginID, int channel, tagNVX_JPEG_CAPTURE_CFG* record);
+    int SetSnapshotCfgParameters(int loginID, int channel, tagNVX_JPEG_CAPTURE_CFG* record);
+
+    // Whether the device's holiday plan enables at least one holiday; false
+    // when the plan cannot be read.
+    bool ParaseAllHolidayEnable(int loginID);
+
+    // An event's holiday schedule, by the event's read or write command.
+    int GetCameraHolidayParameters(int loginID, int channel, int command, tagNVX_HOLIDAY_HANDLE* record);
+    int SetCameraHolidayParameters(int loginID, int channel, int command, tagNVX_HOLIDAY_HANDLE* record);
+
+    // Several channels at once, one group entry and one record per channel:
+    // -1 when count is not positive, the exchange fails or any channel fails.
+    int GetAudioDetection(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_AUDIO_EXCEPTION* records, int count);
+    int SetAudioDetection(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_AUDIO_EXCEPTION* records, int count);
+    int GetDefocusDetection(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_VCA_DEFOCUSPARAM* records, int count);
+    int SetDefocusDetection(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_VCA_DEFOCUSPARAM* records, int count);
+};
+
+}  // namespace Corvane
