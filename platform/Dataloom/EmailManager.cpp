@@ -140,6 +140,14 @@ const char* NoticeOf(int failure)
     }
 }
 
+// What makes two mails' failures the same to the operator: where they went.
+QString SettingsKey(const corvane::EmailParamStruct& settings)
+{
+    return QStringList{QString::fromStdString(settings.SMTPAddress), QString::number(settings.SMTPPort),
+                       QString::fromStdString(settings.SMTPUserName), Recipients(settings).join(QLatin1Char(';'))}
+        .join(QLatin1Char('|'));
+}
+
 bool InitCurl()
 {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -328,9 +336,11 @@ void CEmailManager::CreateEmail(QWidget* parent, const QString& subject, const Q
               sendType,
               operationType};
     const QPointer<QWidget> noticeParent(parent);
-    const auto finish = [this, noticeParent](int failure) {
+    const QString settingsKey = SettingsKey(mail.settings);
+    const auto finish = [this, noticeParent, settingsKey](int failure) {
         QMetaObject::invokeMethod(
-            this, [this, noticeParent, failure] { Finish(noticeParent.data(), failure); }, Qt::QueuedConnection);
+            this, [this, noticeParent, settingsKey, failure] { Finish(noticeParent.data(), failure, settingsKey); },
+            Qt::QueuedConnection);
     };
     if (mail.settings.SMTPAddress.empty() || Recipients(mail.settings).isEmpty()) {
         CWorker::LogResult(mail, kNoSettings, "no e-mail server or recipient is set");
@@ -340,10 +350,15 @@ void CEmailManager::CreateEmail(QWidget* parent, const QString& subject, const Q
     m_pWorker->Post(std::move(mail), finish);
 }
 
-void CEmailManager::Finish(QWidget* parent, int failure)
+void CEmailManager::Finish(QWidget* parent, int failure, const QString& settingsKey)
 {
-    if (const char* notice = NoticeOf(failure))
+    // Every alarm may send a mail: the same failure with the same settings is
+    // told once, not once per alarm (each stays in the log).
+    const QString told = QString::number(failure) + QLatin1Char('|') + settingsKey;
+    const char* notice = NoticeOf(failure);
+    if (notice && told != m_strLastTold)
         CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
             tr(notice), parent);
+    m_strLastTold = notice ? told : QString();
     emit SignalEmailFinished(failure);
 }

@@ -51,7 +51,8 @@ public:
     // files are read when the mail is sent and go as base64 attachments. The
     // send type and operation type go with the mail into the log. A failure
     // is told at the lower right of parent's screen (also listed among the
-    // events) and logged in one line that holds no password.
+    // events) unless it repeats the last failure told with the same settings,
+    // and logged in one line that holds no password.
     void CreateEmail(QWidget* parent, const QString& subject, const QString& body, const QStringList& attachments,
                      int sendType, int operationType);
 
@@ -63,8 +64,10 @@ private:
     struct Mail;
     class CWorker;
 
-    void Finish(QWidget* parent, int failure);
+    void Finish(QWidget* parent, int failure, const QString& settingsKey);
 
     const corvane::IEmailConfig* m_pEmailConfig = nullptr;
     std::unique_ptr<CWorker> m_pWorker;
+    // The failure last told with the settings it had; empty after a mail went.
+    QString m_strLastTold;
 };

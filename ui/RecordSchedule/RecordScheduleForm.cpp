@@ -63,7 +63,10 @@ void CRecordScheduleForm::setupUi(QFrame* page)
     treeLayout->setContentsMargins(0, 0, 0, 0);
     m_pTreeViewWidget = FormNamed(new CTreeViewWidget(treePanel), "m_pTreeViewWidget");
     treeLayout->addWidget(m_pTreeViewWidget);
+    // The tree takes a share of the width, not the width of its longest
+    // name, so the template lists keep room for their names.
     treePanel->setMinimumWidth(170);
+    treePanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     pageLayout->addWidget(treePanel, 1);
 
     auto* right = new QVBoxLayout;
@@ -107,6 +110,8 @@ void CRecordScheduleForm::setupUi(QFrame* page)
     for (int column = 0; column < 5; ++column)
         grid->addWidget(snapshotRow[column], 3, column);
     grid->setColumnStretch(2, 1);
+    m_pComboBoxRecordSchedule->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_pSnapshotScheCmb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     // The storage-server panel; shown only where the client configures storage servers.
     m_pWidgetServerRecord = FormNamed(new QWidget(m_pFrameConfig), "m_pWidgetServerRecord");
@@ -115,7 +120,7 @@ void CRecordScheduleForm::setupUi(QFrame* page)
     grid->addWidget(m_pWidgetServerRecord, 4, 0, 1, 5);
     grid->setRowStretch(5, 1);
     right->addWidget(m_pFrameConfig, 1);
-    pageLayout->addLayout(right, 2);
+    pageLayout->addLayout(right, 3);
 }
 
 }  // namespace Corvane

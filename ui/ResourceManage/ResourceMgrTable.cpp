@@ -184,6 +184,7 @@ void CResourceMgr::WireTable()
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setColumnWidth(0, 350);
     table->setColumnWidth(1, 160);
+    table->header()->setStretchLastSection(true);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CResourceMgr::OnSlotSelectionChanged);
     connect(table, &QAbstractItemView::doubleClicked, this, &CResourceMgr::OnCameraTableViewDoubleClicked);

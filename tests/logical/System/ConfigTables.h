@@ -31,6 +31,14 @@ inline std::string StoredValue(const std::string& sql, const Rowkeep::CSQLite3Pa
     return rs.GetString(0);
 }
 
+// Removes the templates a new database starts with, for tests that store
+// their own.
+inline void ClearStoredTemplates()
+{
+    for (const char* table : {"TemplatePeriod", "TemplateDay", "PlanTemplate"})
+        ConfigDB().Execute(std::string("DELETE FROM ") + table);
+}
+
 // While it exists, the table refuses every insert, update and delete, as a
 // full disk or a damaged file would.
 class CRefusedWrites

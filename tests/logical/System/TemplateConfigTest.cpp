@@ -76,6 +76,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
+        ClearStoredTemplates();
         m_rows.Add(1, kRecord, 1, "All day");
         m_rows.Add(2, kRecord, 2, "Weekdays", 8);
         m_rows.Add(3, kSnapshot, 1, "Snapshots");
@@ -238,6 +239,41 @@ TEST_F(TemplateConfigTest, TheFirstMatchingTemplateIsFound)
     sevenDays.Days.pop_back();
     EXPECT_EQ(m_config.GetMathedTemplateWithPeriodSize(sevenDays, kRecord, 4), 2) << "the holiday is left out";
     EXPECT_EQ(m_config.GetMathedTemplate(sevenDays, kRecord), -1);
+}
+
+// A new database starts with the templates the schedule pages offer.
+class TemplateDefaultsTest : public DatabaseTest
+{
+};
+
+TEST_F(TemplateDefaultsTest, ANewDatabaseHoldsElevenTemplatesPerPlanAndKeepsThemOnReopen)
+{
+    const auto check = [] {
+        CTemplateConfig config;
+        config.InitConfig();
+        for (Plan::PlanType type = 1; type <= 21; ++type) {
+            std::vector<PlanTemplate> templates;
+            ASSERT_TRUE(config.GetTemplates(templates, type)) << type;
+            ASSERT_EQ(templates.size(), 11u) << type;
+            for (const PlanTemplate& stored : templates)
+                EXPECT_EQ(stored.Days.size(), 8u) << type;
+        }
+        std::vector<PlanTemplate> record;
+        ASSERT_TRUE(config.GetTemplates(record, 1));
+        for (const TemplateDay& day : record[0].Days)
+            EXPECT_EQ(day.Periods, std::vector<TemplatePeriod>{Period("00:00:00", "23:59:59", 0)}) << day.DayIndex;
+        for (const TemplateDay& day : record[1].Days) {
+            const auto expected = day.DayIndex < 5 ? std::vector<TemplatePeriod>{Period("08:00:00", "17:59:59", 0)}
+                                                   : std::vector<TemplatePeriod>{};
+            EXPECT_EQ(day.Periods, expected) << day.DayIndex;
+        }
+        EXPECT_EQ(record[2].Days[0].Periods, std::vector<TemplatePeriod>{Period("00:00:00", "23:59:59", 1)});
+        EXPECT_TRUE(record[3].Days[0].Periods.empty());
+    };
+    check();
+    ConfigDB().Reopen();
+    check();
+    EXPECT_EQ(StoredCount("PlanTemplate"), 21 * 11) << "reopening adds nothing";
 }
 
 }  // namespace template_config_test

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
@@ -288,6 +289,24 @@ TEST(EmailManagerWithoutSettingsTest, WithoutSettingsToReadEveryMailFailsAtOnceW
     EXPECT_EQ(finished.count(), 0) << "CreateEmail returns first";
     ASSERT_TRUE(finished.wait(kGenerousMs));
     EXPECT_EQ(finished.at(0).at(0).toInt(), CEmailManager::kNoSettings);
+    EXPECT_EQ(notices->GetEventList(),
+              QStringList{QStringLiteral("The e-mail was not sent: no e-mail server or recipient is set.")});
+    notices->CloseAllNotices();
+    notices->ClearEventList();
+}
+
+// Each alarm may send a mail: a failure that repeats is told once.
+TEST(EmailManagerWithoutSettingsTest, TheSameFailureIsToldOnceWhileEveryMailIsReported)
+{
+    CEmailManager manager;
+    Dataloom::CInformationMgr* notices = CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
+    notices->ClearEventList();
+    QSignalSpy finished(&manager, &CEmailManager::SignalEmailFinished);
+
+    for (int alarm = 0; alarm < 3; ++alarm)
+        manager.CreateEmail(nullptr, QStringLiteral("Alarm"), QStringLiteral("body"), {}, 0, 1);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 3; }, kGenerousMs));
     EXPECT_EQ(notices->GetEventList(),
               QStringList{QStringLiteral("The e-mail was not sent: no e-mail server or recipient is set.")});
     notices->CloseAllNotices();

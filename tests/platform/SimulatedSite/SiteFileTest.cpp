@@ -239,8 +239,12 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     ASSERT_TRUE(CSiteFile::Load(m_site, demo.string())) << log.Text();
     EXPECT_FALSE(log.Contains("left out")) << log.Text();
 
-    const auto recorders = m_site.GetDevices(DeviceFamily::Marb);
+    const auto recorders = m_site.GetAddedDevices(DeviceFamily::Marb);
     ASSERT_EQ(recorders.size(), 3u);
+    const auto all = m_site.GetDevices(DeviceFamily::Marb);
+    ASSERT_EQ(all.size(), 4u) << "one recorder waits to be added";
+    EXPECT_FALSE(all.back().added);
+    EXPECT_LT(all.back().loginID, 0) << "nobody logged in to it yet";
     for (const simsite::DeviceInfo& device : recorders) {
         EXPECT_FALSE(device.guid.empty()) << device.name;
         EXPECT_GE(device.loginID, 0) << device.name << " is logged in";

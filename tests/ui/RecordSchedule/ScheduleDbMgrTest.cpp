@@ -18,6 +18,7 @@
 #include "logical/Common/SystemDBConn.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/TemplateConfig.h"
+#include "logical/System/ConfigTables.h"
 #include "support/DataDirTest.h"
 
 namespace schedule_db_mgr_test {
@@ -53,6 +54,7 @@ protected:
     {
         DataDirTest::SetUp();
         ConfigDB().Reopen();
+        corvane::test::ClearStoredTemplates();
         for (int plan : {kRecordPlan, kMotionPlan}) {
             const int days = plan == kRecordPlan ? 8 : 7;
             AddTemplate(plan, 1, "", days, "08:00:00", "11:59:59", 0);
