@@ -48,7 +48,8 @@ _ErrorCode SdkError(std::uint32_t code)
 // controller, no maker-device manager or no such device.
 bool FindDevice(const std::string& deviceGUID, corvane::AbstractMarbDeviceStruct& device)
 {
-    CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    CPublicClientController* controller =
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
     corvane::IAbstractMarbDeviceManager* manager = controller ? controller->GetMarbDeviceManager() : nullptr;
     return manager && manager->GetAbstractDeviceStructByDeviceGUID(device, deviceGUID);
 }
@@ -79,8 +80,7 @@ struct CDeviceLoginWaitManager::State
     std::string last;
 };
 
-CDeviceLoginWaitManager::CDeviceLoginWaitManager(QObject* parent)
-    : QObject(parent), m_pState(std::make_shared<State>())
+CDeviceLoginWaitManager::CDeviceLoginWaitManager(QObject* parent) : QObject(parent), m_pState(std::make_shared<State>())
 {
 }
 
@@ -93,8 +93,8 @@ bool CDeviceLoginWaitManager::NoWaitLogin(const std::string& deviceGUID)
     std::unique_lock<std::mutex> lock(m_pState->mutex);
     m_pState->last = deviceGUID;
     if (!found || device.UserID >= 0) {
-        m_pState->results[deviceGUID] = found ? LoginResult{device.UserID, kNoError}
-                                              : LoginResult{-1, SdkError(NVX_ERR_PARAMETER)};
+        m_pState->results[deviceGUID] =
+            found ? LoginResult{device.UserID, kNoError} : LoginResult{-1, SdkError(NVX_ERR_PARAMETER)};
         if (!found)
             FOUNDRY_LOG_ERROR(kDataloomLogger, "No login started: no device %s.", deviceGUID.c_str());
         return false;
@@ -126,8 +126,8 @@ int CDeviceLoginWaitManager::EmptyWaiteFunction()
         Foundry::Error::SetLastError(SdkError(NVX_ERR_PARAMETER));
         return -1;
     }
-    const bool ended = m_pState->ended.wait_for(lock, GetWaitBound(),
-                                                [&] { return m_pState->results.count(guid) != 0; });
+    const bool ended =
+        m_pState->ended.wait_for(lock, GetWaitBound(), [&] { return m_pState->results.count(guid) != 0; });
     if (!ended) {
         FOUNDRY_LOG_ERROR(kDataloomLogger, "Device %s did not answer its login in time.", guid.c_str());
         Foundry::Error::SetLastError(SdkError(NVX_ERR_TIMEOUT));

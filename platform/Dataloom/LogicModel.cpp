@@ -33,29 +33,25 @@ using ResourceRow = CLogicModel::ResourceRow;
 
 ResourceRow RowOf(const corvane::CameraStruct& camera)
 {
-    return {CameraNode, CorvaGUIToolkit::CameraIDRole, camera.CameraID, camera.GroupID, camera.CameraName, camera.Online,
+    return {CameraNode,        CorvaGUIToolkit::CameraIDRole,
+            camera.CameraID,   camera.GroupID,
+            camera.CameraName, camera.Online,
             camera.PluginID};
 }
 
 ResourceRow RowOf(const corvane::AlarmInputStruct& input)
 {
-    return {AlarmInputNode,
-            CorvaGUIToolkit::AlarmInputIDRole,
-            input.AlarmInputID,
-            static_cast<std::uint32_t>(input.GroupID),
-            input.AlarmInputName,
-            input.Online,
+    return {AlarmInputNode,       CorvaGUIToolkit::AlarmInputIDRole,
+            input.AlarmInputID,   static_cast<std::uint32_t>(input.GroupID),
+            input.AlarmInputName, input.Online,
             input.PluginID};
 }
 
 ResourceRow RowOf(const corvane::RegionStruct& region)
 {
-    return {RegionNode,
-            CorvaGUIToolkit::RegionIDRole,
-            region.RegionID,
-            static_cast<std::uint32_t>(region.GroupID),
-            region.RegionName,
-            region.Online,
+    return {RegionNode,        CorvaGUIToolkit::RegionIDRole,
+            region.RegionID,   static_cast<std::uint32_t>(region.GroupID),
+            region.RegionName, region.Online,
             region.PluginID};
 }
 
@@ -304,11 +300,11 @@ std::vector<CLogicModel::ResourceRow> CLogicModel::FindResources(const Param& pa
         });
     }
     if (Lists(LogicNodeParam::AlarmInputSlot)) {
-        AppendFound<corvane::AlarmInputStruct>(
-            rows, param.alarmInputIDs, [this, manager](corvane::AlarmInputStruct& record, std::uint32_t id) {
-                return manager->GetAlarmInputStructByID(record, id) &&
-                       (m_param.bAllAlarmInputs != 0 || record.AlarmInputType != 4);
-            });
+        AppendFound<corvane::AlarmInputStruct>(rows, param.alarmInputIDs,
+                                               [this, manager](corvane::AlarmInputStruct& record, std::uint32_t id) {
+                                                   return manager->GetAlarmInputStructByID(record, id) &&
+                                                          (m_param.bAllAlarmInputs != 0 || record.AlarmInputType != 4);
+                                               });
     }
     if (Lists(LogicNodeParam::RegionSlot)) {
         AppendFound<corvane::RegionStruct>(rows, param.regionIDs, [manager](auto& record, std::uint32_t id) {

@@ -16,8 +16,8 @@
 #include "Dataloom/ClientAlarmEventQueue.h"
 #include "Dataloom/ControllerAlarmListener.h"
 #include "Dataloom/DataloomLog.h"
-#include "Dataloom/ErrorTexts.h"
 #include "Dataloom/EncodeLogicModel.h"
+#include "Dataloom/ErrorTexts.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/KeptCopies.h"
 #include "Dataloom/ResourceGUIDIndex.h"
@@ -480,8 +480,8 @@ bool CPublicClientController::WriteAlarmInputManageLog(std::int32_t logType,
 
 bool CPublicClientController::WriteRegionManageLog(std::int32_t logType, const corvane::RegionStruct& region)
 {
-    return WriteOperationLog(ResourceEntry(logType, region, region.GroupName, corvane::LocalLog::Zone,
-                                           region.RegionID, region.RegionName));
+    return WriteOperationLog(
+        ResourceEntry(logType, region, region.GroupName, corvane::LocalLog::Zone, region.RegionID, region.RegionName));
 }
 
 bool CPublicClientController::WriteDoorManageLog(std::int32_t logType, const corvane::DoorStruct& door)

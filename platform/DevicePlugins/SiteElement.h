@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DevicePlugins/IElementCopy.h"
 #include "DevicePlugins/ElementRecords.h"
 #include "DevicePlugins/ElementSource.h"
+#include "DevicePlugins/IElementCopy.h"
 #include "DevicePlugins/ObserverList.h"
 #include "logical/PublicInterface/IAbstractAlarmInputObserver.h"
 #include "logical/PublicInterface/IAbstractRegionObserver.h"

@@ -23,10 +23,7 @@ struct CaptureResolution
     std::string strName;
     int iValue = 0;
 
-    bool operator==(const CaptureResolution& other) const
-    {
-        return strName == other.strName && iValue == other.iValue;
-    }
+    bool operator==(const CaptureResolution& other) const { return strName == other.strName && iValue == other.iValue; }
 };
 
 // How the interval of one capture kind is chosen: typed in the unit within
@@ -45,8 +42,8 @@ class JpegCaptureAbility
 public:
     explicit JpegCaptureAbility(const std::string& document);
     // True when the device answered, whatever its document holds.
-    static bool GetJpegCaptureAbility(JpegCaptureAbility& ability, CapabilityError& error, int loginID,
-                                      int channelNo, const std::string& request);
+    static bool GetJpegCaptureAbility(JpegCaptureAbility& ability, CapabilityError& error, int loginID, int channelNo,
+                                      const std::string& request);
 
     // Read from a document the device gave.
     bool bValid = false;

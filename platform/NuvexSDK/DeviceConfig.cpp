@@ -63,9 +63,9 @@ void WriteRecordV30(const std::string& device, int channel, const NVX_RECORD_V30
 }
 
 // The block kind of a multi-channel call and whether its buffers hold count entries.
-const simsite::ConfigBlockKind* GroupKind(const simsite::ConfigBlockKind* kind, std::uint32_t count,
-                                          const void* groups, std::uint32_t groupsSize, const void* statusList,
-                                          const void* records, std::uint32_t recordsSize)
+const simsite::ConfigBlockKind* GroupKind(const simsite::ConfigBlockKind* kind, std::uint32_t count, const void* groups,
+                                          std::uint32_t groupsSize, const void* statusList, const void* records,
+                                          std::uint32_t recordsSize)
 {
     if (!kind || count == 0 || !groups || !statusList || !records)
         return nullptr;
@@ -74,13 +74,12 @@ const simsite::ConfigBlockKind* GroupKind(const simsite::ConfigBlockKind* kind, 
     return kind;
 }
 
-std::vector<std::string> GroupArguments(int loginID, std::uint32_t command, std::uint32_t count,
-                                        const void* groups, std::uint32_t groupsSize, const void* statusList,
-                                        const void* records, std::uint32_t recordsSize)
+std::vector<std::string> GroupArguments(int loginID, std::uint32_t command, std::uint32_t count, const void* groups,
+                                        std::uint32_t groupsSize, const void* statusList, const void* records,
+                                        std::uint32_t recordsSize)
 {
-    return {std::to_string(loginID), std::to_string(command),      std::to_string(count),
-            PointerText(groups),     std::to_string(groupsSize),   PointerText(statusList),
-            PointerText(records),    std::to_string(recordsSize)};
+    return {std::to_string(loginID),    std::to_string(command), std::to_string(count), PointerText(groups),
+            std::to_string(groupsSize), PointerText(statusList), PointerText(records),  std::to_string(recordsSize)};
 }
 
 // Each listed channel's status, and its block copied by transfer when the status is 0.
@@ -150,8 +149,8 @@ bool NVX_GetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count
                    GroupArguments(loginID, command, count, groups, groupsSize, statusList, records, recordsSize))) {
         return false;
     }
-    const simsite::ConfigBlockKind* kind = GroupKind(simsite::FindConfigBlockByRead(command), count, groups,
-                                                     groupsSize, statusList, records, recordsSize);
+    const simsite::ConfigBlockKind* kind =
+        GroupKind(simsite::FindConfigBlockByRead(command), count, groups, groupsSize, statusList, records, recordsSize);
     if (!kind)
         return Fail(NVX_ERR_PARAMETER);
     const std::optional<std::string> device = DeviceOf(loginID);
@@ -165,8 +164,7 @@ bool NVX_GetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count
 }
 
 bool NVX_SetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count, const void* groups,
-                         std::uint32_t groupsSize, void* statusList, const void* records,
-                         std::uint32_t recordsSize)
+                         std::uint32_t groupsSize, void* statusList, const void* records, std::uint32_t recordsSize)
 {
     if (!BeginCall(__func__,
                    GroupArguments(loginID, command, count, groups, groupsSize, statusList, records, recordsSize))) {

@@ -98,12 +98,24 @@ struct tagNVX_CHANNEL_GROUP
     std::uint8_t byRes[64];
 };
 
-struct tagNVX_SCHED_CAPTURECFG : NVX_PLAIN_RECORD<596> {};   // 1282 / 1283
-struct tagNVX_JPEG_CAPTURE_CFG : NVX_PLAIN_RECORD<1840> {};  // 1280 / 1281
-struct tagNVX_HOLIDAY_HANDLE : NVX_PLAIN_RECORD<276> {};     // 1242 to 1247, event holiday schedules
-struct NVX_DEVICECFG_V40 : NVX_PLAIN_RECORD<180> {};         // 1100 / 1101, channel -1
-struct tagNVX_AUDIO_EXCEPTION : NVX_PLAIN_RECORD<920> {};    // 3366 / 3367, per channel
-struct tagNVX_VCA_DEFOCUSPARAM : NVX_PLAIN_RECORD<364> {};   // 3364 / 3365, per channel
+struct tagNVX_SCHED_CAPTURECFG : NVX_PLAIN_RECORD<596>
+{
+};  // 1282 / 1283
+struct tagNVX_JPEG_CAPTURE_CFG : NVX_PLAIN_RECORD<1840>
+{
+};  // 1280 / 1281
+struct tagNVX_HOLIDAY_HANDLE : NVX_PLAIN_RECORD<276>
+{
+};  // 1242 to 1247, event holiday schedules
+struct NVX_DEVICECFG_V40 : NVX_PLAIN_RECORD<180>
+{
+};  // 1100 / 1101, channel -1
+struct tagNVX_AUDIO_EXCEPTION : NVX_PLAIN_RECORD<920>
+{
+};  // 3366 / 3367, per channel
+struct tagNVX_VCA_DEFOCUSPARAM : NVX_PLAIN_RECORD<364>
+{
+};  // 3364 / 3365, per channel
 
 // The device's holiday plan (command 1240, channel -1): 32 holidays of 68
 // bytes from byte 4, the first byte of each its enable flag.
@@ -134,8 +146,7 @@ bool NVX_SetDVRConfig(int loginID, std::uint32_t command, int channel, const voi
 bool NVX_GetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count, const void* groups,
                          std::uint32_t groupsSize, void* statusList, void* records, std::uint32_t recordsSize);
 bool NVX_SetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count, const void* groups,
-                         std::uint32_t groupsSize, void* statusList, const void* records,
-                         std::uint32_t recordsSize);
+                         std::uint32_t groupsSize, void* statusList, const void* records, std::uint32_t recordsSize);
 
 bool NVX_RebootDVR(int loginID);
 

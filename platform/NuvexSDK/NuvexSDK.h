@@ -10,21 +10,21 @@
 
 // Error codes of NVX_GetLastError.
 constexpr std::uint32_t NVX_ERR_NONE = 0;
-constexpr std::uint32_t NVX_ERR_PARAMETER = 1;           // null, out-of-range or unknown argument
-constexpr std::uint32_t NVX_ERR_UNKNOWN_LOGIN = 2;       // no device is logged in under the login ID
-constexpr std::uint32_t NVX_ERR_UNKNOWN_HANDLE = 3;      // no broadcast member has the handle
-constexpr std::uint32_t NVX_ERR_AUDIO_NOT_STARTED = 4;   // the local audio capture is not running
-constexpr std::uint32_t NVX_ERR_AUDIO_BUSY = 5;          // the local audio capture runs already
-constexpr std::uint32_t NVX_ERR_PASSWORD = 6;            // the device refused the user name or password
-constexpr std::uint32_t NVX_ERR_NOT_CONNECTED = 7;       // no device answers at the address and port
-constexpr std::uint32_t NVX_ERR_NOT_RESOLVED = 8;        // the address server knows no such device
-constexpr std::uint32_t NVX_ERR_UNKNOWN_UPLOAD = 9;      // no upload has the handle
-constexpr std::uint32_t NVX_ERR_UPLOAD_NOT_DONE = 10;    // the upload has no result (yet)
-constexpr std::uint32_t NVX_ERR_NO_PICTURE = 11;         // the server keeps no picture under the URL
-constexpr std::uint32_t NVX_ERR_BUFFER_TOO_SMALL = 12;   // the caller's buffer cannot hold the answer
-constexpr std::uint32_t NVX_ERR_TIMEOUT = 13;            // the device did not answer in time
-constexpr std::uint32_t NVX_ERR_NOT_SUPPORT = 23;        // the device does not offer the function
-constexpr std::uint32_t NVX_ERR_CHANNEL_LIMIT = 86;      // the storage server has no free channel left
+constexpr std::uint32_t NVX_ERR_PARAMETER = 1;          // null, out-of-range or unknown argument
+constexpr std::uint32_t NVX_ERR_UNKNOWN_LOGIN = 2;      // no device is logged in under the login ID
+constexpr std::uint32_t NVX_ERR_UNKNOWN_HANDLE = 3;     // no broadcast member has the handle
+constexpr std::uint32_t NVX_ERR_AUDIO_NOT_STARTED = 4;  // the local audio capture is not running
+constexpr std::uint32_t NVX_ERR_AUDIO_BUSY = 5;         // the local audio capture runs already
+constexpr std::uint32_t NVX_ERR_PASSWORD = 6;           // the device refused the user name or password
+constexpr std::uint32_t NVX_ERR_NOT_CONNECTED = 7;      // no device answers at the address and port
+constexpr std::uint32_t NVX_ERR_NOT_RESOLVED = 8;       // the address server knows no such device
+constexpr std::uint32_t NVX_ERR_UNKNOWN_UPLOAD = 9;     // no upload has the handle
+constexpr std::uint32_t NVX_ERR_UPLOAD_NOT_DONE = 10;   // the upload has no result (yet)
+constexpr std::uint32_t NVX_ERR_NO_PICTURE = 11;        // the server keeps no picture under the URL
+constexpr std::uint32_t NVX_ERR_BUFFER_TOO_SMALL = 12;  // the caller's buffer cannot hold the answer
+constexpr std::uint32_t NVX_ERR_TIMEOUT = 13;           // the device did not answer in time
+constexpr std::uint32_t NVX_ERR_NOT_SUPPORT = 23;       // the device does not offer the function
+constexpr std::uint32_t NVX_ERR_CHANNEL_LIMIT = 86;     // the storage server has no free channel left
 
 // Local configuration types of NVX_SetSDKLocalCfg / NVX_GetSDKLocalCfg.
 constexpr int NVX_LOCAL_CFG_CHECK_DEVICE = 10;  // NVX_CheckDeviceCfg
@@ -94,13 +94,13 @@ constexpr int NVX_DEVICE_TYPE_STORAGE_SERVER_EX = 203;
 // What a login reports about the device.
 struct NVX_DEVICEINFO_V30
 {
-    char serialNumber[48];           // NUL-padded; a 48-byte number has no NUL
+    char serialNumber[48];  // NUL-padded; a 48-byte number has no NUL
     std::uint16_t deviceType;
     std::uint8_t analogChannels;
     std::uint8_t audioChannels;
-    std::uint8_t ipChannelsLow;      // the IP channel count is low + 256 * high
+    std::uint8_t ipChannelsLow;  // the IP channel count is low + 256 * high
     std::uint8_t ipChannelsHigh;
-    std::uint16_t firstIPChannel;    // number of the first IP channel
+    std::uint16_t firstIPChannel;  // number of the first IP channel
     std::uint8_t reserved[72];
 };
 
@@ -124,9 +124,9 @@ struct NVX_IPDEVICE_ENTRY
 struct NVX_STREAM_MODE_ENTRY
 {
     std::uint8_t streamType;
-    std::uint8_t enable;             // 1 while the channel is online
+    std::uint8_t enable;  // 1 while the channel is online
     std::uint8_t deviceIDLow;
-    std::uint8_t channel;            // the channel of the IP device
+    std::uint8_t channel;  // the channel of the IP device
     std::uint8_t deviceIDHigh;
     std::uint8_t reserved[491];
 };
@@ -150,16 +150,16 @@ constexpr int NVX_MAX_CHANNELS_V30 = 64;
 
 struct NVX_DISK_STATE
 {
-    std::uint32_t volume;            // megabytes
-    std::uint32_t freeSpace;         // megabytes
+    std::uint32_t volume;     // megabytes
+    std::uint32_t freeSpace;  // megabytes
     std::uint32_t state;
 };
 
 struct NVX_CHANNEL_STATE_V30
 {
-    std::uint8_t recordState;        // 1 while recording
-    std::uint8_t signalState;        // 1 when the signal is lost
-    std::uint8_t hardwareState;      // 1 when the channel's hardware fails
+    std::uint8_t recordState;    // 1 while recording
+    std::uint8_t signalState;    // 1 when the signal is lost
+    std::uint8_t hardwareState;  // 1 when the channel's hardware fails
     std::uint8_t reserved1;
     std::uint32_t bitRate;
     std::uint32_t linkCount;
@@ -188,10 +188,10 @@ constexpr std::uint32_t NVX_UPLOAD_PICTURE = 6;
 
 struct NVX_UPLOAD_PICTURE_PARAM
 {
-    std::uint32_t size;              // sizeof this record
-    std::uint32_t channel;           // the camera's channel number on the server
+    std::uint32_t size;     // sizeof this record
+    std::uint32_t channel;  // the camera's channel number on the server
     std::uint8_t reserved1[16];
-    const std::uint8_t* picture;     // read during the call only
+    const std::uint8_t* picture;  // read during the call only
     std::uint32_t pictureLength;
     std::uint8_t reserved2[132];
 };
@@ -206,8 +206,8 @@ constexpr std::size_t NVX_ADDRESS_TEXT_SIZE = 128;
 static_assert(sizeof(NVX_DEVICEINFO_V30) == 128, "device information: 128 bytes");
 static_assert(sizeof(tagNVX_IPPARACFG_V40) == 50792, "IP channel group: 50,792 bytes");
 static_assert(sizeof(NVX_SETUPALARM_PARAM) == 20, "alarm set-up: 20 bytes");
-static_assert(sizeof(NVX_UPLOAD_PICTURE_PARAM) == 168 && offsetof(NVX_UPLOAD_PICTURE_PARAM, picture) == 24
-                  && offsetof(NVX_UPLOAD_PICTURE_PARAM, pictureLength) == 32,
+static_assert(sizeof(NVX_UPLOAD_PICTURE_PARAM) == 168 && offsetof(NVX_UPLOAD_PICTURE_PARAM, picture) == 24 &&
+                  offsetof(NVX_UPLOAD_PICTURE_PARAM, pictureLength) == 32,
               "picture upload: 168 bytes, the picture at byte 24 and its length at byte 32");
 
 // Asks the address server at (serverAddress, serverPort) where a device is,
@@ -246,5 +246,4 @@ bool NVX_UploadClose(int uploadHandle);
 
 // Copies the picture the server keeps under url into buffer; length
 // receives its size.
-bool NVX_GetPicture_V30(int loginID, const char* url, char* buffer, std::uint32_t bufferSize,
-                        std::uint32_t* length);
+bool NVX_GetPicture_V30(int loginID, const char* url, char* buffer, std::uint32_t bufferSize, std::uint32_t* length);

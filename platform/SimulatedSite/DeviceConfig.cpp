@@ -10,32 +10,32 @@ namespace {
 
 // Read command, write command, bytes (and whether a size word leads them).
 constexpr ConfigBlockKind kConfigBlocks[] = {
-    {431, 432, 24, false}, // device time
-    {1004, 1005, 508},     // record schedule, older form (a view of the record schedule)
-    {1008, 1009, 2620},    // record schedule
-    {1054, 1055, 4760},    // hard disks
-    {1100, 1101, 180},     // device record
-    {1240, 1241, 2340},    // holiday plan
-    {1242, 1243, 276},     // motion holiday schedule
-    {1244, 1245, 276},     // video-loss holiday schedule
-    {1246, 1247, 276},     // tampering holiday schedule
-    {1252, 1253, 92},      // holiday record schedule
-    {1278, 1279, 160},     // disk quota
-    {1280, 1281, 1840},    // capture settings
-    {1282, 1283, 596},     // capture schedule
-    {1290, 1291, 456},     // storage-server switches
-    {3209, 3210, 15332},   // auxiliary alarms
-    {3287, 3288, 128},     // PTZ lock
-    {3352, 3353, 892},     // face detection
-    {3356, 3357, 956},     // scene change
-    {3360, 3361, 1440},    // line crossing
-    {3362, 3363, 1696},    // intrusion
-    {3364, 3365, 364},     // defocus
-    {3366, 3367, 920},     // audio exception
-    {5052, 5051, 31876},   // VCA detection
-    {6013, 6014, 1028},    // record status of a channel group
-    {6118, 6119, 36},      // CABAC
-    {6179, 6180, 77140},   // picture configuration
+    {431, 432, 24, false},  // device time
+    {1004, 1005, 508},      // record schedule, older form (a view of the record schedule)
+    {1008, 1009, 2620},     // record schedule
+    {1054, 1055, 4760},     // hard disks
+    {1100, 1101, 180},      // device record
+    {1240, 1241, 2340},     // holiday plan
+    {1242, 1243, 276},      // motion holiday schedule
+    {1244, 1245, 276},      // video-loss holiday schedule
+    {1246, 1247, 276},      // tampering holiday schedule
+    {1252, 1253, 92},       // holiday record schedule
+    {1278, 1279, 160},      // disk quota
+    {1280, 1281, 1840},     // capture settings
+    {1282, 1283, 596},      // capture schedule
+    {1290, 1291, 456},      // storage-server switches
+    {3209, 3210, 15332},    // auxiliary alarms
+    {3287, 3288, 128},      // PTZ lock
+    {3352, 3353, 892},      // face detection
+    {3356, 3357, 956},      // scene change
+    {3360, 3361, 1440},     // line crossing
+    {3362, 3363, 1696},     // intrusion
+    {3364, 3365, 364},      // defocus
+    {3366, 3367, 920},      // audio exception
+    {5052, 5051, 31876},    // VCA detection
+    {6013, 6014, 1028},     // record status of a channel group
+    {6118, 6119, 36},       // CABAC
+    {6179, 6180, 77140},    // picture configuration
 };
 
 template <class Match>

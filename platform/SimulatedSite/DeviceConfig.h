@@ -27,10 +27,10 @@ const ConfigBlockKind* FindConfigBlockByRead(std::uint32_t command);
 const ConfigBlockKind* FindConfigBlockByWrite(std::uint32_t command);
 
 // Read commands of the blocks whose contents the site gives a meaning to.
-inline constexpr std::uint32_t kRecordScheduleBlock = 1008;   // 2,620 bytes
-inline constexpr std::uint32_t kHolidayRecordBlock = 1252;    // 92 bytes
+inline constexpr std::uint32_t kRecordScheduleBlock = 1008;  // 2,620 bytes
+inline constexpr std::uint32_t kHolidayRecordBlock = 1252;   // 92 bytes
 // The device clock as last set: six 32-bit values, year to second (channel 0).
-inline constexpr std::uint32_t kDeviceTimeBlock = 431;        // 24 bytes
+inline constexpr std::uint32_t kDeviceTimeBlock = 431;  // 24 bytes
 
 // The configuration blocks of the site's devices, by device GUID, read
 // command and channel. A block nobody wrote reads as its default: zeros with
@@ -57,8 +57,7 @@ public:
     // What the device answers to an ability query of that type for the
     // channel (the bytes as the SDK hands them out); nullopt until a test or
     // the site file sets one: the device does not offer the ability.
-    void SetAbility(const std::string& device, std::uint32_t abilityType, int channel,
-                    std::vector<std::uint8_t> reply);
+    void SetAbility(const std::string& device, std::uint32_t abilityType, int channel, std::vector<std::uint8_t> reply);
     std::optional<std::vector<std::uint8_t>> Ability(const std::string& device, std::uint32_t abilityType,
                                                      int channel) const;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QCoreApplication>
 #include <QPushButton>
 
 #include "CorvaGUIToolkit/ComboBox.h"
@@ -139,7 +139,8 @@ CAdvancedRecordCfg::CAdvancedRecordCfg(QWidget* parent, bool serverMode) : CBase
     m_pLabelAudioRecord =
         RowLabel(form, "m_pLabelAudioRecord", QT_TRANSLATE_NOOP("AdvancedRecordCfgClass", "Audio Record:"));
     m_pcomboBox_AudioRecord = RowCombo(form, "m_pcomboBox_AudioRecord");
-    m_pLabelRecordType = RowLabel(form, "m_pLabelRecordType", QT_TRANSLATE_NOOP("AdvancedRecordCfgClass", "Stream Type:"));
+    m_pLabelRecordType =
+        RowLabel(form, "m_pLabelRecordType", QT_TRANSLATE_NOOP("AdvancedRecordCfgClass", "Stream Type:"));
     m_pComboxRecordType = RowCombo(form, "m_pComboxRecordType");
 
     auto* duration = new QHBoxLayout;

@@ -82,8 +82,7 @@ CameraParameterStruct ParameterOfCamera(const corvane::ICamera& camera)
 }  // namespace
 
 CRecordSchedule::CRecordSchedule(QWidget* parent)
-    : QFrame(parent),
-      m_pUi(std::make_unique<CRecordScheduleForm>()),
+    : QFrame(parent), m_pUi(std::make_unique<CRecordScheduleForm>()),
       m_pParameter(std::make_unique<CRecordScheduleParameter>()),
       m_pRecordCfg(std::make_unique<CLocalRecordCfg>(*m_pParameter)),
       m_pCaptureCfg(std::make_unique<CLocalCaptureCfg>()),
@@ -98,8 +97,8 @@ CRecordSchedule::CRecordSchedule(QWidget* parent)
     connect(m_pUi->m_pTreeViewWidget, &CTreeViewWidget::SignalCurrentIndexChanged, this,
             &CRecordSchedule::OnTreeIndexChanged);
 
-    m_pLogicModel = new Dataloom::CEncodeLogicModel(
-        ResourceTreeParam::GroupManager(), this, ResourceTreeParam::Listing(Dataloom::LogicNodeParam::CameraSlot));
+    m_pLogicModel = new Dataloom::CEncodeLogicModel(ResourceTreeParam::GroupManager(), this,
+                                                    ResourceTreeParam::Listing(Dataloom::LogicNodeParam::CameraSlot));
     m_pSortFilterModel = new CorvaGUIToolkit::CSortFilterModel(this);
     m_pSortFilterModel->setDynamicSortFilter(true);
     m_pSortFilterModel->setSourceModel(m_pLogicModel);
@@ -124,9 +123,9 @@ CRecordSchedule::CRecordSchedule(QWidget* parent)
 
     std::list<corvane::Device::DeviceCategory> categories;
     ScheduleController()->GetSupportDeviceTypeList(categories);
-    m_bSupportServer = m_pServerRecordCfg->IsSupported() &&
-                       std::find(categories.begin(), categories.end(), corvane::Device::StorageServer) !=
-                           categories.end();
+    m_bSupportServer =
+        m_pServerRecordCfg->IsSupported() &&
+        std::find(categories.begin(), categories.end(), corvane::Device::StorageServer) != categories.end();
     m_pUi->m_pWidgetServerRecord->setVisible(m_bSupportServer);
     m_pUi->m_pTreeViewWidget->SetModel(m_pSortFilterModel);
 }
@@ -175,11 +174,12 @@ void CRecordSchedule::ApplyCameraChoice(Dataloom::QID idCamera)
         return;
     }
     // The right as it is now governs the whole page, also after the load re-enables it.
-    const bool right = ScheduleController()->CheckOtherOperRight(UserPermission::RecordSchedule, this,
-                                                                 Dataloom::NoPrivilegeNotice);
+    const bool right =
+        ScheduleController()->CheckOtherOperRight(UserPermission::RecordSchedule, this, Dataloom::NoPrivilegeNotice);
     m_bHasRight = right;
-    for (QWidget* widget : {static_cast<QWidget*>(m_pUi->m_pBtnSave), static_cast<QWidget*>(m_pUi->m_pBtnCopyto),
-                            static_cast<QWidget*>(m_pUi->m_pCheckBoxDVR), static_cast<QWidget*>(m_pUi->m_pChkBoxSnapshot)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_pUi->m_pBtnSave), static_cast<QWidget*>(m_pUi->m_pBtnCopyto),
+          static_cast<QWidget*>(m_pUi->m_pCheckBoxDVR), static_cast<QWidget*>(m_pUi->m_pChkBoxSnapshot)})
         widget->setEnabled(right);
     m_pCurCamera = m_pLogicModel->FindCameraByCameraID(idCamera);
     if (!m_pCurCamera)
@@ -197,9 +197,8 @@ void CRecordSchedule::ApplyCameraChoice(Dataloom::QID idCamera)
     }
     if (m_iLoginID == -1) {
         SetConfigable(false);
-        ScheduleNotices()->ShowInfoAtRightBottomANDAddEvent(m_strCameraName + QStringLiteral(": ") +
-                                                        tr("Failed to connect to the device."),
-                                                    this);
+        ScheduleNotices()->ShowInfoAtRightBottomANDAddEvent(
+            m_strCameraName + QStringLiteral(": ") + tr("Failed to connect to the device."), this);
         return;
     }
     OnEnableUseDVRChecked();
@@ -250,8 +249,8 @@ void CRecordSchedule::GetRemoteParameters()
     }
     if (readDevice) {
         if (!m_pParameter->GetDeviceParameter(m_iLoginID)) {
-            m_listFailures.append(
-                {QString(), ScheduleController()->GetErrorInfoByCode(1, static_cast<std::int32_t>(NVX_GetLastError()))});
+            m_listFailures.append({QString(), ScheduleController()->GetErrorInfoByCode(
+                                                  1, static_cast<std::int32_t>(NVX_GetLastError()))});
         }
         m_bHolidayEnable = m_pParameter->IsHolidayEnable();
     }
@@ -288,7 +287,8 @@ void CRecordSchedule::RunTask(void (CRecordSchedule::*task)())
     // The change is carried out once the operation that ran the task is over.
     m_bCameraChangePending = false;
     const Dataloom::QID pending = m_uPendingCameraID;
-    QMetaObject::invokeMethod(this, [this, pending] { OnCurCameraChanged(pending); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, pending] { OnCurCameraChanged(pending); }, Qt::QueuedConnection);
 }
 
 QWidget* CRecordSchedule::DialogParent() const
@@ -350,8 +350,7 @@ void CRecordSchedule::SetSnapshotSchedule()
     CScheduleDbMgr::Instance()->SetCustomTemplateData(CScheduleDbMgr::CaptureSchedule, {});
     CorvaGUIToolkit::ScheduleMap schedule;
     m_pCaptureCfg->GetScheduleTemplateData(schedule);
-    ShowSchedule(CScheduleDbMgr::CaptureSchedule, schedule, m_pCaptureCfg->GetTimeSlotNum(),
-                 m_pUi->m_pSnapshotScheCmb);
+    ShowSchedule(CScheduleDbMgr::CaptureSchedule, schedule, m_pCaptureCfg->GetTimeSlotNum(), m_pUi->m_pSnapshotScheCmb);
 }
 
 namespace {
@@ -389,16 +388,18 @@ void CRecordSchedule::UpdateSnapshotTemplateName()
 void CRecordSchedule::OnEnableUseDVRChecked()
 {
     const bool enable = m_pUi->m_pCheckBoxDVR->isChecked() && m_bHasRight;
-    for (QWidget* widget : {static_cast<QWidget*>(m_pUi->m_pLabelDVRRecord), static_cast<QWidget*>(m_pUi->m_pComboBoxRecordSchedule),
-                            static_cast<QWidget*>(m_pUi->m_pBtnTemplateDVRRecord), static_cast<QWidget*>(m_pUi->m_pBtnDVRRecordAdvance)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_pUi->m_pLabelDVRRecord), static_cast<QWidget*>(m_pUi->m_pComboBoxRecordSchedule),
+          static_cast<QWidget*>(m_pUi->m_pBtnTemplateDVRRecord), static_cast<QWidget*>(m_pUi->m_pBtnDVRRecordAdvance)})
         widget->setEnabled(enable);
 }
 
 void CRecordSchedule::OnEnableSnapshotChecked()
 {
     const bool enable = m_pUi->m_pChkBoxSnapshot->isChecked() && m_bHasRight;
-    for (QWidget* widget : {static_cast<QWidget*>(m_pUi->m_pLabelSnapshot), static_cast<QWidget*>(m_pUi->m_pSnapshotScheCmb),
-                            static_cast<QWidget*>(m_pUi->m_pBtnTemplateDVRSnapshot)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_pUi->m_pLabelSnapshot), static_cast<QWidget*>(m_pUi->m_pSnapshotScheCmb),
+          static_cast<QWidget*>(m_pUi->m_pBtnTemplateDVRSnapshot)})
         widget->setEnabled(enable);
     m_pUi->m_pBtnSnapshotAdvance->setEnabled(enable && m_pCaptureCfg->IsSupportParameterCfg());
 }
@@ -476,7 +477,8 @@ bool CRecordSchedule::IsWorking() const
 
 void CRecordSchedule::Clear()
 {
-    for (QCheckBox* box : {static_cast<QCheckBox*>(m_pUi->m_pCheckBoxDVR), static_cast<QCheckBox*>(m_pUi->m_pChkBoxSnapshot)})
+    for (QCheckBox* box :
+         {static_cast<QCheckBox*>(m_pUi->m_pCheckBoxDVR), static_cast<QCheckBox*>(m_pUi->m_pChkBoxSnapshot)})
         box->setChecked(false);
     m_pUi->m_pComboBoxRecordSchedule->clear();
     m_pUi->m_pSnapshotScheCmb->clear();
@@ -560,8 +562,8 @@ bool CRecordSchedule::Save()
 void CRecordSchedule::GetConfigParameters()
 {
     m_pRecordCfg->SetEnableRecord(m_pUi->m_pCheckBoxDVR->isChecked());
-    m_pRecordCfg->SetScheduleTemplateData(SelectedSchedule(m_pUi->m_pComboBoxRecordSchedule->currentData().toInt(),
-                                                           CScheduleDbMgr::RecordSchedule));
+    m_pRecordCfg->SetScheduleTemplateData(
+        SelectedSchedule(m_pUi->m_pComboBoxRecordSchedule->currentData().toInt(), CScheduleDbMgr::RecordSchedule));
     m_pCaptureCfg->SetEnableCapture(m_pUi->m_pChkBoxSnapshot->isChecked());
     m_pCaptureCfg->SetScheduleTemplateData(
         SelectedSchedule(m_pUi->m_pSnapshotScheCmb->currentData().toInt(), CScheduleDbMgr::CaptureSchedule));
@@ -572,8 +574,8 @@ void CRecordSchedule::SaveRemoteParameters()
 {
     SaveLocalRemoteParameters();
     if (!m_pServerRecordCfg->SaveParameter(m_strServerGUID, m_struCameraParam)) {
-        m_listFailures.append({m_strCameraName, tr("Storage server") + QStringLiteral(": ") +
-                                                    m_pServerRecordCfg->m_strLastError});
+        m_listFailures.append(
+            {m_strCameraName, tr("Storage server") + QStringLiteral(": ") + m_pServerRecordCfg->m_strLastError});
     }
     if (!m_listCopyParams.isEmpty())
         CopyRemoteParameters();
@@ -677,9 +679,10 @@ void CRecordSchedule::OfferReboot()
     RunTask(&CRecordSchedule::RebootDevices);
     if (m_listFailedReboots.isEmpty())
         return;
-    ScheduleNotices()->ShowInfoAtRightBottomANDAddEvent(
-        tr("Reboot failed! Failed camera list:") + QStringLiteral("\n") + m_listFailedReboots.join(QStringLiteral("\n")),
-        this);
+    ScheduleNotices()->ShowInfoAtRightBottomANDAddEvent(tr("Reboot failed! Failed camera list:") +
+                                                            QStringLiteral("\n") +
+                                                            m_listFailedReboots.join(QStringLiteral("\n")),
+                                                        this);
 }
 
 // Worker.
@@ -702,8 +705,7 @@ void CRecordSchedule::OnCopyto()
     QSortFilterProxyModel others;
     others.setSourceModel(&targets);
     others.setFilterRole(CorvaGUIToolkit::CameraIDRole);
-    others.setFilterRegularExpression(
-        QRegularExpression(QStringLiteral("^(?!%1$)").arg(m_uCurCameraID)));
+    others.setFilterRegularExpression(QRegularExpression(QStringLiteral("^(?!%1$)").arg(m_uCurCameraID)));
     dialog.SetCopyTreeModel(&others);
     if (dialog.exec() != 1)
         return;

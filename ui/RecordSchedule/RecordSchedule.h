@@ -109,8 +109,8 @@ private:
     void ApplyCameraChoice(Dataloom::QID idCamera);
     bool HasRightToEdit();
     CorvaGUIToolkit::ScheduleMap SelectedSchedule(int comboData, CScheduleDbMgr::ScheduleType type) const;
-    void ShowSchedule(CScheduleDbMgr::ScheduleType type, const CorvaGUIToolkit::ScheduleMap& schedule,
-                      int slotNum, QComboBox* combo);
+    void ShowSchedule(CScheduleDbMgr::ScheduleType type, const CorvaGUIToolkit::ScheduleMap& schedule, int slotNum,
+                      QComboBox* combo);
     void StartDeviceLogin();
     void WriteRecordLogs();
     QWidget* DialogParent() const;

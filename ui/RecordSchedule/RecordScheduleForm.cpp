@@ -40,7 +40,8 @@ QLabel* FormLabel(QWidget* parent, const char* name, const char* text)
     return FormNamed(new QLabel(FormText(text), parent), name);
 }
 
-CorvaGUIToolkit::CPushButton* FormButton(QWidget* parent, const char* name, const char* text, const char* icon = nullptr)
+CorvaGUIToolkit::CPushButton* FormButton(QWidget* parent, const char* name, const char* text,
+                                         const char* icon = nullptr)
 {
     auto* button = FormNamed(new CorvaGUIToolkit::CPushButton(parent), name);
     button->setText(FormText(text));
@@ -95,8 +96,8 @@ void CRecordScheduleForm::setupUi(QFrame* page)
     m_pComboBoxRecordSchedule = FormNamed(new CorvaGUIToolkit::CComboBox(m_pFrameConfig), "m_pComboBoxRecordSchedule");
     m_pBtnTemplateDVRRecord = FormButton(m_pFrameConfig, "m_pBtnTemplateDVRRecord", "Templates Edit");
     m_pBtnDVRRecordAdvance = FormButton(m_pFrameConfig, "m_pBtnDVRRecordAdvance", "Advanced Settings");
-    QWidget* const recordRow[] = {m_pCheckBoxDVR, m_pLabelDVRRecord, m_pComboBoxRecordSchedule,
-                                  m_pBtnTemplateDVRRecord, m_pBtnDVRRecordAdvance};
+    QWidget* const recordRow[] = {m_pCheckBoxDVR, m_pLabelDVRRecord, m_pComboBoxRecordSchedule, m_pBtnTemplateDVRRecord,
+                                  m_pBtnDVRRecordAdvance};
     for (int column = 0; column < 5; ++column)
         grid->addWidget(recordRow[column], 2, column);
 
@@ -105,8 +106,8 @@ void CRecordScheduleForm::setupUi(QFrame* page)
     m_pSnapshotScheCmb = FormNamed(new CorvaGUIToolkit::CComboBox(m_pFrameConfig), "m_pSnapshotScheCmb");
     m_pBtnTemplateDVRSnapshot = FormButton(m_pFrameConfig, "m_pBtnTemplateDVRSnapshot", "Templates Edit");
     m_pBtnSnapshotAdvance = FormButton(m_pFrameConfig, "m_pBtnSnapshotAdvance", "Advanced Settings");
-    QWidget* const snapshotRow[] = {m_pChkBoxSnapshot, m_pLabelSnapshot, m_pSnapshotScheCmb,
-                                    m_pBtnTemplateDVRSnapshot, m_pBtnSnapshotAdvance};
+    QWidget* const snapshotRow[] = {m_pChkBoxSnapshot, m_pLabelSnapshot, m_pSnapshotScheCmb, m_pBtnTemplateDVRSnapshot,
+                                    m_pBtnSnapshotAdvance};
     for (int column = 0; column < 5; ++column)
         grid->addWidget(snapshotRow[column], 3, column);
     grid->setColumnStretch(2, 1);

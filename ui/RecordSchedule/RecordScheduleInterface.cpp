@@ -39,8 +39,8 @@ QString CRecordScheduleInterface::GetPanelName() const
 
 QString CRecordScheduleInterface::GetPanelDescription() const
 {
-    return PanelText(QT_TRANSLATE_NOOP("CRecordScheduleInterface",
-                                  "Configure the recording schedule and related parameters."));
+    return PanelText(
+        QT_TRANSLATE_NOOP("CRecordScheduleInterface", "Configure the recording schedule and related parameters."));
 }
 
 QPixmap CRecordScheduleInterface::GetPanelIcon() const

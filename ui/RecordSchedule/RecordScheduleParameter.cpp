@@ -49,8 +49,7 @@ bool CRecordScheduleParameter::GetCameraRecordParmeter(const int& loginID, int c
     }
     Featrix::CapabilityError error;
     error.iCode = -1;
-    Featrix::ChannelInputAbility::GetChannelInputAbility(m_channelInputAbility, error, loginID, channel,
-                                                         std::string());
+    Featrix::ChannelInputAbility::GetChannelInputAbility(m_channelInputAbility, error, loginID, channel, std::string());
     return true;
 }
 

@@ -45,18 +45,18 @@ bool IsRecordKind(int kind)
 QList<QString> DefaultNames(int kind)
 {
     static const char* const kRecordNames[kTemplateCount] = {
-        QT_TRANSLATE_NOOP("QObject", "Day Template"), QT_TRANSLATE_NOOP("QObject", "Business Day"),
+        QT_TRANSLATE_NOOP("QObject", "Day Template"),   QT_TRANSLATE_NOOP("QObject", "Business Day"),
         QT_TRANSLATE_NOOP("QObject", "Event Template"), QT_TRANSLATE_NOOP("QObject", "Template01"),
-        QT_TRANSLATE_NOOP("QObject", "Template02"), QT_TRANSLATE_NOOP("QObject", "Template03"),
-        QT_TRANSLATE_NOOP("QObject", "Template04"), QT_TRANSLATE_NOOP("QObject", "Template05"),
-        QT_TRANSLATE_NOOP("QObject", "Template06"), QT_TRANSLATE_NOOP("QObject", "Template07"),
+        QT_TRANSLATE_NOOP("QObject", "Template02"),     QT_TRANSLATE_NOOP("QObject", "Template03"),
+        QT_TRANSLATE_NOOP("QObject", "Template04"),     QT_TRANSLATE_NOOP("QObject", "Template05"),
+        QT_TRANSLATE_NOOP("QObject", "Template06"),     QT_TRANSLATE_NOOP("QObject", "Template07"),
         QT_TRANSLATE_NOOP("QObject", "Template08")};
     static const char* const kEventNames[kTemplateCount] = {
         QT_TRANSLATE_NOOP("QObject", "Day Template"), QT_TRANSLATE_NOOP("QObject", "Business Day"),
-        QT_TRANSLATE_NOOP("QObject", "Template01"), QT_TRANSLATE_NOOP("QObject", "Template02"),
-        QT_TRANSLATE_NOOP("QObject", "Template03"), QT_TRANSLATE_NOOP("QObject", "Template04"),
-        QT_TRANSLATE_NOOP("QObject", "Template05"), QT_TRANSLATE_NOOP("QObject", "Template06"),
-        QT_TRANSLATE_NOOP("QObject", "Template07"), QT_TRANSLATE_NOOP("QObject", "Template08"),
+        QT_TRANSLATE_NOOP("QObject", "Template01"),   QT_TRANSLATE_NOOP("QObject", "Template02"),
+        QT_TRANSLATE_NOOP("QObject", "Template03"),   QT_TRANSLATE_NOOP("QObject", "Template04"),
+        QT_TRANSLATE_NOOP("QObject", "Template05"),   QT_TRANSLATE_NOOP("QObject", "Template06"),
+        QT_TRANSLATE_NOOP("QObject", "Template07"),   QT_TRANSLATE_NOOP("QObject", "Template08"),
         QT_TRANSLATE_NOOP("QObject", "Template09")};
     const char* const* names = IsRecordKind(kind) ? kRecordNames : kEventNames;
     QList<QString> result;

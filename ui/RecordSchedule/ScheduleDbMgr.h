@@ -61,8 +61,7 @@ public:
     void SaveTempToDatabase(const QList<CorvaGUIToolkit::ScheduleMap>& maps, const QList<bool>& modified);
     // The position of the first stored template of the current kind equal to
     // the schedule, or kCustomTemplate.
-    CorvaGUIToolkit::TemplateType GetTemplateType(const CorvaGUIToolkit::ScheduleMap& schedule,
-                                                  int periodLimit) const;
+    CorvaGUIToolkit::TemplateType GetTemplateType(const CorvaGUIToolkit::ScheduleMap& schedule, int periodLimit) const;
     QList<QString> GetAllTemplateNames(ScheduleType type);
     void SaveTempNameToDatabase(const QList<QString>& names, const QList<bool>& modified);
     // Empty for a position outside 0 to 10: the custom schedule is read from

@@ -30,7 +30,7 @@ bool SegmentOfSlot(const NVX_SCHEDTIME& time, int type, CorvaGUIToolkit::Schedul
 {
     const QTime start(time.byStartHour, time.byStartMin);
     const QTime end = time.byStopHour == kEndOfDayHour && time.byStopMin == 0 ? QTime(23, 59, 59)
-                                                                                : QTime(time.byStopHour, time.byStopMin);
+                                                                              : QTime(time.byStopHour, time.byStopMin);
     if (!start.isValid() || !end.isValid()) {
         FOUNDRY_LOG_WARN(kScheduleSlotsLogger, "Schedule slot %02d:%02d to %02d:%02d is no time of a day; left out.",
                          time.byStartHour, time.byStartMin, time.byStopHour, time.byStopMin);

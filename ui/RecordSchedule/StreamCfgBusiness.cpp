@@ -1,8 +1,8 @@
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
 
 #include <cstdint>
-#include <new>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include <QtGlobal>
@@ -73,9 +73,9 @@ int ExchangeGroup(bool write, int loginID, std::uint32_t command, const char* na
     const std::uint32_t groupsSize = channels * sizeof(tagNVX_CHANNEL_GROUP);
     const std::uint32_t recordsSize = channels * sizeof(Record);
     const bool exchanged =
-        write ? NVX_SetDeviceConfig(loginID, command, channels, groups, groupsSize, statuses.get(), records, recordsSize)
-              : NVX_GetDeviceConfig(loginID, command, channels, groups, groupsSize, statuses.get(), records,
-                                    recordsSize);
+        write
+            ? NVX_SetDeviceConfig(loginID, command, channels, groups, groupsSize, statuses.get(), records, recordsSize)
+            : NVX_GetDeviceConfig(loginID, command, channels, groups, groupsSize, statuses.get(), records, recordsSize);
     if (!exchanged) {
         qDebug("[stream config]----error %s, error code (%d).", name, static_cast<int>(NVX_GetLastError()));
         return -1;
@@ -154,38 +154,36 @@ bool CStreamCfgBusiness::ParaseAllHolidayEnable(int loginID)
     return false;
 }
 
-int CStreamCfgBusiness::GetCameraHolidayParameters(int loginID, int channel, int command,
-                                                   tagNVX_HOLIDAY_HANDLE* record)
+int CStreamCfgBusiness::GetCameraHolidayParameters(int loginID, int channel, int command, tagNVX_HOLIDAY_HANDLE* record)
 {
     return ReadChannel(loginID, static_cast<std::uint32_t>(command), channel, record);
 }
 
-int CStreamCfgBusiness::SetCameraHolidayParameters(int loginID, int channel, int command,
-                                                   tagNVX_HOLIDAY_HANDLE* record)
+int CStreamCfgBusiness::SetCameraHolidayParameters(int loginID, int channel, int command, tagNVX_HOLIDAY_HANDLE* record)
 {
     return WriteChannelOrError(loginID, static_cast<std::uint32_t>(command), channel, record);
 }
 
-int CStreamCfgBusiness::GetAudioDetection(int loginID, tagNVX_CHANNEL_GROUP* groups,
-                                          tagNVX_AUDIO_EXCEPTION* records, int count)
+int CStreamCfgBusiness::GetAudioDetection(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_AUDIO_EXCEPTION* records,
+                                          int count)
 {
     return ExchangeGroup(false, loginID, kGetAudioException, "GET_AUDIOEXCEPTIONPARAM", groups, records, count);
 }
 
-int CStreamCfgBusiness::SetAudioDetection(int loginID, tagNVX_CHANNEL_GROUP* groups,
-                                          tagNVX_AUDIO_EXCEPTION* records, int count)
+int CStreamCfgBusiness::SetAudioDetection(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_AUDIO_EXCEPTION* records,
+                                          int count)
 {
     return ExchangeGroup(true, loginID, kSetAudioException, "SET_AUDIOEXCEPTIONPARAM", groups, records, count);
 }
 
-int CStreamCfgBusiness::GetDefocusDetection(int loginID, tagNVX_CHANNEL_GROUP* groups,
-                                            tagNVX_VCA_DEFOCUSPARAM* records, int count)
+int CStreamCfgBusiness::GetDefocusDetection(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_VCA_DEFOCUSPARAM* records,
+                                            int count)
 {
     return ExchangeGroup(false, loginID, kGetDefocus, "GET_DEFOCUSPARAM", groups, records, count);
 }
 
-int CStreamCfgBusiness::SetDefocusDetection(int loginID, tagNVX_CHANNEL_GROUP* groups,
-                                            tagNVX_VCA_DEFOCUSPARAM* records, int count)
+int CStreamCfgBusiness::SetDefocusDetection(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_VCA_DEFOCUSPARAM* records,
+                                            int count)
 {
     return ExchangeGroup(true, loginID, kSetDefocus, "SET_DEFOCUSPARAM", groups, records, count);
 }

@@ -93,14 +93,15 @@ void CChanPicFrame::PaintChanPic()
     if (!m_pCamera)
         return;
     QString path = CorvaGUIToolkit::ConvertToUnicode(m_pCamera->GetCapturePath());
-    CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    CPublicClientController* controller =
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
     const bool mayView = controller && controller->CheckCameraOperRight(UserPermission::Capture, m_pCamera->GetID(),
                                                                         m_pCamera->GetCameraName(), this);
     if (!mayView || !cpf::FileExists(path))
         path = CorvaGUIToolkit::GetTargetPathFile(QString::fromLatin1(cpf::kPlaceholder));
     m_strShown = path;
     const QPixmap picture(path);
-    m_pLabel->setPixmap(picture.isNull() ? QPixmap()
-                                         : picture.scaled(width(), height(), Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation));
+    m_pLabel->setPixmap(picture.isNull()
+                            ? QPixmap()
+                            : picture.scaled(width(), height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

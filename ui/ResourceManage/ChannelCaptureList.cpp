@@ -7,10 +7,10 @@
 
 #include <QFileInfo>
 
+#include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "CorvaGUIToolkit/TextConvert.h"
-#include "CorvaGUIToolkit/ItemDataRole.h"
 #include "Dataloom/DataItemRole.h"
 #include "Dataloom/NodeKind.h"
 #include "Dataloom/PublicClientController.h"
@@ -162,7 +162,8 @@ void CChannelCaptureList::RefreshDeviceChannelsCaptures(const QModelIndex& devic
 
 void CChannelCaptureList::UpdateStatus()
 {
-    CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    CPublicClientController* controller =
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
     m_bImportAllowed = controller && controller->CheckOtherOperRight(UserPermission::GroupManage, this);
 }
 

@@ -24,7 +24,8 @@ CDeviceListModel::CDeviceListModel(QObject* parent) : CCheckedDeviceModel(parent
     SetColumnCount(2);
     setHeaderData(1, Qt::Horizontal, tr("Device Type"), Qt::DisplayRole);
     setHeaderData(1, Qt::Horizontal, device_list_model::kHeaderAlignment, Qt::TextAlignmentRole);
-    setHeaderData(1, Qt::Horizontal, headerData(0, Qt::Horizontal, device_list_model::kKeyRole), device_list_model::kKeyRole);
+    setHeaderData(1, Qt::Horizontal, headerData(0, Qt::Horizontal, device_list_model::kKeyRole),
+                  device_list_model::kKeyRole);
 }
 
 // The type column is text only: the row's check box stands in column 0.

@@ -296,8 +296,8 @@ CGroupMgrInterface::CameraPtr CGroupMgrInterface::FindCameraByID(unsigned int ca
     return group ? group->FindCameraByID(cameraID) : CameraPtr();
 }
 
-CGroupMgrInterface::CameraPtr CGroupMgrInterface::CreateCamera(corvane::IAbstractChannel* channel,
-                                                               unsigned int groupID, unsigned long position)
+CGroupMgrInterface::CameraPtr CGroupMgrInterface::CreateCamera(corvane::IAbstractChannel* channel, unsigned int groupID,
+                                                               unsigned long position)
 {
     return gmfacade::CreateResource(gmfacade::kCameras, channel, groupID, position);
 }
@@ -377,8 +377,8 @@ bool CGroupMgrInterface::AlarmOutputMoveTo(unsigned int id, unsigned int fromGro
     return gmfacade::MoveResource(gmfacade::kAlarmOutputs, id, fromGroupID, toGroupID, position);
 }
 
-CGroupMgrInterface::RegionPtr CGroupMgrInterface::CreateRegion(corvane::IAbstractRegion* element,
-                                                               unsigned int groupID, unsigned long position)
+CGroupMgrInterface::RegionPtr CGroupMgrInterface::CreateRegion(corvane::IAbstractRegion* element, unsigned int groupID,
+                                                               unsigned long position)
 {
     return gmfacade::CreateResource(gmfacade::kRegions, element, groupID, position);
 }
@@ -404,8 +404,8 @@ bool CGroupMgrInterface::RegionNodeMoveTo(unsigned int id, unsigned int fromGrou
     return gmfacade::MoveResource(gmfacade::kRegions, id, fromGroupID, toGroupID, position);
 }
 
-CGroupMgrInterface::DoorPtr CGroupMgrInterface::CreateACSDoor(corvane::IAbstractACSDoor* element,
-                                                              unsigned int groupID, unsigned long position)
+CGroupMgrInterface::DoorPtr CGroupMgrInterface::CreateACSDoor(corvane::IAbstractACSDoor* element, unsigned int groupID,
+                                                              unsigned long position)
 {
     return gmfacade::CreateResource(gmfacade::kDoors, element, groupID, position);
 }
@@ -452,8 +452,8 @@ bool CGroupMgrInterface::ModifyChannelControllerName(unsigned int id, const QStr
     return gmfacade::RenameResource(gmfacade::kChannelControllers, id, name);
 }
 
-bool CGroupMgrInterface::ChannelControllerNodeMoveTo(unsigned int id, unsigned int fromGroupID,
-                                                     unsigned int toGroupID, unsigned long position)
+bool CGroupMgrInterface::ChannelControllerNodeMoveTo(unsigned int id, unsigned int fromGroupID, unsigned int toGroupID,
+                                                     unsigned long position)
 {
     return gmfacade::MoveResource(gmfacade::kChannelControllers, id, fromGroupID, toGroupID, position);
 }

@@ -64,8 +64,7 @@ public:
     bool ModifyCameraName(unsigned int cameraID, const QString& name);
     bool CameraMoveTo(unsigned int cameraID, unsigned int fromGroupID, unsigned int toGroupID, unsigned long position);
 
-    AlarmInputPtr CreateAlarmInput(corvane::IAbstractAlarmInput* element, unsigned int groupID,
-                                   unsigned long position);
+    AlarmInputPtr CreateAlarmInput(corvane::IAbstractAlarmInput* element, unsigned int groupID, unsigned long position);
     bool DeleteAlarmInput(unsigned int id);
     bool DeleteAlarmInput(unsigned int groupID, unsigned int id);
     bool ModifyAlarmInputName(unsigned int id, const QString& name);

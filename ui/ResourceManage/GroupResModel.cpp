@@ -6,8 +6,8 @@
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
-#include "Dataloom/NodeKind.h"
 #include "Dataloom/DataItemRole.h"
+#include "Dataloom/NodeKind.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/PublicInterface/IGroup.h"
 #include "logical/PublicInterface/IGroupManager.h"
@@ -52,8 +52,7 @@ bool IsGroupRow(const QModelIndex& index)
 }  // namespace group_res_model
 
 CGroupResModel::CGroupResModel(Dataloom::LogicNodeParam param, QObject* parent)
-    : CLogicModel(group_res_model::GroupManager(), parent, param),
-      m_folderParam(param),
+    : CLogicModel(group_res_model::GroupManager(), parent, param), m_folderParam(param),
       m_pGroupManager(group_res_model::GroupManager())
 {
     for (int row = 0; row < rowCount(); ++row)
@@ -70,7 +69,8 @@ CGroupResModel::~CGroupResModel()
 
 QVariant CGroupResModel::data(const QModelIndex& index, int role) const
 {
-    if ((role == CorvaGUIToolkit::ActionIconRole || role == CorvaGUIToolkit::ActionTextRole) && group_res_model::IsGroupRow(index)) {
+    if ((role == CorvaGUIToolkit::ActionIconRole || role == CorvaGUIToolkit::ActionTextRole) &&
+        group_res_model::IsGroupRow(index)) {
         if (role == CorvaGUIToolkit::ActionIconRole)
             return QPixmap(QStringLiteral(":/Corvane/Icon/Images/Public/Icon/Delete.png"));
         return tr("Delete");

@@ -47,6 +47,7 @@
 #include "ui/ResourceManage/GroupMgrInterface.h"
 #include "ui/ResourceManage/GroupResModel.h"
 #include "ui/ResourceManage/GroupTreeView.h"
+#include "ui/ResourceManage/ImportedLinkage.h"
 
 // Device imports named after the devices; each pass reads them on a worker
 // while the GUI thread waits in the "Processing..." dialog.
@@ -69,14 +70,6 @@ constexpr int kResourceManageLogAdded = 103;
 constexpr int kResourceManageLogRenamed = 104;
 const char* const kWaitAnimation = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
-// The event types that get a camera's default client linkage after an
-// import, by alarm sound: 2 for exceptions, 1 for detections.
-constexpr int kExceptionEvents[] = {10, 13, 102, 103, 105};
-constexpr int kDetectionEvents[] = {11, 12, 100, 101, 104, 15, 106, 107, 108, 109, 110, 111, 112, 113};
-constexpr int kExceptionSound = 2;
-constexpr int kDetectionSound = 1;
-constexpr int kAlarmInputSound = 3;
-
 CPublicClientController* Controller()
 {
     return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
@@ -90,28 +83,6 @@ Dataloom::CInformationMgr* Information()
 corvane::CGroupManager& Groups()
 {
     return *Foundry::CSingleton<corvane::CGroupManager>::Instance();
-}
-
-corvane::TriggerActionStruct DefaultLinkage(int sound, std::int32_t linkedCamera)
-{
-    corvane::TriggerActionStruct action;
-    action.AudioWarning = true;
-    action.AlarmSoundID = sound;
-    action.EmailLinkage = true;
-    action.MapAlarm = true;
-    action.AlarmAutoPreview = true;
-    action.MonitorWarning = true;
-    action.LinkCameraID = linkedCamera;
-    return action;
-}
-
-void SetCameraLinkage(corvane::ICamera& camera)
-{
-    const auto self = static_cast<std::int32_t>(camera.GetCameraID());
-    for (int type : kExceptionEvents)
-        camera.SetEvent(static_cast<corvane::Event::EventType>(type), DefaultLinkage(kExceptionSound, self));
-    for (int type : kDetectionEvents)
-        camera.SetEvent(static_cast<corvane::Event::EventType>(type), DefaultLinkage(kDetectionSound, self));
 }
 
 template <class Records>
@@ -133,8 +104,7 @@ unsigned int PositionBefore(std::size_t from, std::size_t to)
 namespace grm = group_resource_mgr;
 
 CGroupResourceMgr::CGroupResourceMgr(QWidget* parent)
-    : QFrame(parent),
-      m_pGroupMgrInterface(std::make_unique<CGroupMgrInterface>()),
+    : QFrame(parent), m_pGroupMgrInterface(std::make_unique<CGroupMgrInterface>()),
       m_pPending(std::make_unique<PendingImports>())
 {
     Q_INIT_RESOURCE(GroupResource);
@@ -188,9 +158,9 @@ void CGroupResourceMgr::BuildForm()
     outer->setContentsMargins(0, 0, 0, 0);
     auto* widget = new QWidget(this);
     widget->setObjectName(QStringLiteral("widget"));
-    widget->setStyleSheet(QStringLiteral(
-        "#widget{border-image: url(:/Corvane/Tree/Images/Public/Control/Tree/TreeBgExA.png) 34 5 16 5;"
-        "border-width: 34 5 16 5;}"));
+    widget->setStyleSheet(
+        QStringLiteral("#widget{border-image: url(:/Corvane/Tree/Images/Public/Control/Tree/TreeBgExA.png) 34 5 16 5;"
+                       "border-width: 34 5 16 5;}"));
     outer->addWidget(widget, 0, 0);
 
     auto* grid = new QGridLayout(widget);
@@ -463,7 +433,8 @@ void CGroupResourceMgr::OnDrop(int iChild, int iParent)
         return;
     QModelIndexList rows = m_pGroupTreeView->SelectedRows();
     std::sort(rows.begin(), rows.end());
-    const corvane::CGroupManager::GroupPtr target = grm::Groups().FindGroupByID(GroupIDOf(m_pTreeModel->index(iChild, 0)));
+    const corvane::CGroupManager::GroupPtr target =
+        grm::Groups().FindGroupByID(GroupIDOf(m_pTreeModel->index(iChild, 0)));
     std::vector<corvane::CGroupManager::GroupPtr> moved;
     for (const QModelIndex& row : rows) {
         if (corvane::CGroupManager::GroupPtr group = grm::Groups().FindGroupByID(GroupIDOf(row)))
@@ -556,8 +527,8 @@ void CGroupResourceMgr::RunImportPass()
     }
 }
 
-void CGroupResourceMgr::OnDeviceToGroup(unsigned int idDevice, const std::string& guidDevice,
-                                        const std::string& strPID, corvane::Device::DeviceCategory enumCategory)
+void CGroupResourceMgr::OnDeviceToGroup(unsigned int idDevice, const std::string& guidDevice, const std::string& strPID,
+                                        corvane::Device::DeviceCategory enumCategory)
 {
     m_pGroupMgrInterface->ImportDeviceToGroup(idDevice, guidDevice, strPID, enumCategory, false);
 }
@@ -697,9 +668,8 @@ void CGroupResourceMgr::UpdateName()
             return;
     }
     if (!failed.isEmpty())
-        grm::Information()->ShowInfoAtRightBottomANDAddEvent(heading + QLatin1Char(' ') + tr("Failed list:") +
-                                                            failed.join(QString()),
-                                                        this);
+        grm::Information()->ShowInfoAtRightBottomANDAddEvent(
+            heading + QLatin1Char(' ') + tr("Failed list:") + failed.join(QString()), this);
 }
 
 void CGroupResourceMgr::OnDeviceImportGroupSucceed(const Dataloom::CSiteEvent& event)
@@ -723,8 +693,8 @@ void CGroupResourceMgr::ReportImportEvent(const Dataloom::CSiteEvent& event, boo
     std::int32_t second = -1;
     event.GetErrorCode(first, second);
     if (second == 0 && !failureEvent) {
-        const QString text = event.HasImportedResources() ? tr("Import succeed!")
-                                                          : tr("There is no resource to be imported.");
+        const QString text =
+            event.HasImportedResources() ? tr("Import succeed!") : tr("There is no resource to be imported.");
         return grm::Information()->ShowInformationAtScreenRightBottom(text, this, false, false, false);
     }
     // A failure without a code is still a failure: it is told as one, with
@@ -733,10 +703,11 @@ void CGroupResourceMgr::ReportImportEvent(const Dataloom::CSiteEvent& event, boo
         m_strImportError = controller ? controller->GetErrorInfoByCode(first, second) : QString();
     grm::AppendNames(m_listFailedNames, event.GetFailedImportCameras(), &corvane::AbstractChannelStruct::ChannelName);
     grm::AppendNames(m_listFailedNames, event.GetFailedImportedAlarmInputs(),
-                &corvane::AbstractAlarmInputStruct::AlarmInputName);
-    grm::AppendNames(m_listFailedNames, event.GetFailedImportedRegionInputs(), &corvane::AbstractRegionStruct::RegionName);
+                     &corvane::AbstractAlarmInputStruct::AlarmInputName);
+    grm::AppendNames(m_listFailedNames, event.GetFailedImportedRegionInputs(),
+                     &corvane::AbstractRegionStruct::RegionName);
     grm::AppendNames(m_listFailedNames, event.GetFailedImportedControllers(),
-                &corvane::AbstractControllerStruct::ControllerName);
+                     &corvane::AbstractControllerStruct::ControllerName);
     const QString errorText = second != 0 ? m_strImportError : QString();
     QString notice = failureEvent ? tr("Import failed!") : errorText;
     if (failureEvent && !errorText.isEmpty())
@@ -765,7 +736,7 @@ void CGroupResourceMgr::WriteImportedLogsAndLinkage(const Dataloom::CSiteEvent& 
         }
     }
     for (corvane::ICamera* camera : cameras)
-        grm::SetCameraLinkage(*camera);
+        SetImportedCameraLinkage(*camera, static_cast<std::int32_t>(camera->GetCameraID()));
     std::vector<corvane::IAlarmInput*> inputs;
     for (std::uint32_t id : event.GetImportedAlarmInputs()) {
         if (corvane::IAlarmInput* input = controller->GetIAlarmInputByID(id)) {
@@ -774,7 +745,7 @@ void CGroupResourceMgr::WriteImportedLogsAndLinkage(const Dataloom::CSiteEvent& 
         }
     }
     for (corvane::IAlarmInput* input : inputs)
-        input->SetEvent(static_cast<corvane::Event::EventType>(0), grm::DefaultLinkage(grm::kAlarmInputSound, -1));
+        SetImportedAlarmInputLinkage(*input);
     for (std::uint32_t id : event.GetImportedRegionInputs()) {
         if (corvane::IRegion* region = controller->GetIRegionInputByID(id))
             controller->WriteRegionManageLog(grm::kResourceManageLogAdded, region->ToStruct());

@@ -75,7 +75,8 @@ void CGroupTreeView::SelectWholeRow(const QModelIndex& index, QItemSelectionMode
 
 void CGroupTreeView::mousePressEvent(QMouseEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & (group_tree_view::kCtrlShift | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & (group_tree_view::kCtrlShift | Qt::AltModifier | Qt::MetaModifier);
     const QModelIndex current = currentIndex();
     if (modifiers == Qt::NoModifier) {
         RecordPress(event->pos());
@@ -120,8 +121,8 @@ void CGroupTreeView::PressWithCtrlOnChild(QMouseEvent* event)
     if (!hit.isValid() || hit.parent() != QModelIndex(m_pressedIndex).parent())
         return;
     selectionModel()->setCurrentIndex(hit, QItemSelectionModel::NoUpdate);
-    SelectWholeRow(hit, selectionModel()->isSelected(hit) ? QItemSelectionModel::Deselect
-                                                          : QItemSelectionModel::Select);
+    SelectWholeRow(hit,
+                   selectionModel()->isSelected(hit) ? QItemSelectionModel::Deselect : QItemSelectionModel::Select);
 }
 
 // Shift extends over rows of one parent: resources of the current group, or

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QItemSelectionModel>
-#include <QPoint>
 #include <QPersistentModelIndex>
+#include <QPoint>
 #include <QString>
 
 #include "Dataloom/ExpandTreeView.h"

@@ -85,8 +85,7 @@ QString RefreshNode(const NodePtr& node, Name name, Log log)
 namespace igw = import_group_widget;
 
 CImportGroupWidget::CImportGroupWidget(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui_CImportGroupWidgetClass>()),
-      m_pGroupMgrInterface(new CGroupMgrInterface)
+    : QWidget(parent), ui(std::make_unique<Ui_CImportGroupWidgetClass>()), m_pGroupMgrInterface(new CGroupMgrInterface)
 {
     ui->setupUi(this);
     CGroupTreeView* view = ui->m_pGroupView;
@@ -589,8 +588,8 @@ void CImportGroupWidget::OnMenuTriggered()
             }
             case AlarmOutput:
                 line = igw::RefreshNode(
-                    igw::Tree().FindAlarmOutputNodeByAlarmOutputID(id), [](const auto& n) { return n.GetAlarmOutputName(); },
-                    [](CPublicClientController&, const auto&) {});
+                    igw::Tree().FindAlarmOutputNodeByAlarmOutputID(id),
+                    [](const auto& n) { return n.GetAlarmOutputName(); }, [](CPublicClientController&, const auto&) {});
                 break;
             case Region:
                 line = igw::RefreshNode(
@@ -618,7 +617,7 @@ void CImportGroupWidget::OnMenuTriggered()
     }
     if (failed)
         CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(report,
-                                                                                                              this);
+                                                                                                               this);
 }
 
 void CImportGroupWidget::OnTreeItemDoubleClicked(QModelIndex /*miIndex*/)
@@ -677,7 +676,8 @@ void CImportGroupWidget::OnDrop(int iChild, int iParent)
     if (iParent < 0) {
         for (const QModelIndex& row : rows) {
             if (igw::IsGroupRow(row))
-                m_pGroupMgrInterface->ChangeGroupOrder(igw::IDOf(row, igw::kGroupIDRole), static_cast<unsigned int>(iChild));
+                m_pGroupMgrInterface->ChangeGroupOrder(igw::IDOf(row, igw::kGroupIDRole),
+                                                       static_cast<unsigned int>(iChild));
         }
         return;
     }

@@ -49,6 +49,7 @@
 #include "ui/ResourceManage/GroupTreeView.h"
 #include "ui/ResourceManage/ImportGroupResModel.h"
 #include "ui/ResourceManage/ImportGroupWidget.h"
+#include "ui/ResourceManage/ImportedLinkage.h"
 
 namespace import_resource_page {
 
@@ -146,19 +147,6 @@ Copy* TakeMatching(const std::vector<Copy*>& copies, Match match, Destroy destro
     return found;
 }
 
-corvane::TriggerActionStruct DefaultAction(std::int32_t sound, std::int32_t linkedCamera)
-{
-    corvane::TriggerActionStruct action;
-    action.AudioWarning = true;
-    action.AlarmSoundID = sound;
-    action.EmailLinkage = true;
-    action.MapAlarm = true;
-    action.AlarmAutoPreview = true;
-    action.MonitorWarning = true;
-    action.LinkCameraID = linkedCamera;
-    return action;
-}
-
 }  // namespace import_resource_page
 
 namespace irp = import_resource_page;
@@ -197,64 +185,60 @@ namespace import_resource_page {
 
 using Rules = CImportResource::KindRules;
 
-const Rules kChannelRules{201,
-                          212,
-                          204,
-                          QT_TRANSLATE_NOOP("CImportResource", "Already has maximum cameras."),
-                          QT_TRANSLATE_NOOP("CImportResource", "This group has maximum cameras."),
-                          QT_TRANSLATE_NOOP("CImportResource",
-                                            "All channel(s) of this device are already existed in the group."),
-                          QT_TRANSLATE_NOOP("CImportResource",
-                                            "The selected channel(s) are already existed in the group."),
-                          {Dataloom::ChannelNode}};
-const Rules kAlarmInputRules{202,
-                             213,
-                             205,
-                             QT_TRANSLATE_NOOP("CImportResource", "Already has maximum alarm inputs."),
-                             QT_TRANSLATE_NOOP("CImportResource", "This group has maximum alarm inputs."),
-                             QT_TRANSLATE_NOOP("CImportResource",
-                                               "All alarm input(s) of this device are already existed in the group."),
-                             QT_TRANSLATE_NOOP("CImportResource",
-                                               "The selected alarm input(s) are already existed in the group."),
-                             {Dataloom::DeviceAlarmInputNode, Dataloom::ACSAlarmInputNode}};
-const Rules kAlarmOutputRules{224,
-                              225,
-                              226,
-                              QT_TRANSLATE_NOOP("CImportResource", "Already has maximum alarm outputs."),
-                              QT_TRANSLATE_NOOP("CImportResource", "This group has maximum alarm outputs."),
-                              QT_TRANSLATE_NOOP("CImportResource",
-                                                "All alarm output(s) of this device are already existed in the group."),
-                              QT_TRANSLATE_NOOP("CImportResource",
-                                                "The selected alarm output(s) are already existed in the group."),
-                              {Dataloom::DeviceAlarmOutputNode}};
-const Rules kRegionRules{216,
-                         217,
-                         218,
-                         QT_TRANSLATE_NOOP("CImportResource", "Already has maximum regions."),
-                         QT_TRANSLATE_NOOP("CImportResource", "This group has maximum alarm regions."),
-                         QT_TRANSLATE_NOOP("CImportResource",
-                                           "All region(s) of this device are already existed in the group."),
-                         QT_TRANSLATE_NOOP("CImportResource",
-                                           "The selected region(s) are already existed in the group."),
-                         {Dataloom::ZoneNode}};
-const Rules kDoorRules{220,
-                       221,
-                       222,
-                       QT_TRANSLATE_NOOP("CImportResource", "Already has maximum doors."),
-                       QT_TRANSLATE_NOOP("CImportResource", "This group has maximum doors."),
-                       QT_TRANSLATE_NOOP("CImportResource", "All door(s) of this device are already existed in the group."),
-                       QT_TRANSLATE_NOOP("CImportResource", "The selected door(s) are already existed in the group."),
-                       {Dataloom::ACSDoorNode}};
-const Rules kControllerRules{224,
-                             225,
-                             226,
-                             QT_TRANSLATE_NOOP("CImportResource", "Already has maximum controllers."),
-                             QT_TRANSLATE_NOOP("CImportResource", "This group has maximum controllers."),
-                             QT_TRANSLATE_NOOP("CImportResource",
-                                               "All controller(s) of this device are already existed in the group."),
-                             QT_TRANSLATE_NOOP("CImportResource",
-                                               "The selected controller(s) are already existed in the group."),
-                             {}};
+const Rules kChannelRules{
+    201,
+    212,
+    204,
+    QT_TRANSLATE_NOOP("CImportResource", "Already has maximum cameras."),
+    QT_TRANSLATE_NOOP("CImportResource", "This group has maximum cameras."),
+    QT_TRANSLATE_NOOP("CImportResource", "All channel(s) of this device are already existed in the group."),
+    QT_TRANSLATE_NOOP("CImportResource", "The selected channel(s) are already existed in the group."),
+    {Dataloom::ChannelNode}};
+const Rules kAlarmInputRules{
+    202,
+    213,
+    205,
+    QT_TRANSLATE_NOOP("CImportResource", "Already has maximum alarm inputs."),
+    QT_TRANSLATE_NOOP("CImportResource", "This group has maximum alarm inputs."),
+    QT_TRANSLATE_NOOP("CImportResource", "All alarm input(s) of this device are already existed in the group."),
+    QT_TRANSLATE_NOOP("CImportResource", "The selected alarm input(s) are already existed in the group."),
+    {Dataloom::DeviceAlarmInputNode, Dataloom::ACSAlarmInputNode}};
+const Rules kAlarmOutputRules{
+    224,
+    225,
+    226,
+    QT_TRANSLATE_NOOP("CImportResource", "Already has maximum alarm outputs."),
+    QT_TRANSLATE_NOOP("CImportResource", "This group has maximum alarm outputs."),
+    QT_TRANSLATE_NOOP("CImportResource", "All alarm output(s) of this device are already existed in the group."),
+    QT_TRANSLATE_NOOP("CImportResource", "The selected alarm output(s) are already existed in the group."),
+    {Dataloom::DeviceAlarmOutputNode}};
+const Rules kRegionRules{
+    216,
+    217,
+    218,
+    QT_TRANSLATE_NOOP("CImportResource", "Already has maximum regions."),
+    QT_TRANSLATE_NOOP("CImportResource", "This group has maximum alarm regions."),
+    QT_TRANSLATE_NOOP("CImportResource", "All region(s) of this device are already existed in the group."),
+    QT_TRANSLATE_NOOP("CImportResource", "The selected region(s) are already existed in the group."),
+    {Dataloom::ZoneNode}};
+const Rules kDoorRules{
+    220,
+    221,
+    222,
+    QT_TRANSLATE_NOOP("CImportResource", "Already has maximum doors."),
+    QT_TRANSLATE_NOOP("CImportResource", "This group has maximum doors."),
+    QT_TRANSLATE_NOOP("CImportResource", "All door(s) of this device are already existed in the group."),
+    QT_TRANSLATE_NOOP("CImportResource", "The selected door(s) are already existed in the group."),
+    {Dataloom::ACSDoorNode}};
+const Rules kControllerRules{
+    224,
+    225,
+    226,
+    QT_TRANSLATE_NOOP("CImportResource", "Already has maximum controllers."),
+    QT_TRANSLATE_NOOP("CImportResource", "This group has maximum controllers."),
+    QT_TRANSLATE_NOOP("CImportResource", "All controller(s) of this device are already existed in the group."),
+    QT_TRANSLATE_NOOP("CImportResource", "The selected controller(s) are already existed in the group."),
+    {}};
 
 // The element of a maker's device row, found among the device's copies by a
 // key read from the element row.
@@ -324,9 +308,9 @@ void CImportResource::SetupForm()
     m_pTabTitle->setUsesScrollButtons(false);
     m_pTabTitle->setIconSize(QSize(12, 12));
     outer->addWidget(m_pTabTitle);
-    QWidget** pages[] = {&m_pTabEncode,   &m_pTabAlarmIn,  &m_pTabAlarmOutput,    &m_pTabThirdParty,
+    QWidget** pages[] = {&m_pTabEncode,   &m_pTabAlarmIn,  &m_pTabAlarmOutput,   &m_pTabThirdParty,
                          &m_pTabRegionIn, &m_pTabAcsDoors, &m_pTabAcsControllers};
-    const char* names[] = {"m_pTabEncode",   "m_pTabAlarmIn",  "m_pTabAlarmOutput",    "m_pTabThirdParty",
+    const char* names[] = {"m_pTabEncode",   "m_pTabAlarmIn",  "m_pTabAlarmOutput",   "m_pTabThirdParty",
                            "m_pTabRegionIn", "m_pTabAcsDoors", "m_pTabAcsControllers"};
     for (int kind = 0; kind < 7; ++kind) {
         *pages[kind] = new QWidget(m_pTabTitle);
@@ -358,13 +342,13 @@ void CImportResource::SetupForm()
     auto* header = new QGridLayout;
     m_pLabelChannelTitle = new QLabel(deviceSide);
     m_pLabelChannelTitle->setObjectName(QStringLiteral("m_pLabelChannelTitle"));
-    m_pBtnListView = new QPushButton(QIcon(QStringLiteral(":/Corvane/Icon/Images/Public/Icon/ListView.png")),
-                                     QString(), deviceSide);
+    m_pBtnListView =
+        new QPushButton(QIcon(QStringLiteral(":/Corvane/Icon/Images/Public/Icon/ListView.png")), QString(), deviceSide);
     m_pBtnListView->setObjectName(QStringLiteral("m_pBtnListView"));
     m_pBtnListView->setToolTip(tr("List"));
     m_pBtnListView->setFlat(true);
-    m_pBtnPictureView = new QPushButton(QIcon(QStringLiteral(":/Corvane/Icon/Images/Public/Icon/IconView.png")),
-                                        QString(), deviceSide);
+    m_pBtnPictureView =
+        new QPushButton(QIcon(QStringLiteral(":/Corvane/Icon/Images/Public/Icon/IconView.png")), QString(), deviceSide);
     m_pBtnPictureView->setObjectName(QStringLiteral("m_pBtnPictureView"));
     m_pBtnPictureView->setToolTip(tr("Thumbnails"));
     m_pBtnPictureView->setFlat(true);
@@ -474,8 +458,8 @@ void CImportResource::RefreshDeviceCombo()
 
 void CImportResource::BuildTabSet()
 {
-    m_mapTabVisible = {{EncodeChannel, true}, {AlarmInput, true},  {AlarmOutput, true},      {ThirdPartyChannel, false},
-                       {RegionInput, false},  {Door, false},       {ChannelController, false}};
+    m_mapTabVisible = {{EncodeChannel, true}, {AlarmInput, true}, {AlarmOutput, true},       {ThirdPartyChannel, false},
+                       {RegionInput, false},  {Door, false},      {ChannelController, false}};
     for (QWidget* page : {m_pTabThirdParty, m_pTabRegionIn, m_pTabAcsDoors, m_pTabAcsControllers})
         m_pTabTitle->removeTab(m_pTabTitle->indexOf(page));
     CPublicClientController* controller = irp::Controller();
@@ -566,8 +550,8 @@ QAbstractItemModel* CImportResource::DeviceModelOf(ResourceType type) const
 bool CImportResource::CheckImportRight()
 {
     CPublicClientController* controller = irp::Controller();
-    return controller && controller->CheckOtherOperRight(UserPermission::GroupManage, this,
-                                                          Dataloom::NoPrivilegeNotice);
+    return controller &&
+           controller->CheckOtherOperRight(UserPermission::GroupManage, this, Dataloom::NoPrivilegeNotice);
 }
 
 void CImportResource::OnTitleTabChanged(int iCurIndex)
@@ -711,8 +695,7 @@ void CImportResource::SetOperateGroup(unsigned int groupID)
     if (groupID == irp::kNoGroup)
         return;
     Corvane::CImportGroupResModel* model = GroupModelOf(m_eResourceType);
-    const QModelIndexList found =
-        model->match(model->index(0, 0), irp::kGroupIDRole, groupID, 1, Qt::MatchExactly);
+    const QModelIndexList found = model->match(model->index(0, 0), irp::kGroupIDRole, groupID, 1, Qt::MatchExactly);
     if (found.isEmpty())
         return;
     m_pImportGroupWidget->SetExpanded(m_pImportGroupWidget->CurrentGroupViewIndex(), false);
@@ -729,22 +712,22 @@ bool CImportResource::CheckGroupSelection()
 {
     QModelIndex current = m_pImportGroupWidget->CurrentGroupViewIndex();
     if (!current.isValid()) {
-        irp::Information().ShowInformationAtScreenRightBottom(QObject::tr("Please select a group."), NoticeWindow(), false,
-                                                         false, false);
+        irp::Information().ShowInformationAtScreenRightBottom(QObject::tr("Please select a group."), NoticeWindow(),
+                                                              false, false, false);
         return false;
     }
     if (current.parent().isValid())
         current = current.parent();
     const bool thirdPartyGroup = current.data(Dataloom::GroupThirdPartyRole).toInt() == 1;
     if (thirdPartyGroup != (m_eResourceType == ThirdPartyChannel)) {
-        irp::Information().ShowInformationAtScreenRightBottom(QObject::tr("Please select a group."), NoticeWindow(), false,
-                                                         false, false);
+        irp::Information().ShowInformationAtScreenRightBottom(QObject::tr("Please select a group."), NoticeWindow(),
+                                                              false, false, false);
         return false;
     }
     const QModelIndexList selected = m_pImportGroupWidget->SelectedIndexes();
     if (selected.size() >= 2 && !selected.first().parent().isValid()) {
         irp::Information().ShowInformationAtScreenRightBottom(QObject::tr("Please select a single group."),
-                                                         NoticeWindow(), false, false, false);
+                                                              NoticeWindow(), false, false, false);
         return false;
     }
     return true;
@@ -782,8 +765,8 @@ void CImportResource::OnBtnImportSelectClicked()
         }
     }
     if (indexes.isEmpty()) {
-        irp::Information().ShowInformationAtScreenRightBottom(tr("Please select channel."), NoticeWindow(), false, false,
-                                                         false);
+        irp::Information().ShowInformationAtScreenRightBottom(tr("Please select channel."), NoticeWindow(), false,
+                                                              false, false);
         return;
     }
     ImportToGroup(indexes, groupId, position);
@@ -812,8 +795,7 @@ void CImportResource::OnBtnImportAllClicked()
 
 void CImportResource::OnDeviceTreeClicked(QItemSelection /*selectedItems*/, QItemSelection /*deselectedItems*/) {}
 
-void CImportResource::OnDeviceTreeItemRightClicked(QModelIndex miIndex,
-                                                   CorvaGUIToolkit::CItemDataRole enumItemDataRole)
+void CImportResource::OnDeviceTreeItemRightClicked(QModelIndex miIndex, CorvaGUIToolkit::CItemDataRole enumItemDataRole)
 {
     if (!miIndex.isValid())
         return;
@@ -851,7 +833,8 @@ bool CImportResource::LoginDevice(const std::string& guid, const QString& failur
     if (loginID != -1)
         return true;
     CPublicClientController* controller = irp::Controller();
-    irp::Information().ShowLastErrorInfo(controller ? controller->GetErrorInfo() : QString(), QString(), failureText, this);
+    irp::Information().ShowLastErrorInfo(controller ? controller->GetErrorInfo() : QString(), QString(), failureText,
+                                         this);
     return false;
 }
 
@@ -874,7 +857,7 @@ void CImportResource::OnDeviceTreeItemRightImport(QModelIndex miIndex)
     const QList<QModelIndex> indexes = irp::ChildrenOf(miIndex);
     if (indexes.isEmpty()) {
         irp::Information().ShowInformationAtScreenRightBottom(tr("There is no resource to be imported."), this, false,
-                                                         false, false);
+                                                              false, false);
         return;
     }
     m_bItemImport = true;
@@ -905,8 +888,8 @@ void CImportResource::ImportToGroup(const QList<QModelIndex>& listed, unsigned i
             indexes.append(row);
     }
     if (indexes.isEmpty()) {
-        irp::Information().ShowInformationAtScreenRightBottom(tr("There is no resource to be imported."), this,
-                                                              false, false, false);
+        irp::Information().ShowInformationAtScreenRightBottom(tr("There is no resource to be imported."), this, false,
+                                                              false, false);
         return;
     }
     switch (m_eResourceType) {
@@ -981,8 +964,8 @@ void CImportResource::RunImport(const QList<QModelIndex>& indexes, unsigned long
 void CImportResource::Report(const ImportRun& run, const KindRules& rules, int count)
 {
     if (!run.failed.isEmpty()) {
-        QString text = tr("Import failed!") + QLatin1Char(' ') + run.limitText + QLatin1Char(' ') +
-                       tr("Failed list:") + QLatin1Char('\n');
+        QString text = tr("Import failed!") + QLatin1Char(' ') + run.limitText + QLatin1Char(' ') + tr("Failed list:") +
+                       QLatin1Char('\n');
         for (const QString& name : run.failed)
             text += name + QLatin1Char('\n');
         irp::Information().ShowInfoAtRightBottomANDAddEvent(text, NoticeWindow());
@@ -1050,11 +1033,7 @@ void CImportResource::ImportEncodeChannelsToGroup(const QList<QModelIndex>& inde
     };
     RunImport(indexes, position, irp::kChannelRules, create, run);
     for (const CGroupMgrInterface::CameraPtr& camera : cameras) {
-        const std::int32_t self = static_cast<std::int32_t>(camera->GetID());
-        for (int type : {10, 13, 102, 105, 103})
-            camera->SetEvent(corvane::Event::EventType(type), irp::DefaultAction(2, self));
-        for (int type : {11, 12, 100, 101, 104, 15, 106, 107, 108, 109, 110, 111, 112, 113})
-            camera->SetEvent(corvane::Event::EventType(type), irp::DefaultAction(1, self));
+        SetImportedCameraLinkage(*camera, static_cast<std::int32_t>(camera->GetID()));
     }
     Report(run, irp::kChannelRules, indexes.size());
     if (run.failed.isEmpty() && m_pStackWidget->currentIndex() == 0 && indexes.size() == 1)
@@ -1102,12 +1081,14 @@ void CImportResource::ImportAlarmInputToGroup(const QList<QModelIndex>& indexes,
             },
             [](const corvane::IAbstractAlarmInput& c) { return c.GetAlarmInputGUID(); }, giveBack);
         return irp::CreateFromCopy(
-            copy, [&](corvane::IAbstractAlarmInput* c) { return m_pGroupMgrInterface->CreateAlarmInput(c, groupId, at); },
-            [&](corvane::IAbstractAlarmInput* c) { giveBack(*irp::Host().GetIAbstractMarbDeviceManager(), c); }, inputs);
+            copy,
+            [&](corvane::IAbstractAlarmInput* c) { return m_pGroupMgrInterface->CreateAlarmInput(c, groupId, at); },
+            [&](corvane::IAbstractAlarmInput* c) { giveBack(*irp::Host().GetIAbstractMarbDeviceManager(), c); },
+            inputs);
     };
     RunImport(indexes, position, irp::kAlarmInputRules, create, run);
     for (const CGroupMgrInterface::AlarmInputPtr& input : inputs)
-        input->SetEvent(corvane::Event::EventType(0), irp::DefaultAction(3, -1));
+        SetImportedAlarmInputLinkage(*input);
     Report(run, irp::kAlarmInputRules, indexes.size());
 }
 
@@ -1129,7 +1110,8 @@ void CImportResource::ImportAlarmOutputToGroup(const QList<QModelIndex>& indexes
         return irp::CreateFromCopy(
             copy,
             [&](corvane::IAbstractAlarmOutput* c) { return m_pGroupMgrInterface->CreateAlarmOutput(c, groupId, at); },
-            [&](corvane::IAbstractAlarmOutput* c) { giveBack(*irp::Host().GetIAbstractMarbDeviceManager(), c); }, outputs);
+            [&](corvane::IAbstractAlarmOutput* c) { giveBack(*irp::Host().GetIAbstractMarbDeviceManager(), c); },
+            outputs);
     };
     RunImport(indexes, position, irp::kAlarmOutputRules, create, run);
     Report(run, irp::kAlarmOutputRules, indexes.size());
@@ -1157,16 +1139,15 @@ void CImportResource::ImportRegionInputToGroup(const QList<QModelIndex>& indexes
     RunImport(indexes, position, irp::kRegionRules, create, run);
     for (const CGroupMgrInterface::RegionPtr& region : regions) {
         corvane::TriggerMultiCameraActionStruct action;
-        action.AudioWarning = action.EmailLinkage = action.MapAlarm = action.AlarmAutoPreview =
-            action.MonitorWarning = true;
+        action.AudioWarning = action.EmailLinkage = action.MapAlarm = action.AlarmAutoPreview = action.MonitorWarning =
+            true;
         action.AlarmSoundID = 6;
         region->SetEvent(corvane::Event::EventType(400), action);
     }
     Report(run, irp::kRegionRules, indexes.size());
 }
 
-void CImportResource::ImportDoorToGroup(const QList<QModelIndex>& indexes, unsigned int groupId,
-                                        unsigned long position)
+void CImportResource::ImportDoorToGroup(const QList<QModelIndex>& indexes, unsigned int groupId, unsigned long position)
 {
     ImportRun run;
     std::vector<CGroupMgrInterface::DoorPtr> doors;
@@ -1193,7 +1174,8 @@ void CImportResource::ImportChannelControllerToGroup(const QList<QModelIndex>& i
                                                      unsigned long position)
 {
     ImportRun run;
-    RunImport(indexes, position, irp::kControllerRules,
-              [](const QModelIndex&, unsigned long) { return ImportRun::NoElement; }, run);
+    RunImport(
+        indexes, position, irp::kControllerRules,
+        [](const QModelIndex&, unsigned long) { return ImportRun::NoElement; }, run);
     Report(run, irp::kControllerRules, indexes.size());
 }

@@ -90,7 +90,6 @@ public:
     struct KindRules;
 
 private:
-
     void SetupForm();
     void CreateModels();
     void BuildTabSet();

@@ -2,8 +2,7 @@
 
 #include <QVBoxLayout>
 
-CImportResourceDialog::CImportResourceDialog(QWidget* parent, CImportResource::ResourceType type)
-    : CBaseDialog(parent)
+CImportResourceDialog::CImportResourceDialog(QWidget* parent, CImportResource::ResourceType type) : CBaseDialog(parent)
 {
     m_pImportResource = new CImportResource(GetSetUpUiWidget(), type);
     auto* layout = new QVBoxLayout(GetSetUpUiWidget());

@@ -388,8 +388,8 @@ void CModifyCameraDlg::InitDisplay()
         if (Featrix::ChannelInputAbility::GetChannelInputAbility(ability, error, m_pCamera->GetUserID(),
                                                                  m_pCamera->GetChannelNo(), std::string())) {
             const auto& options = ability.vecInputNames;
-            playbackOffered = ability.bInputList &&
-                              std::find(options.begin(), options.end(), "2-main_and_sub") != options.end();
+            playbackOffered =
+                ability.bInputList && std::find(options.begin(), options.end(), "2-main_and_sub") != options.end();
         }
     }
     f.Build(GetSetUpUiWidget(), SupportCapture());
@@ -436,7 +436,8 @@ void CModifyCameraDlg::Init()
     Form& f = *m_pForm;
     const int category = DeviceCategory();
     mcd::Fill(f.m_pComboxProtocal, mcd::kProtocols);
-    mcd::Fill(f.m_pComboxStreamType, mcd::kStreamTypes, category == corvane::Device::TransportThirdPartyDevice ? 2 : 10);
+    mcd::Fill(f.m_pComboxStreamType, mcd::kStreamTypes,
+              category == corvane::Device::TransportThirdPartyDevice ? 2 : 10);
     mcd::Fill(f.m_pComboxPlaybackStreamType, mcd::kStreamTypes, 2);
     mcd::Fill(f.m_pComboxRotateType, mcd::kRotations);
     mcd::Fill(f.m_pComboxLiveViewMode, mcd::kLiveViewModes);
@@ -707,7 +708,8 @@ void CModifyCameraDlg::GetConfigParameters()
         return;
     }
     const int row = f.m_pComboxSMS->currentIndex();
-    const QVariant id = m_pServerModel && row >= 0 ? m_pServerModel->index(row, 0).data(mcd::kServerIDRole) : QVariant();
+    const QVariant id =
+        m_pServerModel && row >= 0 ? m_pServerModel->index(row, 0).data(mcd::kServerIDRole) : QVariant();
     // No server picked from the list: the stored one stays.
     m_new.serverID = id.isValid() ? id.toUInt() : m_stored.serverID;
     m_new.useServer = m_new.serverID != mcd::kNoServer ? 1 : 0;
@@ -771,14 +773,16 @@ bool CModifyCameraDlg::CopyToCamera(const Foundry::CScopedRefptr<corvane::CCamer
     corvane::CCamera& camera = *target;
     const ConnectionSettings& n = m_new;
     bool copied = camera.SetProtocolType(corvane::Stream::ProtocolType(mcd::MappedProtocol(n.protocol)));
-    copied = camera.SetRotateType(corvane::Stream::RotateType(mcd::InRange(n.rotation, 1, 3) ? n.rotation : 0)) && copied;
+    copied =
+        camera.SetRotateType(corvane::Stream::RotateType(mcd::InRange(n.rotation, 1, 3) ? n.rotation : 0)) && copied;
     copied = camera.SetStreamProtocolType(corvane::Stream::StreamProtocolType(n.streamProtocol == 1 ? 1 : 0)) && copied;
     const bool noStreams = camera.GetChannelType() == mcd::kNoStreamChannelType;
     const auto type = corvane::Stream::StreamType(noStreams ? 0 : mcd::MappedStreamType(n.streamType));
     copied = camera.SetStreamType(type) && copied;
     copied = SetStreamDispType(target, type) && copied;
-    copied = camera.SetPlaybackStreamType(corvane::Stream::StreamType(!noStreams && n.playbackStreamType == 1 ? 1 : 0)) &&
-             copied;
+    copied =
+        camera.SetPlaybackStreamType(corvane::Stream::StreamType(!noStreams && n.playbackStreamType == 1 ? 1 : 0)) &&
+        copied;
     const bool liveMode = SupportModifyLiveMode(camera.GetDeviceType()) && !noStreams;
     copied = camera.SetPreviewMode(corvane::Stream::PreviewMode(liveMode && n.liveViewMode == 1 ? 1 : 0)) && copied;
     if (mcd::SupportsKey(camera) && mcd::SupportsKey(*m_pCamera)) {
@@ -787,8 +791,8 @@ bool CModifyCameraDlg::CopyToCamera(const Foundry::CScopedRefptr<corvane::CCamer
         if (camera.GetChannelType() != mcd::kCloudChannelType) {
             copied = camera.SetStreamKey(key) && copied;
         } else if (cloud) {
-            const bool sameDevice = camera.GetDeviceID() == m_pCamera->GetDeviceID() &&
-                                    camera.GetPluginID() == m_pCamera->GetPluginID();
+            const bool sameDevice =
+                camera.GetDeviceID() == m_pCamera->GetDeviceID() && camera.GetPluginID() == m_pCamera->GetPluginID();
             if (sameDevice)
                 copied = camera.SetStreamKey(key) && copied;
             else if (key.empty() || camera.GetStreamKey() != key)
@@ -798,8 +802,8 @@ bool CModifyCameraDlg::CopyToCamera(const Foundry::CScopedRefptr<corvane::CCamer
     if (m_bServersSupported)
         copied = camera.SetSMSID(n.serverID) && copied;
     if (camera.GetDeviceCategoty() == corvane::Device::CloudDevice)
-        copied = camera.SetVideoLevel(corvane::Stream::SkyletVideoClarity(n.videoLevel < 4 ? n.videoLevel : 0)) &&
-                 copied;
+        copied =
+            camera.SetVideoLevel(corvane::Stream::SkyletVideoClarity(n.videoLevel < 4 ? n.videoLevel : 0)) && copied;
     if (!copied)
         return false;
     if (CPublicClientController* controller = mcd::Controller())

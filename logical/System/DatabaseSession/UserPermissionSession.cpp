@@ -40,8 +40,7 @@ void GrantToAdministrators(const std::vector<Permission::Type>& types, std::int3
         " SELECT User.ID, Granted.Type, ?, ?, ? FROM User, Granted WHERE User.Role = ?"
         " AND NOT EXISTS (SELECT 1 FROM UserPermission AS Held WHERE Held.UserID = User.ID"
         " AND Held.PermissionType = Granted.Type AND Held.IParam = ? AND Held.SParam = ? AND Held.DeviceGUID = ?)";
-    params.insert(params.end(),
-                  {iParam, sParam, deviceGUID, UserRole::Administrator, iParam, sParam, deviceGUID});
+    params.insert(params.end(), {iParam, sParam, deviceGUID, UserRole::Administrator, iParam, sParam, deviceGUID});
     SystemSessionUtil::SystemConn().Execute(sql, params);
 }
 

@@ -113,9 +113,8 @@ TEST_F(GroupManageControllerTest, EachManageLogWriterRecordsItsTypeAndNamesItsOb
          Log::AlarmInput, "Panel"},
         {"region removed", [&](auto& c) { return c.WriteRegionManageLog(105, region); }, 105, "Perimeter", Log::Zone,
          "Panel"},
-        {"door added",
-         [](auto& c) { return c.WriteDoorManageLog(103, Node<corvane::DoorStruct>("Front", 23)); }, 103, "Front",
-         Log::AcsDoor, "Panel"},
+        {"door added", [](auto& c) { return c.WriteDoorManageLog(103, Node<corvane::DoorStruct>("Front", 23)); }, 103,
+         "Front", Log::AcsDoor, "Panel"},
         {"channel controller added",
          [](auto& c) {
              return c.WriteChannelControllerManageLog(103, Node<corvane::ChannelControllerStruct>("Barrier", 24));
@@ -200,9 +199,9 @@ TEST(DeviceRightTest, ADeviceNamedByItsGUIDAloneIsCheckedUnderTheMakerPlugin)
 TEST(ErrorTextTest, TheCodesTheStandInsRaiseReadAsWords)
 {
     CPublicClientController controller;
-    const std::uint32_t sdkCodes[] = {NVX_ERR_PARAMETER,       NVX_ERR_UNKNOWN_LOGIN, NVX_ERR_UNKNOWN_HANDLE,
-                                      NVX_ERR_PASSWORD,        NVX_ERR_NOT_CONNECTED, NVX_ERR_NOT_RESOLVED,
-                                      NVX_ERR_BUFFER_TOO_SMALL, NVX_ERR_TIMEOUT,      NVX_ERR_NOT_SUPPORT,
+    const std::uint32_t sdkCodes[] = {NVX_ERR_PARAMETER,        NVX_ERR_UNKNOWN_LOGIN, NVX_ERR_UNKNOWN_HANDLE,
+                                      NVX_ERR_PASSWORD,         NVX_ERR_NOT_CONNECTED, NVX_ERR_NOT_RESOLVED,
+                                      NVX_ERR_BUFFER_TOO_SMALL, NVX_ERR_TIMEOUT,       NVX_ERR_NOT_SUPPORT,
                                       NVX_ERR_CHANNEL_LIMIT};
     for (const std::uint32_t code : sdkCodes) {
         const QString text = controller.GetErrorInfoByCode(Foundry::Error::kSourceNetSDK, std::int32_t(code));
@@ -217,10 +216,8 @@ TEST(ErrorTextTest, TheCodesTheStandInsRaiseReadAsWords)
         const char* text;
     };
     const Case clientCodes[] = {
-        {210, "The group name already exists."},
-        {211, "The group does not exist."},
-        {212, "This group has maximum cameras."},
-        {200, "The number of groups reaches the limit."},
+        {210, "The group name already exists."},  {211, "The group does not exist."},
+        {212, "This group has maximum cameras."}, {200, "The number of groups reaches the limit."},
         {4711, "Client error (4711)."},
     };
     for (const Case& c : clientCodes) {

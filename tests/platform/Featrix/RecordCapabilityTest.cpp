@@ -121,8 +121,7 @@ TEST(RecordCapabilityTest, TheCaptureAbilityTellsBlocksResolutionsIntervalsAndCo
     EXPECT_TRUE(ability.bHolidayAllDay);
     EXPECT_EQ(ability.vecEventTriggers, (std::vector<std::string>{"VehicleDetection", "evidence"}));
     EXPECT_TRUE(ability.bResolution);
-    EXPECT_EQ(ability.vecContinuousResolutions,
-              (std::vector<Featrix::CaptureResolution>{{"1080P", 19}, {"720P", 18}}))
+    EXPECT_EQ(ability.vecContinuousResolutions, (std::vector<Featrix::CaptureResolution>{{"1080P", 19}, {"720P", 18}}))
         << "an entry without a number is left out";
     EXPECT_EQ(ability.vecEventResolutions,
               (std::vector<Featrix::CaptureResolution>{{"\xE5\x85\xA8\xE9\xAB\x98\xE6\xB8\x85", 27}}));
@@ -151,10 +150,12 @@ protected:
         device.loginID = 7;
         device.channels = {{"", 1, "One"}, {"", 2, "Two"}};
         device.capabilities = {
-            {"JpegCaptureAbility", "<JpegCaptureAbility><isSupportSchedule>true</isSupportSchedule>"
-                                   "</JpegCaptureAbility>"},
-            {"JpegCaptureAbility:2", "<JpegCaptureAbility><isSupportCaptureCfg>true</isSupportCaptureCfg>"
-                                     "</JpegCaptureAbility>"},
+            {"JpegCaptureAbility",
+             "<JpegCaptureAbility><isSupportSchedule>true</isSupportSchedule>"
+             "</JpegCaptureAbility>"},
+            {"JpegCaptureAbility:2",
+             "<JpegCaptureAbility><isSupportCaptureCfg>true</isSupportCaptureCfg>"
+             "</JpegCaptureAbility>"},
             {"VcaAbility:1", "<VcaAbility/>"},
         };
         ASSERT_TRUE(CSite::Instance()->AddDevice(device));
@@ -196,8 +197,9 @@ TEST_F(RecordCapabilitySiteTest, ATestSourceAnswersInsteadOfTheSite)
     std::vector<std::string> asked;
     Featrix::SetCapabilitySource([&](int loginID, int channelNo, const std::string& kind, std::string& document) {
         asked.push_back(kind + "@" + std::to_string(loginID) + "/" + std::to_string(channelNo));
-        document = "<ChannelInputAbility><RecordCfg><StreamType>2-main_and_sub</StreamType></RecordCfg>"
-                   "</ChannelInputAbility>";
+        document =
+            "<ChannelInputAbility><RecordCfg><StreamType>2-main_and_sub</StreamType></RecordCfg>"
+            "</ChannelInputAbility>";
         return kind == "ChannelInputAbility";
     });
     Featrix::CapabilityError error;

@@ -100,8 +100,7 @@ TEST_F(DeviceConfigSdkTest, RefusedCallsSetTheLastErrorAndChangeNothing)
         {"wrong size", [&] { return NVX_SetDVRConfig(kLogin, 1253, 1, &holiday, 90); }, NVX_ERR_PARAMETER},
         {"read command", [&] { return NVX_SetDVRConfig(kLogin, 1252, 1, &holiday, sizeof holiday); },
          NVX_ERR_PARAMETER},
-        {"null record", [&] { return NVX_SetDVRConfig(kLogin, 1253, 1, nullptr, sizeof holiday); },
-         NVX_ERR_PARAMETER},
+        {"null record", [&] { return NVX_SetDVRConfig(kLogin, 1253, 1, nullptr, sizeof holiday); }, NVX_ERR_PARAMETER},
         {"small buffer", [&] { return NVX_GetDVRConfig(kLogin, 1252, 1, &holiday, 50, &returned); },
          NVX_ERR_BUFFER_TOO_SMALL},
     };
@@ -176,8 +175,7 @@ TEST_F(DeviceConfigSdkTest, AnAbilityQueryGetsTheDevicesReplyForTheChannel)
     Site()->Config().SetAbility(kGuid, NVX_ABILITY_PICTURE_RESOLUTION, 2, reply);
     std::int32_t channel = 2;
     std::vector<std::uint8_t> out(16, 0xee);
-    ASSERT_TRUE(
-        NVX_GetDeviceAbility(kLogin, NVX_ABILITY_PICTURE_RESOLUTION, &channel, sizeof channel, out.data(), 16));
+    ASSERT_TRUE(NVX_GetDeviceAbility(kLogin, NVX_ABILITY_PICTURE_RESOLUTION, &channel, sizeof channel, out.data(), 16));
     EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + 9), reply);
     EXPECT_EQ(out[9], 0xee) << "nothing is written past the reply";
 

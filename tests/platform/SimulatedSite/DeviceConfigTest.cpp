@@ -28,8 +28,8 @@ TEST(DeviceConfigTest, BlockKindsPairTheirReadAndWriteCommands)
         std::uint32_t write;
         std::uint32_t size;
     };
-    const Case cases[] = {{1004, 1005, 508},  {1008, 1009, 2620}, {1252, 1253, 92},     {1240, 1241, 2340},
-                          {1282, 1283, 596},  {1280, 1281, 1840}, {3366, 3367, 920},    {5052, 5051, 31876},
+    const Case cases[] = {{1004, 1005, 508},   {1008, 1009, 2620}, {1252, 1253, 92},  {1240, 1241, 2340},
+                          {1282, 1283, 596},   {1280, 1281, 1840}, {3366, 3367, 920}, {5052, 5051, 31876},
                           {6179, 6180, 77140}, {1100, 1101, 180}};
     for (const Case& c : cases) {
         const simsite::ConfigBlockKind* byRead = simsite::FindConfigBlockByRead(c.read);

@@ -40,6 +40,7 @@
 #include "logical/Entity/GroupManager.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "support/ShownNotices.h"
 #include "ui/AlarmEvent/AlarmEventAlarmListener.h"
 #include "ui/AlarmEvent/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmPreviewDlg.h"
@@ -295,16 +296,7 @@ protected:
     }
 
     // The texts of the notices on screen.
-    static QStringList VisibleNotices()
-    {
-        QStringList texts;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            const auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
-            if (notice && notice->isVisible())
-                texts << notice->GetText();
-        }
-        return texts;
-    }
+    static QStringList VisibleNotices() { return corvane::test::ShownNotices(); }
 
     QLabel* Tip() const { return Part<QLabel>("m_pNextLable"); }
     bool TipShown() const { return !Tip()->isHidden(); }

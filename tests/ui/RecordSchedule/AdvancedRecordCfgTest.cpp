@@ -71,8 +71,7 @@ TEST(AdvancedRecordCfgTest, WithoutCapabilitiesTheFixedListsAreOffered)
 
     EXPECT_EQ(Texts(dialog, "m_pcomboBox_PreRecord").size(), 8);
     EXPECT_EQ(Texts(dialog, "m_pcomboBox_PostRecord").size(), 7);
-    EXPECT_EQ(Texts(dialog, "m_pComboxRecordType"),
-              (QStringList{"Main Stream", "Sub Stream", "Main_Sub Stream"}))
+    EXPECT_EQ(Texts(dialog, "m_pComboxRecordType"), (QStringList{"Main Stream", "Sub Stream", "Main_Sub Stream"}))
         << "one extra stream type, the preferred one";
     for (const char* row : {"m_pcomboBox_PreRecord", "m_pcomboBox_PostRecord", "m_plineEdit_Duration",
                             "m_pcomboBox_Redundant", "m_pcomboBox_AudioRecord"})

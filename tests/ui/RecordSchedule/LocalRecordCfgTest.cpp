@@ -12,10 +12,10 @@
 namespace local_record_cfg_test {
 
 using namespace record_schedule_site;
-using Corvane::CLocalRecordCfg;
-using Corvane::CRecordScheduleParameter;
 using CorvaGUIToolkit::ScheduleData;
 using CorvaGUIToolkit::ScheduleMap;
+using Corvane::CLocalRecordCfg;
+using Corvane::CRecordScheduleParameter;
 using Segments = std::vector<ScheduleData>;
 using simsite::Outcome;
 
@@ -117,8 +117,8 @@ TEST_F(LocalRecordCfgTest, SlotsReadAsSegmentsOfTheirRecordType)
     const ScheduleMap schedule = Load();
     ASSERT_EQ(schedule.keys(), (QList<int>{0, 1, 2, 3, 4, 5, 6})) << "no holiday is enabled";
     EXPECT_EQ(schedule[0], Segments{Segment(0, 0, 24, 0, kEvent)}) << "the whole-day flag hides Monday's slots";
-    EXPECT_EQ(schedule[1], (Segments{Segment(0, 0, 6, 0, kEvent), Segment(6, 30, 18, 0, kEvent),
-                                     Segment(22, 0, 24, 0, kCommand)}))
+    EXPECT_EQ(schedule[1],
+              (Segments{Segment(0, 0, 6, 0, kEvent), Segment(6, 30, 18, 0, kEvent), Segment(22, 0, 24, 0, kCommand)}))
         << "06:00 to 06:00 is no segment; 24:00 reads as 23:59:59";
     EXPECT_TRUE(schedule[2].empty());
     EXPECT_TRUE(m_record.IsEnableRecord());
@@ -165,8 +165,8 @@ TEST_F(LocalRecordCfgTest, UnchangedSlotsKeepTheDevicesRecordTypeAndNewEventSlot
 
     const NVX_RECORD_V40 written = DeviceBlock<NVX_RECORD_V40>(1008, 1);
     NVX_RECORDSCHED expected[NVX_MAX_TIMESEGMENT] = {MixedRecord().struRecordSched[1][0],
-                                                      MixedRecord().struRecordSched[1][2], Slot(22, 0, 24, 0, 0),
-                                                      Slot(19, 0, 20, 0, 13)};
+                                                     MixedRecord().struRecordSched[1][2], Slot(22, 0, 24, 0, 0),
+                                                     Slot(19, 0, 20, 0, 13)};
     for (int i = 0; i < NVX_MAX_TIMESEGMENT; ++i)
         EXPECT_TRUE(SameBytes(written.struRecordSched[1][i], expected[i])) << "slot " << i;
     EXPECT_EQ(written.struRecordSched[1][0].byRecordType, 1) << "motion stays motion";

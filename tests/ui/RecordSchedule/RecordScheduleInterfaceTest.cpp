@@ -58,9 +58,8 @@ TEST(RecordScheduleInterfaceTest, TheDialogClosesThroughItsPage)
     EXPECT_EQ(dialog.GetCancelBtn()->text(), QStringLiteral("Close"));
     EXPECT_EQ(dialog.size(), QSize(800, 600));
     EXPECT_NE(dialog.findChild<Corvane::CRecordSchedule*>(), nullptr);
-    CDialogScript::Push({QString(), std::nullopt, [&dialog](CorvaGUIToolkit::CBaseDialog&) {
-                             dialog.GetCancelBtn()->click();
-                         }});
+    CDialogScript::Push(
+        {QString(), std::nullopt, [&dialog](CorvaGUIToolkit::CBaseDialog&) { dialog.GetCancelBtn()->click(); }});
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(CDialogScript::PendingCount(), 0);
     CDialogScript::Clear();

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -35,6 +35,7 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/TemplateConfig.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "support/ShownNotices.h"
 #include "ui/Public/PublicWidget/CopytoDlg.h"
 #include "ui/Public/PublicWidget/ModelRows.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
@@ -42,11 +43,11 @@
 
 namespace record_schedule_page_test {
 
-using CorvaGUIToolkit::CDialogScript;
 using client_controller_site::CLocalRecords;
 using client_controller_site::COperationLog;
 using client_controller_site::COperator;
 using client_controller_site::COperatorSystem;
+using CorvaGUIToolkit::CDialogScript;
 
 constexpr std::uint32_t kRecordBlock = 1008;
 constexpr int kStoreLogin = 70;
@@ -156,10 +157,7 @@ protected:
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
         ASSERT_TRUE(Site().Config().Write(guid, kRecordBlock, channel, {bytes, bytes + sizeof(record)}));
     }
-    static bool Same(const NVX_RECORD_V40& a, const NVX_RECORD_V40& b)
-    {
-        return std::memcmp(&a, &b, sizeof(a)) == 0;
-    }
+    static bool Same(const NVX_RECORD_V40& a, const NVX_RECORD_V40& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
     static bool SameSchedule(const NVX_RECORD_V40& a, const NVX_RECORD_V40& b)
     {
         return std::memcmp(a.struRecAllDay, b.struRecAllDay, sizeof(a.struRecAllDay)) == 0 &&
@@ -186,17 +184,18 @@ protected:
     // Ticks the targets and the record-schedule item in "Copy to..." and accepts it.
     void ChooseCopyTargets(const std::vector<std::string>& cameras)
     {
-        CDialogScript::Push({QStringLiteral("CCopytoDlg"), QDialog::Rejected, [cameras](CorvaGUIToolkit::CBaseDialog& shown) {
-                                 auto* tree = shown.findChild<Dataloom::CExpandTreeView*>("m_pCopyTree");
-                                 tree->expandAll();
-                                 for (const std::string& camera : cameras) {
-                                     const std::string group = camera.substr(camera.find('_') + 1);
-                                     tree->setCurrentIndex(corvane::test::Child(*tree->model(), group, camera));
-                                     QTest::keyClick(tree, Qt::Key_Space);
-                                 }
-                                 shown.findChild<QCheckBox*>("m_pCheckBoxItem1")->setChecked(true);
-                                 QTest::mouseClick(static_cast<CCopytoDlg&>(shown).GetConfirmBtn(), Qt::LeftButton);
-                             }});
+        CDialogScript::Push(
+            {QStringLiteral("CCopytoDlg"), QDialog::Rejected, [cameras](CorvaGUIToolkit::CBaseDialog& shown) {
+                 auto* tree = shown.findChild<Dataloom::CExpandTreeView*>("m_pCopyTree");
+                 tree->expandAll();
+                 for (const std::string& camera : cameras) {
+                     const std::string group = camera.substr(camera.find('_') + 1);
+                     tree->setCurrentIndex(corvane::test::Child(*tree->model(), group, camera));
+                     QTest::keyClick(tree, Qt::Key_Space);
+                 }
+                 shown.findChild<QCheckBox*>("m_pCheckBoxItem1")->setChecked(true);
+                 QTest::mouseClick(static_cast<CCopytoDlg&>(shown).GetConfirmBtn(), Qt::LeftButton);
+             }});
         QTest::mouseClick(Find<QPushButton>("m_pBtnCopyto"), Qt::LeftButton);
     }
 
@@ -206,16 +205,7 @@ protected:
         Deliver();
     }
 
-    static QStringList OpenNotices()
-    {
-        QStringList texts;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
-            if (notice && notice->isVisible())
-                texts << notice->GetText();
-        }
-        return texts;
-    }
+    static QStringList OpenNotices() { return corvane::test::ShownNotices(); }
     static QStringList Events() { return Dataloom::CInformationMgr().GetEventList(); }
     static std::size_t Writes() { return Site().GetCalls("NVX_SetDVRConfig").size(); }
 
@@ -338,13 +328,13 @@ TEST_F(RecordSchedulePageTest, AStreamTypeChangedInTheAdvancedSettingsOffersTheR
 {
     PutBlock("REC-7", 1, DeviceRecord(0));
     Pick("Till_Store Recorder");
-    CDialogScript::Push({QStringLiteral("Corvane::CAdvancedRecordCfg"), QDialog::Rejected,
-                         [](CorvaGUIToolkit::CBaseDialog& shown) {
-                             auto* streams = shown.findChild<QComboBox*>("m_pComboxRecordType");
-                             streams->setCurrentIndex(streams->findData(1));
-                             QTest::mouseClick(static_cast<CorvaGUIToolkit::CBaseDialogWithBottom&>(shown).GetConfirmBtn(),
-                                               Qt::LeftButton);
-                         }});
+    CDialogScript::Push(
+        {QStringLiteral("Corvane::CAdvancedRecordCfg"), QDialog::Rejected, [](CorvaGUIToolkit::CBaseDialog& shown) {
+             auto* streams = shown.findChild<QComboBox*>("m_pComboxRecordType");
+             streams->setCurrentIndex(streams->findData(1));
+             QTest::mouseClick(static_cast<CorvaGUIToolkit::CBaseDialogWithBottom&>(shown).GetConfirmBtn(),
+                               Qt::LeftButton);
+         }});
     QTest::mouseClick(Find<QPushButton>("m_pBtnDVRRecordAdvance"), Qt::LeftButton);
     CDialogScript::Push(1, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));
     ClickSave();
@@ -366,7 +356,8 @@ TEST_F(RecordSchedulePageTest, TheTemplateEditorOpensWhereTheOperatorAsked)
     for (int i = 0; i < 2; ++i) {
         CDialogScript::Push({QStringLiteral("CorvaGUIToolkit::ScheduleWidget"), QDialog::Rejected,
                              [&shown](CorvaGUIToolkit::CBaseDialog& editor) {
-                                 shown.push_back(static_cast<CorvaGUIToolkit::ScheduleWidget&>(editor).GetCurrentTemplate());
+                                 shown.push_back(
+                                     static_cast<CorvaGUIToolkit::ScheduleWidget&>(editor).GetCurrentTemplate());
                              }});
     }
     QTest::mouseClick(Find<QPushButton>("m_pBtnTemplateDVRRecord"), Qt::LeftButton);

@@ -16,9 +16,9 @@
 #include "Rowkeep/SQLite3Recordset.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/SystemDBConn.h"
+#include "logical/System/ConfigTables.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/TemplateConfig.h"
-#include "logical/System/ConfigTables.h"
 #include "support/DataDirTest.h"
 
 namespace schedule_db_mgr_test {
@@ -82,9 +82,10 @@ protected:
             const int dayID = ++m_nextDayID;
             ASSERT_TRUE(ConfigDB().Execute("INSERT INTO TemplateDay (ID, DayIndex, PlanTemplateID) VALUES (?, ?, ?)",
                                            {dayID, d, id}));
-            ASSERT_TRUE(ConfigDB().Execute("INSERT INTO TemplatePeriod (ID, BeginTime, EndTime, PeriodType, "
-                                           "TemplateDayID, PeriodFlag) VALUES (?, ?, ?, ?, ?, 1)",
-                                           {++m_nextPeriodID, begin, end, periodType, dayID}));
+            ASSERT_TRUE(
+                ConfigDB().Execute("INSERT INTO TemplatePeriod (ID, BeginTime, EndTime, PeriodType, "
+                                   "TemplateDayID, PeriodFlag) VALUES (?, ?, ?, ?, ?, 1)",
+                                   {++m_nextPeriodID, begin, end, periodType, dayID}));
         }
     }
 
@@ -166,10 +167,10 @@ TEST_F(ScheduleDbMgrTest, EditedTemplatesAreStoredOneSecondShortOfTheirEnd)
     Store().SaveTempToDatabase({edited, edited}, {true, true});
 
     Rowkeep::CSQLite3Recordset rs;
-    ASSERT_TRUE(ConfigDB().Execute(
-        "SELECT p.BeginTime, p.EndTime, p.PeriodType FROM TemplatePeriod p JOIN TemplateDay d ON "
-        "p.TemplateDayID = d.ID WHERE d.PlanTemplateID = 1 AND d.DayIndex = 0",
-        rs));
+    ASSERT_TRUE(
+        ConfigDB().Execute("SELECT p.BeginTime, p.EndTime, p.PeriodType FROM TemplatePeriod p JOIN TemplateDay d ON "
+                           "p.TemplateDayID = d.ID WHERE d.PlanTemplateID = 1 AND d.DayIndex = 0",
+                           rs));
     ASSERT_FALSE(rs.IsEOF());
     EXPECT_EQ(rs.GetString(0), "09:00:00");
     EXPECT_EQ(rs.GetString(1), "16:59:59");
@@ -203,8 +204,8 @@ TEST_F(ScheduleDbMgrTest, TheEditorKeepsTheCustomScheduleOfItsKindOrOfTheStorage
         CScheduleDbMgr::ScheduleType keptUnder;
         bool kept;
     } cases[] = {
-        {"OK on the custom schedule keeps it under the kind", false, QDialog::Accepted,
-         CScheduleDbMgr::RecordSchedule, true},
+        {"OK on the custom schedule keeps it under the kind", false, QDialog::Accepted, CScheduleDbMgr::RecordSchedule,
+         true},
         {"a handed-in custom schedule goes to the storage server's slot", true, QDialog::Accepted,
          CScheduleDbMgr::StorageServerRecord, true},
         {"Cancel keeps nothing", false, QDialog::Rejected, CScheduleDbMgr::RecordSchedule, false},

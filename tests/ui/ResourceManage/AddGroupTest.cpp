@@ -5,10 +5,10 @@
 #include <functional>
 #include <optional>
 
-#include <QMap>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -17,6 +17,7 @@
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/InformationNotice.h"
 #include "Dataloom/PublicClientController.h"
+#include "support/ShownNotices.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 #include "ui/ResourceManage/DeviceListModel.h"
 
@@ -52,16 +53,7 @@ protected:
     {
         static_cast<CorvaGUIToolkit::CBaseDialogWithBottom&>(dialog).GetConfirmBtn()->click();
     }
-    static QStringList Notices()
-    {
-        QStringList texts;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
-            if (notice && notice->isVisible())
-                texts.append(notice->GetText());
-        }
-        return texts;
-    }
+    static QStringList Notices() { return corvane::test::ShownNotices(); }
     // Runs the dialog with fill as the operator's work; whether the dialog
     // was still open once the work was done is kept.
     int Run(Corvane::CAddGroup& dialog, const std::function<void(CorvaGUIToolkit::CBaseDialog&)>& fill)

@@ -27,7 +27,6 @@ namespace group_mgr_test {
 using corvane::CUser;
 using corvane::Permission;
 
-
 // The resource site with its camera tree held by the client controller, the
 // super user, the accounts "admin" (an administrator) and "viewer" (an operator who may watch
 // the lobby's Door camera), and the singleton made over that tree.

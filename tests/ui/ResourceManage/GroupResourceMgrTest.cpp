@@ -4,23 +4,23 @@
 
 #include <cctype>
 #include <functional>
-#include <ostream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <QAction>
-#include <QCheckBox>
-#include <QTreeView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
@@ -33,10 +33,11 @@
 #include "Dataloom/SiteEvent.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Entity/Camera.h"
-#include "logical/PublicInterface/TriggerActionStruct.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
+#include "logical/PublicInterface/TriggerActionStruct.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "support/ShownNotices.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 #include "ui/ResourceManage/AddGroup.h"
 #include "ui/ResourceManage/GroupResModel.h"
@@ -97,16 +98,7 @@ protected:
         return information;
     }
     // The texts of the notices open at the bottom right of the screen.
-    static QStringList Notices()
-    {
-        QStringList texts;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
-            if (notice && notice->isVisible())
-                texts.append(notice->GetText());
-        }
-        return texts;
-    }
+    static QStringList Notices() { return corvane::test::ShownNotices(); }
     static std::vector<std::string> GroupNames()
     {
         corvane::CGroupManager::GroupList groups;
@@ -443,8 +435,8 @@ TEST_P(GroupResourceMgrImportEventTest, TheImportIsReportedAsItEnded)
     emit m_groupModel->SignalSiteEvent(Dataloom::CSiteEvent(report));
     Deliver();
 
-    const QString text = QString::fromUtf8(event.notice)
-                             .arg(Controller()->GetErrorInfoByCode(event.error.source, event.error.code));
+    const QString text =
+        QString::fromUtf8(event.notice).arg(Controller()->GetErrorInfoByCode(event.error.source, event.error.code));
     EXPECT_EQ(Notices(), QStringList{text});
     EXPECT_EQ(Information().GetEventList().contains(text), event.listed);
 }
@@ -452,14 +444,29 @@ TEST_P(GroupResourceMgrImportEventTest, TheImportIsReportedAsItEnded)
 INSTANTIATE_TEST_SUITE_P(
     Events, GroupResourceMgrImportEventTest,
     ::testing::Values(
-        ImportEventCase{"nothing imported", corvane::IGroupManagerObserver::kImportFinished, {0, 0}, false, {},
-                        "There is no resource to be imported.", false},
-        ImportEventCase{"imported", corvane::IGroupManagerObserver::kImportFinished, {0, 0}, true, {},
-                        "Import succeed!", false},
-        ImportEventCase{"failed with a code", corvane::IGroupManagerObserver::kImportFailed, {0, 103}, false,
-                        {"Gate", "Dock"}, "Import failed! %1 Failed list:\nGate\nDock", true},
-        ImportEventCase{"failed without a code", corvane::IGroupManagerObserver::kImportFailed, {0, 0}, false,
-                        {"Gate"}, "Import failed! Failed list:\nGate", true}),
+        ImportEventCase{"nothing imported",
+                        corvane::IGroupManagerObserver::kImportFinished,
+                        {0, 0},
+                        false,
+                        {},
+                        "There is no resource to be imported.",
+                        false},
+        ImportEventCase{
+            "imported", corvane::IGroupManagerObserver::kImportFinished, {0, 0}, true, {}, "Import succeed!", false},
+        ImportEventCase{"failed with a code",
+                        corvane::IGroupManagerObserver::kImportFailed,
+                        {0, 103},
+                        false,
+                        {"Gate", "Dock"},
+                        "Import failed! %1 Failed list:\nGate\nDock",
+                        true},
+        ImportEventCase{"failed without a code",
+                        corvane::IGroupManagerObserver::kImportFailed,
+                        {0, 0},
+                        false,
+                        {"Gate"},
+                        "Import failed! Failed list:\nGate",
+                        true}),
     [](const ::testing::TestParamInfo<ImportEventCase>& info) {
         std::string name = info.param.name;
         for (char& c : name)

@@ -90,8 +90,7 @@ TEST_F(ImportGroupWidgetTest, ThirdPartyKindShowsOnlyThirdPartyGroups)
     CImportGroupWidget widget(nullptr);
 
     widget.SetModel(CImportGroupWidget::Camera, &model);
-    EXPECT_EQ(GroupRows(Tree(widget)),
-              (QStringList{"Lobby Recorder", "Yard Recorder", "Warehouse Panel"}));
+    EXPECT_EQ(GroupRows(Tree(widget)), (QStringList{"Lobby Recorder", "Yard Recorder", "Warehouse Panel"}));
     widget.SetModel(CImportGroupWidget::ThirdPartyCamera, &model);
     EXPECT_EQ(GroupRows(Tree(widget)), QStringList{"Bays"});
     EXPECT_TRUE(widget.IsAddGroupEnabled());

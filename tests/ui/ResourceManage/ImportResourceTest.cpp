@@ -4,8 +4,8 @@
 
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "ResourceOperatorTest.h"
 #include "SimulatedSite/Site.h"

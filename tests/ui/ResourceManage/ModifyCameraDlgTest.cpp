@@ -46,7 +46,7 @@ struct Stored
 
 Stored Read(const corvane::CCamera& camera)
 {
-    return {camera.GetProtocolType(),        camera.GetStreamType(), camera.GetPlaybackStreamType(),
+    return {camera.GetProtocolType(),       camera.GetStreamType(), camera.GetPlaybackStreamType(),
             camera.GetStreamProtocolType(), camera.GetSMSID(),      camera.GetStreamTypeDisplay()};
 }
 
@@ -142,7 +142,8 @@ TEST_F(ModifyCameraDlgTest, OnlyTheChangedSettingIsWritten)
 
         EXPECT_EQ(PressOK(dialog), QDialog::Accepted);
         EXPECT_EQ(Read(*camera), c.expected);
-        EXPECT_EQ(OpenNotices(), QStringList{QStringLiteral("Save successful. It will take effect after reconnecting.")});
+        EXPECT_EQ(OpenNotices(),
+                  QStringList{QStringLiteral("Save successful. It will take effect after reconnecting.")});
         CloseNotices();
     }
 }

@@ -33,6 +33,7 @@
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "support/ShownNotices.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 #include "ui/ResourceManage/DeviceResourceMgr.h"
 #include "ui/ResourceManage/DragableTableView.h"
@@ -131,16 +132,7 @@ protected:
     }
     static QStringList Shown() { return Dataloom::CInformationMgr().GetEventList(); }
     // The texts of the notices open at the bottom right of the screen.
-    static QStringList Notices()
-    {
-        QStringList texts;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
-            if (notice && notice->isVisible())
-                texts.append(notice->GetText());
-        }
-        return texts;
-    }
+    static QStringList Notices() { return corvane::test::ShownNotices(); }
 
     template <class T>
     T* Child(const char* name) const

@@ -8,6 +8,7 @@
 #include "Dataloom/InformationNotice.h"
 #include "Dataloom/PublicClientController.h"
 #include "controller/Plugin/PluginManager.h"
+#include "support/ShownNotices.h"
 
 namespace resource_operator_test {
 
@@ -42,13 +43,7 @@ QStringList ResourceOperatorTest::Events()
 
 QStringList ResourceOperatorTest::OpenNotices()
 {
-    QStringList texts;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
-        if (notice && notice->isVisible())
-            texts << notice->GetText();
-    }
-    return texts;
+    return corvane::test::ShownNotices();
 }
 
 void ResourceOperatorTest::CloseNotices()

@@ -16,6 +16,7 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
+#include "support/ShownNotices.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 #include "ui/UserManage/UserLogin.h"
 
@@ -119,13 +120,7 @@ std::vector<std::int32_t> UserAccountsTest::OperationLogKinds() const
 
 QStringList UserAccountsTest::NoticeTexts()
 {
-    QStringList texts;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        const auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
-        if (notice && notice->isVisible())
-            texts.append(notice->GetText());
-    }
-    return texts;
+    return corvane::test::ShownNotices();
 }
 
 }  // namespace corvane::test

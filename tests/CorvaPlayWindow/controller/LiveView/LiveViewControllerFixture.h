@@ -33,6 +33,7 @@
 #include "SimulatedSite/Site.h"
 #include "platform/Dataloom/ClientControllerSite.h"
 #include "platform/Rewindcore/RewindcoreSite.h"
+#include "support/ShownNotices.h"
 
 namespace live_view_test {
 
@@ -139,13 +140,7 @@ inline simsite::ChannelMedia RecorderMedia()
 // The texts of the notices on screen.
 inline QStringList VisibleNotices()
 {
-    QStringList texts;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        const auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
-        if (notice && notice->isVisible())
-            texts << notice->GetText();
-    }
-    return texts;
+    return corvane::test::ShownNotices();
 }
 
 // The states of the live-view records a spy caught, in order.

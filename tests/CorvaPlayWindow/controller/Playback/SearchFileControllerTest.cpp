@@ -25,6 +25,7 @@
 #include "Rewindcore/Rewindcore.h"
 #include "libFoundry/Error.h"
 #include "platform/Rewindcore/RewindcoreSite.h"
+#include "support/ShownNotices.h"
 #include "support/SignalLog.h"
 
 namespace search_file_controller_test {
@@ -100,16 +101,7 @@ protected:
     }
 
     // The texts of the notices open at the bottom right of the screen.
-    static QStringList OpenNotices()
-    {
-        QStringList texts;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
-            if (notice != nullptr && notice->isVisible())
-                texts.append(notice->GetText());
-        }
-        return texts;
-    }
+    static QStringList OpenNotices() { return corvane::test::ShownNotices(); }
 
     static void SetMedia(const std::function<void(simsite::ChannelMedia&)>& change)
     {

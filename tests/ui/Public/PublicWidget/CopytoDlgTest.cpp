@@ -16,6 +16,7 @@
 #include "Dataloom/InformationNotice.h"
 #include "ModelRows.h"
 #include "ResourceSiteTest.h"
+#include "support/ShownNotices.h"
 #include "ui/Public/PublicWidget/CheckedEncodeGroupModel.h"
 #include "ui/Public/PublicWidget/CopytoDlg.h"
 
@@ -30,13 +31,7 @@ const char* const kPickOne = "Please slect an item to be copyed.";
 
 QStringList OpenNotices()
 {
-    QStringList texts;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
-        if (notice && notice->isVisible())
-            texts << notice->GetText();
-    }
-    return texts;
+    return corvane::test::ShownNotices();
 }
 
 QCheckBox* Box(CorvaGUIToolkit::CBaseDialog& dialog, int number)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QApplication>
+#include <QStringList>
+
+#include "Dataloom/InformationNotice.h"
+
+namespace corvane::test {
+
+// The texts of the notices on screen, oldest window first.
+inline QStringList ShownNotices()
+{
+    QStringList texts;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
+        if (notice && notice->isVisible())
+            texts << notice->GetText();
+    }
+    return texts;
+}
+
+}  // namespace corvane::test

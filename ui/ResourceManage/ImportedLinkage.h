@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "logical/PublicInterface/TriggerActionStruct.h"
+
+namespace corvane::Event {
+enum EventType : std::int32_t;
+}  // namespace corvane::Event
+
+// The alarm linkage a resource starts with once it is imported into a group:
+// sound, e-mail, map, pop-up preview and monitor warning, the camera showing
+// itself; exceptions sound one alarm, detections another, alarm inputs a
+// third and link no camera. For the entity nodes and their interfaces alike.
+namespace imported_linkage {
+
+corvane::TriggerActionStruct Action(int sound, std::int32_t linkedCamera);
+
+inline constexpr int kExceptionEvents[] = {10, 13, 102, 105, 103};
+inline constexpr int kDetectionEvents[] = {11, 12, 100, 101, 104, 15, 106, 107, 108, 109, 110, 111, 112, 113};
+inline constexpr int kExceptionSound = 2;
+inline constexpr int kDetectionSound = 1;
+inline constexpr int kAlarmInputSound = 3;
+inline constexpr int kAlarmInputEvent = 0;
+
+}  // namespace imported_linkage
+
+template <class Camera>
+void SetImportedCameraLinkage(Camera& camera, std::int32_t cameraID)
+{
+    using namespace imported_linkage;
+    for (int type : kExceptionEvents)
+        camera.SetEvent(static_cast<corvane::Event::EventType>(type), Action(kExceptionSound, cameraID));
+    for (int type : kDetectionEvents)
+        camera.SetEvent(static_cast<corvane::Event::EventType>(type), Action(kDetectionSound, cameraID));
+}
+
+template <class AlarmInput>
+void SetImportedAlarmInputLinkage(AlarmInput& input)
+{
+    using namespace imported_linkage;
+    input.SetEvent(static_cast<corvane::Event::EventType>(kAlarmInputEvent), Action(kAlarmInputSound, -1));
+}
