@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "CorvaGUIToolkit/ScheduleWeekView.h"
+
 namespace CorvaGUIToolkit {
 
 ScheduleWidget::ScheduleWidget(int option, bool holiday, QWidget* parent)
@@ -22,6 +24,8 @@ ScheduleWidget::ScheduleWidget(int option, bool holiday, QWidget* parent)
     form->addRow(tr("Template:"), m_pTemplateCombo);
     form->addRow(tr("Name:"), m_pNameEdit);
     form->addRow(QString(), m_pSaveBtn);
+    m_pWeekView = new CScheduleWeekView(holiday, GetSetUpUiWidget());
+    form->addRow(m_pWeekView);
     connect(m_pTemplateCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ScheduleWidget::OnTemplateChosen);
     connect(m_pSaveBtn, &QPushButton::clicked, this, &ScheduleWidget::OnSave);
@@ -67,6 +71,14 @@ int ScheduleWidget::GetCurrentTemplate() const
     return m_pTemplateCombo->currentIndex() < 0 ? -1 : m_pTemplateCombo->currentData().toInt();
 }
 
+ScheduleMap ScheduleWidget::GetShownSchedule() const
+{
+    const int current = GetCurrentTemplate();
+    if (current == kCustomTemplate)
+        return m_mapCustom;
+    return current >= 0 && current < m_listTemplates.size() ? m_listTemplates[current] : ScheduleMap();
+}
+
 void ScheduleWidget::SetTemplateData(const ScheduleMap& schedule)
 {
     ScheduleMap limited = schedule;
@@ -81,6 +93,7 @@ void ScheduleWidget::SetTemplateData(const ScheduleMap& schedule)
         m_listTemplates[current] = limited;
         m_listDataModified[current] = true;
     }
+    m_pWeekView->SetSchedule(GetShownSchedule());
 }
 
 void ScheduleWidget::GetModifiedTempData(QList<ScheduleMap>* templates, QList<bool>* modified) const
@@ -105,6 +118,7 @@ void ScheduleWidget::OnTemplateChosen(int row)
     const bool stored = index >= 0 && index < m_listNames.size();
     m_pNameEdit->setEnabled(stored);
     m_pNameEdit->setText(stored ? m_listNames[index] : QString());
+    m_pWeekView->SetSchedule(GetShownSchedule());
 }
 
 // Stores what changed: the renamed template's name, then the edited periods.

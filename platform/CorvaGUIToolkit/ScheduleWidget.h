@@ -11,13 +11,18 @@ class QLineEdit;
 class QPushButton;
 
 namespace CorvaGUIToolkit {
+class CScheduleWeekView;
+}
+
+namespace CorvaGUIToolkit {
 
 // The weekly schedule-template editor: the stored templates of one schedule
 // kind by name, plus the custom schedule (template 1000). The operator picks
 // a template, renames it and saves; "Save" hands the templates and the names
-// to the owner through the two signals, flagging what changed. This least
-// form edits names and the choice of template; a template's periods are set
-// through SetTemplateData (the weekly drawing grid is not part of it).
+// to the owner through the two signals, flagging what changed. The chosen
+// template's week is shown below; this form edits names and the choice of
+// template, a template's periods are set through SetTemplateData (drawing
+// periods with the mouse is not part of it).
 class ScheduleWidget : public CBaseDialogWithBottom
 {
     Q_OBJECT
@@ -44,6 +49,8 @@ public:
     void SetCurrentTemplate(int index);
     // The template shown: 0 to 10, or kCustomTemplate.
     int GetCurrentTemplate() const;
+    // The periods of the template shown (the custom one included).
+    ScheduleMap GetShownSchedule() const;
     // Replaces the periods of the template shown (the custom one included);
     // days with more than GetMaxItemNum() segments keep their first ones.
     void SetTemplateData(const ScheduleMap& schedule);
@@ -72,6 +79,7 @@ private:
     QComboBox* m_pTemplateCombo = nullptr;
     QLineEdit* m_pNameEdit = nullptr;
     QPushButton* m_pSaveBtn = nullptr;
+    CScheduleWeekView* m_pWeekView = nullptr;
 };
 
 }  // namespace CorvaGUIToolkit
