@@ -130,7 +130,9 @@ void CSiteDeviceView::UpdateView()
         if (keep.count(index.data(kDeviceIDRole).toInt()))
             m_pTable->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    m_pTable->resizeColumnsToContents();
+    // The last column stretches over what the others leave.
+    for (int column = 0; column + 1 < kColumnCount; ++column)
+        m_pTable->resizeColumnToContents(column);
     OnSelectionChanged();
 }
 
