@@ -141,11 +141,11 @@ const char* NoticeOf(int failure)
 }
 
 // What makes two mails' failures the same to the operator: where they went.
-QString SettingsKey(const corvane::EmailParamStruct& settings)
+// Plain text of its own, as it passes from the sending thread to the GUI.
+std::string SettingsKey(const corvane::EmailParamStruct& settings)
 {
-    return QStringList{QString::fromStdString(settings.SMTPAddress), QString::number(settings.SMTPPort),
-                       QString::fromStdString(settings.SMTPUserName), Recipients(settings).join(QLatin1Char(';'))}
-        .join(QLatin1Char('|'));
+    return settings.SMTPAddress + '|' + std::to_string(settings.SMTPPort) + '|' + settings.SMTPUserName + '|' +
+           Recipients(settings).join(QLatin1Char(';')).toStdString();
 }
 
 bool InitCurl()
@@ -336,7 +336,7 @@ void CEmailManager::CreateEmail(QWidget* parent, const QString& subject, const Q
               sendType,
               operationType};
     const QPointer<QWidget> noticeParent(parent);
-    const QString settingsKey = SettingsKey(mail.settings);
+    const std::string settingsKey = SettingsKey(mail.settings);
     const auto finish = [this, noticeParent, settingsKey](int failure) {
         QMetaObject::invokeMethod(
             this, [this, noticeParent, settingsKey, failure] { Finish(noticeParent.data(), failure, settingsKey); },
@@ -350,15 +350,15 @@ void CEmailManager::CreateEmail(QWidget* parent, const QString& subject, const Q
     m_pWorker->Post(std::move(mail), finish);
 }
 
-void CEmailManager::Finish(QWidget* parent, int failure, const QString& settingsKey)
+void CEmailManager::Finish(QWidget* parent, int failure, const std::string& settingsKey)
 {
     // Every alarm may send a mail: the same failure with the same settings is
     // told once, not once per alarm (each stays in the log).
-    const QString told = QString::number(failure) + QLatin1Char('|') + settingsKey;
+    const std::string told = std::to_string(failure) + '|' + settingsKey;
     const char* notice = NoticeOf(failure);
     if (notice && told != m_strLastTold)
         CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
             tr(notice), parent);
-    m_strLastTold = notice ? told : QString();
+    m_strLastTold = notice ? told : std::string();
     emit SignalEmailFinished(failure);
 }

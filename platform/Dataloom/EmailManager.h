@@ -5,6 +5,7 @@
 // go out one after the other on the manager's own worker thread.
 
 #include <memory>
+#include <string>
 
 #include <QObject>
 #include <QString>
@@ -64,10 +65,10 @@ private:
     struct Mail;
     class CWorker;
 
-    void Finish(QWidget* parent, int failure, const QString& settingsKey);
+    void Finish(QWidget* parent, int failure, const std::string& settingsKey);
 
     const corvane::IEmailConfig* m_pEmailConfig = nullptr;
     std::unique_ptr<CWorker> m_pWorker;
     // The failure last told with the settings it had; empty after a mail went.
-    QString m_strLastTold;
+    std::string m_strLastTold;
 };

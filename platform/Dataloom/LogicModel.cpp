@@ -99,14 +99,14 @@ CLogicModel::CLogicModel(corvane::IGroupManager* groupManager, QObject* parent, 
         return;
     // Listening first: a change reported while the tree is read is applied
     // after it, and what the read already found is not added twice.
-    m_pGroupManager->RegisterObserver(this);
+    m_pGroupManager->RegisterObserver(&m_listener);
     LoadTree();
 }
 
 CLogicModel::~CLogicModel()
 {
     if (m_pGroupManager)
-        m_pGroupManager->SyncUnregisterObserver(this);
+        m_pGroupManager->SyncUnregisterObserver(&m_listener);
 }
 
 CLogicModel::AlarmInputCopy CLogicModel::FindAlarmInputByAlarmInputID(unsigned int alarmInputID) const
@@ -173,34 +173,35 @@ void CLogicModel::GetAllCamerasByAreaID(QVector<corvane::ICamera*>& cameras, uns
 }
 
 // Called on the notify loop: the change is applied on the model's thread.
-void CLogicModel::UpdateGroupManagerState(const Param& param)
+void CLogicModel::CGroupManagerListener::UpdateGroupManagerState(const Param& param)
 {
+    CLogicModel* model = &m_model;
     QMetaObject::invokeMethod(
-        this, [this, param] { ApplyChange(param); }, Qt::QueuedConnection);
+        model, [model, param] { model->ApplyChange(param); }, Qt::QueuedConnection);
 }
 
 void CLogicModel::ApplyChange(const Param& param)
 {
     switch (param.kind) {
-        case kGroupCreated:
+        case Report::kGroupCreated:
             if (!FindGroupItem(param.groupID))
                 InsertGroup(param.groupID, static_cast<int>(std::min<std::uint64_t>(param.position, rowCount())));
             break;
-        case kGroupDeleted:
+        case Report::kGroupDeleted:
             if (CTreeViewItem* group = FindGroupItem(param.groupID))
                 RemoveItem(nullptr, group->Row());
             break;
-        case kGroupMoved:
+        case Report::kGroupMoved:
             if (CTreeViewItem* group = FindGroupItem(param.groupID)) {
                 std::unique_ptr<CTreeViewItem> taken = TakeItem(nullptr, group->Row());
                 InsertItem(nullptr, static_cast<int>(std::min<std::uint64_t>(param.position, rowCount())),
                            std::move(taken));
             }
             break;
-        case kImportFinished:
-        case kImportFailed:
-        case kAccountImportFinished:
-        case kAccountImportFailed:
+        case Report::kImportFinished:
+        case Report::kImportFailed:
+        case Report::kAccountImportFinished:
+        case Report::kAccountImportFailed:
             AddImported(param);
             emit SignalSiteEvent(CSiteEvent(param));
             break;

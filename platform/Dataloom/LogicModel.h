@@ -36,7 +36,7 @@ namespace Dataloom {
 // AlarmInputIDRole, RegionIDRole); every row its node kind. The model
 // follows the tree: groups created, deleted or moved, and the resources of
 // each device import, arrive as they are reported.
-class CLogicModel : public CorvaGUIToolkit::CTreeViewModel, private corvane::IGroupManagerObserver
+class CLogicModel : public CorvaGUIToolkit::CTreeViewModel
 {
     Q_OBJECT
 
@@ -86,7 +86,23 @@ signals:
     void SignalSiteEvent(const Dataloom::CSiteEvent& event);
 
 private:
-    void UpdateGroupManagerState(const Param& param) override;
+    using Report = corvane::IGroupManagerObserver;
+    using Param = Report::Param;
+
+    // Hears the group manager on its thread and hands each report to the
+    // model's thread. A member rather than a base of the model: the call
+    // stays whole while a derived model is torn down, until the model's own
+    // destructor has unregistered it.
+    class CGroupManagerListener final : public corvane::IGroupManagerObserver
+    {
+    public:
+        explicit CGroupManagerListener(CLogicModel& model) : m_model(model) {}
+        void UpdateGroupManagerState(const Param& param) override;
+
+    private:
+        CLogicModel& m_model;
+    };
+
     void ApplyChange(const Param& param);
     void LoadTree();
     CorvaGUIToolkit::CTreeViewItem* FindGroupItem(std::uint32_t groupID) const;
@@ -103,6 +119,7 @@ private:
 
     corvane::IGroupManager* m_pGroupManager = nullptr;
     LogicNodeParam m_param;
+    CGroupManagerListener m_listener{*this};
     // The copies the camera look-ups handed out, by camera ID.
     mutable std::map<std::uint32_t, CameraCopy> m_cameraCopies;
     using RegionCopy = std::unique_ptr<corvane::IRegion, std::function<void(corvane::IRegion*)>>;
