@@ -17,6 +17,7 @@
 #include "libFoundry/Log.h"
 #include "logical/Entity/ViewStruct.h"
 #include "logical/PublicInterface/ICamera.h"
+#include "ui/Public/ClientObjects.h"
 
 namespace Corvane {
 
@@ -58,11 +59,6 @@ void FillCustomSplitLayout(CLayoutElementConfig& layout, const corvane::CustomSp
     CLayoutElementConfig even(struSplitTypeData::SplitCustom, (split.GridNum + side - 1) / side, side);
     even.SetCells(even.GetCells().mid(0, split.GridNum));
     layout = even;
-}
-
-CPublicClientController* ExistingClientController()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
 }
 
 }  // namespace
@@ -199,7 +195,7 @@ void CAlarmMWController::ShowLaidOutWindows(int iWndCount)
     }
     if (GetPlayWindowLocationIndex(m_pSelectedWnd) >= iWndCount)
         SelectPlayWindow(m_vecPlayWindows.first());
-    const CPublicClientController* controller = ExistingClientController();
+    const CPublicClientController* controller = Corvane::PublicController();
     if (controller && controller->IsEnableDisconnectMultiStreams())
         emit SignalUpdateHideWnd(m_pSelectedWnd->GetWindowIndex());
 }

@@ -12,13 +12,9 @@
 #include "logical/PublicInterface/ICamera.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/UserConfig.h"
+#include "ui/Public/ClientObjects.h"
 
 namespace group_model_singleton {
-
-CPublicClientController* ClientController()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-}
 
 corvane::CUserConfig* Accounts()
 {
@@ -36,7 +32,7 @@ namespace gms = group_model_singleton;
 
 CGroupMgr::CGroupMgr()
 {
-    if (CPublicClientController* controller = gms::ClientController())
+    if (CPublicClientController* controller = Corvane::PublicController())
         m_pEncodeGroupModel = controller->GetEncodeGroupMgrModel();
     if (!m_pEncodeGroupModel)
         return;
@@ -78,7 +74,7 @@ void CGroupMgr::GetAllCameraID(std::vector<unsigned int>& cameraIDs) const
 // cameras when it is moved in the tree.
 void CGroupMgr::OnGroupInsert(const QModelIndex& parent, int first, int last)
 {
-    CPublicClientController* controller = gms::ClientController();
+    CPublicClientController* controller = Corvane::PublicController();
     corvane::CUserConfig* accounts = gms::Accounts();
     if (!m_pEncodeGroupModel || !controller || !accounts)
         return;
@@ -95,7 +91,7 @@ void CGroupMgr::OnGroupInsert(const QModelIndex& parent, int first, int last)
 // hold, those of every camera of a deleted group among them.
 void CGroupMgr::OnGroupRemove(const QModelIndex& parent, int first, int last)
 {
-    CPublicClientController* controller = gms::ClientController();
+    CPublicClientController* controller = Corvane::PublicController();
     corvane::CUserConfig* accounts = gms::Accounts();
     if (!m_pEncodeGroupModel || !controller || !accounts)
         return;

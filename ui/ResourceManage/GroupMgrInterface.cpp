@@ -16,6 +16,7 @@
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/Entity/RegionNode.h"
+#include "ui/Public/ClientObjects.h"
 
 namespace group_mgr_facade {
 
@@ -130,23 +131,18 @@ CGroupManager& Groups()
     return *Foundry::CSingleton<CGroupManager>::Instance();
 }
 
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-}
-
 // Calls the controller's log writer; nothing without a controller.
 template <class Writer, class Record>
 void WriteManageLog(Writer writer, ManageLogType type, const Record& record)
 {
-    if (CPublicClientController* controller = Controller())
+    if (CPublicClientController* controller = Corvane::PublicController())
         (controller->*writer)(type, record);
 }
 
 // Shows the group manager's last error for the object named.
 void ReportFailure(const std::string& name, const char* title)
 {
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = Corvane::PublicController();
     const QString errorText = controller ? controller->GetErrorInfo() : QString();
     CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
         errorText, CorvaGUIToolkit::ConvertToUnicode(name), title[0] ? QObject::tr(title) : QString(), nullptr);

@@ -42,6 +42,7 @@
 #include "logical/PublicInterface/ICamera.h"
 #include "logical/PublicInterface/IRegion.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
+#include "ui/Public/ClientObjects.h"
 #include "ui/ResourceManage/AddGroup.h"
 #include "ui/ResourceManage/DeviceListModel.h"
 #include "ui/ResourceManage/GroupMgrInterface.h"
@@ -69,11 +70,6 @@ constexpr int kGroupManageLogAdded = 100;
 constexpr int kResourceManageLogAdded = 103;
 constexpr int kResourceManageLogRenamed = 104;
 const char* const kWaitAnimation = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
-
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-}
 
 Dataloom::CInformationMgr* Information()
 {
@@ -140,7 +136,7 @@ CGroupResourceMgr::CGroupResourceMgr(QWidget* parent)
             Qt::BlockingQueuedConnection);
     connect(this, &CGroupResourceMgr::SignalDeleteGroup, this, &CGroupResourceMgr::OnDeleteGroup,
             Qt::BlockingQueuedConnection);
-    if (CPublicClientController* controller = grm::Controller())
+    if (CPublicClientController* controller = Corvane::PublicController())
         connect(controller, &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
                 &CGroupResourceMgr::OnSupportDeviceTypeUpdated);
     UpdateAfterSwitchUser(m_bHasRight);
@@ -214,7 +210,7 @@ void CGroupResourceMgr::BuildMenus()
 
 bool CGroupResourceMgr::CheckRight(bool tell) const
 {
-    CPublicClientController* controller = grm::Controller();
+    CPublicClientController* controller = Corvane::PublicController();
     return controller &&
            controller->CheckOtherOperRight(UserPermission::GroupManage, const_cast<CGroupResourceMgr*>(this),
                                            tell ? Dataloom::NoPrivilegeNotice : Dataloom::NoPrivilegeSilent);
@@ -239,7 +235,7 @@ void CGroupResourceMgr::SetGroupMgrModel(Dataloom::CLogicModel* model)
     if (m_pTreeModel)
         return AttachTreeModel();
     m_bSupportRegion = m_bSupportDoor = m_bSupportChannelController = false;
-    if (CPublicClientController* controller = grm::Controller()) {
+    if (CPublicClientController* controller = Corvane::PublicController()) {
         m_bSupportDoor = controller->IsSupportAccessControl();
         m_bSupportRegion = m_bSupportDoor || controller->IsSupportAlarmHost() || controller->IsSupportFerrant();
     }
@@ -287,7 +283,7 @@ void CGroupResourceMgr::DetachTreeModel()
 
 void CGroupResourceMgr::OnSupportDeviceTypeUpdated()
 {
-    CPublicClientController* controller = grm::Controller();
+    CPublicClientController* controller = Corvane::PublicController();
     if (!controller)
         return;
     bool changed = false;
@@ -613,7 +609,7 @@ void CGroupResourceMgr::UpdateName()
     if (!current.isValid() || !current.parent().isValid() || !m_pGroupMgrModel)
         return;
     const unsigned int groupID = GroupIDOf(current.parent());
-    CPublicClientController* controller = grm::Controller();
+    CPublicClientController* controller = Corvane::PublicController();
     if (groupID == kNoID || !controller)
         return;
     QStringList failed;
@@ -688,7 +684,7 @@ void CGroupResourceMgr::OnDeviceImportGroupFailed(const Dataloom::CSiteEvent& ev
 
 void CGroupResourceMgr::ReportImportEvent(const Dataloom::CSiteEvent& event, bool failureEvent)
 {
-    CPublicClientController* controller = grm::Controller();
+    CPublicClientController* controller = Corvane::PublicController();
     std::int32_t first = -1;
     std::int32_t second = -1;
     event.GetErrorCode(first, second);
@@ -723,7 +719,7 @@ void CGroupResourceMgr::ReportImportEvent(const Dataloom::CSiteEvent& event, boo
 
 void CGroupResourceMgr::WriteImportedLogsAndLinkage(const Dataloom::CSiteEvent& event)
 {
-    CPublicClientController* controller = grm::Controller();
+    CPublicClientController* controller = Corvane::PublicController();
     if (!controller)
         return;
     if (!event.GetCreateAreaName().empty())

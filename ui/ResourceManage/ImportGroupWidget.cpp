@@ -29,6 +29,7 @@
 #include "logical/Entity/RegionNode.h"
 #include "logical/PublicInterface/IAlarmInput.h"
 #include "logical/PublicInterface/ICamera.h"
+#include "ui/Public/ClientObjects.h"
 #include "ui/Public/PublicWidget/InputInfoDlg.h"
 #include "ui/ResourceManage/GroupMgrInterface.h"
 #include "ui/ResourceManage/ModifyCameraDlg.h"
@@ -45,11 +46,6 @@ constexpr int kNoStreamChannelType = 2;
 corvane::CGroupManager& Tree()
 {
     return *Foundry::CSingleton<corvane::CGroupManager>::Instance();
-}
-
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
 }
 
 // The identifier a row holds under role; kNoID when it holds none.
@@ -72,11 +68,11 @@ QString RefreshNode(const NodePtr& node, Name name, Log log)
     if (!node)
         return QString();
     if (node->RefreshName()) {
-        if (CPublicClientController* controller = Controller())
+        if (CPublicClientController* controller = Corvane::PublicController())
             log(*controller, *node);
         return QString();
     }
-    const QString error = Controller() ? Controller()->GetErrorInfo() : QString();
+    const QString error = Corvane::PublicController() ? Corvane::PublicController()->GetErrorInfo() : QString();
     return CorvaGUIToolkit::ConvertToUnicode(name(*node)) + QStringLiteral(": ") + error;
 }
 
@@ -366,7 +362,7 @@ void CImportGroupWidget::ModifyStream(const QModelIndex& index)
     if (dialog.exec() != QDialog::Accepted || dialog.GetName().isEmpty())
         return;
     // Renaming is group management: asked when the operator acts.
-    CPublicClientController* controller = igw::Controller();
+    CPublicClientController* controller = Corvane::PublicController();
     if (controller && controller->CheckOtherOperRight(UserPermission::GroupManage, this, Dataloom::NoPrivilegeNotice))
         m_pGroupMgrInterface->ModifyCameraName(id, dialog.GetName());
 }
@@ -668,7 +664,7 @@ bool CImportGroupWidget::MoveResource(unsigned int id, unsigned int fromGroupID,
 void CImportGroupWidget::OnDrop(int iChild, int iParent)
 {
     QAbstractItemModel* shown = ui->m_pGroupView->model();
-    CPublicClientController* controller = igw::Controller();
+    CPublicClientController* controller = Corvane::PublicController();
     if (!shown || !m_pLogicModel || !controller ||
         !controller->CheckOtherOperRight(UserPermission::GroupManage, this, Dataloom::NoPrivilegeNotice))
         return;

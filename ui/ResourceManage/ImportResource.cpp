@@ -42,6 +42,7 @@
 #include "logical/PublicInterface/IAbstractRegion.h"
 #include "logical/PublicInterface/IAbstractTransportThirdPartyDeviceManager.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
+#include "ui/Public/ClientObjects.h"
 #include "ui/Public/PublicWidget/DeviceCombinationModel.h"
 #include "ui/Public/PublicWidget/EncodeDeviceCombinationModel.h"
 #include "ui/ResourceManage/ChannelCaptureList.h"
@@ -98,11 +99,6 @@ const KindTexts kKinds[] = {
 QString Tr(const char* text)
 {
     return QCoreApplication::translate(kContext, text);
-}
-
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
 }
 
 Dataloom::CInformationMgr& Information()
@@ -462,7 +458,7 @@ void CImportResource::BuildTabSet()
                        {RegionInput, false},  {Door, false},      {ChannelController, false}};
     for (QWidget* page : {m_pTabThirdParty, m_pTabRegionIn, m_pTabAcsDoors, m_pTabAcsControllers})
         m_pTabTitle->removeTab(m_pTabTitle->indexOf(page));
-    CPublicClientController* controller = irp::Controller();
+    CPublicClientController* controller = Corvane::PublicController();
     if (!controller)
         return;
     const bool accessControl = controller->IsSupportAccessControl();
@@ -549,7 +545,7 @@ QAbstractItemModel* CImportResource::DeviceModelOf(ResourceType type) const
 
 bool CImportResource::CheckImportRight()
 {
-    CPublicClientController* controller = irp::Controller();
+    CPublicClientController* controller = Corvane::PublicController();
     return controller &&
            controller->CheckOtherOperRight(UserPermission::GroupManage, this, Dataloom::NoPrivilegeNotice);
 }
@@ -592,7 +588,7 @@ void CImportResource::OnTitleTabChanged(int iCurIndex)
         connect(selection, &QItemSelectionModel::selectionChanged, this, &CImportResource::OnDeviceTreeClicked,
                 Qt::UniqueConnection);
 
-    CPublicClientController* controller = irp::Controller();
+    CPublicClientController* controller = Corvane::PublicController();
     const bool mayImport = controller && controller->CheckOtherOperRight(UserPermission::GroupManage, this);
     m_pImportGroupWidget->OnUpdate(mayImport);
     m_pBtnImportSelect->setEnabled(mayImport);
@@ -811,7 +807,7 @@ corvane::IAbstractMarbDevice* CImportResource::GetDevice(const QModelIndex& devi
     if (kind == Dataloom::TransportDeviceNode || kind == Dataloom::SkyletDeviceNode ||
         kind == Dataloom::FerrantDeviceNode)
         return nullptr;
-    CPublicClientController* controller = irp::Controller();
+    CPublicClientController* controller = Corvane::PublicController();
     const std::string guid = irp::Utf8(deviceIndex.data(CorvaGUIToolkit::DeviceGUIDRole));
     return controller && !guid.empty() ? controller->GetIDeviceByGUID(guid) : nullptr;
 }
@@ -832,7 +828,7 @@ bool CImportResource::LoginDevice(const std::string& guid, const QString& failur
     }
     if (loginID != -1)
         return true;
-    CPublicClientController* controller = irp::Controller();
+    CPublicClientController* controller = Corvane::PublicController();
     irp::Information().ShowLastErrorInfo(controller ? controller->GetErrorInfo() : QString(), QString(), failureText,
                                          this);
     return false;

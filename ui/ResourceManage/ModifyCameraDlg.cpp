@@ -28,6 +28,7 @@
 #include "Featrix/PlaybackCapability.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/SkyletCamera.h"
+#include "ui/Public/ClientObjects.h"
 #include "ui/Public/PublicWidget/CheckedEncodeGroupModel.h"
 #include "ui/Public/PublicWidget/CopytoDlg.h"
 #include "ui/ResourceManage/ChanPicFrame.h"
@@ -117,11 +118,6 @@ int MappedStreamType(int code)
     return code == 6 || !InRange(code, 0, 10) ? 0 : code;
 }
 
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-}
-
 Dataloom::CInformationMgr& Information()
 {
     return *CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
@@ -129,13 +125,13 @@ Dataloom::CInformationMgr& Information()
 
 bool CameraRight(UserPermission::Type type, const corvane::CCamera& camera, QWidget* parent)
 {
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = Corvane::PublicController();
     return controller && controller->CheckCameraOperRight(type, camera.GetID(), camera.GetCameraName(), parent);
 }
 
 bool OtherRight(UserPermission::Type type, QWidget* parent)
 {
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = Corvane::PublicController();
     return controller && controller->CheckOtherOperRight(type, parent);
 }
 
@@ -450,7 +446,7 @@ void CModifyCameraDlg::Init()
         }
     }
     std::list<corvane::Device::DeviceCategory> types;
-    if (CPublicClientController* controller = mcd::Controller())
+    if (CPublicClientController* controller = Corvane::PublicController())
         controller->GetSupportDeviceTypeList(types);
     m_bServersSupported = std::find(types.begin(), types.end(), corvane::Device::StreamMediaServer) != types.end() &&
                           category != corvane::Device::TransportThirdPartyDevice &&
@@ -806,7 +802,7 @@ bool CModifyCameraDlg::CopyToCamera(const Foundry::CScopedRefptr<corvane::CCamer
             camera.SetVideoLevel(corvane::Stream::SkyletVideoClarity(n.videoLevel < 4 ? n.videoLevel : 0)) && copied;
     if (!copied)
         return false;
-    if (CPublicClientController* controller = mcd::Controller())
+    if (CPublicClientController* controller = Corvane::PublicController())
         controller->WriteEncodeCameraManageLog(104, camera.ToStruct());
     return true;
 }

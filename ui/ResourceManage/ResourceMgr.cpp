@@ -16,6 +16,7 @@
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IClientManagerPluginAPI.h"
 #include "logical/PublicInterface/IDeviceView.h"
+#include "ui/Public/ClientObjects.h"
 #include "ui/ResourceManage/AddDeviceTypeDlg.h"
 #include "ui/ResourceManage/DeviceResourceModel.h"
 #include "ui/ResourceManage/DeviceResourceTranslation.h"
@@ -30,14 +31,9 @@ constexpr int kStackFirstAddedPage = 2;
 // Role of the "Add Device Type" node of the device-type tree.
 constexpr int kAddDeviceTypeRole = Qt::UserRole + 1;
 
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-}
-
 QString SkyletName()
 {
-    const CPublicClientController* controller = Controller();
+    const CPublicClientController* controller = Corvane::PublicController();
     return controller ? controller->GetSkyletTrans() : QString();
 }
 
@@ -162,7 +158,7 @@ void CResourceMgr::ShowAddDeviceTypeNode(bool show)
 
 bool CResourceMgr::GetSelectMarbDevGUIID(std::string& guid, int& reason)
 {
-    CPublicClientController* controller = rmp::Controller();
+    CPublicClientController* controller = Corvane::PublicController();
     corvane::IAbstractMarbDeviceManager* devices = corvane::CPluginManager::Instance()->GetIAbstractMarbDeviceManager();
     corvane::AbstractMarbDeviceStruct device;
     if (!m_pMarbDeviceView || !m_pMarbDeviceView->GetSelectDevGUIID(guid, reason) || !controller || !devices ||
