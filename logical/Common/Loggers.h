@@ -17,5 +17,7 @@ inline constexpr char kClient[] = "Corvane";
 inline constexpr char kCsv[] = "CSV";
 // The video windows and their overlays.
 inline constexpr char kPlayWindow[] = "PlayWindow";
+// The log page's searches of the client's and the devices' logs.
+inline constexpr char kLogSearch[] = "KELM";
 
 }  // namespace corvane::loggers

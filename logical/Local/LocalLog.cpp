@@ -396,6 +396,52 @@ bool CLocalLog::FindSystemLogs(std::vector<SystemLogStruct>& logs, std::int64_t 
     return true;
 }
 
+bool CLocalLog::FindAlarmLogsAfter(std::vector<AlarmLogStruct>& logs, std::int64_t afterTime, std::int32_t afterID,
+                                   std::int64_t end, const std::vector<unsigned>& userIDs, unsigned long limit) const
+{
+    if (!IsRange(afterTime, end))
+        return false;
+    AlarmLogSession::QueryAfter(logs, afterTime, afterID, end, userIDs, limit);
+    return true;
+}
+
+bool CLocalLog::FindOperationLogsAfter(std::vector<OperationLogStruct>& logs, std::int64_t afterTime,
+                                       std::int32_t afterID, std::int64_t end, const std::vector<unsigned>& userIDs,
+                                       unsigned long limit) const
+{
+    if (!IsRange(afterTime, end))
+        return false;
+    OperationLogSession::QueryAfter(logs, afterTime, afterID, end, userIDs, limit);
+    return true;
+}
+
+bool CLocalLog::FindSystemLogsAfter(std::vector<SystemLogStruct>& logs, std::int64_t afterTime, std::int32_t afterID,
+                                    std::int64_t end, const std::vector<unsigned>& userIDs, unsigned long limit) const
+{
+    if (!IsRange(afterTime, end))
+        return false;
+    SystemLogSession::QueryAfter(logs, afterTime, afterID, end, userIDs, limit);
+    return true;
+}
+
+unsigned long CLocalLog::CountAlarmLogs(std::int64_t begin, std::int64_t end, const std::vector<unsigned>& userIDs,
+                                        unsigned long limit) const
+{
+    return IsRange(begin, end) ? AlarmLogSession::Count(begin, end, userIDs, limit) : 0;
+}
+
+unsigned long CLocalLog::CountOperationLogs(std::int64_t begin, std::int64_t end, const std::vector<unsigned>& userIDs,
+                                            unsigned long limit) const
+{
+    return IsRange(begin, end) ? OperationLogSession::Count(begin, end, userIDs, limit) : 0;
+}
+
+unsigned long CLocalLog::CountSystemLogs(std::int64_t begin, std::int64_t end, const std::vector<unsigned>& userIDs,
+                                         unsigned long limit) const
+{
+    return IsRange(begin, end) ? SystemLogSession::Count(begin, end, userIDs, limit) : 0;
+}
+
 void CLocalLog::ClearExpiredLog()
 {
     ClearExpiredGeneralLogs();

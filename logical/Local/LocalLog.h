@@ -73,6 +73,26 @@ public:
     bool FindSystemLogs(std::vector<SystemLogStruct>& logs, std::int64_t begin, std::int64_t end,
                         const std::vector<unsigned>& userIDs, unsigned long limit) const;
 
+    // Paging on in time order after the last row (afterTime, afterID) of
+    // the page before: the rows later in time, or of the same second with a
+    // larger ID, up to end, so no row sharing that second is skipped. False,
+    // with the list untouched, when afterTime or end is -1.
+    bool FindAlarmLogsAfter(std::vector<AlarmLogStruct>& logs, std::int64_t afterTime, std::int32_t afterID,
+                            std::int64_t end, const std::vector<unsigned>& userIDs, unsigned long limit) const;
+    bool FindOperationLogsAfter(std::vector<OperationLogStruct>& logs, std::int64_t afterTime, std::int32_t afterID,
+                                std::int64_t end, const std::vector<unsigned>& userIDs, unsigned long limit) const;
+    bool FindSystemLogsAfter(std::vector<SystemLogStruct>& logs, std::int64_t afterTime, std::int32_t afterID,
+                             std::int64_t end, const std::vector<unsigned>& userIDs, unsigned long limit) const;
+
+    // How many rows the finds above would give without a limit, counted no
+    // further than `limit`; 0 when begin or end is -1.
+    unsigned long CountAlarmLogs(std::int64_t begin, std::int64_t end, const std::vector<unsigned>& userIDs,
+                                 unsigned long limit) const;
+    unsigned long CountOperationLogs(std::int64_t begin, std::int64_t end, const std::vector<unsigned>& userIDs,
+                                     unsigned long limit) const;
+    unsigned long CountSystemLogs(std::int64_t begin, std::int64_t end, const std::vector<unsigned>& userIDs,
+                                  unsigned long limit) const;
+
     // Deletes, on the caller's thread, the alarm, operation and system logs
     // older than the retention days of the system options, and sets the next
     // expiry one day on.

@@ -5,6 +5,22 @@
 
 namespace corvane {
 
+namespace {
+
+// A limit beyond what SQLite counts is no limit at all.
+std::int64_t LogQuerySqlLimit(unsigned long limit)
+{
+    const unsigned long largest = std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(std::min(limit, largest));
+}
+
+}  // namespace
+
+LogQuery LogQuery::Counting(const char* table)
+{
+    return LogQuery(std::string("SELECT COUNT(*) FROM (SELECT 1 FROM ") + table + " WHERE ");
+}
+
 LogQuery& LogQuery::Text(const char* text)
 {
     m_strSql += text;
@@ -23,6 +39,17 @@ LogQuery& LogQuery::TimeRange(const char* column, std::int64_t begin, std::int64
     m_strSql += std::string(column) + " >= ? AND " + column + " <= ?";
     m_params.emplace_back(FileSessionUtil::DateTime(begin));
     m_params.emplace_back(FileSessionUtil::DateTime(end));
+    return *this;
+}
+
+LogQuery& LogQuery::After(const char* timeColumn, const char* idColumn, std::int64_t time, std::int32_t id)
+{
+    const std::string column = timeColumn;
+    m_strSql += "(" + column + " > ? OR (" + column + " = ? AND " + idColumn + " > ?))";
+    const std::string stored = FileSessionUtil::DateTime(time);
+    m_params.emplace_back(stored);
+    m_params.emplace_back(stored);
+    m_params.emplace_back(id);
     return *this;
 }
 
@@ -53,11 +80,18 @@ LogQuery& LogQuery::Contains(const char* column, const std::string& text)
 
 LogQuery& LogQuery::InTimeOrder(const char* column, unsigned long limit)
 {
-    // A limit beyond what SQLite counts is no limit at all.
-    const unsigned long largest = std::numeric_limits<std::int64_t>::max();
     m_strSql += std::string(" ORDER BY ") + column + ", rowid LIMIT ?";
-    m_params.emplace_back(static_cast<std::int64_t>(std::min(limit, largest)));
+    m_params.emplace_back(LogQuerySqlLimit(limit));
     return *this;
+}
+
+unsigned long LogQuery::CountUpTo(unsigned long limit)
+{
+    Condition(" LIMIT ?)", LogQuerySqlLimit(limit));
+    Rowkeep::CSQLite3Recordset rs;
+    if (!FileSessionUtil::RunQuery(m_strSql, m_params, rs) || rs.IsEOF())
+        return 0;
+    return static_cast<unsigned long>(std::max<std::int64_t>(rs.GetInt64(0), 0));
 }
 
 }  // namespace corvane

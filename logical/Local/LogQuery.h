@@ -17,12 +17,17 @@ class LogQuery
 public:
     // `head` is the statement up to its conditions, "SELECT ... WHERE ".
     explicit LogQuery(std::string head) : m_strSql(std::move(head)) {}
+    // A query that counts the rows of `table` meeting its conditions; ended by CountUpTo.
+    static LogQuery Counting(const char* table);
 
     LogQuery& Text(const char* text);
     // `condition` holds one placeholder, for `value`.
     LogQuery& Condition(const char* condition, Rowkeep::CSQLite3Value value);
     // "<column> >= begin AND <column> <= end".
     LogQuery& TimeRange(const char* column, std::int64_t begin, std::int64_t end);
+    // The rows after (time, id) in time order: later in time, or in the same
+    // second with a larger ID, so paging on misses none of that second.
+    LogQuery& After(const char* timeColumn, const char* idColumn, std::int64_t time, std::int32_t id);
     // "<column> IN (...)" over values stored as signed 32-bit numbers; a
     // condition no row meets when there are none.
     LogQuery& InList(const char* column, const std::vector<unsigned>& values);
@@ -31,6 +36,9 @@ public:
     // Ends the query: at most `limit` rows, in time order, so that a caller
     // paging on from the last row's time misses no row of an earlier time.
     LogQuery& InTimeOrder(const char* column, unsigned long limit);
+
+    // Ends and runs a Counting query: the number of rows, counted no further than `limit`.
+    unsigned long CountUpTo(unsigned long limit);
 
     // Runs the query and appends the record `read` makes of each row; a
     // failed query (logged by the connection) appends none.

@@ -64,6 +64,25 @@ void OperationLogSession::Query(std::vector<OperationLogStruct>& logs, std::int6
     AppendOperationLogRows(logs, query, limit);
 }
 
+void OperationLogSession::QueryAfter(std::vector<OperationLogStruct>& logs, std::int64_t afterTime,
+                                     std::int32_t afterID, std::int64_t end, const std::vector<unsigned>& userIDs,
+                                     unsigned long limit)
+{
+    LogQuery query = InOperationLogRange(afterTime, end);
+    query.Text(" AND ").After("OccurTime", "ID", afterTime, afterID).Text(" AND ").InList("UserID", userIDs);
+    AppendOperationLogRows(logs, query, limit);
+}
+
+unsigned long OperationLogSession::Count(std::int64_t begin, std::int64_t end, const std::vector<unsigned>& userIDs,
+                                         unsigned long limit)
+{
+    return LogQuery::Counting("OperationLog")
+        .TimeRange("OccurTime", begin, end)
+        .Text(" AND ")
+        .InList("UserID", userIDs)
+        .CountUpTo(limit);
+}
+
 void OperationLogSession::QueryAll(std::vector<OperationLogStruct>& logs, std::int64_t begin, std::int64_t end,
                                    unsigned long limit)
 {

@@ -82,9 +82,10 @@ void MakeDirectories(const std::string& directory)
 
 // A file that was opened but not written whole is deleted, so that no
 // reader takes a cut picture for a whole one.
-bool WriteFile(const unsigned char* data, unsigned int length, const char* filePath)
+bool WriteFile(const unsigned char* data, unsigned int length, const char* filePath,
+               int openFlags = KPX_FILE_WRITE | KPX_FILE_CREATE | KPX_FILE_TRUNCATE)
 {
-    const int handle = KPX_OpenFile(filePath, KPX_FILE_WRITE | KPX_FILE_CREATE | KPX_FILE_TRUNCATE, KPX_ATTR_NORMAL);
+    const int handle = KPX_OpenFile(filePath, openFlags, KPX_ATTR_NORMAL);
     if (handle == -1)
         return FailFile(KPX_GetLastError());
     unsigned int written = 0;
@@ -130,6 +131,19 @@ bool CPictureStorage::WritePicture(unsigned char* data, unsigned int length, con
         return RefusePath(directory, filePath);
     MakeDirectories(directory);
     return WriteFile(data, length, filePath);
+}
+
+bool CPictureStorage::WriteNewPicture(unsigned char* data, unsigned int length, const char* directory,
+                                      const char* filePath)
+{
+    if (length == 0 || !data || !directory || !filePath) {
+        SetLastError(Foundry::Error::kSourceClient, kInvalidParameter);
+        return false;
+    }
+    if (!StaysInFolder(directory, filePath))
+        return RefusePath(directory, filePath);
+    // Only a file this call created is ever deleted after a failed write.
+    return WriteFile(data, length, filePath, KPX_FILE_WRITE | KPX_FILE_CREATE | KPX_FILE_EXCLUSIVE);
 }
 
 int CPictureStorage::WritePicure2StorageServer(int userID, unsigned int no, unsigned char* data, unsigned int length)

@@ -29,6 +29,9 @@ public:
     // As above after creating every level of directory up to its last
     // separator; bad arguments give false only.
     bool WritePicture(unsigned char* data, unsigned int length, const char* directory, const char* filePath);
+    // As the first WritePicture without creating the directory, but a file
+    // already at filePath is never replaced: false with {6, EEXIST}.
+    bool WriteNewPicture(unsigned char* data, unsigned int length, const char* directory, const char* filePath);
 
     // The upload handle, -1 when the upload did not start (logged by the request).
     int WritePicure2StorageServer(int userID, unsigned int no, unsigned char* data, unsigned int length);

@@ -6,6 +6,7 @@
 
 namespace corvane {
 
+class IAbstractFerrantDevice;
 class IAbstractRegion;
 struct AbstractDeviceStruct;
 struct AbstractRegionStruct;
@@ -34,6 +35,11 @@ public:
     // false, nothing appended, when it cannot list them. A manager written
     // before the listing existed keeps the default, which lists none.
     virtual bool GetAllAbstractDeviceStructs(std::vector<AbstractDeviceStruct>& /*devices*/) { return false; }
+
+    // The panel with that device ID, kept by the manager: valid while the
+    // manager lives, never given back. Null when there is none, and from a
+    // manager that cannot drive its panels.
+    virtual IAbstractFerrantDevice* FindDeviceByDeviceID(unsigned int /*deviceID*/) { return nullptr; }
 };
 
 }  // namespace corvane

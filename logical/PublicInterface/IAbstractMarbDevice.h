@@ -45,6 +45,9 @@ public:
     virtual std::string GetVoiceTalkText() const { return std::string(); }
     virtual unsigned int GetVoiceTalkChannelCount() const { return 0; }
     virtual bool IsSupportProxyWebConfig() const { return false; }
+    // The number of the device's first digital (IP) channel; -1 when the
+    // device does not report one.
+    virtual std::int32_t GetStartDChanNo() const { return -1; }
     // The client linkage of one event of the device; true when filled. A
     // device that keeps none answers false.
     virtual bool GetEvent(TriggerActionStruct& /*action*/, Event::EventType /*type*/) const { return false; }

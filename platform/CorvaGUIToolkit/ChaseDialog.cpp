@@ -7,12 +7,13 @@
 namespace CorvaGUIToolkit {
 
 CChaseDialog::CChaseDialog(QWidget* parent, const QString& animation, const QString& text, bool bShowTitle)
-    : CBaseDialog(parent)
+    : CBaseDialog(parent), m_bCancellable(bShowTitle)
 {
     setObjectName(QStringLiteral("CChaseDialog"));
-    if (bShowTitle)
+    if (bShowTitle) {
         SetTitle(text);
-    else if (auto* titleBar = findChild<QWidget*>(QStringLiteral("CBaseDialogTitleBar")))
+        SetCloseBtnVisible(true);
+    } else if (auto* titleBar = findChild<QWidget*>(QStringLiteral("CBaseDialogTitleBar")))
         titleBar->hide();
 
     m_pMovie = new QMovie(animation, QByteArray(), this);
@@ -52,13 +53,22 @@ int CChaseDialog::exec()
     return result;
 }
 
-// Nothing may end the wait but the end of the work.
-void CChaseDialog::reject() {}
+// Nothing may end the wait but the end of the work; a cancel only asks for it.
+void CChaseDialog::reject()
+{
+    if (m_bCancellable && !m_bStopped)
+        emit SignalCancel();
+}
 
 void CChaseDialog::OnStopChaseByAccept()
 {
     m_bStopped = true;
     accept();
+}
+
+void CChaseDialog::OnImmediatelyStopChase()
+{
+    OnStopChaseByAccept();
 }
 
 }  // namespace CorvaGUIToolkit

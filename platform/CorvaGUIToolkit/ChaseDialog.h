@@ -8,9 +8,11 @@ class QMovie;
 namespace CorvaGUIToolkit {
 
 // The modal wait shown while long work runs elsewhere: a loading animation
-// above a short text. It ends only through OnStopChaseByAccept, when the work
-// is done; Escape and closing the window do nothing, since the work cannot be
-// cancelled and the caller must not go on before it ends.
+// above a short text. It ends only through OnStopChaseByAccept or
+// OnImmediatelyStopChase, when the work is done: the caller must not go on
+// before it ends. Work that can be called off shows the title bar
+// (bShowTitle): its close button and Escape then emit SignalCancel, and the
+// owner stops the work and then the wait; otherwise they do nothing.
 // exec() goes through CDialogScript like every toolkit dialog (so it is
 // journalled); a scripted answer only spares showing it. A dialog stopped
 // before exec() returns Accepted at once without showing.
@@ -31,12 +33,18 @@ public slots:
     int exec() override;
     void reject() override;
     void OnStopChaseByAccept();
+    void OnImmediatelyStopChase();
+
+signals:
+    // The operator asks to call the work off; the wait goes on until stopped.
+    void SignalCancel();
 
 private:
     QLabel* m_pAnimationLabel = nullptr;
     QLabel* m_pTextLabel = nullptr;
     QMovie* m_pMovie = nullptr;
     bool m_bStopped = false;
+    const bool m_bCancellable;
 };
 
 }  // namespace CorvaGUIToolkit

@@ -24,10 +24,16 @@ enum CItemDataRole : int
     AlarmInputTypeRole = 698,
     DeviceIDRole = 706,
     DeviceGUIDRole = 715,
-    PicturePathRole = 792,  // file path of a picture cell's pixmap
+    StorageServerIDRole = 750,    // -199: the alarm picture stays on the camera's device
+    StorageServerGUIDRole = 751,
+    VideoFileIDRole = 786,        // a locally saved clip
+    PictureFileIDRole = 789,      // a locally saved picture
+    PicturePathRole = 792,        // file path of a picture cell's pixmap; a log row's icon
+    PictureUrlRole = 793,         // where an alarm picture is fetched from
     RegionIDRole = 821,
     ClientLogMainTypeRole = 1357,  // main-type text of a client-log sub-type cell
     DeviceLogMainTypeRole = 1358,  // main-type text of a device-log sub-type cell
+    ClientLogKindRole = 1374,      // untranslated kind name ("AlarmLog") of a client-log sub-type cell
     FilterKeyRole = 6255,          // filter key of a filter-list row
 };
 

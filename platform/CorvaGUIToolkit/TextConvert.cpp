@@ -1,6 +1,7 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 
 #include <atomic>
+#include <iterator>
 
 #include <QTextCodec>
 
@@ -18,7 +19,20 @@ QTextCodec* FindCodec(const char* codec)
     return found ? found : QTextCodec::codecForLocale();
 }
 
+// The encoding types devices report, by number.
+constexpr const char* kDeviceCodecNames[] = {
+    nullptr,        "GB2312",       "GBK",          "Big5",         "Shift_JIS",    "EUC-KR",
+    "UTF-8",        "ISO-8859-1",   "ISO-8859-2",   "ISO-8859-3",   "ISO-8859-4",   "ISO-8859-5",
+    "ISO-8859-6",   "ISO-8859-7",   "ISO-8859-8",   "ISO-8859-9",   "ISO-8859-10",  "ISO-8859-13",
+    "ISO-8859-14",  "ISO-8859-15",  "ISO-8859-16",  "windows-1250", "windows-1251", "windows-1252",
+    "windows-1253", "windows-1254", "windows-1255", "windows-1256", "windows-1257", "windows-1258"};
+
 }  // namespace
+
+QTextCodec* GetDeviceCodec(unsigned char encodeType)
+{
+    return FindCodec(encodeType < std::size(kDeviceCodecNames) ? kDeviceCodecNames[encodeType] : nullptr);
+}
 
 void InitGuiTextCodec(QTextCodec* codec)
 {

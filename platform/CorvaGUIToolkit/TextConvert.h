@@ -17,4 +17,9 @@ void InitGuiTextCodec(QTextCodec* codec);
 std::string ConvertFromUnicode(const QString& text, const char* codec = nullptr);
 QString ConvertToUnicode(const std::string& text, const char* codec = nullptr);
 
+// The codec of a device's texts by the encoding type the device reports at
+// login; 0 (the device does not say) or an unknown type gives the local
+// 8-bit encoding. Never null.
+QTextCodec* GetDeviceCodec(unsigned char encodeType);
+
 }  // namespace CorvaGUIToolkit

@@ -22,6 +22,11 @@ const corvane::AbstractDeviceStruct* CIFerrantDeviceMgrModel::FindDeviceByDevice
     return found == m_mapDevices.end() ? nullptr : &found->second;
 }
 
+corvane::IAbstractFerrantDevice* CIFerrantDeviceMgrModel::FindFerrantDeviceByDeviceID(unsigned int deviceID) const
+{
+    return m_pManager ? m_pManager->FindDeviceByDeviceID(deviceID) : nullptr;
+}
+
 CTreeViewItem* CIFerrantDeviceMgrModel::FindDeviceModelByDeviceID(unsigned int deviceID) const
 {
     return FindDeviceItem(QString::number(deviceID));

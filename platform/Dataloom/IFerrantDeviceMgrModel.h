@@ -7,8 +7,9 @@
 #include "logical/PublicInterface/AbstractDeviceStruct.h"
 
 namespace corvane {
+class IAbstractFerrantDevice;
 class IAbstractFerrantDeviceManager;
-}
+}  // namespace corvane
 
 namespace Dataloom {
 
@@ -27,6 +28,9 @@ public:
     // The record of the listed panel; null when the model lists none with
     // that ID. It stays valid until the next Refresh.
     const corvane::AbstractDeviceStruct* FindDeviceByDeviceID(unsigned int deviceID) const;
+    // The manager's device object of the panel, kept by the manager (never
+    // given back); null when the manager has none with that ID.
+    corvane::IAbstractFerrantDevice* FindFerrantDeviceByDeviceID(unsigned int deviceID) const;
     // The panel's row; null when the model lists none with that ID.
     CorvaGUIToolkit::CTreeViewItem* FindDeviceModelByDeviceID(unsigned int deviceID) const;
 

@@ -18,6 +18,7 @@
 #include "Dataloom/DataloomLog.h"
 #include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/ErrorTexts.h"
+#include "Dataloom/IFerrantDeviceMgrModel.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/KeptCopies.h"
 #include "Dataloom/ResourceGUIDIndex.h"
@@ -289,6 +290,7 @@ void CPublicClientController::UninitAlarmListener()
     m_bListening = false;
     m_pAlarmListener.reset();
     m_deviceCopies.clear();
+    m_pFerrantModel.reset();
     m_deviceManagers = DeviceManagers();
 }
 
@@ -943,6 +945,16 @@ corvane::IAbstractMarbDevice* CPublicClientController::GetIDeviceByGUID(const co
             marb->DestroyAbstractMarbDeviceCopy(device);
         });
     });
+}
+
+Dataloom::CIFerrantDeviceMgrModel* CPublicClientController::GetFerrantModel()
+{
+    if (!m_pFerrantModel && m_deviceManagers.ferrant) {
+        Dataloom::FerrantDeviceParam param;
+        param.bWithOffline = 1;
+        m_pFerrantModel = std::make_unique<Dataloom::CIFerrantDeviceMgrModel>(m_deviceManagers.ferrant, param, nullptr);
+    }
+    return m_pFerrantModel.get();
 }
 
 Dataloom::CEncodeLogicModel* CPublicClientController::GetEncodeGroupMgrModel() const

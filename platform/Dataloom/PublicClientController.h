@@ -66,6 +66,7 @@ enum EventType : std::int32_t;
 namespace Dataloom {
 class CClientAlarmEventQueue;
 class CEncodeLogicModel;
+class CIFerrantDeviceMgrModel;
 class CResourceGUIDIndex;
 struct ClientAlarmUrlNotice;
 
@@ -372,6 +373,11 @@ public:
     // has none (or there is no manager). Kept as GetICameraByID keeps its
     // copies, until the device is found gone or the managers go. GUI thread.
     corvane::IAbstractMarbDevice* GetIDeviceByGUID(const corvane::StrGUID& deviceGUID);
+    // The intrusion-alarm panels of the panel manager, every one listed,
+    // logged in or not; its FindFerrantDeviceByDeviceID gives a panel's
+    // device object. Made at the first call, gone with the device managers;
+    // null without a panel manager. GUI thread.
+    Dataloom::CIFerrantDeviceMgrModel* GetFerrantModel();
 
     // The camera of the channel with that GUID in the plug-in's devices and the
     // alarm input with that ID; null when the group manager has none. Kept as
@@ -502,6 +508,7 @@ private:
     using DeviceCopy =
         std::unique_ptr<corvane::IAbstractMarbDevice, std::function<void(corvane::IAbstractMarbDevice*)>>;
     std::map<corvane::StrGUID, DeviceCopy> m_deviceCopies;
+    std::unique_ptr<Dataloom::CIFerrantDeviceMgrModel> m_pFerrantModel;
 
     struct VoiceTalk
     {

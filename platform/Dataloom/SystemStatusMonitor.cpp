@@ -173,6 +173,19 @@ void CSystemStatusMonitor::SampleMemory()
     const std::uint64_t total = MemInfoValue(lines, "MemTotal");
     const std::uint64_t available = std::min(MemInfoValue(lines, "MemAvailable"), total);
     m_nMemUsage = Percent(double(total - available), double(total));
+    // Unreadable figures (total 0) say nothing about a shortage.
+    const bool low = total != 0 && available * 1024 < m_uMinAvailableMemBytes;
+    if (low && !m_bMemoryLow) {
+        FOUNDRY_LOG_WARN(kDataloomLogger, "Available memory is down to %llu kB.",
+                         static_cast<unsigned long long>(available));
+        ReportMemoryNotEnough();
+    }
+    m_bMemoryLow = low;
+}
+
+void CSystemStatusMonitor::ReportMemoryNotEnough()
+{
+    emit SignalMemoryNotEnough();
 }
 
 // Each direction of a link carries its full speed, so an interface is as

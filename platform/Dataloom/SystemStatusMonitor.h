@@ -37,6 +37,8 @@ public:
     bool IsRecordSapceEnough() const;
     // The free space below which a disk counts as full; 256 MB unless set.
     void SetMinFreeSpace(std::uint64_t bytes) { m_uMinFreeBytes = bytes; }
+    // The available memory below which the client runs short; 128 MB unless set.
+    void SetMinAvailableMemory(std::uint64_t bytes) { m_uMinAvailableMemBytes = bytes; }
 
     // Percentages of the last sample, 0 to 100; 0 until two samples were
     // taken (CPU, network) or when the figures cannot be read.
@@ -51,10 +53,15 @@ signals:
     // The record folder's disk fell below the minimum free space: once per
     // fall, at the sample that finds it.
     void SignalRecordSpaceNotEnough();
+    // Available memory fell below the minimum: once per fall, at the sample
+    // that finds it. Long work (log searches) stops when it hears this.
+    void SignalMemoryNotEnough();
 
 public slots:
     // One sample; the timer calls it every kSampleIntervalMs.
     void OnSample();
+    // Tells the listeners that memory runs short, as a sample finding it would.
+    void ReportMemoryNotEnough();
 
 private:
     struct CpuTimes
@@ -76,6 +83,8 @@ private:
 
     std::atomic<std::uint64_t> m_uMinFreeBytes{std::uint64_t(256) << 20};
     bool m_bRecordSpaceLow = false;
+    std::atomic<std::uint64_t> m_uMinAvailableMemBytes{std::uint64_t(128) << 20};
+    bool m_bMemoryLow = false;
 
     std::atomic<int> m_nCpuUsage{0};
     std::atomic<int> m_nMemUsage{0};

@@ -57,6 +57,7 @@ corvane::AbstractSkyletChannelStruct SkyletChannel(const std::string& pluginID, 
     corvane::AbstractSkyletChannelStruct record;
     static_cast<corvane::AbstractChannelStruct&>(record) = Channel(pluginID, view);
     record.ChannelID = RecordNumber(view.element.id);
+    record.PictureKey = view.device.streamKey;
     return record;
 }
 

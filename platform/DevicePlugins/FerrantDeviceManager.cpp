@@ -1,6 +1,7 @@
 #include "DevicePlugins/FerrantDeviceManager.h"
 
 #include "DevicePlugins/ElementRecords.h"
+#include "DevicePlugins/SiteFerrantDevice.h"
 #include "DevicePlugins/SiteLookup.h"
 #include "DevicePlugins/SiteRegion.h"
 
@@ -13,8 +14,14 @@ using simsite::DeviceFamily;
 using simsite::ElementKind;
 
 CFerrantDeviceManager::CFerrantDeviceManager(simsite::CSite& site, std::string pluginID)
-    : CSiteManager(site, std::move(pluginID))
+    : CSiteManager(site, std::move(pluginID)), m_reporter(m_core.PluginID() + " panels")
 {
+    m_reporter.Start();
+}
+
+CFerrantDeviceManager::~CFerrantDeviceManager()
+{
+    m_reporter.Stop();
 }
 
 bool CFerrantDeviceManager::GetAbstractDeviceStructByDeviceID(corvane::AbstractDeviceStruct& device,
@@ -63,6 +70,17 @@ bool CFerrantDeviceManager::DestroyAbstractRegionCopy(corvane::IAbstractRegion* 
 bool CFerrantDeviceManager::GetAllAbstractDeviceStructs(std::vector<corvane::AbstractDeviceStruct>& devices)
 {
     return m_core.ListDevices("GetAllAbstractDeviceStructs", DeviceFamily::AlarmPanel, devices, Records::Device);
+}
+
+corvane::IAbstractFerrantDevice* CFerrantDeviceManager::FindDeviceByDeviceID(unsigned int deviceID)
+{
+    if (!FindDeviceByID(Site(), DeviceFamily::AlarmPanel, deviceID))
+        return nullptr;
+    std::lock_guard<std::mutex> lock(m_devicesMutex);
+    std::unique_ptr<CSiteFerrantDevice>& device = m_mapDevices[deviceID];
+    if (!device)
+        device = std::make_unique<CSiteFerrantDevice>(Site(), m_core.PluginID(), deviceID, m_reporter);
+    return device.get();
 }
 
 }  // namespace DevicePlugins

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <mutex>
 #include <vector>
 
@@ -36,6 +37,12 @@ public:
         m_vecObservers.clear();
     }
 
+    std::size_t Count() const
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        return m_vecObservers.size();
+    }
+
     template <class Method, class Param>
     void Notify(Method update, const Param& param)
     {
@@ -53,7 +60,7 @@ private:
         return std::find(m_vecObservers.begin(), m_vecObservers.end(), observer) != m_vecObservers.end();
     }
 
-    std::recursive_mutex m_mutex;
+    mutable std::recursive_mutex m_mutex;
     std::vector<Observer*> m_vecObservers;
 };
 

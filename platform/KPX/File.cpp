@@ -14,7 +14,7 @@ using KPX::details::FailWithErrno;
 namespace {
 
 constexpr int kKnownFlags =
-    KPX_FILE_READ | KPX_FILE_WRITE | KPX_FILE_CREATE | KPX_FILE_APPEND | KPX_FILE_TRUNCATE;
+    KPX_FILE_READ | KPX_FILE_WRITE | KPX_FILE_CREATE | KPX_FILE_APPEND | KPX_FILE_TRUNCATE | KPX_FILE_EXCLUSIVE;
 
 // The open(2) flags for KPX flags, or -1 for a combination that makes no
 // sense (truncating a file opened for reading only is undefined in POSIX).
@@ -26,6 +26,8 @@ int OpenFlags(int flags)
         return -1;
     if (!write && (flags & (KPX_FILE_APPEND | KPX_FILE_TRUNCATE)))
         return -1;
+    if ((flags & KPX_FILE_EXCLUSIVE) && !(flags & KPX_FILE_CREATE))
+        return -1;
     int result = O_CLOEXEC | (read && write ? O_RDWR : write ? O_WRONLY : O_RDONLY);
     if (flags & KPX_FILE_CREATE)
         result |= O_CREAT;
@@ -33,6 +35,8 @@ int OpenFlags(int flags)
         result |= O_APPEND;
     if (flags & KPX_FILE_TRUNCATE)
         result |= O_TRUNC;
+    if (flags & KPX_FILE_EXCLUSIVE)
+        result |= O_EXCL;
     return result;
 }
 

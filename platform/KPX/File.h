@@ -11,6 +11,8 @@ constexpr int KPX_FILE_WRITE = 0x02;
 constexpr int KPX_FILE_CREATE = 0x04;
 constexpr int KPX_FILE_APPEND = 0x08;
 constexpr int KPX_FILE_TRUNCATE = 0x10;
+// With create: an existing file is a failure (EEXIST) and stays as it was.
+constexpr int KPX_FILE_EXCLUSIVE = 0x20;
 
 // An ordinary file; a created file gets mode 0644 (less the umask). Every
 // attribute value is treated the same.

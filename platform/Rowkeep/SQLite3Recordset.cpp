@@ -10,14 +10,14 @@ namespace Rowkeep {
 
 namespace {
 
-// Reads a time text with one of the TimeUtil parsers; 0 for NULL or a text that does not parse.
-std::int64_t ParseTime(const std::string& text, bool (*parse)(const std::string&, std::int64_t&))
+// The value's text, valid while the value lives unchanged; empty for NULL.
+std::string_view TextOf(sqlite3_value* value)
 {
-    std::int64_t t = 0;
-    if (text.empty() || parse(text, t))
-        return t;
-    FOUNDRY_LOG_WARN("Rowkeep", "Unreadable time text '%s'; read as 0.", text.c_str());
-    return 0;
+    // The text first, then its length: asking for the text may convert the value.
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    if (text == nullptr)
+        return {};
+    return std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
 }
 
 }  // namespace
@@ -34,7 +34,8 @@ CSQLite3Recordset& CSQLite3Recordset::operator=(CSQLite3Recordset&&) noexcept = 
 
 bool CSQLite3Recordset::IsEOF() const
 {
-    return m_nRow >= static_cast<std::size_t>(RowCount());
+    // Without a division: this runs at every read.
+    return m_columnNames.empty() || m_nRow * m_columnNames.size() >= m_cells.size();
 }
 
 void CSQLite3Recordset::Next()
@@ -48,44 +49,63 @@ int CSQLite3Recordset::RowCount() const
     return m_columnNames.empty() ? 0 : static_cast<int>(m_cells.size() / m_columnNames.size());
 }
 
+// SQLite's own conversions give (int) of the 64-bit value.
 std::int32_t CSQLite3Recordset::GetInt(int column)
 {
-    sqlite3_value* value = Value(column);
-    return value != nullptr ? sqlite3_value_int(value) : 0;
+    return static_cast<std::int32_t>(GetInt64(column));
 }
 
 std::int64_t CSQLite3Recordset::GetInt64(int column)
 {
-    sqlite3_value* value = Value(column);
-    return value != nullptr ? sqlite3_value_int64(value) : 0;
+    const Cell* cell = CellAt(column);
+    if (cell == nullptr)
+        return 0;
+    return cell->isInteger ? cell->integer : (cell->value ? sqlite3_value_int64(cell->value.get()) : 0);
 }
 
 double CSQLite3Recordset::GetDouble(int column)
 {
-    sqlite3_value* value = Value(column);
-    return value != nullptr ? sqlite3_value_double(value) : 0.0;
+    const Cell* cell = CellAt(column);
+    if (cell == nullptr)
+        return 0.0;
+    return cell->isInteger ? static_cast<double>(cell->integer)
+                           : (cell->value ? sqlite3_value_double(cell->value.get()) : 0.0);
 }
 
 std::string CSQLite3Recordset::GetString(int column)
 {
-    sqlite3_value* value = Value(column);
-    if (value == nullptr)
+    const Cell* cell = CellAt(column);
+    if (cell == nullptr)
         return {};
-    // The text first, then its length: asking for the text may convert the value.
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    if (text == nullptr)
-        return {};
-    return std::string(text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
+    if (cell->isInteger)
+        return std::to_string(cell->integer);
+    return cell->value ? std::string(TextOf(cell->value.get())) : std::string();
 }
 
 std::int64_t CSQLite3Recordset::GetDateTime(int column)
 {
-    return ParseTime(GetString(column), Foundry::TimeUtil::StrDatetime2TimeT);
+    return ParseTime(column, Foundry::TimeUtil::StrDatetime2TimeT);
 }
 
 std::int64_t CSQLite3Recordset::GetTime(int column)
 {
-    return ParseTime(GetString(column), Foundry::TimeUtil::StrTime2TimeT);
+    return ParseTime(column, Foundry::TimeUtil::StrTime2TimeT);
+}
+
+// 0 for NULL or a text that does not parse; a time text is read where it lies.
+std::int64_t CSQLite3Recordset::ParseTime(int column, bool (*parse)(std::string_view, std::int64_t&)) const
+{
+    const Cell* cell = CellAt(column);
+    if (cell == nullptr)
+        return 0;
+    const std::string number = cell->isInteger ? std::to_string(cell->integer) : std::string();
+    const std::string_view text =
+        cell->isInteger ? std::string_view(number) : (cell->value ? TextOf(cell->value.get()) : std::string_view());
+    std::int64_t t = 0;
+    if (text.empty() || parse(text, t))
+        return t;
+    FOUNDRY_LOG_WARN("Rowkeep", "Unreadable time text '%.*s'; read as 0.", static_cast<int>(text.size()), text.data());
+    return 0;
 }
 
 std::int32_t CSQLite3Recordset::GetInt(const std::string& name)
@@ -113,15 +133,23 @@ void CSQLite3Recordset::ReadColumns(sqlite3_stmt* statement)
 void CSQLite3Recordset::AppendRow(sqlite3_stmt* statement)
 {
     for (std::size_t i = 0; i < m_columnNames.size(); ++i) {
-        // A copy of its own, which outlives the statement and the connection.
-        ValuePtr value(sqlite3_value_dup(sqlite3_column_value(statement, static_cast<int>(i))));
-        if (!value)
-            throw CSQlite3Error(SQLITE_NOMEM, "out of memory while reading a row");
-        m_cells.push_back(std::move(value));
+        const int column = static_cast<int>(i);
+        Cell cell;
+        const int type = sqlite3_column_type(statement, column);
+        if (type == SQLITE_INTEGER) {
+            cell.isInteger = true;
+            cell.integer = sqlite3_column_int64(statement, column);
+        } else if (type != SQLITE_NULL) {
+            // A copy of its own, which outlives the statement and the connection.
+            cell.value.reset(sqlite3_value_dup(sqlite3_column_value(statement, column)));
+            if (!cell.value)
+                throw CSQlite3Error(SQLITE_NOMEM, "out of memory while reading a row");
+        }
+        m_cells.push_back(std::move(cell));
     }
 }
 
-sqlite3_value* CSQLite3Recordset::Value(int column)
+const CSQLite3Recordset::Cell* CSQLite3Recordset::CellAt(int column) const
 {
     // Reading at the end is how a failed query reads: quietly empty.
     if (IsEOF())
@@ -131,7 +159,7 @@ sqlite3_value* CSQLite3Recordset::Value(int column)
                           m_columnNames.size());
         return nullptr;
     }
-    return m_cells[m_nRow * m_columnNames.size() + static_cast<std::size_t>(column)].get();
+    return &m_cells[m_nRow * m_columnNames.size() + static_cast<std::size_t>(column)];
 }
 
 int CSQLite3Recordset::ColumnIndex(const std::string& name) const

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -11,7 +12,8 @@ struct sqlite3_value;
 namespace Rowkeep {
 
 // The rows of one query, copied out completely while the query runs, so the
-// record set no longer needs the connection. A new record set has no rows and
+// record set no longer needs the connection. Integers are kept as numbers;
+// other values as SQLite's own copies, which convert as SQLite does. A new record set has no rows and
 // is at its end. Reading a column that does not exist, or reading at the end,
 // gives 0 or an empty text; so does a NULL.
 class CSQLite3Recordset
@@ -48,17 +50,27 @@ private:
     };
     using ValuePtr = std::unique_ptr<sqlite3_value, ValueDeleter>;
 
+    // NULL when neither is set.
+    struct Cell
+    {
+        bool isInteger = false;
+        std::int64_t integer = 0;
+        ValuePtr value;
+    };
+
     // Called while the query runs: takes the column names, then one row per step.
     void ReadColumns(sqlite3_stmt* statement);
     void AppendRow(sqlite3_stmt* statement);
 
-    // The value at column of the current row, or null when there is none.
-    sqlite3_value* Value(int column);
+    // The cell at column of the current row, or null when there is none.
+    const Cell* CellAt(int column) const;
+    // The time read from the cell's text with one of the TimeUtil parsers.
+    std::int64_t ParseTime(int column, bool (*parse)(std::string_view, std::int64_t&)) const;
     // The index of the named column, or -1 (logged unless at the end).
     int ColumnIndex(const std::string& name) const;
 
     std::vector<std::string> m_columnNames;
-    std::vector<ValuePtr> m_cells;  // row after row
+    std::vector<Cell> m_cells;  // row after row
     std::size_t m_nRow = 0;
 };
 

@@ -175,6 +175,7 @@ void CSite::Reset()
     m_nNextHandle = 0;
     m_media.Reset();
     m_config.Reset();
+    m_logs.Reset();
 }
 
 bool CSite::AddDevice(int loginID, const DeviceInfo& device)
@@ -600,17 +601,29 @@ int CSite::LogIn(const std::string& address, std::uint16_t port)
     const auto found = std::find_if(m_vecDevices.begin(), m_vecDevices.end(), [&](const DeviceInfo& device) {
         return device.address == address && device.port == port;
     });
-    if (found == m_vecDevices.end())
-        return -1;
-    if (found->loginID < 0) {
+    return found == m_vecDevices.end() ? -1 : LogInNTS(*found);
+}
+
+int CSite::LogInDevice(DeviceFamily family, int id)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = std::find_if(m_vecDevices.begin(), m_vecDevices.end(), [&](const DeviceInfo& device) {
+        return device.family == family && device.id == id;
+    });
+    return found == m_vecDevices.end() ? -1 : LogInNTS(*found);
+}
+
+int CSite::LogInNTS(DeviceInfo& device)
+{
+    if (device.loginID < 0) {
         // One above the highest in use, so that login IDs a test chose stay free.
         int highest = -1;
-        for (const DeviceInfo& device : m_vecDevices)
-            highest = std::max(highest, device.loginID);
-        found->loginID = highest + 1;
+        for (const DeviceInfo& other : m_vecDevices)
+            highest = std::max(highest, other.loginID);
+        device.loginID = highest + 1;
         ++m_nGeneration;
     }
-    return found->loginID;
+    return device.loginID;
 }
 
 bool CSite::LogOut(int loginID)

@@ -12,6 +12,7 @@
 
 #include "SimulatedSite/ChannelMedia.h"
 #include "SimulatedSite/DeviceConfig.h"
+#include "SimulatedSite/DeviceLogs.h"
 #include "SimulatedSite/SiteRecords.h"
 #include "libFoundry/Singleton.h"
 
@@ -67,9 +68,10 @@ public:
 
     // Forgets devices, accounts, alarm schedule, journal, scripts,
     // configuration, broadcast, alarm channels, uploads and kept pictures,
-    // and resets the channels' media, the device clock and the devices'
-    // configuration blocks. The stand-ins' exception and element listeners
-    // and the call delay stay: they are wiring, not site state.
+    // and resets the channels' media, the device clock, the devices'
+    // configuration blocks and their logs. The stand-ins' exception and
+    // element listeners and the call delay stay: they are wiring, not site
+    // state.
     void Reset();
 
     // The channels' streams, recordings and tags, and the device clock.
@@ -79,6 +81,10 @@ public:
     // The devices' configuration blocks, status words and reboots, by device GUID.
     CDeviceConfig& Config() { return m_config; }
     const CDeviceConfig& Config() const { return m_config; }
+
+    // The devices' own logs and the log searches open on them, by device GUID.
+    CDeviceLogs& Logs() { return m_logs; }
+    const CDeviceLogs& Logs() const { return m_logs; }
 
     // A device logged in under loginID. False when the login ID is negative,
     // or when AddDevice(device) refuses it.
@@ -169,6 +175,9 @@ public:
     // and keeps the device; false for an unknown login ID.
     std::optional<DeviceInfo> FindDeviceByAddress(const std::string& address, std::uint16_t port) const;
     int LogIn(const std::string& address, std::uint16_t port);
+    // The same for the device with that ID in its family (a panel's plug-in
+    // logs its panels in by their ID); -1 when there is none.
+    int LogInDevice(DeviceFamily family, int id);
     bool LogOut(int loginID);
     // What an address server answers: the device with that serial number, or,
     // when serialNo is empty, the one with that name. Every address server of
@@ -204,6 +213,8 @@ private:
     void TellElementListeners(const ElementChange& change);
     // The device logged in under loginID, or null; callers hold m_mutex.
     const DeviceInfo* FindLoggedInNTS(int loginID) const;
+    // Gives the device a login ID unless it has one; callers hold m_mutex.
+    int LogInNTS(DeviceInfo& device);
 
     mutable std::mutex m_mutex;
     std::atomic<std::uint64_t> m_nGeneration{0};
@@ -224,6 +235,7 @@ private:
     int m_nNextHandle = 0;  // of alarm channels and uploads
     CChannelMedia m_media;
     CDeviceConfig m_config;
+    CDeviceLogs m_logs;
     CallDelay m_callDelay;
 
     std::mutex m_listenerMutex;

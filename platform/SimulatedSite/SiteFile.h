@@ -39,6 +39,21 @@ struct DeviceInfo;
 // missing or of the wrong type, or naming no device of the file, is logged and
 // left out; the rest of the site loads all the same.
 //
+// An alarm panel may also have "logs", its own log: [ { "time" or "ago",
+// "description" } ], times as in a device's log below, description required;
+// "loginDelayMs", how long its login takes; and "logChunk", the records per
+// report of a log search (PanelInfo). A wrong log entry is logged and left
+// out; a wrong "loginDelayMs" or "logChunk" fails the file.
+//
+// A device's own log is its "logs": [ { "time" or "ago", "major", "minor",
+// "localOperator", "remoteOperator", "ipv4", "ipv6", "channel",
+// "alarmInput", "parameter", "description", "set" } ], "major" and "minor"
+// required; "time" is "yyyy-MM-dd hh:mm:ss" on the device's clock, "ago"
+// "[Nd ]hh:mm:ss" before the present moment of the site clock. Texts are
+// kept as the file gives them (UTF-8). "logRecordCap" is the most entries
+// the device answers a search with. A device with a log needs a "guid"; a
+// wrong entry is logged and left out, and costs nothing else.
+//
 // A device with "added" false is on the network but not yet in the client's
 // device manager (DeviceInfo::added).
 //

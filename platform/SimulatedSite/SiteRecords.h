@@ -75,6 +75,25 @@ struct DiskInfo
     std::uint32_t freeSpace = 0;
 };
 
+// One entry of an intrusion-alarm panel's own log.
+struct PanelLogEntry
+{
+    // The panel's own wall clock, counted as if it ran on UTC (DeviceSeconds).
+    std::int64_t time = 0;
+    std::string description{};
+};
+
+// What an intrusion-alarm panel does when its plug-in drives it.
+struct PanelInfo
+{
+    // Oldest first.
+    std::vector<PanelLogEntry> log{};
+    // How long a login takes, on the site's device clock.
+    int loginDelayMs = 0;
+    // Records per log report of a search; 0 sends the whole answer at once.
+    int logChunk = 0;
+};
+
 // A device of the site. The first five members are what the device SDK sees
 // once the device is logged in; the rest describe it for the device-manager
 // plug-ins. Every member has an initialiser, so shorter brace lists still work.
@@ -125,6 +144,9 @@ struct DeviceInfo
     // "ChannelInfoAbility", ...); a kind not listed answers an empty document,
     // which reads as every ability off.
     std::map<std::string, std::string> capabilities{};
+
+    // Intrusion-alarm panels: their log, login and log reports.
+    PanelInfo panel{};
 
     std::vector<ElementInfo>& Elements(ElementKind kind)
     {

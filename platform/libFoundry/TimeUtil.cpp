@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+
+#include "NuvexSDK/LogRecords.h"
 
 namespace Foundry::TimeUtil {
 
@@ -31,7 +34,7 @@ bool FromLocal(std::tm& local, std::int64_t& t)
 
 // Checks text against a pattern in which 'd' stands for one decimal digit and
 // every other character for itself.
-bool MatchesPattern(const std::string& text, const char* pattern)
+bool MatchesPattern(std::string_view text, const char* pattern)
 {
     std::size_t i = 0;
     for (; pattern[i] != '\0'; ++i) {
@@ -45,7 +48,7 @@ bool MatchesPattern(const std::string& text, const char* pattern)
 }
 
 // The number written by `count` digits at `pos`; MatchesPattern has checked them.
-int Digits(const std::string& text, std::size_t pos, std::size_t count)
+int Digits(std::string_view text, std::size_t pos, std::size_t count)
 {
     int value = 0;
     for (std::size_t i = pos; i < pos + count; ++i)
@@ -65,7 +68,7 @@ int DaysInMonth(int year, int month)
 }
 
 // Reads "hh:mm:ss" at pos into local; false when a field is out of range.
-bool ReadTimeOfDay(const std::string& text, std::size_t pos, std::tm& local)
+bool ReadTimeOfDay(std::string_view text, std::size_t pos, std::tm& local)
 {
     local.tm_hour = Digits(text, pos, 2);
     local.tm_min = Digits(text, pos + 3, 2);
@@ -73,7 +76,84 @@ bool ReadTimeOfDay(const std::string& text, std::size_t pos, std::tm& local)
     return local.tm_hour <= 23 && local.tm_min <= 59 && local.tm_sec <= 59;
 }
 
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
+std::int64_t DaysFromCivil(int year, int month, int day)
+{
+    year -= month <= 2 ? 1 : 0;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const std::int64_t yearOfEra = year - era * 400;
+    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+// mktime re-reads the zone at every call; a search parses many times of one
+// day. So the local offset of the last day parsed is kept per thread, taken
+// from mktime at the day's first and last second: when they agree, the day
+// has no change of offset and every time of it is the date plus the offset.
+// A change of the TZ variable, and the 4096th use, ask mktime again.
+class CDayOffsetCache
+{
+public:
+    // False when the day's offset changes (or mktime fails); mktime decides then.
+    bool Offset(int year, int month, int day, std::int64_t dayNumber, std::int64_t& offset)
+    {
+        const char* zone = std::getenv("TZ");
+        const bool sameZone = (zone == nullptr) ? !m_bHasZone : (m_bHasZone && m_strZone == zone);
+        if (dayNumber != m_nDay || !sameZone || ++m_nUses >= kUsesBetweenChecks) {
+            m_nDay = dayNumber;
+            m_bHasZone = zone != nullptr;
+            m_strZone = zone != nullptr ? zone : "";
+            m_nUses = 0;
+            std::int64_t first = 0;
+            std::int64_t last = 0;
+            m_bUniform = LocalSecond(year, month, day, 0, first) && LocalSecond(year, month, day, 86399, last) &&
+                         dayNumber * 86400 - first == dayNumber * 86400 + 86399 - last;
+            m_nOffset = dayNumber * 86400 - first;
+        }
+        offset = m_nOffset;
+        return m_bUniform;
+    }
+
+private:
+    static constexpr int kUsesBetweenChecks = 4096;
+
+    static bool LocalSecond(int year, int month, int day, int second, std::int64_t& t)
+    {
+        std::tm local{};
+        local.tm_year = year - 1900;
+        local.tm_mon = month - 1;
+        local.tm_mday = day;
+        local.tm_hour = second / 3600;
+        local.tm_min = second / 60 % 60;
+        local.tm_sec = second % 60;
+        return FromLocal(local, t);
+    }
+
+    std::int64_t m_nDay = INT64_MIN;
+    std::int64_t m_nOffset = 0;
+    bool m_bUniform = false;
+    bool m_bHasZone = false;
+    std::string m_strZone;
+    int m_nUses = 0;
+};
+
 }  // namespace
+
+NVX_TIME TimeT2DVRTime(long t)
+{
+    NVX_TIME time{};
+    std::tm local{};
+    if (!ToLocal(t, local))
+        return time;
+    time.dwYear = local.tm_year + 1900;
+    time.dwMonth = local.tm_mon + 1;
+    time.dwDay = local.tm_mday;
+    time.dwHour = local.tm_hour;
+    time.dwMinute = local.tm_min;
+    time.dwSecond = local.tm_sec;
+    return time;
+}
 
 std::string TimeT2StrDatetime(std::int64_t t)
 {
@@ -107,7 +187,7 @@ std::string TimeT2StrTime(std::int64_t t)
     return text;
 }
 
-bool StrDatetime2TimeT(const std::string& text, std::int64_t& t)
+bool StrDatetime2TimeT(std::string_view text, std::int64_t& t)
 {
     if (!MatchesPattern(text, "dddd-dd-dd dd:dd:dd"))
         return false;
@@ -119,13 +199,20 @@ bool StrDatetime2TimeT(const std::string& text, std::int64_t& t)
     std::tm local{};
     if (!ReadTimeOfDay(text, 11, local))
         return false;
+    thread_local CDayOffsetCache dayOffsets;
+    const std::int64_t dayNumber = DaysFromCivil(year, month, day);
+    std::int64_t offset = 0;
+    if (dayOffsets.Offset(year, month, day, dayNumber, offset)) {
+        t = dayNumber * 86400 + local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec - offset;
+        return true;
+    }
     local.tm_year = year - 1900;
     local.tm_mon = month - 1;
     local.tm_mday = day;
     return FromLocal(local, t);
 }
 
-bool StrTime2TimeT(const std::string& text, std::int64_t& t)
+bool StrTime2TimeT(std::string_view text, std::int64_t& t)
 {
     std::tm local{};
     if (!MatchesPattern(text, "dd:dd:dd") || !ReadTimeOfDay(text, 0, local))

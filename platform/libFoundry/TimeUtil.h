@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+struct NVX_TIME;
 
 // Conversions between seconds since the epoch and the local-time texts that
 // the databases store and compare. The texts have fixed-width fields, so
@@ -24,12 +27,17 @@ std::string TimeT2StrTime(std::int64_t t);
 // The inverse of TimeT2StrDatetime. Only the exact format with valid fields
 // is accepted; anything else gives false and leaves t unchanged. A local time
 // that falls into a daylight-saving gap or overlap gives the time the C
-// library's mktime picks for it.
-bool StrDatetime2TimeT(const std::string& text, std::int64_t& t);
+// library's mktime picks for it. Cheap for many times of one day: the day's
+// offset is looked up once (per thread, again when TZ changes).
+bool StrDatetime2TimeT(std::string_view text, std::int64_t& t);
 
 // The inverse of TimeT2StrTime: that time of day on 1 January 1970, local
 // time. Malformed text gives false and leaves t unchanged.
-bool StrTime2TimeT(const std::string& text, std::int64_t& t);
+bool StrTime2TimeT(std::string_view text, std::int64_t& t);
+
+// The local time of t as a device time record, the way the device SDK's
+// searches take their range; all fields 0 when the C library cannot convert it.
+NVX_TIME TimeT2DVRTime(long t);
 
 // The local midnight that begins the day `days` days from today.
 std::int64_t GotoDay(int days);

@@ -4,19 +4,16 @@
 
 #include "ui/LocalLog/AlarmTypeText.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <iterator>
-
-#include <QCoreApplication>
+#include <QtGlobal>
 
 #include "logical/Alarm/AlarmType.h"
+#include "ui/LocalLog/CodeTextTable.h"
 
 namespace {
 
 struct AlarmTypeTextEntry
 {
-    std::int32_t type;
+    std::int32_t code;
     const char* text;
     // Put for %1 into the translated text; 0 when the text has no %1.
     int number;
@@ -609,25 +606,20 @@ constexpr AlarmTypeTextEntry kAlarmTypeTexts[] = {
     {206000, QT_TRANSLATE_NOOP("QObject", "Zone Event"), 0},
 };
 
-constexpr bool IsAscending()
-{
-    for (std::size_t i = 1; i < std::size(kAlarmTypeTexts); ++i) {
-        if (kAlarmTypeTexts[i - 1].type >= kAlarmTypeTexts[i].type)
-            return false;
-    }
-    return true;
-}
-static_assert(IsAscending(), "the look-up searches the codes in ascending order");
+static_assert(com::detail::IsAscending(kAlarmTypeTexts), "looked up by binary search");
 
 }  // namespace
 
 QString AlarmTypeToText(corvane::Alarm::AlarmType type)
 {
-    const auto found =
-        std::lower_bound(std::begin(kAlarmTypeTexts), std::end(kAlarmTypeTexts), std::int32_t(type),
-                         [](const AlarmTypeTextEntry& entry, std::int32_t code) { return entry.type < code; });
-    if (found == std::end(kAlarmTypeTexts) || found->type != std::int32_t(type))
+    const AlarmTypeTextEntry* entry = com::detail::FindCode(kAlarmTypeTexts, std::int32_t(type));
+    if (!entry)
         return QString();
-    const QString text = QCoreApplication::translate("QObject", found->text);
-    return found->number != 0 ? text.arg(found->number) : text;
+    const QString text = com::detail::Translate(entry->text);
+    return entry->number != 0 ? text.arg(entry->number) : text;
+}
+
+QString com::AlarmTypeToString(corvane::Alarm::AlarmType type)
+{
+    return AlarmTypeToText(type);
 }

@@ -14,6 +14,7 @@
 
 #include "CorvaGUIToolkit/CheckBox.h"
 #include "CorvaGUIToolkit/ComboBox.h"
+#include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/Label.h"
 #include "CorvaGUIToolkit/LineEdit.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"

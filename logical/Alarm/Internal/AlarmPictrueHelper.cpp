@@ -10,6 +10,7 @@
 #include <QImageReader>
 
 #include "NuvexUtils/NuvexUtils.h"
+#include "SkyletOpenSDKComm/SkyletOpenSDKComm.h"
 #include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
@@ -131,6 +132,32 @@ bool DownloadPictureFromDevice(unsigned char*& data, unsigned int& length, const
 void FreePicFromDeviceBuffer(unsigned char* data)
 {
     delete[] data;
+}
+
+bool DownloadPictureFromSkylet(unsigned char*& buffer, unsigned int& length, const std::string& url,
+                               const std::string& serialNo, const std::string& pictureKey)
+{
+    unsigned char* data = nullptr;
+    unsigned int size = 0;
+    const int code =
+        SkyletOpenSDKComm::NetSkyletDownloadPicture(url.c_str(), serialNo.c_str(), pictureKey.c_str(), &data, &size);
+    if (code != 0) {
+        Foundry::Error::SetLastError({SkyletOpenSDKComm::kErrorSource, code});
+        return false;
+    }
+    buffer = data;
+    length = size;
+    const std::size_t prefixLength = std::strlen(SkyletOpenSDKComm::kErrorTextPrefix);
+    if (size >= prefixLength && std::memcmp(data, SkyletOpenSDKComm::kErrorTextPrefix, prefixLength) == 0) {
+        Foundry::Error::SetLastError({SkyletOpenSDKComm::kErrorSource, kErrorNotAPicture});
+        return false;
+    }
+    return true;
+}
+
+void FreeSkyletPicBuffer(void* buffer)
+{
+    SkyletOpenSDKComm::NetSkyletFreeBuffer(buffer);
 }
 
 }  // namespace corvane::AlarmPictrueHelper

@@ -37,6 +37,18 @@ bool DownloadPictureFromDevice(unsigned char*& data, unsigned int& length, const
 // Frees a picture of DownloadPictureFromDevice; null is ignored.
 void FreePicFromDeviceBuffer(unsigned char* data);
 
+// Has the cloud service download the picture at the URL and decrypt it with
+// the device's serial number and picture key (both from the cloud channel
+// record). True when buffer holds a picture. False when the download failed
+// (buffer untouched) or when the service answered an error text instead
+// (buffer holds it); the last error then holds the cloud SDK's code, or
+// kErrorNotAPicture, under the cloud SDK's kind. A buffer handed out goes back
+// through FreeSkyletPicBuffer.
+bool DownloadPictureFromSkylet(unsigned char*& buffer, unsigned int& length, const std::string& url,
+                               const std::string& serialNo, const std::string& pictureKey);
+// Null is ignored.
+void FreeSkyletPicBuffer(void* buffer);
+
 }  // namespace AlarmPictrueHelper
 
 }  // namespace corvane

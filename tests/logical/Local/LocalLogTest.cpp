@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <atomic>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -350,6 +352,117 @@ TEST_F(LocalLogTest, ConcurrentWritersLoseNoRowAndGetUniqueIDs)
     }
     EXPECT_EQ(std::size_t(kWriters * kRowsEach), ids.size());
     EXPECT_EQ(kWriters * kRowsEach, RowCount("SystemLog"));
+}
+
+// Every row of the range, a page at a time, each page after the last row of
+// the page before, as the log search reads them.
+template <class Record>
+std::vector<std::pair<std::int64_t, std::int32_t>> ReadInPages(
+    const CLocalLog& store,
+    bool (CLocalLog::*find)(std::vector<Record>&, std::int64_t, std::int64_t, const std::vector<unsigned>&,
+                            unsigned long) const,
+    bool (CLocalLog::*findAfter)(std::vector<Record>&, std::int64_t, std::int32_t, std::int64_t,
+                                 const std::vector<unsigned>&, unsigned long) const,
+    std::int64_t begin, std::int64_t end, unsigned long pageSize)
+{
+    std::vector<std::pair<std::int64_t, std::int32_t>> read;
+    std::vector<Record> page;
+    EXPECT_TRUE((store.*find)(page, begin, end, {1}, pageSize));
+    while (!page.empty()) {
+        EXPECT_LE(page.size(), pageSize);
+        for (const Record& record : page)
+            read.emplace_back(record.OccurTime, record.ID);
+        const Record last = page.back();
+        page.clear();
+        EXPECT_TRUE((store.*findAfter)(page, last.OccurTime, last.ID, end, {1}, pageSize));
+    }
+    return read;
+}
+
+TEST_F(LocalLogTest, PagingAfterTheLastRowFindsEveryRowOfASharedSecondOnceInOrder)
+{
+    CLocalLog store;
+    const std::int64_t t = At("2024-03-01 12:00:00");
+    // Rows of a later second are written first, so IDs do not follow times;
+    // user 2's row and the rows outside the range are never found.
+    struct Row
+    {
+        std::int64_t time;
+        std::int32_t user;
+        std::int32_t alarmID;  // the alarm log's own ID; the other logs number rows as written
+    };
+    const Row rows[] = {{t + 1, 1, 1},  {t + 1, 1, 2}, {t, 1, 20},     {t, 1, 5},     {t, 2, 6},
+                        {t, 1, 11},     {t, 1, 30},    {t + 1, 1, 3},  {t, 1, 8},     {t, 1, 9},
+                        {t - 1, 1, 50}, {t, 1, 40},    {t + 5, 1, 60}, {t - 5, 1, 61}};
+    std::vector<std::pair<std::int64_t, std::int32_t>> alarms;
+    std::vector<std::pair<std::int64_t, std::int32_t>> others;
+    std::int32_t written = 0;
+    for (const Row& row : rows) {
+        AlarmLogSession::Insert(AlarmLog(row.alarmID, row.time, row.user));
+        OperationLogSession::Insert(OperationLog(row.time, row.user));
+        SystemLogSession::Insert(SystemLog(row.time, row.user));
+        ++written;
+        if (row.user == 1 && row.time >= t - 1 && row.time <= t + 1) {
+            alarms.emplace_back(row.time, row.alarmID);
+            others.emplace_back(row.time, written);
+        }
+    }
+    std::sort(alarms.begin(), alarms.end());
+    std::sort(others.begin(), others.end());
+
+    for (unsigned long pageSize : {1ul, 3ul, 4ul, 100ul}) {
+        SCOPED_TRACE("page of " + std::to_string(pageSize));
+        EXPECT_EQ(alarms, ReadInPages(store, &CLocalLog::FindAlarmLogs, &CLocalLog::FindAlarmLogsAfter, t - 1, t + 1,
+                                      pageSize));
+        EXPECT_EQ(others, ReadInPages(store, &CLocalLog::FindOperationLogs, &CLocalLog::FindOperationLogsAfter, t - 1,
+                                      t + 1, pageSize));
+        EXPECT_EQ(others, ReadInPages(store, &CLocalLog::FindSystemLogs, &CLocalLog::FindSystemLogsAfter, t - 1, t + 1,
+                                      pageSize));
+    }
+}
+
+TEST_F(LocalLogTest, CountsStopAtTheLimitAndFindAfterRefusesAnOpenRange)
+{
+    CLocalLog store;
+    const std::int64_t t = At("2024-03-01 12:00:00");
+    for (std::int32_t id = 1; id <= 5; ++id) {
+        AlarmLogSession::Insert(AlarmLog(id, t, id == 5 ? 2 : 1));
+        OperationLogSession::Insert(OperationLog(t, id == 5 ? 2 : 1));
+        SystemLogSession::Insert(SystemLog(t, id == 5 ? 2 : 1));
+    }
+    struct Case
+    {
+        const char* what;
+        std::int64_t begin, end;
+        std::vector<unsigned> users;
+        unsigned long limit;
+        unsigned long counted;
+    };
+    const Case cases[] = {
+        {"all of the user's", t, t, {1}, 10, 4},
+        {"of both users", t, t, {1, 2}, 10, 5},
+        {"up to the limit", t, t, {1, 2}, 3, 3},
+        {"no users", t, t, {}, 10, 0},
+        {"outside the range", t + 1, t + 9, {1}, 10, 0},
+        {"open begin", -1, t, {1}, 10, 0},
+        {"open end", t, -1, {1}, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.counted, store.CountAlarmLogs(c.begin, c.end, c.users, c.limit));
+        EXPECT_EQ(c.counted, store.CountOperationLogs(c.begin, c.end, c.users, c.limit));
+        EXPECT_EQ(c.counted, store.CountSystemLogs(c.begin, c.end, c.users, c.limit));
+    }
+
+    std::vector<AlarmLogStruct> alarms(1);
+    std::vector<OperationLogStruct> operations(1);
+    std::vector<SystemLogStruct> systems(1);
+    EXPECT_FALSE(store.FindAlarmLogsAfter(alarms, -1, 0, t, {1}, 10));
+    EXPECT_FALSE(store.FindOperationLogsAfter(operations, t, 0, -1, {1}, 10));
+    EXPECT_FALSE(store.FindSystemLogsAfter(systems, -1, 0, t, {1}, 10));
+    EXPECT_EQ(1u, alarms.size());
+    EXPECT_EQ(1u, operations.size());
+    EXPECT_EQ(1u, systems.size());
 }
 
 }  // namespace local_log_test

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -83,6 +85,31 @@ TEST_F(ChaseDialogTest, TheTitleBarShowsOnlyWhenAsked)
         EXPECT_EQ(titleBar->isVisible(), showTitle);
         EXPECT_EQ(dialog.GetTitle(), showTitle ? "Processing..." : "");
     }
+}
+
+TEST_F(ChaseDialogTest, ACancellableWaitAsksItsOwnerAndEndsOnlyWhenStopped)
+{
+    CChaseDialog dialog(nullptr, "missing.gif", "Processing...", true);
+    bool hung = false;
+    GuardAgainstHanging(dialog, hung);
+    QSignalSpy cancels(&dialog, &CChaseDialog::SignalCancel);
+    // The owner calls the work off when asked, and then ends the wait.
+    QObject::connect(&dialog, &CChaseDialog::SignalCancel, &dialog, &CChaseDialog::OnImmediatelyStopChase,
+                     Qt::QueuedConnection);
+    bool stillUpAfterClose = false;
+    QTimer::singleShot(0, [&] {
+        auto* close = dialog.findChild<QPushButton*>("CBaseDialogCloseBtn");
+        ASSERT_TRUE(close && close->isVisible());
+        QTest::mouseClick(close, Qt::LeftButton);
+        stillUpAfterClose = dialog.isVisible();
+    });
+
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_FALSE(hung);
+    EXPECT_TRUE(stillUpAfterClose) << "the close button only asks";
+    EXPECT_EQ(cancels.count(), 1);
+    dialog.reject();
+    EXPECT_EQ(cancels.count(), 1) << "nothing left to call off once stopped";
 }
 
 }  // namespace chase_dialog_test

@@ -64,4 +64,23 @@ TEST_F(TextConvertTest, TextSurvivesTheRoundTripThroughEachCodec)
     }
 }
 
+TEST_F(TextConvertTest, DevicesNameTheirEncodingByNumberAndTheUnknownOnesGetTheDefault)
+{
+    CorvaGUIToolkit::InitGuiTextCodec(QTextCodec::codecForName("ISO-8859-1"));
+    const struct
+    {
+        unsigned char type;
+        QByteArray codec;
+    } cases[] = {
+        {0, "ISO-8859-1"},                                                          // the device does not say
+        {2, "GBK"},        {6, "UTF-8"}, {20, "ISO-8859-16"}, {200, "ISO-8859-1"},  // unknown
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        QTextCodec* codec = CorvaGUIToolkit::GetDeviceCodec(c.type);
+        ASSERT_NE(codec, nullptr);
+        EXPECT_EQ(codec, QTextCodec::codecForName(c.codec));
+    }
+}
+
 }  // namespace text_convert_test

@@ -200,4 +200,24 @@ TEST_F(SystemStatusMonitorTest, AShortRecordDiskIsToldOncePerFall)
     EXPECT_EQ(full.count(), 2) << "told again after the space came back";
 }
 
+TEST_F(SystemStatusMonitorTest, ShortMemoryIsToldOncePerFall)
+{
+    QSignalSpy shortage(&m_monitor, &CSystemStatusMonitor::SignalMemoryNotEnough);
+    m_monitor.SetMinAvailableMemory(std::uint64_t(100) << 20);
+    m_monitor.OnSample();
+    EXPECT_EQ(shortage.count(), 0) << "no figures say nothing about a shortage";
+
+    Write("proc/meminfo", "MemTotal:        8000000 kB\nMemAvailable:      50000 kB\n");
+    m_monitor.OnSample();
+    m_monitor.OnSample();
+    EXPECT_EQ(shortage.count(), 1);
+
+    Write("proc/meminfo", "MemTotal:        8000000 kB\nMemAvailable:     200000 kB\n");
+    m_monitor.OnSample();
+    EXPECT_EQ(shortage.count(), 1) << "above the minimum again";
+    Write("proc/meminfo", "MemTotal:        8000000 kB\nMemAvailable:      90000 kB\n");
+    m_monitor.OnSample();
+    EXPECT_EQ(shortage.count(), 2) << "told again at the next fall";
+}
+
 }  // namespace system_status_monitor_test

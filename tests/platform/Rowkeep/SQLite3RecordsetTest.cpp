@@ -90,6 +90,36 @@ TEST_F(SQLite3RecordsetTest, StoredRowsReadBackExactly)
     EXPECT_EQ(CountRows(), 2);  // the quoted name did not end the statement
 }
 
+// Integers are kept as numbers, texts as SQLite's values: an integer reads
+// through every getter as its decimal text does through SQLite's conversions.
+TEST_F(SQLite3RecordsetTest, IntegersReadAsTheirTextsDo)
+{
+    const struct
+    {
+        long long value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {-42, "-42"},
+        {4294967301LL, "4294967301"},  // above 32 bits: GetInt keeps the low bits, as SQLite's does
+        {-9223372036854775807LL - 1, "-9223372036854775808"},
+        {9223372036854775807LL, "9223372036854775807"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CSQLite3Recordset rs;
+        ASSERT_TRUE(m_conn.Execute("SELECT ?1, CAST(?1 AS TEXT)", {c.value}, rs));
+        ASSERT_EQ(rs.RowCount(), 1);
+        EXPECT_EQ(rs.GetString(0), c.text);
+        EXPECT_EQ(rs.GetString(1), c.text);
+        EXPECT_EQ(rs.GetInt64(0), c.value);
+        EXPECT_EQ(rs.GetInt64(0), rs.GetInt64(1));
+        EXPECT_EQ(rs.GetInt(0), rs.GetInt(1));
+        EXPECT_EQ(rs.GetDouble(0), rs.GetDouble(1));
+        EXPECT_EQ(rs.GetDateTime(0), 0) << "a number is no time text";
+    }
+}
+
 TEST_F(SQLite3RecordsetTest, MaxIdOfAnEmptyTableReadsZero)
 {
     CSQLite3Recordset rs;

@@ -240,9 +240,9 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     EXPECT_FALSE(log.Contains("left out")) << log.Text();
 
     const auto recorders = m_site.GetAddedDevices(DeviceFamily::Marb);
-    ASSERT_EQ(recorders.size(), 3u);
+    ASSERT_EQ(recorders.size(), 4u) << "two recorders, the access controller and the alarm host";
     const auto all = m_site.GetDevices(DeviceFamily::Marb);
-    ASSERT_EQ(all.size(), 4u) << "one recorder waits to be added";
+    ASSERT_EQ(all.size(), 5u) << "one recorder waits to be added";
     EXPECT_FALSE(all.back().added);
     EXPECT_LT(all.back().loginID, 0) << "nobody logged in to it yet";
     for (const simsite::DeviceInfo& device : recorders) {

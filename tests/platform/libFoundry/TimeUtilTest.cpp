@@ -1,5 +1,7 @@
 #include "libFoundry/TimeUtil.h"
 
+#include "NuvexSDK/LogRecords.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -180,6 +182,77 @@ TEST_F(TimeUtilTest, GotoDayGivesLocalMidnights)
     // A week spans at most one change of daylight saving.
     EXPECT_NEAR(static_cast<double>(today - GotoDay(-7)), 7 * 86400.0, 3600.0);
     EXPECT_NEAR(static_cast<double>(GotoDay(1) - today), 86400.0, 3600.0);
+}
+
+TEST_F(TimeUtilTest, DeviceTimesAreTheLocalTimeFieldByField)
+{
+    const struct
+    {
+        const char* what;
+        long t;
+        NVX_TIME expected;
+    } cases[] = {
+        {"the epoch, one hour east of UTC", 0, {1970, 1, 1, 1, 0, 0}},
+        {"leap day", 1709204400, {2024, 2, 29, 12, 0, 0}},
+        {"first second of daylight saving", 1711846800, {2024, 3, 31, 3, 0, 0}},
+        {"last second of a year", 1735685999, {2024, 12, 31, 23, 59, 59}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NVX_TIME time = TimeT2DVRTime(c.t);
+        EXPECT_EQ(time.dwYear, c.expected.dwYear);
+        EXPECT_EQ(time.dwMonth, c.expected.dwMonth);
+        EXPECT_EQ(time.dwDay, c.expected.dwDay);
+        EXPECT_EQ(time.dwHour, c.expected.dwHour);
+        EXPECT_EQ(time.dwMinute, c.expected.dwMinute);
+        EXPECT_EQ(time.dwSecond, c.expected.dwSecond);
+    }
+}
+
+// Every time of the days around both changes of daylight saving reads back
+// as the second it was written from; in the hour that repeats in autumn,
+// as one of the two seconds that read so. Also with the changes at midnight,
+// where a day begins in the gap or ends in the repeated hour.
+TEST_F(TimeUtilTest, TimesAroundDaylightSavingChangesReadBack)
+{
+    const struct
+    {
+        const char* zone;
+        std::int64_t from;  // a day before the change, in UTC seconds
+    } cases[] = {
+        {kCentralEurope, 1711670400},                     // 2024-03-29
+        {kCentralEurope, 1729900800},                     // 2024-10-26
+        {"<-04>4<-03>,M9.1.6/24,M4.1.6/24", 1725580800},  // 2024-09-06, to summer at midnight
+        {"<-04>4<-03>,M9.1.6/24,M4.1.6/24", 1712275200},  // 2024-04-05, back at midnight
+    };
+    for (const auto& c : cases) {
+        setenv("TZ", c.zone, 1);
+        tzset();
+        // Steps of 61 seconds reach every minute at changing seconds.
+        for (std::int64_t t = c.from; t < c.from + 3 * 86400; t += 61) {
+            const std::string text = TimeT2StrDatetime(t);
+            SCOPED_TRACE(std::string(c.zone) + " " + text);
+            std::int64_t parsed = 0;
+            ASSERT_TRUE(StrDatetime2TimeT(text, parsed));
+            const bool repeated = TimeT2StrDatetime(t - 3600) == text || TimeT2StrDatetime(t + 3600) == text;
+            if (repeated)
+                EXPECT_EQ(TimeT2StrDatetime(parsed), text);
+            else
+                EXPECT_EQ(parsed, t);
+        }
+    }
+}
+
+TEST_F(TimeUtilTest, AChangedZoneTakesEffectAtTheNextRead)
+{
+    std::int64_t summer = 0;
+    ASSERT_TRUE(StrDatetime2TimeT("2024-07-01 12:00:00", summer));
+    EXPECT_EQ(summer, 1719828000);
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    std::int64_t utc = 0;
+    ASSERT_TRUE(StrDatetime2TimeT("2024-07-01 12:00:00", utc));
+    EXPECT_EQ(utc, summer + 7200);
 }
 
 }  // namespace time_util_test

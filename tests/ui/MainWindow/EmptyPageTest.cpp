@@ -12,7 +12,6 @@
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "logical/ProcessComm/VideoWallProcessComm/VideoWallProcessCommMgr.h"
 #include "ui/EventManagement/EventManagementInterface.h"
-#include "ui/LocalLog/LogSearchInterface.h"
 #include "ui/MainWindow/PortalisInterface.h"
 #include "ui/MainWindow/VideoWallClientInterface.h"
 #include "ui/SystemOption/SystemOptionInterface.h"
@@ -40,7 +39,6 @@ TEST(EmptyPageTest, PagesNotInTheClientYetShowTheirNameInATab)
     } cases[] = {
         {"EventManagement", "Event Management", false, [] { return new Corvane::CEventManagementInterface; }},
         {"AccountManagement", "Account Management", false, [] { return new Corvane::CUserManagementInterface; }},
-        {"LocalLog", "Log Search", false, [] { return new Corvane::CLogSearchInterface; }},
     };
     for (const auto& c : cases) {
         std::unique_ptr<IAbstractWidget> page(c.make());

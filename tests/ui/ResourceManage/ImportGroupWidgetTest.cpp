@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>

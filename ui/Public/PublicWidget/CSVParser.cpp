@@ -1,17 +1,21 @@
 #include "ui/Public/PublicWidget/CSVParser.h"
 
-#include <new>
+#include <algorithm>
 
 #include <QAbstractItemModel>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
-#include "libFoundry/CSVConvert.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
 #include "ui/Public/PublicWidget/CSVRow.h"
+#include "ui/Public/PublicWidget/ModelRowReader.h"
 
 // The wait animation is compiled into this library; a static library's
 // resources are registered only when something refers to them.
@@ -27,10 +31,49 @@ namespace {
 using corvane::loggers::kCsv;
 const QString kLoadingAnimation = QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif");
 
+// The rows of a whole table are written in pieces of this many rows.
+constexpr int kCsvPieceRows = 1024;
+
+struct CsvPiece
+{
+    int first;
+    int last;
+    std::string bytes;
+};
+
 bool IsPlainNumber(const QString& text)
 {
     static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
     return number.match(text).hasMatch();
+}
+
+// Appends a row of count fields, field(i) giving each, and its line end, as
+// CCSVRow::Join writes a row. A zero character would end the 8-bit line early
+// and lose the rest of the row, so it goes.
+template <class Field>
+void AppendCsvRow(QString& text, int count, Field field)
+{
+    const int start = text.size();
+    for (int i = 0; i < count; ++i)
+        CCSVRow::AppendField(text, i == 0, field(i).remove(QChar(0)));
+    // No field, or one empty one: an empty line would read as the end of the data.
+    if (text.size() == start)
+        text += QLatin1String("\"\"");
+    text += QLatin1String("\r\n");
+}
+
+// What the file holds now, at the start of its replacement.
+bool CopyWrittenCsv(QSaveFile& file)
+{
+    QFile written(file.fileName());
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    while (!written.atEnd()) {
+        const QByteArray block = written.read(1 << 20);
+        if (block.isEmpty() || file.write(block) != block.size())
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -44,44 +87,47 @@ CCSVParser::~CCSVParser() = default;
 
 bool CCSVParser::OpenFile(const QString& path)
 {
+    CloseFile();
     if (path.isEmpty())
         return false;
-    m_vecLines.clear();
+    m_vecQueue.clear();
     m_bHeaderWritten = false;
-    m_strFilePath = CorvaGUIToolkit::ConvertFromUnicode(path);
-    m_pOutStream.reset(new (std::nothrow) Foundry::CSVConvert::CSVOutStream);
-    if (!m_pOutStream) {
-        FOUNDRY_LOG_ERROR(kCsv, "No memory for the CSV stream of '%s'.", m_strFilePath.c_str());
+    // A file that is a folder, read-only, or in a folder that takes no new
+    // file is refused now, before anything is queued for it.
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly)) {
+        FOUNDRY_LOG_ERROR(kCsv, "Cannot write CSV file '%s': %s", qUtf8Printable(path),
+                          qUtf8Printable(probe.errorString()));
         return false;
     }
-    return m_pOutStream->Open(m_strFilePath);
+    probe.cancelWriting();
+    m_strFilePath = path;
+    return true;
 }
 
 void CCSVParser::CloseFile()
 {
-    if (!m_pOutStream)
-        return;
-    m_pOutStream->Close();
-    m_pOutStream.reset();
     m_strFilePath.clear();
+    m_bFileWritten = false;
 }
 
 void CCSVParser::AppendLine(const QStringList& fields)
 {
-    // A zero character would end the 8-bit line early and lose the rest of the row.
-    QStringList texts = fields;
-    for (QString& text : texts)
-        text.remove(QChar(0));
-    m_vecLines.push_back(CorvaGUIToolkit::ConvertFromUnicode(CCSVRow::Join(texts)));
+    QString row;
+    AppendCsvRow(row, fields.size(), [&fields](int i) { return fields[i]; });
+    Queue(row);
 }
 
 void CCSVParser::AppendDeviceLine(const QStringList& fields)
 {
-    QStringList texts;
-    texts.reserve(fields.size());
-    for (const QString& field : fields)
-        texts << NeutraliseDeviceText(field);
-    AppendLine(texts);
+    QString row;
+    AppendCsvRow(row, fields.size(), [&fields](int i) { return NeutraliseDeviceText(fields[i]); });
+    Queue(row);
+}
+
+void CCSVParser::Queue(const QString& rows)
+{
+    m_vecQueue.push_back(CorvaGUIToolkit::ConvertFromUnicode(rows));
 }
 
 QString CCSVParser::NeutraliseDeviceText(const QString& text)
@@ -113,27 +159,67 @@ void CCSVParser::PrepareSourceData(QAbstractItemModel* model)
         AppendLine(header);
     }
     // Log lists hold device names and texts that devices reported.
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < model->columnCount(); ++column)
-            cells << model->index(row, column).data(Qt::DisplayRole).toString();
-        AppendDeviceLine(cells);
+    CModelRowReader rows(model);
+    const int columns = rows.ColumnCount();
+    std::vector<CsvPiece> pieces;
+    for (int first = 0; first < rows.RowCount(); first += kCsvPieceRows)
+        pieces.push_back({first, std::min(first + kCsvPieceRows, rows.RowCount()), {}});
+    const auto write = [columns](CsvPiece& piece, auto text) {
+        QString lines;
+        for (int row = piece.first; row < piece.last; ++row)
+            AppendCsvRow(lines, columns, [&](int column) { return NeutraliseDeviceText(text(row, column)); });
+        piece.bytes = CorvaGUIToolkit::ConvertFromUnicode(lines);
+    };
+    if (rows.ReadsItems()) {
+        // A long table's rows are read and written on several threads at once.
+        const std::vector<const CorvaGUIToolkit::CTreeViewItem*> items = rows.RowItems();
+        QtConcurrent::blockingMap(pieces, [&](CsvPiece& piece) {
+            write(piece, [&](int row, int column) {
+                return items[std::size_t(row)]->Data(Qt::DisplayRole, column).toString();
+            });
+        });
+    } else {
+        for (CsvPiece& piece : pieces) {
+            write(piece, [&](int row, int column) {
+                rows.SetRow(row);
+                return rows.Text(column);
+            });
+        }
     }
+    for (CsvPiece& piece : pieces)
+        m_vecQueue.push_back(std::move(piece.bytes));
 }
 
 bool CCSVParser::WriteCSVFile()
 {
     const bool written = DoParserTask();
-    m_vecLines.clear();
+    m_vecQueue.clear();
     return written;
 }
 
 bool CCSVParser::DoParserTask()
 {
-    if (!m_pOutStream)
+    if (m_strFilePath.isEmpty())
         FOUNDRY_LOG_ERROR(kCsv, "CSV write without an open file.");
-    const bool written = m_pOutStream && Foundry::CSVConvert::CSVExport(*m_pOutStream, m_vecLines);
+    const bool written = !m_strFilePath.isEmpty() && WriteQueue();
+    m_bFileWritten = m_bFileWritten || written;
     emit SignalWriteOver(written ? 1 : 0);
+    return written;
+}
+
+// Into a new file beside the old one, which takes its place only when every
+// byte is written: a full disk or a failing device leaves the old file as it was.
+bool CCSVParser::WriteQueue() const
+{
+    QSaveFile file(m_strFilePath);
+    bool written = file.open(QIODevice::WriteOnly) && (!m_bFileWritten || CopyWrittenCsv(file));
+    for (auto piece = m_vecQueue.begin(); written && piece != m_vecQueue.end(); ++piece)
+        written = file.write(piece->data(), qint64(piece->size())) == qint64(piece->size());
+    written = written && file.commit();
+    if (!written) {
+        FOUNDRY_LOG_ERROR(kCsv, "Writing CSV file '%s' failed: %s", qUtf8Printable(m_strFilePath),
+                          qUtf8Printable(file.errorString()));
+    }
     return written;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,16 +9,14 @@
 class QAbstractItemModel;
 class QWidget;
 
-namespace Foundry::CSVConvert {
-class CSVOutStream;
-}
-
 namespace Corvane {
 
 // Writes a table to a CSV file: the rows are queued as local 8-bit lines
 // (fields quoted where needed, see CCSVRow) and written in one go, in the
 // caller's thread or on the thread pool under a modal wait. One writer serves
-// one file: OpenFile, queue, write, CloseFile.
+// one file: OpenFile, queue, write, CloseFile. Every write replaces the file
+// as a whole (what earlier writes of this writer put there, then the queue),
+// and only once all of it is on disk: a failed write leaves the file as it was.
 //
 // Texts that come from devices may start like a spreadsheet formula; they are
 // queued through AppendDeviceLine (or NeutraliseDeviceText), which puts an
@@ -42,8 +39,9 @@ public:
     explicit CCSVParser(QWidget* owner = nullptr);
     ~CCSVParser() override;
 
-    // Creates or truncates the file and forgets what was queued before;
-    // false for an empty path or a file that cannot be written.
+    // Checks that the file can be written and forgets what was queued before;
+    // false for an empty path or a file that cannot be written. The file is
+    // not touched until the first write.
     bool OpenFile(const QString& path);
     void CloseFile();
 
@@ -59,11 +57,14 @@ public:
     void SetLogType(csvType type);
     // Queues the model's top-level rows, every column, as device texts; the
     // first call after OpenFile queues the title and header rows before them.
+    // The rows of a tree model, alone or behind sort/filter proxies, are read
+    // and converted on the thread pool while this call waits.
     void PrepareSourceData(QAbstractItemModel* model);
 
     // Writes the queue and empties it; emits SignalWriteOver.
     bool WriteCSVFile();
-    // Writes the queue and keeps it; emits SignalWriteOver. Any thread.
+    // Writes the queue and keeps it; emits SignalWriteOver (1 only when the
+    // file was replaced whole). Any thread.
     bool DoParserTask();
     // DoParserTask on the thread pool while a modal wait dialog shows over the
     // owner; returns when the write has finished and the dialog has closed.
@@ -74,12 +75,19 @@ signals:
     void SignalWriteOver(int result);
 
 private:
-    std::vector<std::string> m_vecLines;
-    std::string m_strFilePath;
+    // Converts rows, whole lines with their line ends, and queues them.
+    void Queue(const QString& rows);
+    bool WriteQueue() const;
+
+    // The queued lines in the local 8-bit encoding, each ended by CRLF, in
+    // pieces of one or more lines.
+    std::vector<std::string> m_vecQueue;
+    QString m_strFilePath;  // empty while no file is open
     bool m_bHeaderWritten = false;
+    // Set once a write replaced the file: the next write keeps what it holds.
+    bool m_bFileWritten = false;
     QWidget* m_pOwner = nullptr;
     csvType m_eLogType = OtherTable;
-    std::unique_ptr<Foundry::CSVConvert::CSVOutStream> m_pOutStream;
 };
 
 }  // namespace Corvane

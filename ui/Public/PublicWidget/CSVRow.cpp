@@ -21,12 +21,6 @@ bool NeedsQuotes(const QString& field)
     return false;
 }
 
-QString Quoted(QString field)
-{
-    field.replace(kQuote, kEmptyField);
-    return kQuote + field + kQuote;
-}
-
 // The index of the quote that closes a quoted field whose text starts at
 // from, skipping doubled quotes; -1 when the line ends first.
 int FindClosingQuote(const QString& line, int from)
@@ -69,11 +63,27 @@ QString CCSVRow::Join(const QStringList& fields)
 {
     if (fields.isEmpty() || (fields.size() == 1 && fields.front().isEmpty()))
         return kEmptyField;
-    QStringList written;
-    written.reserve(fields.size());
-    for (const QString& field : fields)
-        written << (NeedsQuotes(field) ? Quoted(field) : field);
-    return written.join(kDelimiter);
+    QString row;
+    for (int i = 0; i < fields.size(); ++i)
+        AppendField(row, i == 0, fields[i]);
+    return row;
+}
+
+void CCSVRow::AppendField(QString& row, bool first, const QString& field)
+{
+    if (!first)
+        row += kDelimiter;
+    if (!NeedsQuotes(field)) {
+        row += field;
+        return;
+    }
+    row += kQuote;
+    for (const QChar c : field) {
+        if (c == kQuote)
+            row += kQuote;
+        row += c;
+    }
+    row += kQuote;
 }
 
 QStringList CCSVRow::Split(const QString& line)

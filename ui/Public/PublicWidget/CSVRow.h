@@ -19,6 +19,9 @@ class CCSVRow
 public:
     static QString Join(const QStringList& fields);
     static QStringList Split(const QString& line);
+    // Appends one field of a row being joined to row, after a comma unless
+    // it is the row's first: Join field by field, without the list.
+    static void AppendField(QString& row, bool first, const QString& field);
 };
 
 }  // namespace Corvane

@@ -10,7 +10,7 @@
 #include "CorvaGUIToolkit/SortFilterModel.h"
 #include "CorvaGUIToolkit/TableView.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
-#include "ui/LocalLog/LogMajorType.h"
+#include "ui/LocalLog/DeviceLogText.h"
 #include "ui/LocalLog/LogType.h"
 #include "ui/Public/PublicWidget/ComboBoxModel.h"
 

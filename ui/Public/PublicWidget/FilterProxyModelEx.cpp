@@ -1,5 +1,8 @@
 #include "ui/Public/PublicWidget/FilterProxyModelEx.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "CorvaGUIToolkit/ItemDataRole.h"
 
 namespace Corvane {
@@ -21,8 +24,17 @@ QString CFilterProxyModelEx::PageTag(int page)
 void CFilterProxyModelEx::SetPageFilter(const QString& page)
 {
     m_strPageFilter = page;
+    m_iPageRows = 0;
     setFilterKeyColumn(0);
     setFilterRole(CorvaGUIToolkit::PageTagRole);
+    invalidateFilter();
+}
+
+void CFilterProxyModelEx::SetPagePosition(int page, int itemsPerPage)
+{
+    m_iPageRows = std::max(itemsPerPage, 1);
+    m_iPage = page;
+    setFilterKeyColumn(0);
     invalidateFilter();
 }
 
@@ -53,8 +65,71 @@ void CFilterProxyModelEx::DoFilter()
         SetKeyWordsFilter(m_vecKeyWordLists);
 }
 
+void CFilterProxyModelEx::sort(int column, Qt::SortOrder order)
+{
+    RankRows(column, order);
+    QSortFilterProxyModel::sort(column, order);
+    std::vector<int>().swap(m_vecSortRanks);
+}
+
+// Qt's sort reads two keys at each of its n log n comparisons; ranked here
+// with every key read once, the rows leave Qt only integers to compare. Only
+// for a flat table whose keys are all texts, compared as Qt compares texts.
+void CFilterProxyModelEx::RankRows(int column, Qt::SortOrder order)
+{
+    const int rows = rowCount();
+    if (!sourceModel() || column < 0 || column >= columnCount() || rows == 0)
+        return;
+    const QAbstractItemModel* source = sourceModel();
+    const int sourceColumn = mapToSource(index(0, column)).column();
+    std::vector<int> sourceRows(static_cast<std::size_t>(rows));
+    std::vector<QString> keys(static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+        const int sourceRow = mapToSource(index(row, 0)).row();
+        sourceRows[static_cast<std::size_t>(row)] = sourceRow;
+        const QModelIndex first = source->index(sourceRow, 0);
+        const QVariant key = source->data(first.siblingAtColumn(sourceColumn), sortRole());
+        if (key.userType() != QMetaType::QString || source->hasChildren(first))
+            return;
+        keys[static_cast<std::size_t>(row)] = key.toString();
+    }
+    const Qt::CaseSensitivity sensitivity = sortCaseSensitivity();
+    const bool localeAware = isSortLocaleAware();
+    const auto less = [&](int left, int right) {
+        const QString& l = keys[static_cast<std::size_t>(left)];
+        const QString& r = keys[static_cast<std::size_t>(right)];
+        return (localeAware ? l.localeAwareCompare(r) : l.compare(r, sensitivity)) < 0;
+    };
+    std::vector<int> sorted(static_cast<std::size_t>(rows));
+    std::iota(sorted.begin(), sorted.end(), 0);
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(sorted.begin(), sorted.end(), less);
+    else
+        std::stable_sort(sorted.begin(), sorted.end(), [&less](int left, int right) { return less(right, left); });
+    m_vecSortRanks.assign(static_cast<std::size_t>(sourceModel()->rowCount()), 0);
+    for (int rank = 0; rank < rows; ++rank)
+        m_vecSortRanks[static_cast<std::size_t>(sourceRows[static_cast<std::size_t>(sorted[rank])])] = rank;
+    m_iSortKeyColumn = sourceColumn;
+    m_enumSortOrder = order;
+}
+
+bool CFilterProxyModelEx::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const auto ranked = [this](const QModelIndex& cell) {
+        return cell.column() == m_iSortKeyColumn && cell.row() < static_cast<int>(m_vecSortRanks.size());
+    };
+    if (m_vecSortRanks.empty() || !ranked(left) || !ranked(right))
+        return QSortFilterProxyModel::lessThan(left, right);
+    const int l = m_vecSortRanks[static_cast<std::size_t>(left.row())];
+    const int r = m_vecSortRanks[static_cast<std::size_t>(right.row())];
+    // For a descending sort Qt asks whether right < left.
+    return m_enumSortOrder == Qt::AscendingOrder ? l < r : r < l;
+}
+
 bool CFilterProxyModelEx::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
+    if (filterKeyColumn() != kKeyWordFilterColumn && m_iPageRows > 0)
+        return sourceParent.isValid() || (m_iPage >= 1 && sourceRow / m_iPageRows == m_iPage - 1);
     if (filterKeyColumn() != kKeyWordFilterColumn)
         return AcceptsPage(sourceRow, sourceParent);
     if (m_iKeyWordMode == SingleKeyWord)

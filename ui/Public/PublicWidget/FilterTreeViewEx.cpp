@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QPixmap>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStandardItemModel>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
@@ -69,6 +68,9 @@ void CFilterTreeViewEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>&
     for (int column = 0; column < columns; ++column)
         hidden.push_back(isColumnHidden(column));
     m_pBackupProxy->setSourceModel(nullptr);
+    // Re-attached, the proxy would sort by its last column at the first read,
+    // reading keys at every comparison; the paging below sorts once instead.
+    m_pBackupProxy->sort(-1);
     int row = 0;
     for (CorvaGUIToolkit::CTreeViewItem* item : items)
         m_pSourceModel->InsertItem(nullptr, row++, std::unique_ptr<CorvaGUIToolkit::CTreeViewItem>(item));
@@ -123,10 +125,11 @@ void CFilterTreeViewEx::SetFilterKeysType(FilterKeysType type)
 
 void CFilterTreeViewEx::SetFilterPage(int page)
 {
-    m_pPageProxy->SetPageFilter(CFilterProxyModelEx::PageTag(page));
+    m_pPageProxy->SetPagePosition(page, m_iPagedItemsPerPage);
 }
 
-// Sorts all filtered rows, tags each with its page and shows page 1.
+// Sorts all filtered rows and shows page 1; a page is the rows at its
+// positions in the sorted order, so paging writes nothing into the rows.
 void CFilterTreeViewEx::DoPaging()
 {
     if (!m_pSourceModel)
@@ -134,18 +137,10 @@ void CFilterTreeViewEx::DoPaging()
     m_pBackupProxy->setSortRole(Qt::DisplayRole);
     m_pBackupProxy->sort(m_iSortColumn, header()->sortIndicatorOrder());
     m_iItemsPerPage = std::max(m_iItemsPerPage, 1);
+    m_iPagedItemsPerPage = m_iItemsPerPage;
     const int rows = m_pBackupProxy->rowCount();
-    {
-        // The page proxy re-filters once below; row by row the view need not hear of the tags.
-        const QSignalBlocker quiet(m_pBackupProxy);
-        for (int row = 0; row < rows; ++row) {
-            const int page = row / m_iItemsPerPage + 1;
-            m_pBackupProxy->setData(m_pBackupProxy->index(row, 0), CFilterProxyModelEx::PageTag(page),
-                                    CorvaGUIToolkit::PageTagRole);
-        }
-    }
     const int pages = rows == 0 ? 1 : (rows - 1) / m_iItemsPerPage + 1;
-    m_pPageProxy->SetPageFilter(CFilterProxyModelEx::PageTag(1));
+    m_pPageProxy->SetPagePosition(1, m_iPagedItemsPerPage);
     emit SignalPageReset(rows, pages);
     ShowColumns();
 }
@@ -161,8 +156,8 @@ void CFilterTreeViewEx::CaculateAdaptiveHight()
 {
     if (!m_bAdaptive)
         return;
-    const int available = geometry().height() - 4 - horizontalScrollBar()->sizeHint().height() -
-                          header()->sizeHint().height();
+    const int available =
+        geometry().height() - 4 - horizontalScrollBar()->sizeHint().height() - header()->sizeHint().height();
     // An exact fit leaves one row out.
     int items = available / m_iRowHeight;
     if (available % m_iRowHeight == 0)

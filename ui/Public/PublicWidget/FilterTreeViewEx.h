@@ -12,17 +12,16 @@
 namespace CorvaGUIToolkit {
 class CTreeViewItem;
 class CTreeViewModel;
-}
+}  // namespace CorvaGUIToolkit
 
 namespace Corvane {
 
 // A table over rows held in memory that the user sorts, filters and pages.
 // The chain is source model -> backup proxy (keyword filters, sorting over
-// all rows) -> page proxy (rows tagged with the current page) -> view. Every
-// paging sorts the filtered rows, writes each its page's tag (role 356 of
-// column 0) and shows page 1; the backup proxy, all filtered rows in display
-// order, is what the log pages export. Both proxies filter only when told to,
-// so that long lists are filtered once per change.
+// all rows) -> page proxy (the rows at the current page's positions) -> view.
+// Every paging sorts the filtered rows and shows page 1; the backup proxy, all
+// filtered rows in display order, is what the log pages export. Both proxies
+// filter only when told to, so that long lists are filtered once per change.
 class CFilterTreeViewEx : public CorvaGUIToolkit::CTableView
 {
     Q_OBJECT
@@ -78,6 +77,8 @@ private:
     CFilterProxyModelEx* m_pBackupProxy = nullptr;
     int m_iRowHeight = 1;
     int m_iItemsPerPage = 1;
+    // The page size of the last paging, which page switches keep to.
+    int m_iPagedItemsPerPage = 1;
     bool m_bAdaptive = true;
     QRect m_rectLastGeometry;
     int m_iSortColumn = 0;

@@ -22,8 +22,7 @@ CFilterWidgetEx::CFilterWidgetEx(QWidget* parent) : QFrame(parent), m_pUi(std::m
     m_pUi->pFilterBtn->SetItemText(tr("Filter"));
     m_pUi->pFilterBtn->SetItemPixmap(QPixmap(QStringLiteral(":/Corvane/Icon/Images/Public/Icon/IconFilter.png")));
 
-    connect(m_pUi->pComboMainType, &QComboBox::editTextChanged, m_pUi->pComboSubType,
-            &CComboBoxEx::OnFilterByMainType);
+    connect(m_pUi->pComboMainType, &QComboBox::editTextChanged, m_pUi->pComboSubType, &CComboBoxEx::OnFilterByMainType);
     connect(m_pUi->pKeywordEdt, &QLineEdit::returnPressed, this, &CFilterWidgetEx::OnFilterBtnClicked);
     connect(m_pUi->pFilterBtn, &QPushButton::clicked, this, &CFilterWidgetEx::OnFilterBtnClicked);
     connect(m_pUi->pFilterClearBtn, &QPushButton::clicked, this, &CFilterWidgetEx::OnClearFilter);
@@ -34,11 +33,13 @@ CFilterWidgetEx::~CFilterWidgetEx() = default;
 
 CComboBoxEx* CFilterWidgetEx::GetMainTypeComboBox() const
 {
+    TakeInAddedRows();
     return m_pUi->pComboMainType;
 }
 
 CComboBoxEx* CFilterWidgetEx::GetSubTypeComboBox() const
 {
+    TakeInAddedRows();
     return m_pUi->pComboSubType;
 }
 
@@ -62,12 +63,14 @@ void CFilterWidgetEx::SetKeyWord(const QString& text)
 
 void CFilterWidgetEx::SetSelectedMainType(const QStringList& values)
 {
+    TakeInAddedRows();
     m_pUi->pComboMainType->SetSelectedStringItems(values);
     m_pUi->pConditionBtn->setChecked(true);
 }
 
 void CFilterWidgetEx::SetSelectedSubType(const QStringList& values)
 {
+    TakeInAddedRows();
     m_pUi->pComboSubType->SetSelectedStringItems(values);
     m_pUi->pConditionBtn->setChecked(true);
 }
@@ -84,6 +87,7 @@ void CFilterWidgetEx::FilterWithKeyWords()
 
 void CFilterWidgetEx::ClearAllItems()
 {
+    TakeInAddedRows();
     m_strMainTypeText = m_pUi->pComboMainType->currentText();
     m_strSubTypeText = m_pUi->pComboSubType->currentText();
     m_pUi->pComboMainType->ClearAllItems();
@@ -92,6 +96,16 @@ void CFilterWidgetEx::ClearAllItems()
 
 void CFilterWidgetEx::AddTopLevelItems()
 {
+    m_bRowsAdded = true;
+    if (isVisible())
+        TakeInAddedRows();
+}
+
+void CFilterWidgetEx::TakeInAddedRows() const
+{
+    if (!m_bRowsAdded)
+        return;
+    m_bRowsAdded = false;
     RebuildBoxes();
     if (!m_strMainTypeText.isEmpty())
         m_pUi->pComboMainType->setEditText(m_strMainTypeText);
@@ -101,10 +115,17 @@ void CFilterWidgetEx::AddTopLevelItems()
 
 void CFilterWidgetEx::RestoreData()
 {
+    m_bRowsAdded = false;
     RebuildBoxes();
 }
 
-void CFilterWidgetEx::RebuildBoxes()
+void CFilterWidgetEx::showEvent(QShowEvent* event)
+{
+    TakeInAddedRows();
+    QFrame::showEvent(event);
+}
+
+void CFilterWidgetEx::RebuildBoxes() const
 {
     m_pUi->pComboMainType->UpdateData(m_iMainTypeColumn, false, true);
     m_pUi->pComboSubType->UpdateData(m_iSubTypeColumn, false, true);
@@ -112,6 +133,7 @@ void CFilterWidgetEx::RebuildBoxes()
 
 void CFilterWidgetEx::OnFilterBtnClicked()
 {
+    TakeInAddedRows();
     if (m_pUi->pKeywordBtn->isChecked())
         FilterWithKeyWord();
     else

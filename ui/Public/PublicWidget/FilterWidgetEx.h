@@ -48,7 +48,9 @@ public:
 
     // Remember the boxes' choices when the rows are cleared ...
     void ClearAllItems();
-    // ... and choose the same values again among the new rows.
+    // ... and choose the same values again among the new rows. A hidden bar
+    // does so when it is shown or its boxes are asked for: rebuilding them
+    // reads every row.
     void AddTopLevelItems();
     // Rebuilds the boxes from the rows, every value chosen.
     void RestoreData();
@@ -63,14 +65,20 @@ private slots:
     void OnFilterBtnClicked();
     void OnClearFilter();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    void RebuildBoxes();
+    void RebuildBoxes() const;
+    // Takes in the rows last added, when that is still to do.
+    void TakeInAddedRows() const;
 
     std::unique_ptr<Ui::FilterWidgetUi> m_pUi;
     int m_iMainTypeColumn = 1;
     int m_iSubTypeColumn = 1;
     QString m_strMainTypeText;
     QString m_strSubTypeText;
+    mutable bool m_bRowsAdded = false;
 };
 
 }  // namespace Corvane

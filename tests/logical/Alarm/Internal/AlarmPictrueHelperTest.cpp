@@ -13,6 +13,8 @@
 
 #include "Alarm/JpegPicture.h"
 #include "NuvexUtils/NuvexUtils.h"
+#include "SimulatedSite/Site.h"
+#include "SkyletOpenSDKComm/SkyletOpenSDKComm.h"
 #include "libFoundry/Error.h"
 #include "logical/PublicInterface/LoginParam.h"
 #include "support/LocalHttpServer.h"
@@ -247,6 +249,60 @@ TEST(AlarmPictrueHelperTest, ABadUrlIsRefusedByTheHttpClient)
     EXPECT_FALSE(download.succeeded);
     EXPECT_EQ(download.error, (Foundry::Error::_ErrorCode{Foundry::Error::kSourceNuvexUtils,
                                                           static_cast<std::int32_t>(NUTILS_ERR_SCHEME)}));
+}
+
+// The cloud service answers a picture it cannot decrypt with a text: that
+// text must never pass for the picture.
+TEST(AlarmPictrueHelperTest, TakesFromTheCloudOnlyWhatIsAPicture)
+{
+    simsite::CSite& site = *simsite::CSite::Instance();
+    site.Reset();
+    simsite::DeviceInfo cloud;
+    cloud.family = simsite::DeviceFamily::Cloud;
+    cloud.serialNo = "CLD-7";
+    cloud.encrypted = true;
+    cloud.streamKey = "k7";
+    ASSERT_TRUE(site.AddDevice(cloud));
+    site.StorePicture("cloud://7", {'P', 'I', 'C'});
+    const struct
+    {
+        const char* what;
+        std::string url;
+        std::string serialNo;
+        std::string key;
+        std::uint32_t scriptedFailure;
+        bool succeeded;
+        std::string buffer;  // "-" when none is handed out
+        std::int32_t error;
+    } cases[] = {
+        {"the picture", "cloud://7", "CLD-7", "k7", 0, true, "PIC", 0},
+        {"a wrong key", "cloud://7", "CLD-7", "k8", 0, false, "ERROR: the picture cannot be decrypted.",
+         AlarmPictrueHelper::kErrorNotAPicture},
+        {"no such picture", "cloud://8", "CLD-7", "k7", 0, false, "-", SkyletOpenSDKComm::kErrorNoPicture},
+        {"no such device", "cloud://7", "CLD-8", "k7", 0, false, "-", SkyletOpenSDKComm::kErrorUnknownDevice},
+        {"the service failing", "cloud://7", "CLD-7", "k7", 55, false, "-", 55},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        if (test.scriptedFailure != 0)
+            site.ScriptOutcome("NetSkyletDownloadPicture", simsite::Outcome::Failure(test.scriptedFailure));
+        Foundry::Error::SetLastError({});
+        unsigned char* buffer = nullptr;
+        unsigned int length = 0;
+
+        EXPECT_EQ(AlarmPictrueHelper::DownloadPictureFromSkylet(buffer, length, test.url, test.serialNo, test.key),
+                  test.succeeded);
+
+        EXPECT_EQ(buffer ? std::string(reinterpret_cast<const char*>(buffer), length) : "-", test.buffer);
+        const Foundry::Error::_ErrorCode expected =
+            test.succeeded ? Foundry::Error::_ErrorCode{}
+                           : Foundry::Error::_ErrorCode{SkyletOpenSDKComm::kErrorSource, test.error};
+        EXPECT_EQ(Foundry::Error::GetLastError(), expected);
+        AlarmPictrueHelper::FreeSkyletPicBuffer(buffer);
+    }
+    EXPECT_EQ(site.GetCalls("NetSkyletDownloadPicture").back().arguments,
+              std::vector<std::string>({"cloud://7", "CLD-7", "hidden"}));
+    site.Reset();
 }
 
 }  // namespace alarm_pictrue_helper_test

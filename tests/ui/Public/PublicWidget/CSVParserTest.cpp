@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include <QApplication>
+#include <QDir>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTextCodec>
@@ -14,8 +15,12 @@
 #include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/TreeViewItem.h"
+#include "CorvaGUIToolkit/TreeViewModel.h"
 #include "support/DataDirTest.h"
+#include "support/FileSizeLimit.h"
 #include "ui/Public/PublicWidget/CSVLogController.h"
+#include "ui/Public/PublicWidget/FilterProxyModelEx.h"
 
 namespace csv_parser_test {
 
@@ -358,6 +363,100 @@ TEST_F(CSVParserTest, TheWaitDialogShowsTheLoadingAnimation)
     writer.WriteCSVFileWithChase();
     EXPECT_TRUE(animated);
     EXPECT_EQ(text, "Processing...");
+}
+
+// A log table as the log pages back it up: the keyword-filter proxy of the
+// paged table over its rows, read back by the log-file viewer's reader.
+TEST_F(CSVParserTest, ABackupModelReadsBackUnchanged)
+{
+    CorvaGUIToolkit::CTreeViewModel rows;
+    rows.SetColumnCount(3);
+    rows.setHeaderData(0, Qt::Horizontal, "Operation time");
+    rows.setHeaderData(1, Qt::Horizontal, "Log Type");
+    rows.setHeaderData(2, Qt::Horizontal, "Detail, more");
+    const QStringList details = {"Lobby, east \"door\"", "two\r\nlines", "\u95E8\u7981 Z\u00FCrich", "=1+1", ""};
+    for (int i = 0; i < details.size(); ++i) {
+        auto item = std::make_unique<CorvaGUIToolkit::CTreeViewItem>();
+        item->SetData(QString("2024-03-0%1 08:00:00").arg(i + 1), Qt::DisplayRole, 0);
+        item->SetData(i == 4 ? "SystemLog" : "AlarmLog", Qt::DisplayRole, 1);
+        item->SetData(details[i], Qt::DisplayRole, 2);
+        rows.AppendItem(nullptr, std::move(item));
+    }
+    Corvane::CFilterProxyModelEx backup;
+    backup.setSourceModel(&rows);
+    backup.SetKeyWordFilter("AlarmLog");
+    backup.sort(0, Qt::DescendingOrder);
+
+    WriteFile([&](CCSVParser& writer) {
+        writer.SetLogType(CCSVParser::ClientLog);
+        writer.PrepareSourceData(&backup);
+    });
+
+    EXPECT_EQ(ReadBack(), (Rows{{"Client Log", "", ""},
+                                {"Operation time", "Log Type", "Detail, more"},
+                                {"2024-03-04 08:00:00", "AlarmLog", "'=1+1"},
+                                {"2024-03-03 08:00:00", "AlarmLog", "\u95E8\u7981 Z\u00FCrich"},
+                                {"2024-03-02 08:00:00", "AlarmLog", "two\r\nlines"},
+                                {"2024-03-01 08:00:00", "AlarmLog", "Lobby, east \"door\""}}));
+}
+
+TEST_F(CSVParserTest, AFailedWriteReportsFailureAndKeepsTheOldFile)
+{
+    const std::string old = "Client Log,\r\nTime,Type\r\n";
+    auto writeOld = [&] { std::ofstream(FilePath().toStdString(), std::ios::binary) << old; };
+    auto queueMuch = [](CCSVParser& writer) {
+        for (int i = 0; i < 4000; ++i)
+            writer.AppendDeviceLine({QString::number(i), "Gate NVR 04", "Motion detected on channel 3"});
+    };
+
+    // The disk fills up midway, written in this thread or on the pool.
+    for (const bool pooled : {false, true}) {
+        SCOPED_TRACE(pooled ? "pooled" : "plain");
+        writeOld();
+        QWidget page;
+        CCSVParser writer(&page);
+        QSignalSpy over(&writer, &CCSVParser::SignalWriteOver);
+        ASSERT_TRUE(writer.OpenFile(FilePath()));
+        EXPECT_EQ(ReadBytes(), old) << "opening leaves the file alone";
+        queueMuch(writer);
+        {
+            const corvane::test::FileSizeLimit diskFull(16 * 1024);
+            if (pooled)
+                writer.WriteCSVFileWithChase();
+            else
+                EXPECT_FALSE(writer.WriteCSVFile());
+        }
+        writer.CloseFile();
+        ASSERT_EQ(over.count(), 1);
+        EXPECT_EQ(over[0][0].toInt(), 0);
+        EXPECT_EQ(ReadBytes(), old);
+        EXPECT_EQ(QDir(DataDir()).entryList(QDir::Files), QStringList{"table.csv"}) << "no stray file";
+    }
+
+    // A later write that fails keeps what the earlier one wrote.
+    CCSVParser writer;
+    ASSERT_TRUE(writer.OpenFile(FilePath()));
+    writer.AppendLine({"first"});
+    ASSERT_TRUE(writer.WriteCSVFile());
+    queueMuch(writer);
+    {
+        const corvane::test::FileSizeLimit diskFull(16 * 1024);
+        EXPECT_FALSE(writer.WriteCSVFile());
+    }
+    writer.CloseFile();
+    EXPECT_EQ(ReadBytes(), "first\r\n");
+
+    // Opened and closed without a write: the old file stays.
+    writeOld();
+    ASSERT_TRUE(writer.OpenFile(FilePath()));
+    writer.CloseFile();
+    EXPECT_EQ(ReadBytes(), old);
+
+    // A name that is a folder cannot be opened.
+    ASSERT_TRUE(QDir(DataDir()).mkpath("folder.csv/inside"));
+    EXPECT_FALSE(writer.OpenFile(DataDir() + "folder.csv"));
+    EXPECT_FALSE(writer.WriteCSVFile());
+    EXPECT_TRUE(QDir(DataDir() + "folder.csv/inside").exists());
 }
 
 }  // namespace csv_parser_test

@@ -1,6 +1,8 @@
 #include "ui/Public/PublicWidget/FilterProxyModelEx.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +155,80 @@ TEST(FilterProxyModelExTest, PageFilterShowsTheRowsOfOnePageAndUntaggedRows)
         for (int row = 0; row < proxy.rowCount(); ++row)
             shown << proxy.index(row, 0).data().toString();
         EXPECT_EQ(shown, test.shown) << test.page.toStdString();
+    }
+}
+
+TEST(FilterProxyModelExTest, PositionPagesShowTheirStretchOfSourceRows)
+{
+    QStandardItemModel source;
+    for (int row = 0; row < 7; ++row)
+        source.appendRow(new QStandardItem(QString::number(row)));
+    CFilterProxyModelEx proxy;
+    proxy.setSourceModel(&source);
+    const struct
+    {
+        int page;
+        int itemsPerPage;
+        QStringList shown;
+    } cases[] = {
+        {1, 3, {"0", "1", "2"}}, {3, 3, {"6"}}, {4, 3, {}}, {0, 3, {}}, {-1, 3, {}}, {2, 0, {"1"}},
+    };
+    for (const auto& test : cases) {
+        proxy.SetPagePosition(test.page, test.itemsPerPage);
+        QStringList shown;
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            shown << proxy.index(row, 0).data().toString();
+        EXPECT_EQ(shown, test.shown) << test.page << "/" << test.itemsPerPage;
+    }
+}
+
+// The proxy reads each key once but must order the rows exactly as Qt's own
+// proxy does: ties keep the order of the previous sort, case sensitivity and
+// other types than text count as they do in Qt.
+TEST(FilterProxyModelExTest, SortsExactlyAsQtSorts)
+{
+    const auto rowsOf = [](const QAbstractItemModel& model) {
+        QStringList rows;
+        for (int row = 0; row < model.rowCount(); ++row)
+            rows << model.index(row, 0).data().toString() + "|" + model.index(row, 1).data().toString();
+        return rows;
+    };
+    QStandardItemModel source;
+    const QList<QVariant> keys = {"b", "B", "a", "c", "b", "A", "a", "", "b", "C"};
+    for (int row = 0; row < keys.size(); ++row)
+        source.appendRow({new QStandardItem(QString::number(row % 3)), new QStandardItem(keys[row].toString())});
+    QStandardItemModel numbers;
+    for (int value : {10, 9, 100, 9, -1})
+        numbers.appendRow({new QStandardItem(QString::number(value)), new QStandardItem()});
+    for (int row = 0; row < numbers.rowCount(); ++row)
+        numbers.item(row, 1)->setData(numbers.item(row, 0)->text().toInt(), Qt::DisplayRole);
+
+    const struct
+    {
+        const char* name;
+        QStandardItemModel* model;
+        Qt::CaseSensitivity sensitivity;
+    } cases[] = {
+        {"texts", &source, Qt::CaseSensitive},
+        {"texts without case", &source, Qt::CaseInsensitive},
+        {"numbers", &numbers, Qt::CaseSensitive},
+    };
+    for (const auto& test : cases) {
+        CFilterProxyModelEx ours;
+        QSortFilterProxyModel qts;
+        for (QSortFilterProxyModel* proxy : {static_cast<QSortFilterProxyModel*>(&ours), &qts}) {
+            proxy->setDynamicSortFilter(false);
+            proxy->setSortCaseSensitivity(test.sensitivity);
+            proxy->setSourceModel(test.model);
+        }
+        for (const auto& [column, order] : std::vector<std::pair<int, Qt::SortOrder>>{{1, Qt::AscendingOrder},
+                                                                                      {0, Qt::DescendingOrder},
+                                                                                      {1, Qt::DescendingOrder},
+                                                                                      {0, Qt::AscendingOrder}}) {
+            ours.sort(column, order);
+            qts.sort(column, order);
+            EXPECT_EQ(rowsOf(ours), rowsOf(qts)) << test.name << " by " << column << " " << order;
+        }
     }
 }
 

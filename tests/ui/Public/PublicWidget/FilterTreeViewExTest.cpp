@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QPixmap>
 #include <QScrollBar>
@@ -35,13 +37,6 @@ protected:
     {
         QList<CorvaGUIToolkit::CTreeViewItem*> items = MakeItems(rows);
         m_pView->AddTopLevelItems(items);
-    }
-
-    QString TagOf(const QString& text) const
-    {
-        const QModelIndexList found =
-            m_pModel->match(m_pModel->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
-        return found.isEmpty() ? QString("<none>") : found.first().data(CorvaGUIToolkit::PageTagRole).toString();
     }
 
     QStringList ShownColumn(int column = 0) const { return ColumnTexts(*m_pView->model(), column); }
@@ -86,34 +81,71 @@ TEST_F(FilterTreeViewExTest, PagesTheFilteredRows)
     }
 }
 
-TEST_F(FilterTreeViewExTest, TagsEveryRowWithItsPage)
+// Rows added out of order are sorted over all pages before they are paged.
+TEST_F(FilterTreeViewExTest, EachPageShowsItsStretchOfTheSortedRows)
 {
-    m_pView->header()->setSortIndicator(0, Qt::AscendingOrder);
-    Add(NumberedRows(250));
+    Rows rows = NumberedRows(250);
+    std::reverse(rows.begin(), rows.begin() + 120);
+    std::rotate(rows.begin(), rows.begin() + 77, rows.end());
     const struct
     {
-        const char* row;
-        const char* tag;
-    } cases[] = {{"row 000", "Page001"}, {"row 099", "Page001"}, {"row 100", "Page002"},
-                 {"row 199", "Page002"}, {"row 200", "Page003"}, {"row 249", "Page003"}};
-    for (const auto& test : cases)
-        EXPECT_EQ(TagOf(test.row), test.tag) << test.row;
+        Qt::SortOrder order;
+        int page;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {Qt::AscendingOrder, 1, "row 000", "row 099"},  {Qt::AscendingOrder, 2, "row 100", "row 199"},
+        {Qt::AscendingOrder, 3, "row 200", "row 249"},  {Qt::DescendingOrder, 1, "row 249", "row 150"},
+        {Qt::DescendingOrder, 3, "row 049", "row 000"},
+    };
+    for (const auto& test : cases) {
+        m_pView->ClearAllItems();
+        m_pView->header()->setSortIndicator(0, test.order);
+        Add(rows);
+        m_pView->SetFilterPage(test.page);
+        SCOPED_TRACE(test.first);
+        const QStringList shown = ShownColumn();
+        EXPECT_EQ(shown.first(), test.first);
+        EXPECT_EQ(shown.last(), test.last);
+        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()) || std::is_sorted(shown.rbegin(), shown.rend()));
+    }
+
+    // Rows added to rows already there are sorted with them.
+    m_pView->ClearAllItems();
+    m_pView->header()->setSortIndicator(0, Qt::AscendingOrder);
+    Add(Rows(rows.begin() + 125, rows.end()));
+    Add(Rows(rows.begin(), rows.begin() + 125));
     m_pView->SetFilterPage(2);
-    EXPECT_EQ(ShownColumn().first(), "row 100");
-    EXPECT_EQ(ShownColumn().last(), "row 199");
+    const QStringList second = ShownColumn();
+    EXPECT_EQ(second.first(), "row 100");
+    EXPECT_EQ(second.last(), "row 199");
+    EXPECT_TRUE(std::is_sorted(second.begin(), second.end()));
 }
 
-TEST_F(FilterTreeViewExTest, PagesPastNineHundredNinetyNineGetLongerTags)
+TEST_F(FilterTreeViewExTest, PagesPastNineHundredNinetyNineAreShown)
 {
     m_pView->header()->setSortIndicator(0, Qt::AscendingOrder);
     m_pView->SetItemsPerPage(1);
     QSignalSpy reset(m_pView.get(), &CFilterTreeViewEx::SignalPageReset);
     Add(NumberedRows(1000));
     EXPECT_EQ(reset.last(), QVariantList({1000, 1000}));
-    EXPECT_EQ(TagOf("row 998"), "Page999");
-    EXPECT_EQ(TagOf("row 999"), "Page1000");
+    m_pView->SetFilterPage(999);
+    EXPECT_EQ(ShownColumn(), QStringList({"row 998"}));
     m_pView->SetFilterPage(1000);
     EXPECT_EQ(ShownColumn(), QStringList({"row 999"}));
+}
+
+TEST_F(FilterTreeViewExTest, PageSwitchesKeepThePageSizeOfTheLastPaging)
+{
+    m_pView->header()->setSortIndicator(0, Qt::AscendingOrder);
+    Add(NumberedRows(250));
+    m_pView->SetItemsPerPage(10);
+    m_pView->SetFilterPage(2);
+    EXPECT_EQ(ShownColumn().first(), "row 100");
+    EXPECT_EQ(ShownColumn().size(), 100);
+    m_pView->DoPaging();
+    m_pView->SetFilterPage(2);
+    EXPECT_EQ(ShownColumn().first(), "row 010");
 }
 
 TEST_F(FilterTreeViewExTest, ClickingAHeaderSortsAllFilteredRowsAndShowsPageOne)

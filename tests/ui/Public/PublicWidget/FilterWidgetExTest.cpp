@@ -147,5 +147,20 @@ TEST_F(FilterWidgetExTest, ARememberedChoiceWithNoValueLeftChoosesNothing)
     EXPECT_TRUE(m_pBar->GetMainTypeComboBox()->GetSelectedStringItems().isEmpty());
 }
 
+// A hidden bar fills its boxes only when shown or asked for; searches it
+// never showed still carry the user's choice on.
+TEST_F(FilterWidgetExTest, AHiddenBarKeepsItsChoicesOverSearchesItNeverShowed)
+{
+    m_pBar->SetSelectedMainType({"Exception"});
+    m_pBar->hide();
+    for (int search = 0; search < 2; ++search) {
+        m_pBar->ClearAllItems();
+        m_pModel->Clear();
+        AppendRows(*m_pModel, {{"t4", "Alarm", "Motion"}, {"t5", "Exception", "Disk Full"}});
+        m_pBar->AddTopLevelItems();
+    }
+    EXPECT_EQ(m_pBar->GetMainTypeComboBox()->GetSelectedStringItems(), QStringList({"Exception"}));
+}
+
 }  // namespace filter_widget_ex_test
 }  // namespace corvane::test

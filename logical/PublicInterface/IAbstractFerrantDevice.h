@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "logical/PublicInterface/IAbstractEntity.h"
+
+namespace corvane {
+
+class IAbstractFerrantDeviceObserver;
+
+// An intrusion-alarm panel of the panel plug-in. The manager keeps the
+// object: it stays valid while the manager lives.
+class IAbstractFerrantDevice : public IAbstractEntity
+{
+public:
+    ~IAbstractFerrantDevice() override = default;
+
+    // Asks the panel to log in and returns at once; IsLogin tells when it
+    // has. False when the panel refused the request.
+    virtual bool Login() = 0;
+    virtual bool IsLogin() = 0;
+    virtual unsigned int GetDeviceID() const = 0;
+    // Asks the panel for its log between begin and end (seconds since 1970);
+    // true when it accepted. The log then comes to the observers, in one or
+    // more kLogData reports.
+    virtual bool SearchLog(std::int64_t begin, std::int64_t end) = 0;
+    // Reports reach the observer on the plug-in's thread from registration
+    // on; none reaches it once UnregisterObserver has returned, even one
+    // being delivered when it was called.
+    virtual void RegisterObserver(IAbstractFerrantDeviceObserver* observer) = 0;
+    virtual void UnregisterObserver(IAbstractFerrantDeviceObserver* observer) = 0;
+};
+
+}  // namespace corvane

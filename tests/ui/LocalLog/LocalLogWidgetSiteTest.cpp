@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDateTime>
+#include <QDateTimeEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+#include "CorvaGUIToolkit/ChaseDialog.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
+#include "Dataloom/SystemStatusMonitor.h"
+#include "SimulatedSite/Site.h"
+#include "controller/Plugin/PluginManager.h"
+#include "libFoundry/Encrypt.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Local/LocalDataManager.h"
+#include "logical/PublicInterface/DeviceCategory.h"
+#include "logical/PublicInterface/LocalDataManagerDelegate.h"
+#include "logical/PublicInterface/SystemManagerDelegate.h"
+#include "logical/System/SystemManager.h"
+#include "logical/System/UserConfig.h"
+#include "support/ShownNotices.h"
+#include "ui/LocalLog/LocalLogWidget.h"
+#include "ui/Public/PublicWidget/FilterTreeViewEx.h"
+#include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+#include "ui/Public/PublicWidget/ResourceSiteTest.h"
+
+namespace corvane::test {
+namespace local_log_widget_site_test {
+
+constexpr int kRecorderLogin = 7;
+constexpr int kAlarmHostLogin = 9;
+constexpr int kLogPanelLogin = 88;
+constexpr int kLogPanelID = 58;
+const QString kFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+// The text on the devices' own clocks, which count as if they ran on UTC.
+std::int64_t Wall(const char* text)
+{
+    QDateTime time = QDateTime::fromString(QString::fromLatin1(text), kFormat);
+    time.setTimeSpec(Qt::UTC);
+    return time.toSecsSinceEpoch();
+}
+
+simsite::DeviceLogEntry Entry(const char* time, int major, int minor, const char* description)
+{
+    simsite::DeviceLogEntry entry;
+    entry.time = Wall(time);
+    entry.majorType = major;
+    entry.minorType = minor;
+    entry.description = description;
+    return entry;
+}
+
+// The resource site with a logged-in recorder, alarm host and panel, each
+// keeping a log of 2026-03-05; the log page searches them from its tree.
+class LocalLogWidgetSiteTest : public ResourceSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        ResourceSiteTest::SetUp();
+        AddDevice("REC-7", "Store Recorder", Device::EncodeDevice, kRecorderLogin);
+        AddDevice("AH-9", "Office Alarm Host", Device::AlarmHost, kAlarmHostLogin);
+        Site().Logs().SetLog("REC-7", {Entry("2026-03-05 08:00:00", 3, 0x50, "recorder first"),
+                                       Entry("2026-03-05 09:00:00", 2, 0x21, "recorder second")});
+        Site().Logs().SetLog("AH-9", {Entry("2026-03-05 10:00:00", 2, 0x01, "host entry")});
+
+        simsite::DeviceInfo panel;
+        panel.family = simsite::DeviceFamily::AlarmPanel;
+        panel.id = kLogPanelID;
+        panel.name = "Log Panel";
+        panel.loginID = kLogPanelLogin;
+        panel.panel.log = {{Wall("2026-03-05 11:00:00"), "panel first"}, {Wall("2026-03-05 12:00:00"), "panel second"}};
+        ASSERT_TRUE(Site().AddDevice(panel));
+
+        // The remote-log choice is there for a logged-in user.
+        m_previousParams = Foundry::Encrypt::SetAESParams({"0123456789abcdef", "fedcba9876543210"});
+        Manager()->InitManager();
+        Foundry::CSingleton<CLocalDataManager>::Instance()->InitManager();
+        ASSERT_NE(
+            Manager()->GetUserConfig()->CreateUser("super", CUserConfig::PasswordDigest("pw"), UserRole::SuperUser),
+            nullptr);
+        ASSERT_TRUE(Manager()->GetUserConfig()->UserLogin("super", CUserConfig::PasswordDigest("pw")));
+        Controller()->InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager());
+        Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr,
+                                        Host().GetIAbstractFerrantManager(), nullptr);
+        Deliver();
+        Monitor()->SetMinAvailableMemory(0);
+        m_pPage = std::make_unique<Corvane::CLocalLogWidget>(nullptr);
+        m_pPage->resize(1001, 648);
+        m_pPage->show();
+        Find<QRadioButton>("m_pServer")->setChecked(true);
+        Find<QDateTimeEdit>("pStartTime")->setDateTime(QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
+        Find<QDateTimeEdit>("pEndTime")->setDateTime(QDateTime(QDate(2026, 3, 5), QTime(23, 59, 59)));
+    }
+
+    void TearDown() override
+    {
+        m_pPage.reset();
+        Dataloom::CInformationMgr().CloseAllNotices();
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+        CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::ReleaseInstance();
+        Foundry::CSingleton<CLocalDataManager>::Instance()->UninitManager();
+        Manager()->UninitManager();
+        Foundry::Encrypt::SetAESParams(m_previousParams);
+        ResourceSiteTest::TearDown();
+    }
+
+    static CSystemStatusMonitor* Monitor()
+    {
+        return CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
+    }
+    static CSystemManager* Manager() { return Foundry::CSingleton<CSystemManager>::Instance(); }
+    static CPublicClientController* Controller()
+    {
+        return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    }
+
+    static void AddDevice(const std::string& guid, const std::string& name, Device::DeviceCategory category, int login)
+    {
+        simsite::DeviceInfo device;
+        device.guid = guid;
+        device.name = name;
+        device.category = category;
+        ASSERT_TRUE(Site().AddDevice(login, device));
+    }
+
+    template <class Widget>
+    Widget* Find(const char* name) const
+    {
+        return m_pPage->findChild<Widget*>(QString::fromLatin1(name));
+    }
+
+    // Picks the device by its name in the tree and presses "Search".
+    void Search(const QString& device)
+    {
+        auto* tree = Find<QTreeView>("m_pServerView");
+        const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, device, 1,
+                                                           Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << device.toStdString();
+        tree->setCurrentIndex(found.front());
+        QTest::mouseClick(Find<QPushButton>("pSearchBtn"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    // Column 7 (description) of the device rows, sorted.
+    QStringList Descriptions() const
+    {
+        QStringList texts;
+        const QAbstractItemModel* rows = Table()->GetTreeView()->GetBackupModel();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            texts << rows->index(row, 7).data().toString();
+        texts.sort();
+        return texts;
+    }
+
+    Corvane::CMutiPageWidgetEx* Table() const { return Find<Corvane::CMutiPageWidgetEx>("pDeviceLogWidget"); }
+
+    int SearchCalls(const char* function) const { return int(Site().GetCalls(function).size()); }
+
+    std::unique_ptr<Corvane::CLocalLogWidget> m_pPage;
+
+private:
+    CSystemManagerDelegate m_system;
+    CLocalDataManagerDelegate m_localData;
+    Foundry::Encrypt::AESParams m_previousParams;
+};
+
+TEST_F(LocalLogWidgetSiteTest, EachDeviceIsSearchedThroughTheSearchOfItsCategory)
+{
+    Search("Store Recorder");
+    EXPECT_EQ(Descriptions(), (QStringList{"recorder first", "recorder second"}));
+    const int recorderCalls = SearchCalls("NVX_FindDVRLog_V30");
+    EXPECT_GT(recorderCalls, 0);
+    EXPECT_EQ(SearchCalls("NVX_FindAlarmHostLog"), 0);
+    EXPECT_EQ(Find<QStackedWidget>("stackedWidget")->currentIndex(), Corvane::CLocalLogWidget::DevicePage);
+
+    Search("Office Alarm Host");
+    EXPECT_EQ(Descriptions(), QStringList{"host entry"}) << "the rows of the last search only";
+    EXPECT_GT(SearchCalls("NVX_FindAlarmHostLog"), 0);
+    EXPECT_EQ(SearchCalls("NVX_FindDVRLog_V30"), recorderCalls);
+    EXPECT_TRUE(ShownNotices().isEmpty());
+}
+
+TEST_F(LocalLogWidgetSiteTest, APanelShowsTimeAndDescriptionOnlyUntilAnotherDeviceIsSearched)
+{
+    Search("Log Panel");
+    EXPECT_EQ(Descriptions(), (QStringList{"panel first", "panel second"}));
+    for (int column = 1; column <= 6; ++column)
+        EXPECT_TRUE(Table()->GetTreeView()->isColumnHidden(column)) << column;
+    EXPECT_FALSE(Find<QToolButton>("pPicStoreBtn")->isVisible());
+    EXPECT_FALSE(Find<QToolButton>("pFilterBtn")->isVisible());
+    EXPECT_TRUE(Find<QToolButton>("pBackupBtn")->isVisible());
+
+    Search("Store Recorder");
+    EXPECT_EQ(Descriptions(), (QStringList{"recorder first", "recorder second"}));
+    for (int column = 1; column <= 6; ++column)
+        EXPECT_FALSE(Table()->GetTreeView()->isColumnHidden(column)) << column;
+    EXPECT_TRUE(Find<QToolButton>("pPicStoreBtn")->isVisible());
+    EXPECT_TRUE(Find<QToolButton>("pFilterBtn")->isVisible());
+}
+
+TEST_F(LocalLogWidgetSiteTest, NoDeviceChosenIsRefused)
+{
+    QTest::mouseClick(Find<QPushButton>("pSearchBtn"), Qt::LeftButton);
+    EXPECT_EQ(ShownNotices(), QStringList{"Please select a device."});
+    EXPECT_EQ(SearchCalls("NVX_FindDVRLog"), 0);
+}
+
+TEST_F(LocalLogWidgetSiteTest, OnlyTheSearchableKindsAreListed)
+{
+    auto* tree = Find<QTreeView>("m_pServerView");
+    QStringList categories;
+    for (int row = 0; row < tree->model()->rowCount(); ++row)
+        categories << tree->model()->index(row, 0).data(709).toString();
+    categories.removeDuplicates();
+    categories.sort();
+    EXPECT_EQ(categories, (QStringList{"0", "1", "101", "104"}))
+        << "recorders, the decoder, the alarm host and the panels; no access controller or cloud device";
+}
+
+// A recorder that keeps searching: the memory shortage, or the operator's
+// cancel in the wait, stops it and ends the wait with nothing shown.
+TEST_F(LocalLogWidgetSiteTest, AMemoryShortageOrACancelStopsTheSearchAndEndsTheWait)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void()> stop;
+    } cases[] = {
+        {"memory shortage", [] { Monitor()->ReportMemoryNotEnough(); }},
+        {"cancel",
+         [] {
+             QWidget* wait = QApplication::activeModalWidget();
+             QTest::mouseClick(wait->findChild<QPushButton*>("CBaseDialogCloseBtn"), Qt::LeftButton);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Site().Logs().SetSearchingAnswers("REC-7", 1000000);
+        bool waited = false;
+        QTimer::singleShot(0, [&] {
+            waited = qobject_cast<CorvaGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget()) != nullptr;
+            c.stop();
+        });
+        Search("Store Recorder");
+        EXPECT_TRUE(waited);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(Descriptions().isEmpty());
+        EXPECT_EQ(Site().Logs().OpenSearchCount(), 0u) << "the device's search is closed";
+        EXPECT_TRUE(ShownNotices().isEmpty());
+    }
+}
+
+}  // namespace local_log_widget_site_test
+}  // namespace corvane::test

@@ -1,0 +1,147 @@
+#include "ui/LocalLog/LogXmlReader.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "CorvaGUIToolkit/ItemDataRole.h"
+#include "CorvaGUIToolkit/TreeViewItem.h"
+#include "support/DataDirTest.h"
+#include "support/LogCapture.h"
+
+namespace corvane::test {
+namespace log_xml_reader_test {
+
+using Corvane::CLogXmlReader;
+using Corvane::LogXmlRow;
+using Rows = std::vector<LogXmlRow>;
+
+const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+class LogXmlReaderTest : public DataDirTest
+{
+protected:
+    QString Write(const QByteArray& content)
+    {
+        const QString path = DataDir() + "log.xml";
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        return path;
+    }
+
+    Rows ReadClient(const QByteArray& content, bool expectRead = true)
+    {
+        Rows rows;
+        EXPECT_EQ(CLogXmlReader::ReadClientLog(Write(content), rows), expectRead);
+        return rows;
+    }
+
+    Rows ReadDevice(const QByteArray& content, bool expectRead = true)
+    {
+        Rows rows;
+        EXPECT_EQ(CLogXmlReader::ReadDeviceLog(Write(content), rows), expectRead);
+        return rows;
+    }
+};
+
+TEST_F(LogXmlReaderTest, AClientRowWithoutKindTextTakesTheOneBeforeIt)
+{
+    const Rows rows = ReadClient(QByteArray(kDeclaration) +
+                                 "<LogTypes><AlarmLog><Logs>"
+                                 "<Log><LogDescription>Motion</LogDescription><LogType>Alarme</LogType>"
+                                 "<UserName>u1</UserName></Log>"
+                                 "</Logs></AlarmLog><SystemLog><Logs>"
+                                 "<Log><LogDescription>Start</LogDescription><UserName>u2</UserName></Log>"
+                                 "</Logs></SystemLog></LogTypes>");
+    ASSERT_EQ(rows.size(), 2u);
+    // The kind text counts from where it stands: the first row's description came before it.
+    EXPECT_EQ(rows[0].mainTypeText, "");
+    EXPECT_EQ(rows[0].texts[2], "Alarme");
+    EXPECT_EQ(rows[0].kind, LogType::AlarmLog);
+    EXPECT_EQ(rows[1].texts[1], "u2");
+    EXPECT_EQ(rows[1].texts[2], "");
+    EXPECT_EQ(rows[1].mainTypeText, "Alarme");
+    EXPECT_EQ(rows[1].kind, LogType::SystemLog) << "the kind element tells the kind";
+    EXPECT_EQ(rows[1].texts.size(), 12);
+}
+
+TEST_F(LogXmlReaderTest, APictureIsKeptOnlyWithItsPath)
+{
+    const Rows rows = ReadClient(QByteArray(kDeclaration) +
+                                 "<LogTypes><OperationLog><Logs>"
+                                 "<Log><Operation ClipFileID=\"5\" CaptureID=\"6\" Pixmap=\"\"/></Log>"
+                                 "<Log><Operation ClipFileID=\"4294967295\" CaptureID=\"x\" Pixmap=\"/p/1.jpg\"/></Log>"
+                                 "<Log><Operation Pixmap=\"/p/2.jpg\">ignored</Operation></Log>"
+                                 "</Logs></OperationLog></LogTypes>");
+    ASSERT_EQ(rows.size(), 3u);
+    const auto none = CLogXmlReader::CreateClientItem(rows[0]);
+    for (const int role : {int(CorvaGUIToolkit::PicturePathRole), int(CorvaGUIToolkit::VideoFileIDRole),
+                           int(CorvaGUIToolkit::PictureFileIDRole)})
+        EXPECT_FALSE(none->Data(role, 10).isValid()) << role;
+
+    const auto picture = CLogXmlReader::CreateClientItem(rows[1]);
+    EXPECT_EQ(picture->Data(CorvaGUIToolkit::PicturePathRole, 10), "/p/1.jpg");
+    EXPECT_EQ(picture->Data(CorvaGUIToolkit::VideoFileIDRole, 10).toUInt(), 4294967295u);
+    EXPECT_EQ(picture->Data(CorvaGUIToolkit::PictureFileIDRole, 10).toUInt(), 0u) << "malformed gives 0";
+    EXPECT_EQ(picture->Data(CorvaGUIToolkit::ClientLogKindRole, 3), "OperationLog");
+    EXPECT_EQ(rows[2].clipFileID, 0u) << "missing gives 0";
+    EXPECT_EQ(rows[2].picturePath, "/p/2.jpg");
+}
+
+TEST_F(LogXmlReaderTest, ADeviceRowWithoutMajorTypeTakesTheOneBeforeIt)
+{
+    const Rows rows = ReadDevice(QByteArray(kDeclaration) +
+                                 "<LogTypes><RemoteLog><Logs>"
+                                 "<Log><MajorType>Alarm</MajorType><MinorType>Motion</MinorType></Log>"
+                                 "<Log><Description>d</Description><MinorType>Tamper</MinorType></Log>"
+                                 "</Logs></RemoteLog></LogTypes>");
+    ASSERT_EQ(rows.size(), 2u);
+    const auto second = CLogXmlReader::CreateDeviceItem(rows[1]);
+    EXPECT_EQ(second->Data(Qt::DisplayRole, 1), "");
+    EXPECT_EQ(second->Data(Qt::DisplayRole, 2), "Tamper");
+    EXPECT_EQ(second->Data(Qt::DisplayRole, 7), "d");
+    EXPECT_EQ(second->Data(CorvaGUIToolkit::DeviceLogMainTypeRole, 2), "Alarm");
+}
+
+TEST_F(LogXmlReaderTest, ABrokenFileGivesNoRowAtAll)
+{
+    const QByteArray twoRows =
+        "<LogTypes><RemoteLog><Logs><Log><MajorType>A</MajorType></Log>"
+        "<Log><MajorType>B</MajorType></Log>";
+    const struct
+    {
+        const char* what;
+        QByteArray content;
+        const char* logged;
+    } cases[] = {
+        {"cut off after two rows", QByteArray(kDeclaration) + twoRows, "not read"},
+        {"a wrong closing tag", twoRows + "</Log></Logs></RemoteLog></LogTypes>", "not read"},
+        {"an element inside a column",
+         twoRows + "<Log><MajorType><b>x</b></MajorType></Log></Logs></RemoteLog>"
+                   "</LogTypes>",
+         "not read"},
+        {"a column before the first row",
+         "<LogTypes><MajorType>A</MajorType>" + twoRows + "</Logs></RemoteLog></LogTypes>", "outside a row"},
+        {"a character reference XML does not allow",
+         twoRows + "<Log><MajorType>&#1;</MajorType></Log>"
+                   "</Logs></RemoteLog></LogTypes>",
+         "not read"},
+        {"no XML", "Device Log,,\r\nTime,Type\r\n", "not read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        EXPECT_TRUE(ReadDevice(c.content, false).empty());
+        EXPECT_TRUE(log.Contains(c.logged)) << log.Text();
+    }
+
+    LogCapture log;
+    Rows rows(3);
+    EXPECT_FALSE(CLogXmlReader::ReadClientLog(DataDir() + "missing.xml", rows));
+    EXPECT_TRUE(rows.empty());
+    EXPECT_TRUE(log.Contains("No file to read...")) << log.Text();
+}
+
+}  // namespace log_xml_reader_test
+}  // namespace corvane::test

@@ -1,0 +1,155 @@
+#include "ui/LocalLog/FerrantSearchObject.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QThread>
+#include <QWidget>
+
+#include "CorvaGUIToolkit/TreeViewItem.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WaitWatcher.h"
+#include "libFoundry/Log.h"
+#include "logical/PublicInterface/IAbstractFerrantDevice.h"
+
+namespace Corvane {
+
+namespace {
+
+const char kPanelLogger[] = "KELM";
+const QString kPanelLoginAnimation = QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif");
+const QString kPanelTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+constexpr int kPanelTimeColumn = 0;
+constexpr int kPanelDescriptionColumn = 7;
+
+// The row of one panel record: the time text, empty middle columns and the
+// description, also as tool tip.
+CorvaGUIToolkit::CTreeViewItem* NewPanelRow(const QString& time, const QString& description)
+{
+    auto* item = new CorvaGUIToolkit::CTreeViewItem();
+    item->SetData(time, Qt::DisplayRole, kPanelTimeColumn);
+    for (int column = kPanelTimeColumn + 1; column < kPanelDescriptionColumn; ++column)
+        item->SetData(QString(), Qt::DisplayRole, column);
+    item->SetData(description, Qt::DisplayRole, kPanelDescriptionColumn);
+    item->SetData(description, Qt::ToolTipRole, kPanelDescriptionColumn);
+    return item;
+}
+
+}  // namespace
+
+CFerrantSearchObject::CFerrantSearchObject(QObject* parent) : CLogSearchObject(parent)
+{
+    qRegisterMetaType<Dataloom::CFerrantDeviceEvent>("Dataloom::CFerrantDeviceEvent");
+    // Reports come on the panel's thread; the connection queues them here.
+    connect(this, &CFerrantSearchObject::SignalFerrantDeviceEvent, this, &CFerrantSearchObject::OnFerrantDeviceEvent);
+}
+
+CFerrantSearchObject::~CFerrantSearchObject()
+{
+    Release();
+}
+
+void CFerrantSearchObject::SetLoginWait(int tries, std::chrono::milliseconds interval)
+{
+    m_nLoginTries = tries;
+    m_loginInterval = interval;
+}
+
+bool CFerrantSearchObject::StartSearchLog(corvane::IAbstractFerrantDevice* device, long begin, long end)
+{
+    if (!device)
+        return false;
+    // A new search replaces the last one, which must not go on adding rows.
+    Release();
+    m_pDevice = device;
+    // A panel that refused the login is not waited for; its log is asked for
+    // all the same and it answers the refusal.
+    if (!device->IsLogin() && device->Login()) {
+        CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
+            qobject_cast<QWidget*>(parent()), kPanelLoginAnimation, tr("Processing..."), this,
+            &CFerrantSearchObject::LoginDevice);
+    }
+    m_nFound = 0;
+    m_nBeginTime = begin;
+    m_nEndTime = end;
+    device->RegisterObserver(this);
+    if (!device->SearchLog(begin, end)) {
+        FOUNDRY_LOG_WARN(kPanelLogger, "Panel %u refused the log search.", device->GetDeviceID());
+        emit SignalSearchError();
+        return false;
+    }
+    FOUNDRY_LOG_INFO(kPanelLogger, "Log search of panel %u started.", device->GetDeviceID());
+    return true;
+}
+
+bool CFerrantSearchObject::LoginDevice()
+{
+    corvane::IAbstractFerrantDevice* device = m_pDevice;
+    for (int tried = 1; !device->IsLogin(); ++tried) {
+        if (tried >= m_nLoginTries)
+            return false;
+        QThread::msleep(static_cast<unsigned long>(m_loginInterval.count()));
+    }
+    return true;
+}
+
+void CFerrantSearchObject::StopSearchLog()
+{
+    Release();
+}
+
+void CFerrantSearchObject::Release()
+{
+    if (m_pDevice) {
+        // Returns only when no report is being delivered to us any more.
+        m_pDevice->UnregisterObserver(this);
+        m_pDevice = nullptr;
+    }
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    qDeleteAll(m_lstRows);
+    m_lstRows.clear();
+}
+
+void CFerrantSearchObject::GetLogSearchData(QList<CorvaGUIToolkit::CTreeViewItem*>& items)
+{
+    items = m_lstRows;
+    m_lstRows.clear();
+}
+
+void CFerrantSearchObject::UpdateFerrantDeviceState(const corvane::IAbstractFerrantDeviceObserver::Param& param)
+{
+    if (param.kind == kLogData)
+        emit SignalFerrantDeviceEvent(Dataloom::CFerrantDeviceEvent(param));
+}
+
+void CFerrantSearchObject::OnFerrantDeviceEvent(const Dataloom::CFerrantDeviceEvent& struParam)
+{
+    // A report that was already queued when the search ended adds nothing.
+    if (!m_pDevice)
+        return;
+    const QStringList records =
+        QString::fromUtf8(struParam.m_strLog.c_str(), static_cast<int>(struParam.m_strLog.size()))
+            .split(QStringLiteral("@@"), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    int kept = 0;
+    for (const QString& record : records) {
+        const QStringList fields = record.split(QStringLiteral("##"), Qt::KeepEmptyParts, Qt::CaseSensitive);
+        if (fields.size() < 2)
+            continue;
+        const QDateTime time = QDateTime::fromString(fields[0], kPanelTimeFormat);
+        if (!time.isValid())
+            continue;
+        const qint64 seconds = time.toSecsSinceEpoch();
+        if (seconds < m_nBeginTime || seconds > m_nEndTime)
+            continue;
+        m_lstRows.append(NewPanelRow(fields[0], fields[1]));
+        ++kept;
+    }
+    m_nFound += kept;
+    FOUNDRY_LOG_INFO(kPanelLogger, "Panel log report: %d of %d records in the range.", kept,
+                     static_cast<int>(records.size()));
+    if (m_nFound == 0)
+        emit SignalSearchError();
+    emit SignalOver(false);
+}
+
+}  // namespace Corvane

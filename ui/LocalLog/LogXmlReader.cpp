@@ -1,0 +1,162 @@
+// Both backups are read as a token stream; a row is a "Log" element and its
+// column elements, wherever it stands. Anything malformed spoils the whole
+// file: a backup read in part would pass for a complete one.
+
+#include "ui/LocalLog/LogXmlReader.h"
+
+#include <algorithm>
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include "CorvaGUIToolkit/ItemDataRole.h"
+#include "CorvaGUIToolkit/TreeViewItem.h"
+#include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
+#include "ui/LocalLog/LogXmlFormat.h"
+
+namespace Corvane {
+
+namespace {
+
+using corvane::loggers::kLogSearch;
+
+// The column an element names, or -1.
+template <std::size_t N>
+int ColumnNamed(const QStringRef& name, const char* const (&columns)[N])
+{
+    const auto found = std::find_if(std::begin(columns), std::end(columns),
+                                    [&](const char* column) { return name == QLatin1String(column); });
+    return found == std::end(columns) ? -1 : int(found - std::begin(columns));
+}
+
+quint32 IdentifierOf(const QXmlStreamAttributes& attributes, const char* name)
+{
+    bool isNumber = false;
+    const uint value = attributes.value(QLatin1String(name)).toUInt(&isNumber, 10);
+    return isNumber ? value : 0;
+}
+
+// Reads the rows of a backup whose columns are named by columns. onColumn
+// reads a column element of the current row to its end; onOther sees every
+// other element but the rows'.
+template <std::size_t N, class OnColumn, class OnOther>
+bool ReadLogRows(const QString& path, const char* const (&columns)[N], std::vector<LogXmlRow>& rows, OnColumn onColumn,
+                 OnOther onOther)
+{
+    rows.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        FOUNDRY_LOG_ERROR(kLogSearch, "No file to read... '%s': %s", qUtf8Printable(path),
+                          qUtf8Printable(file.errorString()));
+        return false;
+    }
+    QXmlStreamReader xml(&file);
+    LogXmlRow* row = nullptr;
+    while (!xml.atEnd() && !xml.hasError()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String(LogXml::kLog)) {
+            row = &rows.emplace_back();
+            for (std::size_t column = 0; column < N; ++column)
+                row->texts.append(QString());
+            continue;
+        }
+        const int column = ColumnNamed(xml.name(), columns);
+        if (column < 0)
+            onOther(xml);
+        else if (row)
+            onColumn(xml, *row, column);
+        else
+            xml.raiseError(QStringLiteral("column element '%1' outside a row").arg(xml.name().toString()));
+    }
+    if (xml.hasError()) {
+        FOUNDRY_LOG_ERROR(kLogSearch, "Log file '%s' not read: line %lld, column %lld: %s", qUtf8Printable(path),
+                          xml.lineNumber(), xml.columnNumber(), qUtf8Printable(xml.errorString()));
+        rows.clear();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CLogXmlReader::ReadClientLog(const QString& path, std::vector<LogXmlRow>& rows)
+{
+    QString kindText;
+    LogType::Type kind = LogType::UnknownLog;
+    const auto onColumn = [&](QXmlStreamReader& xml, LogXmlRow& row, int column) {
+        row.kind = kind;
+        if (column == LogXml::kClientOperationColumn) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            row.picturePath = attributes.value(QLatin1String(LogXml::kPixmap)).toString();
+            row.clipFileID = IdentifierOf(attributes, LogXml::kClipFileID);
+            row.captureID = IdentifierOf(attributes, LogXml::kCaptureID);
+            xml.skipCurrentElement();
+            return;
+        }
+        row.texts[column] = xml.readElementText();
+        // A row without a kind text takes that of the row before it.
+        if (column == LogXml::kClientKindColumn)
+            kindText = row.texts[column];
+        else if (column == LogXml::kClientDescriptionColumn)
+            row.mainTypeText = kindText;
+    };
+    const auto onOther = [&](QXmlStreamReader& xml) {
+        const int kindElement = ColumnNamed(xml.name(), LogXml::kKinds);
+        if (kindElement >= 0)
+            kind = LogType::Type(kindElement);
+    };
+    return ReadLogRows(path, LogXml::kClientColumns, rows, onColumn, onOther);
+}
+
+bool CLogXmlReader::ReadDeviceLog(const QString& path, std::vector<LogXmlRow>& rows)
+{
+    QString majorType;
+    const auto onColumn = [&](QXmlStreamReader& xml, LogXmlRow& row, int column) {
+        row.texts[column] = xml.readElementText();
+        // A row without a major type takes that of the row before it.
+        if (column == LogXml::kDeviceMajorColumn)
+            majorType = row.texts[column];
+        else if (column == LogXml::kDeviceMinorColumn)
+            row.mainTypeText = majorType;
+    };
+    return ReadLogRows(path, LogXml::kDeviceColumns, rows, onColumn, [](QXmlStreamReader&) {});
+}
+
+namespace {
+
+std::unique_ptr<CorvaGUIToolkit::CTreeViewItem> ItemWithTexts(const QStringList& texts)
+{
+    auto item = std::make_unique<CorvaGUIToolkit::CTreeViewItem>();
+    for (int column = 0; column < texts.size(); ++column)
+        item->SetData(texts[column], Qt::DisplayRole, column);
+    return item;
+}
+
+}  // namespace
+
+std::unique_ptr<CorvaGUIToolkit::CTreeViewItem> CLogXmlReader::CreateClientItem(const LogXmlRow& row)
+{
+    auto item = ItemWithTexts(row.texts);
+    item->SetData(row.mainTypeText, CorvaGUIToolkit::ClientLogMainTypeRole, LogXml::kClientDescriptionColumn);
+    if (row.kind != LogType::UnknownLog) {
+        item->SetData(QString::fromLatin1(LogXml::kKinds[row.kind]), CorvaGUIToolkit::ClientLogKindRole,
+                      LogXml::kClientDescriptionColumn);
+    }
+    if (!row.picturePath.isEmpty()) {
+        item->SetData(row.picturePath, CorvaGUIToolkit::PicturePathRole, LogXml::kClientOperationColumn);
+        item->SetData(row.clipFileID, CorvaGUIToolkit::VideoFileIDRole, LogXml::kClientOperationColumn);
+        item->SetData(row.captureID, CorvaGUIToolkit::PictureFileIDRole, LogXml::kClientOperationColumn);
+    }
+    return item;
+}
+
+std::unique_ptr<CorvaGUIToolkit::CTreeViewItem> CLogXmlReader::CreateDeviceItem(const LogXmlRow& row)
+{
+    auto item = ItemWithTexts(row.texts);
+    item->SetData(row.mainTypeText, CorvaGUIToolkit::DeviceLogMainTypeRole, LogXml::kDeviceMinorColumn);
+    return item;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,183 @@
+#include "ui/LocalLog/RemoteLogSearchThread.h"
+
+#include <QMutexLocker>
+#include <QTextCodec>
+
+#include "CorvaGUIToolkit/ItemDataRole.h"
+#include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/TreeViewItem.h"
+#include "NuvexSDK/LogSearch.h"
+#include "ui/LocalLog/DeviceLogText.h"
+#include "ui/LocalLog/TimeSteppedLogSearch.h"
+
+namespace Corvane {
+
+namespace {
+
+using CorvaGUIToolkit::CTreeViewItem;
+
+constexpr unsigned int kDefaultFirstDigitalChannel = 33;
+
+// Pass A reads the device's main log, pass B the entries it keeps apart.
+enum class LogPass
+{
+    A = 0,
+    B = 1,
+};
+
+QString TwoDigits(unsigned int number)
+{
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+// One pass over a recorder's or camera's log, read into one record.
+class CDeviceLogSource : public ILogRecordSource
+{
+public:
+    CDeviceLogSource(int loginHandle, QTextCodec* codec, unsigned int firstDigitalChannel, LogPass pass)
+        : m_nLoginHandle(loginHandle), m_pCodec(codec), m_nFirstDigitalChannel(firstDigitalChannel), m_pass(pass)
+    {
+    }
+
+    int Open(const NVX_TIME& start, const NVX_TIME& end) override
+    {
+        return NVX_FindDVRLog_V30(m_nLoginHandle, NVX_LOG_SELECT_BY_TIME, 0, 0, &start, &end, int(m_pass));
+    }
+    int Next(int handle) override { return NVX_FindNextLog_V30(handle, &m_record); }
+    void Close(int handle) override { NVX_FindLogClose_V30(handle); }
+    NVX_TIME Time() const override { return m_record.strLogTime; }
+
+    QByteArray Content() const override
+    {
+        QByteArray content(reinterpret_cast<const char*>(&m_record.dwMajorType), 8);
+        content.append(reinterpret_cast<const char*>(&m_record.dwChannel), 16);
+        for (const QByteArray& text :
+             {RecordField(m_record.sPanelUser), RecordField(m_record.sNetUser), RecordField(m_record.sRemoteHostIPv4),
+              RecordField(m_record.sRemoteHostIPv6), RecordField(m_record.sInfo)}) {
+            content.append(text).append('\0');
+        }
+        return content;
+    }
+
+    CTreeViewItem* BuildRow() override
+    {
+        auto* row = new CTreeViewItem(m_texts.TimeText(m_record.strLogTime));
+        const QString major = m_texts.Share(com::GetLogMajorType(m_record.dwMajorType));
+        row->SetData(major, Qt::DisplayRole, 1);
+        row->SetData(m_texts.Share(com::GetLogMinorType(m_record.dwMajorType, m_record.dwMinorType)), Qt::DisplayRole,
+                     2);
+        // Text in both passes: the filter narrows minor types by this text.
+        row->SetData(major, CorvaGUIToolkit::DeviceLogMainTypeRole, 2);
+        row->SetData(m_texts.Share(Decode(RecordField(m_record.sNetUser))), Qt::DisplayRole, 3);
+        row->SetData(m_texts.Share(Decode(RecordField(m_record.sPanelUser))), Qt::DisplayRole, 4);
+        row->SetData(m_texts.Share(Address()), Qt::DisplayRole, 5);
+        row->SetData(m_texts.Share(Channel()), Qt::DisplayRole, 6);
+        const QString description = m_texts.Share(Decode(RecordField(m_record.sInfo)));
+        row->SetData(description, Qt::DisplayRole, 7);
+        row->SetData(description, Qt::ToolTipRole, 7);
+        return row;
+    }
+
+private:
+    QString Decode(const QByteArray& text) const
+    {
+        if (!m_pCodec)
+            return CorvaGUIToolkit::ConvertToUnicode(text.toStdString());
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        return m_pCodec->toUnicode(text.constData(), text.size(), &state);
+    }
+
+    // Pass A names the address the entry came from, the IPv6 one when there
+    // is no IPv4 one, and "Local" for the device itself.
+    QString Address() const
+    {
+        const QByteArray ipv4 = RecordField(m_record.sRemoteHostIPv4);
+        if (m_pass == LogPass::B || (!ipv4.isEmpty() && ipv4 != "0.0.0.0"))
+            return QString::fromLatin1(ipv4);
+        const QByteArray ipv6 = RecordField(m_record.sRemoteHostIPv6);
+        return ipv6 == "::" ? CRemoteLogSearchThread::tr("Local") : QString::fromLatin1(ipv6);
+    }
+
+    // Channels below the first IP channel are the device's own; pass A adds
+    // the alarm input of an alarm-input entry.
+    QString Channel() const
+    {
+        const unsigned int number = m_record.dwChannel;
+        QString text;
+        if (number != 0 && number < m_nFirstDigitalChannel)
+            text = CRemoteLogSearchThread::tr("Channel") + ' ' + TwoDigits(number);
+        else if (number != 0)
+            text = CRemoteLogSearchThread::tr("IP Channel") + ' ' + TwoDigits(number - m_nFirstDigitalChannel + 1);
+        if (m_pass == LogPass::B)
+            return text;
+        if (!text.isEmpty())
+            text += ' ';
+        if (m_record.dwMajorType == 1 && m_record.dwMinorType == 1) {
+            text += CRemoteLogSearchThread::tr("Alarm Input") + CRemoteLogSearchThread::tr("Port") + ':' +
+                    QString::number(m_record.dwAlarmInPort);
+        }
+        return text;
+    }
+
+    int m_nLoginHandle;
+    QTextCodec* m_pCodec;
+    unsigned int m_nFirstDigitalChannel;
+    LogPass m_pass;
+    CSharedTexts m_texts;
+    NVX_LOG_V30 m_record;
+};
+
+}  // namespace
+
+CRemoteLogSearchThread::CRemoteLogSearchThread() = default;
+
+CRemoteLogSearchThread::~CRemoteLogSearchThread()
+{
+    StopAndWait();
+}
+
+void CRemoteLogSearchThread::SetQueryInfo(int loginHandle, QTextCodec* codec, NVX_TIME* begin, NVX_TIME* end)
+{
+    QMutexLocker lock(&m_queryMutex);
+    m_nLoginHandle = loginHandle;
+    m_pCodec = codec;
+    m_bTimesSet = begin && end;
+    m_struBegin = begin ? *begin : NVX_TIME{};
+    m_struEnd = end ? *end : NVX_TIME{};
+}
+
+void CRemoteLogSearchThread::SetStartDChanNo(unsigned int channel)
+{
+    m_nStartDChanNo = channel == 0 || channel == ~0u ? kDefaultFirstDigitalChannel : channel;
+}
+
+void CRemoteLogSearchThread::SetPollInterval(int milliseconds)
+{
+    m_nPollIntervalMs = milliseconds;
+}
+
+void CRemoteLogSearchThread::run()
+{
+    QMutexLocker lock(&m_queryMutex);
+    const int loginHandle = m_nLoginHandle;
+    QTextCodec* codec = m_pCodec;
+    const bool timesSet = m_bTimesSet;
+    const NVX_TIME begin = m_struBegin;
+    const NVX_TIME end = m_struEnd;
+    lock.unlock();
+
+    if (loginHandle < 0 || !timesSet)
+        return RefuseLogSearch(*this, "Device", loginHandle);
+    BeginLogSearch("Device", loginHandle, begin, end);
+    LogSearchRun run;
+    run.stopped = [this] { return IsStopped(); };
+    run.append = [this](CTreeViewItem* row) { AppendRow(row); };
+    run.pollIntervalMs = m_nPollIntervalMs;
+    for (LogPass pass : {LogPass::A, LogPass::B}) {
+        CDeviceLogSource source(loginHandle, codec, m_nStartDChanNo, pass);
+        RunTimeSteppedSearch(source, begin, end, run);
+    }
+    EndLogSearch(*this, "Device", loginHandle, run);
+}
+
+}  // namespace Corvane
