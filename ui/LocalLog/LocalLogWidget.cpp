@@ -261,8 +261,11 @@ void CLocalLogWidget::InitModels()
     m_pUi->pClientLogWidget->SetBaseInformation(m_pClientModel, 2, 3);
     m_pDeviceModel = local_log_widget::NewResultModel(this, local_log_widget::kDeviceHeaders, false);
     m_pUi->pDeviceLogWidget->SetBaseInformation(m_pDeviceModel, 1, 2);
-    for (CMutiPageWidgetEx* table : {m_pUi->pClientLogWidget, m_pUi->pDeviceLogWidget})
+    for (CMutiPageWidgetEx* table : {m_pUi->pClientLogWidget, m_pUi->pDeviceLogWidget}) {
         local_log_widget::FitColumns(*table);
+        // Logs read in the order they happened, oldest first, until the operator sorts otherwise.
+        table->GetTreeView()->header()->setSortIndicator(0, Qt::AscendingOrder);
+    }
 
     m_pUi->m_pMsgView->setColumnCount(1);
     m_pUi->m_pMsgView->setHorizontalHeaderLabels({QString()});

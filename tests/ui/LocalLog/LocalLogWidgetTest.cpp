@@ -234,6 +234,23 @@ TEST_F(LocalLogWidgetTest, AClientSearchShowsTheCheckedUsersRowsAndIsLogged)
     EXPECT_EQ(ClientUserNames(), QStringList{"super"}) << "the next search replaces the rows";
 }
 
+TEST_F(LocalLogWidgetTest, RowsShowOldestFirst)
+{
+    AddEntry("super", QDateTime(QDate(2026, 3, 10), QTime(12, 0, 0)));
+    AddEntry("super", QDateTime(QDate(2026, 3, 10), QTime(9, 0, 0)));
+    WaitForLoop(*Foundry::CSingleton<CMessageLoopForLog>::Instance());
+    ASSERT_TRUE(Login("super"));
+    Child<Corvane::CComboBoxEx>("m_pComboUser")->SetSelectedStringItems({"super"});
+    SetSearchDay();
+    Search();
+
+    const QAbstractItemModel* shown = Child<Corvane::CMutiPageWidgetEx>("pClientLogWidget")->GetTreeView()->model();
+    QStringList times;
+    for (int row = 0; row < shown->rowCount(); ++row)
+        times << shown->index(row, 0).data().toString();
+    EXPECT_EQ(times, (QStringList{"2026-03-10 09:00:00", "2026-03-10 10:00:00", "2026-03-10 12:00:00"}));
+}
+
 TEST_F(LocalLogWidgetTest, WithoutAnyUserCheckedNothingIsSearchedNorLogged)
 {
     ASSERT_TRUE(Login("admin"));

@@ -1,5 +1,8 @@
 #include "ui/Public/PublicWidget/FilterWidgetEx.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "ui/Public/PublicWidget/ComboBoxEx.h"
 #include "ui_FilterWidgetEx.h"
@@ -21,6 +24,10 @@ CFilterWidgetEx::CFilterWidgetEx(QWidget* parent) : QFrame(parent), m_pUi(std::m
     m_pUi->pKeywordEdt->setEnabled(false);
     m_pUi->pFilterBtn->SetItemText(tr("Filter"));
     m_pUi->pFilterBtn->SetItemPixmap(QPixmap(QStringLiteral(":/Corvane/Icon/Images/Public/Icon/IconFilter.png")));
+    // Their texts stay whole in any language; the keyword field gives way instead.
+    for (QWidget* label : std::initializer_list<QWidget*>{m_pUi->pKeywordBtn, m_pUi->pConditionBtn,
+                                                          m_pUi->pFilterClearBtn, m_pUi->pMoreBtn})
+        label->setMinimumWidth(std::max(label->minimumWidth(), label->sizeHint().width()));
 
     connect(m_pUi->pComboMainType, &QComboBox::editTextChanged, m_pUi->pComboSubType, &CComboBoxEx::OnFilterByMainType);
     connect(m_pUi->pKeywordEdt, &QLineEdit::returnPressed, this, &CFilterWidgetEx::OnFilterBtnClicked);
