@@ -2,8 +2,6 @@
 
 #include "CorvaGUIToolkit/TreeViewItem.h"
 
-#include <QMutexLocker>
-
 namespace Corvane {
 
 CLogSearchWorker::CLogSearchWorker() = default;
@@ -20,7 +18,7 @@ bool CLogSearchWorker::StartThread()
         return false;
     DiscardRows();
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_bStop = false;
     }
     // A short search may be over already; it was started all the same and
@@ -31,13 +29,13 @@ bool CLogSearchWorker::StartThread()
 
 void CLogSearchWorker::Stop()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_bStop = true;
 }
 
 void CLogSearchWorker::GetLogSearchData(QList<CorvaGUIToolkit::CTreeViewItem*>& items)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     items = m_lstRows;
     m_lstRows.clear();
 }
@@ -49,21 +47,29 @@ void CLogSearchWorker::DiscardRows()
     qDeleteAll(rows);
 }
 
+void CLogSearchWorker::EndSearch(bool found, bool bOutofMax)
+{
+    if (found)
+        emit SignalOver(bOutofMax);
+    else
+        emit SignalSearchError();
+}
+
 bool CLogSearchWorker::IsStopped() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_bStop;
 }
 
 void CLogSearchWorker::AppendRow(CorvaGUIToolkit::CTreeViewItem* item)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     m_lstRows.append(item);
 }
 
 int CLogSearchWorker::HeldRowCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_lstRows.size();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <mutex>
+
 #include <QList>
-#include <QMutex>
 #include <QThread>
 
 namespace CorvaGUIToolkit {
@@ -33,6 +34,9 @@ public:
     void GetLogSearchData(QList<CorvaGUIToolkit::CTreeViewItem*>& items);
     // Deletes the rows nobody took; for a search that was called off.
     void DiscardRows();
+    // Ends the run with its one signal: SignalOver when records were found,
+    // else SignalSearchError.
+    void EndSearch(bool found, bool bOutofMax);
 
 signals:
     // A search ends with exactly one of the two.
@@ -48,7 +52,9 @@ protected:
     void StopAndWait();
 
 private:
-    mutable QMutex m_mutex;
+    // A standard mutex: thread checkers see through it, where Qt's own lock
+    // is hidden inside the library.
+    mutable std::mutex m_mutex;
     bool m_bStop = false;
     QList<CorvaGUIToolkit::CTreeViewItem*> m_lstRows;
 };

@@ -244,10 +244,7 @@ void EndLogSearch(CLogSearchWorker& worker, const char* what, int loginHandle, c
     FOUNDRY_LOG_INFO(corvane::loggers::kLogSearch, "%s log search of login %d ended%s: %d records%s.", what,
                      loginHandle, run.stopped() ? " on request" : "", run.taken,
                      run.outOfMax ? ", more than the limit" : "");
-    if (run.taken > 0)
-        emit worker.SignalOver(run.outOfMax);
-    else
-        emit worker.SignalSearchError();
+    worker.EndSearch(run.taken > 0, run.outOfMax);
 }
 
 }  // namespace Corvane

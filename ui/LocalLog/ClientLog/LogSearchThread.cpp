@@ -6,12 +6,10 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <future>
 #include <new>
 
-#include <QFuture>
 #include <QHash>
-#include <QMutexLocker>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/TextConvert.h"
@@ -201,7 +199,7 @@ public:
     {
     }
 
-    ~CClientLogPages() override { m_futureNext.waitForFinished(); }
+    ~CClientLogPages() override { WaitForNext(); }
 
     bool Peek(std::int64_t& time) override
     {
@@ -228,7 +226,7 @@ private:
             m_nAskedLimit = std::min<unsigned long>(CLogSearchThread::kPageSize, m_nShare);
             Fetch(m_vecPage, m_nPages++, m_nAskedLimit, -1, -1);
         } else if (m_bNextAsked) {
-            m_futureNext.waitForFinished();
+            WaitForNext();
             m_bNextAsked = false;
             m_vecPage.swap(m_vecNext);
         } else {
@@ -248,9 +246,10 @@ private:
         m_nAskedLimit = std::min<unsigned long>(CLogSearchThread::kPageSize, m_nShare - m_nRead);
         m_vecNext.clear();
         m_bNextAsked = true;
-        m_futureNext =
-            QtConcurrent::run([this, page = m_nPages++, limit = m_nAskedLimit, afterTime = m_vecPage.back().OccurTime,
-                               afterID = m_vecPage.back().ID] { Fetch(m_vecNext, page, limit, afterTime, afterID); });
+        // A thread of its own per page, so that a thread checker sees the hand-over.
+        m_futureNext = std::async(
+            std::launch::async, [this, page = m_nPages++, limit = m_nAskedLimit, afterTime = m_vecPage.back().OccurTime,
+                                 afterID = m_vecPage.back().ID] { Fetch(m_vecNext, page, limit, afterTime, afterID); });
     }
 
     // Page 0 is the range's first; a later one follows the record (afterTime, afterID).
@@ -291,7 +290,13 @@ private:
     unsigned long m_nAskedLimit = 0;
     // The page read ahead; only the pool thread touches it until the future has finished.
     std::vector<Record> m_vecNext;
-    QFuture<void> m_futureNext;
+    void WaitForNext()
+    {
+        if (m_futureNext.valid())
+            m_futureNext.wait();
+    }
+
+    std::future<void> m_futureNext;
     bool m_bNextAsked = false;
 };
 
@@ -340,7 +345,7 @@ CLogSearchThread::~CLogSearchThread()
 
 void CLogSearchThread::SetLogInfo(long begin, long end, std::vector<unsigned>& users)
 {
-    QMutexLocker lock(&m_paramMutex);
+    const std::lock_guard<std::mutex> lock(m_paramMutex);
     m_nBegin = begin;
     m_nEnd = end;
     m_vecUsers = users;
@@ -350,13 +355,13 @@ void CLogSearchThread::run()
 {
     ClientLogRange range;
     {
-        QMutexLocker lock(&m_paramMutex);
+        const std::lock_guard<std::mutex> lock(m_paramMutex);
         range = ClientLogRange{m_nBegin, m_nEnd, m_vecUsers};
     }
     const corvane::CLocalLog* log = Foundry::CSingleton<corvane::CLocalDataManager>::Instance()->GetLocalLog();
     if (!log) {
         FOUNDRY_LOG_ERROR(kLogSearch, "search log: the local log is not open.");
-        emit SignalSearchError();
+        EndSearch(false, false);
         return;
     }
     const ClientLogShares shares = CountClientLogShares(*log, range);
@@ -385,12 +390,9 @@ void CLogSearchThread::run()
             break;
         AppendRow(earliest->TakeItem(builder, built++));
     }
-    if (built == 0) {
-        emit SignalSearchError();
-        return;
-    }
-    emit SignalOver(shares.bOutofMax);
-    FOUNDRY_LOG_INFO(kLogSearch, "search log finished.");
+    EndSearch(built > 0, shares.bOutofMax);
+    if (built > 0)
+        FOUNDRY_LOG_INFO(kLogSearch, "search log finished.");
 }
 
 }  // namespace Corvane

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <QMutex>
+#include <mutex>
 
 #include "ui/LocalLog/LogSearchWorker.h"
 
@@ -32,7 +32,7 @@ protected:
     void run() override;
 
 private:
-    QMutex m_paramMutex;
+    std::mutex m_paramMutex;
     std::int64_t m_nBegin;
     std::int64_t m_nEnd;
     std::vector<unsigned> m_vecUsers;

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -172,15 +174,28 @@ protected:
         CExportPictureThread thread;
         thread.SetFilePath(folder);
         thread.SetModel(&m_model);
-        QSignalSpy over(&thread, &CExportPictureThread::SignalSendExportPictureOver);
+        // The thread emits on itself; the results are taken on this thread.
+        QObject receiver;
+        QEventLoop loop;
+        std::vector<std::pair<int, int>> results;
+        QObject::connect(
+            &thread, &CExportPictureThread::SignalSendExportPictureOver, &receiver,
+            [&](int first, int second) {
+                results.emplace_back(first, second);
+                loop.quit();
+            },
+            Qt::QueuedConnection);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
         thread.start();
-        if (!over.wait(20000)) {
+        loop.exec();
+        thread.wait();
+        QCoreApplication::processEvents();
+        if (results.empty()) {
             ADD_FAILURE() << "the export did not end";
             return {-1, -1};
         }
-        thread.wait();
-        EXPECT_EQ(over.count(), 1);
-        return {over.at(0).at(0).toInt(), over.at(0).at(1).toInt()};
+        EXPECT_EQ(results.size(), 1u);
+        return results.front();
     }
     std::pair<int, int> Export() { return Export(m_folder); }
 
