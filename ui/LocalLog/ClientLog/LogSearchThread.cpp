@@ -38,6 +38,8 @@ struct ClientLogRange
     std::int64_t begin = -1;
     std::int64_t end = -1;
     std::vector<unsigned> users;
+    unsigned pageSize = CLogSearchThread::kPageSize;
+    unsigned maxRows = CLogSearchThread::kMaxRows;
 };
 
 enum ClientLogColumn
@@ -223,7 +225,7 @@ private:
         if (m_nPages == 0) {
             if (m_nShare == 0)
                 return false;
-            m_nAskedLimit = std::min<unsigned long>(CLogSearchThread::kPageSize, m_nShare);
+            m_nAskedLimit = std::min<unsigned long>(m_range.pageSize, m_nShare);
             Fetch(m_vecPage, m_nPages++, m_nAskedLimit, -1, -1);
         } else if (m_bNextAsked) {
             WaitForNext();
@@ -243,7 +245,7 @@ private:
 
     void AskNext()
     {
-        m_nAskedLimit = std::min<unsigned long>(CLogSearchThread::kPageSize, m_nShare - m_nRead);
+        m_nAskedLimit = std::min<unsigned long>(m_range.pageSize, m_nShare - m_nRead);
         m_vecNext.clear();
         m_bNextAsked = true;
         // A thread of its own per page, so that a thread checker sees the hand-over.
@@ -318,19 +320,19 @@ struct ClientLogShares
 ClientLogShares CountClientLogShares(const corvane::CLocalLog& log, const ClientLogRange& range)
 {
     // One more than the limit tells whether the limit cuts the result.
-    const unsigned long countTo = CLogSearchThread::kMaxRows + 1ul;
+    const unsigned long countTo = range.maxRows + 1ul;
     const unsigned long counted[] = {log.CountAlarmLogs(range.begin, range.end, range.users, countTo),
                                      log.CountOperationLogs(range.begin, range.end, range.users, countTo),
                                      log.CountSystemLogs(range.begin, range.end, range.users, countTo)};
     FOUNDRY_LOG_INFO(kLogSearch, "search log counted %lu alarm, %lu oper and %lu sys log.", counted[0], counted[1],
                      counted[2]);
     ClientLogShares result;
-    unsigned long room = CLogSearchThread::kMaxRows;
+    unsigned long room = range.maxRows;
     for (int kind = 0; kind < 3; ++kind) {
         result.kept[kind] = std::min(counted[kind], room);
         room -= result.kept[kind];
     }
-    result.bOutofMax = counted[0] + counted[1] + counted[2] > CLogSearchThread::kMaxRows;
+    result.bOutofMax = counted[0] + counted[1] + counted[2] > range.maxRows;
     return result;
 }
 
@@ -341,6 +343,13 @@ CLogSearchThread::CLogSearchThread() : m_nBegin(std::time(nullptr)), m_nEnd(m_nB
 CLogSearchThread::~CLogSearchThread()
 {
     StopAndWait();
+}
+
+void CLogSearchThread::SetLimits(unsigned pageSize, unsigned maxRows)
+{
+    const std::lock_guard<std::mutex> lock(m_paramMutex);
+    m_nPageSize = std::max(pageSize, 1u);
+    m_nMaxRows = maxRows;
 }
 
 void CLogSearchThread::SetLogInfo(long begin, long end, std::vector<unsigned>& users)
@@ -356,7 +365,7 @@ void CLogSearchThread::run()
     ClientLogRange range;
     {
         const std::lock_guard<std::mutex> lock(m_paramMutex);
-        range = ClientLogRange{m_nBegin, m_nEnd, m_vecUsers};
+        range = ClientLogRange{m_nBegin, m_nEnd, m_vecUsers, m_nPageSize, m_nMaxRows};
     }
     const corvane::CLocalLog* log = Foundry::CSingleton<corvane::CLocalDataManager>::Instance()->GetLocalLog();
     if (!log) {

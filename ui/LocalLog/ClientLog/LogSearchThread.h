@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include <mutex>
+#include <vector>
 
 #include "ui/LocalLog/LogSearchWorker.h"
 
@@ -27,6 +26,9 @@ public:
 
     // Both times included. A search reads these once when it starts.
     void SetLogInfo(long begin, long end, std::vector<unsigned>& users);
+    // Smaller pages and limit than the client's, for tests that need not
+    // store a hundred thousand records to reach the limit.
+    void SetLimits(unsigned pageSize, unsigned maxRows);
 
 protected:
     void run() override;
@@ -36,6 +38,8 @@ private:
     std::int64_t m_nBegin;
     std::int64_t m_nEnd;
     std::vector<unsigned> m_vecUsers;
+    unsigned m_nPageSize = kPageSize;
+    unsigned m_nMaxRows = kMaxRows;
 };
 
 }  // namespace Corvane

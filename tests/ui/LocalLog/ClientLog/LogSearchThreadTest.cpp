@@ -168,12 +168,14 @@ TEST_F(LogSearchThreadTest, TheLimitKeepsAlarmsFirstThenTheEarliestOfTheOthers)
         bool outOfMax;
     };
     const Case cases[] = {
-        {"more alarms than the limit", 100001, 10, 100000, 0, true},
-        {"alarms 1000 short of the limit", 99000, 5000, 99000, 1000, true},
-        {"exactly the limit", 100000, 0, 100000, 0, false},
-        {"alarms and operations make exactly the limit", 98000, 2000, 98000, 2000, false},
-        {"the limit reached on a page boundary with operations left", 98000, 2001, 98000, 2000, true},
+        {"more alarms than the limit", 1001, 10, 1000, 0, true},
+        {"alarms 10 short of the limit", 990, 50, 990, 10, true},
+        {"exactly the limit", 1000, 0, 1000, 0, false},
+        {"alarms and operations make exactly the limit", 980, 20, 980, 20, false},
+        {"the limit reached on a page boundary with operations left", 980, 21, 980, 20, true},
     };
+    // The client's limit and pages scaled down a hundredfold, the cases with them.
+    m_thread.SetLimits(20, 1000);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ClearLogs();
