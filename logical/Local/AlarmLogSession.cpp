@@ -111,16 +111,6 @@ void AlarmLogSession::QueryAfter(std::vector<AlarmLogStruct>& logs, std::int64_t
     AppendAlarmLogRows(logs, query, userIDs, limit);
 }
 
-unsigned long AlarmLogSession::Count(std::int64_t begin, std::int64_t end, const std::vector<unsigned>& userIDs,
-                                     unsigned long limit)
-{
-    return LogQuery::Counting("AlarmLog")
-        .TimeRange("OccurTime", begin, end)
-        .Text(" AND ")
-        .InList("UserID", userIDs)
-        .CountUpTo(limit);
-}
-
 void AlarmLogSession::QueryEx(std::vector<AlarmLogStruct>& logs, std::int64_t begin, std::int64_t end,
                               const std::vector<unsigned>& userIDs, unsigned long limit, std::int32_t alarmType,
                               const std::string& deviceGUID, const std::string& deviceName, const std::string& detail)

@@ -25,9 +25,6 @@ public:
     // before: the rows later in time order (time, then ID) up to end.
     static void QueryAfter(std::vector<AlarmLogStruct>& logs, std::int64_t afterTime, std::int32_t afterID,
                            std::int64_t end, const std::vector<unsigned>& userIDs, unsigned long limit);
-    // The number of rows Query would find without a limit, counted no further than `limit`.
-    static unsigned long Count(std::int64_t begin, std::int64_t end, const std::vector<unsigned>& userIDs,
-                               unsigned long limit);
     // As Query, of one alarm type; each non-empty text narrows further: the
     // device GUID must equal deviceGUID, the device name and the detail text
     // must contain deviceName and detail.

@@ -19,6 +19,7 @@
 #include "logical/Common/Loggers.h"
 #include "logical/Local/AlarmLogSession.h"
 #include "logical/Local/LogIDCacheManager.h"
+#include "logical/Local/LogQuery.h"
 #include "logical/Local/MessageLoopForLog.h"
 #include "logical/Local/OperationLogSession.h"
 #include "logical/Local/SystemLogSession.h"
@@ -296,6 +297,17 @@ bool IsRange(std::int64_t begin, std::int64_t end)
     return begin != -1 && end != -1;
 }
 
+// The rows of the users in the range, counted no further than `limit`.
+unsigned long CountUserLogs(const char* table, std::int64_t begin, std::int64_t end,
+                            const std::vector<unsigned>& userIDs, unsigned long limit)
+{
+    return LogQuery::Counting(table)
+        .TimeRange("OccurTime", begin, end)
+        .Text(" AND ")
+        .InList("UserID", userIDs)
+        .CountUpTo(limit);
+}
+
 }  // namespace
 
 CLocalLog::CLocalLog()
@@ -427,19 +439,19 @@ bool CLocalLog::FindSystemLogsAfter(std::vector<SystemLogStruct>& logs, std::int
 unsigned long CLocalLog::CountAlarmLogs(std::int64_t begin, std::int64_t end, const std::vector<unsigned>& userIDs,
                                         unsigned long limit) const
 {
-    return IsRange(begin, end) ? AlarmLogSession::Count(begin, end, userIDs, limit) : 0;
+    return IsRange(begin, end) ? CountUserLogs("AlarmLog", begin, end, userIDs, limit) : 0;
 }
 
 unsigned long CLocalLog::CountOperationLogs(std::int64_t begin, std::int64_t end, const std::vector<unsigned>& userIDs,
                                             unsigned long limit) const
 {
-    return IsRange(begin, end) ? OperationLogSession::Count(begin, end, userIDs, limit) : 0;
+    return IsRange(begin, end) ? CountUserLogs("OperationLog", begin, end, userIDs, limit) : 0;
 }
 
 unsigned long CLocalLog::CountSystemLogs(std::int64_t begin, std::int64_t end, const std::vector<unsigned>& userIDs,
                                          unsigned long limit) const
 {
-    return IsRange(begin, end) ? SystemLogSession::Count(begin, end, userIDs, limit) : 0;
+    return IsRange(begin, end) ? CountUserLogs("SystemLog", begin, end, userIDs, limit) : 0;
 }
 
 void CLocalLog::ClearExpiredLog()

@@ -73,16 +73,6 @@ void OperationLogSession::QueryAfter(std::vector<OperationLogStruct>& logs, std:
     AppendOperationLogRows(logs, query, limit);
 }
 
-unsigned long OperationLogSession::Count(std::int64_t begin, std::int64_t end, const std::vector<unsigned>& userIDs,
-                                         unsigned long limit)
-{
-    return LogQuery::Counting("OperationLog")
-        .TimeRange("OccurTime", begin, end)
-        .Text(" AND ")
-        .InList("UserID", userIDs)
-        .CountUpTo(limit);
-}
-
 void OperationLogSession::QueryAll(std::vector<OperationLogStruct>& logs, std::int64_t begin, std::int64_t end,
                                    unsigned long limit)
 {

@@ -24,9 +24,6 @@ public:
     // before: the rows later in time order (time, then ID) up to end.
     static void QueryAfter(std::vector<OperationLogStruct>& logs, std::int64_t afterTime, std::int32_t afterID,
                            std::int64_t end, const std::vector<unsigned>& userIDs, unsigned long limit);
-    // The number of rows Query would find without a limit, counted no further than `limit`.
-    static unsigned long Count(std::int64_t begin, std::int64_t end, const std::vector<unsigned>& userIDs,
-                               unsigned long limit);
     // As Query, of every user.
     static void QueryAll(std::vector<OperationLogStruct>& logs, std::int64_t begin, std::int64_t end,
                          unsigned long limit);

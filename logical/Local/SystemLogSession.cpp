@@ -65,16 +65,6 @@ void SystemLogSession::QueryAfter(std::vector<SystemLogStruct>& logs, std::int64
     AppendSystemLogRows(logs, query, userIDs, limit);
 }
 
-unsigned long SystemLogSession::Count(std::int64_t begin, std::int64_t end, const std::vector<unsigned>& userIDs,
-                                      unsigned long limit)
-{
-    return LogQuery::Counting("SystemLog")
-        .TimeRange("OccurTime", begin, end)
-        .Text(" AND ")
-        .InList("UserID", userIDs)
-        .CountUpTo(limit);
-}
-
 void SystemLogSession::RemoveBefor(std::int64_t time)
 {
     Run("DELETE FROM SystemLog WHERE OccurTime < ?", {DateTime(time)});

@@ -24,9 +24,6 @@ public:
     // before: the rows later in time order (time, then ID) up to end.
     static void QueryAfter(std::vector<SystemLogStruct>& logs, std::int64_t afterTime, std::int32_t afterID,
                            std::int64_t end, const std::vector<unsigned>& userIDs, unsigned long limit);
-    // The number of rows Query would find without a limit, counted no further than `limit`.
-    static unsigned long Count(std::int64_t begin, std::int64_t end, const std::vector<unsigned>& userIDs,
-                               unsigned long limit);
 
     // Deletes the rows that occurred before `time`.
     static void RemoveBefor(std::int64_t time);

@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +15,7 @@
 #include "NetworkComm/AllocationFailure.h"
 #include "NetworkComm/StorageServerSiteTest.h"
 #include "logical/NetworkComm/StorageServerDownloadPic.h"
+#include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
@@ -28,30 +26,6 @@ using Foundry::Error::_ErrorCode;
 
 constexpr _ErrorCode kInvalidParameter{Foundry::Error::kSourceClient, 3};
 const _ErrorCode kUntouched{Foundry::Error::kSourceClient, 4711};
-
-// Files may grow to `limit` bytes only while it exists; a larger write then
-// fails with EFBIG instead of raising SIGXFSZ.
-class CFileSizeLimit
-{
-public:
-    explicit CFileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_previous;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~CFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-};
 
 class PictureStorageTest : public StorageServerSiteTest
 {
@@ -224,7 +198,7 @@ TEST_F(PictureStorageTest, AWriteThatFailsLeavesNoFile)
     const Bytes large(64 * 1024, 0x5A);
     bool written = true;
     {
-        CFileSizeLimit limit(1024);
+        FileSizeLimit limit(1024);
         written = m_storage.WritePicture(const_cast<unsigned char*>(large.data()), 64 * 1024, Path("").c_str(),
                                          file.c_str(), false);
     }
