@@ -106,6 +106,8 @@ TEST(LogSearchObjectTest, NextSearchStartsWithoutTheRowsNobodyTook)
         object.Worker().go.release();
         object.Worker().built.acquire();
         ASSERT_TRUE(over.wait(5000));
+        // The end is told just before the run returns.
+        object.Worker().wait();
     }
     QList<CTreeViewItem*> rows;
     object.GetLogSearchData(rows);
