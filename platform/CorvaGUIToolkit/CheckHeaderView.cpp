@@ -22,6 +22,11 @@ bool CCheckHeaderView::IsSectionCheckable(int logicalIndex) const
     return model() && model()->headerData(logicalIndex, orientation(), HeaderCheckableRole).toBool();
 }
 
+Qt::CheckState CCheckHeaderView::SectionCheckState(int logicalIndex) const
+{
+    return static_cast<Qt::CheckState>(model()->headerData(logicalIndex, orientation(), Qt::CheckStateRole).toInt());
+}
+
 QRect CCheckHeaderView::CheckBoxRect(const QRect& sectionRect) const
 {
     QStyleOptionButton box;
@@ -48,8 +53,9 @@ void CCheckHeaderView::paintSection(QPainter* painter, const QRect& rect, int lo
     QStyleOptionButton box;
     box.rect = CheckBoxRect(rect);
     box.state = QStyle::State_Enabled;
-    const bool checked = model()->headerData(logicalIndex, orientation(), Qt::CheckStateRole).toInt() == Qt::Checked;
-    box.state |= checked ? QStyle::State_On : QStyle::State_Off;
+    const Qt::CheckState state = SectionCheckState(logicalIndex);
+    box.state |= state == Qt::Checked ? QStyle::State_On
+                                      : (state == Qt::PartiallyChecked ? QStyle::State_NoChange : QStyle::State_Off);
     style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, this);
 
     header.rect = rect.adjusted(box.rect.right() + kCheckBoxMargin - rect.left(), 0, 0, 0);
@@ -64,10 +70,15 @@ void CCheckHeaderView::mousePressEvent(QMouseEvent* event)
         QHeaderView::mousePressEvent(event);
         return;
     }
-    const bool checked = model()->headerData(section, orientation(), Qt::CheckStateRole).toInt() == Qt::Checked;
-    model()->setHeaderData(section, orientation(), checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    CheckBoxClicked(section);
     viewport()->update();
     event->accept();
+}
+
+void CCheckHeaderView::CheckBoxClicked(int logicalIndex)
+{
+    const bool checked = SectionCheckState(logicalIndex) == Qt::Checked;
+    model()->setHeaderData(logicalIndex, orientation(), checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
 }  // namespace CorvaGUIToolkit

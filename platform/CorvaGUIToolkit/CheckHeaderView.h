@@ -17,8 +17,12 @@ public:
     bool IsSectionCheckable(int logicalIndex) const;
     // Where the check box of a section lying in rect is drawn.
     QRect CheckBoxRect(const QRect& sectionRect) const;
+    // The state the section's box shows: the model's header check state.
+    virtual Qt::CheckState SectionCheckState(int logicalIndex) const;
 
 protected:
+    // A click on a checkable section: toggles the model's header check state.
+    virtual void CheckBoxClicked(int logicalIndex);
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
     void mousePressEvent(QMouseEvent* event) override;
 };

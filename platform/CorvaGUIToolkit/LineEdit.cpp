@@ -2,6 +2,9 @@
 
 namespace CorvaGUIToolkit {
 
-CLineEdit::CLineEdit(QWidget* parent) : QLineEdit(parent) {}
+CLineEdit::CLineEdit(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::editingFinished, this, [this] { emit SignalEditingFinished(text()); });
+}
 
 }  // namespace CorvaGUIToolkit

@@ -12,6 +12,12 @@ CLocationComboBox::CLocationComboBox(QWidget* parent, bool editable) : CComboBox
     setEditable(editable);
 }
 
+// Out of line: the container's class is only declared in the header.
+CFilterViewContainer* CLocationComboBox::GetViewContainer() const
+{
+    return m_pContainer;
+}
+
 void CLocationComboBox::SetViewContainer(CFilterViewContainer* container)
 {
     m_pContainer = container;

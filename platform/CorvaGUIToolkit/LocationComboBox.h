@@ -23,7 +23,7 @@ public:
 
     // The popup shown in place of the item list; the owner gives it a parent.
     void SetViewContainer(CFilterViewContainer* container);
-    CFilterViewContainer* GetViewContainer() const { return m_pContainer; }
+    CFilterViewContainer* GetViewContainer() const;
     // Width -1 follows the combo box's width.
     void SetViewSize(int width, int height);
     // Shown by the popup's view; not owned.

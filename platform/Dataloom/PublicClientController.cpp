@@ -242,7 +242,9 @@ void CPublicClientController::InitController(corvane::ISystemManager* systemMana
 
 void CPublicClientController::UninitController()
 {
-    UninitAlarmListener();
+    // Shutting down: nobody is told of the device kinds going.
+    ReleaseDeviceManagers();
+    m_nACSDeviceCount = 0;
     if (m_voiceTalk)
         EmitVoiceTalkState(m_voiceTalk->cameraID, m_voiceTalk->deviceTalk, false);
     m_voiceTalk.reset();
@@ -265,9 +267,11 @@ void CPublicClientController::InitAlarmListener(corvane::IAbstractMarbDeviceMana
                                                 corvane::IAbstractFerrantDeviceManager* ferrant,
                                                 corvane::IAbstractUpgradeServerManager* upgradeServer)
 {
-    UninitAlarmListener();
-    m_deviceManagers = {marb, streamMediaServers, transportThirdParty, skylet, ferrant, upgradeServer};
-    m_pAlarmListener = std::make_unique<Dataloom::CControllerAlarmListener>(*this);
+    ChangeSupportDeviceTypes([&] {
+        ReleaseDeviceManagers();
+        m_deviceManagers = {marb, streamMediaServers, transportThirdParty, skylet, ferrant, upgradeServer};
+        m_pAlarmListener = std::make_unique<Dataloom::CControllerAlarmListener>(*this);
+    });
 }
 
 bool CPublicClientController::StartListenAlarm()
@@ -284,6 +288,16 @@ bool CPublicClientController::StartListenAlarm()
 }
 
 void CPublicClientController::UninitAlarmListener()
+{
+    ChangeSupportDeviceTypes([this] { ReleaseDeviceManagers(); });
+    // Without the device managers there is no access-control device.
+    if (m_nACSDeviceCount != 0) {
+        m_nACSDeviceCount = 0;
+        emit SignalACSDataChanged(0);
+    }
+}
+
+void CPublicClientController::ReleaseDeviceManagers()
 {
     if (m_bListening)
         m_pAlarmCenter->UnregisterListener(m_pAlarmListener.get());
@@ -509,6 +523,33 @@ bool CPublicClientController::WriteStreamMediaServerManageLog(std::int32_t logTy
 bool CPublicClientController::WriteRecordConfigLog(const corvane::CameraStruct& camera)
 {
     return WriteOperationLog(CameraEntry(kRecordConfigLogType, std::time(nullptr), camera));
+}
+
+bool CPublicClientController::WriteCameraEventConfigLog(const corvane::CameraStruct& camera)
+{
+    return WriteOperationLog(CameraEntry(kEventConfigLogType, std::time(nullptr), camera));
+}
+
+void CPublicClientController::AlarmSoundChanged()
+{
+    emit SignalSelfAlarmSoundChanged();
+}
+
+void CPublicClientController::UpdateACSDeviceCount()
+{
+    std::vector<corvane::AbstractMarbDeviceStruct> devices;
+    if (!m_deviceManagers.marb || !m_deviceManagers.marb->GetAllAbstractDeviceStructs(devices)) {
+        FOUNDRY_LOG_WARN(kDataloomLogger, "No device list to count the access-control devices in; %d kept.",
+                         m_nACSDeviceCount);
+        return;
+    }
+    const int count = int(std::count_if(devices.begin(), devices.end(), [](const corvane::AbstractMarbDeviceStruct& d) {
+        return d.DeviceCategory == corvane::Device::AccessControlDevice;
+    }));
+    if (count == m_nACSDeviceCount)
+        return;
+    m_nACSDeviceCount = count;
+    emit SignalACSDataChanged(count);
 }
 
 QString CPublicClientController::GetErrorInfo() const
@@ -788,7 +829,26 @@ bool CPublicClientController::IsSupportFerrant() const
 
 void CPublicClientController::SetEnableDeviceMgr(corvane::Device::DeviceCategory category, bool enable)
 {
+    if (IsEnabledDeviceMgr(category) == enable)
+        return;
     m_mapEnabledDeviceMgrs[category] = enable;
+    emit SignalSupportDeviceTypeUpdated();
+}
+
+void CPublicClientController::SetHasVideoIntercomPlugin(bool present)
+{
+    ChangeSupportDeviceTypes([this, present] { m_bHasVideoIntercomPlugin = present; });
+}
+
+void CPublicClientController::ChangeSupportDeviceTypes(const std::function<void()>& change)
+{
+    std::list<corvane::Device::DeviceCategory> before;
+    GetSupportDeviceTypeList(before);
+    change();
+    std::list<corvane::Device::DeviceCategory> after;
+    GetSupportDeviceTypeList(after);
+    if (after != before)
+        emit SignalSupportDeviceTypeUpdated();
 }
 
 bool CPublicClientController::IsEnabledDeviceMgr(corvane::Device::DeviceCategory category) const

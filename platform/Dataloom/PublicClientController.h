@@ -118,7 +118,7 @@ public:
     // second call starts over: the alarm listener must be set up again.
     void InitController(corvane::ISystemManager* systemManager, corvane::ILocalDataManager* localData,
                         corvane::IAlarmCenter* alarmCenter, corvane::IGroupManager* groupManager);
-    // Stops listening to alarms first.
+    // Stops listening to alarms first; tells nobody of the device kinds going.
     void UninitController();
     bool IsControllerInitialised() const { return m_pSystemManager != nullptr; }
     corvane::IGroupManager* GetIGroupManager() const { return m_pGroupManager; }
@@ -137,7 +137,7 @@ public:
     bool StartListenAlarm();
     bool IsListeningAlarm() const { return m_bListening; }
     // Unregisters the listener (waiting for a delivery in progress) and
-    // forgets the device managers.
+    // forgets the device managers; the access-control device count becomes 0.
     void UninitAlarmListener();
     // Any thread: completes the record from the resource tree (the camera the
     // alarm belongs to and its channel, the linked camera's name, the alarm
@@ -222,6 +222,20 @@ public:
     // (kRecordConfigLogType), naming the camera, its device and group.
     static constexpr std::int32_t kRecordConfigLogType = 601;
     bool WriteRecordConfigLog(const corvane::CameraStruct& camera);
+    // A camera event's settings were saved ("Event Param config"), named as
+    // the record configuration's entry.
+    static constexpr std::int32_t kEventConfigLogType = 610;
+    bool WriteCameraEventConfigLog(const corvane::CameraStruct& camera);
+
+    // The alarm-sound options saved the custom alarm sounds: emits
+    // SignalSelfAlarmSoundChanged.
+    void AlarmSoundChanged();
+    // Counts the access-control devices of the maker-device manager and emits
+    // SignalACSDataChanged when the number differs from the last count (0
+    // before the first). Called when the device managers come and go; the
+    // device pages call it after adding or removing devices.
+    void UpdateACSDeviceCount();
+    int GetACSDeviceCount() const { return m_nACSDeviceCount; }
 
     // The text of the calling thread's last error, of an error of a module
     // (Foundry::Error::ErrorSource) and the last error's module and code.
@@ -350,7 +364,7 @@ public:
     void StopVoiceTalkByUserID(int loginID, bool abnormal);
 
     // Whether the plug-in list names the video-intercom device plug-in.
-    void SetHasVideoIntercomPlugin(bool present) { m_bHasVideoIntercomPlugin = present; }
+    void SetHasVideoIntercomPlugin(bool present);
     bool HasVideoIntercomPlugin() const { return m_bHasVideoIntercomPlugin; }
 
     // The event type whose linkage applies to alarms of the type; -1 when
@@ -434,8 +448,15 @@ signals:
     void SingalCyclePrevPage();
     void SingalCycleNextPage();
     void SingalCycleToFullScreen(bool cycling);
-    // The supported device kinds, or the user's choice of offered pages, changed.
+    // The supported device kinds, or the user's choice of offered pages,
+    // changed: emitted by InitAlarmListener, UninitAlarmListener,
+    // SetHasVideoIntercomPlugin and SetEnableDeviceMgr when they change what
+    // GetSupportDeviceTypeList or the choice holds.
     void SignalSupportDeviceTypeUpdated();
+    // The number of access-control devices changed (UpdateACSDeviceCount).
+    void SignalACSDataChanged(const int nDeviceCount);
+    // The custom alarm sounds were saved (AlarmSoundChanged).
+    void SignalSelfAlarmSoundChanged();
     // The access-control scene changed.
     void SignalACSSenceChanged();
     // The home page forgets the tile it marked.
@@ -489,6 +510,11 @@ private:
     bool WriteOperationLog(corvane::OperationLogStruct entry, const FileIndexer& index = nullptr);
     void EmitVoiceTalkState(std::uint32_t cameraID, bool deviceTalk, bool talk);
     bool IsSupportDeviceType(corvane::Device::DeviceCategory type) const;
+    // UninitAlarmListener without telling anybody.
+    void ReleaseDeviceManagers();
+    // Runs the change and emits SignalSupportDeviceTypeUpdated when the
+    // supported kinds differ afterwards.
+    void ChangeSupportDeviceTypes(const std::function<void()>& change);
     bool IsEnabledDeviceMgr(corvane::Device::DeviceCategory category) const;
     void EmitClientAlarmEvent(Dataloom::ClientAlarmEventRecord record);
     void EmitClientAlarmEventUrl(const Dataloom::ClientAlarmUrlNotice& notice);
@@ -521,6 +547,7 @@ private:
     // Cameras whose target tracking is on, by camera ID.
     std::map<std::uint32_t, bool> m_mapTrackEnabled;
     std::map<corvane::Device::DeviceCategory, bool> m_mapEnabledDeviceMgrs;
+    int m_nACSDeviceCount = 0;
 
     DeviceManagers m_deviceManagers;
     std::unique_ptr<corvane::IAlarmListener> m_pAlarmListener;

@@ -1,5 +1,6 @@
 #include "DevicePlugins/SiteManagerPlugin.h"
 
+#include "CorvaGUIToolkit/TargetPath.h"
 #include "DevicePlugins/FerrantDeviceManager.h"
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "DevicePlugins/SiteCall.h"
@@ -121,7 +122,7 @@ bool CSiteManagerPlugin::Initialize()
     if (!Journal("Initialize"))
         return false;
     if (!m_strSiteFile.empty())
-        simsite::CSiteFile::LoadOnce(m_strSiteFile);
+        simsite::CSiteFile::LoadOnce(m_strSiteFile, CorvaGUIToolkit::GetTargetPath().toStdString());
     if (!m_pManager)
         m_pManager = MakeManager(m_nManagerType);
     if (!m_pManager)

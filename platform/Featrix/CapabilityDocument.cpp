@@ -23,10 +23,14 @@ std::mutex& CapabilitySourceMutex()
 
 // The simulated site's device logged in under loginID answers with the
 // document its description gives for the kind on that channel ("Kind:2"),
-// else for the kind, and with an empty one when it gives neither.
+// else for the kind, and with an empty one when it gives neither. Each
+// request is journalled as "Featrix_<kind>" and takes its scripted outcome.
 bool AskSite(int loginID, int channelNo, const std::string& kind, std::string& document)
 {
-    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
+    simsite::CSite* site = simsite::CSite::Instance();
+    if (!site->Call("Featrix_" + kind, {std::to_string(loginID), std::to_string(channelNo)}).succeed)
+        return false;
+    const std::optional<simsite::DeviceInfo> device = site->FindDevice(loginID);
     if (!device)
         return false;
     auto found = device->capabilities.find(kind + ":" + std::to_string(channelNo));

@@ -30,6 +30,17 @@ bool AskAbility(Ability& ability, CapabilityError& error, int loginID, int chann
     return true;
 }
 
+// The same for the queries that give the caller the error code alone
+// (0 after an answer).
+template <class Ability>
+bool AskAbility(Ability& ability, unsigned int& word, int loginID, int channelNo, const char* kind)
+{
+    CapabilityError error;
+    const bool answered = AskAbility(ability, error, loginID, channelNo, kind);
+    word = static_cast<unsigned int>(error.iCode);
+    return answered;
+}
+
 // The document when the text is one with that root; null for an empty text
 // (the defaults) and, logged, for a malformed one.
 XmlDocument ReadCapability(const std::string& text, const char* root);

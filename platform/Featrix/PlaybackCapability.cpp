@@ -1,6 +1,9 @@
 #include "Featrix/PlaybackCapability.h"
 
+#include <algorithm>
+
 #include "Featrix/CapabilityDocument.h"
+#include "libFoundry/Log.h"
 
 namespace Featrix {
 
@@ -38,6 +41,33 @@ bool ReadOptions(const xmlNode* parent, const char* name, std::vector<std::strin
     return true;
 }
 
+// The most outputs an event record links.
+constexpr int kMaxAlarmOutputs = 4128;
+
+// <name> with <first> and <last>; absent (logged when the element is there)
+// unless 1 <= first <= last and the range holds at most kMaxAlarmOutputs.
+NumberRange ReadNumberRange(const xmlNode* parent, const char* name)
+{
+    NumberRange range;
+    const xmlNode* node = FirstChild(parent, name);
+    if (!node)
+        return range;
+    const std::optional<int> first = ChildNumber(node, "first");
+    const std::optional<int> last = ChildNumber(node, "last");
+    if (!first || !last || *first < 1 || *last < *first || *last - *first >= kMaxAlarmOutputs) {
+        FOUNDRY_LOG_WARN(details::kFeatrixLogger, "The %s range is no range of at most %d outputs; left out.", name,
+                         kMaxAlarmOutputs);
+        return range;
+    }
+    range = {true, *first, *last};
+    return range;
+}
+
+int RangeSize(const NumberRange& range)
+{
+    return range.bPresent && range.iFirst <= range.iLast ? range.iLast - range.iFirst + 1 : 0;
+}
+
 }  // namespace
 
 BasicCapability::BasicCapability(const std::string& document)
@@ -49,6 +79,13 @@ BasicCapability::BasicCapability(const std::string& document)
     const xmlNode* record = FirstChild(root, "RecordCap");
     bRecordBlock = record != nullptr;
     bRecordRedundancy = ChildFlag(record, "isSupportRedundancy");
+    alarmOutputs = ReadNumberRange(root, "AlarmOutput");
+    extendedAlarmOutputs = ReadNumberRange(root, "ExtendedAlarmOutput");
+}
+
+int BasicCapability::AlarmOutputCount() const
+{
+    return std::min(RangeSize(alarmOutputs) + RangeSize(extendedAlarmOutputs), kMaxAlarmOutputs);
 }
 
 bool BasicCapability::GetBasicCapability(BasicCapability& ability, CapabilityError& error, int loginID)

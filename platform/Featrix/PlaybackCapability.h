@@ -10,13 +10,18 @@
 // search), channel inputs with their record options, fish-eye and channel
 // information. Each ability is built from its document (an empty text gives
 // the defaults, bValid false) and asked of a logged-in device through the
-// capability source (the simulated site's devices unless another is set); for
-// a device the source does not answer, the query fails. The capture and VCA
-// abilities are in Featrix/CaptureAbility.h.
+// capability source (the simulated site's devices unless another is set; the
+// site journals each request as "Featrix_<kind>" and takes its scripted
+// outcome); for a device the source does not answer, the query fails. The
+// capture and VCA abilities are in Featrix/CaptureAbility.h, the event
+// abilities in Featrix/EventCapability.h.
 //
 // The documents: a root named after the kind holding flags "true"/"false":
 // BasicCapability/isSupportDynamicAnalysisPlayback, RecordCap/
-// isSupportRedundancy; RecordAbility/isSupportLabel, isSupportATMCondition,
+// isSupportRedundancy, AlarmOutput and ExtendedAlarmOutput (first, last:
+// present when both are numbers, 1 <= first <= last and the range holds at
+// most 4,128 outputs, the most an event record links); RecordAbility/
+// isSupportLabel, isSupportATMCondition,
 // isSupportPlayConvert, timeSlotNum, LockDuration (min, max),
 // PlayConvert/Resolution (value, bitRates, frameRates as comma lists),
 // TraversePlane and Intrusion (isSupport, Human and Object feature lists);
@@ -35,7 +40,8 @@ struct CapabilityError
 
 // The documents a device answers, by kind: "BasicCapability",
 // "RecordAbility", "ChannelInputAbility", "FishEyeAbility",
-// "ChannelInfoAbility", "JpegCaptureAbility", "VcaAbility"; channelNo is -1
+// "ChannelInfoAbility", "JpegCaptureAbility", "VcaAbility", "VideoPicAbility",
+// "EventAbility", "AlarmAbility", "SmartCap"; channelNo is -1
 // for a whole-device kind. False when the device does not answer. The site's
 // devices give a channel's own document under "Kind:channel", else the kind's.
 using CapabilitySource =
@@ -71,6 +77,14 @@ struct ObjectFeature
     bool operator==(const ObjectFeature& other) const { return vecFeatures == other.vecFeatures; }
 };
 
+// Numbers from first to last, when the device gives them.
+struct NumberRange
+{
+    bool bPresent = false;
+    int iFirst = 0;
+    int iLast = 0;
+};
+
 class BasicCapability
 {
 public:
@@ -83,6 +97,11 @@ public:
     // The record block (RecordCap) is there, and its redundancy flag.
     bool bRecordBlock = false;
     bool bRecordRedundancy = false;
+    // An alarm device's alarm outputs, numbered in up to two ranges.
+    NumberRange alarmOutputs;
+    NumberRange extendedAlarmOutputs;
+    // The outputs of both ranges that are present, at most 4,128.
+    int AlarmOutputCount() const;
 };
 
 class RecordAbility

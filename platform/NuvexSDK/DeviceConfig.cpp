@@ -30,6 +30,17 @@ std::optional<std::string> DeviceOf(int loginID)
     return device ? std::optional<std::string>(device->guid) : std::nullopt;
 }
 
+// How the device answers the command: it takes a scripted fault's delay, then
+// fails with the fault's error as the last error, or goes on.
+bool DeviceAnswers(const std::string& device, std::uint32_t command)
+{
+    const std::optional<simsite::ConfigFault> fault = Blocks().Fault(device, command);
+    if (!fault)
+        return true;
+    Blocks().Wait(fault->delayMs);
+    return fault->errorCode == 0 || Fail(fault->errorCode);
+}
+
 NVX_RECORD_V40 ReadRecordV40(const std::string& device, int channel)
 {
     NVX_RECORD_V40 record{};
@@ -82,7 +93,9 @@ std::vector<std::string> GroupArguments(int loginID, std::uint32_t command, std:
             std::to_string(groupsSize), PointerText(statusList), PointerText(records),  std::to_string(recordsSize)};
 }
 
-// Each listed channel's status, and its block copied by transfer when the status is 0.
+// Each listed entry's status, and its block (one per channel and group)
+// copied by transfer when the status is 0; a block the device lacks fails
+// its entry.
 template <class Transfer>
 void ForEachGroupChannel(const std::string& device, const simsite::ConfigBlockKind& kind, std::uint32_t count,
                          const void* groups, void* statusList, Transfer transfer)
@@ -92,8 +105,8 @@ void ForEachGroupChannel(const std::string& device, const simsite::ConfigBlockKi
     for (std::uint32_t i = 0; i < count; ++i) {
         const int channel = static_cast<int>(channels[i].dwChannel);
         statuses[i] = Blocks().Status(device, kind.readCommand, channel);
-        if (statuses[i] == 0)
-            transfer(i, channel);
+        if (statuses[i] == 0 && !transfer(i, channel, static_cast<int>(channels[i].dwGroup)))
+            statuses[i] = NVX_ERR_PARAMETER;
     }
 }
 
@@ -109,13 +122,20 @@ bool GetConfigBlock(int loginID, std::uint32_t command, int channel, void* out, 
         return Fail(NVX_ERR_PARAMETER);
     if (size < kind->size)
         return Fail(NVX_ERR_BUFFER_TOO_SMALL);
-    const std::optional<std::string> device = DeviceOf(loginID);
+    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
     if (!device)
         return Fail(NVX_ERR_UNKNOWN_LOGIN);
-    if (command == kGetRecordV30)
-        ReadRecordV30(*device, channel, *static_cast<NVX_RECORD_V30*>(out));
-    else
-        std::memcpy(out, Blocks().Read(*device, command, channel)->data(), kind->size);
+    if (!DeviceAnswers(device->guid, command))
+        return false;
+    if (command == kGetRecordV30) {
+        ReadRecordV30(device->guid, channel, *static_cast<NVX_RECORD_V30*>(out));
+    } else {
+        // An IP channel group past the device's IP channels is none it has.
+        const std::optional<std::vector<std::uint8_t>> block = Blocks().Read(*device, command, channel);
+        if (!block)
+            return Fail(NVX_ERR_PARAMETER);
+        std::memcpy(out, block->data(), kind->size);
+    }
     *returned = kind->size;
     return true;
 }
@@ -134,6 +154,8 @@ bool NVX_SetDVRConfig(int loginID, std::uint32_t command, int channel, const voi
     const std::optional<std::string> device = DeviceOf(loginID);
     if (!device)
         return Fail(NVX_ERR_UNKNOWN_LOGIN);
+    if (!DeviceAnswers(*device, command))
+        return false;
     if (command == kSetRecordV30) {
         WriteRecordV30(*device, channel, *static_cast<const NVX_RECORD_V30*>(in));
         return true;
@@ -153,12 +175,18 @@ bool NVX_GetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count
         GroupKind(simsite::FindConfigBlockByRead(command), count, groups, groupsSize, statusList, records, recordsSize);
     if (!kind)
         return Fail(NVX_ERR_PARAMETER);
-    const std::optional<std::string> device = DeviceOf(loginID);
+    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
     if (!device)
         return Fail(NVX_ERR_UNKNOWN_LOGIN);
+    if (!DeviceAnswers(device->guid, command))
+        return false;
     auto* out = static_cast<std::uint8_t*>(records);
-    ForEachGroupChannel(*device, *kind, count, groups, statusList, [&](std::uint32_t i, int channel) {
-        std::memcpy(out + i * kind->size, Blocks().Read(*device, kind->readCommand, channel)->data(), kind->size);
+    ForEachGroupChannel(device->guid, *kind, count, groups, statusList, [&](std::uint32_t i, int channel, int group) {
+        const std::optional<std::vector<std::uint8_t>> block =
+            Blocks().Read(*device, kind->readCommand, channel, group);
+        if (block)
+            std::memcpy(out + i * kind->size, block->data(), kind->size);
+        return block.has_value();
     });
     return true;
 }
@@ -177,10 +205,12 @@ bool NVX_SetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count
     const std::optional<std::string> device = DeviceOf(loginID);
     if (!device)
         return Fail(NVX_ERR_UNKNOWN_LOGIN);
+    if (!DeviceAnswers(*device, command))
+        return false;
     const auto* in = static_cast<const std::uint8_t*>(records);
-    ForEachGroupChannel(*device, *kind, count, groups, statusList, [&](std::uint32_t i, int channel) {
+    ForEachGroupChannel(*device, *kind, count, groups, statusList, [&](std::uint32_t i, int channel, int group) {
         const std::uint8_t* block = in + i * kind->size;
-        Blocks().Write(*device, kind->readCommand, channel, {block, block + kind->size});
+        return Blocks().Write(*device, kind->readCommand, channel, group, {block, block + kind->size});
     });
     return true;
 }

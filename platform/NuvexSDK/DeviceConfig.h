@@ -104,18 +104,43 @@ struct tagNVX_SCHED_CAPTURECFG : NVX_PLAIN_RECORD<596>
 struct tagNVX_JPEG_CAPTURE_CFG : NVX_PLAIN_RECORD<1840>
 {
 };  // 1280 / 1281
-struct tagNVX_HOLIDAY_HANDLE : NVX_PLAIN_RECORD<276>
-{
-};  // 1242 to 1247, event holiday schedules
-struct NVX_DEVICECFG_V40 : NVX_PLAIN_RECORD<180>
-{
-};  // 1100 / 1101, channel -1
 struct tagNVX_AUDIO_EXCEPTION : NVX_PLAIN_RECORD<920>
 {
 };  // 3366 / 3367, per channel
 struct tagNVX_VCA_DEFOCUSPARAM : NVX_PLAIN_RECORD<364>
 {
 };  // 3364 / 3365, per channel
+
+// An event's holiday schedule (1242 to 1247): the slots of the holiday day.
+struct tagNVX_HOLIDAY_HANDLE
+{
+    std::uint32_t dwSize;
+    NVX_SCHEDTIME struAlarmTime[NVX_MAX_TIMESEGMENT];
+    std::uint8_t byRes[240];
+};
+
+// The device record (1100 / 1101, channel -1), named where the client reads it.
+struct NVX_DEVICECFG_V40
+{
+    std::uint32_t dwSize;
+    std::uint8_t byRes[112];
+    std::uint8_t byAlarmInPortNum;   // local alarm inputs
+    std::uint8_t byAlarmOutPortNum;  // local alarm outputs
+    std::uint8_t byRes1[6];
+    std::uint8_t byChanNum;    // analog channels
+    std::uint8_t byStartChan;  // number of the first analog channel
+    std::uint8_t byRes2[5];
+    std::uint8_t byIPChanNum;  // IP channel count, low byte
+    std::uint8_t byRes3[6];
+    std::uint16_t wDevType;  // NVX_DEVICE_TYPE_STORNIX: the PC-based recorder edition
+    std::uint8_t byRes4[30];
+    std::uint8_t byHighIPChanNum;  // IP channel count, high byte
+    std::uint8_t byRes5[9];
+
+    int IPChannelCount() const { return byIPChanNum + 256 * byHighIPChanNum; }
+};
+
+constexpr std::uint16_t NVX_DEVICE_TYPE_STORNIX = 2301;
 
 // The device's holiday plan (command 1240, channel -1): 32 holidays of 68
 // bytes from byte 4, the first byte of each its enable flag.
@@ -131,8 +156,15 @@ static_assert(sizeof(NVX_RECORD_V30) == 508 && offsetof(NVX_RECORD_V30, byStream
 static_assert(sizeof(tagNVX_HOLIDAY_RECORD) == 92 && offsetof(tagNVX_HOLIDAY_RECORD, struRecordSched) == 8,
               "holiday record schedule: 92 bytes, slots at 8");
 static_assert(sizeof(tagNVX_CHANNEL_GROUP) == 76, "channel of a multi-channel call: 76 bytes");
+static_assert(sizeof(tagNVX_HOLIDAY_HANDLE) == 276 && offsetof(tagNVX_HOLIDAY_HANDLE, struAlarmTime) == 4,
+              "event holiday schedule: 276 bytes, slots at 4");
+static_assert(sizeof(NVX_DEVICECFG_V40) == 180 && offsetof(NVX_DEVICECFG_V40, byAlarmInPortNum) == 116 &&
+                  offsetof(NVX_DEVICECFG_V40, byAlarmOutPortNum) == 117 &&
+                  offsetof(NVX_DEVICECFG_V40, byChanNum) == 124 && offsetof(NVX_DEVICECFG_V40, byStartChan) == 125 &&
+                  offsetof(NVX_DEVICECFG_V40, byIPChanNum) == 131 && offsetof(NVX_DEVICECFG_V40, wDevType) == 138 &&
+                  offsetof(NVX_DEVICECFG_V40, byHighIPChanNum) == 170,
+              "device record: 180 bytes, fields where devices put them");
 static_assert(sizeof(tagNVX_SCHED_CAPTURECFG) == 596 && sizeof(tagNVX_JPEG_CAPTURE_CFG) == 1840 &&
-                  sizeof(tagNVX_HOLIDAY_HANDLE) == 276 && sizeof(NVX_DEVICECFG_V40) == 180 &&
                   sizeof(tagNVX_AUDIO_EXCEPTION) == 920 && sizeof(tagNVX_VCA_DEFOCUSPARAM) == 364,
               "plain records keep their sizes");
 

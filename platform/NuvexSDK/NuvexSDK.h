@@ -124,18 +124,22 @@ struct NVX_IPDEVICE_ENTRY
 struct NVX_STREAM_MODE_ENTRY
 {
     std::uint8_t streamType;
+    std::uint8_t reserved1[3];
     std::uint8_t enable;  // 1 while the channel is online
     std::uint8_t deviceIDLow;
     std::uint8_t channel;  // the channel of the IP device
     std::uint8_t deviceIDHigh;
-    std::uint8_t reserved[491];
+    std::uint8_t reserved[488];
+
+    int IPDeviceID() const { return deviceIDLow + 256 * deviceIDHigh; }
 };
 
-// One group of IP channels: entry j describes channel firstIPChannel + 64 * group + j.
+// One group of IP channels (read with the group number as channel): entry j
+// describes channel firstIPChannel + 64 * g + j of group g.
 struct tagNVX_IPPARACFG_V40
 {
     std::uint32_t size;
-    std::uint32_t group;
+    std::uint32_t group;  // the number of groups the device has
     std::uint32_t analogChannels;
     std::uint32_t ipChannels;
     std::uint32_t firstIPChannel;
@@ -204,7 +208,14 @@ constexpr int NVX_UPLOAD_RUNNING = 2;
 constexpr std::size_t NVX_ADDRESS_TEXT_SIZE = 128;
 
 static_assert(sizeof(NVX_DEVICEINFO_V30) == 128, "device information: 128 bytes");
-static_assert(sizeof(tagNVX_IPPARACFG_V40) == 50792, "IP channel group: 50,792 bytes");
+static_assert(sizeof(NVX_STREAM_MODE_ENTRY) == 496 && offsetof(NVX_STREAM_MODE_ENTRY, enable) == 4 &&
+                  offsetof(NVX_STREAM_MODE_ENTRY, deviceIDLow) == 5 && offsetof(NVX_STREAM_MODE_ENTRY, channel) == 6 &&
+                  offsetof(NVX_STREAM_MODE_ENTRY, deviceIDHigh) == 7,
+              "stream mode: 496 bytes, online flag at 4, device number at 5 (low) and 7 (high)");
+static_assert(sizeof(tagNVX_IPPARACFG_V40) == 50792 && offsetof(tagNVX_IPPARACFG_V40, group) == 4 &&
+                  offsetof(tagNVX_IPPARACFG_V40, firstIPChannel) == 16 &&
+                  offsetof(tagNVX_IPPARACFG_V40, devices) == 84 && offsetof(tagNVX_IPPARACFG_V40, streams) == 19028,
+              "IP channel group: 50,792 bytes, group count at 4, first IP channel at 16, streams at 19,028");
 static_assert(sizeof(NVX_SETUPALARM_PARAM) == 20, "alarm set-up: 20 bytes");
 static_assert(sizeof(NVX_UPLOAD_PICTURE_PARAM) == 168 && offsetof(NVX_UPLOAD_PICTURE_PARAM, picture) == 24 &&
                   offsetof(NVX_UPLOAD_PICTURE_PARAM, pictureLength) == 32,

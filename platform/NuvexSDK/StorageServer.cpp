@@ -68,34 +68,12 @@ void FillDeviceInfo(const simsite::DeviceInfo& device, NVX_DEVICEINFO_V30& info)
     std::memcpy(info.serialNumber, device.serialNo.data(), std::min(device.serialNo.size(), sizeof info.serialNumber));
     info.deviceType = static_cast<std::uint16_t>(device.deviceType);
     info.audioChannels = static_cast<std::uint8_t>(device.audioChannelCount);
-    info.ipChannelsLow = static_cast<std::uint8_t>(device.channelCount & 0xff);
-    info.ipChannelsHigh = static_cast<std::uint8_t>((device.channelCount >> 8) & 0xff);
-    info.firstIPChannel = static_cast<std::uint16_t>(device.startChannelNo);
-}
-
-// IP channel i is the device's channel startChannelNo + i; a channel of the
-// device draws its stream from IP device i + 1.
-void FillIPChannelGroup(const simsite::DeviceInfo& device, int group, tagNVX_IPPARACFG_V40& config)
-{
-    std::memset(&config, 0, sizeof config);
-    config.size = sizeof config;
-    config.group = static_cast<std::uint32_t>(group);
-    config.ipChannels = static_cast<std::uint32_t>(device.channelCount);
-    config.firstIPChannel = static_cast<std::uint32_t>(device.startChannelNo);
-    const int first = group * NVX_IP_CHANNELS_PER_GROUP;
-    const int end = std::min(device.channelCount, first + NVX_IP_CHANNELS_PER_GROUP);
-    for (int i = first; i < end; ++i) {
-        const simsite::ElementInfo* channel = ChannelAt(device, i);
-        if (!channel)
-            continue;
-        NVX_STREAM_MODE_ENTRY& stream = config.streams[i - first];
-        const int deviceID = i + 1;
-        stream.enable = channel->online ? 1 : 0;
-        stream.deviceIDLow = static_cast<std::uint8_t>(deviceID & 0xff);
-        stream.deviceIDHigh = static_cast<std::uint8_t>((deviceID >> 8) & 0xff);
-        stream.channel = 1;
-        config.devices[i - first].enable = 1;
-    }
+    const int analog = std::clamp(device.analogChannelCount, 0, std::max(device.channelCount, 0));
+    const int ip = device.channelCount - analog;
+    info.analogChannels = static_cast<std::uint8_t>(std::min(analog, 255));
+    info.ipChannelsLow = static_cast<std::uint8_t>(ip & 0xff);
+    info.ipChannelsHigh = static_cast<std::uint8_t>((ip >> 8) & 0xff);
+    info.firstIPChannel = static_cast<std::uint16_t>(device.startChannelNo + analog);
 }
 
 void FillWorkState(const simsite::DeviceInfo& device, NVX_WORKSTATE_V30& state)
@@ -180,20 +158,7 @@ bool NVX_GetDVRConfig(int loginID, std::uint32_t command, int channel, void* out
                               PointerText(out), std::to_string(size), PointerText(returned)})) {
         return false;
     }
-    if (command != NVX_GET_IPPARACFG_V40)
-        return nvx::details::GetConfigBlock(loginID, command, channel, out, size, returned);
-    if (!out || !returned)
-        return Fail(NVX_ERR_PARAMETER);
-    if (size < sizeof(tagNVX_IPPARACFG_V40))
-        return Fail(NVX_ERR_BUFFER_TOO_SMALL);
-    const std::optional<simsite::DeviceInfo> device = Site()->FindDevice(loginID);
-    if (!device)
-        return Fail(NVX_ERR_UNKNOWN_LOGIN);
-    if (channel < 0 || channel * NVX_IP_CHANNELS_PER_GROUP >= device->channelCount)
-        return Fail(NVX_ERR_PARAMETER);
-    FillIPChannelGroup(*device, channel, *static_cast<tagNVX_IPPARACFG_V40*>(out));
-    *returned = sizeof(tagNVX_IPPARACFG_V40);
-    return true;
+    return nvx::details::GetConfigBlock(loginID, command, channel, out, size, returned);
 }
 
 bool NVX_GetDVRWorkState_V30(int loginID, NVX_WORKSTATE_V30* workState)

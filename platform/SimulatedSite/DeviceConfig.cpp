@@ -1,8 +1,12 @@
 #include "SimulatedSite/DeviceConfig.h"
 
+#include "SimulatedSite/ConfigStore.h"
+#include "SimulatedSite/DeviceConfigDefaults.h"
+
 #include <algorithm>
-#include <cstring>
+#include <chrono>
 #include <iterator>
+#include <thread>
 
 namespace simsite {
 
@@ -13,12 +17,17 @@ constexpr ConfigBlockKind kConfigBlocks[] = {
     {431, 432, 24, false},  // device time
     {1004, 1005, 508},      // record schedule, older form (a view of the record schedule)
     {1008, 1009, 2620},     // record schedule
+    {1026, 1027, 280},      // alarm-output settings, per output index
+    {1028, 1029, 1372},     // video output, channel -1
+    {1052, 1053, 1284},     // IP alarm-output list, older form, channel 0
     {1054, 1055, 4760},     // hard disks
+    {1062, 1063, 50792},    // IP channels, per group of 64
     {1100, 1101, 180},      // device record
     {1240, 1241, 2340},     // holiday plan
     {1242, 1243, 276},      // motion holiday schedule
     {1244, 1245, 276},      // video-loss holiday schedule
     {1246, 1247, 276},      // tampering holiday schedule
+    {1250, 1251, 276},      // alarm-output holiday schedule, per output index
     {1252, 1253, 92},       // holiday record schedule
     {1278, 1279, 160},      // disk quota
     {1280, 1281, 1840},     // capture settings
@@ -36,6 +45,7 @@ constexpr ConfigBlockKind kConfigBlocks[] = {
     {6013, 6014, 1028},     // record status of a channel group
     {6118, 6119, 36},       // CABAC
     {6179, 6180, 77140},    // picture configuration
+    {6185, 6186, 164104},   // IP alarm-output list, channel 0
 };
 
 template <class Match>
@@ -43,41 +53,6 @@ const ConfigBlockKind* FindBlock(Match match)
 {
     const auto found = std::find_if(std::begin(kConfigBlocks), std::end(kConfigBlocks), match);
     return found == std::end(kConfigBlocks) ? nullptr : found;
-}
-
-void PutWord(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value)
-{
-    std::memcpy(bytes.data() + offset, &value, sizeof(value));
-}
-
-// Every day recorded whole and continuously: the enable word, each day's
-// whole-day flag with record type 0, and slot 0 from 00:00 to 24:00.
-void FillAllDayRecording(std::vector<std::uint8_t>& bytes)
-{
-    PutWord(bytes, 4, 1);
-    for (std::size_t day = 0; day < 7; ++day) {
-        bytes[8 + 64 * day] = 1;
-        bytes[456 + 288 * day + 2] = 24;
-    }
-}
-
-// The holiday recorded whole and continuously.
-void FillAllDayHoliday(std::vector<std::uint8_t>& bytes)
-{
-    bytes[4] = 1;
-    bytes[8 + 2] = 24;
-}
-
-std::vector<std::uint8_t> DefaultBlock(const ConfigBlockKind& kind)
-{
-    std::vector<std::uint8_t> bytes(kind.size, 0);
-    if (kind.sizeWord)
-        PutWord(bytes, 0, kind.size);
-    if (kind.readCommand == kRecordScheduleBlock)
-        FillAllDayRecording(bytes);
-    else if (kind.readCommand == kHolidayRecordBlock)
-        FillAllDayHoliday(bytes);
-    return bytes;
 }
 
 }  // namespace
@@ -92,25 +67,106 @@ const ConfigBlockKind* FindConfigBlockByWrite(std::uint32_t command)
     return FindBlock([command](const ConfigBlockKind& kind) { return kind.writeCommand == command; });
 }
 
+const ConfigBlockKind* FindConfigBlock(std::uint32_t command)
+{
+    const ConfigBlockKind* kind = FindConfigBlockByRead(command);
+    return kind ? kind : FindConfigBlockByWrite(command);
+}
+
+CDeviceConfig::CDeviceConfig() = default;
+CDeviceConfig::~CDeviceConfig() = default;
+
+void CDeviceConfig::SetDescriber(Describer describer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_describer = std::move(describer);
+}
+
+std::optional<std::vector<std::uint8_t>> CDeviceConfig::Stored(const std::string& device, std::uint32_t readCommand,
+                                                               int channel, int group) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapBlocks.find(ConfigKey(device, readCommand, channel, group));
+    return found == m_mapBlocks.end() ? std::nullopt : std::optional<std::vector<std::uint8_t>>(found->second);
+}
+
+std::optional<std::vector<std::uint8_t>> CDeviceConfig::DefaultFor(const ConfigBlockKind& kind,
+                                                                   const std::string& device,
+                                                                   const DeviceInfo* description, int channel,
+                                                                   int group) const
+{
+    std::optional<std::vector<std::uint8_t>> bytes = MakeDefaultBlock(kind, description, channel);
+    if (!bytes)
+        return std::nullopt;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto initial = m_mapInitial.find(ConfigKey(device, kind.readCommand, channel, group));
+    if (initial != m_mapInitial.end()) {
+        for (const auto& [offset, value] : initial->second)
+            (*bytes)[offset] = value;
+    }
+    return bytes;
+}
+
+// The describer runs outside the lock: it asks the site, whose own lock is
+// held while the site resets this store.
 std::optional<std::vector<std::uint8_t>> CDeviceConfig::Read(const std::string& device, std::uint32_t readCommand,
-                                                             int channel) const
+                                                             int channel, int group) const
 {
     const ConfigBlockKind* kind = FindConfigBlockByRead(readCommand);
     if (!kind)
         return std::nullopt;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_mapBlocks.find(Key(device, readCommand, channel));
-    return found == m_mapBlocks.end() ? DefaultBlock(*kind) : found->second;
+    if (std::optional<std::vector<std::uint8_t>> stored = Stored(device, readCommand, channel, group))
+        return stored;
+    Describer describer;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        describer = m_describer;
+    }
+    const std::optional<DeviceInfo> description = describer ? describer(device) : std::nullopt;
+    return DefaultFor(*kind, device, description ? &*description : nullptr, channel, group);
+}
+
+std::optional<std::vector<std::uint8_t>> CDeviceConfig::Read(const DeviceInfo& device, std::uint32_t readCommand,
+                                                             int channel, int group) const
+{
+    const ConfigBlockKind* kind = FindConfigBlockByRead(readCommand);
+    if (!kind)
+        return std::nullopt;
+    if (std::optional<std::vector<std::uint8_t>> stored = Stored(device.guid, readCommand, channel, group))
+        return stored;
+    return DefaultFor(*kind, device.guid, &device, channel, group);
 }
 
 bool CDeviceConfig::Write(const std::string& device, std::uint32_t readCommand, int channel,
+                          std::vector<std::uint8_t> bytes)
+{
+    return Write(device, readCommand, channel, 0, std::move(bytes));
+}
+
+bool CDeviceConfig::Write(const std::string& device, std::uint32_t readCommand, int channel, int group,
                           std::vector<std::uint8_t> bytes)
 {
     const ConfigBlockKind* kind = FindConfigBlockByRead(readCommand);
     if (!kind || bytes.size() != kind->size)
         return false;
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_mapBlocks[Key(device, readCommand, channel)] = std::move(bytes);
+    m_mapBlocks[ConfigKey(device, readCommand, channel, group)] = std::move(bytes);
+    // The device took the block; a store that cannot be written says so in the log.
+    if (m_pStore)
+        m_pStore->Save(m_mapBlocks);
+    return true;
+}
+
+bool CDeviceConfig::SetInitial(const std::string& device, std::uint32_t readCommand, int channel, int group,
+                               ConfigPatch patch)
+{
+    const ConfigBlockKind* kind = FindConfigBlockByRead(readCommand);
+    if (!kind || (!patch.empty() && patch.rbegin()->first >= kind->size))
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ConfigPatch& initial = m_mapInitial[ConfigKey(device, readCommand, channel, group)];
+    for (const auto& [offset, value] : patch)
+        initial[offset] = value;
     return true;
 }
 
@@ -125,6 +181,50 @@ std::uint32_t CDeviceConfig::Status(const std::string& device, std::uint32_t rea
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_mapStatus.find(Key(device, readCommand, channel));
     return found == m_mapStatus.end() ? 0 : found->second;
+}
+
+void CDeviceConfig::SetFault(const std::string& device, std::uint32_t command, const ConfigFault& fault)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapFaults[{device, command}] = fault;
+}
+
+void CDeviceConfig::ClearFault(const std::string& device, std::uint32_t command)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapFaults.erase({device, command});
+}
+
+std::optional<ConfigFault> CDeviceConfig::Fault(const std::string& device, std::uint32_t command) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const std::uint32_t listed : {command, kEveryConfigCommand}) {
+        const auto found = m_mapFaults.find({device, listed});
+        if (found != m_mapFaults.end())
+            return found->second;
+    }
+    return std::nullopt;
+}
+
+void CDeviceConfig::SetPause(Pause pause)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pause = std::move(pause);
+}
+
+void CDeviceConfig::Wait(int milliseconds) const
+{
+    if (milliseconds <= 0)
+        return;
+    Pause pause;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        pause = m_pause;
+    }
+    if (pause)
+        pause(milliseconds);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 void CDeviceConfig::Reboot(const std::string& device)
@@ -155,12 +255,43 @@ std::optional<std::vector<std::uint8_t>> CDeviceConfig::Ability(const std::strin
     return found == m_mapAbilities.end() ? std::nullopt : std::optional<std::vector<std::uint8_t>>(found->second);
 }
 
+bool CDeviceConfig::AttachStore(const std::string& path)
+{
+    auto store = std::make_unique<CConfigStore>(path);
+    CConfigStore::Blocks blocks;
+    const bool usable = store->Load(blocks);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pStore.reset();
+    if (!usable)
+        return false;
+    m_mapBlocks = std::move(blocks);
+    m_pStore = std::move(store);
+    return true;
+}
+
+void CDeviceConfig::DetachStore()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pStore.reset();
+}
+
+void CDeviceConfig::ForgetSiteFile()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pStore.reset();
+    m_mapInitial.clear();
+    m_mapFaults.clear();
+}
+
 void CDeviceConfig::Reset()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_pStore.reset();
     m_mapBlocks.clear();
+    m_mapInitial.clear();
     m_mapAbilities.clear();
     m_mapStatus.clear();
+    m_mapFaults.clear();
     m_mapReboots.clear();
 }
 

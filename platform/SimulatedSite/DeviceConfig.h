@@ -1,14 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "SimulatedSite/SiteRecords.h"
+
 namespace simsite {
+
+class CConfigStore;
 
 // A configuration block a device keeps: the command that reads it, the one
 // that writes it, its size in bytes (size word included) and whether it
@@ -22,34 +28,100 @@ struct ConfigBlockKind
 };
 
 // The block kinds the devices of the site keep, one per channel (channel -1
-// for the whole device). Null for a command that reads or writes none.
+// for the whole device) and channel group. Null for a command that reads or
+// writes none.
 const ConfigBlockKind* FindConfigBlockByRead(std::uint32_t command);
 const ConfigBlockKind* FindConfigBlockByWrite(std::uint32_t command);
+// The kind a read or a write command names.
+const ConfigBlockKind* FindConfigBlock(std::uint32_t command);
 
 // Read commands of the blocks whose contents the site gives a meaning to.
 inline constexpr std::uint32_t kRecordScheduleBlock = 1008;  // 2,620 bytes
 inline constexpr std::uint32_t kHolidayRecordBlock = 1252;   // 92 bytes
 // The device clock as last set: six 32-bit values, year to second (channel 0).
-inline constexpr std::uint32_t kDeviceTimeBlock = 431;  // 24 bytes
+inline constexpr std::uint32_t kDeviceTimeBlock = 431;         // 24 bytes
+inline constexpr std::uint32_t kDeviceRecordBlock = 1100;      // 180 bytes, channel -1
+inline constexpr std::uint32_t kIPChannelBlock = 1062;         // 50,792 bytes, the channel is the group number
+inline constexpr std::uint32_t kIPAlarmOutputBlock = 6185;     // 164,104 bytes, channel 0
+inline constexpr std::uint32_t kIPAlarmOutputV30Block = 1052;  // 1,284 bytes, channel 0
+inline constexpr std::uint32_t kAlarmOutputBlock = 1026;       // 280 bytes, the channel is the output index
+inline constexpr std::uint32_t kFaceDetectionBlock = 3352;     // 892 bytes, per channel and group
+inline constexpr std::uint32_t kPictureBlock = 6179;           // 77,140 bytes, per channel
+inline constexpr std::uint32_t kPictureMotionOffset = 33788;   // where the motion part begins
+
+// Where a block lives: device GUID, read command, channel and channel group
+// (0 for every call but the grouped ones).
+using ConfigKey = std::tuple<std::string, std::uint32_t, int, int>;
+
+// Bytes laid over a block's default: offset -> value.
+using ConfigPatch = std::map<std::size_t, std::uint8_t>;
+
+// How a device answers one configuration command: it takes delayMs first,
+// then fails with errorCode as the SDK's last error (0: it answers as usual).
+struct ConfigFault
+{
+    std::uint32_t errorCode = 0;
+    int delayMs = 0;
+};
+
+// SetFault's command for every configuration command of the device.
+inline constexpr std::uint32_t kEveryConfigCommand = 0;
 
 // The configuration blocks of the site's devices, by device GUID, read
-// command and channel. A block nobody wrote reads as its default: zeros with
-// the size word, except the record schedule and the holiday record schedule,
-// which record continuously all day. A test scripts a status word per block
-// for the multi-channel calls and the devices' ability replies, and counts
-// reboots. Thread-safe.
+// command, channel and group. A block nobody wrote reads as its default laid
+// over with the initial bytes the site file gives: zeros with the size word,
+// except where the site gives a block a meaning from the device's
+// description (see DeviceConfigDefaults.h). A test scripts a status word per
+// block for the multi-channel calls, how a device answers a command, and the
+// devices' ability replies, and counts reboots. With a store attached every
+// written block is kept in a file as well. Thread-safe.
 class CDeviceConfig
 {
 public:
-    // The block as the device keeps it; nullopt for an unknown kind.
-    std::optional<std::vector<std::uint8_t>> Read(const std::string& device, std::uint32_t readCommand,
-                                                  int channel) const;
+    // The device of a GUID as the site describes it; nullopt when none is.
+    using Describer = std::function<std::optional<DeviceInfo>(const std::string& guid)>;
+    // Waits the milliseconds of a fault's delay.
+    using Pause = std::function<void(int milliseconds)>;
+
+    CDeviceConfig();
+    ~CDeviceConfig();
+    CDeviceConfig(const CDeviceConfig&) = delete;
+    CDeviceConfig& operator=(const CDeviceConfig&) = delete;
+
+    // How the defaults learn the device's channels, outputs and type; a
+    // device nobody describes gets the plain defaults.
+    void SetDescriber(Describer describer);
+
+    // The block as the device keeps it; nullopt for an unknown kind, or for
+    // an IP channel group the described device does not have.
+    std::optional<std::vector<std::uint8_t>> Read(const std::string& device, std::uint32_t readCommand, int channel,
+                                                  int group = 0) const;
+    // The same for the device as described, whatever its GUID (the SDK's
+    // view of a logged-in device, which may have none).
+    std::optional<std::vector<std::uint8_t>> Read(const DeviceInfo& device, std::uint32_t readCommand, int channel,
+                                                  int group = 0) const;
     // False, changing nothing, for an unknown kind or bytes of another size.
     bool Write(const std::string& device, std::uint32_t readCommand, int channel, std::vector<std::uint8_t> bytes);
+    bool Write(const std::string& device, std::uint32_t readCommand, int channel, int group,
+               std::vector<std::uint8_t> bytes);
+
+    // Bytes the block shows until somebody writes it; false for an unknown
+    // kind or an offset past the block.
+    bool SetInitial(const std::string& device, std::uint32_t readCommand, int channel, int group, ConfigPatch patch);
 
     // The status word a multi-channel call reports for the block; 0 (success) until set.
     void SetStatus(const std::string& device, std::uint32_t readCommand, int channel, std::uint32_t status);
     std::uint32_t Status(const std::string& device, std::uint32_t readCommand, int channel) const;
+
+    // How the device answers a read or write command (kEveryConfigCommand:
+    // every one it has no fault of its own for), until cleared or reset.
+    void SetFault(const std::string& device, std::uint32_t command, const ConfigFault& fault);
+    void ClearFault(const std::string& device, std::uint32_t command);
+    std::optional<ConfigFault> Fault(const std::string& device, std::uint32_t command) const;
+    // Waits as a fault's delay says; sleeps the calling thread unless a test
+    // gave another pause. A reset keeps the pause: it is wiring.
+    void SetPause(Pause pause);
+    void Wait(int milliseconds) const;
 
     void Reboot(const std::string& device);
     int RebootCount(const std::string& device) const;
@@ -61,16 +133,39 @@ public:
     std::optional<std::vector<std::uint8_t>> Ability(const std::string& device, std::uint32_t abilityType,
                                                      int channel) const;
 
+    // Keeps the written blocks in the file at path from now on: the blocks
+    // it holds replace those written so far, and every write saves them all.
+    // A damaged file is logged and put aside, and the devices start from
+    // their defaults; false (nothing kept) when it cannot be put aside.
+    bool AttachStore(const std::string& path);
+    // Stops keeping; the file stays as it is.
+    void DetachStore();
+
+    // Forgets what a site file gave (initial bytes, faults) and detaches the
+    // store; the blocks written so far stay.
+    void ForgetSiteFile();
+    // Forgets blocks, initial bytes, statuses, faults, reboots and abilities,
+    // and detaches the store.
     void Reset();
 
 private:
     using Key = std::tuple<std::string, std::uint32_t, int>;
 
+    std::optional<std::vector<std::uint8_t>> Stored(const std::string& device, std::uint32_t readCommand, int channel,
+                                                    int group) const;
+    std::optional<std::vector<std::uint8_t>> DefaultFor(const ConfigBlockKind& kind, const std::string& device,
+                                                        const DeviceInfo* description, int channel, int group) const;
+
     mutable std::mutex m_mutex;
-    std::map<Key, std::vector<std::uint8_t>> m_mapBlocks;
+    std::map<ConfigKey, std::vector<std::uint8_t>> m_mapBlocks;
+    std::map<ConfigKey, ConfigPatch> m_mapInitial;
     std::map<Key, std::uint32_t> m_mapStatus;
+    std::map<std::pair<std::string, std::uint32_t>, ConfigFault> m_mapFaults;
     std::map<std::string, int> m_mapReboots;
     std::map<Key, std::vector<std::uint8_t>> m_mapAbilities;
+    std::unique_ptr<CConfigStore> m_pStore;
+    Describer m_describer;
+    Pause m_pause;
 };
 
 }  // namespace simsite

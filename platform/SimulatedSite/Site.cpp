@@ -149,6 +149,11 @@ std::string FindClash(const DeviceInfo& device, const std::vector<DeviceInfo>& p
 
 }  // namespace
 
+CSite::CSite()
+{
+    m_config.SetDescriber([this](const std::string& guid) { return FindDeviceByGUID(guid); });
+}
+
 CSite* CSite::Instance()
 {
     return Foundry::CSingleton<CSite>::Instance();

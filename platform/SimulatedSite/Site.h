@@ -58,7 +58,8 @@ public:
     using ElementListener = std::function<void(const ElementChange&)>;
     using CallDelay = std::function<void(const std::string& function)>;
 
-    CSite() = default;
+    // Its devices' configuration defaults follow the site's description.
+    CSite();
     CSite(const CSite&) = delete;
     CSite& operator=(const CSite&) = delete;
 
@@ -78,7 +79,8 @@ public:
     CChannelMedia& Media() { return m_media; }
     const CChannelMedia& Media() const { return m_media; }
 
-    // The devices' configuration blocks, status words and reboots, by device GUID.
+    // The devices' configuration blocks, status words, faults and reboots, by
+    // device GUID, and the store that keeps the blocks when the site file asks.
     CDeviceConfig& Config() { return m_config; }
     const CDeviceConfig& Config() const { return m_config; }
 

@@ -1,6 +1,7 @@
 #include "SimulatedSite/SiteFile.h"
 
 #include "SimulatedSite/ChannelMediaFile.h"
+#include "SimulatedSite/DeviceConfigFile.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteLog.h"
 #include "libFoundry/Log.h"
@@ -20,8 +21,13 @@ namespace simsite {
 
 namespace {
 
+// Capability documents by kind.
+using Capabilities = std::map<std::string, std::string>;
+
 struct Description
 {
+    // The document's "profiles": capability documents devices share, by name.
+    std::map<std::string, Capabilities> profiles;
     std::vector<CloudAccountInfo> accounts;
     std::vector<DeviceInfo> devices;
     // The document's item of each device, for the media read once the
@@ -174,8 +180,7 @@ ElementInfo ReadElement(CReader& reader, const Json::Value& item, const std::str
 }
 
 // "capabilities": an object of documents by kind.
-void ReadCapabilities(CReader& reader, const Json::Value& item, std::map<std::string, std::string>& out,
-                      const std::string& where)
+void ReadCapabilities(CReader& reader, const Json::Value& item, Capabilities& out, const std::string& where)
 {
     if (!reader.Ok() || !item.isMember("capabilities"))
         return;
@@ -198,7 +203,45 @@ void ReadPanel(CReader& reader, const Json::Value& item, PanelInfo& panel, const
         reader.Fail(where, "\"loginDelayMs\" and \"logChunk\" may not be negative");
 }
 
-DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily family, const std::string& where)
+// "profiles": { "name": { "capabilities": { kind: document } } }.
+std::map<std::string, Capabilities> ReadProfiles(CReader& reader, const Json::Value& root)
+{
+    std::map<std::string, Capabilities> profiles;
+    if (!root.isMember("profiles"))
+        return profiles;
+    const Json::Value& items = root["profiles"];
+    if (!items.isObject()) {
+        reader.Fail("document", "\"profiles\" is not an object");
+        return profiles;
+    }
+    for (const std::string& name : items.getMemberNames()) {
+        const std::string where = "profiles." + name;
+        if (!items[name].isObject())
+            reader.Fail(where, "not an object");
+        else
+            ReadCapabilities(reader, items[name], profiles[name], where);
+    }
+    return profiles;
+}
+
+// A device's "profile": the profile's documents join the device's own, which win.
+void ReadProfile(CReader& reader, const Json::Value& item, const std::map<std::string, Capabilities>& profiles,
+                 Capabilities& capabilities, const std::string& where)
+{
+    std::string name;
+    reader.Read(item, "profile", name, where);
+    if (!reader.Ok() || !item.isMember("profile"))
+        return;
+    const auto found = profiles.find(name);
+    if (found == profiles.end()) {
+        reader.Fail(where, "\"profile\" names no profile of the document");
+        return;
+    }
+    capabilities.insert(found->second.begin(), found->second.end());
+}
+
+DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily family,
+                      const std::map<std::string, Capabilities>& profiles, const std::string& where)
 {
     DeviceInfo device;
     device.family = family;
@@ -219,7 +262,11 @@ DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily fam
     reader.Read(item, "streamKey", device.streamKey, where);
     reader.Read(item, "encrypted", device.encrypted, where);
     reader.Read(item, "added", device.added, where);
+    reader.Read(item, "analogChannels", device.analogChannelCount, where);
+    if (device.analogChannelCount < 0)
+        reader.Fail(where, "\"analogChannels\" may not be negative");
     ReadCapabilities(reader, item, device.capabilities, where);
+    ReadProfile(reader, item, profiles, device.capabilities, where);
     if (family == DeviceFamily::AlarmPanel)
         ReadPanel(reader, item, device.panel, where);
     for (const ElementList& list : kElementLists) {
@@ -240,7 +287,7 @@ void ReadDevices(CReader& reader, const Json::Value& object, const char* key, De
     const std::vector<Json::Value> items = reader.Items(object, key, owner.empty() ? "document" : owner);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string where = prefix + key + "[" + std::to_string(i) + "]";
-        DeviceInfo device = ReadDevice(reader, items[i], family, where);
+        DeviceInfo device = ReadDevice(reader, items[i], family, description.profiles, where);
         device.accountID = accountID;
         description.devices.push_back(std::move(device));
         description.deviceItems.push_back(items[i]);
@@ -255,6 +302,7 @@ Description ReadDescription(CReader& reader, const Json::Value& root)
         reader.Fail("document", "not an object");
         return description;
     }
+    description.profiles = ReadProfiles(reader, root);
     ReadDevices(reader, root, "devices", DeviceFamily::Marb, "", description);
     ReadDevices(reader, root, "alarmPanels", DeviceFamily::AlarmPanel, "", description);
     ReadDevices(reader, root, "thirdPartyDevices", DeviceFamily::ThirdParty, "", description);
@@ -517,11 +565,24 @@ void ForgetDescription(CSite& site)
     site.SetAlarmSchedule({});
     site.Media().ClearMedia();
     site.Logs().Reset();
+    site.Config().ForgetSiteFile();
+}
+
+// The devices' configuration records and faults, then the store that keeps
+// what they are given.
+void ReadConfig(CSite& site, const Json::Value& root, const Description& description, const std::string& origin,
+                const std::string& dataDirectory)
+{
+    const CDeviceConfigFile file(origin);
+    for (std::size_t i = 0; i < description.devices.size(); ++i)
+        file.ReadDevice(description.deviceItems[i], description.devices[i].guid, site.Config(),
+                        description.deviceWheres[i]);
+    file.AttachStore(root, dataDirectory, site.Config());
 }
 
 }  // namespace
 
-bool CSiteFile::Load(CSite& site, const std::string& path)
+bool CSiteFile::Load(CSite& site, const std::string& path, const std::string& dataDirectory)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -531,12 +592,12 @@ bool CSiteFile::Load(CSite& site, const std::string& path)
     }
     std::ostringstream text;
     text << file.rdbuf();
-    return LoadText(site, text.str(), path);
+    return LoadText(site, text.str(), path, dataDirectory);
 }
 
-bool CSiteFile::LoadOnce(const std::string& path)
+bool CSiteFile::LoadOnce(const std::string& path, const std::string& dataDirectory)
 {
-    static const bool loaded = Load(*CSite::Instance(), path);
+    static const bool loaded = Load(*CSite::Instance(), path, dataDirectory);
     return loaded;
 }
 
@@ -621,7 +682,8 @@ bool CSiteFile::SaveDeviceAdded(const std::string& path, const DeviceInfo& devic
     return false;
 }
 
-bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string& origin)
+bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string& origin,
+                         const std::string& dataDirectory)
 {
     ForgetDescription(site);
     std::string error;
@@ -640,6 +702,7 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
         else {
             ReadMedia(site, root, description, origin);
             ReadLogs(site, description, origin);
+            ReadConfig(site, root, description, origin, dataDirectory);
             site.SetAlarmSchedule(ReadAlarmSchedule(site, root, origin));
             loaded = true;
         }

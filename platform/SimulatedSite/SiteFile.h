@@ -15,12 +15,15 @@ struct DeviceInfo;
 //     "alarmPanels": [ device... ],
 //     "thirdPartyDevices": [ device... ],
 //     "alarmSchedule": [ { "kind", "device", "objectNo", "periodSeconds" } ],
-//     "media": media }
+//     "media": media,
+//     "profiles": { "name": { "capabilities": { kind: document } } },
+//     "persistConfig": true }
 //
 // A device has "name" and may have "guid", "id", "category", "address",
 // "port", "loginID", "serialNo", "model", "softwareVersion", "deviceType",
-// "startChannelNo", "userName", "password", "streamKey", "encrypted" and the
-// element lists "channels", "alarmInputs", "alarmOutputs", "doors", "zones",
+// "startChannelNo", "analogChannels", "userName", "password", "streamKey",
+// "encrypted", "capabilities" (documents by kind), "profile" and the element
+// lists "channels", "alarmInputs", "alarmOutputs", "doors", "zones",
 // "controllers". An element has "number" and may have "guid", "name", "id",
 // "type", "online", "enabled", "opened" and "linkage", the client linkage of
 // its events (LinkageInfo): [ { "event", "sound", "soundID", "email", "map",
@@ -57,6 +60,17 @@ struct DeviceInfo;
 // A device with "added" false is on the network but not yet in the client's
 // device manager (DeviceInfo::added).
 //
+// A device's "profile" names one of the document's "profiles", whose
+// capability documents it answers besides its own "capabilities" (its own
+// win for a kind both have); an unknown profile fails the file.
+//
+// A recorder's first "analogChannels" channels (from "startChannelNo") are
+// analog, the rest IP channels; its alarm outputs numbered 33 and up are IP
+// alarm outputs. Its configuration blocks start from what the description
+// says (DeviceConfigDefaults.h); a device's "configRecords" and
+// "configFaults" and the document's "persistConfig" are described in
+// DeviceConfigFile.h. A device with configuration needs a "guid".
+//
 // Loading replaces the site's devices, accounts and alarm schedule. A missing
 // file, a document that is not well formed, a member of the wrong type or a
 // device the site refuses is logged and leaves the site without devices,
@@ -64,14 +78,17 @@ struct DeviceInfo;
 class CSiteFile
 {
 public:
-    static bool Load(CSite& site, const std::string& path);
+    // dataDirectory is where the configuration store is kept when the file
+    // asks for one; empty keeps none.
+    static bool Load(CSite& site, const std::string& path, const std::string& dataDirectory = {});
     // origin names the text in the log.
-    static bool LoadText(CSite& site, const std::string& text, const std::string& origin);
+    static bool LoadText(CSite& site, const std::string& text, const std::string& origin,
+                         const std::string& dataDirectory = {});
     // Loads the file into the process's site the first time any caller asks;
     // later calls do nothing and answer what the first load answered. The
     // device plug-ins each ask as they initialise, so the one that comes
     // first describes the site for all of them.
-    static bool LoadOnce(const std::string& path);
+    static bool LoadOnce(const std::string& path, const std::string& dataDirectory = {});
     // Writes whether the device is added (DeviceInfo::added) into the file:
     // the device named by its "guid", or, in a file that gives it none, by
     // its "name". The rest of the document stays as it was; the file is

@@ -148,6 +148,10 @@ struct DeviceInfo
     // Intrusion-alarm panels: their log, login and log reports.
     PanelInfo panel{};
 
+    // Recorders: how many of the channels, counted from startChannelNo, are
+    // analog; the channels after them are IP channels.
+    int analogChannelCount = 0;
+
     std::vector<ElementInfo>& Elements(ElementKind kind)
     {
         switch (kind) {

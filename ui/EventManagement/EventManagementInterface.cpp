@@ -1,17 +1,114 @@
 #include "ui/EventManagement/EventManagementInterface.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
+#include <QPixmap>
+
+#include "ui/EventManagement/EventManagement.h"
+#include "ui/EventManagement/EventManagementImages.h"
 
 namespace Corvane {
 
-CEventManagementInterface::CEventManagementInterface()
-    : CEmptyPage({"EventManagement", "CEventManagementInterface",
-                  QT_TRANSLATE_NOOP("CEventManagementInterface", "Event Management"),
-                  QT_TRANSLATE_NOOP("CEventManagementInterface",
-                                    "Configure of alarm, abnormal parameters and linkage actions of the servers."),
-                  ":/Corvane/ControlPanel/Images/ControlPanel/EventManagement.png",
-                  ":/Corvane/Navigate/Images/Public/Component/Navigate/EventManagement.png", nullptr})
+namespace event_entry {
+namespace {
+
+QString EntryText(const char* text)
 {
+    return QCoreApplication::translate("CEventManagementInterface", text);
+}
+
+}  // namespace
+}  // namespace event_entry
+
+CEventManagementInterface::CEventManagementInterface()
+{
+    InitEventManagementImages();
+}
+
+CEventManagementInterface::~CEventManagementInterface()
+{
+    delete m_pOperatorView.data();
+}
+
+CEventManagement* CEventManagementInterface::View() const
+{
+    return static_cast<CEventManagement*>(m_pOperatorView.data());
+}
+
+QString CEventManagementInterface::GetFrameID() const
+{
+    return QStringLiteral("EventManagement");
+}
+
+QString CEventManagementInterface::GetPanelName() const
+{
+    return event_entry::EntryText(QT_TRANSLATE_NOOP("CEventManagementInterface", "Event Management"));
+}
+
+QString CEventManagementInterface::GetPanelDescription() const
+{
+    return event_entry::EntryText(QT_TRANSLATE_NOOP(
+        "CEventManagementInterface", "Configure of alarm, abnormal parameters and linkage actions of the servers."));
+}
+
+QPixmap CEventManagementInterface::GetPanelIcon() const
+{
+    return QPixmap(QStringLiteral(":/Corvane/ControlPanel/Images/ControlPanel/EventManagement.png"));
+}
+
+QString CEventManagementInterface::GetTabName() const
+{
+    return GetPanelName();
+}
+
+QPixmap CEventManagementInterface::GetTabIcon() const
+{
+    return QPixmap(QStringLiteral(":/Corvane/Navigate/Images/Public/Component/Navigate/EventManagement.png"));
+}
+
+QString CEventManagementInterface::GetMenuName() const
+{
+    return GetPanelName();
+}
+
+QPixmap CEventManagementInterface::GetMenuIcon() const
+{
+    return QPixmap(QStringLiteral(":/Corvane/Menu/Images/System/Menu/EventManagement.png"));
+}
+
+QWidget* CEventManagementInterface::GetOperatorView() const
+{
+    return m_pOperatorView;
+}
+
+void CEventManagementInterface::InitUi()
+{
+    if (!m_pOperatorView)
+        m_pOperatorView = new CEventManagement(nullptr);
+}
+
+bool CEventManagementInterface::ShowView()
+{
+    if (CEventManagement* view = View())
+        view->ShowView();
+    return true;
+}
+
+void CEventManagementInterface::HideView()
+{
+    if (CEventManagement* view = View())
+        view->HideView();
+}
+
+void CEventManagementInterface::UpdateAfterSwitchUser()
+{
+    if (CEventManagement* view = View())
+        view->UpdateAfterSwitchUser();
+}
+
+bool CEventManagementInterface::IsWorking() const
+{
+    const CEventManagement* view = View();
+    return view && view->IsWorking();
 }
 
 }  // namespace Corvane

@@ -1,17 +1,49 @@
 #pragma once
 
-#include "ui/MainWindow/EmptyPage.h"
+#include <QPointer>
+
+#include "ui/MainWindow/IAbstractWidget.h"
 
 namespace Corvane {
 
-// The event management page: the camera, smart and device events configured on
-// the devices (motion, tamper, line crossing, alarm inputs, access control and
-// more), with their schedules and linkage. Until those pages are built its tab
-// shows an empty view with the page's name.
-class CEventManagementInterface : public CEmptyPage
+class CEventManagement;
+
+// The event-management page's entry in the main window: frame
+// "EventManagement", its names and icons, and the page itself, made once by
+// InitUi and owned by the entry.
+class CEventManagementInterface : public corvane::IAbstractWidget
 {
 public:
     CEventManagementInterface();
+    ~CEventManagementInterface() override;
+    CEventManagementInterface(const CEventManagementInterface&) = delete;
+    CEventManagementInterface& operator=(const CEventManagementInterface&) = delete;
+
+    QString GetFrameID() const override;
+    QString GetPanelName() const override;
+    QString GetPanelDescription() const override;
+    QPixmap GetPanelIcon() const override;
+    QString GetTabName() const override;
+    QPixmap GetTabIcon() const override;
+    QString GetMenuName() const override;
+    QPixmap GetMenuIcon() const override;
+    // Null before InitUi.
+    QWidget* GetOperatorView() const override;
+    void InitUi() override;
+    bool ShowView() override;
+    void HideView() override;
+    void UpdateAfterSwitchUser() override;
+    // The page offers to save the current tab's changes; always false.
+    bool IsWorking() const override;
+    void StopWorking() override {}
+    QString GetWorkInfomation() const override { return QString(); }
+    void Close() override {}
+
+private:
+    CEventManagement* View() const;
+
+    // A window that took the page along deletes it first.
+    QPointer<QWidget> m_pOperatorView;
 };
 
 }  // namespace Corvane

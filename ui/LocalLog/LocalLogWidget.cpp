@@ -10,8 +10,8 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QIcon>
 #include <QRegExp>
-#include <QTableWidgetItem>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
@@ -267,9 +267,8 @@ void CLocalLogWidget::InitModels()
         table->GetTreeView()->header()->setSortIndicator(0, Qt::AscendingOrder);
     }
 
-    m_pUi->m_pMsgView->setColumnCount(1);
-    m_pUi->m_pMsgView->setHorizontalHeaderLabels({QString()});
-    m_pUi->m_pMsgView->horizontalHeader()->hide();
+    m_pUi->m_pMsgView->SetColumnCount(1);
+    m_pUi->m_pMsgView->header()->hide();
 
     m_pClientMoreWidget->SetModel(m_pClientModel);
     m_pServerMoreWidget->SetModel(m_pDeviceModel);
@@ -541,11 +540,10 @@ void CLocalLogWidget::OnSetErrorMsgToView()
 {
     m_pUi->stackedWidget->setCurrentIndex(MessagePage);
     CorvaGUIToolkit::CTableWidget* view = m_pUi->m_pMsgView;
-    view->clearContents();
-    view->setRowCount(1);
-    auto* message = new QTableWidgetItem(QIcon(QString::fromLatin1(local_log_widget::kMessageIcon)),
-                                         tr("There is no available results."));
-    view->setItem(0, 0, message);
+    view->Clear();
+    const int row = view->AddBottomLevelItem();
+    view->SetText(row, 0, tr("There is no available results."));
+    view->SetData(row, 0, QIcon(QString::fromLatin1(local_log_widget::kMessageIcon)), Qt::DecorationRole);
     emit SignalStopChase();
 }
 

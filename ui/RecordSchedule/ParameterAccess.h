@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "NuvexSDK/DeviceConfig.h"
 
@@ -9,15 +10,16 @@
 namespace Corvane::parameter_access {
 
 // Reads the record into a zeroed buffer and copies it to the caller's record
-// on success: 0, or -1 (caller's record unchanged).
+// on success: 0, or -1 (caller's record unchanged). The buffer lives on the
+// heap: some records take tens of kilobytes and the callers run on pool threads.
 template <class Record>
 int ReadRecord(int loginID, std::uint32_t command, int channel, Record* record)
 {
-    Record buffer{};
+    const auto buffer = std::make_unique<Record>();
     std::uint32_t returned = 0;
-    if (!NVX_GetDVRConfig(loginID, command, channel, &buffer, sizeof(Record), &returned))
+    if (!NVX_GetDVRConfig(loginID, command, channel, buffer.get(), sizeof(Record), &returned))
         return -1;
-    *record = buffer;
+    *record = *buffer;
     return 0;
 }
 

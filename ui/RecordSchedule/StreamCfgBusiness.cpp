@@ -1,12 +1,14 @@
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
 
 #include <QtGlobal>
 
+#include "NuvexSDK/EventRecords.h"
 #include "ui/RecordSchedule/ParameterAccess.h"
 
 namespace Corvane {
@@ -32,6 +34,20 @@ constexpr std::uint32_t kGetDefocus = 3364;
 constexpr std::uint32_t kSetDefocus = 3365;
 constexpr std::uint32_t kGetAudioException = 3366;
 constexpr std::uint32_t kSetAudioException = 3367;
+constexpr std::uint32_t kGetAuxAlarm = 3209;
+constexpr std::uint32_t kSetAuxAlarm = 3210;
+constexpr std::uint32_t kGetPtzLock = 3287;
+constexpr std::uint32_t kSetPtzLock = 3288;
+constexpr std::uint32_t kGetFaceDetect = 3352;
+constexpr std::uint32_t kSetFaceDetect = 3353;
+constexpr std::uint32_t kGetSceneChange = 3356;
+constexpr std::uint32_t kSetSceneChange = 3357;
+constexpr std::uint32_t kGetFieldDetection = 3362;
+constexpr std::uint32_t kSetFieldDetection = 3363;
+constexpr std::uint32_t kSetVcaDetection = 5051;
+constexpr std::uint32_t kGetVcaDetection = 5052;
+constexpr std::uint32_t kGetPictureCfg = 6179;
+constexpr std::uint32_t kSetPictureCfg = 6180;
 
 bool ChannelRefused(int loginID, int channel, const void* record)
 {
@@ -87,6 +103,32 @@ int ExchangeGroup(bool write, int loginID, std::uint32_t command, const char* na
         }
     }
     return 0;
+}
+
+// One part of the channel's picture configuration, copied out on success.
+template <class Part>
+int ReadPicturePart(int loginID, int channel, Part NVX_PICCFG_V40::*part, Part* record)
+{
+    if (ChannelRefused(loginID, channel, record))
+        return -1;
+    const auto config = std::make_unique<NVX_PICCFG_V40>();
+    if (ReadRecord(loginID, kGetPictureCfg, channel, config.get()) != 0)
+        return -1;
+    *record = (*config).*part;
+    return 0;
+}
+
+// Reads the whole picture configuration, replaces one part and writes it back.
+template <class Part>
+int WritePicturePart(int loginID, int channel, Part NVX_PICCFG_V40::*part, const Part* record)
+{
+    if (ChannelRefused(loginID, channel, record))
+        return -1;
+    const auto config = std::make_unique<NVX_PICCFG_V40>();
+    if (ReadRecord(loginID, kGetPictureCfg, channel, config.get()) != 0)
+        return -1;
+    (*config).*part = *record;
+    return NVX_SetDVRConfig(loginID, kSetPictureCfg, channel, config.get(), sizeof(NVX_PICCFG_V40)) ? 0 : -1;
 }
 
 }  // namespace
@@ -186,6 +228,119 @@ int CStreamCfgBusiness::SetDefocusDetection(int loginID, tagNVX_CHANNEL_GROUP* g
                                             int count)
 {
     return ExchangeGroup(true, loginID, kSetDefocus, "SET_DEFOCUSPARAM", groups, records, count);
+}
+
+int CStreamCfgBusiness::GetFaceDetectAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_DETECT_FACE* records,
+                                           int count)
+{
+    return ExchangeGroup(false, loginID, kGetFaceDetect, "GET_FACE_DETECT", groups, records, count);
+}
+
+int CStreamCfgBusiness::SetFaceDetectAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_DETECT_FACE* records,
+                                           int count)
+{
+    return ExchangeGroup(true, loginID, kSetFaceDetect, "SET_FACE_DETECT", groups, records, count);
+}
+
+int CStreamCfgBusiness::GetSceneChangeAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups,
+                                            tagNVX_SCENECHANGE_DETECTION* records, int count)
+{
+    return ExchangeGroup(false, loginID, kGetSceneChange, "GET_SceneChange", groups, records, count);
+}
+
+int CStreamCfgBusiness::SetSceneChangeAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups,
+                                            tagNVX_SCENECHANGE_DETECTION* records, int count)
+{
+    return ExchangeGroup(true, loginID, kSetSceneChange, "SET_SceneChange", groups, records, count);
+}
+
+int CStreamCfgBusiness::GetEnterRegionAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups,
+                                            tagNVX_VCA_FIELDDETECION* records, int count)
+{
+    return ExchangeGroup(false, loginID, kGetFieldDetection, "GET_FIELD_DETECTION", groups, records, count);
+}
+
+int CStreamCfgBusiness::SetEnterRegionAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups,
+                                            tagNVX_VCA_FIELDDETECION* records, int count)
+{
+    return ExchangeGroup(true, loginID, kSetFieldDetection, "SET_FIELD_DETECTION", groups, records, count);
+}
+
+int CStreamCfgBusiness::GetMotionParameters(int loginID, int channel, NVX_MOTION_V40* record)
+{
+    return ReadPicturePart(loginID, channel, &NVX_PICCFG_V40::struMotion, record);
+}
+
+int CStreamCfgBusiness::SetMotionParameters(int loginID, int channel, NVX_MOTION_V40* record)
+{
+    return WritePicturePart(loginID, channel, &NVX_PICCFG_V40::struMotion, record);
+}
+
+int CStreamCfgBusiness::GetCoverParameters(int loginID, int channel, NVX_HIDEALARM_V40* record)
+{
+    return ReadPicturePart(loginID, channel, &NVX_PICCFG_V40::struHideAlarm, record);
+}
+
+int CStreamCfgBusiness::SetCoverParameters(int loginID, int channel, NVX_HIDEALARM_V40* record)
+{
+    return WritePicturePart(loginID, channel, &NVX_PICCFG_V40::struHideAlarm, record);
+}
+
+int CStreamCfgBusiness::GetVideoLossParameters(int loginID, int channel, NVX_VILOST_V40* record)
+{
+    return ReadPicturePart(loginID, channel, &NVX_PICCFG_V40::struVILost, record);
+}
+
+int CStreamCfgBusiness::SetVideoLossParameters(int loginID, int channel, NVX_VILOST_V40* record)
+{
+    return WritePicturePart(loginID, channel, &NVX_PICCFG_V40::struVILost, record);
+}
+
+int CStreamCfgBusiness::GetVCADetection(int loginID, int channel, tagNVX_VCA_DETECTION_CFG_V40* record)
+{
+    return ReadChannel(loginID, kGetVcaDetection, channel, record);
+}
+
+int CStreamCfgBusiness::SetVCADetection(int loginID, int channel, tagNVX_VCA_DETECTION_CFG_V40* record)
+{
+    return WriteChannel(loginID, kSetVcaDetection, channel, record);
+}
+
+int CStreamCfgBusiness::GetAuxAlarmInfo(int loginID, int channel, tagNVX_IPC_AUX_ALARMCFG* block)
+{
+    if (loginID < 0 || !block)
+        return -1;
+    return ReadRecord(loginID, kGetAuxAlarm, channel, block);
+}
+
+int CStreamCfgBusiness::SetPirAlarmInfo(int loginID, int channel, tagNVX_IPC_PIR_ALARMCFG_EX* record)
+{
+    if (ChannelRefused(loginID, channel, record))
+        return -1;
+    const auto block = std::make_unique<tagNVX_IPC_AUX_ALARMCFG>();
+    if (ReadRecord(loginID, kGetAuxAlarm, channel, block.get()) != 0)
+        return -1;
+    for (NVX_IPC_AUX_ALARM& alarm : block->struAlarm) {
+        if (alarm.byAlarmType == NVX_AUX_ALARM_PIR)
+            std::memcpy(alarm.byAlarm, record, sizeof(*record));
+    }
+    // The block goes back with the size word the device gave it.
+    if (!NVX_SetDVRConfig(loginID, kSetAuxAlarm, channel, block.get(), sizeof(tagNVX_IPC_AUX_ALARMCFG))) {
+        qDebug("[stream config]----error SET_IPC_AUX_ALARMCFG failed, error code (%d).",
+               static_cast<int>(NVX_GetLastError()));
+        return -1;
+    }
+    return 0;
+}
+
+int CStreamCfgBusiness::GetPtzLockInfo(int loginID, int channel, tagNVX_PTZ_LOCKCFG* record)
+{
+    return ReadChannel(loginID, kGetPtzLock, channel, record);
+}
+
+int CStreamCfgBusiness::SetPtzLockInfo(int loginID, int channel, tagNVX_PTZ_LOCKCFG* record)
+{
+    return WriteChannel(loginID, kSetPtzLock, channel, record);
 }
 
 }  // namespace Corvane

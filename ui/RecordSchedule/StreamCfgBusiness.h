@@ -2,6 +2,17 @@
 
 #include "NuvexSDK/DeviceConfig.h"
 
+struct NVX_HIDEALARM_V40;
+struct NVX_MOTION_V40;
+struct NVX_VILOST_V40;
+struct tagNVX_DETECT_FACE;
+struct tagNVX_IPC_AUX_ALARMCFG;
+struct tagNVX_IPC_PIR_ALARMCFG_EX;
+struct tagNVX_PTZ_LOCKCFG;
+struct tagNVX_SCENECHANGE_DETECTION;
+struct tagNVX_VCA_DETECTION_CFG_V40;
+struct tagNVX_VCA_FIELDDETECION;
+
 namespace Corvane {
 
 // Reads and writes the per-channel parameter blocks of a device: each call is
@@ -38,6 +49,35 @@ public:
     int SetAudioDetection(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_AUDIO_EXCEPTION* records, int count);
     int GetDefocusDetection(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_VCA_DEFOCUSPARAM* records, int count);
     int SetDefocusDetection(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_VCA_DEFOCUSPARAM* records, int count);
+    int GetFaceDetectAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_DETECT_FACE* records, int count);
+    int SetFaceDetectAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_DETECT_FACE* records, int count);
+    int GetSceneChangeAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_SCENECHANGE_DETECTION* records,
+                            int count);
+    int SetSceneChangeAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_SCENECHANGE_DETECTION* records,
+                            int count);
+    int GetEnterRegionAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_VCA_FIELDDETECION* records, int count);
+    int SetEnterRegionAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_VCA_FIELDDETECION* records, int count);
+
+    // The motion, tampering and video-loss parts of the channel's picture
+    // configuration. A Set reads the whole configuration, replaces its part
+    // and writes it back, so the other parts go back as they were read.
+    int GetMotionParameters(int loginID, int channel, NVX_MOTION_V40* record);
+    int SetMotionParameters(int loginID, int channel, NVX_MOTION_V40* record);
+    int GetCoverParameters(int loginID, int channel, NVX_HIDEALARM_V40* record);
+    int SetCoverParameters(int loginID, int channel, NVX_HIDEALARM_V40* record);
+    int GetVideoLossParameters(int loginID, int channel, NVX_VILOST_V40* record);
+    int SetVideoLossParameters(int loginID, int channel, NVX_VILOST_V40* record);
+
+    int GetVCADetection(int loginID, int channel, tagNVX_VCA_DETECTION_CFG_V40* record);
+    int SetVCADetection(int loginID, int channel, tagNVX_VCA_DETECTION_CFG_V40* record);
+
+    // A network camera's auxiliary alarms; any channel number is passed on.
+    int GetAuxAlarmInfo(int loginID, int channel, tagNVX_IPC_AUX_ALARMCFG* block);
+    // Puts the record into every PIR entry of the auxiliary alarms and writes them back.
+    int SetPirAlarmInfo(int loginID, int channel, tagNVX_IPC_PIR_ALARMCFG_EX* record);
+
+    int GetPtzLockInfo(int loginID, int channel, tagNVX_PTZ_LOCKCFG* record);
+    int SetPtzLockInfo(int loginID, int channel, tagNVX_PTZ_LOCKCFG* record);
 };
 
 }  // namespace Corvane

@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-#include "libFoundry/Log.h"
-#include "logical/Common/Loggers.h"
+#include "CorvaPlayWindow/controller/RuleArea/MotionAreaHandler.h"
 
 namespace {
 namespace event_area {
@@ -43,15 +42,17 @@ float ClampedToUnit(float value)
 }  // namespace
 
 CEventAreaController::CEventAreaController(QWidget* parent)
-    : QObject(parent), m_vecPolygons(kSlotCount), m_vecLines(kSlotCount)
+    : QObject(parent), m_pMotionAreaHandler(new CMotionAreaHandler(this)), m_vecPolygons(kSlotCount),
+      m_vecLines(kSlotCount)
 {
     qRegisterMetaType<QVector<Avlink::Sharp>>("QVector<Avlink::Sharp>");
+    connect(m_pMotionAreaHandler, &CMotionAreaHandler::SignalDrawRegin, this, &CEventAreaController::SignalDrawRegin);
 }
 
 void CEventAreaController::SetAreaInfo(QRect rect, int rows, int columns)
 {
     m_rcArea = rect;
-    m_vecCells = QVector<bool>(qMax(rows, 0) * qMax(columns, 0), false);
+    m_pMotionAreaHandler->SetGridInfo(rect, rows, columns);
 }
 
 void CEventAreaController::SetEventAreaType(EventAreaType type)
@@ -74,37 +75,52 @@ void CEventAreaController::SetMouseType(EventMouseType type)
     m_enumMouseType = type;
 }
 
-void CEventAreaController::MouseLeftButtonPress(QPoint /*point*/, QCursor& /*cursor*/) {}
+void CEventAreaController::MouseLeftButtonPress(QPoint point, QCursor& cursor)
+{
+    if (m_enumAreaType == MotionGridArea) {
+        cursor = QCursor(Qt::ArrowCursor);
+        m_pMotionAreaHandler->DragBegin(point);
+    } else if (m_enumAreaType == MotionExpertArea) {
+        m_bMotionStatus = true;
+    }
+}
 
-void CEventAreaController::MouseMove(QPoint /*point*/, QCursor& /*cursor*/) {}
+void CEventAreaController::MouseMove(QPoint point, QCursor& cursor)
+{
+    if (m_enumAreaType == MotionGridArea) {
+        cursor = QCursor(Qt::ArrowCursor);
+        m_pMotionAreaHandler->DragMove(point);
+    }
+}
 
-void CEventAreaController::MouseLeftButtonRelease(QPoint /*point*/, QCursor& /*cursor*/) {}
+void CEventAreaController::MouseLeftButtonRelease(QPoint point, QCursor& cursor)
+{
+    if (m_enumAreaType == MotionGridArea) {
+        cursor = QCursor(Qt::ArrowCursor);
+        m_pMotionAreaHandler->DragEnd(point);
+    } else if (m_enumAreaType == MotionExpertArea) {
+        m_bMotionStatus = true;
+    }
+}
 
 void CEventAreaController::SetWholeAreaEnable(bool enable)
 {
     if (m_enumAreaType == CoverArea)
         m_rcCover = enable ? m_rcArea : QRect();
     else if (m_enumAreaType == MotionGridArea)
-        m_vecCells.fill(enable);
+        m_pMotionAreaHandler->SetAllCellEnable(enable);
 }
 
 void CEventAreaController::SetCellInfo(const QVector<bool>& cells)
 {
-    if (m_enumAreaType != MotionGridArea)
-        return;
-    if (cells.size() != m_vecCells.size()) {
-        FOUNDRY_LOG_ERROR(corvane::loggers::kPlayWindow,
-                          "Motion grid of %d cells given %d cell flags; the selection is kept.", m_vecCells.size(),
-                          cells.size());
-        return;
-    }
-    m_vecCells = cells;
+    if (m_enumAreaType == MotionGridArea)
+        m_pMotionAreaHandler->SetCellInfo(cells);
 }
 
 void CEventAreaController::GetCellInfo(QVector<bool>& cells)
 {
     if (m_enumAreaType == MotionGridArea)
-        cells = m_vecCells;
+        m_pMotionAreaHandler->GetCellInfo(cells);
 }
 
 void CEventAreaController::SetCoverArea(QRect rect)

@@ -7,6 +7,7 @@
 #include "Avlink/AvlinkRecords.h"
 #include "CorvaPlayWindow/controller/RuleArea/RuleAreaRecords.h"
 
+class CMotionAreaHandler;
 class QCursor;
 class QPoint;
 class QWidget;
@@ -14,10 +15,10 @@ class QWidget;
 // The rule areas an event page edits over the live video of its event play
 // window: the motion grid, the cover rectangle, the expert motion rectangles,
 // the region polygons and the crossing lines. The page loads the stored areas
-// and reads them back when it saves; the mouse actions of the window will
-// edit them. This form keeps what the page sets, so that what it reads back
-// is what it loaded; the mouse actions and the shapes to paint are not
-// handled yet. GUI thread.
+// and reads them back when it saves. The motion grid is edited with the mouse
+// by its handler and painted over the video through SignalDrawRegin; the
+// other kinds keep what the page sets, so that what it reads back is what it
+// loaded, and are not yet edited with the mouse nor painted. GUI thread.
 class CEventAreaController : public QObject
 {
     Q_OBJECT
@@ -45,7 +46,7 @@ public:
     explicit CEventAreaController(QWidget* parent);
 
     // The rule space (inclusive corners) and the motion grid over it; the
-    // grid's cells are all cleared.
+    // grid's cells are all cleared and the empty grid is announced.
     void SetAreaInfo(QRect rect, int rows, int columns);
     void SetEventAreaType(EventAreaType type);
     // 0 draw into the slot of the operate ID, 1 select and move, -1 nothing.
@@ -87,6 +88,10 @@ public:
     void DeleteMotionExpertArea(int index);
     void DeleteMotionExpertAll();
     void ShowMotionExpertRect();
+    // Set by every press and release on the expert motion rectangles; the
+    // motion page clears it after saving.
+    bool GetMotionStatus() const { return m_bMotionStatus; }
+    void SetMotionStatus(bool status) { m_bMotionStatus = status; }
 
     // Nothing to draw: the shapes reach the video through SignalDrawRegin.
     void Draw(void*& painter);
@@ -101,6 +106,7 @@ private:
     bool IsStoredPolygon(int slot) const { return slot >= 0 && slot < m_vecPolygons.size(); }
     bool IsStoredLine(int slot) const { return slot >= 0 && slot < m_vecLines.size(); }
 
+    CMotionAreaHandler* m_pMotionAreaHandler = nullptr;
     EventAreaType m_enumAreaType = NoEventArea;
     QRect m_rcArea;
     QVector<tagCORVA_POLYGON_EX> m_vecPolygons;
@@ -108,7 +114,7 @@ private:
     int m_iOperateType = 0;
     int m_iOperateID = 0;
     EventMouseType m_enumMouseType = MouseReleased;
+    bool m_bMotionStatus = false;
     int m_iDrawModeType = 2;
-    QVector<bool> m_vecCells;
     QRect m_rcCover;
 };

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,101 @@ TEST_F(DeviceConfigSdkTest, MultiChannelCallsReportAStatusPerChannel)
     EXPECT_FALSE(NVX_GetDeviceConfig(kLogin, 3366, 3, groups, 76, statuses, read, sizeof read))
         << "the group list is too short";
     EXPECT_EQ(NVX_GetLastError(), NVX_ERR_PARAMETER);
+}
+
+TEST_F(DeviceConfigSdkTest, GroupedCallsKeepARecordPerChannelGroup)
+{
+    using FaceRecord = NVX_PLAIN_RECORD<892>;  // enable byte at 4, sensitivity at 5
+    tagNVX_CHANNEL_GROUP groups[2] = {{76, 2, 0, {}}, {76, 2, 1, {}}};
+    FaceRecord records[2]{};
+    std::uint32_t statuses[2] = {};
+    ASSERT_TRUE(NVX_GetDeviceConfig(kLogin, 3352, 2, groups, sizeof groups, statuses, records, sizeof records));
+    EXPECT_EQ(records[0].dwSize, 892u);
+    records[0].byRes[0] = 1;
+    records[0].byRes[1] = 40;
+    records[1].byRes[1] = 70;
+    ASSERT_TRUE(NVX_SetDeviceConfig(kLogin, 3353, 2, groups, sizeof groups, statuses, records, sizeof records));
+    EXPECT_EQ(statuses[0] + statuses[1], 0u);
+
+    struct Case
+    {
+        std::uint32_t channel;
+        std::uint32_t group;
+        std::uint8_t enable;
+        std::uint8_t sensitivity;
+    };
+    const Case cases[] = {{2, 0, 1, 40}, {2, 1, 0, 70}, {2, 2, 0, 0}, {3, 1, 0, 0}};
+    for (const Case& c : cases) {
+        tagNVX_CHANNEL_GROUP condition{76, c.channel, c.group, {}};
+        FaceRecord record{};
+        std::uint32_t status = 9;
+        ASSERT_TRUE(
+            NVX_GetDeviceConfig(kLogin, 3352, 1, &condition, sizeof condition, &status, &record, sizeof record));
+        EXPECT_EQ(status, 0u);
+        EXPECT_EQ(record.byRes[0], c.enable) << c.channel << "/" << c.group;
+        EXPECT_EQ(record.byRes[1], c.sensitivity) << c.channel << "/" << c.group;
+        EXPECT_EQ(std::vector<std::uint8_t>(*Site()->Config().Read(kGuid, 3352, int(c.channel), int(c.group))),
+                  std::vector<std::uint8_t>(reinterpret_cast<std::uint8_t*>(&record),
+                                            reinterpret_cast<std::uint8_t*>(&record) + sizeof record));
+    }
+}
+
+TEST_F(DeviceConfigSdkTest, AScriptedFaultFailsTheDevicesCallsWithItsLastError)
+{
+    std::vector<int> paused;
+    Site()->Config().SetPause([&](int milliseconds) { paused.push_back(milliseconds); });
+    Site()->Config().SetFault(kGuid, 1243, {NVX_ERR_NOT_SUPPORT, 10});
+    Site()->Config().SetFault(kGuid, 3352, {31, 0});
+    const std::vector<std::uint8_t> before = Block(1242, 1);
+
+    tagNVX_HOLIDAY_HANDLE holiday{};
+    holiday.dwSize = sizeof holiday;
+    holiday.struAlarmTime[0] = {8, 0, 9, 0};
+    EXPECT_FALSE(NVX_SetDVRConfig(kLogin, 1243, 1, &holiday, sizeof holiday));
+    EXPECT_EQ(NVX_GetLastError(), NVX_ERR_NOT_SUPPORT);
+    EXPECT_EQ(paused, std::vector<int>{10}) << "the device took its time first";
+    EXPECT_EQ(Block(1242, 1), before) << "the device took nothing";
+    EXPECT_EQ(Site()->GetCalls("NVX_SetDVRConfig").size(), 1u) << "the call is journalled all the same";
+
+    std::uint32_t returned = 0;
+    EXPECT_TRUE(NVX_GetDVRConfig(kLogin, 1242, 1, &holiday, sizeof holiday, &returned)) << "reading is fine";
+    EXPECT_EQ(NVX_GetLastError(), NVX_ERR_NONE);
+
+    tagNVX_CHANNEL_GROUP condition{76, 1, 0, {}};
+    NVX_PLAIN_RECORD<892> face{};
+    std::uint32_t status = 0;
+    EXPECT_FALSE(NVX_GetDeviceConfig(kLogin, 3352, 1, &condition, sizeof condition, &status, &face, sizeof face));
+    EXPECT_EQ(NVX_GetLastError(), 31u);
+    EXPECT_EQ(face.dwSize, 0u);
+
+    Site()->Config().SetFault(kGuid, simsite::kEveryConfigCommand, {0, 10});
+    Site()->Config().ClearFault(kGuid, 3352);
+    EXPECT_TRUE(NVX_GetDeviceConfig(kLogin, 3352, 1, &condition, sizeof condition, &status, &face, sizeof face));
+    EXPECT_EQ(paused, (std::vector<int>{10, 10})) << "every command of the device is slow";
+    EXPECT_FALSE(NVX_SetDVRConfig(kLogin, 1243, 1, &holiday, sizeof holiday)) << "its own fault still wins";
+}
+
+TEST_F(DeviceConfigSdkTest, IPChannelGroupsAreBlocksOfTheDevice)
+{
+    const auto group = std::make_unique<tagNVX_IPPARACFG_V40>();
+    std::uint32_t returned = 0;
+    ASSERT_TRUE(NVX_GetDVRConfig(kLogin, NVX_GET_IPPARACFG_V40, 0, group.get(), sizeof *group, &returned));
+    EXPECT_EQ(group->group, 1u) << "4 IP channels make one group";
+    EXPECT_EQ(group->ipChannels, 4u);
+    group->streams[0].deviceIDLow = 9;
+    ASSERT_TRUE(NVX_SetDVRConfig(kLogin, 1063, 0, group.get(), sizeof *group));
+    *group = tagNVX_IPPARACFG_V40{};
+    ASSERT_TRUE(NVX_GetDVRConfig(kLogin, NVX_GET_IPPARACFG_V40, 0, group.get(), sizeof *group, &returned));
+    EXPECT_EQ(group->streams[0].IPDeviceID(), 9);
+
+    EXPECT_FALSE(NVX_GetDVRConfig(kLogin, NVX_GET_IPPARACFG_V40, 1, group.get(), sizeof *group, &returned));
+    EXPECT_EQ(NVX_GetLastError(), NVX_ERR_PARAMETER) << "the device has no second group";
+
+    DeviceInfo nameless{"", "No GUID", "10.0.0.8", 8000, 70};
+    ASSERT_TRUE(Site()->AddDevice(6, nameless));
+    ASSERT_TRUE(NVX_GetDVRConfig(6, NVX_GET_IPPARACFG_V40, 1, group.get(), sizeof *group, &returned))
+        << "a device without a GUID still answers from its description";
+    EXPECT_EQ(group->group, 2u);
 }
 
 TEST_F(DeviceConfigSdkTest, ARebootIsCountedForTheLoggedInDevice)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,18 @@ TEST(DeviceConfigTest, BlockKindsPairTheirReadAndWriteCommands)
         std::uint32_t write;
         std::uint32_t size;
     };
-    const Case cases[] = {{1004, 1005, 508},   {1008, 1009, 2620}, {1252, 1253, 92},  {1240, 1241, 2340},
-                          {1282, 1283, 596},   {1280, 1281, 1840}, {3366, 3367, 920}, {5052, 5051, 31876},
-                          {6179, 6180, 77140}, {1100, 1101, 180}};
+    const Case cases[] = {
+        {1004, 1005, 508},  {1008, 1009, 2620},  {1252, 1253, 92},     {1240, 1241, 2340},  {1282, 1283, 596},
+        {1280, 1281, 1840}, {3366, 3367, 920},   {5052, 5051, 31876},  {6179, 6180, 77140}, {1100, 1101, 180},
+        {1028, 1029, 1372}, {1062, 1063, 50792}, {6185, 6186, 164104}, {1026, 1027, 280},   {1250, 1251, 276},
+        {3352, 3353, 892},  {1242, 1243, 276},   {1244, 1245, 276},    {1246, 1247, 276},   {1052, 1053, 1284},
+    };
     for (const Case& c : cases) {
         const simsite::ConfigBlockKind* byRead = simsite::FindConfigBlockByRead(c.read);
         ASSERT_NE(byRead, nullptr) << c.read;
         EXPECT_EQ(byRead, simsite::FindConfigBlockByWrite(c.write)) << c.read;
+        EXPECT_EQ(byRead, simsite::FindConfigBlock(c.read)) << c.read;
+        EXPECT_EQ(byRead, simsite::FindConfigBlock(c.write)) << c.read;
         EXPECT_EQ(byRead->size, c.size) << c.read;
     }
     EXPECT_EQ(simsite::FindConfigBlockByRead(1009), nullptr) << "a write command reads nothing";
@@ -85,6 +91,89 @@ TEST(DeviceConfigTest, BlocksAreKeptPerDeviceKindAndChannelAndChangedOnlyByWrite
 
     config.Reset();
     EXPECT_NE(*config.Read("DEV-1", simsite::kHolidayRecordBlock, 2), changed);
+}
+
+TEST(DeviceConfigTest, GroupedBlocksAreKeptPerChannelGroup)
+{
+    CDeviceConfig config;
+    std::vector<std::uint8_t> group1 = *config.Read("DEV", 3352, 4, 1);
+    group1[4] = 1;
+    ASSERT_TRUE(config.Write("DEV", 3352, 4, 1, group1));
+
+    EXPECT_EQ(*config.Read("DEV", 3352, 4, 1), group1);
+    EXPECT_EQ((*config.Read("DEV", 3352, 4, 0))[4], 0) << "group 0 of the channel";
+    EXPECT_EQ((*config.Read("DEV", 3352, 4))[4], 0) << "a call without a group reads group 0";
+    EXPECT_EQ((*config.Read("DEV", 3352, 4, 2))[4], 0) << "another group";
+    EXPECT_EQ((*config.Read("DEV", 3352, 5, 1))[4], 0) << "the same group of another channel";
+}
+
+TEST(DeviceConfigTest, InitialBytesShowUntilTheBlockIsWritten)
+{
+    CDeviceConfig config;
+    EXPECT_TRUE(config.SetInitial("DEV", 3352, 1, 1, {{4, 1}, {5, 60}}));
+    EXPECT_TRUE(config.SetInitial("DEV", 3352, 1, 1, {{6, 1}})) << "a later patch adds to the first";
+    EXPECT_FALSE(config.SetInitial("DEV", 3352, 1, 1, {{892, 1}})) << "past the block";
+    EXPECT_FALSE(config.SetInitial("DEV", 3353, 1, 1, {{4, 1}})) << "blocks are named by their read command";
+
+    std::vector<std::uint8_t> block = *config.Read("DEV", 3352, 1, 1);
+    EXPECT_EQ(WordAt(block, 0), 892u) << "over the default";
+    EXPECT_EQ((std::vector<std::uint8_t>(block.begin() + 4, block.begin() + 7)), (std::vector<std::uint8_t>{1, 60, 1}));
+    EXPECT_EQ((*config.Read("DEV", 3352, 1, 0))[4], 0) << "only that group";
+
+    block[5] = 20;
+    block[4] = 0;
+    ASSERT_TRUE(config.Write("DEV", 3352, 1, 1, block));
+    EXPECT_EQ(*config.Read("DEV", 3352, 1, 1), block) << "what the device was given wins";
+
+    config.Reset();
+    EXPECT_EQ((*config.Read("DEV", 3352, 1, 1))[5], 0) << "a reset forgets the initial bytes";
+}
+
+TEST(DeviceConfigTest, AFaultOfTheCommandComesBeforeOneOfEveryCommand)
+{
+    CDeviceConfig config;
+    EXPECT_FALSE(config.Fault("DEV", 1243).has_value());
+    config.SetFault("DEV", simsite::kEveryConfigCommand, {0, 10});
+    config.SetFault("DEV", 1243, {23, 0});
+
+    struct Case
+    {
+        const char* device;
+        std::uint32_t command;
+        bool faulty;
+        std::uint32_t error;
+        int delayMs;
+    };
+    const Case cases[] = {
+        {"DEV", 1243, true, 23, 0},    // its own fault
+        {"DEV", 1242, true, 0, 10},    // every command of the device
+        {"OTHER", 1243, false, 0, 0},  // another device
+    };
+    for (const Case& c : cases) {
+        const std::optional<simsite::ConfigFault> fault = config.Fault(c.device, c.command);
+        ASSERT_EQ(fault.has_value(), c.faulty) << c.device << " " << c.command;
+        if (fault) {
+            EXPECT_EQ(fault->errorCode, c.error) << c.command;
+            EXPECT_EQ(fault->delayMs, c.delayMs) << c.command;
+        }
+    }
+
+    config.ClearFault("DEV", 1243);
+    EXPECT_EQ(config.Fault("DEV", 1243)->errorCode, 0u) << "the device-wide fault is left";
+    config.Reset();
+    EXPECT_FALSE(config.Fault("DEV", 1242).has_value());
+}
+
+TEST(DeviceConfigTest, ADelayPassesThroughThePauseATestGives)
+{
+    CDeviceConfig config;
+    std::vector<int> paused;
+    config.SetPause([&](int milliseconds) { paused.push_back(milliseconds); });
+    config.Wait(10);
+    config.Wait(0);
+    config.Reset();
+    config.Wait(3);
+    EXPECT_EQ(paused, (std::vector<int>{10, 3})) << "no pause for nothing; a reset keeps the pause";
 }
 
 TEST(DeviceConfigTest, StatusWordsAndRebootsAreKeptUntilReset)

@@ -9,16 +9,17 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "CorvaGUIToolkit/ChaseDialog.h"
+#include "CorvaGUIToolkit/TableWidget.h"
 #include "logical/Local/OperationLogStruct.h"
 #include "support/ShownNotices.h"
 #include "ui/Public/PublicWidget/ComboBoxEx.h"
@@ -268,10 +269,10 @@ TEST_F(LocalLogWidgetTest, ASearchWithoutRecordsShowsTheMessagePage)
     Search();
 
     EXPECT_EQ(Stack(), CLocalLogWidget::MessagePage);
-    const auto* message = Child<QTableWidget>("m_pMsgView");
-    ASSERT_EQ(message->rowCount(), 1);
-    EXPECT_EQ(message->item(0, 0)->text(), "There is no available results.");
-    EXPECT_FALSE(message->item(0, 0)->icon().isNull());
+    const auto* message = Child<CorvaGUIToolkit::CTableWidget>("m_pMsgView");
+    ASSERT_EQ(message->TopLevelItemCount(), 1);
+    EXPECT_EQ(message->GetText(0, 0), "There is no available results.");
+    EXPECT_FALSE(message->GetData(0, 0, Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_EQ(EntriesOfKind(kLogSearchCode), 1);
 
     QTest::mouseClick(Child<QToolButton>("pFilterBtn"), Qt::LeftButton);

@@ -11,7 +11,6 @@
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "logical/ProcessComm/VideoWallProcessComm/VideoWallProcessCommMgr.h"
-#include "ui/EventManagement/EventManagementInterface.h"
 #include "ui/MainWindow/PortalisInterface.h"
 #include "ui/MainWindow/VideoWallClientInterface.h"
 #include "ui/SystemOption/SystemOptionInterface.h"
@@ -37,7 +36,6 @@ TEST(EmptyPageTest, PagesNotInTheClientYetShowTheirNameInATab)
         bool ownView;
         PageFactory make;
     } cases[] = {
-        {"EventManagement", "Event Management", false, [] { return new Corvane::CEventManagementInterface; }},
         {"AccountManagement", "Account Management", false, [] { return new Corvane::CUserManagementInterface; }},
     };
     for (const auto& c : cases) {
@@ -62,13 +60,13 @@ TEST(EmptyPageTest, PagesNotInTheClientYetShowTheirNameInATab)
 
 TEST(EmptyPageTest, AViewTakenAlongByItsWindowIsNotDeletedTwice)
 {
-    auto page = std::make_unique<Corvane::CEventManagementInterface>();
+    auto page = std::make_unique<Corvane::CUserManagementInterface>();
     {
         QWidget window;
         page->GetOperatorView()->setParent(&window);
     }
     EXPECT_EQ(page->GetOperatorView(), page->GetOperatorView()) << "a new view is made when needed";
-    EXPECT_EQ(ShownTitle(page->GetOperatorView()), QStringLiteral("Event Management"));
+    EXPECT_EQ(ShownTitle(page->GetOperatorView()), QStringLiteral("Account Management"));
 }
 
 TEST(EmptyPageTest, DialogPagesHaveNoViewAndOpenTheirDialog)

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "support/LogCapture.h"
 
@@ -242,6 +244,75 @@ TEST_F(EventAreaControllerTest, EachKindIgnoresTheCallsOfTheOthers)
     EXPECT_EQ(Cells(), QVector<bool>(396, false));
     m_controller.SetEventAreaType(Area::CoverArea);
     EXPECT_TRUE(m_controller.GetCoverArea().isNull());
+}
+
+// The mouse edits the grid only while the grid is the kind edited, and its
+// shapes reach the controller's own signal.
+TEST_F(EventAreaControllerTest, TheMouseEditsTheGridOnlyInTheGridKind)
+{
+    std::vector<QVector<Avlink::Sharp>> shapes;
+    QObject::connect(&m_controller, &CEventAreaController::SignalDrawRegin,
+                     [&shapes](const QVector<Avlink::Sharp>& list) { shapes.push_back(list); });
+    QCursor cursor(Qt::CrossCursor);
+    const auto click = [&](QPoint point) {
+        m_controller.SetMouseType(CEventAreaController::MousePressed);
+        m_controller.MouseLeftButtonPress(point, cursor);
+        m_controller.MouseMove(point, cursor);
+        m_controller.MouseLeftButtonRelease(point, cursor);
+        m_controller.SetMouseType(CEventAreaController::MouseReleased);
+    };
+
+    for (Area other : {Area::NoEventArea, Area::CoverArea, Area::RegionPolygonArea, Area::MotionExpertArea}) {
+        m_controller.SetEventAreaType(other);
+        click(QPoint(24, 24));
+    }
+    m_controller.SetEventAreaType(Area::MotionGridArea);
+    EXPECT_EQ(Cells(), QVector<bool>(396, false));
+    EXPECT_TRUE(shapes.empty());
+    EXPECT_EQ(cursor.shape(), Qt::CrossCursor);
+
+    click(QPoint(24, 24));
+    QVector<bool> expected(396, false);
+    expected[22 + 1] = true;
+    EXPECT_EQ(Cells(), expected);
+    EXPECT_EQ(cursor.shape(), Qt::ArrowCursor);
+    ASSERT_FALSE(shapes.empty());
+    const QVector<Avlink::Sharp> last = shapes.back();
+    ASSERT_EQ(last.size(), 1);
+    EXPECT_EQ(last[0].values[22 + 1], 1);
+
+    m_controller.SetWholeAreaEnable(true);
+    EXPECT_EQ(Cells(), QVector<bool>(396, true));
+    EXPECT_EQ(shapes.back()[0].values, std::vector<std::int32_t>(396, 1));
+    m_controller.SetWholeAreaEnable(false);
+    EXPECT_TRUE(shapes.back().isEmpty());
+}
+
+// The motion page learns from the status that the expert rectangles were
+// touched; only the page clears it.
+TEST_F(EventAreaControllerTest, ThePressesOnTheExpertAreasSetTheMotionStatusUntilThePageClearsIt)
+{
+    QCursor cursor;
+    EXPECT_FALSE(m_controller.GetMotionStatus());
+    for (Area other : {Area::MotionGridArea, Area::CoverArea, Area::RegionPolygonArea, Area::CrossingLineArea}) {
+        m_controller.SetEventAreaType(other);
+        m_controller.MouseLeftButtonPress(QPoint(30, 30), cursor);
+        m_controller.MouseLeftButtonRelease(QPoint(30, 30), cursor);
+    }
+    EXPECT_FALSE(m_controller.GetMotionStatus());
+
+    m_controller.SetEventAreaType(Area::MotionExpertArea);
+    m_controller.MouseLeftButtonPress(QPoint(30, 30), cursor);
+    EXPECT_TRUE(m_controller.GetMotionStatus());
+    m_controller.SetMotionStatus(false);
+    m_controller.MouseLeftButtonRelease(QPoint(30, 30), cursor);
+    EXPECT_TRUE(m_controller.GetMotionStatus()) << "the release sets it too";
+
+    m_controller.SetEventAreaType(Area::MotionGridArea);
+    m_controller.SetAreaInfo(kNtsc, 15, 22);
+    EXPECT_TRUE(m_controller.GetMotionStatus()) << "kept until the page clears it";
+    m_controller.SetMotionStatus(false);
+    EXPECT_FALSE(m_controller.GetMotionStatus());
 }
 
 }  // namespace event_area_controller_test

@@ -533,6 +533,52 @@ TEST_F(EventPlayWindowTest, ThePagesCallsReachTheRuleAreasAndASelectionReachesTh
     EXPECT_EQ(selected.front().front().toInt(), 3);
 }
 
+// The operator drags over the live video: the spanned block of cells is
+// selected and painted over the picture; a click on a selected cell clears it.
+TEST_F(EventPlayWindowTest, ADragOverTheLiveVideoSelectsCellsThatThePictureShows)
+{
+    using Area = CEventAreaController::EventAreaType;
+    Started();
+    m_window->SetVideoFormat(true);
+    m_window->SetEventAreaType(Area::MotionGridArea);
+    m_window->SetCellInfo(QVector<bool>(396, false));
+    ASSERT_TRUE(m_window->StartDrawEventArea());
+    Pass(2 * kFrameMs);
+    const QImage before = Shot(QStringLiteral("event-play-window-grid-empty.png"));
+
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+    QTest::mouseMove(m_window.get(), QPoint(120, 100));
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(120, 100));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(72, 72));
+    Pass(2 * kFrameMs);
+
+    QVector<bool> cells;
+    m_window->GetCellInfo(cells);
+    ASSERT_EQ(cells.size(), 396);
+    int selected = 0;
+    for (int row = 0; row < 18; ++row) {
+        for (int column = 0; column < 22; ++column) {
+            const bool inBlock = row >= 2 && row <= 6 && column >= 2 && column <= 7 && !(row == 4 && column == 4);
+            EXPECT_EQ(cells[row * 22 + column], inBlock) << row << "," << column;
+            selected += cells[row * 22 + column];
+        }
+    }
+    EXPECT_EQ(selected, 29);
+
+    // The selected cells are tinted: their pixels differ from the empty grid's.
+    const QImage after = Shot(QStringLiteral("event-play-window-grid-selected.png"));
+    ASSERT_EQ(after.size(), before.size());
+    const auto tinted = [&](QPoint cellCentre) {
+        const QRgb was = before.pixel(cellCentre);
+        const QRgb now = after.pixel(cellCentre);
+        return qBlue(now) > qBlue(was) && qRed(now) <= qRed(was);
+    };
+    EXPECT_TRUE(tinted(QPoint(40, 40)));
+    EXPECT_TRUE(tinted(QPoint(120, 100)));
+    EXPECT_FALSE(tinted(QPoint(72, 72))) << "the clicked cell was cleared again";
+    EXPECT_FALSE(tinted(QPoint(200, 200)));
+}
+
 TEST_F(EventPlayWindowTest, TheVideoLabelAndTheTipCoverTheWindowAtEverySize)
 {
     m_window->resize(352, 240);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "SimulatedSite/DeviceConfig.h"
+
+namespace simsite {
+
+// The file in which the site keeps the configuration blocks its devices were
+// given, so that they outlive the process. A JSON document:
+//
+//   { "format": "corvane-site-config", "version": 1,
+//     "blocks": [ { "device", "command", "channel", "group", "size",
+//                   "runs": [ [offset, "hex bytes"], ... ] } ] }
+//
+// Bytes outside the runs are zero. The file is replaced whole through a
+// temporary beside it, so a crash leaves the old store or the new one.
+class CConfigStore
+{
+public:
+    using Blocks = std::map<ConfigKey, std::vector<std::uint8_t>>;
+
+    explicit CConfigStore(std::string path);
+
+    const std::string& Path() const { return m_strPath; }
+
+    // The blocks the file holds; none when there is no file yet. A damaged
+    // file (not readable, not the store's document, a block of an unknown
+    // kind or another size) is logged and renamed aside, and the store
+    // starts empty; false when it cannot be renamed, so that nothing
+    // overwrites it.
+    bool Load(Blocks& blocks) const;
+    // False, logged, when the file cannot be written; the old one then stays.
+    bool Save(const Blocks& blocks) const;
+
+private:
+    // Renames the damaged file to a free "<path>.damaged[-N]"; false when it cannot.
+    bool PutAside(const std::string& reason) const;
+
+    std::string m_strPath;
+};
+
+}  // namespace simsite

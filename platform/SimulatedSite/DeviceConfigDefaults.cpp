@@ -1,0 +1,258 @@
+// The blocks a device starts with, laid out at the byte offsets of the
+// device SDK's records; the site does not include the SDK's headers.
+#include "SimulatedSite/DeviceConfigDefaults.h"
+
+#include "SimulatedSite/DeviceConfig.h"
+#include "SimulatedSite/SiteRecords.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace simsite {
+
+namespace {
+
+constexpr int kChannelsPerGroup = 64;
+constexpr int kLocalOutputs = 32;       // output indexes below are local, from it IP outputs
+constexpr int kIPOutputEntries = 4096;  // entries of the IP alarm-output list
+constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
+
+void PutWord(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value)
+{
+    std::memcpy(bytes.data() + offset, &value, sizeof(value));
+}
+
+void FillEmptyList(std::vector<std::uint8_t>& bytes, std::size_t offset, std::size_t entries)
+{
+    for (std::size_t i = 0; i < entries; ++i)
+        PutWord(bytes, offset + 4 * i, kEmpty);
+}
+
+// 7 days of 8 schedule times (start hour, start minute, end hour, end
+// minute): slot 0 of each day from 00:00 to 24:00.
+void FillArmedAllDay(std::vector<std::uint8_t>& bytes, std::size_t offset)
+{
+    for (std::size_t day = 0; day < 7; ++day)
+        bytes[offset + 32 * day + 2] = 24;
+}
+
+// Every day recorded whole and continuously: the enable word, each day's
+// whole-day flag with record type 0, and slot 0 from 00:00 to 24:00.
+void FillAllDayRecording(std::vector<std::uint8_t>& bytes)
+{
+    PutWord(bytes, 4, 1);
+    for (std::size_t day = 0; day < 7; ++day) {
+        bytes[8 + 64 * day] = 1;
+        bytes[456 + 288 * day + 2] = 24;
+    }
+}
+
+// The holiday recorded whole and continuously.
+void FillAllDayHoliday(std::vector<std::uint8_t>& bytes)
+{
+    bytes[4] = 1;
+    bytes[8 + 2] = 24;
+}
+
+// What the blocks tell of a described device.
+struct Shape
+{
+    int localInputs = 0;
+    int localOutputs = 0;
+    // Per entry of the IP alarm-output list: the IP device, 0 for none.
+    std::vector<std::uint32_t> ipOutputDevices;
+    int analogChannels = 0;
+    int ipChannels = 0;
+    int firstIPChannel = 1;
+    int maxRecordChannels = 0;
+
+    int MaxAlarmOutputs() const { return localOutputs + static_cast<int>(ipOutputDevices.size()); }
+    int IPGroups() const { return (ipChannels + kChannelsPerGroup - 1) / kChannelsPerGroup; }
+    bool HasOutput(int index) const
+    {
+        if (index >= 0 && index < localOutputs)
+            return true;
+        const int entry = index - kLocalOutputs;
+        return entry >= 0 && entry < static_cast<int>(ipOutputDevices.size()) && ipOutputDevices[entry] != 0;
+    }
+};
+
+// Outputs and inputs numbered 1 to 32 are local; the highest one sets the count.
+int HighestLocal(const std::vector<ElementInfo>& elements)
+{
+    int highest = 0;
+    for (const ElementInfo& element : elements) {
+        if (element.number <= kLocalOutputs)
+            highest = std::max(highest, element.number);
+    }
+    return highest;
+}
+
+Shape ShapeOf(const DeviceInfo& device)
+{
+    Shape shape;
+    shape.localInputs = HighestLocal(device.alarmInputs);
+    shape.localOutputs = HighestLocal(device.alarmOutputs);
+    for (const ElementInfo& output : device.alarmOutputs) {
+        const int entry = output.number - kLocalOutputs - 1;
+        if (entry < 0 || entry >= kIPOutputEntries)
+            continue;
+        if (entry >= static_cast<int>(shape.ipOutputDevices.size()))
+            shape.ipOutputDevices.resize(entry + 1, 0);
+        shape.ipOutputDevices[entry] = static_cast<std::uint32_t>(entry + 1);
+    }
+    const int channels = std::max(device.channelCount, 0);
+    shape.analogChannels = std::clamp(device.analogChannelCount, 0, channels);
+    shape.ipChannels = channels - shape.analogChannels;
+    shape.firstIPChannel = device.startChannelNo + shape.analogChannels;
+    shape.maxRecordChannels = channels;
+    for (const ElementInfo& channel : device.channels)
+        shape.maxRecordChannels = std::max(shape.maxRecordChannels, channel.number);
+    return shape;
+}
+
+void FillDeviceRecord(const DeviceInfo& device, const Shape& shape, std::vector<std::uint8_t>& bytes)
+{
+    bytes[116] = static_cast<std::uint8_t>(shape.localInputs);
+    bytes[117] = static_cast<std::uint8_t>(shape.localOutputs);
+    bytes[124] = static_cast<std::uint8_t>(std::min(shape.analogChannels, 255));
+    bytes[125] = static_cast<std::uint8_t>(device.startChannelNo);
+    bytes[131] = static_cast<std::uint8_t>(shape.ipChannels & 0xff);
+    bytes[170] = static_cast<std::uint8_t>((shape.ipChannels >> 8) & 0xff);
+    const auto type = static_cast<std::uint16_t>(std::max(device.deviceType, 0));
+    std::memcpy(bytes.data() + 138, &type, sizeof(type));
+}
+
+// Group header, then per IP channel its device entry (296 bytes from 84) and
+// its stream entry (496 bytes from 19,028: stream type, 3 reserved, enable,
+// device ID low, channel of the IP device, device ID high).
+bool FillIPChannelGroup(const DeviceInfo& device, const Shape& shape, int group, std::vector<std::uint8_t>& bytes)
+{
+    if (group < 0 || group >= shape.IPGroups())
+        return false;
+    PutWord(bytes, 4, static_cast<std::uint32_t>(shape.IPGroups()));
+    PutWord(bytes, 8, static_cast<std::uint32_t>(shape.analogChannels));
+    PutWord(bytes, 12, static_cast<std::uint32_t>(shape.ipChannels));
+    PutWord(bytes, 16, static_cast<std::uint32_t>(shape.firstIPChannel));
+    for (int i = 0; i < std::min(shape.analogChannels, kChannelsPerGroup); ++i)
+        bytes[20 + i] = 1;
+    const int first = group * kChannelsPerGroup;
+    const int end = std::min(shape.ipChannels, first + kChannelsPerGroup);
+    for (int i = first; i < end; ++i) {
+        const auto found = std::find_if(device.channels.begin(), device.channels.end(),
+                                        [&](const ElementInfo& c) { return c.number == shape.firstIPChannel + i; });
+        if (found == device.channels.end())
+            continue;
+        const std::size_t place = static_cast<std::size_t>(i - first);
+        const int deviceID = i + 1;
+        bytes[84 + 296 * place] = 1;
+        std::uint8_t* stream = bytes.data() + 19028 + 496 * place;
+        stream[4] = found->online ? 1 : 0;
+        stream[5] = static_cast<std::uint8_t>(deviceID & 0xff);
+        stream[6] = 1;
+        stream[7] = static_cast<std::uint8_t>((deviceID >> 8) & 0xff);
+    }
+    return true;
+}
+
+void FillIPAlarmOutputs(const Shape& shape, std::vector<std::uint8_t>& bytes)
+{
+    PutWord(bytes, 4, static_cast<std::uint32_t>(shape.ipOutputDevices.size()));
+    for (std::size_t k = 0; k < shape.ipOutputDevices.size(); ++k) {
+        if (shape.ipOutputDevices[k] == 0)
+            continue;
+        PutWord(bytes, 8 + 40 * k, shape.ipOutputDevices[k]);
+        PutWord(bytes, 12 + 40 * k, 1);
+    }
+}
+
+// The older list: 64 entries of 20 bytes from byte 4, device and output 8 bits each.
+void FillIPAlarmOutputsV30(const Shape& shape, std::vector<std::uint8_t>& bytes)
+{
+    const std::size_t entries = std::min<std::size_t>(shape.ipOutputDevices.size(), 64);
+    for (std::size_t k = 0; k < entries; ++k) {
+        if (shape.ipOutputDevices[k] == 0 || shape.ipOutputDevices[k] > 255)
+            continue;
+        bytes[4 + 20 * k] = static_cast<std::uint8_t>(shape.ipOutputDevices[k]);
+        bytes[5 + 20 * k] = 1;
+    }
+}
+
+void FillFaceDetection(const Shape& shape, std::vector<std::uint8_t>& bytes)
+{
+    PutWord(bytes, 12, static_cast<std::uint32_t>(shape.MaxAlarmOutputs()));
+    FillEmptyList(bytes, 20, 64);
+    FillArmedAllDay(bytes, 340);
+    PutWord(bytes, 564, static_cast<std::uint32_t>(shape.maxRecordChannels));
+    FillEmptyList(bytes, 572, 64);
+}
+
+// The motion part: normal mode at sensitivity 2, no linkage, armed all day.
+void FillMotion(const Shape& shape, std::vector<std::uint8_t>& bytes)
+{
+    constexpr std::size_t base = kPictureMotionOffset;
+    bytes[base + 6144] = 2;
+    bytes[base + 7478] = 0;
+    PutWord(bytes, base + 7484, static_cast<std::uint32_t>(shape.MaxAlarmOutputs()));
+    FillEmptyList(bytes, base + 7488, 4128);
+    FillArmedAllDay(bytes, base + 24000);
+    PutWord(bytes, base + 24224, static_cast<std::uint32_t>(shape.maxRecordChannels));
+    FillEmptyList(bytes, base + 24228, 512);
+}
+
+// What the description adds to the block; false when the device lacks it.
+bool FillDescribed(const DeviceInfo& device, const Shape& shape, std::uint32_t command, int channel,
+                   std::vector<std::uint8_t>& bytes)
+{
+    switch (command) {
+        case kDeviceRecordBlock:
+            FillDeviceRecord(device, shape, bytes);
+            break;
+        case kIPChannelBlock:
+            return FillIPChannelGroup(device, shape, channel, bytes);
+        case kIPAlarmOutputBlock:
+            FillIPAlarmOutputs(shape, bytes);
+            break;
+        case kIPAlarmOutputV30Block:
+            FillIPAlarmOutputsV30(shape, bytes);
+            break;
+        case kAlarmOutputBlock:
+            if (!shape.HasOutput(channel))
+                PutWord(bytes, 0, 0);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+// Event records: empty linkage lists on every device, whose limits only a
+// description gives.
+void FillEventRecord(const Shape& shape, std::uint32_t command, std::vector<std::uint8_t>& bytes)
+{
+    if (command == kFaceDetectionBlock)
+        FillFaceDetection(shape, bytes);
+    else if (command == kPictureBlock)
+        FillMotion(shape, bytes);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> MakeDefaultBlock(const ConfigBlockKind& kind, const DeviceInfo* device,
+                                                          int channel)
+{
+    std::vector<std::uint8_t> bytes(kind.size, 0);
+    if (kind.sizeWord)
+        PutWord(bytes, 0, kind.size);
+    if (kind.readCommand == kRecordScheduleBlock)
+        FillAllDayRecording(bytes);
+    else if (kind.readCommand == kHolidayRecordBlock)
+        FillAllDayHoliday(bytes);
+    const Shape shape = device ? ShapeOf(*device) : Shape();
+    if (device && !FillDescribed(*device, shape, kind.readCommand, channel, bytes))
+        return std::nullopt;
+    FillEventRecord(shape, kind.readCommand, bytes);
+    return bytes;
+}
+
+}  // namespace simsite

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace simsite {
+
+struct ConfigBlockKind;
+struct DeviceInfo;
+
+// The block a device starts with: zeros with its size word; the record
+// schedules record all day; face detection and the motion part of the
+// picture configuration have empty linkage lists, sensitivity 2 for motion,
+// and are armed all day. A described device (device not null) shows in its
+// blocks what the site knows of it:
+// - device record: local alarm inputs and outputs, analog and IP channels,
+//   first analog channel number, device type;
+// - IP channel groups: the device's channels after its analog ones, 64 a
+//   group, IP channel i drawing its stream from IP device i + 1;
+// - IP alarm-output lists: alarm outputs numbered 33 and up, entry number - 33
+//   on IP device number - 32, its output 1;
+// - alarm-output settings: a size word only for the outputs that exist;
+// - face detection and motion: the device's alarm-output and record-channel
+//   limits.
+// Nullopt for a block the described device does not have (an IP channel
+// group past its IP channels).
+std::optional<std::vector<std::uint8_t>> MakeDefaultBlock(const ConfigBlockKind& kind, const DeviceInfo* device,
+                                                          int channel);
+
+}  // namespace simsite

@@ -1,0 +1,523 @@
+// The shared event form as the pages find it right after the set-up: tabs,
+// stacked camera pages, the motion and face pages complete, and the members
+// every other page reaches by name.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QSet>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "CorvaGUIToolkit/LineEdit.h"
+#include "ui/EventManagement/EventManagementImages.h"
+#include "ui_EventManagement.h"
+
+namespace event_management_form_test {
+
+const int kInf = QWIDGETSIZE_MAX;
+
+class EventManagementFormTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { InitEventManagementImages(); }
+
+    void SetUp() override { m_ui.setupUi(&m_frame); }
+
+    QWidget* Find(const char* name) const { return m_frame.findChild<QWidget*>(QLatin1String(name)); }
+
+    // Shows the frame at its designed size with the given camera page.
+    void ShowPage(QWidget* page)
+    {
+        m_ui.m_pStackedWidgetCameraEvent->setCurrentWidget(page);
+        m_frame.resize(1155, 718);
+        m_frame.show();
+        QApplication::processEvents();
+    }
+
+    QFrame m_frame;
+    Ui::CEventManagement m_ui;
+};
+
+TEST_F(EventManagementFormTest, FrameHoldsNineUntitledTabsWithTheCameraTabCurrent)
+{
+    EXPECT_EQ(m_frame.objectName(), "CEventManagement");
+    EXPECT_EQ(m_frame.size(), QSize(1155, 718));
+    EXPECT_EQ(m_frame.windowTitle(), "CEventManagement");
+
+    QTabWidget* tabs = m_ui.m_pTabWidget;
+    EXPECT_STREQ(tabs->metaObject()->className(), "CorvaGUIToolkit::CTabWidget");
+    EXPECT_EQ(tabs->tabPosition(), QTabWidget::North);
+    const QList<QWidget*> pages{m_ui.m_pTabWidgetPage1,       m_ui.m_pTabWidgetPage2,    m_ui.m_pTabWidgetPage3,
+                                m_ui.m_pTabWidgetPage4,       m_ui.m_pTabWidgetPage5,    m_ui.m_pTabWidgetCardLink,
+                                m_ui.m_pTabWidgetCrossDevice, m_ui.m_pTabWidgetChanCtrl, m_ui.m_pTab_Ferrant};
+    ASSERT_EQ(tabs->count(), 9);
+    for (int i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(tabs->widget(i), pages[i]) << "tab " << i;
+        EXPECT_TRUE(tabs->tabText(i).isEmpty()) << "tab " << i;
+    }
+    EXPECT_EQ(tabs->currentIndex(), 0);
+
+    QTabWidget* target = m_ui.m_pTabWidgetTarget;
+    EXPECT_EQ(target->count(), 6);
+    EXPECT_EQ(target->currentWidget(), m_ui.m_pTabWidgetAudio);
+}
+
+TEST_F(EventManagementFormTest, StackHoldsTheNineteenCameraPagesInKindOrderShowingLineCrossing)
+{
+    const char* order[] = {"pageMotion",  "pageCover",     "pagePir",    "pageVILost",    "pageAudio",
+                           "pageDefocus", "pageFace",      "pageTPlane", "pageIntrusion", "pageEntrance",
+                           "pageExiting", "pageLoitering", "pageRapid",  "pageGroup",     "pageParking",
+                           "pageBaggage", "pageUnBaggage", "pageScene",  "pageVcaDete"};
+    QStackedWidget* stack = m_ui.m_pStackedWidgetCameraEvent;
+    ASSERT_EQ(stack->count(), 19);
+    for (int i = 0; i < stack->count(); ++i) {
+        EXPECT_EQ(stack->widget(i)->objectName(), order[i]) << "index " << i;
+    }
+    EXPECT_EQ(stack->currentWidget(), m_ui.pageTPlane);
+    EXPECT_EQ(m_ui.m_pComboBoxCameraEventType->count(), 0);
+    EXPECT_TRUE(m_ui.m_pBtnCameraEventCopyto->isEnabled());
+    EXPECT_TRUE(m_ui.m_pBtnCameraEventSave->isEnabled());
+}
+
+struct Member
+{
+    const char* name;
+    const char* kind;
+    const char* caption;  // text or check-box caption; nullptr: none to check
+    QSize min;
+    QSize max;
+};
+
+// Kinds, captions and size limits of the camera-tab header and of the
+// motion and face pages; {-1,-1} leaves a limit unchecked.
+const Member kMembers[] = {
+    {"m_pLabelEventType", "QLabel", "Select Event Type:", {130, 24}, {130, 24}},
+    {"m_pComboBoxCameraEventType", "CorvaGUIToolkit::CComboBox", nullptr, {150, 24}, {150, 24}},
+    {"m_pLabelCameraEvent", "QLabel", "", {-1, 24}, {kInf, 24}},
+    {"m_pBtnCameraEventCopyto", "CorvaGUIToolkit::CPushButton", "Copy to...", {110, 24}, {110, 24}},
+    {"m_pBtnCameraEventSave", "CorvaGUIToolkit::CPushButton", "Save", {110, 24}, {110, 24}},
+    {"m_pCameraTreeViewWidget", "CTreeViewWidget", nullptr, {-1, -1}, {-1, -1}},
+    {"widget_2", "QWidget", nullptr, {228, -1}, {228, kInf}},
+    {"m_pcheckBox_Motion", "CorvaGUIToolkit::CCheckBox", "Enable", {-1, -1}, {-1, -1}},
+    {"m_pCBEnableDisplay", "CorvaGUIToolkit::CCheckBox", "Enable Motion Dynamic Analysis", {-1, -1}, {-1, -1}},
+    {"m_pFrameContainer_Motion", "QFrame", nullptr, {-1, -1}, {-1, -1}},
+    {"m_pcomboBox_MotionSchedule", "CorvaGUIToolkit::CComboBox", nullptr, {150, 24}, {150, 24}},
+    {"m_pBtnTemplate_Motion", "CorvaGUIToolkit::CPushButton", "Templates Edit", {130, -1}, {130, 24}},
+    {"m_plabel_Configuration", "QLabel", "Configuration:", {-1, -1}, {-1, -1}},
+    {"m_pcomboBox_Configuration", "CorvaGUIToolkit::CComboBox", nullptr, {150, 24}, {150, 24}},
+    {"m_pCmb_Motion_TriggerCamera", "CGroupComboBox", nullptr, {290, 24}, {290, 24}},
+    {"m_pComboxMotionSound", "CorvaGUIToolkit::CComboBox", nullptr, {-1, -1}, {-1, -1}},
+    {"m_pPreviewWnd_Motion", "QFrame", nullptr, {352, 288}, {352, 288}},
+    {"label_21", "QLabel", "Sensitivity:", {100, 24}, {100, 24}},
+    {"m_pSlider_Motion_Sensitivity", "CorvaGUIToolkit::CRankSlider", nullptr, {20, -1}, {-1, 174}},
+    {"m_pLineEdit_Motion_Sensitivity", "CorvaGUIToolkit::CLineEdit", nullptr, {30, 24}, {30, 24}},
+    {"m_pBtnWhole_Motion", "QToolButton", "", {20, 20}, {20, 20}},
+    {"m_pBtnDeleteAll_Motion", "QToolButton", "", {20, 20}, {20, 20}},
+    {"m_pWidget_Expert", "QWidget", nullptr, {350, -1}, {-1, -1}},
+    {"m_pBtnDelete", "CorvaGUIToolkit::CPushButton", "Delete", {110, 24}, {110, 24}},
+    {"m_pBtnDeleteAll", "CorvaGUIToolkit::CPushButton", "Delete All", {110, 24}, {110, 24}},
+    {"m_plabel_SwitchDayNight", "QLabel", "Switch Day and Night Settings:", {180, -1}, {-1, -1}},
+    {"m_pcomboBox_SwitchDayNight", "CorvaGUIToolkit::CComboBox", nullptr, {130, 24}, {-1, -1}},
+    {"m_plabel_ScheduleStart", "QLabel", "Start Time:", {180, -1}, {-1, -1}},
+    {"m_ptimeEdit_Schedule_start", "CorvaGUIToolkit::CTimeEdit", nullptr, {130, 24}, {-1, -1}},
+    {"m_plabel_ScheduleEnd", "QLabel", "End Time:", {180, -1}, {-1, -1}},
+    {"m_ptimeEdit_Schedule_end", "CorvaGUIToolkit::CTimeEdit", nullptr, {130, 24}, {-1, -1}},
+    {"m_pLabelRagionID", "QLabel", "Region ID:", {180, -1}, {-1, -1}},
+    {"m_pcomboBox_RegionID", "CorvaGUIToolkit::CComboBox", nullptr, {130, 24}, {-1, -1}},
+    {"m_plabel_DayandNight", "QLabel", "Switch Day and Night:", {180, -1}, {-1, -1}},
+    {"m_pcomboBox_DayAndNight", "CorvaGUIToolkit::CComboBox", nullptr, {130, 24}, {-1, -1}},
+    {"m_plabelProportion", "QLabel", "Proportion of Object on Area:", {180, -1}, {-1, -1}},
+    {"m_pSlider_Proportion", "CorvaGUIToolkit::CSlider", nullptr, {130, 24}, {-1, -1}},
+    {"m_plabel_Sensitivity_Expert", "QLabel", "Sensitivity:", {180, -1}, {-1, -1}},
+    {"m_pSlider_Sensitivity_Expert", "CorvaGUIToolkit::CSlider", nullptr, {130, 24}, {-1, -1}},
+    {"m_pProportionLineEdit", "CorvaGUIToolkit::CLineEdit", nullptr, {30, 24}, {30, 24}},
+    {"m_pSensitivityLineEdit", "CorvaGUIToolkit::CLineEdit", nullptr, {30, 24}, {30, 24}},
+    {"m_pTableWidget_Motion_Alarmout", "CCheckTableWidget", nullptr, {240, 0}, {240, kInf}},
+    {"m_pTableWidget_Motion_Record", "CCheckTableWidget", nullptr, {240, 0}, {240, kInf}},
+    {"m_pTableWidget_Motion_Other", "CCheckTableWidgetEx", nullptr, {240, 0}, {240, kInf}},
+    {"m_pcheckBox_Face", "CorvaGUIToolkit::CCheckBox", "Enable", {-1, -1}, {-1, -1}},
+    {"m_pFrameContainer_Face", "QFrame", nullptr, {-1, -1}, {-1, -1}},
+    {"m_plabelArmSched", "QLabel", "Arm Schedule:", {-1, -1}, {130, 24}},
+    {"m_pcomboBox_FaceSchedule", "CorvaGUIToolkit::CComboBox", nullptr, {150, 24}, {150, 24}},
+    {"m_pBtnTemplate_Face", "CorvaGUIToolkit::CPushButton", "Templates Edit", {130, 24}, {130, 24}},
+    {"m_pCmb_Face_TriggerCamera", "CGroupComboBox", nullptr, {290, 24}, {290, 24}},
+    {"m_plabelFaceSen", "QLabel", "Sensitivity:", {130, 24}, {kInf, 24}},
+    {"m_pHSliderFaceSen", "CorvaGUIToolkit::CSlider", nullptr, {150, 24}, {150, 24}},
+    {"m_pcheckBoxFaceDis",
+     "CorvaGUIToolkit::CCheckBox",
+     "Enable Dynamic Analysis for Face Detection",
+     {-1, 24},
+     {-1, 24}},
+    {"m_pComboxFaceSound", "CorvaGUIToolkit::CComboBox", nullptr, {-1, -1}, {130, -1}},
+    {"m_pTableWidgetFaceAOut", "CCheckTableWidget", nullptr, {240, 0}, {240, kInf}},
+    {"m_pTableWidgetFaceRecord", "CCheckTableWidget", nullptr, {240, 0}, {240, kInf}},
+    {"m_pTableWidgetFaceOther", "CCheckTableWidgetEx", nullptr, {240, 0}, {240, kInf}},
+};
+
+void ExpectLimit(int actual, int expected, const char* what, const char* name)
+{
+    if (expected >= 0) {
+        EXPECT_EQ(actual, expected) << name << " " << what;
+    }
+}
+
+QString Caption(QWidget* widget)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text();
+    }
+    return QString();
+}
+
+TEST_F(EventManagementFormTest, HeaderMotionAndFaceMembersHaveTheirKindsCaptionsAndSizes)
+{
+    for (const Member& m : kMembers) {
+        QWidget* widget = Find(m.name);
+        ASSERT_NE(widget, nullptr) << m.name;
+        EXPECT_STREQ(widget->metaObject()->className(), m.kind) << m.name;
+        if (m.caption) {
+            EXPECT_EQ(Caption(widget), QString::fromUtf8(m.caption)) << m.name;
+        }
+        ExpectLimit(widget->minimumWidth(), m.min.width(), "minimum width", m.name);
+        ExpectLimit(widget->minimumHeight(), m.min.height(), "minimum height", m.name);
+        ExpectLimit(widget->maximumWidth(), m.max.width(), "maximum width", m.name);
+        ExpectLimit(widget->maximumHeight(), m.max.height(), "maximum height", m.name);
+    }
+    EXPECT_EQ(m_ui.m_pSlider_Motion_Sensitivity->orientation(), Qt::Vertical);
+    EXPECT_EQ(m_ui.m_pSlider_Proportion->orientation(), Qt::Horizontal);
+    EXPECT_EQ(m_ui.m_pHSliderFaceSen->orientation(), Qt::Horizontal);
+    EXPECT_EQ(m_ui.m_pPreviewWnd_Motion->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(m_ui.m_pPreviewWnd_Motion->lineWidth(), 0);
+    EXPECT_FALSE(m_ui.m_pBtnCameraEventCopyto->isFlat());
+    EXPECT_FALSE(m_ui.m_pWidget_Expert->isHidden()) << "the expert panel is shown after the set-up";
+    EXPECT_FALSE(m_ui.m_pcheckBox_Motion->isChecked());
+    EXPECT_TRUE(m_ui.widget_2->styleSheet().contains("QWidget#widget_2"));
+    EXPECT_TRUE(m_ui.widget_3->styleSheet().contains("border-width:34 5 16 5;"));
+}
+
+TEST_F(EventManagementFormTest, ControlsHangUnderTheirPageFrameOrTheExpertPanel)
+{
+    EXPECT_EQ(m_ui.m_pcheckBox_Motion->parentWidget(), m_ui.pageMotion);
+    EXPECT_EQ(m_ui.m_pFrameContainer_Motion->parentWidget(), m_ui.pageMotion);
+    EXPECT_EQ(m_ui.m_pSlider_Motion_Sensitivity->parentWidget(), m_ui.m_pFrameContainer_Motion);
+    EXPECT_EQ(m_ui.m_pTableWidget_Motion_Other->parentWidget(), m_ui.m_pFrameContainer_Motion);
+    for (QWidget* expert : {static_cast<QWidget*>(m_ui.m_pBtnDelete), static_cast<QWidget*>(m_ui.m_pcomboBox_RegionID),
+                            static_cast<QWidget*>(m_ui.m_pSensitivityLineEdit)}) {
+        EXPECT_EQ(expert->parentWidget(), m_ui.m_pWidget_Expert) << qPrintable(expert->objectName());
+    }
+    EXPECT_EQ(m_ui.m_pcheckBox_Face->parentWidget(), m_ui.pageFace);
+    EXPECT_EQ(m_ui.m_pHSliderFaceSen->parentWidget(), m_ui.m_pFrameContainer_Face);
+    EXPECT_EQ(m_ui.m_pCameraTreeViewWidget->parentWidget(), m_ui.widget_2);
+}
+
+QImage IconImage(const QIcon& icon)
+{
+    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(EventManagementFormTest, IconOnlyButtonsShowTheirPictureAndTellTheirCaptionAsATip)
+{
+    struct IconButton
+    {
+        const char* name;
+        const char* tip;
+        const char* icon;
+    };
+    const QString ic = ":/Corvane/Icon/Images/Public/Icon/";
+    const QString em = ":/Corvane/EventManagement/Images/EventManagement/";
+    const IconButton buttons[] = {
+        {"m_pBtnWhole_Motion", "All Area", "AllArea.png"},
+        {"m_pBtnDeleteAll_Motion", "Delete All", "Remove.png"},
+        {"m_pBtnWhole_Cover", "All Area", "AllArea.png"},
+        {"m_pBtnDeleteSelect_Cover", "Delete", "DeletArea.png"},
+        {"m_pbtnDrawLine", "Draw Line", "em:Draw.png"},
+        {"m_pbtnSelectLine", "Click and Drag", "em:Select.png"},
+        {"m_pBtnDeleteOneTPlane", "Delete", "em:Delete.png"},
+        {"m_pBtnDeleteAll_TPlane", "Delete All", "Remove.png"},
+        {"m_pbtnDrawLoitering", "Draw Region", "em:Draw.png"},
+        {"m_pBtnDeleteAll_UnBaggage", "Delete All", "Remove.png"},
+    };
+    for (const IconButton& b : buttons) {
+        auto* button = qobject_cast<QToolButton*>(Find(b.name));
+        ASSERT_NE(button, nullptr) << b.name;
+        const QString file = QString::fromLatin1(b.icon);
+        const QString path = file.startsWith("em:") ? em + file.mid(3) : ic + file;
+        ASSERT_TRUE(QFile::exists(path)) << qPrintable(path);
+        EXPECT_TRUE(button->text().isEmpty()) << b.name;
+        EXPECT_EQ(button->toolTip(), b.tip) << b.name;
+        EXPECT_EQ(button->styleSheet(), "QToolButton{border:transparent;}") << b.name;
+        EXPECT_EQ(IconImage(button->icon()), IconImage(QIcon(path))) << b.name;
+        EXPECT_FALSE(IconImage(button->icon()).isNull()) << b.name;
+    }
+    // The pairs that share a picture.
+    EXPECT_EQ(IconImage(m_ui.m_pBtnDeleteAll_Motion->icon()), IconImage(m_ui.m_pBtnDeleteAll->icon()));
+    EXPECT_EQ(IconImage(m_ui.m_pBtnDelete->icon()), IconImage(m_ui.m_pBtnDeleteSelect_Cover->icon()));
+    EXPECT_NE(IconImage(m_ui.m_pBtnDelete->icon()), IconImage(m_ui.m_pBtnDeleteAll->icon()));
+    EXPECT_EQ(IconImage(m_ui.m_pBtnCameraEventCopyto->icon()), IconImage(QIcon(ic + "Copy.png")));
+    EXPECT_EQ(IconImage(m_ui.m_pBtnCameraEventSave->icon()), IconImage(QIcon(ic + "Save.png")));
+    EXPECT_FALSE(IconImage(m_ui.m_pBtnCameraEventSave->icon()).isNull());
+}
+
+TEST_F(EventManagementFormTest, RetranslatingKeepsToolButtonsIconOnly)
+{
+    m_ui.m_pBtnWhole_Motion->setText("stale");
+    m_ui.m_pcheckBox_Face->setText("stale");
+    m_ui.retranslateUi(&m_frame);
+    EXPECT_TRUE(m_ui.m_pBtnWhole_Motion->text().isEmpty());
+    EXPECT_EQ(m_ui.m_pBtnWhole_Motion->toolTip(), "All Area");
+    EXPECT_EQ(m_ui.m_pcheckBox_Face->text(), "Enable");
+}
+
+TEST_F(EventManagementFormTest, EveryCameraPageHasItsEnableBoxClientActionTableAndSoundBox)
+{
+    struct Page
+    {
+        const char* page;
+        const char* check;
+        const char* caption;
+        const char* frame;
+        const char* other;
+        const char* sound;
+    };
+    const Page pages[] = {
+        {"pageMotion", "m_pcheckBox_Motion", "Enable", "m_pFrameContainer_Motion", "m_pTableWidget_Motion_Other",
+         "m_pComboxMotionSound"},
+        {"pagePir", "m_pcheckBox_PIRAlarm", "Enable", "m_pFrameContainer_Pir", "m_pTableWidget_Pir_Other",
+         "m_pComboxPirSound"},
+        {"pageCover", "m_pcheckBox_Cover", "Enable", "m_pFrameContainer_Cover", "m_pTableWidget_Cover_Other",
+         "m_pComboxTamperSound"},
+        {"pageVILost", "m_pcheckBox_VideoLoss", "Enable", "m_pFrameContainer_VILost", "m_pTableWidget_VILost_Other",
+         "m_pComboxVLostSound"},
+        {"pageAudio", "m_pcheckBox_Audio", "Enable Audio Input Exception", "m_pFrameContainer_Audio",
+         "m_pTableWidgetAudioOther", "m_pComboxAudioSound"},
+        {"pageDefocus", "m_pcheckBox_Defocus", "Enable", "m_pFrameContainer_Defocus", "m_pTableWidgetDefocusOther",
+         "m_pComboxDefoucsSound"},
+        {"pageTPlane", "m_pcheckBox_TPlane", "Enable", "m_pFrameContainer_TPlane", "m_pTableWidget_TPlane_Other",
+         "m_pComboxTPlaneSound"},
+        {"pageIntrusion", "m_pcheckBox_Intrusion", "Enable", "m_pFrameContainer_Intrusion",
+         "m_pTableWidget_Intrusion_Other", "m_pComboxIntrsionSound"},
+        {"pageFace", "m_pcheckBox_Face", "Enable", "m_pFrameContainer_Face", "m_pTableWidgetFaceOther",
+         "m_pComboxFaceSound"},
+        {"pageScene", "m_pcheckBox_Scene", "Enable", "m_pFrameContainer_Scene", "m_pTableWidgetSceneOther",
+         "m_pComboxSceneSound"},
+        {"pageVcaDete", "m_pcheckBox_VCADetection", "Enable", "m_pFrameContainer_VCAD", "m_pTableWidget_VCAD_Other",
+         "m_pComboxVCADSound"},
+        {"pageEntrance", "m_pcheckBox_Entrance", "Enable", "m_pFrameContainer_Entrance",
+         "m_pTableWidget_Entrance_Other", "m_pComboxEntranceSound"},
+        {"pageExiting", "m_pcheckBox_Exiting", "Enable", "m_pFrameContainer_Exiting", "m_pTableWidget_Exiting_Other",
+         "m_pComboxExitingSound"},
+        {"pageLoitering", "m_pcheckBox_Loitering", "Enable", "m_pFrameContainer_Loitering",
+         "m_pTableWidget_Loitering_Other", "m_pComboxLoiteringSound"},
+        {"pageRapid", "m_pcheckBox_Rapid", "Enable", "m_pFrameContainer_Rapid", "m_pTableWidget_Rapid_Other",
+         "m_pComboxRapidSound"},
+        {"pageGroup", "m_pcheckBox_Group", "Enable", "m_pFrameContainer_Group", "m_pTableWidget_Group_Other",
+         "m_pComboxGroupSound"},
+        {"pageParking", "m_pcheckBox_Parking", "Enable", "m_pFrameContainer_Parking", "m_pTableWidget_Parking_Other",
+         "m_pComboxParkingSound"},
+        {"pageBaggage", "m_pcheckBox_Baggage", "Enable", "m_pFrameContainer_Baggage", "m_pTableWidget_Baggage_Other",
+         "m_pComboxBaggageSound"},
+        {"pageUnBaggage", "m_pcheckBox_UnBaggage", "Enable", "m_pFrameContainer_UnBaggage",
+         "m_pTableWidget_UnBaggage_Other", "m_pComboxUnBagSound"},
+    };
+    QSet<QWidget*> tables;
+    for (const Page& p : pages) {
+        QWidget* page = Find(p.page);
+        ASSERT_NE(page, nullptr) << p.page;
+        QWidget* check = Find(p.check);
+        ASSERT_NE(check, nullptr) << p.check;
+        EXPECT_EQ(check->parentWidget(), page) << p.check;
+        EXPECT_EQ(Caption(check), p.caption) << p.check;
+        QWidget* frame = Find(p.frame);
+        ASSERT_NE(frame, nullptr) << p.frame;
+        EXPECT_EQ(frame->parentWidget(), page) << p.frame;
+        QWidget* other = Find(p.other);
+        ASSERT_NE(other, nullptr) << p.other;
+        EXPECT_STREQ(other->metaObject()->className(), "CCheckTableWidgetEx") << p.other;
+        EXPECT_TRUE(page->isAncestorOf(other)) << p.other;
+        tables.insert(other);
+        QWidget* sound = Find(p.sound);
+        ASSERT_NE(sound, nullptr) << p.sound;
+        EXPECT_STREQ(sound->metaObject()->className(), "CorvaGUIToolkit::CComboBox") << p.sound;
+        EXPECT_TRUE(page->isAncestorOf(sound)) << p.sound;
+    }
+    EXPECT_EQ(tables.size(), 19);
+    EXPECT_EQ(m_ui.m_pSlider_Cover_Sensitivity->minimum(), 0);
+    EXPECT_EQ(m_ui.m_pSlider_Cover_Sensitivity->maximum(), 99);
+    EXPECT_EQ(m_ui.m_pSlider_Cover_Sensitivity->value(), 0);
+}
+
+TEST_F(EventManagementFormTest, OtherTabsHoldTheMembersTheEventPagesReach)
+{
+    EXPECT_STREQ(m_ui.m_pTableWidget_AlarmIn_Other->metaObject()->className(), "CCheckTableWidgetEx");
+    EXPECT_TRUE(m_ui.m_pTabWidgetPage2->isAncestorOf(m_ui.m_pComboxAlarmInputSound));
+    EXPECT_EQ(m_ui.m_pLabelRegionName->text(), "Arming Region Name:");
+    EXPECT_EQ(m_ui.m_pLabelRegionType->text(), "Arming Region Type:");
+    EXPECT_TRUE(m_ui.m_pTabWidgetPage4->isAncestorOf(m_ui.m_pTableWidgetRegionLinkClient));
+    EXPECT_TRUE(m_ui.m_pTabWidgetPage5->isAncestorOf(m_ui.m_pBtnACSSave));
+    EXPECT_EQ(m_ui.m_pBtnACSSave->text(), "Save");
+    EXPECT_TRUE(m_ui.m_pTabWidgetPage5->isAncestorOf(m_ui.m_pTableWidgetACSLinks));
+}
+
+// The focus-taking members in focus-chain order, starting at the given widget;
+// the parts of the given widgets (camera tree, tabs left out) stand outside the form's chain.
+QStringList FocusOrder(QWidget* start, const QList<QWidget*>& outside)
+{
+    QStringList order;
+    QWidget* widget = start;
+    do {
+        if (widget->objectName().startsWith("m_p") && (widget->focusPolicy() & Qt::TabFocus) &&
+            std::none_of(outside.begin(), outside.end(), [widget](QWidget* o) { return o->isAncestorOf(widget); }) &&
+            !order.contains(widget->objectName())) {
+            order << widget->objectName();
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != start);
+    return order;
+}
+
+TEST_F(EventManagementFormTest, FocusRunsThroughTheHeaderThenEveryCameraPageInStackOrder)
+{
+    const QStringList order =
+        FocusOrder(m_ui.m_pTabWidget, {m_ui.m_pCameraTreeViewWidget, m_ui.m_pTabWidgetCardLink,
+                                       m_ui.m_pTabWidgetCrossDevice, m_ui.m_pTabWidgetChanCtrl, m_ui.m_pTab_Ferrant});
+    const QStringList motion{"m_pTabWidget",
+                             "m_pComboBoxCameraEventType",
+                             "m_pcheckBox_Motion",
+                             "m_pCBEnableDisplay",
+                             "m_pcomboBox_MotionSchedule",
+                             "m_pBtnTemplate_Motion",
+                             "m_pcomboBox_Configuration",
+                             "m_pCmb_Motion_TriggerCamera",
+                             "m_pComboxMotionSound",
+                             "m_pSlider_Motion_Sensitivity",
+                             "m_pLineEdit_Motion_Sensitivity",
+                             "m_pBtnWhole_Motion",
+                             "m_pBtnDeleteAll_Motion",
+                             "m_pBtnDelete",
+                             "m_pBtnDeleteAll",
+                             "m_pcomboBox_SwitchDayNight",
+                             "m_ptimeEdit_Schedule_start",
+                             "m_ptimeEdit_Schedule_end",
+                             "m_pcomboBox_RegionID",
+                             "m_pcomboBox_DayAndNight",
+                             "m_pSlider_Proportion",
+                             "m_pSlider_Sensitivity_Expert",
+                             "m_pProportionLineEdit",
+                             "m_pSensitivityLineEdit",
+                             "m_pTableWidget_Motion_Alarmout",
+                             "m_pTableWidget_Motion_Record",
+                             "m_pTableWidget_Motion_Other",
+                             "m_pcheckBox_Cover"};
+    EXPECT_EQ(order.mid(0, motion.size()).join(", ").toStdString(), motion.join(", ").toStdString());
+
+    const QStringList face{"m_pcheckBox_Face",          "m_pcomboBox_FaceSchedule", "m_pBtnTemplate_Face",
+                           "m_pCmb_Face_TriggerCamera", "m_pHSliderFaceSen",        "m_pcheckBoxFaceDis",
+                           "m_pComboxFaceSound",        "m_pTableWidgetFaceAOut",   "m_pTableWidgetFaceRecord",
+                           "m_pTableWidgetFaceOther",   "m_pcheckBox_TPlane"};
+    const int faceAt = order.indexOf("m_pcheckBox_Face");
+    ASSERT_GE(faceAt, 0);
+    EXPECT_EQ(order.mid(faceAt, face.size()).join(", ").toStdString(), face.join(", ").toStdString());
+    EXPECT_LT(order.indexOf("m_pcheckBox_Defocus"), faceAt);
+
+    // Stack order of the enable boxes, then the header buttons and the other tabs.
+    const QStringList milestones{"m_pcheckBox_Motion",
+                                 "m_pcheckBox_Cover",
+                                 "m_pcheckBox_PIRAlarm",
+                                 "m_pcheckBox_VideoLoss",
+                                 "m_pcheckBox_Audio",
+                                 "m_pcheckBox_Defocus",
+                                 "m_pcheckBox_Face",
+                                 "m_pcheckBox_TPlane",
+                                 "m_pcheckBox_Intrusion",
+                                 "m_pcheckBox_Entrance",
+                                 "m_pcheckBox_Exiting",
+                                 "m_pcheckBox_Loitering",
+                                 "m_pcheckBox_Rapid",
+                                 "m_pcheckBox_Group",
+                                 "m_pcheckBox_Parking",
+                                 "m_pcheckBox_Baggage",
+                                 "m_pcheckBox_UnBaggage",
+                                 "m_pcheckBox_Scene",
+                                 "m_pcheckBox_VCADetection",
+                                 "m_pBtnCameraEventCopyto",
+                                 "m_pBtnCameraEventSave",
+                                 "m_pComboxAlarmInputSound",
+                                 "m_pBtnACSSave"};
+    int last = -1;
+    for (const QString& name : milestones) {
+        const int at = order.indexOf(name);
+        EXPECT_GT(at, last) << qPrintable(name);
+        last = at;
+    }
+    EXPECT_EQ(order.indexOf("m_pBtnCameraEventCopyto"), order.indexOf("m_pTableWidget_VCAD_Other") + 1);
+}
+
+// Rectangles of the page's visible leaf controls, in frame coordinates.
+QList<QPair<QString, QRect>> ControlRects(QWidget* frame, QWidget* page)
+{
+    QList<QPair<QString, QRect>> rects;
+    for (QWidget* child : page->findChildren<QWidget*>()) {
+        const QString name = child->objectName();
+        const bool control = name.startsWith("m_p") || name.startsWith("label");
+        if (!control || !child->isVisible() || name.startsWith("m_pFrameContainer") || name == "m_pWidget_Expert") {
+            continue;
+        }
+        rects << qMakePair(name, QRect(child->mapTo(frame, QPoint(0, 0)), child->size()));
+    }
+    return rects;
+}
+
+// The client's own font for the time of a test: the layout must hold with it.
+struct ClientFont
+{
+    ClientFont()
+    {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(12);
+        QApplication::setFont(font);
+    }
+    ~ClientFont() { QApplication::setFont(m_saved); }
+    const QFont m_saved = QApplication::font();
+};
+
+TEST_F(EventManagementFormTest, MotionAndFacePagesFitTheFrameWithoutOverlaps)
+{
+    const ClientFont font;
+    for (QWidget* page : {static_cast<QWidget*>(m_ui.pageMotion), static_cast<QWidget*>(m_ui.pageFace)}) {
+        ShowPage(page);
+        const QRect stackRect(m_ui.m_pStackedWidgetCameraEvent->mapTo(&m_frame, QPoint(0, 0)),
+                              m_ui.m_pStackedWidgetCameraEvent->size());
+        const auto rects = ControlRects(&m_frame, page);
+        ASSERT_GT(rects.size(), 10);
+        for (int i = 0; i < rects.size(); ++i) {
+            EXPECT_TRUE(stackRect.contains(rects[i].second)) << qPrintable(rects[i].first) << " is clipped";
+            EXPECT_GE(rects[i].second.height(), 10) << qPrintable(rects[i].first) << " is squeezed";
+            for (int j = i + 1; j < rects.size(); ++j) {
+                EXPECT_FALSE(rects[i].second.intersects(rects[j].second))
+                    << qPrintable(rects[i].first) << " overlaps " << qPrintable(rects[j].first);
+            }
+        }
+        EXPECT_EQ(m_ui.m_pPreviewWnd_Motion->size(), QSize(352, 288));
+        // A look at the page when asked for: CORVANE_FORM_SHOTS names the folder.
+        const QImage shot = m_frame.grab().toImage();
+        EXPECT_EQ(shot.size(), QSize(1155, 718));
+        const QString shots = qEnvironmentVariable("CORVANE_FORM_SHOTS");
+        if (!shots.isEmpty()) {
+            shot.save(shots + "/h5-" + page->objectName() + ".png");
+        }
+    }
+}
+
+}  // namespace event_management_form_test

@@ -1,0 +1,289 @@
+#include "ui/EventManagement/EventManagement.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "CorvaGUIToolkit/DialogScript.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/TableWidget.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "Dataloom/ClientConfigManager.h"
+#include "Dataloom/PublicClientController.h"
+#include "EventPageDouble.h"
+#include "controller/Plugin/PluginManager.h"
+#include "logical/Entity/GroupManager.h"
+#include "platform/Dataloom/ClientControllerSite.h"
+#include "ui/EventManagement/EventManagementDialog.h"
+#include "ui/EventManagement/EventManagementInterface.h"
+#include "ui/Public/PublicWidget/ResourceSiteTest.h"
+
+namespace event_management_test {
+
+using client_controller_site::CLocalRecords;
+using client_controller_site::COperationLog;
+using client_controller_site::COperator;
+using client_controller_site::COperatorSystem;
+using CorvaGUIToolkit::CDialogScript;
+using event_page_double::CallsOf;
+using event_page_double::CEventPageDouble;
+
+const QString kQuestion = QStringLiteral("CorvaGUIToolkit::CWarningDlg");
+constexpr char kIcons[] = ":/Corvane/EventManagement/Images/EventManagement/";
+
+// The page with its pages of keys 1 to 7 replaced by doubles (key 0, the
+// camera-event tab, stays: it answers for itself). The doubles touch no
+// control, so a form of their own that is never set up does.
+class CDoubledEventManagement : public Corvane::CEventManagement
+{
+public:
+    explicit CDoubledEventManagement(QStringList& journal)
+    {
+        for (int key = 1; key <= 7; ++key) {
+            delete Pages().value(key);
+            doubles[key] = new CEventPageDouble(m_unusedForm, this, QString::number(key), journal);
+            Pages()[key] = doubles[key];
+        }
+    }
+    CEventPageDouble* doubles[8] = {};
+
+private:
+    Ui::CEventManagement m_unusedForm;
+};
+
+class EventManagementTest : public corvane::test::ResourceSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        ResourceSiteTest::SetUp();
+        m_operator.everyRight = true;
+        Controller()->InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager());
+        Deliver();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(CDialogScript::PendingCount(), 0);
+        CDialogScript::Clear();
+        m_pPage.reset();
+        SetLanguage(0);
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+        ResourceSiteTest::TearDown();
+    }
+
+    static CPublicClientController* Controller()
+    {
+        return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    }
+
+    void SetLanguage(int language)
+    {
+        const QString path = DataDir() + QStringLiteral("Setup.xml");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ClientConfig Version=\"2.8.0.0\"><Language><Value>" +
+                   QByteArray::number(language) + "</Value></Language></ClientConfig>\n");
+        file.close();
+        CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance()->LoadConfigXml(path);
+    }
+
+    void Build()
+    {
+        m_pPage = std::make_unique<Corvane::CEventManagement>();
+        Deliver();
+    }
+
+    template <class Widget>
+    Widget* Find(const char* name) const
+    {
+        return m_pPage->findChild<Widget*>(QString::fromLatin1(name));
+    }
+    QTabWidget* Tabs() const { return Find<QTabWidget>("m_pTabWidget"); }
+    QStringList Titles() const
+    {
+        QStringList titles;
+        for (int i = 0; i < Tabs()->count(); ++i)
+            titles << Tabs()->tabText(i);
+        return titles;
+    }
+    // Whether the tab shows that picture of the event-management pictures.
+    bool ShowsIcon(int tab, const char* picture) const
+    {
+        const QImage shown = Tabs()->tabIcon(tab).pixmap(16, 16).toImage();
+        const QImage expected = QIcon(QString::fromLatin1(kIcons) + picture).pixmap(16, 16).toImage();
+        return !expected.isNull() && shown == expected;
+    }
+
+    COperator m_operator;
+    COperatorSystem m_system{m_operator};
+    COperationLog m_log;
+    CLocalRecords m_localData{&m_log};
+    std::unique_ptr<Corvane::CEventManagement> m_pPage;
+};
+
+TEST_F(EventManagementTest, ShowsTheCameraAlarmInputAndExceptionTabs)
+{
+    for (int language : {0, 1}) {
+        SetLanguage(language);
+        Build();
+        EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception"})) << language;
+        EXPECT_EQ(Tabs()->tabToolTip(1), "Alarm Input Event");
+        EXPECT_EQ(Tabs()->currentIndex(), 0);
+        EXPECT_TRUE(ShowsIcon(0, "CameraHover.png"));
+        EXPECT_TRUE(ShowsIcon(1, "AlarmImport.png"));
+        EXPECT_TRUE(ShowsIcon(2, "Device.png"));
+        EXPECT_EQ(Find<QLabel>("m_pLabelRegionType")->text(), "Arming Region Type:");
+        EXPECT_EQ(Find<QLabel>("m_pLabelRegionName")->text(), "Arming Region Name:");
+        for (const char* button : {"m_pBtnWhole_Cover", "m_pbtnDrawLine", "m_pBtnDeleteAll_Exiting",
+                                   "m_pbtnSelectUnBaggage", "m_pBtnDeleteOneRegion"})
+            EXPECT_TRUE(Find<QWidget>(button)->isHidden()) << button;
+        m_pPage.reset();
+    }
+}
+
+TEST_F(EventManagementTest, TheAlarmInputActionsHideTheEMapRowWithoutThePlugIn)
+{
+    Build();
+    auto* table = Find<CorvaGUIToolkit::CTableWidget>("m_pTableWidget_AlarmIn_Other");
+    ASSERT_EQ(table->TopLevelItemCount(), 4);
+    const QStringList rows{"Audio Warning", "Email Linkage", "EMap Alarm", "Alarm AutoPreview"};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(table->GetText(row, 0), rows[row]);
+        EXPECT_EQ(table->GetCheckState(row, 0), Qt::Unchecked);
+        EXPECT_EQ(table->isRowHidden(row, table->rootIndex()), row == 2) << row;
+    }
+    EXPECT_EQ(table->indexWidget(table->GetIndex(0, 1)), Find<QWidget>("m_pComboxAlarmInputSound"));
+}
+
+TEST_F(EventManagementTest, AccessControlAndArmingRegionTabsComeAndGo)
+{
+    Build();
+    emit Controller()->SignalACSDataChanged(2);
+    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event"}));
+    Tabs()->setCurrentIndex(3);
+    EXPECT_TRUE(ShowsIcon(3, "DoorHover.png"));
+    EXPECT_TRUE(ShowsIcon(0, "Camera.png"));
+
+    emit Controller()->SignalSupportDeviceTypeUpdated();
+    EXPECT_EQ(Titles(),
+              (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event", "ACS Event"}));
+    EXPECT_EQ(Tabs()->currentIndex(), 4) << "the access-control tab stays current";
+    EXPECT_TRUE(ShowsIcon(4, "DoorHover.png"));
+    EXPECT_TRUE(ShowsIcon(3, "Region.png"));
+    emit Controller()->SignalSupportDeviceTypeUpdated();
+    EXPECT_EQ(Tabs()->count(), 5) << "inserted once";
+
+    emit Controller()->SignalACSDataChanged(0);
+    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event"}));
+    EXPECT_EQ(Tabs()->currentIndex(), 3) << "the tab to its left became current first";
+    EXPECT_TRUE(ShowsIcon(3, "RegionHover.png"));
+    emit Controller()->SignalACSDataChanged(0);
+    EXPECT_EQ(Tabs()->count(), 4);
+}
+
+TEST_F(EventManagementTest, WithDecodersTheArmingRegionGetsTheMonitorRowOnce)
+{
+    Build();
+    auto* table = Find<CorvaGUIToolkit::CTableWidget>("m_pTableWidgetRegionLinkClient");
+    EXPECT_EQ(table->TopLevelItemCount(), 0) << "no decoders known yet";
+    Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
+                                    nullptr);
+    emit Controller()->SignalSupportDeviceTypeUpdated();
+    emit Controller()->SignalSupportDeviceTypeUpdated();
+    ASSERT_EQ(table->TopLevelItemCount(), 1);
+    EXPECT_EQ(table->GetText(0, 0), "Warning on Monitor");
+    EXPECT_FALSE(table->isRowHidden(0, table->rootIndex()));
+    auto* motion = Find<CorvaGUIToolkit::CTableWidget>("m_pTableWidget_Motion_Other");
+    ASSERT_EQ(motion->TopLevelItemCount(), 5) << "the camera pages get theirs too";
+    EXPECT_EQ(motion->GetText(4, 0), "Warning on Monitor");
+}
+
+TEST_F(EventManagementTest, LeavingATabOffersToSaveItsChangedPage)
+{
+    QStringList journal;
+    auto* page = new CDoubledEventManagement(journal);
+    m_pPage.reset(page);
+    Deliver();
+    Tabs()->setCurrentIndex(1);
+    EXPECT_TRUE(ShowsIcon(1, "AlarmInputHover.png"));
+    journal.clear();
+    Tabs()->setCurrentIndex(2);
+    EXPECT_EQ(CallsOf(journal, "1"), QStringList{"IsChanged"}) << "no change: nothing asked";
+    EXPECT_TRUE(CDialogScript::Journal().empty());
+
+    page->doubles[2]->changed = true;
+    CDialogScript::Push(0, kQuestion);
+    journal.clear();
+    Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(CallsOf(journal, "2"), (QStringList{"IsChanged", "Restore"}));
+    EXPECT_EQ(CDialogScript::Journal().size(), 1u);
+
+    page->doubles[1]->changed = true;
+    CDialogScript::Push(1, kQuestion);
+    journal.clear();
+    EXPECT_FALSE(page->IsWorking());
+    EXPECT_EQ(CallsOf(journal, "1"), (QStringList{"IsChanged", "OnBtnSave"}));
+
+    journal.clear();
+    page->UpdateAfterSwitchUser();
+    EXPECT_EQ(journal,
+              (QStringList{"1:Update", "2:Update", "3:Update", "4:Update", "5:Update", "6:Update", "7:Update"}));
+}
+
+TEST_F(EventManagementTest, InterfaceBuildsOnePageAndForwardsToIt)
+{
+    Corvane::CEventManagementInterface entry;
+    EXPECT_EQ(entry.GetOperatorView(), nullptr);
+    EXPECT_TRUE(entry.ShowView());
+    EXPECT_FALSE(entry.IsWorking());
+    entry.HideView();
+    entry.UpdateAfterSwitchUser();
+    EXPECT_TRUE(CDialogScript::Journal().empty());
+
+    EXPECT_EQ(entry.GetFrameID(), "EventManagement");
+    EXPECT_EQ(entry.GetPanelName(), "Event Management");
+    EXPECT_EQ(entry.GetTabName(), "Event Management");
+    EXPECT_EQ(entry.GetMenuName(), "Event Management");
+    EXPECT_EQ(entry.GetPanelDescription(),
+              "Configure of alarm, abnormal parameters and linkage actions of the servers.");
+    EXPECT_FALSE(entry.GetTabIcon().isNull());
+    EXPECT_FALSE(entry.GetMenuIcon().isNull());
+
+    entry.InitUi();
+    QWidget* view = entry.GetOperatorView();
+    ASSERT_NE(qobject_cast<Corvane::CEventManagement*>(view), nullptr);
+    entry.InitUi();
+    EXPECT_EQ(entry.GetOperatorView(), view) << "built once";
+    EXPECT_TRUE(entry.ShowView());
+    EXPECT_FALSE(entry.IsWorking());
+    {
+        QWidget window;
+        view->setParent(&window);
+    }
+    EXPECT_EQ(entry.GetOperatorView(), nullptr) << "a view its window took along is not deleted twice";
+}
+
+TEST_F(EventManagementTest, TheDialogShowsThePageAndClosesThroughIt)
+{
+    QWidget parent;
+    Corvane::CEventManagementDialog dialog(&parent);
+    EXPECT_EQ(dialog.GetTitle(), "Event Management");
+    EXPECT_EQ(dialog.size(), QSize(1020, 750));
+    EXPECT_EQ(dialog.GetCancelBtn()->text(), "Close");
+    EXPECT_TRUE(dialog.GetConfirmBtn()->isHidden());
+    ASSERT_NE(dialog.findChild<Corvane::CEventManagement*>(), nullptr);
+    dialog.show();
+    QTest::mouseClick(dialog.GetCancelBtn(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(CDialogScript::Journal().empty()) << "nothing changed: nothing asked";
+}
+
+}  // namespace event_management_test

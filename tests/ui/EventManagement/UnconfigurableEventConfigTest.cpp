@@ -1,0 +1,111 @@
+#include "ui/EventManagement/UnconfigurableEventConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include <QFrame>
+
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "Dataloom/PublicClientController.h"
+#include "ui/EventManagement/ACSEventConfig.h"
+#include "ui/EventManagement/AlarmInEventConfig.h"
+#include "ui/EventManagement/AudioEventConfig.h"
+#include "ui/EventManagement/BaggageEventConfig.h"
+#include "ui/EventManagement/ChanCtrlEventConfig.h"
+#include "ui/EventManagement/CrossDeviceEventWidget.h"
+#include "ui/EventManagement/DefocusEventConfig.h"
+#include "ui/EventManagement/DeviceEventConfig.h"
+#include "ui/EventManagement/EntranceEventConfig.h"
+#include "ui/EventManagement/EventCardLinkWidget.h"
+#include "ui/EventManagement/ExitingEventConfig.h"
+#include "ui/EventManagement/GroupEventConfig.h"
+#include "ui/EventManagement/IntrusionEventConfig.h"
+#include "ui/EventManagement/LoiteringEventConfig.h"
+#include "ui/EventManagement/ParkingEventConfig.h"
+#include "ui/EventManagement/PirAlarmEventConfig.h"
+#include "ui/EventManagement/RapidEventConfig.h"
+#include "ui/EventManagement/RegionEventConfig.h"
+#include "ui/EventManagement/SceneChangeEventConfig.h"
+#include "ui/EventManagement/TamperEventConfig.h"
+#include "ui/EventManagement/TraverseEventConfig.h"
+#include "ui/EventManagement/UnBaggageEventConfig.h"
+#include "ui/EventManagement/VCADetectionConfig.h"
+#include "ui/EventManagement/VILostEventConfig.h"
+#include "ui_EventManagement.h"
+
+namespace unconfigurable_event_config_test {
+
+using Factory = std::function<CBaseEventConfig*(Ui::CEventManagement&, QWidget*)>;
+
+template <class Page>
+Factory Make()
+{
+    return [](Ui::CEventManagement& form, QWidget* parent) { return new Page(form, parent); };
+}
+
+class UnconfigurableEventConfigTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { m_form.setupUi(&m_host); }
+    void TearDown() override { CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance(); }
+
+    QFrame m_host;
+    Ui::CEventManagement m_form;
+};
+
+// Every page not built yet answers the contract as a page that cannot be
+// configured, and keeps its own part of the form disabled.
+TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothing)
+{
+    const struct
+    {
+        const char* page;
+        QWidget* formPage;
+        Factory make;
+    } cases[] = {
+        {"tamper", m_form.pageCover, Make<CTamperEventConfig>()},
+        {"PIR", m_form.pagePir, Make<CPirAlarmEventConfig>()},
+        {"video loss", m_form.pageVILost, Make<CVILostEventConfig>()},
+        {"audio", m_form.pageAudio, Make<CAudioEventConfig>()},
+        {"defocus", m_form.pageDefocus, Make<CDefocusEventConfig>()},
+        {"line crossing", m_form.pageTPlane, Make<CTraverseEventConfig>()},
+        {"intrusion", m_form.pageIntrusion, Make<CIntrusionEventConfig>()},
+        {"region entrance", m_form.pageEntrance, Make<CEntranceEventConfig>()},
+        {"region exiting", m_form.pageExiting, Make<CExitingEventConfig>()},
+        {"loitering", m_form.pageLoitering, Make<CLoiteringEventConfig>()},
+        {"fast moving", m_form.pageRapid, Make<CRapidEventConfig>()},
+        {"people gathering", m_form.pageGroup, Make<CGroupEventConfig>()},
+        {"parking", m_form.pageParking, Make<CParkingEventConfig>()},
+        {"object removal", m_form.pageBaggage, Make<CBaggageEventConfig>()},
+        {"unattended baggage", m_form.pageUnBaggage, Make<CUnBaggageEventConfig>()},
+        {"scene change", m_form.pageScene, Make<CSceneChangeEventConfig>()},
+        {"VCA exception", m_form.pageVcaDete, Make<CVCADetectionConfig>()},
+        {"alarm input", m_form.m_pTabWidgetPage2, Make<CAlarmInEventConfig>()},
+        {"device exception", m_form.m_pTabWidgetPage3, Make<CDeviceEventConfig>()},
+        {"arming region", m_form.m_pTabWidgetPage4, Make<CRegionEventConfig>()},
+        {"access control", m_form.m_pTabWidgetPage5, Make<CACSEventConfig>()},
+        {"card link", m_form.m_pTabWidgetCardLink, Make<ACC::CEventCardLinkWidget>()},
+        {"cross device", m_form.m_pTabWidgetCrossDevice, Make<ACC::CCrossDeviceEventWidget>()},
+        {"channel controller", m_form.m_pTabWidgetChanCtrl, Make<ACC::CChanCtrlEventConfig>()},
+    };
+    for (const auto& c : cases) {
+        c.formPage->setEnabled(true);
+        std::unique_ptr<CBaseEventConfig> page(c.make(m_form, &m_host));
+        EXPECT_FALSE(c.formPage->isEnabled()) << c.page;
+        EXPECT_EQ(page->parent(), nullptr) << c.page;
+        EXPECT_FALSE(page->Load(1u)) << c.page;
+        EXPECT_FALSE(page->Load(std::string("GUID"))) << c.page;
+        EXPECT_FALSE(page->IsChanged()) << c.page;
+        EXPECT_FALSE(page->Save()) << c.page;
+        EXPECT_FALSE(page->SaveDVRRemoteParameters(ParameterStruct())) << c.page;
+        page->Update();
+        page->SetConfigable(true);
+        page->OnBtnSave();
+        page->Restore();
+        EXPECT_FALSE(c.formPage->isEnabled()) << c.page << ": whatever is asked";
+    }
+}
+
+}  // namespace unconfigurable_event_config_test

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CorvaGUIToolkit/TableWidget.h"
+
+// The check-box table of the event pages' linkage lists: one column whose
+// rows carry a check box, under a header box that checks or unchecks them
+// all. With a limit set, no more than that many rows stay checked: the first
+// ones from the top win, and the operator is told when more were checked.
+class CCheckTableWidget : public CorvaGUIToolkit::CTableWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CCheckTableWidget(QWidget* parent);
+    ~CCheckTableWidget() override;
+
+    // Unchecks column 0 of every top-level row.
+    void ClearCheckState();
+    // Switches the table to limit mode with num rows at most; a negative
+    // number is refused.
+    void SetMaxCheckedNum(int num);
+    int GetMaxCheckedNum() const { return m_iMaxCheckedNum; }
+
+private slots:
+    void OnModelDataChanged(QModelIndex topleftIndex, QModelIndex rightbottom);
+    void OnHeadClicked(Qt::CheckState checkState);
+
+private:
+    bool IsRowChecked(int row) const;
+
+    int m_iMaxCheckedNum = -1;
+};
+
+// The client-action table: a second column holding a widget per row (the
+// alarm-sound choice of the first row).
+class CCheckTableWidgetEx : public CCheckTableWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CCheckTableWidgetEx(QWidget* parent);
+    ~CCheckTableWidgetEx() override;
+};

@@ -1,0 +1,51 @@
+#include "ui/EventManagement/ClientActionRows.h"
+
+#include <algorithm>
+#include <list>
+
+#include <QString>
+
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/TableWidget.h"
+#include "Dataloom/PublicClientController.h"
+#include "controller/Plugin/PluginManager.h"
+#include "libFoundry/Singleton.h"
+
+namespace Corvane {
+
+bool HasEMapPlugin()
+{
+    return Foundry::CSingleton<corvane::CPluginManager>::Instance()->FindAppPlugin("CartaPlugin") != nullptr;
+}
+
+bool SupportsMonitorWarning()
+{
+    CPublicClientController* controller =
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    if (!controller)
+        return false;
+    std::list<corvane::Device::DeviceCategory> types;
+    controller->GetSupportDeviceTypeList(types);
+    // 4, the cascading server, has no name of its own in the client's categories.
+    return std::any_of(types.begin(), types.end(), [](corvane::Device::DeviceCategory type) {
+        return type == corvane::Device::DecodeDevice || static_cast<int>(type) == 4;
+    });
+}
+
+void ShowEMapRow(CorvaGUIToolkit::CTableWidget& table, int row, bool eMap)
+{
+    if (table.TopLevelItemCount() > row)
+        table.setRowHidden(row, table.rootIndex(), !eMap);
+}
+
+bool AddMonitorRow(CorvaGUIToolkit::CTableWidget& table, int rows, const QString& text)
+{
+    if (table.TopLevelItemCount() == rows) {
+        const int row = table.AddBottomLevelItem();
+        table.SetText(row, 0, text);
+        table.SetCheckState(row, 0, false);
+    }
+    return table.TopLevelItemCount() > rows;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,306 @@
+#include "ui/EventManagement/EventManagement.h"
+
+#include <QIcon>
+
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/TableWidget.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
+#include "Dataloom/ClientConfigManager.h"
+#include "Dataloom/PublicClientController.h"
+#include "ui/EventManagement/ACSEventConfig.h"
+#include "ui/EventManagement/AfterWait.h"
+#include "ui/EventManagement/AlarmInEventConfig.h"
+#include "ui/EventManagement/CameraEvent.h"
+#include "ui/EventManagement/ChanCtrlEventConfig.h"
+#include "ui/EventManagement/ClientActionRows.h"
+#include "ui/EventManagement/CrossDeviceEventWidget.h"
+#include "ui/EventManagement/DeviceEventConfig.h"
+#include "ui/EventManagement/EventCardLinkWidget.h"
+#include "ui/EventManagement/RegionEventConfig.h"
+
+namespace Corvane {
+
+namespace event_page {
+namespace {
+
+constexpr char kIconFolder[] = ":/Corvane/EventManagement/Images/EventManagement/";
+constexpr int kChineseLanguage = 1;
+constexpr int kChanCtrlTabIndex = 7;
+constexpr int kEMapRowOfAlarmIn = 2;
+
+// The tabs as the form builds them, by index.
+struct TabText
+{
+    const char* title;
+    const char* icon;
+    const char* hoverIcon;
+};
+constexpr TabText kTabs[] = {
+    {QT_TRANSLATE_NOOP("Corvane::CEventManagement", "Camera Event"), "Camera.png", "CameraHover.png"},
+    {QT_TRANSLATE_NOOP("Corvane::CEventManagement", "Alarm Input Event"), "AlarmImport.png", "AlarmInputHover.png"},
+    {QT_TRANSLATE_NOOP("Corvane::CEventManagement", "Exception"), "Device.png", "DeviceHover.png"},
+    {QT_TRANSLATE_NOOP("Corvane::CEventManagement", "Arming Region Event"), "Region.png", "RegionHover.png"},
+    {QT_TRANSLATE_NOOP("Corvane::CEventManagement", "ACS Event"), "Door.png", "DoorHover.png"},
+    {QT_TRANSLATE_NOOP("Corvane::CEventManagement", "Card Link"), "EventCardLink.png", "EventCardLinkHover.png"},
+    {QT_TRANSLATE_NOOP("Corvane::CEventManagement", "Cross Device Link"), "CrossDevice.png", "CrossDeviceHover.png"},
+    {QT_TRANSLATE_NOOP("Corvane::CEventManagement", "Channel Controller Event Link"), "ChannelControllerEventLink.png",
+     "ChannelControllerEventLinkHover.png"},
+    {QT_TRANSLATE_NOOP("Corvane::CEventManagement", "Ferrant Control Panel Event"), "Ferrant.png", "FerrantHover.png"},
+};
+constexpr int kRegionTab = 3;
+constexpr int kACSTab = 4;
+
+// Work the page defers while a wait dialog is up, by key.
+enum DeferredWork
+{
+    DeferredDeviceTypes,
+    DeferredACSDevices,
+};
+
+QIcon TabIcon(const char* name)
+{
+    return QIcon(QString::fromLatin1(kIconFolder) + QString::fromLatin1(name));
+}
+
+}  // namespace
+}  // namespace event_page
+
+CEventManagement::CEventManagement(QWidget* parent) : QFrame(parent), m_pAfterWait(new CAfterWait(this))
+{
+    m_ui.setupUi(this);
+    m_ui.m_pLabelRegionType->setText(tr("Arming Region Type") + QStringLiteral(":"));
+    m_ui.m_pLabelRegionName->setText(tr("Arming Region Name") + QStringLiteral(":"));
+    SetTabTexts();
+    HideAreaButtons();
+    if (CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance()->GetClientLanguage() ==
+        event_page::kChineseLanguage)
+        m_ui.m_pTabWidget->removeTab(m_ui.m_pTabWidget->indexOf(m_ui.m_pTab_Ferrant));
+    LoadConfigUI();
+
+    CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    connect(controller, &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
+            &CEventManagement::OnSupportDeviceTypeUpdated);
+    connect(m_ui.m_pTabWidget, &QTabWidget::currentChanged, this, &CEventManagement::OnCurrentTabChanged);
+    connect(controller, &CPublicClientController::SignalACSDataChanged, this, &CEventManagement::OnACSDeviceChanged);
+    RemoveHiddenTabs();
+}
+
+CEventManagement::~CEventManagement()
+{
+    for (CBaseEventConfig* page : m_mapEventConfig)
+        delete page;
+    m_mapEventConfig.clear();
+}
+
+void CEventManagement::SetTabTexts()
+{
+    QTabWidget& tabs = *m_ui.m_pTabWidget;
+    const int count = std::min<int>(tabs.count(), std::size(event_page::kTabs));
+    for (int i = 0; i < count; ++i)
+        tabs.setTabText(i, tr(event_page::kTabs[i].title));
+    for (int i = 0; i < count; ++i)
+        tabs.setTabToolTip(i, tr(event_page::kTabs[i].title));
+    for (int i = 0; i < count; ++i)
+        tabs.setTabIcon(i, event_page::TabIcon(i == 0 ? event_page::kTabs[i].hoverIcon : event_page::kTabs[i].icon));
+}
+
+// Areas are drawn on the live video only: their editing buttons stay hidden.
+void CEventManagement::HideAreaButtons()
+{
+    for (QWidget* button : std::initializer_list<QWidget*>{
+             m_ui.m_pBtnWhole_Cover,        m_ui.m_pBtnDeleteSelect_Cover,  m_ui.m_pbtnDrawEntrance,
+             m_ui.m_pbtnSelectEntrance,     m_ui.m_pBtnDeleteOneEntrance,   m_ui.m_pBtnDeleteAll_Entrance,
+             m_ui.m_pbtnDrawLine,           m_ui.m_pbtnSelectLine,          m_ui.m_pBtnDeleteOneTPlane,
+             m_ui.m_pBtnDeleteAll_TPlane,   m_ui.m_pbtnDrawRegion,          m_ui.m_pbtnSelectRegion,
+             m_ui.m_pBtnDeleteOneRegion,    m_ui.m_pBtnDeleteAll_Intrusion, m_ui.m_pbtnDrawLoitering,
+             m_ui.m_pbtnSelectLoitering,    m_ui.m_pBtnDeleteOneLoitering,  m_ui.m_pBtnDeleteAll_Loitering,
+             m_ui.m_pbtnDrawRapid,          m_ui.m_pbtnSelectRapid,         m_ui.m_pBtnDeleteOneRapid,
+             m_ui.m_pBtnDeleteAll_Rapid,    m_ui.m_pbtnDrawGroup,           m_ui.m_pbtnSelectGroup,
+             m_ui.m_pBtnDeleteOneGroup,     m_ui.m_pBtnDeleteAll_Group,     m_ui.m_pbtnDrawParking,
+             m_ui.m_pbtnSelectParking,      m_ui.m_pBtnDeleteOneParking,    m_ui.m_pBtnDeleteAll_Parking,
+             m_ui.m_pbtnDrawBaggage,        m_ui.m_pbtnSelectBaggage,       m_ui.m_pBtnDeleteOneBaggage,
+             m_ui.m_pBtnDeleteAll_Baggage,  m_ui.m_pbtnDrawUnBaggage,       m_ui.m_pbtnSelectUnBaggage,
+             m_ui.m_pBtnDeleteOneUnBaggage, m_ui.m_pBtnDeleteAll_UnBaggage, m_ui.m_pbtnDrawExiting,
+             m_ui.m_pbtnSelectExiting,      m_ui.m_pBtnDeleteOneExiting,    m_ui.m_pBtnDeleteAll_Exiting})
+        button->hide();
+}
+
+void CEventManagement::LoadConfigUI()
+{
+    m_mapEventConfig.insert(CameraKey, new CCameraEvent(m_ui, this));
+    m_mapEventConfig.insert(AlarmInKey, new CAlarmInEventConfig(m_ui, this));
+    m_mapEventConfig.insert(DeviceKey, new CDeviceEventConfig(m_ui, this));
+    m_mapEventConfig.insert(RegionKey, new CRegionEventConfig(m_ui, this));
+    m_mapEventConfig.insert(ACSKey, new CACSEventConfig(m_ui, this));
+    m_mapEventConfig.insert(CardLinkKey, new ACC::CEventCardLinkWidget(m_ui, this));
+    m_mapEventConfig.insert(CrossDeviceKey, new ACC::CCrossDeviceEventWidget(m_ui, this));
+    m_mapEventConfig.insert(ChanCtrlKey, new ACC::CChanCtrlEventConfig(m_ui, this));
+    m_ui.m_pTabWidget->removeTab(event_page::kChanCtrlTabIndex);
+    m_bRegionTabShown = true;
+    m_ui.m_pTabWidget->setCurrentWidget(m_ui.m_pTabWidgetPage1);
+    FillAlarmInActions();
+    SetTvWallConfigItem();
+}
+
+void CEventManagement::FillAlarmInActions()
+{
+    CorvaGUIToolkit::CTableWidget& table = *m_ui.m_pTableWidget_AlarmIn_Other;
+    for (const QString& text : {tr("Audio Warning"), tr("Email Linkage"), tr("EMap Alarm"), tr("Alarm AutoPreview")}) {
+        const int row = table.AddBottomLevelItem();
+        table.SetText(row, 0, text);
+        table.SetCheckState(row, 0, false);
+    }
+    table.SetItemWidget(0, 1, m_ui.m_pComboxAlarmInputSound);
+    ShowEMapRow(table, event_page::kEMapRowOfAlarmIn, HasEMapPlugin());
+}
+
+void CEventManagement::RemoveHiddenTabs()
+{
+    QTabWidget& tabs = *m_ui.m_pTabWidget;
+    for (QWidget* page : {m_ui.m_pTabWidgetChanCtrl, m_ui.m_pTabWidgetCrossDevice, m_ui.m_pTabWidgetPage4,
+                          m_ui.m_pTabWidgetPage5, m_ui.m_pTabWidgetCardLink, m_ui.m_pTab_Ferrant}) {
+        const int index = tabs.indexOf(page);
+        if (index >= 0)
+            tabs.removeTab(index);
+        if (page == m_ui.m_pTabWidgetPage4)
+            m_bRegionTabShown = false;
+    }
+}
+
+void CEventManagement::SetTvWallConfigItem()
+{
+    ShowEMapRow(*m_ui.m_pTableWidget_AlarmIn_Other, event_page::kEMapRowOfAlarmIn, HasEMapPlugin());
+    if (auto* acs = dynamic_cast<CACSEventConfig*>(m_mapEventConfig.value(ACSKey)))
+        acs->SetConfigItem();
+    if (auto* region = dynamic_cast<CRegionEventConfig*>(m_mapEventConfig.value(RegionKey)))
+        region->SetConfigItem();
+    if (auto* camera = dynamic_cast<CCameraEvent*>(m_mapEventConfig.value(CameraKey)))
+        camera->SetTvWallConfigItem();
+}
+
+void CEventManagement::ShowView()
+{
+    if (CBaseEventConfig* camera = m_mapEventConfig.value(CameraKey))
+        camera->RestorePreview();
+}
+
+void CEventManagement::HideView()
+{
+    if (CBaseEventConfig* camera = m_mapEventConfig.value(CameraKey))
+        camera->StopPreview();
+}
+
+void CEventManagement::UpdateAfterSwitchUser()
+{
+    UpdatePages();
+}
+
+void CEventManagement::UpdatePages()
+{
+    for (CBaseEventConfig* page : m_mapEventConfig)
+        page->Update();
+}
+
+void CEventManagement::AskToSave(CBaseEventConfig& page, QWidget* parent) const
+{
+    if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
+            tr("Information"), tr("Event config parameters have been modified, do you want to save?"), parent,
+            QPixmap()) == 1)
+        page.OnBtnSave();
+    else
+        page.Restore();
+}
+
+bool CEventManagement::IsWorking() const
+{
+    CBaseEventConfig* page = m_mapEventConfig.value(m_iCurPageKey);
+    if (page && page->IsChanged())
+        AskToSave(*page, parentWidget());
+    return false;
+}
+
+void CEventManagement::SetTabIcon(QWidget* tabPage, const char* icon)
+{
+    const int index = m_ui.m_pTabWidget->indexOf(tabPage);
+    if (index >= 0)
+        m_ui.m_pTabWidget->setTabIcon(index, event_page::TabIcon(icon));
+}
+
+void CEventManagement::OnCurrentTabChanged(int iIndex)
+{
+    using event_page::kTabs;
+    QTabWidget& tabs = *m_ui.m_pTabWidget;
+    for (int i = 0; i < event_page::kRegionTab && i < tabs.count(); ++i)
+        tabs.setTabIcon(i, event_page::TabIcon(kTabs[i].icon));
+    SetTabIcon(m_ui.m_pTabWidgetPage4, kTabs[event_page::kRegionTab].icon);
+    SetTabIcon(m_ui.m_pTabWidgetPage5, kTabs[event_page::kACSTab].icon);
+
+    int key = iIndex;
+    if (iIndex == event_page::kRegionTab)
+        key = m_bRegionTabShown ? RegionKey : ACSKey;
+    else if (iIndex == event_page::kACSTab)
+        key = ACSKey;
+    else if (iIndex < 0 || iIndex > event_page::kACSTab)
+        return;
+    tabs.setTabIcon(iIndex, event_page::TabIcon(kTabs[key].hoverIcon));
+    if (key == m_iCurPageKey)
+        return;
+    // The tab left is already out of sight: its page saves or restores from
+    // its own records and controls, which stay in the form.
+    if (CBaseEventConfig* page = m_mapEventConfig.value(m_iCurPageKey); page && page->IsChanged())
+        AskToSave(*page, this);
+    m_iCurPageKey = key;
+}
+
+void CEventManagement::OnSupportDeviceTypeUpdated()
+{
+    // Update() reloads pages: not under a page's worker.
+    m_pAfterWait->Post(event_page::DeferredDeviceTypes, [this] {
+        InsertRegionTab();
+        SetTvWallConfigItem();
+        UpdatePages();
+    });
+}
+
+void CEventManagement::InsertRegionTab()
+{
+    using event_page::kTabs;
+    QTabWidget& tabs = *m_ui.m_pTabWidget;
+    if (tabs.indexOf(m_ui.m_pTabWidgetPage4) >= 0)
+        return;
+    const QString title = tr(kTabs[event_page::kRegionTab].title);
+    tabs.insertTab(event_page::kRegionTab, m_ui.m_pTabWidgetPage4,
+                   event_page::TabIcon(kTabs[event_page::kRegionTab].icon), title);
+    tabs.setTabToolTip(event_page::kRegionTab, title);
+    m_bRegionTabShown = true;
+    const int acs = tabs.indexOf(m_ui.m_pTabWidgetPage5);
+    if (acs >= 0)
+        tabs.setTabIcon(acs, event_page::TabIcon(acs == tabs.currentIndex() ? kTabs[event_page::kACSTab].hoverIcon
+                                                                            : kTabs[event_page::kACSTab].icon));
+}
+
+void CEventManagement::OnACSDeviceChanged(int nDevcount)
+{
+    // Leaving the tab may save the access-control page: not under a page's worker.
+    m_pAfterWait->Post(event_page::DeferredACSDevices, [this, nDevcount] { ChangeACSTab(nDevcount); });
+}
+
+void CEventManagement::ChangeACSTab(int nDevcount)
+{
+    using event_page::kTabs;
+    QTabWidget& tabs = *m_ui.m_pTabWidget;
+    const int index = tabs.indexOf(m_ui.m_pTabWidgetPage5);
+    if (nDevcount > 0 && index < 0) {
+        const QString title = tr(kTabs[event_page::kACSTab].title);
+        const int added =
+            tabs.addTab(m_ui.m_pTabWidgetPage5, event_page::TabIcon(kTabs[event_page::kACSTab].icon), title);
+        tabs.setTabToolTip(added, title);
+    } else if (nDevcount <= 0 && index >= 0) {
+        if (tabs.currentIndex() == index)
+            tabs.setCurrentIndex(index - 1);
+        tabs.removeTab(tabs.indexOf(m_ui.m_pTabWidgetPage5));
+    }
+}
+
+}  // namespace Corvane

@@ -1,0 +1,794 @@
+#include "ui/EventManagement/MotionEventConfig.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+
+#include <algorithm>
+#include <cstring>
+
+#include "CorvaGUIToolkit/CheckBox.h"
+#include "CorvaGUIToolkit/ComboBox.h"
+#include "CorvaGUIToolkit/FilterViewContainer.h"
+#include "CorvaGUIToolkit/IntValidator.h"
+#include "CorvaGUIToolkit/LineEdit.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/RankSlider.h"
+#include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
+#include "Dataloom/LogicModel.h"
+#include "Dataloom/PublicClientController.h"
+#include "Featrix/EventCapability.h"
+#include "Featrix/PlaybackCapability.h"
+#include "Linkbay/DeviceAbilityMgr.h"
+#include "NuvexSDK/EventRecords.h"
+#include "libFoundry/Singleton.h"
+#include "logical/PublicInterface/ICamera.h"
+#include "ui/EventManagement/EventLiveViewControllerPlugin.h"
+#include "ui/RecordSchedule/DeviceCfgBusiness.h"
+#include "ui/RecordSchedule/ScheduleDbMgr.h"
+#include "ui/RecordSchedule/ScheduleSlots.h"
+#include "ui/RecordSchedule/StreamCfgBusiness.h"
+#include "ui_EventManagement.h"
+
+namespace {
+namespace motion_page {
+
+constexpr int kEventCode = 11;
+constexpr int kStackIndex = 0;
+constexpr int kCopyEventType = 1;
+constexpr int kHolidayRead = 1242;
+constexpr int kHolidayWrite = 1243;
+constexpr int kHolidayNotSupported = 23;
+constexpr int kStreamType = 100;
+constexpr int kGridColumns = 22;
+constexpr int kPalRows = 18;
+constexpr int kNtscRows = 15;
+constexpr int kLevelStep = 20;  // a two-mode device's levels on the slider
+constexpr int kSixLevels = 6;
+constexpr std::uint8_t kSensitivityOff = 0xFF;
+constexpr int kCustomTemplate = 1000;
+constexpr int kHolidayDay = 7;
+
+// The device's counts of linkable entries: 0 or beyond the list, the list.
+int ListLength(std::uint32_t maximum, int listSize)
+{
+    return maximum == 0 || maximum > static_cast<std::uint32_t>(listSize) ? listSize : static_cast<int>(maximum);
+}
+
+template <std::size_t N>
+void FillEmpty(std::uint32_t (&list)[N])
+{
+    std::fill(std::begin(list), std::end(list), NVX_EMPTY_ENTRY);
+}
+
+// A failed read leaves the normal form: unused record channels empty, the
+// output list ending at its first empty entry, no output link without one.
+void Normalise(NVX_MOTION_V40& record)
+{
+    for (std::uint32_t& channel : record.dwRelRecordChan) {
+        if (channel == 0)
+            channel = NVX_EMPTY_ENTRY;
+    }
+    std::uint32_t* end = std::find(std::begin(record.dwRelAlarmOut), std::end(record.dwRelAlarmOut), NVX_EMPTY_ENTRY);
+    std::fill(end, std::end(record.dwRelAlarmOut), NVX_EMPTY_ENTRY);
+    if (record.dwRelAlarmOut[0] == NVX_EMPTY_ENTRY)
+        record.dwHandleType &= ~NVX_HANDLE_ALARMOUT;
+}
+
+// The parts of the source record the copy dialog's choices carry.
+void Overlay(NVX_MOTION_V40& target, const NVX_MOTION_V40& source, const CCameraEventConfigBase::CopyItems& items)
+{
+    if (items.bEnable) {
+        target.byEnableHandleMotion = source.byEnableHandleMotion;
+        if (source.byEnableHandleMotion != 0)
+            target.dwHandleType |= NVX_HANDLE_ENABLE;
+        target.byEnableDisplay = source.byEnableDisplay;
+    }
+    if (items.bSchedule)
+        std::memcpy(target.struAlarmTime, source.struAlarmTime, sizeof target.struAlarmTime);
+    if (items.bRegions) {
+        std::memcpy(target.byMotionScope, source.byMotionScope, sizeof target.byMotionScope);
+        for (int i = 0; i < NVX_MAX_MOTION_AREAS; ++i) {
+            target.struArea[i].fX = source.struArea[i].fX;
+            target.struArea[i].fY = source.struArea[i].fY;
+            target.struArea[i].fWidth = source.struArea[i].fWidth;
+            target.struArea[i].fHeight = source.struArea[i].fHeight;
+        }
+    }
+    if (items.bSensitivity) {
+        target.byMotionSensitive = source.byMotionSensitive;
+        target.byConfigurationMode = source.byConfigurationMode;
+        target.byDayNightCtrl = source.byDayNightCtrl;
+        target.struBeginTime = source.struBeginTime;
+        target.struEndTime = source.struEndTime;
+        for (int i = 0; i < NVX_MAX_MOTION_AREAS; ++i) {
+            for (int set = 0; set < 3; ++set) {
+                target.struArea[i].struSet[set].byObjectSize = source.struArea[i].struSet[set].byObjectSize;
+                target.struArea[i].struSet[set].bySensitivity = source.struArea[i].struSet[set].bySensitivity;
+            }
+        }
+    }
+}
+
+}  // namespace motion_page
+}  // namespace
+
+struct CMotionEventConfig::Records
+{
+    NVX_MOTION_V40 struMotion{};
+    NVX_MOTION_V40 struMotionBackup{};
+    tagNVX_HOLIDAY_HANDLE struHoliday{};
+    tagNVX_HOLIDAY_HANDLE struHolidayBackup{};
+    NVX_VIDEOOUT_V30 struVideoOut{};
+    Featrix::VideoPicAbility ability{std::string()};
+};
+
+namespace {
+namespace motion_page {
+
+CCameraEventConfigBase::Widgets PageWidgets(Ui::CEventManagement& form)
+{
+    CCameraEventConfigBase::Widgets widgets;
+    widgets.pEnable = form.m_pcheckBox_Motion;
+    widgets.pContainer = form.m_pFrameContainer_Motion;
+    widgets.pScheduleLabel = form.pageMotion->findChild<QLabel*>(QStringLiteral("label_17"));
+    widgets.pSchedule = form.m_pcomboBox_MotionSchedule;
+    widgets.pTemplateEdit = form.m_pBtnTemplate_Motion;
+    widgets.pLinkCamera = form.m_pCmb_Motion_TriggerCamera;
+    widgets.pSound = form.m_pComboxMotionSound;
+    widgets.pAlarmOut = form.m_pTableWidget_Motion_Alarmout;
+    widgets.pRecord = form.m_pTableWidget_Motion_Record;
+    widgets.pOther = form.m_pTableWidget_Motion_Other;
+    return widgets;
+}
+
+CCameraEventConfigBase::Traits PageTraits()
+{
+    CCameraEventConfigBase::Traits traits;
+    traits.iEventCode = kEventCode;
+    traits.iStackIndex = kStackIndex;
+    traits.eScheduleType = CScheduleDbMgr::MotionDetection;
+    traits.iCopyEventType = kCopyEventType;
+    return traits;
+}
+
+}  // namespace motion_page
+}  // namespace
+
+CMotionEventConfig::CMotionEventConfig(Ui::CEventManagement& form, QWidget* parent)
+    : CCameraEventConfigBase(form, parent, motion_page::PageWidgets(form), motion_page::PageTraits()),
+      m_pRecords(std::make_unique<Records>())
+{
+    m_ui.m_pSlider_Motion_Sensitivity->setRange(1, motion_page::kSixLevels);
+    m_ui.m_pLineEdit_Motion_Sensitivity->setValidator(
+        new CorvaGUIToolkit::CIntValidator(1, motion_page::kSixLevels, m_ui.m_pLineEdit_Motion_Sensitivity));
+
+    m_pPlugin = new CEventLiveViewControllerPlugin;
+    m_pPlayWindow = new CEventPlayWindow(m_pPlugin, m_ui.m_pPreviewWnd_Motion);
+    auto* layout = new QGridLayout(m_ui.m_pPreviewWnd_Motion);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pPlayWindow);
+    m_ui.m_pWidget_Expert->hide();
+
+    connect(m_ui.m_pcheckBox_Motion, &QCheckBox::stateChanged, this, &CMotionEventConfig::OnMontionCheckStateChanged);
+    connect(m_ui.m_pcomboBox_Configuration, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CMotionEventConfig::OnMotionModeChanged);
+    connect(m_ui.m_pSlider_Motion_Sensitivity, &QSlider::valueChanged, this, &CMotionEventConfig::OnSliderValueChanged);
+    connect(m_ui.m_pSlider_Motion_Sensitivity, &QSlider::sliderReleased, this, &CMotionEventConfig::OnReleaseSlider);
+    connect(m_ui.m_pLineEdit_Motion_Sensitivity, &CorvaGUIToolkit::CLineEdit::SignalEditingFinished, this,
+            &CMotionEventConfig::OnSensitivityEditFinished);
+    connect(m_ui.m_pBtnWhole_Motion, &QAbstractButton::clicked, this, &CMotionEventConfig::OnBtnWholeAreaClicked);
+    connect(m_ui.m_pBtnDeleteAll_Motion, &QAbstractButton::clicked, this, &CMotionEventConfig::OnBtnDeletAllClicked);
+    if (m_pEncodeGroupModel)
+        connect(m_pEncodeGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                &CMotionEventConfig::OnMotionRowsAboutToBeRemoved);
+}
+
+// The play window is the form's child; it goes before the resolver it borrows.
+CMotionEventConfig::~CMotionEventConfig()
+{
+    delete m_pPlayWindow.data();
+    delete m_pPlugin;
+}
+
+// Whether the camera's device is an alarm device is the device type's
+// answer, taken on the GUI thread before the worker runs.
+bool CMotionEventConfig::Load(unsigned int id)
+{
+    const auto* model = qobject_cast<const Dataloom::CLogicModel*>(m_pEncodeGroupModel);
+    const corvane::ICamera* camera =
+        model && id != static_cast<unsigned int>(-1) ? model->FindCameraByCameraID(id) : nullptr;
+    m_bAlarmDevice = camera && Foundry::CSingleton<lbx::CDeviceAbilityMgr>::Instance()->IsAlarmDevice(
+                                   static_cast<unsigned short>(camera->GetDeviceType()));
+    const bool loaded = CCameraEventConfigBase::Load(id);
+    if (loaded)
+        ShowHolidaySchedule();
+    return loaded;
+}
+
+CEventPlayWindow* CMotionEventConfig::PlayWindow() const
+{
+    return m_pPlayWindow;
+}
+
+bool CMotionEventConfig::IsChanged()
+{
+    if (!CanCompare())
+        return false;
+    // The expert part is never edited here: in the expert mode nothing is read back.
+    if (m_ui.m_pcomboBox_Configuration->currentIndex() == 0)
+        GetNormalParameters();
+    return CCameraEventConfigBase::IsChanged();
+}
+
+bool CMotionEventConfig::CanCompare() const
+{
+    return m_iChannel != -1 && CCameraEventConfigBase::CanCompare();
+}
+
+void CMotionEventConfig::Update()
+{
+    CCameraEventConfigBase::Update();
+    ShowHolidaySchedule();
+}
+
+void CMotionEventConfig::Restore()
+{
+    CCameraEventConfigBase::Restore();
+    ShowHolidaySchedule();
+}
+
+void CMotionEventConfig::Clear()
+{
+    CCameraEventConfigBase::Clear();
+    m_ui.m_pCBEnableDisplay->setChecked(false);
+    m_ui.m_pcomboBox_MotionSchedule->clear();
+    m_ui.m_pcomboBox_Configuration->clear();
+    m_ui.m_pLineEdit_Motion_Sensitivity->clear();
+    if (m_uCameraID != static_cast<unsigned int>(-1) && m_pPlayWindow->IsLiveViewWorking())
+        m_pPlayWindow->StopLiveView();
+}
+
+void CMotionEventConfig::StopPreview()
+{
+    if (m_uCameraID != static_cast<unsigned int>(-1))
+        m_pPlayWindow->StopLiveView();
+}
+
+void CMotionEventConfig::RestorePreview()
+{
+    TargetInfo info;
+    if (m_uCameraID != static_cast<unsigned int>(-1) && FindTarget(m_uCameraID, info))
+        SetArmRegion();
+}
+
+void CMotionEventConfig::SetConfigable(bool configable)
+{
+    CCameraEventConfigBase::SetConfigable(configable);
+    UpdateHighlightEnabled(configable);
+    m_ui.m_pBtnCameraEventSave->setEnabled(configable);
+    m_ui.m_pBtnCameraEventCopyto->setEnabled(configable);
+}
+
+void CMotionEventConfig::UpdateHighlightEnabled(bool configurable)
+{
+    m_ui.m_pCBEnableDisplay->setEnabled(configurable && m_ui.m_pcheckBox_Motion->isChecked() && HasPermission());
+}
+
+// A save that ends in "Save successful." leaves the drawn areas untouched again.
+void CMotionEventConfig::OnBtnSave()
+{
+    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != motion_page::kStackIndex)
+        return;
+    CCameraEventConfigBase::OnBtnSave();
+    if (m_listFailedName.isEmpty())
+        m_pPlayWindow->GetEventAreaController()->SetMotionStatus(false);
+}
+
+QStringList CMotionEventConfig::ChangeToQStrings(int min, int max, int step)
+{
+    QStringList texts;
+    if (min > max || step <= 0)
+        return texts;
+    for (long long value = min; value <= max; value += step)
+        texts.append(QString::number(value));
+    return texts;
+}
+
+// ---------------------------------------------------------------- records
+
+void CMotionEventConfig::ResetEventRecords()
+{
+    m_pRecords->struMotion = NVX_MOTION_V40{};
+    m_pRecords->struMotionBackup = NVX_MOTION_V40{};
+    m_pRecords->struHoliday = tagNVX_HOLIDAY_HANDLE{};
+    m_pRecords->struHolidayBackup = tagNVX_HOLIDAY_HANDLE{};
+}
+
+// Worker. The holiday plan is read here, not in the show step on the GUI thread.
+bool CMotionEventConfig::ReadEventRecords()
+{
+    Records& records = *m_pRecords;
+    records.struMotion = NVX_MOTION_V40{};
+    const bool read = m_pStreamCfg->GetMotionParameters(m_iCurLoginID, m_iChannel, &records.struMotion) == 0;
+    motion_page::Normalise(records.struMotion);
+    records.struMotionBackup = records.struMotion;
+    records.struHoliday = tagNVX_HOLIDAY_HANDLE{};
+    m_bHolidayRead = m_pStreamCfg->GetCameraHolidayParameters(m_iCurLoginID, m_iChannel, motion_page::kHolidayRead,
+                                                              &records.struHoliday) == 0;
+    records.struHolidayBackup = records.struHoliday;
+    m_bHolidayEnable = m_iCurLoginID != -1 && m_pStreamCfg->ParaseAllHolidayEnable(m_iCurLoginID);
+    return read;
+}
+
+// Worker. A holiday schedule that could not be read is written only when the
+// operator changed it, so that a passing read failure does not clear it.
+bool CMotionEventConfig::WriteEventRecords(const ParameterStruct& target)
+{
+    Records& records = *m_pRecords;
+    if (m_pStreamCfg->SetMotionParameters(target.iLoginID, target.iChannel, &records.struMotion) < 0)
+        return false;
+    const bool holidayChanged =
+        std::memcmp(&records.struHoliday, &records.struHolidayBackup, sizeof(tagNVX_HOLIDAY_HANDLE)) != 0;
+    if (!m_bHolidayRead && !holidayChanged)
+        return true;
+    return WriteHoliday(target.iLoginID, target.iChannel);
+}
+
+bool CMotionEventConfig::WriteHoliday(int login, int channel)
+{
+    const int result =
+        m_pStreamCfg->SetCameraHolidayParameters(login, channel, motion_page::kHolidayWrite, &m_pRecords->struHoliday);
+    return result == 0 || result == motion_page::kHolidayNotSupported;
+}
+
+// Worker: the target's record with the chosen parts of this one; with the arm
+// schedule also this page's holiday schedule, whose result counts.
+bool CMotionEventConfig::CopyEventRecords(const ParameterStruct& target)
+{
+    NVX_MOTION_V40 record{};
+    if (m_pStreamCfg->GetMotionParameters(target.iLoginID, target.iChannel, &record) != 0)
+        return false;
+    motion_page::Overlay(record, m_pRecords->struMotion, m_struCopyItems);
+    bool holidayWritten = true;
+    if (m_struCopyItems.bSchedule) {
+        NVX_DEVICECFG_V40 device{};
+        if (m_pDeviceCfg->GetDeviceV40Parameters(target.iLoginID, &device) == 0)
+            holidayWritten = WriteHoliday(target.iLoginID, target.iChannel);
+    }
+    const bool written = m_pStreamCfg->SetMotionParameters(target.iLoginID, target.iChannel, &record) == 0;
+    return written && holidayWritten;
+}
+
+bool CMotionEventConfig::EventRecordsChanged() const
+{
+    const Records& records = *m_pRecords;
+    return std::memcmp(&records.struMotion, &records.struMotionBackup, sizeof(NVX_MOTION_V40)) != 0 ||
+           std::memcmp(&records.struHoliday, &records.struHolidayBackup, sizeof(tagNVX_HOLIDAY_HANDLE)) != 0;
+}
+
+void CMotionEventConfig::CommitEventRecords()
+{
+    m_pRecords->struMotionBackup = m_pRecords->struMotion;
+    m_pRecords->struHolidayBackup = m_pRecords->struHoliday;
+    m_bHolidayRead = true;
+}
+
+void CMotionEventConfig::RevertEventRecords()
+{
+    m_pRecords->struMotion = m_pRecords->struMotionBackup;
+    m_pRecords->struHoliday = m_pRecords->struHolidayBackup;
+}
+
+CCameraEventConfigBase::RecordFields CMotionEventConfig::Fields(bool baseline)
+{
+    NVX_MOTION_V40& record = baseline ? m_pRecords->struMotionBackup : m_pRecords->struMotion;
+    RecordFields fields;
+    fields.pEnable = &record.byEnableHandleMotion;
+    fields.pHandleType = reinterpret_cast<std::uint8_t*>(&record.dwHandleType);
+    fields.pSchedule = &record.struAlarmTime[0][0];
+    return fields;
+}
+
+// ---------------------------------------------------------------- linkage lists
+
+// Outputs are 0-based; the list ends at its first empty entry.
+std::vector<bool> CMotionEventConfig::AlarmOutMarks() const
+{
+    const NVX_MOTION_V40& record = m_pRecords->struMotion;
+    std::vector<bool> marks(kAlarmOutMarks, false);
+    const int length = motion_page::ListLength(record.dwMaxRelAlarmOutChanNum, NVX_MAX_ALARMOUT_V40);
+    for (int i = 0; i < length && record.dwRelAlarmOut[i] != NVX_EMPTY_ENTRY; ++i) {
+        if (record.dwRelAlarmOut[i] < static_cast<std::uint32_t>(kAlarmOutMarks))
+            marks[record.dwRelAlarmOut[i]] = true;
+    }
+    return marks;
+}
+
+void CMotionEventConfig::StoreAlarmOuts(const std::vector<int>& outputs)
+{
+    NVX_MOTION_V40& record = m_pRecords->struMotion;
+    motion_page::FillEmpty(record.dwRelAlarmOut);
+    const std::size_t count = std::min<std::size_t>(outputs.size(), NVX_MAX_ALARMOUT_V40);
+    for (std::size_t i = 0; i < count; ++i)
+        record.dwRelAlarmOut[i] = static_cast<std::uint32_t>(outputs[i]);
+}
+
+bool CMotionEventConfig::AlarmOutsAsBaseline() const
+{
+    return std::memcmp(m_pRecords->struMotion.dwRelAlarmOut, m_pRecords->struMotionBackup.dwRelAlarmOut,
+                       sizeof(m_pRecords->struMotion.dwRelAlarmOut)) == 0;
+}
+
+void CMotionEventConfig::RestoreAlarmOuts()
+{
+    std::memcpy(m_pRecords->struMotion.dwRelAlarmOut, m_pRecords->struMotionBackup.dwRelAlarmOut,
+                sizeof(m_pRecords->struMotion.dwRelAlarmOut));
+}
+
+// Channels are 1-based; the list ends at its first empty entry.
+std::vector<bool> CMotionEventConfig::RecordChanMarks() const
+{
+    const NVX_MOTION_V40& record = m_pRecords->struMotion;
+    std::vector<bool> marks(kRecordChanMarks, false);
+    const int length = motion_page::ListLength(record.dwMaxRecordChanNum, NVX_MAX_CHANNUM_V40);
+    for (int i = 0; i < length && record.dwRelRecordChan[i] != NVX_EMPTY_ENTRY; ++i) {
+        const std::uint32_t channel = record.dwRelRecordChan[i];
+        if (channel >= 1 && channel <= static_cast<std::uint32_t>(kRecordChanMarks))
+            marks[channel - 1] = true;
+    }
+    return marks;
+}
+
+void CMotionEventConfig::StoreRecordChans(const std::vector<int>& channels)
+{
+    NVX_MOTION_V40& record = m_pRecords->struMotion;
+    motion_page::FillEmpty(record.dwRelRecordChan);
+    const std::size_t count = std::min<std::size_t>(channels.size(), NVX_MAX_CHANNUM_V40);
+    for (std::size_t i = 0; i < count; ++i)
+        record.dwRelRecordChan[i] = static_cast<std::uint32_t>(channels[i] + 1);
+}
+
+// An alarm device links the outputs its basic capability numbers, no IP outputs.
+void CMotionEventConfig::AddAlarmOutRows()
+{
+    if (!m_bAlarmDevice) {
+        CCameraEventConfigBase::AddAlarmOutRows();
+        return;
+    }
+    for (int i = 0; i < m_iAlarmOutCount; ++i)
+        AddAlarmOutRow(QString::asprintf("A->%d", i + 1), i);
+}
+
+// ---------------------------------------------------------------- capabilities
+
+void CMotionEventConfig::ReadDeviceExtras()
+{
+    m_pRecords->struVideoOut = NVX_VIDEOOUT_V30{};
+    m_pDeviceCfg->GetVideoOutInfo(m_iCurLoginID, &m_pRecords->struVideoOut);
+    m_iAlarmOutCount = 0;
+    if (m_bAlarmDevice) {
+        Featrix::BasicCapability basic{std::string()};
+        Featrix::CapabilityError error;
+        Featrix::BasicCapability::GetBasicCapability(basic, error, m_iCurLoginID);
+        m_iAlarmOutCount = basic.AlarmOutputCount();
+    }
+}
+
+void CMotionEventConfig::QueryCapabilities()
+{
+    m_pRecords->ability = Featrix::VideoPicAbility(std::string());
+    if (m_iCurLoginID == -1)
+        return;
+    unsigned int word = 0;
+    Featrix::VideoPicAbility::GetVideoPicAbility(m_pRecords->ability, word, m_iCurLoginID, m_iChannel, std::string());
+}
+
+bool CMotionEventConfig::IsEventSupported() const
+{
+    return m_pRecords->ability.motion.bSupport;
+}
+
+// The sensitivity follows the configuration mode, not the cycle's slider.
+bool CMotionEventConfig::SensitivityRange(int& /*minimum*/, int& /*maximum*/) const
+{
+    return false;
+}
+
+int CMotionEventConfig::SegmentsPerDay() const
+{
+    return m_pRecords->ability.motion.iMaxSegmentsPerDay;
+}
+
+bool CMotionEventConfig::HasRecordLinkage() const
+{
+    return true;
+}
+
+QString CMotionEventConfig::ConfigTitle() const
+{
+    return tr("Motion Detection Event Configuration");
+}
+
+// ---------------------------------------------------------------- show and read back
+
+void CMotionEventConfig::ShowPageFields()
+{
+    const Records& records = *m_pRecords;
+    const Featrix::MotionCapability& motion = records.ability.motion;
+    m_ui.m_pCBEnableDisplay->setVisible(motion.bHighlight);
+    if (motion.bHighlight)
+        m_ui.m_pCBEnableDisplay->setChecked(records.struMotion.byEnableDisplay != 0);
+    m_ui.m_pWidget_Expert->hide();
+    if (motion.bConfigurationModes) {
+        QComboBox* modes = m_ui.m_pcomboBox_Configuration;
+        modes->clear();
+        for (const std::string& word : motion.vecConfigurationModes) {
+            if (word == "grid")
+                modes->addItem(tr("Normal"), 0);
+            else if (word == "area")
+                modes->addItem(tr("Expert"), 1);
+        }
+        modes->setCurrentIndex(modes->findData(records.struMotion.byConfigurationMode));
+    }
+    SetArmRegion();
+}
+
+void CMotionEventConfig::ReadPageFields()
+{
+    NVX_MOTION_V40& record = m_pRecords->struMotion;
+    if (!m_ui.m_pCBEnableDisplay->isHidden())
+        record.byEnableDisplay = m_ui.m_pCBEnableDisplay->isChecked() ? 1 : 0;
+    if (m_iCurLoginID != -1)
+        record.byConfigurationMode = static_cast<std::uint8_t>(std::max(ModeData(), 0));
+}
+
+void CMotionEventConfig::AfterReadBack()
+{
+    if (!m_bHolidayEnable)
+        return;
+    const int type = m_ui.m_pcomboBox_MotionSchedule->currentIndex() == -1
+                         ? 0
+                         : m_ui.m_pcomboBox_MotionSchedule->currentData().toInt();
+    CScheduleDbMgr* store = CScheduleDbMgr::Instance();
+    const CorvaGUIToolkit::ScheduleMap schedule =
+        type == motion_page::kCustomTemplate
+            ? store->CustomTemplateData(CScheduleDbMgr::MotionDetection)
+            : store->GetTemplateDataByType(CScheduleDbMgr::MotionDetection, type, true);
+    NVX_SCHEDTIME(&holiday)[NVX_MAX_TIMESEGMENT] = m_pRecords->struHoliday.struAlarmTime;
+    std::memset(holiday, 0, sizeof holiday);
+    const auto day = schedule.find(motion_page::kHolidayDay);
+    if (day == schedule.end())
+        return;
+    const std::size_t count = std::min<std::size_t>(day->size(), NVX_MAX_TIMESEGMENT);
+    for (std::size_t i = 0; i < count; ++i)
+        holiday[i] = Corvane::schedule_slots::ConvertScheduleDataToSchedTime((*day)[i]);
+}
+
+// With a holiday in the device's plan the schedule carries the holiday as day
+// 7: the template is chosen again over all eight days.
+void CMotionEventConfig::ShowHolidaySchedule()
+{
+    if (!m_bHolidayEnable || m_uCameraID == static_cast<unsigned int>(-1))
+        return;
+    const Records& records = *m_pRecords;
+    CorvaGUIToolkit::ScheduleMap schedule;
+    const auto addDay = [&schedule](int day, const NVX_SCHEDTIME* times) {
+        std::vector<CorvaGUIToolkit::ScheduleData>& segments = schedule[day];
+        for (int i = 0; i < NVX_MAX_TIMESEGMENT; ++i) {
+            CorvaGUIToolkit::ScheduleData segment{QTime(), QTime(), CorvaGUIToolkit::kEventSegment, 0};
+            Corvane::schedule_slots::SegmentOfSlot(times[i], CorvaGUIToolkit::kEventSegment, segment);
+            segments.push_back(segment);
+        }
+    };
+    for (int day = 0; day < NVX_MAX_DAYS; ++day)
+        addDay(day, records.struMotion.struAlarmTime[day]);
+    addDay(motion_page::kHolidayDay, records.struHoliday.struAlarmTime);
+    CScheduleDbMgr* store = CScheduleDbMgr::Instance();
+    store->SetCustomTemplateData(CScheduleDbMgr::MotionDetection, CorvaGUIToolkit::ScheduleMap());
+    QComboBox* combo = m_ui.m_pcomboBox_MotionSchedule;
+    const int index = store->GetTemplateType(schedule, IsEventSupported() ? SegmentsPerDay() : 8);
+    if (index != motion_page::kCustomTemplate) {
+        combo->setCurrentIndex(index);
+        return;
+    }
+    {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(combo->findData(motion_page::kCustomTemplate));
+    }
+    store->SetCustomTemplateData(CScheduleDbMgr::MotionDetection, schedule);
+}
+
+// ---------------------------------------------------------------- live video and grid
+
+bool CMotionEventConfig::IsPal() const
+{
+    return m_pRecords->struVideoOut.byVideoFormat == 0;
+}
+
+int CMotionEventConfig::ModeData() const
+{
+    const QComboBox* modes = m_ui.m_pcomboBox_Configuration;
+    return modes->currentIndex() == -1 ? -1 : modes->currentData().toInt();
+}
+
+bool CMotionEventConfig::TwoModes() const
+{
+    const Featrix::MotionCapability& motion = m_pRecords->ability.motion;
+    return motion.bConfigurationModes && motion.vecConfigurationModes.size() == 2;
+}
+
+void CMotionEventConfig::SetArmRegion()
+{
+    TargetInfo info;
+    if (m_uCameraID == static_cast<unsigned int>(-1) || !FindTarget(m_uCameraID, info) || !info.bOnline)
+        return;
+    if (m_pPlayWindow->IsLiveViewWorking()) {
+        m_pPlayWindow->StopDrawEventArea();
+        m_pPlayWindow->StopLiveView();
+    }
+    CPublicClientController* client = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    if (!client || !client->CheckCameraOperRight(UserPermission::LiveView, m_uCameraID,
+                                                 CorvaGUIToolkit::ConvertFromUnicode(info.strName), this,
+                                                 Dataloom::NoPrivilegeNotice))
+        return;
+    if (!m_pPlayWindow->StartLiveView(m_uCameraID,
+                                      static_cast<Livecore::CBasePreview::StreamType>(motion_page::kStreamType)))
+        return;
+    const bool pal = IsPal();
+    m_pPlayWindow->SetVideoFormat(pal);
+    m_ui.m_pPreviewWnd_Motion->setFixedHeight(pal ? 288 : 240);
+    m_iGridRows = pal ? motion_page::kPalRows : motion_page::kNtscRows;
+    if (ModeData() == 1) {
+        // The expert areas are shown by mode only; they go back as read.
+        m_pPlayWindow->SetEventAreaType(CEventAreaController::MotionExpertArea);
+        m_pPlayWindow->StartDrawEventArea();
+        return;
+    }
+    m_pPlayWindow->SetEventAreaType(CEventAreaController::MotionGridArea);
+    QVector<bool> cells(m_iGridRows * motion_page::kGridColumns, false);
+    for (int row = 0; row < m_iGridRows; ++row) {
+        for (int column = 0; column < motion_page::kGridColumns; ++column)
+            cells[row * motion_page::kGridColumns + column] = m_pRecords->struMotion.byMotionScope[row][column] == 1;
+    }
+    m_pPlayWindow->SetCellInfo(cells);
+    m_pPlayWindow->StartDrawEventArea();
+}
+
+void CMotionEventConfig::OnMotionModeChanged(int iIndex)
+{
+    if (iIndex == -1)
+        return;
+    const int mode = m_ui.m_pcomboBox_Configuration->itemData(iIndex).toInt();
+    if (mode != 0 && mode != 1)
+        return;
+    const bool normal = mode == 0;
+    m_ui.m_pWidget_Expert->setVisible(!normal);
+    m_ui.label_21->setVisible(normal);
+    m_ui.m_pSlider_Motion_Sensitivity->setVisible(normal);
+    m_ui.m_pLineEdit_Motion_Sensitivity->setVisible(normal);
+    m_ui.m_pBtnWhole_Motion->hide();
+    m_ui.m_pBtnDeleteAll_Motion->hide();
+    SetArmRegion();
+    if (normal)
+        SetNormalInfo();
+}
+
+void CMotionEventConfig::SetNormalInfo()
+{
+    const Featrix::MotionCapability& motion = m_pRecords->ability.motion;
+    CorvaGUIToolkit::CRankSlider* slider = m_ui.m_pSlider_Motion_Sensitivity;
+    CorvaGUIToolkit::CLineEdit* edit = m_ui.m_pLineEdit_Motion_Sensitivity;
+    const std::uint8_t stored = m_pRecords->struMotion.byMotionSensitive;
+    const auto setStep = [this, slider](int step) {
+        m_iStep = step;
+        slider->setSingleStep(step);
+        slider->setPageStep(step);
+    };
+    const auto show = [slider, edit](int value) {
+        const QSignalBlocker blocker(slider);
+        slider->setValue(value);
+        edit->setText(QString::number(slider->value()));
+    };
+    if (TwoModes()) {
+        const int minimum = motion_page::kLevelStep * motion.sensitivityLevels.iMin;
+        const int maximum = motion_page::kLevelStep * motion.sensitivityLevels.iMax;
+        slider->setRange(minimum, maximum);
+        slider->SetTickStrings(ChangeToQStrings(minimum, maximum, motion_page::kLevelStep));
+        setStep(motion_page::kLevelStep);
+        const bool off = stored == motion_page::kSensitivityOff;
+        edit->setValidator(new CorvaGUIToolkit::CIntValidator(off ? 0 : minimum, maximum, edit));
+        show(off ? 0 : motion_page::kLevelStep * stored);
+    } else if (motion.sensitivity.bPresent) {
+        slider->setRange(motion.sensitivity.iMin, motion.sensitivity.iMax);
+        slider->SetTickStrings(ChangeToQStrings(motion.sensitivity.iMin, motion.sensitivity.iMax, 1));
+        setStep(1);
+        const QSignalBlocker blocker(slider);
+        slider->setValue(stored);
+    } else {
+        slider->setRange(1, motion_page::kSixLevels);
+        slider->SetTickStrings(ChangeToQStrings(1, motion_page::kSixLevels, 1));
+        setStep(1);
+        edit->setValidator(new CorvaGUIToolkit::CIntValidator(1, motion_page::kSixLevels, edit));
+        if (stored == motion_page::kSensitivityOff)
+            m_ui.m_pcheckBox_Motion->setChecked(false);
+        else
+            show(stored + 1);
+    }
+}
+
+void CMotionEventConfig::GetNormalParameters()
+{
+    NVX_MOTION_V40& record = m_pRecords->struMotion;
+    if (m_ui.m_pcheckBox_Motion->isChecked()) {
+        const int value = m_ui.m_pSlider_Motion_Sensitivity->value();
+        const int stored = TwoModes()                                        ? value / motion_page::kLevelStep
+                           : m_pRecords->ability.motion.sensitivity.bPresent ? value
+                                                                             : value - 1;
+        record.byMotionSensitive = static_cast<std::uint8_t>(stored);
+    }
+    if (!m_pPlayWindow->IsLiveViewWorking() || m_iGridRows == 0)
+        return;
+    QVector<bool> cells;
+    m_pPlayWindow->GetCellInfo(cells);
+    if (cells.size() != m_iGridRows * motion_page::kGridColumns)
+        return;
+    for (int row = 0; row < m_iGridRows; ++row) {
+        for (int column = 0; column < motion_page::kGridColumns; ++column)
+            record.byMotionScope[row][column] = cells[row * motion_page::kGridColumns + column] ? 1 : 0;
+    }
+}
+
+// ---------------------------------------------------------------- slots
+
+void CMotionEventConfig::OnMontionCheckStateChanged()
+{
+    UpdateHighlightEnabled(true);
+    if (m_pRecords->struMotion.byMotionSensitive == motion_page::kSensitivityOff &&
+        m_ui.m_pcheckBox_Motion->isChecked())
+        m_ui.m_pSlider_Motion_Sensitivity->setValue(3);
+}
+
+void CMotionEventConfig::OnSliderValueChanged(int iValue)
+{
+    const QSignalBlocker blocker(m_ui.m_pLineEdit_Motion_Sensitivity);
+    m_ui.m_pLineEdit_Motion_Sensitivity->setText(QString::number(iValue - iValue % m_iStep));
+}
+
+void CMotionEventConfig::OnReleaseSlider()
+{
+    OnSliderValueChanged(m_ui.m_pSlider_Motion_Sensitivity->value());
+}
+
+void CMotionEventConfig::OnSensitivityEditFinished(QString strText)
+{
+    const unsigned int value = strText.toUInt();
+    CorvaGUIToolkit::CRankSlider* slider = m_ui.m_pSlider_Motion_Sensitivity;
+    {
+        const QSignalBlocker blocker(slider);
+        slider->setValue(static_cast<int>(value - value % m_iStep));
+    }
+    m_ui.m_pLineEdit_Motion_Sensitivity->setText(QString::number(slider->value() - slider->value() % m_iStep));
+}
+
+void CMotionEventConfig::OnBtnWholeAreaClicked()
+{
+    if (m_pPlayWindow->IsLiveViewWorking())
+        m_pPlayWindow->SetWholeEventAreaEnable(true);
+}
+
+void CMotionEventConfig::OnBtnDeletAllClicked()
+{
+    if (m_pPlayWindow->IsLiveViewWorking())
+        m_pPlayWindow->SetWholeEventAreaEnable(false);
+}
+
+// Runs after the cycle's own handler: a camera it dropped has its preview stopped.
+void CMotionEventConfig::OnMotionRowsAboutToBeRemoved()
+{
+    if (m_uCameraID == static_cast<unsigned int>(-1) && m_pPlayWindow->IsLiveViewWorking())
+        m_pPlayWindow->StopLiveView();
+}

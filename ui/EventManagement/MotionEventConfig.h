@@ -1,0 +1,111 @@
+#pragma once
+
+// The motion detection page (key 0): the camera's motion record, its holiday
+// schedule, the detection grid edited on live video in the page's event play
+// window, and the normal-mode sensitivity. The expert part of the record is
+// shown by mode but never edited here: it goes back to the device as read.
+
+#include <memory>
+
+#include <QPointer>
+#include <QStringList>
+
+#include "ui/EventManagement/CameraEventConfigBase.h"
+
+class CEventLiveViewControllerPlugin;
+class CEventPlayWindow;
+
+class CMotionEventConfig : public CCameraEventConfigBase
+{
+    Q_OBJECT
+
+public:
+    CMotionEventConfig(Ui::CEventManagement& form, QWidget* parent);
+    ~CMotionEventConfig() override;
+
+    bool Load(unsigned int id) override;
+    bool IsChanged() override;
+    void Update() override;
+    void Clear() override;
+    void Restore() override;
+    void StopPreview() override;
+    void RestorePreview() override;
+    void SetConfigable(bool configable) override;
+    void OnBtnSave() override;
+
+    // The tick texts of a slider from min to max in steps: empty when
+    // min > max or step <= 0.
+    static QStringList ChangeToQStrings(int min, int max, int step);
+
+    CEventPlayWindow* PlayWindow() const;
+
+public slots:
+    void OnMontionCheckStateChanged();
+    void OnMotionModeChanged(int iIndex);
+    void OnSliderValueChanged(int iValue);
+    void OnReleaseSlider();
+    void OnSensitivityEditFinished(QString strText);
+    void OnBtnWholeAreaClicked();
+    void OnBtnDeletAllClicked();
+    void OnMotionRowsAboutToBeRemoved();
+
+protected:
+    void ResetEventRecords() override;
+    bool ReadEventRecords() override;
+    bool WriteEventRecords(const ParameterStruct& target) override;
+    bool CopyEventRecords(const ParameterStruct& target) override;
+    bool EventRecordsChanged() const override;
+    void CommitEventRecords() override;
+    void RevertEventRecords() override;
+    RecordFields Fields(bool baseline) override;
+
+    std::vector<bool> AlarmOutMarks() const override;
+    void StoreAlarmOuts(const std::vector<int>& outputs) override;
+    bool AlarmOutsAsBaseline() const override;
+    void RestoreAlarmOuts() override;
+    std::vector<bool> RecordChanMarks() const override;
+    void StoreRecordChans(const std::vector<int>& channels) override;
+
+    void QueryCapabilities() override;
+    bool IsEventSupported() const override;
+    bool SensitivityRange(int& minimum, int& maximum) const override;
+    int SegmentsPerDay() const override;
+    bool HasRecordLinkage() const override;
+
+    QString ConfigTitle() const override;
+    void ShowPageFields() override;
+    void ReadPageFields() override;
+    void AfterReadBack() override;
+    void ReadDeviceExtras() override;
+    void AddAlarmOutRows() override;
+    bool CanCompare() const override;
+
+private:
+    struct Records;
+
+    void ShowHolidaySchedule();
+    // The highlight box follows the Enable box as the container's widgets do.
+    void UpdateHighlightEnabled(bool configurable);
+    void SetArmRegion();
+    void SetNormalInfo();
+    void GetNormalParameters();
+    bool TwoModes() const;
+    bool IsPal() const;
+    int ModeData() const;
+    // Writes the holiday record to the target channel; 0 and 23 (the device
+    // keeps no holiday schedule) count as written.
+    bool WriteHoliday(int login, int channel);
+
+    std::unique_ptr<Records> m_pRecords;
+    bool m_bAlarmDevice = false;
+    int m_iAlarmOutCount = 0;
+    // The device's holiday plan has a holiday: schedules carry day 7. Read
+    // by the worker with the records.
+    bool m_bHolidayEnable = false;
+    bool m_bHolidayRead = false;
+    int m_iGridRows = 0;  // 0 until the preview first starts
+    int m_iStep = 1;
+    CEventLiveViewControllerPlugin* m_pPlugin = nullptr;
+    // A child of the form's preview frame: gone with the form if that goes first.
+    QPointer<CEventPlayWindow> m_pPlayWindow;
+};
