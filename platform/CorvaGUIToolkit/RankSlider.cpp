@@ -119,10 +119,12 @@ void CRankSlider::paintEvent(QPaintEvent* event)
 
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const QFontMetrics metrics(font());
-    const int last = std::min(maximum() - minimum(), static_cast<int>(m_lstTickStrings.size()) - 1);
+    // Text i labels the i-th stop of the slider, one single step apart.
+    const int step = std::max(1, singleStep());
+    const int last = std::min((maximum() - minimum()) / step, static_cast<int>(m_lstTickStrings.size()) - 1);
     for (int i = 0; i <= last; ++i) {
         QStyleOptionSlider at = option;
-        at.sliderPosition = minimum() + i;
+        at.sliderPosition = minimum() + i * step;
         const QRect handle = style()->subControlRect(QStyle::CC_Slider, &at, QStyle::SC_SliderHandle, this);
         const QString& text = m_lstTickStrings.at(i);
         const int width = metrics.horizontalAdvance(text);

@@ -10,7 +10,7 @@ namespace CorvaGUIToolkit {
 
 // A slider over a few named ranks: the text of each position is drawn beside
 // the groove (below it when horizontal, to its right when vertical). Text i
-// belongs to position minimum() + i; texts beyond maximum() are not drawn.
+// belongs to the i-th stop, minimum() + i * singleStep(); texts beyond maximum() are not drawn.
 class CRankSlider : public CSlider
 {
     Q_OBJECT

@@ -52,7 +52,10 @@ constexpr int kIPAlarmOuts = CCameraEventConfigBase::kAlarmOutMarks - kLocalAlar
 constexpr int kGroupChannels = 64;
 // IP channel groups whose cameras fit the channel-record marks.
 constexpr int kMaxIPGroups = CCameraEventConfigBase::kRecordChanMarks / kGroupChannels;
-constexpr int kScheduleSlots = 7 * 8;
+constexpr int kWeekDays = 7;
+constexpr int kDaySlots = 8;
+constexpr int kScheduleSlots = kWeekDays * kDaySlots;
+constexpr int kHolidayDay = 7;  // the schedule editor's day after Sunday
 constexpr int kClientActionMonitorRows = 5;
 
 template <class T>
@@ -82,6 +85,29 @@ void SetHandleType(const CCameraEventConfigBase::RecordFields& fields, std::uint
 int CeilGroups(std::uint64_t count)
 {
     return static_cast<int>((count + kGroupChannels - 1) / kGroupChannels);
+}
+
+// One day of the schedule editor's map from the day's 8 record times.
+void AddScheduleDay(CorvaGUIToolkit::ScheduleMap& schedule, int day, const NVX_SCHEDTIME* times)
+{
+    std::vector<CorvaGUIToolkit::ScheduleData>& segments = schedule[day];
+    for (int i = 0; i < kDaySlots; ++i) {
+        CorvaGUIToolkit::ScheduleData segment{QTime(), QTime(), CorvaGUIToolkit::kEventSegment, 0};
+        Corvane::schedule_slots::SegmentOfSlot(times[i], CorvaGUIToolkit::kEventSegment, segment);
+        segments.push_back(segment);
+    }
+}
+
+// The day's 8 record times from the map: zeroed, then its first 8 segments.
+void StoreScheduleDay(const CorvaGUIToolkit::ScheduleMap& schedule, int day, NVX_SCHEDTIME* times)
+{
+    std::memset(times, 0, sizeof(NVX_SCHEDTIME) * kDaySlots);
+    const auto found = schedule.find(day);
+    if (found == schedule.end())
+        return;
+    const std::size_t count = std::min<std::size_t>(found->size(), kDaySlots);
+    for (std::size_t i = 0; i < count; ++i)
+        times[i] = Corvane::schedule_slots::ConvertScheduleDataToSchedTime((*found)[i]);
 }
 
 CPublicClientController* Controller()
@@ -417,16 +443,12 @@ void CCameraEventConfigBase::SetArmSchedule()
     UpdateTemplateName();
     CScheduleDbMgr* store = CScheduleDbMgr::Instance();
     store->SetCustomTemplateData(m_traits.eScheduleType, CorvaGUIToolkit::ScheduleMap());
-    const NVX_SCHEDTIME* armTimes = Fields(false).pSchedule;
+    const RecordFields fields = Fields(false);
     CorvaGUIToolkit::ScheduleMap schedule;
-    for (int day = 0; day < 7; ++day) {
-        std::vector<CorvaGUIToolkit::ScheduleData>& segments = schedule[day];
-        for (int i = 0; i < 8; ++i) {
-            CorvaGUIToolkit::ScheduleData segment{QTime(), QTime(), CorvaGUIToolkit::kEventSegment, 0};
-            Corvane::schedule_slots::SegmentOfSlot(armTimes[day * 8 + i], CorvaGUIToolkit::kEventSegment, segment);
-            segments.push_back(segment);
-        }
-    }
+    for (int day = 0; day < kWeekDays; ++day)
+        AddScheduleDay(schedule, day, fields.pSchedule + day * kDaySlots);
+    if (IsHolidayEnabled() && fields.pHoliday)
+        AddScheduleDay(schedule, kHolidayDay, fields.pHoliday);
     const int segmentsPerDay = IsEventSupported() ? SegmentsPerDay() : 8;
     const int index = store->GetTemplateType(schedule, segmentsPerDay);
     if (index != CorvaGUIToolkit::kCustomTemplate) {
@@ -542,7 +564,8 @@ void CCameraEventConfigBase::GetConfigParameters()
     int maximum = 0;
     if (m_widgets.pSensitivity && fields.pSensitivity && SensitivityRange(minimum, maximum))
         *fields.pSensitivity = static_cast<std::uint8_t>(m_widgets.pSensitivity->value());
-    if (HasArmSchedule() && m_widgets.pSchedule && m_widgets.pSchedule->currentIndex() != -1)
+    if (HasArmSchedule() && m_widgets.pSchedule &&
+        (m_widgets.pSchedule->currentIndex() != -1 || m_traits.bScheduleWithoutItem))
         ReadArmSchedule();
     ReadAlarmOutTable();
     ReadRecordTable();
@@ -553,21 +576,16 @@ void CCameraEventConfigBase::GetConfigParameters()
 void CCameraEventConfigBase::ReadArmSchedule()
 {
     CScheduleDbMgr* store = CScheduleDbMgr::Instance();
-    const int type = m_widgets.pSchedule->currentData().toInt();
+    const int type = m_widgets.pSchedule->currentIndex() == -1 ? 0 : m_widgets.pSchedule->currentData().toInt();
+    const bool holiday = IsHolidayEnabled();
     const CorvaGUIToolkit::ScheduleMap schedule =
-        type == CorvaGUIToolkit::kCustomTemplate
-            ? store->CustomTemplateData(m_traits.eScheduleType)
-            : store->GetTemplateDataByType(m_traits.eScheduleType, type, m_traits.bHoliday);
-    NVX_SCHEDTIME* armTimes = Fields(false).pSchedule;
-    std::memset(armTimes, 0, sizeof(NVX_SCHEDTIME) * kScheduleSlots);
-    for (int day = 0; day < 7; ++day) {
-        const auto found = schedule.find(day);
-        if (found == schedule.end())
-            continue;
-        const std::size_t count = std::min<std::size_t>(found->size(), 8);
-        for (std::size_t i = 0; i < count; ++i)
-            armTimes[day * 8 + i] = Corvane::schedule_slots::ConvertScheduleDataToSchedTime((*found)[i]);
-    }
+        type == CorvaGUIToolkit::kCustomTemplate ? store->CustomTemplateData(m_traits.eScheduleType)
+                                                 : store->GetTemplateDataByType(m_traits.eScheduleType, type, holiday);
+    const RecordFields fields = Fields(false);
+    for (int day = 0; day < kWeekDays; ++day)
+        StoreScheduleDay(schedule, day, fields.pSchedule + day * kDaySlots);
+    if (holiday && fields.pHoliday)
+        StoreScheduleDay(schedule, kHolidayDay, fields.pHoliday);
 }
 
 void CCameraEventConfigBase::ReadAlarmOutTable()
@@ -961,7 +979,7 @@ void CCameraEventConfigBase::OnEditTemplate()
     int type = m_widgets.pSchedule->currentData().toInt();
     if (type == CorvaGUIToolkit::kCustomTemplate && sender() == m_widgets.pTemplateEdit)
         type = 0;
-    m_pScheduleTemplate->ShowScheduleTemplateDlg(m_traits.eScheduleType, type, m_traits.bHoliday,
+    m_pScheduleTemplate->ShowScheduleTemplateDlg(m_traits.eScheduleType, type, IsHolidayEnabled(),
                                                  IsEventSupported() ? SegmentsPerDay() : 8);
 }
 

@@ -71,7 +71,8 @@ public:
         int iStackIndex = -1;  // page index in m_pStackedWidgetCameraEvent
         CScheduleDbMgr::ScheduleType eScheduleType = CScheduleDbMgr::RecordSchedule;
         int iCopyEventType = -1;  // CEventParamCopy::Event_Type
-        bool bHoliday = false;    // schedules carry a holiday day 7
+        // The read-back takes template 0 when the schedule combo has no item.
+        bool bScheduleWithoutItem = false;
     };
 
     // The copy dialog's choices the cycle reads.
@@ -87,13 +88,15 @@ public:
     };
 
     // Where the cycle finds its fields in a record: the enable byte, the
-    // 32-bit handle type, the 7 x 8 schedule; sensitivity byte optional.
+    // 32-bit handle type, the 7 x 8 schedule; sensitivity byte optional, and
+    // the 8 times of the holiday day 7 on pages that keep one.
     struct RecordFields
     {
         std::uint8_t* pEnable = nullptr;
         std::uint8_t* pHandleType = nullptr;
         NVX_SCHEDTIME* pSchedule = nullptr;
         std::uint8_t* pSensitivity = nullptr;
+        NVX_SCHEDTIME* pHoliday = nullptr;
     };
 
     // What the page needs of its resource (a camera, for camera pages).
@@ -187,6 +190,9 @@ protected:
     virtual bool HasRecordLinkage() const = 0;
     // Whether the arm-schedule widgets show and are read back.
     virtual bool HasArmSchedule() const { return true; }
+    // Whether the schedules carry the holiday as day 7 (shown, edited and
+    // read back into RecordFields::pHoliday); decided by the last worker read.
+    virtual bool IsHolidayEnabled() const { return false; }
 
     // --- The page's own widgets ---
     virtual QString ConfigTitle() const = 0;

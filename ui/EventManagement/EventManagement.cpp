@@ -17,6 +17,7 @@
 #include "ui/EventManagement/CrossDeviceEventWidget.h"
 #include "ui/EventManagement/DeviceEventConfig.h"
 #include "ui/EventManagement/EventCardLinkWidget.h"
+#include "ui/EventManagement/FormTextFit.h"
 #include "ui/EventManagement/RegionEventConfig.h"
 
 namespace Corvane {
@@ -84,6 +85,10 @@ CEventManagement::CEventManagement(QWidget* parent) : QFrame(parent), m_pAfterWa
     connect(m_ui.m_pTabWidget, &QTabWidget::currentChanged, this, &CEventManagement::OnCurrentTabChanged);
     connect(controller, &CPublicClientController::SignalACSDataChanged, this, &CEventManagement::OnACSDeviceChanged);
     RemoveHiddenTabs();
+    // The count is only signalled when it changes: a page built after the
+    // last count shows the tab from the count kept.
+    controller->UpdateACSDeviceCount();
+    ChangeACSTab(controller->GetACSDeviceCount());
 }
 
 CEventManagement::~CEventManagement()
@@ -177,6 +182,8 @@ void CEventManagement::SetTvWallConfigItem()
         region->SetConfigItem();
     if (auto* camera = dynamic_cast<CCameraEvent*>(m_mapEventConfig.value(CameraKey)))
         camera->SetTvWallConfigItem();
+    // Rows and entries may have grown: captions and rows shown whole.
+    Corvane::FitEventFormToText(*this);
 }
 
 void CEventManagement::ShowView()

@@ -29,7 +29,6 @@
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
-#include "ui/RecordSchedule/ScheduleSlots.h"
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
 #include "ui_EventManagement.h"
 
@@ -49,8 +48,6 @@ constexpr int kNtscRows = 15;
 constexpr int kLevelStep = 20;  // a two-mode device's levels on the slider
 constexpr int kSixLevels = 6;
 constexpr std::uint8_t kSensitivityOff = 0xFF;
-constexpr int kCustomTemplate = 1000;
-constexpr int kHolidayDay = 7;
 
 // The device's counts of linkable entries: 0 or beyond the list, the list.
 int ListLength(std::uint32_t maximum, int listSize)
@@ -134,7 +131,7 @@ CCameraEventConfigBase::Widgets PageWidgets(Ui::CEventManagement& form)
     CCameraEventConfigBase::Widgets widgets;
     widgets.pEnable = form.m_pcheckBox_Motion;
     widgets.pContainer = form.m_pFrameContainer_Motion;
-    widgets.pScheduleLabel = form.pageMotion->findChild<QLabel*>(QStringLiteral("label_17"));
+    widgets.pScheduleLabel = form.label_17;
     widgets.pSchedule = form.m_pcomboBox_MotionSchedule;
     widgets.pTemplateEdit = form.m_pBtnTemplate_Motion;
     widgets.pLinkCamera = form.m_pCmb_Motion_TriggerCamera;
@@ -152,6 +149,7 @@ CCameraEventConfigBase::Traits PageTraits()
     traits.iStackIndex = kStackIndex;
     traits.eScheduleType = CScheduleDbMgr::MotionDetection;
     traits.iCopyEventType = kCopyEventType;
+    traits.bScheduleWithoutItem = true;
     return traits;
 }
 
@@ -203,10 +201,7 @@ bool CMotionEventConfig::Load(unsigned int id)
         model && id != static_cast<unsigned int>(-1) ? model->FindCameraByCameraID(id) : nullptr;
     m_bAlarmDevice = camera && Foundry::CSingleton<lbx::CDeviceAbilityMgr>::Instance()->IsAlarmDevice(
                                    static_cast<unsigned short>(camera->GetDeviceType()));
-    const bool loaded = CCameraEventConfigBase::Load(id);
-    if (loaded)
-        ShowHolidaySchedule();
-    return loaded;
+    return CCameraEventConfigBase::Load(id);
 }
 
 CEventPlayWindow* CMotionEventConfig::PlayWindow() const
@@ -227,18 +222,6 @@ bool CMotionEventConfig::IsChanged()
 bool CMotionEventConfig::CanCompare() const
 {
     return m_iChannel != -1 && CCameraEventConfigBase::CanCompare();
-}
-
-void CMotionEventConfig::Update()
-{
-    CCameraEventConfigBase::Update();
-    ShowHolidaySchedule();
-}
-
-void CMotionEventConfig::Restore()
-{
-    CCameraEventConfigBase::Restore();
-    ShowHolidaySchedule();
 }
 
 void CMotionEventConfig::Clear()
@@ -390,6 +373,8 @@ CCameraEventConfigBase::RecordFields CMotionEventConfig::Fields(bool baseline)
     fields.pEnable = &record.byEnableHandleMotion;
     fields.pHandleType = reinterpret_cast<std::uint8_t*>(&record.dwHandleType);
     fields.pSchedule = &record.struAlarmTime[0][0];
+    tagNVX_HOLIDAY_HANDLE& holiday = baseline ? m_pRecords->struHolidayBackup : m_pRecords->struHoliday;
+    fields.pHoliday = holiday.struAlarmTime;
     return fields;
 }
 
@@ -503,6 +488,11 @@ int CMotionEventConfig::SegmentsPerDay() const
     return m_pRecords->ability.motion.iMaxSegmentsPerDay;
 }
 
+bool CMotionEventConfig::IsHolidayEnabled() const
+{
+    return m_bHolidayEnable;
+}
+
 bool CMotionEventConfig::HasRecordLinkage() const
 {
     return true;
@@ -544,62 +534,6 @@ void CMotionEventConfig::ReadPageFields()
         record.byEnableDisplay = m_ui.m_pCBEnableDisplay->isChecked() ? 1 : 0;
     if (m_iCurLoginID != -1)
         record.byConfigurationMode = static_cast<std::uint8_t>(std::max(ModeData(), 0));
-}
-
-void CMotionEventConfig::AfterReadBack()
-{
-    if (!m_bHolidayEnable)
-        return;
-    const int type = m_ui.m_pcomboBox_MotionSchedule->currentIndex() == -1
-                         ? 0
-                         : m_ui.m_pcomboBox_MotionSchedule->currentData().toInt();
-    CScheduleDbMgr* store = CScheduleDbMgr::Instance();
-    const CorvaGUIToolkit::ScheduleMap schedule =
-        type == motion_page::kCustomTemplate
-            ? store->CustomTemplateData(CScheduleDbMgr::MotionDetection)
-            : store->GetTemplateDataByType(CScheduleDbMgr::MotionDetection, type, true);
-    NVX_SCHEDTIME(&holiday)[NVX_MAX_TIMESEGMENT] = m_pRecords->struHoliday.struAlarmTime;
-    std::memset(holiday, 0, sizeof holiday);
-    const auto day = schedule.find(motion_page::kHolidayDay);
-    if (day == schedule.end())
-        return;
-    const std::size_t count = std::min<std::size_t>(day->size(), NVX_MAX_TIMESEGMENT);
-    for (std::size_t i = 0; i < count; ++i)
-        holiday[i] = Corvane::schedule_slots::ConvertScheduleDataToSchedTime((*day)[i]);
-}
-
-// With a holiday in the device's plan the schedule carries the holiday as day
-// 7: the template is chosen again over all eight days.
-void CMotionEventConfig::ShowHolidaySchedule()
-{
-    if (!m_bHolidayEnable || m_uCameraID == static_cast<unsigned int>(-1))
-        return;
-    const Records& records = *m_pRecords;
-    CorvaGUIToolkit::ScheduleMap schedule;
-    const auto addDay = [&schedule](int day, const NVX_SCHEDTIME* times) {
-        std::vector<CorvaGUIToolkit::ScheduleData>& segments = schedule[day];
-        for (int i = 0; i < NVX_MAX_TIMESEGMENT; ++i) {
-            CorvaGUIToolkit::ScheduleData segment{QTime(), QTime(), CorvaGUIToolkit::kEventSegment, 0};
-            Corvane::schedule_slots::SegmentOfSlot(times[i], CorvaGUIToolkit::kEventSegment, segment);
-            segments.push_back(segment);
-        }
-    };
-    for (int day = 0; day < NVX_MAX_DAYS; ++day)
-        addDay(day, records.struMotion.struAlarmTime[day]);
-    addDay(motion_page::kHolidayDay, records.struHoliday.struAlarmTime);
-    CScheduleDbMgr* store = CScheduleDbMgr::Instance();
-    store->SetCustomTemplateData(CScheduleDbMgr::MotionDetection, CorvaGUIToolkit::ScheduleMap());
-    QComboBox* combo = m_ui.m_pcomboBox_MotionSchedule;
-    const int index = store->GetTemplateType(schedule, IsEventSupported() ? SegmentsPerDay() : 8);
-    if (index != motion_page::kCustomTemplate) {
-        combo->setCurrentIndex(index);
-        return;
-    }
-    {
-        const QSignalBlocker blocker(combo);
-        combo->setCurrentIndex(combo->findData(motion_page::kCustomTemplate));
-    }
-    store->SetCustomTemplateData(CScheduleDbMgr::MotionDetection, schedule);
 }
 
 // ---------------------------------------------------------------- live video and grid

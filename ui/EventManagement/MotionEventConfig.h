@@ -25,9 +25,7 @@ public:
 
     bool Load(unsigned int id) override;
     bool IsChanged() override;
-    void Update() override;
     void Clear() override;
-    void Restore() override;
     void StopPreview() override;
     void RestorePreview() override;
     void SetConfigable(bool configable) override;
@@ -70,12 +68,12 @@ protected:
     bool IsEventSupported() const override;
     bool SensitivityRange(int& minimum, int& maximum) const override;
     int SegmentsPerDay() const override;
+    bool IsHolidayEnabled() const override;
     bool HasRecordLinkage() const override;
 
     QString ConfigTitle() const override;
     void ShowPageFields() override;
     void ReadPageFields() override;
-    void AfterReadBack() override;
     void ReadDeviceExtras() override;
     void AddAlarmOutRows() override;
     bool CanCompare() const override;
@@ -83,7 +81,6 @@ protected:
 private:
     struct Records;
 
-    void ShowHolidaySchedule();
     // The highlight box follows the Enable box as the container's widgets do.
     void UpdateHighlightEnabled(bool configurable);
     void SetArmRegion();

@@ -76,6 +76,24 @@ TEST(RankSliderTest, DrawsTheTextsUnderTheGroove)
     }
 }
 
+// Ranks a single step apart (levels 0 to 5 shown as 0 to 100 in steps of
+// 20): each text stands at its own stop, spread along the whole groove.
+TEST(RankSliderTest, SpreadsTheTextsOverStopsOneStepApart)
+{
+    CRankSlider slider;
+    slider.setOrientation(Qt::Horizontal);
+    slider.setRange(0, 100);
+    slider.setSingleStep(20);
+    slider.resize(360, 60);
+    slider.SetTickStrings({"0", "20", "40", "60", "80", "100"});
+    const int room = QFontMetrics(slider.font()).height();
+    const QImage drawn = slider.grab().toImage();
+    for (int sixth = 0; sixth < 6; ++sixth) {
+        const QRect part(sixth * 60, slider.height() - room, 60, room);
+        EXPECT_GT(MarkedPixels(drawn, part), 3) << "sixth " << sixth;
+    }
+}
+
 TEST(RankSliderTest, PressingTheDrawnHandleGrabsIt)
 {
     CRankSlider slider;

@@ -100,7 +100,7 @@ struct Member
 // Kinds, captions and size limits of the camera-tab header and of the
 // motion and face pages; {-1,-1} leaves a limit unchecked.
 const Member kMembers[] = {
-    {"m_pLabelEventType", "QLabel", "Select Event Type:", {130, 24}, {130, 24}},
+    {"m_pLabelEventType", "QLabel", "Select Event Type:", {130, 24}, {kInf, 24}},
     {"m_pComboBoxCameraEventType", "CorvaGUIToolkit::CComboBox", nullptr, {150, 24}, {150, 24}},
     {"m_pLabelCameraEvent", "QLabel", "", {-1, 24}, {kInf, 24}},
     {"m_pBtnCameraEventCopyto", "CorvaGUIToolkit::CPushButton", "Copy to...", {110, 24}, {110, 24}},
@@ -114,6 +114,9 @@ const Member kMembers[] = {
     {"m_pBtnTemplate_Motion", "CorvaGUIToolkit::CPushButton", "Templates Edit", {130, -1}, {130, 24}},
     {"m_plabel_Configuration", "QLabel", "Configuration:", {-1, -1}, {-1, -1}},
     {"m_pcomboBox_Configuration", "CorvaGUIToolkit::CComboBox", nullptr, {150, 24}, {150, 24}},
+    {"label_17", "QLabel", "Arm Schedule:", {-1, -1}, {-1, -1}},
+    {"label_20", "QLabel", "Arm Regions", {-1, -1}, {-1, -1}},
+    {"label_32", "QLabel", "Camera Linkage:", {-1, -1}, {-1, -1}},
     {"m_pCmb_Motion_TriggerCamera", "CGroupComboBox", nullptr, {290, 24}, {290, 24}},
     {"m_pComboxMotionSound", "CorvaGUIToolkit::CComboBox", nullptr, {-1, -1}, {-1, -1}},
     {"m_pPreviewWnd_Motion", "QFrame", nullptr, {352, 288}, {352, 288}},
@@ -149,6 +152,7 @@ const Member kMembers[] = {
     {"m_plabelArmSched", "QLabel", "Arm Schedule:", {-1, -1}, {130, 24}},
     {"m_pcomboBox_FaceSchedule", "CorvaGUIToolkit::CComboBox", nullptr, {150, 24}, {150, 24}},
     {"m_pBtnTemplate_Face", "CorvaGUIToolkit::CPushButton", "Templates Edit", {130, 24}, {130, 24}},
+    {"label_39", "QLabel", "Camera Linkage:", {-1, -1}, {-1, -1}},
     {"m_pCmb_Face_TriggerCamera", "CGroupComboBox", nullptr, {290, 24}, {290, 24}},
     {"m_plabelFaceSen", "QLabel", "Sensitivity:", {130, 24}, {kInf, 24}},
     {"m_pHSliderFaceSen", "CorvaGUIToolkit::CSlider", nullptr, {150, 24}, {150, 24}},
@@ -217,6 +221,9 @@ TEST_F(EventManagementFormTest, ControlsHangUnderTheirPageFrameOrTheExpertPanel)
                             static_cast<QWidget*>(m_ui.m_pSensitivityLineEdit)}) {
         EXPECT_EQ(expert->parentWidget(), m_ui.m_pWidget_Expert) << qPrintable(expert->objectName());
     }
+    for (const char* label : {"label_17", "label_20", "label_32", "label_21"})
+        EXPECT_TRUE(m_ui.pageMotion->isAncestorOf(Find(label))) << label;
+    EXPECT_TRUE(m_ui.pageFace->isAncestorOf(Find("label_39")));
     EXPECT_EQ(m_ui.m_pcheckBox_Face->parentWidget(), m_ui.pageFace);
     EXPECT_EQ(m_ui.m_pHSliderFaceSen->parentWidget(), m_ui.m_pFrameContainer_Face);
     EXPECT_EQ(m_ui.m_pCameraTreeViewWidget->parentWidget(), m_ui.widget_2);
@@ -492,11 +499,24 @@ struct ClientFont
     const QFont m_saved = QApplication::font();
 };
 
+// Every shown one-line label of the widget has room for its whole text.
+void ExpectLabelsShowWhole(QWidget* parent)
+{
+    for (QLabel* label : parent->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->wordWrap() || label->text().isEmpty())
+            continue;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << qPrintable(label->objectName()) << " is clipped";
+    }
+}
+
 TEST_F(EventManagementFormTest, MotionAndFacePagesFitTheFrameWithoutOverlaps)
 {
     const ClientFont font;
     for (QWidget* page : {static_cast<QWidget*>(m_ui.pageMotion), static_cast<QWidget*>(m_ui.pageFace)}) {
         ShowPage(page);
+        ExpectLabelsShowWhole(m_ui.m_pLabelEventType->parentWidget());
+        ExpectLabelsShowWhole(page);
         const QRect stackRect(m_ui.m_pStackedWidgetCameraEvent->mapTo(&m_frame, QPoint(0, 0)),
                               m_ui.m_pStackedWidgetCameraEvent->size());
         const auto rects = ControlRects(&m_frame, page);

@@ -189,6 +189,21 @@ TEST_F(EventManagementTest, AccessControlAndArmingRegionTabsComeAndGo)
     EXPECT_EQ(Tabs()->count(), 4);
 }
 
+// The site's access controller is counted when the page is built: its tab
+// shows without any later change of the device list, on a second page too.
+TEST_F(EventManagementTest, ASiteWithAnAccessControllerShowsItsTabFromTheStart)
+{
+    Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
+                                    nullptr);
+    Build();
+    const QStringList withACS{"Camera Event", "Alarm Input Event", "Exception", "ACS Event"};
+    EXPECT_EQ(Titles(), withACS);
+    EXPECT_EQ(Controller()->GetACSDeviceCount(), 1);
+    m_pPage.reset();
+    Build();
+    EXPECT_EQ(Titles(), withACS) << "the count kept, not signalled again";
+}
+
 TEST_F(EventManagementTest, WithDecodersTheArmingRegionGetsTheMonitorRowOnce)
 {
     Build();

@@ -27,6 +27,7 @@
 #include "CorvaGUIToolkit/FilterViewContainer.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/RankSlider.h"
+#include "CorvaGUIToolkit/ScheduleWidget.h"
 #include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
 #include "Dataloom/DeviceLoginWaitManager.h"
 #include "Dataloom/EncodeLogicModel.h"
@@ -50,6 +51,8 @@
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/Public/PublicWidget/ModelRows.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
+#include "ui/RecordSchedule/ScheduleDbMgr.h"
+#include "ui/RecordSchedule/ScheduleSlots.h"
 #include "ui_EventManagement.h"
 
 namespace motion_event_config_test {
@@ -558,6 +561,67 @@ TEST_F(MotionEventConfigTest, TheHolidayPlanIsReadOnTheWorkerAndItsDayKept)
     EXPECT_EQ(m_form.m_pcomboBox_MotionSchedule->currentData().toInt(), 1000);
     EXPECT_EQ(Differences(Holiday("MOT-G", 1), holiday), std::vector<std::size_t>()) << "day 7 as read";
     EXPECT_EQ(Motion("MOT-G", 1).byMotionSensitive, 3);
+}
+
+// With a holiday in the device's plan, "Templates Edit" and "Custom" open
+// the editor with the holiday day 7, and what the operator sets there for
+// day 7, or the template's day 7, goes into the holiday schedule.
+TEST_F(MotionEventConfigTest, TheTemplateEditorCarriesTheHolidayDay)
+{
+    std::vector<std::uint8_t> plan = *Site().Config().Read("MOT-G", 1240, -1);
+    plan[4] = 1;
+    ASSERT_TRUE(Site().Config().Write("MOT-G", 1240, -1, plan));
+    tagNVX_HOLIDAY_HANDLE holiday{};
+    holiday.dwSize = sizeof(holiday);
+    holiday.struAlarmTime[0] = NVX_SCHEDTIME{9, 0, 12, 0};
+    PutHoliday("MOT-G", 1, holiday);
+    PutMotion("MOT-G", 1, DeviceMotion());
+    ASSERT_TRUE(Load(kFront));
+    QComboBox* combo = m_form.m_pcomboBox_MotionSchedule;
+    ASSERT_EQ(combo->currentData().toInt(), 1000);
+
+    std::vector<CorvaGUIToolkit::ScheduleMap> shown;
+    const auto remember = [&shown](CorvaGUIToolkit::CBaseDialog& editor) {
+        shown.push_back(static_cast<CorvaGUIToolkit::ScheduleWidget&>(editor).GetShownSchedule());
+    };
+    CDialogScript::Push({QStringLiteral("CorvaGUIToolkit::ScheduleWidget"), QDialog::Rejected, remember});
+    QTest::mouseClick(m_form.m_pBtnTemplate_Motion, Qt::LeftButton);
+    const CorvaGUIToolkit::ScheduleData afternoon{QTime(13, 0), QTime(15, 0), CorvaGUIToolkit::kEventSegment, 0};
+    CDialogScript::Push({QStringLiteral("CorvaGUIToolkit::ScheduleWidget"), QDialog::Accepted,
+                         [&](CorvaGUIToolkit::CBaseDialog& editor) {
+                             remember(editor);
+                             auto& schedule = static_cast<CorvaGUIToolkit::ScheduleWidget&>(editor);
+                             CorvaGUIToolkit::ScheduleMap edited = schedule.GetShownSchedule();
+                             edited[7] = {afternoon};
+                             schedule.SetTemplateData(edited);
+                         }});
+    emit combo->activated(combo->currentIndex());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0].contains(7)) << "template 0 with its holiday day";
+    ASSERT_TRUE(shown[1].contains(7)) << "the custom schedule with the device's holiday day";
+    ASSERT_FALSE(shown[1][7].empty());
+    EXPECT_EQ(shown[1][7].front().startTime, QTime(9, 0));
+    EXPECT_EQ(shown[1][7].front().endTime, QTime(12, 0));
+
+    ClickSave();
+    tagNVX_HOLIDAY_HANDLE expected = holiday;
+    expected.struAlarmTime[0] = NVX_SCHEDTIME{13, 0, 15, 0};
+    EXPECT_EQ(Differences(Holiday("MOT-G", 1), expected), std::vector<std::size_t>()) << "day 7 as edited";
+    EXPECT_EQ(Motion("MOT-G", 1).struAlarmTime[3][0].byStartHour, 8) << "the week as it was";
+
+    // A stored template's day 7 becomes the holiday schedule.
+    combo->setCurrentIndex(0);
+    ClickSave();
+    const CorvaGUIToolkit::ScheduleMap stored =
+        CScheduleDbMgr::Instance()->GetTemplateDataByType(CScheduleDbMgr::MotionDetection, 0, true);
+    ASSERT_TRUE(stored.contains(7));
+    const tagNVX_HOLIDAY_HANDLE written = Holiday("MOT-G", 1);
+    for (int i = 0; i < 8; ++i) {
+        const NVX_SCHEDTIME want = i < static_cast<int>(stored[7].size())
+                                       ? Corvane::schedule_slots::ConvertScheduleDataToSchedTime(stored[7][i])
+                                       : NVX_SCHEDTIME{0, 0, 0, 0};
+        EXPECT_EQ(std::memcmp(&written.struAlarmTime[i], &want, sizeof(want)), 0) << "segment " << i;
+    }
 }
 
 // A holiday schedule that could not be read is not written back as zeros.

@@ -1,0 +1,81 @@
+#include "ui/EventManagement/FormTextFit.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "ui/EventManagement/CheckTableWidget.h"
+
+namespace corvane::test {
+namespace form_text_fit_test {
+
+// A client-action table as the form builds it (fixed 240 wide, column 0 at
+// 120) holding rows longer than the column and a sound box in row 0.
+struct ClientActions
+{
+    QWidget root;
+    CCheckTableWidgetEx* table = new CCheckTableWidgetEx(&root);
+    QComboBox* sound = new QComboBox;
+
+    ClientActions()
+    {
+        table->setFixedWidth(240);
+        table->SetHeaderLabel(0, QStringLiteral("Client Action Linkage"));
+        for (const char* text : {"Audio Warning", "Email Linkage", "Alarm AutoPreview", "Warning on Monitor"}) {
+            const int row = table->AddBottomLevelItem();
+            table->SetText(row, 0, QString::fromLatin1(text));
+            table->SetCheckState(row, 0, false);
+        }
+        sound->addItem(QStringLiteral("Audio | Video Exception Sound"));
+        table->SetItemWidget(0, 1, sound);
+    }
+};
+
+TEST(FormTextFitTest, TheClientActionTableShowsItsRowsAndSoundBoxWhole)
+{
+    ClientActions form;
+    Corvane::FitEventFormToText(form.root);
+
+    const QFontMetrics metrics(form.table->font());
+    EXPECT_GT(form.table->columnWidth(0), metrics.horizontalAdvance(QStringLiteral("Warning on Monitor")))
+        << "the longest row text fits beside its check box";
+    EXPECT_GE(form.table->columnWidth(0), form.table->header()->sectionSizeHint(0)) << "the heading fits";
+    EXPECT_GE(form.table->columnWidth(1), form.sound->sizeHint().width());
+    EXPECT_GE(form.table->width(), form.table->columnWidth(0) + form.table->columnWidth(1))
+        << "both columns fit inside the table";
+    EXPECT_EQ(form.table->minimumWidth(), form.table->maximumWidth()) << "a fixed width stays fixed";
+}
+
+TEST(FormTextFitTest, OnlyCappedWidthsThatCutTheirTextGrow)
+{
+    QWidget root;
+    auto* layout = new QVBoxLayout(&root);
+    auto* cut = new QPushButton(QStringLiteral("Templates Edit"));
+    cut->setFixedWidth(40);
+    auto* roomy = new QPushButton(QStringLiteral("Save"));
+    roomy->setFixedWidth(400);
+    auto* free = new QLabel(QStringLiteral("Camera Linkage:"));
+    auto* wrapped = new QLabel(QStringLiteral("Proportion of Object on Area:"));
+    wrapped->setWordWrap(true);
+    wrapped->setMaximumWidth(60);
+    for (QWidget* widget : {static_cast<QWidget*>(cut), static_cast<QWidget*>(roomy), static_cast<QWidget*>(free),
+                            static_cast<QWidget*>(wrapped)})
+        layout->addWidget(widget);
+
+    Corvane::FitCappedWidgetsToText(root);
+
+    EXPECT_EQ(cut->minimumWidth(), cut->sizeHint().width());
+    EXPECT_EQ(cut->maximumWidth(), cut->minimumWidth()) << "still fixed, only wider";
+    EXPECT_EQ(roomy->minimumWidth(), 400) << "never narrowed";
+    EXPECT_EQ(free->minimumWidth(), 0) << "a width the layout gives is left to the layout";
+    EXPECT_EQ(wrapped->maximumWidth(), 60) << "a wrapped label keeps its width";
+}
+
+}  // namespace form_text_fit_test
+}  // namespace corvane::test

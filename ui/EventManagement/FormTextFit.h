@@ -1,0 +1,23 @@
+#pragma once
+
+// The shared event form fixes many widths in pixels; in the client's font
+// some captions, list entries and linkage rows need more. These passes widen
+// what would cut its text, and never narrow anything.
+
+class QWidget;
+class CCheckTableWidgetEx;
+
+namespace Corvane {
+
+// Every label, button and combo box under root whose width is capped gets
+// at least the width its text needs. Word-wrapped labels are left alone.
+void FitCappedWidgetsToText(QWidget& root);
+
+// The client-action table: column 0 as wide as its row texts and heading,
+// column 1 as wide as the widget it holds, the table as wide as both.
+void FitClientActionTable(CCheckTableWidgetEx& table);
+
+// Both passes over everything under root.
+void FitEventFormToText(QWidget& root);
+
+}  // namespace Corvane
