@@ -95,6 +95,12 @@ CLogicModel::CLogicModel(corvane::IGroupManager* groupManager, QObject* parent, 
 {
     // Receivers on other threads take the site events queued.
     qRegisterMetaType<Dataloom::CSiteEvent>("Dataloom::CSiteEvent");
+    const auto forgetCameraRows = [this] { m_bCameraRowIDsKnown = false; };
+    connect(this, &QAbstractItemModel::rowsInserted, this, forgetCameraRows);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, forgetCameraRows);
+    connect(this, &QAbstractItemModel::rowsMoved, this, forgetCameraRows);
+    connect(this, &QAbstractItemModel::modelReset, this, forgetCameraRows);
+    connect(this, &QAbstractItemModel::layoutChanged, this, forgetCameraRows);
     if (!m_pGroupManager)
         return;
     // Listening first: a change reported while the tree is read is applied
@@ -127,8 +133,7 @@ QModelIndex CLogicModel::FindGroupIndex(unsigned int groupID) const
 
 corvane::ICamera* CLogicModel::FindCameraByCameraID(unsigned int cameraID) const
 {
-    const std::vector<std::uint32_t> rows = CameraRowIDs();
-    const bool inModel = m_pGroupManager && std::find(rows.begin(), rows.end(), cameraID) != rows.end();
+    const bool inModel = m_pGroupManager && HasCameraRow(cameraID);
     corvane::IGroupManager* manager = m_pGroupManager;
     return KeptCopy(m_cameraCopies, cameraID, inModel, [manager, cameraID] {
         return CameraCopy(manager->CreateCameraCopy(cameraID),
@@ -328,6 +333,16 @@ std::vector<std::uint32_t> CLogicModel::CameraRowIDs() const
             ids.push_back(item->Data(CorvaGUIToolkit::CameraIDRole).toUInt());
     }
     return ids;
+}
+
+bool CLogicModel::HasCameraRow(std::uint32_t cameraID) const
+{
+    if (!m_bCameraRowIDsKnown) {
+        const std::vector<std::uint32_t> ids = CameraRowIDs();
+        m_setCameraRowIDs = std::set<std::uint32_t>(ids.begin(), ids.end());
+        m_bCameraRowIDsKnown = true;
+    }
+    return m_setCameraRowIDs.count(cameraID) != 0;
 }
 
 bool CLogicModel::Shows(const ResourceRow& resource) const

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,9 @@ private:
     bool Lists(LogicNodeParam::Slot slot) const { return m_param.nodeKinds[slot] != 0; }
     // The camera IDs of the camera rows, in the model's order.
     std::vector<std::uint32_t> CameraRowIDs() const;
+    // Whether a camera row carries the ID; the IDs are gathered once per
+    // change of the rows, so a look-up does not walk the tree.
+    bool HasCameraRow(std::uint32_t cameraID) const;
 
     corvane::IGroupManager* m_pGroupManager = nullptr;
     LogicNodeParam m_param;
@@ -124,6 +128,8 @@ private:
     mutable std::map<std::uint32_t, CameraCopy> m_cameraCopies;
     using RegionCopy = std::unique_ptr<corvane::IRegion, std::function<void(corvane::IRegion*)>>;
     mutable std::map<std::uint32_t, RegionCopy> m_regionCopies;
+    mutable std::set<std::uint32_t> m_setCameraRowIDs;
+    mutable bool m_bCameraRowIDsKnown = false;
 };
 
 }  // namespace Dataloom

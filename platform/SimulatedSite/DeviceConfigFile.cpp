@@ -148,9 +148,10 @@ void CDeviceConfigFile::AttachStore(const Json::Value& root, const std::string& 
                           m_strOrigin.c_str());
         return;
     }
+    // A site read for a test or a tool has no data directory: it works, unkept.
     if (dataDirectory.empty()) {
-        FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s: \"persistConfig\" without a data directory; nothing is kept.",
-                          m_strOrigin.c_str());
+        FOUNDRY_LOG_INFO(kSiteLogger, "Site file %s: \"persistConfig\" without a data directory; nothing is kept.",
+                         m_strOrigin.c_str());
         return;
     }
     const bool separated = dataDirectory.back() == '/';

@@ -20,13 +20,14 @@ bool IsCapped(const QWidget& widget)
     return widget.maximumWidth() < QWIDGETSIZE_MAX;
 }
 
-template <class Widget>
-void WidenCapped(QWidget& root)
+// A combo box keeps the size hint of its first layout, often taken before
+// it had entries: asked to fit its contents, it measures them again.
+void WidenComboToEntries(QComboBox& combo)
 {
-    for (Widget* widget : root.findChildren<Widget*>()) {
-        if (IsCapped(*widget))
-            CorvaGUIToolkit::WidenToSizeHint(*widget);
-    }
+    const QComboBox::SizeAdjustPolicy policy = combo.sizeAdjustPolicy();
+    combo.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    CorvaGUIToolkit::WidenToSizeHint(combo);
+    combo.setSizeAdjustPolicy(policy);
 }
 
 void SetTableWidth(CCheckTableWidgetEx& table, int width)
@@ -43,8 +44,14 @@ void SetTableWidth(CCheckTableWidgetEx& table, int width)
 
 void FitCappedWidgetsToText(QWidget& root)
 {
-    WidenCapped<QAbstractButton>(root);
-    WidenCapped<QComboBox>(root);
+    for (QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
+        if (IsCapped(*button))
+            CorvaGUIToolkit::WidenToSizeHint(*button);
+    }
+    for (QComboBox* combo : root.findChildren<QComboBox*>()) {
+        if (IsCapped(*combo))
+            WidenComboToEntries(*combo);
+    }
     for (QLabel* label : root.findChildren<QLabel*>()) {
         if (IsCapped(*label) && !label->wordWrap())
             CorvaGUIToolkit::WidenToSizeHint(*label);

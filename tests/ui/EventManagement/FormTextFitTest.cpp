@@ -60,6 +60,11 @@ TEST(FormTextFitTest, OnlyCappedWidthsThatCutTheirTextGrow)
     cut->setFixedWidth(40);
     auto* roomy = new QPushButton(QStringLiteral("Save"));
     roomy->setFixedWidth(400);
+    auto* kinds = new QComboBox;
+    kinds->setFixedWidth(60);
+    layout->addWidget(kinds);  // laid out (and measured) while still empty
+    root.adjustSize();
+    kinds->addItems({QStringLiteral("Motion Detection"), QStringLiteral("Unattended Baggage Detection")});
     auto* free = new QLabel(QStringLiteral("Camera Linkage:"));
     auto* wrapped = new QLabel(QStringLiteral("Proportion of Object on Area:"));
     wrapped->setWordWrap(true);
@@ -73,6 +78,9 @@ TEST(FormTextFitTest, OnlyCappedWidthsThatCutTheirTextGrow)
     EXPECT_EQ(cut->minimumWidth(), cut->sizeHint().width());
     EXPECT_EQ(cut->maximumWidth(), cut->minimumWidth()) << "still fixed, only wider";
     EXPECT_EQ(roomy->minimumWidth(), 400) << "never narrowed";
+    EXPECT_GT(kinds->minimumWidth(),
+              QFontMetrics(kinds->font()).horizontalAdvance(QStringLiteral("Unattended Baggage Detection")))
+        << "the longest entry shows whole";
     EXPECT_EQ(free->minimumWidth(), 0) << "a width the layout gives is left to the layout";
     EXPECT_EQ(wrapped->maximumWidth(), 60) << "a wrapped label keeps its width";
 }
