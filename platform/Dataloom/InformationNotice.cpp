@@ -29,7 +29,9 @@ CInformationNotice::CInformationNotice(const QString& text, bool warning)
     layout->setContentsMargins(12, 10, 12, 10);
     layout->addWidget(m_pLblText);
     setFixedWidth(kWidth);
-    adjustSize();
+    // As tall as the wrapped text needs at this width: the size hint would
+    // measure the text unwrapped, so a long first line hid the last ones.
+    setFixedHeight(layout->totalHeightForWidth(kWidth));
 }
 
 QString CInformationNotice::GetText() const

@@ -68,6 +68,20 @@ TEST_F(InformationMgrTest, ANoticeShowsItsTextFramelessAtTheLowerRightAndClosesI
     EXPECT_TRUE(QTest::qWaitFor([] { return OpenNotices().isEmpty(); }, 5000));
 }
 
+// A failure notice: a title long enough to wrap, then one name per line.
+TEST_F(InformationMgrTest, ANoticeIsTallEnoughForEveryWrappedLine)
+{
+    const QString text = QStringLiteral("Face Detection Event Configuration Save failed! Error item:\n"
+                                        "Entry Barrier_Car Park Recorder\nExit Barrier_Car Park Recorder");
+    m_manager.ShowInfoAtRightBottomANDAddEvent(text, nullptr);
+
+    const QList<CInformationNotice*> notices = OpenNotices();
+    ASSERT_EQ(notices.size(), 1);
+    const QLabel* label = notices[0]->findChild<QLabel*>("m_pLblText");
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "no line is cut off";
+    EXPECT_GT(label->height(), 3 * label->fontMetrics().lineSpacing()) << "the title wraps and both names show";
+}
+
 TEST_F(InformationMgrTest, NoticesStackUpwardsAndOneThatWaitsForAClickStays)
 {
     m_manager.SetDisplayTime(10);
