@@ -1,7 +1,10 @@
 #include "Dataloom/LogicModel.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
@@ -10,6 +13,7 @@
 #include "Dataloom/NodeKind.h"
 #include "logical/PublicInterface/IAlarmInput.h"
 #include "logical/PublicInterface/ICamera.h"
+#include "logical/PublicInterface/IGroup.h"
 #include "logical/PublicInterface/IGroupManager.h"
 
 namespace Dataloom {
@@ -19,7 +23,6 @@ using CorvaGUIToolkit::CTreeViewItem;
 struct CLogicModel::ResourceRow
 {
     NodeKind kind;
-    int idRole;
     std::uint32_t id;
     std::uint32_t groupID;
     std::string name;
@@ -30,29 +33,111 @@ struct CLogicModel::ResourceRow
 namespace {
 
 using ResourceRow = CLogicModel::ResourceRow;
+using RowKey = std::pair<unsigned int, std::uint32_t>;
+
+// The kinds of resource row: their ID's role and the slot that lists them.
+struct ResourceKind
+{
+    NodeKind kind;
+    int idRole;
+    LogicNodeParam::Slot slot;
+};
+constexpr ResourceKind kResourceKinds[] = {
+    {CameraNode, CorvaGUIToolkit::CameraIDRole, LogicNodeParam::CameraSlot},
+    {AlarmInputNode, CorvaGUIToolkit::AlarmInputIDRole, LogicNodeParam::AlarmInputSlot},
+    {RegionNode, CorvaGUIToolkit::RegionIDRole, LogicNodeParam::RegionSlot},
+};
+
+// Null for rows that are no resource.
+const ResourceKind* KindOf(unsigned int kind)
+{
+    for (const ResourceKind& resource : kResourceKinds) {
+        if (resource.kind == kind)
+            return &resource;
+    }
+    return nullptr;
+}
+
+int IDRoleOf(unsigned int kind)
+{
+    const ResourceKind* resource = KindOf(kind);
+    return resource ? resource->idRole : -1;
+}
+
+RowKey KeyOf(const ResourceRow& resource)
+{
+    return {resource.kind, resource.id};
+}
+
+RowKey KeyOf(const CTreeViewItem& row)
+{
+    const unsigned int kind = row.Data(CorvaGUIToolkit::NodeKindRole).toUInt();
+    return {kind, row.Data(IDRoleOf(kind)).toUInt()};
+}
+
+// The first row of the group from index first on with the key; -1 for none.
+int FindRow(const CTreeViewItem& group, const RowKey& key, int first = 0)
+{
+    for (int row = first; row < group.ChildCount(); ++row) {
+        if (KeyOf(*group.Child(row)) == key)
+            return row;
+    }
+    return -1;
+}
+
+// Where a row goes among the group's rows other than skipped: right after the
+// last of those that come before it in the group's order.
+int PlaceAfter(const CTreeViewItem& group, const std::set<RowKey>& before, int skipped)
+{
+    int place = 0;
+    int index = 0;
+    for (int row = 0; row < group.ChildCount(); ++row) {
+        if (row == skipped)
+            continue;
+        ++index;
+        if (before.count(KeyOf(*group.Child(row))) != 0)
+            place = index;
+    }
+    return place;
+}
+
+// The resource a group report is about; kind 0 when it is about none.
+RowKey ReportedResource(const corvane::IGroupObserver::Param& param)
+{
+    using Report = corvane::IGroupObserver;
+    switch (param.kind) {
+        case Report::kCameraAdded:
+        case Report::kCameraRemoved:
+        case Report::kCameraMoved:
+            return {CameraNode, param.cameraID};
+        case Report::kAlarmInputAdded:
+        case Report::kAlarmInputRemoved:
+        case Report::kAlarmInputMoved:
+            return {AlarmInputNode, param.alarmInputID};
+        case Report::kRegionAdded:
+        case Report::kRegionRemoved:
+        case Report::kRegionMoved:
+            return {RegionNode, param.nodeID};
+        default:
+            return {0, 0};
+    }
+}
 
 ResourceRow RowOf(const corvane::CameraStruct& camera)
 {
-    return {CameraNode,        CorvaGUIToolkit::CameraIDRole,
-            camera.CameraID,   camera.GroupID,
-            camera.CameraName, camera.Online,
-            camera.PluginID};
+    return {CameraNode, camera.CameraID, camera.GroupID, camera.CameraName, camera.Online, camera.PluginID};
 }
 
 ResourceRow RowOf(const corvane::AlarmInputStruct& input)
 {
-    return {AlarmInputNode,       CorvaGUIToolkit::AlarmInputIDRole,
-            input.AlarmInputID,   static_cast<std::uint32_t>(input.GroupID),
-            input.AlarmInputName, input.Online,
-            input.PluginID};
+    return {AlarmInputNode,       input.AlarmInputID, static_cast<std::uint32_t>(input.GroupID),
+            input.AlarmInputName, input.Online,       input.PluginID};
 }
 
 ResourceRow RowOf(const corvane::RegionStruct& region)
 {
-    return {RegionNode,        CorvaGUIToolkit::RegionIDRole,
-            region.RegionID,   static_cast<std::uint32_t>(region.GroupID),
-            region.RegionName, region.Online,
-            region.PluginID};
+    return {RegionNode,        region.RegionID, static_cast<std::uint32_t>(region.GroupID),
+            region.RegionName, region.Online,   region.PluginID};
 }
 
 template <class Struct>
@@ -81,6 +166,11 @@ std::unique_ptr<CTreeViewItem> MakeItem(const std::string& name, NodeKind kind, 
     return item;
 }
 
+std::unique_ptr<CTreeViewItem> MakeResourceItem(const ResourceRow& resource)
+{
+    return MakeItem(resource.name, resource.kind, IDRoleOf(resource.kind), resource.id);
+}
+
 std::unique_ptr<CTreeViewItem> MakeGroupItem(const corvane::GroupStruct& group)
 {
     auto item = MakeItem(group.Name, GroupNode, GroupIDRole, group.ID);
@@ -89,6 +179,35 @@ std::unique_ptr<CTreeViewItem> MakeGroupItem(const corvane::GroupStruct& group)
 }
 
 }  // namespace
+
+// Holds the group's copy while it listens; called on the notify loop, it hands
+// each report to the model's thread.
+class CLogicModel::CGroupListener final : public corvane::IGroupObserver
+{
+public:
+    CGroupListener(CLogicModel& model, corvane::IGroup* group) : m_model(model), m_pGroup(group)
+    {
+        m_pGroup->RegisterObserver(this);
+    }
+    ~CGroupListener() override
+    {
+        m_pGroup->SyncUnregisterObserver(this);
+        m_model.m_pGroupManager->DestroyGroupCopy(m_pGroup);
+    }
+    CGroupListener(const CGroupListener&) = delete;
+    CGroupListener& operator=(const CGroupListener&) = delete;
+
+    void UpdateGroupState(const Param& param) override
+    {
+        CLogicModel* model = &m_model;
+        QMetaObject::invokeMethod(
+            model, [model, param] { model->ApplyGroupChange(param); }, Qt::QueuedConnection);
+    }
+
+private:
+    CLogicModel& m_model;
+    corvane::IGroup* const m_pGroup;
+};
 
 CLogicModel::CLogicModel(corvane::IGroupManager* groupManager, QObject* parent, const LogicNodeParam& param)
     : CTreeViewModel(parent), m_pGroupManager(groupManager), m_param(param)
@@ -195,6 +314,7 @@ void CLogicModel::ApplyChange(const Param& param)
         case Report::kGroupDeleted:
             if (CTreeViewItem* group = FindGroupItem(param.groupID))
                 RemoveItem(nullptr, group->Row());
+            m_groupListeners.erase(param.groupID);
             break;
         case Report::kGroupMoved:
             if (CTreeViewItem* group = FindGroupItem(param.groupID)) {
@@ -215,15 +335,25 @@ void CLogicModel::ApplyChange(const Param& param)
     }
 }
 
+void CLogicModel::ApplyGroupChange(const corvane::IGroupObserver::Param& param)
+{
+    if (param.kind == corvane::IGroupObserver::kNameChanged) {
+        if (CTreeViewItem* group = FindGroupItem(param.groupID))
+            setData(IndexFromItem(group), QString::fromStdString(param.name), Qt::DisplayRole);
+        return;
+    }
+    const RowKey resource = ReportedResource(param);
+    const ResourceKind* kind = KindOf(resource.first);
+    if (kind && Lists(kind->slot))
+        PlaceResource(param.groupID, resource);
+}
+
 void CLogicModel::LoadTree()
 {
     std::vector<corvane::GroupStruct> groups;
     m_pGroupManager->GetAllGroupStructs(groups);
-    for (const corvane::GroupStruct& group : groups) {
-        CTreeViewItem* item = AppendItem(nullptr, MakeGroupItem(group));
-        for (const ResourceRow& resource : ListResources(group.ID))
-            AddResource(item, resource);
-    }
+    for (const corvane::GroupStruct& group : groups)
+        AddGroupRow(group, rowCount());
 }
 
 CTreeViewItem* CLogicModel::FindGroupItem(std::uint32_t groupID) const
@@ -243,36 +373,62 @@ CTreeViewItem* CLogicModel::InsertGroup(std::uint32_t groupID, int row)
     corvane::GroupStruct group;
     if (!m_pGroupManager->GetGroupStructByID(group, groupID))
         return nullptr;
-    return InsertItem(nullptr, row, MakeGroupItem(group));
+    return AddGroupRow(group, row);
 }
 
-// A resource the tree read already is not added again.
+// Listening first: what the group gets while its resources are read is
+// reported after, and placed where the read put it already.
+CTreeViewItem* CLogicModel::AddGroupRow(const corvane::GroupStruct& group, int row)
+{
+    if (m_groupListeners.count(group.ID) == 0) {
+        if (corvane::IGroup* copy = m_pGroupManager->CreateGroupCopy(group.ID))
+            m_groupListeners.emplace(group.ID, std::make_unique<CGroupListener>(*this, copy));
+    }
+    CTreeViewItem* item = InsertItem(nullptr, row, MakeGroupItem(group));
+    for (const ResourceRow& resource : ListResources(group.ID))
+        AddResource(item, resource);
+    return item;
+}
+
 void CLogicModel::AddImported(const Param& param)
 {
     for (const ResourceRow& resource : FindResources(param)) {
-        CTreeViewItem* group = FindGroupItem(resource.groupID);
-        if (!group)
-            group = InsertGroup(resource.groupID, rowCount());
-        if (group && !HasResource(*group, resource))
-            AddResource(group, resource);
+        if (FindGroupItem(resource.groupID) || InsertGroup(resource.groupID, rowCount()))
+            PlaceResource(resource.groupID, KeyOf(resource));
     }
 }
 
-bool CLogicModel::HasResource(const CTreeViewItem& group, const ResourceRow& resource)
+// Brings the resource's row in line with the group as it is now: at its place
+// in the group's order, once; gone when the group no longer holds it. A row
+// that is there stays, shown or not by the filters now.
+void CLogicModel::PlaceResource(std::uint32_t groupID, const RowKey& key)
 {
-    for (int row = 0; row < group.ChildCount(); ++row) {
-        const CTreeViewItem* child = group.Child(row);
-        if (child->Data(CorvaGUIToolkit::NodeKindRole).toUInt() == resource.kind &&
-            child->Data(resource.idRole).toUInt() == resource.id)
-            return true;
+    CTreeViewItem* group = FindGroupItem(groupID);
+    if (!group)
+        return;
+    const std::vector<ResourceRow> listed = ListResources(groupID);
+    const auto resource =
+        std::find_if(listed.begin(), listed.end(), [&key](const ResourceRow& row) { return KeyOf(row) == key; });
+    int row = FindRow(*group, key);
+    if (resource == listed.end()) {
+        for (; row >= 0; row = FindRow(*group, key, row))
+            RemoveItem(group, row);
+        return;
     }
-    return false;
+    if (row < 0 && !Shows(*resource))
+        return;
+    std::set<RowKey> before;
+    std::transform(listed.begin(), resource, std::inserter(before, before.end()),
+                   [](const ResourceRow& earlier) { return KeyOf(earlier); });
+    const int place = PlaceAfter(*group, before, row);
+    if (place != row)
+        InsertItem(group, place, row < 0 ? MakeResourceItem(*resource) : TakeItem(group, row));
 }
 
 void CLogicModel::AddResource(CTreeViewItem* group, const ResourceRow& resource)
 {
     if (Shows(resource))
-        AppendItem(group, MakeItem(resource.name, resource.kind, resource.idRole, resource.id));
+        AppendItem(group, MakeResourceItem(resource));
 }
 
 std::vector<CLogicModel::ResourceRow> CLogicModel::ListResources(std::uint32_t groupID) const

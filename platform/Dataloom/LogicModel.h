@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QVector>
@@ -14,6 +15,7 @@
 #include "Dataloom/LogicNodeParam.h"
 #include "Dataloom/SiteEvent.h"
 #include "logical/Entity/IGroupManagerObserver.h"
+#include "logical/Entity/IGroupObserver.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 
 namespace corvane {
@@ -21,6 +23,7 @@ class IAlarmInput;
 class ICamera;
 class IGroupManager;
 class IRegion;
+struct GroupStruct;
 }  // namespace corvane
 
 namespace CorvaGUIToolkit {
@@ -35,8 +38,9 @@ namespace Dataloom {
 // from the logical layer's group tree. Group rows carry their ID
 // (GroupIDRole), resource rows their identifier (CameraIDRole,
 // AlarmInputIDRole, RegionIDRole); every row its node kind. The model
-// follows the tree: groups created, deleted or moved, and the resources of
-// each device import, arrive as they are reported.
+// follows the tree: groups created, deleted, moved or renamed, and resources
+// added (one by one or by a device import), moved or deleted, arrive as they
+// are reported, each resource row at its place in its group's order.
 class CLogicModel : public CorvaGUIToolkit::CTreeViewModel
 {
     Q_OBJECT
@@ -104,12 +108,19 @@ private:
         CLogicModel& m_model;
     };
 
+    // Hears one group, for as long as its row is in the model.
+    class CGroupListener;
+    // A resource row's node kind and resource ID.
+    using RowKey = std::pair<unsigned int, std::uint32_t>;
+
     void ApplyChange(const Param& param);
+    void ApplyGroupChange(const corvane::IGroupObserver::Param& param);
     void LoadTree();
     CorvaGUIToolkit::CTreeViewItem* FindGroupItem(std::uint32_t groupID) const;
     CorvaGUIToolkit::CTreeViewItem* InsertGroup(std::uint32_t groupID, int row);
+    CorvaGUIToolkit::CTreeViewItem* AddGroupRow(const corvane::GroupStruct& group, int row);
     void AddImported(const Param& param);
-    static bool HasResource(const CorvaGUIToolkit::CTreeViewItem& group, const ResourceRow& resource);
+    void PlaceResource(std::uint32_t groupID, const RowKey& key);
     void AddResource(CorvaGUIToolkit::CTreeViewItem* group, const ResourceRow& resource);
     std::vector<ResourceRow> ListResources(std::uint32_t groupID) const;
     std::vector<ResourceRow> FindResources(const Param& param) const;
@@ -124,6 +135,8 @@ private:
     corvane::IGroupManager* m_pGroupManager = nullptr;
     LogicNodeParam m_param;
     CGroupManagerListener m_listener{*this};
+    // By group ID, one per group row.
+    std::map<std::uint32_t, std::unique_ptr<CGroupListener>> m_groupListeners;
     // The copies the camera look-ups handed out, by camera ID.
     mutable std::map<std::uint32_t, CameraCopy> m_cameraCopies;
     using RegionCopy = std::unique_ptr<corvane::IRegion, std::function<void(corvane::IRegion*)>>;

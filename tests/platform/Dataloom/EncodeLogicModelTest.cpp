@@ -5,15 +5,21 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
 
+#include "CorvaGUIToolkit/ItemDataRole.h"
+#include "Dataloom/NodeKind.h"
+#include "Dataloom/RegionLogicModel.h"
 #include "RecordGroups.h"
 
 namespace encode_logic_model_test {
 
 using corvane::CameraStruct;
+using corvane::IGroupManagerObserver;
+using corvane::IGroupObserver;
 using corvane::Device::DecodeDevice;
 using corvane::Device::EncodeDevice;
 using dataloom_test::CRecordGroups;
@@ -42,16 +48,79 @@ Dataloom::LogicNodeParam Cameras(const QString& pluginID = QString())
 
 // Camera 6 is channel 2 of NVR-1 too, offline and listed first; camera 8 of
 // another plug-in.
-class EncodeLogicModelTest : public ::testing::Test
+CRecordGroups Site()
 {
-protected:
-    CRecordGroups m_groups{{
+    return CRecordGroups{{
         {3, {Camera(5, "NVR-1", 1, true), Camera(6, "NVR-1", 2, false)}, {}},
         {1,
          {Camera(7, "NVR-2", 2, true), Camera(9, "NVR-1", 2, true), Camera(8, "NVR-1", 3, true, "plugin.other")},
          {}},
     }};
+}
+
+class EncodeLogicModelTest : public ::testing::Test
+{
+protected:
+    CRecordGroups m_groups = Site();
 };
+
+corvane::RegionStruct Region(std::uint32_t id)
+{
+    corvane::RegionStruct region;
+    region.RegionID = id;
+    region.RegionName = "Zone " + std::to_string(id);
+    return region;
+}
+
+IGroupObserver::Param GroupReport(IGroupObserver::Kind kind, std::uint32_t groupID, std::uint32_t nodeID)
+{
+    IGroupObserver::Param param;
+    param.kind = kind;
+    param.groupID = groupID;
+    if (kind == IGroupObserver::kRegionAdded)
+        param.nodeID = nodeID;
+    else
+        param.cameraID = nodeID;
+    return param;
+}
+
+void TellManager(const CRecordGroups& groups, const IGroupManagerObserver::Param& param)
+{
+    ASSERT_NE(groups.m_pObserver, nullptr);
+    groups.m_pObserver->UpdateGroupManagerState(param);
+}
+
+IGroupManagerObserver::Param GroupCreated(std::uint32_t groupID)
+{
+    IGroupManagerObserver::Param param;
+    param.kind = IGroupManagerObserver::kGroupCreated;
+    param.groupID = groupID;
+    return param;
+}
+
+IGroupManagerObserver::Param Imported(std::vector<std::uint32_t> cameraIDs)
+{
+    IGroupManagerObserver::Param param;
+    param.kind = IGroupManagerObserver::kImportFinished;
+    param.cameraIDs = std::move(cameraIDs);
+    return param;
+}
+
+// The rows under the group, in the model's order: "cam 5", "zone 30".
+std::vector<std::string> RowsOf(const Dataloom::CLogicModel& model, std::uint32_t groupID)
+{
+    const QModelIndex group = model.FindGroupIndex(groupID);
+    std::vector<std::string> rows;
+    for (int row = 0; row < model.rowCount(group); ++row) {
+        const QModelIndex child = model.index(row, 0, group);
+        const bool camera = child.data(CorvaGUIToolkit::NodeKindRole).toUInt() == Dataloom::CameraNode;
+        const int idRole = camera ? CorvaGUIToolkit::CameraIDRole : CorvaGUIToolkit::RegionIDRole;
+        rows.push_back((camera ? "cam " : "zone ") + std::to_string(child.data(idRole).toUInt()));
+    }
+    return rows;
+}
+
+using Rows = std::vector<std::string>;
 
 struct ChannelCase
 {
@@ -101,6 +170,7 @@ TEST_F(EncodeLogicModelTest, TheModelKeepsOneCopyOfACameraWhileItsRowIsThere)
 
     EXPECT_EQ(model.FindCameraByCameraID(5), nullptr) << "its group's rows are gone";
     EXPECT_EQ(m_groups.m_givenBack, std::vector<const void*>{camera});
+    EXPECT_EQ(m_groups.GroupCopyCount(), 1u) << "the model stopped listening to the group";
 }
 
 TEST_F(EncodeLogicModelTest, TheCopiesGoBackWithTheModel)
@@ -112,6 +182,109 @@ TEST_F(EncodeLogicModelTest, TheCopiesGoBackWithTheModel)
     }
     EXPECT_EQ(m_groups.m_givenBack.size(), 2u);
     EXPECT_EQ(m_groups.m_pObserver, nullptr) << "the model stopped listening";
+    EXPECT_EQ(m_groups.GroupCopyCount(), 0u);
+}
+
+// Device Management > Group > Import into a group made for it creates the
+// cameras one by one, each reported to the group's observers only; a device
+// import also reports its result to the group manager's.
+TEST(CameraTreeFollowsTheGroupsTest, CamerasImportedIntoANewGroupAppear)
+{
+    struct Case
+    {
+        const char* what;
+        bool groupRowFirst;
+        bool deviceImport;
+    };
+    const Case cases[] = {
+        {"imported into the group the operator made", true, false},
+        {"imported before the model hears of the group", false, false},
+        {"a device import into the group it made", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRecordGroups groups = Site();
+        Dataloom::CEncodeLogicModel model(&groups, nullptr, Cameras("plugin.marb"));
+        EXPECT_EQ(model.FindCameraByCameraID(20), nullptr);
+        groups.AddGroup(4);
+        TellManager(groups, GroupCreated(4));
+        if (c.groupRowFirst) {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(RowsOf(model, 4), Rows{});
+        }
+        for (std::uint32_t id : {20u, 21u}) {
+            groups.AddCamera(4, Camera(id, "NVR-3", static_cast<int>(id), true));
+            groups.TellGroup(GroupReport(IGroupObserver::kCameraAdded, 4, id));
+        }
+        if (c.deviceImport)
+            TellManager(groups, Imported({20, 21}));
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(RowsOf(model, 4), (Rows{"cam 20", "cam 21"}));
+        EXPECT_EQ(model.FindCameraByCameraID(20), groups.CameraStandIn(20));
+        EXPECT_EQ(RowsOf(model, 3), (Rows{"cam 5", "cam 6"})) << "the other groups stay as they were";
+    }
+}
+
+TEST_F(EncodeLogicModelTest, CamerasAddedToAGroupAppearOnceInTheGroupsOrder)
+{
+    // Camera 12 is in the group before the model reads it and reported after.
+    m_groups.AddCamera(3, Camera(12, "NVR-3", 1, true), 1);
+    Dataloom::CEncodeLogicModel model(&m_groups, nullptr, Cameras("plugin.marb"));
+    m_groups.AddCamera(3, Camera(15, "NVR-3", 2, true), 0);
+    m_groups.AddCamera(1, Camera(14, "NVR-3", 3, true));
+    m_groups.AddCamera(1, Camera(13, "NVR-3", 4, true, "plugin.other"));
+    // Camera 14 is reported twice.
+    const std::pair<std::uint32_t, std::uint32_t> added[] = {{3, 12}, {3, 15}, {1, 14}, {1, 14}, {1, 13}};
+    for (const auto& [group, camera] : added)
+        m_groups.TellGroup(GroupReport(IGroupObserver::kCameraAdded, group, camera));
+    TellManager(m_groups, Imported({14, 13}));
+    IGroupObserver::Param renamed;
+    renamed.kind = IGroupObserver::kNameChanged;
+    renamed.groupID = 1;
+    renamed.name = "Lobby";
+    m_groups.TellGroup(renamed);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(RowsOf(model, 3), (Rows{"cam 15", "cam 5", "cam 12", "cam 6"}));
+    EXPECT_EQ(RowsOf(model, 1), (Rows{"cam 7", "cam 9", "cam 14"})) << "camera 13 is of another plug-in";
+    EXPECT_EQ(model.FindCameraByCameraID(13), nullptr);
+    EXPECT_EQ(model.FindGroupIndex(1).data().toString(), QStringLiteral("Lobby"));
+}
+
+TEST_F(EncodeLogicModelTest, ADeletedCameraLeavesTheModel)
+{
+    Dataloom::CEncodeLogicModel model(&m_groups, nullptr, Cameras("plugin.marb"));
+    corvane::ICamera* camera = model.FindCameraByCameraID(5);
+    ASSERT_NE(camera, nullptr);
+
+    m_groups.RemoveCamera(5);
+    m_groups.TellGroup(GroupReport(IGroupObserver::kCameraRemoved, 3, 5));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(RowsOf(model, 3), Rows{"cam 6"});
+    EXPECT_EQ(model.FindCameraByCameraID(5), nullptr);
+    EXPECT_EQ(m_groups.m_givenBack, std::vector<const void*>{camera}) << "its copy went back";
+    EXPECT_EQ(model.FindCameraByDeviceGUIDChannelNo(EncodeDevice, "NVR-1", 1, false), nullptr);
+}
+
+// Each model hears every node the group gets and lists only its own kind.
+TEST_F(EncodeLogicModelTest, ResourcesOfAKindTheModelDoesNotListStayOut)
+{
+    Dataloom::LogicNodeParam regions;
+    regions.nodeKinds[Dataloom::LogicNodeParam::RegionSlot] = 1;
+    Dataloom::CRegionLogicModel regionModel(&m_groups, nullptr, regions);
+    Dataloom::CEncodeLogicModel cameraModel(&m_groups, nullptr, Cameras());
+
+    m_groups.AddRegion(3, Region(30));
+    m_groups.AddCamera(3, Camera(12, "NVR-3", 1, true));
+    m_groups.TellGroup(GroupReport(IGroupObserver::kRegionAdded, 3, 30));
+    m_groups.TellGroup(GroupReport(IGroupObserver::kCameraAdded, 3, 12));
+    TellManager(m_groups, Imported({12}));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(RowsOf(regionModel, 3), Rows{"zone 30"});
+    EXPECT_EQ(RowsOf(cameraModel, 3), (Rows{"cam 5", "cam 6", "cam 12"}));
 }
 
 }  // namespace encode_logic_model_test

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "logical/Entity/IGroupManagerObserver.h"
+#include "logical/Entity/IGroupObserver.h"
+#include "logical/PublicInterface/IGroup.h"
 #include "logical/PublicInterface/IGroupManager.h"
 
 namespace dataloom_test {
@@ -15,7 +18,8 @@ namespace dataloom_test {
 // Groups of camera and zone records, and alarm-input records. The controller
 // only passes the copies on, so each copy is a distinct address standing for
 // its node; the copies given back are counted. A test that reads the copies
-// makes real ones by overriding the camera copy operations.
+// makes real ones by overriding the camera copy operations. Group copies are
+// real: a test tells their observers of a group's changes (TellGroup).
 class CRecordGroups : public corvane::IGroupManager
 {
 public:
@@ -28,13 +32,37 @@ public:
 
     explicit CRecordGroups(std::vector<Group> groups) : m_groups(std::move(groups)) {}
 
-    void AddCamera(std::uint32_t groupID, const corvane::CameraStruct& camera)
+    void AddGroup(std::uint32_t groupID) { m_groups.push_back({groupID, {}, {}}); }
+
+    // At position among the group's cameras, at the end by default.
+    void AddCamera(std::uint32_t groupID, const corvane::CameraStruct& camera, std::size_t position = ~std::size_t(0))
     {
         for (Group& group : m_groups) {
             if (group.id == groupID)
-                group.cameras.push_back(camera);
+                group.cameras.insert(group.cameras.begin() + std::min(position, group.cameras.size()), camera);
         }
     }
+
+    void AddRegion(std::uint32_t groupID, const corvane::RegionStruct& region)
+    {
+        for (Group& group : m_groups) {
+            if (group.id == groupID)
+                group.regions.push_back(region);
+        }
+    }
+
+    // Every observer of a copy of the param's group hears it, as on the notify loop.
+    void TellGroup(const corvane::IGroupObserver::Param& param) const
+    {
+        for (const auto& copy : m_groupCopies) {
+            if (copy->GetID() != param.groupID)
+                continue;
+            const std::vector<corvane::IGroupObserver*> observers = copy->m_observers;
+            for (corvane::IGroupObserver* observer : observers)
+                observer->UpdateGroupState(param);
+        }
+    }
+    std::size_t GroupCopyCount() const { return m_groupCopies.size(); }
 
     // The camera's record goes, as when the operator deletes the camera.
     void RemoveCamera(std::uint32_t cameraID)
@@ -64,7 +92,7 @@ public:
     bool GetAllGroupStructs(std::vector<corvane::GroupStruct>& groups) const override
     {
         for (const Group& group : m_groups)
-            groups.push_back({group.id, "Group " + std::to_string(group.id), false});
+            groups.push_back(StructOf(group.id));
         return true;
     }
     bool GetCameraStructsByGroupID(std::vector<corvane::CameraStruct>& cameras, std::uint32_t groupID) const override
@@ -106,11 +134,32 @@ public:
         return true;
     }
 
+    bool GetGroupStructByID(corvane::GroupStruct& group, std::uint32_t groupID) const override
+    {
+        if (!Find(groupID))
+            return false;
+        group = StructOf(groupID);
+        return true;
+    }
+    corvane::IGroup* CreateGroupCopy(std::uint32_t groupID) const override
+    {
+        if (!Find(groupID))
+            return nullptr;
+        m_groupCopies.push_back(std::make_unique<CGroupCopy>(StructOf(groupID)));
+        return m_groupCopies.back().get();
+    }
+    bool DestroyGroupCopy(corvane::IGroup* group) const override
+    {
+        const auto found = std::find_if(m_groupCopies.begin(), m_groupCopies.end(),
+                                        [group](const auto& copy) { return copy.get() == group; });
+        if (found == m_groupCopies.end())
+            return false;
+        m_groupCopies.erase(found);
+        return true;
+    }
+
     // What the look-ups do not use.
-    bool GetGroupStructByID(corvane::GroupStruct&, std::uint32_t) const override { return false; }
-    corvane::IGroup* CreateGroupCopy(std::uint32_t) const override { return nullptr; }
     bool CreataAllGroupCopys(std::vector<corvane::IGroup*>&) const override { return false; }
-    bool DestroyGroupCopy(corvane::IGroup*) const override { return false; }
     void DeleteAllLogicalResourcesByDevice(corvane::Device::DeviceCategory, std::uint32_t) const override {}
     void DeleteAllLogicalResourcesByDevice(const std::string&) const override {}
     bool CreateAllCameraCopys(std::vector<corvane::ICamera*>&, std::uint32_t) const override { return false; }
@@ -198,6 +247,38 @@ public:
     corvane::IGroupManagerObserver* m_pObserver = nullptr;
 
 private:
+    class CGroupCopy final : public corvane::IGroup
+    {
+    public:
+        explicit CGroupCopy(corvane::GroupStruct group) : m_group(std::move(group)) {}
+        std::uint32_t GetID() const override { return m_group.ID; }
+        std::string GetName() const override { return m_group.Name; }
+        bool IsThirdParty() const override { return m_group.IsThirdParty; }
+        corvane::GroupStruct ToStruct() const override { return m_group; }
+        bool RegisterObserver(corvane::IGroupObserver* observer) override
+        {
+            m_observers.push_back(observer);
+            return true;
+        }
+        bool AsyncUnregisterObserver(corvane::IGroupObserver* observer) override
+        {
+            return SyncUnregisterObserver(observer);
+        }
+        bool SyncUnregisterObserver(corvane::IGroupObserver* observer) override
+        {
+            m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+            return true;
+        }
+
+        const corvane::GroupStruct m_group;
+        std::vector<corvane::IGroupObserver*> m_observers;
+    };
+
+    static corvane::GroupStruct StructOf(std::uint32_t groupID)
+    {
+        return {groupID, "Group " + std::to_string(groupID), false};
+    }
+
     const Group* Find(std::uint32_t groupID) const
     {
         for (const Group& group : m_groups) {
@@ -209,6 +290,7 @@ private:
 
     std::vector<Group> m_groups;
     mutable std::map<std::uint32_t, int> m_standIns;
+    mutable std::vector<std::unique_ptr<CGroupCopy>> m_groupCopies;
 };
 
 }  // namespace dataloom_test

@@ -4,54 +4,28 @@
 
 #include <atomic>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QTest>
 
+#include "CameraEventPageTest.h"
 #include "CorvaGUIToolkit/DialogScript.h"
-#include "CorvaGUIToolkit/ItemDataRole.h"
-#include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/Slider.h"
-#include "Dataloom/DeviceLoginWaitManager.h"
-#include "Dataloom/EncodeLogicModel.h"
-#include "Dataloom/ExpandTreeView.h"
 #include "Dataloom/InformationMgr.h"
-#include "Dataloom/LogicNodeParam.h"
 #include "Dataloom/PublicClientController.h"
 #include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
-#include "controller/Plugin/PluginManager.h"
-#include "libFoundry/Singleton.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
-#include "logical/PublicInterface/TriggerActionStruct.h"
-#include "logical/System/SystemManager.h"
-#include "logical/System/TemplateConfig.h"
-#include "platform/Dataloom/ClientControllerSite.h"
-#include "support/ShownNotices.h"
 #include "ui/EventManagement/CheckTableWidget.h"
-#include "ui/EventManagement/EventParamCopy.h"
-#include "ui/Public/PublicWidget/ModelRows.h"
-#include "ui/Public/PublicWidget/ResourceSiteTest.h"
-#include "ui_EventManagement.h"
 
 namespace face_event_config_test {
 
-using client_controller_site::CLocalRecords;
-using client_controller_site::COperationLog;
-using client_controller_site::COperator;
-using client_controller_site::COperatorSystem;
 using CorvaGUIToolkit::CDialogScript;
 
 constexpr int kGateLogin = 80;
@@ -97,84 +71,31 @@ tagNVX_DETECT_FACE DeviceFace()
 
 // Two recorders logged in: "Gate Recorder" with two analog cameras, one IP
 // camera, two local outputs and one IP output; "Lane Recorder" with one
-// camera. Both offer face detection. The face page sits on a form of its own
-// with its client-action rows and sounds filled as the host fills them.
-class FaceEventConfigTest : public corvane::test::ResourceSiteTest
+// camera. Both offer face detection.
+class FaceEventConfigTest : public corvane::test::CameraEventPageTest<CFaceEventConfig>
 {
 protected:
-    void SetUp() override
+    FaceEventConfigTest()
+        : CameraEventPageTest({CFaceEventConfig::kStackIndex,
+                               kFaceEvent,
+                               &Ui::CEventManagement::m_pTableWidgetFaceOther,
+                               &Ui::CEventManagement::m_pComboxFaceSound,
+                               {{"Motion Sound", 1}, {"Bell", 7}},
+                               true})
     {
-        ResourceSiteTest::SetUp();
+    }
+
+    void BuildSite() override
+    {
         AddRecorder("FACE-G", "Gate Recorder", kGateLogin, {"Front", "Side", "Lobby"}, 2, {1, 2, 33});
         AddRecorder("FACE-L", "Lane Recorder", kLaneLogin, {"Lane"}, 1, {1});
-        m_operator.everyRight = true;
-        Controller()->InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager());
-        Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
-                                        nullptr);
-        Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetTemplateConfig()->InitConfig();
-        Dataloom::LogicNodeParam cameras;
-        cameras.nodeKinds[Dataloom::LogicNodeParam::CameraSlot] = 1;
-        m_pCameraTree = std::make_unique<Dataloom::CEncodeLogicModel>(Host().GetIGroupManager(), nullptr, cameras);
-        Controller()->SetEncodeGroupMgrModel(m_pCameraTree.get());
-        Dataloom::CInformationMgr().CloseAllNotices();
-        Dataloom::CInformationMgr().ClearEventList();
-        Deliver();
-        m_pFrame = std::make_unique<QFrame>();
-        m_form.setupUi(m_pFrame.get());
-        m_form.m_pStackedWidgetCameraEvent->setCurrentIndex(CFaceEventConfig::kStackIndex);
-        m_pPage = std::make_unique<CFaceEventConfig>(m_form, m_pFrame.get());
-        CCheckTableWidgetEx* actions = m_form.m_pTableWidgetFaceOther;
-        for (const char* text : {"Audio Warning", "Email Linkage", "Alarm AutoPreview", "EMap Alarm"})
-            actions->SetText(actions->AddBottomLevelItem(), 0, QString::fromLatin1(text));
-        m_form.m_pComboxFaceSound->addItem(QStringLiteral("Motion Sound"), 1);
-        m_form.m_pComboxFaceSound->addItem(QStringLiteral("Bell"), 7);
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(CDialogScript::PendingCount(), 0);
-        CDialogScript::Clear();
-        Site().SetCallDelay(nullptr);
-        m_pPage.reset();
-        m_pFrame.reset();
-        Dataloom::CDeviceLoginWaitManager::SetWaitBound(Dataloom::CDeviceLoginWaitManager::kDefaultWaitBound);
-        Dataloom::CInformationMgr().CloseAllNotices();
-        Dataloom::CInformationMgr().ClearEventList();
-        Controller()->SetEncodeGroupMgrModel(nullptr);
-        m_pCameraTree.reset();
-        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
-        ResourceSiteTest::TearDown();
     }
 
     void AddRecorder(const std::string& guid, const std::string& name, int login,
                      const std::vector<std::string>& channels, int analog, const std::vector<int>& outputs,
                      const char* ability = kFaceAbility)
     {
-        simsite::DeviceInfo device;
-        device.guid = guid;
-        device.name = name;
-        device.address = "10.0.8." + std::to_string(login);
-        device.port = 8000;
-        device.analogChannelCount = analog;
-        device.capabilities["EventAbility"] = ability;
-        for (std::size_t i = 0; i < channels.size(); ++i) {
-            simsite::ElementInfo channel;
-            channel.number = static_cast<int>(i) + 1;
-            channel.name = channels[i];
-            device.channels.push_back(channel);
-        }
-        for (int number : outputs) {
-            simsite::ElementInfo output;
-            output.number = number;
-            output.name = "Out" + std::to_string(number);
-            device.alarmOutputs.push_back(output);
-        }
-        ASSERT_TRUE(Site().AddDevice(login, device));
-        ASSERT_TRUE(ImportMarb(guid));
-    }
-
-    static CPublicClientController* Controller()
-    {
-        return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+        AddSiteRecorder({guid, name, login, channels, analog, outputs, "EventAbility", ability});
     }
 
     static tagNVX_DETECT_FACE Face(const std::string& guid, int channel, int group = 0)
@@ -195,78 +116,17 @@ protected:
     {
         return std::memcmp(&a, &b, sizeof(a)) == 0;
     }
-    static std::size_t Writes() { return Site().GetCalls("NVX_SetDeviceConfig").size(); }
-    static QStringList Events() { return Dataloom::CInformationMgr().GetEventList(); }
-    static QStringList Notices() { return corvane::test::ShownNotices(); }
-
-    corvane::TriggerActionStruct Linkage(const std::string& camera) const
-    {
-        corvane::TriggerActionStruct action;
-        Tree().FindCameraByID(CameraID(camera))->GetEvent(action, static_cast<corvane::Event::EventType>(kFaceEvent));
-        return action;
-    }
-
-    bool Load(const std::string& camera) { return Load(CameraID(camera)); }
-    bool Load(unsigned int camera)
-    {
-        const bool loaded = m_pPage->Load(camera);
-        m_pPage->SetConfigable(loaded);
-        return loaded;
-    }
-    void ClickSave()
-    {
-        m_pPage->OnBtnSave();
-        Deliver();
-    }
 
     // Ticks the targets in "Copy Settings to", sets the parts as given and confirms.
     // Targets are (group, camera) rows of the tree.
     void ChooseCopyTargets(const std::vector<std::pair<std::string, std::string>>& cameras, bool enable, bool schedule,
                            bool sensitivity, bool actions)
     {
-        CDialogScript::Push(
-            {QStringLiteral("CEventParamCopy"), QDialog::Rejected, [=](CorvaGUIToolkit::CBaseDialog& shown) {
-                 auto* tree = shown.findChild<Dataloom::CExpandTreeView*>("m_pCopyTree");
-                 tree->expandAll();
-                 for (const auto& camera : cameras) {
-                     tree->setCurrentIndex(corvane::test::Child(*tree->model(), camera.first, camera.second));
-                     QTest::keyClick(tree, Qt::Key_Space);
-                 }
-                 shown.findChild<QCheckBox*>("m_pCheckBoxEnable")->setChecked(enable);
-                 shown.findChild<QCheckBox*>("m_pCheckBoxArmSchedule")->setChecked(schedule);
-                 shown.findChild<QCheckBox*>("m_pCheckBoxSensitivity")->setChecked(sensitivity);
-                 shown.findChild<QCheckBox*>("m_pCheckBoxLocalLinkage")->setChecked(actions);
-                 QTest::mouseClick(static_cast<CEventParamCopy&>(shown).GetConfirmBtn(), Qt::LeftButton);
-             }});
-        m_pPage->OnCopyto();
-        EXPECT_EQ(CDialogScript::PendingCount(), 0);
+        CameraEventPageTest::ChooseCopyTargets(cameras, {{"m_pCheckBoxEnable", enable},
+                                                         {"m_pCheckBoxArmSchedule", schedule},
+                                                         {"m_pCheckBoxSensitivity", sensitivity},
+                                                         {"m_pCheckBoxLocalLinkage", actions}});
     }
-
-    static QStringList RowTexts(const CCheckTableWidget& table)
-    {
-        QStringList texts;
-        for (int row = 0; row < table.TopLevelItemCount(); ++row)
-            texts << table.GetData(row, 0, Qt::DisplayRole).toString();
-        return texts;
-    }
-    static QStringList CheckedRows(const CCheckTableWidget& table)
-    {
-        QStringList texts;
-        for (int row = 0; row < table.TopLevelItemCount(); ++row) {
-            if (table.GetCheckState(row, 0))
-                texts << table.GetData(row, 0, Qt::DisplayRole).toString();
-        }
-        return texts;
-    }
-
-    COperator m_operator;
-    COperatorSystem m_system{m_operator};
-    COperationLog m_log;
-    CLocalRecords m_localData{&m_log};
-    std::unique_ptr<Dataloom::CEncodeLogicModel> m_pCameraTree;
-    std::unique_ptr<QFrame> m_pFrame;
-    Ui::CEventManagement m_form;
-    std::unique_ptr<CFaceEventConfig> m_pPage;
 };
 
 TEST_F(FaceEventConfigTest, ALoadShowsWhatTheDeviceKeeps)

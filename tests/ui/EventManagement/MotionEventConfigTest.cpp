@@ -8,64 +8,46 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QLineEdit>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QTest>
 #include <QThread>
 
+#include "CameraEventPageTest.h"
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/FilterViewContainer.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/RankSlider.h"
 #include "CorvaGUIToolkit/ScheduleWidget.h"
 #include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
-#include "Dataloom/DeviceLoginWaitManager.h"
-#include "Dataloom/EncodeLogicModel.h"
-#include "Dataloom/ExpandTreeView.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "Livecore/RenderClock.h"
 #include "NuvexSDK/EventRecords.h"
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
-#include "controller/Plugin/PluginManager.h"
-#include "libFoundry/Singleton.h"
-#include "logical/Entity/GroupManager.h"
 #include "logical/PublicInterface/ICamera.h"
-#include "logical/System/SystemManager.h"
-#include "logical/System/TemplateConfig.h"
-#include "platform/Dataloom/ClientControllerSite.h"
-#include "support/ShownNotices.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
-#include "ui/EventManagement/EventParamCopy.h"
-#include "ui/Public/PublicWidget/ModelRows.h"
-#include "ui/Public/PublicWidget/ResourceSiteTest.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
 #include "ui/RecordSchedule/ScheduleSlots.h"
-#include "ui_EventManagement.h"
 
 namespace motion_event_config_test {
 
-using client_controller_site::CLocalRecords;
-using client_controller_site::COperationLog;
-using client_controller_site::COperator;
-using client_controller_site::COperatorSystem;
 using CorvaGUIToolkit::CDialogScript;
 
 constexpr int kGateLogin = 90;
 constexpr int kLaneLogin = 91;
 constexpr int kTowerLogin = 92;
+constexpr int kMotionEvent = 11;
 constexpr char kTitle[] = "Motion Detection Event Configuration Save failed! Error item:";
 constexpr char kFront[] = "Front_Gate Recorder";
 constexpr char kLane[] = "Lane_Lane Recorder";
@@ -122,14 +104,35 @@ NVX_MOTION_V40 DeviceMotion()
 
 // Three recorders logged in, "Gate Recorder" (two cameras, two local outputs),
 // "Lane Recorder" and the two-mode "Tower Recorder" (one camera each), streaming at the rule space's size. The
-// motion page sits on a form of its own, shown at the motion page, with its
-// client-action rows and sounds filled as the host fills them.
-class MotionEventConfigTest : public corvane::test::ResourceSiteTest
+// form is shown at the motion page.
+class MotionEventConfigTest : public corvane::test::CameraEventPageTest<CMotionEventConfig>
 {
 protected:
+    MotionEventConfigTest()
+        : CameraEventPageTest({0,
+                               kMotionEvent,
+                               &Ui::CEventManagement::m_pTableWidget_Motion_Other,
+                               &Ui::CEventManagement::m_pComboxMotionSound,
+                               {{"Motion Sound", 1}},
+                               false})
+    {
+    }
+
     void SetUp() override
     {
-        ResourceSiteTest::SetUp();
+        CameraEventPageTest::SetUp();
+        m_pFrame->resize(1200, 900);
+        m_pFrame->show();
+    }
+    void TearDown() override
+    {
+        ClosePage();
+        Pass(0);
+        Livecore::RenderClock::SetDriven(false);
+        CloseClient();
+    }
+    void BuildSite() override
+    {
         simsite::ChannelMedia media;
         media.mainStream = {25, 352, 288, 512};
         media.subStream = {25, 176, 144, 128};
@@ -139,75 +142,15 @@ protected:
         AddRecorder("MOT-G", "Gate Recorder", kGateLogin, {"Front", "Side"}, kSixLevelAbility);
         AddRecorder("MOT-L", "Lane Recorder", kLaneLogin, {"Lane"}, kSixLevelAbility);
         AddRecorder("MOT-T", "Tower Recorder", kTowerLogin, {"Tower"}, kTwoModeAbility);
-        m_operator.everyRight = true;
-        Controller()->InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager());
-        Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetTemplateConfig()->InitConfig();
-        Dataloom::LogicNodeParam cameras;
-        cameras.nodeKinds[Dataloom::LogicNodeParam::CameraSlot] = 1;
-        m_pCameraTree = std::make_unique<Dataloom::CEncodeLogicModel>(Host().GetIGroupManager(), nullptr, cameras);
-        Controller()->SetEncodeGroupMgrModel(m_pCameraTree.get());
-        Dataloom::CInformationMgr().CloseAllNotices();
-        Dataloom::CInformationMgr().ClearEventList();
-        Deliver();
-        m_pFrame = std::make_unique<QFrame>();
-        m_form.setupUi(m_pFrame.get());
-        m_form.m_pStackedWidgetCameraEvent->setCurrentIndex(0);
-        m_pPage = std::make_unique<CMotionEventConfig>(m_form, m_pFrame.get());
-        CCheckTableWidgetEx* actions = m_form.m_pTableWidget_Motion_Other;
-        for (const char* text : {"Audio Warning", "Email Linkage", "Alarm AutoPreview", "EMap Alarm"})
-            actions->SetText(actions->AddBottomLevelItem(), 0, QString::fromLatin1(text));
-        m_form.m_pComboxMotionSound->addItem(QStringLiteral("Motion Sound"), 1);
-        m_pFrame->resize(1200, 900);
-        m_pFrame->show();
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(CDialogScript::PendingCount(), 0);
-        CDialogScript::Clear();
-        m_pPage.reset();
-        m_pFrame.reset();
-        Pass(0);
-        Livecore::RenderClock::SetDriven(false);
-        Dataloom::CInformationMgr().CloseAllNotices();
-        Dataloom::CInformationMgr().ClearEventList();
-        if (CPublicClientController* client =
-                CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance())
-            client->SetEncodeGroupMgrModel(nullptr);
-        m_pCameraTree.reset();
-        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
-        ResourceSiteTest::TearDown();
     }
 
     void AddRecorder(const std::string& guid, const std::string& name, int login,
                      const std::vector<std::string>& channels, const char* ability)
     {
-        simsite::DeviceInfo device;
-        device.guid = guid;
-        device.name = name;
-        device.address = "10.0.9." + std::to_string(login);
-        device.port = 8000;
-        device.analogChannelCount = static_cast<int>(channels.size());
-        device.capabilities["VideoPicAbility"] = ability;
-        for (std::size_t i = 0; i < channels.size(); ++i) {
-            simsite::ElementInfo channel;
-            channel.number = static_cast<int>(i) + 1;
-            channel.name = channels[i];
-            device.channels.push_back(channel);
-        }
-        for (int number : {1, 2}) {
-            simsite::ElementInfo output;
-            output.number = number;
-            output.name = "Out" + std::to_string(number);
-            device.alarmOutputs.push_back(output);
-        }
-        ASSERT_TRUE(Site().AddDevice(login, device));
-        ASSERT_TRUE(ImportMarb(guid));
+        AddSiteRecorder(
+            {guid, name, login, channels, static_cast<int>(channels.size()), {1, 2}, "VideoPicAbility", ability});
     }
 
-    static CPublicClientController* Controller()
-    {
-        return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
-    }
     static void Pass(int milliseconds)
     {
         Livecore::RenderClock::Advance(milliseconds);
@@ -242,33 +185,13 @@ protected:
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(&holiday);
         ASSERT_TRUE(Site().Config().Write(guid, 1242, channel, {bytes, bytes + sizeof(holiday)}));
     }
-    // A byte-by-byte difference list, for a readable failure.
-    template <class Record>
-    static std::vector<std::size_t> Differences(const Record& a, const Record& b)
-    {
-        std::vector<std::size_t> offsets;
-        const auto* x = reinterpret_cast<const std::uint8_t*>(&a);
-        const auto* y = reinterpret_cast<const std::uint8_t*>(&b);
-        for (std::size_t i = 0; i < sizeof(Record) && offsets.size() < 10; ++i) {
-            if (x[i] != y[i])
-                offsets.push_back(i);
-        }
-        return offsets;
-    }
-    static QStringList Notices() { return corvane::test::ShownNotices(); }
-    static QStringList Events() { return Dataloom::CInformationMgr().GetEventList(); }
 
+    // The live view settles after each load.
     bool Load(const std::string& camera)
     {
-        const bool loaded = m_pPage->Load(CameraID(camera));
-        m_pPage->SetConfigable(loaded);
+        const bool loaded = CameraEventPageTest::Load(camera);
         Pass(0);
         return loaded;
-    }
-    void ClickSave()
-    {
-        m_pPage->OnBtnSave();
-        Deliver();
     }
     QVector<bool> Cells() const
     {
@@ -282,38 +205,19 @@ protected:
         QTest::mouseClick(m_pPage->PlayWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(column * 16 + 8, row * 16 + 8));
     }
 
+    // Ticks the cameras in "Copy Settings to" and, of the five part boxes, the ones named.
     void ChooseCopyTargets(const std::vector<std::pair<std::string, std::string>>& cameras,
                            const std::vector<const char*>& checked)
     {
-        CDialogScript::Push(
-            {QStringLiteral("CEventParamCopy"), QDialog::Rejected, [=](CorvaGUIToolkit::CBaseDialog& shown) {
-                 auto* tree = shown.findChild<Dataloom::CExpandTreeView*>("m_pCopyTree");
-                 tree->expandAll();
-                 for (const auto& camera : cameras) {
-                     tree->setCurrentIndex(corvane::test::Child(*tree->model(), camera.first, camera.second));
-                     QTest::keyClick(tree, Qt::Key_Space);
-                 }
-                 for (const char* box : {"m_pCheckBoxEnable", "m_pCheckBoxArmSchedule", "m_pCheckBoxArmRegions",
-                                         "m_pCheckBoxSensitivity", "m_pCheckBoxLocalLinkage"}) {
-                     const bool on = std::find_if(checked.begin(), checked.end(), [&](const char* c) {
-                                         return std::strcmp(c, box) == 0;
-                                     }) != checked.end();
-                     shown.findChild<QCheckBox*>(box)->setChecked(on);
-                 }
-                 QTest::mouseClick(static_cast<CEventParamCopy&>(shown).GetConfirmBtn(), Qt::LeftButton);
-             }});
-        m_pPage->OnCopyto();
-        EXPECT_EQ(CDialogScript::PendingCount(), 0);
+        std::vector<std::pair<const char*, bool>> parts;
+        for (const char* box : {"m_pCheckBoxEnable", "m_pCheckBoxArmSchedule", "m_pCheckBoxArmRegions",
+                                "m_pCheckBoxSensitivity", "m_pCheckBoxLocalLinkage"}) {
+            const bool on = std::find_if(checked.begin(), checked.end(),
+                                         [&](const char* c) { return std::strcmp(c, box) == 0; }) != checked.end();
+            parts.emplace_back(box, on);
+        }
+        CameraEventPageTest::ChooseCopyTargets(cameras, parts);
     }
-
-    COperator m_operator;
-    COperatorSystem m_system{m_operator};
-    COperationLog m_log;
-    CLocalRecords m_localData{&m_log};
-    std::unique_ptr<Dataloom::CEncodeLogicModel> m_pCameraTree;
-    std::unique_ptr<QFrame> m_pFrame;
-    Ui::CEventManagement m_form;
-    std::unique_ptr<CMotionEventConfig> m_pPage;
 };
 
 TEST_F(MotionEventConfigTest, ALoadShowsTheGridAndTheSensitivityTheDeviceKeeps)
