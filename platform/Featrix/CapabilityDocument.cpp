@@ -130,6 +130,54 @@ std::optional<int> ChildNumber(const xmlNode* parent, const char* name)
     return numbers.size() == 1 ? std::optional<int>(numbers.front()) : std::nullopt;
 }
 
+std::optional<AbilityBounds> BoundsOf(const xmlNode* node, const char* name)
+{
+    const std::optional<int> minimum = ChildNumber(node, "min");
+    const std::optional<int> maximum = ChildNumber(node, "max");
+    if (!minimum || !maximum || *minimum > *maximum) {
+        FOUNDRY_LOG_WARN(kFeatrixLogger, "The %s range is no range; left out.", name);
+        return std::nullopt;
+    }
+    return AbilityBounds{*minimum, *maximum};
+}
+
+std::optional<AbilityBounds> ReadBounds(const xmlNode* parent, const char* name)
+{
+    const xmlNode* node = FirstChild(parent, name);
+    return node ? BoundsOf(node, name) : std::nullopt;
+}
+
+AbilityRange ReadRange(const xmlNode* parent, const char* name)
+{
+    const std::optional<AbilityBounds> bounds = ReadBounds(parent, name);
+    return bounds ? AbilityRange{true, bounds->iMin, bounds->iMax} : AbilityRange();
+}
+
+int ReadBoundedNumber(const xmlNode* parent, const char* name, int low, int high, int fallback)
+{
+    if (!FirstChild(parent, name))
+        return fallback;
+    const std::optional<int> number = ChildNumber(parent, name);
+    if (number && *number >= low && *number <= high)
+        return *number;
+    FOUNDRY_LOG_WARN(kFeatrixLogger, "%s \"%s\" is not within %d to %d; %d is taken.", name,
+                     ChildText(parent, name).c_str(), low, high, fallback);
+    return fallback;
+}
+
+int ReadClampedCount(const xmlNode* parent, const char* name, int most)
+{
+    if (!FirstChild(parent, name))
+        return 0;
+    const std::optional<int> count = ChildNumber(parent, name);
+    if (count && *count >= 0 && *count <= most)
+        return *count;
+    const int taken = count && *count > most ? most : 0;
+    FOUNDRY_LOG_WARN(kFeatrixLogger, "%s \"%s\" is not within 0 to %d; %d is taken.", name,
+                     ChildText(parent, name).c_str(), most, taken);
+    return taken;
+}
+
 }  // namespace details
 
 }  // namespace Featrix

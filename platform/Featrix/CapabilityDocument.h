@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Featrix/EventCapability.h"
 #include "Featrix/FeatrixXml.h"
 #include "Featrix/PlaybackCapability.h"
 
@@ -56,5 +57,17 @@ std::vector<std::string> ListOf(const std::string& text);
 std::vector<int> NumbersOf(const std::string& text);
 // The child's text as a number; none when there is no such child or it is no number.
 std::optional<int> ChildNumber(const xmlNode* parent, const char* name);
+// <name> with <min> and <max>, when both are numbers and min <= max; a
+// broken one is logged and left out.
+std::optional<AbilityBounds> ReadBounds(const xmlNode* parent, const char* name);
+// The same for the element itself (name only for the log).
+std::optional<AbilityBounds> BoundsOf(const xmlNode* node, const char* name);
+AbilityRange ReadRange(const xmlNode* parent, const char* name);
+// The device's number when it is one the records can hold, else the fallback
+// (logged when the device gave another).
+int ReadBoundedNumber(const xmlNode* parent, const char* name, int low, int high, int fallback);
+// A count of what a record holds at most: more is taken as most, a negative or
+// no number as 0 (logged); 0 when there is no such element.
+int ReadClampedCount(const xmlNode* parent, const char* name, int most);
 
 }  // namespace Featrix::details

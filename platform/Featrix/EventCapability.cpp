@@ -12,51 +12,19 @@ namespace {
 using details::AskAbility;
 using details::CapabilityRoot;
 using details::ChildFlag;
-using details::ChildNumber;
 using details::ChildText;
 using details::FirstChild;
-using details::kFeatrixLogger;
 using details::ListOf;
+using details::ReadBoundedNumber;
+using details::ReadBounds;
 using details::ReadCapability;
+using details::ReadRange;
 
-// The arm schedules hold 8 segments a day; the expert record 24 areas.
+// The arm schedules hold 8 segments a day; the expert record 24 areas; the
+// rule records 8 lines or regions.
 constexpr int kMaxSegmentsPerDay = 8;
 constexpr int kMaxExpertAreas = 24;
-
-// <name> with <min> and <max>, when both are numbers and min <= max; a
-// broken one is logged and left out.
-std::optional<AbilityBounds> ReadBounds(const xmlNode* parent, const char* name)
-{
-    const xmlNode* node = FirstChild(parent, name);
-    if (!node)
-        return std::nullopt;
-    const std::optional<int> minimum = ChildNumber(node, "min");
-    const std::optional<int> maximum = ChildNumber(node, "max");
-    if (!minimum || !maximum || *minimum > *maximum) {
-        FOUNDRY_LOG_WARN(kFeatrixLogger, "The %s range is no range; left out.", name);
-        return std::nullopt;
-    }
-    return AbilityBounds{*minimum, *maximum};
-}
-
-AbilityRange ReadRange(const xmlNode* parent, const char* name)
-{
-    const std::optional<AbilityBounds> bounds = ReadBounds(parent, name);
-    return bounds ? AbilityRange{true, bounds->iMin, bounds->iMax} : AbilityRange();
-}
-
-// The device's number when it is one the records can hold, else the fallback.
-int ReadBoundedNumber(const xmlNode* parent, const char* name, int low, int high, int fallback)
-{
-    if (!FirstChild(parent, name))
-        return fallback;
-    const std::optional<int> number = ChildNumber(parent, name);
-    if (number && *number >= low && *number <= high)
-        return *number;
-    FOUNDRY_LOG_WARN(kFeatrixLogger, "%s \"%s\" is not within %d to %d; %d is taken.", name,
-                     ChildText(parent, name).c_str(), low, high, fallback);
-    return fallback;
-}
+constexpr int kMaxRules = 8;
 
 int ReadSegments(const xmlNode* parent)
 {
@@ -135,6 +103,58 @@ MotionExpertCapability ReadExpert(const xmlNode* motion)
     return expert;
 }
 
+int ReadRuleCount(const xmlNode* parent, const char* name)
+{
+    return details::ReadClampedCount(parent, name, kMaxRules);
+}
+
+LineCrossingCapability ReadLineCrossing(const xmlNode* root)
+{
+    LineCrossingCapability line;
+    const xmlNode* node = FirstChild(root, "TraversePlane");
+    if (!node)
+        return line;
+    line.bDualVCA = ChildFlag(node, "isSupportDualVCA");
+    line.iLineCount = ReadRuleCount(node, "maxLineNum");
+    line.bPerRule = ChildFlag(node, "isSupportPTZ");
+    line.iRuleCount = ReadRuleCount(node, "maxRuleNum");
+    const xmlNode* list = FirstChild(node, "SensitivityList");
+    for (const xmlNode* child = list ? list->children : nullptr; child; child = child->next) {
+        if (!details::IsElement(child, "Sensitivity"))
+            continue;
+        const std::optional<AbilityBounds> bounds = details::BoundsOf(child, "Sensitivity");
+        if (bounds)
+            line.vecSensitivityRanges.push_back(*bounds);
+    }
+    line.bDrawModes = ReadWords(node, "DrawModes", line.vecDrawModes);
+    return line;
+}
+
+IntrusionCapability ReadIntrusion(const xmlNode* root)
+{
+    IntrusionCapability intrusion;
+    const xmlNode* node = FirstChild(root, "FieldDetection");
+    if (!node)
+        return intrusion;
+    intrusion.bDualVCA = ChildFlag(node, "isSupportDualVCA");
+    intrusion.iRegionCount = ReadRuleCount(node, "maxRegionNum");
+    intrusion.bPtzRegion = ChildFlag(node, "isSupportPTZ");
+    intrusion.iPtzRegionCount = ReadRuleCount(node, "maxRuleNum");
+    const xmlNode* list = FirstChild(node, "RangeList");
+    for (const xmlNode* child = list ? list->children : nullptr; child; child = child->next) {
+        if (!details::IsElement(child, "Range"))
+            continue;
+        const std::optional<AbilityBounds> duration = ReadBounds(child, "Duration");
+        const std::optional<AbilityBounds> sensitivity = ReadBounds(child, "Sensitivity");
+        const std::optional<AbilityBounds> percentage = ReadBounds(child, "Percentage");
+        if (duration && sensitivity && percentage)
+            intrusion.vecRanges.push_back({*duration, *sensitivity, *percentage});
+        else
+            FOUNDRY_LOG_WARN(details::kFeatrixLogger, "An intrusion range item lacks a range; left out.");
+    }
+    return intrusion;
+}
+
 MotionCapability ReadMotion(const xmlNode* root)
 {
     MotionCapability motion;
@@ -190,6 +210,11 @@ EventAbility::EventAbility(const std::string& document)
     fieldDetection = ReadEvent(root, "FieldDetection");
     sceneChange = ReadEvent(root, "SceneChangeDetection");
     vcaException = ReadEvent(root, "VCAException");
+    lineCrossing = ReadLineCrossing(root);
+    intrusion = ReadIntrusion(root);
+    const xmlNode* alarmInNode = FirstChild(root, "AlarmIn");
+    alarmIn.bSchedule = ChildFlag(alarmInNode, "isSupportSchedule");
+    alarmIn.iMaxSegmentsPerDay = ReadSegments(alarmInNode);
 }
 
 bool EventAbility::GetEventAbility(EventAbility& ability, unsigned int& word, int loginID, int channelNo)

@@ -33,6 +33,18 @@
 //   with isSupport, Sensitivity (range), maxSegmentsPerDay,
 //   isSupportRecordLinkage; AudioException also Threshold (range) and
 //   SteepDrop/ isSupport, Sensitivity (range)
+// The smart rules of two of those events add, beside the members above:
+//   TraversePlane/ isSupportDualVCA, maxLineNum, isSupportPTZ, maxRuleNum,
+//     SensitivityList/ Sensitivity... (ranges; a broken one left out),
+//     DrawModes (comma list: "vectorMode", "slopeMode")
+//   FieldDetection/ isSupportDualVCA, maxRegionNum, isSupportPTZ, maxRuleNum,
+//     RangeList/ Range/ Duration, Sensitivity, Percentage (ranges; an item
+//     lacking one is left out)
+//   maxLineNum, maxRegionNum and maxRuleNum are 0 to 8 (the event records
+//   hold 8 lines or regions): more is logged and taken as 8, a negative or no
+//   number as 0.
+// EventAbility/AlarmIn/ isSupportSchedule, maxSegmentsPerDay (the alarm
+//   inputs' schedules, asked for with channel 1)
 // AlarmAbility/ PIR/ isSupport, isSupportSchedule, maxSegmentsPerDay
 // SmartCap/ isSupport (the leading flag), isSupportRegionEntrance,
 //   isSupportRegionExiting, isSupportLoitering, isSupportPeopleGathering,
@@ -145,6 +157,46 @@ public:
     VideoLossCapability videoLoss;
 };
 
+// Line crossing kept as lines over the picture.
+struct LineCrossingCapability
+{
+    bool bDualVCA = false;
+    int iLineCount = 0;
+    // The rules are kept one by one, each with the PTZ in its own position.
+    bool bPerRule = false;
+    int iRuleCount = 0;
+    std::vector<AbilityBounds> vecSensitivityRanges;
+    // "vectorMode" or "slopeMode" first, in the device's order.
+    bool bDrawModes = false;
+    std::vector<std::string> vecDrawModes;
+};
+
+// The bounds of one intrusion rule's values.
+struct IntrusionRangeItem
+{
+    AbilityBounds duration;
+    AbilityBounds sensitivity;
+    AbilityBounds percentage;
+};
+
+// Intrusion kept as regions over the picture.
+struct IntrusionCapability
+{
+    bool bDualVCA = false;
+    int iRegionCount = 0;
+    // The regions are kept one by one, each with the PTZ in its own position.
+    bool bPtzRegion = false;
+    int iPtzRegionCount = 0;
+    std::vector<IntrusionRangeItem> vecRanges;
+};
+
+// The alarm inputs' arm schedules.
+struct AlarmInCapability
+{
+    bool bSchedule = false;
+    int iMaxSegmentsPerDay = 8;
+};
+
 class EventAbility
 {
 public:
@@ -161,6 +213,10 @@ public:
     EventCapability fieldDetection;
     EventCapability sceneChange;
     EventCapability vcaException;
+    // The rule parts of line crossing and intrusion.
+    LineCrossingCapability lineCrossing;
+    IntrusionCapability intrusion;
+    AlarmInCapability alarmIn;
 };
 
 struct PirCapability

@@ -81,6 +81,12 @@ BasicCapability::BasicCapability(const std::string& document)
     bRecordRedundancy = ChildFlag(record, "isSupportRedundancy");
     alarmOutputs = ReadNumberRange(root, "AlarmOutput");
     extendedAlarmOutputs = ReadNumberRange(root, "ExtendedAlarmOutput");
+    iAlarmStatusReboot = ChildNumber(root, "alarmStatusReboot").value_or(0);
+}
+
+bool BasicCapability::AlarmStatusNeedsReboot() const
+{
+    return iAlarmStatusReboot == 1 || iAlarmStatusReboot == 2;
 }
 
 int BasicCapability::AlarmOutputCount() const

@@ -14,13 +14,15 @@
 // site journals each request as "Featrix_<kind>" and takes its scripted
 // outcome); for a device the source does not answer, the query fails. The
 // capture and VCA abilities are in Featrix/CaptureAbility.h, the event
-// abilities in Featrix/EventCapability.h.
+// abilities in Featrix/EventCapability.h, the smart rule ones in
+// Featrix/SmartCapability.h.
 //
 // The documents: a root named after the kind holding flags "true"/"false":
 // BasicCapability/isSupportDynamicAnalysisPlayback, RecordCap/
 // isSupportRedundancy, AlarmOutput and ExtendedAlarmOutput (first, last:
 // present when both are numbers, 1 <= first <= last and the range holds at
-// most 4,128 outputs, the most an event record links); RecordAbility/
+// most 4,128 outputs, the most an event record links), alarmStatusReboot (a
+// number; 1 or 2: a changed alarm input status needs a reboot); RecordAbility/
 // isSupportLabel, isSupportATMCondition,
 // isSupportPlayConvert, timeSlotNum, LockDuration (min, max),
 // PlayConvert/Resolution (value, bitRates, frameRates as comma lists),
@@ -41,7 +43,9 @@ struct CapabilityError
 // The documents a device answers, by kind: "BasicCapability",
 // "RecordAbility", "ChannelInputAbility", "FishEyeAbility",
 // "ChannelInfoAbility", "JpegCaptureAbility", "VcaAbility", "VideoPicAbility",
-// "EventAbility", "AlarmAbility", "SmartCap"; channelNo is -1
+// "EventAbility", "AlarmAbility", "SmartCap", "EventTriggerCap",
+// "ScheduleCap_<type>", the region kinds of Featrix/SmartCapability.h,
+// "PTZAbility"; channelNo is -1
 // for a whole-device kind. False when the device does not answer. The site's
 // devices give a channel's own document under "Kind:channel", else the kind's.
 using CapabilitySource =
@@ -102,6 +106,10 @@ public:
     NumberRange extendedAlarmOutputs;
     // The outputs of both ranges that are present, at most 4,128.
     int AlarmOutputCount() const;
+    // How a changed alarm input status takes effect; 0 when not given.
+    int iAlarmStatusReboot = 0;
+    // The indicator is 1 or 2: only after the device reboots.
+    bool AlarmStatusNeedsReboot() const;
 };
 
 class RecordAbility

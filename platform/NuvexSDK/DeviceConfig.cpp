@@ -4,13 +4,17 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/SdkCall.h"
 #include "SimulatedSite/Site.h"
 
 using nvx::details::BeginCall;
+using nvx::details::DeviceAnswers;
 using nvx::details::Fail;
+using nvx::details::HexText;
 using nvx::details::PointerText;
 
 namespace {
@@ -28,17 +32,6 @@ std::optional<std::string> DeviceOf(int loginID)
 {
     const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
     return device ? std::optional<std::string>(device->guid) : std::nullopt;
-}
-
-// How the device answers the command: it takes a scripted fault's delay, then
-// fails with the fault's error as the last error, or goes on.
-bool DeviceAnswers(const std::string& device, std::uint32_t command)
-{
-    const std::optional<simsite::ConfigFault> fault = Blocks().Fault(device, command);
-    if (!fault)
-        return true;
-    Blocks().Wait(fault->delayMs);
-    return fault->errorCode == 0 || Fail(fault->errorCode);
 }
 
 NVX_RECORD_V40 ReadRecordV40(const std::string& device, int channel)
@@ -108,6 +101,71 @@ void ForEachGroupChannel(const std::string& device, const simsite::ConfigBlockKi
         if (statuses[i] == 0 && !transfer(i, channel, static_cast<int>(channels[i].dwGroup)))
             statuses[i] = NVX_ERR_PARAMETER;
     }
+}
+
+// Where a standard-configuration call's condition points: channel and group
+// (the region id for a region record); nullopt when it is missing or short.
+std::optional<std::pair<int, int>> StdTarget(std::uint32_t record, const tagNVX_STD_CONFIG& config)
+{
+    if (!config.lpCondBuffer)
+        return std::nullopt;
+    if (record == simsite::kStdRegionOffset) {
+        tagNVX_REGION_COND condition{};
+        if (config.dwCondSize < sizeof(condition))
+            return std::nullopt;
+        std::memcpy(&condition, config.lpCondBuffer, sizeof(condition));
+        if (condition.dwRegionID < 1 || condition.dwRegionID > NVX_MAX_STD_REGIONS)
+            return std::nullopt;
+        return std::make_pair(static_cast<int>(condition.dwChannel), static_cast<int>(condition.dwRegionID));
+    }
+    std::uint32_t channel = 0;
+    if (config.dwCondSize < sizeof(channel))
+        return std::nullopt;
+    std::memcpy(&channel, config.lpCondBuffer, sizeof(channel));
+    return std::make_pair(static_cast<int>(channel), 0);
+}
+
+// The call's arguments for the journal; the condition as its first (at most
+// 12) bytes, which name the channel and region.
+bool BeginStdCall(const char* function, int loginID, std::uint32_t command, const tagNVX_STD_CONFIG* config)
+{
+    std::vector<std::string> arguments{std::to_string(loginID), std::to_string(command), PointerText(config)};
+    if (config) {
+        const std::size_t shown = std::min<std::size_t>(config->dwCondSize, sizeof(tagNVX_REGION_COND));
+        arguments.insert(arguments.end(), {HexText(config->lpCondBuffer, shown), std::to_string(config->dwCondSize),
+                                           PointerText(config->lpInBuffer), std::to_string(config->dwInSize),
+                                           PointerText(config->lpOutBuffer), std::to_string(config->dwOutSize)});
+    }
+    return BeginCall(function, std::move(arguments));
+}
+
+// The kind, device and target of a standard-configuration call, or false
+// with the last error set.
+struct StdCall
+{
+    const simsite::ConfigBlockKind* kind = nullptr;
+    simsite::DeviceInfo device;
+    std::pair<int, int> target;
+};
+
+bool PrepareStdCall(const simsite::ConfigBlockKind* kind, int loginID, std::uint32_t command,
+                    const tagNVX_STD_CONFIG* config, const void* buffer, std::uint32_t bufferSize, StdCall& call)
+{
+    const std::optional<std::uint32_t> record = simsite::StdConfigRecord(command);
+    if (!kind || !record || !config || !buffer)
+        return Fail(NVX_ERR_PARAMETER);
+    const std::optional<std::pair<int, int>> target = StdTarget(*record, *config);
+    if (!target)
+        return Fail(NVX_ERR_PARAMETER);
+    if (bufferSize < kind->size)
+        return Fail(NVX_ERR_BUFFER_TOO_SMALL);
+    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
+    if (!device)
+        return Fail(NVX_ERR_UNKNOWN_LOGIN);
+    if (!DeviceAnswers(device->guid, command))
+        return false;
+    call = {kind, *device, *target};
+    return true;
 }
 
 }  // namespace
@@ -222,8 +280,41 @@ bool NVX_RebootDVR(int loginID)
     const std::optional<std::string> device = DeviceOf(loginID);
     if (!device)
         return Fail(NVX_ERR_UNKNOWN_LOGIN);
+    if (!DeviceAnswers(*device, simsite::kRebootCommand))
+        return false;
     Blocks().Reboot(*device);
     return true;
+}
+
+bool NVX_GetSTDConfig(int loginID, std::uint32_t command, tagNVX_STD_CONFIG* config)
+{
+    if (!BeginStdCall(__func__, loginID, command, config))
+        return false;
+    StdCall call;
+    if (!PrepareStdCall(simsite::FindConfigBlockByRead(command), loginID, command, config,
+                        config ? config->lpOutBuffer : nullptr, config ? config->dwOutSize : 0, call)) {
+        return false;
+    }
+    const std::optional<std::vector<std::uint8_t>> block =
+        Blocks().Read(call.device, command, call.target.first, call.target.second);
+    if (!block)
+        return Fail(NVX_ERR_PARAMETER);
+    std::memcpy(config->lpOutBuffer, block->data(), call.kind->size);
+    return true;
+}
+
+bool NVX_SetSTDConfig(int loginID, std::uint32_t command, tagNVX_STD_CONFIG* config)
+{
+    if (!BeginStdCall(__func__, loginID, command, config))
+        return false;
+    StdCall call;
+    if (!PrepareStdCall(simsite::FindConfigBlockByWrite(command), loginID, command, config,
+                        config ? config->lpInBuffer : nullptr, config ? config->dwInSize : 0, call)) {
+        return false;
+    }
+    const auto* bytes = static_cast<const std::uint8_t*>(config->lpInBuffer);
+    return Blocks().Write(call.device.guid, call.kind->readCommand, call.target.first, call.target.second,
+                          {bytes, bytes + call.kind->size});
 }
 
 bool NVX_GetDeviceAbility(int loginID, std::uint32_t abilityType, const void* in, std::uint32_t inSize, void* out,

@@ -180,7 +180,19 @@ bool NVX_GetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count
 bool NVX_SetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count, const void* groups,
                          std::uint32_t groupsSize, void* statusList, const void* records, std::uint32_t recordsSize);
 
+// Fails with the last error of a fault scripted for the site's reboot command.
 bool NVX_RebootDVR(int loginID);
+
+struct tagNVX_STD_CONFIG;
+
+// The records of the standard-configuration events (see EventRecords.h): a
+// get copies the record the condition selects (the channel, for a region the
+// channel and region id) into the output buffer, a set writes the record from
+// the input buffer. A missing or short condition fails with
+// NVX_ERR_PARAMETER, a buffer shorter than the record with
+// NVX_ERR_BUFFER_TOO_SMALL; nothing is copied past the record.
+bool NVX_GetSTDConfig(int loginID, std::uint32_t command, tagNVX_STD_CONFIG* config);
+bool NVX_SetSTDConfig(int loginID, std::uint32_t command, tagNVX_STD_CONFIG* config);
 
 // Ability types of NVX_GetDeviceAbility.
 constexpr std::uint32_t NVX_ABILITY_PICTURE_RESOLUTION = 0x402;  // in: the channel number (4 bytes)

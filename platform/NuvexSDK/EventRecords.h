@@ -389,3 +389,109 @@ struct tagNVX_PTZ_LOCKCFG
 
 static_assert(sizeof(tagNVX_PTZ_LOCKCFG) == 128 && offsetof(tagNVX_PTZ_LOCKCFG, byWorkMode) == 4,
               "PTZ lock: 128 bytes, lock byte at 4");
+
+// The call record of the standard-configuration calls: a get passes the
+// condition and an output buffer, a set the condition and an input buffer.
+struct tagNVX_STD_CONFIG
+{
+    void* lpCondBuffer;
+    std::uint32_t dwCondSize;
+    void* lpInBuffer;
+    std::uint32_t dwInSize;
+    void* lpOutBuffer;
+    std::uint32_t dwOutSize;
+    std::uint8_t byRes[60];
+};
+
+// The condition of a region record: the channel and the region id, 1 up.
+// The other records take the 32-bit channel number alone.
+struct tagNVX_REGION_COND
+{
+    std::uint32_t dwSize;  // 12
+    std::uint32_t dwChannel;
+    std::uint32_t dwRegionID;
+};
+
+struct NVX_POINT_F
+{
+    float fX;  // fractions 0.0 to 1.0 of the picture's width and height
+    float fY;
+};
+
+constexpr int NVX_MAX_REGION_POINTS = 10;
+constexpr int NVX_MAX_STD_REGIONS = 8;
+
+// One region of a standard-configuration event (base + 2 / base + 3).
+struct NVX_STD_REGION
+{
+    std::uint32_t dwPointNum;
+    NVX_POINT_F struPos[NVX_MAX_REGION_POINTS];
+    std::uint8_t byEventRes[64];  // the event's own fields
+};
+
+// The event parameters (base / base + 1).
+struct NVX_STD_EVENT
+{
+    std::uint32_t dwSize;
+    std::uint8_t byEnable;
+    std::uint8_t byRes1[3];
+    NVX_STD_REGION struRegion[NVX_MAX_STD_REGIONS];
+    std::uint8_t byRes2[128];
+};
+
+// The event's linkage on the device (base + 4 / base + 5).
+struct NVX_STD_TRIGGER
+{
+    std::uint32_t dwSize;
+    std::uint32_t dwHandleType;
+    std::uint8_t byRes1[4];
+    std::uint32_t dwRelAlarmOut[NVX_MAX_ALARMOUT_V40];  // from 0; NVX_EMPTY_ENTRY ends the list
+    std::uint8_t byRes2[64];
+    std::uint32_t dwRelRecordChan[NVX_MAX_CHANNUM_V40];  // from 1; NVX_EMPTY_ENTRY ends the list
+    std::uint8_t byRes3[12544];
+};
+
+// The arm schedule (base + 6 / base + 7).
+struct NVX_STD_SCHEDULE
+{
+    std::uint32_t dwSize;
+    NVX_SCHEDTIME struAlarmTime[NVX_MAX_DAYS][NVX_MAX_TIMESEGMENT];
+    std::uint8_t byRes[160];
+};
+
+static_assert(sizeof(tagNVX_STD_CONFIG) == 104 && offsetof(tagNVX_STD_CONFIG, dwCondSize) == 8 &&
+                  offsetof(tagNVX_STD_CONFIG, lpInBuffer) == 16 && offsetof(tagNVX_STD_CONFIG, dwInSize) == 24 &&
+                  offsetof(tagNVX_STD_CONFIG, lpOutBuffer) == 32 && offsetof(tagNVX_STD_CONFIG, dwOutSize) == 40,
+              "standard-configuration call: 104 bytes, buffers and sizes at 0 to 40");
+static_assert(sizeof(tagNVX_REGION_COND) == 12, "region condition: 12 bytes");
+static_assert(sizeof(NVX_STD_REGION) == 148 && offsetof(NVX_STD_REGION, byEventRes) == 84,
+              "region: 148 bytes, the event's fields from 84");
+static_assert(sizeof(NVX_STD_EVENT) == 1320 && offsetof(NVX_STD_EVENT, byEnable) == 4 &&
+                  offsetof(NVX_STD_EVENT, struRegion) == 8 && offsetof(NVX_STD_EVENT, byRes2) == 1192,
+              "event parameters: 1,320 bytes, regions from 8");
+static_assert(sizeof(NVX_STD_TRIGGER) == 31180 && offsetof(NVX_STD_TRIGGER, dwRelAlarmOut) == 12 &&
+                  offsetof(NVX_STD_TRIGGER, dwRelRecordChan) == 16588,
+              "event trigger: 31,180 bytes, outputs at 12, record channels at 16,588");
+static_assert(sizeof(NVX_STD_SCHEDULE) == 388 && offsetof(NVX_STD_SCHEDULE, byRes) == 228,
+              "arm schedule: 388 bytes, slots from 4");
+
+// The condition of the PTZ lock-time subscription (command 3290).
+struct tagNVX_PTZ_LOCKTIME_COND
+{
+    std::uint32_t dwSize;  // 72
+    std::uint32_t dwChannel;
+    std::uint8_t byRes[64];
+};
+
+// What the lock-time subscription reports (callback type NVX_REMOTECONFIG_DATA).
+struct tagNVX_PTZ_LOCKTIME
+{
+    std::uint32_t dwSize;
+    std::uint32_t dwTime;  // seconds of lock left
+    std::uint8_t byRes[64];
+};
+
+static_assert(sizeof(tagNVX_PTZ_LOCKTIME_COND) == 72 && offsetof(tagNVX_PTZ_LOCKTIME_COND, dwChannel) == 4,
+              "lock-time condition: 72 bytes, channel at 4");
+static_assert(sizeof(tagNVX_PTZ_LOCKTIME) == 72 && offsetof(tagNVX_PTZ_LOCKTIME, dwTime) == 4,
+              "lock-time data: 72 bytes, seconds left at 4");

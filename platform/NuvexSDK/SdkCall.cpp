@@ -1,5 +1,7 @@
 #include "NuvexSDK/SdkCall.h"
 
+#include <optional>
+
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/Site.h"
 
@@ -22,6 +24,22 @@ bool Fail(std::uint32_t code)
 {
     t_lastError = code;
     return false;
+}
+
+bool DeviceAnswers(const std::string& device, std::uint32_t command)
+{
+    simsite::CDeviceConfig& config = simsite::CSite::Instance()->Config();
+    const std::optional<simsite::ConfigFault> fault = config.Fault(device, command);
+    if (!fault)
+        return true;
+    config.Wait(fault->delayMs);
+    return fault->errorCode == 0 || Fail(fault->errorCode);
+}
+
+int FailHandle(std::uint32_t code)
+{
+    Fail(code);
+    return -1;
 }
 
 std::string PointerText(const void* pointer)

@@ -14,8 +14,15 @@ namespace nvx::details {
 // otherwise the last error is cleared and the call goes on.
 bool BeginCall(const char* function, std::vector<std::string> arguments);
 
+// How the device answers a configuration command: it takes a scripted
+// fault's delay, then fails with the fault's error as the last error, or goes on.
+bool DeviceAnswers(const std::string& device, std::uint32_t command);
+
 // Records a failure of the call's own and returns false, for `return Fail(code);`.
 bool Fail(std::uint32_t code);
+
+// For the calls that answer a handle: records the failure and gives -1.
+int FailHandle(std::uint32_t code);
 
 // Pointer arguments are journalled as "null" or "set": addresses differ from run to run.
 std::string PointerText(const void* pointer);

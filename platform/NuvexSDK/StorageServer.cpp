@@ -12,6 +12,7 @@
 
 using nvx::details::BeginCall;
 using nvx::details::Fail;
+using nvx::details::FailHandle;
 using nvx::details::HexText;
 using nvx::details::PointerText;
 
@@ -46,13 +47,6 @@ const simsite::ElementInfo* ChannelAt(const simsite::DeviceInfo& device, int ind
         return c.number == device.startChannelNo + index;
     });
     return found == device.channels.end() ? nullptr : &*found;
-}
-
-// For the calls that answer a handle: records the failure and gives -1.
-int FailHandle(std::uint32_t code)
-{
-    Fail(code);
-    return -1;
 }
 
 bool HasChannel(const simsite::DeviceInfo& device, std::uint32_t number)

@@ -4,6 +4,7 @@
 #include "SimulatedSite/DeviceConfigDefaults.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <iterator>
 #include <thread>
@@ -48,12 +49,33 @@ constexpr ConfigBlockKind kConfigBlocks[] = {
     {6185, 6186, 164104},   // IP alarm-output list, channel 0
 };
 
+constexpr std::array<ConfigBlockKind, 4 * kStdConfigEvents> MakeStdConfigBlocks()
+{
+    std::array<ConfigBlockKind, 4 * kStdConfigEvents> kinds{};
+    for (std::uint32_t event = 0; event < kStdConfigEvents; ++event) {
+        const std::uint32_t base = kStdConfigFirstBase + kStdConfigBaseStep * event;
+        kinds[4 * event] = {base + kStdEventOffset, base + kStdEventOffset + 1, 1320, true};
+        kinds[4 * event + 1] = {base + kStdRegionOffset, base + kStdRegionOffset + 1, 148, false};
+        kinds[4 * event + 2] = {base + kStdTriggerOffset, base + kStdTriggerOffset + 1, 31180, true};
+        kinds[4 * event + 3] = {base + kStdScheduleOffset, base + kStdScheduleOffset + 1, 388, true};
+    }
+    return kinds;
+}
+
+constexpr std::array<ConfigBlockKind, 4 * kStdConfigEvents> kStdConfigBlocks = MakeStdConfigBlocks();
+
 template <class Match>
 const ConfigBlockKind* FindBlock(Match match)
 {
     const auto found = std::find_if(std::begin(kConfigBlocks), std::end(kConfigBlocks), match);
-    return found == std::end(kConfigBlocks) ? nullptr : found;
+    if (found != std::end(kConfigBlocks))
+        return found;
+    const auto standard = std::find_if(kStdConfigBlocks.begin(), kStdConfigBlocks.end(), match);
+    return standard == kStdConfigBlocks.end() ? nullptr : &*standard;
 }
+
+// Byte 4 of the lock record: 1 while the lock is held.
+constexpr std::size_t kLockByte = 4;
 
 }  // namespace
 
@@ -71,6 +93,17 @@ const ConfigBlockKind* FindConfigBlock(std::uint32_t command)
 {
     const ConfigBlockKind* kind = FindConfigBlockByRead(command);
     return kind ? kind : FindConfigBlockByWrite(command);
+}
+
+std::optional<std::uint32_t> StdConfigRecord(std::uint32_t command)
+{
+    const std::uint32_t last = kStdConfigFirstBase + kStdConfigBaseStep * kStdConfigEvents;
+    if (command < kStdConfigFirstBase || command >= last)
+        return std::nullopt;
+    const std::uint32_t offset = (command - kStdConfigFirstBase) % kStdConfigBaseStep;
+    if (offset > kStdScheduleOffset + 1)
+        return std::nullopt;
+    return offset & ~1u;
 }
 
 CDeviceConfig::CDeviceConfig() = default;
@@ -150,6 +183,12 @@ bool CDeviceConfig::Write(const std::string& device, std::uint32_t readCommand, 
     if (!kind || bytes.size() != kind->size)
         return false;
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (readCommand == kPtzLockBlock) {
+        if (bytes[kLockByte] == 1)
+            m_mapLockLeft[{device, channel}] = m_lockSeconds;
+        else
+            m_mapLockLeft.erase({device, channel});
+    }
     m_mapBlocks[ConfigKey(device, readCommand, channel, group)] = std::move(bytes);
     // The device took the block; a store that cannot be written says so in the log.
     if (m_pStore)
@@ -240,6 +279,49 @@ int CDeviceConfig::RebootCount(const std::string& device) const
     return found == m_mapReboots.end() ? 0 : found->second;
 }
 
+void CDeviceConfig::SetPtzLockSeconds(int seconds)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lockSeconds = seconds;
+}
+
+int CDeviceConfig::PtzLockLeft(const std::string& device, int channel) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapLockLeft.find({device, channel});
+    return found == m_mapLockLeft.end() ? 0 : found->second;
+}
+
+int CDeviceConfig::TickPtzLock(const std::string& device, int channel)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapLockLeft.find({device, channel});
+    if (found == m_mapLockLeft.end())
+        return 0;
+    if (--found->second > 0)
+        return found->second;
+    m_mapLockLeft.erase(found);
+    const auto record = m_mapBlocks.find(ConfigKey(device, kPtzLockBlock, channel, 0));
+    if (record != m_mapBlocks.end()) {
+        record->second[kLockByte] = 0;
+        if (m_pStore)
+            m_pStore->Save(m_mapBlocks);
+    }
+    return 0;
+}
+
+void CDeviceConfig::SetLockTickMs(int milliseconds)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lockTickMs = milliseconds;
+}
+
+int CDeviceConfig::LockTickMs() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lockTickMs;
+}
+
 void CDeviceConfig::SetAbility(const std::string& device, std::uint32_t abilityType, int channel,
                                std::vector<std::uint8_t> reply)
 {
@@ -293,6 +375,9 @@ void CDeviceConfig::Reset()
     m_mapStatus.clear();
     m_mapFaults.clear();
     m_mapReboots.clear();
+    m_mapLockLeft.clear();
+    m_lockSeconds = kDefaultLockSeconds;
+    m_lockTickMs = 1000;
 }
 
 }  // namespace simsite

@@ -48,6 +48,25 @@ inline constexpr std::uint32_t kAlarmOutputBlock = 1026;       // 280 bytes, the
 inline constexpr std::uint32_t kFaceDetectionBlock = 3352;     // 892 bytes, per channel and group
 inline constexpr std::uint32_t kPictureBlock = 6179;           // 77,140 bytes, per channel
 inline constexpr std::uint32_t kPictureMotionOffset = 33788;   // where the motion part begins
+// A PTZ channel's lock record, 128 bytes: byte 4 is 1 while the lock is held.
+inline constexpr std::uint32_t kPtzLockBlock = 3287;
+
+// The standard-configuration events: eight events, each with four records
+// read by base + 0, 2, 4, 6 and written by the command after. The region
+// record is kept per channel and region id (as the group).
+inline constexpr std::uint32_t kStdConfigFirstBase = 3503;
+inline constexpr std::uint32_t kStdConfigBaseStep = 9;
+inline constexpr std::uint32_t kStdConfigEvents = 8;
+inline constexpr std::uint32_t kStdEventOffset = 0;     // 1,320 bytes
+inline constexpr std::uint32_t kStdRegionOffset = 2;    // 148 bytes, no size word
+inline constexpr std::uint32_t kStdTriggerOffset = 4;   // 31,180 bytes
+inline constexpr std::uint32_t kStdScheduleOffset = 6;  // 388 bytes
+// The record (one of the offsets above) a standard-configuration read or
+// write command names; nullopt for any other command.
+std::optional<std::uint32_t> StdConfigRecord(std::uint32_t command);
+
+// The fault command under which a device answers a reboot.
+inline constexpr std::uint32_t kRebootCommand = 0xFFFF0001;
 
 // Where a block lives: device GUID, read command, channel and channel group
 // (0 for every call but the grouped ones).
@@ -126,6 +145,19 @@ public:
     void Reboot(const std::string& device);
     int RebootCount(const std::string& device) const;
 
+    // A PTZ lock written (lock byte 1 in the lock record) holds for the lock
+    // time in seconds (180 until set); writing the unlock releases it.
+    void SetPtzLockSeconds(int seconds);
+    // The seconds left of the channel's lock; 0 when none is held.
+    int PtzLockLeft(const std::string& device, int channel) const;
+    // One second of the lock passes: the seconds left after it; at 0 the
+    // lock is released and the lock record shows it unlocked.
+    int TickPtzLock(const std::string& device, int channel);
+    // Milliseconds of real time a lock second takes for the SDK's countdown
+    // (1,000 until set; a test sets 0 to run it at once).
+    void SetLockTickMs(int milliseconds);
+    int LockTickMs() const;
+
     // What the device answers to an ability query of that type for the
     // channel (the bytes as the SDK hands them out); nullopt until a test or
     // the site file sets one: the device does not offer the ability.
@@ -162,6 +194,10 @@ private:
     std::map<Key, std::uint32_t> m_mapStatus;
     std::map<std::pair<std::string, std::uint32_t>, ConfigFault> m_mapFaults;
     std::map<std::string, int> m_mapReboots;
+    std::map<std::pair<std::string, int>, int> m_mapLockLeft;
+    static constexpr int kDefaultLockSeconds = 180;
+    int m_lockSeconds = kDefaultLockSeconds;
+    int m_lockTickMs = 1000;
     std::map<Key, std::vector<std::uint8_t>> m_mapAbilities;
     std::unique_ptr<CConfigStore> m_pStore;
     Describer m_describer;

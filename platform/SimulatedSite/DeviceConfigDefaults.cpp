@@ -230,7 +230,13 @@ bool FillDescribed(const DeviceInfo& device, const Shape& shape, std::uint32_t c
 // description gives.
 void FillEventRecord(const Shape& shape, std::uint32_t command, std::vector<std::uint8_t>& bytes)
 {
-    if (command == kFaceDetectionBlock)
+    const std::optional<std::uint32_t> standard = StdConfigRecord(command);
+    if (standard == kStdTriggerOffset) {
+        FillEmptyList(bytes, 12, 4128);
+        FillEmptyList(bytes, 16588, 512);
+    } else if (standard == kStdScheduleOffset) {
+        FillArmedAllDay(bytes, 4);
+    } else if (command == kFaceDetectionBlock)
         FillFaceDetection(shape, bytes);
     else if (command == kPictureBlock)
         FillMotion(shape, bytes);

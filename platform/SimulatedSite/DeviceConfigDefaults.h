@@ -12,7 +12,8 @@ struct DeviceInfo;
 // The block a device starts with: zeros with its size word; the record
 // schedules record all day; face detection and the motion part of the
 // picture configuration have empty linkage lists, sensitivity 2 for motion,
-// and are armed all day. A described device (device not null) shows in its
+// and are armed all day, as are the triggers and schedules of the
+// standard-configuration events. A described device (device not null) shows in its
 // blocks what the site knows of it:
 // - device record: local alarm inputs and outputs, analog and IP channels,
 //   first analog channel number, device type;

@@ -343,4 +343,26 @@ int CStreamCfgBusiness::SetPtzLockInfo(int loginID, int channel, tagNVX_PTZ_LOCK
     return WriteChannel(loginID, kSetPtzLock, channel, record);
 }
 
+int CStreamCfgBusiness::GetDeviceConfig(int loginID, unsigned int command, tagNVX_STD_CONFIG* config)
+{
+    if (loginID < 0 || !config)
+        return -1;
+    if (!NVX_GetSTDConfig(loginID, command, config)) {
+        NVX_GetLastError();
+        return -1;
+    }
+    return 0;
+}
+
+int CStreamCfgBusiness::SetDeviceConfig(int loginID, unsigned int command, tagNVX_STD_CONFIG* config)
+{
+    if (loginID < 0 || !config)
+        return -1;
+    if (!NVX_SetSTDConfig(loginID, command, config)) {
+        NVX_GetLastError();
+        return -1;
+    }
+    return 0;
+}
+
 }  // namespace Corvane

@@ -10,6 +10,7 @@ struct tagNVX_IPC_AUX_ALARMCFG;
 struct tagNVX_IPC_PIR_ALARMCFG_EX;
 struct tagNVX_PTZ_LOCKCFG;
 struct tagNVX_SCENECHANGE_DETECTION;
+struct tagNVX_STD_CONFIG;
 struct tagNVX_VCA_DETECTION_CFG_V40;
 struct tagNVX_VCA_FIELDDETECION;
 
@@ -78,6 +79,10 @@ public:
 
     int GetPtzLockInfo(int loginID, int channel, tagNVX_PTZ_LOCKCFG* record);
     int SetPtzLockInfo(int loginID, int channel, tagNVX_PTZ_LOCKCFG* record);
+
+    // A standard-configuration get or set with the caller's call record.
+    int GetDeviceConfig(int loginID, unsigned int command, tagNVX_STD_CONFIG* config);
+    int SetDeviceConfig(int loginID, unsigned int command, tagNVX_STD_CONFIG* config);
 };
 
 }  // namespace Corvane

@@ -5,7 +5,10 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <QPolygon>
+
 #include <algorithm>
+#include <cmath>
 
 #include "CorvaPlayWindow/controller/RuleArea/MotionAreaHandler.h"
 
@@ -38,8 +41,296 @@ float ClampedToUnit(float value)
     return std::clamp(value, 0.0f, 1.0f);
 }
 
+constexpr std::int32_t kSelectedColour = 0x00FF00;
+constexpr std::int32_t kOtherColour = 0xFF0000;
+// The least slope of a crossing line, in rule-space heights: the direction
+// arrows of a perfectly horizontal line have no side to point to.
+constexpr float kLeastSlope = 0.007f;
+constexpr int kPolygonMinPoints = 3;
+
+// Vertex counts read from a page's records index a four-vertex array.
+int VertexCount(const tagCORVA_POLYGON_EX& polygon)
+{
+    return static_cast<int>(std::min(polygon.pointCount, tagCORVA_POLYGON_EX::kMaxPoints));
+}
+
+bool HasNoZeroCoordinate(const tagCORVA_LINE_EX& line)
+{
+    return line.start.x != 0 && line.start.y != 0 && line.end.x != 0 && line.end.y != 0;
+}
+
+Avlink::SharpPoint ToSharpPoint(QPoint point)
+{
+    Avlink::SharpPoint sharpPoint;
+    sharpPoint.x = point.x();
+    sharpPoint.y = point.y();
+    return sharpPoint;
+}
+
+Avlink::Sharp Marker(QPoint point)
+{
+    Avlink::Sharp marker;
+    marker.kind = 7;
+    marker.color = kSelectedColour;
+    marker.points = {ToSharpPoint(point)};
+    return marker;
+}
+
+int LineKind(std::int32_t direction)
+{
+    switch (direction) {
+        case 0:
+            return 6;
+        case 1:
+            return 4;
+        case 2:
+            return 5;
+        default:
+            return 0;
+    }
+}
+
+float Distance(float ax, float ay, float bx, float by)
+{
+    return std::hypot(ax - bx, ay - by);
+}
+
 }  // namespace event_area
 }  // namespace
+
+tagCORVA_POINT CEventAreaController::Normalised(QPoint point) const
+{
+    return {static_cast<float>(point.x()) / static_cast<float>(m_rcArea.width()),
+            static_cast<float>(point.y()) / static_cast<float>(m_rcArea.height())};
+}
+
+QPoint CEventAreaController::Pixels(const tagCORVA_POINT& point) const
+{
+    return QPoint(static_cast<int>(static_cast<float>(m_rcArea.width()) * point.x),
+                  static_cast<int>(static_cast<float>(m_rcArea.height()) * point.y));
+}
+
+// A vertex may sit on the far edge of the rule space (normalised 1).
+bool CEventAreaController::InRuleSpace(QPoint point) const
+{
+    return point.x() >= 0 && point.x() <= m_rcArea.width() && point.y() >= 0 && point.y() <= m_rcArea.height();
+}
+
+// A box a few pixels around the segment, then a thin ellipse with the ends as
+// foci: about a pixel beside the ends, a little more in the middle.
+bool CEventAreaController::HitsLine(QPoint point, const tagCORVA_LINE_EX& line) const
+{
+    if (m_rcArea.width() <= 0 || m_rcArea.height() <= 0)
+        return false;
+    const QPoint a = Pixels(line.start), b = Pixels(line.end);
+    if (point.x() < std::min(a.x(), b.x() - 4) || point.x() > std::max(a.x(), b.x() + 4) - 1 ||
+        point.y() < std::min(a.y(), b.y() - 4) || point.y() > std::max(a.y(), b.y() + 4) - 1)
+        return false;
+    const float width = static_cast<float>(m_rcArea.width()), height = static_cast<float>(m_rcArea.height());
+    const float ax = line.start.x * width, ay = line.start.y * height;
+    const float bx = line.end.x * width, by = line.end.y * height;
+    const float px = static_cast<float>(point.x()), py = static_cast<float>(point.y());
+    using event_area::Distance;
+    return std::fabs(Distance(px, py, bx, by) + Distance(px, py, ax, ay) - Distance(ax, ay, bx, by)) <= 1.0f;
+}
+
+QVector<Avlink::Sharp> CEventAreaController::PolygonSet(int slot, std::int32_t colour) const
+{
+    const tagCORVA_POLYGON_EX& polygon = m_vecPolygons[slot];
+    const int count = event_area::VertexCount(polygon);
+    QVector<Avlink::Sharp> set;
+    if (count > 0)
+        set.append(event_area::Marker(Pixels(polygon.points[0])));
+    Avlink::Sharp shape;
+    shape.kind = 2;
+    shape.color = colour;
+    for (int i = 0; i < count; ++i)
+        shape.points.push_back(event_area::ToSharpPoint(Pixels(polygon.points[i])));
+    set.append(shape);
+    return set;
+}
+
+QVector<Avlink::Sharp> CEventAreaController::LineSet(int slot, int style) const
+{
+    const tagCORVA_LINE_EX& line = m_vecLines[slot];
+    if (!event_area::HasNoZeroCoordinate(line))
+        return {};
+    Avlink::Sharp shape;
+    shape.kind = event_area::LineKind(line.direction);
+    shape.color = event_area::kSelectedColour;
+    shape.points = {event_area::ToSharpPoint(Pixels(line.start)), event_area::ToSharpPoint(Pixels(line.end))};
+    shape.extentY = m_rcArea.height();
+    shape.extentX = m_rcArea.width();
+    shape.style = style;
+    return {event_area::Marker(Pixels(line.start)), shape};
+}
+
+void CEventAreaController::EmitPolygonSet(int slot)
+{
+    emit SignalDrawRegin(IsStoredPolygon(slot) ? PolygonSet(slot, event_area::kSelectedColour)
+                                               : QVector<Avlink::Sharp>());
+}
+
+void CEventAreaController::EmitLineSet(int slot)
+{
+    emit SignalDrawRegin(IsStoredLine(slot) ? LineSet(slot, m_iDrawModeType) : QVector<Avlink::Sharp>());
+}
+
+// Drawing places vertices on release; selecting picks the highest slot
+// under the point, announcing every slot hit on the way.
+void CEventAreaController::PolygonPress(QPoint point)
+{
+    if (!m_rcArea.contains(point) || m_iOperateType != 1)
+        return;
+    for (int slot = 0; slot < m_vecPolygons.size(); ++slot) {
+        if (!PolygonOf(slot).containsPoint(point, Qt::WindingFill))
+            continue;
+        m_iOperateID = slot;
+        m_ptLast = Normalised(point);
+        emit SignalSelectAreaID(slot);
+    }
+    EmitPolygonSet(m_iOperateID);
+}
+
+void CEventAreaController::PolygonMove(QPoint point)
+{
+    if (!m_rcArea.contains(point) || !IsStoredPolygon(m_iOperateID))
+        return;
+    tagCORVA_POLYGON_EX& polygon = m_vecPolygons[m_iOperateID];
+    const int count = event_area::VertexCount(polygon);
+    if (m_iOperateType == 1 && m_enumMouseType == MousePressed) {
+        if (!PolygonOf(m_iOperateID).containsPoint(point, Qt::WindingFill))
+            return;
+        const tagCORVA_POINT now = Normalised(point);
+        const float dx = now.x - m_ptLast.x, dy = now.y - m_ptLast.y;
+        // A move that would push any vertex out of the rule space moves nothing.
+        const bool inside = std::all_of(polygon.points, polygon.points + count, [&](const tagCORVA_POINT& vertex) {
+            return InRuleSpace(Pixels({vertex.x + dx, vertex.y + dy}));
+        });
+        if (inside) {
+            for (int i = 0; i < count; ++i) {
+                polygon.points[i].x += dx;
+                polygon.points[i].y += dy;
+            }
+        }
+        m_ptLast = now;
+        EmitPolygonSet(m_iOperateID);
+    } else if (m_iOperateType == 0) {
+        if (count >= static_cast<int>(tagCORVA_POLYGON_EX::kMaxPoints))
+            return;
+        // The next vertex follows the pointer until the release places it.
+        polygon.points[count] = Normalised(point);
+        if (m_bButtonHeld)
+            EmitPolygonSet(m_iOperateID);
+    } else {
+        EmitPolygonSet(m_iOperateID);
+    }
+}
+
+void CEventAreaController::PolygonRelease(QPoint point)
+{
+    if (!m_rcArea.contains(point) || m_iOperateType != 0 || !IsStoredPolygon(m_iOperateID))
+        return;
+    tagCORVA_POLYGON_EX& polygon = m_vecPolygons[m_iOperateID];
+    const int count = event_area::VertexCount(polygon);
+    if (count < static_cast<int>(tagCORVA_POLYGON_EX::kMaxPoints)) {
+        polygon.points[count] = Normalised(point);
+        polygon.pointCount = static_cast<std::uint32_t>(count + 1);
+        EmitPolygonSet(m_iOperateID);
+    } else {
+        m_iOperateType = -1;
+    }
+}
+
+void CEventAreaController::EndPolygonDrawing()
+{
+    if (m_enumAreaType != RegionPolygonArea || m_iOperateType != 0 || !IsStoredPolygon(m_iOperateID))
+        return;
+    tagCORVA_POLYGON_EX& polygon = m_vecPolygons[m_iOperateID];
+    const int count = event_area::VertexCount(polygon);
+    if (count < event_area::kPolygonMinPoints) {
+        event_area::ClearVertices(polygon);
+        if (count > 0)
+            EmitPolygonSet(m_iOperateID);
+        return;
+    }
+    // The vertex that followed the pointer is not part of the polygon.
+    std::fill(polygon.points + count, std::end(polygon.points), tagCORVA_POINT());
+}
+
+// The outline a press or move must fall in: the polygon's own vertices, in pixels.
+QPolygon CEventAreaController::PolygonOf(int slot) const
+{
+    const tagCORVA_POLYGON_EX& polygon = m_vecPolygons[slot];
+    QPolygon outline;
+    for (int i = 0; i < event_area::VertexCount(polygon); ++i)
+        outline.append(Pixels(polygon.points[i]));
+    return outline;
+}
+
+void CEventAreaController::LinePress(QPoint point)
+{
+    if (!m_rcArea.contains(point))
+        return;
+    if (m_iOperateType == 0) {
+        if (!IsStoredLine(m_iOperateID))
+            return;
+        tagCORVA_LINE_EX& line = m_vecLines[m_iOperateID];
+        line.start = line.end = Normalised(point);
+        EmitLineSet(m_iOperateID);
+    } else if (m_iOperateType == 1) {
+        for (int slot = 0; slot < m_vecLines.size(); ++slot) {
+            if (event_area::HasNoZeroCoordinate(m_vecLines[slot]) && HitsLine(point, m_vecLines[slot]))
+                m_iOperateID = slot;
+        }
+        m_ptLast = Normalised(point);
+        emit SignalSelectAreaID(m_iOperateID);
+        EmitLineSet(m_iOperateID);
+    }
+}
+
+void CEventAreaController::LineMove(QPoint point)
+{
+    if (!m_bButtonHeld || !m_rcArea.contains(point) || !IsStoredLine(m_iOperateID))
+        return;
+    tagCORVA_LINE_EX& line = m_vecLines[m_iOperateID];
+    if (m_iOperateType == 1 && m_enumMouseType == MousePressed) {
+        if (!HitsLine(point, line))
+            return;
+        const tagCORVA_POINT now = Normalised(point);
+        const float dx = now.x - m_ptLast.x, dy = now.y - m_ptLast.y;
+        const tagCORVA_POINT start{line.start.x + dx, line.start.y + dy};
+        const tagCORVA_POINT end{line.end.x + dx, line.end.y + dy};
+        if (InRuleSpace(Pixels(start)) && InRuleSpace(Pixels(end))) {
+            line.start = start;
+            line.end = end;
+        }
+        m_ptLast = now;
+    } else if (m_iOperateType == 0) {
+        line.end = Normalised(point);
+    }
+    EmitLineSet(m_iOperateID);
+}
+
+void CEventAreaController::LineRelease(QPoint point)
+{
+    if (!m_rcArea.contains(point) || m_iOperateType != 0 || !IsStoredLine(m_iOperateID))
+        return;
+    tagCORVA_LINE_EX& line = m_vecLines[m_iOperateID];
+    line.end = Normalised(point);
+    if (line.end.x == line.start.x && line.end.y == line.start.y) {
+        event_area::ClearEnds(line);
+        return;
+    }
+    // Tilted so the arrows have a side; upward unless that leaves the rule space.
+    const float rise = line.end.y - line.start.y;
+    if (std::fabs(rise) < event_area::kLeastSlope) {
+        const bool down = rise > 0 || line.start.y < event_area::kLeastSlope;
+        line.end.y = down ? line.start.y + event_area::kLeastSlope : line.start.y - event_area::kLeastSlope;
+    }
+    m_iOperateType = -1;
+    EmitLineSet(m_iOperateID);
+}
 
 CEventAreaController::CEventAreaController(QWidget* parent)
     : QObject(parent), m_pMotionAreaHandler(new CMotionAreaHandler(this)), m_vecPolygons(kSlotCount),
@@ -62,11 +353,15 @@ void CEventAreaController::SetEventAreaType(EventAreaType type)
 
 void CEventAreaController::SetEventOperateType(int type)
 {
+    if (type != m_iOperateType)
+        EndPolygonDrawing();
     m_iOperateType = type;
 }
 
 void CEventAreaController::SetEventOperateID(int id)
 {
+    if (id != m_iOperateID)
+        EndPolygonDrawing();
     m_iOperateID = id;
 }
 
@@ -77,7 +372,12 @@ void CEventAreaController::SetMouseType(EventMouseType type)
 
 void CEventAreaController::MouseLeftButtonPress(QPoint point, QCursor& cursor)
 {
-    if (m_enumAreaType == MotionGridArea) {
+    m_bButtonHeld = true;
+    if (m_enumAreaType == RegionPolygonArea) {
+        PolygonPress(point);
+    } else if (m_enumAreaType == CrossingLineArea) {
+        LinePress(point);
+    } else if (m_enumAreaType == MotionGridArea) {
         cursor = QCursor(Qt::ArrowCursor);
         m_pMotionAreaHandler->DragBegin(point);
     } else if (m_enumAreaType == MotionExpertArea) {
@@ -87,7 +387,11 @@ void CEventAreaController::MouseLeftButtonPress(QPoint point, QCursor& cursor)
 
 void CEventAreaController::MouseMove(QPoint point, QCursor& cursor)
 {
-    if (m_enumAreaType == MotionGridArea) {
+    if (m_enumAreaType == RegionPolygonArea) {
+        PolygonMove(point);
+    } else if (m_enumAreaType == CrossingLineArea) {
+        LineMove(point);
+    } else if (m_enumAreaType == MotionGridArea) {
         cursor = QCursor(Qt::ArrowCursor);
         m_pMotionAreaHandler->DragMove(point);
     }
@@ -95,7 +399,12 @@ void CEventAreaController::MouseMove(QPoint point, QCursor& cursor)
 
 void CEventAreaController::MouseLeftButtonRelease(QPoint point, QCursor& cursor)
 {
-    if (m_enumAreaType == MotionGridArea) {
+    m_bButtonHeld = false;
+    if (m_enumAreaType == RegionPolygonArea) {
+        PolygonRelease(point);
+    } else if (m_enumAreaType == CrossingLineArea) {
+        LineRelease(point);
+    } else if (m_enumAreaType == MotionGridArea) {
         cursor = QCursor(Qt::ArrowCursor);
         m_pMotionAreaHandler->DragEnd(point);
     } else if (m_enumAreaType == MotionExpertArea) {
@@ -140,12 +449,19 @@ void CEventAreaController::DeleteCoverArea()
         m_rcCover = QRect();
 }
 
+// The other polygons are repainted in their own colour once one is gone.
 void CEventAreaController::Delete()
 {
-    if (m_enumAreaType == RegionPolygonArea && IsStoredPolygon(m_iOperateID))
+    if (m_enumAreaType == RegionPolygonArea && IsStoredPolygon(m_iOperateID)) {
         event_area::ClearVertices(m_vecPolygons[m_iOperateID]);
-    else if (m_enumAreaType == CrossingLineArea && IsStoredLine(m_iOperateID))
+        QVector<Avlink::Sharp> shapes;
+        for (int slot = 0; slot < m_vecPolygons.size(); ++slot)
+            shapes += PolygonSet(slot, slot == m_iOperateID ? event_area::kSelectedColour : event_area::kOtherColour);
+        emit SignalDrawRegin(shapes);
+    } else if (m_enumAreaType == CrossingLineArea && IsStoredLine(m_iOperateID)) {
         event_area::ClearEnds(m_vecLines[m_iOperateID]);
+        EmitLineSet(m_iOperateID);
+    }
 }
 
 void CEventAreaController::DeleteAll()
@@ -154,6 +470,9 @@ void CEventAreaController::DeleteAll()
         std::for_each(m_vecPolygons.begin(), m_vecPolygons.end(), event_area::ClearVertices);
     else if (m_enumAreaType == CrossingLineArea)
         std::for_each(m_vecLines.begin(), m_vecLines.end(), event_area::ClearEnds);
+    else
+        return;
+    emit SignalDrawRegin({});
 }
 
 void CEventAreaController::GetPolygonArea(QVector<tagCORVA_POLYGON_EX>& polygons)
@@ -175,8 +494,12 @@ void CEventAreaController::GetPolygonArea(QVector<tagCORVA_POLYGON_EX>& polygons
 
 void CEventAreaController::SetPolygonArea(QVector<tagCORVA_POLYGON_EX>& polygons)
 {
-    if (m_enumAreaType == RegionPolygonArea)
-        m_vecPolygons = event_area::FirstSlots(polygons);
+    if (m_enumAreaType != RegionPolygonArea)
+        return;
+    m_vecPolygons = event_area::FirstSlots(polygons);
+    for (tagCORVA_POLYGON_EX& polygon : m_vecPolygons)
+        polygon.pointCount = static_cast<std::uint32_t>(event_area::VertexCount(polygon));
+    EmitPolygonSet(m_iOperateID);
 }
 
 void CEventAreaController::GetPlaneArea(QVector<tagCORVA_LINE_EX>& lines)
@@ -187,14 +510,20 @@ void CEventAreaController::GetPlaneArea(QVector<tagCORVA_LINE_EX>& lines)
 
 void CEventAreaController::SetPlaneArea(QVector<tagCORVA_LINE_EX>& lines)
 {
-    if (m_enumAreaType == CrossingLineArea)
-        m_vecLines = event_area::FirstSlots(lines);
+    if (m_enumAreaType != CrossingLineArea)
+        return;
+    m_vecLines = event_area::FirstSlots(lines);
+    // Loaded lines are shown in the library's default style.
+    if (IsStoredLine(m_iOperateID))
+        emit SignalDrawRegin(LineSet(m_iOperateID, 2));
 }
 
 void CEventAreaController::SetPlaneDirect(int direction)
 {
-    if (IsStoredLine(m_iOperateID))
-        m_vecLines[m_iOperateID].direction = direction;
+    if (!IsStoredLine(m_iOperateID))
+        return;
+    m_vecLines[m_iOperateID].direction = direction;
+    EmitLineSet(m_iOperateID);
 }
 
 void CEventAreaController::SetModeType(int mode)

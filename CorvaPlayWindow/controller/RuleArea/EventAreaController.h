@@ -10,15 +10,17 @@
 class CMotionAreaHandler;
 class QCursor;
 class QPoint;
+class QPolygon;
 class QWidget;
 
 // The rule areas an event page edits over the live video of its event play
 // window: the motion grid, the cover rectangle, the expert motion rectangles,
 // the region polygons and the crossing lines. The page loads the stored areas
-// and reads them back when it saves. The motion grid is edited with the mouse
-// by its handler and painted over the video through SignalDrawRegin; the
-// other kinds keep what the page sets, so that what it reads back is what it
-// loaded, and are not yet edited with the mouse nor painted. GUI thread.
+// and reads them back when it saves. The motion grid is edited by its handler;
+// polygons and lines are drawn, selected, moved and deleted here, in
+// rule-space pixels, and stored normalised. What to paint reaches the video
+// through SignalDrawRegin. The cover and expert rectangles keep what the page
+// sets and are not yet edited with the mouse. GUI thread.
 class CEventAreaController : public QObject
 {
     Q_OBJECT
@@ -50,8 +52,9 @@ public:
     void SetAreaInfo(QRect rect, int rows, int columns);
     void SetEventAreaType(EventAreaType type);
     // 0 draw into the slot of the operate ID, 1 select and move, -1 nothing.
+    // Leaving a polygon's drawing drops it when it has fewer than three vertices.
     void SetEventOperateType(int type);
-    // The slot being drawn or selected.
+    // The slot being drawn or selected; changing it also ends a drawing.
     void SetEventOperateID(int id);
     void SetMouseType(EventMouseType type);
 
@@ -73,7 +76,8 @@ public:
     // The selected, or every, polygon (region kind) or line (line kind).
     void Delete();
     void DeleteAll();
-    // Region kind only: the first four records replace the stored ones;
+    // Region kind only: the first four records replace the stored ones, each
+    // counting at most four vertices;
     // reading appends the stored ones, coordinates clamped into 0 to 1.
     void GetPolygonArea(QVector<tagCORVA_POLYGON_EX>& polygons);
     void SetPolygonArea(QVector<tagCORVA_POLYGON_EX>& polygons);
@@ -103,6 +107,25 @@ signals:
     void SignalSelectAreaID(int iID);
 
 private:
+    void PolygonPress(QPoint point);
+    void PolygonMove(QPoint point);
+    void PolygonRelease(QPoint point);
+    void LinePress(QPoint point);
+    void LineMove(QPoint point);
+    void LineRelease(QPoint point);
+    // A polygon left with fewer than three vertices when its drawing ends is
+    // no region: the slot is cleared.
+    void EndPolygonDrawing();
+    QPolygon PolygonOf(int slot) const;
+    tagCORVA_POINT Normalised(QPoint point) const;
+    QPoint Pixels(const tagCORVA_POINT& point) const;
+    bool InRuleSpace(QPoint point) const;
+    bool HitsLine(QPoint point, const tagCORVA_LINE_EX& line) const;
+    QVector<Avlink::Sharp> PolygonSet(int slot, std::int32_t colour) const;
+    QVector<Avlink::Sharp> LineSet(int slot, int style) const;
+    void EmitPolygonSet(int slot);
+    void EmitLineSet(int slot);
+
     bool IsStoredPolygon(int slot) const { return slot >= 0 && slot < m_vecPolygons.size(); }
     bool IsStoredLine(int slot) const { return slot >= 0 && slot < m_vecLines.size(); }
 
@@ -117,4 +140,6 @@ private:
     bool m_bMotionStatus = false;
     int m_iDrawModeType = 2;
     QRect m_rcCover;
+    bool m_bButtonHeld = false;
+    tagCORVA_POINT m_ptLast;
 };

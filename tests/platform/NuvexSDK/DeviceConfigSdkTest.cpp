@@ -263,6 +263,15 @@ TEST_F(DeviceConfigSdkTest, ARebootIsCountedForTheLoggedInDevice)
     Site()->ScriptOutcome("NVX_RebootDVR", Outcome::Failure(40));
     EXPECT_FALSE(NVX_RebootDVR(kLogin));
     EXPECT_EQ(Site()->Config().RebootCount(kGuid), 1);
+
+    // A device that refuses the reboot: the call fails with its error and nothing reboots.
+    Site()->Config().SetFault(kGuid, simsite::kRebootCommand, {41, 0});
+    EXPECT_FALSE(NVX_RebootDVR(kLogin));
+    EXPECT_EQ(NVX_GetLastError(), 41u);
+    EXPECT_EQ(Site()->Config().RebootCount(kGuid), 1);
+    Site()->Config().ClearFault(kGuid, simsite::kRebootCommand);
+    EXPECT_TRUE(NVX_RebootDVR(kLogin));
+    EXPECT_EQ(Site()->Config().RebootCount(kGuid), 2);
 }
 
 TEST_F(DeviceConfigSdkTest, AnAbilityQueryGetsTheDevicesReplyForTheChannel)

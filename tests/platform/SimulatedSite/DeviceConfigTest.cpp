@@ -235,4 +235,62 @@ TEST(DeviceConfigTest, ResettingTheSiteForgetsTheBlocks)
     EXPECT_EQ(site.Config().RebootCount("DEV"), 0);
 }
 
+TEST(DeviceConfigTest, StandardConfigurationCommandsNameTheirRecord)
+{
+    struct Case
+    {
+        std::uint32_t command;
+        std::optional<std::uint32_t> record;
+        std::uint32_t size;
+    };
+    const Case cases[] = {
+        {3503, simsite::kStdEventOffset, 1320},
+        {3506, simsite::kStdRegionOffset, 148},
+        {3570, simsite::kStdTriggerOffset, 31180},
+        {3573, simsite::kStdScheduleOffset, 388},
+        {3574, std::nullopt, 0},
+        {3502, std::nullopt, 0},
+        {3575, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(simsite::StdConfigRecord(c.command), c.record);
+        const simsite::ConfigBlockKind* kind = simsite::FindConfigBlock(c.command);
+        ASSERT_EQ(kind != nullptr, c.record.has_value());
+        if (kind) {
+            EXPECT_EQ(kind->size, c.size);
+        }
+    }
+    EXPECT_FALSE(simsite::FindConfigBlock(3506)->sizeWord) << "a region begins with its point count";
+}
+
+TEST(DeviceConfigTest, APtzLockWrittenByAnyClientHoldsUntilItsTimeRunsOut)
+{
+    CDeviceConfig config;
+    config.SetPtzLockSeconds(2);
+    std::vector<std::uint8_t> lock(128, 0);
+    lock[0] = 128;
+    lock[4] = 1;
+    ASSERT_TRUE(config.Write("dome", simsite::kPtzLockBlock, 3, lock));
+    EXPECT_EQ(config.PtzLockLeft("dome", 3), 2);
+    EXPECT_EQ(config.PtzLockLeft("dome", 4), 0) << "another channel holds no lock";
+    EXPECT_EQ(config.TickPtzLock("dome", 3), 1);
+    EXPECT_EQ(config.Read("dome", simsite::kPtzLockBlock, 3)->at(4), 1);
+    EXPECT_EQ(config.TickPtzLock("dome", 3), 0);
+    EXPECT_EQ(config.Read("dome", simsite::kPtzLockBlock, 3)->at(4), 0) << "the expired lock reads as unlocked";
+    EXPECT_EQ(config.TickPtzLock("dome", 3), 0);
+
+    ASSERT_TRUE(config.Write("dome", simsite::kPtzLockBlock, 3, lock));
+    lock[4] = 0;
+    ASSERT_TRUE(config.Write("dome", simsite::kPtzLockBlock, 3, lock));
+    EXPECT_EQ(config.PtzLockLeft("dome", 3), 0) << "the unlock releases it";
+
+    lock[4] = 1;
+    ASSERT_TRUE(config.Write("dome", simsite::kPtzLockBlock, 3, lock));
+    config.Reset();
+    EXPECT_EQ(config.PtzLockLeft("dome", 3), 0);
+    ASSERT_TRUE(config.Write("dome", simsite::kPtzLockBlock, 3, lock));
+    EXPECT_EQ(config.PtzLockLeft("dome", 3), 180) << "a reset restores the lock time";
+}
+
 }  // namespace device_config_test

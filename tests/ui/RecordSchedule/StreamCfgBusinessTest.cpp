@@ -378,4 +378,39 @@ TEST_F(StreamCfgBusinessTest, SingleRecordWritesSetTheirSizeWord)
     EXPECT_EQ(lockBack.byWorkMode, 1);
 }
 
+TEST_F(StreamCfgBusinessTest, StandardConfigurationCallsPassTheCallRecordThrough)
+{
+    const std::uint32_t channel = 3;
+    NVX_STD_SCHEDULE schedule{};
+    tagNVX_STD_CONFIG call{};
+    EXPECT_EQ(m_business.GetDeviceConfig(-1, 3536, &call), -1);
+    EXPECT_EQ(m_business.GetDeviceConfig(kLogin, 3536, nullptr), -1);
+    EXPECT_EQ(m_business.SetDeviceConfig(kLogin, 3537, nullptr), -1);
+    EXPECT_TRUE(Site()->GetCalls("NVX_GetSTDConfig").empty());
+
+    call.lpCondBuffer = const_cast<std::uint32_t*>(&channel);
+    call.dwCondSize = sizeof channel;
+    call.lpOutBuffer = &schedule;
+    call.dwOutSize = sizeof schedule;
+    ASSERT_EQ(m_business.GetDeviceConfig(kLogin, 3536, &call), 0);
+    EXPECT_EQ(schedule.dwSize, 388u);
+
+    schedule.struAlarmTime[1][0] = {6, 0, 18, 30};
+    tagNVX_STD_CONFIG set{};
+    set.lpCondBuffer = call.lpCondBuffer;
+    set.dwCondSize = call.dwCondSize;
+    set.lpInBuffer = &schedule;
+    set.dwInSize = sizeof schedule;
+    ASSERT_EQ(m_business.SetDeviceConfig(kLogin, 3537, &set), 0);
+    NVX_STD_SCHEDULE back{};
+    call.lpOutBuffer = &back;
+    ASSERT_EQ(m_business.GetDeviceConfig(kLogin, 3536, &call), 0);
+    EXPECT_EQ(back.struAlarmTime[1][0].byStopMin, 30);
+
+    Site()->ScriptOutcome("NVX_SetSTDConfig", Outcome::Failure(40));
+    EXPECT_EQ(m_business.SetDeviceConfig(kLogin, 3537, &set), -1);
+    call.dwOutSize = 100;
+    EXPECT_EQ(m_business.GetDeviceConfig(kLogin, 3536, &call), -1) << "a short output buffer";
+}
+
 }  // namespace stream_cfg_business_test

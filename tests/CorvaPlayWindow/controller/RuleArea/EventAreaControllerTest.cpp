@@ -262,7 +262,7 @@ TEST_F(EventAreaControllerTest, TheMouseEditsTheGridOnlyInTheGridKind)
         m_controller.SetMouseType(CEventAreaController::MouseReleased);
     };
 
-    for (Area other : {Area::NoEventArea, Area::CoverArea, Area::RegionPolygonArea, Area::MotionExpertArea}) {
+    for (Area other : {Area::NoEventArea, Area::CoverArea, Area::MotionExpertArea}) {
         m_controller.SetEventAreaType(other);
         click(QPoint(24, 24));
     }
@@ -313,6 +313,319 @@ TEST_F(EventAreaControllerTest, ThePressesOnTheExpertAreasSetTheMotionStatusUnti
     EXPECT_TRUE(m_controller.GetMotionStatus()) << "kept until the page clears it";
     m_controller.SetMotionStatus(false);
     EXPECT_FALSE(m_controller.GetMotionStatus());
+}
+
+// The operator's mouse on polygons and lines: what is stored, what is
+// announced and what reaches the video.
+class RuleDrawingTest : public EventAreaControllerTest
+{
+protected:
+    RuleDrawingTest()
+    {
+        QObject::connect(&m_controller, &CEventAreaController::SignalDrawRegin,
+                         [this](const QVector<Avlink::Sharp>& list) { m_shapes.push_back(list); });
+        QObject::connect(&m_controller, &CEventAreaController::SignalSelectAreaID,
+                         [this](int id) { m_selected.push_back(id); });
+    }
+    void Press(QPoint point)
+    {
+        m_controller.SetMouseType(CEventAreaController::MousePressed);
+        m_controller.MouseLeftButtonPress(point, m_cursor);
+    }
+    void Move(QPoint point) { m_controller.MouseMove(point, m_cursor); }
+    void Release(QPoint point)
+    {
+        m_controller.MouseLeftButtonRelease(point, m_cursor);
+        m_controller.SetMouseType(CEventAreaController::MouseReleased);
+    }
+    void Click(QPoint point)
+    {
+        Press(point);
+        Release(point);
+    }
+    void Draw(int slot, Area area)
+    {
+        m_controller.SetEventAreaType(area);
+        m_controller.SetEventOperateID(slot);
+        m_controller.SetEventOperateType(0);
+    }
+    static std::vector<QPoint> Points(const Avlink::Sharp& shape)
+    {
+        std::vector<QPoint> points;
+        for (const Avlink::SharpPoint& point : shape.points)
+            points.emplace_back(point.x, point.y);
+        return points;
+    }
+
+    QCursor m_cursor;
+    std::vector<QVector<Avlink::Sharp>> m_shapes;
+    std::vector<int> m_selected;
+};
+
+TEST_F(RuleDrawingTest, FourClicksDrawAPolygonAndTheFifthEndsTheDrawing)
+{
+    Draw(1, Area::RegionPolygonArea);
+    const std::vector<QPoint> corners = {{35, 28}, {176, 28}, {176, 144}, {35, 144}};
+    for (std::size_t placed = 1; placed <= corners.size(); ++placed) {
+        Move(corners[placed - 1]);
+        Click(corners[placed - 1]);
+        ASSERT_EQ(m_shapes.back().size(), 2);
+        const Avlink::Sharp marker = m_shapes.back()[0], polygon = m_shapes.back()[1];
+        EXPECT_EQ(marker.kind, 7);
+        EXPECT_EQ(marker.color, 0x00FF00);
+        EXPECT_EQ(Points(marker), std::vector<QPoint>{corners[0]});
+        EXPECT_EQ(polygon.kind, 2);
+        EXPECT_EQ(polygon.style, 2);
+        EXPECT_EQ(Points(polygon), std::vector<QPoint>(corners.begin(), corners.begin() + placed));
+    }
+    const std::size_t emitted = m_shapes.size();
+    Click(QPoint(300, 200));
+    Click(QPoint(310, 210));
+    EXPECT_EQ(m_shapes.size(), emitted) << "the fifth click ends the drawing and adds nothing";
+
+    const tagCORVA_POLYGON_EX drawn = Polygons()[1];
+    EXPECT_EQ(drawn.pointCount, 4u);
+    EXPECT_FLOAT_EQ(drawn.points[2].x, 0.5f);
+    EXPECT_FLOAT_EQ(drawn.points[2].y, 0.5f);
+    EXPECT_FLOAT_EQ(drawn.points[0].y, 28.0f / 288.0f);
+    EXPECT_EQ(Polygons()[0].pointCount, 0u) << "only the chosen slot is drawn";
+}
+
+// A drawing left with fewer than three vertices is no region; a triangle is
+// kept without the vertex that followed the pointer.
+TEST_F(RuleDrawingTest, ADrawingEndedEarlyKeepsOnlyARealPolygon)
+{
+    struct Case
+    {
+        int clicks;
+        std::uint32_t kept;
+    };
+    for (const Case& c : {Case{1, 0}, Case{2, 0}, Case{3, 3}}) {
+        m_controller.SetEventOperateType(-1);
+        Draw(0, Area::RegionPolygonArea);
+        m_controller.DeleteAll();
+        for (int i = 0; i < c.clicks; ++i)
+            Click(QPoint(40 + 60 * i, 40 + 30 * (i % 2)));
+        Move(QPoint(200, 200));
+        m_controller.SetEventOperateType(1);
+        const tagCORVA_POLYGON_EX kept = Polygons()[0];
+        EXPECT_EQ(kept.pointCount, c.kept) << c.clicks << " clicks";
+        EXPECT_EQ(kept.points[3].x, 0.0f) << c.clicks << " clicks";
+        EXPECT_EQ(kept.points[c.clicks > 2 ? 3 : 0].y, 0.0f) << c.clicks << " clicks";
+    }
+}
+
+TEST_F(RuleDrawingTest, ClicksOutsideTheRuleSpaceOrSlotsAreIgnored)
+{
+    Draw(0, Area::RegionPolygonArea);
+    for (QPoint outside : {QPoint(352, 40), QPoint(-1, 40), QPoint(40, 288)})
+        Click(outside);
+    m_controller.SetEventOperateID(4);
+    Click(QPoint(40, 40));
+    Draw(7, Area::CrossingLineArea);
+    Press(QPoint(40, 40));
+    Move(QPoint(80, 80));
+    Release(QPoint(80, 80));
+    EXPECT_TRUE(m_shapes.empty());
+    EXPECT_EQ(Polygons().size(), 0) << "the kind is now lines";
+    m_controller.SetEventAreaType(Area::RegionPolygonArea);
+    for (const tagCORVA_POLYGON_EX& polygon : Polygons())
+        EXPECT_EQ(polygon.pointCount, 0u);
+}
+
+TEST_F(RuleDrawingTest, APressSelectsTheHighestPolygonUnderItAndADragMovesItInsideTheRuleSpace)
+{
+    m_controller.SetEventAreaType(Area::RegionPolygonArea);
+    tagCORVA_POLYGON_EX square;
+    square.pointCount = 4;
+    const float l = 0.25f, t = 0.25f, r = 0.5f, b = 0.5f;
+    square.points[0] = {l, t}, square.points[1] = {r, t}, square.points[2] = {r, b}, square.points[3] = {l, b};
+    tagCORVA_POLYGON_EX triangle;
+    triangle.pointCount = 3;
+    triangle.points[0] = {0.3f, 0.3f}, triangle.points[1] = {0.7f, 0.3f}, triangle.points[2] = {0.3f, 0.7f};
+    QVector<tagCORVA_POLYGON_EX> loaded = {tagCORVA_POLYGON_EX(), square, triangle};
+    m_controller.SetPolygonArea(loaded);
+    m_controller.SetEventOperateType(1);
+
+    Press(QPoint(120, 100));  // in both
+    EXPECT_EQ(m_selected, (std::vector<int>{1, 2}));
+    Release(QPoint(120, 100));
+    m_selected.clear();
+    Press(QPoint(10, 10));  // in none: the origin is no vertex of the triangle
+    EXPECT_TRUE(m_selected.empty());
+    EXPECT_EQ(m_shapes.back()[1].points.size(), 3u) << "the selection stays and is shown";
+    Release(QPoint(10, 10));
+
+    Press(QPoint(100, 80));  // the square only
+    EXPECT_EQ(m_selected, std::vector<int>{1});
+    Move(QPoint(110, 85));
+    QVector<tagCORVA_POLYGON_EX> read = Polygons();
+    EXPECT_FLOAT_EQ(read[1].points[0].x, l + 10.0f / 352.0f);
+    EXPECT_FLOAT_EQ(read[1].points[2].y, b + 5.0f / 288.0f);
+    EXPECT_TRUE(SameBytes(read[2], triangle));
+    EXPECT_EQ(Points(m_shapes.back()[1])[0], QPoint(98, 77));
+
+    const std::size_t emitted = m_shapes.size();
+    Move(QPoint(300, 250));
+    EXPECT_EQ(m_shapes.size(), emitted) << "a move off the polygon moves nothing and shows nothing";
+    Release(QPoint(110, 85));
+
+    square = Polygons()[1];
+    Press(QPoint(100, 80));
+    Move(QPoint(0, 80));  // the left edge would go past x = 0
+    EXPECT_TRUE(SameBytes(Polygons()[1], square));
+}
+
+TEST_F(RuleDrawingTest, DeletingAPolygonRepaintsTheOthersAndDeletingAllClearsTheVideo)
+{
+    m_controller.SetEventAreaType(Area::RegionPolygonArea);
+    QVector<tagCORVA_POLYGON_EX> loaded = {Polygon(4, 0.1f, 0.1f), Polygon(3, 0.3f, 0.2f), Polygon(4, 0.5f, 0.3f)};
+    m_controller.SetPolygonArea(loaded);
+    m_controller.SetEventOperateID(1);
+    m_controller.Delete();
+
+    const QVector<Avlink::Sharp> shown = m_shapes.back();
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(shown[0].kind, 7);
+    EXPECT_EQ(shown[0].color, 0x00FF00);
+    EXPECT_EQ(shown[1].color, 0xFF0000);
+    EXPECT_EQ(shown[2].kind, 2) << "the deleted polygon: no marker, no points";
+    EXPECT_TRUE(shown[2].points.empty());
+    EXPECT_EQ(shown[2].color, 0x00FF00);
+    EXPECT_EQ(shown[4].color, 0xFF0000);
+    EXPECT_EQ(shown[4].points.size(), 4u);
+
+    m_controller.DeleteAll();
+    EXPECT_TRUE(m_shapes.back().isEmpty());
+}
+
+TEST_F(RuleDrawingTest, ALoadedPolygonNeverCountsMoreThanFourVertices)
+{
+    m_controller.SetEventAreaType(Area::RegionPolygonArea);
+    QVector<tagCORVA_POLYGON_EX> loaded = {Polygon(9, 0.1f, 0.1f)};
+    m_controller.SetPolygonArea(loaded);
+    EXPECT_EQ(Polygons()[0].pointCount, 4u);
+    EXPECT_EQ(m_shapes.back()[1].points.size(), 4u);
+}
+
+TEST_F(RuleDrawingTest, ADragDrawsOneLineWithItsDirectionAndStyle)
+{
+    m_controller.SetModeType(1);
+    Draw(2, Area::CrossingLineArea);
+    Press(QPoint(100, 50));
+    Move(QPoint(150, 80));
+    EXPECT_EQ(Points(m_shapes.back()[1]), (std::vector<QPoint>{{100, 50}, {150, 80}}));
+    Release(QPoint(200, 120));
+
+    ASSERT_EQ(m_shapes.back().size(), 2);
+    const Avlink::Sharp marker = m_shapes.back()[0], line = m_shapes.back()[1];
+    EXPECT_EQ(marker.kind, 7);
+    EXPECT_EQ(Points(marker), std::vector<QPoint>{QPoint(100, 50)});
+    EXPECT_EQ(line.kind, 6) << "both ways until a direction is chosen";
+    EXPECT_EQ(line.color, 0x00FF00);
+    EXPECT_EQ(line.extentX, 352);
+    EXPECT_EQ(line.extentY, 288);
+    EXPECT_EQ(line.style, 1);
+    const tagCORVA_LINE_EX stored = Lines()[2];
+    EXPECT_FLOAT_EQ(stored.end.x, 200.0f / 352.0f);
+    EXPECT_FLOAT_EQ(stored.end.y, 120.0f / 288.0f);
+
+    for (int direction : {1, 2, 7}) {
+        m_controller.SetPlaneDirect(direction);
+        EXPECT_EQ(m_shapes.back()[1].kind, direction == 1 ? 4 : direction == 2 ? 5 : 0);
+    }
+    const std::size_t emitted = m_shapes.size();
+    Press(QPoint(10, 10));
+    Release(QPoint(20, 20));
+    EXPECT_EQ(m_shapes.size(), emitted) << "one drag draws one line";
+}
+
+TEST_F(RuleDrawingTest, AFlatLineIsTiltedInsideTheRuleSpaceAndAClickDrawsNone)
+{
+    struct Case
+    {
+        QPoint from, to;
+        float endY;
+    };
+    const Case cases[] = {
+        {{100, 50}, {200, 50}, 50.0f / 288.0f - 0.007f},
+        {{100, 50}, {200, 51}, 50.0f / 288.0f + 0.007f},
+        {{100, 1}, {200, 1}, 1.0f / 288.0f + 0.007f},  // upward would leave the rule space
+    };
+    for (const Case& c : cases) {
+        Draw(0, Area::CrossingLineArea);
+        Press(c.from);
+        Release(c.to);
+        EXPECT_FLOAT_EQ(Lines()[0].end.y, c.endY) << c.from.y() << " to " << c.to.y();
+    }
+
+    Draw(1, Area::CrossingLineArea);
+    Press(QPoint(60, 60));
+    const std::size_t emitted = m_shapes.size();
+    Release(QPoint(60, 60));
+    EXPECT_EQ(m_shapes.size(), emitted);
+    EXPECT_EQ(Lines()[1].start.x, 0.0f);
+    EXPECT_EQ(Lines()[1].end.y, 0.0f);
+}
+
+TEST_F(RuleDrawingTest, APressSelectsTheLineUnderItAndADragMovesItInsideTheRuleSpace)
+{
+    m_controller.SetEventAreaType(Area::CrossingLineArea);
+    tagCORVA_LINE_EX flat;
+    flat.start = {0.25f, 0.5f};
+    flat.end = {0.75f, 0.5f};
+    tagCORVA_LINE_EX edge;
+    edge.start = {0.5f, 0.25f};
+    edge.end = {1.0f, 0.25f};
+    tagCORVA_LINE_EX atZero;
+    atZero.start = {0.0f, 0.75f};
+    atZero.end = {0.5f, 0.75f};
+    QVector<tagCORVA_LINE_EX> loaded = {tagCORVA_LINE_EX(), flat, edge, atZero};
+    m_controller.SetPlaneArea(loaded);
+    m_controller.SetEventOperateType(1);
+
+    Press(QPoint(176, 144));
+    EXPECT_EQ(m_selected, std::vector<int>{1});
+    Move(QPoint(180, 144));
+    EXPECT_FLOAT_EQ(Lines()[1].start.x, 0.25f + 4.0f / 352.0f);
+    EXPECT_FLOAT_EQ(Lines()[1].end.x, 0.75f + 4.0f / 352.0f);
+    const std::size_t emitted = m_shapes.size();
+    Move(QPoint(180, 160));
+    EXPECT_EQ(m_shapes.size(), emitted) << "a move off the line moves nothing";
+    Release(QPoint(180, 144));
+
+    m_selected.clear();
+    Press(QPoint(88, 216));  // on the line starting at x = 0, which cannot be picked
+    Release(QPoint(88, 216));
+    Press(QPoint(300, 10));
+    Release(QPoint(300, 10));
+    EXPECT_EQ(m_selected, (std::vector<int>{1, 1})) << "a miss repeats the selection";
+
+    Press(QPoint(264, 72));
+    EXPECT_EQ(m_selected.back(), 2);
+    Move(QPoint(270, 72));
+    EXPECT_FLOAT_EQ(Lines()[2].end.x, 1.0f) << "the end would leave the rule space";
+    EXPECT_FLOAT_EQ(Lines()[2].start.x, 0.5f);
+}
+
+TEST_F(RuleDrawingTest, LoadedLinesShowInTheDefaultStyleAndALineAtZeroShowsNothing)
+{
+    m_controller.SetModeType(1);
+    m_controller.SetEventAreaType(Area::CrossingLineArea);
+    QVector<tagCORVA_LINE_EX> loaded = {Line(0.1f, 0.1f, 1)};
+    m_controller.SetPlaneArea(loaded);
+    ASSERT_EQ(m_shapes.back().size(), 2);
+    EXPECT_EQ(m_shapes.back()[1].style, 2);
+    EXPECT_EQ(m_shapes.back()[1].kind, 4);
+
+    QVector<tagCORVA_LINE_EX> none;
+    const std::size_t emitted = m_shapes.size();
+    m_controller.SetPlaneArea(none);
+    EXPECT_EQ(m_shapes.size(), emitted) << "no line stored, nothing emitted";
+
+    loaded = {Line(0.0f, 0.1f, 1)};
+    m_controller.SetPlaneArea(loaded);
+    EXPECT_TRUE(m_shapes.back().isEmpty());
 }
 
 }  // namespace event_area_controller_test

@@ -579,6 +579,66 @@ TEST_F(EventPlayWindowTest, ADragOverTheLiveVideoSelectsCellsThatThePictureShows
     EXPECT_FALSE(tinted(QPoint(200, 200)));
 }
 
+// Green near a point of the picture that was not green before: the
+// selected polygon or line is painted there over the video.
+bool TurnedGreenNear(const QImage& before, const QImage& after, QPoint point)
+{
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint at = point + QPoint(dx, dy);
+            const QRgb now = after.pixel(at);
+            const bool green = qGreen(now) > 150 && qRed(now) < 110 && qBlue(now) < 110;
+            if (green && now != before.pixel(at))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The operator draws a region with four clicks and, on a line page, a line by
+// a drag over the live video; both show on the picture and read back.
+TEST_F(EventPlayWindowTest, APolygonAndALineDrawnOverTheLiveVideoShowOnThePicture)
+{
+    using Area = CEventAreaController::EventAreaType;
+    Started();
+    m_window->SetVideoFormat(true);
+    ASSERT_TRUE(m_window->StartDrawEventArea());
+    m_window->SetEventAreaType(Area::RegionPolygonArea);
+    m_window->SetOperateID(0);
+    m_window->SetOperateType(0);
+    Pass(2 * kFrameMs);
+    const QImage before = Shot(QStringLiteral("event-play-window-rules-empty.png"));
+
+    for (QPoint corner : {QPoint(60, 60), QPoint(220, 70), QPoint(240, 200), QPoint(80, 220)})
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, corner);
+    Pass(2 * kFrameMs);
+    const QImage polygon = Shot(QStringLiteral("event-play-window-polygon.png"));
+    EXPECT_TRUE(TurnedGreenNear(before, polygon, QPoint(140, 65))) << "the top edge";
+    EXPECT_TRUE(TurnedGreenNear(before, polygon, QPoint(70, 140))) << "the left edge";
+    EXPECT_FALSE(TurnedGreenNear(before, polygon, QPoint(150, 140))) << "inside";
+    QVector<tagCORVA_POLYGON_EX> polygons;
+    m_window->GetPolygonArea(polygons);
+    ASSERT_EQ(polygons.size(), 4);
+    EXPECT_EQ(polygons[0].pointCount, 4u);
+    EXPECT_FLOAT_EQ(polygons[0].points[2].x, 240.0f / 352.0f);
+
+    m_window->SetEventAreaType(Area::CrossingLineArea);
+    m_window->SetOperateID(1);
+    m_window->SetOperateType(0);
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 250));
+    QTest::mouseMove(m_window.get(), QPoint(180, 180));
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(320, 110));
+    Pass(2 * kFrameMs);
+    const QImage line = Shot(QStringLiteral("event-play-window-line.png"));
+    EXPECT_TRUE(TurnedGreenNear(before, line, QPoint(100, 220)));
+    EXPECT_TRUE(TurnedGreenNear(before, line, QPoint(260, 140)));
+    EXPECT_FALSE(TurnedGreenNear(before, line, QPoint(140, 65))) << "the line's list replaced the polygon's";
+    QVector<tagCORVA_LINE_EX> lines;
+    m_window->GetPlaneArea(lines);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_FLOAT_EQ(lines[1].end.x, 320.0f / 352.0f);
+}
+
 TEST_F(EventPlayWindowTest, TheVideoLabelAndTheTipCoverTheWindowAtEverySize)
 {
     m_window->resize(352, 240);
