@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "CorvaPlayWindow/controller/RuleArea/MotionAreaHandler.h"
+#include "CorvaPlayWindow/controller/RuleArea/ShapePoint.h"
 
 namespace {
 namespace event_area {
@@ -59,20 +60,12 @@ bool HasNoZeroCoordinate(const tagCORVA_LINE_EX& line)
     return line.start.x != 0 && line.start.y != 0 && line.end.x != 0 && line.end.y != 0;
 }
 
-Avlink::SharpPoint ToSharpPoint(QPoint point)
-{
-    Avlink::SharpPoint sharpPoint;
-    sharpPoint.x = point.x();
-    sharpPoint.y = point.y();
-    return sharpPoint;
-}
-
 Avlink::Sharp Marker(QPoint point)
 {
     Avlink::Sharp marker;
     marker.kind = 7;
     marker.color = kSelectedColour;
-    marker.points = {ToSharpPoint(point)};
+    marker.points = {rule_area::ToSharpPoint(point)};
     return marker;
 }
 
@@ -145,7 +138,7 @@ QVector<Avlink::Sharp> CEventAreaController::PolygonSet(int slot, std::int32_t c
     shape.kind = 2;
     shape.color = colour;
     for (int i = 0; i < count; ++i)
-        shape.points.push_back(event_area::ToSharpPoint(Pixels(polygon.points[i])));
+        shape.points.push_back(rule_area::ToSharpPoint(Pixels(polygon.points[i])));
     set.append(shape);
     return set;
 }
@@ -158,7 +151,7 @@ QVector<Avlink::Sharp> CEventAreaController::LineSet(int slot, int style) const
     Avlink::Sharp shape;
     shape.kind = event_area::LineKind(line.direction);
     shape.color = event_area::kSelectedColour;
-    shape.points = {event_area::ToSharpPoint(Pixels(line.start)), event_area::ToSharpPoint(Pixels(line.end))};
+    shape.points = {rule_area::ToSharpPoint(Pixels(line.start)), rule_area::ToSharpPoint(Pixels(line.end))};
     shape.extentY = m_rcArea.height();
     shape.extentX = m_rcArea.width();
     shape.style = style;

@@ -1,4 +1,5 @@
 #include "CorvaPlayWindow/controller/RuleArea/MotionAreaHandler.h"
+#include "CorvaPlayWindow/controller/RuleArea/ShapePoint.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,14 +11,6 @@ namespace {
 namespace motion_area {
 
 constexpr std::int32_t kGridColour = 0x0000FF;
-
-Avlink::SharpPoint ToSharpPoint(QPoint point)
-{
-    Avlink::SharpPoint sharpPoint;
-    sharpPoint.x = point.x();
-    sharpPoint.y = point.y();
-    return sharpPoint;
-}
 
 }  // namespace motion_area
 }  // namespace
@@ -109,7 +102,7 @@ void CMotionAreaHandler::DragMove(QPoint point)
     drag.kind = 1;
     drag.flag = 1;
     drag.color = motion_area::kGridColour;
-    drag.points = {motion_area::ToSharpPoint(m_ptDragStart), motion_area::ToSharpPoint(m_ptCurrent)};
+    drag.points = {rule_area::ToSharpPoint(m_ptDragStart), rule_area::ToSharpPoint(m_ptCurrent)};
     emit SignalDrawRegin({GridShape(), drag});
 }
 
@@ -144,7 +137,7 @@ Avlink::Sharp CMotionAreaHandler::GridShape() const
     Avlink::Sharp grid;
     grid.kind = 1;
     grid.color = motion_area::kGridColour;
-    grid.points = {motion_area::ToSharpPoint(m_rcGrid.topLeft()), motion_area::ToSharpPoint(m_rcGrid.bottomRight())};
+    grid.points = {rule_area::ToSharpPoint(m_rcGrid.topLeft()), rule_area::ToSharpPoint(m_rcGrid.bottomRight())};
     grid.extentY = m_iRows;
     grid.extentX = m_iColumns;
     grid.values.reserve(m_vecCells.size());
