@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "logical/PublicInterface/AbstractACSDoorStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceElement.h"
@@ -32,6 +33,10 @@ public:
     // The client-side linkage of one event of the door.
     virtual bool GetEvent(TriggerActionStruct& action, Event::EventType type) const = 0;
     virtual bool SetEvent(Event::EventType type, const TriggerActionStruct& action) = 0;
+    // Enables or disables each listed event type of the door; true when
+    // stored. A door that keeps no such switches answers false.
+    virtual bool SetEventTypesEnabled(const std::vector<std::int32_t>& /*types*/, bool /*enabled*/) { return false; }
+    virtual bool IsEventTypeEnabled(std::int32_t /*type*/) const { return false; }
     // After UnregisterObserver returns, the observer is called no more.
     virtual void RegisterObserver(IACSDoorObserver* observer) = 0;
     virtual void UnregisterObserver(IACSDoorObserver* observer) = 0;

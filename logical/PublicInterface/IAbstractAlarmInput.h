@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -42,6 +43,9 @@ public:
     // The client linkage of one event of the input; true when filled or stored.
     virtual bool GetEvent(TriggerActionStruct& /*action*/, Event::EventType /*type*/) const { return false; }
     virtual bool SetEvent(Event::EventType /*type*/, const TriggerActionStruct& /*action*/) { return false; }
+    // Enables or disables each listed event type of the input; true when stored.
+    virtual bool SetEventTypesEnabled(const std::vector<std::int32_t>& /*types*/, bool /*enabled*/) { return false; }
+    virtual bool IsEventTypeEnabled(std::int32_t /*type*/) const { return false; }
     // From registration on, the element reports changes on its own thread; no
     // call reaches the observer once UnregisterObserver has returned.
     virtual void RegisterObserver(IAbstractAlarmInputObserver* /*observer*/) {}

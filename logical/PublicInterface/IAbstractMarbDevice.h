@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "logical/PublicInterface/IAbstractEntity.h"
 
@@ -51,6 +52,11 @@ public:
     // The client linkage of one event of the device; true when filled. A
     // device that keeps none answers false.
     virtual bool GetEvent(TriggerActionStruct& /*action*/, Event::EventType /*type*/) const { return false; }
+    virtual bool SetEvent(Event::EventType /*type*/, const TriggerActionStruct& /*action*/) { return false; }
+
+    // Enables or disables each listed event type of the device; true when stored.
+    virtual bool SetEventTypesEnabled(const std::vector<std::int32_t>& /*types*/, bool /*enabled*/) { return false; }
+    virtual bool IsEventTypeEnabled(std::int32_t /*type*/) const { return false; }
 };
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 
 namespace corvane {
 
+class IAbstractACSCardReader;
 class IAbstractACSDoor;
 class IAbstractAlarmInput;
 class IAbstractAlarmOutput;
@@ -79,8 +80,7 @@ public:
     virtual bool GetAbstractHelpAlarmInputStruct(AbstractAlarmInputStruct& alarmInput, int userID) = 0;
     virtual bool GetAbstractDecodeOutputStruct(AbstractDecodeOutputStruct& decodeOutput, unsigned int decodeOutputNo,
                                                int userID) = 0;
-    virtual bool GetAbstractDecodeOutputStructs(std::vector<AbstractDecodeOutputStruct>& decodeOutputs,
-                                                int userID) = 0;
+    virtual bool GetAbstractDecodeOutputStructs(std::vector<AbstractDecodeOutputStruct>& decodeOutputs, int userID) = 0;
     virtual bool GetAbstractRegionStruct(AbstractRegionStruct& region, unsigned int regionNo, int userID) = 0;
 
     // Take back an alarm-output, door or channel-controller copy. A manager
@@ -108,6 +108,18 @@ public:
     {
         return false;
     }
+
+    // Card-reader copies: the listing appends one per reader of the device,
+    // the look-up hands out one by GUID (null when there is none); each comes
+    // back through DestroyAbstractACSCardReaderCopy. A manager without card
+    // readers keeps the defaults, which list and find none.
+    virtual bool CreateAbstractACSCardReaderCopys(std::vector<IAbstractACSCardReader*>& /*cardReaders*/,
+                                                  const std::string& /*deviceGUID*/)
+    {
+        return false;
+    }
+    virtual IAbstractACSCardReader* FindCardReaderByGUID(const std::string& /*cardReaderGUID*/) { return nullptr; }
+    virtual bool DestroyAbstractACSCardReaderCopy(const IAbstractACSCardReader* /*cardReader*/) { return false; }
 
     // Appends one record per device the manager holds, in its own order;
     // false, nothing appended, when it cannot list them. A manager written

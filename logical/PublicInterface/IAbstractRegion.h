@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -37,14 +38,11 @@ public:
     // True when the node's name is to follow the device's.
     virtual bool CanRefreshName() const { return false; }
     // The client linkage of one event of the region; true when filled or stored.
-    virtual bool GetEvent(TriggerMultiCameraActionStruct& /*action*/, Event::EventType /*type*/) const
-    {
-        return false;
-    }
-    virtual bool SetEvent(Event::EventType /*type*/, const TriggerMultiCameraActionStruct& /*action*/)
-    {
-        return false;
-    }
+    virtual bool GetEvent(TriggerMultiCameraActionStruct& /*action*/, Event::EventType /*type*/) const { return false; }
+    virtual bool SetEvent(Event::EventType /*type*/, const TriggerMultiCameraActionStruct& /*action*/) { return false; }
+    // Enables or disables each listed event type of the region; true when stored.
+    virtual bool SetEventTypesEnabled(const std::vector<std::int32_t>& /*types*/, bool /*enabled*/) { return false; }
+    virtual bool IsEventTypeEnabled(std::int32_t /*type*/) const { return false; }
     // From registration on, the element reports changes on its own thread; no
     // call reaches the observer once UnregisterObserver has returned.
     virtual void RegisterObserver(IAbstractRegionObserver* /*observer*/) {}

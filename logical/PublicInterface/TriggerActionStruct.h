@@ -17,6 +17,9 @@ struct TriggerActionStruct
     bool MonitorWarning = false;
     // -1: the linkage names no camera.
     std::int32_t LinkCameraID = -1;
+    // Whether the event is enabled on the element; no page shows it, the
+    // access-control page copies it with the event types.
+    std::uint8_t EventEnabled = 0;
 };
 
 }  // namespace corvane

@@ -12,10 +12,10 @@ enum DataItemRole : int
     // The device category (corvane::Device::DeviceCategory) of a device row.
     DeviceCategoryRole = 709,
     // Element GUIDs under an access-control device.
-    ACSDoorIDRole = 728,
+    ACSAlarmInputIDRole = 728,
     ACSZoneIDRole = 818,
-    ACSCardReaderIDRole = 849,
-    ACSAlarmInputIDRole = 853,
+    ACSDoorIDRole = 849,
+    ACSCardReaderIDRole = 853,
     // The zone ID (int) of a zone under an alarm panel.
     FerrantZoneIDRole = 816,
     // Keys of the element rows under the devices of the device models: the

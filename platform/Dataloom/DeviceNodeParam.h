@@ -15,6 +15,10 @@ struct MarbDeviceNodeParam
     std::vector<unsigned int> vecDeviceCategories;
     // 1: access-control devices list their doors, zones and alarm inputs under them.
     std::uint8_t bWithElements = 0;
+    // With elements: the kinds (NodeKind: ACSAlarmInputNode, ACSDoorNode,
+    // ACSCardReaderNode, ZoneNode) listed under an access-control device, in
+    // this order; empty lists doors, zones and alarm inputs.
+    std::vector<unsigned int> vecElementKinds;
     // 1: the other devices list their channels under them.
     int nChannelRows = 0;
     // 1: the other devices list their alarm inputs, and their alarm outputs, under them.

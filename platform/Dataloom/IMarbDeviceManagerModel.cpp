@@ -5,9 +5,11 @@
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "Dataloom/DataItemRole.h"
 #include "logical/PublicInterface/AbstractChannelStruct.h"
+#include "logical/PublicInterface/IAbstractACSCardReader.h"
 #include "logical/PublicInterface/IAbstractACSDoor.h"
 #include "logical/PublicInterface/IAbstractAlarmInput.h"
 #include "logical/PublicInterface/IAbstractAlarmOutput.h"
+#include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IAbstractRegion.h"
 
@@ -49,6 +51,27 @@ QString TypeText(corvane::Device::DeviceCategory category)
     }
 }
 
+// The role that carries the GUID of an element row under an access-control
+// device; 0 for rows of other kinds.
+int ACSGUIDRole(unsigned int kind)
+{
+    switch (kind) {
+        case ACSDoorNode:
+            return ACSDoorIDRole;
+        case ACSCardReaderNode:
+            return ACSCardReaderIDRole;
+        case ZoneNode:
+            return ACSZoneIDRole;
+        case ACSAlarmInputNode:
+            return ACSAlarmInputIDRole;
+        default:
+            return 0;
+    }
+}
+
+// Devices are held under one kind, whatever kind their row shows.
+constexpr unsigned int kHeldDevice = MarbDeviceNode;
+
 std::unique_ptr<CTreeViewItem> WithID(std::unique_ptr<CTreeViewItem> row, int role, const std::string& id)
 {
     row->SetData(QString::fromStdString(id), role);
@@ -64,6 +87,28 @@ CIMarbDeviceManagerModel::CIMarbDeviceManagerModel(corvane::IAbstractMarbDeviceM
     Refresh();
 }
 
+CIMarbDeviceManagerModel::~CIMarbDeviceManagerModel()
+{
+    for (auto& held : m_mapHeld)
+        held.second.giveBack(held.second.pObject);
+}
+
+corvane::IAbstractEntity* CIMarbDeviceManagerModel::Hold(unsigned int kind, const std::string& guid,
+                                                         const std::function<corvane::IAbstractEntity*()>& find,
+                                                         std::function<void(corvane::IAbstractEntity*)> giveBack)
+{
+    std::lock_guard<std::mutex> lock(m_objectsMutex);
+    if (!m_pManager || m_setListed.count({kind, guid}) == 0)
+        return nullptr;
+    const auto present = m_mapHeld.find({kind, guid});
+    if (present != m_mapHeld.end())
+        return present->second.pObject;
+    corvane::IAbstractEntity* object = find();
+    if (object)
+        m_mapHeld[{kind, guid}] = HeldObject{object, std::move(giveBack)};
+    return object;
+}
+
 const corvane::AbstractMarbDeviceStruct* CIMarbDeviceManagerModel::FindDeviceByDeviceGUID(
     const std::string& deviceGUID) const
 {
@@ -76,12 +121,64 @@ CTreeViewItem* CIMarbDeviceManagerModel::FindDeviceModelByDeviceGUID(const std::
     return FindDeviceItem(QString::fromStdString(deviceGUID));
 }
 
+// Each look-up hands out the manager's copy and gives it back with the model.
+corvane::IAbstractMarbDevice* CIMarbDeviceManagerModel::FindDeviceObjectByDeviceGUID(const std::string& deviceGUID)
+{
+    corvane::IAbstractMarbDeviceManager* manager = m_pManager;
+    return dynamic_cast<corvane::IAbstractMarbDevice*>(Hold(
+        kHeldDevice, deviceGUID, [&] { return manager->CreateAbstractMarbDeviceCopy(deviceGUID); },
+        [manager](corvane::IAbstractEntity* object) {
+            manager->DestroyAbstractMarbDeviceCopy(static_cast<corvane::IAbstractMarbDevice*>(object));
+        }));
+}
+
+corvane::IAbstractACSDoor* CIMarbDeviceManagerModel::GetDoor(const std::string& doorGUID)
+{
+    corvane::IAbstractMarbDeviceManager* manager = m_pManager;
+    return dynamic_cast<corvane::IAbstractACSDoor*>(Hold(
+        ACSDoorNode, doorGUID, [&] { return manager->FindDoorByGUID(doorGUID); },
+        [manager](corvane::IAbstractEntity* object) {
+            manager->DestroyAbstractACSDoorCopy(static_cast<corvane::IAbstractACSDoor*>(object));
+        }));
+}
+
+corvane::IAbstractACSCardReader* CIMarbDeviceManagerModel::GetCardReader(const std::string& cardReaderGUID)
+{
+    corvane::IAbstractMarbDeviceManager* manager = m_pManager;
+    return dynamic_cast<corvane::IAbstractACSCardReader*>(Hold(
+        ACSCardReaderNode, cardReaderGUID, [&] { return manager->FindCardReaderByGUID(cardReaderGUID); },
+        [manager](corvane::IAbstractEntity* object) {
+            manager->DestroyAbstractACSCardReaderCopy(static_cast<corvane::IAbstractACSCardReader*>(object));
+        }));
+}
+
+corvane::IAbstractAlarmInput* CIMarbDeviceManagerModel::GetAlarmInputByGUID(const std::string& alarmInputGUID)
+{
+    corvane::IAbstractMarbDeviceManager* manager = m_pManager;
+    return dynamic_cast<corvane::IAbstractAlarmInput*>(Hold(
+        ACSAlarmInputNode, alarmInputGUID, [&] { return manager->FindAlarmInputByGUID(alarmInputGUID); },
+        [manager](corvane::IAbstractEntity* object) {
+            manager->DestroyAbstractAlarmInputCopy(static_cast<corvane::IAbstractAlarmInput*>(object));
+        }));
+}
+
+corvane::IAbstractRegion* CIMarbDeviceManagerModel::GetZone(const std::string& zoneGUID)
+{
+    corvane::IAbstractMarbDeviceManager* manager = m_pManager;
+    return dynamic_cast<corvane::IAbstractRegion*>(Hold(
+        ZoneNode, zoneGUID, [&] { return manager->FindRegionByGUID(zoneGUID); },
+        [manager](corvane::IAbstractEntity* object) {
+            manager->DestroyAbstractRegionCopy(static_cast<corvane::IAbstractRegion*>(object));
+        }));
+}
+
 bool CIMarbDeviceManagerModel::ListDevices(std::vector<DeviceRow>& rows)
 {
     std::vector<corvane::AbstractMarbDeviceStruct> devices;
     if (!m_pManager || !m_pManager->GetAllAbstractDeviceStructs(devices))
         return false;
     m_mapDevices.clear();
+    std::set<std::pair<unsigned int, std::string>> listed;
     for (const corvane::AbstractMarbDeviceStruct& device : devices) {
         if (!Lists(device))
             continue;
@@ -92,9 +189,17 @@ bool CIMarbDeviceManagerModel::ListDevices(std::vector<DeviceRow>& rows)
         row.pItem->SetData(static_cast<int>(device.DeviceCategory), DeviceCategoryRole);
         row.pItem->SetData(TypeText(device.DeviceCategory), DeviceTypeTextRole);
         AddChildRows(row, device);
+        listed.insert({kHeldDevice, device.DeviceGUID});
+        for (const std::unique_ptr<CTreeViewItem>& child : row.vecChildren) {
+            const unsigned int kind = child->Data(CorvaGUIToolkit::NodeKindRole).toUInt();
+            if (const int role = ACSGUIDRole(kind))
+                listed.insert({kind, child->Data(role).toString().toStdString()});
+        }
         m_mapDevices[device.DeviceGUID] = device;
         rows.push_back(std::move(row));
     }
+    std::lock_guard<std::mutex> lock(m_objectsMutex);
+    m_setListed = std::move(listed);
     return true;
 }
 
@@ -144,25 +249,54 @@ void CIMarbDeviceManagerModel::AddChildRows(DeviceRow& row, const corvane::Abstr
     }
     if (m_param.bWithElements == 0)
         return;
-    AppendElementRows<corvane::IAbstractACSDoor>(
-        row.vecChildren, [&](auto& doors) { manager->CreateAbstractACSDoorCopys(doors, guid, 0); },
-        [manager](const corvane::IAbstractACSDoor* door) { manager->DestroyAbstractACSDoorCopy(door); },
-        [](const corvane::IAbstractACSDoor& door) {
-            return WithID(MakeRow(door.GetDoorName(), ACSDoorNode), ACSDoorIDRole, door.GetDoorGUID());
-        });
-    AppendElementRows<corvane::IAbstractRegion>(
-        row.vecChildren, [&](auto& zones) { manager->CreateAbstractRegionCopys(zones, guid); },
-        [manager](corvane::IAbstractRegion* zone) { manager->DestroyAbstractRegionCopy(zone); },
-        [](const corvane::IAbstractRegion& zone) {
-            return WithID(MakeRow(zone.GetRegionName(), ZoneNode), ACSZoneIDRole, zone.GetRegionGUID());
-        });
-    AppendElementRows<corvane::IAbstractAlarmInput>(
-        row.vecChildren, [&](auto& inputs) { manager->CreateAbstractAlarmInputCopys(inputs, guid); },
-        [manager](const corvane::IAbstractAlarmInput* input) { manager->DestroyAbstractAlarmInputCopy(input); },
-        [](const corvane::IAbstractAlarmInput& input) {
-            return WithID(MakeRow(input.GetAlarmInputName(), ACSAlarmInputNode), ACSAlarmInputIDRole,
-                          input.GetAlarmInputGUID());
-        });
+    const std::vector<unsigned int> defaultKinds{ACSDoorNode, ZoneNode, ACSAlarmInputNode};
+    for (const unsigned int kind : m_param.vecElementKinds.empty() ? defaultKinds : m_param.vecElementKinds)
+        AddACSElementRows(row, kind, guid);
+}
+
+void CIMarbDeviceManagerModel::AddACSElementRows(DeviceRow& row, unsigned int kind, const std::string& guid) const
+{
+    corvane::IAbstractMarbDeviceManager* manager = m_pManager;
+    switch (kind) {
+        case ACSDoorNode:
+            AppendElementRows<corvane::IAbstractACSDoor>(
+                row.vecChildren, [&](auto& doors) { manager->CreateAbstractACSDoorCopys(doors, guid, 0); },
+                [manager](const corvane::IAbstractACSDoor* door) { manager->DestroyAbstractACSDoorCopy(door); },
+                [](const corvane::IAbstractACSDoor& door) {
+                    return WithID(MakeRow(door.GetDoorName(), ACSDoorNode), ACSDoorIDRole, door.GetDoorGUID());
+                });
+            break;
+        case ACSCardReaderNode:
+            AppendElementRows<corvane::IAbstractACSCardReader>(
+                row.vecChildren, [&](auto& readers) { manager->CreateAbstractACSCardReaderCopys(readers, guid); },
+                [manager](const corvane::IAbstractACSCardReader* reader) {
+                    manager->DestroyAbstractACSCardReaderCopy(reader);
+                },
+                [](const corvane::IAbstractACSCardReader& reader) {
+                    return WithID(MakeRow(reader.GetCardReaderName(), ACSCardReaderNode), ACSCardReaderIDRole,
+                                  reader.GetCardReaderGUID());
+                });
+            break;
+        case ZoneNode:
+            AppendElementRows<corvane::IAbstractRegion>(
+                row.vecChildren, [&](auto& zones) { manager->CreateAbstractRegionCopys(zones, guid); },
+                [manager](corvane::IAbstractRegion* zone) { manager->DestroyAbstractRegionCopy(zone); },
+                [](const corvane::IAbstractRegion& zone) {
+                    return WithID(MakeRow(zone.GetRegionName(), ZoneNode), ACSZoneIDRole, zone.GetRegionGUID());
+                });
+            break;
+        case ACSAlarmInputNode:
+            AppendElementRows<corvane::IAbstractAlarmInput>(
+                row.vecChildren, [&](auto& inputs) { manager->CreateAbstractAlarmInputCopys(inputs, guid); },
+                [manager](const corvane::IAbstractAlarmInput* input) { manager->DestroyAbstractAlarmInputCopy(input); },
+                [](const corvane::IAbstractAlarmInput& input) {
+                    return WithID(MakeRow(input.GetAlarmInputName(), ACSAlarmInputNode), ACSAlarmInputIDRole,
+                                  input.GetAlarmInputGUID());
+                });
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace Dataloom

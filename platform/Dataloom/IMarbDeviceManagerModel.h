@@ -1,15 +1,25 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "Dataloom/DeviceMgrModel.h"
 #include "Dataloom/DeviceNodeParam.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 
 namespace corvane {
+class IAbstractACSCardReader;
+class IAbstractACSDoor;
+class IAbstractAlarmInput;
+class IAbstractEntity;
+class IAbstractMarbDevice;
 class IAbstractMarbDeviceManager;
-}
+class IAbstractRegion;
+}  // namespace corvane
 
 namespace Dataloom {
 
@@ -26,6 +36,8 @@ public:
     // Without a manager the model stays empty; a given one must outlive the model.
     CIMarbDeviceManagerModel(corvane::IAbstractMarbDeviceManager* manager, const MarbDeviceNodeParam& param,
                              QObject* parent);
+    // Gives back the objects the look-ups below handed out.
+    ~CIMarbDeviceManagerModel() override;
 
     // The record of the listed device; null when the model lists none with
     // that GUID. It stays valid until the next Refresh.
@@ -33,16 +45,44 @@ public:
     // The device's row; null when the model lists none with that GUID.
     CorvaGUIToolkit::CTreeViewItem* FindDeviceModelByDeviceGUID(const std::string& deviceGUID) const;
 
+    // The plug-in objects of the listed devices and of the elements listed
+    // under access-control devices, by GUID; null when the model lists none
+    // (any more). An object stays valid as long as the model; any thread may
+    // look up and use them.
+    corvane::IAbstractMarbDevice* FindDeviceObjectByDeviceGUID(const std::string& deviceGUID);
+    corvane::IAbstractACSDoor* GetDoor(const std::string& doorGUID);
+    corvane::IAbstractACSCardReader* GetCardReader(const std::string& cardReaderGUID);
+    corvane::IAbstractAlarmInput* GetAlarmInputByGUID(const std::string& alarmInputGUID);
+    corvane::IAbstractRegion* GetZone(const std::string& zoneGUID);
+
 protected:
     bool ListDevices(std::vector<DeviceRow>& rows) override;
 
 private:
     bool Lists(const corvane::AbstractMarbDeviceStruct& device) const;
     void AddChildRows(DeviceRow& row, const corvane::AbstractMarbDeviceStruct& device) const;
+    void AddACSElementRows(DeviceRow& row, unsigned int kind, const std::string& deviceGUID) const;
+    // The object held for the GUID, made by find when the model lists the
+    // GUID under that kind and holds none yet.
+    corvane::IAbstractEntity* Hold(unsigned int kind, const std::string& guid,
+                                   const std::function<corvane::IAbstractEntity*()>& find,
+                                   std::function<void(corvane::IAbstractEntity*)> giveBack);
 
     corvane::IAbstractMarbDeviceManager* m_pManager = nullptr;
     MarbDeviceNodeParam m_param;
     std::map<std::string, corvane::AbstractMarbDeviceStruct> m_mapDevices;
+
+    // What the look-ups may hand out: (node kind, GUID) of every listed
+    // device and access-control element, and the objects handed out so far,
+    // kept until the model goes (a worker may still use one after a refresh).
+    struct HeldObject
+    {
+        corvane::IAbstractEntity* pObject = nullptr;
+        std::function<void(corvane::IAbstractEntity*)> giveBack;
+    };
+    std::mutex m_objectsMutex;
+    std::set<std::pair<unsigned int, std::string>> m_setListed;
+    std::map<std::pair<unsigned int, std::string>, HeldObject> m_mapHeld;
 };
 
 }  // namespace Dataloom

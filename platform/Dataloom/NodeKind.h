@@ -12,11 +12,12 @@ enum NodeKind : unsigned int
     RegionNode = 4,
     // A channel of one of the maker's devices, transport devices or cloud devices.
     ChannelNode = 30,
+    // An alarm input of an access-control device.
+    ACSAlarmInputNode = 33,
     // An alarm input or output of one of the maker's devices other than an
     // access controller, as the device models list it.
     DeviceAlarmInputNode = 35,
     DeviceAlarmOutputNode = 36,
-    ACSDoorNode = 33,
     MatrixDeviceNode = 40,
     MarbDeviceNode = 50,
     AccessControlDeviceNode = 52,
@@ -25,9 +26,18 @@ enum NodeKind : unsigned int
     SkyletDeviceNode = 59,
     // A zone of an alarm panel or of an access-control device.
     ZoneNode = 71,
-    ACSCardReaderNode = 82,
-    ACSAlarmInputNode = 84,
+    // A door and a card reader of an access-control device.
+    ACSDoorNode = 82,
+    // Some handlers were written against this number for an access-control
+    // alarm input; whatever reads one accepts both (IsACSAlarmInputNode).
+    ACSAlarmInputNodeAlias = 83,
+    ACSCardReaderNode = 84,
     FerrantDeviceNode = 91,
 };
+
+inline bool IsACSAlarmInputNode(unsigned int kind)
+{
+    return kind == ACSAlarmInputNode || kind == ACSAlarmInputNodeAlias;
+}
 
 }  // namespace Dataloom

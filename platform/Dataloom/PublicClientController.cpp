@@ -13,6 +13,7 @@
 
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "Dataloom/AlarmEventTypeMap.h"
+#include "Dataloom/AlarmInputLogicModel.h"
 #include "Dataloom/ClientAlarmEventQueue.h"
 #include "Dataloom/ControllerAlarmListener.h"
 #include "Dataloom/DataloomLog.h"
@@ -251,6 +252,7 @@ void CPublicClientController::UninitController()
     m_cameraCopies.clear();
     m_alarmInputCopies.clear();
     m_regionCopies.clear();
+    m_pAlarmInputGroupModel.reset();
     if (m_pResourceIndex)
         m_pGroupManager->SyncUnregisterObserver(m_pResourceIndex.get());
     m_pResourceIndex.reset();
@@ -528,6 +530,13 @@ bool CPublicClientController::WriteRecordConfigLog(const corvane::CameraStruct& 
 bool CPublicClientController::WriteCameraEventConfigLog(const corvane::CameraStruct& camera)
 {
     return WriteOperationLog(CameraEntry(kEventConfigLogType, std::time(nullptr), camera));
+}
+
+bool CPublicClientController::WriteAlarmInputEventConfigLog(const corvane::AlarmInputStruct& alarmInput)
+{
+    return WriteOperationLog(ResourceEntry(kEventConfigLogType, alarmInput, alarmInput.GroupName,
+                                           corvane::LocalLog::AlarmInput, alarmInput.AlarmInputID,
+                                           alarmInput.AlarmInputName));
 }
 
 void CPublicClientController::AlarmSoundChanged()
@@ -1025,6 +1034,17 @@ Dataloom::CEncodeLogicModel* CPublicClientController::GetEncodeGroupMgrModel() c
 void CPublicClientController::SetEncodeGroupMgrModel(Dataloom::CEncodeLogicModel* model)
 {
     m_pEncodeGroupModel = model;
+}
+
+Dataloom::CAlarmInputLogicModel* CPublicClientController::GetAlarmInputGroupMgrModel()
+{
+    if (!m_pAlarmInputGroupModel && m_pGroupManager) {
+        Dataloom::LogicNodeParam param;
+        param.bAllAlarmInputs = 0;
+        param.nodeKinds[Dataloom::LogicNodeParam::AlarmInputSlot] = 1;
+        m_pAlarmInputGroupModel = std::make_unique<Dataloom::CAlarmInputLogicModel>(m_pGroupManager, nullptr, param);
+    }
+    return m_pAlarmInputGroupModel.get();
 }
 
 // A zone record names its device by the plug-in's numeric device ID, which

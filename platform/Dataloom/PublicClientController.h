@@ -64,6 +64,7 @@ enum EventType : std::int32_t;
 }  // namespace corvane
 
 namespace Dataloom {
+class CAlarmInputLogicModel;
 class CClientAlarmEventQueue;
 class CEncodeLogicModel;
 class CIFerrantDeviceMgrModel;
@@ -226,6 +227,8 @@ public:
     // the record configuration's entry.
     static constexpr std::int32_t kEventConfigLogType = 610;
     bool WriteCameraEventConfigLog(const corvane::CameraStruct& camera);
+    // An alarm input's event settings were saved, named as its group entries are.
+    bool WriteAlarmInputEventConfigLog(const corvane::AlarmInputStruct& alarmInput);
 
     // The alarm-sound options saved the custom alarm sounds: emits
     // SignalSelfAlarmSoundChanged.
@@ -410,6 +413,10 @@ public:
     // ID); null until the client sets it.
     Dataloom::CEncodeLogicModel* GetEncodeGroupMgrModel() const;
     void SetEncodeGroupMgrModel(Dataloom::CEncodeLogicModel* model);
+    // The alarm-input tree of the groups (item role 696 holds an alarm input
+    // ID), without inputs of type 4. Made at the first call over the group
+    // manager, gone with UninitController; null before InitController.
+    Dataloom::CAlarmInputLogicModel* GetAlarmInputGroupMgrModel();
 
     // Whether a loaded device plug-in handles alarm hosts, and Ferrant panels.
     bool IsSupportAlarmHost() const;
@@ -555,6 +562,7 @@ private:
     // A child: what it still holds goes with the controller.
     Dataloom::CClientAlarmEventQueue* m_pAlarmEventQueue = nullptr;
     QPointer<Dataloom::CEncodeLogicModel> m_pEncodeGroupModel;
+    std::unique_ptr<Dataloom::CAlarmInputLogicModel> m_pAlarmInputGroupModel;
 
     bool m_bRemoteConfig = false;
     int m_nRemoteConfigLanguage = 0;

@@ -79,6 +79,12 @@ corvane::AbstractACSDoorStruct Door(const std::string& pluginID, const simsite::
     return WithCommon(pluginID, view, &Record::DoorNo, &Record::DoorGUID, &Record::DoorName);
 }
 
+corvane::AbstractACSCardReaderStruct CardReader(const std::string& pluginID, const simsite::ElementView& view)
+{
+    using Record = corvane::AbstractACSCardReaderStruct;
+    return WithCommon(pluginID, view, &Record::CardReaderNo, &Record::CardReaderGUID, &Record::CardReaderName);
+}
+
 corvane::AbstractAlarmOutputStruct AlarmOutput(const std::string& pluginID, const simsite::ElementView& view)
 {
     using Record = corvane::AbstractAlarmOutputStruct;

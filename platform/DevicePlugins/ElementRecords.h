@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SimulatedSite/SiteRecords.h"
+#include "logical/PublicInterface/AbstractACSCardReaderStruct.h"
 #include "logical/PublicInterface/AbstractACSDoorStruct.h"
 #include "logical/PublicInterface/AbstractAlarmInputStruct.h"
 #include "logical/PublicInterface/AbstractAlarmOutputStruct.h"
@@ -28,6 +29,7 @@ corvane::AbstractSkyletChannelStruct SkyletChannel(const std::string& pluginID, 
 corvane::AbstractAlarmInputStruct AlarmInput(const std::string& pluginID, const simsite::ElementView& view);
 corvane::AbstractRegionStruct Region(const std::string& pluginID, const simsite::ElementView& view);
 corvane::AbstractACSDoorStruct Door(const std::string& pluginID, const simsite::ElementView& view);
+corvane::AbstractACSCardReaderStruct CardReader(const std::string& pluginID, const simsite::ElementView& view);
 corvane::AbstractAlarmOutputStruct AlarmOutput(const std::string& pluginID, const simsite::ElementView& view);
 corvane::AbstractControllerStruct Controller(const std::string& pluginID, const simsite::ElementView& view);
 

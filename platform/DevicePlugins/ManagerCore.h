@@ -3,6 +3,7 @@
 #include "DevicePlugins/CopyRegistry.h"
 #include "DevicePlugins/ElementSource.h"
 #include "DevicePlugins/EventLinkage.h"
+#include "DevicePlugins/EventTypeSwitches.h"
 #include "SimulatedSite/SiteRecords.h"
 #include "libFoundry/MessageLoopWorkThread.h"
 #include "logical/Entity/TriggerMultiCameraActionStruct.h"
@@ -38,6 +39,7 @@ public:
     const CCopyRegistry& Copies() const { return m_copies; }
     CEventLinkage<corvane::TriggerActionStruct>& Actions() { return m_actions; }
     CEventLinkage<corvane::TriggerMultiCameraActionStruct>& MultiCameraActions() { return m_multiCameraActions; }
+    CEventTypeSwitches& EventTypes() { return m_eventTypes; }
 
     CElementSource Source(simsite::ElementView view) const;
 
@@ -97,6 +99,7 @@ private:
     // notifier that reports to them.
     CEventLinkage<corvane::TriggerActionStruct> m_actions;
     CEventLinkage<corvane::TriggerMultiCameraActionStruct> m_multiCameraActions;
+    CEventTypeSwitches m_eventTypes;
     CCopyRegistry m_copies;
     Foundry::CMessageLoopWorkThread m_notifier;
     int m_nListenerID = -1;

@@ -3,6 +3,7 @@
 #include "DevicePlugins/ElementRecords.h"
 #include "DevicePlugins/SiteAlarmInput.h"
 #include "DevicePlugins/SiteAlarmOutput.h"
+#include "DevicePlugins/SiteCardReader.h"
 #include "DevicePlugins/SiteChannel.h"
 #include "DevicePlugins/SiteController.h"
 #include "DevicePlugins/SiteDoor.h"
@@ -37,12 +38,17 @@ std::shared_ptr<CSiteChannel> NewChannel(CElementSource source, CManagerCore& co
 
 std::shared_ptr<CSiteAlarmInput> NewAlarmInput(CElementSource source, CManagerCore& core)
 {
-    return std::make_shared<CSiteAlarmInput>(std::move(source), core.Actions());
+    return std::make_shared<CSiteAlarmInput>(std::move(source), core.Actions(), &core.EventTypes());
 }
 
 std::shared_ptr<CSiteDoor> NewDoor(CElementSource source, CManagerCore& core)
 {
-    return std::make_shared<CSiteDoor>(std::move(source), core.Actions());
+    return std::make_shared<CSiteDoor>(std::move(source), core.Actions(), &core.EventTypes());
+}
+
+std::shared_ptr<CSiteCardReader> NewCardReader(CElementSource source, CManagerCore& core)
+{
+    return std::make_shared<CSiteCardReader>(std::move(source), core.Actions(), core.EventTypes());
 }
 
 std::shared_ptr<CSiteController> NewController(CElementSource source, CManagerCore&)
@@ -52,7 +58,7 @@ std::shared_ptr<CSiteController> NewController(CElementSource source, CManagerCo
 
 std::shared_ptr<CSiteRegion> NewRegion(CElementSource source, CManagerCore& core)
 {
-    return std::make_shared<CSiteRegion>(std::move(source), core.MultiCameraActions());
+    return std::make_shared<CSiteRegion>(std::move(source), core.MultiCameraActions(), &core.EventTypes());
 }
 
 std::shared_ptr<CSiteAlarmOutput> NewAlarmOutput(CElementSource source, CManagerCore& core)
@@ -111,6 +117,33 @@ bool CMarbDeviceManager::CreateAbstractACSDoorCopys(std::vector<corvane::IAbstra
 {
     return m_core.ListCopies("CreateAbstractACSDoorCopys", deviceGUID, DeviceByGUID(deviceGUID), ElementKind::Door,
                              doors, Using(m_core, NewDoor));
+}
+
+bool CMarbDeviceManager::CreateAbstractACSCardReaderCopys(std::vector<corvane::IAbstractACSCardReader*>& cardReaders,
+                                                          const std::string& deviceGUID)
+{
+    return m_core.ListCopies("CreateAbstractACSCardReaderCopys", deviceGUID, DeviceByGUID(deviceGUID),
+                             ElementKind::CardReader, cardReaders, Using(m_core, NewCardReader));
+}
+
+corvane::IAbstractACSCardReader* CMarbDeviceManager::FindCardReaderByGUID(const std::string& cardReaderGUID)
+{
+    return FindCopy<corvane::IAbstractACSCardReader>(cardReaderGUID, ElementKind::CardReader, NewCardReader);
+}
+
+bool CMarbDeviceManager::DestroyAbstractACSCardReaderCopy(const corvane::IAbstractACSCardReader* cardReader)
+{
+    return m_core.Copies().TakeBack(cardReader, "DestroyAbstractACSCardReaderCopy");
+}
+
+bool CMarbDeviceManager::GetCardReaderStructByGUID(corvane::AbstractACSCardReaderStruct& cardReader,
+                                                   const std::string& cardReaderGUID)
+{
+    const std::optional<simsite::ElementView> view = Site().FindElement(cardReaderGUID);
+    if (!view || view->kind != ElementKind::CardReader || view->device.family != simsite::DeviceFamily::Marb)
+        return false;
+    cardReader = Records::CardReader(m_core.PluginID(), *view);
+    return true;
 }
 
 bool CMarbDeviceManager::CreateAbstractControllerCopys(std::vector<corvane::IAbstractController*>& controllers,
@@ -196,7 +229,8 @@ corvane::IAbstractMarbDevice* CMarbDeviceManager::CreateAbstractMarbDeviceCopy(c
 {
     if (!DeviceByGUID(deviceGUID))
         return nullptr;
-    return m_core.Copies().HandOut(std::make_shared<CSiteMarbDevice>(Site(), m_core.PluginID(), deviceGUID));
+    return m_core.Copies().HandOut(std::make_shared<CSiteMarbDevice>(Site(), m_core.PluginID(), deviceGUID,
+                                                                     &m_core.Actions(), &m_core.EventTypes()));
 }
 
 void CMarbDeviceManager::DestroyAbstractMarbDeviceCopy(corvane::IAbstractMarbDevice* device)

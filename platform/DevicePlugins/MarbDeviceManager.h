@@ -43,6 +43,12 @@ public:
                                     int option) override;
     bool CreateAbstractControllerCopys(std::vector<corvane::IAbstractController*>& controllers,
                                        const std::string& deviceGUID) override;
+    bool CreateAbstractACSCardReaderCopys(std::vector<corvane::IAbstractACSCardReader*>& cardReaders,
+                                          const std::string& deviceGUID) override;
+    corvane::IAbstractACSCardReader* FindCardReaderByGUID(const std::string& cardReaderGUID) override;
+    bool DestroyAbstractACSCardReaderCopy(const corvane::IAbstractACSCardReader* cardReader) override;
+    bool GetCardReaderStructByGUID(corvane::AbstractACSCardReaderStruct& cardReader,
+                                   const std::string& cardReaderGUID) override;
     bool CreateAbstractRegionCopys(std::vector<corvane::IAbstractRegion*>& regions,
                                    const std::string& deviceGUID) override;
     bool CreateAbstractAlarmOutputCopys(std::vector<corvane::IAbstractAlarmOutput*>& alarmOutputs,

@@ -6,18 +6,20 @@ namespace DevicePlugins {
 
 namespace {
 
-using Observer = corvane::IAbstractAlarmInputObserver;
+using AlarmInputObserver = corvane::IAbstractAlarmInputObserver;
 
 // Online, offline, enabled, disabled, renamed, state changed, removed.
 constexpr KindTable kAlarmInputKinds = {
-    Observer::kOnline, Observer::kOffline,      kNotReported,       kNotReported,
-    kNotReported,      Observer::kStateChanged, Observer::kRemoved,
+    AlarmInputObserver::kOnline,       AlarmInputObserver::kOffline, kNotReported, kNotReported, kNotReported,
+    AlarmInputObserver::kStateChanged, AlarmInputObserver::kRemoved,
 };
 
 }  // namespace
 
-CSiteAlarmInput::CSiteAlarmInput(CElementSource source, CEventLinkage<corvane::TriggerActionStruct>& linkage)
-    : CSiteElement(std::move(source), &Observer::UpdateAbstractAlarmInputState, kAlarmInputKinds), m_linkage(linkage)
+CSiteAlarmInput::CSiteAlarmInput(CElementSource source, CEventLinkage<corvane::TriggerActionStruct>& linkage,
+                                 CEventTypeSwitches* switches)
+    : CSiteElement(std::move(source), &AlarmInputObserver::UpdateAbstractAlarmInputState, kAlarmInputKinds),
+      m_linkage(linkage), m_pSwitches(switches)
 {
 }
 
@@ -46,6 +48,11 @@ std::int32_t CSiteAlarmInput::GetAlarmInputType() const
     return Element().type;
 }
 
+std::int32_t CSiteAlarmInput::GetRelatedChannelNo() const
+{
+    return Element().relatedChannel;
+}
+
 bool CSiteAlarmInput::IsOnline() const
 {
     return Element().online;
@@ -70,6 +77,17 @@ bool CSiteAlarmInput::SetEvent(corvane::Event::EventType type, const corvane::Tr
 {
     m_linkage.Set(Source().ElementGUID(), static_cast<std::int32_t>(type), action);
     return true;
+}
+
+bool CSiteAlarmInput::SetEventTypesEnabled(const std::vector<std::int32_t>& types, bool enabled)
+{
+    return m_pSwitches &&
+           m_pSwitches->Store(Source().Site(), Source().PluginID(), Source().ElementGUID(), types, enabled);
+}
+
+bool CSiteAlarmInput::IsEventTypeEnabled(std::int32_t type) const
+{
+    return m_pSwitches && m_pSwitches->IsEnabled(Source().ElementGUID(), type);
 }
 
 }  // namespace DevicePlugins

@@ -13,8 +13,10 @@ constexpr KindTable kDoorKinds = {1, 2, kNotReported, kNotReported, 3, kNotRepor
 
 }  // namespace
 
-CSiteDoor::CSiteDoor(CElementSource source, CEventLinkage<corvane::TriggerActionStruct>& linkage)
-    : CSiteElement(std::move(source), &corvane::IACSDoorObserver::UpdateACSDoorState, kDoorKinds), m_linkage(linkage)
+CSiteDoor::CSiteDoor(CElementSource source, CEventLinkage<corvane::TriggerActionStruct>& linkage,
+                     CEventTypeSwitches* switches)
+    : CSiteElement(std::move(source), &corvane::IACSDoorObserver::UpdateACSDoorState, kDoorKinds), m_linkage(linkage),
+      m_pSwitches(switches)
 {
 }
 
@@ -57,6 +59,17 @@ bool CSiteDoor::SetEvent(corvane::Event::EventType type, const corvane::TriggerA
 {
     m_linkage.Set(Source().ElementGUID(), static_cast<std::int32_t>(type), action);
     return true;
+}
+
+bool CSiteDoor::SetEventTypesEnabled(const std::vector<std::int32_t>& types, bool enabled)
+{
+    return m_pSwitches &&
+           m_pSwitches->Store(Source().Site(), Source().PluginID(), Source().ElementGUID(), types, enabled);
+}
+
+bool CSiteDoor::IsEventTypeEnabled(std::int32_t type) const
+{
+    return m_pSwitches && m_pSwitches->IsEnabled(Source().ElementGUID(), type);
 }
 
 }  // namespace DevicePlugins

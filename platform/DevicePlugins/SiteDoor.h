@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevicePlugins/EventLinkage.h"
+#include "DevicePlugins/EventTypeSwitches.h"
 #include "DevicePlugins/SiteElement.h"
 #include "logical/PublicInterface/IACSDoorObserver.h"
 #include "logical/PublicInterface/IAbstractACSDoor.h"
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace DevicePlugins {
 
@@ -15,7 +17,9 @@ namespace DevicePlugins {
 class CSiteDoor final : public CSiteElement<corvane::IAbstractACSDoor, corvane::IACSDoorObserver>
 {
 public:
-    CSiteDoor(CElementSource source, CEventLinkage<corvane::TriggerActionStruct>& linkage);
+    // Without switches the door keeps no event types of its own.
+    CSiteDoor(CElementSource source, CEventLinkage<corvane::TriggerActionStruct>& linkage,
+              CEventTypeSwitches* switches = nullptr);
 
     std::string GetDoorGUID() const override;
     std::string GetDoorName() const override;
@@ -26,9 +30,12 @@ public:
     void SetDoorVisible(bool visible) override;
     bool GetEvent(corvane::TriggerActionStruct& action, corvane::Event::EventType type) const override;
     bool SetEvent(corvane::Event::EventType type, const corvane::TriggerActionStruct& action) override;
+    bool SetEventTypesEnabled(const std::vector<std::int32_t>& types, bool enabled) override;
+    bool IsEventTypeEnabled(std::int32_t type) const override;
 
 private:
     CEventLinkage<corvane::TriggerActionStruct>& m_linkage;
+    CEventTypeSwitches* const m_pSwitches;
 };
 
 }  // namespace DevicePlugins

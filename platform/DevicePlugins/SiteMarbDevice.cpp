@@ -10,8 +10,10 @@
 
 namespace DevicePlugins {
 
-CSiteMarbDevice::CSiteMarbDevice(simsite::CSite& site, std::string pluginID, std::string deviceGUID)
-    : m_site(site), m_strPluginID(std::move(pluginID)), m_strDeviceGUID(std::move(deviceGUID))
+CSiteMarbDevice::CSiteMarbDevice(simsite::CSite& site, std::string pluginID, std::string deviceGUID,
+                                 CEventLinkage<corvane::TriggerActionStruct>* linkage, CEventTypeSwitches* switches)
+    : m_site(site), m_strPluginID(std::move(pluginID)), m_strDeviceGUID(std::move(deviceGUID)), m_pLinkage(linkage),
+      m_pSwitches(switches)
 {
 }
 
@@ -30,10 +32,11 @@ void CSiteMarbDevice::RefreshOnlineState()
     CallSite(m_site, m_strPluginID, "RefreshOnlineState", {m_strDeviceGUID});
 }
 
-bool CSiteMarbDevice::GetCardReaderStructByNo(corvane::AbstractACSCardReaderStruct& /*cardReader*/,
-                                              unsigned int /*cardReaderNo*/) const
+bool CSiteMarbDevice::GetCardReaderStructByNo(corvane::AbstractACSCardReaderStruct& cardReader,
+                                              unsigned int cardReaderNo) const
 {
-    return false;
+    return FillByNumber(m_site.FindDeviceByGUID(m_strDeviceGUID), simsite::ElementKind::CardReader, cardReaderNo,
+                        cardReader, Records::Bind(m_strPluginID, &Records::CardReader));
 }
 
 bool CSiteMarbDevice::GetDoorStructByNo(corvane::AbstractACSDoorStruct& door, unsigned int doorNo) const
@@ -53,6 +56,29 @@ bool CSiteMarbDevice::GetRegionStructByNo(corvane::AbstractRegionStruct& region,
 {
     return FillByNumber(m_site.FindDeviceByGUID(m_strDeviceGUID), simsite::ElementKind::Zone, regionNo, region,
                         Records::Bind(m_strPluginID, &Records::Region));
+}
+
+bool CSiteMarbDevice::GetEvent(corvane::TriggerActionStruct& action, corvane::Event::EventType type) const
+{
+    return m_pLinkage && m_pLinkage->Get(m_strDeviceGUID, static_cast<std::int32_t>(type), action);
+}
+
+bool CSiteMarbDevice::SetEvent(corvane::Event::EventType type, const corvane::TriggerActionStruct& action)
+{
+    if (!m_pLinkage)
+        return false;
+    m_pLinkage->Set(m_strDeviceGUID, static_cast<std::int32_t>(type), action);
+    return true;
+}
+
+bool CSiteMarbDevice::SetEventTypesEnabled(const std::vector<std::int32_t>& types, bool enabled)
+{
+    return m_pSwitches && m_pSwitches->Store(m_site, m_strPluginID, m_strDeviceGUID, types, enabled);
+}
+
+bool CSiteMarbDevice::IsEventTypeEnabled(std::int32_t type) const
+{
+    return m_pSwitches && m_pSwitches->IsEnabled(m_strDeviceGUID, type);
 }
 
 }  // namespace DevicePlugins

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "DevicePlugins/EventLinkage.h"
+#include "DevicePlugins/EventTypeSwitches.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
+#include "logical/PublicInterface/TriggerActionStruct.h"
 
 #include <string>
+#include <vector>
 
 namespace simsite {
 class CSite;
@@ -14,25 +18,34 @@ namespace DevicePlugins {
 class CSiteMarbDevice final : public corvane::IAbstractMarbDevice
 {
 public:
-    CSiteMarbDevice(simsite::CSite& site, std::string pluginID, std::string deviceGUID);
+    // Without linkage and switches the device keeps no client linkage and no
+    // event types of its own.
+    CSiteMarbDevice(simsite::CSite& site, std::string pluginID, std::string deviceGUID,
+                    CEventLinkage<corvane::TriggerActionStruct>* linkage = nullptr,
+                    CEventTypeSwitches* switches = nullptr);
 
     std::string GetPluginID() const override;
     // Both are journalled in the site as "<plug-in ID>.<operation>" (GUID);
     // Logout may be scripted to fail.
     bool Logout() override;
     void RefreshOnlineState() override;
-    // The site has no card readers.
     bool GetCardReaderStructByNo(corvane::AbstractACSCardReaderStruct& cardReader,
                                  unsigned int cardReaderNo) const override;
     bool GetDoorStructByNo(corvane::AbstractACSDoorStruct& door, unsigned int doorNo) const override;
     bool GetAlarmInputStructByNo(corvane::AbstractAlarmInputStruct& alarmInput,
                                  unsigned int alarmInputNo) const override;
     bool GetRegionStructByNo(corvane::AbstractRegionStruct& region, unsigned int regionNo) const override;
+    bool GetEvent(corvane::TriggerActionStruct& action, corvane::Event::EventType type) const override;
+    bool SetEvent(corvane::Event::EventType type, const corvane::TriggerActionStruct& action) override;
+    bool SetEventTypesEnabled(const std::vector<std::int32_t>& types, bool enabled) override;
+    bool IsEventTypeEnabled(std::int32_t type) const override;
 
 private:
     simsite::CSite& m_site;
     const std::string m_strPluginID;
     const std::string m_strDeviceGUID;
+    CEventLinkage<corvane::TriggerActionStruct>* const m_pLinkage;
+    CEventTypeSwitches* const m_pSwitches;
 };
 
 }  // namespace DevicePlugins

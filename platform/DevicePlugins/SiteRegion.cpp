@@ -6,18 +6,20 @@ namespace DevicePlugins {
 
 namespace {
 
-using Observer = corvane::IAbstractRegionObserver;
+using RegionObserver = corvane::IAbstractRegionObserver;
 
 // Online, offline, enabled, disabled, renamed, state changed, removed.
 constexpr KindTable kRegionKinds = {
-    Observer::kOnline, Observer::kOffline,      kNotReported,       kNotReported,
-    kNotReported,      Observer::kStateChanged, Observer::kRemoved,
+    RegionObserver::kOnline,       RegionObserver::kOffline, kNotReported, kNotReported, kNotReported,
+    RegionObserver::kStateChanged, RegionObserver::kRemoved,
 };
 
 }  // namespace
 
-CSiteRegion::CSiteRegion(CElementSource source, CEventLinkage<corvane::TriggerMultiCameraActionStruct>& linkage)
-    : CSiteElement(std::move(source), &Observer::UpdateAbstractRegionState, kRegionKinds), m_linkage(linkage)
+CSiteRegion::CSiteRegion(CElementSource source, CEventLinkage<corvane::TriggerMultiCameraActionStruct>& linkage,
+                         CEventTypeSwitches* switches)
+    : CSiteElement(std::move(source), &RegionObserver::UpdateAbstractRegionState, kRegionKinds), m_linkage(linkage),
+      m_pSwitches(switches)
 {
 }
 
@@ -65,6 +67,17 @@ bool CSiteRegion::SetEvent(corvane::Event::EventType type, const corvane::Trigge
 {
     m_linkage.Set(Source().ElementGUID(), static_cast<std::int32_t>(type), action);
     return true;
+}
+
+bool CSiteRegion::SetEventTypesEnabled(const std::vector<std::int32_t>& types, bool enabled)
+{
+    return m_pSwitches &&
+           m_pSwitches->Store(Source().Site(), Source().PluginID(), Source().ElementGUID(), types, enabled);
+}
+
+bool CSiteRegion::IsEventTypeEnabled(std::int32_t type) const
+{
+    return m_pSwitches && m_pSwitches->IsEnabled(Source().ElementGUID(), type);
 }
 
 }  // namespace DevicePlugins

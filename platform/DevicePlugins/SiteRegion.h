@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevicePlugins/EventLinkage.h"
+#include "DevicePlugins/EventTypeSwitches.h"
 #include "DevicePlugins/SiteElement.h"
 #include "logical/Entity/TriggerMultiCameraActionStruct.h"
 #include "logical/PublicInterface/IAbstractRegion.h"
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace DevicePlugins {
 
@@ -15,7 +17,9 @@ namespace DevicePlugins {
 class CSiteRegion final : public CSiteElement<corvane::IAbstractRegion, corvane::IAbstractRegionObserver>
 {
 public:
-    CSiteRegion(CElementSource source, CEventLinkage<corvane::TriggerMultiCameraActionStruct>& linkage);
+    // Without switches the region keeps no event types of its own.
+    CSiteRegion(CElementSource source, CEventLinkage<corvane::TriggerMultiCameraActionStruct>& linkage,
+                CEventTypeSwitches* switches = nullptr);
 
     std::string GetRegionGUID() const override;
     std::int32_t GetRegionNo() const override;
@@ -26,9 +30,12 @@ public:
     bool CanRefreshName() const override;
     bool GetEvent(corvane::TriggerMultiCameraActionStruct& action, corvane::Event::EventType type) const override;
     bool SetEvent(corvane::Event::EventType type, const corvane::TriggerMultiCameraActionStruct& action) override;
+    bool SetEventTypesEnabled(const std::vector<std::int32_t>& types, bool enabled) override;
+    bool IsEventTypeEnabled(std::int32_t type) const override;
 
 private:
     CEventLinkage<corvane::TriggerMultiCameraActionStruct>& m_linkage;
+    CEventTypeSwitches* const m_pSwitches;
 };
 
 }  // namespace DevicePlugins

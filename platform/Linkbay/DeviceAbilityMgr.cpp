@@ -5,11 +5,34 @@
 
 namespace lbx {
 
+namespace {
+
+template <std::size_t N>
+bool Lists(const unsigned short (&types)[N], unsigned short deviceType)
+{
+    return std::find(std::begin(types), std::end(types), deviceType) != std::end(types);
+}
+
+}  // namespace
+
 bool CDeviceAbilityMgr::IsAlarmDevice(unsigned short deviceType) const
 {
-    return deviceType == kAlarmStationDeviceType ||
-           std::find(std::begin(kVideoAlarmHostDeviceTypes), std::end(kVideoAlarmHostDeviceTypes), deviceType) !=
-               std::end(kVideoAlarmHostDeviceTypes);
+    return deviceType == kAlarmStationDeviceType || Lists(kVideoAlarmHostDeviceTypes, deviceType);
+}
+
+bool CDeviceAbilityMgr::IsDecoderDevice(unsigned short deviceType) const
+{
+    return Lists(kDecoderDeviceTypes, deviceType);
+}
+
+bool CDeviceAbilityMgr::IsMatrixDecDev(unsigned short deviceType) const
+{
+    return Lists(kMatrixDecoderDeviceTypes, deviceType);
+}
+
+bool CDeviceAbilityMgr::IsTranscoderDevice(unsigned short deviceType) const
+{
+    return Lists(kTranscoderDeviceTypes, deviceType);
 }
 
 }  // namespace lbx

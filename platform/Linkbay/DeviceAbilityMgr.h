@@ -16,7 +16,16 @@ public:
     static constexpr unsigned short kAlarmStationDeviceType = 149;
     static constexpr unsigned short kVideoAlarmHostDeviceTypes[] = {1101, 1102, 1103};
 
+    // Device types of the decoding devices: decoders, matrix decoders and
+    // transcoders. They record no channels and preview nothing themselves.
+    static constexpr unsigned short kDecoderDeviceTypes[] = {601, 602, 603};
+    static constexpr unsigned short kMatrixDecoderDeviceTypes[] = {1201, 1202};
+    static constexpr unsigned short kTranscoderDeviceTypes[] = {1401};
+
     bool IsAlarmDevice(unsigned short deviceType) const;
+    bool IsDecoderDevice(unsigned short deviceType) const;
+    bool IsMatrixDecDev(unsigned short deviceType) const;
+    bool IsTranscoderDevice(unsigned short deviceType) const;
 };
 
 }  // namespace lbx

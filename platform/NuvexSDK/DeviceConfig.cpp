@@ -86,9 +86,9 @@ std::vector<std::string> GroupArguments(int loginID, std::uint32_t command, std:
             std::to_string(groupsSize), PointerText(statusList), PointerText(records),  std::to_string(recordsSize)};
 }
 
-// Each listed entry's status, and its block (one per channel and group)
-// copied by transfer when the status is 0; a block the device lacks fails
-// its entry.
+// Each listed entry's status, and its block (one per channel, group and
+// rule) copied by transfer when the status is 0; a block the device lacks,
+// or a group no device has, fails its entry.
 template <class Transfer>
 void ForEachGroupChannel(const std::string& device, const simsite::ConfigBlockKind& kind, std::uint32_t count,
                          const void* groups, void* statusList, Transfer transfer)
@@ -98,7 +98,11 @@ void ForEachGroupChannel(const std::string& device, const simsite::ConfigBlockKi
     for (std::uint32_t i = 0; i < count; ++i) {
         const int channel = static_cast<int>(channels[i].dwChannel);
         statuses[i] = Blocks().Status(device, kind.readCommand, channel);
-        if (statuses[i] == 0 && !transfer(i, channel, static_cast<int>(channels[i].dwGroup)))
+        if (statuses[i] != 0)
+            continue;
+        const std::uint32_t group = channels[i].dwGroup;
+        if (group > static_cast<std::uint32_t>(simsite::kMaxChannelGroup) ||
+            !transfer(i, channel, simsite::RuleGroup(static_cast<int>(group), channels[i].struRule.byRuleID)))
             statuses[i] = NVX_ERR_PARAMETER;
     }
 }

@@ -89,13 +89,21 @@ struct tagNVX_HOLIDAY_RECORD
     std::uint8_t byRes2[20];
 };
 
+// The tail of a channel of a multi-channel call: the rule ID addresses one
+// rule of a record the device keeps per rule (0: the whole channel).
+struct NVX_CHANNEL_GROUP_RULE
+{
+    std::uint8_t byRuleID;
+    std::uint8_t byRes[63];
+};
+
 // One channel of a multi-channel call: size 76, channel number, group 0.
 struct tagNVX_CHANNEL_GROUP
 {
     std::uint32_t dwSize;
     std::uint32_t dwChannel;
     std::uint32_t dwGroup;
-    std::uint8_t byRes[64];
+    NVX_CHANNEL_GROUP_RULE struRule;
 };
 
 struct tagNVX_SCHED_CAPTURECFG : NVX_PLAIN_RECORD<596>
@@ -155,7 +163,8 @@ static_assert(sizeof(NVX_RECORD_V30) == 508 && offsetof(NVX_RECORD_V30, byStream
               "older record schedule: 508 bytes, stream type at 498");
 static_assert(sizeof(tagNVX_HOLIDAY_RECORD) == 92 && offsetof(tagNVX_HOLIDAY_RECORD, struRecordSched) == 8,
               "holiday record schedule: 92 bytes, slots at 8");
-static_assert(sizeof(tagNVX_CHANNEL_GROUP) == 76, "channel of a multi-channel call: 76 bytes");
+static_assert(sizeof(tagNVX_CHANNEL_GROUP) == 76 && offsetof(tagNVX_CHANNEL_GROUP, struRule) == 12,
+              "channel of a multi-channel call: 76 bytes, rule ID at 12");
 static_assert(sizeof(tagNVX_HOLIDAY_HANDLE) == 276 && offsetof(tagNVX_HOLIDAY_HANDLE, struAlarmTime) == 4,
               "event holiday schedule: 276 bytes, slots at 4");
 static_assert(sizeof(NVX_DEVICECFG_V40) == 180 && offsetof(NVX_DEVICECFG_V40, byAlarmInPortNum) == 116 &&

@@ -295,6 +295,65 @@ static_assert(
         offsetof(tagNVX_DETECT_FACE, dwRelRecordChanNum) == 568 && offsetof(tagNVX_DETECT_FACE, dwRelRecordChan) == 572,
     "face detection: 892 bytes, fields where devices put them");
 
+constexpr int NVX_MAX_TRAVERSE_LINES = 8;
+
+// Crossing directions of a line.
+constexpr std::uint32_t NVX_CROSS_BOTH = 0;
+constexpr std::uint32_t NVX_CROSS_A_TO_B = 1;
+constexpr std::uint32_t NVX_CROSS_B_TO_A = 2;
+
+// One line of line crossing: its ends as fractions of the picture (all four 0
+// for no line), the crossing direction and the sensitivity.
+struct NVX_TRAVERSE_LINE
+{
+    float fStartX;
+    float fStartY;
+    float fEndX;
+    float fEndY;
+    std::uint32_t dwCrossDirection;
+    std::uint8_t bySensitivity;
+    std::uint8_t byRes[39];
+};
+
+// Line crossing (3360 / 3361). In per-rule mode the device keeps one record
+// per rule (the condition's rule ID, the line index + 1), the rule's line in
+// the slot of its index.
+struct tagNVX_VCA_TRAVERSE_PLANEPARAM
+{
+    std::uint32_t dwSize;
+    std::uint8_t byEnable;
+    std::uint8_t byEnableDualVca;
+    std::uint8_t byRes1[2];
+    NVX_TRAVERSE_LINE struLine[NVX_MAX_TRAVERSE_LINES];
+    NVX_SCHEDTIME struAlarmTime[NVX_MAX_DAYS][NVX_MAX_TIMESEGMENT];
+    std::uint32_t dwHandleType;
+    std::uint32_t dwMaxRelAlarmOutChanNum;
+    std::uint32_t dwRelAlarmOutChanNum;
+    std::uint32_t dwRelAlarmOut[NVX_MAX_CHANNUM_GROUP];
+    std::uint8_t byRes2[64];
+    std::uint32_t dwMaxRecordChanNum;
+    std::uint32_t dwRelRecordChanNum;
+    std::uint32_t dwRelRecordChan[NVX_MAX_CHANNUM_GROUP];
+    std::uint8_t byRes3[132];
+};
+
+static_assert(sizeof(NVX_TRAVERSE_LINE) == 60 && offsetof(NVX_TRAVERSE_LINE, dwCrossDirection) == 16 &&
+                  offsetof(NVX_TRAVERSE_LINE, bySensitivity) == 20,
+              "line of line crossing: 60 bytes, direction at 16, sensitivity at 20");
+static_assert(sizeof(tagNVX_VCA_TRAVERSE_PLANEPARAM) == 1440 &&
+                  offsetof(tagNVX_VCA_TRAVERSE_PLANEPARAM, byEnable) == 4 &&
+                  offsetof(tagNVX_VCA_TRAVERSE_PLANEPARAM, byEnableDualVca) == 5 &&
+                  offsetof(tagNVX_VCA_TRAVERSE_PLANEPARAM, struLine) == 8 &&
+                  offsetof(tagNVX_VCA_TRAVERSE_PLANEPARAM, struAlarmTime) == 488 &&
+                  offsetof(tagNVX_VCA_TRAVERSE_PLANEPARAM, dwHandleType) == 712 &&
+                  offsetof(tagNVX_VCA_TRAVERSE_PLANEPARAM, dwMaxRelAlarmOutChanNum) == 716 &&
+                  offsetof(tagNVX_VCA_TRAVERSE_PLANEPARAM, dwRelAlarmOutChanNum) == 720 &&
+                  offsetof(tagNVX_VCA_TRAVERSE_PLANEPARAM, dwRelAlarmOut) == 724 &&
+                  offsetof(tagNVX_VCA_TRAVERSE_PLANEPARAM, dwMaxRecordChanNum) == 1044 &&
+                  offsetof(tagNVX_VCA_TRAVERSE_PLANEPARAM, dwRelRecordChanNum) == 1048 &&
+                  offsetof(tagNVX_VCA_TRAVERSE_PLANEPARAM, dwRelRecordChan) == 1052,
+              "line crossing: 1,440 bytes, fields where devices put them");
+
 struct tagNVX_SCENECHANGE_DETECTION : NVX_PLAIN_RECORD<956>
 {
 };  // 3356 / 3357

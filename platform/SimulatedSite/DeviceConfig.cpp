@@ -24,10 +24,12 @@ constexpr ConfigBlockKind kConfigBlocks[] = {
     {1054, 1055, 4760},     // hard disks
     {1062, 1063, 50792},    // IP channels, per group of 64
     {1100, 1101, 180},      // device record
+    {1050, 1051, 2564},     // IP parameters, older form (its IP alarm inputs), channel 0
     {1240, 1241, 2340},     // holiday plan
     {1242, 1243, 276},      // motion holiday schedule
     {1244, 1245, 276},      // video-loss holiday schedule
     {1246, 1247, 276},      // tampering holiday schedule
+    {1248, 1249, 276},      // alarm-input holiday schedule, per input number
     {1250, 1251, 276},      // alarm-output holiday schedule, per output index
     {1252, 1253, 92},       // holiday record schedule
     {1278, 1279, 160},      // disk quota
@@ -46,6 +48,8 @@ constexpr ConfigBlockKind kConfigBlocks[] = {
     {6013, 6014, 1028},     // record status of a channel group
     {6118, 6119, 36},       // CABAC
     {6179, 6180, 77140},    // picture configuration
+    {6181, 6182, 31920},    // alarm input, per input number
+    {6183, 6184, 164104},   // IP alarm-input list, channel 0
     {6185, 6186, 164104},   // IP alarm-output list, channel 0
 };
 

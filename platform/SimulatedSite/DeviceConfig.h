@@ -45,9 +45,17 @@ inline constexpr std::uint32_t kIPChannelBlock = 1062;         // 50,792 bytes, 
 inline constexpr std::uint32_t kIPAlarmOutputBlock = 6185;     // 164,104 bytes, channel 0
 inline constexpr std::uint32_t kIPAlarmOutputV30Block = 1052;  // 1,284 bytes, channel 0
 inline constexpr std::uint32_t kAlarmOutputBlock = 1026;       // 280 bytes, the channel is the output index
-inline constexpr std::uint32_t kFaceDetectionBlock = 3352;     // 892 bytes, per channel and group
-inline constexpr std::uint32_t kPictureBlock = 6179;           // 77,140 bytes, per channel
-inline constexpr std::uint32_t kPictureMotionOffset = 33788;   // where the motion part begins
+// An alarm input, 31,920 bytes, the channel is the input number: its name
+// (bytes 4 to 35), alarm status (36), enable (37), handle type (40), linked
+// outputs and record channels.
+inline constexpr std::uint32_t kAlarmInputBlock = 6181;
+inline constexpr std::uint32_t kAlarmInputHolidayBlock = 1248;  // 276 bytes, per input number
+inline constexpr std::uint32_t kIPParametersV30Block = 1050;    // 2,564 bytes, channel 0
+inline constexpr std::uint32_t kAuxAlarmBlock = 3209;           // 15,332 bytes, per channel
+inline constexpr std::uint32_t kFaceDetectionBlock = 3352;      // 892 bytes, per channel and group
+inline constexpr std::uint32_t kTraversePlaneBlock = 3360;      // 1,440 bytes, per channel, group and rule
+inline constexpr std::uint32_t kPictureBlock = 6179;            // 77,140 bytes, per channel
+inline constexpr std::uint32_t kPictureMotionOffset = 33788;    // where the motion part begins
 // A PTZ channel's lock record, 128 bytes: byte 4 is 1 while the lock is held.
 inline constexpr std::uint32_t kPtzLockBlock = 3287;
 
@@ -67,6 +75,15 @@ std::optional<std::uint32_t> StdConfigRecord(std::uint32_t command);
 
 // The fault command under which a device answers a reboot.
 inline constexpr std::uint32_t kRebootCommand = 0xFFFF0001;
+
+// A record a device keeps per rule (the rule ID of a grouped call; 0 the
+// whole channel) lives under the store group RuleGroup(group, rule).
+inline constexpr int kRuleGroupStride = 1 << 16;
+inline constexpr int kMaxChannelGroup = kRuleGroupStride - 1;
+constexpr int RuleGroup(int group, int rule)
+{
+    return group + rule * kRuleGroupStride;
+}
 
 // Where a block lives: device GUID, read command, channel and channel group
 // (0 for every call but the grouped ones).

@@ -178,6 +178,35 @@ void FillIPAlarmOutputsV30(const Shape& shape, std::vector<std::uint8_t>& bytes)
     }
 }
 
+// An alarm input: its name as the site gives it (cut to the 32-byte field),
+// no linked outputs or record channels.
+void FillAlarmInput(const DeviceInfo* device, int number, std::vector<std::uint8_t>& bytes)
+{
+    FillEmptyList(bytes, 52, 4128);
+    FillEmptyList(bytes, 16796, 512);
+    if (!device)
+        return;
+    for (const ElementInfo& input : device->alarmInputs) {
+        if (input.number == number) {
+            std::memcpy(bytes.data() + 4, input.name.data(), std::min<std::size_t>(input.name.size(), 32));
+            return;
+        }
+    }
+}
+
+// The IP alarm inputs of the older IP parameters: 20-byte entries from byte
+// 4, entry number - 32 for the inputs numbered 33 and up (IP device, input 1).
+void FillIPAlarmInputsV30(const DeviceInfo& device, std::vector<std::uint8_t>& bytes)
+{
+    for (const ElementInfo& input : device.alarmInputs) {
+        const int entry = input.number - 32;
+        if (entry < 0 || entry >= 128)
+            continue;
+        bytes[4 + 20 * entry] = static_cast<std::uint8_t>(entry + 1);
+        bytes[5 + 20 * entry] = 1;
+    }
+}
+
 void FillFaceDetection(const Shape& shape, std::vector<std::uint8_t>& bytes)
 {
     PutWord(bytes, 12, static_cast<std::uint32_t>(shape.MaxAlarmOutputs()));
@@ -185,6 +214,15 @@ void FillFaceDetection(const Shape& shape, std::vector<std::uint8_t>& bytes)
     FillArmedAllDay(bytes, 340);
     PutWord(bytes, 564, static_cast<std::uint32_t>(shape.maxRecordChannels));
     FillEmptyList(bytes, 572, 64);
+}
+
+void FillTraversePlane(const Shape& shape, std::vector<std::uint8_t>& bytes)
+{
+    FillArmedAllDay(bytes, 488);
+    PutWord(bytes, 716, static_cast<std::uint32_t>(shape.MaxAlarmOutputs()));
+    FillEmptyList(bytes, 724, 64);
+    PutWord(bytes, 1044, static_cast<std::uint32_t>(shape.maxRecordChannels));
+    FillEmptyList(bytes, 1052, 64);
 }
 
 // The motion part: normal mode at sensitivity 2, no linkage, armed all day.
@@ -216,6 +254,9 @@ bool FillDescribed(const DeviceInfo& device, const Shape& shape, std::uint32_t c
         case kIPAlarmOutputV30Block:
             FillIPAlarmOutputsV30(shape, bytes);
             break;
+        case kIPParametersV30Block:
+            FillIPAlarmInputsV30(device, bytes);
+            break;
         case kAlarmOutputBlock:
             if (!shape.HasOutput(channel))
                 PutWord(bytes, 0, 0);
@@ -238,6 +279,8 @@ void FillEventRecord(const Shape& shape, std::uint32_t command, std::vector<std:
         FillArmedAllDay(bytes, 4);
     } else if (command == kFaceDetectionBlock)
         FillFaceDetection(shape, bytes);
+    else if (command == kTraversePlaneBlock)
+        FillTraversePlane(shape, bytes);
     else if (command == kPictureBlock)
         FillMotion(shape, bytes);
 }
@@ -258,6 +301,8 @@ std::optional<std::vector<std::uint8_t>> MakeDefaultBlock(const ConfigBlockKind&
     if (device && !FillDescribed(*device, shape, kind.readCommand, channel, bytes))
         return std::nullopt;
     FillEventRecord(shape, kind.readCommand, bytes);
+    if (kind.readCommand == kAlarmInputBlock)
+        FillAlarmInput(device, channel, bytes);
     return bytes;
 }
 

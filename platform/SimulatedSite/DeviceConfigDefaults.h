@@ -11,8 +11,8 @@ struct DeviceInfo;
 
 // The block a device starts with: zeros with its size word; the record
 // schedules record all day; face detection and the motion part of the
-// picture configuration have empty linkage lists, sensitivity 2 for motion,
-// and are armed all day, as are the triggers and schedules of the
+// picture configuration and line crossing have empty linkage lists,
+// sensitivity 2 for motion, and are armed all day, as are the triggers and schedules of the
 // standard-configuration events. A described device (device not null) shows in its
 // blocks what the site knows of it:
 // - device record: local alarm inputs and outputs, analog and IP channels,
@@ -22,8 +22,10 @@ struct DeviceInfo;
 // - IP alarm-output lists: alarm outputs numbered 33 and up, entry number - 33
 //   on IP device number - 32, its output 1;
 // - alarm-output settings: a size word only for the outputs that exist;
-// - face detection and motion: the device's alarm-output and record-channel
-//   limits.
+// - alarm inputs: their names, no linked outputs or record channels; the
+//   older IP parameters name the IP alarm inputs (numbered 33 and up);
+// - face detection, line crossing and motion: the device's alarm-output and
+//   record-channel limits.
 // Nullopt for a block the described device does not have (an IP channel
 // group past its IP channels).
 std::optional<std::vector<std::uint8_t>> MakeDefaultBlock(const ConfigBlockKind& kind, const DeviceInfo* device,

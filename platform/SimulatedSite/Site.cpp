@@ -58,6 +58,8 @@ const char* KindTag(ElementKind kind)
             return "door";
         case ElementKind::Zone:
             return "zone";
+        case ElementKind::CardReader:
+            return "cardreader";
         case ElementKind::Controller:
             break;
     }

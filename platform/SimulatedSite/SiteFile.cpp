@@ -140,6 +140,7 @@ const ElementList kElementLists[] = {
     {ElementKind::Door, "doors"},
     {ElementKind::Zone, "zones"},
     {ElementKind::Controller, "controllers"},
+    {ElementKind::CardReader, "cardReaders"},
 };
 
 // "linkage": [ { "event", "sound", "soundID", "email", "map", "preview",
@@ -172,6 +173,7 @@ ElementInfo ReadElement(CReader& reader, const Json::Value& item, const std::str
     reader.Read(item, "name", element.name, where);
     reader.Read(item, "id", element.id, where);
     reader.Read(item, "type", element.type, where);
+    reader.Read(item, "relatedChannel", element.relatedChannel, where);
     reader.Read(item, "online", element.online, where);
     reader.Read(item, "enabled", element.enabled, where);
     reader.Read(item, "opened", element.opened, where);

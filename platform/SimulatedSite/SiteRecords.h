@@ -25,6 +25,7 @@ enum class ElementKind
     Door,
     Zone,
     Controller,
+    CardReader,
 };
 
 // The client linkage of one event of an element as the site file gives it:
@@ -66,6 +67,9 @@ struct ElementInfo
     int ipLinkCount = 0;
     // At most one per event type; the first one counts.
     std::vector<LinkageInfo> linkage{};
+    // Alarm inputs of a network camera (wireless, call-help): the channel
+    // whose auxiliary alarms hold them; -1 for none.
+    int relatedChannel = -1;
 };
 
 // A disk of a recorder or storage server, in megabytes.
@@ -136,6 +140,8 @@ struct DeviceInfo
     std::vector<ElementInfo> doors{};
     std::vector<ElementInfo> zones{};
     std::vector<ElementInfo> controllers{};
+    // Access controllers: their card readers.
+    std::vector<ElementInfo> cardReaders{};
 
     // Recorders and storage servers: what a login and the work state report.
     int audioChannelCount = 0;
@@ -165,6 +171,8 @@ struct DeviceInfo
                 return doors;
             case ElementKind::Zone:
                 return zones;
+            case ElementKind::CardReader:
+                return cardReaders;
             case ElementKind::Controller:
                 break;
         }
@@ -176,8 +184,9 @@ struct DeviceInfo
     }
 };
 
-inline constexpr ElementKind kElementKinds[] = {ElementKind::Channel, ElementKind::AlarmInput, ElementKind::AlarmOutput,
-                                                ElementKind::Door,    ElementKind::Zone,       ElementKind::Controller};
+inline constexpr ElementKind kElementKinds[] = {
+    ElementKind::Channel, ElementKind::AlarmInput, ElementKind::AlarmOutput, ElementKind::Door,
+    ElementKind::Zone,    ElementKind::Controller, ElementKind::CardReader};
 
 struct CloudAccountInfo
 {

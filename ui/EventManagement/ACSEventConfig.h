@@ -1,18 +1,117 @@
 #pragma once
 
-#include "ui/EventManagement/UnconfigurableEventConfig.h"
+// The "ACS Event" page: for one access-control object (an access controller,
+// or one of its doors, card readers, alarm inputs and zones) the event types
+// enabled on it and the client linkage of its events, both kept by the object
+// itself. Nothing is written to devices; only the copy to other objects runs
+// on the pool behind the wait dialog.
 
-// The access-control event page, on the tab m_pTabWidgetPage5.
-// Not configurable in this client yet.
-class CACSEventConfig : public CUnconfigurableEventConfig
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QModelIndex>
+
+#include "logical/PublicInterface/TriggerActionStruct.h"
+#include "ui/EventManagement/BaseEventConfig.h"
+
+class QAbstractItemModel;
+class QShowEvent;
+
+namespace Dataloom {
+class CIMarbDeviceManagerModel;
+}
+
+class CACSEventConfig : public CBaseEventConfig
 {
+    Q_OBJECT
+
 public:
+    enum ACSEventType
+    {
+        ACSDevice = 0,
+        ACSDoor = 1,
+        ACSCardReader = 2,
+        ACSAlarmInput = 3,
+        ACSZone = 4,
+    };
+
     CACSEventConfig(Ui::CEventManagement& form, QWidget* parent);
+    ~CACSEventConfig() override;
+
+    // The page loads from its own tree: both loads do nothing.
+    bool Load(unsigned int id) override;
     bool Load(const std::string& id) override;
-    // The fifth client action (warning on a monitor) shows only while
-    // decoders or cascading servers are supported.
+    bool IsChanged() override;
+    // Reads the widgets into the current linkage and event types.
+    bool Save() override;
+    bool CheckInputValid() const override { return true; }
+    void Update() override;
+    void Clear() override;
+    void Restore() override;
+    void SetConfigable(bool configable) override;
+    void OnBtnSave() override;
+    void OnCopyto() override {}
+    void GetRemoteParameters() override {}
+    void SaveRemoteParameters() override {}
+    bool SaveDVRRemoteParameters(const ParameterStruct&) override { return false; }
+
+    void InitMiniEventTypeByMajortype(ACSEventType kind);
+    void RefreshUIByEvent(ACSEventType kind);
+    void ShowACSEventCfg();
+    void ShowClientLinkage();
+    // Clears the map alarm and monitor warning when their plug-ins are absent.
+    void CheckPlugin();
+    // The monitor row shows only while the client drives decoders or cascading servers.
     void SetConfigItem();
+    // Worker: writes the chosen parts to every copy target.
+    void SaveCopyPamaters();
+
+public slots:
+    void OnSetCheckState();
+
+private slots:
+    void OnTreeIndexChanged(QModelIndex miCurrent);
+    void OnACSObjectMiniTypeChanged(int iIndex);
+    void OnACSObjectTableCheckStateChanged();
+    void OnAlrmSoundChanged();
+    void OnComboBoxTriggerCameraPressed(QModelIndex miIndex);
+    void OnRowsAboutToBeRemoved(QModelIndex miParent, int iFirst, int iLast);
+    void OnBtnCopy();
+    void OnTabWidgetDataChanged(QModelIndex miIndex);
+
+protected:
+    // The page shows what its tree selects, not what the base would do.
+    void showEvent(QShowEvent*) override {}
 
 private:
-    bool m_bMonitorWarning = false;
+    // The copy dialog's parts this page uses.
+    struct CopyItems
+    {
+        bool bEventType = false;
+        bool bArmSchedule = false;
+        bool bClientAction = false;
+        bool bLinkedCamera = false;
+    };
+
+    void ConnectSignals();
+    // Steps of a selection that follow the question and the clearing.
+    void SelectNode(const QModelIndex& index);
+    bool HasObject() const { return !m_strObjectGUID.empty(); }
+    bool WriteObject(const std::string& guid, const corvane::TriggerActionStruct& linkage, bool& linkageWritten,
+                     bool& typesWritten);
+
+    QAbstractItemModel* m_pEncodeGroupModel = nullptr;
+    Dataloom::CIMarbDeviceManagerModel* m_pDeviceModel = nullptr;
+    corvane::TriggerActionStruct m_struLinkage;
+    corvane::TriggerActionStruct m_struLinkageBackup;
+    std::map<int, bool> m_mapEventTypes;
+    std::map<int, bool> m_mapEventTypesBackup;
+    ACSEventType m_eKind = ACSDevice;
+    std::string m_strObjectGUID;
+    QString m_strObjectName;
+    bool m_bEMapHidden = false;
+    CopyItems m_struCopyItems;
+    std::vector<std::string> m_vecCopyTargets;
+    bool m_bMonitorSupported = false;
 };

@@ -244,7 +244,6 @@ void CCameraEvent::SetConfigable(bool configable)
 {
     m_ui.m_pBtnCameraEventSave->setEnabled(configable);
     m_ui.m_pBtnCameraEventCopyto->setEnabled(configable);
-    SetCopyDisiable();
     CurrentPage()->SetConfigable(configable);
 }
 

@@ -90,7 +90,8 @@ public:
     // The optional client-action rows of the nineteen pages.
     void SetTvWallConfigItem();
     void SetElecMapConfigItem();
-    // The smart kinds copy nothing to other cameras.
+    // Disables the copy button while a smart kind (7 to 16) shows; the tab
+    // itself no longer calls it, since the smart pages copy their linkage.
     void SetCopyDisiable();
     bool CheckEventType() const;
 

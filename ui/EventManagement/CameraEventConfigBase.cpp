@@ -110,6 +110,26 @@ void StoreScheduleDay(const CorvaGUIToolkit::ScheduleMap& schedule, int day, NVX
         times[i] = Corvane::schedule_slots::ConvertScheduleDataToSchedTime((*found)[i]);
 }
 
+// The linkage flag a client-action row edits (Linkage: const or not).
+template <class Linkage>
+auto& ActionFlag(Linkage& linkage, CCameraEventConfigBase::ClientAction action)
+{
+    using Action = CCameraEventConfigBase::ClientAction;
+    switch (action) {
+        case Action::Audio:
+            return linkage.AudioWarning;
+        case Action::Email:
+            return linkage.EmailLinkage;
+        case Action::AutoPreview:
+            return linkage.AlarmAutoPreview;
+        case Action::EMap:
+            return linkage.MapAlarm;
+        case Action::Monitor:
+            break;
+    }
+    return linkage.MonitorWarning;
+}
+
 CPublicClientController* Controller()
 {
     return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
@@ -539,10 +559,9 @@ void CCameraEventConfigBase::SetTriggerChanRecord()
 void CCameraEventConfigBase::SetOtherLinkage()
 {
     if (CCheckTableWidgetEx* table = m_widgets.pOther) {
-        const bool flags[] = {m_struLinkage.AudioWarning, m_struLinkage.EmailLinkage, m_struLinkage.AlarmAutoPreview,
-                              m_struLinkage.MapAlarm, m_struLinkage.MonitorWarning};
-        for (int row = 0; row < table->TopLevelItemCount() && row < 5; ++row)
-            table->SetCheckState(row, 0, flags[row]);
+        const std::vector<ClientAction>& order = m_traits.vecActionRows;
+        for (int row = 0; row < table->TopLevelItemCount() && row < static_cast<int>(order.size()); ++row)
+            table->SetCheckState(row, 0, ActionFlag(m_struLinkage, order[row]));
     }
     if (QComboBox* sound = m_widgets.pSound)
         sound->setCurrentIndex(sound->findData(m_struLinkage.AlarmSoundID, Qt::UserRole));
@@ -626,17 +645,13 @@ void CCameraEventConfigBase::ReadRecordTable()
 void CCameraEventConfigBase::ReadOtherLinkage()
 {
     if (CCheckTableWidgetEx* table = m_widgets.pOther) {
-        const int rows = table->TopLevelItemCount();
-        if (rows > 0)
-            m_struLinkage.AudioWarning = table->GetCheckState(0, 0);
-        if (rows > 1)
-            m_struLinkage.EmailLinkage = table->GetCheckState(1, 0);
-        if (rows > 2)
-            m_struLinkage.AlarmAutoPreview = table->GetCheckState(2, 0);
-        if (rows > 3)
-            m_struLinkage.MapAlarm = table->GetCheckState(3, 0);
-        if (rows == kClientActionMonitorRows)
-            m_struLinkage.MonitorWarning = table->GetCheckState(4, 0);
+        const std::vector<ClientAction>& order = m_traits.vecActionRows;
+        const int rows = std::min(table->TopLevelItemCount(), static_cast<int>(order.size()));
+        for (int row = 0; row < rows; ++row) {
+            // The monitor flag is kept unless the table has the monitor row.
+            if (order[row] != ClientAction::Monitor || table->TopLevelItemCount() == kClientActionMonitorRows)
+                ActionFlag(m_struLinkage, order[row]) = table->GetCheckState(row, 0);
+        }
     }
     if (QComboBox* sound = m_widgets.pSound)
         m_struLinkage.AlarmSoundID = sound->currentIndex() == -1 ? -1 : sound->currentData(Qt::UserRole).toInt();
@@ -721,6 +736,7 @@ void CCameraEventConfigBase::OnBtnSave()
         if (!IsFailed(m_listCopyTarget[i]) && FindTarget(m_vecCopyTargetIDs[i], info))
             WriteConfigLog(m_vecCopyTargetIDs[i]);
     }
+    AfterSave();
     m_vecCopyTargetIDs.clear();
 }
 
@@ -745,7 +761,7 @@ bool CCameraEventConfigBase::Save()
     m_iCurLoginID = info.iLoginID;
     if (m_iCurLoginID == -1)
         StartLogin(info.strDeviceGUID);
-    m_struCurTarget = ParameterStruct{m_iCurLoginID, m_iChannel, -1, m_strCurName};
+    m_struCurTarget = ParameterStruct{m_iCurLoginID, m_iChannel, info.iSubID, m_strCurName};
     m_listCopyTarget.clear();
     std::vector<unsigned int> found;
     for (unsigned int id : m_vecCopyTargetIDs) {
@@ -753,7 +769,7 @@ bool CCameraEventConfigBase::Save()
         if (!FindTarget(id, target))
             continue;
         found.push_back(id);
-        m_listCopyTarget.append(ParameterStruct{target.iLoginID, target.iChannel, -1, target.strName});
+        m_listCopyTarget.append(ParameterStruct{target.iLoginID, target.iChannel, target.iSubID, target.strName});
     }
     m_vecCopyTargetIDs = found;
 
@@ -823,7 +839,7 @@ void CCameraEventConfigBase::CopyLocalParameters()
 
 void CCameraEventConfigBase::AddFailure(const ParameterStruct& target, bool first)
 {
-    const QPair<int, int> key(target.iLoginID, target.iChannel);
+    const auto key = std::make_tuple(target.iLoginID, target.iChannel, target.iSubID);
     if (first) {
         m_listFailedKey.prepend(key);
         m_listFailedName.prepend(target.strName);
@@ -835,7 +851,7 @@ void CCameraEventConfigBase::AddFailure(const ParameterStruct& target, bool firs
 
 bool CCameraEventConfigBase::IsFailed(const ParameterStruct& target) const
 {
-    return m_listFailedKey.contains(QPair<int, int>(target.iLoginID, target.iChannel));
+    return m_listFailedKey.contains(std::make_tuple(target.iLoginID, target.iChannel, target.iSubID));
 }
 
 // ---------------------------------------------------------------- copy

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,16 @@ public:
         CCheckTableWidgetEx* pOther = nullptr;
     };
 
+    // The flags of corvane::TriggerActionStruct a client-action row edits.
+    enum class ClientAction
+    {
+        Audio,
+        Email,
+        AutoPreview,
+        EMap,
+        Monitor,
+    };
+
     // The page's constants.
     struct Traits
     {
@@ -73,6 +84,10 @@ public:
         int iCopyEventType = -1;  // CEventParamCopy::Event_Type
         // The read-back takes template 0 when the schedule combo has no item.
         bool bScheduleWithoutItem = false;
+        // The linkage flag each client-action row edits, row by row: tables
+        // order their rows differently, so rows are never matched by index.
+        std::vector<ClientAction> vecActionRows = {ClientAction::Audio, ClientAction::Email, ClientAction::AutoPreview,
+                                                   ClientAction::EMap, ClientAction::Monitor};
     };
 
     // The copy dialog's choices the cycle reads.
@@ -108,6 +123,8 @@ public:
         std::string strDeviceGUID;
         bool bOnline = false;
         int iChannelType = 0;
+        // A second number of the target on its device (ParameterStruct::iSubID).
+        int iSubID = -1;
     };
 
     static constexpr int kAlarmOutMarks = 4128;  // 32 local + 64 groups of 64 IP outputs
@@ -245,11 +262,21 @@ protected:
     void SetTriggerChanRecord();
     void SetOtherLinkage();
     void CopyRemoteParameters();
-    void CopyLocalParameters();
+    // The client linkage of the copy targets, after the device work.
+    virtual void CopyLocalParameters();
 
-    // Failures of the current save, keyed by login and channel.
+    // Whether the save and copy buttons act for this page now.
+    virtual bool IsShown() const;
+    // After a save's report, its logs and the baseline refresh, before the
+    // copy targets are forgotten.
+    virtual void AfterSave() {}
+
+    // Failures of the current save, keyed by login, channel and sub ID.
     void AddFailure(const ParameterStruct& target, bool first = false);
     bool IsFailed(const ParameterStruct& target) const;
+
+    // Runs a worker step behind the wait dialog; signals meanwhile wait.
+    void RunWorker(void (CCameraEventConfigBase::*step)());
 
     const Widgets m_widgets;
     const Traits m_traits;
@@ -273,11 +300,8 @@ private:
 
     void ReadDeviceWide();
     bool HasCamera() const;
-    bool IsShown() const;
     bool MayConfigure() const;
     void StartTargetLogin(const TargetInfo& info);
-    // Runs a worker step behind the wait dialog; signals meanwhile wait.
-    void RunWorker(void (CCameraEventConfigBase::*step)());
     void ApplyDeferred();
     void ReadAlarmOutTable();
     void ReadRecordTable();
@@ -288,7 +312,7 @@ private:
 
     std::unique_ptr<DeviceWide> m_pDevice;
     std::unique_ptr<Deferred> m_pDeferred;
-    QList<QPair<int, int>> m_listFailedKey;
+    QList<std::tuple<int, int, int>> m_listFailedKey;
     int m_iBusy = 0;
     // A failed IP group read on the worker, told on the GUI thread after it.
     bool m_bIPGroupFailed = false;

@@ -1,8 +1,6 @@
 #include "ui/EventManagement/LoiteringEventConfig.h"
 
-#include "ui_EventManagement.h"
-
 CLoiteringEventConfig::CLoiteringEventConfig(Ui::CEventManagement& form, QWidget* parent)
-    : CUnconfigurableEventConfig(form, parent, form.pageLoitering)
+    : CRegionRuleEventConfig(form, parent, Rule::Loitering)
 {
 }

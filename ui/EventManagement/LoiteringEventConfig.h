@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui/EventManagement/UnconfigurableEventConfig.h"
+#include "ui/EventManagement/RegionRuleEventConfig.h"
 
 // The loitering page, camera event kind 11, on pageLoitering.
-// Not configurable in this client yet.
-class CLoiteringEventConfig : public CUnconfigurableEventConfig
+class CLoiteringEventConfig : public CRegionRuleEventConfig
 {
 public:
     CLoiteringEventConfig(Ui::CEventManagement& form, QWidget* parent);

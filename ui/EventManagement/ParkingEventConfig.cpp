@@ -1,8 +1,6 @@
 #include "ui/EventManagement/ParkingEventConfig.h"
 
-#include "ui_EventManagement.h"
-
 CParkingEventConfig::CParkingEventConfig(Ui::CEventManagement& form, QWidget* parent)
-    : CUnconfigurableEventConfig(form, parent, form.pageParking)
+    : CRegionRuleEventConfig(form, parent, Rule::Parking)
 {
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui/EventManagement/UnconfigurableEventConfig.h"
+#include "ui/EventManagement/RegionRuleEventConfig.h"
 
 // The parking page, camera event kind 14, on pageParking.
-// Not configurable in this client yet.
-class CParkingEventConfig : public CUnconfigurableEventConfig
+class CParkingEventConfig : public CRegionRuleEventConfig
 {
 public:
     CParkingEventConfig(Ui::CEventManagement& form, QWidget* parent);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui/EventManagement/UnconfigurableEventConfig.h"
+#include "ui/EventManagement/RegionRuleEventConfig.h"
 
-// The fast-moving page, camera event kind 12, on pageRapid.
-// Not configurable in this client yet.
-class CRapidEventConfig : public CUnconfigurableEventConfig
+// The fast moving page, camera event kind 12, on pageRapid.
+class CRapidEventConfig : public CRegionRuleEventConfig
 {
 public:
     CRapidEventConfig(Ui::CEventManagement& form, QWidget* parent);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui/EventManagement/UnconfigurableEventConfig.h"
+#include "ui/EventManagement/RegionRuleEventConfig.h"
 
-// The unattended-baggage page, camera event kind 16, on pageUnBaggage.
-// Not configurable in this client yet.
-class CUnBaggageEventConfig : public CUnconfigurableEventConfig
+// The unattended baggage page, camera event kind 16, on pageUnBaggage.
+class CUnBaggageEventConfig : public CRegionRuleEventConfig
 {
 public:
     CUnBaggageEventConfig(Ui::CEventManagement& form, QWidget* parent);

@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+#include "NuvexSDK/AlarmInputRecords.h"
 #include "NuvexSDK/EventRecords.h"
 #include "ui/RecordSchedule/ParameterAccess.h"
 
@@ -15,6 +16,12 @@ namespace {
 
 using parameter_access::ReadRecord;
 
+constexpr std::uint32_t kGetIPParaV30 = 1050;
+constexpr std::uint32_t kGetAlarmInHoliday = 1248;
+constexpr std::uint32_t kSetAlarmInHoliday = 1249;
+constexpr std::uint32_t kGetAlarmInV40 = 6181;
+constexpr std::uint32_t kSetAlarmInV40 = 6182;
+constexpr std::uint32_t kGetIPAlarmInListV40 = 6183;
 constexpr std::uint32_t kGetAlarmOut = 1026;
 constexpr std::uint32_t kGetVideoOut = 1028;
 constexpr std::uint32_t kGetIPAlarmOutList = 1052;
@@ -25,6 +32,7 @@ constexpr std::uint32_t kGetAlarmOutHoliday = 1250;
 constexpr std::uint32_t kGetIPAlarmOutListV40 = 6185;
 constexpr int kWholeDevice = -1;
 constexpr int kFirstIPAlarmOut = 32;
+constexpr int kFirstIPAlarmIn = 32;
 
 bool InUse(const NVX_IPALARMOUTCFG& list, int entry)
 {
@@ -70,7 +78,74 @@ int ReadAlarmOutputs(int loginID, std::uint32_t listCommand, NVX_ALARMOUTCFG_V30
     return 0;
 }
 
+// Whether the device has the alarm input: a local one, or an IP one its IP
+// parameters name. Plug-ins number local inputs from 0 or from 1, so the
+// count itself still names a local input.
+bool HasAlarmInput(int loginID, const NVX_DEVICECFG_V40& device, int number)
+{
+    if (number < kFirstIPAlarmIn && number <= device.byAlarmInPortNum)
+        return true;
+    const int entry = number - kFirstIPAlarmIn;
+    if (entry < 0 || entry >= NVX_MAX_IP_ALARMIN_V30 || device.IPChannelCount() == 0)
+        return false;
+    const auto list = std::make_unique<tagNVX_IPALARMINCFG_V30>();
+    return ReadRecord(loginID, kGetIPParaV30, 0, list.get()) == 0 && list->struIPAlarmInInfo[entry].byIPID != 0;
+}
+
+// Sends a record only when it holds what was read (size word not 0).
+template <class Record>
+int WriteReadRecord(int loginID, std::uint32_t command, int number, Record* record)
+{
+    if (loginID < 0 || number < 0 || !record)
+        return -1;
+    if (record->dwSize == 0)
+        return 0;
+    return parameter_access::WriteRecord(loginID, command, number, record);
+}
+
 }  // namespace
+
+int CDeviceCfgBusiness::GetAlarmInputParameters(int loginID, int number, tagNVX_ALARMINCFG_V40* record,
+                                                tagNVX_IPALARMINCFG_V40* ipList)
+{
+    if (loginID < 0 || number < 0 || !record || !ipList)
+        return -1;
+    NVX_DEVICECFG_V40 device{};
+    if (ReadRecord(loginID, kGetDeviceV40, kWholeDevice, &device) != 0)
+        return -1;
+    const auto list = std::make_unique<tagNVX_IPALARMINCFG_V40>();
+    if (device.IPChannelCount() != 0)
+        ReadRecord(loginID, kGetIPAlarmInListV40, 0, list.get());
+    const auto input = std::make_unique<tagNVX_ALARMINCFG_V40>();
+    ReadRecord(loginID, kGetAlarmInV40, number, input.get());
+    *ipList = *list;
+    *record = *input;
+    return 0;
+}
+
+int CDeviceCfgBusiness::SetAlarmInputParameters(int loginID, int number, tagNVX_ALARMINCFG_V40* record)
+{
+    return WriteReadRecord(loginID, kSetAlarmInV40, number, record);
+}
+
+int CDeviceCfgBusiness::GetAlarmInputHolidayParameters(int loginID, int number, tagNVX_HOLIDAY_HANDLE* record)
+{
+    if (loginID < 0 || number < 0 || !record)
+        return -1;
+    NVX_DEVICECFG_V40 device{};
+    if (ReadRecord(loginID, kGetDeviceV40, kWholeDevice, &device) != 0)
+        return -1;
+    if (!HasAlarmInput(loginID, device, number)) {
+        *record = tagNVX_HOLIDAY_HANDLE{};
+        return 0;
+    }
+    return ReadRecord(loginID, kGetAlarmInHoliday, number, record);
+}
+
+int CDeviceCfgBusiness::SetAlarmInputHolidayParameters(int loginID, int number, tagNVX_HOLIDAY_HANDLE* record)
+{
+    return WriteReadRecord(loginID, kSetAlarmInHoliday, number, record);
+}
 
 int CDeviceCfgBusiness::GetDeviceV40Parameters(int loginID, NVX_DEVICECFG_V40* record)
 {

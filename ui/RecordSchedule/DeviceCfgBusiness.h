@@ -5,6 +5,8 @@
 struct NVX_ALARMOUTCFG_V30;
 struct NVX_IPALARMOUTCFG;
 struct NVX_VIDEOOUT_V30;
+struct tagNVX_ALARMINCFG_V40;
+struct tagNVX_IPALARMINCFG_V40;
 struct tagNVX_IPALARMOUTCFG_V40;
 struct tagNVX_IPPARACFG_V40;
 
@@ -37,6 +39,19 @@ public:
     // The same with the older IP alarm-output list.
     int GetAlarmOutputSettings(int loginID, NVX_ALARMOUTCFG_V30* outputs, NVX_IPALARMOUTCFG* ipList,
                                tagNVX_HOLIDAY_HANDLE* holidays);
+
+    // An alarm input by its number, with the device's IP alarm-input list
+    // (read only when the device has IP channels). -1 for a negative number
+    // or when the device record cannot be read; the two reads themselves are
+    // not judged: what failed stays zeroed, its size word 0.
+    int GetAlarmInputParameters(int loginID, int number, tagNVX_ALARMINCFG_V40* record,
+                                tagNVX_IPALARMINCFG_V40* ipList);
+    // A record of size 0 holds nothing read: it is not sent, and that is no failure.
+    int SetAlarmInputParameters(int loginID, int number, tagNVX_ALARMINCFG_V40* record);
+    // The input's holiday schedule; an input the device does not have (not
+    // local, not in its IP list) gives a zeroed record and 0.
+    int GetAlarmInputHolidayParameters(int loginID, int number, tagNVX_HOLIDAY_HANDLE* record);
+    int SetAlarmInputHolidayParameters(int loginID, int number, tagNVX_HOLIDAY_HANDLE* record);
 };
 
 }  // namespace Corvane

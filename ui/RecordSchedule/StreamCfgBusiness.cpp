@@ -1,5 +1,6 @@
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include <QtGlobal>
 
+#include "NuvexSDK/AlarmInputRecords.h"
 #include "NuvexSDK/EventRecords.h"
 #include "ui/RecordSchedule/ParameterAccess.h"
 
@@ -42,6 +44,8 @@ constexpr std::uint32_t kGetFaceDetect = 3352;
 constexpr std::uint32_t kSetFaceDetect = 3353;
 constexpr std::uint32_t kGetSceneChange = 3356;
 constexpr std::uint32_t kSetSceneChange = 3357;
+constexpr std::uint32_t kGetTraversePlane = 3360;
+constexpr std::uint32_t kSetTraversePlane = 3361;
 constexpr std::uint32_t kGetFieldDetection = 3362;
 constexpr std::uint32_t kSetFieldDetection = 3363;
 constexpr std::uint32_t kSetVcaDetection = 5051;
@@ -129,6 +133,23 @@ int WritePicturePart(int loginID, int channel, Part NVX_PICCFG_V40::*part, const
         return -1;
     (*config).*part = *record;
     return NVX_SetDVRConfig(loginID, kSetPictureCfg, channel, config.get(), sizeof(NVX_PICCFG_V40)) ? 0 : -1;
+}
+
+// Reads the channel's auxiliary alarms, lets change put records into the
+// entries, and writes them back with the size word the device gave.
+template <class Change>
+int ChangeAuxAlarms(int loginID, int channel, Change change)
+{
+    const auto block = std::make_unique<tagNVX_IPC_AUX_ALARMCFG>();
+    if (ReadRecord(loginID, kGetAuxAlarm, channel, block.get()) != 0)
+        return -1;
+    change(*block);
+    if (!NVX_SetDVRConfig(loginID, kSetAuxAlarm, channel, block.get(), sizeof(tagNVX_IPC_AUX_ALARMCFG))) {
+        qDebug("[stream config]----error SET_IPC_AUX_ALARMCFG failed, error code (%d).",
+               static_cast<int>(NVX_GetLastError()));
+        return -1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -266,6 +287,18 @@ int CStreamCfgBusiness::SetEnterRegionAlarm(int loginID, tagNVX_CHANNEL_GROUP* g
     return ExchangeGroup(true, loginID, kSetFieldDetection, "SET_FIELD_DETECTION", groups, records, count);
 }
 
+int CStreamCfgBusiness::GetTraversePlaneAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups,
+                                              tagNVX_VCA_TRAVERSE_PLANEPARAM* records, int count)
+{
+    return ExchangeGroup(false, loginID, kGetTraversePlane, "GET_TRAVERSE_PLANE_DETECTION", groups, records, count);
+}
+
+int CStreamCfgBusiness::SetTraversePlaneAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups,
+                                              tagNVX_VCA_TRAVERSE_PLANEPARAM* records, int count)
+{
+    return ExchangeGroup(true, loginID, kSetTraversePlane, "SET_TRAVERSE_PLANE_DETECTION", groups, records, count);
+}
+
 int CStreamCfgBusiness::GetMotionParameters(int loginID, int channel, NVX_MOTION_V40* record)
 {
     return ReadPicturePart(loginID, channel, &NVX_PICCFG_V40::struMotion, record);
@@ -317,20 +350,46 @@ int CStreamCfgBusiness::SetPirAlarmInfo(int loginID, int channel, tagNVX_IPC_PIR
 {
     if (ChannelRefused(loginID, channel, record))
         return -1;
-    const auto block = std::make_unique<tagNVX_IPC_AUX_ALARMCFG>();
-    if (ReadRecord(loginID, kGetAuxAlarm, channel, block.get()) != 0)
+    return ChangeAuxAlarms(loginID, channel, [record](tagNVX_IPC_AUX_ALARMCFG& block) {
+        for (NVX_IPC_AUX_ALARM& alarm : block.struAlarm) {
+            if (alarm.byAlarmType == NVX_AUX_ALARM_PIR)
+                std::memcpy(alarm.byAlarm, record, sizeof(*record));
+        }
+    });
+}
+
+int CStreamCfgBusiness::SetSingleWirelessAlarm(int loginID, int channel, int wirelessID,
+                                               tagNVX_IPC_SINGLE_WIRELESS_ALARMCFG* record)
+{
+    if (ChannelRefused(loginID, channel, record) || wirelessID < 0 || wirelessID > NVX_MAX_WIRELESS_ALARMS)
         return -1;
-    for (NVX_IPC_AUX_ALARM& alarm : block->struAlarm) {
-        if (alarm.byAlarmType == NVX_AUX_ALARM_PIR)
-            std::memcpy(alarm.byAlarm, record, sizeof(*record));
-    }
-    // The block goes back with the size word the device gave it.
-    if (!NVX_SetDVRConfig(loginID, kSetAuxAlarm, channel, block.get(), sizeof(tagNVX_IPC_AUX_ALARMCFG))) {
-        qDebug("[stream config]----error SET_IPC_AUX_ALARMCFG failed, error code (%d).",
-               static_cast<int>(NVX_GetLastError()));
+    return ChangeAuxAlarms(loginID, channel, [&](tagNVX_IPC_AUX_ALARMCFG& block) {
+        for (NVX_IPC_AUX_ALARM& alarm : block.struAlarm) {
+            if (alarm.byAlarmType != NVX_AUX_ALARM_WIRELESS)
+                continue;
+            for (int i = 0; i < NVX_MAX_WIRELESS_ALARMS; ++i) {
+                std::uint8_t* place = alarm.byAlarm + i * sizeof(tagNVX_IPC_SINGLE_WIRELESS_ALARMCFG);
+                if (place[offsetof(tagNVX_IPC_SINGLE_WIRELESS_ALARMCFG, byID)] == wirelessID) {
+                    std::memcpy(place, record, sizeof(*record));
+                    break;
+                }
+            }
+        }
+    });
+}
+
+int CStreamCfgBusiness::SetCallHelpAlarm(int loginID, int channel, tagNVX_IPC_CALLHELP_ALARMCFG* record)
+{
+    if (ChannelRefused(loginID, channel, record))
         return -1;
-    }
-    return 0;
+    return ChangeAuxAlarms(loginID, channel, [record](tagNVX_IPC_AUX_ALARMCFG& block) {
+        for (NVX_IPC_AUX_ALARM& alarm : block.struAlarm) {
+            if (alarm.byAlarmType == NVX_AUX_ALARM_CALLHELP) {
+                std::memcpy(alarm.byAlarm, record, sizeof(*record));
+                return;
+            }
+        }
+    });
 }
 
 int CStreamCfgBusiness::GetPtzLockInfo(int loginID, int channel, tagNVX_PTZ_LOCKCFG* record)

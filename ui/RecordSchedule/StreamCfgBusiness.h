@@ -7,12 +7,15 @@ struct NVX_MOTION_V40;
 struct NVX_VILOST_V40;
 struct tagNVX_DETECT_FACE;
 struct tagNVX_IPC_AUX_ALARMCFG;
+struct tagNVX_IPC_CALLHELP_ALARMCFG;
+struct tagNVX_IPC_SINGLE_WIRELESS_ALARMCFG;
 struct tagNVX_IPC_PIR_ALARMCFG_EX;
 struct tagNVX_PTZ_LOCKCFG;
 struct tagNVX_SCENECHANGE_DETECTION;
 struct tagNVX_STD_CONFIG;
 struct tagNVX_VCA_DETECTION_CFG_V40;
 struct tagNVX_VCA_FIELDDETECION;
+struct tagNVX_VCA_TRAVERSE_PLANEPARAM;
 
 namespace Corvane {
 
@@ -58,6 +61,10 @@ public:
                             int count);
     int GetEnterRegionAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_VCA_FIELDDETECION* records, int count);
     int SetEnterRegionAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_VCA_FIELDDETECION* records, int count);
+    int GetTraversePlaneAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_VCA_TRAVERSE_PLANEPARAM* records,
+                              int count);
+    int SetTraversePlaneAlarm(int loginID, tagNVX_CHANNEL_GROUP* groups, tagNVX_VCA_TRAVERSE_PLANEPARAM* records,
+                              int count);
 
     // The motion, tampering and video-loss parts of the channel's picture
     // configuration. A Set reads the whole configuration, replaces its part
@@ -76,6 +83,11 @@ public:
     int GetAuxAlarmInfo(int loginID, int channel, tagNVX_IPC_AUX_ALARMCFG* block);
     // Puts the record into every PIR entry of the auxiliary alarms and writes them back.
     int SetPirAlarmInfo(int loginID, int channel, tagNVX_IPC_PIR_ALARMCFG_EX* record);
+    // Puts the record in place of the first record with that ID (at most 8)
+    // of every wireless entry, and writes the auxiliary alarms back.
+    int SetSingleWirelessAlarm(int loginID, int channel, int wirelessID, tagNVX_IPC_SINGLE_WIRELESS_ALARMCFG* record);
+    // Puts the record at the start of the first call-help entry and writes them back.
+    int SetCallHelpAlarm(int loginID, int channel, tagNVX_IPC_CALLHELP_ALARMCFG* record);
 
     int GetPtzLockInfo(int loginID, int channel, tagNVX_PTZ_LOCKCFG* record);
     int SetPtzLockInfo(int loginID, int channel, tagNVX_PTZ_LOCKCFG* record);

@@ -198,7 +198,7 @@ const Rules kAlarmInputRules{
     QT_TRANSLATE_NOOP("CImportResource", "This group has maximum alarm inputs."),
     QT_TRANSLATE_NOOP("CImportResource", "All alarm input(s) of this device are already existed in the group."),
     QT_TRANSLATE_NOOP("CImportResource", "The selected alarm input(s) are already existed in the group."),
-    {Dataloom::DeviceAlarmInputNode, Dataloom::ACSAlarmInputNode}};
+    {Dataloom::DeviceAlarmInputNode, Dataloom::ACSAlarmInputNode, Dataloom::ACSAlarmInputNodeAlias}};
 const Rules kAlarmOutputRules{
     224,
     225,
@@ -1065,7 +1065,7 @@ void CImportResource::ImportAlarmInputToGroup(const QList<QModelIndex>& indexes,
     std::vector<CGroupMgrInterface::AlarmInputPtr> inputs;
     auto create = [&](const QModelIndex& element, unsigned long at) {
         QVariant key = element.data(Dataloom::DeviceAlarmInputGUIDRole);
-        if (irp::NodeKindOf(element) == Dataloom::ACSAlarmInputNode)
+        if (Dataloom::IsACSAlarmInputNode(irp::NodeKindOf(element)))
             key = element.data(Dataloom::ACSAlarmInputIDRole);
         auto giveBack = [](corvane::IAbstractMarbDeviceManager& m, corvane::IAbstractAlarmInput* c) {
             m.DestroyAbstractAlarmInputCopy(c);

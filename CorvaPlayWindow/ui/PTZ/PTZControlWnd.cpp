@@ -21,6 +21,16 @@ void CPTZControlWnd::SetCamera(corvane::ICamera* pCamera, const std::string& str
     m_pPTZControl->SetCamera(pCamera, strSession);
 }
 
+void CPTZControlWnd::ClosePtzWnd()
+{
+    m_pPTZControl->SetCamera(nullptr, std::string());
+}
+
+void CPTZControlWnd::SetEnableControl(bool bEnable)
+{
+    setEnabled(bEnable);
+}
+
 bool CPTZControlWnd::PtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, int /*iSpeed*/, int /*iValue*/,
                                 bool /*bJudge3D*/, const std::string& /*strSession*/)
 {

@@ -52,6 +52,10 @@ public:
     // Binds the panel to the camera reached through the cloud session (empty
     // for a camera reached directly); a null camera unbinds it.
     void SetCamera(corvane::ICamera* pCamera, const std::string& strSession);
+    // Ends the panel's PTZ connection: the camera is let go.
+    void ClosePtzWnd();
+    // Enables or disables the panel's controls.
+    void SetEnableControl(bool bEnable);
 
     bool PtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, int iSpeed, int iValue, bool bJudge3D,
                     const std::string& strSession);

@@ -433,7 +433,7 @@ TEST(EventCapabilityDemoSiteTest, TheRecorderCamerasOfferMotionAndAllButOneFaceD
             EXPECT_EQ(events.faceDetection.bSupport, camera != "Car Park Recorder / Exit Barrier") << camera;
         }
     }
-    EXPECT_EQ(recorders, 3);
+    EXPECT_EQ(recorders, 4);
     site.Reset();
 }
 

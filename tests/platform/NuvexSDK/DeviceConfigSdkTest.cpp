@@ -6,8 +6,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "NuvexSDK/EventRecords.h"
+#include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
 
 namespace device_config_sdk_test {
@@ -304,6 +307,63 @@ TEST_F(DeviceConfigSdkTest, AnAbilityQueryGetsTheDevicesReplyForTheChannel)
     }
     EXPECT_FALSE(NVX_GetDeviceAbility(kLogin, NVX_ABILITY_PICTURE_RESOLUTION, &channel, 4, nullptr, 16));
     EXPECT_EQ(NVX_GetLastError(), NVX_ERR_PARAMETER);
+}
+
+TEST_F(DeviceConfigSdkTest, LineCrossingRecordsAreKeptPerRuleAndGroup)
+{
+    using Record = tagNVX_VCA_TRAVERSE_PLANEPARAM;
+    auto condition = [](std::uint32_t group, std::uint8_t rule) {
+        tagNVX_CHANNEL_GROUP c{76, 2, group, {}};
+        c.struRule.byRuleID = rule;
+        return c;
+    };
+    auto read = [&](std::uint32_t group, std::uint8_t rule, Record& record, std::uint32_t& status) {
+        tagNVX_CHANNEL_GROUP c = condition(group, rule);
+        return NVX_GetDeviceConfig(kLogin, 3360, 1, &c, sizeof c, &status, &record, sizeof record);
+    };
+    Record fresh{};
+    std::uint32_t status = 9;
+    ASSERT_TRUE(read(0, 0, fresh, status));
+    EXPECT_EQ(status, 0u);
+    EXPECT_EQ(fresh.dwSize, 1440u);
+    EXPECT_EQ(fresh.dwRelAlarmOut[0], NVX_EMPTY_ENTRY) << "a new device links nothing";
+    EXPECT_EQ(fresh.dwRelRecordChan[63], NVX_EMPTY_ENTRY);
+    EXPECT_EQ(fresh.struAlarmTime[6][0].byStopHour, 24) << "and is armed all day";
+
+    Record whole = fresh;
+    whole.byEnable = 1;
+    whole.struLine[0] = NVX_TRAVERSE_LINE{0.1f, 0.2f, 0.3f, 0.4f, NVX_CROSS_A_TO_B, 60, {}};
+    Record rule2 = fresh;
+    rule2.struLine[1] = NVX_TRAVERSE_LINE{0.5f, 0.5f, 0.9f, 0.9f, NVX_CROSS_B_TO_A, 20, {}};
+    for (auto [group, rule, record] : {std::tuple{0u, 0, &whole}, std::tuple{0u, 2, &rule2}}) {
+        tagNVX_CHANNEL_GROUP c = condition(group, static_cast<std::uint8_t>(rule));
+        ASSERT_TRUE(NVX_SetDeviceConfig(kLogin, 3361, 1, &c, sizeof c, &status, record, sizeof(Record)));
+        EXPECT_EQ(status, 0u);
+    }
+
+    struct Case
+    {
+        const char* what;
+        std::uint32_t group;
+        std::uint8_t rule;
+        const Record* expected;
+    };
+    const Case cases[] = {{"the whole channel", 0, 0, &whole},
+                          {"rule 2", 0, 2, &rule2},
+                          {"rule 1, never written", 0, 1, &fresh},
+                          {"group 1 of rule 2, never written", 1, 2, &fresh}};
+    for (const Case& c : cases) {
+        Record back{};
+        ASSERT_TRUE(read(c.group, c.rule, back, status)) << c.what;
+        EXPECT_EQ(status, 0u) << c.what;
+        EXPECT_EQ(std::memcmp(&back, c.expected, sizeof back), 0) << c.what;
+    }
+    EXPECT_TRUE(Site()->Config().Read(kGuid, simsite::kTraversePlaneBlock, 2, simsite::RuleGroup(0, 2)).has_value());
+
+    Record untouched{};
+    ASSERT_TRUE(read(simsite::kMaxChannelGroup + 1, 0, untouched, status));
+    EXPECT_EQ(status, NVX_ERR_PARAMETER) << "no device has that group; it must not alias rule 1";
+    EXPECT_EQ(untouched.dwSize, 0u);
 }
 
 }  // namespace device_config_sdk_test

@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +19,7 @@ namespace site_file_test {
 using simsite::CSite;
 using simsite::CSiteFile;
 using simsite::DeviceFamily;
+using simsite::ElementKind;
 
 const char* const kGoodSite = R"({
   "devices": [
@@ -240,9 +242,9 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     EXPECT_FALSE(log.Contains("left out")) << log.Text();
 
     const auto recorders = m_site.GetAddedDevices(DeviceFamily::Marb);
-    ASSERT_EQ(recorders.size(), 4u) << "two recorders, the access controller and the alarm host";
+    ASSERT_EQ(recorders.size(), 6u) << "three recorders, two access controllers and the alarm host";
     const auto all = m_site.GetDevices(DeviceFamily::Marb);
-    ASSERT_EQ(all.size(), 5u) << "one recorder waits to be added";
+    ASSERT_EQ(all.size(), 7u) << "one recorder waits to be added";
     EXPECT_FALSE(all.back().added);
     EXPECT_LT(all.back().loginID, 0) << "nobody logged in to it yet";
     for (const simsite::DeviceInfo& device : recorders) {
@@ -253,6 +255,11 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     EXPECT_EQ(recorders[0].channels.size(), 8u);
     EXPECT_FALSE(recorders[0].alarmOutputs.empty());
     EXPECT_FALSE(recorders[2].doors.empty()) << "the access controller";
+    const auto staffGate = std::find_if(recorders.begin(), recorders.end(),
+                                        [](const simsite::DeviceInfo& device) { return !device.cardReaders.empty(); });
+    ASSERT_NE(staffGate, recorders.end()) << "an access controller with card readers";
+    for (const ElementKind kind : {ElementKind::AlarmInput, ElementKind::Door, ElementKind::Zone})
+        EXPECT_FALSE(staffGate->Elements(kind).empty()) << staffGate->name;
     EXPECT_EQ(m_site.GetDevices(DeviceFamily::AlarmPanel).at(0).zones.size(), 6u);
     EXPECT_EQ(m_site.GetCloudAccounts().size(), 1u);
     EXPECT_EQ(m_site.GetDevices(DeviceFamily::Cloud).size(), 1u);

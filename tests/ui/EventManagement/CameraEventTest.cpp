@@ -307,15 +307,14 @@ TEST_F(CameraEventTest, IsChangedSavesOnConfirmationAndStillAnswersFalse)
     EXPECT_FALSE(m_pTab->IsChanged()) << "nothing changed: no question";
 }
 
-TEST_F(CameraEventTest, SmartKindsLeaveSaveEnabledButCopyDisabled)
+TEST_F(CameraEventTest, EveryKindLeavesSaveAndCopyEnabled)
 {
     Build();
     PickTill();
     for (int kind : kFullOrder) {
         ChooseKind(kind);
-        const bool smart = kind >= 7 && kind <= 16;
         EXPECT_TRUE(m_form.m_pBtnCameraEventSave->isEnabled()) << kind;
-        EXPECT_EQ(m_form.m_pBtnCameraEventCopyto->isEnabled(), !smart) << kind;
+        EXPECT_TRUE(m_form.m_pBtnCameraEventCopyto->isEnabled()) << kind;
     }
 }
 

@@ -1,5 +1,6 @@
 // The shared event form as the pages find it right after the set-up: tabs,
-// stacked camera pages, the motion and face pages complete, and the members
+// stacked camera pages, the motion, face, line-crossing and four region-rule
+// pages, the alarm-input and access-control tabs complete, and the members
 // every other page reaches by name.
 #include <gtest/gtest.h>
 
@@ -9,16 +10,19 @@
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
+#include <QGridLayout>
 #include <QImage>
 #include <QLabel>
 #include <QSet>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include "CorvaGUIToolkit/LineEdit.h"
 #include "ui/EventManagement/EventManagementImages.h"
+#include "ui/EventManagement/FormTextFit.h"
 #include "ui_EventManagement.h"
 
 namespace event_management_form_test {
@@ -394,11 +398,18 @@ QStringList FocusOrder(QWidget* start, const QList<QWidget*>& outside)
     return order;
 }
 
+// The trees, the access-control event-type list and the tabs the chain leaves out.
+QList<QWidget*> OutsideTheFocusChain(const Ui::CEventManagement& ui)
+{
+    return {ui.m_pCameraTreeViewWidget,    ui.m_pAlarmInTreeViewWidget,
+            ui.m_pACSDeviceTreeViewWidget, ui.m_pTableWidgetACSEventTypes,
+            ui.m_pTabWidgetCardLink,       ui.m_pTabWidgetCrossDevice,
+            ui.m_pTabWidgetChanCtrl,       ui.m_pTab_Ferrant};
+}
+
 TEST_F(EventManagementFormTest, FocusRunsThroughTheHeaderThenEveryCameraPageInStackOrder)
 {
-    const QStringList order =
-        FocusOrder(m_ui.m_pTabWidget, {m_ui.m_pCameraTreeViewWidget, m_ui.m_pTabWidgetCardLink,
-                                       m_ui.m_pTabWidgetCrossDevice, m_ui.m_pTabWidgetChanCtrl, m_ui.m_pTab_Ferrant});
+    const QStringList order = FocusOrder(m_ui.m_pTabWidget, OutsideTheFocusChain(m_ui));
     const QStringList motion{"m_pTabWidget",
                              "m_pComboBoxCameraEventType",
                              "m_pcheckBox_Motion",
@@ -538,6 +549,552 @@ TEST_F(EventManagementFormTest, MotionAndFacePagesFitTheFrameWithoutOverlaps)
             shot.save(shots + "/h5-" + page->objectName() + ".png");
         }
     }
+}
+
+// Kinds, captions and size limits of the line-crossing page, the loitering
+// page in full, what the other region-rule pages do differently, and the
+// alarm-input and access-control tabs.
+const Member kSmartAndDeviceMembers[] = {
+    {"m_pcheckBox_TPlane", "CorvaGUIToolkit::CCheckBox", "Enable", {-1, 24}, {-1, -1}},
+    {"m_pCheckBox_DualVCA_TPlane", "CorvaGUIToolkit::CCheckBox", "Enable Dual-VCA", {130, 24}, {130, 24}},
+    {"m_pBtnLockPtz_plane", "CorvaGUIToolkit::CPushButton", "Lock", {-1, -1}, {kInf, kInf}},
+    {"m_plabelTPlaneSchedule", "QLabel", "Arm Schedule:", {130, 24}, {-1, -1}},
+    {"m_pcomboBox_TPlaneSchedule", "CorvaGUIToolkit::CComboBox", nullptr, {150, 24}, {kInf, 24}},
+    {"m_pBtnTemplate_TPlane", "CorvaGUIToolkit::CPushButton", "Templates Edit", {130, -1}, {130, 24}},
+    {"m_pCmb_TPlane_TriggerCamera", "CGroupComboBox", nullptr, {290, 24}, {290, 24}},
+    {"m_plabelTPlaneRegion", "QLabel", "Arm Regions", {130, 24}, {kInf, 24}},
+    {"m_plabelTPlaneLID", "QLabel", "Line ID:", {130, 24}, {130, 24}},
+    {"m_pcomboBoxTPlaneLID", "CorvaGUIToolkit::CComboBox", nullptr, {150, 24}, {-1, -1}},
+    {"m_pBtnPTZ_Plane", "CorvaGUIToolkit::CPushButton", "PTZ", {-1, 24}, {-1, 24}},
+    {"m_plabelTPDirection", "QLabel", "Direction:", {130, 24}, {130, -1}},
+    {"m_pcomboBoxTPDirection", "CorvaGUIToolkit::CComboBox", nullptr, {150, 24}, {kInf, 24}},
+    {"m_pComboxTPlaneSound", "CorvaGUIToolkit::CComboBox", nullptr, {-1, -1}, {kInf, kInf}},
+    {"m_pPreviewWnd_TPlane", "QFrame", nullptr, {352, 288}, {352, 288}},
+    {"m_plabelTPlaneSens", "QLabel", "Sensitivity:", {100, 24}, {100, 24}},
+    {"m_pSlider_TPlane_Sensitivity", "CorvaGUIToolkit::CSlider", nullptr, {20, -1}, {-1, 174}},
+    {"m_pLineEdit_TPlane_Sensitivity", "CorvaGUIToolkit::CLineEdit", nullptr, {29, 24}, {29, 24}},
+    {"m_pTableWidget_TPlane_Record", "CCheckTableWidget", nullptr, {240, 0}, {240, kInf}},
+
+    {"m_pcheckBox_Loitering", "CorvaGUIToolkit::CCheckBox", "Enable", {130, 24}, {-1, -1}},
+    {"m_pCheckBox_DualVCA_Loitering", "CorvaGUIToolkit::CCheckBox", "Enable Dual-VCA", {-1, 24}, {-1, kInf}},
+    {"m_pBtnLockPtz_Loitering", "CorvaGUIToolkit::CPushButton", "Lock", {150, 24}, {150, 24}},
+    {"m_labelLoiteringSche", "QLabel", "Arm Schedule:", {130, 24}, {-1, -1}},
+    {"m_pcomboBox_LoiteringSchedule", "CorvaGUIToolkit::CComboBox", nullptr, {-1, 24}, {150, 24}},
+    {"m_pBtnTemplate_Loitering", "CorvaGUIToolkit::CPushButton", "Templates Edit", {-1, 24}, {130, 24}},
+    {"m_pCmb_Loitering_TriggerCamera", "CGroupComboBox", nullptr, {280, 24}, {280, 24}},
+    {"m_plabelLoiteringReg", "QLabel", "Arm Regions", {130, 24}, {kInf, 24}},
+    {"m_plabel_RegionID_Loitering", "QLabel", "Region ID:", {130, 24}, {-1, -1}},
+    {"m_pcomboBox_LoRegionID", "CorvaGUIToolkit::CComboBox", nullptr, {-1, 24}, {150, 24}},
+    {"m_pBtnPTZ_Loitering", "CorvaGUIToolkit::CPushButton", "PTZ", {130, 24}, {130, 24}},
+    {"m_plabel_Duration_Loitering", "QLabel", "Duration:", {130, 24}, {130, kInf}},
+    {"m_plineEditLoiteringDur", "CorvaGUIToolkit::CLineEdit", nullptr, {150, 24}, {150, kInf}},
+    {"m_plabelDurationSec_Loitering", "QLabel", "sec", {30, 24}, {80, 24}},
+    {"m_pComboxLoiteringSound", "CorvaGUIToolkit::CComboBox", nullptr, {-1, -1}, {kInf, kInf}},
+    {"m_pPreviewWnd_Loitering", "QFrame", nullptr, {352, 288}, {352, 288}},
+    {"m_pLabel_Loitering_Sensitivity", "QLabel", "Sensitivity:", {100, 24}, {100, 24}},
+    {"m_pSlider_Loitering_Sensitivity", "CorvaGUIToolkit::CSlider", nullptr, {20, -1}, {-1, 174}},
+    {"m_pLineEdit_Loitering_Sensitivity", "CorvaGUIToolkit::CLineEdit", nullptr, {29, 24}, {29, 24}},
+    {"m_pTableWidget_Loitering_Alarmout", "CCheckTableWidget", nullptr, {240, 0}, {240, kInf}},
+    {"m_pTableWidget_Loitering_Record", "CCheckTableWidget", nullptr, {240, 0}, {240, kInf}},
+    {"m_pTableWidget_Loitering_Other", "CCheckTableWidgetEx", nullptr, {240, 0}, {240, kInf}},
+
+    {"m_pCheckBox_DualVCA_Rapid", "CorvaGUIToolkit::CCheckBox", "Enable Dual-VCA", {-1, 24}, {-1, 24}},
+    {"m_pBtnLockPtz_Rapid", "CorvaGUIToolkit::CPushButton", "Lock", {-1, 24}, {kInf, kInf}},
+    {"m_pcomboBox_RapidSchedule", "CorvaGUIToolkit::CComboBox", nullptr, {150, 24}, {kInf, 24}},
+    {"m_pBtnTemplate_Rapid", "CorvaGUIToolkit::CPushButton", "Templates Edit", {130, -1}, {130, 24}},
+    {"m_pBtnPTZ_Rapid", "CorvaGUIToolkit::CPushButton", "PTZ", {130, -1}, {130, 24}},
+    {"m_pCmb_Rapid_TriggerCamera", "CGroupComboBox", nullptr, {280, 24}, {280, 24}},
+    {"m_pcomboBox_RaRegionID", "CorvaGUIToolkit::CComboBox", nullptr, {150, 24}, {kInf, kInf}},
+    {"m_pLabel_Rapid_Sensitivity", "QLabel", "Sensitivity:", {100, 24}, {100, 24}},
+
+    {"m_pBtnLockPtz_Parking", "CorvaGUIToolkit::CPushButton", "Lock", {150, 24}, {150, kInf}},
+    {"m_pBtnTemplate_Parking", "CorvaGUIToolkit::CPushButton", "Templates Edit", {130, -1}, {130, 24}},
+    {"m_pBtnPTZ_Parking", "CorvaGUIToolkit::CPushButton", "PTZ", {130, -1}, {130, 24}},
+    {"m_pcomboBox_PrRegionID", "CorvaGUIToolkit::CComboBox", nullptr, {-1, 24}, {150, kInf}},
+    {"m_plineEditParkingDur", "CorvaGUIToolkit::CLineEdit", nullptr, {130, 24}, {130, kInf}},
+    {"label_ParkingSensitivity", "QLabel", "Sensitivity:", {80, 24}, {80, 24}},
+
+    {"m_pCheckBox_DualVCA_UnBaggage", "CorvaGUIToolkit::CCheckBox", "Enable Dual-VCA", {-1, 24}, {-1, kInf}},
+    {"m_pBtnLockPtz_UnBaggage", "CorvaGUIToolkit::CPushButton", "Lock", {150, 24}, {150, kInf}},
+    {"m_pcomboBox_UnBaggageSchedule", "CorvaGUIToolkit::CComboBox", nullptr, {135, 24}, {150, 24}},
+    {"m_pBtnTemplate_UnBaggage", "CorvaGUIToolkit::CPushButton", "Templates Edit", {130, 24}, {130, 24}},
+    {"m_plabel_RegionID_UnBaggage", "QLabel", "Region ID:", {130, 24}, {-1, -1}},
+    {"m_pcomboBox_uBaRegionID", "CorvaGUIToolkit::CComboBox", nullptr, {135, 24}, {150, kInf}},
+    {"m_pBtnPTZ_UnBaggage", "CorvaGUIToolkit::CPushButton", "PTZ", {130, -1}, {130, 24}},
+    {"m_plabel_Duration_UnBaggage", "QLabel", "Duration:", {130, 24}, {kInf, kInf}},
+    {"m_plineEditUnBaggageDur", "CorvaGUIToolkit::CLineEdit", nullptr, {130, 24}, {130, kInf}},
+    {"m_pComboxUnBagSound", "CorvaGUIToolkit::CComboBox", nullptr, {-1, -1}, {kInf, kInf}},
+    {"label_UnBaggageSensitivity", "QLabel", "Sensitivity:", {100, 24}, {100, 24}},
+
+    {"widget", "QWidget", nullptr, {228, -1}, {228, kInf}},
+    {"m_pAlarmInTreeViewWidget", "CTreeViewWidget", nullptr, {-1, -1}, {kInf, kInf}},
+    {"m_pLabelTitle_AlarmIn", "QLabel", "", {-1, 24}, {kInf, 24}},
+    {"m_pBtnCopyto_AlarmIn", "CorvaGUIToolkit::CPushButton", "Copy to...", {110, 24}, {110, 24}},
+    {"m_pBtnAlarmInSave", "CorvaGUIToolkit::CPushButton", "Save", {110, 24}, {110, 24}},
+    {"m_pcheckBox_AlarmIn", "CorvaGUIToolkit::CCheckBox", "Enable", {-1, 22}, {-1, 22}},
+    {"m_pFrameContainer_AlarmIn", "QFrame", nullptr, {-1, -1}, {-1, -1}},
+    {"m_pLabelAlarmName_AlarmIn", "QLabel", "Alarm Name:", {130, 24}, {-1, -1}},
+    {"m_pEdit_AlarmIn_Name", "CorvaGUIToolkit::CValidateLineEdit", nullptr, {280, 24}, {280, 24}},
+    {"m_LabelAlarmStatus", "QLabel", "Alarm Status:", {130, 24}, {-1, -1}},
+    {"m_pFrameRadioBtn", "QFrame", nullptr, {-1, -1}, {280, 26}},
+    {"m_pRadioButtonNO", "QRadioButton", "NO", {130, 22}, {130, 22}},
+    {"m_pRadioButtonNC", "QRadioButton", "NC", {130, 22}, {130, 22}},
+    {"m_pLabelSchedule_AlarmIn", "QLabel", "Arm Schedule:", {130, 24}, {-1, -1}},
+    {"m_pcomboBox_AlarmInSchedule", "CorvaGUIToolkit::CComboBox", nullptr, {150, 24}, {150, 24}},
+    {"m_pBtnTemplate_AlarmIn", "CorvaGUIToolkit::CPushButton", "Templates Edit", {-1, 24}, {130, 24}},
+    {"m_pLabelCameraLink_AlarmIn", "QLabel", "Camera Linkage:", {130, 24}, {-1, -1}},
+    {"m_pComboBox_AlarmIn_TriggerCamera", "CGroupComboBox", nullptr, {280, 24}, {280, 24}},
+    {"m_pComboxAlarmInputSound", "CorvaGUIToolkit::CComboBox", nullptr, {-1, -1}, {kInf, kInf}},
+    {"m_pTableWidget_AlarmIn_Alarmout", "CCheckTableWidget", nullptr, {210, -1}, {210, kInf}},
+    {"m_pTableWidget_AlarmIn_Record", "CCheckTableWidget", nullptr, {210, -1}, {210, kInf}},
+    {"m_pTableWidget_AlarmIn_Other", "CCheckTableWidgetEx", nullptr, {210, -1}, {210, kInf}},
+    {"m_pWidgetPTZLink", "QWidget", nullptr, {180, -1}, {-1, -1}},
+    {"m_pCheckLinkPTZ", "CorvaGUIToolkit::CCheckBox", "Link PTZ", {-1, 24}, {-1, -1}},
+    {"m_pcomboBox_PTZCamera", "CorvaGUIToolkit::CComboBox", nullptr, {130, 22}, {kInf, 22}},
+    {"m_pRadioBtn_Preset", "CorvaGUIToolkit::CRadioButton", "Preset", {100, 22}, {100, 22}},
+    {"m_pspinBox_Preset", "CorvaGUIToolkit::CSpinBox", nullptr, {60, 22}, {60, 22}},
+    {"m_pRadioBtn_Patrol", "CorvaGUIToolkit::CRadioButton", "Patrol", {100, 22}, {100, 22}},
+    {"m_pspinBox_Patrol", "CorvaGUIToolkit::CSpinBox", nullptr, {60, 22}, {60, 22}},
+    {"m_pRadioBtn_Pattern", "CorvaGUIToolkit::CRadioButton", "Pattern", {100, 22}, {100, 22}},
+    {"m_pspinBox_Pattern", "CorvaGUIToolkit::CSpinBox", nullptr, {60, 22}, {60, 22}},
+
+    {"widget_17", "QWidget", nullptr, {228, -1}, {228, kInf}},
+    {"m_pACSDeviceTreeViewWidget", "CTreeViewWidget", nullptr, {-1, -1}, {kInf, kInf}},
+    {"m_pLableEventType", "QLabel", "Select Event Type:", {130, 24}, {130, kInf}},
+    {"m_pComboBoxACSMinorEventType", "CorvaGUIToolkit::CComboBox", nullptr, {150, 24}, {150, 24}},
+    {"m_pLabelACS", "QLabel", "", {-1, 24}, {kInf, kInf}},
+    {"m_pBtnACSCopyto", "CorvaGUIToolkit::CPushButton", "Copy to...", {110, 24}, {110, 24}},
+    {"m_pBtnACSSave", "CorvaGUIToolkit::CPushButton", "Save", {110, 24}, {110, 24}},
+    {"m_pACSAlarmConotainer", "QFrame", nullptr, {-1, -1}, {-1, -1}},
+    {"label_ACSEventType", "QLabel", "Event Type:", {-1, -1}, {-1, -1}},
+    {"m_pLabelCameraLink_ACS", "QLabel", "Camera Linkage:", {80, 24}, {-1, -1}},
+    {"m_pComboBox_TriggerCamera", "CGroupComboBox", nullptr, {-1, 24}, {kInf, 24}},
+    {"m_pComboxAlarmSound", "CorvaGUIToolkit::CComboBox", nullptr, {-1, -1}, {kInf, kInf}},
+    {"m_pTableWidgetACSEventTypes", "CCheckTableWidgetEx", nullptr, {-1, -1}, {kInf, kInf}},
+    {"m_pTableWidgetACSLinks", "CCheckTableWidgetEx", nullptr, {-1, -1}, {kInf, kInf}},
+};
+
+TEST_F(EventManagementFormTest, SmartRuleAlarmInputAndAccessControlMembersHaveTheirKindsCaptionsAndSizes)
+{
+    for (const Member& m : kSmartAndDeviceMembers) {
+        QWidget* widget = Find(m.name);
+        ASSERT_NE(widget, nullptr) << m.name;
+        EXPECT_STREQ(widget->metaObject()->className(), m.kind) << m.name;
+        if (m.caption) {
+            EXPECT_EQ(Caption(widget), QString::fromUtf8(m.caption)) << m.name;
+        }
+        ExpectLimit(widget->minimumWidth(), m.min.width(), "minimum width", m.name);
+        ExpectLimit(widget->minimumHeight(), m.min.height(), "minimum height", m.name);
+        ExpectLimit(widget->maximumWidth(), m.max.width(), "maximum width", m.name);
+        ExpectLimit(widget->maximumHeight(), m.max.height(), "maximum height", m.name);
+        EXPECT_TRUE(widget->isEnabled()) << m.name;
+        EXPECT_FALSE(widget->isHidden()) << m.name;
+    }
+    for (QSlider* slider : {static_cast<QSlider*>(m_ui.m_pSlider_TPlane_Sensitivity),
+                            static_cast<QSlider*>(m_ui.m_pSlider_Loitering_Sensitivity),
+                            static_cast<QSlider*>(m_ui.m_pSlider_UnBaggage_Sensitivity)}) {
+        EXPECT_EQ(slider->orientation(), Qt::Vertical) << qPrintable(slider->objectName());
+        EXPECT_EQ(slider->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed) << qPrintable(slider->objectName());
+    }
+    EXPECT_EQ(m_ui.m_pLineEdit_Rapid_Sensitivity->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(m_ui.m_pPreviewWnd_Parking->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(m_ui.m_pPreviewWnd_TPlane->lineWidth(), 0);
+    EXPECT_EQ(m_ui.m_pFrameContainer_Rapid->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+    EXPECT_FALSE(m_ui.m_pBtnCopyto_AlarmIn->isFlat());
+    EXPECT_FALSE(m_ui.m_pBtnACSCopyto->isFlat());
+    // The fourth tab's header is frameless, the fifth tab's parts are raised panels.
+    EXPECT_EQ(m_ui.frame_2->frameShape(), QFrame::StyledPanel);
+    EXPECT_EQ(m_ui.frame_2->frameShadow(), QFrame::Raised);
+    EXPECT_EQ(m_ui.m_pACSAlarmConotainer->frameShape(), QFrame::StyledPanel);
+    EXPECT_EQ(m_ui.frame_5->frameShape(), QFrame::NoFrame);
+    for (QWidget* panel : {m_ui.widget, m_ui.widget_6, m_ui.widget_17, m_ui.widget_5}) {
+        const QString name = panel->objectName();
+        EXPECT_EQ(panel->styleSheet(), "QWidget#" + name +
+                                           "\n{\n\tborder-image:url(:/Corvane/Tree/Images/Public/Control/Tree/"
+                                           "TreeBgExA.png) 34 5 16 5;\n\tborder-width:34 5 16 5;\n}")
+            << qPrintable(name);
+    }
+    for (QAbstractButton* copy : {static_cast<QAbstractButton*>(m_ui.m_pBtnCopyto_AlarmIn),
+                                  static_cast<QAbstractButton*>(m_ui.m_pBtnACSCopyto)})
+        EXPECT_EQ(IconImage(copy->icon()), IconImage(m_ui.m_pBtnCameraEventCopyto->icon()));
+    for (QAbstractButton* save :
+         {static_cast<QAbstractButton*>(m_ui.m_pBtnAlarmInSave), static_cast<QAbstractButton*>(m_ui.m_pBtnACSSave)})
+        EXPECT_EQ(IconImage(save->icon()), IconImage(m_ui.m_pBtnCameraEventSave->icon()));
+}
+
+// The roles every region-rule page of this form carries, by member name.
+QStringList RegionRoleNames(const QString& stem)
+{
+    QStringList names;
+    for (const char* role : {"m_pcheckBox_%1",
+                             "m_pFrameContainer_%1",
+                             "m_pCheckBox_DualVCA_%1",
+                             "m_pBtnLockPtz_%1",
+                             "m_label%1Sche",
+                             "m_pcomboBox_%1Schedule",
+                             "m_pBtnTemplate_%1",
+                             "m_pCmb_%1_TriggerCamera",
+                             "m_plabel%1Reg",
+                             "m_plabel_RegionID_%1",
+                             "m_pBtnPTZ_%1",
+                             "m_pPreviewWnd_%1",
+                             "m_pSlider_%1_Sensitivity",
+                             "m_pLineEdit_%1_Sensitivity",
+                             "m_pbtnDraw%1",
+                             "m_pbtnSelect%1",
+                             "m_pBtnDeleteOne%1",
+                             "m_pBtnDeleteAll_%1",
+                             "m_pTableWidget_%1_Alarmout",
+                             "m_pTableWidget_%1_Record",
+                             "m_pTableWidget_%1_Other"})
+        names << QString::fromLatin1(role).arg(stem);
+    return names;
+}
+
+TEST_F(EventManagementFormTest, RegionRulePagesCarryTheirRolesAndLackOnlyWhatTheyLack)
+{
+    struct RegionPage
+    {
+        const char* stem;
+        const char* regionCombo;
+        bool duration;
+        bool namedSensitivityLabel;
+    };
+    const RegionPage pages[] = {
+        {"Loitering", "m_pcomboBox_LoRegionID", true, true},
+        {"Rapid", "m_pcomboBox_RaRegionID", false, true},
+        {"Parking", "m_pcomboBox_PrRegionID", true, false},
+        {"UnBaggage", "m_pcomboBox_uBaRegionID", true, false},
+    };
+    for (const RegionPage& p : pages) {
+        const QString stem = QString::fromLatin1(p.stem);
+        QWidget* page = Find(qPrintable("page" + stem));
+        ASSERT_NE(page, nullptr) << p.stem;
+        QWidget* container = Find(qPrintable("m_pFrameContainer_" + stem));
+        QStringList roles = RegionRoleNames(stem);
+        roles << QString::fromLatin1(p.regionCombo);
+        for (const QString& name : roles) {
+            QWidget* widget = Find(qPrintable(name));
+            ASSERT_NE(widget, nullptr) << qPrintable(name);
+            const bool ofPage = name.startsWith("m_pcheckBox_") || name.startsWith("m_pFrameContainer_");
+            EXPECT_EQ(widget->parentWidget(), ofPage ? page : container) << qPrintable(name);
+        }
+        for (const char* role : {"m_plabel_Duration_%1", "m_plineEdit%1Dur", "m_plabelDurationSec_%1"}) {
+            const QString name = QString::fromLatin1(role).arg(stem);
+            EXPECT_EQ(Find(qPrintable(name)) != nullptr, p.duration) << qPrintable(name);
+        }
+        const QString sensitivity = QStringLiteral("m_pLabel_%1_Sensitivity").arg(stem);
+        EXPECT_EQ(Find(qPrintable(sensitivity)) != nullptr, p.namedSensitivityLabel) << qPrintable(sensitivity);
+    }
+}
+
+// Row and column of a widget in the grid that holds it.
+QPair<int, int> Cell(QGridLayout* grid, QWidget* widget)
+{
+    int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+    const int index = grid->indexOf(widget);
+    if (index >= 0)
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    return qMakePair(row, column);
+}
+
+TEST_F(EventManagementFormTest, EachPageKeepsItsSoundBoxAndRegionRowWhereItsPlanPutsIt)
+{
+    using CellOf = QPair<int, int>;
+    EXPECT_EQ(Cell(m_ui.gridLayout_TPlaneSettings, m_ui.m_pComboxTPlaneSound), CellOf(3, 1));
+    EXPECT_EQ(Cell(m_ui.gridLayout_TPlaneSettings, m_ui.m_pcomboBoxTPDirection), CellOf(4, 5));
+    EXPECT_EQ(Cell(m_ui.gridLayout_LoiteringSettings, m_ui.m_pComboxLoiteringSound), CellOf(0, 2));
+    EXPECT_EQ(Cell(m_ui.gridLayout_LoiteringSettings, m_ui.m_plabelDurationSec_Loitering), CellOf(4, 6));
+    EXPECT_EQ(Cell(m_ui.gridLayout_RapidSettings, m_ui.m_pComboxRapidSound), CellOf(3, 2));
+    EXPECT_EQ(Cell(m_ui.gridLayout_ParkingSettings, m_ui.m_pComboxParkingSound), CellOf(0, 2));
+    EXPECT_EQ(Cell(m_ui.gridLayout_UnBaggageSettings, m_ui.m_pComboxUnBagSound), CellOf(4, 3));
+    // Fast moving has no duration: its region row ends with the PTZ button.
+    QGridLayout* rapid = m_ui.gridLayout_RapidSettings;
+    const int ptzColumn = Cell(rapid, m_ui.m_pBtnPTZ_Rapid).second;
+    for (int column = ptzColumn + 1; column < rapid->columnCount(); ++column) {
+        QLayoutItem* item = rapid->itemAtPosition(4, column);
+        EXPECT_TRUE(item == nullptr || item->widget() == nullptr) << "column " << column;
+    }
+    // Unattended baggage keeps its client-action table to the left of its cell.
+    QLayoutItem* other = m_ui.gridLayout_UnBaggageLinkage->itemAtPosition(0, 2);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->widget(), m_ui.m_pTableWidget_UnBaggage_Other);
+    EXPECT_EQ(other->alignment(), Qt::AlignLeft);
+    // Access control: event types in the first column, camera linkage and
+    // client actions in columns 1 to 3, the sound at the end of row 2.
+    QGridLayout* acs = m_ui.gridLayout_108;
+    EXPECT_EQ(Cell(acs, Find("label_ACSEventType")), CellOf(2, 0));
+    EXPECT_EQ(Cell(acs, m_ui.m_pTableWidgetACSEventTypes), CellOf(3, 0));
+    EXPECT_EQ(Cell(acs, m_ui.m_pLabelCameraLink_ACS), CellOf(2, 1));
+    EXPECT_EQ(Cell(acs, m_ui.m_pComboBox_TriggerCamera), CellOf(2, 2));
+    EXPECT_EQ(Cell(acs, m_ui.m_pTableWidgetACSLinks), CellOf(3, 1));
+    EXPECT_EQ(Cell(acs, m_ui.m_pComboxAlarmSound), CellOf(2, 4));
+    EXPECT_TRUE(m_ui.m_pACSAlarmConotainer->isAncestorOf(m_ui.m_pComboxAlarmSound));
+    EXPECT_TRUE(m_ui.m_pTabWidgetPage2->isAncestorOf(m_ui.m_pWidgetPTZLink));
+    EXPECT_EQ(m_ui.m_pcheckBox_AlarmIn->parentWidget(), m_ui.widget_6);
+    EXPECT_EQ(m_ui.m_pRadioButtonNC->parentWidget(), m_ui.m_pFrameRadioBtn);
+    EXPECT_EQ(m_ui.m_pRadioButtonNO->geometry(), QRect(0, 1, 130, 22));
+    EXPECT_EQ(m_ui.m_pRadioButtonNC->geometry(), QRect(136, 1, 130, 22));
+}
+
+// A click on the button's indicator, where a user aims.
+void ClickIndicator(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+}
+
+TEST_F(EventManagementFormTest, AlarmStatusIsOneChoiceWhilePtzActionsAreIndependent)
+{
+    m_ui.m_pTabWidget->setCurrentWidget(m_ui.m_pTabWidgetPage2);
+    m_frame.resize(1600, 1000);
+    m_frame.show();
+    QApplication::processEvents();
+    for (QWidget* status : {m_ui.m_pRadioButtonNO, m_ui.m_pRadioButtonNC}) {
+        EXPECT_TRUE(m_ui.m_pFrameRadioBtn->rect().contains(status->geometry()))
+            << qPrintable(status->objectName()) << " is cut by its frame";
+    }
+    EXPECT_FALSE(m_ui.m_pRadioButtonNO->isChecked());
+    EXPECT_FALSE(m_ui.m_pRadioButtonNC->isChecked());
+
+    ClickIndicator(m_ui.m_pRadioButtonNO);
+    EXPECT_TRUE(m_ui.m_pRadioButtonNO->isChecked());
+    ClickIndicator(m_ui.m_pRadioButtonNC);
+    EXPECT_TRUE(m_ui.m_pRadioButtonNC->isChecked());
+    EXPECT_FALSE(m_ui.m_pRadioButtonNO->isChecked());
+    ClickIndicator(m_ui.m_pRadioButtonNO);
+    EXPECT_FALSE(m_ui.m_pRadioButtonNC->isChecked());
+
+    ClickIndicator(m_ui.m_pRadioBtn_Preset);
+    ClickIndicator(m_ui.m_pRadioBtn_Pattern);
+    EXPECT_TRUE(m_ui.m_pRadioBtn_Preset->isChecked()) << "choosing Pattern leaves Preset as it was";
+    EXPECT_FALSE(m_ui.m_pRadioBtn_Patrol->isChecked());
+    EXPECT_TRUE(m_ui.m_pRadioBtn_Pattern->isChecked());
+    ClickIndicator(m_ui.m_pRadioBtn_Preset);
+    EXPECT_FALSE(m_ui.m_pRadioBtn_Preset->isChecked()) << "a lone PTZ action can be cleared again";
+    EXPECT_TRUE(m_ui.m_pRadioButtonNO->isChecked()) << "the PTZ actions never touch the alarm status";
+}
+
+TEST_F(EventManagementFormTest, RetranslatingRestoresSmartRuleAndDeviceTabCaptions)
+{
+    m_ui.m_pbtnDrawLoitering->setText("stale");
+    m_ui.m_pbtnDrawLoitering->setToolTip("stale");
+    m_ui.m_plabelTPDirection->setText("stale");
+    m_ui.m_pRadioBtn_Patrol->setText("stale");
+    m_ui.m_pLableEventType->setText("stale");
+    m_ui.m_pLabelTitle_AlarmIn->setText("Door 1 Event Configuration");
+    m_ui.m_pTabWidget->setTabText(m_ui.m_pTabWidget->indexOf(m_ui.m_pTabWidgetPage5), "ACS Event");
+    m_ui.retranslateUi(&m_frame);
+    EXPECT_TRUE(m_ui.m_pbtnDrawLoitering->text().isEmpty());
+    EXPECT_EQ(m_ui.m_pbtnDrawLoitering->toolTip(), "Draw Region");
+    EXPECT_EQ(m_ui.m_plabelTPDirection->text(), "Direction:");
+    EXPECT_EQ(m_ui.m_pRadioBtn_Patrol->text(), "Patrol");
+    EXPECT_EQ(m_ui.m_pLableEventType->text(), "Select Event Type:");
+    EXPECT_TRUE(m_ui.m_pLabelTitle_AlarmIn->text().isEmpty());
+    EXPECT_TRUE(m_ui.m_pTabWidget->tabText(m_ui.m_pTabWidget->indexOf(m_ui.m_pTabWidgetPage5)).isEmpty());
+}
+
+TEST_F(EventManagementFormTest, FocusRunsThroughTheSmartRuleAlarmInputAndAccessControlControlsInTheirOrder)
+{
+    const QStringList order = FocusOrder(m_ui.m_pTabWidget, OutsideTheFocusChain(m_ui));
+    const QStringList tail{"m_pbtnDraw%1",
+                           "m_pbtnSelect%1",
+                           "m_pBtnDeleteOne%1",
+                           "m_pBtnDeleteAll_%1",
+                           "m_pTableWidget_%1_Alarmout",
+                           "m_pTableWidget_%1_Record",
+                           "m_pTableWidget_%1_Other"};
+    struct Run
+    {
+        QStringList names;
+        const char* next;  // the first member after the run
+    };
+    auto stemmed = [&tail](const QString& stem, QStringList head) {
+        head << tail;
+        for (QString& name : head)
+            name.replace(QLatin1String("%1"), stem);
+        return head;
+    };
+    const Run runs[] = {
+        {{"m_pTableWidgetFaceOther",
+          "m_pcheckBox_TPlane",
+          "m_pCheckBox_DualVCA_TPlane",
+          "m_pBtnLockPtz_plane",
+          "m_pcomboBox_TPlaneSchedule",
+          "m_pBtnTemplate_TPlane",
+          "m_pCmb_TPlane_TriggerCamera",
+          "m_pComboxTPlaneSound",
+          "m_pcomboBoxTPlaneLID",
+          "m_pBtnPTZ_Plane",
+          "m_pcomboBoxTPDirection",
+          "m_pSlider_TPlane_Sensitivity",
+          "m_pLineEdit_TPlane_Sensitivity",
+          "m_pbtnDrawLine",
+          "m_pbtnSelectLine",
+          "m_pBtnDeleteOneTPlane",
+          "m_pBtnDeleteAll_TPlane",
+          "m_pTableWidget_TPlane_Alarmout",
+          "m_pTableWidget_TPlane_Record",
+          "m_pTableWidget_TPlane_Other"},
+         "m_pcheckBox_Intrusion"},
+        {stemmed("Loitering",
+                 {"m_pcheckBox_%1", "m_pCheckBox_DualVCA_%1", "m_pBtnLockPtz_%1", "m_pComboxLoiteringSound",
+                  "m_pcomboBox_%1Schedule", "m_pBtnTemplate_%1", "m_pCmb_%1_TriggerCamera", "m_pcomboBox_LoRegionID",
+                  "m_pBtnPTZ_%1", "m_plineEdit%1Dur", "m_pSlider_%1_Sensitivity", "m_pLineEdit_%1_Sensitivity"}),
+         "m_pcheckBox_Rapid"},
+        {stemmed("Rapid",
+                 {"m_pcheckBox_%1", "m_pCheckBox_DualVCA_%1", "m_pBtnLockPtz_%1", "m_pcomboBox_%1Schedule",
+                  "m_pBtnTemplate_%1", "m_pCmb_%1_TriggerCamera", "m_pComboxRapidSound", "m_pcomboBox_RaRegionID",
+                  "m_pBtnPTZ_%1", "m_pSlider_%1_Sensitivity", "m_pLineEdit_%1_Sensitivity"}),
+         "m_pcheckBox_Group"},
+        {stemmed("Parking",
+                 {"m_pcheckBox_%1", "m_pCheckBox_DualVCA_%1", "m_pBtnLockPtz_%1", "m_pComboxParkingSound",
+                  "m_pcomboBox_%1Schedule", "m_pBtnTemplate_%1", "m_pCmb_%1_TriggerCamera", "m_pcomboBox_PrRegionID",
+                  "m_pBtnPTZ_%1", "m_plineEdit%1Dur", "m_pSlider_%1_Sensitivity", "m_pLineEdit_%1_Sensitivity"}),
+         "m_pcheckBox_Baggage"},
+        {stemmed("UnBaggage",
+                 {"m_pcheckBox_%1", "m_pCheckBox_DualVCA_%1", "m_pBtnLockPtz_%1", "m_pcomboBox_%1Schedule",
+                  "m_pBtnTemplate_%1", "m_pCmb_%1_TriggerCamera", "m_pcomboBox_uBaRegionID", "m_pBtnPTZ_%1",
+                  "m_pComboxUnBagSound", "m_plineEdit%1Dur", "m_pSlider_%1_Sensitivity", "m_pLineEdit_%1_Sensitivity"}),
+         "m_pcheckBox_Scene"},
+        {{"m_pBtnCameraEventSave",
+          "m_pcheckBox_AlarmIn",
+          "m_pEdit_AlarmIn_Name",
+          "m_pRadioButtonNO",
+          "m_pRadioButtonNC",
+          "m_pcomboBox_AlarmInSchedule",
+          "m_pBtnTemplate_AlarmIn",
+          "m_pComboBox_AlarmIn_TriggerCamera",
+          "m_pComboxAlarmInputSound",
+          "m_pTableWidget_AlarmIn_Alarmout",
+          "m_pTableWidget_AlarmIn_Record",
+          "m_pCheckLinkPTZ",
+          "m_pcomboBox_PTZCamera",
+          "m_pRadioBtn_Preset",
+          "m_pspinBox_Preset",
+          "m_pRadioBtn_Patrol",
+          "m_pspinBox_Patrol",
+          "m_pRadioBtn_Pattern",
+          "m_pspinBox_Pattern",
+          "m_pTableWidget_AlarmIn_Other",
+          "m_pBtnCopyto_AlarmIn",
+          "m_pBtnAlarmInSave"},
+         nullptr},
+        {{"m_pComboBoxACSMinorEventType", "m_pComboBox_TriggerCamera", "m_pComboxAlarmSound", "m_pTableWidgetACSLinks",
+          "m_pBtnACSCopyto", "m_pBtnACSSave"},
+         nullptr},
+    };
+    for (const Run& run : runs) {
+        QStringList expected = run.names;
+        if (run.next)
+            expected << run.next;
+        const int at = order.indexOf(expected.first());
+        ASSERT_GE(at, 0) << qPrintable(expected.first());
+        EXPECT_EQ(order.mid(at, expected.size()).join(", ").toStdString(), expected.join(", ").toStdString());
+    }
+    EXPECT_LT(order.indexOf("m_pBtnAlarmInSave"), order.indexOf("m_pComboBoxACSMinorEventType"));
+}
+
+// A look at the frame when asked for: CORVANE_FORM_SHOTS names the folder.
+void SaveShotWhenAsked(QWidget& frame, const QString& name)
+{
+    const QString shots = qEnvironmentVariable("CORVANE_FORM_SHOTS");
+    if (!shots.isEmpty())
+        frame.grab().save(shots + "/h5-" + name + ".png");
+}
+
+// Every shown caption of the widget, one-line label or button, has room for its text.
+void ExpectCaptionsShowWhole(QWidget* parent)
+{
+    ExpectLabelsShowWhole(parent);
+    for (QAbstractButton* button : parent->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        EXPECT_LE(button->sizeHint().width(), button->width()) << qPrintable(button->objectName()) << " is clipped";
+    }
+}
+
+// The visible controls of area lie inside bounds, and none overlaps another
+// unless one holds the other.
+void ExpectLaidOutApart(QWidget* frame, QWidget* area, const QRect& bounds)
+{
+    QList<QWidget*> controls;
+    for (QWidget* child : area->findChildren<QWidget*>()) {
+        const QString name = child->objectName();
+        if ((name.startsWith("m_p") || name.startsWith("label")) && child->isVisible())
+            controls << child;
+    }
+    ASSERT_GT(controls.size(), 10) << qPrintable(area->objectName());
+    auto rect = [frame](QWidget* w) { return QRect(w->mapTo(frame, QPoint(0, 0)), w->size()); };
+    for (int i = 0; i < controls.size(); ++i) {
+        QWidget* a = controls[i];
+        EXPECT_TRUE(bounds.contains(rect(a))) << qPrintable(a->objectName()) << " is clipped";
+        EXPECT_GE(a->height(), 10) << qPrintable(a->objectName()) << " is squeezed";
+        for (int j = i + 1; j < controls.size(); ++j) {
+            QWidget* b = controls[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            EXPECT_FALSE(rect(a).intersects(rect(b)))
+                << qPrintable(a->objectName()) << " overlaps " << qPrintable(b->objectName());
+        }
+    }
+}
+
+TEST_F(EventManagementFormTest, SmartRulePagesShowTheirTextWholeInTheClientFontWithFixedPreviews)
+{
+    const ClientFont font;
+    Corvane::FitEventFormToText(m_frame);
+    QWidget* pages[] = {m_ui.pageTPlane, m_ui.pageLoitering, m_ui.pageRapid, m_ui.pageParking, m_ui.pageUnBaggage};
+    for (QWidget* page : pages) {
+        const QString stem = page->objectName().mid(4);
+        QFrame* previewFrame = m_frame.findChild<QFrame*>("m_pPreviewWnd_" + stem);
+        QWidget* record = Find(qPrintable("m_pTableWidget_" + stem + "_Record"));
+        ASSERT_NE(previewFrame, nullptr);
+        ASSERT_NE(record, nullptr);
+
+        ShowPage(page);
+        const int smallHeight = record->height();
+        m_frame.resize(1600, 1000);
+        QApplication::processEvents();
+        SCOPED_TRACE(qPrintable(page->objectName()));
+        ExpectCaptionsShowWhole(page);
+        ExpectLaidOutApart(&m_frame, page,
+                           QRect(m_ui.m_pStackedWidgetCameraEvent->mapTo(&m_frame, QPoint(0, 0)),
+                                 m_ui.m_pStackedWidgetCameraEvent->size()));
+        EXPECT_EQ(previewFrame->size(), QSize(352, 288));
+        EXPECT_EQ(record->width(), 240);
+        EXPECT_GT(record->height(), smallHeight) << "the linkage tables take the spare height";
+        SaveShotWhenAsked(m_frame, page->objectName());
+        m_frame.hide();
+    }
+}
+
+TEST_F(EventManagementFormTest, AlarmInputAndAccessControlTabsShowTheirTextWholeBesideFixedTreePanels)
+{
+    const ClientFont font;
+    Corvane::FitEventFormToText(m_frame);
+    m_frame.resize(1600, 1000);
+    m_frame.show();
+    const struct
+    {
+        QWidget* tab;
+        QWidget* treePanel;
+        QWidget* workPanel;
+    } tabs[] = {{m_ui.m_pTabWidgetPage2, m_ui.widget, m_ui.widget_6},
+                {m_ui.m_pTabWidgetPage5, m_ui.widget_17, m_ui.widget_5}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(qPrintable(t.tab->objectName()));
+        m_ui.m_pTabWidget->setCurrentWidget(t.tab);
+        QApplication::processEvents();
+        ExpectCaptionsShowWhole(t.tab);
+        ExpectLaidOutApart(&m_frame, t.workPanel,
+                           QRect(t.workPanel->mapTo(&m_frame, QPoint(0, 0)), t.workPanel->size()));
+        EXPECT_EQ(t.treePanel->width(), 228);
+        EXPECT_GT(t.workPanel->width(), 1600 - 2 * 228) << "the work panel takes the spare width";
+        SaveShotWhenAsked(m_frame, t.tab->objectName());
+    }
+    EXPECT_EQ(m_ui.m_pTableWidget_AlarmIn_Record->width(), 210);
+    EXPECT_LT(m_ui.frame_2->height(), 50) << "the header keeps the height of its controls";
+    EXPECT_GT(m_ui.m_pTableWidgetACSLinks->height(), 600) << "the lists take the rest";
 }
 
 }  // namespace event_management_form_test

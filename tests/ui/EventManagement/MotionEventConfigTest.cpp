@@ -34,6 +34,7 @@
 #include "NuvexSDK/EventRecords.h"
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
+#include "logical/Entity/GroupManager.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"

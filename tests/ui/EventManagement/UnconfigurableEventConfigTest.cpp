@@ -9,8 +9,6 @@
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
-#include "ui/EventManagement/ACSEventConfig.h"
-#include "ui/EventManagement/AlarmInEventConfig.h"
 #include "ui/EventManagement/AudioEventConfig.h"
 #include "ui/EventManagement/BaggageEventConfig.h"
 #include "ui/EventManagement/ChanCtrlEventConfig.h"
@@ -22,15 +20,10 @@
 #include "ui/EventManagement/ExitingEventConfig.h"
 #include "ui/EventManagement/GroupEventConfig.h"
 #include "ui/EventManagement/IntrusionEventConfig.h"
-#include "ui/EventManagement/LoiteringEventConfig.h"
-#include "ui/EventManagement/ParkingEventConfig.h"
 #include "ui/EventManagement/PirAlarmEventConfig.h"
-#include "ui/EventManagement/RapidEventConfig.h"
 #include "ui/EventManagement/RegionEventConfig.h"
 #include "ui/EventManagement/SceneChangeEventConfig.h"
 #include "ui/EventManagement/TamperEventConfig.h"
-#include "ui/EventManagement/TraverseEventConfig.h"
-#include "ui/EventManagement/UnBaggageEventConfig.h"
 #include "ui/EventManagement/VCADetectionConfig.h"
 #include "ui/EventManagement/VILostEventConfig.h"
 #include "ui_EventManagement.h"
@@ -70,22 +63,15 @@ TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothi
         {"video loss", m_form.pageVILost, Make<CVILostEventConfig>()},
         {"audio", m_form.pageAudio, Make<CAudioEventConfig>()},
         {"defocus", m_form.pageDefocus, Make<CDefocusEventConfig>()},
-        {"line crossing", m_form.pageTPlane, Make<CTraverseEventConfig>()},
         {"intrusion", m_form.pageIntrusion, Make<CIntrusionEventConfig>()},
         {"region entrance", m_form.pageEntrance, Make<CEntranceEventConfig>()},
         {"region exiting", m_form.pageExiting, Make<CExitingEventConfig>()},
-        {"loitering", m_form.pageLoitering, Make<CLoiteringEventConfig>()},
-        {"fast moving", m_form.pageRapid, Make<CRapidEventConfig>()},
         {"people gathering", m_form.pageGroup, Make<CGroupEventConfig>()},
-        {"parking", m_form.pageParking, Make<CParkingEventConfig>()},
         {"object removal", m_form.pageBaggage, Make<CBaggageEventConfig>()},
-        {"unattended baggage", m_form.pageUnBaggage, Make<CUnBaggageEventConfig>()},
         {"scene change", m_form.pageScene, Make<CSceneChangeEventConfig>()},
         {"VCA exception", m_form.pageVcaDete, Make<CVCADetectionConfig>()},
-        {"alarm input", m_form.m_pTabWidgetPage2, Make<CAlarmInEventConfig>()},
         {"device exception", m_form.m_pTabWidgetPage3, Make<CDeviceEventConfig>()},
         {"arming region", m_form.m_pTabWidgetPage4, Make<CRegionEventConfig>()},
-        {"access control", m_form.m_pTabWidgetPage5, Make<CACSEventConfig>()},
         {"card link", m_form.m_pTabWidgetCardLink, Make<ACC::CEventCardLinkWidget>()},
         {"cross device", m_form.m_pTabWidgetCrossDevice, Make<ACC::CCrossDeviceEventWidget>()},
         {"channel controller", m_form.m_pTabWidgetChanCtrl, Make<ACC::CChanCtrlEventConfig>()},

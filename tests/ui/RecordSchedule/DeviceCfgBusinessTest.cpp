@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "NuvexSDK/AlarmInputRecords.h"
 #include "NuvexSDK/EventRecords.h"
 #include "RecordScheduleSite.h"
 
@@ -208,6 +209,45 @@ TEST_F(DeviceCfgBusinessTest, IPChannelGroupsAreReadByGroupNumber)
     EXPECT_EQ(calls[0].arguments[1], "1062");
     EXPECT_EQ(calls[0].arguments[2], "0");
     EXPECT_EQ(calls[1].arguments[2], "2");
+}
+
+TEST_F(DeviceCfgBusinessTest, AnAlarmInputRecordOfSizeZeroIsNotSentAndThatIsNoFailure)
+{
+    const auto record = std::make_unique<tagNVX_ALARMINCFG_V40>();
+    tagNVX_HOLIDAY_HANDLE holiday{};
+    Site()->ClearJournal();
+    EXPECT_EQ(m_business.SetAlarmInputParameters(kLogin, 1, record.get()), 0);
+    EXPECT_EQ(m_business.SetAlarmInputHolidayParameters(kLogin, 1, &holiday), 0);
+    EXPECT_TRUE(Site()->GetCalls("NVX_SetDVRConfig").empty()) << "nothing was read: nothing goes back";
+    EXPECT_EQ(m_business.SetAlarmInputParameters(kLogin, -1, record.get()), -1);
+    EXPECT_EQ(m_business.SetAlarmInputParameters(kLogin, 1, nullptr), -1);
+
+    record->dwSize = sizeof(tagNVX_ALARMINCFG_V40);
+    record->byAlarmType = 1;
+    EXPECT_EQ(m_business.SetAlarmInputParameters(kLogin, 3, record.get()), 0);
+    EXPECT_EQ(DeviceBlock<tagNVX_ALARMINCFG_V40>(6181, 3).byAlarmType, 1);
+    Site()->ScriptOutcome("NVX_SetDVRConfig", Outcome::Failure(23));
+    EXPECT_EQ(m_business.SetAlarmInputParameters(kLogin, 3, record.get()), -1);
+}
+
+TEST_F(DeviceCfgBusinessTest, AnInputTheDeviceDoesNotHaveGetsAnEmptyHolidaySchedule)
+{
+    NVX_DEVICECFG_V40 device{};
+    device.dwSize = sizeof device;
+    device.byAlarmInPortNum = 2;
+    PutDeviceBlock(1100, -1, device);
+    tagNVX_HOLIDAY_HANDLE stored{};
+    stored.dwSize = sizeof stored;
+    stored.struAlarmTime[0] = NVX_SCHEDTIME{1, 0, 2, 0};
+    PutDeviceBlock(1248, 2, stored);
+    PutDeviceBlock(1248, 5, stored);
+
+    tagNVX_HOLIDAY_HANDLE read{};
+    ASSERT_EQ(m_business.GetAlarmInputHolidayParameters(kLogin, 2, &read), 0);
+    EXPECT_TRUE(SameBytes(read, stored)) << "a local input";
+    read.dwSize = 99;
+    ASSERT_EQ(m_business.GetAlarmInputHolidayParameters(kLogin, 5, &read), 0);
+    EXPECT_TRUE(SameBytes(read, tagNVX_HOLIDAY_HANDLE{})) << "no such input: zeroed, so never written back";
 }
 
 }  // namespace device_cfg_business_test

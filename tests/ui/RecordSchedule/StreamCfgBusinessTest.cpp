@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "NuvexSDK/AlarmInputRecords.h"
 #include "NuvexSDK/EventRecords.h"
 #include "RecordScheduleSite.h"
 
@@ -272,6 +273,7 @@ TEST_F(StreamCfgBusinessTest, GroupedEventCallsNameTheirCommandWhenTheyFail)
     auto face = std::make_unique<tagNVX_DETECT_FACE[]>(2);
     auto scene = std::make_unique<tagNVX_SCENECHANGE_DETECTION[]>(2);
     auto region = std::make_unique<tagNVX_VCA_FIELDDETECION[]>(2);
+    auto lines = std::make_unique<tagNVX_VCA_TRAVERSE_PLANEPARAM[]>(2);
     const GroupedCall calls[] = {
         {"GET_FACE_DETECT", 3352, false,
          [&](tagNVX_CHANNEL_GROUP* g, int n) { return m_business.GetFaceDetectAlarm(kLogin, g, face.get(), n); }},
@@ -285,6 +287,10 @@ TEST_F(StreamCfgBusinessTest, GroupedEventCallsNameTheirCommandWhenTheyFail)
          [&](tagNVX_CHANNEL_GROUP* g, int n) { return m_business.GetEnterRegionAlarm(kLogin, g, region.get(), n); }},
         {"SET_FIELD_DETECTION", 3362, true,
          [&](tagNVX_CHANNEL_GROUP* g, int n) { return m_business.SetEnterRegionAlarm(kLogin, g, region.get(), n); }},
+        {"GET_TRAVERSE_PLANE_DETECTION", 3360, false,
+         [&](tagNVX_CHANNEL_GROUP* g, int n) { return m_business.GetTraversePlaneAlarm(kLogin, g, lines.get(), n); }},
+        {"SET_TRAVERSE_PLANE_DETECTION", 3360, true,
+         [&](tagNVX_CHANNEL_GROUP* g, int n) { return m_business.SetTraversePlaneAlarm(kLogin, g, lines.get(), n); }},
     };
     qInstallMessageHandler(KeepDebugLine);
     for (const GroupedCall& c : calls) {
@@ -411,6 +417,52 @@ TEST_F(StreamCfgBusinessTest, StandardConfigurationCallsPassTheCallRecordThrough
     EXPECT_EQ(m_business.SetDeviceConfig(kLogin, 3537, &set), -1);
     call.dwOutSize = 100;
     EXPECT_EQ(m_business.GetDeviceConfig(kLogin, 3536, &call), -1) << "a short output buffer";
+}
+
+// Wireless entries 0 and 2 both hold a record with ID 3; the call-help
+// entries are 4 and 6.
+TEST_F(StreamCfgBusinessTest, AWirelessOrCallHelpRecordReplacesOnlyItsOwnPlaceInTheBlock)
+{
+    constexpr int kChannel = 2;
+    const auto block = std::make_unique<tagNVX_IPC_AUX_ALARMCFG>();
+    block->dwSize = sizeof(tagNVX_IPC_AUX_ALARMCFG);
+    const std::uint8_t types[8] = {NVX_AUX_ALARM_WIRELESS, NVX_AUX_ALARM_PIR,
+                                   NVX_AUX_ALARM_WIRELESS, 0,
+                                   NVX_AUX_ALARM_CALLHELP, 0,
+                                   NVX_AUX_ALARM_CALLHELP, 0};
+    for (int k = 0; k < 8; ++k) {
+        block->struAlarm[k].byAlarmType = types[k];
+        std::memset(block->struAlarm[k].byAlarm, 0x10 + k, sizeof block->struAlarm[k].byAlarm);
+        if (types[k] != NVX_AUX_ALARM_WIRELESS)
+            continue;
+        for (int i = 0; i < NVX_MAX_WIRELESS_ALARMS; ++i)
+            block->struAlarm[k].byAlarm[i * sizeof(tagNVX_IPC_SINGLE_WIRELESS_ALARMCFG) + 33] =
+                static_cast<std::uint8_t>(i + 1);
+    }
+    PutDeviceBlock(3209, kChannel, *block);
+
+    tagNVX_IPC_SINGLE_WIRELESS_ALARMCFG wireless{};
+    std::memcpy(wireless.byAlarmName, "Fob", 3);
+    wireless.byID = 3;
+    ASSERT_EQ(m_business.SetSingleWirelessAlarm(kLogin, kChannel, 3, &wireless), 0);
+    tagNVX_IPC_CALLHELP_ALARMCFG help{};
+    help.byAlarmHandle = 1;
+    ASSERT_EQ(m_business.SetCallHelpAlarm(kLogin, kChannel, &help), 0);
+
+    const auto expected = std::make_unique<tagNVX_IPC_AUX_ALARMCFG>(*block);
+    const std::size_t third = 2 * sizeof(tagNVX_IPC_SINGLE_WIRELESS_ALARMCFG);
+    std::memcpy(expected->struAlarm[0].byAlarm + third, &wireless, sizeof wireless);
+    std::memcpy(expected->struAlarm[2].byAlarm + third, &wireless, sizeof wireless);
+    std::memcpy(expected->struAlarm[4].byAlarm, &help, sizeof help);
+    const auto written =
+        std::make_unique<tagNVX_IPC_AUX_ALARMCFG>(DeviceBlock<tagNVX_IPC_AUX_ALARMCFG>(3209, kChannel));
+    EXPECT_TRUE(SameBytes(*written, *expected)) << "the ID 3 record of each wireless entry, the first call-help entry";
+
+    Site()->ClearJournal();
+    EXPECT_EQ(m_business.SetSingleWirelessAlarm(kLogin, kChannel, 9, &wireless), -1) << "IDs go up to 8";
+    EXPECT_EQ(m_business.SetSingleWirelessAlarm(kLogin, -1, 3, &wireless), -1);
+    EXPECT_EQ(m_business.SetCallHelpAlarm(kLogin, kChannel, nullptr), -1);
+    EXPECT_TRUE(Site()->GetCalls("NVX_GetDVRConfig").empty());
 }
 
 }  // namespace stream_cfg_business_test

@@ -21,6 +21,7 @@ int ACSIdentifierRole(unsigned int kind)
         case Dataloom::ACSCardReaderNode:
             return Dataloom::ACSCardReaderIDRole;
         case Dataloom::ACSAlarmInputNode:
+        case Dataloom::ACSAlarmInputNodeAlias:
             return Dataloom::ACSAlarmInputIDRole;
         default:
             return 0;

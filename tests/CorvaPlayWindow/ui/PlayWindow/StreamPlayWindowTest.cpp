@@ -4,6 +4,7 @@
 // while it plays.
 #include <gtest/gtest.h>
 
+#include <QLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>

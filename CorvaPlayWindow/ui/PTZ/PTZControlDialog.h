@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CorvaGUIToolkit/BaseDialog.h"
+
+class CPTZControlWnd;
+
+// A small stand-alone PTZ panel: the pages that draw rules over a camera's
+// video open it beside themselves to aim the camera first. Closing it ends
+// the panel's PTZ connection and only hides the dialog.
+class CPTZControlDialog : public CorvaGUIToolkit::CBaseDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CPTZControlDialog(QWidget* parent);
+
+    CPTZControlWnd* GetPtzControlWnd() const { return m_pPtzControlWnd; }
+
+public slots:
+    void reject() override;
+
+private:
+    CPTZControlWnd* m_pPtzControlWnd = nullptr;
+};
