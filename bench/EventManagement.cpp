@@ -17,152 +17,41 @@
 // the GUI thread kept a zero timer waiting during load and save (goal under
 // 50 ms). The GUI thread waits in the modal "Processing..." dialog, which
 // closes by itself when the pool's work ends: no dialog needs a click.
-#include <atomic>
-#include <chrono>
-#include <map>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
-#include <mutex>
-#include <string>
-#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractProxyModel>
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QEventLoop>
-#include <QFile>
 #include <QFrame>
-#include <QPushButton>
 #include <QStackedWidget>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QTreeView>
 
-#include "BenchMain.h"
-#include "CorvaGUIToolkit/DialogScript.h"
-#include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/Slider.h"
-#include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/InformationMgr.h"
-#include "Dataloom/LogicNodeParam.h"
-#include "Dataloom/PublicClientController.h"
 #include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/DeviceConfig.h"
-#include "SimulatedSite/Site.h"
-#include "SimulatedSite/SiteFile.h"
 #include "StallMeter.h"
-#include "StoredTree.h"
-#include "controller/Plugin/PluginManager.h"
-#include "libFoundry/MessageLoopWorkThread.h"
-#include "libFoundry/Singleton.h"
-#include "logical/Common/CustomConfig.h"
-#include "logical/Entity/Camera.h"
-#include "logical/Entity/Group.h"
-#include "logical/Entity/GroupManager.h"
-#include "logical/PublicInterface/DeviceCategory.h"
-#include "logical/RunningLoops.h"
-#include "logical/System/SystemManager.h"
-#include "logical/System/TemplateConfig.h"
-#include "platform/Dataloom/ClientControllerSite.h"
-#include "ui/EventManagement/CheckTableWidget.h"
+#include "support/EventPageBench.h"
 #include "ui/EventManagement/EventManagementInterface.h"
-#include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/FaceEventConfig.h"
-#include "ui/Public/PublicWidget/CheckedEncodeGroupModel.h"
 #include "ui_EventManagement.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using corvane_bench::Clock;
+using corvane_bench::MsSince;
 
 constexpr std::uint32_t kStoredCameras = 4096;
 constexpr int kLogin = 90;
 constexpr char kRecorderGUID[] = "BENCH-FACE";
 constexpr char kRecorderName[] = "Copy Recorder";
 constexpr int kTargets = 64;
-constexpr int kCallDelayMs = 10;
 constexpr char kFaceAbility[] =
     "<EventAbility><FaceDetection><isSupport>true</isSupport><Sensitivity><min>1</min><max>5</max></Sensitivity>"
     "<maxSegmentsPerDay>8</maxSegmentsPerDay><isSupportRecordLinkage>true</isSupportRecordLinkage>"
     "</FaceDetection></EventAbility>";
-
-double MsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-simsite::CSite& Site()
-{
-    return *simsite::CSite::Instance();
-}
-
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
-}
-
-// The device calls made while counting, each answered after the delay.
-class CDeviceCalls
-{
-public:
-    void Install()
-    {
-        Site().SetCallDelay([this](const std::string& function) {
-            if (!m_counting.load())
-                return;
-            {
-                const std::lock_guard<std::mutex> lock(m_mutex);
-                ++m_byFunction[function];
-            }
-            ++m_calls;
-            std::this_thread::sleep_for(std::chrono::milliseconds(kCallDelayMs));
-        });
-    }
-    void Reset() { m_calls = 0; }
-    void Start() { m_counting = true; }
-    void Stop() { m_counting = false; }
-    int Calls() const { return m_calls.load(); }
-    std::map<std::string, int> ByFunction() const
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        return m_byFunction;
-    }
-
-private:
-    std::atomic<bool> m_counting{false};
-    std::atomic<int> m_calls{0};
-    mutable std::mutex m_mutex;
-    std::map<std::string, int> m_byFunction;
-};
-
-// The cameras of the recorder's group, in channel order.
-std::vector<unsigned int> RecorderCameras()
-{
-    std::vector<unsigned int> ids;
-    corvane::CGroupManager::GroupList groups;
-    Foundry::CSingleton<corvane::CGroupManager>::Instance()->GetAllGroups(groups);
-    for (const corvane::CGroupManager::GroupPtr& group : groups) {
-        if (group->GetName() != kRecorderName)
-            continue;
-        corvane::CCameraGroup::CameraList cameras;
-        group->GetAllCameras(cameras);
-        for (const auto& camera : cameras)
-            ids.push_back(camera->GetID());
-    }
-    return ids;
-}
-
-// The camera tree the copy dialog ticks, below its sort and filter models.
-CCheckedEncodeGroupModel* CheckedTree(QAbstractItemModel* model)
-{
-    while (auto* proxy = qobject_cast<QAbstractProxyModel*>(model))
-        model = proxy->sourceModel();
-    return qobject_cast<CCheckedEncodeGroupModel*>(model);
-}
 
 // A face record as a recorder of 65 channels keeps it: three outputs, all
 // channels recordable (two channel groups).
@@ -191,57 +80,13 @@ tagNVX_DETECT_FACE DeviceFace()
     return face;
 }
 
-void PutFace(int channel, int group)
-{
-    const tagNVX_DETECT_FACE face = DeviceFace();
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&face);
-    Site().Config().Write(kRecorderGUID, simsite::kFaceDetectionBlock, channel, group, {bytes, bytes + sizeof(face)});
-}
-
 // The site's recorder: 65 analog channels with face detection, two outputs.
 bool AddRecorder()
 {
-    simsite::DeviceInfo device;
-    device.guid = kRecorderGUID;
-    device.name = kRecorderName;
-    device.address = "10.0.10.90";
-    device.port = 8000;
-    device.analogChannelCount = kTargets + 1;
-    device.capabilities["EventAbility"] = kFaceAbility;
-    for (int number = 1; number <= kTargets + 1; ++number) {
-        simsite::ElementInfo channel;
-        channel.number = number;
-        channel.name = "Face " + std::to_string(number);
-        device.channels.push_back(channel);
-    }
-    for (int number : {1, 2}) {
-        simsite::ElementInfo output;
-        output.number = number;
-        output.name = "Out" + std::to_string(number);
-        device.alarmOutputs.push_back(output);
-    }
-    if (!Site().AddDevice(kLogin, device))
-        return false;
-    for (int channel = 1; channel <= kTargets + 1; ++channel) {
-        PutFace(channel, 0);
-        PutFace(channel, 1);
-    }
-    return true;
-}
-
-void Deliver()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
-// One pass of the event loop, so that a stall meter's due tick sees the
-// GUI thread's work since its last tick.
-void TickOnce()
-{
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
+    const tagNVX_DETECT_FACE face = DeviceFace();
+    return corvane_bench::AddCopyRecorder(
+        {kLogin, kRecorderGUID, kRecorderName, "10.0.10.90", "Face ", kTargets + 1, kFaceAbility},
+        simsite::kFaceDetectionBlock, &face, sizeof(face));
 }
 
 void BM_BuildPageAtStartUp(benchmark::State& state)
@@ -253,7 +98,7 @@ void BM_BuildPageAtStartUp(benchmark::State& state)
         entry->InitUi();
         state.SetIterationTime(MsSince(start) / 1000.0);
         const Clock::time_point queued = Clock::now();
-        Deliver();
+        corvane_bench::Deliver();
         events += MsSince(queued);
         if (!entry->GetOperatorView())
             state.SkipWithError("no page was built");
@@ -270,10 +115,7 @@ struct FacePage
         form.setupUi(&frame);
         form.m_pStackedWidgetCameraEvent->setCurrentIndex(CFaceEventConfig::kStackIndex);
         page = std::make_unique<CFaceEventConfig>(form, &frame);
-        CCheckTableWidgetEx* actions = form.m_pTableWidgetFaceOther;
-        for (const char* text : {"Audio Warning", "Email Linkage", "Alarm AutoPreview", "EMap Alarm"})
-            actions->SetText(actions->AddBottomLevelItem(), 0, QString::fromLatin1(text));
-        form.m_pComboxFaceSound->addItem(QStringLiteral("Motion Sound"), 1);
+        corvane_bench::FillClientActions(*form.m_pTableWidgetFaceOther, *form.m_pComboxFaceSound);
         frame.resize(1200, 900);
         frame.show();
     }
@@ -283,52 +125,33 @@ struct FacePage
     std::unique_ptr<CFaceEventConfig> page;
 };
 
-// Ticks the targets in "Copy Settings to" with every part and confirms.
-void ChooseCopyTargets(CFaceEventConfig& page, const std::vector<unsigned int>& targets)
-{
-    CorvaGUIToolkit::CDialogScript::Push(
-        {QStringLiteral("CEventParamCopy"), QDialog::Rejected, [&targets](CorvaGUIToolkit::CBaseDialog& shown) {
-             auto* tree = shown.findChild<QTreeView*>(QStringLiteral("m_pCopyTree"));
-             if (CCheckedEncodeGroupModel* checked = tree ? CheckedTree(tree->model()) : nullptr)
-                 checked->SetCheckedCameras(targets);
-             for (const char* box :
-                  {"m_pCheckBoxEnable", "m_pCheckBoxArmSchedule", "m_pCheckBoxSensitivity", "m_pCheckBoxLocalLinkage"})
-                 shown.findChild<QCheckBox*>(QString::fromLatin1(box))->setChecked(true);
-             static_cast<CEventParamCopy&>(shown).GetConfirmBtn()->click();
-         }});
-    page.OnCopyto();
-}
-
 void BM_LoadSaveCopy64(benchmark::State& state)
 {
-    const std::vector<unsigned int> cameras = RecorderCameras();
+    const std::vector<unsigned int> cameras = corvane_bench::RecorderCameras(kRecorderName);
     if (cameras.size() != static_cast<std::size_t>(kTargets + 1)) {
         state.SkipWithError("the recorder's cameras are not in the tree");
         return;
     }
     const std::vector<unsigned int> targets(cameras.begin() + 1, cameras.end());
     FacePage face;
-    CDeviceCalls calls;
+    corvane_bench::CDeviceCalls calls;
     calls.Install();
     corvane_bench::CStallMeter loadStalls;
     corvane_bench::CStallMeter saveStalls;
-    double device = 0;
     double wall = 0;
     double dialog = 0;
     int sensitivity = 2;
-    int totalCalls = 0;
     for (auto _ : state) {
         Dataloom::CInformationMgr().CloseAllNotices();
         Dataloom::CInformationMgr().ClearEventList();
         sensitivity = sensitivity == 2 ? 4 : 2;
-        calls.Reset();
         calls.Start();
         loadStalls.Start();
         const Clock::time_point start = Clock::now();
         const bool loaded = face.page->Load(cameras.front());
         face.page->SetConfigable(loaded);
         double part = MsSince(start);
-        TickOnce();
+        corvane_bench::TickOnce();
         loadStalls.Stop();
         calls.Stop();
         if (!loaded) {
@@ -337,7 +160,10 @@ void BM_LoadSaveCopy64(benchmark::State& state)
         }
         face.form.m_pHSliderFaceSen->setValue(sensitivity);
         const Clock::time_point chosen = Clock::now();
-        ChooseCopyTargets(*face.page, targets);
+        // Ticks the targets in "Copy Settings to" with every part and confirms.
+        corvane_bench::ScriptCopyDialog(targets, {"m_pCheckBoxEnable", "m_pCheckBoxArmSchedule",
+                                                  "m_pCheckBoxSensitivity", "m_pCheckBoxLocalLinkage"});
+        face.page->OnCopyto();
         dialog += MsSince(chosen);
 
         calls.Start();
@@ -345,30 +171,22 @@ void BM_LoadSaveCopy64(benchmark::State& state)
         const Clock::time_point saved = Clock::now();
         face.page->OnBtnSave();
         part += MsSince(saved);
-        TickOnce();
+        corvane_bench::TickOnce();
         saveStalls.Stop();
         calls.Stop();
         state.SetIterationTime(part / 1000.0);
         wall += part;
-        device += calls.Calls() * double(kCallDelayMs);
-        totalCalls += calls.Calls();
         if (face.page->IsChanged() || !Dataloom::CInformationMgr().GetEventList().isEmpty()) {
             state.SkipWithError("the save and copy did not all succeed");
             break;
         }
     }
-    Site().SetCallDelay(nullptr);
     const double runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["device_calls"] = totalCalls / runs;
-    state.counters["device_ms"] = device / runs;
-    state.counters["overhead_ms"] = (wall - device) / runs;
-    state.counters["overhead_pct"] = device > 0 ? 100.0 * (wall - device) / device : 0;
+    calls.Report(state, wall);
     state.counters["stall_ms"] = std::max(loadStalls.LongestMs(), saveStalls.LongestMs());
     state.counters["stall_load_ms"] = loadStalls.LongestMs();
     state.counters["stall_save_ms"] = saveStalls.LongestMs();
     state.counters["copy_dialog_ms"] = dialog / runs;
-    for (const auto& [function, count] : calls.ByFunction())
-        std::fprintf(stderr, "  %s: %.1f per run\n", function.c_str(), count / runs);
 }
 
 BENCHMARK(BM_BuildPageAtStartUp)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -378,71 +196,5 @@ BENCHMARK(BM_LoadSaveCopy64)->Iterations(3)->UseManualTime()->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir programDir;
-    auto* notify = Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance();
-    auto* sdk = Foundry::CSingleton<Foundry::CMessageLoopForNetSDK>::Instance();
-    auto* host = corvane::CPluginManager::Instance();
-    client_controller_site::COperator user;
-    client_controller_site::COperatorSystem system{user};
-    client_controller_site::COperationLog log;
-    client_controller_site::CLocalRecords localData{&log};
-    std::unique_ptr<Dataloom::CEncodeLogicModel> cameraTree;
-    return corvane_bench::RunWithScratchData(
-        argc, argv,
-        [&] {
-            Foundry::CSingleton<corvane::CCustomConfig>::Instance()->Init(
-                2 * corvane_bench::kStoredGroupCount, 2 * kStoredCameras, 256, corvane::CCustomConfig::kUnchanged,
-                corvane::CCustomConfig::kUnchanged, corvane::CCustomConfig::kUnchanged, nullptr);
-            notify->Start();
-            sdk->Start();
-            corvane_bench::StoreTree(kStoredCameras, "plugin.archived",
-                                     [](std::uint32_t id) { return "archived-channel-" + std::to_string(id); });
-            // The device plug-in reads no site file: the site is the bench's own.
-            QFile empty(programDir.filePath(QStringLiteral("EmptySite.json")));
-            if (empty.open(QIODevice::WriteOnly))
-                empty.write("{}");
-            empty.close();
-            simsite::CSiteFile::LoadOnce(empty.fileName().toStdString());
-            Site().Reset();
-            if (!AddRecorder())
-                std::fprintf(stderr, "the recorder was refused\n");
-            QFile::link(QStringLiteral(CORVANE_PLUGIN_DIR), programDir.filePath(QStringLiteral("plugins")));
-            QFile list(programDir.filePath(QStringLiteral("Plugin.xml")));
-            if (list.open(QIODevice::WriteOnly))
-                list.write(
-                    "<PluginList>\n"
-                    "  <Plugin id=\"x\" type=\"manager\">plugins/MarbDevicePlugin.so</Plugin>\n"
-                    "</PluginList>\n");
-            list.close();
-            host->SetProgramDirectory(programDir.path().toStdString());
-            host->Init();
-            Foundry::CSingleton<corvane::CGroupManager>::Instance()->ImportDevice2Group(
-                corvane::IGroupManagerObserver::kNoID, kRecorderGUID, "MarbDevicePlugin", corvane::Device::EncodeDevice,
-                false);
-            user.everyRight = true;
-            Controller()->InitController(&system, &localData, nullptr, host->GetIGroupManager());
-            Controller()->InitAlarmListener(host->GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
-                                            nullptr);
-            Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetTemplateConfig()->InitConfig();
-            Dataloom::LogicNodeParam listing;
-            listing.nodeKinds[Dataloom::LogicNodeParam::CameraSlot] = 1;
-            cameraTree = std::make_unique<Dataloom::CEncodeLogicModel>(host->GetIGroupManager(), nullptr, listing);
-            Controller()->SetEncodeGroupMgrModel(cameraTree.get());
-            corvane::test::CRunningLoops::Flush();
-            Deliver();
-        },
-        [&] {
-            Dataloom::CInformationMgr().CloseAllNotices();
-            Controller()->SetEncodeGroupMgrModel(nullptr);
-            cameraTree.reset();
-            CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
-            host->Uninit();
-            Foundry::CSingleton<corvane::CGroupManager>::Instance()->UninitManager();
-            sdk->Stop();
-            notify->Stop();
-            Site().Reset();
-        });
+    return corvane_bench::RunOverSite(argc, argv, kStoredCameras, kRecorderGUID, &AddRecorder);
 }

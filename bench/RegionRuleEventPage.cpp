@@ -7,47 +7,30 @@
 // whole tree. Goal: each showing under 20 ms. The live video restarts with
 // every showing; the device answers at once.
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
+#include <cstdint>
 #include <memory>
-#include <string>
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QFile>
 #include <QFrame>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 
-#include "BenchMain.h"
-#include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/EncodeLogicModel.h"
-#include "Dataloom/InformationMgr.h"
-#include "Dataloom/LogicNodeParam.h"
 #include "Dataloom/PublicClientController.h"
 #include "SimulatedSite/Site.h"
-#include "SimulatedSite/SiteFile.h"
-#include "StoredTree.h"
-#include "controller/Plugin/PluginManager.h"
-#include "libFoundry/MessageLoopWorkThread.h"
-#include "libFoundry/Singleton.h"
-#include "logical/Common/CustomConfig.h"
-#include "logical/Entity/GroupManager.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
-#include "logical/RunningLoops.h"
-#include "logical/System/SystemManager.h"
-#include "logical/System/TemplateConfig.h"
-#include "platform/Dataloom/ClientControllerSite.h"
-#include "ui/EventManagement/CheckTableWidget.h"
+#include "support/EventPageBench.h"
 #include "ui/EventManagement/LoiteringEventConfig.h"
 #include "ui/Public/PublicWidget/GroupComboBox.h"
 #include "ui_EventManagement.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using corvane_bench::Clock;
+using corvane_bench::Deliver;
+using corvane_bench::MsSince;
+using corvane_bench::Site;
 
 constexpr std::uint32_t kStoredCameras = 4096;
 constexpr int kLogin = 91;
@@ -59,27 +42,6 @@ constexpr char kSmart[] =
 constexpr char kLoitering[] =
     "<RegionLoiteringCap><isSupport>true</isSupport><Sensitivity><min>1</min><max>100</max></Sensitivity>"
     "<Duration><min>1</min><max>600</max></Duration><maxRegionNum>4</maxRegionNum></RegionLoiteringCap>";
-
-double MsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-simsite::CSite& Site()
-{
-    return *simsite::CSite::Instance();
-}
-
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
-}
-
-void Deliver()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 // A camera with the loitering rule, streaming at the rule space's size.
 bool AddRecorder()
@@ -117,10 +79,7 @@ struct LoiteringPage
         form.setupUi(&frame);
         form.m_pStackedWidgetCameraEvent->setCurrentIndex(kLoiteringStackPage);
         page = std::make_unique<CLoiteringEventConfig>(form, &frame);
-        CCheckTableWidgetEx* actions = form.m_pTableWidget_Loitering_Other;
-        for (const char* text : {"Audio Warning", "Email Linkage", "Alarm AutoPreview", "EMap Alarm"})
-            actions->SetText(actions->AddBottomLevelItem(), 0, QString::fromLatin1(text));
-        form.m_pComboxLoiteringSound->addItem(QStringLiteral("Motion Sound"), 1);
+        corvane_bench::FillClientActions(*form.m_pTableWidget_Loitering_Other, *form.m_pComboxLoiteringSound);
         frame.resize(1600, 1000);
         frame.show();
     }
@@ -132,7 +91,8 @@ struct LoiteringPage
 
 void BM_ShowLoadedPage(benchmark::State& state)
 {
-    const auto* tree = dynamic_cast<const Dataloom::CLogicModel*>(Controller()->GetEncodeGroupMgrModel());
+    const auto* tree =
+        dynamic_cast<const Dataloom::CLogicModel*>(corvane_bench::Controller()->GetEncodeGroupMgrModel());
     const unsigned int camera = kStoredCameras + 1;  // the recorder's, after the stored ones
     corvane::ICamera* element = tree ? tree->FindCameraByCameraID(camera) : nullptr;
     if (!element) {
@@ -180,71 +140,5 @@ BENCHMARK(BM_ShowLoadedPage)->Iterations(20)->UseManualTime()->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir programDir;
-    auto* notify = Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance();
-    auto* sdk = Foundry::CSingleton<Foundry::CMessageLoopForNetSDK>::Instance();
-    auto* host = corvane::CPluginManager::Instance();
-    client_controller_site::COperator user;
-    client_controller_site::COperatorSystem system{user};
-    client_controller_site::COperationLog log;
-    client_controller_site::CLocalRecords localData{&log};
-    std::unique_ptr<Dataloom::CEncodeLogicModel> cameraTree;
-    return corvane_bench::RunWithScratchData(
-        argc, argv,
-        [&] {
-            Foundry::CSingleton<corvane::CCustomConfig>::Instance()->Init(
-                2 * corvane_bench::kStoredGroupCount, 2 * kStoredCameras, 256, corvane::CCustomConfig::kUnchanged,
-                corvane::CCustomConfig::kUnchanged, corvane::CCustomConfig::kUnchanged, nullptr);
-            notify->Start();
-            sdk->Start();
-            corvane_bench::StoreTree(kStoredCameras, "plugin.archived",
-                                     [](std::uint32_t id) { return "archived-channel-" + std::to_string(id); });
-            // The device plug-in reads no site file: the site is the bench's own.
-            QFile empty(programDir.filePath(QStringLiteral("EmptySite.json")));
-            if (empty.open(QIODevice::WriteOnly))
-                empty.write("{}");
-            empty.close();
-            simsite::CSiteFile::LoadOnce(empty.fileName().toStdString());
-            Site().Reset();
-            if (!AddRecorder())
-                std::fprintf(stderr, "the recorder was refused\n");
-            QFile::link(QStringLiteral(CORVANE_PLUGIN_DIR), programDir.filePath(QStringLiteral("plugins")));
-            QFile list(programDir.filePath(QStringLiteral("Plugin.xml")));
-            if (list.open(QIODevice::WriteOnly))
-                list.write(
-                    "<PluginList>\n"
-                    "  <Plugin id=\"x\" type=\"manager\">plugins/MarbDevicePlugin.so</Plugin>\n"
-                    "</PluginList>\n");
-            list.close();
-            host->SetProgramDirectory(programDir.path().toStdString());
-            host->Init();
-            Foundry::CSingleton<corvane::CGroupManager>::Instance()->ImportDevice2Group(
-                corvane::IGroupManagerObserver::kNoID, kRecorderGUID, "MarbDevicePlugin", corvane::Device::EncodeDevice,
-                false);
-            user.everyRight = true;
-            Controller()->InitController(&system, &localData, nullptr, host->GetIGroupManager());
-            Controller()->InitAlarmListener(host->GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
-                                            nullptr);
-            Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetTemplateConfig()->InitConfig();
-            Dataloom::LogicNodeParam listing;
-            listing.nodeKinds[Dataloom::LogicNodeParam::CameraSlot] = 1;
-            cameraTree = std::make_unique<Dataloom::CEncodeLogicModel>(host->GetIGroupManager(), nullptr, listing);
-            Controller()->SetEncodeGroupMgrModel(cameraTree.get());
-            corvane::test::CRunningLoops::Flush();
-            Deliver();
-        },
-        [&] {
-            Dataloom::CInformationMgr().CloseAllNotices();
-            Controller()->SetEncodeGroupMgrModel(nullptr);
-            cameraTree.reset();
-            CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
-            host->Uninit();
-            Foundry::CSingleton<corvane::CGroupManager>::Instance()->UninitManager();
-            sdk->Stop();
-            notify->Stop();
-            Site().Reset();
-        });
+    return corvane_bench::RunOverSite(argc, argv, kStoredCameras, kRecorderGUID, &AddRecorder);
 }

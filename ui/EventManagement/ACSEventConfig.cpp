@@ -591,12 +591,24 @@ bool CACSEventConfig::Save()
     return true;
 }
 
+// The stored linkage as the widgets show it: a sound the combo does not
+// offer shows as none, and so does linked camera 0. Comparing with this keeps
+// a page the operator has not touched from asking to be saved.
+corvane::TriggerActionStruct CACSEventConfig::AsShown(corvane::TriggerActionStruct linkage) const
+{
+    if (m_ui.m_pComboxAlarmSound->findData(linkage.AlarmSoundID) < 0)
+        linkage.AlarmSoundID = -1;
+    if (linkage.LinkCameraID <= 0)
+        linkage.LinkCameraID = -1;
+    return linkage;
+}
+
 bool CACSEventConfig::IsChanged()
 {
     if (!m_bConfigable)
         return false;
     Save();
-    return !SameLinkage(m_struLinkage, m_struLinkageBackup) || m_mapEventTypes != m_mapEventTypesBackup ||
+    return !SameLinkage(m_struLinkage, AsShown(m_struLinkageBackup)) || m_mapEventTypes != m_mapEventTypesBackup ||
            !m_vecCopyTargets.empty();
 }
 

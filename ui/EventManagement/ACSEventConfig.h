@@ -95,6 +95,7 @@ private:
     };
 
     void ConnectSignals();
+    corvane::TriggerActionStruct AsShown(corvane::TriggerActionStruct linkage) const;
     // Steps of a selection that follow the question and the clearing.
     void SelectNode(const QModelIndex& index);
     bool HasObject() const { return !m_strObjectGUID.empty(); }

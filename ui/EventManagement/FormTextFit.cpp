@@ -30,7 +30,7 @@ void WidenComboToEntries(QComboBox& combo)
     combo.setSizeAdjustPolicy(policy);
 }
 
-void SetTableWidth(CCheckTableWidgetEx& table, int width)
+void SetTableWidth(CCheckTableWidget& table, int width)
 {
     if (width <= table.minimumWidth())
         return;
@@ -38,6 +38,13 @@ void SetTableWidth(CCheckTableWidgetEx& table, int width)
         table.setFixedWidth(width);
     else
         table.setMinimumWidth(width);
+}
+
+// A one-column linkage table is at least as wide as its header caption.
+void FitCheckTable(CCheckTableWidget& table)
+{
+    const int column = std::max(table.columnWidth(0), table.header()->sectionSizeHint(0));
+    SetTableWidth(table, column + 2 * table.frameWidth());
 }
 
 }  // namespace
@@ -77,8 +84,12 @@ void FitClientActionTable(CCheckTableWidgetEx& table)
 void FitEventFormToText(QWidget& root)
 {
     FitCappedWidgetsToText(root);
-    for (CCheckTableWidgetEx* table : root.findChildren<CCheckTableWidgetEx*>())
-        FitClientActionTable(*table);
+    for (CCheckTableWidget* table : root.findChildren<CCheckTableWidget*>()) {
+        if (auto* twoColumns = qobject_cast<CCheckTableWidgetEx*>(table))
+            FitClientActionTable(*twoColumns);
+        else
+            FitCheckTable(*table);
+    }
 }
 
 }  // namespace Corvane

@@ -315,6 +315,26 @@ TEST_F(ACSEventConfigTest, AZoneTravelsWithOneCameraAndSoundsOutsideThePageReadA
     Manager().DestroyAbstractRegionCopy(zone);
 }
 
+TEST_F(ACSEventConfigTest, MovingOnFromAnUntouchedObjectAsksNothing)
+{
+    StartPage();
+    TriggerActionStruct stored;
+    stored.EmailLinkage = true;
+    stored.AlarmSoundID = 0;  // neither a sound of the page nor "none"
+    stored.LinkCameraID = 0;
+    StoreDoorLinkage("GATE-DOOR-1", stored);
+    Select("Gate Controller", "Gate");
+    EXPECT_FALSE(m_pPage->IsChanged());
+    CDialogScript::Push(0, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));
+    Select("Gate Controller", "Wicket");
+    EXPECT_EQ(CDialogScript::PendingCount(), 1) << "the save question was asked";
+    CDialogScript::Clear();
+    CheckAction(1, !ActionChecked(1));
+    EXPECT_TRUE(m_pPage->IsChanged()) << "a real edit still counts";
+    CDialogScript::Push(0, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));
+    Select("Gate Controller", "Gate");
+}
+
 TEST_F(ACSEventConfigTest, CopiesKeepWhatTheOperatorDidNotChoose)
 {
     TriggerActionStruct own;

@@ -142,9 +142,13 @@ TEST_F(EventManagementTest, ShowsTheCameraAlarmInputAndExceptionTabs)
         EXPECT_TRUE(ShowsIcon(2, "Device.png"));
         EXPECT_EQ(Find<QLabel>("m_pLabelRegionType")->text(), "Arming Region Type:");
         EXPECT_EQ(Find<QLabel>("m_pLabelRegionName")->text(), "Arming Region Name:");
-        for (const char* button : {"m_pBtnWhole_Cover", "m_pbtnDrawLine", "m_pBtnDeleteAll_Exiting",
-                                   "m_pbtnSelectUnBaggage", "m_pBtnDeleteOneRegion"})
+        for (const char* button : {"m_pBtnWhole_Cover", "m_pBtnDeleteAll_TPlane", "m_pBtnDeleteAll_Exiting",
+                                   "m_pBtnDeleteAll_Loitering", "m_pbtnSelectExiting", "m_pBtnDeleteOneRegion"})
             EXPECT_TRUE(Find<QWidget>(button)->isHidden()) << button;
+        // The pages drawn over live video keep the buttons the operator draws with.
+        for (const char* button : {"m_pbtnDrawLine", "m_pbtnSelectLine", "m_pBtnDeleteOneTPlane", "m_pbtnDrawLoitering",
+                                   "m_pbtnSelectRapid", "m_pBtnDeleteOneParking", "m_pbtnSelectUnBaggage"})
+            EXPECT_FALSE(Find<QWidget>(button)->isHidden()) << button;
         m_pPage.reset();
     }
 }

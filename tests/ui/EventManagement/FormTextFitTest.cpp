@@ -52,6 +52,24 @@ TEST(FormTextFitTest, TheClientActionTableShowsItsRowsAndSoundBoxWhole)
     EXPECT_EQ(form.table->minimumWidth(), form.table->maximumWidth()) << "a fixed width stays fixed";
 }
 
+TEST(FormTextFitTest, ALinkageTableIsAsWideAsItsHeading)
+{
+    QWidget root;
+    auto* narrow = new CCheckTableWidget(&root);
+    narrow->setFixedWidth(120);
+    narrow->SetHeaderLabel(0, QStringLiteral("Channel Record Linkage"));
+    auto* wide = new CCheckTableWidget(&root);
+    wide->setFixedWidth(400);
+    wide->SetHeaderLabel(0, QStringLiteral("Alarm Output Linkage"));
+
+    Corvane::FitEventFormToText(root);
+
+    EXPECT_GE(narrow->width() - 2 * narrow->frameWidth(), narrow->header()->sectionSizeHint(0))
+        << "the heading and its check box show whole";
+    EXPECT_EQ(narrow->minimumWidth(), narrow->maximumWidth()) << "a fixed width stays fixed";
+    EXPECT_EQ(wide->width(), 400) << "never narrowed";
+}
+
 TEST(FormTextFitTest, OnlyCappedWidthsThatCutTheirTextGrow)
 {
     QWidget root;
