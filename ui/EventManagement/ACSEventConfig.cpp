@@ -359,6 +359,10 @@ CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : 
     m_ui.m_pComboBox_TriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     connect(m_ui.m_pComboBox_TriggerCamera, &CGroupComboBox::SignalPressed, this,
             &CACSEventConfig::OnComboBoxTriggerCameraPressed);
+    // Connected after the combo's own handlers, so these run around them.
+    connect(cameras, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this] { m_bCameraShown = m_ui.m_pComboBox_TriggerCamera->GetCurrentIndex().isValid(); });
+    connect(cameras, &QAbstractItemModel::rowsInserted, this, &CACSEventConfig::OnCamerasArrived);
     connect(m_pEncodeGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             &CACSEventConfig::OnRowsAboutToBeRemoved);
 
@@ -550,15 +554,9 @@ void CACSEventConfig::ShowClientLinkage()
                           m_struLinkage.MapAlarm, m_struLinkage.MonitorWarning};
     for (int row = 0; row < actions.TopLevelItemCount() && row <= kMonitorRow; ++row)
         actions.SetCheckState(row, 0, flags[row]);
-    CGroupComboBox& camera = *m_ui.m_pComboBox_TriggerCamera;
-    QAbstractItemModel* model = camera.LocationModel();
-    if (m_struLinkage.LinkCameraID != -1 && model) {
-        const QModelIndexList hits =
-            model->match(model->index(0, 0), CorvaGUIToolkit::CameraIDRole,
-                         static_cast<unsigned int>(m_struLinkage.LinkCameraID), 1, Qt::MatchRecursive);
-        if (!hits.isEmpty())
-            camera.SetCurrentIndex(hits.front());
-    }
+    const QModelIndex camera = CameraRow(m_struLinkage.LinkCameraID);
+    if (camera.isValid())
+        m_ui.m_pComboBox_TriggerCamera->SetCurrentIndex(camera);
     m_ui.m_pComboxAlarmSound->setCurrentIndex(m_ui.m_pComboxAlarmSound->findData(m_struLinkage.AlarmSoundID));
 }
 
@@ -591,14 +589,25 @@ bool CACSEventConfig::Save()
     return true;
 }
 
-// The stored linkage as the widgets show it: a sound the combo does not
-// offer shows as none, and so does linked camera 0. Comparing with this keeps
-// a page the operator has not touched from asking to be saved.
+// The linked-camera combo's row of that camera; invalid when it lists none.
+QModelIndex CACSEventConfig::CameraRow(int cameraID) const
+{
+    const QAbstractItemModel* model = m_ui.m_pComboBox_TriggerCamera->LocationModel();
+    if (cameraID == -1 || !model)
+        return QModelIndex();
+    const QModelIndexList hits = model->match(model->index(0, 0), CorvaGUIToolkit::CameraIDRole,
+                                              static_cast<unsigned int>(cameraID), 1, Qt::MatchRecursive);
+    return hits.isEmpty() ? QModelIndex() : hits.front();
+}
+
+// The stored linkage as the widgets show it: a sound or a camera the combos
+// do not offer shows as none. Comparing with this keeps a page the operator
+// has not touched from asking to be saved.
 corvane::TriggerActionStruct CACSEventConfig::AsShown(corvane::TriggerActionStruct linkage) const
 {
     if (m_ui.m_pComboxAlarmSound->findData(linkage.AlarmSoundID) < 0)
         linkage.AlarmSoundID = -1;
-    if (linkage.LinkCameraID <= 0)
+    if (!CameraRow(linkage.LinkCameraID).isValid())
         linkage.LinkCameraID = -1;
     return linkage;
 }
@@ -836,6 +845,19 @@ void CACSEventConfig::OnComboBoxTriggerCameraPressed(QModelIndex miIndex)
         return;
     m_ui.m_pComboBox_TriggerCamera->ClearCurrentIndex();
     m_ui.m_pComboBox_TriggerCamera->HidePupup();
+}
+
+// The combo takes the first camera that arrives in its list when it shows
+// none; the page shows no linked camera the operator did not choose.
+void CACSEventConfig::OnCamerasArrived()
+{
+    if (m_bCameraShown || !HasObject())
+        return;
+    const QModelIndex stored = CameraRow(m_struLinkage.LinkCameraID);
+    if (stored.isValid())
+        m_ui.m_pComboBox_TriggerCamera->SetCurrentIndex(stored);
+    else
+        m_ui.m_pComboBox_TriggerCamera->ClearCurrentIndex();
 }
 
 void CACSEventConfig::OnRowsAboutToBeRemoved(QModelIndex miParent, int iFirst, int)

@@ -76,6 +76,7 @@ private slots:
     void OnACSObjectTableCheckStateChanged();
     void OnAlrmSoundChanged();
     void OnComboBoxTriggerCameraPressed(QModelIndex miIndex);
+    void OnCamerasArrived();
     void OnRowsAboutToBeRemoved(QModelIndex miParent, int iFirst, int iLast);
     void OnBtnCopy();
     void OnTabWidgetDataChanged(QModelIndex miIndex);
@@ -95,6 +96,7 @@ private:
     };
 
     void ConnectSignals();
+    QModelIndex CameraRow(int cameraID) const;
     corvane::TriggerActionStruct AsShown(corvane::TriggerActionStruct linkage) const;
     // Steps of a selection that follow the question and the clearing.
     void SelectNode(const QModelIndex& index);
@@ -106,6 +108,8 @@ private:
     Dataloom::CIMarbDeviceManagerModel* m_pDeviceModel = nullptr;
     corvane::TriggerActionStruct m_struLinkage;
     corvane::TriggerActionStruct m_struLinkageBackup;
+    // The linked-camera combo showed a camera before rows were inserted.
+    bool m_bCameraShown = false;
     std::map<int, bool> m_mapEventTypes;
     std::map<int, bool> m_mapEventTypesBackup;
     ACSEventType m_eKind = ACSDevice;

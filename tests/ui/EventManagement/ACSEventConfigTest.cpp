@@ -323,8 +323,10 @@ TEST_F(ACSEventConfigTest, MovingOnFromAnUntouchedObjectAsksNothing)
     stored.AlarmSoundID = 0;  // neither a sound of the page nor "none"
     stored.LinkCameraID = 0;
     StoreDoorLinkage("GATE-DOOR-1", stored);
-    Select("Gate Controller", "Gate");
-    EXPECT_FALSE(m_pPage->IsChanged());
+    for (const char* element : {"", "Gate In", "Yard", "Tamper", "Gate"}) {
+        Select("Gate Controller", element);
+        EXPECT_FALSE(m_pPage->IsChanged()) << element;
+    }
     CDialogScript::Push(0, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));
     Select("Gate Controller", "Wicket");
     EXPECT_EQ(CDialogScript::PendingCount(), 1) << "the save question was asked";
@@ -333,6 +335,26 @@ TEST_F(ACSEventConfigTest, MovingOnFromAnUntouchedObjectAsksNothing)
     EXPECT_TRUE(m_pPage->IsChanged()) << "a real edit still counts";
     CDialogScript::Push(0, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));
     Select("Gate Controller", "Gate");
+}
+
+TEST_F(ACSEventConfigTest, CamerasArrivingLaterLeaveTheShownLinkageAlone)
+{
+    StartPage();
+    Select("Gate Controller", "Gate");
+    simsite::DeviceInfo recorder;
+    recorder.guid = "ACS-REC";
+    recorder.name = "Gate Recorder";
+    recorder.channels = {Element("ACS-REC-1", 1, "Gate View")};
+    ASSERT_TRUE(Site().AddDevice(recorder));
+    ASSERT_TRUE(ImportMarb("ACS-REC"));
+    Deliver();
+    ASSERT_TRUE(Child(*m_form.m_pComboBox_TriggerCamera->LocationModel(), "Gate Recorder", "Gate View_Gate Recorder").isValid());
+    EXPECT_FALSE(m_form.m_pComboBox_TriggerCamera->GetCurrentIndex().isValid()) << "no camera is linked";
+    EXPECT_FALSE(m_pPage->IsChanged());
+    ChooseLinkedCamera("Gate Recorder", "Gate View_Gate Recorder");
+    EXPECT_TRUE(m_pPage->IsChanged());
+    m_form.m_pBtnACSSave->click();
+    EXPECT_EQ(DoorLinkage("GATE-DOOR-1").LinkCameraID, static_cast<std::int32_t>(CameraID("Gate View_Gate Recorder")));
 }
 
 TEST_F(ACSEventConfigTest, CopiesKeepWhatTheOperatorDidNotChoose)
