@@ -178,31 +178,35 @@ void ExpectLimit(int actual, int expected, const char* what, const char* name)
     }
 }
 
-QString Caption(QWidget* widget)
+QString Caption(const QWidget* widget)
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         return button->text();
     }
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (auto* label = qobject_cast<const QLabel*>(widget)) {
         return label->text();
     }
     return QString();
 }
 
+// The member exists with its class, caption and size limits.
+void ExpectMember(const QWidget* widget, const Member& m)
+{
+    ASSERT_NE(widget, nullptr) << m.name;
+    EXPECT_STREQ(widget->metaObject()->className(), m.kind) << m.name;
+    if (m.caption) {
+        EXPECT_EQ(Caption(widget), QString::fromUtf8(m.caption)) << m.name;
+    }
+    ExpectLimit(widget->minimumWidth(), m.min.width(), "minimum width", m.name);
+    ExpectLimit(widget->minimumHeight(), m.min.height(), "minimum height", m.name);
+    ExpectLimit(widget->maximumWidth(), m.max.width(), "maximum width", m.name);
+    ExpectLimit(widget->maximumHeight(), m.max.height(), "maximum height", m.name);
+}
+
 TEST_F(EventManagementFormTest, HeaderMotionAndFaceMembersHaveTheirKindsCaptionsAndSizes)
 {
-    for (const Member& m : kMembers) {
-        QWidget* widget = Find(m.name);
-        ASSERT_NE(widget, nullptr) << m.name;
-        EXPECT_STREQ(widget->metaObject()->className(), m.kind) << m.name;
-        if (m.caption) {
-            EXPECT_EQ(Caption(widget), QString::fromUtf8(m.caption)) << m.name;
-        }
-        ExpectLimit(widget->minimumWidth(), m.min.width(), "minimum width", m.name);
-        ExpectLimit(widget->minimumHeight(), m.min.height(), "minimum height", m.name);
-        ExpectLimit(widget->maximumWidth(), m.max.width(), "maximum width", m.name);
-        ExpectLimit(widget->maximumHeight(), m.max.height(), "maximum height", m.name);
-    }
+    for (const Member& m : kMembers)
+        ExpectMember(Find(m.name), m);
     EXPECT_EQ(m_ui.m_pSlider_Motion_Sensitivity->orientation(), Qt::Vertical);
     EXPECT_EQ(m_ui.m_pSlider_Proportion->orientation(), Qt::Horizontal);
     EXPECT_EQ(m_ui.m_pHSliderFaceSen->orientation(), Qt::Horizontal);
@@ -678,15 +682,8 @@ TEST_F(EventManagementFormTest, SmartRuleAlarmInputAndAccessControlMembersHaveTh
 {
     for (const Member& m : kSmartAndDeviceMembers) {
         QWidget* widget = Find(m.name);
+        ExpectMember(widget, m);
         ASSERT_NE(widget, nullptr) << m.name;
-        EXPECT_STREQ(widget->metaObject()->className(), m.kind) << m.name;
-        if (m.caption) {
-            EXPECT_EQ(Caption(widget), QString::fromUtf8(m.caption)) << m.name;
-        }
-        ExpectLimit(widget->minimumWidth(), m.min.width(), "minimum width", m.name);
-        ExpectLimit(widget->minimumHeight(), m.min.height(), "minimum height", m.name);
-        ExpectLimit(widget->maximumWidth(), m.max.width(), "maximum width", m.name);
-        ExpectLimit(widget->maximumHeight(), m.max.height(), "maximum height", m.name);
         EXPECT_TRUE(widget->isEnabled()) << m.name;
         EXPECT_FALSE(widget->isHidden()) << m.name;
     }
