@@ -43,6 +43,9 @@ public:
         return true;
     }
 
+    // True while a notification task made for the subject is still alive.
+    bool HasPendingTasks() const { return !m_factory.empty(); }
+
     // Posts a copy of the record to the notify loop and returns at once.
     void AddToNotifyQueue(const Param& param)
     {

@@ -84,12 +84,28 @@ bool JpegCaptureAbility::GetJpegCaptureAbility(JpegCaptureAbility& ability, Capa
 VcaAbility::VcaAbility(const std::string& document)
 {
     const details::XmlDocument xml = ReadCapability(document, "VcaAbility");
-    bValid = CapabilityRoot(xml) != nullptr;
+    const xmlNode* root = CapabilityRoot(xml);
+    bValid = root != nullptr;
+    bSupport = ChildFlag(root, "isSupport");
+    bHeatMap = ChildFlag(root, "isSupportHeatMap");
+    bFaceCaptureStatistics = ChildFlag(root, "isSupportFaceCaptureStatistics");
 }
 
 bool VcaAbility::GetVcaAbility(VcaAbility& ability, CapabilityError& error, int loginID, int channelNo)
 {
     return AskAbility(ability, error, loginID, channelNo, "VcaAbility");
+}
+
+VehicleInfoResultCap::VehicleInfoResultCap(const std::string& document)
+{
+    const details::XmlDocument xml = ReadCapability(document, "VehicleInfoResultCap");
+    bValid = CapabilityRoot(xml) != nullptr;
+}
+
+bool VehicleInfoResultCap::GetVehicleInfoResultCapAbility(VehicleInfoResultCap& capability, CapabilityError& error,
+                                                          int loginID, unsigned int /*word*/)
+{
+    return AskAbility(capability, error, loginID, -1, "VehicleInfoResultCap");
 }
 
 }  // namespace Featrix

@@ -14,7 +14,11 @@
 // and Event lists of Entry (name, value), ContinuousInterval and
 // EventInterval (unit, min, max, and list: a comma list of interval codes
 // whose presence is the list flag), Count (min, max).
-// VcaAbility/ any content: a device that gives the document has VCA.
+// VcaAbility/ any content: a device that gives the document has VCA;
+// isSupport (the general intelligent-analysis flag), isSupportHeatMap,
+// isSupportFaceCaptureStatistics.
+// VehicleInfoResultCap/ any content: the device exports vehicle-information
+// records (a whole-device kind).
 namespace Featrix {
 
 // One picture resolution: its name (UTF-8) and its device code.
@@ -76,6 +80,20 @@ public:
     static bool GetVcaAbility(VcaAbility& ability, CapabilityError& error, int loginID, int channelNo);
 
     // The device gave a document: the channel has VCA.
+    bool bValid = false;
+    bool bSupport = false;
+    bool bHeatMap = false;
+    bool bFaceCaptureStatistics = false;
+};
+
+class VehicleInfoResultCap
+{
+public:
+    explicit VehicleInfoResultCap(const std::string& document);
+    // word is 0: the device's whole list of result fields.
+    static bool GetVehicleInfoResultCapAbility(VehicleInfoResultCap& capability, CapabilityError& error, int loginID,
+                                               unsigned int word);
+
     bool bValid = false;
 };
 

@@ -82,6 +82,8 @@ BasicCapability::BasicCapability(const std::string& document)
     alarmOutputs = ReadNumberRange(root, "AlarmOutput");
     extendedAlarmOutputs = ReadNumberRange(root, "ExtendedAlarmOutput");
     iAlarmStatusReboot = ChildNumber(root, "alarmStatusReboot").value_or(0);
+    bHeatMap = ChildFlag(root, "isSupportHeatMap");
+    bVehicleInfo = ChildFlag(root, "isSupportVehicleInfo");
 }
 
 bool BasicCapability::AlarmStatusNeedsReboot() const

@@ -18,7 +18,8 @@
 // Featrix/SmartCapability.h.
 //
 // The documents: a root named after the kind holding flags "true"/"false":
-// BasicCapability/isSupportDynamicAnalysisPlayback, RecordCap/
+// BasicCapability/isSupportDynamicAnalysisPlayback, isSupportHeatMap,
+// isSupportVehicleInfo, RecordCap/
 // isSupportRedundancy, AlarmOutput and ExtendedAlarmOutput (first, last:
 // present when both are numbers, 1 <= first <= last and the range holds at
 // most 4,128 outputs, the most an event record links), alarmStatusReboot (a
@@ -42,7 +43,8 @@ struct CapabilityError
 
 // The documents a device answers, by kind: "BasicCapability",
 // "RecordAbility", "ChannelInputAbility", "FishEyeAbility",
-// "ChannelInfoAbility", "JpegCaptureAbility", "VcaAbility", "VideoPicAbility",
+// "ChannelInfoAbility", "JpegCaptureAbility", "VcaAbility",
+// "VehicleInfoResultCap", "VideoPicAbility",
 // "EventAbility", "AlarmAbility", "SmartCap", "EventTriggerCap",
 // "ScheduleCap_<type>", the region kinds of Featrix/SmartCapability.h,
 // "PTZAbility"; channelNo is -1
@@ -110,6 +112,9 @@ public:
     int iAlarmStatusReboot = 0;
     // The indicator is 1 or 2: only after the device reboots.
     bool AlarmStatusNeedsReboot() const;
+    // The device counts heat maps, and keeps vehicle-information records.
+    bool bHeatMap = false;
+    bool bVehicleInfo = false;
 };
 
 class RecordAbility

@@ -15,6 +15,7 @@
 
 #include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/SdkCall.h"
+#include "NuvexSDK/StatisticsQuery.h"
 #include "SimulatedSite/Site.h"
 
 using nvx::details::BeginCall;
@@ -120,6 +121,8 @@ int NVX_StartRemoteConfig(int loginID, std::uint32_t command, const void* condit
                               PointerText(user)})) {
         return -1;
     }
+    if (nvx::details::IsStatisticsQuery(command))
+        return nvx::details::StartStatisticsQuery(loginID, command, condition, conditionSize, callback != nullptr);
     const std::optional<int> channel = LockTimeChannel(condition, conditionSize);
     if (command != NVX_GET_PTZ_LOCK_TIME || !channel || !callback)
         return FailHandle(NVX_ERR_PARAMETER);
@@ -138,6 +141,8 @@ bool NVX_StopRemoteConfig(int handle)
 {
     if (!BeginCall(__func__, {std::to_string(handle)}))
         return false;
+    if (nvx::details::StopStatisticsQuery(handle))
+        return true;
     std::unique_ptr<CLockCountdown> subscription;
     {
         std::lock_guard<std::mutex> lock(g_subscriptionsMutex);

@@ -4,7 +4,8 @@
 
 // Subscriptions to what a device reports over time. The callback runs on a
 // thread of the SDK with the report type, its buffer and length, and the
-// user pointer given at the start.
+// user pointer given at the start. The statistics queries of
+// NuvexSDK/StatisticsQuery.h take no callback: their records are pulled.
 using NVX_RemoteConfigCallBack = void (*)(std::uint32_t type, void* buffer, std::uint32_t length, void* user);
 
 constexpr std::uint32_t NVX_REMOTECONFIG_STATUS = 0;

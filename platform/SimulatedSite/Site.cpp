@@ -208,6 +208,21 @@ bool CSite::RemoveDevice(int loginID)
     return true;
 }
 
+bool CSite::SetCapability(int loginID, const std::string& kind, const std::string& document)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = std::find_if(m_vecDevices.begin(), m_vecDevices.end(),
+                                    [loginID](const DeviceInfo& device) { return device.loginID == loginID; });
+    if (loginID < 0 || found == m_vecDevices.end())
+        return false;
+    if (document.empty())
+        found->capabilities.erase(kind);
+    else
+        found->capabilities[kind] = document;
+    ++m_nGeneration;
+    return true;
+}
+
 std::optional<DeviceInfo> CSite::FindDevice(int loginID) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -113,6 +113,10 @@ public:
     // Takes the device into the client's device manager or out of it (see
     // DeviceInfo::added); false when the family has no device with the ID.
     bool SetDeviceAdded(DeviceFamily family, int id, bool added);
+    // Switches what the logged-in device answers for a capability kind
+    // ("Kind" or "Kind:channel"); an empty document takes it away. False when
+    // nobody is logged in under loginID.
+    bool SetCapability(int loginID, const std::string& kind, const std::string& document);
     std::vector<CloudAccountInfo> GetCloudAccounts() const;
     std::optional<CloudAccountInfo> FindCloudAccount(int id) const;
     std::optional<ElementView> FindElement(const std::string& elementGUID) const;

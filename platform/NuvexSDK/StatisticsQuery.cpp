@@ -1,0 +1,244 @@
+#include "NuvexSDK/StatisticsQuery.h"
+
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "NuvexSDK/NuvexSDK.h"
+#include "NuvexSDK/SdkCall.h"
+#include "SimulatedSite/Site.h"
+
+using nvx::details::BeginCall;
+using nvx::details::DeviceAnswers;
+using nvx::details::Fail;
+using nvx::details::FailHandle;
+using nvx::details::PointerText;
+
+namespace {
+
+// Apart from the lock-time subscriptions' handles, which count from 0.
+constexpr int kFirstStatisticsHandle = 1 << 20;
+
+struct PendingStatistics
+{
+    std::deque<std::vector<std::uint8_t>> records;
+    bool answeredNotReady = false;  // a device answers "not ready" once before its first record
+};
+
+std::mutex g_statisticsMutex;
+std::map<int, PendingStatistics> g_statisticsQueries;
+int g_nextStatisticsHandle = kFirstStatisticsHandle;
+
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month)
+{
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// The number of slots of a period, 0 for an unknown report type or date.
+int SlotCount(std::uint8_t reportType, const tagNVX_TIME_EX& start)
+{
+    switch (reportType) {
+        case NVX_REPORT_DAY:
+            return 24;
+        case NVX_REPORT_WEEK:
+            return 7;
+        case NVX_REPORT_MONTH:
+            return DaysInMonth(start.wYear, start.byMonth);
+        case NVX_REPORT_YEAR:
+            return 12;
+        default:
+            return 0;
+    }
+}
+
+// The start of slot i: the hour, day or month that it counts; the days of a
+// week carry into the next month (and year) where the start month ends.
+tagNVX_TIME_EX SlotStart(std::uint8_t reportType, tagNVX_TIME_EX start, int slot)
+{
+    start.byMinute = start.bySecond = start.byRes = 0;
+    if (reportType == NVX_REPORT_DAY) {
+        start.byHour = static_cast<std::uint8_t>(slot);
+    } else if (reportType == NVX_REPORT_YEAR) {
+        start.byMonth = static_cast<std::uint8_t>(slot + 1);
+        start.byDay = 1;
+        start.byHour = 0;
+    } else {
+        int day = (reportType == NVX_REPORT_MONTH ? 1 : start.byDay) + slot;
+        const int days = DaysInMonth(start.wYear, start.byMonth);
+        if (day > days) {
+            day -= days;
+            start.byMonth = static_cast<std::uint8_t>(start.byMonth % 12 + 1);
+            if (start.byMonth == 1)
+                ++start.wYear;
+        }
+        start.byDay = static_cast<std::uint8_t>(day);
+        start.byHour = 0;
+    }
+    return start;
+}
+
+// The same device, channel and slot always count the same.
+std::uint32_t Seeded(const std::string& device, std::uint32_t channel, const tagNVX_TIME_EX& slot, std::uint32_t salt)
+{
+    std::uint32_t hash = 2166136261u;
+    auto mix = [&hash](std::uint32_t value) {
+        hash ^= value;
+        hash *= 16777619u;
+    };
+    for (const char c : device)
+        mix(static_cast<std::uint8_t>(c));
+    for (const std::uint32_t value : {channel, std::uint32_t{slot.wYear}, std::uint32_t{slot.byMonth},
+                                      std::uint32_t{slot.byDay}, std::uint32_t{slot.byHour}, salt})
+        mix(value);
+    return hash;
+}
+
+template <typename Record>
+std::vector<std::uint8_t> Bytes(const Record& record)
+{
+    const auto* begin = reinterpret_cast<const std::uint8_t*>(&record);
+    return std::vector<std::uint8_t>(begin, begin + sizeof record);
+}
+
+std::deque<std::vector<std::uint8_t>> FaceCaptureRecords(const std::string& device,
+                                                         const tagNVX_FACECAPTURE_STATISTICS_COND& condition)
+{
+    std::deque<std::vector<std::uint8_t>> records;
+    const int slots = SlotCount(condition.byReportType, condition.struStartTime);
+    for (int i = 0; i < slots; ++i) {
+        NVX_FACECAPTURE_STATISTICS record{};
+        record.dwSize = sizeof record;
+        record.struStartTime = SlotStart(condition.byReportType, condition.struStartTime, i);
+        record.struEndTime = record.struStartTime;
+        std::uint32_t* const ages[] = {&record.dwChild, &record.dwTeenage,    &record.dwAdolescent, &record.dwYouth,
+                                       &record.dwPrime, &record.dwMiddleAged, &record.dwMidage,     &record.dwElderly};
+        std::uint32_t salt = 0;
+        for (std::uint32_t* age : ages) {
+            *age = Seeded(device, condition.dwChannel, record.struStartTime, ++salt) % 20;
+            record.dwPeopleNum += *age;
+        }
+        record.dwMale = Seeded(device, condition.dwChannel, record.struStartTime, ++salt) % (record.dwPeopleNum + 1);
+        record.dwFemale = record.dwPeopleNum - record.dwMale;
+        records.push_back(Bytes(record));
+    }
+    return records;
+}
+
+std::deque<std::vector<std::uint8_t>> HeatMapRecords(const std::string& device,
+                                                     const tagNVX_HEATMAP_QUERY_COND& condition)
+{
+    std::deque<std::vector<std::uint8_t>> records;
+    const int slots = SlotCount(condition.byReportType, condition.struStartTime);
+    for (int i = 0; i < slots; ++i) {
+        NVX_HEATMAP_RESULT record{};
+        record.dwSize = sizeof record;
+        record.struStartTime = SlotStart(condition.byReportType, condition.struStartTime, i);
+        record.struEndTime = record.struStartTime;
+        record.dwTimeHeatMapValue = Seeded(device, condition.dwChannel, record.struStartTime, 0) % 1000;
+        records.push_back(Bytes(record));
+    }
+    return records;
+}
+
+// The condition as a record of its own size, or nothing when it is shorter.
+template <typename Condition>
+std::optional<Condition> ReadCondition(const void* condition, std::uint32_t conditionSize)
+{
+    if (!condition || conditionSize < sizeof(Condition))
+        return std::nullopt;
+    Condition copy{};
+    std::memcpy(&copy, condition, sizeof copy);
+    return copy;
+}
+
+std::optional<std::deque<std::vector<std::uint8_t>>> Records(const std::string& device, std::uint32_t command,
+                                                             const void* condition, std::uint32_t conditionSize)
+{
+    if (command == NVX_GET_FACECAPTURE_STATISTICS) {
+        const auto faceCondition = ReadCondition<tagNVX_FACECAPTURE_STATISTICS_COND>(condition, conditionSize);
+        if (faceCondition)
+            return FaceCaptureRecords(device, *faceCondition);
+    } else if (const auto heatCondition = ReadCondition<tagNVX_HEATMAP_QUERY_COND>(condition, conditionSize)) {
+        return HeatMapRecords(device, *heatCondition);
+    }
+    return std::nullopt;
+}
+
+int FailStatus(std::uint32_t code)
+{
+    Fail(code);
+    return NVX_GETNEXT_FAILED;
+}
+
+}  // namespace
+
+namespace nvx::details {
+
+bool IsStatisticsQuery(std::uint32_t command)
+{
+    return command == NVX_GET_FACECAPTURE_STATISTICS || command == NVX_GET_HEATMAP_RESULT;
+}
+
+int StartStatisticsQuery(int loginID, std::uint32_t command, const void* condition, std::uint32_t conditionSize,
+                         bool hasCallback)
+{
+    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
+    if (!device)
+        return FailHandle(NVX_ERR_UNKNOWN_LOGIN);
+    std::optional<std::deque<std::vector<std::uint8_t>>> records =
+        Records(device->guid, command, condition, conditionSize);
+    if (hasCallback || !records)
+        return FailHandle(NVX_ERR_PARAMETER);
+    if (!DeviceAnswers(device->guid, command))
+        return -1;
+    std::lock_guard<std::mutex> lock(g_statisticsMutex);
+    const int handle = g_nextStatisticsHandle++;
+    g_statisticsQueries[handle].records = std::move(*records);
+    return handle;
+}
+
+bool StopStatisticsQuery(int handle)
+{
+    std::lock_guard<std::mutex> lock(g_statisticsMutex);
+    return g_statisticsQueries.erase(handle) == 1;
+}
+
+}  // namespace nvx::details
+
+int NVX_GetNextRemoteConfig(int handle, void* buffer, std::uint32_t size)
+{
+    if (!BeginCall(__func__, {std::to_string(handle), PointerText(buffer), std::to_string(size)}))
+        return NVX_GETNEXT_FAILED;
+    std::lock_guard<std::mutex> lock(g_statisticsMutex);
+    const auto found = g_statisticsQueries.find(handle);
+    if (found == g_statisticsQueries.end())
+        return FailStatus(NVX_ERR_UNKNOWN_HANDLE);
+    PendingStatistics& query = found->second;
+    if (!query.answeredNotReady) {
+        query.answeredNotReady = true;
+        return NVX_GETNEXT_NOT_READY;
+    }
+    if (query.records.empty())
+        return NVX_GETNEXT_FINISHED;
+    const std::vector<std::uint8_t>& record = query.records.front();
+    if (!buffer)
+        return FailStatus(NVX_ERR_PARAMETER);
+    // A short buffer keeps the record for a retry with a larger one.
+    if (size < record.size())
+        return FailStatus(NVX_ERR_BUFFER_TOO_SMALL);
+    std::memcpy(buffer, record.data(), record.size());
+    query.records.pop_front();
+    return NVX_GETNEXT_RECORD;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Statistics a device counts over a period, fetched record by record: start
+// the query with NVX_StartRemoteConfig (no callback), pull with
+// NVX_GetNextRemoteConfig, end with NVX_StopRemoteConfig.
+
+constexpr std::uint32_t NVX_GET_FACECAPTURE_STATISTICS = 3715;
+constexpr std::uint32_t NVX_GET_HEATMAP_RESULT = 5083;
+
+// Statuses of NVX_GetNextRemoteConfig.
+constexpr int NVX_GETNEXT_RECORD = 1000;     // one record was written into the buffer
+constexpr int NVX_GETNEXT_NOT_READY = 1001;  // ask again a little later
+constexpr int NVX_GETNEXT_FINISHED = 1002;   // no more records
+constexpr int NVX_GETNEXT_FAILED = 1003;     // the query failed; NVX_GetLastError tells why
+
+// Report types of a statistics condition: the period and its slots.
+constexpr std::uint8_t NVX_REPORT_DAY = 1;    // 24 hours
+constexpr std::uint8_t NVX_REPORT_WEEK = 2;   // 7 days from the start day
+constexpr std::uint8_t NVX_REPORT_MONTH = 3;  // the days of the start month
+constexpr std::uint8_t NVX_REPORT_YEAR = 4;   // 12 months
+
+// Device time, local: 16-bit year, then month, day, hour, minute, second.
+struct tagNVX_TIME_EX
+{
+    std::uint16_t wYear;
+    std::uint8_t byMonth;
+    std::uint8_t byDay;
+    std::uint8_t byHour;
+    std::uint8_t byMinute;
+    std::uint8_t bySecond;
+    std::uint8_t byRes;
+};
+
+struct tagNVX_FACECAPTURE_STATISTICS_COND
+{
+    std::uint32_t dwSize;
+    std::uint32_t dwChannel;
+    tagNVX_TIME_EX struStartTime;
+    std::uint8_t byReportType;
+    std::uint8_t byStatisticsMask;
+    std::uint8_t byRes[126];
+};
+
+// One slot of the period, in slot order.
+struct NVX_FACECAPTURE_STATISTICS
+{
+    std::uint32_t dwSize;
+    tagNVX_TIME_EX struStartTime;
+    tagNVX_TIME_EX struEndTime;
+    std::uint8_t byRes1[8];
+    std::uint32_t dwPeopleNum;
+    std::uint32_t dwTeenage;
+    std::uint32_t dwYouth;
+    std::uint32_t dwMiddleAged;
+    std::uint32_t dwElderly;
+    std::uint32_t dwChild;
+    std::uint32_t dwAdolescent;
+    std::uint32_t dwPrime;
+    std::uint32_t dwMidage;
+    std::uint8_t byRes2[48];
+    std::uint32_t dwMale;
+    std::uint32_t dwFemale;
+    std::uint8_t byRes3[192];
+};
+
+struct tagNVX_HEATMAP_QUERY_COND
+{
+    std::uint32_t dwSize;
+    std::uint32_t dwChannel;
+    tagNVX_TIME_EX struStartTime;
+    tagNVX_TIME_EX struEndTime;
+    std::uint8_t byReportType;
+    std::uint8_t byRes[127];
+};
+
+// One slot's heat value; this device keeps no heat picture (length 0, null).
+struct NVX_HEATMAP_RESULT
+{
+    std::uint32_t dwSize;
+    tagNVX_TIME_EX struStartTime;
+    tagNVX_TIME_EX struEndTime;
+    std::uint32_t dwArrayUnitLen;
+    std::uint8_t* pBuffer;
+    std::uint32_t dwTimeHeatMapValue;
+    std::uint32_t dwMaxHeatMapValue;
+    std::uint32_t dwMinHeatMapValue;
+    std::uint8_t byRes[124];
+};
+
+static_assert(sizeof(tagNVX_TIME_EX) == 8, "device time: 8 bytes");
+static_assert(sizeof(tagNVX_FACECAPTURE_STATISTICS_COND) == 144 &&
+                  offsetof(tagNVX_FACECAPTURE_STATISTICS_COND, byReportType) == 16,
+              "face-capture condition: 144 bytes, report type at 16, statistics mask at 17");
+static_assert(sizeof(NVX_FACECAPTURE_STATISTICS) == 312 && offsetof(NVX_FACECAPTURE_STATISTICS, dwPeopleNum) == 28 &&
+                  offsetof(NVX_FACECAPTURE_STATISTICS, dwMidage) == 60 &&
+                  offsetof(NVX_FACECAPTURE_STATISTICS, dwMale) == 112,
+              "face-capture record: 312 bytes, people at 28, age groups 32 to 60, male 112, female 116");
+static_assert(sizeof(tagNVX_HEATMAP_QUERY_COND) == 152 && offsetof(tagNVX_HEATMAP_QUERY_COND, byReportType) == 24,
+              "heat-map condition: 152 bytes, report type at 24");
+static_assert(sizeof(NVX_HEATMAP_RESULT) == 168 && offsetof(NVX_HEATMAP_RESULT, dwArrayUnitLen) == 20 &&
+                  offsetof(NVX_HEATMAP_RESULT, pBuffer) == 24 && offsetof(NVX_HEATMAP_RESULT, dwTimeHeatMapValue) == 32,
+              "heat-map record: 168 bytes, picture length at 20, pointer at 24, values at 32 to 40");
+
+// The next record of a query into buffer (size at least the record's): an
+// NVX_GETNEXT_* status; NVX_GETNEXT_FAILED with the last error set for an
+// unknown handle, a short buffer or a device fault.
+int NVX_GetNextRemoteConfig(int handle, void* buffer, std::uint32_t size);
+
+namespace nvx::details {
+
+bool IsStatisticsQuery(std::uint32_t command);
+// Called by NVX_StartRemoteConfig after its journal step: a handle, or -1.
+int StartStatisticsQuery(int loginID, std::uint32_t command, const void* condition, std::uint32_t conditionSize,
+                         bool hasCallback);
+// False when no statistics query has the handle.
+bool StopStatisticsQuery(int handle);
+
+}  // namespace nvx::details

@@ -1,0 +1,251 @@
+#include "NuvexSDK/StatisticsQuery.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "NuvexSDK/NuvexSDK.h"
+#include "NuvexSDK/RemoteConfig.h"
+#include "SimulatedSite/Site.h"
+
+namespace statistics_query_test {
+
+using simsite::CSite;
+using simsite::DeviceInfo;
+using simsite::Outcome;
+
+constexpr int kLogin = 11;
+constexpr char kGuid[] = "GUID-SMART";
+
+tagNVX_TIME_EX Day(int year, int month, int day)
+{
+    return {
+        static_cast<std::uint16_t>(year), static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day), 0, 0, 0, 0};
+}
+
+tagNVX_FACECAPTURE_STATISTICS_COND FaceCondition(std::uint8_t reportType, tagNVX_TIME_EX start,
+                                                 std::uint32_t channel = 1)
+{
+    tagNVX_FACECAPTURE_STATISTICS_COND condition{};
+    condition.dwSize = sizeof condition;
+    condition.dwChannel = channel;
+    condition.struStartTime = start;
+    condition.byReportType = reportType;
+    condition.byStatisticsMask = 7;
+    return condition;
+}
+
+tagNVX_HEATMAP_QUERY_COND HeatCondition(std::uint8_t reportType, tagNVX_TIME_EX start)
+{
+    tagNVX_HEATMAP_QUERY_COND condition{};
+    condition.dwSize = sizeof condition;
+    condition.dwChannel = 1;
+    condition.struStartTime = start;
+    condition.struEndTime = start;
+    condition.byReportType = reportType;
+    return condition;
+}
+
+class StatisticsQueryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Site()->Reset();
+        ASSERT_TRUE(Site()->AddDevice(kLogin, DeviceInfo{kGuid, "Smart Camera", "10.0.0.21", 8000, 2}));
+    }
+    void TearDown() override { Site()->Reset(); }
+
+    static CSite* Site() { return CSite::Instance(); }
+
+    template <typename Condition>
+    static int Start(std::uint32_t command, const Condition& condition)
+    {
+        return NVX_StartRemoteConfig(kLogin, command, &condition, sizeof condition, nullptr, nullptr);
+    }
+
+    // Pulls every record as a device client does, waiting through "not ready".
+    template <typename Record>
+    static std::vector<Record> Drain(int handle)
+    {
+        std::vector<Record> records;
+        for (;;) {
+            Record record{};
+            record.dwSize = sizeof record;
+            const int status = NVX_GetNextRemoteConfig(handle, &record, sizeof record);
+            if (status == NVX_GETNEXT_RECORD)
+                records.push_back(record);
+            else if (status != NVX_GETNEXT_NOT_READY) {
+                EXPECT_EQ(NVX_GETNEXT_FINISHED, status);
+                return records;
+            }
+        }
+    }
+
+    template <typename Record, typename Condition>
+    static std::vector<Record> Query(std::uint32_t command, const Condition& condition)
+    {
+        const int handle = Start(command, condition);
+        EXPECT_GE(handle, 0);
+        std::vector<Record> records = Drain<Record>(handle);
+        EXPECT_TRUE(NVX_StopRemoteConfig(handle));
+        return records;
+    }
+};
+
+TEST_F(StatisticsQueryTest, ADayOfFaceCaptureCountsIsOneConsistentRecordAnHourAfterOneNotReady)
+{
+    const int handle = Start(NVX_GET_FACECAPTURE_STATISTICS, FaceCondition(NVX_REPORT_DAY, Day(2026, 3, 9)));
+    ASSERT_GE(handle, 0);
+    NVX_FACECAPTURE_STATISTICS first{};
+    EXPECT_EQ(NVX_GETNEXT_NOT_READY, NVX_GetNextRemoteConfig(handle, &first, sizeof first));
+    const std::vector<NVX_FACECAPTURE_STATISTICS> records = Drain<NVX_FACECAPTURE_STATISTICS>(handle);
+    EXPECT_EQ(NVX_GETNEXT_FINISHED, NVX_GetNextRemoteConfig(handle, &first, sizeof first)) << "the end stays the end";
+    EXPECT_TRUE(NVX_StopRemoteConfig(handle));
+
+    ASSERT_EQ(24u, records.size());
+    std::uint32_t total = 0;
+    for (std::size_t hour = 0; hour < records.size(); ++hour) {
+        const NVX_FACECAPTURE_STATISTICS& r = records[hour];
+        EXPECT_EQ(312u, r.dwSize);
+        EXPECT_EQ(hour, r.struStartTime.byHour);
+        EXPECT_EQ(9, r.struStartTime.byDay);
+        EXPECT_EQ(r.dwPeopleNum, r.dwChild + r.dwTeenage + r.dwAdolescent + r.dwYouth + r.dwPrime + r.dwMiddleAged +
+                                     r.dwMidage + r.dwElderly);
+        EXPECT_EQ(r.dwPeopleNum, r.dwMale + r.dwFemale);
+        total += r.dwPeopleNum;
+    }
+    EXPECT_GT(total, 0u) << "a day of a smart camera counts people";
+}
+
+TEST_F(StatisticsQueryTest, TheSameDeviceChannelAndPeriodAlwaysCountTheSame)
+{
+    const auto condition = FaceCondition(NVX_REPORT_MONTH, Day(2026, 5, 1));
+    const auto once = Query<NVX_FACECAPTURE_STATISTICS>(NVX_GET_FACECAPTURE_STATISTICS, condition);
+    const auto again = Query<NVX_FACECAPTURE_STATISTICS>(NVX_GET_FACECAPTURE_STATISTICS, condition);
+    const auto otherChannel = Query<NVX_FACECAPTURE_STATISTICS>(NVX_GET_FACECAPTURE_STATISTICS,
+                                                                FaceCondition(NVX_REPORT_MONTH, Day(2026, 5, 1), 2));
+    ASSERT_EQ(once.size(), again.size());
+    ASSERT_EQ(once.size(), otherChannel.size());
+    EXPECT_EQ(0, std::memcmp(once.data(), again.data(), once.size() * sizeof once[0]));
+    EXPECT_NE(0, std::memcmp(once.data(), otherChannel.data(), once.size() * sizeof once[0]));
+}
+
+TEST_F(StatisticsQueryTest, EachPeriodHasItsSlotsForBothQueries)
+{
+    struct Case
+    {
+        std::uint8_t reportType;
+        tagNVX_TIME_EX start;
+        std::size_t slotCount;
+    };
+    const Case cases[] = {
+        {NVX_REPORT_DAY, Day(2026, 1, 31), 24},
+        {NVX_REPORT_WEEK, Day(2026, 6, 1), 7},
+        {NVX_REPORT_MONTH, Day(2024, 2, 1), 29},
+        {NVX_REPORT_MONTH, Day(2023, 2, 1), 28},
+        {NVX_REPORT_MONTH, Day(1900, 2, 1), 28},
+        {NVX_REPORT_MONTH, Day(2026, 4, 1), 30},
+        {NVX_REPORT_YEAR, Day(2026, 1, 1), 12},
+        {0, Day(2026, 1, 1), 0},
+        {5, Day(2026, 1, 1), 0},
+        {NVX_REPORT_MONTH, Day(2026, 13, 1), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "report type " << int(c.reportType) << ", month " << int(c.start.byMonth));
+        EXPECT_EQ(c.slotCount, (Query<NVX_FACECAPTURE_STATISTICS>(NVX_GET_FACECAPTURE_STATISTICS,
+                                                                  FaceCondition(c.reportType, c.start))
+                                    .size()));
+        EXPECT_EQ(c.slotCount,
+                  (Query<NVX_HEATMAP_RESULT>(NVX_GET_HEATMAP_RESULT, HeatCondition(c.reportType, c.start)).size()));
+    }
+}
+
+TEST_F(StatisticsQueryTest, AWeekRunsOnIntoTheNextMonthAndYear)
+{
+    const auto records =
+        Query<NVX_HEATMAP_RESULT>(NVX_GET_HEATMAP_RESULT, HeatCondition(NVX_REPORT_WEEK, Day(2026, 12, 29)));
+    ASSERT_EQ(7u, records.size());
+    const int days[] = {29, 30, 31, 1, 2, 3, 4};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(days[i], records[i].struStartTime.byDay);
+        EXPECT_EQ(i < 3 ? 2026 : 2027, records[i].struStartTime.wYear);
+        EXPECT_EQ(i < 3 ? 12 : 1, records[i].struStartTime.byMonth);
+        EXPECT_EQ(168u, records[i].dwSize);
+        EXPECT_EQ(0u, records[i].dwArrayUnitLen) << "time values carry no heat picture";
+        EXPECT_EQ(nullptr, records[i].pBuffer);
+        EXPECT_LT(records[i].dwTimeHeatMapValue, 1000u);
+    }
+}
+
+TEST_F(StatisticsQueryTest, ARefusedStartGivesNoHandleAndItsOwnError)
+{
+    const auto face = FaceCondition(NVX_REPORT_DAY, Day(2026, 3, 9));
+    auto callback = [](std::uint32_t, void*, std::uint32_t, void*) {};
+
+    EXPECT_EQ(-1,
+              NVX_StartRemoteConfig(kLogin + 1, NVX_GET_FACECAPTURE_STATISTICS, &face, sizeof face, nullptr, nullptr));
+    EXPECT_EQ(NVX_ERR_UNKNOWN_LOGIN, NVX_GetLastError());
+    EXPECT_EQ(-1,
+              NVX_StartRemoteConfig(kLogin, NVX_GET_FACECAPTURE_STATISTICS, &face, sizeof face - 1, nullptr, nullptr))
+        << "a short condition is not read past its end";
+    EXPECT_EQ(NVX_ERR_PARAMETER, NVX_GetLastError());
+    EXPECT_EQ(-1, NVX_StartRemoteConfig(kLogin, NVX_GET_HEATMAP_RESULT, nullptr, 152, nullptr, nullptr));
+    EXPECT_EQ(NVX_ERR_PARAMETER, NVX_GetLastError());
+    EXPECT_EQ(-1, NVX_StartRemoteConfig(kLogin, NVX_GET_FACECAPTURE_STATISTICS, &face, sizeof face, callback, nullptr))
+        << "statistics are pulled, not pushed";
+    EXPECT_EQ(NVX_ERR_PARAMETER, NVX_GetLastError());
+
+    Site()->Config().SetFault(kGuid, NVX_GET_FACECAPTURE_STATISTICS, simsite::ConfigFault{NVX_ERR_NOT_SUPPORT, 0});
+    EXPECT_EQ(-1, Start(NVX_GET_FACECAPTURE_STATISTICS, face));
+    EXPECT_EQ(NVX_ERR_NOT_SUPPORT, NVX_GetLastError());
+    EXPECT_GE(Start(NVX_GET_HEATMAP_RESULT, HeatCondition(NVX_REPORT_DAY, Day(2026, 3, 9))), 0)
+        << "the fault belongs to the one command";
+
+    Site()->ScriptOutcome("NVX_StartRemoteConfig", Outcome::Failure(NVX_ERR_TIMEOUT));
+    EXPECT_EQ(-1, Start(NVX_GET_HEATMAP_RESULT, HeatCondition(NVX_REPORT_DAY, Day(2026, 3, 9))));
+    EXPECT_EQ(NVX_ERR_TIMEOUT, NVX_GetLastError());
+}
+
+TEST_F(StatisticsQueryTest, AFailedFetchAnswers1003WithTheReasonAndLosesNoRecord)
+{
+    const int handle = Start(NVX_GET_FACECAPTURE_STATISTICS, FaceCondition(NVX_REPORT_DAY, Day(2026, 3, 9)));
+    ASSERT_GE(handle, 0);
+    NVX_FACECAPTURE_STATISTICS record{};
+    ASSERT_EQ(NVX_GETNEXT_NOT_READY, NVX_GetNextRemoteConfig(handle, &record, sizeof record));
+
+    Site()->ScriptOutcome("NVX_GetNextRemoteConfig", Outcome::Failure(NVX_ERR_TIMEOUT));
+    EXPECT_EQ(NVX_GETNEXT_FAILED, NVX_GetNextRemoteConfig(handle, &record, sizeof record));
+    EXPECT_EQ(NVX_ERR_TIMEOUT, NVX_GetLastError());
+
+    std::vector<std::uint8_t> shortBuffer(sizeof record - 1, 0xee);
+    EXPECT_EQ(NVX_GETNEXT_FAILED,
+              NVX_GetNextRemoteConfig(handle, shortBuffer.data(), static_cast<std::uint32_t>(shortBuffer.size())));
+    EXPECT_EQ(NVX_ERR_BUFFER_TOO_SMALL, NVX_GetLastError());
+    EXPECT_EQ(std::vector<std::uint8_t>(sizeof record - 1, 0xee), shortBuffer) << "nothing written into it";
+    EXPECT_EQ(NVX_GETNEXT_FAILED, NVX_GetNextRemoteConfig(handle, nullptr, sizeof record));
+    EXPECT_EQ(NVX_ERR_PARAMETER, NVX_GetLastError());
+
+    EXPECT_EQ(24u, Drain<NVX_FACECAPTURE_STATISTICS>(handle).size()) << "the failed fetches kept their record";
+    EXPECT_TRUE(NVX_StopRemoteConfig(handle));
+
+    EXPECT_EQ(NVX_GETNEXT_FAILED, NVX_GetNextRemoteConfig(handle, &record, sizeof record)) << "stopped";
+    EXPECT_EQ(NVX_ERR_UNKNOWN_HANDLE, NVX_GetLastError());
+    EXPECT_FALSE(NVX_StopRemoteConfig(handle));
+    EXPECT_EQ(NVX_ERR_UNKNOWN_HANDLE, NVX_GetLastError());
+}
+
+TEST_F(StatisticsQueryTest, EveryFetchIsJournalled)
+{
+    const int handle = Start(NVX_GET_HEATMAP_RESULT, HeatCondition(NVX_REPORT_YEAR, Day(2026, 1, 1)));
+    ASSERT_GE(handle, 0);
+    Site()->ClearJournal();
+    NVX_HEATMAP_RESULT record{};
+    NVX_GetNextRemoteConfig(handle, &record, sizeof record);
+    EXPECT_EQ((std::vector<simsite::SdkCall>{{"NVX_GetNextRemoteConfig", {std::to_string(handle), "set", "168"}}}),
+              Site()->GetCalls("NVX_GetNextRemoteConfig"));
+    EXPECT_TRUE(NVX_StopRemoteConfig(handle));
+}
+
+}  // namespace statistics_query_test

@@ -1,0 +1,79 @@
+#include "ui/MainWindow/Title/Intelligent/AbstractSearchIntelligentController.h"
+
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WindowUtil.h"
+#include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
+
+namespace Corvane {
+
+namespace {
+enum EventState
+{
+    kEventStarted = 1,
+    kEventInterrupted = 2,
+    kEventFailed = 3,
+    kEventSucceeded = 4,
+};
+}  // namespace
+
+CAbstractSearchIntelligentController::CAbstractSearchIntelligentController(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<CSearchIntelligentEvent>("CSearchIntelligentEvent");
+    connect(this, &CAbstractSearchIntelligentController::SignalSearchDataEvent, this,
+            &CAbstractSearchIntelligentController::OnSearchDataEvent, Qt::AutoConnection);
+}
+
+CAbstractSearchIntelligentController::~CAbstractSearchIntelligentController()
+{
+    m_bSearching = false;
+}
+
+void CAbstractSearchIntelligentController::UpdateSearchState(const CIntelligentSearchObserver::Param& param)
+{
+    emit SignalSearchDataEvent(CSearchIntelligentEvent(param));
+}
+
+void CAbstractSearchIntelligentController::OnSearchDataEvent(const CSearchIntelligentEvent& eventSearch)
+{
+    const uint idCamera = eventSearch.GetCameraStruct().CameraID;
+    switch (eventSearch.GetStateType()) {
+        case kEventStarted:
+            emit SignalSearchStart(idCamera);
+            break;
+        case kEventInterrupted:
+            m_bSearching = false;
+            emit SignalSearchInterrupt(idCamera);
+            emit SignalSearchComplete(idCamera);
+            break;
+        case kEventFailed:
+            m_bSearching = false;
+            emit SignalSearchFailed(idCamera);
+            emit SignalSearchComplete(idCamera);
+            ShowSearchFailed(eventSearch);
+            break;
+        case kEventSucceeded:
+            m_bSearching = false;
+            emit SignalSearchSucc(idCamera);
+            emit SignalSearchComplete(idCamera);
+            break;
+        default:
+            break;
+    }
+}
+
+void CAbstractSearchIntelligentController::ShowSearchFailed(const CSearchIntelligentEvent& eventSearch)
+{
+    // A people-counting failure belongs over that report's page; until its
+    // search manager exists there is no such page, so it gets no parent.
+    QWidget* parent = eventSearch.IsCounting() ? nullptr : CorvaGUIToolkit::GetParentWindow(this);
+    const CPublicClientController* client = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    const QString errorText = client->GetErrorInfoByCode(eventSearch.GetErrorModule(), eventSearch.GetErrorCode());
+    const QString cameraName = CorvaGUIToolkit::ConvertToUnicode(eventSearch.GetCameraStruct().CameraName);
+    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
+        errorText, cameraName, GetSearchFailedUiInfo(), parent);
+}
+
+}  // namespace Corvane

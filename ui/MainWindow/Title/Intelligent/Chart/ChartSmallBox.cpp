@@ -1,0 +1,7 @@
+#include "ui/MainWindow/Title/Intelligent/Chart/ChartSmallBox.h"
+
+namespace Ravador {
+
+CChartSmallBox::~CChartSmallBox() = default;
+
+}  // namespace Ravador

@@ -1,0 +1,7 @@
+#include "ui/MainWindow/Title/Intelligent/Chart/ChartTip.h"
+
+namespace Ravador {
+
+CChartTip::~CChartTip() = default;
+
+}  // namespace Ravador

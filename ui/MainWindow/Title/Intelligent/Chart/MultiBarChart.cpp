@@ -1,0 +1,45 @@
+#include "ui/MainWindow/Title/Intelligent/Chart/MultiBarChart.h"
+
+#include "ui/MainWindow/Title/Intelligent/Chart/MultiBarChartData.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace Ravador {
+
+namespace {
+
+// The value as its two-decimal text of at most 19 characters reads back.
+double RoundBarValue(double value)
+{
+    char text[20];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return std::strtod(text, nullptr);
+}
+
+}  // namespace
+
+CMultiBarChart::CMultiBarChart(QWidget* parent) : CXYChartBase(nullptr, nullptr, new CMultiBarChartData, parent) {}
+
+bool CMultiBarChart::AddBarItem(const QString& name, const QString& key, std::vector<double> values)
+{
+    auto* data = dynamic_cast<CMultiBarChartData*>(&MutableChartData());
+    if (!data || data->m_vecBarItems.size() >= CMultiBarChartData::kMaxBarItems)
+        return false;
+    for (double& value : values)
+        value = RoundBarValue(value);
+    data->m_vecBarItems.push_back({name.toStdString(), key.toStdString(), std::move(values)});
+    return true;
+}
+
+bool CMultiBarChart::AddBarItem(const QString& name, std::vector<double> values)
+{
+    return AddBarItem(name, name, std::move(values));
+}
+
+// No chart engine is present: nothing is drawn.
+void CMultiBarChart::DrawY1Report(BaseChart*) {}
+
+void CMultiBarChart::DrawY2Report(BaseChart*) {}
+
+}  // namespace Ravador

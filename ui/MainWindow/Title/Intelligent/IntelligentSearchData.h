@@ -1,0 +1,53 @@
+#pragma once
+
+// Base of the per-camera report searchers: the search thread, the interrupt
+// flag, the result lock and the observers the states are posted to.
+
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "KPX/Mutex.h"
+#include "logical/Entity/ObserverableWrap.h"
+#include "ui/MainWindow/Title/Intelligent/IntelligentSearchObserver.h"
+
+namespace Corvane {
+
+class CIntelligentSearchData : public corvane::CObserverableWrap<CIntelligentSearchData, CIntelligentSearchObserver>
+{
+public:
+    // How long destruction waits at most for state tasks still queued on the
+    // notify loop; a stopped loop would otherwise keep it waiting for ever.
+    static constexpr int kDefaultPendingTaskWaitMs = 2000;
+
+    CIntelligentSearchData();
+    // The owner interrupts the search first; the thread is joined here.
+    virtual ~CIntelligentSearchData();
+
+    virtual void ClearData() = 0;
+
+    void InterruptSearch() { m_bInterrupt = true; }
+    void ResetInterrupt() { m_bInterrupt = false; }
+    bool IsEnable() const { return m_bEnable; }
+    bool GetData(std::vector<int>& out) const;
+
+    void SetPendingTaskWaitMs(int milliseconds) { m_iPendingTaskWaitMs = milliseconds; }
+
+protected:
+    // Interrupts and joins the previous search, then runs body on a new thread.
+    void RunSearchThread(std::function<void()> body);
+    bool IsInterrupted() const { return m_bInterrupt; }
+
+    bool m_bEnable = false;
+    mutable KPX_Mutex m_mutexResult;
+    std::vector<int> m_vecData;
+
+private:
+    // Written by the GUI thread, polled by the search thread between device calls.
+    std::atomic<bool> m_bInterrupt{false};
+    std::thread m_threadSearch;
+    int m_iPendingTaskWaitMs = kDefaultPendingTaskWaitMs;
+};
+
+}  // namespace Corvane

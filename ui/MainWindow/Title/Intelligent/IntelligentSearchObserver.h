@@ -1,0 +1,25 @@
+#pragma once
+
+#include "logical/Entity/CameraStruct.h"
+#include "logical/System/BaseObserver.h"
+
+namespace Corvane {
+
+// What a per-camera report searcher tells its controller about a search.
+class CIntelligentSearchObserver : public corvane::IBaseObserver
+{
+public:
+    struct Param
+    {
+        int enumStateType = 0;  // 0 started, 1 interrupted, 2 failed, 3 succeeded
+        corvane::CameraStruct struCamera;
+        int iErrorModule = 0;
+        int iErrorCode = 0;
+        // A people-counting failure shows its message over that report's page.
+        bool bCounting = false;
+    };
+
+    virtual void UpdateSearchState(const Param& param) = 0;
+};
+
+}  // namespace Corvane
