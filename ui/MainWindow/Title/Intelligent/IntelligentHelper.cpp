@@ -4,6 +4,7 @@
 
 #include "NuvexSDK/LogRecords.h"
 #include "NuvexSDK/StatisticsQuery.h"
+#include "libFoundry/TimeUtil.h"
 
 namespace Corvane::IntelligentHelper {
 
@@ -50,17 +51,7 @@ tagNVX_TIME_EX TimeT2DVRTime(long t)
 
 NVX_TIME TimeT2OldDVRTime(long t)
 {
-    NVX_TIME record{};
-    std::tm local{};
-    if (!ToLocalTm(t, local))
-        return record;
-    record.dwYear = local.tm_year + 1900;
-    record.dwMonth = local.tm_mon + 1;
-    record.dwDay = local.tm_mday;
-    record.dwHour = local.tm_hour;
-    record.dwMinute = local.tm_min;
-    record.dwSecond = local.tm_sec;
-    return record;
+    return t < 0 ? NVX_TIME{} : Foundry::TimeUtil::TimeT2DVRTime(t);
 }
 
 long DVRTime2TimeT(const tagNVX_TIME_EX& time)
