@@ -32,13 +32,17 @@ bool CIntelligentSearchData::GetData(std::vector<int>& out) const
     return true;
 }
 
+void CIntelligentSearchData::StopSearchThread()
+{
+    InterruptSearch();
+    if (m_threadSearch.joinable())
+        m_threadSearch.join();
+    ResetInterrupt();
+}
+
 void CIntelligentSearchData::RunSearchThread(std::function<void()> body)
 {
-    if (m_threadSearch.joinable()) {
-        InterruptSearch();
-        m_threadSearch.join();
-    }
-    ResetInterrupt();
+    StopSearchThread();
     m_threadSearch = std::thread(std::move(body));
 }
 

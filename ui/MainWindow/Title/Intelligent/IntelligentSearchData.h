@@ -37,6 +37,8 @@ public:
 protected:
     // Interrupts and joins the previous search, then runs body on a new thread.
     void RunSearchThread(std::function<void()> body);
+    // Interrupts and joins the search running, if any, and clears the interrupt.
+    void StopSearchThread();
     bool IsInterrupted() const { return m_bInterrupt; }
 
     bool m_bEnable = false;

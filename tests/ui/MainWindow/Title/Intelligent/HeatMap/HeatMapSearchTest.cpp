@@ -1,0 +1,293 @@
+#include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <vector>
+
+#include "NuvexSDK/NuvexSDK.h"
+#include "NuvexSDK/RemoteConfig.h"
+#include "NuvexSDK/StatisticsQuery.h"
+#include "SimulatedSite/Site.h"
+#include "libFoundry/Error.h"
+#include "logical/RunningLoops.h"
+#include "tests/platform/Rewindcore/RewindcoreSite.h"
+
+namespace heat_map_search_test {
+
+using Corvane::CSearchHeatMapDataCamera;
+using Corvane::HeatMapDataStruct;
+using Foundry::Error::_ErrorCode;
+using simsite::CSite;
+using simsite::DeviceInfo;
+using simsite::Outcome;
+
+constexpr int kLogin = 21;
+constexpr char kGuid[] = "GUID-HEAT";
+
+tagNVX_HEATMAP_QUERY_COND Condition(std::uint8_t reportType, int month, int day)
+{
+    tagNVX_HEATMAP_QUERY_COND cond{};
+    cond.dwSize = sizeof cond;
+    cond.dwChannel = 1;
+    cond.struStartTime = {2026, static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day), 0, 0, 0, 0};
+    cond.struEndTime = cond.struStartTime;
+    cond.byReportType = reportType;
+    return cond;
+}
+
+// The records the device gives for a condition, read straight from the SDK.
+std::vector<NVX_HEATMAP_RESULT> RawRecords(const tagNVX_HEATMAP_QUERY_COND& cond)
+{
+    std::vector<NVX_HEATMAP_RESULT> records;
+    const int handle = NVX_StartRemoteConfig(kLogin, NVX_GET_HEATMAP_RESULT, &cond, sizeof cond, nullptr, nullptr);
+    for (;;) {
+        NVX_HEATMAP_RESULT record{};
+        record.dwSize = sizeof record;
+        const int status = NVX_GetNextRemoteConfig(handle, &record, sizeof record);
+        if (status == NVX_GETNEXT_RECORD)
+            records.push_back(record);
+        else if (status != NVX_GETNEXT_NOT_READY)
+            break;
+    }
+    NVX_StopRemoteConfig(handle);
+    return records;
+}
+
+class HeatMapSearchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Site()->Reset();
+        ASSERT_TRUE(Site()->AddDevice(kLogin, DeviceInfo{kGuid, "Heat Camera", "10.0.0.31", 8000, 2}));
+        // A stale code from an earlier call must never be what a failure reports.
+        Foundry::Error::SetLastError({0, 99});
+    }
+    void TearDown() override { Site()->Reset(); }
+
+    static CSite* Site() { return CSite::Instance(); }
+
+    CSearchHeatMapDataCamera m_searcher;
+};
+
+TEST_F(HeatMapSearchTest, EachReportTypePutsEveryRecordInItsSlot)
+{
+    struct Case
+    {
+        std::uint8_t reportType;
+        int month;
+        int day;
+    };
+    for (const Case& c : {Case{NVX_REPORT_DAY, 3, 9}, Case{NVX_REPORT_WEEK, 3, 29}, Case{NVX_REPORT_MONTH, 2, 1},
+                          Case{NVX_REPORT_YEAR, 1, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.reportType));
+        const auto cond = Condition(c.reportType, c.month, c.day);
+        const auto records = RawRecords(cond);
+        ASSERT_FALSE(records.empty());
+
+        HeatMapDataStruct data;
+        data.mapTimeValues[99] = 1;  // cleared by the query
+        ASSERT_TRUE(m_searcher.SearchHeatMapData(data, kLogin, cond));
+
+        QMap<int, double> expected;
+        for (const auto& record : records) {
+            const tagNVX_TIME_EX& start = record.struStartTime;
+            const int slot = c.reportType == NVX_REPORT_DAY    ? start.byHour
+                             : c.reportType == NVX_REPORT_YEAR ? start.byMonth
+                                                               : start.byDay;
+            expected[slot] = record.dwTimeHeatMapValue;
+        }
+        EXPECT_EQ(expected, data.mapTimeValues);
+        EXPECT_EQ(0, data.iPictureLen);
+        EXPECT_TRUE(data.vecPicture.empty());
+    }
+}
+
+TEST_F(HeatMapSearchTest, EachFailureCarriesItsOwnCode)
+{
+    HeatMapDataStruct data;
+    const auto cond = Condition(NVX_REPORT_DAY, 3, 9);
+
+    Site()->ScriptOutcome("NVX_StartRemoteConfig", Outcome::Failure(NVX_ERR_TIMEOUT));
+    EXPECT_FALSE(m_searcher.SearchHeatMapData(data, kLogin, cond));
+    EXPECT_EQ((_ErrorCode{1, static_cast<int>(NVX_ERR_TIMEOUT)}), Foundry::Error::GetLastError());
+
+    Foundry::Error::SetLastError({0, 99});
+    Site()->ScriptOutcome("NVX_GetNextRemoteConfig", Outcome::Failure(NVX_ERR_NOT_SUPPORT));
+    EXPECT_FALSE(m_searcher.SearchHeatMapData(data, kLogin, cond)) << "status 1003 fails the query";
+    EXPECT_EQ((_ErrorCode{1, static_cast<int>(NVX_ERR_NOT_SUPPORT)}), Foundry::Error::GetLastError());
+    EXPECT_TRUE(data.mapTimeValues.isEmpty());
+
+    Foundry::Error::SetLastError({0, 99});
+    EXPECT_FALSE(m_searcher.SearchHeatMapData(data, -1, cond)) << "no login: nothing asked";
+    EXPECT_EQ((_ErrorCode{0, 99}), Foundry::Error::GetLastError());
+}
+
+TEST_F(HeatMapSearchTest, AMissingCameraIsRefusedBeforeAnyThreadStarts)
+{
+    Corvane::SearchHeatMapDataParam param;
+    param.tBegin = 100;
+    param.tEnd = 200;
+    EXPECT_FALSE(m_searcher.SearchHeatMapData(param));
+    EXPECT_EQ((_ErrorCode{0, 3}), Foundry::Error::GetLastError());
+    EXPECT_FALSE(m_searcher.IsEnable());
+}
+
+TEST_F(HeatMapSearchTest, AdditionalInformationFollowsTheStorageRecordFlag)
+{
+    EXPECT_FALSE(m_searcher.IsSupportAddInfo(kLogin, 1)) << "flag clear by default";
+    ASSERT_TRUE(Site()->Config().SetInitial(kGuid, 1290, 1, 0, {{68, 1}}));
+    EXPECT_TRUE(m_searcher.IsSupportAddInfo(kLogin, 1));
+    EXPECT_FALSE(m_searcher.IsSupportAddInfo(-1, 1));
+    EXPECT_FALSE(m_searcher.IsSupportAddInfo(kLogin, static_cast<unsigned int>(-1)));
+    EXPECT_FALSE(m_searcher.IsSupportAddInfo(kLogin + 1, 1)) << "a refused read is no flag";
+}
+
+TEST_F(HeatMapSearchTest, ClearingEmptiesTimesAndPictureButKeepsTheExtremes)
+{
+    HeatMapDataStruct data;
+    data.mapTimeValues[3] = 4;
+    data.vecPicture = {1, 2, 3};
+    data.iPictureLen = 3;
+    data.iMaxHeatValue = 9;
+    data.iMinHeatValue = 2;
+    HeatMapDataStruct copy = data;
+    data.Clear();
+    EXPECT_TRUE(data.mapTimeValues.isEmpty());
+    EXPECT_TRUE(data.vecPicture.empty());
+    EXPECT_EQ(0, data.iPictureLen);
+    EXPECT_EQ(9, data.iMaxHeatValue);
+    EXPECT_EQ(2, data.iMinHeatValue);
+    EXPECT_EQ((std::vector<std::uint8_t>{1, 2, 3}), copy.vecPicture) << "a copy owns its bytes";
+}
+
+// Collects the states a search posts; the final one fulfils a promise.
+class CStateLog : public Corvane::CIntelligentSearchObserver
+{
+public:
+    void UpdateSearchState(const Param& param) override
+    {
+        m_states.push_back(param);
+        if (param.enumStateType != 0)
+            m_final.set_value();
+    }
+    const std::vector<Param>& WaitForFinal()
+    {
+        m_final.get_future().wait();
+        return m_states;
+    }
+
+private:
+    std::vector<Param> m_states;
+    std::promise<void> m_final;
+};
+
+class HeatMapThreadTest : public HeatMapSearchTest
+{
+protected:
+    HeatMapThreadTest() : m_camera(CameraRecord()) {}
+
+    void SetUp() override
+    {
+        HeatMapSearchTest::SetUp();
+        m_searcher.RegisterObserver(&m_log);
+    }
+    void TearDown() override
+    {
+        m_searcher.SyncUnregisterObserver(&m_log);
+        HeatMapSearchTest::TearDown();
+    }
+
+    static corvane::CameraStruct CameraRecord()
+    {
+        corvane::CameraStruct record;
+        record.CameraID = 5;
+        record.UserID = kLogin;
+        record.ChannelNo = 1;
+        record.Online = true;
+        return record;
+    }
+
+    Corvane::SearchHeatMapDataParam Day(std::int64_t begin = 1773014400, std::int64_t end = 1773100800)
+    {
+        Corvane::SearchHeatMapDataParam param;
+        param.pCamera = &m_camera;
+        param.tBegin = begin;
+        param.tEnd = end;
+        param.nReportType = NVX_REPORT_DAY;
+        return param;
+    }
+
+    corvane::test::CRunningLoops m_loops;
+    rewindcore_site::CSiteCamera m_camera;
+    CStateLog m_log;
+};
+
+TEST_F(HeatMapThreadTest, ABadPeriodOrAnOfflineCameraWithoutStorageStartsNothing)
+{
+    EXPECT_FALSE(m_searcher.SearchHeatMapData(Day(500, 500)));
+    EXPECT_EQ((_ErrorCode{0, 3}), Foundry::Error::GetLastError());
+    EXPECT_FALSE(m_searcher.SearchHeatMapData(Day(-1, 500)));
+    EXPECT_EQ((_ErrorCode{0, 3}), Foundry::Error::GetLastError());
+
+    m_camera.Record().Online = false;
+    EXPECT_FALSE(m_searcher.SearchHeatMapData(Day()));
+    EXPECT_EQ((_ErrorCode{0, 215}), Foundry::Error::GetLastError());
+    EXPECT_TRUE(m_searcher.IsEnable()) << "the camera was accepted before the lookup";
+}
+
+TEST_F(HeatMapThreadTest, AHeatMapCapableDeviceGivesTheDayAndTheSucceededState)
+{
+    ASSERT_TRUE(Site()->SetCapability(kLogin, "BasicCapability",
+                                      "<BasicCapability><isSupportHeatMap>true</isSupportHeatMap></BasicCapability>"));
+    m_camera.Record().Online = false;
+    m_camera.Record().ChannelType = 1;  // searched on its device like an online camera
+    ASSERT_TRUE(m_searcher.SearchHeatMapData(Day()));
+    const auto& states = m_log.WaitForFinal();
+    ASSERT_EQ(2u, states.size());
+    EXPECT_EQ(0, states[0].enumStateType);
+    EXPECT_EQ(3, states[1].enumStateType);
+    EXPECT_EQ(5u, states[1].struCamera.CameraID);
+
+    HeatMapDataStruct data;
+    m_searcher.GetHeatMapData(data);
+    EXPECT_EQ(24, data.mapTimeValues.size());
+    m_searcher.DisableParams();
+    m_searcher.GetHeatMapData(data);
+    EXPECT_TRUE(data.mapTimeValues.isEmpty());
+    EXPECT_FALSE(m_searcher.IsEnable());
+}
+
+TEST_F(HeatMapThreadTest, EachFailedStateCarriesTheCodeOfItsOwnStep)
+{
+    struct Case
+    {
+        const char* what;
+        bool heatMapFlag;
+        _ErrorCode expected;
+    };
+    for (const Case& c : {Case{"no heat-map flag", false, {1, 23}},
+                          Case{"the device fails the query", true, {1, static_cast<int>(NVX_ERR_NOT_SUPPORT)}}}) {
+        SCOPED_TRACE(c.what);
+        CStateLog log;
+        m_searcher.SyncUnregisterObserver(&m_log);
+        m_searcher.RegisterObserver(&log);
+        ASSERT_TRUE(Site()->SetCapability(kLogin, "BasicCapability",
+                                          c.heatMapFlag ? "<BasicCapability><isSupportHeatMap>true</isSupportHeatMap>"
+                                                          "</BasicCapability>"
+                                                        : "<BasicCapability/>"));
+        if (c.heatMapFlag)
+            Site()->ScriptOutcome("NVX_GetNextRemoteConfig", Outcome::Failure(NVX_ERR_NOT_SUPPORT));
+        ASSERT_TRUE(m_searcher.SearchHeatMapData(Day()));
+        const auto& states = log.WaitForFinal();
+        ASSERT_EQ(2u, states.size());
+        EXPECT_EQ(2, states[1].enumStateType);
+        EXPECT_EQ(c.expected, (_ErrorCode{states[1].iErrorModule, states[1].iErrorCode}));
+        EXPECT_FALSE(states[1].bCounting);
+        m_searcher.SyncUnregisterObserver(&log);
+        m_searcher.RegisterObserver(&m_log);
+    }
+}
+
+}  // namespace heat_map_search_test
