@@ -13,6 +13,7 @@ enum CItemDataRole : int
     ClearItemRole = Qt::UserRole + 1,  // 257: the "Clear" marker row
     PageTagRole = 356,                 // page tag of a paged row ("Page001")
     StoredCheckStateRole = 360,        // check state kept per item
+    CheckLimitRole = 365,              // header: the largest number of checked items; unset: no limit
     HeaderCheckableRole = 386,         // header section with a check box tied to the rows
     ActionIconRole = 436,              // first row action icon; a picture cell's pixmap
     SecondActionIconRole = 437,

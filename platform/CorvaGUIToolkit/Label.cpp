@@ -1,6 +1,7 @@
 #include "CorvaGUIToolkit/Label.h"
 
 #include <QDynamicPropertyChangeEvent>
+#include <QMouseEvent>
 
 namespace CorvaGUIToolkit {
 
@@ -28,6 +29,13 @@ void CLabel::leaveEvent(QEvent* event)
 {
     QLabel::leaveEvent(event);
     emit SignalMouseLeave();
+}
+
+void CLabel::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit SignalMouseClicked();
 }
 
 }  // namespace CorvaGUIToolkit

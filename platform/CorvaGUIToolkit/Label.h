@@ -4,8 +4,8 @@
 
 namespace CorvaGUIToolkit {
 
-// A label of the toolkit's look that tells when the mouse comes over it and
-// leaves it, so that pages can react to hover without an event filter.
+// A label of the toolkit's look that tells when the mouse comes over it,
+// leaves it and clicks it, so that pages can react without an event filter.
 // Forms give it its caption in the properties "strText" and
 // "strPunctuation" (the colon), which it shows one after the other.
 class CLabel : public QLabel
@@ -19,11 +19,13 @@ public:
 signals:
     void SignalMouseEnter();
     void SignalMouseLeave();
+    void SignalMouseClicked();
 
 protected:
     bool event(QEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 }  // namespace CorvaGUIToolkit

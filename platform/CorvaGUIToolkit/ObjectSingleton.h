@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <utility>
 
 #include <QPointer>
 
@@ -20,6 +21,16 @@ public:
         std::lock_guard<std::mutex> lock(Mutex());
         if (!Holder())
             Holder() = new T;
+        return Holder().data();
+    }
+
+    // The object, made with these constructor arguments when there is none.
+    template <class... Args>
+    static T* InstanceWith(Args&&... args)
+    {
+        std::lock_guard<std::mutex> lock(Mutex());
+        if (!Holder())
+            Holder() = new T(std::forward<Args>(args)...);
         return Holder().data();
     }
 

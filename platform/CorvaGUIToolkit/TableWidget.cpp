@@ -21,6 +21,10 @@ CTableWidget::CTableWidget(QWidget* parent) : QTreeView(parent), m_pModel(new CT
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     header()->setStretchLastSection(true);
+    qRegisterMetaType<CItemDataRole>("CorvaGUIToolkit::CItemDataRole");
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        emit SignalClicked(index, index.data(ActionIconRole).isValid() ? ActionIconRole : DisplayDataRole);
+    });
 }
 
 CTableWidget::~CTableWidget() = default;
@@ -41,6 +45,15 @@ int CTableWidget::AddBottomLevelItem()
     // Every row may take a check box; a cell shows one only once it has a state.
     item->SetFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     return m_pModel->AppendItem(nullptr, std::move(item))->Row();
+}
+
+void CTableWidget::AddTopLevelItems(std::vector<std::unique_ptr<CTreeViewItem>> items)
+{
+    for (const std::unique_ptr<CTreeViewItem>& item : items) {
+        if (item)
+            item->SetFlags(item->Flags() | Qt::ItemIsUserCheckable);
+    }
+    m_pModel->AppendItems(nullptr, std::move(items));
 }
 
 bool CTableWidget::RemoveItem(int row)

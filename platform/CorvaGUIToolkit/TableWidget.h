@@ -1,12 +1,18 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <QTreeView>
+
+#include "CorvaGUIToolkit/ItemDataRole.h"
 
 class QStringList;
 
 namespace CorvaGUIToolkit {
 
 class CHeaderView;
+class CTreeViewItem;
 class CTreeViewModel;
 
 // The toolkit's table: a flat tree view over the toolkit's own item model,
@@ -26,6 +32,8 @@ public:
 
     // Appends an empty top-level row and returns its row number.
     int AddBottomLevelItem();
+    // Appends the rows, checkable as AddBottomLevelItem's, in one insertion.
+    void AddTopLevelItems(std::vector<std::unique_ptr<CTreeViewItem>> items);
     // False when there is no such row.
     bool RemoveItem(int row);
     // Removes every row (and the widgets placed in them).
@@ -55,6 +63,11 @@ public:
 
     CHeaderView* GetHeaderView() const;
     CTreeViewModel* GetModel() const { return m_pModel; }
+
+signals:
+    // A click on a cell, with the part hit: ActionIconRole where the cell
+    // carries an action picture, DisplayDataRole otherwise.
+    void SignalClicked(const QModelIndex& index, CorvaGUIToolkit::CItemDataRole role);
 
 private:
     CTreeViewModel* m_pModel = nullptr;

@@ -49,6 +49,19 @@ CTreeViewItem* CTreeViewModel::AppendItem(CTreeViewItem* parent, std::unique_ptr
     return InsertItem(parent, ParentOrRoot(parent)->ChildCount(), std::move(item));
 }
 
+void CTreeViewModel::AppendItems(CTreeViewItem* parent, std::vector<std::unique_ptr<CTreeViewItem>> items)
+{
+    items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
+    if (items.empty())
+        return;
+    parent = ParentOrRoot(parent);
+    const int first = parent->ChildCount();
+    beginInsertRows(IndexFromItem(parent), first, first + static_cast<int>(items.size()) - 1);
+    for (std::unique_ptr<CTreeViewItem>& item : items)
+        parent->InsertChild(parent->ChildCount(), std::move(item));
+    endInsertRows();
+}
+
 std::unique_ptr<CTreeViewItem> CTreeViewModel::TakeItem(CTreeViewItem* parent, int row)
 {
     parent = ParentOrRoot(parent);

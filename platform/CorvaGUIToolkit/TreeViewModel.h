@@ -5,6 +5,7 @@
 #include <QPair>
 
 #include <memory>
+#include <vector>
 
 #include "CorvaGUIToolkit/HeaderData.h"
 
@@ -31,6 +32,8 @@ public:
     // parent null stands for the root; row is clamped to the children there.
     CTreeViewItem* InsertItem(CTreeViewItem* parent, int row, std::unique_ptr<CTreeViewItem> item);
     CTreeViewItem* AppendItem(CTreeViewItem* parent, std::unique_ptr<CTreeViewItem> item);
+    // Appends the items in order, reported to the views as one insertion.
+    void AppendItems(CTreeViewItem* parent, std::vector<std::unique_ptr<CTreeViewItem>> items);
     // Null when there is no such row.
     std::unique_ptr<CTreeViewItem> TakeItem(CTreeViewItem* parent, int row);
     bool RemoveItem(CTreeViewItem* parent, int row);

@@ -19,6 +19,10 @@ public:
     // thread; its outcome travels by a signal of its own, which receivers on
     // the GUI thread get before the dialog closes.
     void Run(QWidget* parent, const QString& animation, const QString& text, const std::function<void()>& task);
+    // The same with a cancellable dialog: its close button and Escape call
+    // onCancel, which must make the task return soon; the wait goes on till then.
+    void Run(QWidget* parent, const QString& animation, const QString& text, const std::function<void()>& task,
+             const std::function<void()>& onCancel);
 
     // The same for a member function of object; its result is not used.
     template <class T, class R>

@@ -78,6 +78,10 @@ struct CDeviceLoginWaitManager::State
     std::set<std::string> running;
     // The GUID NoWaitLogin named last; empty before.
     std::string last;
+    // The GUIDs MultiNoWaitLogin named last.
+    std::set<std::string> lastMulti;
+    // Raised by CancelWait: waits end at once until the next login.
+    bool cancelled = false;
 };
 
 CDeviceLoginWaitManager::CDeviceLoginWaitManager(QObject* parent) : QObject(parent), m_pState(std::make_shared<State>())
@@ -92,6 +96,7 @@ bool CDeviceLoginWaitManager::NoWaitLogin(const std::string& deviceGUID)
     const bool found = FindDevice(deviceGUID, device);
     std::unique_lock<std::mutex> lock(m_pState->mutex);
     m_pState->last = deviceGUID;
+    m_pState->cancelled = false;
     if (!found || device.UserID >= 0) {
         m_pState->results[deviceGUID] =
             found ? LoginResult{device.UserID, kNoError} : LoginResult{-1, SdkError(NVX_ERR_PARAMETER)};
@@ -126,8 +131,12 @@ int CDeviceLoginWaitManager::EmptyWaiteFunction()
         Foundry::Error::SetLastError(SdkError(NVX_ERR_PARAMETER));
         return -1;
     }
-    const bool ended =
-        m_pState->ended.wait_for(lock, GetWaitBound(), [&] { return m_pState->results.count(guid) != 0; });
+    const bool ended = m_pState->ended.wait_for(
+        lock, GetWaitBound(), [&] { return m_pState->cancelled || m_pState->results.count(guid) != 0; });
+    if (m_pState->cancelled) {
+        Foundry::Error::SetLastError(SdkError(NVX_ERR_TIMEOUT));
+        return -1;
+    }
     if (!ended) {
         FOUNDRY_LOG_ERROR(kDataloomLogger, "Device %s did not answer its login in time.", guid.c_str());
         Foundry::Error::SetLastError(SdkError(NVX_ERR_TIMEOUT));
@@ -137,6 +146,44 @@ int CDeviceLoginWaitManager::EmptyWaiteFunction()
     if (result.loginID < 0)
         Foundry::Error::SetLastError(result.error);
     return result.loginID;
+}
+
+void CDeviceLoginWaitManager::MultiNoWaitLogin(const QList<std::string>& deviceGUIDs)
+{
+    std::set<std::string> named;
+    for (const std::string& guid : deviceGUIDs) {
+        if (named.insert(guid).second)
+            NoWaitLogin(guid);
+    }
+    std::lock_guard<std::mutex> lock(m_pState->mutex);
+    m_pState->lastMulti = std::move(named);
+    m_pState->cancelled = false;
+}
+
+bool CDeviceLoginWaitManager::EmptyWaiteFunctionForMultiDevice()
+{
+    std::unique_lock<std::mutex> lock(m_pState->mutex);
+    const auto settled = [&] {
+        return std::all_of(m_pState->lastMulti.begin(), m_pState->lastMulti.end(),
+                           [&](const std::string& guid) { return m_pState->results.count(guid) != 0; });
+    };
+    const bool ended = m_pState->ended.wait_for(lock, GetWaitBound(), [&] { return m_pState->cancelled || settled(); });
+    if (m_pState->cancelled || !ended) {
+        if (!m_pState->cancelled)
+            FOUNDRY_LOG_ERROR(kDataloomLogger, "%zu devices did not all answer their logins in time.",
+                              m_pState->lastMulti.size());
+        Foundry::Error::SetLastError(SdkError(NVX_ERR_TIMEOUT));
+        return false;
+    }
+    return std::all_of(m_pState->lastMulti.begin(), m_pState->lastMulti.end(),
+                       [&](const std::string& guid) { return m_pState->results.at(guid).loginID >= 0; });
+}
+
+void CDeviceLoginWaitManager::CancelWait()
+{
+    std::lock_guard<std::mutex> lock(m_pState->mutex);
+    m_pState->cancelled = true;
+    m_pState->ended.notify_all();
 }
 
 int CDeviceLoginWaitManager::GetSingleLoginResult(const std::string& deviceGUID) const

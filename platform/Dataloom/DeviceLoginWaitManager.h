@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include <QList>
 #include <QObject>
 
 namespace Dataloom {
@@ -40,6 +41,17 @@ public:
     // last error of this thread tells why), when the bound passed first, or
     // when nothing was named. Meant for a worker, never the GUI thread.
     int EmptyWaiteFunction();
+
+    // NoWaitLogin for every GUID in order (a GUID listed twice is waited
+    // for once); EmptyWaiteFunctionForMultiDevice waits for them all.
+    void MultiNoWaitLogin(const QList<std::string>& deviceGUIDs);
+    // Blocks until every login MultiNoWaitLogin named has ended, at most the
+    // wait bound, or CancelWait is called; true when all of them logged in.
+    // Meant for a worker, never the GUI thread.
+    bool EmptyWaiteFunctionForMultiDevice();
+    // Ends the waits under way at once (they fail) and every later one until
+    // the next NoWaitLogin or MultiNoWaitLogin. Any thread.
+    void CancelWait();
 
     // The one result the manager holds, when it holds exactly one and that
     // one is for the GUID; -1 otherwise or while that login still runs.

@@ -40,4 +40,11 @@ simsite::ElementView CElementSource::View() const
     return m_lastView;
 }
 
+std::string CElementSource::StorageServerGUID() const
+{
+    const simsite::ElementView view = View();
+    const std::optional<simsite::ChannelRef> recorder = m_site.FindRecorder({view.device.guid, view.element.number});
+    return recorder ? recorder->device : std::string();
+}
+
 }  // namespace DevicePlugins

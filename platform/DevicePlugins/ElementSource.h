@@ -27,6 +27,9 @@ public:
     // Once the element is gone from the site, the copy answers as it was last
     // seen, offline and disabled.
     simsite::ElementView View() const;
+    // The site's storage server that records the element (a channel); empty
+    // when none does.
+    std::string StorageServerGUID() const;
 
 private:
     simsite::CSite& m_site;

@@ -42,6 +42,8 @@ public:
     std::string GetChannelName() const override { return this->Element().name; }
     std::int32_t GetChannelType() const override { return this->Element().type; }
     std::int32_t GetChannelNo() const override { return this->Element().number; }
+    // The site's storage server that records the channel; empty when none does.
+    std::string GetStorageServerGUID() const override { return this->Source().StorageServerGUID(); }
     bool IsEnable() const override { return this->Element().enabled; }
     bool IsOnline() const override { return this->Element().online; }
     corvane::AbstractChannelStruct ToAbstractStruct() const override

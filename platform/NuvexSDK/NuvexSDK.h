@@ -109,14 +109,18 @@ struct NVX_DEVICEINFO_V30
 constexpr std::uint32_t NVX_GET_IPPARACFG_V40 = 1062;
 constexpr int NVX_IP_CHANNELS_PER_GROUP = 64;
 
-// An IP device a recorder or storage server draws streams from.
+// An IP device a recorder or storage server draws streams from; its texts
+// end at their first zero byte or at the field's end.
 struct NVX_IPDEVICE_ENTRY
 {
-    std::uint8_t enable;
+    std::uint8_t enable;  // 1: enabled
     std::uint8_t protocol;
+    std::uint8_t reserved1[50];
+    char domain[64];
+    char ipv4[16];
+    char ipv6[128];
     std::uint16_t port;
-    char address[128];
-    std::uint8_t reserved[164];
+    std::uint8_t reserved2[34];
 };
 
 // Where an IP channel takes its stream from: for stream type 0 straight from
@@ -212,6 +216,10 @@ static_assert(sizeof(NVX_STREAM_MODE_ENTRY) == 496 && offsetof(NVX_STREAM_MODE_E
                   offsetof(NVX_STREAM_MODE_ENTRY, deviceIDLow) == 5 && offsetof(NVX_STREAM_MODE_ENTRY, channel) == 6 &&
                   offsetof(NVX_STREAM_MODE_ENTRY, deviceIDHigh) == 7,
               "stream mode: 496 bytes, online flag at 4, device number at 5 (low) and 7 (high)");
+static_assert(sizeof(NVX_IPDEVICE_ENTRY) == 296 && offsetof(NVX_IPDEVICE_ENTRY, domain) == 52 &&
+                  offsetof(NVX_IPDEVICE_ENTRY, ipv4) == 116 && offsetof(NVX_IPDEVICE_ENTRY, ipv6) == 132 &&
+                  offsetof(NVX_IPDEVICE_ENTRY, port) == 260,
+              "IP device: 296 bytes, domain name at 52, IPv4 at 116, IPv6 at 132, port at 260");
 static_assert(sizeof(tagNVX_IPPARACFG_V40) == 50792 && offsetof(tagNVX_IPPARACFG_V40, group) == 4 &&
                   offsetof(tagNVX_IPPARACFG_V40, firstIPChannel) == 16 &&
                   offsetof(tagNVX_IPPARACFG_V40, devices) == 84 && offsetof(tagNVX_IPPARACFG_V40, streams) == 19028,

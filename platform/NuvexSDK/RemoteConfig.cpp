@@ -16,6 +16,7 @@
 #include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/SdkCall.h"
 #include "NuvexSDK/StatisticsQuery.h"
+#include "NuvexSDK/VehicleInfoQuery.h"
 #include "SimulatedSite/Site.h"
 
 using nvx::details::BeginCall;
@@ -123,6 +124,8 @@ int NVX_StartRemoteConfig(int loginID, std::uint32_t command, const void* condit
     }
     if (nvx::details::IsStatisticsQuery(command))
         return nvx::details::StartStatisticsQuery(loginID, command, condition, conditionSize, callback != nullptr);
+    if (command == NVX_GET_VEHICLE_INFO)
+        return nvx::details::StartVehicleInfoQuery(loginID, condition, conditionSize, callback, user);
     const std::optional<int> channel = LockTimeChannel(condition, conditionSize);
     if (command != NVX_GET_PTZ_LOCK_TIME || !channel || !callback)
         return FailHandle(NVX_ERR_PARAMETER);
@@ -141,7 +144,7 @@ bool NVX_StopRemoteConfig(int handle)
 {
     if (!BeginCall(__func__, {std::to_string(handle)}))
         return false;
-    if (nvx::details::StopStatisticsQuery(handle))
+    if (nvx::details::StopStatisticsQuery(handle) || nvx::details::StopVehicleInfoQuery(handle))
         return true;
     std::unique_ptr<CLockCountdown> subscription;
     {

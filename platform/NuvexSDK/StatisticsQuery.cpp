@@ -112,7 +112,13 @@ std::vector<std::uint8_t> Bytes(const Record& record)
     return std::vector<std::uint8_t>(begin, begin + sizeof record);
 }
 
-std::deque<std::vector<std::uint8_t>> FaceCaptureRecords(const std::string& device,
+// A storage server's channel counts what the camera it records counts.
+simsite::ChannelRef SourceOf(const std::string& device, std::uint32_t channel)
+{
+    return simsite::CSite::Instance()->SourceOf({device, static_cast<int>(channel)});
+}
+
+std::deque<std::vector<std::uint8_t>> FaceCaptureRecords(const simsite::ChannelRef& source,
                                                          const tagNVX_FACECAPTURE_STATISTICS_COND& condition)
 {
     std::deque<std::vector<std::uint8_t>> records;
@@ -126,17 +132,19 @@ std::deque<std::vector<std::uint8_t>> FaceCaptureRecords(const std::string& devi
                                        &record.dwPrime, &record.dwMiddleAged, &record.dwMidage,     &record.dwElderly};
         std::uint32_t salt = 0;
         for (std::uint32_t* age : ages) {
-            *age = Seeded(device, condition.dwChannel, record.struStartTime, ++salt) % 20;
+            *age = Seeded(source.device, static_cast<std::uint32_t>(source.channel), record.struStartTime, ++salt) % 20;
             record.dwPeopleNum += *age;
         }
-        record.dwMale = Seeded(device, condition.dwChannel, record.struStartTime, ++salt) % (record.dwPeopleNum + 1);
+        record.dwMale =
+            Seeded(source.device, static_cast<std::uint32_t>(source.channel), record.struStartTime, ++salt) %
+            (record.dwPeopleNum + 1);
         record.dwFemale = record.dwPeopleNum - record.dwMale;
         records.push_back(Bytes(record));
     }
     return records;
 }
 
-std::deque<std::vector<std::uint8_t>> HeatMapRecords(const std::string& device,
+std::deque<std::vector<std::uint8_t>> HeatMapRecords(const simsite::ChannelRef& source,
                                                      const tagNVX_HEATMAP_QUERY_COND& condition)
 {
     std::deque<std::vector<std::uint8_t>> records;
@@ -146,7 +154,8 @@ std::deque<std::vector<std::uint8_t>> HeatMapRecords(const std::string& device,
         record.dwSize = sizeof record;
         record.struStartTime = SlotStart(condition.byReportType, condition.struStartTime, i);
         record.struEndTime = record.struStartTime;
-        record.dwTimeHeatMapValue = Seeded(device, condition.dwChannel, record.struStartTime, 0) % 1000;
+        record.dwTimeHeatMapValue =
+            Seeded(source.device, static_cast<std::uint32_t>(source.channel), record.struStartTime, 0) % 1000;
         records.push_back(Bytes(record));
     }
     return records;
@@ -169,9 +178,9 @@ std::optional<std::deque<std::vector<std::uint8_t>>> Records(const std::string& 
     if (command == NVX_GET_FACECAPTURE_STATISTICS) {
         const auto faceCondition = ReadCondition<tagNVX_FACECAPTURE_STATISTICS_COND>(condition, conditionSize);
         if (faceCondition)
-            return FaceCaptureRecords(device, *faceCondition);
+            return FaceCaptureRecords(SourceOf(device, faceCondition->dwChannel), *faceCondition);
     } else if (const auto heatCondition = ReadCondition<tagNVX_HEATMAP_QUERY_COND>(condition, conditionSize)) {
-        return HeatMapRecords(device, *heatCondition);
+        return HeatMapRecords(SourceOf(device, heatCondition->dwChannel), *heatCondition);
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NuvexSDK/DeviceConfig.h"
+#include "NuvexSDK/PictureSearch.h"
 #include "NuvexSDK/SdkCall.h"
 #include "SimulatedSite/Site.h"
 
@@ -131,6 +132,9 @@ int NVX_Login_V30(const char* address, std::uint16_t port, const char* userName,
     // A device described without an account takes any.
     if (!device->userName.empty() && (device->userName != userName || device->password != password))
         return FailHandle(NVX_ERR_PASSWORD);
+    // A device may be scripted to answer late, or not before a reset.
+    if (!Site()->AwaitLogin(device->guid))
+        return FailHandle(NVX_ERR_TIMEOUT);
     const int loginID = Site()->LogIn(address, port);
     if (loginID < 0)
         return FailHandle(NVX_ERR_NOT_CONNECTED);
@@ -248,7 +252,10 @@ bool NVX_GetPicture_V30(int loginID, const char* url, char* buffer, std::uint32_
         return Fail(NVX_ERR_PARAMETER);
     if (!Site()->FindDevice(loginID))
         return Fail(NVX_ERR_UNKNOWN_LOGIN);
-    const std::optional<std::vector<std::uint8_t>> picture = Site()->FindPicture(url);
+    std::optional<std::vector<std::uint8_t>> picture = Site()->FindPicture(url);
+    // Not one the server keeps: a capture picture a picture search named.
+    if (!picture)
+        picture = nvx::details::CapturePictureFile(loginID, url);
     if (!picture)
         return Fail(NVX_ERR_NO_PICTURE);
     if (picture->size() > bufferSize)

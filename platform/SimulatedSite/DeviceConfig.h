@@ -39,9 +39,12 @@ const ConfigBlockKind* FindConfigBlock(std::uint32_t command);
 inline constexpr std::uint32_t kRecordScheduleBlock = 1008;  // 2,620 bytes
 inline constexpr std::uint32_t kHolidayRecordBlock = 1252;   // 92 bytes
 // The device clock as last set: six 32-bit values, year to second (channel 0).
-inline constexpr std::uint32_t kDeviceTimeBlock = 431;         // 24 bytes
-inline constexpr std::uint32_t kDeviceRecordBlock = 1100;      // 180 bytes, channel -1
-inline constexpr std::uint32_t kIPChannelBlock = 1062;         // 50,792 bytes, the channel is the group number
+inline constexpr std::uint32_t kDeviceTimeBlock = 431;     // 24 bytes
+inline constexpr std::uint32_t kDeviceRecordBlock = 1100;  // 180 bytes, channel -1
+inline constexpr std::uint32_t kIPChannelBlock = 1062;     // 50,792 bytes, the channel is the group number
+// A storage server's switches of one channel, 456 bytes: byte 68 is set
+// while the server keeps the additional information (statistics) of the camera it records.
+inline constexpr std::uint32_t kStorageSwitchBlock = 1290;
 inline constexpr std::uint32_t kIPAlarmOutputBlock = 6185;     // 164,104 bytes, channel 0
 inline constexpr std::uint32_t kIPAlarmOutputV30Block = 1052;  // 1,284 bytes, channel 0
 inline constexpr std::uint32_t kAlarmOutputBlock = 1026;       // 280 bytes, the channel is the output index

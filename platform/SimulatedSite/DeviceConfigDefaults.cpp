@@ -123,9 +123,39 @@ void FillDeviceRecord(const DeviceInfo& device, const Shape& shape, std::vector<
     std::memcpy(bytes.data() + 138, &type, sizeof(type));
 }
 
-// Group header, then per IP channel its device entry (296 bytes from 84) and
-// its stream entry (496 bytes from 19,028: stream type, 3 reserved, enable,
-// device ID low, channel of the IP device, device ID high).
+const RecordingInfo* FindRecording(const DeviceInfo& device, int channel)
+{
+    const auto found = std::find_if(device.recordings.begin(), device.recordings.end(),
+                                    [channel](const RecordingInfo& recording) { return recording.channel == channel; });
+    return found == device.recordings.end() ? nullptr : &*found;
+}
+
+// Text into a field, cut to leave its terminating zero.
+void PutText(std::uint8_t* field, std::size_t fieldSize, const std::string& text)
+{
+    std::memcpy(field, text.data(), std::min(text.size(), fieldSize - 1));
+}
+
+// Where a recorded camera is reached: its address as IPv4 (from 116), IPv6
+// (from 132) or domain name (from 52) text, and its port (260).
+void FillRecordedDevice(const RecordingInfo& recording, std::uint8_t* entry)
+{
+    const bool ipv6 = recording.address.find(':') != std::string::npos;
+    const bool ipv4 = !ipv6 && recording.address.find_first_not_of("0123456789.") == std::string::npos;
+    if (ipv4)
+        PutText(entry + 116, 16, recording.address);
+    else if (ipv6)
+        PutText(entry + 132, 128, recording.address);
+    else
+        PutText(entry + 52, 64, recording.address);
+    std::memcpy(entry + 260, &recording.port, sizeof(recording.port));
+}
+
+// Group header, then per IP channel its device entry (296 bytes from 84:
+// enabled, then where the device is reached) and its stream entry (496 bytes
+// from 19,028: stream type, 3 reserved, enable, device ID low, channel of the
+// IP device, device ID high). A storage server's channel reaches the camera
+// it records.
 bool FillIPChannelGroup(const DeviceInfo& device, const Shape& shape, int group, std::vector<std::uint8_t>& bytes)
 {
     if (group < 0 || group >= shape.IPGroups())
@@ -139,18 +169,25 @@ bool FillIPChannelGroup(const DeviceInfo& device, const Shape& shape, int group,
     const int first = group * kChannelsPerGroup;
     const int end = std::min(shape.ipChannels, first + kChannelsPerGroup);
     for (int i = first; i < end; ++i) {
+        const int number = shape.firstIPChannel + i;
         const auto found = std::find_if(device.channels.begin(), device.channels.end(),
-                                        [&](const ElementInfo& c) { return c.number == shape.firstIPChannel + i; });
-        if (found == device.channels.end())
+                                        [&](const ElementInfo& c) { return c.number == number; });
+        const RecordingInfo* recording = FindRecording(device, number);
+        if (found == device.channels.end() && !recording)
             continue;
         const std::size_t place = static_cast<std::size_t>(i - first);
         const int deviceID = i + 1;
-        bytes[84 + 296 * place] = 1;
+        std::uint8_t* entry = bytes.data() + 84 + 296 * place;
+        entry[0] = 1;
         std::uint8_t* stream = bytes.data() + 19028 + 496 * place;
-        stream[4] = found->online ? 1 : 0;
+        stream[4] = recording || found->online ? 1 : 0;
         stream[5] = static_cast<std::uint8_t>(deviceID & 0xff);
         stream[6] = 1;
         stream[7] = static_cast<std::uint8_t>((deviceID >> 8) & 0xff);
+        if (recording) {
+            FillRecordedDevice(*recording, entry);
+            stream[6] = static_cast<std::uint8_t>(recording->cameraChannel);
+        }
     }
     return true;
 }
@@ -260,6 +297,9 @@ bool FillDescribed(const DeviceInfo& device, const Shape& shape, std::uint32_t c
         case kAlarmOutputBlock:
             if (!shape.HasOutput(channel))
                 PutWord(bytes, 0, 0);
+            break;
+        case kStorageSwitchBlock:
+            bytes[68] = FindRecording(device, channel) ? 1 : 0;
             break;
         default:
             break;

@@ -18,7 +18,11 @@ struct DeviceInfo;
 // - device record: local alarm inputs and outputs, analog and IP channels,
 //   first analog channel number, device type;
 // - IP channel groups: the device's channels after its analog ones, 64 a
-//   group, IP channel i drawing its stream from IP device i + 1;
+//   group, IP channel i drawing its stream from IP device i + 1; a storage
+//   server's recording gives the IP device the camera's address and port
+//   and the stream the camera's channel;
+// - storage-server switches: the additional information kept for the
+//   channels that record a camera;
 // - IP alarm-output lists: alarm outputs numbered 33 and up, entry number - 33
 //   on IP device number - 32, its output 1;
 // - alarm-output settings: a size word only for the outputs that exist;

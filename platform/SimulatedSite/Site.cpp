@@ -111,6 +111,9 @@ int Complete(DeviceInfo& device, int nextDeviceID, int nextElementID)
         device.category = UsualCategory(device.family);
     if (device.channelCount == 0)
         device.channelCount = static_cast<int>(device.channels.size());
+    // A storage server's IP channels reach up to its last recording.
+    for (const RecordingInfo& recording : device.recordings)
+        device.channelCount = std::max(device.channelCount, recording.channel - device.startChannelNo + 1);
     const std::string deviceKey =
         device.guid.empty() ? std::string(FamilyTag(device.family)) + "-" + std::to_string(device.id) : device.guid;
     ForEachElement(device, [&](ElementKind, const ElementInfo& element) {
@@ -183,6 +186,11 @@ void CSite::Reset()
     m_media.Reset();
     m_config.Reset();
     m_logs.Reset();
+    std::lock_guard<std::mutex> logins(m_loginMutex);
+    m_mapLoginAnswers.clear();
+    m_mapHeldLogins.clear();
+    ++m_nLoginResets;
+    m_loginChanged.notify_all();
 }
 
 bool CSite::AddDevice(int loginID, const DeviceInfo& device)
@@ -251,8 +259,24 @@ bool CSite::AddDevice(DeviceInfo device)
     m_nNextDeviceID = std::max(m_nNextDeviceID, device.id + 1);
     m_nNextElementID = nextElementID;
     m_vecDevices.push_back(std::move(device));
+    ResolveRecordingsNTS();
     ++m_nGeneration;
     return true;
+}
+
+void CSite::ResolveRecordingsNTS()
+{
+    for (DeviceInfo& server : m_vecDevices) {
+        for (RecordingInfo& recording : server.recordings) {
+            const auto camera = std::find_if(m_vecDevices.begin(), m_vecDevices.end(), [&](const DeviceInfo& device) {
+                return !device.guid.empty() && device.guid == recording.device;
+            });
+            if (recording.address.empty() && camera != m_vecDevices.end()) {
+                recording.address = camera->address;
+                recording.port = camera->port;
+            }
+        }
+    }
 }
 
 bool CSite::AddCloudAccount(const CloudAccountInfo& account)
@@ -624,6 +648,84 @@ int CSite::LogIn(const std::string& address, std::uint16_t port)
         return device.address == address && device.port == port;
     });
     return found == m_vecDevices.end() ? -1 : LogInNTS(*found);
+}
+
+void CSite::SetLoginAnswer(const std::string& guid, const LoginAnswer& answer)
+{
+    std::lock_guard<std::mutex> lock(m_loginMutex);
+    if (answer.delayMs <= 0 && !answer.held)
+        m_mapLoginAnswers.erase(guid);
+    else
+        m_mapLoginAnswers[guid] = answer;
+    m_loginChanged.notify_all();
+}
+
+void CSite::ReleaseLogins(const std::string& guid)
+{
+    std::lock_guard<std::mutex> lock(m_loginMutex);
+    const auto found = m_mapLoginAnswers.find(guid);
+    if (found != m_mapLoginAnswers.end())
+        found->second.held = false;
+    m_loginChanged.notify_all();
+}
+
+bool CSite::AwaitLogin(const std::string& guid)
+{
+    std::unique_lock<std::mutex> lock(m_loginMutex);
+    const auto held = [&] {
+        const auto found = m_mapLoginAnswers.find(guid);
+        return found != m_mapLoginAnswers.end() && found->second.held;
+    };
+    if (held()) {
+        const std::uint64_t resets = m_nLoginResets;
+        ++m_mapHeldLogins[guid];
+        m_loginChanged.notify_all();
+        m_loginChanged.wait(lock, [&] { return resets != m_nLoginResets || !held(); });
+        if (resets != m_nLoginResets)
+            return false;
+        --m_mapHeldLogins[guid];
+    }
+    const auto found = m_mapLoginAnswers.find(guid);
+    const int delayMs = found == m_mapLoginAnswers.end() ? 0 : found->second.delayMs;
+    lock.unlock();
+    if (delayMs > 0)
+        m_config.Wait(delayMs);
+    return true;
+}
+
+bool CSite::WaitForHeldLogins(const std::string& guid, int count, std::chrono::milliseconds bound) const
+{
+    std::unique_lock<std::mutex> lock(m_loginMutex);
+    return m_loginChanged.wait_for(lock, bound, [&] {
+        const auto found = m_mapHeldLogins.find(guid);
+        return found != m_mapHeldLogins.end() && found->second >= count;
+    });
+}
+
+std::optional<ChannelRef> CSite::FindRecorder(const ChannelRef& camera) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const DeviceInfo& server : m_vecDevices) {
+        for (const RecordingInfo& recording : server.recordings) {
+            if (recording.device == camera.device && recording.cameraChannel == camera.channel)
+                return ChannelRef{server.guid, recording.channel};
+        }
+    }
+    return std::nullopt;
+}
+
+ChannelRef CSite::SourceOf(const ChannelRef& channel) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto server = std::find_if(m_vecDevices.begin(), m_vecDevices.end(),
+                                     [&](const DeviceInfo& device) { return device.guid == channel.device; });
+    if (channel.device.empty() || server == m_vecDevices.end())
+        return channel;
+    for (const RecordingInfo& recording : server->recordings) {
+        if (recording.channel == channel.channel)
+            return ChannelRef{recording.device, recording.cameraChannel};
+    }
+    return channel;
 }
 
 int CSite::LogInDevice(DeviceFamily family, int id)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -37,6 +39,15 @@ struct Outcome
     static Outcome Failure(std::uint32_t code) { return {false, code}; }
 };
 
+// How a device answers the SDK's logins: after delayMs, waited through the
+// configuration pause (CDeviceConfig::Wait), and while held not before
+// CSite::ReleaseLogins: a login that settles late, or never.
+struct LoginAnswer
+{
+    int delayMs = 0;
+    bool held = false;
+};
+
 // An exception notification of the device access gateway.
 struct ExceptionEvent
 {
@@ -68,11 +79,11 @@ public:
     static CSite* Instance();
 
     // Forgets devices, accounts, alarm schedule, journal, scripts,
-    // configuration, broadcast, alarm channels, uploads and kept pictures,
-    // and resets the channels' media, the device clock, the devices'
-    // configuration blocks and their logs. The stand-ins' exception and
-    // element listeners and the call delay stay: they are wiring, not site
-    // state.
+    // configuration, broadcast, alarm channels, uploads, kept pictures and
+    // login answers (a held login ends unanswered), and resets the channels'
+    // media, the device clock, the devices' configuration blocks and their
+    // logs. The stand-ins' exception and element listeners and the call
+    // delay stay: they are wiring, not site state.
     void Reset();
 
     // The channels' streams, recordings and tags, and the device clock.
@@ -96,7 +107,8 @@ public:
 
     // The site description. AddDevice refuses (false, logged) a device whose
     // GUID, login ID, numeric ID within its family or element GUID is taken;
-    // it gives missing IDs, element GUIDs and the category before storing.
+    // it gives missing IDs, element GUIDs and the category before storing,
+    // and storage servers' recordings their cameras' addresses.
     bool AddDevice(DeviceInfo device);
     bool AddCloudAccount(const CloudAccountInfo& account);
     // Forgets the devices and the accounts only.
@@ -190,6 +202,27 @@ public:
     // the site knows every device.
     std::optional<DeviceInfo> ResolveDevice(const std::string& name, const std::string& serialNo) const;
 
+    // How the device with that GUID answers logins from now on; a default
+    // answer takes the device's script away. ReleaseLogins lets the held
+    // logins of the device settle and holds no later one.
+    void SetLoginAnswer(const std::string& guid, const LoginAnswer& answer);
+    void ReleaseLogins(const std::string& guid);
+    // The SDK's login calls it before the device answers: waits as the
+    // device's login answer says. False when a reset ended a held login,
+    // which then stays unanswered.
+    bool AwaitLogin(const std::string& guid);
+    // Until that many logins of the device wait on its hold, at most bound:
+    // whether they do.
+    bool WaitForHeldLogins(const std::string& guid, int count, std::chrono::milliseconds bound) const;
+
+    // Storage servers and the cameras they record (DeviceInfo::recordings).
+    // The storage server's channel that records the camera's channel, the
+    // first one in the order devices were added; nullopt when none does.
+    std::optional<ChannelRef> FindRecorder(const ChannelRef& camera) const;
+    // Whose pictures and statistics a channel holds: the camera a storage
+    // server's channel records, else the channel's own.
+    ChannelRef SourceOf(const ChannelRef& channel) const;
+
     // Alarm channels of logged-in devices: the new channel's handle, or -1
     // when no device is logged in under loginID.
     int OpenAlarmChannel(int loginID);
@@ -221,6 +254,9 @@ private:
     const DeviceInfo* FindLoggedInNTS(int loginID) const;
     // Gives the device a login ID unless it has one; callers hold m_mutex.
     int LogInNTS(DeviceInfo& device);
+    // Gives recordings without an address their camera device's address and
+    // port, once the site has that device; callers hold m_mutex.
+    void ResolveRecordingsNTS();
 
     mutable std::mutex m_mutex;
     std::atomic<std::uint64_t> m_nGeneration{0};
@@ -246,6 +282,14 @@ private:
 
     std::mutex m_listenerMutex;
     std::vector<ExceptionListener> m_vecExceptionListeners;
+
+    // Login answers by device GUID, the logins held now, and the resets, which
+    // end the held logins.
+    mutable std::mutex m_loginMutex;
+    mutable std::condition_variable m_loginChanged;
+    std::map<std::string, LoginAnswer> m_mapLoginAnswers;
+    std::map<std::string, int> m_mapHeldLogins;
+    std::uint64_t m_nLoginResets = 0;
 
     // Held while the element listeners run, so that removing one waits.
     std::mutex m_elementListenerMutex;

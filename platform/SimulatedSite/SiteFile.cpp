@@ -8,6 +8,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -242,6 +243,38 @@ void ReadProfile(CReader& reader, const Json::Value& item, const std::map<std::s
     capabilities.insert(found->second.begin(), found->second.end());
 }
 
+// A storage server's "recordings": [ { "channel", "device", "cameraChannel",
+// "address", "port" } ], the first three required.
+void ReadRecordings(CReader& reader, const Json::Value& item, DeviceInfo& device, const std::string& where)
+{
+    const std::vector<Json::Value> items = reader.Items(item, "recordings", where);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string recordingWhere = where + " recordings[" + std::to_string(i) + "]";
+        RecordingInfo recording;
+        reader.Read(items[i], "channel", recording.channel, recordingWhere, true);
+        reader.Read(items[i], "device", recording.device, recordingWhere, true);
+        reader.Read(items[i], "cameraChannel", recording.cameraChannel, recordingWhere, true);
+        reader.Read(items[i], "address", recording.address, recordingWhere);
+        reader.Read(items[i], "port", recording.port, recordingWhere);
+        if (recording.channel < device.startChannelNo || recording.cameraChannel < 0 || recording.cameraChannel > 255)
+            reader.Fail(recordingWhere, "\"channel\" or \"cameraChannel\" is out of range");
+        device.recordings.push_back(std::move(recording));
+    }
+}
+
+// Every recording names a device of the file.
+void CheckRecordings(CReader& reader, const Description& description)
+{
+    for (std::size_t i = 0; i < description.devices.size(); ++i) {
+        for (const RecordingInfo& recording : description.devices[i].recordings) {
+            const bool known = std::any_of(description.devices.begin(), description.devices.end(),
+                                           [&](const DeviceInfo& device) { return device.guid == recording.device; });
+            if (!known)
+                reader.Fail(description.deviceWheres[i], "a recording names no device of the file");
+        }
+    }
+}
+
 DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily family,
                       const std::map<std::string, Capabilities>& profiles, const std::string& where)
 {
@@ -271,6 +304,7 @@ DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily fam
     ReadProfile(reader, item, profiles, device.capabilities, where);
     if (family == DeviceFamily::AlarmPanel)
         ReadPanel(reader, item, device.panel, where);
+    ReadRecordings(reader, item, device, where);
     for (const ElementList& list : kElementLists) {
         const std::vector<Json::Value> items = reader.Items(item, list.key, where);
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -319,6 +353,7 @@ Description ReadDescription(CReader& reader, const Json::Value& root)
         description.accounts.push_back(account);
         ReadDevices(reader, accounts[i], "devices", DeviceFamily::Cloud, where, description, account.id);
     }
+    CheckRecordings(reader, description);
     return description;
 }
 

@@ -57,6 +57,11 @@ struct DeviceInfo;
 // the device answers a search with. A device with a log needs a "guid"; a
 // wrong entry is logged and left out, and costs nothing else.
 //
+// A storage server's "recordings" name the cameras it records: [ {
+// "channel" (its own IP channel), "device" (the camera device's GUID, a
+// device of the file), "cameraChannel", "address", "port" } ], the first
+// three required (RecordingInfo); a wrong recording fails the file.
+//
 // A device with "added" false is on the network but not yet in the client's
 // device manager (DeviceInfo::added).
 //

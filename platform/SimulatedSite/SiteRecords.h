@@ -87,6 +87,29 @@ struct PanelLogEntry
     std::string description{};
 };
 
+// A camera a storage server records as one of its IP channels: the server's
+// channel number, the camera's device (GUID) and its channel number there.
+// The server pulls the stream from address and port; left empty, they
+// become the camera device's own once the site has both devices.
+struct RecordingInfo
+{
+    int channel = 0;
+    std::string device{};
+    int cameraChannel = 1;
+    std::string address{};
+    std::uint16_t port = 0;
+};
+
+// A channel of the site: a device by GUID and its channel number.
+struct ChannelRef
+{
+    std::string device{};
+    int channel = 0;
+
+    bool operator==(const ChannelRef& other) const { return device == other.device && channel == other.channel; }
+    bool operator!=(const ChannelRef& other) const { return !(*this == other); }
+};
+
 // What an intrusion-alarm panel does when its plug-in drives it.
 struct PanelInfo
 {
@@ -157,6 +180,10 @@ struct DeviceInfo
     // Recorders: how many of the channels, counted from startChannelNo, are
     // analog; the channels after them are IP channels.
     int analogChannelCount = 0;
+
+    // Storage servers: the cameras they record, which are not channels of
+    // theirs in the client; their pictures and statistics are the cameras'.
+    std::vector<RecordingInfo> recordings{};
 
     std::vector<ElementInfo>& Elements(ElementKind kind)
     {

@@ -78,6 +78,10 @@
 #include "ui/CorvaApplication/StartUpObject.h"
 #include "ui/MainWindow/ClientReaderProperty.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
+#include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficSearchManager.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/Public/ClientObjects.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
@@ -659,6 +663,13 @@ void CCorvaApplication::UninitPlugin()
     if (!m_bPluginInitialised)
         return;
     m_bPluginInitialised = false;
+    // The report search managers outlive the pages; their searches use the
+    // cameras of the report tree, which goes next.
+    CorvaGUIToolkit::CObjectSingleton<Corvane::CHeatMapSearchManager>::ReleaseInstance();
+    CorvaGUIToolkit::CObjectSingleton<Corvane::CRoadTrafficSearchManager>::ReleaseInstance();
+    CorvaGUIToolkit::CObjectSingleton<Corvane::CFaceCaptureSearchManager>::ReleaseInstance();
+    // The report tree listens to the plug-in host's group manager, which goes below.
+    CorvaGUIToolkit::CObjectSingleton<Corvane::CHeatMapCameraModel>::ReleaseInstance();
     if (CPublicClientController* controller = PublicController())
         controller->UninitAlarmListener();
     if (m_pInitLogicalObject)

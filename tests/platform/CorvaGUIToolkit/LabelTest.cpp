@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace label_test {
 
@@ -26,6 +27,16 @@ TEST(LabelTest, TellsWhenTheMouseComesAndGoes)
     EXPECT_EQ(entered.count(), 1);
     EXPECT_EQ(left.count(), 1);
     EXPECT_EQ(label.text(), "Picture");
+}
+
+TEST(LabelTest, TellsALeftClick)
+{
+    CLabel label("Picture");
+    QSignalSpy clicked(&label, &CLabel::SignalMouseClicked);
+    QTest::mouseClick(&label, Qt::RightButton);
+    EXPECT_EQ(clicked.count(), 0);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
 }
 
 TEST(LabelTest, ShowsTheCaptionAndPunctuationAFormGivesIt)

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStringList>
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include "CorvaGUIToolkit/HeaderView.h"
+#include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
 
 namespace corvane::test {
@@ -224,6 +227,36 @@ TEST_F(TableWidgetTest, AWidgetInACellGoesWithItsRow)
     m_table.RemoveItem(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(sound.isNull());
+}
+
+TEST_F(TableWidgetTest, RowsAddedTogetherArriveInOneInsertionAndAClickNamesThePartHit)
+{
+    std::vector<std::unique_ptr<CorvaGUIToolkit::CTreeViewItem>> rows;
+    for (const char* text : {"A->1", "A->2"}) {
+        rows.push_back(std::make_unique<CorvaGUIToolkit::CTreeViewItem>());
+        rows.back()->SetData(QString(text), Qt::DisplayRole, 0);
+        rows.back()->SetData(static_cast<int>(Qt::Unchecked), Qt::CheckStateRole, 0);
+    }
+    rows.push_back(nullptr);  // nothing to add
+    rows[1]->SetData(QPixmap(8, 8), CorvaGUIToolkit::ActionIconRole, 1);
+    QSignalSpy inserted(m_table.model(), &QAbstractItemModel::rowsInserted);
+    m_table.AddTopLevelItems(std::move(rows));
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 0);
+    EXPECT_EQ(inserted[0][2].toInt(), 1);
+    EXPECT_EQ(m_table.GetText(1, 0), "A->2");
+
+    Show();
+    ClickRowBox(1);
+    EXPECT_EQ(RowStates(), std::vector<Qt::CheckState>({Qt::Unchecked, Qt::Checked}));
+
+    QSignalSpy clicked(&m_table, &CTableWidget::SignalClicked);
+    for (const QModelIndex& cell : {m_table.GetIndex(1, 1), m_table.GetIndex(0, 1)})
+        QTest::mouseClick(m_table.viewport(), Qt::LeftButton, {}, m_table.visualRect(cell).center());
+    ASSERT_EQ(clicked.count(), 2);
+    EXPECT_EQ(clicked[0][0].value<QModelIndex>(), m_table.GetIndex(1, 1));
+    EXPECT_EQ(clicked[0][1].value<CorvaGUIToolkit::CItemDataRole>(), CorvaGUIToolkit::ActionIconRole);
+    EXPECT_EQ(clicked[1][1].value<CorvaGUIToolkit::CItemDataRole>(), CorvaGUIToolkit::DisplayDataRole);
 }
 
 }  // namespace table_widget_test

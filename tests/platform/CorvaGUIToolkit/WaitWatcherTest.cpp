@@ -122,6 +122,52 @@ TEST_F(WaitWatcherTest, AScriptedAnswerSparesTheDialogButNotTheWait)
     EXPECT_EQ(CDialogScript::PendingCount(), 0);
 }
 
+TEST_F(WaitWatcherTest, ACancellableWaitAsksTheTaskToStopAndCloseOnlyWhenItHas)
+{
+    std::atomic<bool> cancelled{false};
+    int cancels = 0;
+    bool stillUp = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CChaseDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->reject();  // Escape or the close button
+        stillUp = dialog->isVisible();
+    });
+
+    CWaitWatcher watcher;
+    watcher.Run(
+        nullptr, "missing.gif", "Searching...",
+        [&] {
+            while (!cancelled)
+                std::this_thread::yield();
+        },
+        [&] {
+            ++cancels;
+            cancelled = true;
+        });
+
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(stillUp) << "a cancel only asks; the end of the task closes the wait";
+    const auto shown = CDialogScript::Journal();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Title, QStringLiteral("Searching...")) << "a cancellable wait shows its title bar";
+}
+
+TEST_F(WaitWatcherTest, AScriptedAnswerStillServesTheCallsTheTaskWaitsFor)
+{
+    CDialogScript::Push(QDialog::Accepted, "CorvaGUIToolkit::CChaseDialog");
+    QObject receiver;
+    std::atomic<bool> served{false};
+    CWaitWatcher watcher;
+    watcher.Run(nullptr, "missing.gif", "Searching...", [&] {
+        QMetaObject::invokeMethod(
+            &receiver, [&served] { served = true; }, Qt::QueuedConnection);
+        while (!served)
+            std::this_thread::yield();
+    });
+    EXPECT_TRUE(served) << "the GUI thread ran the task's queued call while it waited";
+}
+
 }  // namespace wait_watcher_test
 
 #include "WaitWatcherTest.moc"

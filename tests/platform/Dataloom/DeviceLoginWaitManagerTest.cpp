@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
@@ -184,6 +185,42 @@ TEST_F(DeviceLoginWaitManagerTest, WithoutAControllerNoLoginIsStarted)
     EXPECT_EQ(manager.EmptyWaiteFunction(), -1);
     CDeviceLoginWaitManager idle;
     EXPECT_EQ(idle.EmptyWaiteFunction(), -1) << "nothing was named";
+}
+
+TEST_F(DeviceLoginWaitManagerTest, TheMultiDeviceWaitEndsWhenEveryNamedLoginHasEnded)
+{
+    ASSERT_TRUE(Site()->AddDevice(Device("CAM-2", "192.0.2.33", -1)));
+    Site()->ScriptOutcome("NVX_Login_V30", simsite::Outcome::Failure(NVX_ERR_PASSWORD));
+    CDeviceLoginWaitManager manager;
+    manager.MultiNoWaitLogin({"CAM-1", "NVR-1", "CAM-1"});
+    EXPECT_FALSE(manager.EmptyWaiteFunctionForMultiDevice()) << "CAM-1 was refused";
+    EXPECT_EQ(Site()->GetCalls("NVX_Login_V30").size(), 1u) << "a device named twice logs in once";
+
+    manager.MultiNoWaitLogin({"CAM-1", "CAM-2", "NVR-1"});
+    EXPECT_TRUE(manager.EmptyWaiteFunctionForMultiDevice());
+    EXPECT_GE(LoginOf("CAM-1"), 0);
+    EXPECT_GE(LoginOf("CAM-2"), 0);
+
+    manager.MultiNoWaitLogin({});
+    EXPECT_TRUE(manager.EmptyWaiteFunctionForMultiDevice()) << "nothing to wait for";
+}
+
+TEST_F(DeviceLoginWaitManagerTest, CancellingEndsTheWaitsOnADeviceThatDoesNotAnswer)
+{
+    CLoginGate gate;
+    Site()->SetCallDelay([&gate](const std::string& function) { gate.Hold(function); });
+    CDeviceLoginWaitManager manager;
+    manager.MultiNoWaitLogin({"CAM-1", "NVR-1"});
+    gate.WaitUntilHeld();
+    std::thread canceller([&manager] { manager.CancelWait(); });
+    EXPECT_FALSE(manager.EmptyWaiteFunctionForMultiDevice()) << "the default bound is never reached";
+    canceller.join();
+    EXPECT_EQ(manager.EmptyWaiteFunction(), -1) << "stays cancelled until the next login";
+    EXPECT_EQ(Foundry::Error::GetLastError(), SdkError(NVX_ERR_TIMEOUT));
+
+    gate.Open();
+    manager.MultiNoWaitLogin({"CAM-1"});
+    EXPECT_TRUE(manager.EmptyWaiteFunctionForMultiDevice()) << "a new login waits again";
 }
 
 }  // namespace device_login_wait_manager_test

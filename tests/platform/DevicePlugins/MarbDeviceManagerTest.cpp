@@ -333,6 +333,30 @@ TEST_F(MarbDeviceManagerTest, ACopyAnswersForItsElementAndDeviceAsTheSiteHasThem
     EXPECT_TRUE(manager.DestroyAbstractChannelCopy(channel));
 }
 
+TEST_F(MarbDeviceManagerTest, AChannelKnowsTheStorageServerThatRecordsIt)
+{
+    CMarbDeviceManager manager(m_site);
+    corvane::IAbstractChannel* recorded = manager.CreateAbstractChannelCopy(std::string(kRecorderGUID) + "-channel-2");
+    corvane::IAbstractChannel* other = manager.CreateAbstractChannelCopy(std::string(kRecorderGUID) + "-channel-1");
+    ASSERT_TRUE(recorded && other);
+    EXPECT_EQ(recorded->GetStorageServerGUID(), "") << "no storage server yet";
+
+    simsite::DeviceInfo server{"SS-1", "Archive", "192.0.2.50", 8000};
+    server.category = corvane::Device::StorageServer;
+    server.startChannelNo = 33;
+    server.recordings = {{35, kRecorderGUID, 2}};
+    ASSERT_TRUE(m_site.AddDevice(8, server));
+
+    EXPECT_EQ(recorded->GetStorageServerGUID(), "SS-1");
+    EXPECT_EQ(other->GetStorageServerGUID(), "");
+    corvane::AbstractMarbDeviceStruct found;
+    ASSERT_TRUE(manager.GetAbstractDeviceStructByDeviceGUID(found, recorded->GetStorageServerGUID()));
+    EXPECT_EQ(found.UserID, 8) << "the login the reports ask the server through";
+    EXPECT_EQ(found.DeviceCategory, corvane::Device::StorageServer);
+    EXPECT_TRUE(manager.DestroyAbstractChannelCopy(recorded));
+    EXPECT_TRUE(manager.DestroyAbstractChannelCopy(other));
+}
+
 TEST_F(MarbDeviceManagerTest, RecordLookupsAnswerFromTheSite)
 {
     CMarbDeviceManager manager(m_site);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "NuvexSDK/NuvexSDK.h"
@@ -130,6 +131,47 @@ TEST_F(StatisticsQueryTest, TheSameDeviceChannelAndPeriodAlwaysCountTheSame)
     ASSERT_EQ(once.size(), otherChannel.size());
     EXPECT_EQ(0, std::memcmp(once.data(), again.data(), once.size() * sizeof once[0]));
     EXPECT_NE(0, std::memcmp(once.data(), otherChannel.data(), once.size() * sizeof once[0]));
+}
+
+TEST_F(StatisticsQueryTest, AStorageServerCountsWhatTheCameraItRecordsCounts)
+{
+    DeviceInfo server{"GUID-SS", "Archive", "10.0.0.50", 8000};
+    server.startChannelNo = 33;
+    server.recordings = {{35, kGuid, 1}};
+    ASSERT_TRUE(Site()->AddDevice(kLogin + 1, server));
+    const auto onServer = [](std::uint32_t channel) {
+        auto face = FaceCondition(NVX_REPORT_MONTH, Day(2026, 5, 1), channel);
+        auto heat = HeatCondition(NVX_REPORT_MONTH, Day(2026, 5, 1));
+        heat.dwChannel = channel;
+        const auto query = [](std::uint32_t command, const void* condition, std::uint32_t size) {
+            const int handle = NVX_StartRemoteConfig(kLogin + 1, command, condition, size, nullptr, nullptr);
+            EXPECT_GE(handle, 0);
+            return handle;
+        };
+        const int faceHandle = query(NVX_GET_FACECAPTURE_STATISTICS, &face, sizeof face);
+        const int heatHandle = query(NVX_GET_HEATMAP_RESULT, &heat, sizeof heat);
+        const auto result =
+            std::make_pair(Drain<NVX_FACECAPTURE_STATISTICS>(faceHandle), Drain<NVX_HEATMAP_RESULT>(heatHandle));
+        NVX_StopRemoteConfig(faceHandle);
+        NVX_StopRemoteConfig(heatHandle);
+        return result;
+    };
+    const auto cameraFaces = Query<NVX_FACECAPTURE_STATISTICS>(NVX_GET_FACECAPTURE_STATISTICS,
+                                                               FaceCondition(NVX_REPORT_MONTH, Day(2026, 5, 1)));
+    const auto cameraHeat =
+        Query<NVX_HEATMAP_RESULT>(NVX_GET_HEATMAP_RESULT, HeatCondition(NVX_REPORT_MONTH, Day(2026, 5, 1)));
+
+    const auto recorded = onServer(35);
+    const auto idle = onServer(36);
+
+    ASSERT_EQ(cameraFaces.size(), 31u);
+    ASSERT_EQ(recorded.first.size(), cameraFaces.size());
+    ASSERT_EQ(recorded.second.size(), cameraHeat.size());
+    ASSERT_EQ(idle.first.size(), cameraFaces.size());
+    EXPECT_EQ(0, std::memcmp(recorded.first.data(), cameraFaces.data(), cameraFaces.size() * sizeof cameraFaces[0]));
+    EXPECT_EQ(0, std::memcmp(recorded.second.data(), cameraHeat.data(), cameraHeat.size() * sizeof cameraHeat[0]));
+    EXPECT_NE(0, std::memcmp(idle.first.data(), cameraFaces.data(), cameraFaces.size() * sizeof cameraFaces[0]))
+        << "a channel that records nothing counts on its own";
 }
 
 TEST_F(StatisticsQueryTest, EachPeriodHasItsSlotsForBothQueries)

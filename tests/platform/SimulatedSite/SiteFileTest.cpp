@@ -242,9 +242,10 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     EXPECT_FALSE(log.Contains("left out")) << log.Text();
 
     const auto recorders = m_site.GetAddedDevices(DeviceFamily::Marb);
-    ASSERT_EQ(recorders.size(), 6u) << "three recorders, two access controllers and the alarm host";
+    ASSERT_EQ(recorders.size(), 10u)
+        << "three recorders, two access controllers, the alarm host, three smart cameras and a storage server";
     const auto all = m_site.GetDevices(DeviceFamily::Marb);
-    ASSERT_EQ(all.size(), 7u) << "one recorder waits to be added";
+    ASSERT_EQ(all.size(), 11u) << "one recorder waits to be added";
     EXPECT_FALSE(all.back().added);
     EXPECT_LT(all.back().loginID, 0) << "nobody logged in to it yet";
     for (const simsite::DeviceInfo& device : recorders) {
@@ -265,6 +266,18 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     EXPECT_EQ(m_site.GetDevices(DeviceFamily::Cloud).size(), 1u);
     EXPECT_EQ(m_site.GetDevices(DeviceFamily::ThirdParty).size(), 1u);
     EXPECT_FALSE(m_site.GetAlarmSchedule().empty()) << "a running client gets alarms";
+
+    // Every report has a camera, and the storage server records each of them.
+    for (const char* kind : {"VcaAbility:1", "JpegCaptureAbility:1"}) {
+        EXPECT_TRUE(std::any_of(recorders.begin(), recorders.end(), [kind](const simsite::DeviceInfo& device) {
+            return device.capabilities.count(kind);
+        })) << kind;
+    }
+    for (const simsite::DeviceInfo& device : recorders) {
+        if (device.model.rfind("IPC", 0) == 0 || device.model.rfind("ITC", 0) == 0) {
+            EXPECT_TRUE(m_site.FindRecorder({device.guid, 1}).has_value()) << device.name;
+        }
+    }
 }
 
 }  // namespace site_file_test

@@ -215,7 +215,8 @@ bool CCSVParser::WriteQueue() const
     bool written = file.open(QIODevice::WriteOnly) && (!m_bFileWritten || CopyWrittenCsv(file));
     for (auto piece = m_vecQueue.begin(); written && piece != m_vecQueue.end(); ++piece)
         written = file.write(piece->data(), qint64(piece->size())) == qint64(piece->size());
-    written = written && file.commit();
+    // The last buffered bytes go out here: commit alone would keep a file cut short.
+    written = written && file.flush() && file.commit();
     if (!written) {
         FOUNDRY_LOG_ERROR(kCsv, "Writing CSV file '%s' failed: %s", qUtf8Printable(m_strFilePath),
                           qUtf8Printable(file.errorString()));

@@ -400,6 +400,22 @@ TEST_F(CSVParserTest, ABackupModelReadsBackUnchanged)
                                 {"2024-03-01 08:00:00", "AlarmLog", "Lobby, east \"door\""}}));
 }
 
+// A small file fails only when its buffered bytes go out at the end.
+TEST_F(CSVParserTest, AWriteThatFailsOnItsLastBytesKeepsTheOldFile)
+{
+    std::ofstream(FilePath().toStdString(), std::ios::binary) << "old\r\n";
+    CCSVParser writer;
+    ASSERT_TRUE(writer.OpenFile(FilePath()));
+    writer.AppendLine({"Time(hour)", "Door Number of People"});
+    writer.AppendLine({"00:00-01:00", "12"});
+    {
+        const corvane::test::FileSizeLimit diskFull(16);
+        EXPECT_FALSE(writer.WriteCSVFile());
+    }
+    writer.CloseFile();
+    EXPECT_EQ(ReadBytes(), "old\r\n");
+}
+
 TEST_F(CSVParserTest, AFailedWriteReportsFailureAndKeepsTheOldFile)
 {
     const std::string old = "Client Log,\r\nTime,Type\r\n";

@@ -6,6 +6,7 @@
 #include "CorvaGUIToolkit/WindowUtil.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 
 namespace Corvane {
 
@@ -36,8 +37,25 @@ void CAbstractSearchIntelligentController::UpdateSearchState(const CIntelligentS
     emit SignalSearchDataEvent(CSearchIntelligentEvent(param));
 }
 
+void CAbstractSearchIntelligentController::Observe(CIntelligentSearchData& searcher)
+{
+    m_pObserved = &searcher;
+    searcher.RegisterObserver(this);
+}
+
+void CAbstractSearchIntelligentController::StopObserving()
+{
+    if (m_pObserved != nullptr)
+        m_pObserved->SyncUnregisterObserver(this);
+    m_pObserved = nullptr;
+}
+
 void CAbstractSearchIntelligentController::OnSearchDataEvent(const CSearchIntelligentEvent& eventSearch)
 {
+    // A restart has already set the searching flag for the new search; the
+    // replaced search's late states must neither clear it nor reach listeners.
+    if (m_pObserved != nullptr && eventSearch.GetSearchNo() != m_pObserved->GetSearchNo())
+        return;
     const uint idCamera = eventSearch.GetCameraStruct().CameraID;
     switch (eventSearch.GetStateType()) {
         case kEventStarted:
@@ -74,6 +92,17 @@ void CAbstractSearchIntelligentController::ShowSearchFailed(const CSearchIntelli
     const QString cameraName = CorvaGUIToolkit::ConvertToUnicode(eventSearch.GetCameraStruct().CameraName);
     CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
         errorText, cameraName, GetSearchFailedUiInfo(), parent);
+}
+
+void CAbstractSearchIntelligentController::ReportRefusedStart(const corvane::CameraStruct& camera)
+{
+    const CPublicClientController* client = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
+        client->GetErrorInfo(), CorvaGUIToolkit::ConvertToUnicode(camera.CameraName), GetSearchFailedUiInfo(),
+        CorvaGUIToolkit::GetParentWindow(this));
+    emit SignalSearchStart(camera.CameraID);
+    emit SignalSearchFailed(camera.CameraID);
+    emit SignalSearchComplete(camera.CameraID);
 }
 
 }  // namespace Corvane

@@ -3,6 +3,8 @@
 // Base of the per-camera report controllers: turns the states its searcher
 // reports on the notify loop into signals on the controller's own thread.
 
+#include <atomic>
+
 #include <QObject>
 #include <QString>
 
@@ -10,6 +12,8 @@
 #include "ui/MainWindow/Title/Intelligent/SearchIntelligentEvent.h"
 
 namespace Corvane {
+
+class CIntelligentSearchData;
 
 class CAbstractSearchIntelligentController : public QObject, public CIntelligentSearchObserver
 {
@@ -37,13 +41,26 @@ signals:
     void SignalSearchDataEvent(const CSearchIntelligentEvent& eventSearch);
 
 protected:
-    bool m_bSearching = false;
+    // Registers with the controller's one searcher, whose latest search is the
+    // only one whose states are handled; states of a replaced search are dropped.
+    void Observe(CIntelligentSearchData& searcher);
+    // Unregisters, waiting for a notification still running; before the searcher goes.
+    void StopObserving();
+
+    // A start the searcher refused at once: the error box with the last
+    // error's text, then start, failed and complete for the camera.
+    void ReportRefusedStart(const corvane::CameraStruct& camera);
+
+    // Set on the controller's thread, polled by the search managers' workers.
+    std::atomic<bool> m_bSearching{false};
 
 private slots:
     void OnSearchDataEvent(const CSearchIntelligentEvent& eventSearch);
 
 private:
     void ShowSearchFailed(const CSearchIntelligentEvent& eventSearch);
+
+    CIntelligentSearchData* m_pObserved = nullptr;
 };
 
 }  // namespace Corvane

@@ -1,8 +1,14 @@
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 
 #include "KPX/Utils.h"
+#include "libFoundry/Error.h"
 
 namespace Corvane {
+
+void SetSearchError(int module, int code)
+{
+    Foundry::Error::SetLastError({module, code});
+}
 
 namespace {
 constexpr int kPendingTaskPollMs = 15;
@@ -38,6 +44,14 @@ void CIntelligentSearchData::StopSearchThread()
     if (m_threadSearch.joinable())
         m_threadSearch.join();
     ResetInterrupt();
+    ++m_nSearchNo;
+}
+
+void CIntelligentSearchData::AddToNotifyQueue(const CIntelligentSearchObserver::Param& param)
+{
+    CIntelligentSearchObserver::Param stamped = param;
+    stamped.nSearchNo = m_nSearchNo;
+    CObserverableWrap::AddToNotifyQueue(stamped);
 }
 
 void CIntelligentSearchData::RunSearchThread(std::function<void()> body)

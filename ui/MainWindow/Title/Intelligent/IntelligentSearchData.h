@@ -14,6 +14,13 @@
 
 namespace Corvane {
 
+// The logger of the report searchers.
+inline constexpr char kReportSearchLogger[] = "[DLQ]";
+
+// Records a search failure as the client's last error (module 0 client,
+// module 1 device SDK).
+void SetSearchError(int module, int code);
+
 class CIntelligentSearchData : public corvane::CObserverableWrap<CIntelligentSearchData, CIntelligentSearchObserver>
 {
 public:
@@ -34,10 +41,16 @@ public:
 
     void SetPendingTaskWaitMs(int milliseconds) { m_iPendingTaskWaitMs = milliseconds; }
 
+    // The number of the latest search start; the states of that search carry it.
+    unsigned int GetSearchNo() const { return m_nSearchNo; }
+
 protected:
+    // Posts a state stamped with the number of the search it belongs to.
+    void AddToNotifyQueue(const CIntelligentSearchObserver::Param& param);
     // Interrupts and joins the previous search, then runs body on a new thread.
     void RunSearchThread(std::function<void()> body);
-    // Interrupts and joins the search running, if any, and clears the interrupt.
+    // Interrupts and joins the search running, if any, clears the interrupt
+    // and numbers the next search, so states still queued for this one go stale.
     void StopSearchThread();
     bool IsInterrupted() const { return m_bInterrupt; }
 
@@ -48,6 +61,8 @@ protected:
 private:
     // Written by the GUI thread, polled by the search thread between device calls.
     std::atomic<bool> m_bInterrupt{false};
+    // Changed on the GUI thread only while no search thread runs.
+    std::atomic<unsigned int> m_nSearchNo{0};
     std::thread m_threadSearch;
     int m_iPendingTaskWaitMs = kDefaultPendingTaskWaitMs;
 };

@@ -9,7 +9,8 @@ CSearchIntelligentEvent::CSearchIntelligentEvent() : QEvent(QEvent::User)
 
 CSearchIntelligentEvent::CSearchIntelligentEvent(const CIntelligentSearchObserver::Param& param)
     : QEvent(QEvent::User), m_enumStateType(SwitchIntelligentSearchStateType(param)), m_struCamera(param.struCamera),
-      m_iErrorModule(param.iErrorModule), m_iErrorCode(param.iErrorCode), m_bCounting(param.bCounting)
+      m_iErrorModule(param.iErrorModule), m_iErrorCode(param.iErrorCode), m_bCounting(param.bCounting),
+      m_nSearchNo(param.nSearchNo)
 {
     qRegisterMetaType<CSearchIntelligentEvent>("Corvane::CSearchIntelligentEvent");
 }

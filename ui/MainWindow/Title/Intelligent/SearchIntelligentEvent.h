@@ -26,6 +26,7 @@ public:
     int GetErrorModule() const { return m_iErrorModule; }
     int GetErrorCode() const { return m_iErrorCode; }
     bool IsCounting() const { return m_bCounting; }
+    unsigned int GetSearchNo() const { return m_nSearchNo; }
 
 private:
     int m_enumStateType = 0;
@@ -33,6 +34,7 @@ private:
     int m_iErrorModule = 0;
     int m_iErrorCode = 0;
     bool m_bCounting = false;
+    unsigned int m_nSearchNo = 0;
 };
 
 }  // namespace Corvane

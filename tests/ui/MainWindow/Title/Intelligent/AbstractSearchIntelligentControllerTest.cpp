@@ -64,6 +64,8 @@ public:
             finalPosted->set_value();
         });
     }
+    // What a real searcher does first with a request it then refuses.
+    void Refuse() { StopSearchThread(); }
     void OpenGate() { m_gateOpen = true; }
     void WaitForFinalPost() { m_finalFuture.wait(); }
 
@@ -86,10 +88,10 @@ private:
 class CTestController : public Corvane::CAbstractSearchIntelligentController
 {
 public:
-    CTestController() : CAbstractSearchIntelligentController(nullptr) { m_searcher->RegisterObserver(this); }
+    CTestController() : CAbstractSearchIntelligentController(nullptr) { Observe(*m_searcher); }
     ~CTestController() override
     {
-        m_searcher->SyncUnregisterObserver(this);
+        StopObserving();
         m_searcher->InterruptSearch();
         delete m_searcher;
     }
@@ -108,6 +110,12 @@ public:
     {
         m_bSearching = true;
         m_searcher->Search(camera, finalState, module, code, counting);
+    }
+    void SearchRefused(const corvane::CameraStruct& camera)
+    {
+        m_bSearching = false;
+        m_searcher->Refuse();
+        ReportRefusedStart(camera);
     }
     CGatedSearcher* Searcher() const { return m_searcher; }
 
@@ -206,16 +214,35 @@ TEST_F(AbstractSearchIntelligentControllerTest, FailureShowsOneMessageAfterItsSi
         << "the error's text follows";
 }
 
-TEST_F(AbstractSearchIntelligentControllerTest, ANewSearchInterruptsTheOneRunning)
+TEST_F(AbstractSearchIntelligentControllerTest, ARestartGivesOnlyTheNewSearchItsStatesAndItsOneEnd)
 {
+    corvane::CameraStruct next = m_camera;
+    next.CameraID = 43;
     m_controller.Search(m_camera, kSucceeded);
-    m_controller.Search(m_camera, kSucceeded);
+    m_controller.Search(next, kSucceeded);  // joins the first search, whose states are queued by now
+    corvane::test::WaitForLoop(*CRunningLoops::Notify());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(m_controller.IsSearching()) << "the replaced search's end leaves the new one searching";
+    EXPECT_TRUE(m_signals.empty() || m_signals == std::vector<std::string>{"start:43"});
+
     m_controller.Searcher()->OpenGate();
     Deliver(m_controller);
+    EXPECT_EQ((std::vector<std::string>{"start:43", "succ:43 idle", "complete:43"}), m_signals);
+    EXPECT_FALSE(m_controller.IsSearching());
+}
 
-    EXPECT_EQ((std::vector<std::string>{"start:42", "interrupt:42 idle", "complete:42", "start:42", "succ:42 idle",
-                                        "complete:42"}),
-              m_signals);
+TEST_F(AbstractSearchIntelligentControllerTest, ARefusedRestartEndsOnceAndTheReplacedSearchStaysSilent)
+{
+    corvane::CameraStruct next = m_camera;
+    next.CameraID = 43;
+    m_controller.Search(m_camera, kSucceeded);
+    m_controller.SearchRefused(next);
+    corvane::test::WaitForLoop(*CRunningLoops::Notify());
+    QCoreApplication::sendPostedEvents();
+
+    EXPECT_EQ((std::vector<std::string>{"start:43", "failed:43 idle", "complete:43"}), m_signals);
+    EXPECT_FALSE(m_controller.IsSearching());
+    EXPECT_EQ(1, Information()->GetEventList().size()) << "only the refusal's message";
 }
 
 TEST_F(AbstractSearchIntelligentControllerTest, StatesOutsideTheObserverRangeAreIgnored)

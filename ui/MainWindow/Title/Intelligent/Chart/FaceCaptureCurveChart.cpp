@@ -1,5 +1,7 @@
 #include "ui/MainWindow/Title/Intelligent/Chart/FaceCaptureCurveChart.h"
 
+#include "ui/MainWindow/Title/Intelligent/Chart/ReportLineSeries.h"
+
 namespace Corvane {
 
 CFaceCaptureCurveChart::CFaceCaptureCurveChart(QWidget* parent) : Ravador::CLineChart(parent)
@@ -11,13 +13,7 @@ CFaceCaptureCurveChart::CFaceCaptureCurveChart(QWidget* parent) : Ravador::CLine
 
 void CFaceCaptureCurveChart::SetCurveData(const QVector<QVector<double> >& series, double)
 {
-    // The index advances for a refused line too, so a sixth series' values are refused with it.
-    for (int i = 0; i < series.size(); ++i) {
-        AddLine(QString(), QString());
-        for (double value : series[i])
-            AddLineData(static_cast<unsigned int>(i), value);
-    }
-    DrawReport();
+    DrawSeries(*this, series);
 }
 
 }  // namespace Corvane

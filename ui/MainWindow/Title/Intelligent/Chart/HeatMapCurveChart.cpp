@@ -14,7 +14,7 @@ CHeatMapCurveChart::CHeatMapCurveChart(QWidget* parent) : Ravador::CLineChart(pa
 
 void CHeatMapCurveChart::SetCurveData(const QVector<QVector<double> >& series)
 {
-    DrawSeriesOutline(*this, series);
+    DrawSeriesOrEmptyScale(*this, series);
 }
 
 }  // namespace Corvane

@@ -13,7 +13,7 @@ CPeopleCountingLineChart::CPeopleCountingLineChart(QWidget* parent) : Ravador::C
 
 void CPeopleCountingLineChart::SetCurveData(const QVector<QVector<double> >& series)
 {
-    DrawSeriesOutline(*this, series);
+    DrawSeriesOrEmptyScale(*this, series);
 }
 
 }  // namespace Corvane

@@ -4,13 +4,21 @@
 
 namespace Corvane {
 
-void DrawSeriesOutline(Ravador::CLineChart& chart, const QVector<QVector<double> >& series)
+void DrawSeries(Ravador::CLineChart& chart, const QVector<QVector<double> >& series)
+{
+    for (int i = 0; i < series.size(); ++i) {
+        chart.AddLine(QString(), QString());
+        for (double value : series[i])
+            chart.AddLineData(static_cast<unsigned int>(i), value);
+    }
+    chart.DrawReport();
+}
+
+void DrawSeriesOrEmptyScale(Ravador::CLineChart& chart, const QVector<QVector<double> >& series)
 {
     if (series.isEmpty())
         chart.SetYAxisScale(0, 100);
-    for (int i = 0; i < series.size(); ++i)
-        chart.AddLine(QString(), QString());
-    chart.DrawReport();
+    DrawSeries(chart, series);
 }
 
 }  // namespace Corvane

@@ -1,7 +1,5 @@
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch.h"
 
-#include <cstring>
-
 #include "Featrix/CaptureAbility.h"
 #include "Featrix/PlaybackCapability.h"
 #include "KPX/Mutex.h"
@@ -11,93 +9,13 @@
 #include "NuvexSDK/StatisticsQuery.h"
 #include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
-#include "logical/Common/InterfaceSet.h"
-#include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
+#include "ui/MainWindow/Title/Intelligent/StorageServerLookup.h"
 
 namespace Corvane {
 
 namespace {
-
-constexpr char kLogger[] = "[DLQ]";
-constexpr std::uint32_t kCommandDeviceConfig = 1100;
-constexpr std::uint32_t kDeviceConfigSize = 180;
-constexpr std::uint32_t kCommandStorageSwitches = 1290;
-constexpr std::uint32_t kStorageSwitchesSize = 456;
-constexpr std::size_t kAddInfoOffset = 68;
-constexpr std::uint16_t kStorageServerType = 202;
-constexpr unsigned int kNoChannel = static_cast<unsigned int>(-1);
-
-enum State
-{
-    kStarted = 0,
-    kInterrupted = 1,
-    kFailed = 2,
-    kSucceeded = 3
-};
-
-void SetError(int module, int code)
-{
-    Foundry::Error::SetLastError({module, code});
-}
-
-template <class T>
-T ReadAt(const std::vector<std::uint8_t>& record, std::size_t offset)
-{
-    T value{};
-    std::memcpy(&value, record.data() + offset, sizeof value);
-    return value;
-}
-
-// A text field compared whole: up to its terminating zero or the field's end.
-bool TextEquals(const std::uint8_t* field, std::size_t size, const std::string& text)
-{
-    const char* chars = reinterpret_cast<const char*>(field);
-    return std::string(chars, strnlen(chars, size)) == text;
-}
-
-struct CameraIdentity
-{
-    int iChannel = 0;
-    std::string strAddress;
-    std::uint16_t wPort = 0;
-    std::string strResolveName;
-    std::string strSN;
-};
-
-// Whether stream entry i of a 1062 group record is the camera.
-bool StreamMatches(const tagNVX_IPPARACFG_V40& group, int g, int i, const CameraIdentity& camera)
-{
-    const auto* entry = reinterpret_cast<const std::uint8_t*>(&group.streams[i]);
-    const auto channelAt = [&](std::size_t offset) { return entry[offset] == camera.iChannel; };
-    switch (entry[0]) {
-        case 0: {
-            const int id = group.streams[i].IPDeviceID();
-            const int index = id - 1 - NVX_IP_CHANNELS_PER_GROUP * g;
-            if (id == 0 || index < 0 || index >= NVX_IP_CHANNELS_PER_GROUP)
-                return false;
-            const NVX_IPDEVICE_ENTRY& device = group.devices[index];
-            return device.enable == 1 && device.port == camera.wPort && channelAt(6) &&
-                   TextEquals(reinterpret_cast<const std::uint8_t*>(device.address), sizeof device.address,
-                              camera.strAddress);
-        }
-        case 1: {
-            std::uint16_t port = 0;
-            std::memcpy(&port, entry + 372, sizeof port);
-            return port == camera.wPort && channelAt(374) &&
-                   (TextEquals(entry + 228, 16, camera.strAddress) || TextEquals(entry + 244, 128, camera.strAddress) ||
-                    TextEquals(entry + 384, 64, camera.strAddress));
-        }
-        case 2:
-            return TextEquals(entry + 194, 48, camera.strResolveName) && channelAt(290);
-        case 5:
-            return (TextEquals(entry + 76, 32, camera.strResolveName) || TextEquals(entry + 112, 48, camera.strSN)) &&
-                   channelAt(208);
-        default:
-            return false;
-    }
-}
 
 // The slot of a record's start time in a report of the given type.
 int SlotOf(const tagNVX_TIME_EX& start, int reportType)
@@ -115,7 +33,7 @@ int SlotOf(const tagNVX_TIME_EX& start, int reportType)
     }
 }
 
-tagNVX_HEATMAP_QUERY_COND MakeCondition(unsigned int channel, const SearchHeatMapDataParamThread& param)
+tagNVX_HEATMAP_QUERY_COND HeatMapCondition(unsigned int channel, const SearchHeatMapDataParamThread& param)
 {
     tagNVX_HEATMAP_QUERY_COND cond{};
     cond.dwSize = sizeof cond;
@@ -124,13 +42,6 @@ tagNVX_HEATMAP_QUERY_COND MakeCondition(unsigned int channel, const SearchHeatMa
     cond.struEndTime = IntelligentHelper::TimeT2DVRTime(static_cast<long>(param.tEnd));
     cond.byReportType = static_cast<std::uint8_t>(param.nReportType);
     return cond;
-}
-
-bool ReadFailed(int& userID)
-{
-    userID = -1;
-    SetError(1, static_cast<int>(NVX_GetLastError()));
-    return false;
 }
 
 }  // namespace
@@ -159,7 +70,7 @@ bool CSearchHeatMapDataCamera::SearchHeatMapData(const SearchHeatMapDataParam& p
     StopSearchThread();
     ClearData();
     if (param.pCamera == nullptr || param.tBegin == -1 || param.tBegin >= param.tEnd) {
-        SetError(0, 3);
+        SetSearchError(0, 3);
         return false;
     }
     m_pCamera = param.pCamera;
@@ -175,8 +86,8 @@ bool CSearchHeatMapDataCamera::SearchHeatMapData(const SearchHeatMapDataParam& p
         thread.iChannel = m_pCamera->GetChannelNo();
         GetStorageServerInfo(thread.iStorageUserID, thread.nStorageChannel, thread.bStorageFlag, m_pCamera);
     } else if (!GetStorageServerInfo(thread.iStorageUserID, thread.nStorageChannel, thread.bStorageFlag, m_pCamera)) {
-        SetError(0, 215);
-        FOUNDRY_LOG_INFO(kLogger, "The Camera is not online.");
+        SetSearchError(0, 215);
+        FOUNDRY_LOG_INFO(kReportSearchLogger, "The Camera is not online.");
         return false;
     }
     RunSearchThread([this, thread] { StartSearchEIT(thread); });
@@ -185,15 +96,20 @@ bool CSearchHeatMapDataCamera::SearchHeatMapData(const SearchHeatMapDataParam& p
 
 void CSearchHeatMapDataCamera::StartSearchEIT(const SearchHeatMapDataParamThread& param)
 {
-    ReportState(kStarted);
-    KPX_Guard lock(m_mutexResult);
+    // DisableParams may forget the camera on the GUI thread meanwhile.
+    corvane::CameraStruct camera;
+    {
+        KPX_Guard lock(m_mutexResult);
+        camera = m_struCamera;
+    }
+    ReportState(camera, kSearchStarted);
     HeatMapDataStruct data;
     bool success = false;
     bool storageDone = false;
-    tagNVX_HEATMAP_QUERY_COND cond = MakeCondition(static_cast<unsigned int>(param.iChannel), param);
-    if (param.iStorageUserID != -1 && param.nStorageChannel != kNoChannel &&
+    tagNVX_HEATMAP_QUERY_COND cond = HeatMapCondition(static_cast<unsigned int>(param.iChannel), param);
+    if (param.iStorageUserID != -1 && param.nStorageChannel != StorageServerLookup::kNoChannel &&
         IsSupportAddInfo(param.iStorageUserID, param.nStorageChannel)) {
-        tagNVX_HEATMAP_QUERY_COND storageCond = MakeCondition(param.nStorageChannel, param);
+        tagNVX_HEATMAP_QUERY_COND storageCond = HeatMapCondition(param.nStorageChannel, param);
         storageDone = SearchHeatMapData(data, param.iStorageUserID, storageCond) && !data.mapTimeValues.isEmpty();
         success = storageDone;
         if (!storageDone)
@@ -202,15 +118,18 @@ void CSearchHeatMapDataCamera::StartSearchEIT(const SearchHeatMapDataParamThread
     if (!storageDone)
         success = SearchOnDevice(data, param, cond);
 
+    // The device is asked without the result lock, so the GUI thread never
+    // waits on a device; the outcome is decided and kept under it.
+    KPX_Guard lock(m_mutexResult);
     if (IsInterrupted()) {
-        ReportState(kInterrupted);
+        ReportState(camera, kSearchInterrupted);
     } else if (success) {
         m_struHeatMapData = data;
-        ReportState(kSucceeded);
+        ReportState(camera, kSearchSucceeded);
     } else {
         // Each failure reports the code its own step set on this thread.
         const Foundry::Error::_ErrorCode error = Foundry::Error::GetLastError();
-        ReportState(kFailed, error.source, error.code);
+        ReportState(camera, kSearchFailed, error.source, error.code);
     }
 }
 
@@ -223,11 +142,11 @@ bool CSearchHeatMapDataCamera::SearchOnDevice(HeatMapDataStruct& data, const Sea
     const bool basicRead = Featrix::BasicCapability::GetBasicCapability(basic, error, param.iUserID);
     const bool vcaRead = Featrix::VcaAbility::GetVcaAbility(vca, error, param.iUserID, param.iChannel);
     if (!basicRead && !vcaRead) {
-        SetError(1, error.iCode);
+        SetSearchError(1, error.iCode);
         return false;
     }
     if (!vca.bSupport && !vca.bHeatMap && !basic.bHeatMap) {
-        SetError(1, 23);
+        SetSearchError(1, 23);
         return false;
     }
     return SearchHeatMapData(data, param.iUserID, cond);
@@ -237,15 +156,19 @@ bool CSearchHeatMapDataCamera::SearchHeatMapData(HeatMapDataStruct& data, int us
                                                  const tagNVX_HEATMAP_QUERY_COND& cond)
 {
     data.Clear();
-    if (userID == -1)
+    // A device that is not logged in fails with its own code, never an
+    // earlier step's.
+    if (userID == -1) {
+        SetSearchError(1, NVX_ERR_NOT_CONNECTED);
         return false;
+    }
     tagNVX_HEATMAP_QUERY_COND condition = cond;
     const int handle =
         NVX_StartRemoteConfig(userID, NVX_GET_HEATMAP_RESULT, &condition, sizeof condition, nullptr, nullptr);
     if (handle < 0) {
         const int code = static_cast<int>(NVX_GetLastError());
-        SetError(1, code);
-        FOUNDRY_LOG_ERROR(kLogger, "NVX_StartRemoteConfig failed, the error code = %d.", code);
+        SetSearchError(1, code);
+        FOUNDRY_LOG_ERROR(kReportSearchLogger, "NVX_StartRemoteConfig failed, the error code = %d.", code);
         return false;
     }
     for (;;) {
@@ -253,7 +176,7 @@ bool CSearchHeatMapDataCamera::SearchHeatMapData(HeatMapDataStruct& data, int us
         record.dwSize = sizeof record;
         const int status = NVX_GetNextRemoteConfig(handle, &record, sizeof record);
         if (IsInterrupted()) {
-            SetError(0, 306);
+            SetSearchError(0, 306);
             NVX_StopRemoteConfig(handle);
             return false;
         }
@@ -263,8 +186,8 @@ bool CSearchHeatMapDataCamera::SearchHeatMapData(HeatMapDataStruct& data, int us
         }
         if (status == NVX_GETNEXT_FAILED) {
             const int code = static_cast<int>(NVX_GetLastError());
-            SetError(1, code);
-            FOUNDRY_LOG_INFO(kLogger, "Search HeatMap exception, the error coed = %d.", code);
+            SetSearchError(1, code);
+            FOUNDRY_LOG_INFO(kReportSearchLogger, "Search HeatMap exception, the error coed = %d.", code);
             NVX_StopRemoteConfig(handle);
             return false;
         }
@@ -276,7 +199,7 @@ bool CSearchHeatMapDataCamera::SearchHeatMapData(HeatMapDataStruct& data, int us
             std::vector<std::uint8_t> picture(record.dwArrayUnitLen, 0);
             if (NVX_GetNextRemoteConfig(handle, picture.data(), record.dwArrayUnitLen) == 0) {
                 // Its own code, so the failed state never shows an older one.
-                SetError(1, static_cast<int>(NVX_GetLastError()));
+                SetSearchError(1, static_cast<int>(NVX_GetLastError()));
                 NVX_StopRemoteConfig(handle);
                 return false;
             }
@@ -293,62 +216,12 @@ bool CSearchHeatMapDataCamera::SearchHeatMapData(HeatMapDataStruct& data, int us
 bool CSearchHeatMapDataCamera::GetStorageServerInfo(int& userID, unsigned int& channel, bool& flag,
                                                     const corvane::ICamera* camera)
 {
-    if (camera == nullptr)
-        return false;
-    corvane::AbstractMarbDeviceStruct server;
-    if (!corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(server,
-                                                                                 camera->GetStorageServerGUID()))
-        return false;
-    userID = server.UserID;
-
-    CameraIdentity identity;
-    identity.iChannel = camera->GetChannelNo();
-    const corvane::LoginParam login = camera->GetLoginParam();
-    identity.strAddress = login.Address;
-    identity.wPort = login.Port;
-    identity.strResolveName = login.ResolveName;
-    identity.strSN = camera->GetSN();
-
-    std::vector<std::uint8_t> deviceConfig(kDeviceConfigSize, 0);
-    std::uint32_t returned = 0;
-    if (!NVX_GetDVRConfig(userID, kCommandDeviceConfig, 0, deviceConfig.data(), kDeviceConfigSize, &returned))
-        return ReadFailed(userID);
-    if (ReadAt<std::uint16_t>(deviceConfig, 138) == kStorageServerType)
-        flag = ReadAt<std::uint16_t>(deviceConfig, 92) != 0;
-
-    tagNVX_IPPARACFG_V40 group{};
-    if (!NVX_GetDVRConfig(userID, NVX_GET_IPPARACFG_V40, 0, &group, sizeof group, &returned))
-        return ReadFailed(userID);
-    const std::uint32_t groupCount = group.group;
-    for (std::uint32_t g = 0; g == 0 || g < groupCount; ++g) {
-        if (g > 0) {
-            group = tagNVX_IPPARACFG_V40{};
-            if (!NVX_GetDVRConfig(userID, NVX_GET_IPPARACFG_V40, static_cast<int>(g), &group, sizeof group, &returned))
-                return ReadFailed(userID);
-        }
-        for (int i = 0; i < NVX_IP_CHANNELS_PER_GROUP; ++i) {
-            if (StreamMatches(group, static_cast<int>(g), i, identity)) {
-                channel = group.firstIPChannel + NVX_IP_CHANNELS_PER_GROUP * g + static_cast<unsigned int>(i);
-                return true;
-            }
-        }
-    }
-    userID = -1;
-    return false;
+    return StorageServerLookup::GetStorageServerInfo(userID, channel, camera, &flag);
 }
 
 bool CSearchHeatMapDataCamera::IsSupportAddInfo(int userID, unsigned int channel)
 {
-    if (userID == -1 || channel == kNoChannel)
-        return false;
-    std::vector<std::uint8_t> record(kStorageSwitchesSize, 0);
-    std::uint32_t returned = 0;
-    if (!NVX_GetDVRConfig(userID, kCommandStorageSwitches, static_cast<int>(channel), record.data(),
-                          kStorageSwitchesSize, &returned)) {
-        NVX_GetLastError();
-        return false;
-    }
-    return record[kAddInfoOffset] != 0;
+    return StorageServerLookup::IsSupportAddInfo(userID, channel);
 }
 
 void CSearchHeatMapDataCamera::GetHeatMapData(HeatMapDataStruct& data) const
@@ -367,17 +240,18 @@ void CSearchHeatMapDataCamera::ClearData()
 void CSearchHeatMapDataCamera::DisableParams()
 {
     m_pCamera = nullptr;
-    m_struCamera = corvane::CameraStruct();
     m_bEnable = false;
     InterruptSearch();
-    ClearData();
+    KPX_Guard lock(m_mutexResult);
+    m_struCamera = corvane::CameraStruct();
+    m_struHeatMapData.Clear();
 }
 
-void CSearchHeatMapDataCamera::ReportState(int state, int module, int code)
+void CSearchHeatMapDataCamera::ReportState(const corvane::CameraStruct& camera, int state, int module, int code)
 {
     CIntelligentSearchObserver::Param param;
     param.enumStateType = state;
-    param.struCamera = m_struCamera;
+    param.struCamera = camera;
     param.iErrorModule = module;
     param.iErrorCode = code;
     AddToNotifyQueue(param);

@@ -73,7 +73,7 @@ private:
     // The outcome of the device path: capability check, then the query.
     bool SearchOnDevice(HeatMapDataStruct& data, const SearchHeatMapDataParamThread& param,
                         const tagNVX_HEATMAP_QUERY_COND& cond);
-    void ReportState(int state, int module = 0, int code = 0);
+    void ReportState(const corvane::CameraStruct& camera, int state, int module = 0, int code = 0);
 
     const corvane::ICamera* m_pCamera = nullptr;
     corvane::CameraStruct m_struCamera;

@@ -10,7 +10,7 @@ using Ravador::CChartData;
 
 const std::vector<double> kZeroToHundred = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
 
-// The heat-map and people-counting line charts outline their series the same way.
+// The heat-map and people-counting line charts draw their series the same way.
 template <typename Chart>
 class ReportLineSeriesTest : public ::testing::Test
 {
@@ -26,16 +26,17 @@ protected:
 using OutlineCharts = ::testing::Types<Corvane::CHeatMapCurveChart, Corvane::CPeopleCountingLineChart>;
 TYPED_TEST_SUITE(ReportLineSeriesTest, OutlineCharts);
 
-TYPED_TEST(ReportLineSeriesTest, ThreeSeriesGiveThreeEmptyLinesAndKeepTheScale)
+TYPED_TEST(ReportLineSeriesTest, ThreeSeriesGiveThreeLinesWithTheirValuesAndKeepTheScale)
 {
     this->m_chart.SetYAxisScale(0, 20);
     this->m_chart.SetCurveData({{1, 2}, {3}, {4, 5, 6}});
     const auto& lines = this->Lines().m_vecLines;
     ASSERT_EQ(lines.size(), 3u);
-    for (const auto& line : lines) {
-        EXPECT_EQ(line.m_strName, "");
-        EXPECT_EQ(line.m_strKey, "");
-        EXPECT_TRUE(line.m_vecValues.empty());
+    const std::vector<std::vector<double> > values = {{1, 2}, {3}, {4, 5, 6}};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].m_strName, "");
+        EXPECT_EQ(lines[i].m_strKey, "");
+        EXPECT_EQ(std::vector<double>(lines[i].m_vecValues.begin(), lines[i].m_vecValues.end()), values[i]);
     }
     EXPECT_EQ(this->m_chart.YAxisScale(), std::vector<double>({0, 10, 20}));
 }

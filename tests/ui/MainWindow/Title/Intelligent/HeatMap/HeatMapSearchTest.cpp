@@ -120,8 +120,11 @@ TEST_F(HeatMapSearchTest, EachFailureCarriesItsOwnCode)
     EXPECT_TRUE(data.mapTimeValues.isEmpty());
 
     Foundry::Error::SetLastError({0, 99});
-    EXPECT_FALSE(m_searcher.SearchHeatMapData(data, -1, cond)) << "no login: nothing asked";
-    EXPECT_EQ((_ErrorCode{0, 99}), Foundry::Error::GetLastError());
+    const std::size_t asked = Site()->GetCalls("NVX_StartRemoteConfig").size();
+    EXPECT_FALSE(m_searcher.SearchHeatMapData(data, -1, cond));
+    EXPECT_EQ(asked, Site()->GetCalls("NVX_StartRemoteConfig").size()) << "no login: nothing asked";
+    EXPECT_EQ((_ErrorCode{1, static_cast<int>(NVX_ERR_NOT_CONNECTED)}), Foundry::Error::GetLastError())
+        << "its own code, not the one left before";
 }
 
 TEST_F(HeatMapSearchTest, AMissingCameraIsRefusedBeforeAnyThreadStarts)

@@ -1,0 +1,354 @@
+#include "SiteFrames/PictureServer.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QImage>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <thread>
+
+#include "SimulatedSite/ChannelMedia.h"
+#include "SimulatedSite/Site.h"
+#include "SimulatedSite/SiteLog.h"
+#include "SiteFrames/FramePainter.h"
+#include "libFoundry/Log.h"
+
+namespace simsite {
+
+// Named: the area builds as one unit, where unnamed helpers of files meet.
+namespace picture_server {
+
+constexpr int kPictureWidth = 640;
+constexpr int kPictureHeight = 360;
+constexpr int kPictureQuality = 80;
+// Seeds are device seconds: up to the end of the year 9999.
+constexpr std::int64_t kLastSeed = 253402300799;
+constexpr char kRealm[] = "Corvane site";
+constexpr char kPathPrefix[] = "/pictures/";
+// A request head longer than this is refused unread.
+constexpr std::size_t kMostHeadBytes = 16 * 1024;
+// Only a stuck client makes the server wait this long for its request.
+constexpr int kReceiveSeconds = 5;
+
+struct Request
+{
+    std::string method;
+    std::string target;
+    std::map<std::string, std::string> headers;  // names in lower case
+};
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Trim(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(" \t\r");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+// The request head up to its empty line; nullopt when the client closed,
+// stalled or sent more than kMostHeadBytes first.
+std::optional<std::string> ReadHead(int connection)
+{
+    std::string head;
+    char buffer[4096];
+    while (head.find("\r\n\r\n") == std::string::npos) {
+        if (head.size() > kMostHeadBytes)
+            return std::nullopt;
+        const ssize_t count = recv(connection, buffer, sizeof buffer, 0);
+        if (count <= 0)
+            return std::nullopt;
+        head.append(buffer, static_cast<std::size_t>(count));
+    }
+    return head.substr(0, head.find("\r\n\r\n"));
+}
+
+std::optional<Request> ParseRequest(const std::string& head)
+{
+    Request request;
+    std::size_t lineEnd = head.find("\r\n");
+    const std::string line = head.substr(0, lineEnd);
+    const std::size_t firstSpace = line.find(' ');
+    const std::size_t secondSpace = line.find(' ', firstSpace + 1);
+    if (firstSpace == std::string::npos || secondSpace == std::string::npos)
+        return std::nullopt;
+    request.method = line.substr(0, firstSpace);
+    request.target = line.substr(firstSpace + 1, secondSpace - firstSpace - 1);
+    while (lineEnd != std::string::npos) {
+        const std::size_t begin = lineEnd + 2;
+        lineEnd = head.find("\r\n", begin);
+        const std::string header =
+            head.substr(begin, lineEnd == std::string::npos ? std::string::npos : lineEnd - begin);
+        const std::size_t colon = header.find(':');
+        if (colon != std::string::npos)
+            request.headers[Lower(Trim(header.substr(0, colon)))] = Trim(header.substr(colon + 1));
+    }
+    return request;
+}
+
+// The parameters of a "Digest k=v, k="v", ..." header; empty when the
+// scheme is another or a quoted value never ends.
+std::map<std::string, std::string> ParseDigest(const std::string& value)
+{
+    std::map<std::string, std::string> parameters;
+    if (Lower(value.substr(0, 7)) != "digest ")
+        return parameters;
+    std::size_t at = 7;
+    while (at < value.size()) {
+        while (at < value.size() && (value[at] == ' ' || value[at] == ','))
+            ++at;
+        const std::size_t equals = value.find('=', at);
+        if (equals == std::string::npos)
+            break;
+        const std::string key = Lower(Trim(value.substr(at, equals - at)));
+        std::string text;
+        at = equals + 1;
+        if (at < value.size() && value[at] == '"') {
+            for (++at; at < value.size() && value[at] != '"'; ++at) {
+                if (value[at] == '\\' && at + 1 < value.size())
+                    ++at;
+                text += value[at];
+            }
+            if (at >= value.size())
+                return {};
+            ++at;
+        } else {
+            const std::size_t end = value.find(',', at);
+            text = Trim(value.substr(at, end == std::string::npos ? std::string::npos : end - at));
+            at = end == std::string::npos ? value.size() : end;
+        }
+        parameters[key] = text;
+    }
+    return parameters;
+}
+
+std::string Md5(const std::string& text)
+{
+    return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Md5).toHex().toStdString();
+}
+
+// Whether the request proves the device's user name and password.
+bool Authenticated(const Request& request, const DeviceInfo& device, const std::string& nonce)
+{
+    if (device.userName.empty())
+        return true;
+    const auto header = request.headers.find("authorization");
+    if (header == request.headers.end())
+        return false;
+    std::map<std::string, std::string> digest = ParseDigest(header->second);
+    if (digest["username"] != device.userName || digest["realm"] != kRealm || digest["nonce"] != nonce ||
+        digest["uri"] != request.target)
+        return false;
+    const std::string ha1 = Md5(device.userName + ":" + kRealm + ":" + device.password);
+    const std::string ha2 = Md5(request.method + ":" + request.target);
+    const std::string expected =
+        digest["qop"] == "auth" ? Md5(ha1 + ":" + nonce + ":" + digest["nc"] + ":" + digest["cnonce"] + ":auth:" + ha2)
+                                : Md5(ha1 + ":" + nonce + ":" + ha2);
+    return digest["response"] == expected;
+}
+
+bool ParseNumber(const std::string& text, std::int64_t& number)
+{
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    number = std::stoll(text);
+    return true;
+}
+
+// "/pictures/<device>/<channel>/<seed>.jpg" (a query is ignored).
+std::optional<std::pair<ChannelRef, std::int64_t>> ParsePicturePath(std::string target)
+{
+    target = target.substr(0, target.find('?'));
+    const std::string prefix = kPathPrefix;
+    const std::string suffix = ".jpg";
+    if (target.compare(0, prefix.size(), prefix) != 0 || target.size() < prefix.size() + suffix.size() ||
+        target.compare(target.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return std::nullopt;
+    const std::string rest = target.substr(prefix.size(), target.size() - prefix.size() - suffix.size());
+    const std::size_t firstSlash = rest.find('/');
+    const std::size_t secondSlash = rest.find('/', firstSlash == std::string::npos ? 0 : firstSlash + 1);
+    if (firstSlash == 0 || firstSlash == std::string::npos || secondSlash == std::string::npos ||
+        rest.find('/', secondSlash + 1) != std::string::npos)
+        return std::nullopt;
+    std::int64_t channel = 0;
+    std::int64_t seed = 0;
+    if (!ParseNumber(rest.substr(firstSlash + 1, secondSlash - firstSlash - 1), channel) || channel > 0xFFFF ||
+        !ParseNumber(rest.substr(secondSlash + 1), seed))
+        return std::nullopt;
+    return std::make_pair(ChannelRef{rest.substr(0, firstSlash), static_cast<int>(channel)}, seed);
+}
+
+std::string Response(const std::string& status, const std::string& body, const std::string& headers = {})
+{
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + headers +
+           "Connection: close\r\n\r\n" + body;
+}
+
+std::string Answer(const CSite& site, const std::string& nonce, const std::optional<std::string>& head)
+{
+    const std::optional<Request> request = head ? ParseRequest(*head) : std::nullopt;
+    if (!request)
+        return Response("400 Bad Request", {});
+    if (request->method != "GET")
+        return Response("405 Method Not Allowed", {}, "Allow: GET\r\n");
+    const auto picture = ParsePicturePath(request->target);
+    const std::optional<DeviceInfo> device = picture ? site.FindDeviceByGUID(picture->first.device) : std::nullopt;
+    if (!device) {
+        FOUNDRY_LOG_WARN(kSiteLogger, "Picture server: no picture at %s.", request->target.c_str());
+        return Response("404 Not Found", {});
+    }
+    if (!Authenticated(*request, *device, nonce)) {
+        FOUNDRY_LOG_WARN(kSiteLogger, "Picture server: %s asked without the device's credentials.",
+                         request->target.c_str());
+        return Response("401 Unauthorized", {},
+                        std::string("WWW-Authenticate: Digest realm=\"") + kRealm + "\", qop=\"auth\", nonce=\"" +
+                            nonce + "\", algorithm=MD5\r\n");
+    }
+    const QByteArray jpeg = SeededPicture(site, picture->first, picture->second);
+    if (jpeg.isEmpty())
+        return Response("404 Not Found", {});
+    return Response("200 OK", jpeg.toStdString(), "Content-Type: image/jpeg\r\n");
+}
+
+void Send(int connection, const std::string& response)
+{
+    std::size_t sent = 0;
+    while (sent < response.size()) {
+        const ssize_t count = send(connection, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
+        if (count <= 0)
+            return;  // the client went away
+        sent += static_cast<std::size_t>(count);
+    }
+}
+
+std::string MakeNonce()
+{
+    std::random_device random;
+    std::string nonce;
+    for (int i = 0; i < 4; ++i)
+        nonce += QByteArray::number(static_cast<quint32>(random()), 16).rightJustified(8, '0').toStdString();
+    return nonce;
+}
+
+}  // namespace picture_server
+
+QByteArray SeededPicture(const CSite& site, const ChannelRef& channel, std::int64_t seed)
+{
+    if (seed < 0 || seed > picture_server::kLastSeed)
+        return QByteArray();
+    const ChannelRef source = site.SourceOf(channel);
+    const std::optional<DeviceInfo> device = site.FindDeviceByGUID(source.device);
+    if (!device)
+        return QByteArray();
+    const auto camera = std::find_if(device->channels.begin(), device->channels.end(),
+                                     [&](const ElementInfo& element) { return element.number == source.channel; });
+    if (camera == device->channels.end())
+        return QByteArray();
+    FrameInfo frame;
+    frame.cameraName = camera->name;
+    frame.deviceTimeMs = seed * 1000;
+    frame.frameNumber = static_cast<std::uint64_t>(seed);
+    frame.width = picture_server::kPictureWidth;
+    frame.height = picture_server::kPictureHeight;
+    QImage image;
+    PaintFrame(image, frame);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPG", picture_server::kPictureQuality)) {
+        FOUNDRY_LOG_ERROR(kSiteLogger, "Picture %lld of %s channel %d not made.", static_cast<long long>(seed),
+                          source.device.c_str(), source.channel);
+        return QByteArray();
+    }
+    return jpeg;
+}
+
+struct CPictureServer::State
+{
+    explicit State(CSite& site) : site(site), nonce(picture_server::MakeNonce()) {}
+
+    void Serve()
+    {
+        for (;;) {
+            const int connection = accept(listener, nullptr, nullptr);
+            if (connection < 0)
+                return;
+            timeval limit{picture_server::kReceiveSeconds, 0};
+            setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            picture_server::Send(connection, picture_server::Answer(site, nonce, picture_server::ReadHead(connection)));
+            close(connection);
+        }
+    }
+
+    CSite& site;
+    const std::string nonce;
+    std::mutex mutex;  // guards the start
+    int listener = -1;
+    std::uint16_t port = 0;
+    std::thread thread;
+};
+
+CPictureServer::CPictureServer(CSite& site) : m_pState(std::make_unique<State>(site)) {}
+
+CPictureServer::~CPictureServer()
+{
+    if (!m_pState->thread.joinable())
+        return;
+    shutdown(m_pState->listener, SHUT_RDWR);  // wakes the blocked accept
+    m_pState->thread.join();
+    close(m_pState->listener);
+}
+
+bool CPictureServer::Start()
+{
+    std::lock_guard<std::mutex> lock(m_pState->mutex);
+    if (m_pState->thread.joinable())
+        return true;
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 16) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        FOUNDRY_LOG_ERROR(kSiteLogger, "The picture server cannot listen on 127.0.0.1.");
+        if (listener >= 0)
+            close(listener);
+        return false;
+    }
+    m_pState->listener = listener;
+    m_pState->port = ntohs(address.sin_port);
+    m_pState->thread = std::thread([state = m_pState.get()] { state->Serve(); });
+    return true;
+}
+
+std::uint16_t CPictureServer::Port() const
+{
+    std::lock_guard<std::mutex> lock(m_pState->mutex);
+    return m_pState->port;
+}
+
+std::string CPictureServer::PictureUrl(const ChannelRef& channel, std::int64_t seed) const
+{
+    return "http://127.0.0.1:" + std::to_string(Port()) + picture_server::kPathPrefix + channel.device + "/" +
+           std::to_string(channel.channel) + "/" + std::to_string(seed) + ".jpg";
+}
+
+}  // namespace simsite

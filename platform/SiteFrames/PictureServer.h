@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QByteArray;
+
+// The HTTP interface the site's devices hand out picture URLs on: one server
+// on 127.0.0.1 at a port the system picks, answering
+//   GET /pictures/<device GUID>/<channel>/<seed>.jpg
+// with a JPEG painted when asked (nothing is kept per picture). A request
+// is authenticated by digest with the user name and password of the device
+// the path names; a device described without an account takes any.
+namespace simsite {
+
+class CSite;
+struct ChannelRef;
+
+// The picture of seed on the channel: the frame of its source camera
+// (CSite::SourceOf) at the device time of seed seconds, with the seed as its
+// frame number, as a JPEG file. The same channel and seed always give the
+// same bytes; empty when the site has no such camera or the seed is
+// negative or past the year 9999. Any thread.
+QByteArray SeededPicture(const CSite& site, const ChannelRef& channel, std::int64_t seed);
+
+class CPictureServer
+{
+public:
+    explicit CPictureServer(CSite& site);
+    // Stops the server and joins its thread.
+    ~CPictureServer();
+    CPictureServer(const CPictureServer&) = delete;
+    CPictureServer& operator=(const CPictureServer&) = delete;
+
+    // Listens and serves on a thread of its own, one connection at a time;
+    // false, logged, when it cannot listen. A started server stays started.
+    bool Start();
+    // 0 until started.
+    std::uint16_t Port() const;
+    // http://127.0.0.1:<port>/pictures/<device>/<channel>/<seed>.jpg
+    std::string PictureUrl(const ChannelRef& channel, std::int64_t seed) const;
+
+private:
+    struct State;
+
+    std::unique_ptr<State> m_pState;
+};
+
+}  // namespace simsite

@@ -1,0 +1,144 @@
+#include "SiteFrames/PictureServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+
+#include "NuvexUtils/NuvexUtils.h"
+#include "SimulatedSite/Site.h"
+
+namespace picture_server_test {
+
+using simsite::ChannelRef;
+using simsite::CPictureServer;
+using simsite::CSite;
+using simsite::DeviceInfo;
+
+struct Fetched
+{
+    bool succeed = false;
+    std::uint32_t error = NUTILS_ERR_NONE;
+    QByteArray answer;
+};
+
+// One download the way a report fetches a device's picture URL.
+Fetched Fetch(const std::string& url, const std::string& user, const std::string& password)
+{
+    const int handle = NUtils_CreateHttpClient();
+    EXPECT_GE(handle, 0);
+    const NUTILS_HTTP_CREDENTIALS credentials{user.data(), static_cast<std::uint32_t>(user.size()), password.data(),
+                                              static_cast<std::uint32_t>(password.size())};
+    EXPECT_TRUE(NUtils_SetHttpClientParam(handle, NUTILS_HTTP_PARAM_CREDENTIALS, &credentials, sizeof credentials));
+    NUTILS_HTTP_EXCHANGE exchange{};
+    exchange.url = url.data();
+    exchange.urlLength = static_cast<std::uint32_t>(url.size());
+    Fetched fetched;
+    fetched.succeed = NUtils_HttpShortLinkExchange(handle, &exchange);
+    fetched.error = NUtils_GetLastError();
+    if (fetched.succeed)
+        fetched.answer = QByteArray(reinterpret_cast<const char*>(exchange.answer), int(exchange.answerLength));
+    EXPECT_TRUE(NUtils_DestroyHttpClient(handle));
+    return fetched;
+}
+
+class PictureServerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DeviceInfo camera{"GUID-CAM", "Face Camera", "10.0.0.21", 8000};
+        camera.userName = "admin";
+        camera.password = "pa:ss \"word\"";
+        camera.channels = {{"", 1, "Entrance"}};
+        DeviceInfo server{"GUID-SS", "Archive", "10.0.0.50", 8000};
+        server.userName = "archive";
+        server.password = "vault";
+        server.startChannelNo = 33;
+        server.recordings = {{35, "GUID-CAM", 1}};
+        ASSERT_TRUE(m_site.AddDevice(camera));
+        ASSERT_TRUE(m_site.AddDevice(server));
+        ASSERT_TRUE(m_server.Start());
+    }
+
+    std::string Url(const std::string& path) const
+    {
+        return "http://127.0.0.1:" + std::to_string(m_server.Port()) + path;
+    }
+
+    CSite m_site;
+    CPictureServer m_server{m_site};
+};
+
+TEST_F(PictureServerTest, ServesTheSeedsPictureToTheDevicesOwnCredentials)
+{
+    const std::string url = m_server.PictureUrl({"GUID-CAM", 1}, 1767225600);
+    EXPECT_EQ(url, Url("/pictures/GUID-CAM/1/1767225600.jpg"));
+
+    const Fetched first = Fetch(url, "admin", "pa:ss \"word\"");
+    ASSERT_TRUE(first.succeed) << first.error;
+    const QImage picture = QImage::fromData(first.answer, "JPG");
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(640, 360));
+    EXPECT_EQ(Fetch(url, "admin", "pa:ss \"word\"").answer, first.answer) << "made again from the seed, the same";
+    EXPECT_EQ(first.answer, simsite::SeededPicture(m_site, {"GUID-CAM", 1}, 1767225600));
+    EXPECT_NE(Fetch(m_server.PictureUrl({"GUID-CAM", 1}, 1767225601), "admin", "pa:ss \"word\"").answer, first.answer);
+}
+
+TEST_F(PictureServerTest, AStorageServerServesTheRecordedCamerasPictureToItsOwnCredentials)
+{
+    const Fetched camera = Fetch(m_server.PictureUrl({"GUID-CAM", 1}, 77), "admin", "pa:ss \"word\"");
+    const Fetched recorded = Fetch(m_server.PictureUrl({"GUID-SS", 35}, 77), "archive", "vault");
+    ASSERT_TRUE(camera.succeed && recorded.succeed);
+    EXPECT_EQ(recorded.answer, camera.answer);
+    EXPECT_EQ(Fetch(m_server.PictureUrl({"GUID-SS", 35}, 77), "admin", "pa:ss \"word\"").error, NUTILS_ERR_UNAUTHORIZED)
+        << "the camera's credentials open only the camera's pictures";
+}
+
+TEST_F(PictureServerTest, RefusesWrongCredentialsAndUnknownOrMalformedPaths)
+{
+    const struct
+    {
+        std::string path;
+        std::string user;
+        std::string password;
+        std::uint32_t error;
+    } cases[] = {
+        {"/pictures/GUID-CAM/1/5.jpg", "admin", "wrong", NUTILS_ERR_UNAUTHORIZED},
+        {"/pictures/GUID-CAM/1/5.jpg", "other", "pa:ss \"word\"", NUTILS_ERR_UNAUTHORIZED},
+        {"/pictures/GUID-CAM/1/5.jpg", "", "", NUTILS_ERR_UNAUTHORIZED},
+        {"/pictures/GUID-NONE/1/5.jpg", "admin", "pa:ss \"word\"", NUTILS_ERR_HTTP_STATUS},
+        {"/pictures/GUID-CAM/9/5.jpg", "admin", "pa:ss \"word\"", NUTILS_ERR_HTTP_STATUS},
+        {"/pictures/GUID-SS/36/5.jpg", "archive", "vault", NUTILS_ERR_HTTP_STATUS},
+        {"/pictures/GUID-CAM/1/-5.jpg", "admin", "pa:ss \"word\"", NUTILS_ERR_HTTP_STATUS},
+        {"/pictures/GUID-CAM/1/999999999999999999.jpg", "admin", "pa:ss \"word\"", NUTILS_ERR_HTTP_STATUS},
+        {"/pictures/GUID-CAM/1/5.png", "admin", "pa:ss \"word\"", NUTILS_ERR_HTTP_STATUS},
+        {"/pictures/../GUID-CAM/1/5.jpg", "admin", "pa:ss \"word\"", NUTILS_ERR_HTTP_STATUS},
+        {"/pictures/GUID-CAM/1/x/5.jpg", "admin", "pa:ss \"word\"", NUTILS_ERR_HTTP_STATUS},
+        {"/other", "admin", "pa:ss \"word\"", NUTILS_ERR_HTTP_STATUS},
+    };
+    for (const auto& c : cases) {
+        const Fetched fetched = Fetch(Url(c.path), c.user, c.password);
+        EXPECT_FALSE(fetched.succeed) << c.path;
+        EXPECT_EQ(fetched.error, c.error) << c.path << " as " << c.user;
+    }
+}
+
+TEST(PictureServer, ASiteWithoutTheChannelMakesNoPicture)
+{
+    CSite site;
+    EXPECT_TRUE(simsite::SeededPicture(site, {"GUID-CAM", 1}, 5).isEmpty());
+    DeviceInfo camera{"GUID-CAM", "Face Camera", "10.0.0.21", 8000};
+    camera.channels = {{"", 1, "Entrance"}};
+    ASSERT_TRUE(site.AddDevice(camera));
+    EXPECT_FALSE(simsite::SeededPicture(site, {"GUID-CAM", 1}, 5).isEmpty());
+    EXPECT_TRUE(simsite::SeededPicture(site, {"GUID-CAM", 1}, -1).isEmpty());
+    EXPECT_TRUE(simsite::SeededPicture(site, {"GUID-CAM", 1}, 999999999999999999).isEmpty()) << "no time overflow";
+    CPictureServer server(site);
+    EXPECT_EQ(server.Port(), 0) << "not listening before it starts";
+}
+
+}  // namespace picture_server_test

@@ -1,0 +1,245 @@
+// The edit-function dialog as the user works it: it opens from its tile with
+// the pages offered at present ticked, stores what the user changed, and the
+// control panel offers the pages chosen.
+#include "ui/MainWindow/EditFunctionWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ControlPanelTest.h"
+#include "CorvaGUIToolkit/DialogScript.h"
+#include "ui/MainWindow/ControlPanelManager.h"
+#include "ui/MainWindow/EditFunctionInterface.h"
+#include "ui/MainWindow/OperationPanelFrameLayout.h"
+#include "ui/MainWindow/PanelFrame.h"
+#include "ui/MainWindow/PanelItemLabel.h"
+
+namespace corvane::test {
+namespace edit_function_widget_test {
+
+using Config = Dataloom::CClientConfigManager;
+using CorvaGUIToolkit::CDialogScript;
+using Corvane::CControlPanelManager;
+using Corvane::CEditFunctionWidget;
+
+// The two groups of boxes, which store an unticked box differently.
+const std::map<Config::ConfigKey, const char*> kBoxes = {
+    {Config::FaceDetectionShow, "m_pChkFace"},
+    {Config::BehaviorAnalyseShow, "m_pChkBehavior"},
+    {Config::VechicalDetectionShow, "m_pChkVechicalPlate"},
+    {Config::CountingShow, "m_pChkCounting"},
+    {Config::HeatMapShow, "m_pChkHeatMap"},
+    {Config::PeopleCountingShow, "m_pChkPeopleCounting"},
+    {Config::RoadTrafficShow, "m_pChkRoadTraffic"},
+    {Config::FaceCaptureShow, "m_pChFaceCapture"},
+    {Config::ThermometryMapShow, "m_pChkThermometryMap"},
+    {Config::MainViewShow, "m_pChkMainview"},
+    {Config::PlaybackShow, "m_pChkPlayback"},
+    {Config::AccessAndIntercomShow, "m_pChkAccessAndIntercom"},
+    {Config::AccessRealtimeControlShow, "m_pChkAccessRealtimeControl"},
+    {Config::WorkAttendanceShow, "m_pChkWorkAttendance"},
+    {Config::AlarmHostShow, "m_pChkAlarmHost"},
+    {Config::FerrantNodeShow, "m_pCheckBox_Ferrant"},
+    {Config::RealtimeAlarmShow, "m_pChkRealtimeAlarm"},
+    {Config::AlarmEventShow, "m_pChkAlarmEvent"},
+    {Config::VideoWallShow, "m_pChkVideoWall"},
+    {Config::EMapShow, "m_pChkEMap"},
+    {Config::HumanDetectionShow, "m_pChkHuman"},
+    {Config::VehicleQVIXDetectionShow, "m_pChkVechicalQVIX"},
+    {Config::AlarmFaceContrastShow, "m_pChkFaceContrastAlarm"},
+    {Config::AlarmHumanSnapShow, "m_pChkAlarmHumanSnap"},
+    {Config::WaitInLineDetectionShow, "m_pChkWaitInLine"},
+    {Config::MixedTargetDetAlarmShow, "m_pChkMixedTargetAlarm"},
+    {Config::FaceCheckInShow, "m_pChkFaceCheckIn"},
+    {Config::FaceHighFrequencyAlarmShow, "m_pChkFaceHighFreAlarm"},
+};
+
+QCheckBox* Box(const QWidget& dialog, const char* name)
+{
+    auto* box = dialog.findChild<QCheckBox*>(QLatin1String(name));
+    EXPECT_NE(box, nullptr) << name;
+    return box;
+}
+
+void Click(QAbstractButton* button)
+{
+    ASSERT_NE(button, nullptr);
+    // A box the language hides is still worked through its state.
+    if (button->isVisible())
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    else
+        button->click();
+}
+
+// The frame IDs of the operation grid's shown tiles.
+QStringList ShownTiles(const Corvane::CPanelFrame& frame)
+{
+    QStringList tiles;
+    const QGridLayout& grid = *frame.GetOperationLayout();
+    for (int cell = 0; cell < 6; ++cell) {
+        QLayoutItem* item = grid.itemAtPosition(cell / 3, cell % 3);
+        const auto* tile = item ? qobject_cast<Corvane::CPanelItemLabel*>(item->widget()) : nullptr;
+        if (tile && tile->isVisibleTo(grid.parentWidget()))
+            tiles.append(tile->GetFrameID());
+    }
+    return tiles;
+}
+
+class EditFunctionWidgetTest : public ControlPanelTest
+{
+protected:
+    void SetUp() override
+    {
+        ControlPanelTest::SetUp();
+        CDialogScript::Clear();
+        CorvaGUIToolkit::CObjectSingleton<CControlPanelManager>::ReleaseInstance();
+    }
+
+    void TearDown() override
+    {
+        CDialogScript::Clear();
+        CorvaGUIToolkit::CObjectSingleton<CControlPanelManager>::ReleaseInstance();
+        ControlPanelTest::TearDown();
+    }
+
+    static CControlPanelManager* Manager() { return CControlPanelManager::Instance(); }
+
+    static std::optional<QString> Stored(Config::ConfigKey key)
+    {
+        const auto item = Config()->GetClientConfig(key);
+        return item ? std::optional<QString>(item->Value) : std::nullopt;
+    }
+
+    // Runs the dialog as its page opens it; work acts in it before the
+    // button named finishes it. The dialog's result.
+    static int Run(const std::function<void(CEditFunctionWidget&)>& work, bool confirm = true)
+    {
+        std::optional<int> result;
+        CDialogScript::Push(
+            {QStringLiteral("Corvane::CEditFunctionWidget"), std::nullopt, [&](CorvaGUIToolkit::CBaseDialog& dialog) {
+                 auto& edit = static_cast<CEditFunctionWidget&>(dialog);
+                 work(edit);
+                 Click(confirm ? edit.GetConfirmBtn() : edit.GetCancelBtn());
+                 result = edit.result();
+             }});
+        Corvane::CEditFunctionInterface page;
+        page.ShowDialog(nullptr);
+        EXPECT_EQ(CDialogScript::PendingCount(), 0);
+        return result.value_or(-1);
+    }
+
+    // A plug-in's page: the registry holds it, the test keeps it.
+    Corvane::CEditFunctionInterface m_editPage;
+};
+
+TEST_F(EditFunctionWidgetTest, TickingAPageInTheDialogMakesTheControlPanelOfferIt)
+{
+    AddOperationPage("HeatMap", "HeatMapPlugin");
+    Registry().Register(Corvane::CViewStoregeManager::OperationList, &m_editPage, "ToolsPlugin");
+    Corvane::CViewElementManager::Instance()->AddViewElement(&m_editPage, "ToolsPlugin");
+    Corvane::CPanelFrame frame;
+    frame.SetControlPanelManager(Manager());
+    frame.show();
+    ASSERT_EQ(ShownTiles(frame), QStringList{"EditFunction"});
+    ASSERT_TRUE(Login("super"));
+
+    QStringList seen;
+    CDialogScript::Push(
+        {QStringLiteral("Corvane::CEditFunctionWidget"), std::nullopt, [&](CorvaGUIToolkit::CBaseDialog& dialog) {
+             auto& edit = static_cast<CEditFunctionWidget&>(dialog);
+             seen << edit.GetTitle() << (Box(edit, "m_pChkHeatMap")->isChecked() ? "ticked" : "clear");
+             Click(Box(edit, "m_pChkHeatMap"));
+             Click(edit.GetConfirmBtn());
+         }});
+    auto* editTile =
+        qobject_cast<Corvane::CPanelItemLabel*>(frame.GetOperationLayout()->itemAtPosition(0, 0)->widget());
+    ASSERT_NE(editTile, nullptr);
+    QTest::mouseClick(editTile, Qt::LeftButton);
+
+    EXPECT_EQ(seen, (QStringList{"Edit Function", "clear"}));
+    EXPECT_EQ(Stored(Config::HeatMapShow), QString("true"));
+    EXPECT_EQ(ShownTiles(frame), (QStringList{"HeatMap", "EditFunction"}));
+}
+
+TEST_F(EditFunctionWidgetTest, TheBoxesStartFromTheOfferAndOnlyAChangeIsStored)
+{
+    ASSERT_TRUE(Config()->SaveConfigXml(Config::MainViewShow, "true", true));
+    ASSERT_TRUE(Config()->SaveConfigXml(Config::ThermometryMapShow, "true", true));
+    for (const char* frameID : {"PrimaryLiveView", "Playback", "TemperatureMap"})
+        Manager()->FilterOperatorView(frameID);
+    QSignalSpy updated(Controller(), &CPublicClientController::SignalSupportDeviceTypeUpdated);
+    const auto before = [] {
+        std::map<Config::ConfigKey, std::optional<QString>> values;
+        for (const auto& box : kBoxes)
+            values[box.first] = Stored(box.first);
+        return values;
+    };
+    const auto initial = before();
+
+    QStringList ticked;
+    EXPECT_EQ(Run([&](CEditFunctionWidget& dialog) {
+                  for (const auto& box : kBoxes) {
+                      if (Box(dialog, box.second)->isChecked())
+                          ticked << box.second;
+                  }
+                  EXPECT_FALSE(dialog.IsChanged());
+              }),
+              QDialog::Accepted)
+        << "confirming without a change still closes";
+    EXPECT_EQ(ticked, (QStringList{"m_pChkThermometryMap", "m_pChkMainview"}));
+    EXPECT_EQ(before(), initial) << "nothing stored";
+    EXPECT_EQ(updated.count(), 0);
+
+    EXPECT_EQ(Run([](CEditFunctionWidget& dialog) { Click(Box(dialog, "m_pChkHeatMap")); }, false), QDialog::Rejected);
+    EXPECT_EQ(before(), initial) << "cancelling stores nothing";
+    EXPECT_EQ(updated.count(), 0);
+
+    // Main view was offered, playback was not and keeps its default; the
+    // hidden thermometry box keeps its offer.
+    Run([](CEditFunctionWidget& dialog) {
+        Click(Box(dialog, "m_pChkMainview"));
+        Click(Box(dialog, "m_pChkWaitInLine"));
+        EXPECT_TRUE(dialog.IsChanged());
+    });
+    EXPECT_EQ(updated.count(), 1);
+    std::map<Config::ConfigKey, std::optional<QString>> expected;
+    for (const auto& box : kBoxes)
+        expected[box.first] = std::nullopt;
+    expected[Config::MainViewShow] = QString("false");
+    expected[Config::ThermometryMapShow] = QString("true");
+    expected[Config::WaitInLineDetectionShow] = QString("true");
+    for (Config::ConfigKey key :
+         {Config::AlarmFaceContrastShow, Config::AlarmHumanSnapShow, Config::MixedTargetDetAlarmShow,
+          Config::FaceCheckInShow, Config::FaceHighFrequencyAlarmShow})
+        expected[key] = QString("false");
+    EXPECT_EQ(before(), expected);
+}
+
+TEST_F(EditFunctionWidgetTest, TheLanguageDecidesWhichBoxesAreShown)
+{
+    const char* const chineseOnly[] = {"m_pChFaceCapture", "m_pChkMixedTargetAlarm", "m_pChkAlarmHumanSnap",
+                                       "m_pChkFaceHighFreAlarm"};
+    for (const char* language : {"1", "0", "2"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(Config()->SaveConfigXml(Config::Language, language, true));
+        const bool chinese = QLatin1String(language) == QLatin1String("1");
+        CEditFunctionWidget dialog;
+        EXPECT_TRUE(Box(dialog, "m_pChkThermometryMap")->isHidden());
+        EXPECT_EQ(Box(dialog, "m_pCheckBox_Ferrant")->isHidden(), chinese);
+        for (const char* name : chineseOnly)
+            EXPECT_EQ(Box(dialog, name)->isHidden(), !chinese) << name;
+        EXPECT_FALSE(Box(dialog, "m_pChkHeatMap")->isHidden());
+        EXPECT_EQ(dialog.focusWidget(), Box(dialog, "m_pChkMainview"));
+    }
+}
+
+}  // namespace edit_function_widget_test
+}  // namespace corvane::test

@@ -1,0 +1,121 @@
+#include "ui/MainWindow/Title/Intelligent/CheckBoxHeatMapGroupView.h"
+
+#include <algorithm>
+
+#include <QAbstractItemModel>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+#include "CorvaGUIToolkit/CheckCount.h"
+#include "CorvaGUIToolkit/ItemDataRole.h"
+#include "Dataloom/NodeKind.h"
+
+namespace Corvane {
+
+namespace check_box_view {
+
+// The node kind the limit counts: cameras in mode 1, groups otherwise.
+unsigned int CountedKind(int checkMode)
+{
+    return checkMode == 1 ? Dataloom::CameraNode : Dataloom::GroupNode;
+}
+
+int CheckedCount(const QAbstractItemModel* model, int checkMode)
+{
+    return CorvaGUIToolkit::GetCheckCount(model, QModelIndex(), CorvaGUIToolkit::NodeKindRole, CountedKind(checkMode));
+}
+
+bool LimitReached(const QAbstractItemModel* model, int checkMode)
+{
+    const QVariant limit = model->headerData(0, Qt::Horizontal, CorvaGUIToolkit::CheckLimitRole);
+    return limit.isValid() && CheckedCount(model, checkMode) >= limit.toInt();
+}
+
+bool IsChecked(const QModelIndex& index)
+{
+    return index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+}  // namespace check_box_view
+
+CCheckBoxHeatMapGroupView::CCheckBoxHeatMapGroupView(QWidget* parent) : CAbstractHeatMapGroupView(parent)
+{
+    m_nCheckMode = 1;
+}
+
+CCheckBoxHeatMapGroupView::~CCheckBoxHeatMapGroupView() = default;
+
+bool CCheckBoxHeatMapGroupView::UpdateChecked(QAbstractItemModel* model, const QModelIndex& index, Qt::CheckState state)
+{
+    const int children = model->rowCount(index);
+    if (children > 0) {
+        for (int row = 0; row < children; ++row) {
+            if (!UpdateChecked(model, model->index(row, 0, index), state))
+                return false;
+        }
+        return true;
+    }
+    if (state == Qt::Unchecked) {
+        model->setData(index, static_cast<int>(Qt::Unchecked), Qt::CheckStateRole);
+        return true;
+    }
+    if (state != Qt::Checked)
+        return true;
+    model->setData(index, static_cast<int>(Qt::Checked), Qt::CheckStateRole);
+    const QVariant limit = model->headerData(0, Qt::Horizontal, CorvaGUIToolkit::CheckLimitRole);
+    return !limit.isValid() || check_box_view::CheckedCount(model, m_nCheckMode) < limit.toInt();
+}
+
+void CCheckBoxHeatMapGroupView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    QAbstractItemModel* itemModel = model();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers & Qt::ShiftModifier) {
+        if (!itemModel)
+            return;
+        const QModelIndexList selected = selectedIndexes();
+        if (check_box_view::LimitReached(itemModel, m_nCheckMode)) {
+            for (const QModelIndex& index : selected)
+                UpdateChecked(itemModel, index, Qt::Unchecked);
+            return;
+        }
+        const bool anyUnchecked = std::any_of(selected.begin(), selected.end(), [](const QModelIndex& index) {
+            return !check_box_view::IsChecked(index);
+        });
+        const Qt::CheckState target = anyUnchecked ? Qt::Checked : Qt::Unchecked;
+        for (const QModelIndex& index : selected) {
+            if (!UpdateChecked(itemModel, index, target))
+                break;
+        }
+        return;
+    }
+    if (modifiers != Qt::NoModifier && !(modifiers & Qt::ControlModifier))
+        return;
+    if (!itemModel)
+        return;
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid())
+        return;
+    // A group toggles only on its own box, so that a click on its name just selects it.
+    if (itemModel->index(0, 0, index).isValid()) {
+        QStyleOptionViewItem option = viewOptions();
+        option.initFrom(this);
+        option.index = index;
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        option.checkState = Qt::Unchecked;
+        option.rect = visualRect(index);
+        if (!style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this).contains(event->pos()))
+            return;
+    }
+    const Qt::CheckState target =
+        check_box_view::LimitReached(itemModel, m_nCheckMode) || check_box_view::IsChecked(index) ? Qt::Unchecked
+                                                                                                  : Qt::Checked;
+    UpdateChecked(itemModel, index, target);
+    emit SignalSendModelIndex(index);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,112 @@
+#pragma once
+
+// Searches the vehicle pictures of one camera on the storage server that
+// records it, then on its own device, on a search thread of its own.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "NuvexSDK/PictureRecords.h"
+#include "libFoundry/RefCountedThreadSafe.h"
+#include "logical/Entity/CameraStruct.h"
+#include "ui/MainWindow/Title/Intelligent/AbstractSearchIntelligentController.h"
+#include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
+
+namespace corvane {
+class ICamera;
+}
+
+namespace Corvane {
+
+struct RoadTrafficDataStruct
+{
+    std::vector<NVX_FIND_PICTURE> vecRecords;
+    int iLoginID = -1;
+
+    // No records, login -1.
+    void Clear();
+};
+
+struct SearchRoadTrafficDataParam
+{
+    const corvane::ICamera* pCamera = nullptr;
+    std::int64_t tBegin = -1;
+    std::int64_t tEnd = -1;
+    int iPictureType = 0;
+    std::string strPlate;
+    int iProvince = 0;
+};
+
+struct SearchRoadTrafficDataParamThread
+{
+    int iUserID = -1;
+    int iChannel = -1;
+    int iStorageUserID = -1;
+    unsigned int nStorageChannel = static_cast<unsigned int>(-1);
+    std::int64_t tBegin = -1;
+    std::int64_t tEnd = -1;
+    int iPictureType = 0;
+    std::string strPlate;
+    int iProvince = 0;
+};
+
+class CSearchRoadTrafficDataCamera : public CIntelligentSearchData, public Foundry::CNonThreadSafe
+{
+public:
+    CSearchRoadTrafficDataCamera();
+    ~CSearchRoadTrafficDataCamera() override;
+
+    // GUI thread: ends the previous search, checks the request, starts the thread.
+    bool SearchRoadTrafficData(const SearchRoadTrafficDataParam& param);
+    void StartSearchEIT(const SearchRoadTrafficDataParamThread& param);
+    // One picture query on one login.
+    bool SearchRoadTrafficData(RoadTrafficDataStruct& data, int loginId, const tagNVX_FIND_PICTURE_PARAM& condition);
+    bool IsSupportAbility(int loginId, int channel, int pictureType);
+    bool GetStorageServerInfo(int& userID, unsigned int& channel, const corvane::ICamera* camera) const;
+    void ClearData() override;
+    void GetRoadTrafficData(RoadTrafficDataStruct& data) const;
+    void DisableParams();
+
+private:
+    // The camera path: capability check on the device, then the query.
+    bool SearchOnDevice(RoadTrafficDataStruct& data, const SearchRoadTrafficDataParamThread& param,
+                        tagNVX_FIND_PICTURE_PARAM& condition);
+    void ReportState(int state, int module = 0, int code = 0);
+
+    const corvane::ICamera* m_pCamera = nullptr;
+    corvane::CameraStruct m_struCamera;
+    RoadTrafficDataStruct m_struRoadTrafficData;
+};
+
+class CSearchRoadTrafficDataController : public CAbstractSearchIntelligentController
+{
+    Q_OBJECT
+
+public:
+    explicit CSearchRoadTrafficDataController(QObject* parent = nullptr);
+    ~CSearchRoadTrafficDataController() override;
+
+    // GUI thread; the result is the new searching flag.
+    bool SearchRoadTrafficData(const corvane::ICamera* camera, long beginTime, long endTime, int pictureType,
+                               std::string plate, int province);
+    void Interrupt() override;
+    void ClearData() override;
+    void Clear() override;
+    QString GetSearchFailedUiInfo() const override;
+
+    const corvane::ICamera* GetCamera() const { return m_pCamera; }
+    corvane::CameraStruct GetCameraStruct() const { return m_struCamera; }
+    // Empty while a search runs.
+    void GetRoadTrafficData(RoadTrafficDataStruct& data) const;
+
+private:
+    std::unique_ptr<CSearchRoadTrafficDataCamera> m_pSearcher;
+    const corvane::ICamera* m_pCamera = nullptr;
+    corvane::CameraStruct m_struCamera;
+};
+
+}  // namespace Corvane
