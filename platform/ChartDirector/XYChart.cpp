@@ -7,6 +7,17 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <QFont>
+#include <QPen>
+#include <algorithm>
+
+namespace {
+
+// Up to this many X labels are written in the full type size.
+constexpr int kFullSizeLabels = 12;
+
+}  // namespace
+
 void XYChart::setXLabels(const QStringList& labels)
 {
     m_xLabels = labels;
@@ -22,6 +33,19 @@ void XYChart::addSeries(const Series& series)
     m_series.push_back(series);
 }
 
+void XYChart::setAxisTitles(const QString& xTitle, const QString& yTitle)
+{
+    m_xTitle = xTitle;
+    m_yTitle = yTitle;
+}
+
+void XYChart::setYRange(double low, double high)
+{
+    m_hasYRange = low < high;
+    m_yLow = low;
+    m_yHigh = high;
+}
+
 const std::vector<XYChart::Series>& XYChart::series() const
 {
     return m_series;
@@ -34,7 +58,30 @@ QtCharts::QChart* XYChart::render() const
     QChart* chart = BaseChart::render();
     auto* xAxis = new QBarCategoryAxis;
     xAxis->append(m_xLabels);
+    xAxis->setTitleText(m_xTitle);
     auto* yAxis = new QValueAxis;
+    yAxis->setTitleText(m_yTitle);
+    // Many labels take a smaller type so that each stays whole.
+    if (m_xLabels.size() > kFullSizeLabels) {
+        QFont font = xAxis->labelsFont();
+        font.setPointSizeF(font.pointSizeF() * 0.75);
+        xAxis->setLabelsFont(font);
+    }
+    if (m_hasYRange) {
+        yAxis->setRange(m_yLow, m_yHigh);
+    } else {
+        // Amounts are read from zero up.
+        double low = 0;
+        double high = 0;
+        for (const Series& one : m_series) {
+            for (double value : one.values) {
+                low = std::min(low, value);
+                high = std::max(high, value);
+            }
+        }
+        yAxis->setRange(low, high > low ? high : low + 1);
+        yAxis->applyNiceNumbers();
+    }
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
     QBarSeries* bars = nullptr;
@@ -54,7 +101,7 @@ QtCharts::QChart* XYChart::render() const
         }
         auto* line = new QLineSeries;
         line->setName(one.name);
-        line->setColor(color);
+        line->setPen(QPen(color, 2));
         for (size_t i = 0; i < one.values.size(); ++i)
             line->append(double(i), one.values[i]);
         chart->addSeries(line);
@@ -65,5 +112,9 @@ QtCharts::QChart* XYChart::render() const
         bars->attachAxis(xAxis);
         bars->attachAxis(yAxis);
     }
+    // A legend of unnamed series would only show colour chips.
+    const bool named =
+        std::any_of(m_series.begin(), m_series.end(), [](const Series& one) { return !one.name.isEmpty(); });
+    chart->legend()->setVisible(named);
     return chart;
 }

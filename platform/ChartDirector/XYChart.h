@@ -25,6 +25,9 @@ public:
     void setXLabels(const QStringList& labels);
     const QStringList& xLabels() const;
     void addSeries(const Series& series);
+    void setAxisTitles(const QString& xTitle, const QString& yTitle);
+    // The Y axis spans low to high; without a range it fits the values.
+    void setYRange(double low, double high);
     const std::vector<Series>& series() const;
 
     QtCharts::QChart* render() const override;
@@ -32,4 +35,9 @@ public:
 private:
     QStringList m_xLabels;
     std::vector<Series> m_series;
+    QString m_xTitle;
+    QString m_yTitle;
+    bool m_hasYRange = false;
+    double m_yLow = 0;
+    double m_yHigh = 0;
 };

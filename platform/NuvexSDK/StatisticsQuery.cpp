@@ -1,5 +1,8 @@
 #include "NuvexSDK/StatisticsQuery.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -11,6 +14,7 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "NuvexSDK/SdkCall.h"
 #include "SimulatedSite/Site.h"
+#include "SiteFrames/HeatMapPicture.h"
 
 using nvx::details::BeginCall;
 using nvx::details::DeviceAnswers;
@@ -144,6 +148,38 @@ std::deque<std::vector<std::uint8_t>> FaceCaptureRecords(const simsite::ChannelR
     return records;
 }
 
+// After the slots, the period's space heat picture: a record that announces
+// it with the extremes of the slots' values, then the picture's bytes, which
+// the next read of the query fetches.
+void AppendHeatPicture(std::deque<std::vector<std::uint8_t>>& records, const simsite::ChannelRef& source,
+                       const tagNVX_HEATMAP_QUERY_COND& condition)
+{
+    // The frame shows the period's start; its patches follow the same seed.
+    const tagNVX_TIME_EX& start = condition.struStartTime;
+    const QDateTime startTime(QDate(start.wYear, start.byMonth, start.byDay), QTime(start.byHour, 0));
+    const QByteArray picture =
+        simsite::HeatMapPicture(*simsite::CSite::Instance(), source, startTime.toSecsSinceEpoch());
+    if (picture.isEmpty())
+        return;
+    NVX_HEATMAP_RESULT record{};
+    record.dwSize = sizeof record;
+    record.struStartTime = condition.struStartTime;
+    record.struEndTime = condition.struEndTime;
+    record.dwArrayUnitLen = static_cast<std::uint32_t>(picture.size());
+    // Only tested for null by the reader: the bytes come with the next read.
+    static std::uint8_t s_pictureMark = 0;
+    record.pBuffer = &s_pictureMark;
+    record.dwMinHeatMapValue = records.empty() ? 0 : 1000;
+    for (const std::vector<std::uint8_t>& slot : records) {
+        NVX_HEATMAP_RESULT value{};
+        std::memcpy(&value, slot.data(), sizeof value);
+        record.dwMaxHeatMapValue = std::max(record.dwMaxHeatMapValue, value.dwTimeHeatMapValue);
+        record.dwMinHeatMapValue = std::min(record.dwMinHeatMapValue, value.dwTimeHeatMapValue);
+    }
+    records.push_back(Bytes(record));
+    records.emplace_back(picture.begin(), picture.end());
+}
+
 std::deque<std::vector<std::uint8_t>> HeatMapRecords(const simsite::ChannelRef& source,
                                                      const tagNVX_HEATMAP_QUERY_COND& condition)
 {
@@ -158,6 +194,7 @@ std::deque<std::vector<std::uint8_t>> HeatMapRecords(const simsite::ChannelRef& 
             Seeded(source.device, static_cast<std::uint32_t>(source.channel), record.struStartTime, 0) % 1000;
         records.push_back(Bytes(record));
     }
+    AppendHeatPicture(records, source, condition);
     return records;
 }
 

@@ -76,7 +76,8 @@ struct tagNVX_HEATMAP_QUERY_COND
     std::uint8_t byRes[127];
 };
 
-// One slot's heat value; this device keeps no heat picture (length 0, null).
+// One slot's heat value, or the announcement of the space heat picture
+// (length and a non-null pointer; its bytes come with the next read).
 struct NVX_HEATMAP_RESULT
 {
     std::uint32_t dwSize;

@@ -249,18 +249,18 @@ std::string MakeNonce()
 
 }  // namespace picture_server
 
-QByteArray SeededPicture(const CSite& site, const ChannelRef& channel, std::int64_t seed)
+QImage SeededFrame(const CSite& site, const ChannelRef& channel, std::int64_t seed)
 {
     if (seed < 0 || seed > picture_server::kLastSeed)
-        return QByteArray();
+        return QImage();
     const ChannelRef source = site.SourceOf(channel);
     const std::optional<DeviceInfo> device = site.FindDeviceByGUID(source.device);
     if (!device)
-        return QByteArray();
+        return QImage();
     const auto camera = std::find_if(device->channels.begin(), device->channels.end(),
                                      [&](const ElementInfo& element) { return element.number == source.channel; });
     if (camera == device->channels.end())
-        return QByteArray();
+        return QImage();
     FrameInfo frame;
     frame.cameraName = camera->name;
     frame.deviceTimeMs = seed * 1000;
@@ -269,15 +269,25 @@ QByteArray SeededPicture(const CSite& site, const ChannelRef& channel, std::int6
     frame.height = picture_server::kPictureHeight;
     QImage image;
     PaintFrame(image, frame);
+    return image;
+}
+
+QByteArray JpegOf(const QImage& image)
+{
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "JPG", picture_server::kPictureQuality)) {
-        FOUNDRY_LOG_ERROR(kSiteLogger, "Picture %lld of %s channel %d not made.", static_cast<long long>(seed),
-                          source.device.c_str(), source.channel);
+    if (image.isNull() || !image.save(&buffer, "JPG", picture_server::kPictureQuality)) {
+        FOUNDRY_LOG_ERROR(kSiteLogger, "A %dx%d picture could not be made a JPEG.", image.width(), image.height());
         return QByteArray();
     }
     return jpeg;
+}
+
+QByteArray SeededPicture(const CSite& site, const ChannelRef& channel, std::int64_t seed)
+{
+    const QImage frame = SeededFrame(site, channel, seed);
+    return frame.isNull() ? QByteArray() : JpegOf(frame);
 }
 
 struct CPictureServer::State

@@ -5,6 +5,7 @@
 #include <string>
 
 class QByteArray;
+class QImage;
 
 // The HTTP interface the site's devices hand out picture URLs on: one server
 // on 127.0.0.1 at a port the system picks, answering
@@ -23,6 +24,10 @@ struct ChannelRef;
 // same bytes; empty when the site has no such camera or the seed is
 // negative or past the year 9999. Any thread.
 QByteArray SeededPicture(const CSite& site, const ChannelRef& channel, std::int64_t seed);
+// The same frame before it is encoded; null where SeededPicture is empty.
+QImage SeededFrame(const CSite& site, const ChannelRef& channel, std::int64_t seed);
+// The picture as a JPEG file; empty, logged, when it cannot be encoded.
+QByteArray JpegOf(const QImage& image);
 
 class CPictureServer
 {

@@ -12,6 +12,7 @@ CEditFunctionInterface::CEditFunctionInterface()
                    ":/Corvane/Navigate/Images/Public/Component/Navigate/disk.png",
                    ":/Corvane/Menu/Images/System/Menu/disk.png"})
 {
+    InitEditFunctionImages();
 }
 
 void CEditFunctionInterface::ShowDialog(QWidget* parent)

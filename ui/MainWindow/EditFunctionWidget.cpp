@@ -8,6 +8,12 @@
 #include "ui/Public/ClientObjects.h"
 #include "ui_EditFunctionWidget.h"
 
+// Outside any namespace, as Qt's resource initialisation requires.
+static void InitEditFunctionQrc()
+{
+    Q_INIT_RESOURCE(EditFunction);
+}
+
 namespace Corvane {
 
 namespace {
@@ -73,13 +79,19 @@ constexpr int kChineseLanguage = 1;
 
 }  // namespace
 
+void InitEditFunctionImages()
+{
+    static const bool s_bRegistered = (InitEditFunctionQrc(), true);
+    Q_UNUSED(s_bRegistered);
+}
+
 CEditFunctionWidget::CEditFunctionWidget(QWidget* parent)
     : CBaseDialogWithBottom(parent), m_pUi(std::make_unique<Form>())
 {
+    InitEditFunctionImages();
     m_pUi->setupUi(GetSetUpUiWidget());
     SetCloseBtnVisible(true);
     SetTitle(tr("Edit Function"));
-    setFixedSize(560, 560);
     Init();
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(OnEditCommonFunction()));
     if (CPublicClientController* controller = PublicController())
@@ -96,6 +108,8 @@ CEditFunctionWidget::CEditFunctionWidget(QWidget* parent)
         m_pUi->m_pChkAlarmHumanSnap->hide();
         m_pUi->m_pChkFaceHighFreAlarm->hide();
     }
+    // 560 x 560 unless the boxes' texts need more: none is cut.
+    setFixedSize(QSize(560, 560).expandedTo(sizeHint()));
 }
 
 CEditFunctionWidget::~CEditFunctionWidget() = default;

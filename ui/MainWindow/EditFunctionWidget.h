@@ -14,6 +14,11 @@ class CEditFunctionWidget;
 
 namespace Corvane {
 
+// Makes the pictures of the dialog and of its page known to Qt's resource
+// system: the library is static, so its resources are registered by hand.
+// Any number of calls; GUI thread.
+void InitEditFunctionImages();
+
 // One check box per page the control-panel manager may hide, checked when the
 // page was offered as the dialog opened. Cancelling stores nothing. GUI thread.
 class CEditFunctionWidget : public CorvaGUIToolkit::CBaseDialogWithBottom

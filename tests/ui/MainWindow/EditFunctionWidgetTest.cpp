@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -238,6 +241,58 @@ TEST_F(EditFunctionWidgetTest, TheLanguageDecidesWhichBoxesAreShown)
             EXPECT_EQ(Box(dialog, name)->isHidden(), !chinese) << name;
         EXPECT_FALSE(Box(dialog, "m_pChkHeatMap")->isHidden());
         EXPECT_EQ(dialog.focusWidget(), Box(dialog, "m_pChkMainview"));
+    }
+}
+
+// The dialog is 560 by 560 unless the boxes' texts need more: in every
+// language each shown box gets the width its text and picture ask for.
+TEST_F(EditFunctionWidgetTest, EveryShownBoxKeepsItsWholeText)
+{
+    for (const char* language : {"1", "0"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(Config()->SaveConfigXml(Config::Language, language, true));
+        CEditFunctionWidget dialog;
+        dialog.show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(dialog.width(), 560);
+        EXPECT_GE(dialog.height(), 560);
+        for (const QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+            if (box->isVisible()) {
+                EXPECT_GE(box->width(), box->sizeHint().width()) << box->objectName().toStdString();
+            }
+        }
+    }
+}
+
+// Every box shows its page's picture at the form's size, and the page its
+// own in the control panel, the tab bar and the View menu: a picture no
+// resource holds leaves a blank where the icon should be.
+TEST_F(EditFunctionWidgetTest, EveryBoxAndThePageShowAPicture)
+{
+    CEditFunctionWidget dialog;
+    const QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), static_cast<int>(kBoxes.size()));
+    for (const QCheckBox* box : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        // A picture no resource holds still gives a non-null QIcon, but no pixmap.
+        ASSERT_FALSE(box->icon().pixmap(box->iconSize()).isNull());
+        const QSize shown = box->icon().actualSize(box->iconSize());
+        EXPECT_EQ(std::max(shown.width(), shown.height()), box->iconSize().width());
+    }
+
+    const struct
+    {
+        const char* where;
+        QPixmap picture;
+        int size;
+    } pictures[] = {
+        {"control panel", m_editPage.GetPanelIcon(), 56},
+        {"tab", m_editPage.GetTabIcon(), 32},
+        {"View menu", m_editPage.GetMenuIcon(), 16},
+    };
+    for (const auto& picture : pictures) {
+        EXPECT_FALSE(picture.picture.isNull()) << picture.where;
+        EXPECT_EQ(picture.picture.size(), QSize(picture.size, picture.size)) << picture.where;
     }
 }
 

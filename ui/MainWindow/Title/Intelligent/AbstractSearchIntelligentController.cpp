@@ -6,6 +6,7 @@
 #include "CorvaGUIToolkit/WindowUtil.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 
 namespace Corvane {
@@ -48,6 +49,58 @@ void CAbstractSearchIntelligentController::StopObserving()
     if (m_pObserved != nullptr)
         m_pObserved->SyncUnregisterObserver(this);
     m_pObserved = nullptr;
+}
+
+void CAbstractSearchIntelligentController::ReleaseSearcher()
+{
+    if (m_pObserved != nullptr) {
+        m_pObserved->InterruptSearch();
+        m_pObserved->ClearData();
+    }
+    StopObserving();
+}
+
+void CAbstractSearchIntelligentController::Interrupt()
+{
+    if (m_pObserved != nullptr)
+        m_pObserved->InterruptSearch();
+}
+
+void CAbstractSearchIntelligentController::ClearData()
+{
+    if (m_pObserved != nullptr)
+        m_pObserved->ClearData();
+}
+
+void CAbstractSearchIntelligentController::Clear()
+{
+    Interrupt();
+    ClearData();
+    m_pCamera = nullptr;
+    m_struCamera = corvane::CameraStruct();
+    m_tBegin = -1;
+    m_tEnd = -1;
+}
+
+bool CAbstractSearchIntelligentController::BeginSearch(const corvane::ICamera* camera, std::int64_t tBegin,
+                                                       std::int64_t tEnd)
+{
+    if (camera == nullptr)
+        return false;
+    Clear();
+    m_pCamera = camera;
+    m_struCamera = camera->ToStruct();
+    m_tBegin = tBegin;
+    m_tEnd = tEnd;
+    return true;
+}
+
+bool CAbstractSearchIntelligentController::SearchStarted(bool started)
+{
+    m_bSearching = started;
+    if (!started)
+        ReportRefusedStart(m_struCamera);
+    return started;
 }
 
 void CAbstractSearchIntelligentController::OnSearchDataEvent(const CSearchIntelligentEvent& eventSearch)

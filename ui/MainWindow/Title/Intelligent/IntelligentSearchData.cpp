@@ -1,7 +1,12 @@
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 
 #include "KPX/Utils.h"
+#include "NuvexSDK/NuvexSDK.h"
+#include "NuvexSDK/RemoteConfig.h"
 #include "libFoundry/Error.h"
+#include "libFoundry/Log.h"
+#include "logical/PublicInterface/ICamera.h"
+#include "ui/MainWindow/Title/Intelligent/StorageServerLookup.h"
 
 namespace Corvane {
 
@@ -38,6 +43,29 @@ bool CIntelligentSearchData::GetData(std::vector<int>& out) const
     return true;
 }
 
+void CIntelligentSearchData::DisableParams()
+{
+    m_pCamera = nullptr;
+    m_bEnable = false;
+    InterruptSearch();
+    {
+        KPX_Guard lock(m_mutexResult);
+        m_struCamera = corvane::CameraStruct();
+    }
+    ClearData();
+}
+
+bool CIntelligentSearchData::GetStorageServerInfo(int& userID, unsigned int& channel,
+                                                  const corvane::ICamera* camera) const
+{
+    return StorageServerLookup::GetStorageServerInfo(userID, channel, camera);
+}
+
+bool CIntelligentSearchData::IsSupportAddInfo(int userID, unsigned int channel) const
+{
+    return StorageServerLookup::IsSupportAddInfo(userID, channel);
+}
+
 void CIntelligentSearchData::StopSearchThread()
 {
     InterruptSearch();
@@ -54,10 +82,100 @@ void CIntelligentSearchData::AddToNotifyQueue(const CIntelligentSearchObserver::
     CObserverableWrap::AddToNotifyQueue(stamped);
 }
 
+void CIntelligentSearchData::ReportState(const corvane::CameraStruct& camera, int state, int module, int code)
+{
+    CIntelligentSearchObserver::Param param;
+    param.enumStateType = state;
+    param.struCamera = camera;
+    param.iErrorModule = module;
+    param.iErrorCode = code;
+    AddToNotifyQueue(param);
+}
+
 void CIntelligentSearchData::RunSearchThread(std::function<void()> body)
 {
     StopSearchThread();
     m_threadSearch = std::thread(std::move(body));
+}
+
+bool CIntelligentSearchData::PrepareSearch(const SearchRequestParam& request, bool allowEmptyPeriod,
+                                           SearchTargetParam& target, bool* storageFlag)
+{
+    StopSearchThread();
+    ClearData();
+    const bool badPeriod = allowEmptyPeriod ? request.tBegin > request.tEnd : request.tBegin >= request.tEnd;
+    if (request.pCamera == nullptr || request.tBegin == -1 || badPeriod) {
+        SetSearchError(0, 3);
+        return false;
+    }
+    m_pCamera = request.pCamera;
+    m_struCamera = m_pCamera->ToStruct();
+    m_bEnable = true;
+
+    target.tBegin = request.tBegin;
+    target.tEnd = request.tEnd;
+    if (m_pCamera->IsOnline() || m_pCamera->GetChannelType() == 1) {
+        target.iUserID = m_pCamera->GetUserID();
+        target.iChannel = m_pCamera->GetChannelNo();
+        StorageServerLookup::GetStorageServerInfo(target.iStorageUserID, target.nStorageChannel, m_pCamera,
+                                                  storageFlag);
+    } else if (!StorageServerLookup::GetStorageServerInfo(target.iStorageUserID, target.nStorageChannel, m_pCamera,
+                                                          storageFlag)) {
+        SetSearchError(0, 215);
+        FOUNDRY_LOG_INFO(kReportSearchLogger, "The Camera is not online.");
+        return false;
+    }
+    return true;
+}
+
+void CIntelligentSearchData::RunSearchSteps(const std::function<bool()>& search, const std::function<void()>& keep)
+{
+    // DisableParams may forget the camera on the GUI thread meanwhile.
+    corvane::CameraStruct camera;
+    {
+        KPX_Guard lock(m_mutexResult);
+        camera = m_struCamera;
+    }
+    ReportState(camera, kSearchStarted);
+    const bool success = search();
+
+    KPX_Guard lock(m_mutexResult);
+    if (IsInterrupted()) {
+        ReportState(camera, kSearchInterrupted);
+    } else if (success) {
+        keep();
+        ReportState(camera, kSearchSucceeded);
+    } else {
+        const Foundry::Error::_ErrorCode error = Foundry::Error::GetLastError();
+        ReportState(camera, kSearchFailed, error.source, error.code);
+    }
+}
+
+int CIntelligentSearchData::OpenRemoteQuery(int userID, std::uint32_t command, const void* condition,
+                                            std::uint32_t size)
+{
+    // A device that is not logged in fails with its own code, never an
+    // earlier step's.
+    if (userID == -1) {
+        SetSearchError(1, NVX_ERR_NOT_CONNECTED);
+        return -1;
+    }
+    const int handle = NVX_StartRemoteConfig(userID, command, condition, size, nullptr, nullptr);
+    if (handle < 0) {
+        const int code = static_cast<int>(NVX_GetLastError());
+        SetSearchError(1, code);
+        FOUNDRY_LOG_ERROR(kReportSearchLogger, "NVX_StartRemoteConfig failed, the error code = %d.", code);
+    }
+    return handle;
+}
+
+bool CIntelligentSearchData::EndIfInterrupted(int handle, const std::function<void(int)>& close)
+{
+    if (!IsInterrupted())
+        return false;
+    SetSearchError(0, 306);
+    close(handle);
+    return true;
 }
 
 }  // namespace Corvane

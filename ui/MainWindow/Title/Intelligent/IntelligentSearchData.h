@@ -1,9 +1,11 @@
 #pragma once
 
 // Base of the per-camera report searchers: the search thread, the interrupt
-// flag, the result lock and the observers the states are posted to.
+// flag, the result lock, the camera searched and the observers the states
+// are posted to.
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -11,6 +13,10 @@
 #include "KPX/Mutex.h"
 #include "logical/Entity/ObserverableWrap.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchObserver.h"
+
+namespace corvane {
+class ICamera;
+}
 
 namespace Corvane {
 
@@ -20,6 +26,26 @@ inline constexpr char kReportSearchLogger[] = "[DLQ]";
 // Records a search failure as the client's last error (module 0 client,
 // module 1 device SDK).
 void SetSearchError(int module, int code);
+
+// What every report search is asked for: a camera and a period.
+struct SearchRequestParam
+{
+    const corvane::ICamera* pCamera = nullptr;
+    std::int64_t tBegin = -1;
+    std::int64_t tEnd = -1;
+};
+
+// Where the search thread asks: the camera's own login and channel, and the
+// storage server that records it (-1 when none), for the requested period.
+struct SearchTargetParam
+{
+    int iUserID = -1;
+    int iChannel = -1;
+    int iStorageUserID = -1;
+    unsigned int nStorageChannel = static_cast<unsigned int>(-1);
+    std::int64_t tBegin = -1;
+    std::int64_t tEnd = -1;
+};
 
 class CIntelligentSearchData : public corvane::CObserverableWrap<CIntelligentSearchData, CIntelligentSearchObserver>
 {
@@ -38,6 +64,11 @@ public:
     void ResetInterrupt() { m_bInterrupt = false; }
     bool IsEnable() const { return m_bEnable; }
     bool GetData(std::vector<int>& out) const;
+    // Forgets the camera and the result and interrupts the search running.
+    void DisableParams();
+    // Where the camera's storage server holds it; see StorageServerLookup.
+    bool GetStorageServerInfo(int& userID, unsigned int& channel, const corvane::ICamera* camera) const;
+    bool IsSupportAddInfo(int userID, unsigned int channel) const;
 
     void SetPendingTaskWaitMs(int milliseconds) { m_iPendingTaskWaitMs = milliseconds; }
 
@@ -47,6 +78,7 @@ public:
 protected:
     // Posts a state stamped with the number of the search it belongs to.
     void AddToNotifyQueue(const CIntelligentSearchObserver::Param& param);
+    void ReportState(const corvane::CameraStruct& camera, int state, int module = 0, int code = 0);
     // Interrupts and joins the previous search, then runs body on a new thread.
     void RunSearchThread(std::function<void()> body);
     // Interrupts and joins the search running, if any, clears the interrupt
@@ -54,9 +86,31 @@ protected:
     void StopSearchThread();
     bool IsInterrupted() const { return m_bInterrupt; }
 
+    // GUI thread: ends the previous search and forgets its result, checks the
+    // request (an empty period only when allowed), takes its camera and fills
+    // target with where it can be asked. False, with the last error set, for
+    // a bad request or an offline camera no storage server records; the
+    // storage lookup hands its storage switch to storageFlag (heat map).
+    bool PrepareSearch(const SearchRequestParam& request, bool allowEmptyPeriod, SearchTargetParam& target,
+                       bool* storageFlag = nullptr);
+    // Search thread: posts started, runs search without the result lock (the
+    // GUI thread never waits on a device), then under it posts interrupted,
+    // or calls keep and posts succeeded, or posts failed with the code the
+    // failing step set on this thread.
+    void RunSearchSteps(const std::function<bool()>& search, const std::function<void()>& keep);
+    // Opens a remote-config query; -1, with the last error set, when there is
+    // no login or the device refuses.
+    int OpenRemoteQuery(int userID, std::uint32_t command, const void* condition, std::uint32_t size);
+    // True once the search is interrupted; the query is then closed through
+    // close and the error is the interrupt's.
+    bool EndIfInterrupted(int handle, const std::function<void(int)>& close);
+
     bool m_bEnable = false;
     mutable KPX_Mutex m_mutexResult;
     std::vector<int> m_vecData;
+    const corvane::ICamera* m_pCamera = nullptr;
+    // Read by the search thread under the result lock.
+    corvane::CameraStruct m_struCamera;
 
 private:
     // Written by the GUI thread, polled by the search thread between device calls.

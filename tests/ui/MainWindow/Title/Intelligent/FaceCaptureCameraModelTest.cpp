@@ -124,6 +124,31 @@ TEST_F(FaceCaptureCameraModelTest, CheckedGroupsComeFromTheTopLevelRows)
     EXPECT_EQ(names, expectedNames);
 }
 
+// A group has no state of its own: it shows what its cameras add up to, and
+// a state written on it goes to every one of them.
+TEST_F(FaceCaptureCameraModelTest, AGroupShowsAndPassesOnItsCamerasStates)
+{
+    auto model = Model(SingleChannelMutiTime);
+    const QModelIndex lobby = model->FindGroupIndex(GroupID("Lobby Recorder"));
+    const auto state = [&](const QModelIndex& index) { return model->data(index, Qt::CheckStateRole).toInt(); };
+    const char* const cameras[] = {"Door", "Desk", "Yard"};
+    for (const char* camera : cameras) {
+        EXPECT_NE(state(lobby), int(Qt::Checked)) << "before " << camera;
+        Check(*model, CameraRow(*model, "Lobby Recorder", camera));
+        EXPECT_NE(state(lobby), int(Qt::Unchecked)) << "after " << camera;
+    }
+    EXPECT_EQ(state(lobby), int(Qt::Checked)) << "every camera checked";
+
+    for (const Qt::CheckState written : {Qt::Unchecked, Qt::Checked}) {
+        SCOPED_TRACE(written);
+        Check(*model, lobby, written);
+        EXPECT_EQ(state(lobby), int(written));
+        for (const char* camera : cameras)
+            EXPECT_EQ(state(CameraRow(*model, "Lobby Recorder", camera)), int(written)) << camera;
+    }
+    EXPECT_EQ(model->GetCheckedCameras(lobby).size(), 3);
+}
+
 TEST_F(FaceCaptureCameraModelTest, RemovingACameraRowIsAnnounced)
 {
     auto model = Model(MutiChannelSingleTime);

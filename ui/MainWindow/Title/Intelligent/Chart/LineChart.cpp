@@ -2,6 +2,8 @@
 
 #include "ui/MainWindow/Title/Intelligent/Chart/LineChartData.h"
 
+#include "ChartDirector/XYChart.h"
+
 namespace Ravador {
 
 CLineChart::CLineChart(QWidget* parent) : CXYChartBase(nullptr, nullptr, new CLineChartData, parent) {}
@@ -33,7 +35,16 @@ bool CLineChart::AddLineData(unsigned int line, double value)
 }
 
 // No chart engine is present: nothing is drawn.
-void CLineChart::DrawY1Report(BaseChart*) {}
+void CLineChart::DrawY1Report(BaseChart* chart)
+{
+    auto* xy = dynamic_cast<XYChart*>(chart);
+    if (!xy)
+        return;
+    const auto& all = static_cast<const CLineChartData&>(ChartData()).m_vecLines;
+    for (size_t i = 0; i < all.size(); ++i)
+        xy->addSeries(
+            {XYChart::SeriesKind::Line, QString::fromStdString(all[i].m_strName), all[i].m_vecValues, SeriesColor(i)});
+}
 
 void CLineChart::DrawY2Report(BaseChart*) {}
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ChartDirector/XYChart.h"
+
 namespace Ravador {
 
 namespace {
@@ -38,7 +40,16 @@ bool CMultiBarChart::AddBarItem(const QString& name, std::vector<double> values)
 }
 
 // No chart engine is present: nothing is drawn.
-void CMultiBarChart::DrawY1Report(BaseChart*) {}
+void CMultiBarChart::DrawY1Report(BaseChart* chart)
+{
+    auto* xy = dynamic_cast<XYChart*>(chart);
+    if (!xy)
+        return;
+    const auto& all = static_cast<const CMultiBarChartData&>(ChartData()).m_vecBarItems;
+    for (size_t i = 0; i < all.size(); ++i)
+        xy->addSeries(
+            {XYChart::SeriesKind::Bar, QString::fromStdString(all[i].m_strName), all[i].m_vecValues, SeriesColor(i)});
+}
 
 void CMultiBarChart::DrawY2Report(BaseChart*) {}
 

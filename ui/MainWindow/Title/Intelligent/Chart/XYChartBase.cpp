@@ -2,6 +2,7 @@
 
 #include "ChartDirector/BaseChart.h"
 #include "ChartDirector/QChartViewer.h"
+#include "ChartDirector/XYChart.h"
 #include "CorvaGUIToolkit/HorScrollBar.h"
 #include "ui/MainWindow/Title/Intelligent/Chart/ChartSmallBox.h"
 #include "ui/MainWindow/Title/Intelligent/Chart/ChartTip.h"
@@ -64,9 +65,10 @@ CXYChartBase::~CXYChartBase()
 
 bool CXYChartBase::eventFilter(QObject* watched, QEvent* event)
 {
-    // A drawn chart no longer fits a resized viewer; the viewer still gets the resize.
+    // A drawn chart no longer fits a resized viewer: it is drawn anew. The
+    // viewer still gets the resize.
     if (watched == m_pViewer && event->type() == QEvent::Resize && !m_pChartData->m_vecXItems.empty() && HoldsChart())
-        DestroyReport();
+        RepaintReport();
     return false;
 }
 
@@ -168,9 +170,32 @@ void CXYChartBase::SetYAxisScale(double min, double max)
         m_vecYAxisScale.push_back(min + k * (max - min) / n);
 }
 
+// The viewer shows a fresh chart of the data; without X labels it stays empty.
 bool CXYChartBase::DrawReport()
 {
+    DestroyReport();
+    if (m_pChartData->m_vecXItems.empty())
+        return true;
+    auto* chart = new XYChart;
+    QStringList labels;
+    for (const std::string& item : m_pChartData->m_vecXItems)
+        labels.append(QString::fromStdString(item));
+    chart->setXLabels(labels);
+    chart->setTitle(QString::fromStdString(m_pChartData->m_strTitle));
+    chart->setAxisTitles(QString::fromStdString(m_pChartData->m_strXAxisTitle),
+                         QString::fromStdString(m_pChartData->m_strYAxisTitle));
+    if (!m_vecYAxisScale.empty())
+        chart->setYRange(m_vecYAxisScale.front(), m_vecYAxisScale.back());
+    DrawY1Report(chart);
+    DrawY2Report(chart);
+    m_pViewer->setChart(chart);
     return true;
+}
+
+int CXYChartBase::SeriesColor(size_t index) const
+{
+    constexpr int kDefaultColor = 0x67f278;
+    return m_vecColors.empty() ? kDefaultColor : m_vecColors[index % m_vecColors.size()];
 }
 
 bool CXYChartBase::RepaintReport()

@@ -74,6 +74,8 @@ public slots:
     void OnViewPortChanged();
 
 protected:
+    // The colour of the series at that position, the colours repeating.
+    int SeriesColor(size_t index) const;
     CXYChartData& MutableChartData();
 
 private:

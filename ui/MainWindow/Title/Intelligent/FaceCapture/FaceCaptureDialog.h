@@ -1,14 +1,14 @@
 #pragma once
 
-#include "CorvaGUIToolkit/BaseDialogWithBottom.h"
+#include "ui/MainWindow/Title/Intelligent/ReportPageDialog.h"
 
 namespace Corvane {
 
 class CFaceCaptureWidget;
 
 // The face-capture report page in a fixed-size dialog instead of a tab, for
-// plug-ins: both the title bar's close button and the bottom "Close" close it.
-class CFaceCaptureDialog : public CorvaGUIToolkit::CBaseDialogWithBottom
+// plug-ins.
+class CFaceCaptureDialog : public CReportPageDialog
 {
     Q_OBJECT
 
@@ -17,9 +17,6 @@ public:
     ~CFaceCaptureDialog() override;
 
     CFaceCaptureWidget* GetFaceCaptureWidget() const { return m_pFaceCaptureWidget; }
-
-private slots:
-    void OnClose();
 
 private:
     // A child of the dialog's set-up widget.

@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <atomic>
 
-#include <QFileDialog>
-
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCaptureCameraModel.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentType.h"
+#include "ui/MainWindow/Title/Intelligent/ReportExport.h"
+#include "ui/MainWindow/Title/Intelligent/ReportPeriod.h"
 #include "ui/Public/PublicWidget/CSVParser.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
 #include "ui_FaceCaptureWidget.h"
@@ -318,25 +318,7 @@ bool CFaceCaptureWidget::GetSearchTime(long& begin, long& end, int& reportType, 
     reportType = CurrentReportType();
     QDate first;
     QDate last;
-    switch (reportType) {
-        case IntelligentType::Daily:
-            first = last = date;
-            break;
-        case IntelligentType::Weekly:
-            first = date.addDays(1 - date.dayOfWeek());
-            last = date.addDays(7 - date.dayOfWeek());
-            break;
-        case IntelligentType::Monthly:
-            first = QDate(date.year(), date.month(), 1);
-            last = QDate(date.year(), date.month(), date.daysInMonth());
-            break;
-        case IntelligentType::Yearly:
-            first = QDate(date.year(), 1, 1);
-            last = QDate(date.year(), 12, 31);
-            break;
-        default:
-            break;
-    }
+    ReportPeriod::DaysAround(reportType, date, first, last);
     m_dtBeginTime = first.isValid() ? QDateTime(first, QTime(0, 0, 0)) : QDateTime();
     m_dtEndTime = last.isValid() ? QDateTime(last, QTime(23, 59, 59)) : QDateTime();
     // No report type, or no date: there is no range to search.
@@ -364,6 +346,17 @@ bool CFaceCaptureWidget::ReadPeriods(int periods, QVector<long>& begins, QVector
         ends << end;
         texts << editors[i]->text();
     }
+    return true;
+}
+
+bool CFaceCaptureWidget::ReadPeriod(long& begin, long& end, int& reportType, QStringList& texts)
+{
+    QVector<long> begins;
+    QVector<long> ends;
+    if (!ReadPeriods(1, begins, ends, reportType, texts))
+        return false;
+    begin = begins[0];
+    end = ends[0];
     return true;
 }
 
@@ -396,53 +389,66 @@ void CFaceCaptureWidget::AppendClassTitles(QList<QString>& titles) const
             titles << face_page::Translated(gender.title);
 }
 
-bool CFaceCaptureWidget::GetSearchParam(QVector<corvane::CameraStruct>& cameras, long& begin, long& end,
-                                        int& reportType, QList<QString>& titles)
+bool CFaceCaptureWidget::CheckedCameras(QVector<corvane::CameraStruct>& cameras, int most)
 {
-    QVector<long> begins;
-    QVector<long> ends;
-    QStringList texts;
-    if (!m_pCameraModel || !ReadPeriods(1, begins, ends, reportType, texts))
-        return false;
-    begin = begins[0];
-    end = ends[0];
     m_pCameraModel->GetCheckedCameraStructs(cameras);
     if (cameras.isEmpty()) {
         ShowMessage(tr("There is not a camera to search."));
         return false;
     }
-    if (cameras.size() > 2)
+    return cameras.size() <= most;
+}
+
+bool CFaceCaptureWidget::CheckedGroups(QVector<unsigned int>& groupIDs, QList<QString>& names, int most)
+{
+    m_pCameraModel->GetCheckedGroupIDs(groupIDs);
+    if (groupIDs.isEmpty()) {
+        ShowMessage(tr("There is not a group to search."));
         return false;
+    }
+    m_pCameraModel->GetCheckedGroupNames(names);
+    return !names.isEmpty() && groupIDs.size() <= most;
+}
+
+void CFaceCaptureWidget::AppendSeriesTitles(QList<QString>& titles, const QStringList& names,
+                                            const QStringList& texts) const
+{
+    for (const QString& name : names)
+        for (const QString& text : texts)
+            titles << SeriesTitle(name, text, StatisticsWord());
+}
+
+void CFaceCaptureWidget::AppendCameraTitles(QList<QString>& titles, const QVector<corvane::CameraStruct>& cameras,
+                                            const QStringList& texts) const
+{
     if (CurrentStatisticsType() != face_page::PeopleStatistics) {
         AppendClassTitles(titles);
-        return true;
+        return;
     }
+    QStringList names;
     for (const corvane::CameraStruct& camera : cameras)
-        titles << SeriesTitle(CorvaGUIToolkit::ConvertToUnicode(camera.CameraName), texts[0], StatisticsWord());
+        names << CorvaGUIToolkit::ConvertToUnicode(camera.CameraName);
+    AppendSeriesTitles(titles, names, texts);
+}
+
+bool CFaceCaptureWidget::GetSearchParam(QVector<corvane::CameraStruct>& cameras, long& begin, long& end,
+                                        int& reportType, QList<QString>& titles)
+{
+    QStringList texts;
+    if (!m_pCameraModel || !ReadPeriod(begin, end, reportType, texts) || !CheckedCameras(cameras, 2))
+        return false;
+    AppendCameraTitles(titles, cameras, texts);
     return true;
 }
 
 bool CFaceCaptureWidget::GetSearchParam(QVector<unsigned int>& groupIDs, long& begin, long& end, int& reportType,
                                         QList<QString>& titles)
 {
-    QVector<long> begins;
-    QVector<long> ends;
     QStringList texts;
-    if (!m_pCameraModel || !ReadPeriods(1, begins, ends, reportType, texts))
-        return false;
-    begin = begins[0];
-    end = ends[0];
-    m_pCameraModel->GetCheckedGroupIDs(groupIDs);
-    if (groupIDs.isEmpty()) {
-        ShowMessage(tr("There is not a group to search."));
-        return false;
-    }
     QList<QString> names;
-    m_pCameraModel->GetCheckedGroupNames(names);
-    if (names.isEmpty() || names.size() > 2)
+    if (!m_pCameraModel || !ReadPeriod(begin, end, reportType, texts) || !CheckedGroups(groupIDs, names, 2))
         return false;
-    for (const QString& name : names)
-        titles << SeriesTitle(name, texts[0], StatisticsWord());
+    AppendSeriesTitles(titles, names, texts);
     return true;
 }
 
@@ -450,23 +456,11 @@ bool CFaceCaptureWidget::GetSearchParam(corvane::CameraStruct& camera, QVector<l
                                         int& reportType, QList<QString>& titles)
 {
     QStringList texts;
-    if (!m_pCameraModel || !ReadPeriods(2, begins, ends, reportType, texts))
-        return false;
     QVector<corvane::CameraStruct> cameras;
-    m_pCameraModel->GetCheckedCameraStructs(cameras);
-    if (cameras.isEmpty()) {
-        ShowMessage(tr("There is not a camera to search."));
-        return false;
-    }
-    if (cameras.size() > 1)
+    if (!m_pCameraModel || !ReadPeriods(2, begins, ends, reportType, texts) || !CheckedCameras(cameras, 1))
         return false;
     camera = cameras[0];
-    if (CurrentStatisticsType() != face_page::PeopleStatistics) {
-        AppendClassTitles(titles);
-        return true;
-    }
-    for (const QString& text : texts)
-        titles << SeriesTitle(CorvaGUIToolkit::ConvertToUnicode(camera.CameraName), text, StatisticsWord());
+    AppendCameraTitles(titles, cameras, texts);
     return true;
 }
 
@@ -474,21 +468,12 @@ bool CFaceCaptureWidget::GetSearchParam(unsigned int& groupID, QVector<long>& be
                                         int& reportType, QList<QString>& titles)
 {
     QStringList texts;
-    if (!m_pCameraModel || !ReadPeriods(2, begins, ends, reportType, texts))
-        return false;
     QVector<unsigned int> groupIDs;
-    m_pCameraModel->GetCheckedGroupIDs(groupIDs);
-    if (groupIDs.isEmpty()) {
-        ShowMessage(tr("There is not a group to search."));
-        return false;
-    }
     QList<QString> names;
-    m_pCameraModel->GetCheckedGroupNames(names);
-    if (groupIDs.size() > 1 || names.isEmpty())
+    if (!m_pCameraModel || !ReadPeriods(2, begins, ends, reportType, texts) || !CheckedGroups(groupIDs, names, 1))
         return false;
     groupID = groupIDs[0];
-    for (const QString& text : texts)
-        titles << SeriesTitle(names[0], text, StatisticsWord());
+    AppendSeriesTitles(titles, names, texts);
     return true;
 }
 
@@ -867,20 +852,7 @@ QString CFaceCaptureWidget::SetExcelFileName()
     long end = 0;
     int reportType = 0;
     GetSearchTime(begin, end, reportType, m_pUi->m_pDateTimeBeginOne->date());
-    const QString first = m_dtBeginTime.toString(QStringLiteral("yyyyMMdd"));
-    const QString last = m_dtEndTime.toString(QStringLiteral("yyyyMMdd"));
-    switch (reportType) {
-        case IntelligentType::Daily:
-            return tr("Daily Report") + QLatin1Char('_') + first;
-        case IntelligentType::Weekly:
-            return tr("Weekly Report") + QLatin1Char('_') + first + QLatin1Char('_') + last;
-        case IntelligentType::Monthly:
-            return tr("Monthly Report") + QLatin1Char('_') + first + QLatin1Char('_') + last;
-        case IntelligentType::Yearly:
-            return tr("Annual Report") + QLatin1Char('_') + first + QLatin1Char('_') + last;
-        default:
-            return QString();
-    }
+    return ReportExport::FileName(*this, reportType, m_dtBeginTime, m_dtEndTime);
 }
 
 void CFaceCaptureWidget::OnBtnExport()
@@ -890,8 +862,7 @@ void CFaceCaptureWidget::OnBtnExport()
         ShowMessage(tr("There is no data to be exported."));
         return;
     }
-    const QString name = SetExcelFileName();
-    const QString path = QFileDialog::getSaveFileName(this, name, name, tr("Files") + QStringLiteral("(*.csv)"));
+    const QString path = ReportExport::AskCsvPath(this, SetExcelFileName());
     if (path.isEmpty())
         return;
     CCSVParser writer(this);

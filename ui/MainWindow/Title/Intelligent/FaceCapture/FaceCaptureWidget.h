@@ -82,10 +82,20 @@ private:
     int CurrentCountType() const;
     // The ranges and display texts of the first (and second) date editor.
     bool ReadPeriods(int periods, QVector<long>& begins, QVector<long>& ends, int& reportType, QStringList& texts);
+    bool ReadPeriod(long& begin, long& end, int& reportType, QStringList& texts);
     QString StatisticsWord() const;
     QString SeriesTitle(const QString& name, const QString& dateText, const QString& word) const;
     // The age groups or genders, for the statistics types that chart classes.
     void AppendClassTitles(QList<QString>& titles) const;
+    // The checked cameras or groups; false, with a message when none is
+    // checked, or when more than most are.
+    bool CheckedCameras(QVector<corvane::CameraStruct>& cameras, int most);
+    bool CheckedGroups(QVector<unsigned int>& groupIDs, QList<QString>& names, int most);
+    // One series per name and period text.
+    void AppendSeriesTitles(QList<QString>& titles, const QStringList& names, const QStringList& texts) const;
+    // The class titles, or for the people count one series per camera and period.
+    void AppendCameraTitles(QList<QString>& titles, const QVector<corvane::CameraStruct>& cameras,
+                            const QStringList& texts) const;
 
     void PrepareResultArea();
     int SlotCount() const;

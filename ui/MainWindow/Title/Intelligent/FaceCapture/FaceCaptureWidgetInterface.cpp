@@ -1,8 +1,6 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureWidgetInterface.h"
 
-#include "ui/MainWindow/PageTexts.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureWidget.h"
-#include "ui/MainWindow/Title/Intelligent/ReportPageResources.h"
 
 namespace Corvane {
 
@@ -19,65 +17,14 @@ const PageTexts kFaceCapturePage{
 
 }  // namespace
 
-CFaceCaptureWidgetInterface::CFaceCaptureWidgetInterface()
-{
-    InitReportPageResources();
-}
+CFaceCaptureWidgetInterface::CFaceCaptureWidgetInterface() : CReportPageDescriptor(kFaceCapturePage) {}
 
-CFaceCaptureWidgetInterface::~CFaceCaptureWidgetInterface()
-{
-    delete m_pFaceCaptureWidget.data();
-}
+// Out of line, so that the class's vtable lives with the client alone.
+CFaceCaptureWidgetInterface::~CFaceCaptureWidgetInterface() = default;
 
-QString CFaceCaptureWidgetInterface::GetFrameID() const
+QWidget* CFaceCaptureWidgetInterface::MakePage() const
 {
-    return kFaceCapturePage.FrameID();
-}
-
-QString CFaceCaptureWidgetInterface::GetPanelName() const
-{
-    return kFaceCapturePage.Translate(kFaceCapturePage.name);
-}
-
-QString CFaceCaptureWidgetInterface::GetPanelDescription() const
-{
-    return kFaceCapturePage.Translate(kFaceCapturePage.description);
-}
-
-QPixmap CFaceCaptureWidgetInterface::GetPanelIcon() const
-{
-    return PageTexts::Picture(kFaceCapturePage.panelIcon);
-}
-
-QString CFaceCaptureWidgetInterface::GetTabName() const
-{
-    return GetPanelName();
-}
-
-QPixmap CFaceCaptureWidgetInterface::GetTabIcon() const
-{
-    return PageTexts::Picture(kFaceCapturePage.tabIcon);
-}
-
-QString CFaceCaptureWidgetInterface::GetMenuName() const
-{
-    return GetPanelName();
-}
-
-QPixmap CFaceCaptureWidgetInterface::GetMenuIcon() const
-{
-    return PageTexts::Picture(kFaceCapturePage.menuIcon);
-}
-
-QWidget* CFaceCaptureWidgetInterface::GetOperatorView() const
-{
-    return m_pFaceCaptureWidget.data();
-}
-
-void CFaceCaptureWidgetInterface::InitUi()
-{
-    if (!m_pFaceCaptureWidget)
-        m_pFaceCaptureWidget = new CFaceCaptureWidget(nullptr);
+    return new CFaceCaptureWidget(nullptr);
 }
 
 }  // namespace Corvane

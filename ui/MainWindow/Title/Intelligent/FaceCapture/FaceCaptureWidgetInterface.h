@@ -1,46 +1,19 @@
 #pragma once
 
-#include <QPointer>
-
-#include "ui/MainWindow/IAbstractWidget.h"
+#include "ui/MainWindow/Title/Intelligent/ReportPageDescriptor.h"
 
 namespace Corvane {
 
-class CFaceCaptureWidget;
-
-// The face-capture report's entry in the main window: frame "FaceCapture", its names
-// and icons, and the page, made by the first InitUi (the page host leaves
-// this frame out of its start-up InitUi). Created by application plug-ins.
-class CFaceCaptureWidgetInterface : public corvane::IAbstractWidget
+// The face-capture report's entry in the main window: frame "FaceCapture"
+// and its page CFaceCaptureWidget. Created by application plug-ins.
+class CFaceCaptureWidgetInterface final : public CReportPageDescriptor
 {
 public:
     CFaceCaptureWidgetInterface();
     ~CFaceCaptureWidgetInterface() override;
-    CFaceCaptureWidgetInterface(const CFaceCaptureWidgetInterface&) = delete;
-    CFaceCaptureWidgetInterface& operator=(const CFaceCaptureWidgetInterface&) = delete;
-
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
-    QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
-    QPixmap GetTabIcon() const override;
-    QString GetMenuName() const override;
-    QPixmap GetMenuIcon() const override;
-    // Null before InitUi.
-    QWidget* GetOperatorView() const override;
-    void InitUi() override;
-    bool ShowView() override { return true; }
-    void HideView() override {}
-    void UpdateAfterSwitchUser() override {}
-    bool IsWorking() const override { return false; }
-    void StopWorking() override {}
-    QString GetWorkInfomation() const override { return QString(); }
-    void Close() override {}
 
 private:
-    // A window that took the page along deletes it first.
-    QPointer<CFaceCaptureWidget> m_pFaceCaptureWidget;
+    QWidget* MakePage() const override;
 };
 
 }  // namespace Corvane

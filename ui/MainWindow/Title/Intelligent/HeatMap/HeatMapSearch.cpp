@@ -7,9 +7,7 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "NuvexSDK/RemoteConfig.h"
 #include "NuvexSDK/StatisticsQuery.h"
-#include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
-#include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
 #include "ui/MainWindow/Title/Intelligent/StorageServerLookup.h"
 
@@ -55,82 +53,37 @@ void HeatMapDataStruct::Clear()
 
 CSearchHeatMapDataCamera::CSearchHeatMapDataCamera() = default;
 
+// A search still running writes this searcher's result: end it before the
+// result goes.
 CSearchHeatMapDataCamera::~CSearchHeatMapDataCamera()
 {
-    // A search still running writes this searcher's result: end it before the
-    // result goes.
     StopSearchThread();
-    m_pCamera = nullptr;
-    KPX_Guard lock(m_mutexResult);
-    m_struHeatMapData.Clear();
 }
 
 bool CSearchHeatMapDataCamera::SearchHeatMapData(const SearchHeatMapDataParam& param)
 {
-    StopSearchThread();
-    ClearData();
-    if (param.pCamera == nullptr || param.tBegin == -1 || param.tBegin >= param.tEnd) {
-        SetSearchError(0, 3);
-        return false;
-    }
-    m_pCamera = param.pCamera;
-    m_struCamera = m_pCamera->ToStruct();
-    m_bEnable = true;
-
     SearchHeatMapDataParamThread thread;
-    thread.tBegin = param.tBegin;
-    thread.tEnd = param.tEnd;
-    thread.nReportType = param.nReportType;
-    if (m_pCamera->IsOnline() || m_pCamera->GetChannelType() == 1) {
-        thread.iUserID = m_pCamera->GetUserID();
-        thread.iChannel = m_pCamera->GetChannelNo();
-        GetStorageServerInfo(thread.iStorageUserID, thread.nStorageChannel, thread.bStorageFlag, m_pCamera);
-    } else if (!GetStorageServerInfo(thread.iStorageUserID, thread.nStorageChannel, thread.bStorageFlag, m_pCamera)) {
-        SetSearchError(0, 215);
-        FOUNDRY_LOG_INFO(kReportSearchLogger, "The Camera is not online.");
+    if (!PrepareSearch(param, false, thread, &thread.bStorageFlag))
         return false;
-    }
+    thread.nReportType = param.nReportType;
     RunSearchThread([this, thread] { StartSearchEIT(thread); });
     return true;
 }
 
 void CSearchHeatMapDataCamera::StartSearchEIT(const SearchHeatMapDataParamThread& param)
 {
-    // DisableParams may forget the camera on the GUI thread meanwhile.
-    corvane::CameraStruct camera;
-    {
-        KPX_Guard lock(m_mutexResult);
-        camera = m_struCamera;
-    }
-    ReportState(camera, kSearchStarted);
     HeatMapDataStruct data;
-    bool success = false;
-    bool storageDone = false;
-    tagNVX_HEATMAP_QUERY_COND cond = HeatMapCondition(static_cast<unsigned int>(param.iChannel), param);
-    if (param.iStorageUserID != -1 && param.nStorageChannel != StorageServerLookup::kNoChannel &&
-        IsSupportAddInfo(param.iStorageUserID, param.nStorageChannel)) {
-        tagNVX_HEATMAP_QUERY_COND storageCond = HeatMapCondition(param.nStorageChannel, param);
-        storageDone = SearchHeatMapData(data, param.iStorageUserID, storageCond) && !data.mapTimeValues.isEmpty();
-        success = storageDone;
-        if (!storageDone)
+    const auto search = [&] {
+        if (param.iStorageUserID != -1 && param.nStorageChannel != StorageServerLookup::kNoChannel &&
+            IsSupportAddInfo(param.iStorageUserID, param.nStorageChannel)) {
+            if (SearchHeatMapData(data, param.iStorageUserID, HeatMapCondition(param.nStorageChannel, param)) &&
+                !data.mapTimeValues.isEmpty())
+                return true;
             data.Clear();
-    }
-    if (!storageDone)
-        success = SearchOnDevice(data, param, cond);
-
-    // The device is asked without the result lock, so the GUI thread never
-    // waits on a device; the outcome is decided and kept under it.
-    KPX_Guard lock(m_mutexResult);
-    if (IsInterrupted()) {
-        ReportState(camera, kSearchInterrupted);
-    } else if (success) {
-        m_struHeatMapData = data;
-        ReportState(camera, kSearchSucceeded);
-    } else {
-        // Each failure reports the code its own step set on this thread.
-        const Foundry::Error::_ErrorCode error = Foundry::Error::GetLastError();
-        ReportState(camera, kSearchFailed, error.source, error.code);
-    }
+        }
+        return SearchOnDevice(data, param, HeatMapCondition(static_cast<unsigned int>(param.iChannel), param));
+    };
+    RunSearchSteps(search, [&] { m_struHeatMapData = data; });
 }
 
 bool CSearchHeatMapDataCamera::SearchOnDevice(HeatMapDataStruct& data, const SearchHeatMapDataParamThread& param,
@@ -156,30 +109,15 @@ bool CSearchHeatMapDataCamera::SearchHeatMapData(HeatMapDataStruct& data, int us
                                                  const tagNVX_HEATMAP_QUERY_COND& cond)
 {
     data.Clear();
-    // A device that is not logged in fails with its own code, never an
-    // earlier step's.
-    if (userID == -1) {
-        SetSearchError(1, NVX_ERR_NOT_CONNECTED);
+    const int handle = OpenRemoteQuery(userID, NVX_GET_HEATMAP_RESULT, &cond, sizeof cond);
+    if (handle < 0)
         return false;
-    }
-    tagNVX_HEATMAP_QUERY_COND condition = cond;
-    const int handle =
-        NVX_StartRemoteConfig(userID, NVX_GET_HEATMAP_RESULT, &condition, sizeof condition, nullptr, nullptr);
-    if (handle < 0) {
-        const int code = static_cast<int>(NVX_GetLastError());
-        SetSearchError(1, code);
-        FOUNDRY_LOG_ERROR(kReportSearchLogger, "NVX_StartRemoteConfig failed, the error code = %d.", code);
-        return false;
-    }
     for (;;) {
         NVX_HEATMAP_RESULT record{};
         record.dwSize = sizeof record;
         const int status = NVX_GetNextRemoteConfig(handle, &record, sizeof record);
-        if (IsInterrupted()) {
-            SetSearchError(0, 306);
-            NVX_StopRemoteConfig(handle);
+        if (EndIfInterrupted(handle, NVX_StopRemoteConfig))
             return false;
-        }
         if (status == NVX_GETNEXT_NOT_READY) {
             KPX_Sleep(10);
             continue;
@@ -219,11 +157,6 @@ bool CSearchHeatMapDataCamera::GetStorageServerInfo(int& userID, unsigned int& c
     return StorageServerLookup::GetStorageServerInfo(userID, channel, camera, &flag);
 }
 
-bool CSearchHeatMapDataCamera::IsSupportAddInfo(int userID, unsigned int channel)
-{
-    return StorageServerLookup::IsSupportAddInfo(userID, channel);
-}
-
 void CSearchHeatMapDataCamera::GetHeatMapData(HeatMapDataStruct& data) const
 {
     data.Clear();
@@ -235,26 +168,6 @@ void CSearchHeatMapDataCamera::ClearData()
 {
     KPX_Guard lock(m_mutexResult);
     m_struHeatMapData.Clear();
-}
-
-void CSearchHeatMapDataCamera::DisableParams()
-{
-    m_pCamera = nullptr;
-    m_bEnable = false;
-    InterruptSearch();
-    KPX_Guard lock(m_mutexResult);
-    m_struCamera = corvane::CameraStruct();
-    m_struHeatMapData.Clear();
-}
-
-void CSearchHeatMapDataCamera::ReportState(const corvane::CameraStruct& camera, int state, int module, int code)
-{
-    CIntelligentSearchObserver::Param param;
-    param.enumStateType = state;
-    param.struCamera = camera;
-    param.iErrorModule = module;
-    param.iErrorCode = code;
-    AddToNotifyQueue(param);
 }
 
 }  // namespace Corvane

@@ -4,20 +4,14 @@
 // or on the storage server that records it, on a search thread of its own.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include <QMap>
 
 #include "libFoundry/RefCountedThreadSafe.h"
-#include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 
 struct tagNVX_HEATMAP_QUERY_COND;
-
-namespace corvane {
-class ICamera;
-}
 
 namespace Corvane {
 
@@ -34,23 +28,14 @@ struct HeatMapDataStruct
     void Clear();
 };
 
-struct SearchHeatMapDataParam
+struct SearchHeatMapDataParam : SearchRequestParam
 {
-    const corvane::ICamera* pCamera = nullptr;
-    std::int64_t tBegin = -1;
-    std::int64_t tEnd = -1;
     int nReportType = 0;
 };
 
-struct SearchHeatMapDataParamThread
+struct SearchHeatMapDataParamThread : SearchTargetParam
 {
-    int iUserID = -1;
-    int iChannel = -1;
     bool bStorageFlag = false;
-    int iStorageUserID = -1;
-    unsigned int nStorageChannel = static_cast<unsigned int>(-1);
-    std::int64_t tBegin = -1;
-    std::int64_t tEnd = -1;
     int nReportType = 0;
 };
 
@@ -63,20 +48,16 @@ public:
     bool SearchHeatMapData(const SearchHeatMapDataParam& param);
     void StartSearchEIT(const SearchHeatMapDataParamThread& param);
     bool SearchHeatMapData(HeatMapDataStruct& data, int userID, const tagNVX_HEATMAP_QUERY_COND& cond);
+    // The lookup with the storage switch a storage-server device reports.
     bool GetStorageServerInfo(int& userID, unsigned int& channel, bool& flag, const corvane::ICamera* camera);
-    bool IsSupportAddInfo(int userID, unsigned int channel);
     void GetHeatMapData(HeatMapDataStruct& data) const;
     void ClearData() override;
-    void DisableParams();
 
 private:
     // The outcome of the device path: capability check, then the query.
     bool SearchOnDevice(HeatMapDataStruct& data, const SearchHeatMapDataParamThread& param,
                         const tagNVX_HEATMAP_QUERY_COND& cond);
-    void ReportState(const corvane::CameraStruct& camera, int state, int module = 0, int code = 0);
 
-    const corvane::ICamera* m_pCamera = nullptr;
-    corvane::CameraStruct m_struCamera;
     HeatMapDataStruct m_struHeatMapData;
 };
 

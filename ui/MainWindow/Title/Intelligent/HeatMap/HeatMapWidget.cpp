@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include <QFileDialog>
 #include <QLocale>
 #include <QPixmap>
 #include <QPointer>
@@ -17,6 +16,8 @@
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentType.h"
+#include "ui/MainWindow/Title/Intelligent/ReportExport.h"
+#include "ui/MainWindow/Title/Intelligent/ReportPeriod.h"
 #include "ui/Public/PublicWidget/CSVParser.h"
 #include "ui_HeatMapWidget.h"
 
@@ -265,24 +266,10 @@ void CHeatMapWidget::GetSearchTime(long& begin, long& end, int& type)
 {
     const QDate date = m_pUi->m_pDateTimeBegin->date();
     type = CurrentReportType();
+    // No report type: the day alone.
     QDate first = date;
     QDate last = date;
-    switch (type) {
-        case IntelligentType::Weekly:
-            first = heat_map_widget::MondayOf(date);
-            last = date.addDays(7 - date.dayOfWeek());
-            break;
-        case IntelligentType::Monthly:
-            first = QDate(date.year(), date.month(), 1);
-            last = QDate(date.year(), date.month(), date.daysInMonth());
-            break;
-        case IntelligentType::Yearly:
-            first = QDate(date.year(), 1, 1);
-            last = QDate(date.year(), 12, 31);
-            break;
-        default:
-            break;
-    }
+    ReportPeriod::DaysAround(type, date, first, last);
     m_dtSearchBegin = QDateTime(first, QTime(0, 0, 0));
     m_dtSearchEnd = QDateTime(last, QTime(23, 59, 59));
     begin = static_cast<long>(static_cast<std::uint32_t>(m_dtSearchBegin.toSecsSinceEpoch()));
@@ -454,20 +441,7 @@ QString CHeatMapWidget::SetExcelFileName()
     long end = 0;
     int type = 0;
     GetSearchTime(begin, end, type);
-    const QString first = m_dtSearchBegin.toString(QStringLiteral("yyyyMMdd"));
-    const QString last = m_dtSearchEnd.toString(QStringLiteral("yyyyMMdd"));
-    switch (type) {
-        case IntelligentType::Daily:
-            return tr("Daily Report") + QLatin1Char('_') + first;
-        case IntelligentType::Weekly:
-            return tr("Weekly Report") + QLatin1Char('_') + first + QLatin1Char('_') + last;
-        case IntelligentType::Monthly:
-            return tr("Monthly Report") + QLatin1Char('_') + first + QLatin1Char('_') + last;
-        case IntelligentType::Yearly:
-            return tr("Annual Report") + QLatin1Char('_') + first + QLatin1Char('_') + last;
-        default:
-            return QString();
-    }
+    return ReportExport::FileName(*this, type, m_dtSearchBegin, m_dtSearchEnd);
 }
 
 void CHeatMapWidget::OnBtnExport()
@@ -478,8 +452,7 @@ void CHeatMapWidget::OnBtnExport()
         ShowNotice(tr("There is no data to be exported."));
         return;
     }
-    const QString name = SetExcelFileName();
-    const QString path = QFileDialog::getSaveFileName(this, name, name, tr("Files") + QStringLiteral("(*.csv)"));
+    const QString path = ReportExport::AskCsvPath(this, SetExcelFileName());
     if (path.isEmpty())
         return;
     WriteCsv(path, results);

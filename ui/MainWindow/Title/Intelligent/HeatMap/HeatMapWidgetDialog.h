@@ -1,22 +1,19 @@
 #pragma once
 
-#include "CorvaGUIToolkit/BaseDialogWithBottom.h"
+#include "ui/MainWindow/Title/Intelligent/ReportPageDialog.h"
 
 namespace Corvane {
 
 class CHeatMapWidget;
 
 // The heat-map report page in a fixed-size dialog, for plug-ins.
-class CHeatMapWidgetDialog : public CorvaGUIToolkit::CBaseDialogWithBottom
+class CHeatMapWidgetDialog : public CReportPageDialog
 {
     Q_OBJECT
 
 public:
     explicit CHeatMapWidgetDialog(QWidget* parent = nullptr);
     ~CHeatMapWidgetDialog() override;
-
-private slots:
-    void OnClose();
 
 private:
     CHeatMapWidget* m_pHeatMapWidget = nullptr;

@@ -1,8 +1,6 @@
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidgetInterface.h"
 
-#include "ui/MainWindow/PageTexts.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidget.h"
-#include "ui/MainWindow/Title/Intelligent/ReportPageResources.h"
 
 namespace Corvane {
 
@@ -18,65 +16,14 @@ const PageTexts kHeatMapPage{"HeatMap",
 
 }  // namespace
 
-CHeatMapWidgetInterface::CHeatMapWidgetInterface()
-{
-    InitReportPageResources();
-}
+CHeatMapWidgetInterface::CHeatMapWidgetInterface() : CReportPageDescriptor(kHeatMapPage) {}
 
-CHeatMapWidgetInterface::~CHeatMapWidgetInterface()
-{
-    delete m_pHeatMapWidget.data();
-}
+// Out of line, so that the class's vtable lives with the client alone.
+CHeatMapWidgetInterface::~CHeatMapWidgetInterface() = default;
 
-QString CHeatMapWidgetInterface::GetFrameID() const
+QWidget* CHeatMapWidgetInterface::MakePage() const
 {
-    return kHeatMapPage.FrameID();
-}
-
-QString CHeatMapWidgetInterface::GetPanelName() const
-{
-    return kHeatMapPage.Translate(kHeatMapPage.name);
-}
-
-QString CHeatMapWidgetInterface::GetPanelDescription() const
-{
-    return kHeatMapPage.Translate(kHeatMapPage.description);
-}
-
-QPixmap CHeatMapWidgetInterface::GetPanelIcon() const
-{
-    return PageTexts::Picture(kHeatMapPage.panelIcon);
-}
-
-QString CHeatMapWidgetInterface::GetTabName() const
-{
-    return GetPanelName();
-}
-
-QPixmap CHeatMapWidgetInterface::GetTabIcon() const
-{
-    return PageTexts::Picture(kHeatMapPage.tabIcon);
-}
-
-QString CHeatMapWidgetInterface::GetMenuName() const
-{
-    return GetPanelName();
-}
-
-QPixmap CHeatMapWidgetInterface::GetMenuIcon() const
-{
-    return PageTexts::Picture(kHeatMapPage.menuIcon);
-}
-
-QWidget* CHeatMapWidgetInterface::GetOperatorView() const
-{
-    return m_pHeatMapWidget.data();
-}
-
-void CHeatMapWidgetInterface::InitUi()
-{
-    if (!m_pHeatMapWidget)
-        m_pHeatMapWidget = new CHeatMapWidget(nullptr);
+    return new CHeatMapWidget(nullptr);
 }
 
 }  // namespace Corvane

@@ -1,6 +1,5 @@
 #include "ui/MainWindow/Title/Intelligent/HeatMap/SearchHeatMapDataController.h"
 
-#include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch.h"
 #include "ui/MainWindow/Title/Intelligent/ReportControllerAccess.h"
 
@@ -16,56 +15,20 @@ CSearchHeatMapDataController::CSearchHeatMapDataController(QObject* parent)
 // nothing reaches this controller after it.
 CSearchHeatMapDataController::~CSearchHeatMapDataController()
 {
-    m_pSearcher->InterruptSearch();
-    m_pSearcher->ClearData();
-    m_pCamera = nullptr;
-    m_struCamera = corvane::CameraStruct();
-    m_tBegin = -1;
-    m_tEnd = -1;
-    StopObserving();
-    m_pSearcher.reset();
+    ReleaseSearcher();
 }
 
 bool CSearchHeatMapDataController::SearchHeatMapData(const corvane::ICamera* camera, long tBegin, long tEnd,
                                                      int nReportType)
 {
-    if (camera == nullptr)
+    if (!BeginSearch(camera, tBegin, tEnd))
         return false;
-    Clear();
-    m_pCamera = camera;
-    m_struCamera = camera->ToStruct();
-    m_tBegin = tBegin;
-    m_tEnd = tEnd;
-
     SearchHeatMapDataParam param;
     param.pCamera = camera;
     param.tBegin = tBegin;
     param.tEnd = tEnd;
     param.nReportType = nReportType;
-    m_bSearching = m_pSearcher->SearchHeatMapData(param);
-    if (!m_bSearching)
-        ReportRefusedStart(m_struCamera);
-    return m_bSearching;
-}
-
-void CSearchHeatMapDataController::Interrupt()
-{
-    m_pSearcher->InterruptSearch();
-}
-
-void CSearchHeatMapDataController::ClearData()
-{
-    m_pSearcher->ClearData();
-}
-
-void CSearchHeatMapDataController::Clear()
-{
-    Interrupt();
-    ClearData();
-    m_pCamera = nullptr;
-    m_struCamera = corvane::CameraStruct();
-    m_tBegin = -1;
-    m_tEnd = -1;
+    return SearchStarted(m_pSearcher->SearchHeatMapData(param));
 }
 
 QString CSearchHeatMapDataController::GetSearchFailedUiInfo() const

@@ -13,6 +13,7 @@
 #include <QRegularExpressionValidator>
 #include <QThreadPool>
 #include <QtConcurrent>
+#include <algorithm>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
@@ -162,6 +163,10 @@ void CRoadTrafficDlg::InitUiParam()
     const int widths[] = {90, 150, 150, 150, 150};
     for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
         table->setColumnWidth(column, widths[column]);
+    // A capture time stays whole in the table's font.
+    constexpr int kCellPadding = 16;
+    const int timeWidth = table->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + kCellPadding;
+    table->setColumnWidth(1, std::max(widths[1], timeWidth));
     table->SetHeaderCheckable(0, true);
     // The type shows only for a mixed-traffic search.
     table->setColumnHidden(kRoadTrafficTypeColumn, true);

@@ -1,7 +1,5 @@
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficInterface.h"
 
-#include "ui/MainWindow/PageTexts.h"
-#include "ui/MainWindow/Title/Intelligent/ReportPageResources.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficDlg.h"
 
 namespace Corvane {
@@ -18,65 +16,14 @@ const PageTexts kRoadTrafficPage{"RoadTraffic",
 
 }  // namespace
 
-CRoadTrafficInterface::CRoadTrafficInterface()
-{
-    InitReportPageResources();
-}
+CRoadTrafficInterface::CRoadTrafficInterface() : CReportPageDescriptor(kRoadTrafficPage) {}
 
-CRoadTrafficInterface::~CRoadTrafficInterface()
-{
-    delete m_pRoadTrafficDlg.data();
-}
+// Out of line, so that the class's vtable lives with the client alone.
+CRoadTrafficInterface::~CRoadTrafficInterface() = default;
 
-QString CRoadTrafficInterface::GetFrameID() const
+QWidget* CRoadTrafficInterface::MakePage() const
 {
-    return kRoadTrafficPage.FrameID();
-}
-
-QString CRoadTrafficInterface::GetPanelName() const
-{
-    return kRoadTrafficPage.Translate(kRoadTrafficPage.name);
-}
-
-QString CRoadTrafficInterface::GetPanelDescription() const
-{
-    return kRoadTrafficPage.Translate(kRoadTrafficPage.description);
-}
-
-QPixmap CRoadTrafficInterface::GetPanelIcon() const
-{
-    return PageTexts::Picture(kRoadTrafficPage.panelIcon);
-}
-
-QString CRoadTrafficInterface::GetTabName() const
-{
-    return GetPanelName();
-}
-
-QPixmap CRoadTrafficInterface::GetTabIcon() const
-{
-    return PageTexts::Picture(kRoadTrafficPage.tabIcon);
-}
-
-QString CRoadTrafficInterface::GetMenuName() const
-{
-    return GetPanelName();
-}
-
-QPixmap CRoadTrafficInterface::GetMenuIcon() const
-{
-    return PageTexts::Picture(kRoadTrafficPage.menuIcon);
-}
-
-QWidget* CRoadTrafficInterface::GetOperatorView() const
-{
-    return m_pRoadTrafficDlg.data();
-}
-
-void CRoadTrafficInterface::InitUi()
-{
-    if (!m_pRoadTrafficDlg)
-        m_pRoadTrafficDlg = new CRoadTrafficDlg(nullptr);
+    return new CRoadTrafficDlg(nullptr);
 }
 
 }  // namespace Corvane

@@ -8,9 +8,7 @@
 #include "KPX/Utils.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "NuvexSDK/PictureSearch.h"
-#include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
-#include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
 #include "ui/MainWindow/Title/Intelligent/ReportControllerAccess.h"
 #include "ui/MainWindow/Title/Intelligent/StorageServerLookup.h"
@@ -60,39 +58,17 @@ void RoadTrafficDataStruct::Clear()
 
 CSearchRoadTrafficDataCamera::CSearchRoadTrafficDataCamera() = default;
 
+// A search still running writes the stored result: end it before it goes.
 CSearchRoadTrafficDataCamera::~CSearchRoadTrafficDataCamera()
 {
-    // A search still running writes the stored result: end it before it goes.
     StopSearchThread();
-    m_pCamera = nullptr;
-    KPX_Guard lock(m_mutexResult);
-    m_struRoadTrafficData.Clear();
 }
 
 bool CSearchRoadTrafficDataCamera::SearchRoadTrafficData(const SearchRoadTrafficDataParam& param)
 {
-    StopSearchThread();
-    ClearData();
-    if (param.pCamera == nullptr || param.tBegin == -1 || param.tBegin > param.tEnd) {
-        SetSearchError(0, 3);
-        return false;
-    }
-    m_pCamera = param.pCamera;
-    m_struCamera = m_pCamera->ToStruct();
-    m_bEnable = true;
-
     SearchRoadTrafficDataParamThread thread;
-    if (m_pCamera->IsOnline() || m_pCamera->GetChannelType() == 1) {
-        thread.iUserID = m_pCamera->GetUserID();
-        thread.iChannel = m_pCamera->GetChannelNo();
-        GetStorageServerInfo(thread.iStorageUserID, thread.nStorageChannel, m_pCamera);
-    } else if (!GetStorageServerInfo(thread.iStorageUserID, thread.nStorageChannel, m_pCamera)) {
-        SetSearchError(0, 215);
-        FOUNDRY_LOG_INFO(kReportSearchLogger, "The Camera is not online.");
+    if (!PrepareSearch(param, true, thread))
         return false;
-    }
-    thread.tBegin = param.tBegin;
-    thread.tEnd = param.tEnd;
     thread.iPictureType = param.iPictureType;
     thread.strPlate = param.strPlate;
     thread.iProvince = param.iProvince;
@@ -102,31 +78,19 @@ bool CSearchRoadTrafficDataCamera::SearchRoadTrafficData(const SearchRoadTraffic
 
 void CSearchRoadTrafficDataCamera::StartSearchEIT(const SearchRoadTrafficDataParamThread& param)
 {
-    ReportState(kSearchStarted);
-    KPX_Guard lock(m_mutexResult);
     RoadTrafficDataStruct data;
-    tagNVX_FIND_PICTURE_PARAM condition = RoadTrafficCondition(param);
-    bool success = false;
-    if (param.iStorageUserID != -1) {
-        condition.lChannel = static_cast<std::int32_t>(param.nStorageChannel);
-        success = SearchRoadTrafficData(data, param.iStorageUserID, condition) && !data.vecRecords.empty();
-        if (success)
-            data.iLoginID = param.iStorageUserID;
-    }
-    if (!success)
-        success = SearchOnDevice(data, param, condition);
-
-    if (IsInterrupted()) {
-        ReportState(kSearchInterrupted);
-    } else if (success) {
-        m_struRoadTrafficData = std::move(data);
-        ReportState(kSearchSucceeded);
-    } else {
-        // Every failing step sets its own code on this thread, so this is
-        // never one that an earlier step left behind.
-        const Foundry::Error::_ErrorCode error = Foundry::Error::GetLastError();
-        ReportState(kSearchFailed, error.source, error.code);
-    }
+    const auto search = [&] {
+        tagNVX_FIND_PICTURE_PARAM condition = RoadTrafficCondition(param);
+        if (param.iStorageUserID != -1) {
+            condition.lChannel = static_cast<std::int32_t>(param.nStorageChannel);
+            if (SearchRoadTrafficData(data, param.iStorageUserID, condition) && !data.vecRecords.empty()) {
+                data.iLoginID = param.iStorageUserID;
+                return true;
+            }
+        }
+        return SearchOnDevice(data, param, condition);
+    };
+    RunSearchSteps(search, [&] { m_struRoadTrafficData = std::move(data); });
 }
 
 bool CSearchRoadTrafficDataCamera::SearchOnDevice(RoadTrafficDataStruct& data,
@@ -162,11 +126,8 @@ bool CSearchRoadTrafficDataCamera::SearchRoadTrafficData(RoadTrafficDataStruct& 
     for (;;) {
         NVX_FIND_PICTURE record{};
         const int status = NVX_FindNextPicture(handle, &record);
-        if (IsInterrupted()) {
-            SetSearchError(0, 306);
-            NVX_CloseFindPicture(handle);
+        if (EndIfInterrupted(handle, NVX_CloseFindPicture))
             return false;
-        }
         if (status == NVX_FIND_PICTURE_FOUND) {
             data.vecRecords.push_back(record);
         } else if (status == NVX_FIND_PICTURE_SEARCHING) {
@@ -208,12 +169,6 @@ bool CSearchRoadTrafficDataCamera::IsSupportAbility(int loginId, int channel, in
     return true;
 }
 
-bool CSearchRoadTrafficDataCamera::GetStorageServerInfo(int& userID, unsigned int& channel,
-                                                        const corvane::ICamera* camera) const
-{
-    return StorageServerLookup::GetStorageServerInfo(userID, channel, camera);
-}
-
 void CSearchRoadTrafficDataCamera::ClearData()
 {
     KPX_Guard lock(m_mutexResult);
@@ -227,25 +182,6 @@ void CSearchRoadTrafficDataCamera::GetRoadTrafficData(RoadTrafficDataStruct& dat
     data = m_struRoadTrafficData;
 }
 
-void CSearchRoadTrafficDataCamera::DisableParams()
-{
-    m_pCamera = nullptr;
-    m_struCamera = corvane::CameraStruct();
-    m_bEnable = false;
-    InterruptSearch();
-    ClearData();
-}
-
-void CSearchRoadTrafficDataCamera::ReportState(int state, int module, int code)
-{
-    CIntelligentSearchObserver::Param param;
-    param.enumStateType = state;
-    param.struCamera = m_struCamera;
-    param.iErrorModule = module;
-    param.iErrorCode = code;
-    AddToNotifyQueue(param);
-}
-
 CSearchRoadTrafficDataController::CSearchRoadTrafficDataController(QObject* parent)
     : CAbstractSearchIntelligentController(parent), m_pSearcher(std::make_unique<CSearchRoadTrafficDataCamera>())
 {
@@ -254,24 +190,15 @@ CSearchRoadTrafficDataController::CSearchRoadTrafficDataController(QObject* pare
 
 CSearchRoadTrafficDataController::~CSearchRoadTrafficDataController()
 {
-    m_pSearcher->InterruptSearch();
-    m_pSearcher->ClearData();
-    m_pCamera = nullptr;
-    m_struCamera = corvane::CameraStruct();
-    StopObserving();
-    m_pSearcher.reset();
+    ReleaseSearcher();
 }
 
 bool CSearchRoadTrafficDataController::SearchRoadTrafficData(const corvane::ICamera* camera, long beginTime,
                                                              long endTime, int pictureType, std::string plate,
                                                              int province)
 {
-    if (camera == nullptr)
+    if (!BeginSearch(camera, beginTime, endTime))
         return false;
-    Clear();
-    m_pCamera = camera;
-    m_struCamera = camera->ToStruct();
-
     SearchRoadTrafficDataParam param;
     param.pCamera = camera;
     param.tBegin = beginTime;
@@ -279,28 +206,7 @@ bool CSearchRoadTrafficDataController::SearchRoadTrafficData(const corvane::ICam
     param.iPictureType = pictureType;
     param.strPlate = std::move(plate);
     param.iProvince = province;
-    m_bSearching = m_pSearcher->SearchRoadTrafficData(param);
-    if (!m_bSearching)
-        ReportRefusedStart(m_struCamera);
-    return m_bSearching;
-}
-
-void CSearchRoadTrafficDataController::Interrupt()
-{
-    m_pSearcher->InterruptSearch();
-}
-
-void CSearchRoadTrafficDataController::ClearData()
-{
-    m_pSearcher->ClearData();
-}
-
-void CSearchRoadTrafficDataController::Clear()
-{
-    Interrupt();
-    ClearData();
-    m_pCamera = nullptr;
-    m_struCamera = corvane::CameraStruct();
+    return SearchStarted(m_pSearcher->SearchRoadTrafficData(param));
 }
 
 QString CSearchRoadTrafficDataController::GetSearchFailedUiInfo() const

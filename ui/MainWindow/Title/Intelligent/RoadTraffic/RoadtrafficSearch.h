@@ -31,24 +31,15 @@ struct RoadTrafficDataStruct
     void Clear();
 };
 
-struct SearchRoadTrafficDataParam
+struct SearchRoadTrafficDataParam : SearchRequestParam
 {
-    const corvane::ICamera* pCamera = nullptr;
-    std::int64_t tBegin = -1;
-    std::int64_t tEnd = -1;
     int iPictureType = 0;
     std::string strPlate;
     int iProvince = 0;
 };
 
-struct SearchRoadTrafficDataParamThread
+struct SearchRoadTrafficDataParamThread : SearchTargetParam
 {
-    int iUserID = -1;
-    int iChannel = -1;
-    int iStorageUserID = -1;
-    unsigned int nStorageChannel = static_cast<unsigned int>(-1);
-    std::int64_t tBegin = -1;
-    std::int64_t tEnd = -1;
     int iPictureType = 0;
     std::string strPlate;
     int iProvince = 0;
@@ -66,19 +57,14 @@ public:
     // One picture query on one login.
     bool SearchRoadTrafficData(RoadTrafficDataStruct& data, int loginId, const tagNVX_FIND_PICTURE_PARAM& condition);
     bool IsSupportAbility(int loginId, int channel, int pictureType);
-    bool GetStorageServerInfo(int& userID, unsigned int& channel, const corvane::ICamera* camera) const;
     void ClearData() override;
     void GetRoadTrafficData(RoadTrafficDataStruct& data) const;
-    void DisableParams();
 
 private:
     // The camera path: capability check on the device, then the query.
     bool SearchOnDevice(RoadTrafficDataStruct& data, const SearchRoadTrafficDataParamThread& param,
                         tagNVX_FIND_PICTURE_PARAM& condition);
-    void ReportState(int state, int module = 0, int code = 0);
 
-    const corvane::ICamera* m_pCamera = nullptr;
-    corvane::CameraStruct m_struCamera;
     RoadTrafficDataStruct m_struRoadTrafficData;
 };
 
@@ -93,20 +79,13 @@ public:
     // GUI thread; the result is the new searching flag.
     bool SearchRoadTrafficData(const corvane::ICamera* camera, long beginTime, long endTime, int pictureType,
                                std::string plate, int province);
-    void Interrupt() override;
-    void ClearData() override;
-    void Clear() override;
     QString GetSearchFailedUiInfo() const override;
 
-    const corvane::ICamera* GetCamera() const { return m_pCamera; }
-    corvane::CameraStruct GetCameraStruct() const { return m_struCamera; }
     // Empty while a search runs.
     void GetRoadTrafficData(RoadTrafficDataStruct& data) const;
 
 private:
     std::unique_ptr<CSearchRoadTrafficDataCamera> m_pSearcher;
-    const corvane::ICamera* m_pCamera = nullptr;
-    corvane::CameraStruct m_struCamera;
 };
 
 }  // namespace Corvane

@@ -1,5 +1,7 @@
 #include "ui/MainWindow/Title/Intelligent/Chart/MultiBarChart.h"
 
+#include "ChartDirector/QChartViewer.h"
+#include "ChartDirector/XYChart.h"
 #include "ui/MainWindow/Title/Intelligent/Chart/MultiBarChartData.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,29 @@ TEST(MultiBarChartTest, HoldsAtMost366BarItemsWithNameAndKey)
     chart.ClearData();
     EXPECT_TRUE(Bars(chart).m_vecBarItems.empty());
     EXPECT_TRUE(chart.AddBarItem("again", {1}));
+}
+
+}  // namespace multibarchart_test
+
+namespace multibarchart_test {
+
+TEST(MultiBarChartDrawingTest, EachBarItemIsDrawnAsOneSetOfBarsInItsColour)
+{
+    Ravador::CMultiBarChart chart(nullptr);
+    chart.SetColors({0x67f278, 0x67a8ff});
+    chart.AddXItem("Mon");
+    chart.AddXItem("Tue");
+    ASSERT_TRUE(chart.AddBarItem("men", {3, 4}));
+    ASSERT_TRUE(chart.AddBarItem("women", {5, 6.257}));
+    ASSERT_TRUE(chart.DrawReport());
+
+    const auto* drawn = dynamic_cast<const XYChart*>(chart.Viewer()->getChart());
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_EQ(drawn->series().size(), 2u);
+    EXPECT_EQ(drawn->series()[0].kind, XYChart::SeriesKind::Bar);
+    EXPECT_EQ(drawn->series()[0].name, "men");
+    EXPECT_EQ(drawn->series()[1].values, std::vector<double>({5, 6.26})) << "the rounded values";
+    EXPECT_EQ(drawn->series()[1].color, 0x67a8ff);
 }
 
 }  // namespace multibarchart_test

@@ -7,6 +7,7 @@
 #include "ui/MainWindow/Title/Intelligent/Chart/XYChartData.h"
 
 #include <gtest/gtest.h>
+#include <QtCharts/QValueAxis>
 
 #include <QDate>
 #include <QMouseEvent>
@@ -41,7 +42,7 @@ protected:
         m_discarded = false;
         chart.Viewer()->setChart(new TrackedChart(&m_discarded));
     }
-    bool Discarded() const { return m_discarded && chart.Viewer()->getChart() == nullptr; }
+    bool Discarded() const { return m_discarded; }
 
     Ravador::CLineChart chart;
     bool m_discarded = false;
@@ -193,8 +194,40 @@ TEST_F(XYChartBaseTest, RepaintDiscardsTheDrawnChartAndNeedsXLabels)
     HoldChart();
     EXPECT_TRUE(chart.RepaintReport());
     EXPECT_TRUE(Discarded());
+    EXPECT_NE(chart.Viewer()->getChart(), nullptr) << "drawn anew";
+}
+
+TEST_F(XYChartBaseTest, ADrawingShowsTheLabelsTitlesScaleAndEachLineInItsColour)
+{
     EXPECT_TRUE(chart.DrawReport());
-    EXPECT_EQ(chart.Viewer()->getChart(), nullptr);  // no chart engine draws one
+    EXPECT_EQ(chart.Viewer()->getChart(), nullptr) << "no X labels, nothing to draw";
+
+    chart.SetColors({0x112233, 0x445566});
+    chart.AddXItem("01:00");
+    chart.AddXItem("02:00");
+    chart.SetXAxisTitle("hour");
+    chart.SetYAxisTitle("Heat value");
+    chart.SetYAxisScale(0, 20);
+    chart.AddLine("a", "a");
+    chart.AddLineData(0, 4);
+    chart.AddLineData(0, 9);
+    chart.AddLine("b", "b");
+    chart.AddLineData(1, 7);
+    ASSERT_TRUE(chart.DrawReport());
+
+    const auto* drawn = dynamic_cast<const XYChart*>(chart.Viewer()->getChart());
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->xLabels(), QStringList({"01:00", "02:00"}));
+    ASSERT_EQ(drawn->series().size(), 2u);
+    EXPECT_EQ(drawn->series()[0].values, std::vector<double>({4, 9}));
+    EXPECT_EQ(drawn->series()[0].color, 0x112233);
+    EXPECT_EQ(drawn->series()[1].values, std::vector<double>({7}));
+    EXPECT_EQ(drawn->series()[1].color, 0x445566);
+
+    const auto* axis = qobject_cast<QtCharts::QValueAxis*>(chart.Viewer()->chart()->axes(Qt::Vertical).value(0));
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->titleText(), "Heat value");
+    EXPECT_EQ(axis->max(), 20);
 }
 
 TEST_F(XYChartBaseTest, AResizeOfTheViewerIsNeverConsumedAndDiscardsTheChartOnlyWhenLabelsExist)
@@ -214,6 +247,7 @@ TEST_F(XYChartBaseTest, AResizeOfTheViewerIsNeverConsumedAndDiscardsTheChartOnly
     QResizeEvent resize(QSize(400, 300), viewer->size());
     EXPECT_FALSE(chart.eventFilter(viewer, &resize));
     EXPECT_TRUE(Discarded());
+    EXPECT_NE(viewer->getChart(), nullptr) << "drawn anew at the new size";
     HoldChart();
     chart.resize(500, 400);
     EXPECT_TRUE(Discarded());

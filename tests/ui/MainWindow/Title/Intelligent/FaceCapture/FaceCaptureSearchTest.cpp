@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <future>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +20,7 @@
 #include "logical/Common/InterfaceSet.h"
 #include "logical/RunningLoops.h"
 #include "tests/platform/Rewindcore/RewindcoreSite.h"
+#include "tests/ui/MainWindow/Title/Intelligent/ReportSearchFixture.h"
 
 namespace face_capture_search_test {
 
@@ -30,6 +29,11 @@ using Corvane::CSearchFaceCaptureDataController;
 using Corvane::FaceCaptureDataStruct;
 using Foundry::Error::_ErrorCode;
 using simsite::CSite;
+using CStateLog = corvane::test::CSearchStateLog;
+using corvane::test::kFailed;
+using corvane::test::kInterrupted;
+using corvane::test::kStarted;
+using corvane::test::kSucceeded;
 using simsite::DeviceInfo;
 using simsite::Outcome;
 
@@ -45,42 +49,12 @@ constexpr char kFullVca[] =
     "</VcaAbility>";
 constexpr char kVcaWithoutStatistics[] = "<VcaAbility><isSupport>true</isSupport></VcaAbility>";
 
-enum State
-{
-    kStarted = 0,
-    kInterrupted = 1,
-    kFailed = 2,
-    kSucceeded = 3
-};
-
-// Collects the states a search posts; the final one fulfils a promise.
-class CStateLog : public Corvane::CIntelligentSearchObserver
-{
-public:
-    void UpdateSearchState(const Param& param) override
-    {
-        m_states.push_back(param);
-        if (param.enumStateType != kStarted)
-            m_final.set_value();
-    }
-    const std::vector<Param>& States() const { return m_states; }
-    const std::vector<Param>& WaitForFinal()
-    {
-        m_final.get_future().wait();
-        return m_states;
-    }
-
-private:
-    std::vector<Param> m_states;
-    std::promise<void> m_final;
-};
-
 // A camera device and a storage server that records its channel 1 as
 // channel 38, both known to the client's device registry.
 class FaceCaptureSiteTest : public ::testing::Test
 {
 protected:
-    FaceCaptureSiteTest() : m_camera(CameraRecord()) {}
+    FaceCaptureSiteTest() : m_camera(corvane::test::ReportCameraRecord(kLogin, "Entrance", "10.0.0.31", 8000)) {}
 
     void SetUp() override
     {
@@ -114,19 +88,6 @@ protected:
     }
 
     static CSite* Site() { return CSite::Instance(); }
-
-    static corvane::CameraStruct CameraRecord()
-    {
-        corvane::CameraStruct record;
-        record.CameraID = 5;
-        record.CameraName = "Entrance";
-        record.UserID = kLogin;
-        record.ChannelNo = 1;
-        record.Online = true;
-        record.LoginParam.Address = "10.0.0.31";
-        record.LoginParam.Port = 8000;
-        return record;
-    }
 
     static void SetAddInfo(bool on)
     {
@@ -456,47 +417,16 @@ protected:
         return CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
     }
 
-    // Lets the states reach the GUI thread until the search is complete.
-    void Deliver()
-    {
-        while (!m_complete) {
-            corvane::test::WaitForLoop(*corvane::test::CRunningLoops::Notify());
-            QCoreApplication::sendPostedEvents();
-            std::this_thread::yield();
-        }
-    }
-
+    void Deliver() { corvane::test::DeliverUntil(m_complete); }
     // Holds the device's first statistics query until Release.
-    void HoldFirstQuery()
-    {
-        Site()->SetCallDelay([this](const std::string& function) {
-            if (function != "NVX_StartRemoteConfig")
-                return;
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_held = true;
-            m_changed.notify_all();
-            m_changed.wait(lock, [this] { return m_released; });
-        });
-    }
-    void WaitUntilHeld()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_held; });
-    }
-    void Release()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_released = true;
-        m_changed.notify_all();
-    }
+    void HoldFirstQuery() { m_gate.Hold("NVX_StartRemoteConfig"); }
+    void WaitUntilHeld() { m_gate.WaitUntilHeld(); }
+    void Release() { m_gate.Release(); }
 
     CSearchFaceCaptureDataController m_controller;
     std::vector<std::string> m_signals;
     bool m_complete = false;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_held = false;
-    bool m_released = false;
+    corvane::test::CCallGate m_gate;
 };
 
 TEST_F(FaceCaptureControllerTest, ASearchReportsOnceAndKeepsItsConditions)

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
 #include <vector>
 
 #include "NuvexSDK/NuvexSDK.h"
@@ -12,6 +11,7 @@
 #include "libFoundry/Error.h"
 #include "logical/RunningLoops.h"
 #include "tests/platform/Rewindcore/RewindcoreSite.h"
+#include "tests/ui/MainWindow/Title/Intelligent/ReportSearchFixture.h"
 
 namespace heat_map_search_test {
 
@@ -19,6 +19,7 @@ using Corvane::CSearchHeatMapDataCamera;
 using Corvane::HeatMapDataStruct;
 using Foundry::Error::_ErrorCode;
 using simsite::CSite;
+using CStateLog = corvane::test::CSearchStateLog;
 using simsite::DeviceInfo;
 using simsite::Outcome;
 
@@ -165,31 +166,10 @@ TEST_F(HeatMapSearchTest, ClearingEmptiesTimesAndPictureButKeepsTheExtremes)
     EXPECT_EQ((std::vector<std::uint8_t>{1, 2, 3}), copy.vecPicture) << "a copy owns its bytes";
 }
 
-// Collects the states a search posts; the final one fulfils a promise.
-class CStateLog : public Corvane::CIntelligentSearchObserver
-{
-public:
-    void UpdateSearchState(const Param& param) override
-    {
-        m_states.push_back(param);
-        if (param.enumStateType != 0)
-            m_final.set_value();
-    }
-    const std::vector<Param>& WaitForFinal()
-    {
-        m_final.get_future().wait();
-        return m_states;
-    }
-
-private:
-    std::vector<Param> m_states;
-    std::promise<void> m_final;
-};
-
 class HeatMapThreadTest : public HeatMapSearchTest
 {
 protected:
-    HeatMapThreadTest() : m_camera(CameraRecord()) {}
+    HeatMapThreadTest() : m_camera(corvane::test::ReportCameraRecord(kLogin)) {}
 
     void SetUp() override
     {
@@ -200,16 +180,6 @@ protected:
     {
         m_searcher.SyncUnregisterObserver(&m_log);
         HeatMapSearchTest::TearDown();
-    }
-
-    static corvane::CameraStruct CameraRecord()
-    {
-        corvane::CameraStruct record;
-        record.CameraID = 5;
-        record.UserID = kLogin;
-        record.ChannelNo = 1;
-        record.Online = true;
-        return record;
     }
 
     Corvane::SearchHeatMapDataParam Day(std::int64_t begin = 1773014400, std::int64_t end = 1773100800)

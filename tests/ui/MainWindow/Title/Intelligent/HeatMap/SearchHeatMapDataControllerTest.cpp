@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "SimulatedSite/Site.h"
 #include "logical/RunningLoops.h"
 #include "tests/platform/Rewindcore/RewindcoreSite.h"
+#include "tests/ui/MainWindow/Title/Intelligent/ReportSearchFixture.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch.h"
 
 namespace search_heat_map_data_controller_test {
@@ -32,7 +31,7 @@ constexpr long kEnd = 1773100799;
 class SearchHeatMapDataControllerTest : public ::testing::Test
 {
 protected:
-    SearchHeatMapDataControllerTest() : m_camera(CameraRecord())
+    SearchHeatMapDataControllerTest() : m_camera(corvane::test::ReportCameraRecord(kLogin, "Lobby"))
     {
         Site()->Reset();
         EXPECT_TRUE(Site()->AddDevice(kLogin, simsite::DeviceInfo{"GUID-HEAT", "Heat", "10.0.0.31", 8000, 2}));
@@ -68,48 +67,12 @@ protected:
     {
         return CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
     }
-    static corvane::CameraStruct CameraRecord()
-    {
-        corvane::CameraStruct record;
-        record.CameraID = 5;
-        record.CameraName = "Lobby";
-        record.UserID = kLogin;
-        record.ChannelNo = 1;
-        record.Online = true;
-        return record;
-    }
 
-    void Deliver()
-    {
-        while (!m_bComplete) {
-            corvane::test::WaitForLoop(*corvane::test::CRunningLoops::Notify());
-            QCoreApplication::sendPostedEvents();
-            std::this_thread::yield();
-        }
-    }
+    void Deliver() { corvane::test::DeliverUntil(m_bComplete); }
     // Holds the device's heat-map answer until Release.
-    void HoldAnswers()
-    {
-        Site()->SetCallDelay([this](const std::string& function) {
-            if (function != "NVX_StartRemoteConfig")
-                return;
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_bHeld = true;
-            m_changed.notify_all();
-            m_changed.wait(lock, [this] { return m_bReleased; });
-        });
-    }
-    void WaitUntilHeld()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_bHeld; });
-    }
-    void Release()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bReleased = true;
-        m_changed.notify_all();
-    }
+    void HoldAnswers() { m_gate.Hold("NVX_StartRemoteConfig"); }
+    void WaitUntilHeld() { m_gate.WaitUntilHeld(); }
+    void Release() { m_gate.Release(); }
     HeatMapDataStruct Data() const
     {
         HeatMapDataStruct data;
@@ -123,10 +86,7 @@ protected:
     std::unique_ptr<CSearchHeatMapDataController> m_pController;
     std::vector<std::string> m_signals;
     bool m_bComplete = false;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_bHeld = false;
-    bool m_bReleased = false;
+    corvane::test::CCallGate m_gate;
 };
 
 TEST_F(SearchHeatMapDataControllerTest, ASearchEndsOnceWithItsDataAndItsConditionsKept)

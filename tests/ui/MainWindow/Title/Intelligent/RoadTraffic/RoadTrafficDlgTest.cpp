@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,7 +24,6 @@
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/DialogScript.h"
-#include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TableWidget.h"
@@ -34,6 +31,7 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/Site.h"
 #include "tests/ui/MainWindow/Title/Intelligent/ReportManagerSiteTest.h"
+#include "tests/ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficTestSupport.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficPictureDlg.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficSearchManager.h"
@@ -41,6 +39,11 @@
 
 namespace Corvane {
 namespace road_traffic_dlg_test {
+
+using corvane::test::AnswerFolder;
+using corvane::test::CloseInformationNotices;
+using corvane::test::InformationNotices;
+using corvane::test::LogInWithCapability;
 
 // 2026-03-09, 08:00 to 08:20 local time.
 const QDateTime kBegin(QDate(2026, 3, 9), QTime(8, 0, 0));
@@ -66,15 +69,9 @@ protected:
         ReportManagerSiteTest::SetUp();
         // Only the lobby recorder's cameras capture vehicles; the device takes
         // its capabilities through a login of its own.
-        const std::optional<simsite::DeviceInfo> lobby = Site().FindDeviceByGUID("REC-1");
-        ASSERT_TRUE(lobby);
-        NVX_DEVICEINFO_V30 info{};
-        const int login =
-            NVX_Login_V30(lobby->address.c_str(), lobby->port, lobby->userName.c_str(), lobby->password.c_str(), &info);
-        ASSERT_GE(login, 0);
-        ASSERT_TRUE(Site().SetCapability(login, "JpegCaptureAbility", kVehicleEvents));
+        ASSERT_GE(LogInWithCapability(Site(), "REC-1", "JpegCaptureAbility", kVehicleEvents), 0);
         CorvaGUIToolkit::CDialogScript::Clear();
-        CloseNotices();
+        CloseInformationNotices();
         m_page = std::make_unique<CRoadTrafficDlg>();
         m_page->resize(947, 672);
         m_page->show();
@@ -87,7 +84,7 @@ protected:
         m_page.reset();
         CorvaGUIToolkit::CObjectSingleton<CRoadTrafficSearchManager>::ReleaseInstance();
         CorvaGUIToolkit::CDialogScript::Clear();
-        CloseNotices();
+        CloseInformationNotices();
         ReportManagerSiteTest::TearDown();
     }
 
@@ -99,22 +96,6 @@ protected:
         return child;
     }
     CorvaGUIToolkit::CTableWidget* Table() const { return Child<CorvaGUIToolkit::CTableWidget>("m_pSnapshotFileList"); }
-    static void CloseNotices()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<CorvaGUIToolkit::CInformationDlg*>(widget))
-                delete widget;
-        }
-    }
-    static QStringList Notices()
-    {
-        QStringList texts;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* notice = qobject_cast<CorvaGUIToolkit::CInformationDlg*>(widget))
-                texts << notice->GetText();
-        }
-        return texts;
-    }
 
     // The tree row of the camera (or of the group, by its name).
     QModelIndex TreeRow(int role, unsigned int id, const QModelIndex& parent = QModelIndex()) const
@@ -161,17 +142,6 @@ protected:
         const QRect cell = table->visualRect(table->GetIndex(row, 4));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     }
-    // Chooses the folder in Qt's own folder browser once it shows.
-    static void AnswerFolder(const QString& folder)
-    {
-        QTimer::singleShot(0, [folder] {
-            auto* browser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(browser, nullptr);
-            browser->setDirectory(folder);
-            browser->selectFile(folder);
-            static_cast<QDialog*>(browser)->accept();
-        });
-    }
     void Download(const QString& folder)
     {
         AnswerFolder(folder);
@@ -215,7 +185,7 @@ TEST_F(RoadTrafficDlgTest, ASearchListsOneRowPerCaptureWithItsOwnPictures)
     ASSERT_GT(captures.size(), 1u);
     CorvaGUIToolkit::CTableWidget* table = Table();
     ASSERT_EQ(table->GetRowCount(), static_cast<int>(captures.size()));
-    EXPECT_TRUE(Notices().isEmpty());
+    EXPECT_TRUE(InformationNotices().isEmpty());
     EXPECT_TRUE(table->isColumnHidden(3)) << "the type shows only for mixed traffic";
     for (int row = 0; row < table->GetRowCount(); ++row) {
         SCOPED_TRACE(row);
@@ -261,10 +231,10 @@ TEST_F(RoadTrafficDlgTest, ConditionsThatCannotBeSearchedAskNothingOfTheDevice)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CloseNotices();
+        CloseInformationNotices();
         c.prepare();
         Search();
-        EXPECT_EQ(Notices(), QStringList{c.notice});
+        EXPECT_EQ(InformationNotices(), QStringList{c.notice});
         EXPECT_TRUE(Site().GetCalls("NVX_FindPicture").empty());
     }
 }
@@ -278,7 +248,7 @@ TEST_F(RoadTrafficDlgTest, ASearchThatFindsNothingSaysSoAndEmptiesTheTable)
     SelectCamera(kGate);
     Search();
     EXPECT_EQ(Table()->GetRowCount(), 0);
-    EXPECT_TRUE(Notices().contains("No file found."));
+    EXPECT_TRUE(InformationNotices().contains("No file found."));
 }
 
 TEST_F(RoadTrafficDlgTest, ThePlateTakesOnlySixteenLettersAndDigitsAndTheProvinceHidesInEnglish)
@@ -342,14 +312,14 @@ TEST_F(RoadTrafficDlgTest, TickedRowsAreSavedAndASecondSaveReplacesNothing)
 
     // Nothing ticked: no folder is asked for.
     QTest::mouseClick(Child<QPushButton>("m_pBtnDownload"), Qt::LeftButton);
-    EXPECT_EQ(Notices(), QStringList{"Please select picture(s)."});
+    EXPECT_EQ(InformationNotices(), QStringList{"Please select picture(s)."});
 
     Table()->SetCheckState(0, 0, true);
     Table()->SetCheckState(2, 0, true);
     QTemporaryDir folder;
-    CloseNotices();
+    CloseInformationNotices();
     Download(folder.path());
-    EXPECT_EQ(Notices(), QStringList{"Picture(s) are downloaded."});
+    EXPECT_EQ(InformationNotices(), QStringList{"Picture(s) are downloaded."});
     QStringList expected = FilesOf(captures[0]) + FilesOf(captures[2]);
     expected.sort();
     EXPECT_EQ(Files(folder.path()), expected);
@@ -368,8 +338,9 @@ TEST_F(RoadTrafficDlgTest, AFailedPictureReportsTheDevicesOwnError)
     Site().ScriptOutcome("NVX_GetPicture_V30", simsite::Outcome::Failure(NVX_ERR_TIMEOUT));
     QTemporaryDir folder;
     Download(folder.path());
-    EXPECT_EQ(Notices(), QStringList{"Downloading picture(s) failed." +
-                                     Controller().GetErrorInfoByCode(Foundry::Error::kSourceNetSDK, NVX_ERR_TIMEOUT)});
+    EXPECT_EQ(InformationNotices(),
+              QStringList{"Downloading picture(s) failed." +
+                          Controller().GetErrorInfoByCode(Foundry::Error::kSourceNetSDK, NVX_ERR_TIMEOUT)});
 }
 
 TEST_F(RoadTrafficDlgTest, CancelFinishesTheCaptureUnderWayAndFetchesNoMore)
@@ -395,7 +366,7 @@ TEST_F(RoadTrafficDlgTest, CancelFinishesTheCaptureUnderWayAndFetchesNoMore)
     QTemporaryDir folder;
     Download(folder.path());
 
-    EXPECT_EQ(Notices(), QStringList{"Downloading picture(s) failed."});
+    EXPECT_EQ(InformationNotices(), QStringList{"Downloading picture(s) failed."});
     QStringList expected = FilesOf(captures[0]);
     expected.sort();
     EXPECT_EQ(Files(folder.path()), expected);

@@ -10,23 +10,25 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
-#include "CorvaGUIToolkit/InformationDlg.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/RoadTrafficCaptures.h"
 #include "SimulatedSite/Site.h"
+#include "tests/ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficTestSupport.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficPictureArea.h"
 
 namespace Corvane {
 namespace road_traffic_picture_dlg_test {
+
+using corvane::test::AnswerFolder;
+using corvane::test::CloseInformationNotices;
+using corvane::test::InformationNotices;
 
 constexpr int kLogin = 62;
 constexpr char kGuid[] = "GUID-VIEW";
@@ -48,16 +50,6 @@ std::int64_t SlotWith(int count)
     return slot;
 }
 
-QStringList ShownTexts()
-{
-    QStringList texts;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* notice = qobject_cast<CorvaGUIToolkit::CInformationDlg*>(widget))
-            texts << notice->GetText();
-    }
-    return texts;
-}
-
 class RoadTrafficPictureDlgTest : public ::testing::Test
 {
 protected:
@@ -65,19 +57,12 @@ protected:
     {
         simsite::CSite::Instance()->Reset();
         ASSERT_TRUE(simsite::CSite::Instance()->AddDevice(kLogin, {kGuid, "Traffic", "10.0.0.62", 8000, 1}));
-        CloseNotices();
+        CloseInformationNotices();
     }
     void TearDown() override
     {
-        CloseNotices();
+        CloseInformationNotices();
         simsite::CSite::Instance()->Reset();
-    }
-    static void CloseNotices()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<CorvaGUIToolkit::CInformationDlg*>(widget))
-                delete widget;
-        }
     }
 
     template <class T>
@@ -92,17 +77,6 @@ protected:
         ASSERT_TRUE(m_dialog.SetSearchCondition(kLogin, entries.join("###")));
         m_dialog.show();
         QApplication::processEvents();
-    }
-    // Chooses the folder in Qt's own folder browser once it shows.
-    void AnswerFolder(const QString& folder)
-    {
-        QTimer::singleShot(0, [folder] {
-            auto* browser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(browser, nullptr);
-            browser->setDirectory(folder);
-            browser->selectFile(folder);
-            static_cast<QDialog*>(browser)->accept();
-        });
     }
     QStringList Thumbnails()
     {
@@ -136,7 +110,7 @@ TEST_F(RoadTrafficPictureDlgTest, OnePictureShowsAloneAndCanBeSavedAtOnce)
     const QString file = simsite::RoadTrafficPictureName({1, slot, 0}).c_str() + QStringLiteral(".jpg");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{file});
     EXPECT_EQ(QFileInfo(folder.filePath(file)).size(), simsite::RoadTrafficPictureSize(kGuid, {1, slot, 0}));
-    EXPECT_TRUE(ShownTexts().contains("Picture(s) are downloaded."));
+    EXPECT_TRUE(InformationNotices().contains("Picture(s) are downloaded."));
 }
 
 TEST_F(RoadTrafficPictureDlgTest, SeveralPicturesAreSteppedThroughInACircle)
@@ -191,7 +165,7 @@ TEST_F(RoadTrafficPictureDlgTest, AFailedPictureShowsWhyAndSavingAllStillSavesTh
               (QStringList{stem + ".jpg", stem + "_1.jpg", stem + "_2.jpg"}));
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "kept");
-    EXPECT_TRUE(ShownTexts().filter("Downloading picture(s) failed.").size() == 1);
+    EXPECT_TRUE(InformationNotices().filter("Downloading picture(s) failed.").size() == 1);
 }
 
 TEST_F(RoadTrafficPictureDlgTest, EntriesWithoutAPictureSizeAreLeftOut)

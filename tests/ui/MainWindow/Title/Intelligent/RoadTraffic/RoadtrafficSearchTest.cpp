@@ -23,6 +23,7 @@
 #include "logical/RunningLoops.h"
 #include "tests/platform/Rewindcore/RewindcoreSite.h"
 #include "tests/support/LogCapture.h"
+#include "tests/ui/MainWindow/Title/Intelligent/ReportSearchFixture.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
 
 namespace road_traffic_search_test {
@@ -32,6 +33,11 @@ using Corvane::CSearchRoadTrafficDataController;
 using Corvane::RoadTrafficDataStruct;
 using Foundry::Error::_ErrorCode;
 using simsite::CSite;
+using CStateLog = corvane::test::CSearchStateLog;
+using corvane::test::kFailed;
+using corvane::test::kInterrupted;
+using corvane::test::kStarted;
+using corvane::test::kSucceeded;
 using simsite::DeviceInfo;
 using simsite::Outcome;
 
@@ -49,14 +55,6 @@ const std::int64_t kEnd = Corvane::IntelligentHelper::DVRTime2TimeT(NVX_TIME{202
 const _ErrorCode kStale{0, 99};
 constexpr char kVehicleEvents[] =
     "<JpegCaptureAbility><EventTriggers>VehicleDetection,evidence</EventTriggers></JpegCaptureAbility>";
-
-enum State
-{
-    kStarted = 0,
-    kInterrupted = 1,
-    kFailed = 2,
-    kSucceeded = 3
-};
 
 tagNVX_FIND_PICTURE_PARAM Condition(int channel, int type = 27)
 {
@@ -94,31 +92,10 @@ std::vector<std::string> Names(const RoadTrafficDataStruct& data)
     return names;
 }
 
-// Collects the states a search posts; the final one fulfils a promise.
-class CStateLog : public Corvane::CIntelligentSearchObserver
-{
-public:
-    void UpdateSearchState(const Param& param) override
-    {
-        m_states.push_back(param);
-        if (param.enumStateType != kStarted)
-            m_final.set_value();
-    }
-    const std::vector<Param>& WaitForFinal()
-    {
-        m_final.get_future().wait();
-        return m_states;
-    }
-
-private:
-    std::vector<Param> m_states;
-    std::promise<void> m_final;
-};
-
 class RoadTrafficSearchTest : public ::testing::Test
 {
 protected:
-    RoadTrafficSearchTest() : m_camera(CameraRecord()) {}
+    RoadTrafficSearchTest() : m_camera(corvane::test::ReportCameraRecord(kLogin, "Gate", kAddress, kPort)) {}
 
     void SetUp() override
     {
@@ -143,19 +120,6 @@ protected:
     }
 
     static CSite* Site() { return CSite::Instance(); }
-
-    static corvane::CameraStruct CameraRecord()
-    {
-        corvane::CameraStruct record;
-        record.CameraID = 5;
-        record.CameraName = "Gate";
-        record.UserID = kLogin;
-        record.ChannelNo = 1;
-        record.Online = true;
-        record.LoginParam.Address = kAddress;
-        record.LoginParam.Port = kPort;
-        return record;
-    }
 
     // The storage server records the camera as stream entry 5 of its first group.
     void RecordOnStorageServer()

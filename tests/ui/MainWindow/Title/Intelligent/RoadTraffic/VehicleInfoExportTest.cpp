@@ -9,7 +9,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,7 +29,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "Dataloom/PublicClientController.h"
 #include "NuvexSDK/NuvexSDK.h"
@@ -39,9 +37,14 @@
 #include "SimulatedSite/Site.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "tests/ui/MainWindow/Title/Intelligent/ReportManagerSiteTest.h"
+#include "tests/ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficTestSupport.h"
 
 namespace Corvane {
 namespace vehicle_info_export_test {
+
+using corvane::test::CloseInformationNotices;
+using corvane::test::InformationNotices;
+using corvane::test::LogInWithCapability;
 
 // 2026-03-09, 08:00:00 to 08:20:05 local time.
 const QDateTime kBegin(QDate(2026, 3, 9), QTime(8, 0, 0));
@@ -58,15 +61,10 @@ protected:
     void SetUp() override
     {
         ReportManagerSiteTest::SetUp();
-        const std::optional<simsite::DeviceInfo> lobby = Site().FindDeviceByGUID("REC-1");
-        ASSERT_TRUE(lobby);
-        NVX_DEVICEINFO_V30 info{};
-        m_login =
-            NVX_Login_V30(lobby->address.c_str(), lobby->port, lobby->userName.c_str(), lobby->password.c_str(), &info);
+        m_login = LogInWithCapability(Site(), "REC-1", "BasicCapability", kSupports);
         ASSERT_GE(m_login, 0);
-        ASSERT_TRUE(Site().SetCapability(m_login, "BasicCapability", kSupports));
         ASSERT_TRUE(Site().SetCapability(m_login, "VehicleInfoResultCap", "<VehicleInfoResultCap/>"));
-        CloseNotices();
+        CloseInformationNotices();
 
         m_page = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(m_page.get());
@@ -95,25 +93,8 @@ protected:
     void TearDown() override
     {
         m_page.reset();
-        CloseNotices();
+        CloseInformationNotices();
         ReportManagerSiteTest::TearDown();
-    }
-
-    static void CloseNotices()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<CorvaGUIToolkit::CInformationDlg*>(widget))
-                delete widget;
-        }
-    }
-    static QStringList Notices()
-    {
-        QStringList texts;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* notice = qobject_cast<CorvaGUIToolkit::CInformationDlg*>(widget))
-                texts << notice->GetText();
-        }
-        return texts;
     }
 
     int Channel() const { return Controller().GetICameraByID(CameraID(kDoor))->GetChannelNo(); }
@@ -149,7 +130,7 @@ protected:
     // Lets the SDK's final status reach the GUI thread.
     void WaitForEnd()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_export->IsQueryRunning() || !Notices().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_export->IsQueryRunning() || !InformationNotices().isEmpty(), 20000);
         Settle();
     }
     int QueriesStarted() const
@@ -225,7 +206,7 @@ TEST_F(VehicleInfoExportTest, AnExportWritesTheHeaderAndOneLinePerRecordOfTheDev
     const QString path = m_folder.filePath(QStringLiteral("vehicles.xlsx"));
     ASSERT_TRUE(Export(path));
     WaitForEnd();
-    EXPECT_EQ(Notices(), QStringList{"Export completed."});
+    EXPECT_EQ(InformationNotices(), QStringList{"Export completed."});
     EXPECT_FALSE(m_export->IsQueryRunning());
     EXPECT_EQ(QueriesStarted(), 1);
     EXPECT_EQ(Site().GetCalls("NVX_StopRemoteConfig").size(), 1u);
@@ -304,11 +285,11 @@ TEST_F(VehicleInfoExportTest, ExportsThatCannotRunAskNothingOfTheDevice)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CloseNotices();
+        CloseInformationNotices();
         c.prepare();
         EXPECT_EQ(Export(c.path), c.dialog);
         Settle();
-        EXPECT_EQ(Notices(), c.notice.isEmpty() ? QStringList() : QStringList{c.notice});
+        EXPECT_EQ(InformationNotices(), c.notice.isEmpty() ? QStringList() : QStringList{c.notice});
         EXPECT_EQ(QueriesStarted(), 0);
         EXPECT_FALSE(m_export->IsQueryRunning());
     }
@@ -323,7 +304,7 @@ TEST_F(VehicleInfoExportTest, APathOf218CharactersStartsTheQueryWithTheWholePlat
     const QString path = folder + QString(218 - folder.size(), 'v');
     ASSERT_EQ(path.size(), 218);
     ASSERT_TRUE(Export(path));
-    EXPECT_TRUE(Notices().isEmpty());
+    EXPECT_TRUE(InformationNotices().isEmpty());
     EXPECT_TRUE(m_export->IsQueryRunning());
     const std::vector<simsite::SdkCall> calls = Site().GetCalls("NVX_StartRemoteConfig");
     ASSERT_EQ(calls.size(), 1u);
@@ -386,14 +367,14 @@ TEST_F(VehicleInfoExportTest, StatusesDecideTheEndOfARunningQuery)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CloseNotices();
+        CloseInformationNotices();
         QFile::remove(path);
         ASSERT_TRUE(Export(path));
         ASSERT_TRUE(m_export->IsQueryRunning());
         c.deliver(m_export);
         Settle();
         EXPECT_EQ(m_export->IsQueryRunning(), c.running);
-        EXPECT_EQ(Notices(), c.notice.isEmpty() ? QStringList() : QStringList{c.notice});
+        EXPECT_EQ(InformationNotices(), c.notice.isEmpty() ? QStringList() : QStringList{c.notice});
         EXPECT_EQ(QFile::exists(path) ? Lines(path).size() : -1, c.lines);
         m_export->StopCallBack();
     }
@@ -411,7 +392,7 @@ TEST_F(VehicleInfoExportTest, AnOldQuerysLateStatusDoesNotEndTheNewOne)
     ASSERT_TRUE(m_export->StartCallBack(Controller().GetICameraByID(CameraID(kDoor))));
     Settle();
     EXPECT_TRUE(m_export->IsQueryRunning());
-    EXPECT_TRUE(Notices().isEmpty());
+    EXPECT_TRUE(InformationNotices().isEmpty());
 }
 
 TEST_F(VehicleInfoExportTest, ADeviceThatStopsAnsweringEndsTheExportAsFailed)
@@ -421,7 +402,7 @@ TEST_F(VehicleInfoExportTest, ADeviceThatStopsAnsweringEndsTheExportAsFailed)
     m_tree->setCurrentIndex(CameraRow());
     ASSERT_TRUE(Export(m_folder.filePath("silent.xlsx")));
     QTRY_VERIFY_WITH_TIMEOUT(!m_export->IsQueryRunning(), 20000);
-    EXPECT_EQ(Notices(), QStringList{"Export failed."});
+    EXPECT_EQ(InformationNotices(), QStringList{"Export failed."});
     EXPECT_EQ(Site().GetCalls("NVX_StopRemoteConfig").size(), 1u);
     EXPECT_FALSE(QFile::exists(m_folder.filePath("silent.xlsx")));
 }
