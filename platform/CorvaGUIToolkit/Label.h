@@ -20,12 +20,14 @@ signals:
     void SignalMouseEnter();
     void SignalMouseLeave();
     void SignalMouseClicked();
+    void SignalDoubleClicked();
 
 protected:
     bool event(QEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 }  // namespace CorvaGUIToolkit
