@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace CorvaGUIToolkit {
@@ -13,13 +15,22 @@ constexpr int kPicLabelListColumns = 5;
 
 unsigned CPicDataModel::Add(const QPixmap& picture)
 {
-    m_mapPictures.insert(++m_uLastId, picture);
-    return m_uLastId;
+    QList<unsigned>& numbers = m_current[picture.cacheKey()];
+    const QList<unsigned> removed = m_removed.value(picture.cacheKey());
+    const unsigned id = numbers.size() < removed.size() ? removed.at(numbers.size()) : ++m_uLastId;
+    numbers.append(id);
+    return id;
+}
+
+void CPicDataModel::RemoveAll()
+{
+    m_removed = std::move(m_current);
+    m_current.clear();
 }
 
 CPicLabel::CPicLabel(unsigned id, const QPixmap& picture, QWidget* parent)
     : QFrame(parent), m_uId(id), m_picture(picture), m_pPicture(new QLabel(this)), m_pCaption(new QLabel(this)),
-      m_pCheckBox(new QCheckBox(this))
+      m_pCheckBox(new QCheckBox(this)), m_pPictureButton(new QToolButton(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -27,9 +38,31 @@ CPicLabel::CPicLabel(unsigned id, const QPixmap& picture, QWidget* parent)
     layout->addWidget(m_pCheckBox);
     layout->addWidget(m_pPicture);
     layout->addWidget(m_pCaption);
+    layout->addWidget(m_pPictureButton, 0, Qt::AlignHCenter);
     m_pCaption->setAlignment(Qt::AlignHCenter);
     m_pCheckBox->setVisible(false);
+    m_pPictureButton->setObjectName(QStringLiteral("PictureButton"));
+    m_pPictureButton->setVisible(false);
     connect(m_pCheckBox, &QCheckBox::toggled, this, &CPicLabel::SignalCheckStateChanged);
+    connect(m_pPictureButton, &QAbstractButton::clicked, this, &CPicLabel::SignalPictureButtonClicked);
+}
+
+void CPicLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit SignalClicked();
+    QFrame::mousePressEvent(event);
+}
+
+void CPicLabel::SetSelected(bool selected)
+{
+    m_bSelected = selected;
+    setFrameShape(selected ? QFrame::Box : QFrame::NoFrame);
+}
+
+void CPicLabel::SetPictureButtonVisible(bool visible)
+{
+    m_pPictureButton->setVisible(visible);
 }
 
 void CPicLabel::SetText(const QString& text)
@@ -52,6 +85,11 @@ void CPicLabel::SetPictureSize(const QSize& size)
 void CPicLabel::SetCheckBoxVisible(bool visible)
 {
     m_pCheckBox->setVisible(visible);
+}
+
+void CPicLabel::SetCaptionVisible(bool visible)
+{
+    m_pCaption->setVisible(visible);
 }
 
 bool CPicLabel::IsChecked() const
@@ -80,6 +118,7 @@ void CPicLabelList::DelAllPics()
 {
     qDeleteAll(m_listCells);
     m_listCells.clear();
+    m_pModel->RemoveAll();
 }
 
 void CPicLabelList::SetPictureSize(unsigned width, unsigned height)
@@ -104,7 +143,15 @@ QList<unsigned> CPicLabelList::AddPics(const QList<QPixmap>& pictures)
         auto* cell = new CPicLabel(m_pModel->Add(picture), picture, this);
         cell->SetPictureSize(m_picSize);
         cell->SetCheckBoxVisible(m_bCheckBoxVisible);
+        cell->SetCaptionVisible(!m_bPictureOnly);
+        cell->SetPictureButtonVisible(m_bPictureButtonShow);
         connect(cell, &CPicLabel::SignalCheckStateChanged, this, &CPicLabelList::SignalPicCheckStateChanged);
+        connect(cell, &CPicLabel::SignalClicked, this,
+                [this, cell] { emit SignalPicLabelClickedWithLsh(cell->GetId()); });
+        connect(cell, &CPicLabel::SignalPictureButtonClicked, this, [this, cell] {
+            SetPicSelected(cell->GetId(), true);
+            emit SignalPicButtonPushed();
+        });
         m_listCells.append(cell);
         ids.append(cell->GetId());
     }
@@ -169,6 +216,63 @@ void CPicLabelList::SetPicChecked(unsigned id, bool checked)
 {
     if (auto* cell = static_cast<CPicLabel*>(GetPicLabel(id)))
         cell->SetChecked(checked);
+}
+
+void CPicLabelList::SetPictureShowType(bool pictureOnly)
+{
+    m_bPictureOnly = pictureOnly;
+    for (CPicLabel* cell : m_listCells)
+        cell->SetCaptionVisible(!pictureOnly);
+}
+
+void CPicLabelList::SetSupportMultiSel(bool support)
+{
+    m_bMultiSel = support;
+    if (support)
+        return;
+    // Only the first selected cell keeps its selection.
+    const QList<unsigned> selected = GetSelectedPics();
+    for (int i = 1; i < selected.size(); ++i)
+        SetPicSelected(selected.at(i), false);
+}
+
+bool CPicLabelList::IsAllChecked() const
+{
+    return !m_listCells.isEmpty() && GetCheckedPicCount() == m_listCells.size();
+}
+
+void CPicLabelList::SetLabelTips(const QList<QString>& tips)
+{
+    for (int i = 0; i < m_listCells.size(); ++i)
+        m_listCells.at(i)->setToolTip(i < tips.size() ? tips.at(i) : QString());
+}
+
+void CPicLabelList::SetPicSelected(unsigned id, bool selected)
+{
+    // One picture is selected at a time unless the list allows more.
+    for (CPicLabel* cell : m_listCells) {
+        if (cell->GetId() == id)
+            cell->SetSelected(selected);
+        else if (selected && !m_bMultiSel)
+            cell->SetSelected(false);
+    }
+}
+
+QList<unsigned> CPicLabelList::GetSelectedPics() const
+{
+    QList<unsigned> ids;
+    for (CPicLabel* cell : m_listCells) {
+        if (cell->IsSelected())
+            ids.append(cell->GetId());
+    }
+    return ids;
+}
+
+void CPicLabelList::SetPictureButtonShow(bool show)
+{
+    m_bPictureButtonShow = show;
+    for (CPicLabel* cell : m_listCells)
+        cell->SetPictureButtonVisible(show);
 }
 
 }  // namespace CorvaGUIToolkit

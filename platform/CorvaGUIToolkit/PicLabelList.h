@@ -1,27 +1,37 @@
 #pragma once
 
 #include <QFrame>
+#include <QHash>
 #include <QList>
-#include <QMap>
 #include <QPixmap>
 #include <QSize>
 
+class QAbstractButton;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
+class QMouseEvent;
 
 namespace CorvaGUIToolkit {
 
-// The pictures of a list, numbered in the order they are added, from 1.
+// Numbers the pictures of a list from 1, in the order they are added. The
+// pictures removed last get their numbers back when they are added again
+// (copies of the same pixmaps, in the same order), so a list redrawn at
+// another size keeps its numbers; nothing older is remembered.
 class CPicDataModel
 {
 public:
     unsigned Add(const QPixmap& picture);
-    QPixmap Picture(unsigned id) const { return m_mapPictures.value(id); }
+    // The pictures added so far become the ones removed last.
+    void RemoveAll();
 
 private:
+    // Numbers by pixmap cache key; several equal keys (null pixmaps) in order.
+    using Numbers = QHash<qint64, QList<unsigned>>;
+
     unsigned m_uLastId = 0;
-    QMap<unsigned, QPixmap> m_mapPictures;
+    Numbers m_current;
+    Numbers m_removed;
 };
 
 // One cell of a picture list: the picture, a caption under it and a check box.
@@ -41,9 +51,20 @@ public:
     // Emits SignalCheckStateChanged() when the state changes, as a click does.
     void SetChecked(bool checked);
     QCheckBox* GetCheckBox() const { return m_pCheckBox; }
+    void SetCaptionVisible(bool visible);
+    // A selected cell is outlined.
+    void SetSelected(bool selected);
+    bool IsSelected() const { return m_bSelected; }
+    void SetPictureButtonVisible(bool visible);
 
 signals:
     void SignalCheckStateChanged();
+    void SignalPictureButtonClicked();
+    // A left click on the cell outside its check box and picture button.
+    void SignalClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     unsigned m_uId;
@@ -51,6 +72,8 @@ private:
     QLabel* m_pPicture = nullptr;
     QLabel* m_pCaption = nullptr;
     QCheckBox* m_pCheckBox = nullptr;
+    QAbstractButton* m_pPictureButton = nullptr;
+    bool m_bSelected = false;
 };
 
 // A grid of picture cells, five to a row, shown a page at a time.
@@ -76,9 +99,25 @@ public:
     // The IDs of the checked pictures in list order; with ids, the count is also written there.
     QList<unsigned> GetCheckedPics(int* count) const;
     void SetPicChecked(unsigned id, bool checked);
+    // Picture-show style: the cells show their pictures alone, without the
+    // caption line; tool tips carry any text.
+    void SetPictureShowType(bool pictureOnly);
+    // Off by default: selecting a cell clears any other selection.
+    void SetSupportMultiSel(bool support);
+    void SetPicSelected(unsigned id, bool selected);
+    // The IDs of the selected pictures in list order.
+    QList<unsigned> GetSelectedPics() const;
+    bool IsAllChecked() const;
+    // One tool tip per cell, in list order; cells past the list get none.
+    void SetLabelTips(const QList<QString>& tips);
+    // Each cell shows a picture button; pressing it selects the cell.
+    void SetPictureButtonShow(bool show);
 
 signals:
     void SignalPicCheckStateChanged();
+    void SignalPicButtonPushed();
+    // The ID of the cell clicked for the detail view.
+    void SignalPicLabelClickedWithLsh(unsigned int uLsh);
 
 private:
     void Relayout();
@@ -90,6 +129,9 @@ private:
     unsigned m_uPageSize = 25;
     unsigned m_uPage = 1;
     bool m_bCheckBoxVisible = false;
+    bool m_bPictureOnly = false;
+    bool m_bMultiSel = false;
+    bool m_bPictureButtonShow = false;
 };
 
 }  // namespace CorvaGUIToolkit

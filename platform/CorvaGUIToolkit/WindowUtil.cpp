@@ -120,4 +120,10 @@ QPoint GetAvailablePoint(const QPoint& point)
     return QPoint(qBound(area.left(), point.x(), area.right()), qBound(area.top(), point.y(), area.bottom()));
 }
 
+QRect GetAvailableGeometry(const QRect& rect, const QWidget* widget)
+{
+    const QScreen* screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
+    return screen ? FitOnArea(rect, screen->availableGeometry()) : rect;
+}
+
 }  // namespace CorvaGUIToolkit

@@ -55,4 +55,8 @@ void MoveToScreenCenter(QWidget* window);
 // the primary screen when it lies on none.
 QPoint GetAvailablePoint(const QPoint& point);
 
+// The rectangle (screen coordinates) fitted, as FitOnArea does, on the
+// available area of the widget's screen; as it is when there is no screen.
+QRect GetAvailableGeometry(const QRect& rect, const QWidget* widget);
+
 }  // namespace CorvaGUIToolkit

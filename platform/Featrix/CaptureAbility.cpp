@@ -54,6 +54,9 @@ JpegCaptureAbility::JpegCaptureAbility(const std::string& document)
     const details::XmlDocument xml = ReadCapability(document, "JpegCaptureAbility");
     const xmlNode* root = CapabilityRoot(xml);
     bValid = root != nullptr;
+    bPictureSearch = ChildFlag(root, "isSupportPictureSearch");
+    bFaceAttributeSearch = ChildFlag(root, "isSupportFaceAttributeSearch");
+    bUploadFaceAnalysis = ChildFlag(root, "isSupportUploadFaceAnalysis");
     bCaptureSchedule = ChildFlag(root, "isSupportSchedule");
     bCaptureCfg = ChildFlag(root, "isSupportCaptureCfg");
     const std::optional<int> slots = ChildNumber(root, "timeSlotNum");

@@ -9,6 +9,8 @@
 // abilities of Featrix/PlaybackCapability.h are.
 //
 // JpegCaptureAbility/ isSupportSchedule, isSupportCaptureCfg, timeSlotNum,
+// isSupportPictureSearch, isSupportFaceAttributeSearch,
+// isSupportUploadFaceAnalysis,
 // isSupportHoliday, isSupportHolidayAllDay, EventTriggers (comma list of
 // texts), Resolution (its presence is the resolution flag) with Continuous
 // and Event lists of Entry (name, value), ContinuousInterval and
@@ -51,6 +53,13 @@ public:
 
     // Read from a document the device gave.
     bool bValid = false;
+    // The channel's face pictures can be searched by a picture the device
+    // took by upload (its identifier and target go with the search).
+    bool bPictureSearch = false;
+    // Faces can be searched by their attributes (age group, gender, ...).
+    bool bFaceAttributeSearch = false;
+    // The device finds the faces of a picture uploaded to it.
+    bool bUploadFaceAnalysis = false;
     // The channel keeps a capture schedule, and capture settings.
     bool bCaptureSchedule = false;
     bool bCaptureCfg = false;

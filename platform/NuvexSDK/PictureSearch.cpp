@@ -12,6 +12,7 @@
 
 #include "NuvexSDK/NuvexSDK.h"
 #include "NuvexSDK/SdkCall.h"
+#include "SimulatedSite/PictureSearchSite.h"
 #include "SimulatedSite/RoadTrafficCaptures.h"
 #include "SimulatedSite/Site.h"
 #include "SiteFrames/RoadTrafficPicture.h"
@@ -238,12 +239,7 @@ int NVX_SDKChannelToQVIX(int loginID, int channel, int direction)
         return FailHandle(NVX_ERR_UNKNOWN_LOGIN);
     if (direction != 1)
         return FailHandle(NVX_ERR_PARAMETER);
-    // The HTTP interface counts the device's channels from 1, in their order.
-    const auto& channels = device->channels;
-    const auto found = std::find_if(channels.begin(), channels.end(), [channel](const simsite::ElementInfo& element) {
-        return element.number == channel;
-    });
-    if (found == channels.end())
-        return FailHandle(NVX_ERR_PARAMETER);
-    return static_cast<int>(found - channels.begin()) + 1;
+    // The site numbers the HTTP interface's channels, as its picture searches do.
+    const int qvix = simsite::QvixChannelOf(*device, channel);
+    return qvix > 0 ? qvix : FailHandle(NVX_ERR_PARAMETER);
 }

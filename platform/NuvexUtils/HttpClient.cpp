@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "NuvexUtils/NuvexUtils.h"
+#include "SimulatedSite/NetworkRoutes.h"
 
 namespace {
 
@@ -150,7 +153,12 @@ struct EasyDeleter
 {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
+struct SlistDeleter
+{
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
 using UrlPtr = std::unique_ptr<CURLU, UrlDeleter>;
+using SlistPtr = std::unique_ptr<curl_slist, SlistDeleter>;
 using EasyPtr = std::unique_ptr<CURL, EasyDeleter>;
 
 std::string UrlPart(CURLU* url, CURLUPart part)
@@ -200,8 +208,34 @@ std::size_t TakeAnswer(char* bytes, std::size_t size, std::size_t count, void* u
     return length;
 }
 
-void Configure(CURL* easy, Client& client, CURLU* url)
+// The URL's port, or its scheme's.
+std::uint16_t PortOf(CURLU* url)
 {
+    char* text = nullptr;
+    if (curl_url_get(url, CURLUPART_PORT, &text, CURLU_DEFAULT_PORT) != CURLUE_OK || !text)
+        return 0;
+    const long port = std::strtol(text, nullptr, 10);
+    curl_free(text);
+    return port > 0 && port <= 0xFFFF ? static_cast<std::uint16_t>(port) : 0;
+}
+
+// A site device's host and port reach the loopback server that answers for
+// it; the request, and so the credentials' host check, keep the URL's host.
+curl_slist* RouteOf(CURLU* url)
+{
+    const std::string host = UrlPart(url, CURLUPART_HOST);
+    const std::uint16_t port = PortOf(url);
+    const std::optional<std::uint16_t> loopback = simsite::FindNetworkRoute(host, port);
+    if (!loopback)
+        return nullptr;
+    const std::string entry = host + ":" + std::to_string(port) + ":127.0.0.1:" + std::to_string(*loopback);
+    return curl_slist_append(nullptr, entry.c_str());
+}
+
+void Configure(CURL* easy, Client& client, CURLU* url, curl_slist* route)
+{
+    if (route)
+        curl_easy_setopt(easy, CURLOPT_CONNECT_TO, route);
     curl_easy_setopt(easy, CURLOPT_CURLU, url);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
@@ -251,7 +285,8 @@ bool Exchange(Client& client, NUTILS_HTTP_EXCHANGE& exchange)
     const EasyPtr easy(curl_easy_init());
     if (!easy)
         return Fail(NUTILS_ERR_NO_RESOURCE);
-    Configure(easy.get(), client, url.get());
+    const SlistPtr route(RouteOf(url.get()));
+    Configure(easy.get(), client, url.get(), route.get());
     const CURLcode code = curl_easy_perform(easy.get());
     if (code != CURLE_OK)
         return Fail(TransferError(code, client));

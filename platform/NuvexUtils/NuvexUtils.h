@@ -19,7 +19,9 @@ bool NUtils_SetLogToFile(int level, const char* directory, bool autoDelete);
 
 // HTTP client: a client is created, given its parameters, makes short-link
 // exchanges (one request on a connection of its own) and is destroyed. A
-// client serves one thread at a time. Failing calls set the calling thread's
+// client serves one thread at a time. The simulated site's devices are
+// reached on its network: a URL naming a device's host and port connects to
+// the loopback server that answers for it (SimulatedSite/NetworkRoutes.h). Failing calls set the calling thread's
 // last error (NUtils_GetLastError); a call that succeeds clears it.
 
 // Error codes of NUtils_GetLastError.

@@ -12,12 +12,24 @@ CSearchCore::CSearchCore() : m_nOwner(CLibraryThread::Instance().NewOwner()), m_
 
 bool CSearchCore::Start(const CameraSource& source, Finder finder)
 {
+    return StartJob(source, [this, finder = std::move(finder)](const CameraSource& searched) {
+        auto found = std::make_shared<Files>(finder(searched));
+        Answered answered;
+        answered.uCount = static_cast<std::uint32_t>(found->size());
+        answered.keep = [this, found] { m_vecFiles = std::move(*found); };
+        return answered;
+    });
+}
+
+bool CSearchCore::StartJob(const CameraSource& source, Job job)
+{
     std::uint64_t search = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_bSearching)
             return FailCommand(kErrorBusy);
         m_bSearching = true;
+        m_bQuiet = false;
         search = ++m_nSearch;
         m_vecFiles.clear();
         m_source = source;
@@ -30,17 +42,43 @@ bool CSearchCore::Start(const CameraSource& source, Finder finder)
     CLibraryThread& thread = CLibraryThread::Instance();
     const std::int64_t answerMs = std::max(MediaOf(source).connectDelayMs, 0);
     thread.Post(m_nOwner, thread.NowMs() + answerMs, CLibraryThread::TaskKind::Timer,
-                [self = shared_from_this(), search, finder = std::move(finder)] { self->Answer(search, finder); });
+                [self = shared_from_this(), search, job = std::move(job)] { self->Answer(search, job); });
     return true;
 }
 
-void CSearchCore::Answer(std::uint64_t search, const Finder& finder)
+bool CSearchCore::RunJob(const CameraSource& source, const Job& job)
+{
+    std::uint64_t search = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bSearching)
+            return FailCommand(kErrorBusy);
+        m_bSearching = true;
+        m_bQuiet = true;
+        search = ++m_nSearch;
+        m_source = source;
+    }
+    const std::int32_t channelError = CheckChannel(source);
+    const Answered answered = channelError == 0 ? job(source) : Answered{channelError, 0, {}};
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (search != m_nSearch)
+        return false;
+    m_bSearching = false;
+    m_bQuiet = false;
+    if (answered.iError != 0)
+        return FailCommand(answered.iError);
+    if (answered.keep)
+        answered.keep();
+    return true;
+}
+
+void CSearchCore::Answer(std::uint64_t search, const Job& job)
 {
     std::optional<CameraSource> source = LastSource();
     if (!source)
         return;
-    const std::int32_t error = CheckChannel(*source);
-    Files found = error == 0 ? finder(*source) : Files();
+    const std::int32_t channelError = CheckChannel(*source);
+    const Answered answered = channelError == 0 ? job(*source) : Answered{channelError, 0, {}};
 
     CSearchObserver::Param answer;
     answer.struCamera = source->record;
@@ -49,11 +87,12 @@ void CSearchCore::Answer(std::uint64_t search, const Finder& finder)
         if (search != m_nSearch || !m_bSearching)
             return;
         m_bSearching = false;
-        m_vecFiles = std::move(found);
-        answer.state = error == 0 ? CSearchObserver::kSearchSucceeded : CSearchObserver::kSearchFailed;
-        answer.iErrorModule = error == 0 ? 0 : kErrorModuleSDK;
-        answer.iErrorCode = error;
-        answer.uFileCount = static_cast<std::uint32_t>(m_vecFiles.size());
+        if (answered.iError == 0 && answered.keep)
+            answered.keep();
+        answer.state = answered.iError == 0 ? CSearchObserver::kSearchSucceeded : CSearchObserver::kSearchFailed;
+        answer.iErrorModule = answered.iError == 0 ? 0 : kErrorModuleSDK;
+        answer.iErrorCode = answered.iError;
+        answer.uFileCount = answered.iError == 0 ? answered.uCount : 0;
     }
     m_observers.Notify(&CSearchObserver::UpdateSearchState, answer);
 }
@@ -62,16 +101,20 @@ bool CSearchCore::Interrupt()
 {
     CSearchObserver::Param interrupted;
     interrupted.state = CSearchObserver::kSearchInterrupted;
+    bool quiet = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_bSearching)
             return false;
         m_bSearching = false;
+        quiet = m_bQuiet;
+        m_bQuiet = false;
         ++m_nSearch;
         interrupted.struCamera = m_source ? m_source->record : corvane::CameraStruct();
     }
     CLibraryThread::Instance().CancelTimers(m_nOwner);
-    PostNotice(interrupted);
+    if (!quiet)
+        PostNotice(interrupted);
     return true;
 }
 

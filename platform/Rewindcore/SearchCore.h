@@ -26,6 +26,17 @@ public:
     // Runs on the library thread when the device answers.
     using Finder = std::function<Files(const CameraSource&)>;
 
+    // What a device's answer gives: 0 or the error code, the count its
+    // notice carries, and what the search keeps of it (run under the core's
+    // lock, only when the answer is still the search's own and succeeded).
+    struct Answered
+    {
+        std::int32_t iError = 0;
+        std::uint32_t uCount = 0;
+        std::function<void()> keep;
+    };
+    using Job = std::function<Answered(const CameraSource&)>;
+
     CSearchCore();
     CSearchCore(const CSearchCore&) = delete;
     CSearchCore& operator=(const CSearchCore&) = delete;
@@ -35,6 +46,12 @@ public:
     // False, with the last error kErrorBusy, while a search runs. Forgets the
     // previous results.
     bool Start(const CameraSource& source, Finder finder);
+    // The same for a search whose results are not record files.
+    bool StartJob(const CameraSource& source, Job job);
+    // The job on the calling thread, told to no observer: false, with the
+    // last error, while a search runs or when the device fails it; false when
+    // it is interrupted meanwhile.
+    bool RunJob(const CameraSource& source, const Job& job);
     // False when no search runs.
     bool Interrupt();
     void ClearFiles();
@@ -53,7 +70,7 @@ public:
     void Close();
 
 private:
-    void Answer(std::uint64_t search, const Finder& finder);
+    void Answer(std::uint64_t search, const Job& job);
     void PostNotice(const CSearchObserver::Param& param);
 
     const std::uint64_t m_nOwner;
@@ -62,6 +79,8 @@ private:
     mutable std::mutex m_mutex;
     std::uint64_t m_nSearch = 0;  // grows with every start, interruption and close
     bool m_bSearching = false;
+    // The search runs on a caller's thread (RunJob): no notice.
+    bool m_bQuiet = false;
     Files m_vecFiles;
     std::optional<CameraSource> m_source;
     std::string m_strSession;

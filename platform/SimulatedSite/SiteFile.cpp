@@ -182,7 +182,8 @@ ElementInfo ReadElement(CReader& reader, const Json::Value& item, const std::str
     return element;
 }
 
-// "capabilities": an object of documents by kind.
+// "capabilities": an object of documents by kind, each a text or an object
+// (kept as its JSON text).
 void ReadCapabilities(CReader& reader, const Json::Value& item, Capabilities& out, const std::string& where)
 {
     if (!reader.Ok() || !item.isMember("capabilities"))
@@ -192,8 +193,16 @@ void ReadCapabilities(CReader& reader, const Json::Value& item, Capabilities& ou
         reader.Fail(where, "\"capabilities\" is not an object");
         return;
     }
-    for (const std::string& kind : documents.getMemberNames())
+    for (const std::string& kind : documents.getMemberNames()) {
+        // A document the site reads itself may be written as an object.
+        if (documents[kind].isObject()) {
+            Json::StreamWriterBuilder writer;
+            writer["indentation"] = "";
+            out[kind] = Json::writeString(writer, documents[kind]);
+            continue;
+        }
         reader.Read(documents, kind.c_str(), out[kind], where + " capabilities");
+    }
 }
 
 // A panel's "loginDelayMs" and "logChunk"; its "logs" are read with the

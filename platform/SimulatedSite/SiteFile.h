@@ -22,7 +22,9 @@ struct DeviceInfo;
 // A device has "name" and may have "guid", "id", "category", "address",
 // "port", "loginID", "serialNo", "model", "softwareVersion", "deviceType",
 // "startChannelNo", "analogChannels", "userName", "password", "streamKey",
-// "encrypted", "capabilities" (documents by kind), "profile" and the element
+// "encrypted", "capabilities" (documents by kind: texts, or JSON objects the
+// site reads itself, such as "PictureSearch" of PictureSearchSite.h, kept as
+// their JSON text), "profile" and the element
 // lists "channels", "alarmInputs", "alarmOutputs", "doors", "zones",
 // "controllers". An element has "number" and may have "guid", "name", "id",
 // "type", "online", "enabled", "opened" and "linkage", the client linkage of

@@ -20,9 +20,11 @@
 #include <thread>
 
 #include "SimulatedSite/ChannelMedia.h"
+#include "SimulatedSite/PictureSearchSite.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteLog.h"
 #include "SiteFrames/FramePainter.h"
+#include "SiteFrames/PictureSearchPicture.h"
 #include "libFoundry/Log.h"
 
 namespace simsite {
@@ -172,8 +174,17 @@ bool ParseNumber(const std::string& text, std::int64_t& number)
     return true;
 }
 
-// "/pictures/<device>/<channel>/<seed>.jpg" (a query is ignored).
-std::optional<std::pair<ChannelRef, std::int64_t>> ParsePicturePath(std::string target)
+// What a picture path names: the channel and either a seed or the name of
+// a picture-search picture.
+struct PicturePath
+{
+    ChannelRef channel;
+    std::int64_t seed = -1;
+    std::string name;
+};
+
+// "/pictures/<device>/<channel>/<seed or picture name>.jpg" (a query is ignored).
+std::optional<PicturePath> ParsePicturePath(std::string target)
 {
     target = target.substr(0, target.find('?'));
     const std::string prefix = kPathPrefix;
@@ -188,11 +199,15 @@ std::optional<std::pair<ChannelRef, std::int64_t>> ParsePicturePath(std::string 
         rest.find('/', secondSlash + 1) != std::string::npos)
         return std::nullopt;
     std::int64_t channel = 0;
-    std::int64_t seed = 0;
+    PicturePath path;
+    const std::string last = rest.substr(secondSlash + 1);
     if (!ParseNumber(rest.substr(firstSlash + 1, secondSlash - firstSlash - 1), channel) || channel > 0xFFFF ||
-        !ParseNumber(rest.substr(secondSlash + 1), seed))
+        (!ParseNumber(last, path.seed) && !ParsePictureName(last)))
         return std::nullopt;
-    return std::make_pair(ChannelRef{rest.substr(0, firstSlash), static_cast<int>(channel)}, seed);
+    path.channel = ChannelRef{rest.substr(0, firstSlash), static_cast<int>(channel)};
+    if (path.seed < 0)
+        path.name = last;
+    return path;
 }
 
 std::string Response(const std::string& status, const std::string& body, const std::string& headers = {})
@@ -209,19 +224,21 @@ std::string Answer(const CSite& site, const std::string& nonce, const std::optio
     if (request->method != "GET")
         return Response("405 Method Not Allowed", {}, "Allow: GET\r\n");
     const auto picture = ParsePicturePath(request->target);
-    const std::optional<DeviceInfo> device = picture ? site.FindDeviceByGUID(picture->first.device) : std::nullopt;
+    const std::optional<DeviceInfo> device = picture ? site.FindDeviceByGUID(picture->channel.device) : std::nullopt;
     if (!device) {
         FOUNDRY_LOG_WARN(kSiteLogger, "Picture server: no picture at %s.", request->target.c_str());
         return Response("404 Not Found", {});
     }
     if (!Authenticated(*request, *device, nonce)) {
-        FOUNDRY_LOG_WARN(kSiteLogger, "Picture server: %s asked without the device's credentials.",
-                         request->target.c_str());
+        FOUNDRY_LOG_DEBUG(kSiteLogger,
+                          "Picture server: %s asked without valid credentials (the first step of a digest exchange).",
+                          request->target.c_str());
         return Response("401 Unauthorized", {},
                         std::string("WWW-Authenticate: Digest realm=\"") + kRealm + "\", qop=\"auth\", nonce=\"" +
                             nonce + "\", algorithm=MD5\r\n");
     }
-    const QByteArray jpeg = SeededPicture(site, picture->first, picture->second);
+    const QByteArray jpeg = picture->name.empty() ? SeededPicture(site, picture->channel, picture->seed)
+                                                  : SearchPictureFile(site, picture->channel, picture->name);
     if (jpeg.isEmpty())
         return Response("404 Not Found", {});
     return Response("200 OK", jpeg.toStdString(), "Content-Type: image/jpeg\r\n");

@@ -10,7 +10,9 @@ class QImage;
 // The HTTP interface the site's devices hand out picture URLs on: one server
 // on 127.0.0.1 at a port the system picks, answering
 //   GET /pictures/<device GUID>/<channel>/<seed>.jpg
-// with a JPEG painted when asked (nothing is kept per picture). A request
+//   GET /pictures/<device GUID>/<channel>/<picture name>.jpg
+// with a JPEG painted when asked (nothing is kept per picture); picture
+// names are those of the picture searches (PictureSearchPicture.h). A request
 // is authenticated by digest with the user name and password of the device
 // the path names; a device described without an account takes any.
 namespace simsite {

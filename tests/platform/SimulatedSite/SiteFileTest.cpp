@@ -242,10 +242,10 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     EXPECT_FALSE(log.Contains("left out")) << log.Text();
 
     const auto recorders = m_site.GetAddedDevices(DeviceFamily::Marb);
-    ASSERT_EQ(recorders.size(), 10u)
-        << "three recorders, two access controllers, the alarm host, three smart cameras and a storage server";
+    ASSERT_EQ(recorders.size(), 11u) << "three recorders, two access controllers, the alarm host, three smart "
+                                        "cameras, a storage server and an intelligent recorder";
     const auto all = m_site.GetDevices(DeviceFamily::Marb);
-    ASSERT_EQ(all.size(), 11u) << "one recorder waits to be added";
+    ASSERT_EQ(all.size(), 12u) << "one recorder waits to be added";
     EXPECT_FALSE(all.back().added);
     EXPECT_LT(all.back().loginID, 0) << "nobody logged in to it yet";
     for (const simsite::DeviceInfo& device : recorders) {

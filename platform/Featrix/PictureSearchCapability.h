@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Featrix/PlaybackCapability.h"
+
+// What a device offers its picture searches: its face-library capability,
+// its intelligent capability and its capture-search capability, each read
+// from the device logged in under a login ID. A record built from an empty
+// text holds the defaults (nothing offered).
+namespace Featrix {
+
+class FaceDataLibraryCap
+{
+public:
+    explicit FaceDataLibraryCap(const std::string& text);
+    // True when the device answered; the record is left alone otherwise.
+    static bool GetFaceDataLibraryCapability(FaceDataLibraryCap& cap, CapabilityError& error, int loginID);
+
+    // Face search by picture and face comparison go over the HTTP API; when
+    // clear, search by picture uses the device SDK and comparison is refused.
+    bool bQvixSearchByPicture = false;
+    bool bMultiChannel = false;
+    // "Number of Result to Show:" is offered.
+    bool bResultsToShow = false;
+    // Export Current Page and Download are offered.
+    bool bExportPackage = false;
+    // Comparison and stranger results count from 0 (from 1 when clear).
+    bool bPositionFromZero = false;
+    bool bPictureExport = false;
+    // The all-captures search goes over the HTTP API.
+    bool bQvixAllCaptures = false;
+};
+
+class FDLibCapAbility
+{
+public:
+    explicit FDLibCapAbility(const std::string& text);
+    // Reads the face-library ability of the channel; also refreshes the
+    // face-library capability when the device answers.
+    static bool GetFDLibCapAbility(FDLibCapAbility& ability, FaceDataLibraryCap& cap, CapabilityError& error,
+                                   int loginID, int channelNo, const std::string& request);
+
+    // The device searches faces over the HTTP API.
+    bool bQvixFaceSearch = false;
+};
+
+// One option of the intelligent capability: offered, with its keywords.
+struct IntelliOption
+{
+    bool bSupport = false;
+    std::vector<std::string> vecKeywords;
+};
+
+class IntelliCap
+{
+public:
+    explicit IntelliCap(const std::string& text = std::string());
+
+    IntelliOption attributes;
+    IntelliOption eventTypes;
+    // A human search may cover several cameras.
+    bool bHumanMultiChannel = false;
+    IntelliOption humanRecognition;
+};
+
+class ConfigCapXML
+{
+public:
+    static bool GetIntelliCap(IntelliCap& cap, CapabilityError& error, int loginID);
+};
+
+// The face attributes a capture search can ask for: the device keywords of
+// each; an empty list is an attribute not offered.
+class CaptureSearchCapbility
+{
+public:
+    explicit CaptureSearchCapbility(const std::string& text = std::string());
+
+    std::vector<std::string> vecAgeGroups;
+    std::vector<std::string> vecGenders;
+    std::vector<std::string> vecGlasses;
+    std::vector<std::string> vecSmiles;
+    std::vector<std::string> vecMasks;
+};
+
+class JsonCapApp
+{
+public:
+    static bool GetCaptureSearchCapability(CaptureSearchCapbility& cap, CapabilityError& error, int loginID);
+};
+
+}  // namespace Featrix

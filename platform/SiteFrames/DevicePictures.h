@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// The pictures the site's devices hand out by URL over their HTTP interface.
+// One picture server of the process's site answers for every device: the
+// first URL made starts it, and each device's HTTP host and port are routed
+// to it on the simulated network (SimulatedSite/NetworkRoutes.h), so the URL
+// names the device's own address and a client that sends credentials only
+// to the device's host reaches it.
+namespace simsite {
+
+struct DeviceInfo;
+
+// http://<device address>:<HTTP port>/pictures/<device GUID>/<channel>/<name>.jpg;
+// empty, logged, when the picture server cannot be started.
+std::string DevicePictureUrl(const DeviceInfo& device, int channel, const std::string& pictureName);
+
+}  // namespace simsite

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+class QByteArray;
+class QImage;
+
+// The pictures of the site's picture searches, painted when asked for (see
+// SimulatedSite/PictureSearchSite.h): the scene a picture was taken in, its
+// target painted where the picture's rectangle says, so a viewer that frames
+// the rectangle frames the target; the close-up of a face; the picture of a
+// face-library person. The same picture always gives the same bytes. Any
+// thread.
+namespace simsite {
+
+class CSite;
+struct ChannelRef;
+struct LibraryPerson;
+struct SitePicture;
+
+// 640 x 360.
+QImage SearchSceneFrame(const SitePicture& picture, const std::string& cameraName);
+// 240 x 300; a face matched with a library person looks like the person.
+QImage FaceCloseUpFrame(const SitePicture& picture);
+QImage LibraryPersonFrame(const LibraryPerson& person);
+
+// The JPEG file of a picture name of the channel (ScenePictureName,
+// CloseUpPictureName, PersonPictureName); empty for a name the channel has
+// no picture under.
+QByteArray SearchPictureFile(const CSite& site, const ChannelRef& channel, const std::string& name);
+
+}  // namespace simsite
