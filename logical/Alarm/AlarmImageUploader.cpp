@@ -7,8 +7,8 @@
 
 #include "KPX/File.h"
 #include "libFoundry/Log.h"
+#include "logical/Alarm/AlarmPictrueHelper.h"
 #include "logical/Alarm/IAlarm.h"
-#include "logical/Alarm/Internal/AlarmPictrueHelper.h"
 #include "logical/Common/Loggers.h"
 #include "logical/PublicInterface/AbstractDeviceStruct.h"
 

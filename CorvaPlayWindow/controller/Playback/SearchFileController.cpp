@@ -46,7 +46,7 @@ void CAbstractSearchFileController::UpdateSearchState(const Rewindcore::CSearchO
     emit SignalSearchFileEvent(CSearchFileEvent(param));
 }
 
-bool CAbstractSearchFileController::BeginSearch(bool bAccepted, const std::string& strCameraName)
+bool CAbstractSearchFileController::AcceptSearch(bool bAccepted)
 {
     // Whatever the library still has to tell of earlier searches is of no
     // interest to this one.
@@ -56,8 +56,14 @@ bool CAbstractSearchFileController::BeginSearch(bool bAccepted, const std::strin
     if (bAccepted) {
         m_startNotices.Expect();
         m_endNotices.Expect();
-        return true;
     }
+    return bAccepted;
+}
+
+bool CAbstractSearchFileController::BeginSearch(bool bAccepted, const std::string& strCameraName)
+{
+    if (AcceptSearch(bAccepted))
+        return true;
     ShowSearchError(LastErrorText(), strCameraName);
     emit SignalSearchFileStart();
     emit SignalSearchFileFailed();

@@ -78,6 +78,9 @@ protected:
     // the camera's name and GetSearchFailedUiInfo(), then the start, failed
     // and complete signals. Returns accepted.
     bool BeginSearch(bool bAccepted, const std::string& strCameraName);
+    // The flag and notice bookkeeping of a start without its signals: the
+    // flag is set to bAccepted. Returns bAccepted.
+    bool AcceptSearch(bool bAccepted);
     // The error box of a failed search.
     void ShowSearchError(const QString& strError, const std::string& strCameraName);
     // The text of the calling thread's last error; empty without the public

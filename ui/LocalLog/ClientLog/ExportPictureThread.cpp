@@ -16,7 +16,7 @@
 #include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
-#include "logical/Alarm/Internal/AlarmPictrueHelper.h"
+#include "logical/Alarm/AlarmPictrueHelper.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"

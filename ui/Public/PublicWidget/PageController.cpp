@@ -42,6 +42,14 @@ void CPageController::GoToPage(int page)
     emit SignalPageChanged();
 }
 
+void CPageController::ShowCurrentPage(int page)
+{
+    if (page < 1 || page > m_iPageCount)
+        return;
+    m_iCurrentPage = page;
+    PageBar::ShowPage(*m_pUi, m_iCurrentPage, m_iPageCount);
+}
+
 void CPageController::OnHomePageClicked()
 {
     GoToPage(1);

@@ -25,6 +25,10 @@ public:
     // reports page 1.
     void InitPageInfo(int pages, int total);
 
+    // Shows page as the current one without reporting it, for an owner that
+    // could not turn to the page it was told of; a page outside is ignored.
+    void ShowCurrentPage(int page);
+
     int GetCurrentPage() const { return m_iCurrentPage; }
     int GetPageCount() const { return m_iPageCount; }
 

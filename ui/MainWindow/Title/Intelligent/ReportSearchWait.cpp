@@ -6,7 +6,6 @@
 #include "CorvaGUIToolkit/Wait.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
 #include "Dataloom/DeviceLoginWaitManager.h"
-#include "libFoundry/Log.h"
 #include "ui/MainWindow/Title/Intelligent/AbstractSearchIntelligentController.h"
 
 namespace Corvane {
@@ -15,8 +14,6 @@ namespace report_search_wait {
 
 constexpr char kLogger[] = "[DLQ]";
 const char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
-
-using Clock = std::chrono::steady_clock;
 
 std::atomic<int>& PollInterval()
 {
@@ -52,13 +49,18 @@ std::chrono::milliseconds CReportSearchWait::GetSearchBound()
     return std::chrono::milliseconds(report_search_wait::SearchBound().load());
 }
 
-CReportSearchWait::CReportSearchWait(Dataloom::CDeviceLoginWaitManager* loginWaiter) : m_pLoginWaiter(loginWaiter) {}
+CReportSearchWait::CReportSearchWait(Dataloom::CDeviceLoginWaitManager* loginWaiter)
+    : m_pLoginWaiter(loginWaiter), m_bound(report_search_wait::kLogger, "report search", [this] {
+          if (m_pLoginWaiter)
+              m_pLoginWaiter->CancelWait();
+      })
+{
+}
 
 void CReportSearchWait::Run(QWidget* parent, const QString& text, const Phases& phases,
                             const std::function<void()>& onCancel)
 {
-    m_bCancel = false;
-    m_deadline = (report_search_wait::Clock::now() + GetSearchBound()).time_since_epoch().count();
+    m_bound.Start(GetSearchBound());
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
         parent, QString::fromLatin1(report_search_wait::kLoadingAnimation), text,
         [this, &phases] { RunWorker(phases); }, onCancel);
@@ -77,22 +79,12 @@ void CReportSearchWait::EndDispatch()
 
 void CReportSearchWait::Cancel()
 {
-    m_bCancel = true;
-    if (m_pLoginWaiter)
-        m_pLoginWaiter->CancelWait();
+    m_bound.Cancel();
 }
 
 bool CReportSearchWait::IsCancelled()
 {
-    if (m_bCancel)
-        return true;
-    if (report_search_wait::Clock::now().time_since_epoch().count() < m_deadline)
-        return false;
-    FOUNDRY_LOG_ERROR(report_search_wait::kLogger,
-                      "The report search ran out of its %lld ms; the searches still running are stopped.",
-                      static_cast<long long>(GetSearchBound().count()));
-    Cancel();
-    return true;
+    return m_bound.IsCancelled();
 }
 
 void CReportSearchWait::Poll()
@@ -107,7 +99,7 @@ void CReportSearchWait::RunWorker(const Phases& phases)
     phases.handOver();
     WaitForDispatch();
     WaitForControllers(phases.controllers());
-    m_bCancel = false;
+    m_bound.Lower();
 }
 
 // The dispatcher watches the cancel flag and the bound itself; only a slot
@@ -125,16 +117,13 @@ void CReportSearchWait::WaitForDispatch()
 
 void CReportSearchWait::WaitForControllers(const std::vector<CAbstractSearchIntelligentController*>& controllers)
 {
-    for (CAbstractSearchIntelligentController* controller : controllers) {
-        while (controller->IsSearching()) {
-            // Interrupted once, not waited for: its interrupted state ends it later.
-            if (IsCancelled()) {
-                controller->Interrupt();
-                break;
-            }
+    // A cancelled controller is interrupted once, not waited for: its
+    // interrupted state ends it later.
+    for (CAbstractSearchIntelligentController* controller : controllers)
+        m_bound.WaitWhileSearching(*controller, [] {
             Poll();
-        }
-    }
+            return true;
+        });
 }
 
 }  // namespace Corvane

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "ui/MainWindow/Title/Intelligent/SearchWaitBound.h"
+
 class QString;
 class QWidget;
 
@@ -79,9 +81,8 @@ private:
     void WaitForControllers(const std::vector<CAbstractSearchIntelligentController*>& controllers);
 
     Dataloom::CDeviceLoginWaitManager* const m_pLoginWaiter;
-    std::atomic<bool> m_bCancel{false};
+    CSearchWaitBound m_bound;
     std::atomic<int> m_iDispatch{kNoDispatch};
-    std::atomic<std::chrono::steady_clock::rep> m_deadline{0};
 };
 
 }  // namespace Corvane

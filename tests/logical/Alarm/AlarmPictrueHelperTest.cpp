@@ -1,4 +1,4 @@
-#include "logical/Alarm/Internal/AlarmPictrueHelper.h"
+#include "logical/Alarm/AlarmPictrueHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -190,7 +190,7 @@ TEST_P(AlarmPictrueHelperFailure, HandsOutNothingAndSetsTheLastError)
     EXPECT_FALSE(download.succeeded);
     EXPECT_EQ(download.error, (Foundry::Error::_ErrorCode{Foundry::Error::kSourceNuvexUtils, failure.error}));
     EXPECT_TRUE(download.untouchedOnFailure);
-    EXPECT_TRUE(log.Contains("ERROR Holt Failed to download the alarm picture from device 127.0.0.1")) << log.Text();
+    EXPECT_TRUE(log.Contains("ERROR Holt Failed to download the picture from device 127.0.0.1")) << log.Text();
     EXPECT_FALSE(log.Contains(kPassword)) << log.Text();
 }
 

@@ -1,4 +1,4 @@
-#include "logical/Alarm/Internal/AlarmPictrueHelper.h"
+#include "logical/Alarm/AlarmPictrueHelper.h"
 
 #include <cstring>
 #include <limits>
@@ -51,7 +51,7 @@ std::string DevicePictureHost(const LoginParam& login)
 bool FailDevicePictureDownload(const LoginParam& login, const char* step, std::uint32_t code)
 {
     Foundry::Error::SetLastError({Foundry::Error::kSourceNuvexUtils, static_cast<std::int32_t>(code)});
-    FOUNDRY_LOG_ERROR(loggers::kUpkeep, "Failed to download the alarm picture from device %s: %s (error %u).",
+    FOUNDRY_LOG_ERROR(loggers::kUpkeep, "Failed to download the picture from device %s: %s (error %u).",
                       login.Address.c_str(), step, code);
     return false;
 }

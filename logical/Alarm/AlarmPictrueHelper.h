@@ -1,7 +1,8 @@
 #pragma once
 
-// Free functions through which the alarm picture services fetch pictures
-// from where they live. A buffer handed out goes back through the free
+// Free functions through which the client fetches pictures from where they
+// live: the alarm picture services, the export of the client log's pictures
+// and the picture search. A buffer handed out goes back through the free
 // function of the family that produced it.
 
 #include <cstdint>

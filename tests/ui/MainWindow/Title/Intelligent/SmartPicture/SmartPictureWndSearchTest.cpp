@@ -1,0 +1,171 @@
+// The Search button of a picture-search page: what it refuses and says, that
+// a refused search leaves the results on show alone, and that a device whose
+// abilities cannot be read searches with its own defaults, not with what the
+// device searched before offered.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "SmartPictureWndSiteFixture.h"
+#include "support/LogCapture.h"
+
+namespace corvane::test {
+namespace smart_picture_wnd_search_test {
+
+using Corvane::SmartPictureType;
+
+class SmartPictureWndSearchTest : public SmartPictureWndSiteFixture
+{
+protected:
+    std::size_t Searches() const
+    {
+        std::size_t count = 0;
+        for (const simsite::SdkCall& call : Site().GetJournal()) {
+            const bool answer =
+                call.function.size() > 7 && call.function.compare(call.function.size() - 7, 7, ".Answer") == 0;
+            if (call.function.rfind("Rewindcore.Search", 0) == 0 && !answer)
+                ++count;
+        }
+        return count;
+    }
+};
+
+struct RefusalCase
+{
+    const char* shows;
+    SmartPictureType type;
+    std::function<void(SmartPictureWndSearchTest&)> arrange;
+    const char* notice;
+};
+
+TEST_F(SmartPictureWndSearchTest, RefusedSearchesSayWhyAndSearchNothing)
+{
+    using T = SmartPictureWndSearchTest;
+    const RefusalCase cases[] = {
+        {"no camera checked", Corvane::SmartPictureVehicle, [](T&) {}, "Please select cameras."},
+        {"cameras of two devices, also on the human page", Corvane::SmartPictureHuman,
+         [](T& t) {
+             t.CheckCameras({{"Picture Recorder", "P1"}, {"Other Recorder", "Q1"}});
+         },
+         "Select a device."},
+        {"start equal to end", Corvane::SmartPictureVehicle,
+         [](T& t) {
+             t.CheckCameras({{"Picture Recorder", "P1"}});
+             t.SetSeconds(1);
+         },
+         "The start time can't be later than or equal to end time."},
+        {"two cameras of one device on the vehicle page", Corvane::SmartPictureVehicle,
+         [](T& t) {
+             t.CheckCameras({{"Picture Recorder", "P1"}, {"Picture Recorder", "P2"}});
+         },
+         "The device does not support multiple channels."},
+        {"two cameras on the behaviour page", Corvane::SmartPictureBehavior,
+         [](T& t) {
+             t.CheckCameras({{"Picture Recorder", "P1"}, {"Picture Recorder", "P2"}});
+         },
+         "The device does not support multiple channels."},
+        {"two cameras for faces on a device without multiple channels", Corvane::SmartPictureFace,
+         [](T& t) {
+             t.SetCapability(kPictureGUID, "FaceDataLibraryCap", {"isSupportFCSearchByPicture"});
+             t.CheckCameras({{"Picture Recorder", "P1"}, {"Picture Recorder", "P2"}});
+         },
+         "The device does not support multiple channels."},
+        {"two cameras for human bodies without the multi-channel ability", Corvane::SmartPictureHuman,
+         [](T& t) {
+             t.CheckCameras({{"Picture Recorder", "P1"}, {"Picture Recorder", "P2"}});
+         },
+         "The device does not support multiple channels."},
+        {"search by picture without a picture", Corvane::SmartPictureFace,
+         [](T& t) {
+             t.CheckCameras({{"Picture Recorder", "P1"}});
+             SelectData(t.Child<QComboBox>("m_pSearchTypeCmb"), "Picture");
+         },
+         "Please select a picture at least."},
+        {"face comparison on a device that compares no faces", Corvane::SmartPictureFace,
+         [](T& t) {
+             t.SetCapability(kPictureGUID, "FaceDataLibraryCap", {"isSupportMultiChannel"});
+             t.CheckCameras({{"Picture Recorder", "P1"}});
+             SelectData(t.Child<QComboBox>("m_pSearchTypeCmb"), "EventType");
+             SelectData(t.Child<QComboBox>("m_pComboBoxEventType"), "faceContrast");
+         },
+         "The device is not supported."},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.shows);
+        Page(c.type);
+        SetSeconds(60);
+        c.arrange(*this);
+        Site().ClearJournal();
+        Search();
+        EXPECT_EQ(Notices(), QStringList{QString::fromLatin1(c.notice)});
+        EXPECT_EQ(Searches(), 0u);
+    }
+}
+
+TEST_F(SmartPictureWndSearchTest, StartOneSecondBeforeEndIsAccepted)
+{
+    Page(Corvane::SmartPictureVehicle);
+    CheckCameras({{"Picture Recorder", "P1"}});
+    SetSeconds(2);
+    Search();
+    EXPECT_TRUE(WaitFor([this] { return Cells().size() == 2; }));
+    EXPECT_TRUE(Notices().isEmpty());
+}
+
+TEST_F(SmartPictureWndSearchTest, ARefusedSearchLeavesTheResultsAndThePagerAlone)
+{
+    Page(Corvane::SmartPictureVehicle);
+    CheckCameras({{"Picture Recorder", "P1"}});
+    SetSeconds(60);
+    Search();
+    ASSERT_TRUE(WaitFor([this] { return Cells().size() == 25; }));
+    const auto shown = ShownSlots();
+    auto* pager = Child<Corvane::CPageController>("m_pPageController");
+    ASSERT_EQ(pager->GetPageCount(), 3);
+
+    CheckCameras({{"Picture Recorder", "P1"}}, false);
+    Search();
+    EXPECT_EQ(Notices(), QStringList{QStringLiteral("Please select cameras.")});
+    EXPECT_EQ(Cells().size(), 25u);
+    EXPECT_EQ(ShownSlots(), shown);
+    EXPECT_EQ(pager->GetPageCount(), 3);
+
+    // The pager still turns the pages of the earlier search.
+    CheckCameras({{"Picture Recorder", "P1"}});
+    NextPage();
+    EXPECT_TRUE(WaitFor([&] { return !ShownSlots().empty() && ShownSlots().front() == shown.front() + 25; }));
+}
+
+TEST_F(SmartPictureWndSearchTest, AFailedCapabilityReadDoesNotKeepTheOtherDevicesAbilities)
+{
+    SetCapability(kPictureGUID, "FaceDataLibraryCap", {"isSupportFCSearchByPicture", "isSupportMultiChannel"});
+    RemoveCapability(kOtherGUID, "FaceDataLibraryCap");
+    Page(Corvane::SmartPictureFace);
+    SetSeconds(600);
+    SelectData(Child<QComboBox>("m_pSearchTypeCmb"), "EventType");
+    SelectData(Child<QComboBox>("m_pComboBoxEventType"), "faceContrast");
+
+    CheckCameras({{"Picture Recorder", "P1"}});
+    Site().ClearJournal();
+    Search();
+    EXPECT_TRUE(Notices().isEmpty());
+    EXPECT_EQ(Calls("SearchFaceImagesByQVIX").size(), 1u);
+
+    // The other recorder does not answer its face-library abilities: it
+    // searches with the defaults, which compare no faces.
+    CheckCameras({{"Picture Recorder", "P1"}}, false);
+    CheckCameras({{"Other Recorder", "Q1"}});
+    for (const char* kind : {"Featrix_FDLibCapAbility", "Featrix_FaceDataLibraryCap", "Featrix_FaceDataLibraryCap"})
+        Site().ScriptOutcome(kind, simsite::Outcome::Failure(23));
+    Site().ClearJournal();
+    LogCapture log;
+    Search();
+    EXPECT_TRUE(log.Contains("face-library capability of the device logged in as " +
+                             std::to_string(m_logins.at(kOtherGUID)) + " failed"))
+        << log.Text();
+    EXPECT_EQ(Notices(), QStringList{QStringLiteral("The device is not supported.")});
+    EXPECT_TRUE(Calls("SearchFaceImagesByQVIX").empty());
+}
+
+}  // namespace smart_picture_wnd_search_test
+}  // namespace corvane::test

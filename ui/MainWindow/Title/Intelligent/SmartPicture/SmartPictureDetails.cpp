@@ -1,0 +1,180 @@
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureDetails.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
+#include <QStringList>
+
+#include "CorvaGUIToolkit/TextConvert.h"
+#include "NuvexSDK/NuvexSDK.h"
+#include "NuvexSDK/PictureSearch.h"
+#include "Rewindcore/PictureRecords.h"
+#include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
+#include "logical/PublicInterface/ICamera.h"
+#include "logical/PublicInterface/LoginParam.h"
+
+namespace Corvane::SmartPictureDetails {
+
+namespace {
+
+QString DetailsTr(const char* text)
+{
+    return QCoreApplication::translate("CSmartPictureWnd", text);
+}
+
+// A few bytes may claim a picture of gigabytes: such a claim is not decoded.
+QPixmap DecodeDetailsBytes(const unsigned char* bytes, std::size_t length)
+{
+    constexpr qint64 kDetailsMaxPixels = 64 * 1024 * 1024;
+    if (!bytes || length == 0 || length > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return QPixmap();
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<int>(length)));
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kDetailsMaxPixels)
+        return QPixmap();
+    return QPixmap::fromImage(reader.read());
+}
+
+}  // namespace
+
+DetailsPath ChooseDetailsPath(int searchMode, int faceSearchType, bool qvixAllCaptures)
+{
+    switch (searchMode) {
+        case SearchModeHuman:
+            return DetailsPath::Human;
+        case SearchModeBehavior:
+            return DetailsPath::PlainWithRect;
+        case SearchModeVehicle:
+            return DetailsPath::PlainWithoutRect;
+        case SearchModeFace:
+            break;
+        default:
+            return DetailsPath::None;
+    }
+    switch (faceSearchType) {
+        case 1:
+            return qvixAllCaptures ? DetailsPath::Face : DetailsPath::PlainWithRect;
+        case 0:
+        case 3:
+        case 4:
+        case 5:
+            return DetailsPath::Face;
+        case 2:
+            return DetailsPath::FaceComparison;
+        default:
+            return DetailsPath::None;
+    }
+}
+
+QString HumanAttributeLine(const HumanAttributeTexts& texts, const std::optional<int>& similarity)
+{
+    QString line = QStringList{texts.strAgeGroup,    texts.strGender, texts.strGlasses,
+                               texts.strJacketColor, texts.strBag,    texts.strRide}
+                       .join(QLatin1Char(' '));
+    if (similarity)
+        line += QStringLiteral("  ") + DetailsTr("Similarity:") + QString::number(*similarity);
+    return line;
+}
+
+QString HumanLabelText(int cameraNumber, const QString& attributeLine, int language)
+{
+    const QString camera = DetailsTr("Camera:") + QString::number(cameraNumber);
+    return language == kAttributeLanguage ? camera + QStringLiteral("  ") + attributeLine : camera;
+}
+
+QString FaceLabelText(const QString& cameraName, const FaceAttributeTexts& texts, int language)
+{
+    const QString camera = DetailsTr("Camera:") + cameraName;
+    if (language != kAttributeLanguage)
+        return camera;
+    return QStringList{camera, texts.strGender, texts.strAgeGroup, texts.strGlasses, texts.strSmile, texts.strMask}
+        .join(QStringLiteral("  "));
+}
+
+ChannelConverter SdkChannelConverter()
+{
+    return {[](int userID, int channelNo) { return NVX_SDKChannelToQVIX(userID, channelNo, 1); },
+            [] { return NVX_GetLastError(); }};
+}
+
+int HumanCameraNumber(const std::vector<corvane::ICamera*>& searchCameras, int recordChannel,
+                      const ChannelConverter& converter)
+{
+    if (searchCameras.size() != 1)
+        return recordChannel;
+    const corvane::ICamera* camera = searchCameras.front();
+    return camera ? converter.toQvix(camera->GetUserID(), camera->GetChannelNo()) : -1;
+}
+
+ClipCameraChoice ChooseClipCamera(const std::vector<corvane::ICamera*>& searchCameras, int recordChannel,
+                                  const ChannelConverter& converter)
+{
+    ClipCameraChoice choice;
+    if (searchCameras.size() == 1) {
+        choice.pCamera = searchCameras.front();
+    } else {
+        for (corvane::ICamera* camera : searchCameras) {
+            // A list entry without a camera cannot have taken the picture.
+            if (!camera)
+                continue;
+            const int channel = converter.toQvix(camera->GetUserID(), camera->GetChannelNo());
+            if (channel == -1) {
+                choice.bFailed = true;
+                choice.uError = converter.lastError();
+                return choice;
+            }
+            if (channel == recordChannel) {
+                choice.pCamera = camera;
+                break;
+            }
+        }
+    }
+    if (choice.pCamera)
+        choice.strCameraName = CorvaGUIToolkit::ConvertToUnicode(choice.pCamera->GetCameraName());
+    return choice;
+}
+
+QString ChannelConversionNotice(std::uint32_t error)
+{
+    return DetailsTr("%1").arg(error);
+}
+
+QPixmap DecodeRecordPicture(const Rewindcore::PlainPictureInfo& record)
+{
+    // The stated length is the device's word; the buffer's own size bounds it.
+    const std::size_t length = record.pPicBuf ? std::min<std::size_t>(record.uPicLen, record.pPicBuf->size()) : 0;
+    QPixmap picture = DecodeDetailsBytes(record.PictureBytes(), length);
+    if (picture.isNull())
+        FOUNDRY_LOG_ERROR(corvane::loggers::kClient, "The found picture (%u bytes) does not decode; not shown.",
+                          record.uPicLen);
+    return picture;
+}
+
+QPixmap DownloadDetailsPicture(const PictureDownloader& download, const corvane::LoginParam& login,
+                               const std::string& url)
+{
+    unsigned char* data = nullptr;
+    unsigned int length = 0;
+    // A failed download leaves the buffer null, and the decoding below fails.
+    download(data, length, login, url);
+    const std::unique_ptr<unsigned char[]> bytes(data);
+    QPixmap picture = DecodeDetailsBytes(bytes.get(), length);
+    if (picture.isNull())
+        FOUNDRY_LOG_ERROR(corvane::loggers::kClient,
+                          "The found picture from device %s (%u bytes) was not downloaded or does not decode; "
+                          "not shown.",
+                          login.Address.c_str(), length);
+    return picture;
+}
+
+}  // namespace Corvane::SmartPictureDetails

@@ -1,0 +1,128 @@
+#pragma once
+
+// What opening a found picture in the detail area decides without the page:
+// the way the picture is opened, the texts under it, the camera whose clip is
+// loaded, and the picture itself, decoded with every downloaded buffer
+// released. Texts are translated in the page's context; GUI thread.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+class QPixmap;
+
+namespace corvane {
+class ICamera;
+struct LoginParam;
+}  // namespace corvane
+
+namespace Rewindcore {
+struct PlainPictureInfo;
+}
+
+namespace Corvane::SmartPictureDetails {
+
+// The page's search modes (not numbered as Corvane::SmartPictureType).
+enum SearchMode
+{
+    SearchModeFace = 0,
+    SearchModeVehicle = 1,
+    SearchModeBehavior = 2,
+    SearchModeHuman = 3,
+};
+
+// The client language whose labels carry the attribute texts.
+constexpr int kAttributeLanguage = 1;
+
+enum class DetailsPath
+{
+    None,
+    // The device SDK searches' records, with their picture bytes.
+    PlainWithRect,
+    PlainWithoutRect,
+    // Pictures the device keeps only as a URL.
+    Human,
+    Face,
+    FaceComparison,
+};
+
+// qvixAllCaptures: the device searches all captures (face search type 1)
+// over its HTTP API, so those results carry URLs rather than bytes.
+DetailsPath ChooseDetailsPath(int searchMode, int faceSearchType, bool qvixAllCaptures);
+
+// Translated attribute texts; an empty text is an attribute the device did not know.
+struct HumanAttributeTexts
+{
+    QString strAgeGroup;
+    QString strGender;
+    QString strGlasses;
+    QString strJacketColor;
+    QString strBag;
+    QString strRide;
+};
+
+struct FaceAttributeTexts
+{
+    QString strGender;
+    QString strAgeGroup;
+    QString strGlasses;
+    QString strSmile;
+    QString strMask;
+};
+
+// The six texts joined by one space each, empty ones keeping their spaces;
+// a search by picture appends its similarity.
+QString HumanAttributeLine(const HumanAttributeTexts& texts, const std::optional<int>& similarity);
+QString HumanLabelText(int cameraNumber, const QString& attributeLine, int language);
+QString FaceLabelText(const QString& cameraName, const FaceAttributeTexts& texts, int language);
+
+// Turns a camera's SDK channel into the channel number of its device's HTTP
+// interface: -1 on failure, lastError then telling why.
+struct ChannelConverter
+{
+    std::function<int(int userID, int channelNo)> toQvix;
+    std::function<std::uint32_t()> lastError;
+};
+
+// The device SDK's conversion (direction 1) and last error.
+ChannelConverter SdkChannelConverter();
+
+// The camera number a human picture is labelled with: computed from the one
+// search camera, else the record's own channel.
+int HumanCameraNumber(const std::vector<corvane::ICamera*>& searchCameras, int recordChannel,
+                      const ChannelConverter& converter);
+
+struct ClipCameraChoice
+{
+    // A conversion failed; uError holds the SDK's error number.
+    bool bFailed = false;
+    std::uint32_t uError = 0;
+    // Null when no search camera took the picture.
+    corvane::ICamera* pCamera = nullptr;
+    QString strCameraName;
+};
+
+// The search camera whose QVIX channel is the record's; a single search
+// camera is taken whatever the record says.
+ClipCameraChoice ChooseClipCamera(const std::vector<corvane::ICamera*>& searchCameras, int recordChannel,
+                                  const ChannelConverter& converter);
+QString ChannelConversionNotice(std::uint32_t error);
+
+// Null when the record holds no picture that decodes; logged.
+QPixmap DecodeRecordPicture(const Rewindcore::PlainPictureInfo& record);
+
+// Downloads as the search facade does: a new[] buffer on success, the
+// caller's buffer untouched on failure.
+using PictureDownloader = std::function<bool(unsigned char*& data, unsigned int& length,
+                                             const corvane::LoginParam& login, const std::string& url)>;
+
+// The picture at the URL, null when the download or the decoding failed
+// (logged); whatever the downloader handed out is released before return.
+QPixmap DownloadDetailsPicture(const PictureDownloader& download, const corvane::LoginParam& login,
+                               const std::string& url);
+
+}  // namespace Corvane::SmartPictureDetails

@@ -1,0 +1,142 @@
+// The picture-search window as a whole: its form, the objects it owns and
+// their lifetime. A window closed during a search stops the search thread
+// before anything the thread reports to is gone.
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
+
+#include <QAbstractButton>
+#include <QDate>
+#include <QDateTime>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLayout>
+#include <QTimer>
+
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/PicLabelList.h"
+#include "CorvaGUIToolkit/SortFilterModel.h"
+#include "libFoundry/Log.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureResources.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartSearchCameraModel.h"
+#include "ui/MainWindow/Title/Intelligent/Vocabulary/DataTransPublic.h"
+#include "ui/Public/PublicWidget/ResourceTreeParam.h"
+#include "ui_SmartPictureWnd.h"
+
+namespace Corvane {
+
+namespace {
+
+const char kSmartPictureWndLogger[] = "SmartPictureWnd";
+
+// Data roles of the camera model the proxy filters on, and what passes.
+constexpr int kSmartPictureFilterRole = 670;
+constexpr int kSmartPictureSecondaryFilterRole = 719;
+
+// The width the form gives the condition column.
+constexpr int kSmartPictureConditionWidth = 220;
+
+// Left and vertically centred.
+constexpr int kSmartPictureHeaderAlignment = 129;
+
+}  // namespace
+
+CSmartPictureWnd::CSmartPictureWnd(SmartPictureType type, QWidget* parent)
+    : QFrame(parent), ui(std::make_unique<Ui::CSmartPictureWnd>()), m_iPageType(type)
+{
+    InitSmartPictureResources();
+    ui->setupUi(this);
+    InitControls();
+    InitControlsWithType(type);
+    FitConditionColumn();
+    ConnectConditions();
+    InitPager();
+    InitCameraTree(type);
+    m_pSearchController = new corvane::CSmartImageSearchController(this);
+    ConnectSearch();
+    InitSearchTimes();
+    m_pImportTimer = new QTimer(this);
+    ui->m_pFrame_PictureResult->SetPictureShowType(true);
+    ui->m_pFrame_PictureFace->SetSupportMultiSel(false);
+    CorvaGUIToolkit::CObjectSingleton<CDataTransPublic>::InstanceWith(this);
+    ConnectPictureDetails();
+}
+
+CSmartPictureWnd::~CSmartPictureWnd()
+{
+    ReleasePictureBuffers();
+    StopSearchThread();
+}
+
+void CSmartPictureWnd::ConnectConditions()
+{
+    connect(ui->m_pCheckBoxByPicture, &QAbstractButton::clicked, this, &CSmartPictureWnd::OnCheckBoxByFaceClicked);
+    connect(ui->m_pCheckBoxHumanMode, &QAbstractButton::clicked, this, &CSmartPictureWnd::OnCheckBoxHumanModeClicked);
+}
+
+// The column keeps its width of 220 unless a text of its conditions, in the
+// client's language, needs more: none is cut.
+void CSmartPictureWnd::FitConditionColumn()
+{
+    int widest = 0;
+    for (const QWidget* control : ui->widget->findChildren<QWidget*>()) {
+        if (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control) ||
+            qobject_cast<const QDateTimeEdit*>(control))
+            widest = qMax(widest, control->sizeHint().width());
+    }
+    const QMargins margins = ui->widget->layout()->contentsMargins();
+    ui->widget->setFixedWidth(qMax(kSmartPictureConditionWidth, widest + margins.left() + margins.right()));
+}
+
+void CSmartPictureWnd::InitPager()
+{
+    ui->m_pPageController->InitPageInfo(1, 0);
+}
+
+void CSmartPictureWnd::InitCameraTree(SmartPictureType type)
+{
+    ui->m_pLocationViewWidget->SetView(ui->m_pCameraTreeView);
+    ui->m_pCameraTreeView->setHeaderHidden(true);
+
+    m_pCameraModel = new CSmartSearchCameraModel(ResourceTreeParam::GroupManager(), this, type);
+    m_pCameraProxyModel = new CorvaGUIToolkit::CSecondarySortFilterModel(this);
+    m_pCameraProxyModel->setDynamicSortFilter(true);
+    m_pCameraProxyModel->setFilterRole(kSmartPictureFilterRole);
+    m_pCameraProxyModel->setFilterRegExp(QStringLiteral("0"));
+    m_pCameraProxyModel->SetSecondaryFilterRole(kSmartPictureSecondaryFilterRole);
+    m_pCameraProxyModel->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
+    m_pCameraProxyModel->setSourceModel(m_pCameraModel);
+    ui->m_pCameraTreeView->setModel(m_pCameraProxyModel);
+    m_pCameraModel->setHeaderData(0, Qt::Horizontal, kSmartPictureHeaderAlignment, Qt::TextAlignmentRole);
+}
+
+void CSmartPictureWnd::InitSearchTimes()
+{
+    const QDate today = QDate::currentDate();
+    ui->m_pStartTime->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    ui->m_pEndTime->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+}
+
+void CSmartPictureWnd::ReleasePictureBuffers()
+{
+    for (unsigned char** buffer : {&m_pPictureBuffer, &m_pFaceCompareBuffer, &m_pFaceLibBuffer}) {
+        delete[] * buffer;
+        *buffer = nullptr;
+    }
+    m_uPictureBufferLen = 0;
+}
+
+void CSmartPictureWnd::StopSearchThread()
+{
+    // Nothing the thread still reports may reach a window being taken apart.
+    disconnect(&m_searchThread, nullptr, this, nullptr);
+    if (!m_searchThread.isRunning())
+        return;
+    m_searchThread.setCancel();
+    m_searchThread.StopRun();
+    // A device search under way cannot be called off; the thread's own
+    // destructor waits for whatever is left of it.
+    if (!m_searchThread.wait(kSearchThreadStopWaitMs))
+        FOUNDRY_LOG_WARN(kSmartPictureWndLogger, "Closing the picture search waits for the device search to end.");
+}
+
+}  // namespace Corvane

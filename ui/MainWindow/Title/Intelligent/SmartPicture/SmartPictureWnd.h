@@ -1,0 +1,341 @@
+#pragma once
+
+// The one window behind the four picture-search pages (face, human body,
+// vehicle, behaviour analysis): camera tree and conditions on the left, the
+// result pages in the middle, the opened picture and its clip on the right.
+// The members are shared by the window's .cpp files, each of which builds one
+// concern: the frame and its lifetime here, the condition controls in
+// SmartPictureWndConditions.cpp, searching, results and details in files of
+// their own, each of which adds its slots and a Connect...() of its own,
+// called at the end of the constructor once everything it connects exists.
+// GUI thread only; the search thread's signals arrive queued.
+
+#include <QFrame>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Featrix/CaptureAbility.h"
+#include "Featrix/PictureSearchCapability.h"
+#include "Featrix/PictureSearchDescriptions.h"
+#include "Rewindcore/FaceLibImageInfo.h"
+#include "Rewindcore/PictureRecords.h"
+#include "Rewindcore/PictureSearchParams.h"
+#include "logical/Entity/CameraStruct.h"
+#include "ui/MainWindow/Title/Intelligent/SearchWaitBound.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/FaceConstrastMoreInfo.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchThread.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureType.h"
+
+class QTimer;
+
+namespace Ui {
+class CSmartPictureWnd;
+}
+
+namespace corvane {
+class ICamera;
+struct LoginParam;
+class CSmartImageSearchController;
+}  // namespace corvane
+
+namespace CorvaGUIToolkit {
+class CProgress;
+class CSecondarySortFilterModel;
+}  // namespace CorvaGUIToolkit
+
+namespace Corvane {
+
+class CSearchFaceContrastDlg;
+
+namespace SmartPictureRequests {
+struct ConditionValues;
+struct FetchRange;
+struct ResultWindow;
+}  // namespace SmartPictureRequests
+class CSmartSearchCameraModel;
+
+class CSmartPictureWnd : public QFrame
+{
+    Q_OBJECT
+
+public:
+    // Bytes of the device SDK's analysis of an uploaded picture.
+    static constexpr std::size_t kUploadResultSize = 652;
+    // How long closing the page waits for a running search thread before it
+    // logs that the close waits for the search to end.
+    static constexpr unsigned long kSearchThreadStopWaitMs = 3000;
+
+    CSmartPictureWnd(SmartPictureType type, QWidget* parent);
+    ~CSmartPictureWnd() override;
+
+    // The type-independent set-up of the condition controls; once, before
+    // InitControlsWithType.
+    void InitControls();
+    // The search mode and the controls the page kind shows; a value outside
+    // the four kinds repeats the set-up of the current search mode.
+    void InitControlsWithType(SmartPictureType type);
+    // Outside a Chinese client the attribute texts and their controls go.
+    void HidePropertyByLanguage();
+
+signals:
+    void SignalStopChase();
+    void SignalChangePage(int iPageNumber);
+
+private slots:
+    // The human page's three exclusive ways of searching.
+    void OnCheckBoxByFaceClicked();
+    void OnCheckBoxHumanModeClicked();
+    void OnCheckBoxHumanFalseClicked();
+
+protected:
+    // The multi-camera search thread, for the code that runs searches.
+    CSearchThread& GetSearchThread() { return m_searchThread; }
+
+    // ---- Picture details (SmartPictureWndDetails.cpp) ----
+private slots:
+    // Opens a result picture in the detail area, the way the page and the
+    // search that found it ask for.
+    void OnPictrueClicked(unsigned int uLsh);
+
+private:
+    void ConnectPictureDetails();
+    void OpenPlainPicture(unsigned int id, bool bWithRect);
+    void OpenHumanPicture(unsigned int id);
+    void OpenFacePicture(unsigned int id);
+    // Scaled to the frame; the unscaled picture is kept for rescaling.
+    void ShowDetailsPicture(const QPixmap& picture);
+    // The details tests set the page up as a search leaves it.
+    friend class SmartPictureWndDetailsTestAccess;
+    // ---- end of picture details ----
+
+private:
+    // Steps of the constructor, in the order it runs them.
+    void FitConditionColumn();
+    void ConnectConditions();
+    void InitPager();
+    void InitCameraTree(SmartPictureType type);
+    void InitSearchTimes();
+    // The visible set of controls of one search mode.
+    void ShowControlsOfMode(int searchMode);
+    void ReleasePictureBuffers();
+    // Drops whatever the search thread still reports and has it end.
+    void StopSearchThread();
+
+    std::unique_ptr<Ui::CSmartPictureWnd> ui;
+    int m_iSearchMode = 0;
+    int m_iResultKind = 0;
+    CSmartSearchCameraModel* m_pCameraModel = nullptr;
+    CorvaGUIToolkit::CSecondarySortFilterModel* m_pCameraProxyModel = nullptr;
+    corvane::CSmartImageSearchController* m_pSearchController = nullptr;
+    QList<unsigned int> m_listSelectPicIds;
+    QList<unsigned int> m_listResultPicIds;
+    QMap<unsigned int, Rewindcore::FaceImageInfo> m_mapUploadTargets;
+    Rewindcore::FCSubImageInfo m_subImageInfo;
+    QMap<unsigned int, Rewindcore::PlainPictureInfo> m_mapPictureRecords;
+    QMap<unsigned int, Rewindcore::FCSubImageTarget> m_mapSubImages;
+    QMap<unsigned int, Rewindcore::HumanImageInfo> m_mapHumanRecords;
+    QMap<unsigned int, Rewindcore::FCImageInfo> m_mapFaceRecords;
+    QImage m_imgSelected;
+    corvane::ICamera* m_pCurrentCamera = nullptr;
+    unsigned int m_uShownPictureId = 0;
+    int m_iCurrentPage = 0;
+    int m_iTotalPages = 0;
+    bool m_bNewSearch = false;
+    unsigned char* m_pPictureBuffer = nullptr;
+    unsigned int m_uPictureBufferLen = 0;
+    QList<QPixmap> m_listPagePixmaps;
+    QStringList m_listPicTips;
+    std::vector<Rewindcore::PlainPictureInfo> m_vecPageRecords;
+    QPixmap m_pixBigPicture;
+    QPixmap m_pixSecondPicture;
+    bool m_bPlayWndMax = false;
+    bool m_bBigPictureMax = false;
+    QString m_strSavePath;
+    bool m_bDownloadOk = false;
+    bool m_bDownloadCancelled = false;
+    bool m_bSelectMode = false;
+    Featrix::FDLibCapAbility m_fdLibCapAbility{std::string()};
+    Featrix::JpegCaptureAbility m_jpegCaptureAbility{std::string()};
+    QString m_strPicturePath;
+    int m_lUploadHandle = -1;
+    std::array<unsigned char, kUploadResultSize> m_picAnalysisResult{};
+    int m_iSelectedIndex = -1;
+    bool m_bShowChosenPicture = false;
+    QTimer* m_pImportTimer = nullptr;
+    std::vector<Rewindcore::FaceImageInfo> m_vecUploadTargets;
+    bool m_bHumanEventTypes = false;
+    int m_iFaceSearchType = 0;
+    Featrix::FaceDataLibraryCap m_faceDataLibraryCap{std::string()};
+    CSearchFaceContrastDlg* m_pFaceContrastDlg = nullptr;
+    Featrix::FCRecognitionSearchDescriptionXML m_fcSearchDescription{std::string()};
+    Rewindcore::SearchFaceImageParam m_faceImageParam;
+    Rewindcore::SearchFaceImageByFeatureParam m_faceFeatureParam;
+    Featrix::HumanRecognitionSearchDescriptionXML m_humanSearchDescription{std::string()};
+    Rewindcore::SearchVehicleImageParam m_vehicleImageParam;
+    Rewindcore::SearchBehaviorImageParam m_behaviorImageParam;
+    bool m_bMultiCameraSearch = true;
+    CSearchThread m_searchThread;
+    // Read by the wait after a page change on a pool thread.
+    std::atomic<bool> m_bSearchFailed{false};
+    std::atomic<bool> m_bDiscardSearch{false};
+    std::atomic<bool> m_bSearchIdle{true};
+    int m_iSearchPageNo = 1;
+    int m_iFillTarget = 0;
+    QList<QPixmap> m_listResultPixmaps;
+    std::vector<Rewindcore::HumanImageInfo> m_vecHumanFirst;
+    std::vector<Rewindcore::HumanImageInfo> m_vecHumanShown;
+    std::vector<Rewindcore::HumanImageInfo> m_vecHumanNext;
+    std::vector<Rewindcore::FCImageInfo> m_vecFaceFirst;
+    std::vector<Rewindcore::FCImageInfo> m_vecFaceShown;
+    std::vector<Rewindcore::FCImageInfo> m_vecFaceNext;
+    unsigned int m_uResultTotal = 0;
+    SmartPictureType m_iPageType;
+    QVector<corvane::CameraStruct> m_vecCheckedCameras;
+    std::vector<corvane::ICamera*> m_vecSearchCameras;
+    Featrix::FaceDataSearchCond m_faceDataSearchCond{std::string()};
+    QList<QPixmap> m_listFaceLibPixmaps;
+    CorvaGUIToolkit::CProgress* m_pProgress = nullptr;
+    bool m_bQvixFaceSearch = false;
+    int m_iFaceLibIndex = -1;
+    std::vector<Rewindcore::FaceLibImageInfo> m_vecFaceLibRecords;
+    FaceConstrastMoreInfo m_faceContrastMoreInfo;
+    unsigned char* m_pFaceCompareBuffer = nullptr;
+    unsigned char* m_pFaceLibBuffer = nullptr;
+    bool m_bDiskFull = false;
+    bool m_bNoWritePermission = false;
+    bool m_bHumanMultiChannel = false;
+    Featrix::IntelliCap m_intelliCap{std::string()};
+    bool m_bCaptureDevice = false;
+    Featrix::CaptureSearchCapbility m_captureSearchCap{std::string()};
+    Featrix::CaptureSearchDescription m_captureSearchDescription{std::string()};
+
+    // ---- Search dispatch and result pages: SmartPictureWndSearch.cpp and
+    // SmartPictureWndResults.cpp ----
+public:
+    static constexpr int kDefaultPageWaitPollMs = 500;
+    static constexpr std::chrono::milliseconds kDefaultPageWaitLimit{std::chrono::seconds(60)};
+
+    // How often the wait after a page change looks at the search thread, and
+    // how long it waits for it at most.
+    void SetPageWaitPoll(int milliseconds);
+    void SetPageWaitLimit(std::chrono::milliseconds limit);
+
+    // Searches result page `page` (from 1) from the request records filled
+    // by the last press of Search.
+    void SearchPictures(int page);
+    // Reads what the first checked camera's device offers the searches.
+    void GetDeviceAbility();
+
+private slots:
+    void OnSearchBtnClicked();
+    void OnReturnBtnClicked();
+    void OnSearchFileStart();
+    void OnChangeSearchType(int index);
+    void OnSearchFinished();
+    void OnSearchErrorType(int type);
+    void OnCancelSearch();
+    void OnSearchFileComplete();
+    void ShowSearchResult();
+    void OnChangePage(unsigned int iPageNo);
+
+private:
+    enum class PageWait
+    {
+        Ready,
+        Failed,
+        TimedOut,
+        Cancelled,
+    };
+
+    void ConnectSearch();
+    void ShowSearchNotice(const QString& text);
+    corvane::ICamera* FindCheckedCamera(const corvane::CameraStruct& record) const;
+    // Each gives the notice of a refused search, or an empty text.
+    QString CheckSearchCameras();
+    QString CheckSearchTimes() const;
+    QString CheckSearchKind();
+    int ChosenFaceSearchType() const;
+    void PrepareFaceSearch();
+    void StartNewSearch();
+    void ClearShownResults();
+    SmartPictureRequests::ConditionValues ReadConditionValues() const;
+    void FillSearchRequests();
+    void FillFaceRequests(const SmartPictureRequests::ConditionValues& values);
+    void ChooseFaceLibraryPerson();
+    void SearchFacePage(const SmartPictureRequests::ResultWindow& window);
+    int UploadedPictureId() const;
+    bool UploadSearchOffered() const;
+    void ResetCapabilities();
+    void StoreThreadResults();
+
+    // Cell pictures; any thread. A picture that does not decode is null.
+    static QImage DownloadCellImage(const corvane::LoginParam& login, const std::string& url);
+    static QImage FaceCellImage(const corvane::LoginParam& login, const Rewindcore::FCImageInfo& face, bool byJson);
+    static QImage HumanCellImage(const corvane::LoginParam& login, const Rewindcore::HumanImageInfo& human);
+    corvane::LoginParam CurrentDeviceLogin() const;
+    QSize ResultCellSize() const;
+    void SetUpPager();
+    void CloseResultPage();
+    void SetResultButtons();
+    QList<unsigned int> PutResultCells(const QList<QPixmap>& pictures);
+    void ShowResultCells();
+    enum class PlainCell
+    {
+        Face,
+        Vehicle,
+        Whole,
+    };
+    // False when nothing came back and the page stops there.
+    template <class Record>
+    bool ShowPlainPage(const std::vector<Record>& records, PlainCell cell);
+    void ShowMultiCameraPage(const SmartPictureRequests::FetchRange& range);
+    std::vector<Rewindcore::FCImageInfo> FetchFaces(unsigned int first, unsigned int last) const;
+    void FetchNeighbourPages(const SmartPictureRequests::FetchRange& range);
+    QString FaceCellTip(const Rewindcore::FCImageInfo& face) const;
+    void ShowFaceCells(const std::vector<Rewindcore::FCImageInfo>& faces, const QList<QPixmap>& pictures);
+    void ShowHumanCells(const std::vector<Rewindcore::HumanImageInfo>& humans, const QList<QPixmap>& pictures);
+    void ClearDetailArea();
+    bool NeighbourCached(bool back);
+    // False when the page is searched anew instead.
+    bool MoveOnePage(int page, bool back);
+    void RestartPageSearch(int page);
+    void StartNeighbourFetch(int neighbourPage);
+    // The wait behind the "Searching..." dialog; false, with the page on
+    // show kept, when it did not end ready.
+    bool RunPageWait();
+    // Pool thread.
+    PageWait WaitForSearch(const corvane::LoginParam& login);
+    void RotateCaches(bool forward);
+    void DownloadResult(const corvane::LoginParam& login);
+
+    // Guards the six neighbour caches and m_listResultImages.
+    std::mutex m_cacheMutex;
+    // The cells of the page after a page change, made by DownloadResult.
+    QList<QImage> m_listResultImages;
+    // The cache the running search thread fills: 1 previous page, 2 next.
+    int m_iRunningFillTarget = 0;
+    CSearchWaitBound m_pageWaitBound{"SmartPictureWnd", "picture page wait"};
+    std::atomic<bool> m_bPageWaitCancelled{false};
+    std::atomic<int> m_iPageWaitPollMs{kDefaultPageWaitPollMs};
+    std::chrono::milliseconds m_pageWaitLimit{kDefaultPageWaitLimit};
+
+protected:
+    // The plain records of the page on show, in cell order.
+    const std::vector<Rewindcore::PlainPictureInfo>& GetPageRecords() const { return m_vecPageRecords; }
+    // ---- end of search dispatch and result pages ----
+};
+
+}  // namespace Corvane

@@ -1,0 +1,586 @@
+// The result pages of a picture search: the cells of one page, the stores of
+// their records by picture ID, the pager, and the three-page window of the
+// multi-camera searches. The wait after a page change runs on a pool thread:
+// it copies the records under the cache lock, downloads outside it and makes
+// QImages only; pixmaps are made here on the GUI thread.
+#include <QImage>
+#include <QPixmap>
+#include <QtDebug>
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <memory>
+#include <thread>
+
+#include "CorvaGUIToolkit/PicLabelList.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WaitWatcher.h"
+#include "libFoundry/Log.h"
+#include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
+#include "logical/PublicInterface/ICamera.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureCuts.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureRequests.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
+#include "ui/Public/PublicWidget/PageController.h"
+#include "ui_SmartPictureWnd.h"
+
+namespace Corvane {
+
+namespace {
+
+const char kSmartResultsLogger[] = "SmartPictureWnd.Results";
+const char kSmartResultsAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
+constexpr int kSmartResultsFaceFeatures = 5;
+constexpr int kSmartResultsFaceByPicture = 0;
+
+// A picture that does not decode is a null image (an empty cell).
+QImage SmartResultsDecode(const unsigned char* data, unsigned int length)
+{
+    QImage image;
+    if (!data || length > static_cast<unsigned int>(std::numeric_limits<int>::max()) ||
+        !image.loadFromData(data, static_cast<int>(length))) {
+        qDebug() << "Failed to load image";
+        return QImage();
+    }
+    return image;
+}
+
+QImage SmartResultsRecordImage(const Rewindcore::PlainPictureInfo& record)
+{
+    const std::size_t held = record.pPicBuf ? record.pPicBuf->size() : 0;
+    // The length comes from the device: never read beyond the bytes held.
+    const unsigned int length = static_cast<unsigned int>(std::min<std::size_t>(record.uPicLen, held));
+    return SmartResultsDecode(record.PictureBytes(), length);
+}
+
+QImage SmartResultsCutFace(const QImage& image, const Rewindcore::PictureRect& rect)
+{
+    return SmartPictureCuts::NewGetSubFaceImage(image, rect.fX, rect.fY, rect.fWidth, rect.fHeight);
+}
+
+QString SmartResultsSimilarityTip(const QString& number)
+{
+    return CSmartPictureWnd::tr("Similarity:%1").arg(number) + QLatin1Char('%');
+}
+
+}  // namespace
+
+QImage CSmartPictureWnd::DownloadCellImage(const corvane::LoginParam& login, const std::string& url)
+{
+    unsigned char* data = nullptr;
+    unsigned int length = 0;
+    if (!url.empty())
+        corvane::CSmartImageSearchController::DownloadPicture(data, length, login, url);
+    const std::unique_ptr<unsigned char[]> owned(data);
+    return SmartResultsDecode(owned.get(), length);
+}
+
+QImage CSmartPictureWnd::FaceCellImage(const corvane::LoginParam& login, const Rewindcore::FCImageInfo& face,
+                                       bool byJson)
+{
+    if (byJson)
+        return DownloadCellImage(login, face.strSecondPicUrl);
+    if (!face.strCapturePicUrl.empty())
+        return DownloadCellImage(login, face.strCapturePicUrl);
+    return SmartResultsCutFace(DownloadCellImage(login, face.strPicUrl), face.faceRect);
+}
+
+QImage CSmartPictureWnd::HumanCellImage(const corvane::LoginParam& login, const Rewindcore::HumanImageInfo& human)
+{
+    const Rewindcore::PictureRect& rect = human.rect;
+    return SmartPictureCuts::GetSubFaceImage(DownloadCellImage(login, human.strPicUrl), rect.fX, rect.fY, rect.fWidth,
+                                             rect.fHeight);
+}
+
+corvane::LoginParam CSmartPictureWnd::CurrentDeviceLogin() const
+{
+    corvane::AbstractMarbDeviceStruct device;
+    if (!m_pCurrentCamera || !corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(
+                                 device, m_pCurrentCamera->GetDeviceGUID()))
+        return corvane::LoginParam();
+    return device.LoginParam;
+}
+
+QSize CSmartPictureWnd::ResultCellSize() const
+{
+    return SmartPictureCuts::ResultCellSize(ui->m_pFrame_PictureResult->size());
+}
+
+void CSmartPictureWnd::SetPageWaitPoll(int milliseconds)
+{
+    m_iPageWaitPollMs = std::max(0, milliseconds);
+}
+
+void CSmartPictureWnd::SetPageWaitLimit(std::chrono::milliseconds limit)
+{
+    m_pageWaitLimit = limit;
+}
+
+void CSmartPictureWnd::SetUpPager()
+{
+    const auto pageChanged = QOverload<uint>::of(&CPageController::SignalPageChanged);
+    if (m_bNewSearch) {
+        disconnect(ui->m_pPageController, pageChanged, this, &CSmartPictureWnd::OnChangePage);
+        m_uResultTotal = m_pSearchController->GetMatchCount();
+        const int pages = SmartPictureRequests::PageCount(m_uResultTotal);
+        if (pages == 0)
+            ShowSearchNotice(tr("No file found."));
+        m_iCurrentPage = 1;
+        m_iTotalPages = pages;
+        m_bNewSearch = false;
+        ui->m_pPageController->InitPageInfo(
+            pages, static_cast<int>(std::min<unsigned int>(m_uResultTotal, std::numeric_limits<int>::max())));
+        connect(ui->m_pPageController, pageChanged, this, &CSmartPictureWnd::OnChangePage, Qt::UniqueConnection);
+    } else if (m_bMultiCameraSearch) {
+        connect(ui->m_pPageController, pageChanged, this, &CSmartPictureWnd::OnChangePage, Qt::UniqueConnection);
+    }
+}
+
+void CSmartPictureWnd::OnSearchFileComplete()
+{
+    SetUpPager();
+    const SmartPictureRequests::FetchRange range =
+        SmartPictureRequests::PageFetchRange(m_iCurrentPage, m_bMultiCameraSearch);
+    const auto first = static_cast<unsigned int>(range.iFirst);
+    const auto last = static_cast<unsigned int>(range.iLast);
+    switch (m_iResultKind) {
+        case 0:
+            m_iResultKind = 1;
+            if (!m_bMultiCameraSearch) {
+                // Faces searched through the device SDK (by picture or all captures)
+                // are fetched from that search by index, like every SDK search.
+                m_pSearchController->SearchFaceImagseByIndex(m_pCurrentCamera, first, last);
+                break;
+            }
+            ShowMultiCameraPage(range);
+            return;
+        case 1:
+            ShowPlainPage(m_pSearchController->GetAllSubFaces(first, last), PlainCell::Face);
+            break;
+        case 2:
+            m_iResultKind = 3;
+            m_pSearchController->SearchVehicleImagesByIndex(m_pCurrentCamera, first, last);
+            break;
+        case 3:
+            if (!ShowPlainPage(m_pSearchController->GetAllSubVehicles(first, last), PlainCell::Vehicle))
+                return;
+            break;
+        case 4:
+            m_iResultKind = 5;
+            m_pSearchController->SearchBehaviorImagesByIndex(m_pCurrentCamera, first, last);
+            break;
+        case 5:
+            if (!ShowPlainPage(m_pSearchController->GetAllSubBehaviors(first, last), PlainCell::Whole))
+                return;
+            break;
+        case 6:
+        case 7:
+            m_iResultKind = 7;
+            ShowMultiCameraPage(range);
+            return;
+        default:
+            break;
+    }
+    CloseResultPage();
+}
+
+void CSmartPictureWnd::CloseResultPage()
+{
+    SetResultButtons();
+    ui->m_pFrame_PictureResult->SetCheckBoxVisible(false);
+}
+
+void CSmartPictureWnd::SetResultButtons()
+{
+    const bool pictures =
+        !m_listResultPicIds.isEmpty() && ui->m_pFrame_PictureResult->GetPicLabel(m_listResultPicIds.first()) != nullptr;
+    ui->m_pBtn_PicExport->setEnabled(pictures);
+    ui->m_pBtn_CurrentPage->setEnabled(pictures);
+    ui->m_pBtn_Download->setEnabled(pictures);
+}
+
+QList<unsigned int> CSmartPictureWnd::PutResultCells(const QList<QPixmap>& pictures)
+{
+    const QSize cell = ResultCellSize();
+    ui->m_pFrame_PictureResult->SetPictureSize(static_cast<unsigned>(std::max(0, cell.width())),
+                                               static_cast<unsigned>(std::max(0, cell.height())));
+    m_listResultPicIds = ui->m_pFrame_PictureResult->AddPics(pictures);
+    m_listPagePixmaps = pictures;
+    m_vecPageRecords.clear();
+    return m_listResultPicIds;
+}
+
+void CSmartPictureWnd::ShowResultCells()
+{
+    ui->m_pFrame_PictureResult->ShowPage(1);
+    ui->m_pFrame_PictureResult->SetCheckBoxVisible(m_bSelectMode);
+}
+
+template <class Record>
+bool CSmartPictureWnd::ShowPlainPage(const std::vector<Record>& records, PlainCell kind)
+{
+    ui->m_pFrame_PictureResult->DelAllPics();
+    m_listResultPicIds.clear();
+    // Vehicle and behaviour pages keep their buttons when nothing came back.
+    if (records.empty())
+        return kind == PlainCell::Face;
+    const QSize cell = ResultCellSize();
+    QList<QPixmap> pictures;
+    for (const Record& record : records) {
+        const QImage image = SmartResultsRecordImage(record);
+        const Rewindcore::PictureRect& rect = record.rect;
+        if (kind == PlainCell::Face)
+            pictures.append(QPixmap::fromImage(SmartResultsCutFace(image, rect)));
+        else if (kind == PlainCell::Vehicle)
+            pictures.append(QPixmap::fromImage(
+                SmartPictureCuts::GetSubFaceImageZoom(image, rect.fX, rect.fY, rect.fWidth, rect.fHeight, cell)));
+        else
+            pictures.append(QPixmap::fromImage(image));
+    }
+    const QList<unsigned int> ids = PutResultCells(pictures);
+    m_mapPictureRecords.clear();
+    for (int i = 0; i < ids.size() && static_cast<std::size_t>(i) < records.size(); ++i) {
+        const Rewindcore::PlainPictureInfo& plain = records[static_cast<std::size_t>(i)];
+        m_mapPictureRecords.insert(ids.at(i), plain);
+        m_vecPageRecords.push_back(plain);
+    }
+    ShowResultCells();
+    return true;
+}
+
+void CSmartPictureWnd::ShowMultiCameraPage(const SmartPictureRequests::FetchRange& range)
+{
+    ui->m_pFrame_PictureResult->DelAllPics();
+    m_listResultPicIds.clear();
+    const auto first = static_cast<unsigned int>(range.iFirst);
+    const auto last = static_cast<unsigned int>(range.iLast);
+    const corvane::LoginParam login = CurrentDeviceLogin();
+    QList<QPixmap> pictures;
+    if (m_iSearchMode == 3) {
+        std::vector<Rewindcore::HumanImageInfo> humans = m_pSearchController->GetAllSubHumans(first, last);
+        for (const Rewindcore::HumanImageInfo& human : humans)
+            pictures.append(QPixmap::fromImage(HumanCellImage(login, human)));
+        {
+            std::lock_guard<std::mutex> lock(m_cacheMutex);
+            m_vecHumanShown = humans;
+        }
+        if (!humans.empty())
+            ShowHumanCells(humans, pictures);
+    } else {
+        const bool byJson = m_iFaceSearchType == kSmartResultsFaceFeatures;
+        std::vector<Rewindcore::FCImageInfo> faces = FetchFaces(first, last);
+        for (const Rewindcore::FCImageInfo& face : faces)
+            pictures.append(QPixmap::fromImage(FaceCellImage(login, face, byJson)));
+        {
+            std::lock_guard<std::mutex> lock(m_cacheMutex);
+            m_vecFaceShown = faces;
+        }
+        if (!faces.empty())
+            ShowFaceCells(faces, pictures);
+    }
+    if (!m_listResultPicIds.isEmpty())
+        FetchNeighbourPages(range);
+    CloseResultPage();
+}
+
+std::vector<Rewindcore::FCImageInfo> CSmartPictureWnd::FetchFaces(unsigned int first, unsigned int last) const
+{
+    if (m_iFaceSearchType == kSmartResultsFaceFeatures)
+        return m_pSearchController->GetAllSubFaceImagesByJson(first, last);
+    return m_pSearchController->GetAllSubFacesByQVIX(first, last);
+}
+
+void CSmartPictureWnd::FetchNeighbourPages(const SmartPictureRequests::FetchRange& range)
+{
+    using namespace SmartPictureRequests;
+    const bool human = m_iSearchMode == 3;
+    const auto fetchHumans = [this](const FetchRange& r) {
+        return m_pSearchController->GetAllSubHumans(static_cast<unsigned int>(r.iFirst),
+                                                    static_cast<unsigned int>(r.iLast));
+    };
+    const auto fetchFaces = [this](const FetchRange& r) {
+        return FetchFaces(static_cast<unsigned int>(r.iFirst), static_cast<unsigned int>(r.iLast));
+    };
+    if (m_iCurrentPage > 1) {
+        if (human) {
+            auto records = fetchHumans(PreviousNeighbour(range));
+            std::lock_guard<std::mutex> lock(m_cacheMutex);
+            m_vecHumanFirst = std::move(records);
+        } else {
+            auto records = fetchFaces(PreviousNeighbour(range));
+            std::lock_guard<std::mutex> lock(m_cacheMutex);
+            m_vecFaceFirst = std::move(records);
+        }
+    }
+    const bool lastPage = m_iCurrentPage >= m_iTotalPages;
+    if (human) {
+        auto records = lastPage ? std::vector<Rewindcore::HumanImageInfo>() : fetchHumans(NextNeighbour(range));
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        m_vecHumanNext = std::move(records);
+    } else {
+        auto records = lastPage ? std::vector<Rewindcore::FCImageInfo>() : fetchFaces(NextNeighbour(range));
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        m_vecFaceNext = std::move(records);
+    }
+}
+
+QString CSmartPictureWnd::FaceCellTip(const Rewindcore::FCImageInfo& face) const
+{
+    if (!m_fdLibCapAbility.bQvixFaceSearch)
+        return tr("Snap Time:") + QString::fromStdString(face.strCaptureTime);
+    return SmartResultsSimilarityTip(QString::number(static_cast<double>(face.fSimilarity), 'g', 6));
+}
+
+void CSmartPictureWnd::ShowFaceCells(const std::vector<Rewindcore::FCImageInfo>& faces, const QList<QPixmap>& pictures)
+{
+    const QList<unsigned int> ids = PutResultCells(pictures);
+    m_mapFaceRecords.clear();
+    m_listPicTips.clear();
+    for (int i = 0; i < ids.size() && static_cast<std::size_t>(i) < faces.size(); ++i) {
+        const Rewindcore::FCImageInfo& face = faces[static_cast<std::size_t>(i)];
+        m_mapFaceRecords.insert(ids.at(i), face);
+        m_listPicTips.append(FaceCellTip(face));
+        m_vecPageRecords.push_back(face);
+    }
+    if (m_iFaceSearchType == kSmartResultsFaceByPicture)
+        ui->m_pFrame_PictureResult->SetLabelTips(m_listPicTips);
+    ShowResultCells();
+}
+
+void CSmartPictureWnd::ShowHumanCells(const std::vector<Rewindcore::HumanImageInfo>& humans,
+                                      const QList<QPixmap>& pictures)
+{
+    const QList<unsigned int> ids = PutResultCells(pictures);
+    m_mapHumanRecords.clear();
+    m_listPicTips.clear();
+    for (int i = 0; i < ids.size() && static_cast<std::size_t>(i) < humans.size(); ++i) {
+        const Rewindcore::HumanImageInfo& human = humans[static_cast<std::size_t>(i)];
+        m_mapHumanRecords.insert(ids.at(i), human);
+        m_listPicTips.append(SmartResultsSimilarityTip(QString::number(human.iSimilarity)));
+        m_vecPageRecords.push_back(human);
+    }
+    if (ui->m_pCheckBoxByPicture->isChecked())
+        ui->m_pFrame_PictureResult->SetLabelTips(m_listPicTips);
+    ShowResultCells();
+}
+
+void CSmartPictureWnd::ShowSearchResult()
+{
+    m_listResultPixmaps.clear();
+    QList<QImage> images;
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        images.swap(m_listResultImages);
+    }
+    for (const QImage& image : images)
+        m_listResultPixmaps.append(QPixmap::fromImage(image));
+
+    if (m_iResultKind == 0 || m_iResultKind == 1) {
+        m_iResultKind = 1;
+        std::vector<Rewindcore::FCImageInfo> faces;
+        {
+            std::lock_guard<std::mutex> lock(m_cacheMutex);
+            faces = m_vecFaceShown;
+        }
+        ui->m_pFrame_PictureResult->DelAllPics();
+        ShowFaceCells(faces, m_listResultPixmaps);
+    } else if (m_iResultKind == 6 || m_iResultKind == 7) {
+        m_iResultKind = 7;
+        std::vector<Rewindcore::HumanImageInfo> humans;
+        {
+            std::lock_guard<std::mutex> lock(m_cacheMutex);
+            humans = m_vecHumanShown;
+        }
+        ui->m_pFrame_PictureResult->DelAllPics();
+        ShowHumanCells(humans, m_listResultPixmaps);
+    }
+    SetResultButtons();
+}
+
+void CSmartPictureWnd::ClearDetailArea()
+{
+    ui->m_pFrameBigPicture->SetPictureRect(0, 0, 0, 0);
+    ui->m_pFrameBigPicture->SetPixmap(QPixmap(), QPixmap());
+    ui->m_pLabelHumanMode->hide();
+    ui->m_pMoreBtn->hide();
+    m_pixBigPicture = QPixmap();
+    ui->m_pFrame_BigPicture->InitControls();
+}
+
+void CSmartPictureWnd::OnChangePage(unsigned int iPageNo)
+{
+    const int page = static_cast<int>(iPageNo);
+    m_iSearchPageNo = m_iCurrentPage;
+    m_iCurrentPage = page;
+    ClearDetailArea();
+    if (m_iResultKind % 2 == 1)
+        --m_iResultKind;
+
+    if (!m_bMultiCameraSearch || page == m_iSearchPageNo) {
+        OnSearchFileComplete();
+    } else if (m_iSearchPageNo - page == 1 || page - m_iSearchPageNo == 1) {
+        if (!MoveOnePage(page, page < m_iSearchPageNo))
+            return;
+    } else {
+        SearchPictures(page);
+    }
+    ui->m_pBtn_SelectAll->setText(ui->m_pFrame_PictureResult->IsAllChecked() ? tr("Deselect All") : tr("Select All"));
+}
+
+bool CSmartPictureWnd::NeighbourCached(bool back)
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    if (m_iSearchMode == 3)
+        return !(back ? m_vecHumanFirst : m_vecHumanNext).empty();
+    return !(back ? m_vecFaceFirst : m_vecFaceNext).empty();
+}
+
+bool CSmartPictureWnd::MoveOnePage(int page, bool back)
+{
+    m_iFillTarget = back ? 1 : 2;
+    // Page 1 and the last page have no further neighbour to fetch.
+    const bool edge = back ? page == 1 : page >= m_iTotalPages;
+    if (!(back && edge) && !NeighbourCached(back)) {
+        RestartPageSearch(page);
+        return false;
+    }
+    if (!RunPageWait())
+        return true;
+    ShowSearchResult();
+    if (!edge)
+        StartNeighbourFetch(back ? page - 1 : page + 1);
+    return true;
+}
+
+void CSmartPictureWnd::RestartPageSearch(int page)
+{
+    // The page is searched anew; what the running thread still brings is dropped.
+    if (m_searchThread.isRunning())
+        m_searchThread.requestInterruption();
+    SearchPictures(page);
+}
+
+void CSmartPictureWnd::StartNeighbourFetch(int neighbourPage)
+{
+    using namespace SmartPictureRequests;
+    // finished() comes just before the run ends; parameters go in once it has.
+    if (!m_searchThread.wait(static_cast<unsigned long>(m_pageWaitLimit.count()))) {
+        FOUNDRY_LOG_WARN(kSmartResultsLogger, "The picture search thread is still running; page %d is not fetched.",
+                         neighbourPage);
+        return;
+    }
+    const ResultWindow window =
+        NeighbourWindow(neighbourPage, PositionsFromOne(m_iFaceSearchType, m_faceDataLibraryCap.bPositionFromZero));
+    if (m_iSearchMode == 3) {
+        ApplyWindow(m_humanSearchDescription, window);
+        m_searchThread.SetParams(CSearchThread::kHuman, neighbourPage, m_vecSearchCameras, m_humanSearchDescription);
+    } else if (m_iFaceSearchType == kSmartResultsFaceFeatures) {
+        ApplyWindow(m_captureSearchDescription, window);
+        m_searchThread.SetParams(CSearchThread::kFaceCapture, neighbourPage, m_vecSearchCameras,
+                                 m_captureSearchDescription);
+    } else {
+        ApplyWindow(m_fcSearchDescription, window);
+        m_searchThread.SetParams(CSearchThread::kFaceComparison, neighbourPage, m_vecSearchCameras,
+                                 m_fcSearchDescription);
+    }
+    m_iRunningFillTarget = m_iFillTarget;
+    m_bSearchIdle = false;
+    m_searchThread.start(QThread::InheritPriority);
+}
+
+bool CSmartPictureWnd::RunPageWait()
+{
+    const corvane::LoginParam login = CurrentDeviceLogin();
+    m_bPageWaitCancelled = false;
+    m_pageWaitBound.Start(m_pageWaitLimit);
+    PageWait outcome = PageWait::Ready;
+    CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
+        window(), QString::fromLatin1(kSmartResultsAnimation), tr("Searching..."),
+        [this, &outcome, &login] { outcome = WaitForSearch(login); },
+        [this] {
+            m_bPageWaitCancelled = true;
+            m_pageWaitBound.Cancel();
+        });
+    if (outcome == PageWait::Ready)
+        return true;
+    if (outcome == PageWait::Failed)
+        ShowSearchNotice(tr("No file found."));
+    else if (outcome == PageWait::TimedOut)
+        ShowSearchNotice(tr("The device did not answer in time."));
+    // The list, and so the pager, still show the page they showed before.
+    m_iCurrentPage = m_iSearchPageNo;
+    ui->m_pPageController->ShowCurrentPage(m_iCurrentPage);
+    ++m_iResultKind;
+    return false;
+}
+
+CSmartPictureWnd::PageWait CSmartPictureWnd::WaitForSearch(const corvane::LoginParam& login)
+{
+    while (!m_bSearchIdle) {
+        if (m_pageWaitBound.IsCancelled())
+            return m_bPageWaitCancelled ? PageWait::Cancelled : PageWait::TimedOut;
+        std::this_thread::sleep_for(std::chrono::milliseconds(m_iPageWaitPollMs.load()));
+    }
+    if (m_bSearchFailed.exchange(false))
+        return PageWait::Failed;
+    if (!m_bMultiCameraSearch)
+        return PageWait::Ready;
+    const int step = m_iCurrentPage - m_iSearchPageNo;
+    if (step != 1 && step != -1)
+        return PageWait::Ready;
+    RotateCaches(step == 1);
+    DownloadResult(login);
+    return PageWait::Ready;
+}
+
+void CSmartPictureWnd::RotateCaches(bool forward)
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    const auto rotate = [forward](auto& first, auto& shown, auto& next) {
+        if (forward) {
+            first = std::move(shown);
+            shown = std::move(next);
+            next.clear();
+        } else {
+            next = std::move(shown);
+            shown = std::move(first);
+            first.clear();
+        }
+    };
+    if (m_iSearchMode == 3)
+        rotate(m_vecHumanFirst, m_vecHumanShown, m_vecHumanNext);
+    else
+        rotate(m_vecFaceFirst, m_vecFaceShown, m_vecFaceNext);
+}
+
+void CSmartPictureWnd::DownloadResult(const corvane::LoginParam& login)
+{
+    QList<QImage> images;
+    if (m_iSearchMode == 3) {
+        std::vector<Rewindcore::HumanImageInfo> humans;
+        {
+            std::lock_guard<std::mutex> lock(m_cacheMutex);
+            humans = m_vecHumanShown;
+        }
+        for (const Rewindcore::HumanImageInfo& human : humans)
+            images.append(HumanCellImage(login, human));
+    } else {
+        std::vector<Rewindcore::FCImageInfo> faces;
+        {
+            std::lock_guard<std::mutex> lock(m_cacheMutex);
+            faces = m_vecFaceShown;
+        }
+        const bool byJson = m_iFaceSearchType == kSmartResultsFaceFeatures;
+        for (const Rewindcore::FCImageInfo& face : faces)
+            images.append(FaceCellImage(login, face, byJson));
+    }
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    m_listResultImages = images;
+}
+
+}  // namespace Corvane
