@@ -9,7 +9,6 @@
 // loop's backlogs and the process's resident memory.
 #include <atomic>
 #include <ctime>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +29,7 @@
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Local/MessageLoopForLog.h"
+#include "support/ResidentMemory.h"
 
 namespace {
 
@@ -49,21 +49,6 @@ corvane::CMessageLoopForAlarmFactory& FactoryLoop()
 corvane::CMessageLoopForLog& LogLoop()
 {
     return *Foundry::CSingleton<corvane::CMessageLoopForLog>::Instance();
-}
-
-long ResidentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            status >> value;
-            return value;
-        }
-        status.ignore(256, '\n');
-    }
-    return 0;
 }
 
 // Wants every alarm and counts the alarms it was told of, opened and ended.
@@ -145,7 +130,7 @@ void BM_AlarmsToListeners(benchmark::State& state)
     COpenAlarmCounter counter;
     Center().RegisterListener(&saver);
     Center().RegisterListener(&counter);
-    const long residentBefore = ResidentKiB();
+    const long residentBefore = corvane_bench::ResidentKiB();
     for (auto _ : state) {
         if (!repeats) {
             now += corvane::CAlarmCenter::kQuietSeconds;
@@ -158,7 +143,7 @@ void BM_AlarmsToListeners(benchmark::State& state)
     }
     state.counters["factory_backlog"] = static_cast<double>(FactoryLoop().GetWorkTaskCount());
     state.counters["log_backlog"] = static_cast<double>(LogLoop().GetWorkTaskCount());
-    state.counters["rss_growth_kib"] = static_cast<double>(ResidentKiB() - residentBefore);
+    state.counters["rss_growth_kib"] = static_cast<double>(corvane_bench::ResidentKiB() - residentBefore);
     state.counters["alarms_opened"] = static_cast<double>(counter.Begun());
     state.counters["alarms_open"] = static_cast<double>(counter.Open());
     Center().UnregisterListener(&counter);
