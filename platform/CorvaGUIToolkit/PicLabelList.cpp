@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,9 +40,12 @@ CPicLabel::CPicLabel(unsigned id, const QPixmap& picture, QWidget* parent)
     layout->addWidget(m_pPicture);
     layout->addWidget(m_pCaption);
     layout->addWidget(m_pPictureButton, 0, Qt::AlignHCenter);
+    m_pPicture->setAlignment(Qt::AlignCenter);
     m_pCaption->setAlignment(Qt::AlignHCenter);
     m_pCheckBox->setVisible(false);
     m_pPictureButton->setObjectName(QStringLiteral("PictureButton"));
+    m_pPictureButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    m_pPictureButton->setAutoRaise(true);
     m_pPictureButton->setVisible(false);
     connect(m_pCheckBox, &QCheckBox::toggled, this, &CPicLabel::SignalCheckStateChanged);
     connect(m_pPictureButton, &QAbstractButton::clicked, this, &CPicLabel::SignalPictureButtonClicked);
@@ -239,6 +243,24 @@ void CPicLabelList::SetSupportMultiSel(bool support)
 bool CPicLabelList::IsAllChecked() const
 {
     return !m_listCells.isEmpty() && GetCheckedPicCount() == m_listCells.size();
+}
+
+void CPicLabelList::SetAllCheckBoxState(bool checked)
+{
+    for (CPicLabel* cell : m_listCells)
+        cell->SetChecked(checked);
+}
+
+void CPicLabelList::DelPics(const QList<unsigned>& ids)
+{
+    for (unsigned id : ids) {
+        auto* cell = static_cast<CPicLabel*>(GetPicLabel(id));
+        if (!cell)
+            continue;
+        m_listCells.removeOne(cell);
+        delete cell;
+    }
+    Relayout();
 }
 
 void CPicLabelList::SetLabelTips(const QList<QString>& tips)

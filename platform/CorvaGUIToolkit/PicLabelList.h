@@ -8,6 +8,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QToolButton;
 class QGridLayout;
 class QLabel;
 class QMouseEvent;
@@ -72,7 +73,7 @@ private:
     QLabel* m_pPicture = nullptr;
     QLabel* m_pCaption = nullptr;
     QCheckBox* m_pCheckBox = nullptr;
-    QAbstractButton* m_pPictureButton = nullptr;
+    QToolButton* m_pPictureButton = nullptr;
     bool m_bSelected = false;
 };
 
@@ -108,6 +109,10 @@ public:
     // The IDs of the selected pictures in list order.
     QList<unsigned> GetSelectedPics() const;
     bool IsAllChecked() const;
+    // Checks or unchecks every cell.
+    void SetAllCheckBoxState(bool checked);
+    // Removes the cells of these IDs; an ID the list does not hold is skipped.
+    void DelPics(const QList<unsigned>& ids);
     // One tool tip per cell, in list order; cells past the list get none.
     void SetLabelTips(const QList<QString>& tips);
     // Each cell shows a picture button; pressing it selects the cell.

@@ -143,7 +143,9 @@ struct NVX_DEVICECFG_V40
     std::uint16_t wDevType;  // NVX_DEVICE_TYPE_STORNIX: the PC-based recorder edition
     std::uint8_t byRes4[30];
     std::uint8_t byHighIPChanNum;  // IP channel count, high byte
-    std::uint8_t byRes5[9];
+    std::uint8_t byRes5;
+    std::uint16_t wProductType;  // the product line; face capture units are 151 to 200
+    std::uint8_t byRes6[6];
 
     int IPChannelCount() const { return byIPChanNum + 256 * byHighIPChanNum; }
 };
@@ -171,7 +173,8 @@ static_assert(sizeof(NVX_DEVICECFG_V40) == 180 && offsetof(NVX_DEVICECFG_V40, by
                   offsetof(NVX_DEVICECFG_V40, byAlarmOutPortNum) == 117 &&
                   offsetof(NVX_DEVICECFG_V40, byChanNum) == 124 && offsetof(NVX_DEVICECFG_V40, byStartChan) == 125 &&
                   offsetof(NVX_DEVICECFG_V40, byIPChanNum) == 131 && offsetof(NVX_DEVICECFG_V40, wDevType) == 138 &&
-                  offsetof(NVX_DEVICECFG_V40, byHighIPChanNum) == 170,
+                  offsetof(NVX_DEVICECFG_V40, byHighIPChanNum) == 170 &&
+                  offsetof(NVX_DEVICECFG_V40, wProductType) == 172,
               "device record: 180 bytes, fields where devices put them");
 static_assert(sizeof(tagNVX_SCHED_CAPTURECFG) == 596 && sizeof(tagNVX_JPEG_CAPTURE_CFG) == 1840 &&
                   sizeof(tagNVX_AUDIO_EXCEPTION) == 920 && sizeof(tagNVX_VCA_DEFOCUSPARAM) == 364,

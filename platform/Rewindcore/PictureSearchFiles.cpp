@@ -427,24 +427,34 @@ std::string RectText(const PictureRect& rect)
            std::to_string(rect.fHeight);
 }
 
-std::vector<std::string> CameraArguments(const std::vector<corvane::ICamera*>& cameras)
+// The command arguments of a search over the device HTTP API: the cameras,
+// then the window asked for.
+std::vector<std::string> WindowArguments(const std::vector<corvane::ICamera*>& cameras,
+                                         const Featrix::SearchWindow& window)
 {
     std::vector<std::string> arguments;
     for (const corvane::ICamera* camera : cameras)
         arguments.push_back(camera ? camera->GetChannelGUID() : std::string());
-    return arguments;
-}
-
-void AddWindowArguments(std::vector<std::string>& arguments, const Featrix::SearchWindow& window)
-{
     arguments.insert(arguments.end(),
                      {window.strSearchID, window.strStartTime, window.strEndTime,
                       std::to_string(window.iSearchResultPosition), std::to_string(window.iMaxResults)});
+    return arguments;
 }
 
 std::uint64_t MostOf(int resultsToShow)
 {
     return resultsToShow > 0 ? static_cast<std::uint64_t>(resultsToShow) : 0;
+}
+
+// What every search over the device HTTP API asks first: its cameras, its
+// times and how many matches at most.
+template <class Description>
+bool WindowQuestion(const std::vector<corvane::ICamera*>& cameras, const Description& description, Question& question)
+{
+    if (!ChannelsOf(cameras, question) || !SetTimes(question, description))
+        return false;
+    question.uMostMatches = MostOf(description.iResultsToShow);
+    return true;
 }
 
 template <class Plain>
@@ -738,11 +748,10 @@ namespace picture_search {
 bool HumanQuestion(const std::vector<corvane::ICamera*>& cameras,
                    const Featrix::HumanRecognitionSearchDescriptionXML& description, Question& question)
 {
-    if (!ChannelsOf(cameras, question) || !SetTimes(question, description))
+    if (!WindowQuestion(cameras, description, question))
         return false;
     question.query.kind = PictureKind::Human;
     question.query.falseAlarmsOnly = description.bFalseAlarm;
-    question.uMostMatches = MostOf(description.iResultsToShow);
     if (!description.vecHumanMode.empty()) {
         const Featrix::HumanMode& mode = description.vecHumanMode.front();
         question.query.ageGroup = mode.strAgeGroup;
@@ -763,11 +772,9 @@ bool StartHuman(CSearchCore& core, CStore& store, const std::vector<corvane::ICa
     Question question;
     if (!HumanQuestion(cameras, description, question))
         return false;
-    std::vector<std::string> arguments = CameraArguments(cameras);
-    AddWindowArguments(arguments, description);
     const std::string model = question.query.model;
     return StartWindow<HumanImageInfo>(
-        core, store, "SearchHumanImages", std::move(arguments), std::move(question),
+        core, store, "SearchHumanImages", WindowArguments(cameras, description), std::move(question),
         WindowOf(description.iSearchResultPosition, description.iMaxResults),
         [model](const SitePicture& picture, const SearchedChannel& channel, const DeviceView& device) {
             return HumanRecord(picture, channel, device, model);
@@ -778,9 +785,8 @@ bool StartHuman(CSearchCore& core, CStore& store, const std::vector<corvane::ICa
 bool FaceQuestion(const std::vector<corvane::ICamera*>& cameras,
                   const Featrix::FCRecognitionSearchDescriptionXML& description, Question& question, Window& window)
 {
-    if (!ChannelsOf(cameras, question) || !SetTimes(question, description))
+    if (!WindowQuestion(cameras, description, question))
         return false;
-    question.uMostMatches = MostOf(description.iResultsToShow);
     window = WindowOf(description.iSearchResultPosition, description.iMaxResults);
     PictureQuery& query = question.query;
     const bool comparison = description.strEventType == "faceContrast";
@@ -811,8 +817,7 @@ bool StartFace(CSearchCore& core, CStore& store, const std::vector<corvane::ICam
     Window window;
     if (!FaceQuestion(cameras, description, question, window))
         return false;
-    std::vector<std::string> arguments = CameraArguments(cameras);
-    AddWindowArguments(arguments, description);
+    std::vector<std::string> arguments = WindowArguments(cameras, description);
     arguments.push_back(description.strEventType);
     const std::string model = question.query.model;
     return StartWindow<FCImageInfo>(
@@ -827,10 +832,9 @@ bool StartVehicle(CSearchCore& core, CStore& store, const std::vector<corvane::I
                   const Featrix::VehicleRecognitionSearchDescriptionXML& description, bool once)
 {
     Question question;
-    if (!ChannelsOf(cameras, question) || !SetTimes(question, description))
+    if (!WindowQuestion(cameras, description, question))
         return false;
     question.query.kind = PictureKind::Vehicle;
-    question.uMostMatches = MostOf(description.iResultsToShow);
     if (!description.vecVehicleMode.empty()) {
         const Featrix::VehicleMode& mode = description.vecVehicleMode.front();
         question.query.plate = mode.strPlate;
@@ -838,10 +842,8 @@ bool StartVehicle(CSearchCore& core, CStore& store, const std::vector<corvane::I
         question.query.color = mode.strColor;
         question.query.vehicleType = mode.strVehicleType;
     }
-    std::vector<std::string> arguments = CameraArguments(cameras);
-    AddWindowArguments(arguments, description);
     return StartWindow<VehicleQVIXImageInfo>(
-        core, store, "SearchVehicleQVIXImages", std::move(arguments), std::move(question),
+        core, store, "SearchVehicleQVIXImages", WindowArguments(cameras, description), std::move(question),
         WindowOf(description.iSearchResultPosition, description.iMaxResults),
         [](const SitePicture& picture, const SearchedChannel& channel, const DeviceView& device) {
             return VehicleRecord(picture, channel, device);
@@ -853,18 +855,15 @@ bool StartCaptures(CSearchCore& core, CStore& store, const std::vector<corvane::
                    const Featrix::CaptureSearchDescription& description, bool once)
 {
     Question question;
-    if (!ChannelsOf(cameras, question) || !SetTimes(question, description))
+    if (!WindowQuestion(cameras, description, question))
         return false;
-    question.uMostMatches = MostOf(description.iResultsToShow);
     question.query.ageGroup = description.strAgeGroup;
     question.query.gender = description.strGender;
     question.query.glass = description.strGlass;
     question.query.smile = description.strSmile;
     question.query.mask = description.strMask;
-    std::vector<std::string> arguments = CameraArguments(cameras);
-    AddWindowArguments(arguments, description);
     return StartWindow<FCImageInfo>(
-        core, store, "SearchFaceImagesByJson", std::move(arguments), std::move(question),
+        core, store, "SearchFaceImagesByJson", WindowArguments(cameras, description), std::move(question),
         WindowOf(description.iSearchResultPosition, description.iMaxResults),
         [](const SitePicture& picture, const SearchedChannel& channel, const DeviceView& device) {
             // The scene is also the picture the face is cut from.

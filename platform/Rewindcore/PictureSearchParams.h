@@ -16,11 +16,16 @@ struct UploadTarget
     std::array<unsigned char, 28> extra{};
 };
 
-struct SearchFaceImageParam
+// The channel and time range every search asks about.
+struct SearchChannelTimes
 {
     int iChannel = 0;
     std::int64_t tmBegin = 0;
     std::int64_t tmEnd = 0;
+};
+
+struct SearchFaceImageParam : SearchChannelTimes
+{
     int iReserved = 0;
     int iMaxResults = -1;
     int iSortType = -1;
@@ -35,18 +40,12 @@ struct SearchFaceImageParam
     PictureRect uploadRect;
 };
 
-struct SearchFaceImageByFeatureParam
+struct SearchFaceImageByFeatureParam : SearchChannelTimes
 {
-    int iChannel = 0;
-    std::int64_t tmBegin = 0;
-    std::int64_t tmEnd = 0;
 };
 
-struct SearchVehicleImageParam
+struct SearchVehicleImageParam : SearchChannelTimes
 {
-    int iChannel = 0;
-    std::int64_t tmBegin = 0;
-    std::int64_t tmEnd = 0;
     unsigned char byReserved = 0;
     int iMaxResults = -1;
     int iSortType = -1;
@@ -54,11 +53,8 @@ struct SearchVehicleImageParam
     std::array<char, 16> szPlate{};
 };
 
-struct SearchBehaviorImageParam
+struct SearchBehaviorImageParam : SearchChannelTimes
 {
-    int iChannel = 0;
-    std::int64_t tmBegin = 0;
-    std::int64_t tmEnd = 0;
     int iReserved = 0;
     int iMaxResults = -1;
     int iSortType = -1;

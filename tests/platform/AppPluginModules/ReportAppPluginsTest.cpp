@@ -5,23 +5,14 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QLibrary>
-#include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QWidget>
 
+#include "ClientPluginListFixture.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TabScene.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
-#include "LiveViewAppSite.h"
 #include "ReportApp/ReportPage.h"
 #include "logical/PublicInterface/IClientAppPluginAPI.h"
-#include "support/BuildPaths.h"
-#include "ui/CorvaApplication/CustomEvent.h"
-#include "ui/CorvaApplication/LayoutManager.h"
-#include "ui/MainWindow/ClientRestoreManager.h"
 #include "ui/MainWindow/IAbstractAppUI.h"
 #include "ui/MainWindow/IAbstractWidget.h"
 #include "ui/MainWindow/MainDragFrame.h"
@@ -30,7 +21,6 @@
 #include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficSearchManager.h"
 #include "ui/MainWindow/ViewElementManager.h"
-#include "ui/MainWindow/ViewStoregeManager.h"
 
 namespace report_app_plugins_test {
 
@@ -57,71 +47,25 @@ const Report kReports[] = {
      "_ZTVN7Corvane27CFaceCaptureWidgetInterfaceE", "_ZN7Corvane18CFaceCaptureWidget16staticMetaObjectE", false},
 };
 
-QString ModulePath(const Report& report)
-{
-    return corvane::test::DevicePluginDir() + QLatin1Char('/') + QLatin1String(report.module);
-}
-
 TEST(ReportAppModuleTest, EachModuleBindsToTheClientsDescriptorAndPage)
 {
     for (const Report& report : kReports) {
         SCOPED_TRACE(report.module);
-        QLibrary module(ModulePath(report));
-        module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        ASSERT_TRUE(module.load()) << module.errorString().toStdString();
-        EXPECT_EQ(module.resolve(report.descriptorVTable), nullptr) << "the module has a descriptor of its own";
-        EXPECT_EQ(module.resolve(report.pageMetaObject), nullptr) << "the module has a page of its own";
+        app_plugin_modules_test::ExpectModuleBindsToClient(report.module, report.descriptorVTable,
+                                                           report.pageMetaObject);
     }
 }
 
-// The client's start over the client's own plug-in list: the host loads the
-// modules, the page registry and the descriptors are built from them.
-class ReportAppPluginsTest : public liveviewapp_site::LiveViewAppSiteTest
+class ReportAppPluginsTest : public app_plugin_modules_test::CClientPluginListTest
 {
 protected:
-    void SetUp() override
+    void ReleasePageObjects() override
     {
-        LiveViewAppSiteTest::SetUp();
-        Host().Uninit();
-        corvane::test::CRunningLoops::Flush();
-        Tree().UninitManager();
-        ASSERT_TRUE(m_programDir.isValid());
-        ASSERT_TRUE(QFile::link(corvane::test::DevicePluginDir(), m_programDir.filePath(QStringLiteral("plugins"))));
-        ASSERT_TRUE(QFile::copy(corvane::test::SourcePath(QStringLiteral("resources/Plugin.xml")),
-                                m_programDir.filePath(QStringLiteral("Plugin.xml"))));
-        Host().SetProgramDirectory(m_programDir.path().toStdString());
-        Host().Init();
-        corvane::test::CRunningLoops::Flush();
-        InitClient();
-        Deliver();
-        Registry().Init();
-        Corvane::CViewElementManager::Instance()->Init();
-        Registry().InitGui();
-    }
-
-    void TearDown() override
-    {
-        delete m_pFrame;
-        Registry().UnInit();
-        Corvane::CViewElementManager::ReleaseInstance();
-        Corvane::CViewStoregeManager::ReleaseInstance();
-        Corvane::CClientRestoreManager::ReleaseInstance();
-        CorvaGUIToolkit::CUiSingleton<Corvane::CLayoutManager>::ReleaseInstance();
         // As the client does before its group manager goes: the report tree listens to it.
         CorvaGUIToolkit::CObjectSingleton<Corvane::CHeatMapCameraModel>::ReleaseInstance();
         CorvaGUIToolkit::CObjectSingleton<Corvane::CHeatMapSearchManager>::ReleaseInstance();
         CorvaGUIToolkit::CObjectSingleton<Corvane::CRoadTrafficSearchManager>::ReleaseInstance();
         CorvaGUIToolkit::CObjectSingleton<Corvane::CFaceCaptureSearchManager>::ReleaseInstance();
-        LiveViewAppSiteTest::TearDown();
-    }
-
-    static Corvane::CViewStoregeManager& Registry() { return *Corvane::CViewStoregeManager::Instance(); }
-
-    static corvane::IAbstractWidget* MainPage(const Report& report)
-    {
-        corvane::IClientAppPluginAPI* plugin = Host().FindAppPlugin(report.pluginID);
-        corvane::IAbstractAppUI* ui = plugin ? plugin->GetAppUI() : nullptr;
-        return ui ? ui->GetMainWidget() : nullptr;
     }
 
     // The page's view as its descriptor holds it, without building it.
@@ -129,20 +73,6 @@ protected:
     {
         return static_cast<ReportApp::CReportPage*>(MainPage(report))->GetDescriptor().GetOperatorView();
     }
-
-    QWidget* OpenInTab(const Report& report)
-    {
-        if (!m_pFrame)
-            m_pFrame = new Corvane::CMainDragFrame(nullptr, {});
-        Corvane::CCustomEvent event(Corvane::CCustomEvent::InsertTab);
-        event.InsertPairData(Corvane::CCustomEvent::FrameID, QString::fromLatin1(report.frameID));
-        event.InsertPairData(Corvane::CCustomEvent::PluginID, QString::fromLatin1(report.pluginID));
-        QCoreApplication::sendEvent(m_pFrame, &event);
-        return m_pFrame->GetPageStack()->currentWidget();
-    }
-
-    QTemporaryDir m_programDir;
-    Corvane::CMainDragFrame* m_pFrame = nullptr;
 };
 
 TEST_F(ReportAppPluginsTest, EachReportIsThePlugInsMainPage)

@@ -6,28 +6,15 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QLibrary>
-#include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QWidget>
 
+#include "ClientPluginListFixture.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/ClientConfigManager.h"
-#include "LiveViewAppSite.h"
 #include "ReportApp/ReportPage.h"
-#include "logical/PublicInterface/IClientAppPluginAPI.h"
-#include "support/BuildPaths.h"
-#include "ui/CorvaApplication/CustomEvent.h"
-#include "ui/CorvaApplication/LayoutManager.h"
-#include "ui/MainWindow/ClientRestoreManager.h"
 #include "ui/MainWindow/ControlPanelManager.h"
-#include "ui/MainWindow/IAbstractAppUI.h"
-#include "ui/MainWindow/IAbstractWidget.h"
-#include "ui/MainWindow/MainDragFrame.h"
 #include "ui/MainWindow/ViewElementManager.h"
-#include "ui/MainWindow/ViewStoregeManager.h"
 #include "ui/Public/ClientObjects.h"
 
 namespace smart_picture_app_plugins_test {
@@ -63,49 +50,14 @@ TEST(SmartPictureAppModuleTest, EachModuleBindsToTheClientsDescriptorAndWindow)
 {
     for (const PicturePage& page : kPages) {
         SCOPED_TRACE(page.module);
-        QLibrary module(corvane::test::DevicePluginDir() + QLatin1Char('/') + QLatin1String(page.module));
-        module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        ASSERT_TRUE(module.load()) << module.errorString().toStdString();
-        EXPECT_EQ(module.resolve(page.descriptorVTable), nullptr) << "the module has a descriptor of its own";
-        EXPECT_EQ(module.resolve(kWindowMetaObject), nullptr) << "the module has a window of its own";
+        app_plugin_modules_test::ExpectModuleBindsToClient(page.module, page.descriptorVTable, kWindowMetaObject);
     }
 }
 
-// The client's start over the client's own plug-in list.
-class SmartPictureAppPluginsTest : public liveviewapp_site::LiveViewAppSiteTest
+class SmartPictureAppPluginsTest : public app_plugin_modules_test::CClientPluginListTest
 {
 protected:
-    void SetUp() override
-    {
-        LiveViewAppSiteTest::SetUp();
-        Host().Uninit();
-        corvane::test::CRunningLoops::Flush();
-        Tree().UninitManager();
-        ASSERT_TRUE(m_programDir.isValid());
-        ASSERT_TRUE(QFile::link(corvane::test::DevicePluginDir(), m_programDir.filePath(QStringLiteral("plugins"))));
-        ASSERT_TRUE(QFile::copy(corvane::test::SourcePath(QStringLiteral("resources/Plugin.xml")),
-                                m_programDir.filePath(QStringLiteral("Plugin.xml"))));
-        Host().SetProgramDirectory(m_programDir.path().toStdString());
-        Host().Init();
-        corvane::test::CRunningLoops::Flush();
-        InitClient();
-        Deliver();
-        Registry().Init();
-        Corvane::CViewElementManager::Instance()->Init();
-        Registry().InitGui();
-    }
-
-    void TearDown() override
-    {
-        delete m_pFrame;
-        Registry().UnInit();
-        Corvane::CViewElementManager::ReleaseInstance();
-        Corvane::CViewStoregeManager::ReleaseInstance();
-        Corvane::CClientRestoreManager::ReleaseInstance();
-        CorvaGUIToolkit::CUiSingleton<Corvane::CLayoutManager>::ReleaseInstance();
-        CorvaGUIToolkit::CUiSingleton<Config>::ReleaseInstance();
-        LiveViewAppSiteTest::TearDown();
-    }
+    void ReleasePageObjects() override { CorvaGUIToolkit::CUiSingleton<Config>::ReleaseInstance(); }
 
     // A client configuration with no choice stored.
     void LoadEmptyConfig()
@@ -116,29 +68,6 @@ protected:
         setup.close();
         ASSERT_TRUE(Corvane::ClientConfig()->LoadConfigXml(DataDir() + "Setup.xml"));
     }
-
-    static Corvane::CViewStoregeManager& Registry() { return *Corvane::CViewStoregeManager::Instance(); }
-
-    static corvane::IAbstractWidget* MainPage(const PicturePage& page)
-    {
-        corvane::IClientAppPluginAPI* plugin = Host().FindAppPlugin(page.pluginID);
-        corvane::IAbstractAppUI* ui = plugin ? plugin->GetAppUI() : nullptr;
-        return ui ? ui->GetMainWidget() : nullptr;
-    }
-
-    QWidget* OpenInTab(const PicturePage& page)
-    {
-        if (!m_pFrame)
-            m_pFrame = new Corvane::CMainDragFrame(nullptr, {});
-        Corvane::CCustomEvent event(Corvane::CCustomEvent::InsertTab);
-        event.InsertPairData(Corvane::CCustomEvent::FrameID, QString::fromLatin1(page.frameID));
-        event.InsertPairData(Corvane::CCustomEvent::PluginID, QString::fromLatin1(page.pluginID));
-        QCoreApplication::sendEvent(m_pFrame, &event);
-        return m_pFrame->GetPageStack()->currentWidget();
-    }
-
-    QTemporaryDir m_programDir;
-    Corvane::CMainDragFrame* m_pFrame = nullptr;
 };
 
 TEST_F(SmartPictureAppPluginsTest, EachPictureSearchIsThePlugInsMainPage)

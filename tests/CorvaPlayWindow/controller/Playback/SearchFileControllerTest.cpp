@@ -23,10 +23,10 @@
 #include "Rewindcore/PlaybackFile.h"
 #include "Rewindcore/PlaybackParam.h"
 #include "Rewindcore/Rewindcore.h"
+#include "SearchSignalLog.h"
 #include "libFoundry/Error.h"
 #include "platform/Rewindcore/RewindcoreSite.h"
 #include "support/ShownNotices.h"
-#include "support/SignalLog.h"
 
 namespace search_file_controller_test {
 
@@ -40,19 +40,12 @@ using Signals = std::vector<std::string>;
 const char kSearchCall[] = "Rewindcore.SearchRecordFiles";
 const char kLabelSearchCall[] = "Rewindcore.SearchLabelFiles";
 
-// Every search signal of a controller, by name, in the order emitted.
-class CSignalLog : public corvane::test::SignalLog
+// Every search signal of a controller, the playback errors among them.
+class CSignalLog : public corvane::test::CSearchSignalLog
 {
 public:
-    explicit CSignalLog(CAbstractSearchFileController& search)
+    explicit CSignalLog(CAbstractSearchFileController& search) : CSearchSignalLog(search)
     {
-        Watch(search, &CAbstractSearchFileController::SignalAboutToClearSearch, "aboutToClear");
-        Watch(search, &CAbstractSearchFileController::SignalClearSearch, "clear");
-        Watch(search, &CAbstractSearchFileController::SignalSearchFileStart, "start");
-        Watch(search, &CAbstractSearchFileController::SignalSearchFileFailed, "failed");
-        Watch(search, &CAbstractSearchFileController::SignalSearchFileSucc, "succ");
-        Watch(search, &CAbstractSearchFileController::SignalSearchFileInterrupt, "interrupt");
-        Watch(search, &CAbstractSearchFileController::SignalSearchFileComplete, "complete");
         Watch(search, &CAbstractSearchFileController::SignalSkyletPlay, [](int type, int module, int code) {
             return "skylet " + std::to_string(type) + " " + std::to_string(module) + " " + std::to_string(code);
         });

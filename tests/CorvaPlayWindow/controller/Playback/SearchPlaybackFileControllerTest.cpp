@@ -15,7 +15,7 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
 #include "PictureSearchSite.h"
-#include "support/SignalLog.h"
+#include "SearchSignalLog.h"
 
 namespace search_playback_file_controller_test {
 
@@ -23,20 +23,7 @@ using namespace picture_search_site;
 using namespace CorvaPlayWindow;
 using Signals = std::vector<std::string>;
 
-class CPictureSignalLog : public corvane::test::SignalLog
-{
-public:
-    explicit CPictureSignalLog(CAbstractSearchFileController& search)
-    {
-        Watch(search, &CAbstractSearchFileController::SignalAboutToClearSearch, "aboutToClear");
-        Watch(search, &CAbstractSearchFileController::SignalClearSearch, "clear");
-        Watch(search, &CAbstractSearchFileController::SignalSearchFileStart, "start");
-        Watch(search, &CAbstractSearchFileController::SignalSearchFileFailed, "failed");
-        Watch(search, &CAbstractSearchFileController::SignalSearchFileSucc, "succ");
-        Watch(search, &CAbstractSearchFileController::SignalSearchFileInterrupt, "interrupt");
-        Watch(search, &CAbstractSearchFileController::SignalSearchFileComplete, "complete");
-    }
-};
+using corvane::test::CSearchSignalLog;
 
 class SearchPlaybackFileControllerTest : public CPictureSearchSiteTest
 {
@@ -173,7 +160,7 @@ TEST_F(SearchPlaybackFileControllerTest, ARefusedStartTellsStartAndFailureOnly)
     for (const PictureCase& c : RefusedCases()) {
         SCOPED_TRACE(c.name);
         const std::unique_ptr<CBaseSearchPlaybackFileController> search = c.make();
-        CPictureSignalLog log(*search);
+        CSearchSignalLog log(*search);
         if (c.command)
             Refuse(c.command);
 
@@ -250,7 +237,7 @@ TEST_F(SearchPlaybackFileControllerTest, AnAcceptedSearchIsSearchingUntilItsEndI
     for (const Accepted& c : cases) {
         SCOPED_TRACE(c.start.name);
         const std::unique_ptr<CBaseSearchPlaybackFileController> search = c.start.make();
-        CPictureSignalLog log(*search);
+        CSearchSignalLog log(*search);
 
         ASSERT_TRUE(c.start.start(*search, *this));
 
@@ -273,7 +260,7 @@ TEST_F(SearchPlaybackFileControllerTest, AnAcceptedSearchIsSearchingUntilItsEndI
 TEST_F(SearchPlaybackFileControllerTest, TheDeviceSdkSearchesCountFirstAndFetchByIndex)
 {
     CSearchVehicleImageFileController search;
-    CPictureSignalLog log(search);
+    CSearchSignalLog log(search);
     ASSERT_TRUE(search.SearchVehicleImages(&m_camera, VehicleParam()));
     Settle(kConnectDelayMs);
     log.Take();
@@ -306,7 +293,7 @@ TEST_F(SearchPlaybackFileControllerTest, TheFaceLibraryIsFetchedWholeWithoutARan
 TEST_F(SearchPlaybackFileControllerTest, AnInterruptedSearchEndsAndClearKeepsTheCamera)
 {
     CSearchFaceImageFileController search;
-    CPictureSignalLog log(search);
+    CSearchSignalLog log(search);
     ASSERT_TRUE(search.SearchFaceImagesByFeature(&m_camera, FeatureParam()));
     log.Take();
 
@@ -325,7 +312,7 @@ TEST_F(SearchPlaybackFileControllerTest, AnInterruptedSearchEndsAndClearKeepsThe
 TEST_F(SearchPlaybackFileControllerTest, ALocalPictureOverTheHttpApiIsAnalysedAtOnce)
 {
     CSearchFaceImageFileByQVIXController search;
-    CPictureSignalLog log(search);
+    CSearchSignalLog log(search);
     Rewindcore::FCSubImageInfo info;
     char picture[] = "a picture of three faces";
 

@@ -17,6 +17,7 @@
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidgetInterface.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
+#include "ui/MainWindow/Title/Intelligent/ReportPageDescriptorChecks.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficInterface.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficSearchManager.h"
 
@@ -117,15 +118,7 @@ TEST_P(ReportPageDescriptorsTest, TheFirstInitUiBuildsThePageOnceAndTheDescripto
     descriptor->InitUi();
     EXPECT_EQ(descriptor->GetOperatorView(), page.data()) << "a second InitUi builds no second page";
 
-    // The host's other calls leave the page as it is and never hold up a close.
-    EXPECT_TRUE(descriptor->ShowView());
-    descriptor->HideView();
-    descriptor->UpdateAfterSwitchUser();
-    descriptor->StopWorking();
-    descriptor->Close();
-    EXPECT_FALSE(descriptor->IsWorking());
-    EXPECT_TRUE(descriptor->GetWorkInfomation().isEmpty());
-    EXPECT_EQ(descriptor->GetOperatorView(), page.data());
+    corvane::test::ExpectHostCallsKeepTheView(*descriptor, page.data());
 
     descriptor.reset();
     EXPECT_TRUE(page.isNull()) << "the descriptor owns its page";

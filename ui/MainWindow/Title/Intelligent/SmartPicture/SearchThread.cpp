@@ -21,6 +21,21 @@ constexpr char kLogger[] = "SmartPicture";
 // The block a run fetches: results 1 to 25 of its window.
 constexpr unsigned int kBlockSize = 25;
 
+// One synchronous library search over the cameras, then the first block of
+// what it gathered; the records are left alone when the search fails.
+template <typename Search, typename Description, typename Record>
+bool RunBlock(bool (Search::*searchOnce)(std::vector<corvane::ICamera*>, const Description&),
+              std::vector<Record> (Search::*fetch)(unsigned int, unsigned int) const,
+              const std::vector<corvane::ICamera*>& cameras, const Description& description,
+              std::vector<Record>& records)
+{
+    Search search;
+    if (!(search.*searchOnce)(cameras, description))
+        return false;
+    records = (search.*fetch)(1, kBlockSize);
+    return true;
+}
+
 }  // namespace search_thread
 
 CSearchThread::CSearchThread(QObject* parent)
@@ -34,39 +49,38 @@ CSearchThread::~CSearchThread()
     wait();
 }
 
-void CSearchThread::SetParams(int iType, int iPage, std::vector<corvane::ICamera*> cameras,
-                              const Featrix::HumanRecognitionSearchDescriptionXML& description)
+void CSearchThread::StoreRun(int iType, int iPage, std::vector<corvane::ICamera*> cameras)
 {
     m_iType = iType;
     m_iPage = iPage;
     m_vecCameras = std::move(cameras);
+}
+
+void CSearchThread::SetParams(int iType, int iPage, std::vector<corvane::ICamera*> cameras,
+                              const Featrix::HumanRecognitionSearchDescriptionXML& description)
+{
+    StoreRun(iType, iPage, std::move(cameras));
     m_humanDescription = description;
 }
 
 void CSearchThread::SetParams(int iType, int iPage, std::vector<corvane::ICamera*> cameras,
                               const Featrix::FCRecognitionSearchDescriptionXML& description)
 {
-    m_iType = iType;
-    m_iPage = iPage;
-    m_vecCameras = std::move(cameras);
+    StoreRun(iType, iPage, std::move(cameras));
     m_fcDescription = description;
 }
 
 void CSearchThread::SetParams(int iType, int iPage, std::vector<corvane::ICamera*> cameras,
                               const Featrix::CaptureSearchDescription& description)
 {
-    m_iType = iType;
-    m_iPage = iPage;
-    m_vecCameras = std::move(cameras);
+    StoreRun(iType, iPage, std::move(cameras));
     m_captureDescription = description;
 }
 
 void CSearchThread::SetParams(int iType, int iPage, std::vector<corvane::ICamera*> cameras,
                               const Featrix::VehicleRecognitionSearchDescriptionXML& description)
 {
-    m_iType = iType;
-    m_iPage = iPage;
-    m_vecCameras = std::move(cameras);
+    StoreRun(iType, iPage, std::move(cameras));
     m_vehicleDescription = description;
 }
 
@@ -140,16 +154,24 @@ void CSearchThread::run()
     bool bFound = false;
     switch (m_iType) {
         case kFaceComparison:
-            bFound = RunFaceComparison();
+            bFound = search_thread::RunBlock(&Rewindcore::CSearchFaceImageFileByQVIX::SearchFCImageOnce,
+                                             &Rewindcore::CSearchFaceImageFileByQVIX::GetAllSubFaces, m_vecCameras,
+                                             m_fcDescription, m_vecFaces);
             break;
         case kHuman:
-            bFound = RunHuman();
+            bFound = search_thread::RunBlock(&Rewindcore::CSearchFaceHumanFile::SearchHumanImageOnce,
+                                             &Rewindcore::CSearchFaceHumanFile::GetAllSubHumans, m_vecCameras,
+                                             m_humanDescription, m_vecHumans);
             break;
         case kVehicle:
-            bFound = RunVehicle();
+            bFound = search_thread::RunBlock(&Rewindcore::CSearchVehicleQVIXFile::SearchVehicleQVIXImageOnce,
+                                             &Rewindcore::CSearchVehicleQVIXFile::GetAllSubVehicleQVIX, m_vecCameras,
+                                             m_vehicleDescription, m_vecVehicles);
             break;
         case kFaceCapture:
-            bFound = RunFaceCapture();
+            bFound = search_thread::RunBlock(&Rewindcore::CSearchFaceImageFileByJson::SearchFCImageOnce,
+                                             &Rewindcore::CSearchFaceImageFileByJson::GetAllSubFacesByJson,
+                                             m_vecCameras, m_captureDescription, m_vecFaces);
             break;
         default:
             return;
@@ -159,42 +181,6 @@ void CSearchThread::run()
         return;
     }
     m_bSuccess = true;
-}
-
-bool CSearchThread::RunFaceComparison()
-{
-    Rewindcore::CSearchFaceImageFileByQVIX search;
-    if (!search.SearchFCImageOnce(m_vecCameras, m_fcDescription))
-        return false;
-    m_vecFaces = search.GetAllSubFaces(1, search_thread::kBlockSize);
-    return true;
-}
-
-bool CSearchThread::RunHuman()
-{
-    Rewindcore::CSearchFaceHumanFile search;
-    if (!search.SearchHumanImageOnce(m_vecCameras, m_humanDescription))
-        return false;
-    m_vecHumans = search.GetAllSubHumans(1, search_thread::kBlockSize);
-    return true;
-}
-
-bool CSearchThread::RunVehicle()
-{
-    Rewindcore::CSearchVehicleQVIXFile search;
-    if (!search.SearchVehicleQVIXImageOnce(m_vecCameras, m_vehicleDescription))
-        return false;
-    m_vecVehicles = search.GetAllSubVehicleQVIX(1, search_thread::kBlockSize);
-    return true;
-}
-
-bool CSearchThread::RunFaceCapture()
-{
-    Rewindcore::CSearchFaceImageFileByJson search;
-    if (!search.SearchFCImageOnce(m_vecCameras, m_captureDescription))
-        return false;
-    m_vecFaces = search.GetAllSubFacesByJson(1, search_thread::kBlockSize);
-    return true;
 }
 
 }  // namespace Corvane

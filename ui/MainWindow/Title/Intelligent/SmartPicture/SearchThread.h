@@ -85,10 +85,8 @@ protected:
     void run() override;
 
 private:
-    bool RunFaceComparison();
-    bool RunHuman();
-    bool RunVehicle();
-    bool RunFaceCapture();
+    // What every SetParams stores besides its description.
+    void StoreRun(int iType, int iPage, std::vector<corvane::ICamera*> cameras);
 
     std::atomic<bool> m_bRun{true};
     std::atomic<bool> m_bSuccess{false};

@@ -30,21 +30,6 @@ QString DetailsTr(const char* text)
     return QCoreApplication::translate("CSmartPictureWnd", text);
 }
 
-// A few bytes may claim a picture of gigabytes: such a claim is not decoded.
-QPixmap DecodeDetailsBytes(const unsigned char* bytes, std::size_t length)
-{
-    constexpr qint64 kDetailsMaxPixels = 64 * 1024 * 1024;
-    if (!bytes || length == 0 || length > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        return QPixmap();
-    QBuffer buffer;
-    buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<int>(length)));
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > kDetailsMaxPixels)
-        return QPixmap();
-    return QPixmap::fromImage(reader.read());
-}
-
 }  // namespace
 
 DetailsPath ChooseDetailsPath(int searchMode, int faceSearchType, bool qvixAllCaptures)
@@ -149,32 +134,58 @@ QString ChannelConversionNotice(std::uint32_t error)
     return DetailsTr("%1").arg(error);
 }
 
-QPixmap DecodeRecordPicture(const Rewindcore::PlainPictureInfo& record)
+// A few bytes may claim a picture of gigabytes: such a claim is not decoded.
+QImage DecodePictureBytes(const unsigned char* bytes, std::size_t length)
+{
+    constexpr qint64 kDetailsMaxPixels = 64 * 1024 * 1024;
+    if (!bytes || length == 0 || length > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<int>(length)));
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kDetailsMaxPixels)
+        return QImage();
+    return reader.read();
+}
+
+QImage RecordPictureImage(const Rewindcore::PlainPictureInfo& record)
 {
     // The stated length is the device's word; the buffer's own size bounds it.
     const std::size_t length = record.pPicBuf ? std::min<std::size_t>(record.uPicLen, record.pPicBuf->size()) : 0;
-    QPixmap picture = DecodeDetailsBytes(record.PictureBytes(), length);
-    if (picture.isNull())
-        FOUNDRY_LOG_ERROR(corvane::loggers::kClient, "The found picture (%u bytes) does not decode; not shown.",
-                          record.uPicLen);
-    return picture;
+    return DecodePictureBytes(record.PictureBytes(), length);
 }
 
-QPixmap DownloadDetailsPicture(const PictureDownloader& download, const corvane::LoginParam& login,
-                               const std::string& url)
+QPixmap DecodeRecordPicture(const Rewindcore::PlainPictureInfo& record)
+{
+    const QImage image = RecordPictureImage(record);
+    if (image.isNull())
+        FOUNDRY_LOG_ERROR(corvane::loggers::kClient, "The found picture (%u bytes) does not decode; not shown.",
+                          record.uPicLen);
+    return QPixmap::fromImage(image);
+}
+
+DownloadedPicture DownloadPictureImage(const PictureDownloader& download, const corvane::LoginParam& login,
+                                       const std::string& url)
 {
     unsigned char* data = nullptr;
     unsigned int length = 0;
     // A failed download leaves the buffer null, and the decoding below fails.
     download(data, length, login, url);
     const std::unique_ptr<unsigned char[]> bytes(data);
-    QPixmap picture = DecodeDetailsBytes(bytes.get(), length);
-    if (picture.isNull())
+    return {DecodePictureBytes(bytes.get(), length), length};
+}
+
+QPixmap DownloadDetailsPicture(const PictureDownloader& download, const corvane::LoginParam& login,
+                               const std::string& url)
+{
+    const DownloadedPicture picture = DownloadPictureImage(download, login, url);
+    if (picture.image.isNull())
         FOUNDRY_LOG_ERROR(corvane::loggers::kClient,
                           "The found picture from device %s (%u bytes) was not downloaded or does not decode; "
                           "not shown.",
-                          login.Address.c_str(), length);
-    return picture;
+                          login.Address.c_str(), picture.uLength);
+    return QPixmap::fromImage(picture.image);
 }
 
 }  // namespace Corvane::SmartPictureDetails

@@ -3,14 +3,17 @@
 // What opening a found picture in the detail area decides without the page:
 // the way the picture is opened, the texts under it, the camera whose clip is
 // loaded, and the picture itself, decoded with every downloaded buffer
-// released. Texts are translated in the page's context; GUI thread.
+// released. Texts are translated in the page's context; GUI thread, but for
+// the QImage decoding, which the result pages also run on a pool thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <QImage>
 #include <QString>
 
 class QPixmap;
@@ -112,6 +115,14 @@ ClipCameraChoice ChooseClipCamera(const std::vector<corvane::ICamera*>& searchCa
                                   const ChannelConverter& converter);
 QString ChannelConversionNotice(std::uint32_t error);
 
+// The one decoding of found pictures, for the result cells (pool thread) and
+// the detail area alike: a null image when the bytes do not decode or claim
+// a picture too large to decode. Unlogged: each caller reports in its own words.
+QImage DecodePictureBytes(const unsigned char* bytes, std::size_t length);
+
+// The record's picture, never read beyond the bytes the record holds.
+QImage RecordPictureImage(const Rewindcore::PlainPictureInfo& record);
+
 // Null when the record holds no picture that decodes; logged.
 QPixmap DecodeRecordPicture(const Rewindcore::PlainPictureInfo& record);
 
@@ -119,6 +130,18 @@ QPixmap DecodeRecordPicture(const Rewindcore::PlainPictureInfo& record);
 // caller's buffer untouched on failure.
 using PictureDownloader = std::function<bool(unsigned char*& data, unsigned int& length,
                                              const corvane::LoginParam& login, const std::string& url)>;
+
+struct DownloadedPicture
+{
+    QImage image;
+    // The bytes the downloader handed out, for the caller's log.
+    unsigned int uLength = 0;
+};
+
+// The picture at the URL, null when the download or the decoding failed;
+// whatever the downloader handed out is released before return. Unlogged.
+DownloadedPicture DownloadPictureImage(const PictureDownloader& download, const corvane::LoginParam& login,
+                                       const std::string& url);
 
 // The picture at the URL, null when the download or the decoding failed
 // (logged); whatever the downloader handed out is released before return.

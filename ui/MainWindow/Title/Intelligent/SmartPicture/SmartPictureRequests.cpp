@@ -56,8 +56,9 @@ Featrix::FCRecognitionSearchDescriptionXML RequestsFaceBase(const ConditionValue
     return description;
 }
 
-template <typename Param>
-void RequestsSetTimes(Param& param, const ConditionValues& values)
+// The device SDK params' other fields keep their defaults: all matches, in
+// the device's order.
+void RequestsSetTimes(Rewindcore::SearchChannelTimes& param, const ConditionValues& values)
 {
     param.iChannel = values.iCurrentChannel;
     param.tmBegin = values.start.toSecsSinceEpoch();
@@ -178,9 +179,6 @@ Rewindcore::SearchFaceImageParam MakeFaceImageParam(const ConditionValues& value
 {
     Rewindcore::SearchFaceImageParam param;
     RequestsSetTimes(param, values);
-    param.iReserved = 0;
-    param.iMaxResults = -1;
-    param.iSortType = -1;
     param.pPicture = picture;
     param.uPictureLength = pictureLength;
     param.target = target;
@@ -204,9 +202,6 @@ Rewindcore::SearchVehicleImageParam MakeVehicleParam(const ConditionValues& valu
 {
     Rewindcore::SearchVehicleImageParam param;
     RequestsSetTimes(param, values);
-    param.byReserved = 0;
-    param.iMaxResults = -1;
-    param.iSortType = -1;
     // The device takes the plate in the 8-bit encoding, cut to its field.
     const std::string plate = CorvaGUIToolkit::ConvertFromUnicode(values.strPlate);
     std::memcpy(param.szPlate.data(), plate.data(), std::min(plate.size(), param.szPlate.size()));
@@ -217,10 +212,6 @@ Rewindcore::SearchBehaviorImageParam MakeBehaviorParam(const ConditionValues& va
 {
     Rewindcore::SearchBehaviorImageParam param;
     RequestsSetTimes(param, values);
-    param.iReserved = 0;
-    param.iMaxResults = -1;
-    param.iSortType = -1;
-    param.iEventType = 0;
     param.iFalseAlarm = values.bFalseAlarm ? 1 : 0;
     return param;
 }

@@ -59,6 +59,8 @@ CSmartPictureWnd::CSmartPictureWnd(SmartPictureType type, QWidget* parent)
     ui->m_pFrame_PictureFace->SetSupportMultiSel(false);
     CorvaGUIToolkit::CObjectSingleton<CDataTransPublic>::InstanceWith(this);
     ConnectPictureDetails();
+    ConnectCameraChoice();
+    ConnectResultSelection();
 }
 
 CSmartPictureWnd::~CSmartPictureWnd()

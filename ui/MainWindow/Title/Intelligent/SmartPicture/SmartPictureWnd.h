@@ -39,6 +39,9 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchThread.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureType.h"
 
+class QModelIndex;
+class QResizeEvent;
+class QShowEvent;
 class QTimer;
 
 namespace Ui {
@@ -177,7 +180,14 @@ private:
     QTimer* m_pImportTimer = nullptr;
     std::vector<Rewindcore::FaceImageInfo> m_vecUploadTargets;
     bool m_bHumanEventTypes = false;
-    int m_iFaceSearchType = 0;
+    // The face search variants m_iFaceSearchType holds.
+    static constexpr int kFaceByPicture = 0;
+    static constexpr int kFaceAllCaptures = 1;
+    static constexpr int kFaceComparison = 2;
+    static constexpr int kFaceByName = 3;
+    static constexpr int kFaceStranger = 4;
+    static constexpr int kFaceFeatures = 5;
+    int m_iFaceSearchType = kFaceByPicture;
     Featrix::FaceDataLibraryCap m_faceDataLibraryCap{std::string()};
     CSearchFaceContrastDlg* m_pFaceContrastDlg = nullptr;
     Featrix::FCRecognitionSearchDescriptionXML m_fcSearchDescription{std::string()};
@@ -336,6 +346,48 @@ protected:
     // The plain records of the page on show, in cell order.
     const std::vector<Rewindcore::PlainPictureInfo>& GetPageRecords() const { return m_vecPageRecords; }
     // ---- end of search dispatch and result pages ----
+
+    // ---- Camera choice and result selection: SmartPictureWndCameras.cpp and
+    // SmartPictureWndSelection.cpp ----
+public slots:
+    // Reads the abilities of the first checked camera's device, nothing more.
+    void OnCameraTreeClicked(const QModelIndex& index);
+
+public:
+    // Empties the result area and sets some conditions back to their start.
+    void ReInitControls();
+    // The picture with top rows above and bottom rows below it in dark grey.
+    static QImage GetImageWithBackground(const QImage& image, int top, int bottom);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void OnCameraTreeIndexSelected(const QModelIndex& index);
+    void OnCameraTreeIndexChanged(const QModelIndex& index);
+    void OnSignalPicCheckStateChanged();
+    void OnSelectAllBtnClicked();
+    void OnSignalDoubleClicked();
+    void OnCameraRemoved(unsigned int cameraID);
+
+private:
+    void ConnectCameraChoice();
+    void ConnectResultSelection();
+    void HidePictureConditions();
+    void AdaptFaceAttributes();
+    void AdaptToDeviceType();
+    void AdaptHumanOptions();
+    void ChangePictureSize();
+    void ShowBigPictureEnlarged();
+    bool IsSearchedCamera(unsigned int cameraID) const;
+    void ClearRemovedCameraResults();
+
+    // Connections to the camera model end with the page's members, before
+    // its children go.
+    QObject m_cameraRemovalGuard;
+    friend class SmartPictureWndChoiceTestAccess;
+    // ---- end of camera choice and result selection ----
 };
 
 }  // namespace Corvane

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
-#include <memory>
 #include <thread>
 
 #include "CorvaGUIToolkit/PicLabelList.h"
@@ -23,6 +22,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureCuts.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureDetails.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureRequests.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
@@ -35,27 +35,13 @@ namespace {
 
 const char kSmartResultsLogger[] = "SmartPictureWnd.Results";
 const char kSmartResultsAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
-constexpr int kSmartResultsFaceFeatures = 5;
-constexpr int kSmartResultsFaceByPicture = 0;
 
 // A picture that does not decode is a null image (an empty cell).
-QImage SmartResultsDecode(const unsigned char* data, unsigned int length)
+QImage SmartResultsLogged(const QImage& image)
 {
-    QImage image;
-    if (!data || length > static_cast<unsigned int>(std::numeric_limits<int>::max()) ||
-        !image.loadFromData(data, static_cast<int>(length))) {
+    if (image.isNull())
         qDebug() << "Failed to load image";
-        return QImage();
-    }
     return image;
-}
-
-QImage SmartResultsRecordImage(const Rewindcore::PlainPictureInfo& record)
-{
-    const std::size_t held = record.pPicBuf ? record.pPicBuf->size() : 0;
-    // The length comes from the device: never read beyond the bytes held.
-    const unsigned int length = static_cast<unsigned int>(std::min<std::size_t>(record.uPicLen, held));
-    return SmartResultsDecode(record.PictureBytes(), length);
 }
 
 QImage SmartResultsCutFace(const QImage& image, const Rewindcore::PictureRect& rect)
@@ -72,12 +58,11 @@ QString SmartResultsSimilarityTip(const QString& number)
 
 QImage CSmartPictureWnd::DownloadCellImage(const corvane::LoginParam& login, const std::string& url)
 {
-    unsigned char* data = nullptr;
-    unsigned int length = 0;
-    if (!url.empty())
-        corvane::CSmartImageSearchController::DownloadPicture(data, length, login, url);
-    const std::unique_ptr<unsigned char[]> owned(data);
-    return SmartResultsDecode(owned.get(), length);
+    if (url.empty())
+        return SmartResultsLogged(QImage());
+    return SmartResultsLogged(
+        SmartPictureDetails::DownloadPictureImage(&corvane::CSmartImageSearchController::DownloadPicture, login, url)
+            .image);
 }
 
 QImage CSmartPictureWnd::FaceCellImage(const corvane::LoginParam& login, const Rewindcore::FCImageInfo& face,
@@ -143,6 +128,9 @@ void CSmartPictureWnd::SetUpPager()
 
 void CSmartPictureWnd::OnSearchFileComplete()
 {
+    // Its camera was removed while it ran: nothing of that search is shown.
+    if (!m_pCurrentCamera)
+        return;
     SetUpPager();
     const SmartPictureRequests::FetchRange range =
         SmartPictureRequests::PageFetchRange(m_iCurrentPage, m_bMultiCameraSearch);
@@ -193,6 +181,7 @@ void CSmartPictureWnd::CloseResultPage()
 {
     SetResultButtons();
     ui->m_pFrame_PictureResult->SetCheckBoxVisible(false);
+    OnSignalPicCheckStateChanged();
 }
 
 void CSmartPictureWnd::SetResultButtons()
@@ -232,7 +221,7 @@ bool CSmartPictureWnd::ShowPlainPage(const std::vector<Record>& records, PlainCe
     const QSize cell = ResultCellSize();
     QList<QPixmap> pictures;
     for (const Record& record : records) {
-        const QImage image = SmartResultsRecordImage(record);
+        const QImage image = SmartResultsLogged(SmartPictureDetails::RecordPictureImage(record));
         const Rewindcore::PictureRect& rect = record.rect;
         if (kind == PlainCell::Face)
             pictures.append(QPixmap::fromImage(SmartResultsCutFace(image, rect)));
@@ -272,7 +261,7 @@ void CSmartPictureWnd::ShowMultiCameraPage(const SmartPictureRequests::FetchRang
         if (!humans.empty())
             ShowHumanCells(humans, pictures);
     } else {
-        const bool byJson = m_iFaceSearchType == kSmartResultsFaceFeatures;
+        const bool byJson = m_iFaceSearchType == kFaceFeatures;
         std::vector<Rewindcore::FCImageInfo> faces = FetchFaces(first, last);
         for (const Rewindcore::FCImageInfo& face : faces)
             pictures.append(QPixmap::fromImage(FaceCellImage(login, face, byJson)));
@@ -290,7 +279,7 @@ void CSmartPictureWnd::ShowMultiCameraPage(const SmartPictureRequests::FetchRang
 
 std::vector<Rewindcore::FCImageInfo> CSmartPictureWnd::FetchFaces(unsigned int first, unsigned int last) const
 {
-    if (m_iFaceSearchType == kSmartResultsFaceFeatures)
+    if (m_iFaceSearchType == kFaceFeatures)
         return m_pSearchController->GetAllSubFaceImagesByJson(first, last);
     return m_pSearchController->GetAllSubFacesByQVIX(first, last);
 }
@@ -347,7 +336,7 @@ void CSmartPictureWnd::ShowFaceCells(const std::vector<Rewindcore::FCImageInfo>&
         m_listPicTips.append(FaceCellTip(face));
         m_vecPageRecords.push_back(face);
     }
-    if (m_iFaceSearchType == kSmartResultsFaceByPicture)
+    if (m_iFaceSearchType == kFaceByPicture)
         ui->m_pFrame_PictureResult->SetLabelTips(m_listPicTips);
     ShowResultCells();
 }
@@ -371,6 +360,9 @@ void CSmartPictureWnd::ShowHumanCells(const std::vector<Rewindcore::HumanImageIn
 
 void CSmartPictureWnd::ShowSearchResult()
 {
+    // As for a completion: a removed camera's page is not shown.
+    if (!m_pCurrentCamera)
+        return;
     m_listResultPixmaps.clear();
     QList<QImage> images;
     {
@@ -400,6 +392,7 @@ void CSmartPictureWnd::ShowSearchResult()
         ShowHumanCells(humans, m_listResultPixmaps);
     }
     SetResultButtons();
+    OnSignalPicCheckStateChanged();
 }
 
 void CSmartPictureWnd::ClearDetailArea()
@@ -479,7 +472,7 @@ void CSmartPictureWnd::StartNeighbourFetch(int neighbourPage)
     if (m_iSearchMode == 3) {
         ApplyWindow(m_humanSearchDescription, window);
         m_searchThread.SetParams(CSearchThread::kHuman, neighbourPage, m_vecSearchCameras, m_humanSearchDescription);
-    } else if (m_iFaceSearchType == kSmartResultsFaceFeatures) {
+    } else if (m_iFaceSearchType == kFaceFeatures) {
         ApplyWindow(m_captureSearchDescription, window);
         m_searchThread.SetParams(CSearchThread::kFaceCapture, neighbourPage, m_vecSearchCameras,
                                  m_captureSearchDescription);
@@ -575,7 +568,7 @@ void CSmartPictureWnd::DownloadResult(const corvane::LoginParam& login)
             std::lock_guard<std::mutex> lock(m_cacheMutex);
             faces = m_vecFaceShown;
         }
-        const bool byJson = m_iFaceSearchType == kSmartResultsFaceFeatures;
+        const bool byJson = m_iFaceSearchType == kFaceFeatures;
         for (const Rewindcore::FCImageInfo& face : faces)
             images.append(FaceCellImage(login, face, byJson));
     }

@@ -33,14 +33,6 @@ namespace {
 
 const char kSmartSearchLogger[] = "SmartPictureWnd.Search";
 
-// Face search variants.
-constexpr int kFaceByPicture = 0;
-constexpr int kFaceAllCaptures = 1;
-constexpr int kFaceComparison = 2;
-constexpr int kFaceByName = 3;
-constexpr int kFaceStranger = 4;
-constexpr int kFaceFeatures = 5;
-
 std::string SmartSearchKeyword(const QComboBox* box)
 {
     return box->currentData(Qt::UserRole).toString().toStdString();

@@ -32,6 +32,7 @@
 #include "controller/Plugin/PluginManager.h"
 #include "logical/PublicInterface/IGroupManager.h"
 #include "ui/MainWindow/IAbstractWidget.h"
+#include "ui/MainWindow/Title/Intelligent/ReportPageDescriptorChecks.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureBehaviorInterface.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureFaceInterface.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureHumanInterface.h"
@@ -628,14 +629,7 @@ TEST_P(SmartPictureDescriptorTest, TheFirstInitUiBuildsOneWindowOfItsKind)
     descriptor->InitUi();
     EXPECT_EQ(descriptor->GetOperatorView(), window.data()) << "a second InitUi builds no second window";
 
-    EXPECT_TRUE(descriptor->ShowView());
-    descriptor->HideView();
-    descriptor->UpdateAfterSwitchUser();
-    descriptor->StopWorking();
-    descriptor->Close();
-    EXPECT_FALSE(descriptor->IsWorking());
-    EXPECT_TRUE(descriptor->GetWorkInfomation().isEmpty());
-    EXPECT_EQ(descriptor->GetOperatorView(), window.data());
+    ExpectHostCallsKeepTheView(*descriptor, window.data());
 
     descriptor.reset();
     EXPECT_TRUE(window.isNull()) << "the descriptor owns its window";
