@@ -128,4 +128,18 @@ bool RemovedCameraID(const QAbstractItemModel& model, const QModelIndex& parent,
     return true;
 }
 
+QVector<unsigned int> RemovedCameraIDs(const QAbstractItemModel& model, const QModelIndex& parent, int first, int last)
+{
+    QVector<unsigned int> cameraIDs;
+    for (int row = first; row <= last; ++row) {
+        unsigned int cameraID = 0;
+        if (RemovedCameraID(model, parent, row, cameraID))
+            cameraIDs.append(cameraID);
+        const QModelIndex removed = model.index(row, 0, parent);
+        if (removed.isValid() && model.rowCount(removed) > 0)
+            cameraIDs += RemovedCameraIDs(model, removed, 0, model.rowCount(removed) - 1);
+    }
+    return cameraIDs;
+}
+
 }  // namespace Corvane::ReportCameraTree

@@ -64,14 +64,8 @@ void CSmartSearchCameraModel::OnRowsAboutToBeRemoved(const QModelIndex& miParent
 // Every row of the range goes, and with a group row the cameras below it.
 void CSmartSearchCameraModel::AnnounceRemovedCameras(const QModelIndex& parent, int first, int last)
 {
-    for (int row = first; row <= last; ++row) {
-        unsigned int cameraID = 0;
-        if (ReportCameraTree::RemovedCameraID(*this, parent, row, cameraID))
-            emit SignalCameraRemoved(cameraID);
-        const QModelIndex removed = index(row, 0, parent);
-        if (removed.isValid() && rowCount(removed) > 0)
-            AnnounceRemovedCameras(removed, 0, rowCount(removed) - 1);
-    }
+    for (unsigned int cameraID : ReportCameraTree::RemovedCameraIDs(*this, parent, first, last))
+        emit SignalCameraRemoved(cameraID);
 }
 
 }  // namespace Corvane
