@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "logical/PublicInterface/IClientAppPluginAPI.h"
+#include "logical/PublicInterface/SelfWiredClientAppPlugin.h"
 #include "ui/MainWindow/IAbstractAppUI.h"
 
 namespace Corvane {
@@ -16,7 +16,7 @@ namespace EditFunctionApp {
 // main page, so that the control panel and the View menu reach the dialog in
 // which the user chooses the offered pages. The page lives from Initialize
 // to Finalize. GUI thread.
-class CEditFunctionAppPlugin : public corvane::IClientAppPluginAPI, public corvane::IAbstractAppUI
+class CEditFunctionAppPlugin : public corvane::CSelfWiredClientAppPlugin, public corvane::IAbstractAppUI
 {
 public:
     CEditFunctionAppPlugin();
@@ -25,18 +25,6 @@ public:
     CEditFunctionAppPlugin& operator=(const CEditFunctionAppPlugin&) = delete;
 
     std::string GetPluginID() const override { return "EditFunctionPlugin"; }
-    // The dialog finds the client's objects itself.
-    void SetGroupManager(corvane::IGroupManager*) override {}
-    void SetAlarmCenter(corvane::IAlarmCenter*) override {}
-    void SetSystemManager(corvane::ISystemManager*) override {}
-    void SetLocalDataManager(corvane::ILocalDataManager*) override {}
-    void SetViewManager(corvane::IViewManager*) override {}
-    void SetMarbDeviceManager(corvane::IAbstractMarbDeviceManager*) override {}
-    void SetSkyletManager(corvane::IAbstractSkyletManager*) override {}
-    void SetTransportThirdPartyDeviceManager(corvane::IAbstractTransportThirdPartyDeviceManager*) override {}
-    void SetFerrantDeviceManager(corvane::IAbstractFerrantDeviceManager*) override {}
-    void SetUpgradeServerManager(corvane::IAbstractUpgradeServerManager*) override {}
-    corvane::IAbstractDBOperation* GetDBOperation() override { return nullptr; }
     bool Initialize() override;
     void Finalize() override;
     void OnLoaded() override {}

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "logical/PublicInterface/IClientAppPluginAPI.h"
+#include "logical/PublicInterface/SelfWiredClientAppPlugin.h"
 #include "ui/MainWindow/IAbstractAppUI.h"
 
 namespace ReportApp {
@@ -16,7 +16,7 @@ class CReportPage;
 // exports, and hands it to the page host. One plug-in per report, so that
 // each report stands in the control panel and the View menu. The page lives
 // from Initialize to Finalize. GUI thread.
-class CReportAppPlugin : public corvane::IClientAppPluginAPI, public corvane::IAbstractAppUI
+class CReportAppPlugin : public corvane::CSelfWiredClientAppPlugin, public corvane::IAbstractAppUI
 {
 public:
     using DescriptorFactory = std::function<std::unique_ptr<corvane::IAbstractWidget>()>;
@@ -27,18 +27,6 @@ public:
     CReportAppPlugin& operator=(const CReportAppPlugin&) = delete;
 
     std::string GetPluginID() const override { return m_strPluginID; }
-    // The report pages find the client's interfaces themselves.
-    void SetGroupManager(corvane::IGroupManager*) override {}
-    void SetAlarmCenter(corvane::IAlarmCenter*) override {}
-    void SetSystemManager(corvane::ISystemManager*) override {}
-    void SetLocalDataManager(corvane::ILocalDataManager*) override {}
-    void SetViewManager(corvane::IViewManager*) override {}
-    void SetMarbDeviceManager(corvane::IAbstractMarbDeviceManager*) override {}
-    void SetSkyletManager(corvane::IAbstractSkyletManager*) override {}
-    void SetTransportThirdPartyDeviceManager(corvane::IAbstractTransportThirdPartyDeviceManager*) override {}
-    void SetFerrantDeviceManager(corvane::IAbstractFerrantDeviceManager*) override {}
-    void SetUpgradeServerManager(corvane::IAbstractUpgradeServerManager*) override {}
-    corvane::IAbstractDBOperation* GetDBOperation() override { return nullptr; }
     bool Initialize() override;
     void Finalize() override;
     void OnLoaded() override {}
