@@ -1,10 +1,13 @@
 // A device's multipart alarm message (command 0x4993): a header naming the
-// boundary, a JSON event part and optionally a JPEG picture part.
+// boundary, a JSON event part and optionally a JPEG picture part. The parts
+// are checked, then the whole message goes through the factory to the alarm
+// center.
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "AlarmFuzzSupport.h"
 #include "FuzzSupport.h"
 #include "logical/Alarm/MimeJsonAlarmFactory.h"
 
@@ -28,5 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         corvane_fuzz::Fail("a message was taken without a JSON part");
     if (!MimeFuzzTakenFrom(message, info.json) || !MimeFuzzTakenFrom(message, info.picture))
         corvane_fuzz::Fail("a part body holds bytes that are not in the message");
+    static corvane::CMimeJsonAlarmFactory factory;
+    corvane_fuzz::FeedAlarmFactory(factory, 0x4993, data, size);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "logical/Alarm/AudioExceptionAlarmFactory.h"
 #include "logical/Alarm/DefocusAlarmFactory.h"
 #include "logical/Alarm/FaceContrastAlarmFactory.h"
+#include "logical/Alarm/MimeJsonAlarmFactory.h"
 #include "logical/Alarm/SceneChangeAlarmFactory.h"
 #include "logical/Alarm/VCAAlarmFactory.h"
 #include "logical/Alarm/VanDalproofAlarmFactory.h"
@@ -31,6 +32,7 @@ const std::vector<details::FactoryMaker>& details::AlarmFactoryMakers()
         Make<CDefocusAlarmFactory>({0x1151}),
         Make<CFaceContrastAlarmFactory>({0x2902}),
         Make<CVanDalproofAlarmFactory>({0x4013}),
+        Make<CMimeJsonAlarmFactory>({0x4993}),
     };
     return makers;
 }

@@ -59,11 +59,13 @@ CHumanSnapAlarm::CHumanSnapAlarm(const std::string& deviceGUID, const std::strin
                                  Device::DeviceCategory category, const std::string& pluginID, std::time_t occurredTime,
                                  const std::string& channelGUID, const std::string& channelName, std::time_t pulseTime,
                                  const std::string& details, std::uint32_t picID, std::vector<std::uint32_t> subPicIDs,
-                                 const std::vector<AlarmPictureBufferInfo>& picBuffers)
+                                 const std::vector<AlarmPictureBufferInfo>& picBuffers,
+                                 const IntelAlarmInfoStruct& info)
     : CFixedTypeIntelAlarm(deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID, channelName,
                            pulseTime, picID, kNoneID, details),
       m_vecSubPicIDs(std::move(subPicIDs)), m_vecPicBuffers(picBuffers)
 {
+    AssignIntelAlarmInfo(info);
 }
 
 std::vector<std::uint32_t> CHumanSnapAlarm::GetAlarmPicSubIDs() const

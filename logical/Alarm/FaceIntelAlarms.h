@@ -67,7 +67,8 @@ public:
                                  const std::string& details, std::uint32_t picID, std::uint32_t picID2);
 };
 
-// A body capture with its sub-pictures and picture buffers.
+// A body capture with its sub-pictures and picture buffers, and the record
+// of the targets it found.
 class CHumanSnapAlarm : public CFixedTypeIntelAlarm<CHumanSnapAlarmDetails, 100104>
 {
     CORVANE_DECLARE_ALARM_POOL()
@@ -77,7 +78,8 @@ public:
                     const std::string& pluginID, std::time_t occurredTime, const std::string& channelGUID,
                     const std::string& channelName, std::time_t pulseTime, const std::string& details,
                     std::uint32_t picID, std::vector<std::uint32_t> subPicIDs,
-                    const std::vector<AlarmPictureBufferInfo>& picBuffers);
+                    const std::vector<AlarmPictureBufferInfo>& picBuffers,
+                    const IntelAlarmInfoStruct& info = IntelAlarmInfoStruct());
 
     std::vector<std::uint32_t> GetAlarmPicSubIDs() const override;
     std::vector<AlarmPictureBufferInfo> GetAlarmPicBufferInfo() const override;

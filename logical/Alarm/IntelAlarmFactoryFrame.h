@@ -63,6 +63,17 @@ std::unique_ptr<AlarmClass> NewChannelRecordAlarm(Alarm::AlarmType type, const A
                        occurredTime, channel.ChannelGUID, channel.ChannelName, std::forward<Rest>(rest)...));
 }
 
+// The same for a class of fixed alarm type, whose constructor starts with
+// the device GUID.
+template <class AlarmClass, class... Rest>
+std::unique_ptr<AlarmClass> NewFixedTypeChannelAlarm(const AbstractChannelStruct& channel, std::time_t occurredTime,
+                                                     Rest&&... rest)
+{
+    return std::unique_ptr<AlarmClass>(new AlarmClass(channel.DeviceGUID, channel.DeviceName, channel.DeviceCategory,
+                                                      channel.PluginID, occurredTime, channel.ChannelGUID,
+                                                      channel.ChannelName, std::forward<Rest>(rest)...));
+}
+
 // Hands the alarm to the alarm center, which owns it from then on.
 void PushToAlarmCenter(std::unique_ptr<IAlarm> alarm);
 

@@ -14,6 +14,15 @@
 
 namespace Dataloom {
 
+// One picture of a client alarm event: the event's own copy of the bytes,
+// since the alarm layer's buffers may be written over once the alarm has gone.
+struct ClientAlarmPicture
+{
+    std::string bytes;
+    std::vector<corvane::AlarmPictureRect> rects;
+    bool reserved = false;
+};
+
 // What the client is told of one alarm of the alarm center, as copied on the
 // center's thread. Identifiers are unsigned 32-bit with all bits set for none.
 struct ClientAlarmEventRecord
@@ -65,6 +74,9 @@ struct ClientAlarmEventRecord
     // The alarm's detail text, as the alarm log holds it.
     std::string detail;
     corvane::IntelAlarmInfoStruct intelInfo;
+    // The alarm's pictures in the alarm's order (face alarms: the captured
+    // face, then the library face).
+    std::vector<ClientAlarmPicture> pictures;
     // corvane::AlarmPictureUrlType: 1 on the storage server, 2 on the device.
     std::uint32_t pictureUrlType = 1;
     std::int32_t fireScanWaitMode = 0;
@@ -102,6 +114,8 @@ public:
     // The plug-in that supplies the alarm's device.
     std::string GetPluginID() const { return m_record.pluginID; }
 
+    // In the device layer's local 8-bit encoding.
+    std::string GetObjectName() const { return m_record.objectName; }
     std::int32_t GetObjectType() const { return m_record.objectType; }
     std::uint32_t GetObjectID() const { return m_record.objectID; }
     std::string GetObjectGUID() const { return m_record.objectGUID; }
@@ -118,6 +132,9 @@ public:
     std::uint32_t GetPulseNo() const { return m_record.pulseNo; }
     QString GetAlarmDetail() const;
     const corvane::IntelAlarmInfoStruct& GetIntelAlarmData() const { return m_record.intelInfo; }
+    // The pictures as records pointing at the event's own bytes: valid while
+    // the event lives, that is while the receivers' slots run.
+    std::vector<corvane::AlarmPictureBufferInfo> GetAlarmPicBufferInfo() const;
     std::uint32_t GetAlarmPictureUrlType() const { return m_record.pictureUrlType; }
     std::int32_t GetFireScanWaitMode() const { return m_record.fireScanWaitMode; }
     std::vector<std::string> GetSubChannelIDs() const { return m_record.subChannelIDs; }

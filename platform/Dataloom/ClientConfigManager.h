@@ -69,6 +69,22 @@ public:
         AlarmHumanSnapShow = 62,
         WaitInLineDetectionShow = 64,
         MixedTargetDetAlarmShow = 65,
+        // The mixed-target console's settings. Attribute masks: three
+        // unsigned decimal words joined by ",".
+        MixTargetFaceAttr = 66,
+        MixTargetHumanAttr = 67,
+        MixTargetCarAttr = 68,
+        MixTargetTwoWheelAttr = 69,
+        MixTargetThreeWheelAttr = 70,
+        // Whether the cards of face, human body, motor vehicle, non-motor
+        // vehicle show attributes: four "1" or "0" joined by ",".
+        MixTargetShowAttr = 71,
+        MixTargetSavePic = 72,       // "true" or "false"
+        MixTargetPicPath = 73,       // the folder, as chosen
+        MixTargetDualLiveView = 74,  // "1" two previews, "0" one
+        // Motor vehicle, human body / non-motor vehicle, face shown: three
+        // "1" or "0" joined by ",".
+        MixTargetShowObject = 75,
         FaceCheckInShow = 76,
         FaceHighFrequencyAlarmShow = 77,
     };

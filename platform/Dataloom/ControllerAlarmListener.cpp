@@ -39,6 +39,23 @@ void CopyPulse(const corvane::IAlarmPulse* pulse, ClientAlarmEventRecord& record
     record.pulseNo = pulse ? pulse->GetPulseNo() : ClientAlarmEventRecord::kNoneID;
 }
 
+// The alarm's picture bytes are the alarm layer's and may be written over
+// once the alarm has gone: the event keeps copies.
+std::vector<ClientAlarmPicture> CopyClientAlarmPictures(const std::vector<corvane::AlarmPictureBufferInfo>& pictures)
+{
+    std::vector<ClientAlarmPicture> copies;
+    copies.reserve(pictures.size());
+    for (const corvane::AlarmPictureBufferInfo& picture : pictures) {
+        ClientAlarmPicture copy;
+        if (picture.HasPicture())
+            copy.bytes.assign(picture.pPicBuffer, picture.nPicLen);
+        copy.rects = picture.vecRects;
+        copy.reserved = picture.bReserved;
+        copies.push_back(std::move(copy));
+    }
+    return copies;
+}
+
 ClientAlarmEventRecord ClientAlarmRecordOf(const corvane::IAlarm& alarm, ClientAlarmEventRecord::Action action)
 {
     ClientAlarmEventRecord record;
@@ -64,6 +81,7 @@ ClientAlarmEventRecord ClientAlarmRecordOf(const corvane::IAlarm& alarm, ClientA
     record.pictureUrlType = std::uint32_t(alarm.GetAlarmPictureUrlType());
     record.fireScanWaitMode = alarm.GetFireScanWaitMode();
     record.subChannelIDs = alarm.GetSubChannelIDs();
+    record.pictures = CopyClientAlarmPictures(alarm.GetAlarmPicBufferInfo());
     return record;
 }
 

@@ -260,6 +260,28 @@ corvane::ICamera* CLogicModel::FindCameraByCameraID(unsigned int cameraID) const
     });
 }
 
+corvane::ICamera* CLogicModel::FindCameraByCameraIndex(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this || index.data(CorvaGUIToolkit::NodeKindRole).toUInt() != CameraNode)
+        return nullptr;
+    return FindCameraByCameraID(index.data(CorvaGUIToolkit::CameraIDRole).toUInt());
+}
+
+QModelIndex CLogicModel::GetCameraIndexByCameraID(unsigned int cameraID) const
+{
+    std::vector<const CTreeViewItem*> pending{InvisibleRootItem()};
+    while (!pending.empty()) {
+        const CTreeViewItem* item = pending.back();
+        pending.pop_back();
+        if (item->Data(CorvaGUIToolkit::NodeKindRole).toUInt() == CameraNode &&
+            item->Data(CorvaGUIToolkit::CameraIDRole).toUInt() == cameraID)
+            return IndexFromItem(item);
+        for (int row = item->ChildCount() - 1; row >= 0; --row)
+            pending.push_back(item->Child(row));
+    }
+    return QModelIndex();
+}
+
 corvane::ICamera* CLogicModel::FindCameraByDeviceGUIDChannelNo(corvane::Device::DeviceCategory category,
                                                                const std::string& deviceGUID, int channelNo,
                                                                bool onlineOnly) const

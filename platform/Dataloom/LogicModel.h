@@ -65,6 +65,12 @@ public:
     // no such row. The model keeps the copy: it stays valid while the row is
     // in the model (a later look-up that finds the row gone gives it back).
     corvane::ICamera* FindCameraByCameraID(unsigned int cameraID) const;
+    // The camera of a camera row of this model, kept as FindCameraByCameraID
+    // keeps it; null for any other index.
+    corvane::ICamera* FindCameraByCameraIndex(const QModelIndex& index) const;
+    // The first camera row with that camera ID, in the model's order; invalid
+    // when there is none.
+    QModelIndex GetCameraIndexByCameraID(unsigned int cameraID) const;
     // The camera of the first camera row, in the model's order, whose camera
     // is the channel of that number on the device; with onlineOnly only an
     // online one counts. Kept as FindCameraByCameraID keeps it.

@@ -33,6 +33,11 @@ CAlarmGenerator::CAlarmGenerator(AlarmGeneratorSettings settings)
     MakeCycle(settings);
 }
 
+CAlarmGenerator::CAlarmGenerator(ReportSource source, double reportsPerSecond, int threadCount)
+    : m_source(std::move(source)), m_fReportsPerSecond(reportsPerSecond), m_nThreadCount(UsableThreadCount(threadCount))
+{
+}
+
 CAlarmGenerator::~CAlarmGenerator()
 {
     Stop();
@@ -58,6 +63,13 @@ void CAlarmGenerator::MakeCycle(const AlarmGeneratorSettings& settings)
 
 bool CAlarmGenerator::Raise(std::uint64_t index)
 {
+    if (m_source) {
+        const std::optional<GeneratedReport> made = m_source(index);
+        if (!made || !DeliverAlarmReport(made->loginID, made->report))
+            return false;
+        ++m_nRaised;
+        return true;
+    }
     const CycleReport& entry = m_vecReports[index % m_vecReports.size()];
     if (!DeliverAlarmReport(entry.loginID, entry.report))
         return false;
@@ -68,9 +80,9 @@ bool CAlarmGenerator::Raise(std::uint64_t index)
 std::size_t CAlarmGenerator::Step(std::size_t count)
 {
     std::lock_guard<std::mutex> control(m_controlMutex);
-    if (!m_vecThreads.empty() || m_vecReports.empty()) {
+    if (!m_vecThreads.empty() || !HasReports()) {
         FOUNDRY_LOG_ERROR(kLinkbayLogger, "Alarm generator: no step %s.",
-                          m_vecReports.empty() ? "without a report to raise" : "while it is started");
+                          HasReports() ? "while it is started" : "without a report to raise");
         return 0;
     }
     const std::uint64_t first = m_nNext.fetch_add(count);
@@ -94,7 +106,7 @@ bool CAlarmGenerator::Start()
     const char* refusal = nullptr;
     if (!m_vecThreads.empty())
         refusal = "it is started already";
-    else if (m_vecReports.empty())
+    else if (!HasReports())
         refusal = "it has no report to raise";
     else if (!(m_fReportsPerSecond >= kSlowestPace))
         refusal = "its pace is below one report an hour";

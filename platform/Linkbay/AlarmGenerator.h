@@ -5,7 +5,9 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +34,17 @@ struct AlarmGeneratorSettings
     int threadCount = 1;
 };
 
+// A report with the login of the device that sends it.
+struct GeneratedReport
+{
+    int loginID = -1;
+    AlarmReport report;
+};
+
+// The report at a place of a generator's sequence, none to raise nothing
+// there. Called on the generator's threads, one place at a time each.
+using ReportSource = std::function<std::optional<GeneratedReport>(std::uint64_t index)>;
+
 // Raises reports of the given kinds about the targets' objects, on threads of
 // its own. The reports form one cycle, every kind for every object of every
 // target; they are made once, from the devices logged in when the generator
@@ -41,11 +54,14 @@ class CAlarmGenerator
 {
 public:
     explicit CAlarmGenerator(AlarmGeneratorSettings settings);
+    // Raises the source's reports of the places 0, 1, 2, ... in place of a
+    // cycle, at the pace and on the threads given.
+    CAlarmGenerator(ReportSource source, double reportsPerSecond, int threadCount = 1);
     ~CAlarmGenerator();
     CAlarmGenerator(const CAlarmGenerator&) = delete;
     CAlarmGenerator& operator=(const CAlarmGenerator&) = delete;
 
-    // The reports of the cycle.
+    // The reports of the cycle; 0 with a source.
     std::size_t CycleLength() const { return m_vecReports.size(); }
 
     // Raises the next count reports of the cycle on the generator's threads
@@ -71,11 +87,14 @@ private:
     };
 
     void MakeCycle(const AlarmGeneratorSettings& settings);
-    // Raises the report at that place of the cycle; true when the layer queued it.
+    bool HasReports() const { return m_source || !m_vecReports.empty(); }
+    // Raises the report at that place of the cycle or the source; true when
+    // the layer queued it.
     bool Raise(std::uint64_t index);
     void RunPaced(std::chrono::steady_clock::time_point start, std::uint64_t firstIndex);
 
     std::vector<CycleReport> m_vecReports;
+    const ReportSource m_source;
     const double m_fReportsPerSecond;
     const int m_nThreadCount;
     std::atomic<std::uint64_t> m_nNext{0};  // the cycle's next place

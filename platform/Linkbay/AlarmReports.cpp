@@ -7,6 +7,7 @@
 
 #include "Linkbay/AlarmDispatcher.h"
 #include "Linkbay/FaceComparisonReports.h"
+#include "Linkbay/HumanSnapReports.h"
 #include "NuvexSDK/AlarmRecords.h"
 #include "NuvexSDK/ChannelEventRecords.h"
 #include "NuvexSDK/VcaAlarmRecord.h"
@@ -202,6 +203,8 @@ const ReportKind kReportKinds[] = {
     {"vandalProof", &MakeVanDalproofReport},
     {"faceComparison", &MakeFaceComparisonReport},
     {"faceComparisonUrl", &MakeFaceComparisonUrlReport},
+    {"stranger", &MakeStrangerReport},
+    {"humanSnap", &MakeHumanSnapReport},
 };
 
 }  // namespace

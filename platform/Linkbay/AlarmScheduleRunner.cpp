@@ -6,6 +6,7 @@
 
 #include "Linkbay/AlarmDispatcher.h"
 #include "Linkbay/AlarmReports.h"
+#include "Linkbay/IntelligentAlarmStream.h"
 #include "SimulatedSite/Site.h"
 #include "libFoundry/Log.h"
 
@@ -64,8 +65,34 @@ std::size_t CAlarmScheduleRunner::Tick(TimePoint now)
     return raised;
 }
 
+bool CAlarmScheduleRunner::IsStreamRunning() const
+{
+    std::lock_guard<std::mutex> lock(m_tickMutex);
+    return m_pStream != nullptr;
+}
+
+void CAlarmScheduleRunner::RefreshStream()
+{
+    std::optional<simsite::IntelligentAlarmStreamEntry> stream = m_site.GetIntelligentAlarmStream();
+    if (stream == m_optStream)
+        return;
+    m_pStream.reset();
+    m_optStream = std::move(stream);
+    if (!m_optStream)
+        return;
+    IntelligentAlarmStreamSettings settings;
+    settings.device = m_optStream->device;
+    settings.channels = m_optStream->channels;
+    settings.seed = m_optStream->seed;
+    settings.alarmsPerSecond = 1.0 / m_optStream->periodSeconds;
+    m_pStream = std::make_unique<CIntelligentAlarmStream>(std::move(settings));
+    if (!m_pStream->Start())
+        m_pStream.reset();
+}
+
 void CAlarmScheduleRunner::Refresh(TimePoint now)
 {
+    RefreshStream();
     std::vector<simsite::AlarmScheduleEntry> schedule = m_site.GetAlarmSchedule();
     if (schedule == m_vecSchedule)
         return;

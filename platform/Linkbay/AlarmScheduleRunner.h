@@ -4,7 +4,9 @@
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -25,12 +27,16 @@ struct ScheduleClock
     std::chrono::steady_clock::duration tick = std::chrono::seconds(1);
 };
 
+class CIntelligentAlarmStream;
+
 // Raises the report of each entry of the site's alarm schedule once a period
 // while the entry's device is logged in. The schedule is read on every tick,
 // so a site described after the start is run too; an entry is first due one
 // period after the runner first sees it. An entry whose kind, device, object
 // or period makes no report when the runner first sees it is logged then and
-// not run until the schedule changes.
+// not run until the schedule changes. The site's intelligent alarm stream
+// runs at its own pace from the tick that first sees it until the tick that
+// sees it changed or gone.
 class CAlarmScheduleRunner
 {
 public:
@@ -40,6 +46,9 @@ public:
     ~CAlarmScheduleRunner();
     CAlarmScheduleRunner(const CAlarmScheduleRunner&) = delete;
     CAlarmScheduleRunner& operator=(const CAlarmScheduleRunner&) = delete;
+
+    // Whether the site's intelligent alarm stream runs.
+    bool IsStreamRunning() const;
 
     // Raises the reports due at now; answers how many the layer queued. A
     // tick that comes late raises an entry once, not once a missed period.
@@ -60,6 +69,7 @@ private:
 
     // Takes the schedule afresh when it changed since the last tick.
     void Refresh(TimePoint now);
+    void RefreshStream();
     bool CanRun(const simsite::AlarmScheduleEntry& entry) const;
     bool RaiseScheduled(const simsite::AlarmScheduleEntry& entry) const;
     void Run();
@@ -67,9 +77,12 @@ private:
     simsite::CSite& m_site;
     const ScheduleClock m_clock;
 
-    std::mutex m_tickMutex;  // guards the two lists
+    // Guards the lists and the stream.
+    mutable std::mutex m_tickMutex;
     std::vector<simsite::AlarmScheduleEntry> m_vecSchedule;  // as last read
     std::vector<Scheduled> m_vecScheduled;
+    std::optional<simsite::IntelligentAlarmStreamEntry> m_optStream;  // as last read
+    std::unique_ptr<CIntelligentAlarmStream> m_pStream;
 
     std::mutex m_controlMutex;  // serialises Start and Stop
     std::thread m_thread;

@@ -1,37 +1,27 @@
 #include "Linkbay/FaceComparisonReports.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 
+#include "Linkbay/SeededDraw.h"
 #include "NuvexSDK/FaceMatchAlarmRecords.h"
+#include "SimulatedSite/PictureSearchSite.h"
+#include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteRecords.h"
+#include "SiteFrames/PictureSearchPicture.h"
+#include "SiteFrames/PictureServer.h"
 
 namespace lbx::sim {
 
 namespace {
 
 constexpr int kCommandFaceComparison = 0x2902;
-
-// A picture of its own for every channel and role: a gradient whose colours
-// follow the seed.
-std::vector<char> GeneratedJpeg(int width, int height, int seed)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = qRgb((x * 255 / width + seed * 37) % 256, (y * 255 / height + seed * 71) % 256, seed * 53 % 256);
-    }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return std::vector<char>(buffer.data().begin(), buffer.data().end());
-}
 
 std::vector<char> Text(const std::string& text)
 {
@@ -67,26 +57,140 @@ void AddBlock(AlarmReport& report, std::size_t lengthOffset, std::size_t pointer
 AlarmReport MatchReport(const NVX_VCA_FACESNAP_MATCH_ALARM& record)
 {
     const char* const bytes = reinterpret_cast<const char*>(&record);
-    return {kCommandFaceComparison, std::vector<char>(bytes, bytes + sizeof record),
-            static_cast<unsigned int>(sizeof record), {}};
+    return {kCommandFaceComparison,
+            std::vector<char>(bytes, bytes + sizeof record),
+            static_cast<unsigned int>(sizeof record),
+            {}};
+}
+
+// Persons of a device without a face library.
+const char* const kMadeUpNames[] = {"Chen Jie", "Li Na", "Omar Haddad", "Sofia Rossi", "Wang Lei", "Emma Weber"};
+// Six-digit region codes of the reports: province, city, district.
+constexpr std::int32_t kNativePlaces[] = {110101, 310104, 440305, 320102, 510107, 330106};
+constexpr std::uint8_t kFaceListMatched = 2;
+constexpr std::uint8_t kFaceListStranger = 1;
+constexpr std::int64_t kSceneTimeMs = 0;
+
+using Record = NVX_VCA_FACESNAP_MATCH_ALARM;
+
+template <std::size_t N>
+void PutText(char (&field)[N], const std::string& text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min(N, text.size()));
+}
+
+std::vector<char> Bytes(const QByteArray& bytes)
+{
+    return std::vector<char>(bytes.begin(), bytes.end());
+}
+
+// The device's library person the seed picks, or one made up when it has none.
+simsite::LibraryPerson PersonOf(const simsite::DeviceInfo& device, CSeededDraw& draw)
+{
+    const simsite::PictureSearchRates rates = simsite::PictureSearchRatesOf(device, -1);
+    if (rates.libraryPersons > 0) {
+        if (std::optional<simsite::LibraryPerson> person =
+                simsite::LibraryPersonAt(*simsite::CSite::Instance(), device.guid, draw.Below(rates.libraryPersons)))
+            return *person;
+    }
+    simsite::LibraryPerson person;
+    person.index = draw.Below(1000);
+    person.libraryName = "Visitors";
+    person.name = draw.Of(kMadeUpNames);
+    person.gender = draw.Share(50) ? "male" : "female";
+    person.birthDate = std::to_string(1960 + draw.Below(40)) + "-0" + std::to_string(1 + draw.Below(9)) + "-2" +
+                       std::to_string(draw.Below(8));
+    person.certificateNumber = std::to_string(100000000 + draw.Below(900000000));
+    person.threshold = 70;
+    return person;
+}
+
+// The captured face as a picture of the site: a matched face looks like its person.
+simsite::SitePicture CapturedFace(CSeededDraw& draw, int person)
+{
+    simsite::SitePicture face;
+    face.kind = simsite::PictureKind::Face;
+    face.person = person;
+    face.slot = draw.Below(1 << 20);
+    face.glass = draw.Share(30) ? "yes" : "no";
+    face.mask = draw.Share(15) ? "yes" : "no";
+    face.smile = draw.Share(40) ? "yes" : "no";
+    face.target.width = draw.Between(0.08F, 0.14F);
+    face.target.height = face.target.width * 16.0F / 9.0F * 1.25F;
+    face.target.x = draw.Between(0.05F, 0.9F - face.target.width);
+    face.target.y = draw.Between(0.05F, 0.9F - face.target.height);
+    return face;
+}
+
+// The captured face's fields, its close-up and the scene it was found in.
+AlarmReport CaptureReport(Record& record, const simsite::DeviceInfo& device, int channelNo, CSeededDraw& draw,
+                          int person)
+{
+    const simsite::SitePicture face = CapturedFace(draw, person);
+    record.bySnapSex = static_cast<std::uint8_t>(1 + draw.Below(2));
+    record.byGlasses = face.glass == "yes" ? 1 : 2;
+    record.byAge = static_cast<std::uint8_t>(16 + draw.Below(60));
+    record.byAgeGroup = static_cast<std::uint8_t>(1 + draw.Below(9));
+    record.struFaceRect = {face.target.x, face.target.y, face.target.width, face.target.height};
+    AlarmReport report = MatchReport(record);
+    AddBlock<std::uint32_t>(report, offsetof(Record, dwSnapPicLen), offsetof(Record, pSnapPic),
+                            Bytes(simsite::JpegOf(simsite::FaceCloseUpFrame(face))));
+    const std::string camera = device.name + " " + std::to_string(channelNo);
+    AddBlock<std::uint32_t>(report, offsetof(Record, dwScenePicLen), offsetof(Record, pScenePic),
+                            Bytes(simsite::JpegOf(simsite::CaptureSceneFrame({face}, camera, kSceneTimeMs))));
+    return report;
 }
 
 }  // namespace
 
-std::optional<AlarmReport> MakeFaceComparisonReport(const simsite::DeviceInfo&, int channelNo)
+std::optional<AlarmReport> MakeFaceComparisonReport(const simsite::DeviceInfo& device, int channelNo)
 {
-    const std::optional<NVX_VCA_FACESNAP_MATCH_ALARM> record = MatchRecord(channelNo, NVX_FACE_MATCH_PIC_BYTES);
+    return MakeSeededFaceComparisonReport(device, channelNo, 0);
+}
+
+std::optional<AlarmReport> MakeSeededFaceComparisonReport(const simsite::DeviceInfo& device, int channelNo,
+                                                          std::uint64_t seed)
+{
+    std::optional<Record> record = MatchRecord(channelNo, NVX_FACE_MATCH_PIC_BYTES);
     if (!record)
         return std::nullopt;
-    using Record = NVX_VCA_FACESNAP_MATCH_ALARM;
-    AlarmReport report = MatchReport(*record);
-    AddBlock<std::uint32_t>(report, offsetof(Record, dwSnapPicLen), offsetof(Record, pSnapPic),
-                            GeneratedJpeg(64, 64, channelNo));
+    CSeededDraw draw(device.guid, channelNo, seed);
+    const simsite::LibraryPerson person = PersonOf(device, draw);
+    record->byListType = kFaceListMatched;
+    record->fSimilarity = static_cast<float>(70 + draw.Below(30)) / 100.0F;
+    record->byPersonSex = person.gender == "female" ? 1 : 0;
+    record->nNativePlace = draw.Of(kNativePlaces);
+    record->wThreshold = static_cast<std::uint16_t>(person.threshold);
+    PutText(record->szName, person.name);
+    PutText(record->szBirthDate, person.birthDate);
+    PutText(record->szIDNumber, person.certificateNumber);
+    AlarmReport report = CaptureReport(*record, device, channelNo, draw, person.index);
     AddBlock<std::uint32_t>(report, offsetof(Record, dwLibraryPicLen), offsetof(Record, pLibraryPic),
-                            GeneratedJpeg(64, 64, channelNo + 1));
-    AddBlock<std::uint32_t>(report, offsetof(Record, dwScenePicLen), offsetof(Record, pScenePic),
-                            GeneratedJpeg(320, 180, channelNo + 2));
+                            Bytes(simsite::JpegOf(simsite::LibraryPersonFrame(person))));
+    AddBlock<std::uint32_t>(report, offsetof(Record, dwLibraryXmlLen), offsetof(Record, pLibraryXml),
+                            Text("<FDLibDescription><name>" + person.libraryName + "</name><customInfo>" +
+                                 person.phone + "</customInfo></FDLibDescription>"));
     return report;
+}
+
+std::optional<AlarmReport> MakeStrangerReport(const simsite::DeviceInfo& device, int channelNo)
+{
+    return MakeSeededStrangerReport(device, channelNo, 0);
+}
+
+std::optional<AlarmReport> MakeSeededStrangerReport(const simsite::DeviceInfo& device, int channelNo,
+                                                    std::uint64_t seed)
+{
+    std::optional<Record> record = MatchRecord(channelNo, NVX_FACE_MATCH_PIC_BYTES);
+    if (!record)
+        return std::nullopt;
+    CSeededDraw draw(device.guid, channelNo, seed);
+    record->byListType = kFaceListStranger;
+    record->fSimilarity = 0.0F;
+    std::memset(record->szName, 0, sizeof record->szName);
+    record->wThreshold = 0;
+    return CaptureReport(*record, device, channelNo, draw, -1);
 }
 
 std::optional<AlarmReport> MakeFaceComparisonUrlReport(const simsite::DeviceInfo& device, int channelNo)

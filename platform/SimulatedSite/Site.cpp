@@ -171,6 +171,7 @@ void CSite::Reset()
     m_vecDevices.clear();
     m_vecCloudAccounts.clear();
     m_vecAlarmSchedule.clear();
+    m_optIntelligentStream.reset();
     m_nNextDeviceID = 1;
     m_nNextElementID = 1;
     m_vecJournal.clear();
@@ -373,6 +374,18 @@ std::vector<AlarmScheduleEntry> CSite::GetAlarmSchedule() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_vecAlarmSchedule;
+}
+
+void CSite::SetIntelligentAlarmStream(std::optional<IntelligentAlarmStreamEntry> stream)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_optIntelligentStream = std::move(stream);
+}
+
+std::optional<IntelligentAlarmStreamEntry> CSite::GetIntelligentAlarmStream() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_optIntelligentStream;
 }
 
 std::vector<CloudAccountInfo> CSite::GetCloudAccounts() const

@@ -142,6 +142,9 @@ public:
     // the device-access stand-in runs them while it is initialised.
     void SetAlarmSchedule(std::vector<AlarmScheduleEntry> schedule);
     std::vector<AlarmScheduleEntry> GetAlarmSchedule() const;
+    // The site's stream of intelligent alarms; none when it has none.
+    void SetIntelligentAlarmStream(std::optional<IntelligentAlarmStreamEntry> stream);
+    std::optional<IntelligentAlarmStreamEntry> GetIntelligentAlarmStream() const;
 
     // Changes of an element, as a test drives them. False when no element has
     // the GUID. Each change that alters the element is told to the element
@@ -263,6 +266,7 @@ private:
     std::vector<DeviceInfo> m_vecDevices;
     std::vector<CloudAccountInfo> m_vecCloudAccounts;
     std::vector<AlarmScheduleEntry> m_vecAlarmSchedule;
+    std::optional<IntelligentAlarmStreamEntry> m_optIntelligentStream;
     int m_nNextDeviceID = 1;
     int m_nNextElementID = 1;
     std::vector<SdkCall> m_vecJournal;

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -115,6 +116,26 @@ private:
         if (!value.isBool())
             return false;
         out = value.asBool();
+        return true;
+    }
+    static bool Convert(const Json::Value& value, double& out)
+    {
+        if (!value.isNumeric())
+            return false;
+        out = value.asDouble();
+        return true;
+    }
+    static bool Convert(const Json::Value& value, std::vector<int>& out)
+    {
+        if (!value.isArray())
+            return false;
+        std::vector<int> numbers;
+        for (const Json::Value& item : value) {
+            if (!item.isInt())
+                return false;
+            numbers.push_back(item.asInt());
+        }
+        out = std::move(numbers);
         return true;
     }
     static bool Convert(const Json::Value& value, std::uint16_t& out)
@@ -411,6 +432,42 @@ std::vector<AlarmScheduleEntry> ReadAlarmSchedule(const CSite& site, const Json:
     return schedule;
 }
 
+// Slower than one alarm in this many seconds a stream is no stream.
+constexpr double kFastestStreamPeriod = 0.1;
+
+// Read after the devices are in the site, since it names one. A wrong
+// setting costs only itself: the site stands without a stream.
+std::optional<IntelligentAlarmStreamEntry> ReadIntelligentAlarmStream(const CSite& site, const Json::Value& root,
+                                                                      const std::string& origin)
+{
+    static const char kKey[] = "intelligentAlarmStream";
+    if (!root.isMember(kKey))
+        return std::nullopt;
+    const Json::Value& item = root[kKey];
+    CReader reader;
+    IntelligentAlarmStreamEntry entry;
+    std::int64_t seed = 0;
+    if (!item.isObject())
+        reader.Fail(kKey, "not an object");
+    reader.Read(item, "device", entry.device, kKey, true);
+    reader.Read(item, "channels", entry.channels, kKey);
+    reader.Read(item, "seed", seed, kKey);
+    reader.Read(item, "periodSeconds", entry.periodSeconds, kKey, true);
+    if (reader.Ok() && seed < 0)
+        reader.Fail(kKey, "\"seed\" is negative");
+    if (reader.Ok() && !(entry.periodSeconds >= kFastestStreamPeriod))
+        reader.Fail(kKey, "\"periodSeconds\" is below a tenth of a second");
+    if (reader.Ok() && !site.FindDeviceByGUIDOrName(entry.device))
+        reader.Fail(kKey, "no device has the GUID or name \"" + entry.device + "\"");
+    if (!reader.Ok()) {
+        FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s: %s; no intelligent alarm is streamed.", origin.c_str(),
+                          reader.Error().c_str());
+        return std::nullopt;
+    }
+    entry.seed = static_cast<std::uint64_t>(seed);
+    return entry;
+}
+
 // Gives each channel of the described devices the media of the file: the
 // document's, over it the device's, over that the channel's own. The site
 // holds the described devices of each family in the order of the file, with
@@ -609,6 +666,7 @@ void ForgetDescription(CSite& site)
 {
     site.ClearDevices();
     site.SetAlarmSchedule({});
+    site.SetIntelligentAlarmStream(std::nullopt);
     site.Media().ClearMedia();
     site.Logs().Reset();
     site.Config().ForgetSiteFile();
@@ -750,6 +808,7 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
             ReadLogs(site, description, origin);
             ReadConfig(site, root, description, origin, dataDirectory);
             site.SetAlarmSchedule(ReadAlarmSchedule(site, root, origin));
+            site.SetIntelligentAlarmStream(ReadIntelligentAlarmStream(site, root, origin));
             loaded = true;
         }
     } catch (const std::exception& exception) {

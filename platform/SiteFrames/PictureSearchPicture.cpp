@@ -136,6 +136,19 @@ void PaintEvent(QPainter& painter, const QRectF& area, const SitePicture& pictur
     painter.setPen(Qt::NoPen);
 }
 
+// A rider's wheels below the body's legs.
+void PaintWheels(QPainter& painter, const QRectF& area, bool threeWheel)
+{
+    painter.setPen(QPen(QColor(20, 20, 20), std::max(1.0, area.width() * 0.06)));
+    painter.setBrush(Qt::NoBrush);
+    const double radius = area.width() * 0.3;
+    const double y = area.bottom() - radius;
+    const std::vector<double> xs = threeWheel ? std::vector<double>{0.0, 0.55, 1.0} : std::vector<double>{0.05, 0.95};
+    for (const double x : xs)
+        painter.drawEllipse(QPointF(area.left() + area.width() * x, y), radius, radius);
+    painter.setPen(Qt::NoPen);
+}
+
 QRectF AreaOf(const TargetRect& target, const QSize& size)
 {
     return QRectF(target.x * size.width(), target.y * size.height(), target.width * size.width(),
@@ -197,6 +210,41 @@ QImage SearchSceneFrame(const SitePicture& picture, const std::string& cameraNam
         case PictureKind::Behavior:
             search_picture::PaintEvent(painter, area, picture);
             break;
+    }
+    return image;
+}
+
+QImage CaptureSceneFrame(const std::vector<SitePicture>& targets, const std::string& cameraName,
+                         std::int64_t deviceTimeMs)
+{
+    FrameInfo frame;
+    frame.cameraName = cameraName;
+    frame.deviceTimeMs = deviceTimeMs;
+    frame.width = search_picture::kSceneWidth;
+    frame.height = search_picture::kSceneHeight;
+    QImage image;
+    PaintFrame(image, frame);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const SitePicture& target : targets) {
+        const QRectF area = search_picture::AreaOf(target.target, image.size());
+        switch (target.kind) {
+            case PictureKind::Face:
+                search_picture::PaintFace(painter, area,
+                                          search_picture::LookOf(static_cast<std::uint64_t>(target.slot), &target));
+                break;
+            case PictureKind::Human:
+                search_picture::PaintHuman(painter, area, target);
+                if (target.ride == "yes")
+                    search_picture::PaintWheels(painter, area, target.vehicleType == "threeWheelVehicle");
+                break;
+            case PictureKind::Vehicle:
+                search_picture::PaintVehicle(painter, area, target);
+                break;
+            case PictureKind::Behavior:
+                search_picture::PaintEvent(painter, area, target);
+                break;
+        }
     }
     return image;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class QByteArray;
 class QImage;
@@ -23,6 +25,13 @@ QImage SearchSceneFrame(const SitePicture& picture, const std::string& cameraNam
 // 240 x 300; a face matched with a library person looks like the person.
 QImage FaceCloseUpFrame(const SitePicture& picture);
 QImage LibraryPersonFrame(const LibraryPerson& person);
+
+// 640 x 360: the scene of an analysis camera's capture, every target painted
+// in its rectangle as SearchSceneFrame paints one (a body whose ride is
+// "yes" on a bicycle, or on a tricycle when its vehicle type is
+// "threeWheelVehicle").
+QImage CaptureSceneFrame(const std::vector<SitePicture>& targets, const std::string& cameraName,
+                         std::int64_t deviceTimeMs);
 
 // The JPEG file of a picture name of the channel (ScenePictureName,
 // CloseUpPictureName, PersonPictureName); empty for a name the channel has

@@ -230,6 +230,7 @@ TEST(MimeJsonAlarmFactoryTest, TheKindComesFromTheFirstTargetThatNamesOne)
         {R"([{"TargetInfo":{"recognition":"personDensityDetection"}}])", JSON_ALARM_PERSON_DENSITY},
         {R"([{"TargetInfo":{"framesPeopleCounting_number":3,"studentsStoodUp_number":2}}])", JSON_ALARM_STAND_UP},
         {R"([{"TargetInfo":{"recognition":"cat"}},{"TargetInfo":{"recognition":"face"}}])", JSON_ALARM_OBJECT_SNAP},
+        {R"([{"TargetInfo":{"recognition":"nonMotor","wheels":3}}])", JSON_ALARM_OBJECT_SNAP},
         {R"([{"TargetInfo":{"recognition":7}}])", JSON_ALARM_NONE},
         {R"([])", JSON_ALARM_NONE},
         {R"({"TargetInfo":{"recognition":"human"}})", JSON_ALARM_NONE},
@@ -260,6 +261,216 @@ TEST(MimeJsonAlarmFactoryTest, ADocumentOfAnotherShapeHasNoKind)
         EXPECT_EQ(log.Contains("<<json>> ParseAlarmTypeFromJson"), c.logged) << log.Text();
     }
     EXPECT_EQ(ParseAlarmTypeFromJson(nullptr), JSON_ALARM_NONE);
+}
+
+TEST(MimeJsonAlarmFactoryTest, ADocumentNestedTooDeepIsLoggedNotThrown)
+{
+    const std::string deep = R"({"Target":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
+    LogCapture log;
+    EXPECT_EQ(ParseAlarmTypeFromJson(deep.c_str()), JSON_ALARM_NONE);
+    EXPECT_TRUE(log.Contains("<<json>> ParseAlarmTypeFromJson")) << log.Text();
+    EXPECT_TRUE(ParseHumanSnapFromJson(deep.c_str()).targets.empty());
+    EXPECT_TRUE(ParsePeopleCountFromJson(deep.c_str()).peopleCounts.empty());
+}
+
+std::string Points(const std::vector<std::pair<double, double>>& points)
+{
+    std::string text = "[";
+    for (const auto& [x, y] : points)
+        text += (text.size() > 1 ? "," : "") + std::string(R"({"x":)") + std::to_string(x) + R"(,"y":)" +
+                std::to_string(y) + "}";
+    return text + "]";
+}
+
+// A capture document of the targets, each a "TargetInfo" object's text.
+std::string Capture(const std::vector<std::string>& infos, const std::string& top = R"("channel":3)")
+{
+    std::string text = "{" + top + R"(,"Target":[)";
+    for (std::size_t i = 0; i < infos.size(); ++i)
+        text += (i ? "," : "") + std::string(R"({"TargetInfo":{)") + infos[i] + "}}";
+    return text + "]}";
+}
+
+std::string Human(const std::string& more = "")
+{
+    return R"("recognition":"human","Region":)" + Points({{0.1, 0.2}, {0.3, 0.2}, {0.3, 0.8}, {0.1, 0.8}}) + more;
+}
+
+std::string Face(const std::string& more = "")
+{
+    return R"("recognition":"face","Region":)" + Points({{0.15, 0.2}, {0.25, 0.2}, {0.25, 0.3}, {0.15, 0.3}}) + more;
+}
+
+void ExpectRect(const AlarmPictureRect& rect, float x, float y, float width, float height)
+{
+    EXPECT_NEAR(rect.fLeft, x, 1e-6);
+    EXPECT_NEAR(rect.fTop, y, 1e-6);
+    EXPECT_NEAR(rect.fWidth, width, 1e-6);
+    EXPECT_NEAR(rect.fHeight, height, 1e-6);
+}
+
+TEST(MimeJsonAlarmFactoryTest, ARegionGivesTheRectangleOfItsFirstFourPoints)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<double, double>> points;
+        float x, y, width, height;
+    };
+    const std::vector<Case> cases = {
+        {"four corners", {{0.1, 0.2}, {0.5, 0.2}, {0.5, 0.9}, {0.1, 0.9}}, 0.1f, 0.2f, 0.4f, 0.7f},
+        {"two points: the others are (0, 0)", {{0.1, 0.2}, {0.5, 0.6}}, 0.0f, 0.0f, 0.4f, 0.4f},
+        {"past the right edge", {{0.2, 0.1}, {1.5, 0.1}, {1.5, 0.5}, {0.2, 0.5}}, 0.2f, 0.1f, 1.0f, 0.4f},
+        {"left of the picture", {{-0.3, 0.1}, {0.2, 0.1}, {0.2, 0.5}, {-0.3, 0.5}}, 0.0f, 0.1f, 0.5f, 0.4f},
+        {"three points on one line: no width",
+         {{0.4, 0.1}, {0.4, 0.3}, {0.4, 0.6}, {0.9, 0.6}},
+         0.4f,
+         0.1f,
+         0.0f,
+         0.5f},
+        {"a fifth point is not read",
+         {{0.1, 0.1}, {0.2, 0.1}, {0.2, 0.2}, {0.1, 0.2}, {0.9, 0.9}},
+         0.1f,
+         0.1f,
+         0.1f,
+         0.1f},
+        {"no points", {}, 0.0f, 0.0f, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string json = Capture({R"("recognition":"human","Region":)" + Points(c.points)});
+        const OBJECT_SNAP_ALARM_INFO parsed = ParseHumanSnapFromJson(json.c_str());
+        ASSERT_EQ(parsed.targets.size(), 1u);
+        EXPECT_EQ(parsed.channel, 3);
+        ExpectRect(parsed.targets[0].targetRect, c.x, c.y, c.width, c.height);
+    }
+}
+
+TEST(MimeJsonAlarmFactoryTest, FacesAttachToEveryTargetOfTheirID)
+{
+    struct Expected
+    {
+        std::int32_t objectType;
+        std::string targetID;
+        bool hasFace;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> infos;
+        std::vector<Expected> targets;
+    };
+    const std::vector<Case> cases = {
+        {"a face on its body", {Face(R"(,"targetID":"7")"), Human(R"(,"targetID":"7")")}, {{1, "7", true}}},
+        {"a face of no target stands alone",
+         {Human(R"(,"targetID":"1")"), Face(R"(,"targetID":"9")")},
+         {{1, "1", false}, {2, "9", false}}},
+        {"a face without ID goes with every target without ID",
+         {Human(), R"("recognition":"vehicle","Region":)" + Points({{0, 0}, {0.5, 0}, {0.5, 0.5}}), Face(),
+          Human(R"(,"targetID":"2")")},
+         {{1, "", true}, {3, "", true}, {1, "2", false}}},
+        {"riders and other targets keep their order",
+         {R"("recognition":"nonMotor","wheels":3)", R"("recognition":"nonMotor")", R"("recognition":"cat")"},
+         {{5, "", false}, {4, "", false}, {0, "", false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string json = Capture(c.infos);
+        const OBJECT_SNAP_ALARM_INFO parsed = ParseHumanSnapFromJson(json.c_str());
+        ASSERT_EQ(parsed.targets.size(), c.targets.size());
+        for (std::size_t i = 0; i < c.targets.size(); ++i) {
+            SCOPED_TRACE(i);
+            const OBJECT_SNAP_TARGET_INFO& target = parsed.targets[i];
+            EXPECT_EQ(target.objectType, c.targets[i].objectType);
+            EXPECT_EQ(target.targetID, c.targets[i].targetID);
+            EXPECT_EQ(target.hasFace, c.targets[i].hasFace);
+            if (target.hasFace)
+                ExpectRect(target.faceRect, 0.15f, 0.2f, 0.1f, 0.1f);
+        }
+    }
+}
+
+TEST(MimeJsonAlarmFactoryTest, TargetAttributesBecomeTheRecordsCodes)
+{
+    const std::string json = Capture(
+        {Human(R"(,"targetID":"a","gender":"female","glass":"no","ageGroup":"kid","jacketColor":"deepBlue",)"
+               R"("jacketType":"longSleeve","trousersColor":"mixture","trousersType":"skirt","hairStyle":"long",)"
+               R"("hat":"yes","mask":"no","bag":"yes","things":"no","ethnic":"no")"),
+         Face(R"(,"targetID":"a","age":41,"gender":"male","glass":"yes")"),
+         R"("recognition":"vehicle","Region":)" + Points({{0.5, 0.5}, {0.9, 0.5}, {0.9, 0.9}}) +
+             R"(,"vehicleType":"SUVMPV","color":"orange","brand":1025,"subBrand":3,"plateNo":"AB123","PlateRegion":)" +
+             Points({{0.6, 0.8}, {0.7, 0.8}, {0.7, 0.85}, {0.6, 0.85}}),
+         R"("recognition":"nonMotor","wheels":2,"extraPassenger":"yes","gender":"robot","age":"old","hat":7)"});
+    const OBJECT_SNAP_ALARM_INFO parsed = ParseHumanSnapFromJson(json.c_str());
+    ASSERT_EQ(parsed.targets.size(), 3u);
+    const ObjectSnapAttributes& body = parsed.targets[0].attributes;
+    EXPECT_EQ(body.gender, 2);
+    EXPECT_EQ(body.glasses, 2);
+    EXPECT_EQ(body.ageGroup, 6);
+    EXPECT_EQ(body.topsColor, 6);
+    EXPECT_EQ(body.topsType, 2);
+    EXPECT_EQ(body.bottomsColor, 16);
+    EXPECT_EQ(body.bottomsType, 3);
+    EXPECT_EQ(body.hair, 2);
+    EXPECT_EQ(body.hat, 2);
+    EXPECT_EQ(body.mask, 1);
+    EXPECT_EQ(body.backpack, 2);
+    EXPECT_EQ(body.carry, 1);
+    EXPECT_EQ(body.nation, 1);
+    const ObjectSnapAttributes& face = parsed.targets[0].faceAttributes;
+    EXPECT_EQ(face.age, 41);
+    EXPECT_EQ(face.gender, 1);
+    EXPECT_EQ(face.glasses, 1);
+    const ObjectSnapAttributes& vehicle = parsed.targets[1].attributes;
+    EXPECT_EQ(vehicle.vehicleType, 9);
+    EXPECT_EQ(vehicle.vehicleColor, 15);
+    EXPECT_EQ(vehicle.brand, 1025);
+    EXPECT_EQ(vehicle.subBrand, 3);
+    EXPECT_EQ(vehicle.plateNo, "AB123");
+    ExpectRect(vehicle.plateRect, 0.6f, 0.8f, 0.1f, 0.05f);
+    const OBJECT_SNAP_TARGET_INFO& rider = parsed.targets[2];
+    EXPECT_EQ(rider.objectType, 4);
+    EXPECT_EQ(rider.attributes.passenger, 2);
+    // Unknown keywords and values of the wrong type say nothing.
+    EXPECT_EQ(rider.attributes.gender, 0);
+    EXPECT_EQ(rider.attributes.age, 0);
+    EXPECT_EQ(rider.attributes.hat, 0);
+}
+
+TEST(MimeJsonAlarmFactoryTest, ADocumentOfAnotherShapeGivesWhatWasReadBeforeTheFault)
+{
+    LogCapture log;
+    const std::string badPoint = Capture({Human(R"(,"targetID":"1")"), Face(R"(,"targetID":"1")"),
+                                          R"("recognition":"human","Region":[{"x":"left","y":0}])", Human()},
+                                         R"("channel":4,"imageURL":"http://x/1.jpg")");
+    const OBJECT_SNAP_ALARM_INFO parsed = ParseHumanSnapFromJson(badPoint.c_str());
+    EXPECT_TRUE(log.Contains("ERROR Tamsik <<json>> ParseHumanSnapFromJson")) << log.Text();
+    EXPECT_EQ(parsed.channel, 4);
+    ASSERT_EQ(parsed.targets.size(), 1u) << "the targets before the fault";
+    EXPECT_TRUE(parsed.targets[0].hasFace) << "faces are still attached";
+    EXPECT_TRUE(parsed.imageURL.empty()) << "read after the targets";
+
+    const std::string channelText = Capture({Human()}, R"("channel":"3")");
+    EXPECT_EQ(ParseHumanSnapFromJson(channelText.c_str()).channel, -1);
+    EXPECT_EQ(ParseHumanSnapFromJson(R"({"Target":[]})").channel, 0) << "a missing channel reads as 0";
+    EXPECT_EQ(ParseSafetyHelmetFromJson(R"({"channel":[1]})").channel, -1);
+    EXPECT_TRUE(log.Contains("ERROR Grell <<json>> ParseSafetyHelmetFromJson")) << log.Text();
+}
+
+TEST(MimeJsonAlarmFactoryTest, CountingDocumentsCollectEveryTargetsValues)
+{
+    const std::string json = R"({"channel":2,"imageURL":7,"Target":[
+        {"TargetInfo":{"framesPeopleCounting_number":12,"densityLevel":"high","customName":"Hall"}},
+        {"TargetInfo":{"framesPeopleCounting_number":30,"densityLevel":3,"customName":5}},
+        {"TargetInfo":{"studentsStoodUp_number":4}}]})";
+    const PERSON_DENSITY_ALARM_INFO density = ParsePersonDensityFromJson(json.c_str());
+    EXPECT_EQ(density.channel, 2);
+    EXPECT_EQ(density.peopleCounts, (std::vector<std::int32_t>{12, 30}));
+    EXPECT_EQ(density.densityLevels, (std::vector<std::int32_t>{3}));
+    EXPECT_EQ(density.customNames, (std::vector<std::string>{"Hall"}));
+    EXPECT_TRUE(density.imageURL.empty()) << "a URL that is no text is none";
+    EXPECT_EQ(ParseStandUpFromJson(json.c_str()).stoodUpCounts, (std::vector<std::int32_t>{4}));
+    EXPECT_EQ(ParsePeopleCountFromJson(json.c_str()).peopleCounts, (std::vector<std::int32_t>{12, 30}));
 }
 
 }  // namespace mime_json_alarm_factory_test

@@ -64,6 +64,8 @@ TEST_F(SiteAlarmKindsTest, EachKindBecomesItsAlarm)
         {"vandalProof", 1, 100901, IAlarm::ObjectChannel},
         {"faceComparison", 1, 100103, IAlarm::ObjectChannelUrl},
         {"faceComparisonUrl", 2, 100103, IAlarm::ObjectChannelUrl},
+        {"stranger", 3, 100506, IAlarm::ObjectChannelUrl},
+        {"humanSnap", 4, 100104, IAlarm::ObjectChannel},
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,51 @@ TEST_F(SiteFileTest, EachLoadReplacesTheAlarmSchedule)
     }
 }
 
+std::string WithStream(const std::string& stream)
+{
+    std::string text = kGoodSite;
+    text.insert(text.rfind('}'), R"(, "intelligentAlarmStream": )" + stream);
+    return text;
+}
+
+TEST_F(SiteFileTest, TheIntelligentAlarmStreamIsReadOrLoggedAndLeftOut)
+{
+    struct Case
+    {
+        const char* stream;
+        std::optional<simsite::IntelligentAlarmStreamEntry> read;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"device": "REC-1", "channels": [2, 1], "seed": 77, "periodSeconds": 2.5})",
+         simsite::IntelligentAlarmStreamEntry{"REC-1", {2, 1}, 77, 2.5}, nullptr},
+        {R"({"device": "Lobby Recorder", "periodSeconds": 3})",
+         simsite::IntelligentAlarmStreamEntry{"Lobby Recorder", {}, 0, 3.0}, nullptr},
+        {"[]", std::nullopt, "intelligentAlarmStream: not an object"},
+        {R"({"periodSeconds": 3})", std::nullopt, "intelligentAlarmStream: \"device\" is missing"},
+        {R"({"device": "REC-1"})", std::nullopt, "intelligentAlarmStream: \"periodSeconds\" is missing"},
+        {R"({"device": "REC-1", "periodSeconds": 0})", std::nullopt,
+         "intelligentAlarmStream: \"periodSeconds\" is below a tenth of a second"},
+        {R"({"device": "REC-1", "periodSeconds": 3, "seed": -4})", std::nullopt,
+         "intelligentAlarmStream: \"seed\" is negative"},
+        {R"({"device": "REC-1", "periodSeconds": 3, "channels": [1, "2"]})", std::nullopt,
+         "intelligentAlarmStream: \"channels\" has the wrong type"},
+        {R"({"device": "Nowhere", "periodSeconds": 3})", std::nullopt,
+         "intelligentAlarmStream: no device has the GUID or name \"Nowhere\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stream);
+        corvane::test::LogCapture log;
+        ASSERT_TRUE(CSiteFile::LoadText(m_site, WithStream(c.stream), "streamed")) << "the devices load all the same";
+        EXPECT_EQ(m_site.GetIntelligentAlarmStream(), c.read);
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(std::string("Site file streamed: ") + c.logged)) << log.Text();
+        }
+    }
+    ASSERT_TRUE(CSiteFile::LoadText(m_site, kGoodSite, "later"));
+    EXPECT_FALSE(m_site.GetIntelligentAlarmStream().has_value()) << "each load replaces the stream";
+}
+
 TEST_F(SiteFileTest, AMissingFileIsLoggedAndLeavesAnEmptySite)
 {
     corvane::test::LogCapture log;
@@ -240,6 +286,10 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     corvane::test::LogCapture log;
     ASSERT_TRUE(CSiteFile::Load(m_site, demo.string())) << log.Text();
     EXPECT_FALSE(log.Contains("left out")) << log.Text();
+    const auto stream = m_site.GetIntelligentAlarmStream();
+    ASSERT_TRUE(stream.has_value()) << log.Text();
+    EXPECT_EQ(stream->device, "Campus Intelligent Recorder");
+    EXPECT_GE(stream->periodSeconds, 1.0) << "a gentle pace";
 
     const auto recorders = m_site.GetAddedDevices(DeviceFamily::Marb);
     ASSERT_EQ(recorders.size(), 11u) << "three recorders, two access controllers, the alarm host, three smart "

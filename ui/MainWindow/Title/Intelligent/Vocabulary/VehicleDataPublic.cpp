@@ -343,6 +343,16 @@ CVehicleDataPublic::CVehicleDataPublic(QObject* parent) : QObject(parent)
 
 CVehicleDataPublic::~CVehicleDataPublic() = default;
 
+const char* CVehicleDataPublic::GetBrandSourceName(int brandCode)
+{
+    // The first two rows stand for no particular brand.
+    for (auto row = std::begin(kVehicleBrandRows) + 2; row != std::end(kVehicleBrandRows); ++row) {
+        if (row->code == brandCode)
+            return row->name;
+    }
+    return nullptr;
+}
+
 CVehicleDataPublic* CVehicleDataPublic::Instance(QObject* parent)
 {
     return InstanceWith(parent);

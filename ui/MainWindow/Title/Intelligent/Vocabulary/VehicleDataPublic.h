@@ -48,6 +48,9 @@ public:
     static void InitVehicleType(CorvaGUIToolkit::CComboBox* comboBox);
     // Replaces brands by a copy of the brand table.
     void GetVehicleBrandMap(std::vector<_CAR_MAPPING_LOGO_>& brands) const;
+    // The brand's name as devices spell it, untranslated; null for a code
+    // no brand has (also "ALL" and "Other").
+    static const char* GetBrandSourceName(int brandCode);
 
 private:
     std::vector<_CAR_MAPPING_LOGO_> m_vecVehicleBrand;

@@ -1,0 +1,92 @@
+// One page of vehicle search results on the vehicle search page, as the
+// operator turns to it with the pager's Next button: the device is asked
+// for the page's 25 matches over its HTTP API, then each picture is
+// downloaded, decoded and cut around its vehicle on the GUI thread. The
+// device answers at once and the facade polls every millisecond, so
+// "page_ms" is the client's own time for a page (target: under 100 ms).
+#include <chrono>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "BenchMain.h"
+#include "ui/MainWindow/Title/Intelligent/VehicleSearch/VehicleSearchSiteFixture.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kVehiclePageChanges = 200;
+
+class CVehiclePageBenchSite : public corvane::test::VehicleSearchSiteFixture
+{
+public:
+    // A search of a day of P1's pictures, its first page on show; false
+    // when it did not come.
+    bool Start()
+    {
+        SetUp();
+        simsite::ChannelMedia media;
+        media.connectDelayMs = 0;
+        Site().Media().SetDefault(media);
+        Page();
+        m_page->show();
+        // Every match, not the first thousand the box offers.
+        Child<QLineEdit>("m_pSearchNumLineEdit")->clear();
+        CheckCameras({{"Picture Recorder", "P1"}});
+        SetSeconds(86400);
+        Search();
+        return Cells().size() == 25;
+    }
+
+    void Stop() { TearDown(); }
+
+    // The next page, shown; false when it did not come.
+    bool TurnPage()
+    {
+        const auto before = ShownSlots().front();
+        NextPage();
+        return Cells().size() == 25 && ShownSlots().front() != before;
+    }
+
+private:
+    void TestBody() override {}
+};
+
+void BM_VehicleResultsPage(benchmark::State& state)
+{
+    CVehiclePageBenchSite site;
+    if (!site.Start()) {
+        state.SkipWithError("the first page of the search did not come");
+        site.Stop();
+        return;
+    }
+    double totalMs = 0;
+    int changes = 0;
+    for (auto _ : state) {
+        const auto begin = Clock::now();
+        if (!site.TurnPage()) {
+            state.SkipWithError(("page " + std::to_string(changes + 2) + " did not come").c_str());
+            break;
+        }
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+        state.SetIterationTime(ms / 1000.0);
+        totalMs += ms;
+        ++changes;
+    }
+    state.counters["page_ms"] = changes ? totalMs / changes : 0.0;
+    site.Stop();
+}
+BENCHMARK(BM_VehicleResultsPage)->UseManualTime()->Iterations(kVehiclePageChanges)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return corvane_bench::RunWithScratchData(argc, argv);
+}

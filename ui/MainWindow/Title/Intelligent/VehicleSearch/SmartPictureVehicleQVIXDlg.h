@@ -1,0 +1,144 @@
+#pragma once
+
+// The vehicle search page: cameras of one device checked in a tree, a time
+// range and optional appearance conditions are searched over the device's
+// HTTP API; the matches come 25 to a page as thumbnails cut around the
+// vehicle, and a click shows the picture, its attributes and its clip. The
+// members are shared by the page's .cpp files: the frame and its set-up
+// here, the search in ...Search.cpp, the result pages in ...Results.cpp and
+// the picture details in ...Details.cpp. GUI thread only.
+
+#include <QList>
+#include <QMap>
+#include <QPixmap>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+#include "Featrix/PictureSearchCapability.h"
+#include "Featrix/PictureSearchDescriptions.h"
+#include "Rewindcore/PictureRecords.h"
+#include "logical/Entity/CameraStruct.h"
+#include "ui/MainWindow/Title/Intelligent/Vocabulary/VehicleDataPublic.h"
+
+class QComboBox;
+class QImage;
+class QModelIndex;
+class QResizeEvent;
+class QShowEvent;
+class QSize;
+class QStandardItemModel;
+class Ui_CSmartPictureVehicleQVIXDlg;
+
+namespace corvane {
+class CSmartImageSearchController;
+class ICamera;
+struct LoginParam;
+}  // namespace corvane
+
+namespace CorvaGUIToolkit {
+class CMutilColumnFilterProxyModel;
+}
+
+namespace Corvane {
+
+class CVehicleQVIXModel;
+
+class CSmartPictureVehicleQVIXDlg : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CSmartPictureVehicleQVIXDlg(QWidget* parent = nullptr);
+    ~CSmartPictureVehicleQVIXDlg() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void OnBtnSearch();
+    void OnSearchFileComplete();
+    void OnChangePage(uint page);
+    void OnPictrueClicked(uint uLsh);
+    // The two export buttons the page keeps hidden; they do nothing.
+    void OnDownloadBtnClicked();
+    void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+    void OnSignalDoubleClicked();
+    void OnCameraTreeIndexSelected(const QModelIndex& miIndex);
+    void OnSelectAllBtnClicked();
+    void OnReturnBtnClicked();
+    void OnPictureExportBtnClicked();
+    void OnSignalPicCheckStateChanged();
+    void OnSearchGroup(const QString& qstrText);
+    void OnItemCliked(const QModelIndex& qmItem);
+
+private:
+    // ---- Set-up (SmartPictureVehicleQVIXDlg.cpp) ----
+    void InitCameraTree();
+    void InitUI();
+    void InitBrandList();
+    void InitEventTypes();
+    void ShowNotice(const QString& text);
+    // The camera of the record, null (logged) when it has gone.
+    corvane::ICamera* FindLiveCamera(const corvane::CameraStruct& record) const;
+
+    // ---- Search (SmartPictureVehicleQVIXDlgSearch.cpp) ----
+    // Keeps the checked records whose cameras are still there, and their
+    // cameras in m_vecSearchCameras; the others are dropped, logged.
+    void TakeSearchCameras(const QVector<corvane::CameraStruct>& checked);
+    // The notice of a refused search, or an empty text.
+    QString CheckSearchCameras() const;
+    // False, with the notice shown, when the brand text matches no brand.
+    bool FillSearchCondition();
+    void ClearResultViews();
+    void SearchPictures(int page);
+
+    // ---- Result pages (SmartPictureVehicleQVIXDlgResults.cpp) ----
+    // Empty login parameters when the device record cannot be found.
+    corvane::LoginParam CurrentDeviceLogin() const;
+    // A picture that does not come or decode is a null image (logged),
+    // which gives an empty thumbnail.
+    static QImage DownloadVehiclePicture(const corvane::LoginParam& login, const std::string& url);
+    static QImage GetSubVehicleImage(const QImage& image, const Rewindcore::PictureRect& rect, const QSize& cell);
+    void ShowThumbnails(const QList<QPixmap>& thumbnails, const std::vector<Rewindcore::VehicleQVIXImageInfo>& records);
+    void SetCellSize();
+    void UpdateSelectAllText();
+    void ChangePictureSize();
+    bool IsResultCamera(unsigned int cameraID) const;
+    void ResetResults();
+
+    // ---- Picture details (SmartPictureVehicleQVIXDlgDetails.cpp) ----
+    static QString KeywordText(const QComboBox* box, const std::string& keyword);
+    QString DetailLine(const Rewindcore::VehicleQVIXImageInfo& record, const QString& brand, const QString& cameraName);
+    void ShowDetails(const Rewindcore::VehicleQVIXImageInfo& record, const QImage& picture);
+
+    std::unique_ptr<Ui_CSmartPictureVehicleQVIXDlg> ui;
+    CVehicleQVIXModel* m_pCameraModel = nullptr;
+    corvane::CSmartImageSearchController* m_pSearchController = nullptr;
+    corvane::ICamera* m_pCurCamera = nullptr;
+    unsigned int m_uShownPicID = 0;
+    bool m_bNewSearch = false;
+    QVector<corvane::CameraStruct> m_vecCheckedCameras;
+    std::vector<corvane::ICamera*> m_vecSearchCameras;
+    QList<QPixmap> m_listThumbnails;
+    QStandardItemModel* m_pBrandModel = nullptr;
+    CorvaGUIToolkit::CMutilColumnFilterProxyModel* m_pBrandProxyModel = nullptr;
+    bool m_bMultiChannel = false;
+    Featrix::VehicleRecognitionSearchDescriptionXML m_searchCond{std::string()};
+    QList<unsigned int> m_listPicIDs;
+    QMap<unsigned int, Rewindcore::VehicleQVIXImageInfo> m_mapPicInfo;
+    bool m_bExportMode = false;
+    unsigned int m_uClickedPicID = 0;
+    bool m_bPlayWndMax = false;
+    bool m_bBigPicMax = false;
+    Featrix::IntelliCap m_intelliCap{std::string()};
+    std::vector<_CAR_MAPPING_LOGO_> m_vecBrandMap;
+
+    friend class SmartPictureVehicleQVIXDlgTestAccess;
+};
+
+}  // namespace Corvane

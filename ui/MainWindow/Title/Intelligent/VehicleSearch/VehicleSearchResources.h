@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Corvane {
+
+// Registers the vehicle search page's pictures once; any later call does
+// nothing. GUI thread.
+void InitVehicleSearchResources();
+
+}  // namespace Corvane
