@@ -1,8 +1,10 @@
 #include "CorvaGUIToolkit/TextFit.h"
 
-#include <QWidget>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QStringList>
 #include <QTextLayout>
+#include <QWidget>
 
 namespace CorvaGUIToolkit {
 
@@ -55,6 +57,20 @@ QString WrapText(const QFont& font, const QString& text, int width)
     for (const QString& paragraph : text.split(QLatin1Char('\n')))
         AppendWrapped(font, paragraph, width, lines);
     return lines.join(QLatin1Char('\n'));
+}
+
+void FitFontToWidth(QLabel& label, int pointSize, int minimumPointSize)
+{
+    QFont font = label.font();
+    const int width = label.contentsRect().width() - 2 * label.margin();
+    int size = pointSize;
+    for (; size > minimumPointSize; --size) {
+        font.setPointSize(size);
+        if (QFontMetrics(font).horizontalAdvance(label.text()) <= width)
+            break;
+    }
+    font.setPointSize(size);
+    label.setFont(font);
 }
 
 }  // namespace CorvaGUIToolkit

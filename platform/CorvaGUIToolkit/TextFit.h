@@ -1,6 +1,7 @@
 #pragma once
 
 class QFont;
+class QLabel;
 class QString;
 class QWidget;
 
@@ -19,5 +20,10 @@ int WidenToSizeHint(QWidget& widget);
 // language allows a break (inside a word only when the word alone is wider).
 // Line breaks already in the text are kept.
 QString WrapText(const QFont& font, const QString& text, int width);
+
+// Sets the label's font to pointSize, or to the largest smaller size down to
+// minimumPointSize at which its text fits its present width: for labels whose
+// width the layout fixes, such as the attribute names of a card.
+void FitFontToWidth(QLabel& label, int pointSize, int minimumPointSize);
 
 }  // namespace CorvaGUIToolkit

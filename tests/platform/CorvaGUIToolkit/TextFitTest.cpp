@@ -107,4 +107,27 @@ TEST(TextFitTest, WrappingKeepsShortTextsLineBreaksAndCutsOnlyOverlongWords)
         EXPECT_LE(metrics.horizontalAdvance(piece), width);
 }
 
+// A label whose width the layout fixes: its font shrinks until the text fits,
+// no further than the smallest size, and grows back when there is room.
+TEST(TextFitTest, ALabelsFontShrinksToItsWidthAndGrowsBack)
+{
+    QLabel label("Vehicle Colour");
+    QFont nine = label.font();
+    nine.setPointSize(9);
+    const int width = QFontMetrics(nine).horizontalAdvance(label.text());
+    label.setFixedWidth(width);
+    CorvaGUIToolkit::FitFontToWidth(label, 12, 6);
+    EXPECT_GE(label.font().pointSize(), 9);
+    EXPECT_LT(label.font().pointSize(), 12);
+    EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.text()), width);
+
+    label.setFixedWidth(1);
+    CorvaGUIToolkit::FitFontToWidth(label, 12, 6);
+    EXPECT_EQ(label.font().pointSize(), 6);
+
+    label.setFixedWidth(600);
+    CorvaGUIToolkit::FitFontToWidth(label, 12, 6);
+    EXPECT_EQ(label.font().pointSize(), 12);
+}
+
 }  // namespace text_fit_test

@@ -156,7 +156,8 @@ void CTwoFacePicsWidget::ShowResultState()
         m_pResultIcon->setStyleSheet(QString());
     }
     PlaceResultIcon();
-    m_pUi->frame->setVisible(m_nPicCount > 0);
+    // An unrecognised face has no similarity: its box would stand empty.
+    m_pUi->frame->setVisible(m_nPicCount >= 2);
 }
 
 void CTwoFacePicsWidget::PlaceResultIcon()

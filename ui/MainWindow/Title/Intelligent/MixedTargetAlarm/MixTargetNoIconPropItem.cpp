@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QSizePolicy>
 
+#include "CorvaGUIToolkit/TextFit.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetPropItem.h"
 #include "ui_MixTargetNoIconPropItem.h"
 
@@ -41,8 +42,10 @@ CMixTargetNoIconPropItem::CMixTargetNoIconPropItem(QWidget* parent)
     m_pUi->widget->setSizePolicy(panelPolicy);
     const int last = int(std::size(kMixTargetNoIconItemFonts)) - 1;
     const int index = g_enumScreen >= 0 && g_enumScreen < last ? int(g_enumScreen) : last;
-    MixTargetSetPointSize(m_pUi->labelItemName, kMixTargetNoIconItemFonts[index].name);
-    MixTargetSetPointSize(m_pUi->labelItemText, kMixTargetNoIconItemFonts[index].value);
+    m_nNameSize = kMixTargetNoIconItemFonts[index].name;
+    m_nValueSize = kMixTargetNoIconItemFonts[index].value;
+    MixTargetSetPointSize(m_pUi->labelItemName, m_nNameSize);
+    MixTargetSetPointSize(m_pUi->labelItemText, m_nValueSize);
 }
 
 CMixTargetNoIconPropItem::~CMixTargetNoIconPropItem() = default;
@@ -51,6 +54,7 @@ void CMixTargetNoIconPropItem::SetItemText(const QString& text)
 {
     m_pUi->labelItemText->setText(text);
     m_pUi->labelItemText->show();
+    FitTexts();
     m_pUi->m_pLabelColor->hide();
 }
 
@@ -64,6 +68,19 @@ void CMixTargetNoIconPropItem::SetColor(corvane::E_IAPD_COLOR color)
 void CMixTargetNoIconPropItem::SetText(const QString& text)
 {
     m_pUi->labelItemName->setText(text);
+    FitTexts();
+}
+
+void CMixTargetNoIconPropItem::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitTexts();
+}
+
+void CMixTargetNoIconPropItem::FitTexts()
+{
+    CorvaGUIToolkit::FitFontToWidth(*m_pUi->labelItemName, m_nNameSize, CMixTargetPropItem::kSmallestFont);
+    CorvaGUIToolkit::FitFontToWidth(*m_pUi->labelItemText, m_nValueSize, CMixTargetPropItem::kSmallestFont);
 }
 
 void CMixTargetNoIconPropItem::SetVisible(bool visible)

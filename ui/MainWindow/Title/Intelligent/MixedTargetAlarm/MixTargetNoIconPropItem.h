@@ -43,8 +43,16 @@ public:
 
     static void SetScreenGeometry(E_MixTargetScreenGeometry geometry);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Fonts shrink where a long name or value would be cut.
+    void FitTexts();
+
     std::unique_ptr<Ui::MixTargetNoIconPropItem> m_pUi;
+    int m_nNameSize = 0;
+    int m_nValueSize = 0;
 
     static E_MixTargetScreenGeometry g_enumScreen;
 };

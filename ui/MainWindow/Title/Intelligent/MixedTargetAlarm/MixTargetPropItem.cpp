@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QSizePolicy>
 
+#include "CorvaGUIToolkit/TextFit.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/SvgImgBgWid.h"
 #include "ui_MixTargetPropItem.h"
 
@@ -64,6 +65,7 @@ CMixTargetPropItem::CMixTargetPropItem(QWidget* parent) : QWidget(parent), m_pUi
     QFont titleFont = m_pUi->m_pLabelTitle->font();
     titleFont.setPointSize(sizes.title);
     m_pUi->m_pLabelTitle->setFont(titleFont);
+    m_nTitleSize = sizes.title;
     QFont numberFont = m_pUi->m_pImage->font();
     numberFont.setPointSize(sizes.number);
     m_pUi->m_pImage->SetFont(numberFont);
@@ -86,6 +88,18 @@ void CMixTargetPropItem::SetNumber(unsigned int n)
 void CMixTargetPropItem::SetText(const QString& text)
 {
     m_pUi->m_pLabelTitle->setText(text);
+    FitTitle();
+}
+
+void CMixTargetPropItem::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitTitle();
+}
+
+void CMixTargetPropItem::FitTitle()
+{
+    CorvaGUIToolkit::FitFontToWidth(*m_pUi->m_pLabelTitle, m_nTitleSize, CMixTargetPropItem::kSmallestFont);
 }
 
 void CMixTargetPropItem::SetColor(corvane::E_IAPD_COLOR color)

@@ -42,11 +42,21 @@ public:
 
     static void SetScreenGeometry(E_MixTargetScreenGeometry geometry);
 
+    // The smallest font a long attribute text is shrunk to, in points.
+    static constexpr int kSmallestFont = 6;
+
     // The swatch's style sheet for a colour; "none" outside 1 to 16.
     static QString ColorStyleSheet(corvane::E_IAPD_COLOR color);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The title's font shrinks where a long name would be cut.
+    void FitTitle();
+
     std::unique_ptr<Ui::MixTargetPropItem> m_pUi;
+    int m_nTitleSize = 0;
     QString m_strPic;
     QString m_strNumber;
 

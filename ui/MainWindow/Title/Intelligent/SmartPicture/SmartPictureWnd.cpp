@@ -6,15 +6,13 @@
 #include <QAbstractButton>
 #include <QDate>
 #include <QDateTime>
-#include <QDateTimeEdit>
-#include <QLabel>
-#include <QLayout>
 #include <QTimer>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "CorvaGUIToolkit/SortFilterModel.h"
 #include "libFoundry/Log.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/ConditionColumn.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureResources.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartSearchCameraModel.h"
@@ -47,7 +45,7 @@ CSmartPictureWnd::CSmartPictureWnd(SmartPictureType type, QWidget* parent)
     ui->setupUi(this);
     InitControls();
     InitControlsWithType(type);
-    FitConditionColumn();
+    FitConditionColumn(ui->widget, kSmartPictureConditionWidth);
     ConnectConditions();
     InitPager();
     InitCameraTree(type);
@@ -73,20 +71,6 @@ void CSmartPictureWnd::ConnectConditions()
 {
     connect(ui->m_pCheckBoxByPicture, &QAbstractButton::clicked, this, &CSmartPictureWnd::OnCheckBoxByFaceClicked);
     connect(ui->m_pCheckBoxHumanMode, &QAbstractButton::clicked, this, &CSmartPictureWnd::OnCheckBoxHumanModeClicked);
-}
-
-// The column keeps its width of 220 unless a text of its conditions, in the
-// client's language, needs more: none is cut.
-void CSmartPictureWnd::FitConditionColumn()
-{
-    int widest = 0;
-    for (const QWidget* control : ui->widget->findChildren<QWidget*>()) {
-        if (qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control) ||
-            qobject_cast<const QDateTimeEdit*>(control))
-            widest = qMax(widest, control->sizeHint().width());
-    }
-    const QMargins margins = ui->widget->layout()->contentsMargins();
-    ui->widget->setFixedWidth(qMax(kSmartPictureConditionWidth, widest + margins.left() + margins.right()));
 }
 
 void CSmartPictureWnd::InitPager()

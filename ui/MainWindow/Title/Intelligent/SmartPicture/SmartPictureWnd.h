@@ -126,7 +126,6 @@ private:
 
 private:
     // Steps of the constructor, in the order it runs them.
-    void FitConditionColumn();
     void ConnectConditions();
     void InitPager();
     void InitCameraTree(SmartPictureType type);

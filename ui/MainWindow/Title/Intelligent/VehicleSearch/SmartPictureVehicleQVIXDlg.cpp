@@ -21,6 +21,7 @@
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/CheckBoxHeatMapGroupView.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/ConditionColumn.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureResources.h"
@@ -49,6 +50,7 @@ constexpr int kVehicleDlgBrandFilterKind = 32;
 constexpr int kVehicleDlgBrandColumnWidth = 50;
 // The client language in which appearance conditions are offered.
 constexpr int kVehicleDlgAppearanceLanguage = 1;
+constexpr int kVehicleDlgConditionWidth = 220;
 
 }  // namespace
 
@@ -135,6 +137,7 @@ void CSmartPictureVehicleQVIXDlg::InitUI()
         kVehicleDlgAppearanceLanguage;
     ui->m_pCheckBoxVehicleType->setVisible(appearance);
     ui->stackedWidget->setVisible(appearance);
+    FitConditionColumn(ui->widget, kVehicleDlgConditionWidth);
 }
 
 void CSmartPictureVehicleQVIXDlg::InitBrandList()

@@ -133,7 +133,7 @@ TEST_F(TwoFacePicsWidgetTest, TheResultFollowsThePictureCount)
         EXPECT_TRUE(Card().GetResultIcon()->isVisible());
         EXPECT_TRUE(Card().GetResultIcon()->styleSheet().contains(c.icon))
             << Card().GetResultIcon()->styleSheet().toStdString();
-        EXPECT_TRUE(Shown("frame"));
+        EXPECT_EQ(Shown("frame"), c.similar != nullptr);
         EXPECT_EQ(Shown("m_pLabel_Similar"), c.similar != nullptr);
         if (c.similar) {
             EXPECT_EQ(Label("m_pLabel_Similar").text(), c.similar);
