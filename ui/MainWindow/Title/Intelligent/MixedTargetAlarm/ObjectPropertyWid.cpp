@@ -17,7 +17,6 @@ CObjectPropertyWid::CObjectPropertyWid(QWidget* parent)
 {
     m_pUi->setupUi(this);
     m_listSlots = {m_pUi->widget, m_pUi->widget_2, m_pUi->widget_3, m_pUi->widget_4, m_pUi->widget_5, m_pUi->widget_6};
-    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 CObjectPropertyWid::~CObjectPropertyWid() = default;
