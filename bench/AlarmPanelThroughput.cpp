@@ -15,7 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 
-#include "BenchMain.h"
+#include "BenchWidgets.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/ClientAlarmEventQueue.h"
@@ -117,8 +117,7 @@ BENCHMARK(BM_AlarmPanelThroughput)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(b
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    corvane_bench::UseOffscreenUnlessSet();
     QApplication app(argc, argv);
     auto* notify = Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance();
     corvane::CSystemManagerDelegate systemManager;

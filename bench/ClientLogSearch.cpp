@@ -16,7 +16,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "BenchMain.h"
+#include "BenchWidgets.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "StallMeter.h"
@@ -121,8 +121,7 @@ BENCHMARK(BM_ClientLogSearchShown)->Iterations(5)->UseManualTime()->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    corvane_bench::UseOffscreenUnlessSet();
     QApplication application(argc, argv);
     return corvane_bench::RunWithScratchData(
         argc, argv, &FillHistory, [] { Foundry::CSingleton<corvane::CLocalDataManager>::Instance()->UninitManager(); });

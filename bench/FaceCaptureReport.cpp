@@ -17,7 +17,7 @@
 #include <QApplication>
 #include <QVector>
 
-#include "BenchMain.h"
+#include "BenchWidgets.h"
 #include "NuvexSDK/StatisticsQuery.h"
 #include "support/ReportBenchSite.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearchManager.h"
@@ -92,8 +92,5 @@ BENCHMARK(BM_MonthlyFaceCaptureReport)->UseManualTime()->Iterations(3)->Unit(ben
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return corvane_bench::RunWithScratchData(argc, argv);
+    return corvane_bench::RunWidgetsWithScratchData(argc, argv);
 }

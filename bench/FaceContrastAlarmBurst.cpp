@@ -23,7 +23,7 @@
 #include <QApplication>
 #include <QParallelAnimationGroup>
 
-#include "BenchMain.h"
+#include "BenchWidgets.h"
 #include "StallMeter.h"
 #include "support/ResidentMemory.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmPageFixture.h"
@@ -155,8 +155,5 @@ BENCHMARK(BM_FaceContrastAlarmBurst)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return corvane_bench::RunWithScratchData(argc, argv);
+    return corvane_bench::RunWidgetsWithScratchData(argc, argv);
 }

@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "BenchMain.h"
+#include "BenchWidgets.h"
 #include "Dataloom/DataItemRole.h"
 #include "Dataloom/LogicModel.h"
 #include "StoredTree.h"
@@ -101,8 +101,7 @@ BENCHMARK(BM_RenameReflected)->Iterations(200)->UseManualTime()->Unit(benchmark:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    corvane_bench::UseOffscreenUnlessSet();
     QApplication application(argc, argv);
     QTemporaryDir programDir;
     auto* notify = Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance();

@@ -20,7 +20,7 @@
 #include <QApplication>
 #include <QMap>
 
-#include "BenchMain.h"
+#include "BenchWidgets.h"
 #include "NuvexSDK/StatisticsQuery.h"
 #include "StallMeter.h"
 #include "support/ReportBenchSite.h"
@@ -87,8 +87,5 @@ BENCHMARK(BM_MonthlyHeatMapReport)->UseManualTime()->Iterations(3)->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return corvane_bench::RunWithScratchData(argc, argv);
+    return corvane_bench::RunWidgetsWithScratchData(argc, argv);
 }

@@ -23,7 +23,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "BenchMain.h"
+#include "BenchWidgets.h"
 #include "Dataloom/ClientAlarmEventQueue.h"
 #include "StallMeter.h"
 #include "support/ResidentMemory.h"
@@ -148,8 +148,5 @@ BENCHMARK(BM_MixedTargetConsoleBurst)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return corvane_bench::RunWithScratchData(argc, argv);
+    return corvane_bench::RunWidgetsWithScratchData(argc, argv);
 }

@@ -18,7 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 
-#include "BenchMain.h"
+#include "BenchWidgets.h"
 #include "support/ResidentMemory.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWndSiteFixture.h"
 
@@ -117,8 +117,5 @@ BENCHMARK(BM_HumanPagesOverTheHttpApi)->UseManualTime()->Iterations(kPageChanges
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return corvane_bench::RunWithScratchData(argc, argv);
+    return corvane_bench::RunWidgetsWithScratchData(argc, argv);
 }

@@ -11,7 +11,7 @@
 
 #include <QApplication>
 
-#include "BenchMain.h"
+#include "BenchWidgets.h"
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/VehicleSearchSiteFixture.h"
 
 namespace {
@@ -85,8 +85,5 @@ BENCHMARK(BM_VehicleResultsPage)->UseManualTime()->Iterations(kVehiclePageChange
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return corvane_bench::RunWithScratchData(argc, argv);
+    return corvane_bench::RunWidgetsWithScratchData(argc, argv);
 }

@@ -38,7 +38,7 @@
 #include <QTimer>
 
 #include "../tests/CorvaPlayWindow/controller/LiveView/LiveViewControllerFixture.h"
-#include "BenchMain.h"
+#include "BenchWidgets.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "LiveViewApp/VideoGrid.h"
 
@@ -437,8 +437,7 @@ BENCHMARK(BM_LiveFrames)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    corvane_bench::UseOffscreenUnlessSet();
     QApplication application(argc, argv);
     // The client has drawn its main window's texts long before a view opens:
     // the font database is read by then.

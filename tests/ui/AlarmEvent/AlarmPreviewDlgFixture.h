@@ -87,13 +87,7 @@ protected:
     void SetUp() override
     {
         ResourceSiteTest::SetUp();
-        simsite::DeviceInfo roof;
-        roof.guid = "REC-9";
-        roof.name = "Roof Recorder";
-        roof.loginID = kRoofLogin;
-        roof.channels = {{"", 2, "Roof"}, {"", 3, "Attic"}, {"", 4, "Stairs"}, {"", 5, "Lift"}};
-        ASSERT_TRUE(Site().AddDevice(roof));
-        ASSERT_TRUE(ImportMarb("REC-9"));
+        ASSERT_TRUE(AddRoofRecorder(kRoofLogin));
         simsite::DeviceInfo host;
         host.guid = "AH-1";
         host.name = "Alarm Host";
@@ -107,10 +101,7 @@ protected:
                                               corvane::Device::AlarmHost, false));
         Deliver();
 
-        simsite::ChannelMedia media;
-        media.mainStream = {25, 320, 180, 512};
-        media.subStream = {10, 160, 90, 128};
-        media.connectDelayMs = kConnectDelayMs;
+        simsite::ChannelMedia media = LiveMedia(kConnectDelayMs);
         media.recordings = {{kT0 - 600, kT0 + 3000, simsite::kScheduleRecord, simsite::kDVRFile, false, "a"}};
         Site().Media().SetDefault(media);
         Site().Media().SetClock([] { return (std::int64_t(kT0) + 3600) * 1000; });

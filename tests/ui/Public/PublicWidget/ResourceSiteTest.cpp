@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "SimulatedSite/ChannelMedia.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteFile.h"
 #include "controller/Plugin/PluginManager.h"
@@ -170,6 +171,28 @@ void ResourceSiteTest::Deliver()
 bool ResourceSiteTest::ImportMarb(const std::string& guid)
 {
     return Tree().ImportDevice2Group(IGroupManagerObserver::kNoID, guid, kMarbPlugin, Device::EncodeDevice, false);
+}
+
+bool ResourceSiteTest::AddRoofRecorder(int loginID)
+{
+    simsite::DeviceInfo roof;
+    roof.guid = "REC-9";
+    roof.name = "Roof Recorder";
+    roof.loginID = loginID;
+    roof.channels = {{"", 2, "Roof"}, {"", 3, "Attic"}, {"", 4, "Stairs"}, {"", 5, "Lift"}};
+    if (!Site().AddDevice(roof) || !ImportMarb(roof.guid))
+        return false;
+    Deliver();
+    return true;
+}
+
+simsite::ChannelMedia ResourceSiteTest::LiveMedia(int connectDelayMs)
+{
+    simsite::ChannelMedia media;
+    media.mainStream = {25, 320, 180, 512};
+    media.subStream = {10, 160, 90, 128};
+    media.connectDelayMs = connectDelayMs;
+    return media;
 }
 
 std::uint32_t ResourceSiteTest::GroupID(const std::string& name)

@@ -10,7 +10,8 @@
 
 namespace simsite {
 class CSite;
-}
+struct ChannelMedia;
+}  // namespace simsite
 
 namespace corvane {
 class CGroupManager;
@@ -46,6 +47,12 @@ protected:
     static std::uint32_t GroupID(const std::string& name);
     static std::uint32_t CameraID(const std::string& name);
     static std::uint32_t AlarmInputID(const std::string& name);
+
+    // Adds the four-camera recorder "REC-9", "Roof Recorder" (Roof on channel
+    // 2, Attic 3, Stairs 4, Lift 5) logged in under loginID, and imports it.
+    static bool AddRoofRecorder(int loginID);
+    // Main and sub streams on every channel that connect after connectDelayMs.
+    static simsite::ChannelMedia LiveMedia(int connectDelayMs);
 
 private:
     void LoadNoSiteFile();

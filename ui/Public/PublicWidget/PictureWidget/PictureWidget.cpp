@@ -12,7 +12,7 @@
 
 #include "logical/Common/Loggers.h"
 #include "platform/libFoundry/Log.h"
-#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureDetails.h"
+#include "ui/Public/PublicWidget/PictureWidget/PictureDecode.h"
 
 namespace Corvane {
 
@@ -86,7 +86,7 @@ void CPictureWidget::showImg(QSize size)
 {
     if (m_baPending.isEmpty())
         return;
-    const QImage image = SmartPictureDetails::DecodePictureBytes(
+    const QImage image = DecodePictureBytes(
         reinterpret_cast<const unsigned char*>(m_baPending.constData()), static_cast<std::size_t>(m_baPending.size()));
     if (image.isNull()) {
         FOUNDRY_LOG_ERROR(corvane::loggers::kClient,

@@ -1,14 +1,11 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureDetails.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <QStringList>
 
@@ -20,6 +17,7 @@
 #include "logical/Common/Loggers.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "logical/PublicInterface/LoginParam.h"
+#include "ui/Public/PublicWidget/PictureWidget/PictureDecode.h"
 
 namespace Corvane::SmartPictureDetails {
 
@@ -132,21 +130,6 @@ ClipCameraChoice ChooseClipCamera(const std::vector<corvane::ICamera*>& searchCa
 QString ChannelConversionNotice(std::uint32_t error)
 {
     return DetailsTr("%1").arg(error);
-}
-
-// A few bytes may claim a picture of gigabytes: such a claim is not decoded.
-QImage DecodePictureBytes(const unsigned char* bytes, std::size_t length)
-{
-    constexpr qint64 kDetailsMaxPixels = 64 * 1024 * 1024;
-    if (!bytes || length == 0 || length > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        return QImage();
-    QBuffer buffer;
-    buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), static_cast<int>(length)));
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > kDetailsMaxPixels)
-        return QImage();
-    return reader.read();
 }
 
 QImage RecordPictureImage(const Rewindcore::PlainPictureInfo& record)

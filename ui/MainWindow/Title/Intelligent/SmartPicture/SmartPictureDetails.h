@@ -115,11 +115,6 @@ ClipCameraChoice ChooseClipCamera(const std::vector<corvane::ICamera*>& searchCa
                                   const ChannelConverter& converter);
 QString ChannelConversionNotice(std::uint32_t error);
 
-// The one decoding of found pictures, for the result cells (pool thread) and
-// the detail area alike: a null image when the bytes do not decode or claim
-// a picture too large to decode. Unlogged: each caller reports in its own words.
-QImage DecodePictureBytes(const unsigned char* bytes, std::size_t length);
-
 // The record's picture, never read beyond the bytes the record holds.
 QImage RecordPictureImage(const Rewindcore::PlainPictureInfo& record);
 

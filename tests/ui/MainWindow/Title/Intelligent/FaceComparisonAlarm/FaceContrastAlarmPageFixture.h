@@ -61,19 +61,8 @@ protected:
     void SetUp() override
     {
         ResourceSiteTest::SetUp();
-        simsite::DeviceInfo roof;
-        roof.guid = "REC-9";
-        roof.name = "Roof Recorder";
-        roof.loginID = kRoofLogin;
-        roof.channels = {{"", 2, "Roof"}, {"", 3, "Attic"}, {"", 4, "Stairs"}, {"", 5, "Lift"}};
-        ASSERT_TRUE(Site().AddDevice(roof));
-        ASSERT_TRUE(ImportMarb("REC-9"));
-        Deliver();
-        simsite::ChannelMedia media;
-        media.mainStream = {25, 320, 180, 512};
-        media.subStream = {10, 160, 90, 128};
-        media.connectDelayMs = kConnectDelayMs;
-        Site().Media().SetDefault(media);
+        ASSERT_TRUE(AddRoofRecorder(kRoofLogin));
+        Site().Media().SetDefault(LiveMedia(kConnectDelayMs));
         Livecore::RenderClock::SetDriven(true);
         Rewindcore::LibraryClock::SetDriven(true);
 
