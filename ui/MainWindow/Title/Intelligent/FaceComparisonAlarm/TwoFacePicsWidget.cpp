@@ -81,6 +81,7 @@ CTwoFacePicsWidget::CTwoFacePicsWidget(QWidget* parent)
     m_pResultIcon = new QFrame(this);
     m_pResultIcon->setFixedSize(kTwoFaceIconSize, kTwoFaceIconSize);
     m_pResultIcon->hide();
+    m_pUi->m_pFaceResultPic_1->installEventFilter(this);
 }
 
 CTwoFacePicsWidget::~CTwoFacePicsWidget() = default;
@@ -93,7 +94,7 @@ void CTwoFacePicsWidget::ShowMultiFacePics(unsigned int /*cameraId*/,
     m_struMoreInfo.struIntelAlarmData = IntelAlarmDataWithoutTargetPictures(data);
     m_struMoreInfo.strTime = timeText;
     m_struMoreInfo.strCamera = cameraText;
-    m_pUi->m_pLable_Camera->setText(tr("Camera") + ":" + cameraText);
+    m_pUi->m_pLable_Camera->SetFullText(tr("Camera") + ":" + cameraText);
     m_nPicCount = int(pictures.size());
     m_pUi->m_pLable_Time->setText(timeText.isEmpty() ? QString() : tr("Snaped Time") + ":" + timeText);
 
@@ -140,6 +141,13 @@ void CTwoFacePicsWidget::resizeEvent(QResizeEvent* event)
         m_pResultIcon->setStyleSheet(kTwoFaceMatchStyle);
     }
     PlaceResultIcon();
+}
+
+bool CTwoFacePicsWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pUi->m_pFaceResultPic_1 && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        PlaceResultIcon();
+    return QFrame::eventFilter(watched, event);
 }
 
 // An alarm without pictures has no result: nothing of the previous alarm's
@@ -198,9 +206,9 @@ void CTwoFacePicsWidget::ShowSimilarity()
 void CTwoFacePicsWidget::ShowPersonTexts()
 {
     const corvane::IntelAlarmInfoStruct& data = m_struMoreInfo.struIntelAlarmData;
-    m_pUi->m_pLable_Name->setText(TwoFaceLabelled(tr("Name"), data.strName));
+    m_pUi->m_pLable_Name->SetFullText(TwoFaceLabelled(tr("Name"), data.strName));
     m_pUi->m_pLable_Name->show();
-    m_pUi->m_pLable_FDName->setText(TwoFaceLabelled(tr("Face Picture Library Name"), data.strLibraryName));
+    m_pUi->m_pLable_FDName->SetFullText(TwoFaceLabelled(tr("Face Picture Library Name"), data.strLibraryName));
     m_pUi->m_pLable_FDName->setVisible(m_nPicCount >= 2);
 }
 

@@ -47,6 +47,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The icon follows the captured face wherever the layout moves it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowResultState();

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "CorvaGUIToolkit/ElideLabel.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "FaceAlarmPictures.h"
@@ -88,6 +89,7 @@ protected:
     const CAlarmPictureWnd& Captured() { return Window("m_pFaceResultPic_1"); }
     const CAlarmPictureWnd& Library() { return Window("m_pFaceResultPic_2"); }
     QLabel& Label(const char* name) { return *Card().findChild<QLabel*>(name); }
+    QString FullText(const char* name) { return Card().findChild<CorvaGUIToolkit::CElideLabel*>(name)->GetFullText(); }
     bool Shown(const char* name) { return !Card().findChild<QWidget*>(name)->isHidden(); }
     QColor Colour(const char* name) { return Label(name).palette().color(QPalette::Active, QPalette::WindowText); }
 
@@ -147,7 +149,7 @@ TEST_F(TwoFacePicsWidgetTest, TheResultFollowsThePictureCount)
         }
         EXPECT_EQ(Shown("m_pLable_FDName"), c.libraryName);
         if (c.libraryName) {
-            EXPECT_EQ(Label("m_pLable_FDName").text(), "Face Picture Library Name:Staff");
+            EXPECT_EQ(FullText("m_pLable_FDName"), "Face Picture Library Name:Staff");
         }
         const Corvane::TwoFacePicsMoreInfo more = Card().GetMoreInfo();
         EXPECT_EQ(more.bMatched, c.matched);
@@ -160,14 +162,30 @@ TEST_F(TwoFacePicsWidgetTest, TimeCameraAndNameLinesCarryTheirLabelsOnlyWithAVal
 {
     Card().ShowMultiFacePics(0, Pictures(2), Person("80", "Wang Fang", ""), "2026-12-18 09:30:01", "Gate_NVR");
     EXPECT_EQ(Label("m_pLable_Time").text(), "Snaped Time:2026-12-18 09:30:01");
-    EXPECT_EQ(Label("m_pLable_Camera").text(), "Camera:Gate_NVR");
-    EXPECT_EQ(Label("m_pLable_Name").text(), "Name:Wang Fang");
-    EXPECT_EQ(Label("m_pLable_FDName").text(), "");
+    EXPECT_EQ(FullText("m_pLable_Camera"), "Camera:Gate_NVR");
+    EXPECT_EQ(FullText("m_pLable_Name"), "Name:Wang Fang");
+    EXPECT_EQ(FullText("m_pLable_FDName"), "");
 
     Card().ShowMultiFacePics(0, Pictures(2), Person("80", "", "Staff"), "", "_NVR");
     EXPECT_EQ(Label("m_pLable_Time").text(), "");
-    EXPECT_EQ(Label("m_pLable_Camera").text(), "Camera:_NVR");
-    EXPECT_EQ(Label("m_pLable_Name").text(), "");
+    EXPECT_EQ(FullText("m_pLable_Camera"), "Camera:_NVR");
+    EXPECT_EQ(FullText("m_pLable_Name"), "");
+}
+
+// Camera, person and library names of any length stay inside the card.
+TEST_F(TwoFacePicsWidgetTest, LongNamesEndInAnEllipsisWithTheWholeNameAsTooltip)
+{
+    const std::string longName(80, 'W');
+    Card().ShowMultiFacePics(0, Pictures(2), Person("80", longName.c_str(), longName.c_str()), "t",
+                             QString::fromStdString(longName));
+    for (const char* name : {"m_pLable_Camera", "m_pLable_Name", "m_pLable_FDName"}) {
+        SCOPED_TRACE(name);
+        const QLabel& label = Label(name);
+        EXPECT_LE(label.width(), Card().width());
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width());
+        EXPECT_TRUE(label.text().endsWith(QChar(0x2026)));
+        EXPECT_EQ(label.toolTip(), FullText(name));
+    }
 }
 
 // A comparison alarm without pictures has no result; what the previous alarm
