@@ -1,11 +1,15 @@
 #include "controller/DBOperation/DBCheckImpl.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
 
 #include "CorvaGUIToolkit/TargetPath.h"
+#include "Migrix/DBUpdate.h"
 #include "Rowkeep/SQLite3Conn.h"
+#include "controller/DBOperation/EarlierVersion.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/EntityDBConn.h"
@@ -19,7 +23,7 @@ namespace {
 
 using corvane::loggers::kUpkeep;
 
-enum class FileState
+enum class DBCheckFileState
 {
     Missing,
     Sound,
@@ -27,37 +31,24 @@ enum class FileState
     DamagedInside,  // readable, but the quick check finds faults
 };
 
-QString Tr(const char* text)
+QString DBCheckTr(const char* text)
 {
     return QCoreApplication::translate("CDBCheckImpl", text);
 }
 
-using ConnectionGetter = CBaseDBConn* (*)();
+using DBCheckConnectionGetter = CBaseDBConn* (*)();
 
 template <class Connection>
-CBaseDBConn* GetConnection()
+CBaseDBConn* DBCheckConnection()
 {
     return Foundry::CSingleton<Connection>::Instance();
 }
 
-// How to reach the connection of a database, without making it yet (making
-// it opens the file); null for a name that is no database of the client.
-ConnectionGetter FindConnection(const std::string& name)
-{
-    if (name == kEntityDBName)
-        return &GetConnection<CEntityDBConn>;
-    if (name == kSystemDBName)
-        return &GetConnection<CSystemDBConn>;
-    if (name == kLocalDBName)
-        return &GetConnection<CLocalDBConn>;
-    return nullptr;
-}
-
 // Read only, so that looking at a damaged file never changes it.
-FileState Inspect(const std::string& path)
+DBCheckFileState DBCheckInspect(const std::string& path)
 {
     if (!QFileInfo::exists(QString::fromStdString(path)))
-        return FileState::Missing;
+        return DBCheckFileState::Missing;
     Rowkeep::CSQLite3Conn conn;
     Rowkeep::CSQLite3Recordset rs;
     try {
@@ -65,7 +56,7 @@ FileState Inspect(const std::string& path)
         conn.Execute("SELECT COUNT(*) FROM sqlite_master", rs);
     } catch (const Rowkeep::CSQlite3Error& error) {
         FOUNDRY_LOG_ERROR(kUpkeep, "Database %s cannot be read: %s", path.c_str(), error.Message().c_str());
-        return FileState::NotADatabase;
+        return DBCheckFileState::NotADatabase;
     }
     std::string fault;
     try {
@@ -76,40 +67,66 @@ FileState Inspect(const std::string& path)
         fault = error.Message();
     }
     if (fault.empty())
-        return FileState::Sound;
+        return DBCheckFileState::Sound;
     FOUNDRY_LOG_ERROR(kUpkeep, "Database %s fails its check: %s", path.c_str(), fault.c_str());
-    return FileState::DamagedInside;
+    return DBCheckFileState::DamagedInside;
 }
 
 }  // namespace
 
-std::vector<std::string> CDBCheckImpl::GetDBNames() const
+CDBCheckImpl::CDBCheckImpl() = default;
+
+CDBCheckImpl::~CDBCheckImpl() = default;
+
+bool CDBCheckImpl::CheckDBExisted()
 {
-    return {kEntityDBName, kSystemDBName, kLocalDBName};
+    const QString directory = CorvaGUIToolkit::GetTargetPath();
+    if (!CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(m_strErrorMsg, directory + QStringLiteral("NetSys.db"), true))
+        return false;
+    // In this order; reached through a getter, since making a connection opens its file.
+    const std::pair<const char*, DBCheckConnectionGetter> databases[] = {
+        {kEntityDBName, &DBCheckConnection<CEntityDBConn>},
+        {kSystemDBName, &DBCheckConnection<CSystemDBConn>},
+        {kLocalDBName, &DBCheckConnection<CLocalDBConn>},
+    };
+    for (const auto& [name, connection] : databases) {
+        if (!CheckSingleDBExisted(m_strErrorMsg, name) || !OpenDatabase(name, connection))
+            return false;
+    }
+    return CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(m_strErrorMsg,
+                                                                directory + QStringLiteral("ResourceSys.db"), true);
 }
 
-int CDBCheckImpl::CheckDB(const std::string& name, QString& message)
+QString CDBCheckImpl::GetLastErrorMsg() const
 {
-    const QString shownName = QString::fromStdString(name);
-    const ConnectionGetter connection = FindConnection(name);
-    if (!connection) {
-        message = Tr("The database %1 is not known.").arg(shownName);
-        return CannotOpen;
-    }
+    return m_strErrorMsg;
+}
+
+bool CDBCheckImpl::DBUpdate(QString& message, const std::string& source, const std::string& target) const
+{
+    Migrix::CDBUpdate update;
+    if (update.ImportData(source, target))
+        return true;
+    message = QString::fromStdString(update.GetLastErrorMsg());
+    return false;
+}
+
+bool CDBCheckImpl::OpenDatabase(const std::string& name, DBCheckConnectionGetter connection)
+{
     // Where every connection keeps its database.
     const std::string path = CorvaGUIToolkit::GetTargetPath().toStdString() + name;
-    const bool damagedInside = Inspect(path) == FileState::DamagedInside;
+    const bool damagedInside = DBCheckInspect(path) == DBCheckFileState::DamagedInside;
     // Opened again, also when it was open: the check is about the file as it
     // is now. A file that is no database is set aside as it opens.
     CBaseDBConn* conn = connection();
     conn->Reopen();
     if (damagedInside)
         conn->SetAsideDamaged();
-    if (!conn->IsOpen() || Inspect(path) != FileState::Sound) {
-        message = Tr("The database %1 cannot be opened.").arg(shownName);
-        return CannotOpen;
+    if (!conn->IsOpen() || DBCheckInspect(path) != DBCheckFileState::Sound) {
+        m_strErrorMsg = DBCheckTr("The database %1 cannot be opened.").arg(QString::fromStdString(name));
+        return false;
     }
-    return Usable;
+    return true;
 }
 
 }  // namespace corvane

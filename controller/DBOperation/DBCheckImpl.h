@@ -1,25 +1,40 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include <QString>
 
 #include "Dataloom/BaseDBCheckImpl.h"
+#include "Dataloom/DBCheckImplHelper.h"
 
 namespace corvane {
 
-// The start-up check of the entity, system and local databases, run before
-// the logical layer starts. Each database is opened through its connection
-// and must then pass SQLite's quick check. A file that is not a database any
-// more, or one that opens but is damaged inside, is kept aside by its
-// connection under a dated name, never deleted, and a new, empty database
-// takes its place; CSetAsideDatabases lists it for the operator, so the
-// check itself has nothing more to tell. A database that cannot be opened
-// even then is unusable.
-class CDBCheckImpl : public Dataloom::CBaseDBCheckImpl
+class CBaseDBConn;
+
+// The start-up check, run before the logical layer starts: converts an
+// earlier client's system database, makes sure "Entity", "System" and
+// "Local" can be used, then converts an earlier resource database; the first
+// step that fails ends the check. Each current database is opened through
+// its connection and must pass SQLite's quick check; a damaged one is kept
+// aside by its connection under a dated name, never deleted, and a new,
+// empty database takes its place (CSetAsideDatabases tells the operator).
+class CDBCheckImpl : public Dataloom::CBaseDBCheckImpl, public Dataloom::CDBCheckImplHelper
 {
 public:
-    std::vector<std::string> GetDBNames() const override;
-    int CheckDB(const std::string& name, QString& message) override;
+    CDBCheckImpl();
+    ~CDBCheckImpl() override;
+
+    bool CheckDBExisted() override;
+    QString GetLastErrorMsg() const override;
+    // Imports the rows of source into target with the database-update library.
+    bool DBUpdate(QString& message, const std::string& source, const std::string& target) const override;
+
+private:
+    // Checks the file, then opens it again through its connection (reached
+    // through the getter only then: making a connection opens its file).
+    bool OpenDatabase(const std::string& name, CBaseDBConn* (*connection)());
+
+    QString m_strErrorMsg;
 };
 
 }  // namespace corvane

@@ -1,8 +1,9 @@
 #include "controller/DBOperation/DBUtil.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include "CorvaGUIToolkit/TargetPath.h"
+#include "Dataloom/DBFiles.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/EntityDBConn.h"
@@ -15,20 +16,14 @@ namespace {
 
 using corvane::loggers::kLogical;
 
-// What SQLite may keep beside a database. A journal left from an interrupted
-// transaction would otherwise be played back into the fresh database.
-const char* const kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
-
-void RemoveDatabaseFile(const QString& path)
+// A journal left beside a missing database goes aside too: it would
+// otherwise be played back into the fresh one.
+void DBUtilKeepAside(const QString& path)
 {
-    if (!QFile::remove(path))
+    const bool existed = QFileInfo::exists(path);
+    const QString kept = Dataloom::DBFiles::KeepAside(path, QStringLiteral("reverted"));
+    if (!existed || kept.isEmpty())
         FOUNDRY_LOG_WARN(kLogical, "RevertDefaultDB, Failed to remove file error, file: %s", qUtf8Printable(path));
-    for (const char* suffix : kCompanionSuffixes) {
-        const QString companion = path + QLatin1String(suffix);
-        if (QFile::exists(companion) && !QFile::remove(companion))
-            FOUNDRY_LOG_WARN(kLogical, "RevertDefaultDB, Failed to remove file error, file: %s",
-                             qUtf8Printable(companion));
-    }
 }
 
 }  // namespace
@@ -36,9 +31,9 @@ void RemoveDatabaseFile(const QString& path)
 bool CDBUtil::RevertDefaultDB(QString& /*message*/)
 {
     const QString directory = CorvaGUIToolkit::GetTargetPath();
-    RemoveDatabaseFile(directory + QString::fromLatin1(kEntityDBName));
+    DBUtilKeepAside(directory + QString::fromLatin1(kEntityDBName));
     Foundry::CSingleton<CEntityDBConn>::Instance()->Reopen();
-    RemoveDatabaseFile(directory + QString::fromLatin1(kSystemDBName));
+    DBUtilKeepAside(directory + QString::fromLatin1(kSystemDBName));
     Foundry::CSingleton<CSystemDBConn>::Instance()->Reopen();
     return true;
 }

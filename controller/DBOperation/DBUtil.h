@@ -8,12 +8,13 @@ namespace corvane {
 class CDBUtil
 {
 public:
-    // Deletes the entity and system databases of the data directory, so that
-    // the client starts from its default data; the local database stays.
-    // Their connections are opened again at once on fresh databases, so none
-    // keeps working on a deleted file. A file that cannot be removed (also
-    // one that is not there) is logged and left. Always true; message is not
-    // touched.
+    // Starts the client from its default data: the entity and system
+    // databases of the data directory are kept aside under
+    // "<name>.reverted-<date>-<time>", with their SQLite companions, never
+    // deleted; their connections open again at once on fresh databases, so
+    // none keeps working on a kept file. The local database stays. A file
+    // that cannot be kept aside (also one that is not there) is logged and
+    // left. Always true; message is not touched.
     static bool RevertDefaultDB(QString& message);
 };
 

@@ -7,6 +7,7 @@
 #include "NuvexSDK/Alarmer.h"
 #include "SkyletOpenSDKComm/SkyletOpenSDKAlarm.h"
 #include "libFoundry/Log.h"
+#include "logical/Alarm/ACSAlarmFactory.h"
 #include "logical/Alarm/AlarmCenterDetails.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/AlarmUrlUploader.h"
@@ -268,6 +269,7 @@ void CAlarmCenter::UninitCenter()
     m_commandFactories.clear();
     m_pV30Factory = nullptr;
     m_factories.clear();
+    m_pACSFactory.reset();
     m_bInitialized = false;
 }
 
@@ -280,6 +282,7 @@ void CAlarmCenter::CreateFactories()
     }
     const auto v30 = m_commandFactories.find(kV30Command);
     m_pV30Factory = v30 == m_commandFactories.end() ? nullptr : v30->second;
+    m_pACSFactory = std::make_unique<CACSAlarmFactory>();
 }
 
 void CAlarmCenter::RegisterCallbacks()
@@ -507,9 +510,14 @@ void CAlarmCenter::ReceiveAlarmData(int command, NVX_ALARMER* alarmer, char* rep
         factory->second->ReceiveRawData(command, alarmer, report, length);
 }
 
-void CAlarmCenter::ReceiveAlarmDataACS(Portico::struPorticoEventInfo* /*event*/, const char* /*text*/)
+void CAlarmCenter::ReceiveAlarmDataACS(Portico::struPorticoEventInfo* event, const char* text)
 {
-    // No access-control factory is made yet: events are dropped here.
+    if (event == nullptr) {
+        FOUNDRY_LOG_ERROR(kCenterLogger, "Access-control event without its record; dropped.");
+        return;
+    }
+    if (m_pACSFactory)
+        m_pACSFactory->ReceiveRawData(*event, text);
 }
 
 void CAlarmCenter::ReceiveOpenSDKAlarmData(const char* first, const char* second, const char* third)

@@ -22,6 +22,7 @@ struct struPorticoEventInfo;
 
 namespace corvane {
 
+class CACSAlarmFactory;
 class CBaseAlarmFactory;
 class IAlarm;
 class IAlarmListener;
@@ -125,6 +126,7 @@ private:
     std::vector<std::unique_ptr<CBaseAlarmFactory>> m_factories;
     std::map<int, CBaseAlarmFactory*> m_commandFactories;
     CBaseAlarmFactory* m_pV30Factory = nullptr;
+    std::unique_ptr<CACSAlarmFactory> m_pACSFactory;
 
     KPX_Mutex m_incomingLock;
     std::list<IAlarm*> m_lstIncoming;

@@ -4,6 +4,7 @@
 #include "Dataloom/AlarmEventTypeMap.h"
 #include "Dataloom/PublicClientController.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Alarm/ACSIntelAlarm.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/ChannelIntelAlarm.h"
@@ -17,6 +18,13 @@
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/Entity/TriggerMultiCameraActionStruct.h"
+#include "logical/PublicInterface/IAbstractACSCardReader.h"
+#include "logical/PublicInterface/IAbstractACSDoor.h"
+#include "logical/PublicInterface/IAbstractAlarmInput.h"
+#include "logical/PublicInterface/IAbstractMarbDevice.h"
+#include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
+#include "logical/PublicInterface/IAbstractRegion.h"
+#include "logical/PublicInterface/ICamera.h"
 #include "logical/PublicInterface/IRegion.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
 
@@ -144,6 +152,79 @@ bool NumberPulse(IAlarm* alarm)
 
 }  // namespace
 
+// The camera a single-camera linkage of the element names; -1 when the
+// element is not found or its linkage cannot be read.
+template <class Element, class Destroy>
+std::int32_t AcsElementCamera(Element* element, Event::EventType eventType, Destroy destroy)
+{
+    if (element == nullptr)
+        return -1;
+    TriggerActionStruct action;
+    const bool read = element->GetEvent(action, eventType);
+    destroy(element);
+    return read ? action.LinkCameraID : -1;
+}
+
+std::int32_t AcsZoneCamera(IAbstractMarbDeviceManager& marb, const std::string& guid, Event::EventType eventType)
+{
+    IAbstractRegion* zone = marb.FindRegionByGUID(guid);
+    if (zone == nullptr)
+        return -1;
+    TriggerMultiCameraActionStruct action;
+    const bool read = zone->GetEvent(action, eventType);
+    marb.DestroyAbstractRegionCopy(zone);
+    return read && !action.LinkCameraIDs.empty() ? std::int32_t(action.LinkCameraIDs.front()) : -1;
+}
+
+// The camera the linkage of the alarm's access-control element names.
+std::int32_t AcsLinkedCamera(const IAlarm& alarm, CPublicClientController* controller)
+{
+    IAbstractMarbDeviceManager* marb = controller ? controller->GetMarbDeviceManager() : nullptr;
+    const std::string guid = alarm.GetObjectGUID();
+    if (marb == nullptr || guid.empty())
+        return -1;
+    const Event::EventType eventType = EventTypeOf(alarm.GetAlarmType());
+    switch (alarm.GetObjectType()) {
+        case IAlarm::ObjectAcsDevice:
+            return AcsElementCamera(marb->CreateAbstractMarbDeviceCopy(guid), eventType,
+                                    [marb](IAbstractMarbDevice* copy) { marb->DestroyAbstractMarbDeviceCopy(copy); });
+        case IAlarm::ObjectAcsDoor:
+            return AcsElementCamera(marb->FindDoorByGUID(guid), eventType,
+                                    [marb](IAbstractACSDoor* copy) { marb->DestroyAbstractACSDoorCopy(copy); });
+        case IAlarm::ObjectAcsCardReader:
+            return AcsElementCamera(marb->FindCardReaderByGUID(guid), eventType, [marb](IAbstractACSCardReader* copy) {
+                marb->DestroyAbstractACSCardReaderCopy(copy);
+            });
+        case IAlarm::ObjectAcsAlarmInput:
+            return AcsElementCamera(marb->FindAlarmInputByGUID(guid), eventType,
+                                    [marb](IAbstractAlarmInput* copy) { marb->DestroyAbstractAlarmInputCopy(copy); });
+        default:
+            return AcsZoneCamera(*marb, guid, eventType);
+    }
+}
+
+// An access-control alarm shows the camera its element's linkage names; one
+// with a picture shows the camera of the channel that took it, if the
+// client has that camera.
+bool LinkAcsAlarm(IAlarm* alarm)
+{
+    const auto* acs = dynamic_cast<const CACSIntelAlarm*>(alarm);
+    if (acs == nullptr)
+        return false;
+    auto* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    std::int32_t candidate = AcsLinkedCamera(*alarm, controller);
+    const bool hasPicture = alarm->GetAlarmPicID() != kNoCamera || alarm->GetAlarmPicID2() != kNoCamera;
+    const std::int32_t captureChannel = acs->GetAcsAlarmData().ExtEventCaptureChannel;
+    if (controller != nullptr && hasPicture && captureChannel != -1) {
+        const CPublicClientController::CameraCopy camera = controller->GetICameraByDeviceAndChannelNo(
+            alarm->GetAbstrctDeviceGUID(), alarm->GetDeviceCategory(), captureChannel);
+        if (camera)
+            candidate = std::int32_t(camera->GetCameraID());
+    }
+    alarm->SetCameraID(static_cast<std::uint32_t>(candidate));
+    return true;
+}
+
 bool details::LinkAlarmToCamera(IAlarm* alarm)
 {
     switch (alarm->GetObjectType()) {
@@ -162,9 +243,7 @@ bool details::LinkAlarmToCamera(IAlarm* alarm)
         case IAlarm::ObjectAcsCardReader:
         case IAlarm::ObjectAcsAlarmInput:
         case IAlarm::ObjectAcsZone:
-            // Only access-control alarms concern these objects, and no factory
-            // builds them yet.
-            return false;
+            return LinkAcsAlarm(alarm);
         case IAlarm::ObjectSkyletChannel:
             LinkSkyletChannelAlarm(alarm);
             return true;
@@ -186,6 +265,8 @@ bool details::SetAlarmPulseNo(IAlarm* alarm)
             return NumberPulse<CDeviceInfoAlarm>(alarm);
         case IAlarmPulse::ScreenControllerPulse:
             return NumberPulse<CScreenControllerAlarm>(alarm);
+        case IAlarmPulse::ACSDeviceIntelPulse:
+            return NumberPulse<CACSIntelAlarm>(alarm);
         case IAlarmPulse::IntelUrlPulse:
             return NumberPulse<CChannelIntelUrlAlarm>(alarm);
         default:

@@ -11,17 +11,17 @@ namespace corvane {
 
 // The base of an alarm that also offers the extension interface Extension:
 // the object then holds two IAlarm parts, and both answer every operation
-// with the base's fields, so a reader gets the same answers, camera ID and
-// picture URL type included, whichever part it holds. Factories push the
-// CBaseAlarm part (static_cast<CBaseAlarm*>); readers reach the extension by
-// a cross cast. The concrete class answers the object queries for both.
-template <class Extension, IAlarm::ExtensionKind Kind>
-class CExtendedBaseAlarm : public CBaseAlarm, public Extension
+// but GetExtensionKind with the base's fields, so a reader gets the same
+// answers, camera ID and picture URL type included, whichever part it holds.
+// Factories push the CBaseAlarm part (static_cast<CBaseAlarm*>); readers
+// reach the extension by a cross cast. The concrete class answers the object
+// queries for both; the extension kind each part answers is left to it.
+template <class Extension>
+class CTwoPartBaseAlarm : public CBaseAlarm, public Extension
 {
 public:
     using CBaseAlarm::CBaseAlarm;
 
-    int GetExtensionKind() const override { return Kind; }
     std::uint32_t GetAlarmID() const override { return CBaseAlarm::GetAlarmID(); }
     Alarm::AlarmType GetAlarmType() const override { return CBaseAlarm::GetAlarmType(); }
     std::string GetAbstrctDeviceGUID() const override { return CBaseAlarm::GetAbstrctDeviceGUID(); }
@@ -52,6 +52,16 @@ public:
     }
     const IAlarmPulse* GetLastAlarmPulse() const override { return CBaseAlarm::GetLastAlarmPulse(); }
     const IAlarmDetails* GetAlarmDetails() const override { return CBaseAlarm::GetAlarmDetails(); }
+};
+
+// Both parts answer Kind as their extension kind.
+template <class Extension, IAlarm::ExtensionKind Kind>
+class CExtendedBaseAlarm : public CTwoPartBaseAlarm<Extension>
+{
+public:
+    using CTwoPartBaseAlarm<Extension>::CTwoPartBaseAlarm;
+
+    int GetExtensionKind() const override { return Kind; }
 };
 
 }  // namespace corvane

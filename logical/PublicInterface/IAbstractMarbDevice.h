@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "logical/PublicInterface/IAbstractEntity.h"
+#include "logical/PublicInterface/IAbstractDevice.h"
 
 namespace corvane {
 
@@ -19,10 +19,12 @@ enum EventType : std::int32_t;
 
 // One of the maker's own devices, as a copy that the maker-device manager
 // hands out and takes back.
-class IAbstractMarbDevice : public IAbstractEntity
+class IAbstractMarbDevice : public IAbstractDevice
 {
 public:
     ~IAbstractMarbDevice() override = default;
+
+    virtual std::string GetDeviceGUID() const { return std::string(); }
 
     virtual bool Logout() = 0;
     virtual void RefreshOnlineState() = 0;

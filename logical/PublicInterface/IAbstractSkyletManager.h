@@ -8,6 +8,7 @@
 namespace corvane {
 
 class IAbstractChannel;
+class IAbstractSkylet;
 class IAbstractSkyletChannel;
 struct AbstractSkyletAccountStruct;
 struct AbstractSkyletChannelStruct;
@@ -46,6 +47,12 @@ public:
     // A new copy of the cloud channel with this ID, given back through
     // DestroyAbstractChannelCopy; null when there is none.
     virtual IAbstractChannel* FindChannelByID(int /*channelID*/) { return nullptr; }
+
+    // A new copy of the cloud device with this ID, given back through
+    // DestroyAbstractSkyletCopy; null when there is none. A manager that
+    // hands out no device copies keeps the defaults.
+    virtual IAbstractSkylet* CreateAbstractSkyletCopy(unsigned int /*skyletDeviceID*/) { return nullptr; }
+    virtual void DestroyAbstractSkyletCopy(IAbstractSkylet* /*device*/) {}
 };
 
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include "logical/Alarm/ACSAlarmStruct.h"
 #include "logical/Alarm/AlarmType.h"
 #include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "logical/PublicInterface/DeviceCategory.h"
@@ -74,6 +75,9 @@ struct ClientAlarmEventRecord
     // The alarm's detail text, as the alarm log holds it.
     std::string detail;
     corvane::IntelAlarmInfoStruct intelInfo;
+    // The device's description of an access-control event (object types 13
+    // to 17); empty for every other alarm.
+    corvane::ACSAlarmStruct acsInfo;
     // The alarm's pictures in the alarm's order (face alarms: the captured
     // face, then the library face).
     std::vector<ClientAlarmPicture> pictures;
@@ -132,6 +136,9 @@ public:
     std::uint32_t GetPulseNo() const { return m_record.pulseNo; }
     QString GetAlarmDetail() const;
     const corvane::IntelAlarmInfoStruct& GetIntelAlarmData() const { return m_record.intelInfo; }
+    // A copy of the access-control event record; empty unless the object
+    // type is 13 to 17.
+    corvane::ACSAlarmStruct GetACSAlarmData() const { return m_record.acsInfo; }
     // The pictures as records pointing at the event's own bytes: valid while
     // the event lives, that is while the receivers' slots run.
     std::vector<corvane::AlarmPictureBufferInfo> GetAlarmPicBufferInfo() const;

@@ -4,6 +4,7 @@
 
 #include "Dataloom/ClientAlarmEventQueue.h"
 #include "Dataloom/PublicClientController.h"
+#include "logical/Alarm/IAcsAlarm.h"
 #include "logical/Alarm/IAlarm.h"
 #include "logical/Alarm/IAlarmDetails.h"
 #include "logical/Alarm/IAlarmPulse.h"
@@ -78,6 +79,8 @@ ClientAlarmEventRecord ClientAlarmRecordOf(const corvane::IAlarm& alarm, ClientA
     CopyDetails(alarm.GetAlarmDetails(), record);
     if (const auto* intel = dynamic_cast<const corvane::IIntelAlarmInfo*>(&alarm))
         record.intelInfo = intel->GetIntelAlarmInfoData();
+    if (const auto* acs = dynamic_cast<const corvane::IAcsAlarm*>(&alarm))
+        record.acsInfo = acs->GetAcsAlarmData();
     record.pictureUrlType = std::uint32_t(alarm.GetAlarmPictureUrlType());
     record.fireScanWaitMode = alarm.GetFireScanWaitMode();
     record.subChannelIDs = alarm.GetSubChannelIDs();

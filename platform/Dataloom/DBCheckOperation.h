@@ -2,25 +2,27 @@
 
 #include <memory>
 
+#include "Dataloom/DBBaseOperation.h"
+
 namespace Dataloom {
 
 class CBaseDBCheckImpl;
 
-// The start-up database check: every database of the check object is opened
-// and checked, and what the operator must know is shown at the lower right
-// of the screen and listed among the events.
-class CDBCheckOperation
+// The start-up database check. A failure is logged, and its message is shown
+// at the lower right of the screen and listed among the events.
+class CDBCheckOperation : public CDBBaseOperation
 {
 public:
-    // Takes the check object over; null is a check that cannot run.
+    // Takes the check over; null is a check that cannot run.
     explicit CDBCheckOperation(CBaseDBCheckImpl* check);
-    ~CDBCheckOperation();
-    CDBCheckOperation(const CDBCheckOperation&) = delete;
-    CDBCheckOperation& operator=(const CDBCheckOperation&) = delete;
+    ~CDBCheckOperation() override;
 
-    // 0 when every database can be used; otherwise the code of the first
-    // that cannot. Every database is checked, so each problem is logged.
-    int Exec();
+protected:
+    const char* Kind() const override { return "check"; }
+    bool HasImpl() const override;
+    bool RunImpl() override;
+    QString ImplErrorMsg() const override;
+    void OnFailed(const QString& message) override;
 
 private:
     std::unique_ptr<CBaseDBCheckImpl> m_pCheck;

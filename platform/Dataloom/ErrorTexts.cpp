@@ -47,6 +47,7 @@ const CodeText kClientTexts[] = {
     {104, QT_TRANSLATE_NOOP("CPublicClientController", "The stream media server does not exist.")},
     {108,
      QT_TRANSLATE_NOOP("CPublicClientController", "A stream media server with this address and port already exists.")},
+    {113, QT_TRANSLATE_NOOP("CPublicClientController", "The device is offline.")},
     {115, QT_TRANSLATE_NOOP("CPublicClientController", "The channel does not exist.")},
     {118, QT_TRANSLATE_NOOP("CPublicClientController", "The number of stream media servers reaches the limit.")},
     {121, QT_TRANSLATE_NOOP("CPublicClientController", "The cloud account does not exist.")},

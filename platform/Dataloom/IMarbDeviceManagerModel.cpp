@@ -4,6 +4,7 @@
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "Dataloom/DataItemRole.h"
+#include "Dataloom/MarbDeviceModel.h"
 #include "logical/PublicInterface/AbstractChannelStruct.h"
 #include "logical/PublicInterface/IAbstractACSCardReader.h"
 #include "logical/PublicInterface/IAbstractACSDoor.h"
@@ -89,6 +90,7 @@ CIMarbDeviceManagerModel::CIMarbDeviceManagerModel(corvane::IAbstractMarbDeviceM
 
 CIMarbDeviceManagerModel::~CIMarbDeviceManagerModel()
 {
+    m_mapEventModels.clear();
     for (auto& held : m_mapHeld)
         held.second.giveBack(held.second.pObject);
 }
@@ -130,6 +132,17 @@ corvane::IAbstractMarbDevice* CIMarbDeviceManagerModel::FindDeviceObjectByDevice
         [manager](corvane::IAbstractEntity* object) {
             manager->DestroyAbstractMarbDeviceCopy(static_cast<corvane::IAbstractMarbDevice*>(object));
         }));
+}
+
+CMarbDeviceModel* CIMarbDeviceManagerModel::FindDeviceEventModelByDeviceGUID(const std::string& deviceGUID)
+{
+    const auto present = m_mapEventModels.find(deviceGUID);
+    if (present != m_mapEventModels.end())
+        return present->second.get();
+    corvane::IAbstractMarbDevice* device = FindDeviceObjectByDeviceGUID(deviceGUID);
+    if (!device)
+        return nullptr;
+    return (m_mapEventModels[deviceGUID] = std::make_unique<CMarbDeviceModel>(*device, nullptr)).get();
 }
 
 corvane::IAbstractACSDoor* CIMarbDeviceManagerModel::GetDoor(const std::string& doorGUID)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -22,6 +23,8 @@ class IAbstractRegion;
 }  // namespace corvane
 
 namespace Dataloom {
+
+class CMarbDeviceModel;
 
 // The maker's own devices, one row each: the device's name, its node kind
 // (matrix, access-control or other device), its GUID (DeviceGUIDRole) and
@@ -54,6 +57,10 @@ public:
     corvane::IAbstractACSCardReader* GetCardReader(const std::string& cardReaderGUID);
     corvane::IAbstractAlarmInput* GetAlarmInputByGUID(const std::string& alarmInputGUID);
     corvane::IAbstractRegion* GetZone(const std::string& zoneGUID);
+    // The event source of the listed device (over its object above), made at
+    // the first call and kept as long as the model; null when the model lists
+    // none with that GUID. GUI thread.
+    CMarbDeviceModel* FindDeviceEventModelByDeviceGUID(const std::string& deviceGUID);
 
 protected:
     bool ListDevices(std::vector<DeviceRow>& rows) override;
@@ -83,6 +90,8 @@ private:
     std::mutex m_objectsMutex;
     std::set<std::pair<unsigned int, std::string>> m_setListed;
     std::map<std::pair<unsigned int, std::string>, HeldObject> m_mapHeld;
+    // They observe held device objects, so they go before those are given back.
+    std::map<std::string, std::unique_ptr<CMarbDeviceModel>> m_mapEventModels;
 };
 
 }  // namespace Dataloom

@@ -2,8 +2,10 @@
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "Dataloom/DataItemRole.h"
+#include "Dataloom/SkyletDeviceModel.h"
 #include "logical/PublicInterface/AbstractSkyletChannelStruct.h"
 #include "logical/PublicInterface/AbstractSkyletStruct.h"
+#include "logical/PublicInterface/IAbstractSkylet.h"
 #include "logical/PublicInterface/IAbstractSkyletManager.h"
 
 namespace Dataloom {
@@ -13,6 +15,23 @@ CISkyletAccountMgrModel::CISkyletAccountMgrModel(corvane::IAbstractSkyletManager
     : CDeviceMgrModel(parent), m_pManager(manager), m_param(param)
 {
     Refresh();
+}
+
+CISkyletAccountMgrModel::~CISkyletAccountMgrModel() = default;
+
+CSkyletDeviceModel* CISkyletAccountMgrModel::GetSkyletDeviceModel(unsigned int deviceID)
+{
+    if (!m_pManager || !FindDeviceItem(QString::number(deviceID)))
+        return nullptr;
+    std::unique_ptr<CSkyletDeviceModel>& model = m_mapDeviceModels[deviceID];
+    if (!model) {
+        corvane::IAbstractSkyletManager* manager = m_pManager;
+        CSkyletDeviceModel::DeviceCopy copy(
+            manager->CreateAbstractSkyletCopy(deviceID),
+            [manager](corvane::IAbstractSkylet* device) { manager->DestroyAbstractSkyletCopy(device); });
+        model = std::make_unique<CSkyletDeviceModel>(std::move(copy), nullptr);
+    }
+    return model.get();
 }
 
 bool CISkyletAccountMgrModel::ListDevices(std::vector<DeviceRow>& rows)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "Dataloom/DeviceMgrModel.h"
 #include "Dataloom/DeviceNodeParam.h"
 
@@ -8,6 +11,8 @@ class IAbstractSkyletManager;
 }
 
 namespace Dataloom {
+
+class CSkyletDeviceModel;
 
 // The devices of the cloud-service accounts, one row each: the device's
 // name, its node kind, ID (DeviceIDRole) and category (DeviceCategoryRole),
@@ -18,8 +23,14 @@ class CISkyletAccountMgrModel : public CDeviceMgrModel
 
 public:
     // Without a manager the model stays empty; a given one must outlive the model.
-    CISkyletAccountMgrModel(corvane::IAbstractSkyletManager* manager, const SkyletAccountParam& param,
-                            QObject* parent);
+    CISkyletAccountMgrModel(corvane::IAbstractSkyletManager* manager, const SkyletAccountParam& param, QObject* parent);
+    ~CISkyletAccountMgrModel() override;
+
+    // The model of the listed device, holding the manager's copy of it (null
+    // when the manager hands out none), made at the first call and kept as
+    // long as this model; null when the model lists no device with that ID.
+    // GUI thread.
+    CSkyletDeviceModel* GetSkyletDeviceModel(unsigned int deviceID);
 
 protected:
     bool ListDevices(std::vector<DeviceRow>& rows) override;
@@ -27,6 +38,7 @@ protected:
 private:
     corvane::IAbstractSkyletManager* m_pManager = nullptr;
     SkyletAccountParam m_param;
+    std::map<unsigned int, std::unique_ptr<CSkyletDeviceModel>> m_mapDeviceModels;
 };
 
 }  // namespace Dataloom

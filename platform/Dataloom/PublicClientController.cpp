@@ -20,6 +20,10 @@
 #include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/ErrorTexts.h"
 #include "Dataloom/IFerrantDeviceMgrModel.h"
+#include "Dataloom/IMarbDeviceManagerModel.h"
+#include "Dataloom/ISkyletAccountMgrModel.h"
+#include "Dataloom/SkyletDeviceModel.h"
+#include "logical/PublicInterface/IAbstractSkylet.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/KeptCopies.h"
 #include "Dataloom/ResourceGUIDIndex.h"
@@ -307,6 +311,8 @@ void CPublicClientController::ReleaseDeviceManagers()
     m_pAlarmListener.reset();
     m_deviceCopies.clear();
     m_pFerrantModel.reset();
+    m_pMarbModel.reset();
+    m_pSkyletModel.reset();
     m_deviceManagers = DeviceManagers();
 }
 
@@ -519,6 +525,28 @@ bool CPublicClientController::WriteStreamMediaServerManageLog(std::int32_t logTy
     entry.DeviceName = serverName;
     entry.DeviceCategory = corvane::Device::StreamMediaServer;
     entry.ElementName = serverName;
+    return WriteOperationLog(entry);
+}
+
+bool CPublicClientController::WriteServerOperLog(std::int32_t logType, const std::string& deviceName,
+                                                 corvane::Device::DeviceCategory category)
+{
+    corvane::OperationLogStruct entry = OperationEntry(logType, std::time(nullptr));
+    entry.DeviceName = deviceName;
+    entry.DeviceCategory = category;
+    return WriteOperationLog(entry);
+}
+
+bool CPublicClientController::WriteAccessControllerOperateLog(std::int32_t logType, const std::string& deviceName,
+                                                              const std::string& doorName, std::int32_t elementType,
+                                                              const std::string& detail)
+{
+    corvane::OperationLogStruct entry = OperationEntry(logType, std::time(nullptr));
+    entry.DeviceName = deviceName;
+    entry.DeviceCategory = corvane::Device::AccessControlDevice;
+    entry.ElementName = doorName;
+    entry.ElementType = elementType;
+    entry.DetailInfo = detail;
     return WriteOperationLog(entry);
 }
 
@@ -1024,6 +1052,36 @@ Dataloom::CIFerrantDeviceMgrModel* CPublicClientController::GetFerrantModel()
         m_pFerrantModel = std::make_unique<Dataloom::CIFerrantDeviceMgrModel>(m_deviceManagers.ferrant, param, nullptr);
     }
     return m_pFerrantModel.get();
+}
+
+Dataloom::CIMarbDeviceManagerModel* CPublicClientController::GetMarbDeviceMgrModel()
+{
+    if (!m_pMarbModel && m_deviceManagers.marb) {
+        Dataloom::MarbDeviceNodeParam param;
+        param.bWithOffline = 1;
+        m_pMarbModel = std::make_unique<Dataloom::CIMarbDeviceManagerModel>(m_deviceManagers.marb, param, nullptr);
+    }
+    return m_pMarbModel.get();
+}
+
+Dataloom::CISkyletAccountMgrModel* CPublicClientController::GetSkyletAccountMgrModel()
+{
+    if (!m_pSkyletModel && m_deviceManagers.skylet) {
+        Dataloom::SkyletAccountParam param;
+        param.bDeviceRows = 1;
+        m_pSkyletModel =
+            std::make_unique<Dataloom::CISkyletAccountMgrModel>(m_deviceManagers.skylet, param, nullptr);
+    }
+    return m_pSkyletModel.get();
+}
+
+corvane::IAbstractDevice* CPublicClientController::GetIDeviceByID(unsigned int deviceID,
+                                                                   corvane::Device::DeviceCategory category)
+{
+    Dataloom::CISkyletAccountMgrModel* skylets =
+        category == corvane::Device::CloudDevice ? GetSkyletAccountMgrModel() : nullptr;
+    Dataloom::CSkyletDeviceModel* model = skylets ? skylets->GetSkyletDeviceModel(deviceID) : nullptr;
+    return model ? model->GetDevice() : nullptr;
 }
 
 Dataloom::CEncodeLogicModel* CPublicClientController::GetEncodeGroupMgrModel() const

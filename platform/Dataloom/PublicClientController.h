@@ -31,6 +31,7 @@ struct ChannelControllerStruct;
 struct DoorStruct;
 struct OperationLogStruct;
 struct PictureFileStruct;
+class IAbstractDevice;
 class IAbstractFerrantDeviceManager;
 class IAbstractMarbDevice;
 class IAbstractMarbDeviceManager;
@@ -68,6 +69,8 @@ class CAlarmInputLogicModel;
 class CClientAlarmEventQueue;
 class CEncodeLogicModel;
 class CIFerrantDeviceMgrModel;
+class CIMarbDeviceManagerModel;
+class CISkyletAccountMgrModel;
 class CResourceGUIDIndex;
 struct ClientAlarmUrlNotice;
 
@@ -219,6 +222,17 @@ public:
     // A stream media server added (8), modified (9) or deleted (10), named by
     // its name in the local 8-bit encoding.
     bool WriteStreamMediaServerManageLog(std::int32_t logType, const std::string& serverName);
+    // An operation on a whole device (2100 "Alarm On Guard", 2101 "Alarm Off
+    // Guard"), named by the device's name and category.
+    bool WriteServerOperLog(std::int32_t logType, const std::string& deviceName,
+                            corvane::Device::DeviceCategory category);
+    // An operator's answer to an access-control device about one of its
+    // doors (4150 to 4153: a multi-authentication request opened, ignored,
+    // timed out or failed), naming the device, the door as element of the
+    // kind given (corvane::LocalLog::ElementType) and a detail text.
+    bool WriteAccessControllerOperateLog(std::int32_t logType, const std::string& deviceName,
+                                         const std::string& doorName, std::int32_t elementType,
+                                         const std::string& detail);
     // The record schedule or record parameters of the camera were set
     // (kRecordConfigLogType), naming the camera, its device and group.
     static constexpr std::int32_t kRecordConfigLogType = 601;
@@ -395,6 +409,13 @@ public:
     // device object. Made at the first call, gone with the device managers;
     // null without a panel manager. GUI thread.
     Dataloom::CIFerrantDeviceMgrModel* GetFerrantModel();
+    // The maker's devices, logged in or not, and the cloud accounts' devices,
+    // made and kept as the panel model is; null without their manager.
+    Dataloom::CIMarbDeviceManagerModel* GetMarbDeviceMgrModel();
+    Dataloom::CISkyletAccountMgrModel* GetSkyletAccountMgrModel();
+    // A device by its numeric ID and category: the cloud device (category 100)
+    // held by its model; null for other categories or an unknown ID. GUI thread.
+    corvane::IAbstractDevice* GetIDeviceByID(unsigned int deviceID, corvane::Device::DeviceCategory category);
 
     // The camera of the channel with that GUID in the plug-in's devices and the
     // alarm input with that ID; null when the group manager has none. Kept as
@@ -542,6 +563,8 @@ private:
         std::unique_ptr<corvane::IAbstractMarbDevice, std::function<void(corvane::IAbstractMarbDevice*)>>;
     std::map<corvane::StrGUID, DeviceCopy> m_deviceCopies;
     std::unique_ptr<Dataloom::CIFerrantDeviceMgrModel> m_pFerrantModel;
+    std::unique_ptr<Dataloom::CIMarbDeviceManagerModel> m_pMarbModel;
+    std::unique_ptr<Dataloom::CISkyletAccountMgrModel> m_pSkyletModel;
 
     struct VoiceTalk
     {

@@ -13,13 +13,88 @@ namespace DevicePlugins {
 CSiteMarbDevice::CSiteMarbDevice(simsite::CSite& site, std::string pluginID, std::string deviceGUID,
                                  CEventLinkage<corvane::TriggerActionStruct>* linkage, CEventTypeSwitches* switches)
     : m_site(site), m_strPluginID(std::move(pluginID)), m_strDeviceGUID(std::move(deviceGUID)), m_pLinkage(linkage),
-      m_pSwitches(switches)
+      m_pSwitches(switches), m_arming(site, m_strPluginID, {m_strDeviceGUID, m_strDeviceGUID, 0}, {15, 16, 3})
 {
 }
 
 std::string CSiteMarbDevice::GetPluginID() const
 {
     return m_strPluginID;
+}
+
+unsigned int CSiteMarbDevice::GetDeviceID() const
+{
+    const std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByGUID(m_strDeviceGUID);
+    return device && device->id >= 0 ? static_cast<unsigned int>(device->id) : 0;
+}
+
+std::string CSiteMarbDevice::GetDeviceName() const
+{
+    const std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByGUID(m_strDeviceGUID);
+    return device ? device->name : std::string();
+}
+
+corvane::Device::DeviceCategory CSiteMarbDevice::GetDeviceCategory() const
+{
+    const std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByGUID(m_strDeviceGUID);
+    return device ? static_cast<corvane::Device::DeviceCategory>(device->category) : corvane::Device::UnknownCategory;
+}
+
+corvane::LoginParam CSiteMarbDevice::GetLoginParam() const
+{
+    corvane::LoginParam param;
+    if (const std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByGUID(m_strDeviceGUID)) {
+        param.Address = device->address;
+        param.Port = device->port;
+        param.UserName = device->userName;
+    }
+    return param;
+}
+
+std::int32_t CSiteMarbDevice::GetLoginUserID() const
+{
+    const std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByGUID(m_strDeviceGUID);
+    return device ? device->loginID : -1;
+}
+
+bool CSiteMarbDevice::IsOnline() const
+{
+    return m_arming.IsOnline();
+}
+
+bool CSiteMarbDevice::IsArmingEnabled() const
+{
+    return m_arming.IsArmingEnabled();
+}
+
+bool CSiteMarbDevice::SetArming(bool arm)
+{
+    return m_arming.SetArming(arm);
+}
+
+bool CSiteMarbDevice::IsArmed() const
+{
+    return m_arming.IsArmed();
+}
+
+std::pair<std::int32_t, std::int32_t> CSiteMarbDevice::GetArmingError() const
+{
+    return m_arming.GetArmingError();
+}
+
+void CSiteMarbDevice::RegisterObserver(corvane::IAbstractDeviceObserver* observer)
+{
+    m_arming.RegisterObserver(observer);
+}
+
+void CSiteMarbDevice::UnregisterObserver(corvane::IAbstractDeviceObserver* observer)
+{
+    m_arming.UnregisterObserver(observer);
+}
+
+std::string CSiteMarbDevice::GetDeviceGUID() const
+{
+    return m_strDeviceGUID;
 }
 
 bool CSiteMarbDevice::Logout()

@@ -2,6 +2,7 @@
 
 #include "DevicePlugins/EventLinkage.h"
 #include "DevicePlugins/EventTypeSwitches.h"
+#include "DevicePlugins/SiteArming.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
 
@@ -25,6 +26,25 @@ public:
                     CEventTypeSwitches* switches = nullptr);
 
     std::string GetPluginID() const override;
+
+    // Identity and guard state from the site; a device the site no longer has
+    // answers with empty values, offline.
+    unsigned int GetDeviceID() const override;
+    std::string GetDeviceName() const override;
+    corvane::Device::DeviceCategory GetDeviceCategory() const override;
+    corvane::LoginParam GetLoginParam() const override;
+    std::int32_t GetLoginUserID() const override;
+    bool IsOnline() const override;
+    bool IsArmingEnabled() const override;
+    // Journalled as "<plug-in ID>.SetArming" (GUID, "1" or "0"); may be
+    // scripted to fail.
+    bool SetArming(bool arm) override;
+    bool IsArmed() const override;
+    std::pair<std::int32_t, std::int32_t> GetArmingError() const override;
+    // Reports 15 armed, 16 arming failed and 3 offline.
+    void RegisterObserver(corvane::IAbstractDeviceObserver* observer) override;
+    void UnregisterObserver(corvane::IAbstractDeviceObserver* observer) override;
+    std::string GetDeviceGUID() const override;
     // Both are journalled in the site as "<plug-in ID>.<operation>" (GUID);
     // Logout may be scripted to fail.
     bool Logout() override;
@@ -46,6 +66,7 @@ private:
     const std::string m_strDeviceGUID;
     CEventLinkage<corvane::TriggerActionStruct>* const m_pLinkage;
     CEventTypeSwitches* const m_pSwitches;
+    CSiteArming m_arming;
 };
 
 }  // namespace DevicePlugins

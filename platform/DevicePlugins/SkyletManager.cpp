@@ -2,6 +2,7 @@
 
 #include "DevicePlugins/ElementRecords.h"
 #include "DevicePlugins/SiteLookup.h"
+#include "DevicePlugins/SiteSkylet.h"
 #include "DevicePlugins/SiteSkyletChannel.h"
 #include "logical/PublicInterface/AbstractSkyletAccountStruct.h"
 
@@ -69,6 +70,23 @@ bool CSkyletManager::CreateAbstractSkyletChannelCopysEx(std::vector<corvane::IAb
 bool CSkyletManager::DestroyAbstractSkyletChannelCopy(const corvane::IAbstractSkyletChannel* channel)
 {
     return m_core.Copies().TakeBack(channel, "DestroyAbstractSkyletChannelCopy");
+}
+
+corvane::IAbstractSkylet* CSkyletManager::CreateAbstractSkyletCopy(unsigned int skyletDeviceID)
+{
+    const char* const operation = "CreateAbstractSkyletCopy";
+    if (!m_core.Call(operation, {std::to_string(skyletDeviceID)}))
+        return nullptr;
+    if (!DeviceByID(skyletDeviceID)) {
+        m_core.FailNoSuchDevice(operation, "cloud device " + std::to_string(skyletDeviceID));
+        return nullptr;
+    }
+    return m_core.Copies().HandOut(std::make_shared<CSiteSkylet>(Site(), m_core.PluginID(), skyletDeviceID));
+}
+
+void CSkyletManager::DestroyAbstractSkyletCopy(corvane::IAbstractSkylet* device)
+{
+    m_core.Copies().TakeBack(device, "DestroyAbstractSkyletCopy");
 }
 
 bool CSkyletManager::GetAbstractSkyletStructBySN(corvane::AbstractSkyletStruct& device, const std::string& serialNo)

@@ -43,6 +43,10 @@ public:
     corvane::IAbstractChannel* CreateAbstractChannelCopyByID(unsigned int channelID) override;
     corvane::IAbstractChannel* FindChannelByID(int channelID) override;
     bool DestroyAbstractChannelCopy(const corvane::IAbstractChannel* channel) override;
+    // Journalled as "<plug-in ID>.CreateAbstractSkyletCopy" (ID); null, with
+    // the reason as last error, when the site has no such device.
+    corvane::IAbstractSkylet* CreateAbstractSkyletCopy(unsigned int skyletDeviceID) override;
+    void DestroyAbstractSkyletCopy(corvane::IAbstractSkylet* device) override;
 
 private:
     std::optional<simsite::DeviceInfo> DeviceByID(unsigned int skyletDeviceID) const;

@@ -15,6 +15,24 @@ namespace lbx::sim {
 
 namespace {
 
+// The pointers are written byte by byte: a record lays them out where it likes.
+void PointAtBlocks(std::vector<char>& record, std::vector<ReportBlock>& blocks)
+{
+    for (ReportBlock& block : blocks) {
+        char* const target = block.bytes.empty() ? nullptr : block.bytes.data();
+        std::memcpy(record.data() + block.pointerOffset, &target, sizeof target);
+    }
+}
+
+// The first block whose pointer does not lie wholly inside the record; null when all do.
+const ReportBlock* FirstMisplacedBlock(const std::vector<ReportBlock>& blocks, std::size_t recordSize)
+{
+    for (const ReportBlock& block : blocks)
+        if (block.pointerOffset > recordSize || recordSize - block.pointerOffset < sizeof(char*))
+            return &block;
+    return nullptr;
+}
+
 // A device or alarm-panel report with copies of its sender, its record and
 // the blocks the record points at.
 class CAlarmDelivery : public Foundry::CTask
@@ -22,11 +40,7 @@ class CAlarmDelivery : public Foundry::CTask
 public:
     CAlarmDelivery(AlarmSource source, int command, const NVX_ALARMER& sender, std::vector<char> record,
                    unsigned int length, std::vector<ReportBlock> blocks)
-        : m_source(source),
-          m_nCommand(command),
-          m_sender(sender),
-          m_vecRecord(std::move(record)),
-          m_nLength(length),
+        : m_source(source), m_nCommand(command), m_sender(sender), m_vecRecord(std::move(record)), m_nLength(length),
           m_vecBlocks(std::move(blocks))
     {
     }
@@ -34,7 +48,7 @@ public:
     void Exec() override
     {
         details::CAlarmDispatcher::MarkLayerThread();
-        PointAtBlocks();
+        PointAtBlocks(m_vecRecord, m_vecBlocks);
         details::CAlarmDispatcher& dispatcher = details::CAlarmDispatcher::Instance();
         details::CCallBackSlot<AlarmCallBack>& slot =
             m_source == AlarmSource::Device ? dispatcher.DeviceAlarms() : dispatcher.PanelAlarms();
@@ -43,15 +57,6 @@ public:
     }
 
 private:
-    // The pointers are written byte by byte: a record lays them out where it likes.
-    void PointAtBlocks()
-    {
-        for (ReportBlock& block : m_vecBlocks) {
-            char* const target = block.bytes.empty() ? nullptr : block.bytes.data();
-            std::memcpy(m_vecRecord.data() + block.pointerOffset, &target, sizeof target);
-        }
-    }
-
     const AlarmSource m_source;
     const int m_nCommand;
     NVX_ALARMER m_sender;
@@ -61,12 +66,14 @@ private:
     std::vector<ReportBlock> m_vecBlocks;
 };
 
-// An access-control event with copies of its record and its text.
+// An access-control event with copies of its record, its text and the
+// blocks the record points at.
 class CACSEventDelivery : public Foundry::CTask
 {
 public:
-    CACSEventDelivery(const void* record, std::size_t size, const char* text)
-        : m_vecRecord(static_cast<const char*>(record), static_cast<const char*>(record) + size)
+    CACSEventDelivery(const void* record, std::size_t size, const char* text, std::vector<ReportBlock> blocks)
+        : m_vecRecord(static_cast<const char*>(record), static_cast<const char*>(record) + size),
+          m_vecBlocks(std::move(blocks))
     {
         if (text)
             m_optText = text;
@@ -75,6 +82,7 @@ public:
     void Exec() override
     {
         details::CAlarmDispatcher::MarkLayerThread();
+        PointAtBlocks(m_vecRecord, m_vecBlocks);
         // The vector's storage comes from operator new, aligned for any record of plain fields.
         auto* event = reinterpret_cast<Portico::struPorticoEventInfo*>(m_vecRecord.data());
         details::CAlarmDispatcher::Instance().ACSEvents().Call(event, m_optText ? m_optText->c_str() : nullptr);
@@ -82,13 +90,13 @@ public:
 
 private:
     std::vector<char> m_vecRecord;
+    std::vector<ReportBlock> m_vecBlocks;
     std::optional<std::string> m_optText;
 };
 
 }  // namespace
 
-bool DeliverAlarm(AlarmSource source, int command, const NVX_ALARMER& sender, const void* report,
-                  unsigned int length)
+bool DeliverAlarm(AlarmSource source, int command, const NVX_ALARMER& sender, const void* report, unsigned int length)
 {
     if (!report && length != 0) {
         FOUNDRY_LOG_ERROR(details::kLinkbayLogger, "Alarm report of command 0x%x: no data for its %u bytes; dropped.",
@@ -110,14 +118,12 @@ bool DeliverAlarmWithBlocks(AlarmSource source, int command, const NVX_ALARMER& 
                           code, length);
         return false;
     }
-    for (const ReportBlock& block : blocks) {
-        if (block.pointerOffset > recordSize || recordSize - block.pointerOffset < sizeof(char*)) {
-            FOUNDRY_LOG_ERROR(details::kLinkbayLogger,
-                              "Alarm report of command 0x%x: its %zu-byte record has no room for a pointer at byte "
-                              "%zu; dropped.",
-                              code, recordSize, block.pointerOffset);
-            return false;
-        }
+    if (const ReportBlock* misplaced = FirstMisplacedBlock(blocks, recordSize)) {
+        FOUNDRY_LOG_ERROR(details::kLinkbayLogger,
+                          "Alarm report of command 0x%x: its %zu-byte record has no room for a pointer at byte "
+                          "%zu; dropped.",
+                          code, recordSize, misplaced->pointerOffset);
+        return false;
     }
     const char* const bytes = static_cast<const char*>(record);
     std::vector<char> copy(bytes, bytes + recordSize);
@@ -129,11 +135,23 @@ bool DeliverAlarmWithBlocks(AlarmSource source, int command, const NVX_ALARMER& 
 
 bool DeliverACSEvent(const void* record, std::size_t size, const char* text)
 {
+    return DeliverACSEventWithBlocks(record, size, text, {});
+}
+
+bool DeliverACSEventWithBlocks(const void* record, std::size_t size, const char* text, std::vector<ReportBlock> blocks)
+{
     if (!record || size == 0) {
         FOUNDRY_LOG_ERROR(details::kLinkbayLogger, "Access-control event without an event record; dropped.");
         return false;
     }
-    details::CAlarmDispatcher::Instance().Post(std::make_unique<CACSEventDelivery>(record, size, text));
+    if (const ReportBlock* misplaced = FirstMisplacedBlock(blocks, size)) {
+        FOUNDRY_LOG_ERROR(details::kLinkbayLogger,
+                          "Access-control event: its %zu-byte record has no room for a pointer at byte %zu; dropped.",
+                          size, misplaced->pointerOffset);
+        return false;
+    }
+    details::CAlarmDispatcher::Instance().Post(
+        std::make_unique<CACSEventDelivery>(record, size, text, std::move(blocks)));
     return true;
 }
 

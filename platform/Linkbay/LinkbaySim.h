@@ -17,8 +17,7 @@ enum class AlarmSource
 };
 
 // False (logged) for a null report of a length other than 0.
-bool DeliverAlarm(AlarmSource source, int command, const NVX_ALARMER& sender, const void* report,
-                  unsigned int length);
+bool DeliverAlarm(AlarmSource source, int command, const NVX_ALARMER& sender, const void* report, unsigned int length);
 
 // Bytes that a report's record points at, such as the V40 record's list:
 // where the pointer sits in the record, and the bytes.
@@ -41,6 +40,10 @@ bool DeliverAlarmWithBlocks(AlarmSource source, int command, const NVX_ALARMER& 
 // The event record as the gateway lays it out, size bytes; text may be null.
 // False (logged) for a null or empty record.
 bool DeliverACSEvent(const void* record, std::size_t size, const char* text);
+// The same for a record that points at blocks of its own (the event's
+// pictures), set on the layer's thread as DeliverAlarmWithBlocks sets them.
+// False (logged) also for a pointer that does not lie wholly inside the record.
+bool DeliverACSEventWithBlocks(const void* record, std::size_t size, const char* text, std::vector<ReportBlock> blocks);
 
 // Blocks until every report queued before the call has been handed over (or
 // dropped for want of a callback). From inside a callback it returns at once

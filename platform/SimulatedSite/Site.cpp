@@ -157,6 +157,7 @@ std::string FindClash(const DeviceInfo& device, const std::vector<DeviceInfo>& p
 CSite::CSite()
 {
     m_config.SetDescriber([this](const std::string& guid) { return FindDeviceByGUID(guid); });
+    m_accessHosts.SetDescriber([this](const std::string& guid) { return FindDeviceByGUID(guid); });
 }
 
 CSite* CSite::Instance()
@@ -187,6 +188,8 @@ void CSite::Reset()
     m_media.Reset();
     m_config.Reset();
     m_logs.Reset();
+    m_accessHosts.Reset();
+    m_arming.Reset();
     std::lock_guard<std::mutex> logins(m_loginMutex);
     m_mapLoginAnswers.clear();
     m_mapHeldLogins.clear();

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "SimulatedSite/AccessControlHosts.h"
 #include "SimulatedSite/ChannelMedia.h"
+#include "SimulatedSite/DeviceArming.h"
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/DeviceLogs.h"
 #include "SimulatedSite/SiteRecords.h"
@@ -81,9 +83,9 @@ public:
     // Forgets devices, accounts, alarm schedule, journal, scripts,
     // configuration, broadcast, alarm channels, uploads, kept pictures and
     // login answers (a held login ends unanswered), and resets the channels'
-    // media, the device clock, the devices' configuration blocks and their
-    // logs. The stand-ins' exception and element listeners and the call
-    // delay stay: they are wiring, not site state.
+    // media, the device clock, the devices' configuration blocks, their
+    // logs and guard states. The stand-ins' exception, element and arming
+    // listeners and the call delay stay: they are wiring, not site state.
     void Reset();
 
     // The channels' streams, recordings and tags, and the device clock.
@@ -98,6 +100,15 @@ public:
     // The devices' own logs and the log searches open on them, by device GUID.
     CDeviceLogs& Logs() { return m_logs; }
     const CDeviceLogs& Logs() const { return m_logs; }
+
+    // What the access-control hosts keep for the device access gateway: door
+    // states, parameter sets, times, scripted failures and latency.
+    CAccessControlHosts& AccessHosts() { return m_accessHosts; }
+    const CAccessControlHosts& AccessHosts() const { return m_accessHosts; }
+
+    // The devices' guard state (arming switch, armed, online), by device key.
+    CDeviceArming& Arming() { return m_arming; }
+    const CDeviceArming& Arming() const { return m_arming; }
 
     // A device logged in under loginID. False when the login ID is negative,
     // or when AddDevice(device) refuses it.
@@ -282,6 +293,8 @@ private:
     CChannelMedia m_media;
     CDeviceConfig m_config;
     CDeviceLogs m_logs;
+    CAccessControlHosts m_accessHosts;
+    CDeviceArming m_arming;
     CallDelay m_callDelay;
 
     std::mutex m_listenerMutex;

@@ -1,6 +1,7 @@
 #include "SimulatedSite/SiteFile.h"
 
 #include "SimulatedSite/ChannelMediaFile.h"
+#include "SimulatedSite/DeviceArmingFile.h"
 #include "SimulatedSite/DeviceConfigFile.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteLog.h"
@@ -669,6 +670,7 @@ void ForgetDescription(CSite& site)
     site.SetIntelligentAlarmStream(std::nullopt);
     site.Media().ClearMedia();
     site.Logs().Reset();
+    site.Arming().Reset();
     site.Config().ForgetSiteFile();
 }
 
@@ -806,6 +808,8 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
         else {
             ReadMedia(site, root, description, origin);
             ReadLogs(site, description, origin);
+            ReadDeviceArmings(site.Arming(), description.devices, description.deviceItems,
+                              description.deviceWheres, origin);
             ReadConfig(site, root, description, origin, dataDirectory);
             site.SetAlarmSchedule(ReadAlarmSchedule(site, root, origin));
             site.SetIntelligentAlarmStream(ReadIntelligentAlarmStream(site, root, origin));

@@ -8,12 +8,15 @@
 
 #include "Dataloom/EmailManager.h"
 #include "libFoundry/Log.h"
-#include "logical/Common/Loggers.h"
+#include "libFoundry/Singleton.h"
+#include "logical/ACCEventManage/MultiAuthEvent.h"
+#include "logical/ACCEventManage/MultiAuthEventManager.h"
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/AlarmEvent/AlarmEventShared.h"
 #include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
 #include "ui/AlarmEvent/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmPreviewDlg.h"
+#include "ui/AlarmEvent/MultiAuthRemoteController.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui_AlarmEvent.h"
 
@@ -27,6 +30,19 @@ using AlarmEventShared::SystemConfig;
 
 const char kVoiceLogger[] = "Grell";
 const char kAutoPreviewLogger[] = "Tarv";
+
+CMultiAuthEventManager& PanelDoorRequests()
+{
+    return *Foundry::CSingleton<CMultiAuthEventManager>::Instance();
+}
+
+// A device's report that ends the open request of one of its doors.
+void PanelCloseOpenDoorRequest(const std::string& deviceGuid, const std::string& doorGuid, EventProcessEnum result)
+{
+    auto request = PanelDoorRequests().FindMultiAuthEvent(deviceGuid, doorGuid);
+    if (request && request->EventEnable())
+        request->SetProcessResult(result);
+}
 
 // The option of previewing while the main window is minimised; off without a controller.
 bool PreviewsAfterMinimize()
@@ -219,22 +235,27 @@ void CAlarmEvent::OnAlarmForHelpRestore(const corvane::StrGUID& guidDevice)
 void CAlarmEvent::OnShowMultiAuthRemoteController(const std::string& strDeviceGuid, const std::string& strDoorGuid,
                                                   time_t tmEventTime)
 {
-    FOUNDRY_LOG_INFO(corvane::loggers::kClient,
-                     "Door request of device %s, door %s at %lld is not handled: multi-authentication is not "
-                     "available in this version.",
-                     strDeviceGuid.c_str(), strDoorGuid.c_str(), static_cast<long long>(tmEventTime));
+    CMultiAuthEventManager& requests = PanelDoorRequests();
+    if (auto request = requests.FindMultiAuthEvent(strDeviceGuid, strDoorGuid)) {
+        // The device asks again: the request waits anew, or has timed out already.
+        request->SetEventTime(tmEventTime);
+        const int interval = request->GetIntervalFromDev(tmEventTime);
+        request->SetInterval(interval);
+        request->SetProcessResult(interval > 0 ? EventProcessEnum::Waiting : EventProcessEnum::Timeout);
+    } else if (!requests.CreateMultiAuthEvent(strDoorGuid, tmEventTime)) {
+        return;
+    }
+    m_pDoorWnd->show();
 }
 
 void CAlarmEvent::OnMultiAuthTimeOut(const std::string& strDeviceGuid, const std::string& strDoorGuid)
 {
-    FOUNDRY_LOG_INFO(corvane::loggers::kClient, "Door request of device %s, door %s timed out; not handled.",
-                     strDeviceGuid.c_str(), strDoorGuid.c_str());
+    PanelCloseOpenDoorRequest(strDeviceGuid, strDoorGuid, EventProcessEnum::Timeout);
 }
 
 void CAlarmEvent::OnMultiAuthException(const std::string& strDeviceGuid, const std::string& strDoorGuid)
 {
-    FOUNDRY_LOG_INFO(corvane::loggers::kClient, "Door request of device %s, door %s failed; not handled.",
-                     strDeviceGuid.c_str(), strDoorGuid.c_str());
+    PanelCloseOpenDoorRequest(strDeviceGuid, strDoorGuid, EventProcessEnum::Exception);
 }
 
 }  // namespace Corvane

@@ -1,17 +1,69 @@
 #pragma once
 
-#include "CorvaGUIToolkit/BaseDialog.h"
+// The door-request window: shows the multi-authentication requests of the
+// manager one at a time (door, device, request time, remaining time or
+// outcome), opens the door or ignores the request, pages through the list
+// and counts the open requests down once a second. It keeps no copy of the
+// list: every question goes to the manager. GUI thread, except the
+// observer call-back, which only re-emits the notice.
+
+#include <memory>
+
+#include <QMetaType>
+
+#include "CorvaGUIToolkit/BaseDialogWithBottom.h"
+#include "libFoundry/ScopedRefptr.h"
+#include "logical/ACCEventManage/MultiAuthEventMgrObserver.h"
+
+class QTimer;
+
+namespace Ui {
+class uiRemoteCtrl;
+}
 
 namespace Corvane {
 
-// The door-request window as far as this version has it: a dialog that says
-// door requests of multi-authentication are not available yet. GUI thread.
-class CMultiAuthRemoteController : public CorvaGUIToolkit::CBaseDialog
+class CMultiAuthEvent;
+
+class CMultiAuthRemoteController : public CorvaGUIToolkit::CBaseDialogWithBottom, public CMultiAuthEventMgrObserver
 {
     Q_OBJECT
 
 public:
     explicit CMultiAuthRemoteController(QWidget* parent);
+    ~CMultiAuthRemoteController() override;
+
+    // On the notify loop's thread: hands the notice to the GUI thread.
+    void UpdateEventState(const CMultiAuthEventMgrObserver::Param& param) override;
+
+signals:
+    void SignalEventState(CMultiAuthEventMgrObserver::Param param);
+
+private slots:
+    void OnOpenDoor();
+    void OnIgnore();
+    void OnNextEvent();
+    void OnPreviousEvent();
+    void OnCloseUI();
+    void OnTimeOut();
+    void OnUpdateEventState(CMultiAuthEventMgrObserver::Param param);
+
+private:
+    using EventPtr = Foundry::CScopedRefptr<CMultiAuthEvent>;
+
+    void UpdateUI(EventPtr event);
+    // Shows the next open request after the shown one; false when there is none.
+    bool MoveOn();
+    bool IsShown(const std::string& eventGuid) const;
+    std::string ShownGuid() const;
+
+    QTimer* m_pTimer = nullptr;
+    std::unique_ptr<Ui::uiRemoteCtrl> m_pUi;
+    EventPtr m_pCurEvent;
+    // 1-based; 0 or less is looked up again at the next refresh.
+    int m_nCurPos = -1;
 };
 
 }  // namespace Corvane
+
+Q_DECLARE_METATYPE(Corvane::CMultiAuthEventMgrObserver::Param)

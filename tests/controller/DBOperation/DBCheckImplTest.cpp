@@ -9,13 +9,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "Dataloom/DBCheckOperation.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "Rowkeep/SQLite3Conn.h"
 #include "RunningLoops.h"
+#include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Common/EntityDBConn.h"
 #include "logical/Common/SetAsideDatabases.h"
 #include "logical/Entity/CameraStruct.h"
 #include "logical/Local/LocalDataManager.h"
@@ -29,13 +33,15 @@
 #include "logical/System/UserConfig.h"
 #include "support/DamagedDatabase.h"
 #include "support/DataDirTest.h"
+#include "support/EarlierDatabase.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
 namespace db_check_impl_test {
 
-using Dataloom::CBaseDBCheckImpl;
 using Dataloom::CInformationMgr;
+
+constexpr int kUsable = 0;
 
 const char* const kDatabases[] = {"Entity", "System", "Local"};
 
@@ -74,6 +80,34 @@ protected:
 
     static int RunCheck() { return Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(); }
 
+    // A fresh, empty data directory, as at the first start.
+    void ResetDataDir() const
+    {
+        QDir dir(DataDir());
+        ASSERT_TRUE(dir.removeRecursively());
+        ASSERT_TRUE(dir.mkpath(DataDir()));
+    }
+
+    // maintain/<name>: a database of the current layout holding the group "Gate".
+    void MakeHandedOver(const char* name) const
+    {
+        ASSERT_TRUE(QDir().mkpath(Path("maintain")));
+        Rowkeep::CSQLite3Conn conn;
+        conn.Open(Path(QStringLiteral("maintain/") + name).toStdString(), false, std::string());
+        conn.Execute("CREATE TABLE Grouping (ID INTEGER PRIMARY KEY, Name TEXT)");
+        conn.Execute("INSERT INTO Grouping (ID, Name) VALUES (2, 'Gate')");
+    }
+
+    static std::string GroupNames()
+    {
+        Rowkeep::CSQLite3Recordset rs;
+        Foundry::CSingleton<CEntityDBConn>::Instance()->Execute("SELECT Name FROM Grouping ORDER BY Name", rs);
+        std::string names;
+        for (; !rs.IsEOF(); rs.Next())
+            names += (names.empty() ? "" : ",") + rs.GetString(0);
+        return names;
+    }
+
     QString Path(const QString& name) const { return DataDir() + name; }
     QStringList KeptAside(const QString& name) const
     {
@@ -86,9 +120,9 @@ private:
 
 TEST_F(DBCheckImplTest, AFreshDataDirectoryGetsThreeUsableDatabasesAndNothingToTell)
 {
-    EXPECT_EQ(CDBCheckImpl().GetDBNames(), (std::vector<std::string>{"Entity", "System", "Local"}));
-
-    EXPECT_EQ(RunCheck(), CBaseDBCheckImpl::Usable);
+    CDBCheckImpl check;
+    EXPECT_TRUE(check.CheckDBExisted());
+    EXPECT_EQ(check.GetLastErrorMsg(), "");
 
     for (const char* name : kDatabases) {
         SCOPED_TRACE(name);
@@ -113,7 +147,7 @@ TEST_F(DBCheckImplTest, ADamagedDatabaseIsKeptAsideReplacedAndListedForTheOperat
          "cannot be read"},
         {"damaged inside", [](const QString& path) { ASSERT_TRUE(DamageMiddlePage(path)); }, "fails its check"},
     };
-    ASSERT_EQ(RunCheck(), CBaseDBCheckImpl::Usable);
+    ASSERT_EQ(RunCheck(), kUsable);
     for (const auto& c : cases) {
         for (const char* name : kDatabases) {
             SCOPED_TRACE(std::string(c.name) + ": " + name);
@@ -122,7 +156,7 @@ TEST_F(DBCheckImplTest, ADamagedDatabaseIsKeptAsideReplacedAndListedForTheOperat
             ASSERT_NE(QuickCheck(Path(name)), "ok");
             LogCapture log;
 
-            EXPECT_EQ(RunCheck(), CBaseDBCheckImpl::Usable) << "a new database replaces it";
+            EXPECT_EQ(RunCheck(), kUsable) << "a new database replaces it";
 
             const QStringList kept = KeptAside(name);
             ASSERT_EQ(kept.size(), 1) << "never deleted";
@@ -142,11 +176,125 @@ TEST_F(DBCheckImplTest, ADamagedDatabaseIsKeptAsideReplacedAndListedForTheOperat
     }
 }
 
-TEST_F(DBCheckImplTest, AnUnknownDatabaseCannotBeChecked)
+// Each step needs the one before: an earlier system database first, then
+// "Entity", "System" and "Local" in this order, the earlier resource
+// database last. Files that are no databases make the steps fail; a database
+// handed over in "maintain" shows whether its step was reached.
+TEST_F(DBCheckImplTest, AFailingStepEndsTheCheckBeforeTheStepsAfterIt)
 {
-    QString message;
-    EXPECT_EQ(CDBCheckImpl().CheckDB("Archive", message), CBaseDBCheckImpl::CannotOpen);
-    EXPECT_EQ(message, "The database Archive is not known.");
+    struct Case
+    {
+        const char* what;
+        std::function<void()> arrange;
+        const char* messageStart;
+        QStringList reached;  // the current databases taken into use or made
+    };
+    const QByteArray garbage = QByteArray("no database; ").repeated(400);
+    const Case cases[] = {
+        {"an earlier system database that cannot be converted",
+         [&] { WriteFile(Path("NetSys.db"), garbage); },
+         "Failed to",
+         {}},
+        {"a folder in the place of Entity",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(Path("Entity")));
+             WriteFile(Path("ResourceSys.db"), garbage);
+         },
+         "The database Entity cannot be opened.",
+         {}},
+        {"an earlier resource database that cannot be converted",
+         [&] { WriteFile(Path("ResourceSys.db"), garbage); },
+         "Failed to",
+         {"Entity", "System", "Local"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetDataDir();
+        c.arrange();
+        for (const char* name : kDatabases)
+            MakeHandedOver(name);
+        CDBCheckImpl check;
+
+        EXPECT_FALSE(check.CheckDBExisted());
+
+        EXPECT_TRUE(check.GetLastErrorMsg().startsWith(c.messageStart)) << check.GetLastErrorMsg().toStdString();
+        for (const char* name : kDatabases) {
+            const bool reached = c.reached.contains(name);
+            EXPECT_EQ(QFile::exists(Path(QStringLiteral("maintain/") + name)), !reached) << name;
+            EXPECT_EQ(QFileInfo(Path(name)).isFile(), reached) << name;
+        }
+    }
+}
+
+TEST_F(DBCheckImplTest, ADatabaseHandedOverIsConvertedIntoTheCurrentOneWhichIsKeptAside)
+{
+    ASSERT_EQ(RunCheck(), kUsable);
+    ASSERT_TRUE(
+        Foundry::CSingleton<CEntityDBConn>::Instance()->Execute("INSERT INTO Grouping (ID, Name) VALUES (1, 'Lobby')"));
+    const QByteArray current = ReadFile(Path("Entity"));
+    MakeHandedOver("Entity");
+    LogCapture log;
+
+    ASSERT_EQ(RunCheck(), kUsable) << log.Text();
+
+    EXPECT_EQ(GroupNames(), "Gate,Lobby") << "the handed-over rows join the current ones";
+    const QStringList kept = QDir(DataDir()).entryList({"Entity.replaced-*"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(ReadFile(Path(kept[0])), current);
+    EXPECT_FALSE(QFile::exists(Path("maintain/Entity")));
+
+    ASSERT_EQ(RunCheck(), kUsable);
+    EXPECT_EQ(GroupNames(), "Gate,Lobby") << "taken once";
+}
+
+// The first start after the earlier client: its system database is
+// converted and the converted current databases are taken into use.
+// The shipped benchmarks in a program directory of the test's own, while it exists.
+class CProgramDirWithBenchmarks
+{
+public:
+    CProgramDirWithBenchmarks()
+    {
+        EXPECT_TRUE(m_dir.isValid() && CopyShippedBenchmarks(m_dir.path()));
+        Foundry::CSingleton<CPluginManager>::Instance()->SetProgramDirectory(m_dir.path().toStdString());
+    }
+    ~CProgramDirWithBenchmarks() { Foundry::CSingleton<CPluginManager>::Instance()->SetProgramDirectory(""); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(DBCheckImplTest, AnEarlierSystemDatabaseEndsUpInTheCurrentDatabases)
+{
+    const CProgramDirWithBenchmarks programDir;
+    WriteEarlierNetSys(Path("NetSys.db"), "1.0.4.0");
+    AddEarlierNetSysSample(Path("NetSys.db"));
+
+    ASSERT_EQ(RunCheck(), kUsable);
+
+    EXPECT_EQ(GroupNames(), "Lobby,Yard");
+    for (const char* name : kDatabases)
+        EXPECT_FALSE(QFile::exists(Path(QStringLiteral("maintain/") + name))) << name;
+    EXPECT_FALSE(QFile::exists(Path("NetSys.db"))) << "moved aside once converted";
+    EXPECT_EQ(QDir(DataDir()).entryList({"NetSys.db.bak.*"}).size(), 1);
+}
+
+TEST_F(DBCheckImplTest, AConversionThatFailsSaysWhyAndKeepsTheCurrentDatabase)
+{
+    ASSERT_EQ(RunCheck(), kUsable);
+    const QByteArray current = ReadFile(Path("Entity"));
+    ASSERT_TRUE(QDir().mkpath(Path("maintain")));
+    WriteFile(Path("maintain/Entity"), "no database");
+    QString message = "untouched";
+
+    EXPECT_FALSE(CDBCheckImpl().DBUpdate(message, Path("maintain/Entity").toStdString(), DataPath("Entity")));
+    EXPECT_NE(message, "untouched");
+    EXPECT_EQ(ReadFile(Path("Entity")), current);
+
+    CDBCheckImpl check;
+    EXPECT_FALSE(check.CheckDBExisted());
+    EXPECT_EQ(check.GetLastErrorMsg(), message);
+    EXPECT_EQ(ReadFile(Path("Entity")), current);
 }
 
 // What the checked databases carry at start-up: the accounts whose rights the
@@ -157,7 +305,7 @@ protected:
     void SetUp() override
     {
         DBCheckImplTest::SetUp();
-        ASSERT_EQ(RunCheck(), CBaseDBCheckImpl::Usable);
+        ASSERT_EQ(RunCheck(), kUsable);
         Manager()->InitManager();
         LocalData()->InitManager();
         m_controller.InitController(&m_systemManager, &m_localData, &m_alarmCenter, nullptr);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 
 #include "DatabaseTest.h"
 #include "Rowkeep/SQLite3Recordset.h"
@@ -30,6 +33,12 @@ CBaseDBConn& Local()
     return *Foundry::CSingleton<CLocalDBConn>::Instance();
 }
 
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 std::int64_t Count(CBaseDBConn& db, const std::string& table)
 {
     Rowkeep::CSQLite3Recordset rs;
@@ -49,11 +58,25 @@ protected:
     }
 
     QString Path(const char* name) const { return DataDir() + name; }
+
+    // Where the database was kept aside (its companions beside it, with their
+    // suffixes); empty unless exactly one place.
+    QString KeptAside(const char* name) const
+    {
+        const QRegularExpression dated(QString("^") + name + "\\.reverted-\\d{8}-\\d{6}");
+        QSet<QString> kept;
+        for (const QString& entry : QDir(DataDir()).entryList({QString(name) + ".reverted-*"}, QDir::Files))
+            kept.insert(dated.match(entry).captured(0));
+        return kept.size() == 1 && !kept.begin()->isEmpty() ? DataDir() + *kept.begin() : QString();
+    }
 };
 
-TEST_F(DBUtilTest, TheOpenEntityAndSystemDatabasesStartAgainEmptyAndTheLocalOneStays)
+TEST_F(DBUtilTest, TheEntityAndSystemDatabasesAreKeptAsideAndStartAgainEmptyAndTheLocalOneStays)
 {
     FillDatabases();
+    const QByteArray entity = ReadFile(Path("Entity"));
+    const QByteArray system = ReadFile(Path("System"));
+    const QByteArray local = ReadFile(Path("Local"));
     QString message = "untouched";
     LogCapture log;
 
@@ -64,10 +87,16 @@ TEST_F(DBUtilTest, TheOpenEntityAndSystemDatabasesStartAgainEmptyAndTheLocalOneS
     EXPECT_EQ(0, Count(Entity(), "Grouping")) << "the entity database is a fresh one";
     EXPECT_EQ(0, Count(System(), "System")) << "the system database is a fresh one";
     EXPECT_EQ(1, Count(Local(), "SystemLog"));
-    // What is written now lands in the files of the data directory, not in the deleted ones.
+    EXPECT_EQ(ReadFile(Path("Local")), local);
+    // Nothing is deleted: each is kept, as it was, under a dated name.
+    EXPECT_EQ(ReadFile(KeptAside("Entity")), entity);
+    EXPECT_EQ(ReadFile(KeptAside("System")), system);
+    EXPECT_TRUE(QDir(DataDir()).entryList({"Local.*"}).isEmpty());
+    // What is written now lands in the files of the data directory, not in the kept ones.
     ASSERT_TRUE(Entity().Execute("INSERT INTO Grouping (ID, Name) VALUES (2, 'Gate')"));
     Entity().Reopen();
     EXPECT_EQ(1, Count(Entity(), "Grouping"));
+    EXPECT_EQ(ReadFile(KeptAside("Entity")), entity);
 }
 
 TEST_F(DBUtilTest, MissingFilesAreLoggedOneByOneAndTheRevertStillSucceeds)
@@ -87,15 +116,23 @@ TEST_F(DBUtilTest, MissingFilesAreLoggedOneByOneAndTheRevertStillSucceeds)
     EXPECT_TRUE(QFile::exists(Path("Local")));
 }
 
-TEST_F(DBUtilTest, AJournalLeftBehindIsRemovedSoItCannotReachTheFreshDatabase)
+// A journal beside the database belongs to it: left in place it would be
+// played back into the fresh database, so it goes aside with it, also when
+// the database itself is gone.
+TEST_F(DBUtilTest, CompanionsGoAsideWithTheirDatabase)
 {
+    ASSERT_TRUE(QFile::remove(Path("System")));
     for (const char* name : {"Entity-journal", "System-wal"}) {
         QFile companion(Path(name));
         ASSERT_TRUE(companion.open(QIODevice::WriteOnly));
-        companion.write("left over");
+        companion.write(QByteArray("left over by ") + name);
     }
     QString message;
+
     EXPECT_TRUE(CDBUtil::RevertDefaultDB(message));
+
+    EXPECT_EQ(ReadFile(KeptAside("Entity") + "-journal"), "left over by Entity-journal");
+    EXPECT_EQ(ReadFile(KeptAside("System") + "-wal"), "left over by System-wal");
     EXPECT_FALSE(QFile::exists(Path("Entity-journal")));
     EXPECT_FALSE(QFile::exists(Path("System-wal")));
     EXPECT_EQ(0, Count(Entity(), "Grouping"));

@@ -11,7 +11,7 @@
 namespace corvane::test {
 namespace plugin_db_operation_impl_test {
 
-const char kRefusal[] = "Failed to import database, the import of earlier-version databases is not available.";
+const char kRefusal[] = "Failed to import database, no valid databasees.";
 
 TEST(PluginDBOperationImplTest, OnlyFilesEndingInTheDatabaseNameAreHandedToTheImport)
 {
@@ -35,8 +35,8 @@ TEST(PluginDBOperationImplTest, OnlyFilesEndingInTheDatabaseNameAreHandedToTheIm
         CPluginDBOperationImpl operation("VideoIntercom");
         LogCapture log;
 
-        // The data controller refuses every earlier-version import, so a file
-        // handed on fails with its message and is logged under the database name.
+        // None of the files is there, so a file handed on is refused with the
+        // data controller's message and logged under the database name.
         EXPECT_FALSE(operation.ImportDB2x(c.file));
 
         EXPECT_EQ(operation.GetLastErrorMsg().toStdString(), c.handedOn ? kRefusal : "");

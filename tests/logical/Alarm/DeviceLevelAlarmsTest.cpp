@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "AlarmPartsAgree.h"
 #include "AlarmSamples.h"
 #include "logical/Alarm/DeviceInfoAlarm.h"
 #include "logical/Alarm/ExtraInfoAlarm.h"
@@ -77,38 +76,6 @@ TEST(DeviceLevelAlarmTest, EachClassAnswersTheObjectQueriesOfItsKind)
         EXPECT_TRUE(alarm->GetSubChannelIDs().empty());
         EXPECT_EQ(alarm->GetFireScanWaitMode(), -1);
     }
-}
-
-// Reads one answer through an IAlarm part, as text.
-using Probe = std::function<std::string(const IAlarm&)>;
-
-// Every IAlarm answer of the two parts of an alarm with an extension must agree.
-void ExpectPartsAgree(const IAlarm& basePart, const IAlarm& extensionPart)
-{
-    const std::pair<const char*, Probe> probes[] = {
-        {"object type", [](const IAlarm& a) { return std::to_string(a.GetObjectType()); }},
-        {"object ID", [](const IAlarm& a) { return std::to_string(a.GetObjectID()); }},
-        {"object GUID", [](const IAlarm& a) { return a.GetObjectGUID(); }},
-        {"object name", [](const IAlarm& a) { return a.GetObjectName(); }},
-        {"extension kind", [](const IAlarm& a) { return std::to_string(a.GetExtensionKind()); }},
-        {"alarm ID", [](const IAlarm& a) { return std::to_string(a.GetAlarmID()); }},
-        {"alarm type", [](const IAlarm& a) { return std::to_string(a.GetAlarmType()); }},
-        {"device GUID", [](const IAlarm& a) { return a.GetAbstrctDeviceGUID(); }},
-        {"device ID", [](const IAlarm& a) { return std::to_string(a.GetAbstrctDeviceID()); }},
-        {"device name", [](const IAlarm& a) { return a.GetDeviceName(); }},
-        {"category", [](const IAlarm& a) { return std::to_string(a.GetDeviceCategory()); }},
-        {"plug-in", [](const IAlarm& a) { return a.GetPluginID(); }},
-        {"occurred", [](const IAlarm& a) { return std::to_string(a.GetOccurredTime()); }},
-        {"disks", [](const IAlarm& a) { return a.GetRelatedHDDNames(); }},
-        {"camera", [](const IAlarm& a) { return std::to_string(a.GetCameraID()); }},
-        {"URL type", [](const IAlarm& a) { return std::to_string(a.GetAlarmPictureUrlType()); }},
-        {"picture", [](const IAlarm& a) { return std::to_string(a.GetAlarmPicID()); }},
-        {"fire scan", [](const IAlarm& a) { return std::to_string(a.GetFireScanWaitMode()); }},
-        {"pulse", [](const IAlarm& a) { return std::to_string(a.GetLastAlarmPulse() != nullptr); }},
-        {"details", [](const IAlarm& a) { return std::to_string(a.GetAlarmDetails() != nullptr); }},
-    };
-    for (const auto& [what, probe] : probes)
-        EXPECT_EQ(probe(basePart), probe(extensionPart)) << what;
 }
 
 TEST(DeviceLevelAlarmTest, SubSystemAlarmAnswersAlikeThroughBothParts)

@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
-#include <vector>
-
 #include <QString>
 
 #include "Dataloom/BaseDBCheckImpl.h"
@@ -18,40 +14,34 @@ using Dataloom::CBaseDBCheckImpl;
 using Dataloom::CDBCheckOperation;
 using Dataloom::CInformationMgr;
 
-// Answers each database from a script and notes which were checked.
+// Answers as scripted and counts its runs, which outlive it.
 class CScriptedCheck : public CBaseDBCheckImpl
 {
 public:
-    struct Answer
-    {
-        int code;
-        const char* message;
-    };
-
-    CScriptedCheck(std::vector<std::string> names, std::map<std::string, Answer> answers,
-                   std::vector<std::string>& checked)
-        : m_names(std::move(names)), m_answers(std::move(answers)), m_checked(checked)
+    CScriptedCheck(bool result, QString message, int& runs, bool& deleted)
+        : m_result(result), m_message(std::move(message)), m_runs(runs), m_deleted(deleted)
     {
     }
+    ~CScriptedCheck() override { m_deleted = true; }
 
-    std::vector<std::string> GetDBNames() const override { return m_names; }
-    int CheckDB(const std::string& name, QString& message) override
+    bool CheckDBExisted() override
     {
-        m_checked.push_back(name);
-        const Answer& answer = m_answers.at(name);
-        message = answer.message;
-        return answer.code;
+        ++m_runs;
+        return m_result;
     }
+    QString GetLastErrorMsg() const override { return m_message; }
 
 private:
-    std::vector<std::string> m_names;
-    std::map<std::string, Answer> m_answers;
-    std::vector<std::string>& m_checked;
+    bool m_result;
+    QString m_message;
+    int& m_runs;
+    bool& m_deleted;
 };
 
 class DBCheckOperationTest : public ::testing::Test
 {
 protected:
+    void SetUp() override { CInformationMgr().ClearEventList(); }
     void TearDown() override
     {
         CInformationMgr().CloseAllNotices();
@@ -59,42 +49,40 @@ protected:
     }
 };
 
-TEST_F(DBCheckOperationTest, EveryDatabaseIsCheckedAndTheFirstRefusalDecides)
+TEST_F(DBCheckOperationTest, ZeroMeansTheCheckSucceededAndAFailureIsLoggedAndShown)
 {
     struct Case
     {
         const char* what;
-        std::map<std::string, CScriptedCheck::Answer> answers;
-        int result;
+        bool result;
+        const char* message;
+        bool failed;
         QStringList events;
     };
     const Case cases[] = {
-        {"all usable", {{"Entity", {0, ""}}, {"System", {0, ""}}, {"Local", {0, ""}}}, 0, {}},
-        {"usable after a repair the operator is told of",
-         {{"Entity", {0, ""}}, {"System", {0, "System was repaired."}}, {"Local", {0, ""}}},
-         0,
-         {"System was repaired."}},
-        {"two unusable ones",
-         {{"Entity", {0, ""}}, {"System", {2, "System is damaged."}}, {"Local", {1, "Local cannot be opened."}}},
-         2,
-         {"System is damaged.", "Local cannot be opened."}},
+        {"succeeded", true, "", false, {}},
+        {"failed", false, "The database Entity cannot be opened.", true, {"The database Entity cannot be opened."}},
+        {"failed without a word", false, "", true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CInformationMgr().ClearEventList();
-        std::vector<std::string> checked;
-        CDBCheckOperation operation(new CScriptedCheck({"Entity", "System", "Local"}, c.answers, checked));
+        int runs = 0;
+        bool deleted = false;
         corvane::test::LogCapture log;
+        {
+            CDBCheckOperation operation(new CScriptedCheck(c.result, c.message, runs, deleted));
 
-        EXPECT_EQ(operation.Exec(), c.result);
+            const int result = operation.Exec();
 
-        EXPECT_EQ(checked, (std::vector<std::string>{"Entity", "System", "Local"}));
-        EXPECT_EQ(CInformationMgr().GetEventList(), c.events);
-        for (const auto& [name, answer] : c.answers) {
-            EXPECT_EQ(log.Contains("ERROR Dataloom Database " + name + " cannot be used (code " +
-                                   std::to_string(answer.code) + "): " + answer.message),
-                      answer.code != 0);
+            EXPECT_EQ(result != 0, c.failed);
+            EXPECT_FALSE(deleted);
         }
+        EXPECT_TRUE(deleted) << "the operation owns the check";
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(CInformationMgr().GetEventList(), c.events);
+        EXPECT_EQ(log.Contains(std::string("ERROR Dataloom The database check failed: ") + c.message), c.failed)
+            << log.Text();
     }
 }
 
@@ -103,7 +91,7 @@ TEST_F(DBCheckOperationTest, ACheckThatCannotRunIsNoSuccess)
     corvane::test::LogCapture log;
 
     EXPECT_NE(CDBCheckOperation(nullptr).Exec(), 0);
-    EXPECT_TRUE(log.Contains("ERROR Dataloom The database check has no check object."));
+    EXPECT_TRUE(log.Contains("ERROR Dataloom The database check has no implementation to run."));
 }
 
 }  // namespace db_check_operation_test

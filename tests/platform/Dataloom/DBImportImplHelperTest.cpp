@@ -3,39 +3,95 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 
+#include "SmallDatabase.h"
+#include "support/DataDirTest.h"
 #include "support/LogCapture.h"
 
+namespace corvane::test {
 namespace db_import_impl_helper_test {
 
 class Importer : public Dataloom::CDBImportImplHelper
 {
 };
 
-TEST(DBImportImplHelperTest, EarlierVersionImportIsRefusedWithAMessageAndALogRecordAndLeavesTheFile)
+class DBImportImplHelperTest : public DataDirTest
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString source = dir.filePath("EncodeDevice");
-    QFile file(source);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("earlier layout");
-    file.close();
-    corvane::test::LogCapture log;
-    Importer importer;
-    QString message = "left from before";
+protected:
+    void SetUp() override
+    {
+        DataDirTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(Path("export")));
+    }
 
-    EXPECT_FALSE(importer.ImportSingleDB2x(message, source, "EncodeDevice"));
+    QString Path(const QString& name) const { return DataDir() + name; }
+    QStringList Maintained() const
+    {
+        return QDir(Path("maintain")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
 
-    EXPECT_EQ(message, "Failed to import database, the import of earlier-version databases is not available.");
-    EXPECT_TRUE(log.Contains("ERROR Dataloom Database EncodeDevice not imported from " + source.toStdString() +
-                             ": the import of earlier-version databases is not available."));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "earlier layout");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"EncodeDevice"});
+    Importer m_importer;
+};
+
+TEST_F(DBImportImplHelperTest, ASoundDatabaseIsHandedOverWholeForTheNextStartAndTheRunningOneStays)
+{
+    MakeSmallDatabase(Path("Entity"), "running");
+    const QByteArray running = ReadWhole(Path("Entity"));
+    MakeSmallDatabase(Path("export/Entity"), "imported");
+    QString message = "untouched";
+
+    ASSERT_TRUE(m_importer.ImportSingleDB2x(message, Path("export/Entity"), "Entity"));
+
+    EXPECT_EQ(message, "untouched");
+    EXPECT_EQ(ReadWhole(Path("maintain/Entity")), ReadWhole(Path("export/Entity")));
+    EXPECT_EQ(ReadWhole(Path("Entity")), running);
+    EXPECT_EQ(Maintained(), QStringList{"Entity"});
+
+    // A second import replaces the one handed over before.
+    MakeSmallDatabase(Path("export/Entity"), "again");
+    ASSERT_TRUE(m_importer.ImportSingleDB2x(message, Path("export/Entity"), "Entity"));
+    EXPECT_EQ(ReadNotes(Path("maintain/Entity")), "again,imported");
+}
+
+TEST_F(DBImportImplHelperTest, NoValidDatabaseOrNameIsRefusedAndNothingIsHandedOver)
+{
+    struct Case
+    {
+        const char* what;
+        QString source;
+        const char* name;
+        const char* message;
+    };
+    MakeSmallDatabase(Path("export/Entity"), "imported");
+    ASSERT_TRUE(WriteWhole(Path("export/text"), QByteArray("no database; ").repeated(400)));
+    ASSERT_TRUE(QDir().mkpath(Path("maintain/System")));
+    MakeSmallDatabase(Path("maintain/Entity"), "handed over before");
+    const QByteArray before = ReadWhole(Path("maintain/Entity"));
+    const Case cases[] = {
+        {"no database", Path("export/text"), "Entity", "Failed to import database, no valid databasees."},
+        {"a missing file", Path("export/missing"), "Entity", "Failed to import database, no valid databasees."},
+        {"a name leaving the folder", Path("export/Entity"), "../Entity",
+         "Failed to import database, no valid databasees."},
+        {"a folder in the way", Path("export/Entity"), "System",
+         "Failed to replace database, unable to copy database."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString message;
+        LogCapture log;
+
+        EXPECT_FALSE(m_importer.ImportSingleDB2x(message, c.source, c.name));
+
+        EXPECT_EQ(message.toStdString(), c.message);
+        EXPECT_TRUE(log.Contains(std::string("ERROR Dataloom Database ") + c.name + " not imported from " +
+                                 c.source.toStdString()))
+            << log.Text();
+        EXPECT_EQ(ReadWhole(Path("maintain/Entity")), before);
+        EXPECT_EQ(Maintained(), (QStringList{"Entity", "System"})) << "no half-written file is left";
+        EXPECT_FALSE(QFile::exists(Path("Entity")));
+    }
 }
 
 }  // namespace db_import_impl_helper_test
+}  // namespace corvane::test

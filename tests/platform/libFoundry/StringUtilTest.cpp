@@ -1,5 +1,7 @@
 #include "libFoundry/StringUtil.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 namespace string_util_test {
@@ -127,6 +129,57 @@ TEST(StringUtilTest, Utf8TruncateNeverCutsACharacter)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.maxBytes);
         EXPECT_EQ(c.expected, Foundry::StringUtil::Utf8Truncate(text, c.maxBytes));
+    }
+}
+
+TEST(StringUtilTest, SplitStringOfIntsReadsEachPieceAsAStreamDoes)
+{
+    using Ints = std::vector<int>;
+    const struct
+    {
+        const char* name;
+        const char* text;
+        char separator;
+        Ints expected;
+    } cases[] = {
+        {"order and duplicates kept", "3,1,3", ',', {3, 1, 3}},
+        {"empty pieces skipped", ",1,,3,", ',', {1, 3}},
+        {"empty text", "", ',', {}},
+        {"only separators", ",,", ',', {}},
+        {"signs", "-4,+5,-0", ',', {-4, 5, 0}},
+        {"leading white space skipped", " \t7", ',', {7}},
+        {"reading stops at the first other character", "12ab,3 4,5-6", ',', {12, 3, 5}},
+        {"no number gives 0", "x, ,-,+", ',', {0, 0, 0, 0}},
+        {"int limits themselves", "2147483647,-2147483648", ',', {INT_MAX, INT_MIN}},
+        {"beyond the int range", "2147483648,-2147483649", ',', {INT_MAX, INT_MIN}},
+        {"far beyond the int range", "99999999999999999999999,-99999999999999999999999", ',', {INT_MAX, INT_MIN}},
+        {"decimal only", "010,0x1F", ',', {10, 0}},
+        {"other separator", "1;2,3;", ';', {1, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.expected, Foundry::StringUtil::SplitString<int>(c.text, c.separator));
+    }
+}
+
+TEST(StringUtilTest, JoinStringWritesNoSeparatorAfterTheLast)
+{
+    const struct
+    {
+        std::vector<int> values;
+        const char* expected;
+    } cases[] = {
+        {{}, ""},
+        {{7}, "7"},
+        {{1, 3, 3}, "1,3,3"},
+        {{-1, 1000000}, "-1,1000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        std::string text = "old";
+        Foundry::StringUtil::JoinString(text, c.values, ',');
+        EXPECT_EQ(c.expected, text);
+        EXPECT_EQ(c.values, Foundry::StringUtil::SplitString<int>(text, ','));
     }
 }
 

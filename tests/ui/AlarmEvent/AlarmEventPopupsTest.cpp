@@ -8,8 +8,13 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include <set>
+
 #include "AlarmPanelTest.h"
 #include "Dataloom/EmailManager.h"
+#include "logical/ACCEventManage/MultiAuthEvent.h"
+#include "logical/ACCEventManage/MultiAuthEventFixture.h"
+#include "logical/Local/OperationLogStruct.h"
 #include "logical/System/AlarmWindowConfig.h"
 #include "logical/System/SystemConfig.h"
 #include "support/LogCapture.h"
@@ -335,16 +340,52 @@ TEST_F(AlarmEventPopupsTest, TheEndOfAHelpCallWithoutItsWindowOpensNothing)
     EXPECT_EQ(Panel().findChild<AlarmForHelpPreviewDlg*>(), nullptr);
 }
 
-TEST_F(AlarmEventPopupsTest, DoorRequestsAreOnlyLogged)
+TEST_F(AlarmEventPopupsTest, ADoorRequestIsListedOrRenewedAndShowsTheDoorWindow)
 {
-    LogCapture log;
-    emit Model().SignalMultiAuthenOpenDoor("ACS-9", "DOOR-9", 1700000000);
-    emit Model().SignalMultiAuthenTimeOut("ACS-9", "DOOR-9");
-    emit Model().SignalMultiAuthenException("ACS-9", "DOOR-9");
-    EXPECT_TRUE(log.Contains("Door request of device ACS-9, door DOOR-9 at 1700000000 is not handled"));
-    EXPECT_TRUE(log.Contains("Door request of device ACS-9, door DOOR-9 timed out"));
-    EXPECT_TRUE(log.Contains("Door request of device ACS-9, door DOOR-9 failed"));
-    EXPECT_FALSE(Panel().findChild<Corvane::CMultiAuthRemoteController*>()->isVisible());
+    CMultiAuthSite site;
+    const std::string door = CMultiAuthSite::DoorGuid(1);
+    auto& requests = CMultiAuthSite::Events();
+
+    emit Model().SignalMultiAuthenOpenDoor(CMultiAuthSite::kDeviceGuid, door, CMultiAuthSite::kNow - 4);
+    const auto request = requests.FindMultiAuthEvent(CMultiAuthSite::kDeviceGuid, door);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->GetInterval(), CMultiAuthSite::kDoorTimeout - 4);
+    EXPECT_TRUE(Panel().findChild<Corvane::CMultiAuthRemoteController*>()->isVisible());
+
+    emit Model().SignalMultiAuthenTimeOut(CMultiAuthSite::kDeviceGuid, door);
+    EXPECT_EQ(request->GetEventProcessResult(), Corvane::EventProcessEnum::Timeout);
+    emit Model().SignalMultiAuthenException(CMultiAuthSite::kDeviceGuid, door);
+    EXPECT_EQ(request->GetEventProcessResult(), Corvane::EventProcessEnum::Timeout) << "a closed request stays closed";
+
+    // The device asks again: the same request waits anew, or times out at once without time left.
+    emit Model().SignalMultiAuthenOpenDoor(CMultiAuthSite::kDeviceGuid, door, CMultiAuthSite::kNow - 1);
+    EXPECT_EQ(requests.GetEventCount(), 1);
+    EXPECT_EQ(request->GetEventProcessResult(), Corvane::EventProcessEnum::Waiting);
+    EXPECT_EQ(request->GetInterval(), CMultiAuthSite::kDoorTimeout - 1);
+    long eventTime = 0;
+    std::string deviceName, doorName;
+    request->GetEventInfo(deviceName, doorName, eventTime);
+    EXPECT_EQ(eventTime, CMultiAuthSite::kNow - 1);
+    emit Model().SignalMultiAuthenException(CMultiAuthSite::kDeviceGuid, door);
+    EXPECT_EQ(request->GetEventProcessResult(), Corvane::EventProcessEnum::Exception);
+    emit Model().SignalMultiAuthenOpenDoor(CMultiAuthSite::kDeviceGuid, door, CMultiAuthSite::kNow);
+    EXPECT_EQ(request->GetEventProcessResult(), Corvane::EventProcessEnum::Waiting);
+    emit Model().SignalMultiAuthenOpenDoor(CMultiAuthSite::kDeviceGuid, door, CMultiAuthSite::kNow - 30);
+    EXPECT_EQ(request->GetEventProcessResult(), Corvane::EventProcessEnum::Timeout);
+    EXPECT_EQ(request->GetInterval(), 0);
+
+    // The door window logs the device's time-outs and exceptions as they reach it.
+    CMultiAuthSite::Flush();
+    QCoreApplication::processEvents();
+    WaitForLoop(*Foundry::CSingleton<CMessageLoopForLog>::Instance());
+    std::vector<OperationLogStruct> logs;
+    ASSERT_TRUE(LocalData()->GetLocalLog()->FindOperationLogsStornix(logs, 0, 4102444800, 1000));
+    std::multiset<std::int32_t> doorLogs;
+    for (const OperationLogStruct& log : logs) {
+        if (log.ElementName == "Door 1" && log.DeviceName == CMultiAuthSite::kDeviceName)
+            doorLogs.insert(log.LogType);
+    }
+    EXPECT_EQ(doorLogs, (std::multiset<std::int32_t>{4152, 4152, 4153}));
 }
 
 }  // namespace alarm_event_popups_test

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 
 #include "CameraEventPageTest.h"
 #include "CorvaGUIToolkit/DialogScript.h"

@@ -16,7 +16,6 @@
 #include "ui/MainWindow/ToolDialogs/AlarmIOControlDialog.h"
 #include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
 #include "ui/MainWindow/ToolDialogs/BroadcastDlg.h"
-#include "ui/MainWindow/ToolDialogs/DeviceSetalarm.h"
 #include "ui/MainWindow/ToolDialogs/SnapShotExplorer.h"
 #include "ui/MainWindow/ToolDialogs/VedioExplorer.h"
 #include "ui/MainWindow/ToolDialogs/WiperConfig.h"
@@ -42,7 +41,6 @@ const struct
     {"CAlarmIOControlDialog", "I/O Control", [](QWidget* p) { return new CAlarmIOControlDialog(p); }},
     {"CBasePlayWnd", "Video Player", [](QWidget* p) { return new CBasePlayWnd(p, false); }},
     {"CBroadcastDlg", "Broadcast", [](QWidget* p) { return new CBroadcastDlg(p); }},
-    {"CDeviceSetalarm", "Device Setalarm", [](QWidget* p) { return new CDeviceSetalarm(p); }},
     {"CSnapShotExplorer", "Browse Snapshot Files", [](QWidget* p) { return new CSnapShotExplorer(p); }},
     {"CVedioExplorer", "Browse Clip Files", [](QWidget* p) { return new CVedioExplorer(p); }},
     {"CWiperConfig", "Batch Wiper Control", [](QWidget* p) { return new CWiperConfig(p); }},
@@ -76,10 +74,10 @@ TEST(UnavailableToolDialogTest, OkClosesAModalRunAndAToolWindowAlike)
 {
     CDialogScript::Clear();
     QWidget window;
-    CDialogScript::Push({"CDeviceSetalarm", 0, [](CorvaGUIToolkit::CBaseDialog& dialog) {
+    CDialogScript::Push({"CSnapShotExplorer", 0, [](CorvaGUIToolkit::CBaseDialog& dialog) {
                              static_cast<CUnavailableToolDialog&>(dialog).GetConfirmBtn()->click();
                          }});
-    CDeviceSetalarm modal(&window);
+    CSnapShotExplorer modal(&window);
     EXPECT_EQ(modal.exec(), QDialog::Accepted);
 
     CWiperConfig tool(&window);

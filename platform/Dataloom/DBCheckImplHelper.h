@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+class QString;
+
+namespace Dataloom {
+
+// The check of one current database of the client ("Entity", "System",
+// "Local" in the data directory), a base of the client's check.
+class CDBCheckImplHelper
+{
+public:
+    // Makes sure the database of that name can be used. A database handed
+    // over in the "maintain" folder under its name (converted from an earlier
+    // version, or imported) is first taken into use: DBUpdate converts its
+    // rows into a copy of the current database made beside it, which then
+    // replaces it by a rename; the current file is kept aside, dated, and the
+    // handed-over one is done with. A database that is missing is made by its
+    // connection when it opens. False with message set when it cannot be
+    // used; a failed step leaves the current database as it was.
+    bool CheckSingleDBExisted(QString& message, const std::string& name);
+
+    // Converts the rows of the database file at source into the existing
+    // database file at target (paths in UTF-8). False with message set when
+    // it fails.
+    virtual bool DBUpdate(QString& message, const std::string& source, const std::string& target) const = 0;
+
+protected:
+    ~CDBCheckImplHelper() = default;
+
+private:
+    bool TakeIntoUse(QString& message, const QString& name, const QString& handedOver, const QString& current) const;
+};
+
+}  // namespace Dataloom

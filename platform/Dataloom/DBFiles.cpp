@@ -1,0 +1,159 @@
+#include "Dataloom/DBFiles.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+
+#include "Dataloom/DataloomLog.h"
+#include "Rowkeep/SQLite3Conn.h"
+#include "libFoundry/Log.h"
+
+namespace Dataloom::DBFiles {
+
+namespace {
+
+// What SQLite keeps beside a database; each belongs to the database of its
+// name, so it travels with it, or it would be played back into another file.
+const char* const kDBFilesCompanions[] = {"-journal", "-wal", "-shm"};
+
+constexpr qint64 kDBFilesChunk = 1 << 20;
+
+// base, or base numbered on when a file of that name is there already.
+QString DBFilesFreeName(const QString& base)
+{
+    QString name = base;
+    for (int number = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++number)
+        name = base + QLatin1Char('-') + QString::number(number);
+    return name;
+}
+
+// Renames from + suffix to to + suffix for each companion there is; undoes
+// them all when one fails. How many were moved, or -1 on failure.
+int DBFilesMoveCompanions(const QString& from, const QString& to)
+{
+    QStringList moved;
+    for (const char* suffix : kDBFilesCompanions) {
+        const QString companion = from + QLatin1String(suffix);
+        if (!QFileInfo::exists(companion))
+            continue;
+        if (!QFile::rename(companion, to + QLatin1String(suffix))) {
+            FOUNDRY_LOG_ERROR(kDataloomLogger, "%s could not be moved with its database to %s.",
+                              qUtf8Printable(companion), qUtf8Printable(to));
+            for (const QString& done : moved)
+                QFile::rename(to + done, from + done);
+            return -1;
+        }
+        moved.append(QLatin1String(suffix));
+    }
+    return moved.size();
+}
+
+bool DBFilesCopyContent(QFile& from, QSaveFile& to)
+{
+    while (!from.atEnd()) {
+        const QByteArray chunk = from.read(kDBFilesChunk);
+        if (chunk.isEmpty() && from.error() != QFileDevice::NoError)
+            return false;
+        if (to.write(chunk) != chunk.size())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsPlainName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar());
+}
+
+bool IsSoundDatabase(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    Rowkeep::CSQLite3Conn conn;
+    Rowkeep::CSQLite3Recordset rs;
+    try {
+        conn.Open(path.toStdString(), true, std::string());
+        conn.Execute("PRAGMA quick_check", rs);
+        return rs.GetString(0) == "ok";
+    } catch (const Rowkeep::CSQlite3Error& error) {
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "%s is no sound database: %s", qUtf8Printable(path),
+                          error.Message().c_str());
+        return false;
+    }
+}
+
+QString KeepAside(const QString& path, const QString& tag)
+{
+    const QString kept = DBFilesFreeName(path + QLatin1Char('.') + tag + QLatin1Char('-') +
+                                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
+    const bool hasMain = QFileInfo::exists(path);
+    if (hasMain && !QFile::rename(path, kept)) {
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "%s could not be kept aside as %s; it stays.", qUtf8Printable(path),
+                          qUtf8Printable(kept));
+        return QString();
+    }
+    const int companions = DBFilesMoveCompanions(path, kept);
+    if (companions < 0) {
+        if (hasMain)
+            QFile::rename(kept, path);
+        return QString();
+    }
+    if (!hasMain && companions == 0)
+        return QString();
+    FOUNDRY_LOG_INFO(kDataloomLogger, "%s was kept aside as %s.", qUtf8Printable(path), qUtf8Printable(kept));
+    return kept;
+}
+
+bool PutBack(const QString& kept, const QString& path)
+{
+    if (DBFilesMoveCompanions(kept, path) >= 0) {
+        if (QFile::rename(kept, path))
+            return true;
+        DBFilesMoveCompanions(path, kept);
+    }
+    FOUNDRY_LOG_ERROR(kDataloomLogger, "%s could not be put back as %s; it stays there.", qUtf8Printable(kept),
+                      qUtf8Printable(path));
+    return false;
+}
+
+QString UnusedName(const QString& base)
+{
+    return DBFilesFreeName(base + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid()));
+}
+
+bool CopyWhole(const QString& source, const QString& target, QString& reason)
+{
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly)) {
+        reason = from.errorString();
+        return false;
+    }
+    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+        reason = QStringLiteral("the folder of %1 cannot be made").arg(target);
+        return false;
+    }
+    // Not committed, the temporary file goes with the object. Owner only:
+    // the databases and profiles hold password digests and keys.
+    QSaveFile to(target);
+    if (to.open(QIODevice::WriteOnly) && to.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+        DBFilesCopyContent(from, to) && to.commit())
+        return true;
+    reason = from.error() != QFileDevice::NoError ? from.errorString() : to.errorString();
+    return false;
+}
+
+void RemoveTemporary(const QString& path)
+{
+    QFile::remove(path);
+    for (const char* suffix : kDBFilesCompanions)
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+}  // namespace Dataloom::DBFiles

@@ -1,0 +1,43 @@
+#pragma once
+
+// How the data controller moves the client's database and configuration
+// files: nothing is written in place and nothing is deleted. New content is
+// written beside its target and renamed over it; a file that makes room is
+// renamed aside under a dated name, together with SQLite's companions.
+
+class QString;
+
+namespace Dataloom::DBFiles {
+
+// A file or folder name without any path: not empty, no separator, not "."
+// or "..". Names from outside must pass before they form a path.
+bool IsPlainName(const QString& name);
+
+// Whether the file opens read-only as an SQLite database that passes its
+// quick check; the file is never changed.
+bool IsSoundDatabase(const QString& path);
+
+// Renames the file, and its "-journal", "-wal" and "-shm" beside it (also
+// when the file itself is gone), to "<path>.<tag>-<date>-<time>" (numbered on
+// when taken). All or nothing: when one cannot be renamed, those already
+// renamed go back (logged). The new path; an empty one when nothing was
+// there or everything stays where it was.
+QString KeepAside(const QString& path, const QString& tag);
+
+// Moves a file kept aside by KeepAside, with its companions, back to path.
+// False (logged) when one of them could not go back.
+bool PutBack(const QString& kept, const QString& path);
+
+// base + "-<pid>", numbered on: a name no file has, for a temporary file.
+QString UnusedName(const QString& base);
+
+// Copies the source over the target through a temporary file beside the
+// target and a rename, making the target's folder when needed: the target is
+// either whole, readable by its owner only, or as it was. False with the
+// reason when it fails.
+bool CopyWhole(const QString& source, const QString& target, QString& reason);
+
+// Removes a temporary database left by a failed step, with its companions.
+void RemoveTemporary(const QString& path);
+
+}  // namespace Dataloom::DBFiles

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Rowkeep {
+class CSQLite3Conn;
+}
+
+namespace Migrix {
+
+// Copies the data of one SQLite database into another of the same kind and
+// a layout at least as new: the rows of every table both hold, in the
+// columns both tables have; a column only the target has keeps its default.
+// A source row replaces a target row with the same key, and a NULL where
+// the target wants a value takes the column's default. The whole import is
+// one transaction of the target: after a failure the target is unchanged.
+// All values travel inside SQLite; table and column names come from the
+// target's own schema.
+class CDBUpdate
+{
+public:
+    CDBUpdate() = default;
+    virtual ~CDBUpdate() = default;
+    CDBUpdate(const CDBUpdate&) = delete;
+    CDBUpdate& operator=(const CDBUpdate&) = delete;
+
+    // source and target are paths (UTF-8) of existing databases; the source
+    // is only read. mode must be 0. False, with GetLastErrorMsg, on failure.
+    bool ImportData(const std::string& source, const std::string& target, int mode = 0);
+
+    // Why the last import failed (UTF-8); empty until one has.
+    const std::string& GetLastErrorMsg() const { return m_strLastError; }
+
+protected:
+    // Whether the source may be imported into the target; sets the error
+    // when not. The base takes any pair of databases.
+    virtual bool AcceptSource(const std::string& source, const std::string& target);
+    // Tables of the target that an import leaves alone.
+    virtual std::vector<std::string> KeptTables() const { return {}; }
+
+    void SetLastErrorMsg(const std::string& message) { m_strLastError = message; }
+
+private:
+    bool CopySharedTables(Rowkeep::CSQLite3Conn& target);
+
+    std::string m_strLastError;
+};
+
+}  // namespace Migrix

@@ -1,0 +1,352 @@
+#include "controller/DBOperation/EarlierVersion.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "Plugin/PluginHostTest.h"
+#include "libFoundry/Encrypt.h"
+#include "support/EarlierDatabase.h"
+#include "support/LogCapture.h"
+
+namespace corvane::test {
+namespace earlier_version_test {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const QString kUnchanged = QStringLiteral("unchanged");
+const QString kBenchmarkMissing =
+    QStringLiteral("Failed to copy benchmark database, benchmark database is not existed.");
+const QString kCopyFailed = QStringLiteral("Failed to replace database, unable to copy database.");
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// The program directory of the plug-in host holds copies of the shipped
+// benchmarks; the earlier databases and the results are in the data directory.
+class EarlierVersionTest : public PluginHostTest
+{
+protected:
+    void SetUp() override
+    {
+        PluginHostTest::SetUp();
+        m_previousParams = Foundry::Encrypt::SetAESParams({"0123456789abcdef", "fedcba9876543210"});
+        ASSERT_TRUE(CopyShippedBenchmarks(m_programDir.path()));
+    }
+
+    void TearDown() override
+    {
+        Foundry::Encrypt::SetAESParams(m_previousParams);
+        PluginHostTest::TearDown();
+    }
+
+    QString ProgramBenchmark(const QString& name) const
+    {
+        return m_programDir.filePath(QStringLiteral("maintain/") + name + QStringLiteral(".benchmark"));
+    }
+    QString Maintain(const QString& name) const { return DataDir() + QStringLiteral("maintain/") + name; }
+    QString Data(const QString& name) const { return DataDir() + name; }
+
+    // What "maintain/" of the data directory holds, by name.
+    std::vector<std::string> MaintainFiles() const
+    {
+        return Names(QDir(DataDir() + QStringLiteral("maintain")).entryList(QDir::Files, QDir::Name));
+    }
+    // The source's own name and what it was moved aside to, in the data directory.
+    std::vector<std::string> SourceFiles(const QString& name) const
+    {
+        return Names(QDir(DataDir()).entryList({name + QStringLiteral("*")}, QDir::Files, QDir::Name));
+    }
+    static std::vector<std::string> Names(const QStringList& list)
+    {
+        std::vector<std::string> names;
+        for (const QString& name : list)
+            names.push_back(name.toStdString());
+        return names;
+    }
+
+    // An earlier target of the same name, for the upgrade to keep or replace.
+    void PlaceOldTarget(const QString& name) const
+    {
+        QDir().mkpath(DataDir() + QStringLiteral("maintain"));
+        QFile(Maintain(name)).open(QIODevice::WriteOnly);
+        ExecSql(Maintain(name), "CREATE TABLE Marker (ID INTEGER)");
+    }
+    bool HasMarker(const QString& name) const
+    {
+        return QueryNumber(Maintain(name), "SELECT COUNT(*) FROM sqlite_master WHERE name = 'Marker'") == 1;
+    }
+
+    Foundry::Encrypt::AESParams m_previousParams;
+};
+
+TEST_F(EarlierVersionTest, MissingSourcesAreNothingToDo)
+{
+    const std::vector<std::pair<const char*, std::function<bool(QString&)>>> cases = {
+        {"system",
+         [&](QString& e) { return CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(e, Data("NetSys.db"), true); }},
+        {"resource",
+         [&](QString& e) {
+             return CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(e, Data("ResourceSys.db"), true);
+         }},
+        {"mdb", [&](QString& e) { return CDBUpdateEarlierVersion::CheckAndUpdateNetSysMDB(e, Data("Legacy.mdb")); }},
+    };
+    for (const auto& [what, upgrade] : cases) {
+        QString error = kUnchanged;
+        EXPECT_TRUE(upgrade(error)) << what;
+        EXPECT_EQ(error, kUnchanged) << what;
+        EXPECT_THAT(MaintainFiles(), IsEmpty()) << what;
+    }
+}
+
+TEST_F(EarlierVersionTest, AFullUpgradeBuildsEveryTargetThenMovesTheSourceAside)
+{
+    WriteEarlierNetSys(Data("NetSys.db"), "1.0.2.0");
+    AddEarlierNetSysSample(Data("NetSys.db"));
+    PlaceOldTarget(QStringLiteral("Entity"));
+    QString error = kUnchanged;
+
+    ASSERT_TRUE(CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(error, Data("NetSys.db"), true)) << error.toStdString();
+
+    EXPECT_EQ(error, kUnchanged);
+    // Up to 1.0.3.0 the decoders come from the system database too.
+    EXPECT_THAT(MaintainFiles(),
+                ElementsAre("DecodeDevice", "Emap", "EncodeDevice", "Entity", "Local", "MainView", "System"));
+    EXPECT_FALSE(HasMarker(QStringLiteral("Entity")));
+    EXPECT_EQ(QueryNumber(Maintain("Entity"), "SELECT COUNT(*) FROM Camera"), 2);
+    EXPECT_EQ(QueryNumber(Maintain("Local"), "SELECT COUNT(*) FROM OperationLog"), 1);
+    EXPECT_EQ(QueryNumber(Maintain("DecodeDevice"), "SELECT COUNT(*) FROM DecodeDevice"), 1);
+    EXPECT_THAT(SourceFiles(QStringLiteral("NetSys.db")), ElementsAre(::testing::StartsWith("NetSys.db.bak.")));
+}
+
+// Had the 1.0.4.0 source been imported into the benchmark, it would have
+// gained the Maps table it lacks; copied as it is, the e-map conversion
+// finds none, which only costs that database.
+TEST_F(EarlierVersionTest, ASourceAsNewAsTheBenchmarkIsCopiedAndAFailedDeviceSideConversionIsKept)
+{
+    WriteEarlierNetSys(Data("NetSys.db"), "1.0.4.0", {"Maps"});
+    AddEarlierBulkRows(Data("NetSys.db"), 3, 6);
+    LogCapture log;
+    QString error = kUnchanged;
+
+    EXPECT_TRUE(CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(error, Data("NetSys.db"), true));
+
+    EXPECT_TRUE(log.Contains("Faile to FromNetSysToEmap, error code:")) << log.Text();
+    EXPECT_TRUE(error.contains(QStringLiteral("Maps"))) << error.toStdString();
+    EXPECT_THAT(MaintainFiles(), ElementsAre("Emap", "EncodeDevice", "Entity", "Local", "MainView", "System"));
+    EXPECT_EQ(QueryNumber(Maintain("Emap"), "SELECT COUNT(*) FROM Emap"), 0);
+    EXPECT_EQ(QueryNumber(Maintain("Local"), "SELECT COUNT(*) FROM SystemLog"), 2);
+}
+
+// The client cannot start on an upgrade that lost one of its own databases:
+// the upgrade fails, the source keeps its name for the next start, and the
+// targets of an earlier upgrade stay as they were.
+TEST_F(EarlierVersionTest, AFailedCurrentDatabaseConversionFailsAndKeepsTheSource)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Cameras", "FromNetSysToEntity"}, {"Users", "FromNetSysToSystem"}, {"Logs", "FromNetSysToLocal"}};
+    for (const auto& [leftOut, conversion] : cases) {
+        WriteEarlierNetSys(Data("NetSys.db"), "1.0.4.0", {leftOut});
+        const QByteArray source = Bytes(Data("NetSys.db"));
+        PlaceOldTarget(QStringLiteral("Entity"));
+        LogCapture log;
+        QString error;
+
+        EXPECT_FALSE(CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(error, Data("NetSys.db"), true)) << leftOut;
+
+        EXPECT_TRUE(error.contains(QString::fromStdString(leftOut))) << error.toStdString();
+        EXPECT_TRUE(log.Contains("Faile to " + conversion + ", error code:")) << log.Text();
+        EXPECT_THAT(SourceFiles(QStringLiteral("NetSys.db")), ElementsAre("NetSys.db")) << leftOut;
+        EXPECT_EQ(Bytes(Data("NetSys.db")), source) << leftOut;
+        EXPECT_THAT(MaintainFiles(), ElementsAre("Entity")) << leftOut;
+        EXPECT_TRUE(HasMarker(QStringLiteral("Entity"))) << leftOut;
+    }
+}
+
+TEST_F(EarlierVersionTest, TheResourceSideBuildsDecodersAndWallsOrNothing)
+{
+    WriteEarlierResourceSys(Data("ResourceSys.db"), "1.0.2.0");
+    AddEarlierResourceSysSample(Data("ResourceSys.db"));
+    QString error;
+    ASSERT_TRUE(CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(error, Data("ResourceSys.db"), true))
+        << error.toStdString();
+    EXPECT_THAT(MaintainFiles(), ElementsAre("DecodeDevice", "TVWall"));
+    EXPECT_EQ(QueryNumber(Maintain("TVWall"), "SELECT COUNT(*) FROM TVWallScreen"), 1);
+    EXPECT_THAT(SourceFiles(QStringLiteral("ResourceSys.db")),
+                ElementsAre(::testing::StartsWith("ResourceSys.db.bak.")));
+
+    // The decoders convert, the walls do not: the decoders are not left.
+    QDir(DataDir() + QStringLiteral("maintain")).removeRecursively();
+    WriteEarlierResourceSys(Data("ResourceSys.db"), "1.0.4.0", {"WallScreens"});
+    LogCapture log;
+    EXPECT_FALSE(CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(error, Data("ResourceSys.db"), true));
+    EXPECT_TRUE(log.Contains("Faile to FromResourceSysToTVWall, error code:")) << log.Text();
+    EXPECT_THAT(MaintainFiles(), IsEmpty());
+    EXPECT_THAT(SourceFiles(QStringLiteral("ResourceSys.db")),
+                ElementsAre("ResourceSys.db", ::testing::StartsWith("ResourceSys.db.bak.")));
+}
+
+// The import passes the flag clear: the plug-in databases are the targets,
+// "Local" is left alone and the source keeps its name. From 1.0.3.0 on the
+// decoders are not the system database's.
+TEST_F(EarlierVersionTest, AnImportConvertsThePluginDatabasesItKnows)
+{
+    Host().Init();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"1.0.3.0", {"EncodeDevice", "Entity", "System"}},
+        {"1.0.2.0", {"DecodeDevice", "EncodeDevice", "Entity", "System"}},
+    };
+    for (const auto& [version, expected] : cases) {
+        QDir(DataDir() + QStringLiteral("maintain")).removeRecursively();
+        WriteEarlierNetSys(Data("Chosen.db"), version);
+        AddEarlierNetSysSample(Data("Chosen.db"));
+        QString error = kUnchanged;
+
+        EXPECT_TRUE(CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(error, Data("Chosen.db"), false)) << version;
+
+        EXPECT_EQ(error, kUnchanged) << version;
+        EXPECT_EQ(MaintainFiles(), expected) << version;
+        EXPECT_THAT(SourceFiles(QStringLiteral("Chosen.db")), ElementsAre("Chosen.db")) << version;
+    }
+}
+
+// The work copy is deleted at the end; a file picked under its name is
+// not that copy.
+TEST_F(EarlierVersionTest, ASourcePickedUnderTheWorkCopysNameSurvives)
+{
+    QDir().mkpath(DataDir() + QStringLiteral("maintain"));
+    WriteEarlierNetSys(Maintain("NetSys.db"), "1.0.3.0");
+    AddEarlierNetSysSample(Maintain("NetSys.db"));
+    const QByteArray source = Bytes(Maintain("NetSys.db"));
+    QString error;
+
+    ASSERT_TRUE(CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(error, Maintain("NetSys.db"), false))
+        << error.toStdString();
+    EXPECT_EQ(Bytes(Maintain("NetSys.db")), source);
+    EXPECT_THAT(MaintainFiles(), ElementsAre("Entity", "NetSys.db", "System"));
+}
+
+TEST_F(EarlierVersionTest, AnMdbFileBuildsEveryTargetEmptyOrNone)
+{
+    Host().Init();
+    WriteBytes(Data("Legacy.mdb"), "not read");
+    QString error = kUnchanged;
+    ASSERT_TRUE(CDBUpdateEarlierVersion::CheckAndUpdateNetSysMDB(error, Data("Legacy.mdb"))) << error.toStdString();
+    EXPECT_EQ(error, kUnchanged);
+    EXPECT_THAT(MaintainFiles(), ElementsAre("AlarmHost", "DecodeDevice", "EncodeDevice", "Entity", "Local", "System",
+                                             "VideoIntercom", "VideoIntercomDevice"));
+    EXPECT_EQ(QueryNumber(Maintain("Entity"), "SELECT COUNT(*) FROM Camera"), 0);
+
+    QDir(DataDir() + QStringLiteral("maintain")).removeRecursively();
+    PlaceOldTarget(QStringLiteral("Entity"));
+    ASSERT_TRUE(QFile::remove(ProgramBenchmark(QStringLiteral("VideoIntercomDevice"))));
+    EXPECT_FALSE(CDBUpdateEarlierVersion::CheckAndUpdateNetSysMDB(error, Data("Legacy.mdb")));
+    EXPECT_EQ(error, kBenchmarkMissing);
+    EXPECT_THAT(MaintainFiles(), ElementsAre("Entity"));
+    EXPECT_TRUE(HasMarker(QStringLiteral("Entity")));
+}
+
+TEST_F(EarlierVersionTest, AMissingEarlierBenchmarkIsNamed)
+{
+    WriteEarlierNetSys(Data("NetSys.db"), "1.0.2.0");
+    WriteEarlierResourceSys(Data("ResourceSys.db"), "1.0.2.0");
+    ASSERT_TRUE(QFile::remove(ProgramBenchmark(QStringLiteral("NetSys.db"))));
+    ASSERT_TRUE(QFile::remove(ProgramBenchmark(QStringLiteral("ResourceSys.db"))));
+    QString error;
+
+    EXPECT_FALSE(CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(error, Data("NetSys.db"), true));
+    EXPECT_EQ(error,
+              kBenchmarkMissing + QStringLiteral(" File path: ") + ProgramBenchmark(QStringLiteral("NetSys.db")));
+    EXPECT_FALSE(CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(error, Data("ResourceSys.db"), true));
+    EXPECT_EQ(error, kBenchmarkMissing);
+    EXPECT_THAT(SourceFiles(QStringLiteral("NetSys.db")), ElementsAre("NetSys.db"));
+}
+
+TEST_F(EarlierVersionTest, TargetsMatchTheEndOfTheirNameWithCase)
+{
+    const QString work = Data("Work.db");
+    WriteEarlierNetSys(work, "1.0.4.0");
+    AddEarlierNetSysSample(work);
+    ASSERT_TRUE(QFile::copy(ProgramBenchmark(QStringLiteral("Entity")), ProgramBenchmark(QStringLiteral("XEntity"))));
+    QDir().mkpath(DataDir() + QStringLiteral("maintain"));
+    QString error = kUnchanged;
+    QStringList created;
+
+    EXPECT_TRUE(CDBUpdateEarlierVersion::UpdateNetSysDB(error, created, work, Maintain("entity"), true));
+    EXPECT_TRUE(CDBUpdateEarlierVersion::UpdateNetSysDB(error, created, work, Maintain("Local"), false));
+    EXPECT_THAT(created, IsEmpty());
+    EXPECT_TRUE(CDBUpdateEarlierVersion::UpdateNetSysDB(error, created, work, Maintain("XEntity"), false));
+    ASSERT_THAT(created, ElementsAre(CDBUpdateEarlierVersion::BuildingPath(Maintain("XEntity"))));
+    EXPECT_EQ(QueryNumber(created.front(), "SELECT COUNT(*) FROM Camera"), 2);
+    EXPECT_EQ(error, kUnchanged);
+}
+
+// A missing "<name>.db" or "<name>.db.benchmark" is looked for without its
+// ".db"; a folder whose name holds ".db" is never changed.
+TEST_F(EarlierVersionTest, CopyFileStripsOnlyTheFilesOwnDbExtension)
+{
+    QDir(DataDir()).mkpath(QStringLiteral("store.db"));
+    QDir(DataDir()).mkpath(QStringLiteral("store"));
+    WriteBytes(Data("Plain"), "plain");
+    WriteBytes(Data("Foo.benchmark"), "foo");
+    WriteBytes(Data("store/Item"), "item");
+    struct CopyCase
+    {
+        const char* source;
+        bool copied;
+        QByteArray content;
+    };
+    const CopyCase cases[] = {
+        {"Plain.db", true, "plain"},
+        {"Foo.db.benchmark", true, "foo"},
+        {"store.db/Item", false, QByteArray()},
+        {"store.db/Item.db", false, QByteArray()},
+    };
+    for (const CopyCase& c : cases) {
+        const QString destination = Data("copy");
+        QFile::remove(destination);
+        QString error = kUnchanged;
+        EXPECT_EQ(CDBUpdateEarlierVersion::CopyFile(error, Data(c.source), destination), c.copied) << c.source;
+        EXPECT_EQ(Bytes(destination), c.content) << c.source;
+        EXPECT_EQ(error, c.copied ? kUnchanged : kBenchmarkMissing) << c.source;
+    }
+}
+
+TEST_F(EarlierVersionTest, CopyFileReplacesTheDestinationWholeOrNotAtAll)
+{
+    WriteBytes(Data("destination"), "old");
+    WriteBytes(Data("source"), QByteArray(3 << 20, 'n'));
+    QDir(DataDir()).mkpath(QStringLiteral("unreadable"));
+    QString error;
+
+    // A folder exists but cannot be read as a file.
+    EXPECT_FALSE(CDBUpdateEarlierVersion::CopyFile(error, Data("unreadable"), Data("destination")));
+    EXPECT_EQ(error, kCopyFailed);
+    EXPECT_EQ(Bytes(Data("destination")), "old");
+
+    EXPECT_TRUE(CDBUpdateEarlierVersion::CopyFile(error, Data("source"), Data("destination")));
+    EXPECT_EQ(Bytes(Data("destination")), QByteArray(3 << 20, 'n'));
+    EXPECT_THAT(Names(QDir(DataDir()).entryList({QStringLiteral("destination*")}, QDir::Files)),
+                ElementsAre("destination"));
+}
+
+}  // namespace earlier_version_test
+}  // namespace corvane::test
