@@ -35,6 +35,20 @@ bool CMultiAuthEventManager::GetAllAuthEvent(std::vector<EventPtr>& events) cons
     return !events.empty();
 }
 
+void CMultiAuthEventManager::CountDownOneSecond() const
+{
+    std::vector<EventPtr> events;
+    GetAllAuthEvent(events);
+    for (const EventPtr& event : events) {
+        const int left = event->GetInterval();
+        if (!event->EventEnable() || left < 0)
+            continue;
+        event->SetInterval(left - 1);
+        if (left <= 1)
+            event->SetProcessResult(EventProcessEnum::Timeout);
+    }
+}
+
 CMultiAuthEventManager::EventPtr CMultiAuthEventManager::FindMultiAuthEvent(const std::string& eventGuid) const
 {
     std::shared_lock<std::shared_mutex> lock(m_lock);

@@ -46,6 +46,10 @@ public:
     int GetEventCount() const;
     int GetValidEventCount() const;
 
+    // One second less for every open request; those that reach 0 time out.
+    // The door window calls it once a second.
+    void CountDownOneSecond() const;
+
     // Posts notice 4, then leaves the event, invalid, to a destroy task.
     void RemoveEvent(const std::string& eventGuid);
     // Removes every event without a notice.

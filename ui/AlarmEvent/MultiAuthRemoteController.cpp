@@ -198,16 +198,7 @@ void CMultiAuthRemoteController::OnCloseUI()
 
 void CMultiAuthRemoteController::OnTimeOut()
 {
-    std::vector<EventPtr> events;
-    DoorRequests().GetAllAuthEvent(events);
-    for (const EventPtr& event : events) {
-        const int left = event->GetInterval();
-        if (!event->EventEnable() || left < 0)
-            continue;
-        event->SetInterval(left - 1);
-        if (left <= 1)
-            event->SetProcessResult(EventProcessEnum::Timeout);
-    }
+    DoorRequests().CountDownOneSecond();
     if (m_pCurEvent)
         UpdateUI(m_pCurEvent);
 }

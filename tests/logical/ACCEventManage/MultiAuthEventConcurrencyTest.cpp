@@ -43,22 +43,6 @@ private:
 class MultiAuthEventConcurrencyTest : public MultiAuthEventFixture
 {
 protected:
-    // The door window's tick: one second less for every open request, and a
-    // timeout for those that reach 0.
-    static void Tick()
-    {
-        std::vector<EventPtr> events;
-        Events().GetAllAuthEvent(events);
-        for (const EventPtr& event : events) {
-            const int left = event->GetInterval();
-            if (!event->EventEnable() || left < 0)
-                continue;
-            event->SetInterval(left - 1);
-            if (left <= 1)
-                event->SetProcessResult(EventProcessEnum::Timeout);
-        }
-    }
-
     // Steps through the list as the door window's pager does.
     static void Step(int round)
     {
@@ -111,7 +95,7 @@ TEST_F(MultiAuthEventConcurrencyTest, TheListEventsAndObserversStayConsistentUnd
     }
     threads.emplace_back([] {
         for (int round = 0; round < kRounds; ++round)
-            Tick();
+            Events().CountDownOneSecond();
     });
     threads.emplace_back([] {
         for (int round = 0; round < kRounds; ++round)
