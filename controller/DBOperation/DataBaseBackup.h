@@ -20,10 +20,9 @@ class IAutoBackupParamsStore;
 // Problems reach the user interface through SignalInvalidBackupInfo. GUI
 // thread. The process-wide object is Foundry::CSingleton<CDataBaseBackup>::Instance().
 //
-// The archive itself comes from the database export, which this client does
-// not have yet: a backup that falls due is logged as not made and reported as
-// failed. The settings come from a store handed to SetParamsStore; without
-// one the service does not start.
+// A backup is the folder "Corvane_yyyyMMdd" in the backup folder, holding a
+// checked copy of each database. The settings come from a store handed to
+// SetParamsStore; without one the service does not start.
 class CDataBaseBackup : public QObject, public Foundry::CSingleton<CDataBaseBackup>
 {
     Q_OBJECT
@@ -66,7 +65,7 @@ public:
     // problem. With always false the test runs only at 00:59:59 of an enabled
     // backup.
     QString CheckBackupPathValid(bool always);
-    // Makes one archive now; on success the time is stored in params.
+    // Makes one backup now; on success the time is stored in params.
     void BackupDateBase(AutoBackupParams& params);
 
 signals:

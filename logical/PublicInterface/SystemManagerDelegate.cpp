@@ -5,6 +5,7 @@
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "logical/System/EmailConfig.h"
+#include "logical/System/KeyMapConfig.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/UserConfig.h"
@@ -40,17 +41,17 @@ IEmailConfig* CSystemManagerDelegate::GetEmailConfig() const
 
 IJoystickConfig* CSystemManagerDelegate::GetJoystickConfig() const
 {
-    return Missing("joystick");
+    return Manager().GetJoystickConfig();
 }
 
 IKeyboardConfig* CSystemManagerDelegate::GetKeyboardConfig() const
 {
-    return Missing("keyboard");
+    return Manager().GetKeyboardConfig();
 }
 
 IUSBKeyboardConfig* CSystemManagerDelegate::GetUSBKeyboardConfig() const
 {
-    return Missing("USB keyboard");
+    return Manager().GetUSBKeyboardConfig();
 }
 
 IUserConfig* CSystemManagerDelegate::GetUserConfig() const

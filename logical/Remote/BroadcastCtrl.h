@@ -32,6 +32,7 @@ public:
     bool StartBroadcast();
     // Nothing when not running.
     void StopBroadcast();
+    bool IsRunning() const { return m_bRunning; }
 
     // Queue the device change for the device-SDK loop; its outcome reaches the
     // observers. A login ID of -1 is refused with last error 113.

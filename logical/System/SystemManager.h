@@ -6,8 +6,11 @@ namespace corvane {
 
 class CAlarmWindowConfig;
 class CEmailConfig;
+class CJoystickConfig;
+class CKeyboardConfig;
 class CSystemConfig;
 class CTemplateConfig;
+class CUSBKeyboardConfig;
 class CUserConfig;
 
 // Owner of the client's configuration objects: it creates them, tells them
@@ -32,6 +35,9 @@ public:
     // Before InitManager an object holds its defaults.
     CSystemConfig* GetSystemConfig() const { return m_pSystemConfig.get(); }
     CEmailConfig* GetEmailConfig() const { return m_pEmailConfig.get(); }
+    CJoystickConfig* GetJoystickConfig() const { return m_pJoystickConfig.get(); }
+    CKeyboardConfig* GetKeyboardConfig() const { return m_pKeyboardConfig.get(); }
+    CUSBKeyboardConfig* GetUSBKeyboardConfig() const { return m_pUSBKeyboardConfig.get(); }
     CTemplateConfig* GetTemplateConfig() const { return m_pTemplateConfig.get(); }
     CUserConfig* GetUserConfig() const { return m_pUserConfig.get(); }
     // Reads its row when the manager is made; loading and releasing leave it as it is.
@@ -40,6 +46,9 @@ public:
 private:
     const std::unique_ptr<CSystemConfig> m_pSystemConfig;
     const std::unique_ptr<CEmailConfig> m_pEmailConfig;
+    const std::unique_ptr<CJoystickConfig> m_pJoystickConfig;
+    const std::unique_ptr<CKeyboardConfig> m_pKeyboardConfig;
+    const std::unique_ptr<CUSBKeyboardConfig> m_pUSBKeyboardConfig;
     const std::unique_ptr<CTemplateConfig> m_pTemplateConfig;
     const std::unique_ptr<CUserConfig> m_pUserConfig;
     const std::unique_ptr<CAlarmWindowConfig> m_pAlarmWindowConfig;

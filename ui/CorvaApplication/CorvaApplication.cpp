@@ -58,6 +58,7 @@
 #include "logical/PublicInterface/NetworkDataHub.h"
 #include "logical/PublicInterface/SMSManagerDeletage.h"
 #include "logical/PublicInterface/SystemManagerDelegate.h"
+#include "logical/System/AutoBackupManager.h"
 #include "logical/System/ISystemConfig.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
@@ -458,6 +459,7 @@ bool CCorvaApplication::InitDatabase()
     m_pSetAsideNotice->ShowPending();
     if (!usable)
         return false;
+    corvane::CDataBaseBackup::Instance()->SetParamsStore(Foundry::CSingleton<corvane::CAutoBackupManager>::Instance());
     corvane::CDataBaseBackup::Instance()->Init();
     return true;
 }

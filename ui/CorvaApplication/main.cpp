@@ -18,9 +18,12 @@
 #include "CorvaGUIToolkit/BaseDialogWithBottom.h"
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/TargetPath.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "CorvaneVersion.h"
+#include "Dataloom/ClientConfigManager.h"
 #include "SimulatedSite/Site.h"
+#include "libFoundry/DumpUtil.h"
 #include "libFoundry/Log.h"
 #include "ui/CorvaApplication/CorvaApplication.h"
 #include "ui/MainWindow/MainWindow.h"
@@ -39,7 +42,9 @@ QString ExecutableDirectory()
 
 void InitLogging()
 {
-    qputenv("CORVANE_LOG_DIR", (CorvaGUIToolkit::GetTargetPath() + QStringLiteral("log")).toUtf8());
+    const QByteArray logDirectory = (CorvaGUIToolkit::GetTargetPath() + QStringLiteral("log")).toUtf8();
+    qputenv("CORVANE_LOG_DIR", logDirectory);
+    Foundry::DumpUtil::SetDumpTarget(logDirectory.toStdString(), CORVANE_VERSION);
     Foundry::details::CLog::Instance().InitLog(
         (ExecutableDirectory() + QStringLiteral("/client.log4cxx.properties")).toUtf8().toStdString());
     FOUNDRY_LOG_INFO(kLogger, "Corvane %s starting, data directory %s", CORVANE_VERSION,
@@ -192,6 +197,8 @@ int main(int argc, char** argv)
         delete app;
         return StopLogging("Corvane did not start.", -1);
     }
+    Foundry::DumpUtil::SetDumpParam(
+        CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance()->IsMiniDumpWithHeap());
     auto* mainWindow = new Corvane::CMainWindow(nullptr);
     mainWindow->show();
     mainWindow->InitTabOnceAfterShow();

@@ -1,10 +1,250 @@
 #include "ui/MainWindow/HelpMenu.h"
 
-namespace Corvane {
+#include <QActionGroup>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
 
-CHelpMenu::CHelpMenu(QWidget* parent) : CMenu(parent)
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/TargetPath.h"
+#include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
+#include "CorvaGUIToolkit/WindowUtil.h"
+#include "Dataloom/ClientConfigManager.h"
+#include "Dataloom/CustomConfigMgr.h"
+#include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
+#include "ui/MainWindow/AppPluginList.h"
+#include "ui/MainWindow/MenuImages.h"
+#include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
+
+namespace Corvane {
+namespace {
+
+// The language pictures, by language number.
+const char* const kHelpMenuLanguagePictures[CHelpMenu::kLastLanguage + 1] = {
+    "English.png",   "Chinese.png", "Greek.png",     "Dutch.png",      "Czech.png",      "Slovak.png",
+    "French.png",    "Italian.png", "Russian.png",   "Korean.png",     "Thai.png",       "Traditional_Chinese.png",
+    "Malaysia.png",  "Hebrew.png",  "Bulgarian.png", "Portuguese.png", "Spainish.png",   "Polish.png",
+    "Hungarian.png", "German.png",  "Croatian.png",  "Finnish.png",    "Vietnamese.png", "Japanese.png",
+    "Turkish.png",   "Dansk.png",   "Norwegian.png", "Roman.png",      "Slovenian.png",  "Serbian.png",
+    "Eesti.png",     "Swedish.png", "Lithunnian.png"};
+
+bool HelpMenuHasPlugin(const QString& pid)
 {
-    setTitle(tr("&Help"));
+    for (const AppPluginEntry& entry : CAppPluginList::GetAppPlugins()) {
+        if (entry.GetPID() == pid)
+            return true;
+    }
+    return false;
+}
+
+CPublicClientController* HelpMenuController()
+{
+    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+}
+
+Dataloom::CClientConfigManager* HelpMenuConfig()
+{
+    return CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance();
+}
+
+// The branded manual name, empty when the installation has none.
+QString HelpMenuManualName()
+{
+    const QVariant name = CorvaGUIToolkit::CUiSingleton<Dataloom::CCustomConfigMgr>::Instance()->GetCustomValue(
+        Dataloom::CCustomConfigMgr::UserManual);
+    return name.isNull() ? QString() : CorvaGUIToolkit::ConvertToUnicode(name.toByteArray().toStdString());
+}
+
+}  // namespace
+
+CHelpMenu::CHelpMenu(QWidget* parent) : CMenu(tr("&Help"), parent)
+{
+    InitMenuImages();
+    AddGuides();
+    if (HelpMenuManualName() != QLatin1String("1")) {
+        QAction* manual = addAction(MenuIcon("Help.png"), tr("User Manual"), this, &CHelpMenu::OnOpenUserManual);
+        manual->setShortcut(Qt::Key_F1);
+    }
+    addAction(MenuIcon("About.png"), tr(" About "), this, &CHelpMenu::OnAbout);
+    addAction(MenuIcon("common_icon_nor.png"), tr("Resources Overview"), this, &CHelpMenu::OnResourcesOverview);
+    addAction(MenuIcon("OpenSourceSoftwareLicenses.png"), tr("Open Source Software Licenses"), this,
+              &CHelpMenu::OnOpenSourceSoftwareLicenses);
+    AddLanguageMenu();
+}
+
+void CHelpMenu::AddGuides()
+{
+    if (HelpMenuHasPlugin(QStringLiteral("MosaiqPlugin")))
+        m_pVideoWallGuide = addAction(MenuIcon("VideoWallGuide.png"), tr("Open Video Wall Guide"), this,
+                                      &CHelpMenu::OnOpenVideoWallGuide);
+    if (HelpMenuHasPlugin(QStringLiteral("PortalisPlugin")))
+        m_pDoorAccessGuide =
+            addAction(MenuIcon("DoorAccessWizard.png"), tr("Open Door Access And Video Intercom Guide"), this,
+                      &CHelpMenu::OnOpenAccessControllerGuide);
+    if (HelpMenuHasPlugin(QStringLiteral("RosterPlugin")))
+        m_pAttendanceGuide = addAction(MenuIcon("AttendanceGuideWizard.png"), tr("Open Attendance Guide"), this,
+                                       &CHelpMenu::OnOpenAddendanceGuide);
+}
+
+QWidget* CHelpMenu::ParentWindow() const
+{
+    return CorvaGUIToolkit::GetParentWindow(parentWidget());
+}
+
+bool CHelpMenu::HasRightOrTell(int permission, const QString& refusal) const
+{
+    const CPublicClientController* controller = HelpMenuController();
+    if (controller && controller->CheckOtherOperRight(static_cast<UserPermission::Type>(permission)))
+        return true;
+    Notify(refusal);
+    return false;
+}
+
+void CHelpMenu::Notify(const QString& text, QWidget* parent) const
+{
+    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+        text, parent, false, false, false);
+}
+
+// The guides and the about box are not part of this version yet.
+void CHelpMenu::RunUnavailable(const QString& title)
+{
+    CUnavailableToolDialog dialog(title, ParentWindow());
+    dialog.exec();
+}
+
+QUrl CHelpMenu::TargetFileUrl(const QString& name)
+{
+    return QUrl::fromLocalFile(QFileInfo(CorvaGUIToolkit::GetTargetPathFile(name)).absoluteFilePath());
+}
+
+void CHelpMenu::OnOpenGuide() {}
+
+void CHelpMenu::OnOpenVideoWallGuide()
+{
+    OpenVideoWallGuide();
+}
+
+void CHelpMenu::OpenVideoWallGuide()
+{
+    if (HasRightOrTell(UserPermission::VideoWallConfig, tr("No TVWall Configuration Permission")))
+        RunUnavailable(tr("Video Wall Guide"));
+}
+
+void CHelpMenu::OnOpenAlarmHostGuide()
+{
+    OpenAlarmHostGuide();
+}
+
+void CHelpMenu::OpenAlarmHostGuide()
+{
+    RunUnavailable(tr("Guide"));
+}
+
+void CHelpMenu::OnOpenAccessControllerGuide()
+{
+    if (HasRightOrTell(UserPermission::AccessControllerConfig,
+                       tr("No Door Access And Video Intercom Configuration Permission")))
+        RunUnavailable(tr("Door Access And Video Intercom Guide"));
+}
+
+void CHelpMenu::OnOpenAddendanceGuide()
+{
+    RunUnavailable(tr("Attendance Guide"));
+}
+
+void CHelpMenu::OnOpenUserManual()
+{
+    const QString branded = HelpMenuManualName();
+    const QUrl manual = TargetFileUrl(branded.isEmpty() ? QStringLiteral("User Manual.pdf") : branded + ".pdf");
+    if (!QFileInfo::exists(manual.toLocalFile()))
+        Notify(tr("Cannot find the user manual."), this);
+    else if (!QDesktopServices::openUrl(manual))
+        Notify(tr("Please install PDF reader first."), this);
+}
+
+void CHelpMenu::OnAbout()
+{
+    RunUnavailable(tr("About"));
+}
+
+void CHelpMenu::OnResourcesOverview()
+{
+    if (!m_pResourcesOverview)
+        m_pResourcesOverview = new CUnavailableToolDialog(tr("Resources Overview"), ParentWindow());
+    m_pResourcesOverview->exec();
+}
+
+void CHelpMenu::OnOpenSourceSoftwareLicenses()
+{
+    QDesktopServices::openUrl(TargetFileUrl(QStringLiteral("Open Source Software Licenses")));
+}
+
+void CHelpMenu::AddLanguageMenu()
+{
+    m_pLanguageGroup = new QActionGroup(this);
+    m_pLanguageGroup->setExclusive(true);
+    connect(m_pLanguageGroup, &QActionGroup::triggered, this, &CHelpMenu::OnLanguageTriggered);
+
+    auto* languages = new CorvaGUIToolkit::CMenu(tr("Language"), this);
+    languages->setIcon(MenuIcon("Language.png"));
+    for (int language = 0; language <= kLastLanguage; ++language) {
+        QAction* action = languages->addAction(MenuIcon(kHelpMenuLanguagePictures[language]),
+                                               QString(kHelpMenuLanguagePictures[language]).chopped(4));
+        action->setData(language);
+        action->setCheckable(true);
+        m_pLanguageGroup->addAction(action);
+    }
+    addMenu(languages);
+    UpdateLanguage();
+}
+
+void CHelpMenu::UpdateLanguage()
+{
+    if (!m_pLanguageGroup)
+        return;
+    const int configured = HelpMenuConfig()->GetClientLanguage();
+    for (QAction* action : m_pLanguageGroup->actions()) {
+        if (action->data().toInt() == configured) {
+            action->setChecked(true);
+            return;
+        }
+    }
+}
+
+void CHelpMenu::OnLanguageTriggered(QAction* pAct)
+{
+    CPublicClientController* controller = HelpMenuController();
+    if (!controller ||
+        !controller->CheckOtherOperRight(UserPermission::CloseSoftware, ParentWindow(), Dataloom::NoPrivilegeNotice)) {
+        UpdateLanguage();
+        return;
+    }
+    UpdateLanguage();
+    const int chosen = pAct->data().toInt();
+    if (chosen == HelpMenuConfig()->GetClientLanguage())
+        return;
+    if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
+            tr("Information"), tr("Switch Language will take effect after rebooting, do you want to continue?"),
+            ParentWindow()) != QDialog::Accepted)
+        return;
+    if (!HelpMenuConfig()->SaveConfigXml(Dataloom::CClientConfigManager::Language, QString::number(chosen), false)) {
+        CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
+            tr("Switch Language failed!"), nullptr);
+        return;
+    }
+    controller->SetPortalisSystemLanguageType(chosen);
+    Notify(tr("Switch Language succeeded."));
+    UpdateLanguage();
+}
+
+void CHelpMenu::OnSkinTriggered(QAction* pAct)
+{
+    if (pAct)
+        HelpMenuConfig()->SaveConfigXml(Dataloom::CClientConfigManager::SkinName, pAct->data().toString(), false);
 }
 
 }  // namespace Corvane

@@ -1,18 +1,65 @@
 #pragma once
 
+#include <QPointer>
+
 #include "CorvaGUIToolkit/Menu.h"
+
+class QAction;
+class QActionGroup;
+class QUrl;
 
 namespace Corvane {
 
-// The title's "&Help" menu. It is to hold the set-up guides, the user manual,
-// the choice of language and the about box; until they are built the menu
-// stands empty in its place.
+class CUnavailableToolDialog;
+
+// The title's "&Help" menu: the set-up guides of the installed application
+// plug-ins, the user manual, the about box, the resources overview, the
+// open-source licences and the language the client starts with next time.
+// GUI thread.
 class CHelpMenu : public CorvaGUIToolkit::CMenu
 {
     Q_OBJECT
 
 public:
+    // The highest language number the submenu offers.
+    static constexpr int kLastLanguage = 32;
+
     explicit CHelpMenu(QWidget* parent);
+
+    void AddLanguageMenu();
+    // Checks the language the client configuration names.
+    void UpdateLanguage();
+    void OpenVideoWallGuide();
+    void OpenAlarmHostGuide();
+
+public slots:
+    void OnOpenGuide();
+    void OnOpenVideoWallGuide();
+    void OnOpenAlarmHostGuide();
+    void OnOpenAccessControllerGuide();
+    void OnOpenAddendanceGuide();
+    void OnOpenUserManual();
+    void OnAbout();
+    void OnResourcesOverview();
+    void OnLanguageTriggered(QAction* pAct);
+    void OnSkinTriggered(QAction* pAct);
+    void OnOpenSourceSoftwareLicenses();
+
+private:
+    void AddGuides();
+    QWidget* ParentWindow() const;
+    // Whether the user holds the right; without it the notice is shown.
+    bool HasRightOrTell(int permission, const QString& refusal) const;
+    void Notify(const QString& text, QWidget* parent = nullptr) const;
+    void RunUnavailable(const QString& title);
+    // A file of the application folder as a local URL.
+    static QUrl TargetFileUrl(const QString& name);
+
+    QActionGroup* m_pLanguageGroup = nullptr;
+    QAction* m_pVideoWallGuide = nullptr;
+    QAction* m_pDoorAccessGuide = nullptr;
+    QAction* m_pAttendanceGuide = nullptr;
+    QPointer<CUnavailableToolDialog> m_pResourcesOverview;
 };
 
 }  // namespace Corvane

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include "controller/DBOperation/AutoBackupParams.h"
-#include "controller/DBOperation/IAutoBackupParamsStore.h"
+#include "DatabaseTest.h"
+#include "System/ConfigTables.h"
+
+#include "logical/System/AutoBackupParams.h"
+#include "logical/System/IAutoBackupParamsStore.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
@@ -17,7 +22,7 @@ const char kExportFailed[] = "Failed to backup database.Please check the auto ba
 const char kNoRight[] = "No right to write data into the path.Please reset.";
 const char kInvalid[] = "Invalid auto backup path.Please reset.";
 const char kDiskFull[] = "Backup disk is not enough.Please reset.";
-const char kNotMade[] = "database export is not available yet";
+const char* const kDatabaseFiles[] = {"Entity", "System", "Local"};
 
 // Settings kept in memory, with what the service did to them.
 class CMemoryStore : public IAutoBackupParamsStore
@@ -44,11 +49,26 @@ QDateTime At(const char* text)
     return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
-class DataBaseBackupTest : public ::testing::Test
+// The first value a query gives on a database file, opened read-only.
+std::string ValueIn(const QString& file, const char* sql)
+{
+    sqlite3* db = nullptr;
+    std::string value = "(unreadable)";
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return value;
+}
+
+class DataBaseBackupTest : public DatabaseTest
 {
 protected:
     void SetUp() override
     {
+        DatabaseTest::SetUp();
         ASSERT_TRUE(m_dir.isValid());
         m_store.m_params = {true, 0x7F, "02:30:00", Folder("backups").toStdString(), 0};
         m_backup.SetParamsStore(&m_store);
@@ -56,9 +76,20 @@ protected:
         m_backup.SetFreeSpaceProbe([this](const QString&) { return m_freeBytes; });
     }
 
-    void TearDown() override { m_backup.Uninit(); }
+    void TearDown() override
+    {
+        m_backup.Uninit();
+        DatabaseTest::TearDown();
+    }
 
     QString Folder(const char* name) const { return m_dir.filePath(name); }
+
+    // The backup of the day of now in the folder, or empty when there is none.
+    QStringList BackupFiles(const char* folder = "backups") const
+    {
+        const QString name = QStringLiteral("Corvane_") + m_now.toString(QStringLiteral("yyyyMMdd"));
+        return QDir(Folder(folder) + "/" + name).entryList(QDir::Files, QDir::Name);
+    }
 
     QTemporaryDir m_dir;
     CMemoryStore m_store;
@@ -93,21 +124,16 @@ TEST_F(DataBaseBackupTest, ABackupFallsDueOnlyOnAChosenWeekdayAtTheChosenSecond)
         SCOPED_TRACE(c.what);
         m_store.m_params = {c.enable, c.mask, c.time, Folder("backups").toStdString(), 1000};
         m_now = At(c.now);
+        m_store.m_nStores = 0;
+        QDir(Folder("backups")).removeRecursively();
         QSignalSpy reports(&m_backup, &CDataBaseBackup::SignalInvalidBackupInfo);
-        LogCapture log;
 
         m_backup.CheckBackup();
 
-        EXPECT_EQ(c.due, log.Contains(kNotMade)) << log.Text();
-        ASSERT_EQ(c.due ? 1 : 0, reports.count());
-        if (c.due) {
-            // Until the database export exists a due backup is a failed one.
-            EXPECT_EQ(kExportFailed, reports[0][0].toString().toStdString());
-            EXPECT_TRUE(log.Contains(Folder("backups/Corvane_").toStdString() +
-                                     At(c.now).toString("yyyyMMdd").toStdString() + ".zip"));
-        }
-        EXPECT_EQ(1000, m_store.m_params.lastBackup) << "a failed backup leaves the last backup time";
-        EXPECT_EQ(0, m_store.m_nStores);
+        EXPECT_EQ(0, reports.count());
+        EXPECT_EQ(c.due ? 3 : 0, BackupFiles().size());
+        EXPECT_EQ(c.due ? At(c.now).toSecsSinceEpoch() : 1000, m_store.m_params.lastBackup);
+        EXPECT_EQ(c.due ? 1 : 0, m_store.m_nStores);
     }
 }
 
@@ -118,12 +144,12 @@ TEST_F(DataBaseBackupTest, StartUpCatchesUpABackupOlderThanAWeekWhateverTheSched
     {
         const char* what;
         qint64 lastBackup;
-        bool attempted;
+        bool made;
         qint64 stored;  // -1: nothing stored
     };
     const Case cases[] = {
         {"never backed up: the week starts now", 0, false, now},
-        {"eight days ago", now - 8 * 24 * 3600, true, -1},
+        {"eight days ago", now - 8 * 24 * 3600, true, now},
         {"exactly seven days ago", now - 7 * 24 * 3600, false, -1},
         {"yesterday", now - 24 * 3600, false, -1},
     };
@@ -132,16 +158,67 @@ TEST_F(DataBaseBackupTest, StartUpCatchesUpABackupOlderThanAWeekWhateverTheSched
         // Disabled and no weekday: the catch-up does not look at either.
         m_store.m_params = {false, 0, "", Folder("backups").toStdString(), c.lastBackup};
         m_store.m_nStores = 0;
-        QSignalSpy reports(&m_backup, &CDataBaseBackup::SignalInvalidBackupInfo);
-        LogCapture log;
+        QDir(Folder("backups")).removeRecursively();
 
         m_backup.CheckNeedBackup();
 
-        EXPECT_EQ(c.attempted, log.Contains(kNotMade));
-        EXPECT_EQ(c.attempted ? 1 : 0, reports.count());
+        EXPECT_EQ(c.made ? 3 : 0, BackupFiles().size());
         EXPECT_EQ(c.stored == -1 ? 0 : 1, m_store.m_nStores);
         EXPECT_EQ(c.stored == -1 ? c.lastBackup : c.stored, m_store.m_params.lastBackup);
     }
+}
+
+TEST_F(DataBaseBackupTest, ABackupIsACheckedCopyOfEachDatabase)
+{
+    ASSERT_TRUE(ConfigDB().Execute("INSERT INTO ParamsConfig VALUES (9, 'before', '')"));
+    AutoBackupParams params = m_store.m_params;
+    m_backup.BackupDateBase(params);
+    const QString copy = Folder("backups/Corvane_20240304/");
+    EXPECT_EQ(QStringList({"Entity", "Local", "System"}), BackupFiles());
+    EXPECT_EQ("before", ValueIn(copy + "System", "SELECT ParamsContent FROM ParamsConfig WHERE ParamsType = 9"));
+    for (const char* file : kDatabaseFiles)
+        EXPECT_EQ("ok", ValueIn(copy + file, "PRAGMA quick_check")) << file;
+    EXPECT_EQ(m_now.toSecsSinceEpoch(), params.lastBackup);
+
+    // A second backup on the same day replaces the first whole.
+    ASSERT_TRUE(ConfigDB().Execute("UPDATE ParamsConfig SET ParamsContent = 'after' WHERE ParamsType = 9"));
+    m_backup.BackupDateBase(params);
+    EXPECT_EQ("after", ValueIn(copy + "System", "SELECT ParamsContent FROM ParamsConfig WHERE ParamsType = 9"));
+    EXPECT_EQ(3, BackupFiles().size()) << "no partial file is left";
+}
+
+TEST_F(DataBaseBackupTest, ABackupThatCannotBeWrittenIsReportedAndNotRecorded)
+{
+    QFile file(Folder("a-file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    struct Case
+    {
+        const char* what;
+        QString folder;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"the folder is a file", Folder("a-file"), kNoRight},
+        {"a relative folder", "C:/Portalis", kInvalid},
+        {"a missing parent", Folder("none/backups"), kInvalid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AutoBackupParams params = {true, 0x7F, "02:30:00", c.folder.toStdString(), 1000};
+        m_store.m_params = params;
+        QSignalSpy reports(&m_backup, &CDataBaseBackup::SignalInvalidBackupInfo);
+        LogCapture log;
+
+        m_backup.BackupDateBase(params);
+
+        ASSERT_EQ(1, reports.count());
+        EXPECT_EQ(std::string(kExportFailed) + c.report, reports[0][0].toString().toStdString());
+        EXPECT_TRUE(log.Contains("cannot be made")) << log.Text();
+        EXPECT_EQ(1000, params.lastBackup);
+        EXPECT_EQ(0, m_store.m_nStores);
+    }
+    EXPECT_FALSE(QDir("C:").exists()) << "nothing is made beside the working directory";
 }
 
 TEST_F(DataBaseBackupTest, InitStartsOnceAndUninitStops)
@@ -183,8 +260,8 @@ TEST_F(DataBaseBackupTest, EachTickTestsTheFolderAtItsDailySecondThenTheSchedule
 
     m_store.m_params.time = "00:59:59";
     ASSERT_TRUE(QMetaObject::invokeMethod(&m_backup, "OnTimeOut"));
-    ASSERT_EQ(3, reports.count()) << "the folder report, then the failed backup";
-    EXPECT_EQ(std::string(kExportFailed) + kNoRight, reports[2][0].toString().toStdString());
+    ASSERT_EQ(2, reports.count()) << "the folder report; the backup itself is made";
+    EXPECT_EQ(m_now.toSecsSinceEpoch(), m_store.m_params.lastBackup);
 }
 
 TEST_F(DataBaseBackupTest, TheFolderTestTellsWhatIsWrong)

@@ -7,6 +7,7 @@
 
 #include "libFoundry/Singleton.h"
 #include "logical/System/EmailConfig.h"
+#include "logical/System/KeyMapConfig.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/UserConfig.h"
@@ -29,6 +30,10 @@ TEST(SystemManagerDelegateTest, EveryDelegateHandsOutTheSystemManagersOwnObjects
         EXPECT_EQ(delegate->GetSystemConfig(), static_cast<ISystemConfig*>(Manager().GetSystemConfig()));
         EXPECT_EQ(delegate->GetEmailConfig(), static_cast<IEmailConfig*>(Manager().GetEmailConfig()));
         EXPECT_EQ(delegate->GetUserConfig(), static_cast<IUserConfig*>(Manager().GetUserConfig()));
+        EXPECT_EQ(delegate->GetJoystickConfig(), static_cast<IJoystickConfig*>(Manager().GetJoystickConfig()));
+        EXPECT_EQ(delegate->GetKeyboardConfig(), static_cast<IKeyboardConfig*>(Manager().GetKeyboardConfig()));
+        EXPECT_EQ(delegate->GetUSBKeyboardConfig(), static_cast<IUSBKeyboardConfig*>(Manager().GetUSBKeyboardConfig()));
+        EXPECT_NE(delegate->GetJoystickConfig(), nullptr);
         EXPECT_NE(delegate->GetSystemConfig(), nullptr);
         EXPECT_NE(delegate->GetEmailConfig(), nullptr);
         EXPECT_NE(delegate->GetUserConfig(), nullptr);
@@ -47,9 +52,6 @@ TEST(SystemManagerDelegateTest, AConfigurationTheManagerDoesNotKeepIsNullAndLogg
 {
     const CSystemManagerDelegate delegate;
     const std::pair<const char*, std::function<const void*()>> missing[] = {
-        {"joystick", [&] { return static_cast<const void*>(delegate.GetJoystickConfig()); }},
-        {"keyboard", [&] { return static_cast<const void*>(delegate.GetKeyboardConfig()); }},
-        {"USB keyboard", [&] { return static_cast<const void*>(delegate.GetUSBKeyboardConfig()); }},
         {"tool-bar", [&] { return static_cast<const void*>(delegate.GetToolbarConfig()); }},
     };
     for (const auto& [name, get] : missing) {

@@ -7,6 +7,7 @@
 #include "Entity/DatabaseSession/EncryptedDatabaseTest.h"
 #include "libFoundry/Singleton.h"
 #include "logical/System/EmailConfig.h"
+#include "logical/System/KeyMapConfig.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/TemplateConfig.h"
 #include "logical/System/UserConfig.h"
@@ -20,7 +21,8 @@ protected:
     static auto Objects(const CSystemManager& manager)
     {
         return std::make_tuple(manager.GetSystemConfig(), manager.GetEmailConfig(), manager.GetTemplateConfig(),
-                               manager.GetUserConfig());
+                               manager.GetUserConfig(), manager.GetJoystickConfig(), manager.GetKeyboardConfig(),
+                               manager.GetUSBKeyboardConfig());
     }
 
     // Options as an earlier run saved them.
@@ -58,6 +60,20 @@ TEST_F(SystemManagerTest, TheObjectsStayTheSameAndHoldTheirDefaultsUntilLoaded)
     manager.UninitManager();
     EXPECT_EQ(Objects(manager), objects);
     EXPECT_EQ(manager.GetSystemConfig()->GetMaxSoundID(), 10u) << "the custom sounds were released";
+}
+
+TEST_F(SystemManagerTest, TheKeyMappingsAreLoadedWithTheRest)
+{
+    CKeyboardConfig stored;
+    ASSERT_TRUE(stored.SetOperationType(20, 601));
+    stored.Save();
+    CSystemManager manager;
+    for (const void* object : {static_cast<const void*>(manager.GetJoystickConfig()),
+                               static_cast<const void*>(manager.GetUSBKeyboardConfig())})
+        EXPECT_NE(object, nullptr);
+    EXPECT_EQ(manager.GetKeyboardConfig()->GetOperationType(20), 9) << "the defaults until loaded";
+    manager.InitManager();
+    EXPECT_EQ(manager.GetKeyboardConfig()->GetOperationType(20), 601);
 }
 
 TEST_F(SystemManagerTest, LoadingTwiceIsLoadingOnce)

@@ -158,6 +158,13 @@ public:
         m_process.waitForFinished();
     }
 
+    // Sends the client a fatal signal, as a fault of its own would raise.
+    void Crash(int signal)
+    {
+        ::kill(pid_t(m_process.processId()), signal);
+        m_process.waitForFinished(kRunTimeoutMs);
+    }
+
     bool IsRunning() const { return m_process.state() == QProcess::Running; }
 
     // What this run wrote to the console so far.
@@ -344,6 +351,30 @@ TEST_F(CorvaApplicationRunTest, FirstStartRegistersThenTheNextStartLogsIn)
     EXPECT_EQ(second.Dialogs(QStringLiteral("CUserLoginWnd")).size(), 1u);
     EXPECT_TRUE(second.Dialogs(QStringLiteral("CUserRegisterWnd")).empty());
     EXPECT_TRUE(second.HasEvent(QStringLiteral("mainWindowShown")));
+}
+
+TEST_F(CorvaApplicationRunTest, AClientThatCrashesLeavesItsVersionAndABacktraceInTheLogFolder)
+{
+    ClientRun run(DataDir(), Script(WithBoxes({RegisterAnswer()}, 1)));
+    run.Start();
+    ASSERT_TRUE(run.WaitForEvent(QStringLiteral("mainWindowShown"))) << run.Log().toStdString();
+    run.Crash(SIGSEGV);
+    EXPECT_FALSE(run.IsRunning());
+    EXPECT_EQ(run.Finish(), -1);
+
+    const QRegularExpressionMatch started =
+        QRegularExpression(QStringLiteral("Corvane (\\S+) starting")).match(run.Log());
+    ASSERT_TRUE(started.hasMatch()) << run.Log().toStdString();
+    const QDir logDir(QDir(DataDir()).filePath(QStringLiteral("log")));
+    const QStringList dumps = logDir.entryList({QStringLiteral("crash_*.log")}, QDir::Files);
+    ASSERT_EQ(dumps.size(), 1) << dumps.join(QLatin1Char(' ')).toStdString();
+    QFile dumpFile(logDir.filePath(dumps.first()));
+    ASSERT_TRUE(dumpFile.open(QIODevice::ReadOnly));
+    const QString dump = QString::fromUtf8(dumpFile.readAll());
+    EXPECT_TRUE(InOrder(
+        dump, {QStringLiteral("Version: ") + started.captured(1) + QLatin1Char('\n'),
+               QStringLiteral("Signal: SIGSEGV\n"), QStringLiteral("Backtrace:\n"), QStringLiteral("libFoundry")}))
+        << dump.toStdString();
 }
 
 TEST_F(CorvaApplicationRunTest, SecondClientIsRefusedAndACrashedClientsSocketIsTakenOver)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/DBOperation/AutoBackupParams.h"
+#include "logical/System/AutoBackupParams.h"
 
 namespace corvane {
 

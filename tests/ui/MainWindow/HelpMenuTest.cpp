@@ -1,0 +1,298 @@
+#include "ui/MainWindow/HelpMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <QActionGroup>
+#include <QDesktopServices>
+#include <QFile>
+#include <QUrl>
+#include <optional>
+
+#include "CorvaApplication/LoggedInUsersTest.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "Dataloom/ClientConfigManager.h"
+#include "Dataloom/CustomConfigMgr.h"
+#include "TestAppPlugin.h"
+#include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
+
+namespace corvane::test {
+namespace help_menu_test {
+
+using CorvaGUIToolkit::CDialogScript;
+using Corvane::CHelpMenu;
+using ClientConfig = CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>;
+using Branding = CorvaGUIToolkit::CUiSingleton<Dataloom::CCustomConfigMgr>;
+
+// Takes the local files the desktop would open, so that no viewer starts.
+class CFileCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    CFileCatcher() { QDesktopServices::setUrlHandler("file", this, "Open"); }
+    ~CFileCatcher() override { QDesktopServices::unsetUrlHandler("file"); }
+
+    QList<QUrl> m_listOpened;
+
+public slots:
+    void Open(const QUrl& url) { m_listOpened.append(url); }
+};
+
+// The menu in a title bar of the main window, the client configuration in
+// the data directory naming German (19) as the language.
+class HelpMenuTest : public LoggedInUsersTest
+{
+protected:
+    void SetUp() override
+    {
+        LoggedInUsersTest::SetUp();
+        SetLanguage(19);
+        RestrictGuard();
+        Branding::ReleaseInstance();
+        m_pWindow = std::make_unique<QWidget>();
+        m_pWindow->show();
+    }
+
+    void TearDown() override
+    {
+        m_pWindow.reset();
+        Branding::ReleaseInstance();
+        ClientConfig::ReleaseInstance();
+        LoggedInUsersTest::TearDown();
+    }
+
+    void SetLanguage(int language)
+    {
+        QFile file(DataDir() + "Setup.xml");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ClientConfig Version=\"2.8.0.0\"><Language><Value>" +
+                   QByteArray::number(language) + "</Value></Language></ClientConfig>\n");
+        file.close();
+        ASSERT_TRUE(ClientConfig::Instance()->LoadConfigXml(DataDir() + "Setup.xml"));
+    }
+
+    // The installation's branding file with the manual name given.
+    void SetManualName(const QByteArray& name)
+    {
+        QFile file(DataDir() + "CustomConfig.xml");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<Custom><Item Key=\"6\">" + name + "</Item></Custom>");
+        file.close();
+        ASSERT_TRUE(Branding::Instance()->LoadCustomConfig(DataDir() + "CustomConfig.xml"));
+    }
+
+    // The operator holds nothing but the right to open pages.
+    static void RestrictGuard()
+    {
+        Permission permission;
+        permission.type = Permission::OpenPage;
+        ASSERT_TRUE(Users()->FindUserByName("guard")->SetAllPermissions({permission}));
+    }
+
+    CHelpMenu* MakeMenu() { return new CHelpMenu(new QWidget(m_pWindow.get())); }
+
+    static QStringList Texts(const CHelpMenu& menu)
+    {
+        QStringList texts;
+        for (const QAction* action : menu.actions())
+            texts.append(action->text());
+        return texts;
+    }
+
+    static QAction* Action(const CHelpMenu& menu, const QString& text)
+    {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        ADD_FAILURE() << "no entry " << text.toStdString();
+        return nullptr;
+    }
+
+    static QAction* LanguageAction(const CHelpMenu& menu, int language)
+    {
+        for (QAction* action : menu.findChild<QActionGroup*>()->actions()) {
+            if (action->data().toInt() == language)
+                return action;
+        }
+        ADD_FAILURE() << "no language " << language;
+        return nullptr;
+    }
+
+    static int CheckedLanguage(const CHelpMenu& menu)
+    {
+        const QAction* checked = menu.findChild<QActionGroup*>()->checkedAction();
+        return checked ? checked->data().toInt() : -1;
+    }
+
+    static QStringList DialogTitles()
+    {
+        QStringList titles;
+        for (const CDialogScript::Shown& shown : CDialogScript::Journal())
+            titles.append(shown.Title);
+        return titles;
+    }
+
+    CLoadedAppPlugins m_plugins;
+    std::unique_ptr<QWidget> m_pWindow;
+};
+
+TEST_F(HelpMenuTest, GuidesAreOfferedOnlyForInstalledPlugins)
+{
+    const QStringList fixed{"User Manual", " About ", "Resources Overview", "Open Source Software Licenses",
+                            "Language"};
+    QStringList journal;
+    CTestAppPlugin wall("MosaiqPlugin", nullptr, journal);
+    CTestAppPlugin door("PortalisPlugin", nullptr, journal);
+    CTestAppPlugin roster("RosterPlugin", nullptr, journal);
+    CTestAppPlugin other("DoorwatchPlugin", nullptr, journal);
+    const struct
+    {
+        std::vector<std::pair<CTestAppPlugin*, bool>> plugins;
+        QStringList guides;
+    } cases[] = {
+        {{}, {}},
+        {{{&other, true}}, {}},
+        {{{&roster, true}, {&wall, true}}, {"Open Video Wall Guide", "Open Attendance Guide"}},
+        {{{&door, true}, {&roster, true}, {&wall, true}},
+         {"Open Video Wall Guide", "Open Door Access And Video Intercom Guide", "Open Attendance Guide"}},
+    };
+    for (const auto& c : cases) {
+        m_plugins.Load(c.plugins);
+        std::unique_ptr<CHelpMenu> menu(MakeMenu());
+        EXPECT_EQ(menu->title(), "&Help");
+        EXPECT_EQ(Texts(*menu), c.guides + fixed);
+        EXPECT_EQ(Action(*menu, "User Manual")->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+}
+
+TEST_F(HelpMenuTest, UserManualFollowsTheBrandedName)
+{
+    CFileCatcher files;
+    QFile(DataDir() + "User Manual.pdf").open(QIODevice::WriteOnly);
+
+    std::unique_ptr<CHelpMenu> plain(MakeMenu());
+    Action(*plain, "User Manual")->trigger();
+    ASSERT_EQ(files.m_listOpened.size(), 1);
+    EXPECT_EQ(files.m_listOpened[0].toLocalFile(), DataDir() + "User Manual.pdf");
+
+    SetManualName("Guide Book");
+    std::unique_ptr<CHelpMenu> branded(MakeMenu());
+    Action(*branded, "User Manual")->trigger();
+    EXPECT_EQ(files.m_listOpened.size(), 1) << "the plain manual is not looked at";
+    EXPECT_EQ(OpenNotices(), QStringList{"Cannot find the user manual."});
+
+    QFile(DataDir() + "Guide Book.pdf").open(QIODevice::WriteOnly);
+    Action(*branded, "User Manual")->trigger();
+    ASSERT_EQ(files.m_listOpened.size(), 2);
+    EXPECT_EQ(files.m_listOpened[1].toLocalFile(), DataDir() + "Guide Book.pdf");
+
+    SetManualName("1");
+    std::unique_ptr<CHelpMenu> hidden(MakeMenu());
+    EXPECT_FALSE(Texts(*hidden).contains("User Manual"));
+}
+
+TEST_F(HelpMenuTest, LicencesOpenFromTheApplicationFolder)
+{
+    CFileCatcher files;
+    std::unique_ptr<CHelpMenu> menu(MakeMenu());
+    Action(*menu, "Open Source Software Licenses")->trigger();
+    ASSERT_EQ(files.m_listOpened.size(), 1);
+    EXPECT_EQ(files.m_listOpened[0].toLocalFile(), DataDir() + "Open Source Software Licenses");
+}
+
+TEST_F(HelpMenuTest, LanguageListChecksTheConfiguredOne)
+{
+    std::unique_ptr<CHelpMenu> menu(MakeMenu());
+    const QList<QAction*> languages = menu->findChild<QActionGroup*>()->actions();
+    ASSERT_EQ(languages.size(), CHelpMenu::kLastLanguage + 1);
+    for (int i = 0; i < languages.size(); ++i)
+        EXPECT_EQ(languages[i]->data().toInt(), i);
+    EXPECT_EQ(languages[11]->text(), "Traditional_Chinese");
+    EXPECT_EQ(CheckedLanguage(*menu), 19);
+}
+
+TEST_F(HelpMenuTest, LanguageIsSavedOnlyWhenAgreedAndAllowed)
+{
+    const struct
+    {
+        const char* user;
+        int chosen;
+        std::optional<int> answer;  // none: no question may come
+        int stored;
+        QStringList notices;
+    } cases[] = {
+        {"super", 19, std::nullopt, 19, {}},
+        {"super", 6, 0, 19, {}},
+        {"super", 6, 1, 6, {"Switch Language succeeded."}},
+        {"guard", 6, std::nullopt, 19, {"You have no permission for this operation."}},
+    };
+    for (const auto& c : cases) {
+        SetLanguage(19);
+        Users()->UserLogout();
+        ASSERT_TRUE(Login(c.user));
+        CDialogScript::Clear();
+        Dataloom::CInformationMgr().CloseAllNotices();
+        if (c.answer)
+            CDialogScript::Push(*c.answer, "CorvaGUIToolkit::CWarningDlg");
+        std::unique_ptr<CHelpMenu> menu(MakeMenu());
+
+        LanguageAction(*menu, c.chosen)->trigger();
+        const std::string label = std::string(c.user) + " choosing " + std::to_string(c.chosen);
+        EXPECT_EQ(CDialogScript::Journal().size(), c.answer ? 1u : 0u) << label;
+        EXPECT_EQ(CDialogScript::PendingCount(), 0) << label;
+        EXPECT_EQ(CheckedLanguage(*menu), c.stored) << label;
+        EXPECT_EQ(OpenNotices(), c.notices) << label;
+        ClientConfig::Instance()->LoadConfigXml(DataDir() + "Setup.xml");
+        EXPECT_EQ(ClientConfig::Instance()->GetClientLanguage(), c.stored) << label;
+    }
+}
+
+TEST_F(HelpMenuTest, GuidesNeedTheirRights)
+{
+    QStringList journal;
+    CTestAppPlugin wall("MosaiqPlugin", nullptr, journal);
+    CTestAppPlugin door("PortalisPlugin", nullptr, journal);
+    m_plugins.Load({{&wall, true}, {&door, true}});
+    const struct
+    {
+        const char* entry;
+        const char* refusal;
+        const char* dialog;
+    } cases[] = {
+        {"Open Video Wall Guide", "No TVWall Configuration Permission", "Video Wall Guide"},
+        {"Open Door Access And Video Intercom Guide", "No Door Access And Video Intercom Configuration Permission",
+         "Door Access And Video Intercom Guide"},
+    };
+    std::unique_ptr<CHelpMenu> menu(MakeMenu());
+    for (const auto& c : cases) {
+        for (const char* user : {"guard", "super"}) {
+            Users()->UserLogout();
+            ASSERT_TRUE(Login(user));
+            CDialogScript::Clear();
+            Dataloom::CInformationMgr().CloseAllNotices();
+            CDialogScript::Push(1);
+            const bool allowed = std::string(user) == "super";
+
+            Action(*menu, c.entry)->trigger();
+            EXPECT_EQ(DialogTitles(), allowed ? QStringList{c.dialog} : QStringList()) << c.entry << user;
+            EXPECT_EQ(OpenNotices(), allowed ? QStringList() : QStringList{c.refusal}) << c.entry << user;
+        }
+    }
+}
+
+TEST_F(HelpMenuTest, ResourcesOverviewIsOneDialogForTheMenusLife)
+{
+    std::unique_ptr<CHelpMenu> menu(MakeMenu());
+    CDialogScript::Push(0);
+    CDialogScript::Push(0);
+    Action(*menu, "Resources Overview")->trigger();
+    Action(*menu, "Resources Overview")->trigger();
+    EXPECT_EQ(DialogTitles(), (QStringList{"Resources Overview", "Resources Overview"}));
+    EXPECT_EQ(m_pWindow->findChildren<Corvane::CUnavailableToolDialog*>().size(), 1);
+}
+
+}  // namespace help_menu_test
+}  // namespace corvane::test
+
+#include "HelpMenuTest.moc"
