@@ -56,7 +56,40 @@ bool CAlarmDispatcher::Stop()
     m_deviceAlarms.Set(nullptr, nullptr);
     m_panelAlarms.Set(nullptr, nullptr);
     m_acsEvents.Set(nullptr, nullptr);
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    m_cache.clear();
+    m_nCacheDropped = 0;
     return true;
+}
+
+void CAlarmDispatcher::Cache(std::unique_ptr<Foundry::CTask> delivery)
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    if (m_cache.size() == kCacheLimit) {
+        m_cache.pop_front();
+        if (m_nCacheDropped++ % 100 == 0)
+            FOUNDRY_LOG_ERROR(kLinkbayLogger,
+                              "%zu reports wait for a callback; the oldest is dropped (%zu dropped so far).",
+                              kCacheLimit, m_nCacheDropped);
+    }
+    m_cache.push_back(std::move(delivery));
+}
+
+void CAlarmDispatcher::ReplayCache()
+{
+    std::deque<std::unique_ptr<Foundry::CTask>> cached;
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        cached.swap(m_cache);
+    }
+    for (std::unique_ptr<Foundry::CTask>& delivery : cached)
+        Post(std::move(delivery));
+}
+
+std::size_t CAlarmDispatcher::CachedCount() const
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    return m_cache.size();
 }
 
 void CAlarmDispatcher::MarkLayerThread()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -35,12 +37,15 @@ public:
         return true;
     }
 
+    // False when no callback is registered, so the report was not handed on.
     template <class... Args>
-    void Call(Args... args)
+    bool Call(Args... args)
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
-        if (m_pfnCallBack)
-            m_pfnCallBack(args..., m_pUser);
+        if (!m_pfnCallBack)
+            return false;
+        m_pfnCallBack(args..., m_pUser);
+        return true;
     }
 
 private:
@@ -65,9 +70,19 @@ public:
     void Post(std::unique_ptr<Foundry::CTask> delivery);
     // False (logged) on the layer's thread, which cannot wait for itself.
     bool WaitDelivered();
-    // Runs the queued deliveries, joins the thread and forgets the callbacks.
-    // False (logged) on the layer's thread, which cannot join itself.
+    // Runs the queued deliveries, joins the thread and forgets the callbacks
+    // and the cached reports. False (logged) on the layer's thread, which
+    // cannot join itself.
     bool Stop();
+
+    // Keeps a report that came while its kind had no callback, so that it is
+    // not lost before the client listens. At most kCacheLimit are kept; the
+    // oldest goes first, logged.
+    void Cache(std::unique_ptr<Foundry::CTask> delivery);
+    // Queues the cached reports again, in the order they came.
+    void ReplayCache();
+    std::size_t CachedCount() const;
+    static constexpr std::size_t kCacheLimit = 1000;
 
     // Called first by every delivery.
     static void MarkLayerThread();
@@ -81,6 +96,9 @@ private:
     CCallBackSlot<AlarmCallBack> m_panelAlarms;
     CCallBackSlot<ACSEventCallBack> m_acsEvents;
     Foundry::CMessageLoopWorkThread m_loop{"Linkbay"};
+    mutable std::mutex m_cacheMutex;
+    std::deque<std::unique_ptr<Foundry::CTask>> m_cache;
+    std::size_t m_nCacheDropped = 0;
 };
 
 }  // namespace lbx::details

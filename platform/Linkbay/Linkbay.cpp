@@ -68,6 +68,12 @@ bool LinkbayUnInit()
     return CAlarmDispatcher::Instance().Stop();
 }
 
+void LinkbayHandleCacheEvents()
+{
+    if (Journal(__func__, {}))
+        CAlarmDispatcher::Instance().ReplayCache();
+}
+
 bool RegisterAlarmCallBack(AlarmCallBack callback, void* user)
 {
     return Register(__func__, CAlarmDispatcher::Instance().DeviceAlarms(), callback, user);

@@ -51,4 +51,11 @@ bool UnRegisterACSEventCallBack(ACSEventCallBack callback);
 // The alarm-panel reports' callback; a null callback stops them.
 bool SetFerrantAlarmCallBack(AlarmCallBack callback, void* user);
 
+// Reports that came while their kind had no callback are kept (at most 1000,
+// the oldest dropped first); this hands them, in the order they came, to the
+// callbacks registered now. Reports whose kind still has none are kept again.
+// Called once the client listens, so that nothing a device sent during
+// start-up is lost. LinkbayUnInit forgets them.
+void LinkbayHandleCacheEvents();
+
 }  // namespace lbx

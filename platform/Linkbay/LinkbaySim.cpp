@@ -53,7 +53,10 @@ public:
         details::CCallBackSlot<AlarmCallBack>& slot =
             m_source == AlarmSource::Device ? dispatcher.DeviceAlarms() : dispatcher.PanelAlarms();
         char* report = m_vecRecord.empty() ? nullptr : m_vecRecord.data();
-        slot.Call(m_nCommand, static_cast<void*>(&m_sender), report, m_nLength);
+        // The loop deletes this task once it has run, so a copy waits for a callback.
+        if (!slot.Call(m_nCommand, static_cast<void*>(&m_sender), report, m_nLength))
+            dispatcher.Cache(std::make_unique<CAlarmDelivery>(m_source, m_nCommand, m_sender, m_vecRecord, m_nLength,
+                                                              m_vecBlocks));
     }
 
 private:
@@ -85,7 +88,11 @@ public:
         PointAtBlocks(m_vecRecord, m_vecBlocks);
         // The vector's storage comes from operator new, aligned for any record of plain fields.
         auto* event = reinterpret_cast<Portico::struPorticoEventInfo*>(m_vecRecord.data());
-        details::CAlarmDispatcher::Instance().ACSEvents().Call(event, m_optText ? m_optText->c_str() : nullptr);
+        // The loop deletes this task once it has run, so a copy waits for a callback.
+        details::CAlarmDispatcher& dispatcher = details::CAlarmDispatcher::Instance();
+        if (!dispatcher.ACSEvents().Call(event, m_optText ? m_optText->c_str() : nullptr))
+            dispatcher.Cache(std::make_unique<CACSEventDelivery>(
+                m_vecRecord.data(), m_vecRecord.size(), m_optText ? m_optText->c_str() : nullptr, m_vecBlocks));
     }
 
 private:

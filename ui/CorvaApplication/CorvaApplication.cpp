@@ -39,6 +39,7 @@
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "Dataloom/SystemStatusMonitor.h"
+#include "Linkbay/Linkbay.h"
 #include "controller/DBOperation/DBCheckImpl.h"
 #include "controller/DBOperation/DBUtil.h"
 #include "controller/DBOperation/DataBaseBackup.h"
@@ -609,6 +610,7 @@ void CCorvaApplication::StartListenAlarm()
     const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     if (CPublicClientController* controller = PublicController())
         controller->StartListenAlarm();
+    lbx::LinkbayHandleCacheEvents();
 }
 
 void CCorvaApplication::OnLastWindowClosed() {}

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Linkbay/AlarmDispatcher.h"
 #include "Linkbay/LinkbaySim.h"
 #include "SimulatedSite/Site.h"
 #include "support/LogCapture.h"
@@ -424,6 +425,77 @@ void ForwardingCallBack(int command, void* alarmer, char* report, unsigned int l
     Recorder::CallBack(command, alarmer, report, length, user);
     if (command == 1)
         lbx::sim::DeliverAlarm(AlarmSource::Device, 2, Sender(7), report, length);
+}
+
+TEST_P(LinkbayAlarmKindTest, ReportsWithoutACallbackWaitUntilTheCachedEventsAreHandled)
+{
+    Deliver(1, "first");
+    Deliver(2, "second");
+    lbx::sim::WaitDelivered();
+    Register(&Recorder::CallBack, &m_recorder);
+    Deliver(3);
+    lbx::sim::WaitDelivered();
+    EXPECT_EQ(m_recorder.TakeCommands(), std::vector<int>{3}) << "cached reports wait for the call";
+
+    lbx::LinkbayHandleCacheEvents();
+    lbx::sim::WaitDelivered();
+    const std::vector<Report> reports = m_recorder.Take();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].command, 1);
+    EXPECT_EQ(std::string(reports[0].bytes.begin(), reports[0].bytes.end()), "first");
+    EXPECT_EQ(reports[0].loginID, 7);
+    EXPECT_EQ(reports[1].command, 2);
+
+    lbx::LinkbayHandleCacheEvents();
+    lbx::sim::WaitDelivered();
+    EXPECT_TRUE(m_recorder.Take().empty()) << "each cached report is handed on once";
+}
+
+TEST_F(LinkbayTest, CachedReportsOfAKindStillWithoutACallbackAreKeptAgain)
+{
+    EventRecorder events;
+    const std::vector<char> record(EventRecorder::kRecordSize, 'r');
+    ASSERT_TRUE(lbx::sim::DeliverACSEvent(record.data(), record.size(), "door"));
+    Deliver(AlarmSource::Device, 1);
+    lbx::sim::WaitDelivered();
+    ASSERT_TRUE(lbx::RegisterAlarmCallBack(&Recorder::CallBack, &m_recorder));
+
+    lbx::LinkbayHandleCacheEvents();
+    lbx::sim::WaitDelivered();
+    EXPECT_EQ(m_recorder.TakeCommands(), std::vector<int>{1});
+
+    ASSERT_TRUE(lbx::RegisterACSEventCallBack(&EventRecorder::CallBack, &events));
+    lbx::LinkbayHandleCacheEvents();
+    lbx::sim::WaitDelivered();
+    ASSERT_EQ(events.events.size(), 1u);
+    EXPECT_EQ(events.events[0].record, record);
+    EXPECT_EQ(events.events[0].text, "door");
+}
+
+TEST_F(LinkbayTest, TheCacheKeepsTheNewestReportsAndUnInitForgetsThem)
+{
+    corvane::test::LogCapture log;
+    const int limit = static_cast<int>(lbx::details::CAlarmDispatcher::kCacheLimit);
+    for (int command = 0; command < limit + 2; ++command)
+        Deliver(AlarmSource::Device, command);
+    lbx::sim::WaitDelivered();
+    EXPECT_TRUE(log.Contains("the oldest is dropped"));
+    ASSERT_TRUE(lbx::RegisterAlarmCallBack(&Recorder::CallBack, &m_recorder));
+    lbx::LinkbayHandleCacheEvents();
+    lbx::sim::WaitDelivered();
+    const std::vector<int> commands = m_recorder.TakeCommands();
+    ASSERT_EQ(commands.size(), static_cast<std::size_t>(limit));
+    EXPECT_EQ(commands.front(), 2);
+    EXPECT_EQ(commands.back(), limit + 1);
+
+    ASSERT_TRUE(lbx::LinkbayUnInit());
+    Deliver(AlarmSource::Device, 5);
+    lbx::sim::WaitDelivered();
+    ASSERT_TRUE(lbx::LinkbayUnInit());
+    ASSERT_TRUE(lbx::RegisterAlarmCallBack(&Recorder::CallBack, &m_recorder));
+    lbx::LinkbayHandleCacheEvents();
+    lbx::sim::WaitDelivered();
+    EXPECT_TRUE(m_recorder.Take().empty());
 }
 
 TEST_F(LinkbayTest, AReportDeliveredFromInsideACallbackIsDeliveredBeforeUnInitReturns)
