@@ -115,6 +115,14 @@ void CSystemStatusMonitor::SetSystemRoot(const QString& root)
     m_dLastNetUptime = -1;
 }
 
+void CSystemStatusMonitor::ScriptUsages(int net, int cpu, int mem)
+{
+    m_nScriptedNet = net;
+    m_nScriptedCpu = cpu;
+    m_nScriptedMem = mem;
+    m_bScripted = true;
+}
+
 void CSystemStatusMonitor::OnSample()
 {
     SampleCpu();

@@ -41,10 +41,17 @@ public:
     void SetMinAvailableMemory(std::uint64_t bytes) { m_uMinAvailableMemBytes = bytes; }
 
     // Percentages of the last sample, 0 to 100; 0 until two samples were
-    // taken (CPU, network) or when the figures cannot be read.
-    int GetCpuUsage() const { return m_nCpuUsage; }
-    int GetMemUsage() const { return m_nMemUsage; }
-    int GetNetUsage() const { return m_nNetUsage; }
+    // taken (CPU, network) or when the figures cannot be read. Scripted
+    // figures take their place while a script is set.
+    int GetCpuUsage() const { return m_bScripted ? m_nScriptedCpu.load() : m_nCpuUsage.load(); }
+    int GetMemUsage() const { return m_bScripted ? m_nScriptedMem.load() : m_nMemUsage.load(); }
+    int GetNetUsage() const { return m_bScripted ? m_nScriptedNet.load() : m_nNetUsage.load(); }
+
+    // For tests: the getters report these figures as given, even outside 0
+    // to 100 as a faulty source might, until ClearScriptedUsages(). Sampling
+    // goes on underneath, so the low-memory and disk checks still work.
+    void ScriptUsages(int net, int cpu, int mem);
+    void ClearScriptedUsages() { m_bScripted = false; }
 
     // Where the figures are read from: "/" on a running system.
     void SetSystemRoot(const QString& root);
@@ -89,6 +96,10 @@ private:
     std::atomic<int> m_nCpuUsage{0};
     std::atomic<int> m_nMemUsage{0};
     std::atomic<int> m_nNetUsage{0};
+    std::atomic<bool> m_bScripted{false};
+    std::atomic<int> m_nScriptedCpu{0};
+    std::atomic<int> m_nScriptedMem{0};
+    std::atomic<int> m_nScriptedNet{0};
 
     struct NetBytes
     {

@@ -220,4 +220,18 @@ TEST_F(SystemStatusMonitorTest, ShortMemoryIsToldOncePerFall)
     EXPECT_EQ(shortage.count(), 2) << "told again at the next fall";
 }
 
+TEST_F(SystemStatusMonitorTest, ScriptedUsagesAreReportedAsGivenUntilCleared)
+{
+    Write("proc/meminfo", "MemTotal:        8000000 kB\nMemAvailable:    2000000 kB\n");
+    m_monitor.ScriptUsages(130, -5, 61);
+    m_monitor.OnSample();
+    EXPECT_EQ(m_monitor.GetNetUsage(), 130) << "a script may report what no sample gives";
+    EXPECT_EQ(m_monitor.GetCpuUsage(), -5);
+    EXPECT_EQ(m_monitor.GetMemUsage(), 61) << "sampling does not overwrite the script";
+
+    m_monitor.ClearScriptedUsages();
+    EXPECT_EQ(m_monitor.GetMemUsage(), 75) << "the sample taken underneath";
+    EXPECT_EQ(m_monitor.GetNetUsage(), 0);
+}
+
 }  // namespace system_status_monitor_test
