@@ -1,13 +1,11 @@
 #include "logical/PublicInterface/SystemManagerDelegate.h"
 
-#include <cstddef>
-
-#include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "logical/System/EmailConfig.h"
 #include "logical/System/KeyMapConfig.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
+#include "logical/System/ToolbarConfig.h"
 #include "logical/System/UserConfig.h"
 
 namespace corvane {
@@ -17,14 +15,6 @@ namespace {
 CSystemManager& Manager()
 {
     return *Foundry::CSingleton<CSystemManager>::Instance();
-}
-
-// A plug-in that asks for a configuration the client does not keep gets null;
-// the log tells which one it wanted.
-std::nullptr_t Missing(const char* configuration)
-{
-    FOUNDRY_LOG_WARN("Vexl", "The system manager keeps no %s configuration; null is handed out.", configuration);
-    return nullptr;
 }
 
 }  // namespace
@@ -61,7 +51,7 @@ IUserConfig* CSystemManagerDelegate::GetUserConfig() const
 
 IToolbarConfig* CSystemManagerDelegate::GetToolbarConfig() const
 {
-    return Missing("tool-bar");
+    return Manager().GetToolbarConfig();
 }
 
 }  // namespace corvane

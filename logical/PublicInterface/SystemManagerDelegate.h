@@ -15,8 +15,6 @@ public:
 
     ISystemConfig* GetSystemConfig() const override;
     IEmailConfig* GetEmailConfig() const override;
-    // The system manager keeps no joystick, keyboard, USB-keyboard or
-    // tool-bar configuration yet: these four answer null and log it.
     IJoystickConfig* GetJoystickConfig() const override;
     IKeyboardConfig* GetKeyboardConfig() const override;
     IUSBKeyboardConfig* GetUSBKeyboardConfig() const override;

@@ -10,6 +10,7 @@ class CJoystickConfig;
 class CKeyboardConfig;
 class CSystemConfig;
 class CTemplateConfig;
+class CToolbarConfig;
 class CUSBKeyboardConfig;
 class CUserConfig;
 
@@ -40,18 +41,21 @@ public:
     CUSBKeyboardConfig* GetUSBKeyboardConfig() const { return m_pUSBKeyboardConfig.get(); }
     CTemplateConfig* GetTemplateConfig() const { return m_pTemplateConfig.get(); }
     CUserConfig* GetUserConfig() const { return m_pUserConfig.get(); }
+    CToolbarConfig* GetToolbarConfig() const { return m_pToolbarConfig.get(); }
     // Reads its row when the manager is made; loading and releasing leave it as it is.
     CAlarmWindowConfig* GetAlarmWindowConfig() const { return m_pAlarmWindowConfig.get(); }
 
 private:
-    const std::unique_ptr<CSystemConfig> m_pSystemConfig;
-    const std::unique_ptr<CEmailConfig> m_pEmailConfig;
-    const std::unique_ptr<CJoystickConfig> m_pJoystickConfig;
-    const std::unique_ptr<CKeyboardConfig> m_pKeyboardConfig;
-    const std::unique_ptr<CUSBKeyboardConfig> m_pUSBKeyboardConfig;
-    const std::unique_ptr<CTemplateConfig> m_pTemplateConfig;
-    const std::unique_ptr<CUserConfig> m_pUserConfig;
-    const std::unique_ptr<CAlarmWindowConfig> m_pAlarmWindowConfig;
+    // Made in this order; the destructor lets them go in its own.
+    std::unique_ptr<CSystemConfig> m_pSystemConfig;
+    std::unique_ptr<CEmailConfig> m_pEmailConfig;
+    std::unique_ptr<CToolbarConfig> m_pToolbarConfig;
+    std::unique_ptr<CJoystickConfig> m_pJoystickConfig;
+    std::unique_ptr<CKeyboardConfig> m_pKeyboardConfig;
+    std::unique_ptr<CUSBKeyboardConfig> m_pUSBKeyboardConfig;
+    std::unique_ptr<CTemplateConfig> m_pTemplateConfig;
+    std::unique_ptr<CAlarmWindowConfig> m_pAlarmWindowConfig;
+    std::unique_ptr<CUserConfig> m_pUserConfig;
 };
 
 }  // namespace corvane

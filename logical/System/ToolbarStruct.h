@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include <QMetaType>
@@ -17,6 +18,14 @@ struct ToolbarStruct
 
     std::int32_t iButtonID[kButtonCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     bool bVisible[kButtonCount] = {false, true, true, false, false, false, true, false, true, true, false, false};
+
+    // Equal when every position shows the same tool the same way.
+    bool operator==(const ToolbarStruct& other) const
+    {
+        return std::equal(std::begin(iButtonID), std::end(iButtonID), std::begin(other.iButtonID)) &&
+               std::equal(std::begin(bVisible), std::end(bVisible), std::begin(other.bVisible));
+    }
+    bool operator!=(const ToolbarStruct& other) const { return !(*this == other); }
 };
 
 }  // namespace corvane

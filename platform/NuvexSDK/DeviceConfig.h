@@ -158,6 +158,41 @@ constexpr std::uint32_t NVX_HOLIDAY_PLAN_SIZE = 2340;
 constexpr int NVX_MAX_HOLIDAYS = 32;
 constexpr std::size_t NVX_HOLIDAY_ENTRY_SIZE = 68;
 
+// A recorder's user configuration (command 1006, channel 0): its 32
+// accounts. An entry whose name begins with a zero byte is an empty slot;
+// the texts end at their first zero byte or at the field's end.
+constexpr std::uint32_t NVX_GET_USERCFG_V30 = 1006;
+constexpr int NVX_MAX_USERNUM_V30 = 32;
+constexpr int NVX_USER_CHANNEL_RIGHTS = 8;
+constexpr int NVX_USER_RIGHT_CHANNELS = 64;
+
+struct NVX_USER_INFO_V30
+{
+    char sUserName[32];
+    char sPassword[16];
+    std::uint8_t byLocalRight[32];   // right flags, 1: granted
+    std::uint8_t byRemoteRight[32];  // right flags, 1: granted
+    // Per-channel rights, channel n at index n - 1; not 0: granted.
+    std::uint8_t byChannelRight[NVX_USER_CHANNEL_RIGHTS][NVX_USER_RIGHT_CHANNELS];
+    std::uint8_t byRes1[150];
+    std::uint8_t byPriority;  // 0 guest, 1 operator, 2 administrator
+    std::uint8_t byRes2[17];
+};
+
+struct NVX_USER_V30
+{
+    std::uint32_t dwSize;
+    NVX_USER_INFO_V30 struUser[NVX_MAX_USERNUM_V30];
+};
+
+static_assert(sizeof(NVX_USER_INFO_V30) == 792 && offsetof(NVX_USER_INFO_V30, byLocalRight) == 48 &&
+                  offsetof(NVX_USER_INFO_V30, byRemoteRight) == 80 &&
+                  offsetof(NVX_USER_INFO_V30, byChannelRight) == 112 &&
+                  offsetof(NVX_USER_INFO_V30, byPriority) == 774,
+              "user entry: 792 bytes, rights from 48, priority at 774");
+static_assert(sizeof(NVX_USER_V30) == 25348 && offsetof(NVX_USER_V30, struUser) == 4,
+              "user configuration: 25,348 bytes, the entries from byte 4");
+
 static_assert(sizeof(NVX_RECORD_V40) == 2620 && offsetof(NVX_RECORD_V40, struRecordSched) == 456 &&
                   offsetof(NVX_RECORD_V40, dwPostRecordTime) == 2472 && offsetof(NVX_RECORD_V40, byStreamType) == 2486,
               "record schedule: 2,620 bytes, slots at 456, advanced values at 2472");

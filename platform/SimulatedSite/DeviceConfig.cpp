@@ -17,6 +17,7 @@ namespace {
 constexpr ConfigBlockKind kConfigBlocks[] = {
     {431, 432, 24, false},  // device time
     {1004, 1005, 508},      // record schedule, older form (a view of the record schedule)
+    {1006, 1007, 25348},    // the recorder's own accounts
     {1008, 1009, 2620},     // record schedule
     {1026, 1027, 280},      // alarm-output settings, per output index
     {1028, 1029, 1372},     // video output, channel -1

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -59,6 +60,13 @@ inline constexpr std::uint32_t kFaceDetectionBlock = 3352;      // 892 bytes, pe
 inline constexpr std::uint32_t kTraversePlaneBlock = 3360;      // 1,440 bytes, per channel, group and rule
 inline constexpr std::uint32_t kPictureBlock = 6179;            // 77,140 bytes, per channel
 inline constexpr std::uint32_t kPictureMotionOffset = 33788;    // where the motion part begins
+// A recorder's user configuration, 25,348 bytes, the same on every channel:
+// 32 account entries of 792 bytes from byte 4, filled from the device's
+// accounts (name at 0, password at 32, the local and remote right flags at
+// 48 and 80, eight per-channel right arrays of 64 bytes from 112, priority at 774).
+inline constexpr std::uint32_t kRecorderUserBlock = 1006;
+inline constexpr std::size_t kRecorderUserEntries = 32;
+inline constexpr std::size_t kRecorderUserEntrySize = 792;
 // A PTZ channel's lock record, 128 bytes: byte 4 is 1 while the lock is held.
 inline constexpr std::uint32_t kPtzLockBlock = 3287;
 

@@ -244,6 +244,24 @@ void FillIPAlarmInputsV30(const DeviceInfo& device, std::vector<std::uint8_t>& b
     }
 }
 
+// The recorder's accounts, entry i for account i; names and passwords fill
+// their whole fields, without a NUL when they are that long.
+void FillRecorderUsers(const DeviceInfo& device, std::vector<std::uint8_t>& bytes)
+{
+    const std::size_t count = std::min(device.users.size(), kRecorderUserEntries);
+    for (std::size_t index = 0; index < count; ++index) {
+        const RecorderUserInfo& user = device.users[index];
+        std::uint8_t* entry = bytes.data() + 4 + kRecorderUserEntrySize * index;
+        std::memcpy(entry, user.name.data(), std::min<std::size_t>(user.name.size(), 32));
+        std::memcpy(entry + 32, user.password.data(), std::min<std::size_t>(user.password.size(), 16));
+        std::copy(user.localRights.begin(), user.localRights.end(), entry + 48);
+        std::copy(user.remoteRights.begin(), user.remoteRights.end(), entry + 80);
+        for (std::size_t array = 0; array < user.channelRights.size(); ++array)
+            std::copy(user.channelRights[array].begin(), user.channelRights[array].end(), entry + 112 + 64 * array);
+        entry[774] = user.priority;
+    }
+}
+
 void FillFaceDetection(const Shape& shape, std::vector<std::uint8_t>& bytes)
 {
     PutWord(bytes, 12, static_cast<std::uint32_t>(shape.MaxAlarmOutputs()));
@@ -300,6 +318,9 @@ bool FillDescribed(const DeviceInfo& device, const Shape& shape, std::uint32_t c
             break;
         case kStorageSwitchBlock:
             bytes[68] = FindRecording(device, channel) ? 1 : 0;
+            break;
+        case kRecorderUserBlock:
+            FillRecorderUsers(device, bytes);
             break;
         default:
             break;

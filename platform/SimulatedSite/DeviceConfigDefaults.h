@@ -28,6 +28,7 @@ struct DeviceInfo;
 // - alarm-output settings: a size word only for the outputs that exist;
 // - alarm inputs: their names, no linked outputs or record channels; the
 //   older IP parameters name the IP alarm inputs (numbered 33 and up);
+// - recorder user configuration: the device's accounts, entry i for account i;
 // - face detection, line crossing and motion: the device's alarm-output and
 //   record-channel limits.
 // Nullopt for a block the described device does not have (an IP channel

@@ -223,14 +223,24 @@ bool CSite::RemoveDevice(int loginID)
 bool CSite::SetCapability(int loginID, const std::string& kind, const std::string& document)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = std::find_if(m_vecDevices.begin(), m_vecDevices.end(),
-                                    [loginID](const DeviceInfo& device) { return device.loginID == loginID; });
-    if (loginID < 0 || found == m_vecDevices.end())
+    DeviceInfo* found = FindLoggedInNTS(loginID);
+    if (!found)
         return false;
     if (document.empty())
         found->capabilities.erase(kind);
     else
         found->capabilities[kind] = document;
+    ++m_nGeneration;
+    return true;
+}
+
+bool CSite::SetRecorderUsers(int loginID, std::vector<RecorderUserInfo> users)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    DeviceInfo* found = FindLoggedInNTS(loginID);
+    if (!found)
+        return false;
+    found->users = std::move(users);
     ++m_nGeneration;
     return true;
 }
@@ -796,6 +806,11 @@ const DeviceInfo* CSite::FindLoggedInNTS(int loginID) const
             return &device;
     }
     return nullptr;
+}
+
+DeviceInfo* CSite::FindLoggedInNTS(int loginID)
+{
+    return const_cast<DeviceInfo*>(static_cast<const CSite*>(this)->FindLoggedInNTS(loginID));
 }
 
 int CSite::OpenAlarmChannel(int loginID)

@@ -140,6 +140,11 @@ public:
     // ("Kind" or "Kind:channel"); an empty document takes it away. False when
     // nobody is logged in under loginID.
     bool SetCapability(int loginID, const std::string& kind, const std::string& document);
+    // Replaces the logged-in recorder's own accounts (DeviceInfo::users), as
+    // an operator changing them on the recorder would; its user
+    // configuration shows them unless somebody wrote that block. False when
+    // nobody is logged in under loginID.
+    bool SetRecorderUsers(int loginID, std::vector<RecorderUserInfo> users);
     std::vector<CloudAccountInfo> GetCloudAccounts() const;
     std::optional<CloudAccountInfo> FindCloudAccount(int id) const;
     std::optional<ElementView> FindElement(const std::string& elementGUID) const;
@@ -266,6 +271,7 @@ private:
     void TellElementListeners(const ElementChange& change);
     // The device logged in under loginID, or null; callers hold m_mutex.
     const DeviceInfo* FindLoggedInNTS(int loginID) const;
+    DeviceInfo* FindLoggedInNTS(int loginID);
     // Gives the device a login ID unless it has one; callers hold m_mutex.
     int LogInNTS(DeviceInfo& device);
     // Gives recordings without an address their camera device's address and

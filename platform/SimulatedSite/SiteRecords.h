@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -100,6 +101,21 @@ struct RecordingInfo
     std::uint16_t port = 0;
 };
 
+// An account of a recorder's own user configuration. The texts fill fields
+// of 32 and 16 bytes: longer ones are cut, one that fills its field has no
+// NUL. An account without a name is an empty slot.
+struct RecorderUserInfo
+{
+    std::string name{};
+    std::string password{};
+    // Two arrays of 32 right flags: the local rights, then the remote ones.
+    std::array<std::uint8_t, 32> localRights{};
+    std::array<std::uint8_t, 32> remoteRights{};
+    // Eight arrays of 64 per-channel right bytes, channel n at index n - 1.
+    std::array<std::array<std::uint8_t, 64>, 8> channelRights{};
+    std::uint8_t priority = 0;  // 0 guest, 1 operator, 2 administrator
+};
+
 // A channel of the site: a device by GUID and its channel number.
 struct ChannelRef
 {
@@ -184,6 +200,10 @@ struct DeviceInfo
     // Storage servers: the cameras they record, which are not channels of
     // theirs in the client; their pictures and statistics are the cameras'.
     std::vector<RecordingInfo> recordings{};
+
+    // Recorders: their own accounts as the user configuration (command 1006)
+    // holds them, the account at index i in entry i; past 32 none is kept.
+    std::vector<RecorderUserInfo> users{};
 
     std::vector<ElementInfo>& Elements(ElementKind kind)
     {

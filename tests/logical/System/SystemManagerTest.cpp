@@ -6,10 +6,12 @@
 
 #include "Entity/DatabaseSession/EncryptedDatabaseTest.h"
 #include "libFoundry/Singleton.h"
+#include "logical/System/AlarmWindowConfig.h"
 #include "logical/System/EmailConfig.h"
 #include "logical/System/KeyMapConfig.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/TemplateConfig.h"
+#include "logical/System/ToolbarConfig.h"
 #include "logical/System/UserConfig.h"
 
 namespace corvane::test {
@@ -22,7 +24,8 @@ protected:
     {
         return std::make_tuple(manager.GetSystemConfig(), manager.GetEmailConfig(), manager.GetTemplateConfig(),
                                manager.GetUserConfig(), manager.GetJoystickConfig(), manager.GetKeyboardConfig(),
-                               manager.GetUSBKeyboardConfig());
+                               manager.GetUSBKeyboardConfig(), manager.GetToolbarConfig(),
+                               manager.GetAlarmWindowConfig());
     }
 
     // Options as an earlier run saved them.
@@ -36,6 +39,17 @@ protected:
         CEmailConfig email;
         email.SetSMTPAddress("smtp.example.org");
         ASSERT_TRUE(email.Save());
+        CToolbarConfig toolbar;
+        toolbar.SetToolbarStruct(Toolbar());
+        ASSERT_TRUE(toolbar.Save());
+    }
+
+    // A layout unlike the default: Config shown on the live-view bar.
+    static ToolbarStruct Toolbar()
+    {
+        ToolbarStruct layout;
+        layout.bVisible[7] = true;
+        return layout;
     }
 };
 
@@ -44,22 +58,22 @@ TEST_F(SystemManagerTest, TheObjectsStayTheSameAndHoldTheirDefaultsUntilLoaded)
     StoreSettings();
     CSystemManager manager;
     const auto objects = Objects(manager);
-    EXPECT_NE(std::get<0>(objects), nullptr);
-    EXPECT_NE(std::get<1>(objects), nullptr);
-    EXPECT_NE(std::get<2>(objects), nullptr);
-    EXPECT_NE(std::get<3>(objects), nullptr);
+    std::apply([](const auto*... object) { EXPECT_TRUE(((object != nullptr) && ...)); }, objects);
     EXPECT_EQ(manager.GetSystemConfig()->GetLogRetentionTime(), 30u);
     EXPECT_EQ(manager.GetEmailConfig()->GetSMTPAddress(), "");
+    EXPECT_EQ(manager.GetToolbarConfig()->GetToolbarStruct(), ToolbarStruct());
 
     manager.InitManager();
     EXPECT_EQ(Objects(manager), objects);
     EXPECT_EQ(manager.GetSystemConfig()->GetLogRetentionTime(), 9u);
     EXPECT_EQ(manager.GetSystemConfig()->GetMaxSoundID(), 11u);
     EXPECT_EQ(manager.GetEmailConfig()->GetSMTPAddress(), "smtp.example.org");
+    EXPECT_EQ(manager.GetToolbarConfig()->GetToolbarStruct(), Toolbar());
 
     manager.UninitManager();
     EXPECT_EQ(Objects(manager), objects);
     EXPECT_EQ(manager.GetSystemConfig()->GetMaxSoundID(), 10u) << "the custom sounds were released";
+    EXPECT_EQ(manager.GetToolbarConfig()->GetToolbarStruct(), Toolbar()) << "the layout stays after releasing";
 }
 
 TEST_F(SystemManagerTest, TheKeyMappingsAreLoadedWithTheRest)
@@ -83,7 +97,9 @@ TEST_F(SystemManagerTest, LoadingTwiceIsLoadingOnce)
     manager.InitManager();
     manager.GetSystemConfig()->SetLogRetentionTime(12);
     manager.GetEmailConfig()->SetSMTPPort(2525);
+    manager.GetToolbarConfig()->SetToolbarStruct(ToolbarStruct());
     manager.InitManager();
+    EXPECT_EQ(manager.GetToolbarConfig()->GetToolbarStruct(), Toolbar());
     EXPECT_EQ(manager.GetSystemConfig()->GetLogRetentionTime(), 9u) << "unsaved changes give way to the table";
     EXPECT_EQ(manager.GetEmailConfig()->GetSMTPPort(), 25);
     std::vector<SelfAlarmSound> sounds;
@@ -97,6 +113,7 @@ TEST_F(SystemManagerTest, TheProcessWideManagerIsNeverNull)
     EXPECT_EQ(manager, Foundry::CSingleton<CSystemManager>::Instance());
     EXPECT_NE(manager->GetSystemConfig(), nullptr);
     EXPECT_NE(manager->GetUserConfig(), nullptr);
+    EXPECT_NE(manager->GetToolbarConfig(), nullptr);
 }
 
 }  // namespace system_manager_test

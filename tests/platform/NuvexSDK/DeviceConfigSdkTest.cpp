@@ -366,4 +366,65 @@ TEST_F(DeviceConfigSdkTest, LineCrossingRecordsAreKeptPerRuleAndGroup)
     EXPECT_EQ(untouched.dwSize, 0u);
 }
 
+// A recorder's accounts, as an operator set them on it.
+std::vector<simsite::RecorderUserInfo> RecorderUsers()
+{
+    simsite::RecorderUserInfo admin{"admin", "Adm1n'pass", {}, {}, {}, 2};
+    admin.localRights[3] = 1;
+    admin.remoteRights[13] = 2;
+    admin.channelRights[0][63] = 1;
+    admin.channelRights[7][0] = 5;
+    const simsite::RecorderUserInfo empty{};
+    const simsite::RecorderUserInfo longest{std::string(32, 'L'), std::string(20, 'p'), {}, {}, {}, 1};
+    return {admin, empty, longest};
+}
+
+TEST_F(DeviceConfigSdkTest, TheUserConfigurationHoldsTheRecordersAccountsInTheirSlots)
+{
+    ASSERT_TRUE(Site()->SetRecorderUsers(kLogin, RecorderUsers()));
+    auto config = std::make_unique<NVX_USER_V30>();
+    std::uint32_t returned = 0;
+    ASSERT_TRUE(NVX_GetDVRConfig(kLogin, NVX_GET_USERCFG_V30, 0, config.get(), sizeof *config, &returned));
+    EXPECT_EQ(returned, 25348u);
+    EXPECT_EQ(config->dwSize, 25348u);
+
+    const NVX_USER_INFO_V30& admin = config->struUser[0];
+    EXPECT_STREQ(admin.sUserName, "admin");
+    EXPECT_STREQ(admin.sPassword, "Adm1n'pass");
+    EXPECT_EQ(admin.byPriority, 2);
+    EXPECT_EQ(admin.byLocalRight[3], 1);
+    EXPECT_EQ(admin.byRemoteRight[13], 2);
+    EXPECT_EQ(admin.byChannelRight[0][63], 1);
+    EXPECT_EQ(admin.byChannelRight[7][0], 5);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(config.get());
+    EXPECT_EQ(bytes[4 + 48 + 3], 1) << "the local flags from byte 48 of the entry";
+    EXPECT_EQ(bytes[4 + 112 + 63], 1) << "the first channel array from byte 112";
+    EXPECT_EQ(bytes[4 + 560], 5) << "the last channel array from byte 560";
+
+    EXPECT_EQ(config->struUser[1].sUserName[0], '\0') << "an empty slot";
+    const NVX_USER_INFO_V30& longest = config->struUser[2];
+    EXPECT_EQ(std::string(longest.sUserName, 32), std::string(32, 'L')) << "a 32-byte name has no NUL";
+    EXPECT_EQ(std::string(longest.sPassword, 16), std::string(16, 'p')) << "a password is cut to 16 bytes";
+    for (int index = 3; index < NVX_MAX_USERNUM_V30; ++index)
+        EXPECT_EQ(config->struUser[index].sUserName[0], '\0') << index;
+
+    EXPECT_FALSE(NVX_GetDVRConfig(kLogin, NVX_GET_USERCFG_V30, 0, config.get(), 25347, &returned));
+    EXPECT_EQ(NVX_GetLastError(), NVX_ERR_BUFFER_TOO_SMALL);
+}
+
+TEST_F(DeviceConfigSdkTest, ChangedAccountsShowInTheNextRead)
+{
+    ASSERT_TRUE(Site()->SetRecorderUsers(kLogin, RecorderUsers()));
+    EXPECT_FALSE(Site()->SetRecorderUsers(9, {}));
+    std::vector<simsite::RecorderUserInfo> users = RecorderUsers();
+    users[0] = {};
+    ASSERT_TRUE(Site()->SetRecorderUsers(kLogin, users));
+    auto config = std::make_unique<NVX_USER_V30>();
+    std::uint32_t returned = 0;
+    ASSERT_TRUE(NVX_GetDVRConfig(kLogin, NVX_GET_USERCFG_V30, 0, config.get(), sizeof *config, &returned));
+    EXPECT_EQ(config->struUser[0].sUserName[0], '\0') << "the account was removed";
+    EXPECT_EQ(config->struUser[0].byPriority, 0);
+    EXPECT_EQ(config->struUser[2].sUserName[0], 'L') << "the others keep their slots";
+}
+
 }  // namespace device_config_sdk_test
