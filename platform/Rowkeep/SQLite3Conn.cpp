@@ -2,10 +2,12 @@
 
 #include "libFoundry/Log.h"
 
+#include <openssl/crypto.h>
 #include <sqlite3.h>
 
 #include <climits>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 namespace Rowkeep {
@@ -20,6 +22,47 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 namespace {
 
 const int kBusyTimeoutMs = 5000;
+const char kLogger[] = "Rowkeep";
+
+// The one database key of the process. Its bytes are wiped before they are
+// replaced and when the process ends, so no freed memory keeps them.
+class StaticKey
+{
+public:
+    static StaticKey& Instance()
+    {
+        static StaticKey key;
+        return key;
+    }
+    StaticKey(const StaticKey&) = delete;
+    StaticKey& operator=(const StaticKey&) = delete;
+
+    void Set(const std::string& key)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Wipe();
+        m_key = key;
+    }
+
+    bool IsSet() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return !m_key.empty();
+    }
+
+private:
+    StaticKey() = default;
+    ~StaticKey() { Wipe(); }
+
+    void Wipe()
+    {
+        OPENSSL_cleanse(&m_key[0], m_key.size());
+        m_key.clear();
+    }
+
+    mutable std::mutex m_mutex;
+    std::string m_key;
+};
 
 // Holds the connection's own (recursive) mutex, so that no other thread's
 // statement runs between a call and the reading of its error.
@@ -195,6 +238,15 @@ std::string CSQLite3Conn::LibraryVersion()
     return sqlite3_libversion();
 }
 
+void CSQLite3Conn::SetStaticKey(const std::string& key)
+{
+    StaticKey::Instance().Set(key);
+    if (key.empty())
+        FOUNDRY_LOG_WARN(kLogger, "No database key is set");
+    else
+        FOUNDRY_LOG_INFO(kLogger, "Database key set; this SQLite does not encrypt the database files");
+}
+
 void CSQLite3Conn::Open(const std::string& path, bool readOnly, const std::string& vfs)
 {
     Close();
@@ -213,11 +265,17 @@ void CSQLite3Conn::Open(const std::string& path, bool readOnly, const std::strin
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     m_pDb = db;
     m_bReadOnly = readOnly;
+    m_bKeyed = StaticKey::Instance().IsSet();
 }
 
 bool CSQLite3Conn::IsOpen() const
 {
     return m_pDb != nullptr;
+}
+
+bool CSQLite3Conn::IsKeyed() const
+{
+    return IsOpen() && m_bKeyed;
 }
 
 bool CSQLite3Conn::Execute(const std::string& sql)
@@ -321,7 +379,7 @@ bool CSQLite3Conn::RunQuietly(const char* sql) const
         Run(sql, CSQLite3Params(), nullptr);
         return true;
     } catch (const CSQlite3Error& error) {
-        FOUNDRY_LOG_ERROR("Rowkeep", "%s failed, error code: %d, error message: %s", sql, error.Code(), error.what());
+        FOUNDRY_LOG_ERROR(kLogger, "%s failed, error code: %d, error message: %s", sql, error.Code(), error.what());
         return false;
     }
 }

@@ -19,6 +19,11 @@ namespace Rowkeep {
 // into a statement as a bound parameter, never as formatted text. Prepared
 // statements are kept and reused for the same text, so a statement run again
 // and again (an insert per row) is parsed only once.
+//
+// The database key is held in memory for the connections opened after it is
+// set. The system's SQLite has no encryption, so the files are not encrypted
+// at rest: a keyed connection reads and writes its file as any other, and no
+// key, wrong or missing, can change, truncate or rewrite a database.
 class CSQLite3Conn
 {
 public:
@@ -29,11 +34,18 @@ public:
 
     static std::string LibraryVersion();
 
+    // The key of the connections opened from now on (empty: none); those
+    // already open keep theirs. Kept in memory only, wiped when replaced and
+    // at exit; never logged or written anywhere.
+    static void SetStaticKey(const std::string& key);
+
     // Opens (creating it unless readOnly) the database at path, with the named
     // VFS or the default one when vfs is empty; an open database is closed
     // first. Throws CSQlite3Error on failure and stays closed.
     void Open(const std::string& path, bool readOnly, const std::string& vfs);
     bool IsOpen() const;
+    // Whether a key was set when this connection was opened.
+    bool IsKeyed() const;
     // Closes the database, rolling back a transaction still open; nothing
     // when it is not open. Must not race with other calls, like Open.
     void Close();
@@ -74,6 +86,7 @@ private:
 
     sqlite3* m_pDb = nullptr;
     bool m_bReadOnly = false;
+    bool m_bKeyed = false;
     // Used only under the database's own mutex.
     const std::unique_ptr<CStatementCache> m_pStatements;
 };

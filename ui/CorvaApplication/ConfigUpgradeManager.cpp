@@ -13,6 +13,7 @@
 #include "Dataloom/DBVersion.h"
 #include "Dataloom/DataEncryptionConfigMgr.h"
 #include "Migrix/DataEncryptionMgr.h"
+#include "Rowkeep/SQLite3Conn.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
 #include "ui/CorvaApplication/ConfigDocument.h"
@@ -105,15 +106,6 @@ bool RegenerateEncryptionConfig(const QString& path)
         return false;
     }
     return Dataloom::CDataEncryptionConfigMgr().RegenerateConfig(path);
-}
-
-// Rowkeep::CSQLite3Conn::SetStaticKey(secret) belongs here once the database
-// layer keys its connections; until then the database step finds the secret
-// with the data-encryption manager.
-void SetDatabaseSecret(const std::string& secret)
-{
-    FOUNDRY_LOG_DEBUG(kUpkeep, "Database connections are not keyed; a secret of %zu characters is kept for them",
-                      secret.size());
 }
 
 bool IsEmpty(const Foundry::Encrypt::AESParams& params)
@@ -293,7 +285,7 @@ void CConfigUpgradeManager::InitEncryptionManager(bool existedBefore)
     const Foundry::Encrypt::AESParams previous = Foundry::Encrypt::SetAESParams(current);
     Migrix::CDataEncryptionMgr::Init(existedBefore, current, secret, hasMaintain, maintain, maintainSecret, previous,
                                      QFile::exists(DataFile(kMaintainSetup)));
-    SetDatabaseSecret(secret);
+    Rowkeep::CSQLite3Conn::SetStaticKey(secret);
 }
 
 bool CConfigUpgradeManager::UpgradeClientConfig(QString& errorText)

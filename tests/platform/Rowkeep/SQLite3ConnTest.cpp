@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QDirIterator>
+#include <QFile>
+#include <QStringList>
+
 #include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/LogCapture.h"
 
 namespace corvane::test {
 namespace sq_lite3_conn_test {
@@ -300,6 +306,154 @@ TEST_F(SQLite3ConnTest, EachThreadGetsTheErrorOfItsOwnStatement)
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(mismatches.load(), 0);
+}
+
+// Every test starts without a database key and leaves none behind.
+class SQLite3ConnKeyTest : public SQLite3TestDb
+{
+protected:
+    void SetUp() override
+    {
+        CSQLite3Conn::SetStaticKey("");
+        SQLite3TestDb::SetUp();
+    }
+    void TearDown() override
+    {
+        CSQLite3Conn::SetStaticKey("");
+        SQLite3TestDb::TearDown();
+    }
+
+    // The files under the data directory whose bytes hold text.
+    QStringList FilesHolding(const std::string& text) const
+    {
+        QStringList found;
+        QDirIterator files(DataDir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(QByteArray::fromStdString(text)))
+                found.append(file.fileName());
+        }
+        return found;
+    }
+
+    QByteArray DbBytes() const
+    {
+        QFile file(QString::fromStdString(DbPath()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+};
+
+TEST_F(SQLite3ConnKeyTest, TheKeyReachesConnectionsOpenedAfterItAndNoEarlierOne)
+{
+    CSQLite3Conn before;
+    before.Open(DbPath(), false, "");
+    EXPECT_FALSE(before.IsKeyed());
+
+    CSQLite3Conn::SetStaticKey("first key");
+    CSQLite3Conn after;
+    EXPECT_FALSE(after.IsKeyed()) << "a connection that is not open has no key";
+    after.Open(DbPath(), true, "");
+    EXPECT_TRUE(after.IsKeyed());
+    EXPECT_FALSE(before.IsKeyed()) << "an open connection keeps what it was opened with";
+    EXPECT_FALSE(m_conn.IsKeyed());
+
+    // Reopening takes the key in force; clearing it reaches only later connections.
+    before.Open(DbPath(), false, "");
+    EXPECT_TRUE(before.IsKeyed());
+    CSQLite3Conn::SetStaticKey("");
+    CSQLite3Conn cleared;
+    cleared.Open(DbPath(), false, "");
+    EXPECT_FALSE(cleared.IsKeyed());
+    EXPECT_TRUE(after.IsKeyed());
+    after.Close();
+    EXPECT_FALSE(after.IsKeyed());
+}
+
+TEST_F(SQLite3ConnKeyTest, TheKeyLeavesNoTraceInTheLogOrAnyFileOfTheDataDirectory)
+{
+    const std::string key = "kq3V-database-key-7Hx9Zp";
+    const std::string marker = "row-marker-5Rt2";
+    LogCapture log;
+    CSQLite3Conn::SetStaticKey(key);
+    {
+        CSQLite3Conn conn;
+        conn.Open(DbPath(), false, "");
+        ASSERT_TRUE(conn.IsKeyed());
+        // A session of writes as the log loop makes them: batches in transactions,
+        // a failing statement and a transaction call in the wrong place.
+        for (int batch = 0; batch < 5; ++batch) {
+            conn.Begin();
+            for (int row = 0; row < 20; ++row)
+                conn.Execute("INSERT INTO Item (Name, Count) VALUES (?, ?)", {marker, row});
+            if (batch == 2) {
+                EXPECT_TRUE(QFile::exists(QString::fromStdString(DbPath() + "-journal")));
+                EXPECT_EQ(FilesHolding(key), QStringList()) << "while the journal is there";
+            }
+            conn.Commit();
+        }
+        EXPECT_THROW(conn.Execute("INSERT INTO Missing VALUES (1)"), CSQlite3Error);
+        conn.Commit();
+        EXPECT_EQ(CountRows(conn), 100);
+    }
+    m_conn.Close();
+
+    EXPECT_EQ(FilesHolding(key), QStringList());
+    // The search reads the files: the rows written are found, not encrypted at rest.
+    EXPECT_EQ(FilesHolding(marker), QStringList{QString::fromStdString(DbPath())});
+    EXPECT_TRUE(log.Contains("Database key set")) << log.Text();
+    EXPECT_FALSE(log.Contains(key)) << log.Text();
+    EXPECT_TRUE(log.Contains("COMMIT failed")) << "the misplaced commit was logged: " << log.Text();
+}
+
+TEST_F(SQLite3ConnKeyTest, WhatIsLoggedOfAKeyDoesNotTellItsLength)
+{
+    std::string logged[2];
+    const std::string keys[] = {"k", std::string(300, 'x')};
+    for (int i = 0; i < 2; ++i) {
+        LogCapture log;
+        CSQLite3Conn::SetStaticKey(keys[i]);
+        logged[i] = log.Text();
+    }
+    EXPECT_FALSE(logged[0].empty());
+    EXPECT_EQ(logged[0], logged[1]);
+    EXPECT_EQ(logged[1].find("300"), std::string::npos);
+}
+
+// This SQLite does not encrypt, so no key, wrong or missing, is ever applied
+// to a file: each opening reads the rows written before and leaves the file
+// byte for byte as it was.
+TEST_F(SQLite3ConnKeyTest, AnyKeyOpensAnExistingDatabaseWholeAndUnchanged)
+{
+    CSQLite3Conn::SetStaticKey("key it was written with");
+    m_conn.Open(DbPath(), false, "");
+    for (int row = 0; row < 30; ++row)
+        m_conn.Execute("INSERT INTO Item (Name) VALUES (?)", {"kept"});
+    m_conn.Close();
+    const QByteArray written = DbBytes();
+    ASSERT_GT(written.size(), 0);
+
+    struct Case
+    {
+        const char* what;
+        std::string key;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"the same key", "key it was written with", false},
+        {"a wrong key", "some other key", false},
+        {"no key", "", false},
+        {"a wrong key, read-only", "some other key", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSQLite3Conn::SetStaticKey(c.key);
+        CSQLite3Conn conn;
+        ASSERT_NO_THROW(conn.Open(DbPath(), c.readOnly, ""));
+        EXPECT_EQ(conn.IsKeyed(), !c.key.empty());
+        EXPECT_EQ(CountRows(conn), 30);
+        conn.Close();
+        EXPECT_EQ(DbBytes(), written);
+    }
 }
 
 }  // namespace sq_lite3_conn_test

@@ -8,6 +8,7 @@
 
 #include "Dataloom/DataEncryptionConfigMgr.h"
 #include "Migrix/DataEncryptionMgr.h"
+#include "Rowkeep/SQLite3Conn.h"
 #include "StartUpFilesTest.h"
 #include "libFoundry/Encrypt.h"
 #include "support/DeepXml.h"
@@ -82,6 +83,7 @@ protected:
         Migrix::CDataEncryptionMgr::UnInit();
         Migrix::CDataEncryptionMgr::SetDefaultAESParams({});
         Foundry::Encrypt::SetAESParams(m_previousParams);
+        Rowkeep::CSQLite3Conn::SetStaticKey("");
         StartUpFilesTest::TearDown();
     }
 
@@ -502,6 +504,24 @@ TEST_F(ConfigUpgradeManagerTest, CorruptEncryptionSettingsAreKeptAsideAndMadeAne
     EXPECT_EQ(ReadFile(DataFile("DESetup.xml.corrupt")), QByteArray("<DESetup><AESKey><Value>broken"));
     EXPECT_NE(LiveParams().key, before.key);
     EXPECT_FALSE(Migrix::CDataEncryptionMgr::GetInitState().configExisted);
+}
+
+TEST_F(ConfigUpgradeManagerTest, TheStartKeysTheDatabasesOpenedAfterItWithoutLoggingTheSecret)
+{
+    Rowkeep::CSQLite3Conn::SetStaticKey("");
+    LogCapture log;
+    ASSERT_TRUE(Start());
+
+    Dataloom::CDataEncryptionConfigMgr settings;
+    ASSERT_TRUE(settings.LoadConfig(DataFile(QStringLiteral("DESetup.xml"))));
+    const std::string secret = settings.GetDBSecret();
+    ASSERT_FALSE(secret.empty());
+    EXPECT_EQ(Migrix::CDataEncryptionMgr::GetInitState().dbSecret, secret);
+    Rowkeep::CSQLite3Conn conn;
+    conn.Open(DataPath(QStringLiteral("Local")), false, "");
+    EXPECT_TRUE(conn.IsKeyed());
+    EXPECT_TRUE(log.Contains("Database key set")) << log.Text();
+    EXPECT_FALSE(log.Contains(secret)) << log.Text();
 }
 
 TEST_F(ConfigUpgradeManagerTest, AHandedOverWidgetLayoutReplacesTheLiveOne)
