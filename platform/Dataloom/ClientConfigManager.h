@@ -119,14 +119,14 @@ public:
 
     // Each falls back to its default when the value is missing or unreadable.
     int GetClientLanguage() const;             // 0
-    // The languages the installation offers, in its order: every language
-    // of the client's table (kLanguageCount) unless the list key names some.
-    // Entries that are no number are left out (logged).
-    QList<int> GetClientLanguages() const;
     int GetVersionType() const;                // 0
     std::uint16_t GetWebServerPort() const;    // kDefaultWebServerPort
     bool IsMiniDumpWithHeap() const;           // false
     bool IsEnableNetandJoystickCheck() const;  // false
+    // The languages the installation offers, in its order: every language
+    // of the client's table (kLanguageCount) unless the list key names some.
+    // Entries that are no number are left out (logged).
+    QList<int> GetClientLanguages() const;
 
     // The user's choice whether to offer an operation page (true = offered).
     // hasChoice tells whether a choice is stored at all; without one (or

@@ -102,10 +102,7 @@ protected:
     }
 
     // Whether the recorder still holds the schedule the operator wrote.
-    bool KeepsItsSchedule() const
-    {
-        return Site().Config().Read(m_strRecorder, kRecordBlock, 1) == m_vecSchedule;
-    }
+    bool KeepsItsSchedule() const { return Site().Config().Read(m_strRecorder, kRecordBlock, 1) == m_vecSchedule; }
 
     void WriteSchedule()
     {
@@ -138,12 +135,30 @@ TEST_F(SystemMenuRestoreTest, OnlyARestoreAndRebootThatBothSucceedMarkTheNextSta
         int reboots;
         QStringList notices;
     } cases[] = {
-        {"no right to close the software", true, std::nullopt, {}, {}, false, 0,
+        {"no right to close the software",
+         true,
+         std::nullopt,
+         {},
+         {},
+         false,
+         0,
          {"You have no permission for this operation."}},
         {"the operator declines", false, 0, {}, {}, false, 0, {}},
-        {"the recorder refuses the restore", false, 1, Outcome::Failure(23), {}, false, 0,
+        {"the recorder refuses the restore",
+         false,
+         1,
+         Outcome::Failure(23),
+         {},
+         false,
+         0,
          {"Failed to restore the default parameters!"}},
-        {"the recorder refuses the reboot", false, 1, {}, Outcome::Failure(23), true, 0,
+        {"the recorder refuses the reboot",
+         false,
+         1,
+         {},
+         Outcome::Failure(23),
+         true,
+         0,
          {"Failed to restore the default parameters!"}},
         {"both done", false, 1, {}, {}, true, 1, {"Succeeded to restore the default parameters."}},
     };
