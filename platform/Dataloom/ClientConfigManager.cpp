@@ -22,6 +22,7 @@ struct NamedKey
 const NamedKey kNamedKeys[] = {
     {CClientConfigManager::Language, "Language"},
     {CClientConfigManager::VersionType, "VersionType"},
+    {CClientConfigManager::LanguageList, "Languages"},
     {CClientConfigManager::ClientVersion, "ClientVersion"},
     {CClientConfigManager::SkinName, "Skin"},
     {CClientConfigManager::LayoutName, "LayoutPlugin"},
@@ -105,6 +106,26 @@ QString CClientConfigManager::GetKeyName(ConfigKey key)
 int CClientConfigManager::GetClientLanguage() const
 {
     return Value(Language).value_or(QString()).trimmed().toInt();
+}
+
+QList<int> CClientConfigManager::GetClientLanguages() const
+{
+    QList<int> languages;
+    const QStringList listed = Value(LanguageList).value_or(QString()).trimmed().split(',', Qt::SkipEmptyParts);
+    for (const QString& entry : listed) {
+        bool ok = false;
+        const int language = entry.trimmed().toInt(&ok);
+        if (ok)
+            languages.append(language);
+        else
+            FOUNDRY_LOG_WARN(kDataloomLogger, "The language list names no language in \"%s\"; it is left out.",
+                             entry.toUtf8().constData());
+    }
+    if (languages.isEmpty()) {
+        for (int language = 0; language < kLanguageCount; ++language)
+            languages.append(language);
+    }
+    return languages;
 }
 
 int CClientConfigManager::GetVersionType() const

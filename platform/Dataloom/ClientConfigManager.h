@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 
+#include <QList>
 #include <QString>
 
 class QDomDocument;
@@ -27,6 +28,7 @@ public:
     {
         Language = 0,       // interface language number, decimal
         VersionType = 1,    // 1 for a branded build
+        LanguageList = 2,   // the languages offered, decimal numbers joined by ","
         ClientVersion = 3,  // version text of the installed client
         SkinName = 7,
         LayoutName = 8,                  // layout plug-in
@@ -90,6 +92,8 @@ public:
     };
 
     static constexpr std::uint16_t kDefaultWebServerPort = 80;
+    // The languages of the client's table, numbered from 0.
+    static constexpr int kLanguageCount = 33;
 
     // One key as the file holds it.
     struct ClientConfigItem
@@ -119,6 +123,10 @@ public:
     std::uint16_t GetWebServerPort() const;    // kDefaultWebServerPort
     bool IsMiniDumpWithHeap() const;           // false
     bool IsEnableNetandJoystickCheck() const;  // false
+    // The languages the installation offers, in its order: every language
+    // of the client's table (kLanguageCount) unless the list key names some.
+    // Entries that are no number are left out (logged).
+    QList<int> GetClientLanguages() const;
 
     // The user's choice whether to offer an operation page (true = offered).
     // hasChoice tells whether a choice is stored at all; without one (or

@@ -172,6 +172,22 @@ bool PrepareStdCall(const simsite::ConfigBlockKind* kind, int loginID, std::uint
     return true;
 }
 
+// A command on the whole device of the login (reboot, factory restore),
+// answered as the site scripts its fault command.
+bool RunDeviceCommand(const char* function, int loginID, std::uint32_t faultCommand,
+                      void (simsite::CDeviceConfig::*act)(const std::string&))
+{
+    if (!BeginCall(function, {std::to_string(loginID)}))
+        return false;
+    const std::optional<std::string> device = DeviceOf(loginID);
+    if (!device)
+        return Fail(NVX_ERR_UNKNOWN_LOGIN);
+    if (!DeviceAnswers(*device, faultCommand))
+        return false;
+    (Blocks().*act)(*device);
+    return true;
+}
+
 }  // namespace
 
 namespace nvx::details {
@@ -279,15 +295,12 @@ bool NVX_SetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count
 
 bool NVX_RebootDVR(int loginID)
 {
-    if (!BeginCall(__func__, {std::to_string(loginID)}))
-        return false;
-    const std::optional<std::string> device = DeviceOf(loginID);
-    if (!device)
-        return Fail(NVX_ERR_UNKNOWN_LOGIN);
-    if (!DeviceAnswers(*device, simsite::kRebootCommand))
-        return false;
-    Blocks().Reboot(*device);
-    return true;
+    return RunDeviceCommand(__func__, loginID, simsite::kRebootCommand, &simsite::CDeviceConfig::Reboot);
+}
+
+bool NVX_RestoreConfig(int loginID)
+{
+    return RunDeviceCommand(__func__, loginID, simsite::kRestoreCommand, &simsite::CDeviceConfig::RestoreFactory);
 }
 
 bool NVX_GetSTDConfig(int loginID, std::uint32_t command, tagNVX_STD_CONFIG* config)

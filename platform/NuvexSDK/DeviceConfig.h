@@ -229,6 +229,9 @@ bool NVX_SetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count
 
 // Fails with the last error of a fault scripted for the site's reboot command.
 bool NVX_RebootDVR(int loginID);
+// Restores the device's factory configuration; fails as the reboot does,
+// with a fault scripted for the site's restore command.
+bool NVX_RestoreConfig(int loginID);
 
 struct tagNVX_STD_CONFIG;
 

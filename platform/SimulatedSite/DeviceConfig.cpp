@@ -284,6 +284,25 @@ int CDeviceConfig::RebootCount(const std::string& device) const
     return found == m_mapReboots.end() ? 0 : found->second;
 }
 
+void CDeviceConfig::RestoreFactory(const std::string& device)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto block = m_mapBlocks.begin(); block != m_mapBlocks.end();) {
+        if (std::get<0>(block->first) == device)
+            block = m_mapBlocks.erase(block);
+        else
+            ++block;
+    }
+    for (auto held = m_mapLockLeft.begin(); held != m_mapLockLeft.end();) {
+        if (held->first.first == device)
+            held = m_mapLockLeft.erase(held);
+        else
+            ++held;
+    }
+    if (m_pStore)
+        m_pStore->Save(m_mapBlocks);
+}
+
 void CDeviceConfig::SetPtzLockSeconds(int seconds)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -84,8 +84,10 @@ inline constexpr std::uint32_t kStdScheduleOffset = 6;  // 388 bytes
 // write command names; nullopt for any other command.
 std::optional<std::uint32_t> StdConfigRecord(std::uint32_t command);
 
-// The fault command under which a device answers a reboot.
+// The fault commands under which a device answers a reboot and a restore
+// of its factory configuration.
 inline constexpr std::uint32_t kRebootCommand = 0xFFFF0001;
+inline constexpr std::uint32_t kRestoreCommand = 0xFFFF0002;
 
 // A record a device keeps per rule (the rule ID of a grouped call; 0 the
 // whole channel) lives under the store group RuleGroup(group, rule).
@@ -172,6 +174,9 @@ public:
 
     void Reboot(const std::string& device);
     int RebootCount(const std::string& device) const;
+    // The factory configuration: every block written to the device reads as
+    // its default again (the site file's initial bytes included).
+    void RestoreFactory(const std::string& device);
 
     // A PTZ lock written (lock byte 1 in the lock record) holds for the lock
     // time in seconds (180 until set); writing the unlock releases it.

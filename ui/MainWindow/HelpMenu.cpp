@@ -3,8 +3,11 @@
 #include <QActionGroup>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QUrl>
 
+#include "CorvaGUIToolkit/LanguageMenu.h"
+#include "CorvaGUIToolkit/MenuStyleWidget.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "CorvaGUIToolkit/TextConvert.h"
@@ -15,12 +18,22 @@
 #include "Dataloom/CustomConfigMgr.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "ui/CorvaApplication/LayoutManager.h"
+#include "ui/CorvaApplication/StartUpObject.h"
 #include "ui/MainWindow/AppPluginList.h"
+#include "ui/MainWindow/BaseDragFrame.h"
+#include "ui/MainWindow/ClientRestoreManager.h"
+#include "ui/MainWindow/MenuGuideTip.h"
 #include "ui/MainWindow/MenuImages.h"
 #include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
 
 namespace Corvane {
 namespace {
+
+const char kHelpMenuPictures[] = ":/Corvane/Menu/Images/System/Menu/";
+const char kHelpMenuTipPicture[] = ":/Corvane/TvwallSence/Images/TvwallSence/Tip.png";
+// The video-wall page's frame ID, which is also its plug-in's ID.
+const char kHelpMenuVideoWall[] = "MosaiqPlugin";
 
 // The language pictures, by language number.
 const char* const kHelpMenuLanguagePictures[CHelpMenu::kLastLanguage + 1] = {
@@ -130,8 +143,16 @@ void CHelpMenu::OnOpenVideoWallGuide()
 
 void CHelpMenu::OpenVideoWallGuide()
 {
-    if (HasRightOrTell(UserPermission::VideoWallConfig, tr("No TVWall Configuration Permission")))
-        RunUnavailable(tr("Video Wall Guide"));
+    if (!HasRightOrTell(UserPermission::VideoWallConfig, tr("No TVWall Configuration Permission")))
+        return;
+    // The wizard borrows the video-wall page's view: its frame shows a still meanwhile.
+    const QString page = QLatin1String(kHelpMenuVideoWall);
+    auto* frame = qobject_cast<CBaseDragFrame*>(CClientRestoreManager::Instance()->GetWndByValue(page, page));
+    if (frame)
+        frame->CaptureFillPage(page, page);
+    RunUnavailable(tr("Video Wall Guide"));
+    if (frame)
+        frame->RemoveCaptureFillPage();
 }
 
 void CHelpMenu::OnOpenAlarmHostGuide()
@@ -154,6 +175,22 @@ void CHelpMenu::OnOpenAccessControllerGuide()
 void CHelpMenu::OnOpenAddendanceGuide()
 {
     RunUnavailable(tr("Attendance Guide"));
+}
+
+void CHelpMenu::OnTimeOutOpenGuide()
+{
+    if (!CStartUpObject().IsFirstTimeLogin())
+        return;
+    // A layout plug-in's title bar has no entry to open.
+    auto* menuBar = qobject_cast<QMenuBar*>(CorvaGUIToolkit::CUiSingleton<CLayoutManager>::Instance()->GetMenuBar());
+    if (!menuBar)
+        return;
+    menuBar->setActiveAction(menuAction());
+    setActiveAction(nullptr);
+    if (!m_pGuideTip)
+        m_pGuideTip = MakeMenuGuideTip(this, QLatin1String(kHelpMenuTipPicture), tr("You can open the wizard here."));
+    m_pGuideTip->move(mapToGlobal(QPoint(0, 0)));
+    m_pGuideTip->show();
 }
 
 void CHelpMenu::OnOpenUserManual()
@@ -189,11 +226,15 @@ void CHelpMenu::AddLanguageMenu()
     m_pLanguageGroup->setExclusive(true);
     connect(m_pLanguageGroup, &QActionGroup::triggered, this, &CHelpMenu::OnLanguageTriggered);
 
-    auto* languages = new CorvaGUIToolkit::CMenu(tr("Language"), this);
+    auto* languages = new CorvaGUIToolkit::CLanguageMenu(tr("Language"), this);
     languages->setIcon(MenuIcon("Language.png"));
-    for (int language = 0; language <= kLastLanguage; ++language) {
-        QAction* action = languages->addAction(MenuIcon(kHelpMenuLanguagePictures[language]),
-                                               QString(kHelpMenuLanguagePictures[language]).chopped(4));
+    for (int language : HelpMenuConfig()->GetClientLanguages()) {
+        if (language < 0 || language > kLastLanguage)
+            continue;
+        QAction* action =
+            languages->AddLanguageAction(QLatin1String(kHelpMenuPictures) + kHelpMenuLanguagePictures[language]);
+        if (!action)
+            continue;
         action->setData(language);
         action->setCheckable(true);
         m_pLanguageGroup->addAction(action);

@@ -8,6 +8,10 @@ class QAction;
 class QActionGroup;
 class QUrl;
 
+namespace CorvaGUIToolkit {
+class CMenuStyleWidget;
+}
+
 namespace Corvane {
 
 class CUnavailableToolDialog;
@@ -15,7 +19,7 @@ class CUnavailableToolDialog;
 // The title's "&Help" menu: the set-up guides of the installed application
 // plug-ins, the user manual, the about box, the resources overview, the
 // open-source licences and the language the client starts with next time.
-// GUI thread.
+// On the first login a tip may point the user at the guides. GUI thread.
 class CHelpMenu : public CorvaGUIToolkit::CMenu
 {
     Q_OBJECT
@@ -38,6 +42,9 @@ public slots:
     void OnOpenAlarmHostGuide();
     void OnOpenAccessControllerGuide();
     void OnOpenAddendanceGuide();
+    // Opens the menu from the built-in menu bar with the tip over it, on the
+    // client's first login only.
+    void OnTimeOutOpenGuide();
     void OnOpenUserManual();
     void OnAbout();
     void OnResourcesOverview();
@@ -59,6 +66,7 @@ private:
     QAction* m_pVideoWallGuide = nullptr;
     QAction* m_pDoorAccessGuide = nullptr;
     QAction* m_pAttendanceGuide = nullptr;
+    QPointer<CorvaGUIToolkit::CMenuStyleWidget> m_pGuideTip;
     QPointer<CUnavailableToolDialog> m_pResourcesOverview;
 };
 

@@ -27,6 +27,9 @@ public slots:
     void OnSwitchUser();
     void OnImportConfigFile();
     void OnExportConfigFile();
+    // The PC-based recorder edition: the recorder's factory configuration,
+    // then a reboot; the client's own databases follow at its next start.
+    void OnRestoreDefaultPara();
     void OnDoorControl(uint nEntity, int nType, bool bOpen);
     void OnShowError(bool bSucc);
     void OnAutoBackParamsConfig();

@@ -1,17 +1,15 @@
 #include "ui/MainWindow/SystemSwitchingMenu.h"
 
 #include <QActionGroup>
-#include <QBitmap>
-#include <QLabel>
 #include <QMenuBar>
 
 #include "CorvaGUIToolkit/MenuStyleWidget.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
-#include "CorvaGUIToolkit/WindowUtil.h"
 #include "Dataloom/PublicClientController.h"
 #include "ui/CorvaApplication/IClientMainWindowAPI.h"
 #include "ui/CorvaApplication/LayoutManager.h"
+#include "ui/MainWindow/MenuGuideTip.h"
 
 namespace Corvane {
 
@@ -63,26 +61,6 @@ void CSystemSwitchingMenu::OnOpenAccessControlSystem()
     SwitchTo(IClientMainWindowAPI::PortalisSystem);
 }
 
-CorvaGUIToolkit::CMenuStyleWidget* CSystemSwitchingMenu::MakeGuideTip()
-{
-    // Without a window of its own the tip goes with the menu.
-    QWidget* window = CorvaGUIToolkit::GetParentWindow(parentWidget());
-    auto* tip = new CorvaGUIToolkit::CMenuStyleWidget(window ? window : this);
-    tip->setObjectName(QStringLiteral("m_pGuideTip"));
-    tip->setStyleSheet(QStringLiteral(
-        "QFrame#m_pGuideTip{ border-image: url(:/Corvane/TvwallSence/Images/TvwallSence/TipLeft.png); border:15px;}"));
-    auto* text = new QLabel(tr("Click here to switch system."));
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->setStyleSheet(QStringLiteral("font:bold;color: rgb(183, 107, 26);"));
-    text->adjustSize();
-    tip->SetContentWidget(text);
-    const QPixmap picture{QLatin1String(kTipPicture)};
-    tip->setFixedSize(picture.size());
-    tip->setMask(picture.mask());
-    return tip;
-}
-
 void CSystemSwitchingMenu::OnShowTipAfterGuide()
 {
     // A layout plug-in's title bar has no entry to point at.
@@ -90,7 +68,7 @@ void CSystemSwitchingMenu::OnShowTipAfterGuide()
     if (!menuBar)
         return;
     if (!m_pGuideTip)
-        m_pGuideTip = MakeGuideTip();
+        m_pGuideTip = MakeMenuGuideTip(this, QLatin1String(kTipPicture), tr("Click here to switch system."));
     const QRect entry = menuBar->actionGeometry(menuAction());
     m_pGuideTip->move(menuBar->mapToGlobal(entry.bottomLeft()));
     m_pGuideTip->show();

@@ -40,7 +40,6 @@ public slots:
 
 private:
     void SwitchTo(int system);
-    CorvaGUIToolkit::CMenuStyleWidget* MakeGuideTip();
 
     QAction* m_pVideoSystemAction = nullptr;
     QAction* m_pAccessControlSystemAction = nullptr;

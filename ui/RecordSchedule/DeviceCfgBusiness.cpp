@@ -168,6 +168,13 @@ int CDeviceCfgBusiness::RebootDevice(int loginID)
     return NVX_RebootDVR(loginID) ? 0 : -1;
 }
 
+int CDeviceCfgBusiness::ResetDevice(int loginID)
+{
+    if (loginID < 0)
+        return -1;
+    return NVX_RestoreConfig(loginID) ? 0 : -1;
+}
+
 int CDeviceCfgBusiness::GetIPParametersV40(int loginID, tagNVX_IPPARACFG_V40* record)
 {
     return GetGroupIPParametersV40(loginID, 0, record);

@@ -21,6 +21,9 @@ public:
     int GetDeviceV40Parameters(int loginID, NVX_DEVICECFG_V40* record);
     int SetDeviceV40Parameters(int loginID, NVX_DEVICECFG_V40* record);
     int RebootDevice(int loginID);
+    // Restores the device's factory configuration; it takes effect once the
+    // device reboots.
+    int ResetDevice(int loginID);
 
     // IP channels: group 0, or the group given (refused when negative).
     int GetIPParametersV40(int loginID, tagNVX_IPPARACFG_V40* record);

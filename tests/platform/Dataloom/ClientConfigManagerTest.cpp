@@ -134,7 +134,8 @@ TEST_F(ClientConfigManagerTest, KeyNamesAreFixedAndEveryOtherNumberHasAGenericNa
         {51, "SkyletOpenSDKApp1"},
         {58, "SkyletOpenSDKApp6"},
         {64, "ConfigKey64"},
-        {2, "ConfigKey2"},
+        {2, "Languages"},
+        {4, "ConfigKey4"},
         {-1, ""},
     };
     for (const auto& [key, name] : names)

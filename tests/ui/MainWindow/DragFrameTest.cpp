@@ -10,6 +10,7 @@
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
 #include "support/LogCapture.h"
+#include "ui/MainWindow/HelpMenu.h"
 #include "ui/MainWindow/WindowTitle.h"
 
 namespace corvane::test {
@@ -318,6 +319,37 @@ TEST_F(DragFrameTest, AWizardBorrowsOnlyTheCurrentPageAndGivesItBack)
     m_pFrame->RemoveCaptureFillPage();
     EXPECT_EQ(Stack(*m_pFrame), QList<QWidget*>{View("ResourceManagement")});
     EXPECT_TRUE(View("ResourceManagement")->isVisible());
+}
+
+// The video-wall guide from the Help menu: while it runs, the window holding
+// the video-wall page shows a still of it, and the page is back afterwards.
+TEST_F(DragFrameTest, TheVideoWallGuideFreezesTheVideoWallPageWhileItRuns)
+{
+    CTestPage wall(QStringLiteral("MosaiqPlugin"), m_journal);
+    wall.GiveView();
+    CTestAppPlugin wallPlugin("MosaiqPlugin", &wall, m_journal);
+    Registry().Register(Corvane::CViewStoregeManager::OperationList, &wall, "MosaiqPlugin");
+    m_plugins.Load({{&m_mapPlugin, true}, {&wallPlugin, true}});
+    Open(m_pFrame, {"ControlPanel", "MosaiqPlugin@MosaiqPlugin"});
+    ASSERT_EQ(m_pFrame->GetPageStack()->currentWidget(), View("MosaiqPlugin", "MosaiqPlugin"));
+    ASSERT_TRUE(Login("super"));
+    auto* menu = new Corvane::CHelpMenu(m_pFrame);
+
+    QStringList seen;
+    CorvaGUIToolkit::CDialogScript::Push({QString(), 1, [&](CorvaGUIToolkit::CBaseDialog&) {
+                                              QWidget* shown = m_pFrame->GetPageStack()->currentWidget();
+                                              seen << (qobject_cast<QLabel*>(shown) ? "still" : "page")
+                                                   << (View("MosaiqPlugin", "MosaiqPlugin")->isVisible() ? "visible"
+                                                                                                         : "hidden");
+                                          }});
+    for (QAction* entry : menu->actions()) {
+        if (entry->text() == "Open Video Wall Guide")
+            entry->trigger();
+    }
+    EXPECT_EQ(seen, (QStringList{"still", "hidden"}));
+    EXPECT_EQ(Stack(*m_pFrame), QList<QWidget*>{View("MosaiqPlugin", "MosaiqPlugin")}) << "the still is gone again";
+    EXPECT_TRUE(View("MosaiqPlugin", "MosaiqPlugin")->isVisible());
+    delete menu;
 }
 
 TEST_F(DragFrameTest, SwitchingToTheAccessControlClientHidesThePagesAndTheOtherWindows)

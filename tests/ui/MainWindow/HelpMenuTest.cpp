@@ -205,11 +205,49 @@ TEST_F(HelpMenuTest, LanguageListChecksTheConfiguredOne)
 {
     std::unique_ptr<CHelpMenu> menu(MakeMenu());
     const QList<QAction*> languages = menu->findChild<QActionGroup*>()->actions();
-    ASSERT_EQ(languages.size(), CHelpMenu::kLastLanguage + 1);
-    for (int i = 0; i < languages.size(); ++i)
+    ASSERT_EQ(languages.size(), CHelpMenu::kLastLanguage + 1) << "no list installed: every language";
+    for (int i = 0; i < languages.size(); ++i) {
         EXPECT_EQ(languages[i]->data().toInt(), i);
-    EXPECT_EQ(languages[11]->text(), "Traditional_Chinese");
+        // Each entry is its language's name drawn as a picture.
+        EXPECT_FALSE(languages[i]->icon().pixmap(QSize(200, 40)).isNull()) << i;
+    }
     EXPECT_EQ(CheckedLanguage(*menu), 19);
+    EXPECT_EQ(Action(*menu, "Language")->menu(), languages[0]->parent());
+}
+
+// The installation's list decides which languages are offered and in which
+// order; numbers the client has no picture for are left out.
+TEST_F(HelpMenuTest, TheInstalledLanguageListIsOfferedInItsOrder)
+{
+    const struct
+    {
+        const char* list;
+        QList<int> offered;
+    } cases[] = {
+        {"19,40,0,-1,6", {19, 0, 6}},
+        {" 23 , Deutsch, 1 ", {23, 1}},
+        {"Deutsch", {}},  // nothing readable: every language
+    };
+    for (const auto& c : cases) {
+        QFile file(DataDir() + "Setup.xml");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("<ClientConfig Version=\"2.8.0.0\"><Language><Value>6</Value></Language>"
+                              "<Languages><Value>") +
+                   c.list + "</Value></Languages></ClientConfig>");
+        file.close();
+        ASSERT_TRUE(ClientConfig::Instance()->LoadConfigXml(DataDir() + "Setup.xml"));
+        std::unique_ptr<CHelpMenu> menu(MakeMenu());
+
+        QList<int> offered;
+        for (const QAction* action : menu->findChild<QActionGroup*>()->actions())
+            offered.append(action->data().toInt());
+        if (c.offered.isEmpty()) {
+            EXPECT_EQ(offered.size(), CHelpMenu::kLastLanguage + 1) << c.list;
+        } else {
+            EXPECT_EQ(offered, c.offered) << c.list;
+            EXPECT_EQ(CheckedLanguage(*menu), c.offered.contains(6) ? 6 : -1) << c.list;
+        }
+    }
 }
 
 TEST_F(HelpMenuTest, LanguageIsSavedOnlyWhenAgreedAndAllowed)

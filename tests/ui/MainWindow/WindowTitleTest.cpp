@@ -21,6 +21,7 @@
 #include "ui/CorvaApplication/LockDlg.h"
 #include "ui/MainWindow/AuxiliaryWindowTitle.h"
 #include "ui/MainWindow/FileMenu.h"
+#include "ui/MainWindow/HelpMenu.h"
 #include "ui/MainWindow/MainWindowTitle.h"
 #include "ui/MainWindow/ResolutionMenu.h"
 #include "ui/MainWindow/SystemMenu.h"
@@ -213,6 +214,53 @@ TEST_F(WindowTitleTest, AfterTheGuideATipPointsAtTheSystemSwitchingEntry)
     Controller()->StartWorkAfterGuide();
     EXPECT_EQ(menu->GetGuideTip(), tip) << "one tip, shown again";
     EXPECT_TRUE(tip->isVisible());
+}
+
+// The Help menu's timed guide prompt opens the menu from the menu bar with a
+// tip over it, but only on the client's first login.
+TEST_F(WindowTitleTest, OnTheFirstLoginTheHelpMenuOpensWithATipOverIt)
+{
+    MakeTitle<CMainWindowTitle>();
+    auto* menuBar =
+        qobject_cast<QMenuBar*>(CorvaGUIToolkit::CUiSingleton<Corvane::CLayoutManager>::Instance()->GetMenuBar());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    Corvane::CHelpMenu* help = nullptr;
+    for (QAction* entry : menuBar->actions()) {
+        if (auto* menu = qobject_cast<Corvane::CHelpMenu*>(entry->menu()))
+            help = menu;
+    }
+    ASSERT_NE(help, nullptr);
+    const auto tip = [this] { return m_window.findChild<CorvaGUIToolkit::CMenuStyleWidget*>("m_pGuideTip"); };
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(help, "OnTimeOutOpenGuide"));
+    EXPECT_EQ(tip(), nullptr) << "the users were there before";
+    EXPECT_FALSE(help->isVisible());
+
+    std::vector<CUser*> users;
+    Users()->GetAllUsers(users);
+    for (const CUser* user : users)
+        ASSERT_TRUE(Users()->DeleteUser(user->GetID()));
+    ASSERT_TRUE(QMetaObject::invokeMethod(help, "OnTimeOutOpenGuide"));
+    ASSERT_NE(tip(), nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(menuBar->activeAction(), help->menuAction());
+    EXPECT_EQ(help->activeAction(), nullptr);
+    EXPECT_TRUE(tip()->isVisible());
+    EXPECT_EQ(tip()->pos(), help->mapToGlobal(QPoint(0, 0)));
+    const QPixmap picture(":/Corvane/TvwallSence/Images/TvwallSence/Tip.png");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(tip()->size(), picture.size());
+    auto* text = qobject_cast<QLabel*>(tip()->GetContentWidget());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "You can open the wizard here.");
+    EXPECT_LE(text->sizeHint().width(), picture.width() - 30) << "the line fits inside the border";
+
+    CorvaGUIToolkit::CMenuStyleWidget* first = tip();
+    first->hide();
+    help->hide();
+    ASSERT_TRUE(QMetaObject::invokeMethod(help, "OnTimeOutOpenGuide"));
+    EXPECT_EQ(m_window.findChildren<CorvaGUIToolkit::CMenuStyleWidget*>("m_pGuideTip").size(), 1);
+    EXPECT_TRUE(first->isVisible()) << "one tip, shown again";
 }
 
 TEST_F(WindowTitleTest, TheLogoFollowsTheBranding)

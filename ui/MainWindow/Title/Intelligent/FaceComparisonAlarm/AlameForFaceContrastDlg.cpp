@@ -11,6 +11,7 @@
 #include "CorvaGUIToolkit/WidgetLayoutMgr.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "Dataloom/ClientConfigManager.h"
+#include "Dataloom/LogicModel.h"
 #include "ui/AlarmEvent/AlarmLiveViewBasePlugin.h"
 #include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
 #include "ui/AlarmEvent/AlarmMWController.h"
