@@ -32,7 +32,6 @@ const char kExportLayoutSource[] = "WidgetLayout/CustomWidgetLayout.xml";
 const char kExportLayoutFile[] = "CustomWidgetLayout.xml";
 const char kExportMapFolder[] = "map";
 
-
 struct ExportSource
 {
     QString name;
@@ -166,10 +165,10 @@ bool CDBExportImpl::Pack(const QString& work) const
 {
     const QFileInfo archive(m_strExportedFile);
     const QString workName = QFileInfo(QDir::cleanPath(work)).fileName();
-    if (!ArchiveTool::Run(QStringLiteral("zip"),
-                          {QStringLiteral("-r"), QStringLiteral("./") + archive.fileName(),
-                           QStringLiteral("./") + workName},
-                          archive.absolutePath())) {
+    if (!ArchiveTool::Run(
+            QStringLiteral("zip"),
+            {QStringLiteral("-r"), QStringLiteral("./") + archive.fileName(), QStringLiteral("./") + workName},
+            archive.absolutePath())) {
         Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorFilePath});
         QFile::remove(m_strExportedFile);
         return false;
@@ -183,9 +182,8 @@ bool CDBExportImpl::CopyDirectoryFiles(QStringList& files, const QString& source
 {
     if (!QDir().mkpath(QFileInfo(destination).absoluteFilePath()))
         return false;
-    const QFileInfoList entries =
-        QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot |
-                                   QDir::NoSymLinks);
+    const QFileInfoList entries = QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                             QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries) {
         const QString to = destination + QLatin1Char('/') + entry.fileName();
         if (entry.isDir()) {

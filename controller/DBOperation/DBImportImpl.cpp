@@ -219,7 +219,8 @@ bool CDBImportImpl::Import()
     if (path.endsWith(QLatin1String(".mdb")))
         imported = CDBUpdateEarlierVersion::CheckAndUpdateNetSysMDB(m_strErrorMsg, path);
     else if (path.endsWith(QLatin1String(".db")))  // the upgrade takes a missing file for nothing to do
-        imported = QFileInfo(path).isFile() && CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(m_strErrorMsg, path, false);
+        imported =
+            QFileInfo(path).isFile() && CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(m_strErrorMsg, path, false);
     else if (path.endsWith(QLatin1String(".zip")))
         return ImportArchive();
     if (!imported)
@@ -265,7 +266,8 @@ bool CDBImportImpl::ExtractArchive(const QString& folder)
     if (!ImportArchiveIsSafe(staging, listed)) {
         if (!listed) {
             FOUNDRY_LOG_ERROR(kDBTransfer, "The archive %s cannot be read.", qUtf8Printable(archive));
-            Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorFilePath});
+            Foundry::Error::SetLastError(
+                {Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorUnreadableArchive});
         }
         return false;
     }
@@ -276,7 +278,7 @@ bool CDBImportImpl::ExtractArchive(const QString& folder)
                           QFileInfo(folder).absoluteFilePath()},
                          staging.path()))
         return true;
-    Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorFilePath});
+    Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorUnreadableArchive});
     ArchiveTool::DeleteWorkFolder(folder);
     return false;
 }
@@ -330,9 +332,9 @@ bool CDBImportImpl::IsFitForImport(const QString& file) const
     const ImportRule* rule = FindImportRule(file);
     if (rule == nullptr) {
         const DB2xTarget target = FindDB2xTarget(file);
-        return target.IsNone() ||
-               ((target.operation != nullptr || Dataloom::DBFiles::IsPlainName(QString::fromStdString(target.dbName))) &&
-                Dataloom::DBFiles::IsSoundDatabase(file));
+        return target.IsNone() || ((target.operation != nullptr ||
+                                    Dataloom::DBFiles::IsPlainName(QString::fromStdString(target.dbName))) &&
+                                   Dataloom::DBFiles::IsSoundDatabase(file));
     }
     switch (rule->step) {
         case ImportStep::NetSysDB:
@@ -392,8 +394,8 @@ bool CDBImportImpl::ImporteStorageSvrDB(const QString& source)
     QString reason;
     if (Dataloom::DBFiles::CopyWhole(source, target, reason))
         return true;
-    FOUNDRY_LOG_ERROR(kDBTransfer, "The storage-server database was not replaced from %s: %s",
-                      qUtf8Printable(source), qUtf8Printable(reason));
+    FOUNDRY_LOG_ERROR(kDBTransfer, "The storage-server database was not replaced from %s: %s", qUtf8Printable(source),
+                      qUtf8Printable(reason));
     m_strErrorMsg = ImportTr("Failed to replace database, unable to copy database.");
     return false;
 }

@@ -21,8 +21,9 @@ public:
     // Client error codes (Foundry::Error::kSourceClient) of export and import.
     enum ErrorCode : std::int32_t
     {
-        ErrorFilePath = 52,     // a path too long, or the archiver failed
-        ErrorNoValidData = 53,  // nothing in the file could be imported
+        ErrorFilePath = 52,           // a path too long, or the archive not written
+        ErrorNoValidData = 53,        // nothing in the file could be imported
+        ErrorUnreadableArchive = 54,  // the file is no zip archive that can be unpacked
     };
 
     virtual ~CDBBaseOperation() = default;

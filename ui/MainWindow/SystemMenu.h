@@ -50,8 +50,7 @@ private:
     bool HasConfigFileRight() const;
     // The notice or error box of a finished import or export, and its
     // operation-log entry either way.
-    void ReportConfigFileResult(bool succeeded, const QString& successText, const QString& failureText,
-                                int logType);
+    void ReportConfigFileResult(bool succeeded, const QString& successText, const QString& failureText, int logType);
 
     QPointer<CUnavailableToolDialog> m_pAutoBackupDlg;
     FileNameProvider m_fileNameProvider;

@@ -107,8 +107,7 @@ TEST_F(DBExportImplTest, AnArchiveHoldsTheClientsDataUnderOneTopFolder)
     members.sort();
     EXPECT_EQ(members, expected) << "never \"Local\", the device databases or odd-sized event and face tables";
     EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"conf.zip"}) << "the working folder is gone";
-    EXPECT_EQ(FileMode(archive), kOwnerReadWrite)
-        << "it holds password digests and keys";
+    EXPECT_EQ(FileMode(archive), kOwnerReadWrite) << "it holds password digests and keys";
 
     const QString top = Extract(archive);
     EXPECT_EQ(ItemOf(top + "Entity"), "resources");
@@ -182,10 +181,8 @@ TEST_F(DBExportImplTest, APathTooLongFailsTheExportAndLeavesNothingBehind)
 
         EXPECT_NE(Export(archive), 0);
 
-        EXPECT_EQ(Foundry::Error::GetLastError(),
-                  (Foundry::Error::_ErrorCode{Foundry::Error::kSourceClient, 52}));
-        EXPECT_TRUE(log.Contains("INFO Torq The file path is too long. The file path is [" +
-                                 folder.toStdString()))
+        EXPECT_EQ(Foundry::Error::GetLastError(), (Foundry::Error::_ErrorCode{Foundry::Error::kSourceClient, 52}));
+        EXPECT_TRUE(log.Contains("INFO Torq The file path is too long. The file path is [" + folder.toStdString()))
             << log.Text();
         EXPECT_EQ(EntriesOf(folder), QStringList());
     }

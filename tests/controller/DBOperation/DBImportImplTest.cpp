@@ -131,9 +131,8 @@ TEST_F(DBImportImplTest, AnArchiveWithAMemberReachingOutsideIsRefusedWhole)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString archive = Out("evil.zip");
-        ASSERT_TRUE(WriteZipArchive(archive, {{"top/Entity", ItemDatabase("resources")},
-                                              c.member,
-                                              {"top/link/escaped", "through the link"}}));
+        ASSERT_TRUE(WriteZipArchive(
+            archive, {{"top/Entity", ItemDatabase("resources")}, c.member, {"top/link/escaped", "through the link"}}));
 
         const auto [imported, message] = Import(archive);
 
@@ -179,8 +178,8 @@ TEST_F(DBImportImplTest, ADamagedArchiveOrDatabaseLeavesTheDatabasesAsTheyWere)
         QByteArray bytes;
         std::int32_t lastError;
     } cases[] = {
-        {"no archive at all", {}, "these are no zip archive", 52},
-        {"a cut archive", {}, wholeArchive.left(wholeArchive.size() / 2), 52},
+        {"no archive at all", {}, "these are no zip archive", 54},
+        {"a cut archive", {}, wholeArchive.left(wholeArchive.size() / 2), 54},
         {"a text in place of a database", {{"top/System", good}, {"top/Entity", "not a database"}}, {}, 53},
         {"a database damaged inside", {{"top/System", good}, {"top/Entity", damaged}}, {}, 53},
     };

@@ -72,8 +72,7 @@ inline QStringList ArchiveMembers(const QString& archive)
 // The entries of a folder, "." and ".." left out, sorted.
 inline QStringList EntriesOf(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 }  // namespace corvane::test

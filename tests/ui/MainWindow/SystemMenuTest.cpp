@@ -73,12 +73,12 @@ protected:
     // The file dialogs give the name (empty: cancelled) and note what was asked.
     void AnswerFileDialog(const QString& name)
     {
-        m_pMenu->SetFileNameProvider([this, name](QWidget* parent, const QString& caption, const QString& filter,
-                                                  bool save) {
-            EXPECT_EQ(parent, m_pMenu);
-            m_questions.push_back({caption, filter, save});
-            return name;
-        });
+        m_pMenu->SetFileNameProvider(
+            [this, name](QWidget* parent, const QString& caption, const QString& filter, bool save) {
+                EXPECT_EQ(parent, m_pMenu);
+                m_questions.push_back({caption, filter, save});
+                return name;
+            });
     }
 
     QString File(const QString& name) const { return m_files.filePath(name); }
@@ -215,7 +215,8 @@ TEST_F(SystemMenuTest, ImportAndExportTellHowTheyEndedAndAreLoggedEitherWay)
         ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
         bad.write("no zip archive");
     }
-    const QString unpackError = "The file path is too long, or the file could not be packed or unpacked.";
+    const QString unpackError = "The file is no zip archive that can be unpacked.";
+    const QString packError = "The file path is too long, or the archive could not be written.";
     const struct
     {
         const char* entry;
@@ -226,7 +227,7 @@ TEST_F(SystemMenuTest, ImportAndExportTellHowTheyEndedAndAreLoggedEitherWay)
         {"Import Client Config File", File("conf.zip"), "Import databases successful. Please restart the software.",
          1103},
         {"Import Client Config File", File("bad.zip"), "Failed to import configuration file! " + unpackError, 1103},
-        {"Export Client Config File", File("missing/conf.zip"), "Failed to export configuration file! " + unpackError,
+        {"Export Client Config File", File("missing/conf.zip"), "Failed to export configuration file! " + packError,
          1102},
     };
     std::vector<std::int32_t> logs = OperationLogTypes();
