@@ -1,15 +1,12 @@
 #include "controller/DBOperation/DataBaseBackup.h"
 
-#include <cstdio>
-#include <memory>
-
-#include <sqlite3.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "controller/DBOperation/DBOnlineCopy.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/EntityDBConn.h"
@@ -34,82 +31,13 @@ qint64 FreeBytesOfVolume(const QString& folder)
     return volume.isValid() && volume.isReady() ? volume.bytesAvailable() : -1;
 }
 
-struct BackupSqliteCloser
-{
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-using BackupSqlite = std::unique_ptr<sqlite3, BackupSqliteCloser>;
-
-BackupSqlite BackupOpen(const QString& path, int flags)
-{
-    sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
-    BackupSqlite owned(db);
-    if (result != SQLITE_OK) {
-        FOUNDRY_LOG_ERROR(kLogical, "Database backup: cannot open %s: %s", qUtf8Printable(path),
-                          db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(result));
-        owned.reset();
-    }
-    return owned;
-}
-
-// The online backup copies a consistent state even while other connections write.
-bool BackupCopy(const QString& source, const QString& target)
-{
-    const BackupSqlite from = BackupOpen(source, SQLITE_OPEN_READONLY);
-    const BackupSqlite to = BackupOpen(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (!from || !to)
-        return false;
-    sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
-    if (backup == nullptr) {
-        FOUNDRY_LOG_ERROR(kLogical, "Database backup of %s not started: %s", qUtf8Printable(source),
-                          sqlite3_errmsg(to.get()));
-        return false;
-    }
-    const int stepped = sqlite3_backup_step(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
-        FOUNDRY_LOG_ERROR(kLogical, "Database backup of %s failed: %s", qUtf8Printable(source),
-                          sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished));
-        return false;
-    }
-    return true;
-}
-
-// Opened anew, the copy must pass SQLite's own check before it counts.
-bool BackupVerify(const QString& copy)
-{
-    const BackupSqlite db = BackupOpen(copy, SQLITE_OPEN_READONLY);
-    if (!db)
-        return false;
-    sqlite3_stmt* statement = nullptr;
-    bool sound = false;
-    if (sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        const unsigned char* verdict = sqlite3_column_text(statement, 0);
-        sound = verdict != nullptr && qstrcmp(reinterpret_cast<const char*>(verdict), "ok") == 0;
-    }
-    sqlite3_finalize(statement);
-    if (!sound)
-        FOUNDRY_LOG_ERROR(kLogical, "Database backup %s does not pass its check.", qUtf8Printable(copy));
-    return sound;
-}
-
-// Written beside its final name and renamed into place once checked, so an
-// earlier copy is replaced only by a whole, sound one.
 bool BackupDatabase(const CBaseDBConn& database, const QDir& archive)
 {
     const QString source = QString::fromStdString(database.GetFilePath());
-    const QString target = archive.filePath(QFileInfo(source).fileName());
-    const QString part = target + QStringLiteral(".part");
-    QFile::remove(part);
-    const bool made = BackupCopy(source, part) && BackupVerify(part) &&
-                      std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) == 0;
-    if (!made) {
+    const bool made = DBOnlineCopy::CopyChecked(source, archive.filePath(QFileInfo(source).fileName()));
+    if (!made)
         FOUNDRY_LOG_ERROR(kLogical, "Database %s not backed up into %s.", database.GetName().c_str(),
                           qUtf8Printable(archive.path()));
-        QFile::remove(part);
-    }
     return made;
 }
 

@@ -10,6 +10,8 @@ inline constexpr char kEntity[] = "Entity";
 inline constexpr char kDatabase[] = "DLQ";
 // Upkeep of the configuration files and databases: upgrades, checks, repairs.
 inline constexpr char kUpkeep[] = "Holt";
+// The export and import of the client's databases as one file.
+inline constexpr char kDBTransfer[] = "Torq";
 // The application's start-up and shutdown.
 inline constexpr char kApplication[] = "Kelm";
 inline constexpr char kMainWindow[] = "MainWindow";

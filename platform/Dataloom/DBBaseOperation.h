@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class QString;
 
 namespace Dataloom {
@@ -16,10 +18,20 @@ public:
         NoImplementation = 2,
     };
 
+    // Client error codes (Foundry::Error::kSourceClient) of export and import.
+    enum ErrorCode : std::int32_t
+    {
+        ErrorFilePath = 52,           // a path too long, or the archive not written
+        ErrorNoValidData = 53,        // nothing in the file could be imported
+        ErrorUnreadableArchive = 54,  // the file is no zip archive that can be unpacked
+    };
+
     virtual ~CDBBaseOperation() = default;
 
     // Runs the implementation on the calling thread: 0 when it succeeded.
-    // A failure is logged with the implementation's message.
+    // A failure is logged with the implementation's message; the calling
+    // thread's last error is then this run's (FailureCode when the
+    // implementation set none), never one left by an earlier call.
     int Exec();
 
 protected:
@@ -32,6 +44,8 @@ protected:
     virtual bool HasImpl() const = 0;
     virtual bool RunImpl() = 0;
     virtual QString ImplErrorMsg() const = 0;
+    // The last error of a failure the implementation gave no code; 0 for none.
+    virtual std::int32_t FailureCode() const { return 0; }
     // What else a failure needs; nothing by default.
     virtual void OnFailed(const QString& message);
 };

@@ -24,6 +24,7 @@ protected:
     bool HasImpl() const override;
     bool RunImpl() override;
     QString ImplErrorMsg() const override;
+    std::int32_t FailureCode() const override { return ErrorNoValidData; }
 
 private:
     std::unique_ptr<CBaseDBImportImpl> m_pImpl;

@@ -1,6 +1,8 @@
 #include "libFoundry/FileUtil.h"
 
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 
 namespace Foundry::FileUtil {
 
@@ -26,6 +28,13 @@ std::string GetCurExeDirUtf8()
 std::string GetCurExeDir()
 {
     return GetCurExeDirUtf8();
+}
+
+bool DeleteDir(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    return !error && !std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
 }  // namespace Foundry::FileUtil

@@ -10,4 +10,9 @@ void InitCurExeDirUtf8(const std::string& directory);
 std::string GetCurExeDirUtf8();
 std::string GetCurExeDir();
 
+// Deletes the folder with everything in it (path in the local 8-bit
+// encoding). Links inside are removed as links, never followed, so nothing
+// outside the folder goes. True when nothing is left at the path.
+bool DeleteDir(const std::string& path);
+
 }  // namespace Foundry::FileUtil

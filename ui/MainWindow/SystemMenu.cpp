@@ -1,14 +1,19 @@
 #include "ui/MainWindow/SystemMenu.h"
 
+#include <QFileDialog>
 #include <QVector>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
+#include "Dataloom/DBExportOperation.h"
+#include "Dataloom/DBImportOperation.h"
 #include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "controller/DBOperation/DBExportImpl.h"
+#include "controller/DBOperation/DBImportImpl.h"
 #include "controller/DBOperation/DataBaseBackup.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Remote/BroadcastCtrl.h"
@@ -22,6 +27,16 @@ namespace {
 
 // The area ID of the model's root, which holds no cameras of its own.
 constexpr unsigned int kSystemMenuNoArea = ~0u;
+// Operation-log types of the configuration file.
+constexpr int kSystemMenuExportLog = 1102;
+constexpr int kSystemMenuImportLog = 1103;
+
+QString SystemMenuAskFileName(QWidget* parent, const QString& caption, const QString& filter, bool save)
+{
+    const QString folder = QStringLiteral(".");
+    return save ? QFileDialog::getSaveFileName(parent, caption, folder, filter)
+                : QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
 
 CPublicClientController* SystemMenuController()
 {
@@ -48,7 +63,8 @@ void SystemMenuStopVoiceTalks(CPublicClientController& controller)
 
 }  // namespace
 
-CSystemMenu::CSystemMenu(QAction* lockAction, QWidget* parent) : CMenu(tr("&System"), parent)
+CSystemMenu::CSystemMenu(QAction* lockAction, QWidget* parent)
+    : CMenu(tr("&System"), parent), m_fileNameProvider(&SystemMenuAskFileName)
 {
     InitMenuImages();
     if (lockAction)
@@ -99,23 +115,55 @@ bool CSystemMenu::HasConfigFileRight() const
                                                          Dataloom::NoPrivilegeNotice);
 }
 
-// The packing of the client's databases into a file is not part of this version yet.
-void CSystemMenu::RunUnavailable(const QString& title)
+void CSystemMenu::SetFileNameProvider(FileNameProvider provider)
 {
-    CUnavailableToolDialog dialog(title, ParentWindow());
-    dialog.exec();
+    m_fileNameProvider = std::move(provider);
+}
+
+void CSystemMenu::ReportConfigFileResult(bool succeeded, const QString& successText, const QString& failureText,
+                                         int logType)
+{
+    auto* notices = CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
+    CPublicClientController* controller = SystemMenuController();
+    if (succeeded)
+        notices->ShowInformationAtScreenRightBottom(successText, ParentWindow(), false, false, false);
+    else
+        notices->ShowLastErrorInfo(controller ? controller->GetErrorInfo() : QString(), QString(), failureText,
+                                   ParentWindow());
+    if (controller)
+        controller->WriteOtherLog(logType);
 }
 
 void CSystemMenu::OnImportConfigFile()
 {
-    if (HasConfigFileRight())
-        RunUnavailable(tr("Import Client Config File"));
+    if (!HasConfigFileRight())
+        return;
+    const QString file = m_fileNameProvider(this, tr("Please Select A Database File"),
+                                            tr("Database Files") + QStringLiteral("(*.zip *.db *.mdb)"), false);
+    if (file.isEmpty())
+        return;
+    Dataloom::CDBImportOperation operation(new corvane::CDBImportImpl);
+    operation.SetImportedFile(file);
+    ReportConfigFileResult(operation.Exec() == Dataloom::CDBBaseOperation::Succeeded,
+                           tr("Import databases successful. Please restart the software."),
+                           tr("Failed to import configuration file!"), kSystemMenuImportLog);
 }
 
 void CSystemMenu::OnExportConfigFile()
 {
-    if (HasConfigFileRight())
-        RunUnavailable(tr("Export Client Config File"));
+    if (!HasConfigFileRight())
+        return;
+    QString file =
+        m_fileNameProvider(this, tr("Export Database File"), tr("Config Files") + QStringLiteral("(*.zip)"), true);
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith(QLatin1String(".zip"), Qt::CaseSensitive))
+        file += QLatin1String(".zip");
+    Dataloom::CDBExportOperation operation(new corvane::CDBExportImpl);
+    operation.SetExportedFile(file);
+    ReportConfigFileResult(operation.Exec() == Dataloom::CDBBaseOperation::Succeeded,
+                           tr("Export databases successful."), tr("Failed to export configuration file!"),
+                           kSystemMenuExportLog);
 }
 
 void CSystemMenu::OnDoorControl(uint /*nEntity*/, int /*nType*/, bool /*bOpen*/) {}

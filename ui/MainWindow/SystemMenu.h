@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QPointer>
 
 #include "CorvaGUIToolkit/Menu.h"
@@ -18,7 +20,15 @@ class CSystemMenu : public CorvaGUIToolkit::CMenu
     Q_OBJECT
 
 public:
+    // Asks for the configuration file: the dialog's parent, caption and
+    // filter; save asks for a name to write. Empty when none is given.
+    using FileNameProvider =
+        std::function<QString(QWidget* parent, const QString& caption, const QString& filter, bool save)>;
+
     CSystemMenu(QAction* lockAction, QWidget* parent);
+
+    // The file dialogs by default.
+    void SetFileNameProvider(FileNameProvider provider);
 
 signals:
     void SignalError(bool bSucc);
@@ -41,9 +51,12 @@ private:
     // them; false when the user wants them kept.
     bool StopTalksForSwitch();
     bool HasConfigFileRight() const;
-    void RunUnavailable(const QString& title);
+    // The notice or error box of a finished import or export, and its
+    // operation-log entry either way.
+    void ReportConfigFileResult(bool succeeded, const QString& successText, const QString& failureText, int logType);
 
     QPointer<CUnavailableToolDialog> m_pAutoBackupDlg;
+    FileNameProvider m_fileNameProvider;
 };
 
 }  // namespace Corvane

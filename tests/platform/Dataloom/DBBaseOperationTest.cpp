@@ -11,6 +11,7 @@
 #include "Dataloom/BaseDBImportImpl.h"
 #include "Dataloom/DBExportOperation.h"
 #include "Dataloom/DBImportOperation.h"
+#include "libFoundry/Error.h"
 #include "support/LogCapture.h"
 
 namespace db_base_operation_test {
@@ -22,18 +23,28 @@ template <class Base>
 class CScriptedFileImpl : public Base
 {
 public:
-    CScriptedFileImpl(bool result, Journal& journal) : m_result(result), m_journal(journal) {}
+    // A code other than 0 is set as the last error by a failing run.
+    CScriptedFileImpl(bool result, Journal& journal, std::int32_t code = 0)
+        : m_result(result), m_journal(journal), m_code(code)
+    {
+    }
     ~CScriptedFileImpl() override { m_journal.push_back("deleted"); }
 
     QString GetLastErrorMsg() const override { return m_result ? QString() : QStringLiteral("the disk is full"); }
 
 protected:
     void Note(const std::string& call) { m_journal.push_back(call); }
-    bool Result() const { return m_result; }
+    bool Result() const
+    {
+        if (!m_result && m_code != 0)
+            Foundry::Error::SetLastError({Foundry::Error::kSourceClient, m_code});
+        return m_result;
+    }
 
 private:
     bool m_result;
     Journal& m_journal;
+    std::int32_t m_code;
 };
 
 class CScriptedExport : public CScriptedFileImpl<Dataloom::CBaseDBExportImpl>
@@ -111,6 +122,35 @@ TEST(DBBaseOperationTest, WithoutAnImplementationNothingRunsAndItIsNoSuccess)
     EXPECT_NE(importOperation.Exec(), 0);
     EXPECT_TRUE(log.Contains("ERROR Dataloom The database export has no implementation to run."));
     EXPECT_TRUE(log.Contains("ERROR Dataloom The database import has no implementation to run."));
+}
+
+TEST(DBBaseOperationTest, AFailureLeavesThisRunsLastErrorNeverAnEarlierOne)
+{
+    using Foundry::Error::_ErrorCode;
+    const _ErrorCode none{};
+    const struct
+    {
+        const char* what;
+        bool exporting;
+        bool succeeds;
+        std::int32_t implCode;
+        _ErrorCode left;
+    } cases[] = {
+        {"a success", true, true, 0, none},
+        {"an export failing without a code", true, false, 0, {Foundry::Error::kSourceClient, 52}},
+        {"an import failing without a code", false, false, 0, {Foundry::Error::kSourceClient, 53}},
+        {"an import failing with its own code", false, false, 3, {Foundry::Error::kSourceClient, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Journal journal;
+        Foundry::Error::SetLastError({Foundry::Error::kSourceNetSDK, 7});  // of an earlier call
+        if (c.exporting)
+            Dataloom::CDBExportOperation(new CScriptedExport(c.succeeds, journal, c.implCode)).Exec();
+        else
+            Dataloom::CDBImportOperation(new CScriptedImport(c.succeeds, journal, c.implCode)).Exec();
+        EXPECT_EQ(Foundry::Error::GetLastError(), c.left);
+    }
 }
 
 }  // namespace db_base_operation_test

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "controller/DBOperation/DataBaseBackup.h"
+#include "logical/Local/OperationLogStruct.h"
 #include "logical/Remote/BroadcastCtrl.h"
 #include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
 
@@ -14,6 +17,14 @@ namespace system_menu_test {
 
 using CorvaGUIToolkit::CDialogScript;
 using Corvane::CSystemMenu;
+
+// What the menu asked for a configuration file.
+struct FileQuestion
+{
+    QString caption;
+    QString filter;
+    bool save;
+};
 
 // The menu in a title bar of the main window, headed by the title's lock.
 class SystemMenuTest : public LoggedInUsersTest
@@ -28,6 +39,8 @@ protected:
         m_pWindow = std::make_unique<QWidget>();
         m_pWindow->show();
         m_pMenu = new CSystemMenu(new QAction("Lock", m_pWindow.get()), new QWidget(m_pWindow.get()));
+        ASSERT_TRUE(m_files.isValid());
+        AnswerFileDialog(QString());
     }
 
     void TearDown() override
@@ -57,8 +70,35 @@ protected:
         return classes;
     }
 
+    // The file dialogs give the name (empty: cancelled) and note what was asked.
+    void AnswerFileDialog(const QString& name)
+    {
+        m_pMenu->SetFileNameProvider(
+            [this, name](QWidget* parent, const QString& caption, const QString& filter, bool save) {
+                EXPECT_EQ(parent, m_pMenu);
+                m_questions.push_back({caption, filter, save});
+                return name;
+            });
+    }
+
+    QString File(const QString& name) const { return m_files.filePath(name); }
+
+    // The types of the operation-log entries written so far, oldest first.
+    std::vector<std::int32_t> OperationLogTypes() const
+    {
+        WaitForLoop(*Foundry::CSingleton<CMessageLoopForLog>::Instance());
+        std::vector<OperationLogStruct> logs;
+        EXPECT_TRUE(LocalData()->GetLocalLog()->FindOperationLogsStornix(logs, 0, 4102444800, 1000));
+        std::vector<std::int32_t> types;
+        for (const OperationLogStruct& log : logs)
+            types.push_back(log.LogType);
+        return types;
+    }
+
     std::unique_ptr<QWidget> m_pWindow;
     CSystemMenu* m_pMenu = nullptr;
+    QTemporaryDir m_files;
+    std::vector<FileQuestion> m_questions;
 };
 
 TEST_F(SystemMenuTest, LockComesFirstThenTheUserAndTheConfigFile)
@@ -101,25 +141,106 @@ TEST_F(SystemMenuTest, SwitchUserAsksOnlyWhileBroadcasting)
     }
 }
 
-TEST_F(SystemMenuTest, ConfigFileNeedsItsRight)
+TEST_F(SystemMenuTest, ConfigFileNeedsItsRightAndACancelledDialogDoesNothing)
 {
-    for (const char* entry : {"Import Client Config File", "Export Client Config File"}) {
+    const struct
+    {
+        const char* entry;
+        FileQuestion question;
+    } entries[] = {
+        {"Import Client Config File", {"Please Select A Database File", "Database Files(*.zip *.db *.mdb)", false}},
+        {"Export Client Config File", {"Export Database File", "Config Files(*.zip)", true}},
+    };
+    for (const auto& e : entries) {
         for (const char* user : {"guard", "super"}) {
+            SCOPED_TRACE(std::string(e.entry) + " by " + user);
             Users()->UserLogout();
             ASSERT_TRUE(Login(user));
-            CDialogScript::Clear();
             Dataloom::CInformationMgr().CloseAllNotices();
-            CDialogScript::Push(1);
+            m_questions.clear();
             const bool allowed = std::string(user) == "super";
 
-            Action(entry)->trigger();
-            EXPECT_EQ(DialogClasses(),
-                      allowed ? QStringList{QString("Corvane::CUnavailableToolDialog:") + entry} : QStringList())
-                << entry << " " << user;
+            Action(e.entry)->trigger();
+
+            ASSERT_EQ(m_questions.size(), allowed ? 1u : 0u);
+            if (allowed) {
+                EXPECT_EQ(m_questions[0].caption, e.question.caption);
+                EXPECT_EQ(m_questions[0].filter, e.question.filter);
+                EXPECT_EQ(m_questions[0].save, e.question.save);
+            }
             EXPECT_EQ(OpenNotices(),
-                      allowed ? QStringList() : QStringList{"You have no permission for this operation."})
-                << entry << " " << user;
+                      allowed ? QStringList() : QStringList{"You have no permission for this operation."});
+            EXPECT_TRUE(DialogClasses().isEmpty());
         }
+    }
+    EXPECT_EQ(OperationLogTypes(), std::vector<std::int32_t>()) << "nothing was run";
+}
+
+TEST_F(SystemMenuTest, AnExportGetsZipAppendedCaseSensitivelyAndIsLogged)
+{
+    ASSERT_TRUE(Login("super"));
+    const struct
+    {
+        const char* given;
+        const char* written;
+    } cases[] = {
+        {"conf", "conf.zip"},
+        {"ready.zip", "ready.zip"},
+        {"X.ZIP", "X.ZIP.zip"},
+    };
+    std::vector<std::int32_t> logs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        Dataloom::CInformationMgr().CloseAllNotices();
+        AnswerFileDialog(File(c.given));
+
+        Action("Export Client Config File")->trigger();
+
+        EXPECT_TRUE(QFileInfo(File(c.written)).isFile());
+        EXPECT_EQ(OpenNotices(), QStringList{"Export databases successful."});
+        logs.push_back(1102);
+        EXPECT_EQ(OperationLogTypes(), logs);
+    }
+    EXPECT_FALSE(QFileInfo::exists(File("X.ZIP")));
+}
+
+TEST_F(SystemMenuTest, ImportAndExportTellHowTheyEndedAndAreLoggedEitherWay)
+{
+    ASSERT_TRUE(Login("super"));
+    AnswerFileDialog(File("conf.zip"));
+    Action("Export Client Config File")->trigger();
+    ASSERT_TRUE(QFileInfo(File("conf.zip")).isFile());
+    {
+        QFile bad(File("bad.zip"));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("no zip archive");
+    }
+    const QString unpackError = "The file is no zip archive that can be unpacked.";
+    const QString packError = "The file path is too long, or the archive could not be written.";
+    const struct
+    {
+        const char* entry;
+        QString file;
+        QString told;
+        std::int32_t log;
+    } cases[] = {
+        {"Import Client Config File", File("conf.zip"), "Import databases successful. Please restart the software.",
+         1103},
+        {"Import Client Config File", File("bad.zip"), "Failed to import configuration file! " + unpackError, 1103},
+        {"Export Client Config File", File("missing/conf.zip"), "Failed to export configuration file! " + packError,
+         1102},
+    };
+    std::vector<std::int32_t> logs = OperationLogTypes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told.toStdString());
+        Dataloom::CInformationMgr().CloseAllNotices();
+        AnswerFileDialog(c.file);
+
+        Action(c.entry)->trigger();
+
+        EXPECT_EQ(OpenNotices(), QStringList{c.told});
+        logs.push_back(c.log);
+        EXPECT_EQ(OperationLogTypes(), logs);
     }
 }
 

@@ -1,0 +1,202 @@
+#include "controller/DBOperation/DBExportImpl.h"
+
+#include <ctime>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "CorvaGUIToolkit/TargetPath.h"
+#include "CorvaGUIToolkit/TextConvert.h"
+#include "Dataloom/DBBaseOperation.h"
+#include "controller/DBOperation/ArchiveTool.h"
+#include "controller/DBOperation/DBOnlineCopy.h"
+#include "controller/Plugin/PluginManager.h"
+#include "libFoundry/Error.h"
+#include "libFoundry/Log.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Common/Loggers.h"
+
+namespace corvane {
+
+namespace {
+
+using corvane::loggers::kDBTransfer;
+
+constexpr std::size_t kMaxFilePathBytes = 260;
+constexpr int kEventDBNameLength = 25;
+constexpr int kFaceTableNameLength = 23;
+const char kExportLayoutSource[] = "WidgetLayout/CustomWidgetLayout.xml";
+const char kExportLayoutFile[] = "CustomWidgetLayout.xml";
+const char kExportMapFolder[] = "map";
+
+struct ExportSource
+{
+    QString name;
+    bool database;  // copied through the online backup, else as a file
+};
+
+bool ExportPathValid(const QString& path)
+{
+    return IsFilePathValid(CorvaGUIToolkit::ConvertFromUnicode(path));
+}
+
+void ExportAppendSized(std::vector<ExportSource>& sources, const QDir& data, const char* pattern, int length)
+{
+    for (const QString& name : data.entryList({QLatin1String(pattern)}, QDir::Files | QDir::Hidden)) {
+        if (name.size() == length)
+            sources.push_back({name, true});
+    }
+}
+
+// In the order they are copied.
+std::vector<ExportSource> ExportSources(const QDir& data)
+{
+    std::vector<std::string> pluginDBs;
+    Foundry::CSingleton<CPluginManager>::Instance()->GetAllDBNames(pluginDBs, true);
+    std::vector<ExportSource> sources;
+    for (const std::string& name : pluginDBs)
+        sources.push_back({QString::fromStdString(name), true});
+    sources.push_back({QStringLiteral("Entity"), true});
+    sources.push_back({QStringLiteral("System"), true});
+    sources.push_back({QStringLiteral("Setup.xml"), false});
+    sources.push_back({QStringLiteral("DESetup.xml"), false});
+    ExportAppendSized(sources, data, "EventDB*", kEventDBNameLength);
+    ExportAppendSized(sources, data, "FaceTable*", kFaceTableNameLength);
+    return sources;
+}
+
+// The archive path, a dot and a clock reading; made anew without the dot
+// when that cannot be made. Empty when neither can be.
+QString ExportMakeWorkFolder(const QString& archive)
+{
+    for (const char* separator : {".", ""}) {
+        const QString work = archive + QLatin1String(separator) + QString::number(std::clock()) + QLatin1Char('/');
+        if (!ExportPathValid(work))
+            return QString();
+        if (ArchiveTool::MakeWorkFolder(work))
+            return work;
+    }
+    return QString();
+}
+
+}  // namespace
+
+bool IsFilePathValid(const std::string& path)
+{
+    if (path.size() <= kMaxFilePathBytes)
+        return true;
+    Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorFilePath});
+    FOUNDRY_LOG_INFO(kDBTransfer, "The file path is too long. The file path is [%s].", path.c_str());
+    return false;
+}
+
+CDBExportImpl::CDBExportImpl() = default;
+
+CDBExportImpl::~CDBExportImpl() = default;
+
+void CDBExportImpl::SetExportedFile(const QString& path)
+{
+    m_strExportedFile = path;
+}
+
+QString CDBExportImpl::GetLastErrorMsg() const
+{
+    return m_strErrorMsg;
+}
+
+bool CDBExportImpl::Export()
+{
+    const QString& archive = m_strExportedFile;
+    if (archive.isEmpty())
+        return false;
+    const QFileInfo existing(archive);
+    if ((existing.exists() || existing.isSymLink()) && !QFile::remove(archive)) {
+        FOUNDRY_LOG_ERROR(kDBTransfer, "The earlier archive %s cannot be removed.", qUtf8Printable(archive));
+        return false;
+    }
+    const QString work = ExportMakeWorkFolder(archive);
+    if (work.isEmpty())
+        return false;
+    const bool exported = CopySources(work) && Pack(work);
+    ArchiveTool::DeleteWorkFolder(work);
+    if (exported)
+        FOUNDRY_LOG_INFO(kDBTransfer, "The databases were exported into %s.", qUtf8Printable(archive));
+    return exported;
+}
+
+// Every destination is tested before the first copy; a single copy that
+// fails is skipped.
+bool CDBExportImpl::CopySources(const QString& work) const
+{
+    const QString data = CorvaGUIToolkit::GetTargetPath();
+    const QString mapSource = data + QLatin1String(kExportMapFolder);
+    const QString mapTarget = work + QLatin1String(kExportMapFolder);
+    if (!ExportPathValid(work + QLatin1String(kExportLayoutFile)))
+        return false;
+    for (const QString& entry : QDir(mapSource).entryList(QDir::AllEntries | QDir::Hidden | QDir::System)) {
+        if (!ExportPathValid(mapTarget + QLatin1Char('/') + entry))
+            return false;
+    }
+    for (const ExportSource& source : ExportSources(QDir(data))) {
+        const QString from = data + source.name;
+        if (!QFileInfo::exists(from))
+            continue;
+        const QString to = work + source.name;
+        if (!ExportPathValid(to))
+            return false;
+        QFile::remove(to);
+        if (!(source.database ? DBOnlineCopy::CopyChecked(from, to) : QFile::copy(from, to)))
+            FOUNDRY_LOG_WARN(kDBTransfer, "%s could not be copied and is not exported.", qUtf8Printable(from));
+    }
+    const QString layout = work + QLatin1String(kExportLayoutFile);
+    QFile::remove(layout);
+    QFile::copy(data + QLatin1String(kExportLayoutSource), layout);
+    QStringList copied;
+    CopyDirectoryFiles(copied, mapSource, mapTarget);
+    return true;
+}
+
+// Run in the archive's folder, so that every member lies under the working
+// folder's name; "./" keeps a name that starts with "-" from being an option.
+bool CDBExportImpl::Pack(const QString& work) const
+{
+    const QFileInfo archive(m_strExportedFile);
+    const QString workName = QFileInfo(QDir::cleanPath(work)).fileName();
+    if (!ArchiveTool::Run(
+            QStringLiteral("zip"),
+            {QStringLiteral("-r"), QStringLiteral("./") + archive.fileName(), QStringLiteral("./") + workName},
+            archive.absolutePath())) {
+        Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorFilePath});
+        QFile::remove(m_strExportedFile);
+        return false;
+    }
+    // Owner only, as what it holds was.
+    QFile::setPermissions(m_strExportedFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+bool CDBExportImpl::CopyDirectoryFiles(QStringList& files, const QString& source, const QString& destination)
+{
+    if (!QDir().mkpath(QFileInfo(destination).absoluteFilePath()))
+        return false;
+    const QFileInfoList entries = QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                             QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries) {
+        const QString to = destination + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir()) {
+            if (!CopyDirectoryFiles(files, entry.filePath(), to))
+                return false;
+            continue;
+        }
+        QFile::remove(to);
+        if (!QFile::copy(entry.filePath(), to))
+            return false;
+        files.append(to);
+    }
+    return true;
+}
+
+}  // namespace corvane

@@ -1,0 +1,403 @@
+#include "controller/DBOperation/DBImportImpl.h"
+
+#include <ctime>
+#include <map>
+#include <string>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "CorvaGUIToolkit/TargetPath.h"
+#include "CorvaGUIToolkit/XmlFile.h"
+#include "Dataloom/DBBaseOperation.h"
+#include "Dataloom/DBFiles.h"
+#include "controller/DBOperation/ArchiveTool.h"
+#include "controller/DBOperation/DBExportImpl.h"
+#include "controller/DBOperation/EarlierVersion.h"
+#include "controller/Plugin/PluginManager.h"
+#include "libFoundry/Error.h"
+#include "libFoundry/Log.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Common/Loggers.h"
+#include "logical/PublicInterface/IAbstractDBOperation.h"
+
+namespace corvane {
+
+namespace {
+
+using corvane::loggers::kDBTransfer;
+
+constexpr int kImportEventDBNameLength = 25;
+constexpr int kImportFaceTableNameLength = 23;
+
+QString ImportTr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+QString ImportNoValidText()
+{
+    return ImportTr("Failed to import database, no valid databasees.");
+}
+
+enum class ImportStep
+{
+    NetSysDB,
+    ResourceSysDB,
+    Profile,
+    DirFile,
+};
+
+// How an extracted file is imported, by the end of its path, first match
+// first; a file matching none is a database of its name (ImportDB2x).
+struct ImportRule
+{
+    const char* suffix;
+    ImportStep step;
+    const char* target;  // the profile or the folder
+};
+
+const ImportRule kImportRules[] = {
+    {"NetSys.db", ImportStep::NetSysDB, ""},
+    {"ResourceSys.db", ImportStep::ResourceSysDB, ""},
+    // The "/" keeps "DESetup.xml" from passing for "Setup.xml".
+    {"/Setup.xml", ImportStep::Profile, "Setup.xml"},
+    {"CustomWidgetLayout.xml", ImportStep::DirFile, "WidgetLayout"},
+    {".jpg", ImportStep::DirFile, "map"},
+    {"/DESetup.xml", ImportStep::Profile, "DESetup.xml"},
+};
+
+const ImportRule* FindImportRule(const QString& file)
+{
+    for (const ImportRule& rule : kImportRules) {
+        if (file.endsWith(QLatin1String(rule.suffix), Qt::CaseSensitive))
+            return &rule;
+    }
+    return nullptr;
+}
+
+bool ImportProfileReadable(const QString& file)
+{
+    QDomDocument document;
+    QString reason;
+    if (CorvaGUIToolkit::XmlFile::Read(file, document, reason))
+        return true;
+    FOUNDRY_LOG_ERROR(kDBTransfer, "%s is no readable profile: %s", qUtf8Printable(file), qUtf8Printable(reason));
+    return false;
+}
+
+// A member name that unzip would place outside the extraction folder, as
+// far as the name tells: absolute, or stepping up through "..".
+bool ImportMemberNameSafe(const QString& name)
+{
+    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
+        return false;
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    return !name.split(separators).contains(QStringLiteral(".."));
+}
+
+// Member lines of "unzip -Z -s": after "Archive:" and the size line, one per
+// member in the order of "unzip -Z1", each opening with the member's mode; a
+// link's mode opens with "l".
+bool ImportMembersHaveNoLink(const QByteArray& listing, int members)
+{
+    const QList<QByteArray> lines = listing.split('\n');
+    static const QRegularExpression entries(QStringLiteral("number of entries: (\\d+)"));
+    const QRegularExpressionMatch count = entries.match(QString::fromUtf8(lines.value(1)));
+    if (!count.hasMatch() || count.captured(1).toInt() != members || lines.size() < members + 2) {
+        FOUNDRY_LOG_ERROR(kDBTransfer, "The archive's member listing cannot be read.");
+        return false;
+    }
+    for (int i = 2; i < members + 2; ++i) {
+        if (lines[i].startsWith('l')) {
+            FOUNDRY_LOG_ERROR(kDBTransfer, "The archive holds a link: %s", lines[i].constData());
+            return false;
+        }
+    }
+    return true;
+}
+
+// unzip reads its archive argument as a pattern and takes every archive the
+// pattern matches: it is given a plain name, linked to the picked archive in
+// a folder of its own, and runs there.
+const char kImportArchiveLink[] = "archive.zip";
+
+// Every member is looked at before anything is extracted.
+bool ImportArchiveIsSafe(const QTemporaryDir& staging, bool& listed)
+{
+    QByteArray names;
+    QByteArray listing;
+    // -Z (the listing mode) must come first; zipinfo takes its options after it.
+    listed = ArchiveTool::Run(QStringLiteral("unzip"), {QStringLiteral("-Z1"), QLatin1String(kImportArchiveLink)},
+                              staging.path(), &names) &&
+             ArchiveTool::Run(QStringLiteral("unzip"),
+                              {QStringLiteral("-Z"), QStringLiteral("-s"), QLatin1String(kImportArchiveLink)},
+                              staging.path(), &listing);
+    if (!listed)
+        return false;
+    const QStringList members = QString::fromUtf8(names).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& member : members) {
+        if (!ImportMemberNameSafe(member)) {
+            FOUNDRY_LOG_ERROR(kDBTransfer, "The archive is refused: its member %s lies outside its folder.",
+                              qUtf8Printable(member));
+            return false;
+        }
+    }
+    return ImportMembersHaveNoLink(listing, members.size());
+}
+
+// The extraction folder: the archive path, a dot and a clock reading; formed
+// once more when taken.
+QString ImportExtractFolder(const QString& archive)
+{
+    QString folder = archive + QLatin1Char('.') + QString::number(std::clock());
+    if (!IsFilePathValid(folder.toUtf8().toStdString()))
+        return QString();
+    if (!QFileInfo::exists(folder))
+        return folder;
+    folder = archive + QLatin1Char('.') + QString::number(std::clock());
+    return IsFilePathValid(folder.toUtf8().toStdString()) ? folder : QString();
+}
+
+// Every file below the folder, links left out; a file named "MarbDevice"
+// (before its first dot) takes the name "Device" in its folder but is listed
+// as found.
+QStringList ImportWalk(const QString& folder)
+{
+    QStringList files;
+    QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString file = walk.next();
+        if (walk.fileInfo().baseName() == QLatin1String("MarbDevice"))
+            QFile::rename(file, walk.fileInfo().absolutePath() + QStringLiteral("/Device"));
+        files.append(file);
+    }
+    return files;
+}
+
+}  // namespace
+
+// The database an extracted file goes to: a name for the library's own step,
+// or a plug-in's database operation; neither when no database has its name.
+struct CDBImportImpl::DB2xTarget
+{
+    std::string dbName;
+    IAbstractDBOperation* operation = nullptr;
+
+    bool IsNone() const { return dbName.empty() && operation == nullptr; }
+};
+
+CDBImportImpl::CDBImportImpl() = default;
+
+CDBImportImpl::~CDBImportImpl() = default;
+
+void CDBImportImpl::SetImportedFile(const QString& path)
+{
+    m_strImportedFile = path;
+}
+
+QString CDBImportImpl::GetLastErrorMsg() const
+{
+    return m_strErrorMsg;
+}
+
+bool CDBImportImpl::Import()
+{
+    const QString& path = m_strImportedFile;
+    if (path.isEmpty())
+        return false;
+    bool imported = false;
+    if (path.endsWith(QLatin1String(".mdb")))
+        imported = CDBUpdateEarlierVersion::CheckAndUpdateNetSysMDB(m_strErrorMsg, path);
+    else if (path.endsWith(QLatin1String(".db")))  // the upgrade takes a missing file for nothing to do
+        imported =
+            QFileInfo(path).isFile() && CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(m_strErrorMsg, path, false);
+    else if (path.endsWith(QLatin1String(".zip")))
+        return ImportArchive();
+    if (!imported)
+        m_strErrorMsg = ImportNoValidText();
+    return imported;
+}
+
+bool CDBImportImpl::ImportArchive()
+{
+    const QString folder = ImportExtractFolder(m_strImportedFile);
+    if (folder.isEmpty())
+        return false;
+    if (!ExtractArchive(folder)) {
+        m_strErrorMsg = ImportNoValidText();
+        return false;
+    }
+    m_strExtractFolder = folder;
+    const QString marb = folder + QStringLiteral("/MarbDevice");
+    if (QFileInfo::exists(marb)) {
+        const QString device = folder + QStringLiteral("/Device");
+        QFile::remove(device);
+        QFile::copy(marb, device);
+    }
+    const bool imported = ImportExtracted(ImportWalk(folder));
+    ArchiveTool::DeleteWorkFolder(folder);
+    m_strExtractFolder.clear();
+    if (!imported)
+        m_strErrorMsg = ImportNoValidText();
+    return imported;
+}
+
+// Into a folder made here and now, never one that was there: nothing of an
+// earlier run or of anybody else mixes in. Removed again when it fails.
+bool CDBImportImpl::ExtractArchive(const QString& folder)
+{
+    const QString archive = QFileInfo(m_strImportedFile).absoluteFilePath();
+    QTemporaryDir staging;
+    if (!staging.isValid() || !QFile::link(archive, staging.filePath(QLatin1String(kImportArchiveLink)))) {
+        FOUNDRY_LOG_ERROR(kDBTransfer, "The archive %s cannot be handed to unzip.", qUtf8Printable(archive));
+        return false;
+    }
+    bool listed = false;
+    if (!ImportArchiveIsSafe(staging, listed)) {
+        if (!listed) {
+            FOUNDRY_LOG_ERROR(kDBTransfer, "The archive %s cannot be read.", qUtf8Printable(archive));
+            Foundry::Error::SetLastError(
+                {Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorUnreadableArchive});
+        }
+        return false;
+    }
+    if (!ArchiveTool::MakeWorkFolder(folder))
+        return false;
+    if (ArchiveTool::Run(QStringLiteral("unzip"),
+                         {QStringLiteral("-n"), QLatin1String(kImportArchiveLink), QStringLiteral("-d"),
+                          QFileInfo(folder).absoluteFilePath()},
+                         staging.path()))
+        return true;
+    Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorUnreadableArchive});
+    ArchiveTool::DeleteWorkFolder(folder);
+    return false;
+}
+
+// All or nothing as far as the files tell: every file is checked before the
+// first is handed over.
+bool CDBImportImpl::ImportExtracted(const QStringList& files)
+{
+    for (const QString& file : files) {
+        if (!IsFitForImport(file)) {
+            FOUNDRY_LOG_ERROR(kDBTransfer, "The archive %s is refused: %s cannot be imported.",
+                              qUtf8Printable(m_strImportedFile), qUtf8Printable(file));
+            return false;
+        }
+    }
+    bool any = false;
+    for (const QString& file : files) {
+        const int result = ImportFile(file);
+        if (result == 0)
+            return false;
+        any = any || result == 1;
+    }
+    return any;
+}
+
+int CDBImportImpl::ImportFile(const QString& file)
+{
+    const ImportRule* rule = FindImportRule(file);
+    if (rule == nullptr)
+        return ImportDB2x(file);
+    bool imported = false;
+    switch (rule->step) {
+        case ImportStep::NetSysDB:
+            imported = CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(m_strErrorMsg, file, false);
+            break;
+        case ImportStep::ResourceSysDB:
+            imported = CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(m_strErrorMsg, file, false);
+            break;
+        case ImportStep::Profile:
+            imported = ImportSingleProfile2x(m_strErrorMsg, file, QLatin1String(rule->target));
+            break;
+        case ImportStep::DirFile:
+            imported = ImportDirFile2x(m_strErrorMsg, file, QLatin1String(rule->target));
+            break;
+    }
+    return imported ? 1 : 0;
+}
+
+bool CDBImportImpl::IsFitForImport(const QString& file) const
+{
+    const ImportRule* rule = FindImportRule(file);
+    if (rule == nullptr) {
+        const DB2xTarget target = FindDB2xTarget(file);
+        return target.IsNone() || ((target.operation != nullptr ||
+                                    Dataloom::DBFiles::IsPlainName(QString::fromStdString(target.dbName))) &&
+                                   Dataloom::DBFiles::IsSoundDatabase(file));
+    }
+    switch (rule->step) {
+        case ImportStep::NetSysDB:
+        case ImportStep::ResourceSysDB:
+            return Dataloom::DBFiles::IsSoundDatabase(file);
+        case ImportStep::Profile:
+            return ImportProfileReadable(file);
+        case ImportStep::DirFile:
+            break;
+    }
+    return true;
+}
+
+int CDBImportImpl::ImportDB2x(const QString& file)
+{
+    const DB2xTarget target = FindDB2xTarget(file);
+    if (target.IsNone())
+        return -1;
+    if (target.operation != nullptr)
+        return target.operation->ImportDB2x(file) ? 1 : 0;
+    return ImportSingleDB2x(m_strErrorMsg, file, target.dbName) ? 1 : 0;
+}
+
+// The words "FaceTable" and "EventDB" are looked for inside the archive
+// only: a folder of the operator's that holds the word must not make every
+// file an event database.
+CDBImportImpl::DB2xTarget CDBImportImpl::FindDB2xTarget(const QString& file) const
+{
+    const QString inArchive = !m_strExtractFolder.isEmpty() && file.startsWith(m_strExtractFolder)
+                                  ? file.mid(m_strExtractFolder.size())
+                                  : file;
+    DB2xTarget target;
+    if (file.endsWith(QLatin1String("Entity")))
+        target.dbName = "Entity";
+    else if (file.endsWith(QLatin1String("System")))
+        target.dbName = "System";
+    else if (inArchive.contains(QLatin1String("FaceTable")))
+        target.dbName = file.right(kImportFaceTableNameLength).toStdString();
+    else if (inArchive.contains(QLatin1String("EventDB")))
+        target.dbName = file.right(kImportEventDBNameLength).toStdString();
+    if (!target.dbName.empty())
+        return target;
+    CPluginManager::DBOperationMap operations;
+    Foundry::CSingleton<CPluginManager>::Instance()->GetAllDBOperations(operations);
+    for (const auto& [name, operation] : operations) {
+        if (file.endsWith(QLatin1Char('/') + QString::fromStdString(name))) {
+            target.operation = operation;
+            break;
+        }
+    }
+    return target;
+}
+
+bool CDBImportImpl::ImporteStorageSvrDB(const QString& source)
+{
+    const QString target = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("maintain/StorageSvr.db"));
+    QString reason;
+    if (Dataloom::DBFiles::CopyWhole(source, target, reason))
+        return true;
+    FOUNDRY_LOG_ERROR(kDBTransfer, "The storage-server database was not replaced from %s: %s", qUtf8Printable(source),
+                      qUtf8Printable(reason));
+    m_strErrorMsg = ImportTr("Failed to replace database, unable to copy database.");
+    return false;
+}
+
+}  // namespace corvane

@@ -1,0 +1,220 @@
+#include "controller/DBOperation/DBExportImpl.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "DBTransferFiles.h"
+#include "Dataloom/DBExportOperation.h"
+#include "Rowkeep/SQLite3Conn.h"
+#include "libFoundry/Error.h"
+#include "support/DataDirTest.h"
+#include "support/FileMode.h"
+#include "support/LogCapture.h"
+
+namespace corvane::test {
+namespace db_export_impl_test {
+
+QString Sized(const char* prefix, int length)
+{
+    QString name = QLatin1String(prefix);
+    return name + QString(length - name.size(), QLatin1Char('x'));
+}
+
+class DBExportImplTest : public DataDirTest
+{
+protected:
+    void SetUp() override
+    {
+        DataDirTest::SetUp();
+        ASSERT_TRUE(m_out.isValid());
+    }
+
+    QString Data(const QString& name) const { return DataDir() + name; }
+    QString Out(const QString& name) const { return m_out.filePath(name); }
+
+    static int Export(const QString& archive)
+    {
+        Dataloom::CDBExportOperation operation(new CDBExportImpl);
+        operation.SetExportedFile(archive);
+        return operation.Exec();
+    }
+
+    // The members below the archive's one top folder, which must be named
+    // like the archive followed by a dot and a number.
+    static QStringList MembersBelowTop(const QString& archive)
+    {
+        const QStringList members = ArchiveMembers(archive);
+        const QRegularExpression top("^" + QRegularExpression::escape(QFileInfo(archive).fileName()) + "\\.\\d+/");
+        QStringList below;
+        for (const QString& member : members) {
+            const QRegularExpressionMatch match = top.match(member);
+            EXPECT_TRUE(match.hasMatch()) << member.toStdString();
+            below.append(member.mid(match.capturedLength()));
+        }
+        return below;
+    }
+
+    // Extracts the archive into a folder of its own; the folder's top entry.
+    QString Extract(const QString& archive)
+    {
+        const QString into = Out("extracted");
+        QProcess unzip;
+        unzip.start("unzip", {"-q", archive, "-d", into});
+        EXPECT_TRUE(unzip.waitForFinished() && unzip.exitCode() == 0);
+        return into + "/" + EntriesOf(into).value(0) + "/";
+    }
+
+    QTemporaryDir m_out;
+};
+
+TEST_F(DBExportImplTest, AnArchiveHoldsTheClientsDataUnderOneTopFolder)
+{
+    MakeItemDatabase(Data("Entity"), "resources");
+    MakeItemDatabase(Data("System"), "settings");
+    MakeItemDatabase(Data("Local"), "logs");
+    MakeItemDatabase(Data("AlarmHost"), "device database");
+    for (int length : {24, 25, 26})
+        MakeItemDatabase(Data(Sized("EventDB", length)), "events");
+    for (int length : {22, 23})
+        MakeItemDatabase(Data(Sized("FaceTable", length)), "faces");
+    WriteBytes(Data("Setup.xml"), "<Setup/>");
+    WriteBytes(Data("DESetup.xml"), "<DESetup/>");
+    WriteBytes(Data("WidgetLayout/CustomWidgetLayout.xml"), "<Layout/>");
+    WriteBytes(Data("map/floor.jpg"), "floor");
+    WriteBytes(Data("map/level/2.jpg"), "second");
+    const QString archive = Out("conf.zip");
+
+    ASSERT_EQ(Export(archive), 0);
+
+    QStringList expected{"",
+                         "CustomWidgetLayout.xml",
+                         "DESetup.xml",
+                         "Entity",
+                         Sized("EventDB", 25),
+                         Sized("FaceTable", 23),
+                         "Setup.xml",
+                         "System",
+                         "map/",
+                         "map/floor.jpg",
+                         "map/level/",
+                         "map/level/2.jpg"};
+    expected.sort();
+    QStringList members = MembersBelowTop(archive);
+    members.sort();
+    EXPECT_EQ(members, expected) << "never \"Local\", the device databases or odd-sized event and face tables";
+    EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"conf.zip"}) << "the working folder is gone";
+    EXPECT_EQ(FileMode(archive), kOwnerReadWrite) << "it holds password digests and keys";
+
+    const QString top = Extract(archive);
+    EXPECT_EQ(ItemOf(top + "Entity"), "resources");
+    EXPECT_EQ(ItemOf(top + "System"), "settings");
+    EXPECT_EQ(ReadBytes(top + "CustomWidgetLayout.xml"), "<Layout/>");
+    EXPECT_EQ(ReadBytes(top + "map/level/2.jpg"), "second");
+}
+
+TEST_F(DBExportImplTest, WithoutAMapFolderTheArchiveHoldsAnEmptyOne)
+{
+    MakeItemDatabase(Data("Entity"), "resources");
+    const QString archive = Out("conf.zip");
+
+    ASSERT_EQ(Export(archive), 0);
+
+    EXPECT_EQ(MembersBelowTop(archive), (QStringList{"", "Entity", "map/"}));
+}
+
+// Rows the client has committed may still lie in the write-ahead log beside
+// the file: a copy of the file alone would lose them.
+TEST_F(DBExportImplTest, ALiveDatabaseIsExportedAsItsConnectionsCommittedIt)
+{
+    Rowkeep::CSQLite3Conn live;
+    live.Open(Data("Entity").toStdString(), false, std::string());
+    Rowkeep::CSQLite3Recordset mode;
+    ASSERT_TRUE(live.Execute("PRAGMA journal_mode=WAL", mode));
+    ASSERT_TRUE(live.Execute("PRAGMA wal_autocheckpoint=0"));
+    ASSERT_TRUE(live.Execute("CREATE TABLE Item (Value TEXT)"));
+    ASSERT_TRUE(live.Execute("INSERT INTO Item (Value) VALUES ('committed')"));
+    ASSERT_TRUE(live.Begin());
+    ASSERT_TRUE(live.Execute("UPDATE Item SET Value = 'not yet committed'"));
+    ASSERT_TRUE(QFile::copy(Data("Entity"), Out("plain-copy")));
+    ASSERT_EQ(ItemOf(Out("plain-copy")), "") << "the file alone lacks the committed row";
+    const QString archive = Out("conf.zip");
+
+    ASSERT_EQ(Export(archive), 0);
+    live.Rollback();
+
+    EXPECT_EQ(ItemOf(Extract(archive) + "Entity"), "committed");
+}
+
+TEST_F(DBExportImplTest, AnEarlierArchiveIsReplacedAndOneThatCannotBeRemovedFailsTheExport)
+{
+    MakeItemDatabase(Data("Entity"), "resources");
+    WriteBytes(Out("conf.zip"), "an earlier archive");
+
+    ASSERT_EQ(Export(Out("conf.zip")), 0);
+    EXPECT_EQ(MembersBelowTop(Out("conf.zip")), (QStringList{"", "Entity", "map/"}));
+
+    ASSERT_TRUE(QDir().mkpath(Out("folder.zip/inside")));
+    EXPECT_NE(Export(Out("folder.zip")), 0);
+    EXPECT_EQ(EntriesOf(m_out.path()), (QStringList{"conf.zip", "folder.zip"})) << "no working folder was made";
+    EXPECT_EQ(EntriesOf(Out("folder.zip")), QStringList{"inside"});
+}
+
+TEST_F(DBExportImplTest, APathTooLongFailsTheExportAndLeavesNothingBehind)
+{
+    MakeItemDatabase(Data("Entity"), "resources");
+    WriteBytes(Data("Setup.xml"), "<Setup/>");
+    // 245 bytes leave room for the working folder but not for the files in
+    // it; 258 not even for the folder.
+    for (int length : {245, 258}) {
+        SCOPED_TRACE(length);
+        QString folder = m_out.path() + "/" + QString::number(length);
+        while (folder.size() < length - 110)
+            folder += "/" + QString(100, QLatin1Char('d'));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString archive = folder + "/" + QString(length - folder.size() - 5, QLatin1Char('a')) + ".zip";
+        ASSERT_EQ(archive.toUtf8().size(), length);
+        LogCapture log;
+
+        EXPECT_NE(Export(archive), 0);
+
+        EXPECT_EQ(Foundry::Error::GetLastError(), (Foundry::Error::_ErrorCode{Foundry::Error::kSourceClient, 52}));
+        EXPECT_TRUE(log.Contains("INFO Torq The file path is too long. The file path is [" + folder.toStdString()))
+            << log.Text();
+        EXPECT_EQ(EntriesOf(folder), QStringList());
+    }
+}
+
+TEST_F(DBExportImplTest, AnArchiverThatCannotBeRunFailsTheExportAndLeavesNothingBehind)
+{
+    MakeItemDatabase(Data("Entity"), "resources");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", Out("no-programs").toUtf8());
+
+    const int result = Export(Out("conf.zip"));
+    qputenv("PATH", path);
+
+    EXPECT_NE(result, 0);
+    EXPECT_EQ(Foundry::Error::GetLastError(), (Foundry::Error::_ErrorCode{Foundry::Error::kSourceClient, 52}));
+    EXPECT_EQ(EntriesOf(m_out.path()), QStringList());
+}
+
+TEST(IsFilePathValidTest, AtMost260Bytes)
+{
+    LogCapture log;
+    const std::string longest(260, 'p');
+    EXPECT_TRUE(IsFilePathValid(longest));
+    EXPECT_TRUE(IsFilePathValid(std::string()));
+    EXPECT_FALSE(log.Contains("too long"));
+
+    Foundry::Error::SetLastError({});
+    EXPECT_FALSE(IsFilePathValid(longest + "p"));
+    EXPECT_EQ(Foundry::Error::GetLastError(), (Foundry::Error::_ErrorCode{Foundry::Error::kSourceClient, 52}));
+    EXPECT_TRUE(log.Contains("INFO Torq The file path is too long. The file path is [" + longest + "p]."));
+}
+
+}  // namespace db_export_impl_test
+}  // namespace corvane::test

@@ -1,0 +1,282 @@
+#include "controller/DBOperation/DBImportImpl.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "DBTransferFiles.h"
+#include "Dataloom/DBCheckOperation.h"
+#include "Dataloom/DBExportOperation.h"
+#include "Dataloom/DBImportOperation.h"
+#include "Rowkeep/SQLite3Conn.h"
+#include "controller/DBOperation/DBCheckImpl.h"
+#include "controller/DBOperation/DBExportImpl.h"
+#include "libFoundry/Error.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Common/EntityDBConn.h"
+#include "logical/Common/SetAsideDatabases.h"
+#include "support/DamagedDatabase.h"
+#include "support/DataDirTest.h"
+#include "support/ZipArchive.h"
+
+namespace corvane::test {
+namespace db_import_impl_test {
+
+const char kNoValid[] = "Failed to import database, no valid databasees.";
+
+class DBImportImplTest : public DataDirTest
+{
+protected:
+    void SetUp() override
+    {
+        DataDirTest::SetUp();
+        ASSERT_TRUE(m_out.isValid());
+        CSetAsideDatabases::Take();
+    }
+
+    QString Data(const QString& name) const { return DataDir() + name; }
+    QString Out(const QString& name) const { return m_out.filePath(name); }
+    QStringList HandedOver() const { return EntriesOf(Data("maintain")); }
+
+    // The bytes of a sound item database.
+    QByteArray ItemDatabase(const std::string& value)
+    {
+        const QString scratch = Out("scratch.db");
+        QFile::remove(scratch);
+        MakeItemDatabase(scratch, value);
+        const QByteArray bytes = ReadBytes(scratch);
+        QFile::remove(scratch);
+        return bytes;
+    }
+
+    // The import's result and message.
+    static std::pair<bool, QString> Import(const QString& path)
+    {
+        CDBImportImpl import;
+        import.SetImportedFile(path);
+        const bool imported = import.Import();
+        return {imported, import.GetLastErrorMsg()};
+    }
+
+    // Through the data controller: its result and the last error it leaves.
+    static std::pair<int, Foundry::Error::_ErrorCode> RunImport(const QString& path)
+    {
+        Dataloom::CDBImportOperation operation(new CDBImportImpl);
+        operation.SetImportedFile(path);
+        const int result = operation.Exec();
+        return {result, Foundry::Error::GetLastError()};
+    }
+
+    QTemporaryDir m_out;
+};
+
+std::string GroupNames()
+{
+    Rowkeep::CSQLite3Recordset rs;
+    Foundry::CSingleton<CEntityDBConn>::Instance()->Execute("SELECT group_concat(Name) FROM Grouping", rs);
+    return rs.GetString(0);
+}
+
+// What was exported comes back at the next start, when the start-up check
+// takes the handed-over databases into use.
+TEST_F(DBImportImplTest, AnExportedArchiveImportedBackRestoresItsRows)
+{
+    ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
+    CEntityDBConn* entity = Foundry::CSingleton<CEntityDBConn>::Instance();
+    ASSERT_TRUE(entity->Execute("INSERT INTO Grouping (ID, Name) VALUES (1, 'Lobby')"));
+    WriteBytes(Data("Setup.xml"), "<Setup language=\"en\"/>");
+    WriteBytes(Data("WidgetLayout/CustomWidgetLayout.xml"), "<Layout/>");
+    WriteBytes(Data("map/floor.jpg"), "floor");
+    Dataloom::CDBExportOperation exporting(new CDBExportImpl);
+    exporting.SetExportedFile(Out("conf.zip"));
+    ASSERT_EQ(exporting.Exec(), 0);
+    ASSERT_TRUE(entity->Execute("DELETE FROM Grouping"));
+    ASSERT_TRUE(QFile::remove(Data("map/floor.jpg")));
+
+    const auto [result, error] = RunImport(Out("conf.zip"));
+
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(GroupNames(), "") << "nothing running is replaced";
+    EXPECT_EQ(HandedOver(), (QStringList{"Entity", "Setup.xml", "System", "WidgetLayout"}));
+    EXPECT_EQ(ReadBytes(Data("maintain/Setup.xml")), "<Setup language=\"en\"/>");
+    EXPECT_EQ(ReadBytes(Data("maintain/WidgetLayout/CustomWidgetLayout.xml")), "<Layout/>");
+    EXPECT_EQ(ReadBytes(Data("map/floor.jpg")), "floor");
+    EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"conf.zip"}) << "the extraction folder is gone";
+
+    ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
+    EXPECT_EQ(GroupNames(), "Lobby");
+}
+
+// Whatever its members are named, an archive writes nothing outside the
+// folder it is extracted into, and hands nothing over.
+TEST_F(DBImportImplTest, AnArchiveWithAMemberReachingOutsideIsRefusedWhole)
+{
+    const QString outside = Out("escaped");
+    const struct
+    {
+        const char* what;
+        ZipMember member;
+    } cases[] = {
+        {"a step up", {"../escaped", "x"}},
+        {"a step up inside the name", {"top/../../escaped", "x"}},
+        {"a backslash step up", {"top\\..\\..\\escaped", "x"}},
+        {"an absolute name", {outside.toUtf8(), "x"}},
+        {"a link out", {"top/link", m_out.path().toUtf8(), true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString archive = Out("evil.zip");
+        ASSERT_TRUE(WriteZipArchive(
+            archive, {{"top/Entity", ItemDatabase("resources")}, c.member, {"top/link/escaped", "through the link"}}));
+
+        const auto [imported, message] = Import(archive);
+
+        EXPECT_FALSE(imported);
+        EXPECT_EQ(message, kNoValid);
+        EXPECT_EQ(HandedOver(), QStringList());
+        EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"evil.zip"}) << "nothing extracted, nothing escaped";
+        EXPECT_FALSE(QFileInfo::exists(outside));
+    }
+}
+
+TEST_F(DBImportImplTest, ADamagedArchiveOrDatabaseLeavesTheDatabasesAsTheyWere)
+{
+    MakeItemDatabase(Data("Entity"), "current resources");
+    MakeItemDatabase(Data("System"), "current settings");
+    const QByteArray entity = ReadBytes(Data("Entity"));
+    const QByteArray system = ReadBytes(Data("System"));
+    const QByteArray good = ItemDatabase("imported");
+    const QString damagedPath = Out("damaged.db");
+    MakeItemDatabase(damagedPath, "damaged");
+    {
+        Rowkeep::CSQLite3Conn conn;
+        conn.Open(damagedPath.toStdString(), false, std::string());
+        ASSERT_TRUE(conn.Execute("CREATE TABLE Filler (Value TEXT)"));
+        for (int i = 0; i < 200; ++i)
+            ASSERT_TRUE(conn.Execute("INSERT INTO Filler (Value) VALUES (?)", {std::string(200, 'f')}));
+    }
+    ASSERT_TRUE(DamageMiddlePage(damagedPath));
+    const QByteArray damaged = ReadBytes(damagedPath);
+    ASSERT_TRUE(QFile::remove(damagedPath));
+    QByteArray wholeArchive;
+    {
+        const QString scratch = Out("scratch.zip");
+        ASSERT_TRUE(WriteZipArchive(scratch, {{"top/System", good}, {"top/Entity", good}}));
+        wholeArchive = ReadBytes(scratch);
+        ASSERT_TRUE(QFile::remove(scratch));
+    }
+
+    const struct
+    {
+        const char* what;
+        std::vector<ZipMember> members;  // none: the bytes below
+        QByteArray bytes;
+        std::int32_t lastError;
+    } cases[] = {
+        {"no archive at all", {}, "these are no zip archive", 54},
+        {"a cut archive", {}, wholeArchive.left(wholeArchive.size() / 2), 54},
+        {"a text in place of a database", {{"top/System", good}, {"top/Entity", "not a database"}}, {}, 53},
+        {"a database damaged inside", {{"top/System", good}, {"top/Entity", damaged}}, {}, 53},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString archive = Out("bad.zip");
+        if (c.members.empty())
+            WriteBytes(archive, c.bytes);
+        else
+            ASSERT_TRUE(WriteZipArchive(archive, c.members));
+
+        const auto [imported, message] = Import(archive);
+        const auto [result, error] = RunImport(archive);
+
+        EXPECT_FALSE(imported);
+        EXPECT_EQ(message, kNoValid);
+        EXPECT_NE(result, 0);
+        EXPECT_EQ(error, (Foundry::Error::_ErrorCode{Foundry::Error::kSourceClient, c.lastError}));
+        EXPECT_EQ(HandedOver(), QStringList()) << "the sound database is not handed over either";
+        EXPECT_EQ(ReadBytes(Data("Entity")), entity);
+        EXPECT_EQ(ReadBytes(Data("System")), system);
+        EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"bad.zip"}) << "no extraction folder is left";
+    }
+}
+
+TEST_F(DBImportImplTest, TheEndOfThePathChoosesTheImport)
+{
+    ASSERT_TRUE(WriteZipArchive(Out("conf.ZIP"), {{"top/Entity", ItemDatabase("resources")}}));
+    ASSERT_TRUE(WriteZipArchive(Out("conf.txt"), {{"top/Entity", ItemDatabase("resources")}}));
+    ASSERT_TRUE(WriteZipArchive(Out("unknown.zip"), {{"top/readme.txt", "hello"}, {"top/map/plan.png", "png"}}));
+    const struct
+    {
+        QString path;
+        const char* message;
+    } cases[] = {
+        {QString(), ""},
+        {Out("conf.ZIP"), kNoValid},
+        {Out("conf.txt"), kNoValid},
+        {Out("unknown.zip"), kNoValid},
+        {Out("missing.db"), kNoValid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const auto [imported, message] = Import(c.path);
+        EXPECT_FALSE(imported);
+        EXPECT_EQ(message, c.message);
+    }
+    EXPECT_EQ(HandedOver(), QStringList());
+    EXPECT_EQ(EntriesOf(m_out.path()), (QStringList{"conf.ZIP", "conf.txt", "unknown.zip"}));
+}
+
+TEST_F(DBImportImplTest, FilesGoToTheirStepByTheirWholeName)
+{
+    const QString folder = Out("EventDB and FaceTable exports");
+    const QString eventDB = "EventDB_20240301_00000001";
+    ASSERT_EQ(eventDB.size(), 25);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(WriteZipArchive(folder + "/conf.zip", {{"top/Setup.xml", "<Setup/>"},
+                                                       {"top/DESetup.xml", "<DESetup/>"},
+                                                       {"top/System", ItemDatabase("settings")},
+                                                       {"top/map/plan.png", "not a database"},
+                                                       {"top/" + eventDB.toUtf8(), ItemDatabase("events")}}));
+
+    const auto [imported, message] = Import(folder + "/conf.zip");
+
+    ASSERT_TRUE(imported) << message.toStdString();
+    EXPECT_EQ(HandedOver(), (QStringList{"DESetup.xml", eventDB, "Setup.xml", "System"}))
+        << "the words in the operator's own folder name make no event database";
+    EXPECT_EQ(ReadBytes(Data("maintain/Setup.xml")), "<Setup/>");
+    EXPECT_EQ(ReadBytes(Data("maintain/DESetup.xml")), "<DESetup/>");
+    EXPECT_EQ(ItemOf(Data("maintain/System")), "settings");
+}
+
+// unzip would read "conf*.zip" as a pattern and take "confA.zip" too.
+TEST_F(DBImportImplTest, OnlyThePickedArchiveIsImportedWhateverItsName)
+{
+    ASSERT_TRUE(WriteZipArchive(Out("conf*.zip"), {{"top/Entity", ItemDatabase("picked")}}));
+    ASSERT_TRUE(WriteZipArchive(Out("confA.zip"), {{"top/System", ItemDatabase("another")}}));
+
+    const auto [imported, message] = Import(Out("conf*.zip"));
+
+    ASSERT_TRUE(imported) << message.toStdString();
+    EXPECT_EQ(HandedOver(), QStringList{"Entity"});
+    EXPECT_EQ(ItemOf(Data("maintain/Entity")), "picked");
+}
+
+TEST_F(DBImportImplTest, TheStorageServerDatabaseIsReplacedWholeOrNotAtAll)
+{
+    MakeItemDatabase(Out("StorageSvr.db"), "new");
+    CDBImportImpl import;
+    ASSERT_TRUE(import.ImporteStorageSvrDB(Out("StorageSvr.db")));
+    EXPECT_EQ(ItemOf(Data("maintain/StorageSvr.db")), "new");
+
+    EXPECT_FALSE(import.ImporteStorageSvrDB(Out("missing.db")));
+    EXPECT_EQ(import.GetLastErrorMsg(), "Failed to replace database, unable to copy database.");
+    EXPECT_EQ(ItemOf(Data("maintain/StorageSvr.db")), "new");
+}
+
+}  // namespace db_import_impl_test
+}  // namespace corvane::test

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+
+namespace corvane::test {
+
+// One member of a zip archive written by WriteZipArchive.
+struct ZipMember
+{
+    QByteArray name;     // stored as given: "../x" and "/x" included
+    QByteArray content;  // a link's target for a link
+    bool link = false;
+};
+
+// Writes an archive of the members, stored without compression, as a Unix
+// zip tool would: archives the system's zip would never make (members
+// outside their folder, links) for the tests of their import. False when the
+// file cannot be written.
+bool WriteZipArchive(const QString& path, const std::vector<ZipMember>& members);
+
+}  // namespace corvane::test
