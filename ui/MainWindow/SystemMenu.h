@@ -27,10 +27,17 @@ public slots:
     void OnSwitchUser();
     void OnImportConfigFile();
     void OnExportConfigFile();
+    void OnImportDataFromPortalis();
+    void OnExportDataToVideoWallClient();
     void OnDoorControl(uint nEntity, int nType, bool bOpen);
     void OnShowError(bool bSucc);
     void OnAutoBackParamsConfig();
     void OnAutoBackupPathInvalid(QString strInfo);
+
+public:
+    // The synchronisation with the access-control client, run on the global
+    // thread pool behind the wait dialog; there is nothing to fetch yet.
+    void OnSynTask();
 
 private:
     QWidget* ParentWindow() const;
