@@ -21,7 +21,7 @@ CVideoWallProcessCommMgr::~CVideoWallProcessCommMgr()
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_bStopping = true;
     }
-    m_stopRequested.notify_all();
+    m_watchWake.notify_all();
     m_taskFactory.RevokeAll();
     m_linkThread.Stop();
     m_pSender.reset();
@@ -71,7 +71,11 @@ void CVideoWallProcessCommMgr::SetTiming(const VideoWallLinkTiming& timing)
 {
     m_pSender->SetReplyTimeout(timing.nReplyTimeoutMs);
     m_pSender->SetPollInterval(timing.nPollIntervalMs);
-    m_nSupervisionIntervalMs = timing.nSupervisionIntervalMs;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_nSupervisionIntervalMs = timing.nSupervisionIntervalMs;
+    }
+    m_watchWake.notify_all();
 }
 
 void CVideoWallProcessCommMgr::InitSendMessagePipe()
@@ -88,11 +92,19 @@ void CVideoWallProcessCommMgr::InitSendMessagePipe()
     m_linkThread.PostTask(m_taskFactory.NewRunnableMethod(&CVideoWallProcessCommMgr::OnInitSendMessagePipe));
 }
 
+// A new interval counts at once, from the start of the wait.
 bool CVideoWallProcessCommMgr::WaitSupervisionInterval()
 {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     std::unique_lock<std::mutex> lock(m_stateMutex);
-    return !m_stopRequested.wait_for(lock, std::chrono::milliseconds(m_nSupervisionIntervalMs.load()),
-                                     [this] { return m_bStopping; });
+    while (!m_bStopping) {
+        const Clock::time_point end = start + std::chrono::milliseconds(m_nSupervisionIntervalMs.load());
+        if (Clock::now() >= end)
+            return true;
+        m_watchWake.wait_until(lock, end);
+    }
+    return false;
 }
 
 void CVideoWallProcessCommMgr::OnInitSendMessagePipe()

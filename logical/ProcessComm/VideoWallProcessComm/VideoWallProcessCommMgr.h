@@ -69,8 +69,8 @@ private:
     std::unique_ptr<CSendMessageToVideoWall> m_pSender;
     std::atomic<unsigned int> m_nSupervisionIntervalMs{5000};
 
-    mutable std::mutex m_stateMutex;  // the process record and the stop request
-    std::condition_variable m_stopRequested;
+    mutable std::mutex m_stateMutex;  // the process record, the watch's interval and the stop request
+    std::condition_variable m_watchWake;
     bool m_bStopping = false;
     bool m_bSupervising = false;
     std::unique_ptr<VideoWallProcess> m_pProcess;
