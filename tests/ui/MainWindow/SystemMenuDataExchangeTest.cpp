@@ -27,10 +27,24 @@ using Corvane::CVideoWallProcessCommMgr;
 const char kLoginDialog[] = "corvane::COtherClientUserLoginWidget";
 
 // The logins are process-wide and never deleted: each test works on one
-// client type and tells its steps apart by what they change.
+// client type and tells its steps apart by what they change. The link is
+// process-wide too and its watch keeps looking for the pipe: the pipes of the
+// suite lie in one private folder, set before the watch runs and given back
+// once it sleeps.
 class SystemMenuDataExchangeTest : public LoggedInUsersTest
 {
 protected:
+    static void SetUpTestSuite() { s_pRuntimeDir = new PrivateRuntimeDir; }
+
+    static void TearDownTestSuite()
+    {
+        Corvane::VideoWallLinkTiming idle;
+        idle.nSupervisionIntervalMs = 3600 * 1000;
+        Link()->SetTiming(idle);
+        delete s_pRuntimeDir;
+        s_pRuntimeDir = nullptr;
+    }
+
     void SetUp() override
     {
         LoggedInUsersTest::SetUp();
@@ -120,11 +134,13 @@ protected:
         return events;
     }
 
-    PrivateRuntimeDir m_runtimeDir;
+    static PrivateRuntimeDir* s_pRuntimeDir;
     VideoWallPeer m_peer{CVideoWallProcessCommMgr::kPipeName};
     std::unique_ptr<QWidget> m_pWindow;
     CSystemMenu* m_pMenu = nullptr;
 };
+
+PrivateRuntimeDir* SystemMenuDataExchangeTest::s_pRuntimeDir = nullptr;
 
 TEST_F(SystemMenuDataExchangeTest, AnUnreachableVideoWallClientRefusesTheRegistration)
 {
@@ -138,17 +154,22 @@ TEST_F(SystemMenuDataExchangeTest, AnUnreachableVideoWallClientRefusesTheRegistr
 
 TEST_F(SystemMenuDataExchangeTest, TheVideoWallLoginIsRegisteredCheckedAndKept)
 {
-    ASSERT_FALSE(Stored(COtherClientUser::kVideoWallClient)) << "this test owns the video-wall login";
     ConnectPeer();
+    // Only this test changes the video-wall login; a repeated run finds the last one's.
+    const auto earlier = Stored(COtherClientUser::kVideoWallClient);
+    const std::string earlierName = earlier ? earlier->GetUserName() : std::string();
 
-    // Refused registration: nothing kept.
+    // Refused registration: nothing kept or changed.
     Answer("is_has_surper_admin", "has_surper_admin", false);
     Answer("register_surper_admin", "register_surper_admin", false);
     NewStep();
     ScriptLogin("wall", "pw-1", true);
     Run("OnExportDataToVideoWallClient");
     EXPECT_EQ(OpenNotices(), QStringList{"Register User failed"});
-    EXPECT_FALSE(Stored(COtherClientUser::kVideoWallClient));
+    EXPECT_EQ(Stored(COtherClientUser::kVideoWallClient), earlier);
+    if (earlier) {
+        EXPECT_EQ(earlier->GetUserName(), earlierName);
+    }
 
     // Accepted registration: the login is kept.
     Answer("register_surper_admin", "register_surper_admin", true);
@@ -215,12 +236,17 @@ TEST_F(SystemMenuDataExchangeTest, TheVideoWallLoginIsRegisteredCheckedAndKept)
 
 TEST_F(SystemMenuDataExchangeTest, TheAccessControlLoginIsKeptAndTheSynchronisationWaitShown)
 {
-    ASSERT_FALSE(Stored(COtherClientUser::kAccessControlClient)) << "this test owns the access-control login";
+    // Only this test changes the access-control login; a repeated run finds the last one's.
+    const auto earlier = Stored(COtherClientUser::kAccessControlClient);
+    const std::string earlierName = earlier ? earlier->GetUserName() : std::string();
     NewStep();
     CDialogScript::Push(QDialog::Rejected, kLoginDialog);
     Run("OnImportDataFromPortalis");
     EXPECT_EQ(Dialogs(), QStringList{kLoginDialog});
-    EXPECT_FALSE(Stored(COtherClientUser::kAccessControlClient)) << "a cancelled login is not kept";
+    EXPECT_EQ(Stored(COtherClientUser::kAccessControlClient), earlier) << "a cancelled login is not kept";
+    if (earlier) {
+        EXPECT_EQ(earlier->GetUserName(), earlierName);
+    }
 
     NewStep();
     ScriptLogin("door", "pw-d", true);
