@@ -184,8 +184,9 @@ void CSystemMenu::OnImportDataFromPortalis()
 void CSystemMenu::OnSynTask() {}
 
 // The video-wall client takes data only from its super administrator: one is
-// registered first when it has none, and the stored login is tried before
-// the operator is asked.
+// registered first when it has none, and a stored automatic login is tried
+// before the operator is asked. Without automatic login the operator is
+// asked at once, so the menu entry never ends silently.
 void CSystemMenu::OnExportDataToVideoWallClient()
 {
     auto* link = Foundry::CSingleton<CVideoWallProcessCommMgr>::Instance();
