@@ -4,7 +4,9 @@
 #include <QVector>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WaitWatcher.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
 #include "Dataloom/DBExportOperation.h"
@@ -16,8 +18,11 @@
 #include "controller/DBOperation/DBImportImpl.h"
 #include "controller/DBOperation/DataBaseBackup.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Entity/OtherClientUserManager.h"
+#include "logical/ProcessComm/VideoWallProcessComm/VideoWallProcessCommMgr.h"
 #include "logical/Remote/BroadcastCtrl.h"
 #include "ui/MainWindow/MenuImages.h"
+#include "ui/MainWindow/ToolDialogs/OtherClientUserLoginWidget.h"
 #include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
 #include "ui/ResourceManage/GroupMgr.h"
 #include "ui/UserManage/UserSwitchWnd.h"
@@ -59,6 +64,51 @@ void SystemMenuStopVoiceTalks(CPublicClientController& controller)
         for (const corvane::ICamera* camera : cameras)
             controller.StopVoiceTalk(camera, std::string(), nullptr);
     }
+}
+
+using OtherClientUser = Foundry::CScopedRefptr<corvane::COtherClientUser>;
+using LoginWidget = corvane::COtherClientUserLoginWidget;
+
+// A login as the dialog shows it and as the store and the video-wall link take it.
+struct OtherClientLogin
+{
+    QString userName;
+    QString password;
+    bool autoLogin = false;
+
+    std::string UserName() const { return CorvaGUIToolkit::ConvertFromUnicode(userName); }
+    std::string Password() const { return CorvaGUIToolkit::ConvertFromUnicode(password); }
+};
+
+corvane::COtherClientUserManager& OtherClientUsers()
+{
+    return *Foundry::CSingleton<corvane::COtherClientUserManager>::Instance();
+}
+
+// Runs the login dialog, filled with the stored login when there is one;
+// false when the operator does not confirm.
+bool AskOtherClientLogin(QWidget* parent, LoginWidget::Mode mode, const OtherClientUser& stored,
+                         OtherClientLogin& login)
+{
+    LoginWidget dialog(parent);
+    dialog.SetMode(mode);
+    if (stored)
+        dialog.SetUserInfo(CorvaGUIToolkit::ConvertToUnicode(stored->GetUserName()),
+                           CorvaGUIToolkit::ConvertToUnicode(stored->GetPassword()), stored->IsAutoLogin());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.GetUserInfo(login.userName, login.password, login.autoLogin);
+    return true;
+}
+
+// Updates the stored login of the client type or stores a new one; true when it is kept.
+bool StoreOtherClientLogin(corvane::COtherClientUser::ClientType type, const OtherClientUser& stored,
+                           const OtherClientLogin& login)
+{
+    if (stored)
+        return stored->ModifyClientInfo(login.UserName(), login.Password(), login.autoLogin);
+    return OtherClientUsers().CreateOtherClientUser(type, login.UserName(), login.Password(), login.autoLogin) !=
+           nullptr;
 }
 
 }  // namespace
@@ -164,6 +214,58 @@ void CSystemMenu::OnExportConfigFile()
     ReportConfigFileResult(operation.Exec() == Dataloom::CDBBaseOperation::Succeeded,
                            tr("Export databases successful."), tr("Failed to export configuration file!"),
                            kSystemMenuExportLog);
+}
+
+void CSystemMenu::OnImportDataFromPortalis()
+{
+    const auto type = corvane::COtherClientUser::kAccessControlClient;
+    const OtherClientUser stored = OtherClientUsers().FindOtherClientByClientType(type);
+    OtherClientLogin login;
+    if (!AskOtherClientLogin(parentWidget(), LoginWidget::kLoginMode, stored, login))
+        return;
+    StoreOtherClientLogin(type, stored, login);
+    CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
+        ParentWindow(), QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"),
+        tr("Synchronizing..."), this, &CSystemMenu::OnSynTask);
+}
+
+void CSystemMenu::OnSynTask() {}
+
+// The video-wall client takes data only from its super administrator: one is
+// registered first when it has none, and a stored automatic login is tried
+// before the operator is asked. Without automatic login the operator is
+// asked at once, so the menu entry never ends silently.
+void CSystemMenu::OnExportDataToVideoWallClient()
+{
+    auto* link = Foundry::CSingleton<CVideoWallProcessCommMgr>::Instance();
+    const auto type = corvane::COtherClientUser::kVideoWallClient;
+    const OtherClientUser stored = OtherClientUsers().FindOtherClientByClientType(type);
+    auto tell = [this](const QString& text) {
+        CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            text, parentWidget(), false, false, false);
+    };
+    OtherClientLogin login;
+    if (!link->IsHasSurperAdmin()) {
+        if (!AskOtherClientLogin(parentWidget(), LoginWidget::kRegisterMode, OtherClientUser(), login))
+            return;
+        if (!link->RegisterSurperAdmin(login.UserName(), login.Password())) {
+            tell(tr("Register User failed"));
+            return;
+        }
+    } else {
+        if (stored && stored->IsAutoLogin() && link->IsSurperAdmin(stored->GetUserName(), stored->GetPassword())) {
+            link->TransferDataToVideoWall();
+            return;
+        }
+        if (!AskOtherClientLogin(parentWidget(), LoginWidget::kLoginMode, stored, login))
+            return;
+        if (!link->IsSurperAdmin(login.UserName(), login.Password())) {
+            tell(tr("Username or password is not Valid."));
+            return;
+        }
+    }
+    if (StoreOtherClientLogin(type, stored, login))
+        link->TransferDataToVideoWall();
 }
 
 void CSystemMenu::OnDoorControl(uint /*nEntity*/, int /*nType*/, bool /*bOpen*/) {}

@@ -40,10 +40,17 @@ public slots:
     // The PC-based recorder edition: the recorder's factory configuration,
     // then a reboot; the client's own databases follow at its next start.
     void OnRestoreDefaultPara();
+    void OnImportDataFromPortalis();
+    void OnExportDataToVideoWallClient();
     void OnDoorControl(uint nEntity, int nType, bool bOpen);
     void OnShowError(bool bSucc);
     void OnAutoBackParamsConfig();
     void OnAutoBackupPathInvalid(QString strInfo);
+
+public:
+    // The synchronisation with the access-control client, run on the global
+    // thread pool behind the wait dialog; there is nothing to fetch yet.
+    void OnSynTask();
 
 private:
     QWidget* ParentWindow() const;
