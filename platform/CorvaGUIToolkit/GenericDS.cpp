@@ -208,6 +208,16 @@ void CGenericDS::SetAttribute(const QString& name, const QString& value)
     m_pDocument->NoteAttribute(m_element, name);
 }
 
+bool CGenericDS::SetValue(const QString& value)
+{
+    if (m_element.isNull() || !m_element.firstChildElement().isNull())
+        return false;
+    while (!m_element.firstChild().isNull())
+        m_element.removeChild(m_element.firstChild());
+    m_element.appendChild(m_element.ownerDocument().createTextNode(value));
+    return true;
+}
+
 bool CGenericDS::SaveXML(const QString& path) const
 {
     if (!m_pDocument) {

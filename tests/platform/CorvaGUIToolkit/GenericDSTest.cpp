@@ -249,4 +249,22 @@ TEST_F(GenericDSTest, WritingWhereNoFileCanBeMadeFails)
     EXPECT_EQ(read.GetName(), "Root");
 }
 
+TEST_F(GenericDSTest, AValueIsSetOnlyWhereTheElementHoldsText)
+{
+    const QString path = Write("values.xml", "<Root><Port> 1 <!-- old --></Port><Empty/><Block><Inner>x</Inner></Block></Root>");
+    CorvaGUIToolkit::CGenericDS root;
+    ASSERT_TRUE(root.LoadXML(path));
+    EXPECT_TRUE(root.GetChild(0).SetValue("8080"));
+    EXPECT_TRUE(root.GetChild(1).SetValue("a & b"));
+    EXPECT_FALSE(root.GetChild(2).SetValue("lost")) << "an element holding elements keeps them";
+    EXPECT_FALSE(root.GetChild(7).SetValue("nowhere"));
+    ASSERT_TRUE(root.SaveXML(path));
+
+    CorvaGUIToolkit::CGenericDS read;
+    ASSERT_TRUE(read.LoadXML(path));
+    EXPECT_EQ(read.GetChild(0).GetValue(), "8080") << "the old text and comment are replaced";
+    EXPECT_EQ(read.GetChild(1).GetValue(), "a & b");
+    EXPECT_EQ(read.GetChild(2).GetChild(0).GetValue(), "x");
+}
+
 }  // namespace generic_ds_test

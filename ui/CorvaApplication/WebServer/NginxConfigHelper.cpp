@@ -1,0 +1,58 @@
+#include "ui/CorvaApplication/WebServer/NginxConfigHelper.h"
+
+#include <regex>
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
+
+namespace Corvane {
+
+namespace {
+
+using corvane::loggers::kClient;
+
+const std::regex kListenLine(R"(^\s+listen\s+\d+;$)", std::regex::ECMAScript);
+constexpr char kListenPrefix[] = "        listen       ";
+
+// The line without its line break; a line longer than any the rewrite reads
+// is copied as a whole, never cut.
+std::string Rewritten(const QByteArray& line, unsigned short port)
+{
+    const std::string text = line.toStdString();
+    if (std::regex_match(text, kListenLine))
+        return kListenPrefix + std::to_string(port) + ";";
+    return text;
+}
+
+}  // namespace
+
+void CNginxConfigHelper::ChangePort(const std::string& path, unsigned short port)
+{
+    const QString file = QString::fromLocal8Bit(path.c_str());
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly)) {
+        FOUNDRY_LOG_ERROR(kClient, "Failed to read nginx configuration %s: %s; it is left as it was.", path.c_str(),
+                          qUtf8Printable(input.errorString()));
+        return;
+    }
+    // Written beside and renamed over it: the configuration is never half-written.
+    QSaveFile output(file);
+    if (!output.open(QIODevice::WriteOnly)) {
+        FOUNDRY_LOG_ERROR(kClient, "Failed to write nginx configuration %s: %s; it is left as it was.", path.c_str(),
+                          qUtf8Printable(output.errorString()));
+        return;
+    }
+    const QList<QByteArray> lines = input.readAll().split('\n');
+    // A final line break ends the last line; it starts no further one.
+    const int count = lines.size() - (lines.last().isEmpty() ? 1 : 0);
+    for (int i = 0; i < count; ++i)
+        output.write(QByteArray::fromStdString(Rewritten(lines[i], port) + "\n"));
+    if (input.error() != QFileDevice::NoError || !output.commit())
+        FOUNDRY_LOG_ERROR(kClient, "Failed to rewrite nginx configuration %s: %s; it is left as it was.",
+                          path.c_str(), qUtf8Printable(output.errorString()));
+}
+
+}  // namespace Corvane
