@@ -38,19 +38,17 @@ void CNginxConfigHelper::ChangePort(const std::string& path, unsigned short port
                           qUtf8Printable(input.errorString()));
         return;
     }
-    // Written beside and renamed over it: the configuration is never half-written.
-    QSaveFile output(file);
-    if (!output.open(QIODevice::WriteOnly)) {
-        FOUNDRY_LOG_ERROR(kClient, "Failed to write nginx configuration %s: %s; it is left as it was.", path.c_str(),
-                          qUtf8Printable(output.errorString()));
-        return;
-    }
     const QList<QByteArray> lines = input.readAll().split('\n');
     // A final line break ends the last line; it starts no further one.
     const int count = lines.size() - (lines.last().isEmpty() ? 1 : 0);
+    QByteArray content;
     for (int i = 0; i < count; ++i)
-        output.write(QByteArray::fromStdString(Rewritten(lines[i], port) + "\n"));
-    if (input.error() != QFileDevice::NoError || !output.commit())
+        content += QByteArray::fromStdString(Rewritten(lines[i], port) + "\n");
+    // Written beside and renamed over it, unbuffered so that a short write
+    // shows: the configuration is never half-written.
+    QSaveFile output(file);
+    if (input.error() != QFileDevice::NoError || !output.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        output.write(content) != content.size() || !output.commit())
         FOUNDRY_LOG_ERROR(kClient, "Failed to rewrite nginx configuration %s: %s; it is left as it was.",
                           path.c_str(), qUtf8Printable(output.errorString()));
 }
