@@ -8,6 +8,7 @@
 
 #include "support/DataDirTest.h"
 #include "support/DeepXml.h"
+#include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 
 namespace generic_ds_test {
@@ -235,6 +236,21 @@ TEST_F(GenericDSTest, ADocumentNeverMadeIsNotWritten)
     EXPECT_FALSE(CorvaGUIToolkit::CGenericDS().SaveXML(path));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(log.Contains("No XML document to write")) << log.Text();
+}
+
+TEST_F(GenericDSTest, ADocumentLargerThanTheDiskAllowsLeavesTheFileWhole)
+{
+    const QString path = Write("full.xml", "<Old/>");
+    CorvaGUIToolkit::CGenericDS root;
+    ASSERT_TRUE(root.CreateASRoot("New"));
+    root.CreateChild("Child").SetAttribute("text", QString(200, 'x'));
+    {
+        const corvane::test::FileSizeLimit full(100);
+        EXPECT_FALSE(root.SaveXML(path)) << "the short write shows";
+    }
+    CorvaGUIToolkit::CGenericDS read;
+    ASSERT_TRUE(read.LoadXML(path));
+    EXPECT_EQ(read.GetName(), "Old");
 }
 
 TEST_F(GenericDSTest, WritingWhereNoFileCanBeMadeFails)

@@ -47,6 +47,8 @@ public:
     bool Quit();
     bool IsExist();
     bool IsStarted() const { return m_bStarted; }
+    // The program's process while started; 0 before.
+    qint64 GetProcessId() const { return m_nPid; }
 
 private:
     bool IsSegmentReady();
