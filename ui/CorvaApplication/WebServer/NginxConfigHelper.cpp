@@ -16,13 +16,15 @@ using corvane::loggers::kClient;
 
 const std::regex kListenLine(R"(^\s+listen\s+\d+;$)", std::regex::ECMAScript);
 constexpr char kListenPrefix[] = "        listen       ";
+// The longest line the rewrite reads as one. The matcher recurses once per
+// character, so a far longer line would exhaust the stack.
+constexpr int kMaxLineLength = 511;
 
-// The line without its line break; a line longer than any the rewrite reads
-// is copied as a whole, never cut.
+// The line without its line break; a longer line is copied as a whole, never cut.
 std::string Rewritten(const QByteArray& line, unsigned short port)
 {
     const std::string text = line.toStdString();
-    if (std::regex_match(text, kListenLine))
+    if (line.size() <= kMaxLineLength && std::regex_match(text, kListenLine))
         return kListenPrefix + std::to_string(port) + ";";
     return text;
 }

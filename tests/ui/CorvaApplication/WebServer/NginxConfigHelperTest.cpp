@@ -24,6 +24,7 @@ struct RewriteCase
 };
 
 const std::string kLongLine = "    # " + std::string(700, 'x');
+const std::string kLongListenLine = std::string(200000, ' ') + "listen 80;";
 
 const RewriteCase kRewriteCases[] = {
     {"both server blocks' listen lines take the port",
@@ -40,6 +41,8 @@ const RewriteCase kRewriteCases[] = {
     {"a last line without line break gains one", "events {}\n    listen 80;", "events {}\n" + kRewritten + "\n"},
     {"a line longer than 511 characters is copied whole", kLongLine + "\n    listen 80;\n",
      kLongLine + "\n" + kRewritten + "\n"},
+    {"a listen line longer than 511 characters is copied whole", kLongListenLine + "\n", kLongListenLine + "\n"},
+    {"a listen line of 511 characters is one", std::string(501, ' ') + "listen 80;\n", kRewritten + "\n"},
     {"an empty file stays empty", "", ""},
     {"empty lines stay", "\n\n    listen 80;\n\n", "\n\n" + kRewritten + "\n\n"},
 };
