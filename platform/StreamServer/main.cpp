@@ -83,7 +83,8 @@ int main(int argc, char* argv[])
     });
     QSharedMemory memory(parser.value(keyOption));
     if (!MakeSegment(memory, server.serverPort())) {
-        qCritical("StreamServerApp: segment %s: %s", qUtf8Printable(memory.key()), qUtf8Printable(memory.errorString()));
+        qCritical("StreamServerApp: segment %s: %s", qUtf8Printable(memory.key()),
+                  qUtf8Printable(memory.errorString()));
         return 1;
     }
     QTimer poll;

@@ -630,7 +630,8 @@ bool CCorvaApplication::InitStreamServer(unsigned int& port)
 {
     const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     StreamServer* server = Ensure(m_pStreamServer, this);
-    const bool started = server->Start(CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("StreamServer/StreamServerApp")));
+    const bool started =
+        server->Start(CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("StreamServer/StreamServerApp")));
     port = started ? server->GetPort() : 4294967295U;
     return started;
 }

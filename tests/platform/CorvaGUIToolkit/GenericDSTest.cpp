@@ -267,7 +267,8 @@ TEST_F(GenericDSTest, WritingWhereNoFileCanBeMadeFails)
 
 TEST_F(GenericDSTest, AValueIsSetOnlyWhereTheElementHoldsText)
 {
-    const QString path = Write("values.xml", "<Root><Port> 1 <!-- old --></Port><Empty/><Block><Inner>x</Inner></Block></Root>");
+    const QString path =
+        Write("values.xml", "<Root><Port> 1 <!-- old --></Port><Empty/><Block><Inner>x</Inner></Block></Root>");
     CorvaGUIToolkit::CGenericDS root;
     ASSERT_TRUE(root.LoadXML(path));
     EXPECT_TRUE(root.GetChild(0).SetValue("8080"));

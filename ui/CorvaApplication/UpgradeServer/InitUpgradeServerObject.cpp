@@ -75,8 +75,8 @@ bool CInitUpgradeServerObject::Start()
         CUpgradeServerPortConfigureDialog dialog(QString::number(port), owner, nullptr);
         if (ExecWithoutSplash(dialog) != QDialog::Accepted) {
             CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
-                tr("Upgrade Server Port conflict. Please reconfigure in System Configuration."), nullptr, false,
-                false, false);
+                tr("Upgrade Server Port conflict. Please reconfigure in System Configuration."), nullptr, false, false,
+                false);
             return false;
         }
         port = dialog.GetServerPort();

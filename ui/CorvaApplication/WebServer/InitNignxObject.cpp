@@ -34,9 +34,8 @@ QString ProductName()
     QString product = QStringLiteral("Corvane");
     if (ClientConfig()->GetVersionType() == 1)
         product = QStringLiteral("Orvel CMS");
-    const QVariant custom =
-        CorvaGUIToolkit::CUiSingleton<Dataloom::CCustomConfigMgr>::Instance()->GetCustomValue(
-            Dataloom::CCustomConfigMgr::AppName);
+    const QVariant custom = CorvaGUIToolkit::CUiSingleton<Dataloom::CCustomConfigMgr>::Instance()->GetCustomValue(
+        Dataloom::CCustomConfigMgr::AppName);
     if (!custom.isNull())
         product = QString::fromLocal8Bit(custom.toByteArray());
     return product;
@@ -85,8 +84,8 @@ void CInitNignxObject::InitPath()
     QStringList candidates{CorvaGUIToolkit::GetTargetPathFile(QLatin1String(kDirectoryName))};
     const QString product = ProductName();
     for (const QFileInfo& drive : QDir::drives())
-        candidates << QStringLiteral("%1Program Files/%2 Station/%3").arg(drive.absolutePath(), product,
-                                                                          QLatin1String(kDirectoryName));
+        candidates << QStringLiteral("%1Program Files/%2 Station/%3")
+                          .arg(drive.absolutePath(), product, QLatin1String(kDirectoryName));
     m_strNginxDir.clear();
     m_strExecutable.clear();
     for (const QString& dir : candidates) {
@@ -152,14 +151,12 @@ bool CInitNignxObject::Launch()
     QDir().mkpath(PathOf("logs"));
     QProcess launcher;
     launcher.setWorkingDirectory(m_strNginxDir);
-    launcher.start(m_strExecutable,
-                   {QStringLiteral("-p"), m_strNginxDir + QLatin1Char('/'), QStringLiteral("-c"),
-                    QLatin1String(kConfigFile), QStringLiteral("-e"), QLatin1String(kErrorLog), QStringLiteral("-g"),
-                    QStringLiteral("pid %1;").arg(QLatin1String(kPidFile))});
+    launcher.start(m_strExecutable, {QStringLiteral("-p"), m_strNginxDir + QLatin1Char('/'), QStringLiteral("-c"),
+                                     QLatin1String(kConfigFile), QStringLiteral("-e"), QLatin1String(kErrorLog),
+                                     QStringLiteral("-g"), QStringLiteral("pid %1;").arg(QLatin1String(kPidFile))});
     // nginx leaves for the background once its sockets are bound.
-    if (!launcher.waitForStarted(m_settings.LaunchTimeoutMs) ||
-        !launcher.waitForFinished(m_settings.LaunchTimeoutMs) || launcher.exitStatus() != QProcess::NormalExit ||
-        launcher.exitCode() != 0) {
+    if (!launcher.waitForStarted(m_settings.LaunchTimeoutMs) || !launcher.waitForFinished(m_settings.LaunchTimeoutMs) ||
+        launcher.exitStatus() != QProcess::NormalExit || launcher.exitCode() != 0) {
         FOUNDRY_LOG_ERROR(kClient, "Failed to start nginx %s: %s %s", qUtf8Printable(m_strExecutable),
                           qUtf8Printable(launcher.errorString()),
                           launcher.readAllStandardError().trimmed().constData());

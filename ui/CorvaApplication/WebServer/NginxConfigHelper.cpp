@@ -51,8 +51,8 @@ void CNginxConfigHelper::ChangePort(const std::string& path, unsigned short port
     QSaveFile output(file);
     if (input.error() != QFileDevice::NoError || !output.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         output.write(content) != content.size() || !output.commit())
-        FOUNDRY_LOG_ERROR(kClient, "Failed to rewrite nginx configuration %s: %s; it is left as it was.",
-                          path.c_str(), qUtf8Printable(output.errorString()));
+        FOUNDRY_LOG_ERROR(kClient, "Failed to rewrite nginx configuration %s: %s; it is left as it was.", path.c_str(),
+                          qUtf8Printable(output.errorString()));
 }
 
 }  // namespace Corvane

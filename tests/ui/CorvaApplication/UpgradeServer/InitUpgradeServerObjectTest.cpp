@@ -17,9 +17,9 @@
 namespace corvane::test {
 namespace init_upgrade_server_object_test {
 
+using CorvaGUIToolkit::CDialogScript;
 using Corvane::CInitUpgradeServerObject;
 using Corvane::CUpgradeServerConfigHelper;
-using CorvaGUIToolkit::CDialogScript;
 
 const char kConflict[] = "Upgrade Server Port conflict. Please reconfigure in System Configuration.";
 

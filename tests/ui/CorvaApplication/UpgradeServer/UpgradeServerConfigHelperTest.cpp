@@ -52,7 +52,8 @@ TEST_F(UpgradeServerConfigHelperTest, ThePortGoesIntoTheFirstWebSocketPortThatTa
         QByteArray file;
         QStringList after;
     } cases[] = {
-        {"one port", "<Server><WebSocketPort>7681</WebSocketPort><SkyletAddr>a</SkyletAddr></Server>",
+        {"one port",
+         "<Server><WebSocketPort>7681</WebSocketPort><SkyletAddr>a</SkyletAddr></Server>",
          {"WebSocketPort=9100", "SkyletAddr=a"}},
         {"two ports: only the first",
          "<Server><WebSocketPort>1</WebSocketPort><WebSocketPort>2</WebSocketPort></Server>",
@@ -105,7 +106,8 @@ TEST_F(UpgradeServerConfigHelperTest, AnUnreadableFileIsLeftAsItWasAndThePortKep
 TEST_F(UpgradeServerConfigHelperTest, AFailedSaveLeavesTheFileWhole)
 {
     // Large enough for the log lines to fit under the same limit.
-    const QByteArray file = "<Server><Note>" + QByteArray(4096, '-') + "</Note><WebSocketPort>1</WebSocketPort></Server>";
+    const QByteArray file =
+        "<Server><Note>" + QByteArray(4096, '-') + "</Note><WebSocketPort>1</WebSocketPort></Server>";
     Write(file);
     CUpgradeServerConfigHelper::ChangePort(9400);
     const QByteArray saved = Read();

@@ -23,8 +23,8 @@
 namespace corvane::test {
 namespace init_nginx_object_test {
 
-using Corvane::CInitNignxObject;
 using CorvaGUIToolkit::CDialogScript;
+using Corvane::CInitNignxObject;
 
 // Where Debian puts it; a normal user's path may leave that out.
 QString SystemNginx()

@@ -21,8 +21,8 @@
 namespace corvane::test {
 namespace init_web_server_object_test {
 
-using Corvane::CInitWebServerObject;
 using CorvaGUIToolkit::CDialogScript;
+using Corvane::CInitWebServerObject;
 using ClientConfig = CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>;
 using CustomConfig = CorvaGUIToolkit::CUiSingleton<Dataloom::CCustomConfigMgr>;
 
@@ -57,7 +57,8 @@ protected:
 
     static void SetWebServerPort(const QString& port)
     {
-        ASSERT_TRUE(ClientConfig::Instance()->SaveConfigXml(Dataloom::CClientConfigManager::WebServerPort, port, false));
+        ASSERT_TRUE(
+            ClientConfig::Instance()->SaveConfigXml(Dataloom::CClientConfigManager::WebServerPort, port, false));
     }
     static QString WebServerPort() { return QString::number(ClientConfig::Instance()->GetWebServerPort()); }
 };
@@ -110,14 +111,13 @@ TEST_F(InitWebServerObjectTest, ATakenPortOffersTheDialogWhichStoresTheChoice)
         ASSERT_TRUE(held.IsHeld());
         SetWebServerPort(held.Text());
         const QString chosen = FreePort(held.Text());
-        CDialogScript::Push({"Corvane::CWebServerConfigureDialog", QDialog::Rejected,
-                             [&](CorvaGUIToolkit::CBaseDialog& dialog) {
-                                 dialog.findChild<QLineEdit*>("m_pEdit")->setText(chosen);
-                                 if (test.accept)
-                                     QTest::mouseClick(
-                                         static_cast<CorvaGUIToolkit::CBaseDialogWithBottom&>(dialog).GetConfirmBtn(),
-                                         Qt::LeftButton);
-                             }});
+        CDialogScript::Push(
+            {"Corvane::CWebServerConfigureDialog", QDialog::Rejected, [&](CorvaGUIToolkit::CBaseDialog& dialog) {
+                 dialog.findChild<QLineEdit*>("m_pEdit")->setText(chosen);
+                 if (test.accept)
+                     QTest::mouseClick(static_cast<CorvaGUIToolkit::CBaseDialogWithBottom&>(dialog).GetConfirmBtn(),
+                                       Qt::LeftButton);
+             }});
         // No such program: the stop command fails and the port is checked all the same.
         CInitWebServerObject webServer(DataDir() + "missing/WebServer", nullptr);
         QString out;
