@@ -208,26 +208,35 @@ void CGenericDS::SetAttribute(const QString& name, const QString& value)
     m_pDocument->NoteAttribute(m_element, name);
 }
 
+bool CGenericDS::SetValue(const QString& value)
+{
+    if (m_element.isNull() || !m_element.firstChildElement().isNull())
+        return false;
+    while (!m_element.firstChild().isNull())
+        m_element.removeChild(m_element.firstChild());
+    m_element.appendChild(m_element.ownerDocument().createTextNode(value));
+    return true;
+}
+
 bool CGenericDS::SaveXML(const QString& path) const
 {
     if (!m_pDocument) {
         FOUNDRY_LOG_ERROR("CorvaGUIToolkit", "No XML document to write to '%s'", qUtf8Printable(path));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        FOUNDRY_LOG_ERROR("CorvaGUIToolkit", "Cannot write XML file '%s': %s", qUtf8Printable(path),
-                          qUtf8Printable(file.errorString()));
-        return false;
-    }
-    QXmlStreamWriter writer(&file);
+    QByteArray content;
+    QXmlStreamWriter writer(&content);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(4);
     writer.writeStartDocument();
     for (QDomNode node = m_pDocument->dom.firstChild(); !node.isNull(); node = node.nextSibling())
         m_pDocument->Write(writer, node);
     writer.writeEndDocument();
-    if (writer.hasError() || !file.commit()) {
+    // Unbuffered, so that a short write (a full disk) shows here rather than
+    // being lost in the flush that commit does.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(content) != content.size() ||
+        !file.commit()) {
         FOUNDRY_LOG_ERROR("CorvaGUIToolkit", "Cannot write XML file '%s': %s", qUtf8Printable(path),
                           qUtf8Printable(file.errorString()));
         return false;

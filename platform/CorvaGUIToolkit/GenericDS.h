@@ -37,6 +37,9 @@ public:
     // Appends a child element and returns it; a null element when this one is null.
     CGenericDS CreateChild(const QString& name);
     void SetAttribute(const QString& name, const QString& value);
+    // Makes value the element's text. False, with nothing changed, for a null
+    // element or one holding elements, whose value is no text of its own.
+    bool SetValue(const QString& value);
     // Writes the whole document, UTF-8 with an XML declaration. An element's
     // attributes come out in the order SetAttribute first gave them, those
     // only read from a file after them in name order, so the same document

@@ -121,8 +121,12 @@ QByteArray ToUtf8(const QDomDocument& document, int indent)
 
 bool Write(const QString& path, const QDomDocument& document, QString& error)
 {
+    const QByteArray content = ToUtf8(document);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ToUtf8(document)) < 0 || !file.commit()) {
+    // Unbuffered, so that a short write (a full disk) shows here rather than
+    // being lost in the flush that commit does.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(content) != content.size() ||
+        !file.commit()) {
         error = file.errorString();
         return false;
     }

@@ -12,6 +12,16 @@ QString ClientExecutable()
     return QStringLiteral(CORVANE_EXECUTABLE);
 }
 
+QString StreamServerExecutable()
+{
+    return QStringLiteral(CORVANE_STREAM_SERVER);
+}
+
+QString WebServerExecutable()
+{
+    return QStringLiteral(CORVANE_WEB_SERVER);
+}
+
 QString DevicePluginDir()
 {
     return QStringLiteral(CORVANE_PLUGIN_DIR);

@@ -8,6 +8,9 @@ namespace corvane::test {
 // source carries the paths, so no other test unit differs between checkouts.
 QString SourcePath(const QString& relative);
 QString ClientExecutable();
+// The stand-ins for the stream server and the stand-alone web server.
+QString StreamServerExecutable();
+QString WebServerExecutable();
 // The device plug-ins built beside the client.
 QString DevicePluginDir();
 // The plug-ins only the plug-in host's tests load.

@@ -78,6 +78,10 @@
 #include "ui/CorvaApplication/SetAsideDatabaseNotice.h"
 #include "ui/CorvaApplication/SingleInstance.h"
 #include "ui/CorvaApplication/StartUpObject.h"
+#include "ui/CorvaApplication/StreamServer/StreamServer.h"
+#include "ui/CorvaApplication/UpgradeServer/InitUpgradeServerObject.h"
+#include "ui/CorvaApplication/WebServer/InitNignxObject.h"
+#include "ui/CorvaApplication/WebServer/InitWebServerObject.h"
 #include "ui/MainWindow/ClientReaderProperty.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearchManager.h"
@@ -563,6 +567,8 @@ bool CCorvaApplication::InitPlugin()
         m_pGroupManager, this, ResourceTreeParam::Listing(Dataloom::LogicNodeParam::CameraSlot));
     controller->SetEncodeGroupMgrModel(m_pEncodeGroupModel);
     controller->WriteSystemLog(0);
+    if (m_pInitUpgradeServerObject)
+        m_pInitUpgradeServerObject->RegisterObserverToISystemConfig();
     return true;
 }
 
@@ -605,6 +611,32 @@ void CCorvaApplication::InitFullScreenLockWidget()
     m_pFullScreenLockWidget->hide();
 }
 
+bool CCorvaApplication::InitWebServer(unsigned int port, QString& out)
+{
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
+    CInitWebServerObject* webServer = Ensure(m_pInitWebServerObject, this);
+    webServer->SetSplashScreen(m_pSplash.data());
+    return webServer->Start(port, out);
+}
+
+bool CCorvaApplication::InitNginx()
+{
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
+    CInitNignxObject* nginx = Ensure(m_pInitNginxObject, this);
+    nginx->SetSplashScreen(m_pSplash.data());
+    return nginx->Start();
+}
+
+bool CCorvaApplication::InitStreamServer(unsigned int& port)
+{
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
+    StreamServer* server = Ensure(m_pStreamServer, this);
+    const bool started =
+        server->Start(CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("StreamServer/StreamServerApp")));
+    port = started ? server->GetPort() : 4294967295U;
+    return started;
+}
+
 void CCorvaApplication::StartListenAlarm()
 {
     const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
@@ -633,7 +665,10 @@ void CCorvaApplication::UnInit()
     FOUNDRY_LOG_INFO(kApplication, "UninitRemoteConfig Success.");
     UninitGui();
     FOUNDRY_LOG_INFO(kApplication, "UninitGui Success.");
+    UninitWebServer();
     FOUNDRY_LOG_INFO(kApplication, "UninitWebServer Success.");
+    // The servers beside the client never outlive it.
+    UninitNginx();
     FOUNDRY_LOG_INFO("Tosk", "UninitNginx Success.");
     // What runs over the base loops goes first: plug-ins, the data
     // controller, the logical layer; the loops are stopped last.
@@ -644,6 +679,7 @@ void CCorvaApplication::UnInit()
     FOUNDRY_LOG_INFO(kApplication, "UnititLogical Success.");
     UninitBase();
     FOUNDRY_LOG_INFO(kApplication, "UninitBase Success.");
+    UnintStreamServer();
     FOUNDRY_LOG_INFO(kApplication, "UnintStreamServer Success.");
 }
 
@@ -659,6 +695,27 @@ void CCorvaApplication::UninitGui()
     const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     if (m_pInitGuiObject)
         m_pInitGuiObject->UnititGui();
+}
+
+void CCorvaApplication::UninitWebServer()
+{
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
+    if (m_pInitWebServerObject)
+        m_pInitWebServerObject->Stop();
+}
+
+void CCorvaApplication::UninitNginx()
+{
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
+    if (m_pInitNginxObject)
+        m_pInitNginxObject->Stop();
+}
+
+void CCorvaApplication::UnintStreamServer()
+{
+    const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
+    if (m_pStreamServer)
+        m_pStreamServer->Quit();
 }
 
 void CCorvaApplication::UninitPlugin()

@@ -9,6 +9,7 @@
 #include "ui/CorvaApplication/ExitSharedMemory.h"
 
 class CStartUpObject;
+class StreamServer;
 
 namespace CorvaGUIToolkit {
 class CSplashScreen;
@@ -33,6 +34,9 @@ class CFullScreenLockFilter;
 class CFullScreenLockWidget;
 class CInitGuiObject;
 class CInitLogicalObject;
+class CInitNignxObject;
+class CInitUpgradeServerObject;
+class CInitWebServerObject;
 class CSetAsideDatabaseNotice;
 class CSingleInstance;
 
@@ -86,6 +90,14 @@ public:
     // current text) instead; true when it did. Line edits show nothing.
     static bool ShowTextAsToolTip(QObject* receiver, QEvent* event);
 
+    // The auxiliary servers; nothing in the client starts them.
+    bool InitWebServer(unsigned int port, QString& out);
+    bool InitNginx();
+    // port is the stream server's, or 4294967295 when it did not start.
+    bool InitStreamServer(unsigned int& port);
+    void UninitNginx();
+    void UnintStreamServer();
+
     bool notify(QObject* receiver, QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -123,6 +135,7 @@ private:
 
     void UninitRemoteConfig();
     void UninitGui();
+    void UninitWebServer();
     void UninitPlugin();
     void UninitController();
     void UnititLogical();
@@ -136,6 +149,11 @@ private:
     QPointer<CInitLogicalObject> m_pInitLogicalObject;
     QPointer<CStartUpObject> m_pStartUpObject;
     QPointer<CInitGuiObject> m_pInitGuiObject;
+    QPointer<StreamServer> m_pStreamServer;
+    QPointer<CInitWebServerObject> m_pInitWebServerObject;
+    QPointer<CInitNignxObject> m_pInitNginxObject;
+    // Nothing creates it, so it stays null.
+    QPointer<CInitUpgradeServerObject> m_pInitUpgradeServerObject;
     // Tells the operator of damaged databases kept aside, at start and later.
     QPointer<CSetAsideDatabaseNotice> m_pSetAsideNotice;
     bool m_bPluginInitialised = false;

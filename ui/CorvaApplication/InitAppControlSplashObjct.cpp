@@ -1,6 +1,7 @@
 #include "ui/CorvaApplication/InitAppControlSplashObjct.h"
 
 #include <QCursor>
+#include <QDialog>
 #include <QGuiApplication>
 
 namespace Corvane {
@@ -19,6 +20,14 @@ void CInitAppControlSplashObjct::RestoreSplash()
         return;
     m_pSplashScreen->show();
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+int CInitAppControlSplashObjct::ExecWithoutSplash(QDialog& dialog)
+{
+    PauseSplash();
+    const int result = dialog.exec();
+    RestoreSplash();
+    return result;
 }
 
 }  // namespace Corvane

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QSplashScreen>
 
+class QDialog;
+
 namespace Corvane {
 
 // Base of the start-up objects that may ask the user something while the
@@ -18,6 +20,8 @@ public:
 
     void PauseSplash();
     void RestoreSplash();
+    // Runs the dialog modally with the splash set aside; its result.
+    int ExecWithoutSplash(QDialog& dialog);
 
 private:
     QPointer<QSplashScreen> m_pSplashScreen;

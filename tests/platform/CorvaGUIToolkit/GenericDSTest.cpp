@@ -8,6 +8,7 @@
 
 #include "support/DataDirTest.h"
 #include "support/DeepXml.h"
+#include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 
 namespace generic_ds_test {
@@ -237,6 +238,21 @@ TEST_F(GenericDSTest, ADocumentNeverMadeIsNotWritten)
     EXPECT_TRUE(log.Contains("No XML document to write")) << log.Text();
 }
 
+TEST_F(GenericDSTest, ADocumentLargerThanTheDiskAllowsLeavesTheFileWhole)
+{
+    const QString path = Write("full.xml", "<Old/>");
+    CorvaGUIToolkit::CGenericDS root;
+    ASSERT_TRUE(root.CreateASRoot("New"));
+    root.CreateChild("Child").SetAttribute("text", QString(200, 'x'));
+    {
+        const corvane::test::FileSizeLimit full(100);
+        EXPECT_FALSE(root.SaveXML(path)) << "the short write shows";
+    }
+    CorvaGUIToolkit::CGenericDS read;
+    ASSERT_TRUE(read.LoadXML(path));
+    EXPECT_EQ(read.GetName(), "Old");
+}
+
 TEST_F(GenericDSTest, WritingWhereNoFileCanBeMadeFails)
 {
     const QString path = Write("kept.xml", "<Root/>");
@@ -247,6 +263,25 @@ TEST_F(GenericDSTest, WritingWhereNoFileCanBeMadeFails)
     CorvaGUIToolkit::CGenericDS read;
     ASSERT_TRUE(read.LoadXML(path));
     EXPECT_EQ(read.GetName(), "Root");
+}
+
+TEST_F(GenericDSTest, AValueIsSetOnlyWhereTheElementHoldsText)
+{
+    const QString path =
+        Write("values.xml", "<Root><Port> 1 <!-- old --></Port><Empty/><Block><Inner>x</Inner></Block></Root>");
+    CorvaGUIToolkit::CGenericDS root;
+    ASSERT_TRUE(root.LoadXML(path));
+    EXPECT_TRUE(root.GetChild(0).SetValue("8080"));
+    EXPECT_TRUE(root.GetChild(1).SetValue("a & b"));
+    EXPECT_FALSE(root.GetChild(2).SetValue("lost")) << "an element holding elements keeps them";
+    EXPECT_FALSE(root.GetChild(7).SetValue("nowhere"));
+    ASSERT_TRUE(root.SaveXML(path));
+
+    CorvaGUIToolkit::CGenericDS read;
+    ASSERT_TRUE(read.LoadXML(path));
+    EXPECT_EQ(read.GetChild(0).GetValue(), "8080") << "the old text and comment are replaced";
+    EXPECT_EQ(read.GetChild(1).GetValue(), "a & b");
+    EXPECT_EQ(read.GetChild(2).GetChild(0).GetValue(), "x");
 }
 
 }  // namespace generic_ds_test

@@ -9,6 +9,7 @@
 
 #include "support/DataDirTest.h"
 #include "support/DeepXml.h"
+#include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 
 namespace xml_file_test {
@@ -157,6 +158,20 @@ TEST_F(XmlFileTest, AFileThatCannotBeMadeIsNotWritten)
     EXPECT_FALSE(XmlFile::Write(Path("missing/new.xml"), document, error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(Path("missing/new.xml")));
+}
+
+TEST_F(XmlFileTest, ADocumentLargerThanTheDiskAllowsLeavesTheFileWhole)
+{
+    const QString path = Write("full.xml", "<Old/>");
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(QByteArray("<New>") + QByteArray(200, 'x') + "</New>"));
+    QString error;
+    {
+        const corvane::test::FileSizeLimit full(100);
+        EXPECT_FALSE(XmlFile::Write(path, document, error));
+    }
+    EXPECT_EQ(Read(path), "<Old/>");
+    EXPECT_EQ(QDir(DataDir()).entryList(QDir::Files | QDir::Hidden), QStringList{"full.xml"});
 }
 
 TEST_F(XmlFileTest, ADamagedFileIsKeptAsideUnderADatedName)

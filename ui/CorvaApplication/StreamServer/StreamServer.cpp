@@ -1,0 +1,177 @@
+#include "ui/CorvaApplication/StreamServer/StreamServer.h"
+
+#include <signal.h>
+
+#include <QProcess>
+
+#include "CorvaGUIToolkit/Wait.h"
+#include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
+#include "ui/CorvaApplication/StreamServer/StreamServerSegment.h"
+
+namespace {
+
+using corvane::loggers::kApplication;
+namespace Segment = Corvane::StreamServerSegment;
+
+// Attached, and locked, for as long as it lives; the client never stays
+// attached between its calls.
+class CAttachedSegment
+{
+public:
+    explicit CAttachedSegment(QSharedMemory& memory) : m_memory(memory)
+    {
+        m_bAttached = m_memory.attach(QSharedMemory::ReadWrite) && m_memory.data();
+        m_bLocked = m_bAttached && m_memory.lock();
+    }
+    ~CAttachedSegment()
+    {
+        if (m_bLocked)
+            m_memory.unlock();
+        if (m_memory.isAttached())
+            m_memory.detach();
+    }
+    CAttachedSegment(const CAttachedSegment&) = delete;
+    CAttachedSegment& operator=(const CAttachedSegment&) = delete;
+
+    bool IsAttached() const { return m_bAttached; }
+    void* Data() const { return m_memory.data(); }
+    std::size_t Size() const { return static_cast<std::size_t>(m_memory.size()); }
+
+private:
+    QSharedMemory& m_memory;
+    bool m_bAttached = false;
+    bool m_bLocked = false;
+};
+
+}  // namespace
+
+StreamServer::Settings StreamServer::DefaultSettings()
+{
+    return {QString::fromLatin1(Segment::kKey), {}, {300, 50}, {5, 50}, {300, 50}, {40, 50}};
+}
+
+StreamServer::StreamServer(QObject* parent) : StreamServer(DefaultSettings(), parent) {}
+
+StreamServer::StreamServer(const Settings& settings, QObject* parent)
+    : QObject(parent), m_settings(settings), m_sharedMemory(settings.Key)
+{
+}
+
+StreamServer::~StreamServer()
+{
+    // The client must not leave the program behind; no event loop turns here.
+    if (m_bStarted && Corvane::IsRunningProgram(m_nPid, m_strProgram))
+        EndProgram(SendExitRequest() ? 0 : SIGTERM);
+}
+
+bool StreamServer::Start(const QString& program)
+{
+    if (m_bStarted || program.isNull())
+        return false;
+    qint64 pid = 0;
+    if (!QProcess::startDetached(program, m_settings.Arguments, QString(), &pid)) {
+        FOUNDRY_LOG_ERROR(kApplication, "The stream server %s cannot be started.", qUtf8Printable(program));
+        return false;
+    }
+    m_strProgram = program;
+    m_nPid = pid;
+    bool ready = false;
+    for (int poll = 0; poll < m_settings.ReadyPolls.count && !ready; ++poll) {
+        ready = IsSegmentReady();
+        if (!ready)
+            CorvaGUIToolkit::qWait(m_settings.ReadyPolls.intervalMs);
+    }
+    if (!ready)
+        FOUNDRY_LOG_WARN(kApplication, "The stream server %s has not said it is ready.", qUtf8Printable(program));
+    m_bStarted = true;
+    return true;
+}
+
+bool StreamServer::IsSegmentReady()
+{
+    const CAttachedSegment segment(m_sharedMemory);
+    return segment.IsAttached() && Segment::IsReady(segment.Data(), segment.Size());
+}
+
+std::optional<quint32> StreamServer::ReadPortValue(bool& unreadable)
+{
+    const CAttachedSegment segment(m_sharedMemory);
+    if (!segment.IsAttached())
+        return std::nullopt;
+    const std::optional<quint32> value = Segment::ReadPort(segment.Data(), segment.Size());
+    unreadable = !value;
+    return value;
+}
+
+quint32 StreamServer::GetPort()
+{
+    for (int poll = 0; poll < m_settings.PortPolls.count; ++poll) {
+        bool unreadable = false;
+        const std::optional<quint32> value = ReadPortValue(unreadable);
+        if (unreadable) {
+            FOUNDRY_LOG_ERROR(kApplication, "The stream server's segment is too short to hold its port.");
+            return 0;
+        }
+        if (value && *value != 0) {
+            if (Segment::UsablePort(*value) == 0)
+                FOUNDRY_LOG_WARN(kApplication, "The stream server reports port %u, below 20000; taken as none.",
+                                 *value);
+            return Segment::UsablePort(*value);
+        }
+        CorvaGUIToolkit::qWait(m_settings.PortPolls.intervalMs);
+    }
+    return 0;
+}
+
+bool StreamServer::SendExitRequest()
+{
+    const CAttachedSegment segment(m_sharedMemory);
+    if (!segment.IsAttached())
+        return false;
+    if (!Segment::WriteExitRequest(segment.Data(), segment.Size())) {
+        FOUNDRY_LOG_ERROR(kApplication, "The stream server's segment is too short for the exit request.");
+        return false;
+    }
+    return true;
+}
+
+bool StreamServer::WaitForSegmentToGo()
+{
+    for (int poll = 0; poll < m_settings.QuitPolls.count; ++poll) {
+        if (!IsExist())
+            return true;
+        CorvaGUIToolkit::qWait(m_settings.QuitPolls.intervalMs);
+    }
+    return !IsExist();
+}
+
+bool StreamServer::Quit()
+{
+    if (!m_bStarted)
+        return true;
+    const bool segmentThere = IsExist();
+    if (!segmentThere)
+        FOUNDRY_LOG_WARN(kApplication, "The stream server's segment is gone before the exit request.");
+    const bool asked = segmentThere && SendExitRequest();
+    if (asked && !WaitForSegmentToGo())
+        FOUNDRY_LOG_WARN(kApplication, "The stream server's segment is still there after the exit request.");
+    EndProgram(asked ? 0 : SIGTERM);
+    m_bStarted = false;
+    return segmentThere;
+}
+
+bool StreamServer::IsExist()
+{
+    if (!m_sharedMemory.attach(QSharedMemory::ReadWrite))
+        return false;
+    m_sharedMemory.detach();
+    return true;
+}
+
+void StreamServer::EndProgram(int firstSignal)
+{
+    if (!Corvane::EndProgram(m_nPid, m_strProgram, firstSignal, m_settings.EndPolls))
+        FOUNDRY_LOG_ERROR(kApplication, "The stream server %s (process %lld) could not be ended.",
+                          qUtf8Printable(m_strProgram), m_nPid);
+}
