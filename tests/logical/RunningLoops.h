@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "libFoundry/MessageLoopWorkThread.h"
 #include "libFoundry/Singleton.h"
@@ -57,6 +61,30 @@ public:
         WaitForLoop(*NetSDK());
         WaitForLoop(*Notify());
     }
+};
+
+// The values an observer was notified of, in order. Observers of the
+// configuration objects derive from it and record their notices' values.
+class CNotifiedValues
+{
+public:
+    void Record(std::int32_t value)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_values.push_back(value);
+    }
+
+    // The values notified since the last call, once the loops have run.
+    std::vector<std::int32_t> Take()
+    {
+        CRunningLoops::Flush();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return std::exchange(m_values, {});
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::int32_t> m_values;
 };
 
 }  // namespace corvane::test

@@ -5,7 +5,6 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -124,25 +123,10 @@ const std::vector<Option>& StoredOptions()
 
 #undef OPTION
 
-class CRecordingObserver : public ISystemConfigObserver
+class CRecordingObserver : public ISystemConfigObserver, public CNotifiedValues
 {
 public:
-    void UpdateSystemConfigState(const Param& param) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_options.push_back(param.option);
-    }
-
-    std::vector<std::int32_t> Take()
-    {
-        CRunningLoops::Flush();
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::exchange(m_options, {});
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::int32_t> m_options;
+    void UpdateSystemConfigState(const Param& param) override { Record(param.option); }
 };
 
 using Notified = std::vector<std::int32_t>;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -16,25 +15,10 @@
 namespace corvane::test {
 namespace toolbar_config_test {
 
-class CRecordingObserver : public IToolbarConfigObserver
+class CRecordingObserver : public IToolbarConfigObserver, public CNotifiedValues
 {
 public:
-    void UpdateToolbarConfigState(const Param& param) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_changes.push_back(param.change);
-    }
-
-    std::vector<std::int32_t> Take()
-    {
-        CRunningLoops::Flush();
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return std::exchange(m_changes, {});
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::int32_t> m_changes;
+    void UpdateToolbarConfigState(const Param& param) override { Record(param.change); }
 };
 
 using Notified = std::vector<std::int32_t>;
