@@ -50,6 +50,7 @@
 #include "logical/PublicInterface/ISystemManager.h"
 #include "logical/System/IEmailConfig.h"
 #include "logical/System/ISystemConfig.h"
+#include "logical/System/IToolbarConfig.h"
 #include "logical/System/IUserConfig.h"
 
 namespace {
@@ -713,6 +714,16 @@ bool CPublicClientController::FindPictureFileByPath(corvane::PictureFileStruct& 
 {
     const corvane::ILocalFile* files = m_pLocalData ? m_pLocalData->GetLocalFile() : nullptr;
     return files && files->FindPictureFileByPath(picture, path);
+}
+
+std::optional<corvane::ToolbarStruct> CPublicClientController::GetToolbarConfig() const
+{
+    if (m_toolbar)
+        return m_toolbar;
+    const corvane::IToolbarConfig* saved = m_pSystemManager ? m_pSystemManager->GetToolbarConfig() : nullptr;
+    if (!saved)
+        return std::nullopt;
+    return saved->GetToolbarStruct();
 }
 
 void CPublicClientController::SetToolbarConfig(const corvane::ToolbarStruct& toolbar)

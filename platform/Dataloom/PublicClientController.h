@@ -287,9 +287,10 @@ public:
     // none is indexed under the path or there is no file index.
     bool FindPictureFileByPath(corvane::PictureFileStruct& picture, const std::string& path) const;
 
-    // The play-window tool-bar layout the client set; none before. Setting
-    // one emits SignalCustomPlayWindowToolBarChanged.
-    std::optional<corvane::ToolbarStruct> GetToolbarConfig() const { return m_toolbar; }
+    // The play-window tool-bar layout the client set, else the one saved in
+    // the system manager's tool-bar configuration; none without either.
+    // Setting one emits SignalCustomPlayWindowToolBarChanged.
+    std::optional<corvane::ToolbarStruct> GetToolbarConfig() const;
     void SetToolbarConfig(const corvane::ToolbarStruct& toolbar);
 
     // A recorder's composite output of several channels: a camera whose

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include "logical/Local/LocalLogElementType.h"
 #include "logical/Local/OperationLogStruct.h"
 #include "logical/System/IEmailConfig.h"
+#include "logical/System/IToolbarConfig.h"
 #include "support/LogCapture.h"
 
 namespace client_controller_operations_test {
@@ -391,6 +394,36 @@ TEST_F(ClientControllerOperationsTest, MailIsUnconfiguredWithoutServerOrRecipien
     m_controller.ShowEMailConfigWindow(&parent);
     ASSERT_EQ(configure.count(), 1);
     EXPECT_EQ(configure.at(0).at(0).value<QWidget*>(), &parent) << "the main window opens the mail settings";
+}
+
+// A saved tool-bar layout that a test sets; it takes no observers.
+class CSavedToolbar : public corvane::IToolbarConfig
+{
+public:
+    const corvane::ToolbarStruct& GetToolbarStruct() const override { return layout; }
+    bool RegisterObserver(corvane::IToolbarConfigObserver*) override { return false; }
+    bool AsyncUnregisterObserver(corvane::IToolbarConfigObserver*) override { return false; }
+    bool SyncUnregisterObserver(corvane::IToolbarConfigObserver*) override { return true; }
+
+    corvane::ToolbarStruct layout;
+};
+
+TEST_F(ClientControllerOperationsTest, ThePlayWindowToolbarIsTheSavedLayoutUntilTheClientSetsOne)
+{
+    EXPECT_FALSE(m_controller.GetToolbarConfig()) << "no tool-bar configuration to read";
+
+    CSavedToolbar saved;
+    std::swap(saved.layout.iButtonID[1], saved.layout.iButtonID[2]);
+    saved.layout.bVisible[0] = true;
+    m_system.toolbarConfig = &saved;
+    EXPECT_EQ(m_controller.GetToolbarConfig(), std::optional<corvane::ToolbarStruct>(saved.layout));
+
+    corvane::ToolbarStruct set;
+    set.bVisible[11] = true;
+    QSignalSpy changed(&m_controller, &CPublicClientController::SignalCustomPlayWindowToolBarChanged);
+    m_controller.SetToolbarConfig(set);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(m_controller.GetToolbarConfig(), std::optional<corvane::ToolbarStruct>(set));
 }
 
 TEST(ClientControllerErrorTextTest, TheLastErrorIsReadBackWithItsText)

@@ -82,10 +82,11 @@ public:
     corvane::IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
     corvane::IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
     corvane::IUserConfigStornix* GetUserConfigStornix() const override { return nullptr; }
-    corvane::IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
+    corvane::IToolbarConfig* GetToolbarConfig() const override { return toolbarConfig; }
 
     corvane::ISystemConfig* systemConfig = nullptr;
     corvane::IEmailConfig* mailConfig = nullptr;
+    corvane::IToolbarConfig* toolbarConfig = nullptr;
 
 private:
     corvane::IUserConfig& m_user;
