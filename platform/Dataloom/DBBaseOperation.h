@@ -23,7 +23,7 @@ public:
     {
         ErrorFilePath = 52,           // a path too long, or the archive not written
         ErrorNoValidData = 53,        // nothing in the file could be imported
-        ErrorUnreadableArchive = 54,  // the file is no zip archive that can be unpacked
+        ErrorUnreadableArchive = 54,  // the file is not a zip archive that can be unpacked
     };
 
     virtual ~CDBBaseOperation() = default;

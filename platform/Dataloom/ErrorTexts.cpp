@@ -46,7 +46,7 @@ const CodeText kClientTexts[] = {
     {52,
      QT_TRANSLATE_NOOP("CPublicClientController", "The file path is too long, or the archive could not be written.")},
     {53, QT_TRANSLATE_NOOP("CPublicClientController", "The file holds no valid database.")},
-    {54, QT_TRANSLATE_NOOP("CPublicClientController", "The file is no zip archive that can be unpacked.")},
+    {54, QT_TRANSLATE_NOOP("CPublicClientController", "The file is not a zip archive that can be unpacked.")},
     {103, QT_TRANSLATE_NOOP("CPublicClientController", "No device manager handles this device.")},
     {104, QT_TRANSLATE_NOOP("CPublicClientController", "The stream media server does not exist.")},
     {108,

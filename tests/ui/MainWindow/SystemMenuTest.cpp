@@ -215,7 +215,7 @@ TEST_F(SystemMenuTest, ImportAndExportTellHowTheyEndedAndAreLoggedEitherWay)
         ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
         bad.write("no zip archive");
     }
-    const QString unpackError = "The file is no zip archive that can be unpacked.";
+    const QString unpackError = "The file is not a zip archive that can be unpacked.";
     const QString packError = "The file path is too long, or the archive could not be written.";
     const struct
     {
