@@ -25,8 +25,6 @@ CVideoWallProcessCommMgr::~CVideoWallProcessCommMgr()
     m_taskFactory.RevokeAll();
     m_linkThread.Stop();
     m_pSender.reset();
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_pProcess.reset();
 }
 
 bool CVideoWallProcessCommMgr::IsSurperAdmin(const std::string& userName, const std::string& password)
@@ -56,15 +54,14 @@ bool CVideoWallProcessCommMgr::TransferDataToVideoWall()
 bool CVideoWallProcessCommMgr::CreateVideoWallProcess()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
-    if (!m_pProcess)
-        m_pProcess = std::make_unique<VideoWallProcess>();
+    m_bProcessCreated = true;
     return true;
 }
 
 bool CVideoWallProcessCommMgr::HasVideoWallProcess() const
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
-    return m_pProcess != nullptr;
+    return m_bProcessCreated;
 }
 
 void CVideoWallProcessCommMgr::SetTiming(const VideoWallLinkTiming& timing)
@@ -99,7 +96,7 @@ bool CVideoWallProcessCommMgr::WaitSupervisionInterval()
     const Clock::time_point start = Clock::now();
     std::unique_lock<std::mutex> lock(m_stateMutex);
     while (!m_bStopping) {
-        const Clock::time_point end = start + std::chrono::milliseconds(m_nSupervisionIntervalMs.load());
+        const Clock::time_point end = start + std::chrono::milliseconds(m_nSupervisionIntervalMs);
         if (Clock::now() >= end)
             return true;
         m_watchWake.wait_until(lock, end);

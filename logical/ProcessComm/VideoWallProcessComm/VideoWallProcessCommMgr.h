@@ -56,10 +56,6 @@ public:
     void SetTiming(const VideoWallLinkTiming& timing);
 
 private:
-    struct VideoWallProcess
-    {
-    };
-
     void OnInitSendMessagePipe();
     // False once the manager is going away.
     bool WaitSupervisionInterval();
@@ -67,13 +63,13 @@ private:
     KPX_Mutex m_mutex;
     std::atomic<bool> m_bConnected{false};
     std::unique_ptr<CSendMessageToVideoWall> m_pSender;
-    std::atomic<unsigned int> m_nSupervisionIntervalMs{5000};
 
     mutable std::mutex m_stateMutex;  // the process record, the watch's interval and the stop request
     std::condition_variable m_watchWake;
+    unsigned int m_nSupervisionIntervalMs = 5000;
     bool m_bStopping = false;
     bool m_bSupervising = false;
-    std::unique_ptr<VideoWallProcess> m_pProcess;
+    bool m_bProcessCreated = false;
 
     Foundry::CMessageLoopWorkThread m_linkThread;
     Foundry::CScopedRunnableMethodFactory<CVideoWallProcessCommMgr> m_taskFactory;
