@@ -12,14 +12,12 @@ public:
     virtual ~CRequestBase() = default;
     virtual int GetMessageType() const = 0;
 
-    bool IsValid() const { return m_bValid; }
+    // A request needs nothing beyond its event.
+    bool IsValid() const { return true; }
 
 protected:
     // Positioned on the request's "event".
     explicit CRequestBase(CMarkupSTL& /*xml*/) {}
-
-private:
-    bool m_bValid = true;
 };
 
 }  // namespace Corvane
