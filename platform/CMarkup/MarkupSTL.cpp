@@ -72,9 +72,9 @@ std::string DirectText(const TiXmlElement* element)
 
 }  // namespace
 
-CMarkupSTL::CMarkupSTL() : m_document(std::make_unique<TiXmlDocument>())
+CMarkupSTL::CMarkupSTL()
 {
-    m_pParent = m_document.get();
+    Clear();
 }
 
 CMarkupSTL::CMarkupSTL(const std::string& document) : CMarkupSTL()
@@ -84,18 +84,22 @@ CMarkupSTL::CMarkupSTL(const std::string& document) : CMarkupSTL()
 
 CMarkupSTL::~CMarkupSTL() = default;
 
-bool CMarkupSTL::SetDoc(const std::string& document)
+void CMarkupSTL::Clear()
 {
     m_document = std::make_unique<TiXmlDocument>();
     m_pParent = m_document.get();
     m_pMain = nullptr;
     m_pChild = nullptr;
+}
+
+bool CMarkupSTL::SetDoc(const std::string& document)
+{
+    Clear();
     if (!IsSafeDocument(document))
         return false;
     m_document->Parse(document.c_str());
     if (m_document->Error()) {
-        m_document = std::make_unique<TiXmlDocument>();
-        m_pParent = m_document.get();
+        Clear();
         return false;
     }
     return true;

@@ -53,6 +53,9 @@ public:
     std::string GetSubDoc() const;
 
 private:
+    // An empty document, positioned at its top level.
+    void Clear();
+
     std::unique_ptr<TiXmlDocument> m_document;
     TiXmlNode* m_pParent = nullptr;
     TiXmlElement* m_pMain = nullptr;
