@@ -6,6 +6,7 @@ namespace Corvane {
 namespace {
 
 const char* const kIdNames[] = {"doorId", "cardReaderId", "alarmInputId", "zoneInputId"};
+const char* const kParentIdNames[] = {"parentId"};
 const char* const kNameNames[] = {"doorName", "cardReaderName", "alarmInputName", "zoneInputName"};
 const char* const kNoNames[] = {"doorNo", "cardReaderNo", "alarmInputNo", "zoneInputNo"};
 
@@ -17,10 +18,7 @@ void ACSEntity::Parse(const std::string& document)
     if (!xml.SetDoc(document) || !xml.FindElem())
         return;
     bool found = ReadFirstChild(xml, kIdNames, strID);
-    if (xml.FindChildElem("parentId")) {
-        strParentID = xml.GetChildData();
-        found = true;
-    }
+    found = ReadFirstChild(xml, kParentIdNames, strParentID) || found;
     found = ReadFirstChild(xml, kNameNames, strName) || found;
     std::string number;
     if (ReadFirstChild(xml, kNoNames, number))
