@@ -124,16 +124,6 @@ protected:
         return classes;
     }
 
-    std::vector<std::string> RequestEvents() const
-    {
-        std::vector<std::string> events;
-        for (const std::string& request : m_peer.Requests()) {
-            const std::size_t start = request.find("<event>") + 7;
-            events.push_back(request.substr(start, request.find("</event>") - start));
-        }
-        return events;
-    }
-
     static PrivateRuntimeDir* s_pRuntimeDir;
     VideoWallPeer m_peer{CVideoWallProcessCommMgr::kPipeName};
     std::unique_ptr<QWidget> m_pWindow;
