@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QString>
 
+#include "Dataloom/DBFiles.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
 
@@ -60,17 +61,7 @@ bool OnlineCopyRun(const QString& source, const QString& target)
 // Opened anew, the copy must pass SQLite's own check before it counts.
 bool OnlineCopyVerify(const QString& copy)
 {
-    const OnlineCopySqlite db = OnlineCopyOpen(copy, SQLITE_OPEN_READONLY);
-    if (!db)
-        return false;
-    sqlite3_stmt* statement = nullptr;
-    bool sound = false;
-    if (sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        const unsigned char* verdict = sqlite3_column_text(statement, 0);
-        sound = verdict != nullptr && qstrcmp(reinterpret_cast<const char*>(verdict), "ok") == 0;
-    }
-    sqlite3_finalize(statement);
+    const bool sound = Dataloom::DBFiles::IsSoundDatabase(copy);
     if (!sound)
         FOUNDRY_LOG_ERROR(kLogical, "Database copy %s does not pass its check.", qUtf8Printable(copy));
     return sound;

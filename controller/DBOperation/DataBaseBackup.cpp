@@ -1,7 +1,6 @@
 #include "controller/DBOperation/DataBaseBackup.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 

@@ -5,13 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include "DBTransferFiles.h"
 #include "Dataloom/DBExportOperation.h"
 #include "Rowkeep/SQLite3Conn.h"
 #include "libFoundry/Error.h"
-#include "support/DataDirTest.h"
 #include "support/FileMode.h"
 #include "support/LogCapture.h"
 
@@ -24,18 +22,9 @@ QString Sized(const char* prefix, int length)
     return name + QString(length - name.size(), QLatin1Char('x'));
 }
 
-class DBExportImplTest : public DataDirTest
+class DBExportImplTest : public DBTransferTest
 {
 protected:
-    void SetUp() override
-    {
-        DataDirTest::SetUp();
-        ASSERT_TRUE(m_out.isValid());
-    }
-
-    QString Data(const QString& name) const { return DataDir() + name; }
-    QString Out(const QString& name) const { return m_out.filePath(name); }
-
     static int Export(const QString& archive)
     {
         Dataloom::CDBExportOperation operation(new CDBExportImpl);
@@ -67,8 +56,6 @@ protected:
         EXPECT_TRUE(unzip.waitForFinished() && unzip.exitCode() == 0);
         return into + "/" + EntriesOf(into).value(0) + "/";
     }
-
-    QTemporaryDir m_out;
 };
 
 TEST_F(DBExportImplTest, AnArchiveHoldsTheClientsDataUnderOneTopFolder)

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "DBTransferFiles.h"
 #include "Dataloom/DBCheckOperation.h"
@@ -21,7 +20,6 @@
 #include "logical/Common/EntityDBConn.h"
 #include "logical/Common/SetAsideDatabases.h"
 #include "support/DamagedDatabase.h"
-#include "support/DataDirTest.h"
 #include "support/ZipArchive.h"
 
 namespace corvane::test {
@@ -29,18 +27,15 @@ namespace db_import_impl_test {
 
 const char kNoValid[] = "Failed to import database, no valid databasees.";
 
-class DBImportImplTest : public DataDirTest
+class DBImportImplTest : public DBTransferTest
 {
 protected:
     void SetUp() override
     {
-        DataDirTest::SetUp();
-        ASSERT_TRUE(m_out.isValid());
+        DBTransferTest::SetUp();
         CSetAsideDatabases::Take();
     }
 
-    QString Data(const QString& name) const { return DataDir() + name; }
-    QString Out(const QString& name) const { return m_out.filePath(name); }
     QStringList HandedOver() const { return EntriesOf(Data("maintain")); }
 
     // The bytes of a sound item database.
@@ -71,8 +66,6 @@ protected:
         const int result = operation.Exec();
         return {result, Foundry::Error::GetLastError()};
     }
-
-    QTemporaryDir m_out;
 };
 
 std::string GroupNames()

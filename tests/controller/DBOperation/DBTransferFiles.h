@@ -1,7 +1,7 @@
 #pragma once
 
-// Files of the data directory and archives for the tests of the database
-// export and import.
+// The fixture, files of the data directory and archives for the tests of
+// the database export and import.
 
 #include <string>
 
@@ -11,10 +11,28 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "Rowkeep/SQLite3Conn.h"
+#include "support/DataDirTest.h"
 
 namespace corvane::test {
+
+// A fresh data directory and a folder of the test's own for the archives.
+class DBTransferTest : public DataDirTest
+{
+protected:
+    void SetUp() override
+    {
+        DataDirTest::SetUp();
+        ASSERT_TRUE(m_out.isValid());
+    }
+
+    QString Data(const QString& name) const { return DataDir() + name; }
+    QString Out(const QString& name) const { return m_out.filePath(name); }
+
+    QTemporaryDir m_out;
+};
 
 // A database holding one table "Item" with the one row value.
 inline void MakeItemDatabase(const QString& path, const std::string& value)
