@@ -68,6 +68,11 @@ std::string FieldText(const std::uint8_t* entry, std::size_t offset, std::size_t
     return std::string(begin, std::find(begin, begin + size, '\0'));
 }
 
+std::string NameOf(const std::uint8_t* entry)
+{
+    return FieldText(entry, kNameOffset, kNameSize);
+}
+
 // The recorder's 32 account entries; nullopt, with the SDK's code as the
 // last error, when the recorder does not hand them out.
 std::optional<std::vector<std::uint8_t>> ReadUserConfig(int loginID)
@@ -83,10 +88,16 @@ std::optional<std::vector<std::uint8_t>> ReadUserConfig(int loginID)
     return config;
 }
 
+// The entry of that index in the user configuration.
+const std::uint8_t* EntryBytes(const std::vector<std::uint8_t>& config, std::size_t index)
+{
+    return config.data() + offsetof(NVX_USER_V30, struUser) + CUserConfigStornix::kEntrySize * index;
+}
+
 CUserConfigStornix::Entry EntryAt(const std::vector<std::uint8_t>& config, std::size_t index)
 {
     CUserConfigStornix::Entry entry;
-    const auto begin = config.begin() + offsetof(NVX_USER_V30, struUser) + CUserConfigStornix::kEntrySize * index;
+    const std::uint8_t* begin = EntryBytes(config, index);
     std::copy(begin, begin + CUserConfigStornix::kEntrySize, entry.begin());
     return entry;
 }
@@ -102,8 +113,7 @@ void Remember(const CUserConfigStornix::Entry& entry, std::time_t loginTime)
         FOUNDRY_LOG_ERROR(kLogical, "The recorder login cannot be encrypted; it is not remembered.");
         return;
     }
-    const UserInfo user(1, FieldText(entry.data(), kNameOffset, kNameSize), password, UserRole::SuperUser, 0,
-                        loginTime);
+    const UserInfo user(1, NameOf(entry.data()), password, UserRole::SuperUser, 0, loginTime);
     UserSession::Begin();
     UserSession::DeleteAll();
     UserSession::Insert(user);
@@ -129,11 +139,8 @@ bool CUserConfigStornix::SetLoginUser(int loginID, const std::string& name)
     if (!config)
         return false;
     std::size_t index = 0;
-    for (; index < NVX_MAX_USERNUM_V30; ++index) {
-        const std::uint8_t* entry = config->data() + offsetof(NVX_USER_V30, struUser) + kEntrySize * index;
-        if (FieldText(entry, kNameOffset, kNameSize) == name)
-            break;
-    }
+    while (index < NVX_MAX_USERNUM_V30 && NameOf(EntryBytes(*config, index)) != name)
+        ++index;
     if (index == NVX_MAX_USERNUM_V30)
         return false;
     const Entry entry = EntryAt(*config, index);
@@ -169,7 +176,7 @@ bool CUserConfigStornix::RefrashUser()
     if (m_iLoginID != loginID || m_iUserIndex != index || !m_pUserEntry)
         return true;
     // Another account in the slot is not the one that logged in: its rights must not pass to it.
-    if (FieldText(entry.data(), kNameOffset, kNameSize) == FieldText(m_pUserEntry->data(), kNameOffset, kNameSize)) {
+    if (NameOf(entry.data()) == NameOf(m_pUserEntry->data())) {
         *m_pUserEntry = entry;
     } else {
         m_iLoginID = -1;
@@ -188,7 +195,7 @@ std::time_t CUserConfigStornix::GetLastUserLoginTime() const
 std::string CUserConfigStornix::GetLoginUserName() const
 {
     KPX_Guard lock(m_mutex);
-    return m_pUserEntry ? FieldText(m_pUserEntry->data(), kNameOffset, kNameSize) : std::string();
+    return m_pUserEntry ? NameOf(m_pUserEntry->data()) : std::string();
 }
 
 std::string CUserConfigStornix::GetLoginPassword() const
@@ -221,7 +228,7 @@ bool CUserConfigStornix::GetCurrenUserInfo(std::string& name, int& priority) con
     KPX_Guard lock(m_mutex);
     if (!m_pUserEntry)
         return false;
-    name = FieldText(m_pUserEntry->data(), kNameOffset, kNameSize);
+    name = NameOf(m_pUserEntry->data());
     priority = (*m_pUserEntry)[kPriorityOffset];
     return true;
 }

@@ -88,11 +88,12 @@ public:
         PointAtBlocks(m_vecRecord, m_vecBlocks);
         // The vector's storage comes from operator new, aligned for any record of plain fields.
         auto* event = reinterpret_cast<Portico::struPorticoEventInfo*>(m_vecRecord.data());
+        const char* text = m_optText ? m_optText->c_str() : nullptr;
         // The loop deletes this task once it has run, so a copy waits for a callback.
         details::CAlarmDispatcher& dispatcher = details::CAlarmDispatcher::Instance();
-        if (!dispatcher.ACSEvents().Call(event, m_optText ? m_optText->c_str() : nullptr))
-            dispatcher.Cache(std::make_unique<CACSEventDelivery>(
-                m_vecRecord.data(), m_vecRecord.size(), m_optText ? m_optText->c_str() : nullptr, m_vecBlocks));
+        if (!dispatcher.ACSEvents().Call(event, text))
+            dispatcher.Cache(
+                std::make_unique<CACSEventDelivery>(m_vecRecord.data(), m_vecRecord.size(), text, m_vecBlocks));
     }
 
 private:

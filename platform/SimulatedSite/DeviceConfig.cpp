@@ -82,6 +82,18 @@ const ConfigBlockKind* FindBlock(Match match)
 // Byte 4 of the lock record: 1 while the lock is held.
 constexpr std::size_t kLockByte = 4;
 
+// Forgets every entry of a map keyed first by device.
+template <class Map>
+void EraseDevice(Map& map, const std::string& device)
+{
+    for (auto entry = map.begin(); entry != map.end();) {
+        if (std::get<0>(entry->first) == device)
+            entry = map.erase(entry);
+        else
+            ++entry;
+    }
+}
+
 }  // namespace
 
 const ConfigBlockKind* FindConfigBlockByRead(std::uint32_t command)
@@ -287,18 +299,8 @@ int CDeviceConfig::RebootCount(const std::string& device) const
 void CDeviceConfig::RestoreFactory(const std::string& device)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto block = m_mapBlocks.begin(); block != m_mapBlocks.end();) {
-        if (std::get<0>(block->first) == device)
-            block = m_mapBlocks.erase(block);
-        else
-            ++block;
-    }
-    for (auto held = m_mapLockLeft.begin(); held != m_mapLockLeft.end();) {
-        if (held->first.first == device)
-            held = m_mapLockLeft.erase(held);
-        else
-            ++held;
-    }
+    EraseDevice(m_mapBlocks, device);
+    EraseDevice(m_mapLockLeft, device);
     if (m_pStore)
         m_pStore->Save(m_mapBlocks);
 }

@@ -30,7 +30,6 @@
 namespace Corvane {
 namespace {
 
-const char kHelpMenuPictures[] = ":/Corvane/Menu/Images/System/Menu/";
 const char kHelpMenuTipPicture[] = ":/Corvane/TvwallSence/Images/TvwallSence/Tip.png";
 // The video-wall page's frame ID, which is also its plug-in's ID.
 const char kHelpMenuVideoWall[] = "MosaiqPlugin";
@@ -231,8 +230,7 @@ void CHelpMenu::AddLanguageMenu()
     for (int language : HelpMenuConfig()->GetClientLanguages()) {
         if (language < 0 || language > kLastLanguage)
             continue;
-        QAction* action =
-            languages->AddLanguageAction(QLatin1String(kHelpMenuPictures) + kHelpMenuLanguagePictures[language]);
+        QAction* action = languages->AddLanguageAction(MenuPicturePath(kHelpMenuLanguagePictures[language]));
         if (!action)
             continue;
         action->setData(language);

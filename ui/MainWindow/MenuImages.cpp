@@ -16,9 +16,14 @@ void InitMenuImages()
     Q_UNUSED(s_bRegistered);
 }
 
+QString MenuPicturePath(const char* file)
+{
+    return QStringLiteral(":/Corvane/Menu/Images/System/Menu/") + QLatin1String(file);
+}
+
 QIcon MenuIcon(const char* file)
 {
-    return QIcon(QStringLiteral(":/Corvane/Menu/Images/System/Menu/") + QLatin1String(file));
+    return QIcon(MenuPicturePath(file));
 }
 
 }  // namespace Corvane

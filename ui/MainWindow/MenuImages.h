@@ -9,7 +9,9 @@ namespace Corvane {
 // when something refers to them. Any number of calls; GUI thread.
 void InitMenuImages();
 
-// A picture of the menus' own folder, ":/Corvane/Menu/Images/System/Menu/".
+// The path of a picture of the menus' own folder, ":/Corvane/Menu/Images/System/Menu/".
+QString MenuPicturePath(const char* file);
+// A picture of that folder.
 QIcon MenuIcon(const char* file);
 
 }  // namespace Corvane

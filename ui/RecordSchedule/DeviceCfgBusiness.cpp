@@ -103,6 +103,12 @@ int WriteReadRecord(int loginID, std::uint32_t command, int number, Record* reco
     return parameter_access::WriteRecord(loginID, command, number, record);
 }
 
+// A command on the whole device (reboot, factory restore): 0 done, -1 refused.
+int RunDeviceCommand(int loginID, bool (*command)(int))
+{
+    return loginID >= 0 && command(loginID) ? 0 : -1;
+}
+
 }  // namespace
 
 int CDeviceCfgBusiness::GetAlarmInputParameters(int loginID, int number, tagNVX_ALARMINCFG_V40* record,
@@ -163,16 +169,12 @@ int CDeviceCfgBusiness::SetDeviceV40Parameters(int loginID, NVX_DEVICECFG_V40* r
 
 int CDeviceCfgBusiness::RebootDevice(int loginID)
 {
-    if (loginID < 0)
-        return -1;
-    return NVX_RebootDVR(loginID) ? 0 : -1;
+    return RunDeviceCommand(loginID, NVX_RebootDVR);
 }
 
 int CDeviceCfgBusiness::ResetDevice(int loginID)
 {
-    if (loginID < 0)
-        return -1;
-    return NVX_RestoreConfig(loginID) ? 0 : -1;
+    return RunDeviceCommand(loginID, NVX_RestoreConfig);
 }
 
 int CDeviceCfgBusiness::GetIPParametersV40(int loginID, tagNVX_IPPARACFG_V40* record)
