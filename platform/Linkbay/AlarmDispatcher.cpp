@@ -86,12 +86,6 @@ void CAlarmDispatcher::ReplayCache()
         Post(std::move(delivery));
 }
 
-std::size_t CAlarmDispatcher::CachedCount() const
-{
-    std::lock_guard<std::mutex> lock(m_cacheMutex);
-    return m_cache.size();
-}
-
 void CAlarmDispatcher::MarkLayerThread()
 {
     t_bOnLayerThread = true;

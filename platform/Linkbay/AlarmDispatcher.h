@@ -81,7 +81,6 @@ public:
     void Cache(std::unique_ptr<Foundry::CTask> delivery);
     // Queues the cached reports again, in the order they came.
     void ReplayCache();
-    std::size_t CachedCount() const;
     static constexpr std::size_t kCacheLimit = 1000;
 
     // Called first by every delivery.
@@ -96,7 +95,7 @@ private:
     CCallBackSlot<AlarmCallBack> m_panelAlarms;
     CCallBackSlot<ACSEventCallBack> m_acsEvents;
     Foundry::CMessageLoopWorkThread m_loop{"Linkbay"};
-    mutable std::mutex m_cacheMutex;
+    std::mutex m_cacheMutex;
     std::deque<std::unique_ptr<Foundry::CTask>> m_cache;
     std::size_t m_nCacheDropped = 0;
 };

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "CorvaGUIToolkit/Menu.h"
+#include "Dataloom/ClientConfigManager.h"
 
 class QAction;
 class QActionGroup;
@@ -26,7 +27,7 @@ class CHelpMenu : public CorvaGUIToolkit::CMenu
 
 public:
     // The highest language number the submenu offers.
-    static constexpr int kLastLanguage = 32;
+    static constexpr int kLastLanguage = Dataloom::CClientConfigManager::kLanguageCount - 1;
 
     explicit CHelpMenu(QWidget* parent);
 
