@@ -377,11 +377,8 @@ TEST_F(AlarmEventPopupsTest, ADoorRequestIsListedOrRenewedAndShowsTheDoorWindow)
     // The door window logs the device's time-outs and exceptions as they reach it.
     CMultiAuthSite::Flush();
     QCoreApplication::processEvents();
-    WaitForLoop(*Foundry::CSingleton<CMessageLoopForLog>::Instance());
-    std::vector<OperationLogStruct> logs;
-    ASSERT_TRUE(LocalData()->GetLocalLog()->FindOperationLogsStornix(logs, 0, 4102444800, 1000));
     std::multiset<std::int32_t> doorLogs;
-    for (const OperationLogStruct& log : logs) {
+    for (const OperationLogStruct& log : OperationLogs()) {
         if (log.ElementName == "Door 1" && log.DeviceName == CMultiAuthSite::kDeviceName)
             doorLogs.insert(log.LogType);
     }

@@ -23,6 +23,7 @@
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/MessageLoopForLog.h"
+#include "logical/Local/OperationLogStruct.h"
 #include "logical/Local/SystemLogStruct.h"
 #include "logical/PublicInterface/LocalDataManagerDelegate.h"
 #include "logical/PublicInterface/SystemManagerDelegate.h"
@@ -102,6 +103,15 @@ protected:
         for (const SystemLogStruct& log : logs)
             kinds.push_back(log.LogType);
         return kinds;
+    }
+
+    // The operation-log entries written so far, once the log loop has run them.
+    static std::vector<OperationLogStruct> OperationLogs()
+    {
+        WaitForLoop(*Foundry::CSingleton<CMessageLoopForLog>::Instance());
+        std::vector<OperationLogStruct> logs;
+        EXPECT_TRUE(LocalData()->GetLocalLog()->FindOperationLogsStornix(logs, 0, 4102444800, 1000));
+        return logs;
     }
 
     // Types the credentials into the unlock window the next unlock opens and

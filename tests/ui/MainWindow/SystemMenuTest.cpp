@@ -86,11 +86,8 @@ protected:
     // The types of the operation-log entries written so far, oldest first.
     std::vector<std::int32_t> OperationLogTypes() const
     {
-        WaitForLoop(*Foundry::CSingleton<CMessageLoopForLog>::Instance());
-        std::vector<OperationLogStruct> logs;
-        EXPECT_TRUE(LocalData()->GetLocalLog()->FindOperationLogsStornix(logs, 0, 4102444800, 1000));
         std::vector<std::int32_t> types;
-        for (const OperationLogStruct& log : logs)
+        for (const OperationLogStruct& log : OperationLogs())
             types.push_back(log.LogType);
         return types;
     }

@@ -131,11 +131,8 @@ protected:
     // The guard entries of the operation log: type and device name.
     static std::vector<std::pair<std::int32_t, std::string>> GuardLog()
     {
-        WaitForLoop(*Foundry::CSingleton<CMessageLoopForLog>::Instance());
-        std::vector<OperationLogStruct> logs;
-        EXPECT_TRUE(LocalData()->GetLocalLog()->FindOperationLogsStornix(logs, 0, 4102444800, 1000));
         std::vector<std::pair<std::int32_t, std::string>> entries;
-        for (const OperationLogStruct& log : logs) {
+        for (const OperationLogStruct& log : OperationLogs()) {
             if (log.LogType == 2100 || log.LogType == 2101)
                 entries.emplace_back(log.LogType, log.DeviceName + "/" + std::to_string(log.DeviceCategory));
         }
