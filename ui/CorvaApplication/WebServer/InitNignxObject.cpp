@@ -164,11 +164,9 @@ bool CInitNignxObject::Launch()
         launcher.waitForFinished(m_settings.LaunchTimeoutMs);
         return false;
     }
-    for (int poll = 0; poll < m_settings.StartPolls.count; ++poll) {
-        if (IsRunningProgram(PidFromFile(), m_strExecutable))
-            return true;
-        CorvaGUIToolkit::qWait(m_settings.StartPolls.intervalMs);
-    }
+    if (PollUntil(m_settings.StartPolls, CorvaGUIToolkit::qWait,
+                  [this]() { return IsRunningProgram(PidFromFile(), m_strExecutable); }))
+        return true;
     FOUNDRY_LOG_ERROR(kClient, "nginx was started but does not run: no server in %s.",
                       qUtf8Printable(PathOf(kPidFile)));
     return false;
