@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 #include "libFoundry/Log.h"
 
@@ -39,6 +40,18 @@ QString CFile::ReadAll(const QStringList& files, const QString& directory)
 QString CFile::ReadAll(const QString& path)
 {
     return ReadFileText(path).value_or(QString());
+}
+
+bool CFile::WriteWhole(const QString& path, const QByteArray& content, QString& error)
+{
+    QSaveFile file(path);
+    // Unbuffered, so that a short write (a full disk) shows here rather than
+    // being lost in the flush that commit does.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(content) == content.size() &&
+        file.commit())
+        return true;
+    error = file.errorString();
+    return false;
 }
 
 }  // namespace CorvaGUIToolkit

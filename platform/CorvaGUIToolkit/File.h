@@ -16,6 +16,10 @@ public:
     static QString ReadAll(const QStringList& files, const QString& directory);
     // One file, read as UTF-8; empty, logged, when it cannot be read.
     static QString ReadAll(const QString& path);
+    // Writes content beside path and renames it over the file only once the
+    // whole of it is written, so that a failed write (false, the reason in
+    // error) leaves the previous file whole.
+    static bool WriteWhole(const QString& path, const QByteArray& content, QString& error);
 };
 
 }  // namespace CorvaGUIToolkit

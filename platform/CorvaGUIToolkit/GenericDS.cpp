@@ -2,11 +2,11 @@
 
 #include <QDomDocument>
 #include <QHash>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QVector>
 #include <QXmlStreamWriter>
 
+#include "CorvaGUIToolkit/File.h"
 #include "CorvaGUIToolkit/XmlFile.h"
 #include "libFoundry/Log.h"
 
@@ -232,13 +232,10 @@ bool CGenericDS::SaveXML(const QString& path) const
     for (QDomNode node = m_pDocument->dom.firstChild(); !node.isNull(); node = node.nextSibling())
         m_pDocument->Write(writer, node);
     writer.writeEndDocument();
-    // Unbuffered, so that a short write (a full disk) shows here rather than
-    // being lost in the flush that commit does.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(content) != content.size() ||
-        !file.commit()) {
+    QString error;
+    if (!CFile::WriteWhole(path, content, error)) {
         FOUNDRY_LOG_ERROR("CorvaGUIToolkit", "Cannot write XML file '%s': %s", qUtf8Printable(path),
-                          qUtf8Printable(file.errorString()));
+                          qUtf8Printable(error));
         return false;
     }
     return true;

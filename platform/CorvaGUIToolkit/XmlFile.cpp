@@ -4,9 +4,9 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
+#include "CorvaGUIToolkit/File.h"
 #include "libFoundry/Log.h"
 
 namespace CorvaGUIToolkit::XmlFile {
@@ -121,16 +121,7 @@ QByteArray ToUtf8(const QDomDocument& document, int indent)
 
 bool Write(const QString& path, const QDomDocument& document, QString& error)
 {
-    const QByteArray content = ToUtf8(document);
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk) shows here rather than
-    // being lost in the flush that commit does.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(content) != content.size() ||
-        !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return CFile::WriteWhole(path, ToUtf8(document), error);
 }
 
 bool KeepDamaged(const QString& path, const char* logger)

@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QGuiApplication>
 
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "Dataloom/InformationMgr.h"
+
 namespace Corvane {
 
 void CInitAppControlSplashObjct::PauseSplash()
@@ -28,6 +31,15 @@ int CInitAppControlSplashObjct::ExecWithoutSplash(QDialog& dialog)
     const int result = dialog.exec();
     RestoreSplash();
     return result;
+}
+
+bool CInitAppControlSplashObjct::ExecPortDialog(QDialog& dialog, const QString& conflictNotice)
+{
+    if (ExecWithoutSplash(dialog) == QDialog::Accepted)
+        return true;
+    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+        conflictNotice, nullptr, false, false, false);
+    return false;
 }
 
 }  // namespace Corvane

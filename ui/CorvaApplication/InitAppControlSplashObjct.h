@@ -22,6 +22,9 @@ public:
     void RestoreSplash();
     // Runs the dialog modally with the splash set aside; its result.
     int ExecWithoutSplash(QDialog& dialog);
+    // ExecWithoutSplash for a server's port dialog: true when the user chose
+    // a port; otherwise the conflict notice is shown at the screen's corner.
+    bool ExecPortDialog(QDialog& dialog, const QString& conflictNotice);
 
 private:
     QPointer<QSplashScreen> m_pSplashScreen;

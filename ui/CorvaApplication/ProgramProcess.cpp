@@ -12,17 +12,22 @@ namespace Corvane {
 
 namespace {
 
-bool WaitUntilGone(qint64 pid, const QString& program, const Polls& polls)
+void Sleep(int ms)
 {
-    for (int poll = 0; poll < polls.count; ++poll) {
-        if (!IsRunningProgram(pid, program))
-            return true;
-        QThread::msleep(static_cast<unsigned long>(polls.intervalMs));
-    }
-    return !IsRunningProgram(pid, program);
+    QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 }  // namespace
+
+bool PollUntil(const Polls& polls, void (*wait)(int ms), const std::function<bool()>& done)
+{
+    for (int poll = 0; poll < polls.count; ++poll) {
+        if (done())
+            return true;
+        wait(polls.intervalMs);
+    }
+    return done();
+}
 
 bool IsRunningProgram(qint64 pid, const QString& program)
 {
@@ -40,7 +45,7 @@ bool EndProgram(qint64 pid, const QString& program, int firstSignal, const Polls
             return true;
         if (signal != 0 && ::kill(static_cast<pid_t>(pid), signal) != 0)
             continue;
-        if (WaitUntilGone(pid, program, polls))
+        if (PollUntil(polls, Sleep, [&]() { return !IsRunningProgram(pid, program); }))
             return true;
         FOUNDRY_LOG_WARN(corvane::loggers::kApplication, "%s (process %lld) is still running after signal %d.",
                          qUtf8Printable(program), pid, signal);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 namespace Corvane {
@@ -10,6 +12,11 @@ struct Polls
     int count;
     int intervalMs;
 };
+
+// Asks done until it holds, at most polls.count + 1 times, calling wait with
+// polls.intervalMs between two asks; whether it held at last. wait is
+// CorvaGUIToolkit::qWait to turn the event loop, a plain sleep where that is unsafe.
+bool PollUntil(const Polls& polls, void (*wait)(int ms), const std::function<bool()>& done);
 
 // Whether process pid runs program (its executable, links resolved). False
 // for a process that has ended, is a zombie, or runs something else since

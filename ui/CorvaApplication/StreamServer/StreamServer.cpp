@@ -76,13 +76,7 @@ bool StreamServer::Start(const QString& program)
     }
     m_strProgram = program;
     m_nPid = pid;
-    bool ready = false;
-    for (int poll = 0; poll < m_settings.ReadyPolls.count && !ready; ++poll) {
-        ready = IsSegmentReady();
-        if (!ready)
-            CorvaGUIToolkit::qWait(m_settings.ReadyPolls.intervalMs);
-    }
-    if (!ready)
+    if (!Corvane::PollUntil(m_settings.ReadyPolls, CorvaGUIToolkit::qWait, [this]() { return IsSegmentReady(); }))
         FOUNDRY_LOG_WARN(kApplication, "The stream server %s has not said it is ready.", qUtf8Printable(program));
     m_bStarted = true;
     return true;
@@ -106,22 +100,21 @@ std::optional<quint32> StreamServer::ReadPortValue(bool& unreadable)
 
 quint32 StreamServer::GetPort()
 {
-    for (int poll = 0; poll < m_settings.PortPolls.count; ++poll) {
-        bool unreadable = false;
-        const std::optional<quint32> value = ReadPortValue(unreadable);
-        if (unreadable) {
-            FOUNDRY_LOG_ERROR(kApplication, "The stream server's segment is too short to hold its port.");
-            return 0;
-        }
-        if (value && *value != 0) {
-            if (Segment::UsablePort(*value) == 0)
-                FOUNDRY_LOG_WARN(kApplication, "The stream server reports port %u, below 20000; taken as none.",
-                                 *value);
-            return Segment::UsablePort(*value);
-        }
-        CorvaGUIToolkit::qWait(m_settings.PortPolls.intervalMs);
+    bool unreadable = false;
+    std::optional<quint32> value;
+    const bool told = Corvane::PollUntil(m_settings.PortPolls, CorvaGUIToolkit::qWait, [&]() {
+        value = ReadPortValue(unreadable);
+        return unreadable || (value && *value != 0);
+    });
+    if (unreadable) {
+        FOUNDRY_LOG_ERROR(kApplication, "The stream server's segment is too short to hold its port.");
+        return 0;
     }
-    return 0;
+    if (!told)
+        return 0;
+    if (Segment::UsablePort(*value) == 0)
+        FOUNDRY_LOG_WARN(kApplication, "The stream server reports port %u, below 20000; taken as none.", *value);
+    return Segment::UsablePort(*value);
 }
 
 bool StreamServer::SendExitRequest()
@@ -136,16 +129,6 @@ bool StreamServer::SendExitRequest()
     return true;
 }
 
-bool StreamServer::WaitForSegmentToGo()
-{
-    for (int poll = 0; poll < m_settings.QuitPolls.count; ++poll) {
-        if (!IsExist())
-            return true;
-        CorvaGUIToolkit::qWait(m_settings.QuitPolls.intervalMs);
-    }
-    return !IsExist();
-}
-
 bool StreamServer::Quit()
 {
     if (!m_bStarted)
@@ -154,7 +137,7 @@ bool StreamServer::Quit()
     if (!segmentThere)
         FOUNDRY_LOG_WARN(kApplication, "The stream server's segment is gone before the exit request.");
     const bool asked = segmentThere && SendExitRequest();
-    if (asked && !WaitForSegmentToGo())
+    if (asked && !Corvane::PollUntil(m_settings.QuitPolls, CorvaGUIToolkit::qWait, [this]() { return !IsExist(); }))
         FOUNDRY_LOG_WARN(kApplication, "The stream server's segment is still there after the exit request.");
     EndProgram(asked ? 0 : SIGTERM);
     m_bStarted = false;

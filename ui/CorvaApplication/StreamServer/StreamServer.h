@@ -55,7 +55,6 @@ private:
     // Empty while no segment could be attached.
     std::optional<quint32> ReadPortValue(bool& unreadable);
     bool SendExitRequest();
-    bool WaitForSegmentToGo();
     void EndProgram(int firstSignal);
 
     Settings m_settings;

@@ -1,7 +1,5 @@
 #include "ui/CorvaApplication/UpgradeServer/InitUpgradeServerObject.h"
 
-#include "CorvaGUIToolkit/UiSingleton.h"
-#include "Dataloom/InformationMgr.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/Loggers.h"
@@ -73,12 +71,8 @@ bool CInitUpgradeServerObject::Start()
     QString owner;
     if (IsPortUsed(port, owner)) {
         CUpgradeServerPortConfigureDialog dialog(QString::number(port), owner, nullptr);
-        if (ExecWithoutSplash(dialog) != QDialog::Accepted) {
-            CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
-                tr("Upgrade Server Port conflict. Please reconfigure in System Configuration."), nullptr, false, false,
-                false);
+        if (!ExecPortDialog(dialog, tr("Upgrade Server Port conflict. Please reconfigure in System Configuration.")))
             return false;
-        }
         port = dialog.GetServerPort();
         config->SetUpgradeServerPort(port);
         // Its notification brings this object here once more, through the slot.

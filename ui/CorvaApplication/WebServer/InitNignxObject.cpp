@@ -12,7 +12,6 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/Wait.h"
 #include "Dataloom/CustomConfigMgr.h"
-#include "Dataloom/InformationMgr.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/Loggers.h"
@@ -128,12 +127,8 @@ bool CInitNignxObject::Start()
     const bool taken = IsPortUsed(port, owner) && IsPortUsed(port, owner);
     if (taken) {
         CNginxPortConfigureDialog dialog(QString::number(port), owner, nullptr);
-        if (ExecWithoutSplash(dialog) != QDialog::Accepted) {
-            CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
-                tr("Web Server Port conflict. Please reconfigure in System Configuration."), nullptr, false, false,
-                false);
+        if (!ExecPortDialog(dialog, tr("Web Server Port conflict. Please reconfigure in System Configuration.")))
             return false;
-        }
         port = dialog.GetNginxPort();
         config->SetRemoteConfigurationNginxPort(port);
         config->Save();
@@ -164,11 +159,9 @@ bool CInitNignxObject::Launch()
         launcher.waitForFinished(m_settings.LaunchTimeoutMs);
         return false;
     }
-    for (int poll = 0; poll < m_settings.StartPolls.count; ++poll) {
-        if (IsRunningProgram(PidFromFile(), m_strExecutable))
-            return true;
-        CorvaGUIToolkit::qWait(m_settings.StartPolls.intervalMs);
-    }
+    if (PollUntil(m_settings.StartPolls, CorvaGUIToolkit::qWait,
+                  [this]() { return IsRunningProgram(PidFromFile(), m_strExecutable); }))
+        return true;
     FOUNDRY_LOG_ERROR(kClient, "nginx was started but does not run: no server in %s.",
                       qUtf8Printable(PathOf(kPidFile)));
     return false;

@@ -3,8 +3,8 @@
 #include <regex>
 
 #include <QFile>
-#include <QSaveFile>
 
+#include "CorvaGUIToolkit/File.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
 
@@ -46,13 +46,11 @@ void CNginxConfigHelper::ChangePort(const std::string& path, unsigned short port
     QByteArray content;
     for (int i = 0; i < count; ++i)
         content += QByteArray::fromStdString(Rewritten(lines[i], port) + "\n");
-    // Written beside and renamed over it, unbuffered so that a short write
-    // shows: the configuration is never half-written.
-    QSaveFile output(file);
-    if (input.error() != QFileDevice::NoError || !output.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        output.write(content) != content.size() || !output.commit())
+    // The configuration is never half-written.
+    QString error = input.errorString();
+    if (input.error() != QFileDevice::NoError || !CorvaGUIToolkit::CFile::WriteWhole(file, content, error))
         FOUNDRY_LOG_ERROR(kClient, "Failed to rewrite nginx configuration %s: %s; it is left as it was.", path.c_str(),
-                          qUtf8Printable(output.errorString()));
+                          qUtf8Printable(error));
 }
 
 }  // namespace Corvane
