@@ -183,41 +183,38 @@ bool RunEarlierDecodeConversion(const std::string& work, const std::string& targ
     return converted;
 }
 
-// One target database: the name that ends its path, the conversion that
-// fills it, and whether its failure fails the upgrade. The current
-// databases do: the client cannot start on an upgrade that lost them.
+// One target database: the name that ends its path and the conversion that
+// fills it. A failed conversion of any target fails the upgrade: a target
+// left empty would lose the earlier client's rows once the source is moved
+// aside.
 struct EarlierTargetRule
 {
     const char* name;
     const char* conversionName;
     EarlierConvertFunction convert;
-    bool failureStops;
 };
 
 const EarlierTargetRule kNetSysTargets[] = {
     {"Entity", "FromNetSysToEntity",
-     &RunEarlierConversion<Migrix::CDBConversionToEntity, &Migrix::CDBConversionToEntity::FromNetSysToEntity>, true},
+     &RunEarlierConversion<Migrix::CDBConversionToEntity, &Migrix::CDBConversionToEntity::FromNetSysToEntity>},
     {"System", "FromNetSysToSystem",
-     &RunEarlierConversion<Migrix::CDBConversionToSystem, &Migrix::CDBConversionToSystem::FromNetSysToSystem>, true},
+     &RunEarlierConversion<Migrix::CDBConversionToSystem, &Migrix::CDBConversionToSystem::FromNetSysToSystem>},
     {"Local", "FromNetSysToLocal",
-     &RunEarlierConversion<Migrix::CDBConversionToLocal, &Migrix::CDBConversionToLocal::FromNetSysToLocal>, true},
+     &RunEarlierConversion<Migrix::CDBConversionToLocal, &Migrix::CDBConversionToLocal::FromNetSysToLocal>},
     {"EncodeDevice", "FromNetSysToEncodeDevice",
      &RunEarlierConversion<Migrix::CDBConversionToEncodeDevice,
-                           &Migrix::CDBConversionToEncodeDevice::FromNetSysToEncodeDevice>,
-     false},
-    {"DecodeDevice", "FromNetSysToDecodeDevice", &RunEarlierDecodeConversion<true>, false},
+                           &Migrix::CDBConversionToEncodeDevice::FromNetSysToEncodeDevice>},
+    {"DecodeDevice", "FromNetSysToDecodeDevice", &RunEarlierDecodeConversion<true>},
     {"Emap", "FromNetSysToEmap",
-     &RunEarlierConversion<Migrix::CDBConversionToEmap, &Migrix::CDBConversionToEmap::FromNetSysToEmap>, false},
+     &RunEarlierConversion<Migrix::CDBConversionToEmap, &Migrix::CDBConversionToEmap::FromNetSysToEmap>},
     {"MainView", "FromNetSysToMainView",
-     &RunEarlierConversion<Migrix::CDBConversionToMainView, &Migrix::CDBConversionToMainView::FromNetSysToMainView>,
-     false},
+     &RunEarlierConversion<Migrix::CDBConversionToMainView, &Migrix::CDBConversionToMainView::FromNetSysToMainView>},
 };
 
 const EarlierTargetRule kResourceSysTargets[] = {
-    {"DecodeDevice", "FromNetSysToDecodeDevice", &RunEarlierDecodeConversion<false>, true},
+    {"DecodeDevice", "FromNetSysToDecodeDevice", &RunEarlierDecodeConversion<false>},
     {"TVWall", "FromResourceSysToTVWall",
-     &RunEarlierConversion<Migrix::CDBConversionToTVWall, &Migrix::CDBConversionToTVWall::FromResourceSysToTVWall>,
-     true},
+     &RunEarlierConversion<Migrix::CDBConversionToTVWall, &Migrix::CDBConversionToTVWall::FromResourceSysToTVWall>},
 };
 
 template <std::size_t N>
@@ -243,7 +240,7 @@ bool EarlierBuildTarget(QString& error, QStringList& created, const QString& wor
         return true;
     FOUNDRY_LOG_ERROR(kLogical, "Faile to %s, error code: %s", rule.conversionName, message.c_str());
     error = QString::fromStdString(message);
-    return !rule.failureStops;
+    return false;
 }
 
 QStringList EarlierPluginDBNames()

@@ -43,9 +43,8 @@ public:
     // copy of the earlier database. A target whose name matches no
     // conversion, and "Local" without full, are skipped with true.
     // Otherwise the target is built under its temporary name (BuildingPath),
-    // which goes on created; a failed conversion is logged and put into
-    // error, and still gives true on the system side, false on the resource
-    // side.
+    // which goes on created; a failed conversion is logged, put into error
+    // and gives false, so that the upgrade fails whole.
     static bool UpdateNetSysDB(QString& error, QStringList& created, const QString& work, const QString& target,
                                bool full);
     static bool UpdateResourceSysDB(QString& error, QStringList& created, const QString& work, const QString& target);

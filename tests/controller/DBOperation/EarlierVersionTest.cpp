@@ -137,47 +137,90 @@ TEST_F(EarlierVersionTest, AFullUpgradeBuildsEveryTargetThenMovesTheSourceAside)
     EXPECT_THAT(SourceFiles(QStringLiteral("NetSys.db")), ElementsAre(::testing::StartsWith("NetSys.db.bak.")));
 }
 
-// Had the 1.0.4.0 source been imported into the benchmark, it would have
-// gained the Maps table it lacks; copied as it is, the e-map conversion
-// finds none, which only costs that database.
-TEST_F(EarlierVersionTest, ASourceAsNewAsTheBenchmarkIsCopiedAndAFailedDeviceSideConversionIsKept)
+// Had the 1.0.4.0 source been imported into the benchmark, its rows would
+// have gone through the import; as new as the benchmark, it is copied as it
+// is.
+TEST_F(EarlierVersionTest, ASourceAsNewAsTheBenchmarkIsCopiedAsItIs)
 {
-    WriteEarlierNetSys(Data("NetSys.db"), "1.0.4.0", {"Maps"});
+    WriteEarlierNetSys(Data("NetSys.db"), "1.0.4.0");
     AddEarlierBulkRows(Data("NetSys.db"), 3, 6);
-    LogCapture log;
     QString error = kUnchanged;
 
-    EXPECT_TRUE(CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(error, Data("NetSys.db"), true));
+    ASSERT_TRUE(CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(error, Data("NetSys.db"), true)) << error.toStdString();
 
-    EXPECT_TRUE(log.Contains("Faile to FromNetSysToEmap, error code:")) << log.Text();
-    EXPECT_TRUE(error.contains(QStringLiteral("Maps"))) << error.toStdString();
+    EXPECT_EQ(error, kUnchanged);
     EXPECT_THAT(MaintainFiles(), ElementsAre("Emap", "EncodeDevice", "Entity", "Local", "MainView", "System"));
-    EXPECT_EQ(QueryNumber(Maintain("Emap"), "SELECT COUNT(*) FROM Emap"), 0);
     EXPECT_EQ(QueryNumber(Maintain("Local"), "SELECT COUNT(*) FROM SystemLog"), 2);
 }
 
-// The client cannot start on an upgrade that lost one of its own databases:
-// the upgrade fails, the source keeps its name for the next start, and the
-// targets of an earlier upgrade stay as they were.
-TEST_F(EarlierVersionTest, AFailedCurrentDatabaseConversionFailsAndKeepsTheSource)
+// Whichever target fails to convert, the upgrade fails whole: nothing it
+// built is left in "maintain/", the targets of an earlier upgrade stay as
+// they were, and the source keeps its name and bytes, so that the next start
+// tries again rather than finding nothing to do.
+TEST_F(EarlierVersionTest, AFailedConversionOfAnyTargetFailsAndKeepsTheSource)
 {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Cameras", "FromNetSysToEntity"}, {"Users", "FromNetSysToSystem"}, {"Logs", "FromNetSysToLocal"}};
-    for (const auto& [leftOut, conversion] : cases) {
-        WriteEarlierNetSys(Data("NetSys.db"), "1.0.4.0", {leftOut});
-        const QByteArray source = Bytes(Data("NetSys.db"));
+    struct Case
+    {
+        const char* target;
+        bool resourceSide;
+        const char* version;
+        // The table the source lacks; none: the target's benchmark lacks its own.
+        const char* leftOut;
+        const char* conversion;
+    };
+    const Case cases[] = {
+        {"Entity", false, "1.0.4.0", "Cameras", "FromNetSysToEntity"},
+        {"System", false, "1.0.4.0", "Users", "FromNetSysToSystem"},
+        {"Local", false, "1.0.4.0", "Logs", "FromNetSysToLocal"},
+        {"EncodeDevice", false, "1.0.4.0", "Devices", "FromNetSysToEncodeDevice"},
+        // Only up to 1.0.3.0 does the system database hold the decoders.
+        {"DecodeDevice", false, "1.0.2.0", nullptr, "FromNetSysToDecodeDevice"},
+        {"Emap", false, "1.0.4.0", "Maps", "FromNetSysToEmap"},
+        {"MainView", false, "1.0.4.0", "Views", "FromNetSysToMainView"},
+        {"DecodeDevice", true, "1.0.4.0", "Decoders", "FromNetSysToDecodeDevice"},
+        {"TVWall", true, "1.0.4.0", "WallScreens", "FromResourceSysToTVWall"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.resourceSide ? "resource " : "system ") + c.target;
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(CopyShippedBenchmarks(m_programDir.path()));
+        QDir(DataDir() + QStringLiteral("maintain")).removeRecursively();
+        const QString name = QLatin1String(c.resourceSide ? "ResourceSys.db" : "NetSys.db");
+        const std::vector<std::string> leftOut = c.leftOut ? std::vector<std::string>{c.leftOut} : std::vector<std::string>{};
+        if (c.resourceSide)
+            WriteEarlierResourceSys(Data(name), c.version, leftOut);
+        else
+            WriteEarlierNetSys(Data(name), c.version, leftOut);
+        if (!c.leftOut) {
+            const QString benchmark = ProgramBenchmark(QLatin1String(c.target));
+            ASSERT_TRUE(QFile(benchmark).open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_TRUE(ExecSql(benchmark, "CREATE TABLE Marker (ID INTEGER)"));
+        }
+        const QByteArray source = Bytes(Data(name));
         PlaceOldTarget(QStringLiteral("Entity"));
-        LogCapture log;
-        QString error;
+        const auto upgrade = [&](QString& error) {
+            return c.resourceSide ? CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(error, Data(name), true)
+                                  : CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(error, Data(name), true);
+        };
 
-        EXPECT_FALSE(CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(error, Data("NetSys.db"), true)) << leftOut;
+        for (const char* run : {"first start", "next start"}) {
+            SCOPED_TRACE(run);
+            LogCapture log;
+            QString error;
 
-        EXPECT_TRUE(error.contains(QString::fromStdString(leftOut))) << error.toStdString();
-        EXPECT_TRUE(log.Contains("Faile to " + conversion + ", error code:")) << log.Text();
-        EXPECT_THAT(SourceFiles(QStringLiteral("NetSys.db")), ElementsAre("NetSys.db")) << leftOut;
-        EXPECT_EQ(Bytes(Data("NetSys.db")), source) << leftOut;
-        EXPECT_THAT(MaintainFiles(), ElementsAre("Entity")) << leftOut;
-        EXPECT_TRUE(HasMarker(QStringLiteral("Entity"))) << leftOut;
+            EXPECT_FALSE(upgrade(error));
+
+            EXPECT_FALSE(error.isEmpty());
+            if (c.leftOut) {
+                EXPECT_TRUE(error.contains(QLatin1String(c.leftOut))) << error.toStdString();
+            }
+            EXPECT_TRUE(log.Contains(std::string("Faile to ") + c.conversion + ", error code:")) << log.Text();
+            EXPECT_THAT(SourceFiles(name), ElementsAre(name.toStdString()));
+            EXPECT_EQ(Bytes(Data(name)), source);
+            EXPECT_THAT(MaintainFiles(), ElementsAre("Entity")) << "no target, whole or partial, is left";
+            EXPECT_TRUE(HasMarker(QStringLiteral("Entity")));
+        }
+        ASSERT_TRUE(QFile::remove(Data(name)));
     }
 }
 
