@@ -1,10 +1,11 @@
 #include "controller/DBOperation/ArchiveTool.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QString>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "libFoundry/FileUtil.h"
@@ -13,35 +14,121 @@
 
 namespace corvane::ArchiveTool {
 
-bool Run(const QString& program, const QStringList& arguments, const QString& workingFolder, QByteArray* output)
+namespace {
+
+bool ArchiveStart(QProcess& process, const QString& program, const QStringList& arguments, const QString& workingFolder,
+                  bool readOutput)
 {
-    QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     process.setWorkingDirectory(workingFolder);
     process.setStandardInputFile(QProcess::nullDevice());
-    if (output == nullptr)
+    if (!readOutput)
         process.setStandardOutputFile(QProcess::nullDevice());
     process.start();
-    if (!process.waitForStarted()) {
-        FOUNDRY_LOG_ERROR(loggers::kDBTransfer, "%s cannot be run: %s", qUtf8Printable(program),
-                          qUtf8Printable(process.errorString()));
+    if (process.waitForStarted())
+        return true;
+    FOUNDRY_LOG_ERROR(loggers::kDBTransfer, "%s cannot be run: %s", qUtf8Printable(program),
+                      qUtf8Printable(process.errorString()));
+    return false;
+}
+
+void ArchiveStop(QProcess& process, const QString& program, const char* why)
+{
+    process.kill();
+    process.waitForFinished();
+    FOUNDRY_LOG_ERROR(loggers::kDBTransfer, "%s was stopped: %s", qUtf8Printable(program), why);
+}
+
+// Whether the program, which has finished, ended by itself with status 0.
+bool ArchiveEndedWell(QProcess& process, const QString& program)
+{
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return true;
+    FOUNDRY_LOG_ERROR(loggers::kDBTransfer, "%s ended with status %d: %s", qUtf8Printable(program), process.exitCode(),
+                      process.readAllStandardError().trimmed().constData());
+    return false;
+}
+
+// The member lines of "unzip -Z -s": after "Archive:" and the size line, one
+// per member in the order of "unzip -Z1": mode, version, system, unpacked
+// size, then kind, method, date, time and the name. A link's mode opens
+// with "l".
+bool ArchiveReadListing(const QByteArray& listing, std::vector<Member>& members)
+{
+    const QList<QByteArray> lines = listing.split('\n');
+    static const QRegularExpression entries(QStringLiteral("number of entries: (\\d+)"));
+    const QRegularExpressionMatch count = entries.match(QString::fromUtf8(lines.value(1)));
+    const int listed = static_cast<int>(members.size());
+    if (!count.hasMatch() || count.captured(1).toLongLong() != listed || lines.size() < listed + 2)
         return false;
+    for (int i = 0; i < listed; ++i) {
+        const QList<QByteArray> fields = lines[i + 2].simplified().split(' ');
+        bool ok = fields.size() > 3;
+        members[i].size = ok ? fields[3].toLongLong(&ok) : 0;
+        if (!ok || members[i].size < 0)
+            return false;
+        members[i].link = lines[i + 2].startsWith('l');
     }
+    return true;
+}
+
+}  // namespace
+
+bool Run(const QString& program, const QStringList& arguments, const QString& workingFolder, QByteArray* output)
+{
+    QProcess process;
+    if (!ArchiveStart(process, program, arguments, workingFolder, output != nullptr))
+        return false;
     if (!process.waitForFinished(kTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        FOUNDRY_LOG_ERROR(loggers::kDBTransfer, "%s was stopped after %d ms.", qUtf8Printable(program), kTimeoutMs);
+        ArchiveStop(process, program, "it ran too long");
         return false;
     }
     if (output != nullptr)
         *output = process.readAllStandardOutput();
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        FOUNDRY_LOG_ERROR(loggers::kDBTransfer, "%s ended with status %d: %s", qUtf8Printable(program),
-                          process.exitCode(), process.readAllStandardError().trimmed().constData());
+    return ArchiveEndedWell(process, program);
+}
+
+bool RunBounded(const QString& program, const QStringList& arguments, const QString& workingFolder, qint64 outputBound)
+{
+    QProcess process;
+    if (!ArchiveStart(process, program, arguments, workingFolder, true))
+        return false;
+    const QDeadlineTimer deadline(kTimeoutMs);
+    qint64 written = 0;
+    char chunk[1 << 16];
+    while (process.bytesAvailable() > 0 || process.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+        for (qint64 read = 0; (read = process.read(chunk, sizeof chunk)) > 0;)
+            written += read;
+        if (written > outputBound) {
+            ArchiveStop(process, program, "it wrote more than it was allowed to");
+            return false;
+        }
+    }
+    // Its output may end before the process does.
+    if (process.state() != QProcess::NotRunning &&
+        !process.waitForFinished(static_cast<int>(deadline.remainingTime()))) {
+        ArchiveStop(process, program, "it ran too long");
         return false;
     }
-    return true;
+    return ArchiveEndedWell(process, program);
+}
+
+bool List(const QString& folder, const QString& archive, std::vector<Member>& members)
+{
+    QByteArray names;
+    QByteArray listing;
+    // -Z (the listing mode) must come first; zipinfo takes its options after it.
+    if (!Run(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archive}, folder, &names) ||
+        !Run(QStringLiteral("unzip"), {QStringLiteral("-Z"), QStringLiteral("-s"), archive}, folder, &listing))
+        return false;
+    members.clear();
+    for (const QString& name : QString::fromUtf8(names).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        members.push_back({name});
+    if (ArchiveReadListing(listing, members))
+        return true;
+    FOUNDRY_LOG_ERROR(loggers::kDBTransfer, "The member listing of %s cannot be read.", qUtf8Printable(archive));
+    return false;
 }
 
 bool MakeWorkFolder(const QString& folder)

@@ -4,8 +4,11 @@
 // import: started directly with their arguments, so no shell parses a path,
 // and waited for no longer than kTimeoutMs.
 
+#include <vector>
+
+#include <QString>
+
 class QByteArray;
-class QString;
 class QStringList;
 
 namespace corvane::ArchiveTool {
@@ -19,6 +22,23 @@ constexpr int kTimeoutMs = 15 * 60 * 1000;
 // false, logged. Its standard output goes to output when given.
 bool Run(const QString& program, const QStringList& arguments, const QString& workingFolder,
          QByteArray* output = nullptr);
+// Runs program as Run does, reading its standard output as it comes and
+// keeping none of it: killed, with false logged, as soon as it has written
+// more than outputBound bytes.
+bool RunBounded(const QString& program, const QStringList& arguments, const QString& workingFolder, qint64 outputBound);
+
+// One member of an archive as unzip lists it.
+struct Member
+{
+    QString name;
+    qint64 size = 0;  // unpacked, as the archive states it
+    bool link = false;
+};
+
+// The members of the archive named archive (a plain name) in folder, where
+// unzip runs, in the archive's order. False, logged, when unzip cannot list
+// it or the listing cannot be read.
+bool List(const QString& folder, const QString& archive, std::vector<Member>& members);
 
 // Makes the folder the files to pack or unpacked ones lie in: new (false,
 // logged, when something is there already or it cannot be made) and open to

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "CorvaGUIToolkit/TargetPath.h"
+#include "Dataloom/DirFileImportImplHelper.h"
 #include "Migrix/DBUpdate.h"
 #include "Rowkeep/SQLite3Conn.h"
 #include "controller/DBOperation/EarlierVersion.h"
@@ -93,8 +94,12 @@ bool CDBCheckImpl::CheckDBExisted()
         if (!CheckSingleDBExisted(m_strErrorMsg, name) || !OpenDatabase(name, connection))
             return false;
     }
-    return CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(m_strErrorMsg,
-                                                                directory + QStringLiteral("ResourceSys.db"), true);
+    if (!CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(m_strErrorMsg,
+                                                              directory + QStringLiteral("ResourceSys.db"), true))
+        return false;
+    // Together with the databases an import handed over, which refer to them.
+    Dataloom::CDirFileImportImplHelper::TakeOverPictures();
+    return true;
 }
 
 QString CDBCheckImpl::GetLastErrorMsg() const

@@ -13,7 +13,8 @@ class CBaseDBConn;
 
 // The start-up check, run before the logical layer starts: converts an
 // earlier client's system database, makes sure "Entity", "System" and
-// "Local" can be used, then converts an earlier resource database; the first
+// "Local" can be used, then converts an earlier resource database and at
+// last takes the map pictures an import handed over into "map"; the first
 // step that fails ends the check. Each current database is opened through
 // its connection and must pass SQLite's quick check; a damaged one is kept
 // aside by its connection under a dated name, never deleted, and a new,

@@ -1,10 +1,11 @@
 #include "controller/DBOperation/DBImportImpl.h"
 
+#include <algorithm>
 #include <ctime>
 #include <map>
 #include <string>
+#include <vector>
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -63,16 +65,17 @@ struct ImportRule
     const char* suffix;
     ImportStep step;
     const char* target;  // the profile or the folder
+    qint64 maxBytes;     // what its member may list; 0: only the archive's bound
 };
 
 const ImportRule kImportRules[] = {
-    {"NetSys.db", ImportStep::NetSysDB, ""},
-    {"ResourceSys.db", ImportStep::ResourceSysDB, ""},
+    {"NetSys.db", ImportStep::NetSysDB, "", 0},
+    {"ResourceSys.db", ImportStep::ResourceSysDB, "", 0},
     // The "/" keeps "DESetup.xml" from passing for "Setup.xml".
-    {"/Setup.xml", ImportStep::Profile, "Setup.xml"},
-    {"CustomWidgetLayout.xml", ImportStep::DirFile, "WidgetLayout"},
-    {".jpg", ImportStep::DirFile, "map"},
-    {"/DESetup.xml", ImportStep::Profile, "DESetup.xml"},
+    {"/Setup.xml", ImportStep::Profile, "Setup.xml", 0},
+    {"CustomWidgetLayout.xml", ImportStep::DirFile, "WidgetLayout", 0},
+    {".jpg", ImportStep::DirFile, "map", Dataloom::DBFiles::kMaxPictureBytes},
+    {"/DESetup.xml", ImportStep::Profile, "DESetup.xml", 0},
 };
 
 const ImportRule* FindImportRule(const QString& file)
@@ -104,54 +107,55 @@ bool ImportMemberNameSafe(const QString& name)
     return !name.split(separators).contains(QStringLiteral(".."));
 }
 
-// Member lines of "unzip -Z -s": after "Archive:" and the size line, one per
-// member in the order of "unzip -Z1", each opening with the member's mode; a
-// link's mode opens with "l".
-bool ImportMembersHaveNoLink(const QByteArray& listing, int members)
+// unzip reads its archive argument as a pattern and takes every archive the
+// pattern matches: it is given a plain name, linked to the picked archive in
+// a folder of its own, and runs there.
+const char kImportArchiveLink[] = "archive.zip";
+
+bool ImportMembersSafe(const std::vector<ArchiveTool::Member>& members)
 {
-    const QList<QByteArray> lines = listing.split('\n');
-    static const QRegularExpression entries(QStringLiteral("number of entries: (\\d+)"));
-    const QRegularExpressionMatch count = entries.match(QString::fromUtf8(lines.value(1)));
-    if (!count.hasMatch() || count.captured(1).toInt() != members || lines.size() < members + 2) {
-        FOUNDRY_LOG_ERROR(kDBTransfer, "The archive's member listing cannot be read.");
-        return false;
-    }
-    for (int i = 2; i < members + 2; ++i) {
-        if (lines[i].startsWith('l')) {
-            FOUNDRY_LOG_ERROR(kDBTransfer, "The archive holds a link: %s", lines[i].constData());
+    for (const ArchiveTool::Member& member : members) {
+        if (member.link || !ImportMemberNameSafe(member.name)) {
+            FOUNDRY_LOG_ERROR(kDBTransfer, "The archive is refused: its member %s %s.", qUtf8Printable(member.name),
+                              member.link ? "is a link" : "lies outside its folder");
             return false;
         }
     }
     return true;
 }
 
-// unzip reads its archive argument as a pattern and takes every archive the
-// pattern matches: it is given a plain name, linked to the picked archive in
-// a folder of its own, and runs there.
-const char kImportArchiveLink[] = "archive.zip";
-
-// Every member is looked at before anything is extracted.
-bool ImportArchiveIsSafe(const QTemporaryDir& staging, bool& listed)
+// What the members list in all; -1 when one lists more than its rule or the
+// archive allows.
+qint64 ImportListedBytes(const std::vector<ArchiveTool::Member>& members)
 {
-    QByteArray names;
-    QByteArray listing;
-    // -Z (the listing mode) must come first; zipinfo takes its options after it.
-    listed = ArchiveTool::Run(QStringLiteral("unzip"), {QStringLiteral("-Z1"), QLatin1String(kImportArchiveLink)},
-                              staging.path(), &names) &&
-             ArchiveTool::Run(QStringLiteral("unzip"),
-                              {QStringLiteral("-Z"), QStringLiteral("-s"), QLatin1String(kImportArchiveLink)},
-                              staging.path(), &listing);
-    if (!listed)
-        return false;
-    const QStringList members = QString::fromUtf8(names).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& member : members) {
-        if (!ImportMemberNameSafe(member)) {
-            FOUNDRY_LOG_ERROR(kDBTransfer, "The archive is refused: its member %s lies outside its folder.",
-                              qUtf8Printable(member));
-            return false;
+    qint64 total = 0;
+    for (const ArchiveTool::Member& member : members) {
+        const ImportRule* rule = FindImportRule(member.name);
+        const qint64 bound = rule != nullptr && rule->maxBytes > 0 ? rule->maxBytes : CDBImportImpl::kMaxArchiveBytes;
+        if (member.size > bound) {
+            FOUNDRY_LOG_ERROR(kDBTransfer, "The archive is refused: its member %s lists %lld bytes, more than %lld.",
+                              qUtf8Printable(member.name), member.size, bound);
+            return -1;
         }
+        total += member.size;  // each below 2^33: no overflow
     }
-    return ImportMembersHaveNoLink(listing, members.size());
+    return total;
+}
+
+// An archive is extracted beside itself and its files are then copied into
+// the data directory: each disk needs room for what it unpacks to once for
+// each of these it holds, and kFreeSpaceMargin stays free.
+qint64 ImportRoom(const QString& extractFolder)
+{
+    const QStorageInfo extraction(QFileInfo(extractFolder).absolutePath());
+    const QStorageInfo data(CorvaGUIToolkit::GetTargetPath());
+    if (!extraction.isValid() || !data.isValid()) {
+        FOUNDRY_LOG_ERROR(kDBTransfer, "The free space beside %s or in the data directory cannot be read.",
+                          qUtf8Printable(extractFolder));
+        return -1;
+    }
+    const qint64 room = std::min(extraction.bytesAvailable(), data.bytesAvailable()) - CDBImportImpl::kFreeSpaceMargin;
+    return extraction == data ? room / 2 : room;
 }
 
 // The extraction folder: the archive path, a dot and a clock reading; formed
@@ -252,6 +256,37 @@ bool CDBImportImpl::ImportArchive()
     return imported;
 }
 
+ImportArchiveVerdict CDBImportImpl::CheckArchive(const QString& folder, const QString& archive, qint64 room)
+{
+    std::vector<ArchiveTool::Member> members;
+    if (!ArchiveTool::List(folder, archive, members))
+        return ImportArchiveVerdict::Unreadable;
+    if (!ImportMembersSafe(members))
+        return ImportArchiveVerdict::Unsafe;
+    if (members.size() > static_cast<std::size_t>(kMaxArchiveMembers)) {
+        FOUNDRY_LOG_ERROR(kDBTransfer, "The archive is refused: it holds %zu members, more than %d.", members.size(),
+                          kMaxArchiveMembers);
+        return ImportArchiveVerdict::TooLarge;
+    }
+    const qint64 listed = ImportListedBytes(members);
+    if (listed < 0 || listed > kMaxArchiveBytes || listed > room) {
+        if (listed >= 0)
+            FOUNDRY_LOG_ERROR(kDBTransfer,
+                              "The archive is refused: it unpacks to %lld bytes; an import takes %lld, and the disks "
+                              "have room for %lld.",
+                              listed, kMaxArchiveBytes, room);
+        return ImportArchiveVerdict::TooLarge;
+    }
+    // The listing is what the archive says of itself: unzip writes what the
+    // members unpack to, however much that is.
+    if (!ArchiveTool::RunBounded(QStringLiteral("unzip"), {QStringLiteral("-p"), archive}, folder, listed)) {
+        FOUNDRY_LOG_ERROR(kDBTransfer,
+                          "The archive is refused: it does not unpack whole within the %lld bytes it lists.", listed);
+        return ImportArchiveVerdict::TooLarge;
+    }
+    return ImportArchiveVerdict::Fits;
+}
+
 // Into a folder made here and now, never one that was there: nothing of an
 // earlier run or of anybody else mixes in. Removed again when it fails.
 bool CDBImportImpl::ExtractArchive(const QString& folder)
@@ -262,13 +297,15 @@ bool CDBImportImpl::ExtractArchive(const QString& folder)
         FOUNDRY_LOG_ERROR(kDBTransfer, "The archive %s cannot be handed to unzip.", qUtf8Printable(archive));
         return false;
     }
-    bool listed = false;
-    if (!ImportArchiveIsSafe(staging, listed)) {
-        if (!listed) {
-            FOUNDRY_LOG_ERROR(kDBTransfer, "The archive %s cannot be read.", qUtf8Printable(archive));
+    const ImportArchiveVerdict verdict =
+        CheckArchive(staging.path(), QLatin1String(kImportArchiveLink), ImportRoom(folder));
+    if (verdict != ImportArchiveVerdict::Fits) {
+        FOUNDRY_LOG_ERROR(kDBTransfer, "The archive %s is refused before anything is extracted.",
+                          qUtf8Printable(archive));
+        // The import page names it as an archive that cannot be unpacked.
+        if (verdict != ImportArchiveVerdict::Unsafe)
             Foundry::Error::SetLastError(
                 {Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorUnreadableArchive});
-        }
         return false;
     }
     if (!ArchiveTool::MakeWorkFolder(folder))
@@ -343,7 +380,7 @@ bool CDBImportImpl::IsFitForImport(const QString& file) const
         case ImportStep::Profile:
             return ImportProfileReadable(file);
         case ImportStep::DirFile:
-            break;
+            return IsFitForFolder(file, QLatin1String(rule->target));
     }
     return true;
 }

@@ -11,16 +11,26 @@ class QStringList;
 
 namespace corvane {
 
+// What looking at an archive before it is extracted finds.
+enum class ImportArchiveVerdict
+{
+    Fits,
+    Unreadable,  // unzip cannot list or unpack it
+    Unsafe,      // a member could land outside the extraction folder
+    TooLarge,    // more than an import takes, or than there is room for
+};
+
 // Brings databases and configuration in from a file the operator picked: a
 // zip archive (as the export writes it, or the earlier client), an earlier
 // client's database (".db") or a legacy camera database (".mdb"). Nothing
 // running is replaced: each file is handed over in "maintain" of the data
 // directory and taken into use at the next start.
 //
-// An archive is outside input: it is refused whole when a member could reach
-// outside the extraction folder (an absolute name, a ".." step, a link), and
-// when any database or profile in it is damaged, so that a bad archive hands
-// nothing over. Run by Dataloom::CDBImportOperation on the GUI thread, which
+// An archive is outside input: it is refused whole before anything is
+// extracted when a member could reach outside the extraction folder (an
+// absolute name, a ".." step, a link) or it is too large (CheckArchive), and
+// after extraction when any database, profile or map picture in it is
+// damaged, so that a bad archive hands nothing over. Run by Dataloom::CDBImportOperation on the GUI thread, which
 // it blocks.
 class CDBImportImpl : public Dataloom::CBaseDBImportImpl,
                       public Dataloom::CDBImportImplHelper,
@@ -30,6 +40,23 @@ class CDBImportImpl : public Dataloom::CBaseDBImportImpl,
 public:
     CDBImportImpl();
     ~CDBImportImpl() override;
+
+    // An export holds a few databases and profiles, the widget layout, the
+    // map pictures and the event databases: far fewer members than this, and
+    // years of events fit in the bytes.
+    static constexpr int kMaxArchiveMembers = 10000;
+    static constexpr qint64 kMaxArchiveBytes = qint64(8) << 30;
+    // Left free on the disks an archive is extracted and handed over on.
+    static constexpr qint64 kFreeSpaceMargin = qint64(256) << 20;
+
+    // Looks at every member of the archive named archive in folder, where
+    // unzip runs. Unsafe when a member's name is absolute or steps up
+    // through "..", or it is a link; TooLarge when it holds more than
+    // kMaxArchiveMembers members, a map picture lists more than
+    // DBFiles::kMaxPictureBytes, all members list more than kMaxArchiveBytes
+    // or room, or they unpack to more than they list. Logged when it is not
+    // Fits; nothing is written.
+    static ImportArchiveVerdict CheckArchive(const QString& folder, const QString& archive, qint64 room);
 
     void SetImportedFile(const QString& path) override;
     bool Import() override;
@@ -51,7 +78,7 @@ private:
     // 1 imported, 0 failed, -1 skipped.
     int ImportFile(const QString& file);
     // Whether the file is fit for its import step: a database opens and
-    // passes its check, a profile reads as XML.
+    // passes its check, a profile reads as XML, a map picture decodes.
     bool IsFitForImport(const QString& file) const;
     DB2xTarget FindDB2xTarget(const QString& file) const;
 

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QSaveFile>
 #include <QString>
 
@@ -87,6 +89,33 @@ bool IsSoundDatabase(const QString& path)
                           error.Message().c_str());
         return false;
     }
+}
+
+bool IsSoundPicture(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxPictureBytes) {
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "%s is no picture file of at most %lld bytes.", qUtf8Printable(path),
+                          kMaxPictureBytes);
+        return false;
+    }
+    QImageReader reader(path, info.suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    if (!reader.canRead()) {
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "%s is no %s picture.", qUtf8Printable(path), qUtf8Printable(info.suffix()));
+        return false;
+    }
+    const QSize size = reader.size();
+    if (size.isEmpty() || qint64(size.width()) * size.height() > kMaxPicturePixels) {
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "%s states %d x %d pixels; a picture has 1 to %lld.", qUtf8Printable(path),
+                          size.width(), size.height(), kMaxPicturePixels);
+        return false;
+    }
+    if (!reader.read().isNull())
+        return true;
+    FOUNDRY_LOG_ERROR(kDataloomLogger, "%s does not decode as a %s picture: %s", qUtf8Printable(path),
+                      qUtf8Printable(info.suffix()), qUtf8Printable(reader.errorString()));
+    return false;
 }
 
 QString KeepAside(const QString& path, const QString& tag)

@@ -5,9 +5,17 @@
 // written beside its target and renamed over it; a file that makes room is
 // renamed aside under a dated name, together with SQLite's companions.
 
+#include <QtGlobal>
+
 class QString;
 
 namespace Dataloom::DBFiles {
+
+// Bounds of a picture taken in from outside (a map): a plan scanned at
+// 300 dpi up to A2, or a 60-megapixel photograph, fits; decoded it takes at
+// most 256 MiB.
+constexpr qint64 kMaxPictureBytes = qint64(32) << 20;
+constexpr qint64 kMaxPicturePixels = qint64(64) << 20;
 
 // A file or folder name without any path: not empty, no separator, not "."
 // or "..". Names from outside must pass before they form a path.
@@ -16,6 +24,11 @@ bool IsPlainName(const QString& name);
 // Whether the file opens read-only as an SQLite database that passes its
 // quick check; the file is never changed.
 bool IsSoundDatabase(const QString& path);
+
+// Whether the file decodes whole as the picture its name claims (the format
+// its suffix names; the content never chooses another) within
+// kMaxPictureBytes and kMaxPicturePixels. Logged when it does not.
+bool IsSoundPicture(const QString& path);
 
 // Renames the file, and its "-journal", "-wal" and "-shm" beside it (also
 // when the file itself is gone), to "<path>.<tag>-<date>-<time>" (numbered on

@@ -31,7 +31,8 @@ void ZipPut32(QByteArray& out, std::uint32_t value)
     ZipPut16(out, value >> 16);
 }
 
-// Version 2.0, stored, no flags, 1980-01-01 00:00, then CRC and sizes.
+// Version 2.0, stored, no flags, 1980-01-01 00:00, then CRC, the stored and
+// the unpacked size.
 void ZipPutCommon(QByteArray& out, const ZipMember& member)
 {
     ZipPut16(out, 20);
@@ -41,7 +42,7 @@ void ZipPutCommon(QByteArray& out, const ZipMember& member)
     ZipPut16(out, 0x21);
     ZipPut32(out, ZipCrc32(member.content));
     ZipPut32(out, member.content.size());
-    ZipPut32(out, member.content.size());
+    ZipPut32(out, static_cast<std::uint32_t>(member.listedSize < 0 ? member.content.size() : member.listedSize));
     ZipPut16(out, member.name.size());
     ZipPut16(out, 0);
 }

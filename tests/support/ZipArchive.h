@@ -13,6 +13,9 @@ struct ZipMember
     QByteArray name;     // stored as given: "../x" and "/x" included
     QByteArray content;  // a link's target for a link
     bool link = false;
+    // The unpacked size the headers state, when not the content's: what an
+    // archive that lies about its members lists.
+    qint64 listedSize = -1;
 };
 
 // Writes an archive of the members, stored without compression, as a Unix

@@ -20,12 +20,16 @@
 #include "logical/Common/EntityDBConn.h"
 #include "logical/Common/SetAsideDatabases.h"
 #include "support/DamagedDatabase.h"
+#include "support/LogCapture.h"
+#include "support/Picture.h"
 #include "support/ZipArchive.h"
 
 namespace corvane::test {
 namespace db_import_impl_test {
 
 const char kNoValid[] = "Failed to import database, no valid databasees.";
+constexpr std::int32_t kNoValidData = 53;
+constexpr std::int32_t kUnreadableArchive = 54;
 
 class DBImportImplTest : public DBTransferTest
 {
@@ -84,7 +88,8 @@ TEST_F(DBImportImplTest, AnExportedArchiveImportedBackRestoresItsRows)
     ASSERT_TRUE(entity->Execute("INSERT INTO Grouping (ID, Name) VALUES (1, 'Lobby')"));
     WriteBytes(Data("Setup.xml"), "<Setup language=\"en\"/>");
     WriteBytes(Data("WidgetLayout/CustomWidgetLayout.xml"), "<Layout/>");
-    WriteBytes(Data("map/floor.jpg"), "floor");
+    const QByteArray floor = PictureBytes(32, 24);
+    WriteBytes(Data("map/floor.jpg"), floor);
     Dataloom::CDBExportOperation exporting(new CDBExportImpl);
     exporting.SetExportedFile(Out("conf.zip"));
     ASSERT_EQ(exporting.Exec(), 0);
@@ -95,14 +100,16 @@ TEST_F(DBImportImplTest, AnExportedArchiveImportedBackRestoresItsRows)
 
     ASSERT_EQ(result, 0);
     EXPECT_EQ(GroupNames(), "") << "nothing running is replaced";
-    EXPECT_EQ(HandedOver(), (QStringList{"Entity", "Setup.xml", "System", "WidgetLayout"}));
+    EXPECT_EQ(HandedOver(), (QStringList{"Entity", "Setup.xml", "System", "WidgetLayout", "map"}));
     EXPECT_EQ(ReadBytes(Data("maintain/Setup.xml")), "<Setup language=\"en\"/>");
     EXPECT_EQ(ReadBytes(Data("maintain/WidgetLayout/CustomWidgetLayout.xml")), "<Layout/>");
-    EXPECT_EQ(ReadBytes(Data("map/floor.jpg")), "floor");
+    EXPECT_EQ(ReadBytes(Data("maintain/map/floor.jpg")), floor);
+    EXPECT_FALSE(QFileInfo::exists(Data("map/floor.jpg")));
     EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"conf.zip"}) << "the extraction folder is gone";
 
     ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
     EXPECT_EQ(GroupNames(), "Lobby");
+    EXPECT_EQ(ReadBytes(Data("map/floor.jpg")), floor);
 }
 
 // Whatever its members are named, an archive writes nothing outside the
@@ -134,6 +141,120 @@ TEST_F(DBImportImplTest, AnArchiveWithAMemberReachingOutsideIsRefusedWhole)
         EXPECT_EQ(HandedOver(), QStringList());
         EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"evil.zip"}) << "nothing extracted, nothing escaped";
         EXPECT_FALSE(QFileInfo::exists(outside));
+    }
+}
+
+// A bomb fills the disk as it is extracted: what the archive lists is
+// looked at first, and then that it unpacks to no more than it lists.
+TEST_F(DBImportImplTest, AnArchiveTooLargeIsRefusedBeforeAnythingIsExtracted)
+{
+    const QByteArray entity = ItemDatabase("resources");
+    std::vector<ZipMember> manyMembers;
+    for (int i = 0; i <= CDBImportImpl::kMaxArchiveMembers; ++i)
+        manyMembers.push_back({"top/f" + QByteArray::number(i), QByteArray()});
+    const qint64 threeGiB = qint64(3) << 30;
+    const struct
+    {
+        const char* what;
+        std::vector<ZipMember> members;
+        const char* logged;
+    } cases[] = {
+        {"more members than an import takes", manyMembers, "holds 10001 members, more than 10000"},
+        {"more bytes than an import takes",
+         {{"top/EventDB_1", "x", false, threeGiB},
+          {"top/EventDB_2", "x", false, threeGiB},
+          {"top/EventDB_3", "x", false, threeGiB}},
+         "unpacks to 9663676416 bytes"},
+        {"a map picture listing more than a picture holds",
+         {{"top/Entity", entity}, {"top/map/huge.jpg", "x", false, 400 << 20}},
+         "top/map/huge.jpg lists 419430400 bytes, more than 33554432"},
+        {"a member unpacking to more than it lists",
+         {{"top/Entity", entity, false, 100}},
+         "does not unpack whole within the 100 bytes it lists"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString archive = Out("big.zip");
+        ASSERT_TRUE(WriteZipArchive(archive, c.members));
+        LogCapture log;
+
+        const auto [imported, message] = Import(archive);
+        const auto [result, error] = RunImport(archive);
+
+        EXPECT_FALSE(imported);
+        EXPECT_EQ(message, kNoValid);
+        EXPECT_NE(result, 0);
+        EXPECT_EQ(error, (Foundry::Error::_ErrorCode{Foundry::Error::kSourceClient, kUnreadableArchive}));
+        EXPECT_TRUE(log.Contains(c.logged)) << log.Text();
+        EXPECT_EQ(HandedOver(), QStringList());
+        EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"big.zip"}) << "nothing was extracted";
+    }
+}
+
+// The import hands the disks' free room in: the archive's file system for
+// the extraction, the data directory's for the copies.
+TEST_F(DBImportImplTest, AnArchiveUnpackingToMoreThanTheRoomIsRefused)
+{
+    ASSERT_TRUE(WriteZipArchive(Out("room.zip"), {{"top/Entity", QByteArray(1000, 'e')}, {"top/map/", ""}}));
+    const struct
+    {
+        qint64 room;
+        ImportArchiveVerdict verdict;
+    } cases[] = {
+        {-1, ImportArchiveVerdict::TooLarge},
+        {999, ImportArchiveVerdict::TooLarge},
+        {1000, ImportArchiveVerdict::Fits},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        EXPECT_EQ(CDBImportImpl::CheckArchive(m_out.path(), "room.zip", c.room), c.verdict);
+    }
+    EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"room.zip"}) << "looking extracts nothing";
+}
+
+// A map picture must decode as the picture its name claims, as a database
+// must open; it waits in "maintain" with the databases until the next start.
+TEST_F(DBImportImplTest, AMapPictureIsCheckedAndTakenInAtTheNextStart)
+{
+    const QByteArray picture = PictureBytes(64, 48);
+    const struct
+    {
+        const char* what;
+        QByteArray content;
+        bool imported;
+    } cases[] = {
+        {"a picture", picture, true},
+        {"a text named as a picture", "not a picture", false},
+        {"a PNG picture named as a JPEG one", PictureBytes(64, 48, "PNG"), false},
+        {"a picture its header makes too large", WithStatedJpegSize(picture, 20000, 20000), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(Data("maintain")).removeRecursively();
+        QDir(Data("map")).removeRecursively();
+        const QString archive = Out("maps.zip");
+        ASSERT_TRUE(
+            WriteZipArchive(archive, {{"top/Entity", ItemDatabase("resources")}, {"top/map/floor.jpg", c.content}}));
+
+        const auto [imported, message] = Import(archive);
+        const auto [result, error] = RunImport(archive);
+
+        EXPECT_EQ(imported, c.imported) << message.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Data("map/floor.jpg"))) << "nothing running is replaced";
+        EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"maps.zip"}) << "no extraction folder is left";
+        if (!c.imported) {
+            EXPECT_EQ(message, kNoValid);
+            EXPECT_EQ(error, (Foundry::Error::_ErrorCode{Foundry::Error::kSourceClient, kNoValidData}));
+            EXPECT_EQ(HandedOver(), QStringList()) << "the sound database is not handed over either";
+            continue;
+        }
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(HandedOver(), (QStringList{"Entity", "map"}));
+        EXPECT_EQ(ReadBytes(Data("maintain/map/floor.jpg")), c.content);
+
+        ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
+        EXPECT_EQ(ReadBytes(Data("map/floor.jpg")), c.content);
+        EXPECT_EQ(EntriesOf(Data("maintain/map")), QStringList()) << "taken in once";
     }
 }
 

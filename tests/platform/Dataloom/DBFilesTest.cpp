@@ -10,6 +10,7 @@
 #include "SmallDatabase.h"
 #include "support/FileMode.h"
 #include "support/LogCapture.h"
+#include "support/Picture.h"
 
 namespace db_files_test {
 
@@ -176,6 +177,45 @@ TEST_F(DBFilesTest, OnlyASoundDatabaseIsSound)
     EXPECT_FALSE(DBFiles::IsSoundDatabase(Path("missing")));
     EXPECT_FALSE(DBFiles::IsSoundDatabase(m_dir.path()));
     EXPECT_FALSE(QFile::exists(Path("missing"))) << "looking creates nothing";
+}
+
+// The name says what the picture is; its bytes must decode as that, within
+// the bounds of a picture.
+TEST_F(DBFilesTest, OnlyAPictureThatDecodesAsItsNameClaimsWithinTheBoundsIsSound)
+{
+    using corvane::test::PictureBytes;
+    const QByteArray jpeg = PictureBytes(64, 48);
+    const struct
+    {
+        const char* what;
+        const char* name;
+        QByteArray content;
+        bool sound;
+        const char* logged;
+    } cases[] = {
+        {"a JPEG picture", "floor.jpg", jpeg, true, ""},
+        {"a JPEG picture named in capitals", "FLOOR.JPG", jpeg, true, ""},
+        {"a PNG picture named as one", "floor.png", PictureBytes(64, 48, "PNG"), true, ""},
+        {"a PNG picture named as a JPEG one", "png.jpg", PictureBytes(64, 48, "PNG"), false, "is no jpg picture"},
+        {"a text", "text.jpg", "no picture at all", false, "is no jpg picture"},
+        {"an empty file", "empty.jpg", "", false, "is no jpg picture"},
+        {"a picture whose header makes it too large", "bomb.jpg", corvane::test::WithStatedJpegSize(jpeg, 20000, 20000),
+         false, "states 20000 x 20000 pixels"},
+        {"a picture with more bytes than a picture may have", "padded.jpg",
+         jpeg + QByteArray(DBFiles::kMaxPictureBytes, '\0'), false, "is no picture file of at most 33554432 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(Path(c.name), c.content);
+        corvane::test::LogCapture log;
+
+        EXPECT_EQ(DBFiles::IsSoundPicture(Path(c.name)), c.sound);
+
+        EXPECT_TRUE(log.Contains(c.logged)) << log.Text();
+        EXPECT_EQ(Read(Path(c.name)), c.content) << "looking changes nothing";
+    }
+    EXPECT_FALSE(DBFiles::IsSoundPicture(Path("missing.jpg")));
+    EXPECT_FALSE(DBFiles::IsSoundPicture(m_dir.path()));
 }
 
 }  // namespace db_files_test

@@ -7,6 +7,8 @@
 
 #include "SmallDatabase.h"
 #include "support/DataDirTest.h"
+#include "support/LogCapture.h"
+#include "support/Picture.h"
 
 namespace corvane::test {
 namespace dir_file_import_impl_helper_test {
@@ -29,41 +31,72 @@ protected:
     Importer m_importer;
 };
 
-// The running client writes its widget layout itself, so an imported one
-// waits for the next start; map pictures are only read and go in at once.
-TEST_F(DirFileImportImplHelperTest, AFileGoesIntoItsFolderUnderItsOwnNameOrIsHandedOver)
+// Nothing the running client reads or writes changes under it: the widget
+// layout and the map pictures wait in "maintain" for the next start.
+TEST_F(DirFileImportImplHelperTest, AFileIsHandedOverForItsFolderUnderItsOwnName)
 {
     struct Case
     {
         const char* source;
         const char* folder;
         const char* target;
+        QByteArray content;
     };
     const Case cases[] = {
-        {"export/Corvane/map/Floor 1.jpg", "map", "map/Floor 1.jpg"},
-        {"export/Corvane/CustomWidgetLayout.xml", "WidgetLayout", "maintain/WidgetLayout/CustomWidgetLayout.xml"},
+        {"export/Corvane/map/Floor 1.jpg", "map", "maintain/map/Floor 1.jpg", PictureBytes(40, 30)},
+        {"export/Corvane/CustomWidgetLayout.xml", "WidgetLayout", "maintain/WidgetLayout/CustomWidgetLayout.xml",
+         "<Layout/>"},
     };
     ASSERT_TRUE(QDir().mkpath(Path("map")));
     ASSERT_TRUE(WriteWhole(Path("map/Floor 1.jpg"), "older picture"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
-        const QByteArray content = QByteArray("content of ") + c.source;
-        ASSERT_TRUE(WriteWhole(Path(c.source), content));
+        ASSERT_TRUE(WriteWhole(Path(c.source), c.content));
         QString message = "untouched";
 
         ASSERT_TRUE(m_importer.ImportDirFile2x(message, Path(c.source), c.folder));
 
         EXPECT_EQ(message, "untouched");
-        EXPECT_EQ(ReadWhole(Path(c.target)), content);
+        EXPECT_EQ(ReadWhole(Path(c.target)), c.content);
         EXPECT_EQ(QDir(QFileInfo(Path(c.target)).absolutePath()).entryList(QDir::Files).size(), 1)
             << "no temporary file is left";
     }
+    EXPECT_EQ(ReadWhole(Path("map/Floor 1.jpg")), "older picture");
 }
 
-TEST_F(DirFileImportImplHelperTest, AFolderThatIsNoPlainNameOrAFailedCopyLeavesNothingBehind)
+// The next start takes each sound picture in, over the one of its name, and
+// is done with it; one that is not stays handed over, logged.
+TEST_F(DirFileImportImplHelperTest, TheStartTakesTheHandedOverPicturesIntoTheMapFolder)
 {
-    ASSERT_TRUE(WriteWhole(Path("export/Corvane/map/a.jpg"), "picture"));
-    ASSERT_TRUE(WriteWhole(Path("map"), "a file where the folder would be"));
+    Importer::TakeOverPictures();
+    EXPECT_FALSE(QFileInfo::exists(Path("map"))) << "with nothing handed over nothing is made";
+
+    const QByteArray picture = PictureBytes(40, 30);
+    ASSERT_TRUE(QDir().mkpath(Path("map")));
+    ASSERT_TRUE(WriteWhole(Path("map/floor.jpg"), "older picture"));
+    ASSERT_TRUE(WriteWhole(Path("map/kept.jpg"), "a picture not imported"));
+    ASSERT_TRUE(QDir().mkpath(Path("maintain/map")));
+    ASSERT_TRUE(WriteWhole(Path("maintain/map/floor.jpg"), picture));
+    ASSERT_TRUE(WriteWhole(Path("maintain/map/text.jpg"), "no picture"));
+    corvane::test::LogCapture log;
+
+    Importer::TakeOverPictures();
+
+    EXPECT_EQ(ReadWhole(Path("map/floor.jpg")), picture);
+    EXPECT_EQ(ReadWhole(Path("map/kept.jpg")), "a picture not imported");
+    EXPECT_FALSE(QFileInfo::exists(Path("map/text.jpg")));
+    EXPECT_EQ(QDir(Path("maintain/map")).entryList(QDir::Files), QStringList{"text.jpg"});
+    EXPECT_TRUE(log.Contains("text.jpg was not taken into")) << log.Text();
+    EXPECT_EQ(QDir(Path("map")).entryList(QDir::Files), (QStringList{"floor.jpg", "kept.jpg"}))
+        << "no temporary file is left";
+}
+
+TEST_F(DirFileImportImplHelperTest, AFolderThatIsNoPlainNameAFileUnfitOrAFailedCopyLeavesNothingBehind)
+{
+    ASSERT_TRUE(WriteWhole(Path("export/Corvane/map/a.jpg"), PictureBytes(40, 30)));
+    ASSERT_TRUE(WriteWhole(Path("export/Corvane/map/text.jpg"), "no picture"));
+    ASSERT_TRUE(QDir().mkpath(Path("maintain")));
+    ASSERT_TRUE(WriteWhole(Path("maintain/map"), "a file where the folder would be"));
     struct Case
     {
         const char* what;
@@ -75,6 +108,8 @@ TEST_F(DirFileImportImplHelperTest, AFolderThatIsNoPlainNameOrAFailedCopyLeavesN
         {"a folder leaving the data directory", "export/Corvane/map/a.jpg", "..",
          "Failed to import database, no valid databasees."},
         {"a nested folder", "export/Corvane/map/a.jpg", "map/sub", "Failed to import database, no valid databasees."},
+        {"a map file that is no picture", "export/Corvane/map/text.jpg", "map",
+         "Failed to import database, no valid databasees."},
         {"a source that is missing", "export/Corvane/map/b.jpg", "WidgetLayout",
          "Failed to replace xml, unable to copy xml."},
         {"a file where the folder should be", "export/Corvane/map/a.jpg", "map",
@@ -89,7 +124,8 @@ TEST_F(DirFileImportImplHelperTest, AFolderThatIsNoPlainNameOrAFailedCopyLeavesN
 
         EXPECT_EQ(message.toStdString(), c.message);
         EXPECT_EQ(QDir(DataDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-        EXPECT_EQ(ReadWhole(Path("map")), "a file where the folder would be");
+        EXPECT_EQ(QDir(Path("maintain")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"map"});
+        EXPECT_EQ(ReadWhole(Path("maintain/map")), "a file where the folder would be");
         EXPECT_FALSE(QFile::exists(DataDir() + "../a.jpg"));
     }
 }
