@@ -11,10 +11,13 @@
 #include "logical/Alarm/BaseAlarmFactory.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/DeviceCategory.h"
 
 namespace corvane_fuzz {
 
 namespace {
+
+constexpr int kAcsLoginID = 9;
 
 // The site and the registered device manager, made once per process.
 struct AlarmSite
@@ -29,6 +32,15 @@ struct AlarmSite
         for (int i = 1; i <= 4; ++i)
             device.alarmInputs.push_back({"", i, "Input " + std::to_string(i)});
         site.AddDevice(kAlarmLoginID, device);
+        simsite::DeviceInfo acs;
+        acs.guid = kAcsGUID;
+        acs.name = "Fuzz access controller";
+        acs.category = corvane::Device::AccessControlDevice;
+        acs.doors = {{"", 1, "Front Door"}, {"", 2, "Turnstile"}};
+        acs.cardReaders = {{"", 1, "Front In"}, {"", 2, "Front Out"}};
+        acs.alarmInputs = {{"", 3, "Exit Button"}};
+        acs.zones = {{"", 2, "Lobby"}};
+        site.AddDevice(kAcsLoginID, acs);
         Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->SetIAbstractMarbDeviceManager(&manager);
         Foundry::CSingleton<corvane::CMessageLoopForAlarmFactory>::Instance()->Start();
     }

@@ -9,12 +9,15 @@ class CBaseAlarmFactory;
 
 // The alarm factories' targets: a report goes through a factory, the
 // alarm-factory loop and one cycle of the process's alarm center, over a
-// simulated site with one logged-in recorder (channels, alarm inputs) that
-// the device registry reaches.
+// simulated site with one logged-in recorder (channels, alarm inputs) and an
+// access controller that the device registry reaches.
 namespace corvane_fuzz {
 
 // The login ID of the site's recorder.
 constexpr int kAlarmLoginID = 7;
+// The site's access controller: doors 1 and 2, card readers 1 and 2, alarm
+// input 3 and zone 2.
+constexpr char kAcsGUID[] = "fuzz-acs";
 
 // Hands the bytes to the factory as one report of the command, in a buffer of
 // exactly their size, then builds and delivers what it made.

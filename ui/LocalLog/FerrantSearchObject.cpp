@@ -1,5 +1,7 @@
 #include "ui/LocalLog/FerrantSearchObject.h"
 
+#include <cstring>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
@@ -21,6 +23,19 @@ const QString kPanelLoginAnimation = QStringLiteral(":/Corvane/Dialog/Images/Pub
 const QString kPanelTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 constexpr int kPanelTimeColumn = 0;
 constexpr int kPanelDescriptionColumn = 7;
+
+// The text of a log report: it ends at its first NUL, within the bytes
+// received; one past the bound is dropped, logged.
+QString PanelLogText(const std::string& received)
+{
+    const std::size_t length = strnlen(received.data(), received.size());
+    if (length > CFerrantSearchObject::kMaxLogReportBytes) {
+        FOUNDRY_LOG_ERROR(kPanelLogger, "Panel log report of %zu bytes is past the bound of %zu; dropped.", length,
+                          CFerrantSearchObject::kMaxLogReportBytes);
+        return QString();
+    }
+    return QString::fromUtf8(received.data(), static_cast<int>(length));
+}
 
 // The row of one panel record: the time text, empty middle columns and the
 // description, also as tool tip.
@@ -128,8 +143,7 @@ void CFerrantSearchObject::OnFerrantDeviceEvent(const Dataloom::CFerrantDeviceEv
     if (!m_pDevice)
         return;
     const QStringList records =
-        QString::fromUtf8(struParam.m_strLog.c_str(), static_cast<int>(struParam.m_strLog.size()))
-            .split(QStringLiteral("@@"), Qt::KeepEmptyParts, Qt::CaseSensitive);
+        PanelLogText(struParam.m_strLog).split(QStringLiteral("@@"), Qt::KeepEmptyParts, Qt::CaseSensitive);
     int kept = 0;
     for (const QString& record : records) {
         const QStringList fields = record.split(QStringLiteral("##"), Qt::KeepEmptyParts, Qt::CaseSensitive);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 
 #include "Dataloom/FerrantDeviceEvent.h"
@@ -24,6 +25,10 @@ class CFerrantSearchObject : public CLogSearchObject, public corvane::IAbstractF
     Q_OBJECT
 
 public:
+    // A log report longer than this is dropped (logged): room for the page's
+    // 100,000 rows at some 160 bytes a record.
+    static constexpr std::size_t kMaxLogReportBytes = 16 * 1024 * 1024;
+
     explicit CFerrantSearchObject(QObject* parent);
     ~CFerrantSearchObject() override;
 

@@ -1,6 +1,7 @@
 // Both backups are read as a token stream; a row is a "Log" element and its
 // column elements, wherever it stands. Anything malformed spoils the whole
-// file: a backup read in part would pass for a complete one.
+// file: a backup read in part would pass for a complete one. Only past the
+// row cap is a file read in part, and then the caller is told.
 
 #include "ui/LocalLog/LogXmlReader.h"
 
@@ -41,14 +42,21 @@ quint32 IdentifierOf(const QXmlStreamAttributes& attributes, const char* name)
 // reads a column element of the current row to its end; onOther sees every
 // other element but the rows'.
 template <std::size_t N, class OnColumn, class OnOther>
-bool ReadLogRows(const QString& path, const char* const (&columns)[N], std::vector<LogXmlRow>& rows, OnColumn onColumn,
-                 OnOther onOther)
+bool ReadLogRows(const QString& path, const char* const (&columns)[N], std::vector<LogXmlRow>& rows, bool& bOutofMax,
+                 OnColumn onColumn, OnOther onOther)
 {
     rows.clear();
+    bOutofMax = false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         FOUNDRY_LOG_ERROR(kLogSearch, "No file to read... '%s': %s", qUtf8Printable(path),
                           qUtf8Printable(file.errorString()));
+        return false;
+    }
+    if (file.size() > CLogXmlReader::kMaxFileBytes) {
+        FOUNDRY_LOG_ERROR(kLogSearch, "Log file '%s' not read: %lld bytes, past the bound of %lld",
+                          qUtf8Printable(path), static_cast<long long>(file.size()),
+                          static_cast<long long>(CLogXmlReader::kMaxFileBytes));
         return false;
     }
     QXmlStreamReader xml(&file);
@@ -57,6 +65,12 @@ bool ReadLogRows(const QString& path, const char* const (&columns)[N], std::vect
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String(LogXml::kLog)) {
+            if (rows.size() == CLogXmlReader::kMaxRows) {
+                FOUNDRY_LOG_WARN(kLogSearch, "Log file '%s' holds more than %zu rows: only the first %zu are read",
+                                 qUtf8Printable(path), CLogXmlReader::kMaxRows, CLogXmlReader::kMaxRows);
+                bOutofMax = true;
+                return true;
+            }
             row = &rows.emplace_back();
             for (std::size_t column = 0; column < N; ++column)
                 row->texts.append(QString());
@@ -81,7 +95,7 @@ bool ReadLogRows(const QString& path, const char* const (&columns)[N], std::vect
 
 }  // namespace
 
-bool CLogXmlReader::ReadClientLog(const QString& path, std::vector<LogXmlRow>& rows)
+bool CLogXmlReader::ReadClientLog(const QString& path, std::vector<LogXmlRow>& rows, bool& bOutofMax)
 {
     QString kindText;
     LogType::Type kind = LogType::UnknownLog;
@@ -107,10 +121,10 @@ bool CLogXmlReader::ReadClientLog(const QString& path, std::vector<LogXmlRow>& r
         if (kindElement >= 0)
             kind = LogType::Type(kindElement);
     };
-    return ReadLogRows(path, LogXml::kClientColumns, rows, onColumn, onOther);
+    return ReadLogRows(path, LogXml::kClientColumns, rows, bOutofMax, onColumn, onOther);
 }
 
-bool CLogXmlReader::ReadDeviceLog(const QString& path, std::vector<LogXmlRow>& rows)
+bool CLogXmlReader::ReadDeviceLog(const QString& path, std::vector<LogXmlRow>& rows, bool& bOutofMax)
 {
     QString majorType;
     const auto onColumn = [&](QXmlStreamReader& xml, LogXmlRow& row, int column) {
@@ -121,7 +135,7 @@ bool CLogXmlReader::ReadDeviceLog(const QString& path, std::vector<LogXmlRow>& r
         else if (column == LogXml::kDeviceMinorColumn)
             row.mainTypeText = majorType;
     };
-    return ReadLogRows(path, LogXml::kDeviceColumns, rows, onColumn, [](QXmlStreamReader&) {});
+    return ReadLogRows(path, LogXml::kDeviceColumns, rows, bOutofMax, onColumn, [](QXmlStreamReader&) {});
 }
 
 namespace {
@@ -140,10 +154,10 @@ std::unique_ptr<CorvaGUIToolkit::CTreeViewItem> CLogXmlReader::CreateClientItem(
 {
     auto item = ItemWithTexts(row.texts);
     item->SetData(row.mainTypeText, CorvaGUIToolkit::ClientLogMainTypeRole, LogXml::kClientDescriptionColumn);
-    if (row.kind != LogType::UnknownLog) {
-        item->SetData(QString::fromLatin1(LogXml::kKinds[row.kind]), CorvaGUIToolkit::ClientLogKindRole,
-                      LogXml::kClientDescriptionColumn);
-    }
+    // The name of a kind out of range is empty: such a row has no kind role.
+    const QString kindName = LogType::LogTypeName(row.kind);
+    if (!kindName.isEmpty())
+        item->SetData(kindName, CorvaGUIToolkit::ClientLogKindRole, LogXml::kClientDescriptionColumn);
     if (!row.picturePath.isEmpty()) {
         item->SetData(row.picturePath, CorvaGUIToolkit::PicturePathRole, LogXml::kClientOperationColumn);
         item->SetData(row.clipFileID, CorvaGUIToolkit::VideoFileIDRole, LogXml::kClientOperationColumn);

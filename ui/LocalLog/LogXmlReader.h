@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -33,12 +34,23 @@ struct LogXmlRow
 
 // Reads the XML backups of CLogXmlWriter back into rows of the log tables.
 // Children of a row are taken by name, in any order. A file that cannot be
-// opened or is not well-formed gives a logged error and no row at all.
+// opened, is larger than kMaxFileBytes or is not well-formed gives a logged
+// error and no row at all. A file of more than kMaxRows rows is read to its
+// first kMaxRows, logged, with bOutofMax set: the caller tells the operator as
+// the log page does of a search past its limit ("Log Num outofMax.").
 class CLogXmlReader
 {
 public:
-    static bool ReadClientLog(const QString& path, std::vector<LogXmlRow>& rows);
-    static bool ReadDeviceLog(const QString& path, std::vector<LogXmlRow>& rows);
+    // As many rows as the log page's searches hold, so as many as a backup
+    // the client wrote can have.
+    static constexpr std::size_t kMaxRows = 100000;
+    // Several times a full backup of the client's (kMaxRows rows of some
+    // 1 KiB): a larger file is none of the client's. Each text is taken into
+    // memory whole, so the file's size is what bounds it.
+    static constexpr qint64 kMaxFileBytes = 512LL * 1024 * 1024;
+
+    static bool ReadClientLog(const QString& path, std::vector<LogXmlRow>& rows, bool& bOutofMax);
+    static bool ReadDeviceLog(const QString& path, std::vector<LogXmlRow>& rows, bool& bOutofMax);
 
     // The row as the client-log table holds it: the texts, the kind under
     // roles 1357 and 1374 of column 3, a picture under roles 792, 786, 789 of column 10.

@@ -8,12 +8,6 @@
 
 using namespace CorvaPlayWindow::live_view;
 
-namespace {
-
-constexpr unsigned long kRealTemperatureBlockBytes = 8540;
-
-}  // namespace
-
 bool CLiveViewController::GetCheckInfo(corvane::ICamera* /*camera*/)
 {
     // The client reads no check-info configuration of devices yet: like a
@@ -88,5 +82,6 @@ void CLiveViewController::LiveViewRealTemperatureDataCallBack(long /*port*/, Liv
 {
     if (!info || !user || !info->pData)
         return;
-    static_cast<CThermometricData*>(user)->GetDataCallBack(const_cast<void*>(info->pData), kRealTemperatureBlockBytes);
+    // The size the library reports, which the record checks before it copies.
+    static_cast<CThermometricData*>(user)->GetDataCallBack(info->pData, info->uSize);
 }

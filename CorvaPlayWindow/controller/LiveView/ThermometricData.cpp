@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+
+using CorvaPlayWindow::CThermometryRecord;
 
 namespace {
 
-constexpr std::size_t kThermoUnitOffset = 40;
-constexpr std::size_t kThermoRegionsPresentOffset = 71;
-constexpr std::size_t kThermoFirstRegionOffset = 116;
-constexpr std::size_t kThermoRegionSize = 208;
 // Offsets within a region.
 constexpr std::size_t kThermoKindOffset = 0;
 constexpr std::size_t kThermoMinOffset = 40;
@@ -18,15 +15,12 @@ constexpr std::size_t kThermoAverageOffset = 48;
 constexpr std::size_t kThermoDiffOffset = 52;
 constexpr std::size_t kThermoPointCountOffset = 72;
 constexpr std::size_t kThermoPointsOffset = 76;
-constexpr int kThermoMaxOutlinePoints = (kThermoRegionSize - kThermoPointsOffset) / 8;
+constexpr int kThermoMaxOutlinePoints = (CThermometryRecord::kRegionSize - kThermoPointsOffset) / 8;
 constexpr std::int32_t kThermoPointRegion = 3;
 
-template <class T>
-T ReadThermoAt(const std::vector<std::uint8_t>& data, std::size_t offset)
+std::size_t RegionOffset(int k)
 {
-    T value{};
-    std::memcpy(&value, data.data() + offset, sizeof value);
-    return value;
+    return CThermometryRecord::kFirstRegionOffset + CThermometryRecord::kRegionSize * std::size_t(k);
 }
 
 float Tenth(float value)
@@ -36,28 +30,34 @@ float Tenth(float value)
 
 }  // namespace
 
-CThermometricData::CThermometricData() : m_data(kDataSize, 0) {}
+CThermometricData::CThermometricData() = default;
 
-void CThermometricData::GetDataCallBack(void* pData, unsigned long uLength)
+void CThermometricData::GetDataCallBack(const void* pData, unsigned long uLength)
 {
     if (!pData)
         return;
-    std::fill(m_data.begin(), m_data.end(), 0);
-    m_bNoData = uLength == 0;
-    if (m_bNoData)
-        return;
-    std::memcpy(m_data.data(), pData, std::min<std::size_t>(uLength, kDataSize));
+    QMap<int, QPolygon> outlines;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_record.Assign(pData, uLength) != CThermometryRecord::Delivery::Taken)
+            return;
+        outlines = OutlinesNTS();
+    }
+    emit SignalRealRect(outlines);
+}
 
-    int remaining = m_data[kThermoRegionsPresentOffset];
+QMap<int, QPolygon> CThermometricData::OutlinesNTS() const
+{
+    int remaining = m_record.At<std::uint8_t>(CThermometryRecord::kRegionsPresentOffset);
     QMap<int, QPolygon> mapRects;
     for (int k = 0; k < kRegionCount && remaining > 0; ++k) {
-        const std::size_t region = kThermoFirstRegionOffset + kThermoRegionSize * k;
-        const int count = std::clamp(ReadThermoAt<std::int32_t>(m_data, region + kThermoPointCountOffset), 0,
-                                     kThermoMaxOutlinePoints);
+        const std::size_t region = RegionOffset(k);
+        const int count =
+            std::clamp(m_record.At<std::int32_t>(region + kThermoPointCountOffset), 0, kThermoMaxOutlinePoints);
         QPolygon outline;
         for (int i = 0; i < count; ++i) {
-            const double fx = ReadThermoAt<std::int32_t>(m_data, region + kThermoPointsOffset + 8 * i) / 1000.0;
-            const double fy = ReadThermoAt<std::int32_t>(m_data, region + kThermoPointsOffset + 8 * i + 4) / 1000.0;
+            const double fx = m_record.At<std::int32_t>(region + kThermoPointsOffset + 8 * i) / 1000.0;
+            const double fy = m_record.At<std::int32_t>(region + kThermoPointsOffset + 8 * i + 4) / 1000.0;
             if (std::fabs(fx) <= 1e-5 && std::fabs(fy) <= 1e-5)
                 continue;
             outline << QPoint(int(fx * m_iWndWidth), int(fy * m_iWndHeight));
@@ -67,11 +67,12 @@ void CThermometricData::GetDataCallBack(void* pData, unsigned long uLength)
             --remaining;
         }
     }
-    emit SignalRealRect(mapRects);
+    return mapRects;
 }
 
 void CThermometricData::SetWndSize(int iWidth, int iHeight)
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_iWndWidth = iWidth;
     m_iWndHeight = iHeight;
 }
@@ -83,15 +84,20 @@ CThermometricData::ThermometricRegionStruct CThermometricData::GetDataByRegionID
         result.bNoData = true;
         return result;
     }
-    const std::size_t region = kThermoFirstRegionOffset + kThermoRegionSize * k;
-    result.iRegionKind = ReadThermoAt<std::int32_t>(m_data, region + kThermoKindOffset);
-    result.fMaxTemperature = Tenth(ReadThermoAt<float>(m_data, region + kThermoMaxOffset));
-    result.fMinTemperature = Tenth(ReadThermoAt<float>(m_data, region + kThermoMinOffset));
-    result.fAverageTemperature = Tenth(ReadThermoAt<float>(m_data, region + kThermoAverageOffset));
-    result.fTemperatureDiff = Tenth(ReadThermoAt<float>(m_data, region + kThermoDiffOffset));
+    // A copy: the next delivery may come while this one is read.
+    const CThermometryRecord record = [this] {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_record;
+    }();
+    const std::size_t region = RegionOffset(k);
+    result.iRegionKind = record.At<std::int32_t>(region + kThermoKindOffset);
+    result.fMaxTemperature = Tenth(record.At<float>(region + kThermoMaxOffset));
+    result.fMinTemperature = Tenth(record.At<float>(region + kThermoMinOffset));
+    result.fAverageTemperature = Tenth(record.At<float>(region + kThermoAverageOffset));
+    result.fTemperatureDiff = Tenth(record.At<float>(region + kThermoDiffOffset));
     if (result.iRegionKind == kThermoPointRegion)
         result.fCurTemperature = result.fAverageTemperature;
-    result.iThermometryUnit = ReadThermoAt<std::int32_t>(m_data, kThermoUnitOffset);
-    result.bNoData = m_bNoData;
+    result.iThermometryUnit = record.At<std::int32_t>(CThermometryRecord::kUnitOffset);
+    result.bNoData = record.IsEmpty();
     return result;
 }

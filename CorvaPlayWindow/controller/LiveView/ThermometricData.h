@@ -1,25 +1,28 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <mutex>
 
 #include <QMap>
 #include <QObject>
 #include <QPolygon>
+
+#include "CorvaPlayWindow/controller/LiveView/ThermometryRecord.h"
 
 // The latest real-time thermometry delivery of a thermal camera's live
 // picture: up to 21 regions, each with its outline and temperatures. The
 // outlines go out with SignalRealRect in window pixels; the window asks a
 // region's temperatures when the operator clicks into the picture. The
 // preview library of this client delivers no thermometry, but the object
-// reads any delivery handed to it.
+// reads any delivery handed to it. Deliveries come on the library's thread,
+// the size and the read-outs on the GUI thread: all is kept under a lock.
 class CThermometricData : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr std::size_t kDataSize = 8540;
-    static constexpr int kRegionCount = 21;
+    static constexpr std::size_t kDataSize = CorvaPlayWindow::CThermometryRecord::kBufferSize;
+    static constexpr int kRegionCount = CorvaPlayWindow::CThermometryRecord::kRegionCount;
 
     struct ThermometricRegionStruct
     {
@@ -35,7 +38,9 @@ public:
 
     CThermometricData();
 
-    void GetDataCallBack(void* pData, unsigned long uLength);
+    // Library thread: uLength is the size the library reported; a record
+    // that does not fit is refused (see CThermometryRecord::Assign).
+    void GetDataCallBack(const void* pData, unsigned long uLength);
     void SetWndSize(int iWidth, int iHeight);
     // Region k, 0 to 20; another k gives a record with the no-data flag.
     ThermometricRegionStruct GetDataByRegionID(int k) const;
@@ -44,8 +49,10 @@ signals:
     void SignalRealRect(QMap<int, QPolygon> mapRects);
 
 private:
-    std::vector<std::uint8_t> m_data;
+    QMap<int, QPolygon> OutlinesNTS() const;
+
+    mutable std::mutex m_mutex;
+    CorvaPlayWindow::CThermometryRecord m_record;
     int m_iWndWidth = 0;
     int m_iWndHeight = 0;
-    bool m_bNoData = false;
 };

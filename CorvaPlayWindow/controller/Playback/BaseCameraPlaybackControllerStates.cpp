@@ -447,8 +447,8 @@ void CBaseCameraPlaybackController::PlaybackRealTemperatureDataCallBack(long /*p
 {
     if (!info || !user || !info->pData)
         return;
-    static_cast<CPlaybackThermometricData*>(user)->GetDataCallBack(const_cast<void*>(info->pData),
-                                                                   CPlaybackThermometricData::kRecordSize);
+    // The size the library reports, which the record checks before it copies.
+    static_cast<CPlaybackThermometricData*>(user)->GetDataCallBack(info->pData, info->uSize);
 }
 
 void CBaseCameraPlaybackController::OnRealRects(QMap<int, QPolygon> vcPolygons)

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace CorvaPlayWindow {
 
 namespace {
 
-constexpr std::size_t kUnitOffset = 40;
-constexpr std::size_t kRuleCountOffset = 71;
-constexpr int kRuleSlots = 21;
-constexpr std::size_t kSlotStride = 208;
-constexpr std::size_t kRuleTypeOffset = 116;
+constexpr int kRuleSlots = CThermometryRecord::kRegionCount;
+constexpr std::size_t kSlotStride = CThermometryRecord::kRegionSize;
+// The fields of the first slot.
+constexpr std::size_t kRuleTypeOffset = CThermometryRecord::kFirstRegionOffset;
 constexpr std::size_t kMinOffset = 156;
 constexpr std::size_t kMaxOffset = 160;
 constexpr std::size_t kAverageOffset = 164;
@@ -23,15 +21,6 @@ constexpr std::size_t kPointSize = 8;
 constexpr float kPointScale = 1000.0f;
 constexpr int kPointRule = 3;
 constexpr int kDifferenceRule = 1;
-
-template <class T>
-T ReadAt(const std::array<unsigned char, CPlaybackThermometricData::kRecordSize>& record, std::size_t offset)
-{
-    T value{};
-    if (offset + sizeof(T) <= record.size())
-        std::memcpy(&value, record.data() + offset, sizeof(T));
-    return value;
-}
 
 bool IsZeroTemperature(float value)
 {
@@ -71,18 +60,15 @@ void CPlaybackThermometricData::SetPort(long& port)
     m_lPort = port;
 }
 
-void CPlaybackThermometricData::GetDataCallBack(void* data, unsigned long length)
+void CPlaybackThermometricData::GetDataCallBack(const void* data, unsigned long length)
 {
     if (!data)
         return;
     QMap<int, QPolygon> outlines;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_record.fill(0);
-        m_bNoData = length == 0;
-        if (m_bNoData)
+        if (m_record.Assign(data, length) != CThermometryRecord::Delivery::Taken)
             return;
-        std::memcpy(m_record.data(), data, std::min<unsigned long>(length, kRecordSize));
         outlines = OutlinesNTS();
     }
     emit SignalRealPlaybackRect(outlines);
@@ -93,17 +79,18 @@ void CPlaybackThermometricData::GetDataCallBack(void* data, unsigned long length
 QMap<int, QPolygon> CPlaybackThermometricData::OutlinesNTS() const
 {
     QMap<int, QPolygon> outlines;
-    int remaining = ReadAt<std::uint8_t>(m_record, kRuleCountOffset);
+    int remaining = m_record.At<std::uint8_t>(CThermometryRecord::kRegionsPresentOffset);
     for (int slot = 0; slot < kRuleSlots; ++slot) {
         const std::size_t base = kSlotStride * static_cast<std::size_t>(slot);
-        const std::size_t maxPoints = (kRecordSize - std::min(kRecordSize, base + kPointsOffset)) / kPointSize;
+        constexpr std::size_t kEnd = CThermometryRecord::kBufferSize;
+        const std::size_t maxPoints = (kEnd - std::min(kEnd, base + kPointsOffset)) / kPointSize;
         const std::size_t count =
-            std::min<std::size_t>(std::max(ReadAt<std::int32_t>(m_record, base + kPointCountOffset), 0), maxPoints);
+            std::min<std::size_t>(std::max(m_record.At<std::int32_t>(base + kPointCountOffset), 0), maxPoints);
         QPolygon polygon;
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t at = base + kPointsOffset + kPointSize * i;
-            const std::int32_t x = ReadAt<std::int32_t>(m_record, at);
-            const std::int32_t y = ReadAt<std::int32_t>(m_record, at + sizeof(std::int32_t));
+            const std::int32_t x = m_record.At<std::int32_t>(at);
+            const std::int32_t y = m_record.At<std::int32_t>(at + sizeof(std::int32_t));
             if (x == 0 && y == 0)
                 continue;
             polygon << QPoint(static_cast<int>(x / kPointScale * m_iWndWidth),
@@ -122,18 +109,18 @@ Avlink::TemperatureData CPlaybackThermometricData::GetDataByRegionID(int id) con
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Avlink::TemperatureData data;
-    data.byValid = m_bNoData ? 1 : 0;
-    if (m_bNoData || id < 0 || id >= kRuleSlots) {
+    data.byValid = m_record.IsEmpty() ? 1 : 0;
+    if (m_record.IsEmpty() || id < 0 || id >= kRuleSlots) {
         data.byValid = 1;
         return data;
     }
     const std::size_t base = kSlotStride * static_cast<std::size_t>(id);
-    data.iUnit = ReadAt<std::int32_t>(m_record, kUnitOffset);
-    data.iRuleKind = ReadAt<std::int32_t>(m_record, base + kRuleTypeOffset);
-    const float minimum = ReadAt<float>(m_record, base + kMinOffset);
-    const float maximum = ReadAt<float>(m_record, base + kMaxOffset);
-    const float average = ReadAt<float>(m_record, base + kAverageOffset);
-    const float difference = ReadAt<float>(m_record, base + kDiffOffset);
+    data.iUnit = m_record.At<std::int32_t>(CThermometryRecord::kUnitOffset);
+    data.iRuleKind = m_record.At<std::int32_t>(base + kRuleTypeOffset);
+    const float minimum = m_record.At<float>(base + kMinOffset);
+    const float maximum = m_record.At<float>(base + kMaxOffset);
+    const float average = m_record.At<float>(base + kAverageOffset);
+    const float difference = m_record.At<float>(base + kDiffOffset);
     const bool noValues = IsZeroTemperature(minimum) && IsZeroTemperature(maximum) && IsZeroTemperature(average);
     if (data.iRuleKind == kPointRule) {
         data.byValid = IsZeroTemperature(average) ? 1 : 0;

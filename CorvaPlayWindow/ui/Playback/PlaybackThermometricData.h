@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <mutex>
 
 #include <QMap>
@@ -8,6 +7,7 @@
 #include <QPolygon>
 
 #include "Avlink/AvlinkRecords.h"
+#include "CorvaPlayWindow/controller/LiveView/ThermometryRecord.h"
 
 namespace corvane {
 class ICamera;
@@ -25,16 +25,16 @@ class CPlaybackThermometricData : public QObject
     Q_OBJECT
 
 public:
-    static constexpr unsigned long kRecordSize = 8540;
-
     CPlaybackThermometricData();
 
     bool StartCallBack(const corvane::ICamera* camera);
     bool StopCallBack();
     void SetWndSize(int width, int height);
     void SetPort(long& port);
-    // Library thread: takes over a new record and reports its outlines.
-    void GetDataCallBack(void* data, unsigned long length);
+    // Library thread: takes over a new record of the reported length and
+    // reports its outlines; one that does not fit is refused (see
+    // CThermometryRecord::Assign).
+    void GetDataCallBack(const void* data, unsigned long length);
     // The read-out of a rule slot (0 to 20) of the latest record.
     Avlink::TemperatureData GetDataByRegionID(int id) const;
 
@@ -45,10 +45,9 @@ private:
     QMap<int, QPolygon> OutlinesNTS() const;
 
     mutable std::mutex m_mutex;
-    std::array<unsigned char, kRecordSize> m_record{};
+    CThermometryRecord m_record;
     int m_iWndWidth = 0;
     int m_iWndHeight = 0;
-    bool m_bNoData = false;
     long m_lPort = -1;
 };
 

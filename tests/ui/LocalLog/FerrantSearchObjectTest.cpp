@@ -20,6 +20,7 @@
 #include "controller/Plugin/PluginManager.h"
 #include "logical/PublicInterface/IAbstractFerrantDevice.h"
 #include "ui/LocalLog/FerrantSearchObject.h"
+#include "support/LogCapture.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 
 namespace corvane::test {
@@ -111,7 +112,7 @@ protected:
     }
 
     // A log report of the panel, as the panel's thread hands it over.
-    static void Report(CFerrantSearchObject& object, const char* text)
+    static void Report(CFerrantSearchObject& object, const std::string& text)
     {
         corvane::IAbstractFerrantDeviceObserver::Param param;
         param.deviceID = kLogPanelID;
@@ -137,10 +138,20 @@ TEST_F(FerrantSearchObjectTest, TheControllerHandsOutThePanelWhileItHasThePanelM
 struct ParseCase
 {
     const char* name;
-    const char* text;
+    std::string text;
     // Rows as "time|description"; an error precedes the end when none.
     std::vector<const char*> rows;
+    // What the report logs, if anything in particular.
+    const char* logged = nullptr;
 };
+
+// A report of one record in range, filled to `size` bytes with text of no record.
+std::string ReportOfSize(std::size_t size)
+{
+    std::string text = "2026-03-05 10:00:00##Door opened@@";
+    text.resize(size, 'x');
+    return text;
+}
 
 TEST_F(FerrantSearchObjectTest, PanelRecordsAreKeptInTheRangeWithTimeAndDescription)
 {
@@ -161,6 +172,12 @@ TEST_F(FerrantSearchObjectTest, PanelRecordsAreKeptInTheRangeWithTimeAndDescript
         {"UTF-8 description", "2026-03-05 10:30:00##Büro – Bewegung", {"2026-03-05 10:30:00|Büro – Bewegung"}},
         {"separators only", "@@@@####", {}},
         {"empty report", "", {}},
+        {"the text ends at its NUL", std::string("2026-03-05 10:00:00##Door\0 opened@@2026-03-05 10:01:00##Old", 59),
+         {"2026-03-05 10:00:00|Door"}},
+        {"a report at the bound", ReportOfSize(CFerrantSearchObject::kMaxLogReportBytes),
+         {"2026-03-05 10:00:00|Door opened"}},
+        {"a report past the bound, dropped", ReportOfSize(CFerrantSearchObject::kMaxLogReportBytes + 1), {},
+         "past the bound"},
     };
     m_panel.panel.log.clear();
     corvane::IAbstractFerrantDevice* device = AddPanel();
@@ -176,6 +193,7 @@ TEST_F(FerrantSearchObjectTest, PanelRecordsAreKeptInTheRangeWithTimeAndDescript
         object.GetLogSearchData(rows);
         EXPECT_TRUE(rows.isEmpty());
 
+        LogCapture log;
         Report(object, test.text);
         object.GetLogSearchData(rows);
         std::vector<std::string> got;
@@ -190,6 +208,9 @@ TEST_F(FerrantSearchObjectTest, PanelRecordsAreKeptInTheRangeWithTimeAndDescript
         EXPECT_EQ(got, std::vector<std::string>(test.rows.begin(), test.rows.end()));
         EXPECT_EQ(error.count(), test.rows.empty() ? 1 : 0);
         EXPECT_EQ(after.count(), 1);
+        if (test.logged) {
+            EXPECT_TRUE(log.Contains(test.logged)) << log.Text();
+        }
         object.StopSearchLog();
     }
 }

@@ -33,16 +33,19 @@ protected:
     Rows ReadClient(const QByteArray& content, bool expectRead = true)
     {
         Rows rows;
-        EXPECT_EQ(CLogXmlReader::ReadClientLog(Write(content), rows), expectRead);
+        EXPECT_EQ(CLogXmlReader::ReadClientLog(Write(content), rows, m_bOutofMax), expectRead);
         return rows;
     }
 
     Rows ReadDevice(const QByteArray& content, bool expectRead = true)
     {
         Rows rows;
-        EXPECT_EQ(CLogXmlReader::ReadDeviceLog(Write(content), rows), expectRead);
+        EXPECT_EQ(CLogXmlReader::ReadDeviceLog(Write(content), rows, m_bOutofMax), expectRead);
         return rows;
     }
+
+    // Whether the last read was cut at the row cap.
+    bool m_bOutofMax = false;
 };
 
 TEST_F(LogXmlReaderTest, AClientRowWithoutKindTextTakesTheOneBeforeIt)
@@ -138,9 +141,70 @@ TEST_F(LogXmlReaderTest, ABrokenFileGivesNoRowAtAll)
 
     LogCapture log;
     Rows rows(3);
-    EXPECT_FALSE(CLogXmlReader::ReadClientLog(DataDir() + "missing.xml", rows));
+    m_bOutofMax = true;
+    EXPECT_FALSE(CLogXmlReader::ReadClientLog(DataDir() + "missing.xml", rows, m_bOutofMax));
     EXPECT_TRUE(rows.empty());
+    EXPECT_FALSE(m_bOutofMax);
     EXPECT_TRUE(log.Contains("No file to read...")) << log.Text();
+}
+
+// A device backup of the given number of rows, each numbered in its description.
+QByteArray DeviceBackup(std::size_t count)
+{
+    QByteArray content = QByteArray(kDeclaration) + "<LogTypes><RemoteLog><Logs>";
+    for (std::size_t i = 0; i < count; ++i)
+        content += "<Log><Description>" + QByteArray::number(qulonglong(i)) + "</Description></Log>";
+    return content + "</Logs></RemoteLog></LogTypes>";
+}
+
+TEST_F(LogXmlReaderTest, RowsPastTheCapAreLeftOutAndTheCallerIsTold)
+{
+    constexpr std::size_t kCap = CLogXmlReader::kMaxRows;
+    const struct
+    {
+        const char* what;
+        QByteArray content;
+        std::size_t rows;
+        bool cut;
+    } cases[] = {
+        {"at the cap", DeviceBackup(kCap), kCap, false},
+        {"one row past it", DeviceBackup(kCap + 1), kCap, true},
+        {"past it, then broken", DeviceBackup(kCap + 1).chopped(20) + "</Broken>", kCap, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        const Rows rows = ReadDevice(c.content);
+        ASSERT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(rows.back().texts[7], QString::number(c.rows - 1)) << "the first rows, in order";
+        EXPECT_EQ(m_bOutofMax, c.cut);
+        EXPECT_EQ(log.Contains("only the first 100000"), c.cut) << log.Text();
+    }
+}
+
+TEST_F(LogXmlReaderTest, AFileLargerThanAnyBackupIsNotRead)
+{
+    const QString path = Write(DeviceBackup(1));
+    QFile file(path);
+    // Sparse: the size is all the reader looks at.
+    ASSERT_TRUE(file.resize(CLogXmlReader::kMaxFileBytes + 1));
+    LogCapture log;
+    Rows rows;
+    EXPECT_FALSE(CLogXmlReader::ReadDeviceLog(path, rows, m_bOutofMax));
+    EXPECT_TRUE(rows.empty());
+    EXPECT_TRUE(log.Contains("past the bound")) << log.Text();
+}
+
+TEST_F(LogXmlReaderTest, ARowOfAKindOutOfRangeHasNoKindRole)
+{
+    LogXmlRow row;
+    for (int column = 0; column < 12; ++column)
+        row.texts.append(QString());
+    for (const LogType::Type kind : {LogType::UnknownLog, LogType::Type(3), LogType::Type(1000)}) {
+        row.kind = kind;
+        const auto item = CLogXmlReader::CreateClientItem(row);
+        EXPECT_FALSE(item->Data(CorvaGUIToolkit::ClientLogKindRole, 3).isValid()) << kind;
+    }
 }
 
 }  // namespace log_xml_reader_test

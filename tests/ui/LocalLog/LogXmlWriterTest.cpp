@@ -159,14 +159,18 @@ protected:
     std::vector<LogXmlRow> ReadClient(const QString& path)
     {
         std::vector<LogXmlRow> rows;
-        EXPECT_TRUE(CLogXmlReader::ReadClientLog(path, rows));
+        bool outOfMax = true;
+        EXPECT_TRUE(CLogXmlReader::ReadClientLog(path, rows, outOfMax));
+        EXPECT_FALSE(outOfMax);
         return rows;
     }
 
     std::vector<LogXmlRow> ReadDevice(const QString& path)
     {
         std::vector<LogXmlRow> rows;
-        EXPECT_TRUE(CLogXmlReader::ReadDeviceLog(path, rows));
+        bool outOfMax = true;
+        EXPECT_TRUE(CLogXmlReader::ReadDeviceLog(path, rows, outOfMax));
+        EXPECT_FALSE(outOfMax);
         return rows;
     }
 };

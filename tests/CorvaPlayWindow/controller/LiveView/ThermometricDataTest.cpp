@@ -4,52 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include <QSignalSpy>
 
+#include "controller/LiveView/ThermometryDelivery.h"
+#include "support/LogCapture.h"
+
 namespace thermometric_data_test {
 
-// A delivery as the preview library hands it over.
-class CDelivery
-{
-public:
-    // Made before any spy on the outlines' signal.
-    CDelivery() : m_bytes(CThermometricData::kDataSize, 0)
-    {
-        // As the video window registers it for its queued connection.
-        qRegisterMetaType<QMap<int, QPolygon>>("QMap<int, QPolygon>");
-    }
-
-    void SetUnit(std::int32_t unit) { Put(40, unit); }
-    void SetRegionsPresent(std::uint8_t count) { m_bytes[71] = count; }
-    void SetRegion(int k, std::int32_t kind, float min, float max, float average, float diff,
-                   const std::vector<QPoint>& thousandths)
-    {
-        const std::size_t region = 116 + 208 * std::size_t(k);
-        Put(region, kind);
-        Put(region + 40, min);
-        Put(region + 44, max);
-        Put(region + 48, average);
-        Put(region + 52, diff);
-        Put(region + 72, std::int32_t(thousandths.size()));
-        for (std::size_t i = 0; i < thousandths.size(); ++i) {
-            Put(region + 76 + 8 * i, std::int32_t(thousandths[i].x()));
-            Put(region + 80 + 8 * i, std::int32_t(thousandths[i].y()));
-        }
-    }
-    void* Data() { return m_bytes.data(); }
-
-private:
-    template <class T>
-    void Put(std::size_t offset, T value)
-    {
-        std::memcpy(m_bytes.data() + offset, &value, sizeof value);
-    }
-
-    std::vector<std::uint8_t> m_bytes;
-};
+using corvane::test::LogCapture;
+using thermometry_test::CDelivery;
 
 TEST(ThermometricDataTest, OutlinesComeInWindowPixelsForTheRegionsPresent)
 {
@@ -100,6 +68,72 @@ TEST(ThermometricDataTest, AnEmptyDeliveryMarksNoDataAndANullOneIsIgnored)
     ASSERT_EQ(outlines.size(), 1);
     const QPolygon outline = outlines.front().at(0).value<QMap<int, QPolygon>>().value(0);
     EXPECT_EQ(outline, QPolygon(QVector<QPoint>{QPoint(0, 0)})) << "the one point, at a window of no size yet";
+}
+
+TEST(ThermometricDataTest, ARecordIsTakenOnlyWithinItsBounds)
+{
+    thermometry_test::ExpectRecordsTakenWithinBounds<CThermometricData>(
+        &CThermometricData::SignalRealRect, [](const CThermometricData& data) {
+            return data.GetDataByRegionID(CThermometricData::kRegionCount - 1).fMaxTemperature;
+        });
+}
+
+// Records come with every frame: a run of refused ones is logged once.
+TEST(ThermometricDataTest, ARunOfRefusedRecordsIsLoggedOnce)
+{
+    CDelivery delivery;
+    CThermometricData data;
+    const std::vector<std::uint8_t> shortRecord = delivery.Bytes(100);
+    const auto refusals = [](const LogCapture& log) {
+        const std::string text = log.Text();
+        int count = 0;
+        for (std::size_t at = text.find("refused"); at != std::string::npos; at = text.find("refused", at + 1))
+            ++count;
+        return count;
+    };
+    LogCapture log;
+    for (int i = 0; i < 3; ++i)
+        data.GetDataCallBack(shortRecord.data(), static_cast<unsigned long>(shortRecord.size()));
+    EXPECT_EQ(refusals(log), 1) << log.Text();
+    data.GetDataCallBack(delivery.Data(), CThermometricData::kDataSize);
+    data.GetDataCallBack(shortRecord.data(), static_cast<unsigned long>(shortRecord.size()));
+    EXPECT_EQ(refusals(log), 2) << "a good record ends the run";
+}
+
+// A writer on the library's thread and a reader on the GUI's: every read-out
+// is of one record, and ThreadSanitizer sees no race.
+TEST(ThermometricDataTest, ReadOutsRacingDeliveriesSeeWholeRecords)
+{
+    constexpr int kDeliveries = 2000;
+    CDelivery records[2];
+    for (int i = 0; i < 2; ++i) {
+        const float value = i == 0 ? 10.0f : 20.0f;
+        records[i].SetUnit(i);
+        records[i].SetRegionsPresent(1);
+        records[i].SetRegion(3, 1, value, value, value, value, {{500, 500}});
+    }
+    CThermometricData data;
+    data.GetDataCallBack(records[0].Data(), CThermometricData::kDataSize);
+    std::atomic<bool> written{false};
+    std::thread writer([&] {
+        for (int i = 0; i < kDeliveries; ++i)
+            data.GetDataCallBack(records[i % 2].Data(), CThermometricData::kDataSize);
+        written = true;
+    });
+    int torn = 0;
+    int reads = 0;
+    // At least as many reads as deliveries, and on until the writer is done.
+    while (reads < kDeliveries || !written) {
+        data.SetWndSize(640 + reads % 2, 480);
+        const CThermometricData::ThermometricRegionStruct region = data.GetDataByRegionID(3);
+        const float expected = region.iThermometryUnit == 0 ? 10.0f : 20.0f;
+        if (region.fMinTemperature != expected || region.fMaxTemperature != expected ||
+            region.fAverageTemperature != expected || region.fTemperatureDiff != expected)
+            ++torn;
+        ++reads;
+    }
+    writer.join();
+    EXPECT_EQ(torn, 0) << "read-outs mixing two records, of " << reads;
 }
 
 }  // namespace thermometric_data_test
