@@ -7,7 +7,9 @@
 source "$(dirname "$0")/tools/common.sh"
 
 build_dir="$CORVANE_ROOT/build"
-options=(-DCMAKE_BUILD_TYPE=Release)
+# The plain build also builds the benchmarks, so that none of them goes
+# unbuilt, and ctest runs each briefly (label "bench").
+options=(-DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_BENCH=ON)
 case "${1:-}" in
     --asan)
         shift

@@ -5,12 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "BenchMain.h"
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "controller/DBOperation/EarlierVersion.h"
 #include "controller/Plugin/PluginManager.h"
+#include "support/BuildPaths.h"
 #include "support/EarlierDatabase.h"
 
 namespace {
@@ -31,7 +33,8 @@ QString PristineNetSys()
 
 void PrepareEarlierDatabase()
 {
-    Foundry::CSingleton<corvane::CPluginManager>::Instance()->SetProgramDirectory(CORVANE_PROGRAM_DIR);
+    Foundry::CSingleton<corvane::CPluginManager>::Instance()->SetProgramDirectory(
+        QFileInfo(corvane::test::ClientExecutable()).absolutePath().toStdString());
     corvane::test::WriteEarlierNetSys(PristineNetSys(), "1.0.2.0");
     corvane::test::AddEarlierBulkRows(PristineNetSys(), kCameras, kLogs);
 }

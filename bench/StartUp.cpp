@@ -20,6 +20,7 @@
 #include "logical/Common/EntityDBConn.h"
 #include "logical/Entity/DatabaseSession/CameraSession.h"
 #include "logical/Entity/DatabaseSession/GroupSession.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ double RunToMainWindow(const QString& dataDir, const QJsonObject& account)
     file.write(QJsonDocument(script).toJson());
     file.close();
 
-    const QString executable = QStringLiteral(CORVANE_EXECUTABLE);
+    const QString executable = corvane::test::ClientExecutable();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("CORVANE_DATA_DIR"), dataDir);

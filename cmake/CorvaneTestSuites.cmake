@@ -1,3 +1,15 @@
+# The tests' temporary files go to memory where the machine has it: SQLite
+# syncs every write to disk otherwise, and that wait, not the work, would set
+# the pace of the tests and of the benchmarks' smoke runs.
+if(IS_DIRECTORY /dev/shm)
+    set(default_tmpdir /dev/shm)
+endif()
+set(CORVANE_TEST_TMPDIR "${default_tmpdir}" CACHE PATH "Where the tests keep their temporary files; empty for the system's")
+set(test_environment "QT_QPA_PLATFORM=offscreen")
+if(CORVANE_TEST_TMPDIR)
+    list(APPEND test_environment "TMPDIR=${CORVANE_TEST_TMPDIR}")
+endif()
+
 # Registers a GoogleTest executable with ctest as one test per test suite: the
 # cases of a suite share one process, which costs a tenth of starting one per
 # case, while suites still run side by side. The suites are listed right after

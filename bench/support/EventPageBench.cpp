@@ -41,6 +41,7 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/TemplateConfig.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "support/BuildPaths.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/Public/PublicWidget/CheckedEncodeGroupModel.h"
@@ -221,7 +222,7 @@ int RunOverSite(int argc, char** argv, std::uint32_t storedCameras, const char* 
             Site().Reset();
             if (!addRecorder())
                 std::fprintf(stderr, "the recorder was refused\n");
-            QFile::link(QStringLiteral(CORVANE_PLUGIN_DIR), programDir.filePath(QStringLiteral("plugins")));
+            QFile::link(corvane::test::DevicePluginDir(), programDir.filePath(QStringLiteral("plugins")));
             QFile list(programDir.filePath(QStringLiteral("Plugin.xml")));
             if (list.open(QIODevice::WriteOnly))
                 list.write(
