@@ -16,7 +16,8 @@ namespace Corvane {
 // A camera's scheduled snapshots on its own device. This client does not
 // configure them yet: it reports neither the schedule nor the capture
 // parameters as supported, so the page keeps the snapshot row disabled and
-// nothing of it is read from or written to a device.
+// nothing of it is read from or written to a device. A save asking for
+// snapshots and every copy are refused with m_strLastError.
 class CLocalCaptureCfg
 {
 public:
@@ -24,7 +25,7 @@ public:
     bool IsSupportScheduleCfg() const { return false; }
     bool IsSupportParameterCfg() const { return false; }
     bool IsEnableCapture() const { return false; }
-    void SetEnableCapture(bool) {}
+    void SetEnableCapture(bool enable) { m_bEnableAsked = enable; }
     void GetScheduleTemplateData(CorvaGUIToolkit::ScheduleMap& schedule) const { schedule.clear(); }
     void SetScheduleTemplateData(const CorvaGUIToolkit::ScheduleMap&) {}
     bool IsChanged(bool enable, const CorvaGUIToolkit::ScheduleMap& schedule) const;
@@ -35,6 +36,9 @@ public:
     void UpdateUIData() {}
 
     QString m_strLastError;
+
+private:
+    bool m_bEnableAsked = false;
 };
 
 }  // namespace Corvane

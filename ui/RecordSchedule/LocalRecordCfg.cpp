@@ -223,14 +223,12 @@ bool CLocalRecordCfg::CopyParameter(const QList<corvane::CameraStruct>& cameras)
 {
     ApplyAdvanceParam();
     QString errors;
-    m_listCopyFailedCameras.clear();
-    m_listCopyFailedTexts.clear();
+    m_listCopyFailures.clear();
     for (const corvane::CameraStruct& camera : cameras) {
         if (!WriteToCamera(camera)) {
             const QString name = CorvaGUIToolkit::ConvertToUnicode(camera.CameraName);
             const QString text = LastDeviceErrorText();
-            m_listCopyFailedCameras.append(name);
-            m_listCopyFailedTexts.append(text);
+            m_listCopyFailures.append({camera.CameraID, name, text});
             errors += QStringLiteral("\n") + name + QStringLiteral(": ") + text;
         }
     }
@@ -251,6 +249,7 @@ void CLocalRecordCfg::AdvanceParamCfg(QWidget* parent)
     dialog.SetRecordAbility(m_parameter.m_recordAbility);
     dialog.m_recordParam = m_advanceParam;
     ParamShowOption option;
+    option.bIsStornix = m_parameter.m_struDeviceCfgV40.wDevType == NVX_DEVICE_TYPE_STORNIX;
     const Featrix::BasicCapability& basic = m_parameter.m_basicCapability;
     option.bSupportRedundancy = basic.bRecordBlock ? basic.bRecordRedundancy : true;
     const Featrix::ChannelInputAbility& input = m_parameter.m_channelInputAbility;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <QList>
@@ -56,10 +57,16 @@ public:
     // cameras whose device refused. The list is empty afterwards.
     void Reboot(QStringList& failed);
 
+    // A camera the last CopyParameter failed on, beside its own error text.
+    struct CopyFailure
+    {
+        std::uint32_t cameraID;
+        QString camera;
+        QString text;
+    };
+
     QString m_strLastError;
-    // The cameras the last CopyParameter failed on, each beside its own error text.
-    QStringList m_listCopyFailedCameras;
-    QStringList m_listCopyFailedTexts;
+    QList<CopyFailure> m_listCopyFailures;
 
 private:
     struct RebootDeviceEntry

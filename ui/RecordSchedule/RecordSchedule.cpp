@@ -188,8 +188,11 @@ void CRecordSchedule::ApplyCameraChoice(Dataloom::QID idCamera)
     m_strServerGUID = m_pCurCamera->GetStorageServerGUID();
     m_strOldServerGUID = m_strServerGUID;
     m_strCameraName = CorvaGUIToolkit::ConvertToUnicode(m_pCurCamera->GetCameraName());
-    if (!Load())
+    if (!Load()) {
+        m_uCurCameraID = kNoCamera;
+        SetConfigable(false);
         return;
+    }
     ShowCfg();
     if (m_iLoginID == kLoginSilentlyRefused) {
         SetConfigable(false);
@@ -230,7 +233,7 @@ bool CRecordSchedule::Load()
         StartDeviceLogin();
     m_listFailures.clear();
     RunTask(&CRecordSchedule::GetRemoteParameters);
-    return true;
+    return m_pCurCamera != nullptr;
 }
 
 // Worker: the device's login, its device values when the login is new, and
@@ -249,19 +252,21 @@ void CRecordSchedule::GetRemoteParameters()
     }
     if (readDevice) {
         if (!m_pParameter->GetDeviceParameter(m_iLoginID)) {
-            m_listFailures.append({QString(), ScheduleController()->GetErrorInfoByCode(
-                                                  1, static_cast<std::int32_t>(NVX_GetLastError()))});
+            m_listFailures.append(
+                {kNoCamera, QString(),
+                 ScheduleController()->GetErrorInfoByCode(1, static_cast<std::int32_t>(NVX_GetLastError()))});
         }
         m_bHolidayEnable = m_pParameter->IsHolidayEnable();
     }
     m_struCameraParam.camera.UserID = m_iLoginID;
     if (!m_pRecordCfg->GetChannelRecordParameter(m_struCameraParam.camera)) {
-        m_listFailures.append({QString(), tr("Record Schedule") + QStringLiteral(": ") + m_pRecordCfg->m_strLastError});
+        m_listFailures.append(
+            {kNoCamera, QString(), tr("Record Schedule") + QStringLiteral(": ") + m_pRecordCfg->m_strLastError});
         m_bParamRead = false;
     }
     if (!m_pCaptureCfg->GetChannelCaptureParameter(m_struCameraParam.camera)) {
         m_listFailures.append(
-            {QString(), tr("Snapshot Schedule") + QStringLiteral(": ") + m_pCaptureCfg->m_strLastError});
+            {kNoCamera, QString(), tr("Snapshot Schedule") + QStringLiteral(": ") + m_pCaptureCfg->m_strLastError});
     }
     m_pServerRecordCfg->GetStorageServerParameter(m_strServerGUID);
 }
@@ -278,10 +283,15 @@ void CRecordSchedule::StartDeviceLogin()
 
 void CRecordSchedule::RunTask(void (CRecordSchedule::*task)())
 {
+    const Dataloom::QID camera = m_uCurCameraID;
     m_bTaskRunning = true;
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
         DialogParent(), QString::fromLatin1(kLoadingAnimation), tr("Processing..."), this, task);
     m_bTaskRunning = false;
+    // The camera may have been removed during the wait, and its copy with it.
+    m_pCurCamera = m_pLogicModel->FindCameraByCameraID(camera);
+    if (!m_pCurCamera && camera != kNoCamera)
+        FOUNDRY_LOG_ERROR(kRecordScheduleLogger, "Camera %u was removed while the page waited; it is left.", camera);
     if (!m_bCameraChangePending)
         return;
     // The change is carried out once the operation that ran the task is over.
@@ -574,8 +584,8 @@ void CRecordSchedule::SaveRemoteParameters()
 {
     SaveLocalRemoteParameters();
     if (!m_pServerRecordCfg->SaveParameter(m_strServerGUID, m_struCameraParam)) {
-        m_listFailures.append(
-            {m_strCameraName, tr("Storage server") + QStringLiteral(": ") + m_pServerRecordCfg->m_strLastError});
+        m_listFailures.append({m_struCameraParam.camera.CameraID, m_strCameraName,
+                               tr("Storage server") + QStringLiteral(": ") + m_pServerRecordCfg->m_strLastError});
     }
     if (!m_listCopyParams.isEmpty())
         CopyRemoteParameters();
@@ -588,23 +598,31 @@ void CRecordSchedule::SaveLocalRemoteParameters()
         m_bWaitDeviceLogin = false;
         m_iLoginID = m_pDeviceLoginWait->EmptyWaiteFunction();
     }
+    const Dataloom::QID camera = m_struCameraParam.camera.CameraID;
     if (m_iLoginID == -1) {
-        m_listFailures.append({m_strCameraName, tr("Login failed!")});
+        m_listFailures.append({camera, m_strCameraName, tr("Login failed!")});
         return;
     }
     m_struCameraParam.camera.UserID = m_iLoginID;
     if (!m_pRecordCfg->SaveParameter(m_struCameraParam.camera)) {
-        m_listFailures.append({m_strCameraName, tr("Save DVR record parameters failed!") + QStringLiteral(" ") +
-                                                    tr("Record Schedule") + QStringLiteral(": ") +
-                                                    m_pRecordCfg->m_strLastError});
+        m_listFailures.append({camera, m_strCameraName, RecordFailureText(m_pRecordCfg->m_strLastError)});
         m_bParamRead = false;
         return;
     }
-    if (!m_pCaptureCfg->SaveParameter(m_struCameraParam.camera)) {
-        m_listFailures.append({m_strCameraName, tr("Save DVR snapshot parameters failed!") + QStringLiteral(" ") +
-                                                    tr("Snapshot Schedule") + QStringLiteral(": ") +
-                                                    m_pCaptureCfg->m_strLastError});
-    }
+    if (!m_pCaptureCfg->SaveParameter(m_struCameraParam.camera))
+        m_listFailures.append({camera, m_strCameraName, SnapshotFailureText()});
+}
+
+QString CRecordSchedule::RecordFailureText(const QString& error) const
+{
+    return tr("Save DVR record parameters failed!") + QStringLiteral(" ") + tr("Record Schedule") +
+           QStringLiteral(": ") + error;
+}
+
+QString CRecordSchedule::SnapshotFailureText() const
+{
+    return tr("Save DVR snapshot parameters failed!") + QStringLiteral(" ") + tr("Snapshot Schedule") +
+           QStringLiteral(": ") + m_pCaptureCfg->m_strLastError;
 }
 
 // Worker: every target is tried; each failed target is reported beside its own error.
@@ -614,22 +632,20 @@ void CRecordSchedule::CopyRemoteParameters()
     for (const CameraParameterStruct& target : m_listCopyParams)
         cameras.append(target.camera);
     if (m_bCopyRecord && !m_pRecordCfg->CopyParameter(cameras)) {
-        const QStringList& failed = m_pRecordCfg->m_listCopyFailedCameras;
-        for (int i = 0; i < failed.size(); ++i) {
-            m_listFailures.append({failed[i], tr("Save DVR record parameters failed!") + QStringLiteral(" ") +
-                                                  tr("Record Schedule") + QStringLiteral(": ") +
-                                                  m_pRecordCfg->m_listCopyFailedTexts[i]});
+        for (const CLocalRecordCfg::CopyFailure& failed : m_pRecordCfg->m_listCopyFailures)
+            m_listFailures.append({failed.cameraID, failed.camera, RecordFailureText(failed.text)});
+    }
+    // The snapshot copy is refused as a whole: every target has failed.
+    if (m_bCopySnapshot && !m_pCaptureCfg->CopyParameter(cameras)) {
+        for (const corvane::CameraStruct& camera : cameras) {
+            m_listFailures.append(
+                {camera.CameraID, CorvaGUIToolkit::ConvertToUnicode(camera.CameraName), SnapshotFailureText()});
         }
     }
-    if (m_bCopySnapshot && !m_pCaptureCfg->CopyParameter(cameras)) {
-        m_listFailures.append({QString(), tr("Save DVR snapshot parameters failed!") + QStringLiteral(" ") +
-                                              tr("Snapshot Schedule") + QStringLiteral(": ") +
-                                              m_pCaptureCfg->m_strLastError});
-    }
     if (m_bCopyServer && !m_pServerRecordCfg->CopyParameter(m_listCopyParams, m_strServerGUID)) {
-        m_listFailures.append({QString(), tr("Save storage server parameters failed!") + QStringLiteral(" ") +
-                                              tr("Storage server") + QStringLiteral(": ") +
-                                              m_pServerRecordCfg->m_strLastError});
+        m_listFailures.append({kNoCamera, QString(),
+                               tr("Save storage server parameters failed!") + QStringLiteral(" ") +
+                                   tr("Storage server") + QStringLiteral(": ") + m_pServerRecordCfg->m_strLastError});
     }
 }
 
@@ -647,19 +663,23 @@ void CRecordSchedule::ShowSaveResult()
     ScheduleNotices()->ShowInfoAtRightBottomANDAddEvent(text, this);
 }
 
-// Each camera whose save did not fail gets its operation-log entry.
+// Each camera whose save did not fail gets its operation-log entry; a camera
+// removed while the save ran gets none.
 void CRecordSchedule::WriteRecordLogs()
 {
-    const auto failed = [this](const std::string& name) {
-        const QString camera = CorvaGUIToolkit::ConvertToUnicode(name);
-        return std::any_of(m_listFailures.begin(), m_listFailures.end(),
-                           [&camera](const Failure& failure) { return failure.camera == camera; });
-    };
-    if (!failed(m_pCurCamera->GetCameraName()))
-        ScheduleController()->WriteRecordConfigLog(m_pCurCamera->ToStruct());
-    for (const CameraParameterStruct& target : m_listCopyParams) {
-        if (!failed(target.camera.CameraName))
-            ScheduleController()->WriteRecordConfigLog(target.camera);
+    std::vector<Dataloom::QID> saved{m_struCameraParam.camera.CameraID};
+    for (const CameraParameterStruct& target : m_listCopyParams)
+        saved.push_back(target.camera.CameraID);
+    for (const Dataloom::QID id : saved) {
+        if (std::any_of(m_listFailures.begin(), m_listFailures.end(),
+                        [id](const Failure& failure) { return failure.cameraID == id; }))
+            continue;
+        const corvane::ICamera* camera = m_pLogicModel->FindCameraByCameraID(id);
+        if (!camera) {
+            FOUNDRY_LOG_ERROR(kRecordScheduleLogger, "Camera %u is gone: its record configuration is not logged.", id);
+            continue;
+        }
+        ScheduleController()->WriteRecordConfigLog(camera->ToStruct());
     }
 }
 

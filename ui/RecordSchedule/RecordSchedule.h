@@ -80,16 +80,19 @@ private slots:
     void OnCurCameraChanged(Dataloom::QID idCamera);
 
 private:
-    // One failure of a load or save: the camera it concerns (empty for a text
-    // of its own) beside its text, so that each text stays with its camera.
+    // One failure of a load or save: the camera it concerns, by ID and by
+    // name (none for a text of its own), beside its text, so that each text
+    // stays with its camera.
     struct Failure
     {
+        Dataloom::QID cameraID = 0xFFFFFFFF;
         QString camera;
         QString text;
     };
 
     // Runs the member on the global pool behind the wait dialog; a camera
-    // change arriving meanwhile is carried out afterwards.
+    // change arriving meanwhile is carried out afterwards. The current camera
+    // is looked up again by its ID afterwards: null when it has gone.
     void RunTask(void (CRecordSchedule::*task)());
     void GetRemoteParameters();
     void SaveRemoteParameters();
@@ -113,6 +116,8 @@ private:
                       QComboBox* combo);
     void StartDeviceLogin();
     void WriteRecordLogs();
+    QString RecordFailureText(const QString& error) const;
+    QString SnapshotFailureText() const;
     QWidget* DialogParent() const;
 
     std::unique_ptr<CRecordScheduleForm> m_pUi;

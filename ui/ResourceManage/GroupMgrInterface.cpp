@@ -1,5 +1,7 @@
 #include "ui/ResourceManage/GroupMgrInterface.h"
 
+#include <algorithm>
+
 #include <QObject>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -267,6 +269,31 @@ bool CGroupMgrInterface::ChangeGroupOrder(unsigned int groupID, unsigned int pos
     if (!changed)
         gmfacade::ReportFailure(std::string(), "");
     return changed;
+}
+
+void CGroupMgrInterface::MoveGroupsBefore(const std::vector<unsigned int>& groupIDs, unsigned int anchorID)
+{
+    const auto moved = [&groupIDs](unsigned int id) {
+        return std::find(groupIDs.begin(), groupIDs.end(), id) != groupIDs.end();
+    };
+    corvane::CGroupManager::GroupList groups;
+    gmfacade::Groups().GetAllGroups(groups);
+    std::vector<unsigned int> order;
+    for (const GroupPtr& group : groups)
+        order.push_back(group->GetID());
+    const auto anchor = std::find_if(std::find(order.begin(), order.end(), anchorID), order.end(),
+                                     [&moved](unsigned int id) { return !moved(id); });
+    const unsigned int before = anchor == order.end() ? kAnyGroup : *anchor;
+    // Each position is taken in the order as the moves before it left it.
+    for (unsigned int id : groupIDs) {
+        const auto from = std::find(order.begin(), order.end(), id);
+        if (from == order.end())
+            continue;
+        order.erase(from);
+        const auto to = std::find(order.begin(), order.end(), before);
+        if (ChangeGroupOrder(id, static_cast<unsigned int>(to - order.begin())))
+            order.insert(to, id);
+    }
 }
 
 bool CGroupMgrInterface::FindGroupByName(const QString& name, unsigned int& groupID) const

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -50,6 +51,10 @@ public:
     bool DeleteGroup(unsigned int groupID);
     bool ModifyGoupName(unsigned int groupID, const QString& name);
     bool ChangeGroupOrder(unsigned int groupID, unsigned int position);
+    // Moves the groups, in the order given, to just before the anchor group,
+    // or before the first group after it that is not moved; to the end when
+    // there is none (kAnyGroup, an unknown group).
+    void MoveGroupsBefore(const std::vector<unsigned int>& groupIDs, unsigned int anchorID);
     // groupID is left as it was when no group has the name.
     bool FindGroupByName(const QString& name, unsigned int& groupID) const;
     // The outcome reaches the group manager's observers later.

@@ -88,13 +88,6 @@ void AppendNames(QStringList& names, const Records& records, std::string Records
         names.append(CorvaGUIToolkit::ConvertToUnicode(record.*name));
 }
 
-// The position to hand the group manager so that a group at position from
-// ends up just before the group at position to (the end when to is past it).
-unsigned int PositionBefore(std::size_t from, std::size_t to)
-{
-    return static_cast<unsigned int>(from < to ? to - 1 : to);
-}
-
 }  // namespace group_resource_mgr
 
 namespace grm = group_resource_mgr;
@@ -429,23 +422,12 @@ void CGroupResourceMgr::OnDrop(int iChild, int iParent)
         return;
     QModelIndexList rows = m_pGroupTreeView->SelectedRows();
     std::sort(rows.begin(), rows.end());
-    const corvane::CGroupManager::GroupPtr target =
-        grm::Groups().FindGroupByID(GroupIDOf(m_pTreeModel->index(iChild, 0)));
-    std::vector<corvane::CGroupManager::GroupPtr> moved;
+    std::vector<unsigned int> moved;
     for (const QModelIndex& row : rows) {
-        if (corvane::CGroupManager::GroupPtr group = grm::Groups().FindGroupByID(GroupIDOf(row)))
-            moved.push_back(group);
+        if (GroupIDOf(row) != kNoID)
+            moved.push_back(GroupIDOf(row));
     }
-    for (const corvane::CGroupManager::GroupPtr& group : moved) {
-        corvane::CGroupManager::GroupList order;
-        grm::Groups().GetAllGroups(order);
-        const auto at = std::find(order.begin(), order.end(), group);
-        if (at == order.end())
-            break;
-        const auto to = target ? std::find(order.begin(), order.end(), target) : order.end();
-        m_pGroupMgrInterface->ChangeGroupOrder(
-            group->GetID(), grm::PositionBefore(std::distance(order.begin(), at), std::distance(order.begin(), to)));
-    }
+    m_pGroupMgrInterface->MoveGroupsBefore(moved, GroupIDOf(m_pTreeModel->index(iChild, 0)));
     SetCurrentIndex(m_pTreeModel->index(iChild, 0));
 }
 

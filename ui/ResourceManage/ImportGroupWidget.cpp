@@ -1,6 +1,7 @@
 #include "ui/ResourceManage/ImportGroupWidget.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QAction>
 #include <QCursor>
@@ -659,8 +660,9 @@ bool CImportGroupWidget::MoveResource(unsigned int id, unsigned int fromGroupID,
     }
 }
 
-// Groups move in the group order; resources move to the drop row of the
-// target group, each selected one in turn. Group management right asked here.
+// Groups move, in their order, to just before the group of the drop row;
+// resources move to the drop row of the target group, each selected one in
+// turn. Group management right asked here.
 void CImportGroupWidget::OnDrop(int iChild, int iParent)
 {
     QAbstractItemModel* shown = ui->m_pGroupView->model();
@@ -670,11 +672,12 @@ void CImportGroupWidget::OnDrop(int iChild, int iParent)
         return;
     const QModelIndexList rows = SortedSelectedRows();
     if (iParent < 0) {
+        std::vector<unsigned int> groups;
         for (const QModelIndex& row : rows) {
             if (igw::IsGroupRow(row))
-                m_pGroupMgrInterface->ChangeGroupOrder(igw::IDOf(row, igw::kGroupIDRole),
-                                                       static_cast<unsigned int>(iChild));
+                groups.push_back(igw::IDOf(row, igw::kGroupIDRole));
         }
+        m_pGroupMgrInterface->MoveGroupsBefore(groups, igw::IDOf(shown->index(iChild, 0), igw::kGroupIDRole));
         return;
     }
     const unsigned int toGroupID = igw::IDOf(shown->index(iParent, 0), igw::kGroupIDRole);

@@ -1,5 +1,7 @@
 #include "ui/ResourceManage/ImportResource.h"
 
+#include <utility>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -58,6 +60,8 @@ constexpr unsigned int kNoGroup = 0xFFFFFFFFu;
 constexpr unsigned long kAppend = ~0ul;
 constexpr int kGroupIDRole = Dataloom::GroupIDRole;
 const char* const kContext = "CImportResource";
+// The client's code for an element no device manager of this page handles.
+constexpr std::int32_t kNoDeviceManager = 103;
 const char* const kLoading = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 // What a kind's tab shows and which texts its imports use.
@@ -129,6 +133,18 @@ QList<QModelIndex> ChildrenOf(const QModelIndex& row)
     return children;
 }
 
+// A failed element's line: its name, after its device's where the two differ,
+// and why it failed.
+QString FailureLine(const QModelIndex& element, const Foundry::Error::_ErrorCode& error)
+{
+    const QString device = element.parent().data(Qt::DisplayRole).toString();
+    const QString name = element.data(Qt::DisplayRole).toString();
+    QString line = device.isEmpty() || device == name ? name : device + QLatin1Char(' ') + name;
+    if (const CPublicClientController* controller = Corvane::PublicController())
+        line += QStringLiteral(": ") + controller->GetErrorInfoByCode(error.source, error.code);
+    return line;
+}
+
 // Keeps the copy that matches and gives every other back.
 template <class Copy, class Match, class Destroy>
 Copy* TakeMatching(const std::vector<Copy*>& copies, Match match, Destroy destroy)
@@ -153,6 +169,8 @@ struct CImportResource::KindRules
     std::int32_t totalLimitCode;
     std::int32_t groupLimitCode;
     std::int32_t duplicateCode;
+    // Told for an element whose copy could not be had when nothing said why.
+    std::int32_t missingCode;
     const char* totalLimitText;
     const char* groupLimitText;
     const char* allOfDeviceText;
@@ -173,6 +191,7 @@ struct CImportResource::ImportRun
 
     unsigned long created = 0;
     int duplicates = 0;
+    // One line per element not imported: its name and why.
     QStringList failed;
     QString limitText;
 };
@@ -185,6 +204,7 @@ const Rules kChannelRules{
     201,
     212,
     204,
+    115,
     QT_TRANSLATE_NOOP("CImportResource", "Already has maximum cameras."),
     QT_TRANSLATE_NOOP("CImportResource", "This group has maximum cameras."),
     QT_TRANSLATE_NOOP("CImportResource", "All channel(s) of this device are already existed in the group."),
@@ -194,6 +214,7 @@ const Rules kAlarmInputRules{
     202,
     213,
     205,
+    208,
     QT_TRANSLATE_NOOP("CImportResource", "Already has maximum alarm inputs."),
     QT_TRANSLATE_NOOP("CImportResource", "This group has maximum alarm inputs."),
     QT_TRANSLATE_NOOP("CImportResource", "All alarm input(s) of this device are already existed in the group."),
@@ -203,6 +224,7 @@ const Rules kAlarmOutputRules{
     224,
     225,
     226,
+    227,
     QT_TRANSLATE_NOOP("CImportResource", "Already has maximum alarm outputs."),
     QT_TRANSLATE_NOOP("CImportResource", "This group has maximum alarm outputs."),
     QT_TRANSLATE_NOOP("CImportResource", "All alarm output(s) of this device are already existed in the group."),
@@ -212,6 +234,7 @@ const Rules kRegionRules{
     216,
     217,
     218,
+    219,
     QT_TRANSLATE_NOOP("CImportResource", "Already has maximum regions."),
     QT_TRANSLATE_NOOP("CImportResource", "This group has maximum alarm regions."),
     QT_TRANSLATE_NOOP("CImportResource", "All region(s) of this device are already existed in the group."),
@@ -221,6 +244,7 @@ const Rules kDoorRules{
     220,
     221,
     222,
+    223,
     QT_TRANSLATE_NOOP("CImportResource", "Already has maximum doors."),
     QT_TRANSLATE_NOOP("CImportResource", "This group has maximum doors."),
     QT_TRANSLATE_NOOP("CImportResource", "All door(s) of this device are already existed in the group."),
@@ -230,6 +254,7 @@ const Rules kControllerRules{
     224,
     225,
     226,
+    227,
     QT_TRANSLATE_NOOP("CImportResource", "Already has maximum controllers."),
     QT_TRANSLATE_NOOP("CImportResource", "This group has maximum controllers."),
     QT_TRANSLATE_NOOP("CImportResource", "All controller(s) of this device are already existed in the group."),
@@ -452,32 +477,30 @@ void CImportResource::RefreshDeviceCombo()
     m_pComboxDevice->setCurrentIndex(current >= 0 && current < m_pComboxDevice->count() ? current : 0);
 }
 
+// The optional tabs stand in the kind order, as the tab indexes are read,
+// each under its kind's text.
 void CImportResource::BuildTabSet()
 {
     m_mapTabVisible = {{EncodeChannel, true}, {AlarmInput, true}, {AlarmOutput, true},       {ThirdPartyChannel, false},
                        {RegionInput, false},  {Door, false},      {ChannelController, false}};
-    for (QWidget* page : {m_pTabThirdParty, m_pTabRegionIn, m_pTabAcsDoors, m_pTabAcsControllers})
+    const std::pair<ResourceType, QWidget*> optional[] = {{ThirdPartyChannel, m_pTabThirdParty},
+                                                          {RegionInput, m_pTabRegionIn},
+                                                          {Door, m_pTabAcsDoors},
+                                                          {ChannelController, m_pTabAcsControllers}};
+    for (const auto& [kind, page] : optional)
         m_pTabTitle->removeTab(m_pTabTitle->indexOf(page));
     CPublicClientController* controller = Corvane::PublicController();
     if (!controller)
         return;
-    const bool accessControl = controller->IsSupportAccessControl();
     // Channel controllers come with the access-control devices here.
-    if (accessControl) {
-        m_pTabTitle->addTab(m_pTabAcsControllers, irp::Tr("Channel irp::Controller"));
-        m_mapTabVisible[ChannelController] = true;
-        m_pTabTitle->addTab(m_pTabRegionIn, tr("Region"));
-        m_mapTabVisible[RegionInput] = true;
-        m_pTabTitle->addTab(m_pTabAcsDoors, irp::Tr("Door"));
-        m_mapTabVisible[Door] = true;
-    }
-    if ((controller->IsSupportAlarmHost() || controller->IsSupportFerrant()) && !m_mapTabVisible[RegionInput]) {
-        m_pTabTitle->addTab(m_pTabRegionIn, tr("Region"));
-        m_mapTabVisible[RegionInput] = true;
-    }
-    if (irp::Host().GetIAbstractTransportThirdPartyDeviceManager()) {
-        m_pTabTitle->addTab(m_pTabThirdParty, irp::Tr("ThirdParty Channel"));
-        m_mapTabVisible[ThirdPartyChannel] = true;
+    const bool accessControl = controller->IsSupportAccessControl();
+    m_mapTabVisible[ChannelController] = accessControl;
+    m_mapTabVisible[Door] = accessControl;
+    m_mapTabVisible[RegionInput] = accessControl || controller->IsSupportAlarmHost() || controller->IsSupportFerrant();
+    m_mapTabVisible[ThirdPartyChannel] = irp::Host().GetIAbstractTransportThirdPartyDeviceManager() != nullptr;
+    for (const auto& [kind, page] : optional) {
+        if (m_mapTabVisible[kind])
+            m_pTabTitle->addTab(page, irp::Tr(irp::kKinds[kind].tab));
     }
 }
 
@@ -926,33 +949,33 @@ template <class Create>
 void CImportResource::RunImport(const QList<QModelIndex>& indexes, unsigned long position, const KindRules& rules,
                                 Create create, ImportRun& run)
 {
-    auto nameOf = [](const QModelIndex& element) {
-        return element.parent().data(Qt::DisplayRole).toString() + QLatin1Char(' ') +
-               element.data(Qt::DisplayRole).toString();
-    };
     for (int i = 0; i < indexes.size(); ++i) {
         const QModelIndex& element = indexes[i];
         const unsigned long at = position == irp::kAppend ? irp::kAppend : position + run.created;
+        // A device manager that has no copy may leave no error of its own.
+        Foundry::Error::SetLastError({});
         const ImportRun::Outcome outcome = create(element, at);
         if (outcome == ImportRun::Created) {
             ++run.created;
             continue;
         }
+        Foundry::Error::_ErrorCode error = Foundry::Error::GetLastError();
         if (outcome == ImportRun::NoElement) {
-            run.failed << nameOf(element);
+            if (error == Foundry::Error::_ErrorCode{})
+                error.code = rules.missingCode;
+            run.failed << irp::FailureLine(element, error);
             continue;
         }
-        const Foundry::Error::_ErrorCode error = Foundry::Error::GetLastError();
         if (error.source == 0 && error.code == rules.duplicateCode) {
             ++run.duplicates;
             continue;
         }
-        run.failed << nameOf(element);
+        run.failed << irp::FailureLine(element, error);
         if (error.source != 0 || (error.code != rules.totalLimitCode && error.code != rules.groupLimitCode))
             continue;
         run.limitText = irp::Tr(error.code == rules.totalLimitCode ? rules.totalLimitText : rules.groupLimitText);
         for (int rest = i + 1; rest < indexes.size(); ++rest)
-            run.failed << nameOf(indexes[rest]);
+            run.failed << irp::FailureLine(indexes[rest], error);
         return;
     }
 }
@@ -1015,6 +1038,9 @@ void CImportResource::ImportEncodeChannelsToGroup(const QList<QModelIndex>& inde
             const std::string guid = irp::Utf8(element.data(Dataloom::ChannelGUIDRole));
             copy = guid.empty() ? nullptr : marb->CreateAbstractChannelCopy(guid);
             giveBack = [marb](corvane::IAbstractChannel* c) { marb->DestroyAbstractChannelCopy(c); };
+        } else {
+            // Cloud channels, for one, are not imported from this page.
+            Foundry::Error::SetLastError({Foundry::Error::kSourceClient, irp::kNoDeviceManager});
         }
         if (!copy)
             return ImportRun::NoElement;

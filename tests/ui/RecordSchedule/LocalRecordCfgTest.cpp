@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
+#include "CorvaGUIToolkit/BaseDialog.h"
+#include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
 #include "logical/Entity/CameraStruct.h"
@@ -316,6 +320,39 @@ TEST_F(LocalRecordCfgTest, TheDeviceTellsItsSlotsADay)
     Site()->AddDevice(kLogin, device);
     Load();
     EXPECT_EQ(m_record.GetTimeSlotNum(), 6);
+}
+
+// The device record's type decides what the advanced settings offer: the PC
+// recorder edition (2301) records neither without a pre-record limit nor audio.
+TEST_F(LocalRecordCfgTest, TheAdvancedSettingsFollowTheDeviceType)
+{
+    const struct
+    {
+        const char* what;
+        std::uint16_t type;
+        bool offersNoLimit;
+        bool offersAudio;
+    } cases[] = {{"a recorder of another type", 0, true, true},
+                 {"the PC recorder edition", NVX_DEVICE_TYPE_STORNIX, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NVX_DEVICECFG_V40 device{};
+        device.dwSize = sizeof device;
+        device.wDevType = c.type;
+        PutDeviceBlock(1100, -1, device);
+        Load();
+        bool noLimit = false;
+        bool audio = false;
+        CorvaGUIToolkit::CDialogScript::Push(
+            {QString(), QDialog::Rejected, [&](CorvaGUIToolkit::CBaseDialog& shown) {
+                 noLimit = shown.findChild<QComboBox*>("m_pcomboBox_PreRecord")->findText("No Limit") >= 0;
+                 audio = !shown.findChild<QComboBox*>("m_pcomboBox_AudioRecord")->isHidden();
+             }});
+        m_record.AdvanceParamCfg(nullptr);
+        EXPECT_EQ(noLimit, c.offersNoLimit);
+        EXPECT_EQ(audio, c.offersAudio);
+        EXPECT_EQ(CorvaGUIToolkit::CDialogScript::PendingCount(), 0) << "the settings were shown";
+    }
 }
 
 }  // namespace local_record_cfg_test

@@ -32,9 +32,12 @@
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Entity/Camera.h"
+#include "logical/Entity/GroupManager.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/TemplateConfig.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "support/LogCapture.h"
 #include "support/ShownNotices.h"
 #include "ui/Public/PublicWidget/CopytoDlg.h"
 #include "ui/Public/PublicWidget/ModelRows.h"
@@ -181,11 +184,13 @@ protected:
         Deliver();
     }
 
-    // Ticks the targets and the record-schedule item in "Copy to..." and accepts it.
-    void ChooseCopyTargets(const std::vector<std::string>& cameras)
+    // Ticks the targets and the items (the record schedule unless told) in
+    // "Copy to..." and accepts it.
+    void ChooseCopyTargets(const std::vector<std::string>& cameras,
+                           const std::vector<const char*>& items = {"m_pCheckBoxItem1"})
     {
         CDialogScript::Push(
-            {QStringLiteral("CCopytoDlg"), QDialog::Rejected, [cameras](CorvaGUIToolkit::CBaseDialog& shown) {
+            {QStringLiteral("CCopytoDlg"), QDialog::Rejected, [cameras, items](CorvaGUIToolkit::CBaseDialog& shown) {
                  auto* tree = shown.findChild<Dataloom::CExpandTreeView*>("m_pCopyTree");
                  tree->expandAll();
                  for (const std::string& camera : cameras) {
@@ -193,7 +198,8 @@ protected:
                      tree->setCurrentIndex(corvane::test::Child(*tree->model(), group, camera));
                      QTest::keyClick(tree, Qt::Key_Space);
                  }
-                 shown.findChild<QCheckBox*>("m_pCheckBoxItem1")->setChecked(true);
+                 for (const char* item : items)
+                     shown.findChild<QCheckBox*>(item)->setChecked(true);
                  QTest::mouseClick(static_cast<CCopytoDlg&>(shown).GetConfirmBtn(), Qt::LeftButton);
              }});
         QTest::mouseClick(Find<QPushButton>("m_pBtnCopyto"), Qt::LeftButton);
@@ -206,6 +212,18 @@ protected:
     }
 
     static QStringList OpenNotices() { return corvane::test::ShownNotices(); }
+    std::vector<std::string> Logged() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : m_log.operations)
+            names.push_back(entry.ElementName);
+        return names;
+    }
+    static void Rename(unsigned int camera, const std::string& name)
+    {
+        ASSERT_TRUE(Tree().FindCameraByID(camera)->SetNickName(name));
+        Deliver();
+    }
     static QStringList Events() { return Dataloom::CInformationMgr().GetEventList(); }
     static std::size_t Writes() { return Site().GetCalls("NVX_SetDVRConfig").size(); }
 
@@ -454,6 +472,143 @@ TEST_F(RecordSchedulePageTest, ADeviceNotLoggedInIsLoggedInOrReportedWithinTheBo
         }
         released->store(true);
         Site().SetCallDelay(nullptr);
+    }
+}
+
+// Snapshot schedules cannot be configured yet: a copy of one is refused for
+// every target, whatever else is copied with it, and no target is logged as
+// saved.
+TEST_F(RecordSchedulePageTest, ACopiedSnapshotScheduleIsRefusedForEveryTarget)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<const char*> items;
+    } cases[] = {{"the snapshot schedule alone", {"m_pCheckBoxItem2"}},
+                 {"with the record schedule", {"m_pCheckBoxItem1", "m_pCheckBoxItem2"}}};
+    const QString refused = QStringLiteral(
+        "Save DVR snapshot parameters failed! Snapshot Schedule: Snapshot schedules cannot be configured by this "
+        "client yet.");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutBlock("REC-7", 1, DeviceRecord(0));
+        Pick("Till_Store Recorder");
+        m_log.operations.clear();
+        Dataloom::CInformationMgr().CloseAllNotices();
+        Dataloom::CInformationMgr().ClearEventList();
+        ChooseCopyTargets({"Aisle_Store Recorder", "Yard_Back Recorder"}, c.items);
+        ClickSave();
+
+        EXPECT_FALSE(OpenNotices().contains(QStringLiteral("Save successful.")));
+        EXPECT_EQ(Events(), QStringList{QStringLiteral("Save failed! Failed camera list:\nAisle_Store Recorder: ") +
+                                        refused + QStringLiteral("\nYard_Back Recorder: ") + refused});
+        EXPECT_EQ(Logged(), std::vector<std::string>{"Till_Store Recorder"}) << "only the camera saved is logged";
+        Pick("Yard_Back Recorder");
+    }
+}
+
+// A camera removed while the page waits for its device is looked up again
+// afterwards and left: no log names it, and an error tells why.
+TEST_F(RecordSchedulePageTest, ACameraRemovedDuringTheWaitIsLeft)
+{
+    const struct
+    {
+        const char* what;
+        const char* picked;
+        const char* target;
+        const char* removed;
+        std::vector<std::string> logged;
+    } cases[] = {
+        {"the camera loading", "Dock_Store Recorder", nullptr, "Dock_Store Recorder", {}},
+        {"the camera saving",
+         "Till_Store Recorder",
+         "Aisle_Store Recorder",
+         "Till_Store Recorder",
+         {"Aisle_Store Recorder"}},
+        {"a copy target", "Yard_Back Recorder", "Aisle_Store Recorder", "Aisle_Store Recorder", {"Yard_Back Recorder"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.target) {
+            Pick(c.picked);
+            ChooseCopyTargets({c.target});
+        }
+        m_log.operations.clear();
+        const unsigned int removed = CameraID(c.removed);
+        std::atomic<bool> sent{false};
+        std::atomic<bool> handled{false};
+        Site().SetCallDelay([&](const std::string& function) {
+            if (function != (c.target ? "NVX_SetDVRConfig" : "NVX_GetDVRConfig") || sent.exchange(true))
+                return;
+            QMetaObject::invokeMethod(
+                m_pPage.get(),
+                [&] {
+                    EXPECT_TRUE(Tree().DeleteCamera(removed));
+                    Deliver();
+                    handled = true;
+                },
+                Qt::QueuedConnection);
+            while (!handled)
+                std::this_thread::yield();
+        });
+        corvane::test::LogCapture log;
+        if (c.target)
+            ClickSave();
+        else
+            Pick(c.picked);
+        Deliver();
+        Site().SetCallDelay(nullptr);
+
+        EXPECT_TRUE(handled);
+        EXPECT_EQ(Logged(), c.logged);
+        EXPECT_TRUE(log.Contains("Camera " + std::to_string(removed))) << log.Text();
+        if (!c.target) {
+            EXPECT_FALSE(Find<QPushButton>("m_pBtnSave")->isEnabled()) << "a camera gone is not offered";
+        }
+    }
+}
+
+// Failures are matched to cameras by ID: of two copy targets of one name,
+// each is reported and logged as its own save went.
+TEST_F(RecordSchedulePageTest, TwoCamerasOfOneNameKeepTheirOwnOutcomes)
+{
+    const QString error = Controller()->GetErrorInfoByCode(1, NVX_ERR_PARAMETER);
+    const QString row = QStringLiteral("\nTwin: Save DVR record parameters failed! Record Schedule: ") + error;
+    const struct
+    {
+        const char* what;
+        bool dockFails;
+        std::vector<std::string> logged;
+        QString report;
+    } cases[] = {
+        {"one of them fails",
+         false,
+         {"Till_Store Recorder", "Twin"},
+         QStringLiteral("Save failed! Failed camera list:") + row},
+        {"both fail", true, {"Till_Store Recorder"}, QStringLiteral("Save failed! Failed camera list:") + row + row},
+    };
+    PutBlock("REC-7", 1, DeviceRecord(0));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pick("Till_Store Recorder");
+        m_log.operations.clear();
+        Dataloom::CInformationMgr().ClearEventList();
+        ChooseCopyTargets({"Aisle_Store Recorder", "Dock_Store Recorder"});
+        const unsigned int aisle = CameraID("Aisle_Store Recorder");
+        const unsigned int dock = CameraID("Dock_Store Recorder");
+        Rename(aisle, "Twin");
+        Rename(dock, "Twin");
+        Site().ScriptOutcome("NVX_SetDVRConfig", simsite::Outcome::Success());
+        Site().ScriptOutcome("NVX_SetDVRConfig", simsite::Outcome::Failure(NVX_ERR_PARAMETER));
+        Site().ScriptOutcome("NVX_SetDVRConfig",
+                             c.dockFails ? simsite::Outcome::Failure(NVX_ERR_PARAMETER) : simsite::Outcome::Success());
+        ClickSave();
+
+        EXPECT_EQ(Logged(), c.logged);
+        EXPECT_EQ(Events(), QStringList{c.report});
+        Rename(aisle, "Aisle_Store Recorder");
+        Rename(dock, "Dock_Store Recorder");
+        Pick("Yard_Back Recorder");
     }
 }
 

@@ -30,6 +30,9 @@ protected:
         m_view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_view));
     }
+    // The application keeps the modifiers of the last input event: a click
+    // without any on empty space, so that no later test sees Ctrl held.
+    void TearDown() override { QTest::mouseClick(m_view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 590)); }
 
     static std::unique_ptr<CorvaGUIToolkit::CTreeViewItem> Item(const QString& text, unsigned int kind)
     {

@@ -135,4 +135,75 @@ TEST_F(ImportGroupWidgetTest, DeletingAGroupRowAsksThenEmptiesTheGroupAndKeepsIt
     EXPECT_TRUE(ResourceSiteTest::Tree().FindGroupByID(lobby)) << "the group stays";
 }
 
+// Dropped groups land, in their order, just above the group on the drop row
+// (the first not dropped from there on); below the last row, at the end.
+TEST_F(ImportGroupWidgetTest, DroppedGroupsLandInTheirOrderAboveTheDropRow)
+{
+    CGroupMgrInterface facade;
+    for (const char* name : {"Aisle", "Bay", "Cellar"})
+        ASSERT_TRUE(facade.CreateGroup(QString::fromLatin1(name), false, kEnd));
+    Deliver();
+    Corvane::CImportGroupResModel model(Cameras(), nullptr);
+    CImportGroupWidget widget(nullptr);
+    widget.SetModel(CImportGroupWidget::Camera, &model);
+    auto* view = static_cast<CGroupTreeView*>(Tree(widget));
+    const QStringList initial = GroupRows(view);
+    ASSERT_EQ(initial, (QStringList{"Lobby Recorder", "Yard Recorder", "Warehouse Panel", "Aisle", "Bay", "Cellar"}));
+
+    const struct
+    {
+        const char* what;
+        QStringList dragged;
+        int dropRow;
+        QStringList expected;
+    } cases[] = {
+        {"one group up",
+         {"Cellar"},
+         1,
+         {"Lobby Recorder", "Cellar", "Yard Recorder", "Warehouse Panel", "Aisle", "Bay"}},
+        {"one group down",
+         {"Lobby Recorder"},
+         3,
+         {"Yard Recorder", "Warehouse Panel", "Lobby Recorder", "Aisle", "Bay", "Cellar"}},
+        {"several groups down",
+         {"Lobby Recorder", "Yard Recorder"},
+         4,
+         {"Warehouse Panel", "Aisle", "Lobby Recorder", "Yard Recorder", "Bay", "Cellar"}},
+        {"several groups up",
+         {"Bay", "Cellar"},
+         1,
+         {"Lobby Recorder", "Bay", "Cellar", "Yard Recorder", "Warehouse Panel", "Aisle"}},
+        {"groups from above and below",
+         {"Yard Recorder", "Bay"},
+         3,
+         {"Lobby Recorder", "Warehouse Panel", "Yard Recorder", "Bay", "Aisle", "Cellar"}},
+        {"onto the last row",
+         {"Lobby Recorder"},
+         5,
+         {"Yard Recorder", "Warehouse Panel", "Aisle", "Bay", "Lobby Recorder", "Cellar"}},
+        {"below the last row",
+         {"Lobby Recorder", "Aisle"},
+         6,
+         {"Yard Recorder", "Warehouse Panel", "Bay", "Cellar", "Lobby Recorder", "Aisle"}},
+        {"onto a dragged group", {"Yard Recorder", "Warehouse Panel"}, 2, initial},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int position = 0; position < initial.size(); ++position)
+            ASSERT_TRUE(ResourceSiteTest::Tree().ChangeGroupOrder(GroupID(initial[position].toStdString()),
+                                                                  static_cast<std::uint64_t>(position)));
+        Deliver();
+        ASSERT_EQ(GroupRows(view), initial);
+        view->selectionModel()->clearSelection();
+        for (const QString& name : c.dragged) {
+            const int row = initial.indexOf(name);
+            view->selectionModel()->select(view->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        emit view->SignalDrop(c.dropRow, -1);
+        Deliver();
+        EXPECT_EQ(GroupRows(view), c.expected);
+    }
+}
+
 }  // namespace import_group_widget_test

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "Dataloom/PublicClientController.h"
 #include "ResourceOperatorTest.h"
 #include "SimulatedSite/Site.h"
 #include "logical/Entity/Group.h"
@@ -101,6 +102,8 @@ protected:
         }
     }
 
+    static QString NoManagerText() { return Controller()->GetErrorInfoByCode(0, 103); }
+
     CGroupMgrInterface m_facade;
     unsigned int m_spare = 0;
 };
@@ -192,8 +195,59 @@ TEST_F(ImportResourceTest, ARunThatImportedNothingSaysSo)
     Click(*page, "m_pBtnImportSelect");
 
     EXPECT_EQ(Count(m_spare, CImportResource::EncodeChannel), 0u);
-    EXPECT_EQ(Events(), QStringList{QStringLiteral("Import failed!  Failed list:\nCloud 41 Front\n")});
+    EXPECT_EQ(Events(), QStringList{QStringLiteral("Import failed!  Failed list:\nCloud 41 Front: ") + NoManagerText() +
+                                    QStringLiteral("\n")});
     EXPECT_FALSE(OpenNotices().contains(QStringLiteral("Import succeed!")));
+}
+
+// "Import All" over every device: each resource not imported is named once,
+// its device's name only where it is not the resource's own, with the reason
+// its device manager or the group manager gave.
+TEST_F(ImportResourceTest, ImportAllNamesEachFailedResourceOnceWithItsReason)
+{
+    simsite::DeviceInfo reception;
+    reception.family = simsite::DeviceFamily::Cloud;
+    reception.id = 42;
+    reception.accountID = 2;
+    reception.name = "Reception Cloud Camera";
+    reception.channels = {{"", 1, "Reception Cloud Camera"}};
+    ASSERT_TRUE(Site().AddDevice(reception));
+    const QString noManager = NoManagerText();
+    const QString full = Controller()->GetErrorInfoByCode(0, 212);
+    const struct
+    {
+        const char* what;
+        int bigChannels;
+        QString expected;
+    } cases[] = {
+        {"the cloud channels have no manager here", 0,
+         QStringLiteral("Import failed!  Failed list:\nCloud 41 Front: ") + noManager +
+             QStringLiteral("\nReception Cloud Camera: ") + noManager + QStringLiteral("\n")},
+        {"the group is full after 256 cameras", 251,
+         QStringLiteral("Import failed! This group has maximum cameras. Failed list:\nCloud 41 Front: ") + noManager +
+             QStringLiteral("\nReception Cloud Camera: ") + noManager + QStringLiteral("\nBig Recorder C251: ") + full +
+             QStringLiteral("\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.bigChannels > 0) {
+            simsite::DeviceInfo big;
+            big.guid = "REC-99";
+            big.name = "Big Recorder";
+            for (int number = 1; number <= c.bigChannels; ++number)
+                big.channels.push_back({"", number, "C" + std::to_string(number)});
+            ASSERT_TRUE(Site().AddDevice(big));
+        }
+        const auto page = OpenPage(CImportResource::EncodeChannel);
+        CloseNotices();
+        Click(*page, "m_pBtnImportAll");
+        EXPECT_EQ(Events().join('|').toStdString(), c.expected.toStdString());
+        corvane::CCameraGroup::CameraList imported;
+        Tree().FindCamerasByGroupID(imported, m_spare);
+        for (const auto& camera : imported)
+            ASSERT_TRUE(Tree().DeleteCamera(m_spare, camera->GetID()));
+        Deliver();
+    }
 }
 
 TEST_F(ImportResourceTest, InThePictureViewTheTickedChannelsAreImportedAndTheTickMovesOn)
@@ -222,12 +276,18 @@ TEST_F(ImportResourceTest, TabsFollowTheKindOrderAndEachShowsAnIcon)
     const auto page = OpenPage(CImportResource::Door);
     auto* tabs = Find<QTabWidget>(*page, "m_pTabTitle");
     QStringList texts;
+    QStringList pages;
     for (int tab = 0; tab < tabs->count(); ++tab) {
         texts << tabs->tabText(tab);
+        pages << tabs->widget(tab)->objectName();
         EXPECT_FALSE(tabs->tabIcon(tab).pixmap(24, 24).isNull()) << tabs->tabText(tab).toStdString();
+        EXPECT_EQ(tabs->tabToolTip(tab), tabs->tabText(tab));
     }
     EXPECT_EQ(texts, (QStringList{"Encode Channel", "Alarm Input", "Alarm Output", "ThirdParty Channel", "RegionInput",
                                   "Door", "Channel Controller"}));
+    EXPECT_EQ(pages, (QStringList{"m_pTabEncode", "m_pTabAlarmIn", "m_pTabAlarmOutput", "m_pTabThirdParty",
+                                  "m_pTabRegionIn", "m_pTabAcsDoors", "m_pTabAcsControllers"}))
+        << "each text stands over its own kind's page";
     EXPECT_EQ(tabs->currentIndex(), 5) << "the door tab opens";
 }
 
