@@ -12,9 +12,12 @@
 
 #include <QCoreApplication>
 
+#include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
 #include "logical/RunningLoops.h"
+#include "support/LogCapture.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 
 namespace {
@@ -22,6 +25,7 @@ namespace {
 using Corvane::CIntelligentSearchObserver;
 using Corvane::CSearchIntelligentEvent;
 using corvane::test::CRunningLoops;
+using ClientController = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>;
 
 enum ObserverState
 {
@@ -128,6 +132,8 @@ class AbstractSearchIntelligentControllerTest : public ::testing::Test
 protected:
     AbstractSearchIntelligentControllerTest()
     {
+        // The client controller gives the failure messages their error texts.
+        ClientController::Instance();
         m_camera.CameraID = 42;
         m_camera.CameraName = "Gate";
         Information()->ClearEventList();
@@ -137,6 +143,7 @@ protected:
     {
         Information()->CloseAllNotices();
         Information()->ClearEventList();
+        ClientController::ReleaseInstance();
     }
 
     static Dataloom::CInformationMgr* Information()
@@ -243,6 +250,27 @@ TEST_F(AbstractSearchIntelligentControllerTest, ARefusedRestartEndsOnceAndTheRep
     EXPECT_EQ((std::vector<std::string>{"start:43", "failed:43 idle", "complete:43"}), m_signals);
     EXPECT_FALSE(m_controller.IsSearching());
     EXPECT_EQ(1, Information()->GetEventList().size()) << "only the refusal's message";
+}
+
+TEST_F(AbstractSearchIntelligentControllerTest, WithoutAClientControllerFailuresEndWithoutMessageAndMakeNone)
+{
+    ClientController::ReleaseInstance();
+    corvane::test::LogCapture log;
+    m_controller.Search(m_camera, kFailed, 0, 215);
+    m_controller.Searcher()->OpenGate();
+    Deliver(m_controller);
+    corvane::CameraStruct next = m_camera;
+    next.CameraID = 43;
+    m_controller.SearchRefused(next);
+    QCoreApplication::sendPostedEvents();
+
+    EXPECT_EQ((std::vector<std::string>{"start:42", "failed:42 idle", "complete:42", "start:43", "failed:43 idle",
+                                        "complete:43"}),
+              m_signals);
+    EXPECT_TRUE(Information()->GetEventList().isEmpty());
+    EXPECT_EQ(ClientController::ExistingInstance(), nullptr);
+    EXPECT_TRUE(log.Contains("WARN IntelligentSearch No client controller: a failed search is not shown."))
+        << log.Text();
 }
 
 TEST_F(AbstractSearchIntelligentControllerTest, StatesOutsideTheObserverRangeAreIgnored)
