@@ -18,6 +18,7 @@
 #include "Dataloom/PublicClientController.h"
 #include "logical/RunningLoops.h"
 #include "support/LogCapture.h"
+#include "tests/ui/MainWindow/Title/Intelligent/ReportSearchFixture.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 
 namespace {
@@ -132,8 +133,6 @@ class AbstractSearchIntelligentControllerTest : public ::testing::Test
 protected:
     AbstractSearchIntelligentControllerTest()
     {
-        // The client controller gives the failure messages their error texts.
-        ClientController::Instance();
         m_camera.CameraID = 42;
         m_camera.CameraName = "Gate";
         Information()->ClearEventList();
@@ -143,7 +142,6 @@ protected:
     {
         Information()->CloseAllNotices();
         Information()->ClearEventList();
-        ClientController::ReleaseInstance();
     }
 
     static Dataloom::CInformationMgr* Information()
@@ -176,6 +174,7 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
+    corvane::test::CErrorTextController m_client;
     CRunningLoops m_loops;
     corvane::CameraStruct m_camera;
     CTestController m_controller;
