@@ -5,10 +5,10 @@
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/CustomConfig.h"
-#include "logical/System/StoredPassword.h"
 #include "logical/System/DatabaseSession/UserInfo.h"
 #include "logical/System/DatabaseSession/UserPermissionSession.h"
 #include "logical/System/DatabaseSession/UserSession.h"
+#include "logical/System/StoredPassword.h"
 #include "logical/System/User.h"
 #include "logical/System/UserError.h"
 
