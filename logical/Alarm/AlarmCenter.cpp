@@ -232,7 +232,12 @@ private:
 
 }  // namespace
 
-CAlarmCenter::CAlarmCenter() : m_clock([] { return std::time(nullptr); }) {}
+CAlarmCenter::CAlarmCenter() : m_clock([] { return std::time(nullptr); })
+{
+    // Made first, the picture uploader outlives the center: the alarms the
+    // center deletes last give their stored pictures back to it.
+    CAlarmImageUploader::Instance();
+}
 
 CAlarmCenter::~CAlarmCenter()
 {

@@ -37,14 +37,16 @@ struct CRawAlarmRecord
 };
 
 // One report waiting on the alarm-factory loop: its copy and the factory's
-// builder, run once by Exec. Each record type has its own task pool.
+// builder, run once by Exec. The builder may take over what the copy holds
+// (the alarm it makes may own the copy's stored pictures). Each record type
+// has its own task pool.
 template <class Raw>
 class CAlarmFactoryTask final : public Foundry::CTask
 {
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    using Produce = std::function<void(const Raw&)>;
+    using Produce = std::function<void(Raw&)>;
 
     explicit CAlarmFactoryTask(Produce produce) : m_produce(std::move(produce)) {}
 

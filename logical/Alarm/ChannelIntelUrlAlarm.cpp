@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/Internal/AlarmPulseAdoption.h"
 
 namespace corvane {
@@ -57,18 +58,26 @@ CFaceContrastAlarm::CFaceContrastAlarm(Alarm::AlarmType type, const std::string&
                                        const std::string& deviceName, Device::DeviceCategory category,
                                        const std::string& pluginID, std::time_t occurredTime,
                                        const std::string& channelGUID, const std::string& channelName,
-                                       std::time_t pulseTime, const std::string& details, std::uint32_t /*picID*/,
+                                       std::time_t pulseTime, const std::string& details, std::uint32_t picID,
                                        std::vector<std::uint32_t> subPicIDs,
                                        const std::vector<AlarmPictureBufferInfo>& picBuffers,
                                        const IntelAlarmInfoStruct& info)
     : CChannelIntelUrlAlarm(type, deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID, channelName,
                             pulseTime, JoinFaceContrastUrls(info), info),
-      m_details(details), m_vecSubPicIDs(std::move(subPicIDs)), m_vecPicBuffers(picBuffers)
+      m_details(details), m_facePicID(picID), m_vecSubPicIDs(std::move(subPicIDs)), m_vecPicBuffers(picBuffers)
 {
     // The joined text is never empty; without either URL the pictures are
     // the buffers after all.
     if (info.strScenePicUrl.empty() && info.strLibraryPicUrl.empty())
         SetAlarmPictureUrlType(AlarmPictureUrlType::PictureBuffer);
+}
+
+CFaceContrastAlarm::~CFaceContrastAlarm()
+{
+    CAlarmImageUploader* uploader = CAlarmImageUploader::Instance();
+    uploader->FreePic(m_facePicID);
+    for (const std::uint32_t picID : m_vecSubPicIDs)
+        uploader->FreePic(picID);
 }
 
 const IAlarmDetails* CFaceContrastAlarm::GetAlarmDetails() const

@@ -44,13 +44,18 @@ class CFaceContrastAlarm : public CChannelIntelUrlAlarm
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    // The factory's picture ID is not kept: the alarm's pictures are its URLs,
-    // sub-pictures and buffers.
+    // The factory's picture ID is not reported: the alarm's pictures are its
+    // URLs, sub-pictures and buffers. The alarm owns the pictures the
+    // uploader stored under picID and the sub-picture IDs.
     CFaceContrastAlarm(Alarm::AlarmType type, const std::string& deviceGUID, const std::string& deviceName,
                        Device::DeviceCategory category, const std::string& pluginID, std::time_t occurredTime,
                        const std::string& channelGUID, const std::string& channelName, std::time_t pulseTime,
                        const std::string& details, std::uint32_t picID, std::vector<std::uint32_t> subPicIDs,
                        const std::vector<AlarmPictureBufferInfo>& picBuffers, const IntelAlarmInfoStruct& info);
+    CFaceContrastAlarm(const CFaceContrastAlarm&) = delete;
+    CFaceContrastAlarm& operator=(const CFaceContrastAlarm&) = delete;
+    // Gives the stored pictures back to the picture uploader.
+    ~CFaceContrastAlarm() override;
 
     const IAlarmDetails* GetAlarmDetails() const override;
     std::vector<std::uint32_t> GetAlarmPicSubIDs() const override;
@@ -58,6 +63,7 @@ public:
 
 private:
     CFaceContrastAlarmDetails m_details;
+    std::uint32_t m_facePicID;
     std::vector<std::uint32_t> m_vecSubPicIDs;
     std::vector<AlarmPictureBufferInfo> m_vecPicBuffers;
 };

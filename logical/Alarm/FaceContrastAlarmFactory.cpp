@@ -528,7 +528,7 @@ void CFaceContrastAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer
     details::PostAlarmFactoryTask(std::move(task));
 }
 
-void CFaceContrastAlarmFactory::ProduceEIT(const RawFaceContrastAlarm& raw)
+void CFaceContrastAlarmFactory::ProduceEIT(RawFaceContrastAlarm& raw)
 {
     using namespace face_contrast;
     const Report& report = raw.report;
@@ -550,6 +550,9 @@ void CFaceContrastAlarmFactory::ProduceEIT(const RawFaceContrastAlarm& raw)
     info.bValid = true;
     auto alarm = details::NewChannelRecordAlarm<CFaceContrastAlarm>(
         FaceContrastAlarmType(report), channel, now, now, detailsText, raw.facePicID, raw.subPicIDs, pictures, info);
+    // The alarm owns the stored pictures from here on.
+    raw.facePicID = IAlarm::kNoneID;
+    raw.subPicIDs.clear();
     details::PushToAlarmCenter(std::move(alarm));
 }
 

@@ -35,10 +35,9 @@ public:
         RawFaceContrastAlarm() = default;
         RawFaceContrastAlarm(const RawFaceContrastAlarm&) = delete;
         RawFaceContrastAlarm& operator=(const RawFaceContrastAlarm&) = delete;
-        // Gives back the pictures stored for the report, once its alarm is
-        // made or the report dropped, or when the task goes unproduced: the
-        // alarm views show the picture ring's copies, and nothing reads a
-        // face comparison alarm's stored pictures.
+        // Gives back the stored pictures the record still holds: those of a
+        // report dropped or never produced. The alarm made from the report
+        // takes them over and gives them back when the center destroys it.
         ~RawFaceContrastAlarm();
 
         // Pictures in the report: the captured face, the library picture and
@@ -64,7 +63,7 @@ public:
     void ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length) override;
 
 private:
-    void ProduceEIT(const RawFaceContrastAlarm& raw);
+    void ProduceEIT(RawFaceContrastAlarm& raw);
 };
 
 namespace details {

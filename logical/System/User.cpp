@@ -6,6 +6,7 @@
 #include "logical/System/DatabaseSession/UserPermissionSession.h"
 #include "logical/System/DatabaseSession/UserSession.h"
 #include "logical/System/PermissionSet.h"
+#include "logical/System/StoredPassword.h"
 #include "logical/System/UserError.h"
 
 namespace corvane {
@@ -56,6 +57,9 @@ bool CUser::SetUserInfos(const std::string& name, const std::string& password, U
         SetUserError(UserError::kRoleNotAllowed);
         return false;
     }
+    const std::string stored = changePassword ? StoredPassword::Make(password) : std::string();
+    if (changePassword && stored.empty())
+        return false;
     UserInfo row;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -65,9 +69,8 @@ bool CUser::SetUserInfos(const std::string& name, const std::string& password, U
             m_strName = newName;
             changed = true;
         }
-        const std::string newPassword = UserInfo::Cut(password);
-        if (changePassword && newPassword != m_strPassword) {
-            m_strPassword = newPassword;
+        if (changePassword) {
+            m_strPassword = stored;
             changed = true;
         }
         if (role != m_eRole && role != UserRole::SuperUser && m_eRole != UserRole::SuperUser) {
@@ -76,12 +79,32 @@ bool CUser::SetUserInfos(const std::string& name, const std::string& password, U
         }
         if (!changed)
             return true;
-        row = UserInfo(m_nID, m_strName, m_strPassword, m_eRole, m_nLoginTimes, m_nLastLoginTime);
+        row = RowNTS();
     }
     // The row takes what the account now holds: a password that was passed
     // without changePassword never reaches the table.
     UserSession::UpdateBasicInfo(row.Name, row.Password, row.Role, m_nID);
     return true;
+}
+
+bool CUser::ChangePassword(const std::string& password)
+{
+    const std::string stored = StoredPassword::Make(password);
+    if (stored.empty())
+        return false;
+    UserInfo row;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_strPassword = stored;
+        row = RowNTS();
+    }
+    UserSession::UpdateBasicInfo(row.Name, row.Password, row.Role, m_nID);
+    return true;
+}
+
+UserInfo CUser::RowNTS() const
+{
+    return UserInfo(m_nID, m_strName, m_strPassword, m_eRole, m_nLoginTimes, m_nLastLoginTime);
 }
 
 void CUser::UpdateLoginInfo()

@@ -13,6 +13,7 @@
 namespace corvane {
 
 class CPermissionSet;
+struct UserInfo;
 
 // One local account, owned by the user configuration. Its fields may be read
 // from any thread while the GUI thread changes them, so they are guarded.
@@ -29,18 +30,23 @@ public:
 
     std::uint32_t GetID() const { return m_nID; }
     std::string GetName() const;
-    // The digest text of the password.
+    // The password as table User stores it (see StoredPassword).
     std::string GetPassword() const;
     UserRole::Type GetRole() const;
     std::int32_t GetLoginTimes() const;
     // -1 until the first login.
     std::int64_t GetLastLoginTime() const;
 
-    // Applies the name, the password only when changePassword is true, and a
-    // role change between administrator and operator (the super user role is
-    // neither given nor taken); writes the row when anything changed. False,
-    // with code 523 and nothing changed, for an unknown role.
+    // Applies the name, the password (a login digest, stored salted) only
+    // when changePassword is true, and a role change between administrator
+    // and operator (the super user role is neither given nor taken); writes
+    // the row when anything changed. False, with code 523 and nothing
+    // changed, for an unknown role; false, logged, with nothing changed, when
+    // the password cannot be stored.
     bool SetUserInfos(const std::string& name, const std::string& password, UserRole::Type role, bool changePassword);
+    // Stores the login digest salted, in memory and in the row; false,
+    // logged, with nothing changed, when it cannot be stored.
+    bool ChangePassword(const std::string& password);
     // Counts one more login at the current time, in memory and in the row.
     void UpdateLoginInfo();
 
@@ -60,6 +66,8 @@ public:
     UserStruct ToStruct() const;
 
 private:
+    UserInfo RowNTS() const;
+
     // The rights as last read from the table; null for the super user.
     std::shared_ptr<const CPermissionSet> LoadedPermissions() const;
 

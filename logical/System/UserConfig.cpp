@@ -8,6 +8,7 @@
 #include "logical/System/DatabaseSession/UserInfo.h"
 #include "logical/System/DatabaseSession/UserPermissionSession.h"
 #include "logical/System/DatabaseSession/UserSession.h"
+#include "logical/System/StoredPassword.h"
 #include "logical/System/User.h"
 #include "logical/System/UserError.h"
 
@@ -15,7 +16,8 @@ namespace corvane {
 
 namespace {
 
-// Rounds of SHA-256 in a password digest; stored digests depend on it.
+// Rounds of SHA-256 in a login digest; the earlier form of stored passwords
+// and every page's digest depend on it.
 constexpr int kDigestRounds = 100;
 
 // The first account with that ID, in a const or a changeable list.
@@ -68,15 +70,44 @@ void CUserConfig::ReleaseUsers()
 bool CUserConfig::UserLogin(const std::string& name, const std::string& password)
 {
     std::shared_lock<std::shared_mutex> lock(m_listLock);
-    CUser* user = FindUserByNameNTS(name);
-    if (!user || user->GetPassword() != password) {
+    bool earlierForm = false;
+    CUser* user = MatchingUserNTS(name, password, earlierForm);
+    if (!user) {
         SetUserError(UserError::kLoginFailed);
         return false;
     }
+    // A password that cannot be stored anew keeps its earlier form (logged).
+    if (earlierForm)
+        user->ChangePassword(password);
+    LogInNTS(user);
+    return true;
+}
+
+bool CUserConfig::LoginLastUser()
+{
+    std::shared_lock<std::shared_mutex> lock(m_listLock);
+    CUser* user = FindLastLoginUserNTS();
+    if (!user)
+        return false;
+    LogInNTS(user);
+    return true;
+}
+
+void CUserConfig::LogInNTS(CUser* user)
+{
     std::lock_guard<std::mutex> login(m_loginMutex);
     m_pLoginUser = user;
     user->UpdateLoginInfo();
-    return true;
+}
+
+CUser* CUserConfig::MatchingUserNTS(const std::string& name, const std::string& password, bool& earlierForm) const
+{
+    CUser* user = FindUserByNameNTS(name);
+    if (!user)
+        return nullptr;
+    const StoredPassword::Match match = StoredPassword::Check(user->GetPassword(), password, user->GetID());
+    earlierForm = match == StoredPassword::Match::MatchedEarlierForm;
+    return match == StoredPassword::Match::Refused ? nullptr : user;
 }
 
 bool CUserConfig::UserLogout()
@@ -118,8 +149,11 @@ CUser* CUserConfig::CreateUser(const std::string& name, const std::string& passw
     std::unique_lock<std::shared_mutex> lock(m_listLock);
     if (!CheckNewUserNTS(name, role))
         return nullptr;
+    const std::string stored = StoredPassword::Make(password);
+    if (stored.empty())
+        return nullptr;
     const std::uint32_t id = static_cast<std::uint32_t>(UserSession::QueryMaxID()) + 1;
-    const UserInfo row(id, name, password, role, 0, -1);
+    const UserInfo row(id, name, stored, role, 0, -1);
     UserSession::Insert(row);
     m_lstUsers.push_back(std::make_unique<CUser>(id, row.Name, row.Password, role, 0, -1));
     CUser* user = m_lstUsers.back().get();
@@ -213,6 +247,11 @@ bool CUserConfig::DeleteUser(std::uint32_t id)
 CUser* CUserConfig::FindLastLoginUser() const
 {
     std::shared_lock<std::shared_mutex> lock(m_listLock);
+    return FindLastLoginUserNTS();
+}
+
+CUser* CUserConfig::FindLastLoginUserNTS() const
+{
     CUser* last = nullptr;
     std::int64_t lastTime = -1;
     for (const std::unique_ptr<CUser>& user : m_lstUsers) {
@@ -228,8 +267,9 @@ CUser* CUserConfig::FindLastLoginUser() const
 bool CUserConfig::CheckUser(std::uint32_t& id, const std::string& name, const std::string& password) const
 {
     std::shared_lock<std::shared_mutex> lock(m_listLock);
-    const CUser* user = FindUserByNameNTS(name);
-    if (!user || user->GetPassword() != password)
+    bool earlierForm = false;
+    const CUser* user = MatchingUserNTS(name, password, earlierForm);
+    if (!user)
         return false;
     id = user->GetID();
     return true;

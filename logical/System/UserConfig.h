@@ -21,9 +21,9 @@ class CUser;
 
 // The client's own accounts: every row of table User as a CUser, which of
 // them is logged in, and their rights. The system manager owns the one
-// object. Passwords are handed in and compared as digest texts (see
-// PasswordDigest), never in clear. Account changes come from the GUI thread;
-// look-ups and right checks from any thread.
+// object. Passwords are handed in as login digests (see PasswordDigest),
+// never in clear, and stored salted (see StoredPassword). Account changes
+// come from the GUI thread; look-ups and right checks from any thread.
 //
 // Pointers handed out stay valid until the account is deleted or the
 // accounts are released. Lock order: the account list, then the login
@@ -36,8 +36,8 @@ public:
     CUserConfig(const CUserConfig&) = delete;
     CUserConfig& operator=(const CUserConfig&) = delete;
 
-    // The one digest under which passwords are stored and compared: pages and
-    // plug-in requests alike pass the typed password through it.
+    // The login digest of a typed password: pages and plug-in requests alike
+    // hand a password in as it. Earlier clients stored it as it is.
     static std::string PasswordDigest(const std::string& password);
 
     // Loads every readable account, replacing what is loaded; nobody is
@@ -46,8 +46,13 @@ public:
     void UninitConfig();
 
     // False, with code 526 and nothing changed, for an unknown name or a
-    // wrong digest. Replaces a previous login.
+    // wrong digest. Replaces a previous login. A password still stored in
+    // the earlier form is stored salted from this login on.
     bool UserLogin(const std::string& name, const std::string& password);
+    // Logs in the account that logged in last, without its password: the
+    // automatic login the client's option allows. False when nobody ever
+    // logged in.
+    bool LoginLastUser();
     bool UserLogout();
     CUser* GetLoginUser() const;
     bool VerifyCurrentUserPermission(Permission::Type type, std::int32_t iParam, std::int32_t reserved,
@@ -56,7 +61,8 @@ public:
 
     // Null with the last error set: 527 at the account limit, 528 for a name
     // in use, 523 when the first account is not the super user or a later
-    // one is, 1 for an unknown role. The caller sets the new account's rights.
+    // one is, 1 for an unknown role; null, logged, when the password cannot
+    // be stored. The caller sets the new account's rights.
     CUser* CreateUser(const std::string& name, const std::string& password, UserRole::Type role);
     // Names are compared byte for byte.
     CUser* FindUserByName(const std::string& name) const;
@@ -67,7 +73,8 @@ public:
     bool DeleteUser(std::uint32_t id);
     // The account that logged in last; null when nobody ever logged in.
     CUser* FindLastLoginUser() const;
-    // Whether the name and digest match an account, without logging it in.
+    // Whether the name and digest match an account, without logging it in;
+    // a password of the earlier form stays as it is stored.
     bool CheckUser(std::uint32_t& id, const std::string& name, const std::string& password) const;
 
     bool GetAllUsers(std::vector<CUser*>& users) const;
@@ -100,6 +107,10 @@ private:
     using UserList = std::vector<std::unique_ptr<CUser>>;
 
     CUser* FindUserByNameNTS(const std::string& name) const;
+    CUser* FindLastLoginUserNTS() const;
+    // The account of that name when the digest matches its password.
+    CUser* MatchingUserNTS(const std::string& name, const std::string& password, bool& earlierForm) const;
+    void LogInNTS(CUser* user);
     // Whether a new account of that role may be created now; sets the code when not.
     bool CheckNewUserNTS(const std::string& name, UserRole::Type role) const;
     // The stored rights of every account changed: their checks read them again.

@@ -12,7 +12,7 @@ struct UserStruct
 {
     std::uint32_t ID = 0xFFFFFFFF;
     std::string Name;
-    std::string Password;  // the digest text
+    std::string Password;  // as table User stores it (see StoredPassword)
     UserRole::Type Role = UserRole::Operator;
     std::int32_t LoginTimes = 0;
     // Seconds since the epoch; -1 until the first login.

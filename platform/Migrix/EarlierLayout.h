@@ -13,8 +13,9 @@
 //
 // The system database ("NetSys.db"):
 //   Users   (UserID PK, UserName, PasswordDigest, UserLevel, LoginCount)
-//            UserName in clear; PasswordDigest the same salted digest text
-//            the current User table keeps, so it is carried over unchanged.
+//            UserName in clear; PasswordDigest the unsalted digest text that
+//            the current User table still accepts, as its earlier form, until
+//            the account's next login; it is carried over unchanged.
 //   Groups  (GroupID PK, GroupName, ParentID, SortNo)
 //   Devices (DeviceID PK, DeviceName, DeviceType 0 encoder / 1 decoder,
 //            Address, Port, LoginName, EncryptedPassword, ChannelCount)

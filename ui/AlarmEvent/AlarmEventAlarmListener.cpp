@@ -21,8 +21,8 @@
 #include "libFoundry/Log.h"
 #include "logical/Alarm/IAlarm.h"
 #include "logical/Entity/TriggerMultiCameraActionStruct.h"
-#include "logical/PublicInterface/AbstractACSCardReaderStruct.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
+#include "logical/PublicInterface/IAbstractACSCardReader.h"
 #include "logical/PublicInterface/IAbstractACSDoor.h"
 #include "logical/PublicInterface/IAbstractAlarmInput.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
@@ -130,6 +130,22 @@ AcsElementCopy<Element> FindAcsElementCopy(corvane::IAbstractMarbDeviceManager& 
                                    [&marb, destroy](Element* element) { (marb.*destroy)(element); });
 }
 
+// A door, card reader or alarm input of the maker's device: its name and its
+// linkage, when the manager has it.
+template <class Element, class Destroyed>
+void ResolveNamedAcsElement(corvane::IAbstractMarbDeviceManager* marb, const std::string& guid,
+                            Element* (corvane::IAbstractMarbDeviceManager::*find)(const std::string&),
+                            bool (corvane::IAbstractMarbDeviceManager::*destroy)(Destroyed*),
+                            std::string (Element::*name)() const, AlarmLinkage& linkage)
+{
+    if (!marb)
+        return;
+    if (auto element = FindAcsElementCopy(*marb, guid, find, destroy)) {
+        linkage.strObjectName = CorvaGUIToolkit::ConvertToUnicode(((*element).*name)());
+        ReadLinkage(*element, linkage);
+    }
+}
+
 // The access-control element the alarm concerns: its name and linkage.
 void ResolveAcsElement(const Dataloom::CClientAlarmEventPool& pool, CPublicClientController* controller,
                        AlarmLinkage& linkage)
@@ -145,30 +161,19 @@ void ResolveAcsElement(const Dataloom::CClientAlarmEventPool& pool, CPublicClien
             }
             return;
         case corvane::IAlarm::ObjectAcsDoor:
-            if (marb) {
-                if (auto door =
-                        FindAcsElementCopy(*marb, elementID, &corvane::IAbstractMarbDeviceManager::FindDoorByGUID,
-                                           &corvane::IAbstractMarbDeviceManager::DestroyAbstractACSDoorCopy)) {
-                    linkage.strObjectName = CorvaGUIToolkit::ConvertToUnicode(door->GetDoorName());
-                    ReadLinkage(*door, linkage);
-                }
-            }
+            ResolveNamedAcsElement(marb, elementID, &corvane::IAbstractMarbDeviceManager::FindDoorByGUID,
+                                   &corvane::IAbstractMarbDeviceManager::DestroyAbstractACSDoorCopy,
+                                   &corvane::IAbstractACSDoor::GetDoorName, linkage);
             break;
-        case corvane::IAlarm::ObjectAcsCardReader: {
-            corvane::AbstractACSCardReaderStruct reader;
-            if (marb && marb->GetCardReaderStructByGUID(reader, elementID))
-                linkage.strObjectName = CorvaGUIToolkit::ConvertToUnicode(reader.CardReaderName);
+        case corvane::IAlarm::ObjectAcsCardReader:
+            ResolveNamedAcsElement(marb, elementID, &corvane::IAbstractMarbDeviceManager::FindCardReaderByGUID,
+                                   &corvane::IAbstractMarbDeviceManager::DestroyAbstractACSCardReaderCopy,
+                                   &corvane::IAbstractACSCardReader::GetCardReaderName, linkage);
             break;
-        }
         case corvane::IAlarm::ObjectAcsAlarmInput:
-            if (marb) {
-                if (auto input =
-                        FindAcsElementCopy(*marb, elementID, &corvane::IAbstractMarbDeviceManager::FindAlarmInputByGUID,
-                                           &corvane::IAbstractMarbDeviceManager::DestroyAbstractAlarmInputCopy)) {
-                    linkage.strObjectName = CorvaGUIToolkit::ConvertToUnicode(input->GetAlarmInputName());
-                    ReadLinkage(*input, linkage);
-                }
-            }
+            ResolveNamedAcsElement(marb, elementID, &corvane::IAbstractMarbDeviceManager::FindAlarmInputByGUID,
+                                   &corvane::IAbstractMarbDeviceManager::DestroyAbstractAlarmInputCopy,
+                                   &corvane::IAbstractAlarmInput::GetAlarmInputName, linkage);
             break;
         case corvane::IAlarm::ObjectAcsZone:
             if (marb) {

@@ -31,8 +31,7 @@ bool CCorvaneUserLogin::Login(CParam& param)
 bool CCorvaneUserLogin::AutoLogin()
 {
     corvane::CUserConfig* users = UserConfig();
-    const corvane::CUser* last = users ? users->FindLastLoginUser() : nullptr;
-    return last && LoginAs(last->GetName(), last->GetPassword());
+    return users && users->LoginLastUser() && Welcome();
 }
 
 bool CCorvaneUserLogin::Switch(CParam& param)
@@ -59,9 +58,12 @@ bool CCorvaneUserLogin::UnLock(CParam& param)
     const corvane::CUser* locker = users ? users->GetLoginUser() : nullptr;
     if (!locker)
         return false;
-    const corvane::CUser* user = users->FindUserByName(ConvertFromUnicode(param.strUserName));
+    const std::string name = ConvertFromUnicode(param.strUserName);
+    const corvane::CUser* user = users->FindUserByName(name);
+    std::uint32_t id = 0;
     // One notice for every refusal, so that it does not tell which check failed.
-    if (!user || ConvertToUnicode(user->GetPassword()) != param.strPassword || user->GetRole() > locker->GetRole()) {
+    if (!user || !users->CheckUser(id, name, ConvertFromUnicode(param.strPassword)) ||
+        user->GetRole() > locker->GetRole()) {
         ShowNotice(tr("Incorrect username or password, please try again."));
         return false;
     }
@@ -73,8 +75,11 @@ bool CCorvaneUserLogin::UnLock(CParam& param)
 bool CCorvaneUserLogin::LoginAs(const std::string& name, const std::string& digest)
 {
     corvane::CUserConfig* users = UserConfig();
-    if (!users || !users->UserLogin(name, digest))
-        return false;
+    return users && users->UserLogin(name, digest) && Welcome();
+}
+
+bool CCorvaneUserLogin::Welcome()
+{
     UpdatePermission();
     WriteSystemLog(corvane::SystemLogStruct::UserLogin);
     return true;

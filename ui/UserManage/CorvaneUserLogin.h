@@ -21,17 +21,22 @@ public:
     // name and digest are checked first, so that neither running work is
     // stopped nor a logout written for a switch that cannot succeed.
     bool Switch(CParam& param) override;
-    // The user who logged in last, with the stored digest.
+    // The user who logged in last, without a password.
     bool AutoLogin() override;
     // The user who locked, or another of the same or a higher rank (who is
     // then switched to). Every refusal gives the same notice.
     bool UnLock(CParam& param) override;
 
 protected:
-    // The name and digest as the user configuration stores them.
+    // The name as the user configuration stores it, and the login digest.
     bool LoginAs(const std::string& name, const std::string& digest);
     // A notice at the lower right of the screen, over the message parent.
     void ShowNotice(const QString& text) const;
     // Written only when the data controller exists.
     static void WriteSystemLog(std::int32_t kind);
+
+private:
+    // After a login: every page takes the user's rights and the entry is
+    // written. Always true.
+    bool Welcome();
 };

@@ -6,7 +6,6 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
-#include "ui/UserManage/UserLogin.h"
 #include "ui/UserManage/UserLoginMgr.h"
 #include "ui_UserLoginWidget.h"
 
@@ -62,7 +61,9 @@ bool CUserLoginWnd::CheckIsValid()
         ShowFieldTip(m_pUi->pPassword, tr("Password cannot be empty."));
         return false;
     }
-    if (CUserLogin::PasswordDigest(password) != CorvaGUIToolkit::ConvertToUnicode(user->GetPassword())) {
+    std::uint32_t id = 0;
+    if (!users->CheckUser(id, user->GetName(),
+                          corvane::CUserConfig::PasswordDigest(CorvaGUIToolkit::ConvertFromUnicode(password)))) {
         m_pUi->pPassword->clear();
         ShowFieldTip(m_pUi->pPassword, tr("Password is incorrect."));
         return false;

@@ -34,6 +34,7 @@
 #include "support/DamagedDatabase.h"
 #include "support/DataDirTest.h"
 #include "support/EarlierDatabase.h"
+#include "support/FewPasswordRounds.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
@@ -356,6 +357,7 @@ protected:
     static void FlushLogs() { WaitForLoop(*Foundry::CSingleton<CMessageLoopForLog>::Instance()); }
 
     CRunningLoops m_loops;
+    CFewPasswordRounds m_passwordRounds;
     CSystemManagerDelegate m_systemManager;
     CLocalDataManagerDelegate m_localData;
     CAlarmCenterDelegate m_alarmCenter;

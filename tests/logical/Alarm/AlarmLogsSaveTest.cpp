@@ -27,6 +27,7 @@
 #include "logical/PublicInterface/IAbstractTransportThirdPartyDeviceManager.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/UserConfig.h"
+#include "support/FewPasswordRounds.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
@@ -291,6 +292,7 @@ protected:
     const std::time_t m_tNow = std::time(nullptr);
     CRecordedChannelManager m_recorded;
     Foundry::Encrypt::AESParams m_previousAES;
+    CFewPasswordRounds m_passwordRounds;
     std::uint32_t m_nUserID = 0;
     CGroupManager::GroupPtr m_lobby;
     CGroupManager::CameraPtr m_front;

@@ -14,6 +14,7 @@
 #include "SimulatedSite/Site.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Alarm/AlarmCenter.h"
+#include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
 #include "logical/Alarm/IAlarm.h"
 #include "logical/Alarm/IAlarmDetails.h"
@@ -98,6 +99,16 @@ private:
     std::mutex m_mutex;
     std::vector<AlarmEvent> m_events;
 };
+
+// What the picture uploader holds under the ID, "gone" when nothing.
+inline std::string StoredPicture(std::uint32_t picID)
+{
+    unsigned char* data = nullptr;
+    std::uint32_t length = 0;
+    if (!CAlarmImageUploader::Instance()->GetAlarmPic(data, length, picID))
+        return "gone";
+    return std::string(reinterpret_cast<const char*>(data), length);
+}
 
 // Runs every task posted to the alarm-factory loop so far, starting the loop
 // when it does not run.

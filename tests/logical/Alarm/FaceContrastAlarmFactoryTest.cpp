@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -103,6 +104,7 @@ struct FaceAlarm
     int urlType = 0;
     std::uint32_t picID = 0;
     std::vector<std::uint32_t> subPicIDs;
+    std::vector<std::string> subPictures;  // what the uploader held under each sub-picture ID then
     std::vector<std::string> pictures;
     std::vector<std::vector<AlarmPictureRect>> rects;
     IntelAlarmInfoStruct info;
@@ -127,6 +129,8 @@ public:
         kept.urlType = face->GetAlarmPictureUrlType();
         kept.picID = face->GetAlarmPicID();
         kept.subPicIDs = face->GetAlarmPicSubIDs();
+        for (const std::uint32_t picID : kept.subPicIDs)
+            kept.subPictures.push_back(StoredPicture(picID));
         for (const AlarmPictureBufferInfo& picture : face->GetAlarmPicBufferInfo()) {
             std::vector<char> bytes;
             const bool read = CAlarmImageBufferSaver::Instance()->ReadPicture(picture, bytes);
@@ -163,15 +167,6 @@ void SetText(char (&field)[N], const std::string& text)
 {
     std::memset(field, 0, N);
     std::memcpy(field, text.data(), std::min(N, text.size()));
-}
-
-std::string Stored(std::uint32_t picID)
-{
-    unsigned char* data = nullptr;
-    std::uint32_t length = 0;
-    if (!CAlarmImageUploader::Instance()->GetAlarmPic(data, length, picID))
-        return "gone";
-    return std::string(reinterpret_cast<const char*>(data), length);
 }
 
 std::uint32_t LastPicID()
@@ -341,8 +336,57 @@ TEST_F(FaceContrastFactoryTest, PicturesInTheReportGoWithTheAlarmThroughThePictu
     EXPECT_EQ(alarm.info.strScenePicUrl, "");
     EXPECT_EQ(alarm.info.strName, "Alice");
     EXPECT_EQ(LastPicID(), before + 3) << "three pictures stored";
-    for (std::uint32_t picID = before + 1; picID <= before + 3; ++picID)
-        EXPECT_EQ(Stored(picID), "gone") << picID << ": nothing reads them once the alarm is made";
+    EXPECT_EQ(alarm.subPictures, (std::vector<std::string>{m_library, m_scene})) << "the reported IDs resolve";
+    EXPECT_EQ(StoredPicture(before + 1), m_face) << "the captured face's stays stored with the open alarm";
+}
+
+// The open alarm owns its stored pictures: the center gives them back when
+// it destroys the alarm, whichever way that comes.
+TEST_F(FaceContrastFactoryTest, TheStoredPicturesLastAsLongAsTheirAlarm)
+{
+    AddCamera();
+    const struct
+    {
+        const char* what;
+        std::function<void()> letGo;
+    } cases[] = {
+        {"the alarm ends once quiet",
+         [this] {
+             m_now += CAlarmCenter::kQuietSeconds;
+             Cycle();
+         }},
+        {"the alarms are cleared", [] { Center().ClearAlarm(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_now += CAlarmCenter::kQuietSeconds;
+        Cycle();
+        const std::uint32_t before = LastPicID();
+        ASSERT_EQ(Raise(PicturesReport(m_face, m_library, m_scene)).size(), 1u);
+        const std::vector<std::uint32_t> stored = {before + 1, before + 2, before + 3};
+        for (const std::uint32_t picID : stored)
+            EXPECT_NE(StoredPicture(picID), "gone") << picID << " while the alarm is open";
+
+        c.letGo();
+        for (const std::uint32_t picID : stored)
+            EXPECT_EQ(StoredPicture(picID), "gone") << picID << " once the center destroyed the alarm";
+    }
+}
+
+TEST_F(FaceContrastFactoryTest, ARepeatGivesBackItsOwnPicturesAndLeavesTheOpenAlarmsAlone)
+{
+    AddCamera();
+    const std::uint32_t first = LastPicID();
+    ASSERT_EQ(Raise(PicturesReport(m_face, m_library, m_scene)).size(), 1u);
+    const auto repeats = Raise(PicturesReport(m_face, m_library, m_scene));
+
+    ASSERT_EQ(repeats.size(), 1u) << "the repeat's pulse";
+    EXPECT_EQ(repeats[0].subPicIDs, (std::vector<std::uint32_t>{first + 5, first + 6}));
+    EXPECT_EQ(repeats[0].subPictures, (std::vector<std::string>{m_library, m_scene})) << "resolved while delivered";
+    for (std::uint32_t picID = first + 4; picID <= first + 6; ++picID)
+        EXPECT_EQ(StoredPicture(picID), "gone") << picID << ": the repeat is destroyed once delivered";
+    for (std::uint32_t picID = first + 1; picID <= first + 3; ++picID)
+        EXPECT_NE(StoredPicture(picID), "gone") << picID << ": the open alarm's";
 }
 
 TEST_F(FaceContrastFactoryTest, AbsentPicturesLeaveTheirPlaces)
@@ -418,7 +462,7 @@ TEST_F(FaceContrastFactoryTest, AChannelTheDeviceLacksRaisesNothingAndGivesThePi
 
     EXPECT_EQ(LastPicID(), before + 3);
     for (std::uint32_t picID = before + 1; picID <= before + 3; ++picID)
-        EXPECT_EQ(Stored(picID), "gone") << picID;
+        EXPECT_EQ(StoredPicture(picID), "gone") << picID;
     EXPECT_TRUE(log.Contains("ERROR Wund Faile to GetAbstractChannelStrcut , ChannelNo : 5")) << log.Text();
 }
 
@@ -430,11 +474,11 @@ TEST_F(FaceContrastFactoryTest, AReportThatNeverRunsGivesItsPicturesBack)
     raw->facePicID = CAlarmImageUploader::Instance()->PushAlarmPic(bytes, picture.size(), false);
     raw->subPicIDs = {kNone, CAlarmImageUploader::Instance()->PushAlarmPic(bytes, picture.size(), false)};
     const std::vector<std::uint32_t> stored = {raw->facePicID, raw->subPicIDs[1]};
-    ASSERT_EQ(Stored(stored[1]), picture);
+    ASSERT_EQ(StoredPicture(stored[1]), picture);
 
     raw.reset();
     for (const std::uint32_t picID : stored)
-        EXPECT_EQ(Stored(picID), "gone") << picID;
+        EXPECT_EQ(StoredPicture(picID), "gone") << picID;
 }
 
 TEST_F(FaceContrastFactoryTest, OnlyAWholeReportIsTaken)

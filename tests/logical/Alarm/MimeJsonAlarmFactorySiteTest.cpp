@@ -58,17 +58,6 @@ std::string RingBytes(const AlarmPictureBufferInfo& picture)
     return std::string(bytes.begin(), bytes.end());
 }
 
-// The stored picture of that ID; the center gives it back once the alarm is
-// delivered, so it is read while the listener is called.
-std::string Stored(std::uint32_t picID)
-{
-    unsigned char* data = nullptr;
-    std::uint32_t length = 0;
-    if (!CAlarmImageUploader::Instance()->GetAlarmPic(data, length, picID))
-        return "gone";
-    return std::string(reinterpret_cast<const char*>(data), length);
-}
-
 class CMimeAlarmListener : public CRecordingAlarmListener
 {
 public:
@@ -78,7 +67,8 @@ public:
         MimeAlarm kept;
         kept.type = alarm->GetAlarmType();
         kept.details = alarm->GetAlarmDetails() ? alarm->GetAlarmDetails()->GetDetails() : "";
-        kept.stored = Stored(alarm->GetAlarmPicID());
+        // The center gives the picture back once the alarm is delivered: read it now.
+        kept.stored = StoredPicture(alarm->GetAlarmPicID());
         kept.subPicIDs = alarm->GetAlarmPicSubIDs();
         for (const AlarmPictureBufferInfo& picture : alarm->GetAlarmPicBufferInfo()) {
             kept.pictures.push_back(RingBytes(picture));

@@ -31,6 +31,7 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
+#include "support/FewPasswordRounds.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
@@ -125,6 +126,7 @@ protected:
     }
 
     Foundry::Encrypt::AESParams m_previousAES;
+    CFewPasswordRounds m_passwordRounds;
     CNetworkDataHub m_realHub;
 };
 

@@ -16,9 +16,11 @@
 #include "logical/Common/CustomConfig.h"
 #include "logical/Common/SystemDBConn.h"
 #include "logical/System/DatabaseSession/UserSession.h"
+#include "logical/System/StoredPassword.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
 #include "support/FaultyDisk.h"
+#include "support/FewPasswordRounds.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
@@ -28,6 +30,12 @@ namespace user_config_test {
 std::string Digest(const std::string& password)
 {
     return CUserConfig::PasswordDigest(password);
+}
+
+// Whether the account's stored password is the salted form of the digest.
+bool StoresSalted(const CUser& user, const std::string& digest)
+{
+    return StoredPassword::Check(user.GetPassword(), digest, user.GetID()) == StoredPassword::Match::Matched;
 }
 
 std::int32_t LastErrorCode()
@@ -135,6 +143,7 @@ protected:
     }
 
     CRunningLoops m_loops;
+    CFewPasswordRounds m_rounds;
     std::unique_ptr<CUserConfig> m_config;
 };
 
@@ -526,7 +535,9 @@ TEST_F(UserConfigTest, SetUserInfosChangesWhatItMayAndWritesWhatTheAccountHolds)
         std::int32_t role;
         bool changePassword;
         bool result;
-        UserStruct expected;  // ID and login fields are not compared
+        // ID and login fields are not compared; Password is the digest the
+        // stored password is the salted form of.
+        UserStruct expected;
     };
     const std::string kOldDigest = Digest("admin-pw");
     const Case cases[] = {
@@ -602,21 +613,23 @@ TEST_F(UserConfigTest, SetUserInfosChangesWhatItMayAndWritesWhatTheAccountHolds)
         if (!c.result) {
             EXPECT_EQ(523, LastErrorCode());
         }
-        const auto inMemory = std::make_tuple(user->GetName(), user->GetPassword(), user->GetRole());
-        const auto expected = std::make_tuple(c.expected.Name, c.expected.Password, c.expected.Role);
-        EXPECT_EQ(expected, inMemory);
+        const auto expected = std::make_tuple(c.expected.Name, c.expected.Role);
+        EXPECT_EQ(expected, std::make_tuple(user->GetName(), user->GetRole()));
+        EXPECT_TRUE(StoresSalted(*user, c.expected.Password));
+        const std::string stored = user->GetPassword();
         const std::uint32_t id = user->GetID();
         Restart();
         const CUser* reloaded = m_config->FindUser(id);
         ASSERT_NE(nullptr, reloaded);
-        EXPECT_EQ(expected, std::make_tuple(reloaded->GetName(), reloaded->GetPassword(), reloaded->GetRole()));
+        EXPECT_EQ(expected, std::make_tuple(reloaded->GetName(), reloaded->GetRole()));
+        EXPECT_EQ(stored, reloaded->GetPassword());
     }
 }
 
-TEST_F(UserConfigTest, PasswordsReachTheTableOnlyAsDigests)
+TEST_F(UserConfigTest, PasswordsReachTheTableOnlyAsSaltedDigests)
 {
     const std::string kDigest = Digest("s3cret");
-    EXPECT_EQ(kDigest, Digest("s3cret")) << "the same password gives the same digest";
+    EXPECT_EQ(kDigest, Digest("s3cret")) << "the same password gives the same login digest";
     EXPECT_NE(kDigest, Digest("s3cret "));
     EXPECT_EQ(std::string::npos, kDigest.find("s3cret"));
 
@@ -628,9 +641,11 @@ TEST_F(UserConfigTest, PasswordsReachTheTableOnlyAsDigests)
     EXPECT_TRUE(m_config->UserLogin("root2", kDigest));
 
     for (const auto& row : StoredUserRows()) {
-        EXPECT_EQ(kDigest, row[2]);
-        for (const std::string& column : row)
+        EXPECT_EQ(0u, row[2].rfind("pbkdf2-sha256$", 0)) << row[2];
+        for (const std::string& column : row) {
             EXPECT_EQ(std::string::npos, column.find("s3cret"));
+            EXPECT_EQ(std::string::npos, column.find(kDigest)) << "the login digest is not stored";
+        }
     }
     // Nothing logs a password or its digest, also when writing fails.
     BreakAESParams();
@@ -640,6 +655,102 @@ TEST_F(UserConfigTest, PasswordsReachTheTableOnlyAsDigests)
     EXPECT_FALSE(log.Contains(kDigest));
     EXPECT_FALSE(log.Contains(Digest("other")));
     EXPECT_FALSE(log.Contains(Digest("wrong")));
+}
+
+TEST_F(UserConfigTest, AccountsWithTheSamePasswordStoreDifferentValues)
+{
+    ASSERT_NE(nullptr, m_config->CreateUser("root", Digest("same"), UserRole::SuperUser));
+    ASSERT_NE(nullptr, m_config->CreateUser("admin", Digest("same"), UserRole::Administrator));
+    const auto rows = StoredUserRows();
+    ASSERT_EQ(2u, rows.size());
+    EXPECT_NE(rows[0][2], rows[1][2]);
+    EXPECT_TRUE(m_config->UserLogin("root", Digest("same")));
+    EXPECT_TRUE(m_config->UserLogin("admin", Digest("same")));
+}
+
+// The password column as this client, an earlier one or a damaged file left it.
+TEST_F(UserConfigTest, LoginTakesEachStoredFormAsItShouldAndStoresTheEarlierOneSalted)
+{
+    enum Afterwards
+    {
+        Unchanged,
+        Salted,
+    };
+    const std::string kRight = Digest("right-pw");
+    const struct
+    {
+        const char* what;
+        std::string stored;
+        std::string digest;
+        bool loggedIn;
+        Afterwards afterwards;
+        bool errorLogged;
+    } cases[] = {
+        {"a salted value and its password", StoredPassword::Make(kRight), kRight, true, Unchanged, false},
+        {"a salted value and a wrong password", StoredPassword::Make(kRight), Digest("wrong"), false, Unchanged,
+         false},
+        {"the earlier form and its password", kRight, kRight, true, Salted, false},
+        {"the earlier form and a wrong password", kRight, Digest("wrong"), false, Unchanged, false},
+        {"a salted value cut short", StoredPassword::Make(kRight).substr(0, 30), kRight, false, Unchanged, true},
+        {"an empty value", "", kRight, false, Unchanged, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SystemDB().Execute("DELETE FROM User");
+        UserSession::Insert(UserInfo(1, "root", c.stored, UserRole::SuperUser, 0, -1));
+        Restart();
+        ClearLastError();
+        LogCapture log;
+
+        EXPECT_EQ(c.loggedIn, m_config->UserLogin("root", c.digest));
+
+        const CUser* root = m_config->FindUser(1);
+        ASSERT_NE(nullptr, root);
+        EXPECT_EQ(c.loggedIn ? root : nullptr, m_config->GetLoginUser());
+        if (!c.loggedIn) {
+            EXPECT_EQ(526, LastErrorCode());
+        }
+        if (c.afterwards == Unchanged) {
+            EXPECT_EQ(c.stored, root->GetPassword());
+        } else {
+            EXPECT_TRUE(StoresSalted(*root, c.digest)) << root->GetPassword();
+        }
+        EXPECT_EQ(StoredUserRows().at(0)[2], root->GetPassword()) << "the row holds what the account holds";
+        EXPECT_EQ(c.errorLogged, log.Contains("is of no known form; its login is refused")) << log.Text();
+        EXPECT_FALSE(log.Contains(kRight));
+        if (c.loggedIn) {
+            m_config->UserLogout();
+            EXPECT_TRUE(m_config->UserLogin("root", c.digest)) << "the stored value still takes the password";
+        }
+    }
+}
+
+TEST_F(UserConfigTest, CheckingAnEarlierFormLeavesItAsItIs)
+{
+    const std::string kDigest = Digest("pw");
+    UserSession::Insert(UserInfo(1, "root", kDigest, UserRole::SuperUser, 0, -1));
+    Restart();
+    std::uint32_t id = 0;
+    EXPECT_TRUE(m_config->CheckUser(id, "root", kDigest));
+    EXPECT_EQ(1u, id);
+    EXPECT_EQ(kDigest, m_config->FindUser(1)->GetPassword());
+    EXPECT_EQ(nullptr, m_config->GetLoginUser());
+}
+
+TEST_F(UserConfigTest, TheAutomaticLoginTakesTheLastUserWithoutItsPassword)
+{
+    Create("root", UserRole::SuperUser);
+    Create("oper", UserRole::Operator);
+    EXPECT_FALSE(m_config->LoginLastUser()) << "nobody logged in yet";
+    EXPECT_EQ(nullptr, m_config->GetLoginUser());
+
+    ASSERT_TRUE(Login("oper"));
+    ASSERT_TRUE(m_config->UserLogout());
+    Restart();
+    ASSERT_TRUE(m_config->LoginLastUser());
+    const CUser* oper = m_config->FindUserByName("oper");
+    EXPECT_EQ(oper, m_config->GetLoginUser());
+    EXPECT_EQ(2, oper->GetLoginTimes());
 }
 
 TEST_F(UserConfigTest, LastLoginUserIsTheLatestAndNeverOneThatNeverLoggedIn)

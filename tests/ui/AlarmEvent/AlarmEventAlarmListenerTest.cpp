@@ -10,6 +10,7 @@
 #include "AlarmSiteTest.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/PublicClientController.h"
+#include "SimulatedSite/Site.h"
 #include "logical/PublicInterface/IAlarmInput.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
 #include "support/LogCapture.h"
@@ -247,6 +248,62 @@ TEST_F(AlarmListenerTest, AMultiAuthenticationDoorRequestIsSignalledAndListed)
     ASSERT_EQ(m_log->events.size(), 1u);
     EXPECT_EQ(m_log->events.front()->strObjectName, QStringLiteral("Vault"));
     EXPECT_EQ(m_log->events.front()->strDeviceName, QStringLiteral("Vault Controller"));
+}
+
+// An element of an access controller with the site's linkage of one event type.
+simsite::ElementInfo AcsElement(const char* guid, const char* name, int eventType,
+                                const corvane::TriggerActionStruct& trigger)
+{
+    simsite::ElementInfo element{guid, 1, name};
+    element.linkage.push_back({eventType, trigger.AudioWarning, trigger.AlarmSoundID, trigger.EmailLinkage,
+                               trigger.MapAlarm, trigger.AlarmAutoPreview, trigger.MonitorWarning,
+                               trigger.LinkCameraID});
+    return element;
+}
+
+TEST_F(AlarmListenerTest, EachAccessControlElementGivesItsNameAndItsOwnLinkage)
+{
+    const corvane::TriggerActionStruct door = Linkage(true, 5, false, true, -1);
+    const corvane::TriggerActionStruct reader = Linkage(false, 2, true, false, -1);
+    const corvane::TriggerActionStruct input = Linkage(true, 1, true, false, -1);
+    simsite::DeviceInfo acs;
+    acs.guid = "ACS-7";
+    acs.name = "Depot Controller";
+    acs.category = Device::AccessControlDevice;
+    // Event types 1503, 2504 and 1006: alarm types 201002, 202003 and 200504.
+    acs.doors = {AcsElement("DOOR-7", "Depot Door", 1503, door)};
+    acs.cardReaders = {AcsElement("READER-7", "Depot Reader", 2504, reader)};
+    acs.alarmInputs = {AcsElement("INPUT-7", "Depot Contact", 1006, input)};
+    ASSERT_TRUE(Site().AddDevice(acs));
+    Deliver();
+
+    const struct
+    {
+        const char* what;
+        int objectType;
+        const char* elementID;
+        std::int32_t alarmType;
+        const char* name;
+        corvane::TriggerActionStruct expected;
+    } cases[] = {
+        {"a door", 14, "DOOR-7", 201002, "Depot Door", door},
+        {"a card reader", 15, "READER-7", 202003, "Depot Reader", reader},
+        {"an alarm input", 16, "INPUT-7", 200504, "Depot Contact", input},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_log->events.clear();
+        // Access-control alarms are listed by their pulses.
+        Record record = WithAction(CameraAlarm(c.alarmType, kNone, 20), Record::AlarmPulse);
+        record.objectType = c.objectType;
+        record.acsObjectID = c.elementID;
+        record.deviceGUID = "ACS-7";
+        Raise(record);
+        ASSERT_EQ(m_log->events.size(), 1u);
+        ExpectTrigger(m_log->events.front()->struTrigger, c.expected);
+        EXPECT_EQ(m_log->events.front()->strObjectName, QString::fromUtf8(c.name));
+        EXPECT_EQ(m_log->events.front()->strDeviceName, QStringLiteral("Depot Controller"));
+    }
 }
 
 TEST_F(AlarmListenerTest, TheDeviceNameOfADeviceOfNoMakerPluginIsTheOneTheAlarmCarries)

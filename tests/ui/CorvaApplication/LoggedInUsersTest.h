@@ -32,6 +32,7 @@
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
 #include "support/DataDirTest.h"
+#include "support/FewPasswordRounds.h"
 #include "ui/CorvaApplication/CorvaApplicationManager.h"
 
 namespace corvane::test {
@@ -143,6 +144,7 @@ protected:
 
 private:
     CRunningLoops m_loops;
+    CFewPasswordRounds m_passwordRounds;
     CSystemManagerDelegate m_systemManager;
     CLocalDataManagerDelegate m_localData;
     Foundry::Encrypt::AESParams m_previousParams;

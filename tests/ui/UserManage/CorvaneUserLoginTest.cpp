@@ -297,7 +297,9 @@ TEST_F(CorvaneRegistTest, RegistCreatesTheSuperUserWithTheDigestAndLogsIn)
     const CUser* root = Users().FindUserByName("root");
     ASSERT_NE(nullptr, root);
     EXPECT_EQ(UserRole::SuperUser, root->GetRole());
-    EXPECT_EQ(CUserConfig::PasswordDigest("Str0ng!pw"), root->GetPassword());
+    std::uint32_t id = 0;
+    EXPECT_TRUE(Users().CheckUser(id, "root", CUserConfig::PasswordDigest("Str0ng!pw")));
+    EXPECT_NE(CUserConfig::PasswordDigest("Str0ng!pw"), root->GetPassword()) << "salted, not the login digest";
     EXPECT_EQ("root", LoginUserName());
     EXPECT_EQ(m_journal, QStringList{"Preview:Update"});
     EXPECT_EQ(SystemLogs(), (Logs{{SystemLogStruct::UserLogin, "root"}}));

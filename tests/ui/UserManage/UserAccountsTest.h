@@ -17,6 +17,7 @@
 #include "logical/RunningLoops.h"
 #include "logical/System/UserRole.h"
 #include "support/DataDirTest.h"
+#include "support/FewPasswordRounds.h"
 #include "ui/UserManage/Param.h"
 
 namespace corvane {
@@ -92,6 +93,7 @@ protected:
 
 private:
     CRunningLoops m_loops;
+    CFewPasswordRounds m_passwordRounds;
     Foundry::Encrypt::AESParams m_previousAESParams;
 };
 

@@ -184,7 +184,9 @@ TEST_F(UserWindowsTest, RegistrationCreatesTheSuperUserAndLogsIn)
     ASSERT_NE(nullptr, root);
     EXPECT_EQ("root", root->GetName());
     EXPECT_EQ(UserRole::SuperUser, root->GetRole());
-    EXPECT_EQ(CUserConfig::PasswordDigest("Str0ng!pw"), root->GetPassword()) << "the digest is stored";
+    std::uint32_t id = 0;
+    EXPECT_TRUE(Users().CheckUser(id, "root", CUserConfig::PasswordDigest("Str0ng!pw"))) << "the password is stored";
+    EXPECT_NE(CUserConfig::PasswordDigest("Str0ng!pw"), root->GetPassword()) << "salted, not the login digest";
     EXPECT_EQ(m_journal, QStringList{"Preview:Update"});
     EXPECT_EQ(SystemLogs(), (Logs{{SystemLogStruct::UserLogin, "root"}}));
     EXPECT_TRUE(OperationLogKinds().empty()) << "the automatic-login box kept the stored option";

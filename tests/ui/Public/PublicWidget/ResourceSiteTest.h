@@ -7,6 +7,7 @@
 
 #include "logical/RunningLoops.h"
 #include "support/DataDirTest.h"
+#include "support/FewPasswordRounds.h"
 
 namespace simsite {
 class CSite;
@@ -60,6 +61,8 @@ private:
     void StartHost();
 
     CRunningLoops m_loops;
+    // Accounts made over the site store their passwords with few rounds.
+    CFewPasswordRounds m_passwordRounds;
     QTemporaryDir m_programDir;
 };
 

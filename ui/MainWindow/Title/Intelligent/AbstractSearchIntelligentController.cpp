@@ -6,12 +6,16 @@
 #include "CorvaGUIToolkit/WindowUtil.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "libFoundry/Log.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 
 namespace Corvane {
 
 namespace {
+
+constexpr char kSearchLogger[] = "IntelligentSearch";
+
 enum EventState
 {
     kEventStarted = 1,
@@ -19,6 +23,18 @@ enum EventState
     kEventFailed = 3,
     kEventSucceeded = 4,
 };
+
+// The client controller that gives the error texts; null, logged, when there
+// is none, and the failure message is then left out.
+const CPublicClientController* ErrorTextSource()
+{
+    const CPublicClientController* client =
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    if (!client)
+        FOUNDRY_LOG_WARN(kSearchLogger, "No client controller: a failed search is not shown.");
+    return client;
+}
+
 }  // namespace
 
 CAbstractSearchIntelligentController::CAbstractSearchIntelligentController(QObject* parent) : QObject(parent)
@@ -139,8 +155,10 @@ void CAbstractSearchIntelligentController::ShowSearchFailed(const CSearchIntelli
 {
     // A people-counting failure belongs over that report's page; until its
     // search manager exists there is no such page, so it gets no parent.
+    const CPublicClientController* client = ErrorTextSource();
+    if (!client)
+        return;
     QWidget* parent = eventSearch.IsCounting() ? nullptr : CorvaGUIToolkit::GetParentWindow(this);
-    const CPublicClientController* client = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
     const QString errorText = client->GetErrorInfoByCode(eventSearch.GetErrorModule(), eventSearch.GetErrorCode());
     const QString cameraName = CorvaGUIToolkit::ConvertToUnicode(eventSearch.GetCameraStruct().CameraName);
     CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
@@ -149,10 +167,10 @@ void CAbstractSearchIntelligentController::ShowSearchFailed(const CSearchIntelli
 
 void CAbstractSearchIntelligentController::ReportRefusedStart(const corvane::CameraStruct& camera)
 {
-    const CPublicClientController* client = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
-    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
-        client->GetErrorInfo(), CorvaGUIToolkit::ConvertToUnicode(camera.CameraName), GetSearchFailedUiInfo(),
-        CorvaGUIToolkit::GetParentWindow(this));
+    if (const CPublicClientController* client = ErrorTextSource())
+        CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(
+            client->GetErrorInfo(), CorvaGUIToolkit::ConvertToUnicode(camera.CameraName), GetSearchFailedUiInfo(),
+            CorvaGUIToolkit::GetParentWindow(this));
     emit SignalSearchStart(camera.CameraID);
     emit SignalSearchFailed(camera.CameraID);
     emit SignalSearchComplete(camera.CameraID);

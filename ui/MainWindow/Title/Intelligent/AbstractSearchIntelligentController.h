@@ -70,7 +70,8 @@ protected:
     bool SearchStarted(bool started);
 
     // A start the searcher refused at once: the error box with the last
-    // error's text, then start, failed and complete for the camera.
+    // error's text (none without a client controller), then start, failed
+    // and complete for the camera.
     void ReportRefusedStart(const corvane::CameraStruct& camera);
 
     // Set on the controller's thread, polled by the search managers' workers.
@@ -84,6 +85,7 @@ private slots:
     void OnSearchDataEvent(const CSearchIntelligentEvent& eventSearch);
 
 private:
+    // The error box of a failed search; none without a client controller.
     void ShowSearchFailed(const CSearchIntelligentEvent& eventSearch);
 
     CIntelligentSearchData* m_pObserved = nullptr;

@@ -12,9 +12,13 @@
 
 #include <QCoreApplication>
 
+#include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
 #include "logical/RunningLoops.h"
+#include "support/LogCapture.h"
+#include "tests/ui/MainWindow/Title/Intelligent/ReportSearchFixture.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 
 namespace {
@@ -22,6 +26,7 @@ namespace {
 using Corvane::CIntelligentSearchObserver;
 using Corvane::CSearchIntelligentEvent;
 using corvane::test::CRunningLoops;
+using ClientController = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>;
 
 enum ObserverState
 {
@@ -169,6 +174,7 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
+    corvane::test::CErrorTextController m_client;
     CRunningLoops m_loops;
     corvane::CameraStruct m_camera;
     CTestController m_controller;
@@ -243,6 +249,27 @@ TEST_F(AbstractSearchIntelligentControllerTest, ARefusedRestartEndsOnceAndTheRep
     EXPECT_EQ((std::vector<std::string>{"start:43", "failed:43 idle", "complete:43"}), m_signals);
     EXPECT_FALSE(m_controller.IsSearching());
     EXPECT_EQ(1, Information()->GetEventList().size()) << "only the refusal's message";
+}
+
+TEST_F(AbstractSearchIntelligentControllerTest, WithoutAClientControllerFailuresEndWithoutMessageAndMakeNone)
+{
+    ClientController::ReleaseInstance();
+    corvane::test::LogCapture log;
+    m_controller.Search(m_camera, kFailed, 0, 215);
+    m_controller.Searcher()->OpenGate();
+    Deliver(m_controller);
+    corvane::CameraStruct next = m_camera;
+    next.CameraID = 43;
+    m_controller.SearchRefused(next);
+    QCoreApplication::sendPostedEvents();
+
+    EXPECT_EQ((std::vector<std::string>{"start:42", "failed:42 idle", "complete:42", "start:43", "failed:43 idle",
+                                        "complete:43"}),
+              m_signals);
+    EXPECT_TRUE(Information()->GetEventList().isEmpty());
+    EXPECT_EQ(ClientController::ExistingInstance(), nullptr);
+    EXPECT_TRUE(log.Contains("WARN IntelligentSearch No client controller: a failed search is not shown."))
+        << log.Text();
 }
 
 TEST_F(AbstractSearchIntelligentControllerTest, StatesOutsideTheObserverRangeAreIgnored)

@@ -14,12 +14,25 @@
 
 #include <QCoreApplication>
 
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "Dataloom/PublicClientController.h"
 #include "SimulatedSite/Site.h"
 #include "logical/Entity/CameraStruct.h"
 #include "logical/RunningLoops.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchObserver.h"
 
 namespace corvane::test {
+
+// The client controller the failure boxes take their error texts from, as
+// the running client always has one; released when this goes.
+class CErrorTextController
+{
+public:
+    CErrorTextController() { CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(); }
+    ~CErrorTextController() { CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance(); }
+    CErrorTextController(const CErrorTextController&) = delete;
+    CErrorTextController& operator=(const CErrorTextController&) = delete;
+};
 
 // The states as Param::enumStateType carries them.
 inline constexpr int kStarted = Corvane::kSearchStarted;

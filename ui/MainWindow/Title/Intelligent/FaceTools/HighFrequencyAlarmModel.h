@@ -14,8 +14,8 @@ class CHighFrequencyAlarmModel : public QObject
     Q_OBJECT
 
 public:
-    // Listens to the public client controller, making it when it does not
-    // exist yet, as the face-comparison model does.
+    // Listens to the public client controller; without one (logged) no alarm
+    // comes in, and none is made.
     explicit CHighFrequencyAlarmModel(QObject* parent = nullptr);
     ~CHighFrequencyAlarmModel() override;
 

@@ -106,6 +106,7 @@ protected:
         return queries;
     }
 
+    corvane::test::CErrorTextController m_client;
     corvane::test::CRunningLoops m_loops;
     DevicePlugins::CMarbDeviceManager m_manager{*CSite::Instance()};
     rewindcore_site::CSiteCamera m_camera;

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/ClientAlarmEventPool.h"
 #include "Dataloom/PublicClientController.h"
+#include "support/LogCapture.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceAlarmPictures.h"
 
 namespace high_frequency_alarm_model_test {
@@ -36,6 +38,8 @@ protected:
         emit ControllerSingleton::Instance()->SignalClientAlarmEvent(event.get());
     }
 
+    // The model listens to the controller that exists when it is made.
+    CPublicClientController* m_client = ControllerSingleton::Instance();
     CHighFrequencyAlarmModel m_model;
     std::vector<HighFrequencyAlarmInfo> m_kept;
 };
@@ -87,6 +91,40 @@ TEST_F(HighFrequencyAlarmModelTest, TheRecordCarriesItsOwnPicturesAndTexts)
     ASSERT_EQ(alarm.vecPictures.size(), 1);
     EXPECT_EQ(alarm.vecPictures.front(), face) << "read after the event and its bytes went";
     EXPECT_EQ(alarm.pCamera, nullptr) << "no such camera";
+}
+
+TEST_F(HighFrequencyAlarmModelTest, PulseTimesPastThirtyTwoBitsKeepTheirDate)
+{
+    const struct
+    {
+        const char* what;
+        std::int64_t pulseTime;
+        const char* year;
+    } cases[] = {
+        {"past 2^31 seconds", 2200000000, "2039"},
+        {"past 2^32 seconds", 4300000000, "2106"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_kept.clear();
+        ClientAlarmEventRecord record;
+        record.action = ClientAlarmEventRecord::AlarmPulse;
+        record.alarmType = corvane::Alarm::AlarmType(HighFrequencyAlarmInfo::kHighFrequencyAlarm);
+        record.pulseTime = static_cast<std::time_t>(c.pulseTime);
+        Emit(record);
+        ASSERT_EQ(m_kept.size(), 1u);
+        EXPECT_TRUE(m_kept.front().strTime.startsWith(QLatin1String(c.year))) << m_kept.front().strTime.toStdString();
+    }
+}
+
+TEST(HighFrequencyAlarmModelWithoutControllerTest, MakesNoControllerAndSaysSo)
+{
+    ControllerSingleton::ReleaseInstance();
+    corvane::test::LogCapture log;
+    const CHighFrequencyAlarmModel model;
+    EXPECT_EQ(ControllerSingleton::ExistingInstance(), nullptr);
+    EXPECT_TRUE(log.Contains("WARN HighFrequencyAlarm No client controller: no frequent-person alarm comes in."))
+        << log.Text();
 }
 
 }  // namespace high_frequency_alarm_model_test

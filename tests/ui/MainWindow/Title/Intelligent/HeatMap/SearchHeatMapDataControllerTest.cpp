@@ -81,6 +81,7 @@ protected:
         return data;
     }
 
+    corvane::test::CErrorTextController m_client;
     corvane::test::CRunningLoops m_loops;
     rewindcore_site::CSiteCamera m_camera;
     std::unique_ptr<CSearchHeatMapDataController> m_pController;

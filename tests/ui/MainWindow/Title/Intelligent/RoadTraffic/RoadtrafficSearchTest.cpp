@@ -172,6 +172,7 @@ protected:
 
     std::size_t Closes() const { return Site()->GetCalls("NVX_CloseFindPicture").size(); }
 
+    corvane::test::CErrorTextController m_client;
     corvane::test::CRunningLoops m_loops;
     DevicePlugins::CMarbDeviceManager m_manager{*CSite::Instance()};
     rewindcore_site::CSiteCamera m_camera;

@@ -1,0 +1,134 @@
+#include "logical/System/StoredPassword.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include "libFoundry/Encrypt.h"
+#include "libFoundry/Log.h"
+#include "libFoundry/StringUtil.h"
+#include "logical/Common/Loggers.h"
+
+namespace corvane::StoredPassword {
+
+namespace {
+
+using corvane::loggers::kLogical;
+
+constexpr char kScheme[] = "pbkdf2-sha256";
+constexpr char kSeparator[] = "$";
+constexpr std::size_t kSaltBytes = 16;
+constexpr std::size_t kMaxSaltBytes = 64;
+constexpr std::size_t kHashBytes = 32;
+// The earlier form: the login digest itself, 32 bytes in Base64.
+constexpr std::size_t kEarlierFormLength = 44;
+
+std::atomic<std::uint32_t> g_rounds{kDefaultRounds};
+
+struct Parsed
+{
+    std::uint32_t rounds = 0;
+    std::string salt;
+    std::string hash;
+};
+
+std::optional<std::uint32_t> ParseRounds(const std::string& text)
+{
+    std::uint32_t rounds = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, rounds);
+    if (text.empty() || error != std::errc() || stop != end || rounds < 1 || rounds > kMaxRounds)
+        return std::nullopt;
+    return rounds;
+}
+
+// The parts of a stored value of the current form; nullopt for any other text.
+std::optional<Parsed> Parse(const std::string& stored)
+{
+    const std::vector<std::string> parts = Foundry::StringUtil::SplitString(stored, kSeparator);
+    if (parts.size() != 4 || parts[0] != kScheme)
+        return std::nullopt;
+    Parsed parsed;
+    const std::optional<std::uint32_t> rounds = ParseRounds(parts[1]);
+    if (!rounds || !Foundry::Encrypt::Base64Decode(parsed.salt, parts[2]) ||
+        !Foundry::Encrypt::Base64Decode(parsed.hash, parts[3]))
+        return std::nullopt;
+    if (parsed.salt.empty() || parsed.salt.size() > kMaxSaltBytes || parsed.hash.size() != kHashBytes)
+        return std::nullopt;
+    parsed.rounds = *rounds;
+    return parsed;
+}
+
+bool IsEarlierForm(const std::string& stored)
+{
+    std::string bytes;
+    return stored.size() == kEarlierFormLength && Foundry::Encrypt::Base64Decode(bytes, stored) &&
+           bytes.size() == kHashBytes;
+}
+
+// Empty when OpenSSL fails.
+std::string Hash(const std::string& digest, const std::string& salt, std::uint32_t rounds)
+{
+    std::string hash(kHashBytes, '\0');
+    if (PKCS5_PBKDF2_HMAC(digest.data(), static_cast<int>(digest.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                          static_cast<int>(rounds), EVP_sha256(), static_cast<int>(hash.size()),
+                          reinterpret_cast<unsigned char*>(hash.data())) != 1) {
+        FOUNDRY_LOG_ERROR(kLogical, "A password hash could not be computed.");
+        return {};
+    }
+    return hash;
+}
+
+bool SameBytes(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+}  // namespace
+
+void SetRounds(std::uint32_t rounds)
+{
+    g_rounds = std::clamp<std::uint32_t>(rounds, 1, kMaxRounds);
+}
+
+std::uint32_t Rounds()
+{
+    return g_rounds;
+}
+
+std::string Make(const std::string& digest)
+{
+    std::string salt(kSaltBytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), static_cast<int>(salt.size())) != 1) {
+        FOUNDRY_LOG_ERROR(kLogical, "No random salt for a password could be had.");
+        return {};
+    }
+    const std::uint32_t rounds = Rounds();
+    const std::string hash = Hash(digest, salt, rounds);
+    if (hash.empty())
+        return {};
+    return std::string(kScheme) + kSeparator + std::to_string(rounds) + kSeparator +
+           Foundry::Encrypt::Base64Encode(salt) + kSeparator + Foundry::Encrypt::Base64Encode(hash);
+}
+
+Match Check(const std::string& stored, const std::string& digest, std::uint32_t accountID)
+{
+    if (const std::optional<Parsed> parsed = Parse(stored)) {
+        const std::string hash = Hash(digest, parsed->salt, parsed->rounds);
+        return !hash.empty() && SameBytes(hash, parsed->hash) ? Match::Matched : Match::Refused;
+    }
+    if (IsEarlierForm(stored))
+        return SameBytes(stored, digest) ? Match::MatchedEarlierForm : Match::Refused;
+    FOUNDRY_LOG_ERROR(kLogical, "The stored password of account %u is of no known form; its login is refused.",
+                      accountID);
+    return Match::Refused;
+}
+
+}  // namespace corvane::StoredPassword
