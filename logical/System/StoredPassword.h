@@ -13,9 +13,10 @@ namespace corvane {
 // that form still matches until the account's next login replaces it.
 namespace StoredPassword {
 
-// The rounds of a new stored value: one check takes about 0.15 s on one
-// current core.
-constexpr std::uint32_t kDefaultRounds = 300000;
+// The rounds of a new stored value: one check takes about 0.07 s on one
+// current core, so a window that checks a password before it logs in (two or
+// three checks) still answers within 0.3 s.
+constexpr std::uint32_t kDefaultRounds = 150000;
 // A stored value that claims more is refused: it would hold a login for
 // seconds.
 constexpr std::uint32_t kMaxRounds = 10000000;
