@@ -193,7 +193,7 @@ bool RunDeviceCommand(const char* function, int loginID, std::uint32_t faultComm
 namespace nvx::details {
 
 bool GetConfigBlock(int loginID, std::uint32_t command, int channel, void* out, std::uint32_t size,
-                    std::uint32_t* returned)
+                    std::uint32_t* returned, std::optional<std::uint32_t> shortLength)
 {
     const simsite::ConfigBlockKind* kind = simsite::FindConfigBlockByRead(command);
     if (!kind || !out || !returned)
@@ -205,16 +205,19 @@ bool GetConfigBlock(int loginID, std::uint32_t command, int channel, void* out, 
         return Fail(NVX_ERR_UNKNOWN_LOGIN);
     if (!DeviceAnswers(device->guid, command))
         return false;
+    const std::uint32_t length = std::min(shortLength.value_or(kind->size), kind->size);
     if (command == kGetRecordV30) {
-        ReadRecordV30(device->guid, channel, *static_cast<NVX_RECORD_V30*>(out));
+        NVX_RECORD_V30 record{};
+        ReadRecordV30(device->guid, channel, record);
+        std::memcpy(out, &record, length);
     } else {
         // An IP channel group past the device's IP channels is none it has.
         const std::optional<std::vector<std::uint8_t>> block = Blocks().Read(*device, command, channel);
         if (!block)
             return Fail(NVX_ERR_PARAMETER);
-        std::memcpy(out, block->data(), kind->size);
+        std::memcpy(out, block->data(), length);
     }
-    *returned = kind->size;
+    *returned = length;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "NuvexSDK/NuvexSDK.h"
 
@@ -256,8 +257,9 @@ bool NVX_GetDeviceAbility(int loginID, std::uint32_t abilityType, const void* in
 
 namespace nvx::details {
 
-// NVX_GetDVRConfig for the blocks the site keeps (every command but the IP channels).
+// NVX_GetDVRConfig for the blocks the site keeps; a short length answers
+// only that many of the block's bytes.
 bool GetConfigBlock(int loginID, std::uint32_t command, int channel, void* out, std::uint32_t size,
-                    std::uint32_t* returned);
+                    std::uint32_t* returned, std::optional<std::uint32_t> shortLength);
 
 }  // namespace nvx::details

@@ -242,7 +242,9 @@ int NVX_Login_V30(const char* address, std::uint16_t port, const char* userName,
 bool NVX_Logout_V30(int loginID);
 
 // Reads a configuration record of the device into out (size bytes at least
-// the record's); returned receives the record's size.
+// the record's); returned receives the record's size. A length scripted for
+// the call (simsite::Outcome::Length) makes a short answer: only that many
+// of the record's bytes are written and returned.
 bool NVX_GetDVRConfig(int loginID, std::uint32_t command, int channel, void* out, std::uint32_t size,
                       std::uint32_t* returned);
 

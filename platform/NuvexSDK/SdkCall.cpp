@@ -13,10 +13,12 @@ thread_local std::uint32_t t_lastError = NVX_ERR_NONE;
 
 namespace nvx::details {
 
-bool BeginCall(const char* function, std::vector<std::string> arguments)
+bool BeginCall(const char* function, std::vector<std::string> arguments, std::optional<std::uint32_t>* length)
 {
     const simsite::Outcome outcome = simsite::CSite::Instance()->Call(function, std::move(arguments));
     t_lastError = outcome.succeed ? NVX_ERR_NONE : outcome.errorCode;
+    if (length)
+        *length = outcome.length;
     return outcome.succeed;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,11 @@ namespace nvx::details {
 
 // Journals the call in the site and takes its scripted outcome. False, with
 // the last error set to the scripted code, when the script makes it fail;
-// otherwise the last error is cleared and the call goes on.
-bool BeginCall(const char* function, std::vector<std::string> arguments);
+// otherwise the last error is cleared and the call goes on, and length (when
+// given) receives the length the script gives the answer, none for the
+// device's own.
+bool BeginCall(const char* function, std::vector<std::string> arguments,
+               std::optional<std::uint32_t>* length = nullptr);
 
 // How the device answers a configuration command: it takes a scripted
 // fault's delay, then fails with the fault's error as the last error, or goes on.

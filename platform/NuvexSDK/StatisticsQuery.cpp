@@ -29,6 +29,7 @@ constexpr int kFirstStatisticsHandle = 1 << 20;
 
 struct PendingStatistics
 {
+    std::uint32_t command = 0;
     std::deque<std::vector<std::uint8_t>> records;
     bool answeredNotReady = false;  // a device answers "not ready" once before its first record
 };
@@ -228,6 +229,20 @@ int FailStatus(std::uint32_t code)
     return NVX_GETNEXT_FAILED;
 }
 
+// A heat-map record handed out into buffer announces a picture of length
+// instead of its own; a slot's record or the picture's bytes stay as they are.
+void AnnounceLength(std::uint32_t command, void* buffer, std::size_t size, std::uint32_t length)
+{
+    NVX_HEATMAP_RESULT record{};
+    if (command != NVX_GET_HEATMAP_RESULT || size != sizeof record)
+        return;
+    std::memcpy(&record, buffer, sizeof record);
+    if (record.dwSize != sizeof record || !record.pBuffer)
+        return;
+    record.dwArrayUnitLen = length;
+    std::memcpy(buffer, &record, sizeof record);
+}
+
 }  // namespace
 
 namespace nvx::details {
@@ -251,7 +266,9 @@ int StartStatisticsQuery(int loginID, std::uint32_t command, const void* conditi
         return -1;
     std::lock_guard<std::mutex> lock(g_statisticsMutex);
     const int handle = g_nextStatisticsHandle++;
-    g_statisticsQueries[handle].records = std::move(*records);
+    PendingStatistics& query = g_statisticsQueries[handle];
+    query.command = command;
+    query.records = std::move(*records);
     return handle;
 }
 
@@ -265,7 +282,8 @@ bool StopStatisticsQuery(int handle)
 
 int NVX_GetNextRemoteConfig(int handle, void* buffer, std::uint32_t size)
 {
-    if (!BeginCall(__func__, {std::to_string(handle), PointerText(buffer), std::to_string(size)}))
+    std::optional<std::uint32_t> announced;
+    if (!BeginCall(__func__, {std::to_string(handle), PointerText(buffer), std::to_string(size)}, &announced))
         return NVX_GETNEXT_FAILED;
     std::lock_guard<std::mutex> lock(g_statisticsMutex);
     const auto found = g_statisticsQueries.find(handle);
@@ -285,6 +303,8 @@ int NVX_GetNextRemoteConfig(int handle, void* buffer, std::uint32_t size)
     if (size < record.size())
         return FailStatus(NVX_ERR_BUFFER_TOO_SMALL);
     std::memcpy(buffer, record.data(), record.size());
+    if (announced)
+        AnnounceLength(query.command, buffer, record.size(), *announced);
     query.records.pop_front();
     return NVX_GETNEXT_RECORD;
 }

@@ -107,7 +107,9 @@ static_assert(sizeof(NVX_HEATMAP_RESULT) == 168 && offsetof(NVX_HEATMAP_RESULT, 
 
 // The next record of a query into buffer (size at least the record's): an
 // NVX_GETNEXT_* status; NVX_GETNEXT_FAILED with the last error set for an
-// unknown handle, a short buffer or a device fault.
+// unknown handle, a short buffer or a device fault. A length scripted for
+// the fetch of a heat picture's announcement (simsite::Outcome::Length) is
+// the picture length it announces; the picture's bytes stay the same.
 int NVX_GetNextRemoteConfig(int handle, void* buffer, std::uint32_t size);
 
 namespace nvx::details {

@@ -152,11 +152,14 @@ bool NVX_Logout_V30(int loginID)
 bool NVX_GetDVRConfig(int loginID, std::uint32_t command, int channel, void* out, std::uint32_t size,
                       std::uint32_t* returned)
 {
-    if (!BeginCall(__func__, {std::to_string(loginID), std::to_string(command), std::to_string(channel),
-                              PointerText(out), std::to_string(size), PointerText(returned)})) {
+    std::optional<std::uint32_t> shortLength;
+    if (!BeginCall(__func__,
+                   {std::to_string(loginID), std::to_string(command), std::to_string(channel), PointerText(out),
+                    std::to_string(size), PointerText(returned)},
+                   &shortLength)) {
         return false;
     }
-    return nvx::details::GetConfigBlock(loginID, command, channel, out, size, returned);
+    return nvx::details::GetConfigBlock(loginID, command, channel, out, size, returned, shortLength);
 }
 
 bool NVX_GetDVRWorkState_V30(int loginID, NVX_WORKSTATE_V30* workState)

@@ -31,14 +31,19 @@ struct SdkCall
     bool operator==(const SdkCall& other) const { return function == other.function && arguments == other.arguments; }
 };
 
-// What the next call of a function does: succeed, or fail with an error code.
+// What the next call of a function does: succeed, or fail with an error
+// code. A call that succeeds may be given the length its answer tells in
+// place of the device's own: a short or oversized answer (the stand-in's
+// function says which length that is; the others ignore it).
 struct Outcome
 {
     bool succeed = true;
     std::uint32_t errorCode = 0;
+    std::optional<std::uint32_t> length;
 
-    static Outcome Success() { return {true, 0}; }
-    static Outcome Failure(std::uint32_t code) { return {false, code}; }
+    static Outcome Success() { return {true, 0, std::nullopt}; }
+    static Outcome Failure(std::uint32_t code) { return {false, code, std::nullopt}; }
+    static Outcome Length(std::uint32_t length) { return {true, 0, length}; }
 };
 
 // How a device answers the SDK's logins: after delayMs, waited through the

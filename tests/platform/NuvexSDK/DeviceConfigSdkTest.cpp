@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -255,6 +256,39 @@ TEST_F(DeviceConfigSdkTest, IPChannelGroupsAreBlocksOfTheDevice)
     ASSERT_TRUE(NVX_GetDVRConfig(6, NVX_GET_IPPARACFG_V40, 1, group.get(), sizeof *group, &returned))
         << "a device without a GUID still answers from its description";
     EXPECT_EQ(group->group, 2u);
+}
+
+TEST_F(DeviceConfigSdkTest, AScriptedLengthMakesAShortAnswer)
+{
+    struct Case
+    {
+        const char* what;
+        std::uint32_t command;
+        int channel;
+        std::uint32_t length;
+        std::uint32_t returned;
+    };
+    const Case cases[] = {
+        {"an IP channel group cut to 100 bytes", NVX_GET_IPPARACFG_V40, 0, 100, 100},
+        {"the older record schedule cut to 4 bytes", 1004, 1, 4, 4},
+        {"a length past the record answers the record", NVX_GET_IPPARACFG_V40, 0, 1u << 20,
+         sizeof(tagNVX_IPPARACFG_V40)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> whole(sizeof(tagNVX_IPPARACFG_V40), 0xee);
+        std::uint32_t returned = 0;
+        ASSERT_TRUE(NVX_GetDVRConfig(kLogin, c.command, c.channel, whole.data(),
+                                     static_cast<std::uint32_t>(whole.size()), &returned));
+        std::vector<std::uint8_t> cut(whole.size(), 0xee);
+        Site()->ScriptOutcome("NVX_GetDVRConfig", Outcome::Length(c.length));
+        ASSERT_TRUE(NVX_GetDVRConfig(kLogin, c.command, c.channel, cut.data(), static_cast<std::uint32_t>(cut.size()),
+                                     &returned));
+        EXPECT_EQ(c.returned, returned);
+        EXPECT_TRUE(std::equal(cut.begin(), cut.begin() + c.returned, whole.begin()));
+        EXPECT_TRUE(std::all_of(cut.begin() + c.returned, cut.end(), [](std::uint8_t b) { return b == 0xee; }))
+            << "nothing written past the answer";
+    }
 }
 
 TEST_F(DeviceConfigSdkTest, ARebootIsCountedForTheLoggedInDevice)

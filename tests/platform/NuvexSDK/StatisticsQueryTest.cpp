@@ -278,6 +278,34 @@ TEST_F(StatisticsQueryTest, AFailedFetchAnswers1003WithTheReasonAndLosesNoRecord
     EXPECT_EQ(NVX_ERR_UNKNOWN_HANDLE, NVX_GetLastError());
 }
 
+TEST_F(StatisticsQueryTest, AScriptedLengthIsTheLengthTheHeatPictureAnnounces)
+{
+    DeviceInfo camera{"GUID-HEAT", "Heat Camera", "10.0.0.22", 8000, 1};
+    camera.channels = {simsite::ElementInfo{"", 1, "Lobby"}};
+    ASSERT_TRUE(Site()->AddDevice(kLogin + 1, camera));
+    const auto condition = HeatCondition(NVX_REPORT_YEAR, Day(2026, 1, 1));
+    const int handle =
+        NVX_StartRemoteConfig(kLogin + 1, NVX_GET_HEATMAP_RESULT, &condition, sizeof condition, nullptr, nullptr);
+    ASSERT_GE(handle, 0);
+    NVX_HEATMAP_RESULT record{};
+    ASSERT_EQ(NVX_GETNEXT_NOT_READY, NVX_GetNextRemoteConfig(handle, &record, sizeof record));
+    Site()->ScriptOutcome("NVX_GetNextRemoteConfig", Outcome::Length(4000000000u));
+    ASSERT_EQ(NVX_GETNEXT_RECORD, NVX_GetNextRemoteConfig(handle, &record, sizeof record));
+    EXPECT_EQ(0u, record.dwArrayUnitLen) << "a slot's record announces no picture";
+    for (int month = 2; month <= 12; ++month)
+        ASSERT_EQ(NVX_GETNEXT_RECORD, NVX_GetNextRemoteConfig(handle, &record, sizeof record));
+    Site()->ScriptOutcome("NVX_GetNextRemoteConfig", Outcome::Length(4000000000u));
+    ASSERT_EQ(NVX_GETNEXT_RECORD, NVX_GetNextRemoteConfig(handle, &record, sizeof record));
+    EXPECT_NE(nullptr, record.pBuffer);
+    EXPECT_EQ(4000000000u, record.dwArrayUnitLen);
+    std::vector<std::uint8_t> jpeg(1 << 20);
+    ASSERT_EQ(NVX_GETNEXT_RECORD,
+              NVX_GetNextRemoteConfig(handle, jpeg.data(), static_cast<std::uint32_t>(jpeg.size())));
+    EXPECT_EQ(0xff, jpeg[0]) << "the picture's own bytes follow";
+    EXPECT_EQ(0xd8, jpeg[1]);
+    EXPECT_TRUE(NVX_StopRemoteConfig(handle));
+}
+
 TEST_F(StatisticsQueryTest, EveryFetchIsJournalled)
 {
     const int handle = Start(NVX_GET_HEATMAP_RESULT, HeatCondition(NVX_REPORT_YEAR, Day(2026, 1, 1)));

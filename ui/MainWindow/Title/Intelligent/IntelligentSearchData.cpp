@@ -1,5 +1,7 @@
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 
+#include <new>
+
 #include "KPX/Utils.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "NuvexSDK/RemoteConfig.h"
@@ -16,8 +18,23 @@ void SetSearchError(int module, int code)
 }
 
 namespace {
+
 constexpr int kPendingTaskPollMs = 15;
+
+// A device answer too large for memory fails the search with a logged error:
+// an exception leaving the search thread would end the client.
+bool RunWithinMemory(const std::function<bool()>& step)
+{
+    try {
+        return step();
+    } catch (const std::bad_alloc&) {
+        SetSearchError(Foundry::Error::kSourceNetSDK, static_cast<int>(NVX_ERR_BUFFER_TOO_SMALL));
+        FOUNDRY_LOG_ERROR(kReportSearchLogger, "A device answer did not fit in memory; the search failed.");
+        return false;
+    }
 }
+
+}  // namespace
 
 CIntelligentSearchData::CIntelligentSearchData()
     : CObserverableWrap(this, &CIntelligentSearchObserver::UpdateSearchState)
@@ -137,13 +154,15 @@ void CIntelligentSearchData::RunSearchSteps(const std::function<bool()>& search,
         camera = m_struCamera;
     }
     ReportState(camera, kSearchStarted);
-    const bool success = search();
+    const bool success = RunWithinMemory(search);
 
     KPX_Guard lock(m_mutexResult);
     if (IsInterrupted()) {
         ReportState(camera, kSearchInterrupted);
-    } else if (success) {
-        keep();
+    } else if (success && RunWithinMemory([&keep] {
+                   keep();
+                   return true;
+               })) {
         ReportState(camera, kSearchSucceeded);
     } else {
         const Foundry::Error::_ErrorCode error = Foundry::Error::GetLastError();

@@ -96,7 +96,8 @@ protected:
     // Search thread: posts started, runs search without the result lock (the
     // GUI thread never waits on a device), then under it posts interrupted,
     // or calls keep and posts succeeded, or posts failed with the code the
-    // failing step set on this thread.
+    // failing step set on this thread. A step that runs out of memory fails
+    // the search (device SDK, NVX_ERR_BUFFER_TOO_SMALL), logged.
     void RunSearchSteps(const std::function<bool()>& search, const std::function<void()>& keep);
     // Opens a remote-config query; -1, with the last error set, when there is
     // no login or the device refuses.

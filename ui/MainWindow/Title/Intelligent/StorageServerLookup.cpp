@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "libFoundry/Error.h"
+#include "libFoundry/Log.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/ICamera.h"
@@ -14,6 +16,12 @@
 namespace Corvane::StorageServerLookup {
 
 namespace {
+
+constexpr char kLookupLogger[] = "[DLQ]";
+// The client's code (invalid parameter) for an answer shorter than its record.
+constexpr std::int32_t kShortAnswer = 3;
+static_assert(kMostGroups == NVX_MAX_CHANNUM_V40 / NVX_IP_CHANNELS_PER_GROUP,
+              "the groups of the channels a V40 channel list can name");
 
 constexpr std::uint32_t kCommandDeviceConfig = 1100;
 constexpr std::uint32_t kDeviceConfigSize = 180;
@@ -91,18 +99,43 @@ bool StreamMatches(const tagNVX_IPPARACFG_V40& group, int g, int i, const Camera
     }
 }
 
-bool ReadFailed(int& userID)
+// A read the server refused: its code is the last error.
+bool Refused()
 {
-    userID = -1;
     Foundry::Error::SetLastError({Foundry::Error::kSourceNetSDK, static_cast<std::int32_t>(NVX_GetLastError())});
     return false;
 }
 
+bool LookupFailed(int& userID)
+{
+    userID = -1;
+    return false;
+}
+
+// Group g of the server's IP channels; false, with the last error set, for
+// a refused read or a short answer (logged), whose entries are not read.
 bool ReadGroup(int userID, std::uint32_t g, tagNVX_IPPARACFG_V40& group)
 {
     std::memset(&group, 0, sizeof group);
     std::uint32_t returned = 0;
-    return NVX_GetDVRConfig(userID, NVX_GET_IPPARACFG_V40, static_cast<int>(g), &group, sizeof group, &returned);
+    if (!NVX_GetDVRConfig(userID, NVX_GET_IPPARACFG_V40, static_cast<int>(g), &group, sizeof group, &returned))
+        return Refused();
+    if (returned >= sizeof group)
+        return true;
+    FOUNDRY_LOG_ERROR(kLookupLogger, "IP channel group %u of the storage server came with %u of %zu bytes.", g,
+                      returned, sizeof group);
+    Foundry::Error::SetLastError({Foundry::Error::kSourceClient, kShortAnswer});
+    return false;
+}
+
+// The groups read: the count the server's first group tells, at most kMostGroups (logged).
+std::uint32_t GroupsToRead(std::uint32_t told)
+{
+    if (told <= kMostGroups)
+        return told;
+    FOUNDRY_LOG_ERROR(kLookupLogger, "A storage server told %u IP channel groups; only the first %u are read.", told,
+                      kMostGroups);
+    return kMostGroups;
 }
 
 }  // namespace
@@ -127,8 +160,10 @@ bool GetStorageServerInfo(int& userID, unsigned int& channel, const corvane::ICa
 
     std::uint8_t deviceConfig[kDeviceConfigSize] = {};
     std::uint32_t returned = 0;
-    if (!NVX_GetDVRConfig(userID, kCommandDeviceConfig, 0, deviceConfig, kDeviceConfigSize, &returned))
-        return ReadFailed(userID);
+    if (!NVX_GetDVRConfig(userID, kCommandDeviceConfig, 0, deviceConfig, kDeviceConfigSize, &returned)) {
+        Refused();
+        return LookupFailed(userID);
+    }
     std::uint16_t deviceType = 0;
     std::memcpy(&deviceType, deviceConfig + kDeviceTypeOffset, sizeof deviceType);
     if (flag != nullptr && deviceType == kStorageServerType) {
@@ -140,11 +175,11 @@ bool GetStorageServerInfo(int& userID, unsigned int& channel, const corvane::ICa
     // 50 KB a group: too big for a GUI thread's stack frame.
     const auto group = std::make_unique<tagNVX_IPPARACFG_V40>();
     if (!ReadGroup(userID, 0, *group))
-        return ReadFailed(userID);
-    const std::uint32_t groupCount = group->group;
+        return LookupFailed(userID);
+    const std::uint32_t groupCount = GroupsToRead(group->group);
     for (std::uint32_t g = 0; g == 0 || g < groupCount; ++g) {
         if (g > 0 && !ReadGroup(userID, g, *group))
-            return ReadFailed(userID);
+            return LookupFailed(userID);
         for (int i = 0; i < NVX_IP_CHANNELS_PER_GROUP; ++i) {
             if (StreamMatches(*group, static_cast<int>(g), i, identity)) {
                 channel = group->firstIPChannel + NVX_IP_CHANNELS_PER_GROUP * g + static_cast<unsigned int>(i);
@@ -152,8 +187,7 @@ bool GetStorageServerInfo(int& userID, unsigned int& channel, const corvane::ICa
             }
         }
     }
-    userID = -1;
-    return false;
+    return LookupFailed(userID);
 }
 
 bool IsSupportAddInfo(int userID, unsigned int channel)

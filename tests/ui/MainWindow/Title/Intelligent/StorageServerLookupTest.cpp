@@ -12,6 +12,7 @@
 #include "libFoundry/Error.h"
 #include "logical/Common/InterfaceSet.h"
 #include "tests/platform/Rewindcore/RewindcoreSite.h"
+#include "tests/support/LogCapture.h"
 
 namespace storage_server_lookup_test {
 
@@ -274,25 +275,73 @@ TEST_F(StorageServerLookupTest, ASingleGroupWithoutMatchEndsAfterItsRecord)
     EXPECT_EQ(2u, ConfigReads().size()) << "device record and group 0 only";
 }
 
-TEST_F(StorageServerLookupTest, AFailedReadCarriesItsOwnCode)
+TEST_F(StorageServerLookupTest, AFailedOrShortReadCarriesItsOwnCodeAndEndsTheLookup)
 {
     struct Case
     {
         const char* what;
         int failingRead;  // 0 the device record, 1 group 0, 2 group 1
+        Outcome outcome;
+        _ErrorCode error;
     };
-    for (const Case& c : {Case{"device record", 0}, Case{"group 0", 1}, Case{"group 1", 2}}) {
+    const _ErrorCode timeout{1, static_cast<int>(NVX_ERR_TIMEOUT)};
+    const _ErrorCode shortAnswer{0, 3};
+    const Case cases[] = {
+        {"device record fails", 0, Outcome::Failure(NVX_ERR_TIMEOUT), timeout},
+        {"group 0 fails", 1, Outcome::Failure(NVX_ERR_TIMEOUT), timeout},
+        {"group 1 fails", 2, Outcome::Failure(NVX_ERR_TIMEOUT), timeout},
+        {"group 0 short", 1, Outcome::Length(100), shortAnswer},
+        {"group 1 one byte short", 2, Outcome::Length(sizeof(tagNVX_IPPARACFG_V40) - 1), shortAnswer},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Foundry::Error::SetLastError(kUntouched);
+        Site()->ClearJournal();
         for (int i = 0; i < c.failingRead; ++i)
             Site()->ScriptOutcome("NVX_GetDVRConfig", Outcome::Success());
-        Site()->ScriptOutcome("NVX_GetDVRConfig", Outcome::Failure(NVX_ERR_TIMEOUT));
+        Site()->ScriptOutcome("NVX_GetDVRConfig", c.outcome);
+        corvane::test::LogCapture log;
         int userID = 0;
         unsigned int channel = 0;
         EXPECT_FALSE(Lookup(userID, channel));
         EXPECT_EQ(-1, userID);
         EXPECT_EQ(static_cast<unsigned int>(-1), channel);
-        EXPECT_EQ((_ErrorCode{1, static_cast<int>(NVX_ERR_TIMEOUT)}), Foundry::Error::GetLastError());
+        EXPECT_EQ(c.error, Foundry::Error::GetLastError());
+        EXPECT_EQ(static_cast<std::size_t>(c.failingRead) + 1, ConfigReads().size()) << "nothing read after it";
+        EXPECT_EQ(c.error == shortAnswer, log.Contains("of the storage server came with"));
+    }
+}
+
+TEST_F(StorageServerLookupTest, TheGroupCountIsBoundByWhatAStorageServerHolds)
+{
+    // A server that answers ten groups: more than a storage server can hold.
+    constexpr char kBigGuid[] = "SS-BIG";
+    ASSERT_TRUE(Site()->AddDevice(42, Server(kBigGuid, 10 * NVX_IP_CHANNELS_PER_GROUP)));
+    m_camera.Record().StorageServerGUID = kBigGuid;
+    const unsigned int most = Corvane::StorageServerLookup::kMostGroups;
+    ASSERT_EQ(8u, most);
+    struct Case
+    {
+        std::uint32_t told;
+        std::size_t groupsRead;
+    };
+    for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{most, most}, Case{most + 1, most}, Case{0xFFFFFFFFu, most}}) {
+        SCOPED_TRACE(c.told);
+        Site()->Config().Reset();
+        simsite::ConfigPatch count;
+        for (std::size_t i = 0; i < 4; ++i)
+            count[4 + i] = static_cast<std::uint8_t>(c.told >> (8 * i));
+        ASSERT_TRUE(Site()->Config().SetInitial(kBigGuid, NVX_GET_IPPARACFG_V40, 0, 0, count));
+        Site()->ClearJournal();
+        corvane::test::LogCapture log;
+        int userID = 0;
+        unsigned int channel = 0;
+        EXPECT_FALSE(Lookup(userID, channel));
+        EXPECT_EQ(-1, userID);
+        EXPECT_EQ(kUntouched, Foundry::Error::GetLastError()) << "the groups read hold no match, and none failed";
+        EXPECT_EQ(1 + c.groupsRead, ConfigReads().size()) << "the device record, then the groups";
+        EXPECT_EQ(c.told > most, log.Contains("A storage server told " + std::to_string(c.told) +
+                                              " IP channel groups; only the first 8 are read."));
     }
 }
 

@@ -42,6 +42,33 @@ tagNVX_HEATMAP_QUERY_COND HeatMapCondition(unsigned int channel, const SearchHea
     return cond;
 }
 
+// The picture the announcement tells of, fetched by the next read into data.
+// False, with the error set and the query stopped, for a length no heat
+// picture has (nothing is allocated for it) or a failed fetch.
+bool ReadPicture(int handle, const NVX_HEATMAP_RESULT& announcement, HeatMapDataStruct& data)
+{
+    const std::uint32_t length = announcement.dwArrayUnitLen;
+    if (length > CSearchHeatMapDataCamera::kMostPictureBytes) {
+        FOUNDRY_LOG_ERROR(kReportSearchLogger, "A heat picture of %u bytes was refused: at most %u are read.", length,
+                          CSearchHeatMapDataCamera::kMostPictureBytes);
+        SetSearchError(1, static_cast<int>(NVX_ERR_BUFFER_TOO_SMALL));
+        NVX_StopRemoteConfig(handle);
+        return false;
+    }
+    std::vector<std::uint8_t> picture(length, 0);
+    if (NVX_GetNextRemoteConfig(handle, picture.data(), length) == NVX_GETNEXT_FAILED) {
+        // Its own code, so the failed state never shows an older one.
+        SetSearchError(1, static_cast<int>(NVX_GetLastError()));
+        NVX_StopRemoteConfig(handle);
+        return false;
+    }
+    data.vecPicture = std::move(picture);
+    data.iPictureLen = static_cast<int>(length);
+    data.iMaxHeatValue = static_cast<std::int32_t>(announcement.dwMaxHeatMapValue);
+    data.iMinHeatValue = static_cast<std::int32_t>(announcement.dwMinHeatMapValue);
+    return true;
+}
+
 }  // namespace
 
 void HeatMapDataStruct::Clear()
@@ -83,7 +110,7 @@ void CSearchHeatMapDataCamera::StartSearchEIT(const SearchHeatMapDataParamThread
         }
         return SearchOnDevice(data, param, HeatMapCondition(static_cast<unsigned int>(param.iChannel), param));
     };
-    RunSearchSteps(search, [&] { m_struHeatMapData = data; });
+    RunSearchSteps(search, [&] { m_struHeatMapData = std::move(data); });
 }
 
 bool CSearchHeatMapDataCamera::SearchOnDevice(HeatMapDataStruct& data, const SearchHeatMapDataParamThread& param,
@@ -134,17 +161,8 @@ bool CSearchHeatMapDataCamera::SearchHeatMapData(HeatMapDataStruct& data, int us
             return true;
         }
         if (record.dwArrayUnitLen != 0 && record.pBuffer != nullptr) {
-            std::vector<std::uint8_t> picture(record.dwArrayUnitLen, 0);
-            if (NVX_GetNextRemoteConfig(handle, picture.data(), record.dwArrayUnitLen) == 0) {
-                // Its own code, so the failed state never shows an older one.
-                SetSearchError(1, static_cast<int>(NVX_GetLastError()));
-                NVX_StopRemoteConfig(handle);
+            if (!ReadPicture(handle, record, data))
                 return false;
-            }
-            data.vecPicture = std::move(picture);
-            data.iPictureLen = static_cast<int>(record.dwArrayUnitLen);
-            data.iMaxHeatValue = static_cast<std::int32_t>(record.dwMaxHeatMapValue);
-            data.iMinHeatValue = static_cast<std::int32_t>(record.dwMinHeatMapValue);
         } else {
             data.mapTimeValues[SlotOf(record.struStartTime, cond.byReportType)] = record.dwTimeHeatMapValue;
         }

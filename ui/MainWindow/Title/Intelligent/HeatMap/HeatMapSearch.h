@@ -42,6 +42,12 @@ struct SearchHeatMapDataParamThread : SearchTargetParam
 class CSearchHeatMapDataCamera : public CIntelligentSearchData, public Foundry::CNonThreadSafe
 {
 public:
+    // The longest heat picture read. The record tells no width or height: the
+    // picture is one JPEG frame of the camera, held to the 12 MiB bound of the
+    // alarm pictures, which are such frames too. A query announcing a longer
+    // one fails (device SDK, NVX_ERR_BUFFER_TOO_SMALL).
+    static constexpr std::uint32_t kMostPictureBytes = 0xC00000;
+
     CSearchHeatMapDataCamera();
     ~CSearchHeatMapDataCamera() override;
 

@@ -54,6 +54,7 @@ void RoadTrafficDataStruct::Clear()
 {
     vecRecords.clear();
     iLoginID = -1;
+    bCut = false;
 }
 
 CSearchRoadTrafficDataCamera::CSearchRoadTrafficDataCamera() = default;
@@ -128,6 +129,13 @@ bool CSearchRoadTrafficDataCamera::SearchRoadTrafficData(RoadTrafficDataStruct& 
         const int status = NVX_FindNextPicture(handle, &record);
         if (EndIfInterrupted(handle, NVX_CloseFindPicture))
             return false;
+        if (status == NVX_FIND_PICTURE_FOUND && data.vecRecords.size() == RoadTrafficDataStruct::kMostRecords) {
+            FOUNDRY_LOG_WARN(kReportSearchLogger, "The picture search was cut at %zu records.",
+                             RoadTrafficDataStruct::kMostRecords);
+            data.bCut = true;
+            NVX_CloseFindPicture(handle);
+            return true;
+        }
         if (status == NVX_FIND_PICTURE_FOUND) {
             data.vecRecords.push_back(record);
         } else if (status == NVX_FIND_PICTURE_SEARCHING) {

@@ -3,6 +3,7 @@
 // Searches the vehicle pictures of one camera on the storage server that
 // records it, then on its own device, on a search thread of its own.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,10 +25,16 @@ namespace Corvane {
 
 struct RoadTrafficDataStruct
 {
+    // The picture records a search keeps at most: 100,000 records of 164
+    // bytes (16 MB), as many rows as the client's log search keeps.
+    static constexpr std::size_t kMostRecords = 100000;
+
     std::vector<NVX_FIND_PICTURE> vecRecords;
     int iLoginID = -1;
+    // The device had more records than kMostRecords: the first ones are kept.
+    bool bCut = false;
 
-    // No records, login -1.
+    // No records, login -1, not cut.
     void Clear();
 };
 
@@ -54,7 +61,8 @@ public:
     // GUI thread: ends the previous search, checks the request, starts the thread.
     bool SearchRoadTrafficData(const SearchRoadTrafficDataParam& param);
     void StartSearchEIT(const SearchRoadTrafficDataParamThread& param);
-    // One picture query on one login.
+    // One picture query on one login; past RoadTrafficDataStruct::kMostRecords
+    // it ends (logged) with the records kept and data cut.
     bool SearchRoadTrafficData(RoadTrafficDataStruct& data, int loginId, const tagNVX_FIND_PICTURE_PARAM& condition);
     bool IsSupportAbility(int loginId, int channel, int pictureType);
     void ClearData() override;

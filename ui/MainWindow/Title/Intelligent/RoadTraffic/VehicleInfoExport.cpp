@@ -319,6 +319,7 @@ bool CVehicleInfoExport::StartCallBack(const corvane::ICamera* camera)
         m_vecVehicleInfo.clear();
     }
     m_bProcessedFlag = false;
+    m_bCut = false;
     m_nAnswers = 0;
     m_nAnswersAtTick = 0;
     ++m_nQuery;
@@ -366,8 +367,18 @@ void CVehicleInfoExport::SaveToMemory(const NVX_VEHICLE_INFO_CFG& record)
     ++m_nAnswers;
     if (record.dwSize == 0)
         return;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_vecVehicleInfo.push_back(record);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_vecVehicleInfo.size() < kMostRecords) {
+            m_vecVehicleInfo.push_back(record);
+            return;
+        }
+    }
+    // Outside the lock: on the GUI thread the end writes the file at once.
+    if (!m_bCut.exchange(true)) {
+        FOUNDRY_LOG_WARN(kVehicleInfoLogger, "The vehicle information export was cut at %zu records.", kMostRecords);
+        emit SignalCallBackResult(static_cast<int>(NVX_VEHICLE_INFO_FINISHED), m_nQuery.load());
+    }
 }
 
 void CVehicleInfoExport::SetProcessedFlag(bool processed)

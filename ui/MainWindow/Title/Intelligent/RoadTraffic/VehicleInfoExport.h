@@ -7,6 +7,7 @@
 // owns one and hands it its widgets; the export wires itself to them.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -59,6 +60,11 @@ class CVehicleInfoExport : public QObject
     Q_OBJECT
 
 public:
+    // The records a query keeps at most: 100,000 records of 660 bytes (66 MB),
+    // as many rows as the client's log search keeps. The device's further
+    // records are dropped (logged) and the export ends as if it had finished.
+    static constexpr std::size_t kMostRecords = 100000;
+
     explicit CVehicleInfoExport(const VehicleInfoExportWidgets& widgets);
     // Stops a running query: the SDK holds this object as the callback's user data.
     ~CVehicleInfoExport() override;
@@ -116,6 +122,8 @@ private:
     bool m_bVehicleDetectionType = false;
     std::unique_ptr<Featrix::VehicleInfoResultCap> m_struVehicleInfoResultCap;
     std::atomic<bool> m_bProcessedFlag{false};
+    // The running query gave more than kMostRecords records.
+    std::atomic<bool> m_bCut{false};
     int m_iCameraID = -1;
     // The running query's number, and the device's answers to it so far.
     std::atomic<quint64> m_nQuery{0};

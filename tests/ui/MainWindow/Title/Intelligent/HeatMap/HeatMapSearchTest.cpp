@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "NuvexSDK/NuvexSDK.h"
@@ -11,6 +14,7 @@
 #include "libFoundry/Error.h"
 #include "logical/RunningLoops.h"
 #include "tests/platform/Rewindcore/RewindcoreSite.h"
+#include "tests/support/LogCapture.h"
 #include "tests/ui/MainWindow/Title/Intelligent/ReportSearchFixture.h"
 
 namespace heat_map_search_test {
@@ -37,11 +41,13 @@ tagNVX_HEATMAP_QUERY_COND Condition(std::uint8_t reportType, int month, int day)
     return cond;
 }
 
-// The records the device gives for a condition, read straight from the SDK.
-std::vector<NVX_HEATMAP_RESULT> RawRecords(const tagNVX_HEATMAP_QUERY_COND& cond)
+// The records the device gives for a condition, read straight from the SDK,
+// and the bytes of the heat picture a record announces.
+std::vector<NVX_HEATMAP_RESULT> RawRecords(const tagNVX_HEATMAP_QUERY_COND& cond, int login = kLogin,
+                                           std::vector<std::uint8_t>* picture = nullptr)
 {
     std::vector<NVX_HEATMAP_RESULT> records;
-    const int handle = NVX_StartRemoteConfig(kLogin, NVX_GET_HEATMAP_RESULT, &cond, sizeof cond, nullptr, nullptr);
+    const int handle = NVX_StartRemoteConfig(login, NVX_GET_HEATMAP_RESULT, &cond, sizeof cond, nullptr, nullptr);
     for (;;) {
         NVX_HEATMAP_RESULT record{};
         record.dwSize = sizeof record;
@@ -50,6 +56,10 @@ std::vector<NVX_HEATMAP_RESULT> RawRecords(const tagNVX_HEATMAP_QUERY_COND& cond
             records.push_back(record);
         else if (status != NVX_GETNEXT_NOT_READY)
             break;
+        if (picture && record.pBuffer) {
+            picture->resize(record.dwArrayUnitLen);
+            NVX_GetNextRemoteConfig(handle, picture->data(), record.dwArrayUnitLen);
+        }
     }
     NVX_StopRemoteConfig(handle);
     return records;
@@ -126,6 +136,66 @@ TEST_F(HeatMapSearchTest, EachFailureCarriesItsOwnCode)
     EXPECT_EQ(asked, Site()->GetCalls("NVX_StartRemoteConfig").size()) << "no login: nothing asked";
     EXPECT_EQ((_ErrorCode{1, static_cast<int>(NVX_ERR_NOT_CONNECTED)}), Foundry::Error::GetLastError())
         << "its own code, not the one left before";
+}
+
+TEST_F(HeatMapSearchTest, AHeatPictureIsReadOnlyWithinItsBound)
+{
+    constexpr int kPictureLogin = 22;
+    DeviceInfo camera{"GUID-HEAT-PICTURE", "Heat Picture Camera", "10.0.0.32", 8000, 1};
+    camera.channels = {simsite::ElementInfo{"", 1, "Lobby"}};
+    ASSERT_TRUE(Site()->AddDevice(kPictureLogin, camera));
+    const auto cond = Condition(NVX_REPORT_YEAR, 1, 1);
+    std::vector<std::uint8_t> jpeg;
+    const std::vector<NVX_HEATMAP_RESULT> records = RawRecords(cond, kPictureLogin, &jpeg);
+    ASSERT_EQ(13u, records.size()) << "twelve months, then the picture's announcement";
+    ASSERT_FALSE(jpeg.empty());
+    // The announcement's fetch follows the first "not ready" and one fetch a slot.
+    const std::size_t fetchesBefore = records.size();
+    const std::uint32_t most = CSearchHeatMapDataCamera::kMostPictureBytes;
+    const _ErrorCode tooMuch{1, static_cast<int>(NVX_ERR_BUFFER_TOO_SMALL)};
+
+    struct Case
+    {
+        const char* what;
+        std::optional<std::uint32_t> announced;  // none: the device's own length
+        bool read;
+    };
+    const Case cases[] = {
+        {"the picture's own length", std::nullopt, true},
+        {"announced at the bound", most, true},
+        {"one byte past the bound", most + 1, false},
+        {"4 GiB", 0xFFFFFFFFu, false},
+        {"shorter than the picture: its fetch fails", 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Foundry::Error::SetLastError({0, 99});
+        for (std::size_t i = 0; c.announced && i < fetchesBefore; ++i)
+            Site()->ScriptOutcome("NVX_GetNextRemoteConfig", Outcome::Success());
+        if (c.announced)
+            Site()->ScriptOutcome("NVX_GetNextRemoteConfig", Outcome::Length(*c.announced));
+        Site()->ClearJournal();
+        corvane::test::LogCapture log;
+        HeatMapDataStruct data;
+        EXPECT_EQ(c.read, m_searcher.SearchHeatMapData(data, kPictureLogin, cond));
+        EXPECT_EQ(1u, Site()->GetCalls("NVX_StopRemoteConfig").size()) << "the query is always ended";
+        if (c.read) {
+            const std::size_t length = c.announced.value_or(jpeg.size());
+            ASSERT_EQ(length, data.vecPicture.size());
+            EXPECT_EQ(static_cast<int>(length), data.iPictureLen);
+            EXPECT_TRUE(std::equal(jpeg.begin(), jpeg.end(), data.vecPicture.begin()));
+            EXPECT_EQ(12, data.mapTimeValues.size());
+            EXPECT_EQ((_ErrorCode{0, 99}), Foundry::Error::GetLastError());
+            continue;
+        }
+        EXPECT_EQ(tooMuch, Foundry::Error::GetLastError());
+        EXPECT_TRUE(data.vecPicture.empty());
+        const bool refused = *c.announced > most;
+        EXPECT_EQ(refused, log.Contains("A heat picture of " + std::to_string(*c.announced) +
+                                        " bytes was refused: at most 12582912 are read."));
+        // A refused picture is never fetched: the announcement is the last fetch.
+        EXPECT_EQ(fetchesBefore + (refused ? 1 : 2), Site()->GetCalls("NVX_GetNextRemoteConfig").size());
+    }
 }
 
 TEST_F(HeatMapSearchTest, AMissingCameraIsRefusedBeforeAnyThreadStarts)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <future>
@@ -198,6 +199,38 @@ TEST_F(RoadTrafficSearchTest, QueryKeepsTheDeviceRecordsInOrder)
     EXPECT_FALSE(m_searcher.SearchRoadTrafficData(data, -1, condition)) << "no login: nothing asked";
     EXPECT_TRUE(data.vecRecords.empty());
     EXPECT_EQ(kStale, Foundry::Error::GetLastError());
+}
+
+TEST_F(RoadTrafficSearchTest, AQueryKeepsAtMostItsBoundOfRecordsAndSaysItWasCut)
+{
+    const std::vector<std::string> firstHour = RawNames(kLogin, Condition(1));
+    ASSERT_FALSE(firstHour.empty());
+    const std::size_t most = RoadTrafficDataStruct::kMostRecords;
+    struct Case
+    {
+        const char* what;
+        std::int64_t end;
+        bool cut;
+    };
+    // A capture every two minutes: two years hold several times the bound.
+    const Case cases[] = {{"an hour", kEnd, false}, {"two years", kBegin + 2 * 365 * 24 * 3600, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto condition = Condition(1);
+        condition.struStopTime = Corvane::IntelligentHelper::TimeT2OldDVRTime(static_cast<long>(c.end));
+        Site()->ClearJournal();
+        corvane::test::LogCapture log;
+        RoadTrafficDataStruct data;
+        ASSERT_TRUE(m_searcher.SearchRoadTrafficData(data, kLogin, condition));
+        EXPECT_EQ(c.cut, data.bCut);
+        EXPECT_EQ(c.cut ? most : firstHour.size(), data.vecRecords.size());
+        const std::vector<std::string> names = Names(data);
+        EXPECT_TRUE(std::equal(firstHour.begin(), firstHour.end(), names.begin())) << "the device's first records";
+        EXPECT_EQ(1u, Closes());
+        EXPECT_EQ(c.cut, log.Contains("The picture search was cut at 100000 records."));
+        data.Clear();
+        EXPECT_FALSE(data.bCut);
+    }
 }
 
 TEST_F(RoadTrafficSearchTest, EachQueryFailureCarriesItsOwnCodeAndClosesWhatItOpened)

@@ -36,6 +36,7 @@
 #include "SimulatedSite/RoadTrafficCaptures.h"
 #include "SimulatedSite/Site.h"
 #include "logical/PublicInterface/ICamera.h"
+#include "tests/support/LogCapture.h"
 #include "tests/ui/MainWindow/Title/Intelligent/ReportManagerSiteTest.h"
 #include "tests/ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficTestSupport.h"
 
@@ -379,6 +380,60 @@ TEST_F(VehicleInfoExportTest, StatusesDecideTheEndOfARunningQuery)
         m_export->StopCallBack();
     }
     EXPECT_EQ(Lines(path).value(1).split(',').value(3), "B12345");
+}
+
+TEST_F(VehicleInfoExportTest, AnExportKeepsAtMostItsBoundOfRecordsAndEndsThere)
+{
+    m_tree->setCurrentIndex(CameraRow());
+    const QString path = m_folder.filePath("bound.xlsx");
+    const std::size_t most = CVehicleInfoExport::kMostRecords;
+    const auto deliverRecords = [this](std::size_t count) {
+        NVX_VEHICLE_INFO_CFG record{};
+        record.dwSize = 660;
+        for (std::size_t i = 1; i <= count; ++i) {
+            record.dwIndex = static_cast<std::uint32_t>(i);
+            Deliver(m_export, record);
+        }
+    };
+    const struct
+    {
+        const char* what;
+        bool hold;  // the test hands the records over itself
+        QDateTime end;
+        std::function<void()> deliver;
+        bool cut;
+    } cases[] = {
+        {"at the bound, then the device finishes", true, kEnd,
+         [&] {
+             deliverRecords(most);
+             Deliver(m_export, NVX_VEHICLE_INFO_FINISHED);
+         },
+         false},
+        {"one past the bound: the export ends there", true, kEnd, [&] { deliverRecords(most + 1); }, true},
+        // A capture every two minutes: two years hold several times the bound.
+        {"a device with years of records", false, kBegin.addYears(2), [this] { WaitForEnd(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CloseInformationNotices();
+        QFile::remove(path);
+        if (c.hold)
+            HoldDevice();
+        else
+            Site().Config().ClearFault("REC-1", NVX_GET_VEHICLE_INFO);
+        m_end->setDateTime(c.end);
+        corvane::test::LogCapture log;
+        ASSERT_TRUE(Export(path));
+        c.deliver();
+        Settle();
+        EXPECT_FALSE(m_export->IsQueryRunning());
+        EXPECT_EQ(Site().GetCalls("NVX_StopRemoteConfig").size(), 1u);
+        EXPECT_EQ(InformationNotices(), QStringList{"Export completed."});
+        const QStringList lines = Lines(path);
+        ASSERT_EQ(lines.size(), static_cast<int>(most) + 1) << "the header and the records kept";
+        EXPECT_EQ(lines.back().split(',').value(0), QString::number(most));
+        EXPECT_EQ(log.Contains("The vehicle information export was cut at 100000 records."), c.cut);
+    }
 }
 
 TEST_F(VehicleInfoExportTest, AnOldQuerysLateStatusDoesNotEndTheNewOne)
