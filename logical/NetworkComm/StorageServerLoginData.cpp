@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "KPX/Network.h"
+#include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
@@ -123,7 +124,13 @@ void AppendGroupChannels(const tagNVX_IPPARACFG_V40& config, int group, int coun
 bool ReadChannels(UserID loginID, const NVX_DEVICEINFO_V30& info, const LoginParam& param, StorageServerLoginData& data,
                   std::vector<StorageServerChannelStruct>& channels)
 {
-    const int count = info.ipChannelsLow + 256 * info.ipChannelsHigh;
+    const int told = info.ipChannelsLow + 256 * info.ipChannelsHigh;
+    // The channel lists name at most NVX_MAX_CHANNUM_V40 channels; a larger
+    // count would only drive more reads of nothing.
+    const int count = std::min(told, static_cast<int>(NVX_MAX_CHANNUM_V40));
+    if (told > count)
+        FOUNDRY_LOG_WARN(kLogical, "Storage server %s tells %d IP channels; reading the first %d", param.Address.c_str(),
+                         told, count);
     const int groups = (count + NVX_IP_CHANNELS_PER_GROUP - 1) / NVX_IP_CHANNELS_PER_GROUP;
     // 50 KB: too much for the stack of a plug-in's thread.
     const auto config = std::make_unique<tagNVX_IPPARACFG_V40>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NuvexSDK/EventRecords.h"
 #include "StorageServerSiteTest.h"
 #include "logical/NetworkComm/AddressByName.h"
 #include "logical/PublicInterface/LoginParam.h"
@@ -91,6 +92,20 @@ TEST_F(StorageServerLoginDataTest, ADirectLoginReadsTheAssignedChannelsGroupByGr
     ASSERT_EQ(reads.size(), 2u);
     EXPECT_EQ(reads[0].arguments[2], "0");
     EXPECT_EQ(reads[1].arguments[2], "1");
+}
+
+TEST_F(StorageServerLoginDataTest, AChannelCountPastTheListsReadsOnlyTheGroupsTheListsHold)
+{
+    simsite::DeviceInfo server = Server(0xFFFF);
+    server.channels = {ChannelAt(0), ChannelAt(NVX_MAX_CHANNUM_V40 - 1), ChannelAt(NVX_MAX_CHANNUM_V40)};
+    ASSERT_TRUE(Site()->AddDevice(server));
+
+    StorageServerLoginData data;
+    ASSERT_TRUE(StorageServerLoginData::RequestLoginData(data, Direct()));
+
+    EXPECT_EQ(Site()->GetCalls("NVX_GetDVRConfig").size(), NVX_MAX_CHANNUM_V40 / NVX_IP_CHANNELS_PER_GROUP);
+    ASSERT_EQ(data.Channels.size(), 2u) << "a channel past the lists is not read";
+    EXPECT_EQ(data.Channels.back().Name, std::to_string(NVX_MAX_CHANNUM_V40));
 }
 
 TEST_F(StorageServerLoginDataTest, TheWholeSerialNumberFieldIsRead)
