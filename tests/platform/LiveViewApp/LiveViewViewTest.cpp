@@ -301,7 +301,7 @@ protected:
         return Held(count);
     }
 
-    // What filling held windows gave: their cameras, the rest empty.
+    // count windows of which the first filled hold their cameras, the rest none.
     std::vector<unsigned int> Held(int filled, int count = 64) const
     {
         std::vector<unsigned int> held(count, kNone);
