@@ -172,6 +172,21 @@ bool CView::SetCameraIDs(const std::vector<std::uint32_t>& cameraIDs)
     return true;
 }
 
+bool CView::SetCameraID(std::size_t window, std::uint32_t cameraID)
+{
+    if (!IsChangeable() || window >= View::kCameraSlotCount)
+        return false;
+    WriteViewLock lock(m_lock);
+    if (window < m_vecCameraIDs.size() && m_vecCameraIDs[window] == cameraID)
+        return true;
+    // A view made over a shorter list takes the full one its record keeps.
+    m_vecCameraIDs.resize(std::max(m_vecCameraIDs.size(), View::kCameraSlotCount), View::kEmptySlot);
+    m_vecCameraIDs[window] = cameraID;
+    ViewSession::UpdateCameraIDs(m_vecCameraIDs, GetID());
+    NotifyChangeNTS(IViewObserver::kCameraIDsChanged, CustomSplitStruct());
+    return true;
+}
+
 bool CView::SetCustomSplit(const CustomSplitStruct& customSplit)
 {
     // A negative cell count would be held in memory but never stored.

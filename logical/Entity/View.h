@@ -60,6 +60,9 @@ public:
     bool SetSplitType(View::SplitType splitType);
     // Exactly one ID per window; the slots after them are emptied.
     bool SetCameraIDs(const std::vector<std::uint32_t>& cameraIDs);
+    // One slot, shown or not, below View::kCameraSlotCount (false beyond);
+    // the other slots stay.
+    bool SetCameraID(std::size_t window, std::uint32_t cameraID);
     // Keeps the CustomSplit row in step: inserted for a first layout with
     // cells, rewritten, or deleted for a layout without cells. A negative
     // cell count is refused.

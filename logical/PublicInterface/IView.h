@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     virtual bool SetSplitType(View::SplitType splitType) = 0;
     // Exactly one ID per window of the split type.
     virtual bool SetCameraIDs(const std::vector<std::uint32_t>& cameraIDs) = 0;
+    // The camera of one window slot (below View::kCameraSlotCount), shown by
+    // the split type or not; every other slot stays.
+    virtual bool SetCameraID(std::size_t window, std::uint32_t cameraID) = 0;
     virtual bool SetCustomSplit(const CustomSplitStruct& customSplit) = 0;
 
     // Observers are called on the notify loop. Inside a notification only

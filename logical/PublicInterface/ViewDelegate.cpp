@@ -63,6 +63,11 @@ bool CViewDelegate::SetCameraIDs(const std::vector<std::uint32_t>& cameraIDs)
     return m_pView->SetCameraIDs(cameraIDs);
 }
 
+bool CViewDelegate::SetCameraID(std::size_t window, std::uint32_t cameraID)
+{
+    return m_pView->SetCameraID(window, cameraID);
+}
+
 bool CViewDelegate::SetCustomSplit(const CustomSplitStruct& customSplit)
 {
     return m_pView->SetCustomSplit(customSplit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ public:
     bool SetName(const std::string& name) override;
     bool SetSplitType(View::SplitType splitType) override;
     bool SetCameraIDs(const std::vector<std::uint32_t>& cameraIDs) override;
+    bool SetCameraID(std::size_t window, std::uint32_t cameraID) override;
     bool SetCustomSplit(const CustomSplitStruct& customSplit) override;
 
     bool RegisterObserver(IViewObserver* observer) override;

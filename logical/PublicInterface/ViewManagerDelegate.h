@@ -8,13 +8,18 @@
 
 namespace corvane {
 
-// The view-manager interface over the process-wide view manager. It holds
-// nothing, so any number of instances may exist side by side; every view copy
-// it makes holds one reference to its view and is deleted by DestroyViewCopy.
+class CViewManager;
+
+// The view-manager interface over a view manager, the process-wide one unless
+// another is given. It holds nothing of its own, so any number of instances
+// may exist side by side; every view copy it makes holds one reference to its
+// view and is deleted by DestroyViewCopy.
 class CViewManagerDelegate final : public IViewManager
 {
 public:
-    CViewManagerDelegate() = default;
+    CViewManagerDelegate();
+    // The manager must outlive the delegate (tests load one of their own).
+    explicit CViewManagerDelegate(CViewManager& views);
     ~CViewManagerDelegate() override = default;
 
     std::uint32_t CreateView(const std::string& name, View::SplitType splitType,
@@ -38,6 +43,9 @@ public:
     bool RegisterObserver(IViewManagerObserver* observer) override;
     bool AsyncUnregisterObserver(IViewManagerObserver* observer) override;
     bool SyncUnregisterObserver(IViewManagerObserver* observer) override;
+
+private:
+    CViewManager& m_views;
 };
 
 }  // namespace corvane

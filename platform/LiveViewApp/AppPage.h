@@ -1,14 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include <QPointer>
 #include <QWidget>
 
 #include "ui/MainWindow/IAbstractWidget.h"
 #include "ui/MainWindow/PageTexts.h"
-
-namespace corvane {
-class IGroupManager;
-}
 
 namespace LiveViewApp {
 
@@ -55,18 +54,15 @@ private:
     mutable QPointer<QWidget> m_pView;
 };
 
-class CHostCameras;
-
-// A page whose view is a View(cameras, groupManager) that answers
-// IsWorking() and StopWorking().
+// A page whose view, made by the factory, answers IsWorking() and StopWorking().
 template <class View>
 class CViewPage final : public CAppPage
 {
 public:
-    // The cameras must outlive the page.
-    CViewPage(const Corvane::PageTexts& texts, const char* workInfo, CHostCameras& cameras,
-              corvane::IGroupManager* groupManager)
-        : CAppPage(texts, workInfo), m_cameras(cameras), m_pGroupManager(groupManager)
+    using ViewFactory = std::function<View*()>;
+
+    CViewPage(const Corvane::PageTexts& texts, const char* workInfo, ViewFactory factory)
+        : CAppPage(texts, workInfo), m_factory(std::move(factory))
     {
     }
 
@@ -80,10 +76,9 @@ public:
     View* GetView() const { return static_cast<View*>(BuiltView()); }
 
 private:
-    QWidget* MakeView() const override { return new View(m_cameras, m_pGroupManager); }
+    QWidget* MakeView() const override { return m_factory(); }
 
-    CHostCameras& m_cameras;
-    corvane::IGroupManager* const m_pGroupManager;
+    const ViewFactory m_factory;
 };
 
 }  // namespace LiveViewApp

@@ -54,8 +54,11 @@ bool CLiveViewAppPlugin::Initialize()
     if (!m_pGroupManager)
         FOUNDRY_LOG_ERROR(kLogger, "No group manager handed in: the pages show no cameras.");
     m_pCameras = std::make_unique<CHostCameras>(m_pGroupManager);
-    m_pLiveViewPage = std::make_unique<CLiveViewPage>(kLiveViewPageTexts, kLiveViewWork, *m_pCameras, m_pGroupManager);
-    m_pPlaybackPage = std::make_unique<CPlaybackPage>(kPlaybackPageTexts, kPlaybackWork, *m_pCameras, m_pGroupManager);
+    m_pLiveViewPage = std::make_unique<CLiveViewPage>(kLiveViewPageTexts, kLiveViewWork, [this] {
+        return new CLiveViewView(*m_pCameras, m_pGroupManager, m_pViewManager);
+    });
+    m_pPlaybackPage = std::make_unique<CPlaybackPage>(
+        kPlaybackPageTexts, kPlaybackWork, [this] { return new CPlaybackView(*m_pCameras, m_pGroupManager); });
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 namespace LiveViewApp {
 
+class CHostCameras;
 class CLiveViewView;
 class CPlaybackView;
 
@@ -19,8 +20,9 @@ using CPlaybackPage = CViewPage<CPlaybackView>;
 // view ("PrimaryLiveView"); the playback page ("Playback") is its further
 // page and the window of its own it offers. Both pages drive the client's
 // video windows and playback controllers, reached through the client's
-// exported symbols, over the cameras of the group manager the host hands in.
-// The pages live from Initialize to Finalize. GUI thread.
+// exported symbols, over the cameras of the group manager the host hands in;
+// the live-view page keeps its layout and cameras in a view of the host's view
+// manager. The pages live from Initialize to Finalize. GUI thread.
 class CLiveViewAppPlugin : public corvane::IClientAppPluginAPI, public corvane::IAbstractAppUI
 {
 public:
@@ -37,7 +39,7 @@ public:
     void SetAlarmCenter(corvane::IAlarmCenter*) override {}
     void SetSystemManager(corvane::ISystemManager*) override {}
     void SetLocalDataManager(corvane::ILocalDataManager*) override {}
-    void SetViewManager(corvane::IViewManager*) override {}
+    void SetViewManager(corvane::IViewManager* viewManager) override { m_pViewManager = viewManager; }
     void SetMarbDeviceManager(corvane::IAbstractMarbDeviceManager*) override {}
     void SetSkyletManager(corvane::IAbstractSkyletManager*) override {}
     void SetTransportThirdPartyDeviceManager(corvane::IAbstractTransportThirdPartyDeviceManager*) override {}
@@ -56,7 +58,8 @@ public:
     corvane::IAbstractWidget* GetWidgetByFrameID(const std::string& frameID) override;
     QString GetAuxiliaryName() override;
     QPixmap GetAuxiliaryIcon() override;
-    // The pages keep no work between runs.
+    // The live-view page keeps its layout and cameras in its view as they
+    // change and opens with them: nothing is left to save or restore here.
     void RestoreWorkState() override {}
     void SaveWorkState() override {}
 
@@ -66,6 +69,7 @@ public:
 
 private:
     corvane::IGroupManager* m_pGroupManager = nullptr;
+    corvane::IViewManager* m_pViewManager = nullptr;
     std::unique_ptr<CHostCameras> m_pCameras;
     std::unique_ptr<CLiveViewPage> m_pLiveViewPage;
     std::unique_ptr<CPlaybackPage> m_pPlaybackPage;

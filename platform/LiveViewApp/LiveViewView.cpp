@@ -13,6 +13,7 @@
 #include "LiveViewApp/CameraTreeModel.h"
 #include "LiveViewApp/HostCameras.h"
 #include "LiveViewApp/PageConstants.h"
+#include "LiveViewApp/StoredView.h"
 #include "LiveViewApp/VideoGrid.h"
 #include "Livecore/BasePreview.h"
 #include "libFoundry/Log.h"
@@ -66,8 +67,11 @@ QString LayoutTip(int count)
 
 }  // namespace
 
-CLiveViewView::CLiveViewView(CHostCameras& cameras, corvane::IGroupManager* groupManager, QWidget* parent)
-    : QWidget(parent), m_cameras(cameras)
+CLiveViewView::CLiveViewView(CHostCameras& cameras, corvane::IGroupManager* groupManager,
+                             corvane::IViewManager* viewManager, QWidget* parent)
+    : QWidget(parent), m_cameras(cameras),
+      m_pStored(std::make_unique<CStoredView>(viewManager, tr("Main View").toStdString(), kFirstLayout)),
+      m_vecCameras(m_pStored->Cameras())
 {
     setObjectName(QStringLiteral("m_pLiveViewPage"));
     m_pTree = MakeCameraTree(groupManager, this);
@@ -91,7 +95,9 @@ CLiveViewView::CLiveViewView(CHostCameras& cameras, corvane::IGroupManager* grou
     layout->setSpacing(4);
     layout->addWidget(m_pTree);
     layout->addLayout(videoSide, 1);
-    SetWindowCount(kFirstLayout);
+    // A stored layout the page does not offer stays stored until the operator picks one.
+    const int stored = m_pStored->WindowCount();
+    ShowLayout(stored ? stored : kFirstLayout);
 }
 
 CLiveViewView::~CLiveViewView()
@@ -120,7 +126,7 @@ QWidget* CLiveViewView::MakeLayoutBar()
     layout->addStretch(1);
     auto* stopAll = new QPushButton(tr("Stop All"), bar);
     stopAll->setObjectName(QStringLiteral("m_pBtnStopAll"));
-    connect(stopAll, &QPushButton::clicked, this, &CLiveViewView::StopWorking);
+    connect(stopAll, &QPushButton::clicked, this, &CLiveViewView::StopAll);
     layout->addWidget(stopAll);
     return bar;
 }
@@ -139,6 +145,7 @@ QWidget* CLiveViewView::MakeWindow(int index, QWidget* parent)
     connect(window, &CStreamPlayWindow::SignalPlayWindowSelected, this, &CLiveViewView::OnWindowSelected);
     connect(window, &CStreamPlayWindow::SignalDropEvent, this, &CLiveViewView::OnWindowDrop);
     connect(window, &CStreamPlayWindow::SignalExchangePlayWindow, this, &CLiveViewView::OnExchangeWindows);
+    connect(window, &CStreamPlayWindow::SignalPlayClosedByBtn, this, &CLiveViewView::OnWindowClosed);
     return window;
 }
 
@@ -149,6 +156,14 @@ QTreeView* CLiveViewView::CameraView() const
 
 bool CLiveViewView::SetWindowCount(int count)
 {
+    if (!ShowLayout(count))
+        return false;
+    m_pStored->SetWindowCount(count);
+    return true;
+}
+
+bool CLiveViewView::ShowLayout(int count)
+{
     if (!m_pGrid->SetWindowCount(count)) {
         if (QAbstractButton* current = m_pLayoutButtons->button(m_pGrid->WindowCount()))
             current->setChecked(true);
@@ -156,7 +171,33 @@ bool CLiveViewView::SetWindowCount(int count)
     }
     m_pLayoutButtons->button(count)->setChecked(true);
     SelectWindow(m_nSelected < count ? m_nSelected : 0);
+    PlayKeptCameras();
     return true;
+}
+
+// Windows back in the layout, or on a page shown again, play the camera they
+// keep; a hidden page starts nothing.
+void CLiveViewView::PlayKeptCameras()
+{
+    if (!isVisible())
+        return;
+    for (int index = 0; index < WindowCount(); ++index) {
+        const unsigned int camera = m_vecCameras[index];
+        if (camera != kNoCamera && PlayingCamera(index) != camera)
+            Window(index)->StartLiveView(camera, StreamFor(WindowCount()));
+    }
+}
+
+void CLiveViewView::KeepCamera(int index, unsigned int cameraID)
+{
+    m_vecCameras[index] = cameraID;
+    m_pStored->SetCamera(index, cameraID);
+}
+
+void CLiveViewView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    PlayKeptCameras();
 }
 
 int CLiveViewView::WindowCount() const
@@ -178,15 +219,22 @@ void CLiveViewView::SelectWindow(int index)
 bool CLiveViewView::StartLiveView(unsigned int cameraID, int index)
 {
     const int target = index < 0 ? m_nSelected : index;
-    CStreamPlayWindow* window = Window(target);
-    if (!window) {
+    if (!Window(target)) {
         FOUNDRY_LOG_ERROR(kLogger, "No window %d in a layout of %d to show camera %u.", target, WindowCount(),
                           cameraID);
         return false;
     }
-    window->StopLiveView();
-    const bool started = window->StartLiveView(cameraID, StreamFor(WindowCount()));
+    const bool started = PlayInWindow(target, cameraID);
     SelectWindow((target + 1) % WindowCount());
+    return started;
+}
+
+bool CLiveViewView::PlayInWindow(int index, unsigned int cameraID)
+{
+    CStreamPlayWindow* window = Window(index);
+    window->StopLiveView();
+    const bool started = cameraID != kNoCamera && window->StartLiveView(cameraID, StreamFor(WindowCount()));
+    KeepCamera(index, started ? cameraID : kNoCamera);
     return started;
 }
 
@@ -194,6 +242,15 @@ void CLiveViewView::StopWorking()
 {
     for (int index = 0; index < WindowCount(); ++index)
         Window(index)->StopLiveView();
+}
+
+void CLiveViewView::StopAll()
+{
+    StopWorking();
+    for (int index = 0; index < static_cast<int>(m_vecCameras.size()); ++index) {
+        if (m_vecCameras[index] != kNoCamera)
+            KeepCamera(index, kNoCamera);
+    }
 }
 
 unsigned int CLiveViewView::PlayingCamera(int index) const
@@ -255,21 +312,28 @@ void CLiveViewView::OnExchangeWindows(int from, int to)
 {
     if (!Window(from) || !Window(to) || from == to)
         return;
-    const unsigned int fromCamera = PlayingCamera(from);
-    const unsigned int toCamera = PlayingCamera(to);
+    const unsigned int fromCamera = m_vecCameras[from];
+    const unsigned int toCamera = m_vecCameras[to];
+    // Both stop first, so that no camera plays twice.
     Window(from)->StopLiveView();
     Window(to)->StopLiveView();
-    const Livecore::CBasePreview::StreamType stream = StreamFor(WindowCount());
-    if (fromCamera != kNoCamera)
-        Window(to)->StartLiveView(fromCamera, stream);
-    if (toCamera != kNoCamera)
-        Window(from)->StartLiveView(toCamera, stream);
+    PlayInWindow(to, fromCamera);
+    PlayInWindow(from, toCamera);
     SelectWindow(to);
 }
 
+// The window stops; its camera stays with it for the next larger layout.
 void CLiveViewView::OnWindowLeaving(QWidget* window)
 {
     static_cast<CStreamPlayWindow*>(window)->StopLiveView();
+}
+
+// The operator closed the window's video: the window keeps no camera.
+void CLiveViewView::OnWindowClosed()
+{
+    const int index = IndexOfSender();
+    if (index >= 0)
+        KeepCamera(index, kNoCamera);
 }
 
 }  // namespace LiveViewApp

@@ -208,6 +208,8 @@ TEST_F(ViewTest, SettersGivenTheCurrentValueWriteNothing)
     EXPECT_TRUE(view->SetName("Lobby"));
     EXPECT_TRUE(view->SetSplitType(kFour));
     EXPECT_TRUE(view->SetCameraIDs(Cameras(4)));
+    EXPECT_TRUE(view->SetCameraID(2, 3));
+    EXPECT_TRUE(view->SetCameraID(20, kEmpty));
     EXPECT_TRUE(view->SetCustomSplit(sameCellsOtherID));
 
     EXPECT_TRUE(m_observer.Take().empty());
@@ -227,6 +229,7 @@ TEST_F(ViewTest, DefaultAndDeletedViewsRefuseEverySetter)
         {"SetName", [](CView& v) { return v.SetName("Renamed"); }},
         {"SetSplitType", [](CView& v) { return v.SetSplitType(kSixteen); }},
         {"SetCameraIDs", [](CView& v) { return v.SetCameraIDs(IDs(CView::ValidSplitNum(v.GetSplitType()), 5)); }},
+        {"SetCameraID", [](CView& v) { return v.SetCameraID(0, 6); }},
         {"SetCustomSplit", [](CView& v) { return v.SetCustomSplit(Layout(4)); }},
     };
     const auto defaultView = MakeDefaultView();
@@ -285,6 +288,59 @@ TEST_F(ViewTest, NewCameraListFillsTheWindowsAndEmptiesTheSlotsBeyond)
     const auto changes = m_observer.Take();
     ASSERT_EQ(changes.size(), 1u);
     ExpectChange(changes[0], *view, IViewObserver::kCameraIDsChanged, Cameras(4), CustomSplitStruct());
+}
+
+// A view whose split shows four windows has one camera set at a time; a
+// wider split then shows what the slots hold.
+TEST_F(ViewTest, OneCameraIsSetInItsSlotShownOrNotAndTheOtherSlotsStay)
+{
+    struct Case
+    {
+        const char* what;
+        std::size_t window;
+        std::uint32_t cameraID;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a shown window", 2, 55, true},
+        {"a window past the split", 10, 77, true},
+        {"the last slot", View::kCameraSlotCount - 1, 78, true},
+        {"a shown window emptied", 0, kEmpty, true},
+        {"past the slots", View::kCameraSlotCount, 79, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto view = MakeView(kFour, Cameras(4));
+        m_observer.Take();
+        IDs expected = Slots(Cameras(4));
+        if (c.accepted)
+            expected[c.window] = c.cameraID;
+
+        EXPECT_EQ(view->SetCameraID(c.window, c.cameraID), c.accepted);
+        EXPECT_EQ(view->ToStruct().CameraIDs, expected);
+        EXPECT_EQ(Reloaded(view->GetID()).CameraIDs, expected);
+        const auto changes = m_observer.Take();
+        ASSERT_EQ(changes.size(), c.accepted ? 1u : 0u);
+        if (c.accepted)
+            ExpectChange(changes[0], *view, IViewObserver::kCameraIDsChanged,
+                         IDs(expected.begin(), expected.begin() + 4), CustomSplitStruct());
+
+        ASSERT_TRUE(view->SetSplitType(kSixteen));
+        EXPECT_EQ(ShownCameras(*view), IDs(expected.begin(), expected.begin() + 16));
+    }
+}
+
+// A view made over fewer slots than a record keeps (as another client may
+// have stored) takes the full list on its first change.
+TEST_F(ViewTest, OneCameraSetOnAShortSlotListFillsTheRestEmpty)
+{
+    const auto view = MakeView(kFour);
+    CView shortView(view->GetID(), "Lobby", View::CustomView, kFour, {1, 2});
+    ASSERT_TRUE(shortView.SetCameraID(5, 9));
+    IDs expected = Slots({1, 2});
+    expected[5] = 9;
+    EXPECT_EQ(shortView.ToStruct().CameraIDs, expected);
+    EXPECT_EQ(Reloaded(view->GetID()).CameraIDs, expected);
 }
 
 TEST_F(ViewTest, LayoutRowFollowsTheLayoutThroughInsertRewriteAndDelete)

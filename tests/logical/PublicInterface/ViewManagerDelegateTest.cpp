@@ -273,8 +273,10 @@ TEST_F(ViewManagerDelegateTest, ChangesThroughACopyAreStoredAndAnnouncedOnlyForA
     EXPECT_TRUE(custom->SetSplitType(kNine));
     EXPECT_FALSE(custom->SetCameraIDs({1, 2, 3, 4})) << "nine windows take nine IDs";
     EXPECT_TRUE(custom->SetCameraIDs({9, 8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_TRUE(custom->SetCameraID(20, 42)) << "a slot past the nine windows";
     EXPECT_TRUE(custom->SetCustomSplit(Layout(2)));
     EXPECT_FALSE(fixed->SetName("Renamed"));
+    EXPECT_FALSE(fixed->SetCameraID(0, 42));
     EXPECT_FALSE(fixed->SetSplitType(kNine));
     EXPECT_FALSE(fixed->SetCustomSplit(Layout(2)));
 
@@ -282,9 +284,11 @@ TEST_F(ViewManagerDelegateTest, ChangesThroughACopyAreStoredAndAnnouncedOnlyForA
     EXPECT_EQ(stored.Name, "Hall east");
     EXPECT_EQ(stored.SplitType, kNine);
     EXPECT_EQ(IDs(stored.CameraIDs.begin(), stored.CameraIDs.begin() + 9), (IDs{9, 8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(stored.CameraIDs[20], 42u);
     EXPECT_EQ(stored.CustomSplit.GridNum, 2);
     EXPECT_EQ(m_viewRecorder.Take(), (Changes{{IViewObserver::kNameChanged, id},
                                               {IViewObserver::kSplitChanged, id},
+                                              {IViewObserver::kCameraIDsChanged, id},
                                               {IViewObserver::kCameraIDsChanged, id},
                                               {IViewObserver::kSplitChanged, id}}));
 
@@ -314,6 +318,7 @@ TEST_F(ViewManagerDelegateTest, ACopyOfADeletedViewKeepsItsIDAndRefusesChanges)
     EXPECT_EQ(copy->GetName(), "Dock");
     EXPECT_FALSE(copy->SetName("Quay"));
     EXPECT_FALSE(copy->SetCameraIDs({4, 3, 2, 1}));
+    EXPECT_FALSE(copy->SetCameraID(0, 4));
     EXPECT_FALSE(copy->IsCameraIn(1));
     EXPECT_TRUE(m_delegate.DestroyViewCopy(copy));
 }
@@ -382,6 +387,29 @@ TEST_F(ViewManagerDelegateTest, ObserversOfTheManagerFollowTheObserverContract)
     EXPECT_TRUE(m_delegate.AsyncUnregisterObserver(&m_managerRecorder));
     other.CreateView("Attic", kFour, {});
     EXPECT_TRUE(m_managerRecorder.Take().empty());
+}
+
+// A delegate over a manager of its own, as a test loads one from the
+// database, reaches that manager and leaves the process-wide one alone.
+TEST_F(ViewManagerDelegateTest, ADelegateOverAGivenManagerActsOnThatManager)
+{
+    CViewManager loaded;
+    loaded.InitManager();
+    CViewManagerDelegate delegate(loaded);
+    const std::uint32_t id = delegate.CreateView("Annex", kFour, {});
+    ASSERT_NE(id, kNoView);
+
+    EXPECT_TRUE(loaded.FindViewByID(id));
+    EXPECT_FALSE(Views().FindViewByID(id)) << "the process-wide manager knows nothing of it";
+    IView* copy = delegate.CreateViewCopy(id);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->SetCameraID(7, 3));
+    EXPECT_TRUE(loaded.FindViewByID(id)->IsCameraIn(3));
+    std::vector<ViewStruct> custom;
+    ASSERT_TRUE(delegate.GetAllCustomViews(custom));
+    EXPECT_EQ(RecordIDs(custom), IDs{id});
+    delegate.DestroyViewCopy(copy);
+    WaitForLoop(*CRunningLoops::Notify());
 }
 
 // Unregisters itself from inside its first notification.

@@ -68,6 +68,18 @@ protected:
         Deliver();
     }
 
+    // The module's page made its view in the process-wide view manager, which
+    // outlives the test.
+    void TearDown() override
+    {
+        corvane::CViewManagerDelegate views;
+        std::vector<corvane::ViewStruct> custom;
+        views.GetAllCustomViews(custom);
+        for (const corvane::ViewStruct& view : custom)
+            views.DeleteView(view.ID);
+        LiveViewAppSiteTest::TearDown();
+    }
+
     corvane::IClientAppPluginAPI* LoadedPlugin() const { return Host().FindAppPlugin("LiveViewPlugin"); }
 
     QTemporaryDir m_programDir;

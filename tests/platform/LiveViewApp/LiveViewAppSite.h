@@ -4,8 +4,9 @@
 // with the device plug-ins, two recorders imported into groups) whose
 // channels stream small pictures and hold two recordings on one day, under
 // the driven render and library clocks; the client controller over an
-// operator who holds every right; and the plug-in itself, linked in and
-// initialised over the host's group manager on first use.
+// operator who holds every right; the client's view model over the test's
+// data directory; and the plug-in itself, linked in and initialised over the
+// host's group manager and that view model on first use.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -31,7 +32,9 @@
 #include "Rewindcore/LibraryClock.h"
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
+#include "logical/Entity/ViewManager.h"
 #include "logical/PublicInterface/GroupManagerDeletage.h"
+#include "logical/PublicInterface/ViewManagerDelegate.h"
 #include "platform/Dataloom/ClientControllerSite.h"
 
 namespace liveviewapp_site {
@@ -75,6 +78,7 @@ protected:
         Livecore::SetSaveFolders(Livecore::SaveFolders{m_folders.filePath("snapshots").toStdString(),
                                                        m_folders.filePath("records").toStdString(), false});
         InitClient();
+        LoadViews();
     }
 
     void TearDown() override
@@ -120,14 +124,37 @@ protected:
     // the host may stop and start again under the controller.
     void InitClient() { Client().InitController(&m_system, &m_localData, nullptr, &m_clientGroups); }
 
+    // The views as the client's start loads them from the data directory.
+    void LoadViews()
+    {
+        m_pViewDelegate.reset();
+        m_pViews = std::make_unique<corvane::CViewManager>();
+        m_pViews->InitManager();
+        m_pViewDelegate = std::make_unique<corvane::CViewManagerDelegate>(*m_pViews);
+    }
+
     LiveViewApp::CLiveViewAppPlugin& Plugin()
     {
         if (!m_pPlugin) {
             m_pPlugin = std::make_unique<LiveViewApp::CLiveViewAppPlugin>();
             m_pPlugin->SetGroupManager(Host().GetIGroupManager());
+            m_pPlugin->SetViewManager(m_pViewDelegate.get());
             EXPECT_TRUE(m_pPlugin->Initialize());
         }
         return *m_pPlugin;
+    }
+
+    // The client stops the plug-in, as at its end, and starts again over the
+    // same data directory: the views are loaded anew, the plug-in is made
+    // again on next use.
+    void Restart()
+    {
+        m_pPlugin->OnUnloading();
+        m_pPlugin->Finalize();
+        m_pPlugin.reset();
+        Advance(0);
+        corvane::test::CRunningLoops::Flush();
+        LoadViews();
     }
 
     static CPublicClientController& Client()
@@ -165,6 +192,8 @@ protected:
     COperator m_operator;
     CConfiguredSystem m_system{m_operator};
     QTemporaryDir m_folders;
+    std::unique_ptr<corvane::CViewManager> m_pViews;
+    std::unique_ptr<corvane::CViewManagerDelegate> m_pViewDelegate;
     std::unique_ptr<LiveViewApp::CLiveViewAppPlugin> m_pPlugin;
 };
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "LiveViewApp/LiveViewView.h"
 #include "LiveViewApp/VideoGrid.h"
 #include "LiveViewAppSite.h"
+#include "SimulatedSite/Site.h"
+#include "logical/PublicInterface/IView.h"
+#include "support/LogCapture.h"
 
 namespace live_view_view_test {
 
@@ -31,11 +35,33 @@ protected:
     void SetUp() override
     {
         LiveViewAppSiteTest::SetUp();
+        OpenPage();
+    }
+
+    // The page is built, as the client builds it at its start, and shown.
+    void OpenPage()
+    {
         m_view = static_cast<CLiveViewView*>(Plugin().GetLiveViewPage()->GetOperatorView());
         ASSERT_NE(m_view, nullptr);
         m_view->resize(1000, 700);
         m_view->show();
         Deliver();
+    }
+
+    // The page's view in the view model: the one custom view.
+    corvane::ViewStruct StoredView() const
+    {
+        std::vector<corvane::ViewStruct> custom;
+        EXPECT_TRUE(m_pViewDelegate->GetAllCustomViews(custom));
+        EXPECT_EQ(custom.size(), 1u) << "the page keeps one view";
+        return custom.empty() ? corvane::ViewStruct() : custom.front();
+    }
+
+    // The first count slots of the page's view.
+    std::vector<unsigned int> StoredCameras(int count) const
+    {
+        const std::vector<unsigned int> kept = StoredView().CameraIDs;
+        return std::vector<unsigned int>(kept.begin(), kept.begin() + count);
     }
 
     void DoubleClickCamera(const std::string& name)
@@ -157,6 +183,7 @@ TEST_F(LiveViewViewTest, CamerasDroppedOnAWindowFillTheWindowsFromThere)
     const unsigned int desk = CameraID("Desk_Lobby Recorder");
     Drop(3, {"Door_Lobby Recorder", "Desk_Lobby Recorder"});
     EXPECT_THAT(Playing(), ElementsAre(desk, kNone, kNone, door)) << "from the last window round to the first";
+    EXPECT_THAT(StoredCameras(4), ElementsAre(desk, kNone, kNone, door));
 }
 
 TEST_F(LiveViewViewTest, DraggingAWindowOntoAnotherExchangesTheirCameras)
@@ -172,6 +199,7 @@ TEST_F(LiveViewViewTest, DraggingAWindowOntoAnotherExchangesTheirCameras)
     emit m_view->Window(0)->SignalExchangePlayWindow(2, 3);
     EXPECT_THAT(Playing(), ElementsAre(gate, kNone, kNone, door)) << "onto an empty window it moves";
     EXPECT_EQ(m_view->SelectedWindow(), 3);
+    EXPECT_THAT(StoredCameras(4), ElementsAre(gate, kNone, kNone, door));
 }
 
 TEST_F(LiveViewViewTest, WindowsLeavingTheLayoutAndStopAllEndTheirLiveView)
@@ -194,6 +222,162 @@ TEST_F(LiveViewViewTest, WindowsLeavingTheLayoutAndStopAllEndTheirLiveView)
     EXPECT_THAT(m_log.Types(), ElementsAre(200, 200, 201, 201)) << "each start and stop logs once";
     ASSERT_TRUE(m_view->SetWindowCount(9));
     EXPECT_EQ(m_view->PlayingCamera(7), kNone) << "a window back in the layout stays stopped";
+    EXPECT_EQ(StoredCameras(9), std::vector<unsigned int>(9, kNone)) << "Stop All lets every camera go";
+}
+
+TEST_F(LiveViewViewTest, AWindowWhoseVideoTheOperatorClosesKeepsNoCamera)
+{
+    const unsigned int door = CameraID("Door_Lobby Recorder");
+    Drop(1, {"Door_Lobby Recorder", "Gate_Yard Recorder"});
+    Playing();
+
+    m_view->Window(2)->OnLiveViewActionTriggered(CLiveViewMenuMgr::ActionStopPreview, -1, 0);
+    EXPECT_THAT(StoredCameras(4), ElementsAre(kNone, door, kNone, kNone));
+    ASSERT_TRUE(m_view->SetWindowCount(1));
+    ASSERT_TRUE(m_view->SetWindowCount(4));
+    EXPECT_THAT(Playing(), ElementsAre(kNone, door, kNone, kNone)) << "the closed window stays empty";
+}
+
+// A stored layout the page does not offer (six windows) opens the page with
+// its first layout and stays stored until the operator picks one.
+TEST_F(LiveViewViewTest, AStoredLayoutThePageDoesNotOfferOpensFourWindows)
+{
+    const std::uint32_t viewID = StoredView().ID;
+    corvane::IView* view = m_pViewDelegate->CreateViewCopy(viewID);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->SetSplitType(corvane::View::SplitType(2)));
+    m_pViewDelegate->DestroyViewCopy(view);
+    Restart();
+
+    corvane::test::LogCapture log;
+    OpenPage();
+    EXPECT_EQ(m_view->WindowCount(), 4);
+    EXPECT_TRUE(log.Contains("split type 2, which the page does not offer")) << log.Text();
+    EXPECT_EQ(StoredView().SplitType, corvane::View::SplitType(2));
+}
+
+// Without a view manager the page still plays; nothing is kept.
+TEST_F(LiveViewViewTest, WithoutAViewManagerThePageWorksAndKeepsNothing)
+{
+    Restart();
+    m_pViewDelegate.reset();
+    corvane::test::LogCapture log;
+    OpenPage();
+    EXPECT_TRUE(log.Contains("No view manager handed in")) << log.Text();
+    const unsigned int gate = CameraID("Gate_Yard Recorder");
+    ASSERT_TRUE(m_view->StartLiveView(gate, 1));
+    ASSERT_TRUE(m_view->SetWindowCount(1));
+    ASSERT_TRUE(m_view->SetWindowCount(4));
+    EXPECT_THAT(Playing(), ElementsAre(kNone, gate, kNone, kNone));
+}
+
+// Sixteen distinct cameras: the site's four and a recorder of twelve.
+class LiveViewLayoutTest : public LiveViewViewTest
+{
+protected:
+    void SetUp() override
+    {
+        LiveViewViewTest::SetUp();
+        simsite::DeviceInfo wall;
+        wall.guid = "REC-12";
+        wall.name = "Wall Recorder";
+        for (int channel = 1; channel <= 12; ++channel)
+            wall.channels.push_back({"", channel, "W" + std::to_string(channel)});
+        ASSERT_TRUE(Site().AddDevice(3, wall));
+        ASSERT_TRUE(ImportMarb(wall.guid));
+        Deliver();
+        for (const char* name :
+             {"Door_Lobby Recorder", "Desk_Lobby Recorder", "Yard_Lobby Recorder", "Gate_Yard Recorder"})
+            m_cameras.push_back(CameraID(name));
+        for (int channel = 1; channel <= 12; ++channel)
+            m_cameras.push_back(CameraID("W" + std::to_string(channel) + "_Wall Recorder"));
+    }
+
+    // The first count windows each play their own camera.
+    std::vector<unsigned int> Fill(int count)
+    {
+        for (int index = 0; index < count; ++index)
+            EXPECT_TRUE(m_view->StartLiveView(m_cameras[index], index));
+        return Held(count);
+    }
+
+    // count windows of which the first filled hold their cameras, the rest none.
+    std::vector<unsigned int> Held(int filled, int count = 64) const
+    {
+        std::vector<unsigned int> held(count, kNone);
+        std::copy_n(m_cameras.begin(), std::min(filled, count), held.begin());
+        return held;
+    }
+
+    std::vector<unsigned int> m_cameras;
+};
+
+// The windows of the first layout are filled, then the layouts follow.
+struct LayoutCase
+{
+    const char* name;
+    int filled;
+    std::vector<int> layouts;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LiveViewLayoutChangeTest : public LiveViewLayoutTest, public ::testing::WithParamInterface<LayoutCase>
+{
+};
+
+// Every window keeps its camera while the layout shrinks and grows: a window
+// of the layout plays it, and the page's view keeps it for all windows.
+TEST_P(LiveViewLayoutChangeTest, EveryWindowKeepsItsCamera)
+{
+    const LayoutCase& c = GetParam();
+    ASSERT_TRUE(m_view->SetWindowCount(c.filled));
+    const std::vector<unsigned int> held = Fill(c.filled);
+    EXPECT_EQ(Playing(), Held(c.filled, c.filled));
+    for (int count : c.layouts) {
+        SCOPED_TRACE(count);
+        ASSERT_TRUE(m_view->SetWindowCount(count));
+        EXPECT_EQ(Playing(), Held(c.filled, count));
+        EXPECT_EQ(StoredView().CameraIDs, held);
+    }
+    EXPECT_EQ(m_view->WindowCount(), c.layouts.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LiveViewLayoutChangeTest,
+                         ::testing::Values(
+                             // Fifteen hidden windows come back with their cameras.
+                             LayoutCase{"SixteenToOneToSixteen", 16, {1, 16}},
+                             // Five of the twelve hidden come back; seven stay hidden, kept.
+                             LayoutCase{"SixteenToFourToNine", 16, {4, 9}},
+                             // The new windows are empty; the first keeps its camera.
+                             LayoutCase{"OneToSixteen", 1, {16}}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+
+// The client ends with sixteen cameras kept and four windows shown, and starts
+// again over the same data directory: the page opens with four windows, plays
+// their cameras once shown, and the other twelve when the layout grows.
+TEST_F(LiveViewLayoutTest, AfterARestartTheWindowsPlayTheirStoredCameras)
+{
+    ASSERT_TRUE(m_view->SetWindowCount(16));
+    Fill(16);
+    ASSERT_TRUE(m_view->SetWindowCount(4));
+    Playing();
+    Restart();
+
+    m_view = static_cast<CLiveViewView*>(Plugin().GetLiveViewPage()->GetOperatorView());
+    ASSERT_NE(m_view, nullptr);
+    EXPECT_EQ(m_view->WindowCount(), 4) << "the stored layout";
+    EXPECT_TRUE(m_view->findChild<QAbstractButton*>(QStringLiteral("m_pBtnLayout4"))->isChecked());
+    EXPECT_EQ(Playing(), Held(0, 4)) << "a page not shown plays nothing";
+    EXPECT_FALSE(Plugin().GetLiveViewPage()->IsWorking());
+
+    OpenPage();
+    EXPECT_EQ(Playing(), Held(4, 4));
+    ASSERT_TRUE(m_view->SetWindowCount(16));
+    EXPECT_EQ(Playing(), Held(16, 16));
 }
 
 }  // namespace live_view_view_test
