@@ -400,6 +400,20 @@ TEST_F(CorvaApplicationRunTest, SecondClientIsRefusedAndACrashedClientsSocketIsT
     EXPECT_TRUE(next.HasEvent(QStringLiteral("mainWindowShown")));
 }
 
+// Every line of the log meets a full disk, from the first one on: they are
+// dropped, the console says so once, and the client runs as usual. (The log
+// itself is not read here: it would read as an endless stream of zeros.)
+TEST_F(CorvaApplicationRunTest, AClientWhoseLogDiskIsFullRunsOnAndSaysSoOnce)
+{
+    ASSERT_TRUE(QDir().mkpath(QDir(DataDir()).filePath(QStringLiteral("log"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), QDir(DataDir()).filePath(QStringLiteral("log/client.log"))));
+    ClientRun run(DataDir(), Script(WithBoxes({RegisterAnswer()}), kCloseAfterMs));
+    EXPECT_EQ(run.Run(), 0) << run.Console().toStdString();
+    EXPECT_TRUE(run.HasEvent(QStringLiteral("mainWindowShown")));
+    EXPECT_EQ(Count(run.Console(), QStringLiteral("The log cannot be written (")), 1) << run.Console().toStdString();
+    EXPECT_TRUE(run.Console().contains(QStringLiteral("No space left on device")));
+}
+
 TEST_F(CorvaApplicationRunTest, FailedStartsEndWith255AndStopOnce)
 {
     QJsonObject logicalFails = Script(WithBoxes({RegisterAnswer()}, 1));
