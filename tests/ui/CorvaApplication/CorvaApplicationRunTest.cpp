@@ -122,10 +122,21 @@ public:
         }
     }
 
+    // The client is started by this program, given these arguments and then
+    // the client's path.
+    void StartThrough(const QString& program, const QStringList& arguments)
+    {
+        m_strLauncher = program;
+        m_launcherArguments = arguments;
+    }
+
     void Start()
     {
         m_nLogStart = QFileInfo(LogPath()).size();
-        m_process.start(m_strExecutable, QStringList());
+        if (m_strLauncher.isEmpty())
+            m_process.start(m_strExecutable, QStringList());
+        else
+            m_process.start(m_strLauncher, m_launcherArguments + QStringList{m_strExecutable});
         m_process.waitForStarted();
     }
 
@@ -236,6 +247,8 @@ private:
 
     QString m_strDataDir;
     QString m_strExecutable;
+    QString m_strLauncher;
+    QStringList m_launcherArguments;
     QTemporaryDir m_scriptDir;
     QString m_strJournal;
     QProcess m_process;
@@ -412,6 +425,32 @@ TEST_F(CorvaApplicationRunTest, AClientWhoseLogDiskIsFullRunsOnAndSaysSoOnce)
     EXPECT_TRUE(run.HasEvent(QStringLiteral("mainWindowShown")));
     EXPECT_EQ(Count(run.Console(), QStringLiteral("The log cannot be written (")), 1) << run.Console().toStdString();
     EXPECT_TRUE(run.Console().contains(QStringLiteral("No space left on device")));
+}
+
+// The data directory is mounted read-only for the client alone, in mount and
+// user namespaces of its own: the superuser, who may run the tests, passes
+// permission bits. Nothing could be kept there, so the client names the
+// folder in a box and ends before it opens a database or asks for a login.
+TEST_F(CorvaApplicationRunTest, AReadOnlyDataDirectoryIsNamedInABoxAndTheClientEnds)
+{
+    const QString unshare = QStringLiteral("unshare");
+    const QStringList readOnly = {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                  QStringLiteral("mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && "
+                                                 "exec \"$1\""),
+                                  DataDir()};
+    if (QProcess::execute(unshare, {QStringLiteral("-rm"), QStringLiteral("true")}) != 0)
+        GTEST_SKIP() << "No mount and user namespaces here (util-linux's unshare).";
+
+    ClientRun run(DataDir(), Script(WithBoxes({RegisterAnswer()}, 1)));
+    run.StartThrough(unshare, readOnly);
+    EXPECT_EQ(run.Run(), 255) << run.Console().toStdString();
+    const QStringList told = run.BoxesWith(QStringLiteral("cannot be written"));
+    ASSERT_EQ(told.size(), 1) << run.Console().toStdString();
+    EXPECT_TRUE(told[0].contains(QLatin1Char('\n') + DataDir() + QLatin1Char('\n'))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("Read-only file system"))) << told[0].toStdString();
+    EXPECT_TRUE(run.Dialogs(QStringLiteral("CUserRegisterWnd")).empty());
+    // The log could not be opened there either: it went to the console.
+    EXPECT_TRUE(run.Console().contains(QStringLiteral("cannot be written (Read-only file system)")));
 }
 
 TEST_F(CorvaApplicationRunTest, FailedStartsEndWith255AndStopOnce)
