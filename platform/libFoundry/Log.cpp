@@ -104,8 +104,8 @@ bool CLog::InitLog(const std::string& propertiesPath)
     // A file that configures no appender for the root logger would silence the log.
     const log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
     const char* fault = !configured || root->getAllAppenders().empty() ? "is not valid"
-                        : !OpenedItsFiles(root)                          ? "names log files that cannot be opened"
-                                                                         : nullptr;
+                        : !OpenedItsFiles(root)                        ? "names log files that cannot be opened"
+                                                                       : nullptr;
     if (fault) {
         ConfigureConsole();
         LogFormatted(LogLevel::Error, "Foundry", __FILE__, __func__, __LINE__,
