@@ -124,16 +124,16 @@ bool Write(const QString& path, const QDomDocument& document, QString& error)
     return CFile::WriteWhole(path, ToUtf8(document), error);
 }
 
-bool KeepDamaged(const QString& path, const char* logger)
+QString KeepDamaged(const QString& path, const char* logger)
 {
     const QString kept = path + QStringLiteral(".damaged-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
     if (QFile::rename(path, kept)) {
         FOUNDRY_LOG_WARN(logger, "The unreadable '%s' was kept as '%s'.", qUtf8Printable(path), qUtf8Printable(kept));
-        return true;
+        return kept;
     }
     FOUNDRY_LOG_ERROR(logger, "The unreadable '%s' could not be kept aside.", qUtf8Printable(path));
-    return false;
+    return QString();
 }
 
 }  // namespace CorvaGUIToolkit::XmlFile

@@ -40,8 +40,8 @@ bool Write(const QString& path, const QDomDocument& document, QString& error);
 
 // Renames a file that could not be read to "<path>.damaged-<date>-<time>" so
 // that what it held survives the defaults written in its place; logged under
-// the logger name. False when it could not be renamed: then nothing may be
-// written over it.
-bool KeepDamaged(const QString& path, const char* logger);
+// the logger name. The name it was kept under; empty when it could not be
+// renamed: then nothing may be written over it.
+QString KeepDamaged(const QString& path, const char* logger);
 
 }  // namespace CorvaGUIToolkit::XmlFile

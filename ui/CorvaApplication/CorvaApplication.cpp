@@ -327,7 +327,7 @@ void CCorvaApplication::CheckAndGenerateCustomWidgetLayoutConfig()
         // Unreadable: kept beside rather than deleted, so nothing the user made is lost.
         FOUNDRY_LOG_ERROR("Holt", "%s is not readable XML; it is kept aside and replaced by an empty layout.",
                           qUtf8Printable(path));
-        if (!CorvaGUIToolkit::XmlFile::KeepDamaged(path, "Holt"))
+        if (CorvaGUIToolkit::XmlFile::KeepDamaged(path, "Holt").isEmpty())
             return;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -477,6 +477,7 @@ bool CCorvaApplication::InitDatabase()
     settings.remove(QStringLiteral("RestoreDefaultPara"));
     if (!m_pSetAsideNotice)
         m_pSetAsideNotice = new CSetAsideDatabaseNotice(GetWindowTitle(), this);
+    m_pSetAsideNotice->ShowKeptEncryptionSettings(CConfigUpgradeManager::Instance()->GetKeptEncryptionSettings());
     Dataloom::CDBCheckOperation check(new corvane::CDBCheckImpl);
     const bool usable = check.Exec() == 0;
     // Also when the start ends here: the operator learns where the files went.

@@ -3,6 +3,7 @@
 // test script the client reads when CORVANE_TEST_SCRIPT is set.
 #include <signal.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -44,10 +45,10 @@ QJsonObject Answer(const QString& key, int result)
     return {{QStringLiteral("key"), key}, {QStringLiteral("result"), result}};
 }
 
-QJsonObject RegisterAnswer()
+QJsonObject RegisterAnswer(const QString& user = kUser)
 {
     QJsonObject answer = Answer(QStringLiteral("CUserRegisterWnd"), 0);
-    answer.insert(QStringLiteral("fields"), QJsonObject{{QStringLiteral("m_pEditUserName"), kUser},
+    answer.insert(QStringLiteral("fields"), QJsonObject{{QStringLiteral("m_pEditUserName"), user},
                                                         {QStringLiteral("pPassword"), kPassword},
                                                         {QStringLiteral("pVerPassword"), kPassword}});
     answer.insert(QStringLiteral("confirm"), true);
@@ -565,7 +566,7 @@ TEST_F(CorvaApplicationRunTest, DamagedOrMissingFilesStillLetTheClientStartAndNo
         {"client configuration nests 30,000 levels deep", QStringLiteral("Setup.xml"), QString(),
          corvane::test::DeepXml("ClientConfig", "<Language><Value>5</Value></Language>"), tooDeep, QString()},
         {"encryption settings nest 30,000 levels deep", QStringLiteral("DESetup.xml"), QString(),
-         corvane::test::DeepXml("DESetup"), tooDeep, QString()},
+         corvane::test::DeepXml("DESetup"), tooDeep, QStringLiteral("The encryption settings DESetup.xml")},
         {"custom layout nests 30,000 levels deep", QStringLiteral("WidgetLayout/CustomWidgetLayout.xml"), QString(),
          corvane::test::DeepXml("Config"), tooDeep, QString()},
         {"key solution nests 30,000 levels deep", QString(), QStringLiteral("config2.xml"),
@@ -644,6 +645,50 @@ TEST_F(CorvaApplicationRunTest, ADamagedSystemDatabaseIsKeptAsideAndTheOperatorI
         EXPECT_EQ(run.Dialogs(QStringLiteral("CUserRegisterWnd")).size(), 1u);
         EXPECT_TRUE(run.HasEvent(QStringLiteral("mainWindowShown")));
     }
+}
+
+// The keys of the accounts are in DESetup.xml: a damaged one is kept aside,
+// the operator is told where before being asked for a new administrator,
+// and putting the kept file back brings the accounts back.
+TEST_F(CorvaApplicationRunTest, DamagedEncryptionSettingsAreToldAndTheKeptFileBringsTheAccountsBack)
+{
+    ClientRun first(DataDir(), Script(WithBoxes({RegisterAnswer()}), kCloseAfterMs));
+    ASSERT_EQ(first.Run(), 0) << first.Log().toStdString();
+    const QString settings = QDir(DataDir()).filePath(QStringLiteral("DESetup.xml"));
+    QFile written(settings);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray whole = written.readAll();
+    written.close();
+    const QByteArray cut = whole.split('\n').mid(0, 3).join('\n') + '\n';
+    WriteFile(settings, cut);
+
+    // Another administrator: the one of the first start must come back.
+    ClientRun damaged(DataDir(), Script(WithBoxes({RegisterAnswer(QStringLiteral("stand-in"))}, 3), kCloseAfterMs));
+    EXPECT_EQ(damaged.Run(), 0) << damaged.Log().toStdString();
+    const QStringList kept = QDir(DataDir()).entryList({QStringLiteral("DESetup.xml.damaged-*")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString keptAs = QDir(DataDir()).filePath(kept[0]);
+    EXPECT_TRUE(KeptSomewhere(DataDir(), cut));
+    const QStringList told = damaged.BoxesWith(QStringLiteral("The encryption settings DESetup.xml"));
+    ASSERT_EQ(told.size(), 1) << "told once";
+    EXPECT_TRUE(told[0].contains(keptAs)) << told[0].toStdString();
+    // Told before the new administrator is asked for.
+    const std::vector<QJsonObject> journal = damaged.Journal();
+    const auto toldAt = std::find_if(journal.begin(), journal.end(), [](const QJsonObject& entry) {
+        return entry.value(QStringLiteral("text")).toString().contains(QStringLiteral("DESetup.xml"));
+    });
+    const auto askedAt = std::find_if(journal.begin(), journal.end(), [](const QJsonObject& entry) {
+        return entry.value(QStringLiteral("class")).toString() == QStringLiteral("CUserRegisterWnd");
+    });
+    EXPECT_LT(toldAt, askedAt);
+    EXPECT_NE(askedAt, journal.end());
+
+    WriteFile(settings, whole);
+    ClientRun restored(DataDir(), Script(WithBoxes({LoginAnswer()}), kCloseAfterMs));
+    EXPECT_EQ(restored.Run(), 0) << restored.Log().toStdString();
+    EXPECT_EQ(restored.Dialogs(QStringLiteral("CUserLoginWnd")).size(), 1u);
+    EXPECT_TRUE(restored.Dialogs(QStringLiteral("CUserRegisterWnd")).empty());
+    EXPECT_TRUE(restored.HasEvent(QStringLiteral("mainWindowShown")));
 }
 
 }  // namespace corva_application_run_test
