@@ -72,9 +72,10 @@ void TellLostLines()
     const unsigned long lost = g_lostLines.load();
     if (lost == 0)
         return;
+    const std::string notice = std::to_string(lost) + (lost == 1 ? " log line could not be written and was lost."
+                                                                 : " log lines could not be written and were lost.");
     std::string error;
-    if (TryAppend(log4cxx::Logger::getLogger("Foundry"), log4cxx::Level::getWarn(),
-                  std::to_string(lost) + " log lines could not be written and were lost.", LOG4CXX_LOCATION, error))
+    if (TryAppend(log4cxx::Logger::getLogger("Foundry"), log4cxx::Level::getWarn(), notice, LOG4CXX_LOCATION, error))
         g_lostLines -= lost;
 }
 

@@ -123,6 +123,8 @@ TEST_F(LogTest, LinesAFullDiskCannotTakeAreDroppedAndCountedUntilItTakesThemAgai
 
 TEST_F(LogTest, ALogThatStartsOnAFullDiskDropsItsLinesAndTheNextLogIsTold)
 {
+    if (!QFileInfo::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
     QDir().mkpath(DataDir() + "log");
     ASSERT_EQ(::symlink("/dev/full", LogPath().c_str()), 0);
     ASSERT_TRUE(InitShippedLog());

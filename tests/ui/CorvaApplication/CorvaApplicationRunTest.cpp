@@ -419,6 +419,8 @@ TEST_F(CorvaApplicationRunTest, SecondClientIsRefusedAndACrashedClientsSocketIsT
 // itself is not read here: it would read as an endless stream of zeros.)
 TEST_F(CorvaApplicationRunTest, AClientWhoseLogDiskIsFullRunsOnAndSaysSoOnce)
 {
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full here";
     ASSERT_TRUE(QDir().mkpath(QDir(DataDir()).filePath(QStringLiteral("log"))));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), QDir(DataDir()).filePath(QStringLiteral("log/client.log"))));
     ClientRun run(DataDir(), Script(WithBoxes({RegisterAnswer()}), kCloseAfterMs));
