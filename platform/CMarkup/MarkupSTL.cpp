@@ -4,46 +4,9 @@
 
 #include <cstring>
 
-#include <QString>
-#include <QXmlStreamReader>
+#include "libFoundry/XmlCheck.h"
 
 namespace {
-
-// Read by a streaming parser first, so that TinyXML only ever sees a
-// well-formed document within the depth limit. The bytes are taken one for
-// one as characters, as TinyXML takes them, whatever encoding the document
-// declares. Document types and processing instructions are refused: TinyXML
-// reads them differently from a conforming parser, which would let elements
-// hidden from this check reach its recursive parser.
-bool IsSafeDocument(const std::string& document)
-{
-    if (document.find('\0') != std::string::npos)
-        return false;
-    static const char kUtf8Bom[] = "\xEF\xBB\xBF";
-    const std::size_t start = document.compare(0, 3, kUtf8Bom) == 0 ? 3 : 0;
-    QXmlStreamReader reader(
-        QString::fromLatin1(document.data() + start, static_cast<int>(document.size() - start)));
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > CMarkupSTL::kMaxDepth)
-                return false;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        case QXmlStreamReader::DTD:
-        case QXmlStreamReader::ProcessingInstruction:
-        case QXmlStreamReader::EntityReference:
-            return false;
-        default:
-            break;
-        }
-    }
-    return !reader.hasError();
-}
 
 bool NameMatches(const TiXmlElement* element, const char* name)
 {
@@ -95,7 +58,7 @@ void CMarkupSTL::Clear()
 bool CMarkupSTL::SetDoc(const std::string& document)
 {
     Clear();
-    if (!IsSafeDocument(document))
+    if (!Foundry::XmlCheck::FindFault(document, Foundry::XmlCheck::Reader::TinyXml).empty())
         return false;
     m_document->Parse(document.c_str());
     if (m_document->Error()) {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "libFoundry/XmlCheck.h"
+
 class TiXmlDocument;
 class TiXmlElement;
 class TiXmlNode;
@@ -17,7 +19,7 @@ class CMarkupSTL
 public:
     // TinyXML builds and frees its tree recursively: a document nesting deeper
     // than this is refused before it reaches the tree.
-    static constexpr int kMaxDepth = 256;
+    static constexpr int kMaxDepth = Foundry::XmlCheck::kMaxDepth;
 
     CMarkupSTL();
     explicit CMarkupSTL(const std::string& document);

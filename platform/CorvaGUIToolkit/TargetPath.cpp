@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include "libFoundry/Log.h"
 
@@ -41,6 +42,17 @@ QString GetTargetPath()
 QString GetTargetPathFile(const QString& name)
 {
     return GetTargetPath() + name;
+}
+
+// Permission bits alone do not say it (the superuser passes them, a
+// read-only file system refuses everyone): a file is made and removed.
+bool CanWriteTargetPath(QString& reason)
+{
+    QTemporaryFile probe(GetTargetPathFile(QStringLiteral(".write-test-XXXXXX")));
+    if (probe.open())
+        return true;
+    reason = probe.errorString();
+    return false;
 }
 
 }  // namespace CorvaGUIToolkit

@@ -12,4 +12,9 @@ QString GetTargetPath();
 // A file or folder name inside the data directory.
 QString GetTargetPathFile(const QString& name);
 
+// Whether a new file can be made in the data directory; false, with the
+// system's reason, when the folder is missing, read-only or on a disk that
+// takes no further file.
+bool CanWriteTargetPath(QString& reason);
+
 }  // namespace CorvaGUIToolkit

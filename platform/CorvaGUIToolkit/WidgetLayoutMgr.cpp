@@ -292,7 +292,7 @@ bool CWidgetLayoutMgr::StoreCustomLayout(const CLayoutElementConfig& config, con
     }
     // An unreadable file is kept aside, never written over.
     if (!ReLoadCustomLayout(file)) {
-        if (!XmlFile::KeepDamaged(file, kLayoutLogger))
+        if (XmlFile::KeepDamaged(file, kLayoutLogger).isEmpty())
             return false;
         m_vecCustom.clear();
     }

@@ -4,10 +4,10 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include "CorvaGUIToolkit/File.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/XmlCheck.h"
 
 namespace CorvaGUIToolkit::XmlFile {
 
@@ -18,34 +18,6 @@ const QString kDeclarationTarget = QStringLiteral("xml");
 bool IsDeclaration(const QDomNode& node)
 {
     return node.isProcessingInstruction() && node.nodeName() == kDeclarationTarget;
-}
-
-QString Located(const QString& reason, qint64 line, qint64 column)
-{
-    return QStringLiteral("%1 (line %2, column %3)").arg(reason).arg(line).arg(column);
-}
-
-// The first fault of the content as the streaming parser finds it, counting
-// nesting as it goes; empty for a well-formed document within the depth limit.
-QString FindFault(const QByteArray& content)
-{
-    QXmlStreamReader reader(content);
-    // The DOM reads our files without namespace processing: an undeclared prefix is no fault.
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-        else if (token == QXmlStreamReader::StartElement && ++depth > kMaxDepth)
-            reader.raiseError(QStringLiteral("elements nest deeper than %1 levels").arg(kMaxDepth));
-    }
-    if (!reader.hasError())
-        return QString();
-    const QString reason = reader.error() == QXmlStreamReader::CustomError
-                               ? reader.errorString()
-                               : QStringLiteral("not well-formed XML: ") + reader.errorString();
-    return Located(reason, reader.lineNumber(), reader.columnNumber());
 }
 
 QString Utf8Declaration(const QDomNode& first)
@@ -64,9 +36,10 @@ QString Utf8Declaration(const QDomNode& first)
 
 bool Parse(const QByteArray& content, QDomDocument& document, QString& error)
 {
-    const QString fault = FindFault(content);
-    if (!fault.isEmpty()) {
-        error = fault;
+    const std::string fault = Foundry::XmlCheck::FindFault(
+        std::string_view(content.constData(), std::size_t(content.size())), Foundry::XmlCheck::Reader::Declared);
+    if (!fault.empty()) {
+        error = QString::fromStdString(fault);
         return false;
     }
     QDomDocument parsed;
@@ -74,7 +47,7 @@ bool Parse(const QByteArray& content, QDomDocument& document, QString& error)
     int line = 0;
     int column = 0;
     if (!parsed.setContent(content, &reason, &line, &column)) {
-        error = Located(QStringLiteral("not well-formed XML: ") + reason, line, column);
+        error = QStringLiteral("not well-formed XML: %1 (line %2, column %3)").arg(reason).arg(line).arg(column);
         return false;
     }
     document = parsed;
@@ -124,16 +97,16 @@ bool Write(const QString& path, const QDomDocument& document, QString& error)
     return CFile::WriteWhole(path, ToUtf8(document), error);
 }
 
-bool KeepDamaged(const QString& path, const char* logger)
+QString KeepDamaged(const QString& path, const char* logger)
 {
     const QString kept = path + QStringLiteral(".damaged-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
     if (QFile::rename(path, kept)) {
         FOUNDRY_LOG_WARN(logger, "The unreadable '%s' was kept as '%s'.", qUtf8Printable(path), qUtf8Printable(kept));
-        return true;
+        return kept;
     }
     FOUNDRY_LOG_ERROR(logger, "The unreadable '%s' could not be kept aside.", qUtf8Printable(path));
-    return false;
+    return QString();
 }
 
 }  // namespace CorvaGUIToolkit::XmlFile

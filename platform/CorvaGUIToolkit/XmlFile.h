@@ -2,19 +2,20 @@
 
 #include <QString>
 
+#include "libFoundry/XmlCheck.h"
+
 class QByteArray;
 class QDomDocument;
 
 // The one way the client's XML files reach and leave a DOM document. Qt's DOM
 // builds and frees a document recursively, so a file nesting thousands of
-// elements would overflow the stack: every document is first read through by
-// a streaming parser that counts the depth, and only a well-formed one that
-// stays within kMaxDepth is handed to the DOM. Documents are written as UTF-8
-// under a declaration that says so, whatever the file they came from said.
+// elements would overflow the stack: every document first passes the depth
+// check (Foundry::XmlCheck), and only a well-formed one that stays within
+// kMaxDepth is handed to the DOM. Documents are written as UTF-8 under a
+// declaration that says so, whatever the file they came from said.
 namespace CorvaGUIToolkit::XmlFile {
 
-// Far deeper than any file of ours nests.
-constexpr int kMaxDepth = 256;
+constexpr int kMaxDepth = Foundry::XmlCheck::kMaxDepth;
 // Far larger than any file of ours grows.
 constexpr qint64 kMaxBytes = 64 * 1024 * 1024;
 
@@ -40,8 +41,8 @@ bool Write(const QString& path, const QDomDocument& document, QString& error);
 
 // Renames a file that could not be read to "<path>.damaged-<date>-<time>" so
 // that what it held survives the defaults written in its place; logged under
-// the logger name. False when it could not be renamed: then nothing may be
-// written over it.
-bool KeepDamaged(const QString& path, const char* logger);
+// the logger name. The name it was kept under; empty when it could not be
+// renamed: then nothing may be written over it.
+QString KeepDamaged(const QString& path, const char* logger);
 
 }  // namespace CorvaGUIToolkit::XmlFile

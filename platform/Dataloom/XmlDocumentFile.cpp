@@ -28,7 +28,7 @@ bool LoadForRewrite(const QString& path, QDomDocument& document, const char* log
         case LoadResult::Loaded:
             return true;
         case LoadResult::Unreadable:
-            if (!CorvaGUIToolkit::XmlFile::KeepDamaged(path, logger))
+            if (CorvaGUIToolkit::XmlFile::KeepDamaged(path, logger).isEmpty())
                 return false;
             break;
         case LoadResult::Missing:

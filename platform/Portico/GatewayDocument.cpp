@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "libFoundry/XmlCheck.h"
+
 namespace Portico::details {
 
 bool ParseGatewayInt(const char* text, int& value)
@@ -18,8 +20,10 @@ bool ParseGatewayInt(const char* text, int& value)
 
 bool ReadGatewayDocument(const char* text, GatewayDocument& document)
 {
+    if (!text || !Foundry::XmlCheck::FindFault(text, Foundry::XmlCheck::Reader::TinyXml).empty())
+        return false;
     TiXmlDocument xml;
-    xml.Parse(text ? text : "");
+    xml.Parse(text);
     const TiXmlElement* root = xml.Error() ? nullptr : xml.RootElement();
     if (!root || std::strcmp(root->Value(), "table") != 0)
         return false;

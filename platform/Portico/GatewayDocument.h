@@ -19,8 +19,9 @@ struct GatewayDocument
     simsite::ParamSet params;
 };
 
-// False for a document that is not well-formed XML, or lacks the root
-// "table", its "params" with a decimal "configCmd", or its "data".
+// False for a document that fails the depth check (Foundry::XmlCheck: not
+// well-formed, too deep), or lacks the root "table", its "params" with a
+// decimal "configCmd", or its "data".
 bool ReadGatewayDocument(const char* text, GatewayDocument& document);
 // Strict decimal int: the whole text; false for null.
 bool ParseGatewayInt(const char* text, int& value);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <utility>
 
@@ -51,6 +52,56 @@ int HexDigit(char digit)
     return -1;
 }
 
+// Lays hex.size() / 2 bytes out from bytes; false when hex is not an even
+// run of hexadecimal digits.
+bool FromHex(const std::string& hex, std::uint8_t* bytes)
+{
+    if (hex.size() % 2 != 0)
+        return false;
+    for (std::size_t i = 0; i < hex.size() / 2; ++i) {
+        const int high = HexDigit(hex[2 * i]);
+        const int low = HexDigit(hex[2 * i + 1]);
+        if (high < 0 || low < 0)
+            return false;
+        bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return true;
+}
+
+// JSON carries UTF-8 only: the writer puts U+FFFD for what it cannot read,
+// and two such names could no longer be told apart.
+bool JsonCarries(const std::string& text)
+{
+    const std::string written = Json::writeString(Json::StreamWriterBuilder(), Json::Value(text));
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    Json::Value back;
+    return reader->parse(written.data(), written.data() + written.size(), &back, nullptr) && back.isString() &&
+           back.asString() == text;
+}
+
+// A device GUID is kept as text where JSON carries it, else as its bytes in
+// hexadecimal under "deviceHex".
+void WriteDevice(const std::string& device, Json::Value& item)
+{
+    if (JsonCarries(device))
+        item["device"] = device;
+    else
+        item["deviceHex"] = ToHex(reinterpret_cast<const std::uint8_t*>(device.data()), device.size());
+}
+
+bool ReadDevice(const Json::Value& item, std::string& device)
+{
+    if (item["device"].isString()) {
+        device = item["device"].asString();
+        return true;
+    }
+    if (!item["deviceHex"].isString())
+        return false;
+    const std::string hex = item["deviceHex"].asString();
+    device.assign(hex.size() / 2, '\0');
+    return FromHex(hex, reinterpret_cast<std::uint8_t*>(device.data()));
+}
+
 // The non-zero stretches of the block as [offset, hex] pairs.
 Json::Value ToRuns(const std::vector<std::uint8_t>& bytes)
 {
@@ -87,15 +138,8 @@ bool FromRuns(const Json::Value& runs, std::vector<std::uint8_t>& bytes)
             return false;
         const std::size_t offset = run[0].asUInt();
         const std::string hex = run[1].asString();
-        if (hex.size() % 2 != 0 || offset > bytes.size() || hex.size() / 2 > bytes.size() - offset)
+        if (offset > bytes.size() || hex.size() / 2 > bytes.size() - offset || !FromHex(hex, bytes.data() + offset))
             return false;
-        for (std::size_t i = 0; i < hex.size() / 2; ++i) {
-            const int high = HexDigit(hex[2 * i]);
-            const int low = HexDigit(hex[2 * i + 1]);
-            if (high < 0 || low < 0)
-                return false;
-            bytes[offset + i] = static_cast<std::uint8_t>(high * 16 + low);
-        }
     }
     return true;
 }
@@ -103,7 +147,8 @@ bool FromRuns(const Json::Value& runs, std::vector<std::uint8_t>& bytes)
 // One block of the document; an empty text when it is fine, else what is wrong.
 std::string ReadBlock(const Json::Value& item, CConfigStore::Blocks& blocks)
 {
-    if (!item.isObject() || !item["device"].isString() || !item["command"].isUInt() || !item["channel"].isInt() ||
+    std::string device;
+    if (!item.isObject() || !ReadDevice(item, device) || !item["command"].isUInt() || !item["channel"].isInt() ||
         !item["group"].isInt() || !item["size"].isUInt()) {
         return "a block lacks its device, command, channel, group or size";
     }
@@ -114,8 +159,7 @@ std::string ReadBlock(const Json::Value& item, CConfigStore::Blocks& blocks)
     std::vector<std::uint8_t> bytes(kind->size, 0);
     if (!FromRuns(item["runs"], bytes))
         return "the bytes of block " + std::to_string(command) + " are malformed";
-    blocks[ConfigKey(item["device"].asString(), command, item["channel"].asInt(), item["group"].asInt())] =
-        std::move(bytes);
+    blocks[ConfigKey(device, command, item["channel"].asInt(), item["group"].asInt())] = std::move(bytes);
     return {};
 }
 
@@ -186,7 +230,7 @@ bool CConfigStore::Save(const Blocks& blocks) const
     Json::Value& items = root["blocks"] = Json::Value(Json::arrayValue);
     for (const auto& [key, bytes] : blocks) {
         Json::Value item(Json::objectValue);
-        item["device"] = std::get<0>(key);
+        WriteDevice(std::get<0>(key), item);
         item["command"] = Json::UInt(std::get<1>(key));
         item["channel"] = std::get<2>(key);
         item["group"] = std::get<3>(key);

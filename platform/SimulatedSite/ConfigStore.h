@@ -16,7 +16,9 @@ namespace simsite {
 //     "blocks": [ { "device", "command", "channel", "group", "size",
 //                   "runs": [ [offset, "hex bytes"], ... ] } ] }
 //
-// Bytes outside the runs are zero. The file is replaced whole through a
+// A device GUID that is not UTF-8, which JSON cannot carry, is given as
+// "deviceHex": "hex bytes" in place of "device". Bytes outside the runs are
+// zero. The file is replaced whole through a
 // temporary beside it, so a crash leaves the old store or the new one.
 class CConfigStore
 {

@@ -1,13 +1,17 @@
 #include "libFoundry/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <exception>
 #include <fstream>
+#include <mutex>
 
 #include <log4cxx/basicconfigurator.h>
 #include <log4cxx/logger.h>
 #include <log4cxx/logmanager.h>
 #include <log4cxx/propertyconfigurator.h>
+#include <log4cxx/writerappender.h>
 
 namespace Foundry::details {
 
@@ -28,6 +32,51 @@ void ConfigureConsole()
     log4cxx::LogManager::resetConfiguration();
     log4cxx::BasicConfigurator::configure();
     log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getWarn());
+}
+
+// A file appender that could not open its file (no space, no folder) takes
+// no line, and log4cxx says so only once, on the console.
+bool OpenedItsFiles(const log4cxx::LoggerPtr& logger)
+{
+    for (const log4cxx::AppenderPtr& appender : logger->getAllAppenders()) {
+        const auto writer = std::dynamic_pointer_cast<log4cxx::WriterAppender>(appender);
+        if (writer && !writer->getWriter())
+            return false;
+    }
+    return true;
+}
+
+// The lines dropped since the log last took one; any thread.
+std::atomic<unsigned long> g_lostLines{0};
+// One thread at a time tells of them.
+std::mutex g_lostLinesMutex;
+
+// log4cxx's file appenders throw when the disk is full or the file cannot be
+// written; false then, with log4cxx's reason.
+bool TryAppend(const log4cxx::LoggerPtr& logger, const log4cxx::LevelPtr& level, const std::string& message,
+               const log4cxx::spi::LocationInfo& location, std::string& error)
+{
+    try {
+        logger->forcedLog(level, message, location);
+        return true;
+    } catch (const std::exception& exception) {
+        error = exception.what();
+        return false;
+    }
+}
+
+// Once the log takes lines again, its first line says how many were lost.
+void TellLostLines()
+{
+    std::lock_guard<std::mutex> lock(g_lostLinesMutex);
+    const unsigned long lost = g_lostLines.load();
+    if (lost == 0)
+        return;
+    const std::string notice = std::to_string(lost) + (lost == 1 ? " log line could not be written and was lost."
+                                                                 : " log lines could not be written and were lost.");
+    std::string error;
+    if (TryAppend(log4cxx::Logger::getLogger("Foundry"), log4cxx::Level::getWarn(), notice, LOG4CXX_LOCATION, error))
+        g_lostLines -= lost;
 }
 
 }  // namespace
@@ -54,10 +103,14 @@ bool CLog::InitLog(const std::string& propertiesPath)
     const bool configured = log4cxx::PropertyConfigurator::configure(log4cxx::File(propertiesPath))
         == log4cxx::spi::ConfigurationStatus::Configured;
     // A file that configures no appender for the root logger would silence the log.
-    if (!configured || log4cxx::Logger::getRootLogger()->getAllAppenders().empty()) {
+    const log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
+    const char* fault = !configured || root->getAllAppenders().empty() ? "is not valid"
+                        : !OpenedItsFiles(root)                        ? "names log files that cannot be opened"
+                                                                       : nullptr;
+    if (fault) {
         ConfigureConsole();
         LogFormatted(LogLevel::Error, "Foundry", __FILE__, __func__, __LINE__,
-                     "Log configuration '%s' is not valid; logging to the console.", propertiesPath.c_str());
+                     "Log configuration '%s' %s; logging to the console.", propertiesPath.c_str(), fault);
         return false;
     }
     return true;
@@ -80,9 +133,15 @@ void CLog::Write(LogLevel level, const char* logger, const char* message,
     const log4cxx::LevelPtr& log4cxxLevel = ToLog4cxx(level);
     if (!target->isEnabledFor(log4cxxLevel))
         return;
-    target->forcedLog(log4cxxLevel, message,
-                      log4cxx::spi::LocationInfo(file, log4cxx::spi::LocationInfo::calcShortFileName(file),
-                                                 function, line));
+    if (g_lostLines.load() != 0)
+        TellLostLines();
+    std::string error;
+    const log4cxx::spi::LocationInfo location(file, log4cxx::spi::LocationInfo::calcShortFileName(file), function,
+                                              line);
+    // A line that cannot be written is dropped and counted; the first one of
+    // a run says so on the console, which may still be read.
+    if (!TryAppend(target, log4cxxLevel, message, location, error) && g_lostLines.fetch_add(1) == 0)
+        std::fprintf(stderr, "The log cannot be written (%s); its lines are dropped until it can.\n", error.c_str());
 }
 
 void CLog::Debug(const char* logger, const char* message, const char* file, const char* function, int line)

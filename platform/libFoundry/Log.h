@@ -21,12 +21,15 @@ class CLog
 public:
     static CLog& Instance();
 
-    // Configures log4cxx from a properties file. A missing or unreadable file
-    // is reported on the console, which then receives the log.
+    // Configures log4cxx from a properties file. A missing, unreadable or
+    // invalid file, or one whose log files cannot be opened, is reported on
+    // the console, which then receives the log.
     bool InitLog(const std::string& propertiesPath);
     void UninitLog();
 
     bool IsEnabled(LogLevel level, const char* logger) const;
+    // A line the log cannot take (a full disk) is dropped and counted; the
+    // first line it takes again is preceded by one that tells how many.
     void Write(LogLevel level, const char* logger, const char* message,
                const char* file, const char* function, int line);
 

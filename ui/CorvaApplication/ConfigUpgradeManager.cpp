@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include "CorvaGUIToolkit/TargetPath.h"
+#include "CorvaGUIToolkit/XmlFile.h"
 #include "Dataloom/DBVersion.h"
 #include "Dataloom/DataEncryptionConfigMgr.h"
 #include "Migrix/DataEncryptionMgr.h"
@@ -239,6 +240,7 @@ bool CConfigUpgradeManager::EnsureEncryptionSettings(bool& existedBefore)
 {
     const QString live = DataFile(kDESetup);
     existedBefore = false;
+    m_strKeptEncryptionSettings.clear();
     if (QFile::exists(live)) {
         Foundry::Encrypt::AESParams params;
         std::string secret;
@@ -250,7 +252,12 @@ bool CConfigUpgradeManager::EnsureEncryptionSettings(bool& existedBefore)
                           "Encryption settings '%s' are unusable and are made anew; values encrypted "
                           "with them cannot be decoded until the kept file is restored",
                           qUtf8Printable(live));
-        SetAside(live, QStringLiteral(".corrupt"));
+        // Under a name of its own, so that an earlier kept copy, maybe the
+        // one with the keys of the accounts, is never written over; without
+        // it, nothing is written over the damaged file either.
+        m_strKeptEncryptionSettings = CorvaGUIToolkit::XmlFile::KeepDamaged(live, kUpkeep);
+        if (m_strKeptEncryptionSettings.isEmpty())
+            return false;
     }
     // Made beside and renamed into place, so a failure never leaves settings
     // without parameters.
@@ -473,6 +480,11 @@ bool CConfigUpgradeManager::WriteSkyletOpenSDKAppConfig(CConfigDocument& documen
         }
     }
     return true;
+}
+
+QString CConfigUpgradeManager::GetKeptEncryptionSettings() const
+{
+    return m_strKeptEncryptionSettings;
 }
 
 QString CConfigUpgradeManager::GetUpgradeConfig(const Dataloom::CClientConfigManager::ConfigKey& key)

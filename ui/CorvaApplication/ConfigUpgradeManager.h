@@ -41,6 +41,9 @@ public:
     // defaults, encrypted with the parameters in force.
     bool WriteSkyletOpenSDKAppConfig(const QString& path);
     bool WriteSkyletOpenSDKAppConfig(CConfigDocument& document);
+    // Where this start kept the damaged encryption settings it replaced by
+    // new ones; empty when they were not damaged.
+    QString GetKeptEncryptionSettings() const;
     // The value of the key noted during this start's merge; empty when none.
     QString GetUpgradeConfig(const Dataloom::CClientConfigManager::ConfigKey& key);
     // At the end of start-up: the handed-over encryption settings are no
@@ -66,6 +69,7 @@ private:
 
     CDeploySettings m_deploySettings;
     QMap<Dataloom::CClientConfigManager::ConfigKey, QString> m_mapUpgradeValues;
+    QString m_strKeptEncryptionSettings;
 };
 
 }  // namespace Corvane

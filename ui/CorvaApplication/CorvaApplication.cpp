@@ -237,7 +237,7 @@ bool CCorvaApplication::Init()
 {
     const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
     LoadFilesAndLook();
-    if (!CheckSingleInstance() || !CheckDesktop())
+    if (!CheckDataDirectory() || !CheckSingleInstance() || !CheckDesktop())
         return false;
     sqlite3_config(SQLITE_CONFIG_SERIALIZED);
     if (!LogStep(InitDatabase(), "InitDatabase") || !LogStep(InitLogical(), "InitLogical") ||
@@ -327,7 +327,7 @@ void CCorvaApplication::CheckAndGenerateCustomWidgetLayoutConfig()
         // Unreadable: kept beside rather than deleted, so nothing the user made is lost.
         FOUNDRY_LOG_ERROR("Holt", "%s is not readable XML; it is kept aside and replaced by an empty layout.",
                           qUtf8Printable(path));
-        if (!CorvaGUIToolkit::XmlFile::KeepDamaged(path, "Holt"))
+        if (CorvaGUIToolkit::XmlFile::KeepDamaged(path, "Holt").isEmpty())
             return;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -407,6 +407,25 @@ void CCorvaApplication::LoadTranslator()
     QApplication::setFont(font);
 }
 
+// Without a writable data directory the client would run on and keep
+// nothing: no log, no operation log, no settings.
+bool CCorvaApplication::CheckDataDirectory()
+{
+    QString reason;
+    if (CorvaGUIToolkit::CanWriteTargetPath(reason))
+        return true;
+    const QString directory = QDir::toNativeSeparators(QDir::cleanPath(CorvaGUIToolkit::GetTargetPath()));
+    FOUNDRY_LOG_ERROR(kApplication, "The data directory %s cannot be written (%s); the client does not start.",
+                      qUtf8Printable(directory), qUtf8Printable(reason));
+    CorvaGUIToolkit::CWarningDlg::ShowMessageInfo(
+        GetWindowTitle(),
+        tr("The data folder\n%1\ncannot be written (%2).\n\nThe client keeps its databases, settings and log there "
+           "and cannot run without them. Make the folder writable for this user, then start the client again.")
+            .arg(directory, reason),
+        nullptr, QPixmap());
+    return false;
+}
+
 bool CCorvaApplication::CheckSingleInstance()
 {
     const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
@@ -458,6 +477,7 @@ bool CCorvaApplication::InitDatabase()
     settings.remove(QStringLiteral("RestoreDefaultPara"));
     if (!m_pSetAsideNotice)
         m_pSetAsideNotice = new CSetAsideDatabaseNotice(GetWindowTitle(), this);
+    m_pSetAsideNotice->ShowKeptEncryptionSettings(CConfigUpgradeManager::Instance()->GetKeptEncryptionSettings());
     Dataloom::CDBCheckOperation check(new corvane::CDBCheckImpl);
     const bool usable = check.Exec() == 0;
     // Also when the start ends here: the operator learns where the files went.

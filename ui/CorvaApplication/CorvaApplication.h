@@ -121,6 +121,7 @@ private:
     bool LoadStyle();
     bool InitGuiToolKit();
     void LoadTranslator();
+    bool CheckDataDirectory();
     bool CheckSingleInstance();
     bool CheckDesktop();
     bool InitDatabase();

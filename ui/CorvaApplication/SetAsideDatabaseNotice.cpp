@@ -42,9 +42,18 @@ CSetAsideDatabaseNotice::~CSetAsideDatabaseNotice()
 void CSetAsideDatabaseNotice::ShowPending()
 {
     const std::vector<corvane::SetAsideDatabase> databases = corvane::CSetAsideDatabases::Take();
-    if (databases.empty())
-        return;
-    const QString text = Text(databases);
+    if (!databases.empty())
+        Tell(Text(databases));
+}
+
+void CSetAsideDatabaseNotice::ShowKeptEncryptionSettings(const QString& keptAs)
+{
+    if (!keptAs.isEmpty())
+        Tell(EncryptionSettingsText(keptAs));
+}
+
+void CSetAsideDatabaseNotice::Tell(const QString& text)
+{
     FOUNDRY_LOG_WARN(kApplication, "Telling the operator: %s", qUtf8Printable(text));
     CorvaGUIToolkit::CWarningDlg::ShowMessageInfo(m_strTitle, text);
 }
@@ -59,6 +68,15 @@ QString CSetAsideDatabaseNotice::Text(const std::vector<corvane::SetAsideDatabas
                                QString::fromStdString(database.KeptAs));
     }
     return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+QString CSetAsideDatabaseNotice::EncryptionSettingsText(const QString& keptAs)
+{
+    return tr("The encryption settings DESetup.xml, with the keys of the user accounts and of the stored passwords, "
+              "were damaged. They were kept as\n%1\nand new keys took their place: the accounts saved before cannot "
+              "be read with them, so a new administrator is asked for.\n\nPutting the kept file back as DESetup.xml "
+              "while the client is closed restores the accounts.")
+        .arg(keptAs);
 }
 
 }  // namespace Corvane

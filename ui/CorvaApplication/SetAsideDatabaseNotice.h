@@ -14,6 +14,8 @@ namespace Corvane {
 // Tells the operator, in one message box, which damaged databases were kept
 // aside and where, each one once. While the notice exists, a database set
 // aside later, by any thread, is told as soon as the GUI thread is free.
+// Damaged encryption settings, which cost the accounts their keys, are told
+// the same way.
 class CSetAsideDatabaseNotice : public QObject
 {
     Q_OBJECT
@@ -25,10 +27,16 @@ public:
     // The box for those set aside and not told yet; nothing when there are
     // none. GUI thread.
     void ShowPending();
+    // The box for the encryption settings kept as keptAs and replaced by new
+    // keys; nothing when keptAs is empty. GUI thread.
+    void ShowKeptEncryptionSettings(const QString& keptAs);
 
     static QString Text(const std::vector<corvane::SetAsideDatabase>& databases);
+    static QString EncryptionSettingsText(const QString& keptAs);
 
 private:
+    void Tell(const QString& text);
+
     QString m_strTitle;
 };
 

@@ -60,4 +60,27 @@ TEST_F(TargetPathTest, AnExistingDataDirectoryKeepsItsMode)
     EXPECT_EQ(corvane::test::FileMode(path), shared) << "the operator's own folder is left as it is";
 }
 
+TEST_F(TargetPathTest, AFolderWhereNoFileCanBeMadeIsNotWritable)
+{
+    const struct
+    {
+        const char* name;
+        QString dataDir;
+        bool writable;
+    } cases[] = {
+        {"a fresh folder", QStringLiteral("fresh"), true},
+        {"under a file, so it cannot even be made", QStringLiteral("file/Corvane"), false},
+    };
+    QFile file(m_parent.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const auto& c : cases) {
+        UseDataDir(c.dataDir);
+        QString reason;
+        EXPECT_EQ(CorvaGUIToolkit::CanWriteTargetPath(reason), c.writable) << c.name;
+        EXPECT_EQ(reason.isEmpty(), c.writable) << c.name << ": " << reason.toStdString();
+        EXPECT_TRUE(QDir(m_parent.filePath(c.dataDir)).entryList(QDir::Files | QDir::Hidden).isEmpty())
+            << c.name << ": the test file is gone";
+    }
+}
+
 }  // namespace target_path_test

@@ -179,16 +179,17 @@ TEST_F(XmlFileTest, ADamagedFileIsKeptAsideUnderADatedName)
     const QByteArray damaged = DeepXml("Config");
     const QString path = Write("Setup.xml", damaged);
     LogCapture log;
-    ASSERT_TRUE(XmlFile::KeepDamaged(path, "Test"));
+    const QString keptAs = XmlFile::KeepDamaged(path, "Test");
     EXPECT_FALSE(QFile::exists(path));
     const QStringList kept = QDir(DataDir()).entryList({"Setup.xml.damaged-*"}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(keptAs, Path(kept[0]));
     const QRegularExpression dated(QRegularExpression::anchoredPattern("Setup\\.xml\\.damaged-\\d{8}-\\d{6}-\\d{3}"));
     EXPECT_TRUE(dated.match(kept[0]).hasMatch()) << kept[0].toStdString();
     EXPECT_EQ(Read(Path(kept[0])), damaged);
     EXPECT_TRUE(log.Contains("was kept as")) << log.Text();
 
-    EXPECT_FALSE(XmlFile::KeepDamaged(path, "Test")) << "nothing left to keep";
+    EXPECT_TRUE(XmlFile::KeepDamaged(path, "Test").isEmpty()) << "nothing left to keep";
     EXPECT_TRUE(log.Contains("could not be kept aside")) << log.Text();
 }
 

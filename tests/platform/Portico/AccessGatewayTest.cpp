@@ -15,6 +15,7 @@
 #include "SimulatedSite/SiteFile.h"
 #include "platform/Portico/AccessHostSite.h"
 #include "support/BuildPaths.h"
+#include "support/DeepXml.h"
 #include "support/LogCapture.h"
 
 namespace access_gateway_test {
@@ -243,6 +244,14 @@ TEST_F(AccessGatewayTest, UnanswerableQueriesFail)
         {"not well-formed", "<table><params configCmd=\"4020\"><data>", Portico::kPorticoErrBadDocument},
         {"no configCmd", "<table><params/><data/></table>", Portico::kPorticoErrBadDocument},
         {"another root", "<tables><params configCmd=\"4020\"/><data/></tables>", Portico::kPorticoErrBadDocument},
+        // TinyXML's recursive parser overflowed the stack from about 40,000 levels.
+        {"nested 50,000 levels deep",
+         corvane::test::DeepXml(
+             "table",
+             QByteArray::fromStdString("<params configCmd=\"4020\"/><data>" + DoorParam("doorNo", "1") + "</data>"),
+             50000)
+             .toStdString(),
+         Portico::kPorticoErrBadDocument},
         {"unknown command", Query(9999, DoorParam("doorNo", "1")), Portico::kPorticoErrNotSupport},
         {"no door", Query(simsite::kDoorParamsCommand, ""), Portico::kPorticoErrParameter},
         {"door not a number", Query(simsite::kDoorParamsCommand, DoorParam("doorNo", "1x")),

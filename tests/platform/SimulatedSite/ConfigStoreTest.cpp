@@ -56,6 +56,35 @@ TEST_F(ConfigStoreTest, BlocksComeBackByteForByte)
     EXPECT_FALSE(std::ifstream(Path("store.json.new")).good()) << "no temporary is left";
 }
 
+// JSON carries UTF-8 only: its writer put U+FFFD for a byte such as FF, so
+// the blocks of such a GUID came back under another, shared by every GUID
+// that differs from it in such bytes alone.
+TEST_F(ConfigStoreTest, BlocksOfAGuidThatIsNotUtf8ComeBackUnderItsOwnGuid)
+{
+    const struct
+    {
+        const char* what;
+        std::string guid;
+        const char* written;  // how the file names the device
+    } cases[] = {
+        {"a byte FF", "CAM-\xff", R"("deviceHex":"43414d2dff")"},
+        {"another byte where FF was", "CAM-\xfe", R"("deviceHex":"43414d2dfe")"},
+        {"a character cut short", "CAM-\xc3", R"("deviceHex":"43414d2dc3")"},
+        {"UTF-8, kept as text", "CAM-\xc3\xa9", R"("device":"CAM-\u00e9")"},
+    };
+    CConfigStore::Blocks blocks;
+    for (const auto& c : cases)
+        blocks[ConfigKey(c.guid, 1100, -1, 0)] = std::vector<std::uint8_t>(180, std::uint8_t(c.guid.back()));
+    ASSERT_TRUE(CConfigStore(Path()).Save(blocks));
+
+    const std::string text = Contents(Path());
+    for (const auto& c : cases)
+        EXPECT_NE(text.find(c.written), std::string::npos) << c.what << "\n" << text;
+    CConfigStore::Blocks back;
+    ASSERT_TRUE(CConfigStore(Path()).Load(back));
+    EXPECT_EQ(back, blocks);
+}
+
 TEST_F(ConfigStoreTest, NoFileIsAnEmptyStore)
 {
     CConfigStore::Blocks blocks{{ConfigKey("X", 1100, -1, 0), std::vector<std::uint8_t>(180, 1)}};
@@ -88,6 +117,9 @@ TEST_F(ConfigStoreTest, ADamagedStoreIsKeptAsideAndReadAsEmpty)
         {"bytes that are not hexadecimal",
          R"({"format":"corvane-site-config","version":1,"blocks":[)"
          R"({"device":"D","command":1100,"channel":-1,"group":0,"size":180,"runs":[[4,"zz"]]}]})"},
+        {"a device in hexadecimal that is not",
+         R"({"format":"corvane-site-config","version":1,"blocks":[)"
+         R"({"deviceHex":"4x","command":1100,"channel":-1,"group":0,"size":180,"runs":[]}]})"},
         {"a block without its channel", R"({"format":"corvane-site-config","version":1,"blocks":[)"
                                         R"({"device":"D","command":1100,"group":0,"size":180,"runs":[]}]})"},
         {"nesting too deep", std::string(100000, '[')},

@@ -1,11 +1,17 @@
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
 
 #include "libFoundry/Log.h"
+#include "support/BuildPaths.h"
 #include "support/DataDirTest.h"
+#include "support/FileSizeLimit.h"
 
 namespace log_test {
 
@@ -30,6 +36,16 @@ protected:
     }
 
     std::string LogPath() const { return DataPath("log/client.log"); }
+
+    // The client's own configuration, a rolling file appender into the
+    // data directory's log folder.
+    bool InitShippedLog()
+    {
+        QDir().mkpath(DataDir() + "log");
+        qputenv("CORVANE_LOG_DIR", (DataDir() + "log").toUtf8());
+        return Foundry::details::CLog::Instance().InitLog(
+            corvane::test::SourcePath("resources/client.log4cxx.properties").toStdString());
+    }
 
     std::string ReadLog() const
     {
@@ -71,6 +87,60 @@ TEST_F(LogTest, MissingOrInvalidConfigurationFallsBackToTheConsole)
     std::ofstream(invalid) << "this is not a log configuration\n";
     EXPECT_FALSE(Foundry::details::CLog::Instance().InitLog(invalid));
     EXPECT_TRUE(Foundry::details::CLog::Instance().IsEnabled(Foundry::details::LogLevel::Error, "Vexl"));
+}
+
+TEST_F(LogTest, LogFilesThatCannotBeOpenedLeaveTheLogOnTheConsole)
+{
+    std::ofstream(DataPath("log")) << "a file where the log folder should be\n";
+    EXPECT_FALSE(InitShippedLog());
+    EXPECT_TRUE(Foundry::details::CLog::Instance().IsEnabled(Foundry::details::LogLevel::Error, "Vexl"));
+    EXPECT_FALSE(Foundry::details::CLog::Instance().IsEnabled(Foundry::details::LogLevel::Info, "Vexl"));
+}
+
+// The rolling appender throws when the disk is full: the lines are dropped,
+// and the first line the disk takes again tells how many.
+TEST_F(LogTest, LinesAFullDiskCannotTakeAreDroppedAndCountedUntilItTakesThemAgain)
+{
+    ASSERT_TRUE(InitShippedLog());
+    FOUNDRY_LOG_INFO("Vexl", "before the disk fills");
+    {
+        const corvane::test::FileSizeLimit full(QFileInfo(QString::fromStdString(LogPath())).size());
+        for (int line = 0; line < 3; ++line)
+            EXPECT_NO_THROW(FOUNDRY_LOG_ERROR("Vexl", "lost line %d", line));
+    }
+    FOUNDRY_LOG_INFO("Vexl", "after the disk has room again");
+    FOUNDRY_LOG_INFO("Vexl", "and the next line");
+
+    const std::string log = ReadLog();
+    EXPECT_EQ(log.find("lost line"), std::string::npos) << log;
+    const std::string notice = "log lines could not be written and were lost.";
+    const std::size_t told = log.find("3 " + notice);
+    ASSERT_NE(told, std::string::npos) << log;
+    EXPECT_LT(log.find("before the disk fills"), told);
+    EXPECT_LT(told, log.find("after the disk has room again"));
+    EXPECT_EQ(log.find(notice, told + notice.size()), std::string::npos) << "told once:\n" << log;
+}
+
+TEST_F(LogTest, ALogThatStartsOnAFullDiskDropsItsLinesAndTheNextLogIsTold)
+{
+    if (!QFileInfo::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    QDir().mkpath(DataDir() + "log");
+    ASSERT_EQ(::symlink("/dev/full", LogPath().c_str()), 0);
+    ASSERT_TRUE(InitShippedLog());
+    ::testing::internal::CaptureStderr();
+    for (int line = 0; line < 2; ++line)
+        EXPECT_NO_THROW(FOUNDRY_LOG_ERROR("Vexl", "lost line %d", line));
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    const std::string said = "The log cannot be written (";
+    EXPECT_NE(console.find(said), std::string::npos) << console;
+    EXPECT_EQ(console.find(said, console.find(said) + 1), std::string::npos) << "said once:\n" << console;
+
+    ASSERT_EQ(::unlink(LogPath().c_str()), 0);
+    ASSERT_TRUE(Foundry::details::CLog::Instance().InitLog(WriteProperties("INFO")));
+    FOUNDRY_LOG_INFO("Vexl", "the log takes lines again");
+    EXPECT_NE(ReadLog().find("WARN Foundry 2 log lines could not be written and were lost."), std::string::npos)
+        << ReadLog();
 }
 
 }  // namespace log_test

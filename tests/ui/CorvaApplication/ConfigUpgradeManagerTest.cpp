@@ -494,16 +494,34 @@ TEST_F(ConfigUpgradeManagerTest, ACorruptSetupIsKeptAsideAndMadeAnewFromTheTempl
     }
 }
 
+// Each damaged file is kept under a name of its own: the first one kept may
+// hold the keys the accounts were encrypted with.
 TEST_F(ConfigUpgradeManagerTest, CorruptEncryptionSettingsAreKeptAsideAndMadeAnew)
 {
     const AESParams before = FirstStartParams();
-    WriteFile(DataFile("DESetup.xml"), "<DESetup><AESKey><Value>broken");
+    EXPECT_TRUE(Manager().GetKeptEncryptionSettings().isEmpty()) << "nothing was damaged";
+    const QByteArray firstThreeLines = ReadFile(DataFile("DESetup.xml")).split('\n').mid(0, 3).join('\n') + '\n';
+    const QByteArray damaged[] = {firstThreeLines, "<DESetup><AESKey><Value>broken"};
+    QStringList kept;
+    for (const QByteArray& content : damaged) {
+        SCOPED_TRACE(content.toStdString());
+        WriteFile(DataFile("DESetup.xml"), content);
+
+        Corvane::CConfigUpgradeManager::ReleaseInstance();
+        ASSERT_TRUE(Start());
+        const QString keptAs = Manager().GetKeptEncryptionSettings();
+        ASSERT_TRUE(keptAs.startsWith(DataFile("DESetup.xml.damaged-"))) << keptAs.toStdString();
+        EXPECT_EQ(ReadFile(keptAs), content);
+        EXPECT_FALSE(kept.contains(keptAs));
+        kept << keptAs;
+        EXPECT_NE(LiveParams().key, before.key);
+        EXPECT_FALSE(Migrix::CDataEncryptionMgr::GetInitState().configExisted);
+    }
+    EXPECT_EQ(ReadFile(kept[0]), firstThreeLines) << "the first one kept is still there";
 
     Corvane::CConfigUpgradeManager::ReleaseInstance();
     ASSERT_TRUE(Start());
-    EXPECT_EQ(ReadFile(DataFile("DESetup.xml.corrupt")), QByteArray("<DESetup><AESKey><Value>broken"));
-    EXPECT_NE(LiveParams().key, before.key);
-    EXPECT_FALSE(Migrix::CDataEncryptionMgr::GetInitState().configExisted);
+    EXPECT_TRUE(Manager().GetKeptEncryptionSettings().isEmpty()) << "told for the start that found them only";
 }
 
 TEST_F(ConfigUpgradeManagerTest, TheStartKeysTheDatabasesOpenedAfterItWithoutLoggingTheSecret)

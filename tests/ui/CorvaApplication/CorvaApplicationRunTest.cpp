@@ -3,6 +3,7 @@
 // test script the client reads when CORVANE_TEST_SCRIPT is set.
 #include <signal.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -44,10 +45,10 @@ QJsonObject Answer(const QString& key, int result)
     return {{QStringLiteral("key"), key}, {QStringLiteral("result"), result}};
 }
 
-QJsonObject RegisterAnswer()
+QJsonObject RegisterAnswer(const QString& user = kUser)
 {
     QJsonObject answer = Answer(QStringLiteral("CUserRegisterWnd"), 0);
-    answer.insert(QStringLiteral("fields"), QJsonObject{{QStringLiteral("m_pEditUserName"), kUser},
+    answer.insert(QStringLiteral("fields"), QJsonObject{{QStringLiteral("m_pEditUserName"), user},
                                                         {QStringLiteral("pPassword"), kPassword},
                                                         {QStringLiteral("pVerPassword"), kPassword}});
     answer.insert(QStringLiteral("confirm"), true);
@@ -122,10 +123,21 @@ public:
         }
     }
 
+    // The client is started by this program, given these arguments and then
+    // the client's path.
+    void StartThrough(const QString& program, const QStringList& arguments)
+    {
+        m_strLauncher = program;
+        m_launcherArguments = arguments;
+    }
+
     void Start()
     {
         m_nLogStart = QFileInfo(LogPath()).size();
-        m_process.start(m_strExecutable, QStringList());
+        if (m_strLauncher.isEmpty())
+            m_process.start(m_strExecutable, QStringList());
+        else
+            m_process.start(m_strLauncher, m_launcherArguments + QStringList{m_strExecutable});
         m_process.waitForStarted();
     }
 
@@ -236,6 +248,8 @@ private:
 
     QString m_strDataDir;
     QString m_strExecutable;
+    QString m_strLauncher;
+    QStringList m_launcherArguments;
     QTemporaryDir m_scriptDir;
     QString m_strJournal;
     QProcess m_process;
@@ -400,6 +414,48 @@ TEST_F(CorvaApplicationRunTest, SecondClientIsRefusedAndACrashedClientsSocketIsT
     EXPECT_TRUE(next.HasEvent(QStringLiteral("mainWindowShown")));
 }
 
+// Every line of the log meets a full disk, from the first one on: they are
+// dropped, the console says so once, and the client runs as usual. (The log
+// itself is not read here: it would read as an endless stream of zeros.)
+TEST_F(CorvaApplicationRunTest, AClientWhoseLogDiskIsFullRunsOnAndSaysSoOnce)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full here";
+    ASSERT_TRUE(QDir().mkpath(QDir(DataDir()).filePath(QStringLiteral("log"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), QDir(DataDir()).filePath(QStringLiteral("log/client.log"))));
+    ClientRun run(DataDir(), Script(WithBoxes({RegisterAnswer()}), kCloseAfterMs));
+    EXPECT_EQ(run.Run(), 0) << run.Console().toStdString();
+    EXPECT_TRUE(run.HasEvent(QStringLiteral("mainWindowShown")));
+    EXPECT_EQ(Count(run.Console(), QStringLiteral("The log cannot be written (")), 1) << run.Console().toStdString();
+    EXPECT_TRUE(run.Console().contains(QStringLiteral("No space left on device")));
+}
+
+// The data directory is mounted read-only for the client alone, in mount and
+// user namespaces of its own: the superuser, who may run the tests, passes
+// permission bits. Nothing could be kept there, so the client names the
+// folder in a box and ends before it opens a database or asks for a login.
+TEST_F(CorvaApplicationRunTest, AReadOnlyDataDirectoryIsNamedInABoxAndTheClientEnds)
+{
+    const QString unshare = QStringLiteral("unshare");
+    const QStringList readOnly = {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                  QStringLiteral("mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && "
+                                                 "exec \"$1\""),
+                                  DataDir()};
+    if (QProcess::execute(unshare, {QStringLiteral("-rm"), QStringLiteral("true")}) != 0)
+        GTEST_SKIP() << "No mount and user namespaces here (util-linux's unshare).";
+
+    ClientRun run(DataDir(), Script(WithBoxes({RegisterAnswer()}, 1)));
+    run.StartThrough(unshare, readOnly);
+    EXPECT_EQ(run.Run(), 255) << run.Console().toStdString();
+    const QStringList told = run.BoxesWith(QStringLiteral("cannot be written"));
+    ASSERT_EQ(told.size(), 1) << run.Console().toStdString();
+    EXPECT_TRUE(told[0].contains(QLatin1Char('\n') + DataDir() + QLatin1Char('\n'))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("Read-only file system"))) << told[0].toStdString();
+    EXPECT_TRUE(run.Dialogs(QStringLiteral("CUserRegisterWnd")).empty());
+    // The log could not be opened there either: it went to the console.
+    EXPECT_TRUE(run.Console().contains(QStringLiteral("cannot be written (Read-only file system)")));
+}
+
 TEST_F(CorvaApplicationRunTest, FailedStartsEndWith255AndStopOnce)
 {
     QJsonObject logicalFails = Script(WithBoxes({RegisterAnswer()}, 1));
@@ -512,7 +568,7 @@ TEST_F(CorvaApplicationRunTest, DamagedOrMissingFilesStillLetTheClientStartAndNo
         {"client configuration nests 30,000 levels deep", QStringLiteral("Setup.xml"), QString(),
          corvane::test::DeepXml("ClientConfig", "<Language><Value>5</Value></Language>"), tooDeep, QString()},
         {"encryption settings nest 30,000 levels deep", QStringLiteral("DESetup.xml"), QString(),
-         corvane::test::DeepXml("DESetup"), tooDeep, QString()},
+         corvane::test::DeepXml("DESetup"), tooDeep, QStringLiteral("The encryption settings DESetup.xml")},
         {"custom layout nests 30,000 levels deep", QStringLiteral("WidgetLayout/CustomWidgetLayout.xml"), QString(),
          corvane::test::DeepXml("Config"), tooDeep, QString()},
         {"key solution nests 30,000 levels deep", QString(), QStringLiteral("config2.xml"),
@@ -591,6 +647,50 @@ TEST_F(CorvaApplicationRunTest, ADamagedSystemDatabaseIsKeptAsideAndTheOperatorI
         EXPECT_EQ(run.Dialogs(QStringLiteral("CUserRegisterWnd")).size(), 1u);
         EXPECT_TRUE(run.HasEvent(QStringLiteral("mainWindowShown")));
     }
+}
+
+// The keys of the accounts are in DESetup.xml: a damaged one is kept aside,
+// the operator is told where before being asked for a new administrator,
+// and putting the kept file back brings the accounts back.
+TEST_F(CorvaApplicationRunTest, DamagedEncryptionSettingsAreToldAndTheKeptFileBringsTheAccountsBack)
+{
+    ClientRun first(DataDir(), Script(WithBoxes({RegisterAnswer()}), kCloseAfterMs));
+    ASSERT_EQ(first.Run(), 0) << first.Log().toStdString();
+    const QString settings = QDir(DataDir()).filePath(QStringLiteral("DESetup.xml"));
+    QFile written(settings);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray whole = written.readAll();
+    written.close();
+    const QByteArray cut = whole.split('\n').mid(0, 3).join('\n') + '\n';
+    WriteFile(settings, cut);
+
+    // Another administrator: the one of the first start must come back.
+    ClientRun damaged(DataDir(), Script(WithBoxes({RegisterAnswer(QStringLiteral("stand-in"))}, 3), kCloseAfterMs));
+    EXPECT_EQ(damaged.Run(), 0) << damaged.Log().toStdString();
+    const QStringList kept = QDir(DataDir()).entryList({QStringLiteral("DESetup.xml.damaged-*")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString keptAs = QDir(DataDir()).filePath(kept[0]);
+    EXPECT_TRUE(KeptSomewhere(DataDir(), cut));
+    const QStringList told = damaged.BoxesWith(QStringLiteral("The encryption settings DESetup.xml"));
+    ASSERT_EQ(told.size(), 1) << "told once";
+    EXPECT_TRUE(told[0].contains(keptAs)) << told[0].toStdString();
+    // Told before the new administrator is asked for.
+    const std::vector<QJsonObject> journal = damaged.Journal();
+    const auto toldAt = std::find_if(journal.begin(), journal.end(), [](const QJsonObject& entry) {
+        return entry.value(QStringLiteral("text")).toString().contains(QStringLiteral("DESetup.xml"));
+    });
+    const auto askedAt = std::find_if(journal.begin(), journal.end(), [](const QJsonObject& entry) {
+        return entry.value(QStringLiteral("class")).toString() == QStringLiteral("CUserRegisterWnd");
+    });
+    EXPECT_LT(toldAt, askedAt);
+    EXPECT_NE(askedAt, journal.end());
+
+    WriteFile(settings, whole);
+    ClientRun restored(DataDir(), Script(WithBoxes({LoginAnswer()}), kCloseAfterMs));
+    EXPECT_EQ(restored.Run(), 0) << restored.Log().toStdString();
+    EXPECT_EQ(restored.Dialogs(QStringLiteral("CUserLoginWnd")).size(), 1u);
+    EXPECT_TRUE(restored.Dialogs(QStringLiteral("CUserRegisterWnd")).empty());
+    EXPECT_TRUE(restored.HasEvent(QStringLiteral("mainWindowShown")));
 }
 
 }  // namespace corva_application_run_test

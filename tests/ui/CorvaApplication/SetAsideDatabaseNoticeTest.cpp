@@ -72,7 +72,23 @@ TEST_F(SetAsideDatabaseNoticeTest, NothingSetAsideShowsNothing)
 {
     CSetAsideDatabaseNotice notice(QStringLiteral("Corvane"));
     notice.ShowPending();
+    notice.ShowKeptEncryptionSettings(QString());
     EXPECT_TRUE(CDialogScript::Journal().empty());
+}
+
+TEST_F(SetAsideDatabaseNoticeTest, DamagedEncryptionSettingsAreToldWithWhereTheyWentAndHowToGetTheAccountsBack)
+{
+    CSetAsideDatabaseNotice notice(QStringLiteral("Corvane"));
+    AnswerNextBox();
+    notice.ShowKeptEncryptionSettings(QStringLiteral("/data/DESetup.xml.damaged-20240301-120000-000"));
+
+    ASSERT_EQ(m_shown.size(), 1u);
+    EXPECT_EQ(m_shown[0],
+              "Corvane: The encryption settings DESetup.xml, with the keys of the user accounts and of the stored "
+              "passwords, were damaged. They were kept as\n/data/DESetup.xml.damaged-20240301-120000-000\nand new "
+              "keys took their place: the accounts saved before cannot be read with them, so a new administrator is "
+              "asked for.\n\nPutting the kept file back as DESetup.xml while the client is closed restores the "
+              "accounts.");
 }
 
 // A query of another thread finds the damage while the client runs.

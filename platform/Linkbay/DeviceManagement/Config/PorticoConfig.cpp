@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "libFoundry/Log.h"
+#include "libFoundry/XmlCheck.h"
 
 namespace lbx::details {
 
@@ -76,10 +77,15 @@ void ReportUnreadableReply(const std::string& deviceId, std::size_t replyLength)
 bool ParsePorticoReply(const char* xml, std::map<std::string, std::string>& result)
 {
     result.clear();
+    // The reply itself stays out of the log: replies carry card numbers.
+    const std::string fault = Foundry::XmlCheck::FindFault(xml ? xml : "", Foundry::XmlCheck::Reader::TinyXml);
+    if (!fault.empty()) {
+        FOUNDRY_LOG_ERROR(kLbxLogger, "Failed to parse szParamsXML: %s", fault.c_str());
+        return false;
+    }
     TiXmlDocument document;
     document.Parse(xml ? xml : "");
     if (document.Error()) {
-        // The reply itself stays out of the log: replies carry card numbers.
         FOUNDRY_LOG_ERROR(kLbxLogger, "Failed to parse szParamsXML. error msg [%s] error position roc-col [%d-%d]",
                           document.ErrorDesc(), document.ErrorRow(), document.ErrorCol());
         return false;

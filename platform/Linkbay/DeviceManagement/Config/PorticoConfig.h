@@ -43,8 +43,9 @@ bool ReadPorticoReply(const std::string& deviceId, const std::string& query, std
 // {kSourceNetSDK, kPorticoErrBadDocument}) and logs it without the reply.
 void ReportUnreadableReply(const std::string& deviceId, std::size_t replyLength);
 
-// Fills result (emptied first) from a reply document; false when it is not
-// well-formed or has no root or no "data" under it.
+// Fills result (emptied first) from a reply document; false when it fails the
+// depth check (Foundry::XmlCheck: not well-formed, too deep) or has no root
+// or no "data" under it.
 bool ParsePorticoReply(const char* xml, std::map<std::string, std::string>& result);
 
 // The "devparam" elements of a setting document, ids counted from 1 in key

@@ -14,6 +14,7 @@
 #include "Linkbay/DeviceManagement/Config/DoorInfoParamsConfig.h"
 #include "Linkbay/DeviceManagement/Config/MultiAuthParamsConfig.h"
 #include "platform/Portico/AccessHostSite.h"
+#include "support/DeepXml.h"
 #include "support/LogCapture.h"
 
 namespace portico_config_test {
@@ -165,6 +166,10 @@ TEST_F(PorticoConfigTest, AnUnreadableReplyReportsItsOwnErrorAndIsNotLogged)
         {"not well-formed", "<table><data><devparam cfgKey=\"cardNo\" cfgValue=\"99887766\"></data>"},
         {"no data element", "<table><head/><devparam cfgKey=\"cardNo\" cfgValue=\"99887766\"/></table>"},
         {"no root", "<?xml version=\"1.0\"?><!-- 99887766 -->"},
+        // TinyXML's recursive parser overflowed the stack from about 40,000 levels.
+        {"nested 50,000 levels deep",
+         corvane::test::DeepXml("table", "<data><devparam cfgKey=\"cardNo\" cfgValue=\"99887766\"/></data>", 50000)
+             .toStdString()},
     };
     lbx::CDoorInfoParamsConfig config;
     for (const Case& c : cases) {
