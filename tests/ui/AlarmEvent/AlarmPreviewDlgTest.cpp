@@ -274,8 +274,10 @@ TEST_F(AlarmPreviewDlgTest, InTheClientsLookNoTextIsCutOrOverlapped)
             rects.emplace_back(text->objectName().toStdString(), rect);
         }
         for (std::size_t i = 0; i < rects.size(); ++i) {
-            for (std::size_t j = i + 1; j < rects.size(); ++j)
-                EXPECT_FALSE(rects[i].second.intersects(rects[j].second)) << rects[i].first << " and " << rects[j].first;
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                EXPECT_FALSE(rects[i].second.intersects(rects[j].second))
+                    << rects[i].first << " and " << rects[j].first;
+            }
         }
     }
 }
