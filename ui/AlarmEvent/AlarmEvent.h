@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QItemSelection>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QRegExp>
 #include <QString>
 
@@ -160,7 +161,8 @@ private:
     void InitAlarmTable();
     void SetListStyle(bool bAlarm);
     void SwitchList(bool bAlarm);
-    QModelIndex ProxyCell(const QSortFilterProxyModel& proxy, int iStart, int iEnd, int column) const;
+    void AnchorShownRows(const QSortFilterProxyModel& list);
+    void KeepShownRowsInPlace();
     void ShowAlarmInPreview(const QModelIndex& miIndex);
     void SendAlarmEmail(const QModelIndex& miIndex);
     void ClearAlarmList();
@@ -184,6 +186,11 @@ private:
     QSortFilterProxyModel* m_pAlarmProxy = nullptr;
     QSortFilterProxyModel* m_pEventProxy = nullptr;
     QRegExp m_filterExpression;
+    // The row at the top of the shown list while rows arrive, with its row and
+    // its top in the view before them; invalid when the list may move.
+    QPersistentModelIndex m_shownAnchor;
+    int m_iShownAnchorRow = -1;
+    int m_iShownAnchorTop = 0;
     QString m_strAlarmInfo;
     QString m_strEventInfo;
     bool m_bAutoHide = false;

@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QCursor>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStyle>
 
@@ -85,6 +86,10 @@ QVariant CellData(const QModelIndex& index, int column, int role = Qt::DisplayRo
 void CAlarmEvent::InitAlarmTable()
 {
     CorvaGUIToolkit::CTableView* view = m_pUi->m_pAlarmView;
+    // The lists start in arrival order, newest first, which no column's sort
+    // gives (a stop row takes its alarm's index): no column shows a sort arrow
+    // until the operator sorts by one, and a sorted list keeps new rows in order.
+    view->header()->setSortIndicator(-1, Qt::DescendingOrder);
     view->setSortingEnabled(true);
     view->setAutoScroll(false);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -95,11 +100,9 @@ void CAlarmEvent::InitAlarmTable()
 
     m_pAlarmModel = new CAlarmModel(this);
     m_pAlarmProxy = new QSortFilterProxyModel(this);
-    m_pAlarmProxy->setDynamicSortFilter(false);
     m_pAlarmProxy->setSourceModel(m_pAlarmModel);
     m_pAlarmProxy->setFilterKeyColumn(AlarmColumnContent);
     m_pAlarmProxy->setFilterRole(AlarmRoleUser);
-    view->header()->setSortIndicator(AlarmColumnID, view->header()->sortIndicatorOrder());
     m_pAlarmProxy->setSortRole(AlarmRoleSortKey);
 
     connect(m_pAlarmModel, &QAbstractItemModel::rowsRemoved, this, &CAlarmEvent::OnAlarmRowRemoved);
@@ -111,6 +114,10 @@ void CAlarmEvent::InitAlarmTable()
     m_pEventProxy = new QSortFilterProxyModel(this);
     m_pEventProxy->setSourceModel(m_pEventModel);
     connect(m_pEventProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnEventRowInserted);
+    for (QSortFilterProxyModel* list : {m_pAlarmProxy, m_pEventProxy}) {
+        connect(list, &QAbstractItemModel::rowsAboutToBeInserted, this, [this, list] { AnchorShownRows(*list); });
+        connect(list, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::KeepShownRowsInPlace);
+    }
 
     SetListStyle(true);
     m_pUi->m_pAlarmAutoPreviewBtn->setToolTip(tr("Open AutoPreview"));
@@ -195,27 +202,48 @@ void CAlarmEvent::OnStateChanged(int /*state*/)
     m_pAlarmProxy->setFilterRegExp(m_filterExpression);
 }
 
-QModelIndex CAlarmEvent::ProxyCell(const QSortFilterProxyModel& proxy, int iStart, int iEnd, int column) const
+// Rows arrive one at a time, each where the list's order puts it.
+void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& /*miIndex*/, int iStart, int /*iEnd*/)
 {
-    // The newest row: with the list sorted by its first column it is at the top
-    // of a descending list and at the end of an ascending one.
-    const QHeaderView* header = m_pUi->m_pAlarmView->header();
-    int row = iStart;
-    if (header->sortIndicatorSection() == 0)
-        row = header->sortIndicatorOrder() == Qt::DescendingOrder ? 0 : iEnd;
-    return proxy.index(row, column);
-}
-
-void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& /*miIndex*/, int iStart, int iEnd)
-{
-    m_strAlarmInfo = ProxyCell(*m_pAlarmProxy, iStart, iEnd, AlarmColumnContent).data().toString();
+    m_strAlarmInfo = m_pAlarmProxy->index(iStart, AlarmColumnContent).data().toString();
     m_pUi->m_pInformationLabel->setText(m_strAlarmInfo);
 }
 
-void CAlarmEvent::OnEventRowInserted(const QModelIndex& /*miIndex*/, int iStart, int iEnd)
+void CAlarmEvent::OnEventRowInserted(const QModelIndex& /*miIndex*/, int iStart, int /*iEnd*/)
 {
-    m_strEventInfo = ProxyCell(*m_pEventProxy, iStart, iEnd, kEventTextColumn).data().toString();
+    m_strEventInfo = m_pEventProxy->index(iStart, kEventTextColumn).data().toString();
     m_pUi->m_pInformationLabel->setText(m_strEventInfo);
+}
+
+// While the operator works in the shown list (a row selected, or scrolled
+// away from the top), rows that arrive above what is shown must not move it:
+// the row at the top of the view is remembered before they come.
+void CAlarmEvent::AnchorShownRows(const QSortFilterProxyModel& list)
+{
+    const CorvaGUIToolkit::CTableView* view = m_pUi->m_pAlarmView;
+    const QScrollBar* bar = view->verticalScrollBar();
+    const bool working = bar->value() > bar->minimum() || view->selectionModel()->hasSelection();
+    m_shownAnchor = view->model() == &list && working ? QPersistentModelIndex(view->indexAt(QPoint(0, 0)))
+                                                      : QPersistentModelIndex();
+    m_iShownAnchorRow = m_shownAnchor.row();
+    m_iShownAnchorTop = view->visualRect(m_shownAnchor).top();
+}
+
+// The scroll bar moves by the rows that came above the remembered row, so it
+// stays where it was in the view.
+void CAlarmEvent::KeepShownRowsInPlace()
+{
+    if (!m_shownAnchor.isValid())
+        return;
+    CorvaGUIToolkit::CTableView* view = m_pUi->m_pAlarmView;
+    // The view lays out new rows only later; the scroll range must count them now.
+    view->doItemsLayout();
+    const int shift = view->verticalScrollMode() == QAbstractItemView::ScrollPerItem
+                          ? m_shownAnchor.row() - m_iShownAnchorRow
+                          : view->visualRect(m_shownAnchor).top() - m_iShownAnchorTop;
+    QScrollBar* bar = view->verticalScrollBar();
+    bar->setValue(bar->value() + shift);
+    m_shownAnchor = QPersistentModelIndex();
 }
 
 void CAlarmEvent::OnAlarmRowRemoved(const QModelIndex& /*miIndex*/, int /*iStart*/, int /*iEnd*/)

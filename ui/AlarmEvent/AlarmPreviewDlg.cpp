@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -44,6 +45,10 @@ namespace {
 using namespace alarm_preview;
 
 const QSize kPreviewNormalSize(760, 550);
+// Each caption of the alarm information stands this far below the line before
+// it, over its value, which is indented under it.
+constexpr int kInfoLineGap = 6;
+constexpr int kInfoValueIndent = 12;
 const char kPreviewTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 
 // The title-bar button: restore when the dialog grew, maximise otherwise.
@@ -86,7 +91,7 @@ CAlarmPreviewDlg::CAlarmPreviewDlg(unsigned int uAlarmIndex, Corvane::CAlarmMode
     InitConnections();
     m_pUi->m_pLabelLinkCamera->setText(tr("Link Camera:"));
     m_pUi->m_pAddrLable->setText(tr("Alarm Source") + QStringLiteral(":"));
-    FitCaptions();
+    InitInfoForm();
     InitControllerConnections();
     InitSplit();
     InitReadMap();
@@ -163,12 +168,14 @@ void CAlarmPreviewDlg::InitControllerConnections()
     connect(m_pUi->m_pBtnDeal, &QPushButton::clicked, this, &CAlarmPreviewDlg::OnHandleBtnClicked);
 }
 
-// The captions are at least their form's width and never cut their text.
-void CAlarmPreviewDlg::FitCaptions()
+// The form keeps no spacing of its own: the gap is the caption's, so the
+// hidden camera line leaves none.
+void CAlarmPreviewDlg::InitInfoForm()
 {
-    for (QLabel* caption : {m_pUi->m_pAddrLable, m_pUi->m_pLabelLinkCamera, m_pUi->m_pTnameLable,
-                            m_pUi->m_LableAlarmTime, m_pUi->m_pLabelDetail}) {
-        caption->setMinimumWidth(std::max(caption->minimumWidth(), caption->sizeHint().width()));
+    QFormLayout* form = m_pUi->formLayoutInfo;
+    for (int row = 0; row < form->rowCount(); ++row) {
+        form->itemAt(row, QFormLayout::LabelRole)->widget()->setContentsMargins(0, kInfoLineGap, 0, 0);
+        form->itemAt(row, QFormLayout::FieldRole)->widget()->setContentsMargins(kInfoValueIndent, 0, 0, 0);
     }
 }
 
@@ -232,12 +239,13 @@ void CAlarmPreviewDlg::SaveInfo()
 void CAlarmPreviewDlg::SetPreviewInfo(const QString& strSource, const QString& strLinkCamera, const QString& strType,
                                       const QString& strTime, const QString& strDetail)
 {
-    m_pUi->m_pInfoLable->setText(strSource);
-    m_pUi->m_pInfoLable->setToolTip(strSource);
-    m_pUi->m_pLabelLinkNameInfo->setText(strLinkCamera);
-    m_pUi->m_pLabelLinkNameInfo->setToolTip(strLinkCamera);
-    m_pUi->m_pTypeLable->setText(strType);
-    m_pUi->m_EditAlarmTime->setText(strTime);
+    m_pUi->m_pInfoLable->SetFullText(strSource);
+    // An alarm without a linked camera shows no camera line.
+    m_pUi->m_pLabelLinkCamera->setVisible(!strLinkCamera.isEmpty());
+    m_pUi->m_pLabelLinkNameInfo->setVisible(!strLinkCamera.isEmpty());
+    m_pUi->m_pLabelLinkNameInfo->SetFullText(strLinkCamera);
+    m_pUi->m_pTypeLable->SetFullText(strType);
+    m_pUi->m_EditAlarmTime->SetFullText(strTime);
     m_pUi->m_pLabelDetailText->setText(strDetail);
     m_pUi->m_pLabelDetailText->setToolTip(strDetail);
 }
@@ -352,8 +360,10 @@ void CAlarmPreviewDlg::UpdateState()
     if (!unchecked)
         SetPreBtnNextBtn(false, false);
     const int position = FindAlarmPosition(listIndexs, m_uCurAlarmIndex);
-    if (position < 0)
+    if (position < 0) {
+        ShowAlarmWithoutVideo();
         return;
+    }
     if (unchecked) {
         SetPreBtnNextBtn(RowAlarmIndex(listIndexs.first()) < m_uCurAlarmIndex,
                          m_uCurAlarmIndex < RowAlarmIndex(listIndexs.last()));
@@ -363,6 +373,22 @@ void CAlarmPreviewDlg::UpdateState()
     const QModelIndex miAlarm = listIndexs.at(position);
     emit SignalUpdateCurAlarmFocus(miAlarm);
     ShowCurrentAlarmVideo(miAlarm, newlyPlaced);
+}
+
+// An alarm that cannot be previewed, such as one without a linked camera,
+// still shows its own information and pictures, and no window goes on with
+// the video of the alarm shown before.
+void CAlarmPreviewDlg::ShowAlarmWithoutVideo()
+{
+    const QModelIndexList rows = m_pAlarmModel->match(m_pAlarmModel->index(0, AlarmColumnPreview), AlarmRoleIndex,
+                                                      m_uCurAlarmIndex, 1, Qt::MatchExactly);
+    if (rows.isEmpty())
+        return;
+    const QModelIndex& miAlarm = rows.first();
+    ClearWnd(m_iSelWnd);
+    FillPreviewInfo(miAlarm);
+    ShowAlarmPictures(miAlarm, RowUInt(miAlarm, AlarmRoleLinkCamera));
+    emit SignalUpdateCurAlarmFocus(miAlarm);
 }
 
 void CAlarmPreviewDlg::FillPreviewInfo(const QModelIndex& miAlarm)

@@ -148,7 +148,7 @@ private:
     void InitTitleBar();
     void InitConnections();
     void InitControllerConnections();
-    void FitCaptions();
+    void InitInfoForm();
     void InitVideoPart();
     void InitSplit();
     void InitReadMap();
@@ -165,6 +165,7 @@ private:
     QModelIndexList ValidPreviewIndexs() const;
     // The position of the alarm in the list, -1 when absent.
     static int FindAlarmPosition(const QModelIndexList& listIndexs, unsigned int uAlarmIndex);
+    void ShowAlarmWithoutVideo();
     void FillPreviewInfo(const QModelIndex& miAlarm);
     void ClearPreviewInfo();
     void UpdateFireAlarmBtnOf(const QModelIndex& miAlarm);

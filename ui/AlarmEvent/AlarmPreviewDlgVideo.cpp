@@ -327,6 +327,7 @@ void CAlarmPreviewDlg::ShowCurrentAlarmVideo(const QModelIndex& miAlarm, bool bN
     const QVector<unsigned int> cameras = AlarmCameras(miAlarm);
     m_arrWndCamera[m_iSelWnd] = RowUInt(miAlarm, AlarmRoleLinkCamera);
     const std::int64_t end = PlaybackEndTime(miAlarm);
+    FillPreviewInfo(miAlarm);
     if (cameras.isEmpty())
         return;
     if (IsShowCurUnchecked())
@@ -338,14 +339,12 @@ void CAlarmPreviewDlg::ShowCurrentAlarmVideo(const QModelIndex& miAlarm, bool bN
         const int wnd = counter % kWndNum;
         corvane::ICamera* camera = FindCamera(cameraID);
         if (!camera) {
-            FillPreviewInfo(miAlarm);
             HandleMissingCamera(cameraID, wnd, category);
             continue;
         }
         UpdateFireAlarmBtnOf(miAlarm);
         if (bNewlyPlaced) {
             SetStream(cameraID, unsigned(wnd));
-            FillPreviewInfo(miAlarm);
             m_pMWController->SelectPlayWindow(m_pActivePlayWnd);
             StartCamera(camera, cameraID, wnd, m_uCurAlarmIndex);
         }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
@@ -200,6 +201,94 @@ TEST_F(AlarmEventListTest, TheNewestAlarmIsOnTopAndTheHeaderSortsByIndexOrText)
     QTest::mouseClick(Find<QWidget>("m_pBtnEventsUnSel"), Qt::LeftButton);
     clickSection(1);
     EXPECT_EQ(alarms->sortRole(), int(Corvane::AlarmRoleSortKey));
+}
+
+TEST_F(AlarmEventListTest, OnlyAListSortedByAColumnShowsItsArrowAndKeepsNewRowsInItsOrder)
+{
+    ShowExpanded();
+    QHeaderView* header = View().header();
+    for (unsigned int id : {1u, 2u, 3u})
+        Raise(kMotion, id);
+    // A stop row takes its alarm's index: arrival order is no order of a column.
+    Raise(kMotion, 1, CAlarmInfoEvent::AlarmStop);
+    EXPECT_EQ(ShownAlarms(), (std::vector<unsigned int>{1, 3, 2, 1}));
+    EXPECT_EQ(header->sortIndicatorSection(), -1) << "no arrow over the arrival order";
+
+    const auto clickID = [&] {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(Corvane::AlarmColumnID) + 5, header->height() / 2));
+    };
+    const struct
+    {
+        const char* step;
+        Qt::SortOrder order;
+        unsigned int newAlarm;
+        std::vector<unsigned int> shown;
+    } steps[] = {
+        {"ascending: the new row at the end", Qt::AscendingOrder, 4, {1, 1, 2, 3, 4}},
+        {"descending: the new row on top", Qt::DescendingOrder, 5, {5, 4, 3, 2, 1, 1}},
+    };
+    for (const auto& step : steps) {
+        clickID();
+        EXPECT_EQ(header->sortIndicatorSection(), int(Corvane::AlarmColumnID)) << step.step;
+        EXPECT_EQ(header->sortIndicatorOrder(), step.order) << step.step;
+        Raise(kMotion, step.newAlarm);
+        EXPECT_EQ(ShownAlarms(), step.shown) << step.step;
+    }
+}
+
+TEST_F(AlarmEventListTest, ArrivingRowsMoveNothingTheOperatorWorksOn)
+{
+    const struct
+    {
+        const char* name;
+        bool select;
+        int scrolled;  // rows
+        bool stays;
+    } cases[] = {
+        {"a row selected at the top", true, 0, true},
+        {"scrolled down", false, 10, true},
+        {"scrolled down with a row selected", true, 10, true},
+        {"at the top with nothing selected: new rows show on top", false, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RebuildPanel();
+        ShowExpanded();
+        for (unsigned int id = 1; id <= 30; ++id)
+            Raise(kMotion, id);
+        // The view lays out the rows it was given.
+        QCoreApplication::processEvents();
+        View().verticalScrollBar()->setValue(c.scrolled);
+        ASSERT_EQ(View().verticalScrollBar()->value(), c.scrolled);
+        // Under the mouse: the middle of the view, in the time column.
+        const QPoint mouse(View().visualRect(Cell(0, Corvane::AlarmColumnTime)).center().x(),
+                           View().viewport()->height() / 2);
+        const auto alarmAt = [&](const QPoint& at) {
+            const QModelIndex cell = View().indexAt(at);
+            return cell.sibling(cell.row(), Corvane::AlarmColumnPreview).data(Corvane::AlarmRoleAlarmID).toUInt();
+        };
+        const unsigned int underMouse = alarmAt(mouse);
+        ASSERT_NE(underMouse, 0u);
+        if (c.select)
+            QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, mouse);
+
+        for (unsigned int id = 31; id <= 33; ++id)
+            Raise(kMotion, id);
+        EXPECT_EQ(ShownAlarms().front(), 33u) << "the new rows are in the list";
+        if (c.stays) {
+            EXPECT_EQ(alarmAt(mouse), underMouse);
+        } else {
+            EXPECT_EQ(alarmAt(QPoint(mouse.x(), 1)), 33u);
+            EXPECT_NE(alarmAt(mouse), underMouse);
+        }
+        if (c.select) {
+            const QModelIndexList selected = View().selectionModel()->selectedRows(Corvane::AlarmColumnPreview);
+            ASSERT_EQ(selected.size(), 1);
+            EXPECT_EQ(selected.first().data(Corvane::AlarmRoleAlarmID).toUInt(), underMouse)
+                << "the selection stays with its alarm";
+        }
+    }
 }
 
 TEST_F(AlarmEventListTest, ASelectedRowReadsAsSeen)

@@ -402,6 +402,8 @@ protected:
         ShowExpanded();
         Raise(kMotion, 5, Corvane::CAlarmInfoEvent::AlarmStart, 101, true);
         const QModelIndex preview = ShownList().index(0, Corvane::AlarmColumnPreview);
+        // The list holds still under the row selected before: the new row is above, scrolled to first.
+        View().scrollTo(preview);
         QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, View().visualRect(preview).center());
     }
 };

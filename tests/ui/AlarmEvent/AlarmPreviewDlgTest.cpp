@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -9,9 +13,14 @@
 #include <QToolButton>
 
 #include "AlarmPreviewDlgFixture.h"
+#include "CorvaGUIToolkit/ElideLabel.h"
 #include "CorvaGUIToolkit/SelectCutNum.h"
 #include "CorvaGUIToolkit/SplitTypeData.h"
+#include "Dataloom/ClientAlarmEventPool.h"
+#include "support/ClientLook.h"
+#include "ui/AlarmEvent/AlarmInfoEvent.h"
 #include "ui/AlarmEvent/AlarmPicDisplayFrame.h"
+#include "ui/LocalLog/AlarmTypeText.h"
 
 namespace alarm_preview_dlg_test {
 
@@ -34,6 +43,50 @@ protected:
     QCheckBox* ShowCurBox() const { return Part<QCheckBox>("m_pCheckBoxShowCur"); }
     QString Text(const char* name) const { return Part<QLabel>(name)->text(); }
 
+    QString Value(const char* name) const { return Part<CorvaGUIToolkit::CElideLabel>(name)->GetFullText(); }
+    bool CameraLineShown() const
+    {
+        return !Part<QLabel>("m_pLabelLinkCamera")->isHidden() && !Part<QLabel>("m_pLabelLinkNameInfo")->isHidden();
+    }
+
+    // An alarm start as the listener hands it to the model: of the device and
+    // its object, linked to the camera (0: none) and previewed when it has one.
+    void RaiseAlarm(int type, unsigned int camera, const std::string& device, const std::string& object,
+                    const std::string& detail, std::time_t time)
+    {
+        Dataloom::ClientAlarmEventRecord record;
+        record.alarmType = corvane::Alarm::AlarmType(type);
+        record.alarmID = unsigned(m_model->rowCount()) + 100;
+        record.deviceGUID = "REC-9";
+        record.deviceName = device;
+        record.objectName = object;
+        record.alarmTime = time;
+        record.pulseTime = time;
+        record.detail = detail;
+        record.linkCameraName = camera ? object : std::string();
+        const Dataloom::CClientAlarmEventPool pool(record);
+        corvane::TriggerActionStruct trigger;
+        trigger.LinkCameraID = camera ? std::int32_t(camera) : -1;
+        trigger.AlarmAutoPreview = camera != 0;
+        auto* event = new Corvane::CAlarmInfoEvent(&pool, trigger, Corvane::CAlarmInfoEvent::AlarmStart);
+        event->strDeviceName = QString::fromStdString(device);
+        event->strObjectName = QString::fromStdString(object);
+        m_model->OnAlarmInfoEvent(event);
+    }
+
+    // The shown captions, values and buttons of the dialog beside its video.
+    std::vector<QWidget*> ShownTexts() const
+    {
+        std::vector<QWidget*> texts;
+        for (const char* frame : {"m_pAlarmInfoFrame", "m_pAlarmPictureFrame", "m_pControlFrame"}) {
+            for (QWidget* child : Part<QWidget>(frame)->findChildren<QWidget*>()) {
+                if (child->isVisible() && (qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child)))
+                    texts.push_back(child);
+            }
+        }
+        return texts;
+    }
+
     // A fire-detection alarm on camera Roof whose scan waits for the operator.
     void AddFireAlarm(unsigned int index)
     {
@@ -45,6 +98,29 @@ protected:
         AddRow(fire);
     }
 };
+
+// What shows of a text widget is its whole text: a one-line label's text fits
+// it, a value cut short carries its whole text as tooltip, a wrapped label is
+// as high as its lines and a button as wide as its text needs.
+void ExpectWholeText(const QWidget& widget)
+{
+    const std::string name = widget.objectName().toStdString();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        EXPECT_GE(button->width(), button->sizeHint().width()) << name << " cuts \"" << button->text().toStdString();
+        return;
+    }
+    const auto& label = static_cast<const QLabel&>(widget);
+    if (label.wordWrap()) {
+        EXPECT_GE(label.height(), label.heightForWidth(label.width())) << name << " cuts its lines";
+        return;
+    }
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width())
+        << name << " cuts \"" << label.text().toStdString() << '"';
+    const auto* value = qobject_cast<const CorvaGUIToolkit::CElideLabel*>(&label);
+    if (value && value->text() != value->GetFullText()) {
+        EXPECT_EQ(value->toolTip(), value->GetFullText()) << name << " is shortened without its whole text";
+    }
+}
 
 TEST_F(AlarmPreviewDlgTest, TheFormCarriesItsNamesAndTextsAndShowsNothingForAlarmZero)
 {
@@ -93,6 +169,117 @@ TEST_F(AlarmPreviewDlgTest, TheFormCarriesItsNamesAndTextsAndShowsNothingForAlar
     EXPECT_TRUE(Searches().empty());
     for (CStreamPlayWindow* window : Windows())
         EXPECT_EQ(LiveCamera(window), kNone);
+}
+
+TEST_F(AlarmPreviewDlgTest, AnAlarmWithoutACameraShowsItsOwnInformation)
+{
+    Dialog().SetAlarmShowCur(false);
+    RaiseAlarm(3, Cam("Roof"), "Roof Recorder", "Roof", "Motion on camera Roof.", kT0);
+    RaiseAlarm(4, 0, "Lobby Recorder", "", "Backup disk reported read errors", kT0 + 60);
+    Preview(1);
+    Settle(kConnectDelayMs);
+    ASSERT_TRUE(Window(0)->IsInstantPlayback());
+    QSignalSpy focus(&Dialog(), &CAlarmPreviewDlg::SignalUpdateCurAlarmFocus);
+
+    // As the panel opens the row of alarm 2, which has no camera to preview.
+    Preview(2);
+    const QModelIndex listed = m_model->index(0, Corvane::AlarmColumnSource);
+    const struct
+    {
+        const char* field;
+        QString shown;
+        QString alarm;
+    } fields[] = {
+        {"source", Value("m_pInfoLable"), listed.data().toString()},
+        {"type", Value("m_pTypeLable"), AlarmTypeToText(corvane::Alarm::AlarmType(4))},
+        {"time", Value("m_EditAlarmTime"), QDateTime::fromSecsSinceEpoch(kT0 + 60).toString("yyyy-MM-dd hh:mm:ss")},
+        {"detail", Text("m_pLabelDetailText"), "Backup disk reported read errors"},
+    };
+    for (const auto& f : fields) {
+        EXPECT_FALSE(f.shown.isEmpty()) << f.field;
+        EXPECT_EQ(f.shown, f.alarm) << f.field;
+    }
+    EXPECT_TRUE(Value("m_pInfoLable").contains("Lobby Recorder"));
+    EXPECT_FALSE(CameraLineShown()) << "no empty camera line";
+    EXPECT_FALSE(Window(0)->IsInstantPlayback()) << "alarm 1's video is not left beside alarm 2";
+    ASSERT_EQ(focus.size(), 1);
+    EXPECT_EQ(focus.at(0).at(0).value<QModelIndex>().data(Corvane::AlarmRoleIndex).toUInt(), 2u);
+
+    Preview(1);
+    Settle(kConnectDelayMs);
+    EXPECT_TRUE(CameraLineShown());
+    EXPECT_EQ(Value("m_pLabelLinkNameInfo"), "Roof");
+    EXPECT_EQ(Text("m_pLabelDetailText"), "Motion on camera Roof.");
+    EXPECT_TRUE(Window(0)->IsInstantPlayback());
+}
+
+TEST_F(AlarmPreviewDlgTest, InTheClientsLookNoTextIsCutOrOverlapped)
+{
+    const corvane::test::ClientLook look;
+    const struct
+    {
+        const char* name;
+        const char* camera;  // null: none
+        QString source;
+        QString linkName;
+        QString typeText;
+        QString detail;
+        unsigned int fireWait;
+        int unread;
+    } cases[] = {
+        {"with a camera and long names", "Roof", "Encode Device:Warehouse Recorder North Loading Dock Entrance",
+         "Roof camera above the north loading dock entrance", "Motion Detection Alarm",
+         "Motion Detection Alarm on camera Roof above the north loading dock, channel 2.", 0, 137},
+        {"without a camera", nullptr, "Encode Device:Lobby Recorder", "", "HDD Error",
+         "Backup disk reported read errors", 0, 0},
+        {"a fire alarm waiting for its scan", "Roof", "Encode Device:Roof Recorder Roof", "Roof",
+         "Fire Detection Alarm", "Fire on camera Roof.", 1, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_dialog.reset();
+        m_model->ClearAlarm();
+        Dialog().SetAlarmShowCur(false);
+        for (int unread = 0; unread < c.unread; ++unread) {
+            AlarmRow other;
+            other.index = unsigned(100 + unread);
+            other.linkCamera = Cam("Attic");
+            AddRow(other);
+        }
+        AlarmRow row;
+        row.index = 1;
+        row.linkCamera = c.camera ? Cam(c.camera) : 0;
+        row.previewable = c.camera != nullptr;
+        row.type = c.fireWait ? kFireDetection : 1;
+        row.fireWait = c.fireWait;
+        row.source = c.source;
+        row.linkName = c.linkName;
+        row.typeText = c.typeText;
+        row.detail = c.detail;
+        AddRow(row);
+        Preview(row.index);
+        ASSERT_EQ(Dialog().size(), QSize(760, 550));
+        EXPECT_EQ(TipShown(), c.unread > 0);
+        EXPECT_EQ(!Button("m_pBtnDeal")->isHidden(), c.fireWait != 0);
+        EXPECT_EQ(Value("m_pInfoLable"), c.source);
+        EXPECT_EQ(Value("m_pLabelLinkNameInfo"), c.linkName);
+        EXPECT_EQ(Value("m_pTypeLable"), c.typeText);
+
+        const std::vector<QWidget*> texts = ShownTexts();
+        std::vector<std::pair<std::string, QRect>> rects;
+        for (QWidget* text : texts) {
+            ExpectWholeText(*text);
+            const QRect rect(text->mapTo(&Dialog(), QPoint(0, 0)), text->size());
+            EXPECT_TRUE(Dialog().rect().contains(rect)) << text->objectName().toStdString() << " leaves the dialog";
+            rects.emplace_back(text->objectName().toStdString(), rect);
+        }
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                EXPECT_FALSE(rects[i].second.intersects(rects[j].second))
+                    << rects[i].first << " and " << rects[j].first;
+            }
+        }
+    }
 }
 
 TEST_F(AlarmPreviewDlgTest, UnreadAlarmsAreCountedInTheTipUntilLookedAtOrDropped)
