@@ -116,12 +116,52 @@ function(corvane_add_area target dir)
     endif()
 endfunction()
 
-# Files the client reads from its application directory are copied beside the executable.
+# The open-source libraries the client links or compiles in, each with the
+# package of debian-packages.txt whose Debian copyright file holds its licence.
+set(CORVANE_LICENSED_LIBRARIES
+    "Qt 5 (Core, GUI, Widgets, Network, XML, Concurrent, Print Support)=qtbase5-dev"
+    "Qt 5 SVG=libqt5svg5-dev"
+    "Qt 5 Multimedia=qtmultimedia5-dev"
+    "Qt 5 Charts=libqt5charts5-dev"
+    "SQLite=libsqlite3-dev"
+    "libxml2=libxml2-dev"
+    "Apache log4cxx=liblog4cxx-dev"
+    "Boost=libboost-dev"
+    "JsonCpp=libjsoncpp-dev"
+    "TinyXML=libtinyxml-dev"
+    "OpenSSL=libssl-dev"
+    "libcurl=libcurl4-openssl-dev")
+
+# Files the client reads from its application directory are copied beside the
+# executable; the licences of CORVANE_LICENSED_LIBRARIES are gathered there
+# into "Open Source Software Licenses.txt" (Help menu).
 function(corvane_ship_resources target)
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND "${CMAKE_COMMAND}" -E copy_directory
                 "${PROJECT_SOURCE_DIR}/resources" "$<TARGET_FILE_DIR:${target}>"
         COMMENT "Copying the shipped resources beside ${target}")
+
+    get_target_property(directory ${target} RUNTIME_OUTPUT_DIRECTORY)
+    if(NOT directory)
+        set(directory "${CMAKE_CURRENT_BINARY_DIR}")
+    endif()
+    set(licences "${directory}/Open Source Software Licenses.txt")
+    set(script "${PROJECT_SOURCE_DIR}/cmake/WriteLicences.cmake")
+    set(copyrights "")
+    foreach(entry IN LISTS CORVANE_LICENSED_LIBRARIES)
+        string(REGEX REPLACE "^.*=" "" package "${entry}")
+        if(EXISTS "/usr/share/doc/${package}/copyright")
+            list(APPEND copyrights "/usr/share/doc/${package}/copyright")
+        endif()
+    endforeach()
+    string(REPLACE ";" "|" packages "${CORVANE_LICENSED_LIBRARIES}")
+    add_custom_command(OUTPUT "${licences}"
+        COMMAND "${CMAKE_COMMAND}" "-DOUTPUT=${licences}" "-DPACKAGES=${packages}" -P "${script}"
+        DEPENDS "${script}" ${copyrights}
+        COMMENT "Gathering the open-source licences beside ${target}"
+        VERBATIM)
+    add_custom_target(${target}_licences DEPENDS "${licences}")
+    add_dependencies(${target} ${target}_licences)
 endfunction()
 
 # Compiles the target's .cpp files in batches of CORVANE_UNITY_BATCH, sorted by

@@ -31,6 +31,9 @@ constexpr int kFaceTableNameLength = 23;
 const char kExportLayoutSource[] = "WidgetLayout/CustomWidgetLayout.xml";
 const char kExportLayoutFile[] = "CustomWidgetLayout.xml";
 const char kExportMapFolder[] = "map";
+// The archive's one top folder: a plain name of its own, so that unpacking
+// the archive gives a folder an operator recognises.
+const char kExportTopFolder[] = "ClientConfig";
 
 struct ExportSource
 {
@@ -68,8 +71,9 @@ std::vector<ExportSource> ExportSources(const QDir& data)
     return sources;
 }
 
-// The archive path, a dot and a clock reading; made anew without the dot
-// when that cannot be made. Empty when neither can be.
+// Where the files are gathered: the archive path, a dot and a clock
+// reading; made anew without the dot when that cannot be made. Empty when
+// neither can be.
 QString ExportMakeWorkFolder(const QString& archive)
 {
     for (const char* separator : {".", ""}) {
@@ -120,7 +124,8 @@ bool CDBExportImpl::Export()
     const QString work = ExportMakeWorkFolder(archive);
     if (work.isEmpty())
         return false;
-    const bool exported = CopySources(work) && Pack(work);
+    const QString top = work + QLatin1String(kExportTopFolder) + QLatin1Char('/');
+    const bool exported = ArchiveTool::MakeWorkFolder(top) && CopySources(top) && Pack(work);
     ArchiveTool::DeleteWorkFolder(work);
     if (exported)
         FOUNDRY_LOG_INFO(kDBTransfer, "The databases were exported into %s.", qUtf8Printable(archive));
@@ -159,16 +164,14 @@ bool CDBExportImpl::CopySources(const QString& work) const
     return true;
 }
 
-// Run in the archive's folder, so that every member lies under the working
-// folder's name; "./" keeps a name that starts with "-" from being an option.
+// Run in the working folder, so that every member lies under the top
+// folder; the archive's absolute path cannot be taken for an option.
 bool CDBExportImpl::Pack(const QString& work) const
 {
-    const QFileInfo archive(m_strExportedFile);
-    const QString workName = QFileInfo(QDir::cleanPath(work)).fileName();
-    if (!ArchiveTool::Run(
-            QStringLiteral("zip"),
-            {QStringLiteral("-r"), QStringLiteral("./") + archive.fileName(), QStringLiteral("./") + workName},
-            archive.absolutePath())) {
+    if (!ArchiveTool::Run(QStringLiteral("zip"),
+                          {QStringLiteral("-r"), QFileInfo(m_strExportedFile).absoluteFilePath(),
+                           QStringLiteral("./") + QLatin1String(kExportTopFolder)},
+                          work)) {
         Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorFilePath});
         QFile::remove(m_strExportedFile);
         return false;

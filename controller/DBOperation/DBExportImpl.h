@@ -17,7 +17,7 @@ bool IsFilePathValid(const std::string& path);
 // Packs the client's databases (the plug-ins' own, "Entity", "System", the
 // event and face databases; never "Local"), its profiles, its custom widget
 // layout and its map pictures into one zip archive, all under one top folder
-// named like the working folder. Databases are copied through SQLite's online
+// named "ClientConfig". Databases are copied through SQLite's online
 // backup and checked, so the archive never holds a half-written one. Run by
 // Dataloom::CDBExportOperation on the GUI thread, which it blocks.
 class CDBExportImpl : public Dataloom::CBaseDBExportImpl

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QStyle>
 
+#include "CorvaGUIToolkit/FileDialogs.h"
+
 namespace CorvaGUIToolkit {
 
 namespace {
@@ -46,8 +48,11 @@ CPathComboBox::CPathComboBox(QWidget* parent) : CComboBox(parent)
 
 void CPathComboBox::OnBrowse()
 {
+    // A path typed in full opens in its folder; anything else where the
+    // client's file dialogs open.
     const QFileInfo current(currentText());
-    QFileDialog dialog(this, m_strTitle, currentText().isEmpty() ? QString() : current.absolutePath(), m_strFilter);
+    const QString start = current.isAbsolute() ? current.absolutePath() : FileDialogs::StartFolder();
+    QFileDialog dialog(this, m_strTitle, start, m_strFilter);
     dialog.setFileMode(QFileDialog::FileMode(m_iFileMode));
     if (m_iFileMode == QFileDialog::AnyFile)
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -56,6 +61,10 @@ void CPathComboBox::OnBrowse()
     QString path = dialog.selectedFiles().front();
     if (m_iFileMode == QFileDialog::AnyFile)
         path = WithFilterSuffix(path, m_strFilter, dialog.selectedNameFilter());
+    if (m_iFileMode == QFileDialog::Directory)
+        FileDialogs::RememberFolder(path);
+    else
+        FileDialogs::RememberFile(path);
     SetCurrentPath(QDir::toNativeSeparators(path));
 }
 

@@ -353,12 +353,16 @@ void CEmailManager::CreateEmail(QWidget* parent, const QString& subject, const Q
 void CEmailManager::Finish(QWidget* parent, int failure, const std::string& settingsKey)
 {
     // Every alarm may send a mail: the same failure with the same settings is
-    // told once, not once per alarm (each stays in the log).
+    // told once, not once per alarm (each stays in the log). Mail that is not
+    // set up is told once in the manager's life, the client's run, whatever
+    // came between: the operator cannot set it up while the client runs.
     const std::string told = std::to_string(failure) + '|' + settingsKey;
     const char* notice = NoticeOf(failure);
-    if (notice && told != m_strLastTold)
+    const bool toldBefore = failure == kNoSettings ? m_bNoSettingsTold : told == m_strLastTold;
+    if (notice && !toldBefore)
         CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
             tr(notice), parent);
+    m_bNoSettingsTold = m_bNoSettingsTold || failure == kNoSettings;
     m_strLastTold = notice ? told : std::string();
     emit SignalEmailFinished(failure);
 }

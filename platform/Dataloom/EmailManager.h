@@ -53,7 +53,8 @@ public:
     // send type and operation type go with the mail into the log. A failure
     // is told at the lower right of parent's screen (also listed among the
     // events) unless it repeats the last failure told with the same settings,
-    // and logged in one line that holds no password.
+    // and logged in one line that holds no password. A mail without a server
+    // or recipient is told once in the manager's life.
     void CreateEmail(QWidget* parent, const QString& subject, const QString& body, const QStringList& attachments,
                      int sendType, int operationType);
 
@@ -71,4 +72,5 @@ private:
     std::unique_ptr<CWorker> m_pWorker;
     // The failure last told with the settings it had; empty after a mail went.
     std::string m_strLastTold;
+    bool m_bNoSettingsTold = false;
 };

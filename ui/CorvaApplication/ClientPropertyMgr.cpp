@@ -1,5 +1,8 @@
 #include "ui/CorvaApplication/ClientPropertyMgr.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTranslator>
@@ -73,6 +76,17 @@ const LanguageRow* FindLanguage(tagTranslationLanguage::LanguageType language)
     return language >= 0 && language < count ? &kLanguages[language] : nullptr;
 }
 
+// The installed translations of a language folder, by name.
+QStringList TranslationFiles(const QDir& directory)
+{
+    return directory.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+QDir TranslationDirectory(const QString& folder)
+{
+    return QDir(ProgramDirectoryFile(QStringLiteral("translations/") + folder));
+}
+
 QString SplashPicture(tagTranslationLanguage::LanguageType language, int brandingType)
 {
     const bool chinese = language == tagTranslationLanguage::Chinese;
@@ -101,6 +115,25 @@ QString CClientPropertyMgr::GetLanguageFolder(tagTranslationLanguage::LanguageTy
     return row ? QString::fromLatin1(row->folder) : QString();
 }
 
+QString CClientPropertyMgr::GetLanguageName(tagTranslationLanguage::LanguageType language)
+{
+    const LanguageRow* row = FindLanguage(language);
+    if (!row)
+        return QString();
+    const QString name = QLocale::languageToString(row->language);
+    const bool shared = std::count_if(std::begin(kLanguages), std::end(kLanguages),
+                                      [row](const LanguageRow& other) { return other.language == row->language; }) > 1;
+    return shared ? QStringLiteral("%1 (%2)").arg(name, QLocale::countryToString(row->country)) : name;
+}
+
+bool CClientPropertyMgr::HasTranslations(tagTranslationLanguage::LanguageType language)
+{
+    if (language == tagTranslationLanguage::English)
+        return true;
+    const QString folder = GetLanguageFolder(language);
+    return !folder.isEmpty() && !TranslationFiles(TranslationDirectory(folder)).isEmpty();
+}
+
 void CClientPropertyMgr::Init()
 {
     m_eCurrentLanguage = tagTranslationLanguage::English;
@@ -126,8 +159,8 @@ void CClientPropertyMgr::InstallTranslations(const QString& folder)
 {
     RemoveTranslations();
 
-    const QDir directory(ProgramDirectoryFile(QStringLiteral("translations/") + folder));
-    const QStringList files = directory.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QDir directory = TranslationDirectory(folder);
+    const QStringList files = TranslationFiles(directory);
     if (files.isEmpty())
         FOUNDRY_LOG_INFO("Kelm", "No translations in '%s'; the interface keeps its source texts",
                          qUtf8Printable(directory.path()));

@@ -36,6 +36,12 @@ public:
 
     // The folder name of a language of the table; empty for any other number.
     static QString GetLanguageFolder(tagTranslationLanguage::LanguageType language);
+    // The language's English name, with its country where the table holds
+    // the language twice ("Chinese (Taiwan)"); empty outside the table.
+    static QString GetLanguageName(tagTranslationLanguage::LanguageType language);
+    // Whether the texts can show in the language: English is the source
+    // language; any other needs a ".qm" file in its folder.
+    static bool HasTranslations(tagTranslationLanguage::LanguageType language);
 
 private:
     void InstallTranslations(const QString& folder);

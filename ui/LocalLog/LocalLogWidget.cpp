@@ -8,12 +8,12 @@
 #include <iterator>
 
 #include <QDateTime>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QIcon>
 #include <QRegExp>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
+#include "CorvaGUIToolkit/FileDialogs.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/SortFilterModel.h"
@@ -722,11 +722,16 @@ void CLocalLogWidget::OnBackUp(const QString& strXmlName)
 {
     if (strXmlName.isEmpty())
         return;
-    const bool xml = strXmlName.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
-    const bool csv = strXmlName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    const QLatin1String xmlSuffix(".xml");
+    const QLatin1String csvSuffix(".csv");
+    const bool xml = strXmlName.endsWith(xmlSuffix, Qt::CaseInsensitive);
+    const bool csv = strXmlName.endsWith(csvSuffix, Qt::CaseInsensitive);
     if (!xml && !csv) {
+        // A path typed by hand may name a folder or no suffix: the notice says what is taken.
         CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
-            tr("The format is not supported."), this);
+            tr("The format is not supported.") + QLatin1Char(' ') +
+                tr("Supported formats: %1").arg(xmlSuffix + QStringLiteral(", ") + csvSuffix),
+            this);
         return;
     }
     CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(local_log_widget::kLoadingAnimation),
@@ -803,8 +808,7 @@ void CLocalLogWidget::OnExportPicBtnClicked()
                                                                              this);
         return;
     }
-    QString folder = QFileDialog::getExistingDirectory(this, tr("Please Select Store Postion"), QStringLiteral("."),
-                                                       QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    QString folder = CorvaGUIToolkit::FileDialogs::GetExistingDirectory(this, tr("Please Select Store Postion"));
     if (folder.isEmpty())
         return;
     folder += QLatin1Char('/');

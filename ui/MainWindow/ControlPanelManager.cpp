@@ -212,6 +212,19 @@ bool CControlPanelManager::FilterOperatorView(const QString& frameID) const
     return !offered;
 }
 
+bool CControlPanelManager::IsPageInstalled(PanelFlag flag)
+{
+    const auto& table = FilterTable();
+    const auto row = std::find_if(table.begin(), table.end(), [flag](const FilterRow& r) { return r.flag == flag; });
+    if (row == table.end())
+        return false;
+    QVector<CViewElement> descriptors;
+    CViewElementManager::Instance()->GetAllViewElements(descriptors);
+    return std::any_of(descriptors.begin(), descriptors.end(), [&row](const CViewElement& descriptor) {
+        return descriptor.GetFrameID() == QLatin1String(row->frameID);
+    });
+}
+
 // A copy: an observer may unregister itself while it is told.
 void CControlPanelManager::OnControlPanelManagerChanged()
 {

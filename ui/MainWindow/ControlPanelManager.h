@@ -80,6 +80,9 @@ public:
     // decision of a page the user may hide; any other page is offered.
     bool FilterOperatorView(const QString& frameID) const;
     void GetShowPanelType(ShowPanelType& type) const { type.Flags = m_arrFlags; }
+    // Whether the page of the flag is installed: a page descriptor has its
+    // frame ID. A page that is not can be neither offered nor chosen.
+    static bool IsPageInstalled(PanelFlag flag);
 
 signals:
     void SignalControlPanelManagerChanged();

@@ -1,7 +1,12 @@
 #include "ui/MainWindow/EditFunctionWidget.h"
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 
 #include "ui/MainWindow/ControlPanelManager.h"
@@ -77,6 +82,59 @@ CorvaGUIToolkit::CCheckBox* BoxOf(const Form& form, const ChoiceRow& row)
 // The client language number of Chinese.
 constexpr int kChineseLanguage = 1;
 
+// One widget of the form's grid where the form puts it.
+struct FormCell
+{
+    QWidget* widget;
+    int row;
+    int column;
+    int rowSpan;
+    int columnSpan;
+};
+
+// The widgets of the grid (section headings and boxes) in reading order.
+std::vector<FormCell> FormCells(QGridLayout& grid)
+{
+    std::vector<FormCell> cells;
+    for (int i = 0; i < grid.count(); ++i) {
+        FormCell cell{grid.itemAt(i)->widget(), 0, 0, 0, 0};
+        if (!cell.widget)
+            continue;
+        grid.getItemPosition(i, &cell.row, &cell.column, &cell.rowSpan, &cell.columnSpan);
+        cells.push_back(cell);
+    }
+    std::sort(cells.begin(), cells.end(), [](const FormCell& a, const FormCell& b) {
+        return std::tie(a.row, a.column) < std::tie(b.row, b.column);
+    });
+    return cells;
+}
+
+// A section is a heading and the boxes below it up to the next heading. The
+// shown boxes move into the first cells of their section, in the form's
+// order, so that no gap stands where a box is hidden; a section with no box
+// shown loses its heading.
+void PackSections(QGridLayout& grid)
+{
+    const std::vector<FormCell> cells = FormCells(grid);
+    const auto isHeading = [](const FormCell& cell) { return qobject_cast<QLabel*>(cell.widget) != nullptr; };
+    for (auto heading = std::find_if(cells.begin(), cells.end(), isHeading); heading != cells.end();) {
+        const auto next = std::find_if(heading + 1, cells.end(), isHeading);
+        std::vector<QWidget*> boxes;
+        for (auto cell = heading + 1; cell != next; ++cell)
+            boxes.push_back(cell->widget);
+        const auto hidden =
+            std::stable_partition(boxes.begin(), boxes.end(), [](const QWidget* box) { return !box->isHidden(); });
+        for (QWidget* box : boxes)
+            grid.removeWidget(box);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const FormCell& cell = heading[static_cast<std::ptrdiff_t>(i) + 1];
+            grid.addWidget(boxes[i], cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+        }
+        heading->widget->setHidden(hidden == boxes.begin());
+        heading = next;
+    }
+}
+
 }  // namespace
 
 void InitEditFunctionImages()
@@ -97,7 +155,6 @@ CEditFunctionWidget::CEditFunctionWidget(QWidget* parent)
     if (CPublicClientController* controller = PublicController())
         connect(this, &CEditFunctionWidget::SignalEditCommonFunction, controller,
                 &CPublicClientController::SignalSupportDeviceTypeUpdated);
-    m_pUi->m_pChkMainview->setFocus(Qt::OtherFocusReason);
 
     m_pUi->m_pChkThermometryMap->hide();
     if (ClientConfig()->GetClientLanguage() == kChineseLanguage) {
@@ -108,6 +165,13 @@ CEditFunctionWidget::CEditFunctionWidget(QWidget* parent)
         m_pUi->m_pChkAlarmHumanSnap->hide();
         m_pUi->m_pChkFaceHighFreAlarm->hide();
     }
+    // A page that is not installed would not appear however its box is ticked.
+    for (const ChoiceRow& row : ChoiceTable()) {
+        if (!CControlPanelManager::IsPageInstalled(row.flag))
+            BoxOf(*m_pUi, row)->hide();
+    }
+    PackSections(*m_pUi->gridLayout);
+    FocusFirstShownBox();
     // 560 x 560 unless the boxes' texts need more: none is cut.
     setFixedSize(QSize(560, 560).expandedTo(sizeHint()));
 }
@@ -121,6 +185,16 @@ void CEditFunctionWidget::Init()
     m_arrInitialStates = type.Flags;
     for (const ChoiceRow& row : ChoiceTable())
         BoxOf(*m_pUi, row)->setChecked(m_arrInitialStates[row.flag]);
+}
+
+void CEditFunctionWidget::FocusFirstShownBox()
+{
+    for (const FormCell& cell : FormCells(*m_pUi->gridLayout)) {
+        if (qobject_cast<QCheckBox*>(cell.widget) && !cell.widget->isHidden()) {
+            cell.widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 bool CEditFunctionWidget::IsChanged() const

@@ -20,7 +20,8 @@ namespace Corvane {
 void InitEditFunctionImages();
 
 // One check box per page the control-panel manager may hide, checked when the
-// page was offered as the dialog opened. Cancelling stores nothing. GUI thread.
+// page was offered as the dialog opened. Only the boxes of installed pages
+// are shown. Cancelling stores nothing. GUI thread.
 class CEditFunctionWidget : public CorvaGUIToolkit::CBaseDialogWithBottom
 {
     Q_OBJECT
@@ -45,6 +46,8 @@ public slots:
     void OnEditCommonFunction();
 
 private:
+    void FocusFirstShownBox();
+
     std::unique_ptr<Ui::CEditFunctionWidget> m_pUi;
     std::array<bool, 28> m_arrInitialStates{};
 };

@@ -18,19 +18,24 @@
 #include "Dataloom/CustomConfigMgr.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "ui/CorvaApplication/ClientPropertyMgr.h"
 #include "ui/CorvaApplication/LayoutManager.h"
+#include "ui/CorvaApplication/ProgramDirectory.h"
 #include "ui/CorvaApplication/StartUpObject.h"
 #include "ui/MainWindow/AppPluginList.h"
 #include "ui/MainWindow/BaseDragFrame.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
 #include "ui/MainWindow/MenuGuideTip.h"
 #include "ui/MainWindow/MenuImages.h"
+#include "ui/MainWindow/ToolDialogs/TextFileDialog.h"
 #include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
 
 namespace Corvane {
 namespace {
 
 const char kHelpMenuTipPicture[] = ":/Corvane/TvwallSence/Images/TvwallSence/Tip.png";
+// The licences of the libraries the client uses, shipped beside the executable.
+const char kHelpMenuLicences[] = "Open Source Software Licenses.txt";
 // The video-wall page's frame ID, which is also its plug-in's ID.
 const char kHelpMenuVideoWall[] = "MosaiqPlugin";
 
@@ -214,9 +219,16 @@ void CHelpMenu::OnResourcesOverview()
     m_pResourcesOverview->exec();
 }
 
+// The build gathers the licences beside the executable; the client shows them
+// itself, as a desktop may have no viewer for text files.
 void CHelpMenu::OnOpenSourceSoftwareLicenses()
 {
-    QDesktopServices::openUrl(TargetFileUrl(QStringLiteral("Open Source Software Licenses")));
+    CTextFileDialog viewer(tr("Open Source Software Licenses"), ParentWindow());
+    if (!viewer.Load(ProgramDirectoryFile(QLatin1String(kHelpMenuLicences)))) {
+        Notify(tr("Cannot find the open source software licenses."), this);
+        return;
+    }
+    viewer.exec();
 }
 
 void CHelpMenu::AddLanguageMenu()
@@ -266,9 +278,8 @@ void CHelpMenu::OnLanguageTriggered(QAction* pAct)
     const int chosen = pAct->data().toInt();
     if (chosen == HelpMenuConfig()->GetClientLanguage())
         return;
-    if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
-            tr("Information"), tr("Switch Language will take effect after rebooting, do you want to continue?"),
-            ParentWindow()) != QDialog::Accepted)
+    if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), LanguageSwitchQuestion(chosen),
+                                                       ParentWindow()) != QDialog::Accepted)
         return;
     if (!HelpMenuConfig()->SaveConfigXml(Dataloom::CClientConfigManager::Language, QString::number(chosen), false)) {
         CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
@@ -278,6 +289,19 @@ void CHelpMenu::OnLanguageTriggered(QAction* pAct)
     controller->SetPortalisSystemLanguageType(chosen);
     Notify(tr("Switch Language succeeded."));
     UpdateLanguage();
+}
+
+// A language without its translation may still be chosen: its locale (dates,
+// numbers, the functions that follow the language) takes effect, and its
+// texts do once the translation is installed. The operator is told first.
+QString CHelpMenu::LanguageSwitchQuestion(int language)
+{
+    const auto type = static_cast<tagTranslationLanguage::LanguageType>(language);
+    if (CClientPropertyMgr::HasTranslations(type))
+        return tr("Switch Language will take effect after rebooting, do you want to continue?");
+    return tr("The translation for %1 is not installed, so the texts will stay in English.\n"
+              "Switch Language anyway? It will take effect after rebooting.")
+        .arg(CClientPropertyMgr::GetLanguageName(type));
 }
 
 void CHelpMenu::OnSkinTriggered(QAction* pAct)

@@ -60,6 +60,8 @@ private:
     bool HasRightOrTell(int permission, const QString& refusal) const;
     void Notify(const QString& text, QWidget* parent = nullptr) const;
     void RunUnavailable(const QString& title);
+    // What the operator is asked before the language is switched.
+    static QString LanguageSwitchQuestion(int language);
     // A file of the application folder as a local URL.
     static QUrl TargetFileUrl(const QString& name);
 

@@ -1,8 +1,8 @@
 #include "ui/MainWindow/SystemMenu.h"
 
-#include <QFileDialog>
 #include <QVector>
 
+#include "CorvaGUIToolkit/FileDialogs.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
@@ -38,9 +38,8 @@ constexpr int kSystemMenuImportLog = 1103;
 
 QString SystemMenuAskFileName(QWidget* parent, const QString& caption, const QString& filter, bool save)
 {
-    const QString folder = QStringLiteral(".");
-    return save ? QFileDialog::getSaveFileName(parent, caption, folder, filter)
-                : QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    return save ? CorvaGUIToolkit::FileDialogs::GetSaveFileName(parent, caption, QString(), filter)
+                : CorvaGUIToolkit::FileDialogs::GetOpenFileName(parent, caption, filter);
 }
 
 CPublicClientController* SystemMenuController()

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include "DBTransferFiles.h"
 #include "Dataloom/DBExportOperation.h"
@@ -33,16 +32,14 @@ protected:
     }
 
     // The members below the archive's one top folder, which must be named
-    // like the archive followed by a dot and a number.
+    // plainly "ClientConfig", never after the working folder.
     static QStringList MembersBelowTop(const QString& archive)
     {
-        const QStringList members = ArchiveMembers(archive);
-        const QRegularExpression top("^" + QRegularExpression::escape(QFileInfo(archive).fileName()) + "\\.\\d+/");
+        const QString top = QStringLiteral("ClientConfig/");
         QStringList below;
-        for (const QString& member : members) {
-            const QRegularExpressionMatch match = top.match(member);
-            EXPECT_TRUE(match.hasMatch()) << member.toStdString();
-            below.append(member.mid(match.capturedLength()));
+        for (const QString& member : ArchiveMembers(archive)) {
+            EXPECT_TRUE(member.startsWith(top)) << member.toStdString();
+            below.append(member.mid(top.size()));
         }
         return below;
     }

@@ -112,6 +112,38 @@ TEST_F(DBImportImplTest, AnExportedArchiveImportedBackRestoresItsRows)
     EXPECT_EQ(ReadBytes(Data("map/floor.jpg")), floor);
 }
 
+// The export names its top folder "ClientConfig"; earlier ones named it after
+// their working folder, the archive's path with a dot and a number. Both read.
+TEST_F(DBImportImplTest, ArchivesOfEitherTopFolderNameAreImported)
+{
+    const struct
+    {
+        const char* kind;
+        QByteArray top;
+    } cases[] = {
+        {"as exported now", "ClientConfig/"},
+        {"as exported before", "conf.zip.117540414/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(QDir(Data("maintain")).removeRecursively());
+        const QString archive = Out("conf.zip");
+        ASSERT_TRUE(WriteZipArchive(archive, {{c.top + "Entity", ItemDatabase("resources")},
+                                              {c.top + "Setup.xml", "<Setup/>"},
+                                              {c.top + "CustomWidgetLayout.xml", "<Layout/>"},
+                                              {c.top + "map/", ""}}));
+
+        const auto [imported, message] = Import(archive);
+
+        ASSERT_TRUE(imported) << message.toStdString();
+        EXPECT_EQ(HandedOver(), (QStringList{"Entity", "Setup.xml", "WidgetLayout"}));
+        EXPECT_EQ(ItemOf(Data("maintain/Entity")), "resources");
+        EXPECT_EQ(ReadBytes(Data("maintain/WidgetLayout/CustomWidgetLayout.xml")), "<Layout/>");
+        EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"conf.zip"}) << "the extraction folder is gone";
+        ASSERT_TRUE(QFile::remove(archive));
+    }
+}
+
 // Whatever its members are named, an archive writes nothing outside the
 // folder it is extracted into, and hands nothing over.
 TEST_F(DBImportImplTest, AnArchiveWithAMemberReachingOutsideIsRefusedWhole)

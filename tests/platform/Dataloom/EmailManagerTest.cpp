@@ -245,8 +245,8 @@ TEST_F(EmailManagerTest, AMailNotSentIsToldAndLoggedInOneLineWithoutThePassword)
     const Case cases[] = {
         {"no server", [](corvane::EmailParamStruct& p) { p.SMTPAddress.clear(); }, CEmailManager::kNoSettings,
          "The e-mail was not sent: no e-mail server or recipient is set."},
-        {"no recipient", [](corvane::EmailParamStruct& p) { p.EmailTo = " ; "; }, CEmailManager::kNoSettings,
-         "The e-mail was not sent: no e-mail server or recipient is set."},
+        // Mail not set up is told once in the run.
+        {"no recipient", [](corvane::EmailParamStruct& p) { p.EmailTo = " ; "; }, CEmailManager::kNoSettings, nullptr},
         {"nothing listening", [](corvane::EmailParamStruct& p) { p.SMTPPort = ClosedPort(); },
          CEmailManager::kUnreachable, "The e-mail was not sent: the e-mail server cannot be reached."},
         {"wrong password", [](corvane::EmailParamStruct& p) { p.SMTPPassword = "wrong-Pa55"; },
@@ -264,7 +264,7 @@ TEST_F(EmailManagerTest, AMailNotSentIsToldAndLoggedInOneLineWithoutThePassword)
 
         EXPECT_EQ(Send(QStringLiteral("Alarm"), QStringLiteral("body")), c.failure);
 
-        EXPECT_EQ(Notices()->GetEventList(), QStringList{c.notice});
+        EXPECT_EQ(Notices()->GetEventList(), c.notice ? QStringList{c.notice} : QStringList());
         const std::string logged = log.Text();
         const std::size_t line = logged.find("E-mail (send type 0, operation type 1)");
         ASSERT_NE(line, std::string::npos) << logged;
@@ -274,6 +274,38 @@ TEST_F(EmailManagerTest, AMailNotSentIsToldAndLoggedInOneLineWithoutThePassword)
         EXPECT_EQ(logged.find(kPassword), std::string::npos) << logged;
     }
     EXPECT_TRUE(Received(1).isEmpty()) << "no mail got through";
+}
+
+// The alarms of a whole run may each send a mail: mail that is not set up is
+// told once, even after other failures and a mail that went; any other
+// failure is told again once a mail went between.
+TEST_F(EmailManagerTest, MailNotSetUpIsToldOnceInTheRunWhateverCameBetween)
+{
+    const corvane::EmailParamStruct working = m_config.param;
+    const QString notSetUp = QStringLiteral("The e-mail was not sent: no e-mail server or recipient is set.");
+    const QString unreachable = QStringLiteral("The e-mail was not sent: the e-mail server cannot be reached.");
+    const struct
+    {
+        const char* what;
+        void (*settings)(corvane::EmailParamStruct&);
+        CEmailManager::Failure failure;
+    } mails[] = {
+        {"no server", [](corvane::EmailParamStruct& p) { p.SMTPAddress.clear(); }, CEmailManager::kNoSettings},
+        {"nothing listening", [](corvane::EmailParamStruct& p) { p.SMTPPort = ClosedPort(); },
+         CEmailManager::kUnreachable},
+        {"no server again", [](corvane::EmailParamStruct& p) { p.SMTPAddress.clear(); }, CEmailManager::kNoSettings},
+        {"working", [](corvane::EmailParamStruct&) {}, CEmailManager::kSent},
+        {"no recipient", [](corvane::EmailParamStruct& p) { p.EmailTo.clear(); }, CEmailManager::kNoSettings},
+        {"nothing listening again", [](corvane::EmailParamStruct& p) { p.SMTPPort = ClosedPort(); },
+         CEmailManager::kUnreachable},
+    };
+    Notices()->ClearEventList();
+    for (const auto& mail : mails) {
+        m_config.param = working;
+        mail.settings(m_config.param);
+        EXPECT_EQ(Send(QStringLiteral("Alarm"), QStringLiteral("body")), mail.failure) << mail.what;
+    }
+    EXPECT_EQ(Notices()->GetEventList(), (QStringList{notSetUp, unreachable, unreachable}));
 }
 
 // Needs no server: nothing is sent.

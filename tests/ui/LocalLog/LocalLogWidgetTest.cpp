@@ -325,12 +325,13 @@ TEST_F(LocalLogWidgetTest, BackupsRefuseAnEmptyTableAndUnknownFormats)
     ASSERT_EQ(ClientUserNames().size(), 4);
     const QString folder = QString::fromStdString(DataPath("backups"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    for (const char* refused : {"log.txt", "log"}) {
+    // A folder typed as the path is refused like a name without a suffix.
+    for (const char* refused : {"log.txt", "log", ""}) {
         SCOPED_TRACE(refused);
         Dataloom::CInformationMgr().CloseAllNotices();
         QMetaObject::invokeMethod(&Page(), "OnBackUp", Q_ARG(QString, folder + "/" + refused));
-        EXPECT_EQ(ShownNotices(), QStringList{"The format is not supported."});
-        EXPECT_FALSE(QFileInfo::exists(folder + "/" + refused));
+        EXPECT_EQ(ShownNotices(), QStringList{"The format is not supported. Supported formats: .xml, .csv"});
+        EXPECT_TRUE(QDir(folder).isEmpty()) << "nothing is written";
     }
     EXPECT_EQ(EntriesOfKind(kLogBackupCode), 0);
 

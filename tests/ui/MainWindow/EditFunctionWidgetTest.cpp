@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -65,6 +66,38 @@ const std::map<Config::ConfigKey, const char*> kBoxes = {
     {Config::FaceHighFrequencyAlarmShow, "m_pChkFaceHighFreAlarm"},
 };
 
+// The frame ID of each box's page.
+const std::map<const char*, const char*> kPages = {
+    {"m_pChkFace", "SmartPictureFace"},
+    {"m_pChkBehavior", "SmartPictureBehavior"},
+    {"m_pChkVechicalPlate", "SmartPictureVehicle"},
+    {"m_pChkCounting", "Counting"},
+    {"m_pChkHeatMap", "HeatMap"},
+    {"m_pChkPeopleCounting", "PeopleCounting"},
+    {"m_pChkRoadTraffic", "RoadTraffic"},
+    {"m_pChFaceCapture", "FaceCapture"},
+    {"m_pChkThermometryMap", "TemperatureMap"},
+    {"m_pChkMainview", "PrimaryLiveView"},
+    {"m_pChkPlayback", "Playback"},
+    {"m_pChkAccessAndIntercom", "PortalisPlugin"},
+    {"m_pChkAccessRealtimeControl", "DoorwatchPlugin"},
+    {"m_pChkWorkAttendance", "RosterPlugin"},
+    {"m_pChkAlarmHost", "PanelviewPlugin"},
+    {"m_pCheckBox_Ferrant", "FerrantAppPlugin"},
+    {"m_pChkRealtimeAlarm", "TriagePlugin"},
+    {"m_pChkAlarmEvent", "AlarmEvent"},
+    {"m_pChkVideoWall", "MosaiqPlugin"},
+    {"m_pChkEMap", "CARTAPlugin"},
+    {"m_pChkHuman", "SmartPictureHuman"},
+    {"m_pChkVechicalQVIX", "SmartPictureVehicleQVIX"},
+    {"m_pChkFaceContrastAlarm", "AlarmFaceContrast"},
+    {"m_pChkAlarmHumanSnap", "AlarmHumanSnap"},
+    {"m_pChkWaitInLine", "WaitInLineDetection"},
+    {"m_pChkMixedTargetAlarm", "MixedTargetDetectionAlarm"},
+    {"m_pChkFaceCheckIn", "FaceCheckIn"},
+    {"m_pChkFaceHighFreAlarm", "FaceHighFrequencyAlarm"},
+};
+
 QCheckBox* Box(const QWidget& dialog, const char* name)
 {
     auto* box = dialog.findChild<QCheckBox*>(QLatin1String(name));
@@ -114,6 +147,30 @@ protected:
     }
 
     static CControlPanelManager* Manager() { return CControlPanelManager::Instance(); }
+
+    // Every page a box chooses has a descriptor, as when all are installed.
+    void InstallAllPages()
+    {
+        for (const auto& page : kPages)
+            AddOperationPage(page.second, QStringLiteral("%1Plugin").arg(page.second));
+    }
+
+    // The names of the boxes the dialog shows, in reading order.
+    static QStringList ShownBoxes(const CEditFunctionWidget& dialog)
+    {
+        QList<QCheckBox*> boxes;
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+            if (!box->isHidden())
+                boxes.append(box);
+        }
+        std::sort(boxes.begin(), boxes.end(), [](const QCheckBox* a, const QCheckBox* b) {
+            return std::make_pair(a->y(), a->x()) < std::make_pair(b->y(), b->x());
+        });
+        QStringList names;
+        for (const QCheckBox* box : boxes)
+            names.append(box->objectName());
+        return names;
+    }
 
     static std::optional<QString> Stored(Config::ConfigKey key)
     {
@@ -174,6 +231,7 @@ TEST_F(EditFunctionWidgetTest, TickingAPageInTheDialogMakesTheControlPanelOfferI
 
 TEST_F(EditFunctionWidgetTest, TheBoxesStartFromTheOfferAndOnlyAChangeIsStored)
 {
+    InstallAllPages();
     ASSERT_TRUE(Config()->SaveConfigXml(Config::MainViewShow, "true", true));
     ASSERT_TRUE(Config()->SaveConfigXml(Config::ThermometryMapShow, "true", true));
     for (const char* frameID : {"PrimaryLiveView", "Playback", "TemperatureMap"})
@@ -226,10 +284,70 @@ TEST_F(EditFunctionWidgetTest, TheBoxesStartFromTheOfferAndOnlyAChangeIsStored)
     EXPECT_EQ(before(), expected);
 }
 
+// A box whose page is not installed would choose a page that never appears:
+// only the installed pages are offered, packed at the start of their section,
+// and a section with none loses its heading.
+TEST_F(EditFunctionWidgetTest, OnlyTheBoxesOfInstalledPagesAreShown)
+{
+    const struct
+    {
+        const char* what;
+        QStringList installed;
+        QStringList shown;  // in reading order
+        QStringList headings;
+        QStringList sameRow;  // boxes of one section, far apart in the form
+    } cases[] = {
+        {"none", {}, {}, {}, {}},
+        {"live view and two statistics pages",
+         {"PrimaryLiveView", "Counting", "RoadTraffic"},
+         {"m_pChkMainview", "m_pChkCounting", "m_pChkRoadTraffic"},
+         {"Video", "Data Statistics"},
+         {"m_pChkCounting", "m_pChkRoadTraffic"}},
+        {"plug-ins' pages and one the language hides",
+         {"PanelviewPlugin", "TemperatureMap", "MosaiqPlugin", "AlarmFaceContrast"},
+         {"m_pChkAlarmHost", "m_pChkVideoWall", "m_pChkFaceContrastAlarm"},
+         {"Non Video", "Extened Function"},
+         {"m_pChkVideoWall", "m_pChkFaceContrastAlarm"}},
+    };
+    ASSERT_TRUE(Config()->SaveConfigXml(Config::Language, "0", true));
+    // Chosen earlier, then taken away: its box stays away and keeps its choice.
+    ASSERT_TRUE(Config()->SaveConfigXml(Config::HeatMapShow, "true", true));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Registry().UnInit();
+        Corvane::CViewElementManager::ReleaseInstance();
+        for (const QString& frameID : c.installed)
+            AddOperationPage(frameID, frameID + "Plugin");
+        Manager()->FilterOperatorView("HeatMap");
+
+        CEditFunctionWidget dialog;
+        dialog.show();
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(ShownBoxes(dialog), c.shown);
+        QStringList headings;
+        for (const QLabel* label : dialog.GetSetUpUiWidget()->findChildren<QLabel*>()) {
+            if (label->isVisible())
+                headings.append(label->text());
+        }
+        EXPECT_EQ(headings, c.headings);
+        if (!c.sameRow.isEmpty()) {
+            EXPECT_EQ(Box(dialog, c.sameRow[0].toLatin1())->y(), Box(dialog, c.sameRow[1].toLatin1())->y())
+                << "a section's boxes close up";
+        }
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(dialog.focusWidget(), Box(dialog, c.shown[0].toLatin1()));
+        }
+        EXPECT_TRUE(Box(dialog, "m_pChkHeatMap")->isChecked());
+        EXPECT_FALSE(dialog.IsChanged());
+    }
+}
+
 TEST_F(EditFunctionWidgetTest, TheLanguageDecidesWhichBoxesAreShown)
 {
     const char* const chineseOnly[] = {"m_pChFaceCapture", "m_pChkMixedTargetAlarm", "m_pChkAlarmHumanSnap",
                                        "m_pChkFaceHighFreAlarm"};
+    InstallAllPages();
     for (const char* language : {"1", "0", "2"}) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(Config()->SaveConfigXml(Config::Language, language, true));
@@ -248,6 +366,7 @@ TEST_F(EditFunctionWidgetTest, TheLanguageDecidesWhichBoxesAreShown)
 // language each shown box gets the width its text and picture ask for.
 TEST_F(EditFunctionWidgetTest, EveryShownBoxKeepsItsWholeText)
 {
+    InstallAllPages();
     for (const char* language : {"1", "0"}) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(Config()->SaveConfigXml(Config::Language, language, true));

@@ -4,15 +4,22 @@
 
 #include <QActionGroup>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QUrl>
 #include <optional>
 
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/CustomConfigMgr.h"
 #include "TestAppPlugin.h"
+#include "support/BuildPaths.h"
+#include "ui/CorvaApplication/ProgramDirectory.h"
+#include "ui/MainWindow/ToolDialogs/TextFileDialog.h"
 #include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
 
 namespace corvane::test {
@@ -192,13 +199,78 @@ TEST_F(HelpMenuTest, UserManualFollowsTheBrandedName)
     EXPECT_FALSE(Texts(*hidden).contains("User Manual"));
 }
 
-TEST_F(HelpMenuTest, LicencesOpenFromTheApplicationFolder)
+// The build gathers the licences beside the client; the entry shows that file
+// in the client's own viewer, since no desktop may have one.
+TEST_F(HelpMenuTest, TheShippedLicencesOpenInTheClientsViewer)
 {
+    const QString shipped = QFileInfo(ClientExecutable()).dir().filePath("Open Source Software Licenses.txt");
+    QFile file(shipped);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << shipped.toStdString();
+    const QString licences = QString::fromUtf8(file.readAll());
+    for (const char* package :
+         {"qtbase5-dev", "libqt5svg5-dev", "qtmultimedia5-dev", "libqt5charts5-dev", "libsqlite3-dev", "libxml2-dev",
+          "liblog4cxx-dev", "libboost-dev", "libjsoncpp-dev", "libtinyxml-dev", "libssl-dev", "libcurl4-openssl-dev"})
+        EXPECT_TRUE(licences.contains(QStringLiteral("\nDebian package %1\n").arg(package))) << package;
+
     CFileCatcher files;
+    Corvane::SetProgramDirectory(QFileInfo(shipped).path());
+    QString shownPath;
+    QString shownText;
+    CDialogScript::Push({QStringLiteral("Corvane::CTextFileDialog"), 1, [&](CorvaGUIToolkit::CBaseDialog& dialog) {
+                             auto& viewer = static_cast<Corvane::CTextFileDialog&>(dialog);
+                             shownPath = viewer.GetFilePath();
+                             shownText = viewer.GetText();
+                         }});
     std::unique_ptr<CHelpMenu> menu(MakeMenu());
     Action(*menu, "Open Source Software Licenses")->trigger();
-    ASSERT_EQ(files.m_listOpened.size(), 1);
-    EXPECT_EQ(files.m_listOpened[0].toLocalFile(), DataDir() + "Open Source Software Licenses");
+    Corvane::SetProgramDirectory(QString());
+
+    EXPECT_EQ(DialogTitles(), QStringList{"Open Source Software Licenses"});
+    EXPECT_EQ(shownPath, shipped);
+    EXPECT_EQ(shownText, licences);
+    EXPECT_TRUE(files.m_listOpened.isEmpty()) << "no desktop viewer is asked";
+    EXPECT_TRUE(OpenNotices().isEmpty());
+}
+
+TEST_F(HelpMenuTest, WithoutTheLicenceFileTheOperatorIsTold)
+{
+    Corvane::SetProgramDirectory(DataDir() + "no-program");
+    std::unique_ptr<CHelpMenu> menu(MakeMenu());
+    Action(*menu, "Open Source Software Licenses")->trigger();
+    Corvane::SetProgramDirectory(QString());
+
+    EXPECT_TRUE(DialogTitles().isEmpty());
+    EXPECT_EQ(OpenNotices(), QStringList{"Cannot find the open source software licenses."});
+}
+
+// The build step that gathers them: a package whose copyright file is missing
+// is named without text, and the build goes on.
+TEST_F(HelpMenuTest, ALicenceMissingAtBuildTimeLeavesItsPackageWithoutText)
+{
+    const QString docs = DataDir() + "doc";
+    ASSERT_TRUE(QDir().mkpath(docs + "/libpresent-dev"));
+    QFile copyright(docs + "/libpresent-dev/copyright");
+    ASSERT_TRUE(copyright.open(QIODevice::WriteOnly));
+    copyright.write("Files: *\nCopyright: 2024 Somebody\nLicense: MIT\n");
+    copyright.close();
+    const QString output = DataDir() + "licences.txt";
+
+    QProcess cmake;
+    cmake.start("cmake",
+                {"-DOUTPUT=" + output, "-DPACKAGES=Present Library=libpresent-dev|Absent Library=libabsent-dev",
+                 "-DDOC_DIR=" + docs, "-P", SourcePath("cmake/WriteLicences.cmake")});
+    ASSERT_TRUE(cmake.waitForFinished(60000));
+    EXPECT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
+
+    QFile written(output);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(text.contains("Present Library\nDebian package libpresent-dev\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Copyright: 2024 Somebody\nLicense: MIT\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Absent Library\nDebian package libabsent-dev\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("The licence text was not found when this client was built (" + docs +
+                              "/libabsent-dev/copyright)."))
+        << text.toStdString();
 }
 
 TEST_F(HelpMenuTest, LanguageListChecksTheConfiguredOne)
@@ -284,6 +356,58 @@ TEST_F(HelpMenuTest, LanguageIsSavedOnlyWhenAgreedAndAllowed)
         ClientConfig::Instance()->LoadConfigXml(DataDir() + "Setup.xml");
         EXPECT_EQ(ClientConfig::Instance()->GetClientLanguage(), c.stored) << label;
     }
+}
+
+// A language whose translation is not installed can still be chosen (its
+// locale and the functions that follow the language change), but the operator
+// is told first that the texts stay in English.
+TEST_F(HelpMenuTest, ChoosingALanguageWithoutItsTranslationWarnsFirst)
+{
+    const QString program = DataDir() + "program/";
+    ASSERT_TRUE(QDir().mkpath(program + "translations/French"));
+    ASSERT_TRUE(QDir().mkpath(program + "translations/Italian"));
+    QFile(program + "translations/French/client.qm").open(QIODevice::WriteOnly);
+    const QString restart = "Switch Language will take effect after rebooting, do you want to continue?";
+    const struct
+    {
+        int chosen;
+        int answer;
+        QString question;
+        int stored;
+    } cases[] = {
+        {6, 1, restart, 6},
+        {7, 0,
+         "The translation for Italian is not installed, so the texts will stay in English.\n"
+         "Switch Language anyway? It will take effect after rebooting.",
+         19},
+        {11, 1,
+         "The translation for Chinese (Taiwan) is not installed, so the texts will stay in English.\n"
+         "Switch Language anyway? It will take effect after rebooting.",
+         11},
+        {0, 1, restart, 0},  // English is the texts' own language
+    };
+    Users()->UserLogout();
+    ASSERT_TRUE(Login("super"));
+    Corvane::SetProgramDirectory(program);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        SetLanguage(19);
+        CDialogScript::Clear();
+        QString asked;
+        CDialogScript::Push(
+            {QStringLiteral("CorvaGUIToolkit::CWarningDlg"), c.answer, [&](CorvaGUIToolkit::CBaseDialog& dialog) {
+                 asked = static_cast<CorvaGUIToolkit::CWarningDlg&>(dialog).GetText();
+             }});
+        std::unique_ptr<CHelpMenu> menu(MakeMenu());
+
+        LanguageAction(*menu, c.chosen)->trigger();
+
+        EXPECT_EQ(asked, c.question);
+        EXPECT_EQ(CDialogScript::PendingCount(), 0);
+        ClientConfig::Instance()->LoadConfigXml(DataDir() + "Setup.xml");
+        EXPECT_EQ(ClientConfig::Instance()->GetClientLanguage(), c.stored);
+    }
+    Corvane::SetProgramDirectory(QString());
 }
 
 TEST_F(HelpMenuTest, GuidesNeedTheirRights)

@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileDialog>
 #include <QString>
 #include <QWidget>
 
+#include "CorvaGUIToolkit/FileDialogs.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentType.h"
 
 namespace Corvane::ReportExport {
@@ -43,7 +43,8 @@ QString FileName(const QWidget& page, int reportType, const QDateTime& first, co
 
 QString AskCsvPath(QWidget* page, const QString& name)
 {
-    return QFileDialog::getSaveFileName(page, name, name, Translate(*page, "Files") + QStringLiteral("(*.csv)"));
+    return CorvaGUIToolkit::FileDialogs::GetSaveFileName(page, name, name,
+                                                         Translate(*page, "Files") + QStringLiteral("(*.csv)"));
 }
 
 }  // namespace Corvane::ReportExport

@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFutureWatcher>
 #include <QHeaderView>
 #include <QPixmap>
@@ -16,6 +15,7 @@
 #include <algorithm>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
+#include "CorvaGUIToolkit/FileDialogs.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TextConvert.h"
@@ -282,8 +282,7 @@ void CRoadTrafficDlg::OnBtnDownload()
         ShowRoadTrafficNotice(tr("Please select picture(s)."), this);
         return;
     }
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Export Pictures"), QStringLiteral("."), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = CorvaGUIToolkit::FileDialogs::GetExistingDirectory(this, tr("Export Pictures"));
     if (folder.isEmpty())
         return;
     m_strDownloadPath = folder + QLatin1Char('/');

@@ -1,8 +1,8 @@
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficPictureDlg.h"
 
-#include <QFileDialog>
 #include <QPixmap>
 
+#include "CorvaGUIToolkit/FileDialogs.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
@@ -182,8 +182,7 @@ void CRoadTrafficPictureDlg::OnClickSelectPicture()
 // Every chosen picture is tried; a picture never replaces a file already saved.
 void CRoadTrafficPictureDlg::OnBtnDownload()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Export Pictures"), QStringLiteral("."), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = CorvaGUIToolkit::FileDialogs::GetExistingDirectory(this, tr("Export Pictures"));
     if (folder.isEmpty())
         return;
     std::vector<const RoadTrafficPictureStruct*> chosen;

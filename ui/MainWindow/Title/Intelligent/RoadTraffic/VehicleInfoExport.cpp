@@ -13,10 +13,10 @@
 #include <QDateTime>
 #include <QDateTimeEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
 
+#include "CorvaGUIToolkit/FileDialogs.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -291,8 +291,8 @@ void CVehicleInfoExport::OnExportVehicleInformation()
     const corvane::ICamera* camera = FindCamera(m_iCameraID);
     if (!camera)
         return;
-    const QString chosen = QFileDialog::getSaveFileName(m_widgets.pPage, PageText("Export Vehicle Data"),
-                                                        SetExcelFileName(), QStringLiteral("Excel File (*.xlsx)"));
+    const QString chosen = CorvaGUIToolkit::FileDialogs::GetSaveFileName(
+        m_widgets.pPage, PageText("Export Vehicle Data"), SetExcelFileName(), QStringLiteral("Excel File (*.xlsx)"));
     m_strExcelFileName = QDir::toNativeSeparators(chosen);
     if (m_strExcelFileName.isEmpty())
         return;
