@@ -28,7 +28,11 @@ case "${1:-}" in
         shift
         build_dir="$CORVANE_ROOT/build-tsan"
         options=(-DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=thread)
-        export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$CORVANE_ROOT/tools/tsan.supp"
+        # Each thread remembers four times the default of its past accesses,
+        # so that the earlier access of a report keeps its stack (about a
+        # hundred megabytes more per test process): the suppressions match
+        # either stack.
+        export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:history_size=4:suppressions=$CORVANE_ROOT/tools/tsan.supp"
         ;;
 esac
 

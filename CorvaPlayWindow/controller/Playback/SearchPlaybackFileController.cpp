@@ -10,7 +10,7 @@ namespace CorvaPlayWindow {
 
 CBaseSearchPlaybackFileController::~CBaseSearchPlaybackFileController()
 {
-    m_pSearchFile->SyncUnregisterObserver(this);
+    m_pSearchFile->SyncUnregisterObserver(&m_relay);
 }
 
 void CBaseSearchPlaybackFileController::Interrupt()

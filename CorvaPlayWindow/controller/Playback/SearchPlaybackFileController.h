@@ -41,10 +41,10 @@ public:
 protected:
     template <class Search>
     CBaseSearchPlaybackFileController(std::unique_ptr<Search> search, QObject* parent)
-        : CAbstractSearchFileController(parent), m_pSearchFile(std::move(search))
+        : CAbstractSearchFileController(parent), m_relay(*this), m_pSearchFile(std::move(search))
     {
         static_assert(std::is_base_of_v<Rewindcore::CPictureSearchFile, Search>);
-        m_pSearchFile->RegisterObserver(this);
+        m_pSearchFile->RegisterObserver(&m_relay);
     }
 
     template <class Search>
@@ -57,6 +57,23 @@ protected:
     bool BeginPictureSearch(bool bAccepted);
 
 private:
+    // What the library calls in place of the controller. The controller's
+    // type changes while its subclasses are destroyed, before this base can
+    // unregister; the relay's stays the same until then.
+    class CNoticeRelay final : public Rewindcore::CSearchObserver
+    {
+    public:
+        explicit CNoticeRelay(CAbstractSearchFileController& owner) : m_owner(owner) {}
+        void UpdateSearchState(const Param& param) override
+        {
+            m_owner.CAbstractSearchFileController::UpdateSearchState(param);
+        }
+
+    private:
+        CAbstractSearchFileController& m_owner;
+    };
+
+    CNoticeRelay m_relay;
     // A picture search; deleted through the library's public base.
     const std::unique_ptr<Rewindcore::CBaseSearchFile> m_pSearchFile;
 };

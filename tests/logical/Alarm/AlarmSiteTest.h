@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <ctime>
 #include <mutex>
@@ -133,7 +134,7 @@ protected:
     {
         Registry().SetIAbstractMarbDeviceManager(&m_marb);
         Foundry::CSingleton<CMessageLoopForAlarmFactory>::Instance()->Start();
-        Center().SetClock([this] { return m_now; });
+        Center().SetClock([this] { return m_now.load(); });
         Center().RegisterListener(&m_listener);
         Center().RunCycle();
     }
@@ -200,7 +201,8 @@ protected:
         return m_listener.Take();
     }
 
-    std::time_t m_now = 1000;
+    // Read by the center's own thread where a test starts it.
+    std::atomic<std::time_t> m_now{1000};
     simsite::CSite m_site;
     DevicePlugins::CMarbDeviceManager m_marb{m_site};
     CRecordingAlarmListener m_listener;

@@ -21,7 +21,9 @@ namespace dump_util_test {
 
 constexpr char kVersion[] = "9.8.7-dumptest";
 
-[[noreturn]] void WriteThroughNull()
+// The undefined-behaviour sanitizer would stop the write before it faults;
+// the test is of the handler that the fault itself reaches.
+[[noreturn]] __attribute__((no_sanitize("null"))) void WriteThroughNull()
 {
     volatile int* volatile nowhere = nullptr;
     *nowhere = 1;
@@ -174,12 +176,15 @@ TEST_F(DumpUtilTest, WithoutAUsableDirectoryNoHandlerIsInstalled)
         SCOPED_TRACE(c.what);
         const std::string directory = c.directory;
         const ChildEnd end = RunChild([directory] {
+            // A sanitizer may have a handler of its own in place: it must stay.
+            struct sigaction before = {};
+            sigaction(SIGSEGV, nullptr, &before);
             Foundry::DumpUtil::SetDumpTarget(directory, kVersion);
             if (Foundry::DumpUtil::SetDumpParam(false) || !Foundry::DumpUtil::GetDumpPath().empty())
                 return 1;
             struct sigaction current = {};
             sigaction(SIGSEGV, nullptr, &current);
-            return current.sa_handler == SIG_DFL ? 0 : 4;
+            return current.sa_handler == before.sa_handler ? 0 : 4;
         });
         EXPECT_FALSE(end.signalled);
         EXPECT_EQ(end.exitCode, 0);

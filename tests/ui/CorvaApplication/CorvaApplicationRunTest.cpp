@@ -23,10 +23,11 @@
 #include "support/DamagedDatabase.h"
 #include "support/DeepXml.h"
 #include "support/FileMode.h"
+#include "support/SanitizerSlowdown.h"
 
 namespace corva_application_run_test {
 
-constexpr int kRunTimeoutMs = 120000;
+constexpr int kRunTimeoutMs = 120000 * corvane::test::kSanitizerSlowdown;
 // How often WaitForEvent reads the journal; the wait also ends when the client does.
 constexpr int kJournalPollMs = 5;
 // Nothing checked happens after the main window is shown, so it closes as soon as the client's event loop runs.

@@ -36,6 +36,7 @@
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
 #include "logical/PublicInterface/ICamera.h"
+#include "support/SanitizerSlowdown.h"
 
 namespace smart_event_config_base_test {
 
@@ -250,7 +251,7 @@ protected:
     // its own thread; the countdown itself never ticks here.
     void AwaitReport(const QString& text)
     {
-        for (int i = 0; i < 100000 && LockButton().text() != text; ++i) {
+        for (int i = 0; i < 100000 * corvane::test::kSanitizerSlowdown && LockButton().text() != text; ++i) {
             QThread::yieldCurrentThread();
             Pass();
         }

@@ -1,6 +1,7 @@
 #include "ui/Public/PublicWidget/CSVParser.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -173,11 +174,17 @@ void CCSVParser::PrepareSourceData(QAbstractItemModel* model)
     if (rows.ReadsItems()) {
         // A long table's rows are read and written on several threads at once.
         const std::vector<const CorvaGUIToolkit::CTreeViewItem*> items = rows.RowItems();
+        // blockingMap waits for its threads under Qt's own lock, out of a
+        // thread checker's sight; the count orders every piece before the
+        // pieces and items are used and freed here.
+        std::atomic<std::size_t> written{0};
         QtConcurrent::blockingMap(pieces, [&](CsvPiece& piece) {
             write(piece, [&](int row, int column) {
                 return items[std::size_t(row)]->Data(Qt::DisplayRole, column).toString();
             });
+            written.fetch_add(1, std::memory_order_release);
         });
+        written.load(std::memory_order_acquire);
     } else {
         for (CsvPiece& piece : pieces) {
             write(piece, [&](int row, int column) {

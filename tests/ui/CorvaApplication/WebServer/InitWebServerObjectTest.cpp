@@ -17,6 +17,7 @@
 #include "Dataloom/CustomConfigMgr.h"
 #include "support/BuildPaths.h"
 #include "support/DataDirTest.h"
+#include "support/SanitizerSlowdown.h"
 
 namespace corvane::test {
 namespace init_web_server_object_test {
@@ -82,7 +83,7 @@ TEST_F(InitWebServerObjectTest, ARunningWebServerIsStoppedSoItsPortIsFree)
     QProcess server;
     server.start(WebServerExecutable(), {"--port", port});
     ASSERT_TRUE(server.waitForStarted());
-    for (int poll = 0; poll < 1000 && !Answers(port.toUShort()); ++poll)
+    for (int poll = 0; poll < 1000 * kSanitizerSlowdown && !Answers(port.toUShort()); ++poll)
         QTest::qWait(5);
     ASSERT_TRUE(Answers(port.toUShort()));
     SetWebServerPort(port);
@@ -90,7 +91,7 @@ TEST_F(InitWebServerObjectTest, ARunningWebServerIsStoppedSoItsPortIsFree)
     CInitWebServerObject webServer(WebServerExecutable(), nullptr);
     QString out;
     EXPECT_FALSE(webServer.Start(8080, out)) << "the server itself is never launched";
-    EXPECT_TRUE(server.waitForFinished(10000)) << "-s stop ended the running server";
+    EXPECT_TRUE(server.waitForFinished(10000 * kSanitizerSlowdown)) << "-s stop ended the running server";
     EXPECT_TRUE(CDialogScript::Journal().empty()) << "its port was free once it had stopped";
     EXPECT_FALSE(Answers(port.toUShort()));
 }

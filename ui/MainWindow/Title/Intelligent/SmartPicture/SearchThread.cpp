@@ -59,6 +59,7 @@ void CSearchThread::StoreRun(int iType, int iPage, std::vector<corvane::ICamera*
 void CSearchThread::SetParams(int iType, int iPage, std::vector<corvane::ICamera*> cameras,
                               const Featrix::HumanRecognitionSearchDescriptionXML& description)
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     StoreRun(iType, iPage, std::move(cameras));
     m_humanDescription = description;
 }
@@ -66,6 +67,7 @@ void CSearchThread::SetParams(int iType, int iPage, std::vector<corvane::ICamera
 void CSearchThread::SetParams(int iType, int iPage, std::vector<corvane::ICamera*> cameras,
                               const Featrix::FCRecognitionSearchDescriptionXML& description)
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     StoreRun(iType, iPage, std::move(cameras));
     m_fcDescription = description;
 }
@@ -73,6 +75,7 @@ void CSearchThread::SetParams(int iType, int iPage, std::vector<corvane::ICamera
 void CSearchThread::SetParams(int iType, int iPage, std::vector<corvane::ICamera*> cameras,
                               const Featrix::CaptureSearchDescription& description)
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     StoreRun(iType, iPage, std::move(cameras));
     m_captureDescription = description;
 }
@@ -80,6 +83,7 @@ void CSearchThread::SetParams(int iType, int iPage, std::vector<corvane::ICamera
 void CSearchThread::SetParams(int iType, int iPage, std::vector<corvane::ICamera*> cameras,
                               const Featrix::VehicleRecognitionSearchDescriptionXML& description)
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     StoreRun(iType, iPage, std::move(cameras));
     m_vehicleDescription = description;
 }
@@ -91,16 +95,19 @@ bool CSearchThread::IsSuccess() const
 
 void CSearchThread::GetSearchFaceData(std::vector<Rewindcore::FCImageInfo>& faces) const
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     faces = m_vecFaces;
 }
 
 void CSearchThread::GetSearchHumanData(std::vector<Rewindcore::HumanImageInfo>& humans) const
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     humans = m_vecHumans;
 }
 
 void CSearchThread::GetSearchVehicleData(std::vector<Rewindcore::VehicleQVIXImageInfo>& vehicles) const
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     vehicles = m_vecVehicles;
 }
 
@@ -148,6 +155,8 @@ QImage CSearchThread::NewGetSubFaceImage(QImage image, float x, float y, float w
 void CSearchThread::run()
 {
     m_bSuccess = false;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const int type = m_iType;
     m_vecHumans.clear();
     m_vecFaces.clear();
     m_vecVehicles.clear();
@@ -176,8 +185,9 @@ void CSearchThread::run()
         default:
             return;
     }
+    lock.unlock();
     if (!bFound) {
-        emit SignalErrorStop(m_iType);
+        emit SignalErrorStop(type);
         return;
     }
     m_bSuccess = true;

@@ -6,6 +6,7 @@
 // are set and results read only while it is not running.
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,11 @@ private:
     // What every SetParams stores besides its description.
     void StoreRun(int iType, int iPage, std::vector<corvane::ICamera*> cameras);
 
+    // Held by a run while it reads the parameters and writes the results, and
+    // by their setters and getters: the page sets and reads them once the
+    // run's finished() arrives, which Qt hands over under its own lock, out
+    // of a thread checker's sight; a standard mutex is in plain view.
+    mutable std::mutex m_mutex;
     std::atomic<bool> m_bRun{true};
     std::atomic<bool> m_bSuccess{false};
     std::vector<corvane::ICamera*> m_vecCameras;

@@ -37,8 +37,10 @@ class XYChartBaseTest : public ::testing::Test
 {
 protected:
     // Puts a chart in the viewer as a chart engine would; tells whether it was discarded since.
+    // The viewer never owns its chart: one the widget drew before goes here.
     void HoldChart()
     {
+        delete chart.Viewer()->getChart();
         m_discarded = false;
         chart.Viewer()->setChart(new TrackedChart(&m_discarded));
     }

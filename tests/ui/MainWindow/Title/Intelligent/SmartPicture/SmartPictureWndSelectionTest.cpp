@@ -4,7 +4,6 @@
 // camera leaves the site, the reset, and the grey bands of a picture.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,8 +180,6 @@ TEST_F(SmartPictureWndSelectionTest, AnEnlargedComparisonPairFillsTheRightPart)
     // The detail area takes the whole right part once laid out again.
     Settle();
     EXPECT_GT(Child("widget_3")->width(), right->width() * 9 / 10);
-    QDir().mkpath(QStringLiteral("/tmp/H"));
-    m_page->grab().save(QStringLiteral("/tmp/H/smart-picture-enlarged-pair.png"));
     MaxButton(frame)->click();
     EXPECT_TRUE(access.HasSecondPicture()) << "a comparison pair keeps its second picture";
 
