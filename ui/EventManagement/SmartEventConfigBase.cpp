@@ -528,13 +528,17 @@ void CSmartEventConfigBase::StartSubscription()
     tagNVX_PTZ_LOCKTIME_COND condition{};
     condition.dwSize = sizeof(condition);
     condition.dwChannel = static_cast<std::uint32_t>(m_iChannel);
+    m_bLockReports = true;
     const int handle = NVX_StartRemoteConfig(m_iCurLoginID, kLockTimeCommand, &condition, sizeof(condition),
                                              &CSmartEventConfigBase::LockTimeCallBack, this);
     m_iLockHandle = handle < 0 ? -1 : handle;
+    if (handle < 0)
+        m_bLockReports = false;
 }
 
 void CSmartEventConfigBase::StopSubscription()
 {
+    m_bLockReports = false;
     if (m_iLockHandle == -1)
         return;
     NVX_StopRemoteConfig(m_iLockHandle);
@@ -580,7 +584,7 @@ void CSmartEventConfigBase::EmitLockTimeChangedSignal(int iTime)
 void CSmartEventConfigBase::OnLockTimeChanged(int iTime)
 {
     // A report queued before its subscription was stopped tells nothing now.
-    if (iTime < 0 || m_iLockHandle == -1)
+    if (iTime < 0 || !m_bLockReports)
         return;
     SetLockText(iTime);
     if (iTime > 0)

@@ -12,6 +12,7 @@
 // (or another page) holds is shown but never cleared. The page releases what
 // it took when it is hidden, loads another camera or is destroyed.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -195,7 +196,11 @@ private:
     CPTZControlDialog* m_pPTZDialog = nullptr;
     std::unique_ptr<Lock> m_pLock;
     int m_iCurrentRule = 0;
-    int m_iLockHandle = -1;
+    // The lock step opens the subscription on a worker thread while the page
+    // already takes its reports on the GUI thread: whether reports count is
+    // set before the device can send the first one.
+    std::atomic<int> m_iLockHandle{-1};
+    std::atomic<bool> m_bLockReports{false};
     bool m_bPtzLocked = false;
     bool m_bForeignLock = false;
     bool m_bSmartConfigable = false;
