@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QCursor>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
@@ -142,6 +146,42 @@ TEST_F(DragFrameTest, TheCurrentTabShowsItsPageAndIsReported)
     Controller()->SetCurrentFrame("Elsewhere", "");
     emit m_pFrame->GetTitle()->SignalClicked();
     EXPECT_EQ(Controller()->GetCurrentFrameID(), "ControlPanel") << "a click on the title";
+}
+
+// The layouts pass a change of size hints up one widget per round.
+void SettleLayouts()
+{
+    for (int round = 0; round < 8; ++round)
+        QApplication::processEvents();
+}
+
+// A page whose least width grows past the window's, as a header does with a
+// long name: the window keeps its size and the page scrolls in its place.
+TEST_F(DragFrameTest, APageNeedingMoreRoomScrollsInsteadOfWideningTheWindow)
+{
+    QWidget* view = View("LocalLog");
+    auto* layout = new QHBoxLayout(view);
+    auto* header = new QLabel("Gate Event Configuration");
+    layout->addWidget(header);
+    Open(m_pFrame, {"ControlPanel", "LocalLog"});
+    SettleLayouts();
+    const QSize window = m_pMainWindow->size();
+    const int least = m_pMainWindow->minimumSizeHint().width();
+    EXPECT_FALSE(m_pFrame->GetPageArea()->horizontalScrollBar()->isVisible());
+
+    header->setText(QString(400, 'W'));
+    SettleLayouts();
+
+    EXPECT_EQ(m_pMainWindow->size(), window);
+    EXPECT_EQ(m_pMainWindow->minimumSizeHint().width(), least);
+    EXPECT_GE(view->width(), view->minimumSizeHint().width()) << "the page keeps the room it needs";
+    EXPECT_TRUE(m_pFrame->GetPageArea()->horizontalScrollBar()->isVisible());
+
+    header->setText("Gate Event Configuration");
+    SettleLayouts();
+    EXPECT_EQ(m_pMainWindow->size(), window);
+    EXPECT_FALSE(m_pFrame->GetPageArea()->horizontalScrollBar()->isVisible()) << "and fits again";
+    EXPECT_EQ(view->width(), m_pFrame->GetPageArea()->viewport()->width());
 }
 
 TEST_F(DragFrameTest, ClosingATabAsksBeforeStoppingTheWorkOfItsPage)
