@@ -245,9 +245,10 @@ void CBaseDragFrame::InsertTab(const QString& frameID, const QString& pluginPID)
         return;
     }
     const QString tabName = page->GetTabName();
+    const CViewElementManager* descriptors = CViewElementManager::Instance();
     const int index = m_pTabScene->InsertTab(InsertPosition(frameID, pluginPID), page->GetTabIcon(), tabName,
-                                             QStringList{frameID, pluginPID},
-                                             CViewElementManager::Instance()->IsFixed(frameID, pluginPID));
+                                             QStringList{frameID, pluginPID}, descriptors->IsFixed(frameID, pluginPID));
+    m_pTabScene->SetTabClosable(index, descriptors->IsClosable(frameID, pluginPID));
     m_pTabScene->SetTabToolTip(index, tabName);
     FOUNDRY_LOG_DEBUG(kMainWindow, "Page '%s' '%s' opened as tab %d", qUtf8Printable(frameID),
                       qUtf8Printable(pluginPID), index);

@@ -112,6 +112,43 @@ TEST_F(DragFrameTest, FixedTabsKeepTheTabOrderAndTheOthersFollowThem)
     }
 }
 
+// Fifteen pages open in the main window: their tabs keep readable titles and
+// scroll along the bar; every tab but the control panel's has a close button,
+// the fixed plug-in page's too, and closing one through it closes its page.
+TEST_F(DragFrameTest, FifteenTabsScrollWithReadableTitlesAndCloseButtons)
+{
+    QStringList pages{"ControlPanel", "Map@MapPlugin", "Wall@WallPlugin", "ResourceManagement", "LocalLog"};
+    for (int i = 0; i < 10; ++i) {
+        const QString frameID = QString("Search%1").arg(i);
+        auto* page = new CTestPage(frameID, m_journal);
+        page->SetName(QString("Face Picture Search %1").arg(i));
+        page->GiveView();
+        Registry().Register(Corvane::CViewStoregeManager::ManagerList, page);
+        pages << frameID;
+    }
+    Open(m_pFrame, pages);
+    QApplication::processEvents();
+    const CorvaGUIToolkit::CTabScene& bar = *m_pFrame->GetTabScene();
+    ASSERT_EQ(bar.Count(), 15);
+
+    EXPECT_TRUE(bar.HasScrollButtons());
+    EXPECT_LE(bar.ScrollButtonRect(1).right(), bar.sceneRect().right());
+    for (int i = 0; i < bar.Count(); ++i) {
+        const QString tab = Tabs(*m_pFrame).at(i);
+        EXPECT_GE(bar.TabRect(i).width(), bar.ReadableTabLength(i)) << tab.toStdString();
+        EXPECT_GE(bar.TabShownText(i).size(), qMin(bar.TabText(i).size(), 8)) << tab.toStdString();
+        EXPECT_EQ(bar.HasCloseButton(i), tab != "ControlPanel") << tab.toStdString();
+    }
+    const int current = bar.CurrentIndex();
+    EXPECT_EQ(Tabs(*m_pFrame).at(current), "Search9") << "the page opened last";
+    EXPECT_LE(bar.TabRect(current).right(), bar.ScrollButtonRect(-1).left()) << "and in view";
+
+    const int wall = Tabs(*m_pFrame).indexOf("Wall@WallPlugin");
+    m_pFrame->GetTabScene()->RequestCloseTab(wall);
+    EXPECT_FALSE(Tabs(*m_pFrame).contains("Wall@WallPlugin"));
+    EXPECT_EQ(Count(m_journal, "Wall:HideView"), 1);
+}
+
 TEST_F(DragFrameTest, PostedEventsSelectATabAndRestoreThePluginsWorkState)
 {
     Open(m_pFrame, {"ControlPanel", "ResourceManagement"});
