@@ -168,7 +168,7 @@ void CTabScene::SetCurrentIndex(int index)
     if (!IsValidIndex(index) || index == m_nCurrentIndex)
         return;
     m_nCurrentIndex = index;
-    update();
+    Repaint();
     emit SignalCurrentChanged(index);
 }
 
@@ -281,6 +281,13 @@ QVector<qreal> CTabScene::TabLengths(qreal available) const
     return lengths;
 }
 
+// The tabs are the scene's background, so the views redraw that layer: an
+// update of a scene without items does not always reach them.
+void CTabScene::Repaint()
+{
+    invalidate(sceneRect(), BackgroundLayer);
+}
+
 void CTabScene::Relayout()
 {
     m_bScrolling = false;
@@ -300,7 +307,7 @@ void CTabScene::Relayout()
             lengths = TabLengths(available - 2 * kScrollButtonWidth - kTabSpacing);
         LayoutRow(lengths);
     }
-    update();
+    Repaint();
 }
 
 void CTabScene::LayoutRow(const QVector<qreal>& lengths)
@@ -381,12 +388,24 @@ QRectF CTabScene::CloseButtonRect(int index) const
     return QRectF(tab.right() - kPadding - kCloseSize, tab.center().y() - kCloseSize / 2, kCloseSize, kCloseSize);
 }
 
+bool CTabScene::IsTabInView(int index) const
+{
+    if (!IsValidIndex(index))
+        return false;
+    if (!m_bScrolling)
+        return true;
+    // A tab partly scrolled away is not shown; the first one in view always is.
+    const QRectF area = TabArea();
+    const QRectF tab = m_vecTabs[index].rect;
+    return tab.left() >= area.left() - 0.5 && (tab.right() <= area.right() + 0.5 || tab.left() <= area.left() + 0.5);
+}
+
 int CTabScene::TabAt(const QPointF& pos) const
 {
     if (m_bScrolling && !TabArea().contains(pos))
         return -1;
     for (int i = 0; i < m_vecTabs.size(); ++i) {
-        if (m_vecTabs[i].rect.contains(pos))
+        if (m_vecTabs[i].rect.contains(pos) && IsTabInView(i))
             return i;
     }
     return -1;
@@ -553,8 +572,10 @@ void CTabScene::drawBackground(QPainter* painter, const QRectF& rect)
     painter->save();
     if (m_bScrolling)
         painter->setClipRect(TabArea());
-    for (int i = 0; i < m_vecTabs.size(); ++i)
-        PaintTab(*painter, i);
+    for (int i = 0; i < m_vecTabs.size(); ++i) {
+        if (IsTabInView(i))
+            PaintTab(*painter, i);
+    }
     painter->restore();
     if (m_bScrolling) {
         PaintScrollButton(*painter, -1);
@@ -683,14 +704,14 @@ void CTabScene::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
     event->setDropAction(Qt::MoveAction);
     event->accept();
     m_nDropIndicator = DropIndexAt(event->scenePos());
-    update();
+    Repaint();
 }
 
 void CTabScene::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
 {
     Q_UNUSED(event);
     m_nDropIndicator = -1;
-    update();
+    Repaint();
 }
 
 void CTabScene::dropEvent(QGraphicsSceneDragDropEvent* event)

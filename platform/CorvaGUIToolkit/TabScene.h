@@ -19,7 +19,8 @@ namespace CorvaGUIToolkit {
 // A horizontal bar too short for its tabs shrinks them, but never below a
 // width that keeps their titles readable; tabs beyond that scroll along the
 // bar behind two scroll buttons at its right end (the mouse wheel scrolls
-// too), and the current tab is always scrolled into view.
+// too), and the current tab is always scrolled into view. A tab only partly
+// in view is not shown.
 //
 // The mouse selects, closes, moves and drags tabs. A tab dragged out of the
 // bar leaves it at once (SignalDragLeaveTabBar; its data stays readable
@@ -53,7 +54,7 @@ public:
     static const char* const kMimeType;
 
     // A shrunk tab still shows about so many characters of its title.
-    static constexpr int kReadableCharacters = 12;
+    static constexpr int kReadableCharacters = 16;
 
     // closable: tabs may carry a close button, the non-fixed ones from the start.
     CTabScene(QObject* parent, bool closable);
@@ -110,6 +111,8 @@ public:
     QRectF CloseButtonRect(int index) const;
     // -1 where there is no tab, or where a tab is scrolled out of view.
     int TabAt(const QPointF& pos) const;
+    // Whether the tab shows: wholly in the bar's view, or the first there.
+    bool IsTabInView(int index) const;
     // Whether the tabs scroll: they do not fit into the bar at their readable width.
     bool HasScrollButtons() const { return m_bScrolling; }
     // The left (direction < 0) or right scroll button; null while the tabs fit.
@@ -175,6 +178,7 @@ private:
     // The first place a non-fixed tab may stand.
     int FirstMovableIndex() const;
     void Relayout();
+    void Repaint();
     // Where the tabs of a scrolling bar show; the whole bar otherwise.
     QRectF TabArea() const;
     void LayoutRow(const QVector<qreal>& lengths);

@@ -282,9 +282,9 @@ TEST_F(TabSceneTest, TabsAreLaidOutAlongTheBarByModeAndOrientation)
     EXPECT_LT(m_scene.TabRect(0).width(), m_scene.TabRect(1).width());
 
     m_scene.SetTabMode(CTabScene::ShareWidth);
-    m_scene.SetBarSize(QSizeF(300, 45));
+    m_scene.SetBarSize(QSizeF(400, 45));
     EXPECT_FALSE(m_scene.HasScrollButtons());
-    EXPECT_LE(m_scene.TabRect(2).right(), 300);
+    EXPECT_LE(m_scene.TabRect(2).right(), 400);
 
     m_scene.SetOrientation(CTabScene::Vertical);
     m_scene.SetBarSize(QSizeF(45, 600));
@@ -411,6 +411,18 @@ TEST_F(TabSceneTest, TabsThatDoNotFitAtTheirReadableWidthScroll)
         EXPECT_EQ(scene.HasCloseButton(i), i > 0) << i;
     }
     EXPECT_EQ(scene.TabAt(left.center()), -1) << "the buttons lie over no tab";
+    int shown = 0;
+    for (int i = 0; i < scene.Count(); ++i) {
+        const QRectF tab = scene.TabRect(i);
+        if (scene.IsTabInView(i)) {
+            ++shown;
+            EXPECT_GE(tab.left(), 4) << i;
+            EXPECT_LE(tab.right(), left.left()) << i << ": a tab in view shows whole";
+        }
+        EXPECT_EQ(scene.TabAt(tab.center()), scene.IsTabInView(i) ? i : -1) << i;
+    }
+    EXPECT_GE(shown, 4);
+    EXPECT_LT(shown, scene.Count());
 
     scene.SetCurrentIndex(14);
     EXPECT_LE(scene.TabRect(14).right(), left.left()) << "the current tab is scrolled into view";
