@@ -78,8 +78,12 @@ void CLiveViewToast::Place()
 {
     const QWidget* window = parentWidget();
     const int widest = qMax(0, window->width() - 2 * kSideMargin);
-    const int bandTop = qMin(kTopBand, window->height() / 4);
-    const int bandBottom = qMax(bandTop, window->height() - qMin(kBottomBand, window->height() / 4));
+    const int oneLine = fontMetrics().height() + 2 * kTextMarginY;
+    const int bandBottom = window->height() - qMin(kBottomBand, window->height() / 4);
+    // Below the window's state text, which stands on its centre line, while
+    // the window is tall enough for one line there.
+    const int belowState = window->height() / 2 + fontMetrics().height();
+    const int bandTop = qMax(0, qMin(qMax(qMin(kTopBand, window->height() / 4), belowState), bandBottom - oneLine));
     const int margins = 2 * kTextMarginX;
     setText(m_strText);
     setToolTip(QString());
@@ -89,7 +93,7 @@ void CLiveViewToast::Place()
         setText(fontMetrics().elidedText(m_strText, Qt::ElideRight, qMax(0, widest - margins)));
         setToolTip(m_strText);
         width = widest;
-        height = fontMetrics().height() + 2 * kTextMarginY;
+        height = oneLine;
     }
     setGeometry((window->width() - width) / 2, qMax(0, bandBottom - height), width, height);
 }

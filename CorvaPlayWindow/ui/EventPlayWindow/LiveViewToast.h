@@ -4,9 +4,9 @@
 #include <QTimer>
 
 // A short notice laid over a video window's picture: the outcome of an
-// operation, or why the stream failed. It stands at the foot of the band
-// between the window's top bar and its tool bar, never over those or beyond
-// the window, and hides itself after the close interval. A window has one
+// operation, or why the stream failed. It stands above the window's tool bar
+// and below the state text on the window's centre line, never over the bars
+// or beyond the window, and hides itself after the close interval. A window has one
 // notice: a newer text takes the place of the one showing. Clicks pass
 // through it to the video. GUI thread.
 class CLiveViewToast : public QLabel

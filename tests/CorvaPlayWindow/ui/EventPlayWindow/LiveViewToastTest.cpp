@@ -30,8 +30,9 @@ protected:
 };
 
 // From a full-screen window down to one of a 64-window grid: the notice stays
-// inside the window between its bars, whole where it fits, else on one cut
-// line with the whole text as tool tip.
+// inside the window between its bars and, where the window is tall enough,
+// below the state text on its centre line; whole where it fits, else on one
+// cut line with the whole text as tool tip.
 TEST_F(LiveViewToastTest, ANoticeStaysInsideItsWindowBetweenTheBars)
 {
     struct Case
@@ -44,7 +45,8 @@ TEST_F(LiveViewToastTest, ANoticeStaysInsideItsWindowBetweenTheBars)
     const Case cases[] = {
         {"a short text in a large window", {800, 600}, "Save successful.", true},
         {"a failure in a large window", {800, 600}, kFailure, true},
-        {"a failure wrapped in a grid window", {300, 200}, kFailure, true},
+        {"a failure wrapped in a window of a 4-grid", {400, 300}, kFailure, true},
+        {"a failure cut in a window of a 9-grid", {300, 200}, kFailure, false},
         {"a failure cut in a tiny window", {150, 90}, kFailure, false},
     };
     for (const Case& c : cases) {
@@ -59,6 +61,9 @@ TEST_F(LiveViewToastTest, ANoticeStaysInsideItsWindowBetweenTheBars)
         EXPECT_TRUE(m_window.rect().contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width();
         EXPECT_GE(shown.top(), qMin(kTopBand, c.window.height() / 4));
         EXPECT_LE(shown.bottom(), c.window.height() - qMin(kBottomBand, c.window.height() / 4));
+        if (c.whole) {
+            EXPECT_GT(shown.top(), c.window.height() / 2 + toast->fontMetrics().height() / 2) << "below the state";
+        }
         EXPECT_EQ(toast->text() == c.text, c.whole);
         EXPECT_EQ(toast->toolTip(), c.whole ? QString() : c.text);
         EXPECT_GE(shown.height(), toast->heightForWidth(shown.width())) << "no wrapped line is cut off";
