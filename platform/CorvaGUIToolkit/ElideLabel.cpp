@@ -20,6 +20,11 @@ QSize CElideLabel::minimumSizeHint() const
     return {0, QLabel::minimumSizeHint().height()};
 }
 
+QSize CElideLabel::sizeHint() const
+{
+    return {0, QLabel::sizeHint().height()};
+}
+
 void CElideLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);

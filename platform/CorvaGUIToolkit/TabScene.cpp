@@ -10,6 +10,7 @@
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneHelpEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
@@ -29,6 +30,7 @@ constexpr qreal kTabSpacing = 2;
 constexpr qreal kPadding = 8;
 constexpr qreal kIconSize = 16;
 constexpr qreal kCloseSize = 14;
+constexpr qreal kScrollButtonWidth = 20;
 // How far the cursor may stray from the bar before a pressed tab is dragged out.
 constexpr qreal kDragOutMargin = 20;
 
@@ -38,39 +40,46 @@ qreal Sum(const QVector<qreal>& values)
 }
 
 // Shrinks the tabs alike, in proportion to their whole lengths, to fill
-// room; a tab that would fall below the least width keeps that, and the
+// room; a tab that would fall below its least length keeps that, and the
 // others share what is left.
-void ShrinkAlike(QVector<qreal>& lengths, const QVector<qreal>& whole, qreal room)
+void ShrinkAlike(QVector<qreal>& lengths, const QVector<qreal>& whole, const QVector<qreal>& least, qreal room)
 {
-    QVector<bool> least(lengths.size(), false);
+    QVector<bool> atLeast(lengths.size(), false);
     for (bool settled = false; !settled;) {
         settled = true;
         qreal shared = room;
         qreal shrinking = 0;
         for (int i = 0; i < lengths.size(); ++i) {
-            if (least[i])
-                shared -= kMinTabWidth;
+            if (atLeast[i])
+                shared -= least[i];
             else
                 shrinking += whole[i];
         }
         const qreal scale = shrinking > 0 ? qMax<qreal>(0, shared) / shrinking : 0;
         for (int i = 0; i < lengths.size(); ++i) {
-            if (least[i])
+            if (atLeast[i])
                 continue;
             lengths[i] = whole[i] * scale;
-            if (lengths[i] < kMinTabWidth) {
-                lengths[i] = kMinTabWidth;
-                least[i] = true;
+            if (lengths[i] < least[i]) {
+                lengths[i] = least[i];
+                atLeast[i] = true;
                 settled = false;
             }
         }
     }
 }
 
+// The length of a row of tabs with the spaces between them.
+qreal RowLength(const QVector<qreal>& lengths)
+{
+    return Sum(lengths) + kTabSpacing * qMax(0, lengths.size() - 1);
+}
+
 // Too many tabs for the bar: first the room they have beyond their whole
 // texts goes, alike for all; only then do they shrink below their texts,
 // which are then elided.
-void FitTabsIntoBar(QVector<qreal>& lengths, const QVector<qreal>& whole, qreal available)
+void FitTabsIntoBar(QVector<qreal>& lengths, const QVector<qreal>& whole, const QVector<qreal>& least,
+                    qreal available)
 {
     const qreal room = available - kTabSpacing * lengths.size();
     const qreal excess = Sum(lengths) - room;
@@ -78,7 +87,7 @@ void FitTabsIntoBar(QVector<qreal>& lengths, const QVector<qreal>& whole, qreal 
         return;
     const qreal slack = Sum(lengths) - Sum(whole);
     if (slack < excess) {
-        ShrinkAlike(lengths, whole, room);
+        ShrinkAlike(lengths, whole, least, room);
         return;
     }
     const qreal kept = (slack - excess) / slack;
@@ -116,6 +125,7 @@ int CTabScene::InsertTab(int index, const QPixmap& icon, const QString& text, co
     tab.toolTip = text;
     tab.data = data;
     tab.fixed = fixed;
+    tab.closable = !fixed;
     m_vecTabs.insert(index, tab);
     if (m_nCurrentIndex >= index)
         ++m_nCurrentIndex;
@@ -138,6 +148,7 @@ CTabScene::Tab CTabScene::TakeTab(int index, bool& currentChanged)
     if (m_nPressIndex == index)
         ResetPress();
     Relayout();
+    EnsureTabVisible(m_nCurrentIndex);
     return tab;
 }
 
@@ -153,10 +164,11 @@ void CTabScene::RemoveTab(int index)
 
 void CTabScene::SetCurrentIndex(int index)
 {
+    EnsureTabVisible(index);
     if (!IsValidIndex(index) || index == m_nCurrentIndex)
         return;
     m_nCurrentIndex = index;
-    update();
+    Repaint();
     emit SignalCurrentChanged(index);
 }
 
@@ -191,9 +203,17 @@ bool CTabScene::IsTabFixed(int index) const
     return IsValidIndex(index) && m_vecTabs[index].fixed;
 }
 
+void CTabScene::SetTabClosable(int index, bool closable)
+{
+    if (!IsValidIndex(index) || m_vecTabs[index].closable == closable)
+        return;
+    m_vecTabs[index].closable = closable;
+    Relayout();
+}
+
 bool CTabScene::HasCloseButton(int index) const
 {
-    return m_bClosable && IsValidIndex(index) && !m_vecTabs[index].fixed;
+    return m_bClosable && IsValidIndex(index) && m_vecTabs[index].closable;
 }
 
 void CTabScene::SetTabMode(int mode)
@@ -213,13 +233,13 @@ void CTabScene::SetBarSize(const QSizeF& size)
     m_sizeBar = size;
     setSceneRect(QRectF(QPointF(0, 0), size));
     Relayout();
+    EnsureTabVisible(m_nCurrentIndex);
 }
 
-qreal CTabScene::WholeTextLength(int index) const
+qreal CTabScene::LengthForText(int index, qreal textWidth) const
 {
     const Tab& tab = m_vecTabs[index];
-    // Whole pixels: eliding compares the text's exact width with the room.
-    qreal length = kPadding + std::ceil(QFontMetricsF(font()).horizontalAdvance(tab.text)) + kPadding;
+    qreal length = kPadding + textWidth + kPadding;
     if (!tab.icon.isNull())
         length += kIconSize + kPadding;
     if (HasCloseButton(index))
@@ -227,12 +247,28 @@ qreal CTabScene::WholeTextLength(int index) const
     return qMax(kMinTabWidth, length);
 }
 
+qreal CTabScene::WholeTextLength(int index) const
+{
+    // Whole pixels: eliding compares the text's exact width with the room.
+    return LengthForText(index, std::ceil(QFontMetricsF(font()).horizontalAdvance(m_vecTabs[index].text)));
+}
+
+qreal CTabScene::ReadableTabLength(int index) const
+{
+    if (!IsValidIndex(index))
+        return 0;
+    const qreal readable = std::ceil(QFontMetricsF(font()).averageCharWidth() * kReadableCharacters);
+    return qMin(WholeTextLength(index), LengthForText(index, readable));
+}
+
 QVector<qreal> CTabScene::TabLengths(qreal available) const
 {
     QVector<qreal> lengths;
     QVector<qreal> whole;
+    QVector<qreal> least;
     for (int i = 0; i < m_vecTabs.size(); ++i) {
         whole.append(WholeTextLength(i));
+        least.append(ReadableTabLength(i));
         qreal length = kTabWidth;
         if (m_nTabMode == FitText)
             length = whole.last();
@@ -241,28 +277,102 @@ QVector<qreal> CTabScene::TabLengths(qreal available) const
         // A mode's width is a minimum: a longer text widens its tab.
         lengths.append(qMax(length, whole.last()));
     }
-    FitTabsIntoBar(lengths, whole, available);
+    FitTabsIntoBar(lengths, whole, least, available);
     return lengths;
+}
+
+// The tabs are the scene's background, so the views redraw that layer: an
+// update of a scene without items does not always reach them.
+void CTabScene::Repaint()
+{
+    invalidate(sceneRect(), BackgroundLayer);
 }
 
 void CTabScene::Relayout()
 {
+    m_bScrolling = false;
     if (m_nOrientation == Vertical) {
+        m_qScrollOffset = 0;
         qreal y = kBarMargin;
         for (Tab& tab : m_vecTabs) {
             tab.rect = QRectF(0, y, m_sizeBar.width(), kTabHeight);
             y += kTabHeight + kTabSpacing;
         }
     } else {
-        const QVector<qreal> lengths = TabLengths(m_sizeBar.width() - 2 * kBarMargin);
-        const qreal height = qMin(kTabHeight, m_sizeBar.height() > 0 ? m_sizeBar.height() : kTabHeight);
-        qreal x = kBarMargin;
-        for (int i = 0; i < m_vecTabs.size(); ++i) {
-            m_vecTabs[i].rect = QRectF(x, m_sizeBar.height() - height, lengths[i], height);
-            x += lengths[i] + kTabSpacing;
-        }
+        const qreal available = m_sizeBar.width() - 2 * kBarMargin;
+        QVector<qreal> lengths = TabLengths(available);
+        // Even at their readable widths the tabs overflow: the scroll buttons take their room.
+        m_bScrolling = RowLength(lengths) > available + 0.5;
+        if (m_bScrolling)
+            lengths = TabLengths(available - 2 * kScrollButtonWidth - kTabSpacing);
+        LayoutRow(lengths);
     }
-    update();
+    Repaint();
+}
+
+void CTabScene::LayoutRow(const QVector<qreal>& lengths)
+{
+    const qreal overflow = RowLength(lengths) - TabArea().width();
+    m_qScrollOffset = m_bScrolling ? qBound<qreal>(0, m_qScrollOffset, overflow) : 0;
+    const qreal height = qMin(kTabHeight, m_sizeBar.height() > 0 ? m_sizeBar.height() : kTabHeight);
+    qreal x = kBarMargin - m_qScrollOffset;
+    for (int i = 0; i < m_vecTabs.size(); ++i) {
+        m_vecTabs[i].rect = QRectF(x, m_sizeBar.height() - height, lengths[i], height);
+        x += lengths[i] + kTabSpacing;
+    }
+}
+
+QRectF CTabScene::TabArea() const
+{
+    const qreal right = m_bScrolling ? ScrollButtonRect(-1).left() - kTabSpacing : m_sizeBar.width() - kBarMargin;
+    return QRectF(kBarMargin, 0, qMax<qreal>(0, right - kBarMargin), m_sizeBar.height());
+}
+
+QRectF CTabScene::ScrollButtonRect(int direction) const
+{
+    if (!m_bScrolling || direction == 0)
+        return QRectF();
+    const qreal height = qMin(kTabHeight, m_sizeBar.height());
+    const qreal right = m_sizeBar.width() - kBarMargin - (direction < 0 ? kScrollButtonWidth : 0);
+    return QRectF(right - kScrollButtonWidth, m_sizeBar.height() - height, kScrollButtonWidth, height);
+}
+
+bool CTabScene::CanScroll(int direction) const
+{
+    if (!m_bScrolling || m_vecTabs.isEmpty())
+        return false;
+    const QRectF area = TabArea();
+    return direction < 0 ? m_vecTabs.first().rect.left() < area.left() - 0.5
+                         : m_vecTabs.last().rect.right() > area.right() + 0.5;
+}
+
+void CTabScene::ScrollTabs(int steps)
+{
+    if (!m_bScrolling || steps == 0)
+        return;
+    // The first tab wholly in view moves by the steps and then stands first.
+    const qreal left = TabArea().left();
+    int first = 0;
+    while (first + 1 < m_vecTabs.size() && m_vecTabs[first].rect.left() < left - 0.5)
+        ++first;
+    const int target = qBound(0, first + steps, m_vecTabs.size() - 1);
+    m_qScrollOffset += m_vecTabs[target].rect.left() - left;
+    Relayout();
+}
+
+void CTabScene::EnsureTabVisible(int index)
+{
+    if (!m_bScrolling || !IsValidIndex(index))
+        return;
+    const QRectF area = TabArea();
+    const QRectF tab = m_vecTabs[index].rect;
+    if (tab.left() < area.left())
+        m_qScrollOffset -= area.left() - tab.left();
+    else if (tab.right() > area.right())
+        m_qScrollOffset += tab.right() - area.right();
+    else
+        return;
+    Relayout();
 }
 
 QRectF CTabScene::TabRect(int index) const
@@ -278,10 +388,24 @@ QRectF CTabScene::CloseButtonRect(int index) const
     return QRectF(tab.right() - kPadding - kCloseSize, tab.center().y() - kCloseSize / 2, kCloseSize, kCloseSize);
 }
 
+bool CTabScene::IsTabInView(int index) const
+{
+    if (!IsValidIndex(index))
+        return false;
+    if (!m_bScrolling)
+        return true;
+    // A tab partly scrolled away is not shown; the first one in view always is.
+    const QRectF area = TabArea();
+    const QRectF tab = m_vecTabs[index].rect;
+    return tab.left() >= area.left() - 0.5 && (tab.right() <= area.right() + 0.5 || tab.left() <= area.left() + 0.5);
+}
+
 int CTabScene::TabAt(const QPointF& pos) const
 {
+    if (m_bScrolling && !TabArea().contains(pos))
+        return -1;
     for (int i = 0; i < m_vecTabs.size(); ++i) {
-        if (m_vecTabs[i].rect.contains(pos))
+        if (m_vecTabs[i].rect.contains(pos) && IsTabInView(i))
             return i;
     }
     return -1;
@@ -423,13 +547,40 @@ void CTabScene::PaintTab(QPainter& painter, int index) const
     }
 }
 
+void CTabScene::PaintScrollButton(QPainter& painter, int direction) const
+{
+    const QRectF button = ScrollButtonRect(direction);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kTabColor);
+    painter.drawRoundedRect(button.adjusted(1, 0, -1, 4), 4, 4);
+    // An arrow pointing the way the tabs scroll; faint at the end of the row.
+    QColor arrow = kTextColor;
+    if (!CanScroll(direction))
+        arrow.setAlpha(70);
+    painter.setBrush(arrow);
+    const QPointF centre = button.center();
+    const qreal reach = direction < 0 ? -4 : 4;
+    const QPointF tip[] = {centre + QPointF(reach, 0), centre + QPointF(-reach, -5), centre + QPointF(-reach, 5)};
+    painter.drawPolygon(tip, 3);
+}
+
 void CTabScene::drawBackground(QPainter* painter, const QRectF& rect)
 {
     Q_UNUSED(rect);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < m_vecTabs.size(); ++i)
-        PaintTab(*painter, i);
+    painter->save();
+    if (m_bScrolling)
+        painter->setClipRect(TabArea());
+    for (int i = 0; i < m_vecTabs.size(); ++i) {
+        if (IsTabInView(i))
+            PaintTab(*painter, i);
+    }
+    painter->restore();
+    if (m_bScrolling) {
+        PaintScrollButton(*painter, -1);
+        PaintScrollButton(*painter, 1);
+    }
     if (m_nDropIndicator >= 0) {
         const QRectF last = m_vecTabs.isEmpty() ? QRectF(kBarMargin, 0, 0, m_sizeBar.height())
                                                 : m_vecTabs.last().rect;
@@ -463,6 +614,13 @@ void CTabScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     ResetPress();
     if (event->button() != Qt::LeftButton)
         return;
+    for (int direction : {-1, 1}) {
+        if (ScrollButtonRect(direction).contains(event->scenePos())) {
+            event->accept();
+            ScrollTabs(direction);
+            return;
+        }
+    }
     const int index = TabAt(event->scenePos());
     if (index < 0)
         return;
@@ -524,6 +682,14 @@ void CTabScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         RequestCloseTab(index);
 }
 
+void CTabScene::wheelEvent(QGraphicsSceneWheelEvent* event)
+{
+    if (!m_bScrolling || event->delta() == 0)
+        return;
+    event->accept();
+    ScrollTabs(event->delta() > 0 ? -1 : 1);
+}
+
 void CTabScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
     dragMoveEvent(event);
@@ -538,14 +704,14 @@ void CTabScene::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
     event->setDropAction(Qt::MoveAction);
     event->accept();
     m_nDropIndicator = DropIndexAt(event->scenePos());
-    update();
+    Repaint();
 }
 
 void CTabScene::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
 {
     Q_UNUSED(event);
     m_nDropIndicator = -1;
-    update();
+    Repaint();
 }
 
 void CTabScene::dropEvent(QGraphicsSceneDragDropEvent* event)

@@ -11,9 +11,16 @@ class QMimeData;
 namespace CorvaGUIToolkit {
 
 // The tabs of a tab bar, drawn by a CTabView. Each tab has an icon, a text
-// (its tool tip by default), a data value that identifies it and a fixed
-// flag: a fixed tab has no close button and can neither be moved nor dragged
-// away, and no other tab can be put before it.
+// (its tool tip by default), a data value that identifies it, a fixed flag
+// and a close button: a fixed tab can neither be moved nor dragged away, and
+// no other tab can be put before it; it has no close button unless its owner
+// gives it one.
+//
+// A horizontal bar too short for its tabs shrinks them, but never below a
+// width that keeps their titles readable; tabs beyond that scroll along the
+// bar behind two scroll buttons at its right end (the mouse wheel scrolls
+// too), and the current tab is always scrolled into view. A tab only partly
+// in view is not shown.
 //
 // The mouse selects, closes, moves and drags tabs. A tab dragged out of the
 // bar leaves it at once (SignalDragLeaveTabBar; its data stays readable
@@ -29,7 +36,7 @@ class CTabScene : public QGraphicsScene
 public:
     // How wide the tabs of a horizontal bar are. In every mode a tab is at
     // least as wide as its whole text while the bar has room for it; only a
-    // full bar elides texts.
+    // full bar elides texts, down to the readable width, and then scrolls.
     enum TabMode
     {
         FixedWidth = 0,  // all equally wide
@@ -46,7 +53,10 @@ public:
     // The format of a dragged tab.
     static const char* const kMimeType;
 
-    // closable: non-fixed tabs carry a close button.
+    // A shrunk tab still shows about so many characters of its title.
+    static constexpr int kReadableCharacters = 16;
+
+    // closable: tabs may carry a close button, the non-fixed ones from the start.
     CTabScene(QObject* parent, bool closable);
     ~CTabScene() override;
 
@@ -74,6 +84,11 @@ public:
     void SetTabToolTip(int index, const QString& toolTip);
     bool IsTabFixed(int index) const;
     bool IsClosable() const { return m_bClosable; }
+    // Gives a tab of a closable bar its close button or takes it away.
+    void SetTabClosable(int index, bool closable);
+    bool HasCloseButton(int index) const;
+    // The least a tab shrinks to: its whole title, or room for the readable characters of it.
+    qreal ReadableTabLength(int index) const;
 
     // The data of the tab being dragged out; invalid when none is.
     QVariant GetDragOutTabData() const { return m_vDragOutData; }
@@ -94,8 +109,18 @@ public:
     QRectF TabRect(int index) const;
     // Null for a tab without close button.
     QRectF CloseButtonRect(int index) const;
-    // -1 where there is no tab.
+    // -1 where there is no tab, or where a tab is scrolled out of view.
     int TabAt(const QPointF& pos) const;
+    // Whether the tab shows: wholly in the bar's view, or the first there.
+    bool IsTabInView(int index) const;
+    // Whether the tabs scroll: they do not fit into the bar at their readable width.
+    bool HasScrollButtons() const { return m_bScrolling; }
+    // The left (direction < 0) or right scroll button; null while the tabs fit.
+    QRectF ScrollButtonRect(int direction) const;
+    // Whether there is more to see in that direction.
+    bool CanScroll(int direction) const;
+    // Scrolls by whole tabs, so many to the right (negative: to the left).
+    void ScrollTabs(int steps);
     // Where a tab dropped at pos would go.
     int DropIndexAt(const QPointF& pos) const;
 
@@ -131,6 +156,7 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override;
     void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
     void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
     void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
@@ -144,16 +170,23 @@ private:
         QString toolTip;
         QVariant data;
         bool fixed = false;
+        bool closable = false;
         QRectF rect;
     };
 
     bool IsValidIndex(int index) const { return index >= 0 && index < m_vecTabs.size(); }
-    bool HasCloseButton(int index) const;
     // The first place a non-fixed tab may stand.
     int FirstMovableIndex() const;
     void Relayout();
+    void Repaint();
+    // Where the tabs of a scrolling bar show; the whole bar otherwise.
+    QRectF TabArea() const;
+    void LayoutRow(const QVector<qreal>& lengths);
+    void EnsureTabVisible(int index);
+    void PaintScrollButton(QPainter& painter, int direction) const;
     // What the tab needs to show its whole text, icon and close button.
     qreal WholeTextLength(int index) const;
+    qreal LengthForText(int index, qreal textWidth) const;
     QVector<qreal> TabLengths(qreal available) const;
     QRectF TextRect(int index) const;
     // Takes the tab out; the new current index is applied, not signalled.
@@ -172,6 +205,9 @@ private:
     int m_nTabMode = FixedWidth;
     int m_nOrientation = Horizontal;
     QSizeF m_sizeBar;
+    bool m_bScrolling = false;
+    // How far the row of tabs is scrolled to the left.
+    qreal m_qScrollOffset = 0;
 
     // The tab the left button went down on, and whether on its close button.
     int m_nPressIndex = -1;

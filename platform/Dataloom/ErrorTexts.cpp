@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 
+#include "Avlink/PlayLocalFile.h"
+#include "Livecore/Livecore.h"
 #include "NuvexSDK/NuvexSDK.h"
+#include "Rewindcore/Rewindcore.h"
 
 namespace Dataloom::details {
 
@@ -35,6 +38,47 @@ const CodeText kDeviceSdkTexts[] = {
     {NVX_ERR_NOT_SUPPORT, QT_TRANSLATE_NOOP("CPublicClientController", "The device does not support this function.")},
     {NVX_ERR_CHANNEL_LIMIT,
      QT_TRANSLATE_NOOP("CPublicClientController", "The storage server has no free channel left.")},
+    // The playback, live-view and local-file libraries report under the device SDK's module too.
+    {Rewindcore::kErrorNotEnabled, QT_TRANSLATE_NOOP("CPublicClientController", "No camera or file is chosen to play.")},
+    {Rewindcore::kErrorNotPlaying, QT_TRANSLATE_NOOP("CPublicClientController", "The playback is not running.")},
+    {Rewindcore::kErrorNoRecording,
+     QT_TRANSLATE_NOOP("CPublicClientController", "There is no recording at or after this time.")},
+    {Rewindcore::kErrorBusy, QT_TRANSLATE_NOOP("CPublicClientController", "The same operation is already running.")},
+    {Rewindcore::kErrorFileWrite,
+     QT_TRANSLATE_NOOP("CPublicClientController", "The snapshot or clip file could not be written.")},
+    {Rewindcore::kErrorChannelOffline,
+     QT_TRANSLATE_NOOP("CPublicClientController", "The camera is offline or its device is logged out.")},
+    {Rewindcore::kErrorUnknownChannel,
+     QT_TRANSLATE_NOOP("CPublicClientController", "The site has no channel of this camera.")},
+    {Rewindcore::kErrorSpeedLimit, QT_TRANSLATE_NOOP("CPublicClientController", "The speed is at its limit.")},
+    {Rewindcore::kErrorStreamKey,
+     QT_TRANSLATE_NOOP("CPublicClientController", "The stream is encrypted and its key is missing or wrong.")},
+    {Rewindcore::kErrorNoSound, QT_TRANSLATE_NOOP("CPublicClientController", "Reverse playback has no sound.")},
+    {Rewindcore::kErrorUnknownStream,
+     QT_TRANSLATE_NOOP("CPublicClientController", "No playback runs under this stream.")},
+    {Rewindcore::kErrorUnknownTag, QT_TRANSLATE_NOOP("CPublicClientController", "The search has no such tag.")},
+    {Rewindcore::kErrorNoClip, QT_TRANSLATE_NOOP("CPublicClientController", "No clip is being recorded.")},
+    {Rewindcore::kErrorBadArgument,
+     QT_TRANSLATE_NOOP("CPublicClientController", "An argument is missing or out of its range.")},
+    {Livecore::kErrorNotPreviewing, QT_TRANSLATE_NOOP("CPublicClientController", "The live view is not running.")},
+    {Livecore::kErrorNoSource, QT_TRANSLATE_NOOP("CPublicClientController", "No camera is bound to the live view.")},
+    {Livecore::kErrorNoWindow,
+     QT_TRANSLATE_NOOP("CPublicClientController", "There is no window to show the picture in.")},
+    {Livecore::kErrorNoPicture, QT_TRANSLATE_NOOP("CPublicClientController", "The stream has shown no picture yet.")},
+    {Livecore::kErrorFileWrite,
+     QT_TRANSLATE_NOOP("CPublicClientController", "The snapshot or record file could not be written.")},
+    {Livecore::kErrorChannelOffline, QT_TRANSLATE_NOOP("CPublicClientController", "The camera is offline or disabled.")},
+    {Livecore::kErrorUnknownChannel,
+     QT_TRANSLATE_NOOP("CPublicClientController", "The site has no channel of this camera.")},
+    {Livecore::kErrorStreamKey,
+     QT_TRANSLATE_NOOP("CPublicClientController", "The stream is encrypted and its key is missing or wrong.")},
+    {Livecore::kErrorNoDiskSpace,
+     QT_TRANSLATE_NOOP("CPublicClientController", "The disk of the record folder is nearly full.")},
+    {Livecore::kErrorBadArgument, QT_TRANSLATE_NOOP("CPublicClientController", "An argument is out of its range.")},
+    {Avlink::kErrorFileOpen,
+     QT_TRANSLATE_NOOP("CPublicClientController", "The file is missing or is no video file.")},
+    {Avlink::kErrorNotPlaying, QT_TRANSLATE_NOOP("CPublicClientController", "No file is open.")},
+    {Avlink::kErrorFileWrite, QT_TRANSLATE_NOOP("CPublicClientController", "The picture file could not be written.")},
 };
 
 // The codes the client's modules record with source 0.

@@ -127,9 +127,14 @@ void CInformationMgr::ShowSnapshotAtScreenRightBottom(const QString& picturePath
 void CInformationMgr::ShowLastErrorInfo(const QString& errorText, const QString& objectName, const QString& message,
                                         QWidget* parent)
 {
+    ShowInformationAtScreenRightBottom(ErrorNotice(errorText, objectName, message), parent, true, true, true);
+}
+
+QString CInformationMgr::ErrorNotice(const QString& errorText, const QString& objectName, const QString& message)
+{
     QStringList parts{objectName, message, errorText};
     parts.removeAll(QString());
-    ShowInformationAtScreenRightBottom(parts.join(QLatin1Char(' ')), parent, true, true, true);
+    return parts.join(QLatin1Char(' '));
 }
 
 QStringList CInformationMgr::GetEventList() const

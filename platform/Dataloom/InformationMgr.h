@@ -43,6 +43,8 @@ public:
     // device failed."
     void ShowLastErrorInfo(const QString& errorText, const QString& objectName, const QString& message,
                            QWidget* parent);
+    // The text of such a failure, for callers that tell it elsewhere.
+    static QString ErrorNotice(const QString& errorText, const QString& objectName, const QString& message);
 
     // The event texts, oldest first.
     QStringList GetEventList() const;

@@ -470,7 +470,7 @@ void CACSEventConfig::SelectNode(const QModelIndex& index)
     }
     InitMiniEventTypeByMajortype(m_eKind);
     Clear();
-    m_ui.m_pLabelACS->setText(m_strObjectName + QStringLiteral(" ") + tr("Event Configuration"));
+    m_ui.m_pLabelACS->SetFullText(m_strObjectName + QStringLiteral(" ") + tr("Event Configuration"));
     RefreshUIByEvent(m_eKind);
 }
 
@@ -630,7 +630,7 @@ void CACSEventConfig::Update()
 void CACSEventConfig::Clear()
 {
     m_ui.m_pComboBox_TriggerCamera->ClearCurrentIndex();
-    m_ui.m_pLabelACS->clear();
+    m_ui.m_pLabelACS->SetFullText(QString());
     m_ui.m_pTableWidgetACSLinks->ClearCheckState();
 }
 

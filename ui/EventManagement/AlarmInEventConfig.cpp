@@ -262,7 +262,7 @@ void CAlarmInEventConfig::OnTreeIndexChanged(const QModelIndex& index)
     m_iAlarmInType = input->GetAlarmInputType();
     const bool loaded = Load(id);
     // After the load, which starts from an empty page.
-    m_ui.m_pLabelTitle_AlarmIn->setText(name + QStringLiteral(" ") + tr("Event Configuration"));
+    m_ui.m_pLabelTitle_AlarmIn->SetFullText(name + QStringLiteral(" ") + tr("Event Configuration"));
     if (!loaded) {
         SetConfigable(false);
         return;
@@ -836,7 +836,7 @@ void CAlarmInEventConfig::ReadPageFields()
 
 void CAlarmInEventConfig::ClearPageFields()
 {
-    m_ui.m_pLabelTitle_AlarmIn->clear();
+    m_ui.m_pLabelTitle_AlarmIn->SetFullText(QString());
     m_ui.m_pEdit_AlarmIn_Name->clear();
     m_ui.m_pCheckLinkPTZ->setChecked(false);
     m_ui.m_pRadioButtonNO->setChecked(true);

@@ -300,7 +300,7 @@ void CCameraEvent::OnCurCameraChanged(Dataloom::QID idCamera)
 void CCameraEvent::ChangeCamera(Dataloom::QID idCamera)
 {
     IsChanged();
-    m_ui.m_pLabelCameraEvent->clear();
+    m_ui.m_pLabelCameraEvent->SetFullText(QString());
     m_uiCurCameraID = camera_tab::kNoCamera;
     if (idCamera == camera_tab::kNoCamera) {
         SetConfigable(false);
@@ -315,7 +315,7 @@ void CCameraEvent::ChangeCamera(Dataloom::QID idCamera)
     }
     m_uiCurCameraID = idCamera;
     m_strCurName = CorvaGUIToolkit::ConvertToUnicode(camera->GetCameraName());
-    m_ui.m_pLabelCameraEvent->setText(m_strCurName + QStringLiteral(" ") + tr("Event Configuration"));
+    m_ui.m_pLabelCameraEvent->SetFullText(m_strCurName + QStringLiteral(" ") + tr("Event Configuration"));
     if (camera->GetUserID() == -1)
         StartLogin(camera->GetDeviceGUID());
     RunAbilityRead(*camera);

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -90,7 +91,14 @@ CBaseDragFrame::CBaseDragFrame(CWindowTitle* title, QWidget* parent, Qt::WindowF
     connect(m_pTitle, &CWindowTitle::SignalChangeSystem, this, &CBaseDragFrame::OnSignalChangeSystem);
     connect(m_pTitle, &CWindowTitle::SignalClicked, this, &CBaseDragFrame::OnWindowTitleClicked);
 
-    m_pPageStack = new QStackedWidget(this);
+    // The window's size is the operator's: a page's least size only brings
+    // the area's scroll bars.
+    m_pPageStack = new QStackedWidget;
+    m_pPageArea = new QScrollArea(this);
+    m_pPageArea->setObjectName(QStringLiteral("m_pPageArea"));
+    m_pPageArea->setFrameShape(QFrame::NoFrame);
+    m_pPageArea->setWidgetResizable(true);
+    m_pPageArea->setWidget(m_pPageStack);
     m_pTopFrame = new QFrame(this);
     m_pTopFrame->setObjectName(QStringLiteral("pTopFrame"));
     m_pTopFrame->setStyleSheet(
@@ -161,7 +169,7 @@ void CBaseDragFrame::ConnectTabScene()
 
 QMap<int, QWidget*> CBaseDragFrame::Parts() const
 {
-    return {{TitlePart, m_pTitle}, {TabBarPart, m_pTopFrame}, {PageStackPart, m_pPageStack}};
+    return {{TitlePart, m_pTitle}, {TabBarPart, m_pTopFrame}, {PageStackPart, m_pPageArea}};
 }
 
 int CBaseDragFrame::GetTabIndex(const QString& frameID, const QString& pluginPID) const
@@ -237,9 +245,10 @@ void CBaseDragFrame::InsertTab(const QString& frameID, const QString& pluginPID)
         return;
     }
     const QString tabName = page->GetTabName();
+    const CViewElementManager* descriptors = CViewElementManager::Instance();
     const int index = m_pTabScene->InsertTab(InsertPosition(frameID, pluginPID), page->GetTabIcon(), tabName,
-                                             QStringList{frameID, pluginPID},
-                                             CViewElementManager::Instance()->IsFixed(frameID, pluginPID));
+                                             QStringList{frameID, pluginPID}, descriptors->IsFixed(frameID, pluginPID));
+    m_pTabScene->SetTabClosable(index, descriptors->IsClosable(frameID, pluginPID));
     m_pTabScene->SetTabToolTip(index, tabName);
     FOUNDRY_LOG_DEBUG(kMainWindow, "Page '%s' '%s' opened as tab %d", qUtf8Printable(frameID),
                       qUtf8Printable(pluginPID), index);
@@ -431,7 +440,7 @@ void CBaseDragFrame::OnSignalChangeSystem(int type)
     if (auto* mainTitle = qobject_cast<CMainWindowTitle*>(m_pTitle))
         mainTitle->ChangeToSystem(static_cast<IClientMainWindowAPI::SystemType>(type));
     CPublicClientController* controller = PublicController();
-    m_pPageStack->hide();
+    m_pPageArea->hide();
     m_pTopFrame->hide();
     if (controller)
         controller->ShowPortalisSystemWindow(0);
@@ -443,7 +452,7 @@ void CBaseDragFrame::OnSignalChangeSystem(int type)
         if (controller)
             controller->ShowPortalisSystemWindow(1);
     } else if (type == IClientMainWindowAPI::ClientPages) {
-        m_pPageStack->show();
+        m_pPageArea->show();
         m_pTopFrame->show();
         ForEachAuxiliaryWindow(true);
         if (layout)
@@ -481,8 +490,8 @@ void CBaseDragFrame::resizeEvent(QResizeEvent* event)
     const int h = height();
     m_pTitle->setGeometry(1, 0, w - 2, kDragFrameTitleHeight);
     m_pTopFrame->setGeometry(1, kDragFrameTitleHeight, w - 2, kTabBarThickness);
-    m_pPageStack->setGeometry(1, kDragFrameTitleHeight + kTabBarThickness, w - 2,
-                              h - kDragFrameTitleHeight - kTabBarThickness - 1);
+    m_pPageArea->setGeometry(1, kDragFrameTitleHeight + kTabBarThickness, w - 2,
+                             h - kDragFrameTitleHeight - kTabBarThickness - 1);
     if (CPublicClientController* controller = PublicController())
         controller->MovePortalisSystemWindow(QRect(1, kDragFrameTitleHeight, w - 2, h + 6));
 }

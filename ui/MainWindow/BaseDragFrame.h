@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QScrollArea;
 class QStackedWidget;
 
 namespace CorvaGUIToolkit {
@@ -32,7 +33,9 @@ int FindIndex(const QString& frameID, const QString& pluginPID);
 // restore the plug-ins' work state); every change of the tabs is reported to
 // the window-layout restore, which is also the list of the open frames.
 // Tabs move within the bar, between frames and out into new windows; the
-// page views travel with them, the pages stay the registry's. GUI thread.
+// page views travel with them, the pages stay the registry's. A page that
+// needs more room than the window has scrolls in its place: no page resizes
+// the window. GUI thread.
 class CBaseDragFrame : public QFrame
 {
     Q_OBJECT
@@ -72,6 +75,8 @@ public:
     CWindowTitle* GetTitle() const { return m_pTitle; }
     CorvaGUIToolkit::CTabScene* GetTabScene() const { return m_pTabScene; }
     QStackedWidget* GetPageStack() const { return m_pPageStack; }
+    // What holds the page stack in the frame.
+    QScrollArea* GetPageArea() const { return m_pPageArea; }
     QFrame* GetTabBarFrame() const { return m_pTopFrame; }
     QString GetCurrentFrameID() const { return m_strCurrentFrameID; }
     QString GetCurrentPluginPID() const { return m_strCurrentPluginPID; }
@@ -124,6 +129,7 @@ private:
 
     CWindowTitle* m_pTitle;
     QStackedWidget* m_pPageStack = nullptr;
+    QScrollArea* m_pPageArea = nullptr;
     QFrame* m_pTopFrame = nullptr;
     CorvaGUIToolkit::CTabScene* m_pTabScene = nullptr;
     CorvaGUIToolkit::CTabView* m_pTabView = nullptr;

@@ -62,9 +62,9 @@ void CViewElementManager::BuildOperationSortTabs()
         const corvane::IAbstractWidget* main = appUI ? appUI->GetMainWidget() : nullptr;
         // The plug-in list marks a plug-in whose tab must stay in place as not draggable.
         if (main)
-            m_vecSortTabs.append(TabSortElement{main->GetFrameID(), plugin.GetPID(), !plugin.param.Drag});
+            m_vecSortTabs.append(TabSortElement{main->GetFrameID(), plugin.GetPID(), !plugin.param.Drag, true});
     }
-    m_vecSortTabs.prepend(TabSortElement{QString::fromLatin1(kControlPanelFrameID), QString(), true});
+    m_vecSortTabs.prepend(TabSortElement{QString::fromLatin1(kControlPanelFrameID), QString(), true, false});
 }
 
 void CViewElementManager::BuildAuxiliaryElements()
@@ -141,13 +141,25 @@ void CViewElementManager::GetOperationSortTabs(QVector<TabSortElement>& out) con
     out = m_vecSortTabs;
 }
 
-bool CViewElementManager::IsFixed(const QString& frameID, const QString& pluginPID) const
+const TabSortElement* CViewElementManager::FindSortTab(const QString& frameID, const QString& pluginPID) const
 {
     for (const TabSortElement& element : m_vecSortTabs) {
         if (element.frameID == frameID && element.pluginPID == pluginPID)
-            return element.fixed;
+            return &element;
     }
-    return false;
+    return nullptr;
+}
+
+bool CViewElementManager::IsFixed(const QString& frameID, const QString& pluginPID) const
+{
+    const TabSortElement* element = FindSortTab(frameID, pluginPID);
+    return element && element->fixed;
+}
+
+bool CViewElementManager::IsClosable(const QString& frameID, const QString& pluginPID) const
+{
+    const TabSortElement* element = FindSortTab(frameID, pluginPID);
+    return !element || element->closable;
 }
 
 void CViewElementManager::GetAllAuxiliaryElements(QVector<AuxiliaryElement>& out) const

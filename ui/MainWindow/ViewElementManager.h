@@ -15,12 +15,14 @@ class IAbstractWidget;
 namespace Corvane {
 
 // Where an application plug-in's page stands among the tabs; a fixed tab
-// keeps its place.
+// keeps its place. Whether it may be closed is another matter: only the
+// control panel, from which every page opens, may not.
 struct TabSortElement
 {
     QString frameID;
     QString pluginPID;
     bool fixed = false;
+    bool closable = true;
 };
 
 // An application plug-in that offers a window of its own.
@@ -64,12 +66,15 @@ public:
     void GetOperationSortTabs(QVector<TabSortElement>& out) const;
     // False for a page that is not in the tab order.
     bool IsFixed(const QString& frameID, const QString& pluginPID) const;
+    // Whether the page's tab has a close button; true for a page that is not in the tab order.
+    bool IsClosable(const QString& frameID, const QString& pluginPID) const;
     void GetAllAuxiliaryElements(QVector<AuxiliaryElement>& out) const;
 
 private:
     void BuildViewElements();
     void BuildOperationSortTabs();
     void BuildAuxiliaryElements();
+    const TabSortElement* FindSortTab(const QString& frameID, const QString& pluginPID) const;
 
     QVector<CViewElement> m_vecViewElements;
     QVector<TabSortElement> m_vecSortTabs;

@@ -37,8 +37,7 @@ std::optional<std::string> CLiveViewController::TakeSnapshot(corvane::ICamera* c
         return std::nullopt;
     const CSystemStatusMonitor* monitor = CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::ExistingInstance();
     if (monitor && !monitor->IsSnapshotSpaceEnough()) {
-        Dataloom::CInformationMgr().ShowInfoAtRightBottomANDAddEvent(tr("The disk free space is not enough."),
-                                                                     m_pParentWidget);
+        ShowWindowNotice(tr("The disk free space is not enough."), m_pParentWidget, true);
         return std::nullopt;
     }
     if (!m_pPreview->Snapshot()) {
@@ -98,8 +97,7 @@ bool CLiveViewController::EMailSnapshot()
     const QString picture = QString::fromLocal8Bit(path.c_str());
     const QString captureTime = CaptureTimeText(path);
     if (QFileInfo(picture).size() > kMaxEmailPictureBytes) {
-        Dataloom::CInformationMgr().ShowInformationAtScreenRightBottom(
-            tr("The size of file(s) should be less than 5M."), m_pParentWidget, false, false, false);
+        ShowWindowNotice(tr("The size of file(s) should be less than 5M."), m_pParentWidget, false);
         return false;
     }
     if (client->CheckEmailConfigEmpty()) {

@@ -102,6 +102,10 @@ public:
     // A connection failure was reported since the last start, stop, picture
     // size or reconnect.
     bool IsConnectFailed() const { return m_bConnectFailed.load(); }
+    // What a video window says of a failed stream: the error's own words for
+    // a camera that is offline or disabled, which no reconnection mends, else
+    // the status followed by them.
+    static QString FailureState(const QString& status, int errorModule, int errorCode);
 
     // Snapshots, recording, sound and voice talk (LiveViewCapture.cpp).
     bool Snapshot();

@@ -1,12 +1,14 @@
 #pragma once
 
 // What the controller's source files share: the process-wide client
-// controller and the texts and notices they show about a camera.
+// controller and the texts and notices they show about a camera, over its
+// video window.
 #include <string>
 
 #include <QString>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaPlayWindow/ui/EventPlayWindow/LiveViewToast.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "logical/Common/Loggers.h"
@@ -35,11 +37,20 @@ inline bool HasCameraRight(UserPermission::Type right, const corvane::ICamera& c
                                                   Dataloom::NoPrivilegeNotice);
 }
 
-// The error box about a camera: the error's text, the camera and what failed.
-inline void ShowCameraError(const QString& errorText, const corvane::ICamera* camera, const QString& message,
-                            QWidget* parent)
+// A notice over the video window, listed among the events when asked.
+inline void ShowWindowNotice(const QString& text, QWidget* window, bool addEvent)
 {
-    Dataloom::CInformationMgr().ShowLastErrorInfo(errorText, CameraName(camera), message, parent);
+    if (addEvent)
+        Dataloom::CInformationMgr().ShowEventInformation(text);
+    CLiveViewToast::Show(text, window);
+}
+
+// A failure about a camera, over its video window and among the events: the
+// camera, what failed and the error's text.
+inline void ShowCameraError(const QString& errorText, const corvane::ICamera* camera, const QString& message,
+                            QWidget* window)
+{
+    ShowWindowNotice(Dataloom::CInformationMgr::ErrorNotice(errorText, CameraName(camera), message), window, true);
 }
 
 // The text of the calling thread's last error.

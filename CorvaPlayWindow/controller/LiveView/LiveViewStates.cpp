@@ -9,6 +9,7 @@
 #include "CorvaPlayWindow/controller/LiveView/LiveViewControllerPlugin.h"
 #include "CorvaPlayWindow/ui/PlayWindow/LiveViewMenuMgr.h"
 #include "Livecore/BasePreview.h"
+#include "Livecore/Livecore.h"
 #include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/TimeUtil.h"
@@ -103,14 +104,11 @@ void CLiveViewController::OnUpdateLiveViewState(CLiveViewEvent eventLiveView)
             OnRecordFileFinished(camera, eventLiveView.m_strText);
             break;
         case State::kNoRecordSpace:
-            Dataloom::CInformationMgr().ShowInformationAtScreenRightBottom(
-                tr("The disk free space is not enough for recording."), m_pParentWidget, false, false, false);
+            ShowWindowNotice(tr("The disk free space is not enough for recording."), m_pParentWidget, false);
             break;
         case State::kReconnected:
-            if (reconnectAfterFailure) {
-                Dataloom::CInformationMgr().ShowInfoAtRightBottomANDAddEvent(
-                    CameraName(camera) + tr("Reconnect successful."), m_pParentWidget);
-            }
+            if (reconnectAfterFailure)
+                ShowWindowNotice(CameraName(camera) + tr("Reconnect successful."), m_pParentWidget, true);
             break;
         case State::kStreamLost:
         case State::kConnectionStopped:
@@ -295,6 +293,15 @@ void CLiveViewController::OnConnectionFailed(corvane::ICamera* camera, const CLi
         ShowCameraError(client->GetErrorInfoByCode(eventLiveView.GetErrorModule(), eventLiveView.GetErrorCode()),
                         camera, tr("Get stream failed, begin reconnect."), m_pParentWidget);
     }
+}
+
+QString CLiveViewController::FailureState(const QString& status, int errorModule, int errorCode)
+{
+    const CPublicClientController* client = ClientController();
+    const QString errorText = client ? client->GetErrorInfoByCode(errorModule, errorCode) : QString();
+    if (errorModule == Livecore::kErrorModuleSDK && errorCode == Livecore::kErrorChannelOffline && !errorText.isEmpty())
+        return errorText;
+    return errorText.isEmpty() ? status : status + QLatin1Char(' ') + errorText;
 }
 
 bool CLiveViewController::IsPreviewing(ID idCamera) const

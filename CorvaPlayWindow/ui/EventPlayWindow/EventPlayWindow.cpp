@@ -5,12 +5,10 @@
 #include <QMetaType>
 #include <QMouseEvent>
 
-#include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaPlayWindow/controller/LiveView/LiveViewController.h"
 #include "CorvaPlayWindow/controller/LiveView/LiveViewControllerPlugin.h"
 #include "CorvaPlayWindow/ui/EventPlayWindow/LiveViewEventTip.h"
-#include "Dataloom/PublicClientController.h"
 #include "logical/PublicInterface/ICamera.h"
 
 namespace {
@@ -276,11 +274,8 @@ void CEventPlayWindow::SetConnectFailedState(const corvane::ICamera* camera, int
     m_bReconnected = false;
     QString message;
     if (camera) {
-        const CPublicClientController* client =
-            CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-        const QString errorText = client ? client->GetErrorInfoByCode(errorModule, errorCode) : QString();
         message = CorvaGUIToolkit::ConvertToUnicode(camera->GetCameraName()) + QLatin1Char(' ') +
-                  tr("Get stream failed, begin reconnect.") + QLatin1Char(' ') + errorText;
+                  CLiveViewController::FailureState(tr("Get stream failed, begin reconnect."), errorModule, errorCode);
     }
     SetPreviewWindowInfo(message);
     m_pLiveViewWindow->setUpdatesEnabled(true);

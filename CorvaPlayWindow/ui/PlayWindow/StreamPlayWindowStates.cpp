@@ -17,6 +17,7 @@
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "CorvaPlayWindow/controller/LiveView/LiveViewControllerPlugin.h"
 #include "CorvaPlayWindow/ui/EventPlayWindow/LiveViewEventTip.h"
+#include "CorvaPlayWindow/ui/EventPlayWindow/LiveViewToast.h"
 #include "CorvaPlayWindow/ui/PlayWindow/LinkageAccessPoint.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamKeyConfigWindow.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayStateBar.h"
@@ -88,9 +89,16 @@ QString CameraNameOf(const corvane::ICamera& camera)
     return CorvaGUIToolkit::ConvertToUnicode(camera.GetCameraName());
 }
 
-void ShowToast(const QString& text, QWidget* parent)
+void ShowToast(const QString& text, QWidget* window)
 {
-    Dataloom::CInformationMgr().ShowInformationAtScreenRightBottom(text, parent, false, false, false);
+    CLiveViewToast::Show(text, window);
+}
+
+// What failed and why, as one notice.
+QString Failure(const QString& what, int module, int code)
+{
+    const QString why = ErrorTextOf(module, code);
+    return why.isEmpty() ? what : what + QLatin1Char(' ') + why;
 }
 
 }  // namespace
@@ -144,14 +152,14 @@ void CStreamPlayWindow::OnUpdateLiveViewState(CLiveViewEvent eventLiveView)
                 return;
             break;
         case State::kVoiceTalkException:
-            ShowToast(tr("Voice talk exception.") + ErrorTextOf(module, code), this);
+            ShowToast(Failure(tr("Voice talk exception."), module, code), this);
             StopVoiceTalkCtrl();
             break;
         case State::kPTZException:
-            ShowToast(tr("PTZ Exception.") + ErrorTextOf(module, code), this);
+            ShowToast(Failure(tr("PTZ Exception."), module, code), this);
             break;
         case State::kPTZControlFailed:
-            ShowToast(tr("controls PTZ failed.") + ErrorTextOf(module, code), this);
+            ShowToast(Failure(tr("controls PTZ failed."), module, code), this);
             break;
         case State::kCloudVoiceNotice1:
         case State::kCloudVoiceNotice2:
@@ -298,13 +306,11 @@ void CStreamPlayWindow::SetConnectState(corvane::ICamera* pCamera, int iErrorMod
                                         const QString& strStatus)
 {
     const bool keyError = IsStreamKeyIncorrectErrorCode(iErrorModule, iErrorCode);
-    const QString errorText = ErrorTextOf(iErrorModule, iErrorCode);
+    const QString state = CLiveViewController::FailureState(strStatus, iErrorModule, iErrorCode);
     if (!keyError)
-        SetPreviewWindowInfo(strStatus + errorText);
-    if (pCamera) {
-        Dataloom::CInformationMgr().ShowEventInformation(CameraNameOf(*pCamera) + QLatin1Char(' ') + strStatus +
-                                                         QLatin1Char(' ') + errorText);
-    }
+        SetPreviewWindowInfo(state);
+    if (pCamera)
+        Dataloom::CInformationMgr().ShowEventInformation(CameraNameOf(*pCamera) + QLatin1Char(' ') + state);
     m_pLiveViewWindow->setUpdatesEnabled(true);
     SetStreamKeyIncorrect(keyError, pCamera);
 }
@@ -717,8 +723,9 @@ bool CStreamPlayWindow::AssistantControl(int iKind, bool bOpen)
     const QString failed = lock ? (bOpen ? tr("Open elec locker failed!") : tr("Close elec locker failed!"))
                                 : (bOpen ? tr("Open siren failed!") : tr("Close siren failed!"));
     const CPublicClientController* controller = ClientController();
-    Dataloom::CInformationMgr().ShowInfoAtRightBottomANDAddEvent(
-        failed + QLatin1Char(' ') + (controller ? controller->GetErrorInfo() : QString()), this);
+    const QString text = failed + QLatin1Char(' ') + (controller ? controller->GetErrorInfo() : QString());
+    Dataloom::CInformationMgr().ShowEventInformation(text);
+    ShowToast(text, this);
     return false;
 }
 

@@ -54,4 +54,34 @@ TEST(ElideLabelTest, ResizingElidesAgainFromTheWholeText)
     EXPECT_TRUE(label->toolTip().isEmpty());
 }
 
+// A header between buttons, as the forms promote it with their own size
+// policy: however long the name, the row and its window keep their widths.
+TEST(ElideLabelTest, ALongTextNeitherGrowsTheSizeHintsNorTheWindow)
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* label = new CElideLabel;
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    layout->addWidget(label);
+    layout->addWidget(new QWidget);
+    label->SetFullText("Gate");
+    window.resize(300, 30);
+    window.show();
+    layout->activate();
+    const QSize hint = label->sizeHint();
+    const QSize least = label->minimumSizeHint();
+    const int windowLeast = window.minimumSizeHint().width();
+
+    const QString text = "Camera 01_" + QString(40, 'W') + " Event Configuration";
+    label->SetFullText(text);
+    layout->activate();
+
+    EXPECT_EQ(label->sizeHint(), hint);
+    EXPECT_EQ(label->minimumSizeHint(), least);
+    EXPECT_EQ(window.minimumSizeHint().width(), windowLeast);
+    EXPECT_EQ(window.width(), 300);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    EXPECT_EQ(label->toolTip(), text);
+}
+
 }  // namespace elide_label_test

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QStringList>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "CorvaGUIToolkit/TabView.h"
 
@@ -281,8 +282,9 @@ TEST_F(TabSceneTest, TabsAreLaidOutAlongTheBarByModeAndOrientation)
     EXPECT_LT(m_scene.TabRect(0).width(), m_scene.TabRect(1).width());
 
     m_scene.SetTabMode(CTabScene::ShareWidth);
-    m_scene.SetBarSize(QSizeF(200, 45));
-    EXPECT_LE(m_scene.TabRect(1).right(), 200);
+    m_scene.SetBarSize(QSizeF(400, 45));
+    EXPECT_FALSE(m_scene.HasScrollButtons());
+    EXPECT_LE(m_scene.TabRect(2).right(), 400);
 
     m_scene.SetOrientation(CTabScene::Vertical);
     m_scene.SetBarSize(QSizeF(45, 600));
@@ -296,17 +298,54 @@ TEST_F(TabSceneTest, TabsAreLaidOutAlongTheBarByModeAndOrientation)
     EXPECT_EQ(m_scene.TabAt(QPointF(-5, -5)), -1);
 }
 
+// The tabs of titles, as a frame opens them: the first fixed, without close
+// button, the last without icon.
+void FillTitles(CTabScene& scene, const QStringList& titles)
+{
+    QPixmap icon(16, 16);
+    icon.fill(Qt::darkCyan);
+    for (int i = 0; i < titles.size(); ++i)
+        scene.InsertTab(i, i + 1 < titles.size() ? icon : QPixmap(), titles[i], titles[i], i == 0);
+}
+
+// The lengths the tabs need for their whole titles, and the least they
+// shrink to, as a wide bar fitting the texts lays them out.
+struct TitleLengths
+{
+    qreal whole = 0;
+    qreal least = 0;
+};
+
+TitleLengths MeasureTitles(const QStringList& titles)
+{
+    CTabScene scene(nullptr, true);
+    scene.SetTabMode(CTabScene::FitText);
+    FillTitles(scene, titles);
+    scene.SetBarSize(QSizeF(4000, 45));
+    TitleLengths lengths;
+    for (int i = 0; i < titles.size(); ++i) {
+        lengths.whole += scene.TabRect(i).width();
+        lengths.least += scene.ReadableTabLength(i);
+    }
+    return lengths;
+}
+
 TEST_F(TabSceneTest, ATabShowsItsWholeTitleWhileTheBarHasRoomAndElidesItOnlyInAFullBar)
 {
     const QStringList titles{"Map", "Log", "Device Management", "Alarm"};
     const int longest = 2;
-    QPixmap icon(16, 16);
-    icon.fill(Qt::darkCyan);
+    // The bar's margins take 8 pixels, the spaces between tabs 2 each.
+    const qreal extra = 16;
+    const TitleLengths lengths = MeasureTitles(titles);
+    ASSERT_LT(lengths.least, lengths.whole) << "the longest title must be wider than the readable width";
+    ASSERT_LT(lengths.whole + extra, 4 * 160) << "the texts' room must be less than the fixed widths";
+    // Shorter than the whole titles, longer than their readable widths.
+    const qreal full = (lengths.least + lengths.whole) / 2 + extra;
     struct Case
     {
         const char* what;
         int mode;
-        qreal bar;  // 0: room for the texts only
+        qreal bar;
         bool whole;
     };
     const Case cases[] = {
@@ -314,31 +353,25 @@ TEST_F(TabSceneTest, ATabShowsItsWholeTitleWhileTheBarHasRoomAndElidesItOnlyInAF
         {"fits the texts, a wide bar", CTabScene::FitText, 1600, true},
         {"shares the bar, a wide bar", CTabScene::ShareWidth, 1600, true},
         // The fixed 160 pixels of four tabs would not fit; their texts do.
-        {"fixed width, room only for the texts", CTabScene::FixedWidth, 0, true},
-        {"fixed width, a full bar", CTabScene::FixedWidth, 300, false},
-        {"fits the texts, a full bar", CTabScene::FitText, 300, false},
-        {"shares the bar, a full bar", CTabScene::ShareWidth, 300, false},
+        {"fixed width, room only for the texts", CTabScene::FixedWidth, lengths.whole + extra, true},
+        {"fixed width, a full bar", CTabScene::FixedWidth, full, false},
+        {"fits the texts, a full bar", CTabScene::FitText, full, false},
+        {"shares the bar, a full bar", CTabScene::ShareWidth, full, false},
     };
     for (const Case& c : cases) {
         CTabScene scene(nullptr, true);
         scene.SetTabMode(c.mode);
-        // The first tab is fixed, without close button; the last has no icon.
-        for (int i = 0; i < titles.size(); ++i)
-            scene.InsertTab(i, i + 1 < titles.size() ? icon : QPixmap(), titles[i], titles[i], i == 0);
-        // A tab's padding, icon and close button take less than 50 pixels,
-        // the bar's margins 8 and the spaces between tabs 2 each.
-        qreal texts = 16;
-        for (const QString& title : titles)
-            texts += QFontMetricsF(scene.font()).horizontalAdvance(title) + 50;
-        ASSERT_LT(texts, 4 * 160) << "the texts' room must be less than the fixed widths";
-        scene.SetBarSize(QSizeF(c.bar > 0 ? c.bar : texts, 45));
+        FillTitles(scene, titles);
+        scene.SetBarSize(QSizeF(c.bar, 45));
+        EXPECT_FALSE(scene.HasScrollButtons()) << c.what;
         for (int i = 0; i < titles.size(); ++i) {
             const QString shown = scene.TabShownText(i);
             EXPECT_EQ(scene.TabToolTip(i), titles[i]) << c.what;
             if (c.whole) {
                 EXPECT_EQ(shown, titles[i]) << c.what;
             } else if (shown != titles[i]) {
-                EXPECT_TRUE(shown.isEmpty() || shown.endsWith(QChar(0x2026))) << c.what << ": " << shown.toStdString();
+                EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << c.what << ": " << shown.toStdString();
+                EXPECT_GE(shown.size(), 8) << c.what << ": a shrunk title stays readable";
             }
             EXPECT_LE(scene.TabRect(i).right(), scene.sceneRect().right()) << c.what;
         }
@@ -346,6 +379,92 @@ TEST_F(TabSceneTest, ATabShowsItsWholeTitleWhileTheBarHasRoomAndElidesItOnlyInAF
             EXPECT_NE(scene.TabShownText(longest), titles[longest]) << c.what;
         }
     }
+}
+
+// Fifteen pages open in the main window's bar: the tabs keep readable
+// titles and scroll behind the buttons at the bar's right end, and the
+// current tab is always in view.
+TEST_F(TabSceneTest, TabsThatDoNotFitAtTheirReadableWidthScroll)
+{
+    QStringList titles{"ControlPanel"};
+    for (const char* title : {"Main View", "Remote Playback", "Event Management", "Device Management",
+                              "Record Schedule", "Account Management", "Log Search", "System Configuration",
+                              "Alarm Event", "Heat Map", "Road Traffic", "Face Capture", "Face Picture Search",
+                              "Human Body Picture Search"})
+        titles << title;
+    CTabScene scene(nullptr, true);
+    FillTitles(scene, titles);
+    scene.SetBarSize(QSizeF(1022, 45));
+    ASSERT_EQ(scene.Count(), 15);
+
+    ASSERT_TRUE(scene.HasScrollButtons());
+    const QRectF left = scene.ScrollButtonRect(-1);
+    const QRectF right = scene.ScrollButtonRect(1);
+    EXPECT_LT(left.right(), right.left() + 1);
+    EXPECT_LE(right.right(), scene.sceneRect().right());
+    EXPECT_FALSE(scene.CanScroll(-1));
+    EXPECT_TRUE(scene.CanScroll(1));
+    for (int i = 0; i < scene.Count(); ++i) {
+        const QString shown = scene.TabShownText(i);
+        EXPECT_GE(scene.TabRect(i).width(), scene.ReadableTabLength(i)) << i;
+        EXPECT_TRUE(shown == titles[i] || shown.size() >= 8) << i << ": " << shown.toStdString();
+        EXPECT_EQ(scene.HasCloseButton(i), i > 0) << i;
+    }
+    EXPECT_EQ(scene.TabAt(left.center()), -1) << "the buttons lie over no tab";
+    int shown = 0;
+    for (int i = 0; i < scene.Count(); ++i) {
+        const QRectF tab = scene.TabRect(i);
+        if (scene.IsTabInView(i)) {
+            ++shown;
+            EXPECT_GE(tab.left(), 4) << i;
+            EXPECT_LE(tab.right(), left.left()) << i << ": a tab in view shows whole";
+        }
+        EXPECT_EQ(scene.TabAt(tab.center()), scene.IsTabInView(i) ? i : -1) << i;
+    }
+    EXPECT_GE(shown, 4);
+    EXPECT_LT(shown, scene.Count());
+
+    scene.SetCurrentIndex(14);
+    EXPECT_LE(scene.TabRect(14).right(), left.left()) << "the current tab is scrolled into view";
+    EXPECT_EQ(scene.TabAt(scene.TabRect(14).center()), 14);
+    EXPECT_TRUE(scene.CanScroll(-1));
+    EXPECT_FALSE(scene.CanScroll(1));
+    EXPECT_EQ(scene.TabAt(QPointF(scene.TabRect(0).center().x(), scene.TabRect(0).center().y())), -1)
+        << "the first tab is out of view";
+
+    const qreal before = scene.TabRect(0).left();
+    scene.ScrollTabs(-2);
+    EXPECT_GT(scene.TabRect(0).left(), before);
+    scene.ScrollTabs(-100);
+    EXPECT_EQ(scene.TabRect(0).left(), 4) << "back at the start, and no further";
+    EXPECT_FALSE(scene.CanScroll(-1));
+
+    scene.SetBarSize(QSizeF(4000, 45));
+    EXPECT_FALSE(scene.HasScrollButtons()) << "a bar long enough needs no scrolling";
+    EXPECT_TRUE(scene.ScrollButtonRect(1).isNull());
+    EXPECT_EQ(scene.TabShownText(14), titles[14]);
+}
+
+TEST_F(TabSceneTest, AClosableBarGivesOrTakesAwayATabsCloseButton)
+{
+    Fill(m_scene, "Abc");
+    m_scene.SetBarSize(QSizeF(1000, 45));
+    const qreal fixedWidth = m_scene.TabRect(0).width();
+    m_scene.SetTabClosable(0, true);
+    m_scene.SetTabClosable(2, false);
+    EXPECT_TRUE(m_scene.HasCloseButton(0)) << "a fixed tab that may be closed";
+    EXPECT_FALSE(m_scene.HasCloseButton(2));
+    EXPECT_TRUE(m_scene.TabRect(0).contains(m_scene.CloseButtonRect(0)));
+    EXPECT_GE(m_scene.TabRect(0).width(), fixedWidth);
+    m_scene.RequestCloseTab(0);
+    m_scene.RequestCloseTab(2);
+    EXPECT_EQ(TakeSignals(), QStringList{"close 0"});
+    EXPECT_TRUE(m_scene.IsTabFixed(0)) << "it keeps its place all the same";
+
+    CTabScene unclosable(nullptr, false);
+    Fill(unclosable, "a");
+    unclosable.SetTabClosable(0, true);
+    EXPECT_FALSE(unclosable.HasCloseButton(0)) << "a bar without close buttons has none";
 }
 
 // The mouse on the view: what an operator does with the tabs.
@@ -392,6 +511,24 @@ TEST_F(TabViewTest, PressingATabAndMovingAlongTheBarMovesIt)
     Send(QEvent::MouseButtonRelease, target, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(Names(m_scene), "Acb");
     EXPECT_EQ(TakeSignals(), (QStringList{"current 1", "moved 1 2", "current 2"}));
+}
+
+TEST_F(TabViewTest, TheScrollButtonsAndTheWheelScrollAFullBar)
+{
+    for (int i = 0; i < 12; ++i)
+        m_scene.InsertTab(m_scene.Count(), QPixmap(), QString("Picture Search %1").arg(i), QString::number(i), false);
+    ASSERT_TRUE(m_scene.HasScrollButtons());
+    TakeSignals();
+    const qreal start = m_scene.TabRect(0).left();
+
+    QTest::mouseClick(m_view.viewport(), Qt::LeftButton, {}, At(m_scene.ScrollButtonRect(1).center()));
+    const qreal scrolled = m_scene.TabRect(0).left();
+    EXPECT_LT(scrolled, start);
+    QWheelEvent wheel(At(m_scene.TabRect(3).center()), m_view.viewport()->mapToGlobal(At(m_scene.TabRect(3).center())),
+                      QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_view.viewport(), &wheel);
+    EXPECT_EQ(m_scene.TabRect(0).left(), start) << "the wheel turned away scrolls back";
+    EXPECT_TRUE(TakeSignals().isEmpty()) << "scrolling selects nothing";
 }
 
 }  // namespace tab_scene_test

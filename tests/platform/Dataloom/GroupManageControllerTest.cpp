@@ -9,12 +9,15 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include "Avlink/PlayLocalFile.h"
 #include "ClientControllerSite.h"
 #include "Dataloom/LogicModel.h"
 #include "Dataloom/SiteEvent.h"
 #include "DevicePlugins/MarbDeviceManager.h"
+#include "Livecore/Livecore.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "RecordGroups.h"
+#include "Rewindcore/Rewindcore.h"
 #include "SimulatedSite/Site.h"
 #include "libFoundry/Error.h"
 #include "logical/Entity/AlarmInputStruct.h"
@@ -209,6 +212,22 @@ TEST(ErrorTextTest, TheCodesTheStandInsRaiseReadAsWords)
     }
     EXPECT_EQ(controller.GetErrorInfoByCode(1, 86), "The storage server has no free channel left.");
     EXPECT_EQ(controller.GetErrorInfoByCode(1, 13), "The device did not answer in time.");
+    // The playback, live-view and local-file libraries report under the same module.
+    const struct
+    {
+        std::int32_t first;
+        std::int32_t last;
+    } libraryCodes[] = {{Rewindcore::kErrorNotEnabled, Rewindcore::kErrorBadArgument},
+                        {Livecore::kErrorNotPreviewing, Livecore::kErrorBadArgument},
+                        {Avlink::kErrorFileOpen, Avlink::kErrorFileWrite}};
+    for (const auto& range : libraryCodes) {
+        for (std::int32_t code = range.first; code <= range.last; ++code) {
+            const QString text = controller.GetErrorInfoByCode(Livecore::kErrorModuleSDK, code);
+            EXPECT_FALSE(text.startsWith("Device error")) << code << ": " << text.toStdString();
+        }
+    }
+    EXPECT_EQ(controller.GetErrorInfoByCode(Livecore::kErrorModuleSDK, Livecore::kErrorChannelOffline),
+              "The camera is offline or disabled.");
 
     struct Case
     {

@@ -247,7 +247,7 @@ TEST_F(ACSEventConfigTest, EachObjectKindShowsItsOwnEventTypes)
         EXPECT_EQ(rows.last(), QString::fromLatin1(c.last)) << c.element;
         EXPECT_EQ(ActionHidden(3), !c.eMapRow) << c.element;
         const QString name = QString::fromLatin1(*c.element ? c.element : "Gate Controller");
-        EXPECT_EQ(m_form.m_pLabelACS->text(), name + " Event Configuration");
+        EXPECT_EQ(m_form.m_pLabelACS->GetFullText(), name + " Event Configuration");
     }
     Select("Gate Controller", "Gate In");
     EXPECT_EQ(EventTypeRows().at(24), "CR Finger Print InExistence=2525") << "2611 follows 2525 directly";

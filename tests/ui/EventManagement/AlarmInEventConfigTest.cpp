@@ -372,7 +372,7 @@ TEST_F(AlarmInEventConfigTest, ALoadShowsTheInputAndASaveWritesOnlyItsOwnFields)
         ->SetEvent(static_cast<corvane::Event::EventType>(0), linkage);
     Select(Name("Door", "Hall Recorder"));
 
-    EXPECT_EQ(m_form.m_pLabelTitle_AlarmIn->text(), "Door_Hall Recorder Event Configuration");
+    EXPECT_EQ(m_form.m_pLabelTitle_AlarmIn->GetFullText(), "Door_Hall Recorder Event Configuration");
     EXPECT_EQ(m_form.m_pEdit_AlarmIn_Name->text(), "Door");
     EXPECT_TRUE(m_form.m_pRadioButtonNO->isChecked());
     EXPECT_TRUE(m_form.m_pcheckBox_AlarmIn->isChecked());

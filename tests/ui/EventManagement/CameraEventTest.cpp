@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/ComboBox.h"
@@ -230,7 +232,7 @@ TEST_F(CameraEventTest, ARowWithoutACameraDisablesThePageAndOffersEveryKind)
     EXPECT_FALSE(m_form.m_pBtnCameraEventCopyto->isEnabled());
     EXPECT_FALSE(Page(0).enabled);
     EXPECT_TRUE(CallsOf(m_journal, "0").contains("Load(-1)"));
-    EXPECT_TRUE(m_form.m_pLabelCameraEvent->text().isEmpty());
+    EXPECT_TRUE(m_form.m_pLabelCameraEvent->GetFullText().isEmpty());
 }
 
 TEST_F(CameraEventTest, ACameraLoadsTheCurrentPageAndNamesItself)
@@ -240,13 +242,65 @@ TEST_F(CameraEventTest, ACameraLoadsTheCurrentPageAndNamesItself)
     EXPECT_TRUE(CallsOf(m_journal, "0").contains("Load(" + TillID() + ")"));
     EXPECT_TRUE(Page(0).enabled);
     EXPECT_TRUE(m_form.m_pBtnCameraEventSave->isEnabled());
-    EXPECT_EQ(m_form.m_pLabelCameraEvent->text(), "Till_Store Recorder Event Configuration");
+    EXPECT_EQ(m_form.m_pLabelCameraEvent->GetFullText(), "Till_Store Recorder Event Configuration");
     EXPECT_EQ(Offered(), kFullOrder);
 
     Page(0).loads = false;
     ChooseKind(1);
     ChooseKind(0);
     EXPECT_FALSE(m_form.m_pBtnCameraEventSave->isEnabled()) << "a page that does not load stays disabled";
+}
+
+// The operator goes through cameras of ever longer names in a window of the
+// client's default size: the header cuts each name and tells it whole in its
+// tool tip, and neither the page's least width nor the window's width grows.
+TEST_F(CameraEventTest, LongCameraNamesNeverWidenTheWindow)
+{
+    simsite::DeviceInfo device;
+    device.guid = "REC-LONG";
+    device.name = "Headquarters Campus North Wing Network Video Recorder";
+    device.address = "10.0.9.2";
+    device.port = 8000;
+    const std::vector<std::string> channels{
+        "Loading Bay", "Loading Bay Gate Entrance Camera Facing The Street",
+        "Loading Bay Gate Entrance Camera Facing The Street Towards The Visitor Car Park And Bicycle Shelter"};
+    for (const std::string& name : channels) {
+        simsite::ElementInfo channel;
+        channel.number = static_cast<int>(device.channels.size()) + 1;
+        channel.name = name;
+        device.channels.push_back(channel);
+    }
+    ASSERT_TRUE(Site().AddDevice(kStoreLogin + 1, device));
+    ASSERT_TRUE(ImportMarb("REC-LONG"));
+    Build();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pHost.get());
+    // The fixture owns the form's frame: the window only borrows it.
+    const std::unique_ptr<QFrame, void (*)(QFrame*)> lent(m_pHost.get(), [](QFrame* host) { host->setParent(nullptr); });
+    window.resize(1024, 768);
+    window.show();
+    PickTill();
+    QApplication::processEvents();
+    const int least = window.minimumSizeHint().width();
+    const int width = window.width();
+
+    for (const std::string& channel : channels) {
+        const std::string camera = channel + "_" + device.name;
+        Pick(device.name, camera);
+        QApplication::processEvents();
+        const QString header = QString::fromStdString(camera) + " Event Configuration";
+        const auto* label = m_form.m_pLabelCameraEvent;
+        EXPECT_EQ(label->GetFullText(), header) << camera;
+        EXPECT_EQ(window.width(), width) << camera;
+        EXPECT_EQ(window.minimumSizeHint().width(), least) << camera;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << camera;
+        EXPECT_EQ(label->toolTip(), label->text() == header ? QString() : header) << camera;
+        EXPECT_TRUE(window.rect().contains(m_form.m_pBtnCameraEventSave->geometry().translated(
+            m_form.m_pBtnCameraEventSave->parentWidget()->mapTo(&window, QPoint())))) << "Save stays in the window";
+    }
+    EXPECT_NE(m_form.m_pLabelCameraEvent->text(), m_form.m_pLabelCameraEvent->GetFullText()) << "the longest is cut";
 }
 
 TEST_F(CameraEventTest, AnOfflineCameraLoadsButStaysDisabledWithEveryKind)
@@ -513,7 +567,7 @@ TEST_F(CameraEventTest, RemovingRowsUnloadsAGoneCamera)
     ASSERT_TRUE(Tree().DeleteGroup(GroupID("Store Recorder")));
     Deliver();
     Deliver();
-    EXPECT_TRUE(m_form.m_pLabelCameraEvent->text().isEmpty());
+    EXPECT_TRUE(m_form.m_pLabelCameraEvent->GetFullText().isEmpty());
     EXPECT_FALSE(m_form.m_pBtnCameraEventSave->isEnabled());
     EXPECT_EQ(CDialogScript::Journal().size(), 0u) << "changes of a camera that has gone are dropped unasked";
 }

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "CorvaGUIToolkit/ElideLabel.h"
 #include "CorvaGUIToolkit/LineEdit.h"
 #include "ui/EventManagement/EventManagementImages.h"
 #include "ui/EventManagement/FormTextFit.h"
@@ -106,7 +107,7 @@ struct Member
 const Member kMembers[] = {
     {"m_pLabelEventType", "QLabel", "Select Event Type:", {130, 24}, {kInf, 24}},
     {"m_pComboBoxCameraEventType", "CorvaGUIToolkit::CComboBox", nullptr, {150, 24}, {150, 24}},
-    {"m_pLabelCameraEvent", "QLabel", "", {-1, 24}, {kInf, 24}},
+    {"m_pLabelCameraEvent", "CorvaGUIToolkit::CElideLabel", "", {-1, 24}, {kInf, 24}},
     {"m_pBtnCameraEventCopyto", "CorvaGUIToolkit::CPushButton", "Copy to...", {110, 24}, {110, 24}},
     {"m_pBtnCameraEventSave", "CorvaGUIToolkit::CPushButton", "Save", {110, 24}, {110, 24}},
     {"m_pCameraTreeViewWidget", "CTreeViewWidget", nullptr, {-1, -1}, {-1, -1}},
@@ -632,7 +633,7 @@ const Member kSmartAndDeviceMembers[] = {
 
     {"widget", "QWidget", nullptr, {228, -1}, {228, kInf}},
     {"m_pAlarmInTreeViewWidget", "CTreeViewWidget", nullptr, {-1, -1}, {kInf, kInf}},
-    {"m_pLabelTitle_AlarmIn", "QLabel", "", {-1, 24}, {kInf, 24}},
+    {"m_pLabelTitle_AlarmIn", "CorvaGUIToolkit::CElideLabel", "", {-1, 24}, {kInf, 24}},
     {"m_pBtnCopyto_AlarmIn", "CorvaGUIToolkit::CPushButton", "Copy to...", {110, 24}, {110, 24}},
     {"m_pBtnAlarmInSave", "CorvaGUIToolkit::CPushButton", "Save", {110, 24}, {110, 24}},
     {"m_pcheckBox_AlarmIn", "CorvaGUIToolkit::CCheckBox", "Enable", {-1, 22}, {-1, 22}},
@@ -666,7 +667,7 @@ const Member kSmartAndDeviceMembers[] = {
     {"m_pACSDeviceTreeViewWidget", "CTreeViewWidget", nullptr, {-1, -1}, {kInf, kInf}},
     {"m_pLableEventType", "QLabel", "Select Event Type:", {130, 24}, {130, kInf}},
     {"m_pComboBoxACSMinorEventType", "CorvaGUIToolkit::CComboBox", nullptr, {150, 24}, {150, 24}},
-    {"m_pLabelACS", "QLabel", "", {-1, 24}, {kInf, kInf}},
+    {"m_pLabelACS", "CorvaGUIToolkit::CElideLabel", "", {-1, 24}, {kInf, kInf}},
     {"m_pBtnACSCopyto", "CorvaGUIToolkit::CPushButton", "Copy to...", {110, 24}, {110, 24}},
     {"m_pBtnACSSave", "CorvaGUIToolkit::CPushButton", "Save", {110, 24}, {110, 24}},
     {"m_pACSAlarmConotainer", "QFrame", nullptr, {-1, -1}, {-1, -1}},
@@ -869,6 +870,37 @@ TEST_F(EventManagementFormTest, AlarmStatusIsOneChoiceWhilePtzActionsAreIndepend
     ClickIndicator(m_ui.m_pRadioBtn_Preset);
     EXPECT_FALSE(m_ui.m_pRadioBtn_Preset->isChecked()) << "a lone PTZ action can be cleared again";
     EXPECT_TRUE(m_ui.m_pRadioButtonNO->isChecked()) << "the PTZ actions never touch the alarm status";
+}
+
+// The headers naming the chosen camera, alarm input or access-control object:
+// a long name is cut in the header, told whole in its tool tip, and the
+// form needs no more room for it than for a short one.
+TEST_F(EventManagementFormTest, ObjectHeadersCutLongNamesWithoutWideningTheForm)
+{
+    const QString name = "Loading Bay Gate Entrance Camera Facing The Street Towards The Visitor Car Park_"
+                         "Headquarters Campus North Wing Network Video Recorder Event Configuration";
+    for (CorvaGUIToolkit::CElideLabel* header :
+         {m_ui.m_pLabelCameraEvent, m_ui.m_pLabelTitle_AlarmIn, m_ui.m_pLabelACS}) {
+        SCOPED_TRACE(header->objectName().toStdString());
+        for (int i = 0; i < m_ui.m_pTabWidget->count(); ++i) {
+            if (m_ui.m_pTabWidget->widget(i)->isAncestorOf(header))
+                m_ui.m_pTabWidget->setCurrentIndex(i);
+        }
+        ShowPage(m_ui.pageMotion);
+        header->SetFullText("Gate_Lobby Recorder Event Configuration");
+        QApplication::processEvents();
+        const int least = m_frame.minimumSizeHint().width();
+        ASSERT_LT(least, m_frame.width());
+
+        header->SetFullText(name);
+        QApplication::processEvents();
+        EXPECT_EQ(m_frame.minimumSizeHint().width(), least);
+        EXPECT_EQ(m_frame.width(), 1155);
+        EXPECT_TRUE(header->text().endsWith(QChar(0x2026))) << header->text().toStdString();
+        EXPECT_LE(header->fontMetrics().horizontalAdvance(header->text()), header->contentsRect().width());
+        EXPECT_EQ(header->toolTip(), name);
+        EXPECT_EQ(header->GetFullText(), name);
+    }
 }
 
 TEST_F(EventManagementFormTest, RetranslatingRestoresSmartRuleAndDeviceTabCaptions)

@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QCursor>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
@@ -108,6 +112,43 @@ TEST_F(DragFrameTest, FixedTabsKeepTheTabOrderAndTheOthersFollowThem)
     }
 }
 
+// Fifteen pages open in the main window: their tabs keep readable titles and
+// scroll along the bar; every tab but the control panel's has a close button,
+// the fixed plug-in page's too, and closing one through it closes its page.
+TEST_F(DragFrameTest, FifteenTabsScrollWithReadableTitlesAndCloseButtons)
+{
+    QStringList pages{"ControlPanel", "Map@MapPlugin", "Wall@WallPlugin", "ResourceManagement", "LocalLog"};
+    for (int i = 0; i < 10; ++i) {
+        const QString frameID = QString("Search%1").arg(i);
+        auto* page = new CTestPage(frameID, m_journal);
+        page->SetName(QString("Face Picture Search %1").arg(i));
+        page->GiveView();
+        Registry().Register(Corvane::CViewStoregeManager::ManagerList, page);
+        pages << frameID;
+    }
+    Open(m_pFrame, pages);
+    QApplication::processEvents();
+    const CorvaGUIToolkit::CTabScene& bar = *m_pFrame->GetTabScene();
+    ASSERT_EQ(bar.Count(), 15);
+
+    EXPECT_TRUE(bar.HasScrollButtons());
+    EXPECT_LE(bar.ScrollButtonRect(1).right(), bar.sceneRect().right());
+    for (int i = 0; i < bar.Count(); ++i) {
+        const QString tab = Tabs(*m_pFrame).at(i);
+        EXPECT_GE(bar.TabRect(i).width(), bar.ReadableTabLength(i)) << tab.toStdString();
+        EXPECT_GE(bar.TabShownText(i).size(), qMin(bar.TabText(i).size(), 8)) << tab.toStdString();
+        EXPECT_EQ(bar.HasCloseButton(i), tab != "ControlPanel") << tab.toStdString();
+    }
+    const int current = bar.CurrentIndex();
+    EXPECT_EQ(Tabs(*m_pFrame).at(current), "Search9") << "the page opened last";
+    EXPECT_LE(bar.TabRect(current).right(), bar.ScrollButtonRect(-1).left()) << "and in view";
+
+    const int wall = Tabs(*m_pFrame).indexOf("Wall@WallPlugin");
+    m_pFrame->GetTabScene()->RequestCloseTab(wall);
+    EXPECT_FALSE(Tabs(*m_pFrame).contains("Wall@WallPlugin"));
+    EXPECT_EQ(Count(m_journal, "Wall:HideView"), 1);
+}
+
 TEST_F(DragFrameTest, PostedEventsSelectATabAndRestoreThePluginsWorkState)
 {
     Open(m_pFrame, {"ControlPanel", "ResourceManagement"});
@@ -142,6 +183,42 @@ TEST_F(DragFrameTest, TheCurrentTabShowsItsPageAndIsReported)
     Controller()->SetCurrentFrame("Elsewhere", "");
     emit m_pFrame->GetTitle()->SignalClicked();
     EXPECT_EQ(Controller()->GetCurrentFrameID(), "ControlPanel") << "a click on the title";
+}
+
+// The layouts pass a change of size hints up one widget per round.
+void SettleLayouts()
+{
+    for (int round = 0; round < 8; ++round)
+        QApplication::processEvents();
+}
+
+// A page whose least width grows past the window's, as a header does with a
+// long name: the window keeps its size and the page scrolls in its place.
+TEST_F(DragFrameTest, APageNeedingMoreRoomScrollsInsteadOfWideningTheWindow)
+{
+    QWidget* view = View("LocalLog");
+    auto* layout = new QHBoxLayout(view);
+    auto* header = new QLabel("Gate Event Configuration");
+    layout->addWidget(header);
+    Open(m_pFrame, {"ControlPanel", "LocalLog"});
+    SettleLayouts();
+    const QSize window = m_pMainWindow->size();
+    const int least = m_pMainWindow->minimumSizeHint().width();
+    EXPECT_FALSE(m_pFrame->GetPageArea()->horizontalScrollBar()->isVisible());
+
+    header->setText(QString(400, 'W'));
+    SettleLayouts();
+
+    EXPECT_EQ(m_pMainWindow->size(), window);
+    EXPECT_EQ(m_pMainWindow->minimumSizeHint().width(), least);
+    EXPECT_GE(view->width(), view->minimumSizeHint().width()) << "the page keeps the room it needs";
+    EXPECT_TRUE(m_pFrame->GetPageArea()->horizontalScrollBar()->isVisible());
+
+    header->setText("Gate Event Configuration");
+    SettleLayouts();
+    EXPECT_EQ(m_pMainWindow->size(), window);
+    EXPECT_FALSE(m_pFrame->GetPageArea()->horizontalScrollBar()->isVisible()) << "and fits again";
+    EXPECT_EQ(view->width(), m_pFrame->GetPageArea()->viewport()->width());
 }
 
 TEST_F(DragFrameTest, ClosingATabAsksBeforeStoppingTheWorkOfItsPage)

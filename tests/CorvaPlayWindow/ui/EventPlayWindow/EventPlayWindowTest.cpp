@@ -307,7 +307,8 @@ TEST_F(EventPlayWindowTest, TheStreamTypeSwitchesTheRunningPreview)
 }
 
 // A failure of the stream shows the camera, the notice and the library's
-// error text in the tip over a video label that Qt paints again.
+// error text in the tip over a video label that Qt paints again; of a camera
+// gone offline the tip says just that, as no reconnection helps.
 TEST_F(EventPlayWindowTest, AFailedStreamShowsTheCameraAndTheErrorInTheTip)
 {
     const struct
@@ -316,9 +317,11 @@ TEST_F(EventPlayWindowTest, AFailedStreamShowsTheCameraAndTheErrorInTheTip)
         int state;
         std::uint32_t errorCode;
         bool offlineAfterStart;
+        const char* notice;
     } cases[] = {
-        {"a channel that goes offline", State::kStreamLost, Livecore::kErrorChannelOffline, true},
-        {"a device that refuses the connection", State::kConnectionStopped, 4711, false},
+        {"a channel that goes offline", State::kStreamLost, Livecore::kErrorChannelOffline, true, ""},
+        {"a device that refuses the connection", State::kConnectionStopped, 4711, false,
+         "Get stream failed, begin reconnect. "},
     };
     for (const auto& failure : cases) {
         SCOPED_TRACE(failure.what);
@@ -344,7 +347,7 @@ TEST_F(EventPlayWindowTest, AFailedStreamShowsTheCameraAndTheErrorInTheTip)
         ASSERT_TRUE(Tip()->isVisible());
         const QString errorText = Client()->GetErrorInfoByCode(Livecore::kErrorModuleSDK, failure.errorCode);
         EXPECT_FALSE(errorText.isEmpty());
-        EXPECT_EQ(Tip()->toolTip(), "Main Door Get stream failed, begin reconnect. " + errorText);
+        EXPECT_EQ(Tip()->toolTip(), "Main Door " + QString(failure.notice) + errorText);
         EXPECT_EQ(Tip()->geometry(), m_window->rect());
         if (failure.offlineAfterStart)
             Shot(QStringLiteral("event-play-window-failure.png"));

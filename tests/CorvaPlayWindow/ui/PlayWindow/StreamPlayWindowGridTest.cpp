@@ -133,7 +133,7 @@ TEST_F(StreamPlayWindowGridTest, ThreeCamerasPlayAndTheOfflineOneSaysWhy)
     const auto* tip = m_windows[3]->findChild<CLiveViewEventTip*>("m_pLiveViewEventTip");
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->isVisible());
-    EXPECT_TRUE(tip->toolTip().startsWith("connecting to device.")) << tip->toolTip().toStdString();
+    EXPECT_EQ(tip->toolTip(), "The camera is offline or disabled.");
     EXPECT_TRUE(ShowsAPicture(shot, tip->geometry().translated(m_windows[3]->pos()))) << "the tip is painted";
 }
 

@@ -9,8 +9,11 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
+#include "CorvaPlayWindow/ui/EventPlayWindow/LiveViewToast.h"
+#include "NuvexSDK/NuvexSDK.h"
 #include "StreamPlayWindowFixture.h"
 
 namespace stream_play_window_test {
@@ -18,6 +21,9 @@ namespace stream_play_window_test {
 using Scale = corvane::ISystemConfig::DisplayScale;
 using State = Livecore::CPreviewObserver::State;
 using live_view_test::ReportedStates;
+
+// What the window of a camera that is offline or disabled says.
+const QString kOffline = QStringLiteral("The camera is offline or disabled.");
 
 QList<Action> EveryBuiltAction()
 {
@@ -170,10 +176,9 @@ TEST_F(StreamPlayWindowTest, AnOfflineChannelShowsTheTipAndItsReturnCleansTheWin
     ASSERT_TRUE(site.SetElementOnline("CAM-1", false));
     Settle(40);
     EXPECT_TRUE(Tip()->isVisible());
-    EXPECT_TRUE(Tip()->toolTip().startsWith("Reconnecting.")) << Tip()->toolTip().toStdString();
+    EXPECT_EQ(Tip()->toolTip(), kOffline) << "no reconnection helps an offline camera";
     const QStringList events = Dataloom::CInformationMgr().GetEventList();
-    EXPECT_TRUE(events.filter(QRegularExpression("^Gate Reconnecting\\. ")).size() == 1)
-        << events.join('|').toStdString();
+    EXPECT_EQ(events.filter("Gate " + kOffline).size(), 1) << events.join('|').toStdString();
 
     ASSERT_TRUE(site.SetElementOnline("CAM-1", true));
     Settle(3000);
@@ -185,11 +190,64 @@ TEST_F(StreamPlayWindowTest, AnOfflineChannelShowsTheTipAndItsReturnCleansTheWin
 
 TEST_F(StreamPlayWindowTest, AChannelOfflineAtTheStartShowsWhyInTheTip)
 {
+    struct Case
+    {
+        const char* what;
+        bool online;
+        bool enabled;
+        bool refuses;  // the device refuses the connection
+        QString tip;
+    };
+    const Case cases[] = {
+        {"offline", false, true, false, kOffline},
+        {"disabled", true, false, false, kOffline},
+        {"refusing", true, true, true, "connecting to device. Connecting to the device failed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        simsite::CSite& site = *simsite::CSite::Instance();
+        ASSERT_TRUE(site.SetElementOnline("CAM-2", c.online));
+        ASSERT_TRUE(site.SetElementEnabled("CAM-2", c.enabled));
+        if (c.refuses)
+            site.ScriptOutcome("Livecore.Connect", simsite::Outcome::Failure(NVX_ERR_NOT_CONNECTED));
+        MakeWindow(EveryBuiltAction(), {}, false, QSize(160, 120));
+        Live(kDeskID);
+        EXPECT_TRUE(Tip()->isVisible());
+        EXPECT_EQ(Tip()->toolTip(), c.tip);
+        // The state is cut to the window, never clipped by it.
+        EXPECT_TRUE(m_window->rect().contains(Tip()->geometry()));
+        EXPECT_LE(Tip()->fontMetrics().horizontalAdvance(QTextDocumentFragment::fromHtml(Tip()->text()).toPlainText()),
+                  Tip()->contentsRect().width());
+        m_window.reset();
+        Settle(0);
+        ASSERT_TRUE(site.SetElementOnline("CAM-2", true));
+        ASSERT_TRUE(site.SetElementEnabled("CAM-2", true));
+    }
+}
+
+// The live view's notices lie over their own window, clear of its bars and
+// of everything outside it, carry the error's text and close by themselves.
+TEST_F(StreamPlayWindowTest, AFailureNoticeLiesOverItsWindowAndClosesByItself)
+{
+    CLiveViewToast::SetCloseInterval(0);
     simsite::CSite::Instance()->SetElementOnline("CAM-2", false);
     MakeWindow(EveryBuiltAction());
     Live(kDeskID);
-    EXPECT_TRUE(Tip()->isVisible());
-    EXPECT_TRUE(Tip()->toolTip().startsWith("connecting to device.")) << Tip()->toolTip().toStdString();
+
+    const CLiveViewToast* toast = CLiveViewToast::Of(m_window.get());
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_EQ(toast->GetText(), "Desk Get stream failed, begin reconnect. " + kOffline);
+    EXPECT_TRUE(VisibleNotices().isEmpty()) << "nothing at the screen's corner";
+    const QRect shown = toast->geometry();
+    EXPECT_TRUE(m_window->rect().contains(shown));
+    EXPECT_GE(shown.top(), StateBar()->geometry().bottom()) << "clear of the top bar";
+    EXPECT_LE(shown.bottom(), m_window->height() - 28) << "clear of the tool bar";
+    EXPECT_TRUE(toast->testAttribute(Qt::WA_TransparentForMouseEvents)) << "clicks reach the video";
+
+    QApplication::processEvents();
+    EXPECT_FALSE(toast->isVisible()) << "closed after its interval";
+    CLiveViewToast::SetCloseInterval(CLiveViewToast::kDefaultCloseIntervalMs);
 }
 
 TEST_F(StreamPlayWindowTest, RecordingAndSoundShowOnTheStateBar)
