@@ -49,8 +49,8 @@ constexpr std::uint8_t kStreamKeySupport = 0x40;
 // The name field is as wide as the name within these bounds; a longer name
 // shows from its start, whole in the tool tip.
 constexpr int kNameFieldWidth = 160;
-constexpr int kWidestNameField = 340;
-constexpr int kNameFieldPadding = 16;
+constexpr int kWidestNameField = 420;
+constexpr int kNameFieldPadding = 24;
 
 struct Item
 {

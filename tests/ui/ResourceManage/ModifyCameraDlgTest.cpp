@@ -339,10 +339,10 @@ TEST_F(ModifyCameraDlgTest, TheNameFieldShowsTheStartOfTheName)
         EXPECT_EQ(edit->toolTip(), name);
         EXPECT_GE(dialog.width(), width) << "the dialog only widens";
         const int needed = edit->fontMetrics().horizontalAdvance(name);
-        if (needed < 320) {
+        if (needed < 390) {
             EXPECT_GT(edit->width(), needed) << "the whole name shows";
         }
-        EXPECT_LE(dialog.width(), width + 340) << "a long name does not stretch the dialog without end";
+        EXPECT_LE(dialog.width(), width + 260) << "a long name does not stretch the dialog without end";
     }
 }
 

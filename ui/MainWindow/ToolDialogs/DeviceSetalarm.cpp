@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSize>
 #include <QStandardItem>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
@@ -101,6 +102,8 @@ constexpr int kArmingEnabledRole = Qt::UserRole;
 constexpr int kArmedRole = Qt::UserRole + 1;
 // What failed on the device, for the status line; empty while nothing did.
 constexpr int kFailureRole = Qt::UserRole + 2;
+// Without the status line; the dialog grows by its height, so the tables keep theirs.
+constexpr QSize kDialogSize(500, 400);
 constexpr std::int32_t kAlarmOnGuardLog = 2100;
 constexpr std::int32_t kAlarmOffGuardLog = 2101;
 // Devices reached through these address modes are not armed from here.
@@ -256,7 +259,7 @@ CDeviceSetalarm::CDeviceSetalarm(QWidget* parent)
     m_pStatusLine->setContentsMargins(6, 4, 6, 4);
     m_pStatusLine->hide();
     m_pUi->verticalLayout->addWidget(m_pStatusLine);
-    setFixedSize(500, 400);
+    setFixedSize(kDialogSize);
     SetTitle(tr("Device Setalarm"));
     SetCloseBtnVisible(true);
     GetConfirmBtn()->hide();
@@ -410,6 +413,9 @@ void CDeviceSetalarm::UpdateStatusLine()
     }
     m_pStatusLine->setText(lines.join(QLatin1Char('\n')));
     m_pStatusLine->setVisible(!lines.isEmpty());
+    // Measured a little narrower than the dialog's frame leaves it, so no line is cut.
+    const int lineWidth = kDialogSize.width() - 20;
+    setFixedHeight(kDialogSize.height() + (lines.isEmpty() ? 0 : m_pStatusLine->heightForWidth(lineWidth)));
 }
 
 void CDeviceSetalarm::UpdateUi()

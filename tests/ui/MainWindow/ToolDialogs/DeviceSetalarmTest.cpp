@@ -159,7 +159,8 @@ TEST_F(DeviceSetalarmTest, ListsBothKindsWithTheirGuardAndTheSwitchAsTheDevicesH
     QWidget window;
     CDeviceSetalarm dialog(&window);
     EXPECT_EQ(dialog.GetTitle(), "Device Setalarm");
-    EXPECT_EQ(dialog.size(), QSize(500, 400));
+    EXPECT_EQ(dialog.width(), 500);
+    EXPECT_GT(dialog.height(), 400) << "the status line of the two failures adds its height to the tables' 400";
     EXPECT_FALSE(dialog.GetConfirmBtn()->isVisibleTo(&dialog));
     EXPECT_FALSE(dialog.GetCancelBtn()->isVisibleTo(&dialog));
 
