@@ -13,10 +13,8 @@
 #include "logical/PublicInterface/DeviceCategory.h"
 #include "logical/System/UserConfigObserver.h"
 
-class CDeviceCombinationModel;
 class CLogXmlWriteThread;
 class QAbstractItemModel;
-class QShowEvent;
 class Ui_CLocalLogWidgetClass;
 
 namespace CorvaGUIToolkit {
@@ -67,10 +65,6 @@ public:
     void WaitClearClientFilter();
     void WaitClearClientCheckedState();
     void WaitClearDeviceFilter();
-
-protected:
-    // The device list follows the devices added or deleted while the page was away.
-    void showEvent(QShowEvent* event) override;
 
 signals:
     void SignalUpdateUserConfigState(const corvane::CUserConfigObserver::State& state);
@@ -134,8 +128,6 @@ private:
     CorvaGUIToolkit::CTreeViewModel* m_pClientModel = nullptr;
     CorvaGUIToolkit::CTreeViewModel* m_pDeviceModel = nullptr;
     CorvaGUIToolkit::CTreeViewModel* m_pUserModel = nullptr;
-    // The remote-log device list, below the view's filter.
-    QPointer<CDeviceCombinationModel> m_pDeviceTree;
 };
 
 }  // namespace Corvane

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
@@ -59,9 +58,10 @@ void CChanPicFrame::SetParam(Foundry::CScopedRefptr<corvane::CCamera> camera)
     PaintChanPic();
 }
 
-bool CChanPicFrame::RefreshChanPic()
+void CChanPicFrame::RefreshChanPic()
 {
-    return m_pCamera && m_pCamera->IsOnline() && m_pCamera->AsynCapture();
+    if (m_pCamera && m_pCamera->IsOnline())
+        m_pCamera->AsynCapture();
 }
 
 void CChanPicFrame::ShowChanPic()
@@ -100,8 +100,7 @@ void CChanPicFrame::PaintChanPic()
     if (!mayView || !cpf::FileExists(path))
         path = CorvaGUIToolkit::GetTargetPathFile(QString::fromLatin1(cpf::kPlaceholder));
     m_strShown = path;
-    // Read afresh: the pixmap cache would give back the capture this one replaced.
-    const QPixmap picture = QPixmap::fromImage(QImage(path));
+    const QPixmap picture(path);
     m_pLabel->setPixmap(picture.isNull()
                             ? QPixmap()
                             : picture.scaled(width(), height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

@@ -82,9 +82,6 @@ private:
     struct Form;
 
     void InitDisplay();
-    void FitNameField();
-    void ShowNameFromStart();
-    bool RefreshPicture();
     void Init();
     void GetConnectionParameters();
     void ShowConnectionParameters();

@@ -89,8 +89,7 @@ protected:
         Flush();
         std::vector<IGroupManagerObserver::Param> imports;
         for (auto& notice : m_managerRecorder.Take()) {
-            if (notice.kind >= IGroupManagerObserver::kImportFinished &&
-                notice.kind <= IGroupManagerObserver::kAccountImportFailed)
+            if (notice.kind >= IGroupManagerObserver::kImportFinished)
                 imports.push_back(notice);
         }
         EXPECT_EQ(imports.size(), 1u);
