@@ -4,8 +4,9 @@
 
 namespace LogType {
 
-// The kinds of the client's own log.
-enum Type
+// The kinds of the client's own log. A kind read from a file may be any
+// number, so the type holds any int.
+enum Type : int
 {
     UnknownLog = -1,  // a name that is none of the three
     AlarmLog = 0,
