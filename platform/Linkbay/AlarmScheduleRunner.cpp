@@ -65,34 +65,36 @@ std::size_t CAlarmScheduleRunner::Tick(TimePoint now)
     return raised;
 }
 
-bool CAlarmScheduleRunner::IsStreamRunning() const
+std::size_t CAlarmScheduleRunner::RunningStreamCount() const
 {
     std::lock_guard<std::mutex> lock(m_tickMutex);
-    return m_pStream != nullptr;
+    return m_vecStreams.size();
 }
 
-void CAlarmScheduleRunner::RefreshStream()
+void CAlarmScheduleRunner::RefreshStreams()
 {
-    std::optional<simsite::IntelligentAlarmStreamEntry> stream = m_site.GetIntelligentAlarmStream();
-    if (stream == m_optStream)
+    std::vector<simsite::IntelligentAlarmStreamEntry> entries = m_site.GetIntelligentAlarmStreams();
+    if (entries == m_vecStreamEntries)
         return;
-    m_pStream.reset();
-    m_optStream = std::move(stream);
-    if (!m_optStream)
-        return;
-    IntelligentAlarmStreamSettings settings;
-    settings.device = m_optStream->device;
-    settings.channels = m_optStream->channels;
-    settings.seed = m_optStream->seed;
-    settings.alarmsPerSecond = 1.0 / m_optStream->periodSeconds;
-    m_pStream = std::make_unique<CIntelligentAlarmStream>(std::move(settings));
-    if (!m_pStream->Start())
-        m_pStream.reset();
+    m_vecStreams.clear();
+    m_vecStreamEntries = std::move(entries);
+    for (const simsite::IntelligentAlarmStreamEntry& entry : m_vecStreamEntries) {
+        IntelligentAlarmStreamSettings settings;
+        settings.device = entry.device;
+        settings.channels = entry.channels;
+        settings.seed = entry.seed;
+        settings.alarmsPerSecond = 1.0 / entry.periodSeconds;
+        if (!entry.kinds.empty())
+            settings.kinds = entry.kinds;
+        auto stream = std::make_unique<CIntelligentAlarmStream>(std::move(settings));
+        if (stream->Start())
+            m_vecStreams.push_back(std::move(stream));
+    }
 }
 
 void CAlarmScheduleRunner::Refresh(TimePoint now)
 {
-    RefreshStream();
+    RefreshStreams();
     std::vector<simsite::AlarmScheduleEntry> schedule = m_site.GetAlarmSchedule();
     if (schedule == m_vecSchedule)
         return;

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -34,9 +33,9 @@ class CIntelligentAlarmStream;
 // so a site described after the start is run too; an entry is first due one
 // period after the runner first sees it. An entry whose kind, device, object
 // or period makes no report when the runner first sees it is logged then and
-// not run until the schedule changes. The site's intelligent alarm stream
-// runs at its own pace from the tick that first sees it until the tick that
-// sees it changed or gone.
+// not run until the schedule changes. The site's intelligent alarm streams
+// run, each at its own pace, from the tick that first sees them until the
+// tick that sees them changed or gone.
 class CAlarmScheduleRunner
 {
 public:
@@ -47,8 +46,8 @@ public:
     CAlarmScheduleRunner(const CAlarmScheduleRunner&) = delete;
     CAlarmScheduleRunner& operator=(const CAlarmScheduleRunner&) = delete;
 
-    // Whether the site's intelligent alarm stream runs.
-    bool IsStreamRunning() const;
+    // How many of the site's intelligent alarm streams run.
+    std::size_t RunningStreamCount() const;
 
     // Raises the reports due at now; answers how many the layer queued. A
     // tick that comes late raises an entry once, not once a missed period.
@@ -69,7 +68,7 @@ private:
 
     // Takes the schedule afresh when it changed since the last tick.
     void Refresh(TimePoint now);
-    void RefreshStream();
+    void RefreshStreams();
     bool CanRun(const simsite::AlarmScheduleEntry& entry) const;
     bool RaiseScheduled(const simsite::AlarmScheduleEntry& entry) const;
     void Run();
@@ -77,12 +76,12 @@ private:
     simsite::CSite& m_site;
     const ScheduleClock m_clock;
 
-    // Guards the lists and the stream.
+    // Guards the lists and the streams.
     mutable std::mutex m_tickMutex;
     std::vector<simsite::AlarmScheduleEntry> m_vecSchedule;  // as last read
     std::vector<Scheduled> m_vecScheduled;
-    std::optional<simsite::IntelligentAlarmStreamEntry> m_optStream;  // as last read
-    std::unique_ptr<CIntelligentAlarmStream> m_pStream;
+    std::vector<simsite::IntelligentAlarmStreamEntry> m_vecStreamEntries;  // as last read
+    std::vector<std::unique_ptr<CIntelligentAlarmStream>> m_vecStreams;
 
     std::mutex m_controlMutex;  // serialises Start and Stop
     std::thread m_thread;

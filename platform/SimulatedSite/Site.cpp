@@ -172,7 +172,7 @@ void CSite::Reset()
     m_vecDevices.clear();
     m_vecCloudAccounts.clear();
     m_vecAlarmSchedule.clear();
-    m_optIntelligentStream.reset();
+    m_vecIntelligentStreams.clear();
     m_nNextDeviceID = 1;
     m_nNextElementID = 1;
     m_vecJournal.clear();
@@ -389,16 +389,16 @@ std::vector<AlarmScheduleEntry> CSite::GetAlarmSchedule() const
     return m_vecAlarmSchedule;
 }
 
-void CSite::SetIntelligentAlarmStream(std::optional<IntelligentAlarmStreamEntry> stream)
+void CSite::SetIntelligentAlarmStreams(std::vector<IntelligentAlarmStreamEntry> streams)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_optIntelligentStream = std::move(stream);
+    m_vecIntelligentStreams = std::move(streams);
 }
 
-std::optional<IntelligentAlarmStreamEntry> CSite::GetIntelligentAlarmStream() const
+std::vector<IntelligentAlarmStreamEntry> CSite::GetIntelligentAlarmStreams() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_optIntelligentStream;
+    return m_vecIntelligentStreams;
 }
 
 std::vector<CloudAccountInfo> CSite::GetCloudAccounts() const

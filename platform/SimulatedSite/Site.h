@@ -163,9 +163,9 @@ public:
     // the device-access stand-in runs them while it is initialised.
     void SetAlarmSchedule(std::vector<AlarmScheduleEntry> schedule);
     std::vector<AlarmScheduleEntry> GetAlarmSchedule() const;
-    // The site's stream of intelligent alarms; none when it has none.
-    void SetIntelligentAlarmStream(std::optional<IntelligentAlarmStreamEntry> stream);
-    std::optional<IntelligentAlarmStreamEntry> GetIntelligentAlarmStream() const;
+    // The site's streams of intelligent alarms, each at its own pace.
+    void SetIntelligentAlarmStreams(std::vector<IntelligentAlarmStreamEntry> streams);
+    std::vector<IntelligentAlarmStreamEntry> GetIntelligentAlarmStreams() const;
 
     // Changes of an element, as a test drives them. False when no element has
     // the GUID. Each change that alters the element is told to the element
@@ -288,7 +288,7 @@ private:
     std::vector<DeviceInfo> m_vecDevices;
     std::vector<CloudAccountInfo> m_vecCloudAccounts;
     std::vector<AlarmScheduleEntry> m_vecAlarmSchedule;
-    std::optional<IntelligentAlarmStreamEntry> m_optIntelligentStream;
+    std::vector<IntelligentAlarmStreamEntry> m_vecIntelligentStreams;
     int m_nNextDeviceID = 1;
     int m_nNextElementID = 1;
     std::vector<SdkCall> m_vecJournal;

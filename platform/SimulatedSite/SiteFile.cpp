@@ -126,17 +126,18 @@ private:
         out = value.asDouble();
         return true;
     }
-    static bool Convert(const Json::Value& value, std::vector<int>& out)
+    // A list whose every item converts.
+    template <class Item>
+    static bool Convert(const Json::Value& value, std::vector<Item>& out)
     {
         if (!value.isArray())
             return false;
-        std::vector<int> numbers;
-        for (const Json::Value& item : value) {
-            if (!item.isInt())
+        std::vector<Item> items(value.size());
+        for (Json::ArrayIndex i = 0; i < value.size(); ++i) {
+            if (!Convert(value[i], items[i]))
                 return false;
-            numbers.push_back(item.asInt());
         }
-        out = std::move(numbers);
+        out = std::move(items);
         return true;
     }
     static bool Convert(const Json::Value& value, std::uint16_t& out)
@@ -436,37 +437,52 @@ std::vector<AlarmScheduleEntry> ReadAlarmSchedule(const CSite& site, const Json:
 // Slower than one alarm in this many seconds a stream is no stream.
 constexpr double kFastestStreamPeriod = 0.1;
 
-// Read after the devices are in the site, since it names one. A wrong
-// setting costs only itself: the site stands without a stream.
-std::optional<IntelligentAlarmStreamEntry> ReadIntelligentAlarmStream(const CSite& site, const Json::Value& root,
-                                                                      const std::string& origin)
+bool ReadIntelligentStreamEntry(const CSite& site, const Json::Value& item, const std::string& where,
+                                IntelligentAlarmStreamEntry& entry)
 {
-    static const char kKey[] = "intelligentAlarmStream";
-    if (!root.isMember(kKey))
-        return std::nullopt;
-    const Json::Value& item = root[kKey];
     CReader reader;
-    IntelligentAlarmStreamEntry entry;
     std::int64_t seed = 0;
     if (!item.isObject())
-        reader.Fail(kKey, "not an object");
-    reader.Read(item, "device", entry.device, kKey, true);
-    reader.Read(item, "channels", entry.channels, kKey);
-    reader.Read(item, "seed", seed, kKey);
-    reader.Read(item, "periodSeconds", entry.periodSeconds, kKey, true);
+        reader.Fail(where, "not an object");
+    reader.Read(item, "device", entry.device, where, true);
+    reader.Read(item, "channels", entry.channels, where);
+    reader.Read(item, "kinds", entry.kinds, where);
+    reader.Read(item, "seed", seed, where);
+    reader.Read(item, "periodSeconds", entry.periodSeconds, where, true);
     if (reader.Ok() && seed < 0)
-        reader.Fail(kKey, "\"seed\" is negative");
+        reader.Fail(where, "\"seed\" is negative");
     if (reader.Ok() && !(entry.periodSeconds >= kFastestStreamPeriod))
-        reader.Fail(kKey, "\"periodSeconds\" is below a tenth of a second");
+        reader.Fail(where, "\"periodSeconds\" is below a tenth of a second");
     if (reader.Ok() && !site.FindDeviceByGUIDOrName(entry.device))
-        reader.Fail(kKey, "no device has the GUID or name \"" + entry.device + "\"");
+        reader.Fail(where, "no device has the GUID or name \"" + entry.device + "\"");
     if (!reader.Ok()) {
-        FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s: %s; no intelligent alarm is streamed.", origin.c_str(),
-                          reader.Error().c_str());
-        return std::nullopt;
+        FOUNDRY_LOG_ERROR(kSiteLogger, "%s; it streams no intelligent alarm.", reader.Error().c_str());
+        return false;
     }
     entry.seed = static_cast<std::uint64_t>(seed);
-    return entry;
+    return true;
+}
+
+// Read after the devices are in the site, since streams name them: one
+// stream as an object, or a list of them. A wrong stream costs only itself.
+std::vector<IntelligentAlarmStreamEntry> ReadIntelligentAlarmStreams(const CSite& site, const Json::Value& root,
+                                                                     const std::string& origin)
+{
+    static const char kKey[] = "intelligentAlarmStream";
+    std::vector<IntelligentAlarmStreamEntry> streams;
+    if (!root.isMember(kKey))
+        return streams;
+    const Json::Value& value = root[kKey];
+    const bool list = value.isArray();
+    const Json::ArrayIndex count = list ? value.size() : 1;
+    for (Json::ArrayIndex i = 0; i < count; ++i) {
+        const std::string where =
+            "Site file " + origin + ": " + kKey + (list ? "[" + std::to_string(i) + "]" : std::string());
+        IntelligentAlarmStreamEntry entry;
+        if (ReadIntelligentStreamEntry(site, list ? value[i] : value, where, entry))
+            streams.push_back(std::move(entry));
+    }
+    return streams;
 }
 
 // Gives each channel of the described devices the media of the file: the
@@ -667,7 +683,7 @@ void ForgetDescription(CSite& site)
 {
     site.ClearDevices();
     site.SetAlarmSchedule({});
-    site.SetIntelligentAlarmStream(std::nullopt);
+    site.SetIntelligentAlarmStreams({});
     site.Media().ClearMedia();
     site.Logs().Reset();
     site.Arming().Reset();
@@ -812,7 +828,7 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
                               description.deviceWheres, origin);
             ReadConfig(site, root, description, origin, dataDirectory);
             site.SetAlarmSchedule(ReadAlarmSchedule(site, root, origin));
-            site.SetIntelligentAlarmStream(ReadIntelligentAlarmStream(site, root, origin));
+            site.SetIntelligentAlarmStreams(ReadIntelligentAlarmStreams(site, root, origin));
             loaded = true;
         }
     } catch (const std::exception& exception) {

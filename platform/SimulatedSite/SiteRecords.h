@@ -321,20 +321,21 @@ struct AlarmScheduleEntry
 };
 
 // A stream of intelligent alarms one device of the site raises while the
-// device-access stand-in runs: face comparisons, strangers and captures of
-// its channels (all of them when the list is empty), drawn from the seed,
-// one every periodSeconds.
+// device-access stand-in runs: of the kinds named (face comparisons,
+// strangers and captures when the list is empty) on its channels (all of
+// them when the list is empty), drawn from the seed, one every periodSeconds.
 struct IntelligentAlarmStreamEntry
 {
     std::string device{};
     std::vector<int> channels{};
     std::uint64_t seed = 0;
     double periodSeconds = 0.0;
+    std::vector<std::string> kinds{};
 
     bool operator==(const IntelligentAlarmStreamEntry& other) const
     {
         return device == other.device && channels == other.channels && seed == other.seed &&
-               periodSeconds == other.periodSeconds;
+               periodSeconds == other.periodSeconds && kinds == other.kinds;
     }
     bool operator!=(const IntelligentAlarmStreamEntry& other) const { return !(*this == other); }
 };

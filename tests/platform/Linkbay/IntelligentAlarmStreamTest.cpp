@@ -238,21 +238,43 @@ TEST_F(IntelligentAlarmStreamTest, FaceComparisonsVaryTheirPersonAndStrangersHav
     EXPECT_GT(record.dwScenePicLen, 0u);
 }
 
-TEST_F(IntelligentAlarmStreamTest, TheRunnerRunsTheSitesStreamWhileTheSiteHasIt)
+TEST_F(IntelligentAlarmStreamTest, TheRunnerRunsTheSitesStreamsWhileTheSiteHasThem)
 {
+    using Entry = simsite::IntelligentAlarmStreamEntry;
     lbx::sim::CAlarmScheduleRunner runner(*simsite::CSite::Instance());
     const auto now = std::chrono::steady_clock::now();
     runner.Tick(now);
-    EXPECT_FALSE(runner.IsStreamRunning());
+    EXPECT_EQ(runner.RunningStreamCount(), 0u);
 
-    simsite::CSite::Instance()->SetIntelligentAlarmStream(
-        simsite::IntelligentAlarmStreamEntry{"REC-INTEL", {1}, 3, 600});
+    simsite::CSite::Instance()->SetIntelligentAlarmStreams(
+        {Entry{"REC-INTEL", {1}, 3, 600, {}}, Entry{"REC-INTEL", {2}, 4, 600, {"humanSnap"}}});
     runner.Tick(now);
-    EXPECT_TRUE(runner.IsStreamRunning());
+    EXPECT_EQ(runner.RunningStreamCount(), 2u);
 
-    simsite::CSite::Instance()->SetIntelligentAlarmStream(std::nullopt);
+    simsite::CSite::Instance()->SetIntelligentAlarmStreams({Entry{"REC-INTEL", {1}, 3, 600, {}}});
     runner.Tick(now);
-    EXPECT_FALSE(runner.IsStreamRunning());
+    EXPECT_EQ(runner.RunningStreamCount(), 1u);
+
+    simsite::CSite::Instance()->SetIntelligentAlarmStreams({});
+    runner.Tick(now);
+    EXPECT_EQ(runner.RunningStreamCount(), 0u);
+}
+
+// A stream of one kind on one channel, as the demo's capture streams: every
+// report is a capture of that channel.
+TEST_F(IntelligentAlarmStreamTest, AStreamOfOneKindOnOneChannelRaisesOnlyThat)
+{
+    IntelligentAlarmStreamSettings settings = Settings(11);
+    settings.channels = {3};
+    settings.kinds = {lbx::sim::kHumanSnapKind};
+    const CIntelligentAlarmStream stream(settings);
+    for (std::uint64_t index = 0; index < 12; ++index) {
+        SCOPED_TRACE(index);
+        const auto report = stream.ReportAt(index);
+        ASSERT_TRUE(report);
+        ASSERT_EQ(report->report.command, kMimeCommand);
+        EXPECT_EQ(Parts(report->report).json["channel"].asInt(), 3);
+    }
 }
 
 }  // namespace intelligent_alarm_stream_test

@@ -232,42 +232,50 @@ std::string WithStream(const std::string& stream)
     return text;
 }
 
-TEST_F(SiteFileTest, TheIntelligentAlarmStreamIsReadOrLoggedAndLeftOut)
+TEST_F(SiteFileTest, TheIntelligentAlarmStreamsAreReadOrLoggedAndLeftOut)
 {
+    using Entry = simsite::IntelligentAlarmStreamEntry;
     struct Case
     {
         const char* stream;
-        std::optional<simsite::IntelligentAlarmStreamEntry> read;
+        std::vector<Entry> read;
         const char* logged;
     };
     const Case cases[] = {
         {R"({"device": "REC-1", "channels": [2, 1], "seed": 77, "periodSeconds": 2.5})",
-         simsite::IntelligentAlarmStreamEntry{"REC-1", {2, 1}, 77, 2.5}, nullptr},
-        {R"({"device": "Lobby Recorder", "periodSeconds": 3})",
-         simsite::IntelligentAlarmStreamEntry{"Lobby Recorder", {}, 0, 3.0}, nullptr},
-        {"[]", std::nullopt, "intelligentAlarmStream: not an object"},
-        {R"({"periodSeconds": 3})", std::nullopt, "intelligentAlarmStream: \"device\" is missing"},
-        {R"({"device": "REC-1"})", std::nullopt, "intelligentAlarmStream: \"periodSeconds\" is missing"},
-        {R"({"device": "REC-1", "periodSeconds": 0})", std::nullopt,
+         {Entry{"REC-1", {2, 1}, 77, 2.5, {}}}, nullptr},
+        {R"({"device": "Lobby Recorder", "periodSeconds": 3})", {Entry{"Lobby Recorder", {}, 0, 3.0, {}}}, nullptr},
+        {R"({"device": "REC-1", "kinds": ["humanSnap"], "periodSeconds": 4})",
+         {Entry{"REC-1", {}, 0, 4.0, {"humanSnap"}}}, nullptr},
+        {R"([{"device": "REC-1", "periodSeconds": 3}, {"device": "REC-1", "channels": [2], "periodSeconds": 1}])",
+         {Entry{"REC-1", {}, 0, 3.0, {}}, Entry{"REC-1", {2}, 0, 1.0, {}}}, nullptr},
+        {"[]", {}, nullptr},
+        {R"([7, {"device": "REC-1", "periodSeconds": 3}])", {Entry{"REC-1", {}, 0, 3.0, {}}},
+         "intelligentAlarmStream[0]: not an object; it streams no intelligent alarm."},
+        {"3", {}, "intelligentAlarmStream: not an object"},
+        {R"({"periodSeconds": 3})", {}, "intelligentAlarmStream: \"device\" is missing"},
+        {R"({"device": "REC-1"})", {}, "intelligentAlarmStream: \"periodSeconds\" is missing"},
+        {R"({"device": "REC-1", "periodSeconds": 0})", {},
          "intelligentAlarmStream: \"periodSeconds\" is below a tenth of a second"},
-        {R"({"device": "REC-1", "periodSeconds": 3, "seed": -4})", std::nullopt,
-         "intelligentAlarmStream: \"seed\" is negative"},
-        {R"({"device": "REC-1", "periodSeconds": 3, "channels": [1, "2"]})", std::nullopt,
+        {R"({"device": "REC-1", "periodSeconds": 3, "seed": -4})", {}, "intelligentAlarmStream: \"seed\" is negative"},
+        {R"({"device": "REC-1", "periodSeconds": 3, "channels": [1, "2"]})", {},
          "intelligentAlarmStream: \"channels\" has the wrong type"},
-        {R"({"device": "Nowhere", "periodSeconds": 3})", std::nullopt,
+        {R"({"device": "REC-1", "periodSeconds": 3, "kinds": "humanSnap"})", {},
+         "intelligentAlarmStream: \"kinds\" has the wrong type"},
+        {R"({"device": "Nowhere", "periodSeconds": 3})", {},
          "intelligentAlarmStream: no device has the GUID or name \"Nowhere\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stream);
         corvane::test::LogCapture log;
         ASSERT_TRUE(CSiteFile::LoadText(m_site, WithStream(c.stream), "streamed")) << "the devices load all the same";
-        EXPECT_EQ(m_site.GetIntelligentAlarmStream(), c.read);
+        EXPECT_EQ(m_site.GetIntelligentAlarmStreams(), c.read);
         if (c.logged) {
             EXPECT_TRUE(log.Contains(std::string("Site file streamed: ") + c.logged)) << log.Text();
         }
     }
     ASSERT_TRUE(CSiteFile::LoadText(m_site, kGoodSite, "later"));
-    EXPECT_FALSE(m_site.GetIntelligentAlarmStream().has_value()) << "each load replaces the stream";
+    EXPECT_TRUE(m_site.GetIntelligentAlarmStreams().empty()) << "each load replaces the streams";
 }
 
 TEST_F(SiteFileTest, AMissingFileIsLoggedAndLeavesAnEmptySite)
@@ -286,10 +294,12 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     corvane::test::LogCapture log;
     ASSERT_TRUE(CSiteFile::Load(m_site, demo.string())) << log.Text();
     EXPECT_FALSE(log.Contains("left out")) << log.Text();
-    const auto stream = m_site.GetIntelligentAlarmStream();
-    ASSERT_TRUE(stream.has_value()) << log.Text();
-    EXPECT_EQ(stream->device, "Campus Intelligent Recorder");
-    EXPECT_GE(stream->periodSeconds, 1.0) << "a gentle pace";
+    const auto streams = m_site.GetIntelligentAlarmStreams();
+    ASSERT_FALSE(streams.empty()) << log.Text();
+    for (const simsite::IntelligentAlarmStreamEntry& stream : streams) {
+        EXPECT_EQ(stream.device, "Campus Intelligent Recorder");
+        EXPECT_GE(stream.periodSeconds, 1.0) << "a gentle pace";
+    }
 
     const auto recorders = m_site.GetAddedDevices(DeviceFamily::Marb);
     ASSERT_EQ(recorders.size(), 11u) << "three recorders, two access controllers, the alarm host, three smart "
@@ -327,6 +337,28 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
         if (device.model.rfind("IPC", 0) == 0 || device.model.rfind("ITC", 0) == 0) {
             EXPECT_TRUE(m_site.FindRecorder({device.guid, 1}).has_value()) << device.name;
         }
+    }
+}
+
+// The mixed-target console counts the captures of the cameras it shows live:
+// every camera of the demo's intelligent recorder raises one every few
+// seconds of its own, so a console watching any of them counts within its
+// first quarter of a minute.
+TEST_F(SiteFileTest, EveryCameraOfTheDemosIntelligentRecorderRaisesCapturesOfItsOwn)
+{
+    const std::filesystem::path demo = corvane::test::SourcePath("resources/DemoSite.json").toStdString();
+    ASSERT_TRUE(CSiteFile::Load(m_site, demo.string()));
+    const auto recorder = m_site.FindDeviceByGUIDOrName("Campus Intelligent Recorder");
+    ASSERT_TRUE(recorder.has_value());
+    const auto streams = m_site.GetIntelligentAlarmStreams();
+    for (const simsite::ElementInfo& channel : recorder->channels) {
+        SCOPED_TRACE(channel.name);
+        const auto own = std::find_if(streams.begin(), streams.end(), [&](const auto& stream) {
+            return stream.channels == std::vector<int>{channel.number} &&
+                   stream.kinds == std::vector<std::string>{"humanSnap"};
+        });
+        ASSERT_NE(own, streams.end());
+        EXPECT_LE(own->periodSeconds, 5.0);
     }
 }
 

@@ -128,16 +128,28 @@ bool RemovedCameraID(const QAbstractItemModel& model, const QModelIndex& parent,
     return true;
 }
 
+QVector<QModelIndex> CameraRows(const QAbstractItemModel& model, const QModelIndex& parent, int first, int last)
+{
+    QVector<QModelIndex> rows;
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        if (!index.isValid())
+            continue;
+        if (IsCameraRow(index))
+            rows.append(index);
+        if (model.rowCount(index) > 0)
+            rows += CameraRows(model, index, 0, model.rowCount(index) - 1);
+    }
+    return rows;
+}
+
 QVector<unsigned int> RemovedCameraIDs(const QAbstractItemModel& model, const QModelIndex& parent, int first, int last)
 {
     QVector<unsigned int> cameraIDs;
-    for (int row = first; row <= last; ++row) {
-        unsigned int cameraID = 0;
-        if (RemovedCameraID(model, parent, row, cameraID))
-            cameraIDs.append(cameraID);
-        const QModelIndex removed = model.index(row, 0, parent);
-        if (removed.isValid() && model.rowCount(removed) > 0)
-            cameraIDs += RemovedCameraIDs(model, removed, 0, model.rowCount(removed) - 1);
+    for (const QModelIndex& row : CameraRows(model, parent, first, last)) {
+        const QVariant id = row.data(CorvaGUIToolkit::CameraIDRole);
+        if (id.isValid())
+            cameraIDs.append(id.toUInt());
     }
     return cameraIDs;
 }

@@ -48,6 +48,9 @@ QVector<QModelIndex> CheckedGroups(const QAbstractItemModel& model);
 void ResetCheckState(QAbstractItemModel& model);
 // The camera ID of the row about to go, when it is a camera row.
 bool RemovedCameraID(const QAbstractItemModel& model, const QModelIndex& parent, int row, unsigned int& cameraID);
+// The camera rows among the rows first to last below parent and below them,
+// in row order.
+QVector<QModelIndex> CameraRows(const QAbstractItemModel& model, const QModelIndex& parent, int first, int last);
 // The camera IDs of the rows first to last below parent that are about to
 // go, with the cameras below a group row among them, in row order.
 QVector<unsigned int> RemovedCameraIDs(const QAbstractItemModel& model, const QModelIndex& parent, int first, int last);

@@ -53,7 +53,6 @@ CAlameForFaceContrastDlg::CAlameForFaceContrastDlg(QWidget* parent)
     InitStrips();
     InitStripConnections();
     m_pAlarmFilterDlg = new CAlarmFilterDlg(this);
-    TakeCameraFilter();
     connect(m_pUi->tabWidget, SIGNAL(currentChanged(int)), this, SLOT(OnCurrentTabChanged(int)));
     if (ClientConfig()->GetClientLanguage() != kFaceContrastChineseLanguage)
         m_pUi->tabWidget->removeTab(kFaceContrastHFPDTab);
@@ -101,7 +100,6 @@ void CAlameForFaceContrastDlg::EnableFunction(bool bEnable)
     if (!m_bFirstEnable) {
         m_bFirstEnable = true;
         m_pAlarmFilterDlg->SetFaceContrastCamAllDisplay();
-        m_vecFilterCameras = m_pAlarmFilterDlg->GetCheckedIDs();
     }
     m_bEnabled = bEnable;
     if (bEnable)
@@ -121,20 +119,11 @@ void CAlameForFaceContrastDlg::SetQueueCapacity(int capacity)
     m_hfpdQueue.SetCapacity(capacity);
 }
 
-void CAlameForFaceContrastDlg::TakeCameraFilter()
-{
-    m_vecFilterCameras = m_pAlarmFilterDlg->GetCheckedIDs();
-    m_bFaceContrastFailDisplay = m_pAlarmFilterDlg->GetFaceContrastFailDisplay();
-}
-
-// The new choice applies to alarms that arrive from now on.
+// A confirmed choice applies to alarms that arrive from now on.
 void CAlameForFaceContrastDlg::OnBtnAlarmFilter()
 {
-    if (!m_pAlarmFilterDlg)
-        m_pAlarmFilterDlg = new CAlarmFilterDlg(this);
     m_pAlarmFilterDlg->AboutToShow();
-    if (m_pAlarmFilterDlg->exec() == QDialog::Accepted)
-        TakeCameraFilter();
+    m_pAlarmFilterDlg->exec();
 }
 
 }  // namespace Corvane

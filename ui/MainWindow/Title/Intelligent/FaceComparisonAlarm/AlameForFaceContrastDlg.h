@@ -124,7 +124,6 @@ private:
     void InitPtz();
     void InitStrips();
     void InitStripConnections();
-    void TakeCameraFilter();
 
     // Live view.
     CStreamPlayWindow* LiveWindowOf(unsigned int cameraID) const;
@@ -152,6 +151,8 @@ private:
     CPlayWindowsPtzMgr* m_pPlayWindowsPtzMgr = nullptr;
     Dataloom::CLogicModel* m_pGroupModel = nullptr;
     CorvaGUIToolkit::CSecondarySortFilterModel* m_pTreeFilter = nullptr;
+    // The filter answers which cameras' alarms the page shows; it follows
+    // the cameras that come into the tree and leave it.
     CAlarmFilterDlg* m_pAlarmFilterDlg = nullptr;
     unsigned int m_uLiveCamera = 0xFFFFFFFF;
     bool m_bFullScreen = false;
@@ -171,8 +172,6 @@ private:
     bool m_bSnapHistoryShown = false;
     bool m_bContrastHistoryShown = false;
     bool m_bHFPDHistoryShown = false;
-    QVector<unsigned int> m_vecFilterCameras;
-    bool m_bFaceContrastFailDisplay = false;
 };
 
 }  // namespace Corvane

@@ -14,6 +14,7 @@
 #include "CorvaGUIToolkit/TabWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlameForFaceContrastDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmCardStrip.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFilterDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmModel.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/SnapFaceWithTimeWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/TwoFacePicsWidget.h"
@@ -161,7 +162,7 @@ void CAlameForFaceContrastDlg::InitStripConnections()
 
 void CAlameForFaceContrastDlg::OnNewAlarmCome(FaceContrastAlarmInfo& info)
 {
-    if (!m_bEnabled || !m_vecFilterCameras.contains(static_cast<unsigned int>(info.nCameraID)))
+    if (!m_bEnabled || !m_pAlarmFilterDlg->IsCameraShown(static_cast<unsigned int>(info.nCameraID)))
         return;
     m_contrastQueue.Push(info);
 }
@@ -180,7 +181,7 @@ void CAlameForFaceContrastDlg::OnNewHighFrequencyAlarmCome(HighFrequencyAlarmInf
 bool CAlameForFaceContrastDlg::IsComparisonResult(const FaceContrastAlarmInfo& info) const
 {
     if (info.nAlarmType == FaceContrastAlarmInfo::kFaceComparisonAlarm && info.vecPictures.size() == 1 &&
-        !m_bFaceContrastFailDisplay)
+        !m_pAlarmFilterDlg->GetFaceContrastFailDisplay())
         return false;
     // The device marks a stranger it did not compare with this flag.
     return !(info.nAlarmType == FaceContrastAlarmInfo::kStrangerAlarm && info.struIntelAlarmData.byOtherFlag1 == 1);
@@ -255,7 +256,6 @@ void CAlameForFaceContrastDlg::DropCameraAlarms(unsigned int cameraID)
     };
     m_contrastQueue.RemoveIf(ofCamera);
     m_hfpdQueue.RemoveIf(ofCamera);
-    m_vecFilterCameras.removeAll(cameraID);
     for (CAlarmCardStrip* strip : {m_pSnapStrip.get(), m_pContrastStrip.get(), m_pHFPDStrip.get()})
         strip->RemoveCamera(static_cast<int>(cameraID));
 }

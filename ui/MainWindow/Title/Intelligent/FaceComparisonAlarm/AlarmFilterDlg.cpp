@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/SortFilterModel.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFilterCameraModel.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
@@ -44,6 +45,8 @@ void CAlarmFilterDlg::InitCameraTree()
 {
     m_pCameraModel = new CAlarmFilterCameraModel(ResourceTreeParam::GroupManager(), this);
     connect(m_pCameraModel, &CAlarmFilterCameraModel::SignalCameraRemoved, this, &CAlarmFilterDlg::OnCameraRemoved);
+    connect(m_pCameraModel, &CAlarmFilterCameraModel::SignalCheckedCameraInserted, this,
+            &CAlarmFilterDlg::OnCheckedCameraInserted);
 
     m_pProxyModel = new CorvaGUIToolkit::CSecondarySortFilterModel(this);
     m_pProxyModel->setDynamicSortFilter(true);
@@ -58,6 +61,11 @@ void CAlarmFilterDlg::InitCameraTree()
 QVector<unsigned int> CAlarmFilterDlg::GetCheckedIDs() const
 {
     return m_vecCheckedIDs;
+}
+
+bool CAlarmFilterDlg::IsCameraShown(unsigned int cameraID) const
+{
+    return m_vecCheckedIDs.contains(cameraID);
 }
 
 bool CAlarmFilterDlg::GetFaceContrastFailDisplay() const
@@ -133,6 +141,15 @@ void CAlarmFilterDlg::RestoreSavedChecks()
 void CAlarmFilterDlg::OnCameraRemoved(unsigned int cameraID)
 {
     m_vecCheckedIDs.removeAll(cameraID);
+}
+
+// A camera that comes checked is shown from now on, and a cancel keeps its mark.
+void CAlarmFilterDlg::OnCheckedCameraInserted(const QModelIndex& row)
+{
+    const unsigned int cameraID = row.data(CorvaGUIToolkit::CameraIDRole).toUInt();
+    if (!m_vecCheckedIDs.contains(cameraID))
+        m_vecCheckedIDs.append(cameraID);
+    m_listSavedChecks.append(QPersistentModelIndex(row));
 }
 
 }  // namespace Corvane

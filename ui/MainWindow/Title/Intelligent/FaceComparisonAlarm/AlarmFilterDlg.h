@@ -33,8 +33,10 @@ public:
     ~CAlarmFilterDlg() override;
 
     // The camera IDs taken at construction, at the last confirmation or by
-    // SetFaceContrastCamAllDisplay(), without the cameras gone since.
+    // SetFaceContrastCamAllDisplay(), without the cameras gone since and
+    // with the cameras that came into the tree since.
     QVector<unsigned int> GetCheckedIDs() const;
+    bool IsCameraShown(unsigned int cameraID) const;
     bool GetFaceContrastFailDisplay() const;
     // Checks every camera and takes the IDs again; the failure flag stays.
     void SetFaceContrastCamAllDisplay();
@@ -58,6 +60,7 @@ private:
     void TakeCheckedIDs();
     void RestoreSavedChecks();
     void OnCameraRemoved(unsigned int cameraID);
+    void OnCheckedCameraInserted(const QModelIndex& row);
 
     std::unique_ptr<Ui::AlarmFilterDlg> ui;
     CAlarmFilterCameraModel* m_pCameraModel = nullptr;

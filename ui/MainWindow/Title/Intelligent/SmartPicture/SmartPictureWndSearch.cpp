@@ -19,6 +19,7 @@
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/ByNamePicture.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchCameraChoice.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureRequests.h"
@@ -76,29 +77,16 @@ corvane::ICamera* CSmartPictureWnd::FindCheckedCamera(const corvane::CameraStruc
     return m_pCameraModel->FindCameraByCameraID(record.CameraID);
 }
 
-QString CSmartPictureWnd::CheckSearchCameras()
+QString CSmartPictureWnd::TakeSearchCameras()
 {
-    m_vecCheckedCameras.clear();
-    m_vecSearchCameras.clear();
-    m_pCameraModel->GetCheckedCameraStructs(m_vecCheckedCameras);
-    if (m_vecCheckedCameras.isEmpty())
-        return tr("Please select cameras.");
-    corvane::ICamera* first = FindCheckedCamera(m_vecCheckedCameras.first());
-    if (!first)
-        return tr("Please select cameras.");
-    m_pCurrentCamera = first;
-    const std::string deviceGUID = first->GetDeviceGUID();
-    std::vector<corvane::ICamera*> cameras;
-    for (const corvane::CameraStruct& record : m_vecCheckedCameras) {
-        corvane::ICamera* camera = FindCheckedCamera(record);
-        if (!camera)
-            return tr("Please select cameras.");
-        if (camera->GetDeviceGUID() != deviceGUID)
-            return tr("Select a device.");
-        cameras.push_back(camera);
-    }
-    m_vecSearchCameras = cameras;
-    return QString();
+    QVector<corvane::CameraStruct> checked;
+    m_pCameraModel->GetCheckedCameraStructs(checked);
+    SearchCameraChoice choice = ChooseSearchCameras(checked, *m_pCameraModel);
+    m_vecCheckedCameras = std::move(choice.records);
+    m_vecSearchCameras = std::move(choice.cameras);
+    if (!m_vecSearchCameras.empty())
+        m_pCurrentCamera = m_vecSearchCameras.front();
+    return choice.notice;
 }
 
 QString CSmartPictureWnd::CheckSearchTimes() const
@@ -354,9 +342,8 @@ void CSmartPictureWnd::FillSearchRequests()
 
 void CSmartPictureWnd::OnSearchBtnClicked()
 {
-    QString refusal = CheckSearchCameras();
-    if (refusal.isEmpty())
-        refusal = CheckSearchTimes();
+    const QString camerasNotice = TakeSearchCameras();
+    QString refusal = m_vecSearchCameras.empty() ? camerasNotice : CheckSearchTimes();
     if (!refusal.isEmpty()) {
         ShowSearchNotice(refusal);
         return;
@@ -372,6 +359,8 @@ void CSmartPictureWnd::OnSearchBtnClicked()
     StartNewSearch();
     FillSearchRequests();
     SearchPictures(1);
+    if (!camerasNotice.isEmpty())
+        ShowSearchNotice(camerasNotice);
 }
 
 void CSmartPictureWnd::SearchPictures(int page)

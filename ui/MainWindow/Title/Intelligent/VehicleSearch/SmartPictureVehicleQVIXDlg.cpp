@@ -22,6 +22,7 @@
 #include "ui/MainWindow/Title/Intelligent/CheckBoxHeatMapGroupView.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/ConditionColumn.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchCameraChoice.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureResources.h"
@@ -180,14 +181,6 @@ void CSmartPictureVehicleQVIXDlg::ShowNotice(const QString& text)
         text, this, false, false, false);
 }
 
-corvane::ICamera* CSmartPictureVehicleQVIXDlg::FindLiveCamera(const corvane::CameraStruct& record) const
-{
-    corvane::ICamera* camera = m_pCameraModel->FindCameraByCameraID(record.CameraID);
-    if (!camera)
-        FOUNDRY_LOG_WARN(kVehicleDlgLogger, "Checked camera %u has gone; it is left out.", record.CameraID);
-    return camera;
-}
-
 // The first checked camera still there stands for the device whose
 // capability the conditions follow.
 void CSmartPictureVehicleQVIXDlg::OnCameraTreeIndexSelected(const QModelIndex& /*miIndex*/)
@@ -195,7 +188,7 @@ void CSmartPictureVehicleQVIXDlg::OnCameraTreeIndexSelected(const QModelIndex& /
     m_pCameraModel->GetCheckedCameraStructs(m_vecCheckedCameras);
     corvane::ICamera* first = nullptr;
     for (const corvane::CameraStruct& record : m_vecCheckedCameras) {
-        first = FindLiveCamera(record);
+        first = FindTickedCamera(*m_pCameraModel, record);
         if (first)
             break;
     }

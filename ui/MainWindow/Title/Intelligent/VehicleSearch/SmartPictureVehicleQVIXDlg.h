@@ -83,15 +83,11 @@ private:
     void InitBrandList();
     void InitEventTypes();
     void ShowNotice(const QString& text);
-    // The camera of the record, null (logged) when it has gone.
-    corvane::ICamera* FindLiveCamera(const corvane::CameraStruct& record) const;
 
     // ---- Search (SmartPictureVehicleQVIXDlgSearch.cpp) ----
-    // Keeps the checked records whose cameras are still there, and their
-    // cameras in m_vecSearchCameras; the others are dropped, logged.
-    void TakeSearchCameras(const QVector<corvane::CameraStruct>& checked);
-    // The notice of a refused search, or an empty text.
-    QString CheckSearchCameras() const;
+    // Keeps the checked cameras the search covers (SearchCameraChoice) in
+    // m_vecSearchCameras and their records; gives what the operator is told.
+    QString TakeSearchCameras(const QVector<corvane::CameraStruct>& checked);
     // False, with the notice shown, when the brand text matches no brand.
     bool FillSearchCondition();
     void ClearResultViews();

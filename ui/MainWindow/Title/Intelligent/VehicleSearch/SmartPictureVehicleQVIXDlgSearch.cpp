@@ -3,9 +3,11 @@
 // A refused search leaves the thumbnails of the last one on show.
 #include <QDateTime>
 
+#include "CorvaGUIToolkit/MutilColumnFilterProxyModel.h"
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchCameraChoice.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureRequests.h"
@@ -36,8 +38,8 @@ void CSmartPictureVehicleQVIXDlg::OnBtnSearch()
 
     QVector<corvane::CameraStruct> checked;
     m_pCameraModel->GetCheckedCameraStructs(checked);
-    TakeSearchCameras(checked);
-    QString notice = CheckSearchCameras();
+    const QString camerasNotice = TakeSearchCameras(checked);
+    QString notice = m_vecSearchCameras.empty() ? camerasNotice : QString();
     if (notice.isEmpty() && !(ui->m_pStartDateTime->dateTime() < ui->m_pEndDateTime->dateTime()))
         notice = tr("The start time can't be later than or equal to end time.");
     if (notice.isEmpty() && m_vecSearchCameras.size() > 1 && !m_bMultiChannel)
@@ -47,32 +49,19 @@ void CSmartPictureVehicleQVIXDlg::OnBtnSearch()
         return;
     }
     m_pCurCamera = m_vecSearchCameras.front();
-    if (FillSearchCondition())
-        SearchPictures(1);
+    if (!FillSearchCondition())
+        return;
+    SearchPictures(1);
+    if (!camerasNotice.isEmpty())
+        ShowNotice(camerasNotice);
 }
 
-void CSmartPictureVehicleQVIXDlg::TakeSearchCameras(const QVector<corvane::CameraStruct>& checked)
+QString CSmartPictureVehicleQVIXDlg::TakeSearchCameras(const QVector<corvane::CameraStruct>& checked)
 {
-    m_vecCheckedCameras.clear();
-    m_vecSearchCameras.clear();
-    for (const corvane::CameraStruct& record : checked) {
-        if (corvane::ICamera* camera = FindLiveCamera(record)) {
-            m_vecCheckedCameras.append(record);
-            m_vecSearchCameras.push_back(camera);
-        }
-    }
-}
-
-QString CSmartPictureVehicleQVIXDlg::CheckSearchCameras() const
-{
-    if (m_vecSearchCameras.empty())
-        return tr("Please select a camera.");
-    const std::string device = m_vecSearchCameras.front()->GetDeviceGUID();
-    for (const corvane::ICamera* camera : m_vecSearchCameras) {
-        if (camera->GetDeviceGUID() != device)
-            return tr("Select a device.");
-    }
-    return QString();
+    SearchCameraChoice choice = ChooseSearchCameras(checked, *m_pCameraModel);
+    m_vecCheckedCameras = std::move(choice.records);
+    m_vecSearchCameras = std::move(choice.cameras);
+    return choice.notice;
 }
 
 bool CSmartPictureVehicleQVIXDlg::FillSearchCondition()

@@ -1,5 +1,6 @@
 // The face-comparison alarm page as the operator meets it: alarms queue only
-// while the page is enabled and only for the cameras chosen, one alarm per
+// while the page is enabled and only for the cameras chosen (cameras that
+// come into the tree while the page is open among them), one alarm per
 // queue reaches the strips at each tick, the strips fill and slide, the
 // histories stop at 100 cards, a burst drops its oldest alarms rather than
 // grow, and cameras that leave the tree, several in one change, stop their
@@ -15,6 +16,7 @@
 #include <QTabWidget>
 
 #include "FaceContrastAlarmPageFixture.h"
+#include "Linkbay/AlarmReports.h"
 #include "logical/Entity/GroupManager.h"
 #include "support/LogCapture.h"
 #include "support/ShownNotices.h"
@@ -23,6 +25,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFilterDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FCtrastTreeView.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/SnapFaceWithTimeWidget.h"
+#include "ui/MainWindow/Title/Intelligent/SiteAlarmPump.h"
 
 namespace face_contrast_page_test {
 
@@ -123,6 +126,51 @@ TEST_F(AlameForFaceContrastDlgTest, OnlyAlarmsOfTheChosenCamerasEnterTheComparis
     Emit(Pulse(kStranger, Cam("Attic"), 1));
     Emit(Pulse(kFaceComparison, 4242, 2));
     EXPECT_EQ(Page().ContrastQueueSize(), 1) << "only Roof's alarm";
+}
+
+// The operator opens the page during a run and only then makes the group of
+// the cameras whose alarms come (as on a new data directory): the page shows
+// the alarms the site raises for them from then on, through the alarm center,
+// without a restart. A camera the operator did not want shown stays hidden
+// when its group moves, and one that moves along with its group stays shown.
+TEST_F(AlameForFaceContrastDlgTest, APageOpenedDuringARunShowsTheAlarmsOfCamerasGroupedAfterIt)
+{
+    constexpr int kGateHouseLogin = 31;
+    corvane::test::CSiteAlarmPump pump(*m_client, Host().GetIAbstractMarbDeviceManager());
+    ASSERT_TRUE(pump.IsListening());
+    Page().EnableFunction(true);
+    UncheckInFilter({"Attic"});
+
+    simsite::DeviceInfo gateHouse;
+    gateHouse.guid = "REC-31";
+    gateHouse.name = "Gate House Recorder";
+    gateHouse.loginID = kGateHouseLogin;
+    gateHouse.channels = {{"", 1, "Gate House"}};
+    ASSERT_TRUE(Site().AddDevice(gateHouse));
+    ASSERT_TRUE(ImportMarb(gateHouse.guid));
+    ASSERT_TRUE(Tree().ChangeGroupOrder(GroupID("Roof Recorder"), 0));
+    Deliver();
+
+    const struct
+    {
+        const char* camera;
+        int login;
+        int channel;
+        int queued;
+    } cases[] = {
+        {"grouped after the page opened", kGateHouseLogin, 1, 1},
+        {"moved with its group", kRoofLogin, 2, 1},
+        {"not wanted, moved with its group", kRoofLogin, 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.camera);
+        ASSERT_TRUE(lbx::sim::RaiseAlarm("faceComparison", c.login, c.channel));
+        pump.Deliver();
+        EXPECT_EQ(Page().ContrastQueueSize(), c.queued);
+        ShowAllQueued();
+    }
+    EXPECT_EQ(Page().ContrastStrip().Filled(), 2);
+    EXPECT_EQ(Page().SnapStrip().Filled(), 2);
 }
 
 TEST_F(AlameForFaceContrastDlgTest, EachTickShowsAtMostOneAlarmOfEachQueue)

@@ -13,6 +13,7 @@
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/LocationViewWidget.h"
+#include "SimulatedSite/Site.h"
 #include "logical/Entity/GroupManager.h"
 #include "ui/MainWindow/Title/Intelligent/CheckBoxHeatMapGroupView.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFilterCameraModel.h"
@@ -181,6 +182,46 @@ TEST_F(AlarmFilterDlgTest, RemovedCamerasLeaveTheFilterAndCancelStillFindsTheRow
     QVector<unsigned int> shown;
     dialog.GetCameraModel()->GetCheckedCameraIDs(shown, QModelIndex());
     EXPECT_THAT(shown, UnorderedElementsAreArray(remaining));
+}
+
+// Cameras that come into the tree while the page lives (a group made, a
+// device imported) are shown as those there at the start are, also after a
+// cancel; a moved group's cameras keep their marks, checked or not.
+TEST_F(AlarmFilterDlgTest, CamerasComingIntoTheTreeAreShownAndMovedOnesKeepTheirMarks)
+{
+    const unsigned int gate = CameraID("Gate_Yard Recorder");
+    CAlarmFilterDlg dialog;
+    Open(dialog);
+    ClickBox(View(dialog), RowNamed(*View(dialog).model(), "Yard Recorder"));
+    QTest::mouseClick(dialog.GetConfirmBtn(), Qt::LeftButton);
+    ASSERT_THAT(dialog.GetCheckedIDs(), UnorderedElementsAreArray(Without(AllCameras(), {gate})));
+
+    Open(dialog);
+    simsite::DeviceInfo porch;
+    porch.guid = "REC-P2";
+    porch.name = "Porch Recorder";
+    porch.channels = {{"", 1, "Porch"}, {"", 2, "Steps"}};
+    ASSERT_TRUE(Site().AddDevice(porch));
+    ASSERT_TRUE(ImportMarb(porch.guid));
+    for (const char* group : {"Yard Recorder", "Lobby Recorder"})
+        ASSERT_TRUE(Tree().ChangeGroupOrder(GroupID(group), 0));
+    Deliver();
+
+    std::vector<unsigned int> shown = Without(AllCameras(), {gate});
+    for (const char* camera : {"Porch_Porch Recorder", "Steps_Porch Recorder"}) {
+        shown.push_back(CameraID(camera));
+        EXPECT_TRUE(dialog.IsCameraShown(CameraID(camera))) << camera;
+    }
+    EXPECT_FALSE(dialog.IsCameraShown(gate));
+    EXPECT_THAT(dialog.GetCheckedIDs(), UnorderedElementsAreArray(shown));
+    EXPECT_EQ(ShownState(dialog, "Porch Recorder"), Qt::Checked);
+    EXPECT_EQ(ShownState(dialog, "Yard Recorder"), Qt::Unchecked);
+    EXPECT_EQ(ShownState(dialog, "Lobby Recorder"), Qt::Checked);
+
+    QTest::mouseClick(dialog.GetCancelBtn(), Qt::LeftButton);
+    EXPECT_THAT(dialog.GetCheckedIDs(), UnorderedElementsAreArray(shown));
+    EXPECT_EQ(ShownState(dialog, "Porch Recorder"), Qt::Checked) << "a cancel keeps the new cameras' marks";
+    EXPECT_EQ(ShownState(dialog, "Yard Recorder"), Qt::Unchecked);
 }
 
 // The operator can check no more cameras than the header allows; the

@@ -6,7 +6,8 @@
 // A logged-in operator holds every right; both media clocks are driven. The
 // page is built shown at its form's size; alarms reach it as the client
 // controller hands them out, their events (and bytes) gone right after, and
-// the alarm timer ticks only when a test ticks it.
+// the alarm timer ticks only when a test ticks it. The controller is given
+// the process's alarm center, which a test may run (CSiteAlarmPump).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,6 +35,7 @@
 #include "Rewindcore/LibraryClock.h"
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
+#include "logical/PublicInterface/AlarmCenterDelegate.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "platform/Dataloom/ClientControllerSite.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlameForFaceContrastDlg.h"
@@ -68,7 +70,7 @@ protected:
 
         m_users.everyRight = true;
         m_client = ControllerSingleton::Instance();
-        m_client->InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager());
+        m_client->InitController(&m_system, &m_localData, &m_alarmCenter, Host().GetIGroupManager());
         Dataloom::LogicNodeParam cameras;
         cameras.nodeKinds[Dataloom::LogicNodeParam::CameraSlot] = 1;
         m_cameraTree = std::make_unique<Dataloom::CEncodeLogicModel>(Host().GetIGroupManager(), nullptr, cameras);
@@ -227,6 +229,7 @@ protected:
     client_controller_site::COperator m_users{m_log.operations};
     client_controller_site::CConfiguredSystem m_system{m_users};
     client_controller_site::CLocalRecords m_localData{&m_log};
+    corvane::CAlarmCenterDelegate m_alarmCenter;
     CPublicClientController* m_client = nullptr;
     std::unique_ptr<Dataloom::CEncodeLogicModel> m_cameraTree;
     std::unique_ptr<CAlameForFaceContrastDlg> m_page;

@@ -6,7 +6,9 @@
 // camera tree the console's panel and video windows use, and the console
 // built over it with every target kind shown. Alarms reach it as the
 // controller republishes them, or straight into its slot; cards are built
-// once the posted events are handled. Both library clocks are driven.
+// once the posted events are handled. Both library clocks are driven. The
+// controller is given the process's alarm center, which a test may run
+// (CSiteAlarmPump).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -31,6 +33,7 @@
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Entity/GroupManager.h"
+#include "logical/PublicInterface/AlarmCenterDelegate.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "platform/Dataloom/ClientControllerSite.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetSetupWid.h"
@@ -75,7 +78,7 @@ protected:
 
         m_users.everyRight = true;
         m_client = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
-        m_client->InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager());
+        m_client->InitController(&m_system, &m_localData, &m_alarmCenter, Host().GetIGroupManager());
         Dataloom::LogicNodeParam cameras;
         cameras.nodeKinds[Dataloom::LogicNodeParam::CameraSlot] = 1;
         m_cameraTree = std::make_unique<Dataloom::CEncodeLogicModel>(Host().GetIGroupManager(), nullptr, cameras);
@@ -217,6 +220,7 @@ protected:
     client_controller_site::COperator m_users{m_log.operations};
     client_controller_site::CConfiguredSystem m_system{m_users};
     client_controller_site::CLocalRecords m_localData{&m_log};
+    corvane::CAlarmCenterDelegate m_alarmCenter;
     CPublicClientController* m_client = nullptr;
     std::unique_ptr<Dataloom::CEncodeLogicModel> m_cameraTree;
     std::unique_ptr<CMixedTargetDetectionAlarmDlg> m_console;

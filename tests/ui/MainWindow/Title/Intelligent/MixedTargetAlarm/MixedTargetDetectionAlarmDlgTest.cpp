@@ -1,5 +1,5 @@
 // The console as the operator uses it: cameras picked for preview decide
-// which alarms become cards, the cards go to their lists with their caps,
+// which alarms become cards (the site's captures among them), the cards go to their lists with their caps,
 // bursts are coalesced, cameras that leave the client take their previews
 // and cards along, and the saved settings and the screen shape the window.
 #include <gtest/gtest.h>
@@ -12,8 +12,10 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "Linkbay/IntelligentAlarmStream.h"
 #include "MixedTargetConsoleFixture.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetCameraTreeWidget.h"
+#include "ui/MainWindow/Title/Intelligent/SiteAlarmPump.h"
 
 namespace mixed_target_console_test {
 
@@ -128,6 +130,47 @@ TEST_F(MixedTargetDetectionAlarmDlgTest, OnlyAlarmsOfPreviewedCamerasWhileStarte
         EXPECT_EQ(CardCount(kHumanCards), 2 * c.faceCards);
         EXPECT_EQ(CardCount(kVehicleCards), c.faceCards);
         EXPECT_EQ(Counter("labelFace"), QString::number(c.faceCards));
+    }
+}
+
+// What the site raises reaches the console as in the client: a capture of
+// the demo's kind (bodies, riders, vehicles and faces of one scene) through
+// the device layer and the alarm center. One of the camera shown live raises
+// the counters; one of another camera leaves them alone.
+TEST_F(MixedTargetDetectionAlarmDlgTest, ACaptureTheSiteRaisesForTheLiveCameraRaisesTheCounters)
+{
+    corvane::test::CSiteAlarmPump pump(*m_client, Host().GetIAbstractMarbDeviceManager());
+    ASSERT_TRUE(pump.IsListening());
+    DoubleClick("Roof");
+    ASSERT_EQ(LiveCamera(Windows()[0]), Cam("Roof"));
+    const auto counted = [this] {
+        int total = 0;
+        for (const char* label : {"labelFace", "labelHuman", "labelTwoWheel", "labelVehicle"})
+            total += Counter(label).toInt();
+        return total;
+    };
+    const struct
+    {
+        const char* camera;
+        int channel;
+        bool counted;
+    } cases[] = {
+        {"Attic, not shown", 3, false},
+        {"Roof, shown live", 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.camera);
+        lbx::sim::IntelligentAlarmStreamSettings settings;
+        settings.device = "REC-9";
+        settings.channels = {c.channel};
+        settings.kinds = {lbx::sim::kHumanSnapKind};
+        settings.seed = 2612;
+        lbx::sim::CIntelligentAlarmStream stream(settings);
+        ASSERT_EQ(stream.Step(1), 1u);
+        pump.Deliver();
+        Settle(0);
+        EXPECT_EQ(counted() > 0, c.counted) << counted();
+        EXPECT_EQ(CardCount(kFaceCards) + CardCount(kHumanCards) + CardCount(kVehicleCards) > 0, c.counted);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // A picture-search page over the resource site with two more recorders whose
-// two cameras each answer every picture search: "Picture Recorder" (P1, P2)
-// and "Other Recorder" (Q1, Q2). Pictures are taken every second, so result
+// two cameras each answer every picture search, as their picture-capture
+// ability says: "Picture Recorder" (P1, P2) and "Other Recorder" (Q1, Q2).
+// Pictures are taken every second, so result
 // number n of a single-camera search is the n-th second of its range. Waits
 // poll at once; the page's notices and the site's journal are read back.
 
@@ -50,6 +51,9 @@ class SmartPictureWndSiteFixture : public ReportManagerSiteTest
 public:
     static constexpr const char* kPictureGUID = "REC-P";
     static constexpr const char* kOtherGUID = "REC-Q";
+    // The picture-capture ability of a channel whose pictures can be searched.
+    static constexpr const char* kPictureSearchAbility =
+        "<JpegCaptureAbility><isSupportPictureSearch>true</isSupportPictureSearch></JpegCaptureAbility>";
 
     void SetUp() override
     {
@@ -67,6 +71,7 @@ public:
             rates.libraryPersons = 5;
             ASSERT_TRUE(
                 Site().SetCapability(login, simsite::kPictureSearchKind, simsite::PictureSearchDocument(rates)));
+            ASSERT_TRUE(Site().SetCapability(login, "JpegCaptureAbility", kPictureSearchAbility));
         }
         m_begin = QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0));
     }
@@ -145,6 +150,17 @@ public:
             ASSERT_TRUE(index.isValid()) << camera.second;
             model.setData(index, int(checked ? Qt::Checked : Qt::Unchecked), Qt::CheckStateRole);
         }
+    }
+
+    // Ticks a group as the operator does: its cameras follow.
+    void CheckGroup(const std::string& group)
+    {
+        auto* proxy = qobject_cast<QSortFilterProxyModel*>(Child<QTreeView>("m_pCameraTreeView")->model());
+        ASSERT_NE(proxy, nullptr);
+        QAbstractItemModel& model = *proxy->sourceModel();
+        const QModelIndex index = corvane::test::RowNamed(model, group);
+        ASSERT_TRUE(index.isValid()) << group;
+        model.setData(index, int(Qt::Checked), Qt::CheckStateRole);
     }
 
     // A range of that many seconds, both ends included.

@@ -128,12 +128,16 @@ TEST_F(SmartPictureVehicleQVIXDlgTest, ARefusedSearchSaysWhyAndKeepsTheLastResul
              model.setData(corvane::test::Child(model, "Picture Recorder", "P1_Picture Recorder"), int(Qt::Unchecked),
                            Qt::CheckStateRole);
          },
-         "Please select a camera."},
-        {"cameras of two devices",
+         "Select a device."},
+        {"only cameras whose pictures cannot be searched",
          [](SmartPictureVehicleQVIXDlgTest& t) {
+             QAbstractItemModel& model = t.CameraModel();
+             model.setData(corvane::test::Child(model, "Picture Recorder", "P1_Picture Recorder"), int(Qt::Unchecked),
+                           Qt::CheckStateRole);
+             ASSERT_TRUE(Site().SetCapability(t.m_logins.at(kOtherGUID), "JpegCaptureAbility", ""));
              t.CheckCameras({{"Other Recorder", "Q1"}});
          },
-         "Select a device."},
+         "Not searched: Q1_Other Recorder. A search covers the cameras of one device that offer picture search."},
         {"start equal to end",
          [](SmartPictureVehicleQVIXDlgTest& t) { t.Child<QDateTimeEdit>("m_pEndDateTime")->setDateTime(t.m_begin); },
          "The start time can't be later than or equal to end time."},
@@ -159,6 +163,25 @@ TEST_F(SmartPictureVehicleQVIXDlgTest, ARefusedSearchSaysWhyAndKeepsTheLastResul
         EXPECT_TRUE(Windows().empty()) << "nothing asked of the device";
         EXPECT_EQ(Cells().size(), 25u);
     }
+}
+
+// With the cameras of two devices ticked the search asks the device of the
+// first, and the notice names the other cameras; a ticked group counts as
+// its cameras.
+TEST_F(SmartPictureVehicleQVIXDlgTest, CamerasOfASecondDeviceAreNamedAndTheFirstDevicesSearched)
+{
+    Page();
+    CheckCameras({{"Picture Recorder", "P1"}});
+    QAbstractItemModel& model = CameraModel();
+    model.setData(corvane::test::RowNamed(model, "Other Recorder"), int(Qt::Checked), Qt::CheckStateRole);
+    SetSeconds(60);
+    Search();
+    ASSERT_EQ(Windows().size(), 1u) << Notices().join("; ").toStdString();
+    ASSERT_EQ(Inside().SearchCameras().size(), 1u);
+    EXPECT_EQ(Inside().SearchCameras().front()->GetCameraID(), CameraID("P1_Picture Recorder"));
+    EXPECT_EQ(Cells().size(), 25u);
+    EXPECT_EQ(Notices(), QStringList{QStringLiteral("Not searched: Q1_Other Recorder, Q2_Other Recorder. A search "
+                                                    "covers the cameras of one device that offer picture search.")});
 }
 
 TEST_F(SmartPictureVehicleQVIXDlgTest, TheConditionsOnThePageAreWhatTheDeviceIsAsked)

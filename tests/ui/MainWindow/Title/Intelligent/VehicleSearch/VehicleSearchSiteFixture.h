@@ -2,7 +2,8 @@
 
 // The vehicle search page over the resource site with the two picture
 // recorders of the picture-search tests, "Picture Recorder" (P1, P2) and
-// "Other Recorder" (Q1, Q2): each camera takes a vehicle picture every
+// "Other Recorder" (Q1, Q2), whose pictures can be searched as their
+// picture-capture ability says: each camera takes a vehicle picture every
 // second, so a single-camera search of n seconds finds n pictures. The
 // client configuration is the test's own (language chosen per test); the
 // facade's waits poll at once; notices and the site's journal are read back.
@@ -98,6 +99,8 @@ public:
             rates.seed = 7;
             ASSERT_TRUE(
                 Site().SetCapability(login, simsite::kPictureSearchKind, simsite::PictureSearchDocument(rates)));
+            ASSERT_TRUE(
+                Site().SetCapability(login, "JpegCaptureAbility", SmartPictureWndSiteFixture::kPictureSearchAbility));
         }
         m_begin = QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0));
     }
