@@ -59,7 +59,8 @@ corvane::ICamera* FindTickedCamera(const Dataloom::CLogicModel& tree, const corv
     return camera;
 }
 
-SearchCameraChoice ChooseSearchCameras(const QVector<corvane::CameraStruct>& ticked, const Dataloom::CLogicModel& tree)
+SearchCameraChoice ChooseSearchCameras(const QVector<corvane::CameraStruct>& ticked,
+                                       const Dataloom::CLogicModel& tree, const QString& nothingTicked)
 {
     using namespace search_camera_choice;
     SearchCameraChoice choice;
@@ -81,7 +82,7 @@ SearchCameraChoice ChooseSearchCameras(const QVector<corvane::CameraStruct>& tic
         }
     }
     if (choice.cameras.empty() && leftOut.isEmpty())
-        choice.notice = QCoreApplication::translate(kContext, "Select a device.");
+        choice.notice = nothingTicked;
     else if (!leftOut.isEmpty())
         choice.notice = LeftOutNotice(leftOut);
     return choice;

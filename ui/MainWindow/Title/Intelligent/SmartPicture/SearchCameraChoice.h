@@ -28,8 +28,8 @@ struct SearchCameraChoice
     // The cameras to search and their records, in tree order.
     std::vector<corvane::ICamera*> cameras;
     QVector<corvane::CameraStruct> records;
-    // For the operator: "Select a device." when nothing is ticked, else the
-    // ticked cameras left out; empty when every ticked camera is searched.
+    // For the operator: the page's own notice when nothing is ticked, else
+    // the ticked cameras left out; empty when every ticked camera is searched.
     QString notice;
 };
 
@@ -38,7 +38,8 @@ corvane::ICamera* FindTickedCamera(const Dataloom::CLogicModel& tree, const corv
 
 // ticked: the records of the ticked cameras in tree order, as the tree's
 // model gives them. A camera gone from the tree since is left out unnamed.
+// nothingTicked: the page's notice when no camera is ticked.
 SearchCameraChoice ChooseSearchCameras(const QVector<corvane::CameraStruct>& ticked,
-                                       const Dataloom::CLogicModel& tree);
+                                       const Dataloom::CLogicModel& tree, const QString& nothingTicked);
 
 }  // namespace Corvane

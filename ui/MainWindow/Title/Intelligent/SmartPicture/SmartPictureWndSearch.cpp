@@ -81,7 +81,7 @@ QString CSmartPictureWnd::TakeSearchCameras()
 {
     QVector<corvane::CameraStruct> checked;
     m_pCameraModel->GetCheckedCameraStructs(checked);
-    SearchCameraChoice choice = ChooseSearchCameras(checked, *m_pCameraModel);
+    SearchCameraChoice choice = ChooseSearchCameras(checked, *m_pCameraModel, tr("Please select cameras."));
     m_vecCheckedCameras = std::move(choice.records);
     m_vecSearchCameras = std::move(choice.cameras);
     if (!m_vecSearchCameras.empty())

@@ -58,7 +58,7 @@ void CSmartPictureVehicleQVIXDlg::OnBtnSearch()
 
 QString CSmartPictureVehicleQVIXDlg::TakeSearchCameras(const QVector<corvane::CameraStruct>& checked)
 {
-    SearchCameraChoice choice = ChooseSearchCameras(checked, *m_pCameraModel);
+    SearchCameraChoice choice = ChooseSearchCameras(checked, *m_pCameraModel, tr("Please select a camera."));
     m_vecCheckedCameras = std::move(choice.records);
     m_vecSearchCameras = std::move(choice.cameras);
     return choice.notice;

@@ -45,7 +45,7 @@ TEST_F(SmartPictureWndSearchTest, RefusedSearchesSayWhyAndSearchNothing)
 {
     using T = SmartPictureWndSearchTest;
     const RefusalCase cases[] = {
-        {"no camera checked", Corvane::SmartPictureVehicle, [](T&) {}, "Select a device."},
+        {"no camera checked", Corvane::SmartPictureVehicle, [](T&) {}, "Please select cameras."},
         {"only cameras whose pictures cannot be searched", Corvane::SmartPictureHuman,
          [](T& t) {
              t.RemoveCapability(kOtherGUID, "JpegCaptureAbility");
@@ -230,7 +230,7 @@ TEST_F(SmartPictureWndSearchTest, ARefusedSearchLeavesTheResultsAndThePagerAlone
 
     CheckCameras({{"Picture Recorder", "P1"}}, false);
     Search();
-    EXPECT_EQ(Notices(), QStringList{QStringLiteral("Select a device.")});
+    EXPECT_EQ(Notices(), QStringList{QStringLiteral("Please select cameras.")});
     EXPECT_EQ(Cells().size(), 25u);
     EXPECT_EQ(ShownSlots(), shown);
     EXPECT_EQ(pager->GetPageCount(), 3);

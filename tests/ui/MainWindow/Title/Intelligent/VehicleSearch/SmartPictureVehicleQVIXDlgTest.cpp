@@ -128,7 +128,7 @@ TEST_F(SmartPictureVehicleQVIXDlgTest, ARefusedSearchSaysWhyAndKeepsTheLastResul
              model.setData(corvane::test::Child(model, "Picture Recorder", "P1_Picture Recorder"), int(Qt::Unchecked),
                            Qt::CheckStateRole);
          },
-         "Select a device."},
+         "Please select a camera."},
         {"only cameras whose pictures cannot be searched",
          [](SmartPictureVehicleQVIXDlgTest& t) {
              QAbstractItemModel& model = t.CameraModel();
