@@ -9,6 +9,7 @@
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Entity/DatabaseSession/CameraSession.h"
 #include "logical/Entity/EntityError.h"
+#include "logical/Entity/GroupManager.h"
 #include "logical/PublicInterface/INetworkDataHub.h"
 
 namespace corvane {
@@ -56,6 +57,15 @@ bool IsNamedByChannelID(Device::DeviceCategory category)
 CInterfaceSet& CameraRegistry()
 {
     return *Foundry::CSingleton<CInterfaceSet>::Instance();
+}
+
+// The trees that show the camera hear of its state through the group manager.
+void TellStateChanged(std::uint32_t cameraID)
+{
+    IGroupManagerObserver::Param param;
+    param.kind = IGroupManagerObserver::kCameraStateChanged;
+    param.cameraIDs = {cameraID};
+    Foundry::CSingleton<CGroupManager>::Instance()->AddToNotifyQueue(param);
 }
 
 }  // namespace
@@ -499,6 +509,9 @@ void CCamera::UpdateChannelState(const IAbstractChannelObserver::Param& param)
             return;
     }
     NotifyObserversEIT({GetID(), kind, {}});
+    if (kind == ICameraObserver::kEnabled || kind == ICameraObserver::kDisabled || kind == ICameraObserver::kOnline ||
+        kind == ICameraObserver::kOffline)
+        TellStateChanged(GetID());
 }
 
 // Deleting needs the group manager, which runs on the GUI thread, not here.

@@ -15,8 +15,9 @@
 
 namespace corvane {
 
-// Told, on the notify loop, about changes of the set of groups and about the
-// outcome of every device import.
+// Told, on the notify loop, about changes of the set of groups, about the
+// outcome of every device import and about cameras coming online, going
+// offline, enabled or disabled.
 class IGroupManagerObserver : public IBaseObserver
 {
 public:
@@ -33,6 +34,8 @@ public:
         kImportFailed = 4,
         kAccountImportFinished = 5,
         kAccountImportFailed = 6,
+        // cameraIDs holds the camera; its record tells its state now.
+        kCameraStateChanged = 7,
     };
 
     struct Param

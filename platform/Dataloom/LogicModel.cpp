@@ -6,6 +6,9 @@
 #include <string>
 #include <utility>
 
+#include <QBrush>
+#include <QColor>
+
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "Dataloom/DataItemRole.h"
@@ -28,12 +31,17 @@ struct CLogicModel::ResourceRow
     std::string name;
     bool online;
     std::string pluginID;
+    bool enabled = true;
 };
 
 namespace {
 
 using ResourceRow = CLogicModel::ResourceRow;
 using RowKey = std::pair<unsigned int, std::uint32_t>;
+
+// The text colour of the trees' unavailable rows, as the toolkit greys
+// disabled controls.
+constexpr QRgb kUnavailableGrey = 0xff9a9a9a;
 
 // The kinds of resource row: their ID's role and the slot that lists them.
 struct ResourceKind
@@ -125,7 +133,8 @@ RowKey ReportedResource(const corvane::IGroupObserver::Param& param)
 
 ResourceRow RowOf(const corvane::CameraStruct& camera)
 {
-    return {CameraNode, camera.CameraID, camera.GroupID, camera.CameraName, camera.Online, camera.PluginID};
+    return {CameraNode,    camera.CameraID, camera.GroupID, camera.CameraName,
+            camera.Online, camera.PluginID, camera.Enable};
 }
 
 ResourceRow RowOf(const corvane::AlarmInputStruct& input)
@@ -166,9 +175,31 @@ std::unique_ptr<CTreeViewItem> MakeItem(const std::string& name, NodeKind kind, 
     return item;
 }
 
+// How a camera row shows its camera's state: greyed with the state in the
+// tool tip while the camera is disabled or offline, plain while it works.
+struct StateLook
+{
+    QVariant foreground;
+    QVariant toolTip;
+};
+
+StateLook LookOf(const std::string& name, bool online, bool enabled)
+{
+    if (enabled && online)
+        return {};
+    const QString state = enabled ? CLogicModel::tr("Offline") : CLogicModel::tr("Disabled");
+    return {QBrush(QColor(kUnavailableGrey)), QStringLiteral("%1 (%2)").arg(QString::fromStdString(name), state)};
+}
+
 std::unique_ptr<CTreeViewItem> MakeResourceItem(const ResourceRow& resource)
 {
-    return MakeItem(resource.name, resource.kind, IDRoleOf(resource.kind), resource.id);
+    std::unique_ptr<CTreeViewItem> item = MakeItem(resource.name, resource.kind, IDRoleOf(resource.kind), resource.id);
+    if (resource.kind == CameraNode) {
+        const StateLook look = LookOf(resource.name, resource.online, resource.enabled);
+        item->SetData(look.foreground, Qt::ForegroundRole);
+        item->SetData(look.toolTip, Qt::ToolTipRole);
+    }
+    return item;
 }
 
 std::unique_ptr<CTreeViewItem> MakeGroupItem(const corvane::GroupStruct& group)
@@ -344,6 +375,10 @@ void CLogicModel::ApplyChange(const Param& param)
                 InsertItem(nullptr, static_cast<int>(std::min<std::uint64_t>(param.position, rowCount())),
                            std::move(taken));
             }
+            break;
+        case Report::kCameraStateChanged:
+            for (std::uint32_t cameraID : param.cameraIDs)
+                ShowCameraState(cameraID);
             break;
         case Report::kImportFinished:
         case Report::kImportFailed:
@@ -521,6 +556,18 @@ bool CLogicModel::HasCameraRow(std::uint32_t cameraID) const
         m_bCameraRowIDsKnown = true;
     }
     return m_setCameraRowIDs.count(cameraID) != 0;
+}
+
+void CLogicModel::ShowCameraState(std::uint32_t cameraID)
+{
+    corvane::CameraStruct camera;
+    const QModelIndex row = GetCameraIndexByCameraID(cameraID);
+    if (!row.isValid() || !m_pGroupManager->GetCameraStructByID(camera, cameraID))
+        return;
+    const StateLook look = LookOf(camera.CameraName, camera.Online, camera.Enable);
+    // The tree's own roles, past any check-state mapping of a derived model.
+    CTreeViewModel::setData(row, look.foreground, Qt::ForegroundRole);
+    CTreeViewModel::setData(row, look.toolTip, Qt::ToolTipRole);
 }
 
 bool CLogicModel::Shows(const ResourceRow& resource) const

@@ -40,7 +40,9 @@ namespace Dataloom {
 // AlarmInputIDRole, RegionIDRole); every row its node kind. The model
 // follows the tree: groups created, deleted, moved or renamed, and resources
 // added (one by one or by a device import), moved or deleted, arrive as they
-// are reported, each resource row at its place in its group's order.
+// are reported, each resource row at its place in its group's order. Camera
+// rows of offline or disabled cameras are greyed, their state in the tool
+// tip, and follow the group manager's reports of the cameras' state.
 class CLogicModel : public CorvaGUIToolkit::CTreeViewModel
 {
     Q_OBJECT
@@ -137,6 +139,7 @@ private:
     // Whether a camera row carries the ID; the IDs are gathered once per
     // change of the rows, so a look-up does not walk the tree.
     bool HasCameraRow(std::uint32_t cameraID) const;
+    void ShowCameraState(std::uint32_t cameraID);
 
     corvane::IGroupManager* m_pGroupManager = nullptr;
     LogicNodeParam m_param;

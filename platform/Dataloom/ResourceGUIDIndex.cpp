@@ -21,8 +21,11 @@ std::optional<std::uint32_t> CResourceGUIDIndex::FindAlarmInput(const std::strin
                 &CResourceGUIDIndex::AlarmInputStillFits);
 }
 
-void CResourceGUIDIndex::UpdateGroupManagerState(const Param& /*param*/)
+// A camera's state changes no GUID.
+void CResourceGUIDIndex::UpdateGroupManagerState(const Param& param)
 {
+    if (param.kind == kCameraStateChanged)
+        return;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bStale = true;
 }

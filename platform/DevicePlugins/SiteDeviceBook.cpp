@@ -121,6 +121,25 @@ int CSiteDeviceBook::LogIn(const Login& login, bool keepLogin, QString& error)
     return pending->loginID;
 }
 
+void CSiteDeviceBook::LogInAdded(const std::function<void()>& answered)
+{
+    for (const simsite::DeviceInfo& device : Devices()) {
+        // Without an address the SDK has nothing to log in to.
+        if (device.loginID >= 0 || device.address.empty())
+            continue;
+        const Login login{device.address, device.port, device.userName, device.password};
+        m_vecLogins.emplace_back([login, name = device.name, answered] {
+            NVX_DEVICEINFO_V30 info{};
+            if (NVX_Login_V30(login.address.c_str(), login.port, login.userName.c_str(), login.password.c_str(),
+                              &info) < 0) {
+                FOUNDRY_LOG_WARN(kBookLogger, "Device \"%s\" at %s:%u stays offline: login refused (%u).", name.c_str(),
+                                 login.address.c_str(), unsigned(login.port), NVX_GetLastError());
+            }
+            answered();
+        });
+    }
+}
+
 bool CSiteDeviceBook::Delete(int deviceID, QString& error)
 {
     const std::optional<simsite::DeviceInfo> device = Find(deviceID);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -56,6 +57,11 @@ public:
     bool Add(const Login& login, QString& error);
     // True once the device is no longer added; else false with the reason.
     bool Delete(int deviceID, QString& error);
+    // Logs in, each on a thread of its own, the added devices with an address
+    // that are not logged in, with the account the site keeps for the device (as the
+    // client's stored login would be); answered runs on that thread once the
+    // device answered, logged in or not. Call it before any Add or Delete.
+    void LogInAdded(const std::function<void()>& answered);
 
 private:
     // The login ID, or -1 with the reason.

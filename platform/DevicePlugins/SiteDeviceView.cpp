@@ -90,6 +90,14 @@ CSiteDeviceView::~CSiteDeviceView()
     delete m_pTypeModel;
 }
 
+// The answer comes on the login's thread; the page changes on its own. The
+// book waits for its logins before the page's object goes, so none is left
+// to call into a view that is gone.
+void CSiteDeviceView::LogInAddedDevices()
+{
+    m_book.LogInAdded([this] { QMetaObject::invokeMethod(this, &CSiteDeviceView::UpdateView, Qt::QueuedConnection); });
+}
+
 QWidget* CSiteDeviceView::GetViewWidget()
 {
     if (!m_pPage)

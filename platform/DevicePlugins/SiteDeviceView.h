@@ -47,6 +47,9 @@ public:
     void SetSystemManager(corvane::ISystemManager* systemManager) { m_pSystemManager = systemManager; }
     // How long an add waits for the device's login (CSiteDeviceBook).
     void SetLoginBound(std::chrono::milliseconds bound) { m_book.SetLoginBound(bound); }
+    // Logs in again the added devices the site file brought without a login;
+    // the page shows each answer as it comes. Call it before the operator acts.
+    void LogInAddedDevices();
 
     QWidget* GetViewWidget() override;
     QAbstractItemModel* GetDeviceTypeModel() override;

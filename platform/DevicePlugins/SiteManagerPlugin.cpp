@@ -125,9 +125,17 @@ bool CSiteManagerPlugin::Initialize()
         simsite::CSiteFile::LoadOnce(m_strSiteFile, CorvaGUIToolkit::GetTargetPath().toStdString());
     if (!m_pManager)
         m_pManager = MakeManager(m_nManagerType);
-    if (!m_pManager)
+    if (!m_pManager) {
         FOUNDRY_LOG_ERROR("DevicePlugins", "No device manager of type %d on the simulated site.", m_nManagerType);
-    return m_pManager != nullptr;
+        return false;
+    }
+    // The maker's devices are logged in by the client; the others log in on
+    // their own terms (accounts, panels when first used).
+    if (m_nManagerType == ManagerType::MarbDevice) {
+        GetDeviceView();
+        m_pView->LogInAddedDevices();
+    }
+    return true;
 }
 
 void CSiteManagerPlugin::Finalize()

@@ -15,7 +15,8 @@ class CSiteDeviceView;
 // call the client makes is journalled in the site as "<plug-in ID>.<call>",
 // and Initialize can be scripted to fail there. Initialize describes the site
 // from the site file (once per process, by whichever plug-in comes first) and
-// makes the device manager; Finalize drops it. The device view is the page of
+// makes the device manager, and logs in again the maker's devices the site
+// file keeps as added; Finalize drops it. The device view is the page of
 // the manager's devices (CSiteDeviceView).
 class CSiteManagerPlugin : public corvane::IClientManagerPluginAPI
 {

@@ -238,6 +238,7 @@ void CLocalLogWidget::BuildDeviceTree()
     filter->setFilterRole(Dataloom::DeviceCategoryRole);
     filter->setFilterRegExp(QRegExp(local_log_widget::CategoryPattern()));
     filter->setSourceModel(devices);
+    m_pDeviceTree = devices;
 
     QAbstractItemModel* previous = m_pUi->m_pServerView->model();
     m_pUi->m_pServerView->setModel(filter);
@@ -253,6 +254,13 @@ void CLocalLogWidget::BuildDeviceTree()
 void CLocalLogWidget::OnLoadDeviceModel()
 {
     BuildDeviceTree();
+}
+
+void CLocalLogWidget::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    if (m_pDeviceTree)
+        m_pDeviceTree->Refresh();
 }
 
 void CLocalLogWidget::InitModels()

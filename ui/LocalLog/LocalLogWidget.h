@@ -13,8 +13,10 @@
 #include "logical/PublicInterface/DeviceCategory.h"
 #include "logical/System/UserConfigObserver.h"
 
+class CDeviceCombinationModel;
 class CLogXmlWriteThread;
 class QAbstractItemModel;
+class QShowEvent;
 class Ui_CLocalLogWidgetClass;
 
 namespace CorvaGUIToolkit {
@@ -65,6 +67,10 @@ public:
     void WaitClearClientFilter();
     void WaitClearClientCheckedState();
     void WaitClearDeviceFilter();
+
+protected:
+    // The device list follows the devices added or deleted while the page was away.
+    void showEvent(QShowEvent* event) override;
 
 signals:
     void SignalUpdateUserConfigState(const corvane::CUserConfigObserver::State& state);
@@ -128,6 +134,8 @@ private:
     CorvaGUIToolkit::CTreeViewModel* m_pClientModel = nullptr;
     CorvaGUIToolkit::CTreeViewModel* m_pDeviceModel = nullptr;
     CorvaGUIToolkit::CTreeViewModel* m_pUserModel = nullptr;
+    // The remote-log device list, below the view's filter.
+    QPointer<CDeviceCombinationModel> m_pDeviceTree;
 };
 
 }  // namespace Corvane

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
@@ -58,10 +59,9 @@ void CChanPicFrame::SetParam(Foundry::CScopedRefptr<corvane::CCamera> camera)
     PaintChanPic();
 }
 
-void CChanPicFrame::RefreshChanPic()
+bool CChanPicFrame::RefreshChanPic()
 {
-    if (m_pCamera && m_pCamera->IsOnline())
-        m_pCamera->AsynCapture();
+    return m_pCamera && m_pCamera->IsOnline() && m_pCamera->AsynCapture();
 }
 
 void CChanPicFrame::ShowChanPic()
@@ -100,7 +100,8 @@ void CChanPicFrame::PaintChanPic()
     if (!mayView || !cpf::FileExists(path))
         path = CorvaGUIToolkit::GetTargetPathFile(QString::fromLatin1(cpf::kPlaceholder));
     m_strShown = path;
-    const QPixmap picture(path);
+    // Read afresh: the pixmap cache would give back the capture this one replaced.
+    const QPixmap picture = QPixmap::fromImage(QImage(path));
     m_pLabel->setPixmap(picture.isNull()
                             ? QPixmap()
                             : picture.scaled(width(), height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

@@ -24,7 +24,9 @@ public:
     ~CChanPicFrame() override;
 
     void SetParam(Foundry::CScopedRefptr<corvane::CCamera> camera);
-    void RefreshChanPic();
+    // Asks the camera for a new capture, shown once the camera reports it;
+    // false when the camera is offline or could not take one.
+    bool RefreshChanPic();
     void ShowChanPic();
     void DisableParam();
     // The file the frame shows now; empty before the first repaint.

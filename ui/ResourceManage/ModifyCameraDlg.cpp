@@ -1,5 +1,7 @@
 #include "ui/ResourceManage/ModifyCameraDlg.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -44,6 +46,11 @@ constexpr int kCloudChannelType = 4;
 constexpr int kNoStreamChannelType = 2;
 constexpr int kLiveModeDeviceType = 147;
 constexpr std::uint8_t kStreamKeySupport = 0x40;
+// The name field is as wide as the name within these bounds; a longer name
+// shows from its start, whole in the tool tip.
+constexpr int kNameFieldWidth = 160;
+constexpr int kWidestNameField = 420;
+constexpr int kNameFieldPadding = 24;
 
 struct Item
 {
@@ -228,7 +235,7 @@ void CModifyCameraDlg::Form::Build(QWidget* content, bool picture)
     labelName = label("labelName");
     m_pEditName = new CorvaGUIToolkit::CLineEdit(form);
     m_pEditName->setObjectName(QStringLiteral("m_pEditName"));
-    m_pEditName->setMinimumSize(160, 24);
+    m_pEditName->setMinimumSize(modify_camera_dlg::kNameFieldWidth, 24);
     m_pLabelStreamType = label("m_pLabelStreamType");
     m_pComboxStreamType = combo("m_pComboxStreamType");
     m_pLabelPlaybackStreamType = label("m_pLabelPlaybackStreamType");
@@ -329,7 +336,35 @@ int CModifyCameraDlg::DeviceCategory() const
 void CModifyCameraDlg::SetName(const QString& name)
 {
     m_strInitialName = name;
-    m_pForm->m_pEditName->setText(name);
+    QLineEdit* edit = m_pForm->m_pEditName;
+    edit->setText(name);
+    ShowNameFromStart();
+    edit->setToolTip(name);
+    FitNameField();
+}
+
+// Showing the dialog selects the focused name, which scrolls it to its end;
+// the selection stays, made from the end back to the start.
+void CModifyCameraDlg::ShowNameFromStart()
+{
+    QLineEdit* edit = m_pForm->m_pEditName;
+    const int length = edit->text().size();
+    if (edit->hasSelectedText())
+        edit->setSelection(length, -length);
+    else
+        edit->setCursorPosition(0);
+}
+
+// The dialog widens by what the name field grows, so nothing else shrinks.
+void CModifyCameraDlg::FitNameField()
+{
+    QLineEdit* edit = m_pForm->m_pEditName;
+    const int wanted = std::clamp(edit->fontMetrics().horizontalAdvance(edit->text()) + mcd::kNameFieldPadding,
+                                  mcd::kNameFieldWidth, mcd::kWidestNameField);
+    const int growth = wanted - edit->minimumWidth();
+    edit->setMinimumWidth(wanted);
+    if (growth > 0)
+        setFixedWidth(width() + growth);
 }
 
 QString CModifyCameraDlg::GetName() const
@@ -564,19 +599,30 @@ void CModifyCameraDlg::keyPressEvent(QKeyEvent* event)
 void CModifyCameraDlg::showEvent(QShowEvent* event)
 {
     CBaseDialogWithBottom::showEvent(event);
+    // After the focus the dialog gives once shown.
+    QMetaObject::invokeMethod(this, &CModifyCameraDlg::ShowNameFromStart, Qt::QueuedConnection);
     if (!m_pForm->m_pChanPicFrame)
         return;
     m_pForm->m_pChanPicFrame->ShowChanPic();
-    QTimer::singleShot(800, this, &CModifyCameraDlg::OnRefreshChanPicBtn);
+    QTimer::singleShot(800, this, &CModifyCameraDlg::RefreshPicture);
 }
 
 void CModifyCameraDlg::OnRefreshChanPicBtn()
 {
+    if (!RefreshPicture() && m_pCamera && m_pForm->m_pRefreshPicBtn)
+        Refuse(m_pForm->m_pRefreshPicBtn,
+               m_pCamera->IsOnline() ? tr("The camera took no picture.") : tr("The camera is offline."));
+}
+
+// The picture shows once the camera reports its capture; true when one was asked.
+bool CModifyCameraDlg::RefreshPicture()
+{
     if (!m_pForm->m_pChanPicFrame || !m_pCamera)
-        return;
-    if (mcd::CameraRight(UserPermission::Capture, *m_pCamera, this))
-        m_pForm->m_pChanPicFrame->RefreshChanPic();
+        return false;
+    const bool asked =
+        mcd::CameraRight(UserPermission::Capture, *m_pCamera, this) && m_pForm->m_pChanPicFrame->RefreshChanPic();
     ShowChanPic();
+    return asked;
 }
 
 bool CModifyCameraDlg::ShowChanPic()

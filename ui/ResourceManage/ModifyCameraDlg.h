@@ -82,6 +82,9 @@ private:
     struct Form;
 
     void InitDisplay();
+    void FitNameField();
+    void ShowNameFromStart();
+    bool RefreshPicture();
     void Init();
     void GetConnectionParameters();
     void ShowConnectionParameters();

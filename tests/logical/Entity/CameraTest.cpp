@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DatabaseTest.h"
+#include "Entity/GroupTreeTest.h"
 #include "Entity/TestNode.h"
 #include "RecordingNetworkDataHub.h"
 #include "RunningLoops.h"
@@ -20,6 +21,7 @@
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/DatabaseSession/CameraSession.h"
 #include "logical/Entity/DestroyEntityTask.h"
+#include "logical/Entity/GroupManager.h"
 #include "logical/PublicInterface/IAbstractChannelObserver.h"
 #include "logical/PublicInterface/IAbstractTransportThirdPartyDeviceManager.h"
 #include "support/LogCapture.h"
@@ -564,6 +566,30 @@ TEST_F(CameraTest, ChannelStatesReachObserversDirectlyOnThePluginThread)
     channel.Fire({S::kDisabled});
     EXPECT_FALSE(camera->IsEnable());
     EXPECT_FALSE(camera->IsOnline());
+    camera->Invalid();
+}
+
+// The camera trees follow the cameras' state through the group manager: each
+// change of state, and only that, reaches its observers on the notify loop.
+TEST_F(CameraTest, StateChangesAreToldToTheGroupManagersObservers)
+{
+    CScriptedChannel channel;
+    Camera camera = FromChannel(channel);
+    CGroupManagerRecorder trees;
+    CGroupManager& manager = *Foundry::CSingleton<CGroupManager>::Instance();
+    manager.RegisterObserver(&trees);
+
+    using S = IAbstractChannelObserver;
+    channel.Fire({S::kOffline, S::kCaptureFinished, S::kPluginState, S::kOnline, S::kDisabled, S::kEnabled});
+    DrainNotifications();
+    manager.SyncUnregisterObserver(&trees);
+
+    const std::vector<IGroupManagerObserver::Param> reports = trees.Take();
+    ASSERT_EQ(reports.size(), 4u) << "offline, online, disabled and enabled";
+    for (const IGroupManagerObserver::Param& report : reports) {
+        EXPECT_EQ(report.kind, IGroupManagerObserver::kCameraStateChanged);
+        EXPECT_EQ(report.cameraIDs, std::vector<std::uint32_t>{kCameraID});
+    }
     camera->Invalid();
 }
 

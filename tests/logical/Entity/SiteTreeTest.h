@@ -89,7 +89,8 @@ protected:
         Flush();
         std::vector<IGroupManagerObserver::Param> imports;
         for (auto& notice : m_managerRecorder.Take()) {
-            if (notice.kind >= IGroupManagerObserver::kImportFinished)
+            if (notice.kind >= IGroupManagerObserver::kImportFinished &&
+                notice.kind <= IGroupManagerObserver::kAccountImportFailed)
                 imports.push_back(notice);
         }
         EXPECT_EQ(imports.size(), 1u);

@@ -33,6 +33,7 @@ CameraStruct Camera(std::uint32_t id, const std::string& deviceGUID, std::int32_
     camera.DeviceGUID = deviceGUID;
     camera.DeviceCategory = EncodeDevice;
     camera.ChannelNo = channelNo;
+    camera.Enable = true;
     camera.Online = online;
     camera.PluginID = pluginID;
     return camera;
@@ -122,6 +123,21 @@ std::vector<std::string> RowsOf(const Dataloom::CLogicModel& model, std::uint32_
 
 using Rows = std::vector<std::string>;
 
+IGroupManagerObserver::Param StateChanged(std::uint32_t cameraID)
+{
+    IGroupManagerObserver::Param param;
+    param.kind = IGroupManagerObserver::kCameraStateChanged;
+    param.cameraIDs = {cameraID};
+    return param;
+}
+
+// Whether the camera's row is greyed, and its tool tip.
+std::pair<bool, std::string> LookOf(const Dataloom::CLogicModel& model, std::uint32_t cameraID)
+{
+    const QModelIndex row = model.GetCameraIndexByCameraID(cameraID);
+    return {row.data(Qt::ForegroundRole).isValid(), row.data(Qt::ToolTipRole).toString().toStdString()};
+}
+
 struct ChannelCase
 {
     const char* what;
@@ -148,6 +164,40 @@ TEST_F(EncodeLogicModelTest, TheCameraOfADeviceChannelIsTheFirstRowOfIt)
         EXPECT_EQ(model.FindCameraByDeviceGUIDChannelNo(c.category, c.deviceGUID, c.channelNo, c.onlineOnly),
                   c.cameraID ? m_groups.CameraStandIn(*c.cameraID) : nullptr);
     }
+}
+
+// Offline and disabled cameras are greyed, their state in the tool tip; each
+// report of a camera's state brings its row in line with the camera's record.
+TEST_F(EncodeLogicModelTest, CameraRowsShowTheStateTheirCamerasReport)
+{
+    Dataloom::CEncodeLogicModel model(&m_groups, nullptr, Cameras("plugin.marb"));
+    EXPECT_EQ(LookOf(model, 6), std::make_pair(true, std::string("Cam 6 (Offline)"))) << "offline when listed";
+    EXPECT_EQ(LookOf(model, 5), std::make_pair(false, std::string()));
+    struct Step
+    {
+        const char* what;
+        std::uint32_t cameraID;
+        bool online;
+        bool enabled;
+        std::pair<bool, std::string> look;
+    };
+    const Step steps[] = {
+        {"goes offline", 5, false, true, {true, "Cam 5 (Offline)"}},
+        {"comes back", 5, true, true, {false, ""}},
+        {"is disabled", 5, false, false, {true, "Cam 5 (Disabled)"}},
+        {"an offline camera comes online", 6, true, true, {false, ""}},
+    };
+    for (const Step& step : steps) {
+        m_groups.SetCameraState(step.cameraID, step.online, step.enabled);
+        TellManager(m_groups, StateChanged(step.cameraID));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(LookOf(model, step.cameraID), step.look) << step.what;
+    }
+    EXPECT_EQ(LookOf(model, 7), std::make_pair(false, std::string())) << "the others stay as they were";
+
+    m_groups.SetCameraState(7, false, true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LookOf(model, 7), std::make_pair(false, std::string())) << "until the camera's state is reported";
 }
 
 TEST_F(EncodeLogicModelTest, TheModelKeepsOneCopyOfACameraWhileItsRowIsThere)

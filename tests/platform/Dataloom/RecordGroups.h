@@ -76,6 +76,19 @@ public:
         }
     }
 
+    // What the camera's record says of it from now on.
+    void SetCameraState(std::uint32_t cameraID, bool online, bool enabled)
+    {
+        for (Group& group : m_groups) {
+            for (corvane::CameraStruct& camera : group.cameras) {
+                if (camera.CameraID == cameraID) {
+                    camera.Online = online;
+                    camera.Enable = enabled;
+                }
+            }
+        }
+    }
+
     corvane::ICamera* CameraStandIn(std::uint32_t cameraID) const
     {
         return reinterpret_cast<corvane::ICamera*>(&m_standIns[cameraID]);

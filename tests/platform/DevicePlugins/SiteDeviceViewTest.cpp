@@ -14,6 +14,7 @@
 #include "DevicePlugins/SiteDeviceView.h"
 #include "DevicePlugins/SkyletManager.h"
 #include "DevicePlugins/TransportThirdPartyDeviceManager.h"
+#include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteFile.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
@@ -27,6 +28,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -299,6 +301,56 @@ TEST_F(SiteDeviceViewTest, ADeviceThatDoesNotAnswerIsRefusedWithinTheBoundAndIts
     m_site->SetCallDelay({});
     EXPECT_EQ(m_site->FindDeviceByGUID("NEW-1")->loginID, -1) << "the late login is ended";
     EXPECT_EQ(m_site->GetCalls("NVX_Logout_V30").size(), 1u);
+}
+
+// The site file keeps that the operator added a device, not its login: at the
+// next start the page logs the device in again and shows what it answered.
+TEST_F(SiteDeviceViewTest, AfterARestartAnAddedDeviceShowsTheStateOfItsNewLogin)
+{
+    struct Case
+    {
+        const char* what;
+        std::optional<simsite::Outcome> login;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the device takes the login", std::nullopt, "Online"},
+        {"the device refuses it", simsite::Outcome::Failure(NVX_ERR_NOT_CONNECTED), "Offline"},
+    };
+    // A start of the client: the site as the file describes it, a new page.
+    const auto start = [this] {
+        m_view.reset();
+        m_site->Reset();
+        ASSERT_TRUE(simsite::CSiteFile::Load(*m_site, m_strSiteFile));
+        m_view = std::make_unique<CSiteDeviceView>(*m_site, DeviceFamily::Marb, m_strSiteFile);
+        m_view->SetSystemManager(&m_system);
+        Page()->show();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(m_strSiteFile) << kSiteText;
+        start();
+        AddThroughDialog({QStringLiteral("192.0.2.20"), QStringLiteral("8000"), QStringLiteral("admin"),
+                          QStringLiteral("yard-pass")});
+        ASSERT_TRUE(AddedInFile("NEW-1"));
+
+        start();
+        ASSERT_LT(m_site->FindDeviceByGUID("NEW-1")->loginID, 0) << "the file keeps no login";
+        m_site->ClearJournal();
+        if (c.login)
+            m_site->ScriptOutcome("NVX_Login_V30", *c.login);
+        QSignalSpy shown(Rows(), &QAbstractItemModel::rowsInserted);
+        m_view->LogInAddedDevices();
+        ASSERT_TRUE(shown.wait(30000)) << "the page shows the answer";
+
+        ASSERT_EQ(Names(), (QStringList{QStringLiteral("Lobby Recorder"), QStringLiteral("Yard Camera")}));
+        EXPECT_EQ(Rows()->index(1, CSiteDeviceView::kOnlineColumn).data().toString(), QLatin1String(c.shown));
+        EXPECT_EQ(m_site->FindDeviceByGUID("NEW-1")->loginID >= 0, !c.login);
+        const std::vector<simsite::SdkCall> logins = m_site->GetCalls("NVX_Login_V30");
+        ASSERT_EQ(logins.size(), 1u) << "the logged-in device is left alone";
+        EXPECT_EQ(logins[0].arguments[0], "192.0.2.20");
+        EXPECT_EQ(logins[0].arguments[3], "hidden");
+    }
 }
 
 TEST_F(SiteDeviceViewTest, DeleteTakesTheSelectedDevicesOutOnlyWhenConfirmed)

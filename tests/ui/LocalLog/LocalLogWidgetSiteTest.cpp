@@ -168,6 +168,13 @@ protected:
 
     Corvane::CMutiPageWidgetEx* Table() const { return Find<Corvane::CMutiPageWidgetEx>("pDeviceLogWidget"); }
 
+    bool Listed(const QString& device) const
+    {
+        const QAbstractItemModel* tree = Find<QTreeView>("m_pServerView")->model();
+        return !tree->match(tree->index(0, 0), Qt::DisplayRole, device, 1, Qt::MatchExactly | Qt::MatchRecursive)
+                    .isEmpty();
+    }
+
     int SearchCalls(const char* function) const { return int(Site().GetCalls(function).size()); }
 
     std::unique_ptr<Corvane::CLocalLogWidget> m_pPage;
@@ -210,6 +217,31 @@ TEST_F(LocalLogWidgetSiteTest, APanelShowsTimeAndDescriptionOnlyUntilAnotherDevi
         EXPECT_FALSE(Table()->GetTreeView()->isColumnHidden(column)) << column;
     EXPECT_TRUE(Find<QToolButton>("pPicStoreBtn")->isVisible());
     EXPECT_TRUE(Find<QToolButton>("pFilterBtn")->isVisible());
+}
+
+// A device the operator adds or deletes on the device page of the same run
+// is in the list, or out of it, the next time the page is shown.
+TEST_F(LocalLogWidgetSiteTest, TheDeviceListFollowsTheDevicesAddedAndDeletedMeanwhile)
+{
+    simsite::DeviceInfo warehouse;
+    warehouse.guid = "REC-12";
+    warehouse.name = "Warehouse Recorder";
+    warehouse.added = false;
+    ASSERT_TRUE(Site().AddDevice(warehouse));
+    const int id = Site().FindDeviceByGUID("REC-12")->id;
+    EXPECT_FALSE(Listed("Warehouse Recorder")) << "a device only on the network";
+    const struct
+    {
+        const char* what;
+        bool added;
+    } steps[] = {{"added", true}, {"deleted", false}};
+    for (const auto& step : steps) {
+        m_pPage->hide();
+        ASSERT_TRUE(Site().SetDeviceAdded(simsite::DeviceFamily::Marb, id, step.added));
+        m_pPage->show();
+        EXPECT_EQ(Listed("Warehouse Recorder"), step.added) << step.what;
+        EXPECT_TRUE(Listed("Store Recorder")) << step.what << ": the others stay";
+    }
 }
 
 TEST_F(LocalLogWidgetSiteTest, NoDeviceChosenIsRefused)

@@ -4,10 +4,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <set>
@@ -16,11 +21,14 @@
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "Dataloom/PublicClientController.h"
 #include "ResourceOperatorTest.h"
+#include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/PublicInterface/SMSManagerDeletage.h"
 #include "logical/System/Permission.h"
+#include "support/ShownTip.h"
+#include "ui/ResourceManage/ChanPicFrame.h"
 
 namespace modify_camera_dlg_test {
 
@@ -255,6 +263,86 @@ TEST_F(ModifyCameraDlgTest, FieldsFollowTheOperatorsRights)
         EXPECT_EQ(Field<QLineEdit>(dialog, "m_pEditName")->isEnabled(), c.nameEnabled);
         for (const char* combo : {"m_pComboxProtocal", "m_pComboxStreamType", "m_pComboxStreamProtocol"})
             EXPECT_EQ(Field<QComboBox>(dialog, combo)->isEnabled(), c.settingsEnabled) << combo;
+    }
+}
+
+// Refresh asks the camera for a capture and shows it; when the camera cannot
+// take one the button says why and the picture stays.
+TEST_F(ModifyCameraDlgTest, RefreshShowsTheCamerasNewPicture)
+{
+    ASSERT_TRUE(AddRoofRecorder(5));
+    const CameraPtr camera = Tree().FindCameraByID(CameraID("Roof_Roof Recorder"));
+    ASSERT_TRUE(camera);
+    const QString capture = QString::fromStdString(camera->GetCapturePath());
+    const std::string channel = Site().FindDeviceByGUID("REC-9")->channels[0].guid;
+    ASSERT_TRUE(Site().SetElementOnline(channel, false));
+    Deliver();
+    QFile::remove(capture);
+    CModifyCameraDlg dialog(camera, nullptr);
+    dialog.SetName(QStringLiteral("Roof_Roof Recorder"));
+    dialog.show();
+    auto* frame = dialog.findChild<CChanPicFrame*>(QStringLiteral("m_pChanPicFrame"));
+    ASSERT_NE(frame, nullptr);
+    const QString placeholder = frame->ShownPicture();
+    ASSERT_NE(placeholder, capture) << "an offline camera has no capture yet";
+
+    struct Step
+    {
+        const char* what;
+        bool online;
+        bool captured;
+        const char* tip;
+    };
+    const Step steps[] = {
+        {"offline", false, false, "The camera is offline."},
+        {"back online", true, true, nullptr},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(Site().SetElementOnline(channel, step.online));
+        Deliver();
+        QTest::mouseClick(Field<QPushButton>(dialog, "m_pRefreshPicBtn"), Qt::LeftButton);
+        Deliver();
+        EXPECT_EQ(frame->ShownPicture(), step.captured ? capture : placeholder);
+        EXPECT_EQ(QFileInfo::exists(capture), step.captured);
+        const QLabel* picture = frame->findChild<QLabel*>(QStringLiteral("label"));
+        ASSERT_NE(picture, nullptr);
+        if (step.captured) {
+            EXPECT_FALSE(picture->pixmap(Qt::ReturnByValue).isNull()) << "the capture is painted";
+        }
+        const QLabel* tip = corvane::test::ShownTip();
+        EXPECT_EQ(tip ? tip->text().toStdString() : std::string(), step.tip ? step.tip : "");
+        QToolTip::hideText();
+    }
+}
+
+// The name field shows a name from its first letter, as wide as the name
+// within bounds; a longer one reads whole in the tool tip.
+TEST_F(ModifyCameraDlgTest, TheNameFieldShowsTheStartOfTheName)
+{
+    const QString names[] = {
+        QStringLiteral("Door_Lobby Recorder"),
+        QStringLiteral("Entrance Walkway_Campus Intelligent Recorder"),
+        QString(64, QLatin1Char('W')),
+    };
+    const CameraPtr camera = PreparedCamera("Door_Lobby Recorder", 2);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        CModifyCameraDlg dialog(camera, nullptr);
+        const int width = dialog.width();
+        dialog.SetName(name);
+        dialog.show();
+        QCoreApplication::processEvents();
+        auto* edit = Field<QLineEdit>(dialog, "m_pEditName");
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        EXPECT_EQ(edit->selectedText(), name) << "selected whole, to be typed over";
+        EXPECT_EQ(edit->toolTip(), name);
+        EXPECT_GE(dialog.width(), width) << "the dialog only widens";
+        const int needed = edit->fontMetrics().horizontalAdvance(name);
+        if (needed < 390) {
+            EXPECT_GT(edit->width(), needed) << "the whole name shows";
+        }
+        EXPECT_LE(dialog.width(), width + 260) << "a long name does not stretch the dialog without end";
     }
 }
 

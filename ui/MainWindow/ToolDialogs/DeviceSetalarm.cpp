@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
+#include <utility>
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QSize>
 #include <QStandardItem>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
@@ -57,22 +61,34 @@ struct CDeviceSetalarm::Rule
     IAbstractDevice* (*find)(CPublicClientController& controller, const QVariant& key);
     // The device right; a refusal is told to the operator.
     bool (*right)(CPublicClientController& controller, IAbstractDevice& device, const QVariant& key, QWidget* parent);
+
+    std::pair<std::int32_t, std::int32_t> OfflineError() const { return {offlineErrorType, offlineErrorCode}; }
 };
 
 struct CDeviceSetalarm::Table
 {
+    // A request of this dialog that the device refused, by row key: what was
+    // asked and the device's reason (error type, code).
+    struct Refusal
+    {
+        bool arm;
+        std::pair<std::int32_t, std::int32_t> error;
+    };
+
     const Rule& rule;
     void (CDeviceSetalarm::*onDataChanged)(const QModelIndex&, const QModelIndex&);
     QStandardItemModel* model = nullptr;
     // In row order.
     std::vector<IAbstractDevice*> devices;
+    std::map<QString, Refusal> refusals;
 };
 
 // One arming or disarming to send.
 struct CDeviceSetalarm::Change
 {
     IAbstractDevice* device;
-    const Rule* rule;
+    Table* table;
+    QString key;
     bool arm;
     std::string name;
     bool done = false;
@@ -84,6 +100,10 @@ constexpr char kDeviceSetalarmLogger[] = "DeviceSetalarm";
 // The arming switch of the device at the last refresh, and whether it is armed.
 constexpr int kArmingEnabledRole = Qt::UserRole;
 constexpr int kArmedRole = Qt::UserRole + 1;
+// What failed on the device, for the status line; empty while nothing did.
+constexpr int kFailureRole = Qt::UserRole + 2;
+// Without the status line; the dialog grows by its height, so the tables keep theirs.
+constexpr QSize kDialogSize(500, 400);
 constexpr std::int32_t kAlarmOnGuardLog = 2100;
 constexpr std::int32_t kAlarmOffGuardLog = 2101;
 // Devices reached through these address modes are not armed from here.
@@ -91,7 +111,16 @@ constexpr std::int32_t kSetalarmHiddenAddressModes[] = {5, 6};
 
 const char kArmedIcon[] = ":/Corvane/Alarm/Images/Alarm/Alarm.png";
 const char kDisarmedIcon[] = ":/Corvane/Alarm/Images/Alarm/DisArm.png";
+const char kFailedIcon[] = ":/Corvane/Alarm/Images/Alarm/ArmFailed.png";
 const char kSetalarmLoading[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
+
+// What the guard-state cell shows.
+enum class Guard
+{
+    Armed,
+    Off,
+    Failed,
+};
 
 CPublicClientController* SetalarmController()
 {
@@ -133,10 +162,12 @@ bool SkyletRight(CPublicClientController& controller, IAbstractDevice& device, c
                                            Dataloom::NoPrivilegeNotice);
 }
 
-QString SetalarmErrorText(std::int32_t type, std::int32_t code)
+// The device's error code with the client's text for it.
+QString SetalarmErrorText(std::pair<std::int32_t, std::int32_t> error)
 {
     CPublicClientController* controller = SetalarmController();
-    return controller ? controller->GetErrorInfoByCode(type, code) : QString();
+    const QString text = controller ? controller->GetErrorInfoByCode(error.first, error.second) : QString();
+    return CDeviceSetalarm::tr("%1 (error %2)").arg(text).arg(error.second);
 }
 
 // "Off Guard", with the reason when the device's switch is on.
@@ -146,11 +177,26 @@ QString OffGuardText(bool enabled, const QString& reason)
     return enabled ? text + QStringLiteral("( ") + reason + QStringLiteral(" )") : text;
 }
 
-void ShowGuardState(QStandardItem& item, bool armed, const QString& tip)
+// A failed arming names itself in the cell, its reason in the tool tip and
+// the status line; failure is that reason, or empty.
+void ShowGuardState(QStandardItem& item, Guard guard, const QString& tip, const QString& failure = QString())
 {
-    item.setIcon(QIcon(QString::fromLatin1(armed ? kArmedIcon : kDisarmedIcon)));
+    const char* icon = guard == Guard::Armed ? kArmedIcon : guard == Guard::Off ? kDisarmedIcon : kFailedIcon;
+    item.setIcon(QIcon(QString::fromLatin1(icon)));
+    item.setText(guard == Guard::Failed ? CDeviceSetalarm::tr("Arming failed") : QString());
     item.setToolTip(tip);
-    item.setData(armed, kArmedRole);
+    item.setData(guard == Guard::Armed, kArmedRole);
+    item.setData(failure, kFailureRole);
+}
+
+// A device whose switch is on but that is not armed failed to arm, for the reason given.
+void ShowNotArmed(QStandardItem& item, bool enabled, const QString& reason)
+{
+    if (enabled)
+        ShowGuardState(item, Guard::Failed, OffGuardText(true, reason),
+                       CDeviceSetalarm::tr("arming failed (%1)").arg(reason));
+    else
+        ShowGuardState(item, Guard::Off, OffGuardText(false, reason));
 }
 
 bool IsSetalarmHidden(IAbstractDevice* device)
@@ -207,7 +253,13 @@ CDeviceSetalarm::CDeviceSetalarm(QWidget* parent)
                                   &SkyletRight};
     InitDeviceSetalarmResources();
     m_pUi->setupUi(GetSetUpUiWidget());
-    setFixedSize(500, 400);
+    m_pStatusLine = new QLabel(GetSetUpUiWidget());
+    m_pStatusLine->setObjectName(QStringLiteral("m_pStatusLine"));
+    m_pStatusLine->setWordWrap(true);
+    m_pStatusLine->setContentsMargins(6, 4, 6, 4);
+    m_pStatusLine->hide();
+    m_pUi->verticalLayout->addWidget(m_pStatusLine);
+    setFixedSize(kDialogSize);
     SetTitle(tr("Device Setalarm"));
     SetCloseBtnVisible(true);
     GetConfirmBtn()->hide();
@@ -215,9 +267,9 @@ CDeviceSetalarm::CDeviceSetalarm(QWidget* parent)
     connect(GetConfirmBtn(), &QPushButton::clicked, this, &CDeviceSetalarm::OnClickOk);
 
     m_vecTables.push_back(
-        std::make_unique<Table>(Table{kMarbRule, &CDeviceSetalarm::OnMarbDeviceDataChanged, nullptr, {}}));
+        std::make_unique<Table>(Table{kMarbRule, &CDeviceSetalarm::OnMarbDeviceDataChanged, nullptr, {}, {}}));
     m_vecTables.push_back(
-        std::make_unique<Table>(Table{kSkyletRule, &CDeviceSetalarm::OnSkyletDeviceDataChanged, nullptr, {}}));
+        std::make_unique<Table>(Table{kSkyletRule, &CDeviceSetalarm::OnSkyletDeviceDataChanged, nullptr, {}, {}}));
     InitModel();
     CorvaGUIToolkit::CTableView* views[] = {m_pUi->m_pViewEncoderSetalarm, m_pUi->m_pViewSkyletSetalarm};
     for (std::size_t i = 0; i < m_vecTables.size(); ++i) {
@@ -328,18 +380,42 @@ void CDeviceSetalarm::RefreshTable(Table& table)
         item->setData(static_cast<int>(device.GetDeviceCategory()), Dataloom::DeviceCategoryRole);
         const bool enabled = device.IsArmingEnabled();
         item->setData(enabled, kArmingEnabledRole);
+        const auto refused = table.refusals.find(table.rule.key(device).toString());
+        const Table::Refusal* refusal = refused == table.refusals.end() ? nullptr : &refused->second;
         if (device.IsArmed()) {
-            ShowGuardState(*item, true, tr("On Guard"));
+            ShowGuardState(*item, Guard::Armed, tr("On Guard"),
+                           refusal && !refusal->arm ? tr("disarming failed (%1)").arg(SetalarmErrorText(refusal->error))
+                                                    : QString());
+        } else if (refusal && refusal->arm) {
+            ShowNotArmed(*item, true, SetalarmErrorText(refusal->error));
         } else {
-            const std::pair<std::int32_t, std::int32_t> error =
-                device.IsOnline() ? device.GetArmingError()
-                                  : std::make_pair(table.rule.offlineErrorType, table.rule.offlineErrorCode);
-            ShowGuardState(*item, false, OffGuardText(enabled, SetalarmErrorText(error.first, error.second)));
+            ShowNotArmed(*item, enabled,
+                         SetalarmErrorText(device.IsOnline() ? device.GetArmingError() : table.rule.OfflineError()));
         }
         table.model->setItem(int(row), 1, item);
         table.model->item(int(row), 0)->setCheckState(enabled ? Qt::Checked : Qt::Unchecked);
     }
     ConnectDataChanged(table, true);
+    UpdateStatusLine();
+}
+
+// One line per device whose last arming or disarming failed, with the reason.
+void CDeviceSetalarm::UpdateStatusLine()
+{
+    QStringList lines;
+    for (const std::unique_ptr<Table>& table : m_vecTables) {
+        for (int row = 0; table->model && row < table->model->rowCount(); ++row) {
+            const QStandardItem* guard = table->model->item(row, 1);
+            const QString failure = guard ? guard->data(kFailureRole).toString() : QString();
+            if (!failure.isEmpty())
+                lines << table->model->item(row, 0)->text() + QStringLiteral(": ") + failure;
+        }
+    }
+    m_pStatusLine->setText(lines.join(QLatin1Char('\n')));
+    m_pStatusLine->setVisible(!lines.isEmpty());
+    // Measured a little narrower than the dialog's frame leaves it, so no line is cut.
+    const int lineWidth = kDialogSize.width() - 20;
+    setFixedHeight(kDialogSize.height() + (lines.isEmpty() ? 0 : m_pStatusLine->heightForWidth(lineWidth)));
 }
 
 void CDeviceSetalarm::UpdateUi()
@@ -416,7 +492,7 @@ void CDeviceSetalarm::CollectChanges(Table& table, std::vector<Change>& changes)
         // Each device is checked on its own, not only the row the operator changed.
         if (checked == enabled || !table.rule.right(*controller, *device, key, this))
             continue;
-        changes.push_back({device, &table.rule, checked, device->GetDeviceName()});
+        changes.push_back({device, &table, key.toString(), checked, device->GetDeviceName()});
     }
 }
 
@@ -438,15 +514,20 @@ void CDeviceSetalarm::OnClickOk()
         try {
             if (change.done && controller)
                 controller->WriteServerOperLog(change.arm ? kAlarmOnGuardLog : kAlarmOffGuardLog, change.name,
-                                               change.rule->logCategory);
+                                               change.table->rule.logCategory);
         } catch (const Rowkeep::CSQlite3Error& error) {
             FOUNDRY_LOG_FATAL(kDeviceSetalarmLogger, "data base error, error code: %d, error message: %s", error.Code(),
                               error.Message().c_str());
             change.done = false;
         }
-        if (!change.done)
-            failures << CorvaGUIToolkit::ConvertToUnicode(change.name) + QLatin1Char(' ') +
-                            (change.arm ? tr("set armed failed.") : tr("set unarmed failed."));
+        if (change.done) {
+            change.table->refusals.erase(change.key);
+            continue;
+        }
+        const std::pair<std::int32_t, std::int32_t> error = change.device->GetArmingError();
+        change.table->refusals[change.key] = {change.arm, error};
+        failures << CorvaGUIToolkit::ConvertToUnicode(change.name) + QLatin1Char(' ') +
+                        (change.arm ? tr("set armed failed.") : tr("set unarmed failed."));
     }
     for (const QString& failure : failures)
         Dataloom::CInformationMgr().ShowEventInformation(failure);
@@ -478,13 +559,16 @@ void CDeviceSetalarm::OnDeviceEvent(Table& table, const QVariant& key, int kind,
     if (!item)
         return;
     if (kind == rule.armedKind) {
-        ShowGuardState(*item, true, tr("On Guard"));
+        table.refusals.erase(key.toString());
+        ShowGuardState(*item, Guard::Armed, tr("On Guard"));
+        UpdateStatusLine();
         return;
     }
-    const QString reason = kind == rule.failedKind ? SetalarmErrorText(errorType, errorCode)
-                                                   : SetalarmErrorText(rule.offlineErrorType, rule.offlineErrorCode);
-    const QString tip = OffGuardText(item->data(kArmingEnabledRole).toBool(), reason);
-    ShowGuardState(*item, false, tip);
+    const QString reason =
+        SetalarmErrorText(kind == rule.failedKind ? std::make_pair(errorType, errorCode) : rule.OfflineError());
+    ShowNotArmed(*item, item->data(kArmingEnabledRole).toBool(), reason);
+    UpdateStatusLine();
+    const QString tip = item->toolTip();
     CPublicClientController* controller = SetalarmController();
     if (IAbstractDevice* device = controller ? rule.find(*controller, key) : nullptr)
         Dataloom::CInformationMgr().ShowInfoAtRightBottomANDAddEvent(

@@ -8,6 +8,7 @@
 
 #include "CorvaGUIToolkit/BaseDialogWithBottom.h"
 
+class QLabel;
 class QStandardItemModel;
 class Ui_AlramSetDlg;
 
@@ -22,7 +23,8 @@ class CSkyletDeviceEvent;
 
 // Arms and disarms the maker's devices and the cloud devices, one table each:
 // a device's check box is the operator's arming switch, applied as soon as it
-// changes; the guard-state cell follows the devices' reports. The device
+// changes; the guard-state cell follows the devices' reports, a failed arming
+// named there with its reason, which the status line below repeats. The device
 // calls run on the global thread pool behind the wait dialog, so the GUI
 // thread keeps answering while a device is slow. Run modally from the Tool menu.
 class CDeviceSetalarm : public CorvaGUIToolkit::CBaseDialogWithBottom
@@ -66,8 +68,11 @@ private:
     // The changes the rows ask for, each on a device the operator may configure.
     void CollectChanges(Table& table, std::vector<Change>& changes);
     void OnDeviceEvent(Table& table, const QVariant& key, int kind, int errorType, int errorCode);
+    void UpdateStatusLine();
 
     std::unique_ptr<Ui_AlramSetDlg> m_pUi;
     // The maker devices' table, then the cloud devices'.
     std::vector<std::unique_ptr<Table>> m_vecTables;
+    // The failed armings and disarmings, with their reasons; hidden while none failed.
+    QLabel* m_pStatusLine = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/Public/PublicWidget/DeviceCombinationModel.h"
 
+#include "Dataloom/DeviceMgrModel.h"
 #include "Dataloom/IFerrantDeviceMgrModel.h"
 #include "Dataloom/IMarbDeviceManagerModel.h"
 #include "Dataloom/ISkyletAccountMgrModel.h"
@@ -41,6 +42,14 @@ CDeviceCombinationModel::CDeviceCombinationModel(QObject* parent, bool bMarbDevi
 void CDeviceCombinationModel::InitModel()
 {
     Decorate(0, rowCount() - 1);
+}
+
+void CDeviceCombinationModel::Refresh()
+{
+    for (QAbstractItemModel* model : GetAllModels()) {
+        if (auto* devices = qobject_cast<Dataloom::CDeviceMgrModel*>(model))
+            devices->Refresh();
+    }
 }
 
 void CDeviceCombinationModel::Decorate(int first, int last)

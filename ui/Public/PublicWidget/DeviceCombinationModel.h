@@ -37,6 +37,9 @@ public:
 
     // Decorates the device rows present, with bShowAction.
     void InitModel();
+    // Reads every family's devices again: added ones arrive (decorated as
+    // the others), deleted ones leave, renamed ones take the new name.
+    void Refresh();
 
     Dataloom::CITransportThirdPartyDeviceMgrModel* GetTransportThirdPartyDeviceMgrModel() const;
     Dataloom::CISkyletAccountMgrModel* GetSkyletAccountMgrModel() const;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -34,9 +35,10 @@ using simsite::Outcome;
 
 const char kArmed[] = "On Guard";
 const char kOff[] = "Off Guard";
-const char kTimeout[] = "Off Guard( The device did not answer in time. )";
-const char kNotConnected[] = "Off Guard( Connecting to the device failed. )";
-const char kCloudOffline[] = "Off Guard( The device is offline. )";
+const char kTimeout[] = "Off Guard( The device did not answer in time. (error 13) )";
+const char kNotConnected[] = "Off Guard( Connecting to the device failed. (error 7) )";
+const char kCloudOffline[] = "Off Guard( The device is offline. (error 113) )";
+const char kFailed[] = "Arming failed";
 const std::string kCloud41 = CDeviceArming::CloudKey(41);
 
 simsite::DeviceInfo SetalarmDevice(const char* guid, const char* name, int category = -1)
@@ -157,7 +159,8 @@ TEST_F(DeviceSetalarmTest, ListsBothKindsWithTheirGuardAndTheSwitchAsTheDevicesH
     QWidget window;
     CDeviceSetalarm dialog(&window);
     EXPECT_EQ(dialog.GetTitle(), "Device Setalarm");
-    EXPECT_EQ(dialog.size(), QSize(500, 400));
+    EXPECT_EQ(dialog.width(), 500);
+    EXPECT_GT(dialog.height(), 400) << "the status line of the two failures adds its height to the tables' 400";
     EXPECT_FALSE(dialog.GetConfirmBtn()->isVisibleTo(&dialog));
     EXPECT_FALSE(dialog.GetCancelBtn()->isVisibleTo(&dialog));
 
@@ -239,6 +242,43 @@ TEST_F(DeviceSetalarmTest, AFailedChangeShowsOneNoticeAndTheBoxGoesBack)
     EXPECT_EQ(Armings().size(), 2u);
     EXPECT_TRUE(GuardLog().empty());
     EXPECT_TRUE(OpenNotices().isEmpty()) << "the failure is told once, as an event";
+}
+
+// A failed arming shows as such in the guard cell, with the device's error
+// code and text in the tool tip and the status line, until an arming succeeds.
+TEST_F(DeviceSetalarmTest, AFailedArmingShowsItsStateAndReasonUntilOneSucceeds)
+{
+    QWidget window;
+    CDeviceSetalarm dialog(&window);
+    QStandardItemModel& marb = Marb(dialog);
+    const auto* status = dialog.findChild<QLabel*>("m_pStatusLine");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(Column(marb, 1, Qt::DisplayRole), (QStringList{"", "", kFailed, kFailed}))
+        << "the switches that are on without the device armed";
+    const QString atOpen =
+        "Gate Controller: arming failed (The device did not answer in time. (error 13))\n"
+        "Roof Recorder: arming failed (Connecting to the device failed. (error 7))\n"
+        "Cloud 42: arming failed (The device is offline. (error 113))";
+    EXPECT_EQ(status->text(), atOpen);
+    EXPECT_TRUE(status->isVisibleTo(&dialog));
+    for (int row : {2, 3})
+        EXPECT_FALSE(marb.item(row, 1)->icon().pixmap(16, 16).isNull()) << "row " << row;
+
+    m_site.ScriptOutcome("MarbDevicePlugin.SetArming", Outcome::Failure(7));
+    Click(marb, 1, true);
+    EXPECT_EQ(marb.item(1, 1)->text(), kFailed);
+    EXPECT_EQ(Tips(marb)[1], kNotConnected);
+    EXPECT_TRUE(status->text().contains("Yard Recorder: arming failed (Connecting to the device failed. (error 7))"))
+        << status->text().toStdString();
+    EXPECT_EQ(marb.item(1, 0)->checkState(), Qt::Unchecked) << "the device's switch stayed off";
+
+    Click(marb, 1, true);
+    EXPECT_EQ(Tips(marb)[1], kArmed);
+    EXPECT_EQ(marb.item(1, 1)->text(), "");
+    EXPECT_EQ(status->text(), atOpen) << "a success clears the failure";
+
+    OnSiteThread([this] { m_site.Arming().ReportArmed("ACS-1"); });
+    EXPECT_FALSE(status->text().contains("Gate Controller")) << "a device that reports itself armed failed nothing";
 }
 
 // The right is asked for every device a change is sent to, not only for the

@@ -58,6 +58,37 @@ TEST_F(CheckedResourceTreeTest, TheCameraTreeShowsTheGroupsWithTheirCameras)
     EXPECT_TRUE(model.flags(lobby) & Qt::ItemIsUserCheckable) << "every row has a box";
 }
 
+// A camera going offline or disabled on its device greys its row in the
+// pages' camera tree, its state in the tool tip; coming back clears it.
+TEST_F(CheckedResourceTreeTest, OfflineAndDisabledCamerasAreGreyedAsTheirStateChanges)
+{
+    CCheckedEncodeGroupModel model(nullptr);
+    const std::string desk = Site().FindDeviceByGUID("REC-1")->channels[1].guid;
+    const auto look = [&model](const std::string& camera) {
+        const QModelIndex row = Child(model, "Lobby Recorder", camera);
+        EXPECT_TRUE(row.isValid()) << camera;
+        return std::make_pair(row.data(Qt::ForegroundRole).isValid(), row.data(Qt::ToolTipRole).toString());
+    };
+    EXPECT_EQ(look("Desk_Lobby Recorder"), std::make_pair(false, QString()));
+    struct Step
+    {
+        const char* what;
+        std::function<bool()> change;
+        QString tip;
+    };
+    const Step steps[] = {
+        {"offline", [&] { return Site().SetElementOnline(desk, false); }, "Desk_Lobby Recorder (Offline)"},
+        {"online again", [&] { return Site().SetElementOnline(desk, true); }, QString()},
+        {"disabled", [&] { return Site().SetElementEnabled(desk, false); }, "Desk_Lobby Recorder (Disabled)"},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(step.change()) << step.what;
+        Deliver();
+        EXPECT_EQ(look("Desk_Lobby Recorder"), std::make_pair(!step.tip.isEmpty(), step.tip)) << step.what;
+        EXPECT_EQ(look("Door_Lobby Recorder"), std::make_pair(false, QString())) << step.what << ": the others stay";
+    }
+}
+
 // Each case starts from a fresh tree and ticks rows as a view or a page would.
 TEST_F(CheckedResourceTreeTest, OnlyTickedCamerasAreReportedInTreeOrder)
 {
