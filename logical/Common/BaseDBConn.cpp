@@ -4,12 +4,12 @@
 
 #include <utility>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "CorvaGUIToolkit/TargetPath.h"
+#include "libFoundry/FileUtil.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
 #include "logical/Common/SetAsideDatabases.h"
@@ -51,18 +51,6 @@ bool MayPass(int result)
 bool IsDamage(int result)
 {
     return (result & 0xFF) == SQLITE_CORRUPT || (result & 0xFF) == SQLITE_NOTADB;
-}
-
-// "<path>.damaged-<date and time>", numbered on when a file of that name is
-// there already (a second file set aside within the same second).
-QString DamagedName(const QString& path)
-{
-    const QString dated =
-        path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString name = dated;
-    for (int number = 2; QFileInfo::exists(name); ++number)
-        name = dated + QLatin1Char('-') + QString::number(number);
-    return name;
 }
 
 // A database's schema is every .sql file of its folder, in name order.
@@ -194,7 +182,7 @@ void CBaseDBConn::ReplaceDamaged()
 void CBaseDBConn::MoveAside()
 {
     const QString from = QString::fromStdString(m_path);
-    const QString to = DamagedName(from);
+    const QString to = QString::fromStdString(Foundry::FileUtil::DamagedName(from.toStdString()));
     if (!QFile::rename(from, to)) {
         FOUNDRY_LOG_ERROR(kLogical, "Database %s is damaged and could not be moved aside.", m_path.c_str());
         return;

@@ -1,11 +1,11 @@
 #include "CorvaGUIToolkit/XmlFile.h"
 
-#include <QDateTime>
 #include <QDomDocument>
 #include <QFile>
 #include <QRegularExpression>
 
 #include "CorvaGUIToolkit/File.h"
+#include "libFoundry/FileUtil.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/XmlCheck.h"
 
@@ -99,8 +99,7 @@ bool Write(const QString& path, const QDomDocument& document, QString& error)
 
 QString KeepDamaged(const QString& path, const char* logger)
 {
-    const QString kept = path + QStringLiteral(".damaged-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+    const QString kept = QString::fromStdString(Foundry::FileUtil::DamagedName(path.toStdString()));
     if (QFile::rename(path, kept)) {
         FOUNDRY_LOG_WARN(logger, "The unreadable '%s' was kept as '%s'.", qUtf8Printable(path), qUtf8Printable(kept));
         return kept;

@@ -15,4 +15,9 @@ std::string GetCurExeDir();
 // outside the folder goes. True when nothing is left at the path.
 bool DeleteDir(const std::string& path);
 
+// Where a damaged file is kept for the operator: "<path>.damaged-<local date
+// and time to the second>", numbered on ("-2", "-3", ...) while a file of that
+// name is there, so a second damage within the same second keeps the first.
+std::string DamagedName(const std::string& path);
+
 }  // namespace Foundry::FileUtil

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -182,12 +181,7 @@ int SaveStore(const std::string& path, const std::string& content)
 // Damaged settings are kept for the operator, never deleted.
 void MoveAside(const std::string& path)
 {
-    char stamp[32];
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string aside = path + ".damaged-" + stamp;
+    const std::string aside = FileUtil::DamagedName(path);
     std::error_code error;
     std::filesystem::rename(path, aside, error);
     if (error)

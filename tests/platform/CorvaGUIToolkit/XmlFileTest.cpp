@@ -184,7 +184,7 @@ TEST_F(XmlFileTest, ADamagedFileIsKeptAsideUnderADatedName)
     const QStringList kept = QDir(DataDir()).entryList({"Setup.xml.damaged-*"}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(keptAs, Path(kept[0]));
-    const QRegularExpression dated(QRegularExpression::anchoredPattern("Setup\\.xml\\.damaged-\\d{8}-\\d{6}-\\d{3}"));
+    const QRegularExpression dated(QRegularExpression::anchoredPattern("Setup\\.xml\\.damaged-\\d{8}-\\d{6}(-\\d+)?"));
     EXPECT_TRUE(dated.match(kept[0]).hasMatch()) << kept[0].toStdString();
     EXPECT_EQ(Read(Path(kept[0])), damaged);
     EXPECT_TRUE(log.Contains("was kept as")) << log.Text();

@@ -4,7 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <set>
+#include <string>
 
 namespace corvane::test {
 namespace file_util_test {
@@ -38,6 +42,22 @@ TEST(FileUtilTest, DeleteDirRemovesTheTreeButNothingALinkPointsTo)
     EXPECT_FALSE(QFileInfo::exists(tree));
     EXPECT_TRUE(QFileInfo::exists(kept + "/precious"));
     EXPECT_TRUE(Foundry::FileUtil::DeleteDir(Local(tree))) << "nothing there is nothing left";
+}
+
+// Files damaged one after another, however quickly, are each kept.
+TEST(FileUtilTest, DamagedNamesNeverMeetAFileKeptBefore)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const std::string path = Local(root.filePath("Setup.xml"));
+    std::set<std::string> kept;
+    for (int round = 0; round < 4; ++round) {
+        const std::string name = Foundry::FileUtil::DamagedName(path);
+        EXPECT_EQ(name.rfind(path + ".damaged-", 0), 0u) << name;
+        EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(name.c_str()))) << name;
+        EXPECT_TRUE(kept.insert(name).second) << name;
+        Touch(QFile::decodeName(name.c_str()));
+    }
 }
 
 }  // namespace file_util_test

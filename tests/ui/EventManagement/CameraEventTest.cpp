@@ -308,7 +308,7 @@ TEST_F(CameraEventTest, AnOfflineCameraLoadsButStaysDisabledWithEveryKind)
     SetDocuments({});
     Build();
     ASSERT_TRUE(Site().SetElementOnline(Site().FindDeviceByGUID("REC-9")->channels[0].guid, false));
-    Deliver();
+    ASSERT_TRUE(WaitForCameraState("Till_Store Recorder", false, true));
     PickTill();
     EXPECT_EQ(Offered(), kFullOrder) << "an offline camera is not asked";
     EXPECT_TRUE(CallsOf(m_journal, "0").contains("Load(" + TillID() + ")"));

@@ -276,7 +276,7 @@ TEST_F(ModifyCameraDlgTest, RefreshShowsTheCamerasNewPicture)
     const QString capture = QString::fromStdString(camera->GetCapturePath());
     const std::string channel = Site().FindDeviceByGUID("REC-9")->channels[0].guid;
     ASSERT_TRUE(Site().SetElementOnline(channel, false));
-    Deliver();
+    ASSERT_TRUE(WaitForCameraState("Roof_Roof Recorder", false, true));
     QFile::remove(capture);
     CModifyCameraDlg dialog(camera, nullptr);
     dialog.SetName(QStringLiteral("Roof_Roof Recorder"));
@@ -300,7 +300,7 @@ TEST_F(ModifyCameraDlgTest, RefreshShowsTheCamerasNewPicture)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         ASSERT_TRUE(Site().SetElementOnline(channel, step.online));
-        Deliver();
+        ASSERT_TRUE(WaitForCameraState("Roof_Roof Recorder", step.online, true));
         QTest::mouseClick(Field<QPushButton>(dialog, "m_pRefreshPicBtn"), Qt::LeftButton);
         Deliver();
         EXPECT_EQ(frame->ShownPicture(), step.captured ? capture : placeholder);

@@ -83,8 +83,10 @@ TEST_F(CheckedResourceTreeTest, OfflineAndDisabledCamerasAreGreyedAsTheirStateCh
     };
     for (const Step& step : steps) {
         ASSERT_TRUE(step.change()) << step.what;
-        Deliver();
-        EXPECT_EQ(look("Desk_Lobby Recorder"), std::make_pair(!step.tip.isEmpty(), step.tip)) << step.what;
+        const auto shown = std::make_pair(!step.tip.isEmpty(), step.tip);
+        // The plug-in reports the change from its own thread.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return look("Desk_Lobby Recorder") == shown; }, 5000))
+            << step.what << ": the tip is \"" << look("Desk_Lobby Recorder").second.toStdString() << '"';
         EXPECT_EQ(look("Door_Lobby Recorder"), std::make_pair(false, QString())) << step.what << ": the others stay";
     }
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include "SimulatedSite/ChannelMedia.h"
 #include "SimulatedSite/Site.h"
@@ -13,7 +14,9 @@
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Common/SystemDBConn.h"
 #include "logical/Entity/Group.h"
+#include "logical/Entity/CameraStruct.h"
 #include "logical/Entity/GroupManager.h"
+#include "logical/PublicInterface/IGroupManager.h"
 #include "support/BuildPaths.h"
 
 namespace corvane::test {
@@ -205,6 +208,19 @@ std::uint32_t ResourceSiteTest::GroupID(const std::string& name)
     }
     ADD_FAILURE() << "no group " << name;
     return IGroupManagerObserver::kNoID;
+}
+
+bool ResourceSiteTest::WaitForCameraState(const std::string& name, bool online, bool enabled)
+{
+    const std::uint32_t id = CameraID(name);
+    const bool reached = QTest::qWaitFor(
+        [&] {
+            CameraStruct camera;
+            return Host().GetIGroupManager()->GetCameraStructByID(camera, id) && camera.Online == online && camera.Enable == enabled;
+        },
+        5000);
+    Deliver();
+    return reached;
 }
 
 std::uint32_t ResourceSiteTest::CameraID(const std::string& name)

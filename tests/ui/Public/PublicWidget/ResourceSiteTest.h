@@ -48,6 +48,10 @@ protected:
     static std::uint32_t GroupID(const std::string& name);
     static std::uint32_t CameraID(const std::string& name);
     static std::uint32_t AlarmInputID(const std::string& name);
+    // Waits until the group tree holds the camera's state, which the plug-in
+    // reports from its own thread after a change on the site, and lets it
+    // reach the models.
+    static bool WaitForCameraState(const std::string& name, bool online, bool enabled);
 
     // Adds the four-camera recorder "REC-9", "Roof Recorder" (Roof on channel
     // 2, Attic 3, Stairs 4, Lift 5) logged in under loginID, and imports it.
