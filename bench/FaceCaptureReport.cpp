@@ -7,9 +7,9 @@
 // "total_ms" is search and chart together, "chart_ms" the chart alone,
 // "device_ms" the wall time during which a device was answering a query,
 // and "beyond_devices_ms" the time beyond the devices' own answers
-// (total_ms - device_ms); "steps_ms" is what the 500 ms waiting steps alone
-// cost with devices that answer at once ((2 * (256 / 16 - 1) + 1) * 500 ms),
-// most of that. "results" counts the cameras with statistics (256).
+// (total_ms - device_ms); "goal_ms" is what the report may take at most, 1.2
+// times device_ms and one 500 ms step, and "of_goal" total_ms over it (at
+// most 1). "results" counts the cameras with statistics (256).
 #include <chrono>
 
 #include <benchmark/benchmark.h>
@@ -22,16 +22,12 @@
 #include "support/ReportBenchSite.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureWidget.h"
-#include "ui/MainWindow/Title/Intelligent/ReportSearchWait.h"
 
 namespace {
 
 using corvane_bench::CReportBenchSite;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPool = 16;
-constexpr double kStepsMs =
-    (2.0 * (CReportBenchSite::kCameras / kPool - 1) + 1) * Corvane::CReportSearchWait::kDefaultPollMs;
 // March 2026, the whole month.
 constexpr long kBegin = 1772323200;
 constexpr long kEnd = 1775001599;
@@ -82,7 +78,8 @@ void BM_MonthlyFaceCaptureReport(benchmark::State& state)
     state.counters["chart_ms"] = chartMs / runs;
     state.counters["device_ms"] = deviceMs / runs;
     state.counters["beyond_devices_ms"] = (totalMs - deviceMs) / runs;
-    state.counters["steps_ms"] = kStepsMs;
+    state.counters["goal_ms"] = CReportBenchSite::GoalMs(deviceMs / runs);
+    state.counters["of_goal"] = totalMs / CReportBenchSite::GoalMs(deviceMs / runs) / runs;
     state.counters["results"] = results;
     site.Stop();
 }

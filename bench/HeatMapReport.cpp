@@ -3,15 +3,13 @@
 // 16 controllers and waits in its 500 ms steps under the "Searching..." dialog,
 // over the report tests' simulated site (one recorder of 256 heat-map cameras).
 //
-// "search_ms" is the search call from start to return. "floor_ms" is what the
-// 500 ms steps alone cost with devices that answer at once: every further
-// batch of 16 cameras waits two steps for a reusable controller, and the
-// worker one more step to see the dispatch end, so (2 * (256 / 16 - 1) + 1) *
-// 500 ms. "over_floor_pct" is the time beyond it, which should stay within
-// 5 %. "stall_ms" is the longest the GUI thread kept a 0 ms timer waiting
-// meanwhile (goal: under 50 ms). "device_ms" is the time the devices spent
-// answering, "results" the cameras with data, which must be all 256. (The
-// stall meter's 0 ms timer keeps a core busy: CPU time means nothing here.)
+// "search_ms" is the search call from start to return. "device_ms" is the
+// time the devices spent answering, and "goal_ms" what the search may take
+// at most: 1.2 times that and one 500 ms step; "of_goal" is search_ms over
+// goal_ms, at most 1. "stall_ms" is the longest the GUI thread kept a 0 ms
+// timer waiting meanwhile (goal: under 50 ms). "results" counts the cameras
+// with data, which must be all 256. (The stall meter's 0 ms timer keeps a
+// core busy: CPU time means nothing here.)
 #include <algorithm>
 #include <chrono>
 
@@ -26,15 +24,11 @@
 #include "support/ReportBenchSite.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
-#include "ui/MainWindow/Title/Intelligent/ReportSearchWait.h"
 
 namespace {
 
 using corvane_bench::CReportBenchSite;
 
-constexpr int kPool = 16;
-constexpr int kStepMs = Corvane::CReportSearchWait::kDefaultPollMs;
-constexpr double kFloorMs = (2.0 * (CReportBenchSite::kCameras / kPool - 1) + 1) * kStepMs;
 constexpr char kHeatMapCapable[] = "<BasicCapability><isSupportHeatMap>true</isSupportHeatMap></BasicCapability>";
 // March 2026, the whole month.
 constexpr long kBegin = 1772323200;
@@ -73,9 +67,9 @@ void BM_MonthlyHeatMapReport(benchmark::State& state)
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["search_ms"] = totalMs / runs;
-    state.counters["floor_ms"] = kFloorMs;
-    state.counters["over_floor_pct"] = (totalMs / runs - kFloorMs) / kFloorMs * 100.0;
     state.counters["device_ms"] = deviceMs / runs;
+    state.counters["goal_ms"] = CReportBenchSite::GoalMs(deviceMs / runs);
+    state.counters["of_goal"] = totalMs / CReportBenchSite::GoalMs(deviceMs / runs) / runs;
     state.counters["stall_ms"] = worstStallMs;
     state.counters["results"] = results;
     CorvaGUIToolkit::CObjectSingleton<Corvane::CHeatMapCameraModel>::ReleaseInstance();

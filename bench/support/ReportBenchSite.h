@@ -14,6 +14,7 @@
 
 #include "logical/Entity/CameraStruct.h"
 #include "tests/ui/MainWindow/Title/Intelligent/ReportManagerSiteTest.h"
+#include "ui/MainWindow/Title/Intelligent/ReportSearchWait.h"
 
 namespace corvane {
 class IGroupManager;
@@ -38,6 +39,9 @@ public:
     // (start to stop) was with a device, since the last reset.
     void ResetDeviceTime();
     double DeviceMs() const;
+    // What a report over the site may take at most: 1.2 times the devices'
+    // own answering time and one 500 ms waiting step.
+    static double GoalMs(double deviceMs) { return 1.2 * deviceMs + Corvane::CReportSearchWait::kDefaultPollMs; }
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -9,6 +9,7 @@
 #include "libFoundry/Log.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
+#include "ui/MainWindow/Title/Intelligent/ReportSearchWait.h"
 
 namespace Corvane {
 
@@ -114,8 +115,10 @@ bool CAbstractSearchIntelligentController::BeginSearch(const corvane::ICamera* c
 bool CAbstractSearchIntelligentController::SearchStarted(bool started)
 {
     m_bSearching = started;
-    if (!started)
+    if (!started) {
+        CReportSearchWait::Wake();
         ReportRefusedStart(m_struCamera);
+    }
     return started;
 }
 
@@ -139,7 +142,6 @@ void CAbstractSearchIntelligentController::OnSearchDataEvent(const CSearchIntell
             m_bSearching = false;
             emit SignalSearchFailed(idCamera);
             emit SignalSearchComplete(idCamera);
-            ShowSearchFailed(eventSearch);
             break;
         case kEventSucceeded:
             m_bSearching = false;
@@ -147,8 +149,12 @@ void CAbstractSearchIntelligentController::OnSearchDataEvent(const CSearchIntell
             emit SignalSearchComplete(idCamera);
             break;
         default:
-            break;
+            return;
     }
+    // The managers waiting for this controller look again at once.
+    CReportSearchWait::Wake();
+    if (eventSearch.GetStateType() == kEventFailed)
+        ShowSearchFailed(eventSearch);
 }
 
 void CAbstractSearchIntelligentController::ShowSearchFailed(const CSearchIntelligentEvent& eventSearch)

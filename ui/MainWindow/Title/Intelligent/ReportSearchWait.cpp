@@ -1,9 +1,17 @@
 #include "ui/MainWindow/Title/Intelligent/ReportSearchWait.h"
 
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <set>
+
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QString>
+#include <QThread>
+#include <QTimer>
 
 #include "CorvaGUIToolkit/UiSingleton.h"
-#include "CorvaGUIToolkit/Wait.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
 #include "Dataloom/DeviceLoginWaitManager.h"
 #include "ui/MainWindow/Title/Intelligent/AbstractSearchIntelligentController.h"
@@ -25,6 +33,61 @@ std::atomic<std::chrono::milliseconds::rep>& SearchBound()
 {
     static std::atomic<std::chrono::milliseconds::rep> bound{CReportSearchWait::kDefaultSearchBound.count()};
     return bound;
+}
+
+// Polls end early on a wake: wakes are counted, and each thread remembers
+// the count its last poll saw, so a wake between two polls is not missed.
+struct Wakes
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::uint64_t count = 0;
+    // The GUI thread's polls under way.
+    std::set<QEventLoop*> loops;
+};
+
+Wakes& TheWakes()
+{
+    static Wakes wakes;
+    return wakes;
+}
+
+thread_local std::uint64_t t_seenWakes = 0;
+
+// Takes the count seen; true when it moved since the thread's last poll.
+bool TakeWakes(const Wakes& wakes)
+{
+    const bool moved = wakes.count != t_seenWakes;
+    t_seenWakes = wakes.count;
+    return moved;
+}
+
+bool PollBlocking(std::chrono::milliseconds interval)
+{
+    Wakes& wakes = TheWakes();
+    std::unique_lock<std::mutex> lock(wakes.mutex);
+    wakes.changed.wait_for(lock, interval, [&] { return wakes.count != t_seenWakes; });
+    return TakeWakes(wakes);
+}
+
+// The GUI thread's events run meanwhile, as the managers' slots need them.
+bool PollHandlingEvents(std::chrono::milliseconds interval)
+{
+    Wakes& wakes = TheWakes();
+    std::unique_lock<std::mutex> lock(wakes.mutex);
+    if (TakeWakes(wakes)) {
+        lock.unlock();
+        QCoreApplication::processEvents();
+        return true;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(interval, &loop, &QEventLoop::quit);
+    wakes.loops.insert(&loop);
+    lock.unlock();
+    loop.exec();
+    lock.lock();
+    wakes.loops.erase(&loop);
+    return TakeWakes(wakes);
 }
 
 }  // namespace report_search_wait
@@ -75,11 +138,13 @@ bool CReportSearchWait::BeginDispatch()
 void CReportSearchWait::EndDispatch()
 {
     m_iDispatch = kNoDispatch;
+    Wake();
 }
 
 void CReportSearchWait::Cancel()
 {
     m_bound.Cancel();
+    Wake();
 }
 
 bool CReportSearchWait::IsCancelled()
@@ -87,9 +152,24 @@ bool CReportSearchWait::IsCancelled()
     return m_bound.IsCancelled();
 }
 
-void CReportSearchWait::Poll()
+bool CReportSearchWait::Poll()
 {
-    CorvaGUIToolkit::qWait(GetPollInterval());
+    const std::chrono::milliseconds interval(GetPollInterval());
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread())
+        return report_search_wait::PollHandlingEvents(interval);
+    return report_search_wait::PollBlocking(interval);
+}
+
+void CReportSearchWait::Wake()
+{
+    report_search_wait::Wakes& wakes = report_search_wait::TheWakes();
+    std::lock_guard<std::mutex> lock(wakes.mutex);
+    ++wakes.count;
+    wakes.changed.notify_all();
+    // A loop leaves the set under the lock before it goes, so each is alive.
+    for (QEventLoop* loop : wakes.loops)
+        QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);
 }
 
 void CReportSearchWait::RunWorker(const Phases& phases)

@@ -3,8 +3,9 @@
 // The wait the report search managers share: a worker of the global pool
 // waits for the device logins, hands the start of the searches to the GUI
 // thread, then waits for the controllers, all under the "Searching..."
-// dialog. Every phase polls at an interval a test can set and is bounded;
-// Cancel, or the bound running out, calls the search off.
+// dialog. Every phase looks again as soon as it is woken, and at the
+// latest after an interval a test can set; it is bounded, and Cancel, or the
+// bound running out, calls the search off.
 
 #include <atomic>
 #include <chrono>
@@ -65,8 +66,13 @@ public:
     void Cancel();
     // The cancel flag; the search's bound running out raises it too.
     bool IsCancelled();
-    // Waits one poll interval while the caller's thread handles its events.
-    static void Poll();
+    // Waits at most one poll interval, the GUI thread handling its events
+    // meanwhile. A Wake since the thread's last poll ends it early; true
+    // when a wake ended it.
+    static bool Poll();
+    // Any thread: the work a poll waits for has moved on (a controller ended,
+    // the dispatch ended, Cancel), so every poll under way looks again now.
+    static void Wake();
 
 private:
     enum DispatchState : int
