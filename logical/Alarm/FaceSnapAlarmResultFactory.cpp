@@ -26,8 +26,6 @@ constexpr std::size_t kFaceIDSlot = 81;
 constexpr std::size_t kFaceScoreSlot = 82;
 constexpr std::size_t kUnknownSlot = 123;
 
-constexpr details::DetailsCodeSlot kAgeGroupSlots[] = {{1, 63}, {2, 64}, {3, 65}, {4, 66}, {5, 67},
-                                                       {6, 68}, {7, 69}, {8, 70}, {9, 71}};
 constexpr details::DetailsCodeSlot kGenderSlots[] = {{1, 73}, {2, 74}};
 constexpr details::DetailsCodeSlot kGlassesSlots[] = {{1, 76}, {2, kWearGlassesSlot}};
 
@@ -58,8 +56,8 @@ std::string details::GetAlarmDetails(unsigned int captureTime, int faceID, int f
     return LabelledDetails(kCaptureTimeSlot, GetTimeFromSDK(captureTime)) + separator +
            LabelledDetails(kFaceIDSlot, std::to_string(faceID)) + separator +
            LabelledDetails(kFaceScoreSlot, std::to_string(faceScore)) + separator +
-           AttributeText(kAgeGroupSlots, ageGroup, DetailsSlot(kAgeGroupLabelSlot) + unknown) + separator +
-           AttributeText(kGenderSlots, gender, LabelledDetails(kGenderSlot, unknown)) + separator +
+           AttributeText(details::kAgeGroupDetailsSlots, ageGroup, DetailsSlot(kAgeGroupLabelSlot) + unknown) +
+           separator + AttributeText(kGenderSlots, gender, LabelledDetails(kGenderSlot, unknown)) + separator +
            AttributeText(kGlassesSlots, glasses, LabelledDetails(kWearGlassesSlot, unknown)) + separator +
            LabelledDetails(kDwellTimeSlot, FloatToString(dwellTime)) + DetailsSlot(kSecondsSlot) + " ";
 }

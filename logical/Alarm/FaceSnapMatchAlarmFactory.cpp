@@ -26,9 +26,6 @@ constexpr std::uint8_t kBlockList = 2;
 constexpr std::size_t kMaleSlot = 73;
 constexpr std::size_t kFemaleSlot = 74;
 
-constexpr details::DetailsCodeSlot kAgeGroupSlots[] = {{1, 63}, {2, 64}, {3, 65}, {4, 66}, {5, 67},
-                                                       {6, 68}, {7, 69}, {8, 70}, {9, 71}};
-
 // Up to its NUL within its stated length; none when it does not end within
 // kMaxPictureUrlLength bytes (logged).
 std::string UrlText(const std::uint8_t* data, std::uint32_t length, const char* what)
@@ -92,7 +89,7 @@ std::string details::GetAlarmDetails(float similarity, int ageGroup, int gender,
 {
     using namespace face_snap_match;
     return SimilarityText(similarity) + DeviceText(name) + DetailsSlot(gender == 1 ? kMaleSlot : kFemaleSlot) +
-           DetailsCodeText(kAgeGroupSlots, ageGroup);
+           DetailsCodeText(details::kAgeGroupDetailsSlots, ageGroup);
 }
 
 void CFaceSnapMatchAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)

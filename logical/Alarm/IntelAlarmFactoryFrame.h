@@ -58,6 +58,10 @@ struct DetailsCodeSlot
     std::size_t slot;
 };
 
+// The age groups of the face reports, 1 "Infant" to 9 "Elderly".
+inline constexpr DetailsCodeSlot kAgeGroupDetailsSlots[] = {{1, 63}, {2, 64}, {3, 65}, {4, 66}, {5, 67},
+                                                            {6, 68}, {7, 69}, {8, 70}, {9, 71}};
+
 // The slot text of the code; empty for a code outside the table.
 template <std::size_t N>
 std::string DetailsCodeText(const DetailsCodeSlot (&table)[N], int code)
