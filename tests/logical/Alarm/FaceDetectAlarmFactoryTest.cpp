@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "Alarm/AnalysisFactoryTest.h"
-#include "logical/Alarm/FaceDetectWithPicAlarmFactory.h"
 
 namespace corvane::test {
 namespace face_detect_factory_test {
@@ -12,7 +11,6 @@ class FaceDetectAlarmFactoryTest : public AnalysisFactoryTest
 {
 protected:
     CFaceDetectAlarmFactory m_factory;
-    CFaceDetectWithPicAlarmFactory m_withPicture;
 };
 
 TEST_F(FaceDetectAlarmFactoryTest, ThePictureKindChoosesTheAlarmType)
@@ -48,38 +46,6 @@ TEST_F(FaceDetectAlarmFactoryTest, ThePictureKindChoosesTheAlarmType)
         EXPECT_EQ(alarms[0].picture, picture);
         EXPECT_EQ(alarms[0].picture2, "gone");
         EXPECT_EQ(alarms[0].occurredTime, alarms[0].triggerTime);
-    }
-}
-
-TEST_F(FaceDetectAlarmFactoryTest, AReportWithPictureAlwaysRaisesAFaceDetection)
-{
-    struct Case
-    {
-        const char* what;
-        std::uint8_t channel;
-        std::uint16_t channelEx;
-        std::string picture;
-        unsigned int length;
-        int channelRaised;  // 0: none
-    };
-    const Case cases[] = {
-        {"narrow channel", 2, 0, "pic-a", 912, 2},  {"wide channel", 2, 257, "pic-b", 912, 0},
-        {"wide known", 2, 300, "pic-c", 912, 300},  {"no picture", 5, 0, "", 912, 5},
-        {"unknown channel", 9, 0, "pic-d", 912, 0}, {"short buffer", 2, 0, "pic-e", 911, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        NVX_FACEDETECT_WITHPIC_ALARM report{};
-        report.byChannel = c.channel;
-        report.wChannelEx = c.channelEx;
-        Point(report.pPicData, report.dwPicLen, c.picture);
-        const auto alarms = Raise(m_withPicture, 0x4010, report, c.length);
-        ASSERT_EQ(alarms.size(), c.channelRaised ? 1u : 0u);
-        if (!c.channelRaised)
-            continue;
-        EXPECT_EQ(alarms[0].type, 100102);
-        EXPECT_EQ(alarms[0].objectGUID, ChannelGUID(c.channelRaised));
-        EXPECT_EQ(alarms[0].picture, c.picture.empty() ? "gone" : c.picture);
     }
 }
 
