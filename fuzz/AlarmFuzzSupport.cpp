@@ -1,5 +1,8 @@
 #include "AlarmFuzzSupport.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "DevicePlugins/MarbDeviceManager.h"
@@ -8,8 +11,10 @@
 #include "SimulatedSite/Site.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Alarm/AlarmCenter.h"
+#include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
+#include "logical/Alarm/RawPictureAlarmRecord.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 
@@ -58,6 +63,51 @@ void SettleAlarms()
     corvane::CAlarmCenter& center = *Foundry::CSingleton<corvane::CAlarmCenter>::Instance();
     center.RunCycle();
     center.ClearAlarm();
+}
+
+std::vector<PictureField> PictureArray(std::size_t offset, std::size_t count, std::size_t recordSize,
+                                       std::size_t pointerInRecord, std::size_t lengthInRecord)
+{
+    std::vector<PictureField> fields;
+    for (std::size_t i = 0; i < count; ++i)
+        fields.push_back({offset + i * recordSize + pointerInRecord, offset + i * recordSize + lengthInRecord});
+    return fields;
+}
+
+void FeedPictureReport(corvane::CBaseAlarmFactory& factory, int command, const std::uint8_t* data, std::size_t size,
+                       std::size_t recordSize, const std::vector<PictureField>& pictures)
+{
+    static const bool uploading = [] {
+        Foundry::CSingleton<corvane::CAlarmImageUploader>::Instance()->InitAlarmImageUploader();
+        return true;
+    }();
+    static_cast<void>(uploading);
+    if (size < recordSize) {
+        FeedAlarmFactory(factory, command, data, size);
+        return;
+    }
+    std::vector<std::uint8_t> record(data, data + recordSize);
+    const std::string rest(reinterpret_cast<const char*>(data) + recordSize, size - recordSize);
+    std::vector<std::string> blocks(pictures.size());
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        void* pointer = nullptr;
+        std::uint32_t length = 0;
+        std::memcpy(&pointer, record.data() + pictures[i].pointerOffset, sizeof pointer);
+        std::memcpy(&length, record.data() + pictures[i].lengthOffset, sizeof length);
+        if (pointer == nullptr)
+            continue;
+        if (length > corvane::details::kMaxReportPictureBytes) {
+            blocks[i].assign(1, '\0');
+        } else {
+            blocks[i] = rest.substr(std::min(used, rest.size()), length);
+            used += blocks[i].size();
+            blocks[i].resize(length);
+        }
+        pointer = blocks[i].empty() ? nullptr : blocks[i].data();
+        std::memcpy(record.data() + pictures[i].pointerOffset, &pointer, sizeof pointer);
+    }
+    FeedAlarmFactory(factory, command, record.data(), record.size());
 }
 
 void FeedAlarmFactory(corvane::CBaseAlarmFactory& factory, int command, const std::uint8_t* data, std::size_t size)

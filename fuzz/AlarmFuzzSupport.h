@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace corvane {
 class CBaseAlarmFactory;
@@ -22,6 +23,27 @@ constexpr char kAcsGUID[] = "fuzz-acs";
 // Hands the bytes to the factory as one report of the command, in a buffer of
 // exactly their size, then builds and delivers what it made.
 void FeedAlarmFactory(corvane::CBaseAlarmFactory& factory, int command, const std::uint8_t* data, std::size_t size);
+
+// Where a report's record points at a picture (or a URL text): the offsets
+// of the pointer and of its 32-bit length.
+struct PictureField
+{
+    std::size_t pointerOffset;
+    std::size_t lengthOffset;
+};
+
+// The fields of an array of picture records of the given size from offset.
+std::vector<PictureField> PictureArray(std::size_t offset, std::size_t count, std::size_t recordSize,
+                                       std::size_t pointerInRecord, std::size_t lengthInRecord);
+
+// Hands the input to the factory as one report of the command: the first
+// recordSize bytes are the record, the rest the bytes its pictures lead to.
+// Each picture pointer that is not null is pointed at the next bytes of the
+// rest, as many as its length claims (zeros where the rest runs out), or at
+// one byte where the claim passes what a factory stores. A shorter input is
+// handed over as it is. The picture uploader runs.
+void FeedPictureReport(corvane::CBaseAlarmFactory& factory, int command, const std::uint8_t* data, std::size_t size,
+                       std::size_t recordSize, const std::vector<PictureField>& pictures);
 
 // Builds and delivers what has been reported so far.
 void SettleAlarms();

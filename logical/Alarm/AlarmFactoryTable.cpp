@@ -1,12 +1,29 @@
+#include "logical/Alarm/AIDAlarmFactory.h"
 #include "logical/Alarm/AlarmCenterDetails.h"
 #include "logical/Alarm/AlarmFactory.h"
 #include "logical/Alarm/AudioExceptionAlarmFactory.h"
+#include "logical/Alarm/BlackWhiteListWithPicAlarmFactory.h"
 #include "logical/Alarm/DefocusAlarmFactory.h"
 #include "logical/Alarm/FaceContrastAlarmFactory.h"
+#include "logical/Alarm/FaceDetectAlarmFactory.h"
+#include "logical/Alarm/FaceDetectWithPicAlarmFactory.h"
+#include "logical/Alarm/FaceSnapAlarmResultFactory.h"
+#include "logical/Alarm/FaceSnapMatchAlarmFactory.h"
+#include "logical/Alarm/FaceThermometryAlarmFactory.h"
+#include "logical/Alarm/FireDetectWithPicAlarmFactory.h"
+#include "logical/Alarm/LampAlarmFactory.h"
 #include "logical/Alarm/MimeJsonAlarmFactory.h"
+#include "logical/Alarm/RuleAlarmFactory.h"
 #include "logical/Alarm/SceneChangeAlarmFactory.h"
+#include "logical/Alarm/ShipsDetectionAlarmFactory.h"
+#include "logical/Alarm/TPSAlarmFactory.h"
+#include "logical/Alarm/TemperatureAlarmFactory.h"
+#include "logical/Alarm/TemperatureDiffAlarmFactory.h"
 #include "logical/Alarm/VCAAlarmFactory.h"
+#include "logical/Alarm/VQDAlarmFactory.h"
+#include "logical/Alarm/VQDExAlarmFactory.h"
 #include "logical/Alarm/VanDalproofAlarmFactory.h"
+#include "logical/Alarm/VehicleDetectionAlarmFactory.h"
 
 namespace corvane {
 
@@ -33,6 +50,24 @@ const std::vector<details::FactoryMaker>& details::AlarmFactoryMakers()
         Make<CFaceContrastAlarmFactory>({0x2902}),
         Make<CVanDalproofAlarmFactory>({0x4013}),
         Make<CMimeJsonAlarmFactory>({0x4993}),
+        Make<CFaceDetectAlarmFactory>({0x1106}),
+        Make<CRuleAlarmFactory>({0x1107}),
+        Make<CFaceSnapAlarmResultFactory>({0x1112}),
+        Make<CTPSAlarmFactory>({0x1113}),
+        Make<CAIDAlarmFactory>({0x1115}),
+        Make<CVQDExAlarmFactory>({0x1116}),
+        Make<CVehicleDetectionAlarmResultFactory>({0x3050}),
+        Make<CBlackWhiteListWithPicAlarmFactory>({0x3059}),
+        Make<CFaceDetectWithPicAlarmFactory>({0x4010}),
+        Make<CShipsDetectionAlarmFactory>({0x4521}),
+        Make<CFireDetectWithPicAlarmFactory>({0x4991}),
+        Make<CFaceThermometryAlarmFactory>({0x4994}),
+        Make<CTemperatureDiffAlarmFactory>({0x5211}),
+        Make<CTemperatureAlarmFactory>({0x5212}),
+        Make<CVQDAlarmFactory>({0x6000}),
+        Make<CLampAlarmFactory>({0x6002}),
+        // Made with the others; no command code leads to it.
+        Make<CFaceSnapMatchAlarmFactory>({}),
     };
     return makers;
 }

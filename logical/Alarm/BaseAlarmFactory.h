@@ -110,6 +110,19 @@ inline bool HoldsReport(const NVX_ALARMER* alarmer, const char* report, unsigned
     return alarmer != nullptr && report != nullptr && length >= size;
 }
 
+// The task of a factory that takes the record-sized start of a report,
+// bound to the factory's builder; null, nothing to post, for a buffer
+// shorter than the record (or none).
+template <class Raw, class Factory>
+std::unique_ptr<CAlarmFactoryTask<Raw>> NewWholeReportTask(Factory* factory, void (Factory::*produce)(Raw&),
+                                                           int command, const NVX_ALARMER* alarmer, const char* report,
+                                                           unsigned int length)
+{
+    if (!HoldsReport(alarmer, report, length, sizeof(Raw::report)))
+        return nullptr;
+    return NewFixedReportTask<Raw>(std::bind(produce, factory, std::placeholders::_1), command, *alarmer, report);
+}
+
 }  // namespace details
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 // alarm from the channel record and pushing it, giving back the pictures of a
 // report that raises no alarm, and the texts of floats and packed device times.
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <initializer_list>
@@ -26,6 +27,10 @@ class IAlarm;
 // "0.0001", "1.23457e+06"; never a decimal comma.
 std::string FloatToString(const float& value);
 
+// The value as "%.1f" writes it, read back: 36.45 gives 36.5, 37.96 gives 38.
+// Never a decimal comma, whatever the locale.
+float RoundToTenth(float value);
+
 // A packed device time (bits 26-31 year after 2000, 22-25 month, 17-21 day,
 // 12-16 hour, 6-11 minute, 0-5 second) as "2021-3-7 9:5:2". The fields are
 // written as they come, not checked against the calendar.
@@ -37,6 +42,53 @@ namespace details {
 constexpr const char* kWundLogger = "Wund";
 constexpr const char* kYarbLogger = "Yarb";
 constexpr const char* kPellorLogger = "Pellor";
+
+// The text of an alarm-details slot.
+const std::string& DetailsSlot(std::size_t slot);
+constexpr std::size_t kDetailsColonSlot = 254;      // ":" between a label and its value
+constexpr std::size_t kDetailsSeparatorSlot = 255;  // ", " between two items
+
+// The label's text, the colon slot's and the value.
+std::string LabelledDetails(std::size_t labelSlot, const std::string& value);
+
+// One code of a report field and the slot whose text names it.
+struct DetailsCodeSlot
+{
+    int code;
+    std::size_t slot;
+};
+
+// The age groups of the face reports, 1 "Infant" to 9 "Elderly".
+inline constexpr DetailsCodeSlot kAgeGroupDetailsSlots[] = {{1, 63}, {2, 64}, {3, 65}, {4, 66}, {5, 67},
+                                                            {6, 68}, {7, 69}, {8, 70}, {9, 71}};
+
+// The slot text of the code; empty for a code outside the table.
+template <std::size_t N>
+std::string DetailsCodeText(const DetailsCodeSlot (&table)[N], int code)
+{
+    for (const DetailsCodeSlot& row : table)
+        if (row.code == code)
+            return DetailsSlot(row.slot);
+    return {};
+}
+
+// A text field of a report: up to its NUL, or the whole field when full.
+template <std::size_t N>
+std::string ReportFieldText(const char (&field)[N])
+{
+    std::size_t length = 0;
+    while (length < N && field[length] != '\0')
+        ++length;
+    return std::string(field, length);
+}
+
+// "degreeC", "degreeF" or "K" for the temperature units 0, 1 and 2 of the
+// thermal reports; empty for any other.
+std::string TemperatureUnitText(int unit);
+
+// A text a device sent in UTF-8, in the local 8-bit encoding of the slot
+// texts; bytes that are no UTF-8 become replacement characters.
+std::string DeviceText(const std::string& utf8);
 
 // The channel a report names with a 16-bit extended and an 8-bit number:
 // the extended one unless it is 0.
@@ -80,6 +132,11 @@ void PushToAlarmCenter(std::unique_ptr<IAlarm> alarm);
 // A plain channel alarm without pictures, stamped with the client's clock,
 // on the channel when the device has it; false, nothing raised, when not.
 bool RaiseChannelAlarm(Alarm::AlarmType type, unsigned int channelNo, int loginID);
+
+// An intelligent channel alarm with one picture and no details, stamped
+// with the client's clock, on the channel when the device has it; false,
+// nothing raised, when not.
+bool RaiseChannelPictureAlarm(Alarm::AlarmType type, unsigned int channelNo, int loginID, std::uint32_t picID);
 
 // The pictures a report stored with the picture uploader while the device's
 // callback ran. Unless an alarm takes them over (Keep, just before the push),

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "Linkbay/AlarmDispatcher.h"
+#include "Linkbay/AnalysisReports.h"
 #include "Linkbay/FaceComparisonReports.h"
 #include "Linkbay/HumanSnapReports.h"
 #include "NuvexSDK/AlarmRecords.h"
@@ -215,7 +216,7 @@ ReportMaker FindReportMaker(const std::string& kind)
         if (kind == row.name)
             return row.make;
     }
-    return nullptr;
+    return FindAnalysisReportMaker(kind);
 }
 
 std::optional<AlarmReport> MakeAlarmReport(const std::string& kind, const simsite::DeviceInfo& device, int objectNo)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Alarm/AlarmSiteTest.h"
+#include "Alarm/AnalysisFactoryTest.h"
 #include "Alarm/JpegPicture.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "logical/Alarm/AlarmImageBufferSaver.h"
@@ -36,22 +37,6 @@ using FaceReport = NVX_VCA_FACESNAP_MATCH_ALARM;
 using Factory = CFaceContrastAlarmFactory;
 constexpr int kCommand = 0x2902;
 constexpr std::uint32_t kNone = IAlarm::kNoneID;
-
-// The alarm-details slots hold their English source texts while a test runs.
-class CEnglishDetailsSlots
-{
-public:
-    CEnglishDetailsSlots() : m_saved(g_struAlarmDetailsTranslation)
-    {
-        for (std::size_t slot = 0; slot < AlarmDetailsTranslation::kSlotCount; ++slot)
-            if (kAlarmDetailsTextSlots[slot].szSource)
-                g_struAlarmDetailsTranslation.strSlot[slot] = kAlarmDetailsTextSlots[slot].szSource;
-    }
-    ~CEnglishDetailsSlots() { g_struAlarmDetailsTranslation = m_saved; }
-
-private:
-    const AlarmDetailsTranslation m_saved;
-};
 
 // What Qt's debug output receives while it exists, from any thread.
 class CQtDebugCapture

@@ -66,6 +66,22 @@ TEST_F(SiteAlarmKindsTest, EachKindBecomesItsAlarm)
         {"faceComparisonUrl", 2, 100103, IAlarm::ObjectChannelUrl},
         {"stranger", 3, 100506, IAlarm::ObjectChannelUrl},
         {"humanSnap", 4, 100104, IAlarm::ObjectChannel},
+        {"videoQuality", 1, 17, IAlarm::ObjectChannel},
+        {"videoQualityDiagnosis", 2, 18, IAlarm::ObjectChannel},
+        {"ruleEvents", 3, 100002, IAlarm::ObjectChannel},
+        {"faceSnap", 4, 100101, IAlarm::ObjectChannel},
+        {"faceDetection", 5, 100304, IAlarm::ObjectChannel},
+        {"faceDetectionPicture", 6, 100102, IAlarm::ObjectChannel},
+        {"vehicleBlockList", 7, 100503, IAlarm::ObjectChannel},
+        {"faceThermometry", 8, 100110, IAlarm::ObjectChannel},
+        {"trafficIncident", 1, 100403, IAlarm::ObjectChannel},
+        {"tpsEvent", 2, 100408, IAlarm::ObjectChannel},
+        {"vehicleDetection", 3, 100501, IAlarm::ObjectChannel},
+        {"shipDetection", 4, 1004, IAlarm::ObjectChannel},
+        {"temperature", 5, 1002, IAlarm::ObjectChannel},
+        {"temperatureDifference", 6, 1003, IAlarm::ObjectChannel},
+        {"fire", 7, 100801, IAlarm::ObjectChannel},
+        {"lamp", 8, 100700, IAlarm::ObjectChannel},
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -217,6 +217,9 @@ TEST_F(AlarmScheduleRunnerTest, TheDemoSitesScheduleRunsWhole)
     ASSERT_TRUE(simsite::CSiteFile::Load(m_site, corvane::test::SourcePath("resources/DemoSite.json").toStdString()));
     const std::vector<AlarmScheduleEntry> schedule = m_site.GetAlarmSchedule();
     ASSERT_FALSE(schedule.empty());
+    // The intelligent alarm streams report at their own pace, on a clock of
+    // their own: only the schedule is counted here.
+    m_site.SetIntelligentAlarmStreams({});
 
     CAlarmScheduleRunner runner(m_site);
     runner.Tick(m_start);

@@ -302,10 +302,11 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     }
 
     const auto recorders = m_site.GetAddedDevices(DeviceFamily::Marb);
-    ASSERT_EQ(recorders.size(), 11u) << "three recorders, two access controllers, the alarm host, three smart "
-                                        "cameras, a storage server and an intelligent recorder";
+    ASSERT_EQ(recorders.size(), 12u) << "three recorders, two access controllers, the alarm host, three smart "
+                                        "cameras, a storage server, an intelligent recorder and the analysis "
+                                        "cameras' recorder";
     const auto all = m_site.GetDevices(DeviceFamily::Marb);
-    ASSERT_EQ(all.size(), 12u) << "one recorder waits to be added";
+    ASSERT_EQ(all.size(), 13u) << "one recorder waits to be added";
     EXPECT_FALSE(all.back().added);
     EXPECT_LT(all.back().loginID, 0) << "nobody logged in to it yet";
     for (const simsite::DeviceInfo& device : recorders) {

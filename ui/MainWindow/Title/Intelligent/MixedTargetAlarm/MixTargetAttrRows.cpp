@@ -6,14 +6,16 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <memory>
+#include <string>
 
 #include <QCoreApplication>
 
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "logical/Alarm/VehicleBrandTable.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetNoIconPropItem.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetPropItem.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetSetupWid.h"
-#include "ui/MainWindow/Title/Intelligent/Vocabulary/VehicleBrandString.h"
 
 static void InitMixTargetAttrRowResources()
 {
@@ -243,12 +245,16 @@ QString MixTargetVehicleTypeText(const MixTargetSlotWriter<CMixTargetNoIconPropI
     return itemSlots.Tr(kMixTargetVehicleTypes[type - 1]);
 }
 
-// An unknown brand shows nothing rather than some other brand's name.
+// An unknown brand shows nothing rather than some other brand's name; brand
+// codes below 256 name none.
 QString MixTargetBrandText(const VehicleInfo& vehicle)
 {
+    if (vehicle.nBrand < 256)
+        return QString();
     const std::uint32_t key = (std::uint32_t(vehicle.nBrand) << 16) | (std::uint32_t(vehicle.nSubBrand) << 8);
-    const auto name = FindVehicleBrandString(key);
-    return name ? CorvaGUIToolkit::ConvertToUnicode(*name, nullptr) : QString();
+    const std::shared_ptr<const corvane::CVehicleBrandTable> brands = corvane::VehicleBrandTable();
+    const std::string* name = brands->Find(key);
+    return name ? QString::fromStdString(*name) : QString();
 }
 
 }  // namespace

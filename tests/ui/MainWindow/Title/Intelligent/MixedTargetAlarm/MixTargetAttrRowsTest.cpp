@@ -10,10 +10,11 @@
 #include <QFile>
 #include <QWidget>
 
+#include "logical/Alarm/VehicleBrandTable.h"
+#include "support/BuildPaths.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetNoIconPropItem.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetPropItem.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetSetupWid.h"
-#include "ui/MainWindow/Title/Intelligent/Vocabulary/VehicleBrandString.h"
 
 namespace mix_target_attr_rows_test {
 
@@ -128,6 +129,12 @@ constexpr std::uint32_t kAllPersonBits =
 class MixTargetAttrRowsTest : public ::testing::Test
 {
 protected:
+    // The brand names the client ships.
+    static void SetUpTestSuite()
+    {
+        corvane::ReloadVehicleBrandTable(corvane::test::SourcePath("resources/VehicleBrand.dat"));
+    }
+
     void TearDown() override
     {
         for (MaskSet set : {MaskSet::Face, MaskSet::Human, MaskSet::Car, MaskSet::TwoWheel, MaskSet::ThreeWheel})
@@ -314,11 +321,6 @@ TEST_F(MixTargetAttrRowsTest, AFaceElementShowsOnlyFaceRows)
     }
 }
 
-std::uint32_t BrandCode(const Rows::VehicleInfo& vehicle)
-{
-    return (std::uint32_t(vehicle.nBrand) << 16) | (std::uint32_t(vehicle.nSubBrand) << 8);
-}
-
 TEST_F(MixTargetAttrRowsTest, VehicleRowsShowPlateModelBrandAndColour)
 {
     Rows::VehicleInfo vehicle;
@@ -329,8 +331,6 @@ TEST_F(MixTargetAttrRowsTest, VehicleRowsShowPlateModelBrandAndColour)
     vehicle.nBrand = 1053;  // of the vehicle search's brand table
     vehicle.nSubBrand = 2;
     vehicle.nColor = 8;
-    const auto brand = Corvane::FindVehicleBrandString(BrandCode(vehicle));
-    ASSERT_TRUE(brand);
 
     struct Case
     {
@@ -339,7 +339,7 @@ TEST_F(MixTargetAttrRowsTest, VehicleRowsShowPlateModelBrandAndColour)
         Lines expected;
     };
     const std::string plate = "Plate No.: " + vehicle.strPlateNo;
-    const std::string brandLine = "Brand: " + *brand;
+    const std::string brandLine = "Brand: Volkswagen-Passat";
     const Case cases[] = {
         {"all on",
          0x200000 | 0x8 | 0x2 | 0x1,
@@ -370,8 +370,8 @@ TEST_F(MixTargetAttrRowsTest, UnknownVehicleValuesShowAnEmptyValue)
         Lines expected;
     };
     const Case cases[] = {
-        {16, 1053, 2, {"Vehicle Model: ", "Brand: " + *Corvane::FindVehicleBrandString((1053u << 16) | (2u << 8))}},
-        {0, 1053, 2, {"Vehicle Model: ", "Brand: " + *Corvane::FindVehicleBrandString((1053u << 16) | (2u << 8))}},
+        {16, 1053, 2, {"Vehicle Model: ", "Brand: Volkswagen-Passat"}},
+        {0, 1053, 2, {"Vehicle Model: ", "Brand: Volkswagen-Passat"}},
         // A brand the table lacks, or a sub-brand it lacks, shows no brand
         // rather than the table's first one.
         {1, 4000, 1, {"Vehicle Model: Large-Size Coach", "Brand: "}},

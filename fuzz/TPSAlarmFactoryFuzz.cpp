@@ -1,0 +1,24 @@
+// A TPS traffic event report (command 0x1113): the input's first bytes are
+// the record, the rest the bytes its pictures lead to (AlarmFuzzSupport.h).
+
+#include <cstddef>
+
+#include "AlarmFuzzSupport.h"
+#include "NuvexSDK/AnalysisAlarmRecords.h"
+#include "logical/Alarm/TPSAlarmFactory.h"
+
+namespace {
+
+using Report = NVX_TPS_ALARM;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static corvane::CTPSAlarmFactory factory;
+    static const std::vector<corvane_fuzz::PictureField> pictures =
+        corvane_fuzz::PictureArray(offsetof(Report, struPicInfo), NVX_MAX_TPS_PICTURES, sizeof(NVX_TRAFFIC_PICTURE),
+                                   offsetof(NVX_TRAFFIC_PICTURE, pBuffer), offsetof(NVX_TRAFFIC_PICTURE, dwDataLen));
+    corvane_fuzz::FeedPictureReport(factory, 0x1113, data, size, sizeof(Report), pictures);
+    return 0;
+}
