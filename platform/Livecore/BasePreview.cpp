@@ -224,7 +224,9 @@ bool CBasePreview::GetPictureSize(unsigned int& width, unsigned int& height) con
 
 bool CBasePreview::SetDisplayRegion(float left, float top, float right, float bottom)
 {
-    const bool whole = left == 0 && top == 0 && right == 0 && bottom == 0;
+    // (1, 1, 0, 0) is how the client asks for the whole picture back.
+    const bool whole = (left == 0 && top == 0 && right == 0 && bottom == 0) ||
+                       (left == 1 && top == 1 && right == 0 && bottom == 0);
     if (!whole && !(0 <= left && left < right && right <= 1 && 0 <= top && top < bottom && bottom <= 1)) {
         SetPreviewError(kErrorBadArgument);
         return false;

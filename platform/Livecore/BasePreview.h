@@ -118,8 +118,8 @@ public:
     // The stream's picture size; false before the first picture.
     bool GetPictureSize(unsigned int& width, unsigned int& height) const;
 
-    // The part of the picture shown, as fractions of it; (0, 0, 0, 0) shows
-    // the whole picture. False for fractions out of order or outside 0 to 1.
+    // The part of the picture shown, as fractions of it; (0, 0, 0, 0) and
+    // (1, 1, 0, 0) show the whole picture. False for fractions out of order or outside 0 to 1.
     bool SetDisplayRegion(float left, float top, float right, float bottom);
     // The shapes painted over the picture; they replace the earlier ones.
     bool SetRegion(const std::vector<Avlink::Sharp>& shapes, int layer);
