@@ -189,7 +189,8 @@ void PaintShape(QPainter& painter, const QSize& size, const FrameShape& shape)
             break;
         case 3:
         case 9:
-            painter.drawRect(box);
+            // A single point shows as a small box around it.
+            painter.drawRect(points.size() >= 2 ? box : QRectF(points[0] - QPointF(4, 4), QSizeF(8, 8)));
             break;
         case 7:
             painter.drawEllipse(points[0], 3, 3);

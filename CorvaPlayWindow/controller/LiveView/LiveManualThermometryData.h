@@ -63,6 +63,8 @@ public:
     static bool RegionCompare(tagNVX_VCA_POLYGON a, tagNVX_VCA_POLYGON b);
     std::uint32_t GetSDKErrorCode() const { return m_uSDKErrorCode; }
     bool GetManualThermalCallBackState() const { return m_bCallBackRunning; }
+    // Whether the camera's reports are subscribed now.
+    bool IsReporting() const { return m_iHandle >= 0; }
     // The SDK's thread: one report of the camera.
     void GetDataCallBackFromSDK(void* pBuffer, unsigned long uLength);
     bool HasNoData() const;

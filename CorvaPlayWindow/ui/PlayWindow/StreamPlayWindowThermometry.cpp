@@ -160,6 +160,9 @@ void CStreamPlayWindow::OnLiveManualThermometryCheckActionTriggered(
     const int type = int(enumManualThermometryActionType);
     if (type >= 1 && type <= 3) {
         m_iManualThermometryType = type;
+        // Drawing and deleting rules needs the camera's reports of them.
+        if (!m_pLiveManualThermometryData->IsReporting())
+            m_pLiveViewController->StartCallBack(m_pLiveManualThermometryData);
         m_pOnScreenPtzController->SetWindowPTZState(COnScreenPtzController::WINDOW_PTZ_MANUALTHERMOMETRY, true);
         m_pOnScreenPtzController->SetManualThermometryType(type - 1);
     }
