@@ -129,10 +129,12 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
 // them until its callbacks are closed, so those close first.
 CStreamPlayWindow::~CStreamPlayWindow()
 {
-    // No draw callback may reach the window once it goes.
+    // No draw or thermometry callback may reach the window's objects once
+    // they go, whatever closed the display before.
     if (Livecore::CPreviewICamera* preview = m_pLiveViewController->GetPreview())
         preview->RegisterDrawFun(nullptr, nullptr);
     CloseRealTemperatureDisplay();
+    m_pLiveViewController->CloseLiveViewRealTemperatureCallBack();
     m_pLiveViewController->StopCallBack(m_pLiveManualThermometryData);
     delete m_pAutoScanTimer;
     m_pAutoScanTimer = nullptr;
