@@ -73,11 +73,12 @@ std::vector<ThermalRegion> CThermalChannels::Regions(const ChannelRef& channel) 
     return info->regions;
 }
 
-// The scene warms by 10 degrees from left to right and 5 from top to bottom.
+// The scene warms by 10 degrees from left to right and 5 from top to bottom;
+// the camera measures to a tenth of a degree.
 ThermalReading CThermalChannels::ReadNTS(const ThermalChannelInfo& info, float x, float y) const
 {
     ThermalReading reading;
-    reading.point = info.baseTemperature + 10 * x + 5 * y + Drift(m_nTick);
+    reading.point = std::round((info.baseTemperature + 10 * x + 5 * y + Drift(m_nTick)) * 10) / 10;
     return reading;
 }
 

@@ -5,6 +5,7 @@
 
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaPlayWindow/controller/LiveView/OnScreenPtzController.h"
+#include "CorvaPlayWindow/controller/LiveView/ThermometryUnit.h"
 
 namespace {
 
@@ -237,13 +238,12 @@ QString COnScreenPtzController::ShowTextNTS(int iRuleID) const
     const auto found = std::find_if(m_vecRules.cbegin(), m_vecRules.cend(), [iRuleID](const auto& rule) {
         return rule.struRuleInfo.byRuleID == iRuleID;
     });
+    constexpr const char* kContext = "COnScreenPtzController";
     if (found == m_vecRules.cend())
-        return QStringLiteral("0.0") + tr("degreeC");
-    QString unit = tr("degreeC");
-    if (found->byThermometryUnit == 1)
-        unit = tr("degreeF");
-    else if (found->byThermometryUnit == 2)
-        unit = QStringLiteral("K");
+        return QStringLiteral("0.0") + CorvaPlayWindow::TemperatureUnitText(0, kContext);
+    // Any unit but Fahrenheit and Kelvin reads as Celsius.
+    const int unitCode = found->byThermometryUnit == 1 || found->byThermometryUnit == 2 ? found->byThermometryUnit : 0;
+    const QString unit = CorvaPlayWindow::TemperatureUnitText(unitCode, kContext);
     const tagNVX_SDK_MANUALTHERM_RULE& rule = found->struRuleInfo;
     if (rule.byRuleType == NVX_MANUALTHERM_POINT)
         return QString::number(rule.fPointTemperature, 'f', 1) + unit;

@@ -7,6 +7,7 @@
 #include "Avlink/AvlinkRecords.h"
 #include "CorvaGUIToolkit/ToolTip.h"
 #include "CorvaPlayWindow/controller/LiveView/ThermometricData.h"
+#include "CorvaPlayWindow/controller/LiveView/ThermometryUnit.h"
 #include "CorvaPlayWindow/ui/EventPlayWindow/LiveViewToast.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "NuvexSDK/EventRecords.h"
@@ -70,13 +71,7 @@ void CStreamPlayWindow::ShowTemperatureAt(QPoint p)
     if (m_iPictureWidth > 0 && m_iPictureHeight > 0 &&
         m_pLiveViewController->GetTemperatureData(data, m_iPictureWidth, m_iPictureHeight,
                                                   float(p.x()) / m_iPictureWidth, float(p.y()) / m_iPictureHeight)) {
-        QString unit;
-        if (data.iUnit == 2)
-            unit = QStringLiteral("K");
-        else if (data.iUnit == 0)
-            unit = tr("degreeC");
-        else if (data.iUnit == 1)
-            unit = tr("degreeF");
+        const QString unit = CorvaPlayWindow::TemperatureUnitText(data.iUnit, "CStreamPlayWindow");
         if (!data.byValid) {
             HideTemperatureTip();
             return;

@@ -160,11 +160,11 @@ TEST_F(OnScreenPtzThermometryTest, RulesAreDrawnWithTheirLabelsWhereThereIsRoom)
         const char* what;
     } expected[] = {
         {9, QRect(QPoint(700, 400), QPoint(700, 400)), "", "point 1"},
-        {7, QRect(QPoint(600, 400), QPoint(700, 417)), "36.5degreeC", "no room right of it: to its left"},
+        {7, QRect(QPoint(600, 400), QPoint(700, 417)), "36.5℃", "no room right of it: to its left"},
         {9, QRect(QPoint(100, 560), QPoint(100, 560)), "", "point 2"},
         {7, QRect(QPoint(100, 543), QPoint(200, 560)), "300.0K", "no room below it: above"},
         {1, QRect(QPoint(70, 57), QPoint(140, 115)), "", "the region from corner 0 to corner 2"},
-        {7, QRect(QPoint(140, 115), QPoint(240, 132)), "41.3degreeC", "right of and below its far corner"},
+        {7, QRect(QPoint(140, 115), QPoint(240, 132)), "41.3℃", "right of and below its far corner"},
     };
     for (int i = 0; i < shapes.size(); ++i) {
         const Avlink::Sharp& shape = shapes[i];
@@ -189,7 +189,7 @@ TEST_F(OnScreenPtzThermometryTest, OnlyPointsAndFourCornerRegionsAreDrawn)
     ASSERT_FALSE(m_drawn.empty());
     EXPECT_TRUE(m_drawn.back().isEmpty()) << "a line is not drawn";
     EXPECT_TRUE(m_controller.ShowText(4).isEmpty()) << "and would have no label";
-    EXPECT_EQ(m_controller.ShowText(9), "0.0degreeC") << "no such rule";
+    EXPECT_EQ(m_controller.ShowText(9), "0.0℃") << "no such rule";
 }
 
 // The camera's point count is not trusted past the polygon's ten points.
@@ -210,7 +210,7 @@ TEST_F(OnScreenPtzThermometryTest, HiddenRulesKeepTheirRecordsButNoOutlines)
     m_controller.SetManualThermoemtryShow(false);
     ShowRules({PointRule(1, 0.5f, 0.5f, 30)});
     EXPECT_TRUE(m_controller.ManualThermometryOutlines().isEmpty());
-    EXPECT_EQ(m_controller.ShowText(1), "30.0degreeC");
+    EXPECT_EQ(m_controller.ShowText(1), "30.0℃");
     QMap<int, QPolygon> none;
     m_controller.GetManualTherData(none);
     QMap<int, QPolygon> one{{2, QPolygon(QVector<QPoint>{QPoint(1, 1)})}};

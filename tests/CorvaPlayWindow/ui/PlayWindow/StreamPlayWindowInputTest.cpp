@@ -158,8 +158,8 @@ TEST_F(StreamPlayWindowInputTest, APressShowsTheTemperatureThereOnlyWhileTheDisp
     QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(101, 51));
     const QLabel* tip = corvane::test::ShownTip();
     ASSERT_NE(tip, nullptr);
-    // 30 degrees at the top left, 10 more across and 5 more down the picture.
-    EXPECT_EQ(tip->text(), "Current Temperature:33.75degreeC");
+    // 30 degrees at the top left, 10 more across and 5 more down the picture, to a tenth.
+    EXPECT_EQ(tip->text(), "Current Temperature:33.8℃");
     QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(101, 51));
 
     window.SetEnableShowTherData(false);
