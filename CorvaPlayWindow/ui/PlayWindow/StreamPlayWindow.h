@@ -359,6 +359,8 @@ private:
     // Deletes every manual rule under the point of the live picture; false
     // when there is no data object to delete them with.
     bool DeleteRulesAt(QPoint p);
+    // The PTZ right (2) on the previewed camera; a refusal told when asked.
+    bool CheckPtzRight(bool bTellRefusal);
     // The draw callback of the drags, registered in the modes that drag.
     void RegisterDragDrawing(bool bRegister);
     void ShowToolbarForMouse();

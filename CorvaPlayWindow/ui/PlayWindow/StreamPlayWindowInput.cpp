@@ -317,20 +317,23 @@ void CStreamPlayWindow::OnPtzControl(CPTZControlWnd::PtzControlType enumCommand,
     PtzControl(enumCommand, bStop, -1, -1, bNeedJudge3DPTZAbility);
 }
 
-void CStreamPlayWindow::PtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, int iSpeed, int iValue,
-                                   bool bJudge3D)
+bool CStreamPlayWindow::CheckPtzRight(bool bTellRefusal)
 {
     corvane::ICamera* camera = PreviewCamera();
     const CPublicClientController* controller = ClientController();
     if (!camera || !IsLiveViewCurrent() || !controller)
-        return;
+        return false;
+    return controller->CheckCameraOperRight(UserPermission::PTZControl, camera->GetCameraID(),
+                                            camera->GetCameraName(), this,
+                                            bTellRefusal ? Dataloom::NoPrivilegeNotice : Dataloom::NoPrivilegeSilent);
+}
+
+void CStreamPlayWindow::PtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, int iSpeed, int iValue,
+                                   bool bJudge3D)
+{
     // The stop half of a continuous movement never tells of a missing right.
-    const bool tellRefusal = !(bStop && IsContinuousPtzCommand(enumCommand));
-    if (!controller->CheckCameraOperRight(UserPermission::PTZControl, camera->GetCameraID(), camera->GetCameraName(),
-                                          this,
-                                          tellRefusal ? Dataloom::NoPrivilegeNotice : Dataloom::NoPrivilegeSilent)) {
+    if (!CheckPtzRight(!(bStop && IsContinuousPtzCommand(enumCommand))))
         return;
-    }
     if (m_pPTZControlWnd) {
         m_pPTZControlWnd->PtzControl(enumCommand, bStop, iSpeed, iValue, bJudge3D,
                                      m_pLiveViewController->GetSkyletSession());
@@ -339,14 +342,8 @@ void CStreamPlayWindow::PtzControl(CPTZControlWnd::PtzControlType enumCommand, b
 
 void CStreamPlayWindow::PtzControl(tagKB3DPTZCONTROL* pControl, bool bFlag)
 {
-    corvane::ICamera* camera = PreviewCamera();
-    const CPublicClientController* controller = ClientController();
-    if (!m_pPTZControlWnd || !camera || !IsLiveViewCurrent() || !controller)
-        return;
-    if (controller->CheckCameraOperRight(UserPermission::PTZControl, camera->GetCameraID(), camera->GetCameraName(),
-                                         this, Dataloom::NoPrivilegeNotice)) {
+    if (m_pPTZControlWnd && CheckPtzRight(true))
         m_pPTZControlWnd->PtzControl(pControl, bFlag);
-    }
 }
 
 void CStreamPlayWindow::OnEZoomControl(float fLefPer, float fTopPer, float fRightPer, float fBottomPer)
@@ -354,21 +351,22 @@ void CStreamPlayWindow::OnEZoomControl(float fLefPer, float fTopPer, float fRigh
     m_pLiveViewController->SetDisplayRegion(fLefPer, fTopPer, fRightPer, fBottomPer);
 }
 
+// The rectangles drawn in the picture move the camera: they need the PTZ right too.
 void CStreamPlayWindow::On3DPositionControl(int iXStart, int iYStart, int iXEnd, int iYEnd)
 {
-    if (m_pPTZControlWnd)
+    if (m_pPTZControlWnd && CheckPtzRight(true))
         m_pPTZControlWnd->PTZ3DPositionControl(iXStart, iYStart, iXEnd, iYEnd);
 }
 
 void CStreamPlayWindow::OnManualTrackControl(float fStartX, float fStartY, float fEndX, float fEndY)
 {
-    if (m_pPTZControlWnd)
+    if (m_pPTZControlWnd && CheckPtzRight(true))
         m_pPTZControlWnd->ManualTrackControl(fStartX, fStartY, fEndX, fEndY, 0);
 }
 
 void CStreamPlayWindow::OnBallLinkageControl(float fStartX, float fStartY, float fEndX, float fEndY, int iType)
 {
-    if (m_pPTZControlWnd)
+    if (m_pPTZControlWnd && CheckPtzRight(true))
         m_pPTZControlWnd->ManualTrackControl(fStartX, fStartY, fEndX, fEndY, iType);
 }
 

@@ -4,6 +4,8 @@
 // refused at the camera's limit and deleted by a click.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QTest>
 
 #include "CorvaGUIToolkit/ToolTip.h"
@@ -114,6 +116,35 @@ TEST_F(StreamPlayWindowInputTest, EveryOnScreenPtzCommandNeedsThePtzRight)
         corvane::test::LogCapture granted;
         window.PtzControl(c.command, c.stop, -1, -1, false);
         EXPECT_TRUE(granted.Contains("PTZ command " + std::to_string(int(c.command)))) << granted.Text();
+    }
+}
+
+// The rectangles drawn in the picture move the camera as well.
+TEST_F(StreamPlayWindowInputTest, ThePicturesRectanglesNeedThePtzRightToo)
+{
+    CStreamPlayWindow& window = LiveThermal();
+    struct Case
+    {
+        const char* what;
+        std::function<void()> send;
+        const char* logged;
+    } cases[] = {
+        {"3D positioning", [&] { window.On3DPositionControl(0, 0, 254, 254); }, "3D positioning (0, 0) to (254, 254)"},
+        {"manual track", [&] { window.OnManualTrackControl(0.25f, 0.25f, 0.75f, 0.75f); }, "mode 0"},
+        {"ball linkage", [&] { window.OnBallLinkageControl(0.25f, 0.25f, 0.75f, 0.75f, 1); }, "mode 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_users.granted.erase(Right::PTZControl);
+        Dataloom::CInformationMgr().CloseAllNotices();
+        corvane::test::LogCapture refused;
+        c.send();
+        EXPECT_FALSE(refused.Contains(c.logged));
+        EXPECT_EQ(VisibleNotices().filter("no permission").size(), 1);
+        m_users.granted.insert(Right::PTZControl);
+        corvane::test::LogCapture granted;
+        c.send();
+        EXPECT_TRUE(granted.Contains(c.logged)) << granted.Text();
     }
 }
 
