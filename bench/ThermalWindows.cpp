@@ -26,6 +26,7 @@
 
 #include "../tests/CorvaPlayWindow/controller/LiveView/LiveViewControllerFixture.h"
 #include "BenchWidgets.h"
+#include "support/LiveViewBenchClient.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "StallMeter.h"
 
@@ -120,14 +121,12 @@ public:
         media.mainStream = {25, 704, 576, 1024};
         media.subStream = {25, 704, 576, 1024};
         site.Media().SetDefault(media);
-        m_operator.everyRight = true;
-        Client()->InitController(&m_system, &m_localData, nullptr, nullptr);
+        m_client.Init();
     }
 
     ~CThermalSite()
     {
-        Client()->UninitController();
-        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+        m_client.Close();
         simsite::CSite::Instance()->Reset();
     }
 
@@ -138,15 +137,7 @@ public:
     live_view_test::CHost& Host() { return m_host; }
 
 private:
-    static CPublicClientController* Client()
-    {
-        return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
-    }
-
-    client_controller_site::COperationLog m_log;
-    client_controller_site::COperator m_operator;
-    client_controller_site::CConfiguredSystem m_system{m_operator};
-    client_controller_site::CLocalRecords m_localData{&m_log};
+    corvane_bench::CLiveViewBenchClient m_client;
     live_view_test::CHost m_host;
     bool m_bReady = false;
 };

@@ -1,5 +1,7 @@
 #include "CorvaPlayWindow/controller/LiveView/LiveManualThermometryData.h"
 
+#include "CorvaPlayWindow/controller/LiveView/ThreadCopies.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -304,9 +306,15 @@ void CLiveManualThermometryData::GetDataCallBackFromSDK(void* pBuffer, unsigned 
         rules = m_vecRules;
     }
     // Copies, sent once the lock is left.
-    if (batchClosed)
-        emit SignalManualThermometryRect(outlines);
-    emit SignalManualThermometryData(rules);
+    Publish(batchClosed, outlines, rules);
+}
+
+void CLiveManualThermometryData::Publish(bool bBatchClosed, const QMap<int, LiveManualStruct>& mapOutlines,
+                                         const std::vector<NVX_SDK_MANUAL_THERMOMETRY>& vecRules)
+{
+    if (bBatchClosed)
+        emit SignalManualThermometryRect(CorvaPlayWindow::thread_copies::Unshared(mapOutlines));
+    emit SignalManualThermometryData(vecRules);
 }
 
 void RealTemperatrueCallBack(std::uint32_t /*uType*/, void* pBuffer, std::uint32_t uLength, void* pUser)

@@ -78,6 +78,9 @@ signals:
 private:
     // False with the SDK's error kept and recorded as the last error.
     bool SdkFailed(bool keepCode);
+    // Sends a report's outcome on the SDK's thread; nothing else.
+    void Publish(bool bBatchClosed, const QMap<int, LiveManualStruct>& mapOutlines,
+                 const std::vector<NVX_SDK_MANUAL_THERMOMETRY>& vecRules);
     // The outline of a report in window pixels; empty when it has none.
     QPolygon OutlineNTS(const NVX_SDK_MANUAL_THERMOMETRY& struRecord) const;
 

@@ -1,5 +1,7 @@
 #include "CorvaPlayWindow/controller/LiveView/ThermometricData.h"
 
+#include "CorvaPlayWindow/controller/LiveView/ThreadCopies.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,7 +48,12 @@ void CThermometricData::GetDataCallBack(const void* pData, unsigned long uLength
             return;
         outlines = OutlinesNTS();
     }
-    emit SignalRealRect(outlines);
+    Publish(outlines);
+}
+
+void CThermometricData::Publish(const QMap<int, QPolygon>& mapRects)
+{
+    emit SignalRealRect(CorvaPlayWindow::thread_copies::Unshared(mapRects));
 }
 
 QMap<int, QPolygon> CThermometricData::OutlinesNTS() const
