@@ -9,7 +9,7 @@
 // all windows a second with the display on; "queue_ms" how long a posted
 // event waited behind the deliveries at the end of the run (a backlog that
 // grows would make it grow); "stall_ms" the longest the GUI thread kept a
-// 0 ms timer waiting while the display was on.
+// 0 ms timer waiting afterwards, the display still on.
 #include <sys/resource.h>
 
 #include <atomic>
@@ -36,6 +36,7 @@ constexpr int kWindows = 16;
 constexpr unsigned int kFirstID = 3000;
 constexpr int kWarmUpMs = 1000;
 constexpr int kHalfMs = 4000;
+constexpr int kStallMs = 2000;
 
 double CpuSeconds()
 {
@@ -173,15 +174,17 @@ void BM_TemperatureDisplay(benchmark::State& state)
         for (CStreamPlayWindow* window : windows)
             window->SetEnableShowTherData(true);
         RunEvents(kWarmUpMs);
-        corvane_bench::CStallMeter stalls;
-        stalls.Start();
         const long before = g_frames;
         on = CoresOver(kHalfMs);
         frames = double(g_frames - before) / (kHalfMs / 1000.0);
+        queue = QueueMs();
+        // Apart from the CPU halves: the meter's 0 ms timer keeps the GUI thread busy.
+        corvane_bench::CStallMeter stalls;
+        stalls.Start();
+        RunEvents(kStallMs);
         stalls.Stop();
         stall = stalls.LongestMs();
-        queue = QueueMs();
-        state.SetIterationTime(2.0 * kHalfMs / 1000);
+        state.SetIterationTime((2.0 * kHalfMs + kStallMs) / 1000);
     }
     for (CStreamPlayWindow* window : windows) {
         window->GetLiveViewController()->GetPreview()->RegisterDrawFun(nullptr, nullptr);

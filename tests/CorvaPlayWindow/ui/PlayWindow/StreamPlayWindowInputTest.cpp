@@ -13,6 +13,7 @@
 #include "CorvaPlayWindow/ui/EventPlayWindow/LiveViewToast.h"
 #include "CorvaPlayWindow/ui/PTZ/PTZControlWnd.h"
 #include "StreamPlayWindowFixture.h"
+#include "libFoundry/Error.h"
 #include "support/LogCapture.h"
 #include "support/ShownTip.h"
 
@@ -243,6 +244,30 @@ TEST_F(StreamPlayWindowInputTest, RulesAreDrawnRefusedAtTheLimitAndDeletedByACli
     QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(101, 71));
     EXPECT_TRUE(thermal.Rules({"REC-1", 1}).empty());
     EXPECT_EQ(OnScreen().GetManualTherCancelID(), 1);
+}
+
+TEST_F(StreamPlayWindowInputTest, ARefusedRuleTellsTheDevicesCodeAndHostsDeleteRulesByRecord)
+{
+    CStreamPlayWindow& window = LiveThermal();
+    window.OnLiveManualThermometryCheckActionTriggered(CLiveViewMenuMgr::ManualThermomrtryActionType(2), true);
+    simsite::CSite::Instance()->ScriptOutcome("NVX_SetSTDConfig", simsite::Outcome::Failure(99));
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(41, 41));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(41, 41));
+    EXPECT_EQ(ToastText(window), "Setting Rule failed 99.");
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(41, 41));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(41, 41));
+    simsite::CThermalChannels& thermal = simsite::CSite::Instance()->Thermal();
+    ASSERT_EQ(thermal.Rules({"REC-1", 1}).size(), 1u);
+
+    NVX_SDK_MANUAL_THERMOMETRY record;
+    record.struRuleInfo.byRuleID = 1;
+    EXPECT_FALSE(window.DeleteManualTherData(nullptr, record));
+    ASSERT_TRUE(window.DeleteManualTherData(&Camera(stream_play_window_test::kGateID), record));
+    EXPECT_TRUE(thermal.Rules({"REC-1", 1}).empty());
+    EXPECT_EQ(record.dwSize, sizeof(record)) << "sent as a whole record";
+    EXPECT_EQ(record.struRuleInfo.byEnable, 0);
+    EXPECT_FALSE(window.DeleteManualTherData(&Camera(stream_play_window_test::kGateID), record)) << "gone already";
+    EXPECT_EQ(Foundry::Error::GetLastError().source, Foundry::Error::kSourceNetSDK);
 }
 
 }  // namespace stream_play_window_input_test
