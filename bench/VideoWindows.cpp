@@ -39,6 +39,7 @@
 
 #include "../tests/CorvaPlayWindow/controller/LiveView/LiveViewControllerFixture.h"
 #include "BenchWidgets.h"
+#include "support/LiveViewBenchClient.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "LiveViewApp/VideoGrid.h"
 
@@ -155,14 +156,12 @@ public:
         media.subStream = {25, 704, 576, 1024};
         media.connectDelayMs = 0;
         site.Media().SetDefault(media);
-        m_operator.everyRight = true;
-        Client()->InitController(&m_system, &m_localData, nullptr, nullptr);
+        m_client.Init();
     }
 
     ~CBenchSite()
     {
-        Client()->UninitController();
-        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+        m_client.Close();
         simsite::CSite::Instance()->Reset();
     }
 
@@ -176,15 +175,7 @@ public:
     static unsigned int CameraID(int index) { return kFirstCameraID + static_cast<unsigned int>(index); }
 
 private:
-    static CPublicClientController* Client()
-    {
-        return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
-    }
-
-    client_controller_site::COperationLog m_log;
-    client_controller_site::COperator m_operator;
-    client_controller_site::CConfiguredSystem m_system{m_operator};
-    client_controller_site::CLocalRecords m_localData{&m_log};
+    corvane_bench::CLiveViewBenchClient m_client;
     live_view_test::CHost m_host;
     bool m_bReady = false;
 };

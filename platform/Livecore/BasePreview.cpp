@@ -5,6 +5,7 @@
 #include "Livecore/Livecore.h"
 #include "Livecore/PreviewHub.h"
 #include "Livecore/PreviewSession.h"
+#include "Livecore/ThermometryBlock.h"
 #include "Livecore/VideoSurface.h"
 #include "SimulatedSite/Site.h"
 #include "SiteFrames/PictureFile.h"
@@ -224,7 +225,9 @@ bool CBasePreview::GetPictureSize(unsigned int& width, unsigned int& height) con
 
 bool CBasePreview::SetDisplayRegion(float left, float top, float right, float bottom)
 {
-    const bool whole = left == 0 && top == 0 && right == 0 && bottom == 0;
+    // (1, 1, 0, 0) is how the client asks for the whole picture back.
+    const bool whole = (left == 0 && top == 0 && right == 0 && bottom == 0) ||
+                       (left == 1 && top == 1 && right == 0 && bottom == 0);
     if (!whole && !(0 <= left && left < right && right <= 1 && 0 <= top && top < bottom && bottom <= 1)) {
         SetPreviewError(kErrorBadArgument);
         return false;
@@ -235,11 +238,15 @@ bool CBasePreview::SetDisplayRegion(float left, float top, float right, float bo
     return session != nullptr;
 }
 
-bool CBasePreview::SetRegion(const std::vector<Avlink::Sharp>& shapes, int /*layer*/)
+bool CBasePreview::SetRegion(const std::vector<Avlink::Sharp>& shapes, int layer)
 {
     std::vector<simsite::FrameShape> frameShapes;
-    for (const Avlink::Sharp& sharp : shapes)
+    for (const Avlink::Sharp& sharp : shapes) {
         frameShapes.push_back(Avlink::ToFrameShape(sharp));
+        // No space: the frame's own pixels, whatever its size.
+        if (layer == kWindowPixelLayer)
+            frameShapes.back().spaceWidth = frameShapes.back().spaceHeight = 0;
+    }
     m_hub->SetShapes(std::move(frameShapes));
     return true;
 }
@@ -272,31 +279,50 @@ int CBasePreview::GetPlayPort() const
     return m_session ? m_session->Port() : -1;
 }
 
-bool CBasePreview::RegisterThermometricDataFun(int port, ThermometricDataFun /*fn*/, void* /*user*/)
+bool CBasePreview::RegisterThermometricDataFun(int port, ThermometricDataFun fn, void* user)
 {
-    if (port < 0 || port != GetPlayPort()) {
+    if (fn && (port < 0 || port != GetPlayPort())) {
         SetPreviewError(kErrorBadArgument);
         return false;
     }
+    m_hub->SetThermometricFun(fn, user);
     return true;
 }
 
-// No thermometry region to show: both succeed while a preview runs.
 bool CBasePreview::OpenShowRegion()
 {
-    return Running() != nullptr;
+    const bool running = Running() != nullptr;
+    if (running)
+        m_hub->SetShowRegion(true);
+    return running;
 }
 
 bool CBasePreview::CloseShowRegion()
 {
+    m_hub->SetShowRegion(false);
     return Running() != nullptr;
 }
 
-bool CBasePreview::GetTemperatureData(Avlink::TemperatureData& /*data*/, int /*x*/, int /*y*/, float /*width*/,
-                                      float /*height*/)
+// width and height are the picture's, x and y the point's fractions of it.
+bool CBasePreview::GetTemperatureData(Avlink::TemperatureData& data, int /*width*/, int /*height*/, float x, float y)
 {
-    SetPreviewError(kErrorBadArgument);
-    return false;
+    const std::shared_ptr<CPreviewSession> session = Running();
+    if (!session)
+        return false;
+    const std::optional<simsite::ChannelRef> channel = ThermalChannelOf(session->Source().strChannelGUID);
+    const std::optional<simsite::ThermalReading> reading =
+        channel ? simsite::CSite::Instance()->Thermal().ReadAt(*channel, x, y) : std::nullopt;
+    if (!reading) {
+        SetPreviewError(kErrorBadArgument);
+        return false;
+    }
+    const std::optional<simsite::ThermalChannelInfo> info = simsite::CSite::Instance()->Thermal().Find(*channel);
+    data = Avlink::TemperatureData();
+    data.fCurrentTemperature = reading->point;
+    data.iUnit = info ? info->unit : 0;
+    data.byValid = 1;
+    data.iRuleKind = 3;
+    return true;
 }
 
 bool CBasePreview::SetFirePointInfo(int /*type*/, bool /*show*/)

@@ -37,7 +37,7 @@ struct PreviewSource
     std::string strDeviceSerial;
 };
 
-// A thermometry report of the picture; this library's cameras send none.
+// A thermometry report of the picture: a thermal camera's block of each frame.
 struct AdditionDataInfo
 {
     std::int32_t iType = 0;
@@ -118,10 +118,13 @@ public:
     // The stream's picture size; false before the first picture.
     bool GetPictureSize(unsigned int& width, unsigned int& height) const;
 
-    // The part of the picture shown, as fractions of it; (0, 0, 0, 0) shows
-    // the whole picture. False for fractions out of order or outside 0 to 1.
+    // The part of the picture shown, as fractions of it; (0, 0, 0, 0) and
+    // (1, 1, 0, 0) show the whole picture. False for fractions out of order or outside 0 to 1.
     bool SetDisplayRegion(float left, float top, float right, float bottom);
     // The shapes painted over the picture; they replace the earlier ones.
+    // Layer 0 lies in the rule space (352 x 288), layer kWindowPixelLayer in
+    // the window's pixels.
+    static constexpr int kWindowPixelLayer = 1;
     bool SetRegion(const std::vector<Avlink::Sharp>& shapes, int layer);
     // Null fn unregisters; once that returns no call of the old one runs.
     bool RegisterDrawFun(DrawFun fn, void* user);
@@ -130,14 +133,17 @@ public:
 
     // The preview's play port while it runs, else -1.
     int GetPlayPort() const;
-    // This library's cameras send no thermometry: the function is never
-    // called. False for another port than the running preview's.
+    // A thermal camera's block of every frame goes to fn on the render
+    // thread; null fn unregisters, and once that returns no call of the old
+    // one runs. False for another port than the running preview's.
     bool RegisterThermometricDataFun(int port, ThermometricDataFun fn, void* user);
-    // No thermometry region to show: true while a preview runs.
+    // The thermal camera's measuring regions painted over the picture; false
+    // when no preview runs.
     bool OpenShowRegion();
     bool CloseShowRegion();
-    // No thermometry: always false.
-    bool GetTemperatureData(Avlink::TemperatureData& data, int x, int y, float width, float height);
+    // The temperature at a point (fractions x, y of a width x height
+    // picture): false where the camera answers none.
+    bool GetTemperatureData(Avlink::TemperatureData& data, int width, int height, float x, float y);
     bool SetFirePointInfo(int type, bool show);
     bool IsSupportFishEyeAndVantixFuc() const;
     // The cloud link of a running cloud preview; empty otherwise.

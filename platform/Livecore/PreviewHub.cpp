@@ -70,6 +70,36 @@ void CPreviewHub::SetDrawFun(CBasePreview::DrawFun fn, void* user)
     WaitForCalls();
 }
 
+void CPreviewHub::SetThermometricFun(CBasePreview::ThermometricDataFun fn, void* user)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_thermometricFun = fn;
+        m_pThermometricUser = user;
+    }
+    WaitForCalls();
+}
+
+bool CPreviewHub::HasThermometricFun() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_thermometricFun != nullptr;
+}
+
+void CPreviewHub::Thermometry(int port, AdditionDataInfo& info, const std::atomic<bool>& silenced)
+{
+    const CCall call(*this);
+    CBasePreview::ThermometricDataFun fn = nullptr;
+    void* user = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        fn = m_thermometricFun;
+        user = m_pThermometricUser;
+    }
+    if (fn && !silenced)
+        fn(port, &info, user);
+}
+
 void CPreviewHub::SetShapes(std::vector<simsite::FrameShape> shapes)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

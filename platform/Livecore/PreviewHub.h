@@ -28,10 +28,16 @@ public:
     void SetDrawFun(CBasePreview::DrawFun fn, void* user);
     void SetShapes(std::vector<simsite::FrameShape> shapes);
     std::vector<simsite::FrameShape> Shapes() const;
+    // Null fn unregisters; once that returns no call of the old one runs.
+    void SetThermometricFun(CBasePreview::ThermometricDataFun fn, void* user);
+    bool HasThermometricFun() const;
+    void SetShowRegion(bool show) { m_bShowRegion = show; }
+    bool IsShowRegion() const { return m_bShowRegion; }
 
     // The render thread's calls out; nothing once silenced is set.
     void Notify(const CPreviewObserver::Param& param, const std::atomic<bool>& silenced);
     void Draw(int port, QPainter& painter, const std::atomic<bool>& silenced);
+    void Thermometry(int port, AdditionDataInfo& info, const std::atomic<bool>& silenced);
     // Sets silenced and returns once no call runs; false, logged, when a call
     // still ran after the wait (silenced is set all the same).
     bool Silence(std::atomic<bool>& silenced);
@@ -51,6 +57,9 @@ private:
     CBasePreview::DrawFun m_drawFun = nullptr;
     void* m_pDrawUser = nullptr;
     std::vector<simsite::FrameShape> m_vecShapes;
+    CBasePreview::ThermometricDataFun m_thermometricFun = nullptr;
+    void* m_pThermometricUser = nullptr;
+    std::atomic<bool> m_bShowRegion{false};
 };
 
 }  // namespace Livecore

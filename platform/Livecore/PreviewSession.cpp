@@ -4,6 +4,7 @@
 #include "Livecore/PreviewHub.h"
 #include "Livecore/RenderThreads.h"
 #include "Livecore/RenderTimer.h"
+#include "Livecore/ThermometryBlock.h"
 #include "Livecore/VideoSurface.h"
 #include "SimulatedSite/Site.h"
 #include "SiteFrames/FramePainter.h"
@@ -219,8 +220,19 @@ void CPreviewSession::PaintFrame()
         frame = FrameNTS(m_surface->Width(), m_surface->Height());
         recording = m_writer.IsOpen();
     }
+    const std::vector<simsite::ThermalRegion> regions = DeliverThermometry();
     if (frame.width > 0 && frame.height > 0) {
         frame.shapes = m_hub->Shapes();
+        for (simsite::FrameShape& shape : frame.shapes) {
+            if (shape.spaceWidth == 0 && shape.spaceHeight == 0) {
+                shape.spaceWidth = frame.width;
+                shape.spaceHeight = frame.height;
+            }
+        }
+        if (m_hub->IsShowRegion()) {
+            const std::vector<simsite::FrameShape> shown = ThermometryShapes(regions);
+            frame.shapes.insert(frame.shapes.begin(), shown.begin(), shown.end());
+        }
         simsite::PaintFrame(m_display, frame);
         {
             QPainter painter(&m_display);
@@ -234,6 +246,22 @@ void CPreviewSession::PaintFrame()
         frame.shapes.clear();
         Record(frame);
     }
+}
+
+std::vector<simsite::ThermalRegion> CPreviewSession::DeliverThermometry()
+{
+    const std::optional<simsite::ChannelRef> channel = ThermalChannelOf(m_source.strChannelGUID);
+    if (!channel)
+        return {};
+    simsite::CThermalChannels& thermal = simsite::CSite::Instance()->Thermal();
+    const std::vector<simsite::ThermalRegion> regions = thermal.Regions(*channel);
+    if (m_hub->HasThermometricFun()) {
+        const std::optional<simsite::ThermalChannelInfo> info = thermal.Find(*channel);
+        const std::vector<std::uint8_t> block = ThermometryBlock(info ? info->unit : 0, regions);
+        AdditionDataInfo delivery{0, block.data(), std::uint32_t(block.size())};
+        m_hub->Thermometry(m_nPort, delivery, m_bSilenced);
+    }
+    return regions;
 }
 
 void CPreviewSession::Record(const simsite::FrameInfo& shown)

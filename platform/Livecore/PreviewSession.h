@@ -14,6 +14,7 @@
 #include "Livecore/BasePreview.h"
 #include "Livecore/PreviewObserver.h"
 #include "SimulatedSite/ChannelMedia.h"
+#include "SimulatedSite/ThermalChannels.h"
 #include "SiteFrames/FrameFile.h"
 
 // Inside the live-view library only: one running stream of a preview and its
@@ -84,6 +85,9 @@ private:
     // connecting: an attempt to connect, which the site's scripts may fail.
     Probe AskSite(bool connecting) const;
     void PaintFrame();
+    // A thermal channel's block of the frame to the registered function; the
+    // regions it measured.
+    std::vector<simsite::ThermalRegion> DeliverThermometry();
     void Record(const simsite::FrameInfo& frame);
     // Callers hold m_mutex.
     simsite::FrameInfo FrameNTS(int width, int height) const;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "NuvexSDK/EventRecords.h"
+#include "NuvexSDK/ManualThermometry.h"
 #include "NuvexSDK/SdkCall.h"
 #include "SimulatedSite/Site.h"
 
@@ -327,6 +328,8 @@ bool NVX_SetSTDConfig(int loginID, std::uint32_t command, tagNVX_STD_CONFIG* con
 {
     if (!BeginStdCall(__func__, loginID, command, config))
         return false;
+    if (command == NVX_SET_MANUALTHERM)
+        return config ? nvx::details::SetManualThermometryRule(loginID, config) : Fail(NVX_ERR_PARAMETER);
     StdCall call;
     if (!PrepareStdCall(simsite::FindConfigBlockByWrite(command), loginID, command, config,
                         config ? config->lpInBuffer : nullptr, config ? config->dwInSize : 0, call)) {

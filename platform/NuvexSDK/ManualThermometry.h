@@ -68,3 +68,63 @@ static_assert(offsetof(tagNVX_SDK_MANUALTHERM_RULE, byRuleType) == 36 &&
                   offsetof(tagNVX_SDK_MANUALTHERM_RULE, fMaxTemperature) == 72 &&
                   offsetof(tagNVX_SDK_MANUALTHERM_RULE, struRegion) == 88,
               "rule: type at 36, point at 44, region values at 72, polygon at 88");
+
+// Commands of manual thermometry.
+constexpr std::uint32_t NVX_GET_MANUALTHERM_INFO = 6706;   // NVX_StartRemoteConfig: the rules' measurements
+constexpr std::uint32_t NVX_SET_MANUALTHERM = 6708;        // NVX_SetSTDConfig: adds (enable 1) or removes a rule
+constexpr std::uint32_t NVX_DEL_MANUALTHERM_RULE = 6778;   // NVX_STDControl: removes a rule by id
+// The camera keeps as many rules as it may.
+constexpr std::uint32_t NVX_ERR_MANUALTHERM_LIMIT = 3006;
+
+// The condition of the measurement reports: the channel number.
+struct tagNVX_REALTIME_THERMOMETRY_COND
+{
+    std::uint32_t dwSize = 0;
+    std::uint32_t dwChannel = 0;
+    std::uint8_t byRes[64] = {};
+};
+
+// The condition of a rule's removal: the channel and the rule's id.
+struct tagNVX_MANUALTHERM_DELETE_COND
+{
+    std::uint32_t dwSize = 0;
+    std::uint32_t dwChannel = 0;
+    std::uint8_t byRuleID = 0;
+    std::uint8_t byRes[63] = {};
+};
+
+static_assert(sizeof(tagNVX_REALTIME_THERMOMETRY_COND) == 72 && sizeof(tagNVX_MANUALTHERM_DELETE_COND) == 72 &&
+                  offsetof(tagNVX_MANUALTHERM_DELETE_COND, byRuleID) == 8,
+              "thermometry conditions: 72 bytes, the rule id at 8");
+
+// A standard control request: only its condition is read.
+struct tagNVX_STD_CONTROL
+{
+    void* lpCondBuffer = nullptr;
+    std::uint32_t dwCondSize = 0;
+    std::uint8_t byRes[92] = {};
+};
+static_assert(sizeof(tagNVX_STD_CONTROL) == 104, "standard control: 104 bytes, the condition's length at 8");
+
+// Command 6778 removes the rule the condition names; a rule the camera does
+// not have fails with NVX_ERR_PARAMETER.
+bool NVX_STDControl(int loginID, std::uint32_t command, tagNVX_STD_CONTROL* control);
+
+struct tagNVX_STD_CONFIG;
+
+// Inside the SDK stand-in only.
+namespace nvx::details {
+
+// A subscription of command 6706: every batch of measurements on a thread of
+// its own, at the start and at every change of the site's thermal clock or
+// rules; the batch's last record carries data type 2, and a camera without
+// rules reports one record with rule id 0.
+int StartManualThermometry(int loginID, const void* condition, std::uint32_t conditionSize,
+                           void (*callback)(std::uint32_t, void*, std::uint32_t, void*), void* user);
+// Joins the subscription's thread; false for another handle.
+bool StopManualThermometry(int handle);
+// Command 6708 of NVX_SetSTDConfig: the condition holds the channel, the
+// input a 1240-byte rule: enable 1 adds it, enable 0 removes the rule of its id.
+bool SetManualThermometryRule(int loginID, const tagNVX_STD_CONFIG* config);
+
+}  // namespace nvx::details

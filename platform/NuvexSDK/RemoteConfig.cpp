@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "NuvexSDK/EventRecords.h"
+#include "NuvexSDK/ManualThermometry.h"
 #include "NuvexSDK/SdkCall.h"
 #include "NuvexSDK/StatisticsQuery.h"
 #include "NuvexSDK/VehicleInfoQuery.h"
@@ -126,6 +127,8 @@ int NVX_StartRemoteConfig(int loginID, std::uint32_t command, const void* condit
         return nvx::details::StartStatisticsQuery(loginID, command, condition, conditionSize, callback != nullptr);
     if (command == NVX_GET_VEHICLE_INFO)
         return nvx::details::StartVehicleInfoQuery(loginID, condition, conditionSize, callback, user);
+    if (command == NVX_GET_MANUALTHERM_INFO)
+        return nvx::details::StartManualThermometry(loginID, condition, conditionSize, callback, user);
     const std::optional<int> channel = LockTimeChannel(condition, conditionSize);
     if (command != NVX_GET_PTZ_LOCK_TIME || !channel || !callback)
         return FailHandle(NVX_ERR_PARAMETER);
@@ -144,7 +147,8 @@ bool NVX_StopRemoteConfig(int handle)
 {
     if (!BeginCall(__func__, {std::to_string(handle)}))
         return false;
-    if (nvx::details::StopStatisticsQuery(handle) || nvx::details::StopVehicleInfoQuery(handle))
+    if (nvx::details::StopStatisticsQuery(handle) || nvx::details::StopVehicleInfoQuery(handle) ||
+        nvx::details::StopManualThermometry(handle))
         return true;
     std::unique_ptr<CLockCountdown> subscription;
     {

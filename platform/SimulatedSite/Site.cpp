@@ -190,6 +190,7 @@ void CSite::Reset()
     m_logs.Reset();
     m_accessHosts.Reset();
     m_arming.Reset();
+    m_thermal.Reset();
     std::lock_guard<std::mutex> logins(m_loginMutex);
     m_mapLoginAnswers.clear();
     m_mapHeldLogins.clear();

@@ -18,6 +18,7 @@
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/DeviceLogs.h"
 #include "SimulatedSite/SiteRecords.h"
+#include "SimulatedSite/ThermalChannels.h"
 #include "libFoundry/Singleton.h"
 
 namespace simsite {
@@ -114,6 +115,10 @@ public:
     // The devices' guard state (arming switch, armed, online), by device key.
     CDeviceArming& Arming() { return m_arming; }
     const CDeviceArming& Arming() const { return m_arming; }
+
+    // The thermal channels' measuring regions, read-outs and manual rules.
+    CThermalChannels& Thermal() { return m_thermal; }
+    const CThermalChannels& Thermal() const { return m_thermal; }
 
     // A device logged in under loginID. False when the login ID is negative,
     // or when AddDevice(device) refuses it.
@@ -306,6 +311,7 @@ private:
     CDeviceLogs m_logs;
     CAccessControlHosts m_accessHosts;
     CDeviceArming m_arming;
+    CThermalChannels m_thermal;
     CallDelay m_callDelay;
 
     std::mutex m_listenerMutex;

@@ -517,6 +517,82 @@ void ReadMedia(CSite& site, const Json::Value& root, const Description& descript
     }
 }
 
+// A channel's "thermal": { "unit", "ruleLimit", "pointReadouts",
+// "baseTemperature", "regions": [ { "kind", "outline": [[x, y], ...] in
+// thousandths of the picture, "minimum", "maximum", "average",
+// "difference" } ] } makes it a thermal camera; the document's
+// "thermalTickMs" ticks the thermal clock. A mistake there is logged and
+// leaves that channel an ordinary one.
+std::optional<ThermalChannelInfo> ReadThermalChannel(const Json::Value& item, const ChannelRef& channel,
+                                                     const std::string& where, const std::string& origin)
+{
+    CReader reader;
+    ThermalChannelInfo info;
+    info.channel = channel;
+    double base = info.baseTemperature;
+    reader.Read(item, "unit", info.unit, where);
+    reader.Read(item, "ruleLimit", info.ruleLimit, where);
+    reader.Read(item, "pointReadouts", info.pointReadouts, where);
+    reader.Read(item, "baseTemperature", base, where);
+    info.baseTemperature = float(base);
+    const std::vector<Json::Value> regions = reader.Items(item, "regions", where);
+    for (std::size_t i = 0; i < regions.size() && reader.Ok(); ++i) {
+        const std::string regionWhere = where + " regions[" + std::to_string(i) + "]";
+        ThermalRegion region;
+        double values[4] = {0, 0, 0, 0};
+        reader.Read(regions[i], "kind", region.kind, regionWhere);
+        reader.Read(regions[i], "minimum", values[0], regionWhere);
+        reader.Read(regions[i], "maximum", values[1], regionWhere);
+        reader.Read(regions[i], "average", values[2], regionWhere);
+        reader.Read(regions[i], "difference", values[3], regionWhere);
+        region.minimum = float(values[0]);
+        region.maximum = float(values[1]);
+        region.average = float(values[2]);
+        region.difference = float(values[3]);
+        for (const Json::Value& point : regions[i]["outline"]) {
+            if (!point.isArray() || point.size() != 2 || !point[0].isInt() || !point[1].isInt()) {
+                reader.Fail(regionWhere, "an outline point is not two whole numbers");
+                break;
+            }
+            region.outline.emplace_back(point[0].asInt(), point[1].asInt());
+        }
+        info.regions.push_back(std::move(region));
+    }
+    if (!reader.Ok()) {
+        FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s: %s; the channel measures no temperature.", origin.c_str(),
+                          reader.Error().c_str());
+        return std::nullopt;
+    }
+    return info;
+}
+
+void ReadThermalChannels(CSite& site, const Json::Value& root, const Description& description,
+                         const std::string& origin)
+{
+    if (root.isMember("thermalTickMs") && root["thermalTickMs"].isInt())
+        site.Thermal().SetTickInterval(root["thermalTickMs"].asInt());
+    // The devices as the site stands them, with the GUIDs it gave.
+    std::map<DeviceFamily, std::vector<DeviceInfo>> present;
+    std::map<DeviceFamily, std::size_t> next;
+    for (std::size_t i = 0; i < description.devices.size(); ++i) {
+        const DeviceFamily family = description.devices[i].family;
+        if (present.count(family) == 0)
+            present[family] = site.GetDevices(family);
+        const DeviceInfo& device = present[family].at(next[family]++);
+        const Json::Value& channels = description.deviceItems[i]["channels"];
+        for (std::size_t j = 0; j < device.channels.size() && j < channels.size(); ++j) {
+            const Json::Value& channel = channels[static_cast<Json::ArrayIndex>(j)];
+            if (!channel.isObject() || !channel.isMember("thermal"))
+                continue;
+            const std::string where = description.deviceWheres[i] + " channels[" + std::to_string(j) + "] thermal";
+            if (std::optional<ThermalChannelInfo> info = ReadThermalChannel(
+                    channel["thermal"], {device.guid, device.channels[j].number}, where, origin)) {
+                site.Thermal().SetChannel(std::move(*info));
+            }
+        }
+    }
+}
+
 // "time": "yyyy-MM-dd hh:mm:ss" on the device's clock, or "ago": "[Nd ]hh:mm:ss"
 // before the site clock's present moment, so that a demonstration log stays
 // recent.
@@ -687,6 +763,7 @@ void ForgetDescription(CSite& site)
     site.Media().ClearMedia();
     site.Logs().Reset();
     site.Arming().Reset();
+    site.Thermal().Reset();
     site.Config().ForgetSiteFile();
 }
 
@@ -823,6 +900,7 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
             error = "a device or an account clashes with another (see above)";
         else {
             ReadMedia(site, root, description, origin);
+            ReadThermalChannels(site, root, description, origin);
             ReadLogs(site, description, origin);
             ReadDeviceArmings(site.Arming(), description.devices, description.deviceItems,
                               description.deviceWheres, origin);

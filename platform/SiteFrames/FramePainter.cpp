@@ -189,12 +189,22 @@ void PaintShape(QPainter& painter, const QSize& size, const FrameShape& shape)
             break;
         case 3:
         case 9:
-            painter.drawRect(box);
+            // A single point shows as a small box around it.
+            painter.drawRect(points.size() >= 2 ? box : QRectF(points[0] - QPointF(4, 4), QSizeF(8, 8)));
             break;
-        case 7:
+        case 7: {
             painter.drawEllipse(points[0], 3, 3);
-            painter.drawText(points[0] + QPointF(5, -5), QString::fromStdString(shape.text));
+            const QString text = QString::fromStdString(shape.text);
+            if (text.isEmpty())
+                break;
+            // Light letters on a dark band, readable over any picture.
+            const QPointF at = points[0] + QPointF(5, -5);
+            const QRectF band = QRectF(painter.fontMetrics().boundingRect(text)).translated(at).adjusted(-2, -1, 2, 1);
+            painter.fillRect(band, QColor(0, 0, 0, 150));
+            painter.setPen(QColor(255, 255, 255));
+            painter.drawText(at, text);
             break;
+        }
         case 0:
         case 4:
         case 5:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include <QMap>
@@ -16,10 +17,9 @@ class ICamera;
 
 // The device side of manual thermometry for the camera of one live video
 // window: rules added and removed on the camera, and the camera's batches of
-// measurements published as signals on the GUI thread. The simulated
-// cameras measure no temperature, so this form starts no callback and sends
-// no rule: the requests answer false and the signals never fire. The
-// read-out and comparison helpers work on any record.
+// measurements, which arrive on the device SDK's thread and leave as copies
+// in signals for the GUI thread. The records and outlines the SDK's thread
+// writes are kept under a lock, which no signal is sent under.
 class CLiveManualThermometryData : public QObject
 {
     Q_OBJECT
@@ -48,9 +48,9 @@ public:
     ~CLiveManualThermometryData() override;
 
     bool StartCallBack(corvane::ICamera* pCamera);
-    // False when no callback runs.
+    // False when no callback runs; returns once no report of the camera runs.
     bool StopCallBack();
-    // The size rules are drawn in; nothing is drawn in this form.
+    // The video picture's size, which outlines are laid in.
     void SetWndSize(int iWidth, int iHeight);
     bool ManualTherData(float fX1, float fY1, float fX2, float fY2, int iType, corvane::ICamera* pCamera);
     bool SetManualThermometryPoint(corvane::ICamera* pCamera, std::vector<tagNVX_VCA_POINT> vecPoints);
@@ -63,14 +63,38 @@ public:
     static bool RegionCompare(tagNVX_VCA_POLYGON a, tagNVX_VCA_POLYGON b);
     std::uint32_t GetSDKErrorCode() const { return m_uSDKErrorCode; }
     bool GetManualThermalCallBackState() const { return m_bCallBackRunning; }
+    // Whether the camera's reports are subscribed now.
+    bool IsReporting() const { return m_iHandle >= 0; }
+    // The SDK's thread: one report of the camera.
     void GetDataCallBackFromSDK(void* pBuffer, unsigned long uLength);
+    bool HasNoData() const;
+    std::vector<NVX_SDK_MANUAL_THERMOMETRY> Rules() const;
 
 signals:
-    void SignalManualThermometryRect(QMap<int, CLiveManualThermometryData::LiveManualStruct> mapLiveManual);
+    void SignalManualThermometryRect(QMap<int, CLiveManualThermometryData::LiveManualStruct> m_mapLiveManualStruct);
     void SignalManualThermometryData(std::vector<NVX_SDK_MANUAL_THERMOMETRY> vcManualThermometryData);
+    void SignalManualThermometryCancelID(int iRuleID);
 
 private:
+    // False with the SDK's error kept and recorded as the last error.
+    bool SdkFailed(bool keepCode);
+    // Sends a report's outcome on the SDK's thread; nothing else.
+    void Publish(bool bBatchClosed, const QMap<int, LiveManualStruct>& mapOutlines,
+                 const std::vector<NVX_SDK_MANUAL_THERMOMETRY>& vecRules);
+    // The outline of a report in window pixels; empty when it has none.
+    QPolygon OutlineNTS(const NVX_SDK_MANUAL_THERMOMETRY& struRecord) const;
+
+    mutable std::mutex m_mutex;
+    NVX_SDK_MANUAL_THERMOMETRY m_struCurrent;
     std::vector<NVX_SDK_MANUAL_THERMOMETRY> m_vecRules;
+    std::vector<NVX_SDK_MANUAL_THERMOMETRY> m_vecBatch;
+    QMap<int, LiveManualStruct> m_mapBatchOutlines;
+    int m_iWndWidth = 0;
+    int m_iWndHeight = 0;
+    bool m_bNoData = false;
+
+    // The GUI thread's own.
+    int m_iHandle = -1;
     std::uint32_t m_uSDKErrorCode = 0;
     bool m_bCallBackRunning = false;
 };
@@ -79,3 +103,4 @@ private:
 void RealTemperatrueCallBack(std::uint32_t uType, void* pBuffer, std::uint32_t uLength, void* pUser);
 
 Q_DECLARE_METATYPE(CLiveManualThermometryData::LiveManualStruct)
+Q_DECLARE_METATYPE(std::vector<NVX_SDK_MANUAL_THERMOMETRY>)

@@ -257,9 +257,13 @@ bool CLiveViewController::SetChipFisheyeRegion(const QVector<Avlink::Sharp>& vsS
     return m_pPreview && m_pPreview->SetRegion(std::vector<Avlink::Sharp>(vsSharp.begin(), vsSharp.end()), 0);
 }
 
+// The on-screen drawings lie in the video widget's pixels.
 void CLiveViewController::OnDrawDigitalZoom(QVector<Avlink::Sharp> vsSharp)
 {
-    SetChipFisheyeRegion(vsSharp);
+    if (m_pPreview) {
+        m_pPreview->SetRegion(std::vector<Avlink::Sharp>(vsSharp.begin(), vsSharp.end()),
+                              Livecore::CBasePreview::kWindowPixelLayer);
+    }
 }
 
 int CLiveViewController::TrackEnable()

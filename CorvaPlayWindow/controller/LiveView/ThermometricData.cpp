@@ -1,7 +1,11 @@
 #include "CorvaPlayWindow/controller/LiveView/ThermometricData.h"
 
+#include "CorvaPlayWindow/controller/LiveView/ThreadCopies.h"
+
 #include <algorithm>
 #include <cmath>
+
+#include <QString>
 
 using CorvaPlayWindow::CThermometryRecord;
 
@@ -23,9 +27,10 @@ std::size_t RegionOffset(int k)
     return CThermometryRecord::kFirstRegionOffset + CThermometryRecord::kRegionSize * std::size_t(k);
 }
 
+// Written with one decimal and read back, as the camera's values are shown.
 float Tenth(float value)
 {
-    return std::round(value * 10.0f) / 10.0f;
+    return QString::number(value, 'f', 1).toFloat();
 }
 
 }  // namespace
@@ -43,7 +48,12 @@ void CThermometricData::GetDataCallBack(const void* pData, unsigned long uLength
             return;
         outlines = OutlinesNTS();
     }
-    emit SignalRealRect(outlines);
+    Publish(outlines);
+}
+
+void CThermometricData::Publish(const QMap<int, QPolygon>& mapRects)
+{
+    emit SignalRealRect(CorvaPlayWindow::thread_copies::Unshared(mapRects));
 }
 
 QMap<int, QPolygon> CThermometricData::OutlinesNTS() const
@@ -91,13 +101,31 @@ CThermometricData::ThermometricRegionStruct CThermometricData::GetDataByRegionID
     }();
     const std::size_t region = RegionOffset(k);
     result.iRegionKind = record.At<std::int32_t>(region + kThermoKindOffset);
-    result.fMaxTemperature = Tenth(record.At<float>(region + kThermoMaxOffset));
-    result.fMinTemperature = Tenth(record.At<float>(region + kThermoMinOffset));
-    result.fAverageTemperature = Tenth(record.At<float>(region + kThermoAverageOffset));
-    result.fTemperatureDiff = Tenth(record.At<float>(region + kThermoDiffOffset));
-    if (result.iRegionKind == kThermoPointRegion)
-        result.fCurTemperature = result.fAverageTemperature;
     result.iThermometryUnit = record.At<std::int32_t>(CThermometryRecord::kUnitOffset);
-    result.bNoData = record.IsEmpty();
+    if (record.IsEmpty()) {
+        result.bNoData = true;
+        return result;
+    }
+    const float maximum = record.At<float>(region + kThermoMaxOffset);
+    const float minimum = record.At<float>(region + kThermoMinOffset);
+    const float average = record.At<float>(region + kThermoAverageOffset);
+    const float difference = record.At<float>(region + kThermoDiffOffset);
+    const auto near = [](float value) { return std::fabs(value) <= 1e-5f; };
+    // A point has one temperature; an area its four values; any other kind no difference.
+    if (result.iRegionKind == kThermoPointRegion) {
+        result.bNoData = near(average);
+        if (!result.bNoData)
+            result.fCurTemperature = Tenth(average);
+        return result;
+    }
+    const bool areaKind = result.iRegionKind == 1;
+    result.bNoData = near(average) && near(maximum) && near(minimum) && (!areaKind || near(difference));
+    if (result.bNoData)
+        return result;
+    result.fMaxTemperature = Tenth(maximum);
+    result.fMinTemperature = Tenth(minimum);
+    result.fAverageTemperature = Tenth(average);
+    if (areaKind)
+        result.fTemperatureDiff = Tenth(difference);
     return result;
 }

@@ -50,6 +50,8 @@ signals:
 
 private:
     QMap<int, QPolygon> OutlinesNTS() const;
+    // Sends the outlines on the library's thread; nothing else.
+    void Publish(const QMap<int, QPolygon>& mapRects);
 
     mutable std::mutex m_mutex;
     CorvaPlayWindow::CThermometryRecord m_record;

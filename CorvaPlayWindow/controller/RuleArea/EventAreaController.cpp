@@ -10,7 +10,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CorvaPlayWindow/controller/RuleArea/CoverAreaHandler.h"
+#include "CorvaPlayWindow/controller/RuleArea/DrawRuleByGDI.h"
+#include "CorvaPlayWindow/controller/RuleArea/EnterRegionHandler.h"
+#include "CorvaPlayWindow/controller/RuleArea/MotionAreaExpertHandler.h"
 #include "CorvaPlayWindow/controller/RuleArea/MotionAreaHandler.h"
+#include "CorvaPlayWindow/controller/RuleArea/TraversePlaneHandler.h"
 #include "CorvaPlayWindow/controller/RuleArea/ShapePoint.h"
 
 namespace {
@@ -83,10 +88,6 @@ int LineKind(std::int32_t direction)
     }
 }
 
-float Distance(float ax, float ay, float bx, float by)
-{
-    return std::hypot(ax - bx, ay - by);
-}
 
 }  // namespace event_area
 }  // namespace
@@ -103,28 +104,20 @@ QPoint CEventAreaController::Pixels(const tagCORVA_POINT& point) const
                   static_cast<int>(static_cast<float>(m_rcArea.height()) * point.y));
 }
 
-// A vertex may sit on the far edge of the rule space (normalised 1).
-bool CEventAreaController::InRuleSpace(QPoint point) const
-{
-    return point.x() >= 0 && point.x() <= m_rcArea.width() && point.y() >= 0 && point.y() <= m_rcArea.height();
-}
-
-// A box a few pixels around the segment, then a thin ellipse with the ends as
-// foci: about a pixel beside the ends, a little more in the middle.
 bool CEventAreaController::HitsLine(QPoint point, const tagCORVA_LINE_EX& line) const
 {
-    if (m_rcArea.width() <= 0 || m_rcArea.height() <= 0)
-        return false;
-    const QPoint a = Pixels(line.start), b = Pixels(line.end);
-    if (point.x() < std::min(a.x(), b.x() - 4) || point.x() > std::max(a.x(), b.x() + 4) - 1 ||
-        point.y() < std::min(a.y(), b.y() - 4) || point.y() > std::max(a.y(), b.y() + 4) - 1)
-        return false;
-    const float width = static_cast<float>(m_rcArea.width()), height = static_cast<float>(m_rcArea.height());
-    const float ax = line.start.x * width, ay = line.start.y * height;
-    const float bx = line.end.x * width, by = line.end.y * height;
-    const float px = static_cast<float>(point.x()), py = static_cast<float>(point.y());
-    using event_area::Distance;
-    return std::fabs(Distance(px, py, bx, by) + Distance(px, py, ax, ay) - Distance(ax, ay, bx, by)) <= 1.0f;
+    tagCORVA_LINE_SEGMENT segment{line.start, line.end};
+    return m_pTraversePlaneHandler->CheckPointInLine(point, segment);
+}
+
+void CEventAreaController::SyncPolygons()
+{
+    m_pEnterRegionHandler->SetPoint(m_vecPolygons);
+}
+
+void CEventAreaController::SyncLines()
+{
+    m_pTraversePlaneHandler->SetPoint(m_vecLines);
 }
 
 QVector<Avlink::Sharp> CEventAreaController::PolygonSet(int slot, std::int32_t colour) const
@@ -173,12 +166,20 @@ void CEventAreaController::EmitLineSet(int slot)
 // under the point, announcing every slot hit on the way.
 void CEventAreaController::PolygonPress(QPoint point)
 {
-    if (!m_rcArea.contains(point) || m_iOperateType != 1)
+    if (!m_rcArea.contains(point))
+        return;
+    if (m_iOperateType == 0) {
+        m_pEnterRegionHandler->SetID(m_iOperateID);
+        m_pEnterRegionHandler->SetDrawAction(true);
+        return;
+    }
+    if (m_iOperateType != 1)
         return;
     for (int slot = 0; slot < m_vecPolygons.size(); ++slot) {
         if (!PolygonOf(slot).containsPoint(point, Qt::WindingFill))
             continue;
         m_iOperateID = slot;
+        m_pEnterRegionHandler->SetID(slot);
         m_ptLast = Normalised(point);
         emit SignalSelectAreaID(slot);
     }
@@ -198,13 +199,15 @@ void CEventAreaController::PolygonMove(QPoint point)
         const float dx = now.x - m_ptLast.x, dy = now.y - m_ptLast.y;
         // A move that would push any vertex out of the rule space moves nothing.
         const bool inside = std::all_of(polygon.points, polygon.points + count, [&](const tagCORVA_POINT& vertex) {
-            return InRuleSpace(Pixels({vertex.x + dx, vertex.y + dy}));
+            QPoint moved = Pixels({vertex.x + dx, vertex.y + dy});
+            return m_pEnterRegionHandler->CheckCurPointRange(moved);
         });
         if (inside) {
             for (int i = 0; i < count; ++i) {
                 polygon.points[i].x += dx;
                 polygon.points[i].y += dy;
             }
+            m_pEnterRegionHandler->SetPoint(polygon);
         }
         m_ptLast = now;
         EmitPolygonSet(m_iOperateID);
@@ -213,6 +216,7 @@ void CEventAreaController::PolygonMove(QPoint point)
             return;
         // The next vertex follows the pointer until the release places it.
         polygon.points[count] = Normalised(point);
+        m_pEnterRegionHandler->SetPoint(polygon);
         if (m_bButtonHeld)
             EmitPolygonSet(m_iOperateID);
     } else {
@@ -229,6 +233,7 @@ void CEventAreaController::PolygonRelease(QPoint point)
     if (count < static_cast<int>(tagCORVA_POLYGON_EX::kMaxPoints)) {
         polygon.points[count] = Normalised(point);
         polygon.pointCount = static_cast<std::uint32_t>(count + 1);
+        SyncPolygons();
         EmitPolygonSet(m_iOperateID);
     } else {
         m_iOperateType = -1;
@@ -243,12 +248,14 @@ void CEventAreaController::EndPolygonDrawing()
     const int count = event_area::VertexCount(polygon);
     if (count < event_area::kPolygonMinPoints) {
         event_area::ClearVertices(polygon);
+        SyncPolygons();
         if (count > 0)
             EmitPolygonSet(m_iOperateID);
         return;
     }
     // The vertex that followed the pointer is not part of the polygon.
     std::fill(polygon.points + count, std::end(polygon.points), tagCORVA_POINT());
+    SyncPolygons();
 }
 
 // The outline a press or move must fall in: the polygon's own vertices, in pixels.
@@ -270,6 +277,7 @@ void CEventAreaController::LinePress(QPoint point)
             return;
         tagCORVA_LINE_EX& line = m_vecLines[m_iOperateID];
         line.start = line.end = Normalised(point);
+        m_pTraversePlaneHandler->SetID(m_iOperateID);
         EmitLineSet(m_iOperateID);
     } else if (m_iOperateType == 1) {
         for (int slot = 0; slot < m_vecLines.size(); ++slot) {
@@ -294,7 +302,10 @@ void CEventAreaController::LineMove(QPoint point)
         const float dx = now.x - m_ptLast.x, dy = now.y - m_ptLast.y;
         const tagCORVA_POINT start{line.start.x + dx, line.start.y + dy};
         const tagCORVA_POINT end{line.end.x + dx, line.end.y + dy};
-        if (InRuleSpace(Pixels(start)) && InRuleSpace(Pixels(end))) {
+        QPoint startPixels = Pixels(start);
+        QPoint endPixels = Pixels(end);
+        if (m_pTraversePlaneHandler->CheckCurPointRange(startPixels) &&
+            m_pTraversePlaneHandler->CheckCurPointRange(endPixels)) {
             line.start = start;
             line.end = end;
         }
@@ -302,6 +313,7 @@ void CEventAreaController::LineMove(QPoint point)
     } else if (m_iOperateType == 0) {
         line.end = Normalised(point);
     }
+    m_pTraversePlaneHandler->SetPoint(line);
     EmitLineSet(m_iOperateID);
 }
 
@@ -313,6 +325,7 @@ void CEventAreaController::LineRelease(QPoint point)
     line.end = Normalised(point);
     if (line.end.x == line.start.x && line.end.y == line.start.y) {
         event_area::ClearEnds(line);
+        SyncLines();
         return;
     }
     // Tilted so the arrows have a side; upward unless that leaves the rule space.
@@ -321,22 +334,45 @@ void CEventAreaController::LineRelease(QPoint point)
         const bool down = rise > 0 || line.start.y < event_area::kLeastSlope;
         line.end.y = down ? line.start.y + event_area::kLeastSlope : line.start.y - event_area::kLeastSlope;
     }
+    SyncLines();
     m_iOperateType = -1;
     EmitLineSet(m_iOperateID);
 }
 
 CEventAreaController::CEventAreaController(QWidget* parent)
-    : QObject(parent), m_pMotionAreaHandler(new CMotionAreaHandler(this)), m_vecPolygons(kSlotCount),
-      m_vecLines(kSlotCount)
+    : QObject(parent), m_pMotionAreaHandler(new CMotionAreaHandler(this)),
+      m_pCoverAreaHandler(new CCoverAreaHandler(parent)), m_pMotionExpertHandler(new CMotionAreaExpertHandler(parent)),
+      m_pEnterRegionHandler(new CEnterRegionHandler(parent)), m_pTraversePlaneHandler(new CTraversePlaneHandler(parent)),
+      m_vecPolygons(kSlotCount), m_vecLines(kSlotCount)
 {
     qRegisterMetaType<QVector<Avlink::Sharp>>("QVector<Avlink::Sharp>");
     connect(m_pMotionAreaHandler, &CMotionAreaHandler::SignalDrawRegin, this, &CEventAreaController::SignalDrawRegin);
+    connect(m_pMotionExpertHandler, &CMotionAreaExpertHandler::SignalDrawRegin, this,
+            &CEventAreaController::SignalDrawRegin);
+    connect(m_pCoverAreaHandler, &CCoverAreaHandler::SignalDrawRegin, this, &CEventAreaController::SignalDrawRegin);
+}
+
+CEventAreaController::~CEventAreaController()
+{
+    delete m_pEnterRegionHandler;
+    delete m_pTraversePlaneHandler;
+    // Without a widget nothing else would take them.
+    if (!parent()) {
+        delete m_pCoverAreaHandler;
+        delete m_pMotionExpertHandler;
+    }
 }
 
 void CEventAreaController::SetAreaInfo(QRect rect, int rows, int columns)
 {
     m_rcArea = rect;
     m_pMotionAreaHandler->SetGridInfo(rect, rows, columns);
+    m_pMotionExpertHandler->SetAreaInfo(rect);
+    m_pCoverAreaHandler->SetPlayArea(rect);
+    const int width = rect.right() - rect.left() + 1;
+    const int height = rect.bottom() - rect.top() + 1;
+    m_pEnterRegionHandler->RegisterDrawMethod(width, height);
+    m_pTraversePlaneHandler->RegisterDrawMethod(width, height);
 }
 
 void CEventAreaController::SetEventAreaType(EventAreaType type)
@@ -356,6 +392,10 @@ void CEventAreaController::SetEventOperateID(int id)
     if (id != m_iOperateID)
         EndPolygonDrawing();
     m_iOperateID = id;
+    if (m_enumAreaType == CrossingLineArea)
+        m_pTraversePlaneHandler->SetID(id);
+    else if (m_enumAreaType == RegionPolygonArea)
+        m_pEnterRegionHandler->SetID(id);
 }
 
 void CEventAreaController::SetMouseType(EventMouseType type)
@@ -373,8 +413,11 @@ void CEventAreaController::MouseLeftButtonPress(QPoint point, QCursor& cursor)
     } else if (m_enumAreaType == MotionGridArea) {
         cursor = QCursor(Qt::ArrowCursor);
         m_pMotionAreaHandler->DragBegin(point);
+    } else if (m_enumAreaType == CoverArea) {
+        m_pCoverAreaHandler->MouseLeftButtonPress(point, cursor);
     } else if (m_enumAreaType == MotionExpertArea) {
         m_bMotionStatus = true;
+        m_pMotionExpertHandler->DragBegin(point);
     }
 }
 
@@ -387,6 +430,10 @@ void CEventAreaController::MouseMove(QPoint point, QCursor& cursor)
     } else if (m_enumAreaType == MotionGridArea) {
         cursor = QCursor(Qt::ArrowCursor);
         m_pMotionAreaHandler->DragMove(point);
+    } else if (m_enumAreaType == CoverArea) {
+        m_pCoverAreaHandler->MouseMove(point, cursor);
+    } else if (m_enumAreaType == MotionExpertArea) {
+        m_pMotionExpertHandler->DragMove(point);
     }
 }
 
@@ -400,15 +447,18 @@ void CEventAreaController::MouseLeftButtonRelease(QPoint point, QCursor& cursor)
     } else if (m_enumAreaType == MotionGridArea) {
         cursor = QCursor(Qt::ArrowCursor);
         m_pMotionAreaHandler->DragEnd(point);
+    } else if (m_enumAreaType == CoverArea) {
+        m_pCoverAreaHandler->MouseLeftButtonRelease(point, cursor);
     } else if (m_enumAreaType == MotionExpertArea) {
         m_bMotionStatus = true;
+        m_pMotionExpertHandler->DragEnd(point);
     }
 }
 
 void CEventAreaController::SetWholeAreaEnable(bool enable)
 {
     if (m_enumAreaType == CoverArea)
-        m_rcCover = enable ? m_rcArea : QRect();
+        m_pCoverAreaHandler->SetWholeAreaEnable(enable);
     else if (m_enumAreaType == MotionGridArea)
         m_pMotionAreaHandler->SetAllCellEnable(enable);
 }
@@ -428,18 +478,18 @@ void CEventAreaController::GetCellInfo(QVector<bool>& cells)
 void CEventAreaController::SetCoverArea(QRect rect)
 {
     if (m_enumAreaType == CoverArea)
-        m_rcCover = rect;
+        m_pCoverAreaHandler->SetCoverArea(rect);
 }
 
 QRect CEventAreaController::GetCoverArea()
 {
-    return m_enumAreaType == CoverArea ? m_rcCover : QRect();
+    return m_enumAreaType == CoverArea ? m_pCoverAreaHandler->GetCoverArea() : QRect();
 }
 
 void CEventAreaController::DeleteCoverArea()
 {
     if (m_enumAreaType == CoverArea)
-        m_rcCover = QRect();
+        m_pCoverAreaHandler->DeleteCoverArea();
 }
 
 // The other polygons are repainted in their own colour once one is gone.
@@ -447,24 +497,29 @@ void CEventAreaController::Delete()
 {
     if (m_enumAreaType == RegionPolygonArea && IsStoredPolygon(m_iOperateID)) {
         event_area::ClearVertices(m_vecPolygons[m_iOperateID]);
+        SyncPolygons();
         QVector<Avlink::Sharp> shapes;
         for (int slot = 0; slot < m_vecPolygons.size(); ++slot)
             shapes += PolygonSet(slot, slot == m_iOperateID ? event_area::kSelectedColour : event_area::kOtherColour);
         emit SignalDrawRegin(shapes);
     } else if (m_enumAreaType == CrossingLineArea && IsStoredLine(m_iOperateID)) {
         event_area::ClearEnds(m_vecLines[m_iOperateID]);
+        SyncLines();
         EmitLineSet(m_iOperateID);
     }
 }
 
 void CEventAreaController::DeleteAll()
 {
-    if (m_enumAreaType == RegionPolygonArea)
+    if (m_enumAreaType == RegionPolygonArea) {
         std::for_each(m_vecPolygons.begin(), m_vecPolygons.end(), event_area::ClearVertices);
-    else if (m_enumAreaType == CrossingLineArea)
+        SyncPolygons();
+    } else if (m_enumAreaType == CrossingLineArea) {
         std::for_each(m_vecLines.begin(), m_vecLines.end(), event_area::ClearEnds);
-    else
+        SyncLines();
+    } else {
         return;
+    }
     emit SignalDrawRegin({});
 }
 
@@ -492,6 +547,7 @@ void CEventAreaController::SetPolygonArea(QVector<tagCORVA_POLYGON_EX>& polygons
     m_vecPolygons = event_area::FirstSlots(polygons);
     for (tagCORVA_POLYGON_EX& polygon : m_vecPolygons)
         polygon.pointCount = static_cast<std::uint32_t>(event_area::VertexCount(polygon));
+    SyncPolygons();
     EmitPolygonSet(m_iOperateID);
 }
 
@@ -506,6 +562,7 @@ void CEventAreaController::SetPlaneArea(QVector<tagCORVA_LINE_EX>& lines)
     if (m_enumAreaType != CrossingLineArea)
         return;
     m_vecLines = event_area::FirstSlots(lines);
+    SyncLines();
     // Loaded lines are shown in the library's default style.
     if (IsStoredLine(m_iOperateID))
         emit SignalDrawRegin(LineSet(m_iOperateID, 2));
@@ -516,20 +573,31 @@ void CEventAreaController::SetPlaneDirect(int direction)
     if (!IsStoredLine(m_iOperateID))
         return;
     m_vecLines[m_iOperateID].direction = direction;
+    SyncLines();
     EmitLineSet(m_iOperateID);
 }
 
 void CEventAreaController::SetModeType(int mode)
 {
+    m_pTraversePlaneHandler->SetDrawModeType(mode);
     m_iDrawModeType = mode;
 }
 
-// The expert rectangles are kept by their own handler, which the motion page
-// fills directly; there are none here to delete or show.
-void CEventAreaController::DeleteMotionExpertArea(int /*index*/) {}
+void CEventAreaController::DeleteMotionExpertArea(int index)
+{
+    if (m_enumAreaType == MotionExpertArea)
+        m_pMotionExpertHandler->DeleteArea(index);
+}
 
-void CEventAreaController::DeleteMotionExpertAll() {}
+void CEventAreaController::DeleteMotionExpertAll()
+{
+    if (m_enumAreaType == MotionExpertArea)
+        m_pMotionExpertHandler->DeleteAll();
+}
 
-void CEventAreaController::ShowMotionExpertRect() {}
+void CEventAreaController::ShowMotionExpertRect()
+{
+    m_pMotionExpertHandler->DragMove(QPoint(0, 0));
+}
 
 void CEventAreaController::Draw(void*& /*painter*/) {}

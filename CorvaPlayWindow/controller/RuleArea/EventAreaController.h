@@ -7,7 +7,11 @@
 #include "Avlink/AvlinkRecords.h"
 #include "CorvaPlayWindow/controller/RuleArea/RuleAreaRecords.h"
 
+class CCoverAreaHandler;
+class CEnterRegionHandler;
+class CMotionAreaExpertHandler;
 class CMotionAreaHandler;
+class CTraversePlaneHandler;
 class QCursor;
 class QPoint;
 class QPolygon;
@@ -16,11 +20,12 @@ class QWidget;
 // The rule areas an event page edits over the live video of its event play
 // window: the motion grid, the cover rectangle, the expert motion rectangles,
 // the region polygons and the crossing lines. The page loads the stored areas
-// and reads them back when it saves. The motion grid is edited by its handler;
-// polygons and lines are drawn, selected, moved and deleted here, in
-// rule-space pixels, and stored normalised. What to paint reaches the video
-// through SignalDrawRegin. The cover and expert rectangles keep what the page
-// sets and are not yet edited with the mouse. GUI thread.
+// and reads them back when it saves. The motion grid, the cover and the
+// expert rectangles are edited by their handlers; polygons and lines are
+// drawn, selected, moved and deleted here, in rule-space pixels, and stored
+// normalised, with two handlers that keep a copy of them and answer the range
+// and line tests. What to paint reaches the video through SignalDrawRegin.
+// GUI thread.
 class CEventAreaController : public QObject
 {
     Q_OBJECT
@@ -45,7 +50,9 @@ public:
     // Slots of polygons and lines before a page loads any.
     static constexpr int kSlotCount = 4;
 
+    // The handlers are children of parent; the polygon and line ones go with the controller.
     explicit CEventAreaController(QWidget* parent);
+    ~CEventAreaController() override;
 
     // The rule space (inclusive corners) and the motion grid over it; the
     // grid's cells are all cleared and the empty grid is announced.
@@ -89,9 +96,13 @@ public:
     // How crossing lines are drawn: 1 "vectorMode" devices, 2 "slopeMode".
     void SetModeType(int mode);
 
+    // Expert kind only.
     void DeleteMotionExpertArea(int index);
     void DeleteMotionExpertAll();
+    // Repaints the expert rectangles.
     void ShowMotionExpertRect();
+    // The motion page reads and writes the rectangles there directly.
+    CMotionAreaExpertHandler* GetMotionExpertHandler() const { return m_pMotionExpertHandler; }
     // Set by every press and release on the expert motion rectangles; the
     // motion page clears it after saving.
     bool GetMotionStatus() const { return m_bMotionStatus; }
@@ -119,8 +130,10 @@ private:
     QPolygon PolygonOf(int slot) const;
     tagCORVA_POINT Normalised(QPoint point) const;
     QPoint Pixels(const tagCORVA_POINT& point) const;
-    bool InRuleSpace(QPoint point) const;
     bool HitsLine(QPoint point, const tagCORVA_LINE_EX& line) const;
+    // The handlers' copies follow every change of the stored rules.
+    void SyncPolygons();
+    void SyncLines();
     QVector<Avlink::Sharp> PolygonSet(int slot, std::int32_t colour) const;
     QVector<Avlink::Sharp> LineSet(int slot, int style) const;
     void EmitPolygonSet(int slot);
@@ -130,6 +143,10 @@ private:
     bool IsStoredLine(int slot) const { return slot >= 0 && slot < m_vecLines.size(); }
 
     CMotionAreaHandler* m_pMotionAreaHandler = nullptr;
+    CCoverAreaHandler* m_pCoverAreaHandler = nullptr;
+    CMotionAreaExpertHandler* m_pMotionExpertHandler = nullptr;
+    CEnterRegionHandler* m_pEnterRegionHandler = nullptr;
+    CTraversePlaneHandler* m_pTraversePlaneHandler = nullptr;
     EventAreaType m_enumAreaType = NoEventArea;
     QRect m_rcArea;
     QVector<tagCORVA_POLYGON_EX> m_vecPolygons;
@@ -139,7 +156,6 @@ private:
     EventMouseType m_enumMouseType = MouseReleased;
     bool m_bMotionStatus = false;
     int m_iDrawModeType = 2;
-    QRect m_rcCover;
     bool m_bButtonHeld = false;
     tagCORVA_POINT m_ptLast;
 };

@@ -31,11 +31,14 @@ void CPTZControlWnd::SetEnableControl(bool bEnable)
     setEnabled(bEnable);
 }
 
-bool CPTZControlWnd::PtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, int /*iSpeed*/, int /*iValue*/,
-                                bool /*bJudge3D*/, const std::string& /*strSession*/)
+bool CPTZControlWnd::PtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, int iSpeed, int iValue,
+                                bool bJudge3D, const std::string& strSession)
 {
-    FOUNDRY_LOG_WARN(corvane::loggers::kPlayWindow, "PTZ command %d (%s) refused: the panel controls no camera.",
-                     int(enumCommand), bStop ? "stop" : "start");
+    FOUNDRY_LOG_WARN(corvane::loggers::kPlayWindow,
+                     "PTZ command %d (%s, speed %d, value %d, 3D check %d, %s session) refused: the panel controls "
+                     "no camera.",
+                     int(enumCommand), bStop ? "stop" : "start", iSpeed, iValue, int(bJudge3D),
+                     strSession.empty() ? "no" : "a cloud");
     return false;
 }
 
@@ -45,15 +48,18 @@ bool CPTZControlWnd::PtzControl(tagKB3DPTZCONTROL* /*pControl*/, bool /*bFlag*/)
     return false;
 }
 
-void CPTZControlWnd::PTZ3DPositionControl(int /*iXStart*/, int /*iYStart*/, int /*iXEnd*/, int /*iYEnd*/)
+void CPTZControlWnd::PTZ3DPositionControl(int iXStart, int iYStart, int iXEnd, int iYEnd)
 {
-    FOUNDRY_LOG_WARN(corvane::loggers::kPlayWindow, "3D positioning refused: the panel controls no camera.");
+    FOUNDRY_LOG_WARN(corvane::loggers::kPlayWindow,
+                     "3D positioning (%d, %d) to (%d, %d) refused: the panel controls no camera.", iXStart, iYStart,
+                     iXEnd, iYEnd);
 }
 
-void CPTZControlWnd::ManualTrackControl(float /*fX0*/, float /*fY0*/, float /*fX1*/, float /*fY1*/, int iMode)
+void CPTZControlWnd::ManualTrackControl(float fX0, float fY0, float fX1, float fY1, int iMode)
 {
-    FOUNDRY_LOG_WARN(corvane::loggers::kPlayWindow, "Track rectangle (mode %d) refused: the panel controls no camera.",
-                     iMode);
+    FOUNDRY_LOG_WARN(corvane::loggers::kPlayWindow,
+                     "Track rectangle (%.3f, %.3f) to (%.3f, %.3f), mode %d, refused: the panel controls no camera.",
+                     double(fX0), double(fY0), double(fX1), double(fY1), iMode);
 }
 
 int CPTZControlWnd::GetLinkageStatus()

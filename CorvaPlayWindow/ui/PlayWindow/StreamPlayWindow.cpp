@@ -129,7 +129,12 @@ CStreamPlayWindow::CStreamPlayWindow(QList<CLiveViewMenuMgr::LiveViewActionType>
 // them until its callbacks are closed, so those close first.
 CStreamPlayWindow::~CStreamPlayWindow()
 {
+    // No draw or thermometry callback may reach the window's objects once
+    // they go, whatever closed the display before.
+    if (Livecore::CPreviewICamera* preview = m_pLiveViewController->GetPreview())
+        preview->RegisterDrawFun(nullptr, nullptr);
     CloseRealTemperatureDisplay();
+    m_pLiveViewController->CloseLiveViewRealTemperatureCallBack();
     m_pLiveViewController->StopCallBack(m_pLiveManualThermometryData);
     delete m_pAutoScanTimer;
     m_pAutoScanTimer = nullptr;
@@ -224,7 +229,7 @@ void CStreamPlayWindow::CreateToolBar()
 
 void CStreamPlayWindow::CreateControllers()
 {
-    m_pOnScreenPtzController = new COnScreenPtzController(this, m_pLiveViewMenuMgr);
+    m_pOnScreenPtzController = new COnScreenPtzController(m_pLiveViewWindow, m_pLiveViewMenuMgr);
     m_pOnScreenPtzController->SetWindowPTZState(COnScreenPtzController::WINDOW_PTZ_NONE, true);
     m_pAutoScanTimer = new QTimer(this);
     connect(m_pAutoScanTimer, &QTimer::timeout, this, &CStreamPlayWindow::OnTimerAutoScan);
@@ -360,7 +365,7 @@ void CStreamPlayWindow::CloseActivePTZState()
     m_pOnScreenPtzController->SetWindowPTZState(mode, false);
 }
 
-void CStreamPlayWindow::CloseRealTemperatureDisplay()
+void CStreamPlayWindow::CloseRealTemperatureCallbacks()
 {
     if (m_bShowTemperature) {
         if (Livecore::CPreviewICamera* preview = m_pLiveViewController->GetPreview())
@@ -368,6 +373,11 @@ void CStreamPlayWindow::CloseRealTemperatureDisplay()
         m_pLiveViewController->CloseLiveViewRealTemperatureCallBack();
         m_bShowTemperature = false;
     }
+}
+
+void CStreamPlayWindow::CloseRealTemperatureDisplay()
+{
+    CloseRealTemperatureCallbacks();
     m_pLiveViewMenuMgr->SetTemperatureState(false);
 }
 

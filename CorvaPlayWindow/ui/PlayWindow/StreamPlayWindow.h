@@ -58,6 +58,9 @@ class CStreamKeyConfigWindow;
 class CStreamPlayStateBarSupportTimeSlider;
 }  // namespace CorvaPlayWindow
 
+// The preview library's draw callback on its render thread; user is the window.
+void Draw3DPosAndEZoomRect(int port, void* dc, void* user);
+
 class CStreamPlayWindow : public QFrame
 {
     Q_OBJECT
@@ -108,6 +111,8 @@ public:
     void SetToolbarVislbe(bool bVisible);
     void SetFishEyeSoftExpandMode(bool bExpand);
     void SetLiveManualThermPoint(CLiveManualThermometryData* pData);
+    // Opens (with a running preview) or closes the real-time temperature display.
+    void SetEnableShowTherData(bool bEnable);
     CLiveManualThermometryData* GetLiveManualThermPoint() const { return m_pLiveManualThermometryData; }
     void SetFullScreenAction(CorvaGUIToolkit::CAction* pAction);
     void SetFullScreenState(bool bFullScreen);
@@ -342,6 +347,22 @@ private:
     // Step 2 of a stop: the on-screen PTZ mode other than 0 and 5 is closed and remembered.
     void CloseActivePTZState();
     void CloseRealTemperatureDisplay();
+    void CloseRealTemperatureCallbacks();
+    void OpenRealTemperatureDisplay();
+    void ToggleTemperatureDisplay();
+    void ToggleManualThermometryShow();
+    // The temperatures at a point of the live picture as a tool tip.
+    void ShowTemperatureAt(QPoint p);
+    static void HideTemperatureTip();
+    static QString TemperatureText(int iRuleKind, const QString& strUnit, float fAverage, float fMaximum,
+                                   float fMinimum, float fDifference, float fCurrent);
+    // Deletes every manual rule under the point of the live picture; false
+    // when there is no data object to delete them with.
+    bool DeleteRulesAt(QPoint p);
+    // The PTZ right (2) on the previewed camera; a refusal told when asked.
+    bool CheckPtzRight(bool bTellRefusal);
+    // The draw callback of the drags, registered in the modes that drag.
+    void RegisterDragDrawing(bool bRegister);
     void ShowToolbarForMouse();
     void PlaceOverlays();
     // The camera ID of the previewed camera for a show request; false without one.

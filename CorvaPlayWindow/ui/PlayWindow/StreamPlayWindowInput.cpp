@@ -10,15 +10,20 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QPainter>
 #include <QWheelEvent>
 
+#include "CorvaGUIToolkit/DrawWithOpenGL.h"
 #include "CorvaGUIToolkit/Wait.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayStateBar.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayStateBarSupportTimeSlider.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindowShared.h"
+#include "CorvaPlayWindow/ui/Playback/InstantPlaybackDisplayWnd.h"
 #include "Dataloom/PublicClientController.h"
 #include "Livecore/BasePreview.h"
+#include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 #include "logical/PublicInterface/ICamera.h"
 
 using stream_play_window::ClientController;
@@ -61,20 +66,48 @@ bool CStreamPlayWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
     return QFrame::eventFilter(pWatched, pEvent);
 }
 
+void CStreamPlayWindow::RegisterDragDrawing(bool bRegister)
+{
+    if (m_pLiveViewController->RegisterDrawFun(bRegister ? &Draw3DPosAndEZoomRect : nullptr, this))
+        FOUNDRY_LOG_DEBUG(corvane::loggers::kPlayWindow, "RegisterDrawFun success");
+    else
+        FOUNDRY_LOG_DEBUG(corvane::loggers::kPlayWindow, "RegisterDrawFun fail: no camera is previewed.");
+}
+
 void CStreamPlayWindow::mousePressEvent(QMouseEvent* pEvent)
 {
     SelectWindow();
     if (!PreviewCamera())
         return;
-    const bool ptzMode = m_pOnScreenPtzController->GetWindowPTZState() != COnScreenPtzController::WINDOW_PTZ_NONE;
-    if (ptzMode && IsLiveViewCurrent()) {
-        if (pEvent->button() == Qt::LeftButton) {
-            QCursor cursor = this->cursor();
-            m_pOnScreenPtzController->MouseLeftButtonPress(m_pLiveViewWindow->mapFromParent(pEvent->pos()), cursor);
-            setCursor(cursor);
+    using Ptz = COnScreenPtzController;
+    const Ptz::LiveViewWindowPTZType mode = m_pOnScreenPtzController->GetWindowPTZState();
+    const bool left = pEvent->button() == Qt::LeftButton;
+    const QPoint inSurface = m_pLiveViewWindow->mapFromParent(pEvent->pos());
+    const auto pressPtz = [&] {
+        QCursor cursor = this->cursor();
+        m_pOnScreenPtzController->MouseLeftButtonPress(inSurface, cursor);
+        setCursor(cursor);
+    };
+    bool pressed = false;
+    if (mode != Ptz::WINDOW_PTZ_NONE && IsLiveViewCurrent()) {
+        if (left) {
+            pressPtz();
+            pressed = true;
+            if (mode == Ptz::WINDOW_PTZ_EZOOM || mode == Ptz::WINDOW_PTZ_3DPOSITION)
+                RegisterDragDrawing(true);
         }
-    } else {
-        m_ptPress = pEvent->pos();
+    } else if (!(IsPlaybackCurrent() && m_pInstantPlaybackWnd && m_pInstantPlaybackWnd->IsDrawing(1))) {
+        m_ptPress = pEvent->localPos().toPoint();
+        if (m_bShowTemperature)
+            ShowTemperatureAt(inSurface);
+    }
+    if ((m_iManualThermometryType == 2 || m_iManualThermometryType == 3) && left) {
+        if (!pressed && IsLiveViewCurrent())
+            pressPtz();
+        if (mode == Ptz::WINDOW_PTZ_MANUALTHERMOMETRY)
+            RegisterDragDrawing(true);
+    } else if (m_iManualThermometryType == 1 && !DeleteRulesAt(inSurface)) {
+        return;
     }
     QFrame::mousePressEvent(pEvent);
 }
@@ -84,13 +117,19 @@ void CStreamPlayWindow::mouseMoveEvent(QMouseEvent* pEvent)
     if (IsPreviewing() || IsPlaybackCurrent())
         ShowToolbarForMouse();
     OnChangedToolBarHeight(m_pToolBar->GetChangedHeight());
-    const bool ptzMode = m_pOnScreenPtzController->GetWindowPTZState() != COnScreenPtzController::WINDOW_PTZ_NONE;
-    if (ptzMode || !(pEvent->buttons() & Qt::LeftButton)) {
+    using Ptz = COnScreenPtzController;
+    const Ptz::LiveViewWindowPTZType mode = m_pOnScreenPtzController->GetWindowPTZState();
+    if (mode != Ptz::WINDOW_PTZ_NONE || !(pEvent->buttons() & Qt::LeftButton)) {
         if (IsPreviewing() && IsLiveViewCurrent()) {
             QCursor cursor = this->cursor();
             m_pOnScreenPtzController->MouseMove(m_pLiveViewWindow->mapFromParent(pEvent->pos()), cursor,
                                                 pEvent->buttons() & Qt::LeftButton);
             setCursor(cursor);
+            if (mode >= Ptz::WINDOW_PTZ_MANUALTRACK) {
+                if (m_iManualThermometryType == 1)
+                    return;
+                RegisterDragDrawing(true);
+            }
         }
     } else if (IsPreviewing() && !m_ptPress.isNull() && m_bEnableDrag &&
                (pEvent->pos() - m_ptPress).manhattanLength() >= QApplication::startDragDistance()) {
@@ -107,11 +146,17 @@ void CStreamPlayWindow::mouseMoveEvent(QMouseEvent* pEvent)
 
 void CStreamPlayWindow::mouseReleaseEvent(QMouseEvent* pEvent)
 {
-    const bool ptzMode = m_pOnScreenPtzController->GetWindowPTZState() != COnScreenPtzController::WINDOW_PTZ_NONE;
-    if (ptzMode && IsLiveViewCurrent() && pEvent->button() == Qt::LeftButton)
+    using Ptz = COnScreenPtzController;
+    const Ptz::LiveViewWindowPTZType mode = m_pOnScreenPtzController->GetWindowPTZState();
+    if (mode != Ptz::WINDOW_PTZ_NONE && IsLiveViewCurrent() && pEvent->button() == Qt::LeftButton) {
         m_pOnScreenPtzController->MouseLeftButtonRelease(m_pLiveViewWindow->mapFromParent(pEvent->pos()));
-    else
+        if (mode == Ptz::WINDOW_PTZ_EZOOM || mode == Ptz::WINDOW_PTZ_3DPOSITION)
+            RegisterDragDrawing(false);
+        if (mode == Ptz::WINDOW_PTZ_MANUALTHERMOMETRY && m_iManualThermometryType == 1)
+            return;
+    } else {
         m_ptPress = QPoint();
+    }
     QFrame::mouseReleaseEvent(pEvent);
 }
 
@@ -272,20 +317,23 @@ void CStreamPlayWindow::OnPtzControl(CPTZControlWnd::PtzControlType enumCommand,
     PtzControl(enumCommand, bStop, -1, -1, bNeedJudge3DPTZAbility);
 }
 
-void CStreamPlayWindow::PtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, int iSpeed, int iValue,
-                                   bool bJudge3D)
+bool CStreamPlayWindow::CheckPtzRight(bool bTellRefusal)
 {
     corvane::ICamera* camera = PreviewCamera();
     const CPublicClientController* controller = ClientController();
     if (!camera || !IsLiveViewCurrent() || !controller)
-        return;
+        return false;
+    return controller->CheckCameraOperRight(UserPermission::PTZControl, camera->GetCameraID(),
+                                            camera->GetCameraName(), this,
+                                            bTellRefusal ? Dataloom::NoPrivilegeNotice : Dataloom::NoPrivilegeSilent);
+}
+
+void CStreamPlayWindow::PtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop, int iSpeed, int iValue,
+                                   bool bJudge3D)
+{
     // The stop half of a continuous movement never tells of a missing right.
-    const bool tellRefusal = !(bStop && IsContinuousPtzCommand(enumCommand));
-    if (!controller->CheckCameraOperRight(UserPermission::PTZControl, camera->GetCameraID(), camera->GetCameraName(),
-                                          this,
-                                          tellRefusal ? Dataloom::NoPrivilegeNotice : Dataloom::NoPrivilegeSilent)) {
+    if (!CheckPtzRight(!(bStop && IsContinuousPtzCommand(enumCommand))))
         return;
-    }
     if (m_pPTZControlWnd) {
         m_pPTZControlWnd->PtzControl(enumCommand, bStop, iSpeed, iValue, bJudge3D,
                                      m_pLiveViewController->GetSkyletSession());
@@ -294,14 +342,8 @@ void CStreamPlayWindow::PtzControl(CPTZControlWnd::PtzControlType enumCommand, b
 
 void CStreamPlayWindow::PtzControl(tagKB3DPTZCONTROL* pControl, bool bFlag)
 {
-    corvane::ICamera* camera = PreviewCamera();
-    const CPublicClientController* controller = ClientController();
-    if (!m_pPTZControlWnd || !camera || !IsLiveViewCurrent() || !controller)
-        return;
-    if (controller->CheckCameraOperRight(UserPermission::PTZControl, camera->GetCameraID(), camera->GetCameraName(),
-                                         this, Dataloom::NoPrivilegeNotice)) {
+    if (m_pPTZControlWnd && CheckPtzRight(true))
         m_pPTZControlWnd->PtzControl(pControl, bFlag);
-    }
 }
 
 void CStreamPlayWindow::OnEZoomControl(float fLefPer, float fTopPer, float fRightPer, float fBottomPer)
@@ -309,27 +351,38 @@ void CStreamPlayWindow::OnEZoomControl(float fLefPer, float fTopPer, float fRigh
     m_pLiveViewController->SetDisplayRegion(fLefPer, fTopPer, fRightPer, fBottomPer);
 }
 
+// The rectangles drawn in the picture move the camera: they need the PTZ right too.
 void CStreamPlayWindow::On3DPositionControl(int iXStart, int iYStart, int iXEnd, int iYEnd)
 {
-    if (m_pPTZControlWnd)
+    if (m_pPTZControlWnd && CheckPtzRight(true))
         m_pPTZControlWnd->PTZ3DPositionControl(iXStart, iYStart, iXEnd, iYEnd);
 }
 
 void CStreamPlayWindow::OnManualTrackControl(float fStartX, float fStartY, float fEndX, float fEndY)
 {
-    if (m_pPTZControlWnd)
+    if (m_pPTZControlWnd && CheckPtzRight(true))
         m_pPTZControlWnd->ManualTrackControl(fStartX, fStartY, fEndX, fEndY, 0);
 }
 
 void CStreamPlayWindow::OnBallLinkageControl(float fStartX, float fStartY, float fEndX, float fEndY, int iType)
 {
-    if (m_pPTZControlWnd)
+    if (m_pPTZControlWnd && CheckPtzRight(true))
         m_pPTZControlWnd->ManualTrackControl(fStartX, fStartY, fEndX, fEndY, iType);
 }
 
 void CStreamPlayWindow::OnRestoreMouseCursor()
 {
     setCursor(Qt::ArrowCursor);
+}
+
+void Draw3DPosAndEZoomRect(int /*port*/, void* dc, void* user)
+{
+    FOUNDRY_LOG_DEBUG(corvane::loggers::kPlayWindow, "Draw3DPosAndEZoomRect");
+    if (!user)
+        return;
+    // The frame's painter is the surface the drag's outline goes onto.
+    const CorvaGUIToolkit::CDrawWithOpenGL::CSurface surface(static_cast<QPainter*>(dc));
+    static_cast<CStreamPlayWindow*>(user)->DrawRectWithOpenGL();
 }
 
 void CStreamPlayWindow::DrawRectWithOpenGL()

@@ -643,6 +643,12 @@ void CStreamPlayWindow::OnLiveViewActionTriggered(CLiveViewMenuMgr::LiveViewActi
         case CLiveViewMenuMgr::ActionProxyWebConfig:
             ShowProxyWebConfig();
             break;
+        case CLiveViewMenuMgr::ActionManualTemperatureDisplay:
+            ToggleManualThermometryShow();
+            break;
+        case CLiveViewMenuMgr::ActionTemperatureDisplay:
+            ToggleTemperatureDisplay();
+            break;
         case CLiveViewMenuMgr::ActionAdvancedConfig:
             ShowMoreRemConfig();
             break;
@@ -906,43 +912,4 @@ float CStreamPlayWindow::SRVantixControlValueToStep(unsigned int uKind, int iSpe
         default:
             return 0;
     }
-}
-
-// Thermometry: the display belongs to the thermal cameras' handling; the
-// window keeps what it is told.
-
-void CStreamPlayWindow::OnLiveManualThermometryCheckActionTriggered(
-    CLiveViewMenuMgr::ManualThermomrtryActionType enumManualThermometryActionType, bool /*bChecked*/)
-{
-    m_iManualThermometryType = int(enumManualThermometryActionType);
-    m_pLiveViewMenuMgr->SetManualThermometryState(m_iManualThermometryType);
-}
-
-void CStreamPlayWindow::OnManualTherData(float fStartX, float fStartY, float fEndX, float fEndY, int iType)
-{
-    if (corvane::ICamera* camera = PreviewCamera())
-        m_pLiveManualThermometryData->ManualTherData(fStartX, fStartY, fEndX, fEndY, iType, camera);
-}
-
-void CStreamPlayWindow::OnManualThermometryRects(QMap<int, CLiveManualThermometryData::LiveManualStruct> mapLiveManual)
-{
-    m_mapLiveManual = mapLiveManual;
-}
-
-void CStreamPlayWindow::OnManualThermometryData(std::vector<NVX_SDK_MANUAL_THERMOMETRY> /*vcManualThermometryData*/) {}
-
-void CStreamPlayWindow::OnRealRects(QMap<int, QPolygon> vcPolygons)
-{
-    m_mapRealRects = vcPolygons;
-}
-
-void CStreamPlayWindow::OnCloseShow()
-{
-    m_bShowTemperature = false;
-    m_pLiveViewMenuMgr->SetTemperatureState(false);
-}
-
-bool CStreamPlayWindow::DeleteManualTherData(corvane::ICamera* pCamera, NVX_SDK_MANUAL_THERMOMETRY& struLiveManual)
-{
-    return m_pLiveManualThermometryData->DeleteManualTherData(pCamera, struLiveManual.struRuleInfo.byRuleID);
 }

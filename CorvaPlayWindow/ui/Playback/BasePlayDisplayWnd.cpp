@@ -34,6 +34,11 @@ CAbstractPlaybackController* CBasePlayDisplayWnd::GetDisplayController() const
     return m_pDisplayController.data();
 }
 
+bool CBasePlayDisplayWnd::IsDrawing(int /*iKind*/) const
+{
+    return false;
+}
+
 void CBasePlayDisplayWnd::SetPlaybackDisplayWndSize(int iWidth, int iHeight)
 {
     m_iDisplayWidth = iWidth;

@@ -25,6 +25,10 @@ public:
     CBasePlayWndMenu* GetPlayMenu() const;
     CAbstractPlaybackController* GetDisplayController() const;
 
+    // Whether a region of the kind (1 the digital-zoom region) is being drawn
+    // with the mouse; the playback windows draw no regions with the mouse yet.
+    virtual bool IsDrawing(int iKind) const;
+
     // Stores the size and emits SignalPlaybackDisplayWndSizeChanged.
     void SetPlaybackDisplayWndSize(int iWidth, int iHeight);
     void GetPlaybackDisplayWndSize(int& iWidth, int& iHeight) const;

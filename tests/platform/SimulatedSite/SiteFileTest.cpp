@@ -105,6 +105,36 @@ TEST_F(SiteFileTest, AGoodFileDescribesEveryFamily)
     EXPECT_EQ(m_site.GetDevices(DeviceFamily::ThirdParty).size(), 1u);
 }
 
+TEST_F(SiteFileTest, AThermalChannelKeepsItsRegionsAndAMistakeThereCostsOnlyItsThermometry)
+{
+    const char* const text = R"({
+  "thermalTickMs": 0,
+  "devices": [
+    { "guid": "TC-1", "name": "Plant", "channels": [
+      { "number": 1, "name": "Boiler", "thermal": { "unit": 2, "ruleLimit": 3, "baseTemperature": 300.5,
+        "regions": [ { "kind": 1, "outline": [[100, 100], [900, 100], [900, 900]], "maximum": 310.25 } ] } },
+      { "number": 2, "name": "Pipe", "thermal": { "regions": [ { "outline": [[1, "two"]] } ] } },
+      { "number": 3, "name": "Door" } ] }
+  ]
+})";
+    corvane::test::LogCapture log;
+    ASSERT_TRUE(CSiteFile::LoadText(m_site, text, "thermal.json"));
+    const std::optional<simsite::ThermalChannelInfo> boiler = m_site.Thermal().Find({"TC-1", 1});
+    ASSERT_TRUE(boiler.has_value());
+    EXPECT_EQ(boiler->unit, 2);
+    EXPECT_EQ(boiler->ruleLimit, 3);
+    EXPECT_FLOAT_EQ(boiler->baseTemperature, 300.5f);
+    ASSERT_EQ(boiler->regions.size(), 1u);
+    EXPECT_EQ(boiler->regions[0].outline.size(), 3u);
+    EXPECT_FLOAT_EQ(boiler->regions[0].maximum, 310.25f);
+    EXPECT_FALSE(m_site.Thermal().Find({"TC-1", 2})) << "its outline is no list of whole numbers";
+    EXPECT_TRUE(log.Contains("the channel measures no temperature")) << log.Text();
+    EXPECT_FALSE(m_site.Thermal().Find({"TC-1", 3}));
+
+    ASSERT_TRUE(CSiteFile::LoadText(m_site, kGoodSite, "again"));
+    EXPECT_FALSE(m_site.Thermal().Find({"TC-1", 1})) << "a new file forgets the thermal channels";
+}
+
 TEST_F(SiteFileTest, ABadFileIsLoggedAndLeavesAnEmptySite)
 {
     struct Case

@@ -52,9 +52,11 @@ TEST(ThermometricDataTest, AnEmptyDeliveryMarksNoDataAndANullOneIsIgnored)
 {
     CDelivery delivery;
     CThermometricData data;
+    delivery.SetRegion(0, 1, 20, 30, 25, 10, {});
+    data.GetDataCallBack(delivery.Data(), CThermometricData::kDataSize);
     QSignalSpy outlines(&data, &CThermometricData::SignalRealRect);
     data.GetDataCallBack(nullptr, CThermometricData::kDataSize);
-    EXPECT_FALSE(data.GetDataByRegionID(0).bNoData);
+    EXPECT_FALSE(data.GetDataByRegionID(0).bNoData) << "the last delivery is still read";
     data.GetDataCallBack(delivery.Data(), 0);
     EXPECT_TRUE(data.GetDataByRegionID(0).bNoData);
     EXPECT_TRUE(outlines.isEmpty()) << "neither is a delivery of outlines";
@@ -68,6 +70,39 @@ TEST(ThermometricDataTest, AnEmptyDeliveryMarksNoDataAndANullOneIsIgnored)
     ASSERT_EQ(outlines.size(), 1);
     const QPolygon outline = outlines.front().at(0).value<QMap<int, QPolygon>>().value(0);
     EXPECT_EQ(outline, QPolygon(QVector<QPoint>{QPoint(0, 0)})) << "the one point, at a window of no size yet";
+}
+
+// What a region reads out depends on its kind.
+TEST(ThermometricDataTest, ARegionReadsOutByItsKind)
+{
+    struct Case
+    {
+        int kind;
+        float minimum, maximum, average, difference;
+        bool noData;
+        float readMaximum, readDifference, readCurrent;
+        const char* what;
+    } cases[] = {
+        {3, 0, 0, 36.54f, 0, false, 0, 0, 36.5f, "a point reads its average as its current temperature only"},
+        {3, 5, 5, 0, 5, true, 0, 0, 0, "a point without an average has no data"},
+        {1, 0, 0, 0, 0.3f, false, 0, 0.3f, 0, "an area with a difference only is read out"},
+        {1, 0, 0, 0, 0, true, 0, 0, 0, "an area of zeros has no data"},
+        {2, 0, 0, 0, 0.3f, true, 0, 0, 0, "a line without its three values has no data"},
+        {2, 10, 20.06f, 15, 3, false, 20.1f, 0, 0, "a line reads no difference"},
+    };
+    for (const Case& c : cases) {
+        CDelivery delivery;
+        delivery.SetRegionsPresent(1);
+        delivery.SetRegion(0, c.kind, c.minimum, c.maximum, c.average, c.difference, {{10, 10}});
+        CThermometricData data;
+        data.GetDataCallBack(delivery.Data(), CThermometricData::kDataSize);
+        const CThermometricData::ThermometricRegionStruct region = data.GetDataByRegionID(0);
+        EXPECT_EQ(region.bNoData, c.noData) << c.what;
+        EXPECT_EQ(region.iRegionKind, c.kind) << c.what;
+        EXPECT_FLOAT_EQ(region.fMaxTemperature, c.readMaximum) << c.what;
+        EXPECT_FLOAT_EQ(region.fTemperatureDiff, c.readDifference) << c.what;
+        EXPECT_FLOAT_EQ(region.fCurTemperature, c.readCurrent) << c.what;
+    }
 }
 
 TEST(ThermometricDataTest, ARecordIsTakenOnlyWithinItsBounds)

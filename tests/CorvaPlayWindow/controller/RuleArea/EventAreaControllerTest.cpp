@@ -262,14 +262,18 @@ TEST_F(EventAreaControllerTest, TheMouseEditsTheGridOnlyInTheGridKind)
         m_controller.SetMouseType(CEventAreaController::MouseReleased);
     };
 
-    for (Area other : {Area::NoEventArea, Area::CoverArea, Area::MotionExpertArea}) {
+    m_controller.SetEventAreaType(Area::NoEventArea);
+    click(QPoint(24, 24));
+    EXPECT_TRUE(shapes.empty());
+    EXPECT_EQ(cursor.shape(), Qt::CrossCursor);
+    // The cover and expert kinds edit their own rectangles, never the grid.
+    for (Area other : {Area::CoverArea, Area::MotionExpertArea}) {
         m_controller.SetEventAreaType(other);
         click(QPoint(24, 24));
     }
     m_controller.SetEventAreaType(Area::MotionGridArea);
     EXPECT_EQ(Cells(), QVector<bool>(396, false));
-    EXPECT_TRUE(shapes.empty());
-    EXPECT_EQ(cursor.shape(), Qt::CrossCursor);
+    shapes.clear();
 
     click(QPoint(24, 24));
     QVector<bool> expected(396, false);

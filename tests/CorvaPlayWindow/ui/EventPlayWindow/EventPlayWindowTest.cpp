@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaPlayWindow/controller/LiveView/LiveViewController.h"
 #include "CorvaPlayWindow/controller/LiveView/LiveViewControllerPlugin.h"
+#include "CorvaPlayWindow/controller/RuleArea/MotionAreaExpertHandler.h"
 #include "CorvaPlayWindow/ui/EventPlayWindow/LiveViewEventTip.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
@@ -640,6 +642,66 @@ TEST_F(EventPlayWindowTest, APolygonAndALineDrawnOverTheLiveVideoShowOnThePictur
     m_window->GetPlaneArea(lines);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_FLOAT_EQ(lines[1].end.x, 320.0f / 352.0f);
+}
+
+// Whether a pixel near the point turned to the colour's strongest channel.
+bool TurnedNear(const QImage& before, const QImage& after, QPoint point, int (*channel)(QRgb))
+{
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint at = point + QPoint(dx, dy);
+            const QRgb now = after.pixel(at);
+            const int strongest = channel(now);
+            const bool coloured = strongest > 150 && qRed(now) + qGreen(now) + qBlue(now) - strongest < 220;
+            if (coloured && now != before.pixel(at))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The tamper page's cover rectangle and the motion page's expert
+// rectangles, dragged out over the live video with the mouse (the pages
+// themselves come later: this window is their host here).
+TEST_F(EventPlayWindowTest, CoverAndExpertRectanglesAreDraggedOutOverTheLiveVideo)
+{
+    using Area = CEventAreaController::EventAreaType;
+    const auto drag = [this](QPoint from, QPoint to) {
+        QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window.get(), &move);
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, to);
+    };
+    Started();
+    m_window->SetVideoFormat(true);
+    ASSERT_TRUE(m_window->StartDrawEventArea());
+    m_window->SetEventAreaType(Area::CoverArea);
+    Pass(2 * kFrameMs);
+    const QImage before = Shot(QStringLiteral("event-play-window-rules-empty.png"));
+
+    drag(QPoint(60, 50), QPoint(200, 150));
+    // And moved by its inside.
+    drag(QPoint(100, 100), QPoint(130, 120));
+    EXPECT_EQ(m_window->GetCoverArea(), QRect(QPoint(90, 70), QPoint(230, 170)));
+    Pass(2 * kFrameMs);
+    const QImage cover = Shot(QStringLiteral("event-play-window-cover-area.png"));
+    EXPECT_TRUE(TurnedNear(before, cover, QPoint(160, 70), qBlue)) << "the top edge";
+    EXPECT_FALSE(TurnedNear(before, cover, QPoint(160, 50), qBlue)) << "where it was before the move";
+
+    m_window->SetEventAreaType(Area::MotionExpertArea);
+    CMotionAreaExpertHandler* expert = m_window->GetEventAreaController()->GetMotionExpertHandler();
+    ASSERT_NE(expert, nullptr);
+    const QRect drawn[2] = {QRect(QPoint(30, 30), QPoint(140, 120)), QRect(QPoint(200, 160), QPoint(320, 260))};
+    for (int i = 0; i < 2; ++i) {
+        expert->SetRoiIndex(i);
+        drag(drawn[i].topLeft(), drawn[i].bottomRight());
+        EXPECT_EQ(expert->m_rcAreas[i], drawn[i]);
+    }
+    EXPECT_TRUE(m_window->GetEventAreaController()->GetMotionStatus());
+    Pass(2 * kFrameMs);
+    const QImage rectangles = Shot(QStringLiteral("event-play-window-expert-motion-areas.png"));
+    EXPECT_TRUE(TurnedNear(before, rectangles, QPoint(85, 30), qRed)) << "the first one's top";
+    EXPECT_TRUE(TurnedNear(before, rectangles, QPoint(320, 210), qRed)) << "the second one's right";
 }
 
 TEST_F(EventPlayWindowTest, TheVideoLabelAndTheTipCoverTheWindowAtEverySize)
