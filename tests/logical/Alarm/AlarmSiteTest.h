@@ -21,6 +21,7 @@
 #include "logical/Alarm/IAlarmDetails.h"
 #include "logical/Alarm/IAlarmListener.h"
 #include "logical/Alarm/IAlarmPulse.h"
+#include "logical/Alarm/IExtraInfoAlarm.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Common/InterfaceSet.h"
 
@@ -49,6 +50,11 @@ struct AlarmEvent
     std::uint32_t pulseNo;  // of the last pulse; 0xFFFFFFFF without pulse
     std::string relatedHDDNames;
     std::string url;  // Url calls only
+    std::uint32_t objectID = 0;
+    std::string deviceName;
+    int category = 0;
+    std::string details;    // empty without details
+    std::string extraInfo;  // extra-information alarms only
 };
 
 // A listener that wants everything and keeps every call. Thread-safe.
@@ -66,7 +72,7 @@ public:
                      const std::string& url, std::uint32_t) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.push_back({AlarmEvent::Url, alarmID, 0, 0, channelGUID, "", "", 0, 0, pulseNo, "", url});
+        m_events.push_back({AlarmEvent::Url, alarmID, 0, 0, channelGUID, "", "", 0, 0, pulseNo, "", url, 0, "", 0, "", ""});
     }
 
     std::vector<AlarmEvent> Take()
@@ -81,6 +87,8 @@ private:
     void Record(AlarmEvent::Kind kind, const IAlarm* alarm)
     {
         const IAlarmPulse* pulse = alarm->GetLastAlarmPulse();
+        const IAlarmDetails* details = alarm->GetAlarmDetails();
+        const auto* extra = dynamic_cast<const IExtraInfoAlarm*>(alarm);
         AlarmEvent event{kind,
                          alarm->GetAlarmID(),
                          static_cast<long>(alarm->GetAlarmType()),
@@ -92,7 +100,12 @@ private:
                          alarm->GetOccurredTime(),
                          pulse ? pulse->GetPulseNo() : 0xFFFFFFFF,
                          alarm->GetRelatedHDDNames(),
-                         ""};
+                         "",
+                         alarm->GetObjectID(),
+                         alarm->GetDeviceName(),
+                         static_cast<int>(alarm->GetDeviceCategory()),
+                         details ? details->GetDetails() : std::string(),
+                         extra ? extra->GetExtraInfo() : std::string()};
         std::lock_guard<std::mutex> lock(m_mutex);
         m_events.push_back(event);
     }
