@@ -124,6 +124,34 @@ inline std::string StoredPicture(std::uint32_t picID)
     return std::string(reinterpret_cast<const char*>(data), length);
 }
 
+// The begins among a listener's calls.
+inline std::vector<AlarmEvent> BeginsOf(const std::vector<AlarmEvent>& events)
+{
+    std::vector<AlarmEvent> begins;
+    for (const AlarmEvent& event : events)
+        if (event.kind == AlarmEvent::Begin)
+            begins.push_back(event);
+    return begins;
+}
+
+// A cloud camera of account 2 "Office": device 41 "Reception Cloud Camera",
+// serial CLD-41, its channel 1 "Roof" of ID 77.
+inline bool AddCloudCamera(simsite::CSite& site)
+{
+    if (!site.AddCloudAccount({2, "Office", "office.user", 9000000001}))
+        return false;
+    simsite::DeviceInfo cloud;
+    cloud.family = simsite::DeviceFamily::Cloud;
+    cloud.id = 41;
+    cloud.accountID = 2;
+    cloud.name = "Reception Cloud Camera";
+    cloud.serialNo = "CLD-41";
+    simsite::ElementInfo roof{"", 1, "Roof"};
+    roof.id = 77;
+    cloud.channels = {roof};
+    return site.AddDevice(cloud);
+}
+
 // Runs every task posted to the alarm-factory loop so far, starting the loop
 // when it does not run.
 inline void DrainAlarmFactoryLoop()

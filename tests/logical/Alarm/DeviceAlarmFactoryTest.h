@@ -51,10 +51,7 @@ protected:
     {
         NVX_ALARMER sender = Sender(loginID);
         factory.ReceiveRawData(command, &sender, bytes.empty() ? nullptr : bytes.data(), length);
-        std::vector<AlarmEvent> begins;
-        for (const AlarmEvent& event : Cycle())
-            if (event.kind == AlarmEvent::Begin)
-                begins.push_back(event);
+        std::vector<AlarmEvent> begins = BeginsOf(Cycle());
         Center().ClearAlarm();
         m_listener.Take();
         return begins;

@@ -35,10 +35,7 @@ protected:
     {
         m_factory.ReceiveRawData(kCommand, nullptr, text.data(),
                                  length < 0 ? static_cast<unsigned int>(text.size()) : static_cast<unsigned int>(length));
-        std::vector<AlarmEvent> begins;
-        for (const AlarmEvent& event : Cycle())
-            if (event.kind == AlarmEvent::Begin)
-                begins.push_back(event);
+        std::vector<AlarmEvent> begins = BeginsOf(Cycle());
         return begins;
     }
 

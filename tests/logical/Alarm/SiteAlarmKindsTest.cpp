@@ -110,17 +110,7 @@ TEST_F(SiteAlarmKindsTest, PanelTextsAndCloudMessagesBecomeTheirAlarms)
     panel.id = 17;
     panel.name = "Warehouse Panel";
     ASSERT_TRUE(site.AddDevice(panel));
-    ASSERT_TRUE(site.AddCloudAccount({2, "Office", "office.user", 9000000001}));
-    simsite::DeviceInfo cloud;
-    cloud.family = simsite::DeviceFamily::Cloud;
-    cloud.id = 41;
-    cloud.accountID = 2;
-    cloud.name = "Reception Cloud Camera";
-    cloud.serialNo = "CLD-41";
-    simsite::ElementInfo roof{"", 1, "Roof"};
-    roof.id = 77;
-    cloud.channels = {roof};
-    ASSERT_TRUE(site.AddDevice(cloud));
+    ASSERT_TRUE(AddCloudCamera(site));
     DevicePlugins::CFerrantDeviceManager ferrant;
     DevicePlugins::CSkyletManager skylet;
     Registry().SetIAbstractFerrantDeviceManager(&ferrant);

@@ -29,17 +29,7 @@ protected:
     void SetUp() override
     {
         AlarmSiteTest::SetUp();
-        ASSERT_TRUE(m_site.AddCloudAccount({2, "Office", "office.user", 9000000001}));
-        simsite::DeviceInfo cloud;
-        cloud.family = simsite::DeviceFamily::Cloud;
-        cloud.id = 41;
-        cloud.accountID = 2;
-        cloud.name = "Reception Cloud Camera";
-        cloud.serialNo = "CLD-41";
-        simsite::ElementInfo roof{"", 1, "Roof"};
-        roof.id = 77;
-        cloud.channels = {roof};
-        ASSERT_TRUE(m_site.AddDevice(cloud));
+        ASSERT_TRUE(AddCloudCamera(m_site));
         Registry().SetIAbstractSkyletManager(&m_skylet);
         Center().RegisterListener(&m_urls);
         Center().RunCycle();
@@ -55,10 +45,7 @@ protected:
     {
         m_urls.urls.clear();
         m_factory.ReceiveRawData("first", document, "third");
-        std::vector<AlarmEvent> begins;
-        for (const AlarmEvent& event : Cycle())
-            if (event.kind == AlarmEvent::Begin)
-                begins.push_back(event);
+        std::vector<AlarmEvent> begins = BeginsOf(Cycle());
         return begins;
     }
 

@@ -85,10 +85,7 @@ TEST_F(VideoIntercomUploadAlarmFactoryTest, AnEventOfKindTwoGivesItsPictureBack)
     EXPECT_EQ(StoredPicture(picID).size(), sizeof picture) << "taken over during the callback";
     DrainAlarmFactoryLoop();
     EXPECT_EQ(StoredPicture(picID), "gone") << "no alarm shows it";
-    std::vector<AlarmEvent> begins;
-    for (const AlarmEvent& event : Cycle())
-        if (event.kind == AlarmEvent::Begin)
-            begins.push_back(event);
+    const std::vector<AlarmEvent> begins = BeginsOf(Cycle());
     ASSERT_EQ(begins.size(), 1u);
     EXPECT_EQ(begins[0].alarmType, 100608);
     EXPECT_EQ(begins[0].details, std::string(36, 'i')) << "a text filling its field";
