@@ -181,12 +181,21 @@ std::string UserPiece(const tagNVX_CID_ALARM& report)
     }
 }
 
-std::string RegionGUID(std::uint32_t regionNo, int loginID)
+// The reporting device, and the zone's GUID when the report names a zone the
+// device has. The zone's record names its device too, which spares a second
+// look-up on the busiest path.
+bool FindDeviceAndZone(AbstractMarbDeviceStruct& device, std::string& regionGUID, std::uint32_t regionNo, int loginID)
 {
     AbstractRegionStruct region;
-    if (!Foundry::CSingleton<CInterfaceSet>::Instance()->GetAbstracRegionStruct(region, regionNo, loginID))
-        return {};
-    return region.RegionGUID;
+    if (regionNo == kNone ||
+        !Foundry::CSingleton<CInterfaceSet>::Instance()->GetAbstracRegionStruct(region, regionNo, loginID))
+        return details::FindReportDevice(device, loginID);
+    regionGUID = region.RegionGUID;
+    device.DeviceGUID = region.DeviceGUID;
+    device.DeviceName = region.DeviceName;
+    device.DeviceCategory = region.DeviceCategory;
+    device.PluginID = region.PluginID;
+    return true;
 }
 
 std::string ChannelGUID(unsigned int channelNo, int loginID)
@@ -247,12 +256,11 @@ void CCIDAlarmFactory::ProduceEIT(const RawCIDAlarm& raw)
     using namespace cid_factory;
     const tagNVX_CID_ALARM& report = raw.report;
     const int loginID = details::LoginIDOf(raw.alarmer);
+    const std::uint32_t regionNo = report.wDefenceNo != 0xFFFF ? report.wDefenceNo : kNone;
     AbstractMarbDeviceStruct device;
-    if (!details::FindReportDevice(device, loginID))
+    std::string regionGUID;
+    if (!FindDeviceAndZone(device, regionGUID, regionNo, loginID))
         return;
-    const bool hasZone = report.wDefenceNo != 0xFFFF;
-    const std::uint32_t regionNo = hasZone ? report.wDefenceNo : kNone;
-    const std::string regionGUID = hasZone ? RegionGUID(regionNo, loginID) : std::string();
     const std::string channelGUID =
         report.byVideoChanNo != 0xFF ? ChannelGUID(report.byVideoChanNo, loginID) : std::string();
     const std::uint32_t subSystemNo = report.bySubSysNo == 0xFF ? kNone : report.bySubSysNo;
