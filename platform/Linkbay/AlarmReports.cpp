@@ -269,7 +269,7 @@ bool DeliverAlarmReport(int loginID, const AlarmReport& report)
                                   report.length, report.blocks);
 }
 
-bool RaiseCloudAlarm(const std::string& kind, const simsite::DeviceInfo& device, int objectNo)
+bool RaiseAlarmOf(const std::string& kind, const simsite::DeviceInfo& device, int objectNo)
 {
     const std::optional<AlarmReport> report = MakeAlarmReport(kind, device, objectNo);
     return report && DeliverAlarmReport(device.loginID, *report);

@@ -51,9 +51,10 @@ std::optional<AlarmReport> MakeAlarmReport(const std::string& kind, const simsit
 // it; false (logged) when the layer refuses it.
 bool DeliverAlarmReport(int loginID, const AlarmReport& report);
 
-// Makes and delivers the report of a kind of the cloud library (a device
-// of a cloud account, which logs in to no SDK); false (logged) as RaiseAlarm.
-bool RaiseCloudAlarm(const std::string& kind, const simsite::DeviceInfo& device, int objectNo);
+// Makes and delivers the report of a device as the site describes it,
+// without its SDK login: panel-brand panels and cloud cameras report through
+// callbacks of their own. False (logged) as RaiseAlarm.
+bool RaiseAlarmOf(const std::string& kind, const simsite::DeviceInfo& device, int objectNo);
 
 // Makes and delivers one report for the device logged in under loginID.
 // False (logged) for an unknown kind, a login that is no logged-in device of

@@ -123,12 +123,12 @@ bool CAlarmScheduleRunner::CanRun(const simsite::AlarmScheduleEntry& entry) cons
 }
 
 // A device that is not logged in sends nothing, and misses the period; a
-// cloud camera reports through the cloud library, without a login.
+// panel-brand panel or a cloud camera reports without a login.
 bool CAlarmScheduleRunner::RaiseScheduled(const simsite::AlarmScheduleEntry& entry) const
 {
     const std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByGUIDOrName(entry.device);
-    if (device && device->family == simsite::DeviceFamily::Cloud)
-        return RaiseCloudAlarm(entry.kind, *device, entry.objectNo);
+    if (device && (device->family == simsite::DeviceFamily::Cloud || device->family == simsite::DeviceFamily::AlarmPanel))
+        return RaiseAlarmOf(entry.kind, *device, entry.objectNo);
     return device && device->loginID >= 0 && RaiseAlarm(entry.kind, device->loginID, entry.objectNo);
 }
 
