@@ -4,9 +4,7 @@
 #include <cstring>
 #include <ctime>
 #include <iterator>
-#include <locale>
 #include <new>
-#include <sstream>
 #include <variant>
 
 #include <QByteArray>
@@ -19,6 +17,7 @@
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
+#include "logical/Alarm/Internal/NumberText.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/AbstractACSCardReaderStruct.h"
 #include "logical/PublicInterface/AbstractACSDoorStruct.h"
@@ -109,17 +108,6 @@ const EventRun* FindEventRun(std::int32_t code)
     return code <= candidate.lastCode ? &candidate : nullptr;
 }
 
-// As an input stream reads a number: text that does not begin with one gives 0.
-template <class Number>
-Number AcsNumberOf(const std::string& text)
-{
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    Number value{};
-    in >> value;
-    return value;
-}
-
 // One element of the document and the field of Record it fills.
 template <class Record>
 struct FieldRule
@@ -187,7 +175,7 @@ void AssignField(Record& record, const FieldRule<Record>& rule, const std::strin
             if constexpr (std::is_same_v<Field, std::string>)
                 field = text;
             else
-                field = AcsNumberOf<Field>(text);
+                field = FromString<Field>(text);
         },
         rule.field);
 }

@@ -2,37 +2,17 @@
 
 #include <cstring>
 #include <functional>
-#include <locale>
-#include <sstream>
 #include <vector>
 
 #include "libFoundry/Singleton.h"
 #include "libFoundry/StringUtil.h"
 #include "logical/Alarm/FerrantAlarm.h"
 #include "logical/Alarm/IntelAlarmFactoryFrame.h"
+#include "logical/Alarm/Internal/NumberText.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/AbstractDeviceStruct.h"
 
 namespace corvane {
-
-namespace {
-
-namespace ferrant_factory {
-
-// A decimal number read as a stream reads it; 0 when the text has none.
-template <class Number>
-Number ReadNumber(const std::string& text)
-{
-    std::istringstream stream(text);
-    stream.imbue(std::locale::classic());
-    Number value = 0;
-    stream >> value;
-    return value;
-}
-
-}  // namespace ferrant_factory
-
-}  // namespace
 
 void CFerrantAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* /*alarmer*/, char* report, unsigned int length)
 {
@@ -47,7 +27,6 @@ void CFerrantAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* /*alarmer*/,
 
 void CFerrantAlarmFactory::ProduceEIT(const RawFerrantAlarm& raw)
 {
-    using namespace ferrant_factory;
     using Foundry::StringUtil::SplitString;
     const std::vector<std::string> parts = SplitString(raw.text, "#");
     if (parts.size() < 2)
@@ -58,14 +37,14 @@ void CFerrantAlarmFactory::ProduceEIT(const RawFerrantAlarm& raw)
         return;
     AbstractDeviceStruct device;
     if (!Foundry::CSingleton<CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceID(
-            device, static_cast<unsigned int>(ReadNumber<int>(head[0]))))
+            device, static_cast<unsigned int>(FromString<int>(head[0]))))
         return;
     const bool zoneEvent = head[1] == "1";
     const std::uint32_t deviceID = static_cast<std::uint32_t>(device.DeviceID);
-    const std::uint32_t objectID = zoneEvent ? static_cast<std::uint32_t>(ReadNumber<int>(head[2])) : deviceID;
+    const std::uint32_t objectID = zoneEvent ? static_cast<std::uint32_t>(FromString<int>(head[2])) : deviceID;
     details::PushToAlarmCenter(std::make_unique<CFerrantAlarm>(
         Alarm::AlarmType(zoneEvent ? 206000 : 205500), zoneEvent ? IAlarm::ObjectFerrantZone : IAlarm::ObjectFerrantDevice,
-        deviceID, objectID, std::string(), device.DeviceName, static_cast<std::time_t>(ReadNumber<long long>(body[2])),
+        deviceID, objectID, std::string(), device.DeviceName, static_cast<std::time_t>(FromString<long long>(body[2])),
         device.PluginID, body[1]));
 }
 

@@ -4,8 +4,6 @@
 #include <ctime>
 #include <functional>
 #include <iterator>
-#include <locale>
-#include <sstream>
 
 #include <json/json.h>
 
@@ -13,6 +11,7 @@
 #include "libFoundry/Singleton.h"
 #include "libFoundry/TimeUtil.h"
 #include "logical/Alarm/IntelAlarmFactoryFrame.h"
+#include "logical/Alarm/Internal/NumberText.h"
 #include "logical/Alarm/SkyletAlarm.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/AbstractSkyletChannelStruct.h"
@@ -44,15 +43,6 @@ bool StringMember(const Json::Value& root, const char* key, std::string& text)
         return false;
     text = value.asString();
     return true;
-}
-
-int ReadInt(const std::string& text)
-{
-    std::istringstream stream(text);
-    stream.imbue(std::locale::classic());
-    int value = 0;
-    stream >> value;
-    return value;
 }
 
 bool ParseDocument(const std::string& document, Json::Value& root)
@@ -103,7 +93,7 @@ void CSkyletAlarmFactory::ProduceEIT(const RawSkyletAlarm& raw)
     std::string text;
     if (StringMember(root, "alarmTime", text))
         Foundry::TimeUtil::StrDatetime2TimeT(text, alarmTime);
-    const int kind = StringMember(root, "alarmType", text) ? ReadInt(text) : -1;
+    const int kind = StringMember(root, "alarmType", text) ? FromString<int>(text) : -1;
     const Alarm::AlarmType type = details::SkyletAlarm2AlarmType(kind);
     if (type == Alarm::AlarmType(kRejectedKind)) {
         FOUNDRY_LOG_DEBUG(kAlarmLogger, "Invalid skylet alarm type : [ %d ].", kind);

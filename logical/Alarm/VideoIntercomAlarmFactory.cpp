@@ -1,14 +1,13 @@
 #include "logical/Alarm/VideoIntercomAlarmFactory.h"
 
 #include <functional>
-#include <locale>
-#include <sstream>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
 #include "logical/Alarm/AlarmTranslation.h"
 #include "logical/Alarm/DeviceInfoAlarm.h"
 #include "logical/Alarm/Internal/DeviceAlarmFactoryFrame.h"
+#include "logical/Alarm/Internal/NumberText.h"
 #include "logical/PublicInterface/IOrganizationManager.h"
 
 namespace corvane {
@@ -46,15 +45,6 @@ std::string ZoneText(unsigned int zoneKind)
     }
 }
 
-int ReadInt(const std::string& text)
-{
-    std::istringstream stream(text);
-    stream.imbue(std::locale::classic());
-    int value = 0;
-    stream >> value;
-    return value;
-}
-
 // The entry number a station's eleven-character device number names within
 // its organisation; none for other numbers and for the management centres.
 bool StationEntryNo(const std::string& number, int& entryNo)
@@ -62,7 +52,7 @@ bool StationEntryNo(const std::string& number, int& entryNo)
     if (number.size() != 11 || number.compare(6, 3, "000") == 0 || number.compare(1, 8, "00000001") == 0 ||
         number.compare(1, 8, "00000002") == 0)
         return false;
-    entryNo = ReadInt(number.substr(6, 5));
+    entryNo = FromString<int>(number.substr(6, 5));
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <locale>
 
 #include "Alarm/DeviceAlarmFactoryTest.h"
@@ -43,20 +42,19 @@ TEST_F(SensorValueUploadAlarmFactoryTest, TheDetailsAreNumberAndValue)
     }
 }
 
+// A global locale with a decimal comma, as a German desktop has.
+struct CDecimalComma : std::numpunct<char>
+{
+    char do_decimal_point() const override { return ','; }
+};
+
 TEST_F(SensorValueUploadAlarmFactoryTest, TheValueKeepsItsPointUnderADecimalCommaLocale)
 {
-    const std::locale global = std::locale();
-    try {
-        std::locale::global(std::locale("de_DE.UTF-8"));
-    } catch (const std::runtime_error&) {
-        GTEST_SKIP() << "no German locale here";
-    }
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
-    const auto begins = Raise(m_factory, kCommand, Sample(2, 36.5f));
+    const std::locale global = std::locale::global(std::locale(std::locale::classic(), new CDecimalComma));
+    const auto begins = Raise(m_factory, kCommand, Sample(2, 36.54f));
     std::locale::global(global);
-    std::setlocale(LC_ALL, "C");
     ASSERT_EQ(begins.size(), 1u);
-    EXPECT_EQ(begins[0].details, "2#36.5");
+    EXPECT_EQ(begins[0].details, "2#36.54");
 }
 
 TEST_F(SensorValueUploadAlarmFactoryTest, TwoEqualValuesAreTwoAlarms)

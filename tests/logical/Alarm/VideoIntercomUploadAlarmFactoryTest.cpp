@@ -33,13 +33,18 @@ protected:
         return report;
     }
 
-    // The ID the next stored picture gets, found by storing and giving back one.
-    static std::uint32_t NextPictureID()
+    // The ID under which the uploader holds these bytes, among the next IDs it
+    // gives (other tests' pictures may come between); none when it holds them
+    // under none of them.
+    static std::uint32_t StoredID(const std::string& bytes)
     {
         const unsigned char byte = 0;
-        const std::uint32_t id = CAlarmImageUploader::Instance()->PushAlarmPic(&byte, 1, false);
-        CAlarmImageUploader::Instance()->FreePic(id);
-        return id + 1;
+        const std::uint32_t probe = CAlarmImageUploader::Instance()->PushAlarmPic(&byte, 1, false);
+        CAlarmImageUploader::Instance()->FreePic(probe);
+        for (std::uint32_t id = probe - 64; id != probe; ++id)
+            if (StoredPicture(id) == bytes)
+                return id;
+        return IAlarm::kNoneID;
     }
 
     CVideoIntercomUploadAlarmFactory m_factory;
@@ -76,13 +81,13 @@ TEST_F(VideoIntercomUploadAlarmFactoryTest, AnEventOfKindTwoGivesItsPictureBack)
     report.dwSize = sizeof report;
     report.byEventType = 2;
     std::memset(report.uEventInfo.szInfo, 'i', sizeof report.uEventInfo.szInfo);
-    std::uint8_t picture[64] = {7};
-    report.pPicData = picture;
-    report.dwPicDataLen = sizeof picture;
-    const std::uint32_t picID = NextPictureID();
+    std::string picture = "picture of an event of kind 2";
+    report.pPicData = reinterpret_cast<std::uint8_t*>(picture.data());
+    report.dwPicDataLen = static_cast<std::uint32_t>(picture.size());
     NVX_ALARMER sender = Sender();
     m_factory.ReceiveRawData(kCommand, &sender, reinterpret_cast<char*>(&report), sizeof report);
-    EXPECT_EQ(StoredPicture(picID).size(), sizeof picture) << "taken over during the callback";
+    const std::uint32_t picID = StoredID(picture);
+    ASSERT_NE(picID, IAlarm::kNoneID) << "taken over during the callback";
     DrainAlarmFactoryLoop();
     EXPECT_EQ(StoredPicture(picID), "gone") << "no alarm shows it";
     const std::vector<AlarmEvent> begins = BeginsOf(Cycle());
@@ -94,12 +99,11 @@ TEST_F(VideoIntercomUploadAlarmFactoryTest, AnEventOfKindTwoGivesItsPictureBack)
 TEST_F(VideoIntercomUploadAlarmFactoryTest, APictureOfAnEventWithoutChannelIsGivenBack)
 {
     tagNVX_VIDEO_INTERCOM_EVENT report = Unlock(3, "1");
-    std::uint8_t picture[16] = {};
-    report.pPicData = picture;
-    report.dwPicDataLen = sizeof picture;
-    const std::uint32_t picID = NextPictureID();
+    std::string picture = "picture of an unknown station";
+    report.pPicData = reinterpret_cast<std::uint8_t*>(picture.data());
+    report.dwPicDataLen = static_cast<std::uint32_t>(picture.size());
     EXPECT_TRUE(Raise(m_factory, kCommand, report, sizeof report, 99).empty());
-    EXPECT_EQ(StoredPicture(picID), "gone");
+    EXPECT_EQ(StoredID(picture), IAlarm::kNoneID) << "given back";
 }
 
 TEST_F(VideoIntercomUploadAlarmFactoryTest, AShortBufferRaisesNothing)
