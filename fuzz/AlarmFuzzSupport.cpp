@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "DevicePlugins/FerrantDeviceManager.h"
 #include "DevicePlugins/MarbDeviceManager.h"
+#include "DevicePlugins/SkyletManager.h"
 #include "NuvexSDK/Alarmer.h"
 #include "RunningLoops.h"
 #include "SimulatedSite/Site.h"
@@ -36,7 +38,34 @@ struct AlarmSite
             device.channels.push_back({"", i, "Cam " + std::to_string(i)});
         for (int i = 1; i <= 4; ++i)
             device.alarmInputs.push_back({"", i, "Input " + std::to_string(i)});
+        simsite::ElementInfo wireless{"", 5, "Wireless 5"}, help{"", 6, "Help"};
+        wireless.type = DevicePlugins::CMarbDeviceManager::kWirelessAlarmInputType;
+        help.type = DevicePlugins::CMarbDeviceManager::kHelpAlarmInputType;
+        device.alarmInputs.push_back(wireless);
+        device.alarmInputs.push_back(help);
+        device.zones = {{"", 0, "Zone 0"}, {"", 1, "Zone 1"}};
         site.AddDevice(kAlarmLoginID, device);
+        simsite::DeviceInfo subSystem;
+        subSystem.guid = "fuzz-subsystem";
+        subSystem.name = "Fuzz sub-system";
+        subSystem.masterDevice = device.guid;
+        subSystem.subSystemNo = 1;
+        subSystem.boardNo = 1;
+        site.AddDevice(subSystem);
+        simsite::DeviceInfo panel;
+        panel.family = simsite::DeviceFamily::AlarmPanel;
+        panel.id = kPanelID;
+        panel.name = "Fuzz panel";
+        site.AddDevice(panel);
+        site.AddCloudAccount({2, "Fuzz", "fuzz.user", 1});
+        simsite::DeviceInfo cloud;
+        cloud.family = simsite::DeviceFamily::Cloud;
+        cloud.id = 41;
+        cloud.accountID = 2;
+        cloud.name = "Fuzz cloud camera";
+        cloud.serialNo = kCloudSerial;
+        cloud.channels = {{"", 1, "Cloud 1"}};
+        site.AddDevice(cloud);
         simsite::DeviceInfo acs;
         acs.guid = kAcsGUID;
         acs.name = "Fuzz access controller";
@@ -46,12 +75,17 @@ struct AlarmSite
         acs.alarmInputs = {{"", 3, "Exit Button"}};
         acs.zones = {{"", 2, "Lobby"}};
         site.AddDevice(kAcsLoginID, acs);
-        Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->SetIAbstractMarbDeviceManager(&manager);
+        corvane::CInterfaceSet& registry = *Foundry::CSingleton<corvane::CInterfaceSet>::Instance();
+        registry.SetIAbstractMarbDeviceManager(&manager);
+        registry.SetIAbstractFerrantDeviceManager(&ferrant);
+        registry.SetIAbstractSkyletManager(&skylet);
         Foundry::CSingleton<corvane::CMessageLoopForAlarmFactory>::Instance()->Start();
     }
 
     simsite::CSite site;
     DevicePlugins::CMarbDeviceManager manager{site};
+    DevicePlugins::CFerrantDeviceManager ferrant{site};
+    DevicePlugins::CSkyletManager skylet{site};
 };
 
 }  // namespace

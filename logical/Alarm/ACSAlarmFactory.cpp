@@ -4,9 +4,7 @@
 #include <cstring>
 #include <ctime>
 #include <iterator>
-#include <locale>
 #include <new>
-#include <sstream>
 #include <variant>
 
 #include <QByteArray>
@@ -19,6 +17,7 @@
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
+#include "logical/Alarm/Internal/NumberText.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/AbstractACSCardReaderStruct.h"
 #include "logical/PublicInterface/AbstractACSDoorStruct.h"
@@ -35,8 +34,6 @@ namespace {
 namespace acs_factory {
 
 constexpr const char* kAcsLogger = "ACSAlarm";
-// Devices send the picture they store themselves as 1024 bytes, for the dump file.
-constexpr std::uint64_t kDumpedPictureBytes = 1024;
 
 // Event codes that rise by one per row together with their alarm types.
 struct EventRun
@@ -111,17 +108,6 @@ const EventRun* FindEventRun(std::int32_t code)
     return code <= candidate.lastCode ? &candidate : nullptr;
 }
 
-// As an input stream reads a number: text that does not begin with one gives 0.
-template <class Number>
-Number AcsNumberOf(const std::string& text)
-{
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    Number value{};
-    in >> value;
-    return value;
-}
-
 // One element of the document and the field of Record it fills.
 template <class Record>
 struct FieldRule
@@ -189,7 +175,7 @@ void AssignField(Record& record, const FieldRule<Record>& rule, const std::strin
             if constexpr (std::is_same_v<Field, std::string>)
                 field = text;
             else
-                field = AcsNumberOf<Field>(text);
+                field = FromString<Field>(text);
         },
         rule.field);
 }
@@ -258,8 +244,7 @@ std::time_t EventTime(const Portico::struPorticoEventInfo& event)
 
 // Stores a picture of the event with the uploader; none when there is none
 // or the record's length cannot be right.
-std::uint32_t TakePicture(const unsigned char* data, std::uint64_t length, bool dumpOnly, const char* which,
-                          std::int32_t eventCode)
+std::uint32_t TakePicture(const unsigned char* data, std::uint64_t length, const char* which, std::int32_t eventCode)
 {
     if (length == 0)
         return IAlarm::kNoneID;
@@ -269,7 +254,7 @@ std::uint32_t TakePicture(const unsigned char* data, std::uint64_t length, bool 
                           data == nullptr ? "without data" : "beyond the bound");
         return IAlarm::kNoneID;
     }
-    return CAlarmImageUploader::Instance()->PushAlarmPic(data, static_cast<std::uint32_t>(length), dumpOnly);
+    return CAlarmImageUploader::Instance()->PushAlarmPic(data, static_cast<std::uint32_t>(length), false);
 }
 
 // The door, card reader, alarm input or arming region the event names on
@@ -349,9 +334,8 @@ void CACSAlarmFactory::ReceiveRawData(const Portico::struPorticoEventInfo& event
     // bound is enough to tell.
     if (text != nullptr)
         raw.text.assign(text, strnlen(text, kMaxDocumentBytes + 1));
-    raw.picID = TakePicture(event.pPicData1, event.nPicLen1, false, "first", event.dwEventCode);
-    raw.picID2 = TakePicture(event.pPicData2, event.nPicLen2, event.nPicLen2 == kDumpedPictureBytes, "second",
-                             event.dwEventCode);
+    raw.picID = TakePicture(event.pPicData1, event.nPicLen1, "first", event.dwEventCode);
+    raw.picID2 = TakePicture(event.pPicData2, event.nPicLen2, "second", event.dwEventCode);
     details::PostAlarmFactoryTask(std::move(task));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "Linkbay/Linkbay.h"
 #include "NuvexSDK/Alarmer.h"
@@ -17,6 +18,7 @@
 #include "logical/Alarm/IAlarmPulse.h"
 #include "logical/Alarm/IIntelUrlAlarmPulse.h"
 #include "logical/Alarm/ISkyletAlarmPulse.h"
+#include "logical/Alarm/SkyletAlarmFactory.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 
 namespace corvane {
@@ -275,6 +277,7 @@ void CAlarmCenter::UninitCenter()
     m_pV30Factory = nullptr;
     m_factories.clear();
     m_pACSFactory.reset();
+    m_pSkyletFactory.reset();
     m_bInitialized = false;
 }
 
@@ -288,6 +291,8 @@ void CAlarmCenter::CreateFactories()
     const auto v30 = m_commandFactories.find(kV30Command);
     m_pV30Factory = v30 == m_commandFactories.end() ? nullptr : v30->second;
     m_pACSFactory = std::make_unique<CACSAlarmFactory>();
+    // Without it the center runs on, dropping the cloud messages.
+    m_pSkyletFactory.reset(new (std::nothrow) CSkyletAlarmFactory());
 }
 
 void CAlarmCenter::RegisterCallbacks()
@@ -531,7 +536,8 @@ void CAlarmCenter::ReceiveOpenSDKAlarmData(const char* first, const char* second
         FOUNDRY_LOG_ERROR(kCenterLogger, "Invalid alarm parameter.");
         return;
     }
-    // No cloud-service factory is made yet: messages are dropped here.
+    if (m_pSkyletFactory)
+        m_pSkyletFactory->ReceiveRawData(first, second, third);
 }
 
 void CAlarmCenter::ReceiveAlarm(int loginID, Alarm::AlarmType type)

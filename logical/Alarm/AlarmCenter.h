@@ -24,6 +24,7 @@ namespace corvane {
 
 class CACSAlarmFactory;
 class CBaseAlarmFactory;
+class CSkyletAlarmFactory;
 class IAlarm;
 class IAlarmListener;
 
@@ -127,6 +128,7 @@ private:
     std::map<int, CBaseAlarmFactory*> m_commandFactories;
     CBaseAlarmFactory* m_pV30Factory = nullptr;
     std::unique_ptr<CACSAlarmFactory> m_pACSFactory;
+    std::unique_ptr<CSkyletAlarmFactory> m_pSkyletFactory;
 
     KPX_Mutex m_incomingLock;
     std::list<IAlarm*> m_lstIncoming;

@@ -10,10 +10,12 @@
 #include "logical/Alarm/ChannelIntelAlarm.h"
 #include "logical/Alarm/ChannelIntelUrlAlarm.h"
 #include "logical/Alarm/DeviceInfoAlarm.h"
+#include "logical/Alarm/FerrantAlarm.h"
 #include "logical/Alarm/IAlarmPulse.h"
 #include "logical/Alarm/IDeviceInfoAlarmDetails.h"
 #include "logical/Alarm/IIDSIntelAlarmPulse.h"
 #include "logical/Alarm/ScreenControllerAlarm.h"
+#include "logical/Alarm/SkyletAlarm.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
@@ -267,6 +269,10 @@ bool details::SetAlarmPulseNo(IAlarm* alarm)
             return NumberPulse<CScreenControllerAlarm>(alarm);
         case IAlarmPulse::ACSDeviceIntelPulse:
             return NumberPulse<CACSIntelAlarm>(alarm);
+        case IAlarmPulse::SkyletPulse:
+            return NumberPulse<CSkyletAlarm>(alarm);
+        case IAlarmPulse::FerrantDeviceIntelPulse:
+            return NumberPulse<CFerrantAlarm>(alarm);
         case IAlarmPulse::IntelUrlPulse:
             return NumberPulse<CChannelIntelUrlAlarm>(alarm);
         default:

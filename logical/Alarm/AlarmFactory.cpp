@@ -13,6 +13,7 @@
 #include "logical/Alarm/AlarmInputAlarm.h"
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/Internal/AlarmFactoryHelper.h"
+#include "logical/Alarm/Internal/DeviceAlarmFactoryFrame.h"
 #include "logical/Alarm/NoneObjectAlarm.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/AbstractAlarmInputStruct.h"
@@ -109,38 +110,13 @@ void CreateChannelAlarms(AlarmList& alarms, const FlagArray<Flag>& channels, int
     }
 }
 
-// The alarms of one report until the center takes them. Those it never takes,
-// because a builder threw, go with the batch.
-class CAlarmBatch
-{
-public:
-    CAlarmBatch() = default;
-    CAlarmBatch(const CAlarmBatch&) = delete;
-    CAlarmBatch& operator=(const CAlarmBatch&) = delete;
-    ~CAlarmBatch()
-    {
-        for (IAlarm* alarm : alarms)
-            delete alarm;
-    }
-
-    // Hands the alarms to the center in order.
-    void PushAll()
-    {
-        for (IAlarm*& alarm : alarms)
-            CAlarmCenter::Instance()->PushAlarm(std::exchange(alarm, nullptr));
-        alarms.clear();
-    }
-
-    AlarmList alarms;
-};
-
 // The builders the basic and the V30 records share; the V30 record knows a few
 // more alarm types.
 template <class Report>
 void ProduceDeviceAlarms(const Report& report, int loginID, bool v30)
 {
     const Alarm::AlarmType type = Alarm::AlarmType(report.dwAlarmType);
-    CAlarmBatch batch;
+    details::CAlarmBatch batch;
     AlarmList& alarms = batch.alarms;
     switch (report.dwAlarmType) {
         case 0:
@@ -352,7 +328,7 @@ void CAlarmV40Factory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* r
 
 void CAlarmV40Factory::ProduceEIT(const RawAlarmV40& raw)
 {
-    CAlarmBatch batch;
+    details::CAlarmBatch batch;
     try {
         BuildV40Alarms(raw, batch.alarms);
         batch.PushAll();

@@ -11,8 +11,10 @@ namespace corvane {
 struct AbstractACSCardReaderStruct;
 struct AbstractACSDoorStruct;
 struct AbstractAlarmInputStruct;
+struct AbstractMarbDeviceStruct;
 struct AbstractRegionStruct;
 struct TriggerActionStruct;
+class IAbstractSlave;
 namespace Event {
 enum EventType : std::int32_t;
 }
@@ -59,6 +61,15 @@ public:
     // Enables or disables each listed event type of the device; true when stored.
     virtual bool SetEventTypesEnabled(const std::vector<std::int32_t>& /*types*/, bool /*enabled*/) { return false; }
     virtual bool IsEventTypeEnabled(std::int32_t /*type*/) const { return false; }
+
+    // A matrix: the GUIDs of the devices that work as its parts; none for
+    // any other device.
+    virtual std::vector<std::string> GetSlaveDeviceGUIDs() const { return {}; }
+    // The device's role as a part of another; null when it has none. Valid
+    // as long as the copy.
+    virtual const IAbstractSlave* GetSlave() const { return nullptr; }
+    // Fills the device's record; false when the device is gone.
+    virtual bool GetDeviceStruct(AbstractMarbDeviceStruct& /*device*/) const { return false; }
 };
 
 }  // namespace corvane

@@ -46,6 +46,7 @@ class IGroupManager;
 class ILocalFile;
 class ILocalDataManager;
 class ILogcalLog;
+class IOrganizationManager;
 class IPersonelManager;
 class IRegion;
 class ISMSManager;
@@ -465,6 +466,10 @@ public:
     // Null in a client without the access-control personnel records.
     void SetPersonelManager(corvane::IPersonelManager* manager) { m_pPersonelManager = manager; }
     corvane::IPersonelManager* GetPersonelManager() const { return m_pPersonelManager; }
+    // The organisation tree of the video-intercom stations; null while no
+    // library keeps one.
+    void SetOrganizationManager(corvane::IOrganizationManager* manager) { m_pOrganizationManager = manager; }
+    corvane::IOrganizationManager* GetOrganizationManager() const { return m_pOrganizationManager; }
 
 signals:
     // The device logged in under the login ID went offline; receivers raise the
@@ -593,6 +598,7 @@ private:
     QRect m_rcPortalisWindow;
     bool m_bHasVideoIntercomPlugin = false;
     corvane::IPersonelManager* m_pPersonelManager = nullptr;
+    corvane::IOrganizationManager* m_pOrganizationManager = nullptr;
 
     bool m_bPortalisLibLoaded = false;
     bool m_bPortalisStarted = false;

@@ -15,6 +15,12 @@ CSiteMarbDevice::CSiteMarbDevice(simsite::CSite& site, std::string pluginID, std
     : m_site(site), m_strPluginID(std::move(pluginID)), m_strDeviceGUID(std::move(deviceGUID)), m_pLinkage(linkage),
       m_pSwitches(switches), m_arming(site, m_strPluginID, {m_strDeviceGUID, m_strDeviceGUID, 0}, {15, 16, 3})
 {
+    const std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByGUID(m_strDeviceGUID);
+    m_bSubsystem = device && !device->masterDevice.empty();
+    if (m_bSubsystem) {
+        m_subsystem.subSystemNo = static_cast<unsigned int>(device->subSystemNo);
+        m_subsystem.boardNo = static_cast<unsigned int>(device->boardNo);
+    }
 }
 
 std::string CSiteMarbDevice::GetPluginID() const
@@ -154,6 +160,32 @@ bool CSiteMarbDevice::SetEventTypesEnabled(const std::vector<std::int32_t>& type
 bool CSiteMarbDevice::IsEventTypeEnabled(std::int32_t type) const
 {
     return m_pSwitches && m_pSwitches->IsEnabled(m_strDeviceGUID, type);
+}
+
+}  // namespace DevicePlugins
+
+namespace DevicePlugins {
+
+std::vector<std::string> CSiteMarbDevice::GetSlaveDeviceGUIDs() const
+{
+    std::vector<std::string> slaves;
+    for (const simsite::DeviceInfo& device : m_site.GetDevices(simsite::DeviceFamily::Marb))
+        if (device.masterDevice == m_strDeviceGUID)
+            slaves.push_back(device.guid);
+    return slaves;
+}
+
+const corvane::IAbstractSlave* CSiteMarbDevice::GetSlave() const
+{
+    return m_bSubsystem ? &m_subsystem : nullptr;
+}
+
+bool CSiteMarbDevice::GetDeviceStruct(corvane::AbstractMarbDeviceStruct& device) const
+{
+    const std::optional<simsite::DeviceInfo> found = m_site.FindDeviceByGUID(m_strDeviceGUID);
+    if (found)
+        device = Records::MarbDevice(m_strPluginID, *found);
+    return found.has_value();
 }
 
 }  // namespace DevicePlugins

@@ -4,6 +4,7 @@
 #include "DevicePlugins/EventTypeSwitches.h"
 #include "DevicePlugins/SiteArming.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
+#include "logical/PublicInterface/IAbstractSubsystem.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
 
 #include <string>
@@ -59,14 +60,31 @@ public:
     bool SetEvent(corvane::Event::EventType type, const corvane::TriggerActionStruct& action) override;
     bool SetEventTypesEnabled(const std::vector<std::int32_t>& types, bool enabled) override;
     bool IsEventTypeEnabled(std::int32_t type) const override;
+    // A matrix's slaves are the site's devices that name it as their master.
+    std::vector<std::string> GetSlaveDeviceGUIDs() const override;
+    // A sub-system of a matrix, with its numbers as the copy was made.
+    const corvane::IAbstractSlave* GetSlave() const override;
+    bool GetDeviceStruct(corvane::AbstractMarbDeviceStruct& device) const override;
 
 private:
+    class CSubsystem final : public corvane::IAbstractSubsystem
+    {
+    public:
+        unsigned int GetSubSystemNo() const override { return subSystemNo; }
+        unsigned int GetBoardNo() const override { return boardNo; }
+
+        unsigned int subSystemNo = 0;
+        unsigned int boardNo = 0;
+    };
+
     simsite::CSite& m_site;
     const std::string m_strPluginID;
     const std::string m_strDeviceGUID;
     CEventLinkage<corvane::TriggerActionStruct>* const m_pLinkage;
     CEventTypeSwitches* const m_pSwitches;
     CSiteArming m_arming;
+    CSubsystem m_subsystem;
+    bool m_bSubsystem = false;
 };
 
 }  // namespace DevicePlugins

@@ -7,12 +7,14 @@
 
 #include "Linkbay/AlarmDispatcher.h"
 #include "Linkbay/AnalysisReports.h"
+#include "Linkbay/DeviceLevelReports.h"
 #include "Linkbay/FaceComparisonReports.h"
 #include "Linkbay/HumanSnapReports.h"
 #include "NuvexSDK/AlarmRecords.h"
 #include "NuvexSDK/ChannelEventRecords.h"
 #include "NuvexSDK/VcaAlarmRecord.h"
 #include "SimulatedSite/Site.h"
+#include "SkyletOpenSDKComm/SkyletOpenSDKSim.h"
 #include "libFoundry/Log.h"
 
 namespace lbx::sim {
@@ -206,6 +208,26 @@ const ReportKind kReportKinds[] = {
     {"faceComparisonUrl", &MakeFaceComparisonUrlReport},
     {"stranger", &MakeStrangerReport},
     {"humanSnap", &MakeHumanSnapReport},
+    {"cvrFan", &MakeCvrReport},
+    {"cvrVideoLoss", &MakeCvrDeviceReport},
+    {"hotSpare", &MakeHotSpareReport},
+    {"storageDetection", &MakeStorageDetectionReport},
+    {"clusterStorageFull", &MakeClusterReport},
+    {"hostException", &MakeHostExceptionReport},
+    {"contactId", &MakeContactIdReport},
+    {"sensor", &MakeSensorReport},
+    {"sensorValue", &MakeSensorValueReport},
+    {"switch", &MakeSwitchReport},
+    {"externalDevice", &MakeExternalDeviceReport},
+    {"dataUpload", &MakeDataUploadReport},
+    {"matrixFan", &MakeMatrixFanReport},
+    {"matrixSubSystem", &MakeMatrixSubSystemReport},
+    {"intercomAlarm", &MakeIntercomAlarmReport},
+    {"intercomUnlock", &MakeIntercomUnlockReport},
+    {"gps", &MakeGpsReport},
+    {"pir", &MakePirReport},
+    {"panelZone", &MakePanelZoneReport},
+    {"cloudMotion", &MakeCloudMotionReport},
 };
 
 }  // namespace
@@ -237,10 +259,21 @@ std::optional<AlarmReport> MakeAlarmReport(const std::string& kind, const simsit
 
 bool DeliverAlarmReport(int loginID, const AlarmReport& report)
 {
+    if (report.route == ReportRoute::Cloud) {
+        const std::string document(report.record.begin(), report.record.end());
+        return SkyletOpenSDKComm::sim::DeliverAlarmMessage("", document.c_str(), "");
+    }
     NVX_ALARMER sender{};
     sender.loginID = loginID;
-    return DeliverAlarmWithBlocks(AlarmSource::Device, report.command, sender, report.record.data(),
-                                  report.record.size(), report.length, report.blocks);
+    const AlarmSource source = report.route == ReportRoute::AlarmPanel ? AlarmSource::AlarmPanel : AlarmSource::Device;
+    return DeliverAlarmWithBlocks(source, report.command, sender, report.record.data(), report.record.size(),
+                                  report.length, report.blocks);
+}
+
+bool RaiseAlarmOf(const std::string& kind, const simsite::DeviceInfo& device, int objectNo)
+{
+    const std::optional<AlarmReport> report = MakeAlarmReport(kind, device, objectNo);
+    return report && DeliverAlarmReport(device.loginID, *report);
 }
 
 bool RaiseAlarm(const std::string& kind, int loginID, int objectNo)

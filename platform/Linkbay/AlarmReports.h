@@ -14,6 +14,16 @@ struct DeviceInfo;
 // kind ("motion", "alarmInput", ...), each made as a device lays it out.
 namespace lbx::sim {
 
+// Which callback a report reaches: the layer's device or panel callback, or
+// the cloud library's alarm callback (the record is then the message's
+// document, handed over as its second text).
+enum class ReportRoute
+{
+    Device,
+    AlarmPanel,
+    Cloud,
+};
+
 // One device report: its command code, its record, the length the callback
 // is told and the blocks the record points at.
 struct AlarmReport
@@ -22,6 +32,7 @@ struct AlarmReport
     std::vector<char> record;
     unsigned int length = 0;
     std::vector<ReportBlock> blocks;
+    ReportRoute route = ReportRoute::Device;
 };
 
 // Makes the report of one kind about an object of the device (a channel, an
@@ -39,6 +50,11 @@ std::optional<AlarmReport> MakeAlarmReport(const std::string& kind, const simsit
 // Hands the report to the layer as the device logged in under loginID sent
 // it; false (logged) when the layer refuses it.
 bool DeliverAlarmReport(int loginID, const AlarmReport& report);
+
+// Makes and delivers the report of a device as the site describes it,
+// without its SDK login: panel-brand panels and cloud cameras report through
+// callbacks of their own. False (logged) as RaiseAlarm.
+bool RaiseAlarmOf(const std::string& kind, const simsite::DeviceInfo& device, int objectNo);
 
 // Makes and delivers one report for the device logged in under loginID.
 // False (logged) for an unknown kind, a login that is no logged-in device of

@@ -122,10 +122,13 @@ bool CAlarmScheduleRunner::CanRun(const simsite::AlarmScheduleEntry& entry) cons
     return MakeAlarmReport(entry.kind, *device, entry.objectNo).has_value();
 }
 
-// A device that is not logged in sends nothing, and misses the period.
+// A device that is not logged in sends nothing, and misses the period; a
+// panel-brand panel or a cloud camera reports without a login.
 bool CAlarmScheduleRunner::RaiseScheduled(const simsite::AlarmScheduleEntry& entry) const
 {
     const std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByGUIDOrName(entry.device);
+    if (device && (device->family == simsite::DeviceFamily::Cloud || device->family == simsite::DeviceFamily::AlarmPanel))
+        return RaiseAlarmOf(entry.kind, *device, entry.objectNo);
     return device && device->loginID >= 0 && RaiseAlarm(entry.kind, device->loginID, entry.objectNo);
 }
 

@@ -337,6 +337,13 @@ DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily fam
     if (family == DeviceFamily::AlarmPanel)
         ReadPanel(reader, item, device.panel, where);
     ReadRecordings(reader, item, device, where);
+    reader.Read(item, "masterDevice", device.masterDevice, where);
+    reader.Read(item, "subSystemNo", device.subSystemNo, where);
+    reader.Read(item, "boardNo", device.boardNo, where);
+    const std::vector<Json::Value> entries = reader.Items(item, "organization", where);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        device.organization.push_back(
+            ReadElement(reader, entries[i], where + " organization[" + std::to_string(i) + "]"));
     for (const ElementList& list : kElementLists) {
         const std::vector<Json::Value> items = reader.Items(item, list.key, where);
         for (std::size_t i = 0; i < items.size(); ++i) {

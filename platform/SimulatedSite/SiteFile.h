@@ -64,6 +64,10 @@ struct DeviceInfo;
 // device of the file), "cameraChannel", "address", "port" } ], the first
 // three required (RecordingInfo); a wrong recording fails the file.
 //
+// A matrix's sub-system names its matrix by "masterDevice" (GUID) with its
+// "subSystemNo" and "boardNo"; a video-intercom station lists the entries of
+// its organisation as "organization", elements by number and name.
+//
 // A device with "added" false is on the network but not yet in the client's
 // device manager (DeviceInfo::added).
 //

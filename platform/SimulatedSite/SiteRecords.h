@@ -205,6 +205,16 @@ struct DeviceInfo
     // holds them, the account at index i in entry i; past 32 none is kept.
     std::vector<RecorderUserInfo> users{};
 
+    // Sub-systems of a matrix: the GUID of the matrix the device works in,
+    // as sub-system subSystemNo on board boardNo; empty for other devices.
+    std::string masterDevice{};
+    int subSystemNo = 0;
+    int boardNo = 0;
+
+    // Video-intercom stations: the entries (flats) of the organisation the
+    // station belongs to, by number and name.
+    std::vector<ElementInfo> organization{};
+
     std::vector<ElementInfo>& Elements(ElementKind kind)
     {
         switch (kind) {

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "NuvexSDK/LogRecords.h"
+#include "NuvexSDK/StatisticsQuery.h"
 
 namespace Foundry::TimeUtil {
 
@@ -153,6 +154,19 @@ NVX_TIME TimeT2DVRTime(long t)
     time.dwMinute = local.tm_min;
     time.dwSecond = local.tm_sec;
     return time;
+}
+
+std::int64_t DVRTime2TimeTEx(const tagNVX_TIME_EX& time)
+{
+    std::tm local{};
+    local.tm_year = time.wYear - 1900;
+    local.tm_mon = time.byMonth - 1;
+    local.tm_mday = time.byDay;
+    local.tm_hour = time.byHour;
+    local.tm_min = time.byMinute;
+    local.tm_sec = time.bySecond;
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&local));
 }
 
 std::string TimeT2StrDatetime(std::int64_t t)

@@ -5,6 +5,7 @@
 #include <string_view>
 
 struct NVX_TIME;
+struct tagNVX_TIME_EX;
 
 // Conversions between seconds since the epoch and the local-time texts that
 // the databases store and compare. The texts have fixed-width fields, so
@@ -38,6 +39,10 @@ bool StrTime2TimeT(std::string_view text, std::int64_t& t);
 // The local time of t as a device time record, the way the device SDK's
 // searches take their range; all fields 0 when the C library cannot convert it.
 NVX_TIME TimeT2DVRTime(long t);
+
+// A device's local time record as seconds since the epoch, the way mktime
+// reads it (fields out of range roll over); -1 when it cannot convert it.
+std::int64_t DVRTime2TimeTEx(const tagNVX_TIME_EX& time);
 
 // The local midnight that begins the day `days` days from today.
 std::int64_t GotoDay(int days);

@@ -5,10 +5,8 @@
 #include <iterator>
 #include <string>
 
-#include "libFoundry/Singleton.h"
-#include "logical/Alarm/DeviceInfoAlarm.h"
+#include "logical/Alarm/Internal/DeviceAlarmFactoryFrame.h"
 #include "logical/Alarm/NoneObjectAlarm.h"
-#include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 
 namespace corvane::AlarmFactoryHelper {
@@ -24,11 +22,6 @@ const Device::DeviceCategory kOfflineAlarmCategories[] = {
     static_cast<Device::DeviceCategory>(4),  // cascading server
     static_cast<Device::DeviceCategory>(8),  // transcoder
 };
-
-bool FindLoggedInDevice(AbstractMarbDeviceStruct& device, int loginID)
-{
-    return Foundry::CSingleton<CInterfaceSet>::Instance()->GetAbstractDeviceStruct(device, loginID);
-}
 
 bool RaisesOfflineAlarm(Device::DeviceCategory category)
 {
@@ -49,7 +42,7 @@ void AppendNewAlarm(std::vector<IAlarm*>& alarms, const Args&... args)
 bool CreateSimpleAlarm(std::vector<IAlarm*>& alarms, int loginID, Alarm::AlarmType type)
 {
     AbstractMarbDeviceStruct device;
-    if (!FindLoggedInDevice(device, loginID))
+    if (!details::FindReportDevice(device, loginID))
         return false;
     AppendNewAlarm<CNoneObjectAlarm>(alarms, type, device.DeviceGUID, device.DeviceName, device.DeviceCategory,
                                      device.PluginID, std::time(nullptr));
@@ -59,13 +52,10 @@ bool CreateSimpleAlarm(std::vector<IAlarm*>& alarms, int loginID, Alarm::AlarmTy
 bool CreateDeviceOfflineAlarm(std::vector<IAlarm*>& alarms, int loginID, Alarm::AlarmType type)
 {
     AbstractMarbDeviceStruct device;
-    if (!FindLoggedInDevice(device, loginID) || !RaisesOfflineAlarm(device.DeviceCategory))
+    if (!details::FindReportDevice(device, loginID) || !RaisesOfflineAlarm(device.DeviceCategory))
         return false;
-    constexpr std::uint32_t kNone = IAlarm::kNoneID;
-    const std::string kEmpty;
-    AppendNewAlarm<CDeviceInfoAlarm>(alarms, type, device.DeviceGUID, device.DeviceName, device.DeviceCategory,
-                                     device.PluginID, std::time(nullptr), kEmpty, kNone, kEmpty, kEmpty, kEmpty, kNone,
-                                     kNone, kEmpty, kNone);
+    alarms.reserve(alarms.size() + 1);
+    alarms.push_back(details::NewDeviceInfoAlarm(type, device, std::string()).release());
     return true;
 }
 

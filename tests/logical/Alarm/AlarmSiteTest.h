@@ -21,6 +21,7 @@
 #include "logical/Alarm/IAlarmDetails.h"
 #include "logical/Alarm/IAlarmListener.h"
 #include "logical/Alarm/IAlarmPulse.h"
+#include "logical/Alarm/IExtraInfoAlarm.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Common/InterfaceSet.h"
 
@@ -49,6 +50,11 @@ struct AlarmEvent
     std::uint32_t pulseNo;  // of the last pulse; 0xFFFFFFFF without pulse
     std::string relatedHDDNames;
     std::string url;  // Url calls only
+    std::uint32_t objectID = 0;
+    std::string deviceName;
+    int category = 0;
+    std::string details;    // empty without details
+    std::string extraInfo;  // extra-information alarms only
 };
 
 // A listener that wants everything and keeps every call. Thread-safe.
@@ -66,7 +72,7 @@ public:
                      const std::string& url, std::uint32_t) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.push_back({AlarmEvent::Url, alarmID, 0, 0, channelGUID, "", "", 0, 0, pulseNo, "", url});
+        m_events.push_back({AlarmEvent::Url, alarmID, 0, 0, channelGUID, "", "", 0, 0, pulseNo, "", url, 0, "", 0, "", ""});
     }
 
     std::vector<AlarmEvent> Take()
@@ -81,6 +87,8 @@ private:
     void Record(AlarmEvent::Kind kind, const IAlarm* alarm)
     {
         const IAlarmPulse* pulse = alarm->GetLastAlarmPulse();
+        const IAlarmDetails* details = alarm->GetAlarmDetails();
+        const auto* extra = dynamic_cast<const IExtraInfoAlarm*>(alarm);
         AlarmEvent event{kind,
                          alarm->GetAlarmID(),
                          static_cast<long>(alarm->GetAlarmType()),
@@ -92,7 +100,12 @@ private:
                          alarm->GetOccurredTime(),
                          pulse ? pulse->GetPulseNo() : 0xFFFFFFFF,
                          alarm->GetRelatedHDDNames(),
-                         ""};
+                         "",
+                         alarm->GetObjectID(),
+                         alarm->GetDeviceName(),
+                         static_cast<int>(alarm->GetDeviceCategory()),
+                         details ? details->GetDetails() : std::string(),
+                         extra ? extra->GetExtraInfo() : std::string()};
         std::lock_guard<std::mutex> lock(m_mutex);
         m_events.push_back(event);
     }
@@ -109,6 +122,34 @@ inline std::string StoredPicture(std::uint32_t picID)
     if (!CAlarmImageUploader::Instance()->GetAlarmPic(data, length, picID))
         return "gone";
     return std::string(reinterpret_cast<const char*>(data), length);
+}
+
+// The begins among a listener's calls.
+inline std::vector<AlarmEvent> BeginsOf(const std::vector<AlarmEvent>& events)
+{
+    std::vector<AlarmEvent> begins;
+    for (const AlarmEvent& event : events)
+        if (event.kind == AlarmEvent::Begin)
+            begins.push_back(event);
+    return begins;
+}
+
+// A cloud camera of account 2 "Office": device 41 "Reception Cloud Camera",
+// serial CLD-41, its channel 1 "Roof" of ID 77.
+inline bool AddCloudCamera(simsite::CSite& site)
+{
+    if (!site.AddCloudAccount({2, "Office", "office.user", 9000000001}))
+        return false;
+    simsite::DeviceInfo cloud;
+    cloud.family = simsite::DeviceFamily::Cloud;
+    cloud.id = 41;
+    cloud.accountID = 2;
+    cloud.name = "Reception Cloud Camera";
+    cloud.serialNo = "CLD-41";
+    simsite::ElementInfo roof{"", 1, "Roof"};
+    roof.id = 77;
+    cloud.channels = {roof};
+    return site.AddDevice(cloud);
 }
 
 // Runs every task posted to the alarm-factory loop so far, starting the loop

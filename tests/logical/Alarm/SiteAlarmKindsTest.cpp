@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Alarm/AlarmSiteTest.h"
+#include "DevicePlugins/FerrantDeviceManager.h"
+#include "DevicePlugins/SkyletManager.h"
 #include "Linkbay/AlarmReports.h"
 #include "Linkbay/LinkbaySim.h"
 
@@ -82,6 +84,24 @@ TEST_F(SiteAlarmKindsTest, EachKindBecomesItsAlarm)
         {"temperatureDifference", 6, 1003, IAlarm::ObjectChannel},
         {"fire", 7, 100801, IAlarm::ObjectChannel},
         {"lamp", 8, 100700, IAlarm::ObjectChannel},
+        {"cvrFan", 2, 407, IAlarm::ObjectDeviceInfo},
+        {"cvrVideoLoss", 3, 421, IAlarm::ObjectDeviceInfo},
+        {"hotSpare", 0, 2100, IAlarm::ObjectNone},
+        {"storageDetection", 5, 100902, IAlarm::ObjectChannel},
+        {"clusterStorageFull", 1, 100804, IAlarm::ObjectDeviceInfo},
+        {"hostException", 1, 1500, IAlarm::ObjectExtraInfo},
+        {"contactId", 3, 1600, IAlarm::ObjectDeviceInfo},
+        {"sensor", 2, 1400, IAlarm::ObjectSensor},
+        {"sensorValue", 2, 1800, IAlarm::ObjectDeviceInfo},
+        {"switch", 3, 1300, IAlarm::ObjectSwitch},
+        {"externalDevice", 40, 1700, IAlarm::ObjectExtraInfo},
+        {"dataUpload", 7, 1901, IAlarm::ObjectExtraInfo},
+        {"matrixFan", 4, 304, IAlarm::ObjectFan},
+        {"matrixSubSystem", 2, 305, IAlarm::ObjectSubSystem},
+        {"intercomAlarm", 7, 100607, IAlarm::ObjectDeviceInfo},
+        {"intercomUnlock", 1234, 100600, IAlarm::ObjectChannel},
+        {"gps", 60, 1601, IAlarm::ObjectDeviceInfo},
+        {"pir", 6, 801, IAlarm::ObjectChannel},
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -94,6 +114,50 @@ TEST_F(SiteAlarmKindsTest, EachKindBecomesItsAlarm)
         EXPECT_EQ(events[0].objectType, c.objectType);
         EXPECT_EQ(events[0].deviceGUID, kDeviceGUID);
     }
+}
+
+// A panel-brand panel's zone comes as a panel text, a cloud camera's motion as
+// a cloud message, neither from a logged-in device.
+TEST_F(SiteAlarmKindsTest, PanelTextsAndCloudMessagesBecomeTheirAlarms)
+{
+    simsite::CSite& site = *simsite::CSite::Instance();
+    simsite::DeviceInfo panel;
+    panel.family = simsite::DeviceFamily::AlarmPanel;
+    panel.id = 17;
+    panel.name = "Warehouse Panel";
+    ASSERT_TRUE(site.AddDevice(panel));
+    ASSERT_TRUE(AddCloudCamera(site));
+    DevicePlugins::CFerrantDeviceManager ferrant;
+    DevicePlugins::CSkyletManager skylet;
+    Registry().SetIAbstractFerrantDeviceManager(&ferrant);
+    Registry().SetIAbstractSkyletManager(&skylet);
+
+    const struct
+    {
+        const char* kind;
+        const char* device;
+        int objectNo;
+        long alarmType;
+        int objectType;
+    } cases[] = {
+        {"panelZone", "Warehouse Panel", 3, 206000, IAlarm::ObjectFerrantZone},
+        {"cloudMotion", "Reception Cloud Camera", 1, 205000, IAlarm::ObjectSkyletChannel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const auto device = site.FindDeviceByGUIDOrName(c.device);
+        ASSERT_TRUE(device);
+        const auto report = lbx::sim::MakeAlarmReport(c.kind, *device, c.objectNo);
+        ASSERT_TRUE(report);
+        ASSERT_TRUE(lbx::sim::DeliverAlarmReport(device->loginID, *report));
+        lbx::sim::WaitDelivered();
+        const auto events = Cycle();
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events[0].alarmType, c.alarmType);
+        EXPECT_EQ(events[0].objectType, c.objectType);
+    }
+    Registry().SetIAbstractFerrantDeviceManager(nullptr);
+    Registry().SetIAbstractSkyletManager(nullptr);
 }
 
 }  // namespace site_alarm_kinds_test

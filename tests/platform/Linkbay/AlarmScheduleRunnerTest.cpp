@@ -13,6 +13,7 @@
 #include "ReportRecorder.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteFile.h"
+#include "SkyletOpenSDKComm/SkyletOpenSDKAlarm.h"
 #include "support/BuildPaths.h"
 #include "support/LogCapture.h"
 
@@ -221,11 +222,21 @@ TEST_F(AlarmScheduleRunnerTest, TheDemoSitesScheduleRunsWhole)
     // their own: only the schedule is counted here.
     m_site.SetIntelligentAlarmStreams({});
 
+    // Panel texts come through the panel callback, cloud messages through the
+    // cloud library's.
+    CReportRecorder panelTexts;
+    ASSERT_TRUE(lbx::SetFerrantAlarmCallBack(&CReportRecorder::CallBack, &panelTexts));
+    static std::atomic<int> cloudMessages;
+    cloudMessages = 0;
+    SkyletOpenSDKComm::CSkyletOpenSDKAlarm().SetAlarmMsgCallBack(
+        [](const char*, const char*, const char*, void*) { ++cloudMessages; }, nullptr);
+
     CAlarmScheduleRunner runner(m_site);
     runner.Tick(m_start);
-    EXPECT_EQ(runner.Tick(m_start + std::chrono::minutes(1)), schedule.size());
-    EXPECT_EQ(DeliveredTypes().size(), schedule.size());
+    EXPECT_EQ(runner.Tick(m_start + std::chrono::minutes(2)), schedule.size());
+    EXPECT_EQ(DeliveredTypes().size() + panelTexts.Take().size() + std::size_t(cloudMessages.load()), schedule.size());
     EXPECT_FALSE(log.Contains("ERROR")) << log.Text();
+    SkyletOpenSDKComm::CSkyletOpenSDKAlarm().SetAlarmMsgCallBack(nullptr, nullptr);
 }
 
 }  // namespace alarm_schedule_runner_test

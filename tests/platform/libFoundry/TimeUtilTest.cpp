@@ -1,6 +1,7 @@
 #include "libFoundry/TimeUtil.h"
 
 #include "NuvexSDK/LogRecords.h"
+#include "NuvexSDK/StatisticsQuery.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,27 @@ TEST_F(TimeUtilTest, DeviceTimesAreTheLocalTimeFieldByField)
         EXPECT_EQ(time.dwHour, c.expected.dwHour);
         EXPECT_EQ(time.dwMinute, c.expected.dwMinute);
         EXPECT_EQ(time.dwSecond, c.expected.dwSecond);
+    }
+}
+
+// A device's time record is its local time: it reads back as the second
+// TimeT2DVRTime wrote it from, and fields out of range roll over.
+TEST_F(TimeUtilTest, DeviceTimeRecordsAreReadAsLocalTime)
+{
+    const struct
+    {
+        const char* what;
+        tagNVX_TIME_EX time;
+        std::int64_t expected;
+    } cases[] = {
+        {"the epoch, one hour east of UTC", {1970, 1, 1, 1, 0, 0, 0}, 0},
+        {"leap day", {2024, 2, 29, 12, 0, 0, 0}, 1709204400},
+        {"first second of daylight saving", {2024, 3, 31, 3, 0, 0, 0}, 1711846800},
+        {"the 32nd of December", {2024, 12, 32, 0, 0, 0, 0}, 1735686000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DVRTime2TimeTEx(c.time), c.expected);
     }
 }
 
