@@ -35,8 +35,6 @@ namespace {
 namespace acs_factory {
 
 constexpr const char* kAcsLogger = "ACSAlarm";
-// Devices send the picture they store themselves as 1024 bytes, for the dump file.
-constexpr std::uint64_t kDumpedPictureBytes = 1024;
 
 // Event codes that rise by one per row together with their alarm types.
 struct EventRun
@@ -258,8 +256,7 @@ std::time_t EventTime(const Portico::struPorticoEventInfo& event)
 
 // Stores a picture of the event with the uploader; none when there is none
 // or the record's length cannot be right.
-std::uint32_t TakePicture(const unsigned char* data, std::uint64_t length, bool dumpOnly, const char* which,
-                          std::int32_t eventCode)
+std::uint32_t TakePicture(const unsigned char* data, std::uint64_t length, const char* which, std::int32_t eventCode)
 {
     if (length == 0)
         return IAlarm::kNoneID;
@@ -269,7 +266,7 @@ std::uint32_t TakePicture(const unsigned char* data, std::uint64_t length, bool 
                           data == nullptr ? "without data" : "beyond the bound");
         return IAlarm::kNoneID;
     }
-    return CAlarmImageUploader::Instance()->PushAlarmPic(data, static_cast<std::uint32_t>(length), dumpOnly);
+    return CAlarmImageUploader::Instance()->PushAlarmPic(data, static_cast<std::uint32_t>(length), false);
 }
 
 // The door, card reader, alarm input or arming region the event names on
@@ -349,9 +346,9 @@ void CACSAlarmFactory::ReceiveRawData(const Portico::struPorticoEventInfo& event
     // bound is enough to tell.
     if (text != nullptr)
         raw.text.assign(text, strnlen(text, kMaxDocumentBytes + 1));
-    raw.picID = TakePicture(event.pPicData1, event.nPicLen1, false, "first", event.dwEventCode);
-    raw.picID2 = TakePicture(event.pPicData2, event.nPicLen2, event.nPicLen2 == kDumpedPictureBytes, "second",
-                             event.dwEventCode);
+    // Both pictures are stored like any other, whatever their length.
+    raw.picID = TakePicture(event.pPicData1, event.nPicLen1, "first", event.dwEventCode);
+    raw.picID2 = TakePicture(event.pPicData2, event.nPicLen2, "second", event.dwEventCode);
     details::PostAlarmFactoryTask(std::move(task));
 }
 

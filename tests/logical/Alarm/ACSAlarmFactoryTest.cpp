@@ -6,7 +6,6 @@
 
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <mutex>
@@ -509,29 +508,19 @@ TEST_F(ACSAlarmFactoryTest, TheRecordsTextsAreReadWithinTheirFields)
     EXPECT_TRUE(Raise(record, "").empty()) << "a GUID without end names no device";
 }
 
-TEST_F(ACSAlarmFactoryTest, PicturesAreTakenOverWithinBoundsAndTheDevicesStoredOneIsDumped)
+// A second picture of 1024 bytes is the device's stored picture: it is kept
+// like any other, not dumped to a file and lost.
+TEST_F(ACSAlarmFactoryTest, PicturesAreTakenOverWithinBoundsWhateverTheirLength)
 {
-    const QString dumpPath = QCoreApplication::applicationDirPath() + "/tmp_$_$.bin";
-    const struct
-    {
-        const char* name;
-        std::size_t secondLength;
-        bool stored;
-    } cases[] = {{"1023 bytes", 1023, true}, {"1024 bytes, dumped", 1024, false}, {"1025 bytes", 1025, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const std::size_t secondLength : {1023u, 1024u, 1025u}) {
+        SCOPED_TRACE(secondLength);
         lbx::sim::AcsEventReport report = Report(0x30902);
         report.picture.assign(100, 0x11);
-        report.picture2.assign(c.secondLength, static_cast<unsigned char>(c.secondLength & 0xFF));
+        report.picture2.assign(secondLength, static_cast<unsigned char>(secondLength & 0xFF));
         const auto begun = Raise(report);
         ASSERT_EQ(begun.size(), 1u);
         EXPECT_NE(begun[0].picID, kNone);
-        EXPECT_EQ(begun[0].picID2 != kNone, c.stored);
-        if (!c.stored) {
-            std::ifstream dump(dumpPath.toStdString(), std::ios::binary);
-            const std::string bytes((std::istreambuf_iterator<char>(dump)), std::istreambuf_iterator<char>());
-            EXPECT_EQ(bytes, std::string(report.picture2.begin(), report.picture2.end()));
-        }
+        EXPECT_NE(begun[0].picID2, kNone);
     }
 
     LogCapture log;

@@ -263,7 +263,7 @@ TEST(AlarmPictrueHelperTest, TakesFromTheCloudOnlyWhatIsAPicture)
     cloud.encrypted = true;
     cloud.streamKey = "k7";
     ASSERT_TRUE(site.AddDevice(cloud));
-    site.StorePicture("cloud://7", {'P', 'I', 'C'});
+    site.StorePicture("cloud://7", {0xFF, 0xD8, 'P', 'I', 'C'});
     const struct
     {
         const char* what;
@@ -275,7 +275,7 @@ TEST(AlarmPictrueHelperTest, TakesFromTheCloudOnlyWhatIsAPicture)
         std::string buffer;  // "-" when none is handed out
         std::int32_t error;
     } cases[] = {
-        {"the picture", "cloud://7", "CLD-7", "k7", 0, true, "PIC", 0},
+        {"the picture", "cloud://7", "CLD-7", "k7", 0, true, "\xFF\xD8PIC", 0},
         {"a wrong key", "cloud://7", "CLD-7", "k8", 0, false, "ERROR: the picture cannot be decrypted.",
          AlarmPictrueHelper::kErrorNotAPicture},
         {"no such picture", "cloud://8", "CLD-7", "k7", 0, false, "-", SkyletOpenSDKComm::kErrorNoPicture},
