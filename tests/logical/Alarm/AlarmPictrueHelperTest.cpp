@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "Alarm/JpegPicture.h"
 #include "NuvexUtils/NuvexUtils.h"
@@ -306,4 +307,93 @@ TEST(AlarmPictrueHelperTest, TakesFromTheCloudOnlyWhatIsAPicture)
 }
 
 }  // namespace alarm_pictrue_helper_test
+}  // namespace corvane::test
+
+namespace corvane::test {
+namespace alarm_pictrue_capture_test {
+
+// The capture buffer starts at 5 MiB and grows by 5 MiB while the device
+// calls it too small, up to 20 MiB.
+TEST(AlarmPictrueHelperTest, ACaptureGrowsItsBufferOnlyUpToItsBound)
+{
+    simsite::CSite& site = *simsite::CSite::Instance();
+    constexpr std::uint32_t kMiB = 1024 * 1024;
+    const struct
+    {
+        const char* what;
+        std::uint32_t pictureBytes;  // 0: the device's own picture
+        std::size_t calls;
+        bool captured;
+    } cases[] = {
+        {"a picture of the channel", 0, 1, true},
+        {"6 MiB", 6 * kMiB, 2, true},
+        {"exactly 20 MiB", 20 * kMiB, 4, true},
+        {"30 MiB", 30 * kMiB, 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        site.Reset();
+        simsite::DeviceInfo camera{"CAP-1", "Gate camera", "10.0.0.9", 8000, 1};
+        camera.channels = {{"CAP-CH", 1, "Gate"}};
+        ASSERT_TRUE(site.AddDevice(21, camera));
+        for (std::size_t i = 0; c.pictureBytes != 0 && i < c.calls; ++i)
+            site.ScriptOutcome("NVX_CaptureJPEGPicture_NEW", simsite::Outcome::Length(c.pictureBytes));
+        LogCapture log;
+        char* data = nullptr;
+        unsigned int length = 0;
+
+        EXPECT_EQ(AlarmPictrueHelper::CapturePic(21, 1, data, length), c.captured);
+
+        const auto calls = site.GetCalls("NVX_CaptureJPEGPicture_NEW");
+        ASSERT_EQ(calls.size(), c.calls);
+        EXPECT_EQ(calls.back().arguments[4], std::to_string(5 * kMiB * c.calls));
+        EXPECT_EQ(log.Contains("does not fit 20971520 bytes"), !c.captured);
+        if (c.captured) {
+            ASSERT_GE(length, 2u);
+            EXPECT_EQ(static_cast<unsigned char>(data[0]), 0xFF);
+            EXPECT_EQ(static_cast<unsigned char>(data[1]), 0xD8);
+            EXPECT_TRUE(c.pictureBytes == 0 || length == c.pictureBytes);
+        }
+        AlarmPictrueHelper::FreeCapPicBuffer(reinterpret_cast<unsigned char*>(data));
+    }
+    site.ClearJournal();
+    char* data = nullptr;
+    unsigned int length = 0;
+    EXPECT_FALSE(AlarmPictrueHelper::CapturePic(21, 7, data, length)) << "no such channel";
+    EXPECT_EQ(site.GetCalls("NVX_CaptureJPEGPicture_NEW").size(), 1u) << "not asked again for another error";
+    site.Reset();
+}
+
+TEST(AlarmPictrueHelperTest, TellsCloudPicturesFromTexts)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        bool picture;
+    } cases[] = {
+        {"a JPEG start", {0xFF, 0xD8, 0xFF, 0xE0}, true},
+        {"an error text", {'E', 'R', 'R', 'O', 'R', ':'}, false},
+        {"a byte past ASCII", {'a', 'b', 'c', 0x80}, true},
+        {"a control byte", {'a', '\n', 'c', 'd'}, true},
+        {"three bytes", {0xFF, 0xD8, 0xFF}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AlarmPictrueHelper::utils::IsSkyletImageBuffer(c.bytes.data(), c.bytes.size()), c.picture) << c.what;
+    EXPECT_FALSE(AlarmPictrueHelper::utils::IsSkyletImageBuffer(nullptr, 10));
+}
+
+TEST(AlarmPictrueHelperTest, AStorageServerUploadNeedsAChannelALoginAndAPicture)
+{
+    simsite::CSite& site = *simsite::CSite::Instance();
+    site.Reset();
+    unsigned char byte = 1;
+    EXPECT_EQ(AlarmPictrueHelper::StoreAlarmPicture2StorageServer(3, 0, &byte, 1), -1) << "channel 0";
+    EXPECT_EQ(AlarmPictrueHelper::StoreAlarmPicture2StorageServer(-1, 33, &byte, 1), -1);
+    EXPECT_EQ(AlarmPictrueHelper::StoreAlarmPicture2StorageServer(3, 33, nullptr, 1), -1);
+    EXPECT_EQ(AlarmPictrueHelper::StoreAlarmPicture2StorageServer(3, 33, &byte, 0), -1);
+    EXPECT_TRUE(site.GetCalls("NVX_UploadFile_V40").empty());
+}
+
+}  // namespace alarm_pictrue_capture_test
 }  // namespace corvane::test

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Alarm/PictureRoadTest.h"
@@ -238,6 +243,56 @@ TEST_F(UploadAlarmTest, TheStorageChannelIsFoundByTheCamerasAddressPortAndChanne
     EXPECT_EQ(CUploadAlarm::GetChannelNoInStorageServer(channel.get(), kCameraLogin), 0u) << "the camera records nothing";
     Site().ScriptOutcome("NVX_GetDVRConfig", simsite::Outcome::Failure(NVX_ERR_TIMEOUT));
     EXPECT_EQ(CUploadAlarm::GetChannelNoInStorageServer(channel.get(), kServerLogin), 0u);
+}
+
+}  // namespace upload_alarm_test
+}  // namespace corvane::test
+
+namespace corvane::test {
+namespace upload_alarm_test {
+
+// While a pass waits on a slow storage server, the center and the factories
+// go on: they never wait for the pass.
+TEST_F(UploadAlarmTest, NothingWaitsForAPassThatWaitsOnTheServer)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+    Site().SetCallDelay([&](const std::string& function) {
+        if (function != "NVX_UploadFile_V40")
+            return;
+        std::unique_lock<std::mutex> lock(mutex);
+        entered = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    });
+    const CRoadAlarm alarm = ChannelAlarm(1, Picture());
+    Begin(alarm);
+    std::thread pass([this] { m_uploader.RunCycle(); });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return entered; });
+    }
+
+    auto others = std::async(std::launch::async, [&] {
+        const bool listed = m_uploader.IsAlarmInList(alarm.GetAlarmID(), kNone, "CH-1");
+        const CRoadAlarm next = ChannelAlarm(2, Picture("next"));
+        return listed && m_uploader.PushAlarm(&next) && m_uploader.IsAlarmInList(next.GetAlarmID(), kNone, "CH-2");
+    });
+    const bool answered = others.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+    pass.join();
+    Site().SetCallDelay(nullptr);
+    ASSERT_TRUE(answered) << "a call waited for the pass";
+    EXPECT_TRUE(others.get());
+    Passes(3);
+    EXPECT_EQ(m_uploader.JobCount(), 0u);
+    EXPECT_EQ(m_uploader.StoredPictureCount(), 0u);
 }
 
 }  // namespace upload_alarm_test
