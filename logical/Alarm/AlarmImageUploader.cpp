@@ -14,6 +14,7 @@
 #include "logical/Common/Loggers.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
+#include "logical/Local/PictureStorage.h"
 #include "logical/PublicInterface/AbstractDeviceStruct.h"
 
 namespace corvane {
@@ -57,18 +58,22 @@ std::vector<std::uint32_t> SubPictures(const IAlarm& alarm)
 
 }  // namespace
 
+// The picture storage closes the jobs' handles when the uploader goes, so
+// it is made first and outlives it.
 CAlarmImageUploader::CAlarmImageUploader()
     : m_pForwarder(nullptr), m_clock([] { return std::time(nullptr); })
 {
+    Foundry::CSingleton<CPictureStorage>::Instance();
 }
 
+// The forwarder may be gone at exit: nobody waits for these URLs any more.
 CAlarmImageUploader::~CAlarmImageUploader()
 {
     EndThread();
     for (Job& job : m_vecActive)
-        Finish(job);
+        job.upload->FinisUploadPic();
     for (Job& job : m_vecQueue)
-        Finish(job);
+        job.upload->FinisUploadPic();
 }
 
 void CAlarmImageUploader::InitAlarmImageUploader()

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 
 #include <chrono>
@@ -13,11 +14,16 @@
 #include <vector>
 
 #include "Alarm/JpegPicture.h"
+#include "DatabaseTest.h"
 #include "NuvexUtils/NuvexUtils.h"
 #include "SimulatedSite/Site.h"
 #include "SkyletOpenSDKComm/SkyletOpenSDKComm.h"
 #include "libFoundry/Error.h"
+#include "libFoundry/Singleton.h"
+#include "libFoundry/TimeUtil.h"
 #include "logical/PublicInterface/LoginParam.h"
+#include "logical/System/SystemConfig.h"
+#include "logical/System/SystemManager.h"
 #include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
 
@@ -396,4 +402,43 @@ TEST(AlarmPictrueHelperTest, AStorageServerUploadNeedsAChannelALoginAndAPicture)
 }
 
 }  // namespace alarm_pictrue_capture_test
+}  // namespace corvane::test
+
+namespace corvane::test {
+namespace alarm_pictrue_storage_test {
+
+class AlarmPictureFileTest : public DatabaseTest
+{
+};
+
+// Name parts come from devices: they name the file, never another folder.
+TEST_F(AlarmPictureFileTest, APictureIsWrittenIntoItsDaysFolderUnderItsNames)
+{
+    CSystemConfig& config = *Foundry::CSingleton<CSystemManager>::Instance()->GetSystemConfig();
+    const std::string folder = DataPath("AlarmPic/");
+    ASSERT_TRUE(config.SetAlarmPicSavePath(folder));
+    unsigned char bytes[] = {0xFF, 0xD8, 1, 2};
+    const long time = 1700000000;
+    const std::string moment = Foundry::TimeUtil::TimeT2StrShortDatetime(time);
+    const struct
+    {
+        const char* first;
+        const char* second;
+        std::string file;
+    } cases[] = {
+        {"A", "B", moment + "_A_B.jpg"},
+        {"../up", "a/b", moment + "_" + "___up" + "_a_b.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        std::string path;
+        ASSERT_TRUE(AlarmPictrueHelper::StorageAlarmPicture(path, bytes, sizeof bytes, time, c.first, c.second));
+        EXPECT_EQ(path, folder + moment.substr(0, 8) + "/" + c.file);
+        QFile written(QString::fromStdString(path));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes));
+    }
+}
+
+}  // namespace alarm_pictrue_storage_test
 }  // namespace corvane::test
