@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Alarm/PictureRoadTest.h"
+#include "SimulatedSite/SiteFile.h"
+#include "support/BuildPaths.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageDownloader.h"
 #include "logical/Alarm/ChannelAlarm.h"
@@ -172,4 +174,80 @@ TEST_F(PictureRoadTest, TheWholeRoadRunsAtOnce)
 }
 
 }  // namespace picture_road_site_test
+}  // namespace corvane::test
+
+namespace corvane::test {
+namespace picture_road_demo_test {
+
+constexpr std::uint32_t kNone = IAlarm::kNoneID;
+
+// The shipped demo site: a motion alarm of the lobby recorder's first camera
+// (its linkage shows camera 1) brings the URL of a capture that the archive
+// storage server keeps, as the running client's alarm log shows it.
+class PictureRoadDemoTest : public GroupTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        GroupTreeTest::SetUp();
+        Site().Reset();
+        ASSERT_TRUE(simsite::CSiteFile::Load(Site(), SourcePath("resources/DemoSite.json").toStdString()));
+        CInterfaceSet::Instance()->SetIAbstractMarbDeviceManager(&m_marb);
+        m_group = NewGroup("Lobby");
+        const auto lobby = Site().FindDeviceByGUIDOrName("Lobby Recorder");
+        ASSERT_TRUE(m_group && lobby);
+        for (const simsite::ElementInfo& channel : lobby->channels)
+            ASSERT_TRUE(m_group->CreateCamera(m_marb.CreateAbstractChannelCopy(channel.guid), CGroupManager::kEnd));
+        m_lobbyChannel1 = lobby->channels.front().guid;
+        Uploader().InitAlarmImageUploader();
+        Forwarder().InitAlarmUrlUploader();
+        Center().RegisterListener(&m_listener);
+        Center().RunCycle();
+    }
+    void TearDown() override
+    {
+        Center().ClearAlarm();
+        Center().RunCycle();
+        Center().UnregisterListener(&m_listener);
+        Forwarder().UninitAlarmUrlUploader();
+        Uploader().UninitAlarmImageUploader();
+        m_group = nullptr;
+        CInterfaceSet::Instance()->SetIAbstractMarbDeviceManager(nullptr);
+        Site().Reset();
+        GroupTreeTest::TearDown();
+    }
+
+    static simsite::CSite& Site() { return *simsite::CSite::Instance(); }
+    static CAlarmCenter& Center() { return *Foundry::CSingleton<CAlarmCenter>::Instance(); }
+    static CAlarmImageUploader& Uploader() { return *CAlarmImageUploader::Instance(); }
+    static CAlarmUrlUploader& Forwarder() { return *CAlarmUrlUploader::Instance(); }
+
+    DevicePlugins::CMarbDeviceManager m_marb{Site()};
+    CGroupManager::GroupPtr m_group;
+    std::string m_lobbyChannel1;
+    CRecordingAlarmListener m_listener;
+};
+
+TEST_F(PictureRoadDemoTest, TheArchiveKeepsTheLobbyRecordersAlarmPictures)
+{
+    const auto lobby = Site().FindDeviceByGUIDOrName("Lobby Recorder");
+    Center().PushAlarm(new CChannelAlarm(static_cast<Alarm::AlarmType>(3), lobby->guid, lobby->name,
+                                         Device::EncodeDevice, DevicePlugins::CMarbDeviceManager::kPluginID,
+                                         std::time(nullptr), m_lobbyChannel1, "Main Door", kNone, kNone));
+    Center().RunCycle();
+    std::vector<std::string> urls;
+    ASSERT_TRUE(picture_road_site_test::Eventually([&] {
+        for (const AlarmEvent& event : m_listener.Take())
+            if (event.kind == AlarmEvent::Url)
+                urls.push_back(event.url);
+        return !urls.empty();
+    }));
+    const auto archive = Site().FindDeviceByGUIDOrName("Archive Storage Server");
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(urls[0].rfind("http://" + archive->address + ":", 0), 0u) << urls[0];
+    EXPECT_NE(urls[0].find("/pictures/36/"), std::string::npos) << "the archive's channel of the lobby's first camera";
+    EXPECT_TRUE(Site().FindPicture(urls[0]).has_value());
+}
+
+}  // namespace picture_road_demo_test
 }  // namespace corvane::test
