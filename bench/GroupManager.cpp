@@ -106,14 +106,5 @@ BENCHMARK(BM_FindCameraByChannelGUID)->Arg(4096)->Threads(4)->UseRealTime()->Uni
 
 int main(int argc, char** argv)
 {
-    auto* notify = Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance();
-    return corvane_bench::RunWithScratchData(
-        argc, argv,
-        [notify] {
-            Foundry::CSingleton<corvane::CCustomConfig>::Instance()->Init(
-                corvane_bench::kStoredGroupCount, 4096, 256, corvane::CCustomConfig::kUnchanged,
-                corvane::CCustomConfig::kUnchanged, corvane::CCustomConfig::kUnchanged, nullptr);
-            notify->Start();
-        },
-        [notify] { notify->Stop(); });
+    return corvane_bench::RunWithSiteScaleTree(argc, argv);
 }

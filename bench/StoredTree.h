@@ -7,7 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "BenchMain.h"
+#include "libFoundry/MessageLoopWorkThread.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Common/CustomConfig.h"
 #include "logical/Common/EntityDBConn.h"
 #include "logical/Entity/DatabaseSession/CameraSession.h"
 #include "logical/Entity/DatabaseSession/GroupSession.h"
@@ -42,6 +45,22 @@ inline void StoreTree(std::uint32_t cameraCount, const std::string& pluginID,
         corvane::CameraSession::Insert(camera);
     }
     corvane::GroupSession::Commit();
+}
+
+// RunWithScratchData with the entity model's limits raised to the stored
+// tree's groups and 4,096 cameras, and the notify loop running.
+inline int RunWithSiteScaleTree(int argc, char** argv)
+{
+    auto* notify = Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance();
+    return RunWithScratchData(
+        argc, argv,
+        [notify] {
+            Foundry::CSingleton<corvane::CCustomConfig>::Instance()->Init(
+                kStoredGroupCount, 4096, 256, corvane::CCustomConfig::kUnchanged, corvane::CCustomConfig::kUnchanged,
+                corvane::CCustomConfig::kUnchanged, nullptr);
+            notify->Start();
+        },
+        [notify] { notify->Stop(); });
 }
 
 }  // namespace corvane_bench

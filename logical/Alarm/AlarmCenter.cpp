@@ -245,6 +245,11 @@ CAlarmCenter::~CAlarmCenter()
 {
     // The thread calls Run of this class, so it ends before the object goes.
     UninitCenter();
+    // The forwarder outlives the center: it must not call listeners the
+    // center took and nobody took back.
+    for (const ListenerList* list : {&m_lstPendingListeners, &m_lstActiveListeners})
+        for (const ListenerRef& entry : *list)
+            CAlarmUrlUploader::Instance()->UnregisterListener(entry->listener);
     for (IAlarm* alarm : m_lstIncoming)
         delete alarm;
     for (const ActiveAlarm& active : m_lstActive)

@@ -1,6 +1,8 @@
 #include "logical/Alarm/AlarmPictrueHelper.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <limits>
 #include <new>
 
@@ -9,12 +11,18 @@
 #include <QImage>
 #include <QImageReader>
 
+#include "NuvexSDK/NuvexSDK.h"
 #include "NuvexUtils/NuvexUtils.h"
 #include "SkyletOpenSDKComm/SkyletOpenSDKComm.h"
 #include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/Singleton.h"
+#include "libFoundry/TimeUtil.h"
 #include "logical/Common/Loggers.h"
+#include "logical/Local/PictureStorage.h"
 #include "logical/PublicInterface/LoginParam.h"
+#include "logical/System/SystemConfig.h"
+#include "logical/System/SystemManager.h"
 
 namespace corvane::AlarmPictrueHelper {
 
@@ -100,7 +108,106 @@ bool IsDevicePicture(const std::uint8_t* bytes, std::uint32_t length)
     return !reader.read().isNull();
 }
 
+constexpr char kCaptureLogger[] = "Holt";
+constexpr std::uint32_t kCaptureStep = 5u * 1024 * 1024;
+// The device's answer when the picture does not fit the buffer.
+
+CPictureStorage& Storage()
+{
+    return *Foundry::CSingleton<CPictureStorage>::Instance();
+}
+
+// A name part of a device may not lead the file into another folder.
+std::string FileNamePart(std::string part)
+{
+    for (char& c : part)
+        if (c == '/' || c == '\\')
+            c = '_';
+    for (std::size_t at = part.find(".."); at != std::string::npos; at = part.find("..", at))
+        part.replace(at, 2, "__");
+    return part;
+}
+
 }  // namespace
+
+bool StorageAlarmPicture(std::string& path, unsigned char* data, unsigned int length, long time,
+                         const std::string& first, const std::string& second)
+{
+    const CSystemConfig* config = Foundry::CSingleton<CSystemManager>::Instance()->GetSystemConfig();
+    if (config == nullptr)
+        return false;
+    const std::string moment = Foundry::TimeUtil::TimeT2StrShortDatetime(time);
+    const std::string folder = config->GetAlarmPicSavePath() + moment.substr(0, 8) + "/";
+    path = folder + moment + "_" + FileNamePart(first) + "_" + FileNamePart(second) + ".jpg";
+    return Storage().WritePicture(data, length, folder.c_str(), path.c_str());
+}
+
+int StoreAlarmPicture2StorageServer(int userID, unsigned int no, unsigned char* data, unsigned int length)
+{
+    if (no == 0 || userID < 0 || data == nullptr || length == 0)
+        return -1;
+    return Storage().WritePicure2StorageServer(userID, no, data, length);
+}
+
+bool GetStoreAlarmPictureState(int& state, int handle)
+{
+    return Storage().GetStoreAlarmPictureState(state, handle);
+}
+
+bool GetStoreAlarmPictureUrl(std::string& url, int handle)
+{
+    return Storage().GetStoreAlarmPictureUrl(url, handle);
+}
+
+bool CloseStoreHandle(int handle)
+{
+    return Storage().CloseStoreHandle(handle);
+}
+
+int DownloadPictureFromStorageServer(unsigned char*& data, unsigned int& length, int userID, const std::string& url)
+{
+    return Storage().DownloadPicFromStorageServer(data, length, userID, url);
+}
+
+void FreeDownloadPicBuffer(const std::string& url)
+{
+    Storage().FreeDownloadPicBuffer(url);
+}
+
+bool CapturePic(int userID, int channelNo, char*& data, unsigned int& length)
+{
+    NVX_JPEGPARA parameters{};
+    parameters.wPicSize = 255;
+    parameters.wPicQuality = 2;
+    for (std::uint32_t size = kCaptureStep;; size += kCaptureStep) {
+        std::unique_ptr<char[]> buffer(new (std::nothrow) char[size]());
+        if (!buffer) {
+            FOUNDRY_LOG_ERROR(kCaptureLogger, "Failed to CapturePic , No more memory. ChannelNo: %d, ", channelNo);
+            return false;
+        }
+        std::uint32_t returned = 0;
+        if (NVX_CaptureJPEGPicture_NEW(userID, channelNo, &parameters, buffer.get(), size, &returned)) {
+            data = buffer.release();
+            length = returned;
+            return true;
+        }
+        const std::uint32_t error = NVX_GetLastError();
+        FOUNDRY_LOG_ERROR(kCaptureLogger, "Failed to CapturePic , NVX_CaptureJPEGPicture_NEW. ErrorCode: %d, ChannelNo: %d, ",
+                          error, channelNo);
+        if (error != NVX_ERR_CAPTURE_BUFFER_TOO_SMALL)
+            return false;
+        if (size >= kMaxCaptureBytes) {
+            FOUNDRY_LOG_ERROR(kCaptureLogger, "Capture of channel %d given up: the picture does not fit %u bytes.",
+                              channelNo, size);
+            return false;
+        }
+    }
+}
+
+void FreeCapPicBuffer(unsigned char* data)
+{
+    delete[] data;
+}
 
 bool DownloadPictureFromDevice(unsigned char*& data, unsigned int& length, const LoginParam& login,
                                const std::string& url, const DeviceDownloadLimits& limits)
@@ -131,7 +238,7 @@ bool DownloadPictureFromDevice(unsigned char*& data, unsigned int& length, const
 
 void FreePicFromDeviceBuffer(unsigned char* data)
 {
-    delete[] data;
+    FreeCapPicBuffer(data);
 }
 
 bool DownloadPictureFromSkylet(unsigned char*& buffer, unsigned int& length, const std::string& url,
@@ -147,8 +254,7 @@ bool DownloadPictureFromSkylet(unsigned char*& buffer, unsigned int& length, con
     }
     buffer = data;
     length = size;
-    const std::size_t prefixLength = std::strlen(SkyletOpenSDKComm::kErrorTextPrefix);
-    if (size >= prefixLength && std::memcmp(data, SkyletOpenSDKComm::kErrorTextPrefix, prefixLength) == 0) {
+    if (!utils::IsSkyletImageBuffer(data, size)) {
         Foundry::Error::SetLastError({SkyletOpenSDKComm::kErrorSource, kErrorNotAPicture});
         return false;
     }
@@ -158,6 +264,13 @@ bool DownloadPictureFromSkylet(unsigned char*& buffer, unsigned int& length, con
 void FreeSkyletPicBuffer(void* buffer)
 {
     SkyletOpenSDKComm::NetSkyletFreeBuffer(buffer);
+}
+
+bool utils::IsSkyletImageBuffer(const unsigned char* data, unsigned int length)
+{
+    if (data == nullptr || length < 4)
+        return false;
+    return std::any_of(data, data + 4, [](unsigned char c) { return c < 0x20 || c > 0x7E; });
 }
 
 }  // namespace corvane::AlarmPictrueHelper

@@ -14,6 +14,36 @@ struct LoginParam;
 
 namespace AlarmPictrueHelper {
 
+// The largest buffer a capture grows to while the device answers that the
+// picture does not fit: no camera picture comes near it.
+constexpr std::uint32_t kMaxCaptureBytes = 20u * 1024 * 1024;
+
+// Writes the picture as <alarm picture folder><day>/<time>_<first>_<second>.jpg
+// (day and time from the short date-time text of time) and hands back the
+// path. The name parts come from devices: a separator or ".." in them is
+// written as "_". False without system options or when the write fails.
+bool StorageAlarmPicture(std::string& path, unsigned char* data, unsigned int length, long time,
+                         const std::string& first, const std::string& second);
+
+// Starts the upload of the picture to the storage server's channel no; the
+// handle, or -1 without any call for channel 0, a negative user ID or no data.
+int StoreAlarmPicture2StorageServer(int userID, unsigned int no, unsigned char* data, unsigned int length);
+// The picture storage's storage-server calls of the same names.
+bool GetStoreAlarmPictureState(int& state, int handle);
+bool GetStoreAlarmPictureUrl(std::string& url, int handle);
+bool CloseStoreHandle(int handle);
+// 0 with data and length set, else the device SDK's code (also the last
+// error). The buffer belongs to the picture storage: FreeDownloadPicBuffer.
+int DownloadPictureFromStorageServer(unsigned char*& data, unsigned int& length, int userID, const std::string& url);
+void FreeDownloadPicBuffer(const std::string& url);
+
+// Captures a JPEG picture of the device channel into a new byte array, to be
+// freed with FreeCapPicBuffer. A buffer the device calls too small grows by
+// 5 MiB, up to kMaxCaptureBytes (logged when the device wants more).
+bool CapturePic(int userID, int channelNo, char*& data, unsigned int& length);
+// Null is ignored.
+void FreeCapPicBuffer(unsigned char* data);
+
 // Last-error code, next to the kind of the library that answered, for an
 // answer that is not a picture.
 constexpr std::int32_t kErrorNotAPicture = 200008;
@@ -49,6 +79,14 @@ bool DownloadPictureFromSkylet(unsigned char*& buffer, unsigned int& length, con
                                const std::string& serialNo, const std::string& pictureKey);
 // Null is ignored.
 void FreeSkyletPicBuffer(void* buffer);
+
+namespace utils {
+
+// Whether a cloud answer is picture data rather than an error text: at least
+// 4 bytes, and not all of the first four printable ASCII.
+bool IsSkyletImageBuffer(const unsigned char* data, unsigned int length);
+
+}  // namespace utils
 
 }  // namespace AlarmPictrueHelper
 

@@ -24,6 +24,7 @@ constexpr std::uint32_t NVX_ERR_NO_PICTURE = 11;        // the server keeps no p
 constexpr std::uint32_t NVX_ERR_BUFFER_TOO_SMALL = 12;  // the caller's buffer cannot hold the answer
 constexpr std::uint32_t NVX_ERR_TIMEOUT = 13;           // the device did not answer in time
 constexpr std::uint32_t NVX_ERR_NOT_SUPPORT = 23;       // the device does not offer the function
+constexpr std::uint32_t NVX_ERR_CAPTURE_BUFFER_TOO_SMALL = 41;  // the capture does not fit the caller's buffer
 constexpr std::uint32_t NVX_ERR_CHANNEL_LIMIT = 86;     // the storage server has no free channel left
 
 // Local configuration types of NVX_SetSDKLocalCfg / NVX_GetSDKLocalCfg.
@@ -264,6 +265,23 @@ int NVX_GetUploadState(int uploadHandle, std::uint32_t* progress);
 // bytes; NUL-terminated when it is shorter.
 bool NVX_GetUploadResult(int uploadHandle, void* out, std::uint32_t size);
 bool NVX_UploadClose(int uploadHandle);
+
+// A JPEG capture: picture size code (255: the channel's present size) and
+// quality code (0 best to 2).
+struct NVX_JPEGPARA
+{
+    std::uint16_t wPicSize;
+    std::uint16_t wPicQuality;
+};
+
+static_assert(sizeof(NVX_JPEGPARA) == 4, "JPEG parameters: two 16-bit codes");
+
+// Captures a JPEG picture of the channel's present frame into buffer;
+// returned receives its size. NVX_ERR_CAPTURE_BUFFER_TOO_SMALL when it does
+// not fit (a length scripted for the call is the picture's size), and
+// NVX_ERR_PARAMETER for a channel the device does not have.
+bool NVX_CaptureJPEGPicture_NEW(int loginID, int channel, const NVX_JPEGPARA* parameters, char* buffer,
+                                std::uint32_t bufferSize, std::uint32_t* returned);
 
 // Copies the picture the server keeps under url into buffer; length
 // receives its size.

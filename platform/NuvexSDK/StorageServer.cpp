@@ -57,6 +57,15 @@ bool HasChannel(const simsite::DeviceInfo& device, std::uint32_t number)
     });
 }
 
+// A storage server's channel is there when it records a camera, described as a channel or not.
+bool TakesUploads(const simsite::DeviceInfo& device, std::uint32_t number)
+{
+    return HasChannel(device, number) ||
+           std::any_of(device.recordings.begin(), device.recordings.end(), [number](const simsite::RecordingInfo& r) {
+               return r.channel >= 0 && std::uint32_t(r.channel) == number;
+           });
+}
+
 void FillDeviceInfo(const simsite::DeviceInfo& device, NVX_DEVICEINFO_V30& info)
 {
     info = NVX_DEVICEINFO_V30{};
@@ -200,7 +209,7 @@ int NVX_UploadFile_V40(int loginID, std::uint32_t type, const void* param, std::
     const std::optional<simsite::DeviceInfo> device = Site()->FindDevice(loginID);
     if (!device)
         return FailHandle(NVX_ERR_UNKNOWN_LOGIN);
-    if (!HasChannel(*device, upload->channel))
+    if (!TakesUploads(*device, upload->channel))
         return FailHandle(NVX_ERR_PARAMETER);
     const int handle = Site()->StartUpload(
         loginID, upload->channel, std::vector<std::uint8_t>(upload->picture, upload->picture + upload->pictureLength));
@@ -213,7 +222,7 @@ int NVX_GetUploadState(int uploadHandle, std::uint32_t* progress)
         return -1;
     if (!progress)
         return FailHandle(NVX_ERR_PARAMETER);
-    const std::optional<simsite::UploadInfo> upload = Site()->FindUpload(uploadHandle);
+    const std::optional<simsite::UploadInfo> upload = Site()->PollUpload(uploadHandle);
     if (!upload)
         return FailHandle(NVX_ERR_UNKNOWN_UPLOAD);
     *progress = upload->state == NVX_UPLOAD_DONE ? 100 : 0;

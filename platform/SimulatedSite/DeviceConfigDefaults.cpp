@@ -317,7 +317,9 @@ bool FillDescribed(const DeviceInfo& device, const Shape& shape, std::uint32_t c
                 PutWord(bytes, 0, 0);
             break;
         case kStorageSwitchBlock:
-            bytes[68] = FindRecording(device, channel) ? 1 : 0;
+            // A channel that records a camera keeps its alarm pictures (4)
+            // and its additional information (68).
+            bytes[4] = bytes[68] = FindRecording(device, channel) ? 1 : 0;
             break;
         case kRecorderUserBlock:
             FillRecorderUsers(device, bytes);

@@ -183,6 +183,7 @@ void CSite::Reset()
     m_nNextBroadcastHandle = 0;
     m_mapAlarmChannels.clear();
     m_mapUploads.clear();
+    m_uploadScript = UploadScript();
     m_mapPictures.clear();
     m_nNextHandle = 0;
     m_media.Reset();
@@ -839,9 +840,43 @@ int CSite::StartUpload(int loginID, std::uint32_t channel, std::vector<std::uint
     const int handle = m_nNextHandle++;
     const std::string url = "http://" + device->address + ":" + std::to_string(device->port) + "/pictures/" +
                             std::to_string(channel) + "/" + std::to_string(handle) + ".jpg";
-    m_mapUploads[handle] = UploadInfo{loginID, channel, 1, url};
-    m_mapPictures[url] = std::move(picture);
+    const int running = std::max(m_uploadScript.runningPolls, 0);
+    const int state = running > 0 ? 2 : m_uploadScript.finalState;
+    m_mapUploads[handle] = UploadInfo{loginID, channel, state, url, running, m_uploadScript.finalState};
+    if (state != 3 && state != 4)
+        m_mapPictures[url] = std::move(picture);
     return handle;
+}
+
+std::optional<UploadInfo> CSite::PollUpload(int handle)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapUploads.find(handle);
+    if (found == m_mapUploads.end())
+        return std::nullopt;
+    UploadInfo& upload = found->second;
+    if (upload.runningPolls > 0) {
+        --upload.runningPolls;
+        return upload;
+    }
+    if (upload.state != upload.finalState) {
+        upload.state = upload.finalState;
+        if (upload.state == 3 || upload.state == 4)
+            m_mapPictures.erase(upload.url);
+    }
+    return upload;
+}
+
+void CSite::SetUploadScript(const UploadScript& script)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_uploadScript = script;
+}
+
+std::size_t CSite::OpenUploadCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_mapUploads.size();
 }
 
 std::optional<UploadInfo> CSite::FindUpload(int handle) const
@@ -866,6 +901,8 @@ bool CSite::SetUploadResult(int handle, int state, const std::string& url)
         m_mapPictures.erase(upload.url);
     }
     upload.state = state;
+    upload.finalState = state;
+    upload.runningPolls = 0;
     upload.url = url;
     return true;
 }

@@ -258,12 +258,20 @@ public:
     std::map<int, int> GetAlarmChannels() const;  // handle -> login ID
 
     // Picture uploads to storage servers: the upload's handle, or -1 when no
-    // device is logged in under loginID. An upload is done at once and the
-    // server keeps the picture under the upload's URL; a test changes state
-    // and URL with SetUploadResult, and the kept picture moves to the new URL.
+    // device is logged in under loginID. An upload goes as the upload script
+    // says (done at once by default) and the server keeps the picture under
+    // the upload's URL unless it fails; a test changes state and URL with
+    // SetUploadResult, and the kept picture moves to the new URL.
     int StartUpload(int loginID, std::uint32_t channel, std::vector<std::uint8_t> picture);
     std::optional<UploadInfo> FindUpload(int handle) const;
+    // One state question: the upload as it stands after it, its running
+    // polls counted down; nullopt for an unknown handle.
+    std::optional<UploadInfo> PollUpload(int handle);
     bool SetUploadResult(int handle, int state, const std::string& url);
+    // For the uploads started from now on; Reset() brings back the default.
+    void SetUploadScript(const UploadScript& script);
+    // Uploads started and not closed.
+    std::size_t OpenUploadCount() const;
     // The picture stays on the server.
     bool CloseUpload(int handle);
     // Pictures the storage servers keep, by URL.
@@ -304,6 +312,7 @@ private:
     int m_nNextBroadcastHandle = 0;
     std::map<int, int> m_mapAlarmChannels;  // handle -> login ID
     std::map<int, UploadInfo> m_mapUploads;
+    UploadScript m_uploadScript;
     std::map<std::string, std::vector<std::uint8_t>> m_mapPictures;
     int m_nNextHandle = 0;  // of alarm channels and uploads
     CChannelMedia m_media;

@@ -263,6 +263,18 @@ struct UploadInfo
     int state = 1;
     // Where the server keeps the picture once the upload is done.
     std::string url{};
+    // State questions still answered 2 (running) before finalState comes.
+    int runningPolls = 0;
+    int finalState = 1;
+};
+
+// How the storage servers' uploads go: each is reported running (state 2)
+// for runningPolls state questions, then ends in finalState (1 stored under
+// its URL, 3 or 4 failed, or any other state a server may answer).
+struct UploadScript
+{
+    int runningPolls = 0;
+    int finalState = 1;
 };
 
 // One element found in the site, with a copy of the device it belongs to.

@@ -6,7 +6,6 @@
 
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <mutex>

@@ -183,22 +183,22 @@ TEST_F(AlarmImageUploaderTest, ASecondPictureTakesTheFirstPlaceWhenTheFirstIsMis
     }
 }
 
-TEST_F(AlarmImageUploaderTest, ADumpedPictureIsWrittenBesideTheExecutableAndNotStored)
+// Access-control devices send a second picture of 1024 bytes that used to be
+// written over one dump file, lost with the next: it is stored like any other.
+TEST_F(AlarmImageUploaderTest, APictureFlaggedForTheDumpIsStoredLikeAnyOther)
 {
     const QString path = QCoreApplication::applicationDirPath() + "/tmp_$_$.bin";
     QFile::remove(path);
     const std::string picture(1024, '\x5A');
-    const std::uint32_t before = details::uPicIDRefCount;
 
-    EXPECT_EQ(m_uploader.PushAlarmPic(Bytes(picture), picture.size(), true), kNone);
-    EXPECT_EQ(m_uploader.PushAlarmPic(Bytes("short"), 5, true), kNone);
+    const std::uint32_t first = m_uploader.PushAlarmPic(Bytes(picture), picture.size(), true);
+    const std::uint32_t second = m_uploader.PushAlarmPic(Bytes("short"), 5, true);
 
-    EXPECT_EQ(details::uPicIDRefCount.load(), before);
-    QFile dump(path);
-    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
-    EXPECT_EQ(dump.readAll().toStdString(), "short") << "each dump replaces the last";
-    dump.close();
-    QFile::remove(path);
+    EXPECT_EQ(Stored(first), picture);
+    EXPECT_EQ(Stored(second), "short");
+    EXPECT_FALSE(QFile::exists(path));
+    m_uploader.FreePic(first);
+    m_uploader.FreePic(second);
 }
 
 TEST_F(AlarmImageUploaderTest, RunsItsThreadOnlyWhileStarted)
@@ -251,7 +251,7 @@ private:
     std::vector<std::uint32_t> m_vecSubIDs;
 };
 
-TEST_F(AlarmImageUploaderTest, AnAlarmThatBeginsReleasesItsPictures)
+TEST_F(AlarmImageUploaderTest, AnAlarmThatMakesNoJobReleasesItsPicturesAtOnce)
 {
     const IAlarm::ObjectType objectTypes[] = {IAlarm::ObjectChannel, IAlarm::ObjectChannelUrl, IAlarm::ObjectAlarmInput,
                                               IAlarm::ObjectAcsDoor, IAlarm::ObjectFerrantZone};

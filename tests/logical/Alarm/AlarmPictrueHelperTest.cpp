@@ -4,19 +4,26 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 
 #include <chrono>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "Alarm/JpegPicture.h"
+#include "DatabaseTest.h"
 #include "NuvexUtils/NuvexUtils.h"
 #include "SimulatedSite/Site.h"
 #include "SkyletOpenSDKComm/SkyletOpenSDKComm.h"
 #include "libFoundry/Error.h"
+#include "libFoundry/Singleton.h"
+#include "libFoundry/TimeUtil.h"
 #include "logical/PublicInterface/LoginParam.h"
+#include "logical/System/SystemConfig.h"
+#include "logical/System/SystemManager.h"
 #include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
 
@@ -263,7 +270,7 @@ TEST(AlarmPictrueHelperTest, TakesFromTheCloudOnlyWhatIsAPicture)
     cloud.encrypted = true;
     cloud.streamKey = "k7";
     ASSERT_TRUE(site.AddDevice(cloud));
-    site.StorePicture("cloud://7", {'P', 'I', 'C'});
+    site.StorePicture("cloud://7", {0xFF, 0xD8, 'P', 'I', 'C'});
     const struct
     {
         const char* what;
@@ -275,7 +282,7 @@ TEST(AlarmPictrueHelperTest, TakesFromTheCloudOnlyWhatIsAPicture)
         std::string buffer;  // "-" when none is handed out
         std::int32_t error;
     } cases[] = {
-        {"the picture", "cloud://7", "CLD-7", "k7", 0, true, "PIC", 0},
+        {"the picture", "cloud://7", "CLD-7", "k7", 0, true, "\xFF\xD8PIC", 0},
         {"a wrong key", "cloud://7", "CLD-7", "k8", 0, false, "ERROR: the picture cannot be decrypted.",
          AlarmPictrueHelper::kErrorNotAPicture},
         {"no such picture", "cloud://8", "CLD-7", "k7", 0, false, "-", SkyletOpenSDKComm::kErrorNoPicture},
@@ -306,4 +313,132 @@ TEST(AlarmPictrueHelperTest, TakesFromTheCloudOnlyWhatIsAPicture)
 }
 
 }  // namespace alarm_pictrue_helper_test
+}  // namespace corvane::test
+
+namespace corvane::test {
+namespace alarm_pictrue_capture_test {
+
+// The capture buffer starts at 5 MiB and grows by 5 MiB while the device
+// calls it too small, up to 20 MiB.
+TEST(AlarmPictrueHelperTest, ACaptureGrowsItsBufferOnlyUpToItsBound)
+{
+    simsite::CSite& site = *simsite::CSite::Instance();
+    constexpr std::uint32_t kMiB = 1024 * 1024;
+    const struct
+    {
+        const char* what;
+        std::uint32_t pictureBytes;  // 0: the device's own picture
+        std::size_t calls;
+        bool captured;
+    } cases[] = {
+        {"a picture of the channel", 0, 1, true},
+        {"6 MiB", 6 * kMiB, 2, true},
+        {"exactly 20 MiB", 20 * kMiB, 4, true},
+        {"30 MiB", 30 * kMiB, 4, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        site.Reset();
+        simsite::DeviceInfo camera{"CAP-1", "Gate camera", "10.0.0.9", 8000, 1};
+        camera.channels = {{"CAP-CH", 1, "Gate"}};
+        ASSERT_TRUE(site.AddDevice(21, camera));
+        for (std::size_t i = 0; c.pictureBytes != 0 && i < c.calls; ++i)
+            site.ScriptOutcome("NVX_CaptureJPEGPicture_NEW", simsite::Outcome::Length(c.pictureBytes));
+        LogCapture log;
+        char* data = nullptr;
+        unsigned int length = 0;
+
+        EXPECT_EQ(AlarmPictrueHelper::CapturePic(21, 1, data, length), c.captured);
+
+        const auto calls = site.GetCalls("NVX_CaptureJPEGPicture_NEW");
+        ASSERT_EQ(calls.size(), c.calls);
+        EXPECT_EQ(calls.back().arguments[4], std::to_string(5 * kMiB * c.calls));
+        EXPECT_EQ(log.Contains("does not fit 20971520 bytes"), !c.captured);
+        if (c.captured) {
+            ASSERT_GE(length, 2u);
+            EXPECT_EQ(static_cast<unsigned char>(data[0]), 0xFF);
+            EXPECT_EQ(static_cast<unsigned char>(data[1]), 0xD8);
+            EXPECT_TRUE(c.pictureBytes == 0 || length == c.pictureBytes);
+        }
+        AlarmPictrueHelper::FreeCapPicBuffer(reinterpret_cast<unsigned char*>(data));
+    }
+    site.ClearJournal();
+    char* data = nullptr;
+    unsigned int length = 0;
+    EXPECT_FALSE(AlarmPictrueHelper::CapturePic(21, 7, data, length)) << "no such channel";
+    EXPECT_EQ(site.GetCalls("NVX_CaptureJPEGPicture_NEW").size(), 1u) << "not asked again for another error";
+    site.Reset();
+}
+
+TEST(AlarmPictrueHelperTest, TellsCloudPicturesFromTexts)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        bool picture;
+    } cases[] = {
+        {"a JPEG start", {0xFF, 0xD8, 0xFF, 0xE0}, true},
+        {"an error text", {'E', 'R', 'R', 'O', 'R', ':'}, false},
+        {"a byte past ASCII", {'a', 'b', 'c', 0x80}, true},
+        {"a control byte", {'a', '\n', 'c', 'd'}, true},
+        {"three bytes", {0xFF, 0xD8, 0xFF}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AlarmPictrueHelper::utils::IsSkyletImageBuffer(c.bytes.data(), c.bytes.size()), c.picture) << c.what;
+    EXPECT_FALSE(AlarmPictrueHelper::utils::IsSkyletImageBuffer(nullptr, 10));
+}
+
+TEST(AlarmPictrueHelperTest, AStorageServerUploadNeedsAChannelALoginAndAPicture)
+{
+    simsite::CSite& site = *simsite::CSite::Instance();
+    site.Reset();
+    unsigned char byte = 1;
+    EXPECT_EQ(AlarmPictrueHelper::StoreAlarmPicture2StorageServer(3, 0, &byte, 1), -1) << "channel 0";
+    EXPECT_EQ(AlarmPictrueHelper::StoreAlarmPicture2StorageServer(-1, 33, &byte, 1), -1);
+    EXPECT_EQ(AlarmPictrueHelper::StoreAlarmPicture2StorageServer(3, 33, nullptr, 1), -1);
+    EXPECT_EQ(AlarmPictrueHelper::StoreAlarmPicture2StorageServer(3, 33, &byte, 0), -1);
+    EXPECT_TRUE(site.GetCalls("NVX_UploadFile_V40").empty());
+}
+
+}  // namespace alarm_pictrue_capture_test
+}  // namespace corvane::test
+
+namespace corvane::test {
+namespace alarm_pictrue_storage_test {
+
+class AlarmPictureFileTest : public DatabaseTest
+{
+};
+
+// Name parts come from devices: they name the file, never another folder.
+TEST_F(AlarmPictureFileTest, APictureIsWrittenIntoItsDaysFolderUnderItsNames)
+{
+    CSystemConfig& config = *Foundry::CSingleton<CSystemManager>::Instance()->GetSystemConfig();
+    const std::string folder = DataPath("AlarmPic/");
+    ASSERT_TRUE(config.SetAlarmPicSavePath(folder));
+    unsigned char bytes[] = {0xFF, 0xD8, 1, 2};
+    const long time = 1700000000;
+    const std::string moment = Foundry::TimeUtil::TimeT2StrShortDatetime(time);
+    const struct
+    {
+        const char* first;
+        const char* second;
+        std::string file;
+    } cases[] = {
+        {"A", "B", moment + "_A_B.jpg"},
+        {"../up", "a/b", moment + "_" + "___up" + "_a_b.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        std::string path;
+        ASSERT_TRUE(AlarmPictrueHelper::StorageAlarmPicture(path, bytes, sizeof bytes, time, c.first, c.second));
+        EXPECT_EQ(path, folder + moment.substr(0, 8) + "/" + c.file);
+        QFile written(QString::fromStdString(path));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes));
+    }
+}
+
+}  // namespace alarm_pictrue_storage_test
 }  // namespace corvane::test

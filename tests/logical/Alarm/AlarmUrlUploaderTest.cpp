@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Alarm/CountingAlarmListener.h"
+#include "Alarm/PictureRoadTest.h"
+#include "support/LogCapture.h"
 
 namespace corvane::test {
 namespace alarm_url_uploader_test {
@@ -64,4 +66,127 @@ TEST(AlarmUrlUploaderTest, TakesBeginsOnlyWhileStartedAndForwardsNothingForThem)
 }
 
 }  // namespace alarm_url_uploader_test
+}  // namespace corvane::test
+
+namespace corvane::test {
+namespace alarm_url_pairing_test {
+
+constexpr std::uint32_t kNoPulse = 0xFFFFFFFF;
+
+// A listener that, inside SetAlarmUrl, calls back into the forwarder: that
+// must neither deadlock nor reach it again once it is unregistered.
+class CReentrantListener : public CRecordingAlarmListener
+{
+public:
+    explicit CReentrantListener(CAlarmUrlUploader& forwarder) : m_forwarder(forwarder) {}
+    void SetAlarmUrl(std::uint32_t alarmID, std::uint32_t pulseNo, std::time_t time, const std::string& channelGUID,
+                     const std::string& url, std::uint32_t kind) override
+    {
+        CRecordingAlarmListener::SetAlarmUrl(alarmID, pulseNo, time, channelGUID, url, kind);
+        m_forwarder.PushAlarmUrl(alarmID + 1, pulseNo, channelGUID, "late");
+        m_forwarder.UnregisterListener(this);
+    }
+
+private:
+    CAlarmUrlUploader& m_forwarder;
+};
+
+class AlarmUrlPairingTest : public PictureRoadTest
+{
+protected:
+    std::vector<AlarmEvent> UrlEvents()
+    {
+        std::vector<AlarmEvent> urls;
+        for (const AlarmEvent& event : m_listener.Take())
+            if (event.kind == AlarmEvent::Url)
+                urls.push_back(event);
+        return urls;
+    }
+};
+
+TEST_F(AlarmUrlPairingTest, AUrlMeetsItsBeginWhicheverComesFirst)
+{
+    ASSERT_TRUE(m_forwarder.PushAlarmUrl(1, kNoPulse, "CH-1", "u1"));
+    m_forwarder.RunCycle();
+    EXPECT_TRUE(UrlEvents().empty()) << "no begin yet";
+    ASSERT_TRUE(m_forwarder.PushBeginAlarm(1, kNoPulse, CameraID(1), 900, {}));
+    m_forwarder.RunCycle();
+    auto urls = UrlEvents();
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0].url, "u1");
+    EXPECT_EQ(urls[0].pulseNo, kNoPulse);
+    EXPECT_EQ(urls[0].objectGUID, "CH-1");
+
+    // Two URLs of one key and one begin: the first goes, the second waits.
+    const CRoadAlarm alarm = ChannelAlarm(2, Picture());
+    ASSERT_TRUE(m_uploader.PushAlarm(&alarm));
+    ASSERT_TRUE(m_forwarder.PushBeginAlarm(alarm.GetAlarmID(), kNoPulse, CameraID(2), 901, {}));
+    m_forwarder.PushAlarmUrl(alarm.GetAlarmID(), kNoPulse, "CH-2", "first");
+    m_forwarder.PushAlarmUrl(alarm.GetAlarmID(), kNoPulse, "CH-2", "second");
+    m_forwarder.RunCycle();
+    urls = UrlEvents();
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0].url, "first");
+    EXPECT_EQ(m_forwarder.WaitingUrlCount(), 1u);
+    EXPECT_EQ(m_forwarder.WaitingBeginCount(), 0u);
+    m_uploader.FreePic(alarm.GetAlarmPicID());
+}
+
+TEST_F(AlarmUrlPairingTest, ABeginTheUploaderHoldsNoJobOfIsRefused)
+{
+    EXPECT_FALSE(m_forwarder.PushBeginAlarm(77, 3, CameraID(1), 900, {}));
+    EXPECT_TRUE(m_forwarder.PushBeginAlarm(77, 3, 999999, 900, {})) << "an unknown camera is accepted, nothing kept";
+    EXPECT_EQ(m_forwarder.WaitingBeginCount(), 0u);
+}
+
+TEST_F(AlarmUrlPairingTest, RecordsThatWaitTooLongAreDroppedAndLogged)
+{
+    m_forwarder.PushAlarmUrl(1, 1, "CH-1", "orphan");
+    const CRoadAlarm alarm = ChannelAlarm(1, Picture());
+    ASSERT_TRUE(m_uploader.PushAlarm(&alarm));
+    ASSERT_TRUE(m_forwarder.PushBeginAlarm(alarm.GetAlarmID(), kNoPulse, CameraID(1), 900, {}));
+    m_now += CAlarmUrlUploader::kMaxWaitSeconds - 1;
+    m_forwarder.RunCycle();
+    EXPECT_EQ(m_forwarder.WaitingUrlCount() + m_forwarder.WaitingBeginCount(), 2u);
+
+    LogCapture log;
+    m_now += 1;
+    m_forwarder.RunCycle();
+
+    EXPECT_EQ(m_forwarder.WaitingUrlCount() + m_forwarder.WaitingBeginCount(), 0u);
+    EXPECT_TRUE(log.Contains("Picture url of alarm 1, pulse 1 dropped unpaired: it waited too long."));
+    EXPECT_TRUE(log.Contains("Alarm begin of alarm " + std::to_string(alarm.GetAlarmID())));
+    m_uploader.FreePic(alarm.GetAlarmPicID());
+}
+
+TEST_F(AlarmUrlPairingTest, NoMoreRecordsWaitThanAreKept)
+{
+    LogCapture log;
+    for (std::uint32_t i = 0; i <= CAlarmUrlUploader::kMaxWaiting; ++i)
+        m_forwarder.PushAlarmUrl(i, 1, "CH-1", "u");
+    EXPECT_EQ(m_forwarder.WaitingUrlCount(), CAlarmUrlUploader::kMaxWaiting);
+    EXPECT_TRUE(log.Contains("Picture url of alarm 0, pulse 1 dropped unpaired: more records wait than are kept."));
+    ASSERT_TRUE(m_forwarder.PushBeginAlarm(CAlarmUrlUploader::kMaxWaiting, 1, CameraID(1), 900, {}));
+    m_forwarder.RunCycle();
+    EXPECT_EQ(UrlEvents().size(), 1u) << "the newest still pairs";
+}
+
+TEST_F(AlarmUrlPairingTest, AListenerMayCallBackFromSetAlarmUrlAndHearsNothingOnceGone)
+{
+    CReentrantListener reentrant(m_forwarder);
+    ASSERT_TRUE(m_forwarder.RegisterListener(&reentrant));
+    m_forwarder.PushAlarmUrl(1, 1, "CH-1", "u1");
+    m_forwarder.PushAlarmUrl(2, 1, "CH-1", "u2");
+    ASSERT_TRUE(m_forwarder.PushBeginAlarm(1, 1, CameraID(1), 900, {}));
+    ASSERT_TRUE(m_forwarder.PushBeginAlarm(2, 1, CameraID(1), 900, {}));
+
+    m_forwarder.RunCycle();
+
+    EXPECT_EQ(reentrant.Take().size(), 1u) << "it unregistered itself inside its first call";
+    EXPECT_EQ(UrlEvents().size(), 2u) << "the other listener hears both";
+    EXPECT_FALSE(m_forwarder.UnregisterListener(&reentrant));
+    EXPECT_EQ(m_forwarder.WaitingUrlCount(), 1u) << "the URL pushed from inside the call waits";
+}
+
+}  // namespace alarm_url_pairing_test
 }  // namespace corvane::test

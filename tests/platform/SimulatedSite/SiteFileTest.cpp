@@ -369,6 +369,14 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
             EXPECT_TRUE(m_site.FindRecorder({device.guid, 1}).has_value()) << device.name;
         }
     }
+    // The recorders' alarm pictures go to the storage server too.
+    for (const simsite::DeviceInfo& device : recorders) {
+        if (device.name != "Lobby Recorder" && device.name != "Car Park Recorder")
+            continue;
+        for (const simsite::ElementInfo& channel : device.channels)
+            EXPECT_TRUE(m_site.FindRecorder({device.guid, channel.number}).has_value())
+                << device.name << " " << channel.number;
+    }
 }
 
 // The mixed-target console counts the captures of the cameras it shows live:

@@ -96,7 +96,8 @@ protected:
         cloud.channels = {{"", 1, "Balcony"}};
         ASSERT_TRUE(Site().AddDevice(cloud));
         ASSERT_TRUE(Tree().ImportDevice2Group(kEncryptedCloudID, "", "SkyletDevicePlugin", Device::CloudDevice, false));
-        Site().StorePicture("cloud://alarm/9", {'C', 'L', '9'});
+        // Picture bytes: a cloud answer of four printable characters is an error text.
+        Site().StorePicture("cloud://alarm/9", {0xFF, 0xD8, 'C', 'L', '9'});
         Deliver();
 
         m_pController = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
@@ -235,7 +236,7 @@ TEST_F(ExportPictureThreadTest, SavesThePictureOfEveryTickedRowFromWhereItIsKept
                                     "PorchLobby_20190102 0304051.png", "PorchLobby_20190102 0304055.png"}));
     EXPECT_EQ(Content("PorchLobby_20190102 0304050.png"), QByteArray::fromStdString(m_devicePicture));
     EXPECT_EQ(Content("PorchLobby_20190102 0304051.png"), "SS7");
-    EXPECT_EQ(Content("BalconyLobby_20190102 0304052.png"), "CL9");
+    EXPECT_EQ(Content("BalconyLobby_20190102 0304052.png"), QByteArray("\xFF\xD8" "CL9"));
     EXPECT_EQ(Content("PorchLobby_20190102 0304055.png"), QByteArray::fromStdString(m_devicePicture));
     // Only the first of the row's URLs is asked for, and the cloud's key is never journalled.
     for (const std::string& request : m_server->Requests())
