@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLocale>
 #include <QPointer>
 
@@ -724,8 +726,10 @@ void CPeopleCountingDlg::ShowTableList(const QVector<QVector<double> >& series, 
     const QStringList header = QStringList{tr("Time")} + QStringList(titles);
     table->SetHeaderLabels(header);
     table->setColumnWidth(0, 120);
+    // A series title longer than its column widens it rather than being cut.
+    const QFontMetrics metrics(table->header()->font());
     for (int column = 1; column < header.size() && column <= 4; ++column)
-        table->setColumnWidth(column, 220);
+        table->setColumnWidth(column, std::max(220, metrics.horizontalAdvance(header[column]) + 24));
     table->Clear();
     const int shown = std::min(series.size(), 4);
     for (int j = 0; j < labels.size(); ++j) {

@@ -32,6 +32,11 @@ void CPeopleCountingSearchManager::SetParentWidget(QWidget* parent)
         m_pParentWidget = parent;
 }
 
+QWidget* CPeopleCountingSearchManager::GetParentWidget() const
+{
+    return m_pParentWidget.data();
+}
+
 bool CPeopleCountingSearchManager::BeginSearch(int mode)
 {
     {

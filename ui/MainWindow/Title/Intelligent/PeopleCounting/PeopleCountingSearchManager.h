@@ -72,7 +72,7 @@ public:
     // The window the wait dialog and the failure messages show over; a null
     // widget leaves the one set before.
     void SetParentWidget(QWidget* parent);
-    QWidget* GetParentWidget() const { return m_pParentWidget.data(); }
+    QWidget* GetParentWidget() const;
 
 signals:
     void SignalPeopleCountingLoginFinished(SearchPeopleCountingParamStruct struParam);
