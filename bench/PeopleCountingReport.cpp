@@ -68,9 +68,8 @@ void BM_MonthlyPeopleCountingReport(benchmark::State& state)
         worstStallMs = std::max(worstStallMs, stall.LongestMs());
         QVector<Corvane::PeopleCountingResultStruct> data;
         manager.GetPeopleCountingData(data);
-        results = static_cast<int>(std::count_if(data.begin(), data.end(), [](const auto& result) {
-            return result.struData.vecRecords.size() == 31;
-        }));
+        results = static_cast<int>(std::count_if(
+            data.begin(), data.end(), [](const auto& result) { return result.struData.vecRecords.size() == 31; }));
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["search_ms"] = totalMs / runs;

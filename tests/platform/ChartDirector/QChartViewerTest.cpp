@@ -43,8 +43,9 @@ TEST(QChartViewerTest, LabelsTooLongToStandSideBySideSlant)
         SCOPED_TRACE(c.format);
         QStringList labels;
         for (int hour = 0; hour < 24; ++hour)
-            labels << QString::fromLatin1(c.format).arg(hour, 2, 10, QLatin1Char('0')).arg(hour + 1, 2, 10,
-                                                                                          QLatin1Char('0'));
+            labels << QString::fromLatin1(c.format)
+                          .arg(hour, 2, 10, QLatin1Char('0'))
+                          .arg(hour + 1, 2, 10, QLatin1Char('0'));
         XYChart chart;
         chart.setXLabels(labels);
         chart.addSeries({XYChart::SeriesKind::Bar, "in", std::vector<double>(24, 1.0), 0x00ff00});

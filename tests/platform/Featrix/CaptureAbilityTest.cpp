@@ -70,13 +70,23 @@ TEST_F(CaptureAbilityTest, ThePeopleCountingFlagsAndAnalysisKindsFollowTheChanne
         {"both flags, two kinds",
          "<VcaAbility><isSupportPeopleCounting>true</isSupportPeopleCounting>"
          "<AnalysisKinds>smart,professionalIntelligence</AnalysisKinds></VcaAbility>",
-         "<BasicCapability><isSupportPeopleCounting>true</isSupportPeopleCounting></BasicCapability>", true, true,
+         "<BasicCapability><isSupportPeopleCounting>true</isSupportPeopleCounting></BasicCapability>",
+         true,
+         true,
          {"smart", "professionalIntelligence"}},
-        {"kinds without the flag", "<VcaAbility><AnalysisKinds>smart</AnalysisKinds></VcaAbility>", "", false, false,
+        {"kinds without the flag",
+         "<VcaAbility><AnalysisKinds>smart</AnalysisKinds></VcaAbility>",
+         "",
+         false,
+         false,
          {"smart"}},
-        {"an empty list", "<VcaAbility><isSupportPeopleCounting>true</isSupportPeopleCounting>"
-                          "<AnalysisKinds></AnalysisKinds></VcaAbility>",
-         "", true, false, {}},
+        {"an empty list",
+         "<VcaAbility><isSupportPeopleCounting>true</isSupportPeopleCounting>"
+         "<AnalysisKinds></AnalysisKinds></VcaAbility>",
+         "",
+         true,
+         false,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

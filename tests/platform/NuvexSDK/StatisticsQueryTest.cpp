@@ -231,8 +231,7 @@ TEST_F(StatisticsQueryTest, ADayOfPeopleCountingIsOneSeededRecordAnHour)
     }
     EXPECT_GT(records[12].dwEnterNum, records[0].dwEnterNum) << "busier at noon than at midnight";
 
-    EXPECT_EQ(-1, NVX_StartRemoteConfig(kLogin, NVX_GET_PDC_RESULT, &condition, sizeof condition - 1, nullptr,
-                                        nullptr))
+    EXPECT_EQ(-1, NVX_StartRemoteConfig(kLogin, NVX_GET_PDC_RESULT, &condition, sizeof condition - 1, nullptr, nullptr))
         << "a short condition is not read past its end";
     EXPECT_EQ(NVX_ERR_PARAMETER, NVX_GetLastError());
 }

@@ -17,8 +17,8 @@ QWidget* CIntelligentSearchManager::ParentWindow() const
     return CorvaGUIToolkit::GetParentWindow(const_cast<CIntelligentSearchManager*>(this));
 }
 
-void CIntelligentSearchManager::SearchHeatMapData(QVector<corvane::CameraStruct> cameras, long beginTime,
-                                                  long endTime, int type)
+void CIntelligentSearchManager::SearchHeatMapData(QVector<corvane::CameraStruct> cameras, long beginTime, long endTime,
+                                                  int type)
 {
     m_pHeatMap->SetParentWidget(ParentWindow());
     m_pHeatMap->SearchHeatMapData(std::move(cameras), beginTime, endTime, type);
@@ -45,8 +45,8 @@ void CIntelligentSearchManager::SearchPeopleCountingData(QVector<corvane::Camera
     m_pPeopleCounting->SearchPeopleCountingData(std::move(cameras), beginTime, endTime, type, false);
 }
 
-void CIntelligentSearchManager::SearchPeopleCountingData(QVector<unsigned int> groupIds, long beginTime,
-                                                         long endTime, int type)
+void CIntelligentSearchManager::SearchPeopleCountingData(QVector<unsigned int> groupIds, long beginTime, long endTime,
+                                                         int type)
 {
     m_pPeopleCounting->SetParentWidget(ParentWindow());
     m_pPeopleCounting->SearchPeopleCountingData(std::move(groupIds), beginTime, endTime, type, false);

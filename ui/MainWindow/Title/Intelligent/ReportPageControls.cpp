@@ -68,8 +68,7 @@ void ShowNotice(QWidget& page, const QString& text)
         text, &page, false, false, false);
 }
 
-bool CheckedCameras(QWidget& page, const CReportCameraModel& model, QVector<corvane::CameraStruct>& cameras,
-                    int most)
+bool CheckedCameras(QWidget& page, const CReportCameraModel& model, QVector<corvane::CameraStruct>& cameras, int most)
 {
     model.GetCheckedCameraStructs(cameras);
     if (cameras.isEmpty()) {

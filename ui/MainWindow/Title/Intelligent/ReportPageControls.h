@@ -33,8 +33,7 @@ void ShowCountType(CCheckBoxHeatMapGroupView& tree, QAbstractItemModel* model, b
                    QWidget& secondDateLabel, QWidget& secondDate);
 // The checked cameras; false when none is checked (with the page's notice)
 // or more than most are.
-bool CheckedCameras(QWidget& page, const CReportCameraModel& model, QVector<corvane::CameraStruct>& cameras,
-                    int most);
+bool CheckedCameras(QWidget& page, const CReportCameraModel& model, QVector<corvane::CameraStruct>& cameras, int most);
 // The checked groups and their names; false when none is checked (with the
 // page's notice), more than most are, or they have no names.
 bool CheckedGroups(QWidget& page, const CReportCameraModel& model, QVector<unsigned int>& groupIDs,

@@ -95,7 +95,6 @@ const char* const kMonths[] = {
     QT_TRANSLATE_NOOP("Corvane::CFaceCaptureWidget", "December"),
 };
 
-
 QString Translated(const char* text)
 {
     return QCoreApplication::translate("Corvane::CFaceCaptureWidget", text);

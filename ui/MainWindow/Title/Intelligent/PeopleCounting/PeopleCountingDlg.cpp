@@ -158,8 +158,7 @@ CPeopleCountingDlg::CPeopleCountingDlg(bool bSmartCapability, QWidget* parent)
     CorvaGUIToolkit::CObjectSingleton<CPeopleCountingSearchManager>::Instance();
     connect(m_pUi->m_pBtnSearch, &QAbstractButton::clicked, this, &CPeopleCountingDlg::OnBtnSearch);
     connect(m_pUi->m_pBtnBarChart, &QAbstractButton::clicked, this, &CPeopleCountingDlg::OnPeopleCountShowTypeChanged);
-    connect(m_pUi->m_pBtnLineChart, &QAbstractButton::clicked, this,
-            &CPeopleCountingDlg::OnPeopleCountShowTypeChanged);
+    connect(m_pUi->m_pBtnLineChart, &QAbstractButton::clicked, this, &CPeopleCountingDlg::OnPeopleCountShowTypeChanged);
     connect(m_pUi->m_pBtnExport, &QAbstractButton::clicked, this, &CPeopleCountingDlg::OnBtnExport);
     InitUiParam();
 }
@@ -579,9 +578,9 @@ void CPeopleCountingDlg::ShowBarCurveChart(const QVector<PeopleCountingResultStr
     const QDate monthDate = ReferenceMonth(type);
     SetChartAxes(reportType, monthDate);
     const int slotCount = reportType == IntelligentType::Daily    ? 24
-                      : reportType == IntelligentType::Weekly ? 7
-                      : reportType == IntelligentType::Yearly ? 12
-                                                              : monthDate.daysInMonth();
+                          : reportType == IntelligentType::Weekly ? 7
+                          : reportType == IntelligentType::Yearly ? 12
+                                                                  : monthDate.daysInMonth();
     SeriesList series;
     QList<QString> titles;
     if (!BuildSeries(results, type, slotCount, series, titles))
@@ -690,8 +689,9 @@ QStringList CPeopleCountingDlg::RowLabels(PeopleCountingModelType type) const
     switch (CurrentReportType()) {
         case IntelligentType::Daily:
             for (int hour = 0; hour < 24; ++hour)
-                labels << QStringLiteral("%1:00-%2:00").arg(hour, 2, 10, QLatin1Char('0')).arg(hour + 1, 2, 10,
-                                                                                                  QLatin1Char('0'));
+                labels << QStringLiteral("%1:00-%2:00")
+                              .arg(hour, 2, 10, QLatin1Char('0'))
+                              .arg(hour + 1, 2, 10, QLatin1Char('0'));
             break;
         case IntelligentType::Weekly:
             for (const char* day : kWeekdays)

@@ -52,8 +52,7 @@ public:
                         QList<QString>& titles);
     bool GetSearchParam(unsigned int& groupID, QVector<long>& begins, QVector<long>& ends, int& reportType,
                         QList<QString>& titles);
-    bool GetSearchParam(corvane::CameraStruct& camera, long& begin, long& end, int& reportType,
-                        QList<QString>& titles);
+    bool GetSearchParam(corvane::CameraStruct& camera, long& begin, long& end, int& reportType, QList<QString>& titles);
 
     // Replaces the result's device records by one record per time slot.
     void ProcessShowData(PeopleCountingResultStruct& result);

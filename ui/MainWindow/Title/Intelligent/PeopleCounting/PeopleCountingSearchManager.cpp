@@ -200,8 +200,7 @@ CSearchPeopleCountingDataController* CPeopleCountingSearchManager::WaitForReusab
 
 // By mode, what makes a kept result the controller's: for the dispatcher's
 // reuse and for the success slot's check against keeping it twice.
-bool CPeopleCountingSearchManager::IsKept(const CSearchPeopleCountingDataController& controller,
-                                          bool forDispatch) const
+bool CPeopleCountingSearchManager::IsKept(const CSearchPeopleCountingDataController& controller, bool forDispatch) const
 {
     const unsigned int camera = controller.GetCameraStruct().CameraID;
     const auto group = static_cast<std::int32_t>(controller.GetGroupID());

@@ -50,8 +50,13 @@ NVX_PDC_RESULT Record(int year, int month, int day, int hour, std::uint32_t ente
 {
     NVX_PDC_RESULT record{};
     record.dwSize = sizeof record;
-    record.struStartTime = {static_cast<std::uint16_t>(year), static_cast<std::uint8_t>(month),
-                            static_cast<std::uint8_t>(day), static_cast<std::uint8_t>(hour), 0, 0, 0};
+    record.struStartTime = {static_cast<std::uint16_t>(year),
+                            static_cast<std::uint8_t>(month),
+                            static_cast<std::uint8_t>(day),
+                            static_cast<std::uint8_t>(hour),
+                            0,
+                            0,
+                            0};
     record.dwEnterNum = entered;
     record.dwLeaveNum = exited;
     return record;
@@ -135,13 +140,24 @@ TEST_F(PeopleCountingDlgTest, RecordsGoToTheSlotTheirStartNamesAndNoneBeyond)
     std::vector<std::uint32_t> april(30, 0);
     april[29] = 4;
     const Case cases[] = {
-        {"hours 0 and 23, and an hour 30", kDaily, {2026, 3, 9},
-         {Record(2026, 3, 9, 0, 5), Record(2026, 3, 9, 23, 7), Record(2026, 3, 9, 30, 9)}, day},
-        {"a Wednesday; a date that is none", kWeekly, {2024, 5, 15},
-         {Record(2024, 5, 15, 0, 3), Record(2024, 2, 31, 0, 8)}, {0, 0, 3, 0, 0, 0, 0}},
-        {"day 30 of April, a day 0 and a day 31", kMonthly, {2026, 4, 1},
-         {Record(2026, 4, 30, 0, 4), Record(2026, 4, 0, 0, 1), Record(2026, 4, 31, 0, 2)}, april},
-        {"December; months 0 and 13", kAnnual, {2026, 1, 1},
+        {"hours 0 and 23, and an hour 30",
+         kDaily,
+         {2026, 3, 9},
+         {Record(2026, 3, 9, 0, 5), Record(2026, 3, 9, 23, 7), Record(2026, 3, 9, 30, 9)},
+         day},
+        {"a Wednesday; a date that is none",
+         kWeekly,
+         {2024, 5, 15},
+         {Record(2024, 5, 15, 0, 3), Record(2024, 2, 31, 0, 8)},
+         {0, 0, 3, 0, 0, 0, 0}},
+        {"day 30 of April, a day 0 and a day 31",
+         kMonthly,
+         {2026, 4, 1},
+         {Record(2026, 4, 30, 0, 4), Record(2026, 4, 0, 0, 1), Record(2026, 4, 31, 0, 2)},
+         april},
+        {"December; months 0 and 13",
+         kAnnual,
+         {2026, 1, 1},
          {Record(2026, 12, 1, 0, 6), Record(2026, 0, 1, 0, 1), Record(2026, 13, 1, 0, 2)},
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6}},
     };

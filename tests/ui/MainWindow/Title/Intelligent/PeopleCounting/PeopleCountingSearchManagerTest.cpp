@@ -111,8 +111,12 @@ TEST_F(PeopleCountingSearchManagerTest, EachModeKeepsOneResultPerCameraGroupAndP
 
     m_pManager->SearchPeopleCountingData(GroupID("Lobby Recorder"), {kDay1, kDay2}, {kDay1 + 86399, kDay2 + 86399},
                                          kDayReport, false);
-    EXPECT_EQ(Sorted({{lobby, door, kDay1}, {lobby, desk, kDay1}, {lobby, yard, kDay1}, {lobby, door, kDay2},
-                      {lobby, desk, kDay2}, {lobby, yard, kDay2}}),
+    EXPECT_EQ(Sorted({{lobby, door, kDay1},
+                      {lobby, desk, kDay1},
+                      {lobby, yard, kDay1},
+                      {lobby, door, kDay2},
+                      {lobby, desk, kDay2},
+                      {lobby, yard, kDay2}}),
               Entries())
         << "one group, two periods";
 

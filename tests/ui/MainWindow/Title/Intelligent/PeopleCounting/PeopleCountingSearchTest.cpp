@@ -51,8 +51,9 @@ constexpr char kProfessionalKind[] =
     "<VcaAbility><isSupportPeopleCounting>true</isSupportPeopleCounting>"
     "<AnalysisKinds>professionalIntelligence</AnalysisKinds></VcaAbility>";
 constexpr char kNoKinds[] = "<VcaAbility><isSupportPeopleCounting>true</isSupportPeopleCounting></VcaAbility>";
-constexpr char kBasicCounts[] = "<BasicCapability><isSupportPeopleCounting>true</isSupportPeopleCounting>"
-                                "</BasicCapability>";
+constexpr char kBasicCounts[] =
+    "<BasicCapability><isSupportPeopleCounting>true</isSupportPeopleCounting>"
+    "</BasicCapability>";
 
 // A camera device and a storage server that records its channel 1 as
 // channel 38, both known to the client's device registry.
@@ -302,8 +303,7 @@ protected:
         QObject::connect(&m_controller, &CSearchPeopleCountingDataController::SignalSearchStart, note("start"));
         QObject::connect(&m_controller, &CSearchPeopleCountingDataController::SignalSearchFailed, note("failed"));
         QObject::connect(&m_controller, &CSearchPeopleCountingDataController::SignalSearchSucc, note("succ"));
-        QObject::connect(&m_controller, &CSearchPeopleCountingDataController::SignalSearchComplete,
-                         note("complete"));
+        QObject::connect(&m_controller, &CSearchPeopleCountingDataController::SignalSearchComplete, note("complete"));
     }
 
     CSearchPeopleCountingDataController m_controller{nullptr};
