@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -72,11 +73,6 @@ QString Translated(const char* text)
     return QCoreApplication::translate("Corvane::CPeopleCountingDlg", text);
 }
 
-bool IsOneCamera(PeopleCountingModelType type)
-{
-    return type == OneCameraTwoPeriods || type == OneCameraOnePeriod;
-}
-
 // The slot of a record's start time in a period of the report type with
 // slotCount slotCount; -1 when the record names none.
 int SlotOf(const NVX_PDC_RESULT& record, int reportType, int slotCount)
@@ -122,19 +118,55 @@ SeriesList ResultSeries(const std::vector<NVX_PDC_RESULT>& records, int statisti
     return series;
 }
 
-void PadTo(Series& series, int slotCount)
+Series PaddedTo(Series series, int slotCount)
 {
     if (series.size() < slotCount)
         series.resize(slotCount);
+    return series;
 }
 
-// Adds one series to a sum slot by slot, lengthening the sum where needed.
-void AddTo(Series& sum, const Series& values)
+using Matches = std::function<bool(const PeopleCountingResultStruct&)>;
+
+Matches ByCamera(unsigned int camera)
 {
-    if (sum.size() < values.size())
-        sum.resize(values.size());
-    for (int k = 0; k < values.size(); ++k)
-        sum[k] += values[k];
+    return [camera](const PeopleCountingResultStruct& result) { return result.nCameraID == camera; };
+}
+
+Matches ByGroup(unsigned int group)
+{
+    return [group](const PeopleCountingResultStruct& result) {
+        return result.iGroupID == static_cast<std::int32_t>(group);
+    };
+}
+
+Matches ByBegin(long begin)
+{
+    return [begin](const PeopleCountingResultStruct& result) { return result.tBegin == begin; };
+}
+
+// The series of the first result that matches; empty series when none does.
+SeriesList FirstResultSeries(const QVector<PeopleCountingResultStruct>& results, const Matches& matches,
+                             int statisticsType, bool split)
+{
+    const auto found = std::find_if(results.begin(), results.end(), matches);
+    return found == results.end() ? SeriesList(split ? 2 : 1)
+                                  : ResultSeries(found->struData.vecRecords, statisticsType, split);
+}
+
+// Every result that matches, added slot by slot; a longer one lengthens the sum.
+Series SummedSeries(const QVector<PeopleCountingResultStruct>& results, const Matches& matches, int statisticsType)
+{
+    Series sum;
+    for (const PeopleCountingResultStruct& result : results) {
+        if (!matches(result))
+            continue;
+        const Series values = ResultSeries(result.struData.vecRecords, statisticsType, false)[0];
+        if (sum.size() < values.size())
+            sum.resize(values.size());
+        for (int k = 0; k < values.size(); ++k)
+            sum[k] += values[k];
+    }
+    return sum;
 }
 
 double Largest(const SeriesList& series)
@@ -595,70 +627,44 @@ bool CPeopleCountingDlg::BuildSeries(const QVector<PeopleCountingResultStruct>& 
                                      int slotCount, SeriesList& series, QList<QString>& titles)
 {
     const int statistics = CurrentStatisticsType();
-    const bool split = IsOneCamera(type) && statistics == EnterAndExit;
-    const auto first = [&results](auto matches) -> const PeopleCountingResultStruct* {
-        const auto found = std::find_if(results.begin(), results.end(), matches);
-        return found == results.end() ? nullptr : &*found;
-    };
     int reportType = 0;
     long begin = 0;
     long end = 0;
+    QVector<long> begins;
+    QVector<long> ends;
     if (type == MultiCameraOnePeriod) {
         QVector<corvane::CameraStruct> cameras;
         if (!GetSearchParam(cameras, begin, end, reportType, titles))
             return false;
         for (const corvane::CameraStruct& camera : cameras) {
-            const PeopleCountingResultStruct* result =
-                first([&camera](const PeopleCountingResultStruct& r) { return r.nCameraID == camera.CameraID; });
-            Series values = result ? ResultSeries(result->struData.vecRecords, statistics, false)[0] : Series();
+            const Series values = FirstResultSeries(results, ByCamera(camera.CameraID), statistics, false)[0];
             series << (values.isEmpty() ? Series(slotCount, 0.0) : values);
         }
-        return true;
-    }
-    if (type == MultiGroupOnePeriod) {
+    } else if (type == MultiGroupOnePeriod) {
         QVector<unsigned int> groupIDs;
         if (!GetSearchParam(groupIDs, begin, end, reportType, titles))
             return false;
         for (const unsigned int group : groupIDs) {
-            Series sum;
-            for (const PeopleCountingResultStruct& result : results)
-                if (result.iGroupID == static_cast<std::int32_t>(group))
-                    AddTo(sum, ResultSeries(result.struData.vecRecords, statistics, false)[0]);
+            const Series sum = SummedSeries(results, ByGroup(group), statistics);
             series << (sum.isEmpty() ? Series(slotCount, 0.0) : sum);
         }
-        return true;
-    }
-    QVector<long> begins;
-    QVector<long> ends;
-    if (type == OneGroupTwoPeriods) {
+    } else if (type == OneGroupTwoPeriods) {
         unsigned int groupID = 0;
         if (!GetSearchParam(groupID, begins, ends, reportType, titles))
             return false;
-        for (const long periodBegin : begins) {
-            Series sum;
-            for (const PeopleCountingResultStruct& result : results)
-                if (result.tBegin == periodBegin)
-                    AddTo(sum, ResultSeries(result.struData.vecRecords, statistics, false)[0]);
-            PadTo(sum, slotCount);
-            series << sum;
-        }
-        return true;
-    }
-    corvane::CameraStruct camera;
-    if (type == OneCameraTwoPeriods ? !GetSearchParam(camera, begins, ends, reportType, titles)
-                                    : !GetSearchParam(camera, begin, end, reportType, titles))
-        return false;
-    if (type == OneCameraOnePeriod)
-        begins = {begin};
-    for (const long periodBegin : begins) {
-        const PeopleCountingResultStruct* result =
-            first([periodBegin](const PeopleCountingResultStruct& r) { return r.tBegin == periodBegin; });
-        const SeriesList values =
-            result ? ResultSeries(result->struData.vecRecords, statistics, split) : SeriesList(split ? 2 : 1);
-        for (Series one : values) {
-            PadTo(one, slotCount);
-            series << one;
-        }
+        for (const long periodBegin : begins)
+            series << PaddedTo(SummedSeries(results, ByBegin(periodBegin), statistics), slotCount);
+    } else {
+        corvane::CameraStruct camera;
+        if (type == OneCameraTwoPeriods ? !GetSearchParam(camera, begins, ends, reportType, titles)
+                                        : !GetSearchParam(camera, begin, end, reportType, titles))
+            return false;
+        if (type == OneCameraOnePeriod)
+            begins = {begin};
+        const bool split = statistics == EnterAndExit;
+        for (const long periodBegin : begins)
+            for (const Series& one : FirstResultSeries(results, ByBegin(periodBegin), statistics, split))
+                series << PaddedTo(one, slotCount);
     }
     return true;
 }
@@ -724,6 +730,8 @@ void CPeopleCountingDlg::ShowTableList(const QVector<QVector<double> >& series, 
     CorvaGUIToolkit::CTableWidget* table = m_pUi->m_pTableViewData;
     const QStringList labels = RowLabels(type);
     const QStringList header = QStringList{tr("Time")} + QStringList(titles);
+    // As many columns as titles: none is left over from a wider search.
+    table->SetColumnCount(header.size());
     table->SetHeaderLabels(header);
     table->setColumnWidth(0, 120);
     // A series title longer than its column widens it rather than being cut.

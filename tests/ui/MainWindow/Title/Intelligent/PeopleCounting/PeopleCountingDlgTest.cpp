@@ -79,6 +79,14 @@ std::vector<std::uint32_t> Entered(const PeopleCountingResultStruct& result)
     return entered;
 }
 
+QStringList Zeros(int count)
+{
+    QStringList zeros;
+    for (int i = 0; i < count; ++i)
+        zeros << QStringLiteral("0");
+    return zeros;
+}
+
 class PeopleCountingDlgTest : public corvane::test::CReportPageTest<CPeopleCountingDlg>
 {
 protected:
@@ -224,6 +232,42 @@ TEST_F(PeopleCountingDlgTest, BothMeasuresOfOneCameraAreTwoSeriesWithTheirTitles
     EXPECT_EQ(Column(1)[0], QStringLiteral("0")) << "the table keeps the zeros";
     ASSERT_EQ(Bars().m_vecBarItems.size(), 2u);
     EXPECT_DOUBLE_EQ(Bars().m_vecBarItems[0].m_vecValues[0], 0.1) << "the bars show a sliver";
+}
+
+// Groups add up their cameras' results slot by slot; a camera, group or
+// period without a result still has its series, of zeros.
+TEST_F(PeopleCountingDlgTest, GroupsAddUpTheirCamerasAndMissingResultsAreZeros)
+{
+    Choose("m_pComboStatisticsType", kBoth);
+    SetDate({2026, 3, 9});
+    SetDate({2026, 3, 10}, "m_pDateTimeBeginTwo");
+    // The door's box leaves its group partly checked: the group is the one searched.
+    CheckCamera("Lobby Recorder", "Door");
+    const std::int32_t lobby = static_cast<std::int32_t>(GroupID("Lobby Recorder"));
+    const auto grouped = [lobby](PeopleCountingResultStruct result) {
+        result.iGroupID = lobby;
+        return result;
+    };
+    PeopleCountingResultStruct door = grouped(Result(CameraID(kDoor), {2026, 3, 9}, {Record(2026, 3, 9, 9, 3, 1)}));
+    PeopleCountingResultStruct desk =
+        grouped(Result(CameraID("Desk_Lobby Recorder"), {2026, 3, 9}, {Record(2026, 3, 9, 9, 5, 2)}));
+    m_page->ProcessShowData(door);
+    m_page->ProcessShowData(desk);
+
+    m_page->ShowBarCurveChart({door, desk}, MultiGroupOnePeriod);
+    EXPECT_EQ(Headers(), (QStringList{"Time", "Lobby Recorder Time2026-03-09 People Entered&Exited"}));
+    EXPECT_EQ(Column(1)[9], QStringLiteral("11")) << "both cameras, both ways";
+
+    m_page->ShowBarCurveChart({door, desk}, OneGroupTwoPeriods);
+    ASSERT_EQ(Headers().size(), 3);
+    EXPECT_EQ(Column(1)[9], QStringLiteral("11"));
+    EXPECT_EQ(Column(2), Zeros(24)) << "no result for the second day";
+
+    m_page->ShowBarCurveChart({desk}, MultiCameraOnePeriod);
+    EXPECT_EQ(Column(1), Zeros(24)) << "the door has no result of its own";
+    ASSERT_EQ(Bars().m_vecBarItems.size(), 1u);
+    EXPECT_EQ(Find<CPeopleCountingMultiBarChart>("m_pPageBarChart")->YAxisScale().size(), 11u)
+        << "nothing above 0: a scale of 0 to 100";
 }
 
 TEST_F(PeopleCountingDlgTest, TheSameDateTwiceIsRefusedAndNothingIsSearched)
