@@ -14,6 +14,8 @@
 namespace {
 
 // Up to this many X labels are written in the full type size.
+// The characters of all X labels that still stand level side by side.
+constexpr int kMostLevelLabelChars = 160;
 constexpr int kFullSizeLabels = 12;
 
 }  // namespace
@@ -67,6 +69,12 @@ QtCharts::QChart* XYChart::render() const
         font.setPointSizeF(font.pointSizeF() * 0.75);
         xAxis->setLabelsFont(font);
     }
+    // Labels too long to stand side by side, such as hour ranges, slant.
+    int longest = 0;
+    for (const QString& label : m_xLabels)
+        longest = std::max(longest, static_cast<int>(label.size()));
+    if (longest * m_xLabels.size() > kMostLevelLabelChars)
+        xAxis->setLabelsAngle(-90);
     if (m_hasYRange) {
         yAxis->setRange(m_yLow, m_yHigh);
     } else {

@@ -92,6 +92,8 @@ VcaAbility::VcaAbility(const std::string& document)
     bSupport = ChildFlag(root, "isSupport");
     bHeatMap = ChildFlag(root, "isSupportHeatMap");
     bFaceCaptureStatistics = ChildFlag(root, "isSupportFaceCaptureStatistics");
+    bPeopleCounting = ChildFlag(root, "isSupportPeopleCounting");
+    vecAnalysisKinds = root ? ListOf(ChildText(root, "AnalysisKinds")) : std::vector<std::string>();
 }
 
 bool VcaAbility::GetVcaAbility(VcaAbility& ability, CapabilityError& error, int loginID, int channelNo)

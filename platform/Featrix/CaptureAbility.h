@@ -18,7 +18,9 @@
 // whose presence is the list flag), Count (min, max).
 // VcaAbility/ any content: a device that gives the document has VCA;
 // isSupport (the general intelligent-analysis flag), isSupportHeatMap,
-// isSupportFaceCaptureStatistics.
+// isSupportFaceCaptureStatistics, isSupportPeopleCounting, AnalysisKinds (a
+// comma list of the analysis kinds the channel counts people by, such as
+// "smart" or "professionalIntelligence").
 // VehicleInfoResultCap/ any content: the device exports vehicle-information
 // records (a whole-device kind).
 namespace Featrix {
@@ -93,6 +95,8 @@ public:
     bool bSupport = false;
     bool bHeatMap = false;
     bool bFaceCaptureStatistics = false;
+    bool bPeopleCounting = false;
+    std::vector<std::string> vecAnalysisKinds;
 };
 
 class VehicleInfoResultCap

@@ -83,6 +83,7 @@ BasicCapability::BasicCapability(const std::string& document)
     extendedAlarmOutputs = ReadNumberRange(root, "ExtendedAlarmOutput");
     iAlarmStatusReboot = ChildNumber(root, "alarmStatusReboot").value_or(0);
     bHeatMap = ChildFlag(root, "isSupportHeatMap");
+    bPeopleCounting = ChildFlag(root, "isSupportPeopleCounting");
     bVehicleInfo = ChildFlag(root, "isSupportVehicleInfo");
 }
 

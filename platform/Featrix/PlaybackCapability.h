@@ -19,7 +19,7 @@
 //
 // The documents: a root named after the kind holding flags "true"/"false":
 // BasicCapability/isSupportDynamicAnalysisPlayback, isSupportHeatMap,
-// isSupportVehicleInfo, RecordCap/
+// isSupportPeopleCounting, isSupportVehicleInfo, RecordCap/
 // isSupportRedundancy, AlarmOutput and ExtendedAlarmOutput (first, last:
 // present when both are numbers, 1 <= first <= last and the range holds at
 // most 4,128 outputs, the most an event record links), alarmStatusReboot (a
@@ -112,8 +112,9 @@ public:
     int iAlarmStatusReboot = 0;
     // The indicator is 1 or 2: only after the device reboots.
     bool AlarmStatusNeedsReboot() const;
-    // The device counts heat maps, and keeps vehicle-information records.
+    // The device counts heat maps and people, and keeps vehicle-information records.
     bool bHeatMap = false;
+    bool bPeopleCounting = false;
     bool bVehicleInfo = false;
 };
 

@@ -199,6 +199,29 @@ std::deque<std::vector<std::uint8_t>> HeatMapRecords(const simsite::ChannelRef& 
     return records;
 }
 
+// People come and go by day: few at night, most around noon; the same slot
+// of the same channel always counts the same.
+std::deque<std::vector<std::uint8_t>> PeopleCountingRecords(const simsite::ChannelRef& source,
+                                                            const tagNVX_PDC_QUERY_COND& condition)
+{
+    std::deque<std::vector<std::uint8_t>> records;
+    const int slots = SlotCount(condition.byReportType, condition.struStartTime);
+    const std::uint32_t scale = condition.byReportType == NVX_REPORT_DAY ? 1 : 24;
+    for (int i = 0; i < slots; ++i) {
+        NVX_PDC_RESULT record{};
+        record.dwSize = sizeof record;
+        record.struStartTime = SlotStart(condition.byReportType, condition.struStartTime, i);
+        record.struEndTime = record.struStartTime;
+        const std::uint32_t hour = condition.byReportType == NVX_REPORT_DAY ? record.struStartTime.byHour : 12;
+        const std::uint32_t busy = 12 - (hour > 12 ? hour - 12 : 12 - hour);
+        const auto channel = static_cast<std::uint32_t>(source.channel);
+        record.dwEnterNum = scale * (busy * 4 + Seeded(source.device, channel, record.struStartTime, 1) % 10);
+        record.dwLeaveNum = scale * (busy * 4 + Seeded(source.device, channel, record.struStartTime, 2) % 10);
+        records.push_back(Bytes(record));
+    }
+    return records;
+}
+
 // The condition as a record of its own size, or nothing when it is shorter.
 template <typename Condition>
 std::optional<Condition> ReadCondition(const void* condition, std::uint32_t conditionSize)
@@ -217,6 +240,10 @@ std::optional<std::deque<std::vector<std::uint8_t>>> Records(const std::string& 
         const auto faceCondition = ReadCondition<tagNVX_FACECAPTURE_STATISTICS_COND>(condition, conditionSize);
         if (faceCondition)
             return FaceCaptureRecords(SourceOf(device, faceCondition->dwChannel), *faceCondition);
+    } else if (command == NVX_GET_PDC_RESULT) {
+        const auto countCondition = ReadCondition<tagNVX_PDC_QUERY_COND>(condition, conditionSize);
+        if (countCondition)
+            return PeopleCountingRecords(SourceOf(device, countCondition->dwChannel), *countCondition);
     } else if (const auto heatCondition = ReadCondition<tagNVX_HEATMAP_QUERY_COND>(condition, conditionSize)) {
         return HeatMapRecords(SourceOf(device, heatCondition->dwChannel), *heatCondition);
     }
@@ -249,7 +276,8 @@ namespace nvx::details {
 
 bool IsStatisticsQuery(std::uint32_t command)
 {
-    return command == NVX_GET_FACECAPTURE_STATISTICS || command == NVX_GET_HEATMAP_RESULT;
+    return command == NVX_GET_FACECAPTURE_STATISTICS || command == NVX_GET_HEATMAP_RESULT ||
+           command == NVX_GET_PDC_RESULT;
 }
 
 int StartStatisticsQuery(int loginID, std::uint32_t command, const void* condition, std::uint32_t conditionSize,

@@ -9,6 +9,7 @@
 
 constexpr std::uint32_t NVX_GET_FACECAPTURE_STATISTICS = 3715;
 constexpr std::uint32_t NVX_GET_HEATMAP_RESULT = 5083;
+constexpr std::uint32_t NVX_GET_PDC_RESULT = 5089;
 
 // Statuses of NVX_GetNextRemoteConfig.
 constexpr int NVX_GETNEXT_RECORD = 1000;     // one record was written into the buffer
@@ -91,6 +92,27 @@ struct NVX_HEATMAP_RESULT
     std::uint8_t byRes[124];
 };
 
+struct tagNVX_PDC_QUERY_COND
+{
+    std::uint32_t dwSize;
+    std::uint32_t dwChannel;
+    tagNVX_TIME_EX struStartTime;
+    tagNVX_TIME_EX struEndTime;
+    std::uint8_t byReportType;
+    std::uint8_t byRes[127];
+};
+
+// The people one slot of the period counted going in and out.
+struct NVX_PDC_RESULT
+{
+    std::uint32_t dwSize;
+    tagNVX_TIME_EX struStartTime;
+    tagNVX_TIME_EX struEndTime;
+    std::uint32_t dwEnterNum;
+    std::uint32_t dwLeaveNum;
+    std::uint8_t byRes[256];
+};
+
 static_assert(sizeof(tagNVX_TIME_EX) == 8, "device time: 8 bytes");
 static_assert(sizeof(tagNVX_FACECAPTURE_STATISTICS_COND) == 144 &&
                   offsetof(tagNVX_FACECAPTURE_STATISTICS_COND, byReportType) == 16,
@@ -104,6 +126,11 @@ static_assert(sizeof(tagNVX_HEATMAP_QUERY_COND) == 152 && offsetof(tagNVX_HEATMA
 static_assert(sizeof(NVX_HEATMAP_RESULT) == 168 && offsetof(NVX_HEATMAP_RESULT, dwArrayUnitLen) == 20 &&
                   offsetof(NVX_HEATMAP_RESULT, pBuffer) == 24 && offsetof(NVX_HEATMAP_RESULT, dwTimeHeatMapValue) == 32,
               "heat-map record: 168 bytes, picture length at 20, pointer at 24, values at 32 to 40");
+static_assert(sizeof(tagNVX_PDC_QUERY_COND) == 152 && offsetof(tagNVX_PDC_QUERY_COND, byReportType) == 24,
+              "people-counting condition: 152 bytes, report type at 24");
+static_assert(sizeof(NVX_PDC_RESULT) == 284 && offsetof(NVX_PDC_RESULT, dwEnterNum) == 20 &&
+                  offsetof(NVX_PDC_RESULT, dwLeaveNum) == 24,
+              "people-counting record: 284 bytes, entered at 20, exited at 24");
 
 // The next record of a query into buffer (size at least the record's): an
 // NVX_GETNEXT_* status; NVX_GETNEXT_FAILED with the last error set for an

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include <QWidget>
 
@@ -19,6 +21,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficSearchManager.h"
 #include "ui/MainWindow/ViewElementManager.h"
 
@@ -45,6 +48,10 @@ const Report kReports[] = {
      "_ZTVN7Corvane21CRoadTrafficInterfaceE", "_ZN7Corvane15CRoadTrafficDlg16staticMetaObjectE", true},
     {"FaceCaptureAppPlugin.so", "FaceCapturePlugin", "FaceCapture", "Corvane::CFaceCaptureWidget",
      "_ZTVN7Corvane27CFaceCaptureWidgetInterfaceE", "_ZN7Corvane18CFaceCaptureWidget16staticMetaObjectE", false},
+    {"CountingAppPlugin.so", "CountingPlugin", "Counting", "Corvane::CPeopleCountingDlg",
+     "_ZTVN7Corvane18CCountingInterfaceE", "_ZN7Corvane18CPeopleCountingDlg16staticMetaObjectE", false},
+    {"PeopleCountingAppPlugin.so", "PeopleCountingPlugin", "PeopleCounting", "Corvane::CPeopleCountingDlg",
+     "_ZTVN7Corvane24CPeopleCountingInterfaceE", "_ZN7Corvane18CPeopleCountingDlg16staticMetaObjectE", false},
 };
 
 TEST(ReportAppModuleTest, EachModuleBindsToTheClientsDescriptorAndPage)
@@ -66,6 +73,7 @@ protected:
         CorvaGUIToolkit::CObjectSingleton<Corvane::CHeatMapSearchManager>::ReleaseInstance();
         CorvaGUIToolkit::CObjectSingleton<Corvane::CRoadTrafficSearchManager>::ReleaseInstance();
         CorvaGUIToolkit::CObjectSingleton<Corvane::CFaceCaptureSearchManager>::ReleaseInstance();
+        CorvaGUIToolkit::CObjectSingleton<Corvane::CPeopleCountingSearchManager>::ReleaseInstance();
     }
 
     // The page's view as its descriptor holds it, without building it.
@@ -89,7 +97,7 @@ TEST_F(ReportAppPluginsTest, EachReportIsThePlugInsMainPage)
         EXPECT_FALSE(page->GetPanelName().isEmpty());
         EXPECT_FALSE(page->GetMenuIcon().isNull());
         EXPECT_EQ(ui->GetWidgetByFrameID(report.frameID), page);
-        EXPECT_EQ(ui->GetWidgetByFrameID("Counting"), nullptr);
+        EXPECT_EQ(ui->GetWidgetByFrameID(std::string(report.frameID) + "-other"), nullptr);
         EXPECT_TRUE(ui->GetAuxiliaryName().isEmpty()) << "no window of its own";
     }
 }
@@ -114,7 +122,7 @@ TEST_F(ReportAppPluginsTest, TheControlPanelAndTheViewMenuOfferEveryReport)
     }
 }
 
-// The host builds the road-traffic page at start-up and leaves the other two
+// The host builds the road-traffic page at start-up and leaves the others
 // to their first opening, which the plug-in's page does on the tab's request.
 TEST_F(ReportAppPluginsTest, OpeningAReportInATabShowsItsPage)
 {
@@ -128,7 +136,7 @@ TEST_F(ReportAppPluginsTest, OpeningAReportInATabShowsItsPage)
         EXPECT_EQ(shown, BuiltView(report)) << "the descriptor's own page";
         EXPECT_EQ(OpenInTab(report), shown) << "opened again: the same tab and page";
     }
-    EXPECT_EQ(m_pFrame->GetTabScene()->Count(), 3);
+    EXPECT_EQ(m_pFrame->GetTabScene()->Count(), static_cast<int>(std::size(kReports)));
 }
 
 }  // namespace report_app_plugins_test

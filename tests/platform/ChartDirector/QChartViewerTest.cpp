@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QSignalSpy>
 #include <QTest>
 #include <QtCharts/QBarCategoryAxis>
@@ -26,6 +28,33 @@ XYChart TwoLinesAndBars()
     chart.addSeries({XYChart::SeriesKind::Bar, "women", {7, 8, 9}, 0x0000ff});
     chart.addSeries({XYChart::SeriesKind::Line, "out", {3, 2, 1}, 0x123456});
     return chart;
+}
+
+// A day of hour ranges slants its labels so that each stays whole; a day of
+// hours stands level.
+TEST(QChartViewerTest, LabelsTooLongToStandSideBySideSlant)
+{
+    struct Case
+    {
+        const char* format;
+        qreal angle;
+    };
+    for (const Case& c : {Case{"%1:00", 0}, Case{"%1:00-%2:00", -90}}) {
+        SCOPED_TRACE(c.format);
+        QStringList labels;
+        for (int hour = 0; hour < 24; ++hour)
+            labels << QString::fromLatin1(c.format)
+                          .arg(hour, 2, 10, QLatin1Char('0'))
+                          .arg(hour + 1, 2, 10, QLatin1Char('0'));
+        XYChart chart;
+        chart.setXLabels(labels);
+        chart.addSeries({XYChart::SeriesKind::Bar, "in", std::vector<double>(24, 1.0), 0x00ff00});
+        QChartViewer viewer;
+        viewer.setChart(&chart);
+        auto* xAxis = qobject_cast<QtCharts::QBarCategoryAxis*>(viewer.chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(xAxis, nullptr);
+        EXPECT_EQ(xAxis->labelsAngle(), c.angle);
+    }
 }
 
 TEST(QChartViewerTest, ShowsTheGivenChartAndAnEmptyAreaForNone)

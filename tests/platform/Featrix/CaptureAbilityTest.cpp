@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Featrix/PlaybackCapability.h"
 #include "SimulatedSite/Site.h"
 
@@ -49,6 +52,55 @@ TEST_F(CaptureAbilityTest, TheReportFlagsFollowWhatTheDeviceIsSwitchedTo)
     EXPECT_FALSE(CSite::Instance()->SetCapability(kLogin + 1, "VcaAbility", "<VcaAbility/>"));
     EXPECT_FALSE(Featrix::VcaAbility::GetVcaAbility(vca, error, kLogin + 1, 1));
     EXPECT_NE(0, error.iCode);
+}
+
+TEST_F(CaptureAbilityTest, ThePeopleCountingFlagsAndAnalysisKindsFollowTheChannelsDocument)
+{
+    struct Case
+    {
+        const char* what;
+        const char* vca;
+        const char* basic;
+        bool vcaFlag;
+        bool basicFlag;
+        std::vector<std::string> kinds;
+    };
+    const Case cases[] = {
+        {"nothing given", "", "", false, false, {}},
+        {"both flags, two kinds",
+         "<VcaAbility><isSupportPeopleCounting>true</isSupportPeopleCounting>"
+         "<AnalysisKinds>smart,professionalIntelligence</AnalysisKinds></VcaAbility>",
+         "<BasicCapability><isSupportPeopleCounting>true</isSupportPeopleCounting></BasicCapability>",
+         true,
+         true,
+         {"smart", "professionalIntelligence"}},
+        {"kinds without the flag",
+         "<VcaAbility><AnalysisKinds>smart</AnalysisKinds></VcaAbility>",
+         "",
+         false,
+         false,
+         {"smart"}},
+        {"an empty list",
+         "<VcaAbility><isSupportPeopleCounting>true</isSupportPeopleCounting>"
+         "<AnalysisKinds></AnalysisKinds></VcaAbility>",
+         "",
+         true,
+         false,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(CSite::Instance()->SetCapability(kLogin, "VcaAbility:1", c.vca));
+        ASSERT_TRUE(CSite::Instance()->SetCapability(kLogin, "BasicCapability", c.basic));
+        Featrix::VcaAbility vca{std::string()};
+        Featrix::BasicCapability basic{std::string()};
+        Featrix::CapabilityError error;
+        Featrix::VcaAbility::GetVcaAbility(vca, error, kLogin, 1);
+        Featrix::BasicCapability::GetBasicCapability(basic, error, kLogin);
+        EXPECT_EQ(c.vcaFlag, vca.bPeopleCounting);
+        EXPECT_EQ(c.basicFlag, basic.bPeopleCounting);
+        EXPECT_EQ(c.kinds, vca.vecAnalysisKinds);
+    }
 }
 
 TEST_F(CaptureAbilityTest, TheBasicCapabilityTellsHeatMapsAndVehicleInformation)

@@ -48,6 +48,17 @@ tagNVX_HEATMAP_QUERY_COND HeatCondition(std::uint8_t reportType, tagNVX_TIME_EX 
     return condition;
 }
 
+tagNVX_PDC_QUERY_COND CountCondition(std::uint8_t reportType, tagNVX_TIME_EX start)
+{
+    tagNVX_PDC_QUERY_COND condition{};
+    condition.dwSize = sizeof condition;
+    condition.dwChannel = 1;
+    condition.struStartTime = start;
+    condition.struEndTime = start;
+    condition.byReportType = reportType;
+    return condition;
+}
+
 class StatisticsQueryTest : public ::testing::Test
 {
 protected:
@@ -201,7 +212,28 @@ TEST_F(StatisticsQueryTest, EachPeriodHasItsSlotsForBothQueries)
                                     .size()));
         EXPECT_EQ(c.slotCount,
                   (Query<NVX_HEATMAP_RESULT>(NVX_GET_HEATMAP_RESULT, HeatCondition(c.reportType, c.start)).size()));
+        EXPECT_EQ(c.slotCount,
+                  (Query<NVX_PDC_RESULT>(NVX_GET_PDC_RESULT, CountCondition(c.reportType, c.start)).size()));
     }
+}
+
+TEST_F(StatisticsQueryTest, ADayOfPeopleCountingIsOneSeededRecordAnHour)
+{
+    const auto condition = CountCondition(NVX_REPORT_DAY, Day(2026, 3, 9));
+    const auto records = Query<NVX_PDC_RESULT>(NVX_GET_PDC_RESULT, condition);
+    const auto again = Query<NVX_PDC_RESULT>(NVX_GET_PDC_RESULT, condition);
+    ASSERT_EQ(24u, records.size());
+    ASSERT_EQ(records.size(), again.size());
+    EXPECT_EQ(0, std::memcmp(records.data(), again.data(), records.size() * sizeof records[0]));
+    for (std::size_t hour = 0; hour < records.size(); ++hour) {
+        EXPECT_EQ(284u, records[hour].dwSize);
+        EXPECT_EQ(hour, records[hour].struStartTime.byHour);
+    }
+    EXPECT_GT(records[12].dwEnterNum, records[0].dwEnterNum) << "busier at noon than at midnight";
+
+    EXPECT_EQ(-1, NVX_StartRemoteConfig(kLogin, NVX_GET_PDC_RESULT, &condition, sizeof condition - 1, nullptr, nullptr))
+        << "a short condition is not read past its end";
+    EXPECT_EQ(NVX_ERR_PARAMETER, NVX_GetLastError());
 }
 
 TEST_F(StatisticsQueryTest, AWeekRunsOnIntoTheNextMonthAndYear)

@@ -10,6 +10,7 @@
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 #include "ui/MainWindow/Title/Intelligent/ReportSearchWait.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearchManager.h"
 
 namespace Corvane {
 
@@ -34,6 +35,14 @@ const CPublicClientController* ErrorTextSource()
     if (!client)
         FOUNDRY_LOG_WARN(kSearchLogger, "No client controller: a failed search is not shown.");
     return client;
+}
+
+// A people-counting failure shows over the window the people-counting search
+// manager searches for; none while there is no such manager.
+QWidget* PeopleCountingParent()
+{
+    const CPeopleCountingSearchManager* manager = CPeopleCountingSearchManager::ExistingInstance();
+    return manager ? manager->GetParentWidget() : nullptr;
 }
 
 }  // namespace
@@ -159,12 +168,10 @@ void CAbstractSearchIntelligentController::OnSearchDataEvent(const CSearchIntell
 
 void CAbstractSearchIntelligentController::ShowSearchFailed(const CSearchIntelligentEvent& eventSearch)
 {
-    // A people-counting failure belongs over that report's page; until its
-    // search manager exists there is no such page, so it gets no parent.
     const CPublicClientController* client = ErrorTextSource();
     if (!client)
         return;
-    QWidget* parent = eventSearch.IsCounting() ? nullptr : CorvaGUIToolkit::GetParentWindow(this);
+    QWidget* parent = eventSearch.IsCounting() ? PeopleCountingParent() : CorvaGUIToolkit::GetParentWindow(this);
     const QString errorText = client->GetErrorInfoByCode(eventSearch.GetErrorModule(), eventSearch.GetErrorCode());
     const QString cameraName = CorvaGUIToolkit::ConvertToUnicode(eventSearch.GetCameraStruct().CameraName);
     CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowLastErrorInfo(

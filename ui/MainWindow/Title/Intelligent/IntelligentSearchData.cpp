@@ -1,10 +1,13 @@
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "KPX/Utils.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "NuvexSDK/RemoteConfig.h"
+#include "NuvexSDK/StatisticsQuery.h"
 #include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
 #include "logical/PublicInterface/ICamera.h"
@@ -106,6 +109,7 @@ void CIntelligentSearchData::ReportState(const corvane::CameraStruct& camera, in
     param.struCamera = camera;
     param.iErrorModule = module;
     param.iErrorCode = code;
+    param.bCounting = m_bCounting && state == kSearchFailed;
     AddToNotifyQueue(param);
 }
 
@@ -195,6 +199,38 @@ bool CIntelligentSearchData::EndIfInterrupted(int handle, const std::function<vo
     SetSearchError(0, 306);
     close(handle);
     return true;
+}
+
+bool CIntelligentSearchData::PullRecords(int handle, std::uint32_t recordSize,
+                                         const std::function<bool(const std::uint8_t*)>& keep, const char* failureLog)
+{
+    std::vector<std::uint8_t> record(recordSize);
+    for (;;) {
+        std::fill(record.begin(), record.end(), 0);
+        std::memcpy(record.data(), &recordSize, std::min<std::size_t>(sizeof recordSize, record.size()));
+        const int status = NVX_GetNextRemoteConfig(handle, record.data(), recordSize);
+        if (EndIfInterrupted(handle, NVX_StopRemoteConfig))
+            return false;
+        switch (status) {
+            case NVX_GETNEXT_RECORD:
+                if (!keep(record.data())) {
+                    NVX_StopRemoteConfig(handle);
+                    return true;
+                }
+                break;
+            case NVX_GETNEXT_NOT_READY:
+                KPX_Sleep(10);
+                break;
+            case NVX_GETNEXT_FINISHED:
+                NVX_StopRemoteConfig(handle);
+                return true;
+            default:
+                SetSearchError(1, status);
+                FOUNDRY_LOG_INFO(kReportSearchLogger, failureLog, status);
+                NVX_StopRemoteConfig(handle);
+                return false;
+        }
+    }
 }
 
 }  // namespace Corvane

@@ -105,8 +105,18 @@ protected:
     // True once the search is interrupted; the query is then closed through
     // close and the error is the interrupt's.
     bool EndIfInterrupted(int handle, const std::function<void(int)>& close);
+    // Pulls the fixed-size records of an open statistics query, each zeroed
+    // with its size field set before the read, and hands each to keep, until
+    // the device has no more (true) or fails (false, its status as the error
+    // and failureLog, a format of the status, logged). keep returns false to
+    // take no more: the query then ends as finished. The query is stopped
+    // however it ends.
+    bool PullRecords(int handle, std::uint32_t recordSize, const std::function<bool(const std::uint8_t*)>& keep,
+                     const char* failureLog);
 
     bool m_bEnable = false;
+    // A people-counting searcher's failures show over that report's page.
+    bool m_bCounting = false;
     mutable KPX_Mutex m_mutexResult;
     std::vector<int> m_vecData;
     const corvane::ICamera* m_pCamera = nullptr;

@@ -5,8 +5,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <atomic>
+
+#include <QStringList>
+
 #include "CorvaGUIToolkit/FileDialogs.h"
+#include "CorvaGUIToolkit/TableWidget.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentType.h"
+#include "ui/Public/PublicWidget/CSVParser.h"
 
 namespace Corvane::ReportExport {
 
@@ -43,8 +49,36 @@ QString FileName(const QWidget& page, int reportType, const QDateTime& first, co
 
 QString AskCsvPath(QWidget* page, const QString& name)
 {
-    return CorvaGUIToolkit::FileDialogs::GetSaveFileName(page, name, name,
+    return AskCsvPath(page, name, name);
+}
+
+QString AskCsvPath(QWidget* page, const QString& name, const QString& caption)
+{
+    return CorvaGUIToolkit::FileDialogs::GetSaveFileName(page, caption, name,
                                                          Translate(*page, "Files") + QStringLiteral("(*.csv)"));
+}
+
+TableWrite WriteTable(QWidget* page, const QString& path, const QStringList& header,
+                      const CorvaGUIToolkit::CTableWidget& table)
+{
+    CCSVParser writer(page);
+    if (!writer.OpenFile(path))
+        return TableWrite::NotOpened;
+    writer.AppendDeviceLine(header);
+    for (int row = 0; row < table.TopLevelItemCount(); ++row) {
+        QStringList fields;
+        for (int column = 0; column < header.size(); ++column)
+            fields << table.GetText(row, column);
+        writer.AppendLine(fields);
+    }
+    // The write runs on the pool and reports there; the wait ends after it.
+    std::atomic<bool> written{false};
+    QObject::connect(
+        &writer, &CCSVParser::SignalWriteOver, &writer, [&written](int result) { written = result == 1; },
+        Qt::DirectConnection);
+    writer.WriteCSVFileWithChase();
+    writer.CloseFile();
+    return written ? TableWrite::Written : TableWrite::Failed;
 }
 
 }  // namespace Corvane::ReportExport

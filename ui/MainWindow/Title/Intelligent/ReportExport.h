@@ -6,7 +6,12 @@
 
 class QDateTime;
 class QString;
+class QStringList;
 class QWidget;
+
+namespace CorvaGUIToolkit {
+class CTableWidget;
+}
 
 namespace Corvane::ReportExport {
 
@@ -14,6 +19,19 @@ namespace Corvane::ReportExport {
 // empty for an unknown report type.
 QString FileName(const QWidget& page, int reportType, const QDateTime& first, const QDateTime& last);
 // The path the operator chose for a CSV file named name; empty when cancelled.
+// The dialog's caption is the name unless one is given.
 QString AskCsvPath(QWidget* page, const QString& name);
+QString AskCsvPath(QWidget* page, const QString& name, const QString& caption);
+
+enum class TableWrite
+{
+    NotOpened,  // the file cannot be written; nothing was
+    Written,
+    Failed,  // the write failed; the file is as it was
+};
+// Writes the header, whose names come from devices, then the table's rows,
+// as many columns as the header has, to path under the writer's wait over page.
+TableWrite WriteTable(QWidget* page, const QString& path, const QStringList& header,
+                      const CorvaGUIToolkit::CTableWidget& table);
 
 }  // namespace Corvane::ReportExport

@@ -1,5 +1,7 @@
 #include "ui/MainWindow/Title/Intelligent/ReportPeriod.h"
 
+#include <cstdint>
+
 #include <QDate>
 
 #include "ui/MainWindow/Title/Intelligent/IntelligentType.h"
@@ -27,6 +29,20 @@ bool DaysAround(int reportType, const QDate& date, QDate& first, QDate& last)
         default:
             return false;
     }
+}
+
+void Bounds(int reportType, const QDate& date, QDateTime& begin, QDateTime& end)
+{
+    QDate first = date;
+    QDate last = date;
+    DaysAround(reportType, date, first, last);
+    begin = QDateTime(first, QTime(0, 0, 0));
+    end = QDateTime(last, QTime(23, 59, 59));
+}
+
+long Seconds(const QDateTime& time)
+{
+    return static_cast<long>(static_cast<std::uint32_t>(time.toSecsSinceEpoch()));
 }
 
 }  // namespace Corvane::ReportPeriod

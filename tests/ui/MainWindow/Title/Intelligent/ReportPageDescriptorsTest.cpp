@@ -17,6 +17,9 @@
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidgetInterface.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingDlg.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingInterface.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/ReportPageDescriptorChecks.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficInterface.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficSearchManager.h"
@@ -55,6 +58,15 @@ const Descriptor kDescriptors[] = {
      ":/Corvane/ControlPanel/Images/ControlPanel/FaceCapture.png",
      ":/Corvane/ControlPanel/Images/ControlPanel/FaceCapture.png",
      ":/Corvane/ControlPanel/Images/ControlPanel/FaceCapture.png", "Corvane::CFaceCaptureWidget"},
+    {Make<CCountingInterface>, "Counting", "Counting", "The statistical data to see the counting.",
+     ":/Corvane/ControlPanel/Images/ControlPanel/Counting.png",
+     ":/Corvane/Navigate/Images/Public/Component/Navigate/Counting.png",
+     ":/Corvane/Menu/Images/System/Menu/Counting.png", "Corvane::CPeopleCountingDlg"},
+    {Make<CPeopleCountingInterface>, "PeopleCounting", "PeopleCounting",
+     "The statistical data to see the people counting.",
+     ":/Corvane/ControlPanel/Images/ControlPanel/PeopleCounting.png",
+     ":/Corvane/Navigate/Images/Public/Component/Navigate/PeopleCounting.png",
+     ":/Corvane/Menu/Images/System/Menu/PeopleCounting.png", "Corvane::CPeopleCountingDlg"},
 };
 
 class ReportPageDescriptorsTest : public ::testing::TestWithParam<Descriptor>
@@ -67,6 +79,7 @@ protected:
         CorvaGUIToolkit::CObjectSingleton<CHeatMapSearchManager>::ReleaseInstance();
         CorvaGUIToolkit::CObjectSingleton<CRoadTrafficSearchManager>::ReleaseInstance();
         CorvaGUIToolkit::CObjectSingleton<CFaceCaptureSearchManager>::ReleaseInstance();
+        CorvaGUIToolkit::CObjectSingleton<CPeopleCountingSearchManager>::ReleaseInstance();
     }
 };
 
@@ -137,6 +150,23 @@ TEST_P(ReportPageDescriptorsTest, APageThatWentWithItsWindowIsNotUsedAgain)
     EXPECT_EQ(descriptor->GetOperatorView(), nullptr);
     descriptor->InitUi();
     EXPECT_NE(descriptor->GetOperatorView(), nullptr);
+}
+
+// The two people-counting entries build the same page, "Counting" searching
+// with the smart-capability flag and "PeopleCounting" without.
+TEST(PeopleCountingDescriptorsTest, OnlyTheCountingPageSearchesWithTheSmartFlag)
+{
+    CCountingInterface counting;
+    CPeopleCountingInterface peopleCounting;
+    counting.InitUi();
+    peopleCounting.InitUi();
+    const auto* countingPage = qobject_cast<CPeopleCountingDlg*>(counting.GetOperatorView());
+    const auto* peopleCountingPage = qobject_cast<CPeopleCountingDlg*>(peopleCounting.GetOperatorView());
+    ASSERT_NE(countingPage, nullptr);
+    ASSERT_NE(peopleCountingPage, nullptr);
+    EXPECT_TRUE(countingPage->HasSmartCapability());
+    EXPECT_FALSE(peopleCountingPage->HasSmartCapability());
+    CorvaGUIToolkit::CObjectSingleton<CPeopleCountingSearchManager>::ReleaseInstance();
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, ReportPageDescriptorsTest, ::testing::ValuesIn(kDescriptors),

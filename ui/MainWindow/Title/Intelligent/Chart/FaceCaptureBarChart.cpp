@@ -11,18 +11,7 @@ CFaceCaptureBarChart::CFaceCaptureBarChart(QWidget* parent) : Ravador::CMultiBar
 
 void CFaceCaptureBarChart::SetBarData(QVector<QVector<double> >& series, double maxValue)
 {
-    if (maxValue == 0 || series.isEmpty())
-        SetYAxisScale(0, 100);
-    for (const QVector<double>& values : series) {
-        std::vector<double> bars(values.begin(), values.end());
-        // An empty class still shows a sliver of a bar; a NaN is left to the chart.
-        for (double& value : bars) {
-            if (value <= 0)
-                value = 0.1;
-        }
-        AddBarItem(QString(), std::move(bars));
-    }
-    DrawReport();
+    SetBarSeries(series, maxValue);
 }
 
 }  // namespace Corvane

@@ -39,6 +39,22 @@ bool CMultiBarChart::AddBarItem(const QString& name, std::vector<double> values)
     return AddBarItem(name, name, std::move(values));
 }
 
+void CMultiBarChart::SetBarSeries(const QVector<QVector<double> >& series, double largest)
+{
+    if (largest == 0 || series.isEmpty())
+        SetYAxisScale(0, 100);
+    for (const QVector<double>& values : series) {
+        std::vector<double> bars(values.begin(), values.end());
+        // A NaN is left to the chart.
+        for (double& value : bars) {
+            if (value <= 0)
+                value = 0.1;
+        }
+        AddBarItem(QString(), std::move(bars));
+    }
+    DrawReport();
+}
+
 // No chart engine is present: nothing is drawn.
 void CMultiBarChart::DrawY1Report(BaseChart* chart)
 {

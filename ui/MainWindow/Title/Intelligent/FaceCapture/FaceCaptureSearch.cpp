@@ -1,10 +1,9 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch.h"
 
+#include <cstring>
+
 #include "Featrix/CaptureAbility.h"
 #include "KPX/Mutex.h"
-#include "KPX/Utils.h"
-#include "NuvexSDK/NuvexSDK.h"
-#include "NuvexSDK/RemoteConfig.h"
 #include "libFoundry/Log.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
 #include "ui/MainWindow/Title/Intelligent/ReportControllerAccess.h"
@@ -92,29 +91,15 @@ bool CSearchFaceCaptureDataCamera::SearchFaceCaptureData(FaceCaptureDataStruct& 
     const int handle = OpenRemoteQuery(userID, NVX_GET_FACECAPTURE_STATISTICS, &condition, sizeof condition);
     if (handle < 0)
         return false;
-    for (;;) {
-        NVX_FACECAPTURE_STATISTICS record{};
-        record.dwSize = sizeof record;
-        const int status = NVX_GetNextRemoteConfig(handle, &record, sizeof record);
-        if (EndIfInterrupted(handle, NVX_StopRemoteConfig))
-            return false;
-        switch (status) {
-            case NVX_GETNEXT_RECORD:
-                data.vecStatistics.push_back(record);
-                break;
-            case NVX_GETNEXT_NOT_READY:
-                KPX_Sleep(10);
-                break;
-            case NVX_GETNEXT_FINISHED:
-                NVX_StopRemoteConfig(handle);
-                return true;
-            default:
-                SetSearchError(1, status);
-                FOUNDRY_LOG_INFO(kReportSearchLogger, "Search Face Capture exception, the error coed = %d.", status);
-                NVX_StopRemoteConfig(handle);
-                return false;
-        }
-    }
+    return PullRecords(
+        handle, sizeof(NVX_FACECAPTURE_STATISTICS),
+        [&data](const std::uint8_t* bytes) {
+            NVX_FACECAPTURE_STATISTICS record{};
+            std::memcpy(&record, bytes, sizeof record);
+            data.vecStatistics.push_back(record);
+            return true;
+        },
+        "Search Face Capture exception, the error coed = %d.");
 }
 
 void CSearchFaceCaptureDataCamera::ClearData()

@@ -5,46 +5,16 @@
 #include <QList>
 #include <QWidget>
 
-#include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/DeviceLoginWaitManager.h"
-#include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/PublicClientController.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch.h"
-#include "ui/ResourceManage/GroupMgr.h"
 
 namespace Corvane {
 
 namespace face_capture_search_manager {
 
 constexpr int kMaxControllers = 16;
-
-using ParamStruct = CFaceCaptureSearchManager::SearchFaceCaptureParamStruct;
-
-Dataloom::CEncodeLogicModel* EncodeGroupModel()
-{
-    return CorvaGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
-}
-
-// The cameras of each group in order, each with its group.
-bool AppendGroupCameras(ParamStruct& param, const QVector<unsigned int>& groupIds)
-{
-    const Dataloom::CEncodeLogicModel* model = EncodeGroupModel();
-    if (!model)
-        return false;
-    for (const unsigned int groupId : groupIds) {
-        QVector<corvane::ICamera*> cameras;
-        model->GetAllCamerasByAreaID(cameras, groupId);
-        for (const corvane::ICamera* camera : cameras)
-            param.vecCameras.append({static_cast<std::int32_t>(groupId), camera->ToStruct()});
-    }
-    return true;
-}
-
-QVector<std::int64_t> ToTimes(const QVector<long>& times)
-{
-    return QVector<std::int64_t>(times.begin(), times.end());
-}
 
 }  // namespace face_capture_search_manager
 
@@ -69,8 +39,8 @@ void CFaceCaptureSearchManager::SearchFaceCaptureData(const corvane::CameraStruc
 {
     SearchFaceCaptureParamStruct param;
     param.vecCameras.append({-1, camera});
-    param.vecBeginTimes = face_capture_search_manager::ToTimes(beginTimes);
-    param.vecEndTimes = face_capture_search_manager::ToTimes(endTimes);
+    param.vecBeginTimes = ReportSearchItems::ToTimes(beginTimes);
+    param.vecEndTimes = ReportSearchItems::ToTimes(endTimes);
     param.iReportType = reportType;
     param.bFlag = flag;
     RunSearch(param, true);
@@ -80,13 +50,13 @@ void CFaceCaptureSearchManager::SearchFaceCaptureData(unsigned int groupId, QVec
                                                       QVector<long> endTimes, int reportType, bool flag)
 {
     SearchFaceCaptureParamStruct param;
-    if (!face_capture_search_manager::AppendGroupCameras(param, {groupId})) {
+    if (!ReportSearchItems::AppendGroupCameras(param.vecCameras, {groupId})) {
         KPX_Guard guard(m_mutexResult);
         m_vecResults.clear();
         return;
     }
-    param.vecBeginTimes = face_capture_search_manager::ToTimes(beginTimes);
-    param.vecEndTimes = face_capture_search_manager::ToTimes(endTimes);
+    param.vecBeginTimes = ReportSearchItems::ToTimes(beginTimes);
+    param.vecEndTimes = ReportSearchItems::ToTimes(endTimes);
     param.iReportType = reportType;
     param.bFlag = flag;
     RunSearch(param, false);
@@ -96,13 +66,12 @@ void CFaceCaptureSearchManager::SearchFaceCaptureData(QVector<corvane::CameraStr
                                                       long endTime, int reportType, bool flag)
 {
     SearchFaceCaptureParamStruct param;
-    if (!face_capture_search_manager::EncodeGroupModel()) {
+    if (!ReportSearchItems::HasGroupModel()) {
         KPX_Guard guard(m_mutexResult);
         m_vecResults.clear();
         return;
     }
-    for (const corvane::CameraStruct& camera : cameras)
-        param.vecCameras.append({-1, camera});
+    param.vecCameras = ReportSearchItems::Ungrouped(cameras);
     param.vecBeginTimes = {beginTime};
     param.vecEndTimes = {endTime};
     param.iReportType = reportType;
@@ -114,7 +83,7 @@ void CFaceCaptureSearchManager::SearchFaceCaptureData(QVector<unsigned int> grou
                                                       int reportType, bool flag)
 {
     SearchFaceCaptureParamStruct param;
-    if (!face_capture_search_manager::AppendGroupCameras(param, groupIds)) {
+    if (!ReportSearchItems::AppendGroupCameras(param.vecCameras, groupIds)) {
         KPX_Guard guard(m_mutexResult);
         m_vecResults.clear();
         return;
@@ -132,12 +101,7 @@ void CFaceCaptureSearchManager::RunSearch(const SearchFaceCaptureParamStruct& pa
         KPX_Guard guard(m_mutexResult);
         m_vecResults.clear();
     }
-    QList<std::string> guids;
-    for (const GroupCameraStruct& item : param.vecCameras) {
-        if (bLoginEmptyGUID || !item.struCamera.DeviceGUID.empty())
-            guids.append(item.struCamera.DeviceGUID);
-    }
-    m_pLoginWaitManager->MultiNoWaitLogin(guids);
+    m_pLoginWaitManager->MultiNoWaitLogin(ReportSearchItems::DeviceGUIDs(param.vecCameras, bLoginEmptyGUID));
 
     CReportSearchWait::Phases phases;
     phases.waitLogins = [this] { m_pLoginWaitManager->EmptyWaiteFunctionForMultiDevice(); };

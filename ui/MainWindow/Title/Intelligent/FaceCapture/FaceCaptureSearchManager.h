@@ -17,6 +17,7 @@
 #include "NuvexSDK/StatisticsQuery.h"
 #include "logical/Entity/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureModelType.h"
+#include "ui/MainWindow/Title/Intelligent/ReportSearchItems.h"
 #include "ui/MainWindow/Title/Intelligent/ReportSearchWait.h"
 
 class QWidget;
@@ -42,11 +43,7 @@ class CFaceCaptureSearchManager : public QObject, public CorvaGUIToolkit::CObjec
     Q_OBJECT
 
 public:
-    struct GroupCameraStruct
-    {
-        std::int32_t iGroupID = -1;
-        corvane::CameraStruct struCamera;
-    };
+    using GroupCameraStruct = ReportSearchItem;
 
     struct SearchFaceCaptureParamStruct
     {

@@ -5,7 +5,6 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureWidget.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
@@ -14,8 +13,8 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCaptureCameraModel.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentType.h"
 #include "ui/MainWindow/Title/Intelligent/ReportExport.h"
+#include "ui/MainWindow/Title/Intelligent/ReportPageControls.h"
 #include "ui/MainWindow/Title/Intelligent/ReportPeriod.h"
-#include "ui/Public/PublicWidget/CSVParser.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
 #include "ui_FaceCaptureWidget.h"
 
@@ -95,13 +94,6 @@ const char* const kMonths[] = {
     QT_TRANSLATE_NOOP("Corvane::CFaceCaptureWidget", "November"),
     QT_TRANSLATE_NOOP("Corvane::CFaceCaptureWidget", "December"),
 };
-
-const char kBarStyle[] = "QToolButton#m_pBtnBarChart{border-image: url(%1);}";
-const char kLineStyle[] = "QToolButton#m_pBtnLineChart{border-image: url(%1);}";
-const char kSelectedLook[] = ":/Corvane/Toolbar/Images/Public/Control/Toolbar/BtnSel.png";
-const char kNormalLook[] = ":/Corvane/Toolbar/Images/Public/Control/Toolbar/BtnNormal.png";
-const char kBarIcon[] = ":/Corvane/Icon/Images/Public/Icon/BarChart.png";
-const char kLineIcon[] = ":/Corvane/Icon/Images/Public/Icon/LineChart.png";
 
 QString Translated(const char* text)
 {
@@ -259,35 +251,20 @@ void CFaceCaptureWidget::OnCountTypeChanged(int iIndex)
     // The view moves to the new model before the old one goes.
     CFaceCaptureCameraModel* previous = m_pCameraModel;
     m_pCameraModel = new CFaceCaptureCameraModel(ResourceTreeParam::GroupManager(), this, type);
-    m_pUi->pCameraTreeView->setModel(m_pCameraModel);
+    ReportPageControls::ShowCountType(*m_pUi->pCameraTreeView, m_pCameraModel,
+                                      type == MutiGroupSingleTime || type == SingleGroupMutiTime,
+                                      type == SingleChannelMutiTime || type == SingleGroupMutiTime,
+                                      *m_pUi->m_pLabelBeginTimeTwo, *m_pUi->m_pDateTimeBeginTwo);
     delete previous;
-    const bool perGroup = type == MutiGroupSingleTime || type == SingleGroupMutiTime;
-    m_pUi->pCameraTreeView->m_nCheckMode = perGroup ? 0 : 1;
-    m_pUi->pCameraTreeView->setHeaderHidden(true);
-    const bool twoPeriods = type == SingleChannelMutiTime || type == SingleGroupMutiTime;
-    m_pUi->m_pLabelBeginTimeTwo->setVisible(twoPeriods);
-    m_pUi->m_pDateTimeBeginTwo->setVisible(twoPeriods);
 }
 
 void CFaceCaptureWidget::OnReportTimeTypeChanged(int iIndex)
 {
     if (iIndex < 0)
         return;
-    QString format;
-    switch (m_pUi->m_pComboReportType->itemData(iIndex).toInt()) {
-        case IntelligentType::Daily:
-        case IntelligentType::Weekly:
-            format = QStringLiteral("yyyy-MM-dd");
-            break;
-        case IntelligentType::Monthly:
-            format = QStringLiteral("yyyy-MM");
-            break;
-        case IntelligentType::Yearly:
-            format = QStringLiteral("yyyy");
-            break;
-        default:
-            return;
-    }
+    const QString format = ReportPageControls::DateFormat(m_pUi->m_pComboReportType->itemData(iIndex).toInt());
+    if (format.isEmpty())
+        return;
     m_pUi->m_pDateTimeBeginOne->setDisplayFormat(format);
     m_pUi->m_pDateTimeBeginTwo->setDisplayFormat(format);
 }
@@ -309,8 +286,7 @@ int CFaceCaptureWidget::CurrentCountType() const
 
 void CFaceCaptureWidget::ShowMessage(const QString& text)
 {
-    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
-        text, this, false, false, false);
+    ReportPageControls::ShowNotice(*this, text);
 }
 
 bool CFaceCaptureWidget::GetSearchTime(long& begin, long& end, int& reportType, const QDate& date)
@@ -391,23 +367,12 @@ void CFaceCaptureWidget::AppendClassTitles(QList<QString>& titles) const
 
 bool CFaceCaptureWidget::CheckedCameras(QVector<corvane::CameraStruct>& cameras, int most)
 {
-    m_pCameraModel->GetCheckedCameraStructs(cameras);
-    if (cameras.isEmpty()) {
-        ShowMessage(tr("There is not a camera to search."));
-        return false;
-    }
-    return cameras.size() <= most;
+    return ReportPageControls::CheckedCameras(*this, *m_pCameraModel, cameras, most);
 }
 
 bool CFaceCaptureWidget::CheckedGroups(QVector<unsigned int>& groupIDs, QList<QString>& names, int most)
 {
-    m_pCameraModel->GetCheckedGroupIDs(groupIDs);
-    if (groupIDs.isEmpty()) {
-        ShowMessage(tr("There is not a group to search."));
-        return false;
-    }
-    m_pCameraModel->GetCheckedGroupNames(names);
-    return !names.isEmpty() && groupIDs.size() <= most;
+    return ReportPageControls::CheckedGroups(*this, *m_pCameraModel, groupIDs, names, most);
 }
 
 void CFaceCaptureWidget::AppendSeriesTitles(QList<QString>& titles, const QStringList& names,
@@ -838,12 +803,7 @@ void CFaceCaptureWidget::FaceCaptureShowTypeChangeStyleOfPeople(int iChartStyle)
 
 void CFaceCaptureWidget::SelectChartButton(bool bar)
 {
-    m_pUi->m_pBtnBarChart->setStyleSheet(
-        QString::fromLatin1(face_page::kBarStyle).arg(bar ? face_page::kSelectedLook : face_page::kNormalLook));
-    m_pUi->m_pBtnBarChart->setIcon(QIcon(QString::fromLatin1(face_page::kBarIcon)));
-    m_pUi->m_pBtnLineChart->setStyleSheet(
-        QString::fromLatin1(face_page::kLineStyle).arg(bar ? face_page::kNormalLook : face_page::kSelectedLook));
-    m_pUi->m_pBtnLineChart->setIcon(QIcon(QString::fromLatin1(face_page::kLineIcon)));
+    ReportPageControls::SelectChartButton(*m_pUi->m_pBtnBarChart, *m_pUi->m_pBtnLineChart, bar);
 }
 
 QString CFaceCaptureWidget::SetExcelFileName()
@@ -857,36 +817,21 @@ QString CFaceCaptureWidget::SetExcelFileName()
 
 void CFaceCaptureWidget::OnBtnExport()
 {
-    CorvaGUIToolkit::CTableWidget* table = m_pUi->m_pTableViewData;
-    if (table->TopLevelItemCount() < 1) {
+    if (m_pUi->m_pTableViewData->TopLevelItemCount() < 1) {
         ShowMessage(tr("There is no data to be exported."));
         return;
     }
     const QString path = ReportExport::AskCsvPath(this, SetExcelFileName());
     if (path.isEmpty())
         return;
-    CCSVParser writer(this);
-    if (!writer.OpenFile(path)) {
+    const ReportExport::TableWrite written =
+        ReportExport::WriteTable(this, path, m_listTableHeader, *m_pUi->m_pTableViewData);
+    if (written == ReportExport::TableWrite::NotOpened) {
         ShowMessage(tr("File has opened, please close it first and try again."));
         return;
     }
-    // The headers hold camera and group names, which come from the devices.
-    writer.AppendDeviceLine(m_listTableHeader);
-    for (int row = 0; row < table->TopLevelItemCount(); ++row) {
-        QStringList fields;
-        for (int column = 0; column < m_listTableHeader.size(); ++column)
-            fields << table->GetText(row, column);
-        writer.AppendLine(fields);
-    }
-    // The write runs on the pool and reports there; the wait ends after it.
-    std::atomic<bool> written{false};
-    connect(
-        &writer, &CCSVParser::SignalWriteOver, &writer, [&written](int result) { written = result == 1; },
-        Qt::DirectConnection);
-    writer.WriteCSVFileWithChase();
-    writer.CloseFile();
     // A failed write is not a backup: say so instead of claiming success.
-    ShowMessage(written ? tr("Backup successful.") : tr("Export failed."));
+    ShowMessage(written == ReportExport::TableWrite::Written ? tr("Backup successful.") : tr("Export failed."));
 }
 
 }  // namespace Corvane

@@ -1,7 +1,6 @@
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidget.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include <QLocale>
 #include <QPixmap>
@@ -266,14 +265,9 @@ void CHeatMapWidget::GetSearchTime(long& begin, long& end, int& type)
 {
     const QDate date = m_pUi->m_pDateTimeBegin->date();
     type = CurrentReportType();
-    // No report type: the day alone.
-    QDate first = date;
-    QDate last = date;
-    ReportPeriod::DaysAround(type, date, first, last);
-    m_dtSearchBegin = QDateTime(first, QTime(0, 0, 0));
-    m_dtSearchEnd = QDateTime(last, QTime(23, 59, 59));
-    begin = static_cast<long>(static_cast<std::uint32_t>(m_dtSearchBegin.toSecsSinceEpoch()));
-    end = static_cast<long>(static_cast<std::uint32_t>(m_dtSearchEnd.toSecsSinceEpoch()));
+    ReportPeriod::Bounds(type, date, m_dtSearchBegin, m_dtSearchEnd);
+    begin = ReportPeriod::Seconds(m_dtSearchBegin);
+    end = ReportPeriod::Seconds(m_dtSearchEnd);
 }
 
 void CHeatMapWidget::ProcessMapData(HeatMapDataStruct& data)

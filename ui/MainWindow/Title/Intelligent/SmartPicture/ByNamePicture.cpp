@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLayout>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollArea>
 #include <algorithm>
 

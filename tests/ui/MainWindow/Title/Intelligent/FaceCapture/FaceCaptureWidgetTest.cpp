@@ -25,7 +25,7 @@
 #include "logical/Entity/CameraStruct.h"
 #include "support/FileSizeLimit.h"
 #include "support/ShownNotices.h"
-#include "tests/ui/MainWindow/Title/Intelligent/ReportManagerSiteTest.h"
+#include "tests/ui/MainWindow/Title/Intelligent/ReportPageFixture.h"
 #include "ui/MainWindow/Title/Intelligent/Chart/FaceCaptureBarChart.h"
 #include "ui/MainWindow/Title/Intelligent/Chart/XYChartData.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearchManager.h"
@@ -81,91 +81,13 @@ FaceCaptureResultStruct Result(unsigned int cameraID, Records records)
 // The page over the resource site's groups, "Lobby Recorder" with Door,
 // Desk and Yard, "Yard Recorder" with Gate, searching through the
 // face-capture search manager.
-class FaceCaptureWidgetTest : public corvane::test::ReportManagerSiteTest
+class FaceCaptureWidgetTest : public corvane::test::CReportPageTest<CFaceCaptureWidget>
 {
 protected:
-    void SetUp() override
-    {
-        ReportManagerSiteTest::SetUp();
-        Deliver();
-        Dataloom::CInformationMgr().CloseAllNotices();
-        m_page = std::make_unique<CFaceCaptureWidget>();
-        m_page->show();
-    }
+    std::unique_ptr<CFaceCaptureWidget> MakePage() override { return std::make_unique<CFaceCaptureWidget>(); }
+    void ReleaseManager() override { CorvaGUIToolkit::CObjectSingleton<CFaceCaptureSearchManager>::ReleaseInstance(); }
 
-    void TearDown() override
-    {
-        OpenGate();
-        m_page.reset();
-        CorvaGUIToolkit::CObjectSingleton<CFaceCaptureSearchManager>::ReleaseInstance();
-        Dataloom::CInformationMgr().CloseAllNotices();
-        ReportManagerSiteTest::TearDown();
-    }
-
-    template <class T>
-    T* Find(const char* name) const
-    {
-        T* child = m_page->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-
-    CorvaGUIToolkit::CTableWidget* Table() const { return Find<CorvaGUIToolkit::CTableWidget>("m_pTableViewData"); }
-    QStringList Headers() const
-    {
-        QStringList headers;
-        for (int column = 0; column < Table()->ColumnCount(); ++column)
-            headers << Table()->model()->headerData(column, Qt::Horizontal).toString();
-        return headers;
-    }
-    QStringList Column(int column) const
-    {
-        QStringList texts;
-        for (int row = 0; row < Table()->TopLevelItemCount(); ++row)
-            texts << Table()->GetText(row, column);
-        return texts;
-    }
     const Ravador::CXYChartData& BarChart() const { return Find<CFaceCaptureBarChart>("m_pPageBar")->ChartData(); }
-
-    void Choose(const char* combo, int index) { Find<QComboBox>(combo)->setCurrentIndex(index); }
-    void SetDate(const QDate& date) { Find<QDateTimeEdit>("m_pDateTimeBeginOne")->setDate(date); }
-
-    // Checks the camera in the page's tree, as a click on its box would.
-    void CheckCamera(const std::string& group, const std::string& camera)
-    {
-        QAbstractItemModel* model = Find<QTreeView>("pCameraTreeView")->model();
-        const unsigned int id = CameraID(camera + "_" + group);
-        for (int g = 0; g < model->rowCount(); ++g) {
-            const QModelIndex parent = model->index(g, 0);
-            for (int row = 0; row < model->rowCount(parent); ++row) {
-                const QModelIndex index = model->index(row, 0, parent);
-                if (index.data(CorvaGUIToolkit::CameraIDRole).toUInt() == id) {
-                    model->setData(index, int(Qt::Checked), Qt::CheckStateRole);
-                    return;
-                }
-            }
-        }
-        ADD_FAILURE() << "no camera " << camera;
-    }
-
-    // The save dialog answered as the operator would: its title, then path (empty: Cancel).
-    QString AnswerSaveDialog(const QString& path)
-    {
-        QString title;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            title = dialog->windowTitle();
-            if (path.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
-        });
-        QTest::mouseClick(Find<QToolButton>("m_pBtnExport"), Qt::LeftButton);
-        return title;
-    }
 
     void Search(int statistics)
     {
@@ -186,8 +108,6 @@ protected:
         const QByteArray name = "m_pTextLabel" + QByteArray::number(entry);
         return Find<QLabel>(name.constData())->text().section(QLatin1Char(' '), -2, -2).toLong();
     }
-
-    std::unique_ptr<CFaceCaptureWidget> m_page;
 };
 
 TEST_F(FaceCaptureWidgetTest, OpensWithDailyAgeTodayAndADailyChartAxis)

@@ -1,0 +1,46 @@
+#pragma once
+
+// What the people-counting and face-capture report pages do alike with their
+// controls: the date editors' format per report type, the looks of the chart
+// buttons, the camera tree of a count type and the checked cameras or groups
+// a search takes. Texts are translated in the page's own class context. GUI thread.
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+#include "logical/Entity/CameraStruct.h"
+
+class QAbstractButton;
+class QAbstractItemModel;
+class QWidget;
+
+namespace Corvane {
+
+class CCheckBoxHeatMapGroupView;
+class CReportCameraModel;
+
+namespace ReportPageControls {
+
+// "yyyy-MM-dd" for days and weeks, "yyyy-MM" for months, "yyyy" for years;
+// empty for no report type.
+QString DateFormat(int reportType);
+// The bar chart's button selected, or the line chart's.
+void SelectChartButton(QAbstractButton& bar, QAbstractButton& line, bool barSelected);
+// Puts the tree model of a count type on the tree, which then limits checked
+// groups (perGroup) or cameras, and shows the second date only for two periods.
+void ShowCountType(CCheckBoxHeatMapGroupView& tree, QAbstractItemModel* model, bool perGroup, bool twoPeriods,
+                   QWidget& secondDateLabel, QWidget& secondDate);
+// The checked cameras; false when none is checked (with the page's notice)
+// or more than most are.
+bool CheckedCameras(QWidget& page, const CReportCameraModel& model, QVector<corvane::CameraStruct>& cameras, int most);
+// The checked groups and their names; false when none is checked (with the
+// page's notice), more than most are, or they have no names.
+bool CheckedGroups(QWidget& page, const CReportCameraModel& model, QVector<unsigned int>& groupIDs,
+                   QList<QString>& names, int most);
+// A notice at the bottom right of the screen over the page.
+void ShowNotice(QWidget& page, const QString& text);
+
+}  // namespace ReportPageControls
+
+}  // namespace Corvane
