@@ -1089,10 +1089,18 @@ Dataloom::CISkyletAccountMgrModel* CPublicClientController::GetSkyletAccountMgrM
 corvane::IAbstractDevice* CPublicClientController::GetIDeviceByID(unsigned int deviceID,
                                                                    corvane::Device::DeviceCategory category)
 {
-    Dataloom::CISkyletAccountMgrModel* skylets =
-        category == corvane::Device::CloudDevice ? GetSkyletAccountMgrModel() : nullptr;
-    Dataloom::CSkyletDeviceModel* model = skylets ? skylets->GetSkyletDeviceModel(deviceID) : nullptr;
-    return model ? model->GetDevice() : nullptr;
+    if (category == corvane::Device::CloudDevice) {
+        Dataloom::CISkyletAccountMgrModel* skylets = GetSkyletAccountMgrModel();
+        Dataloom::CSkyletDeviceModel* model = skylets ? skylets->GetSkyletDeviceModel(deviceID) : nullptr;
+        return model ? model->GetDevice() : nullptr;
+    }
+    std::vector<corvane::AbstractMarbDeviceStruct> devices;
+    if (!m_deviceManagers.marb || !m_deviceManagers.marb->GetAllAbstractDeviceStructs(devices))
+        return nullptr;
+    const auto found = std::find_if(devices.begin(), devices.end(), [&](const corvane::AbstractMarbDeviceStruct& d) {
+        return d.DeviceID == std::int32_t(deviceID) && d.DeviceCategory == category;
+    });
+    return found == devices.end() ? nullptr : GetIDeviceByGUID(found->DeviceGUID);
 }
 
 Dataloom::CEncodeLogicModel* CPublicClientController::GetEncodeGroupMgrModel() const

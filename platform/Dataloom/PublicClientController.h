@@ -415,7 +415,8 @@ public:
     Dataloom::CIMarbDeviceManagerModel* GetMarbDeviceMgrModel();
     Dataloom::CISkyletAccountMgrModel* GetSkyletAccountMgrModel();
     // A device by its numeric ID and category: the cloud device (category 100)
-    // held by its model; null for other categories or an unknown ID. GUI thread.
+    // held by its model, else the maker's device of the maker-device manager
+    // (kept as GetIDeviceByGUID keeps it); null for an unknown ID. GUI thread.
     corvane::IAbstractDevice* GetIDeviceByID(unsigned int deviceID, corvane::Device::DeviceCategory category);
 
     // The camera of the channel with that GUID in the plug-in's devices and the

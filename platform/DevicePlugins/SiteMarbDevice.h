@@ -6,6 +6,7 @@
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
     bool SetEvent(corvane::Event::EventType type, const corvane::TriggerActionStruct& action) override;
     bool SetEventTypesEnabled(const std::vector<std::int32_t>& types, bool enabled) override;
     bool IsEventTypeEnabled(std::int32_t type) const override;
+    // The device's audio channels.
+    unsigned int GetVoiceTalkChannelCount() const override;
+    // The site's channels by number; none for a device the site no longer has.
+    std::map<std::int32_t, bool> GetManualThermometryCapability() const override;
 
 private:
     simsite::CSite& m_site;
