@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QSlider>
+#include "CorvaGUIToolkit/MultiTimeSlider.h"
 #include <algorithm>
 #include <QTextDocumentFragment>
 #include <QToolButton>
