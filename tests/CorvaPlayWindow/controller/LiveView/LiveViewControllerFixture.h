@@ -71,7 +71,7 @@ using CLocalData = client_controller_site::CLocalRecords;
 class CCamera : public rewindcore_site::CSiteCamera
 {
 public:
-    using CSiteCamera::CSiteCamera;
+    using rewindcore_site::CSiteCamera::CSiteCameraOf;
 
     std::uint32_t GetTranscoderStreamIDInfoID() const override { return transcoderStream; }
     corvane::IAbstractChannel::SkyletChannelCapability GetSkyletChannelCapability() const override
