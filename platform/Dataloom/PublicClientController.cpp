@@ -258,6 +258,7 @@ void CPublicClientController::UninitController()
     m_alarmInputCopies.clear();
     m_regionCopies.clear();
     m_pAlarmInputGroupModel.reset();
+    m_pDoorGroupModel.reset();
     if (m_pResourceIndex)
         m_pGroupManager->SyncUnregisterObserver(m_pResourceIndex.get());
     m_pResourceIndex.reset();
@@ -1122,6 +1123,16 @@ Dataloom::CAlarmInputLogicModel* CPublicClientController::GetAlarmInputGroupMgrM
         m_pAlarmInputGroupModel = std::make_unique<Dataloom::CAlarmInputLogicModel>(m_pGroupManager, nullptr, param);
     }
     return m_pAlarmInputGroupModel.get();
+}
+
+Dataloom::CLogicModel* CPublicClientController::GetDoorGroupMgrModel()
+{
+    if (!m_pDoorGroupModel && m_pGroupManager) {
+        Dataloom::LogicNodeParam param;
+        param.nodeKinds[Dataloom::LogicNodeParam::DoorSlot] = 1;
+        m_pDoorGroupModel = std::make_unique<Dataloom::CLogicModel>(m_pGroupManager, nullptr, param);
+    }
+    return m_pDoorGroupModel.get();
 }
 
 // A zone record names its device by the plug-in's numeric device ID, which

@@ -66,6 +66,7 @@ enum EventType : std::int32_t;
 
 namespace Dataloom {
 class CAlarmInputLogicModel;
+class CLogicModel;
 class CClientAlarmEventQueue;
 class CEncodeLogicModel;
 class CIFerrantDeviceMgrModel;
@@ -440,6 +441,9 @@ public:
     // ID), without inputs of type 4. Made at the first call over the group
     // manager, gone with UninitController; null before InitController.
     Dataloom::CAlarmInputLogicModel* GetAlarmInputGroupMgrModel();
+    // The door tree of the groups (item role 824 holds a door ID), made and
+    // kept as the alarm-input tree is.
+    Dataloom::CLogicModel* GetDoorGroupMgrModel();
 
     // Whether a loaded device plug-in handles alarm hosts, and Ferrant panels.
     bool IsSupportAlarmHost() const;
@@ -588,6 +592,7 @@ private:
     Dataloom::CClientAlarmEventQueue* m_pAlarmEventQueue = nullptr;
     QPointer<Dataloom::CEncodeLogicModel> m_pEncodeGroupModel;
     std::unique_ptr<Dataloom::CAlarmInputLogicModel> m_pAlarmInputGroupModel;
+    std::unique_ptr<Dataloom::CLogicModel> m_pDoorGroupModel;
 
     bool m_bRemoteConfig = false;
     int m_nRemoteConfigLanguage = 0;

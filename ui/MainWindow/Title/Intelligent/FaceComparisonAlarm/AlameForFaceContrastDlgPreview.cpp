@@ -9,6 +9,7 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WidgetLayoutMgr.h"
 #include "CorvaPlayWindow/ui/PTZ/PTZControl.h"
+#include "CorvaPlayWindow/ui/PlayWindow/CameraStateWindow.h"
 #include "CorvaPlayWindow/ui/PTZ/PTZControlWnd.h"
 #include "CorvaPlayWindow/ui/PTZ/PlayWindowsPtzMgr.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
@@ -224,6 +225,9 @@ void CAlameForFaceContrastDlg::OnGroupRowsAboutToBeRemoved(const QModelIndex& pa
     for (unsigned int cameraID : cameras) {
         StopCameraEverywhere(cameraID);
         DropCameraAlarms(cameraID);
+        const corvane::ICamera* stated = m_pCameraStateWindow ? m_pCameraStateWindow->GetCamera() : nullptr;
+        if (stated && stated->GetCameraID() == cameraID)
+            m_pCameraStateWindow->CloseCameraStateWindow();
     }
 }
 
@@ -375,10 +379,9 @@ void CAlameForFaceContrastDlg::OnBtnShrinkBottom()
     m_pUi->pBtnShrinkBottom->setStyleSheet(QLatin1String(show ? kFaceContrastSnapHide : kFaceContrastSnapShow));
 }
 
-// No camera-state window exists in this client yet: the request is logged.
 void CAlameForFaceContrastDlg::OnGroupMenuShowState(ID idCamera)
 {
-    FOUNDRY_LOG_INFO("FaceContrastAlarm", "Camera %u: no camera-state window to show.", unsigned(idCamera));
+    CCameraStateWindow::ShowForCamera(m_pCameraStateWindow, this, idCamera);
 }
 
 }  // namespace Corvane
