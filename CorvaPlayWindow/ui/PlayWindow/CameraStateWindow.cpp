@@ -140,6 +140,7 @@ void CCameraStateWindow::SetCamera(corvane::ICamera* pCamera)
     if (!pCamera || pCamera != m_pCamera)
         StopUpdate();
     m_pCamera = pCamera;
+    m_idCamera = pCamera ? pCamera->GetCameraID() : 0xFFFFFFFF;
     m_pUi->m_pCameraNameLabel->setText(CameraName(pCamera));
     m_pUi->m_pCameraNameLabel->setToolTip(CameraName(pCamera));
     if (!pCamera)

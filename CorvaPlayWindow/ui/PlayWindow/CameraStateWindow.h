@@ -40,6 +40,9 @@ public:
     // Another camera, or none, stops the refresh and empties the table.
     void SetCamera(corvane::ICamera* pCamera);
     corvane::ICamera* GetCamera() const { return m_pCamera; }
+    // The shown camera's ID, kept so that a host can tell it without asking
+    // a camera that may be leaving; 0xFFFFFFFF without a camera.
+    ID GetCameraID() const { return m_idCamera; }
     // False without a camera and for a zero channel, which is never asked.
     bool StartUpdate();
     // Waits for a query in progress at most the query time-out; a query that
@@ -72,6 +75,7 @@ private:
 
     std::unique_ptr<Ui_CCameraStateWindow> m_pUi;
     corvane::ICamera* m_pCamera = nullptr;
+    ID m_idCamera = 0xFFFFFFFF;
     int m_iMaxRows = 10;
     QTimer* m_pTimer = nullptr;
     QThread* m_pThread = nullptr;

@@ -223,11 +223,10 @@ void CAlameForFaceContrastDlg::OnGroupRowsAboutToBeRemoved(const QModelIndex& pa
     QVector<unsigned int> cameras;
     CollectRemovedCameras(parent, first, last, cameras);
     for (unsigned int cameraID : cameras) {
+        if (m_pCameraStateWindow && m_pCameraStateWindow->GetCameraID() == cameraID)
+            m_pCameraStateWindow->CloseCameraStateWindow();
         StopCameraEverywhere(cameraID);
         DropCameraAlarms(cameraID);
-        const corvane::ICamera* stated = m_pCameraStateWindow ? m_pCameraStateWindow->GetCamera() : nullptr;
-        if (stated && stated->GetCameraID() == cameraID)
-            m_pCameraStateWindow->CloseCameraStateWindow();
     }
 }
 
