@@ -22,7 +22,7 @@
 #include "logical/PublicInterface/TriggerActionStruct.h"
 #include "support/EventPageBench.h"
 #include "ui/EventManagement/LoiteringEventConfig.h"
-#include "ui/Public/PublicWidget/GroupComboBox.h"
+#include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 #include "ui_EventManagement.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     virtual std::string GetVoiceTalkText() const { return std::string(); }
     virtual unsigned int GetVoiceTalkChannelCount() const { return 0; }
     virtual bool IsSupportProxyWebConfig() const { return false; }
+    // Per channel number: whether the channel offers manual thermometry.
+    virtual std::map<std::int32_t, bool> GetManualThermometryCapability() const { return {}; }
     // The number of the device's first digital (IP) channel; -1 when the
     // device does not report one.
     virtual std::int32_t GetStartDChanNo() const { return -1; }

@@ -2,6 +2,8 @@
 
 #include <QAction>
 
+class QToolButton;
+
 #include "CorvaGUIToolkit/MultiPairData.h"
 
 namespace CorvaGUIToolkit {
@@ -17,6 +19,10 @@ class CAction : public QAction, public CMultiPairData
 public:
     explicit CAction(const QString& text, QObject* parent = nullptr);
     CAction(const QIcon& icon, const QString& text, QObject* parent = nullptr);
+
+    // The button shows this action's icon, text and enabled state, is hidden
+    // while the action is, and triggers it when clicked.
+    void SetLinkButton(QToolButton* button);
 };
 
 }  // namespace CorvaGUIToolkit

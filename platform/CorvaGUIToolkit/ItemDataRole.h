@@ -32,6 +32,7 @@ enum CItemDataRole : int
     PicturePathRole = 792,        // file path of a picture cell's pixmap; a log row's icon
     PictureUrlRole = 793,         // where an alarm picture is fetched from
     RegionIDRole = 821,
+    DoorIDRole = 824,
     ClientLogMainTypeRole = 1357,  // main-type text of a client-log sub-type cell
     DeviceLogMainTypeRole = 1358,  // main-type text of a device-log sub-type cell
     ClientLogKindRole = 1374,      // untranslated kind name ("AlarmLog") of a client-log sub-type cell

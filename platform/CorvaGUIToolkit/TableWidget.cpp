@@ -39,12 +39,32 @@ int CTableWidget::ColumnCount() const
     return m_pModel->columnCount();
 }
 
-int CTableWidget::AddBottomLevelItem()
+namespace {
+
+// Every row may take a check box; a cell shows one only once it has a state.
+std::unique_ptr<CTreeViewItem> NewRowItem()
 {
     auto item = std::make_unique<CTreeViewItem>();
-    // Every row may take a check box; a cell shows one only once it has a state.
     item->SetFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    return m_pModel->AppendItem(nullptr, std::move(item))->Row();
+    return item;
+}
+
+}  // namespace
+
+int CTableWidget::AddBottomLevelItem()
+{
+    return m_pModel->AppendItem(nullptr, NewRowItem())->Row();
+}
+
+int CTableWidget::AddTopLevelItem()
+{
+    return m_pModel->InsertItem(nullptr, 0, NewRowItem())->Row();
+}
+
+bool CTableWidget::TakeBottomLevelRow()
+{
+    const int rows = TopLevelItemCount();
+    return rows > 0 && RemoveItem(rows - 1);
 }
 
 void CTableWidget::AddTopLevelItems(std::vector<std::unique_ptr<CTreeViewItem>> items)

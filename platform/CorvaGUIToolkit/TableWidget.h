@@ -32,6 +32,10 @@ public:
 
     // Appends an empty top-level row and returns its row number.
     int AddBottomLevelItem();
+    // Puts an empty row above the others; its row number is 0.
+    int AddTopLevelItem();
+    // Removes the last row; false when there is none.
+    bool TakeBottomLevelRow();
     // Appends the rows, checkable as AddBottomLevelItem's, in one insertion.
     void AddTopLevelItems(std::vector<std::unique_ptr<CTreeViewItem>> items);
     // False when there is no such row.

@@ -54,6 +54,7 @@ constexpr ResourceKind kResourceKinds[] = {
     {CameraNode, CorvaGUIToolkit::CameraIDRole, LogicNodeParam::CameraSlot},
     {AlarmInputNode, CorvaGUIToolkit::AlarmInputIDRole, LogicNodeParam::AlarmInputSlot},
     {RegionNode, CorvaGUIToolkit::RegionIDRole, LogicNodeParam::RegionSlot},
+    {DoorNode, CorvaGUIToolkit::DoorIDRole, LogicNodeParam::DoorSlot},
 };
 
 // Null for rows that are no resource.
@@ -126,6 +127,10 @@ RowKey ReportedResource(const corvane::IGroupObserver::Param& param)
         case Report::kRegionRemoved:
         case Report::kRegionMoved:
             return {RegionNode, param.nodeID};
+        case Report::kDoorAdded:
+        case Report::kDoorRemoved:
+        case Report::kDoorMoved:
+            return {DoorNode, param.nodeID};
         default:
             return {0, 0};
     }
@@ -147,6 +152,12 @@ ResourceRow RowOf(const corvane::RegionStruct& region)
 {
     return {RegionNode,        region.RegionID, static_cast<std::uint32_t>(region.GroupID),
             region.RegionName, region.Online,   region.PluginID};
+}
+
+// Doors are listed whatever their device's state.
+ResourceRow RowOf(const corvane::DoorStruct& door)
+{
+    return {DoorNode, door.ID, static_cast<std::uint32_t>(door.GroupID), door.Name, true, door.PluginID};
 }
 
 template <class Struct>
@@ -506,6 +517,11 @@ std::vector<CLogicModel::ResourceRow> CLogicModel::ListResources(std::uint32_t g
         m_pGroupManager->GetRegionStructsByGroupID(regions, groupID);
         AppendRows(rows, regions);
     }
+    if (Lists(LogicNodeParam::DoorSlot)) {
+        std::vector<corvane::DoorStruct> doors;
+        m_pGroupManager->GetDoorStructsByGroupID(doors, groupID);
+        AppendRows(rows, doors);
+    }
     return rows;
 }
 
@@ -528,6 +544,11 @@ std::vector<CLogicModel::ResourceRow> CLogicModel::FindResources(const Param& pa
     if (Lists(LogicNodeParam::RegionSlot)) {
         AppendFound<corvane::RegionStruct>(rows, param.regionIDs, [manager](auto& record, std::uint32_t id) {
             return manager->GetRegionStructByRegionID(record, id);
+        });
+    }
+    if (Lists(LogicNodeParam::DoorSlot)) {
+        AppendFound<corvane::DoorStruct>(rows, param.doorIDs, [manager](auto& record, std::uint32_t id) {
+            return manager->GetDoorStructByDoorID(record, id);
         });
     }
     return rows;

@@ -23,6 +23,7 @@ struct LogicNodeParam
         RegionFolderSlot = 9,
         RegionSlot = 10,
         DoorFolderSlot = 11,
+        DoorSlot = 12,
         ChannelControllerFolderSlot = 13,
         SlotCount = 15,
     };

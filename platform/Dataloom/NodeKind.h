@@ -10,6 +10,8 @@ enum NodeKind : unsigned int
     CameraNode = 2,
     AlarmInputNode = 3,
     RegionNode = 4,
+    // A door of the access-control groups (a group's door resource).
+    DoorNode = 5,
     // A channel of one of the maker's devices, transport devices or cloud devices.
     ChannelNode = 30,
     // An alarm input of an access-control device.

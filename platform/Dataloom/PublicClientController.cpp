@@ -258,6 +258,7 @@ void CPublicClientController::UninitController()
     m_alarmInputCopies.clear();
     m_regionCopies.clear();
     m_pAlarmInputGroupModel.reset();
+    m_pDoorGroupModel.reset();
     if (m_pResourceIndex)
         m_pGroupManager->SyncUnregisterObserver(m_pResourceIndex.get());
     m_pResourceIndex.reset();
@@ -1089,10 +1090,18 @@ Dataloom::CISkyletAccountMgrModel* CPublicClientController::GetSkyletAccountMgrM
 corvane::IAbstractDevice* CPublicClientController::GetIDeviceByID(unsigned int deviceID,
                                                                    corvane::Device::DeviceCategory category)
 {
-    Dataloom::CISkyletAccountMgrModel* skylets =
-        category == corvane::Device::CloudDevice ? GetSkyletAccountMgrModel() : nullptr;
-    Dataloom::CSkyletDeviceModel* model = skylets ? skylets->GetSkyletDeviceModel(deviceID) : nullptr;
-    return model ? model->GetDevice() : nullptr;
+    if (category == corvane::Device::CloudDevice) {
+        Dataloom::CISkyletAccountMgrModel* skylets = GetSkyletAccountMgrModel();
+        Dataloom::CSkyletDeviceModel* model = skylets ? skylets->GetSkyletDeviceModel(deviceID) : nullptr;
+        return model ? model->GetDevice() : nullptr;
+    }
+    std::vector<corvane::AbstractMarbDeviceStruct> devices;
+    if (!m_deviceManagers.marb || !m_deviceManagers.marb->GetAllAbstractDeviceStructs(devices))
+        return nullptr;
+    const auto found = std::find_if(devices.begin(), devices.end(), [&](const corvane::AbstractMarbDeviceStruct& d) {
+        return d.DeviceID == std::int32_t(deviceID) && d.DeviceCategory == category;
+    });
+    return found == devices.end() ? nullptr : GetIDeviceByGUID(found->DeviceGUID);
 }
 
 Dataloom::CEncodeLogicModel* CPublicClientController::GetEncodeGroupMgrModel() const
@@ -1114,6 +1123,16 @@ Dataloom::CAlarmInputLogicModel* CPublicClientController::GetAlarmInputGroupMgrM
         m_pAlarmInputGroupModel = std::make_unique<Dataloom::CAlarmInputLogicModel>(m_pGroupManager, nullptr, param);
     }
     return m_pAlarmInputGroupModel.get();
+}
+
+Dataloom::CLogicModel* CPublicClientController::GetDoorGroupMgrModel()
+{
+    if (!m_pDoorGroupModel && m_pGroupManager) {
+        Dataloom::LogicNodeParam param;
+        param.nodeKinds[Dataloom::LogicNodeParam::DoorSlot] = 1;
+        m_pDoorGroupModel = std::make_unique<Dataloom::CLogicModel>(m_pGroupManager, nullptr, param);
+    }
+    return m_pDoorGroupModel.get();
 }
 
 // A zone record names its device by the plug-in's numeric device ID, which

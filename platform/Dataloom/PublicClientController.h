@@ -67,6 +67,7 @@ enum EventType : std::int32_t;
 
 namespace Dataloom {
 class CAlarmInputLogicModel;
+class CLogicModel;
 class CClientAlarmEventQueue;
 class CEncodeLogicModel;
 class CIFerrantDeviceMgrModel;
@@ -416,7 +417,8 @@ public:
     Dataloom::CIMarbDeviceManagerModel* GetMarbDeviceMgrModel();
     Dataloom::CISkyletAccountMgrModel* GetSkyletAccountMgrModel();
     // A device by its numeric ID and category: the cloud device (category 100)
-    // held by its model; null for other categories or an unknown ID. GUI thread.
+    // held by its model, else the maker's device of the maker-device manager
+    // (kept as GetIDeviceByGUID keeps it); null for an unknown ID. GUI thread.
     corvane::IAbstractDevice* GetIDeviceByID(unsigned int deviceID, corvane::Device::DeviceCategory category);
 
     // The camera of the channel with that GUID in the plug-in's devices and the
@@ -440,6 +442,9 @@ public:
     // ID), without inputs of type 4. Made at the first call over the group
     // manager, gone with UninitController; null before InitController.
     Dataloom::CAlarmInputLogicModel* GetAlarmInputGroupMgrModel();
+    // The door tree of the groups (item role 824 holds a door ID), made and
+    // kept as the alarm-input tree is.
+    Dataloom::CLogicModel* GetDoorGroupMgrModel();
 
     // Whether a loaded device plug-in handles alarm hosts, and Ferrant panels.
     bool IsSupportAlarmHost() const;
@@ -592,6 +597,7 @@ private:
     Dataloom::CClientAlarmEventQueue* m_pAlarmEventQueue = nullptr;
     QPointer<Dataloom::CEncodeLogicModel> m_pEncodeGroupModel;
     std::unique_ptr<Dataloom::CAlarmInputLogicModel> m_pAlarmInputGroupModel;
+    std::unique_ptr<Dataloom::CLogicModel> m_pDoorGroupModel;
 
     bool m_bRemoteConfig = false;
     int m_nRemoteConfigLanguage = 0;

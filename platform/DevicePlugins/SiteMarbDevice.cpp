@@ -1,5 +1,7 @@
 #include "DevicePlugins/SiteMarbDevice.h"
 
+#include <algorithm>
+
 #include "DevicePlugins/ElementRecords.h"
 #include "DevicePlugins/SiteCall.h"
 #include "DevicePlugins/SiteLookup.h"
@@ -160,6 +162,22 @@ bool CSiteMarbDevice::SetEventTypesEnabled(const std::vector<std::int32_t>& type
 bool CSiteMarbDevice::IsEventTypeEnabled(std::int32_t type) const
 {
     return m_pSwitches && m_pSwitches->IsEnabled(m_strDeviceGUID, type);
+}
+
+unsigned int CSiteMarbDevice::GetVoiceTalkChannelCount() const
+{
+    const std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByGUID(m_strDeviceGUID);
+    return device ? static_cast<unsigned int>(std::max(device->audioChannelCount, 0)) : 0;
+}
+
+std::map<std::int32_t, bool> CSiteMarbDevice::GetManualThermometryCapability() const
+{
+    std::map<std::int32_t, bool> table;
+    if (const std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByGUID(m_strDeviceGUID)) {
+        for (const simsite::ElementInfo& channel : device->channels)
+            table[channel.number] = channel.manualThermometry;
+    }
+    return table;
 }
 
 }  // namespace DevicePlugins

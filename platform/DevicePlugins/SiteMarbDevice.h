@@ -7,6 +7,7 @@
 #include "logical/PublicInterface/IAbstractSubsystem.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ public:
     // A sub-system of a matrix, with its numbers as the copy was made.
     const corvane::IAbstractSlave* GetSlave() const override;
     bool GetDeviceStruct(corvane::AbstractMarbDeviceStruct& device) const override;
+    // The device's audio channels.
+    unsigned int GetVoiceTalkChannelCount() const override;
+    // The site's channels by number; none for a device the site no longer has.
+    std::map<std::int32_t, bool> GetManualThermometryCapability() const override;
 
 private:
     class CSubsystem final : public corvane::IAbstractSubsystem

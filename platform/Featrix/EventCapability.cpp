@@ -1,6 +1,9 @@
 #include "Featrix/EventCapability.h"
 
+#include <map>
+#include <mutex>
 #include <optional>
+#include <tuple>
 
 #include "Featrix/CapabilityDocument.h"
 #include "libFoundry/Log.h"
@@ -215,11 +218,48 @@ EventAbility::EventAbility(const std::string& document)
     const xmlNode* alarmInNode = FirstChild(root, "AlarmIn");
     alarmIn.bSchedule = ChildFlag(alarmInNode, "isSupportSchedule");
     alarmIn.iMaxSegmentsPerDay = ReadSegments(alarmInNode);
+    track.bSupport = ChildFlag(FirstChild(root, "Track"), "isSupport");
 }
 
 bool EventAbility::GetEventAbility(EventAbility& ability, unsigned int& word, int loginID, int channelNo)
 {
     return AskAbility(ability, word, loginID, channelNo, "EventAbility");
+}
+
+namespace {
+
+using TrackKey = std::tuple<std::string, std::string, int>;
+
+std::mutex& TrackCacheMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<TrackKey, TrackCapability>& TrackCache()
+{
+    static std::map<TrackKey, TrackCapability> cache;
+    return cache;
+}
+
+}  // namespace
+
+bool EventAbility::GetTrackAbility(TrackCapability& track, const std::string& serialNo, const std::string& version,
+                                   int channelNo)
+{
+    std::lock_guard<std::mutex> lock(TrackCacheMutex());
+    const auto found = TrackCache().find(TrackKey(serialNo, version, channelNo));
+    if (found == TrackCache().end())
+        return false;
+    track = found->second;
+    return true;
+}
+
+void EventAbility::SaveTrackAbility(const TrackCapability& track, const std::string& serialNo,
+                                    const std::string& version, int channelNo)
+{
+    std::lock_guard<std::mutex> lock(TrackCacheMutex());
+    TrackCache()[TrackKey(serialNo, version, channelNo)] = track;
 }
 
 AlarmAbility::AlarmAbility(const std::string& document)

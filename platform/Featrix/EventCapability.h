@@ -43,6 +43,7 @@
 //   maxLineNum, maxRegionNum and maxRuleNum are 0 to 8 (the event records
 //   hold 8 lines or regions): more is logged and taken as 8, a negative or no
 //   number as 0.
+// EventAbility/Track/ isSupport
 // EventAbility/AlarmIn/ isSupportSchedule, maxSegmentsPerDay (the alarm
 //   inputs' schedules, asked for with channel 1)
 // AlarmAbility/ PIR/ isSupport, isSupportSchedule, maxSegmentsPerDay
@@ -197,11 +198,24 @@ struct AlarmInCapability
     int iMaxSegmentsPerDay = 8;
 };
 
+// Target tracking of a channel (EventAbility/Track/isSupport).
+struct TrackCapability
+{
+    bool bSupport = false;
+};
+
 class EventAbility
 {
 public:
     explicit EventAbility(const std::string& document);
     static bool GetEventAbility(EventAbility& ability, unsigned int& word, int loginID, int channelNo);
+    // The track part kept for a device (serial number and software version)
+    // and channel, so that a menu asks the device once; false when none is
+    // kept. Thread-safe; kept until the process ends.
+    static bool GetTrackAbility(TrackCapability& track, const std::string& serialNo, const std::string& version,
+                                int channelNo);
+    static void SaveTrackAbility(const TrackCapability& track, const std::string& serialNo,
+                                 const std::string& version, int channelNo);
 
     bool bValid = false;
     AudioExceptionCapability audioException;
@@ -217,6 +231,7 @@ public:
     LineCrossingCapability lineCrossing;
     IntrusionCapability intrusion;
     AlarmInCapability alarmIn;
+    TrackCapability track;
 };
 
 struct PirCapability

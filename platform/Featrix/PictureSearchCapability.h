@@ -65,10 +65,19 @@ public:
     IntelliOption humanRecognition;
 };
 
+class NetworkCap;
+class CheckInfoCfg;
+
 class ConfigCapXML
 {
 public:
     static bool GetIntelliCap(IntelliCap& cap, CapabilityError& error, int loginID);
+    // The device's stream-key check configuration (Featrix/CheckInfo.h);
+    // false, with the SDK's error, when the device does not answer.
+    static bool GetCheckInfoCfg(NetworkCap& cap, CapabilityError& error, int loginID);
+    // Hands the device the check record; false, with the SDK's error (1111
+    // for a refused key), when the device refuses it.
+    static bool SetCheckInfoCfg(const CheckInfoCfg& cfg, int& responseStatus, CapabilityError& error, int loginID);
 };
 
 // The face attributes a capture search can ask for: the device keywords of

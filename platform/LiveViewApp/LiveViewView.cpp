@@ -8,6 +8,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "CorvaPlayWindow/ui/PlayWindow/CameraStateWindow.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "LiveViewApp/CameraTree.h"
 #include "LiveViewApp/CameraTreeModel.h"
@@ -146,7 +147,13 @@ QWidget* CLiveViewView::MakeWindow(int index, QWidget* parent)
     connect(window, &CStreamPlayWindow::SignalDropEvent, this, &CLiveViewView::OnWindowDrop);
     connect(window, &CStreamPlayWindow::SignalExchangePlayWindow, this, &CLiveViewView::OnExchangeWindows);
     connect(window, &CStreamPlayWindow::SignalPlayClosedByBtn, this, &CLiveViewView::OnWindowClosed);
+    connect(window, &CStreamPlayWindow::SignalShowStreamState, this, &CLiveViewView::OnShowStreamState);
     return window;
+}
+
+void CLiveViewView::OnShowStreamState(unsigned int cameraID)
+{
+    CCameraStateWindow::ShowForCamera(m_pCameraStateWindow, this, cameraID);
 }
 
 QTreeView* CLiveViewView::CameraView() const

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class CCameraStateWindow;
 class CStreamPlayWindow;
 class CTreeViewWidget;
 class QButtonGroup;
@@ -79,6 +80,7 @@ private slots:
     void OnExchangeWindows(int from, int to);
     void OnWindowLeaving(QWidget* window);
     void OnWindowClosed();
+    void OnShowStreamState(unsigned int cameraID);
 
 private:
     QWidget* MakeWindow(int index, QWidget* parent);
@@ -98,6 +100,8 @@ private:
     CTreeViewWidget* m_pTree = nullptr;
     CVideoGrid* m_pGrid = nullptr;
     QButtonGroup* m_pLayoutButtons = nullptr;
+    // Made at the first "Camera State".
+    CCameraStateWindow* m_pCameraStateWindow = nullptr;
     int m_nSelected = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/ManualThermometry.h"
 #include "NuvexSDK/SdkCall.h"
+#include "NuvexSDK/WorkState.h"
 #include "SimulatedSite/Site.h"
 
 using nvx::details::BeginCall;
@@ -253,6 +254,8 @@ bool NVX_GetDeviceConfig(int loginID, std::uint32_t command, std::uint32_t count
                    GroupArguments(loginID, command, count, groups, groupsSize, statusList, records, recordsSize))) {
         return false;
     }
+    if (command == NVX_GET_WORK_STATUS_V40 && count == 0)
+        return nvx::details::GetWorkState(loginID, groups, groupsSize, statusList, records, recordsSize);
     const simsite::ConfigBlockKind* kind =
         GroupKind(simsite::FindConfigBlockByRead(command), count, groups, groupsSize, statusList, records, recordsSize);
     if (!kind)

@@ -25,6 +25,7 @@ constexpr ConfigBlockKind kConfigBlocks[] = {
     {1054, 1055, 4760},     // hard disks
     {1062, 1063, 50792},    // IP channels, per group of 64
     {1100, 1101, 180},      // device record
+    {1107, 1106, 76},       // zero-channel zoom (read 1107, written 1106)
     {1050, 1051, 2564},     // IP parameters, older form (its IP alarm inputs), channel 0
     {1240, 1241, 2340},     // holiday plan
     {1242, 1243, 276},      // motion holiday schedule

@@ -41,6 +41,10 @@ inline constexpr std::uint32_t kRecordScheduleBlock = 1008;  // 2,620 bytes
 inline constexpr std::uint32_t kHolidayRecordBlock = 1252;   // 92 bytes
 // The device clock as last set: six 32-bit values, year to second (channel 0).
 inline constexpr std::uint32_t kDeviceTimeBlock = 431;     // 24 bytes
+// A zero channel's zoom, 76 bytes: the zoomed point (floats at 4 and 8), the
+// zoom state (12, 1 zoomed) and the layout (13, 0 a single pane).
+inline constexpr std::uint32_t kZeroChannelZoomBlock = 1107;
+inline constexpr std::size_t kZeroChannelLayoutOffset = 13;
 inline constexpr std::uint32_t kDeviceRecordBlock = 1100;  // 180 bytes, channel -1
 inline constexpr std::uint32_t kIPChannelBlock = 1062;     // 50,792 bytes, the channel is the group number
 // A storage server's switches of one channel, 456 bytes: byte 68 is set

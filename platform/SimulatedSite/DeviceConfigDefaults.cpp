@@ -360,6 +360,8 @@ std::optional<std::vector<std::uint8_t>> MakeDefaultBlock(const ConfigBlockKind&
         FillAllDayRecording(bytes);
     else if (kind.readCommand == kHolidayRecordBlock)
         FillAllDayHoliday(bytes);
+    else if (kind.readCommand == kZeroChannelZoomBlock)
+        bytes[kZeroChannelLayoutOffset] = 1;
     const Shape shape = device ? ShapeOf(*device) : Shape();
     if (device && !FillDescribed(*device, shape, kind.readCommand, channel, bytes))
         return std::nullopt;

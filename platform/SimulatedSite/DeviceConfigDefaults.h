@@ -13,7 +13,7 @@ struct DeviceInfo;
 // schedules record all day; face detection and the motion part of the
 // picture configuration and line crossing have empty linkage lists,
 // sensitivity 2 for motion, and are armed all day, as are the triggers and schedules of the
-// standard-configuration events. A described device (device not null) shows in its
+// standard-configuration events; a zero channel shows its panes unzoomed. A described device (device not null) shows in its
 // blocks what the site knows of it:
 // - device record: local alarm inputs and outputs, analog and IP channels,
 //   first analog channel number, device type;

@@ -147,6 +147,13 @@ private:
         out = static_cast<std::uint16_t>(value.asInt());
         return true;
     }
+    static bool Convert(const Json::Value& value, std::uint32_t& out)
+    {
+        if (!value.isUInt())
+            return false;
+        out = value.asUInt();
+        return true;
+    }
 
     std::string m_strError;
 };
@@ -201,6 +208,14 @@ ElementInfo ReadElement(CReader& reader, const Json::Value& item, const std::str
     reader.Read(item, "online", element.online, where);
     reader.Read(item, "enabled", element.enabled, where);
     reader.Read(item, "opened", element.opened, where);
+    reader.Read(item, "recording", element.recording, where);
+    reader.Read(item, "signalLoss", element.signalLoss, where);
+    reader.Read(item, "hardwareFault", element.hardwareFault, where);
+    reader.Read(item, "linkCount", element.linkCount, where);
+    reader.Read(item, "ipLinkCount", element.ipLinkCount, where);
+    reader.Read(item, "clients", element.clients, where);
+    reader.Read(item, "bitRate", element.bitRate, where);
+    reader.Read(item, "manualThermometry", element.manualThermometry, where);
     element.linkage = ReadLinkage(reader, item, where);
     return element;
 }
@@ -307,6 +322,20 @@ void CheckRecordings(CReader& reader, const Description& description)
     }
 }
 
+// "off", "accept" or "refuse"; absent: off.
+void ReadStreamKeyCheck(CReader& reader, const Json::Value& item, DeviceInfo& device, const std::string& where)
+{
+    static const std::map<std::string, StreamKeyCheck> kChecks = {
+        {"off", StreamKeyCheck::Off}, {"accept", StreamKeyCheck::Accept}, {"refuse", StreamKeyCheck::Refuse}};
+    std::string check = "off";
+    reader.Read(item, "streamKeyCheck", check, where);
+    const auto found = kChecks.find(check);
+    if (found == kChecks.end())
+        reader.Fail(where, "\"streamKeyCheck\" is none of off, accept, refuse");
+    else
+        device.streamKeyCheck = found->second;
+}
+
 DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily family,
                       const std::map<std::string, Capabilities>& profiles, const std::string& where)
 {
@@ -328,6 +357,7 @@ DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily fam
     reader.Read(item, "password", device.password, where);
     reader.Read(item, "streamKey", device.streamKey, where);
     reader.Read(item, "encrypted", device.encrypted, where);
+    ReadStreamKeyCheck(reader, item, device, where);
     reader.Read(item, "added", device.added, where);
     reader.Read(item, "analogChannels", device.analogChannelCount, where);
     if (device.analogChannelCount < 0)

@@ -62,10 +62,18 @@ struct ElementInfo
     int type = 0;
     // Alarm outputs: whether the relay is switched on.
     bool opened = false;
-    // Channels: what the device's work state reports for them.
+    // Channels: what the device's work state reports for them: the clients
+    // linked to the channel are linkCount, their addresses (IPv4 or IPv6
+    // texts) the first of them; the bit rate in bits a second.
     bool recording = false;
+    bool signalLoss = false;
+    bool hardwareFault = false;
     int linkCount = 0;
     int ipLinkCount = 0;
+    std::vector<std::string> clients{};
+    std::uint32_t bitRate = 0;
+    // Channels: whether the device offers manual thermometry on the channel.
+    bool manualThermometry = false;
     // At most one per event type; the first one counts.
     std::vector<LinkageInfo> linkage{};
     // Alarm inputs of a network camera (wireless, call-help): the channel
@@ -137,6 +145,15 @@ struct PanelInfo
     int logChunk = 0;
 };
 
+// How a device answers the client's check of a stream key: it checks none,
+// accepts the key, or refuses it (the SDK's error 1111).
+enum class StreamKeyCheck
+{
+    Off,
+    Accept,
+    Refuse,
+};
+
 // A device of the site. The first five members are what the device SDK sees
 // once the device is logged in; the rest describe it for the device-manager
 // plug-ins. Every member has an initialiser, so shorter brace lists still work.
@@ -172,6 +189,7 @@ struct DeviceInfo
     int accountID = -1;
     std::string streamKey{};
     bool encrypted = false;
+    StreamKeyCheck streamKeyCheck = StreamKeyCheck::Off;
 
     std::vector<ElementInfo> channels{};
     std::vector<ElementInfo> alarmInputs{};

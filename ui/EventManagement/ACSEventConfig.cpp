@@ -41,8 +41,8 @@
 #include "ui/EventManagement/ClientActionRows.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/Public/PublicWidget/CheckedACSDeviceModel.h"
-#include "ui/Public/PublicWidget/CombinationModelWithClearItem.h"
-#include "ui/Public/PublicWidget/GroupComboBox.h"
+#include "CorvaPlayWindow/ui/PublicWidget/CombinationModelWithClearItem.h"
+#include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
 #include "ui_EventManagement.h"
 

@@ -319,25 +319,11 @@ void CLiveViewController::UpdatePreviewState(const Livecore::CPreviewObserver::P
             if (m_bConnectFailed.exchange(true))
                 return;
             break;
-        case State::kReconnected: {
-            std::lock_guard<std::mutex> lock(m_reconnectMutex);
-            m_reconnectAfterFailure.push_back(m_bConnectFailed.load());
-            break;
-        }
         default:
             break;
     }
-    emit SignalUpdateLiveViewState(CLiveViewEvent(param));
+    CLiveViewEvent eventLiveView(param);
     if (param.state == State::kReconnected)
-        m_bConnectFailed = false;
-}
-
-bool CLiveViewController::TakeReconnectAfterFailure()
-{
-    std::lock_guard<std::mutex> lock(m_reconnectMutex);
-    if (m_reconnectAfterFailure.empty())
-        return false;
-    const bool failedBefore = m_reconnectAfterFailure.front();
-    m_reconnectAfterFailure.pop_front();
-    return failedBefore;
+        eventLiveView.m_bConnectFailed = m_bConnectFailed.exchange(false);
+    emit SignalUpdateLiveViewState(eventLiveView);
 }

@@ -9,8 +9,6 @@
 #include <atomic>
 #include <cstdint>
 #include <ctime>
-#include <deque>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -187,8 +185,6 @@ private:
     void ShowTalkActions(corvane::ICamera* camera);
     void SetActionsEnabled(std::initializer_list<int> kinds, bool enabled);
     void SetActionsVisible(std::initializer_list<int> kinds, bool visible);
-    // The reconnect decisions of the state-6 reports emitted, oldest first.
-    bool TakeReconnectAfterFailure();
 
     // LiveViewCapture.cpp
     // Right 3, snapshot space and the preview's snapshot, with their
@@ -210,7 +206,4 @@ private:
     std::time_t m_tRecordStart = 0;
     bool m_bVantix = false;
     bool m_bManualThermometryStarted = false;
-
-    std::mutex m_reconnectMutex;
-    std::deque<bool> m_reconnectAfterFailure;
 };

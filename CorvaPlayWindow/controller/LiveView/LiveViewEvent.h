@@ -38,6 +38,9 @@ public:
     std::string m_strText;
     std::int32_t m_iErrorModule = 0;
     std::int32_t m_iErrorCode = 0;
+    // State 6: a connection failure was reported before this reconnect, as
+    // the library thread knew when it reported the reconnect.
+    bool m_bConnectFailed = false;
 };
 
 }  // namespace CorvaPlayWindow

@@ -1,33 +1,107 @@
 // The smaller services the video window asks of the controller: the stream
 // key check, the zero channel's zoom and the thermometry hooks.
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "CorvaPlayWindow/controller/LiveView/LiveManualThermometryData.h"
 #include "CorvaPlayWindow/controller/LiveView/LiveViewController.h"
 #include "CorvaPlayWindow/controller/LiveView/LiveViewControllerCommon.h"
 #include "CorvaPlayWindow/controller/LiveView/ThermometricData.h"
+#include "CorvaPlayWindow/controller/Device/ZeroChannelImpl.h"
+#include "Featrix/CheckInfo.h"
+#include "Featrix/PictureSearchCapability.h"
 #include "Livecore/BasePreview.h"
+#include "Livecore/Livecore.h"
+#include "NuvexSDK/NuvexSDK.h"
+#include "NuvexSDK/StreamKeyCheck.h"
+#include "libFoundry/Error.h"
+#include "libFoundry/GuidUtil.h"
+#include "logical/PublicInterface/IAbstractMarbDevice.h"
 
 using namespace CorvaPlayWindow::live_view;
 
-bool CLiveViewController::GetCheckInfo(corvane::ICamera* /*camera*/)
+namespace {
+
+constexpr std::size_t kCheckEnableByte = 2;
+constexpr std::size_t kChallengeLength = 32;
+
+// The zero channel of a running preview, else null.
+corvane::ICamera* ZeroChannelOf(corvane::ICamera* camera)
 {
-    // The client reads no check-info configuration of devices yet: like a
-    // device whose check is not enabled, no key is reported invalid.
-    return false;
+    const CPublicClientController* client = ClientController();
+    const bool zero = camera && camera->GetCameraID() != kNoCameraID && client && client->IsZeroChannel(camera);
+    return zero ? camera : nullptr;
+}
+
+CorvaPlayWindow::CZeroChannelImpl ZeroChannel(const corvane::ICamera& camera)
+{
+    return CorvaPlayWindow::CZeroChannelImpl(camera.GetUserID(), static_cast<unsigned int>(camera.GetChannelNo()));
+}
+
+// The zero channel's two flags: full screen, one window.
+std::optional<std::pair<bool, bool>> ZeroState(corvane::ICamera* camera)
+{
+    corvane::ICamera* zero = ZeroChannelOf(camera);
+    float x = 0;
+    float y = 0;
+    bool fullScreen = false;
+    bool oneWindow = false;
+    if (!zero || !ZeroChannel(*zero).GetZeroState(x, y, fullScreen, oneWindow))
+        return std::nullopt;
+    return std::make_pair(fullScreen, oneWindow);
+}
+
+}  // namespace
+
+bool CLiveViewController::GetCheckInfo(corvane::ICamera* camera)
+{
+    if (!camera)
+        return false;
+    const int login = camera->GetUserID();
+    Featrix::NetworkCap cap{std::string()};
+    Featrix::CapabilityError error;
+    if (!Featrix::ConfigCapXML::GetCheckInfoCfg(cap, error, login) || cap.bytes[kCheckEnableByte] == 0)
+        return false;
+    Featrix::CheckInfoCfg check{std::string()};
+    check.strGUID = Foundry::GuidUtil::CreateGuid();
+    // The device digests its own copy of the key behind the same challenge.
+    Livecore::SourceInfo source{check.strGUID.substr(0, kChallengeLength) + camera->GetStreamKey()};
+    Livecore::TargeInfo digest;
+    if (!Livecore::SHAEncrypt(digest, source, 1))
+        return false;
+    check.strDigest = digest.strDigest;
+    int status = 0;
+    if (Featrix::ConfigCapXML::SetCheckInfoCfg(check, status, error, login))
+        return false;
+    return NVX_GetLastError() == NVX_ERR_STREAM_KEY_CHECK;
 }
 
 bool CLiveViewController::IsZeroChannelFullScreen()
 {
-    // The zoom state of a zero channel is not read by this client yet.
-    return false;
+    const std::optional<std::pair<bool, bool>> state = ZeroState(PreviewedCamera());
+    return state && state->first;
 }
 
 bool CLiveViewController::IsZeroChannelOneWindow()
 {
-    return false;
+    const std::optional<std::pair<bool, bool>> state = ZeroState(PreviewedCamera());
+    return state && state->second;
 }
 
-bool CLiveViewController::ZeroChannelZoom(float /*x*/, float /*y*/, bool /*flag*/)
+bool CLiveViewController::ZeroChannelZoom(float x, float y, bool flag)
 {
+    corvane::ICamera* zero = ZeroChannelOf(PreviewedCamera());
+    if (!zero)
+        return false;
+    unsigned int error = 0;
+    if (ZeroChannel(*zero).SetZeroState(x, y, flag, error))
+        return true;
+    if (const CPublicClientController* client = ClientController()) {
+        ShowCameraError(client->GetErrorInfoByCode(Foundry::Error::kSourceNetSDK, std::int32_t(error)), zero,
+                        tr("Zoom control failure."), m_pParentWidget);
+    }
     return false;
 }
 
@@ -56,9 +130,15 @@ bool CLiveViewController::StopCallBack(CLiveManualThermometryData* data)
 
 bool CLiveViewController::GetManualThermometryCapability()
 {
-    // The devices' per-channel thermometry table is not known to the client
-    // yet: no channel offers manual thermometry.
-    return false;
+    corvane::ICamera* camera = PreviewedCamera();
+    CPublicClientController* client = ClientController();
+    const corvane::IAbstractMarbDevice* device =
+        camera && client ? client->GetIDeviceByGUID(camera->GetDeviceGUID()) : nullptr;
+    if (!device)
+        return false;
+    const std::map<std::int32_t, bool> table = device->GetManualThermometryCapability();
+    const auto found = table.find(camera->GetChannelNo());
+    return found != table.end() && found->second;
 }
 
 void CLiveViewController::GetLiveViewRealTemperatureCallBackData(CThermometricData* data)

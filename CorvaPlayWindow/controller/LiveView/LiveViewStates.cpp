@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "Avlink/PlayLocalFile.h"
+#include "Featrix/EventCapability.h"
 #include "CorvaPlayWindow/controller/LiveView/LiveViewController.h"
 #include "CorvaPlayWindow/controller/LiveView/LiveViewControllerCommon.h"
 #include "CorvaPlayWindow/controller/LiveView/LiveViewControllerPlugin.h"
@@ -77,12 +78,44 @@ RecordFileNames FreeFinishedNames(const QString& path, const QString& span)
     }
 }
 
+// The maker's device behind the camera: by its device element's GUID, else by
+// its device ID and category.
+const corvane::IAbstractMarbDevice* MarbDeviceOf(CPublicClientController* client, const corvane::ICamera& camera)
+{
+    if (!client)
+        return nullptr;
+    const std::string guid = camera.GetDeviceGUID();
+    if (corvane::IAbstractMarbDevice* device = guid.empty() ? nullptr : client->GetIDeviceByGUID(guid))
+        return device;
+    return dynamic_cast<const corvane::IAbstractMarbDevice*>(
+        client->GetIDeviceByID(static_cast<unsigned int>(camera.GetDeviceID()), camera.GetDeviceCategoty()));
+}
+
+// Whether the camera's channel offers target tracking: the capability
+// library's cache, else the device's event ability, which is then cached
+// (also when the device has none, error 23, so it is not asked again).
+bool ChannelCanTrack(const corvane::ICamera& camera)
+{
+    constexpr unsigned int kNotSupported = 23;
+    Featrix::TrackCapability track;
+    if (Featrix::EventAbility::GetTrackAbility(track, camera.GetSN(), camera.GetSoftwareVersion(),
+                                               camera.GetChannelNo())) {
+        return track.bSupport;
+    }
+    Featrix::EventAbility ability{std::string()};
+    unsigned int error = 0;
+    if (Featrix::EventAbility::GetEventAbility(ability, error, camera.GetUserID(), camera.GetChannelNo()) ||
+        error == kNotSupported) {
+        Featrix::EventAbility::SaveTrackAbility(ability.track, camera.GetSN(), camera.GetSoftwareVersion(),
+                                                camera.GetChannelNo());
+    }
+    return ability.track.bSupport;
+}
+
 }  // namespace
 
 void CLiveViewController::OnUpdateLiveViewState(CLiveViewEvent eventLiveView)
 {
-    // Taken for every reconnect report, so that the next one reads its own.
-    const bool reconnectAfterFailure = eventLiveView.m_enumState == State::kReconnected && TakeReconnectAfterFailure();
     if (!m_pControllerPlugin)
         return;
     corvane::ICamera* camera = m_pControllerPlugin->ConverIdToPointer(eventLiveView.m_uiCameraID);
@@ -107,7 +140,7 @@ void CLiveViewController::OnUpdateLiveViewState(CLiveViewEvent eventLiveView)
             ShowWindowNotice(tr("The disk free space is not enough for recording."), m_pParentWidget, false);
             break;
         case State::kReconnected:
-            if (reconnectAfterFailure)
+            if (eventLiveView.m_bConnectFailed)
                 ShowWindowNotice(CameraName(camera) + tr("Reconnect successful."), m_pParentWidget, true);
             break;
         case State::kStreamLost:
@@ -179,11 +212,9 @@ void CLiveViewController::ShowTalkActions(corvane::ICamera* camera)
     } else {
         SetActionsVisible({20, 24, 17}, true);
         SetActionsVisible({25}, false);
-        // Talk goes through the maker's own devices that have a talk channel;
-        // the device is found by the GUID of the camera's device element.
-        const corvane::IAbstractMarbDevice* device =
-            client && !camera->GetDeviceGUID().empty() ? client->GetIDeviceByGUID(camera->GetDeviceGUID()) : nullptr;
-        if (device && device->GetVoiceTalkChannelCount() >= 1) {
+        // Talk goes through the maker's own devices that have a talk channel.
+        const corvane::IAbstractMarbDevice* device = MarbDeviceOf(client, *camera);
+        if (device && !device->GetDeviceGUID().empty() && device->GetVoiceTalkChannelCount() >= 1) {
             SetActionsVisible({14, 15}, true);
             SetActionsEnabled({14, 15}, true);
             m_pLiveViewMenuMgr->SetVoiceTalkState(deviceTalk);
@@ -336,14 +367,15 @@ void CLiveViewController::OnRecordSpaceNotEnough() {}
 
 void CLiveViewController::OnMenuShow()
 {
-    if (!m_pLiveViewMenuMgr || !PreviewedCamera())
+    const corvane::ICamera* camera = PreviewedCamera();
+    if (!m_pLiveViewMenuMgr || !camera)
         return;
-    // The client keeps no table of the devices' tracking abilities yet, so
-    // tracking is offered for every previewed camera with the state the
-    // client controller keeps for it.
-    const int track = GetTrackEnable();
-    SetActionsVisible({12}, track != 0);
-    if (track != 0)
-        m_pLiveViewMenuMgr->SetTrackState(track == 1);
+    const bool track = ChannelCanTrack(*camera);
+    SetActionsVisible({12}, track);
+    if (track) {
+        const int state = GetTrackEnable();
+        if (state == 1 || state == 2)
+            m_pLiveViewMenuMgr->SetTrackState(state == 1);
+    }
     SetActionsVisible({29}, m_bVantix);
 }

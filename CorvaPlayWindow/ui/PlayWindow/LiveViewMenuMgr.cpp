@@ -70,6 +70,22 @@ void CLiveViewMenuMgr::CreateMenu(QList<CLiveViewMenuMgr::LiveViewActionType> li
     }
     m_pMainMenu = new CorvaGUIToolkit::CMenu(m_pParent);
     BuildMainMenu(listActionType);
+    BuildToolBarActions(listActionType);
+}
+
+// The unlock and door entries live on the tool bar only, never in the menu.
+void CLiveViewMenuMgr::BuildToolBarActions(const QList<LiveViewActionType>& listActionType)
+{
+    for (LiveViewActionType kind : {ActionIntercomUnlock, ActionUnlock, ActionUnlockType1, ActionDoorCommand1On,
+                                    ActionDoorCommand1Off, ActionDoorCommand2On, ActionDoorCommand2Off}) {
+        if (!listActionType.contains(kind))
+            continue;
+        CorvaGUIToolkit::CAction* action = live_view_menu::NewBuiltAction(kind, ActionOwner());
+        const bool door = kind >= ActionDoorCommand1On;
+        connect(action, &QAction::triggered, this,
+                door ? &CLiveViewMenuMgr::OnDoorActionTriggered : &CLiveViewMenuMgr::OnActionTriggered);
+        m_pActions[kind] = action;
+    }
 }
 
 void CLiveViewMenuMgr::CreateRelayTimeMenu()
@@ -216,7 +232,7 @@ CorvaGUIToolkit::CMenu* CLiveViewMenuMgr::GetPlaybackRelayTimeMenu() const
 }
 
 // This menu builds no manual-thermometry sub-menu, voice-channel sub-menu or
-// door entry; hosts that ask get none.
+// door-control holder entry; hosts that ask get none.
 CorvaGUIToolkit::CMenu* CLiveViewMenuMgr::GetManualThermoemtryMenu() const
 {
     return nullptr;

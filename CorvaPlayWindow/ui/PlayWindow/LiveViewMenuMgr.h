@@ -163,8 +163,8 @@ signals:
 public slots:
     void OnActionTriggered();
     void OnActionToggled(bool bToggle);
-    // This menu builds no check, manual-thermometry or door entries, so
-    // these three map any action that reaches them to kind 0.
+    // This menu builds no check or manual-thermometry entries, so these two
+    // map any action that reaches them to kind 0; a door entry gives its kind.
     void OnCheckActionTriggered(bool bChecked);
     void OnManualThermometryActionTriggered(bool bChecked);
     void OnDoorActionTriggered();
@@ -180,6 +180,7 @@ private:
     void CreateRelayTimeMenu();
     void CreateSnapshotMenu();
     void BuildMainMenu(const QList<LiveViewActionType>& listActionType);
+    void BuildToolBarActions(const QList<LiveViewActionType>& listActionType);
     bool MenuHolds(const CorvaGUIToolkit::CAction* pAction) const;
     void InsertBeforeFirstAction(CorvaGUIToolkit::CAction* pAction);
     void RemoveFromMenu(CorvaGUIToolkit::CAction* pAction);

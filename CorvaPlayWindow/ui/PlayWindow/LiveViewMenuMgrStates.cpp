@@ -198,7 +198,8 @@ void CLiveViewMenuMgr::OnManualThermometryActionTriggered(bool bChecked)
 
 void CLiveViewMenuMgr::OnDoorActionTriggered()
 {
-    if (SenderAction()) {
-        emit SignalDoorActionTriggered(ActionNone);
+    if (CorvaGUIToolkit::CAction* action = SenderAction()) {
+        int iRelayTime = -1;
+        emit SignalDoorActionTriggered(KindOf(action, &iRelayTime));
     }
 }

@@ -1,14 +1,18 @@
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayStateBarSupportTimeSlider.h"
 
-#include <algorithm>
+#include <vector>
 
 #include <QDateTime>
-#include <QSlider>
+#include <QMouseEvent>
 #include <QVBoxLayout>
+
+#include "CorvaGUIToolkit/MultiTimeSlider.h"
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaPlayWindow/controller/Playback/InstantPlaybackController.h"
 #include "CorvaPlayWindow/ui/Playback/InstantPlaybackDisplayWnd.h"
+#include "CorvaPlayWindow/ui/Playback/ParsePlaybackFile.h"
+#include "Rewindcore/PlaybackFile.h"
 #include "Dataloom/PublicClientController.h"
 
 namespace CorvaPlayWindow {
@@ -17,6 +21,7 @@ namespace {
 
 constexpr int kToolRowHeight = 26;
 constexpr int kTimeSliderHeight = 24;
+constexpr int kTrack = 0;
 
 // The instant-playback controller behind the display, or null.
 CInstantPlaybackController* InstantController(CInstantPlaybackDisplayWnd* display)
@@ -30,15 +35,18 @@ CStreamPlayStateBarSupportTimeSlider::CStreamPlayStateBarSupportTimeSlider(CLive
                                                                            CPlaybackMenuManager* pPlaybackMenu,
                                                                            CInstantPlaybackDisplayWnd* pDisplay,
                                                                            QWidget* parent)
-    : QFrame(parent)
+    : QFrame(parent), m_pController(InstantController(pDisplay))
 {
     setObjectName(QStringLiteral("m_pStreamPlayStateBarSupportTimeSlider"));
     m_pLayout = new QVBoxLayout(this);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     m_pLayout->setSpacing(0);
-    m_pTimeSlider = new QSlider(Qt::Horizontal, this);
+    m_pTimeSlider = new CorvaGUIToolkit::CMultiTimeSlider(this);
     m_pTimeSlider->setObjectName(QStringLiteral("m_pTimeSlider"));
-    m_pTimeSlider->setFixedHeight(kTimeSliderHeight);
+    m_pTimeSlider->SetShowSimplifyMode();
+    m_pTimeSlider->SetSpanType(CorvaGUIToolkit::TimeSliderOneScale);
+    m_pTimeSlider->setFixedHeight(m_pTimeSlider->GetHintHeight());
+    m_pTimeSlider->CloseSynTime();
     m_pTimeSlider->hide();
     m_pLayout->addWidget(m_pTimeSlider);
     m_pToolBar = new CStreamPlayToolBar(pLiveMenu, pPlaybackMenu, this);
@@ -46,18 +54,19 @@ CStreamPlayStateBarSupportTimeSlider::CStreamPlayStateBarSupportTimeSlider(CLive
     m_pLayout->addWidget(m_pToolBar);
     setMouseTracking(true);
 
-    if (CInstantPlaybackController* controller = InstantController(pDisplay)) {
-        connect(controller, &CInstantPlaybackController::SignalUpdateOSDTime, this,
-                [this](time_t tmPlay) { SetPlayTime(tmPlay); });
-        connect(controller, &CInstantPlaybackController::SignalSearchFileSucc, this, [this, controller] {
-            SetPlayState(CStreamPlayToolBar::Playback, controller->IsSupportReversePlayback());
-        });
-        connect(m_pTimeSlider, &QSlider::sliderReleased, controller, [this, controller] {
-            controller->SetPlaybackTime(m_dateFrom.startOfDay().toSecsSinceEpoch() + m_pTimeSlider->value());
-        });
+    if (m_pController) {
+        connect(m_pController, &CInstantPlaybackController::SignalUpdateOSDTime, this,
+                &CStreamPlayStateBarSupportTimeSlider::OnUpdateTimeSlider);
+        connect(m_pController, &CInstantPlaybackController::SignalPlaybackStopped, this,
+                &CStreamPlayStateBarSupportTimeSlider::OnStopPlayBack);
+        connect(m_pController, &CInstantPlaybackController::SignalSearchFileSucc, this,
+                &CStreamPlayStateBarSupportTimeSlider::OnPhasePlaybackFile);
     }
+    connect(m_pTimeSlider, &CorvaGUIToolkit::CMultiTimeSlider::SignalMouseClick, this,
+            &CStreamPlayStateBarSupportTimeSlider::OnTimeSliderClicked);
     connect(m_pToolBar, &CStreamPlayToolBar::SignalToolButtonPressed, this,
             &CStreamPlayStateBarSupportTimeSlider::SignalToolButtonPressed);
+    m_pTimeSlider->installEventFilter(this);
 }
 
 void CStreamPlayStateBarSupportTimeSlider::SetPlayState(const CStreamPlayToolBar::State& enumState, bool bReverse)
@@ -87,14 +96,7 @@ bool CStreamPlayStateBarSupportTimeSlider::IsMouseEnterExtend() const
 
 void CStreamPlayStateBarSupportTimeSlider::ChangeTimeSliderRange(const QDate& dateFrom, const QDate& dateTo)
 {
-    m_dateFrom = dateFrom;
-    const qint64 span = dateFrom.startOfDay().secsTo(dateTo.endOfDay());
-    m_pTimeSlider->setRange(0, int(std::max<qint64>(span, 0)));
-}
-
-void CStreamPlayStateBarSupportTimeSlider::SetPlayTime(std::time_t tmPlay)
-{
-    m_pTimeSlider->setValue(int(m_dateFrom.startOfDay().secsTo(QDateTime::fromSecsSinceEpoch(tmPlay))));
+    m_pTimeSlider->SetTimeRange(dateFrom, dateTo);
 }
 
 void CStreamPlayStateBarSupportTimeSlider::SetExitState()
@@ -135,6 +137,58 @@ void CStreamPlayStateBarSupportTimeSlider::SetUnlockDoor2BtnVisible(bool bVisibl
 void CStreamPlayStateBarSupportTimeSlider::SetDoorActionBtnVisible(bool bVisible)
 {
     m_pToolBar->SetDoorActionBtnVisible(bVisible);
+}
+
+void CStreamPlayStateBarSupportTimeSlider::OnUpdateTimeSlider(time_t tmPlay)
+{
+    m_pTimeSlider->SetPlayTime(kTrack, static_cast<unsigned int>(tmPlay), false);
+    if (!m_bFirstUpdate)
+        return;
+    m_bFirstUpdate = false;
+    m_pTimeSlider->SetSpanType(CorvaGUIToolkit::TimeSliderOneScale);
+    m_pTimeSlider->SetCurrentTime(QDateTime::fromSecsSinceEpoch(tmPlay));
+}
+
+// In the playback state the bar keeps the playback set until the window
+// switches it back to live view.
+void CStreamPlayStateBarSupportTimeSlider::OnStopPlayBack()
+{
+    m_bFirstUpdate = true;
+    if (m_enumState == CStreamPlayToolBar::LiveView)
+        SetPlayState(CStreamPlayToolBar::LiveView, false);
+}
+
+void CStreamPlayStateBarSupportTimeSlider::OnTimeSliderClicked(time_t tmClicked)
+{
+    if (m_pController)
+        m_pController->SetPlaybackTime(tmClicked);
+}
+
+void CStreamPlayStateBarSupportTimeSlider::OnPhasePlaybackFile()
+{
+    if (!m_pController)
+        return;
+    std::vector<Rewindcore::CPlaybackFile*> files;
+    m_pController->GetPlaybackCameraFiles(files);
+    QList<CorvaGUIToolkit::struTimeSliderData::TimeSegmentParam> segments;
+    for (Rewindcore::CPlaybackFile* file : files) {
+        CorvaGUIToolkit::struTimeSliderData::TimeSegmentParam segment;
+        segment.begin = QDateTime::fromSecsSinceEpoch(file->GetFileBegTime());
+        segment.end = QDateTime::fromSecsSinceEpoch(file->GetFileEndTime());
+        CParsePlaybackFile::ParseFiles(file, segment);
+        segments << segment;
+    }
+    m_pTimeSlider->ClearTime(kTrack);
+    m_pTimeSlider->AddTime(segments, kTrack);
+    SetPlayState(CStreamPlayToolBar::Playback, m_pController->IsSupportReversePlayback());
+}
+
+bool CStreamPlayStateBarSupportTimeSlider::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // A press on the slider is the bar's press too; the slider still gets it.
+    if (pWatched == m_pTimeSlider && pEvent->type() == QEvent::MouseButtonPress)
+        mousePressEvent(static_cast<QMouseEvent*>(pEvent));
+    return QFrame::eventFilter(pWatched, pEvent);
 }
 
 void CStreamPlayStateBarSupportTimeSlider::hideEvent(QHideEvent* pEvent)

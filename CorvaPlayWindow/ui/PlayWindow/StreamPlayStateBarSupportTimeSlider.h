@@ -9,20 +9,23 @@
 
 class CLiveViewMenuMgr;
 class QMouseEvent;
-class QSlider;
 class QVBoxLayout;
+
+namespace CorvaGUIToolkit {
+class CMultiTimeSlider;
+}
 
 namespace CorvaPlayWindow {
 
+class CInstantPlaybackController;
 class CInstantPlaybackDisplayWnd;
 class CPlaybackMenuManager;
 
 // The bar along a video window's bottom edge: a time slider over the tool
 // buttons. In live view only the buttons show; in instant playback the
-// slider shows above them, spans the window's playback range and follows the
-// played time. The bar tells the window the height it needs; the window
-// places it. This form's slider is a plain slider over the range: it shows no
-// record segments and a click on it moves nothing.
+// slider shows above them with the camera's recorded segments, follows the
+// played time and moves the playback to a clicked time. The bar tells the
+// window the height it needs; the window places it.
 class CStreamPlayStateBarSupportTimeSlider : public QFrame
 {
     Q_OBJECT
@@ -39,8 +42,6 @@ public:
     int GetChangedHeight() const;
     bool IsMouseEnterExtend() const;
     void ChangeTimeSliderRange(const QDate& dateFrom, const QDate& dateTo);
-    // The played time the slider shows; within the range.
-    void SetPlayTime(std::time_t tmPlay);
     void SetExitState();
 
     void SetToolbarConfig(const corvane::ToolbarStruct& struToolbar);
@@ -52,7 +53,7 @@ public:
     void SetDoorActionBtnVisible(bool bVisible);
 
     CStreamPlayToolBar* GetToolBar() const { return m_pToolBar; }
-    QSlider* GetTimeSlider() const { return m_pTimeSlider; }
+    CorvaGUIToolkit::CMultiTimeSlider* GetTimeSlider() const { return m_pTimeSlider; }
 
 signals:
     void SignalChangedToolBarHeight(int iChangedHeight);
@@ -63,18 +64,26 @@ signals:
     void SignalToolBarClicked(QMouseEvent* pEvent);
 
 protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void leaveEvent(QEvent* pEvent) override;
 
+private slots:
+    void OnUpdateTimeSlider(time_t tmPlay);
+    void OnStopPlayBack();
+    void OnTimeSliderClicked(time_t tmClicked);
+    void OnPhasePlaybackFile();
+
 private:
     QVBoxLayout* m_pLayout = nullptr;
-    QSlider* m_pTimeSlider = nullptr;
+    CorvaGUIToolkit::CMultiTimeSlider* m_pTimeSlider = nullptr;
     CStreamPlayToolBar* m_pToolBar = nullptr;
     CStreamPlayToolBar::State m_enumState = CStreamPlayToolBar::LiveView;
+    // The next played time re-centres the slider.
+    bool m_bFirstUpdate = true;
     bool m_bExit = false;
-    // The first day of the slider's range; the slider counts seconds from it.
-    QDate m_dateFrom;
+    CInstantPlaybackController* m_pController = nullptr;
 };
 
 }  // namespace CorvaPlayWindow

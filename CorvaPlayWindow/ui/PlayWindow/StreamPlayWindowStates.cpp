@@ -770,11 +770,11 @@ void CStreamPlayWindow::EditAccessPoint()
         dialog.SetAccessPoint(door);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (dialog.GetAccessPoint() == door) {
+    if (dialog.GetDoorID() == door) {
         ShowToast(tr("Save successful."), this);
         return;
     }
-    camera->SetDoorID(dialog.GetAccessPoint());
+    camera->SetDoorID(dialog.GetDoorID());
     ShowToast(tr("Save successful. It will take effect after reconnecting."), this);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DevicePlugins/MarbDeviceManager.h"
+#include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "RecordGroups.h"
 #include "SimulatedSite/Site.h"
 
@@ -162,6 +163,33 @@ TEST_F(ControllerNodeLookupTest, WithoutTheManagersNothingIsFound)
     EXPECT_FALSE(m_controller.GetICameraByDeviceAndChannelNo("NVR-1", EncodeDevice, 1)) << "no group manager";
     EXPECT_FALSE(m_controller.GetIRegionByDeviceAndRegionNo("AH-12", AlarmHost, 1));
     EXPECT_EQ(m_groups.m_givenBack.size(), 1u);
+}
+
+TEST_F(ControllerNodeLookupTest, AMakerDeviceIsFoundByItsIDAndCategory)
+{
+    struct Case
+    {
+        const char* what;
+        unsigned int id;
+        corvane::Device::DeviceCategory category;
+        const char* guid;  // null: none found
+    };
+    const Case cases[] = {
+        {"device 12", 12, AlarmHost, "AH-12"},
+        {"device 13", 13, AlarmHost, "AH-13"},
+        {"another category", 12, EncodeDevice, nullptr},
+        {"no such device", 14, AlarmHost, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        corvane::IAbstractDevice* device = m_controller.GetIDeviceByID(c.id, c.category);
+        if (!c.guid) {
+            EXPECT_EQ(device, nullptr);
+            continue;
+        }
+        EXPECT_EQ(device, static_cast<corvane::IAbstractDevice*>(m_controller.GetIDeviceByGUID(c.guid)))
+            << "the copy the GUID look-up keeps";
+    }
 }
 
 TEST_F(ControllerNodeLookupTest, AMakerDeviceIsKeptUntilItIsFoundGoneOrTheManagersGo)

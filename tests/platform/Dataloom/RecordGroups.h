@@ -28,6 +28,7 @@ public:
         std::uint32_t id;
         std::vector<corvane::CameraStruct> cameras;
         std::vector<corvane::RegionStruct> regions;
+        std::vector<corvane::DoorStruct> doors{};
     };
 
     explicit CRecordGroups(std::vector<Group> groups) : m_groups(std::move(groups)) {}
@@ -48,6 +49,14 @@ public:
         for (Group& group : m_groups) {
             if (group.id == groupID)
                 group.regions.push_back(region);
+        }
+    }
+
+    void AddDoor(std::uint32_t groupID, const corvane::DoorStruct& door)
+    {
+        for (Group& group : m_groups) {
+            if (group.id == groupID)
+                group.doors.push_back(door);
         }
     }
 
@@ -206,8 +215,28 @@ public:
     }
     bool GetRegionStructByRegionID(corvane::RegionStruct&, std::uint32_t) const override { return false; }
     bool CreateAllRegionCopys(std::vector<corvane::IRegion*>&, std::uint32_t) const override { return false; }
-    bool GetDoorStructsByGroupID(std::vector<corvane::DoorStruct>&, std::uint32_t) const override { return false; }
-    bool GetDoorStructByDoorID(corvane::DoorStruct&, std::uint32_t) const override { return false; }
+    bool GetDoorStructsByGroupID(std::vector<corvane::DoorStruct>& doors, std::uint32_t groupID) const override
+    {
+        for (const Group& group : m_groups) {
+            if (group.id == groupID) {
+                doors = group.doors;
+                return true;
+            }
+        }
+        return false;
+    }
+    bool GetDoorStructByDoorID(corvane::DoorStruct& door, std::uint32_t doorID) const override
+    {
+        for (const Group& group : m_groups) {
+            for (const corvane::DoorStruct& kept : group.doors) {
+                if (kept.ID == doorID) {
+                    door = kept;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
     corvane::IDoor* CreateDoorCopy(std::uint32_t) const override { return nullptr; }
     bool CreateAllDoorCopys(std::vector<corvane::IDoor*>&, std::uint32_t) const override { return false; }
     bool DestroyDoorCopy(corvane::IDoor*) const override { return false; }

@@ -12,12 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "CorvaPlayWindow/ui/PlayWindow/CameraStateWindow.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
+#include <QTimer>
 #include "LiveViewApp/CameraTreeModel.h"
 #include "LiveViewApp/LiveViewView.h"
 #include "LiveViewApp/VideoGrid.h"
 #include "LiveViewAppSite.h"
 #include "SimulatedSite/Site.h"
+#include "logical/PublicInterface/ICamera.h"
 #include "logical/PublicInterface/IView.h"
 #include "support/LogCapture.h"
 
@@ -378,6 +381,25 @@ TEST_F(LiveViewLayoutTest, AfterARestartTheWindowsPlayTheirStoredCameras)
     EXPECT_EQ(Playing(), Held(4, 4));
     ASSERT_TRUE(m_view->SetWindowCount(16));
     EXPECT_EQ(Playing(), Held(16, 16));
+}
+
+}  // namespace live_view_view_test
+
+namespace live_view_view_test {
+
+TEST_F(LiveViewViewTest, CameraStateOpensTheDialogOfThePlayingCamera)
+{
+    DoubleClickCamera("Door_Lobby Recorder");
+    Playing();
+    EXPECT_EQ(m_view->findChild<CCameraStateWindow*>(), nullptr) << "made at the first use";
+    m_view->Window(0)->OnLiveViewActionTriggered(CLiveViewMenuMgr::ActionCameraState, -1, 1);
+    auto* dialog = m_view->findChild<CCameraStateWindow*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_NE(dialog->GetCamera(), nullptr);
+    EXPECT_EQ(dialog->GetCamera()->GetCameraID(), CameraID("Door_Lobby Recorder"));
+    EXPECT_TRUE(dialog->GetRefreshTimer()->isActive());
+    dialog->CloseCameraStateWindow();
 }
 
 }  // namespace live_view_view_test

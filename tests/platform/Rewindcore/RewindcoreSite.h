@@ -55,10 +55,13 @@ inline simsite::DeviceInfo Recorder()
     return recorder;
 }
 
-class CSiteCamera : public corvane::ICamera
+// A camera of the record, as the interface given (the camera, or a cloud
+// camera that adds its own questions) shows it.
+template <class Camera>
+class CSiteCameraOf : public Camera
 {
 public:
-    explicit CSiteCamera(corvane::CameraStruct record) : m_record(std::move(record)) {}
+    explicit CSiteCameraOf(corvane::CameraStruct record) : m_record(std::move(record)) {}
 
     corvane::CameraStruct& Record() { return m_record; }
 
@@ -124,9 +127,11 @@ public:
     bool AsyncUnregisterObserver(corvane::ICameraObserver*) override { return false; }
     bool SyncUnregisterObserver(corvane::ICameraObserver*) override { return false; }
 
-private:
+protected:
     corvane::CameraStruct m_record;
 };
+
+using CSiteCamera = CSiteCameraOf<corvane::ICamera>;
 
 // Keeps every parameter an observer is told, in order, and whether each
 // came on the library's thread.

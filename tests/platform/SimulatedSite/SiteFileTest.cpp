@@ -344,7 +344,8 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
         EXPECT_GE(device.loginID, 0) << device.name << " is logged in";
         EXPECT_TRUE(device.password.empty()) << "the shipped file holds no password";
     }
-    EXPECT_EQ(recorders[0].channels.size(), 8u);
+    ASSERT_EQ(recorders[0].channels.size(), 9u);
+    EXPECT_EQ(recorders[0].channels.back().type, 3) << "the Lobby Recorder's zero channel";
     EXPECT_FALSE(recorders[0].alarmOutputs.empty());
     EXPECT_FALSE(recorders[2].doors.empty()) << "the access controller";
     const auto staffGate = std::find_if(recorders.begin(), recorders.end(),

@@ -43,7 +43,7 @@
 #include "ui/EventManagement/ACSEventConfig.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EventParamCopy.h"
-#include "ui/Public/PublicWidget/GroupComboBox.h"
+#include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 #include "ui/Public/PublicWidget/ModelRows.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"

@@ -32,7 +32,7 @@
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
 #include "ui/EventManagement/CheckTableWidget.h"
-#include "ui/Public/PublicWidget/GroupComboBox.h"
+#include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 
 namespace traverse_event_config_test {
 

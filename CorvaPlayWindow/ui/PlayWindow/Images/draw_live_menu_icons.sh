@@ -91,3 +91,26 @@ box AlarmForHelp/btn-alarmbox-close.png '#c8ccd2' "$GREY"
 icon "$toolkit_volume/CloseSound.png" -fill '#e6e6e6' -stroke "$GREY" -strokewidth 4 \
     -draw 'polygon 4,22 16,22 32,8 32,56 16,42 4,42' -stroke "$RED" -strokewidth 6 \
     -draw 'line 40,22 58,42' -draw 'line 58,22 40,42'
+
+# The camera-state dialog's button for the connected computers' addresses.
+icon MainView/ip.png -fill "$BLUE" -draw 'roundrectangle 4,8 60,44 5,5' -fill white -draw 'rectangle 10,14 54,38' \
+    -fill "$BLUE" -draw 'rectangle 26,44 38,52' -draw 'rectangle 16,52 48,58'
+
+# The playback transport buttons of the video-window tool bar.
+icon $tb/ReversePlaySmall.png -fill "$GREEN" -draw 'polygon 48,8 8,32 48,56'
+icon $tb/PauseSmall.png -fill "$GREEN" -draw 'rectangle 14,10 26,54' -draw 'rectangle 38,10 50,54'
+icon $tb/PlayFast.png -fill "$GREEN" -draw 'polygon 6,12 30,32 6,52' -draw 'polygon 32,12 56,32 32,52'
+icon $tb/PlaySlow.png -fill "$GREEN" -draw 'polygon 58,12 34,32 58,52' -draw 'polygon 32,12 8,32 32,52'
+icon $tb/ReverseFrame.png -fill "$GREEN" -draw 'rectangle 10,10 18,54' -draw 'polygon 54,10 22,32 54,54'
+icon $tb/ForwardPlay.png -fill "$GREEN" -draw 'polygon 10,10 42,32 10,54' -draw 'rectangle 46,10 54,54'
+
+# The unlock and door buttons: a padlock, and a door open, closed or held.
+icon $tb/Unlock.png -fill "$BLUE" -draw 'roundrectangle 10,28 54,58 4,4' -fill none -stroke "$BLUE" -strokewidth 7 \
+    -draw 'arc 16,4 44,40 180,360' -stroke none -fill white -draw 'rectangle 28,36 36,50'
+door_frame=(-fill "$DARK" -draw 'rectangle 12,4 52,60' -fill white -draw 'rectangle 16,8 48,60')
+icon $tb/DoorOpen.png "${door_frame[@]}" -fill "$GREEN" -draw 'polygon 16,8 38,14 38,64 16,60'
+icon $tb/DoorClose.png "${door_frame[@]}" -fill "$RED" -draw 'rectangle 16,8 48,60' -fill white -draw 'circle 42,34 42,31'
+icon $tb/DoorRemainOpen.png "${door_frame[@]}" -fill "$GREEN" -draw 'polygon 16,8 38,14 38,64 16,60' \
+    -fill "$ORANGE" -draw 'circle 50,14 50,4'
+icon $tb/DoorRemainClose.png "${door_frame[@]}" -fill "$RED" -draw 'rectangle 16,8 48,60' -fill "$ORANGE" \
+    -draw 'circle 50,14 50,4'

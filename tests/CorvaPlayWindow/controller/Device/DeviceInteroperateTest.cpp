@@ -98,4 +98,50 @@ TEST_F(DeviceInteroperateTest, ARefusalLeavesTheClockAndTellsWhy)
     EXPECT_TRUE(Site()->GetJournal().empty()) << "an empty GUID asks nobody";
 }
 
+// Year to second of the workstation's local time.
+std::vector<std::int32_t> LocalFields(std::time_t when)
+{
+    std::tm local{};
+    localtime_r(&when, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+TEST_F(DeviceInteroperateTest, TheSDKFormWritesTheWorkstationsLocalTime)
+{
+    const std::time_t before = std::time(nullptr);
+    ASSERT_TRUE(DeviceInteroperate::CheckDeviceTimeEx(3));
+    const std::time_t after = std::time(nullptr);
+    const std::vector<std::int32_t> clock = DeviceClock("NVR-1");
+    EXPECT_TRUE(clock == LocalFields(before) || clock == LocalFields(after)) << "the full year and month 1 to 12";
+    const std::vector<simsite::SdkCall> calls = Site()->GetCalls("NVX_SetDVRConfig");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].arguments, (std::vector<std::string>{"3", "432", "0", "set", "24"}));
+}
+
+TEST_F(DeviceInteroperateTest, TheSDKFormTellsWhyItFailed)
+{
+    struct Case
+    {
+        const char* what;
+        int userID;
+        std::uint32_t code;
+    };
+    Site()->ScriptOutcome("NVX_SetDVRConfig", simsite::Outcome::Failure(NVX_ERR_TIMEOUT));
+    const Case cases[] = {
+        {"a scripted failure", 3, NVX_ERR_TIMEOUT},
+        {"nobody logged in under the ID", 8, NVX_ERR_UNKNOWN_LOGIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(DeviceInteroperate::CheckDeviceTimeEx(c.userID));
+        EXPECT_EQ(Foundry::Error::GetLastError(),
+                  (Foundry::Error::_ErrorCode{Foundry::Error::kSourceNetSDK, std::int32_t(c.code)}));
+    }
+    EXPECT_EQ(DeviceClock("NVR-1"), std::vector<std::int32_t>(6, 0));
+
+    Site()->ClearJournal();
+    EXPECT_FALSE(DeviceInteroperate::CheckDeviceTimeEx(-1));
+    EXPECT_TRUE(Site()->GetJournal().empty()) << "no login asks nobody";
+}
+
 }  // namespace device_interoperate_test

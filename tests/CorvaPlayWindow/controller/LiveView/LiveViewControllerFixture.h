@@ -6,6 +6,7 @@
 // ids, and a window with its menu and video widget.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -70,7 +71,7 @@ using CLocalData = client_controller_site::CLocalRecords;
 class CCamera : public rewindcore_site::CSiteCamera
 {
 public:
-    using CSiteCamera::CSiteCamera;
+    using rewindcore_site::CSiteCamera::CSiteCameraOf;
 
     std::uint32_t GetTranscoderStreamIDInfoID() const override { return transcoderStream; }
     corvane::IAbstractChannel::SkyletChannelCapability GetSkyletChannelCapability() const override
@@ -113,16 +114,22 @@ inline corvane::CameraStruct CameraRecord(unsigned int id, const char* name, con
 }
 
 // The simulated site reset to one recorder with the channels of Gate and
-// Desk; false when the site refused it.
-inline bool ResetToRecorder()
+// Desk, as the test adjusts it; false when the site refused it. A test that
+// adjusts it keeps the rest of the site as it was.
+inline bool ResetToRecorder(const std::function<void(simsite::DeviceInfo&)>& adjust = nullptr)
 {
     simsite::CSite& site = *simsite::CSite::Instance();
-    site.Reset();
+    if (adjust)
+        site.ClearDevices();
+    else
+        site.Reset();
     simsite::DeviceInfo recorder;
     recorder.guid = "REC-1";
     recorder.name = "Lobby Recorder";
     recorder.loginID = kLoginID;
     recorder.channels = {{"CAM-1", 1, "Gate"}, {"CAM-2", 2, "Desk"}};
+    if (adjust)
+        adjust(recorder);
     return site.AddDevice(recorder);
 }
 

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 
 #include "Avlink/PlayLocalFile.h"
+#include "Featrix/PlaybackCapability.h"
 #include "libFoundry/TimeUtil.h"
 
 namespace live_view_states_test {
@@ -201,6 +202,69 @@ TEST_F(LiveViewStatesTest, AStopTurnsTheLiveActionsOff)
     Advance(kFrameMs);
     for (int kind : {3, 4, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 30, 32})
         EXPECT_FALSE(ActionEnabled(kind)) << kind;
+}
+
+}  // namespace live_view_states_test
+
+namespace live_view_states_test {
+
+// The notice follows the failure flag the library thread gave the report,
+// not whatever the controller's own flag holds by the time it is handled.
+TEST_F(LiveViewStatesTest, TheReconnectNoticeReadsTheFlagCarriedWithTheReport)
+{
+    Started();
+    struct Case
+    {
+        const char* what;
+        bool carried;
+        int notices;
+    };
+    const Case cases[] = {{"a reconnect after a failure", true, 1}, {"a reconnect without one", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dataloom::CInformationMgr().ClearEventList();
+        CLiveViewEvent report(State::kReconnected, kGateID, std::string(), 0, 0);
+        report.m_bConnectFailed = c.carried;
+        Controller().OnUpdateLiveViewState(report);
+        EXPECT_EQ(Dataloom::CInformationMgr().GetEventList().size(), c.notices);
+    }
+}
+
+TEST_F(LiveViewStatesTest, TrackingIsOfferedWhereTheChannelHasItAndAskedOnce)
+{
+    struct Case
+    {
+        const char* what;
+        const char* serial;
+        const char* document;  // null: the device offers no event ability
+        bool offered;
+    };
+    const Case cases[] = {
+        {"a channel that tracks", "SN-TRACK", "<EventAbility><Track><isSupport>true</isSupport></Track></EventAbility>",
+         true},
+        {"a channel without tracking", "SN-NOTRACK", "<EventAbility/>", false},
+        {"a device without event abilities", "SN-NONE", nullptr, false},
+    };
+    Started();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int asked = 0;
+        Featrix::SetCapabilitySource([&](int, int channel, const std::string& kind, std::string& document) {
+            if (kind != "EventAbility" || channel != 1 || !c.document)
+                return false;
+            ++asked;
+            document = c.document;
+            return true;
+        });
+        Camera(kGateID).Record().SN = c.serial;
+        m_menu->SetActionVisiable(CLiveViewMenuMgr::ActionTrack, !c.offered);
+        Controller().OnMenuShow();
+        EXPECT_EQ(ActionVisible(12), c.offered);
+        Controller().OnMenuShow();
+        EXPECT_EQ(ActionVisible(12), c.offered);
+        EXPECT_LE(asked, 1) << "the second menu reads the cache";
+    }
+    Featrix::SetCapabilitySource(nullptr);
 }
 
 }  // namespace live_view_states_test

@@ -268,6 +268,44 @@ TEST_F(LiveViewMenuMgrTest, AnEmptyListBuildsNoMenuAndEveryOperationIsHarmless)
     EXPECT_TRUE(m_window.findChildren<QMenu*>().isEmpty());
 }
 
+// The unlock and door entries stand on the tool bar only; each tells its own
+// kind, the unlocks as choices and the door commands as door actions.
+TEST_F(LiveViewMenuMgrTest, UnlockAndDoorEntriesAreToolBarOnly)
+{
+    struct Case
+    {
+        int kind;
+        const char* text;
+        bool door;
+    };
+    const Case cases[] = {
+        {24, "Unlock", false},    {26, "Unlock Door 1", false}, {27, "Unlock Door 2", false},
+        {35, "Open Door", true},  {36, "Close Door", true},     {37, "Remain Open", true},
+        {38, "Remain Closed", true},
+    };
+    m_menu.CreateMenu(EveryKindBackwards());
+    QSignalSpy doors(&m_menu, &CLiveViewMenuMgr::SignalDoorActionTriggered);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CorvaGUIToolkit::CAction* action = Action(c.kind);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), c.text);
+        EXPECT_FALSE(action->icon().isNull());
+        EXPECT_FALSE(m_menu.m_pMainMenu->actions().contains(action)) << "not in the context menu";
+        m_chosen.clear();
+        doors.clear();
+        action->trigger();
+        EXPECT_EQ(Choices(m_chosen), c.door ? std::vector<Choice>() : std::vector<Choice>({{c.kind, -1, 1}}));
+        ASSERT_EQ(doors.size(), c.door ? 1 : 0);
+        if (c.door) {
+            EXPECT_EQ(doors.front().at(0).value<CLiveViewMenuMgr::LiveViewActionType>(), c.kind);
+        }
+    }
+    CLiveViewMenuMgr other(&m_window);
+    other.CreateMenu(Kinds({3, 13}));
+    EXPECT_EQ(other.GetAction(CLiveViewMenuMgr::ActionUnlock), nullptr) << "only when the host lists them";
+}
+
 TEST_F(LiveViewMenuMgrTest, OnlyTheFirstListBuildsTheMainMenu)
 {
     m_menu.CreateMenu(Kinds({3, 13}));
@@ -289,7 +327,7 @@ TEST_F(LiveViewMenuMgrTest, OnlyTheFirstListBuildsTheMainMenu)
 TEST_F(LiveViewMenuMgrTest, KindsWithoutAnActionAnswerNone)
 {
     m_menu.CreateMenu(EveryKindBackwards());
-    for (int kind : {0, 1, 5, 7, 14, 15, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40})
+    for (int kind : {0, 1, 5, 7, 14, 15, 23, 25, 28, 29, 30, 31, 32, 33, 34, 39, 40})
         EXPECT_EQ(Action(kind), nullptr) << kind;
     EXPECT_EQ(m_menu.GetManualThermoemtryMenu(), nullptr);
     EXPECT_EQ(m_menu.GetVoiceTalkChannelMenu(), nullptr);

@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QSlider>
+#include "CorvaGUIToolkit/MultiTimeSlider.h"
+#include <algorithm>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 
@@ -37,15 +38,19 @@ QList<PlaybackAction> PlaybackActions()
     return {PlaybackAction::SequencePlay, PlaybackAction::Pause, PlaybackAction::Snapshot, PlaybackAction::Preview};
 }
 
-// The actions of the tool buttons on the bar, in their order.
+// The actions of the tool buttons shown on the bar, from left to right.
 QList<QAction*> ButtonActions(const CorvaPlayWindow::CStreamPlayStateBarSupportTimeSlider& bar)
 {
-    QList<QAction*> actions;
-    QLayout* row = bar.GetToolBar()->layout();
-    for (int i = 0; i < row->count(); ++i) {
-        if (const auto* button = qobject_cast<QToolButton*>(row->itemAt(i)->widget()))
-            actions << button->defaultAction();
+    const CStreamPlayToolBar* row = bar.GetToolBar();
+    QList<QToolButton*> buttons;
+    for (QToolButton* button : row->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (button->defaultAction() && button->isVisibleTo(row))
+            buttons << button;
     }
+    std::sort(buttons.begin(), buttons.end(), [](const QToolButton* a, const QToolButton* b) { return a->x() < b->x(); });
+    QList<QAction*> actions;
+    for (const QToolButton* button : buttons)
+        actions << button->defaultAction();
     return actions;
 }
 
@@ -411,9 +416,14 @@ TEST_F(StreamPlayWindowTest, InstantPlaybackTakesThePictureAndTheMenuBringsLiveV
     EXPECT_TRUE(StateShown("m_pLabPlaybackState"));
     EXPECT_EQ(ToolBar()->GetPlayState(), CStreamPlayToolBar::Playback);
     const auto* playbackMenu = m_window->findChild<CorvaPlayWindow::CPlaybackMenuManager*>();
-    EXPECT_EQ(ButtonActions(*ToolBar()), QList<QAction*>({playbackMenu->GetAction(PlaybackAction::Snapshot),
-                                                          playbackMenu->GetAction(PlaybackAction::Preview)}))
-        << "the playback set: the layout's snapshot, then back to live view";
+    const QList<QAction*> buttons = ButtonActions(*ToolBar());
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_TRUE(buttons[0] == playbackMenu->GetAction(PlaybackAction::SequencePlay) ||
+                buttons[0] == playbackMenu->GetAction(PlaybackAction::Pause))
+        << "the transport button the playing state shows";
+    EXPECT_EQ(buttons.mid(1), QList<QAction*>({playbackMenu->GetAction(PlaybackAction::Snapshot),
+                                               playbackMenu->GetAction(PlaybackAction::Preview)}))
+        << "then the layout's snapshot and back to live view";
     EXPECT_TRUE(ToolBar()->GetTimeSlider()->isVisibleTo(ToolBar()));
     ASSERT_EQ(playType.size(), 1);
     EXPECT_TRUE(playType.takeFirst().at(0).toBool());

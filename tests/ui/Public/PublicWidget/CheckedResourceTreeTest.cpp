@@ -23,7 +23,7 @@
 #include "ui/Public/PublicWidget/CheckedAlarmInModel.h"
 #include "ui/Public/PublicWidget/CheckedEncodeGroupModel.h"
 #include "ui/Public/PublicWidget/CheckedRegionModel.h"
-#include "ui/Public/PublicWidget/CombinationModelWithClearItem.h"
+#include "CorvaPlayWindow/ui/PublicWidget/CombinationModelWithClearItem.h"
 
 namespace corvane::test {
 namespace checked_resource_tree_test {

@@ -23,6 +23,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmInfo.h"
 #include "ui/MainWindow/Title/Intelligent/FaceTools/HighFrequencyAlarmInfo.h"
 
+class CCameraStateWindow;
 class CPTZControlWnd;
 class CPlayWindowsPtzMgr;
 class CStreamPlayWindow;
@@ -143,6 +144,7 @@ private:
     std::unique_ptr<Ui_AlarmForFaceContrast> m_pUi;
     QVector<CStreamPlayWindow*> m_vecPlayWindows;
     CAlarmLiveViewBasePlugin* m_pLiveViewPlugin = nullptr;
+    CCameraStateWindow* m_pCameraStateWindow = nullptr;
     CAlarmLiveViewPlaybackBasePlugin* m_pPlaybackPlugin = nullptr;
     CorvaGUIToolkit::CWidgetLayoutMgr* m_pWidgetLayoutMgr = nullptr;
     CorvaGUIToolkit::CSelectCutNum* m_pSelectCutNum = nullptr;

@@ -9,6 +9,7 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WidgetLayoutMgr.h"
 #include "CorvaPlayWindow/ui/PTZ/PTZControl.h"
+#include "CorvaPlayWindow/ui/PlayWindow/CameraStateWindow.h"
 #include "CorvaPlayWindow/ui/PTZ/PTZControlWnd.h"
 #include "CorvaPlayWindow/ui/PTZ/PlayWindowsPtzMgr.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
@@ -222,6 +223,8 @@ void CAlameForFaceContrastDlg::OnGroupRowsAboutToBeRemoved(const QModelIndex& pa
     QVector<unsigned int> cameras;
     CollectRemovedCameras(parent, first, last, cameras);
     for (unsigned int cameraID : cameras) {
+        if (m_pCameraStateWindow && m_pCameraStateWindow->GetCameraID() == cameraID)
+            m_pCameraStateWindow->CloseCameraStateWindow();
         StopCameraEverywhere(cameraID);
         DropCameraAlarms(cameraID);
     }
@@ -375,10 +378,9 @@ void CAlameForFaceContrastDlg::OnBtnShrinkBottom()
     m_pUi->pBtnShrinkBottom->setStyleSheet(QLatin1String(show ? kFaceContrastSnapHide : kFaceContrastSnapShow));
 }
 
-// No camera-state window exists in this client yet: the request is logged.
 void CAlameForFaceContrastDlg::OnGroupMenuShowState(ID idCamera)
 {
-    FOUNDRY_LOG_INFO("FaceContrastAlarm", "Camera %u: no camera-state window to show.", unsigned(idCamera));
+    CCameraStateWindow::ShowForCamera(m_pCameraStateWindow, this, idCamera);
 }
 
 }  // namespace Corvane

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 
 #include "FaceContrastAlarmPageFixture.h"
+#include "CorvaPlayWindow/ui/PlayWindow/CameraStateWindow.h"
 #include "Linkbay/AlarmReports.h"
 #include "logical/Entity/GroupManager.h"
 #include "support/LogCapture.h"
@@ -467,6 +468,24 @@ TEST_F(AlameForFaceContrastDlgTest, TheFrequentPersonTabExistsOnlyInTheChineseIn
         Tick();
         EXPECT_EQ(Page().SnapStrip().Filled(), 1);
     }
+}
+
+// "Camera State" of a view opens the dialog of its camera; the camera's
+// group leaving the tree closes it.
+TEST_F(AlameForFaceContrastDlgTest, CameraStateShowsTheViewsCameraUntilItLeavesTheTree)
+{
+    StartLiveView(0, "Roof");
+    Windows()[0]->OnLiveViewActionTriggered(CLiveViewMenuMgr::ActionCameraState, -1, 1);
+    auto* dialog = Page().findChild<CCameraStateWindow*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetCameraID(), Cam("Roof"));
+    EXPECT_TRUE(dialog->isVisible());
+
+    ASSERT_TRUE(Tree().DeleteGroup(GroupID("Roof Recorder")));
+    Deliver();
+    Settle(0);
+    EXPECT_EQ(dialog->GetCamera(), nullptr);
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 }  // namespace face_contrast_page_test

@@ -1,4 +1,4 @@
-#include "ui/Public/PublicWidget/CombinationModelWithClearItem.h"
+#include "CorvaPlayWindow/ui/PublicWidget/CombinationModelWithClearItem.h"
 
 #include <QStandardItemModel>
 

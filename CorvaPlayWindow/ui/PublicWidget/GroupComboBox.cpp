@@ -1,4 +1,4 @@
-#include "ui/Public/PublicWidget/GroupComboBox.h"
+#include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include "CorvaGUIToolkit/TreeView.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
-#include "ui/Public/PublicWidget/CombinationModelWithClearItem.h"
-#include "ui/Public/PublicWidget/GroupComboBox.h"
+#include "CorvaPlayWindow/ui/PublicWidget/CombinationModelWithClearItem.h"
+#include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 
 namespace group_combo_box_test {
 
