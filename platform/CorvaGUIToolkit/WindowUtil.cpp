@@ -1,5 +1,8 @@
 #include "CorvaGUIToolkit/WindowUtil.h"
 
+#include <QMimeData>
+#include <QUrl>
+
 #include <QGuiApplication>
 #include <QPoint>
 #include <QRect>
@@ -124,6 +127,18 @@ QRect GetAvailableGeometry(const QRect& rect, const QWidget* widget)
 {
     const QScreen* screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
     return screen ? FitOnArea(rect, screen->availableGeometry()) : rect;
+}
+
+QStringList GetDragFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (!data)
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
 }
 
 }  // namespace CorvaGUIToolkit

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QStringList>
+
 class QObject;
 class QPoint;
 class QRect;
 class QSize;
 class QWidget;
+
+class QMimeData;
 
 namespace CorvaGUIToolkit {
 
@@ -58,5 +62,8 @@ QPoint GetAvailablePoint(const QPoint& point);
 // The rectangle (screen coordinates) fitted, as FitOnArea does, on the
 // available area of the widget's screen; as it is when there is no screen.
 QRect GetAvailableGeometry(const QRect& rect, const QWidget* widget);
+
+// The local files a drag carries, in its order; empty for none.
+QStringList GetDragFiles(const QMimeData* data);
 
 }  // namespace CorvaGUIToolkit
