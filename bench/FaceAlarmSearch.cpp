@@ -10,7 +10,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 
 #include "BenchMain.h"
@@ -49,6 +50,7 @@ public:
     }
     void End() { TearDown(); }
     void TestBody() override {}
+    using FaceAlarmSiteTest::kUser;
 
     std::vector<QByteArray> m_vecPictures;
 };
@@ -81,7 +83,7 @@ void BM_FaceAlarmSearch(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         Corvane::CFcLogSearchThread thread;
-        std::vector<unsigned> users{corvane::test::FaceAlarmSiteTest::kUser};
+        std::vector<unsigned> users{CFaceAlarmBenchSite::kUser};
         thread.SetLogInfo(long(kStart), long(kStart + 86400), users, corvane::Alarm::AlarmType(100103), "", "", "");
         thread.StartThread();
         thread.wait();
@@ -118,6 +120,8 @@ BENCHMARK(BM_FaceAlarmSearch)->Iterations(1)->Unit(benchmark::kMillisecond)->Use
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     CFaceAlarmBenchSite site;
     g_site = &site;
     return corvane_bench::RunWithScratchData(

@@ -1,5 +1,8 @@
 #include "CorvaGUIToolkit/WindowUtil.h"
 
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 
@@ -139,6 +142,25 @@ QStringList GetDragFiles(const QMimeData* data)
             files << url.toLocalFile();
     }
     return files;
+}
+
+bool DropFilesInto(QEvent* event, QComboBox& box)
+{
+    if (event->type() == QEvent::DragEnter) {
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        if (!GetDragFiles(drag->mimeData()).isEmpty())
+            drag->acceptProposedAction();
+        return true;
+    }
+    if (event->type() != QEvent::Drop)
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    for (const QString& file : GetDragFiles(drop->mimeData())) {
+        box.clear();
+        box.addItem(file);
+    }
+    drop->acceptProposedAction();
+    return true;
 }
 
 }  // namespace CorvaGUIToolkit

@@ -8,6 +8,8 @@ class QRect;
 class QSize;
 class QWidget;
 
+class QComboBox;
+class QEvent;
 class QMimeData;
 
 namespace CorvaGUIToolkit {
@@ -65,5 +67,9 @@ QRect GetAvailableGeometry(const QRect& rect, const QWidget* widget);
 
 // The local files a drag carries, in its order; empty for none.
 QStringList GetDragFiles(const QMimeData* data);
+// A viewer's drag and drop of files: a drag carrying local files is taken,
+// and each dropped file in turn becomes the box's only item, which loads it.
+// True when the event was one of the two.
+bool DropFilesInto(QEvent* event, QComboBox& box);
 
 }  // namespace CorvaGUIToolkit

@@ -1175,8 +1175,17 @@ bool CPublicClientController::Verify(UserPermission::Type type, std::int32_t iPa
                                      const std::string& deviceGUID, QWidget* parent, Dataloom::ShowNoPrivilegeWay way,
                                      const std::string& object) const
 {
+    if (type == UserPermission::StornixLogSearch) {
+        std::uint32_t userID = 0;
+        std::string userName;
+        corvane::UserRole::Type role = corvane::UserRole::Operator;
+        corvane::IUserConfig* users = UserConfig();
+        if (users && users->GetCurrenUserInfo(userID, userName, role))
+            return true;
+    }
     corvane::Permission::Type permission = corvane::Permission::LiveView;
-    const bool known = CUserPermission::UserPmsToPermissionCorvane(type, permission);
+    const bool known = type != UserPermission::StornixLogSearch &&
+                       CUserPermission::UserPmsToPermissionCorvane(type, permission);
     if (!known)
         FOUNDRY_LOG_ERROR(kDataloomLogger, "Right %d is no right; refused.", int(type));
     corvane::IUserConfig* users = known ? UserConfig() : nullptr;

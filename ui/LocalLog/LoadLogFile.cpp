@@ -1,8 +1,6 @@
 #include "ui/LocalLog/LoadLogFile.h"
 
 #include <QDebug>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFutureWatcher>
@@ -278,23 +276,7 @@ void LoadLogFile::OnDeviceClearFilter()
 
 bool LoadLogFile::event(QEvent* event)
 {
-    if (event->type() == QEvent::DragEnter) {
-        auto* drag = static_cast<QDragEnterEvent*>(event);
-        if (!CorvaGUIToolkit::GetDragFiles(drag->mimeData()).isEmpty())
-            drag->acceptProposedAction();
-        return true;
-    }
-    if (event->type() == QEvent::Drop) {
-        auto* drop = static_cast<QDropEvent*>(event);
-        // Each file in turn becomes the box's only item, which loads it.
-        for (const QString& file : CorvaGUIToolkit::GetDragFiles(drop->mimeData())) {
-            m_pUi->pCBox->clear();
-            m_pUi->pCBox->addItem(file);
-        }
-        drop->acceptProposedAction();
-        return true;
-    }
-    return CorvaGUIToolkit::CBaseDialog::event(event);
+    return CorvaGUIToolkit::DropFilesInto(event, *m_pUi->pCBox) || CorvaGUIToolkit::CBaseDialog::event(event);
 }
 
 }  // namespace Corvane

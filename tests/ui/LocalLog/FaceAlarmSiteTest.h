@@ -17,6 +17,7 @@
 #include "logical/Local/AlarmLogSession.h"
 #include "logical/Local/LocalDataManager.h"
 #include "SimulatedSite/Site.h"
+#include "logical/PublicInterface/DeviceCategory.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 
 namespace corvane::test {
@@ -39,7 +40,7 @@ protected:
         simsite::DeviceInfo server;
         server.guid = kServerGUID;
         server.name = "Face Archive";
-        server.category = Device::StorageServer;
+        server.category = corvane::Device::StorageServer;
         ASSERT_TRUE(Site().AddDevice(kServerLogin, server));
     }
 

@@ -30,6 +30,7 @@
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "CorvaGUIToolkit/ComboBox.h"
 #include <QUuid>
+#include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "ui/LocalLog/ClientLog/LogWriteWithPictureThread.h"
 #include "ui/LocalLog/FCAlarmPictureWidget.h"
@@ -254,6 +255,7 @@ TEST_F(LocalLogExportTest, AnExportWritesThePicturesBesideTheFileAndOpenModeRead
     SetRange(search, kDay, kDay.addDays(1));
     Search(search);
     ASSERT_EQ(Rows(search)->rowCount(), 2);
+    Screenshot("alarm-log-search", m_search.get());
 
     for (const char* name : {"alarms.csv", "alarms2.xml"}) {
         SCOPED_TRACE(name);
@@ -286,6 +288,8 @@ TEST_F(LocalLogExportTest, AnExportWritesThePicturesBesideTheFileAndOpenModeRead
         EXPECT_EQ(Rows(open)->index(0, FcLog::PictureColumn).data(Qt::DisplayRole), QVariant(QString()))
             << "the stored snapshot loaded";
     }
+    m_search->hide();
+    Screenshot("alarm-log-open", m_open.get());
 }
 
 TEST_F(LocalLogExportTest, FilesThatDoNotMatchAreRefusedAndPathsStayInTheirFolder)
@@ -391,6 +395,7 @@ TEST_F(LocalLogExportTest, APictureClickOpensTheDetailWindowWithTheServedPicture
     const QLabel* snap = window->findChild<QLabel*>("m_pLabelPic");
     EXPECT_EQ(snap->pixmap(Qt::ReturnByValue).size(), QSize(427, 437));
     EXPECT_TRUE(window->findChild<QWidget*>("m_pMatchPicFrame")->isVisibleTo(window));
+    Screenshot("alarm-log-picture-window", window);
 }
 
 }  // namespace local_log_export_test

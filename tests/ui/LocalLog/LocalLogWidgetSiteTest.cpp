@@ -30,10 +30,12 @@
 #include "logical/PublicInterface/SystemManagerDelegate.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/UserConfig.h"
+#include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "Dataloom/DataItemRole.h"
+#include "logical/Alarm/JpegPicture.h"
 #include "ui/AlarmEvent/AlarmPictureWnd.h"
 #include "ui/LocalLog/LocalLogAlarmPictureDialog.h"
 #include "ui/LocalLog/LocalLogWidget.h"
@@ -332,6 +334,8 @@ protected:
 
 TEST_F(LocalLogWidgetPictureTest, AnAlarmPictureComesFromWhereTheRowSaysAndOnlyTheFirstIsFetched)
 {
+    const std::string picture = JpegPicture(640, 360);
+    Site().StorePicture("http://ss/log/1", std::vector<std::uint8_t>(picture.begin(), picture.end()));
     MediaCell stored;
     stored.urls = "http://ss/log/1##http://ss/log/2";
     stored.storageServerGUID = "SS-LOG";
@@ -341,6 +345,9 @@ TEST_F(LocalLogWidgetPictureTest, AnAlarmPictureComesFromWhereTheRowSaysAndOnlyT
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->m_pAlarmPictureWnd->GetAlarmUrl(), "http://ss/log/1");
     dialog->m_pAlarmPictureWnd->WaitForDownload();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog->m_pAlarmPictureWnd->GetShownImage().isNull()) << "the served picture shows";
+    Screenshot("log-page-alarm-picture", dialog);
 
     MediaCell onDevice;
     onDevice.cameraID = CameraID("Roof_Roof Recorder");

@@ -72,7 +72,7 @@ public:
 private:
     void SetThumbnail(CTreeViewItem& item, const corvane::AlarmLogStruct& record, const QString& snapUrl)
     {
-        QImage thumbnail = StoragePicture::Thumbnail(Fetch(record.StorageServerGUID, snapUrl));
+        QImage thumbnail = Thumbnail(record.StorageServerGUID, snapUrl);
         if (thumbnail.isNull()) {
             if (!snapUrl.isEmpty())
                 FOUNDRY_LOG_ERROR(kLogPicture, "CFcLogSearchThread enumType :%d, strUrl :%s", int(record.LogType),
@@ -84,24 +84,32 @@ private:
         item.SetData(thumbnail, Qt::DecorationRole, FcLog::PictureColumn);
     }
 
-    QByteArray Fetch(const std::string& guid, const QString& url)
+    // A URL names one picture on its server: rows of the same picture share
+    // one thumbnail, decoded once.
+    QImage Thumbnail(const std::string& guid, const QString& url)
     {
         if (guid.empty() || url.isEmpty())
-            return QByteArray();
+            return QImage();
+        const auto known = m_hashThumbnails.constFind(url);
+        if (known != m_hashThumbnails.constEnd())
+            return *known;
         auto login = m_mapLogins.find(guid);
         if (login == m_mapLogins.end())
             login = m_mapLogins.emplace(guid, StoragePicture::ServerLogin(guid)).first;
         if (login->second < 0)
-            return QByteArray();
+            return QImage();
         const std::string localUrl = CorvaGUIToolkit::ConvertFromUnicode(url);
         int code = 0;
         const QByteArray bytes = StoragePicture::Download(login->second, localUrl, code);
-        if (bytes.isEmpty() || QImage::fromData(bytes).isNull()) {
+        const QImage thumbnail = StoragePicture::Thumbnail(bytes);
+        if (thumbnail.isNull()) {
             FOUNDRY_LOG_ERROR(kLogPicture,
                               "CFcLogSearchThread iErrorCode: %d, guidStorageServer :%s, ImageSize :%d, strUrl :%s",
                               code, guid.c_str(), int(bytes.size()), localUrl.c_str());
+        } else {
+            m_hashThumbnails.insert(url, thumbnail);
         }
-        return bytes;
+        return thumbnail;
     }
 
     QString TypeText(std::int32_t type)
@@ -113,6 +121,7 @@ private:
     }
 
     std::unordered_map<std::string, int> m_mapLogins;
+    QHash<QString, QImage> m_hashThumbnails;
     QHash<std::int32_t, QString> m_hashTypes;
 };
 

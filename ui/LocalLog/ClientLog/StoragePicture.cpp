@@ -43,7 +43,10 @@ QImage Thumbnail(const QByteArray& bytes)
     QImage image = QImage::fromData(bytes);
     if (image.isNull())
         return image;
-    return image.scaled(kThumbnailSize, kThumbnailSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Pictures of alarms have no transparency: 16 bits a pixel halve what
+    // a hundred thousand thumbnails hold.
+    return image.scaled(kThumbnailSize, kThumbnailSize, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .convertToFormat(QImage::Format_RGB16);
 }
 
 QImage FallbackThumbnail()
