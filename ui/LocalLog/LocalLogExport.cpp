@@ -257,6 +257,13 @@ void CLocalLogExport::GetValidUserID(std::vector<unsigned int>& vsUserIDs)
     vsUserIDs.insert(vsUserIDs.end(), searchable.begin(), searchable.end());
 }
 
+// Each text column as wide as its header and the rows on the page need.
+static void FitFcLogColumns(CMutiPageWidgetEx& table)
+{
+    for (int column = Roles::DeviceIPColumn; column < Roles::ColumnCount; ++column)
+        table.GetTreeView()->resizeColumnToContents(column);
+}
+
 void CLocalLogExport::OnProcessClientLog(bool bOutofMax)
 {
     m_pSearchObject->GetLogSearchData(m_lstRows);
@@ -270,6 +277,7 @@ void CLocalLogExport::OnProcessClientLog(bool bOutofMax)
         }
     }
     m_pUi->pClientLogWidget->AddTopLevelItems(m_lstRows);
+    FitFcLogColumns(*m_pUi->pClientLogWidget);
     emit SignalStopChase();
     if (bOutofMax)
         ShowNotice(tr("Log Num outofMax."));
@@ -441,6 +449,7 @@ void CLocalLogExport::OnImportBtnClicked()
         CorvaGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(tr("Log File is not match!"), this);
     else
         m_pUi->pClientLogWidget->AddTopLevelItems(m_lstRows);
+    FitFcLogColumns(*m_pUi->pClientLogWidget);
 }
 
 void CLocalLogExport::WaitForLoadLocalLog()

@@ -109,6 +109,10 @@ TEST_F(StornixLogSearchThreadTest, AStopWakesARunThatWaitsAfterAPageAndANegative
 TEST_F(StornixLogSearchThreadTest, ThePageSearchesUnderThirtyDaysAndRefusesThirty)
 {
     CStornixLogWidget page(nullptr);
+    EXPECT_FALSE(page.findChild<QWidget*>("pSearchWidget")->isEnabled()) << "nobody logged in holds no right";
+    // As for a logged-in account, which holds right 203.
+    page.findChild<QWidget*>("pSearchWidget")->setEnabled(true);
+    page.findChild<QWidget*>("pLogWidget")->setEnabled(true);
     page.SetLoginHandle(kLoginID);
     page.Init();
     page.GetSearchThread().SetPollInterval(0);
