@@ -21,5 +21,7 @@ inline constexpr char kCsv[] = "CSV";
 inline constexpr char kPlayWindow[] = "PlayWindow";
 // The log page's searches of the client's and the devices' logs.
 inline constexpr char kLogSearch[] = "KELM";
+// Alarm pictures fetched for the logs: from storage servers, devices, the cloud.
+inline constexpr char kLogPicture[] = "Brenk";
 
 }  // namespace corvane::loggers

@@ -111,11 +111,12 @@ void AlarmLogSession::QueryAfter(std::vector<AlarmLogStruct>& logs, std::int64_t
     AppendAlarmLogRows(logs, query, userIDs, limit);
 }
 
-void AlarmLogSession::QueryEx(std::vector<AlarmLogStruct>& logs, std::int64_t begin, std::int64_t end,
-                              const std::vector<unsigned>& userIDs, unsigned long limit, std::int32_t alarmType,
-                              const std::string& deviceGUID, const std::string& deviceName, const std::string& detail)
+namespace {
+
+// The face-alarm search's narrowing: one alarm type, and each non-empty text.
+void NarrowEx(LogQuery& query, std::int32_t alarmType, const std::string& deviceGUID, const std::string& deviceName,
+              const std::string& detail)
 {
-    LogQuery query = InAlarmLogRange(begin, end);
     query.Condition(" AND LogType = ?", alarmType);
     if (!deviceGUID.empty())
         query.Condition(" AND DeviceGUID = ?", deviceGUID);
@@ -123,6 +124,27 @@ void AlarmLogSession::QueryEx(std::vector<AlarmLogStruct>& logs, std::int64_t be
         query.Text(" AND ").Contains("DeviceName", deviceName);
     if (!detail.empty())
         query.Text(" AND ").Contains("DetailInfo", LocalToStoredUtf8(detail));
+}
+
+}  // namespace
+
+void AlarmLogSession::QueryEx(std::vector<AlarmLogStruct>& logs, std::int64_t begin, std::int64_t end,
+                              const std::vector<unsigned>& userIDs, unsigned long limit, std::int32_t alarmType,
+                              const std::string& deviceGUID, const std::string& deviceName, const std::string& detail)
+{
+    LogQuery query = InAlarmLogRange(begin, end);
+    NarrowEx(query, alarmType, deviceGUID, deviceName, detail);
+    AppendAlarmLogRows(logs, query, userIDs, limit);
+}
+
+void AlarmLogSession::QueryExAfter(std::vector<AlarmLogStruct>& logs, std::int64_t afterTime, std::int32_t afterID,
+                                   std::int64_t end, const std::vector<unsigned>& userIDs, unsigned long limit,
+                                   std::int32_t alarmType, const std::string& deviceGUID,
+                                   const std::string& deviceName, const std::string& detail)
+{
+    LogQuery query = InAlarmLogRange(afterTime, end);
+    query.Text(" AND ").After("OccurTime", "ID", afterTime, afterID);
+    NarrowEx(query, alarmType, deviceGUID, deviceName, detail);
     AppendAlarmLogRows(logs, query, userIDs, limit);
 }
 

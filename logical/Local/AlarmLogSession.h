@@ -31,6 +31,11 @@ public:
     static void QueryEx(std::vector<AlarmLogStruct>& logs, std::int64_t begin, std::int64_t end,
                         const std::vector<unsigned>& userIDs, unsigned long limit, std::int32_t alarmType,
                         const std::string& deviceGUID, const std::string& deviceName, const std::string& detail);
+    // As QueryEx, paging on after the row (afterTime, afterID) as QueryAfter does.
+    static void QueryExAfter(std::vector<AlarmLogStruct>& logs, std::int64_t afterTime, std::int32_t afterID,
+                             std::int64_t end, const std::vector<unsigned>& userIDs, unsigned long limit,
+                             std::int32_t alarmType, const std::string& deviceGUID, const std::string& deviceName,
+                             const std::string& detail);
 
     // The rows of that alarm and pulse that occurred at occurTime.
     static bool UpdateComment(const std::string& comment, unsigned alarmID, unsigned pulseNo, std::int64_t occurTime);

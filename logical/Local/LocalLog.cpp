@@ -417,6 +417,18 @@ bool CLocalLog::FindAlarmLogsAfter(std::vector<AlarmLogStruct>& logs, std::int64
     return true;
 }
 
+bool CLocalLog::FindAlarmLogsExAfter(std::vector<AlarmLogStruct>& logs, std::int64_t afterTime,
+                                     std::int32_t afterID, std::int64_t end, const std::vector<unsigned>& userIDs,
+                                     unsigned long limit, std::int32_t alarmType, const std::string& deviceGUID,
+                                     const std::string& deviceName, const std::string& detail) const
+{
+    if (!IsRange(afterTime, end))
+        return false;
+    AlarmLogSession::QueryExAfter(logs, afterTime, afterID, end, userIDs, limit, alarmType, deviceGUID, deviceName,
+                                  detail);
+    return true;
+}
+
 bool CLocalLog::FindOperationLogsAfter(std::vector<OperationLogStruct>& logs, std::int64_t afterTime,
                                        std::int32_t afterID, std::int64_t end, const std::vector<unsigned>& userIDs,
                                        unsigned long limit) const

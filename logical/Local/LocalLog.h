@@ -79,6 +79,10 @@ public:
     // with the list untouched, when afterTime or end is -1.
     bool FindAlarmLogsAfter(std::vector<AlarmLogStruct>& logs, std::int64_t afterTime, std::int32_t afterID,
                             std::int64_t end, const std::vector<unsigned>& userIDs, unsigned long limit) const;
+    bool FindAlarmLogsExAfter(std::vector<AlarmLogStruct>& logs, std::int64_t afterTime, std::int32_t afterID,
+                              std::int64_t end, const std::vector<unsigned>& userIDs, unsigned long limit,
+                              std::int32_t alarmType, const std::string& deviceGUID, const std::string& deviceName,
+                              const std::string& detail) const;
     bool FindOperationLogsAfter(std::vector<OperationLogStruct>& logs, std::int64_t afterTime, std::int32_t afterID,
                                 std::int64_t end, const std::vector<unsigned>& userIDs, unsigned long limit) const;
     bool FindSystemLogsAfter(std::vector<SystemLogStruct>& logs, std::int64_t afterTime, std::int32_t afterID,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logical/PublicInterface/AbstractDeviceStruct.h"
+#include "logical/PublicInterface/DeviceAbilityStruct.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,8 @@ struct AbstractMarbDeviceStruct : AbstractDeviceStruct
     std::string DeviceGUID;
     PlainValues Plain;
     std::int32_t LastPlainValue = 0;
+    // Filled by the plug-in; no part of the client reads it.
+    DeviceAbilityStruct Capabilities;
 };
 
 }  // namespace corvane

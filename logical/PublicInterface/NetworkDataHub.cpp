@@ -1,5 +1,7 @@
 #include "logical/PublicInterface/NetworkDataHub.h"
 
+#include "logical/PublicInterface/AbstractMarbDeviceStructMetaType.h"
+
 #include <QThread>
 #include <utility>
 
@@ -84,7 +86,10 @@ bool MayManageUsers(CHubRequest& request)
 
 }  // namespace
 
-CNetworkDataHub::CNetworkDataHub(QObject* parent) : QObject(parent) {}
+CNetworkDataHub::CNetworkDataHub(QObject* parent) : QObject(parent)
+{
+    RegisterAbstractMarbDeviceStruct();
+}
 
 template <class Call>
 void CNetworkDataHub::OnGuiThread(Call&& call)

@@ -52,6 +52,19 @@ int RunScripted(CBaseDialog& dialog, const CDialogScript::Answer& answer)
 
 }  // namespace
 
+void CBaseDialog::SetContentWnd(QWidget* content)
+{
+    auto* layout = qobject_cast<QVBoxLayout*>(m_pSetUpUiWidget->layout());
+    if (!layout) {
+        delete m_pSetUpUiWidget->layout();
+        layout = new QVBoxLayout(m_pSetUpUiWidget);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    content->setParent(m_pSetUpUiWidget);
+    layout->addWidget(content);
+    content->show();
+}
+
 CBaseDialog::CBaseDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     m_pTitleBar = new QWidget(this);

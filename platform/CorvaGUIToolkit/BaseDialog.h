@@ -24,6 +24,9 @@ public:
 
     // The widget a form is set up on (Ui::X::setupUi(GetSetUpUiWidget())).
     QWidget* GetSetUpUiWidget() const { return m_pSetUpUiWidget; }
+    // Makes the widget the set-up area's whole content, reparented to it;
+    // for dialogs whose content is a widget of its own rather than a form.
+    void SetContentWnd(QWidget* content);
 
     // The title bar's text; also the window title, so the task bar names the dialog.
     void SetTitle(const QString& title);

@@ -51,4 +51,9 @@ bool CBaseDialogWithBottom::ReConnect(const QObject* sender, const char* signal,
     return bool(QObject::connect(sender, signal, receiver, method, type));
 }
 
+void CBaseDialogWithBottom::SetConfirmBtnText(const QString& text)
+{
+    m_pConfirmBtn->setText(text);
+}
+
 }  // namespace CorvaGUIToolkit

@@ -17,6 +17,7 @@ public:
     QPushButton* GetLeftBtn() const { return m_pLeftBtn; }
     QPushButton* GetConfirmBtn() const { return m_pConfirmBtn; }
     QPushButton* GetCancelBtn() const { return m_pCancelBtn; }
+    void SetConfirmBtnText(const QString& text);
 
     // Connects signal to method after cutting every connection the signal had,
     // so that, say, a confirm button runs a check instead of accepting.

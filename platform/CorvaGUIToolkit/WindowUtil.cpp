@@ -1,5 +1,11 @@
 #include "CorvaGUIToolkit/WindowUtil.h"
 
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
 #include <QGuiApplication>
 #include <QPoint>
 #include <QRect>
@@ -124,6 +130,37 @@ QRect GetAvailableGeometry(const QRect& rect, const QWidget* widget)
 {
     const QScreen* screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
     return screen ? FitOnArea(rect, screen->availableGeometry()) : rect;
+}
+
+QStringList GetDragFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (!data)
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files << url.toLocalFile();
+    }
+    return files;
+}
+
+bool DropFilesInto(QEvent* event, QComboBox& box)
+{
+    if (event->type() == QEvent::DragEnter) {
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        if (!GetDragFiles(drag->mimeData()).isEmpty())
+            drag->acceptProposedAction();
+        return true;
+    }
+    if (event->type() != QEvent::Drop)
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    for (const QString& file : GetDragFiles(drop->mimeData())) {
+        box.clear();
+        box.addItem(file);
+    }
+    drop->acceptProposedAction();
+    return true;
 }
 
 }  // namespace CorvaGUIToolkit

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QStringList>
+
 class QObject;
 class QPoint;
 class QRect;
 class QSize;
 class QWidget;
+
+class QComboBox;
+class QEvent;
+class QMimeData;
 
 namespace CorvaGUIToolkit {
 
@@ -58,5 +64,12 @@ QPoint GetAvailablePoint(const QPoint& point);
 // The rectangle (screen coordinates) fitted, as FitOnArea does, on the
 // available area of the widget's screen; as it is when there is no screen.
 QRect GetAvailableGeometry(const QRect& rect, const QWidget* widget);
+
+// The local files a drag carries, in its order; empty for none.
+QStringList GetDragFiles(const QMimeData* data);
+// A viewer's drag and drop of files: a drag carrying local files is taken,
+// and each dropped file in turn becomes the box's only item, which loads it.
+// True when the event was one of the two.
+bool DropFilesInto(QEvent* event, QComboBox& box);
 
 }  // namespace CorvaGUIToolkit

@@ -1194,13 +1194,23 @@ bool CPublicClientController::Verify(UserPermission::Type type, std::int32_t iPa
                                      const std::string& deviceGUID, QWidget* parent, Dataloom::ShowNoPrivilegeWay way,
                                      const std::string& object) const
 {
-    corvane::Permission::Type permission = corvane::Permission::LiveView;
-    const bool known = CUserPermission::UserPmsToPermissionCorvane(type, permission);
-    if (!known)
-        FOUNDRY_LOG_ERROR(kDataloomLogger, "Right %d is no right; refused.", int(type));
-    corvane::IUserConfig* users = known ? UserConfig() : nullptr;
-    if (users && users->VerifyCurrentUserPermission(permission, iParam, -1, sParam, deviceGUID))
-        return true;
+    if (type == UserPermission::StornixLogSearch) {
+        // No user right stands for it: every logged-in account holds it.
+        std::uint32_t userID = 0;
+        std::string userName;
+        corvane::UserRole::Type role = corvane::UserRole::Operator;
+        corvane::IUserConfig* users = UserConfig();
+        if (users && users->GetCurrenUserInfo(userID, userName, role))
+            return true;
+    } else {
+        corvane::Permission::Type permission = corvane::Permission::LiveView;
+        const bool known = CUserPermission::UserPmsToPermissionCorvane(type, permission);
+        if (!known)
+            FOUNDRY_LOG_ERROR(kDataloomLogger, "Right %d is no right; refused.", int(type));
+        corvane::IUserConfig* users = known ? UserConfig() : nullptr;
+        if (users && users->VerifyCurrentUserPermission(permission, iParam, -1, sParam, deviceGUID))
+            return true;
+    }
     if (way == Dataloom::NoPrivilegeNotice) {
         const QString text =
             object.empty()

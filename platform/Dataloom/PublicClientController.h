@@ -498,6 +498,9 @@ signals:
     void SignalSelfAlarmSoundChanged();
     // The access-control scene changed.
     void SignalACSSenceChanged();
+    // Someone asks for an alarm picture kept on the storage server with that
+    // GUID to be shown; the log page shows it.
+    void SignalShowAlarmPicture(const corvane::StrGUID& guidStorageServer, std::string strAlarmPictureUrl);
     // The home page forgets the tile it marked.
     void ClearPanel();
     void SignalShowFrame(std::string startFrame, std::string endFrame, std::string endPlugin, std::string deviceGUID,

@@ -29,6 +29,9 @@ enum Type : std::int32_t
     SendEmail = 200,
     OperateVideoWall = 201,
     OpenPage = 202,
+    // The recorder edition's log search; no user right stands for it: every
+    // logged-in account holds it.
+    StornixLogSearch = 203,
     BatchTimeSync = 204,
     DeviceManage = 300,
     GroupManage = 301,

@@ -81,3 +81,37 @@ static_assert(offsetof(tagNVX_ALARMHOST_LOG_RET, sUserName) == 24 && offsetof(ta
                   offsetof(tagNVX_ALARMHOST_LOG_RET, wParam) == 204 && offsetof(tagNVX_ALARMHOST_LOG_RET, sInfo) == 220,
               "alarm-host log entry: the fields where the SDK puts them");
 static_assert(sizeof(tagNVX_ALARMHOST_LOG_RET) == 12060, "alarm-host log entry: 12,060 bytes");
+
+// One entry of a matrix (video platform) log. Texts are 8-bit; the operator
+// names fill their field and need not end in a NUL. The description starts
+// at an odd byte, right after the platform's own fields.
+struct NVX_LOG_MATRIX
+{
+    NVX_TIME strLogTime;            // byte 0
+    std::int32_t dwMajorType;       // byte 24: 1 alarm, 2 exception, 3 operation, 4 information
+    std::int32_t dwMinorType;       // byte 28
+    char sPanelUser[16];            // byte 32: the local operator
+    char sNetUser[16];              // byte 48: the remote operator
+    char sRemoteHostIPv4[16];       // byte 64
+    char sRemoteHostIPv6[128];      // byte 80
+    std::uint8_t byReserved1[4];    // byte 208
+    std::uint32_t dwChannel;        // byte 212: 0 for none
+    std::uint8_t byPlatform[71];    // byte 216: board, slot and subsystem of the entry
+    char sInfo[11785];              // byte 287: the description, ending in a NUL
+};
+
+static_assert(offsetof(NVX_LOG_MATRIX, sPanelUser) == 32 && offsetof(NVX_LOG_MATRIX, sNetUser) == 48 &&
+                  offsetof(NVX_LOG_MATRIX, sRemoteHostIPv4) == 64 && offsetof(NVX_LOG_MATRIX, dwChannel) == 212 &&
+                  offsetof(NVX_LOG_MATRIX, sInfo) == 287,
+              "matrix log entry: the fields where the SDK puts them");
+static_assert(sizeof(NVX_LOG_MATRIX) == 12072, "matrix log entry: 12,072 bytes");
+
+// What a matrix log search is narrowed to besides time and type: the
+// platform's subsystem (0 for all) and its slot (0 for all). The SDK's own
+// record; the client passes the caller's condition through.
+struct tagVEDIOPLATLOG
+{
+    std::uint8_t bySearchCondition;  // 0 the whole platform, 1 one subsystem
+    std::uint8_t byDevSequence;      // the subsystem's slot
+    std::uint8_t byRes[30];
+};

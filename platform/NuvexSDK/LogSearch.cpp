@@ -134,6 +134,20 @@ void FillRecord(const simsite::DeviceLogEntry& entry, tagNVX_ALARMHOST_LOG_RET& 
     record.dwInfoLen = std::uint32_t(PutText(record.sInfo, entry.description, true));
 }
 
+void FillRecord(const simsite::DeviceLogEntry& entry, NVX_LOG_MATRIX& record)
+{
+    std::memset(&record, 0, offsetof(NVX_LOG_MATRIX, sInfo));
+    record.strLogTime = DeviceTime(entry.time);
+    record.dwMajorType = entry.majorType;
+    record.dwMinorType = entry.minorType;
+    PutText(record.sPanelUser, entry.localOperator, false);
+    PutText(record.sNetUser, entry.remoteOperator, false);
+    PutText(record.sRemoteHostIPv4, entry.ipv4, false);
+    PutText(record.sRemoteHostIPv6, entry.ipv6, true);
+    record.dwChannel = entry.channel;
+    PutText(record.sInfo, entry.description, true);
+}
+
 template <class Record>
 int NextRecord(const char* function, int searchHandle, Record* record)
 {
@@ -210,4 +224,28 @@ bool NVX_FindAlarmHostLogClose(int searchHandle)
 {
     using namespace nvx::logsearch;
     return BeginCall(__func__, {std::to_string(searchHandle)}) && Close(searchHandle);
+}
+
+// A matrix keeps one log: both sets of entries are searched.
+int NVX_FindDVRLog_Matrix(int loginID, int selectMode, std::uint32_t majorType, std::uint32_t minorType,
+                          const tagVEDIOPLATLOG* condition, const NVX_TIME* start, const NVX_TIME* end)
+{
+    using namespace nvx::logsearch;
+    const std::string where = condition ? std::to_string(condition->bySearchCondition) + "/" +
+                                              std::to_string(condition->byDevSequence)
+                                        : "null";
+    if (!BeginCall(__func__, {std::to_string(loginID), std::to_string(selectMode), std::to_string(majorType),
+                              std::to_string(minorType), where, TimeText(start), TimeText(end)})) {
+        return -1;
+    }
+    simsite::DeviceLogQuery query;
+    query.majorType = int(majorType);
+    query.minorType = int(minorType);
+    query.logSet = -1;
+    return Open(loginID, selectMode, start, end, query);
+}
+
+int NVX_FindNextLog_MATRIX(int searchHandle, NVX_LOG_MATRIX* record)
+{
+    return nvx::logsearch::NextRecord(__func__, searchHandle, record);
 }

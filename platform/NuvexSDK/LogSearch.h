@@ -34,3 +34,9 @@ bool NVX_FindLogClose_V30(int searchHandle);
 int NVX_FindAlarmHostLog(int loginID, int selectMode, const NVX_ALARMHOST_LOG_QUERY* query);
 int NVX_FindNextAlarmHostLog(int searchHandle, tagNVX_ALARMHOST_LOG_RET* record);
 bool NVX_FindAlarmHostLogClose(int searchHandle);
+
+// A matrix's log, selected like a recorder's and narrowed by the platform
+// condition (null for none); closed with NVX_FindLogClose_V30.
+int NVX_FindDVRLog_Matrix(int loginID, int selectMode, std::uint32_t majorType, std::uint32_t minorType,
+                          const tagVEDIOPLATLOG* condition, const NVX_TIME* start, const NVX_TIME* end);
+int NVX_FindNextLog_MATRIX(int searchHandle, NVX_LOG_MATRIX* record);

@@ -7,8 +7,17 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <QFutureWatcher>
+#include <QtConcurrent>
+
 #include "libFoundry/Log.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Alarm/AlarmPictrueHelper.h"
 #include "logical/Alarm/AlarmPictureRect.h"
+#include "logical/Common/InterfaceSet.h"
+#include "logical/Local/PictureStorage.h"
+#include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
+#include "logical/PublicInterface/AbstractSkyletChannelStruct.h"
 
 // Resources are named at global scope.
 static void InitAlarmPictureWndResources()
@@ -48,6 +57,37 @@ QByteArray EncodeAlarmPictureWndJpeg(const QImage& image)
     return bytes;
 }
 
+// The picture's bytes from where the source type and channel say; empty
+// when it cannot be had. Any thread.
+QByteArray FetchAlarmPicture(int sourceType, int loginID, const std::string& url, unsigned int channel)
+{
+    unsigned char* data = nullptr;
+    unsigned int length = 0;
+    QByteArray bytes;
+    if (sourceType == CAlarmPictureWnd::kPictureFromDevice) {
+        corvane::AbstractMarbDeviceStruct device;
+        if (corvane::CInterfaceSet::Instance()->GetAbstractDeviceStruct(device, loginID) &&
+            corvane::AlarmPictrueHelper::DownloadPictureFromDevice(data, length, device.LoginParam, url)) {
+            bytes = QByteArray(reinterpret_cast<const char*>(data), int(length));
+        }
+        corvane::AlarmPictrueHelper::FreePicFromDeviceBuffer(data);
+    } else if (channel != static_cast<unsigned int>(-1)) {
+        corvane::AbstractSkyletChannelStruct cloud;
+        if (corvane::CInterfaceSet::Instance()->GetAbstractSkyletChannelStructByID(cloud, channel) &&
+            corvane::AlarmPictrueHelper::DownloadPictureFromSkylet(data, length, url, cloud.SN, cloud.PictureKey)) {
+            bytes = QByteArray(reinterpret_cast<const char*>(data), int(length));
+        }
+        corvane::AlarmPictrueHelper::FreeSkyletPicBuffer(data);
+    } else {
+        corvane::CPictureStorage* storage = Foundry::CSingleton<corvane::CPictureStorage>::Instance();
+        if (storage->DownloadPicFromStorageServer(data, length, loginID, url) == 0) {
+            bytes = QByteArray(reinterpret_cast<const char*>(data), int(length));
+            storage->FreeDownloadPicBuffer(url);
+        }
+    }
+    return bytes;
+}
+
 }  // namespace
 
 CAlarmPictureWnd::CAlarmPictureWnd(QWidget* parent) : QFrame(parent), m_pLabel(new QLabel(this))
@@ -63,6 +103,40 @@ CAlarmPictureWnd::CAlarmPictureWnd(QWidget* parent) : QFrame(parent), m_pLabel(n
 }
 
 CAlarmPictureWnd::~CAlarmPictureWnd() = default;
+
+void CAlarmPictureWnd::SetAlarmParameter(int loginID, const std::string& url, unsigned int channel)
+{
+    if (url == m_strUrl && !url.empty())
+        return;
+    m_strUrl = url;
+    SetShowTip(QString());
+    if (url.empty())
+        return;
+    auto* watcher = new QFutureWatcher<QByteArray>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, url] {
+        OnDownloaded(url, watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(FetchAlarmPicture, m_iPicSourceType, loginID, url, channel));
+    m_pDownload = watcher;
+}
+
+void CAlarmPictureWnd::WaitForDownload() const
+{
+    if (m_pDownload)
+        m_pDownload->waitForFinished();
+}
+
+void CAlarmPictureWnd::OnDownloaded(const std::string& url, const QByteArray& bytes)
+{
+    // An answer for a picture asked for before the current one changes nothing.
+    if (url != m_strUrl)
+        return;
+    const corvane::AlarmPictureRect whole{0.0f, 0.0f, 1.0f, 1.0f};
+    if (bytes.isEmpty() ||
+        !ShowPictureByBuffer(reinterpret_cast<const unsigned char*>(bytes.constData()), unsigned(bytes.size()), whole))
+        SetShowTip(tr("Failed to download the alarm picture."));
+}
 
 bool CAlarmPictureWnd::ShowPictureByBuffer(const unsigned char* bytes, unsigned int length,
                                            const corvane::AlarmPictureRect& rect)

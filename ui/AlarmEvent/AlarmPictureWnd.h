@@ -6,7 +6,10 @@
 #include <QByteArray>
 #include <QFrame>
 #include <QImage>
+#include <QPointer>
+#include <string>
 
+class QFutureWatcherBase;
 class QLabel;
 
 namespace corvane {
@@ -25,6 +28,18 @@ public:
     // whole picture, keeps the result as JPEG (quality 70) and shows it. Bytes
     // that do not decode leave the window as it was: false then.
     bool ShowPictureByBuffer(const unsigned char* bytes, unsigned int length, const corvane::AlarmPictureRect& rect);
+    // Where SetAlarmParameter fetches from: kPictureFromDevice the camera's
+    // device logged in under the login ID; otherwise the cloud service for a
+    // channel other than -1, else the storage server of the login ID.
+    static constexpr int kPictureFromDevice = 2;
+    int m_iPicSourceType = 1;
+    // Shows the picture at url, downloaded on the thread pool; the same URL
+    // again changes nothing. A failed download says so in the window.
+    void SetAlarmParameter(int loginID, const std::string& url, unsigned int channel);
+    const std::string& GetAlarmUrl() const { return m_strUrl; }
+    // The download started last, while it runs; for tests.
+    void WaitForDownload() const;
+
     // Clears the picture and its stored bytes and shows the text.
     void SetShowTip(const QString& text);
     // Shows the built-in empty picture and keeps its JPEG as the stored picture.
@@ -52,7 +67,11 @@ private:
     void ShowImage(const QImage& image);
     void ApplyScaledImage();
 
+    void OnDownloaded(const std::string& url, const QByteArray& bytes);
+
     QLabel* m_pLabel = nullptr;
+    std::string m_strUrl;
+    QPointer<QFutureWatcherBase> m_pDownload;
     QLabel* m_pAddIcon = nullptr;
     QImage m_image;
     QByteArray m_storedJpeg;

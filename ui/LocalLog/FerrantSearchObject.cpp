@@ -142,28 +142,39 @@ void CFerrantSearchObject::OnFerrantDeviceEvent(const Dataloom::CFerrantDeviceEv
     // A report that was already queued when the search ended adds nothing.
     if (!m_pDevice)
         return;
-    const QStringList records =
-        PanelLogText(struParam.m_strLog).split(QStringLiteral("@@"), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    // Records are taken one at a time, up to the search's row limit: a long
+    // report is never split whole.
+    const QString text = PanelLogText(struParam.m_strLog);
+    const QString separator = QStringLiteral("@@");
     int kept = 0;
-    for (const QString& record : records) {
-        const QStringList fields = record.split(QStringLiteral("##"), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    int records = 0;
+    bool outOfMax = false;
+    for (int from = 0; from <= text.size(); ++records) {
+        int next = text.indexOf(separator, from);
+        if (next < 0)
+            next = text.size();
+        const QVector<QStringRef> fields = text.midRef(from, next - from).split(QStringLiteral("##"));
+        from = next + separator.size();
         if (fields.size() < 2)
             continue;
-        const QDateTime time = QDateTime::fromString(fields[0], kPanelTimeFormat);
+        const QDateTime time = QDateTime::fromString(fields[0].toString(), kPanelTimeFormat);
         if (!time.isValid())
             continue;
         const qint64 seconds = time.toSecsSinceEpoch();
         if (seconds < m_nBeginTime || seconds > m_nEndTime)
             continue;
-        m_lstRows.append(NewPanelRow(fields[0], fields[1]));
+        if (m_nFound + kept >= kMaxRows) {
+            outOfMax = true;
+            break;
+        }
+        m_lstRows.append(NewPanelRow(fields[0].toString(), fields[1].toString()));
         ++kept;
     }
     m_nFound += kept;
-    FOUNDRY_LOG_INFO(kPanelLogger, "Panel log report: %d of %d records in the range.", kept,
-                     static_cast<int>(records.size()));
+    FOUNDRY_LOG_INFO(kPanelLogger, "Panel log report: %d of %d records in the range.", kept, records);
     if (m_nFound == 0)
         emit SignalSearchError();
-    emit SignalOver(false);
+    emit SignalOver(outOfMax);
 }
 
 }  // namespace Corvane

@@ -28,6 +28,8 @@ public:
     // A log report longer than this is dropped (logged): room for the page's
     // 100,000 rows at some 160 bytes a record.
     static constexpr std::size_t kMaxLogReportBytes = 16 * 1024 * 1024;
+    // Rows one search keeps at most; a report past them ends with SignalOver(true).
+    static constexpr int kMaxRows = 100000;
 
     explicit CFerrantSearchObject(QObject* parent);
     ~CFerrantSearchObject() override;

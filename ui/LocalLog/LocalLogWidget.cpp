@@ -16,6 +16,7 @@
 #include "CorvaGUIToolkit/FileDialogs.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/SnapShotDialog.h"
 #include "CorvaGUIToolkit/SortFilterModel.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
@@ -30,7 +31,14 @@
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "libFoundry/TimeUtil.h"
+#include "logical/Common/InterfaceSet.h"
 #include "logical/Common/Loggers.h"
+#include "logical/Entity/Camera.h"
+#include "logical/Entity/GroupManager.h"
+#include "logical/Local/LocalDataManager.h"
+#include "logical/Local/LocalFile.h"
+#include "logical/Local/PictureFileStruct.h"
+#include "logical/Local/VideoFileStruct.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
@@ -44,7 +52,11 @@
 #include "ui/LocalLog/ClientMoreWidget.h"
 #include "ui/LocalLog/DeviceLogSearchObject.h"
 #include "ui/LocalLog/FerrantSearchObject.h"
+#include "ui/LocalLog/LocalLogAlarmPictureDialog.h"
 #include "ui/LocalLog/LogBackup.h"
+#include "ui/LocalLog/PictureExportRun.h"
+#include "ui/LocalLog/LogTableFilter.h"
+#include "ui/LocalLog/LogUsers.h"
 #include "ui/LocalLog/LogWriteThread.h"
 #include "ui/LocalLog/RemoteLogWriteThread.h"
 #include "ui/LocalLog/ServerMoreWidget.h"
@@ -55,6 +67,9 @@
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/FilterWidgetEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+#include "ui/AlarmEvent/AlarmPictureWnd.h"
+#include "ui/MainWindow/MainWindowManager.h"
+#include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
 #include "ui_LocalLogWidget.h"
 
 static void InitLocalLogResources()
@@ -71,7 +86,6 @@ namespace local_log_widget {
 using corvane::loggers::kLogSearch;
 
 constexpr int kUserIDRole = 356;
-constexpr int kHeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr std::int32_t kLogSearchLog = 1300;
 constexpr std::int32_t kLogBackupLog = 1400;
 constexpr unsigned int kDefaultStartDChanNo = 33;
@@ -79,6 +93,8 @@ constexpr unsigned int kDefaultStartDChanNo = 33;
 constexpr int kDeviceTreeRow = 2;
 constexpr int kControlSpacerRow = 4;
 constexpr int kCheckedState = Qt::Checked;
+constexpr uint kNoFile = 0xFFFFFFFFu;
+constexpr uint kPictureOnDevice = static_cast<uint>(-199);
 const char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 const char kMessageIcon[] = ":/Corvane/Icon/Images/Public/Icon/Message.png";
 
@@ -89,32 +105,6 @@ constexpr int kSearchableCategories[] = {corvane::Device::EncodeDevice, corvane:
                                          corvane::Device::AlarmHost, kTranscoderCategory,
                                          corvane::Device::IntrusionAlarmPanel};
 
-const char* const kClientHeaders[] = {
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Operation time"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "User Name"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Log Type"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Log Description"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Server Name"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Server Type"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Detail"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Group Name"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Object Name"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Object Type"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Operation"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Comment"),
-};
-
-const char* const kDeviceHeaders[] = {
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Operation time"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Major Type"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Minor Type"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Remote Operator"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Local Operator"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Remote Host Address"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Channel Name"),
-    QT_TRANSLATE_NOOP("Corvane::CLocalLogWidget", "Description"),
-};
-
 // A panel's rows carry a time and a description only.
 constexpr int kPanelHiddenFirstColumn = 1;
 constexpr int kPanelHiddenLastColumn = 6;
@@ -122,22 +112,6 @@ constexpr int kPanelHiddenLastColumn = 6;
 corvane::CUserConfig* Users()
 {
     return Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetUserConfig();
-}
-
-template <std::size_t N>
-CorvaGUIToolkit::CTreeViewModel* NewResultModel(QObject* parent, const char* const (&headers)[N], bool checkable)
-{
-    auto* model = new CorvaGUIToolkit::CTreeViewModel(parent);
-    model->SetColumnCount(int(N));
-    if (checkable) {
-        model->setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
-        model->setHeaderData(0, Qt::Horizontal, true, CorvaGUIToolkit::HeaderCheckableRole);
-    }
-    for (int section = 0; section < int(N); ++section) {
-        model->setHeaderData(section, Qt::Horizontal, CLocalLogWidget::tr(headers[section]), Qt::DisplayRole);
-        model->setHeaderData(section, Qt::Horizontal, kHeaderAlignment, Qt::TextAlignmentRole);
-    }
-    return model;
 }
 
 // Each column as wide as its header and the rows on the page shown need.
@@ -180,8 +154,12 @@ CLocalLogWidget::CLocalLogWidget(QWidget* parent) : QFrame(parent), m_pUi(std::m
     m_pServerMoreWidget = new CServerMoreWidget(this);
 
     if (CPublicClientController* controller = PublicController())
+    {
         connect(controller, &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
                 &CLocalLogWidget::OnLoadDeviceModel);
+        connect(controller, &CPublicClientController::SignalShowAlarmPicture, this,
+                &CLocalLogWidget::OnShowAlarmPicture);
+    }
     if (auto* monitor = CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::ExistingInstance())
         connect(monitor, &CSystemStatusMonitor::SignalMemoryNotEnough, this, &CLocalLogWidget::OnMemoryNotEnough);
     connect(m_pUi->pFilterBtn, &QAbstractButton::clicked, this, &CLocalLogWidget::OnShowHideBtnClicked);
@@ -265,9 +243,9 @@ void CLocalLogWidget::showEvent(QShowEvent* event)
 
 void CLocalLogWidget::InitModels()
 {
-    m_pClientModel = local_log_widget::NewResultModel(this, local_log_widget::kClientHeaders, true);
+    m_pClientModel = LogTable::NewClientModel(this, true);
     m_pUi->pClientLogWidget->SetBaseInformation(m_pClientModel, 2, 3);
-    m_pDeviceModel = local_log_widget::NewResultModel(this, local_log_widget::kDeviceHeaders, false);
+    m_pDeviceModel = LogTable::NewDeviceModel(this);
     m_pUi->pDeviceLogWidget->SetBaseInformation(m_pDeviceModel, 1, 2);
     for (CMutiPageWidgetEx* table : {m_pUi->pClientLogWidget, m_pUi->pDeviceLogWidget}) {
         local_log_widget::FitColumns(*table);
@@ -309,18 +287,10 @@ void CLocalLogWidget::FillUserModel()
     }
 }
 
-// Each user sees the users below his role, then himself.
 void CLocalLogWidget::GetValidUserID(std::vector<unsigned int>& ids)
 {
-    std::vector<corvane::CUser*> users;
-    const corvane::CUser* login = local_log_widget::Users()->GetLoginUser();
-    if (!login || !local_log_widget::Users()->GetAllUsers(users))
-        return;
-    for (const corvane::CUser* user : users) {
-        if (user->GetRole() > login->GetRole())
-            ids.push_back(user->GetID());
-    }
-    ids.push_back(login->GetID());
+    const std::vector<unsigned int> searchable = SearchableUserIDs();
+    ids.insert(ids.end(), searchable.begin(), searchable.end());
 }
 
 void CLocalLogWidget::OnStateChanged(bool bChecked)
@@ -581,28 +551,12 @@ void CLocalLogWidget::OnShowHideBtnClicked()
 
 void CLocalLogWidget::OnClientMoreBtnClicked()
 {
-    if (m_pClientMoreWidget->exec() != QDialog::Accepted)
-        return;
-    CFilterWidgetEx* bar = m_pUi->pClientLogWidget->GetFilterWidget();
-    if (m_pClientMoreWidget->IsKeywordChecked()) {
-        bar->SetKeyWord(m_pClientMoreWidget->GetKeyWord());
-    } else {
-        bar->SetSelectedMainType(m_pClientMoreWidget->GetSelectedMainType());
-        bar->SetSelectedSubType(m_pClientMoreWidget->GetSelectedSubType());
-    }
+    LogTable::ApplyFilterDialog(*m_pClientMoreWidget, *m_pUi->pClientLogWidget);
 }
 
 void CLocalLogWidget::OnDeviceMoreBtnClicked()
 {
-    if (m_pServerMoreWidget->exec() != QDialog::Accepted)
-        return;
-    CFilterWidgetEx* bar = m_pUi->pDeviceLogWidget->GetFilterWidget();
-    if (m_pServerMoreWidget->IsKeywordChecked()) {
-        bar->SetKeyWord(m_pServerMoreWidget->GetKeyWord());
-    } else {
-        bar->SetSelectedMainType(m_pServerMoreWidget->GetSelectedMainType());
-        bar->SetSelectedSubType(m_pServerMoreWidget->GetSelectedSubType());
-    }
+    LogTable::ApplyFilterDialog(*m_pServerMoreWidget, *m_pUi->pDeviceLogWidget);
 }
 
 // The filter bar's main and sub types restrict the table's type columns
@@ -610,22 +564,12 @@ void CLocalLogWidget::OnDeviceMoreBtnClicked()
 void CLocalLogWidget::OnClientFilterWithKeyWords()
 {
     WaitClearClientCheckedState();
-    std::vector<QStringList> lists = m_pClientMoreWidget->GetKeyWords();
-    const CFilterWidgetEx* bar = m_pUi->pClientLogWidget->GetFilterWidget();
-    const auto at = std::next(lists.begin(), std::min<std::ptrdiff_t>(2, std::ptrdiff_t(lists.size())));
-    const auto inserted = lists.insert(at, bar->GetSubTypeComboBox()->GetSelectedStringItems());
-    lists.insert(inserted, bar->GetMainTypeComboBox()->GetSelectedStringItems());
-    m_pUi->pClientLogWidget->FilterWithKeyWords(lists);
+    LogTable::FilterByKeyWords(*m_pClientMoreWidget, *m_pUi->pClientLogWidget, 2);
 }
 
 void CLocalLogWidget::OnDeviceFilterWithKeyWords()
 {
-    std::vector<QStringList> lists = m_pServerMoreWidget->GetKeyWords();
-    const CFilterWidgetEx* bar = m_pUi->pDeviceLogWidget->GetFilterWidget();
-    const auto at = std::next(lists.begin(), std::min<std::ptrdiff_t>(1, std::ptrdiff_t(lists.size())));
-    const auto inserted = lists.insert(at, bar->GetSubTypeComboBox()->GetSelectedStringItems());
-    lists.insert(inserted, bar->GetMainTypeComboBox()->GetSelectedStringItems());
-    m_pUi->pDeviceLogWidget->FilterWithKeyWords(lists);
+    LogTable::FilterByKeyWords(*m_pServerMoreWidget, *m_pUi->pDeviceLogWidget, 1);
 }
 
 void CLocalLogWidget::OnClientFilterWithKeyWord(const QString& /*keyword*/)
@@ -821,36 +765,121 @@ void CLocalLogWidget::OnExportPicBtnClicked()
         return;
     folder += QLatin1Char('/');
 
-    CorvaGUIToolkit::CChaseDialog chase(this, QString::fromLatin1(local_log_widget::kLoadingAnimation),
-                                        tr("Writing..."), false);
-    connect(this, &CLocalLogWidget::SignalStopChase, &chase, &CorvaGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
-    CExportPictureThread exporter;
-    exporter.SetFilePath(folder);
-    exporter.SetModel(m_pClientModel);
-    connect(&exporter, &CExportPictureThread::SignalSendExportPictureOver, this, &CLocalLogWidget::OnDownloadOver);
-    exporter.start(QThread::InheritPriority);
-    if (exporter.isRunning())
-        chase.exec();
+    RunPictureExport(this, folder, m_pClientModel, &CLocalLogWidget::OnDownloadOver);
 }
 
 void CLocalLogWidget::OnDownloadOver(int iFirstErrorCode, int iSecondErrorCode)
 {
     emit SignalStopChase();
-    QString text = tr("Download picture successful.");
-    if (iFirstErrorCode != 0 || iSecondErrorCode != 0) {
-        const CPublicClientController* controller = PublicController();
-        text = tr("One or more picture download failed.") +
-               (controller ? controller->GetErrorInfoByCode(iFirstErrorCode, iSecondErrorCode) : QString());
-    }
-    CorvaGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(text, this);
+    ShowPictureExportResult(this, iFirstErrorCode, iSecondErrorCode);
 }
 
-// Opening a row's picture, clip or alarm picture is not in this version of
-// the page: the clicks and the controller's requests are heard and dropped.
-void CLocalLogWidget::OnClickAction(const QModelIndex& /*miIndex*/, CorvaGUIToolkit::CItemDataRole /*enumType*/) {}
-
-void CLocalLogWidget::OnShowAlarmPicture(const std::string& /*guidStorageServer*/, std::string /*strAlarmPictureUrl*/)
+// A viewer is one window for the whole client: the one among the main
+// window's own, else one made on the given parent.
+template <class Viewer, class... Args>
+Viewer* FindViewer(QWidget* parent, Args&&... args)
 {
+    QWidget* main = CorvaGUIToolkit::CUiSingleton<CMainWindowManager>::Instance()->GetMainWidow();
+    Viewer* viewer = main ? main->findChild<Viewer*>() : nullptr;
+    if (!viewer)
+        viewer = parent->findChild<Viewer*>();
+    return viewer ? viewer : new Viewer(parent, std::forward<Args>(args)...);
+}
+
+template <class Viewer>
+void ShowViewer(Viewer* viewer)
+{
+    viewer->show();
+    viewer->raise();
+}
+
+void CLocalLogWidget::OnClickAction(const QModelIndex& miIndex, CorvaGUIToolkit::CItemDataRole enumType)
+{
+    corvane::CLocalFile* files = Foundry::CSingleton<corvane::CLocalDataManager>::Instance()->GetLocalFile();
+    if (enumType != CorvaGUIToolkit::ActionIconRole || !miIndex.isValid() || !files)
+        return;
+    const uint cameraID = miIndex.data(CorvaGUIToolkit::CameraIDRole).toUInt();
+    const uint pictureID = miIndex.data(CorvaGUIToolkit::PictureFileIDRole).toUInt();
+    const uint videoID = miIndex.data(CorvaGUIToolkit::VideoFileIDRole).toUInt();
+    // The text ends at its first NUL; of several pictures joined by "##" the
+    // first is the alarm's own.
+    const std::string urlText =
+        CorvaGUIToolkit::ConvertFromUnicode(miIndex.data(CorvaGUIToolkit::PictureUrlRole).toString()).c_str();
+    const std::string url = urlText.substr(0, urlText.find("##"));
+    const uint storageServerID = miIndex.data(CorvaGUIToolkit::StorageServerIDRole).toUInt();
+    const std::string guid = miIndex.data(CorvaGUIToolkit::StorageServerGUIDRole).toString().toUtf8().toStdString();
+    const int category = miIndex.data(Dataloom::DeviceCategoryRole).toInt();
+
+    if (pictureID != local_log_widget::kNoFile) {
+        auto* snapshot = FindViewer<CorvaGUIToolkit::CSnapShotDialog>(this);
+        corvane::PictureFileStruct picture;
+        if (files->FindPictureFile(picture, pictureID)) {
+            snapshot->SetSnapFile(CorvaGUIToolkit::ConvertToUnicode(picture.FilePath));
+            ShowViewer(snapshot);
+        }
+    }
+    if (videoID != local_log_widget::kNoFile) {
+        auto* player = FindViewer<CBasePlayWnd>(this, false);
+        corvane::VideoFileStruct video;
+        if (files->FindVideoFile(video, videoID))
+            player->SetPlayFileName(video.FilePath);
+        ShowViewer(player);
+        player->OnStartPlay();
+        player->On4CifBtnClicked();
+    }
+    if (!url.empty())
+        ShowRowAlarmPicture(cameraID, url, storageServerID, guid, category);
+}
+
+void CLocalLogWidget::ShowRowAlarmPicture(uint cameraID, const std::string& url, uint storageServerID,
+                                          const std::string& guid, int category)
+{
+    auto* dialog = FindViewer<CLocalLogAlarmPictureDialog>(this);
+    const bool onDevice = storageServerID == local_log_widget::kPictureOnDevice;
+    // The dialog is reused for every row: each says where its picture is.
+    dialog->m_pAlarmPictureWnd->m_iPicSourceType = onDevice ? CAlarmPictureWnd::kPictureFromDevice : 1;
+    if (onDevice || (guid.empty() && category == corvane::Device::CloudDevice)) {
+        const corvane::CGroupManager::CameraPtr camera =
+            Foundry::CSingleton<corvane::CGroupManager>::Instance()->FindCameraByID(cameraID);
+        if (!camera) {
+            ShowNotice(tr("Camera does not exist."));
+            return;
+        }
+        if (onDevice)
+            dialog->SetAlarmParameter(camera->GetUserID(), url, static_cast<unsigned int>(-1));
+        else
+            dialog->SetAlarmParameter(-1, url, camera->GetChannelID());
+        ShowViewer(dialog);
+    } else if (!guid.empty()) {
+        corvane::AbstractMarbDeviceStruct server;
+        if (!Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(server,
+                                                                                                        guid)) {
+            ShowNotice(tr("Can not find related storage server."));
+            return;
+        }
+        dialog->SetAlarmParameter(server.UserID, url, static_cast<unsigned int>(-1));
+        ShowViewer(dialog);
+    }
+}
+
+void CLocalLogWidget::OnShowAlarmPicture(const std::string& guidStorageServer, std::string strAlarmPictureUrl)
+{
+    if (strAlarmPictureUrl.empty())
+        return;
+    QWidget* main = CorvaGUIToolkit::CUiSingleton<CMainWindowManager>::Instance()->GetMainWidow();
+    auto* dialog = FindViewer<CLocalLogAlarmPictureDialog>(main ? main : this);
+    dialog->m_pAlarmPictureWnd->m_iPicSourceType = 1;
+    if (!guidStorageServer.empty()) {
+        corvane::AbstractMarbDeviceStruct server;
+        if (Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(
+                server, guidStorageServer)) {
+            dialog->SetAlarmParameter(server.UserID, strAlarmPictureUrl, static_cast<unsigned int>(-1));
+            ShowViewer(dialog);
+        } else {
+            ShowNotice(tr("Can not find related storage server."));
+        }
+    }
+    dialog->SetTitle(tr("Alarm Picture"));
 }
 
 }  // namespace Corvane

@@ -117,6 +117,8 @@ private:
     void RunXmlWriter(CLogXmlWriteThread& writer, const QString& path, QAbstractItemModel* source,
                       CorvaGUIToolkit::CChaseDialog& chase);
     CMutiPageWidgetEx* CurrentTable() const;
+    void ShowRowAlarmPicture(uint cameraID, const std::string& url, uint storageServerID, const std::string& guid,
+                             int category);
     void ShowNotice(const QString& text);
     static unsigned int GetStartDChanNo(corvane::IAbstractMarbDevice* device, corvane::Device::DeviceCategory category);
 

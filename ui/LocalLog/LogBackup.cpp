@@ -10,7 +10,7 @@ CLogBackup::CLogBackup(QWidget* parent) : CBaseDialogWithBottom(parent), m_pUi(s
 {
     m_pUi->setupUi(GetSetUpUiWidget());
     SetTitle(tr("Backup Log"));
-    GetConfirmBtn()->setText(tr("Backup"));
+    SetConfirmBtnText(tr("Backup"));
     setFixedSize(300, 180);
     SetCloseBtnVisible(true);
     m_pUi->pBackcBox->SetTitle(tr("Select Log Backup File"));

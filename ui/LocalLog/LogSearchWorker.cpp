@@ -4,7 +4,7 @@
 
 namespace Corvane {
 
-CLogSearchWorker::CLogSearchWorker() = default;
+CLogSearchWorker::CLogSearchWorker(QObject* parent) : QThread(parent) {}
 
 CLogSearchWorker::~CLogSearchWorker()
 {

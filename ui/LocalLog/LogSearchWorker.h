@@ -22,7 +22,7 @@ class CLogSearchWorker : public QThread
     Q_OBJECT
 
 public:
-    CLogSearchWorker();
+    explicit CLogSearchWorker(QObject* parent = nullptr);
     ~CLogSearchWorker() override;
 
     // False when a search runs; otherwise clears the stop request, starts and

@@ -1,7 +1,7 @@
 // Both backups are read as a token stream; a row is a "Log" element and its
-// column elements, wherever it stands. Anything malformed spoils the whole
-// file: a backup read in part would pass for a complete one. Only past the
-// row cap is a file read in part, and then the caller is told.
+// column elements, wherever it stands. A file broken part way gives the rows
+// whose element closed before the break, and false, so the caller can tell
+// the operator the file is damaged; past the row cap the caller is told too.
 
 #include "ui/LocalLog/LogXmlReader.h"
 
@@ -61,8 +61,12 @@ bool ReadLogRows(const QString& path, const char* const (&columns)[N], std::vect
     }
     QXmlStreamReader xml(&file);
     LogXmlRow* row = nullptr;
+    bool rowClosed = true;
     while (!xml.atEnd() && !xml.hasError()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String(LogXml::kLog))
+            rowClosed = true;
+        if (token != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String(LogXml::kLog)) {
             if (rows.size() == CLogXmlReader::kMaxRows) {
@@ -72,6 +76,7 @@ bool ReadLogRows(const QString& path, const char* const (&columns)[N], std::vect
                 return true;
             }
             row = &rows.emplace_back();
+            rowClosed = false;
             for (std::size_t column = 0; column < N; ++column)
                 row->texts.append(QString());
             continue;
@@ -85,9 +90,11 @@ bool ReadLogRows(const QString& path, const char* const (&columns)[N], std::vect
             xml.raiseError(QStringLiteral("column element '%1' outside a row").arg(xml.name().toString()));
     }
     if (xml.hasError()) {
-        FOUNDRY_LOG_ERROR(kLogSearch, "Log file '%s' not read: line %lld, column %lld: %s", qUtf8Printable(path),
-                          xml.lineNumber(), xml.columnNumber(), qUtf8Printable(xml.errorString()));
-        rows.clear();
+        if (!rowClosed)
+            rows.pop_back();
+        FOUNDRY_LOG_ERROR(kLogSearch, "Log file '%s' not read whole: line %lld, column %lld: %s; %zu rows before it",
+                          qUtf8Printable(path), xml.lineNumber(), xml.columnNumber(),
+                          qUtf8Printable(xml.errorString()), rows.size());
         return false;
     }
     return true;

@@ -34,8 +34,9 @@ struct LogXmlRow
 
 // Reads the XML backups of CLogXmlWriter back into rows of the log tables.
 // Children of a row are taken by name, in any order. A file that cannot be
-// opened, is larger than kMaxFileBytes or is not well-formed gives a logged
-// error and no row at all. A file of more than kMaxRows rows is read to its
+// opened or is larger than kMaxFileBytes gives a logged error and no row; one
+// that is not well-formed gives a logged error, false, and the rows whose
+// element closed before the break. A file of more than kMaxRows rows is read to its
 // first kMaxRows, logged, with bOutofMax set: the caller tells the operator as
 // the log page does of a search past its limit ("Log Num outofMax.").
 class CLogXmlReader

@@ -31,32 +31,13 @@ QString TwoDigits(unsigned int number)
 }
 
 // One pass over a recorder's or camera's log, read into one record.
-class CDeviceLogSource : public ILogRecordSource
+class CDeviceLogSource : public CDeviceLogV30Source
 {
 public:
     CDeviceLogSource(int loginHandle, QTextCodec* codec, unsigned int firstDigitalChannel, LogPass pass)
-        : m_nLoginHandle(loginHandle), m_pCodec(codec), m_nFirstDigitalChannel(firstDigitalChannel), m_pass(pass)
+        : CDeviceLogV30Source(loginHandle, int(pass)), m_pCodec(codec), m_nFirstDigitalChannel(firstDigitalChannel),
+          m_pass(pass)
     {
-    }
-
-    int Open(const NVX_TIME& start, const NVX_TIME& end) override
-    {
-        return NVX_FindDVRLog_V30(m_nLoginHandle, NVX_LOG_SELECT_BY_TIME, 0, 0, &start, &end, int(m_pass));
-    }
-    int Next(int handle) override { return NVX_FindNextLog_V30(handle, &m_record); }
-    void Close(int handle) override { NVX_FindLogClose_V30(handle); }
-    NVX_TIME Time() const override { return m_record.strLogTime; }
-
-    QByteArray Content() const override
-    {
-        QByteArray content(reinterpret_cast<const char*>(&m_record.dwMajorType), 8);
-        content.append(reinterpret_cast<const char*>(&m_record.dwChannel), 16);
-        for (const QByteArray& text :
-             {RecordField(m_record.sPanelUser), RecordField(m_record.sNetUser), RecordField(m_record.sRemoteHostIPv4),
-              RecordField(m_record.sRemoteHostIPv6), RecordField(m_record.sInfo)}) {
-            content.append(text).append('\0');
-        }
-        return content;
     }
 
     CTreeViewItem* BuildRow() override
@@ -119,12 +100,9 @@ private:
         return text;
     }
 
-    int m_nLoginHandle;
     QTextCodec* m_pCodec;
     unsigned int m_nFirstDigitalChannel;
     LogPass m_pass;
-    CSharedTexts m_texts;
-    NVX_LOG_V30 m_record;
 };
 
 }  // namespace

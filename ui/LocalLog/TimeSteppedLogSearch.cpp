@@ -12,6 +12,7 @@
 
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "NuvexSDK/LogSearch.h"
+#include "NuvexSDK/LogSearch.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
 #include "ui/LocalLog/DeviceLogText.h"
@@ -245,6 +246,33 @@ void EndLogSearch(CLogSearchWorker& worker, const char* what, int loginHandle, c
                      loginHandle, run.stopped() ? " on request" : "", run.taken,
                      run.outOfMax ? ", more than the limit" : "");
     worker.EndSearch(run.taken > 0, run.outOfMax);
+}
+
+int CDeviceLogV30Source::Open(const NVX_TIME& start, const NVX_TIME& end)
+{
+    return NVX_FindDVRLog_V30(m_nLoginHandle, NVX_LOG_SELECT_BY_TIME, 0, 0, &start, &end, m_nLogSet);
+}
+
+int CDeviceLogV30Source::Next(int handle)
+{
+    return NVX_FindNextLog_V30(handle, &m_record);
+}
+
+void CDeviceLogV30Source::Close(int handle)
+{
+    NVX_FindLogClose_V30(handle);
+}
+
+QByteArray CDeviceLogV30Source::Content() const
+{
+    QByteArray content(reinterpret_cast<const char*>(&m_record.dwMajorType), 8);
+    content.append(reinterpret_cast<const char*>(&m_record.dwChannel), 16);
+    for (const QByteArray& text :
+         {RecordField(m_record.sPanelUser), RecordField(m_record.sNetUser), RecordField(m_record.sRemoteHostIPv4),
+          RecordField(m_record.sRemoteHostIPv6), RecordField(m_record.sInfo)}) {
+        content.append(text).append('\0');
+    }
+    return content;
 }
 
 }  // namespace Corvane

@@ -61,6 +61,26 @@ public:
     virtual CorvaGUIToolkit::CTreeViewItem* BuildRow() = 0;
 };
 
+// A recorder's or camera's log, one of its two sets (0 the main log, 1 the
+// entries kept apart), read record by record; the kinds of row differ.
+class CDeviceLogV30Source : public ILogRecordSource
+{
+public:
+    CDeviceLogV30Source(int loginHandle, int logSet) : m_nLoginHandle(loginHandle), m_nLogSet(logSet) {}
+
+    int Open(const NVX_TIME& start, const NVX_TIME& end) override;
+    int Next(int handle) override;
+    void Close(int handle) override;
+    NVX_TIME Time() const override { return m_record.strLogTime; }
+    QByteArray Content() const override;
+
+protected:
+    const int m_nLoginHandle;
+    const int m_nLogSet;
+    CSharedTexts m_texts;
+    NVX_LOG_V30 m_record;
+};
+
 // What the passes of one run share: the stop request, where rows go, the
 // limit and how far the run came.
 struct LogSearchRun

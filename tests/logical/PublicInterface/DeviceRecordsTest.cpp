@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "logical/PublicInterface/AbstractMarbDeviceStructMetaType.h"
+
 namespace device_records_test {
 
 using namespace corvane;
@@ -80,6 +82,43 @@ TEST(DeviceRecordsTest, DefaultMakerDeviceRecordIsNotLoggedIn)
     for (std::uint8_t byte : device.Plain.Trailing)
         EXPECT_EQ(byte, 0);
     EXPECT_EQ(device.LastPlainValue, 0);
+    const DeviceAbilityStruct& abilities = device.Capabilities;
+    EXPECT_TRUE(abilities.Cluster.IsEmpty() && abilities.AlarmHost.IsEmpty() && abilities.IntercomNotice.IsEmpty() &&
+                abilities.VideoIntercom.IsEmpty());
+    for (const std::vector<std::string>& list : abilities.Lists)
+        EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(abilities.Map.empty());
+    EXPECT_EQ(abilities.Nested26.First, 1);
+    EXPECT_EQ(abilities.Nested26.Second, 1);
+    EXPECT_EQ(abilities.Nested33.Value, 1);
+    EXPECT_EQ(abilities.Value35, 0);
 }
+
+TEST(DeviceRecordsTest, ACopyIsIndependentAndTravelsAsAMetaType)
+{
+    AbstractMarbDeviceStruct source;
+    source.DeviceGUID = "GUID-1";
+    source.Capabilities.Lists[3] = {"a", "b"};
+    source.Capabilities.Map[7] = 9;
+    source.Capabilities.AlarmHost = Featrix::AlarmHostAbility("<AlarmHostAbility/>");
+    {
+        AbstractMarbDeviceStruct copy = source;
+        copy.Capabilities.Lists[3].push_back("c");
+        copy.Capabilities.Map[7] = 1;
+        copy.DeviceGUID = "changed";
+    }
+    EXPECT_EQ(source.Capabilities.Lists[3], (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(source.Capabilities.Map.at(7), 9);
+    EXPECT_EQ(source.DeviceGUID, "GUID-1");
+
+    const int type = RegisterAbstractMarbDeviceStruct();
+    EXPECT_EQ(QMetaType::type("corvane::AbstractMarbDeviceStruct"), type);
+    const QVariant carried = QVariant::fromValue(source);
+    EXPECT_EQ(carried.value<AbstractMarbDeviceStruct>().Capabilities.AlarmHost.GetDescription(), "<AlarmHostAbility/>");
+    void* made = QMetaType::create(type, nullptr);
+    EXPECT_EQ(static_cast<AbstractMarbDeviceStruct*>(made)->UserID, -1) << "default-built without a record";
+    QMetaType::destroy(type, made);
+}
+
 
 }  // namespace device_records_test

@@ -281,6 +281,15 @@ TEST_F(ClientControllerOperationsTest, CameraRightsAreTheLoggedInUsersOnThatCame
     EXPECT_TRUE(m_controller.CheckOtherOperRight(UserPermission::SendEmail));
 }
 
+TEST_F(ClientControllerOperationsTest, TheRecorderEditionLogSearchIsEveryLoggedInAccounts)
+{
+    m_operator.granted.clear();
+    EXPECT_TRUE(m_controller.CheckOtherOperRight(UserPermission::StornixLogSearch));
+    EXPECT_TRUE(m_operator.asked.empty()) << "no user right stands for it";
+    m_operator.loggedIn = false;
+    EXPECT_FALSE(m_controller.CheckOtherOperRight(UserPermission::StornixLogSearch));
+}
+
 TEST_F(ClientControllerOperationsTest, ARefusedVoiceTalkStartsNothingAndTellsTheOperator)
 {
     CSiteCamera camera(Gate());

@@ -236,6 +236,36 @@ TEST_F(FerrantSearchObjectTest, EachReportAppendsAndHandsOverOnlyItsNewRows)
     object.StopSearchLog();
 }
 
+TEST_F(FerrantSearchObjectTest, ASearchKeepsAtMostTheRowLimitAndSaysSo)
+{
+    m_panel.panel.log.clear();
+    corvane::IAbstractFerrantDevice* device = AddPanel();
+    CFerrantSearchObject object(nullptr);
+    Intake intake(object);
+    QSignalSpy over(&object, &CFerrantSearchObject::SignalOver);
+    ASSERT_TRUE(object.StartSearchLog(device, Local("2026-03-05 09:30:00"), Local("2026-03-05 11:00:00")));
+    ASSERT_TRUE(over.wait(5000));
+    over.clear();
+
+    std::string first;
+    for (int i = 0; i < CFerrantSearchObject::kMaxRows - 1; ++i)
+        first += "2026-03-05 10:00:00##r@@";
+    Report(object, first);
+    QCoreApplication::processEvents();
+    Report(object, "2026-03-05 10:00:01##last@@2026-03-05 10:00:02##past the limit");
+    QCoreApplication::processEvents();
+    Report(object, "2026-03-05 10:00:03##after the limit");
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(over.count(), 3);
+    EXPECT_EQ(over.at(0).at(0).toBool(), false);
+    EXPECT_EQ(over.at(1).at(0).toBool(), true) << "the report that reached the limit says so";
+    EXPECT_EQ(over.at(2).at(0).toBool(), true);
+    EXPECT_EQ(intake.batches, (std::vector<int>{0, CFerrantSearchObject::kMaxRows - 1, 1, 0}));
+    EXPECT_EQ(intake.taken.back()->Data(Qt::DisplayRole, 7).toString(), QString("last"));
+    object.StopSearchLog();
+}
+
 TEST_F(FerrantSearchObjectTest, AStoppedSearchHearsNothingMore)
 {
     corvane::IAbstractFerrantDevice* device = AddPanel();

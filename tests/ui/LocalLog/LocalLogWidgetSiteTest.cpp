@@ -30,8 +30,16 @@
 #include "logical/PublicInterface/SystemManagerDelegate.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/UserConfig.h"
+#include "support/Screenshot.h"
 #include "support/ShownNotices.h"
+#include "CorvaGUIToolkit/TreeViewItem.h"
+#include "CorvaGUIToolkit/TreeViewModel.h"
+#include "Dataloom/DataItemRole.h"
+#include "logical/Alarm/JpegPicture.h"
+#include "ui/AlarmEvent/AlarmPictureWnd.h"
+#include "ui/LocalLog/LocalLogAlarmPictureDialog.h"
 #include "ui/LocalLog/LocalLogWidget.h"
+#include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
@@ -297,4 +305,138 @@ TEST_F(LocalLogWidgetSiteTest, AMemoryShortageOrACancelStopsTheSearchAndEndsTheW
 }
 
 }  // namespace local_log_widget_site_test
+}  // namespace corvane::test
+
+namespace corvane::test {
+namespace local_log_widget_picture_test {
+
+using local_log_widget_site_test::LocalLogWidgetSiteTest;
+
+// A client row's operation cell as the client-log search builds it.
+struct MediaCell
+{
+    uint cameraID = 0xFFFFFFFFu;
+    uint pictureID = 0xFFFFFFFFu;
+    uint videoID = 0xFFFFFFFFu;
+    QString urls;
+    uint storageServerID = 0xFFFFFFFFu;
+    QString storageServerGUID;
+    int category = 0;
+};
+
+class LocalLogWidgetPictureTest : public LocalLogWidgetSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        LocalLogWidgetSiteTest::SetUp();
+        simsite::DeviceInfo server;
+        server.guid = "SS-LOG";
+        server.name = "Log Archive";
+        server.category = Device::StorageServer;
+        ASSERT_TRUE(Site().AddDevice(64, server));
+        ASSERT_TRUE(AddRoofRecorder(65));
+        Deliver();
+        m_model.SetColumnCount(12);
+    }
+
+    void Click(const MediaCell& cell)
+    {
+        auto item = std::make_unique<CorvaGUIToolkit::CTreeViewItem>();
+        item->SetData(cell.cameraID, CorvaGUIToolkit::CameraIDRole, 10);
+        item->SetData(cell.pictureID, CorvaGUIToolkit::PictureFileIDRole, 10);
+        item->SetData(cell.videoID, CorvaGUIToolkit::VideoFileIDRole, 10);
+        item->SetData(cell.urls, CorvaGUIToolkit::PictureUrlRole, 10);
+        item->SetData(cell.storageServerID, CorvaGUIToolkit::StorageServerIDRole, 10);
+        item->SetData(cell.storageServerGUID, CorvaGUIToolkit::StorageServerGUIDRole, 10);
+        item->SetData(cell.category, Dataloom::DeviceCategoryRole, 10);
+        m_model.AppendItem(nullptr, std::move(item));
+        const QModelIndex index = m_model.index(m_model.rowCount() - 1, 10);
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_pPage.get(), "OnClickAction", Q_ARG(QModelIndex, index),
+                                              Q_ARG(CorvaGUIToolkit::CItemDataRole, CorvaGUIToolkit::ActionIconRole)));
+    }
+
+    Corvane::CLocalLogAlarmPictureDialog* PictureDialog() const
+    {
+        return m_pPage->findChild<Corvane::CLocalLogAlarmPictureDialog*>();
+    }
+
+    CorvaGUIToolkit::CTreeViewModel m_model{nullptr};
+};
+
+TEST_F(LocalLogWidgetPictureTest, AnAlarmPictureComesFromWhereTheRowSaysAndOnlyTheFirstIsFetched)
+{
+    const std::string picture = JpegPicture(640, 360);
+    Site().StorePicture("http://ss/log/1", std::vector<std::uint8_t>(picture.begin(), picture.end()));
+    MediaCell stored;
+    stored.urls = "http://ss/log/1##http://ss/log/2";
+    stored.storageServerGUID = "SS-LOG";
+    Click(stored);
+    Corvane::CLocalLogAlarmPictureDialog* dialog = PictureDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->m_pAlarmPictureWnd->GetAlarmUrl(), "http://ss/log/1");
+    dialog->m_pAlarmPictureWnd->WaitForDownload();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog->m_pAlarmPictureWnd->GetShownImage().isNull()) << "the served picture shows";
+    Screenshot("log-page-alarm-picture", dialog);
+
+    MediaCell onDevice;
+    onDevice.cameraID = CameraID("Roof_Roof Recorder");
+    onDevice.urls = "/pic/device.jpg";
+    onDevice.storageServerID = uint(-199);
+    Click(onDevice);
+    EXPECT_EQ(dialog->m_pAlarmPictureWnd->m_iPicSourceType, CAlarmPictureWnd::kPictureFromDevice);
+    dialog->m_pAlarmPictureWnd->WaitForDownload();
+
+    // The same dialog, reused: a later storage-server row fetches from the server again.
+    MediaCell later = stored;
+    later.urls = "http://ss/log/3";
+    Click(later);
+    EXPECT_EQ(PictureDialog(), dialog);
+    EXPECT_NE(dialog->m_pAlarmPictureWnd->m_iPicSourceType, CAlarmPictureWnd::kPictureFromDevice);
+    EXPECT_EQ(dialog->m_pAlarmPictureWnd->GetAlarmUrl(), "http://ss/log/3");
+    dialog->m_pAlarmPictureWnd->WaitForDownload();
+    EXPECT_TRUE(ShownNotices().isEmpty()) << ShownNotices().join("|").toStdString();
+}
+
+TEST_F(LocalLogWidgetPictureTest, ADeviceHeldPictureOfACameraGoneOrAnUnknownServerIsRefused)
+{
+    MediaCell gone;
+    gone.cameraID = 987654;
+    gone.urls = "/pic/x.jpg";
+    gone.storageServerID = uint(-199);
+    Click(gone);
+    EXPECT_TRUE(ShownNotices().contains("Camera does not exist."));
+    EXPECT_FALSE(PictureDialog()->isVisible());
+    Dataloom::CInformationMgr().CloseAllNotices();
+
+    MediaCell unknown;
+    unknown.urls = "http://ss/none";
+    unknown.storageServerGUID = "NO-SUCH-SERVER";
+    Click(unknown);
+    EXPECT_TRUE(ShownNotices().contains("Can not find related storage server."));
+}
+
+TEST_F(LocalLogWidgetPictureTest, AClipOpensThePlayerIn4CifAndARequestWithoutServerShowsNothing)
+{
+    MediaCell clip;
+    clip.videoID = 4242;  // no such record: the new player opens empty
+    Click(clip);
+    auto* player = m_pPage->findChild<CBasePlayWnd*>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->isVisible());
+    EXPECT_EQ(player->GetPictureSize(), QSize(704, 576));
+    EXPECT_TRUE(player->GetPlayFileName().empty());
+
+    emit Controller()->SignalShowAlarmPicture("", "http://ss/log/9");
+    EXPECT_TRUE(PictureDialog() == nullptr || !PictureDialog()->isVisible());
+    emit Controller()->SignalShowAlarmPicture("SS-LOG", "http://ss/log/9");
+    ASSERT_NE(PictureDialog(), nullptr);
+    EXPECT_TRUE(PictureDialog()->isVisible());
+    EXPECT_EQ(PictureDialog()->GetTitle(), "Alarm Picture");
+    PictureDialog()->m_pAlarmPictureWnd->WaitForDownload();
+}
+
+}  // namespace local_log_widget_picture_test
 }  // namespace corvane::test

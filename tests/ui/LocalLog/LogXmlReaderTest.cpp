@@ -107,7 +107,7 @@ TEST_F(LogXmlReaderTest, ADeviceRowWithoutMajorTypeTakesTheOneBeforeIt)
     EXPECT_EQ(second->Data(CorvaGUIToolkit::DeviceLogMainTypeRole, 2), "Alarm");
 }
 
-TEST_F(LogXmlReaderTest, ABrokenFileGivesNoRowAtAll)
+TEST_F(LogXmlReaderTest, ABrokenFileGivesTheRowsClosedBeforeTheBreak)
 {
     const QByteArray twoRows =
         "<LogTypes><RemoteLog><Logs><Log><MajorType>A</MajorType></Log>"
@@ -117,25 +117,29 @@ TEST_F(LogXmlReaderTest, ABrokenFileGivesNoRowAtAll)
         const char* what;
         QByteArray content;
         const char* logged;
+        std::size_t rows;
     } cases[] = {
-        {"cut off after two rows", QByteArray(kDeclaration) + twoRows, "not read"},
-        {"a wrong closing tag", twoRows + "</Log></Logs></RemoteLog></LogTypes>", "not read"},
-        {"an element inside a column",
+        {"cut off after two rows", QByteArray(kDeclaration) + twoRows, "not read whole", 2},
+        {"a wrong closing tag", twoRows + "</Log></Logs></RemoteLog></LogTypes>", "not read whole", 2},
+        {"an element inside a column, the row left out",
          twoRows + "<Log><MajorType><b>x</b></MajorType></Log></Logs></RemoteLog>"
                    "</LogTypes>",
-         "not read"},
+         "not read whole", 2},
         {"a column before the first row",
-         "<LogTypes><MajorType>A</MajorType>" + twoRows + "</Logs></RemoteLog></LogTypes>", "outside a row"},
+         "<LogTypes><MajorType>A</MajorType>" + twoRows + "</Logs></RemoteLog></LogTypes>", "outside a row", 0},
         {"a character reference XML does not allow",
          twoRows + "<Log><MajorType>&#1;</MajorType></Log>"
                    "</Logs></RemoteLog></LogTypes>",
-         "not read"},
-        {"no XML", "Device Log,,\r\nTime,Type\r\n", "not read"},
+         "not read whole", 2},
+        {"no XML", "Device Log,,\r\nTime,Type\r\n", "not read whole", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LogCapture log;
-        EXPECT_TRUE(ReadDevice(c.content, false).empty());
+        const Rows rows = ReadDevice(c.content, false);
+        ASSERT_EQ(rows.size(), c.rows);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i].texts.value(1), i == 0 ? "A" : "B");
         EXPECT_TRUE(log.Contains(c.logged)) << log.Text();
     }
 

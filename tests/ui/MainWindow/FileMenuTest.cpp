@@ -85,7 +85,7 @@ TEST_F(FileMenuTest, TheClipBrowserAndTheLogViewerStayOpenBesideTheWindow)
                  found.append(explorer);
              return found;
          }},
-        {"Open Log File", "Open Log File",
+        {"Open Log File", "Log File",
          [this] {
              QList<QDialog*> found;
              for (Corvane::LoadLogFile* viewer : m_window.findChildren<Corvane::LoadLogFile*>())

@@ -1,5 +1,7 @@
 #include "ui/LocalLog/ClientLog/ExportPictureThread.h"
 
+#include "logical/Common/Loggers.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <optional>
@@ -54,7 +56,7 @@ struct Row
 
 namespace {
 
-constexpr char kLogger[] = "Brenk";
+constexpr const char* kLogger = corvane::loggers::kLogPicture;
 constexpr int kOperationColumn = 10;
 constexpr std::uint32_t kPictureOnDevice = static_cast<std::uint32_t>(-199);
 // The client's codes for what the row names but the client no longer has.

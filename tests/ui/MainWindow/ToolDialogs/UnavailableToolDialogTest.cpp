@@ -9,8 +9,6 @@
 #include <QPushButton>
 
 #include "CorvaGUIToolkit/DialogScript.h"
-#include "ui/LocalLog/LoadLogFile.h"
-#include "ui/LocalLog/LogImportAndExportWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/FaceImageCompare.h"
 #include "ui/MainWindow/ToolDialogs/AbstractPlayBack.h"
 #include "ui/MainWindow/ToolDialogs/AlarmIOControlDialog.h"
@@ -47,11 +45,6 @@ const struct
     {"CDeviceCheckTimeDialog", "Batch SyncTime", [](QWidget* p) { return new CDeviceCheckTimeDialog(p); }},
     {"CSystemOptionWidget", "System Option",
      [](QWidget* p) { return new CSystemOptionWidget(p, SystemOptionType::Email); }},
-    {"Corvane::CLogImportAndExportWidget", "Search Alarm Log",
-     [](QWidget* p) { return new Corvane::CLogImportAndExportWidget(p, true); }},
-    {"Corvane::CLogImportAndExportWidget", "Open Alarm Log",
-     [](QWidget* p) { return new Corvane::CLogImportAndExportWidget(p, false); }},
-    {"Corvane::LoadLogFile", "Open Log File", [](QWidget* p) { return new Corvane::LoadLogFile(p); }},
     {"CFaceImageCompare", "", [](QWidget* p) { return new CFaceImageCompare(p); }},
 };
 
@@ -93,7 +86,6 @@ TEST(UnavailableToolDialogTest, TheCallerFindsWhatItAskedFor)
     EXPECT_TRUE(CBasePlayWnd(&window, true).CanOpenFile());
     EXPECT_FALSE(CBasePlayWnd(&window, false).CanOpenFile());
     EXPECT_EQ(CSystemOptionWidget(&window, SystemOptionType::Email).GetOptionType(), SystemOptionType::Email);
-    EXPECT_TRUE(Corvane::CLogImportAndExportWidget(&window, true).IsExport());
 
     CAlarmIOControlDialog outputs(&window);
     window.show();
