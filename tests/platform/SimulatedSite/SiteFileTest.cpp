@@ -22,6 +22,9 @@ using simsite::CSiteFile;
 using simsite::DeviceFamily;
 using simsite::ElementKind;
 
+// The channel type the demo gives its recorder's zero channel.
+constexpr int kZeroChannelType = 3;
+
 const char* const kGoodSite = R"({
   "devices": [
     { "guid": "REC-1", "id": 5, "name": "Lobby Recorder", "address": "192.0.2.10", "port": 8000,
@@ -374,9 +377,13 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     for (const simsite::DeviceInfo& device : recorders) {
         if (device.name != "Lobby Recorder" && device.name != "Car Park Recorder")
             continue;
-        for (const simsite::ElementInfo& channel : device.channels)
+        for (const simsite::ElementInfo& channel : device.channels) {
+            // A zero channel shows the other channels; nothing records it.
+            if (channel.type == kZeroChannelType)
+                continue;
             EXPECT_TRUE(m_site.FindRecorder({device.guid, channel.number}).has_value())
                 << device.name << " " << channel.number;
+        }
     }
 }
 
