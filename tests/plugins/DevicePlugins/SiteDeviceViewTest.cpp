@@ -1,7 +1,7 @@
 // The device page of the site plug-ins: adding a device by login, deleting
 // devices, the rights asked when the operator acts, the device-type node and
 // the channel captures.
-#include "DevicePlugins/TestSite.h"
+#include "TestSite.h"
 #include "support/DataDirTest.h"
 #include "support/LogCapture.h"
 
