@@ -14,12 +14,12 @@
 
 #include "libFoundry/Log.h"
 #include "libFoundry/TimeUtil.h"
-#include "logical/Alarm/ACSAlarmStruct.h"
 #include "logical/Alarm/ACSIntelAlarm.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/ACSAlarmStruct.h"
 #include "logical/PublicInterface/AbstractACSCardReaderStruct.h"
 #include "logical/PublicInterface/AbstractACSDoorStruct.h"
 #include "logical/PublicInterface/AbstractAlarmInputStruct.h"

@@ -8,9 +8,9 @@
 #include "KPX/File.h"
 #include "libFoundry/Log.h"
 #include "logical/Alarm/AlarmPictrueHelper.h"
-#include "logical/Alarm/IAlarm.h"
 #include "logical/Common/Loggers.h"
 #include "logical/PublicInterface/AbstractDeviceStruct.h"
+#include "logical/PublicInterface/IAlarm.h"
 
 namespace corvane {
 

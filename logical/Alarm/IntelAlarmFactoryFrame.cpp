@@ -7,8 +7,8 @@
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/ChannelAlarm.h"
-#include "logical/Alarm/IAlarm.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/IAlarm.h"
 
 namespace corvane {
 

@@ -7,7 +7,7 @@
 #include "DevicePlugins/AddSiteDeviceDlg.h"
 #include "libFoundry/Log.h"
 #include "logical/PublicInterface/ISystemManager.h"
-#include "logical/System/IUserConfig.h"
+#include "logical/PublicInterface/IUserConfig.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "libFoundry/Log.h"
-#include "logical/Alarm/AlarmPictureRect.h"
+#include "logical/PublicInterface/AlarmPictureRect.h"
 
 // Resources are named at global scope.
 static void InitAlarmPictureWndResources()

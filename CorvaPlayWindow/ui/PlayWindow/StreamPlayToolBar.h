@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QList>
 
-#include "logical/System/ToolbarStruct.h"
+#include "logical/PublicInterface/ToolbarStruct.h"
 
 class CLiveViewMenuMgr;
 class QHBoxLayout;

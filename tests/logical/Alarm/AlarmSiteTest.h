@@ -17,12 +17,12 @@
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
-#include "logical/Alarm/IAlarm.h"
-#include "logical/Alarm/IAlarmDetails.h"
-#include "logical/Alarm/IAlarmListener.h"
-#include "logical/Alarm/IAlarmPulse.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/IAlarm.h"
+#include "logical/PublicInterface/IAlarmDetails.h"
+#include "logical/PublicInterface/IAlarmListener.h"
+#include "logical/PublicInterface/IAlarmPulse.h"
 
 namespace corvane::test {
 

@@ -20,7 +20,7 @@
 #include "logical/PublicInterface/AbstractSkyletStruct.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
 #include "logical/PublicInterface/ISystemManager.h"
-#include "logical/System/IUserConfig.h"
+#include "logical/PublicInterface/IUserConfig.h"
 
 #include <QApplication>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "logical/Local/PictureFileStruct.h"
-#include "logical/Local/VideoFileStruct.h"
+#include "logical/PublicInterface/PictureFileStruct.h"
+#include "logical/PublicInterface/VideoFileStruct.h"
 
 namespace corvane {
 

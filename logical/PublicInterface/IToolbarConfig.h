@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/System/IToolbarConfigObserver.h"
-#include "logical/System/ToolbarStruct.h"
+#include "logical/PublicInterface/IToolbarConfigObserver.h"
+#include "logical/PublicInterface/ToolbarStruct.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "logical/Local/OperationLogStruct.h"
+#include "logical/PublicInterface/OperationLogStruct.h"
 
 namespace corvane {
 

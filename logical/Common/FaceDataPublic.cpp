@@ -1,9 +1,9 @@
-#include "ui/MainWindow/Title/Intelligent/Vocabulary/FaceDataPublic.h"
+#include "logical/Common/FaceDataPublic.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "ui/MainWindow/Title/Intelligent/Vocabulary/ProvinceCityTable.h"
+#include "logical/Common/ProvinceCityTable.h"
 
 namespace Corvane {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
-#include "logical/Alarm/AlarmPictureUrlType.h"
-#include "logical/Alarm/AlarmType.h"
+#include "logical/PublicInterface/AlarmPictureBufferInfo.h"
+#include "logical/PublicInterface/AlarmPictureUrlType.h"
+#include "logical/PublicInterface/AlarmType.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 
 namespace corvane {

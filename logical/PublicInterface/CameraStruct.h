@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/Entity/StreamTypes.h"
 #include "logical/PublicInterface/ElementCommonStruct.h"
+#include "logical/PublicInterface/StreamTypes.h"
 
 namespace corvane {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/System/Permission.h"
-#include "logical/System/UserRole.h"
+#include "logical/PublicInterface/Permission.h"
+#include "logical/PublicInterface/UserRole.h"
 
 namespace corvane {
 

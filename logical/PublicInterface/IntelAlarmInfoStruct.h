@@ -10,8 +10,8 @@
 
 #include <QMetaType>
 
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
-#include "logical/Alarm/AlarmPictureRect.h"
+#include "logical/PublicInterface/AlarmPictureBufferInfo.h"
+#include "logical/PublicInterface/AlarmPictureRect.h"
 
 namespace corvane {
 

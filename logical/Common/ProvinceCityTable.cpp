@@ -1,4 +1,4 @@
-#include "ui/MainWindow/Title/Intelligent/Vocabulary/ProvinceCityTable.h"
+#include "logical/Common/ProvinceCityTable.h"
 
 namespace Corvane {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/System/ISystemConfigObserver.h"
+#include "logical/PublicInterface/ISystemConfigObserver.h"
 
 namespace corvane {
 

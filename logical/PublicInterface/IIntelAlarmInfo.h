@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "logical/Alarm/AlarmPictureRect.h"
+#include "logical/PublicInterface/AlarmPictureRect.h"
 
 namespace corvane {
 

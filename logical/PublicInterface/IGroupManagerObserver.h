@@ -11,7 +11,7 @@
 #include "logical/PublicInterface/AbstractChannelStruct.h"
 #include "logical/PublicInterface/AbstractControllerStruct.h"
 #include "logical/PublicInterface/AbstractRegionStruct.h"
-#include "logical/System/BaseObserver.h"
+#include "logical/PublicInterface/BaseObserver.h"
 
 namespace corvane {
 

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "logical/Alarm/AlarmType.h"
+#include "logical/PublicInterface/AlarmType.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/Alarm/IAlarmDetails.h"
+#include "logical/PublicInterface/IAlarmDetails.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "ui/MainWindow/Title/Intelligent/Vocabulary/FaceDataPublic.h"
+#include "logical/Common/FaceDataPublic.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "ui/MainWindow/Title/Intelligent/Vocabulary/ProvinceCityTable.h"
+#include "logical/Common/ProvinceCityTable.h"
 
 namespace face_data_public_test {
 

@@ -1,4 +1,4 @@
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/Entity/ElementNodeStruct.h"
+#include "logical/PublicInterface/ElementNodeStruct.h"
 
 namespace corvane {
 
