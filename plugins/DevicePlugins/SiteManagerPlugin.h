@@ -1,3 +1,4 @@
+// Top floor (plugins/): device-manager plug-ins, loaded by the plug-in host, may use the whole client.
 #pragma once
 
 #include "logical/PublicInterface/IBaseAbstractDeviceManager.h"

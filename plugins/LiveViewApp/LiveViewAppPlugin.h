@@ -1,3 +1,4 @@
+// Top floor (plugins/): an application plug-in, loaded by the plug-in host, may use the whole client.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Top floor (plugins/): application plug-ins, loaded by the plug-in host, may use the whole client.
 #pragma once
 
 #include <functional>
