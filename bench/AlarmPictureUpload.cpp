@@ -23,10 +23,10 @@
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/AlarmUrlUploader.h"
 #include "logical/Alarm/ChannelAlarm.h"
-#include "logical/Alarm/IAlarmListener.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
+#include "logical/PublicInterface/IAlarmListener.h"
 
 namespace {
 
@@ -116,7 +116,8 @@ public:
         }
         Registry().SetIAbstractMarbDeviceManager(&m_marb);
         const auto channelGUID = [](std::uint32_t id) {
-            return "bench-rec-" + std::to_string((id - 1) / kChannels) + "-ch-" + std::to_string((id - 1) % kChannels + 1);
+            return "bench-rec-" + std::to_string((id - 1) / kChannels) + "-ch-" +
+                   std::to_string((id - 1) % kChannels + 1);
         };
         const auto cameras = static_cast<std::uint32_t>(kRecorders * kChannels);
         corvane_bench::StoreTree(cameras, kPlugin, channelGUID);
@@ -146,8 +147,7 @@ private:
 };
 
 // The alarm center's part: each camera's alarm begins with its picture.
-void RaiseEveryCamera(const CUploadSite& site, CBenchUploader& uploader, CBenchForwarder& forwarder,
-                      std::time_t now)
+void RaiseEveryCamera(const CUploadSite& site, CBenchUploader& uploader, CBenchForwarder& forwarder, std::time_t now)
 {
     static const std::vector<unsigned char> picture(256, 0x5A);
     static std::uint32_t nextAlarmID = 1;
@@ -195,7 +195,8 @@ void BM_PictureUploads(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(counter.Urls());
-    state.counters["uploads_per_s"] = benchmark::Counter(static_cast<double>(counter.Urls()), benchmark::Counter::kIsRate);
+    state.counters["uploads_per_s"] =
+        benchmark::Counter(static_cast<double>(counter.Urls()), benchmark::Counter::kIsRate);
     state.counters["jobs_left"] = static_cast<double>(uploader.JobCount());
     state.counters["most_jobs"] = static_cast<double>(mostJobs);
     state.counters["pictures_left"] = static_cast<double>(uploader.StoredPictureCount());

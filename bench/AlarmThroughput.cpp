@@ -25,10 +25,10 @@
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmLogsSave.h"
 #include "logical/Alarm/ChannelAlarm.h"
-#include "logical/Alarm/IAlarmListener.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Local/MessageLoopForLog.h"
+#include "logical/PublicInterface/IAlarmListener.h"
 #include "support/ResidentMemory.h"
 
 namespace {

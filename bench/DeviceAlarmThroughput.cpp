@@ -26,9 +26,9 @@
 #include "SimulatedSite/Site.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Alarm/AlarmCenter.h"
-#include "logical/Alarm/IAlarmListener.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/IAlarmListener.h"
 #include "support/ResidentMemory.h"
 
 namespace {

@@ -27,9 +27,9 @@
 #include "libFoundry/Singleton.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
-#include "logical/Alarm/IAlarmListener.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/IAlarmListener.h"
 #include "support/ResidentMemory.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "BenchMain.h"
+#include "logical/PublicInterface/UserRole.h"
 #include "logical/System/StoredPassword.h"
 #include "logical/System/UserConfig.h"
-#include "logical/System/UserRole.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "BenchMain.h"
 #include "SimulatedSite/Site.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "ui/RecordSchedule/LocalRecordCfg.h"
 #include "ui/RecordSchedule/RecordScheduleParameter.h"
 

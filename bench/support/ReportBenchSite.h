@@ -12,7 +12,7 @@
 
 #include <QVector>
 
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "tests/ui/MainWindow/Title/Intelligent/ReportManagerSiteTest.h"
 #include "ui/MainWindow/Title/Intelligent/ReportSearchWait.h"
 

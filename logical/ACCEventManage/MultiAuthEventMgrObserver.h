@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "logical/System/BaseObserver.h"
+#include "logical/PublicInterface/BaseObserver.h"
 
 namespace Corvane {
 

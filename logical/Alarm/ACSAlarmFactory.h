@@ -6,8 +6,8 @@
 #include "Portico/PorticoEventInfo.h"
 #include "libFoundry/Task.h"
 #include "logical/Alarm/AlarmBlockPool.h"
-#include "logical/Alarm/AlarmType.h"
-#include "logical/Alarm/IAlarm.h"
+#include "logical/PublicInterface/AlarmType.h"
+#include "logical/PublicInterface/IAlarm.h"
 
 namespace corvane {
 

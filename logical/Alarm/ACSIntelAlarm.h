@@ -5,11 +5,11 @@
 #include <string>
 
 #include "logical/Alarm/ACSAlarmDetails.h"
-#include "logical/Alarm/ACSAlarmStruct.h"
 #include "logical/Alarm/ACSDeviceIntelAlarmPulse.h"
 #include "logical/Alarm/AlarmBlockPool.h"
 #include "logical/Alarm/ExtendedBaseAlarm.h"
-#include "logical/Alarm/IAcsAlarm.h"
+#include "logical/PublicInterface/ACSAlarmStruct.h"
+#include "logical/PublicInterface/IAcsAlarm.h"
 
 namespace corvane {
 

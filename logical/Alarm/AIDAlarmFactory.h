@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "NuvexSDK/AnalysisAlarmRecords.h"
-#include "logical/Alarm/AlarmType.h"
 #include "logical/Alarm/RawPictureAlarmRecord.h"
+#include "logical/PublicInterface/AlarmType.h"
 
 namespace corvane {
 

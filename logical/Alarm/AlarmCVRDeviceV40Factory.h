@@ -3,8 +3,8 @@
 #include <string>
 
 #include "NuvexSDK/StorageAlarmRecords.h"
-#include "logical/Alarm/AlarmType.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
+#include "logical/PublicInterface/AlarmType.h"
 
 namespace corvane {
 

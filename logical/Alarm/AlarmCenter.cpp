@@ -14,12 +14,12 @@
 #include "logical/Alarm/AlarmUrlUploader.h"
 #include "logical/Alarm/BaseAlarm.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
-#include "logical/Alarm/IAlarmListener.h"
-#include "logical/Alarm/IAlarmPulse.h"
 #include "logical/Alarm/IIntelUrlAlarmPulse.h"
 #include "logical/Alarm/ISkyletAlarmPulse.h"
 #include "logical/Alarm/SkyletAlarmFactory.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
+#include "logical/PublicInterface/IAlarmListener.h"
+#include "logical/PublicInterface/IAlarmPulse.h"
 
 namespace corvane {
 

@@ -13,7 +13,7 @@
 #include "KPX/Mutex.h"
 #include "libFoundry/SingleBaseThread.h"
 #include "libFoundry/Singleton.h"
-#include "logical/Alarm/AlarmType.h"
+#include "logical/PublicInterface/AlarmType.h"
 
 struct NVX_ALARMER;
 namespace Portico {

@@ -11,8 +11,6 @@
 #include "logical/Alarm/ChannelIntelUrlAlarm.h"
 #include "logical/Alarm/DeviceInfoAlarm.h"
 #include "logical/Alarm/FerrantAlarm.h"
-#include "logical/Alarm/IAlarmPulse.h"
-#include "logical/Alarm/IDeviceInfoAlarmDetails.h"
 #include "logical/Alarm/IIDSIntelAlarmPulse.h"
 #include "logical/Alarm/ScreenControllerAlarm.h"
 #include "logical/Alarm/SkyletAlarm.h"
@@ -26,7 +24,9 @@
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IAbstractRegion.h"
+#include "logical/PublicInterface/IAlarmPulse.h"
 #include "logical/PublicInterface/ICamera.h"
+#include "logical/PublicInterface/IDeviceInfoAlarmDetails.h"
 #include "logical/PublicInterface/IRegion.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "logical/Alarm/AlarmType.h"
+#include "logical/PublicInterface/AlarmType.h"
 
 namespace corvane {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "libFoundry/Singleton.h"
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
+#include "logical/PublicInterface/AlarmPictureBufferInfo.h"
 
 namespace corvane {
 

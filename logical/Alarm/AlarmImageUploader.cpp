@@ -8,14 +8,14 @@
 #include "libFoundry/Log.h"
 #include "logical/Alarm/AlarmPictrueHelper.h"
 #include "logical/Alarm/AlarmUrlUploader.h"
-#include "logical/Alarm/IAlarm.h"
-#include "logical/Alarm/IAlarmPulse.h"
 #include "logical/Alarm/UploadAlarm.h"
 #include "logical/Common/Loggers.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/Local/PictureStorage.h"
 #include "logical/PublicInterface/AbstractDeviceStruct.h"
+#include "logical/PublicInterface/IAlarm.h"
+#include "logical/PublicInterface/IAlarmPulse.h"
 
 namespace corvane {
 
@@ -60,8 +60,7 @@ std::vector<std::uint32_t> SubPictures(const IAlarm& alarm)
 
 // The picture storage closes the jobs' handles when the uploader goes, so
 // it is made first and outlives it.
-CAlarmImageUploader::CAlarmImageUploader()
-    : m_pForwarder(nullptr), m_clock([] { return std::time(nullptr); })
+CAlarmImageUploader::CAlarmImageUploader() : m_pForwarder(nullptr), m_clock([] { return std::time(nullptr); })
 {
     Foundry::CSingleton<CPictureStorage>::Instance();
 }
@@ -199,10 +198,10 @@ std::unique_ptr<CUploadAlarm> CAlarmImageUploader::MakeJob(const IAlarm& alarm)
         return std::make_unique<CUploadAlarmWith2Pic>(services, alarm.GetPluginID(), alarmID, pulseNo, channelGUID,
                                                       picID, alarm.GetAlarmPicID2());
     }
-    const bool capturesCamera = objectType == IAlarm::ObjectAlarmInput || objectType == IAlarm::ObjectFerrantDevice ||
-                                objectType == IAlarm::ObjectFerrantZone ||
-                                (objectType == IAlarm::ObjectDeviceInfo &&
-                                 static_cast<long>(alarm.GetAlarmType()) == kCaptureDeviceInfoType);
+    const bool capturesCamera =
+        objectType == IAlarm::ObjectAlarmInput || objectType == IAlarm::ObjectFerrantDevice ||
+        objectType == IAlarm::ObjectFerrantZone ||
+        (objectType == IAlarm::ObjectDeviceInfo && static_cast<long>(alarm.GetAlarmType()) == kCaptureDeviceInfoType);
     const bool accessControl = objectType >= IAlarm::ObjectAcsDevice && objectType <= IAlarm::ObjectAcsZone;
     if (!capturesCamera && !accessControl)
         return nullptr;
@@ -294,8 +293,7 @@ void CAlarmImageUploader::Run()
     const std::time_t now = Now();
     jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [&](Job& job) { return Advance(job, now); }), jobs.end());
     std::lock_guard<std::mutex> active(m_activeLock);
-    m_vecActive.insert(m_vecActive.begin(), std::make_move_iterator(jobs.begin()),
-                       std::make_move_iterator(jobs.end()));
+    m_vecActive.insert(m_vecActive.begin(), std::make_move_iterator(jobs.begin()), std::make_move_iterator(jobs.end()));
 }
 
 bool CAlarmImageUploader::Advance(Job& job, std::time_t now)

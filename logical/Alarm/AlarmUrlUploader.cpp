@@ -6,9 +6,9 @@
 
 #include "libFoundry/Log.h"
 #include "logical/Alarm/AlarmImageUploader.h"
-#include "logical/Alarm/IAlarmListener.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
+#include "logical/PublicInterface/IAlarmListener.h"
 
 namespace corvane {
 

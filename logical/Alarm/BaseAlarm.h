@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libFoundry/Noncopyable.h"
-#include "logical/Alarm/IAlarm.h"
+#include "logical/PublicInterface/IAlarm.h"
 
 namespace corvane {
 

@@ -6,8 +6,8 @@
 
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/IDSIntelAlarmPulse.h"
-#include "logical/Alarm/IIntelAlarmInfo.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/PublicInterface/IIntelAlarmInfo.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 
 namespace corvane {
 

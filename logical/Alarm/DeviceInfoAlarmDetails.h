@@ -4,7 +4,7 @@
 #include <string>
 
 #include "logical/Alarm/AlarmDetailsRecord.h"
-#include "logical/Alarm/IDeviceInfoAlarmDetails.h"
+#include "logical/PublicInterface/IDeviceInfoAlarmDetails.h"
 
 namespace corvane {
 

@@ -25,10 +25,10 @@
 #include "logical/Alarm/AlarmTranslation.h"
 #include "logical/Alarm/ChannelIntelUrlAlarm.h"
 #include "logical/Alarm/IntelAlarmFactoryFrame.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/Common/FaceDataPublic.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
-#include "ui/MainWindow/Title/Intelligent/Vocabulary/FaceDataPublic.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 
 namespace corvane {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "NuvexSDK/FaceMatchAlarmRecords.h"
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
-#include "logical/Alarm/IAlarm.h"
+#include "logical/PublicInterface/AlarmPictureBufferInfo.h"
+#include "logical/PublicInterface/IAlarm.h"
 
 namespace corvane {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "logical/Alarm/IAlarmPulse.h"
+#include "logical/PublicInterface/IAlarmPulse.h"
 
 namespace corvane {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "logical/Alarm/IAlarm.h"
+#include "logical/PublicInterface/IAlarm.h"
 
 namespace corvane {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "logical/Alarm/IAlarmDetails.h"
+#include "logical/PublicInterface/IAlarmDetails.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/Alarm/IAlarm.h"
+#include "logical/PublicInterface/IAlarm.h"
 
 namespace corvane {
 

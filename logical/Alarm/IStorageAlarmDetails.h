@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/Alarm/IAlarmDetails.h"
+#include "logical/PublicInterface/IAlarmDetails.h"
 
 namespace corvane {
 

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "logical/Alarm/IAlarmDetails.h"
+#include "logical/PublicInterface/IAlarmDetails.h"
 
 namespace corvane {
 

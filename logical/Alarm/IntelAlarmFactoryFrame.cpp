@@ -13,9 +13,9 @@
 #include "logical/Alarm/AlarmTranslation.h"
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/ChannelIntelAlarm.h"
-#include "logical/Alarm/IAlarm.h"
 #include "logical/Alarm/RawPictureAlarmRecord.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/IAlarm.h"
 
 namespace corvane {
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "libFoundry/Log.h"
-#include "logical/Alarm/AlarmType.h"
 #include "logical/PublicInterface/AbstractChannelStruct.h"
+#include "logical/PublicInterface/AlarmType.h"
 
 namespace corvane {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "logical/Alarm/IAlarm.h"
 #include "logical/Alarm/Internal/DeviceAlarmFactoryFrame.h"
 #include "logical/Alarm/Internal/MatrixAlarmFactoryHelper.h"
+#include "logical/PublicInterface/IAlarm.h"
 
 namespace corvane {
 

@@ -24,9 +24,9 @@
 #include "logical/Alarm/ChannelIntelAlarm.h"
 #include "logical/Alarm/FaceIntelAlarms.h"
 #include "logical/Alarm/IntelAlarmFactoryFrame.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 
 namespace corvane {
 

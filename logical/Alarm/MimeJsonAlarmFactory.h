@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "logical/Alarm/AlarmPictureRect.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
+#include "logical/PublicInterface/AlarmPictureRect.h"
 
 namespace corvane {
 

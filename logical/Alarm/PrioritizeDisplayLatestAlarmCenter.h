@@ -14,7 +14,7 @@
 #include "libFoundry/SingleBaseThread.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Entity/ObserverableWrap.h"
-#include "logical/System/BaseObserver.h"
+#include "logical/PublicInterface/BaseObserver.h"
 
 namespace corvane {
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "logical/Alarm/BaseAlarmFactory.h"
-#include "logical/Alarm/IAlarm.h"
+#include "logical/PublicInterface/IAlarm.h"
 
 namespace corvane {
 

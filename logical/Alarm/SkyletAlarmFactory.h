@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "logical/Alarm/AlarmType.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
+#include "logical/PublicInterface/AlarmType.h"
 
 namespace corvane {
 

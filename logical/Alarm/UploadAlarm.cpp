@@ -8,10 +8,10 @@
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/AlarmPictrueHelper.h"
 #include "logical/Alarm/AlarmUrlUploader.h"
-#include "logical/Alarm/IAlarm.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
+#include "logical/PublicInterface/IAlarm.h"
 
 namespace corvane {
 
@@ -160,8 +160,8 @@ private:
 
 }  // namespace
 
-CUploadAlarm::CUploadAlarm(const Services& services, std::string pluginID, std::uint32_t alarmID,
-                           std::uint32_t pulseNo, std::string channelGUID)
+CUploadAlarm::CUploadAlarm(const Services& services, std::string pluginID, std::uint32_t alarmID, std::uint32_t pulseNo,
+                           std::string channelGUID)
     : m_services(services), m_strPluginID(std::move(pluginID)), m_nAlarmID(alarmID), m_nPulseNo(pulseNo),
       m_strChannelGUID(std::move(channelGUID))
 {

@@ -10,7 +10,7 @@
 #include "logical/Alarm/ChannelIntelAlarm.h"
 #include "logical/Alarm/ChannelIntelUrlAlarm.h"
 #include "logical/Alarm/IntelAlarmFactoryFrame.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 
 namespace corvane {
 

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "libFoundry/RefCountedThreadSafe.h"
-#include "logical/Entity/AlarmInputStruct.h"
 #include "logical/Entity/DeviceElement.h"
 #include "logical/Entity/Entity.h"
 #include "logical/Entity/GroupElement.h"
 #include "logical/Entity/IAlarmInputObserver.h"
 #include "logical/Entity/ObserverableWrap.h"
+#include "logical/PublicInterface/AlarmInputStruct.h"
 #include "logical/PublicInterface/IAbstractAlarmInput.h"
 #include "logical/PublicInterface/IAbstractAlarmInputObserver.h"
 

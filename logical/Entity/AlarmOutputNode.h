@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/Entity/AlarmOutputStruct.h"
 #include "logical/Entity/ElementNode.h"
 #include "logical/Entity/IAlarmOutputObserver.h"
+#include "logical/PublicInterface/AlarmOutputStruct.h"
 #include "logical/PublicInterface/IAbstractAlarmOutput.h"
 #include "logical/PublicInterface/IAbstractAlarmOutputObserver.h"
 

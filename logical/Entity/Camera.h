@@ -7,15 +7,15 @@
 
 #include "libFoundry/RefCountedThreadSafe.h"
 #include "libFoundry/ScopedRefptr.h"
-#include "logical/Entity/CameraStruct.h"
 #include "logical/Entity/DeviceElement.h"
 #include "logical/Entity/Entity.h"
 #include "logical/Entity/GroupElement.h"
 #include "logical/Entity/ICameraObserver.h"
 #include "logical/Entity/ObserverableWrap.h"
-#include "logical/Entity/StreamTypes.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
 #include "logical/PublicInterface/IAbstractChannelObserver.h"
+#include "logical/PublicInterface/StreamTypes.h"
 
 namespace corvane {
 

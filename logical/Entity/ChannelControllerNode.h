@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/Entity/ChannelControllerStruct.h"
 #include "logical/Entity/ElementNode.h"
 #include "logical/Entity/IChannelControllerObserver.h"
+#include "logical/PublicInterface/ChannelControllerStruct.h"
 #include "logical/PublicInterface/IAbstractController.h"
 #include "logical/PublicInterface/IAbstractControllerObserver.h"
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/Entity/DoorStruct.h"
 #include "logical/Entity/ElementNode.h"
 #include "logical/Entity/IDoorObserver.h"
+#include "logical/PublicInterface/DoorStruct.h"
 #include "logical/PublicInterface/IACSDoorObserver.h"
 #include "logical/PublicInterface/IAbstractACSDoor.h"
 

@@ -15,11 +15,11 @@
 #include "logical/Entity/DoorGroup.h"
 #include "logical/Entity/Entity.h"
 #include "logical/Entity/EntityError.h"
-#include "logical/Entity/GroupStruct.h"
-#include "logical/Entity/IGroupObserver.h"
 #include "logical/Entity/INodeCollectionHost.h"
 #include "logical/Entity/ObserverableWrap.h"
 #include "logical/Entity/RegionGroup.h"
+#include "logical/PublicInterface/GroupStruct.h"
+#include "logical/PublicInterface/IGroupObserver.h"
 
 namespace corvane {
 

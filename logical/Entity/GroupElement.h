@@ -4,7 +4,7 @@
 #include <string>
 
 #include "KPX/Mutex.h"
-#include "logical/Entity/IGroupElement.h"
+#include "logical/PublicInterface/IGroupElement.h"
 
 namespace corvane {
 

@@ -11,9 +11,9 @@
 #include "libFoundry/Singleton.h"
 #include "logical/Entity/CameraChannelIndex.h"
 #include "logical/Entity/Group.h"
-#include "logical/Entity/IGroupManagerObserver.h"
 #include "logical/Entity/ObserverableWrap.h"
 #include "logical/PublicInterface/DeviceCategory.h"
+#include "logical/PublicInterface/IGroupManagerObserver.h"
 
 namespace corvane {
 

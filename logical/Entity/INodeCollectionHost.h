@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/Entity/IGroupObserver.h"
 #include "logical/Entity/IHostGroup.h"
+#include "logical/PublicInterface/IGroupObserver.h"
 
 namespace corvane {
 

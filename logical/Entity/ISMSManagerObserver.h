@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "logical/System/BaseObserver.h"
+#include "logical/PublicInterface/BaseObserver.h"
 
 namespace corvane {
 

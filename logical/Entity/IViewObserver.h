@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "logical/Entity/ViewStruct.h"
-#include "logical/System/BaseObserver.h"
+#include "logical/PublicInterface/BaseObserver.h"
 
 namespace corvane {
 

@@ -16,8 +16,8 @@
 #include "logical/Entity/DestroyEntityTask.h"
 #include "logical/Entity/EntityError.h"
 #include "logical/Entity/EntityTransaction.h"
-#include "logical/Entity/IGroupObserver.h"
 #include "logical/Entity/INodeCollectionHost.h"
+#include "logical/PublicInterface/IGroupObserver.h"
 
 namespace corvane {
 

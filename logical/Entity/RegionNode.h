@@ -10,9 +10,9 @@
 #include "logical/Entity/GroupElement.h"
 #include "logical/Entity/IRegionObserver.h"
 #include "logical/Entity/ObserverableWrap.h"
-#include "logical/Entity/RegionStruct.h"
 #include "logical/PublicInterface/IAbstractRegion.h"
 #include "logical/PublicInterface/IAbstractRegionObserver.h"
+#include "logical/PublicInterface/RegionStruct.h"
 
 namespace corvane {
 

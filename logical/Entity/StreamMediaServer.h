@@ -9,7 +9,7 @@
 #include "logical/Entity/IStreamMediaServerObserver.h"
 #include "logical/Entity/ObserverableWrap.h"
 #include "logical/Entity/StreamMediaServerStruct.h"
-#include "logical/Entity/StreamTypes.h"
+#include "logical/PublicInterface/StreamTypes.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/Entity/StreamTypes.h"
+#include "logical/PublicInterface/StreamTypes.h"
 
 namespace corvane {
 

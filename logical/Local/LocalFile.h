@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KPX/Mutex.h"
-#include "logical/Local/ILocalFile.h"
+#include "logical/PublicInterface/ILocalFile.h"
 
 namespace corvane {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "logical/Local/AlarmLogStruct.h"
-#include "logical/Local/ILogcalLog.h"
-#include "logical/Local/OperationLogStruct.h"
-#include "logical/Local/SystemLogStruct.h"
 #include "logical/Local/ThermometricLogStruct.h"
+#include "logical/PublicInterface/ILogcalLog.h"
+#include "logical/PublicInterface/OperationLogStruct.h"
+#include "logical/PublicInterface/SystemLogStruct.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "logical/Local/OperationLogStruct.h"
+#include "logical/PublicInterface/OperationLogStruct.h"
 
 namespace corvane {
 

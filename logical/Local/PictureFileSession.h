@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "logical/Local/PictureFileStruct.h"
+#include "logical/PublicInterface/PictureFileStruct.h"
 
 namespace corvane {
 

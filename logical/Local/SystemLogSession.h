@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "logical/Local/SystemLogStruct.h"
+#include "logical/PublicInterface/SystemLogStruct.h"
 
 namespace corvane {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "logical/Local/VideoFileStruct.h"
+#include "logical/PublicInterface/VideoFileStruct.h"
 
 namespace corvane {
 

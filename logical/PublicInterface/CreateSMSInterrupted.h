@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "libFoundry/RefCountedThreadSafe.h"
-#include "logical/Entity/StreamTypes.h"
 #include "logical/PublicInterface/HubRequest.h"
+#include "logical/PublicInterface/StreamTypes.h"
 
 namespace corvane {
 

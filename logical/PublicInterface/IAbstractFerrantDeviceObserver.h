@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/System/BaseObserver.h"
+#include "logical/PublicInterface/BaseObserver.h"
 
 namespace corvane {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/Entity/AlarmInputStruct.h"
-#include "logical/Entity/IGroupElement.h"
+#include "logical/PublicInterface/AlarmInputStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceElement.h"
+#include "logical/PublicInterface/IGroupElement.h"
 
 namespace corvane {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/Entity/AlarmOutputStruct.h"
-#include "logical/Entity/IGroupElement.h"
+#include "logical/PublicInterface/AlarmOutputStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceElement.h"
+#include "logical/PublicInterface/IGroupElement.h"
 
 namespace corvane {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/Entity/CameraStruct.h"
-#include "logical/Entity/IGroupElement.h"
-#include "logical/Entity/StreamTypes.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceElement.h"
+#include "logical/PublicInterface/IGroupElement.h"
+#include "logical/PublicInterface/StreamTypes.h"
 
 namespace corvane {
 

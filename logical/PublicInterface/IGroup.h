@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/Entity/GroupStruct.h"
+#include "logical/PublicInterface/GroupStruct.h"
 
 namespace corvane {
 

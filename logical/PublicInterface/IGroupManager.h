@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "logical/Entity/AlarmInputStruct.h"
-#include "logical/Entity/AlarmOutputStruct.h"
-#include "logical/Entity/CameraStruct.h"
-#include "logical/Entity/ChannelControllerStruct.h"
-#include "logical/Entity/DoorStruct.h"
-#include "logical/Entity/GroupStruct.h"
-#include "logical/Entity/RegionStruct.h"
+#include "logical/PublicInterface/AlarmInputStruct.h"
+#include "logical/PublicInterface/AlarmOutputStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
+#include "logical/PublicInterface/ChannelControllerStruct.h"
 #include "logical/PublicInterface/DeviceCategory.h"
+#include "logical/PublicInterface/DoorStruct.h"
+#include "logical/PublicInterface/GroupStruct.h"
+#include "logical/PublicInterface/RegionStruct.h"
 
 namespace corvane {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/Entity/IGroupElement.h"
-#include "logical/Entity/RegionStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceElement.h"
+#include "logical/PublicInterface/IGroupElement.h"
+#include "logical/PublicInterface/RegionStruct.h"
 
 namespace corvane {
 

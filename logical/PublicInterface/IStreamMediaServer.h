@@ -4,7 +4,7 @@
 #include <string>
 
 #include "logical/Entity/StreamMediaServerStruct.h"
-#include "logical/Entity/StreamTypes.h"
+#include "logical/PublicInterface/StreamTypes.h"
 
 namespace corvane {
 

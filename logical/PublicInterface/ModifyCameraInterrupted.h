@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "libFoundry/RefCountedThreadSafe.h"
-#include "logical/Entity/StreamTypes.h"
 #include "logical/PublicInterface/HubRequest.h"
+#include "logical/PublicInterface/StreamTypes.h"
 
 namespace corvane {
 

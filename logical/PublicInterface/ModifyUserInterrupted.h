@@ -7,8 +7,8 @@
 
 #include "libFoundry/RefCountedThreadSafe.h"
 #include "logical/PublicInterface/HubRequest.h"
-#include "logical/System/Permission.h"
-#include "logical/System/UserRole.h"
+#include "logical/PublicInterface/Permission.h"
+#include "logical/PublicInterface/UserRole.h"
 
 namespace corvane {
 

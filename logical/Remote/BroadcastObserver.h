@@ -1,7 +1,7 @@
 #pragma once
 
+#include "logical/PublicInterface/BaseObserver.h"
 #include "logical/Remote/BroadcastStateParam.h"
-#include "logical/System/BaseObserver.h"
 
 namespace corvane {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/System/EmailParamStruct.h"
-#include "logical/System/IEmailConfig.h"
+#include "logical/PublicInterface/EmailParamStruct.h"
+#include "logical/PublicInterface/IEmailConfig.h"
 
 namespace corvane {
 

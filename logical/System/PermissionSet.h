@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "logical/System/Permission.h"
+#include "logical/PublicInterface/Permission.h"
 
 namespace corvane {
 

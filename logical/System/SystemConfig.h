@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "logical/Entity/ObserverableWrap.h"
+#include "logical/PublicInterface/ISystemConfig.h"
 #include "logical/System/AlarmSoundList.h"
-#include "logical/System/ISystemConfig.h"
 #include "logical/System/SystemParamStruct.h"
 
 namespace corvane {

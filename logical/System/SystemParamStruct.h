@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "logical/System/ISystemConfig.h"
+#include "logical/PublicInterface/ISystemConfig.h"
 
 namespace corvane {
 

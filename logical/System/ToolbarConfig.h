@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logical/Entity/ObserverableWrap.h"
-#include "logical/System/IToolbarConfig.h"
+#include "logical/PublicInterface/IToolbarConfig.h"
 
 namespace corvane {
 

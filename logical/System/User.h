@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "logical/System/Permission.h"
-#include "logical/System/UserRole.h"
+#include "logical/PublicInterface/Permission.h"
+#include "logical/PublicInterface/UserRole.h"
 #include "logical/System/UserStruct.h"
 
 namespace corvane {

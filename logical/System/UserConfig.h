@@ -9,10 +9,10 @@
 
 #include "logical/Entity/ObserverableWrap.h"
 #include "logical/PublicInterface/DeviceCategory.h"
-#include "logical/System/IUserConfig.h"
-#include "logical/System/Permission.h"
+#include "logical/PublicInterface/IUserConfig.h"
+#include "logical/PublicInterface/Permission.h"
+#include "logical/PublicInterface/UserRole.h"
 #include "logical/System/UserConfigObserver.h"
-#include "logical/System/UserRole.h"
 #include "logical/System/UserStruct.h"
 
 namespace corvane {

@@ -4,7 +4,7 @@
 
 #include <QMetaType>
 
-#include "logical/System/BaseObserver.h"
+#include "logical/PublicInterface/BaseObserver.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/System/UserRole.h"
+#include "logical/PublicInterface/UserRole.h"
 
 namespace corvane {
 

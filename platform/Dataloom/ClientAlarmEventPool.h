@@ -8,10 +8,10 @@
 #include <QObject>
 #include <QString>
 
-#include "logical/Alarm/ACSAlarmStruct.h"
-#include "logical/Alarm/AlarmType.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/PublicInterface/ACSAlarmStruct.h"
+#include "logical/PublicInterface/AlarmType.h"
 #include "logical/PublicInterface/DeviceCategory.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 
 namespace Dataloom {
 

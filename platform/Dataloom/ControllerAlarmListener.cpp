@@ -4,12 +4,12 @@
 
 #include "Dataloom/ClientAlarmEventQueue.h"
 #include "Dataloom/PublicClientController.h"
-#include "logical/Alarm/IAcsAlarm.h"
-#include "logical/Alarm/IAlarm.h"
-#include "logical/Alarm/IAlarmDetails.h"
-#include "logical/Alarm/IAlarmPulse.h"
-#include "logical/Alarm/IDeviceInfoAlarmDetails.h"
-#include "logical/Alarm/IIntelAlarmInfo.h"
+#include "logical/PublicInterface/IAcsAlarm.h"
+#include "logical/PublicInterface/IAlarm.h"
+#include "logical/PublicInterface/IAlarmDetails.h"
+#include "logical/PublicInterface/IAlarmPulse.h"
+#include "logical/PublicInterface/IDeviceInfoAlarmDetails.h"
+#include "logical/PublicInterface/IIntelAlarmInfo.h"
 
 namespace Dataloom {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Dataloom/ClientAlarmEventPool.h"
-#include "logical/Alarm/IAlarmListener.h"
+#include "logical/PublicInterface/IAlarmListener.h"
 
 class CPublicClientController;
 

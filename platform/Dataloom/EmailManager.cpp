@@ -24,8 +24,8 @@
 #include "Dataloom/EmailMessage.h"
 #include "Dataloom/InformationMgr.h"
 #include "libFoundry/Log.h"
-#include "logical/System/EmailParamStruct.h"
-#include "logical/System/IEmailConfig.h"
+#include "logical/PublicInterface/EmailParamStruct.h"
+#include "logical/PublicInterface/IEmailConfig.h"
 
 using Dataloom::kDataloomLogger;
 

@@ -4,7 +4,7 @@
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/TreeView.h"
-#include "logical/Entity/StreamTypes.h"
+#include "logical/PublicInterface/StreamTypes.h"
 
 class QMenu;
 

@@ -12,7 +12,7 @@
 #include <QAbstractListModel>
 
 #include "CorvaGUIToolkit/Combination_Model.h"
-#include "logical/Entity/IGroupObserver.h"
+#include "logical/PublicInterface/IGroupObserver.h"
 
 namespace corvane {
 class IGroup;

@@ -14,9 +14,9 @@
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "Dataloom/LogicNodeParam.h"
 #include "Dataloom/SiteEvent.h"
-#include "logical/Entity/IGroupManagerObserver.h"
-#include "logical/Entity/IGroupObserver.h"
 #include "logical/PublicInterface/DeviceCategory.h"
+#include "logical/PublicInterface/IGroupManagerObserver.h"
+#include "logical/PublicInterface/IGroupObserver.h"
 
 namespace corvane {
 class IAlarmInput;

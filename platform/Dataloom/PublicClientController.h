@@ -17,7 +17,7 @@
 #include "Dataloom/ClientAlarmEventPool.h"
 #include "Dataloom/UserPermission.h"
 #include "logical/PublicInterface/DeviceCategory.h"
-#include "logical/System/ToolbarStruct.h"
+#include "logical/PublicInterface/ToolbarStruct.h"
 
 class QWidget;
 

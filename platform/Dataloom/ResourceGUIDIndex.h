@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "logical/Entity/IGroupManagerObserver.h"
+#include "logical/PublicInterface/IGroupManagerObserver.h"
 
 namespace corvane {
 class IGroupManager;

@@ -10,7 +10,7 @@
 
 #include <QMetaType>
 
-#include "logical/Entity/IGroupManagerObserver.h"
+#include "logical/PublicInterface/IGroupManagerObserver.h"
 
 namespace Dataloom {
 

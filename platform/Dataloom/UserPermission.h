@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "logical/System/Permission.h"
+#include "logical/PublicInterface/Permission.h"
 
 // The rights as the data controller numbers them in its checks. They are the
 // numbers of corvane::Permission::Type except for the two device rights,

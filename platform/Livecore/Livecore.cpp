@@ -4,8 +4,8 @@
 
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Log.h"
+#include "logical/PublicInterface/ISystemConfig.h"
 #include "logical/PublicInterface/ISystemManager.h"
-#include "logical/System/ISystemConfig.h"
 
 namespace Livecore {
 

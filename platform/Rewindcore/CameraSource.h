@@ -4,7 +4,7 @@
 #include <string>
 
 #include "SimulatedSite/ChannelMedia.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 
 namespace corvane {
 class ICamera;

@@ -4,8 +4,8 @@
 #include <ctime>
 #include <string>
 
-#include "logical/Entity/CameraStruct.h"
-#include "logical/System/BaseObserver.h"
+#include "logical/PublicInterface/BaseObserver.h"
+#include "logical/PublicInterface/CameraStruct.h"
 
 namespace Rewindcore {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "logical/Entity/CameraStruct.h"
-#include "logical/System/BaseObserver.h"
+#include "logical/PublicInterface/BaseObserver.h"
+#include "logical/PublicInterface/CameraStruct.h"
 
 namespace Rewindcore {
 

@@ -4,7 +4,7 @@
 
 #include "SimulatedSite/PictureSearchSite.h"
 #include "SimulatedSite/Site.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 
 // A device of the simulated site whose cameras answer the picture searches,
 // built in code for the tests of the picture-search page and its platform

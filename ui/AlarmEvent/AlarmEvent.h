@@ -11,7 +11,7 @@
 #include <QRegExp>
 #include <QString>
 
-#include "logical/Alarm/AlarmType.h"
+#include "logical/PublicInterface/AlarmType.h"
 #include "logical/System/AlarmWindowStruct.h"
 #include "ui/MainWindow/IAbstractWidget.h"
 

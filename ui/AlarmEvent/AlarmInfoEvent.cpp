@@ -7,7 +7,7 @@
 #include <boost/pool/pool.hpp>
 
 #include "Dataloom/ClientAlarmEventPool.h"
-#include "logical/Alarm/IAlarm.h"
+#include "logical/PublicInterface/IAlarm.h"
 
 namespace Corvane {
 

@@ -12,7 +12,7 @@
 #include <QObject>
 #include <QString>
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
 
 namespace Dataloom {

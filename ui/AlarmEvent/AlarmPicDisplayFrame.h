@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVector>
 
-#include "logical/Alarm/AlarmPictureUrlType.h"
+#include "logical/PublicInterface/AlarmPictureUrlType.h"
 
 class QLabel;
 

@@ -13,11 +13,11 @@
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Alarm/AlarmPictrueHelper.h"
-#include "logical/Alarm/AlarmPictureRect.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Local/PictureStorage.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/AbstractSkyletChannelStruct.h"
+#include "logical/PublicInterface/AlarmPictureRect.h"
 
 // Resources are named at global scope.
 static void InitAlarmPictureWndResources()

@@ -18,9 +18,9 @@
 
 #include "CorvaGUIToolkit/BaseDialog.h"
 #include "CorvaPlayWindow/controller/LiveView/LiveViewEvent.h"
-#include "logical/Alarm/AlarmPictureUrlType.h"
-#include "logical/Alarm/AlarmType.h"
 #include "logical/Alarm/PrioritizeDisplayLatestAlarmCenter.h"
+#include "logical/PublicInterface/AlarmPictureUrlType.h"
+#include "logical/PublicInterface/AlarmType.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 #include "logical/System/AlarmWindowStruct.h"
 

@@ -20,7 +20,7 @@
 #include "libFoundry/Singleton.h"
 #include "logical/ACCEventManage/MultiAuthEvent.h"
 #include "logical/ACCEventManage/MultiAuthEventManager.h"
-#include "logical/Local/LocalLogElementType.h"
+#include "logical/PublicInterface/LocalLogElementType.h"
 #include "ui/AlarmEvent/AlarmEventShared.h"
 #include "ui_uiRemoteCtrl.h"
 

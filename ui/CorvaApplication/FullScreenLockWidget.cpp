@@ -11,7 +11,7 @@
 #include "CorvaGUIToolkit/ToolPushButton.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
 #include "Dataloom/PublicClientController.h"
-#include "logical/Local/SystemLogStruct.h"
+#include "logical/PublicInterface/SystemLogStruct.h"
 #include "ui/CorvaApplication/LockWnd.h"
 #include "ui/CorvaApplication/ScreenPlacement.h"
 #include "ui/Public/ClientObjects.h"

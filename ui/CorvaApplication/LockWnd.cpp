@@ -10,7 +10,7 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/TextFit.h"
 #include "Dataloom/PublicClientController.h"
-#include "logical/Local/SystemLogStruct.h"
+#include "logical/PublicInterface/SystemLogStruct.h"
 #include "logical/System/User.h"
 #include "ui/CorvaApplication/ConfirmKey.h"
 #include "ui/CorvaApplication/LoggedInUser.h"

@@ -6,7 +6,7 @@
 
 #include <QtGlobal>
 
-#include "logical/Alarm/AlarmType.h"
+#include "logical/PublicInterface/AlarmType.h"
 #include "ui/LocalLog/CodeTextTable.h"
 
 namespace {

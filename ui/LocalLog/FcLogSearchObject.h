@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "logical/Alarm/AlarmType.h"
+#include "logical/PublicInterface/AlarmType.h"
 #include "ui/LocalLog/LogSearchObject.h"
 
 namespace Corvane {

@@ -37,15 +37,16 @@
 #include "logical/Entity/GroupManager.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalFile.h"
-#include "logical/Local/PictureFileStruct.h"
-#include "logical/Local/VideoFileStruct.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
+#include "logical/PublicInterface/PictureFileStruct.h"
+#include "logical/PublicInterface/VideoFileStruct.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
 #include "logical/System/UserStruct.h"
+#include "ui/AlarmEvent/AlarmPictureWnd.h"
 #include "ui/LocalLog/AlarmHostLogSearchObject.h"
 #include "ui/LocalLog/ClientLog/ExportPictureThread.h"
 #include "ui/LocalLog/ClientLogSearchObject.h"
@@ -54,12 +55,14 @@
 #include "ui/LocalLog/FerrantSearchObject.h"
 #include "ui/LocalLog/LocalLogAlarmPictureDialog.h"
 #include "ui/LocalLog/LogBackup.h"
-#include "ui/LocalLog/PictureExportRun.h"
 #include "ui/LocalLog/LogTableFilter.h"
 #include "ui/LocalLog/LogUsers.h"
 #include "ui/LocalLog/LogWriteThread.h"
+#include "ui/LocalLog/PictureExportRun.h"
 #include "ui/LocalLog/RemoteLogWriteThread.h"
 #include "ui/LocalLog/ServerMoreWidget.h"
+#include "ui/MainWindow/MainWindowManager.h"
+#include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
 #include "ui/Public/ClientObjects.h"
 #include "ui/Public/PublicWidget/CSVParser.h"
 #include "ui/Public/PublicWidget/ComboBoxEx.h"
@@ -67,9 +70,6 @@
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/FilterWidgetEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
-#include "ui/AlarmEvent/AlarmPictureWnd.h"
-#include "ui/MainWindow/MainWindowManager.h"
-#include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
 #include "ui_LocalLogWidget.h"
 
 static void InitLocalLogResources()
@@ -153,8 +153,7 @@ CLocalLogWidget::CLocalLogWidget(QWidget* parent) : QFrame(parent), m_pUi(std::m
     m_pClientMoreWidget = new CClientMoreWidget(this);
     m_pServerMoreWidget = new CServerMoreWidget(this);
 
-    if (CPublicClientController* controller = PublicController())
-    {
+    if (CPublicClientController* controller = PublicController()) {
         connect(controller, &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
                 &CLocalLogWidget::OnLoadDeviceModel);
         connect(controller, &CPublicClientController::SignalShowAlarmPicture, this,
@@ -853,7 +852,7 @@ void CLocalLogWidget::ShowRowAlarmPicture(uint cameraID, const std::string& url,
     } else if (!guid.empty()) {
         corvane::AbstractMarbDeviceStruct server;
         if (!Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(server,
-                                                                                                        guid)) {
+                                                                                                          guid)) {
             ShowNotice(tr("Can not find related storage server."));
             return;
         }

@@ -14,7 +14,7 @@
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/CustomConfigMgr.h"
 #include "Dataloom/PublicClientController.h"
-#include "logical/Local/SystemLogStruct.h"
+#include "logical/PublicInterface/SystemLogStruct.h"
 #include "ui/CorvaApplication/CustomEvent.h"
 #include "ui/CorvaApplication/LockDlg.h"
 #include "ui/MainWindow/ResolutionMenu.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "logical/PublicInterface/LoginParam.h"
 
 namespace Corvane {

@@ -9,7 +9,7 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "Dataloom/PublicClientController.h"
 #include "libFoundry/Log.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "ui/RecordSchedule/AdvancedRecordCfg.h"
 #include "ui/RecordSchedule/RecordScheduleParameter.h"
 #include "ui/RecordSchedule/ScheduleSlots.h"

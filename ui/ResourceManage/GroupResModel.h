@@ -4,7 +4,7 @@
 #include <map>
 
 #include "Dataloom/LogicModel.h"
-#include "logical/Entity/IGroupObserver.h"
+#include "logical/PublicInterface/IGroupObserver.h"
 
 namespace corvane {
 class IGroup;

@@ -13,7 +13,7 @@
 
 #include "CorvaGUIToolkit/BaseDialogWithBottom.h"
 #include "libFoundry/ScopedRefptr.h"
-#include "logical/Entity/StreamTypes.h"
+#include "logical/PublicInterface/StreamTypes.h"
 
 class QAbstractItemModel;
 class QComboBox;

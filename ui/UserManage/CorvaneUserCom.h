@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "logical/System/UserRole.h"
+#include "logical/PublicInterface/UserRole.h"
 
 // Texts of the client's own accounts.
 class CCorvaneUserCom

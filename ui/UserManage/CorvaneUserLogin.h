@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "logical/Local/SystemLogStruct.h"
+#include "logical/PublicInterface/SystemLogStruct.h"
 #include "ui/UserManage/UserLogin.h"
 
 // Login, automatic login, switching user and unlocking over the client's own

@@ -11,7 +11,7 @@
 #include "Dataloom/SendEmailDlg.h"
 #include "Dataloom/SystemStatusMonitor.h"
 #include "Livecore/BasePreview.h"
-#include "logical/Local/PictureFileStruct.h"
+#include "logical/PublicInterface/PictureFileStruct.h"
 
 using namespace CorvaPlayWindow::live_view;
 

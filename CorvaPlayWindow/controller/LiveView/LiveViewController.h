@@ -20,7 +20,7 @@
 #include "CorvaPlayWindow/controller/LiveView/LiveViewEvent.h"
 #include "Livecore/BasePreview.h"
 #include "Livecore/PreviewObserver.h"
-#include "logical/System/ToolbarStruct.h"
+#include "logical/PublicInterface/ToolbarStruct.h"
 
 class QWidget;
 class CLiveViewMenuMgr;

@@ -21,7 +21,7 @@
 #include "CorvaPlayWindow/controller/Playback/PlaybackStatus.h"
 #include "CorvaPlayWindow/controller/Playback/PlaybackString.h"
 #include "Rewindcore/PlaybackObserver.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 
 class QTimer;
 class QWidget;

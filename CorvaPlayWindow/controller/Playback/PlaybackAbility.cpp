@@ -7,8 +7,8 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
 #include "NuvexSDK/NuvexSDK.h"
-#include "logical/Entity/CameraStruct.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 
 namespace CorvaPlayWindow {

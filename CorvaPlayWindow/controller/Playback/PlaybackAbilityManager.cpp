@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Featrix/PlaybackCapability.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 
 namespace CorvaPlayWindow {
 

@@ -2,7 +2,7 @@
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "logical/PublicInterface/ICamera.h"
 
 namespace CorvaPlayWindow {

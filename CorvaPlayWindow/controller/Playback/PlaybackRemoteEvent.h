@@ -8,7 +8,7 @@
 #include <QMetaType>
 
 #include "Rewindcore/PlaybackObserver.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 
 namespace CorvaPlayWindow {
 

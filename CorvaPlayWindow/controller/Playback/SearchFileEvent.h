@@ -6,7 +6,7 @@
 #include <QMetaType>
 
 #include "Rewindcore/SearchObserver.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 
 namespace CorvaPlayWindow {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "logical/Alarm/AlarmType.h"
+#include "logical/PublicInterface/AlarmType.h"
 
 namespace CorvaPlayWindow {
 

@@ -4,7 +4,7 @@
 
 #include <QFrame>
 
-#include "logical/Alarm/AlarmType.h"
+#include "logical/PublicInterface/AlarmType.h"
 
 class QLabel;
 

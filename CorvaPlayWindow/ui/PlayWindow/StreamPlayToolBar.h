@@ -3,7 +3,7 @@
 #include <QList>
 
 #include "CorvaGUIToolkit/PlayWndToolBar.h"
-#include "logical/System/ToolbarStruct.h"
+#include "logical/PublicInterface/ToolbarStruct.h"
 
 class CLiveViewMenuMgr;
 class QToolButton;

@@ -27,9 +27,9 @@
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindowAlarmListener.h"
 #include "CorvaPlayWindow/ui/Playback/PlaybackMenuManager.h"
 #include "Livecore/BasePreview.h"
-#include "logical/Alarm/AlarmType.h"
-#include "logical/System/ISystemConfig.h"
-#include "logical/System/ToolbarStruct.h"
+#include "logical/PublicInterface/AlarmType.h"
+#include "logical/PublicInterface/ISystemConfig.h"
+#include "logical/PublicInterface/ToolbarStruct.h"
 
 class CLiveViewControllerPlugin;
 class CLiveViewEventTip;

@@ -10,7 +10,7 @@
 #include <QVariant>
 
 #include "libFoundry/Singleton.h"
-#include "logical/Alarm/AlarmType.h"
+#include "logical/PublicInterface/AlarmType.h"
 
 namespace corvane {
 class ICamera;

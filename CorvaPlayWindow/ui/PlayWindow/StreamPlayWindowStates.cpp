@@ -35,7 +35,7 @@
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "logical/PublicInterface/ISkyletCamera.h"
-#include "logical/System/Permission.h"
+#include "logical/PublicInterface/Permission.h"
 
 using stream_play_window::ClientController;
 using stream_play_window::kNoID;

@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "logical/Alarm/AlarmType.h"
 #include "logical/Alarm/BaseAlarm.h"
 #include "logical/Alarm/DeviceInfoAlarm.h"
 #include "logical/Alarm/IntelAlarmFactoryFrame.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
+#include "logical/PublicInterface/AlarmType.h"
 
 namespace corvane {
 
@@ -44,8 +44,8 @@ template <class AlarmClass, class... Rest>
 std::unique_ptr<AlarmClass> NewDeviceAlarm(Alarm::AlarmType type, const AbstractMarbDeviceStruct& device,
                                            Rest&&... rest)
 {
-    return std::unique_ptr<AlarmClass>(new AlarmClass(type, device.DeviceGUID, device.DeviceName,
-                                                      device.DeviceCategory, device.PluginID, std::time(nullptr),
+    return std::unique_ptr<AlarmClass>(new AlarmClass(type, device.DeviceGUID, device.DeviceName, device.DeviceCategory,
+                                                      device.PluginID, std::time(nullptr),
                                                       std::forward<Rest>(rest)...));
 }
 

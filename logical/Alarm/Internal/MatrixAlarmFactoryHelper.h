@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "logical/Alarm/AlarmType.h"
+#include "logical/PublicInterface/AlarmType.h"
 
 namespace corvane {
 

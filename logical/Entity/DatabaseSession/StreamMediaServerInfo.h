@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include "logical/Entity/StreamTypes.h"
+#include "logical/PublicInterface/StreamTypes.h"
 
 namespace corvane {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "logical/Entity/DatabaseSession/StreamMediaServerInfo.h"
-#include "logical/Entity/StreamTypes.h"
+#include "logical/PublicInterface/StreamTypes.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/System/EmailParamStruct.h"
+#include "logical/PublicInterface/EmailParamStruct.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/System/ToolbarStruct.h"
+#include "logical/PublicInterface/ToolbarStruct.h"
 
 namespace corvane {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "libFoundry/StringUtil.h"
-#include "logical/System/UserRole.h"
+#include "logical/PublicInterface/UserRole.h"
 
 namespace corvane {
 

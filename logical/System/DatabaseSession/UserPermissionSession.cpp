@@ -2,8 +2,8 @@
 
 #include "Rowkeep/SQLite3Recordset.h"
 #include "logical/Common/SystemDBConn.h"
+#include "logical/PublicInterface/UserRole.h"
 #include "logical/System/DatabaseSession/SystemSessionUtil.h"
-#include "logical/System/UserRole.h"
 
 namespace corvane {
 

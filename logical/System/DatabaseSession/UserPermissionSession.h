@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "logical/PublicInterface/DeviceCategory.h"
-#include "logical/System/Permission.h"
+#include "logical/PublicInterface/Permission.h"
 
 namespace corvane {
 

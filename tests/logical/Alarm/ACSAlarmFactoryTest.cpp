@@ -19,9 +19,9 @@
 #include "Linkbay/AccessControlReports.h"
 #include "libFoundry/TimeUtil.h"
 #include "logical/Alarm/ACSAlarmFactory.h"
-#include "logical/Alarm/ACSAlarmStruct.h"
 #include "logical/Alarm/AlarmImageUploader.h"
-#include "logical/Alarm/IAcsAlarm.h"
+#include "logical/PublicInterface/ACSAlarmStruct.h"
+#include "logical/PublicInterface/IAcsAlarm.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {

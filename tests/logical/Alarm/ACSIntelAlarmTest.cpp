@@ -9,8 +9,8 @@
 #include "AlarmPartsAgree.h"
 #include "logical/Alarm/ACSIntelAlarm.h"
 #include "logical/Alarm/DeviceInfoPulse.h"
-#include "logical/Alarm/IAlarmDetails.h"
-#include "logical/Alarm/IAlarmPulse.h"
+#include "logical/PublicInterface/IAlarmDetails.h"
+#include "logical/PublicInterface/IAlarmPulse.h"
 
 namespace corvane::test {
 namespace acs_intel_alarm_test {

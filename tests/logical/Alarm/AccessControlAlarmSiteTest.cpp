@@ -21,7 +21,7 @@
 #include "Linkbay/AccessControlReports.h"
 #include "Linkbay/AlarmReports.h"
 #include "Linkbay/LinkbaySim.h"
-#include "logical/Alarm/ACSAlarmStruct.h"
+#include "logical/PublicInterface/ACSAlarmStruct.h"
 
 namespace corvane::test {
 namespace access_control_alarm_site_test {

@@ -9,11 +9,11 @@
 
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "SimulatedSite/Site.h"
-#include "logical/Alarm/IAlarmPulse.h"
-#include "logical/Alarm/IDeviceInfoAlarmDetails.h"
 #include "logical/Alarm/IDeviceInfoAlarmPulse.h"
 #include "logical/Alarm/NoneObjectAlarm.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/IAlarmPulse.h"
+#include "logical/PublicInterface/IDeviceInfoAlarmDetails.h"
 
 namespace corvane::test {
 namespace alarm_factory_helper_test {

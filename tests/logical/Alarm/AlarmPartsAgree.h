@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "logical/Alarm/IAlarm.h"
+#include "logical/PublicInterface/IAlarm.h"
 
 namespace corvane::test {
 

@@ -17,13 +17,13 @@
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
-#include "logical/Alarm/IAlarm.h"
-#include "logical/Alarm/IAlarmDetails.h"
-#include "logical/Alarm/IAlarmListener.h"
-#include "logical/Alarm/IAlarmPulse.h"
 #include "logical/Alarm/IExtraInfoAlarm.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/IAlarm.h"
+#include "logical/PublicInterface/IAlarmDetails.h"
+#include "logical/PublicInterface/IAlarmListener.h"
+#include "logical/PublicInterface/IAlarmPulse.h"
 
 namespace corvane::test {
 
@@ -72,7 +72,8 @@ public:
                      const std::string& url, std::uint32_t) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_events.push_back({AlarmEvent::Url, alarmID, 0, 0, channelGUID, "", "", 0, 0, pulseNo, "", url, 0, "", 0, "", ""});
+        m_events.push_back(
+            {AlarmEvent::Url, alarmID, 0, 0, channelGUID, "", "", 0, 0, pulseNo, "", url, 0, "", 0, "", ""});
     }
 
     std::vector<AlarmEvent> Take()

@@ -18,7 +18,7 @@
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/AlarmTextSlot.h"
 #include "logical/Alarm/AlarmTranslation.h"
-#include "logical/Alarm/IAlarmDetails.h"
+#include "logical/PublicInterface/IAlarmDetails.h"
 
 namespace corvane::test {
 

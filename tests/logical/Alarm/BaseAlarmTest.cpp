@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "logical/Alarm/AlarmBlockPool.h"
-#include "logical/Alarm/IAlarmPulse.h"
 #include "logical/Alarm/IDSIntelAlarmPulse.h"
 #include "logical/Alarm/IExtraInfoAlarm.h"
+#include "logical/PublicInterface/IAlarmPulse.h"
 
 namespace corvane::test {
 namespace base_alarm_test {

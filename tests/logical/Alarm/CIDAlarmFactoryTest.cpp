@@ -5,7 +5,7 @@
 #include <set>
 
 #include "Alarm/DeviceAlarmFactoryTest.h"
-#include "logical/Alarm/IDeviceInfoAlarmDetails.h"
+#include "logical/PublicInterface/IDeviceInfoAlarmDetails.h"
 
 namespace corvane::test {
 namespace cid_factory_test {
@@ -88,9 +88,14 @@ TEST_F(CIDAlarmFactoryTest, CodesNameTheirEvents)
         const char* code;
         const char* name;
     } cases[] = {
-        {"1401", "Disarming"},  {"3401", "Arming"},       {"1103", "Instant Alarm"},
-        {"3103", "Instant Alarm Recovered"}, {"3133", "TWenty Four Hour Zone Recovered"},
-        {"3121", ""},           {"1999", ""},             {"abcd", ""},
+        {"1401", "Disarming"},
+        {"3401", "Arming"},
+        {"1103", "Instant Alarm"},
+        {"3103", "Instant Alarm Recovered"},
+        {"3133", "TWenty Four Hour Zone Recovered"},
+        {"3121", ""},
+        {"1999", ""},
+        {"abcd", ""},
         {"", ""},
     };
     for (const auto& c : cases)
@@ -128,8 +133,8 @@ TEST_F(CIDAlarmFactoryTest, TheDetailsHoldThePresentFieldsInOrder)
     std::memset(full.sDevSerialNo, 's', sizeof full.sDevSerialNo);
     full.byUserType = 1;
     full.wKeyUserNo = 0xFFFF;
-    EXPECT_EQ(details::GetAlarmInfo(full), "CID Code:abcd CID Description: Center Accountaaaaaa Report Type: Serial No:" +
-                                               std::string(9, 's') + " ")
+    EXPECT_EQ(details::GetAlarmInfo(full),
+              "CID Code:abcd CID Description: Center Accountaaaaaa Report Type: Serial No:" + std::string(9, 's') + " ")
         << "fields without NUL are read to their width";
 }
 

@@ -11,10 +11,10 @@
 #include "AlarmSamples.h"
 #include "logical/Alarm/ChannelIntelAlarm.h"
 #include "logical/Alarm/ChannelIntelUrlAlarm.h"
-#include "logical/Alarm/IDeviceInfoAlarmDetails.h"
 #include "logical/Alarm/IIntelUrlAlarmPulse.h"
 #include "logical/Alarm/ITemperatureAlarmDetails.h"
 #include "logical/Alarm/IntelAlarm.h"
+#include "logical/PublicInterface/IDeviceInfoAlarmDetails.h"
 
 namespace corvane::test {
 namespace channel_alarms_test {

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-#include "logical/Alarm/IAlarmListener.h"
+#include "logical/PublicInterface/IAlarmListener.h"
 
 namespace corvane::test {
 

@@ -8,12 +8,12 @@
 #include "AlarmSamples.h"
 #include "logical/Alarm/DeviceInfoAlarm.h"
 #include "logical/Alarm/ExtraInfoAlarm.h"
-#include "logical/Alarm/IDeviceInfoAlarmDetails.h"
 #include "logical/Alarm/IDeviceInfoAlarmPulse.h"
 #include "logical/Alarm/IScreenControllerAlarmDetails.h"
 #include "logical/Alarm/NoneObjectAlarm.h"
 #include "logical/Alarm/ScreenControllerAlarm.h"
 #include "logical/Alarm/SubSystemAlarm.h"
+#include "logical/PublicInterface/IDeviceInfoAlarmDetails.h"
 
 namespace corvane::test {
 namespace device_level_alarms_test {

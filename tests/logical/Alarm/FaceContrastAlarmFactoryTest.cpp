@@ -25,8 +25,8 @@
 #include "logical/Alarm/AlarmTextSlot.h"
 #include "logical/Alarm/AlarmTranslation.h"
 #include "logical/Alarm/ChannelIntelUrlAlarm.h"
-#include "logical/Alarm/IAlarmDetails.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/PublicInterface/IAlarmDetails.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 #include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
 

@@ -19,8 +19,8 @@
 #include "logical/Alarm/AlarmImageBufferSaver.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/AlarmTranslation.h"
-#include "logical/Alarm/IIntelAlarmInfo.h"
 #include "logical/Alarm/MimeJsonAlarmFactory.h"
+#include "logical/PublicInterface/IIntelAlarmInfo.h"
 #include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
 

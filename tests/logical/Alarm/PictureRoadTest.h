@@ -19,8 +19,8 @@
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/AlarmUrlUploader.h"
 #include "logical/Alarm/BaseAlarm.h"
-#include "logical/Alarm/IAlarmPulse.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/IAlarmPulse.h"
 
 namespace corvane::test {
 

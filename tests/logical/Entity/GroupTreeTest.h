@@ -14,8 +14,8 @@
 #include "logical/Entity/DatabaseSession/CameraSession.h"
 #include "logical/Entity/DatabaseSession/GroupSession.h"
 #include "logical/Entity/GroupManager.h"
-#include "logical/Entity/IGroupManagerObserver.h"
-#include "logical/Entity/IGroupObserver.h"
+#include "logical/PublicInterface/IGroupManagerObserver.h"
+#include "logical/PublicInterface/IGroupObserver.h"
 
 namespace corvane::test {
 

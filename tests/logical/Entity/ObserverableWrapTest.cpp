@@ -9,7 +9,7 @@
 
 #include "RunningLoops.h"
 #include "logical/Entity/ObserverableWrap.h"
-#include "logical/System/BaseObserver.h"
+#include "logical/PublicInterface/BaseObserver.h"
 
 namespace corvane::test {
 namespace observerable_wrap_test {

@@ -14,8 +14,8 @@
 #include "logical/Local/AlarmLogStruct.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/MessageLoopForLog.h"
-#include "logical/Local/OperationLogStruct.h"
-#include "logical/Local/SystemLogStruct.h"
+#include "logical/PublicInterface/OperationLogStruct.h"
+#include "logical/PublicInterface/SystemLogStruct.h"
 
 namespace corvane::test {
 

@@ -6,8 +6,8 @@
 
 #include "NodeKinds.h"
 #include "SiteDelegateTest.h"
-#include "logical/Entity/IGroupObserver.h"
 #include "logical/PublicInterface/IGroup.h"
+#include "logical/PublicInterface/IGroupObserver.h"
 
 namespace corvane::test {
 namespace group_manager_deletage_test {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "logical/System/BaseObserver.h"
+#include "logical/PublicInterface/BaseObserver.h"
 
 namespace observer_list_test {
 

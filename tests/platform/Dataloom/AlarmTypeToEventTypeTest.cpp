@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "logical/Alarm/AlarmType.h"
+#include "logical/PublicInterface/AlarmType.h"
 
 namespace alarm_type_to_event_type_test {
 

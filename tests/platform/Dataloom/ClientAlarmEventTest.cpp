@@ -17,11 +17,11 @@
 #include "Dataloom/ControllerAlarmListener.h"
 #include "Dataloom/PublicClientController.h"
 #include "RecordGroups.h"
-#include "logical/Alarm/IAlarm.h"
-#include "logical/Alarm/IAlarmDetails.h"
-#include "logical/Alarm/IAlarmPulse.h"
-#include "logical/Alarm/IDeviceInfoAlarmDetails.h"
-#include "logical/Alarm/IIntelAlarmInfo.h"
+#include "logical/PublicInterface/IAlarm.h"
+#include "logical/PublicInterface/IAlarmDetails.h"
+#include "logical/PublicInterface/IAlarmPulse.h"
+#include "logical/PublicInterface/IDeviceInfoAlarmDetails.h"
+#include "logical/PublicInterface/IIntelAlarmInfo.h"
 
 namespace client_alarm_event_test {
 

@@ -20,10 +20,10 @@
 #include "Rewindcore/RewindcoreSite.h"
 #include "SystemConfigStub.h"
 #include "libFoundry/Error.h"
-#include "logical/Local/LocalLogElementType.h"
-#include "logical/Local/OperationLogStruct.h"
-#include "logical/System/IEmailConfig.h"
-#include "logical/System/IToolbarConfig.h"
+#include "logical/PublicInterface/IEmailConfig.h"
+#include "logical/PublicInterface/IToolbarConfig.h"
+#include "logical/PublicInterface/LocalLogElementType.h"
+#include "logical/PublicInterface/OperationLogStruct.h"
 #include "support/LogCapture.h"
 
 namespace client_controller_operations_test {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "logical/Local/ILocalFile.h"
-#include "logical/Local/ILogcalLog.h"
-#include "logical/Local/OperationLogStruct.h"
 #include "logical/PublicInterface/ILocalDataManager.h"
+#include "logical/PublicInterface/ILocalFile.h"
+#include "logical/PublicInterface/ILogcalLog.h"
 #include "logical/PublicInterface/ISystemManager.h"
-#include "logical/System/IUserConfig.h"
+#include "logical/PublicInterface/IUserConfig.h"
+#include "logical/PublicInterface/OperationLogStruct.h"
 #include "platform/Dataloom/SystemConfigStub.h"
 
 namespace client_controller_site {

@@ -12,7 +12,7 @@
 #include "Dataloom/SkyletDeviceModel.h"
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "DevicePlugins/SkyletManager.h"
-#include "DevicePlugins/TestSite.h"
+#include "plugins/DevicePlugins/TestSite.h"
 #include "logical/PublicInterface/IAbstractSkylet.h"
 
 namespace device_event_model_test {

@@ -16,7 +16,7 @@
 #include "DevicePlugins/FerrantDeviceManager.h"
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "DevicePlugins/SkyletManager.h"
-#include "DevicePlugins/TestSite.h"
+#include "plugins/DevicePlugins/TestSite.h"
 #include "DevicePlugins/TransportThirdPartyDeviceManager.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 

@@ -22,8 +22,8 @@
 
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
-#include "logical/System/EmailParamStruct.h"
-#include "logical/System/IEmailConfig.h"
+#include "logical/PublicInterface/EmailParamStruct.h"
+#include "logical/PublicInterface/IEmailConfig.h"
 #include "support/BuildPaths.h"
 #include "support/LogCapture.h"
 

@@ -13,9 +13,9 @@
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "DevicePlugins/SkyletManager.h"
 #include "SimulatedSite/Site.h"
-#include "logical/Entity/CameraStruct.h"
-#include "logical/Local/LocalLogElementType.h"
-#include "logical/Local/OperationLogStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
+#include "logical/PublicInterface/LocalLogElementType.h"
+#include "logical/PublicInterface/OperationLogStruct.h"
 #include "support/LogCapture.h"
 
 // What the event pages need of the controller: their log entry, their two

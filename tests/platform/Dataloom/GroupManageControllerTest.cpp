@@ -20,12 +20,12 @@
 #include "Rewindcore/Rewindcore.h"
 #include "SimulatedSite/Site.h"
 #include "libFoundry/Error.h"
-#include "logical/Entity/AlarmInputStruct.h"
-#include "logical/Entity/ChannelControllerStruct.h"
-#include "logical/Entity/DoorStruct.h"
-#include "logical/Entity/RegionStruct.h"
-#include "logical/Local/LocalLogElementType.h"
-#include "logical/Local/OperationLogStruct.h"
+#include "logical/PublicInterface/AlarmInputStruct.h"
+#include "logical/PublicInterface/ChannelControllerStruct.h"
+#include "logical/PublicInterface/DoorStruct.h"
+#include "logical/PublicInterface/LocalLogElementType.h"
+#include "logical/PublicInterface/OperationLogStruct.h"
+#include "logical/PublicInterface/RegionStruct.h"
 
 namespace group_manage_controller_test {
 

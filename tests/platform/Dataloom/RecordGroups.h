@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "logical/Entity/IGroupManagerObserver.h"
-#include "logical/Entity/IGroupObserver.h"
 #include "logical/PublicInterface/IGroup.h"
 #include "logical/PublicInterface/IGroupManager.h"
+#include "logical/PublicInterface/IGroupManagerObserver.h"
+#include "logical/PublicInterface/IGroupObserver.h"
 
 namespace dataloom_test {
 

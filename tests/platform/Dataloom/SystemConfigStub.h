@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logical/System/ISystemConfig.h"
+#include "logical/PublicInterface/ISystemConfig.h"
 
 namespace dataloom_test {
 

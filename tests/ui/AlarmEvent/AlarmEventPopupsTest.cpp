@@ -14,7 +14,7 @@
 #include "Dataloom/EmailManager.h"
 #include "logical/ACCEventManage/MultiAuthEvent.h"
 #include "logical/ACCEventManage/MultiAuthEventFixture.h"
-#include "logical/Local/OperationLogStruct.h"
+#include "logical/PublicInterface/OperationLogStruct.h"
 #include "logical/System/AlarmWindowConfig.h"
 #include "logical/System/SystemConfig.h"
 #include "support/LogCapture.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "logical/Alarm/AlarmPictureRect.h"
+#include "logical/PublicInterface/AlarmPictureRect.h"
 
 namespace alarm_picture_wnd_test {
 

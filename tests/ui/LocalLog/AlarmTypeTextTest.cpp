@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "logical/Alarm/AlarmType.h"
+#include "logical/PublicInterface/AlarmType.h"
 
 namespace corvane::test {
 namespace alarm_type_text_test {

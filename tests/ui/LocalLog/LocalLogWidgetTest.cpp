@@ -20,7 +20,7 @@
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/TableWidget.h"
-#include "logical/Local/OperationLogStruct.h"
+#include "logical/PublicInterface/OperationLogStruct.h"
 #include "support/ShownNotices.h"
 #include "ui/Public/PublicWidget/ComboBoxEx.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"

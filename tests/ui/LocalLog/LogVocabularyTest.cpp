@@ -8,7 +8,7 @@
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
-#include "logical/Alarm/AlarmType.h"
+#include "logical/PublicInterface/AlarmType.h"
 #include "ui/LocalLog/AlarmHostLogText.h"
 #include "ui/LocalLog/AlarmTypeText.h"
 #include "ui/LocalLog/ClientLogText.h"

@@ -8,7 +8,7 @@
 
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "controller/DBOperation/DataBaseBackup.h"
-#include "logical/Local/OperationLogStruct.h"
+#include "logical/PublicInterface/OperationLogStruct.h"
 #include "logical/Remote/BroadcastCtrl.h"
 #include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 
 namespace local_capture_cfg_test {
 

@@ -8,7 +8,7 @@
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "ui/RecordSchedule/RecordScheduleParameter.h"
 
 #include "RecordScheduleSite.h"

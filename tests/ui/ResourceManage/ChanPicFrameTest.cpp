@@ -11,7 +11,7 @@
 #include "ResourceOperatorTest.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
-#include "logical/System/Permission.h"
+#include "logical/PublicInterface/Permission.h"
 
 namespace chan_pic_frame_test {
 

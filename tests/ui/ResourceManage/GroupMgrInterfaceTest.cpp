@@ -19,8 +19,8 @@
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/Entity/RegionNode.h"
-#include "logical/Local/LocalLogElementType.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
+#include "logical/PublicInterface/LocalLogElementType.h"
 #include "platform/Dataloom/ClientControllerSite.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 

@@ -15,7 +15,7 @@
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Singleton.h"
 #include "logical/PublicInterface/ICamera.h"
-#include "logical/System/Permission.h"
+#include "logical/PublicInterface/Permission.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"

@@ -12,7 +12,7 @@
 #include "SimulatedSite/Site.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
-#include "logical/System/Permission.h"
+#include "logical/PublicInterface/Permission.h"
 #include "ui/ResourceManage/GroupMgrInterface.h"
 #include "ui/ResourceManage/GroupTreeView.h"
 

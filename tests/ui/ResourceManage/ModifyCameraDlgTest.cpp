@@ -25,8 +25,8 @@
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
+#include "logical/PublicInterface/Permission.h"
 #include "logical/PublicInterface/SMSManagerDeletage.h"
-#include "logical/System/Permission.h"
 #include "support/ShownTip.h"
 #include "ui/ResourceManage/ChanPicFrame.h"
 

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "logical/System/ISystemConfigObserver.h"
+#include "logical/PublicInterface/ISystemConfigObserver.h"
 #include "ui/CorvaApplication/InitAppControlSplashObjct.h"
 
 namespace Corvane {

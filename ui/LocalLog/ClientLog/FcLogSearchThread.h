@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "logical/Alarm/AlarmType.h"
+#include "logical/PublicInterface/AlarmType.h"
 #include "ui/LocalLog/LogSearchWorker.h"
 
 namespace Corvane {

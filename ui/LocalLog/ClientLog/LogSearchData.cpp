@@ -1,8 +1,8 @@
 #include "ui/LocalLog/ClientLog/LogSearchData.h"
 
 #include "logical/Local/AlarmLogStruct.h"
-#include "logical/Local/OperationLogStruct.h"
-#include "logical/Local/SystemLogStruct.h"
+#include "logical/PublicInterface/OperationLogStruct.h"
+#include "logical/PublicInterface/SystemLogStruct.h"
 
 namespace {
 

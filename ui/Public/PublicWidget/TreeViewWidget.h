@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "logical/Entity/StreamTypes.h"
+#include "logical/PublicInterface/StreamTypes.h"
 
 class QAbstractItemModel;
 class QAction;

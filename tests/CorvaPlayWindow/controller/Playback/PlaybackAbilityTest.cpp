@@ -11,7 +11,7 @@
 #include "Dataloom/PublicClientController.h"
 #include "Featrix/PlaybackCapability.h"
 #include "Rewindcore/PlaybackCamera.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "platform/Dataloom/ClientControllerSite.h"
 
 namespace playback_ability_test {

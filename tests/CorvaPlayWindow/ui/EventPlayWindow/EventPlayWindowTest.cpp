@@ -37,8 +37,8 @@
 #include "SimulatedSite/Site.h"
 #include "libFoundry/ScopedRefptr.h"
 #include "logical/Entity/Camera.h"
-#include "logical/Local/OperationLogStruct.h"
 #include "logical/PublicInterface/CameraDelegate.h"
+#include "logical/PublicInterface/OperationLogStruct.h"
 #include "platform/Dataloom/ClientControllerSite.h"
 #include "support/BuildPaths.h"
 

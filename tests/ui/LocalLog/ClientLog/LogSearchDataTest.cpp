@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "logical/Local/AlarmLogStruct.h"
-#include "logical/Local/OperationLogStruct.h"
-#include "logical/Local/SystemLogStruct.h"
+#include "logical/PublicInterface/OperationLogStruct.h"
+#include "logical/PublicInterface/SystemLogStruct.h"
 #include "ui/LocalLog/ClientLog/LogSearchData.h"
 
 namespace corvane::test {

@@ -23,7 +23,7 @@
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "DevicePlugins/SkyletManager.h"
 #include "SimulatedSite/Site.h"
-#include "logical/Local/OperationLogStruct.h"
+#include "logical/PublicInterface/OperationLogStruct.h"
 #include "ui/ResourceManage/DeviceManager.h"
 
 namespace corvane::test {

@@ -14,8 +14,8 @@
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Common/SystemDBConn.h"
 #include "logical/Entity/Group.h"
-#include "logical/Entity/CameraStruct.h"
 #include "logical/Entity/GroupManager.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "logical/PublicInterface/IGroupManager.h"
 #include "support/BuildPaths.h"
 
@@ -216,7 +216,8 @@ bool ResourceSiteTest::WaitForCameraState(const std::string& name, bool online, 
     const bool reached = QTest::qWaitFor(
         [&] {
             CameraStruct camera;
-            return Host().GetIGroupManager()->GetCameraStructByID(camera, id) && camera.Online == online && camera.Enable == enabled;
+            return Host().GetIGroupManager()->GetCameraStructByID(camera, id) && camera.Online == online &&
+                   camera.Enable == enabled;
         },
         5000);
     Deliver();

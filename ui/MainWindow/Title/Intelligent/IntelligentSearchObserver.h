@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logical/Entity/CameraStruct.h"
-#include "logical/System/BaseObserver.h"
+#include "logical/PublicInterface/BaseObserver.h"
+#include "logical/PublicInterface/CameraStruct.h"
 
 namespace Corvane {
 

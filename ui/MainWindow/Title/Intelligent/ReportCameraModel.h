@@ -5,7 +5,7 @@
 #include <QVector>
 
 #include "Dataloom/LogicModel.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 
 namespace corvane {
 class ICamera;

@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QVector>
 
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 
 class QAbstractItemModel;
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QVector>
 
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 
 class QAbstractButton;
 class QAbstractItemModel;

@@ -10,7 +10,7 @@
 #include <QList>
 #include <QVector>
 
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 
 namespace Corvane {
 

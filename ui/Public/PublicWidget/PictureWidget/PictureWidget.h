@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QLabel>
 
-#include "logical/Alarm/AlarmPictureRect.h"
+#include "logical/PublicInterface/AlarmPictureRect.h"
 
 namespace Corvane {
 

@@ -7,7 +7,7 @@
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "Dataloom/DataItemRole.h"
 #include "Dataloom/NodeKind.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
 

@@ -11,7 +11,7 @@
 
 #include <QVector>
 
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 
 class CPublicClientController;

@@ -17,7 +17,7 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
 #include "SimulatedSite/Site.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "logical/RunningLoops.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchObserver.h"
 

@@ -12,7 +12,7 @@
 
 #include "NuvexSDK/StatisticsQuery.h"
 #include "libFoundry/RefCountedThreadSafe.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/AbstractSearchIntelligentController.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 

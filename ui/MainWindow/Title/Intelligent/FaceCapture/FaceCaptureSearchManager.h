@@ -15,7 +15,7 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "KPX/Mutex.h"
 #include "NuvexSDK/StatisticsQuery.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureModelType.h"
 #include "ui/MainWindow/Title/Intelligent/ReportSearchItems.h"
 #include "ui/MainWindow/Title/Intelligent/ReportSearchWait.h"

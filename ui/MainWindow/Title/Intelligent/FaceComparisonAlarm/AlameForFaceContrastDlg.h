@@ -18,7 +18,7 @@
 #include "CorvaGUIToolkit/CustomLayoutEdit.h"
 #include "CorvaGUIToolkit/SplitTypeData.h"
 #include "CorvaPlayWindow/controller/LiveView/LiveViewEvent.h"
-#include "logical/Entity/StreamTypes.h"
+#include "logical/PublicInterface/StreamTypes.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/BoundedAlarmQueue.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmInfo.h"
 #include "ui/MainWindow/Title/Intelligent/FaceTools/HighFrequencyAlarmInfo.h"

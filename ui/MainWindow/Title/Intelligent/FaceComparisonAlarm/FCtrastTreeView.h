@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "logical/Entity/StreamTypes.h"
+#include "logical/PublicInterface/StreamTypes.h"
 
 class QAbstractItemModel;
 class QAction;

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QVector>
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 
 namespace Corvane {
 

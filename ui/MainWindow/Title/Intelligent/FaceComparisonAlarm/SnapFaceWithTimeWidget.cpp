@@ -6,7 +6,7 @@
 
 #include <QMouseEvent>
 
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
+#include "logical/PublicInterface/AlarmPictureBufferInfo.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/ui_SnapFaceWithTimeWidget.h"
 
 namespace Corvane {

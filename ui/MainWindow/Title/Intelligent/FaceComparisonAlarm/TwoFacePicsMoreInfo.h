@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 
 namespace Corvane {
 

@@ -7,8 +7,8 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/ClientConfigManager.h"
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/PublicInterface/AlarmPictureBufferInfo.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmInfo.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/ui_TwoFacePicsWidget.h"
 

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "CorvaGUIToolkit/PushButton.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 #include "ui/AlarmEvent/AlarmPictureWnd.h"
 
 namespace Corvane {

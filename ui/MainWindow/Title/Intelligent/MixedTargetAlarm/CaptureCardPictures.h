@@ -7,7 +7,7 @@
 
 #include <QList>
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 
 class QColor;
 class QWidget;

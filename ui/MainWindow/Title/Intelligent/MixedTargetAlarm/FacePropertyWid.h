@@ -9,7 +9,7 @@
 #include <QList>
 #include <QWidget>
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetScreenGeometry.h"
 
 class Ui_FacePropertyWid;

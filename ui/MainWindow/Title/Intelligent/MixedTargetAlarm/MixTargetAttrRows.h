@@ -6,7 +6,7 @@
 
 #include <QList>
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 
 namespace Corvane {
 

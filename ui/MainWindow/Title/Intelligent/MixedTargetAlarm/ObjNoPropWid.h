@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 
 class Ui_ObjNoPropWid;
 

@@ -14,7 +14,7 @@
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "KPX/Mutex.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCountingModelType.h"
 #include "ui/MainWindow/Title/Intelligent/ReportSearchItems.h"

@@ -13,7 +13,7 @@
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "KPX/Mutex.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/ReportSearchWait.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadtrafficSearch.h"
 

@@ -13,7 +13,7 @@
 
 #include "NuvexSDK/PictureRecords.h"
 #include "libFoundry/RefCountedThreadSafe.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/AbstractSearchIntelligentController.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 

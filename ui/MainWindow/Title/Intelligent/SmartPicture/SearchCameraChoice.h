@@ -11,7 +11,7 @@
 #include <QString>
 #include <QVector>
 
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 
 namespace corvane {
 class ICamera;

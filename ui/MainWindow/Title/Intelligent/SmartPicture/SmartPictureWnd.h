@@ -33,7 +33,7 @@
 #include "Rewindcore/FaceLibImageInfo.h"
 #include "Rewindcore/PictureRecords.h"
 #include "Rewindcore/PictureSearchParams.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/SearchWaitBound.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/FaceConstrastMoreInfo.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchThread.h"

@@ -21,7 +21,7 @@
 #include "Featrix/PictureSearchCapability.h"
 #include "Featrix/PictureSearchDescriptions.h"
 #include "Rewindcore/PictureRecords.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/Vocabulary/VehicleDataPublic.h"
 
 class QComboBox;

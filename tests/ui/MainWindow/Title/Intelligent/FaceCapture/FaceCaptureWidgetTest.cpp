@@ -22,7 +22,7 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TableWidget.h"
 #include "Dataloom/InformationMgr.h"
-#include "logical/Entity/CameraStruct.h"
+#include "logical/PublicInterface/CameraStruct.h"
 #include "support/FileSizeLimit.h"
 #include "support/ShownNotices.h"
 #include "tests/ui/MainWindow/Title/Intelligent/ReportPageFixture.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "FaceAlarmPictures.h"
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
+#include "logical/PublicInterface/AlarmPictureBufferInfo.h"
 #include "ui/AlarmEvent/AlarmPictureWnd.h"
 
 namespace snap_face_with_time_widget_test {

@@ -15,8 +15,8 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "FaceAlarmPictures.h"
-#include "logical/Alarm/AlarmPictureBufferInfo.h"
-#include "logical/Alarm/IntelAlarmInfoStruct.h"
+#include "logical/PublicInterface/AlarmPictureBufferInfo.h"
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 #include "ui/AlarmEvent/AlarmPictureWnd.h"
 
 namespace two_face_pics_widget_test {

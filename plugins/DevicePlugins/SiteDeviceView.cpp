@@ -1,0 +1,253 @@
+#include "DevicePlugins/SiteDeviceView.h"
+
+#include "CorvaGUIToolkit/InformationDlg.h"
+#include "CorvaGUIToolkit/ItemDataRole.h"
+#include "CorvaGUIToolkit/WaitWatcher.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
+#include "DevicePlugins/AddSiteDeviceDlg.h"
+#include "libFoundry/Log.h"
+#include "logical/PublicInterface/ISystemManager.h"
+#include "logical/PublicInterface/IUserConfig.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <set>
+#include <utility>
+
+namespace DevicePlugins {
+
+namespace {
+
+// What the device-type tree numbers the family's kind as; the tree reads the
+// kind under the first user role and takes 0 for its own "add" node.
+constexpr int kTypeKindRole = Qt::UserRole + 1;
+// A device row's ID in its family: what names the device to the book (not
+// every family's devices have a GUID).
+constexpr int kDeviceIDRole = Qt::UserRole;
+// The client's own wait animation; the dialog shows its text without it.
+constexpr const char* kWaitAnimation = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
+
+struct FamilyTraits
+{
+    simsite::DeviceFamily family;
+    const char* nodeText;
+    int treeKind;
+    corvane::Permission::Type manageRight;
+};
+
+constexpr FamilyTraits kFamilies[] = {
+    {simsite::DeviceFamily::Marb, QT_TRANSLATE_NOOP("DevicePlugins::CSiteDeviceView", "Marb Device"), 1,
+     corvane::Permission::DeviceManage},
+    {simsite::DeviceFamily::Cloud, QT_TRANSLATE_NOOP("DevicePlugins::CSiteDeviceView", "Cloud Device"), 2,
+     corvane::Permission::CloudDeviceManage},
+    {simsite::DeviceFamily::ThirdParty,
+     QT_TRANSLATE_NOOP("DevicePlugins::CSiteDeviceView", "Transport Third Party Device"), 4,
+     corvane::Permission::ThirdPartyDeviceManage},
+    {simsite::DeviceFamily::AlarmPanel, QT_TRANSLATE_NOOP("DevicePlugins::CSiteDeviceView", "Ferrant Control Panel"), 5,
+     corvane::Permission::FerrantPanelManage},
+};
+
+const FamilyTraits& TraitsOf(simsite::DeviceFamily family)
+{
+    for (const FamilyTraits& traits : kFamilies) {
+        if (traits.family == family)
+            return traits;
+    }
+    return kFamilies[0];
+}
+
+QList<QStandardItem*> DeviceRow(const simsite::DeviceInfo& device)
+{
+    QList<QStandardItem*> row;
+    row << new QStandardItem(QString::fromStdString(device.name))
+        << new QStandardItem(QString::fromStdString(device.address))
+        << new QStandardItem(device.port ? QString::number(device.port) : QString())
+        << new QStandardItem(device.model.empty() ? QStringLiteral("-") : QString::fromStdString(device.model))
+        << new QStandardItem(device.loginID >= 0 ? CSiteDeviceView::tr("Online") : CSiteDeviceView::tr("Offline"));
+    row.front()->setData(QString::fromStdString(device.guid), CorvaGUIToolkit::DeviceGUIDRole);
+    row.front()->setData(device.id, kDeviceIDRole);
+    for (QStandardItem* item : row)
+        item->setEditable(false);
+    return row;
+}
+
+}  // namespace
+
+CSiteDeviceView::CSiteDeviceView(simsite::CSite& site, simsite::DeviceFamily family, std::string siteFile)
+    : m_book(site, family, std::move(siteFile)), m_family(family)
+{
+}
+
+CSiteDeviceView::~CSiteDeviceView()
+{
+    delete m_pPage;
+    delete m_pTypeModel;
+}
+
+// The answer comes on the login's thread; the page changes on its own. The
+// book waits for its logins before the page's object goes, so none is left
+// to call into a view that is gone.
+void CSiteDeviceView::LogInAddedDevices()
+{
+    m_book.LogInAdded([this] { QMetaObject::invokeMethod(this, &CSiteDeviceView::UpdateView, Qt::QueuedConnection); });
+}
+
+QWidget* CSiteDeviceView::GetViewWidget()
+{
+    if (!m_pPage)
+        BuildPage();
+    return m_pPage;
+}
+
+QAbstractItemModel* CSiteDeviceView::GetDeviceTypeModel()
+{
+    if (!m_pTypeModel) {
+        const FamilyTraits& traits = TraitsOf(m_family);
+        m_pTypeModel = new QStandardItemModel;
+        auto* node = new QStandardItem(tr(traits.nodeText));
+        node->setEditable(false);
+        node->setData(traits.treeKind, kTypeKindRole);
+        m_pTypeModel->appendRow(node);
+    }
+    return m_pTypeModel;
+}
+
+void CSiteDeviceView::ShowIndex(const QModelIndex* /*index*/)
+{
+    UpdateView();
+}
+
+void CSiteDeviceView::UpdateView()
+{
+    if (!m_pPage)
+        return;
+    std::set<int> keep;
+    for (const QModelIndex& index : SelectedRows())
+        keep.insert(index.data(kDeviceIDRole).toInt());
+    m_pDevices->removeRows(0, m_pDevices->rowCount());
+    for (const simsite::DeviceInfo& device : m_book.Devices())
+        m_pDevices->appendRow(DeviceRow(device));
+    for (int row = 0; row < m_pDevices->rowCount(); ++row) {
+        const QModelIndex index = m_pDevices->index(row, kNameColumn);
+        if (keep.count(index.data(kDeviceIDRole).toInt()))
+            m_pTable->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    // The last column stretches over what the others leave.
+    for (int column = 0; column + 1 < kColumnCount; ++column)
+        m_pTable->resizeColumnToContents(column);
+    OnSelectionChanged();
+}
+
+bool CSiteDeviceView::GetSelectDevGUIID(std::string& guid, int& reason)
+{
+    const QModelIndexList selected = SelectedRows();
+    const QString selectedGUID =
+        selected.size() == 1 ? selected.front().data(CorvaGUIToolkit::DeviceGUIDRole).toString() : QString();
+    if (selectedGUID.isEmpty()) {
+        reason = 1;
+        return false;
+    }
+    guid = selectedGUID.toStdString();
+    return true;
+}
+
+void CSiteDeviceView::BuildPage()
+{
+    m_pPage = new QWidget;
+    m_pPage->setObjectName(QStringLiteral("CSiteDeviceView"));
+    auto* addBtn = new QPushButton(tr("Add"), m_pPage);
+    addBtn->setObjectName(QStringLiteral("m_pAddBtn"));
+    m_pDeleteBtn = new QPushButton(tr("Delete"), m_pPage);
+    m_pDeleteBtn->setObjectName(QStringLiteral("m_pDeleteBtn"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(addBtn);
+    buttons->addWidget(m_pDeleteBtn);
+    buttons->addStretch();
+
+    m_pDevices = new QStandardItemModel(0, kColumnCount, m_pPage);
+    m_pDevices->setHorizontalHeaderLabels({tr("Name"), tr("Address"), tr("Port"), tr("Type"), tr("Online")});
+    m_pTable = new QTableView(m_pPage);
+    m_pTable->setObjectName(QStringLiteral("m_pDeviceTable"));
+    m_pTable->setModel(m_pDevices);
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pTable->verticalHeader()->hide();
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+
+    auto* layout = new QVBoxLayout(m_pPage);
+    layout->addLayout(buttons);
+    layout->addWidget(m_pTable);
+    connect(addBtn, &QPushButton::clicked, this, &CSiteDeviceView::OnAddBtnClicked);
+    connect(m_pDeleteBtn, &QPushButton::clicked, this, &CSiteDeviceView::OnDeleteBtnClicked);
+    connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CSiteDeviceView::OnSelectionChanged);
+    UpdateView();
+}
+
+bool CSiteDeviceView::MayManage()
+{
+    const corvane::IUserConfig* users = m_pSystemManager ? m_pSystemManager->GetUserConfig() : nullptr;
+    if (users &&
+        users->VerifyCurrentUserPermission(TraitsOf(m_family).manageRight, -1, -1, std::string(), std::string())) {
+        return true;
+    }
+    FOUNDRY_LOG_WARN("DevicePlugins", "Device change refused: the user lacks right %d.",
+                     int(TraitsOf(m_family).manageRight));
+    CorvaGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(
+        tr("You have no permission for this operation."), m_pPage);
+    return false;
+}
+
+QModelIndexList CSiteDeviceView::SelectedRows() const
+{
+    return m_pTable ? m_pTable->selectionModel()->selectedRows(kNameColumn) : QModelIndexList();
+}
+
+void CSiteDeviceView::OnAddBtnClicked()
+{
+    if (!MayManage())
+        return;
+    const auto add = [this](const CSiteDeviceBook::Login& login, QString& error) {
+        bool added = false;
+        CorvaGUIToolkit::CWaitWatcher().Run(m_pPage, QLatin1String(kWaitAnimation), tr("Processing..."),
+                                            [&] { added = m_book.Add(login, error); });
+        return added;
+    };
+    CAddSiteDeviceDlg dialog(add, m_pPage);
+    if (dialog.exec() == QDialog::Accepted)
+        UpdateView();
+}
+
+void CSiteDeviceView::OnDeleteBtnClicked()
+{
+    const QModelIndexList selected = SelectedRows();
+    if (selected.empty() || !MayManage())
+        return;
+    if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Delete"), tr("Delete the selected device(s)?"), m_pPage) !=
+        1)
+        return;
+    QStringList failures;
+    for (const QModelIndex& row : selected) {
+        QString error;
+        if (!m_book.Delete(row.data(kDeviceIDRole).toInt(), error))
+            failures << QStringLiteral("%1: %2").arg(row.data().toString(), error);
+    }
+    UpdateView();
+    if (!failures.isEmpty()) {
+        CorvaGUIToolkit::CWarningDlg::ShowMessageInfo(
+            tr("Delete"), tr("Deleting failed:") + QLatin1Char('\n') + failures.join('\n'), m_pPage);
+    }
+}
+
+void CSiteDeviceView::OnSelectionChanged()
+{
+    m_pDeleteBtn->setEnabled(m_pTable->selectionModel()->hasSelection());
+}
+
+}  // namespace DevicePlugins

@@ -1,0 +1,59 @@
+// Top floor (plugins/): device-manager plug-ins, loaded by the plug-in host, may use the whole client.
+#pragma once
+
+#include "logical/PublicInterface/IBaseAbstractDeviceManager.h"
+#include "logical/PublicInterface/IClientManagerPluginAPI.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace DevicePlugins {
+
+class CSiteDeviceView;
+
+// The root of a device-manager plug-in library over the simulated site. Each
+// call the client makes is journalled in the site as "<plug-in ID>.<call>",
+// and Initialize can be scripted to fail there. Initialize describes the site
+// from the site file (once per process, by whichever plug-in comes first) and
+// makes the device manager, and logs in again the maker's devices the site
+// file keeps as added; Finalize drops it. The device view is the page of
+// the manager's devices (CSiteDeviceView).
+class CSiteManagerPlugin : public corvane::IClientManagerPluginAPI
+{
+public:
+    // managerType is one of corvane::DeviceManager's kinds of the site;
+    // siteFile may be empty, and the site is then left as it is.
+    CSiteManagerPlugin(int managerType, std::string siteFile);
+    ~CSiteManagerPlugin() override;
+
+    std::string GetPluginID() const override;
+    void SetAlarmCenter(corvane::IAlarmCenter* alarmCenter) override;
+    void SetSystemManager(corvane::ISystemManager* systemManager) override;
+    void SetLocalDataManager(corvane::ILocalDataManager* localDataManager) override;
+    void SetImportGroup(corvane::IImportGroup* importGroup) override;
+    void SetGroupManager(corvane::IGroupManager* groupManager) override;
+    bool Initialize() override;
+    void Finalize() override;
+    corvane::IBaseAbstractDeviceManager* GetDeviceManager() override;
+    // The site's managers need neither.
+    corvane::IAbstractEventManager* GetEventManager() override { return nullptr; }
+    corvane::IAbstractDBOperation* GetDBOperation() override { return nullptr; }
+    void OnLoaded() override;
+    void OnUnloading() override;
+    // Made on the first call, on the GUI thread; Finalize drops it.
+    corvane::IDeviceView* GetDeviceView() override;
+
+private:
+    bool Journal(const char* call, std::vector<std::string> arguments = {}) const;
+    static std::vector<std::string> Handed(const void* interface);
+
+    const int m_nManagerType;
+    const std::string m_strPluginID;
+    const std::string m_strSiteFile;
+    std::unique_ptr<corvane::IBaseAbstractDeviceManager> m_pManager;
+    corvane::ISystemManager* m_pSystemManager = nullptr;
+    std::unique_ptr<CSiteDeviceView> m_pView;
+};
+
+}  // namespace DevicePlugins

@@ -1,0 +1,553 @@
+// The device page of the site plug-ins: adding a device by login, deleting
+// devices, the rights asked when the operator acts, the device-type node and
+// the channel captures.
+#include "TestSite.h"
+#include "support/DataDirTest.h"
+#include "support/LogCapture.h"
+
+#include "CorvaGUIToolkit/DialogScript.h"
+#include "CorvaGUIToolkit/InformationDlg.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
+#include "DevicePlugins/FerrantDeviceManager.h"
+#include "DevicePlugins/MarbDeviceManager.h"
+#include "DevicePlugins/SiteCapture.h"
+#include "DevicePlugins/SiteDeviceView.h"
+#include "DevicePlugins/SkyletManager.h"
+#include "DevicePlugins/TransportThirdPartyDeviceManager.h"
+#include "NuvexSDK/NuvexSDK.h"
+#include "SimulatedSite/Site.h"
+#include "SimulatedSite/SiteFile.h"
+#include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
+#include "logical/PublicInterface/AbstractSkyletStruct.h"
+#include "logical/PublicInterface/IAbstractChannel.h"
+#include "logical/PublicInterface/ISystemManager.h"
+#include "logical/PublicInterface/IUserConfig.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+
+#include <fstream>
+#include <functional>
+#include <future>
+#include <optional>
+#include <sstream>
+
+namespace SiteDeviceViewTest {
+
+using DevicePlugins::CSiteDeviceView;
+using simsite::DeviceFamily;
+
+constexpr const char* kSiteText = R"({
+  "devices": [
+    { "guid": "REC-1", "name": "Lobby Recorder", "address": "192.0.2.10", "port": 8000, "loginID": 1,
+      "userName": "admin", "password": "lobby-pass", "model": "NVR-08",
+      "channels": [ { "number": 1, "name": "Door" } ] },
+    { "guid": "NEW-1", "name": "Yard Camera", "address": "192.0.2.20", "port": 8000, "added": false,
+      "userName": "admin", "password": "yard-pass", "model": "IPC-2",
+      "channels": [ { "number": 1, "name": "Yard" } ] }
+  ],
+  "thirdPartyDevices": [
+    { "guid": "TP-1", "name": "Bay Camera", "address": "192.0.2.30", "port": 80, "added": false }
+  ]
+})";
+
+class CUsers : public corvane::IUserConfig
+{
+public:
+    bool VerifyCurrentUserPermission(corvane::Permission::Type type, std::int32_t, std::int32_t, const std::string&,
+                                     const std::string&) const override
+    {
+        asked.push_back(type);
+        return granted;
+    }
+    bool GetCurrenUserInfo(std::uint32_t&, std::string&, corvane::UserRole::Type&) const override { return true; }
+
+    bool granted = true;
+    mutable std::vector<int> asked;
+};
+
+class CSystem : public corvane::ISystemManager
+{
+public:
+    corvane::ISystemConfig* GetSystemConfig() const override { return nullptr; }
+    corvane::IEmailConfig* GetEmailConfig() const override { return nullptr; }
+    corvane::IJoystickConfig* GetJoystickConfig() const override { return nullptr; }
+    corvane::IKeyboardConfig* GetKeyboardConfig() const override { return nullptr; }
+    corvane::IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
+    corvane::IUserConfig* GetUserConfig() const override { return &users; }
+    corvane::IUserConfigStornix* GetUserConfigStornix() const override { return nullptr; }
+    corvane::IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
+
+    mutable CUsers users;
+};
+
+struct Login
+{
+    QString address;
+    QString port;
+    QString user;
+    QString password;
+};
+
+class SiteDeviceViewTest : public corvane::test::DataDirTest
+{
+protected:
+    void SetUp() override
+    {
+        DataDirTest::SetUp();
+        m_site->Reset();
+        m_strSiteFile = DataPath(QStringLiteral("Site.json"));
+        std::ofstream(m_strSiteFile) << kSiteText;
+        ASSERT_TRUE(simsite::CSiteFile::Load(*m_site, m_strSiteFile));
+        m_view = std::make_unique<CSiteDeviceView>(*m_site, DeviceFamily::Marb, m_strSiteFile);
+        m_view->SetSystemManager(&m_system);
+        Page()->show();
+        CorvaGUIToolkit::CDialogScript::Clear();
+    }
+
+    void TearDown() override
+    {
+        CorvaGUIToolkit::CDialogScript::Clear();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<CorvaGUIToolkit::CInformationDlg*>(widget))
+                delete widget;
+        }
+        m_view.reset();
+        m_site->SetCallDelay({});
+        m_site->Reset();
+        DataDirTest::TearDown();
+    }
+
+    QWidget* Page() { return m_view->GetViewWidget(); }
+    QTableView* Table() { return Page()->findChild<QTableView*>(QStringLiteral("m_pDeviceTable")); }
+    QAbstractItemModel* Rows() { return Table()->model(); }
+    QPushButton* Button(const char* name) { return Page()->findChild<QPushButton*>(QLatin1String(name)); }
+
+    QStringList Names()
+    {
+        QStringList names;
+        for (int row = 0; row < Rows()->rowCount(); ++row)
+            names << Rows()->index(row, CSiteDeviceView::kNameColumn).data().toString();
+        return names;
+    }
+
+    std::vector<std::string> ManagerGUIDs()
+    {
+        DevicePlugins::CMarbDeviceManager manager(*m_site);
+        std::vector<corvane::AbstractMarbDeviceStruct> devices;
+        EXPECT_TRUE(manager.GetAllAbstractDeviceStructs(devices));
+        std::vector<std::string> guids;
+        for (const corvane::AbstractMarbDeviceStruct& device : devices)
+            guids.push_back(device.DeviceGUID);
+        return guids;
+    }
+
+    // Whether the site file, read again, has the device added.
+    bool AddedInFile(const std::string& guid)
+    {
+        simsite::CSite reread;
+        EXPECT_TRUE(simsite::CSiteFile::Load(reread, m_strSiteFile));
+        const std::optional<simsite::DeviceInfo> device = reread.FindDeviceByGUID(guid);
+        return device && device->added;
+    }
+
+    std::string FileText()
+    {
+        std::ifstream file(m_strSiteFile);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    // Clicks Add and fills the dialog with the login; a refusal's message
+    // box, when one comes, is read into refusal and closed.
+    void AddThroughDialog(const Login& login, QString* refusal = nullptr)
+    {
+        using CorvaGUIToolkit::CDialogScript;
+        CDialogScript::Push(
+            {QStringLiteral("CAddSiteDeviceDlg"), std::nullopt, [&](CorvaGUIToolkit::CBaseDialog& dialog) {
+                 const auto type = [&dialog](const char* name, const QString& text) {
+                     auto* edit = dialog.findChild<QLineEdit*>(QLatin1String(name));
+                     ASSERT_NE(edit, nullptr) << name;
+                     edit->clear();
+                     QTest::keyClicks(edit, text);
+                 };
+                 type("m_pAddressEdit", login.address);
+                 type("m_pPortEdit", login.port);
+                 type("m_pUserEdit", login.user);
+                 type("m_pPasswordEdit", login.password);
+                 QTest::mouseClick(static_cast<CorvaGUIToolkit::CBaseDialogWithBottom&>(dialog).GetConfirmBtn(),
+                                   Qt::LeftButton);
+             }});
+        CDialogScript::Push(
+            {QStringLiteral("CorvaGUIToolkit::CWarningDlg"), 1, [refusal](CorvaGUIToolkit::CBaseDialog& box) {
+                 if (refusal)
+                     *refusal = static_cast<CorvaGUIToolkit::CWarningDlg&>(box).GetText();
+             }});
+        QTest::mouseClick(Button("m_pAddBtn"), Qt::LeftButton);
+    }
+
+    void SelectRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QRect rect = Table()->visualRect(Rows()->index(row, CSiteDeviceView::kNameColumn));
+        QTest::mouseClick(Table()->viewport(), Qt::LeftButton, modifiers, rect.center());
+    }
+
+    simsite::CSite* m_site = simsite::CSite::Instance();
+    std::string m_strSiteFile;
+    CSystem m_system;
+    std::unique_ptr<CSiteDeviceView> m_view;
+};
+
+TEST_F(SiteDeviceViewTest, ThePageListsTheAddedDevicesOfItsFamily)
+{
+    ASSERT_EQ(Rows()->columnCount(), CSiteDeviceView::kColumnCount);
+    ASSERT_EQ(Names(), QStringList{QStringLiteral("Lobby Recorder")});
+    const auto cell = [this](int column) { return Rows()->index(0, column).data().toString(); };
+    EXPECT_EQ(cell(CSiteDeviceView::kAddressColumn), QStringLiteral("192.0.2.10"));
+    EXPECT_EQ(cell(CSiteDeviceView::kPortColumn), QStringLiteral("8000"));
+    EXPECT_EQ(cell(CSiteDeviceView::kTypeColumn), QStringLiteral("NVR-08"));
+    EXPECT_EQ(cell(CSiteDeviceView::kOnlineColumn), QStringLiteral("Online"));
+    EXPECT_EQ(ManagerGUIDs(), std::vector<std::string>{"REC-1"}) << "a device only on the network is no manager's";
+    EXPECT_EQ(m_view->GetViewWidget(), Page()) << "the same page on every call";
+}
+
+TEST_F(SiteDeviceViewTest, AnAcceptedLoginAddsTheDeviceEverywhereAndKeepsThePasswordSecret)
+{
+    corvane::test::LogCapture log;
+    AddThroughDialog(
+        {QStringLiteral("192.0.2.20"), QStringLiteral("8000"), QStringLiteral("admin"), QStringLiteral("yard-pass")});
+
+    EXPECT_EQ(Names(), (QStringList{QStringLiteral("Lobby Recorder"), QStringLiteral("Yard Camera")}));
+    EXPECT_EQ(Rows()->index(1, CSiteDeviceView::kOnlineColumn).data().toString(), QStringLiteral("Online"));
+    EXPECT_EQ(ManagerGUIDs(), (std::vector<std::string>{"REC-1", "NEW-1"}));
+    EXPECT_TRUE(AddedInFile("NEW-1")) << "the next start finds the device";
+    EXPECT_GE(m_site->FindDeviceByGUID("NEW-1")->loginID, 0);
+    EXPECT_EQ(m_system.users.asked, std::vector<int>{corvane::Permission::DeviceManage});
+    const std::vector<simsite::SdkCall> logins = m_site->GetCalls("NVX_Login_V30");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].arguments[3], "hidden");
+    EXPECT_FALSE(log.Contains("yard-pass"));
+}
+
+TEST_F(SiteDeviceViewTest, ARefusedAddShowsTheReasonAndAddsNothing)
+{
+    struct Case
+    {
+        const char* what;
+        Login login;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"wrong password", {"192.0.2.20", "8000", "admin", "guess"}, "Incorrect user name or password."},
+        {"nothing at the address", {"192.0.2.99", "8000", "admin", "yard-pass"}, "Connecting to the device failed."},
+        {"another family's device",
+         {"192.0.2.30", "80", "admin", "x"},
+         "The device at this address is not of this kind."},
+        {"a device added already", {"192.0.2.10", "8000", "admin", "lobby-pass"}, "The device is added already."},
+    };
+    for (const Case& c : cases) {
+        const std::string fileBefore = FileText();
+        QString refusal;
+        AddThroughDialog(c.login, &refusal);
+        EXPECT_TRUE(refusal.contains(QLatin1String(c.reason))) << c.what << ": " << refusal.toStdString();
+        EXPECT_EQ(Names(), QStringList{QStringLiteral("Lobby Recorder")}) << c.what;
+        EXPECT_EQ(ManagerGUIDs(), std::vector<std::string>{"REC-1"}) << c.what;
+        EXPECT_EQ(FileText(), fileBefore) << c.what;
+        EXPECT_EQ(m_site->FindDeviceByGUID("NEW-1")->loginID, -1) << c.what << ": no login left behind";
+        EXPECT_EQ(m_site->FindDeviceByGUID("TP-1")->loginID, -1) << c.what;
+        EXPECT_GE(m_site->FindDeviceByGUID("REC-1")->loginID, 0) << c.what << ": the added device keeps its login";
+    }
+}
+
+TEST_F(SiteDeviceViewTest, AnAddTheSiteFileRefusesIsNotMade)
+{
+    QFile::remove(QString::fromStdString(m_strSiteFile));
+    QString refusal;
+    AddThroughDialog(
+        {QStringLiteral("192.0.2.20"), QStringLiteral("8000"), QStringLiteral("admin"), QStringLiteral("yard-pass")},
+        &refusal);
+    EXPECT_TRUE(refusal.contains(QLatin1String("could not be saved"))) << refusal.toStdString();
+    EXPECT_EQ(ManagerGUIDs(), std::vector<std::string>{"REC-1"});
+    EXPECT_EQ(m_site->FindDeviceByGUID("NEW-1")->loginID, -1);
+}
+
+TEST_F(SiteDeviceViewTest, ADeviceThatDoesNotAnswerIsRefusedWithinTheBoundAndItsLateLoginEnded)
+{
+    std::promise<void> gate;
+    const std::shared_future<void> open = gate.get_future().share();
+    m_site->SetCallDelay([open](const std::string& function) {
+        if (function == "NVX_Login_V30")
+            open.wait();
+    });
+    m_view->SetLoginBound(std::chrono::milliseconds(20));
+    QString refusal;
+    AddThroughDialog(
+        {QStringLiteral("192.0.2.20"), QStringLiteral("8000"), QStringLiteral("admin"), QStringLiteral("yard-pass")},
+        &refusal);
+    EXPECT_TRUE(refusal.contains(QLatin1String("The device did not answer."))) << refusal.toStdString();
+    EXPECT_EQ(ManagerGUIDs(), std::vector<std::string>{"REC-1"});
+    EXPECT_FALSE(AddedInFile("NEW-1"));
+
+    gate.set_value();
+    m_view.reset();  // waits for the late login
+    m_site->SetCallDelay({});
+    EXPECT_EQ(m_site->FindDeviceByGUID("NEW-1")->loginID, -1) << "the late login is ended";
+    EXPECT_EQ(m_site->GetCalls("NVX_Logout_V30").size(), 1u);
+}
+
+// The site file keeps that the operator added a device, not its login: at the
+// next start the page logs the device in again and shows what it answered.
+TEST_F(SiteDeviceViewTest, AfterARestartAnAddedDeviceShowsTheStateOfItsNewLogin)
+{
+    struct Case
+    {
+        const char* what;
+        std::optional<simsite::Outcome> login;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the device takes the login", std::nullopt, "Online"},
+        {"the device refuses it", simsite::Outcome::Failure(NVX_ERR_NOT_CONNECTED), "Offline"},
+    };
+    // A start of the client: the site as the file describes it, a new page.
+    const auto start = [this] {
+        m_view.reset();
+        m_site->Reset();
+        ASSERT_TRUE(simsite::CSiteFile::Load(*m_site, m_strSiteFile));
+        m_view = std::make_unique<CSiteDeviceView>(*m_site, DeviceFamily::Marb, m_strSiteFile);
+        m_view->SetSystemManager(&m_system);
+        Page()->show();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(m_strSiteFile) << kSiteText;
+        start();
+        AddThroughDialog({QStringLiteral("192.0.2.20"), QStringLiteral("8000"), QStringLiteral("admin"),
+                          QStringLiteral("yard-pass")});
+        ASSERT_TRUE(AddedInFile("NEW-1"));
+
+        start();
+        ASSERT_LT(m_site->FindDeviceByGUID("NEW-1")->loginID, 0) << "the file keeps no login";
+        m_site->ClearJournal();
+        if (c.login)
+            m_site->ScriptOutcome("NVX_Login_V30", *c.login);
+        QSignalSpy shown(Rows(), &QAbstractItemModel::rowsInserted);
+        m_view->LogInAddedDevices();
+        ASSERT_TRUE(shown.wait(30000)) << "the page shows the answer";
+
+        ASSERT_EQ(Names(), (QStringList{QStringLiteral("Lobby Recorder"), QStringLiteral("Yard Camera")}));
+        EXPECT_EQ(Rows()->index(1, CSiteDeviceView::kOnlineColumn).data().toString(), QLatin1String(c.shown));
+        EXPECT_EQ(m_site->FindDeviceByGUID("NEW-1")->loginID >= 0, !c.login);
+        const std::vector<simsite::SdkCall> logins = m_site->GetCalls("NVX_Login_V30");
+        ASSERT_EQ(logins.size(), 1u) << "the logged-in device is left alone";
+        EXPECT_EQ(logins[0].arguments[0], "192.0.2.20");
+        EXPECT_EQ(logins[0].arguments[3], "hidden");
+    }
+}
+
+TEST_F(SiteDeviceViewTest, DeleteTakesTheSelectedDevicesOutOnlyWhenConfirmed)
+{
+    for (const int answer : {0, 1}) {
+        SelectRow(0);
+        CorvaGUIToolkit::CDialogScript::Push(answer, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));
+        QTest::mouseClick(Button("m_pDeleteBtn"), Qt::LeftButton);
+        EXPECT_EQ(CorvaGUIToolkit::CDialogScript::PendingCount(), 0) << "the operator was asked";
+        const bool deleted = answer == 1;
+        EXPECT_EQ(Names().isEmpty(), deleted) << answer;
+        EXPECT_EQ(ManagerGUIDs().empty(), deleted) << answer;
+        EXPECT_EQ(AddedInFile("REC-1"), !deleted) << answer;
+        EXPECT_EQ(m_site->FindDeviceByGUID("REC-1")->loginID < 0, deleted) << answer << ": logged out once deleted";
+    }
+}
+
+TEST_F(SiteDeviceViewTest, WithoutTheDeviceManagementRightNothingOpensOrChanges)
+{
+    m_system.users.granted = false;
+    QTest::mouseClick(Button("m_pAddBtn"), Qt::LeftButton);
+    SelectRow(0);
+    QTest::mouseClick(Button("m_pDeleteBtn"), Qt::LeftButton);
+    EXPECT_TRUE(CorvaGUIToolkit::CDialogScript::Journal().empty()) << "neither the dialog nor the question opens";
+    EXPECT_EQ(m_system.users.asked,
+              (std::vector<int>{corvane::Permission::DeviceManage, corvane::Permission::DeviceManage}));
+    EXPECT_EQ(ManagerGUIDs(), std::vector<std::string>{"REC-1"});
+    EXPECT_TRUE(m_site->GetCalls("NVX_Login_V30").empty());
+    int notices = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* notice = qobject_cast<CorvaGUIToolkit::CInformationDlg*>(widget))
+            notices += notice->GetText().contains(QLatin1String("no permission")) ? 1 : 0;
+    }
+    EXPECT_EQ(notices, 2);
+}
+
+TEST_F(SiteDeviceViewTest, TheSelectedDeviceGUIDNeedsExactlyOneRow)
+{
+    m_site->SetDeviceAdded(DeviceFamily::Marb, m_site->FindDeviceByGUID("NEW-1")->id, true);
+    m_view->UpdateView();
+    std::string guid;
+    int reason = 0;
+    EXPECT_FALSE(m_view->GetSelectDevGUIID(guid, reason));
+    EXPECT_EQ(reason, 1);
+    SelectRow(1);
+    reason = 0;
+    ASSERT_TRUE(m_view->GetSelectDevGUIID(guid, reason));
+    EXPECT_EQ(guid, "NEW-1");
+    SelectRow(0, Qt::ControlModifier);
+    EXPECT_FALSE(m_view->GetSelectDevGUIID(guid, reason));
+    EXPECT_EQ(reason, 1);
+    m_view->UpdateView();
+    EXPECT_EQ(Table()->selectionModel()->selectedRows().size(), 2) << "a refresh keeps the selection";
+}
+
+TEST(SiteDeviceTypeModelTest, EachFamilyHasOneNodeOfItsKind)
+{
+    struct Case
+    {
+        DeviceFamily family;
+        const char* text;
+        int kind;
+    };
+    const Case cases[] = {
+        {DeviceFamily::Marb, "Marb Device", 1},
+        {DeviceFamily::Cloud, "Cloud Device", 2},
+        {DeviceFamily::ThirdParty, "Transport Third Party Device", 4},
+        {DeviceFamily::AlarmPanel, "Ferrant Control Panel", 5},
+    };
+    for (const Case& c : cases) {
+        CSiteDeviceView view(*simsite::CSite::Instance(), c.family, std::string());
+        QAbstractItemModel* model = view.GetDeviceTypeModel();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(view.GetDeviceTypeModel(), model) << c.text << ": the same model on every call";
+        ASSERT_EQ(model->rowCount(), 1) << c.text;
+        const QModelIndex node = model->index(0, 0);
+        EXPECT_EQ(node.data().toString(), QLatin1String(c.text));
+        EXPECT_EQ(node.data(Qt::UserRole + 1), QVariant(c.kind)) << c.text << ": never the tree's own add node (0)";
+        EXPECT_FALSE(model->flags(node) & Qt::ItemIsEditable) << c.text;
+    }
+}
+
+TEST(SiteAddedDevicesTest, EveryManagerListsOnlyTheAddedDevices)
+{
+    simsite::CSite site;
+    DevicePlugins::test::BuildTestSite(site);
+    DevicePlugins::CMarbDeviceManager marb(site);
+    DevicePlugins::CSkyletManager cloud(site);
+    DevicePlugins::CTransportThirdPartyDeviceManager thirdParty(site);
+    DevicePlugins::CFerrantDeviceManager panels(site);
+    struct Case
+    {
+        DeviceFamily family;
+        std::function<std::size_t()> listed;
+    };
+    const Case cases[] = {
+        {DeviceFamily::Marb,
+         [&] {
+             std::vector<corvane::AbstractMarbDeviceStruct> devices;
+             return marb.GetAllAbstractDeviceStructs(devices) ? devices.size() : std::size_t(99);
+         }},
+        {DeviceFamily::Cloud,
+         [&] {
+             std::vector<corvane::AbstractSkyletStruct> devices;
+             return cloud.GetAllSkyletStructs(devices) ? devices.size() : std::size_t(99);
+         }},
+        {DeviceFamily::ThirdParty,
+         [&] {
+             std::vector<corvane::AbstractDeviceStruct> devices;
+             return thirdParty.GetAllAbstractDeviceStructs(devices) ? devices.size() : std::size_t(99);
+         }},
+        {DeviceFamily::AlarmPanel,
+         [&] {
+             std::vector<corvane::AbstractDeviceStruct> devices;
+             return panels.GetAllAbstractDeviceStructs(devices) ? devices.size() : std::size_t(99);
+         }},
+    };
+    for (const Case& c : cases) {
+        const std::vector<simsite::DeviceInfo> devices = site.GetDevices(c.family);
+        ASSERT_FALSE(devices.empty());
+        EXPECT_EQ(c.listed(), devices.size());
+        ASSERT_TRUE(site.SetDeviceAdded(c.family, devices.front().id, false));
+        EXPECT_EQ(c.listed(), devices.size() - 1) << "a device only on the network is listed by no manager";
+        EXPECT_EQ(site.GetDevices(c.family).size(), devices.size()) << "it stays on the network";
+    }
+}
+
+// Devices of the other families have an ID and may lack a GUID.
+TEST(SiteDeviceViewFamilyTest, ADeviceWithoutGUIDIsDeletedByItsIDAndGivesNoGUID)
+{
+    simsite::CSite& site = *simsite::CSite::Instance();
+    site.Reset();
+    DevicePlugins::test::BuildTestSite(site);
+    CSystem system;
+    CSiteDeviceView view(site, DeviceFamily::Cloud, std::string());
+    view.SetSystemManager(&system);
+    auto* table = view.GetViewWidget()->findChild<QTableView*>(QStringLiteral("m_pDeviceTable"));
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    table->selectRow(0);
+    std::string guid;
+    int reason = 0;
+    EXPECT_FALSE(view.GetSelectDevGUIID(guid, reason));
+    EXPECT_EQ(reason, 1);
+
+    CorvaGUIToolkit::CDialogScript::Push(1, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));
+    QTest::mouseClick(view.GetViewWidget()->findChild<QPushButton*>(QStringLiteral("m_pDeleteBtn")), Qt::LeftButton);
+    EXPECT_EQ(table->model()->rowCount(), 0);
+    EXPECT_TRUE(site.GetAddedDevices(DeviceFamily::Cloud).empty());
+    EXPECT_EQ(system.users.asked, std::vector<int>{corvane::Permission::CloudDeviceManage});
+    CorvaGUIToolkit::CDialogScript::Clear();
+    site.Reset();
+}
+
+class SiteCaptureTest : public corvane::test::DataDirTest
+{
+protected:
+    void SetUp() override
+    {
+        DataDirTest::SetUp();
+        simsite::CSite::Instance()->Reset();
+        DevicePlugins::test::BuildTestSite(*simsite::CSite::Instance());
+    }
+    void TearDown() override
+    {
+        simsite::CSite::Instance()->Reset();
+        DataDirTest::TearDown();
+    }
+};
+
+TEST_F(SiteCaptureTest, ACaptureIsTheChannelsPictureWrittenAtItsPathAndTold)
+{
+    DevicePlugins::CMarbDeviceManager manager;
+    std::vector<corvane::IAbstractChannel*> channels;
+    ASSERT_TRUE(manager.CreateAbstractChannelCopys(channels, DevicePlugins::test::kRecorderGUID));
+    ASSERT_FALSE(channels.empty());
+    corvane::IAbstractChannel* channel = channels.front();
+    DevicePlugins::test::CChannelRecorder recorder;
+    channel->RegisterObserver(&recorder);
+    const QString path = QString::fromStdString(channel->GetCapturePath());
+    EXPECT_TRUE(path.startsWith(DataDir() + QStringLiteral("ChannelCapture/"))) << path.toStdString();
+    EXPECT_TRUE(DevicePlugins::CaptureOf(channel->GetChannelGUID()).isNull()) << "none before the first capture";
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(channel->AsynCapture()) << round;
+        EXPECT_EQ(recorder.TakeKinds(), std::vector<int>{corvane::IAbstractChannelObserver::kCaptureFinished});
+        const QImage picture = DevicePlugins::CaptureOf(channel->GetChannelGUID());
+        EXPECT_EQ(picture.size(), QSize(640, 360)) << round << ": taken again over the last one";
+        EXPECT_EQ(picture, QImage(path));
+    }
+
+    ASSERT_TRUE(simsite::CSite::Instance()->SetElementOnline(channel->GetChannelGUID(), false));
+    const QImage kept = QImage(path);
+    EXPECT_FALSE(channel->AsynCapture()) << "an offline channel gives no picture";
+    EXPECT_EQ(QImage(path), kept) << "the last capture stays";
+    channel->UnregisterObserver(&recorder);
+    for (corvane::IAbstractChannel* copy : channels)
+        manager.DestroyAbstractChannelCopy(copy);
+}
+
+}  // namespace SiteDeviceViewTest
