@@ -1,11 +1,12 @@
 // The event-management page at site scale.
 //
-// BuildPageAtStartUp: the page built as the start-up builds it (the entry's
-// InitUi) over a resource tree of 256 groups sharing 4,096 cameras, with the
-// client controller's camera tree in place as after the start-up's logical
-// set-up. Goal: at most 10% of the start-to-main-window time StartUp_bench
-// measures for the same tree. "events_ms" is the GUI thread's work queued by
-// the build and done right after it.
+// BuildPageAtStartUp: the entry readied as the start-up readies it (its
+// InitUi, which leaves the page to its first showing) over a resource tree of
+// 256 groups sharing 4,096 cameras, with the client controller's camera tree
+// in place as after the start-up's logical set-up. Goal: at most 10% of the
+// start-to-main-window time StartUp_bench measures for the same tree.
+// "first_view_ms" is the page built when first shown, "events_ms" the GUI
+// thread's work queued by the build and done right after it.
 //
 // LoadSaveCopy64: the face page of one camera loaded, its sensitivity
 // changed and saved with a copy (enable, schedule, sensitivity, client
@@ -91,18 +92,22 @@ bool AddRecorder()
 
 void BM_BuildPageAtStartUp(benchmark::State& state)
 {
+    double firstView = 0;
     double events = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         auto entry = std::make_unique<Corvane::CEventManagementInterface>();
         entry->InitUi();
         state.SetIterationTime(MsSince(start) / 1000.0);
+        const Clock::time_point shown = Clock::now();
+        if (!entry->GetOperatorView())
+            state.SkipWithError("no page was built");
+        firstView += MsSince(shown);
         const Clock::time_point queued = Clock::now();
         corvane_bench::Deliver();
         events += MsSince(queued);
-        if (!entry->GetOperatorView())
-            state.SkipWithError("no page was built");
     }
+    state.counters["first_view_ms"] = firstView / static_cast<double>(state.iterations());
     state.counters["events_ms"] = events / static_cast<double>(state.iterations());
 }
 

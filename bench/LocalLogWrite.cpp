@@ -2,7 +2,11 @@
 // listener writes them, through the table session in one transaction, and by
 // SQLite alone with one reused statement in one transaction, the bulk rate
 // the other two are measured against. Every run writes the same rows into
-// an empty AlarmLog table of a scratch database.
+// an empty AlarmLog table of a scratch database. The two single-thread rates
+// count CPU time; the loop's rate counts wall time, and "log_cpu_rows/s" its
+// rows per second of the log thread's own CPU time, the like-for-like rate on
+// a loaded machine.
+#include <ctime>
 #include <future>
 #include <string>
 
@@ -42,21 +46,29 @@ corvane::AlarmLogStruct MakeRow(std::int32_t id)
                                    -1, "", -1);
 }
 
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Answers the CPU time the log thread has used when the loop reaches it.
 class CDoneTask : public Foundry::CTask
 {
 public:
-    explicit CDoneTask(std::promise<void>& done) : m_done(done) {}
-    void Exec() override { m_done.set_value(); }
+    explicit CDoneTask(std::promise<double>& done) : m_done(done) {}
+    void Exec() override { m_done.set_value(ThreadCpuSeconds()); }
 
 private:
-    std::promise<void>& m_done;
+    std::promise<double>& m_done;
 };
 
-void WaitForLogLoop()
+double WaitForLogLoop()
 {
-    std::promise<void> done;
+    std::promise<double> done;
     LogLoop().PostTask(std::make_unique<CDoneTask>(done));
-    done.get_future().wait();
+    return done.get_future().get();
 }
 
 void EmptyTable()
@@ -70,18 +82,21 @@ void BM_AlarmLogsThroughLogLoop(benchmark::State& state)
 {
     corvane::CLocalLog store;
     LogLoop().Start();
+    double logCpuSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         EmptyTable();
+        const double cpuBefore = WaitForLogLoop();
         state.ResumeTiming();
         for (std::int32_t id = 1; id <= kRows; ++id)
             store.AddAlarmLog(MakeRow(id));
-        WaitForLogLoop();
+        logCpuSeconds += WaitForLogLoop() - cpuBefore;
     }
     LogLoop().Stop();
     if (LocalDB().QueryMax("AlarmLog") != kRows)
         state.SkipWithError("rows are missing");
     state.SetItemsProcessed(state.iterations() * kRows);
+    state.counters["log_cpu_rows/s"] = double(state.iterations() * kRows) / logCpuSeconds;
 }
 
 void BM_AlarmLogSessionInOneTransaction(benchmark::State& state)

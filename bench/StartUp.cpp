@@ -1,8 +1,9 @@
 // Time from starting the client to its main window being shown, on the demo
-// site and on a resource tree of 256 groups holding 4,096 cameras. The client
-// runs as an operator starts it, headless, logging in through the test script
-// it reads when CORVANE_TEST_SCRIPT is set. The start-up's splash waits
-// (3 x 500 ms and 10 ms) are part of every measurement.
+// site and on resource trees of 256 groups holding 4,096 and 16,384 cameras.
+// The client runs as an operator starts it, headless, logging in through the
+// test script it reads when CORVANE_TEST_SCRIPT is set. The start-up's splash
+// waits (3 x 500 ms and 10 ms) are part of every measurement; the client's
+// own time is the rest, printed beside its goal.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -25,6 +26,9 @@
 namespace {
 
 constexpr int kTimeoutMs = 120000;
+// The client's fixed splash waits: three pauses of 500 ms and one of 10 ms.
+constexpr double kSplashWaitsMs = 3 * 500 + 10;
+constexpr double kOwnGoalMs = 200;
 const QString kUser = QStringLiteral("admin");
 const QString kPassword = QStringLiteral("Corvane2024!");
 const QString kWarningBox = QStringLiteral("CorvaGUIToolkit::CWarningDlg");
@@ -103,9 +107,9 @@ double RunToMainWindow(const QString& dataDir, const QJsonObject& account)
     return client.exitCode() == 0 ? shownAfterMs : -1;
 }
 
-// 256 groups sharing 4,096 stored cameras of a plug-in that is not loaded:
-// the start loads them all and keeps them without looking them up.
-void StoreLargeTree(const QString& dataDir)
+// 256 groups sharing the stored cameras of a plug-in that is not loaded: the
+// start loads them all and keeps them without looking them up.
+void StoreLargeTree(const QString& dataDir, std::uint32_t cameras)
 {
     qputenv("CORVANE_DATA_DIR", dataDir.toUtf8());
     auto* db = Foundry::CSingleton<corvane::CEntityDBConn>::Instance();
@@ -119,7 +123,7 @@ void StoreLargeTree(const QString& dataDir)
         group.Sequence = static_cast<std::int32_t>(id - 1);
         corvane::GroupSession::Insert(group);
     }
-    for (std::uint32_t id = 1; id <= 4096; ++id) {
+    for (std::uint32_t id = 1; id <= cameras; ++id) {
         corvane::CameraInfo camera;
         camera.ID = id;
         camera.GroupID = 1 + (id - 1) % kGroups;
@@ -133,7 +137,7 @@ void StoreLargeTree(const QString& dataDir)
     corvane::GroupSession::Commit();
 }
 
-void BM_StartToMainWindow(benchmark::State& state, bool largeTree)
+void BM_StartToMainWindow(benchmark::State& state, std::uint32_t cameras)
 {
     QTemporaryDir dataDir;
     // The first start registers the super user; only later starts log in.
@@ -141,20 +145,31 @@ void BM_StartToMainWindow(benchmark::State& state, bool largeTree)
         state.SkipWithError("the registering start did not reach the main window");
         return;
     }
-    if (largeTree)
-        StoreLargeTree(dataDir.path());
+    if (cameras > 0)
+        StoreLargeTree(dataDir.path(), cameras);
+    double totalMs = 0;
     for (auto _ : state) {
         const double ms = RunToMainWindow(dataDir.path(), Login());
         if (ms < 0) {
             state.SkipWithError("the client did not reach the main window");
             return;
         }
+        totalMs += ms;
         state.SetIterationTime(ms / 1000.0);
     }
+    const double ownMs = totalMs / double(state.iterations()) - kSplashWaitsMs;
+    state.counters["splash_waits_ms"] = kSplashWaitsMs;
+    state.counters["own_ms"] = ownMs;
+    state.counters["goal_own_ms"] = kOwnGoalMs;
+    state.counters["of_goal"] = ownMs / kOwnGoalMs;
 }
 
-BENCHMARK_CAPTURE(BM_StartToMainWindow, DemoSite, false)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToMainWindow, Groups256Cameras4096, true)
+BENCHMARK_CAPTURE(BM_StartToMainWindow, DemoSite, 0u)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToMainWindow, Groups256Cameras4096, 4096u)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToMainWindow, Groups256Cameras16384, 16384u)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

@@ -151,13 +151,14 @@ private:
         return true;
     }
 
-    // False when the database could not take the write for now.
-    bool Attempt(const Write& write)
+    // False when the database could not take the write for now. A write done
+    // in a batch moves to the batch's writes: the caller is done with it.
+    bool Attempt(Write& write)
     {
         const bool done = write() || !CBaseDBConn::LastFailureMayPass();
         if (m_batch == Batch::Open) {
             if (done)
-                m_uncommitted.push_back(write);
+                m_uncommitted.push_back(std::move(write));
             else
                 m_batch = Batch::Failed;
         }

@@ -73,9 +73,7 @@ QWidget* CAppPage::GetOperatorView() const
     return m_pView;
 }
 
-void CAppPage::InitUi()
-{
-    GetOperatorView();
-}
+// The view waits for its first use: a page never opened costs the start nothing.
+void CAppPage::InitUi() {}
 
 }  // namespace LiveViewApp

@@ -20,18 +20,17 @@ QString EntryText(const char* text)
 }  // namespace event_entry
 
 CEventManagementInterface::CEventManagementInterface()
+    : m_page([] { return new CEventManagement(nullptr); },
+             [](QWidget* page) { static_cast<CEventManagement*>(page)->UpdateAfterSwitchUser(); })
 {
     InitEventManagementImages();
 }
 
-CEventManagementInterface::~CEventManagementInterface()
-{
-    delete m_pOperatorView.data();
-}
+CEventManagementInterface::~CEventManagementInterface() = default;
 
 CEventManagement* CEventManagementInterface::View() const
 {
-    return static_cast<CEventManagement*>(m_pOperatorView.data());
+    return static_cast<CEventManagement*>(m_page.Built());
 }
 
 QString CEventManagementInterface::GetFrameID() const
@@ -77,13 +76,12 @@ QPixmap CEventManagementInterface::GetMenuIcon() const
 
 QWidget* CEventManagementInterface::GetOperatorView() const
 {
-    return m_pOperatorView;
+    return m_page.View();
 }
 
 void CEventManagementInterface::InitUi()
 {
-    if (!m_pOperatorView)
-        m_pOperatorView = new CEventManagement(nullptr);
+    m_page.Want();
 }
 
 bool CEventManagementInterface::ShowView()
@@ -101,8 +99,7 @@ void CEventManagementInterface::HideView()
 
 void CEventManagementInterface::UpdateAfterSwitchUser()
 {
-    if (CEventManagement* view = View())
-        view->UpdateAfterSwitchUser();
+    m_page.SwitchUser();
 }
 
 bool CEventManagementInterface::IsWorking() const

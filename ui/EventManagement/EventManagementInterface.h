@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QPointer>
-
 #include "ui/MainWindow/IAbstractWidget.h"
+#include "ui/MainWindow/PageOnFirstView.h"
 
 namespace Corvane {
 
 class CEventManagement;
 
 // The event-management page's entry in the main window: frame
-// "EventManagement", its names and icons, and the page itself, made once by
-// InitUi and owned by the entry.
+// "EventManagement", its names and icons, and the page itself, made when
+// first asked for after InitUi and owned by the entry.
 class CEventManagementInterface : public corvane::IAbstractWidget
 {
 public:
@@ -27,7 +26,7 @@ public:
     QPixmap GetTabIcon() const override;
     QString GetMenuName() const override;
     QPixmap GetMenuIcon() const override;
-    // Null before InitUi.
+    // Null before InitUi; the first call after it makes the page.
     QWidget* GetOperatorView() const override;
     void InitUi() override;
     bool ShowView() override;
@@ -42,8 +41,7 @@ public:
 private:
     CEventManagement* View() const;
 
-    // A window that took the page along deletes it first.
-    QPointer<QWidget> m_pOperatorView;
+    mutable CPageOnFirstView m_page;
 };
 
 }  // namespace Corvane

@@ -18,12 +18,13 @@ QString LogSearchText(const char* text)
 
 }  // namespace
 
-CLogSearchInterface::CLogSearchInterface() = default;
-
-CLogSearchInterface::~CLogSearchInterface()
+CLogSearchInterface::CLogSearchInterface()
+    : m_page([] { return new CLocalLogWidget(nullptr); },
+             [](QWidget* page) { static_cast<CLocalLogWidget*>(page)->UpdateAfterSwitchUser(); })
 {
-    delete m_pOperatorView;
 }
+
+CLogSearchInterface::~CLogSearchInterface() = default;
 
 QString CLogSearchInterface::GetFrameID() const
 {
@@ -68,19 +69,17 @@ QPixmap CLogSearchInterface::GetMenuIcon() const
 
 QWidget* CLogSearchInterface::GetOperatorView() const
 {
-    return m_pOperatorView;
+    return m_page.View();
 }
 
 void CLogSearchInterface::InitUi()
 {
-    if (!m_pOperatorView)
-        m_pOperatorView = new CLocalLogWidget(nullptr);
+    m_page.Want();
 }
 
 void CLogSearchInterface::UpdateAfterSwitchUser()
 {
-    if (m_pOperatorView)
-        m_pOperatorView->UpdateAfterSwitchUser();
+    m_page.SwitchUser();
 }
 
 }  // namespace Corvane

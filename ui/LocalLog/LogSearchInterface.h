@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QPointer>
-
 #include "ui/MainWindow/IAbstractWidget.h"
+#include "ui/MainWindow/PageOnFirstView.h"
 
 namespace Corvane {
 
 class CLocalLogWidget;
 
 // The log page's entry in the main window: frame "LocalLog", its names and
-// icons, and the page itself, made by the first InitUi. The page never holds
-// up closing or switching users.
+// icons, and the page itself, made when first asked for after InitUi. The
+// page never holds up closing or switching users.
 class CLogSearchInterface : public corvane::IAbstractWidget
 {
 public:
@@ -27,7 +26,8 @@ public:
     QPixmap GetTabIcon() const override;
     QString GetMenuName() const override;
     QPixmap GetMenuIcon() const override;
-    // Null before InitUi and once the page is gone.
+    // Null before InitUi and once the page is gone; the first call after
+    // InitUi makes the page.
     QWidget* GetOperatorView() const override;
     void InitUi() override;
     bool ShowView() override { return true; }
@@ -39,8 +39,7 @@ public:
     void Close() override {}
 
 private:
-    // A window that took the page along deletes it first.
-    QPointer<CLocalLogWidget> m_pOperatorView;
+    mutable CPageOnFirstView m_page;
 };
 
 }  // namespace Corvane

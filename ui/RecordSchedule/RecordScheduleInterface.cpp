@@ -18,13 +18,17 @@ QString PanelText(const char* text)
 }  // namespace
 
 CRecordScheduleInterface::CRecordScheduleInterface()
+    : m_page([] { return new CRecordSchedule(nullptr); },
+             [](QWidget* page) { static_cast<CRecordSchedule*>(page)->UpdateAfterSwitchUser(); })
 {
     InitRecordScheduleResources();
 }
 
-CRecordScheduleInterface::~CRecordScheduleInterface()
+CRecordScheduleInterface::~CRecordScheduleInterface() = default;
+
+CRecordSchedule* CRecordScheduleInterface::View() const
 {
-    delete m_pOperatorView;
+    return static_cast<CRecordSchedule*>(m_page.Built());
 }
 
 QString CRecordScheduleInterface::GetFrameID() const
@@ -70,24 +74,23 @@ QPixmap CRecordScheduleInterface::GetMenuIcon() const
 
 QWidget* CRecordScheduleInterface::GetOperatorView() const
 {
-    return m_pOperatorView;
+    return m_page.View();
 }
 
 void CRecordScheduleInterface::InitUi()
 {
-    if (!m_pOperatorView)
-        m_pOperatorView = new CRecordSchedule(nullptr);
+    m_page.Want();
 }
 
 void CRecordScheduleInterface::UpdateAfterSwitchUser()
 {
-    if (m_pOperatorView)
-        m_pOperatorView->UpdateAfterSwitchUser();
+    m_page.SwitchUser();
 }
 
 bool CRecordScheduleInterface::IsWorking() const
 {
-    return m_pOperatorView && m_pOperatorView->IsWorking();
+    const CRecordSchedule* view = View();
+    return view && view->IsWorking();
 }
 
 }  // namespace Corvane

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QPointer>
-
 #include "ui/MainWindow/IAbstractWidget.h"
+#include "ui/MainWindow/PageOnFirstView.h"
 #include "ui/RecordSchedule/RecordSchedule.h"
 
 namespace Corvane {
 
 // The record-schedule page's entry in the main window: frame "RecordSchedule",
-// its names and icons, and the page itself, made once by InitUi.
+// its names and icons, and the page itself, made when first asked for
+// after InitUi.
 class CRecordScheduleInterface : public corvane::IAbstractWidget
 {
 public:
@@ -25,7 +25,7 @@ public:
     QPixmap GetTabIcon() const override;
     QString GetMenuName() const override;
     QPixmap GetMenuIcon() const override;
-    // Null before InitUi.
+    // Null before InitUi; the first call after it makes the page.
     QWidget* GetOperatorView() const override;
     void InitUi() override;
     bool ShowView() override { return true; }
@@ -38,8 +38,9 @@ public:
     void Close() override {}
 
 private:
-    // A window that took the page along deletes it first.
-    QPointer<CRecordSchedule> m_pOperatorView;
+    CRecordSchedule* View() const;
+
+    mutable CPageOnFirstView m_page;
 };
 
 }  // namespace Corvane

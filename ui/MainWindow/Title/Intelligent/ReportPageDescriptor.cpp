@@ -6,15 +6,13 @@
 
 namespace Corvane {
 
-CReportPageDescriptor::CReportPageDescriptor(const PageTexts& texts) : m_texts(texts)
+CReportPageDescriptor::CReportPageDescriptor(const PageTexts& texts)
+    : m_texts(texts), m_page([this] { return MakePage(); })
 {
     InitReportPageResources();
 }
 
-CReportPageDescriptor::~CReportPageDescriptor()
-{
-    delete m_pPage.data();
-}
+CReportPageDescriptor::~CReportPageDescriptor() = default;
 
 QString CReportPageDescriptor::GetFrameID() const
 {
@@ -58,13 +56,12 @@ QPixmap CReportPageDescriptor::GetMenuIcon() const
 
 QWidget* CReportPageDescriptor::GetOperatorView() const
 {
-    return m_pPage.data();
+    return m_page.View();
 }
 
 void CReportPageDescriptor::InitUi()
 {
-    if (!m_pPage)
-        m_pPage = MakePage();
+    m_page.Want();
 }
 
 }  // namespace Corvane

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QPointer>
-
 #include "ui/MainWindow/IAbstractWidget.h"
+#include "ui/MainWindow/PageOnFirstView.h"
 #include "ui/MainWindow/PageTexts.h"
 
 class QWidget;
@@ -10,9 +9,9 @@ class QWidget;
 namespace Corvane {
 
 // A report's entry in the main window: its frame ID, names and icons, and
-// the page, made by the first InitUi (the page host may leave the frame out
-// of its start-up InitUi). The derived descriptor gives the texts, translated
-// in its own class's context, and builds its page in MakePage.
+// the page, made when first asked for after InitUi (the page host may leave
+// the frame out of its start-up InitUi). The derived descriptor gives the
+// texts, translated in its own class's context, and builds its page in MakePage.
 class CReportPageDescriptor : public corvane::IAbstractWidget
 {
 public:
@@ -28,7 +27,7 @@ public:
     QPixmap GetTabIcon() const override;
     QString GetMenuName() const override;
     QPixmap GetMenuIcon() const override;
-    // Null before InitUi.
+    // Null before InitUi; the first call after it makes the page.
     QWidget* GetOperatorView() const override;
     void InitUi() override;
     bool ShowView() override { return true; }
@@ -41,14 +40,15 @@ public:
 
 protected:
     explicit CReportPageDescriptor(const PageTexts& texts);
+    // The page if it was made, without making it.
+    QWidget* BuiltPage() const { return m_page.Built(); }
 
 private:
     // A new page without a parent; the descriptor owns it.
     virtual QWidget* MakePage() const = 0;
 
     const PageTexts m_texts;
-    // A window that took the page along deletes it first.
-    QPointer<QWidget> m_pPage;
+    mutable CPageOnFirstView m_page;
 };
 
 }  // namespace Corvane

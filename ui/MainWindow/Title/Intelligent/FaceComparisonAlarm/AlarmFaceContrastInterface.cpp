@@ -37,7 +37,7 @@ bool CAlarmFaceContrastInterface::ShowView()
 
 void CAlarmFaceContrastInterface::HideView()
 {
-    if (auto* page = static_cast<CAlameForFaceContrastDlg*>(GetOperatorView())) {
+    if (auto* page = static_cast<CAlameForFaceContrastDlg*>(BuiltPage())) {
         page->EnableFunction(false);
         page->ClosePreview();
     }
@@ -45,13 +45,13 @@ void CAlarmFaceContrastInterface::HideView()
 
 bool CAlarmFaceContrastInterface::IsWorking() const
 {
-    const auto* page = static_cast<const CAlameForFaceContrastDlg*>(GetOperatorView());
+    const auto* page = static_cast<const CAlameForFaceContrastDlg*>(BuiltPage());
     return page && page->IsWorking();
 }
 
 void CAlarmFaceContrastInterface::StopWorking()
 {
-    if (auto* page = static_cast<CAlameForFaceContrastDlg*>(GetOperatorView()))
+    if (auto* page = static_cast<CAlameForFaceContrastDlg*>(BuiltPage()))
         page->ClosePreview();
 }
 

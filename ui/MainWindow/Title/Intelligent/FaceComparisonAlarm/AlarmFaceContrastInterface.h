@@ -5,8 +5,8 @@
 namespace Corvane {
 
 // The face-comparison alarm page's entry in the main window: frame
-// "AlarmFaceContrast" and a CAlameForFaceContrastDlg made by the first
-// InitUi. The page shows alarms from the opening of its tab until the tab
+// "AlarmFaceContrast" and a CAlameForFaceContrastDlg made when the page is
+// first asked for after InitUi. The page shows alarms from the opening of its tab until the tab
 // closes, and holds the tab open while it shows live video. Created by its
 // application plug-in.
 class CAlarmFaceContrastInterface final : public CReportPageDescriptor
