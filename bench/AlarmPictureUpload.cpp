@@ -28,6 +28,8 @@
 #include "logical/Entity/GroupManager.h"
 #include "logical/PublicInterface/IAlarmListener.h"
 
+#include "support/AlarmCounter.h"
+
 namespace {
 
 constexpr int kRecorders = 16;
@@ -44,28 +46,6 @@ simsite::CSite& Site()
 {
     return *simsite::CSite::Instance();
 }
-
-class CUrlCounter : public corvane::IAlarmListener
-{
-public:
-    bool FilterAlarmType(corvane::Alarm::AlarmType) const override { return false; }
-    bool FilterDevice(std::uint32_t, const std::string&) const override { return false; }
-    bool FilterChannel(std::uint32_t) const override { return false; }
-    bool FilterAlarmInput(std::uint32_t) const override { return false; }
-    void BeginAlarm(const corvane::IAlarm*) override {}
-    void EndAlarm(const corvane::IAlarm*) override {}
-    void AlarmPulseCallBack(const corvane::IAlarm*) override {}
-    void SetAlarmUrl(std::uint32_t, std::uint32_t, std::time_t, const std::string&, const std::string&,
-                     std::uint32_t) override
-    {
-        ++m_nUrls;
-    }
-
-    long Urls() const { return m_nUrls; }
-
-private:
-    std::atomic<long> m_nUrls{0};
-};
 
 // Passes are the benchmark's: the threads end right after the start.
 class CBenchUploader : public corvane::CAlarmImageUploader
@@ -179,7 +159,7 @@ void BM_PictureUploads(benchmark::State& state)
     forwarder.SetClock([&now] { return now; });
     uploader.Start();
     forwarder.Start();
-    CUrlCounter counter;
+    corvane_bench::CAlarmCounter counter;
     forwarder.RegisterListener(&counter);
     std::size_t mostJobs = 0;
     for (auto _ : state) {
@@ -213,7 +193,7 @@ void BM_PairingPass(benchmark::State& state)
     CBenchForwarder forwarder;
     forwarder.SetImageUploader(&uploader);
     forwarder.Start();
-    CUrlCounter counter;
+    corvane_bench::CAlarmCounter counter;
     forwarder.RegisterListener(&counter);
     const CUploadSite::Camera& camera = site.Cameras().front();
     std::uint32_t next = 0;

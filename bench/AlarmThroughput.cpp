@@ -29,51 +29,21 @@
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Local/MessageLoopForLog.h"
 #include "logical/PublicInterface/IAlarmListener.h"
+#include "support/AlarmCounter.h"
 #include "support/ResidentMemory.h"
 
 namespace {
 
+using corvane_bench::Center;
+using corvane_bench::FactoryLoop;
+
 constexpr int kChannelsPerRecorder = 64;
 constexpr int kFirstLogin = 100;
-
-corvane::CAlarmCenter& Center()
-{
-    return *Foundry::CSingleton<corvane::CAlarmCenter>::Instance();
-}
-
-corvane::CMessageLoopForAlarmFactory& FactoryLoop()
-{
-    return *Foundry::CSingleton<corvane::CMessageLoopForAlarmFactory>::Instance();
-}
 
 corvane::CMessageLoopForLog& LogLoop()
 {
     return *Foundry::CSingleton<corvane::CMessageLoopForLog>::Instance();
 }
-
-// Wants every alarm and counts the alarms it was told of, opened and ended.
-class COpenAlarmCounter : public corvane::IAlarmListener
-{
-public:
-    bool FilterAlarmType(corvane::Alarm::AlarmType) const override { return false; }
-    bool FilterDevice(std::uint32_t, const std::string&) const override { return false; }
-    bool FilterChannel(std::uint32_t) const override { return false; }
-    bool FilterAlarmInput(std::uint32_t) const override { return false; }
-    void BeginAlarm(const corvane::IAlarm*) override { ++m_nBegun; }
-    void EndAlarm(const corvane::IAlarm*) override { ++m_nEnded; }
-    void AlarmPulseCallBack(const corvane::IAlarm*) override {}
-    void SetAlarmUrl(std::uint32_t, std::uint32_t, std::time_t, const std::string&, const std::string&,
-                     std::uint32_t) override
-    {
-    }
-
-    long Begun() const { return m_nBegun; }
-    long Open() const { return m_nBegun - m_nEnded; }
-
-private:
-    std::atomic<long> m_nBegun{0};
-    std::atomic<long> m_nEnded{0};
-};
 
 // The recorders of the site, logged in, reached by the registry.
 class CAlarmSite
@@ -127,7 +97,7 @@ void BM_AlarmsToListeners(benchmark::State& state)
     Center().InitCenter();
     LogLoop().Start();
     corvane::CAlarmLogsSave saver;
-    COpenAlarmCounter counter;
+    corvane_bench::CAlarmCounter counter;
     Center().RegisterListener(&saver);
     Center().RegisterListener(&counter);
     const long residentBefore = corvane_bench::ResidentKiB();
@@ -166,7 +136,7 @@ void BM_CenterAlone(benchmark::State& state)
         channelGUIDs.push_back("bench-channel-" + std::to_string(c));
     std::time_t now = 1000000;
     Center().SetClock([&now] { return now; });
-    COpenAlarmCounter counter;
+    corvane_bench::CAlarmCounter counter;
     Center().RegisterListener(&counter);
     for (auto _ : state) {
         if (!repeats) {

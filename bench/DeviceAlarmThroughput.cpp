@@ -29,9 +29,13 @@
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/IAlarmListener.h"
+#include "support/AlarmCounter.h"
 #include "support/ResidentMemory.h"
 
 namespace {
+
+using corvane_bench::Center;
+using corvane_bench::FactoryLoop;
 
 constexpr int kHosts = 16;
 constexpr int kObjectsPerHost = 64;
@@ -43,39 +47,6 @@ enum ReportKind
     ContactId,
     Sensor,
     Matrix,
-};
-
-corvane::CAlarmCenter& Center()
-{
-    return *Foundry::CSingleton<corvane::CAlarmCenter>::Instance();
-}
-
-corvane::CMessageLoopForAlarmFactory& FactoryLoop()
-{
-    return *Foundry::CSingleton<corvane::CMessageLoopForAlarmFactory>::Instance();
-}
-
-class CBegunCounter : public corvane::IAlarmListener
-{
-public:
-    bool FilterAlarmType(corvane::Alarm::AlarmType) const override { return false; }
-    bool FilterDevice(std::uint32_t, const std::string&) const override { return false; }
-    bool FilterChannel(std::uint32_t) const override { return false; }
-    bool FilterAlarmInput(std::uint32_t) const override { return false; }
-    void BeginAlarm(const corvane::IAlarm*) override { ++m_nBegun; }
-    void EndAlarm(const corvane::IAlarm*) override { ++m_nEnded; }
-    void AlarmPulseCallBack(const corvane::IAlarm*) override {}
-    void SetAlarmUrl(std::uint32_t, std::uint32_t, std::time_t, const std::string&, const std::string&,
-                     std::uint32_t) override
-    {
-    }
-
-    long Begun() const { return m_nBegun; }
-    long Open() const { return m_nBegun - m_nEnded; }
-
-private:
-    std::atomic<long> m_nBegun{0};
-    std::atomic<long> m_nEnded{0};
 };
 
 // Alarm hosts with 64 alarm inputs and 64 zones each, logged in.
@@ -167,7 +138,7 @@ void BM_DeviceReportsToListeners(benchmark::State& state)
     std::time_t now = 1000000;
     Center().SetClock([&now] { return now; });
     Center().InitCenter();
-    CBegunCounter counter;
+    corvane_bench::CAlarmCounter counter;
     Center().RegisterListener(&counter);
     const long residentBefore = corvane_bench::ResidentKiB();
     for (auto _ : state) {

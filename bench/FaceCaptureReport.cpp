@@ -28,10 +28,6 @@ namespace {
 using corvane_bench::CReportBenchSite;
 using Clock = std::chrono::steady_clock;
 
-// March 2026, the whole month.
-constexpr long kBegin = 1772323200;
-constexpr long kEnd = 1775001599;
-
 double MsSince(Clock::time_point begin)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
@@ -58,7 +54,8 @@ void BM_MonthlyFaceCaptureReport(benchmark::State& state)
             manager.SetParentWidget(&page);
             site.ResetDeviceTime();
             const Clock::time_point begin = Clock::now();
-            manager.SearchFaceCaptureData(site.Cameras(), kBegin, kEnd, NVX_REPORT_MONTH, false);
+            manager.SearchFaceCaptureData(site.Cameras(), CReportBenchSite::kMonthBegin, CReportBenchSite::kMonthEnd,
+                                          NVX_REPORT_MONTH, false);
             QVector<Corvane::FaceCaptureResultStruct> found;
             manager.GetFaceCaptureData(found);
             const Clock::time_point chartBegin = Clock::now();

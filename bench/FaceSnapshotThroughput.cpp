@@ -30,47 +30,19 @@
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/IAlarmListener.h"
+#include "support/AlarmCounter.h"
 #include "support/ResidentMemory.h"
 
 namespace {
+
+using corvane_bench::Center;
+using corvane_bench::FactoryLoop;
 
 constexpr int kCameras = 1024;
 constexpr int kChannelsPerRecorder = 64;
 constexpr int kFirstLogin = 300;
 constexpr std::size_t kPictureBytes = 200 * 1024;
 constexpr int kFaceSnapCommand = 0x1112;
-
-corvane::CAlarmCenter& Center()
-{
-    return *Foundry::CSingleton<corvane::CAlarmCenter>::Instance();
-}
-
-corvane::CMessageLoopForAlarmFactory& FactoryLoop()
-{
-    return *Foundry::CSingleton<corvane::CMessageLoopForAlarmFactory>::Instance();
-}
-
-// Wants every alarm and counts the pulses it was told of.
-class CPulseCounter : public corvane::IAlarmListener
-{
-public:
-    bool FilterAlarmType(corvane::Alarm::AlarmType) const override { return false; }
-    bool FilterDevice(std::uint32_t, const std::string&) const override { return false; }
-    bool FilterChannel(std::uint32_t) const override { return false; }
-    bool FilterAlarmInput(std::uint32_t) const override { return false; }
-    void BeginAlarm(const corvane::IAlarm*) override {}
-    void EndAlarm(const corvane::IAlarm*) override {}
-    void AlarmPulseCallBack(const corvane::IAlarm*) override { ++m_nPulses; }
-    void SetAlarmUrl(std::uint32_t, std::uint32_t, std::time_t, const std::string&, const std::string&,
-                     std::uint32_t) override
-    {
-    }
-
-    long Pulses() const { return m_nPulses; }
-
-private:
-    std::atomic<long> m_nPulses{0};
-};
 
 // The recorders of the site, logged in, reached by the registry.
 class CFaceSite
@@ -140,7 +112,7 @@ void BM_FaceSnapshotsToListeners(benchmark::State& state)
     std::time_t now = 2000000;
     Center().SetClock([&now] { return now; });
     Center().InitCenter();
-    CPulseCounter counter;
+    corvane_bench::CAlarmCounter counter;
     Center().RegisterListener(&counter);
     const std::uint32_t firstID = corvane::details::uPicIDRefCount.load() + 1;
     const long residentBefore = corvane_bench::ResidentKiB();

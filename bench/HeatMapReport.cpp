@@ -30,9 +30,6 @@ namespace {
 using corvane_bench::CReportBenchSite;
 
 constexpr char kHeatMapCapable[] = "<BasicCapability><isSupportHeatMap>true</isSupportHeatMap></BasicCapability>";
-// March 2026, the whole month.
-constexpr long kBegin = 1772323200;
-constexpr long kEnd = 1775001599;
 
 void BM_MonthlyHeatMapReport(benchmark::State& state)
 {
@@ -54,7 +51,8 @@ void BM_MonthlyHeatMapReport(benchmark::State& state)
         site.ResetDeviceTime();
         stall.Start();
         const auto begin = std::chrono::steady_clock::now();
-        manager.SearchHeatMapData(site.Cameras(), kBegin, kEnd, NVX_REPORT_MONTH);
+        manager.SearchHeatMapData(site.Cameras(), CReportBenchSite::kMonthBegin, CReportBenchSite::kMonthEnd,
+                                  NVX_REPORT_MONTH);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         stall.Stop();
         state.SetIterationTime(ms / 1000.0);

@@ -32,9 +32,6 @@ using corvane_bench::CReportBenchSite;
 
 constexpr char kCountingCapable[] =
     "<BasicCapability><isSupportPeopleCounting>true</isSupportPeopleCounting></BasicCapability>";
-// March 2026, the whole month.
-constexpr long kBegin = 1772323200;
-constexpr long kEnd = 1775001599;
 
 void BM_MonthlyPeopleCountingReport(benchmark::State& state)
 {
@@ -54,7 +51,8 @@ void BM_MonthlyPeopleCountingReport(benchmark::State& state)
         site.ResetDeviceTime();
         stall.Start();
         const auto begin = std::chrono::steady_clock::now();
-        manager.SearchPeopleCountingData(site.Cameras(), kBegin, kEnd, NVX_REPORT_MONTH, false);
+        manager.SearchPeopleCountingData(site.Cameras(), CReportBenchSite::kMonthBegin, CReportBenchSite::kMonthEnd,
+                                         NVX_REPORT_MONTH, false);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         stall.Stop();
         state.SetIterationTime(ms / 1000.0);

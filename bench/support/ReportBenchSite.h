@@ -26,6 +26,9 @@ class CReportBenchSite : public corvane::test::ReportManagerSiteTest
 {
 public:
     static constexpr int kCameras = 256;
+    // The month every report bench asks for: March 2026, whole.
+    static constexpr long kMonthBegin = 1772323200;
+    static constexpr long kMonthEnd = 1775001599;
 
     // capability: a BasicCapability document for the recorder's login, or null.
     bool Start(const char* capability);
