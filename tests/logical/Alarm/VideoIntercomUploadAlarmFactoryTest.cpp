@@ -85,6 +85,8 @@ TEST_F(VideoIntercomUploadAlarmFactoryTest, AnEventOfKindTwoGivesItsPictureBack)
     report.pPicData = reinterpret_cast<std::uint8_t*>(picture.data());
     report.dwPicDataLen = static_cast<std::uint32_t>(picture.size());
     NVX_ALARMER sender = Sender();
+    // Held, the loop keeps the posted report until the picture is looked at.
+    Foundry::CSingleton<CMessageLoopForAlarmFactory>::Instance()->Stop();
     m_factory.ReceiveRawData(kCommand, &sender, reinterpret_cast<char*>(&report), sizeof report);
     const std::uint32_t picID = StoredID(picture);
     ASSERT_NE(picID, IAlarm::kNoneID) << "taken over during the callback";
