@@ -1,6 +1,7 @@
 #include "CorvaGUIToolkit/PlayWndToolBar.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QPointer>
 #include <QToolButton>
 
@@ -62,12 +63,14 @@ void CPlayWndToolBar::AddWidgets(Side side, QList<QWidget*>& widgets)
     for (QWidget* widget : widgets) {
         if (widget->parentWidget() != this)
             widget->setParent(this);
+        widget->installEventFilter(this);
         m_listSides[side] << QPointer<QWidget>(widget);
     }
 }
 
 void CPlayWndToolBar::LayoutAll()
 {
+    m_bLayingOut = true;
     // Overflowing widgets come back from the panel before the sides are placed.
     for (QWidget* widget : m_listOverflow) {
         if (!widget)
@@ -105,6 +108,7 @@ void CPlayWndToolBar::LayoutAll()
     m_pBtnExtend->setVisible(!m_listOverflow.isEmpty());
     if (!m_listOverflow.isEmpty())
         PlaceAt(m_pBtnExtend, end - m_pBtnExtend->width(), barHeight);
+    m_bLayingOut = false;
 }
 
 bool CPlayWndToolBar::IsMouseEnterExtend() const
@@ -122,6 +126,27 @@ void CPlayWndToolBar::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     LayoutAll();
+}
+
+// A button its action shows after the last layout would otherwise stand
+// wherever it was, over its neighbours.
+bool CPlayWndToolBar::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (!m_bLayingOut && (type == QEvent::ShowToParent || type == QEvent::HideToParent) && IsOnSide(watched))
+        LayoutAll();
+    return QFrame::eventFilter(watched, event);
+}
+
+bool CPlayWndToolBar::IsOnSide(const QObject* object) const
+{
+    for (const QList<QPointer<QWidget>>& side : m_listSides) {
+        for (const QPointer<QWidget>& widget : side) {
+            if (widget == object)
+                return true;
+        }
+    }
+    return false;
 }
 
 void CPlayWndToolBar::OnExtendClicked()

@@ -31,7 +31,8 @@ public:
     void DeleteWidgets(QList<QWidget*>& widgets);
     // Puts the widgets on the side after those there, as children of the bar.
     void AddWidgets(Side side, QList<QWidget*>& widgets);
-    // Places the shown widgets of both sides; hidden ones take no room.
+    // Places the shown widgets of both sides; hidden ones take no room. A
+    // widget of a side shown or hidden later lays the bar out again.
     void LayoutAll();
     // The mouse is over the open extension panel.
     bool IsMouseEnterExtend() const;
@@ -45,14 +46,18 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnExtendClicked();
+    bool IsOnSide(const QObject* object) const;
 
     QList<QPointer<QWidget>> m_listSides[2];
     QList<QPointer<QWidget>> m_listOverflow;
     QToolButton* m_pBtnExtend = nullptr;
     QFrame* m_pExtendPanel = nullptr;
+    // Set while LayoutAll moves widgets itself, whose showing is no change.
+    bool m_bLayingOut = false;
 };
 
 }  // namespace CorvaGUIToolkit

@@ -47,7 +47,8 @@ QList<CLiveViewMenuMgr::LiveViewActionType> PreviewLiveActions()
 {
     using M = CLiveViewMenuMgr;
     return {M::ActionSnapshot, M::ActionOtherSnapshot, M::ActionRecord, M::ActionWindowPTZ, M::ActionEZoom,
-            M::ActionPlayback, M::ActionVoiceTalk,     M::ActionSound,  M::ActionSyncTime};
+            M::ActionPlayback, M::ActionVoiceTalk,     M::ActionSound,  M::ActionSyncTime,
+            M::ActionManualThermometry, M::ActionManualTemperatureDisplay, M::ActionTemperatureDisplay};
 }
 
 QList<CorvaPlayWindow::PlaybackMenuParam::PlaybackActionType> PreviewPlaybackActions()

@@ -34,6 +34,11 @@ const BuiltLook kBuiltLooks[] = {
      ":/Corvane/Toolbar/Images/Public/Control/Toolbar/Switch.png"},
     {CLiveViewMenuMgr::ActionSound, QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Open Sound"),
      ":/CorvaGUIToolkit/Volume/Images/Volume/CloseSound.png"},
+    // The temperature display starts off, the manual rules start shown.
+    {CLiveViewMenuMgr::ActionTemperatureDisplay, QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Enable Temperature Display"),
+     nullptr},
+    {CLiveViewMenuMgr::ActionManualTemperatureDisplay,
+     QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Disable Manual Temperature Display"), nullptr},
     // Tool-bar entries only: the unlock buttons of door stations and the
     // door buttons of a camera linked to an access-control door.
     {CLiveViewMenuMgr::ActionIntercomUnlock, QT_TRANSLATE_NOOP("CLiveViewMenuMgr", "Unlock"), kUnlockIcon},

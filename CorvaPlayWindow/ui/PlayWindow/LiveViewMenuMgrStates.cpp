@@ -189,11 +189,17 @@ void CLiveViewMenuMgr::OnCheckActionTriggered(bool bChecked)
     }
 }
 
+// The mode entries stand in the sub-menu in the order cancel, point, region.
 void CLiveViewMenuMgr::OnManualThermometryActionTriggered(bool bChecked)
 {
-    if (SenderAction()) {
-        emit SignalLiveManualThermometryCheckActionTriggered(ManualThermometryNone, bChecked);
+    CorvaGUIToolkit::CAction* action = SenderAction();
+    if (!action) {
+        return;
     }
+    const int index = m_listManualThermometryActions.indexOf(action);
+    const auto mode = index < 0 ? ManualThermometryNone
+                                : static_cast<ManualThermomrtryActionType>(ManualThermometryCancel + index);
+    emit SignalLiveManualThermometryCheckActionTriggered(mode, bChecked);
 }
 
 void CLiveViewMenuMgr::OnDoorActionTriggered()

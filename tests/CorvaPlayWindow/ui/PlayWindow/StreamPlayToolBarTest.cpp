@@ -17,6 +17,7 @@
 #include "CorvaGUIToolkit/Menu.h"
 #include "CorvaPlayWindow/ui/PlayWindow/LiveViewMenuMgr.h"
 #include "CorvaPlayWindow/ui/Playback/PlaybackMenuManager.h"
+#include "support/MenuUnderButton.h"
 
 namespace stream_play_tool_bar_test {
 
@@ -192,23 +193,50 @@ TEST_F(StreamPlayToolBarTest, TheInstantPlaybackButtonOffersTheRelayTimesUnderIt
     QToolButton* playback = ButtonOf(LiveAction(Live::ActionPlayback));
     ASSERT_NE(playback, nullptr);
     QSignalSpy chosen(&m_liveMenu, &CLiveViewMenuMgr::SignalLiveViewActionTriggered);
-    QPoint shownAt;
-    QTimer::singleShot(0, [&] {
-        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(popup, nullptr);
-        shownAt = popup->pos();
-        for (QAction* time : popup->actions()) {
-            if (time->text() == "5min")
-                popup->setActiveAction(time);
-        }
-        QTest::keyClick(popup, Qt::Key_Return);
-    });
-    QTest::mouseClick(playback, Qt::LeftButton);
+    const QPoint shownAt = corvane::test::ChooseUnder(playback, "5min");
     EXPECT_EQ(shownAt, playback->mapToGlobal(QPoint(0, playback->height() + 1)));
     bool fiveMinutes = false;
     for (const QList<QVariant>& signal : chosen)
         fiveMinutes = fiveMinutes || (signal.at(0).toInt() == Live::ActionPlayback && signal.at(1).toInt() == 300);
     EXPECT_TRUE(fiveMinutes) << "5min starts instant playback 300 seconds back";
+}
+
+// A thermal camera's manual-thermometry button stands last on the right and
+// offers the measuring modes under it.
+TEST_F(StreamPlayToolBarTest, TheManualThermometryButtonOffersTheModesUnderIt)
+{
+    m_bar->SetPlayState(CStreamPlayToolBar::LiveView, false);
+    EXPECT_EQ(ButtonOf(LiveAction(Live::ActionManualThermometry)), nullptr) << "hidden until the camera measures";
+
+    m_bar->SetManualThermometryBtnVisible(true);
+    m_bar->SetPlayState(CStreamPlayToolBar::LiveView, false);
+    EXPECT_EQ(Row(), QList<QAction*>({LiveAction(4), LiveAction(9), LiveAction(13), LiveAction(30)}));
+    QToolButton* thermometry = ButtonOf(LiveAction(Live::ActionManualThermometry));
+    ASSERT_NE(thermometry, nullptr);
+    LiveAction(Live::ActionManualThermometry)->setEnabled(true);
+    QSignalSpy modes(&m_liveMenu, &CLiveViewMenuMgr::SignalLiveManualThermometryCheckActionTriggered);
+    const QPoint shownAt = corvane::test::ChooseUnder(thermometry, "Point");
+    EXPECT_EQ(shownAt, thermometry->mapToGlobal(QPoint(0, thermometry->height() + 1)));
+    ASSERT_EQ(modes.size(), 1);
+    EXPECT_EQ(modes.front().at(0).value<CLiveViewMenuMgr::ManualThermomrtryActionType>(),
+              CLiveViewMenuMgr::ManualThermometryPoint);
+}
+
+// The window learns of a camera's doors and thermometry after the bar was
+// laid out: the buttons then shown take their places, clear of the others.
+TEST_F(StreamPlayToolBarTest, ButtonsShownAfterTheLayoutTakeTheirPlaces)
+{
+    m_bar->SetPlayState(CStreamPlayToolBar::LiveView, false);
+    m_bar->SetDoorActionBtnVisible(true);
+    // As the window does for a thermal camera: through the menu's action.
+    LiveAction(Live::ActionManualThermometry)->setVisible(true);
+    const QList<QAction*> expected = {LiveAction(35), LiveAction(36), LiveAction(37), LiveAction(38),
+                                      LiveAction(4),  LiveAction(9),  LiveAction(13), LiveAction(30)};
+    EXPECT_EQ(Row(), expected);
+    const QList<QToolButton*> buttons = Buttons();
+    for (int i = 1; i < buttons.size(); ++i)
+        EXPECT_GE(buttons[i]->x(), buttons[i - 1]->geometry().right() + 1) << i;
+    EXPECT_EQ(buttons.back()->geometry().right(), m_bar->width() - 3) << "the last stands at the right edge";
 }
 
 TEST_F(StreamPlayToolBarTest, ButtonsThatDoNotFitWaitBehindTheExtendButton)

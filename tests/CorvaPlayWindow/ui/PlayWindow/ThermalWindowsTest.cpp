@@ -11,10 +11,13 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 
 #include "CorvaGUIToolkit/ToolTip.h"
+#include "DevicePlugins/MarbDeviceManager.h"
 #include "CorvaPlayWindow/controller/LiveView/OnScreenPtzController.h"
 #include "StreamPlayWindowFixture.h"
+#include "support/MenuUnderButton.h"
 #include "support/ShownTip.h"
 
 namespace thermal_windows_test {
@@ -42,6 +45,7 @@ protected:
         for (int i = 0; i < kWindows; ++i) {
             const std::string guid = "TCAM-" + std::to_string(i + 1);
             recorder.channels.push_back({guid, i + 1, "Boiler " + std::to_string(i + 1)});
+            recorder.channels.back().manualThermometry = true;
             simsite::ThermalChannelInfo thermal;
             thermal.channel = {"THERM-REC", i + 1};
             simsite::ThermalRegion area;
@@ -68,7 +72,24 @@ protected:
     {
         for (std::unique_ptr<CStreamPlayWindow>& window : m_windows)
             window.reset();
+        if (m_marb)
+            Client()->UninitAlarmListener();
+        m_marb.reset();
         StreamPlayWindowTest::TearDown();
+    }
+
+    // Window 0's camera as its device tells it: a channel that measures, so
+    // the window offers manual thermometry.
+    CStreamPlayWindow& OpenMeasuring()
+    {
+        m_marb = std::make_unique<DevicePlugins::CMarbDeviceManager>();
+        Client()->InitAlarmListener(m_marb.get(), nullptr, nullptr, nullptr, nullptr, nullptr);
+        m_host.cameras[kFirstID]->Record().DeviceGUID = "THERM-REC";
+        CStreamPlayWindow& window = Open(0, QSize(642, 482));
+        Settle(kConnectDelayMs);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&window, &enter);  // the bars show under the mouse
+        return window;
     }
 
     CStreamPlayWindow& Open(int i, QSize size = QSize(322, 242))
@@ -98,12 +119,26 @@ protected:
             QTest::mouseRelease(&window, Qt::LeftButton, {}, to);
     }
 
+    static CLiveViewMenuMgr& Menu(CStreamPlayWindow& window) { return *window.findChild<CLiveViewMenuMgr*>(); }
+
+    // The window's tool-bar button of the menu's action of that kind, or null.
+    static QToolButton* ButtonOf(CStreamPlayWindow& window, Action kind)
+    {
+        const QAction* action = Menu(window).GetAction(kind);
+        for (QToolButton* button : window.findChildren<QToolButton*>()) {
+            if (action && button->defaultAction() == action)
+                return button;
+        }
+        return nullptr;
+    }
+
     std::size_t RuleCount(int i) const
     {
         return simsite::CSite::Instance()->Thermal().Rules({"THERM-REC", i + 1}).size();
     }
 
     std::unique_ptr<CStreamPlayWindow> m_windows[kWindows];
+    std::unique_ptr<DevicePlugins::CMarbDeviceManager> m_marb;
 };
 
 TEST_F(ThermalWindowsTest, SixteenWindowsStreamWhileRulesComeAndGoAndWindowsClose)
@@ -154,6 +189,40 @@ TEST_F(ThermalWindowsTest, SixteenWindowsStreamWhileRulesComeAndGoAndWindowsClos
     }
 }
 
+// A thermal camera's window offers its thermometry as an operator reaches it:
+// the tool bar's manual-thermometry button with its modes, and the context
+// menu's two displays.
+TEST_F(ThermalWindowsTest, ThermometryIsReachedFromTheToolBarAndTheMenu)
+{
+    CStreamPlayWindow& window = OpenMeasuring();
+    QToolButton* thermometry = ButtonOf(window, Action::ActionManualThermometry);
+    ASSERT_NE(thermometry, nullptr);
+    ASSERT_TRUE(thermometry->isVisible());
+    for (QToolButton* other : thermometry->parentWidget()->findChildren<QToolButton*>()) {
+        if (other != thermometry && other->isVisible()) {
+            EXPECT_FALSE(other->geometry().intersects(thermometry->geometry())) << other->text().toStdString();
+        }
+    }
+    ASSERT_TRUE(thermometry->isEnabled());
+
+    corvane::test::ChooseUnder(thermometry, QStringLiteral("Region"));
+    EXPECT_EQ(thermometry->text(), QStringLiteral("Region"));
+    Drag(window, QPoint(380, 260), QPoint(560, 400));
+    QTRY_COMPARE_WITH_TIMEOUT(RuleCount(0), std::size_t(1), 10000);
+
+    CLiveViewMenuMgr& menu = Menu(window);
+    CorvaGUIToolkit::CAction* display = menu.GetAction(Action::ActionTemperatureDisplay);
+    ASSERT_TRUE(menu.m_pMainMenu->actions().contains(display));
+    ASSERT_TRUE(display->isVisible() && display->isEnabled());
+    display->trigger();
+    EXPECT_EQ(display->text(), QStringLiteral("Disable Temperature Display"));
+    CorvaGUIToolkit::CAction* manual = menu.GetAction(Action::ActionManualTemperatureDisplay);
+    ASSERT_TRUE(manual->isVisible());
+    manual->trigger();
+    EXPECT_EQ(manual->text(), QStringLiteral("Enable Manual Temperature Display"));
+    EXPECT_FALSE(thermometry->isEnabled()) << "no drawing while the manual rules are hidden";
+}
+
 // The screenshots of the thermal and on-screen PTZ looks, for a look by eye.
 TEST_F(ThermalWindowsTest, Looks)
 {
@@ -175,8 +244,12 @@ TEST_F(ThermalWindowsTest, Looks)
         }
         EXPECT_TRUE(shot.save(QDir(folder).filePath(name))) << name.toStdString();
     };
-    CStreamPlayWindow& window = Open(0, QSize(642, 482));
-    Settle(kConnectDelayMs);
+    CStreamPlayWindow& window = OpenMeasuring();
+    QToolButton* thermometry = ButtonOf(window, Action::ActionManualThermometry);
+    ASSERT_NE(thermometry, nullptr);
+    corvane::test::ChooseUnder(thermometry, QStringLiteral("Point"),
+                [&] { shoot(window, "video-window-thermometry-modes.png", false); });
+    window.OnLiveManualThermometryCheckActionTriggered(CLiveViewMenuMgr::ManualThermomrtryActionType(0), true);
 
     window.OnLiveViewActionTriggered(Action::ActionWindowPTZ, 0, 0);
     const QPoint upRight = window.mapToGlobal(QPoint(560, 60));

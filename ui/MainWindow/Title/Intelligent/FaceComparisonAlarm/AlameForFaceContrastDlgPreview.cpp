@@ -43,7 +43,8 @@ QList<CLiveViewMenuMgr::LiveViewActionType> FaceContrastLiveActions()
 {
     using M = CLiveViewMenuMgr;
     return {M::ActionStopPreview, M::ActionSnapshot, M::ActionOtherSnapshot, M::ActionRecord,  M::ActionWindowPTZ,
-            M::ActionEZoom,       M::ActionSound,    M::ActionCameraState,   M::ActionSyncTime};
+            M::ActionEZoom,       M::ActionSound,    M::ActionCameraState,   M::ActionSyncTime,
+            M::ActionManualThermometry, M::ActionManualTemperatureDisplay, M::ActionTemperatureDisplay};
 }
 
 corvane::ICamera* FaceContrastLiveCamera(const CStreamPlayWindow* window)

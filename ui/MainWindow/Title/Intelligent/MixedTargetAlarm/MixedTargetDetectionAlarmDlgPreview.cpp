@@ -32,7 +32,8 @@ QList<CLiveViewMenuMgr::LiveViewActionType> PreviewPairLiveActions()
 {
     using M = CLiveViewMenuMgr;
     return {M::ActionStopPreview, M::ActionSnapshot, M::ActionOtherSnapshot, M::ActionRecord,
-            M::ActionWindowPTZ,   M::ActionEZoom,    M::ActionSound,         M::ActionSyncTime};
+            M::ActionWindowPTZ,   M::ActionEZoom,    M::ActionSound,         M::ActionSyncTime,
+            M::ActionManualThermometry, M::ActionManualTemperatureDisplay, M::ActionTemperatureDisplay};
 }
 
 corvane::ISystemConfig::DisplayScale PreviewPairScale()
