@@ -1,5 +1,6 @@
 #include "CorvaPlayWindow/ui/PlayWindow/CameraStateWindow.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QThread>
@@ -24,6 +25,7 @@ using stream_play_window::kPlayWindow;
 namespace {
 
 constexpr unsigned int kStackSize = 16 * 1024 * 1024;
+constexpr int kDialogWidth = 600;
 constexpr int kBitRateColumn = 6;
 
 struct Column
@@ -41,6 +43,21 @@ const Column kColumns[] = {
     {QT_TRANSLATE_NOOP("CCameraStateWindow", "Video Bitrate"), 50},
 };
 
+// At least the width given, and no narrower than the header's text needs.
+int ColumnWidth(const CorvaGUIToolkit::CTableWidget& table, int column)
+{
+    return std::max(kColumns[column].width, table.header()->sectionSizeHint(column));
+}
+
+// The dialog grows by what the columns needed beyond their given widths.
+int DialogWidth(const CorvaGUIToolkit::CTableWidget& table)
+{
+    int grown = 0;
+    for (int column = 0; column < int(std::size(kColumns)); ++column)
+        grown += ColumnWidth(table, column) - kColumns[column].width;
+    return kDialogWidth + grown;
+}
+
 bool BitRateShown(const corvane::ICamera& camera)
 {
     Featrix::NetAppAbility ability{std::string()};
@@ -56,18 +73,27 @@ QString CameraName(const corvane::ICamera* camera)
 
 }  // namespace
 
+// The dialog's picture is compiled into this static library, whose resources
+// are registered only when something refers to them.
+static void InitCameraStateResources()
+{
+    Q_INIT_RESOURCE(CameraStateWindow);
+}
+
 CCameraStateWindow::CCameraStateWindow(QWidget* parent)
     : CBaseDialog(parent), m_pUi(std::make_unique<Ui_CCameraStateWindow>())
 {
+    static const bool s_bResourcesRegistered = (InitCameraStateResources(), true);
+    Q_UNUSED(s_bResourcesRegistered);
     m_pUi->setupUi(GetSetUpUiWidget());
-    setFixedSize(600, 420);
     CorvaGUIToolkit::CTableWidget* table = m_pUi->m_pTableStreamState;
     QStringList headers;
     for (const Column& column : kColumns)
         headers << tr(column.header);
     table->SetHeaderLabels(headers);
     for (int column = 0; column < int(std::size(kColumns)); ++column)
-        table->setColumnWidth(column, kColumns[column].width);
+        table->setColumnWidth(column, ColumnWidth(*table, column));
+    setFixedSize(DialogWidth(*table), 420);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     SetTitle(tr("Camera State"));
     SetCloseBtnVisible(true);
@@ -149,8 +175,8 @@ void CCameraStateWindow::SetCamera(corvane::ICamera* pCamera)
     const bool bitRate = BitRateShown(*pCamera);
     table->setColumnHidden(kBitRateColumn, !bitRate);
     if (bitRate) {
-        table->setColumnWidth(5, 70);
-        table->setColumnWidth(kBitRateColumn, 50);
+        table->setColumnWidth(5, ColumnWidth(*table, 5));
+        table->setColumnWidth(kBitRateColumn, ColumnWidth(*table, kBitRateColumn));
     }
 }
 

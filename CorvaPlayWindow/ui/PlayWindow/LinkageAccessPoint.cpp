@@ -1,5 +1,7 @@
 #include "CorvaPlayWindow/ui/PlayWindow/LinkageAccessPoint.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -25,9 +27,12 @@ CLinkageAccessPoint::CLinkageAccessPoint(QWidget* parent)
     SetTitle(tr("Linkage Access Point Configure"));
     setWindowTitle(tr("Linkage Access Point Configure"));
     m_pUi->setupUi(GetSetUpUiWidget());
-    setFixedSize(400, 200);
     SetCloseBtnVisible(true);
     m_pUi->label->setText(tr("Linkage Access Point") + QLatin1Char(':'));
+    // The label keeps its whole text beside the combo box's least width; the
+    // dialog grows when 400 pixels do not hold both.
+    m_pUi->label->setMinimumWidth(m_pUi->label->sizeHint().width());
+    setFixedSize(std::max(400, minimumSizeHint().width()), 200);
     m_pUi->m_pEnableCheckBox->setChecked(false);
     m_pUi->label->setEnabled(false);
     m_pUi->m_pLinkageAccessPoint->setEnabled(false);

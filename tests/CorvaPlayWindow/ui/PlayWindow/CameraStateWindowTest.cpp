@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TableWidget.h"
@@ -26,6 +28,7 @@
 #include "NuvexSDK/WorkState.h"
 #include "SimulatedSite/Site.h"
 #include "platform/Rewindcore/RewindcoreSite.h"
+#include "support/Screenshot.h"
 
 namespace camera_state_window_test {
 
@@ -234,6 +237,41 @@ TEST_F(CameraStateWindowTest, WithoutTheNetworkApplicationAbilityTheBitRateIsHid
     ASSERT_TRUE(Site().AddDevice(recorder));
     m_dialog->SetCamera(&m_camera);
     EXPECT_TRUE(Table()->isColumnHidden(6));
+}
+
+// Every column keeps its header's whole text and the dialog shows every
+// column. Under Xvfb with CORVANE_SCREENSHOT_DIR set, ten rows and the
+// address tip are saved there.
+TEST_F(CameraStateWindowTest, EveryHeaderFitsItsColumn)
+{
+    m_dialog->SetCamera(&m_camera);
+    m_dialog->move(60, 60);
+    m_dialog->show();
+    QApplication::processEvents();
+    const QHeaderView* header = Table()->header();
+    int total = 0;
+    for (int column = 0; column < 7; ++column) {
+        EXPECT_FALSE(Table()->isColumnHidden(column)) << column;
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+        total += header->sectionSize(column);
+    }
+    EXPECT_LE(total, Table()->viewport()->width()) << "no column out of sight";
+    EXPECT_FALSE(m_dialog->findChild<QToolButton*>("m_pBtnShowIP")->icon().pixmap(16, 16).isNull())
+        << "the address button shows its picture";
+
+    if (qEnvironmentVariableIsEmpty("CORVANE_SCREENSHOT_DIR"))
+        return;
+    ASSERT_TRUE(m_dialog->StartUpdate());
+    for (int row = 1; row <= 10; ++row) {
+        WaitForRows(row);
+        if (row < 10)
+            m_dialog->OnTimerUpdateStreamState();
+    }
+    auto* button = m_dialog->findChild<QToolButton*>("m_pBtnShowIP");
+    QTimer::singleShot(200, button, [button] {
+        QToolTip::showText(button->mapToGlobal(QPoint(button->width(), button->height())), button->toolTip(), button);
+    });
+    corvane::test::Screenshot("camera-state-ten-rows-and-address-tip", m_dialog.get());
 }
 
 TEST_F(CameraStateWindowTest, EscapeStopsTheRefreshAndReturnKeepsIt)

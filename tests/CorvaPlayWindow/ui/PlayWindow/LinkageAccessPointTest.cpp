@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "CorvaGUIToolkit/FilterViewContainer.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -17,6 +18,7 @@
 #include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 #include "Dataloom/PublicClientController.h"
 #include "platform/Dataloom/RecordGroups.h"
+#include "support/Screenshot.h"
 
 namespace linkage_access_point_test {
 
@@ -160,9 +162,34 @@ TEST_F(LinkageAccessPointTest, WithoutDoorGroupsNothingCanBeChosen)
     EXPECT_FALSE(Part<QCheckBox>(dialog, "m_pEnableCheckBox")->isChecked()) << "no model: the box keeps its state";
     QTest::mouseClick(dialog.GetConfirmBtn(), Qt::LeftButton);
     EXPECT_EQ(dialog.GetDoorID(), CLinkageAccessPoint::kNoDoor);
-    EXPECT_EQ(dialog.size(), QSize(400, 200));
+    EXPECT_EQ(dialog.height(), 200);
+    EXPECT_GE(dialog.width(), 400);
     EXPECT_EQ(dialog.GetTitle(), "Linkage Access Point Configure");
     EXPECT_EQ(Part<QLabel>(dialog, "label")->text(), "Linkage Access Point:");
+}
+
+// The label keeps its whole text beside the door box, the box its least
+// width, both inside the dialog. Under Xvfb with CORVANE_SCREENSHOT_DIR set,
+// the dialog with its tree open is saved there.
+TEST_F(LinkageAccessPointTest, TheLabelAndTheDoorBoxFit)
+{
+    CLinkageAccessPoint dialog(nullptr);
+    dialog.SetAccessPoint(32);
+    dialog.move(60, 60);
+    dialog.show();
+    QApplication::processEvents();
+    const QLabel* label = Part<QLabel>(dialog, "label");
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << "the label is not clipped";
+    const CGroupComboBox* doors = Doors(dialog);
+    EXPECT_GE(doors->width(), 240);
+    for (const QWidget* part : {static_cast<const QWidget*>(label), static_cast<const QWidget*>(doors)})
+        EXPECT_TRUE(dialog.rect().contains(QRect(part->mapTo(&dialog, QPoint(0, 0)), part->size())));
+
+    if (!qEnvironmentVariableIsEmpty("CORVANE_SCREENSHOT_DIR")) {
+        // Opened once the dialog is in front, so that the tree stands over it.
+        QTimer::singleShot(200, &dialog, [&dialog] { QTest::mouseClick(Doors(dialog), Qt::LeftButton); });
+        corvane::test::Screenshot("door-link-dialog-tree-open", &dialog);
+    }
 }
 
 }  // namespace linkage_access_point_test
