@@ -8,6 +8,8 @@ class QWidget;
 
 namespace corvane {
 
+class IDeviceLogTools;
+
 // The device page a device-manager plug-in shows on the device tab of the
 // device-management panel, with the rows of its node in the device-type
 // tree. The plug-in owns the page and the model; both live as long as the
@@ -28,6 +30,9 @@ public:
     // True with the GUID of the one device selected in the page; false, with
     // reason 1, when no single device is selected.
     virtual bool GetSelectDevGUIID(std::string& guid, int& reason) = 0;
+    // The client's log tools for the page's recorder-edition devices; a page
+    // without such devices needs none.
+    virtual void SetDeviceLogTools(IDeviceLogTools* /*tools*/) {}
 };
 
 }  // namespace corvane

@@ -5,18 +5,22 @@
 #include "CorvaGUIToolkit/WaitWatcher.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "DevicePlugins/AddSiteDeviceDlg.h"
+#include "NuvexSDK/DeviceConfig.h"
 #include "libFoundry/Log.h"
+#include "logical/PublicInterface/IDeviceLogTools.h"
 #include "logical/PublicInterface/ISystemManager.h"
 #include "logical/PublicInterface/IUserConfig.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -187,7 +191,39 @@ void CSiteDeviceView::BuildPage()
     connect(m_pDeleteBtn, &QPushButton::clicked, this, &CSiteDeviceView::OnDeleteBtnClicked);
     connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CSiteDeviceView::OnSelectionChanged);
+    m_pTable->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pTable, &QWidget::customContextMenuRequested, this, &CSiteDeviceView::OnDeviceMenuRequested);
     UpdateView();
+}
+
+QMenu* CSiteDeviceView::DeviceMenu(int row)
+{
+    if (!m_pLogTools || !m_pDevices || row < 0 || row >= m_pDevices->rowCount())
+        return nullptr;
+    const int id = m_pDevices->index(row, kNameColumn).data(kDeviceIDRole).toInt();
+    for (const simsite::DeviceInfo& device : m_book.Devices()) {
+        if (device.id != id || device.deviceType != NVX_DEVICE_TYPE_STORNIX)
+            continue;
+        auto* menu = new QMenu(m_pPage);
+        menu->setObjectName(QStringLiteral("m_pDeviceMenu"));
+        corvane::IDeviceLogTools* tools = m_pLogTools;
+        QWidget* page = m_pPage;
+        const int login = device.loginID;
+        connect(menu->addAction(tr("Log Search")), &QAction::triggered, page,
+                [tools, login, page] { tools->OpenLogSearch(login, page); });
+        connect(menu->addAction(tr("Open Log File")), &QAction::triggered, page,
+                [tools, page] { tools->OpenLogFile(page); });
+        return menu;
+    }
+    return nullptr;
+}
+
+void CSiteDeviceView::OnDeviceMenuRequested(const QPoint& pos)
+{
+    const QModelIndex index = m_pTable->indexAt(pos);
+    std::unique_ptr<QMenu> menu(index.isValid() ? DeviceMenu(index.row()) : nullptr);
+    if (menu)
+        menu->exec(m_pTable->viewport()->mapToGlobal(pos));
 }
 
 bool CSiteDeviceView::MayManage()

@@ -13,7 +13,10 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
+class QMenu;
+
 namespace corvane {
+class IDeviceLogTools;
 class ISystemManager;
 }
 
@@ -57,11 +60,17 @@ public:
     void ShowIndex(const QModelIndex* index) override;
     void UpdateView() override;
     bool GetSelectDevGUIID(std::string& guid, int& reason) override;
+    void SetDeviceLogTools(corvane::IDeviceLogTools* tools) override { m_pLogTools = tools; }
+    // The menu of the device in that table row: "Log Search" and "Open Log
+    // File" for a PC-based recorder edition device while the client offers
+    // its log tools; null for any other row. The caller runs and deletes it.
+    QMenu* DeviceMenu(int row);
 
 private slots:
     void OnAddBtnClicked();
     void OnDeleteBtnClicked();
     void OnSelectionChanged();
+    void OnDeviceMenuRequested(const QPoint& pos);
 
 private:
     void BuildPage();
@@ -72,6 +81,7 @@ private:
     CSiteDeviceBook m_book;
     const simsite::DeviceFamily m_family;
     corvane::ISystemManager* m_pSystemManager = nullptr;
+    corvane::IDeviceLogTools* m_pLogTools = nullptr;
     QPointer<QWidget> m_pPage;
     QTableView* m_pTable = nullptr;
     QPushButton* m_pDeleteBtn = nullptr;

@@ -16,6 +16,7 @@
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IClientManagerPluginAPI.h"
 #include "logical/PublicInterface/IDeviceView.h"
+#include "ui/ResourceManage/StornixLogTools.h"
 #include "ui/Public/ClientObjects.h"
 #include "ui/ResourceManage/AddDeviceTypeDlg.h"
 #include "ui/ResourceManage/DeviceResourceModel.h"
@@ -212,11 +213,14 @@ void CResourceMgr::CreateLogicModel()
 // the device managers the plug-in supplied.
 void CResourceMgr::AddPluginPages()
 {
+    // Without state of its own, and outliving every page it is handed to.
+    static CStornixLogTools s_stornixLogTools;
     for (corvane::IClientManagerPluginAPI* plugin : CDeviceResourceModel::ManagerPlugins()) {
         corvane::IDeviceView* view = plugin->GetDeviceView();
         QWidget* page = view ? view->GetViewWidget() : nullptr;
         if (!page)
             continue;
+        view->SetDeviceLogTools(&s_stornixLogTools);
         switch (CDeviceResourceModel::KindOfPlugin(
             *plugin, {CDeviceResourceModel::MarbDevice, CDeviceResourceModel::TransportThirdPartyDevice,
                       CDeviceResourceModel::SkyletDevice, CDeviceResourceModel::FerrantDevice,

@@ -4,6 +4,7 @@
 #include "TestSite.h"
 #include "support/DataDirTest.h"
 #include "support/LogCapture.h"
+#include "support/Screenshot.h"
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
@@ -20,6 +21,7 @@
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/AbstractSkyletStruct.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
+#include "logical/PublicInterface/IDeviceLogTools.h"
 #include "logical/PublicInterface/ISystemManager.h"
 #include "logical/PublicInterface/IUserConfig.h"
 
@@ -27,11 +29,13 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
 #include <functional>
@@ -404,6 +408,65 @@ TEST_F(SiteDeviceViewTest, TheSelectedDeviceGUIDNeedsExactlyOneRow)
     EXPECT_EQ(reason, 1);
     m_view->UpdateView();
     EXPECT_EQ(Table()->selectionModel()->selectedRows().size(), 2) << "a refresh keeps the selection";
+}
+
+// A PC-based recorder edition device offers its log search and its saved log
+// files through the client's tools, on the page; other devices, and a page
+// the client gave no tools, offer no menu.
+TEST_F(SiteDeviceViewTest, ARecorderEditionDeviceOffersItsLogSearchAndLogFiles)
+{
+    struct CTools : corvane::IDeviceLogTools
+    {
+        void OpenLogSearch(int loginHandle, QWidget* parent) override
+        {
+            calls.push_back("search " + std::to_string(loginHandle));
+            parents.push_back(parent);
+        }
+        void OpenLogFile(QWidget* parent) override
+        {
+            calls.push_back("file");
+            parents.push_back(parent);
+        }
+        std::vector<std::string> calls;
+        std::vector<QWidget*> parents;
+    } tools;
+    simsite::DeviceInfo recorder;
+    recorder.guid = "PCR-1";
+    recorder.name = "Office PC Recorder";
+    recorder.loginID = 9;
+    recorder.deviceType = 2301;
+    ASSERT_TRUE(m_site->AddDevice(recorder));
+    m_view->UpdateView();
+    const int row = Names().indexOf("Office PC Recorder");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(std::unique_ptr<QMenu>(m_view->DeviceMenu(row)), nullptr) << "no tools, no menu";
+
+    m_view->SetDeviceLogTools(&tools);
+    EXPECT_EQ(std::unique_ptr<QMenu>(m_view->DeviceMenu(Names().indexOf("Lobby Recorder"))), nullptr);
+    EXPECT_EQ(std::unique_ptr<QMenu>(m_view->DeviceMenu(Rows()->rowCount())), nullptr) << "no such row";
+    std::unique_ptr<QMenu> menu(m_view->DeviceMenu(row));
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    ASSERT_EQ(texts, QStringList({"Log Search", "Open Log File"}));
+    for (QAction* action : menu->actions())
+        action->trigger();
+    EXPECT_EQ(tools.calls, (std::vector<std::string>{"search 9", "file"}));
+    EXPECT_EQ(tools.parents, (std::vector<QWidget*>{Page(), Page()}));
+
+    if (!qEnvironmentVariableIsEmpty("CORVANE_SCREENSHOT_DIR")) {
+        Page()->resize(640, 300);
+        const QRect cell = Table()->visualRect(Rows()->index(row, CSiteDeviceView::kNameColumn));
+        QTimer::singleShot(200, Page(), [this, cell] {
+            emit Table()->customContextMenuRequested(cell.center());
+        });
+        QTimer::singleShot(900, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        corvane::test::Screenshot("device-page-recorder-edition-menu", Page());
+    }
 }
 
 TEST(SiteDeviceTypeModelTest, EachFamilyHasOneNodeOfItsKind)
