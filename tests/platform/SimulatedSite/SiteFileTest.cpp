@@ -335,11 +335,11 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     }
 
     const auto recorders = m_site.GetAddedDevices(DeviceFamily::Marb);
-    ASSERT_EQ(recorders.size(), 12u) << "three recorders, two access controllers, the alarm host, three smart "
-                                        "cameras, a storage server, an intelligent recorder and the analysis "
-                                        "cameras' recorder";
+    ASSERT_EQ(recorders.size(), 14u) << "three recorders, two access controllers, the alarm host, three smart "
+                                        "cameras, a storage server, an intelligent recorder, the analysis "
+                                        "cameras' recorder, a PC-based recorder edition and a matrix";
     const auto all = m_site.GetDevices(DeviceFamily::Marb);
-    ASSERT_EQ(all.size(), 13u) << "one recorder waits to be added";
+    ASSERT_EQ(all.size(), 15u) << "one recorder waits to be added";
     EXPECT_FALSE(all.back().added);
     EXPECT_LT(all.back().loginID, 0) << "nobody logged in to it yet";
     for (const simsite::DeviceInfo& device : recorders) {
@@ -385,6 +385,23 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
                 << device.name << " " << channel.number;
         }
     }
+}
+
+// Device Management offers the log search of the demo's PC-based recorder
+// edition, and a matrix log search has a matrix to ask: both keep logs.
+TEST_F(SiteFileTest, TheDemosRecorderEditionAndMatrixKeepLogs)
+{
+    const std::filesystem::path demo = corvane::test::SourcePath("resources/DemoSite.json").toStdString();
+    ASSERT_TRUE(CSiteFile::Load(m_site, demo.string()));
+    for (const char* name : {"Office PC Recorder", "Control Room Matrix"}) {
+        SCOPED_TRACE(name);
+        const auto device = m_site.FindDeviceByGUIDOrName(name);
+        ASSERT_TRUE(device.has_value());
+        EXPECT_TRUE(device->added);
+        EXPECT_GE(device->loginID, 0);
+        EXPECT_GE(m_site.Logs().GetLog(device->guid).size(), 5u);
+    }
+    EXPECT_EQ(m_site.FindDeviceByGUIDOrName("Office PC Recorder")->deviceType, 2301) << "the recorder edition";
 }
 
 // The mixed-target console counts the captures of the cameras it shows live:
