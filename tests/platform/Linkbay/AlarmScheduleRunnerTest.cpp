@@ -234,7 +234,10 @@ TEST_F(AlarmScheduleRunnerTest, TheDemoSitesScheduleRunsWhole)
     CAlarmScheduleRunner runner(m_site);
     runner.Tick(m_start);
     EXPECT_EQ(runner.Tick(m_start + std::chrono::minutes(2)), schedule.size());
-    EXPECT_EQ(DeliveredTypes().size() + panelTexts.Take().size() + std::size_t(cloudMessages.load()), schedule.size());
+    // The wait for the deliveries comes first: the panel's texts arrive by
+    // the same dispatcher, and the operands of a sum are read in no set order.
+    const std::size_t delivered = DeliveredTypes().size();
+    EXPECT_EQ(delivered + panelTexts.Take().size() + std::size_t(cloudMessages.load()), schedule.size());
     EXPECT_FALSE(log.Contains("ERROR")) << log.Text();
     SkyletOpenSDKComm::CSkyletOpenSDKAlarm().SetAlarmMsgCallBack(nullptr, nullptr);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -77,16 +78,29 @@ TEST_F(InitWebServerObjectTest, TheExecutableLiesUnderTheProductsName)
     EXPECT_EQ(CInitWebServerObject(nullptr).GetExecutable(), CInitWebServerObject::DefaultExecutable());
 }
 
+// The pid of the server that the default pid file beside the program names.
+qint64 PidInDefaultPidFile()
+{
+    QFile file(QFileInfo(WebServerExecutable()).absolutePath() + "/WebServer.pid");
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
 TEST_F(InitWebServerObjectTest, ARunningWebServerIsStoppedSoItsPortIsFree)
 {
     const QString port = FreePort();
     QProcess server;
     server.start(WebServerExecutable(), {"--port", port});
     ASSERT_TRUE(server.waitForStarted());
-    for (int poll = 0; poll < 1000 * kSanitizerSlowdown && !Answers(port.toUShort()); ++poll)
+    // The server answers on its port before it writes its pid file, which the
+    // stop command reads: both must be there before the client stops it.
+    const auto ready = [&] { return Answers(port.toUShort()) && PidInDefaultPidFile() == server.processId(); };
+    for (int poll = 0; poll < 1000 * kSanitizerSlowdown && !ready(); ++poll)
         QTest::qWait(5);
-    ASSERT_TRUE(Answers(port.toUShort()));
+    ASSERT_TRUE(ready());
     SetWebServerPort(port);
+    // Should the port still be taken, the dialog is told and closed rather
+    // than left waiting for an operator.
+    CDialogScript::Push(QDialog::Rejected, "Corvane::CWebServerConfigureDialog");
 
     CInitWebServerObject webServer(WebServerExecutable(), nullptr);
     QString out;
