@@ -12,6 +12,13 @@ CReportCameraModel::CReportCameraModel(corvane::IGroupManager* groupManager, QOb
 {
 }
 
+CReportCameraModel::CReportCameraModel(corvane::IGroupManager* groupManager, QObject* parent,
+                                       const Dataloom::LogicNodeParam& param,
+                                       const Dataloom::StruResouceOfCameraParam& cameraResources)
+    : Dataloom::CLogicModel(groupManager, parent, param, cameraResources)
+{
+}
+
 CReportCameraModel::~CReportCameraModel() = default;
 
 Dataloom::LogicNodeParam CReportCameraModel::NodeParam(bool withCameras)

@@ -50,12 +50,15 @@ protected:
     static Dataloom::LogicNodeParam NodeParam(bool withCameras);
 
     CReportCameraModel(corvane::IGroupManager* groupManager, QObject* parent, const Dataloom::LogicNodeParam& param);
+    // With rows under every camera (a camera's regions), as cameraResources asks.
+    CReportCameraModel(corvane::IGroupManager* groupManager, QObject* parent, const Dataloom::LogicNodeParam& param,
+                       const Dataloom::StruResouceOfCameraParam& cameraResources);
 
     // One column headed by allText (translated by the derived model), at
     // most checkLimit items checked (0: no limit), camera removals watched.
     void InitTree(const QString& allText, int checkLimit);
 
-private slots:
+protected slots:
     void OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iStart, int iEnd);
 };
 

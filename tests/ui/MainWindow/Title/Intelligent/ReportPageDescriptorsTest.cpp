@@ -23,6 +23,7 @@
 #include "ui/MainWindow/Title/Intelligent/ReportPageDescriptorChecks.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficInterface.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/WaitInLine/WaitInLineDetectionInterface.h"
 
 namespace Corvane {
 namespace report_page_descriptors_test {
@@ -67,6 +68,11 @@ const Descriptor kDescriptors[] = {
      ":/Corvane/ControlPanel/Images/ControlPanel/PeopleCounting.png",
      ":/Corvane/Navigate/Images/Public/Component/Navigate/PeopleCounting.png",
      ":/Corvane/Menu/Images/System/Menu/PeopleCounting.png", "Corvane::CPeopleCountingDlg"},
+    {Make<CWaitInLineDetectionInterface>, "WaitInLineDetection", "Queue Management",
+     "Displaying the statistic of regional people amount and queue status.",
+     ":/Corvane/ControlPanel/Images/ControlPanel/WaitInLineDetection.png",
+     ":/Corvane/Navigate/Images/Public/Component/Navigate/WaitInLineDetection.png",
+     ":/Corvane/Menu/Images/System/Menu/WaitInLineDetection.png", "Corvane::CWaitInLineDetectionDlg"},
 };
 
 class ReportPageDescriptorsTest : public ::testing::TestWithParam<Descriptor>
