@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Featrix/CapabilityDocument.h"
+#include "Featrix/JsonConfigApp.h"
 #include "Featrix/PictureSearchCapability.h"
 #include "libFoundry/Log.h"
 

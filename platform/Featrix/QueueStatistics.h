@@ -62,16 +62,4 @@ struct PersonQueueTimeResult : PersonQueueResult
     using PersonQueueResult::PersonQueueResult;
 };
 
-class JsonConfigApp
-{
-public:
-    // False, with the device's code in error, when the device refuses the
-    // search; the result then holds no series.
-    static bool SearchPersonQueueCounting(const PersonQueueCountingDescription& description,
-                                          PersonQueueCountingResult& result, unsigned int& error, int loginID,
-                                          int channelNo);
-    static bool SearchPersonQueueTime(const PersonQueueTimeDescription& description, PersonQueueTimeResult& result,
-                                      unsigned int& error, int loginID, int channelNo);
-};
-
 }  // namespace Featrix

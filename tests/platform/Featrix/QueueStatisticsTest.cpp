@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Featrix/JsonConfigApp.h"
 #include "Featrix/PictureSearchCapability.h"
 #include "SimulatedSite/Site.h"
 

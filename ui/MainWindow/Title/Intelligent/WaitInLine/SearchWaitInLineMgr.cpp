@@ -4,6 +4,8 @@
 
 #include <QDebug>
 
+#include "Featrix/JsonConfigApp.h"
+
 namespace Corvane {
 
 SearchWaitInLineMgr::SearchWaitInLineMgr(QObject* parent) : QObject(parent) {}
