@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "Featrix/FaceCheckIn.h"
+
 namespace Corvane {
 
 // One window of a device's face check-in records, as the page asks it.
@@ -26,21 +28,12 @@ struct SearchFaceCheckInInfo
     std::vector<std::pair<std::string, std::string>> vecSecondRanges;
 };
 
-struct FaceDataLibraryEntry
-{
-    std::uint8_t byValue = 0;
-    std::int32_t iValue = 0;
-    std::string strFDID;
-    std::string strName;
-    std::int32_t iValue2 = 0;
-    std::string strText;
-};
-
 // The device's face picture libraries.
 struct FaceDataLibrary
 {
     std::uint8_t byFlag = 0;
-    std::vector<FaceDataLibraryEntry> vecLibraries;
+    // As the device's configuration lists them.
+    std::vector<Featrix::FaceDataLibraryEntry> vecLibraries;
 };
 
 struct FaceCheckInPersonStruct

@@ -132,10 +132,7 @@ bool CSearchFaceCheckInCamera::GetFDLib(const corvane::ICamera* camera, FaceData
     if (!Featrix::FaceDataLibraryCfg::GetFaceDataLibraryCfg(cfg, status, camera->GetUserID()))
         return false;
     library.byFlag = cfg.byFlag;
-    library.vecLibraries.clear();
-    for (const Featrix::FaceDataLibraryEntry& entry : cfg.vecLibraries)
-        library.vecLibraries.push_back(
-            {entry.byValue, entry.iValue, entry.strFDID, entry.strName, entry.iValue2, entry.strText});
+    library.vecLibraries = cfg.vecLibraries;
     return true;
 }
 
