@@ -6,7 +6,8 @@
 #include <vector>
 
 // A device's face picture libraries and the comparison records of its face
-// check-in, searched by window (position and number of results). Every
+// check-in, searched by window (position and number of results), and the
+// record package the device builds of a window. Every
 // record is built from an empty text.
 namespace Featrix {
 
@@ -54,6 +55,20 @@ struct FDLibSearchResult
     // 100 once the device has finished.
     std::int32_t iProgress = 0;
     std::vector<FDLibMatch> vecMatches;
+};
+
+struct FDLibFCSearchPackageByJsonResult
+{
+    explicit FDLibFCSearchPackageByJsonResult(const std::string& /*text*/ = std::string()) {}
+    std::string strTaskID;
+};
+
+struct FDLibFCSearchPackageByTaskID
+{
+    explicit FDLibFCSearchPackageByTaskID(const std::string& /*text*/ = std::string()) {}
+    // 100 once the package is ready at strURL.
+    std::int32_t iProgress = 0;
+    std::string strURL;
 };
 
 struct FaceDataLibraryEntry

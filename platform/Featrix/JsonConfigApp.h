@@ -22,6 +22,13 @@ public:
     // answers a progress below 100 and is asked again.
     static bool GetFDLibFCSearchByJson(FDLibSearchDescription description, FDLibSearchResult& result,
                                        unsigned int& status, int loginID);
+    // Has the device build the record package of the window: a task whose
+    // progress and URL the second call reads.
+    static bool GetFDLibFCSearchDataPackageTaskID(FDLibSearchDescription description,
+                                                  FDLibFCSearchPackageByJsonResult& result, unsigned int& status,
+                                                  int loginID);
+    static bool GetFDLibFCSearchDataPackage(FDLibFCSearchPackageByTaskID& package, std::string taskID,
+                                            unsigned int& status, int loginID);
 };
 
 }  // namespace Featrix

@@ -81,4 +81,10 @@ bool CFaceCheckInSearchManager::GetFDLib(const corvane::ICamera* camera, FaceDat
     return m_pController->GetFDLib(camera, library);
 }
 
+bool CFaceCheckInSearchManager::ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info,
+                                                            std::string& url)
+{
+    return m_pController->ExportSearchDataPackage(camera, info, url);
+}
+
 }  // namespace Corvane

@@ -4,9 +4,7 @@
 #include <vector>
 
 #include <QObject>
-#include <QPointer>
 
-#include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInTypes.h"
 #include "ui/MainWindow/Title/Intelligent/ReportSearchWait.h"
 
@@ -22,8 +20,8 @@ class CSearchFaceCheckInController;
 // The face check-in report's search manager: one search at a time under the
 // modal "Searching..." dialog, started on the GUI thread once the worker
 // asks, and relayed to the page when it ends. The camera's device is asked
-// under the login it already has.
-class CFaceCheckInSearchManager : public QObject, public CorvaGUIToolkit::CObjectSingleton<CFaceCheckInSearchManager>
+// under the login it already has. The page that first needs it is its parent.
+class CFaceCheckInSearchManager : public QObject
 {
     Q_OBJECT
 
@@ -39,6 +37,7 @@ public:
                            const std::string& url) const;
     int GetImageSum() const;
     bool GetFDLib(const corvane::ICamera* camera, FaceDataLibrary& library) const;
+    bool ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info, std::string& url);
 
 signals:
     // Asks the GUI thread to start the search (emitted before it starts).

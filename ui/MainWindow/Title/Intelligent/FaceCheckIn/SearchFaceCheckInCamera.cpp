@@ -123,6 +123,27 @@ bool CSearchFaceCheckInCamera::DownLoadDataByurl(unsigned char*& data, unsigned 
     return corvane::AlarmPictrueHelper::DownloadFileFromDevice(data, length, login, url);
 }
 
+bool CSearchFaceCheckInCamera::ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info,
+                                                       std::string& url)
+{
+    if (!camera)
+        return false;
+    const int userID = camera->GetUserID();
+    Featrix::FDLibFCSearchPackageByJsonResult task{std::string()};
+    unsigned int status = 0xffffffffu;
+    if (!Featrix::JsonConfigApp::GetFDLibFCSearchDataPackageTaskID(Describe(userID, info), task, status, userID))
+        return false;
+    m_strTaskID = task.strTaskID;
+    Featrix::FDLibFCSearchPackageByTaskID package{std::string()};
+    do {
+        status = 0xffffffffu;
+        if (!Featrix::JsonConfigApp::GetFDLibFCSearchDataPackage(package, m_strTaskID, status, userID))
+            return false;
+    } while (package.iProgress != 100);
+    url = package.strURL;
+    return true;
+}
+
 bool CSearchFaceCheckInCamera::GetFDLib(const corvane::ICamera* camera, FaceDataLibrary& library)
 {
     if (!camera)

@@ -45,6 +45,9 @@ public:
     static bool DownLoadDataByurl(unsigned char*& data, unsigned int& length, const corvane::LoginParam& login,
                                   const std::string& url);
     static bool GetFDLib(const corvane::ICamera* camera, FaceDataLibrary& library);
+    // Has the device build the record package of the window: its URL. Any
+    // thread; the package's progress is asked until the device has it ready.
+    bool ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info, std::string& url);
 
     // The device's description of the window: channels in the HTTP
     // interface's numbers, joined by ",".
@@ -53,6 +56,7 @@ public:
 private:
     std::vector<FaceCheckInDataStruct> m_vecRows;
     std::atomic<int> m_iTotal{0};
+    std::string m_strTaskID;
 };
 
 }  // namespace Corvane

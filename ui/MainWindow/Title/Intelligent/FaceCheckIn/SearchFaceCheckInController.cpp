@@ -53,4 +53,10 @@ bool CSearchFaceCheckInController::GetFDLib(const corvane::ICamera* camera, Face
     return CSearchFaceCheckInCamera::GetFDLib(camera, library);
 }
 
+bool CSearchFaceCheckInController::ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info,
+                                                               std::string& url)
+{
+    return m_pSearcher->ExportSearchDataPackage(camera, info, url);
+}
+
 }  // namespace Corvane

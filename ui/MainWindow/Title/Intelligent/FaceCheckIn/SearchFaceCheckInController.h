@@ -37,6 +37,7 @@ public:
     bool DownLoadDataByurl(unsigned char*& data, unsigned int& length, const corvane::LoginParam& login,
                            const std::string& url) const;
     bool GetFDLib(const corvane::ICamera* camera, FaceDataLibrary& library) const;
+    bool ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info, std::string& url);
     void SetIsSearching(bool searching) { m_bSearching = searching; }
 
 private:

@@ -7,7 +7,7 @@
 #include "Featrix/JsonConfigApp.h"
 #include "SimulatedSite/Site.h"
 #include "logical/PublicInterface/ICamera.h"
-#include "tests/ui/MainWindow/Title/Intelligent/ReportManagerSiteTest.h"
+#include "tests/ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSiteTest.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/SearchFaceCheckInCamera.h"
 #include "Dataloom/PublicClientController.h"
 #include "controller/Plugin/PluginManager.h"
@@ -17,42 +17,12 @@
 namespace Corvane {
 namespace face_check_in_search_test {
 
-// The face check-in of "Gate Recorder": two libraries, 20 persons seen on G1
-// (channel 1) in library 1 and one on G2 (channel 2) in library 2.
-std::string CheckInDocument(int polls)
-{
-    std::string document = "<FaceCheckIn><Library><id>1</id><name>Staff</name></Library>"
-                           "<Library><id>2</id><name>Visitors</name></Library>";
-    for (int n = 1; n <= 20; ++n)
-        document += "<Person><name>Person " + std::to_string(n) + "</name><library>1</library><channel>1</channel>"
-                    "<count>" + std::to_string(n) + "</count><seed>" + std::to_string(1000 + n) + "</seed></Person>";
-    document += "<Person><name>Guest</name><library>2</library><channel>2</channel><count>1</count>"
-                "<seed>77</seed></Person>";
-    return document + "<polls>" + std::to_string(polls) + "</polls></FaceCheckIn>";
-}
-
-constexpr char kGate[] = "REC-71";
-
-class FaceCheckInSearchManagerTest : public corvane::test::ReportManagerSiteTest
+class FaceCheckInSearchManagerTest : public FaceCheckInSiteTest
 {
 protected:
     void SetUp() override
     {
-        ReportManagerSiteTest::SetUp();
-        simsite::DeviceInfo gate;
-        gate.guid = kGate;
-        gate.name = "Gate Recorder";
-        gate.address = "192.0.2.71";
-        gate.port = 8000;
-        gate.userName = "admin";
-        gate.password = "gate-pass";
-        gate.channels = {{"", 1, "G1"}, {"", 2, "G2"}};
-        ASSERT_TRUE(Site().AddDevice(gate));
-        ASSERT_TRUE(ImportMarb(kGate));
-        Deliver();
-        m_login = SiteLogIn(kGate);
-        ASSERT_GE(m_login, 0);
-        ASSERT_TRUE(Site().SetCapability(m_login, "FaceCheckIn", CheckInDocument(3)));
+        FaceCheckInSiteTest::SetUp();
         m_manager = std::make_unique<CFaceCheckInSearchManager>();
         m_door = Controller().GetICameraByID(CameraID("G1_Gate Recorder"));
         ASSERT_NE(m_door, nullptr);
@@ -60,7 +30,7 @@ protected:
     void TearDown() override
     {
         m_manager.reset();
-        ReportManagerSiteTest::TearDown();
+        FaceCheckInSiteTest::TearDown();
     }
 
     static SearchFaceCheckInInfo Window(int position, const char* libraries, std::vector<std::uint32_t> channels)
@@ -78,7 +48,6 @@ protected:
         Settle();
     }
 
-    int m_login = -1;
     std::unique_ptr<CFaceCheckInSearchManager> m_manager;
     const corvane::ICamera* m_door = nullptr;
 };
@@ -102,7 +71,7 @@ TEST_F(FaceCheckInSearchManagerTest, AWindowOfRecordsComesBackAfterTheDeviceHasF
     unsigned char* data = nullptr;
     unsigned int length = 0;
     corvane::AbstractMarbDeviceStruct device;
-    ASSERT_TRUE(Host().GetIAbstractMarbDeviceManager()->GetAbstractDeviceStructByDeviceGUID(device, kGate));
+    ASSERT_TRUE(Host().GetIAbstractMarbDeviceManager()->GetAbstractDeviceStructByDeviceGUID(device, FaceCheckInSiteTest::kGate));
     ASSERT_TRUE(m_manager->DownLoadDataByurl(data, length, device.LoginParam, rows[0].vecPersons[0].vecPictureURLs[0]));
     EXPECT_GT(length, 0u);
     delete[] data;
