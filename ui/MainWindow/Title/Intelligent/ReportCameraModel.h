@@ -54,11 +54,13 @@ protected:
     CReportCameraModel(corvane::IGroupManager* groupManager, QObject* parent, const Dataloom::LogicNodeParam& param,
                        const Dataloom::StruResouceOfCameraParam& cameraResources);
 
-    // One column headed by allText (translated by the derived model), at
+    // One column, camera removals watched.
+    void InitColumn();
+    // The same headed by allText (translated by the derived model), at
     // most checkLimit items checked (0: no limit), camera removals watched.
     void InitTree(const QString& allText, int checkLimit);
 
-protected slots:
+private slots:
     void OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iStart, int iEnd);
 };
 

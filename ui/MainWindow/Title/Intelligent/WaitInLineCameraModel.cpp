@@ -44,10 +44,8 @@ Dataloom::StruResouceOfCameraParam CWaitInLineCameraModel::GetRegionParam()
 
 void CWaitInLineCameraModel::InitCameraModel(unsigned int maximum)
 {
-    SetColumnCount(1);
+    InitColumn();
     setHeaderData(0, Qt::Horizontal, maximum, CorvaGUIToolkit::CheckLimitRole);
-    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CWaitInLineCameraModel::OnRowsAboutToBeRemoved,
-            Qt::UniqueConnection);
 }
 
 bool CWaitInLineCameraModel::GetCheckedRegionStructs(std::vector<WaitInLineCameraRegion>& regions) const
