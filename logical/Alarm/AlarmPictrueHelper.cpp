@@ -108,6 +108,35 @@ bool IsDevicePicture(const std::uint8_t* bytes, std::uint32_t length)
     return !reader.read().isNull();
 }
 
+// One exchange with the device's own address; a picture download takes only
+// what decodes as a JPEG picture.
+bool DownloadFromDevice(unsigned char*& data, unsigned int& length, const LoginParam& login, const std::string& url,
+                        const DeviceDownloadLimits& limits, bool pictureOnly)
+{
+    const std::string host = DevicePictureHost(login);
+    if (host.empty())
+        return FailDevicePictureDownload(login, "its own address is unknown", NUTILS_ERR_HOST_NOT_ALLOWED);
+    const CDevicePictureClient client;
+    if (client.Handle() < 0)
+        return FailDevicePictureCall(login, "no HTTP client");
+    if (!ConfigureDevicePictureClient(client.Handle(), login, host, limits))
+        return FailDevicePictureCall(login, "the HTTP client refused its parameters");
+    NUTILS_HTTP_EXCHANGE exchange{};
+    exchange.url = url.data();
+    exchange.urlLength = static_cast<std::uint32_t>(url.size());
+    if (!NUtils_HttpShortLinkExchange(client.Handle(), &exchange))
+        return FailDevicePictureCall(login, "the exchange failed");
+    if (pictureOnly && !IsDevicePicture(exchange.answer, exchange.answerLength))
+        return FailDevicePictureDownload(login, "the answer is no JPEG picture", kErrorNotAPicture);
+    auto* bytes = new (std::nothrow) unsigned char[exchange.answerLength];
+    if (!bytes)
+        return FailDevicePictureDownload(login, "no memory for the answer", NUTILS_ERR_NO_RESOURCE);
+    std::memcpy(bytes, exchange.answer, exchange.answerLength);
+    data = bytes;
+    length = exchange.answerLength;
+    return true;
+}
+
 constexpr char kCaptureLogger[] = "Holt";
 constexpr std::uint32_t kCaptureStep = 5u * 1024 * 1024;
 // The device's answer when the picture does not fit the buffer.
@@ -212,28 +241,13 @@ void FreeCapPicBuffer(unsigned char* data)
 bool DownloadPictureFromDevice(unsigned char*& data, unsigned int& length, const LoginParam& login,
                                const std::string& url, const DeviceDownloadLimits& limits)
 {
-    const std::string host = DevicePictureHost(login);
-    if (host.empty())
-        return FailDevicePictureDownload(login, "its own address is unknown", NUTILS_ERR_HOST_NOT_ALLOWED);
-    const CDevicePictureClient client;
-    if (client.Handle() < 0)
-        return FailDevicePictureCall(login, "no HTTP client");
-    if (!ConfigureDevicePictureClient(client.Handle(), login, host, limits))
-        return FailDevicePictureCall(login, "the HTTP client refused its parameters");
-    NUTILS_HTTP_EXCHANGE exchange{};
-    exchange.url = url.data();
-    exchange.urlLength = static_cast<std::uint32_t>(url.size());
-    if (!NUtils_HttpShortLinkExchange(client.Handle(), &exchange))
-        return FailDevicePictureCall(login, "the exchange failed");
-    if (!IsDevicePicture(exchange.answer, exchange.answerLength))
-        return FailDevicePictureDownload(login, "the answer is no JPEG picture", kErrorNotAPicture);
-    auto* picture = new (std::nothrow) unsigned char[exchange.answerLength];
-    if (!picture)
-        return FailDevicePictureDownload(login, "no memory for the picture", NUTILS_ERR_NO_RESOURCE);
-    std::memcpy(picture, exchange.answer, exchange.answerLength);
-    data = picture;
-    length = exchange.answerLength;
-    return true;
+    return DownloadFromDevice(data, length, login, url, limits, true);
+}
+
+bool DownloadFileFromDevice(unsigned char*& data, unsigned int& length, const LoginParam& login,
+                            const std::string& url, const DeviceDownloadLimits& limits)
+{
+    return DownloadFromDevice(data, length, login, url, limits, false);
 }
 
 void FreePicFromDeviceBuffer(unsigned char* data)

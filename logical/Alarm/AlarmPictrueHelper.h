@@ -65,6 +65,10 @@ struct DeviceDownloadLimits
 // is no JPEG picture.
 bool DownloadPictureFromDevice(unsigned char*& data, unsigned int& length, const LoginParam& login,
                                const std::string& url, const DeviceDownloadLimits& limits = {});
+// The same for a file of any kind (a record package the device built): its
+// bytes as the device sent them, in a new array freed with delete[].
+bool DownloadFileFromDevice(unsigned char*& data, unsigned int& length, const LoginParam& login,
+                            const std::string& url, const DeviceDownloadLimits& limits = {});
 // Frees a picture of DownloadPictureFromDevice; null is ignored.
 void FreePicFromDeviceBuffer(unsigned char* data);
 

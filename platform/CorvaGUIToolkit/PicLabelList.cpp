@@ -42,6 +42,8 @@ CPicLabel::CPicLabel(unsigned id, const QPixmap& picture, QWidget* parent)
     layout->addWidget(m_pPictureButton, 0, Qt::AlignHCenter);
     m_pPicture->setAlignment(Qt::AlignCenter);
     m_pCaption->setAlignment(Qt::AlignHCenter);
+    // A caption wider than its picture wraps rather than running into the next cell.
+    m_pCaption->setWordWrap(true);
     m_pCheckBox->setVisible(false);
     m_pPictureButton->setObjectName(QStringLiteral("PictureButton"));
     m_pPictureButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));

@@ -32,6 +32,9 @@ public:
     int ChildCount() const { return static_cast<int>(m_vecChildren.size()); }
     // The item's row under its parent; -1 without a parent.
     int Row() const;
+    // Builds a subtree before it goes into a model (which adds rows itself
+    // afterwards): the child becomes the last one.
+    void AppendChild(std::unique_ptr<CTreeViewItem> child) { InsertChild(ChildCount(), std::move(child)); }
 
 private:
     friend class CTreeViewModel;

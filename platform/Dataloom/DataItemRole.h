@@ -26,6 +26,9 @@ enum DataItemRole : int
     ChannelGUIDRole = 721,
     DeviceAlarmInputGUIDRole = 728,
     DeviceAlarmOutputGUIDRole = 733,
+    // The value of a row a logic model hangs under each camera
+    // (StruResouceOfCameraParam).
+    CameraResourceValueRole = 257,
     // The kind of a maker's device row as the operator reads it ("Encoding Device").
     DeviceTypeTextRole = 1156,
 };

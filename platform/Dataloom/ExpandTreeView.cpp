@@ -3,6 +3,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include "CorvaGUIToolkit/TreeViewWithRightPixmapDelegate.h"
 
@@ -68,6 +70,17 @@ void CExpandTreeView::contextMenuEvent(QContextMenuEvent* event)
     if (m_bDefaultMenuClosed)
         return CTreeView::contextMenuEvent(event);
     OnShowMenu(event->globalPos());
+}
+
+bool CExpandTreeView::IsOnCheckIndicator(const QModelIndex& index, const QPoint& pos) const
+{
+    QStyleOptionViewItem option = viewOptions();
+    option.initFrom(this);
+    option.index = index;
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.checkState = Qt::Unchecked;
+    option.rect = visualRect(index);
+    return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this).contains(pos);
 }
 
 }  // namespace Dataloom

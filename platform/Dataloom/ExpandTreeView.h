@@ -45,6 +45,8 @@ signals:
     void SignelModelIndexList(QModelIndexList indexes, corvane::Stream::StreamType streamType);
 
 protected:
+    // The position lies on the check box the style draws in the index's row.
+    bool IsOnCheckIndicator(const QModelIndex& index, const QPoint& pos) const;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 

@@ -252,7 +252,13 @@ private:
 };
 
 CLogicModel::CLogicModel(corvane::IGroupManager* groupManager, QObject* parent, const LogicNodeParam& param)
-    : CTreeViewModel(parent), m_pGroupManager(groupManager), m_param(param)
+    : CLogicModel(groupManager, parent, param, StruResouceOfCameraParam())
+{
+}
+
+CLogicModel::CLogicModel(corvane::IGroupManager* groupManager, QObject* parent, const LogicNodeParam& param,
+                         const StruResouceOfCameraParam& cameraResources)
+    : CTreeViewModel(parent), m_pGroupManager(groupManager), m_param(param), m_cameraResources(cameraResources)
 {
     // Receivers on other threads take the site events queued.
     qRegisterMetaType<Dataloom::CSiteEvent>("Dataloom::CSiteEvent");
@@ -490,13 +496,26 @@ void CLogicModel::PlaceResource(std::uint32_t groupID, const RowKey& key)
                    [](const ResourceRow& earlier) { return KeyOf(earlier); });
     const int place = PlaceAfter(*group, before, row);
     if (place != row)
-        InsertItem(group, place, row < 0 ? MakeResourceItem(*resource) : TakeItem(group, row));
+        InsertItem(group, place, row < 0 ? MakeRow(*resource) : TakeItem(group, row));
 }
 
 void CLogicModel::AddResource(CTreeViewItem* group, const ResourceRow& resource)
 {
     if (Shows(resource))
-        AppendItem(group, MakeResourceItem(resource));
+        AppendItem(group, MakeRow(resource));
+}
+
+std::unique_ptr<CTreeViewItem> CLogicModel::MakeRow(const ResourceRow& resource) const
+{
+    std::unique_ptr<CTreeViewItem> item = MakeResourceItem(resource);
+    if (resource.kind != CameraNode || m_cameraResources.bShow == 0)
+        return item;
+    for (const StruResouceOfCameraParam::Entry& entry : m_cameraResources.entries) {
+        auto child = std::make_unique<CTreeViewItem>(entry.name);
+        child->SetData(entry.value, CameraResourceValueRole);
+        item->AppendChild(std::move(child));
+    }
+    return item;
 }
 
 std::vector<CLogicModel::ResourceRow> CLogicModel::ListResources(std::uint32_t groupID) const

@@ -56,6 +56,9 @@ public:
     // Without a group manager the model stays empty; a given one must
     // outlive the model.
     CLogicModel(corvane::IGroupManager* groupManager, QObject* parent, const LogicNodeParam& param);
+    // The same with rows under every camera row, when cameraResources.bShow is set.
+    CLogicModel(corvane::IGroupManager* groupManager, QObject* parent, const LogicNodeParam& param,
+                const StruResouceOfCameraParam& cameraResources);
     ~CLogicModel() override;
 
     // A copy of the logical alarm input with that ID, given back to the
@@ -130,6 +133,8 @@ private:
     void AddImported(const Param& param);
     void PlaceResource(std::uint32_t groupID, const RowKey& key);
     void AddResource(CorvaGUIToolkit::CTreeViewItem* group, const ResourceRow& resource);
+    // The resource's row, with the camera resources under a camera row.
+    std::unique_ptr<CorvaGUIToolkit::CTreeViewItem> MakeRow(const ResourceRow& resource) const;
     std::vector<ResourceRow> ListResources(std::uint32_t groupID) const;
     std::vector<ResourceRow> FindResources(const Param& param) const;
     bool Shows(const ResourceRow& resource) const;
@@ -143,6 +148,7 @@ private:
 
     corvane::IGroupManager* m_pGroupManager = nullptr;
     LogicNodeParam m_param;
+    StruResouceOfCameraParam m_cameraResources;
     CGroupManagerListener m_listener{*this};
     // By group ID, one per group row.
     std::map<std::uint32_t, std::unique_ptr<CGroupListener>> m_groupListeners;

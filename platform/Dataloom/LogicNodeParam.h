@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include <QString>
+#include <QVariant>
+#include <vector>
 
 namespace Dataloom {
 
@@ -35,6 +37,19 @@ struct LogicNodeParam
     // Only resources of this plug-in; empty: of every plug-in.
     QString strPluginID;
     std::uint8_t nodeKinds[SlotCount] = {};
+};
+
+// Rows a logic model hangs under every camera row (a camera's regions, say):
+// each with its name as text and its value under CameraResourceValueRole.
+struct StruResouceOfCameraParam
+{
+    struct Entry
+    {
+        QString name;
+        QVariant value;
+    };
+    std::uint8_t bShow = 0;
+    std::vector<Entry> entries;
 };
 
 }  // namespace Dataloom

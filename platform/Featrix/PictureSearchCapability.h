@@ -94,10 +94,15 @@ public:
     std::vector<std::string> vecMasks;
 };
 
+class WaitInLineDataSearchCap;
+
 class JsonCapApp
 {
 public:
     static bool GetCaptureSearchCapability(CaptureSearchCapbility& cap, CapabilityError& error, int loginID);
+    // The channel's queue statistics searches (Featrix/QueueStatistics.h).
+    static bool GetWaitInLineDataSearchCap(WaitInLineDataSearchCap& cap, unsigned int& error, int loginID,
+                                           int channelNo);
 };
 
 }  // namespace Featrix

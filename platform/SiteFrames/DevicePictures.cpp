@@ -31,16 +31,33 @@ std::uint16_t ServerPort()
     return server->Port();
 }
 
+// "http://<device address>:<HTTP port>", routed to the server; empty when
+// the server cannot be started.
+std::string DeviceHttpRoot(const DeviceInfo& device)
+{
+    const std::uint16_t port = ServerPort();
+    if (port == 0)
+        return std::string();
+    SetNetworkRoute(device.address, kDeviceHttpPort, port);
+    return "http://" + device.address + ":" + std::to_string(kDeviceHttpPort);
+}
+
 }  // namespace device_pictures
 
 std::string DevicePictureUrl(const DeviceInfo& device, int channel, const std::string& pictureName)
 {
-    const std::uint16_t port = device_pictures::ServerPort();
-    if (port == 0)
-        return std::string();
-    SetNetworkRoute(device.address, kDeviceHttpPort, port);
-    return "http://" + device.address + ":" + std::to_string(kDeviceHttpPort) + "/pictures/" + device.guid + "/" +
-           std::to_string(channel) + "/" + pictureName + ".jpg";
+    const std::string root = device_pictures::DeviceHttpRoot(device);
+    return root.empty() ? root
+                        : root + "/pictures/" + device.guid + "/" + std::to_string(channel) + "/" + pictureName + ".jpg";
+}
+
+std::string DeviceFileUrl(const DeviceInfo& device, const std::string& name, const std::string& bytes)
+{
+    const std::string root = device_pictures::DeviceHttpRoot(device);
+    if (root.empty())
+        return root;
+    PublishDeviceFile(device.guid, name, bytes);
+    return root + "/files/" + device.guid + "/" + name;
 }
 
 }  // namespace simsite

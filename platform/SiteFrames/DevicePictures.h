@@ -15,5 +15,8 @@ struct DeviceInfo;
 // http://<device address>:<HTTP port>/pictures/<device GUID>/<channel>/<name>.jpg;
 // empty, logged, when the picture server cannot be started.
 std::string DevicePictureUrl(const DeviceInfo& device, int channel, const std::string& pictureName);
+// http://<device address>:<HTTP port>/files/<device GUID>/<name>, where the
+// device now hands out bytes; empty, logged, when the server cannot be started.
+std::string DeviceFileUrl(const DeviceInfo& device, const std::string& name, const std::string& bytes);
 
 }  // namespace simsite

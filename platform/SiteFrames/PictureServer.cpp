@@ -39,6 +39,37 @@ constexpr int kPictureQuality = 80;
 constexpr std::int64_t kLastSeed = 253402300799;
 constexpr char kRealm[] = "Corvane site";
 constexpr char kPathPrefix[] = "/pictures/";
+constexpr char kFilePrefix[] = "/files/";
+
+// The files the devices have made for download, by "<device GUID>/<name>".
+std::mutex& FilesMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+std::map<std::string, std::string>& Files()
+{
+    static std::map<std::string, std::string> files;
+    return files;
+}
+
+// "/files/<device>/<name>" (a query is ignored): the device and the file's bytes.
+std::optional<std::pair<std::string, std::string>> FindFile(std::string target)
+{
+    target = target.substr(0, target.find('?'));
+    const std::string prefix = kFilePrefix;
+    if (target.compare(0, prefix.size(), prefix) != 0)
+        return std::nullopt;
+    const std::string key = target.substr(prefix.size());
+    const std::size_t slash = key.find('/');
+    if (slash == 0 || slash == std::string::npos)
+        return std::nullopt;
+    std::lock_guard<std::mutex> lock(FilesMutex());
+    const auto file = Files().find(key);
+    if (file == Files().end())
+        return std::nullopt;
+    return std::make_pair(key.substr(0, slash), file->second);
+}
 // A request head longer than this is refused unread.
 constexpr std::size_t kMostHeadBytes = 16 * 1024;
 // Only a stuck client makes the server wait this long for its request.
@@ -224,7 +255,10 @@ std::string Answer(const CSite& site, const std::string& nonce, const std::optio
     if (request->method != "GET")
         return Response("405 Method Not Allowed", {}, "Allow: GET\r\n");
     const auto picture = ParsePicturePath(request->target);
-    const std::optional<DeviceInfo> device = picture ? site.FindDeviceByGUID(picture->channel.device) : std::nullopt;
+    const auto file = picture ? std::nullopt : FindFile(request->target);
+    const std::optional<DeviceInfo> device = picture ? site.FindDeviceByGUID(picture->channel.device)
+                                             : file  ? site.FindDeviceByGUID(file->first)
+                                                     : std::nullopt;
     if (!device) {
         FOUNDRY_LOG_WARN(kSiteLogger, "Picture server: no picture at %s.", request->target.c_str());
         return Response("404 Not Found", {});
@@ -237,6 +271,8 @@ std::string Answer(const CSite& site, const std::string& nonce, const std::optio
                         std::string("WWW-Authenticate: Digest realm=\"") + kRealm + "\", qop=\"auth\", nonce=\"" +
                             nonce + "\", algorithm=MD5\r\n");
     }
+    if (file)
+        return Response("200 OK", file->second, "Content-Type: application/octet-stream\r\n");
     const QByteArray jpeg = picture->name.empty() ? SeededPicture(site, picture->channel, picture->seed)
                                                   : SearchPictureFile(site, picture->channel, picture->name);
     if (jpeg.isEmpty())
@@ -299,6 +335,12 @@ QByteArray JpegOf(const QImage& image)
         return QByteArray();
     }
     return jpeg;
+}
+
+void PublishDeviceFile(const std::string& deviceGUID, const std::string& name, const std::string& bytes)
+{
+    std::lock_guard<std::mutex> lock(picture_server::FilesMutex());
+    picture_server::Files()[deviceGUID + "/" + name] = bytes;
 }
 
 QByteArray SeededPicture(const CSite& site, const ChannelRef& channel, std::int64_t seed)

@@ -31,6 +31,10 @@ QImage SeededFrame(const CSite& site, const ChannelRef& channel, std::int64_t se
 // The picture as a JPEG file; empty, logged, when it cannot be encoded.
 QByteArray JpegOf(const QImage& image);
 
+// A file the device has made (a record package) at /files/<device GUID>/<name>,
+// answered to the device's own credentials; a file of the same name is replaced.
+void PublishDeviceFile(const std::string& deviceGUID, const std::string& name, const std::string& bytes);
+
 class CPictureServer
 {
 public:

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "CorvaGUIToolkit/InformationDlg.h"
 #include "Dataloom/InformationNotice.h"
 
 namespace corvane::test {
@@ -13,6 +14,18 @@ inline QStringList ShownNotices()
     QStringList texts;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         const auto* notice = qobject_cast<Dataloom::CInformationNotice*>(widget);
+        if (notice && notice->isVisible())
+            texts << notice->GetText();
+    }
+    return texts;
+}
+
+// The same for the toolkit's own notices.
+inline QStringList ShownToolkitNotices()
+{
+    QStringList texts;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const auto* notice = qobject_cast<CorvaGUIToolkit::CInformationDlg*>(widget);
         if (notice && notice->isVisible())
             texts << notice->GetText();
     }

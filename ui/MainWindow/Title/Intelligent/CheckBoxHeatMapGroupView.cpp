@@ -4,12 +4,11 @@
 
 #include <QAbstractItemModel>
 #include <QMouseEvent>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 
 #include "CorvaGUIToolkit/CheckCount.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "Dataloom/NodeKind.h"
+#include "ui/MainWindow/Title/Intelligent/ReportCameraTree.h"
 
 namespace Corvane {
 
@@ -48,23 +47,10 @@ CCheckBoxHeatMapGroupView::~CCheckBoxHeatMapGroupView() = default;
 
 bool CCheckBoxHeatMapGroupView::UpdateChecked(QAbstractItemModel* model, const QModelIndex& index, Qt::CheckState state)
 {
-    const int children = model->rowCount(index);
-    if (children > 0) {
-        for (int row = 0; row < children; ++row) {
-            if (!UpdateChecked(model, model->index(row, 0, index), state))
-                return false;
-        }
-        return true;
-    }
-    if (state == Qt::Unchecked) {
-        model->setData(index, static_cast<int>(Qt::Unchecked), Qt::CheckStateRole);
-        return true;
-    }
-    if (state != Qt::Checked)
-        return true;
-    model->setData(index, static_cast<int>(Qt::Checked), Qt::CheckStateRole);
-    const QVariant limit = model->headerData(0, Qt::Horizontal, CorvaGUIToolkit::CheckLimitRole);
-    return !limit.isValid() || check_box_view::CheckedCount(model, m_nCheckMode) < limit.toInt();
+    return ReportCameraTree::UpdateCheckedLeaves(*model, index, state, [this, model] {
+        const QVariant limit = model->headerData(0, Qt::Horizontal, CorvaGUIToolkit::CheckLimitRole);
+        return !limit.isValid() || check_box_view::CheckedCount(model, m_nCheckMode) < limit.toInt();
+    });
 }
 
 void CCheckBoxHeatMapGroupView::mouseReleaseEvent(QMouseEvent* event)
@@ -101,16 +87,8 @@ void CCheckBoxHeatMapGroupView::mouseReleaseEvent(QMouseEvent* event)
     if (!index.isValid())
         return;
     // A group toggles only on its own box, so that a click on its name just selects it.
-    if (itemModel->index(0, 0, index).isValid()) {
-        QStyleOptionViewItem option = viewOptions();
-        option.initFrom(this);
-        option.index = index;
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        option.checkState = Qt::Unchecked;
-        option.rect = visualRect(index);
-        if (!style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this).contains(event->pos()))
-            return;
-    }
+    if (itemModel->index(0, 0, index).isValid() && !IsOnCheckIndicator(index, event->pos()))
+        return;
     const Qt::CheckState target =
         check_box_view::LimitReached(itemModel, m_nCheckMode) || check_box_view::IsChecked(index) ? Qt::Unchecked
                                                                                                   : Qt::Checked;

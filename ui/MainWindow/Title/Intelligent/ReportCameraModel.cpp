@@ -12,6 +12,13 @@ CReportCameraModel::CReportCameraModel(corvane::IGroupManager* groupManager, QOb
 {
 }
 
+CReportCameraModel::CReportCameraModel(corvane::IGroupManager* groupManager, QObject* parent,
+                                       const Dataloom::LogicNodeParam& param,
+                                       const Dataloom::StruResouceOfCameraParam& cameraResources)
+    : Dataloom::CLogicModel(groupManager, parent, param, cameraResources)
+{
+}
+
 CReportCameraModel::~CReportCameraModel() = default;
 
 Dataloom::LogicNodeParam CReportCameraModel::NodeParam(bool withCameras)
@@ -22,14 +29,19 @@ Dataloom::LogicNodeParam CReportCameraModel::NodeParam(bool withCameras)
     return param;
 }
 
-void CReportCameraModel::InitTree(const QString& allText, int checkLimit)
+void CReportCameraModel::InitColumn()
 {
     SetColumnCount(1);
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CReportCameraModel::OnRowsAboutToBeRemoved,
+            Qt::UniqueConnection);
+}
+
+void CReportCameraModel::InitTree(const QString& allText, int checkLimit)
+{
+    InitColumn();
     ReportCameraTree::InitHeader(*this, allText);
     if (checkLimit > 0)
         setHeaderData(0, Qt::Horizontal, checkLimit, CorvaGUIToolkit::CheckLimitRole);
-    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CReportCameraModel::OnRowsAboutToBeRemoved,
-            Qt::UniqueConnection);
 }
 
 QVariant CReportCameraModel::data(const QModelIndex& index, int role) const

@@ -50,8 +50,13 @@ protected:
     static Dataloom::LogicNodeParam NodeParam(bool withCameras);
 
     CReportCameraModel(corvane::IGroupManager* groupManager, QObject* parent, const Dataloom::LogicNodeParam& param);
+    // With rows under every camera (a camera's regions), as cameraResources asks.
+    CReportCameraModel(corvane::IGroupManager* groupManager, QObject* parent, const Dataloom::LogicNodeParam& param,
+                       const Dataloom::StruResouceOfCameraParam& cameraResources);
 
-    // One column headed by allText (translated by the derived model), at
+    // One column, camera removals watched.
+    void InitColumn();
+    // The same headed by allText (translated by the derived model), at
     // most checkLimit items checked (0: no limit), camera removals watched.
     void InitTree(const QString& allText, int checkLimit);
 

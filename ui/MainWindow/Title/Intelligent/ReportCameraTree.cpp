@@ -69,6 +69,27 @@ bool SetData(QAbstractItemModel& model, const QModelIndex& index, const QVariant
     return true;
 }
 
+bool UpdateCheckedLeaves(QAbstractItemModel& model, const QModelIndex& index, Qt::CheckState state,
+                         const std::function<bool()>& underLimit)
+{
+    const int children = model.rowCount(index);
+    if (children > 0) {
+        for (int row = 0; row < children; ++row) {
+            if (!UpdateCheckedLeaves(model, model.index(row, 0, index), state, underLimit))
+                return false;
+        }
+        return true;
+    }
+    if (state == Qt::Unchecked) {
+        model.setData(index, static_cast<int>(Qt::Unchecked), Qt::CheckStateRole);
+        return true;
+    }
+    if (state != Qt::Checked)
+        return true;
+    model.setData(index, static_cast<int>(Qt::Checked), Qt::CheckStateRole);
+    return underLimit();
+}
+
 void InitHeader(QAbstractItemModel& model, const QString& allText)
 {
     model.setHeaderData(0, Qt::Horizontal, allText, Qt::EditRole);

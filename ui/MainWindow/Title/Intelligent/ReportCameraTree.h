@@ -33,6 +33,11 @@ QVariant CheckState(const QAbstractItemModel& model, const QModelIndex& index, c
 bool SetData(QAbstractItemModel& model, const QModelIndex& index, const QVariant& value, int role,
              const std::function<bool(const QModelIndex&)>& writeLeaf);
 
+// The check boxes' clicks: the state written on the leaves at and below
+// index, checking stopping (false) once underLimit says the most is reached.
+bool UpdateCheckedLeaves(QAbstractItemModel& model, const QModelIndex& index, Qt::CheckState state,
+                         const std::function<bool()>& underLimit);
+
 // Section 0 of the horizontal header: "All", left and centred, unchecked,
 // a box tied to the rows.
 void InitHeader(QAbstractItemModel& model, const QString& allText);

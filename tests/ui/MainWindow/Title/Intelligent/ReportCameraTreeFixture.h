@@ -18,6 +18,18 @@
 
 namespace corvane::test {
 
+// A click on the check box of a row (the style's indicator rectangle).
+inline void ClickCheckBox(QTreeView& view, const QModelIndex& index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.index = index;
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.rect = view.visualRect(index);
+    const QRect box = view.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &view);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+}
+
 // The resource site with one more recorder of 70 cameras ("Hall Recorder",
 // cameras "C01_Hall Recorder" ... "C70_Hall Recorder") in a group of its own.
 class ReportCameraTreeFixture : public ResourceSiteTest
@@ -68,16 +80,7 @@ protected:
     }
 
     // A click on the check box of a row (the style's indicator rectangle).
-    static void ClickBox(QTreeView& view, const QModelIndex& index)
-    {
-        QStyleOptionViewItem option;
-        option.initFrom(&view);
-        option.index = index;
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        option.rect = view.visualRect(index);
-        const QRect box = view.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &view);
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
-    }
+    static void ClickBox(QTreeView& view, const QModelIndex& index) { ClickCheckBox(view, index); }
 
     // The action texts of the context menu a right click at point opens;
     // empty when it opens none. The menu is closed again.

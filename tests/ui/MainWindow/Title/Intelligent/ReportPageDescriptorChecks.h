@@ -12,7 +12,8 @@
 namespace corvane::test {
 
 // The host's other calls leave the view as it is and never hold up a close.
-inline void ExpectHostCallsKeepTheView(corvane::IAbstractWidget& descriptor, const QWidget* view)
+inline void ExpectHostCallsKeepTheView(corvane::IAbstractWidget& descriptor, const QWidget* view,
+                                       const QString& workInfo = QString())
 {
     EXPECT_TRUE(descriptor.ShowView());
     descriptor.HideView();
@@ -20,7 +21,7 @@ inline void ExpectHostCallsKeepTheView(corvane::IAbstractWidget& descriptor, con
     descriptor.StopWorking();
     descriptor.Close();
     EXPECT_FALSE(descriptor.IsWorking());
-    EXPECT_TRUE(descriptor.GetWorkInfomation().isEmpty());
+    EXPECT_EQ(descriptor.GetWorkInfomation(), workInfo);
     EXPECT_EQ(descriptor.GetOperatorView(), view);
 }
 

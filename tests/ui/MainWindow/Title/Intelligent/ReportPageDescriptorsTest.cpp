@@ -14,6 +14,7 @@
 #include "ui/MainWindow/IAbstractWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureWidgetInterface.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInInterface.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidgetInterface.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
@@ -23,6 +24,7 @@
 #include "ui/MainWindow/Title/Intelligent/ReportPageDescriptorChecks.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficInterface.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/WaitInLine/WaitInLineDetectionInterface.h"
 
 namespace Corvane {
 namespace report_page_descriptors_test {
@@ -37,6 +39,7 @@ struct Descriptor
     const char* tabIcon;
     const char* menuIcon;
     const char* pageClass;
+    const char* workInfo = "";
 };
 
 template <class T>
@@ -67,6 +70,17 @@ const Descriptor kDescriptors[] = {
      ":/Corvane/ControlPanel/Images/ControlPanel/PeopleCounting.png",
      ":/Corvane/Navigate/Images/Public/Component/Navigate/PeopleCounting.png",
      ":/Corvane/Menu/Images/System/Menu/PeopleCounting.png", "Corvane::CPeopleCountingDlg"},
+    {Make<CWaitInLineDetectionInterface>, "WaitInLineDetection", "Queue Management",
+     "Displaying the statistic of regional people amount and queue status.",
+     ":/Corvane/ControlPanel/Images/ControlPanel/WaitInLineDetection.png",
+     ":/Corvane/Navigate/Images/Public/Component/Navigate/WaitInLineDetection.png",
+     ":/Corvane/Menu/Images/System/Menu/WaitInLineDetection.png", "Corvane::CWaitInLineDetectionDlg"},
+    {Make<CFaceCheckInInterface>, "FaceCheckIn", "Face Recognition Check-in",
+     "Displaying the attendance records checked in/out by face recognition.",
+     ":/Corvane/ControlPanel/Images/ControlPanel/FaceCheckIn.png",
+     ":/Corvane/Navigate/Images/Public/Component/Navigate/FaceCheckIn.png",
+     ":/Corvane/Menu/Images/System/Menu/FaceCheckIn.png", "Corvane::CFaceCheckInDlg",
+     "The live view is in process."},
 };
 
 class ReportPageDescriptorsTest : public ::testing::TestWithParam<Descriptor>
@@ -131,7 +145,7 @@ TEST_P(ReportPageDescriptorsTest, TheFirstInitUiBuildsThePageOnceAndTheDescripto
     descriptor->InitUi();
     EXPECT_EQ(descriptor->GetOperatorView(), page.data()) << "a second InitUi builds no second page";
 
-    corvane::test::ExpectHostCallsKeepTheView(*descriptor, page.data());
+    corvane::test::ExpectHostCallsKeepTheView(*descriptor, page.data(), QString::fromLatin1(d.workInfo));
 
     descriptor.reset();
     EXPECT_TRUE(page.isNull()) << "the descriptor owns its page";

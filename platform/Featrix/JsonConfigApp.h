@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Featrix/FaceCheckIn.h"
+#include "Featrix/QueueStatistics.h"
+
+namespace Featrix {
+
+// The devices' JSON searches. Each takes the login of the device and an
+// unsigned status or error word that a failure fills with the device's code.
+class JsonConfigApp
+{
+public:
+    // False, with the device's code in error, when the device refuses the
+    // search; the result then holds no series.
+    static bool SearchPersonQueueCounting(const PersonQueueCountingDescription& description,
+                                          PersonQueueCountingResult& result, unsigned int& error, int loginID,
+                                          int channelNo);
+    static bool SearchPersonQueueTime(const PersonQueueTimeDescription& description, PersonQueueTimeResult& result,
+                                      unsigned int& error, int loginID, int channelNo);
+
+    // One window of the face check-in records; a device still searching
+    // answers a progress below 100 and is asked again.
+    static bool GetFDLibFCSearchByJson(FDLibSearchDescription description, FDLibSearchResult& result,
+                                       unsigned int& status, int loginID);
+    // Has the device build the record package of the window: a task whose
+    // progress and URL the second call reads.
+    static bool GetFDLibFCSearchDataPackageTaskID(FDLibSearchDescription description,
+                                                  FDLibFCSearchPackageByJsonResult& result, unsigned int& status,
+                                                  int loginID);
+    static bool GetFDLibFCSearchDataPackage(FDLibFCSearchPackageByTaskID& package, std::string taskID,
+                                            unsigned int& status, int loginID);
+};
+
+}  // namespace Featrix

@@ -1,0 +1,177 @@
+#include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+#include "CorvaGUIToolkit/ItemDataRole.h"
+#include "CorvaGUIToolkit/PicLabelList.h"
+#include "CorvaGUIToolkit/TableWidget.h"
+#include "Dataloom/InformationMgr.h"
+#include "support/Screenshot.h"
+#include "support/ShownNotices.h"
+#include "tests/ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSiteTest.h"
+#include "ui/Public/PublicWidget/PageController.h"
+
+namespace Corvane {
+namespace face_check_in_dlg_test {
+
+using corvane::test::ShownNotices;
+
+class FaceCheckInDlgTest : public FaceCheckInSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        FaceCheckInSiteTest::SetUp();
+        Dataloom::CInformationMgr().CloseAllNotices();
+        m_page = std::make_unique<CFaceCheckInDlg>();
+        m_page->resize(1280, 860);
+        m_page->show();
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        Dataloom::CInformationMgr().CloseAllNotices();
+        FaceCheckInSiteTest::TearDown();
+    }
+
+    template <class T>
+    T* Find(const char* name) const
+    {
+        T* child = m_page->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    // Checks the camera in the tree as a click on its box does, which also
+    // reads the device's libraries.
+    void CheckCamera(const std::string& name)
+    {
+        auto* tree = Find<QTreeView>("m_pCameraTreeView");
+        QAbstractItemModel* model = tree->model();
+        const unsigned int id = CameraID(name);
+        for (int g = 0; g < model->rowCount(); ++g) {
+            const QModelIndex group = model->index(g, 0);
+            for (int row = 0; row < model->rowCount(group); ++row) {
+                const QModelIndex index = model->index(row, 0, group);
+                if (index.data(CorvaGUIToolkit::CameraIDRole).toUInt() != id)
+                    continue;
+                model->setData(index, int(Qt::Checked), Qt::CheckStateRole);
+                QMetaObject::invokeMethod(m_page.get(), "OnCameraTreeIndexSelected", Q_ARG(QModelIndex, index));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no camera " << name;
+    }
+    void CheckLibrary(int row) { Find<CorvaGUIToolkit::CTableWidget>("m_pTreeViewFaceLib")->SetCheckState(row, 0, true); }
+    void Search()
+    {
+        QTest::mouseClick(Find<QPushButton>("m_pSearchBtn"), Qt::LeftButton);
+        Settle();
+    }
+    QString PictureText(int n) const
+    {
+        const auto* list = Find<CorvaGUIToolkit::CPicLabelList>("m_pPicResultFrame");
+        const QList<CorvaGUIToolkit::CPicLabel*> labels = list->findChildren<CorvaGUIToolkit::CPicLabel*>();
+        return n < labels.size() ? labels[n]->GetText() : QString();
+    }
+    int Pictures() const
+    {
+        return Find<CorvaGUIToolkit::CPicLabelList>("m_pPicResultFrame")->findChildren<CorvaGUIToolkit::CPicLabel*>().size();
+    }
+
+    std::unique_ptr<CFaceCheckInDlg> m_page;
+};
+
+TEST_F(FaceCheckInDlgTest, APageShowsTheRecognisedPersonsWithTheirLibraryNameAndCount)
+{
+    CheckCamera("G1_Gate Recorder");
+    ASSERT_EQ(Find<CorvaGUIToolkit::CTableWidget>("m_pTreeViewFaceLib")->TopLevelItemCount(), 2);
+    CheckLibrary(0);
+    Search();
+    EXPECT_TRUE(ShownNotices().isEmpty()) << ShownNotices().join("; ").toStdString();
+    EXPECT_EQ(m_page->SearchParameters().iResultLimit, 1000);
+    EXPECT_EQ(m_page->SearchParameters().strFDIDs, "1");
+    EXPECT_EQ(Pictures(), 18);
+    EXPECT_EQ(PictureText(0), QStringLiteral("Face Library: Staff\nName: Person 1\nFace Recognition Check-in Counts: 1"));
+    EXPECT_EQ(Find<CPageController>("m_pPageController")->GetPageCount(), 2) << "20 records, 18 a page";
+    EXPECT_TRUE(Find<QPushButton>("m_pPbtExportAll")->isEnabled());
+    corvane::test::Screenshot("face-check-in-page", m_page.get());
+
+    emit Find<CPageController>("m_pPageController")->SignalPageChanged(2u);
+    Settle();
+    EXPECT_EQ(m_page->SearchParameters().iSearchPosition, 18);
+    EXPECT_EQ(Pictures(), 2);
+}
+
+TEST_F(FaceCheckInDlgTest, ConditionsThatCannotBeSearchedAreSaid)
+{
+    const struct
+    {
+        std::function<void()> setUp;
+        const char* notice;
+    } cases[] = {
+        {[] {}, "Select a camera."},
+        {[this] { CheckCamera("G1_Gate Recorder"); }, "Select a face picture library."},
+        {[this] {
+             CheckCamera("G1_Gate Recorder");
+             CheckLibrary(0);
+             Find<QDateTimeEdit>("m_pTimeEnd")->setTime(QTime(0, 0, 0));
+         },
+         "The start time can't be later than or equal to end time."},
+        {[this] {
+             CheckCamera("G1_Gate Recorder");
+             CheckLibrary(0);
+             Find<QDateTimeEdit>("m_pDateStart")->setDate(QDate(2026, 11, 1));
+             Find<QDateTimeEdit>("m_pDateEnd")->setDate(QDate(2026, 12, 1));
+         },
+         "Time interval cannot be longer than 30 days."},
+        {[this] {
+             CheckCamera("G1_Gate Recorder");
+             CheckCamera("Door_Lobby Recorder");
+         },
+         "Select a device."},
+    };
+    for (const auto& c : cases) {
+        Dataloom::CInformationMgr().CloseAllNotices();
+        m_page = std::make_unique<CFaceCheckInDlg>();
+        m_page->show();
+        c.setUp();
+        Search();
+        EXPECT_TRUE(ShownNotices().contains(QString::fromUtf8(c.notice))) << c.notice;
+        EXPECT_EQ(Pictures(), 0) << c.notice;
+    }
+}
+
+TEST_F(FaceCheckInDlgTest, ThirtyDaysAreAcceptedAndAnEmptyLimitAsksForAll)
+{
+    CheckCamera("G1_Gate Recorder");
+    CheckLibrary(0);
+    Find<QDateTimeEdit>("m_pDateStart")->setDate(QDate(2026, 11, 2));
+    Find<QDateTimeEdit>("m_pDateEnd")->setDate(QDate(2026, 12, 1));
+    Find<QLineEdit>("m_pSearchNumlineEdit")->setText(QString());
+    Search();
+    EXPECT_TRUE(ShownNotices().isEmpty()) << ShownNotices().join("; ").toStdString();
+    EXPECT_EQ(m_page->SearchParameters().iResultLimit, -1);
+    EXPECT_EQ(m_page->SearchParameters().strStartTime, "2026-11-02T00:00:00");
+    EXPECT_EQ(m_page->SearchParameters().strEndTime, "2026-12-01T23:59:59");
+}
+
+TEST_F(FaceCheckInDlgTest, NoMatchSaysSoAndExportStaysOff)
+{
+    CheckCamera("G1_Gate Recorder");
+    CheckLibrary(1);
+    Search();
+    EXPECT_EQ(ShownNotices(), QStringList{"No file found."});
+    EXPECT_FALSE(Find<QPushButton>("m_pPbtExportAll")->isEnabled());
+}
+
+}  // namespace face_check_in_dlg_test
+}  // namespace Corvane

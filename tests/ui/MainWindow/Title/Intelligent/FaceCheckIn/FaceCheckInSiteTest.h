@@ -1,0 +1,53 @@
+#pragma once
+
+// The report site with "Gate Recorder" (G1 on channel 1, G2 on 2), reached
+// at its own address, whose face check-in keeps two libraries, 20 persons
+// seen on G1 in library 1 and one on G2 in library 2.
+
+#include <string>
+
+#include "SimulatedSite/Site.h"
+#include "tests/ui/MainWindow/Title/Intelligent/ReportManagerSiteTest.h"
+
+namespace Corvane {
+
+inline std::string CheckInDocument(int polls)
+{
+    std::string document = "<FaceCheckIn><Library><id>1</id><name>Staff</name></Library>"
+                           "<Library><id>2</id><name>Visitors</name></Library>";
+    for (int n = 1; n <= 20; ++n)
+        document += "<Person><name>Person " + std::to_string(n) + "</name><library>1</library><channel>1</channel>"
+                    "<count>" + std::to_string(n) + "</count><seed>" + std::to_string(1000 + n) + "</seed></Person>";
+    document += "<Person><name>Guest</name><library>2</library><channel>2</channel><count>1</count>"
+                "<seed>77</seed></Person>";
+    return document + "<polls>" + std::to_string(polls) + "</polls></FaceCheckIn>";
+}
+
+class FaceCheckInSiteTest : public corvane::test::ReportManagerSiteTest
+{
+protected:
+    static constexpr char kGate[] = "REC-71";
+
+    void SetUp() override
+    {
+        ReportManagerSiteTest::SetUp();
+        simsite::DeviceInfo gate;
+        gate.guid = kGate;
+        gate.name = "Gate Recorder";
+        gate.address = "192.0.2.71";
+        gate.port = 8000;
+        gate.userName = "admin";
+        gate.password = "gate-pass";
+        gate.channels = {{"", 1, "G1"}, {"", 2, "G2"}};
+        ASSERT_TRUE(Site().AddDevice(gate));
+        ASSERT_TRUE(ImportMarb(kGate));
+        Deliver();
+        m_login = SiteLogIn(kGate);
+        ASSERT_GE(m_login, 0);
+        ASSERT_TRUE(Site().SetCapability(m_login, "FaceCheckIn", CheckInDocument(3)));
+    }
+
+    int m_login = -1;
+};
+
+}  // namespace Corvane

@@ -1,0 +1,169 @@
+#include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInExportPicture.h"
+
+#include <QDateTime>
+#include <QSaveFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QIcon>
+#include <QStorageInfo>
+
+#include "CorvaGUIToolkit/FileDialogs.h"
+#include "CorvaGUIToolkit/InformationDlg.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/TableWidget.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WaitWatcher.h"
+#include "Dataloom/PublicClientController.h"
+#include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
+#include "logical/PublicInterface/ICamera.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSearchManager.h"
+
+namespace Corvane {
+
+namespace {
+
+constexpr int kDownloadColumn = 2;
+const char* const kLoading = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
+
+}  // namespace
+
+void Ui_CExportPicture::setupUi(QWidget* widget)
+{
+    auto* grid = new QGridLayout(widget);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    tableWidget = new CorvaGUIToolkit::CTableWidget(widget);
+    tableWidget->setObjectName(QStringLiteral("tableWidget"));
+    grid->addWidget(tableWidget, 0, 0, 1, 2);
+    widget->resize(400, 300);
+}
+
+CFaceCheckInExportPicture::CFaceCheckInExportPicture(QWidget* parent, CFaceCheckInSearchManager* manager)
+    : CBaseDialogWithBottom(parent), m_pManager(manager)
+{
+    m_ui.setupUi(GetSetUpUiWidget());
+    setFixedSize(460, 400);
+    CorvaGUIToolkit::CTableWidget& table = *m_ui.tableWidget;
+    table.SetColumnCount(3);
+    table.SetHeaderLabels({tr("Number"), tr("Data Range"), tr("DownLoad")});
+    table.setColumnWidth(0, 50);
+    table.setColumnWidth(1, 100);
+    table.setColumnWidth(2, 30);
+    GetConfirmBtn()->hide();
+    connect(&table, &QAbstractItemView::clicked, this, &CFaceCheckInExportPicture::OnTableClicked);
+    connect(GetCancelBtn(), &QPushButton::clicked, this, &CFaceCheckInExportPicture::OnCancelExport);
+}
+
+CFaceCheckInExportPicture::~CFaceCheckInExportPicture() = default;
+
+void CFaceCheckInExportPicture::SetParama(SearchFaceCheckInInfo& info, int count, const corvane::ICamera* camera)
+{
+    if (!camera)
+        return;
+    m_info = info;
+    m_iCount = count;
+    m_pCamera = camera;
+}
+
+void CFaceCheckInExportPicture::SetExportUI()
+{
+    CorvaGUIToolkit::CTableWidget& table = *m_ui.tableWidget;
+    table.Clear();
+    const int rows = (std::max(m_iCount, 0) + kRange - 1) / kRange;
+    for (int i = 0; i < rows; ++i) {
+        const int row = table.AddBottomLevelItem();
+        const QString range = QStringLiteral("%1-%2").arg(kRange * i + 1).arg(std::min(kRange * (i + 1), m_iCount));
+        table.SetText(row, 0, QString::number(i + 1));
+        table.SetData(row, 0, i + 1, Qt::UserRole);
+        table.SetText(row, 1, range);
+        table.SetData(row, 1, range, Qt::UserRole);
+        table.SetData(row, 2, QIcon(QStringLiteral(":/Corvane/Icon/Images/Public/Icon/Download.png")),
+                      Qt::DecorationRole);
+    }
+}
+
+QString CFaceCheckInExportPicture::TargetPath(const QString& folder, const QDateTime& now)
+{
+    const QString stem = folder + QStringLiteral("/FaceCheckInRecord") + now.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
+    QString path = stem + QStringLiteral(".xls");
+    for (int n = 0; QFileInfo::exists(path); ++n)
+        path = stem + QString::number(n) + QStringLiteral(".xls");
+    return path;
+}
+
+void CFaceCheckInExportPicture::OnTableClicked(const QModelIndex& index)
+{
+    if (index.column() != kDownloadColumn)
+        return;
+    const QString folder =
+        CorvaGUIToolkit::FileDialogs::GetExistingDirectory(this, tr("Export Face Recognition Check-in Records"));
+    if (folder.isEmpty())
+        return;
+    m_strPath = TargetPath(folder, QDateTime::currentDateTime());
+    m_info.iSearchPosition = index.row() * kRange;
+    m_info.iResultLimit = kRange;
+    m_info.iMaxResults = kRange;
+    m_bCancelled = false;
+    CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
+        window(), QString::fromLatin1(kLoading), tr("Processing..."), [this] { WaitForDownLoad(); },
+        [this] { OnCancelDownload(); });
+    CorvaGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(Outcome(), this, false, false, false);
+}
+
+QString CFaceCheckInExportPicture::Outcome() const
+{
+    if (m_bCancelled)
+        return tr("Cancelled.");
+    if (m_bDownloaded)
+        return tr("Downloaded.");
+    if (m_bDiskFull)
+        return tr("Exporting failed.Hard disk space is not enough.");
+    if (m_bNoWriteRight)
+        return tr("Exporting failed.No right to write data into the path.");
+    const CPublicClientController* client =
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    return tr("Downloading failed.") + (client ? client->GetErrorInfo() : QString());
+}
+
+void CFaceCheckInExportPicture::WaitForDownLoad()
+{
+    corvane::AbstractMarbDeviceStruct device;
+    if (m_pCamera)
+        corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(device, m_pCamera->GetDeviceGUID());
+    m_bDownloaded = false;
+    m_bDiskFull = false;
+    m_bNoWriteRight = false;
+    std::string url;
+    if (m_bCancelled || !m_pManager->ExportSearchDataPackage(m_pCamera, m_info, url) || m_bCancelled)
+        return;
+    unsigned char* data = nullptr;
+    unsigned int length = 0;
+    if (!m_pManager->DownLoadDataByurl(data, length, device.LoginParam, url))
+        return;
+    const QStorageInfo disk(QFileInfo(m_strPath).absolutePath());
+    // Written whole or not at all: a failed write leaves no half file behind.
+    QSaveFile file(m_strPath);
+    if (disk.isValid() && disk.bytesAvailable() < static_cast<qint64>(length)) {
+        m_bDiskFull = true;
+    } else if (!file.open(QIODevice::WriteOnly)) {
+        m_bNoWriteRight = true;
+    } else {
+        file.write(reinterpret_cast<const char*>(data), length);
+        m_bDownloaded = file.commit();
+        m_bNoWriteRight = !m_bDownloaded;
+    }
+    delete[] data;
+}
+
+void CFaceCheckInExportPicture::OnCancelExport()
+{
+    close();
+}
+
+void CFaceCheckInExportPicture::OnCancelDownload()
+{
+    m_bCancelled = true;
+}
+
+}  // namespace Corvane

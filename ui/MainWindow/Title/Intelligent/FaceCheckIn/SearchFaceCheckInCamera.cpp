@@ -1,0 +1,160 @@
+#include "ui/MainWindow/Title/Intelligent/FaceCheckIn/SearchFaceCheckInCamera.h"
+
+#include "Featrix/JsonConfigApp.h"
+#include "KPX/Mutex.h"
+#include "NuvexSDK/NuvexSDK.h"
+#include "NuvexSDK/PictureSearch.h"
+#include "logical/Alarm/AlarmPictrueHelper.h"
+#include "logical/PublicInterface/ICamera.h"
+#include "logical/PublicInterface/LoginParam.h"
+
+namespace Corvane {
+
+namespace {
+
+std::vector<FaceCheckInDataStruct> Rows(const Featrix::FDLibSearchResult& result)
+{
+    std::vector<FaceCheckInDataStruct> rows;
+    for (const Featrix::FDLibMatch& match : result.vecMatches) {
+        FaceCheckInDataStruct row;
+        for (const Featrix::FDLibPerson& person : match.vecPersons)
+            row.vecPersons.push_back({person.strName, person.strFDID, person.nCheckInCount, person.vecPictureURLs});
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace
+
+CSearchFaceCheckInCamera::CSearchFaceCheckInCamera() = default;
+
+// A search still running writes the rows: end it before they go.
+CSearchFaceCheckInCamera::~CSearchFaceCheckInCamera()
+{
+    StopSearchThread();
+}
+
+bool CSearchFaceCheckInCamera::SearchFaceCheckInResult(const corvane::ICamera* camera, SearchFaceCheckInInfo& info)
+{
+    StopSearchThread();
+    ClearData();
+    {
+        KPX_Guard lock(m_mutexResult);
+        m_pCamera = camera;
+        m_struCamera = camera ? camera->ToStruct() : corvane::CameraStruct();
+    }
+    m_bEnable = true;
+    RunSearchThread([this, info]() mutable { StartSearchEIT(info); });
+    return true;
+}
+
+void CSearchFaceCheckInCamera::StartSearchEIT(SearchFaceCheckInInfo& info)
+{
+    const corvane::ICamera* camera = m_pCamera;
+    RunSearchSteps([this, camera, &info] { return SearchFaceCheckInOnce(camera, info); }, [] {});
+}
+
+Featrix::FDLibSearchDescription CSearchFaceCheckInCamera::Describe(int userID, const SearchFaceCheckInInfo& info)
+{
+    Featrix::FDLibSearchDescription description{std::string()};
+    description.strSearchID = info.strSearchID;
+    description.iSearchResultPosition = info.iSearchPosition;
+    description.iResultLimit = info.iResultLimit;
+    description.iMaxResults = info.iMaxResults;
+    description.strFDIDs = info.strFDIDs;
+    for (std::uint32_t channel : info.vecChannels) {
+        if (!description.strChannels.empty())
+            description.strChannels += ",";
+        description.strChannels += std::to_string(NVX_SDKChannelToQVIX(userID, static_cast<int>(channel), 1));
+    }
+    description.strStartTime = info.strStartTime;
+    description.strEndTime = info.strEndTime;
+    description.vecTimeRanges = info.vecTimeRanges;
+    description.vecSecondRanges = info.vecSecondRanges;
+    return description;
+}
+
+bool CSearchFaceCheckInCamera::SearchFaceCheckInOnce(const corvane::ICamera* camera, SearchFaceCheckInInfo& info)
+{
+    const int userID = camera ? camera->GetUserID() : -1;
+    const Featrix::FDLibSearchDescription description = Describe(userID, info);
+    Featrix::FDLibSearchResult result{std::string()};
+    unsigned int status = 0;
+    do {
+        if (IsInterrupted()) {
+            SetSearchError(0, kInterrupted);
+            return false;
+        }
+        if (!Featrix::JsonConfigApp::GetFDLibFCSearchByJson(description, result, status, userID)) {
+            // The library gives the device's refusal in its status word.
+            SetSearchError(1, static_cast<int>(status != 0 ? status : NVX_GetLastError()));
+            return false;
+        }
+        m_iTotal = result.iTotalMatches;
+    } while (result.iProgress != 100);
+    if (result.strStatus == "NO MATCH")
+        return true;
+    if (result.strStatus != "OK" && result.strStatus != "MORE")
+        return false;
+    std::vector<FaceCheckInDataStruct> rows = Rows(result);
+    KPX_Guard lock(m_mutexResult);
+    m_vecRows = std::move(rows);
+    return true;
+}
+
+std::vector<FaceCheckInDataStruct> CSearchFaceCheckInCamera::GetFaceCheckInData(unsigned int first,
+                                                                                unsigned int count) const
+{
+    KPX_Guard lock(m_mutexResult);
+    if (count == 0 || first == 0 || first > m_vecRows.size())
+        return {};
+    return std::vector<FaceCheckInDataStruct>(m_vecRows.begin() + (first - 1), m_vecRows.end());
+}
+
+void CSearchFaceCheckInCamera::ClearData()
+{
+    KPX_Guard lock(m_mutexResult);
+    m_vecRows.clear();
+}
+
+bool CSearchFaceCheckInCamera::DownLoadDataByurl(unsigned char*& data, unsigned int& length,
+                                                 const corvane::LoginParam& login, const std::string& url)
+{
+    return corvane::AlarmPictrueHelper::DownloadFileFromDevice(data, length, login, url);
+}
+
+bool CSearchFaceCheckInCamera::ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info,
+                                                       std::string& url)
+{
+    if (!camera)
+        return false;
+    const int userID = camera->GetUserID();
+    Featrix::FDLibFCSearchPackageByJsonResult task{std::string()};
+    unsigned int status = 0xffffffffu;
+    if (!Featrix::JsonConfigApp::GetFDLibFCSearchDataPackageTaskID(Describe(userID, info), task, status, userID))
+        return false;
+    m_strTaskID = task.strTaskID;
+    Featrix::FDLibFCSearchPackageByTaskID package{std::string()};
+    do {
+        status = 0xffffffffu;
+        if (!Featrix::JsonConfigApp::GetFDLibFCSearchDataPackage(package, m_strTaskID, status, userID))
+            return false;
+    } while (package.iProgress != 100);
+    url = package.strURL;
+    return true;
+}
+
+bool CSearchFaceCheckInCamera::GetFDLib(const corvane::ICamera* camera, FaceDataLibrary& library)
+{
+    if (!camera)
+        return false;
+    Featrix::FaceDataLibraryCfg cfg{std::string()};
+    unsigned int status = 0xffffffffu;
+    if (!Featrix::FaceDataLibraryCfg::GetFaceDataLibraryCfg(cfg, status, camera->GetUserID()))
+        return false;
+    library.byFlag = cfg.byFlag;
+    library.vecLibraries = cfg.vecLibraries;
+    return true;
+}
+
+}  // namespace Corvane

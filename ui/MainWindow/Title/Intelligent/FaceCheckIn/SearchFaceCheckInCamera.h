@@ -1,0 +1,62 @@
+#pragma once
+
+// Searches one window of a device's face check-in records through the
+// device's JSON interface on a search thread of its own, and reads the
+// device's face picture libraries and the files its URLs name.
+
+#include <string>
+#include <vector>
+
+#include "libFoundry/RefCountedThreadSafe.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInTypes.h"
+#include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
+
+namespace corvane {
+struct LoginParam;
+}
+
+namespace Featrix {
+struct FDLibSearchDescription;
+}
+
+namespace Corvane {
+
+class CSearchFaceCheckInCamera : public CIntelligentSearchData, public Foundry::CNonThreadSafe
+{
+public:
+    // Error of an interrupted search (module 0).
+    static constexpr int kInterrupted = 306;
+
+    CSearchFaceCheckInCamera();
+    ~CSearchFaceCheckInCamera() override;
+
+    // GUI thread: ends the previous search and starts this one; always true.
+    bool SearchFaceCheckInResult(const corvane::ICamera* camera, SearchFaceCheckInInfo& info);
+    void StartSearchEIT(SearchFaceCheckInInfo& info);
+    // One search, asked again while the device is still searching.
+    bool SearchFaceCheckInOnce(const corvane::ICamera* camera, SearchFaceCheckInInfo& info);
+    // Rows first (1-based) to the last; none when count is 0.
+    std::vector<FaceCheckInDataStruct> GetFaceCheckInData(unsigned int first, unsigned int count) const;
+    void ClearData() override;
+    int GetSearchTotalNum() const { return m_iTotal; }
+
+    // The file at the URL, sent credentials only to the device's own
+    // address: a new array the caller frees with delete[].
+    static bool DownLoadDataByurl(unsigned char*& data, unsigned int& length, const corvane::LoginParam& login,
+                                  const std::string& url);
+    static bool GetFDLib(const corvane::ICamera* camera, FaceDataLibrary& library);
+    // Has the device build the record package of the window: its URL. Any
+    // thread; the package's progress is asked until the device has it ready.
+    bool ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info, std::string& url);
+
+    // The device's description of the window: channels in the HTTP
+    // interface's numbers, joined by ",".
+    static Featrix::FDLibSearchDescription Describe(int userID, const SearchFaceCheckInInfo& info);
+
+private:
+    std::vector<FaceCheckInDataStruct> m_vecRows;
+    std::atomic<int> m_iTotal{0};
+    std::string m_strTaskID;
+};
+
+}  // namespace Corvane
