@@ -79,6 +79,7 @@ CSmartPictureVehicleQVIXDlg::CSmartPictureVehicleQVIXDlg(QWidget* parent)
     connect(ui->m_pBtn_PicExport, &QAbstractButton::clicked, this,
             &CSmartPictureVehicleQVIXDlg::OnPictureExportBtnClicked);
     connect(ui->m_pBtn_Return, &QAbstractButton::clicked, this, &CSmartPictureVehicleQVIXDlg::OnReturnBtnClicked);
+    connect(ui->m_pBtn_Export, &QAbstractButton::clicked, this, &CSmartPictureVehicleQVIXDlg::OnExportBtnClicked);
     for (QAbstractButton* button :
          {static_cast<QAbstractButton*>(ui->m_pPbtExportCurrent), static_cast<QAbstractButton*>(ui->m_pExportBtnAlarm)})
         connect(button, &QAbstractButton::clicked, this, &CSmartPictureVehicleQVIXDlg::OnDownloadBtnClicked);

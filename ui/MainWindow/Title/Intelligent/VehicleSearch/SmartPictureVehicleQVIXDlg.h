@@ -5,8 +5,11 @@
 // HTTP API; the matches come 25 to a page as thumbnails cut around the
 // vehicle, and a click shows the picture, its attributes and its clip. The
 // members are shared by the page's .cpp files: the frame and its set-up
-// here, the search in ...Search.cpp, the result pages in ...Results.cpp and
-// the picture details in ...Details.cpp. GUI thread only.
+// here, the search in ...Search.cpp, the result pages in ...Results.cpp, the
+// picture details in ...Details.cpp and the picture export in ...Export.cpp.
+// GUI thread only, but for the export's task.
+
+#include <atomic>
 
 #include <QList>
 #include <QMap>
@@ -55,6 +58,10 @@ public:
     explicit CSmartPictureVehicleQVIXDlg(QWidget* parent = nullptr);
     ~CSmartPictureVehicleQVIXDlg() override;
 
+    // The file a picture goes to in the export folder (ending in "/"): its
+    // name with ".jpg", or with the next number of counter when that file exists.
+    static QString ExportPath(const QString& folder, const QString& name, int& counter);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -72,6 +79,8 @@ private slots:
     void OnSelectAllBtnClicked();
     void OnReturnBtnClicked();
     void OnPictureExportBtnClicked();
+    void OnExportBtnClicked();
+    void OnCancelDownload();
     void OnSignalPicCheckStateChanged();
     void OnSearchGroup(const QString& qstrText);
     void OnItemCliked(const QModelIndex& qmItem);
@@ -107,6 +116,12 @@ private:
     bool IsResultCamera(unsigned int cameraID) const;
     void ResetResults();
 
+    // ---- Picture export (SmartPictureVehicleQVIXDlgExport.cpp) ----
+    // The pool task: the checked results' pictures, downloaded one after
+    // another from the device and written unchanged.
+    void WaitForDownLoad(const std::vector<Rewindcore::VehicleQVIXImageInfo>& records,
+                         const corvane::LoginParam& login);
+
     // ---- Picture details (SmartPictureVehicleQVIXDlgDetails.cpp) ----
     static QString KeywordText(const QComboBox* box, const std::string& keyword);
     QString DetailLine(const Rewindcore::VehicleQVIXImageInfo& record, const QString& brand, const QString& cameraName);
@@ -128,6 +143,9 @@ private:
     QList<unsigned int> m_listPicIDs;
     QMap<unsigned int, Rewindcore::VehicleQVIXImageInfo> m_mapPicInfo;
     bool m_bExportMode = false;
+    QString m_strExportDir;
+    std::atomic<bool> m_bDownloadOK{false};
+    std::atomic<bool> m_bDownloadCancel{false};
     unsigned int m_uClickedPicID = 0;
     bool m_bPlayWndMax = false;
     bool m_bBigPicMax = false;

@@ -12,6 +12,12 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QUrl>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <numeric>
@@ -24,6 +30,7 @@
 #include "logical/PublicInterface/ICamera.h"
 #include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
+#include "support/ShownNotices.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
 
 namespace corvane::test {
@@ -357,6 +364,48 @@ TEST_F(SmartPictureVehicleQVIXDlgTest, PictureExportCountsTheTicksAndSelectAllTo
     EXPECT_TRUE(Button("m_pBtn_PicExport")->isVisible());
     EXPECT_FALSE(Button("m_pBtn_Export")->isVisible());
     EXPECT_FALSE(Cells()[0]->GetCheckBox()->isVisible());
+}
+
+// The checked pictures go, as the device sent them, into the folder picked.
+TEST_F(SmartPictureVehicleQVIXDlgTest, ExportWritesTheCheckedPicturesAsTheDeviceSentThem)
+{
+    ShowResultsOfP1(30);
+    m_page->show();
+    Button("m_pBtn_PicExport")->click();
+    Cells()[0]->SetChecked(true);
+    Cells()[2]->SetChecked(true);
+    QTemporaryDir folder;
+    QTimer::singleShot(0, [&] {
+        auto* browser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(browser, nullptr);
+        browser->setDirectory(folder.path());
+        browser->selectFile(folder.path());
+        static_cast<QDialog*>(browser)->accept();
+    });
+    Button("m_pBtn_Export")->click();
+    EXPECT_TRUE(ShownToolkitNotices().contains("Picture(s) are downloaded.")) << ShownToolkitNotices().join("; ").toStdString();
+    const QStringList files = QDir(folder.path()).entryList({"*.jpg"}, QDir::Files);
+    ASSERT_EQ(files.size(), 2);
+    QFile file(folder.filePath(files.front()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QImage::fromData(file.readAll()).width() > 0) << "a whole picture";
+}
+
+TEST(SmartPictureVehicleExportPath, TakenNamesGetTheNextNumber)
+{
+    QTemporaryDir folder;
+    const QString dir = folder.path() + "/";
+    QFile(dir + "A.jpg").open(QIODevice::WriteOnly);
+    QFile(dir + "B.jpg").open(QIODevice::WriteOnly);
+    int counter = 0;
+    const QString first = Corvane::CSmartPictureVehicleQVIXDlg::ExportPath(dir, "A", counter);
+    EXPECT_EQ(QFileInfo(first).fileName(), "A0.jpg");
+    QFile(first).open(QIODevice::WriteOnly);
+    EXPECT_EQ(QFileInfo(Corvane::CSmartPictureVehicleQVIXDlg::ExportPath(dir, "A", counter)).fileName(), "A1.jpg");
+    EXPECT_EQ(QFileInfo(Corvane::CSmartPictureVehicleQVIXDlg::ExportPath(dir, "B.jpg", counter)).fileName(),
+              "B.jpg2.jpg");
+    EXPECT_EQ(QFileInfo(Corvane::CSmartPictureVehicleQVIXDlg::ExportPath(dir, "C.JPG", counter)).fileName(),
+              "C.JPG.jpg");
 }
 
 TEST_F(SmartPictureVehicleQVIXDlgTest, AClickedPictureOpensWithItsAttributesInChineseOnly)
