@@ -53,7 +53,7 @@ TEST_F(PTZControlDialogTest, ThePanelsControlsFollowSetEnableControl)
     CPTZControlWnd panel(nullptr);
     for (bool enable : {false, true, false}) {
         panel.SetEnableControl(enable);
-        EXPECT_EQ(panel.isEnabled(), enable);
+        EXPECT_EQ(panel.IsEnableControl(), enable);
     }
 }
 
