@@ -18,6 +18,9 @@ CWidgetChoosen::CWidgetChoosen(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kSpacing);
+    // The strip takes the width it is given; it shows what fits.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_pLeft->setArrowType(Qt::LeftArrow);
     m_pRight->setArrowType(Qt::RightArrow);
     for (QToolButton* arrow : {m_pLeft, m_pRight}) {
@@ -66,6 +69,12 @@ void CWidgetChoosen::resizeEvent(QResizeEvent* event)
     Arrange();
 }
 
+// The room a widget takes: its size hint within its maximum.
+static int ChoosenWidthOf(const QWidget* widget)
+{
+    return widget->sizeHint().boundedTo(widget->maximumSize()).width() + kSpacing;
+}
+
 void CWidgetChoosen::Arrange()
 {
     // Widgets hidden by their owner stay hidden and take no room.
@@ -76,26 +85,26 @@ void CWidgetChoosen::Arrange()
     }
     int needed = 0;
     for (QWidget* widget : shown)
-        needed += widget->sizeHint().width() + kSpacing;
+        needed += ChoosenWidthOf(widget);
     const bool overflow = needed > width();
     int room = width() - (overflow ? 2 * (kArrowWidth + kSpacing) : 0);
     m_iFirst = overflow ? qBound(0, m_iFirst, qMax(0, int(shown.size()) - 1)) : 0;
-    bool lastShown = true;
+    // The strip shows a run of widgets from the first: none after one that does not fit.
+    bool full = false;
     for (int i = 0; i < shown.size(); ++i) {
         QWidget* widget = shown.at(i);
-        const int take = widget->sizeHint().width() + kSpacing;
-        const bool fits = i >= m_iFirst && room >= take;
+        const bool fits = i >= m_iFirst && !full && room >= ChoosenWidthOf(widget);
         if (fits)
-            room -= take;
-        if (i >= m_iFirst && !fits)
-            lastShown = false;
+            room -= ChoosenWidthOf(widget);
+        else if (i >= m_iFirst)
+            full = true;
         widget->setProperty("choosenHidden", !fits);
         widget->setVisible(fits);
     }
     m_pLeft->setVisible(overflow);
     m_pRight->setVisible(overflow);
     m_pLeft->setEnabled(m_iFirst > 0);
-    m_pRight->setEnabled(!lastShown);
+    m_pRight->setEnabled(full);
 }
 
 }  // namespace CorvaGUIToolkit

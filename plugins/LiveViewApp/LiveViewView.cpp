@@ -28,7 +28,7 @@ namespace LiveViewApp {
 namespace {
 
 constexpr int kFirstLayout = 4;
-constexpr int kPtzPanelWidth = 220;
+constexpr int kPtzPanelWidth = 250;
 
 using LiveAction = CLiveViewMenuMgr::LiveViewActionType;
 using PlaybackAction = CorvaPlayWindow::PlaybackMenuParam::PlaybackActionType;

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "CorvaGUIToolkit/ComboBox.h"
@@ -184,6 +185,11 @@ void Ui_CPTZControlClass::setupUi(QFrame* CPTZControlClass)
     // Tabs.
     m_pTabWidget = new CorvaGUIToolkit::CTabWidget(m_pContentFrame);
     m_pTabWidget->setObjectName(QStringLiteral("m_pTabWidget"));
+    // The three tabs share the panel's width rather than scroll.
+    m_pTabWidget->setUsesScrollButtons(false);
+    m_pTabWidget->tabBar()->setExpanding(true);
+    m_pTabWidget->setStyleSheet(m_pTabWidget->styleSheet() +
+                                QStringLiteral("CorvaGUIToolkit--CTabBar::tab { min-width: 40px; padding: 0px 6px; }"));
     m_pTabPreset = new QWidget;
     m_pTabPreset->setObjectName(QStringLiteral("m_pTabPreset"));
     auto* presetPage = new QVBoxLayout(m_pTabPreset);

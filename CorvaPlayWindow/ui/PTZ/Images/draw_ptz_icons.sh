@@ -34,6 +34,10 @@ arrow $ptz/PtzRight.png 90
 arrow $ptz/PtzDownRight.png 135
 arrow $ptz/PtzDown.png 180
 arrow $ptz/PtzDownLeft.png 225
+# The client has one picture per resource path: the mixed-target console's
+# camera tree takes the same up and down arrows for its branches.
+console=../../../../ui/MainWindow/Title/Intelligent/MixedTargetAlarm/Images/$ptz
+cp $ptz/PtzUp.png $ptz/PtzDown.png "$console"/
 arrow $ptz/PtzLeft.png 270
 arrow $ptz/PtzUpLeft.png 315
 icon 32 $ptz/Middle.png -fill none -stroke "$BLUE" -strokewidth 6 -draw 'arc 10,10 54,54 30,330' \
