@@ -87,6 +87,16 @@ bool CPTZChannels::Update(const ChannelRef& channel, const std::function<void(PT
     return false;
 }
 
+std::optional<PTZPosition> CPTZChannels::Position(const ChannelRef& channel, std::int64_t nowMs) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const PTZChannelInfo& info : m_vecChannels) {
+        if (info.channel == channel)
+            return PositionAt(info, nowMs);
+    }
+    return std::nullopt;
+}
+
 std::vector<ChannelRef> CPTZChannels::Channels() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

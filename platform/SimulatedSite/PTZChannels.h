@@ -98,6 +98,8 @@ public:
     // Runs change on the channel under the lock; false when it is no PTZ channel.
     bool Update(const ChannelRef& channel, const std::function<void(PTZChannelInfo&)>& change);
     std::vector<ChannelRef> Channels() const;
+    // Where a PTZ channel looks at nowMs; none for another channel.
+    std::optional<PTZPosition> Position(const ChannelRef& channel, std::int64_t nowMs) const;
 
 private:
     mutable std::mutex m_mutex;

@@ -4,8 +4,11 @@
 
 #include <cstring>
 
+#include <QImage>
+
 #include "Rewindcore/RewindcoreSite.h"
 #include "SimulatedSite/Site.h"
+#include "SiteFrames/FramePainter.h"
 #include "libFoundry/Error.h"
 
 namespace livecore_ptz_test {
@@ -164,6 +167,31 @@ TEST_F(PTZCtrlStreamTest, AFishEyeCameraKeepsItsPresetsAndRoutes)
     ASSERT_EQ(presets.size(), 1u);
     ASSERT_TRUE(m_fishEye.RemovePreset(presets[0]));
     EXPECT_FALSE(m_fishEye.RemovePreset(presets[0]));
+}
+
+TEST_F(PTZCtrlStreamTest, ThePictureTurnsAndZoomsWithTheDome)
+{
+    simsite::FrameInfo fixed;
+    fixed.cameraName = "Dome";
+    fixed.width = 320;
+    fixed.height = 180;
+    const auto paint = [](const simsite::FrameInfo& frame) {
+        QImage image;
+        simsite::PaintFrame(image, frame);
+        return image;
+    };
+    const QImage still = paint(fixed);
+    simsite::FrameInfo turned = fixed;
+    turned.pan = 90;
+    simsite::FrameInfo zoomed = fixed;
+    zoomed.zoom = 4;
+    simsite::FrameInfo round = fixed;
+    round.pan = 360;
+    round.tilt = -0.0;
+    EXPECT_NE(paint(turned), still);
+    EXPECT_NE(paint(zoomed), still);
+    EXPECT_NE(paint(turned), paint(zoomed));
+    EXPECT_EQ(paint(round).pixel(5, 170), still.pixel(5, 170)) << "a whole turn shows the ground where it was";
 }
 
 }  // namespace livecore_ptz_test
