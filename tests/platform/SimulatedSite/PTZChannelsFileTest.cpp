@@ -2,6 +2,7 @@
 
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteFile.h"
+#include "support/BuildPaths.h"
 #include "support/LogCapture.h"
 
 namespace ptz_channels_file_test {
@@ -42,6 +43,22 @@ TEST(PTZChannelsFileTest, ADomeKeepsItsPresetsAndRoutesAndAMistakeCostsOnlyItsPT
     EXPECT_FALSE(site.PTZ().Find({"DOME-1", 3})) << "presets run to 300";
     EXPECT_TRUE(log.Contains("the channel has no PTZ")) << log.Text();
     EXPECT_FALSE(site.PTZ().Find({"DOME-1", 4}));
+}
+
+TEST(PTZChannelsFileTest, TheDemoSiteHasADomeWithPresetsAPatternAndAPatrol)
+{
+    CSite site;
+    corvane::test::LogCapture log;
+    ASSERT_TRUE(CSiteFile::Load(site, corvane::test::SourcePath("resources/DemoSite.json").toStdString()));
+    EXPECT_FALSE(log.Contains("the channel has no PTZ")) << log.Text();
+    const std::optional<simsite::DeviceInfo> recorder = site.FindDeviceByGUIDOrName("Lobby Recorder");
+    ASSERT_TRUE(recorder.has_value());
+    const std::optional<simsite::PTZChannelInfo> dome = site.PTZ().Find({recorder->guid, 8});
+    ASSERT_TRUE(dome.has_value());
+    EXPECT_GE(dome->presetNames.size(), 3u);
+    EXPECT_FALSE(dome->patterns.empty());
+    EXPECT_NE(dome->routes.at(1).front().preset, 0) << "route 1 has points";
+    EXPECT_TRUE(recorder->capabilities.count("PTZAbility:8"));
 }
 
 }  // namespace ptz_channels_file_test
