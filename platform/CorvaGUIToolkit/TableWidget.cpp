@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QPixmap>
 #include <QStringList>
 
 #include "CorvaGUIToolkit/HeaderView.h"
@@ -28,6 +29,11 @@ CTableWidget::CTableWidget(QWidget* parent) : QTreeView(parent), m_pModel(new CT
 }
 
 CTableWidget::~CTableWidget() = default;
+
+void CTableWidget::SetButtonState(int row, int column, const QString& picture)
+{
+    SetData(row, column, QPixmap(picture), ActionIconRole);
+}
 
 void CTableWidget::SetColumnCount(int columns)
 {

@@ -53,6 +53,12 @@ public:
     Qt::CheckState GetCheckState(int row, int column) const;
     void SetData(int row, int column, const QVariant& value, int role);
     QVariant GetData(int row, int column, int role) const;
+    // A button cell: its picture (a resource path) under ActionIconRole, drawn
+    // by CTableDelegate; a click on it is signalled with ActionIconRole.
+    void SetButtonState(int row, int column, const QString& picture);
+    // A value kept in the cell under the role, beside what it shows.
+    void SetUserDefineData(int row, int column, const QVariant& value, int role) { SetData(row, column, value, role); }
+    QVariant GetUserDefineData(int row, int column, int role) const { return GetData(row, column, role); }
     // The table takes the widget and deletes it with its row.
     void SetItemWidget(int row, int column, QWidget* widget);
     // The cell's index; an invalid parent means a top-level row.

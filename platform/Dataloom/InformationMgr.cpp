@@ -1,5 +1,7 @@
 #include "Dataloom/InformationMgr.h"
 
+#include "CorvaGUIToolkit/WarningDlg.h"
+
 #include <algorithm>
 #include <mutex>
 
@@ -109,6 +111,11 @@ void CInformationMgr::ShowInformationAtScreenRightBottom(const QString& text, QW
 void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& text, QWidget* parent)
 {
     ShowInformationAtScreenRightBottom(text, parent, false, false, true);
+}
+
+int CInformationMgr::ShowMessageInfo(const QString& title, const QString& text, QWidget* parent)
+{
+    return CorvaGUIToolkit::CWarningDlg::ShowMessageInfo(title, text, parent);
 }
 
 void CInformationMgr::ShowEventInformation(const QString& text)

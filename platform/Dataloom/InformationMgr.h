@@ -33,6 +33,9 @@ public:
     // A plain notice whose text is also listed among the events.
     void ShowInfoAtRightBottomANDAddEvent(const QString& text, QWidget* parent);
 
+    // A message box with its OK button (the toolkit's CWarningDlg); its result.
+    int ShowMessageInfo(const QString& title, const QString& text, QWidget* parent);
+
     // Lists the text among the events without a notice.
     void ShowEventInformation(const QString& text);
     // A notice naming the picture just saved.

@@ -25,11 +25,17 @@ std::mutex& CapabilitySourceMutex()
 // document its description gives for the kind on that channel ("Kind:2"),
 // else for the kind, and with an empty one when it gives neither. Each
 // request is journalled as "Featrix_<kind>" and takes its scripted outcome.
+// The code a scripted refusal of the site gave the calling thread's request.
+thread_local std::uint32_t t_siteRefusal = 0;
+
 bool AskSite(int loginID, int channelNo, const std::string& kind, std::string& document)
 {
     simsite::CSite* site = simsite::CSite::Instance();
-    if (!site->Call("Featrix_" + kind, {std::to_string(loginID), std::to_string(channelNo)}).succeed)
+    const simsite::Outcome outcome = site->Call("Featrix_" + kind, {std::to_string(loginID), std::to_string(channelNo)});
+    if (!outcome.succeed) {
+        t_siteRefusal = outcome.errorCode;
         return false;
+    }
     const std::optional<simsite::DeviceInfo> device = site->FindDevice(loginID);
     if (!device)
         return false;
@@ -63,11 +69,13 @@ bool AskCapability(int loginID, int channelNo, const char* kind, std::string& do
         std::lock_guard<std::mutex> lock(CapabilitySourceMutex());
         source = CurrentCapabilitySource();
     }
+    t_siteRefusal = 0;
     if (source && loginID >= 0 && source(loginID, channelNo, kind, document)) {
         error = CapabilityError();
         return true;
     }
-    error.iCode = kCapabilityUnavailable;
+    // A device's own refusal keeps its code; anything else is "not offered".
+    error.iCode = t_siteRefusal != 0 ? int(t_siteRefusal) : kCapabilityUnavailable;
     error.strText = std::string("The device offers no ") + kind + ".";
     FOUNDRY_LOG_INFO(kFeatrixLogger, "Login %d channel %d: no %s.", loginID, channelNo, kind);
     return false;

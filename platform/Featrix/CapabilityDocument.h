@@ -12,7 +12,14 @@
 #include "Featrix/FeatrixXml.h"
 #include "Featrix/PlaybackCapability.h"
 
+namespace Featrix {
+class PTZAbility;
+}
+
 namespace Featrix::details {
+
+// The preset, patrol, pattern and wiper-status parts of a PTZ ability document.
+void ReadPTZParts(const xmlNode* root, PTZAbility& ability);
 
 // The document of that kind from the device logged in under loginID, for the
 // channel (-1 for the whole device); false, with the error, when the source

@@ -85,6 +85,7 @@ BasicCapability::BasicCapability(const std::string& document)
     bHeatMap = ChildFlag(root, "isSupportHeatMap");
     bPeopleCounting = ChildFlag(root, "isSupportPeopleCounting");
     bVehicleInfo = ChildFlag(root, "isSupportVehicleInfo");
+    b3DPTZ = ChildFlag(root, "isSupport3DPTZ");
 }
 
 bool BasicCapability::AlarmStatusNeedsReboot() const

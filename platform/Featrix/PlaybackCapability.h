@@ -19,7 +19,7 @@
 //
 // The documents: a root named after the kind holding flags "true"/"false":
 // BasicCapability/isSupportDynamicAnalysisPlayback, isSupportHeatMap,
-// isSupportPeopleCounting, isSupportVehicleInfo, RecordCap/
+// isSupportPeopleCounting, isSupportVehicleInfo, isSupport3DPTZ, RecordCap/
 // isSupportRedundancy, AlarmOutput and ExtendedAlarmOutput (first, last:
 // present when both are numbers, 1 <= first <= last and the range holds at
 // most 4,128 outputs, the most an event record links), alarmStatusReboot (a
@@ -96,6 +96,10 @@ class BasicCapability
 public:
     explicit BasicCapability(const std::string& document);
     static bool GetBasicCapability(BasicCapability& ability, CapabilityError& error, int loginID);
+    // The device's 3D PTZ answer kept per serial number and version; false
+    // when none is kept. Thread-safe; kept until the process ends.
+    static bool GetIsSupper3DPTZAbility(bool& supported, const std::string& serialNo, const std::string& version);
+    static void SaveIsSupper3DPTZAbility(bool supported, const std::string& serialNo, const std::string& version);
 
     // Read from a document the device gave.
     bool bValid = false;
@@ -116,6 +120,8 @@ public:
     bool bHeatMap = false;
     bool bPeopleCounting = false;
     bool bVehicleInfo = false;
+    // isSupport3DPTZ
+    bool b3DPTZ = false;
 };
 
 class RecordAbility

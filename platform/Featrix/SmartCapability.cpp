@@ -14,6 +14,7 @@ using details::ChildFlag;
 using details::ChildText;
 using details::FirstChild;
 using details::ListOf;
+using details::ReadPTZParts;
 using details::ReadCapability;
 using details::ReadRange;
 
@@ -165,6 +166,7 @@ PTZAbility::PTZAbility(const std::string& document)
     bLock = ChildFlag(lock, "isSupport");
     if (lock)
         vecLockEvents = ListOf(ChildText(lock, "eventTypes"));
+    ReadPTZParts(root, *this);
 }
 
 bool PTZAbility::GetPTZAbility(PTZAbility& ability, unsigned int& word, int loginID, int channelNo)

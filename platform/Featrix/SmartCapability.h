@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Featrix/EventCapability.h"
+#include "Featrix/PTZParts.h"
 
 // What a camera channel offers for its smart rules, read and asked for as the
 // abilities of Featrix/EventCapability.h are. An empty text gives the
@@ -22,7 +23,8 @@
 //   and taken as 8, a negative or no number as 0), isSupportPTZ (the rules
 //   are kept one by one, each with the PTZ in its own position)
 // PTZAbility/ isSupport, PTZLock/ isSupport, eventTypes (comma list of the
-//   event keywords the lock is offered for, e.g. "regionEntrance")
+//   event keywords the lock is offered for, e.g. "regionEntrance"), and the
+//   parts of Featrix/PTZParts.h
 namespace Featrix {
 
 class EventTriggerCap
@@ -136,10 +138,49 @@ public:
     // The list holds the event's keyword exactly (letter case included).
     bool ListsLockEvent(const std::string& keyword) const;
 
+    // The parts kept for a device (serial number and software version) and
+    // channel, so that a panel asks the device once; a Get is false when
+    // that part is not kept. Thread-safe; kept until the process ends.
+    static bool GetPresetAbility(Preset& part, const std::string& serialNo, const std::string& version, int channelNo);
+    static bool GetPatrolAbility(Patrol& part, const std::string& serialNo, const std::string& version, int channelNo);
+    static bool GetPatternAbility(Pattern& part, const std::string& serialNo, const std::string& version,
+                                  int channelNo);
+    static bool GetRemoveWiperStatusAbility(OptElement<std::string>& part, const std::string& serialNo,
+                                            const std::string& version, int channelNo);
+    static void SavePresetAbility(const Preset& part, const std::string& serialNo, const std::string& version,
+                                  int channelNo);
+    static void SavePatrolAbility(const Patrol& part, const std::string& serialNo, const std::string& version,
+                                  int channelNo);
+    static void SavePatternAbility(const Pattern& part, const std::string& serialNo, const std::string& version,
+                                   int channelNo);
+    static void SaveRemoveWiperStatusAbility(const OptElement<std::string>& part, const std::string& serialNo,
+                                             const std::string& version, int channelNo);
+
     bool bValid = false;
     bool bPtz = false;
     bool bLock = false;
     std::vector<std::string> vecLockEvents;
+    Preset preset;
+    Patrol patrol;
+    Pattern pattern;
+    OptElement<std::string> removeWiperStatus;
+};
+
+// What a channel offers dynamically; here its 3D PTZ flag
+// (DynChannelAbility/isSupport3DPTZ).
+class DynChannelAbility
+{
+public:
+    explicit DynChannelAbility(const std::string& document);
+    static bool GetDynChannelAbility(DynChannelAbility& ability, unsigned int& word, int loginID, int channelNo);
+    // The 3D PTZ answer kept per device and channel; false when none is kept.
+    static bool GetIsSupper3DPTZAbilityWithChannel(bool& supported, const std::string& serialNo,
+                                                   const std::string& version, int channelNo);
+    static void SaveIsSupper3DPTZAbilityWithChannel(bool supported, const std::string& serialNo,
+                                                    const std::string& version, int channelNo);
+
+    bool bValid = false;
+    bool b3DPTZ = false;
 };
 
 }  // namespace Featrix

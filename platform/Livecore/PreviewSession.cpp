@@ -49,6 +49,14 @@ simsite::ChannelMedia MediaOf(const PreviewSource& source)
     return simsite::CSite::Instance()->Media().GetChannelMedia(source.strChannelGUID);
 }
 
+std::optional<simsite::ChannelRef> ChannelOf(const PreviewSource& source)
+{
+    const std::optional<simsite::ElementView> element = simsite::CSite::Instance()->FindElement(source.strChannelGUID);
+    if (!element)
+        return std::nullopt;
+    return simsite::ChannelRef{element->device.guid, element->element.number};
+}
+
 }  // namespace
 
 std::shared_ptr<CPreviewSession> CPreviewSession::Start(const PreviewSource& source, int streamType, int port,
@@ -68,7 +76,8 @@ std::shared_ptr<CPreviewSession> CPreviewSession::Start(const PreviewSource& sou
 
 CPreviewSession::CPreviewSession(const PreviewSource& source, int streamType, int port,
                                  std::shared_ptr<CSurfaceLink> surface, std::shared_ptr<CPreviewHub> hub)
-    : m_source(source), m_nPort(port), m_surface(std::move(surface)), m_hub(std::move(hub))
+    : m_source(source), m_channel(ChannelOf(source)), m_nPort(port), m_surface(std::move(surface)),
+      m_hub(std::move(hub))
 {
     const simsite::ChannelMedia media = MediaOf(source);
     m_stream = media.Stream(streamType);
@@ -204,6 +213,14 @@ simsite::FrameInfo CPreviewSession::FrameNTS(int width, int height) const
     frame.frameNumber = m_nFrameNumber;
     frame.width = width;
     frame.height = height;
+    if (m_channel) {
+        if (const std::optional<simsite::PTZPosition> view =
+                simsite::CSite::Instance()->PTZ().Position(*m_channel, frame.deviceTimeMs)) {
+            frame.pan = view->pan;
+            frame.tilt = view->tilt;
+            frame.zoom = view->zoom;
+        }
+    }
     return frame;
 }
 

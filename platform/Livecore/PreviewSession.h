@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -99,6 +100,9 @@ private:
     void Finish();
 
     const PreviewSource m_source;
+    // The site's channel of the source, for a PTZ camera's view; none when
+    // the site has no such channel.
+    const std::optional<simsite::ChannelRef> m_channel;
     const int m_nPort;
     const std::shared_ptr<CSurfaceLink> m_surface;
     const std::shared_ptr<CPreviewHub> m_hub;

@@ -152,6 +152,11 @@ struct FrameInfo
     // A line under the time (such as the playback speed); may be empty.
     std::string caption{};
     std::vector<FrameShape> shapes{};
+    // Where a PTZ camera looks: the scene turns with the pan (degrees), rises
+    // with the tilt and grows with the zoom; a fixed camera keeps 0, 0, 1.
+    double pan = 0;
+    double tilt = 0;
+    double zoom = 1;
 };
 
 // The recordings a rule gives over [begin, end) at the moment now (seconds),

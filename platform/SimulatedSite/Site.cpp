@@ -192,6 +192,7 @@ void CSite::Reset()
     m_accessHosts.Reset();
     m_arming.Reset();
     m_thermal.Reset();
+    m_ptz.Reset();
     std::lock_guard<std::mutex> logins(m_loginMutex);
     m_mapLoginAnswers.clear();
     m_mapHeldLogins.clear();

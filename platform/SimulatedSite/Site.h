@@ -17,6 +17,7 @@
 #include "SimulatedSite/DeviceArming.h"
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/DeviceLogs.h"
+#include "SimulatedSite/PTZChannels.h"
 #include "SimulatedSite/SiteRecords.h"
 #include "SimulatedSite/ThermalChannels.h"
 #include "libFoundry/Singleton.h"
@@ -119,6 +120,10 @@ public:
     // The thermal channels' measuring regions, read-outs and manual rules.
     CThermalChannels& Thermal() { return m_thermal; }
     const CThermalChannels& Thermal() const { return m_thermal; }
+
+    // The PTZ channels: position, presets, patterns, patrols and auxiliaries.
+    CPTZChannels& PTZ() { return m_ptz; }
+    const CPTZChannels& PTZ() const { return m_ptz; }
 
     // A device logged in under loginID. False when the login ID is negative,
     // or when AddDevice(device) refuses it.
@@ -321,6 +326,7 @@ private:
     CAccessControlHosts m_accessHosts;
     CDeviceArming m_arming;
     CThermalChannels m_thermal;
+    CPTZChannels m_ptz;
     CallDelay m_callDelay;
 
     std::mutex m_listenerMutex;

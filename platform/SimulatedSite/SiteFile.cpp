@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -603,11 +604,11 @@ std::optional<ThermalChannelInfo> ReadThermalChannel(const Json::Value& item, co
     return info;
 }
 
-void ReadThermalChannels(CSite& site, const Json::Value& root, const Description& description,
-                         const std::string& origin)
+// Calls read for every channel of the description's devices that has the
+// member key, with the channel as the site stands it.
+void ForEachChannelWith(CSite& site, const Description& description, const char* key,
+                        const std::function<void(const Json::Value&, const ChannelRef&, const std::string&)>& read)
 {
-    if (root.isMember("thermalTickMs") && root["thermalTickMs"].isInt())
-        site.Thermal().SetTickInterval(root["thermalTickMs"].asInt());
     // The devices as the site stands them, with the GUIDs it gave.
     std::map<DeviceFamily, std::vector<DeviceInfo>> present;
     std::map<DeviceFamily, std::size_t> next;
@@ -619,15 +620,90 @@ void ReadThermalChannels(CSite& site, const Json::Value& root, const Description
         const Json::Value& channels = description.deviceItems[i]["channels"];
         for (std::size_t j = 0; j < device.channels.size() && j < channels.size(); ++j) {
             const Json::Value& channel = channels[static_cast<Json::ArrayIndex>(j)];
-            if (!channel.isObject() || !channel.isMember("thermal"))
+            if (!channel.isObject() || !channel.isMember(key))
                 continue;
-            const std::string where = description.deviceWheres[i] + " channels[" + std::to_string(j) + "] thermal";
-            if (std::optional<ThermalChannelInfo> info = ReadThermalChannel(
-                    channel["thermal"], {device.guid, device.channels[j].number}, where, origin)) {
-                site.Thermal().SetChannel(std::move(*info));
-            }
+            const std::string where = description.deviceWheres[i] + " channels[" + std::to_string(j) + "] " + key;
+            read(channel[key], {device.guid, device.channels[j].number}, where);
         }
     }
+}
+
+void ReadThermalChannels(CSite& site, const Json::Value& root, const Description& description,
+                         const std::string& origin)
+{
+    if (root.isMember("thermalTickMs") && root["thermalTickMs"].isInt())
+        site.Thermal().SetTickInterval(root["thermalTickMs"].asInt());
+    ForEachChannelWith(site, description, "thermal",
+                       [&](const Json::Value& item, const ChannelRef& channel, const std::string& where) {
+                           if (std::optional<ThermalChannelInfo> info = ReadThermalChannel(item, channel, where, origin))
+                               site.Thermal().SetChannel(std::move(*info));
+                       });
+}
+
+// A channel's "ptz": { "presets": [ { "number", "name", "pan", "tilt",
+// "zoom" } ], "patterns": [numbers], "patrolRoutes" (16 or 32), "routes": [
+// { "number", "points": [ { "preset", "dwell", "speed" } ] } ],
+// "deicingRefusal" } makes it a PTZ channel. A mistake there is logged and
+// leaves the channel without PTZ.
+std::optional<PTZChannelInfo> ReadPTZChannel(const Json::Value& item, const ChannelRef& channel,
+                                             const std::string& where, const std::string& origin)
+{
+    CReader reader;
+    PTZChannelInfo info;
+    info.channel = channel;
+    reader.Read(item, "patrolRoutes", info.patrolRoutes, where);
+    reader.Read(item, "deicingRefusal", info.deicingRefusal, where);
+    for (const Json::Value& preset : reader.Items(item, "presets", where)) {
+        int number = 0;
+        std::string name;
+        double position[3] = {0, 0, 1};
+        reader.Read(preset, "number", number, where + " presets", true);
+        reader.Read(preset, "name", name, where + " presets");
+        reader.Read(preset, "pan", position[0], where + " presets");
+        reader.Read(preset, "tilt", position[1], where + " presets");
+        reader.Read(preset, "zoom", position[2], where + " presets");
+        if (reader.Ok() && (number < 1 || number > info.presetLimit))
+            reader.Fail(where, "a preset number is outside 1 to 300");
+        info.presets[number] = {position[0], position[1], position[2]};
+        if (!name.empty())
+            info.presetNames[number] = name;
+    }
+    for (const Json::Value& number : item["patterns"]) {
+        if (number.isInt())
+            info.patterns.push_back(number.asInt());
+    }
+    for (int route = 1; route <= info.patrolRoutes; ++route)
+        info.routes[route].resize(kPatrolPointSlots);
+    for (const Json::Value& route : reader.Items(item, "routes", where)) {
+        int number = 0;
+        reader.Read(route, "number", number, where + " routes", true);
+        if (reader.Ok() && info.routes.count(number) == 0)
+            reader.Fail(where, "a route number is outside the channel's routes");
+        const std::vector<Json::Value> points = reader.Items(route, "points", where + " routes");
+        if (points.size() > std::size_t(kPatrolPointSlots))
+            reader.Fail(where, "a route holds more than 256 points");
+        for (std::size_t k = 0; k < points.size() && reader.Ok(); ++k) {
+            PTZPatrolPoint& point = info.routes[number][k];
+            reader.Read(points[k], "preset", point.preset, where + " points", true);
+            reader.Read(points[k], "dwell", point.dwell, where + " points");
+            reader.Read(points[k], "speed", point.speed, where + " points");
+        }
+    }
+    if (!reader.Ok()) {
+        FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s: %s; the channel has no PTZ.", origin.c_str(),
+                          reader.Error().c_str());
+        return std::nullopt;
+    }
+    return info;
+}
+
+void ReadPTZChannels(CSite& site, const Description& description, const std::string& origin)
+{
+    ForEachChannelWith(site, description, "ptz",
+                       [&](const Json::Value& item, const ChannelRef& channel, const std::string& where) {
+                           if (std::optional<PTZChannelInfo> info = ReadPTZChannel(item, channel, where, origin))
+                               site.PTZ().SetChannel(std::move(*info));
+                       });
 }
 
 // "time": "yyyy-MM-dd hh:mm:ss" on the device's clock, or "ago": "[Nd ]hh:mm:ss"
@@ -938,6 +1014,7 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
         else {
             ReadMedia(site, root, description, origin);
             ReadThermalChannels(site, root, description, origin);
+            ReadPTZChannels(site, description, origin);
             ReadLogs(site, description, origin);
             ReadDeviceArmings(site.Arming(), description.devices, description.deviceItems,
                               description.deviceWheres, origin);

@@ -37,13 +37,26 @@ void PaintBackdrop(QPainter& painter, const QSize& size, const FrameInfo& frame)
     sky.setColorAt(0, QColor::fromHsv(hue, 90, 150));
     sky.setColorAt(1, QColor::fromHsv(hue, 140, 60));
     painter.fillRect(QRect(QPoint(0, 0), size), sky);
-    const int horizon = size.height() * 2 / 3;
+    // A PTZ camera's view: the scene is a ring that the pan turns and the
+    // tilt raises, seen larger around the picture's centre with the zoom; at
+    // 0, 0, 1 it stands as a fixed camera's.
+    const bool turned = frame.pan != 0 || frame.tilt != 0 || frame.zoom != 1;
+    const double zoom = std::clamp(frame.zoom, 1.0, 32.0);
+    const int horizon = turned ? static_cast<int>(std::lround(size.height() * (0.5 + zoom / 6.0) +
+                                                              frame.tilt / 90.0 * size.height() / 2 * zoom))
+                               : size.height() * 2 / 3;
     painter.fillRect(0, horizon, size.width(), size.height() - horizon, QColor::fromHsv(hue, 60, 45));
     const int blocks = 3 + static_cast<int>(seed % 4);
+    const double span = size.width() * zoom;
+    const double viewStart = (span - size.width()) / 2 + frame.pan / 360.0 * span;
     for (int i = 0; i < blocks; ++i) {
-        const int width = size.width() / (blocks * 2);
-        const int height = size.height() * (20 + static_cast<int>((seed >> (i * 3)) % 30)) / 100;
-        const int left = size.width() * (2 * i + 1) / (blocks * 2) - width / 2;
+        const int width = static_cast<int>(size.width() / (blocks * 2) * zoom);
+        const int height =
+            static_cast<int>(size.height() * (20 + static_cast<int>((seed >> (i * 3)) % 30)) / 100 * zoom);
+        const int centre = size.width() * (2 * i + 1) / (blocks * 2);
+        const int left = turned ? static_cast<int>(std::fmod(std::fmod(centre * zoom - viewStart, span) + span, span)) -
+                                      width / 2
+                                : centre - width / 2;
         painter.fillRect(left, horizon - height, width, height,
                          QColor::fromHsv((hue + 180) % 360, 50, 90 + (20 * i) % 80));
     }

@@ -3,6 +3,7 @@
 #include "DevicePlugins/EventLinkage.h"
 #include "DevicePlugins/SiteCapture.h"
 #include "DevicePlugins/SiteElement.h"
+#include "DevicePlugins/SitePTZ.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
 #include "logical/PublicInterface/IAbstractChannelObserver.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
@@ -62,6 +63,8 @@ public:
         this->Notify(param);
         return true;
     }
+    // One per channel, whichever copy asks.
+    corvane::IAbstractPTZ* GetAbstractPTZ() const override { return SitePTZOf(this->Source().ElementGUID()); }
     // The site's names are the devices' own, so nodes may follow them.
     bool CanRefreshName() const override { return true; }
     bool GetEvent(corvane::TriggerActionStruct& action, corvane::Event::EventType type) const override

@@ -8,6 +8,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "CorvaPlayWindow/ui/PTZ/PTZControlWnd.h"
+#include "CorvaPlayWindow/ui/PTZ/PlayWindowsPtzMgr.h"
 #include "CorvaPlayWindow/ui/PlayWindow/CameraStateWindow.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "LiveViewApp/CameraTree.h"
@@ -26,6 +28,7 @@ namespace LiveViewApp {
 namespace {
 
 constexpr int kFirstLayout = 4;
+constexpr int kPtzPanelWidth = 250;
 
 using LiveAction = CLiveViewMenuMgr::LiveViewActionType;
 using PlaybackAction = CorvaPlayWindow::PlaybackMenuParam::PlaybackActionType;
@@ -101,6 +104,13 @@ CLiveViewView::CLiveViewView(CHostCameras& cameras, corvane::IGroupManager* grou
     layout->setSpacing(4);
     layout->addWidget(m_pTree);
     layout->addLayout(videoSide, 1);
+    m_pPtzPanel = new CPTZControlWnd(this, false, false, false);
+    m_pPtzPanel->setObjectName(QStringLiteral("m_pPtzPanel"));
+    m_pPtzPanel->setFixedWidth(kPtzPanelWidth);
+    m_pPtzPanel->SetEnableControl(false);
+    m_pPtzBinder = new CPlayWindowsPtzMgr(this);
+    m_pPtzBinder->SetPtzControlWindow(m_pPtzPanel);
+    layout->addWidget(m_pPtzPanel);
     // A stored layout the page does not offer stays stored until the operator picks one.
     const int stored = m_pStored->WindowCount();
     ShowLayout(stored ? stored : kFirstLayout);
@@ -182,6 +192,7 @@ bool CLiveViewView::ShowLayout(int count)
         return false;
     }
     m_pLayoutButtons->button(count)->setChecked(true);
+    BindPtzPanel();
     SelectWindow(m_nSelected < count ? m_nSelected : 0);
     PlayKeptCameras();
     return true;
@@ -198,6 +209,16 @@ void CLiveViewView::PlayKeptCameras()
         if (camera != kNoCamera && PlayingCamera(index) != camera)
             Window(index)->StartLiveView(camera, StreamFor(WindowCount()));
     }
+}
+
+void CLiveViewView::BindPtzPanel()
+{
+    if (!m_pPtzBinder)
+        return;
+    QVector<CStreamPlayWindow*> windows;
+    for (int index = 0; index < WindowCount(); ++index)
+        windows.append(Window(index));
+    m_pPtzBinder->SetPlayWindows(windows);
 }
 
 void CLiveViewView::KeepCamera(int index, unsigned int cameraID)

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 class CCameraStateWindow;
+class CPlayWindowsPtzMgr;
+class CPTZControlWnd;
 class CStreamPlayWindow;
 class CTreeViewWidget;
 class QButtonGroup;
@@ -36,7 +38,8 @@ class CVideoGrid;
 // leaving the layout stops but keeps it, and plays it again when the layout
 // shows it once more. The layout and the windows' cameras are kept in the
 // page's view of the client's view model as they change, and the page opens
-// with them; the windows play their cameras once the page is shown. GUI thread.
+// with them; the windows play their cameras once the page is shown. The PTZ
+// panel beside the windows steers the selected window's camera. GUI thread.
 class CLiveViewView : public QWidget
 {
     Q_OBJECT
@@ -68,6 +71,7 @@ public:
     bool IsWorking() const;
 
     CCameraTreeModel* CameraModel() const { return m_pModel; }
+    CPTZControlWnd* PtzPanel() const { return m_pPtzPanel; }
     QTreeView* CameraView() const;
 
 protected:
@@ -91,6 +95,8 @@ private:
     bool PlayInWindow(int index, unsigned int cameraID);
     void PlayKeptCameras();
     void KeepCamera(int index, unsigned int cameraID);
+    // The windows of the layout go to the panel's binder.
+    void BindPtzPanel();
 
     CHostCameras& m_cameras;
     const std::unique_ptr<CStoredView> m_pStored;
@@ -102,6 +108,8 @@ private:
     QButtonGroup* m_pLayoutButtons = nullptr;
     // Made at the first "Camera State".
     CCameraStateWindow* m_pCameraStateWindow = nullptr;
+    CPTZControlWnd* m_pPtzPanel = nullptr;
+    CPlayWindowsPtzMgr* m_pPtzBinder = nullptr;
     int m_nSelected = 0;
 };
 

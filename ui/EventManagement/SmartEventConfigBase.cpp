@@ -23,6 +23,7 @@
 #include "NuvexSDK/RemoteConfig.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
+#include "logical/PublicInterface/ICamera.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
@@ -613,8 +614,13 @@ void CSmartEventConfigBase::OnShowPTZWnd()
     if (!m_pPTZDialog)
         return;
     CPTZControlWnd* panel = m_pPTZDialog->GetPtzControlWnd();
-    panel->SetCamera(m_pPlugin->ConverIdToPointer(m_uCameraID), std::string());
+    corvane::ICamera* camera = m_pPlugin->ConverIdToPointer(m_uCameraID);
+    panel->SetCamera(camera, std::string());
     m_pPTZDialog->setModal(false);
-    panel->SetEnableControl(true);
+    // The panel takes commands only with the PTZ Control right for the camera.
+    CPublicClientController* client = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    panel->SetEnableControl(camera && client &&
+                            client->CheckCameraOperRight(UserPermission::PTZControl, m_uCameraID,
+                                                         camera->GetCameraName(), this, Dataloom::NoPrivilegeNotice));
     m_pPTZDialog->show();
 }

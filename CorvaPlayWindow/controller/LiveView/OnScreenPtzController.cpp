@@ -22,9 +22,9 @@ constexpr float kWheelStep = 50;
 
 // Rows top to bottom, columns left to right.
 constexpr PtzCommand kRegionCommands[3][3] = {
-    {CPTZControlWnd::PTZ_UP_LEFT, CPTZControlWnd::PTZ_UP, CPTZControlWnd::PTZ_UP_RIGHT},
-    {CPTZControlWnd::PTZ_LEFT, CPTZControlWnd::PTZ_AUTO_PAN, CPTZControlWnd::PTZ_RIGHT},
-    {CPTZControlWnd::PTZ_DOWN_LEFT, CPTZControlWnd::PTZ_DOWN, CPTZControlWnd::PTZ_DOWN_RIGHT},
+    {CPTZControlWnd::UpLeft, CPTZControlWnd::TiltUp, CPTZControlWnd::UpRight},
+    {CPTZControlWnd::PanLeft, CPTZControlWnd::AutoScan, CPTZControlWnd::PanRight},
+    {CPTZControlWnd::DownLeft, CPTZControlWnd::TiltDown, CPTZControlWnd::DownRight},
 };
 
 Avlink::Sharp Shape(std::int32_t kind, std::uint8_t flag, std::int32_t color, QPoint a, QPoint b)
@@ -212,8 +212,8 @@ bool COnScreenPtzController::MouseLeftButtonRelease(QPoint pos)
             QPoint clamped = Clamped(pos);
             m_iCurDirection = GetWindowPtzCtrlType(&clamped);
             // An auto pan keeps running after the release.
-            if (m_iCurDirection != CPTZControlWnd::PTZ_AUTO_PAN)
-                emit SignalOnScreenPtzCtrl(CPTZControlWnd::PTZ_UP, true, false);
+            if (m_iCurDirection != CPTZControlWnd::AutoScan)
+                emit SignalOnScreenPtzCtrl(CPTZControlWnd::TiltUp, true, false);
             return true;
         }
         case WINDOW_PTZ_EZOOM: {
@@ -279,17 +279,17 @@ void COnScreenPtzController::UpdateMouseState(QPoint pos, QCursor& cursor)
 QString COnScreenPtzController::DirectionCursorImage(int iCommand)
 {
     static const QMap<int, QString> images = {
-        {CPTZControlWnd::PTZ_UP_LEFT, "PtzUpLeftCursor.png"},
-        {CPTZControlWnd::PTZ_UP, "PtzUpCursor.png"},
-        {CPTZControlWnd::PTZ_UP_RIGHT, "PtzUpRightCursor.png"},
-        {CPTZControlWnd::PTZ_LEFT, "PtzLeftCursor.png"},
-        {CPTZControlWnd::PTZ_AUTO_PAN, "PtzAutoCursor.png"},
-        {CPTZControlWnd::PTZ_RIGHT, "PtzRightCursor.png"},
-        {CPTZControlWnd::PTZ_DOWN_LEFT, "PtzDownLeftCursor.png"},
-        {CPTZControlWnd::PTZ_DOWN, "PtzDownCursor.png"},
-        {CPTZControlWnd::PTZ_DOWN_RIGHT, "PtzDownRightCursor.png"},
+        {CPTZControlWnd::UpLeft, "PtzUpLeftCursor.png"},
+        {CPTZControlWnd::TiltUp, "PtzUpCursor.png"},
+        {CPTZControlWnd::UpRight, "PtzUpRightCursor.png"},
+        {CPTZControlWnd::PanLeft, "PtzLeftCursor.png"},
+        {CPTZControlWnd::AutoScan, "PtzAutoCursor.png"},
+        {CPTZControlWnd::PanRight, "PtzRightCursor.png"},
+        {CPTZControlWnd::DownLeft, "PtzDownLeftCursor.png"},
+        {CPTZControlWnd::TiltDown, "PtzDownCursor.png"},
+        {CPTZControlWnd::DownRight, "PtzDownRightCursor.png"},
     };
-    return kCursorFolder + images.value(iCommand, images.value(CPTZControlWnd::PTZ_UP_LEFT));
+    return kCursorFolder + images.value(iCommand, images.value(CPTZControlWnd::UpLeft));
 }
 
 QCursor COnScreenPtzController::GetMouseCursor() const
@@ -317,7 +317,7 @@ CPTZControlWnd::PtzControlType COnScreenPtzController::GetWindowPtzCtrlType(QPoi
 
 void COnScreenPtzController::OnScreenDirectionCtrl(CPTZControlWnd::PtzControlType enumCommand)
 {
-    if (enumCommand >= CPTZControlWnd::PTZ_AUTO_PAN && enumCommand <= CPTZControlWnd::PTZ_UP_LEFT)
+    if (enumCommand >= CPTZControlWnd::AutoScan && enumCommand <= CPTZControlWnd::UpLeft)
         emit SignalOnScreenPtzCtrl(enumCommand, false, false);
 }
 
@@ -479,7 +479,7 @@ void COnScreenPtzController::SetWindowPTZOpen(bool bOpen)
         return;
     m_bDirectionPressed = false;
     if (m_enumMode == WINDOW_PTZ_DIRECTION)
-        emit SignalOnScreenPtzCtrl(CPTZControlWnd::PTZ_UP, true, false);
+        emit SignalOnScreenPtzCtrl(CPTZControlWnd::TiltUp, true, false);
     emit SignalRestoreMouseCursor();
 }
 

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
@@ -163,7 +164,7 @@ private:
 
     QWidget* m_pVideoWidget = nullptr;
     CLiveViewMenuMgr* m_pMenu = nullptr;
-    CPTZControlWnd* m_pPanel = nullptr;
+    QPointer<CPTZControlWnd> m_pPanel;
     LiveViewWindowPTZType m_enumMode = WINDOW_PTZ_NONE;
     int m_iCurDirection = 0;
     QPoint m_ptDragStart;

@@ -1,22 +1,39 @@
 #include "CorvaPlayWindow/ui/PTZ/PTZControlDialog.h"
 
-#include <QVBoxLayout>
+#include <QPushButton>
 
+#include "CorvaGUIToolkit/File.h"
 #include "CorvaPlayWindow/ui/PTZ/PTZControlWnd.h"
 
-CPTZControlDialog::CPTZControlDialog(QWidget* parent)
-    : CorvaGUIToolkit::CBaseDialog(parent), m_pPtzControlWnd(new CPTZControlWnd(GetSetUpUiWidget()))
+static void InitPTZDialogResources()
 {
-    SetTitle(tr("PTZ"));
-    SetCloseBtnVisible(true);
-    auto* layout = new QVBoxLayout(GetSetUpUiWidget());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pPtzControlWnd);
-    setFixedSize(215, 390);
+    Q_INIT_RESOURCE(StreamPlayWindow);
 }
 
-void CPTZControlDialog::reject()
+CPTZControlDialog::CPTZControlDialog(QWidget* parent) : CorvaGUIToolkit::CBaseDialog(parent)
+{
+    InitPTZDialogResources();
+    m_pPtzControlWnd = new CPTZControlWnd(GetSetUpUiWidget(), false, false, false);
+    SetContentWnd(m_pPtzControlWnd);
+    setFixedSize(215, 390);
+    setStyleSheet(
+        CorvaGUIToolkit::CFile::ReadAll(QStringLiteral(":/Corvane/Qss/Qss/CorvaPlayWindow/CorvaPlayWindow.qss")));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    SetTitle(QStringLiteral("PTZ"));
+    SetCloseBtnVisible(true);
+    disconnect(GetCloseBtn(), &QPushButton::clicked, this, nullptr);
+    connect(GetCloseBtn(), &QPushButton::clicked, this, &CPTZControlDialog::OnClickedCloseBtn);
+}
+
+void CPTZControlDialog::OnClickedCloseBtn()
 {
     m_pPtzControlWnd->ClosePtzWnd();
+    hide();
+}
+
+// Escape closes the dialog as its close button does.
+void CPTZControlDialog::reject()
+{
+    OnClickedCloseBtn();
     CorvaGUIToolkit::CBaseDialog::reject();
 }

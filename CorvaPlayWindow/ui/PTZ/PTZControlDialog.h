@@ -4,9 +4,9 @@
 
 class CPTZControlWnd;
 
-// A small stand-alone PTZ panel: the pages that draw rules over a camera's
-// video open it beside themselves to aim the camera first. Closing it ends
-// the panel's PTZ connection and only hides the dialog.
+// A small frameless tool dialog with one PTZ panel: the pages that draw rules
+// over a camera's video open it beside themselves to aim the camera first.
+// Closing it ends the panel's PTZ connection and only hides the dialog.
 class CPTZControlDialog : public CorvaGUIToolkit::CBaseDialog
 {
     Q_OBJECT
@@ -16,9 +16,10 @@ public:
 
     CPTZControlWnd* GetPtzControlWnd() const { return m_pPtzControlWnd; }
 
-public slots:
-    void reject() override;
-
-private:
+    // The hosts use the panel directly.
     CPTZControlWnd* m_pPtzControlWnd = nullptr;
+
+public slots:
+    void OnClickedCloseBtn();
+    void reject() override;
 };

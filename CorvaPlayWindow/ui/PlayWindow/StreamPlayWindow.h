@@ -15,6 +15,7 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 #include <QPolygon>
 #include <QString>
 
@@ -142,6 +143,7 @@ public:
     bool IsVoiceTalk() const;
     std::string GetSkyletSession() const;
     CLiveViewController* GetLiveViewController() const { return m_pLiveViewController; }
+    COnScreenPtzController* GetOnScreenPtzController() const { return m_pOnScreenPtzController; }
     // The camera of the running preview, or null.
     corvane::ICamera* PreviewCamera() const;
 
@@ -415,7 +417,8 @@ private:
     CorvaPlayWindow::CPlaybackMenuManager* m_pPlaybackMenuManager = nullptr;
     CorvaPlayWindow::CStreamPlayStateBarSupportTimeSlider* m_pToolBar = nullptr;
     COnScreenPtzController* m_pOnScreenPtzController = nullptr;
-    CPTZControlWnd* m_pPTZControlWnd = nullptr;
+    // The host's panel; it may go before the window.
+    QPointer<CPTZControlWnd> m_pPTZControlWnd;
     CThermometricData* m_pThermometricData = nullptr;
     CLiveViewControllerPlugin* m_pLiveViewControllerPlugin = nullptr;
     CLiveViewPlaybackPlugin* m_pLiveViewPlaybackPlugin = nullptr;

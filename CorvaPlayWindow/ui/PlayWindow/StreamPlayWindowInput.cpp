@@ -24,6 +24,7 @@
 #include "Livecore/BasePreview.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
+#include "logical/PublicInterface/IAbstractPTZ.h"
 #include "logical/PublicInterface/ICamera.h"
 
 using stream_play_window::ClientController;
@@ -35,8 +36,8 @@ constexpr int kWheelStepMs = 100;
 
 bool IsContinuousPtzCommand(CPTZControlWnd::PtzControlType command)
 {
-    return (command >= CPTZControlWnd::PTZ_FOCUS_NEAR && command <= CPTZControlWnd::PTZ_IRIS_CLOSE) ||
-           (command >= CPTZControlWnd::PTZ_UP && command <= CPTZControlWnd::PTZ_UP_LEFT);
+    return (command >= CPTZControlWnd::FocusNear && command <= CPTZControlWnd::IrisClose) ||
+           (command >= CPTZControlWnd::TiltUp && command <= CPTZControlWnd::UpLeft);
 }
 
 }  // namespace
@@ -183,7 +184,7 @@ void CStreamPlayWindow::wheelEvent(QWheelEvent* pEvent)
         const CPublicClientController* controller = ClientController();
         const bool panelWheel =
             m_pPTZControlWnd && (m_pLiveViewMenuMgr->GetActionState(CLiveViewMenuMgr::ActionWindowPTZ) ||
-                                 m_pPTZControlWnd->m_b3DPosition || m_pPTZControlWnd->m_bManualTrack || zoomOn);
+                                 m_pPTZControlWnd->Is3DPosition() || m_pPTZControlWnd->IsManualTrack() || zoomOn);
         if ((controller && controller->IsEnableWheelControlZoom()) || panelWheel) {
             if (zoomOn) {
                 const QPoint inSurface = m_pLiveViewWindow->mapFromParent(pEvent->position().toPoint());
@@ -193,7 +194,7 @@ void CStreamPlayWindow::wheelEvent(QWheelEvent* pEvent)
                     m_pOnScreenPtzController->CalcRealScaleValueZoomOut(inSurface);
                 m_pOnScreenPtzController->DoZoom();
             } else {
-                const auto command = delta > 0 ? CPTZControlWnd::PTZ_ZOOM_IN : CPTZControlWnd::PTZ_ZOOM_OUT;
+                const auto command = delta > 0 ? CPTZControlWnd::ZoomIn : CPTZControlWnd::ZoomOut;
                 m_bWheelPtzStep = true;
                 PtzControl(command, false, -1, -1, false);
                 CorvaGUIToolkit::qWait(kWheelStepMs);
@@ -303,16 +304,15 @@ void CStreamPlayWindow::SetPtzControlWindow(CPTZControlWnd* pPanel)
             Qt::UniqueConnection);
 }
 
-// The simulated cameras' PTZ keeps no auto-pan state, so command 9 is always
-// sent as a start.
+// Auto scan is a toggle: whether it stops follows the channel's own state.
 void CStreamPlayWindow::OnPtzControl(CPTZControlWnd::PtzControlType enumCommand, bool bStop,
                                      bool bNeedJudge3DPTZAbility)
 {
-    if (enumCommand == CPTZControlWnd::PTZ_AUTO_PAN) {
+    if (enumCommand == CPTZControlWnd::AutoScan) {
         corvane::ICamera* camera = PreviewCamera();
         if (!camera || camera->GetCameraID() == stream_play_window::kNoID || !camera->GetAbstractPTZ())
             return;
-        bStop = false;
+        bStop = camera->GetAbstractPTZ()->IsAutoTurn();
     }
     PtzControl(enumCommand, bStop, -1, -1, bNeedJudge3DPTZAbility);
 }

@@ -630,8 +630,18 @@ TEST_F(SmartEventConfigBaseTest, APerRuleCameraOffersThePtzWindow)
     m_form.m_pBtnPTZ_Loitering->click();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isModal());
-    EXPECT_TRUE(panel->isEnabled());
+    EXPECT_TRUE(panel->IsEnableControl());
     EXPECT_EQ(panel->m_pPTZControl->GetCameraID(), CameraID(kSide));
+    dialog->reject();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(panel->m_pPTZControl->m_pCamera, nullptr) << "closing ends the panel's control";
+
+    // Without the PTZ Control right the panel shows the camera but takes no command.
+    m_operator.refused.insert(corvane::Permission::PTZControl);
+    m_form.m_pBtnPTZ_Loitering->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(panel->m_pPTZControl->GetCameraID(), CameraID(kSide));
+    EXPECT_FALSE(panel->IsEnableControl());
     dialog->reject();
 
     // A camera kept as a whole loses the button; the dialog stays the page's.

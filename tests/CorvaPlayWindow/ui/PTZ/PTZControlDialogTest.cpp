@@ -25,7 +25,8 @@ protected:
         return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
     }
 
-    alarm_state_test::CCameraGroups m_groups{{{1, {CameraRecord(5, "CH-5", "plugin")}, {}}}};
+    alarm_state_test::CCameraGroups m_groups{
+        {{1, {CameraRecord(5, "CH-5", "plugin"), CameraRecord(6, "CH-6", "plugin")}, {}}}};
 };
 
 TEST_F(PTZControlDialogTest, TheCloseButtonEndsThePanelsConnectionAndOnlyHides)
@@ -46,6 +47,15 @@ TEST_F(PTZControlDialogTest, TheCloseButtonEndsThePanelsConnectionAndOnlyHides)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(panel->m_pPTZControl->GetCameraID(), CPTZControl::kNoCamera);
     EXPECT_EQ(dialog->GetPtzControlWnd(), panel) << "kept for the dialog's life";
+    EXPECT_EQ(dialog->m_pPtzControlWnd, panel);
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+
+    // Shown again for another camera, it steers that one.
+    panel->SetCamera(Controller()->GetICameraByID(6), std::string());
+    dialog->show();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(panel->m_pPTZControl->GetCameraID(), 6u);
 }
 
 TEST_F(PTZControlDialogTest, ThePanelsControlsFollowSetEnableControl)
@@ -53,7 +63,7 @@ TEST_F(PTZControlDialogTest, ThePanelsControlsFollowSetEnableControl)
     CPTZControlWnd panel(nullptr);
     for (bool enable : {false, true, false}) {
         panel.SetEnableControl(enable);
-        EXPECT_EQ(panel.isEnabled(), enable);
+        EXPECT_EQ(panel.IsEnableControl(), enable);
     }
 }
 

@@ -16,6 +16,7 @@ using stream_play_window_test::kConnectDelayMs;
 using stream_play_window_test::kDeskID;
 using stream_play_window_test::kGateID;
 using stream_play_window_test::PlaybackAction;
+using stream_play_window_test::Right;
 
 // Three windows of a host under one PTZ panel; windows 0 and 1 show Gate and Desk.
 class PlayWindowsPtzMgrTest : public stream_play_window_test::StreamPlayWindowTest
@@ -24,6 +25,7 @@ protected:
     void SetUp() override
     {
         StreamPlayWindowTest::SetUp();
+        m_users.granted.insert(Right::PTZControl);
         for (int i = 0; i < 3; ++i) {
             QList<Action> live;
             QList<PlaybackAction> playback;
@@ -80,16 +82,59 @@ TEST_F(PlayWindowsPtzMgrTest, ThePanelLetsGoWhenTheSelectedWindowStops)
     EXPECT_EQ(PanelCamera(), nullptr);
 }
 
-TEST_F(PlayWindowsPtzMgrTest, WindowsLeftOutAreNoLongerFollowed)
+TEST_F(PlayWindowsPtzMgrTest, RebindingKeepsTheCameraUntilAWindowIsSelected)
 {
     m_windows.at(1)->SetPlayWindowSelected(true);
     QVector<CStreamPlayWindow*> rest = {m_windows.at(0).get(), m_windows.at(2).get()};
     m_mgr.SetPlayWindows(rest);
-    EXPECT_EQ(PanelCamera(), nullptr) << "the new windows hold no selection";
+    EXPECT_EQ(PanelCamera(), &Camera(kDeskID)) << "the panel keeps its camera";
     m_windows.at(1)->SetPlayWindowSelected(true);
-    EXPECT_EQ(PanelCamera(), nullptr);
+    EXPECT_EQ(PanelCamera(), &Camera(kDeskID)) << "a window left out is no longer followed";
     m_windows.at(0)->SetPlayWindowSelected(true);
     EXPECT_EQ(PanelCamera(), &Camera(kGateID));
+}
+
+TEST_F(PlayWindowsPtzMgrTest, ThePanelIsEnabledOnlyWithThePtzRight)
+{
+    const struct
+    {
+        bool granted;
+        bool enabled;
+    } cases[] = {{true, true}, {false, false}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.granted);
+        if (c.granted)
+            m_users.granted.insert(Right::PTZControl);
+        else
+            m_users.granted.erase(Right::PTZControl);
+        m_windows.at(0)->SetPlayWindowSelected(true);
+        EXPECT_EQ(PanelCamera(), &Camera(kGateID)) << "the camera stays bound either way";
+        EXPECT_EQ(m_panel.IsEnableControl(), c.enabled);
+        m_windows.at(1)->SetPlayWindowSelected(true);
+    }
+}
+
+TEST_F(PlayWindowsPtzMgrTest, AStreamInItsExceptionStateDisablesThePanel)
+{
+    m_windows.at(0)->SetPlayWindowSelected(true);
+    m_panel.Set3DPosition(true);
+    ASSERT_TRUE(m_panel.IsEnableControl());
+    ASSERT_TRUE(simsite::CSite::Instance()->SetElementOnline("CAM-1", false));
+    Settle(100);
+    Settle(3000);
+    EXPECT_FALSE(m_panel.IsEnableControl());
+    EXPECT_FALSE(m_panel.Is3DPosition());
+    EXPECT_EQ(PanelCamera(), &Camera(kGateID));
+    const std::size_t asked = m_users.asked.size();
+    m_mgr.SetPlayWindowActive(m_windows.at(0).get(), true, Dataloom::NoPrivilegeSilent);
+    EXPECT_EQ(m_users.asked.size(), asked) << "no right is tested in the exception state";
+}
+
+TEST_F(PlayWindowsPtzMgrTest, ClearedWindowsNoLongerReachThePanel)
+{
+    m_mgr.ClearPlayWindows();
+    m_windows.at(0)->SetPlayWindowSelected(true);
+    EXPECT_EQ(PanelCamera(), nullptr);
 }
 
 }  // namespace play_windows_ptz_mgr_test

@@ -47,6 +47,9 @@ protected:
         thermal.regions = {region};
         thermal.ruleLimit = 1;
         simsite::CSite::Instance()->Thermal().SetChannel(thermal);
+        simsite::PTZChannelInfo ptz;
+        ptz.channel = {"REC-1", 1};
+        simsite::CSite::Instance()->PTZ().SetChannel(ptz);
         m_users.granted.insert(Right::PTZControl);
     }
 
@@ -61,8 +64,27 @@ protected:
         CStreamPlayWindow& window = MakeWindow(kThermalActions);
         Live();
         m_panel = std::make_unique<CPTZControlWnd>(nullptr);
+        m_panel->SetCamera(&Camera(stream_play_window_test::kGateID), std::string());
+        m_panel->SetEnableControl(true);
         window.SetPtzControlWindow(m_panel.get());
+        simsite::CSite::Instance()->ClearJournal();
         return window;
+    }
+
+    // The calls the camera's PTZ stream made, as "function:argument,...".
+    static QStringList PtzCalls()
+    {
+        QStringList calls;
+        for (const simsite::SdkCall& call : simsite::CSite::Instance()->GetJournal()) {
+            if (call.function.rfind("Livecore.PTZ.", 0) != 0)
+                continue;
+            QStringList arguments;
+            for (std::size_t i = 1; i < call.arguments.size(); ++i)
+                arguments << QString::fromStdString(call.arguments[i]);
+            calls << QString::fromStdString(call.function.substr(13)) + QLatin1Char(':') + arguments.join(',');
+        }
+        simsite::CSite::Instance()->ClearJournal();
+        return calls;
     }
 
     COnScreenPtzController& OnScreen() const { return *m_window->findChild<COnScreenPtzController*>(); }
@@ -85,8 +107,9 @@ protected:
     std::unique_ptr<CPTZControlWnd> m_panel;
 };
 
-// The panel's entry logs each command it is handed; a refused right stops it
-// before, with a tip for every command but the stop half of a movement.
+// Each command the window hands the panel reaches the camera's PTZ; a refused
+// right stops it before, with a tip for every command but the stop half of a
+// movement.
 TEST_F(StreamPlayWindowInputTest, EveryOnScreenPtzCommandNeedsThePtzRight)
 {
     CStreamPlayWindow& window = LiveThermal();
@@ -95,28 +118,27 @@ TEST_F(StreamPlayWindowInputTest, EveryOnScreenPtzCommandNeedsThePtzRight)
         Ptz command;
         bool stop;
         bool tip;
+        const char* sent;
         const char* what;
     } cases[] = {
-        {Ptz::PTZ_UP, false, true, "a direction's start"},
-        {Ptz::PTZ_UP, true, false, "a direction's stop"},
-        {Ptz::PTZ_ZOOM_IN, true, false, "a zoom's stop"},
-        {Ptz::PTZ_IRIS_CLOSE, true, false, "an iris' stop"},
-        {Ptz::PTZ_UP_LEFT, true, false, "the last direction's stop"},
-        {Ptz::PTZ_LIGHT, true, true, "the light is no movement"},
-        {Ptz::PTZ_AUTO_PAN, true, true, "nor is auto pan"},
+        {Ptz::TiltUp, false, true, "Control:21,0,4", "a direction's start"},
+        {Ptz::TiltUp, true, false, "Control:21,1,4", "a direction's stop"},
+        {Ptz::ZoomIn, true, false, "Control:11,1,4", "a zoom's stop"},
+        {Ptz::IrisClose, true, false, "Control:16,1,4", "an iris' stop"},
+        {Ptz::UpLeft, true, false, "Control:25,1,4", "the last direction's stop"},
+        {Ptz::Light, true, true, "Control:2,0,4", "the light is no movement: it toggles on"},
+        {Ptz::AutoScan, true, true, "Control:29,0,4", "nor is auto scan"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_users.granted.erase(Right::PTZControl);
         Dataloom::CInformationMgr().CloseAllNotices();
-        corvane::test::LogCapture refused;
         window.PtzControl(c.command, c.stop, -1, -1, false);
-        EXPECT_FALSE(refused.Contains("PTZ command")) << "refused before the panel";
+        EXPECT_TRUE(PtzCalls().isEmpty()) << "refused before the panel";
         EXPECT_EQ(VisibleNotices().filter("no permission").size(), c.tip ? 1 : 0);
         m_users.granted.insert(Right::PTZControl);
-        corvane::test::LogCapture granted;
         window.PtzControl(c.command, c.stop, -1, -1, false);
-        EXPECT_TRUE(granted.Contains("PTZ command " + std::to_string(int(c.command)))) << granted.Text();
+        EXPECT_EQ(PtzCalls(), QStringList{QString::fromLatin1(c.sent)});
     }
 }
 
@@ -128,24 +150,24 @@ TEST_F(StreamPlayWindowInputTest, ThePicturesRectanglesNeedThePtzRightToo)
     {
         const char* what;
         std::function<void()> send;
-        const char* logged;
+        const char* sent;
     } cases[] = {
-        {"3D positioning", [&] { window.On3DPositionControl(0, 0, 254, 254); }, "3D positioning (0, 0) to (254, 254)"},
-        {"manual track", [&] { window.OnManualTrackControl(0.25f, 0.25f, 0.75f, 0.75f); }, "mode 0"},
-        {"ball linkage", [&] { window.OnBallLinkageControl(0.25f, 0.25f, 0.75f, 0.75f, 1); }, "mode 1"},
+        {"3D positioning", [&] { window.On3DPositionControl(0, 0, 254, 254); }, "SelZoomIn:0,0,254,254"},
+        {"manual track", [&] { window.OnManualTrackControl(0.25f, 0.25f, 0.75f, 0.75f); },
+         "ManualTrack:0.250000,0.250000,0.750000,0.750000,0"},
+        {"ball linkage", [&] { window.OnBallLinkageControl(0.25f, 0.25f, 0.75f, 0.75f, 1); },
+         "ManualTrack:0.250000,0.250000,0.750000,0.750000,1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_users.granted.erase(Right::PTZControl);
         Dataloom::CInformationMgr().CloseAllNotices();
-        corvane::test::LogCapture refused;
         c.send();
-        EXPECT_FALSE(refused.Contains(c.logged));
+        EXPECT_TRUE(PtzCalls().isEmpty());
         EXPECT_EQ(VisibleNotices().filter("no permission").size(), 1);
         m_users.granted.insert(Right::PTZControl);
-        corvane::test::LogCapture granted;
         c.send();
-        EXPECT_TRUE(granted.Contains(c.logged)) << granted.Text();
+        EXPECT_EQ(PtzCalls(), QStringList{QString::fromLatin1(c.sent)});
     }
 }
 
@@ -154,11 +176,10 @@ TEST_F(StreamPlayWindowInputTest, WindowPtzSendsTheRegionsDirectionsToThePanel)
     CStreamPlayWindow& window = LiveThermal();
     window.OnLiveViewActionTriggered(Action::ActionWindowPTZ, 0, 0);
     ASSERT_EQ(OnScreen().GetWindowPTZState(), COnScreenPtzController::WINDOW_PTZ_DIRECTION);
-    corvane::test::LogCapture log;
     QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_TRUE(log.Contains("PTZ command 17 (start")) << log.Text();
-    EXPECT_TRUE(log.Contains("PTZ command 10 (stop")) << "the stop goes as command 10";
+    // Up and left starts; the stop goes as tilt up's.
+    EXPECT_EQ(PtzCalls(), (QStringList{QStringLiteral("Control:25,0,4"), QStringLiteral("Control:21,1,4")}));
 }
 
 TEST_F(StreamPlayWindowInputTest, AZoomDragIsOutlinedOnTheRenderThreadAndZoomsThePicture)
