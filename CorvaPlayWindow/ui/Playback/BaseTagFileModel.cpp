@@ -10,6 +10,13 @@
 #include "CorvaPlayWindow/controller/Playback/SearchFileController.h"
 #include "Rewindcore/PlaybackFile.h"
 
+// The row icons are compiled into this static library, whose resources are
+// registered only when something refers to them.
+static void InitPlaybackResources()
+{
+    Q_INIT_RESOURCE(Playback);
+}
+
 namespace CorvaPlayWindow {
 
 namespace {
@@ -30,6 +37,7 @@ CBaseTagFileModel::CBaseTagFileModel(const QList<ColumnType>& columns, CSearchLa
                                      CSearchCameraFileController* pRecords, QObject* parent)
     : CBaseFileModel(columns, parent), m_pLabels(pLabels), m_pRecords(pRecords)
 {
+    InitPlaybackResources();
     if (pLabels) {
         connect(pLabels, &CAbstractSearchFileController::SignalSearchFileStart, this,
                 &CBaseTagFileModel::OnRemoveAllRows);

@@ -36,6 +36,9 @@ CPlaybackEditTag::CPlaybackEditTag(CSearchLabelFileController* pLabels, QWidget*
     GetConfirmBtn()->hide();
     m_pModel = new CEditTagFileModel(pLabels, m_pForm->m_pViewLog);
     m_pForm->m_pViewLog->setModel(m_pModel);
+    for (int column = 0; column < m_pModel->columnCount(); ++column)
+        m_pForm->m_pViewLog->setColumnWidth(
+            column, m_pModel->headerData(column, Qt::Horizontal, CorvaGUIToolkit::ColumnWidthRole).toInt());
     resize(650, 600);
     OnUpdateTitle();
     connect(m_pForm->m_pViewLog, &CorvaGUIToolkit::CTableView::SignalClicked, this, &CPlaybackEditTag::OnClickAction);

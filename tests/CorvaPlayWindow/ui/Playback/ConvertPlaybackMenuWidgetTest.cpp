@@ -168,6 +168,7 @@ TEST(PlaybackMenuPanelsTest, TheFullMenuOpensBothPanels)
     menu.popup(QPoint(40, 40));
     QMenu* convert = menu.GetAction(PlaybackMenuParam::ConvertPlay)->menu();
     QMenu* precise = menu.GetAction(PlaybackMenuParam::PrecisePosition)->menu();
+    convert->findChild<QComboBox*>("m_pComboResolution")->setCurrentIndex(8);
     convert->popup(menu.geometry().topRight() + QPoint(2, 0));
     precise->popup(convert->geometry().bottomLeft() + QPoint(0, 8));
     EXPECT_TRUE(menu.isVisible());
