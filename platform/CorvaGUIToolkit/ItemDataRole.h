@@ -15,6 +15,9 @@ enum CItemDataRole : int
     StoredCheckStateRole = 360,        // check state kept per item
     CheckLimitRole = 365,              // header: the largest number of checked items; unset: no limit
     HeaderCheckableRole = 386,         // header section with a check box tied to the rows
+    ColumnTypeRole = 387,              // header: the kind of a file list's column
+    ColumnWidthRole = 388,             // header: the column's width in pixels
+    RowNumberRole = 396,               // a file list's running row number
     ActionIconRole = 436,              // first row action icon; a picture cell's pixmap
     SecondActionIconRole = 437,
     ActionTextRole = 466,
@@ -33,6 +36,8 @@ enum CItemDataRole : int
     PictureUrlRole = 793,         // where an alarm picture is fetched from
     RegionIDRole = 821,
     DoorIDRole = 824,
+    SpanSizeRole = 1256,           // bytes of the recordings a row spans
+    LocatingTimeRole = 1264,       // the time a locating cell moves playback to
     ClientLogMainTypeRole = 1357,  // main-type text of a client-log sub-type cell
     DeviceLogMainTypeRole = 1358,  // main-type text of a device-log sub-type cell
     ClientLogKindRole = 1374,      // untranslated kind name ("AlarmLog") of a client-log sub-type cell

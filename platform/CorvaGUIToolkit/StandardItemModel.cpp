@@ -74,4 +74,9 @@ void CStandardItemModel::EmitHeaderChanged()
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
+void CStandardItemModel::OnRemoveAllRows()
+{
+    removeRows(0, rowCount());
+}
+
 }  // namespace CorvaGUIToolkit

@@ -20,6 +20,10 @@ public:
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
                        int role = Qt::EditRole) override;
 
+public slots:
+    // Every row goes; the columns and their headers stay.
+    void OnRemoveAllRows();
+
 private:
     void ConnectHeaderUpdates();
     bool IsHeaderCheckable(int section, Qt::Orientation orientation) const;

@@ -127,8 +127,21 @@ RecordAbility::RecordAbility(const std::string& document)
         VideoResolutionEntryOfPlayConvert resolution;
         const std::vector<int> value = NumbersOf(ChildText(entry, "value"));
         resolution.iResolution = value.empty() ? 0 : value.front();
+        resolution.strResolutionName = ChildText(entry, "name");
         resolution.vecBitRates = NumbersOf(ChildText(entry, "bitRates"));
         resolution.vecFrameRates = NumbersOf(ChildText(entry, "frameRates"));
+        // A device without a bit-rate list gives a range with its default.
+        if (const xmlNode* range = FirstChild(entry, "BitRateRange")) {
+            const std::optional<int> minimum = ChildNumber(range, "min");
+            const std::optional<int> maximum = ChildNumber(range, "max");
+            const std::optional<int> fallback = ChildNumber(range, "default");
+            resolution.bBitRateList = !(minimum && maximum && *minimum <= *maximum);
+            if (!resolution.bBitRateList) {
+                resolution.iMinBitRate = *minimum;
+                resolution.iMaxBitRate = *maximum;
+                resolution.iDefaultBitRate = std::clamp(fallback.value_or(*minimum), *minimum, *maximum);
+            }
+        }
         vecPlayConvert.push_back(resolution);
     }
     bSupportTraversePlane = ReadSmartSearch(root, "TraversePlane", traversePlaneHuman, traversePlaneObject);

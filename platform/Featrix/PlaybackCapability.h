@@ -56,17 +56,26 @@ using CapabilitySource =
 // site answer. Thread-safe.
 void SetCapabilitySource(CapabilitySource source);
 
-// One resolution the device can transcode a playback to, with its choices.
+// One resolution the device can transcode a playback to, with its choices:
+// bit-rate codes as a list, or (bBitRateList clear) a range of bit rates in
+// Kbps with its default.
 struct VideoResolutionEntryOfPlayConvert
 {
     int iResolution = 0;
+    std::string strResolutionName;
     std::vector<int> vecBitRates;
     std::vector<int> vecFrameRates;
+    bool bBitRateList = true;
+    int iMinBitRate = 0;
+    int iMaxBitRate = 0;
+    int iDefaultBitRate = 0;
 
     bool operator==(const VideoResolutionEntryOfPlayConvert& other) const
     {
-        return iResolution == other.iResolution && vecBitRates == other.vecBitRates &&
-               vecFrameRates == other.vecFrameRates;
+        return iResolution == other.iResolution && strResolutionName == other.strResolutionName &&
+               vecBitRates == other.vecBitRates && vecFrameRates == other.vecFrameRates &&
+               bBitRateList == other.bBitRateList && iMinBitRate == other.iMinBitRate &&
+               iMaxBitRate == other.iMaxBitRate && iDefaultBitRate == other.iDefaultBitRate;
     }
 };
 

@@ -14,6 +14,7 @@
 #include "Rewindcore/CameraSource.h"
 #include "Rewindcore/LibraryCall.h"
 #include "Rewindcore/PictureSearchParams.h"
+#include "Rewindcore/PictureSearchSupport.h"
 #include "Rewindcore/PlaybackFile.h"
 #include "Rewindcore/Rewindcore.h"
 #include "Rewindcore/SearchCore.h"
@@ -38,14 +39,6 @@ using simsite::SitePicture;
 constexpr std::time_t kClipReach = 30;
 constexpr std::time_t kBareClipSeconds = 30;
 constexpr char kCaptureTimeFormat[] = "yyyy-MM-ddThh:mm:ss";
-
-// The channel of a searched camera as the site knows it.
-struct SearchedChannel
-{
-    CameraSource source;
-    std::string strCameraName;
-    int iChannel = 0;
-};
 
 // What one search asks the device: its question, the device and the
 // channels' cameras.
@@ -595,6 +588,11 @@ CPictureSearchFile::~CPictureSearchFile()
 unsigned int CPictureSearchFile::GetMatchCount() const
 {
     return m_pState->MatchCount();
+}
+
+void CPictureSearchFile::KeepMatchCount(unsigned int total)
+{
+    m_pState->MakeKeeper()(total, 1, picture_search::Records());
 }
 
 // ---- Device SDK searches: a count search, then fetches by result number.

@@ -49,6 +49,8 @@ public:
 protected:
     CPictureSearchFile();
     ~CPictureSearchFile() override;
+    // For a search that keeps its own records: the count GetMatchCount gives.
+    void KeepMatchCount(unsigned int total);
 
     struct State;
     const std::unique_ptr<State> m_pState;

@@ -12,11 +12,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "CorvaPlayWindow/controller/Playback/BaseCameraPlaybackController.h"
+#include "CorvaPlayWindow/controller/Playback/BaseCameraWithSearchController.h"
 #include "CorvaPlayWindow/controller/Playback/SearchFileController.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayStateBar.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "CorvaPlayWindow/ui/Playback/BasePlaybackDisplayWnd.h"
+#include "CorvaPlayWindow/ui/Playback/PlaybackMenuManager.h"
 #include "LiveViewApp/CameraTree.h"
 #include "LiveViewApp/CameraTreeModel.h"
 #include "LiveViewApp/HostCameras.h"
@@ -30,6 +31,22 @@ namespace LiveViewApp {
 namespace {
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+using MenuAction = CorvaPlayWindow::PlaybackMenuParam;
+
+// Every request this page carries out; download, channel switching, the
+// fish-eye and panoramic views and the way back to live view are other
+// pages' (or not offered here).
+QList<MenuAction::PlaybackActionType> PageMenuActions()
+{
+    QList<MenuAction::PlaybackActionType> actions;
+    for (int type = MenuAction::ReversePlay; type <= MenuAction::Preview; ++type) {
+        if (type != MenuAction::Download && type != MenuAction::SwitchChannel && type != MenuAction::FishEyeExpansion &&
+            type != MenuAction::PanoramicView && type != MenuAction::Preview)
+            actions << static_cast<MenuAction::PlaybackActionType>(type);
+    }
+    return actions;
+}
 // Room around a span's text in its list: item padding on both sides.
 constexpr int kSpanTextMargin = 12;
 // The cameras' picture shape, 16:9.
@@ -57,6 +74,11 @@ int SpanListWidth(const QListWidget& list)
 
 }  // namespace
 
+CorvaPlayWindow::CBaseCameraPlaybackController* CPlaybackView::Controller() const
+{
+    return m_pController;
+}
+
 CPlaybackView::CPlaybackView(CHostCameras& cameras, corvane::IGroupManager* groupManager, QWidget* parent)
     : QWidget(parent), m_cameras(cameras)
 {
@@ -74,7 +96,10 @@ CPlaybackView::CPlaybackView(CHostCameras& cameras, corvane::IGroupManager* grou
             &CPlaybackView::OnSearchSucceeded);
     connect(m_pSearch, &CorvaPlayWindow::CSearchCameraFileController::SignalSearchFileFailed, this,
             &CPlaybackView::OnSearchFailed);
-    m_pController = new CorvaPlayWindow::CBaseCameraPlaybackController(this);
+    m_pLabels = new CorvaPlayWindow::CSearchLabelFileController(this);
+    m_pController = new CorvaPlayWindow::CBaseCameraWithSearchController(this);
+    m_pController->SetSearchCameraFile(m_pSearch);
+    m_pController->SetSearchLabelFile(m_pLabels);
     // The display keeps the cameras' picture shape inside a black area.
     m_pDisplayArea = new QWidget(this);
     m_pDisplayArea->setObjectName(QStringLiteral("m_pPlaybackDisplayArea"));
@@ -84,6 +109,12 @@ CPlaybackView::CPlaybackView(CHostCameras& cameras, corvane::IGroupManager* grou
     m_pDisplay = new CorvaPlayWindow::CBasePlaybackDisplayWnd(m_pDisplayArea);
     m_pDisplay->setObjectName(QStringLiteral("m_pPlaybackDisplay"));
     m_pDisplay->SetDisplayController(m_pController);
+    m_pMenu = new CorvaPlayWindow::CPlaybackMenuManager(this);
+    m_pMenu->CreateMenu(PageMenuActions());
+    m_pDisplay->SetPlaybackMenu(m_pMenu);
+    m_pDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pDisplay, &QWidget::customContextMenuRequested, m_pDisplay,
+            &CorvaPlayWindow::CBasePlayDisplayWnd::OnPopupMenu);
     connect(m_pController, &CorvaPlayWindow::CBaseCameraPlaybackController::SignalPlayStateChanged, this,
             &CPlaybackView::UpdateControls);
     connect(m_pController, &CorvaPlayWindow::CBaseCameraPlaybackController::SignalPlaySpeedChanged, this,
@@ -273,6 +304,8 @@ void CPlaybackView::OnSearchSucceeded()
     }
     SetStatus(QString());
     m_pController->SetPlaybackParams(camera, files, false);
+    // The day's tags, for the menu's tag list.
+    m_pLabels->SearchLabelFiles(camera, files, std::string());
     UpdateControls();
 }
 

@@ -22,8 +22,11 @@ class IGroupManager;
 
 namespace CorvaPlayWindow {
 class CBaseCameraPlaybackController;
+class CBaseCameraWithSearchController;
 class CBasePlaybackDisplayWnd;
+class CPlaybackMenuManager;
 class CSearchCameraFileController;
+class CSearchLabelFileController;
 }  // namespace CorvaPlayWindow
 
 namespace LiveViewApp {
@@ -74,7 +77,8 @@ public:
     bool IsWorking() const;
 
     CCameraTreeModel* CameraModel() const { return m_pModel; }
-    CorvaPlayWindow::CBaseCameraPlaybackController* Controller() const { return m_pController; }
+    CorvaPlayWindow::CBaseCameraPlaybackController* Controller() const;
+    CorvaPlayWindow::CPlaybackMenuManager* Menu() const { return m_pMenu; }
     // The day's first second, local time.
     std::time_t DayBegin() const;
 
@@ -123,7 +127,9 @@ private:
     QToolButton* m_pFrameButton = nullptr;
     QToolButton* m_pStopButton = nullptr;
     CorvaPlayWindow::CSearchCameraFileController* m_pSearch = nullptr;
-    CorvaPlayWindow::CBaseCameraPlaybackController* m_pController = nullptr;
+    CorvaPlayWindow::CSearchLabelFileController* m_pLabels = nullptr;
+    CorvaPlayWindow::CBaseCameraWithSearchController* m_pController = nullptr;
+    CorvaPlayWindow::CPlaybackMenuManager* m_pMenu = nullptr;
     unsigned int m_uCameraID = 0xFFFFFFFF;
     QDate m_dateSearched;
     std::vector<Span> m_vecSpans;

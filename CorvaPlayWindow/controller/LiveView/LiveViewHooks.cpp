@@ -9,23 +9,18 @@
 #include "CorvaPlayWindow/controller/LiveView/LiveViewController.h"
 #include "CorvaPlayWindow/controller/LiveView/LiveViewControllerCommon.h"
 #include "CorvaPlayWindow/controller/LiveView/ThermometricData.h"
+#include "CorvaPlayWindow/controller/Device/StreamKeyCheck.h"
 #include "CorvaPlayWindow/controller/Device/ZeroChannelImpl.h"
-#include "Featrix/CheckInfo.h"
 #include "Featrix/PictureSearchCapability.h"
 #include "Livecore/BasePreview.h"
 #include "Livecore/Livecore.h"
 #include "NuvexSDK/NuvexSDK.h"
-#include "NuvexSDK/StreamKeyCheck.h"
 #include "libFoundry/Error.h"
-#include "libFoundry/GuidUtil.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 
 using namespace CorvaPlayWindow::live_view;
 
 namespace {
-
-constexpr std::size_t kCheckEnableByte = 2;
-constexpr std::size_t kChallengeLength = 32;
 
 // The zero channel of a running preview, else null.
 corvane::ICamera* ZeroChannelOf(corvane::ICamera* camera)
@@ -57,25 +52,7 @@ std::optional<std::pair<bool, bool>> ZeroState(corvane::ICamera* camera)
 
 bool CLiveViewController::GetCheckInfo(corvane::ICamera* camera)
 {
-    if (!camera)
-        return false;
-    const int login = camera->GetUserID();
-    Featrix::NetworkCap cap{std::string()};
-    Featrix::CapabilityError error;
-    if (!Featrix::ConfigCapXML::GetCheckInfoCfg(cap, error, login) || cap.bytes[kCheckEnableByte] == 0)
-        return false;
-    Featrix::CheckInfoCfg check{std::string()};
-    check.strGUID = Foundry::GuidUtil::CreateGuid();
-    // The device digests its own copy of the key behind the same challenge.
-    Livecore::SourceInfo source{check.strGUID.substr(0, kChallengeLength) + camera->GetStreamKey()};
-    Livecore::TargeInfo digest;
-    if (!Livecore::SHAEncrypt(digest, source, 1))
-        return false;
-    check.strDigest = digest.strDigest;
-    int status = 0;
-    if (Featrix::ConfigCapXML::SetCheckInfoCfg(check, status, error, login))
-        return false;
-    return NVX_GetLastError() == NVX_ERR_STREAM_KEY_CHECK;
+    return CorvaPlayWindow::IsStreamKeyRejected(camera);
 }
 
 bool CLiveViewController::IsZeroChannelFullScreen()

@@ -9,6 +9,7 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaPlayWindow/controller/Device/StreamKeyCheck.h"
 #include "CorvaPlayWindow/controller/Playback/AbstractCameraPlaybackDelegate.h"
 #include "CorvaPlayWindow/controller/Playback/PlaybackAbilityManager.h"
 #include "CorvaPlayWindow/ui/Playback/PlaybackMenuManager.h"
@@ -337,11 +338,9 @@ bool CBaseCameraPlaybackController::OnStreamEncrypted(const CPlaybackRemoteEvent
     return false;
 }
 
-bool CBaseCameraPlaybackController::GetCheckInfo(const corvane::ICamera* /*camera*/) const
+bool CBaseCameraPlaybackController::GetCheckInfo(const corvane::ICamera* camera) const
 {
-    // The client reads no check-info configuration of devices yet: like a
-    // device whose check is not enabled, no key is reported invalid.
-    return false;
+    return IsStreamKeyRejected(camera);
 }
 
 }  // namespace CorvaPlayWindow

@@ -97,7 +97,7 @@ void CStreamPlayWindow::mousePressEvent(QMouseEvent* pEvent)
             if (mode == Ptz::WINDOW_PTZ_EZOOM || mode == Ptz::WINDOW_PTZ_3DPOSITION)
                 RegisterDragDrawing(true);
         }
-    } else if (!(IsPlaybackCurrent() && m_pInstantPlaybackWnd && m_pInstantPlaybackWnd->IsDrawing(1))) {
+    } else if (!(IsPlaybackCurrent() && m_pInstantPlaybackWnd && m_pInstantPlaybackWnd->IsDrawing(CorvaPlayWindow::CAbstractDrawDelegate::DigitalZoom))) {
         m_ptPress = pEvent->localPos().toPoint();
         if (m_bShowTemperature)
             ShowTemperatureAt(inSurface);

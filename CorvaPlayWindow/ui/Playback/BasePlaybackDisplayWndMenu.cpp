@@ -1,18 +1,31 @@
 // The playback menu's requests carried out on the display window's camera
-// playback controller. Requests that need a draw delegate or a dialog of
-// their own (digital zoom, custom and edited tags, printing and mailing
-// snapshots, the panoramic view) are not handled by this window yet and are
-// dropped like the host-handled ones.
+// playback controller, its digital zoom and the snapshot's printing and
+// mailing. Requests the hosts handle (download, channel switch, fish-eye
+// expansion) are dropped here.
+#include <QAction>
 #include <QDateTime>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QFileInfo>
 
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/PrintCaptureDialog.h"
+#include "CorvaGUIToolkit/TagEditDialog.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
+#include "CorvaPlayWindow/controller/Playback/AbstractSyncPlaybackController.h"
 #include "CorvaPlayWindow/controller/Playback/BaseCameraWithSearchController.h"
+#include "CorvaPlayWindow/controller/Playback/PlaybackAbilityManager.h"
 #include "CorvaPlayWindow/controller/Playback/SearchFileController.h"
 #include "CorvaPlayWindow/ui/Playback/BasePlaybackDisplayWnd.h"
+#include "CorvaPlayWindow/ui/Playback/PlaybackEditTag.h"
 #include "CorvaPlayWindow/ui/Playback/PlaybackMenuManager.h"
 #include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
+#include "Dataloom/SendEmailDlg.h"
+#include "logical/PublicInterface/PictureFileStruct.h"
 
 namespace CorvaPlayWindow {
 
@@ -20,6 +33,19 @@ namespace {
 
 // Reverse play from the stopped state starts at the latest time there is.
 constexpr std::time_t kLatestReverseStart = 4294967295;
+// The largest snapshot a mail carries.
+constexpr qint64 kMostMailedBytes = 5242880;
+constexpr char kDateTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
+
+QString CameraNameOf(const CBaseCameraPlaybackController& controller)
+{
+    return CorvaGUIToolkit::ConvertToUnicode(controller.GetCameraStruct().CameraName);
+}
+
+CPublicClientController& Client()
+{
+    return *CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+}
 
 void ToggleReversePlay(CBaseCameraPlaybackController& controller)
 {
@@ -65,7 +91,8 @@ void CBasePlaybackDisplayWnd::OnBasePlaybackDisplayMenu(const PlaybackMenuParam&
             ToggleReversePlay(*controller);
             break;
         case PlaybackMenuParam::SequencePlay:
-            ToggleSequencePlay(*controller);
+            if (LeaveSyncPlaybackIfNeeded(*controller))
+                ToggleSequencePlay(*controller);
             break;
         case PlaybackMenuParam::Pause:
             controller->Pause(!controller->IsPause());
@@ -83,8 +110,21 @@ void CBasePlaybackDisplayWnd::OnBasePlaybackDisplayMenu(const PlaybackMenuParam&
         case PlaybackMenuParam::PlaySingleFrame:
             controller->Frame();
             break;
+        case PlaybackMenuParam::DigitalZoom:
+            if (IsDrawing(CAbstractDrawDelegate::DigitalZoom))
+                CloseDraw(CAbstractDrawDelegate::DigitalZoom);
+            else
+                OpenDraw(CAbstractDrawDelegate::DigitalZoom);
+            break;
         case PlaybackMenuParam::QuickAddTag:
             QuickAddTag(*controller);
+            break;
+        case PlaybackMenuParam::CustomAddTag:
+            if (controller->IsPlayback())
+                AddCustomTag(*controller);
+            break;
+        case PlaybackMenuParam::EditTag:
+            ShowEditTag(*controller);
             break;
         case PlaybackMenuParam::ConvertPlay:
             controller->StartConvertPlayback(struPlaybackMenuParam.resolution, struPlaybackMenuParam.bitRate,
@@ -98,13 +138,19 @@ void CBasePlaybackDisplayWnd::OnBasePlaybackDisplayMenu(const PlaybackMenuParam&
             break;
         }
         case PlaybackMenuParam::PrecisePosition:
-            controller->SetPlaybackTime(static_cast<std::time_t>(struPlaybackMenuParam.precisePosition.toTime_t()));
+            SetPrecisePosition(struPlaybackMenuParam.precisePosition);
             break;
         case PlaybackMenuParam::Snapshot:
             if (controller->Snapshot())
                 CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowSnapshotAtScreenRightBottom(
                     CorvaGUIToolkit::ConvertToUnicode(controller->GetLastSnapshotPath()),
                     CorvaGUIToolkit::GetParentWindow(this));
+            break;
+        case PlaybackMenuParam::PrintSnapshot:
+            PrintSnapshot(*controller);
+            break;
+        case PlaybackMenuParam::EmailSnapshot:
+            EmailSnapshot(*controller);
             break;
         case PlaybackMenuParam::CustomSnapshot:
             controller->CustomSnapshot();
@@ -124,6 +170,97 @@ void CBasePlaybackDisplayWnd::OnBasePlaybackDisplayMenu(const PlaybackMenuParam&
         default:
             break;
     }
+}
+
+bool CBasePlaybackDisplayWnd::LeaveSyncPlaybackIfNeeded(CBaseCameraPlaybackController& controller)
+{
+    if (!m_pSyncController || !m_pSyncController->IsSyncPlayback() ||
+        CorvaGUIToolkit::CUiSingleton<CPlaybackAbilityManager>::Instance()->IsSupportSysPlayback(
+            controller.GetCameraStruct()))
+        return true;
+    const QString question = tr("The camera is not support synchronous playback.") +
+                             tr("Do you want to stop synchronous playback?");
+    if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), question, this) == 0)
+        return false;
+    // The question ran an event loop: the host may have let go of it.
+    if (m_pSyncController)
+        m_pSyncController->StopSyncPlayback();
+    return true;
+}
+
+void CBasePlaybackDisplayWnd::AddCustomTag(CBaseCameraPlaybackController& controller)
+{
+    const bool paused = controller.IsPause();
+    controller.Pause(true);
+    CorvaGUIToolkit::CTagEditDialog dialog(this);
+    dialog.SetTitle(tr("Add Custom Tag"));
+    dialog.SetTagTime(QDateTime::fromSecsSinceEpoch(controller.GetOSDTime()).toString(kDateTimeFormat));
+    connect(&dialog, &CorvaGUIToolkit::CTagEditDialog::SignalSaveInput, this,
+            &CBasePlaybackDisplayWnd::OnAddCustomTag);
+    dialog.exec();
+    controller.Pause(paused);
+}
+
+void CBasePlaybackDisplayWnd::ShowEditTag(CBaseCameraPlaybackController& controller)
+{
+    if (!m_pEditTag) {
+        auto* withSearch = qobject_cast<CBaseCameraWithSearchController*>(&controller);
+        if (!withSearch)
+            return;
+        m_pEditTag = new CPlaybackEditTag(withSearch->GetSearchLabelFile(), this);
+        m_pEditTag->setModal(true);
+        connect(m_pEditTag, &CPlaybackEditTag::SignalSetPlaybackTime, this, &CBasePlaybackDisplayWnd::OnSetPlaybackTime);
+        if (auto* action = qobject_cast<QAction*>(sender()))
+            connect(action, &QAction::changed, this, &CBasePlaybackDisplayWnd::OnEditTagActionChanged);
+    }
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect();
+    m_pEditTag->move(area.left() + (area.width() - m_pEditTag->width()) / 2,
+                     area.top() + (area.height() - m_pEditTag->height()) / 2);
+    m_pEditTag->show();
+}
+
+void CBasePlaybackDisplayWnd::PrintSnapshot(CBaseCameraPlaybackController& controller)
+{
+    if (!controller.Snapshot())
+        return;
+    CorvaGUIToolkit::CPrintCaptureDialog dialog(this);
+    dialog.SetName(CameraNameOf(controller));
+    dialog.SetTime(QDateTime::currentDateTime().toString(kDateTimeFormat));
+    dialog.SetPixmapPath(CorvaGUIToolkit::ConvertToUnicode(controller.GetLastSnapshotPath()));
+    dialog.LoadPrint();
+    dialog.exec();
+}
+
+void CBasePlaybackDisplayWnd::EmailSnapshot(CBaseCameraPlaybackController& controller)
+{
+    QWidget* parent = CorvaGUIToolkit::GetParentWindow(this);
+    if (!controller.IsPlayback() ||
+        !Client().CheckOtherOperRight(UserPermission::SendEmail, parent, Dataloom::NoPrivilegeNotice) ||
+        !controller.Snapshot())
+        return;
+    corvane::PictureFileStruct record;
+    const std::string snapshot = controller.GetLastSnapshotPath();
+    const bool recorded = Client().FindPictureFileByPath(record, snapshot);
+    const QString path = CorvaGUIToolkit::ConvertToUnicode(snapshot);
+    // The size the local picture store keeps, else the file's own.
+    const qint64 size = recorded ? static_cast<qint64>(record.FileSize) : QFileInfo(path).size();
+    if (size > kMostMailedBytes) {
+        CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            tr("The size of file(s) should be less than 5M."), this, false, false, false);
+        return;
+    }
+    if (Client().CheckEmailConfigEmpty()) {
+        if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"),
+                                                           tr("Do you want to configure email?"), this) != 1)
+            return;
+        Client().ShowEMailConfigWindow(parent);
+    }
+    const QString body = tr("Camera Name:") + QLatin1Char(' ') + CameraNameOf(controller) +
+                         QLatin1Char('\n') + tr("Create Time:") + QLatin1Char(' ') +
+                         QDateTime::fromSecsSinceEpoch(record.OccurTime).toString(kDateTimeFormat);
+    CSendEmailDlg mail(this, QStringList{path}, tr("Email Snapshot"), body);
+    mail.exec();
 }
 
 }  // namespace CorvaPlayWindow

@@ -6,6 +6,8 @@
 
 #include "CorvaGUIToolkit/Action.h"
 #include "CorvaPlayWindow/controller/Playback/PlaybackAbilityParam.h"
+#include "CorvaPlayWindow/ui/Playback/ConvertPlaybackMenuWidget.h"
+#include "CorvaPlayWindow/ui/Playback/PrecisePositionMenuWidget.h"
 
 namespace CorvaPlayWindow {
 
@@ -132,10 +134,18 @@ void CPlaybackMenuManager::CreateMenu(QList<PlaybackMenuParam::PlaybackActionTyp
             AddTypedAction(tagMenu, type);
     }
     AddMenuSeparator();
-    // The transcoding and precise-position panels come with the full menu.
-    addIfListed(this, PlaybackMenuParam::ConvertPlay);
+    if (QAction* convert = addIfListed(this, PlaybackMenuParam::ConvertPlay)) {
+        m_pConvertPlaybackMenu = new CConvertPlaybackMenuWidget(this);
+        convert->setMenu(m_pConvertPlaybackMenu);
+        connect(m_pConvertPlaybackMenu, &CConvertPlaybackMenuWidget::SignalStartConvertPlayback, this,
+                &CPlaybackMenuManager::OnStartConvertPlayback);
+    }
     AddMenuSeparator();
-    addIfListed(this, PlaybackMenuParam::PrecisePosition);
+    if (QAction* precise = addIfListed(this, PlaybackMenuParam::PrecisePosition)) {
+        auto* panel = new CPrecisePositionMenuWidget(this);
+        precise->setMenu(panel);
+        connect(panel, &CPrecisePositionMenuWidget::SignalDateChanged, this, &CPlaybackMenuManager::OnPrecisePosition);
+    }
     addIfListed(this, PlaybackMenuParam::Snapshot);
     if (QAction* other = addIfListed(this, PlaybackMenuParam::OtherSnapshot)) {
         auto* snapshotMenu = new CorvaGUIToolkit::CMenu(this);
@@ -297,8 +307,16 @@ void CPlaybackMenuManager::SetFullScreenAction(QAction* action)
         addAction(action);
 }
 
-// The transcoding panel of the full menu takes the choices; this menu has no panel yet.
-void CPlaybackMenuManager::SetConvertPlaybackAbility(const PlaybackAbilityParam& /*ability*/) {}
+CConvertPlaybackMenuWidget* CPlaybackMenuManager::GetConvertPlaybackMenu() const
+{
+    return m_pConvertPlaybackMenu.data();
+}
+
+void CPlaybackMenuManager::SetConvertPlaybackAbility(const PlaybackAbilityParam& ability)
+{
+    if (m_pConvertPlaybackMenu && ability.bSupportPlayConvert)
+        m_pConvertPlaybackMenu->SetConvertPlaybackAbility(ability.vecConvertAbility);
+}
 
 void CPlaybackMenuManager::OnPopupMenu()
 {

@@ -11,6 +11,7 @@ class QAction;
 
 namespace CorvaPlayWindow {
 
+class CConvertPlaybackMenuWidget;
 struct PlaybackAbilityParam;
 
 // One request of the playback menu. Only Convert Play fills the three
@@ -102,8 +103,9 @@ public:
     // Replaces the host's full-screen action at the end of the menu.
     void SetFullScreenAction(QAction* action);
     // Hands the transcoding choices to the transcoding panel, when there is
-    // one; this menu builds no panels yet.
+    // one and the camera transcodes.
     void SetConvertPlaybackAbility(const PlaybackAbilityParam& ability);
+    CConvertPlaybackMenuWidget* GetConvertPlaybackMenu() const;
 
 signals:
     void SignalPlaybackMenuTriggered(CorvaPlayWindow::PlaybackMenuParam struPlaybackMenuParam);
@@ -122,6 +124,7 @@ private:
     void EmitRequest(const PlaybackMenuParam& param);
 
     QPointer<QAction> m_pFullScreenAction;
+    QPointer<CConvertPlaybackMenuWidget> m_pConvertPlaybackMenu;
 };
 
 }  // namespace CorvaPlayWindow

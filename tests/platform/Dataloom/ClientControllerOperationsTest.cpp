@@ -30,29 +30,12 @@ namespace client_controller_operations_test {
 
 using client_controller_site::CFileRecords;
 using client_controller_site::CLocalRecords;
+using client_controller_site::CMailConfig;
 using client_controller_site::COperationLog;
 using client_controller_site::COperator;
 using client_controller_site::COperatorSystem;
 using corvane::test::LogCapture;
 using rewindcore_site::CSiteCamera;
-
-class CMailConfig : public corvane::IEmailConfig
-{
-public:
-    std::string GetSMTPAddress() const override { return server; }
-    std::string GetEmialTo() const override { return recipient; }
-    std::uint16_t GetSMTPPort() const override { return 25; }
-    std::string GetSMTPUserName() const override { return std::string(); }
-    std::string GetSMTPPassowrd() const override { return std::string(); }
-    std::string GetEmailFrom() const override { return std::string(); }
-    bool IsEnableSSL() const override { return false; }
-    bool IsEnableSTARTTLS() const override { return false; }
-    bool IsEnableSmtpServerVerify() const override { return false; }
-    bool IsAttachment() const override { return false; }
-
-    std::string server;
-    std::string recipient;
-};
 
 corvane::CameraStruct Gate()
 {

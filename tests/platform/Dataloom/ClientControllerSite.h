@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "logical/PublicInterface/IEmailConfig.h"
 #include "logical/PublicInterface/ILocalDataManager.h"
 #include "logical/PublicInterface/ILocalFile.h"
 #include "logical/PublicInterface/ILogcalLog.h"
@@ -203,6 +204,25 @@ public:
 
     corvane::ILogcalLog* log = nullptr;
     corvane::ILocalFile* files = nullptr;
+};
+
+// An e-mail account: set up when both the server and the recipient are given.
+class CMailConfig : public corvane::IEmailConfig
+{
+public:
+    std::string GetSMTPAddress() const override { return server; }
+    std::string GetEmialTo() const override { return recipient; }
+    std::uint16_t GetSMTPPort() const override { return 25; }
+    std::string GetSMTPUserName() const override { return std::string(); }
+    std::string GetSMTPPassowrd() const override { return std::string(); }
+    std::string GetEmailFrom() const override { return std::string(); }
+    bool IsEnableSSL() const override { return false; }
+    bool IsEnableSTARTTLS() const override { return false; }
+    bool IsEnableSmtpServerVerify() const override { return false; }
+    bool IsAttachment() const override { return false; }
+
+    std::string server;
+    std::string recipient;
 };
 
 }  // namespace client_controller_site

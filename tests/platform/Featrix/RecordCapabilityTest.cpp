@@ -97,6 +97,33 @@ TEST(RecordCapabilityTest, BasicAndRecordAbilitiesGiveRedundancyAndTheDurationRa
     }
 }
 
+// The transcoded-playback resolutions: bit rates as a list of codes, or as a
+// range of Kbps with its default (kept within the range).
+TEST(RecordCapabilityTest, TranscodedResolutionsGiveTheirBitRatesAsAListOrARange)
+{
+    const Featrix::RecordAbility record(
+        "<RecordAbility><isSupportPlayConvert>true</isSupportPlayConvert><PlayConvert>"
+        "<Resolution><value>19</value><name>HD720p</name><bitRates>19,23</bitRates><frameRates>0,14</frameRates>"
+        "</Resolution>"
+        "<Resolution><value>27</value><name>HD1080i</name><frameRates>5</frameRates>"
+        "<BitRateRange><min>256</min><max>8192</max><default>9000</default></BitRateRange></Resolution>"
+        "<Resolution><value>3</value><BitRateRange><min>900</min><max>100</max></BitRateRange></Resolution>"
+        "</PlayConvert></RecordAbility>");
+    EXPECT_TRUE(record.bSupportPlayConvert);
+    ASSERT_EQ(record.vecPlayConvert.size(), 3u);
+    const Featrix::VideoResolutionEntryOfPlayConvert& listed = record.vecPlayConvert[0];
+    EXPECT_EQ(listed.strResolutionName, "HD720p");
+    EXPECT_TRUE(listed.bBitRateList);
+    EXPECT_EQ(listed.vecBitRates, (std::vector<int>{19, 23}));
+    EXPECT_EQ(listed.vecFrameRates, (std::vector<int>{0, 14}));
+    const Featrix::VideoResolutionEntryOfPlayConvert& ranged = record.vecPlayConvert[1];
+    EXPECT_FALSE(ranged.bBitRateList);
+    EXPECT_EQ(ranged.iMinBitRate, 256);
+    EXPECT_EQ(ranged.iMaxBitRate, 8192);
+    EXPECT_EQ(ranged.iDefaultBitRate, 8192) << "a default past the range is its top";
+    EXPECT_TRUE(record.vecPlayConvert[2].bBitRateList) << "a backward range is no range";
+}
+
 TEST(RecordCapabilityTest, TheCaptureAbilityTellsBlocksResolutionsIntervalsAndCount)
 {
     const Featrix::JpegCaptureAbility ability(

@@ -186,6 +186,19 @@ public:
     void UpdateSearchState(const Param& param) override { Add(param); }
 };
 
+// The camera "Gate" of the recorder's channel.
+inline corvane::CameraStruct GateRecord()
+{
+    corvane::CameraStruct record;
+    record.CameraID = 11;
+    record.CameraName = "Gate";
+    record.ChannelGUID = kChannelGUID;
+    record.ChannelNo = 1;
+    record.UserID = kLoginID;
+    record.DeviceCategory = corvane::Device::EncodeDevice;
+    return record;
+}
+
 // One logged-in recorder with the channel of Recordings(); the device clock
 // stands an hour after kT0 and the library clock is driven.
 class CRewindcoreSiteTest : public ::testing::Test
@@ -214,17 +227,7 @@ protected:
         simsite::CSite::Instance()->Reset();
     }
 
-    static corvane::CameraStruct CameraRecord()
-    {
-        corvane::CameraStruct record;
-        record.CameraID = 11;
-        record.CameraName = "Gate";
-        record.ChannelGUID = kChannelGUID;
-        record.ChannelNo = 1;
-        record.UserID = kLoginID;
-        record.DeviceCategory = corvane::Device::EncodeDevice;
-        return record;
-    }
+    static corvane::CameraStruct CameraRecord() { return GateRecord(); }
 
     static bool Advance(std::int64_t milliseconds) { return Rewindcore::LibraryClock::Advance(milliseconds); }
 

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "CorvaPlayWindow/controller/Playback/BaseCameraPlaybackController.h"
+#include "CorvaPlayWindow/ui/Playback/BasePlaybackDisplayWnd.h"
+#include "CorvaPlayWindow/ui/Playback/PlaybackMenuManager.h"
 #include "LiveViewApp/PlaybackView.h"
 #include "LiveViewAppSite.h"
 
@@ -104,6 +106,32 @@ TEST_F(PlaybackViewTest, TheSearchListsTheDaysRecordingsAndPlayStartsTheFirst)
     EXPECT_FALSE(Controller().IsPlayback());
     EXPECT_TRUE(Enabled("m_pBtnPlay")) << "the recordings stay to play again";
     EXPECT_FALSE(Plugin().GetPlaybackPage()->IsWorking());
+}
+
+// The picture's menu drives the same playback: its digital zoom opens over
+// the playing picture, and a stop from the menu stops it.
+TEST_F(PlaybackViewTest, ThePicturesMenuZoomsAndStopsThePlayback)
+{
+    using CorvaPlayWindow::PlaybackMenuParam;
+    SearchAs("Gate_Yard Recorder", RecordedDay());
+    Click("m_pBtnPlay");
+    Advance(kConnectDelayMs + 2000);
+    ASSERT_TRUE(Controller().IsPlayback());
+    CorvaPlayWindow::CPlaybackMenuManager& menu = *m_view->Menu();
+    ASSERT_NE(menu.GetAction(PlaybackMenuParam::ConvertPlay)->menu(), nullptr) << "the transcoding panel";
+    EXPECT_EQ(menu.GetAction(PlaybackMenuParam::Preview), nullptr);
+    PlaybackMenuParam request;
+    request.actionType = PlaybackMenuParam::DigitalZoom;
+    emit menu.SignalPlaybackMenuTriggered(request);
+    auto* display = m_view->findChild<CorvaPlayWindow::CBasePlaybackDisplayWnd*>("m_pPlaybackDisplay");
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(display->IsDrawing(CorvaPlayWindow::CAbstractDrawDelegate::DigitalZoom));
+    EXPECT_EQ(display->contextMenuPolicy(), Qt::CustomContextMenu);
+    request.actionType = PlaybackMenuParam::Stop;
+    emit menu.SignalPlaybackMenuTriggered(request);
+    Advance(0);
+    EXPECT_FALSE(Controller().IsPlayback());
+    EXPECT_FALSE(display->IsDrawing(CorvaPlayWindow::CAbstractDrawDelegate::DigitalZoom));
 }
 
 TEST_F(PlaybackViewTest, SpeedPauseAndFramesFollowTheButtons)

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QDateTime>
+
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "Dataloom/InformationMgr.h"
 
 #include "Featrix/PictureSearchDescriptions.h"
 #include "Rewindcore/PictureSearchParams.h"
@@ -107,6 +111,37 @@ protected:
         CRewindcoreSiteTest::SetUp();
         ASSERT_TRUE(simsite::CSite::Instance()->SetCapability(kLoginID, simsite::kPictureSearchKind,
                                                               simsite::PictureSearchDocument(PictureRates())));
+    }
+};
+
+// The same for the controllers: their notices are delivered with
+// sendPostedEvents, and the notices they show are closed after each case.
+class CPictureSearchControllerTest : public CPictureSearchSiteTest
+{
+public:
+    static Dataloom::CInformationMgr* Information()
+    {
+        return CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
+    }
+
+    static void Settle(std::int64_t milliseconds)
+    {
+        ASSERT_TRUE(Advance(milliseconds));
+        QApplication::sendPostedEvents();
+    }
+
+protected:
+    void SetUp() override
+    {
+        CPictureSearchSiteTest::SetUp();
+        Information()->ClearEventList();
+    }
+
+    void TearDown() override
+    {
+        Information()->CloseAllNotices();
+        Information()->ClearEventList();
+        CPictureSearchSiteTest::TearDown();
     }
 };
 

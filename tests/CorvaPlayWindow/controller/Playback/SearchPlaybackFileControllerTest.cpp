@@ -25,33 +25,9 @@ using Signals = std::vector<std::string>;
 
 using corvane::test::CSearchSignalLog;
 
-class SearchPlaybackFileControllerTest : public CPictureSearchSiteTest
+class SearchPlaybackFileControllerTest : public CPictureSearchControllerTest
 {
 protected:
-    void SetUp() override
-    {
-        CPictureSearchSiteTest::SetUp();
-        Information()->ClearEventList();
-    }
-
-    void TearDown() override
-    {
-        Information()->CloseAllNotices();
-        Information()->ClearEventList();
-        CPictureSearchSiteTest::TearDown();
-    }
-
-    static Dataloom::CInformationMgr* Information()
-    {
-        return CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
-    }
-
-    static void Settle(std::int64_t milliseconds)
-    {
-        ASSERT_TRUE(Advance(milliseconds));
-        QApplication::sendPostedEvents();
-    }
-
     static void Refuse(const std::string& command)
     {
         simsite::CSite::Instance()->ScriptOutcome("Rewindcore." + command, simsite::Outcome::Failure(23));

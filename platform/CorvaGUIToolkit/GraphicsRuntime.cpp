@@ -1,0 +1,10 @@
+#include "CorvaGUIToolkit/GraphicsRuntime.h"
+
+namespace CorvaGUIToolkit {
+
+bool IsContainD3DDLL()
+{
+    return false;
+}
+
+}  // namespace CorvaGUIToolkit
