@@ -335,10 +335,13 @@ TEST_F(GroupResourceMgrTest, WithTheRightTheMenuAndDropsReorder)
     EXPECT_EQ(GroupNames(), (std::vector<std::string>{"Yard Recorder", "Lobby Recorder", "Warehouse Panel"}));
     EXPECT_EQ(RowNames(), (QStringList{"Yard Recorder", "Lobby Recorder", "Warehouse Panel"}));
 
+    EXPECT_EQ(View().currentIndex().data().toString(), QStringLiteral("Yard Recorder")) << "the moved row stays current";
+
     View().setCurrentIndex(GroupRow("Lobby Recorder"));
     GroupMenuEntry("Move Down")->trigger();
     Deliver();
     EXPECT_EQ(GroupNames(), (std::vector<std::string>{"Yard Recorder", "Warehouse Panel", "Lobby Recorder"}));
+    EXPECT_EQ(View().currentIndex().data().toString(), QStringLiteral("Lobby Recorder"));
 
     // Groups dropped on the upper half of a row go just above it, in their
     // order; on the lower half of the last row, to the end.
@@ -481,10 +484,17 @@ TEST_F(GroupResourceMgrTest, AnImportedCameraGetsTheDefaultMotionLinkageAndIsLog
     report.kind = corvane::IGroupManagerObserver::kImportFinished;
     report.createdGroupName = "Yard Recorder";
     report.cameraIDs.push_back(gate);
+    report.alarmInputIDs.push_back(AlarmInputID("Fence_Yard Recorder"));
+    QSignalSpy process(Controller(), &CPublicClientController::SignalImportProcess);
     emit m_groupModel->SignalSiteEvent(Dataloom::CSiteEvent(report));
     Deliver();
 
-    EXPECT_EQ(m_log.Types(), (std::vector<int>{100, 103}));
+    EXPECT_EQ(m_log.Types(), (std::vector<int>{100, 103, 103}));
+    // The linkage writes of cameras, then of alarm inputs, are each bracketed as one import.
+    std::vector<int> steps;
+    for (const QList<QVariant>& step : process)
+        steps.push_back(step.at(0).toInt());
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 1, 2, 0}));
     corvane::CGroupManager::CameraPtr camera = Tree().FindCameraByID(gate);
     ASSERT_TRUE(camera);
     corvane::TriggerActionStruct motion;
