@@ -26,6 +26,9 @@ enum DataItemRole : int
     ChannelGUIDRole = 721,
     DeviceAlarmInputGUIDRole = 728,
     DeviceAlarmOutputGUIDRole = 733,
+    // The path of a channel row's latest capture: no value while a capture is
+    // awaited, an empty text when none can be taken.
+    CapturePathRole = 720,
     // The kind of a maker's device row as the operator reads it ("Encoding Device").
     DeviceTypeTextRole = 1156,
 };

@@ -50,4 +50,16 @@ std::unique_ptr<CTreeViewItem> CDeviceMgrModel::MakeRow(const std::string& name,
     return item;
 }
 
+bool CDeviceMgrModel::SetElementData(const QString& deviceKey, int keyRole, const QVariant& key, const QVariant& value,
+                                     int role)
+{
+    const CorvaGUIToolkit::CTreeViewItem* device = FindDeviceItem(deviceKey);
+    for (int row = 0; device && row < device->ChildCount(); ++row) {
+        const CorvaGUIToolkit::CTreeViewItem* element = device->Child(row);
+        if (element->Data(keyRole) == key)
+            return setData(IndexFromItem(element), value, role);
+    }
+    return false;
+}
+
 }  // namespace Dataloom

@@ -39,6 +39,9 @@ protected:
     // and the rows then stay as they are.
     virtual bool ListDevices(std::vector<DeviceRow>& rows) = 0;
     CorvaGUIToolkit::CTreeViewItem* FindDeviceItem(const QString& key) const;
+    // Sets the value of the first element row under the device whose keyRole
+    // holds key; false when there is none.
+    bool SetElementData(const QString& deviceKey, int keyRole, const QVariant& key, const QVariant& value, int role);
 
     static std::unique_ptr<CorvaGUIToolkit::CTreeViewItem> MakeRow(const std::string& name, NodeKind kind);
 

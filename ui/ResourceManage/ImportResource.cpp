@@ -48,6 +48,7 @@
 #include "ui/Public/PublicWidget/DeviceCombinationModel.h"
 #include "ui/Public/PublicWidget/EncodeDeviceCombinationModel.h"
 #include "ui/ResourceManage/ChannelCaptureList.h"
+#include "ui/ResourceManage/DeviceLoginWait.h"
 #include "ui/ResourceManage/GroupMgrInterface.h"
 #include "ui/ResourceManage/GroupTreeView.h"
 #include "ui/ResourceManage/ImportGroupResModel.h"
@@ -841,20 +842,7 @@ bool CImportResource::LoginDevice(const std::string& guid, const QString& failur
     const corvane::AbstractMarbDeviceStruct* device = devices ? devices->FindDeviceByDeviceGUID(guid) : nullptr;
     if (!device || device->UserID >= 0)
         return true;
-    Dataloom::CDeviceLoginWaitManager waiter(this);
-    int loginID = -1;
-    if (waiter.NoWaitLogin(guid)) {
-        CorvaGUIToolkit::CWaitWatcher().Run(this, QString::fromLatin1(irp::kLoading), tr("Processing..."),
-                                            [&waiter, &loginID] { loginID = waiter.EmptyWaiteFunction(); });
-    } else {
-        loginID = waiter.GetSingleLoginResult(guid);
-    }
-    if (loginID != -1)
-        return true;
-    CPublicClientController* controller = Corvane::PublicController();
-    irp::Information().ShowLastErrorInfo(controller ? controller->GetErrorInfo() : QString(), QString(), failureText,
-                                         this);
-    return false;
+    return device_login_wait::WaitForDeviceLogin(this, guid, failureText) != -1;
 }
 
 void CImportResource::OnDeviceTreeItemRightImport(QModelIndex miIndex)

@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
+#include "CorvaGUIToolkit/PicBaseLabel.h"
+#include "CorvaGUIToolkit/PicLabelList.h"
+#include "CorvaGUIToolkit/PictureGroup.h"
 
 #include "Dataloom/PublicClientController.h"
 #include "ResourceOperatorTest.h"
@@ -250,25 +252,28 @@ TEST_F(ImportResourceTest, ImportAllNamesEachFailedResourceOnceWithItsReason)
     }
 }
 
-TEST_F(ImportResourceTest, InThePictureViewTheTickedChannelsAreImportedAndTheTickMovesOn)
+TEST_F(ImportResourceTest, InThePictureViewTheSelectedChannelIsImportedAndTheSelectionMovesOn)
 {
     auto page = std::make_unique<CImportResource>(nullptr, CImportResource::EncodeChannel);
     page->SetOperateGroup(m_spare);
-    auto* list = Find<QTreeWidget>(*page, "m_pChannelList");
-    QTreeWidgetItem* relay = nullptr;
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        if (list->topLevelItem(row)->text(0) == QStringLiteral("Relay Recorder"))
-            relay = list->topLevelItem(row);
+    auto* pictures = Find<CorvaGUIToolkit::CPictureGroup>(*page, "CPictureGroup");
+    unsigned int relay = CorvaGUIToolkit::CPictureGroup::kNoGroup;
+    for (unsigned int id = 1; id < 64; ++id) {
+        if (pictures->GroupTitle(id) == QStringLiteral("Relay Recorder"))
+            relay = id;
     }
-    ASSERT_NE(relay, nullptr);
-    ASSERT_EQ(relay->childCount(), 2);
-    relay->child(0)->setCheckState(0, Qt::Checked);
+    CorvaGUIToolkit::CPicLabelList* list = nullptr;
+    ASSERT_TRUE(pictures->GetPicListbyLsh(relay, &list));
+    const QList<CorvaGUIToolkit::CPicBaseLabel*> labels = list->GetPicLabels();
+    ASSERT_EQ(labels.size(), 2);
+    QTest::mouseClick(labels.at(0), Qt::LeftButton);
+    ASSERT_TRUE(labels.at(0)->IsSelected());
 
     Click(*page, "m_pBtnImportSelect");
 
     EXPECT_EQ(Count(m_spare, CImportResource::EncodeChannel), 1u);
-    EXPECT_EQ(relay->child(0)->checkState(0), Qt::Unchecked);
-    EXPECT_EQ(relay->child(1)->checkState(0), Qt::Checked) << "on to the next channel";
+    EXPECT_FALSE(labels.at(0)->IsSelected());
+    EXPECT_TRUE(labels.at(1)->IsSelected()) << "on to the next channel";
 }
 
 TEST_F(ImportResourceTest, TabsFollowTheKindOrderAndEachShowsAnIcon)
