@@ -16,6 +16,7 @@ enum DataItemRole : int
     ACSZoneIDRole = 818,
     ACSDoorIDRole = 849,
     ACSCardReaderIDRole = 853,
+    ACSControllerIDRole = 858,
     // The zone ID (int) of a zone under an alarm panel.
     FerrantZoneIDRole = 816,
     // Keys of the element rows under the devices of the device models: the

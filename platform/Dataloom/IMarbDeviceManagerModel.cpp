@@ -12,6 +12,7 @@
 #include "logical/PublicInterface/IAbstractAlarmInput.h"
 #include "logical/PublicInterface/IAbstractAlarmOutput.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
+#include "logical/PublicInterface/IAbstractController.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IAbstractRegion.h"
@@ -67,6 +68,8 @@ int ACSGUIDRole(unsigned int kind)
             return ACSZoneIDRole;
         case ACSAlarmInputNode:
             return ACSAlarmInputIDRole;
+        case ACSControllerNode:
+            return ACSControllerIDRole;
         default:
             return 0;
     }
@@ -322,6 +325,17 @@ void CIMarbDeviceManagerModel::AddACSElementRows(DeviceRow& row, unsigned int ki
                 [manager](corvane::IAbstractRegion* zone) { manager->DestroyAbstractRegionCopy(zone); },
                 [](const corvane::IAbstractRegion& zone) {
                     return WithID(MakeRow(zone.GetRegionName(), ZoneNode), ACSZoneIDRole, zone.GetRegionGUID());
+                });
+            break;
+        case ACSControllerNode:
+            AppendElementRows<corvane::IAbstractController>(
+                row.vecChildren, [&](auto& controllers) { manager->CreateAbstractControllerCopys(controllers, guid); },
+                [manager](const corvane::IAbstractController* controller) {
+                    manager->DestroyAbstractControllerCopy(controller);
+                },
+                [](const corvane::IAbstractController& controller) {
+                    return WithID(MakeRow(controller.GetControllerName(), ACSControllerNode), ACSControllerIDRole,
+                                  controller.GetControllerGUID());
                 });
             break;
         case ACSAlarmInputNode:

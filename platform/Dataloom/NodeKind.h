@@ -34,6 +34,8 @@ enum NodeKind : unsigned int
     // alarm input; whatever reads one accepts both (IsACSAlarmInputNode).
     ACSAlarmInputNodeAlias = 83,
     ACSCardReaderNode = 84,
+    // A channel controller of an access-control device.
+    ACSControllerNode = 86,
     FerrantDeviceNode = 91,
 };
 

@@ -286,6 +286,21 @@ void CChannelCaptureList::StartTimer()
 // channel shows a picture (or the placeholder), and the timer with the last.
 void CChannelCaptureList::OnLoadCaptureTimerOut()
 {
+    // One scan of the top-level rows serves every pending device of the tick:
+    // the first row of each GUID and of each cloud key.
+    std::map<std::string, QModelIndex> marbRows;
+    std::map<CloudKey, QModelIndex> cloudRows;
+    for (int row = m_pDeviceModel->rowCount() - 1; row >= 0; --row) {
+        const QModelIndex device = m_pDeviceModel->index(row, 0);
+        if (ccl::IsCloud(device))
+            cloudRows[ccl::CloudKeyOf(device)] = device;
+        else
+            marbRows[ccl::GUIDOf(device)] = device;
+    }
+    const auto rowIn = [](const auto& rows, const auto& key) {
+        const auto found = rows.find(key);
+        return found == rows.end() ? QModelIndex() : found->second;
+    };
     const auto tick = [this](auto& pending, const auto& groupOf, const auto& findRow) {
         for (auto entry = pending.begin(); entry != pending.end();) {
             const unsigned int id = groupOf(entry->first);
@@ -306,10 +321,10 @@ void CChannelCaptureList::OnLoadCaptureTimerOut()
             const auto found = m_mapMarbGroups.find(guid);
             return found == m_mapMarbGroups.end() ? ccl::kNoGroup : found->second;
         },
-        [this](const std::string& guid) { return FindMarbRow(guid); });
+        [&](const std::string& guid) { return rowIn(marbRows, guid); });
     tick(
         m_mapCloudPending, [this](const CloudKey& key) { return m_hashCloudGroups.value(key, ccl::kNoGroup); },
-        [this](const CloudKey& key) { return FindCloudRow(key); });
+        [&](const CloudKey& key) { return rowIn(cloudRows, key); });
     if (m_mapMarbPending.empty() && m_mapCloudPending.empty()) {
         m_pCaptureTimer->stop();
         m_iWaitCount = 0;
