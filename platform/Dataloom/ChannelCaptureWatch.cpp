@@ -10,8 +10,9 @@ namespace Dataloom {
 class CChannelCaptureWatch::CWatched : public corvane::IAbstractChannelObserver
 {
 public:
-    CWatched(QObject* model, corvane::IAbstractChannel* channel, GiveBack giveBack, Arrived arrived)
-        : m_pModel(model), m_pChannel(channel), m_giveBack(std::move(giveBack)), m_arrived(std::move(arrived))
+    CWatched(QObject* model, corvane::IAbstractChannel* channel, GiveBack giveBack, Arrived arrived, Gone gone)
+        : m_pModel(model), m_pChannel(channel), m_giveBack(std::move(giveBack)), m_arrived(std::move(arrived)),
+          m_gone(std::move(gone))
     {
         m_pChannel->RegisterObserver(this);
     }
@@ -24,7 +25,13 @@ public:
     // Any thread: the path is taken now, the row is changed on the model's thread.
     void UpdateChannelState(const Param& param) override
     {
-        if (param.kind != kCaptureFinished || !m_pModel)
+        if (!m_pModel)
+            return;
+        if (param.kind == kOffline || param.kind == kDisabled) {
+            QMetaObject::invokeMethod(m_pModel, m_gone, Qt::QueuedConnection);
+            return;
+        }
+        if (param.kind != kCaptureFinished)
             return;
         const QString path = QString::fromLocal8Bit(m_pChannel->GetCapturePath().c_str());
         QMetaObject::invokeMethod(
@@ -38,6 +45,7 @@ private:
     corvane::IAbstractChannel* const m_pChannel;
     GiveBack m_giveBack;
     Arrived m_arrived;
+    Gone m_gone;
 };
 
 CChannelCaptureWatch::CChannelCaptureWatch(QObject* model) : m_pModel(model) {}
@@ -45,7 +53,7 @@ CChannelCaptureWatch::CChannelCaptureWatch(QObject* model) : m_pModel(model) {}
 CChannelCaptureWatch::~CChannelCaptureWatch() = default;
 
 corvane::IAbstractChannel* CChannelCaptureWatch::Hold(const QString& key, const Make& make, GiveBack giveBack,
-                                                      Arrived arrived)
+                                                      Arrived arrived, Gone gone)
 {
     const auto present = m_mapChannels.find(key);
     if (present != m_mapChannels.end())
@@ -53,7 +61,8 @@ corvane::IAbstractChannel* CChannelCaptureWatch::Hold(const QString& key, const 
     corvane::IAbstractChannel* channel = make();
     if (!channel)
         return nullptr;
-    m_mapChannels[key] = std::make_unique<CWatched>(m_pModel, channel, std::move(giveBack), std::move(arrived));
+    m_mapChannels[key] = std::make_unique<CWatched>(m_pModel, channel, std::move(giveBack), std::move(arrived),
+                                                     std::move(gone));
     return channel;
 }
 

@@ -160,7 +160,13 @@ corvane::IAbstractChannel* CIMarbDeviceManagerModel::GetChannel(const std::strin
     return m_pCaptures->Hold(
         QString::fromStdString(channelGUID), [&] { return manager->CreateAbstractChannelCopy(channelGUID); },
         [manager](corvane::IAbstractChannel* channel) { manager->DestroyAbstractChannelCopy(channel); },
-        [this, channelGUID](const QString& path) { SetChannelCapturePath(channelGUID, path); });
+        [this, channelGUID](const QString& path) { SetChannelCapturePath(channelGUID, path); },
+        [this, channelGUID] {
+            const auto device = m_mapChannelDevices.find(channelGUID);
+            if (device != m_mapChannelDevices.end())
+                SetElementDataUnlessSet(QString::fromStdString(device->second), ChannelGUIDRole,
+                                        QString::fromStdString(channelGUID), QString(), CapturePathRole);
+        });
 }
 
 void CIMarbDeviceManagerModel::SetChannelCapturePath(const std::string& channelGUID, const QVariant& path)

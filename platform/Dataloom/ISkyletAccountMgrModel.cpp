@@ -47,7 +47,10 @@ corvane::IAbstractChannel* CISkyletAccountMgrModel::GetSkyletChannel(unsigned in
         [manager](corvane::IAbstractChannel* channel) {
             manager->DestroyAbstractSkyletChannelCopy(static_cast<corvane::IAbstractSkyletChannel*>(channel));
         },
-        [this, deviceID, channelNo](const QString& path) { SetSkyletChannelCapturePath(deviceID, channelNo, path); });
+        [this, deviceID, channelNo](const QString& path) { SetSkyletChannelCapturePath(deviceID, channelNo, path); },
+        [this, deviceID, channelNo] {
+            SetElementDataUnlessSet(QString::number(deviceID), ChannelNoRole, channelNo, QString(), CapturePathRole);
+        });
 }
 
 void CISkyletAccountMgrModel::SetSkyletChannelCapturePath(unsigned int deviceID, unsigned int channelNo,

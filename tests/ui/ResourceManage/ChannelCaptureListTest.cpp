@@ -139,6 +139,21 @@ TEST_F(ChannelCaptureListTest, ADeviceWaitsUntilEveryChannelHasAPictureOrThePlac
     EXPECT_EQ(RoofLabels().at(1)->GetWaiting(), 0);
 }
 
+TEST_F(ChannelCaptureListTest, AChannelThatGoesOfflineWhileAwaitedEndsTheWait)
+{
+    Site().HoldCaptures(ChannelGUID(3), true);
+    m_list->SetDeviceModel(m_model.get());
+    Deliver();
+    Tick();
+    ASSERT_TRUE(m_list->CaptureTimer()->isActive());
+
+    ASSERT_TRUE(Site().SetElementOnline(ChannelGUID(3), false));
+    Deliver();
+    Tick();
+    EXPECT_FALSE(m_list->CaptureTimer()->isActive());
+    EXPECT_TRUE(RoofLabels().at(3)->GetPicPath().endsWith(kPlaceholder));
+}
+
 TEST_F(ChannelCaptureListTest, ADeviceWithEveryCaptureOnDiskIsNeverPending)
 {
     m_list->SetDeviceModel(m_model.get());
