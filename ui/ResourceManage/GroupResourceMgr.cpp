@@ -231,6 +231,7 @@ void CGroupResourceMgr::SetGroupMgrModel(Dataloom::CLogicModel* model)
     if (CPublicClientController* controller = Corvane::PublicController()) {
         m_bSupportDoor = controller->IsSupportAccessControl();
         m_bSupportRegion = m_bSupportDoor || controller->IsSupportAlarmHost() || controller->IsSupportFerrant();
+        m_bSupportChannelController = controller->IsSupportChannelController();
     }
     BuildTreeModel();
 }
@@ -288,6 +289,10 @@ void CGroupResourceMgr::OnSupportDeviceTypeUpdated()
             m_bSupportRegion = true;
             changed = true;
         }
+    }
+    if (!m_bSupportChannelController && controller->IsSupportChannelController()) {
+        m_bSupportChannelController = true;
+        changed = true;
     }
     if (!changed || !m_pTreeModel)
         return;

@@ -31,6 +31,7 @@
 #include "Dataloom/LogicModel.h"
 #include "Dataloom/PublicClientController.h"
 #include "Dataloom/SiteEvent.h"
+#include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/Group.h"
@@ -297,6 +298,32 @@ TEST_F(GroupResourceMgrTest, TheGroupMenuOffersTheMovesThatApplyOnlyWithTheRight
     const auto own = MenuOn(GroupRow("Yard Recorder"));
     ASSERT_GE(own.size(), 2u);
     EXPECT_TRUE(own[0].second && own[1].second) << "the view's own entries stay";
+}
+
+// Channel controllers get their folder once a controller is on the site, and
+// the folder's menu refreshes their names.
+TEST_F(GroupResourceMgrTest, AChannelControllerFolderOffersItsNameRefresh)
+{
+    simsite::DeviceInfo lift;
+    lift.guid = "ACS-7";
+    lift.name = "Lift Controller";
+    lift.category = corvane::Device::AccessControlDevice;
+    lift.controllers = {{"", 1, "Car One"}};
+    ASSERT_TRUE(Site().AddDevice(lift));
+    Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
+                                    nullptr);
+    emit Controller()->SignalSupportDeviceTypeUpdated();
+    Deliver();
+    const QModelIndex lobby = GroupRow("Lobby Recorder");
+    QModelIndex folder;
+    for (int row = 0; row < TreeModel().rowCount(lobby); ++row) {
+        if (TreeModel().index(row, 0, lobby).data(CorvaGUIToolkit::NodeKindRole).toUInt() == 18)
+            folder = TreeModel().index(row, 0, lobby);
+    }
+    ASSERT_TRUE(folder.isValid());
+    const auto entries = MenuOn(folder);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].first, QStringLiteral("Update Channel Controller Name"));
 }
 
 // The right is asked when the operator acts, whatever the path; without it
