@@ -7,6 +7,9 @@ namespace Dataloom {
 enum DataItemRole : int
 {
     GroupIDRole = 675,
+    // The IDs of the alarm-output and channel-controller rows of a group.
+    GroupAlarmOutputIDRole = 701,
+    GroupChannelControllerIDRole = 827,
     // "1" on the row of a group of transport devices' channels, "0" on the others.
     GroupThirdPartyRole = 670,
     // The device category (corvane::Device::DeviceCategory) of a device row.

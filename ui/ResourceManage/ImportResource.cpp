@@ -464,19 +464,17 @@ void CImportResource::SetupForm()
 
 void CImportResource::CreateModels()
 {
-    auto groupModel = [this](Dataloom::LogicNodeParam::Slot slot, bool lists) {
+    auto groupModel = [this](Dataloom::LogicNodeParam::Slot slot) {
         Dataloom::LogicNodeParam param;
-        if (lists)
-            param.nodeKinds[slot] = 1;
+        param.nodeKinds[slot] = 1;
         return new Corvane::CImportGroupResModel(param, this);
     };
-    // The data controller lists no alarm outputs or controllers under groups yet.
-    m_pEncodeGroupModel = groupModel(Dataloom::LogicNodeParam::CameraSlot, true);
-    m_pAlarmInputGroupModel = groupModel(Dataloom::LogicNodeParam::AlarmInputSlot, true);
-    m_pAlarmOutputGroupModel = groupModel(Dataloom::LogicNodeParam::CameraSlot, false);
-    m_pRegionGroupModel = groupModel(Dataloom::LogicNodeParam::RegionSlot, true);
-    m_pDoorGroupModel = groupModel(Dataloom::LogicNodeParam::DoorSlot, true);
-    m_pControllerGroupModel = groupModel(Dataloom::LogicNodeParam::CameraSlot, false);
+    m_pEncodeGroupModel = groupModel(Dataloom::LogicNodeParam::CameraSlot);
+    m_pAlarmInputGroupModel = groupModel(Dataloom::LogicNodeParam::AlarmInputSlot);
+    m_pAlarmOutputGroupModel = groupModel(Dataloom::LogicNodeParam::AlarmOutputSlot);
+    m_pRegionGroupModel = groupModel(Dataloom::LogicNodeParam::RegionSlot);
+    m_pDoorGroupModel = groupModel(Dataloom::LogicNodeParam::DoorSlot);
+    m_pControllerGroupModel = groupModel(Dataloom::LogicNodeParam::ChannelControllerSlot);
     m_pGroupMgrInterface = new CGroupMgrInterface;
 
     m_pEncodeDeviceModel = new CEncodeDeviceCombinationModel(this, {false, true, true});

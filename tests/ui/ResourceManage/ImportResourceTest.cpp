@@ -25,6 +25,7 @@
 #include "ui/ResourceManage/GroupMgrInterface.h"
 #include "ui/ResourceManage/ImportResourceDialog.h"
 #include "ui/ResourceManage/GroupTreeView.h"
+#include "ui/ResourceManage/ImportGroupWidget.h"
 
 namespace import_resource_test {
 
@@ -190,6 +191,11 @@ TEST_F(ImportResourceTest, EachFamilyOfElementsIsImportedFromItsDeviceRow)
         EXPECT_EQ(Count(m_spare, c.kind), c.count);
         EXPECT_EQ(OpenNotices(), QStringList{QStringLiteral("Import succeed!")});
         CloseNotices();
+        // The group side lists what came into the group.
+        auto* groups = Find<CImportGroupWidget>(*page, "m_pImportGroupWidget");
+        const QModelIndex spare = groups->CurrentGroupViewIndex();
+        ASSERT_TRUE(spare.isValid());
+        EXPECT_EQ(static_cast<std::size_t>(spare.model()->rowCount(spare)), c.count);
     }
 }
 
