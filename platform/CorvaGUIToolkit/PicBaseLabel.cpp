@@ -31,7 +31,9 @@ void CPicBaseLabel::SetWaiting(int value)
     if (value == m_iWaiting)
         return;
     m_iWaiting = value;
-    update();
+    // Labels scrolled or folded away are drawn when they show again.
+    if (isVisible())
+        update();
 }
 
 void CPicBaseLabel::SetSelected(bool selected)

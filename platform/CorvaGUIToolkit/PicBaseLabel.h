@@ -21,7 +21,7 @@ public:
     // Unique among the labels of one picture group.
     unsigned int GetLsh() const { return m_uLsh; }
     unsigned int GetPicNum() const { return m_uNumber; }
-    QString GetPicPath() const { return m_strPath; }
+    const QString& GetPicPath() const { return m_strPath; }
     // Whether a file stood at the path when the picture was last set.
     bool IsPicOnDisk() const { return m_bOnDisk; }
     void SetPicture(unsigned int number, const QString& path);

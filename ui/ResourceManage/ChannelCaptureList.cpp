@@ -349,7 +349,7 @@ bool CChannelCaptureList::TakeArrivedPictures(unsigned int id, const QModelIndex
             continue;
         }
         CorvaGUIToolkit::CPicBaseLabel* label = labels.at(i);
-        const QString current = label->GetPicPath();
+        const QString& current = label->GetPicPath();
         if (!current.isEmpty() && label->IsPicOnDisk() && !current.contains(QLatin1String(ccl::kPlaceholder))) {
             paths.append(current);
             continue;
