@@ -1,5 +1,9 @@
 #include "CorvaGUIToolkit/PicLabelList.h"
 
+#include "CorvaGUIToolkit/PicBaseLabel.h"
+
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -297,6 +301,39 @@ void CPicLabelList::SetPictureButtonShow(bool show)
     m_bPictureButtonShow = show;
     for (CPicLabel* cell : m_listCells)
         cell->SetPictureButtonVisible(show);
+}
+
+void CPicLabelList::AddPicLabel(CPicBaseLabel* label)
+{
+    label->setParent(this);
+    m_listPicLabels.append(label);
+    RelayoutPicLabels(m_listPicLabels.size() - 1);
+    label->show();
+}
+
+void CPicLabelList::TruncatePicLabels(int count)
+{
+    while (m_listPicLabels.size() > std::max(count, 0))
+        delete m_listPicLabels.takeLast();
+}
+
+void CPicLabelList::SetColumnCount(int columns)
+{
+    columns = std::max(columns, 1);
+    if (columns == m_iColumns)
+        return;
+    m_iColumns = columns;
+    RelayoutPicLabels(0);
+}
+
+// Thumbnails stand below the rows of the pixmap cells.
+void CPicLabelList::RelayoutPicLabels(int from)
+{
+    const int firstRow = (static_cast<int>(m_listCells.size()) + kPicLabelListColumns - 1) / kPicLabelListColumns;
+    for (int i = from; i < m_listPicLabels.size(); ++i) {
+        m_pGrid->removeWidget(m_listPicLabels.at(i));
+        m_pGrid->addWidget(m_listPicLabels.at(i), firstRow + i / m_iColumns, i % m_iColumns);
+    }
 }
 
 }  // namespace CorvaGUIToolkit

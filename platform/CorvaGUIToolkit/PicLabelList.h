@@ -15,6 +15,8 @@ class QMouseEvent;
 
 namespace CorvaGUIToolkit {
 
+class CPicBaseLabel;
+
 // Numbers the pictures of a list from 1, in the order they are added. The
 // pictures removed last get their numbers back when they are added again
 // (copies of the same pixmaps, in the same order), so a list redrawn at
@@ -118,6 +120,14 @@ public:
     // Each cell shows a picture button; pressing it selects the cell.
     void SetPictureButtonShow(bool show);
 
+    // Thumbnails of picture files, as a picture group shows them: the list
+    // lays them out in rows of the column count, after any cells above.
+    void AddPicLabel(CPicBaseLabel* label);
+    // Deletes the thumbnails from position count on.
+    void TruncatePicLabels(int count);
+    QList<CPicBaseLabel*> GetPicLabels() const { return m_listPicLabels; }
+    void SetColumnCount(int columns);
+
 signals:
     void SignalPicCheckStateChanged();
     void SignalPicButtonPushed();
@@ -129,7 +139,11 @@ private:
 
     QGridLayout* m_pGrid = nullptr;
     CPicDataModel* m_pModel = nullptr;
+    void RelayoutPicLabels(int from);
+
     QList<CPicLabel*> m_listCells;
+    QList<CPicBaseLabel*> m_listPicLabels;
+    int m_iColumns = 5;
     QSize m_picSize{100, 170};
     unsigned m_uPageSize = 25;
     unsigned m_uPage = 1;

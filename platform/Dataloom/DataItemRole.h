@@ -7,6 +7,9 @@ namespace Dataloom {
 enum DataItemRole : int
 {
     GroupIDRole = 675,
+    // The IDs of the alarm-output and channel-controller rows of a group.
+    GroupAlarmOutputIDRole = 701,
+    GroupChannelControllerIDRole = 827,
     // "1" on the row of a group of transport devices' channels, "0" on the others.
     GroupThirdPartyRole = 670,
     // The device category (corvane::Device::DeviceCategory) of a device row.
@@ -16,6 +19,7 @@ enum DataItemRole : int
     ACSZoneIDRole = 818,
     ACSDoorIDRole = 849,
     ACSCardReaderIDRole = 853,
+    ACSControllerIDRole = 858,
     // The zone ID (int) of a zone under an alarm panel.
     FerrantZoneIDRole = 816,
     // Keys of the element rows under the devices of the device models: the
@@ -29,6 +33,9 @@ enum DataItemRole : int
     // The value of a row a logic model hangs under each camera
     // (StruResouceOfCameraParam).
     CameraResourceValueRole = 257,
+    // The path of a channel row's latest capture: no value while a capture is
+    // awaited, an empty text when none can be taken.
+    CapturePathRole = 720,
     // The kind of a maker's device row as the operator reads it ("Encoding Device").
     DeviceTypeTextRole = 1156,
 };

@@ -50,4 +50,32 @@ std::unique_ptr<CTreeViewItem> CDeviceMgrModel::MakeRow(const std::string& name,
     return item;
 }
 
+namespace {
+
+const CorvaGUIToolkit::CTreeViewItem* ElementRow(const CorvaGUIToolkit::CTreeViewItem* device, int keyRole,
+                                                const QVariant& key)
+{
+    for (int row = 0; device && row < device->ChildCount(); ++row) {
+        if (device->Child(row)->Data(keyRole) == key)
+            return device->Child(row);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool CDeviceMgrModel::SetElementData(const QString& deviceKey, int keyRole, const QVariant& key, const QVariant& value,
+                                     int role)
+{
+    const CorvaGUIToolkit::CTreeViewItem* element = ElementRow(FindDeviceItem(deviceKey), keyRole, key);
+    return element && setData(IndexFromItem(element), value, role);
+}
+
+bool CDeviceMgrModel::SetElementDataUnlessSet(const QString& deviceKey, int keyRole, const QVariant& key,
+                                              const QVariant& value, int role)
+{
+    const CorvaGUIToolkit::CTreeViewItem* element = ElementRow(FindDeviceItem(deviceKey), keyRole, key);
+    return element && !element->Data(role).isValid() && setData(IndexFromItem(element), value, role);
+}
+
 }  // namespace Dataloom

@@ -39,6 +39,13 @@ protected:
     // and the rows then stay as they are.
     virtual bool ListDevices(std::vector<DeviceRow>& rows) = 0;
     CorvaGUIToolkit::CTreeViewItem* FindDeviceItem(const QString& key) const;
+    // Sets the value of the first element row under the device whose keyRole
+    // holds key; false when there is none.
+    bool SetElementData(const QString& deviceKey, int keyRole, const QVariant& key, const QVariant& value, int role);
+    // The same, only while that row holds no value under role: a capture
+    // that will not come leaves an arrived one alone.
+    bool SetElementDataUnlessSet(const QString& deviceKey, int keyRole, const QVariant& key, const QVariant& value,
+                                 int role);
 
     static std::unique_ptr<CorvaGUIToolkit::CTreeViewItem> MakeRow(const std::string& name, NodeKind kind);
 

@@ -37,6 +37,14 @@ QMenu* CExpandTreeView::GetMenu()
     return m_pMenu;
 }
 
+void CExpandTreeView::SetAllExpand(bool expand)
+{
+    if (expand)
+        expandAll();
+    else
+        collapseAll();
+}
+
 void CExpandTreeView::OnShowMenu(const QPoint& globalPos)
 {
     GetMenu()->exec(globalPos);
@@ -51,10 +59,13 @@ void CExpandTreeView::OpenSelected(corvane::Stream::StreamType streamType)
 
 void CExpandTreeView::OnMenuTriggered()
 {
-    if (sender() == m_pExpandAllAction)
+    if (sender() == m_pExpandAllAction) {
         expandAll();
-    else if (sender() == m_pCollapseAllAction)
+        emit SignalAllExpanded(true);
+    } else if (sender() == m_pCollapseAllAction) {
         collapseAll();
+        emit SignalAllExpanded(false);
+    }
 }
 
 void CExpandTreeView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -31,6 +31,8 @@ public:
     // True: a right click shows no menu of the view's own.
     void CloseDefaultContextMenu(bool close) { m_bDefaultMenuClosed = close; }
     void OnShowMenu(const QPoint& globalPos);
+    // Expands or collapses every row; told to nobody, as the caller asked it.
+    void SetAllExpand(bool expand);
 
 public slots:
     // Reports the selected rows with the stream to open them in; nothing
@@ -43,6 +45,8 @@ signals:
     void SignalClicked(const QModelIndex& index, CorvaGUIToolkit::CItemDataRole role);
     void SignalDoubleClicked(const QModelIndex& index);
     void SignelModelIndexList(QModelIndexList indexes, corvane::Stream::StreamType streamType);
+    // The operator expanded (true) or collapsed every row through the view's own menu.
+    void SignalAllExpanded(bool bExpand);
 
 protected:
     // The position lies on the check box the style draws in the index's row.

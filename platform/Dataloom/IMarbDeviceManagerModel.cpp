@@ -4,12 +4,15 @@
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "Dataloom/DataItemRole.h"
+#include "Dataloom/ChannelCaptureWatch.h"
 #include "Dataloom/MarbDeviceModel.h"
 #include "logical/PublicInterface/AbstractChannelStruct.h"
 #include "logical/PublicInterface/IAbstractACSCardReader.h"
 #include "logical/PublicInterface/IAbstractACSDoor.h"
 #include "logical/PublicInterface/IAbstractAlarmInput.h"
 #include "logical/PublicInterface/IAbstractAlarmOutput.h"
+#include "logical/PublicInterface/IAbstractChannel.h"
+#include "logical/PublicInterface/IAbstractController.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IAbstractRegion.h"
@@ -65,6 +68,8 @@ int ACSGUIDRole(unsigned int kind)
             return ACSZoneIDRole;
         case ACSAlarmInputNode:
             return ACSAlarmInputIDRole;
+        case ACSControllerNode:
+            return ACSControllerIDRole;
         default:
             return 0;
     }
@@ -83,13 +88,15 @@ std::unique_ptr<CTreeViewItem> WithID(std::unique_ptr<CTreeViewItem> row, int ro
 
 CIMarbDeviceManagerModel::CIMarbDeviceManagerModel(corvane::IAbstractMarbDeviceManager* manager,
                                                    const MarbDeviceNodeParam& param, QObject* parent)
-    : CDeviceMgrModel(parent), m_pManager(manager), m_param(param)
+    : CDeviceMgrModel(parent), m_pManager(manager), m_param(param),
+      m_pCaptures(std::make_unique<CChannelCaptureWatch>(this))
 {
     Refresh();
 }
 
 CIMarbDeviceManagerModel::~CIMarbDeviceManagerModel()
 {
+    m_pCaptures.reset();
     m_mapEventModels.clear();
     for (auto& held : m_mapHeld)
         held.second.giveBack(held.second.pObject);
@@ -145,6 +152,31 @@ CMarbDeviceModel* CIMarbDeviceManagerModel::FindDeviceEventModelByDeviceGUID(con
     return (m_mapEventModels[deviceGUID] = std::make_unique<CMarbDeviceModel>(*device, nullptr)).get();
 }
 
+corvane::IAbstractChannel* CIMarbDeviceManagerModel::GetChannel(const std::string& channelGUID)
+{
+    if (!m_pManager || m_mapChannelDevices.count(channelGUID) == 0)
+        return nullptr;
+    corvane::IAbstractMarbDeviceManager* manager = m_pManager;
+    return m_pCaptures->Hold(
+        QString::fromStdString(channelGUID), [&] { return manager->CreateAbstractChannelCopy(channelGUID); },
+        [manager](corvane::IAbstractChannel* channel) { manager->DestroyAbstractChannelCopy(channel); },
+        [this, channelGUID](const QString& path) { SetChannelCapturePath(channelGUID, path); },
+        [this, channelGUID] {
+            const auto device = m_mapChannelDevices.find(channelGUID);
+            if (device != m_mapChannelDevices.end())
+                SetElementDataUnlessSet(QString::fromStdString(device->second), ChannelGUIDRole,
+                                        QString::fromStdString(channelGUID), QString(), CapturePathRole);
+        });
+}
+
+void CIMarbDeviceManagerModel::SetChannelCapturePath(const std::string& channelGUID, const QVariant& path)
+{
+    const auto device = m_mapChannelDevices.find(channelGUID);
+    if (device != m_mapChannelDevices.end())
+        SetElementData(QString::fromStdString(device->second), ChannelGUIDRole, QString::fromStdString(channelGUID),
+                       path, CapturePathRole);
+}
+
 corvane::IAbstractACSDoor* CIMarbDeviceManagerModel::GetDoor(const std::string& doorGUID)
 {
     corvane::IAbstractMarbDeviceManager* manager = m_pManager;
@@ -191,6 +223,7 @@ bool CIMarbDeviceManagerModel::ListDevices(std::vector<DeviceRow>& rows)
     if (!m_pManager || !m_pManager->GetAllAbstractDeviceStructs(devices))
         return false;
     m_mapDevices.clear();
+    m_mapChannelDevices.clear();
     std::set<std::pair<unsigned int, std::string>> listed;
     for (const corvane::AbstractMarbDeviceStruct& device : devices) {
         if (!Lists(device))
@@ -207,6 +240,8 @@ bool CIMarbDeviceManagerModel::ListDevices(std::vector<DeviceRow>& rows)
             const unsigned int kind = child->Data(CorvaGUIToolkit::NodeKindRole).toUInt();
             if (const int role = ACSGUIDRole(kind))
                 listed.insert({kind, child->Data(role).toString().toStdString()});
+            if (kind == ChannelNode)
+                m_mapChannelDevices[child->Data(ChannelGUIDRole).toString().toStdString()] = device.DeviceGUID;
         }
         m_mapDevices[device.DeviceGUID] = device;
         rows.push_back(std::move(row));
@@ -296,6 +331,17 @@ void CIMarbDeviceManagerModel::AddACSElementRows(DeviceRow& row, unsigned int ki
                 [manager](corvane::IAbstractRegion* zone) { manager->DestroyAbstractRegionCopy(zone); },
                 [](const corvane::IAbstractRegion& zone) {
                     return WithID(MakeRow(zone.GetRegionName(), ZoneNode), ACSZoneIDRole, zone.GetRegionGUID());
+                });
+            break;
+        case ACSControllerNode:
+            AppendElementRows<corvane::IAbstractController>(
+                row.vecChildren, [&](auto& controllers) { manager->CreateAbstractControllerCopys(controllers, guid); },
+                [manager](const corvane::IAbstractController* controller) {
+                    manager->DestroyAbstractControllerCopy(controller);
+                },
+                [](const corvane::IAbstractController& controller) {
+                    return WithID(MakeRow(controller.GetControllerName(), ACSControllerNode), ACSControllerIDRole,
+                                  controller.GetControllerGUID());
                 });
             break;
         case ACSAlarmInputNode:

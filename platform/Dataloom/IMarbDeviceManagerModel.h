@@ -14,6 +14,7 @@
 
 namespace corvane {
 class IAbstractACSCardReader;
+class IAbstractChannel;
 class IAbstractACSDoor;
 class IAbstractAlarmInput;
 class IAbstractEntity;
@@ -24,6 +25,7 @@ class IAbstractRegion;
 
 namespace Dataloom {
 
+class CChannelCaptureWatch;
 class CMarbDeviceModel;
 
 // The maker's own devices, one row each: the device's name, its node kind
@@ -61,6 +63,12 @@ public:
     // the first call and kept as long as the model; null when the model lists
     // none with that GUID. GUI thread.
     CMarbDeviceModel* FindDeviceEventModelByDeviceGUID(const std::string& deviceGUID);
+    // The channel of a listed channel row, held as long as the model; when it
+    // reports a capture written, the row's CapturePathRole gets the capture's
+    // path. Null when the model lists no such channel. GUI thread.
+    corvane::IAbstractChannel* GetChannel(const std::string& channelGUID);
+    // The CapturePathRole of the channel's row; an invalid value: awaited.
+    void SetChannelCapturePath(const std::string& channelGUID, const QVariant& path);
 
 protected:
     bool ListDevices(std::vector<DeviceRow>& rows) override;
@@ -92,6 +100,9 @@ private:
     std::map<std::pair<unsigned int, std::string>, HeldObject> m_mapHeld;
     // They observe held device objects, so they go before those are given back.
     std::map<std::string, std::unique_ptr<CMarbDeviceModel>> m_mapEventModels;
+    // The device of each listed channel row, by channel GUID.
+    std::map<std::string, std::string> m_mapChannelDevices;
+    std::unique_ptr<CChannelCaptureWatch> m_pCaptures;
 };
 
 }  // namespace Dataloom

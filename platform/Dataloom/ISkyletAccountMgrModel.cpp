@@ -1,23 +1,63 @@
 #include "Dataloom/ISkyletAccountMgrModel.h"
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
+#include "Dataloom/ChannelCaptureWatch.h"
 #include "Dataloom/DataItemRole.h"
 #include "Dataloom/SkyletDeviceModel.h"
 #include "logical/PublicInterface/AbstractSkyletChannelStruct.h"
 #include "logical/PublicInterface/AbstractSkyletStruct.h"
 #include "logical/PublicInterface/IAbstractSkylet.h"
+#include "logical/PublicInterface/IAbstractSkyletChannel.h"
 #include "logical/PublicInterface/IAbstractSkyletManager.h"
 
 namespace Dataloom {
 
 CISkyletAccountMgrModel::CISkyletAccountMgrModel(corvane::IAbstractSkyletManager* manager,
                                                  const SkyletAccountParam& param, QObject* parent)
-    : CDeviceMgrModel(parent), m_pManager(manager), m_param(param)
+    : CDeviceMgrModel(parent), m_pManager(manager), m_param(param),
+      m_pCaptures(std::make_unique<CChannelCaptureWatch>(this))
 {
     Refresh();
 }
 
-CISkyletAccountMgrModel::~CISkyletAccountMgrModel() = default;
+CISkyletAccountMgrModel::~CISkyletAccountMgrModel()
+{
+    m_pCaptures.reset();
+}
+
+corvane::IAbstractChannel* CISkyletAccountMgrModel::GetSkyletChannel(unsigned int deviceID, unsigned int channelNo)
+{
+    if (!m_pManager || !FindDeviceItem(QString::number(deviceID)))
+        return nullptr;
+    corvane::IAbstractSkyletManager* manager = m_pManager;
+    const auto make = [manager, deviceID, channelNo]() -> corvane::IAbstractChannel* {
+        std::vector<corvane::IAbstractSkyletChannel*> channels;
+        manager->CreateAbstractSkyletChannelCopys(channels, deviceID);
+        corvane::IAbstractSkyletChannel* found = nullptr;
+        for (corvane::IAbstractSkyletChannel* channel : channels) {
+            if (!found && channel->GetChannelNo() == static_cast<std::int32_t>(channelNo))
+                found = channel;
+            else
+                manager->DestroyAbstractSkyletChannelCopy(channel);
+        }
+        return found;
+    };
+    return m_pCaptures->Hold(
+        QStringLiteral("%1/%2").arg(deviceID).arg(channelNo), make,
+        [manager](corvane::IAbstractChannel* channel) {
+            manager->DestroyAbstractSkyletChannelCopy(static_cast<corvane::IAbstractSkyletChannel*>(channel));
+        },
+        [this, deviceID, channelNo](const QString& path) { SetSkyletChannelCapturePath(deviceID, channelNo, path); },
+        [this, deviceID, channelNo] {
+            SetElementDataUnlessSet(QString::number(deviceID), ChannelNoRole, channelNo, QString(), CapturePathRole);
+        });
+}
+
+void CISkyletAccountMgrModel::SetSkyletChannelCapturePath(unsigned int deviceID, unsigned int channelNo,
+                                                          const QVariant& path)
+{
+    SetElementData(QString::number(deviceID), ChannelNoRole, channelNo, path, CapturePathRole);
+}
 
 CSkyletDeviceModel* CISkyletAccountMgrModel::GetSkyletDeviceModel(unsigned int deviceID)
 {
@@ -52,8 +92,10 @@ bool CISkyletAccountMgrModel::ListDevices(std::vector<DeviceRow>& rows)
         row.pItem->SetData(static_cast<int>(device.DeviceCategory), DeviceCategoryRole);
         std::vector<corvane::AbstractSkyletChannelStruct> channels;
         if (m_param.bChannelRows != 0 && m_pManager->GetAbstractSkyletChannelStructs(channels, id)) {
-            for (const corvane::AbstractSkyletChannelStruct& channel : channels)
+            for (const corvane::AbstractSkyletChannelStruct& channel : channels) {
                 row.vecChildren.push_back(MakeRow(channel.ChannelName, ChannelNode));
+                row.vecChildren.back()->SetData(static_cast<unsigned int>(channel.ChannelNo), ChannelNoRole);
+            }
         }
         rows.push_back(std::move(row));
     }

@@ -6,12 +6,16 @@
 #include "Dataloom/DeviceMgrModel.h"
 #include "Dataloom/DeviceNodeParam.h"
 
+class QVariant;
+
 namespace corvane {
+class IAbstractChannel;
 class IAbstractSkyletManager;
-}
+}  // namespace corvane
 
 namespace Dataloom {
 
+class CChannelCaptureWatch;
 class CSkyletDeviceModel;
 
 // The devices of the cloud-service accounts, one row each: the device's
@@ -31,6 +35,11 @@ public:
     // long as this model; null when the model lists no device with that ID.
     // GUI thread.
     CSkyletDeviceModel* GetSkyletDeviceModel(unsigned int deviceID);
+    // The channel of a listed device by its channel number, held and watched
+    // as CIMarbDeviceManagerModel::GetChannel holds one; null when the model
+    // lists no such device or the device has no such channel. GUI thread.
+    corvane::IAbstractChannel* GetSkyletChannel(unsigned int deviceID, unsigned int channelNo);
+    void SetSkyletChannelCapturePath(unsigned int deviceID, unsigned int channelNo, const QVariant& path);
 
 protected:
     bool ListDevices(std::vector<DeviceRow>& rows) override;
@@ -39,6 +48,7 @@ private:
     corvane::IAbstractSkyletManager* m_pManager = nullptr;
     SkyletAccountParam m_param;
     std::map<unsigned int, std::unique_ptr<CSkyletDeviceModel>> m_mapDeviceModels;
+    std::unique_ptr<CChannelCaptureWatch> m_pCaptures;
 };
 
 }  // namespace Dataloom

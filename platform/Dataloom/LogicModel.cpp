@@ -55,6 +55,8 @@ constexpr ResourceKind kResourceKinds[] = {
     {AlarmInputNode, CorvaGUIToolkit::AlarmInputIDRole, LogicNodeParam::AlarmInputSlot},
     {RegionNode, CorvaGUIToolkit::RegionIDRole, LogicNodeParam::RegionSlot},
     {DoorNode, CorvaGUIToolkit::DoorIDRole, LogicNodeParam::DoorSlot},
+    {AlarmOutputNode, GroupAlarmOutputIDRole, LogicNodeParam::AlarmOutputSlot},
+    {ChannelControllerNode, GroupChannelControllerIDRole, LogicNodeParam::ChannelControllerSlot},
 };
 
 // Null for rows that are no resource.
@@ -131,6 +133,14 @@ RowKey ReportedResource(const corvane::IGroupObserver::Param& param)
         case Report::kDoorRemoved:
         case Report::kDoorMoved:
             return {DoorNode, param.nodeID};
+        case Report::kAlarmOutputAdded:
+        case Report::kAlarmOutputRemoved:
+        case Report::kAlarmOutputMoved:
+            return {AlarmOutputNode, param.nodeID};
+        case Report::kChannelControllerAdded:
+        case Report::kChannelControllerRemoved:
+        case Report::kChannelControllerMoved:
+            return {ChannelControllerNode, param.nodeID};
         default:
             return {0, 0};
     }
@@ -154,10 +164,25 @@ ResourceRow RowOf(const corvane::RegionStruct& region)
             region.RegionName, region.Online,   region.PluginID};
 }
 
-// Doors are listed whatever their device's state.
+// Doors, alarm outputs and channel controllers are listed whatever their device's state.
+ResourceRow ElementRowOf(NodeKind kind, const corvane::ElementNodeStruct& node)
+{
+    return {kind, node.ID, static_cast<std::uint32_t>(node.GroupID), node.Name, true, node.PluginID};
+}
+
 ResourceRow RowOf(const corvane::DoorStruct& door)
 {
-    return {DoorNode, door.ID, static_cast<std::uint32_t>(door.GroupID), door.Name, true, door.PluginID};
+    return ElementRowOf(DoorNode, door);
+}
+
+ResourceRow RowOf(const corvane::AlarmOutputStruct& output)
+{
+    return ElementRowOf(AlarmOutputNode, output);
+}
+
+ResourceRow RowOf(const corvane::ChannelControllerStruct& controller)
+{
+    return ElementRowOf(ChannelControllerNode, controller);
 }
 
 template <class Struct>
@@ -541,6 +566,16 @@ std::vector<CLogicModel::ResourceRow> CLogicModel::ListResources(std::uint32_t g
         m_pGroupManager->GetDoorStructsByGroupID(doors, groupID);
         AppendRows(rows, doors);
     }
+    if (Lists(LogicNodeParam::AlarmOutputSlot)) {
+        std::vector<corvane::AlarmOutputStruct> outputs;
+        m_pGroupManager->GetAlarmOutputStructsByGroupID(outputs, groupID);
+        AppendRows(rows, outputs);
+    }
+    if (Lists(LogicNodeParam::ChannelControllerSlot)) {
+        std::vector<corvane::ChannelControllerStruct> controllers;
+        m_pGroupManager->GetChannelControllerStructsByGroupID(controllers, groupID);
+        AppendRows(rows, controllers);
+    }
     return rows;
 }
 
@@ -569,6 +604,16 @@ std::vector<CLogicModel::ResourceRow> CLogicModel::FindResources(const Param& pa
         AppendFound<corvane::DoorStruct>(rows, param.doorIDs, [manager](auto& record, std::uint32_t id) {
             return manager->GetDoorStructByDoorID(record, id);
         });
+    }
+    if (Lists(LogicNodeParam::AlarmOutputSlot)) {
+        AppendFound<corvane::AlarmOutputStruct>(rows, param.alarmOutputIDs, [manager](auto& record, std::uint32_t id) {
+            return manager->GetAlarmOutputStructByAlarmOutputID(record, id);
+        });
+    }
+    if (Lists(LogicNodeParam::ChannelControllerSlot)) {
+        AppendFound<corvane::ChannelControllerStruct>(
+            rows, param.channelControllerIDs,
+            [manager](auto& record, std::uint32_t id) { return manager->GetChannelControllerStructByControllerID(record, id); });
     }
     return rows;
 }

@@ -22,11 +22,13 @@ struct LogicNodeParam
         AlarmInputFolderSlot = 4,
         AlarmInputSlot = 5,
         AlarmOutputFolderSlot = 7,
+        AlarmOutputSlot = 8,
         RegionFolderSlot = 9,
         RegionSlot = 10,
         DoorFolderSlot = 11,
         DoorSlot = 12,
         ChannelControllerFolderSlot = 13,
+        ChannelControllerSlot = 14,
         SlotCount = 15,
     };
 

@@ -12,6 +12,9 @@ enum NodeKind : unsigned int
     RegionNode = 4,
     // A door of the access-control groups (a group's door resource).
     DoorNode = 5,
+    // An alarm output and a channel controller of a group.
+    AlarmOutputNode = 6,
+    ChannelControllerNode = 7,
     // A channel of one of the maker's devices, transport devices or cloud devices.
     ChannelNode = 30,
     // An alarm input of an access-control device.
@@ -34,6 +37,8 @@ enum NodeKind : unsigned int
     // alarm input; whatever reads one accepts both (IsACSAlarmInputNode).
     ACSAlarmInputNodeAlias = 83,
     ACSCardReaderNode = 84,
+    // A channel controller of an access-control device.
+    ACSControllerNode = 86,
     FerrantDeviceNode = 91,
 };
 

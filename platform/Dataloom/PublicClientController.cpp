@@ -32,6 +32,7 @@
 #include "logical/PublicInterface/AlarmInputStruct.h"
 #include "logical/PublicInterface/ChannelControllerStruct.h"
 #include "logical/PublicInterface/DoorStruct.h"
+#include "logical/PublicInterface/IAbstractController.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IAbstractSkylet.h"
 #include "logical/PublicInterface/IAlarm.h"
@@ -869,6 +870,25 @@ bool CPublicClientController::IsSupportAccessControl() const
 bool CPublicClientController::IsSupportAlarmHost() const
 {
     return IsSupportDeviceType(corvane::Device::AlarmHost);
+}
+
+bool CPublicClientController::IsSupportChannelController() const
+{
+    std::vector<corvane::AbstractMarbDeviceStruct> devices;
+    corvane::IAbstractMarbDeviceManager* marb = m_deviceManagers.marb;
+    if (!IsSupportAccessControl() || !marb || !marb->GetAllAbstractDeviceStructs(devices))
+        return false;
+    for (const corvane::AbstractMarbDeviceStruct& device : devices) {
+        if (device.DeviceCategory != corvane::Device::AccessControlDevice)
+            continue;
+        std::vector<corvane::IAbstractController*> controllers;
+        marb->CreateAbstractControllerCopys(controllers, device.DeviceGUID);
+        for (corvane::IAbstractController* controller : controllers)
+            marb->DestroyAbstractControllerCopy(controller);
+        if (!controllers.empty())
+            return true;
+    }
+    return false;
 }
 
 bool CPublicClientController::IsSupportFerrant() const

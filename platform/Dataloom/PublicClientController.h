@@ -449,6 +449,9 @@ public:
     // Whether a loaded device plug-in handles alarm hosts, and Ferrant panels.
     bool IsSupportAlarmHost() const;
     bool IsSupportFerrant() const;
+    // Whether access control is handled and one of the maker's access
+    // controllers has channel controllers.
+    bool IsSupportChannelController() const;
     // The device categories switched on for the device-management panel
     // ("Add Device Type"); switched on for the rest of the session.
     void SetEnableDeviceMgr(corvane::Device::DeviceCategory category, bool enable);

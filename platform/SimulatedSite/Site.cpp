@@ -165,6 +165,21 @@ CSite* CSite::Instance()
     return Foundry::CSingleton<CSite>::Instance();
 }
 
+void CSite::HoldCaptures(const std::string& channelGUID, bool hold)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (hold)
+        m_setHeldCaptures.insert(channelGUID);
+    else
+        m_setHeldCaptures.erase(channelGUID);
+}
+
+bool CSite::IsCaptureHeld(const std::string& channelGUID) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_setHeldCaptures.count(channelGUID) != 0;
+}
+
 void CSite::Reset()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -177,6 +192,7 @@ void CSite::Reset()
     m_nNextElementID = 1;
     m_vecJournal.clear();
     m_mapScripts.clear();
+    m_setHeldCaptures.clear();
     m_mapLocalConfig.clear();
     m_bAudioCaptureRunning = false;
     m_mapBroadcastMembers.clear();

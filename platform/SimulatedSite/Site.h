@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,11 @@ public:
     // logs and guard states. The stand-ins' exception, element and arming
     // listeners and the call delay stay: they are wiring, not site state.
     void Reset();
+
+    // Captures asked of a held channel are accepted and never written, as
+    // those of a device slow to answer; Reset lets every channel go.
+    void HoldCaptures(const std::string& channelGUID, bool hold);
+    bool IsCaptureHeld(const std::string& channelGUID) const;
 
     // The channels' streams, recordings and tags, and the device clock.
     CChannelMedia& Media() { return m_media; }
@@ -311,6 +317,7 @@ private:
     int m_nNextElementID = 1;
     std::vector<SdkCall> m_vecJournal;
     std::map<std::string, std::deque<Outcome>> m_mapScripts;
+    std::set<std::string> m_setHeldCaptures;
     std::map<int, std::vector<std::uint8_t>> m_mapLocalConfig;
     bool m_bAudioCaptureRunning = false;
     std::map<int, std::pair<int, int>> m_mapBroadcastMembers;  // handle -> (login ID, channel)

@@ -52,10 +52,13 @@ public:
         return Records::Channel(this->Source().PluginID(), this->View());
     }
     // The capture is written at once, with the site's frame painter, and
-    // reported as kCaptureFinished on the calling thread before the answer.
+    // reported as kCaptureFinished on the calling thread before the answer;
+    // a held channel accepts and writes nothing.
     std::string GetCapturePath() const override { return CapturePathOf(this->Source().ElementGUID()); }
     bool AsynCapture() override
     {
+        if (this->Element().online && this->Source().Site().IsCaptureHeld(this->Source().ElementGUID()))
+            return true;
         if (!WriteCapture(this->Source().Site(), this->View()))
             return false;
         typename corvane::IAbstractChannelObserver::Param param;

@@ -273,26 +273,22 @@ bool CGroupMgrInterface::ChangeGroupOrder(unsigned int groupID, unsigned int pos
 
 void CGroupMgrInterface::MoveGroupsBefore(const std::vector<unsigned int>& groupIDs, unsigned int anchorID)
 {
-    const auto moved = [&groupIDs](unsigned int id) {
-        return std::find(groupIDs.begin(), groupIDs.end(), id) != groupIDs.end();
-    };
-    corvane::CGroupManager::GroupList groups;
-    gmfacade::Groups().GetAllGroups(groups);
-    std::vector<unsigned int> order;
-    for (const GroupPtr& group : groups)
-        order.push_back(group->GetID());
-    const auto anchor = std::find_if(std::find(order.begin(), order.end(), anchorID), order.end(),
-                                     [&moved](unsigned int id) { return !moved(id); });
-    const unsigned int before = anchor == order.end() ? kAnyGroup : *anchor;
-    // Each position is taken in the order as the moves before it left it.
+    // Each position is taken in the order as the moves before it left it: a
+    // group above the anchor lands at the anchor's place less one, counted
+    // without the group itself.
     for (unsigned int id : groupIDs) {
-        const auto from = std::find(order.begin(), order.end(), id);
-        if (from == order.end())
-            continue;
-        order.erase(from);
-        const auto to = std::find(order.begin(), order.end(), before);
-        if (ChangeGroupOrder(id, static_cast<unsigned int>(to - order.begin())))
-            order.insert(to, id);
+        corvane::CGroupManager::GroupList groups;
+        gmfacade::Groups().GetAllGroups(groups);
+        const auto at = [&groups](unsigned int wanted) {
+            return static_cast<unsigned int>(
+                std::find_if(groups.begin(), groups.end(), [wanted](const GroupPtr& g) { return g->GetID() == wanted; }) -
+                groups.begin());
+        };
+        const unsigned int dragged = at(id);
+        if (dragged == groups.size())
+            return;
+        const unsigned int anchor = at(anchorID);
+        ChangeGroupOrder(id, dragged < anchor ? anchor - 1 : anchor);
     }
 }
 

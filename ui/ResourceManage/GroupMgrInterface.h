@@ -52,8 +52,8 @@ public:
     bool ModifyGoupName(unsigned int groupID, const QString& name);
     bool ChangeGroupOrder(unsigned int groupID, unsigned int position);
     // Moves the groups, in the order given, to just before the anchor group,
-    // or before the first group after it that is not moved; to the end when
-    // there is none (kAnyGroup, an unknown group).
+    // or to the end when there is none (kAnyGroup, an unknown group); stops
+    // at the first group that is not (any more) in the order.
     void MoveGroupsBefore(const std::vector<unsigned int>& groupIDs, unsigned int anchorID);
     // groupID is left as it was when no group has the name.
     bool FindGroupByName(const QString& name, unsigned int& groupID) const;

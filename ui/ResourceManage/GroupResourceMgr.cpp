@@ -231,6 +231,7 @@ void CGroupResourceMgr::SetGroupMgrModel(Dataloom::CLogicModel* model)
     if (CPublicClientController* controller = Corvane::PublicController()) {
         m_bSupportDoor = controller->IsSupportAccessControl();
         m_bSupportRegion = m_bSupportDoor || controller->IsSupportAlarmHost() || controller->IsSupportFerrant();
+        m_bSupportChannelController = controller->IsSupportChannelController();
     }
     BuildTreeModel();
 }
@@ -288,6 +289,10 @@ void CGroupResourceMgr::OnSupportDeviceTypeUpdated()
             m_bSupportRegion = true;
             changed = true;
         }
+    }
+    if (!m_bSupportChannelController && controller->IsSupportChannelController()) {
+        m_bSupportChannelController = true;
+        changed = true;
     }
     if (!changed || !m_pTreeModel)
         return;
@@ -371,9 +376,11 @@ void CGroupResourceMgr::OnGroupTreeItemRightClicked(const QModelIndex& index)
         case grm::GroupFolder::RegionFolder:
             text = tr("Update Region Name");
             break;
+        case grm::GroupFolder::ChannelControllerFolder:
+            text = tr("Update Channel Controller Name");
+            break;
         default:
-            // Door, channel-controller and alarm-output names are refreshed
-            // by the import page.
+            // Door and alarm-output names are refreshed by the import page.
             return;
     }
     m_pUpdateNameAction->setText(text);
@@ -409,6 +416,10 @@ void CGroupResourceMgr::MoveCurrentGroup(int step)
     if (groupID == kNoID || row < 0 || row >= m_pTreeModel->rowCount())
         return;
     m_pGroupMgrInterface->ChangeGroupOrder(groupID, static_cast<unsigned int>(row));
+    // The moved group stays the one the operator works on.
+    const QModelIndex moved = m_pTreeModel->index(row, 0);
+    if (moved.isValid())
+        m_pGroupTreeView->setCurrentIndex(moved);
 }
 
 void CGroupResourceMgr::OnDrop(int iChild, int iParent)
@@ -713,8 +724,12 @@ void CGroupResourceMgr::WriteImportedLogsAndLinkage(const Dataloom::CSiteEvent& 
             cameras.push_back(camera);
         }
     }
+    // The linkage writes are bracketed so that the controller's listeners
+    // take them as one import.
+    controller->SetImportProcess(1);
     for (corvane::ICamera* camera : cameras)
         SetImportedCameraLinkage(*camera, static_cast<std::int32_t>(camera->GetCameraID()));
+    controller->SetImportProcess(2);
     std::vector<corvane::IAlarmInput*> inputs;
     for (std::uint32_t id : event.GetImportedAlarmInputs()) {
         if (corvane::IAlarmInput* input = controller->GetIAlarmInputByID(id)) {
@@ -722,8 +737,11 @@ void CGroupResourceMgr::WriteImportedLogsAndLinkage(const Dataloom::CSiteEvent& 
             inputs.push_back(input);
         }
     }
+    controller->SetImportProcess(1);
     for (corvane::IAlarmInput* input : inputs)
         SetImportedAlarmInputLinkage(*input);
+    controller->SetImportProcess(2);
+    controller->SetImportProcess(0);
     for (std::uint32_t id : event.GetImportedRegionInputs()) {
         if (corvane::IRegion* region = controller->GetIRegionInputByID(id))
             controller->WriteRegionManageLog(grm::kResourceManageLogAdded, region->ToStruct());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QRegularExpression>
@@ -20,6 +21,7 @@
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/LogicModel.h"
 #include "Dataloom/PublicClientController.h"
+#include "libFoundry/Error.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/AlarmOutputNode.h"
@@ -637,68 +639,294 @@ void CImportGroupWidget::OnGroupTreeItemRightClicked(QModelIndex miIndex,
     }
 }
 
-bool CImportGroupWidget::MoveResource(unsigned int id, unsigned int fromGroupID, unsigned int toGroupID,
-                                      unsigned long position)
+namespace import_group_widget {
+
+// How one resource kind is reordered: the row role of its identifier, its
+// nodes in the group manager, the facade's move, and the refusals it names.
+template <class NodePtr>
+struct ReorderKind
 {
-    CGroupMgrInterface& facade = *m_pGroupMgrInterface;
-    switch (m_eResourceType) {
-        case Camera:
-        case ThirdPartyCamera:
-            return facade.CameraMoveTo(id, fromGroupID, toGroupID, position);
-        case AlarmInput:
-            return facade.AlarmInputMoveTo(id, fromGroupID, toGroupID, position);
-        case AlarmOutput:
-            return facade.AlarmOutputMoveTo(id, fromGroupID, toGroupID, position);
-        case Region:
-            return facade.RegionNodeMoveTo(id, fromGroupID, toGroupID, position);
-        case Door:
-            return facade.ACSDoorNodeMoveTo(id, fromGroupID, toGroupID, position);
-        case ChannelController:
-            return facade.ChannelControllerNodeMoveTo(id, fromGroupID, toGroupID, position);
-        default:
-            return false;
-    }
+    int idRole;
+    NodePtr (corvane::CGroupManager::*find)(std::uint32_t) const;
+    void (*order)(const corvane::CGroup&, std::vector<NodePtr>&);
+    std::string (*name)(const NodePtr&);
+    bool (CGroupMgrInterface::*move)(unsigned int, unsigned int, unsigned int, unsigned long);
+    std::int32_t totalLimitCode;
+    std::int32_t groupFullCode;
+    std::int32_t alreadyThereCode;
+    const char* totalLimitText;
+    const char* groupFullText;
+    const char* allThereText;
+};
+
+const ReorderKind<corvane::CGroup::CameraPtr> kCameraReorder{
+    CorvaGUIToolkit::CameraIDRole,
+    &corvane::CGroupManager::FindCameraByID,
+    [](const corvane::CGroup& g, std::vector<corvane::CGroup::CameraPtr>& v) { g.GetAllCameras(v); },
+    [](const corvane::CGroup::CameraPtr& n) { return n->GetCameraName(); },
+    &CGroupMgrInterface::CameraMoveTo,
+    201,
+    212,
+    204,
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "Already has maximum cameras."),
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "This group has maximum cameras."),
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "Camera already exists.")};
+const ReorderKind<corvane::CGroup::AlarmInputPtr> kAlarmInputReorder{
+    CorvaGUIToolkit::AlarmInputIDRole,
+    &corvane::CGroupManager::FindAlarmInputNodeByID,
+    [](const corvane::CGroup& g, std::vector<corvane::CGroup::AlarmInputPtr>& v) { g.GetAllAlarmInputs(v, true); },
+    [](const corvane::CGroup::AlarmInputPtr& n) { return n->GetAlarmInputName(); },
+    &CGroupMgrInterface::AlarmInputMoveTo,
+    202,
+    213,
+    205,
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "Already has maximum alarm inputs."),
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "This group has maximum alarm inputs."),
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "Alarm input has already existed.")};
+const ReorderKind<corvane::CGroup::AlarmOutputPtr> kAlarmOutputReorder{
+    701,
+    &corvane::CGroupManager::FindAlarmOutputNodeByAlarmOutputID,
+    [](const corvane::CGroup& g, std::vector<corvane::CGroup::AlarmOutputPtr>& v) { g.GetAllAlarmOutputs(v); },
+    [](const corvane::CGroup::AlarmOutputPtr& n) { return n->GetAlarmOutputName(); },
+    &CGroupMgrInterface::AlarmOutputMoveTo,
+    224,
+    225,
+    226,
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "Already has maximum alarm outputs."),
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "This group has maximum alarm outputs."),
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "Alarm output has already existed.")};
+const ReorderKind<corvane::CGroup::RegionPtr> kRegionReorder{
+    CorvaGUIToolkit::RegionIDRole,
+    &corvane::CGroupManager::FindRegionNodeByRegionID,
+    [](const corvane::CGroup& g, std::vector<corvane::CGroup::RegionPtr>& v) { g.GetAllRegions(v); },
+    [](const corvane::CGroup::RegionPtr& n) { return n->GetRegionName(); },
+    &CGroupMgrInterface::RegionNodeMoveTo,
+    216,
+    217,
+    218,
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "Already has maximum regions."),
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "This group has maximum regions."),
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "Region has already existed.")};
+const ReorderKind<corvane::CGroup::DoorPtr> kDoorReorder{
+    824,
+    &corvane::CGroupManager::FindDoorNodeByDoorID,
+    [](const corvane::CGroup& g, std::vector<corvane::CGroup::DoorPtr>& v) { g.GetAllDoors(v); },
+    [](const corvane::CGroup::DoorPtr& n) { return n->GetDoorName(); },
+    &CGroupMgrInterface::ACSDoorNodeMoveTo,
+    220,
+    221,
+    222,
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "Already has maximum doors."),
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "This group has maximum doors."),
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "Door has already existed.")};
+const ReorderKind<corvane::CGroup::ChannelControllerPtr> kControllerReorder{
+    827,
+    &corvane::CGroupManager::FindChannelControllerNodeByChannelControllerID,
+    [](const corvane::CGroup& g, std::vector<corvane::CGroup::ChannelControllerPtr>& v) {
+        g.GetAllChannelControllers(v);
+    },
+    [](const corvane::CGroup::ChannelControllerPtr& n) { return n->GetChannelControllerName(); },
+    &CGroupMgrInterface::ChannelControllerNodeMoveTo,
+    224,
+    225,
+    226,
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "Already has maximum controllers."),
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "This group has maximum controllers."),
+    QT_TRANSLATE_NOOP("CImportGroupWidget", "Controller has already existed.")};
+
+// The position of the node in the list; the list's length when it is not there.
+template <class NodePtr>
+std::size_t PositionOf(const std::vector<NodePtr>& nodes, const NodePtr& node)
+{
+    return static_cast<std::size_t>(
+        std::find_if(nodes.begin(), nodes.end(), [&node](const NodePtr& n) { return n->GetID() == node->GetID(); }) -
+        nodes.begin());
 }
 
-// Groups move, in their order, to just before the group of the drop row;
-// resources move to the drop row of the target group, each selected one in
-// turn. Group management right asked here.
+// The refusals of one drop, gathered into its one notice.
+struct ReorderReport
+{
+    QStringList failed;
+    QString limitText;
+    int alreadyThere = 0;
+
+    template <class NodePtr>
+    void Classify(const ReorderKind<NodePtr>& kind, const NodePtr& node)
+    {
+        const Foundry::Error::_ErrorCode error = Foundry::Error::GetLastError();
+        if (error.source != 0)
+            return;
+        if (error.code == kind.alreadyThereCode) {
+            ++alreadyThere;
+            return;
+        }
+        if (error.code == kind.totalLimitCode)
+            limitText = QCoreApplication::translate("CImportGroupWidget", kind.totalLimitText);
+        else if (error.code == kind.groupFullCode)
+            limitText = QCoreApplication::translate("CImportGroupWidget", kind.groupFullText);
+        failed << CorvaGUIToolkit::ConvertToUnicode(kind.name(node));
+    }
+};
+
+}  // namespace import_group_widget
+
+// Groups move, in their order, to just before the group of the drop row or
+// to the end; resources move by the operation of the kind shown. Group
+// management right asked here.
 void CImportGroupWidget::OnDrop(int iChild, int iParent)
 {
     QAbstractItemModel* shown = ui->m_pGroupView->model();
-    CPublicClientController* controller = Corvane::PublicController();
-    if (!shown || !m_pLogicModel || !controller ||
-        !controller->CheckOtherOperRight(UserPermission::GroupManage, this, Dataloom::NoPrivilegeNotice))
+    if (!shown)
+        return;
+    const int targetRow = iParent != -1 ? iParent : std::min(iChild, shown->rowCount() - 1);
+    const QModelIndex target = shown->index(targetRow, 0);
+    if (igw::IDOf(target, igw::kGroupIDRole) == igw::kNoID)
         return;
     const QModelIndexList rows = SortedSelectedRows();
-    if (iParent < 0) {
+    CPublicClientController* controller = Corvane::PublicController();
+    if (rows.isEmpty() || !controller ||
+        !controller->CheckOtherOperRight(UserPermission::GroupManage, this, Dataloom::NoPrivilegeNotice))
+        return;
+    if (iParent == -1) {
         std::vector<unsigned int> groups;
         for (const QModelIndex& row : rows) {
-            if (igw::IsGroupRow(row))
-                groups.push_back(igw::IDOf(row, igw::kGroupIDRole));
+            const unsigned int id = igw::IDOf(row, igw::kGroupIDRole);
+            if (id != igw::kNoID && igw::Tree().FindGroupByID(id))
+                groups.push_back(id);
         }
-        m_pGroupMgrInterface->MoveGroupsBefore(groups, igw::IDOf(shown->index(iChild, 0), igw::kGroupIDRole));
+        const unsigned int anchor = igw::IDOf(shown->index(iChild, 0), igw::kGroupIDRole);
+        m_pGroupMgrInterface->MoveGroupsBefore(groups, igw::Tree().FindGroupByID(anchor) ? anchor : igw::kNoID);
+        ui->m_pGroupView->setCurrentIndex(rows.first());
         return;
     }
-    const unsigned int toGroupID = igw::IDOf(shown->index(iParent, 0), igw::kGroupIDRole);
-    unsigned long position = static_cast<unsigned long>(std::max(iChild, 0));
-    QStringList failed;
-    for (const QModelIndex& row : rows) {
-        if (igw::IsGroupRow(row))
-            continue;
-        const unsigned int id = igw::IDOf(row, IDRole());
-        if (id == igw::kNoID)
-            continue;
-        if (MoveResource(id, igw::IDOf(row.parent(), igw::kGroupIDRole), toGroupID, position))
-            ++position;
-        else
-            failed << row.data(Qt::DisplayRole).toString();
-    }
-    // Refused moves are told, never passed over in silence.
-    if (failed.isEmpty())
+    const QModelIndex source = rows.first().parent();
+    if (igw::IDOf(source, igw::kGroupIDRole) == igw::kNoID)
         return;
-    QString text = tr("Operating failed!") + QStringLiteral("  ") + tr("Failed list:") + QLatin1Char('\n');
-    for (const QString& name : failed)
-        text += name + QLatin1Char('\n');
-    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(text, this);
+    switch (m_eResourceType) {
+        case Camera:
+        case ThirdPartyCamera:
+            return ChangeItemOrderInEncodeGroup(source, target, iChild, rows);
+        case AlarmInput:
+            return ChangeItemOrderInAlarmInputGroup(source, target, iChild, rows);
+        case AlarmOutput:
+            return ChangeItemOrderInAlarmOutputGroup(source, target, iChild, rows);
+        case Region:
+            return ChangeItemOrderInRegionGroup(source, target, iChild, rows);
+        case Door:
+            return ChangeItemOrderInDoorGroup(source, target, iChild, rows);
+        case ChannelController:
+            return ChangeItemOrderInASCControllerGroup(source, target, iChild, rows);
+        default:
+            return;
+    }
+}
+
+void CImportGroupWidget::ChangeItemOrderInEncodeGroup(const QModelIndex& source, const QModelIndex& target, int row,
+                                                      const QList<QModelIndex>& rows)
+{
+    ChangeItemOrder(igw::kCameraReorder, source, target, row, rows);
+}
+
+void CImportGroupWidget::ChangeItemOrderInAlarmInputGroup(const QModelIndex& source, const QModelIndex& target, int row,
+                                                          const QList<QModelIndex>& rows)
+{
+    ChangeItemOrder(igw::kAlarmInputReorder, source, target, row, rows);
+}
+
+void CImportGroupWidget::ChangeItemOrderInAlarmOutputGroup(const QModelIndex& source, const QModelIndex& target,
+                                                           int row, const QList<QModelIndex>& rows)
+{
+    ChangeItemOrder(igw::kAlarmOutputReorder, source, target, row, rows);
+}
+
+void CImportGroupWidget::ChangeItemOrderInRegionGroup(const QModelIndex& source, const QModelIndex& target, int row,
+                                                      const QList<QModelIndex>& rows)
+{
+    ChangeItemOrder(igw::kRegionReorder, source, target, row, rows);
+}
+
+void CImportGroupWidget::ChangeItemOrderInDoorGroup(const QModelIndex& source, const QModelIndex& target, int row,
+                                                    const QList<QModelIndex>& rows)
+{
+    ChangeItemOrder(igw::kDoorReorder, source, target, row, rows);
+}
+
+void CImportGroupWidget::ChangeItemOrderInASCControllerGroup(const QModelIndex& source, const QModelIndex& target,
+                                                             int row, const QList<QModelIndex>& rows)
+{
+    ChangeItemOrder(igw::kControllerReorder, source, target, row, rows);
+}
+
+// Inside one group the dragged nodes end, in their sorted order, just before
+// the node of the drop row (or at the end); into another group they land
+// from the drop row on. Each move is computed against the order the moves
+// before it left.
+template <class Kind>
+void CImportGroupWidget::ChangeItemOrder(const Kind& kind, const QModelIndex& source, const QModelIndex& target,
+                                         int row, const QList<QModelIndex>& rows)
+{
+    const unsigned int from = igw::IDOf(source, igw::kGroupIDRole);
+    const unsigned int to = igw::IDOf(target, igw::kGroupIDRole);
+    if (from == igw::kNoID || to == igw::kNoID)
+        return;
+    using NodePtr = decltype((igw::Tree().*kind.find)(0));
+    std::vector<NodePtr> dragged;
+    for (const QModelIndex& dragRow : rows) {
+        const unsigned int id = igw::IDOf(dragRow, kind.idRole);
+        if (NodePtr node = id == igw::kNoID ? NodePtr() : (igw::Tree().*kind.find)(id))
+            dragged.push_back(node);
+    }
+    if (dragged.empty())
+        return;
+    igw::ReorderReport report;
+    CGroupMgrInterface& facade = *m_pGroupMgrInterface;
+    QAbstractItemModel* shown = ui->m_pGroupView->model();
+    if (from == to) {
+        const QModelIndex anchorRow = shown->index(row, 0, source);
+        NodePtr anchor;
+        if (anchorRow.isValid()) {
+            const unsigned int id = igw::IDOf(anchorRow, kind.idRole);
+            anchor = id == igw::kNoID ? NodePtr() : (igw::Tree().*kind.find)(id);
+            if (!anchor)
+                return;
+        }
+        const corvane::CGroupManager::GroupPtr group = igw::Tree().FindGroupByID(from);
+        if (!group)
+            return;
+        for (const NodePtr& node : dragged) {
+            std::vector<NodePtr> order;
+            kind.order(*group, order);
+            const std::size_t at = igw::PositionOf(order, node);
+            if (at == order.size())
+                break;
+            const std::size_t before = anchor ? igw::PositionOf(order, anchor) : order.size();
+            if (!(facade.*kind.move)(node->GetID(), from, from, at < before ? before - 1 : before))
+                report.Classify(kind, node);
+        }
+        ui->m_pGroupView->setCurrentIndex(shown->index(row > 0 ? row - 1 : 0, 0, target));
+    } else {
+        for (std::size_t j = 0; j < dragged.size(); ++j) {
+            if (!(facade.*kind.move)(dragged[j]->GetID(), from, to, static_cast<unsigned long>(row) + j))
+                report.Classify(kind, dragged[j]);
+        }
+        ui->m_pGroupView->setCurrentIndex(shown->index(row, 0, target));
+    }
+    ShowReorderReport(report.failed, report.limitText,
+                      report.alreadyThere == static_cast<int>(dragged.size()) ? tr(kind.allThereText) : QString());
+}
+
+// Refused moves are told once per drop, never passed over in silence.
+void CImportGroupWidget::ShowReorderReport(const QStringList& failed, const QString& limitText,
+                                           const QString& allThereText)
+{
+    QString text = allThereText;
+    if (!failed.isEmpty()) {
+        text = tr("Operating failed!") + QLatin1Char(' ') + limitText + QLatin1Char(' ') + tr("Failed list:") +
+               QLatin1Char('\n');
+        for (const QString& name : failed)
+            text += name + QLatin1Char('\n');
+    }
+    if (!text.isEmpty())
+        CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            text, this, false, false, false);
 }

@@ -82,7 +82,24 @@ private:
     void RenameByDialog(const QModelIndex& index, int idRole, const QString& title, const QString& preset,
                         bool (CGroupMgrInterface::*rename)(unsigned int, const QString&));
     bool RemoveResource(unsigned int groupID, unsigned int id);
-    bool MoveResource(unsigned int id, unsigned int fromGroupID, unsigned int toGroupID, unsigned long position);
+    // Moves the dragged resources of one kind inside their group or into the
+    // target group at row; rows are the sorted dragged rows.
+    void ChangeItemOrderInEncodeGroup(const QModelIndex& source, const QModelIndex& target, int row,
+                                      const QList<QModelIndex>& rows);
+    void ChangeItemOrderInAlarmInputGroup(const QModelIndex& source, const QModelIndex& target, int row,
+                                          const QList<QModelIndex>& rows);
+    void ChangeItemOrderInAlarmOutputGroup(const QModelIndex& source, const QModelIndex& target, int row,
+                                           const QList<QModelIndex>& rows);
+    void ChangeItemOrderInRegionGroup(const QModelIndex& source, const QModelIndex& target, int row,
+                                      const QList<QModelIndex>& rows);
+    void ChangeItemOrderInDoorGroup(const QModelIndex& source, const QModelIndex& target, int row,
+                                    const QList<QModelIndex>& rows);
+    void ChangeItemOrderInASCControllerGroup(const QModelIndex& source, const QModelIndex& target, int row,
+                                             const QList<QModelIndex>& rows);
+    template <class Kind>
+    void ChangeItemOrder(const Kind& kind, const QModelIndex& source, const QModelIndex& target, int row,
+                         const QList<QModelIndex>& rows);
+    void ShowReorderReport(const QStringList& failed, const QString& limitText, const QString& allThereText);
     int IDRole() const;
     QModelIndexList SortedSelectedRows() const;
 

@@ -22,6 +22,8 @@
 #include "Dataloom/DataItemRole.h"
 #include "Dataloom/DeviceLoginWaitManager.h"
 #include "Dataloom/IMarbDeviceManagerModel.h"
+#include "Dataloom/ISkyletAccountMgrModel.h"
+#include "Dataloom/SkyletDeviceModel.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/NodeKind.h"
 #include "Dataloom/PublicClientController.h"
@@ -33,21 +35,30 @@
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/ChannelControllerNode.h"
 #include "logical/Entity/DoorNode.h"
+#include "logical/Entity/DatabaseSession/RegionNodeSession.h"
+#include "logical/Entity/DatabaseSession/ChannelControllerNodeSession.h"
+#include "logical/Entity/DatabaseSession/ACSDoorNodeSession.h"
 #include "logical/Entity/RegionNode.h"
 #include "logical/Entity/TriggerMultiCameraActionStruct.h"
 #include "logical/PublicInterface/IAbstractACSDoor.h"
 #include "logical/PublicInterface/IAbstractAlarmInput.h"
 #include "logical/PublicInterface/IAbstractAlarmOutput.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
+#include "logical/PublicInterface/IAbstractController.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IAbstractRegion.h"
+#include "logical/PublicInterface/IAbstractFerrantDeviceManager.h"
+#include "logical/PublicInterface/IAbstractSkylet.h"
+#include "logical/PublicInterface/IAbstractSkyletChannel.h"
+#include "logical/PublicInterface/IAbstractSkyletManager.h"
 #include "logical/PublicInterface/IAbstractTransportThirdPartyDeviceManager.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
 #include "ui/Public/ClientObjects.h"
 #include "ui/Public/PublicWidget/DeviceCombinationModel.h"
 #include "ui/Public/PublicWidget/EncodeDeviceCombinationModel.h"
 #include "ui/ResourceManage/ChannelCaptureList.h"
+#include "ui/ResourceManage/DeviceLoginWait.h"
 #include "ui/ResourceManage/GroupMgrInterface.h"
 #include "ui/ResourceManage/GroupTreeView.h"
 #include "ui/ResourceManage/ImportGroupResModel.h"
@@ -159,6 +170,36 @@ Copy* TakeMatching(const std::vector<Copy*>& copies, Match match, Destroy destro
     return found;
 }
 
+// The zone of an alarm panel's zone row, by the zone ID the row holds.
+corvane::IAbstractRegion* PanelZone(const QModelIndex& zone)
+{
+    corvane::IAbstractFerrantDeviceManager* panels = Host().GetIAbstractFerrantManager();
+    if (!panels)
+        return nullptr;
+    std::vector<corvane::IAbstractRegion*> zones;
+    panels->CreateAbstractZoneCopys(zones, zone.parent().data(CorvaGUIToolkit::DeviceIDRole).toUInt());
+    const int id = zone.data(Dataloom::FerrantZoneIDRole).toInt();
+    return TakeMatching(
+        zones, [id](const corvane::IAbstractRegion& z) { return QString::fromStdString(z.GetRegionGUID()).toInt() == id; },
+        [panels](corvane::IAbstractRegion* z) { panels->DestroyAbstractRegionCopy(z); });
+}
+
+void GiveBackPanelZone(corvane::IAbstractRegion* zone)
+{
+    if (corvane::IAbstractFerrantDeviceManager* panels = Host().GetIAbstractFerrantManager())
+        panels->DestroyAbstractRegionCopy(zone);
+}
+
+// Runs the loop inside one transaction of the entity database: the nodes it
+// creates reach the disk in one commit, also when the loop stops early.
+template <class Session, class Loop>
+void InOneTransaction(Loop loop)
+{
+    Session::Begin();
+    loop();
+    Session::Commit();
+}
+
 }  // namespace import_resource_page
 
 namespace irp = import_resource_page;
@@ -259,7 +300,7 @@ const Rules kControllerRules{
     QT_TRANSLATE_NOOP("CImportResource", "This group has maximum controllers."),
     QT_TRANSLATE_NOOP("CImportResource", "All controller(s) of this device are already existed in the group."),
     QT_TRANSLATE_NOOP("CImportResource", "The selected controller(s) are already existed in the group."),
-    {}};
+    {Dataloom::ACSControllerNode}};
 
 // The element of a maker's device row, found among the device's copies by a
 // key read from the element row.
@@ -286,6 +327,7 @@ CImportResource::CImportResource(QWidget* parent, ResourceType type) : QFrame(pa
     m_pDeviceTreeView->SetMultiSelectEnabled(true);
     qRegisterMetaType<CorvaGUIToolkit::CItemDataRole>("CorvaGUIToolkit::CItemDataRole");
     connect(m_pDeviceTreeView, &CGroupTreeView::SignalClicked, this, &CImportResource::OnDeviceTreeItemRightClicked);
+    connect(m_pDeviceTreeView, &CGroupTreeView::SignalAllExpanded, this, &CImportResource::OnDeviceTreeViewAllExpanded);
     m_pLocationViewWidget->SetView(m_pDeviceTreeView);
     RefreshDeviceCombo();
     connect(m_pEncodeDeviceModel, &QAbstractItemModel::rowsInserted, this, &CImportResource::RefreshDeviceCombo);
@@ -422,19 +464,17 @@ void CImportResource::SetupForm()
 
 void CImportResource::CreateModels()
 {
-    auto groupModel = [this](Dataloom::LogicNodeParam::Slot slot, bool lists) {
+    auto groupModel = [this](Dataloom::LogicNodeParam::Slot slot) {
         Dataloom::LogicNodeParam param;
-        if (lists)
-            param.nodeKinds[slot] = 1;
+        param.nodeKinds[slot] = 1;
         return new Corvane::CImportGroupResModel(param, this);
     };
-    // The data controller lists no alarm outputs, doors or controllers under groups yet.
-    m_pEncodeGroupModel = groupModel(Dataloom::LogicNodeParam::CameraSlot, true);
-    m_pAlarmInputGroupModel = groupModel(Dataloom::LogicNodeParam::AlarmInputSlot, true);
-    m_pAlarmOutputGroupModel = groupModel(Dataloom::LogicNodeParam::CameraSlot, false);
-    m_pRegionGroupModel = groupModel(Dataloom::LogicNodeParam::RegionSlot, true);
-    m_pDoorGroupModel = groupModel(Dataloom::LogicNodeParam::CameraSlot, false);
-    m_pControllerGroupModel = groupModel(Dataloom::LogicNodeParam::CameraSlot, false);
+    m_pEncodeGroupModel = groupModel(Dataloom::LogicNodeParam::CameraSlot);
+    m_pAlarmInputGroupModel = groupModel(Dataloom::LogicNodeParam::AlarmInputSlot);
+    m_pAlarmOutputGroupModel = groupModel(Dataloom::LogicNodeParam::AlarmOutputSlot);
+    m_pRegionGroupModel = groupModel(Dataloom::LogicNodeParam::RegionSlot);
+    m_pDoorGroupModel = groupModel(Dataloom::LogicNodeParam::DoorSlot);
+    m_pControllerGroupModel = groupModel(Dataloom::LogicNodeParam::ChannelControllerSlot);
     m_pGroupMgrInterface = new CGroupMgrInterface;
 
     m_pEncodeDeviceModel = new CEncodeDeviceCombinationModel(this, {false, true, true});
@@ -462,7 +502,11 @@ void CImportResource::CreateModels()
         },
         true);
     m_pControllerDeviceModel = deviceModel(
-        [](Dataloom::MarbDeviceNodeParam& p) { p.vecDeviceCategories = {corvane::Device::AccessControlDevice}; },
+        [](Dataloom::MarbDeviceNodeParam& p) {
+            p.vecDeviceCategories = {corvane::Device::AccessControlDevice};
+            p.bWithElements = 1;
+            p.vecElementKinds = {Dataloom::ACSControllerNode};
+        },
         false);
 }
 
@@ -492,9 +536,8 @@ void CImportResource::BuildTabSet()
     CPublicClientController* controller = Corvane::PublicController();
     if (!controller)
         return;
-    // Channel controllers come with the access-control devices here.
     const bool accessControl = controller->IsSupportAccessControl();
-    m_mapTabVisible[ChannelController] = accessControl;
+    m_mapTabVisible[ChannelController] = controller->IsSupportChannelController();
     m_mapTabVisible[Door] = accessControl;
     m_mapTabVisible[RegionInput] = accessControl || controller->IsSupportAlarmHost() || controller->IsSupportFerrant();
     m_mapTabVisible[ThirdPartyChannel] = irp::Host().GetIAbstractTransportThirdPartyDeviceManager() != nullptr;
@@ -698,10 +741,7 @@ void CImportResource::OnBtnExpandAllClicked()
     m_bAllExpanded = !m_bAllExpanded;
     if (sender() != m_pBtnExpandAll)
         return;
-    if (m_bAllExpanded)
-        m_pDeviceTreeView->expandAll();
-    else
-        m_pDeviceTreeView->collapseAll();
+    m_pDeviceTreeView->SetAllExpand(m_bAllExpanded);
 }
 
 void CImportResource::OnDeviceTreeViewAllExpanded(bool /*bExpand*/)
@@ -824,15 +864,21 @@ void CImportResource::OnDeviceTreeItemRightClicked(QModelIndex miIndex, CorvaGUI
         RefreshDevice(miIndex);
 }
 
-corvane::IAbstractMarbDevice* CImportResource::GetDevice(const QModelIndex& deviceIndex) const
+// Transport devices and alarm panels offer no device object of their own.
+corvane::IAbstractDevice* CImportResource::GetDevice(const QModelIndex& deviceIndex) const
 {
     const unsigned int kind = irp::NodeKindOf(deviceIndex);
-    if (kind == Dataloom::TransportDeviceNode || kind == Dataloom::SkyletDeviceNode ||
-        kind == Dataloom::FerrantDeviceNode)
+    if (kind == Dataloom::TransportDeviceNode || kind == Dataloom::FerrantDeviceNode)
         return nullptr;
-    CPublicClientController* controller = Corvane::PublicController();
+    if (kind == Dataloom::SkyletDeviceNode) {
+        Dataloom::CISkyletAccountMgrModel* cloud = m_pEncodeDeviceModel->GetSkyletDeviceMgrModel();
+        const Dataloom::CSkyletDeviceModel* device =
+            cloud ? cloud->GetSkyletDeviceModel(deviceIndex.data(CorvaGUIToolkit::DeviceIDRole).toUInt()) : nullptr;
+        return device ? device->GetDevice() : nullptr;
+    }
+    Dataloom::CIMarbDeviceManagerModel* marb = m_pEncodeDeviceModel->GetMarbDeviceMgrModel();
     const std::string guid = irp::Utf8(deviceIndex.data(CorvaGUIToolkit::DeviceGUIDRole));
-    return controller && !guid.empty() ? controller->GetIDeviceByGUID(guid) : nullptr;
+    return marb && !guid.empty() ? marb->FindDeviceObjectByDeviceGUID(guid) : nullptr;
 }
 
 bool CImportResource::LoginDevice(const std::string& guid, const QString& failureText)
@@ -841,20 +887,7 @@ bool CImportResource::LoginDevice(const std::string& guid, const QString& failur
     const corvane::AbstractMarbDeviceStruct* device = devices ? devices->FindDeviceByDeviceGUID(guid) : nullptr;
     if (!device || device->UserID >= 0)
         return true;
-    Dataloom::CDeviceLoginWaitManager waiter(this);
-    int loginID = -1;
-    if (waiter.NoWaitLogin(guid)) {
-        CorvaGUIToolkit::CWaitWatcher().Run(this, QString::fromLatin1(irp::kLoading), tr("Processing..."),
-                                            [&waiter, &loginID] { loginID = waiter.EmptyWaiteFunction(); });
-    } else {
-        loginID = waiter.GetSingleLoginResult(guid);
-    }
-    if (loginID != -1)
-        return true;
-    CPublicClientController* controller = Corvane::PublicController();
-    irp::Information().ShowLastErrorInfo(controller ? controller->GetErrorInfo() : QString(), QString(), failureText,
-                                         this);
-    return false;
+    return device_login_wait::WaitForDeviceLogin(this, guid, failureText) != -1;
 }
 
 void CImportResource::OnDeviceTreeItemRightImport(QModelIndex miIndex)
@@ -884,13 +917,27 @@ void CImportResource::OnDeviceTreeItemRightImport(QModelIndex miIndex)
     m_bItemImport = false;
 }
 
+// Devices of the kinds that refresh: recorders, storage and media servers,
+// intercom stations, alarm hosts and access controllers.
 void CImportResource::RefreshDevice(const QModelIndex& deviceIndex)
 {
-    if (!GetDevice(deviceIndex))
+    auto* device = dynamic_cast<corvane::IAbstractMarbDevice*>(GetDevice(deviceIndex));
+    if (!device)
         return;
-    if (!LoginDevice(irp::Utf8(deviceIndex.data(CorvaGUIToolkit::DeviceGUIDRole)), tr("device login failed!")))
+    const int category = static_cast<int>(device->GetDeviceCategory());
+    const bool refreshes = (category >= 0 && category <= 3) || category == 8 || (category >= 12 && category <= 17) ||
+                           (category >= 101 && category <= 103);
+    if (!refreshes)
         return;
-    if (corvane::IAbstractMarbDevice* again = GetDevice(deviceIndex))
+    const std::string guid = device->GetDeviceGUID();
+    if (device->GetLoginUserID() != -1) {
+        device->RefreshOnlineState();
+        return;
+    }
+    if (!LoginDevice(guid, tr("device login failed!")))
+        return;
+    CPublicClientController* controller = Corvane::PublicController();
+    if (corvane::IAbstractMarbDevice* again = controller ? controller->GetIDeviceByGUID(guid) : nullptr)
         again->RefreshOnlineState();
 }
 
@@ -980,14 +1027,14 @@ void CImportResource::RunImport(const QList<QModelIndex>& indexes, unsigned long
     }
 }
 
-void CImportResource::Report(const ImportRun& run, const KindRules& rules, int count)
+void CImportResource::Report(const ImportRun& run, const KindRules& rules, int count, QWidget* failureWindow)
 {
     if (!run.failed.isEmpty()) {
         QString text = tr("Import failed!") + QLatin1Char(' ') + run.limitText + QLatin1Char(' ') + tr("Failed list:") +
                        QLatin1Char('\n');
         for (const QString& name : run.failed)
             text += name + QLatin1Char('\n');
-        irp::Information().ShowInfoAtRightBottomANDAddEvent(text, NoticeWindow());
+        irp::Information().ShowInfoAtRightBottomANDAddEvent(text, failureWindow ? failureWindow : NoticeWindow());
         return;
     }
     QString text = tr("Import succeed!");
@@ -1022,6 +1069,7 @@ void CImportResource::ImportEncodeChannelsToGroup(const QList<QModelIndex>& inde
     corvane::IAbstractMarbDeviceManager* marb = irp::Host().GetIAbstractMarbDeviceManager();
     corvane::IAbstractTransportThirdPartyDeviceManager* transport =
         irp::Host().GetIAbstractTransportThirdPartyDeviceManager();
+    corvane::IAbstractSkyletManager* skylet = irp::Host().GetIAbstractSkyletManager();
     auto create = [&](const QModelIndex& element, unsigned long at) {
         const QModelIndex device = element.parent();
         corvane::IAbstractChannel* copy = nullptr;
@@ -1038,8 +1086,17 @@ void CImportResource::ImportEncodeChannelsToGroup(const QList<QModelIndex>& inde
             const std::string guid = irp::Utf8(element.data(Dataloom::ChannelGUIDRole));
             copy = guid.empty() ? nullptr : marb->CreateAbstractChannelCopy(guid);
             giveBack = [marb](corvane::IAbstractChannel* c) { marb->DestroyAbstractChannelCopy(c); };
+        } else if (irp::NodeKindOf(device) == Dataloom::SkyletDeviceNode && skylet) {
+            std::vector<corvane::IAbstractSkyletChannel*> channels;
+            skylet->CreateAbstractSkyletChannelCopys(channels, device.data(CorvaGUIToolkit::DeviceIDRole).toUInt());
+            const int number = element.data(Dataloom::ChannelNoRole).toInt();
+            giveBack = [skylet](corvane::IAbstractChannel* c) {
+                skylet->DestroyAbstractSkyletChannelCopy(static_cast<corvane::IAbstractSkyletChannel*>(c));
+            };
+            copy = irp::TakeMatching(
+                channels, [number](const corvane::IAbstractSkyletChannel& c) { return c.GetChannelNo() == number; },
+                [skylet](corvane::IAbstractSkyletChannel* c) { skylet->DestroyAbstractSkyletChannelCopy(c); });
         } else {
-            // Cloud channels, for one, are not imported from this page.
             Foundry::Error::SetLastError({Foundry::Error::kSourceClient, irp::kNoDeviceManager});
         }
         if (!copy)
@@ -1148,6 +1205,11 @@ void CImportResource::ImportRegionInputToGroup(const QList<QModelIndex>& indexes
         auto giveBack = [](corvane::IAbstractMarbDeviceManager& m, corvane::IAbstractRegion* c) {
             m.DestroyAbstractRegionCopy(c);
         };
+        const auto make = [&](corvane::IAbstractRegion* c) {
+            return m_pGroupMgrInterface->CreateRegion(c, groupId, at);
+        };
+        if (irp::NodeKindOf(element.parent()) == Dataloom::FerrantDeviceNode)
+            return irp::CreateFromCopy(irp::PanelZone(element), make, irp::GiveBackPanelZone, regions);
         corvane::IAbstractRegion* copy = irp::MarbElement<corvane::IAbstractRegion>(
             element.parent(), irp::Utf8(element.data(Dataloom::ACSZoneIDRole)),
             [](corvane::IAbstractMarbDeviceManager& m, auto& copies, const std::string& guid) {
@@ -1155,10 +1217,11 @@ void CImportResource::ImportRegionInputToGroup(const QList<QModelIndex>& indexes
             },
             [](const corvane::IAbstractRegion& c) { return c.GetRegionGUID(); }, giveBack);
         return irp::CreateFromCopy(
-            copy, [&](corvane::IAbstractRegion* c) { return m_pGroupMgrInterface->CreateRegion(c, groupId, at); },
-            [&](corvane::IAbstractRegion* c) { giveBack(*irp::Host().GetIAbstractMarbDeviceManager(), c); }, regions);
+            copy, make, [&](corvane::IAbstractRegion* c) { giveBack(*irp::Host().GetIAbstractMarbDeviceManager(), c); },
+            regions);
     };
-    RunImport(indexes, position, irp::kRegionRules, create, run);
+    irp::InOneTransaction<corvane::RegionNodeSession>(
+        [&] { RunImport(indexes, position, irp::kRegionRules, create, run); });
     for (const CGroupMgrInterface::RegionPtr& region : regions) {
         corvane::TriggerMultiCameraActionStruct action;
         action.AudioWarning = action.EmailLinkage = action.MapAlarm = action.AlarmAutoPreview = action.MonitorWarning =
@@ -1166,7 +1229,7 @@ void CImportResource::ImportRegionInputToGroup(const QList<QModelIndex>& indexes
         action.AlarmSoundID = 6;
         region->SetEvent(corvane::Event::EventType(400), action);
     }
-    Report(run, irp::kRegionRules, indexes.size());
+    Report(run, irp::kRegionRules, indexes.size(), parentWidget());
 }
 
 void CImportResource::ImportDoorToGroup(const QList<QModelIndex>& indexes, unsigned int groupId, unsigned long position)
@@ -1187,17 +1250,33 @@ void CImportResource::ImportDoorToGroup(const QList<QModelIndex>& indexes, unsig
             copy, [&](corvane::IAbstractACSDoor* c) { return m_pGroupMgrInterface->CreateACSDoor(c, groupId, at); },
             [&](corvane::IAbstractACSDoor* c) { giveBack(*irp::Host().GetIAbstractMarbDeviceManager(), c); }, doors);
     };
-    RunImport(indexes, position, irp::kDoorRules, create, run);
-    Report(run, irp::kDoorRules, indexes.size());
+    irp::InOneTransaction<corvane::ACSDoorNodeSession>(
+        [&] { RunImport(indexes, position, irp::kDoorRules, create, run); });
+    Report(run, irp::kDoorRules, indexes.size(), parentWidget());
 }
 
-// The device models list no controller rows yet: every row is named as not imported.
-void CImportResource::ImportChannelControllerToGroup(const QList<QModelIndex>& indexes, unsigned int /*groupId*/,
+void CImportResource::ImportChannelControllerToGroup(const QList<QModelIndex>& indexes, unsigned int groupId,
                                                      unsigned long position)
 {
     ImportRun run;
-    RunImport(
-        indexes, position, irp::kControllerRules,
-        [](const QModelIndex&, unsigned long) { return ImportRun::NoElement; }, run);
-    Report(run, irp::kControllerRules, indexes.size());
+    std::vector<CGroupMgrInterface::ChannelControllerPtr> controllers;
+    auto create = [&](const QModelIndex& element, unsigned long at) {
+        auto giveBack = [](corvane::IAbstractMarbDeviceManager& m, corvane::IAbstractController* c) {
+            m.DestroyAbstractControllerCopy(c);
+        };
+        corvane::IAbstractController* copy = irp::MarbElement<corvane::IAbstractController>(
+            element.parent(), irp::Utf8(element.data(Dataloom::ACSControllerIDRole)),
+            [](corvane::IAbstractMarbDeviceManager& m, auto& copies, const std::string& guid) {
+                m.CreateAbstractControllerCopys(copies, guid);
+            },
+            [](const corvane::IAbstractController& c) { return c.GetControllerGUID(); }, giveBack);
+        return irp::CreateFromCopy(
+            copy,
+            [&](corvane::IAbstractController* c) { return m_pGroupMgrInterface->CreateChannelController(c, groupId, at); },
+            [&](corvane::IAbstractController* c) { giveBack(*irp::Host().GetIAbstractMarbDeviceManager(), c); },
+            controllers);
+    };
+    irp::InOneTransaction<corvane::ChannelControllerNodeSession>(
+        [&] { RunImport(indexes, position, irp::kControllerRules, create, run); });
+    Report(run, irp::kControllerRules, indexes.size(), parentWidget());
 }

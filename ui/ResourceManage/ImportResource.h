@@ -27,7 +27,7 @@ class CGroupTreeView;
 class CImportGroupWidget;
 
 namespace corvane {
-class IAbstractMarbDevice;
+class IAbstractDevice;
 }
 namespace CorvaGUIToolkit {
 class CComboBoxModel;
@@ -65,7 +65,8 @@ public:
     // Imports the element rows into the group at position (0xFFFFFFFF
     // appends); the kind shown picks the element kind.
     void ImportToGroup(const QList<QModelIndex>& indexes, unsigned int groupId, unsigned long position);
-    corvane::IAbstractMarbDevice* GetDevice(const QModelIndex& deviceIndex) const;
+    // The device object of a device row; null for transport devices and alarm panels.
+    corvane::IAbstractDevice* GetDevice(const QModelIndex& deviceIndex) const;
     void RefreshDevice(const QModelIndex& deviceIndex);
 
 signals:
@@ -114,7 +115,8 @@ private:
     template <class Create>
     void RunImport(const QList<QModelIndex>& indexes, unsigned long position, const KindRules& rules, Create create,
                    ImportRun& run);
-    void Report(const ImportRun& run, const KindRules& rules, int count);
+    // The failure notice goes to failureWindow when one is given.
+    void Report(const ImportRun& run, const KindRules& rules, int count, QWidget* failureWindow = nullptr);
     static const KindRules& RulesOf(ResourceType type);
     void RefreshDeviceCombo();
     // Logs the device in when it is not; false (and told) when that fails.

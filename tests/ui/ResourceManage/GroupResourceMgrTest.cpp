@@ -31,6 +31,7 @@
 #include "Dataloom/LogicModel.h"
 #include "Dataloom/PublicClientController.h"
 #include "Dataloom/SiteEvent.h"
+#include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/Group.h"
@@ -299,6 +300,32 @@ TEST_F(GroupResourceMgrTest, TheGroupMenuOffersTheMovesThatApplyOnlyWithTheRight
     EXPECT_TRUE(own[0].second && own[1].second) << "the view's own entries stay";
 }
 
+// Channel controllers get their folder once a controller is on the site, and
+// the folder's menu refreshes their names.
+TEST_F(GroupResourceMgrTest, AChannelControllerFolderOffersItsNameRefresh)
+{
+    simsite::DeviceInfo lift;
+    lift.guid = "ACS-7";
+    lift.name = "Lift Controller";
+    lift.category = corvane::Device::AccessControlDevice;
+    lift.controllers = {{"", 1, "Car One"}};
+    ASSERT_TRUE(Site().AddDevice(lift));
+    Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
+                                    nullptr);
+    emit Controller()->SignalSupportDeviceTypeUpdated();
+    Deliver();
+    const QModelIndex lobby = GroupRow("Lobby Recorder");
+    QModelIndex folder;
+    for (int row = 0; row < TreeModel().rowCount(lobby); ++row) {
+        if (TreeModel().index(row, 0, lobby).data(CorvaGUIToolkit::NodeKindRole).toUInt() == 18)
+            folder = TreeModel().index(row, 0, lobby);
+    }
+    ASSERT_TRUE(folder.isValid());
+    const auto entries = MenuOn(folder);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].first, QStringLiteral("Update Channel Controller Name"));
+}
+
 // The right is asked when the operator acts, whatever the path; without it
 // the order stays.
 TEST_F(GroupResourceMgrTest, ReorderingWithoutTheRightChangesNothingOnEveryPath)
@@ -335,10 +362,13 @@ TEST_F(GroupResourceMgrTest, WithTheRightTheMenuAndDropsReorder)
     EXPECT_EQ(GroupNames(), (std::vector<std::string>{"Yard Recorder", "Lobby Recorder", "Warehouse Panel"}));
     EXPECT_EQ(RowNames(), (QStringList{"Yard Recorder", "Lobby Recorder", "Warehouse Panel"}));
 
+    EXPECT_EQ(View().currentIndex().data().toString(), QStringLiteral("Yard Recorder")) << "the moved row stays current";
+
     View().setCurrentIndex(GroupRow("Lobby Recorder"));
     GroupMenuEntry("Move Down")->trigger();
     Deliver();
     EXPECT_EQ(GroupNames(), (std::vector<std::string>{"Yard Recorder", "Warehouse Panel", "Lobby Recorder"}));
+    EXPECT_EQ(View().currentIndex().data().toString(), QStringLiteral("Lobby Recorder"));
 
     // Groups dropped on the upper half of a row go just above it, in their
     // order; on the lower half of the last row, to the end.
@@ -481,10 +511,17 @@ TEST_F(GroupResourceMgrTest, AnImportedCameraGetsTheDefaultMotionLinkageAndIsLog
     report.kind = corvane::IGroupManagerObserver::kImportFinished;
     report.createdGroupName = "Yard Recorder";
     report.cameraIDs.push_back(gate);
+    report.alarmInputIDs.push_back(AlarmInputID("Fence_Yard Recorder"));
+    QSignalSpy process(Controller(), &CPublicClientController::SignalImportProcess);
     emit m_groupModel->SignalSiteEvent(Dataloom::CSiteEvent(report));
     Deliver();
 
-    EXPECT_EQ(m_log.Types(), (std::vector<int>{100, 103}));
+    EXPECT_EQ(m_log.Types(), (std::vector<int>{100, 103, 103}));
+    // The linkage writes of cameras, then of alarm inputs, are each bracketed as one import.
+    std::vector<int> steps;
+    for (const QList<QVariant>& step : process)
+        steps.push_back(step.at(0).toInt());
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 1, 2, 0}));
     corvane::CGroupManager::CameraPtr camera = Tree().FindCameraByID(gate);
     ASSERT_TRUE(camera);
     corvane::TriggerActionStruct motion;

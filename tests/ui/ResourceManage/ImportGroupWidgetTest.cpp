@@ -14,6 +14,10 @@
 #include "Dataloom/NodeKind.h"
 #include "ResourceOperatorTest.h"
 #include "logical/Entity/Group.h"
+#include "logical/Entity/Camera.h"
+#include "logical/PublicInterface/CameraStruct.h"
+#include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
+#include "controller/Plugin/PluginManager.h"
 #include "logical/Entity/GroupManager.h"
 #include "ui/ResourceManage/GroupMgrInterface.h"
 #include "ui/ResourceManage/GroupTreeView.h"
@@ -186,6 +190,16 @@ TEST_F(ImportGroupWidgetTest, DroppedGroupsLandInTheirOrderAboveTheDropRow)
          6,
          {"Yard Recorder", "Warehouse Panel", "Bay", "Cellar", "Lobby Recorder", "Aisle"}},
         {"onto a dragged group", {"Yard Recorder", "Warehouse Panel"}, 2, initial},
+        // Yard to Bay as G1 to G4.
+        {"G2 onto the upper half of G4",
+         {"Warehouse Panel"},
+         4,
+         {"Lobby Recorder", "Yard Recorder", "Aisle", "Warehouse Panel", "Bay", "Cellar"}},
+        {"G2 onto the lower half of G4",
+         {"Warehouse Panel"},
+         5,
+         {"Lobby Recorder", "Yard Recorder", "Aisle", "Bay", "Warehouse Panel", "Cellar"}},
+        {"G2 onto itself", {"Warehouse Panel"}, 2, initial},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,6 +218,172 @@ TEST_F(ImportGroupWidgetTest, DroppedGroupsLandInTheirOrderAboveTheDropRow)
         Deliver();
         EXPECT_EQ(GroupRows(view), c.expected);
     }
+}
+
+// The roof recorder's four cameras and the lobby's door camera in one group:
+// K1 to K5.
+class ResourceReorderTest : public ImportGroupWidgetTest
+{
+protected:
+    void SetUp() override
+    {
+        ImportGroupWidgetTest::SetUp();
+        ASSERT_TRUE(AddRoofRecorder(7));
+        m_roof = GroupID("Roof Recorder");
+        m_lobby = GroupID("Lobby Recorder");
+        corvane::CCameraGroup::CameraList lobby;
+        ResourceSiteTest::Tree().FindCamerasByGroupID(lobby, m_lobby);
+        ASSERT_EQ(lobby.size(), 3u);
+        ASSERT_TRUE(ResourceSiteTest::Tree().CameraMoveTo(lobby[0]->GetID(), m_lobby, m_roof, 4));
+        Deliver();
+        m_model = std::make_unique<Corvane::CImportGroupResModel>(Cameras(), nullptr);
+        m_widget = std::make_unique<CImportGroupWidget>(nullptr);
+        m_widget->SetModel(CImportGroupWidget::Camera, m_model.get());
+        m_names = Names(m_roof);
+        ASSERT_EQ(m_names.size(), 5);
+    }
+    void TearDown() override
+    {
+        m_widget.reset();
+        m_model.reset();
+        ImportGroupWidgetTest::TearDown();
+    }
+
+    static QStringList Names(unsigned int groupID)
+    {
+        corvane::CCameraGroup::CameraList cameras;
+        ResourceSiteTest::Tree().FindCamerasByGroupID(cameras, groupID);
+        QStringList names;
+        for (const auto& camera : cameras)
+            names << QString::fromStdString(camera->GetCameraName());
+        return names;
+    }
+    CGroupTreeView* View() { return static_cast<CGroupTreeView*>(Tree(*m_widget)); }
+    QModelIndex GroupRow(unsigned int groupID)
+    {
+        QAbstractItemModel* model = View()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(Dataloom::GroupIDRole).toUInt() == groupID)
+                return model->index(row, 0);
+        }
+        return {};
+    }
+    // Selects the cameras at these positions of the group, as the operator would.
+    void SelectCameras(unsigned int groupID, const std::vector<int>& positions)
+    {
+        View()->selectionModel()->clearSelection();
+        for (int position : positions) {
+            View()->selectionModel()->select(View()->model()->index(position, 0, GroupRow(groupID)),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+    void Restore()
+    {
+        for (int i = 0; i < m_names.size(); ++i)
+            ASSERT_TRUE(ResourceSiteTest::Tree().CameraMoveTo(CameraID(m_names[i].toStdString()), m_roof, m_roof,
+                                                              static_cast<std::uint64_t>(i)));
+        Deliver();
+        ASSERT_EQ(Names(m_roof), m_names);
+    }
+    QStringList K(const std::vector<int>& order) const
+    {
+        QStringList names;
+        for (int k : order)
+            names << m_names[k - 1];
+        return names;
+    }
+
+    std::unique_ptr<Corvane::CImportGroupResModel> m_model;
+    std::unique_ptr<CImportGroupWidget> m_widget;
+    unsigned int m_roof = 0;
+    unsigned int m_lobby = 0;
+    QStringList m_names;
+};
+
+TEST_F(ResourceReorderTest, CamerasDroppedInsideTheirGroupEndJustBeforeTheAnchor)
+{
+    const struct
+    {
+        const char* what;
+        int dropChild;
+        std::vector<int> expected;
+    } cases[] = {
+        {"K2 and K3 onto the upper half of K5", 4, {1, 4, 2, 3, 5}},
+        {"onto the expanded group row", 0, {2, 3, 1, 4, 5}},
+        {"onto the collapsed group row", 5, {1, 4, 5, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restore();
+        SelectCameras(m_roof, {1, 2});
+        emit View()->SignalDrop(c.dropChild, GroupRow(m_roof).row());
+        Deliver();
+        EXPECT_EQ(Names(m_roof), K(c.expected));
+        EXPECT_TRUE(OpenNotices().isEmpty());
+    }
+}
+
+TEST_F(ResourceReorderTest, CamerasDroppedIntoAnotherGroupLandFromTheDropRowOn)
+{
+    const QStringList lobbyBefore = Names(m_lobby);
+    ASSERT_EQ(lobbyBefore.size(), 2);
+    SelectCameras(m_roof, {0, 1});
+    emit View()->SignalDrop(1, GroupRow(m_lobby).row());
+    Deliver();
+    EXPECT_EQ(Names(m_lobby), (QStringList{lobbyBefore[0], m_names[0], m_names[1], lobbyBefore[1]}));
+    EXPECT_EQ(Names(m_roof), K({3, 4, 5}));
+}
+
+TEST_F(ResourceReorderTest, RefusedMovesAreToldOnceWithTheirNames)
+{
+    // The door camera's channel is in the lobby group once it goes back there.
+    const QString doorCamera = m_names[4];
+    ASSERT_TRUE(ResourceSiteTest::Tree().CameraMoveTo(CameraID(doorCamera.toStdString()), m_roof, m_lobby, 0));
+    Deliver();
+    m_names.removeLast();
+
+    SetCameraLimitOfGroup(3);
+    SelectCameras(m_roof, {0, 1});
+    emit View()->SignalDrop(0, GroupRow(m_lobby).row());
+    Deliver();
+    const QStringList full{QStringLiteral("Operating failed! This group has maximum cameras. Failed list:\n") +
+                           m_names[0] + QLatin1Char('\n') + m_names[1] + QLatin1Char('\n')};
+    EXPECT_EQ(OpenNotices(), full);
+    EXPECT_EQ(Names(m_roof), m_names) << "nothing moved";
+}
+
+TEST_F(ResourceReorderTest, CamerasAlreadyInTheTargetGroupAreToldOnlyWhenAllAre)
+{
+    // A second camera of each lobby channel stands in the roof group.
+    CGroupMgrInterface facade;
+    corvane::CCameraGroup::CameraList lobby;
+    ResourceSiteTest::Tree().FindCamerasByGroupID(lobby, m_lobby);
+    ASSERT_EQ(lobby.size(), 2u);
+    QStringList twins;
+    for (const auto& camera : lobby) {
+        corvane::IAbstractChannel* channel =
+            Host().GetIAbstractMarbDeviceManager()->CreateAbstractChannelCopy(camera->ToStruct().ChannelGUID);
+        ASSERT_NE(channel, nullptr);
+        const auto twin = facade.CreateCamera(channel, m_roof, kEnd);
+        ASSERT_TRUE(twin);
+        ASSERT_TRUE(twin->SetNickName("Twin " + camera->GetCameraName()));
+        twins << QString::fromStdString(twin->GetCameraName());
+    }
+    Deliver();
+    const QStringList roof = Names(m_roof);
+    CloseNotices();
+
+    SelectCameras(m_roof, {roof.indexOf(twins[0]), roof.indexOf(twins[1])});
+    emit View()->SignalDrop(0, GroupRow(m_lobby).row());
+    Deliver();
+    EXPECT_EQ(OpenNotices(), QStringList{"Camera already exists."});
+
+    CloseNotices();
+    SelectCameras(m_roof, {0, roof.indexOf(twins[0])});
+    emit View()->SignalDrop(0, GroupRow(m_lobby).row());
+    Deliver();
+    EXPECT_TRUE(OpenNotices().isEmpty()) << "one moved, one already there";
+    EXPECT_EQ(Names(m_lobby).first(), m_names[0]);
 }
 
 }  // namespace import_group_widget_test

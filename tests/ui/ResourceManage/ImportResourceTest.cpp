@@ -2,19 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
+#include "CorvaGUIToolkit/PicBaseLabel.h"
+#include "CorvaGUIToolkit/PicLabelList.h"
+#include "CorvaGUIToolkit/PictureGroup.h"
 
+#include "CorvaGUIToolkit/SnapShotDialog.h"
 #include "Dataloom/PublicClientController.h"
 #include "ResourceOperatorTest.h"
 #include "SimulatedSite/Site.h"
+#include "logical/Entity/ChannelControllerGroup.h"
 #include "logical/Entity/Group.h"
+#include "logical/Entity/RegionGroup.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/PublicInterface/Permission.h"
+#include "support/Screenshot.h"
+#include "ui/ResourceManage/ChannelCaptureList.h"
 #include "ui/ResourceManage/GroupMgrInterface.h"
+#include "ui/ResourceManage/ImportResourceDialog.h"
 #include "ui/ResourceManage/GroupTreeView.h"
+#include "ui/ResourceManage/ImportGroupWidget.h"
 
 namespace import_resource_test {
 
@@ -35,6 +46,12 @@ protected:
         relay.alarmInputs = {{"", 1, "Gate Contact"}, {"", 2, "Beam"}};
         relay.alarmOutputs = {{"", 1, "Siren"}};
         ASSERT_TRUE(Site().AddDevice(relay));
+        simsite::DeviceInfo lift;
+        lift.guid = "ACS-7";
+        lift.name = "Lift Controller";
+        lift.category = corvane::Device::AccessControlDevice;
+        lift.controllers = {{"", 1, "Car One"}, {"", 2, "Car Two"}};
+        ASSERT_TRUE(Site().AddDevice(lift));
         ASSERT_TRUE(m_facade.CreateGroup(QStringLiteral("Spare"), false, kEnd));
         m_spare = GroupID("Spare");
         Deliver();
@@ -94,6 +111,16 @@ protected:
                 group->GetAllAlarmOutputs(outputs);
                 return outputs.size();
             }
+            case CImportResource::RegionInput: {
+                corvane::CRegionGroup::RegionList regions;
+                group->GetAllRegions(regions);
+                return regions.size();
+            }
+            case CImportResource::ChannelController: {
+                corvane::CChannelControllerGroup::NodeList controllers;
+                group->GetAllChannelControllers(controllers);
+                return controllers.size();
+            }
             default: {
                 corvane::CCameraGroup::CameraList cameras;
                 group->GetAllCameras(cameras);
@@ -102,7 +129,6 @@ protected:
         }
     }
 
-    static QString NoManagerText() { return Controller()->GetErrorInfoByCode(0, 103); }
 
     CGroupMgrInterface m_facade;
     unsigned int m_spare = 0;
@@ -139,6 +165,37 @@ TEST_F(ImportResourceTest, ASelectionIsImportedOnceAndARepeatAddsNothing)
         EXPECT_EQ(Count(m_spare, c.kind), c.count) << "a repeat adds nothing";
         EXPECT_EQ(OpenNotices(), QStringList{QString::fromLatin1(c.allThere)});
         CloseNotices();
+    }
+}
+
+// Cloud channels, alarm-panel zones and channel controllers come from their
+// own managers, each by the key its row holds.
+TEST_F(ImportResourceTest, EachFamilyOfElementsIsImportedFromItsDeviceRow)
+{
+    const struct
+    {
+        const char* what;
+        CImportResource::ResourceType kind;
+        const char* device;
+        std::size_t count;
+    } cases[] = {
+        {"the channel of a cloud device", CImportResource::EncodeChannel, "Cloud 41", 1},
+        {"the zones of an alarm panel", CImportResource::RegionInput, "Warehouse Panel", 2},
+        {"the channel controllers of an access controller", CImportResource::ChannelController, "Lift Controller", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto page = OpenPage(c.kind);
+        SelectOnly(*page, DeviceRow(*page, QString::fromLatin1(c.device)));
+        Click(*page, "m_pBtnImportSelect");
+        EXPECT_EQ(Count(m_spare, c.kind), c.count);
+        EXPECT_EQ(OpenNotices(), QStringList{QStringLiteral("Import succeed!")});
+        CloseNotices();
+        // The group side lists what came into the group.
+        auto* groups = Find<CImportGroupWidget>(*page, "m_pImportGroupWidget");
+        const QModelIndex spare = groups->CurrentGroupViewIndex();
+        ASSERT_TRUE(spare.isValid());
+        EXPECT_EQ(static_cast<std::size_t>(spare.model()->rowCount(spare)), c.count);
     }
 }
 
@@ -185,21 +242,6 @@ TEST_F(ImportResourceTest, WithoutGroupManagementEveryWayInIsRefused)
     EXPECT_EQ(m_log.operations.size(), logged);
 }
 
-TEST_F(ImportResourceTest, ARunThatImportedNothingSaysSo)
-{
-    const auto page = OpenPage(CImportResource::EncodeChannel);
-    const QModelIndex cloud = DeviceRow(*page, QStringLiteral("Cloud 41"));
-    ASSERT_TRUE(cloud.isValid());
-    SelectOnly(*page, cloud);
-
-    Click(*page, "m_pBtnImportSelect");
-
-    EXPECT_EQ(Count(m_spare, CImportResource::EncodeChannel), 0u);
-    EXPECT_EQ(Events(), QStringList{QStringLiteral("Import failed!  Failed list:\nCloud 41 Front: ") + NoManagerText() +
-                                    QStringLiteral("\n")});
-    EXPECT_FALSE(OpenNotices().contains(QStringLiteral("Import succeed!")));
-}
-
 // "Import All" over every device: each resource not imported is named once,
 // its device's name only where it is not the resource's own, with the reason
 // its device manager or the group manager gave.
@@ -212,7 +254,6 @@ TEST_F(ImportResourceTest, ImportAllNamesEachFailedResourceOnceWithItsReason)
     reception.name = "Reception Cloud Camera";
     reception.channels = {{"", 1, "Reception Cloud Camera"}};
     ASSERT_TRUE(Site().AddDevice(reception));
-    const QString noManager = NoManagerText();
     const QString full = Controller()->GetErrorInfoByCode(0, 212);
     const struct
     {
@@ -220,12 +261,10 @@ TEST_F(ImportResourceTest, ImportAllNamesEachFailedResourceOnceWithItsReason)
         int bigChannels;
         QString expected;
     } cases[] = {
-        {"the cloud channels have no manager here", 0,
-         QStringLiteral("Import failed!  Failed list:\nCloud 41 Front: ") + noManager +
-             QStringLiteral("\nReception Cloud Camera: ") + noManager + QStringLiteral("\n")},
+        {"every channel, cloud channels included, is imported", 0, QString()},
         {"the group is full after 256 cameras", 251,
-         QStringLiteral("Import failed! This group has maximum cameras. Failed list:\nCloud 41 Front: ") + noManager +
-             QStringLiteral("\nReception Cloud Camera: ") + noManager + QStringLiteral("\nBig Recorder C251: ") + full +
+         QStringLiteral("Import failed! This group has maximum cameras. Failed list:\nBig Recorder C249: ") + full +
+             QStringLiteral("\nBig Recorder C250: ") + full + QStringLiteral("\nBig Recorder C251: ") + full +
              QStringLiteral("\n")},
     };
     for (const auto& c : cases) {
@@ -250,25 +289,28 @@ TEST_F(ImportResourceTest, ImportAllNamesEachFailedResourceOnceWithItsReason)
     }
 }
 
-TEST_F(ImportResourceTest, InThePictureViewTheTickedChannelsAreImportedAndTheTickMovesOn)
+TEST_F(ImportResourceTest, InThePictureViewTheSelectedChannelIsImportedAndTheSelectionMovesOn)
 {
     auto page = std::make_unique<CImportResource>(nullptr, CImportResource::EncodeChannel);
     page->SetOperateGroup(m_spare);
-    auto* list = Find<QTreeWidget>(*page, "m_pChannelList");
-    QTreeWidgetItem* relay = nullptr;
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        if (list->topLevelItem(row)->text(0) == QStringLiteral("Relay Recorder"))
-            relay = list->topLevelItem(row);
+    auto* pictures = Find<CorvaGUIToolkit::CPictureGroup>(*page, "CPictureGroup");
+    unsigned int relay = CorvaGUIToolkit::CPictureGroup::kNoGroup;
+    for (unsigned int id = 1; id < 64; ++id) {
+        if (pictures->GroupTitle(id) == QStringLiteral("Relay Recorder"))
+            relay = id;
     }
-    ASSERT_NE(relay, nullptr);
-    ASSERT_EQ(relay->childCount(), 2);
-    relay->child(0)->setCheckState(0, Qt::Checked);
+    CorvaGUIToolkit::CPicLabelList* list = nullptr;
+    ASSERT_TRUE(pictures->GetPicListbyLsh(relay, &list));
+    const QList<CorvaGUIToolkit::CPicBaseLabel*> labels = list->GetPicLabels();
+    ASSERT_EQ(labels.size(), 2);
+    QTest::mouseClick(labels.at(0), Qt::LeftButton);
+    ASSERT_TRUE(labels.at(0)->IsSelected());
 
     Click(*page, "m_pBtnImportSelect");
 
     EXPECT_EQ(Count(m_spare, CImportResource::EncodeChannel), 1u);
-    EXPECT_EQ(relay->child(0)->checkState(0), Qt::Unchecked);
-    EXPECT_EQ(relay->child(1)->checkState(0), Qt::Checked) << "on to the next channel";
+    EXPECT_FALSE(labels.at(0)->IsSelected());
+    EXPECT_TRUE(labels.at(1)->IsSelected()) << "on to the next channel";
 }
 
 TEST_F(ImportResourceTest, TabsFollowTheKindOrderAndEachShowsAnIcon)
@@ -289,6 +331,41 @@ TEST_F(ImportResourceTest, TabsFollowTheKindOrderAndEachShowsAnIcon)
                                   "m_pTabRegionIn", "m_pTabAcsDoors", "m_pTabAcsControllers"}))
         << "each text stands over its own kind's page";
     EXPECT_EQ(tabs->currentIndex(), 5) << "the door tab opens";
+}
+
+// The dialog as the operator sees it: the roof recorder's captures as
+// thumbnails, a capture opened in the viewer, and the controller tab.
+TEST_F(ImportResourceTest, ScreenshotsOfTheImportDialog)
+{
+    ASSERT_TRUE(AddRoofRecorder(7));
+    CImportResourceDialog dialog(nullptr, CImportResource::EncodeChannel);
+    dialog.SetOperateGroup(m_spare);
+    auto* pictures = dialog.findChild<CorvaGUIToolkit::CPictureGroup*>(QStringLiteral("CPictureGroup"));
+    ASSERT_NE(pictures, nullptr);
+    Deliver();
+    QMetaObject::invokeMethod(dialog.findChild<CChannelCaptureList*>(), "OnLoadCaptureTimerOut");
+    QList<CorvaGUIToolkit::CPicBaseLabel*> labels;
+    for (unsigned int id = 1; id < 64; ++id) {
+        CorvaGUIToolkit::CPicLabelList* list = nullptr;
+        if (pictures->GroupTitle(id) == QStringLiteral("Roof Recorder") && pictures->GetPicListbyLsh(id, &list))
+            labels = list->GetPicLabels();
+    }
+    ASSERT_EQ(labels.size(), 4);
+    dialog.show();
+    pictures->verticalScrollBar()->setValue(pictures->verticalScrollBar()->maximum());
+    labels.at(1)->SetSelected(true);
+    corvane::test::Screenshot(QStringLiteral("import-thumbnails"), &dialog);
+    EXPECT_TRUE(QFileInfo(labels.first()->GetPicPath()).isFile()) << "the roof recorder's captures are shown";
+    QTest::mouseDClick(labels.first(), Qt::LeftButton);
+    auto* viewer = dialog.findChild<CorvaGUIToolkit::CSnapShotDialog*>();
+    ASSERT_NE(viewer, nullptr);
+    corvane::test::Screenshot(QStringLiteral("import-snapshot-viewer"), viewer);
+    viewer->close();
+
+    auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("m_pTabTitle"));
+    tabs->setCurrentIndex(tabs->count() - 1);
+    corvane::test::Screenshot(QStringLiteral("import-channel-controllers"), &dialog);
+    EXPECT_EQ(tabs->tabText(tabs->count() - 1), QStringLiteral("Channel Controller"));
 }
 
 }  // namespace import_resource_test

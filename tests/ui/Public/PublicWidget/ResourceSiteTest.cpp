@@ -10,6 +10,7 @@
 #include "SimulatedSite/SiteFile.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Common/CustomConfig.h"
 #include "logical/Common/EntityDBConn.h"
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Common/SystemDBConn.h"
@@ -68,6 +69,7 @@ void ResourceSiteTest::TearDown()
     Tree().UninitManager();
     CRunningLoops::Flush();
     Site().Reset();
+    SetCameraLimitOfGroup(CCustomConfig().GetMaxCameraCountOfGroup());
     DataDirTest::TearDown();
 }
 
@@ -174,6 +176,12 @@ void ResourceSiteTest::Deliver()
 bool ResourceSiteTest::ImportMarb(const std::string& guid)
 {
     return Tree().ImportDevice2Group(IGroupManagerObserver::kNoID, guid, kMarbPlugin, Device::EncodeDevice, false);
+}
+
+void ResourceSiteTest::SetCameraLimitOfGroup(std::uint64_t cameras)
+{
+    const std::uint64_t same = CCustomConfig::kUnchanged;
+    Foundry::CSingleton<CCustomConfig>::Instance()->Init(same, same, cameras, same, same, same, nullptr);
 }
 
 bool ResourceSiteTest::AddRoofRecorder(int loginID)

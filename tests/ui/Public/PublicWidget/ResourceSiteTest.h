@@ -53,6 +53,9 @@ protected:
     // reach the models.
     static bool WaitForCameraState(const std::string& name, bool online, bool enabled);
 
+    // The cameras a group may hold; TearDown sets the default back.
+    static void SetCameraLimitOfGroup(std::uint64_t cameras);
+
     // Adds the four-camera recorder "REC-9", "Roof Recorder" (Roof on channel
     // 2, Attic 3, Stairs 4, Lift 5) logged in under loginID, and imports it.
     static bool AddRoofRecorder(int loginID);
