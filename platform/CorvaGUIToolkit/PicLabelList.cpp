@@ -15,7 +15,6 @@
 namespace CorvaGUIToolkit {
 
 namespace {
-constexpr int kPicLabelListColumns = 5;
 }
 
 unsigned CPicDataModel::Add(const QPixmap& picture)
@@ -184,7 +183,7 @@ void CPicLabelList::Relayout()
         const bool shown = onPage >= 0 && onPage < static_cast<int>(m_uPageSize);
         m_pGrid->removeWidget(cell);
         if (shown)
-            m_pGrid->addWidget(cell, onPage / kPicLabelListColumns, onPage % kPicLabelListColumns);
+            m_pGrid->addWidget(cell, onPage / m_iColumns, onPage % m_iColumns);
         cell->setVisible(shown);
     }
 }
@@ -323,13 +322,14 @@ void CPicLabelList::SetColumnCount(int columns)
     if (columns == m_iColumns)
         return;
     m_iColumns = columns;
+    Relayout();
     RelayoutPicLabels(0);
 }
 
 // Thumbnails stand below the rows of the pixmap cells.
 void CPicLabelList::RelayoutPicLabels(int from)
 {
-    const int firstRow = (static_cast<int>(m_listCells.size()) + kPicLabelListColumns - 1) / kPicLabelListColumns;
+    const int firstRow = (static_cast<int>(m_listCells.size()) + m_iColumns - 1) / m_iColumns;
     for (int i = from; i < m_listPicLabels.size(); ++i) {
         m_pGrid->removeWidget(m_listPicLabels.at(i));
         m_pGrid->addWidget(m_listPicLabels.at(i), firstRow + i / m_iColumns, i % m_iColumns);

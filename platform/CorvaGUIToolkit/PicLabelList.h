@@ -79,7 +79,7 @@ private:
     bool m_bSelected = false;
 };
 
-// A grid of picture cells, five to a row, shown a page at a time.
+// A grid of picture cells, five to a row unless set otherwise, shown a page at a time.
 class CPicLabelList : public QFrame
 {
     Q_OBJECT
@@ -126,6 +126,7 @@ public:
     // Deletes the thumbnails from position count on.
     void TruncatePicLabels(int count);
     QList<CPicBaseLabel*> GetPicLabels() const { return m_listPicLabels; }
+    // Cells and thumbnails alike.
     void SetColumnCount(int columns);
 
 signals:

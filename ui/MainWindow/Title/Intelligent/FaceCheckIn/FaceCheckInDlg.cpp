@@ -214,6 +214,7 @@ void CFaceCheckInDlg::InitUI()
     m_ui.m_pSearchNumlineEdit->setToolTip(tr("Optional. If specified, it should be between 0 and 2000."));
     m_ui.m_pSearchNumlineEdit->setText(QStringLiteral("1000"));
     m_ui.m_pPicResultFrame->SetPageSize(kPageSize);
+    m_ui.m_pPicResultFrame->SetColumnCount(kColumns);
     m_ui.m_pPbtExportAll->setEnabled(false);
     ResetPager();
 }
