@@ -74,4 +74,10 @@ void CStandardItemModel::EmitHeaderChanged()
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
+void CStandardItem::SetEnabled(bool enabled)
+{
+    constexpr Qt::ItemFlags kUsable = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+    setFlags(enabled ? flags() | kUsable : flags() & ~kUsable);
+}
+
 }  // namespace CorvaGUIToolkit
