@@ -4,7 +4,11 @@
 #include "ui/AlarmEvent/AlarmPreviewDlg.h"
 
 #include <QStringList>
+#include <memory>
 
+#include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
+#include "logical/PublicInterface/IAbstractChannel.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/AlarmEvent/AlarmPicDisplayFrame.h"
 #include "ui/AlarmEvent/AlarmPreviewDlgShared.h"
@@ -17,6 +21,16 @@ namespace {
 using namespace alarm_preview;
 
 const QString kPreviewUrlSeparator = QStringLiteral("##");
+
+// A channel copy of the interface registry, given back when it goes.
+struct ChannelCopyReturn
+{
+    void operator()(corvane::IAbstractChannel* channel) const
+    {
+        corvane::CInterfaceSet::Instance()->DestroyChannelCopy(channel);
+    }
+};
+using ChannelCopy = std::unique_ptr<corvane::IAbstractChannel, ChannelCopyReturn>;
 
 }  // namespace
 
@@ -74,11 +88,22 @@ void CAlarmPreviewDlg::UpdateAlarmPic(unsigned int uCameraID, const QVector<QStr
         pictures->UpdateAlarmPicture(-1, vecUrl.mid(0, 1), camera->GetChannelID(), enumUrlType);
         return;
     }
-    // The storage server that records the camera holds the pictures; the
-    // picture area asks it once it downloads pictures.
     m_pUi->m_pBtnConfig->show();
-    pictures->ClearPicture(true);
-    pictures->UpdateAlarmPicture(-1, vecUrl, kNone, enumUrlType);
+    const ChannelCopy channel(corvane::CInterfaceSet::Instance()->CreateChannelCopyByID(camera->GetChannelGUID(),
+                                                                                       camera->GetPluginID()));
+    const std::string serverGUID = channel ? channel->GetStorageServerGUID() : std::string();
+    if (serverGUID.empty()) {
+        pictures->ClearPicture(true);
+        pictures->UpdateAlarmPicture(-1, vecUrl, kNone, enumUrlType);
+        return;
+    }
+    // The storage server that records the camera holds the pictures.
+    corvane::AbstractMarbDeviceStruct server;
+    if (!corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(server, serverGUID))
+        return;
+    if (!pictures->IsSupportAlarmImage(channel.get(), server.UserID))
+        pictures->ClearPicture(true);
+    pictures->UpdateAlarmPicture(server.UserID, vecUrl, kNone, enumUrlType);
 }
 
 void CAlarmPreviewDlg::ShowAlarmPictures(const QModelIndex& miAlarm, unsigned int uCameraID)
@@ -107,12 +132,22 @@ void CAlarmPreviewDlg::UpdateAlarmUrl(unsigned int uAlarmID, unsigned int uPulse
     const corvane::ICamera* camera = FindCamera(linked);
     if (!camera)
         return;
-    if (camera->GetDeviceCategoty() == corvane::Device::CloudDevice) {
+    const ChannelCopy channel(corvane::CInterfaceSet::Instance()->CreateChannelCopyByID(
+        camera->GetChannelGUID(), camera->GetChannelID(), camera->GetPluginID()));
+    if (!channel)
+        return;
+    const std::string serverGUID = channel->GetStorageServerGUID();
+    corvane::AbstractMarbDeviceStruct server;
+    if (!serverGUID.empty() &&
+        corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(server, serverGUID)) {
+        QVector<QString> urls;
+        ParsePicUrl(urlText, urls);
+        UpdateAlarmPic(linked, urls, channel->GetDeviceCategoty(),
+                       corvane::AlarmPictureUrlType::enumAlarmPictureUrlType(RowUInt(miAlarm, AlarmRolePictureUrlType)));
+    } else if (serverGUID.empty() && channel->GetDeviceCategoty() == corvane::Device::CloudDevice) {
         // A cloud alarm's URL text is one URL.
         UpdateAlarmPic(linked, {urlText}, corvane::Device::CloudDevice, corvane::AlarmPictureUrlType::PictureBuffer);
-        return;
     }
-    ShowAlarmPictures(miAlarm, linked);
 }
 
 }  // namespace Corvane

@@ -34,6 +34,7 @@
 #include "Livecore/RenderClock.h"
 #include "Rewindcore/LibraryClock.h"
 #include "SimulatedSite/Site.h"
+#include "ui/AlarmEvent/AlarmPictureWnd.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Alarm/PrioritizeDisplayLatestAlarmCenter.h"
@@ -241,6 +242,14 @@ protected:
     T* Part(const char* objectName) const
     {
         return m_dialog->findChild<T*>(QLatin1String(objectName));
+    }
+
+    // The picture area's first view asks for the storage server to be configured.
+    bool ShowsConfigPrompt() const
+    {
+        const auto* frame = Part<QFrame>("m_pFrameAlarmPicture");
+        const auto* first = frame ? frame->findChild<CAlarmPictureWnd*>() : nullptr;
+        return first && first->GetShowTip() == QStringLiteral("Please config the storage server");
     }
 
     // The video windows in their play-window order.
