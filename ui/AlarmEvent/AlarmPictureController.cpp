@@ -5,6 +5,10 @@
 
 #include "logical/Alarm/AlarmImageDownloader.h"
 #include "logical/Alarm/UploadAlarm.h"
+#include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
+#include "logical/PublicInterface/IAbstractChannel.h"
+#include "logical/PublicInterface/ICamera.h"
 #include "ui/AlarmEvent/AlarmEventShared.h"
 
 namespace Corvane {
@@ -21,6 +25,24 @@ void RegisterAlarmImageDownloadEvent()
 }
 
 }  // namespace
+
+void ChannelCopyReturn::operator()(corvane::IAbstractChannel* channel) const
+{
+    corvane::CInterfaceSet::Instance()->DestroyChannelCopy(channel);
+}
+
+ChannelCopy CopyCameraChannel(const corvane::ICamera& camera)
+{
+    return ChannelCopy(
+        corvane::CInterfaceSet::Instance()->CreateChannelCopyByID(camera.GetChannelGUID(), camera.GetPluginID()));
+}
+
+bool FindStorageServer(const corvane::IAbstractChannel& channel, corvane::AbstractMarbDeviceStruct& server)
+{
+    const std::string serverGUID = channel.GetStorageServerGUID();
+    return !serverGUID.empty() &&
+           corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(server, serverGUID);
+}
 
 CAlarmImageDownloadEvent::CAlarmImageDownloadEvent() : QEvent(kAlarmImageDownloadEventType)
 {

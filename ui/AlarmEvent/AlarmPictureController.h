@@ -16,9 +16,24 @@
 namespace corvane {
 class CAlarmImageDownloader;
 class IAbstractChannel;
+class ICamera;
+struct AbstractMarbDeviceStruct;
 }  // namespace corvane
 
 namespace Corvane {
+
+// A channel copy of the interface registry, given back when it goes.
+struct ChannelCopyReturn
+{
+    void operator()(corvane::IAbstractChannel* channel) const;
+};
+using ChannelCopy = std::unique_ptr<corvane::IAbstractChannel, ChannelCopyReturn>;
+
+// The camera's channel as the maker-device manager has it; null when none.
+ChannelCopy CopyCameraChannel(const corvane::ICamera& camera);
+// The record of the storage server that records the channel; false when no
+// storage server does or the server is unknown.
+bool FindStorageServer(const corvane::IAbstractChannel& channel, corvane::AbstractMarbDeviceStruct& server);
 
 // One downloader notice as it travels to the GUI thread by value.
 class CAlarmImageDownloadEvent : public QEvent

@@ -4,13 +4,13 @@
 #include "ui/AlarmEvent/AlarmPreviewDlg.h"
 
 #include <QStringList>
-#include <memory>
 
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/AlarmEvent/AlarmPicDisplayFrame.h"
+#include "ui/AlarmEvent/AlarmPictureController.h"
 #include "ui/AlarmEvent/AlarmPreviewDlgShared.h"
 #include "ui/AlarmEvent/ui_AlarmPreviewDlg.h"
 
@@ -21,16 +21,6 @@ namespace {
 using namespace alarm_preview;
 
 const QString kPreviewUrlSeparator = QStringLiteral("##");
-
-// A channel copy of the interface registry, given back when it goes.
-struct ChannelCopyReturn
-{
-    void operator()(corvane::IAbstractChannel* channel) const
-    {
-        corvane::CInterfaceSet::Instance()->DestroyChannelCopy(channel);
-    }
-};
-using ChannelCopy = std::unique_ptr<corvane::IAbstractChannel, ChannelCopyReturn>;
 
 }  // namespace
 
@@ -89,17 +79,15 @@ void CAlarmPreviewDlg::UpdateAlarmPic(unsigned int uCameraID, const QVector<QStr
         return;
     }
     m_pUi->m_pBtnConfig->show();
-    const ChannelCopy channel(corvane::CInterfaceSet::Instance()->CreateChannelCopyByID(camera->GetChannelGUID(),
-                                                                                       camera->GetPluginID()));
-    const std::string serverGUID = channel ? channel->GetStorageServerGUID() : std::string();
-    if (serverGUID.empty()) {
+    const ChannelCopy channel = CopyCameraChannel(*camera);
+    if (!channel || channel->GetStorageServerGUID().empty()) {
         pictures->ClearPicture(true);
         pictures->UpdateAlarmPicture(-1, vecUrl, kNone, enumUrlType);
         return;
     }
     // The storage server that records the camera holds the pictures.
     corvane::AbstractMarbDeviceStruct server;
-    if (!corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(server, serverGUID))
+    if (!FindStorageServer(*channel, server))
         return;
     if (!pictures->IsSupportAlarmImage(channel.get(), server.UserID))
         pictures->ClearPicture(true);
@@ -136,15 +124,13 @@ void CAlarmPreviewDlg::UpdateAlarmUrl(unsigned int uAlarmID, unsigned int uPulse
         camera->GetChannelGUID(), camera->GetChannelID(), camera->GetPluginID()));
     if (!channel)
         return;
-    const std::string serverGUID = channel->GetStorageServerGUID();
     corvane::AbstractMarbDeviceStruct server;
-    if (!serverGUID.empty() &&
-        corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(server, serverGUID)) {
+    if (FindStorageServer(*channel, server)) {
         QVector<QString> urls;
         ParsePicUrl(urlText, urls);
         UpdateAlarmPic(linked, urls, channel->GetDeviceCategoty(),
                        corvane::AlarmPictureUrlType::enumAlarmPictureUrlType(RowUInt(miAlarm, AlarmRolePictureUrlType)));
-    } else if (serverGUID.empty() && channel->GetDeviceCategoty() == corvane::Device::CloudDevice) {
+    } else if (channel->GetStorageServerGUID().empty() && channel->GetDeviceCategoty() == corvane::Device::CloudDevice) {
         // A cloud alarm's URL text is one URL.
         UpdateAlarmPic(linked, {urlText}, corvane::Device::CloudDevice, corvane::AlarmPictureUrlType::PictureBuffer);
     }

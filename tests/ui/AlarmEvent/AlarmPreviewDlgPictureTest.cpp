@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QPainter>
 #include <QPushButton>
 
 #include "AlarmEvent/AlarmPictureDownloads.h"
@@ -39,45 +37,6 @@ protected:
         return urls;
     }
     int ShownUserID() const { return Large("m_pFrameAlarmPicture")->m_iLoginID; }
-
-    // A 640 x 360 JPEG that says which picture it is.
-    static QByteArray NumberedPicture(int number)
-    {
-        QImage image(640, 360, QImage::Format_RGB32);
-        image.fill(QColor::fromHsv((number * 45) % 360, 120, 200));
-        QPainter painter(&image);
-        QFont font = painter.font();
-        font.setPixelSize(96);
-        painter.setFont(font);
-        painter.drawText(image.rect(), Qt::AlignCenter, QString::number(number));
-        painter.end();
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPEG", 90);
-        return bytes;
-    }
-
-    // The storage server "SS-9", logged in under kServerLogin, records the
-    // Roof camera as its channel 33 (so the camera's channel names it as its
-    // storage server) and keeps the pictures named.
-    static constexpr int kServerLogin = 90;
-    void RecordRoofOnServer(const std::vector<std::string>& pictures)
-    {
-        simsite::DeviceInfo server;
-        server.guid = "SS-9";
-        server.name = "Roof Archive";
-        server.category = corvane::Device::StorageServer;
-        server.loginID = kServerLogin;
-        server.startChannelNo = 33;
-        server.recordings = {{33, "REC-9", 2}};
-        ASSERT_TRUE(Site().AddDevice(server));
-        ASSERT_TRUE(ImportMarb(server.guid));
-        for (std::size_t i = 0; i < pictures.size(); ++i) {
-            const QByteArray jpeg = NumberedPicture(int(i) + 1);
-            Site().StorePicture(pictures[i], std::vector<std::uint8_t>(jpeg.begin(), jpeg.end()));
-        }
-    }
 };
 
 TEST_F(AlarmPreviewDlgPictureTest, TheUrlTextSplitsOnItsSeparatorWithoutEmptyUrls)
@@ -156,6 +115,7 @@ TEST_F(AlarmPreviewDlgPictureTest, TheAlarmsPicturesGoToThePictureAreaWithWhoHol
         for (const simsite::SdkCall& call : Site().GetCalls("NVX_GetPicture_V30"))
             fetched.append(QString::fromStdString(call.arguments.at(1)));
         fetched.removeDuplicates();
+        fetched.sort();  // the windows download side by side
         if (c.urlType == 1) {
             EXPECT_EQ(fetched.toVector(), c.urls) << c.name;
         }
