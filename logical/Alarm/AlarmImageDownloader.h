@@ -47,6 +47,8 @@ public:
     bool GetAlarmImage(AlarmImageStruct& image, const std::string& name) const;
     // False, nothing changed, while a download runs.
     bool FreeImagesBuffers();
+    // A run is going: its thread has not ended its last notice yet.
+    bool IsDownloading() const { return m_bDownloading; }
     void DeleteAllBuffers();
 
 private:

@@ -56,4 +56,9 @@ void CBaseDialogWithBottom::SetConfirmBtnText(const QString& text)
     m_pConfirmBtn->setText(text);
 }
 
+void CBaseDialogWithBottom::SetCancelBtnVisible(bool visible)
+{
+    m_pCancelBtn->setVisible(visible);
+}
+
 }  // namespace CorvaGUIToolkit

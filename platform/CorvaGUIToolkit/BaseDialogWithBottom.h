@@ -18,6 +18,7 @@ public:
     QPushButton* GetConfirmBtn() const { return m_pConfirmBtn; }
     QPushButton* GetCancelBtn() const { return m_pCancelBtn; }
     void SetConfirmBtnText(const QString& text);
+    void SetCancelBtnVisible(bool visible);
 
     // Connects signal to method after cutting every connection the signal had,
     // so that, say, a confirm button runs a check instead of accepting.

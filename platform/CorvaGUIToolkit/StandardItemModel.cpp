@@ -79,4 +79,10 @@ void CStandardItemModel::OnRemoveAllRows()
     removeRows(0, rowCount());
 }
 
+void CStandardItem::SetEnabled(bool enabled)
+{
+    constexpr Qt::ItemFlags kUsable = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+    setFlags(enabled ? flags() | kUsable : flags() & ~kUsable);
+}
+
 }  // namespace CorvaGUIToolkit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStandardItem>
 #include <QStandardItemModel>
 
 namespace CorvaGUIToolkit {
@@ -30,6 +31,16 @@ private:
     bool AllRowsChecked(int column) const;
     void OnCheckStatesChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
     void EmitHeaderChanged();
+};
+
+// A standard item whose whole availability is one switch: a disabled row can
+// be neither selected nor dragged, and reads as disabled.
+class CStandardItem : public QStandardItem
+{
+public:
+    using QStandardItem::QStandardItem;
+
+    void SetEnabled(bool enabled);
 };
 
 }  // namespace CorvaGUIToolkit

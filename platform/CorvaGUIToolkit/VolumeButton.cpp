@@ -18,7 +18,11 @@ constexpr int kVolumePopupHeight = 110;
 }  // namespace
 
 CVolumeButton::CVolumeButton(QWidget* parent)
-    : QToolButton(parent), m_pPopup(new QFrame(this, Qt::Popup)), m_pSlider(new QSlider(Qt::Vertical, m_pPopup))
+    : QToolButton(parent),
+      m_pPopup(new QFrame(this, Qt::Popup)),
+      m_pSlider(new QSlider(Qt::Vertical, m_pPopup)),
+      m_iconOpen(QString::fromLatin1(kVolumeOpenIcon)),
+      m_iconClose(QString::fromLatin1(kVolumeClosedIcon))
 {
     m_pPopup->setObjectName(QStringLiteral("VolumePopup"));
     m_pPopup->setFrameShape(QFrame::Box);
@@ -57,6 +61,34 @@ int CVolumeButton::GetVolumeValue() const
     return m_pSlider->value();
 }
 
+void CVolumeButton::SetVolumnRange(int minimum, int maximum)
+{
+    const QSignalBlocker blocker(m_pSlider);
+    m_pSlider->setRange(minimum, maximum);
+}
+
+int CVolumeButton::GetVolumeMinimum() const
+{
+    return m_pSlider->minimum();
+}
+
+int CVolumeButton::GetVolumeMaximum() const
+{
+    return m_pSlider->maximum();
+}
+
+void CVolumeButton::SetOpenIcon(const QIcon& icon)
+{
+    m_iconOpen = icon;
+    UpdateLook();
+}
+
+void CVolumeButton::SetCloseIcon(const QIcon& icon)
+{
+    m_iconClose = icon;
+    UpdateLook();
+}
+
 void CVolumeButton::PopupSlider()
 {
     // Centred just above the button, kept on the screen.
@@ -88,7 +120,7 @@ void CVolumeButton::mousePressEvent(QMouseEvent* event)
 
 void CVolumeButton::UpdateLook()
 {
-    setIcon(QIcon(QString::fromLatin1(m_bSoundOpen ? kVolumeOpenIcon : kVolumeClosedIcon)));
+    setIcon(m_bSoundOpen ? m_iconOpen : m_iconClose);
     m_pSlider->setEnabled(m_bSoundOpen);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QToolButton>
 
 class QFrame;
@@ -15,6 +16,9 @@ namespace CorvaGUIToolkit {
 class CVolumeButton : public QToolButton
 {
     Q_OBJECT
+    // The two looks, which a style sheet may replace (qproperty-m_iconOpen).
+    Q_PROPERTY(QIcon m_iconOpen READ GetOpenIcon WRITE SetOpenIcon)
+    Q_PROPERTY(QIcon m_iconClose READ GetCloseIcon WRITE SetCloseIcon)
 
 public:
     static constexpr int kMaxVolume = 100;
@@ -29,6 +33,15 @@ public:
     // Moves the slider without a signal.
     void SetVolumeValue(int value);
     int GetVolumeValue() const;
+    // The slider's range; the value is kept inside it without a signal.
+    void SetVolumnRange(int minimum, int maximum);
+    int GetVolumeMinimum() const;
+    int GetVolumeMaximum() const;
+
+    QIcon GetOpenIcon() const { return m_iconOpen; }
+    void SetOpenIcon(const QIcon& icon);
+    QIcon GetCloseIcon() const { return m_iconClose; }
+    void SetCloseIcon(const QIcon& icon);
 
     void PopupSlider();
     void HideSlider();
@@ -48,6 +61,8 @@ private:
     QFrame* m_pPopup = nullptr;
     QSlider* m_pSlider = nullptr;
     bool m_bSoundOpen = false;
+    QIcon m_iconOpen;
+    QIcon m_iconClose;
 };
 
 }  // namespace CorvaGUIToolkit

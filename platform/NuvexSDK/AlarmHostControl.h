@@ -10,7 +10,8 @@
 constexpr int NVX_ASSISTANT_ELECTRIC_LOCK = 1;
 constexpr int NVX_ASSISTANT_SIREN = 4;
 
-// Switches output number `index` of the kind on (state 1) or off (state 0).
-// False, with NVX_ERR_UNKNOWN_LOGIN, when no device is logged in under the
-// login ID; NVX_ERR_PARAMETER for another kind or state.
+// Switches output number `index` of the kind on (state 1) or off (state 0);
+// a help-call station also has its alarm lamp (kind 5) and keeps the state
+// in its output block. False, with NVX_ERR_UNKNOWN_LOGIN, when no device is
+// logged in under the login ID; NVX_ERR_PARAMETER for another kind or state.
 bool NVX_AlarmHostAssistantControl(int loginID, int kind, int index, int state);

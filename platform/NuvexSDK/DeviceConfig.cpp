@@ -1,4 +1,5 @@
 #include "NuvexSDK/DeviceConfig.h"
+#include "NuvexSDK/HelpCallStation.h"
 
 #include <algorithm>
 #include <cstring>
@@ -314,6 +315,8 @@ bool NVX_GetSTDConfig(int loginID, std::uint32_t command, tagNVX_STD_CONFIG* con
 {
     if (!BeginStdCall(__func__, loginID, command, config))
         return false;
+    if (command == NVX_GET_CALL_WAIT_TIME)
+        return nvx::details::GetCallWaitTime(loginID, config);
     StdCall call;
     if (!PrepareStdCall(simsite::FindConfigBlockByRead(command), loginID, command, config,
                         config ? config->lpOutBuffer : nullptr, config ? config->dwOutSize : 0, call)) {

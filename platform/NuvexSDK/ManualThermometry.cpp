@@ -1,5 +1,7 @@
 #include "NuvexSDK/ManualThermometry.h"
 
+#include "NuvexSDK/HelpCallStation.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -232,6 +234,8 @@ bool NVX_STDControl(int loginID, std::uint32_t command, tagNVX_STD_CONTROL* cont
                               control ? HexText(control->lpCondBuffer, shown) : "null"})) {
         return false;
     }
+    if (command == NVX_HELP_CALL_CONTROL)
+        return nvx::details::ControlHelpCall(loginID, control);
     tagNVX_MANUALTHERM_DELETE_COND cond;
     if (command != NVX_DEL_MANUALTHERM_RULE || !control || !control->lpCondBuffer ||
         control->dwCondSize < sizeof(cond)) {

@@ -53,6 +53,11 @@ constexpr ConfigBlockKind kConfigBlocks[] = {
     {6181, 6182, 31920},    // alarm input, per input number
     {6183, 6184, 164104},   // IP alarm-input list, channel 0
     {6185, 6186, 164104},   // IP alarm-output list, channel 0
+    {6355, 6356, 52},       // help-call station's microphone volume, channel 1
+    {6369, 6370, 52},       // help-call station's loudspeaker volume, channel 1
+    {2228, 2229, 1292},     // help-call station's outputs (lamp, lock, siren), channel -1
+    {16004, 16005, 264},    // help-call station's ring time, channel -1
+    {2214, 2215, 520},      // help-call station's call-wait time (a standard configuration)
 };
 
 constexpr std::array<ConfigBlockKind, 4 * kStdConfigEvents> MakeStdConfigBlocks()

@@ -50,6 +50,14 @@ inline constexpr std::uint32_t kIPChannelBlock = 1062;     // 50,792 bytes, the 
 // A storage server's switches of one channel, 456 bytes: byte 68 is set
 // while the server keeps the additional information (statistics) of the camera it records.
 inline constexpr std::uint32_t kStorageSwitchBlock = 1290;
+// A help-call station's blocks: its two volumes (the volume at 4), its
+// outputs (lamp 4, lock 5, siren 6), its ring time (kind 5 at 4, the time at
+// 12) and its call-wait time (at 6).
+inline constexpr std::uint32_t kStationVolumeInBlock = 6355;
+inline constexpr std::uint32_t kStationVolumeOutBlock = 6369;
+inline constexpr std::uint32_t kStationOutputsBlock = 2228;
+inline constexpr std::uint32_t kStationRingTimeBlock = 16004;
+inline constexpr std::uint32_t kStationCallWaitBlock = 2214;
 inline constexpr std::uint32_t kIPAlarmOutputBlock = 6185;     // 164,104 bytes, channel 0
 inline constexpr std::uint32_t kIPAlarmOutputV30Block = 1052;  // 1,284 bytes, channel 0
 inline constexpr std::uint32_t kAlarmOutputBlock = 1026;       // 280 bytes, the channel is the output index

@@ -293,6 +293,15 @@ void FillMotion(const Shape& shape, std::vector<std::uint8_t>& bytes)
     FillEmptyList(bytes, base + 24228, 512);
 }
 
+// Volume 6 of 10, and bytes of the station's own after it, which a write
+// must hand back unchanged.
+void FillStationVolume(std::vector<std::uint8_t>& bytes)
+{
+    bytes[4] = 6;
+    for (std::size_t i = 8; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 7);
+}
+
 // What the description adds to the block; false when the device lacks it.
 bool FillDescribed(const DeviceInfo& device, const Shape& shape, std::uint32_t command, int channel,
                    std::vector<std::uint8_t>& bytes)
@@ -323,6 +332,17 @@ bool FillDescribed(const DeviceInfo& device, const Shape& shape, std::uint32_t c
             break;
         case kRecorderUserBlock:
             FillRecorderUsers(device, bytes);
+            break;
+        case kStationVolumeInBlock:
+        case kStationVolumeOutBlock:
+            FillStationVolume(bytes);
+            break;
+        case kStationRingTimeBlock:
+            bytes[4] = 5;
+            PutWord(bytes, 12, 60);
+            break;
+        case kStationCallWaitBlock:
+            bytes[6] = 30;
             break;
         default:
             break;

@@ -15,6 +15,7 @@
 #include "logical/System/AlarmWindowStruct.h"
 #include "ui/MainWindow/IAbstractWidget.h"
 
+class QAction;
 class QSortFilterProxyModel;
 class QTimer;
 class Ui_CAlarmEventClass;
@@ -32,6 +33,7 @@ namespace Corvane {
 
 class AlarmForHelpPreviewDlg;
 class CAlarmModel;
+class CFaceContrastDlg;
 class CEventModel;
 class CAlarmPreviewDlg;
 class CMultiAuthRemoteController;
@@ -118,6 +120,8 @@ private slots:
     void OnDoubleClickAction(const QModelIndex& miIndex);
     void OnStateChanged(int state);
     void RightMouseResponse(const QPoint& pos);
+    QPersistentModelIndex FaceContrastRowAt(const QPoint& pos) const;
+    void OnFaceContrastInfo();
     void OnClear();
     void OnAlarmRowInserted(const QModelIndex& miIndex, int iStart, int iEnd);
     void OnAlarmRowRemoved(const QModelIndex& miIndex, int iStart, int iEnd);
@@ -199,6 +203,9 @@ private:
     int m_iActiveAlarmCount = 0;
     bool m_bLampPhase = false;
     CorvaGUIToolkit::CMenu* m_pListMenu = nullptr;
+    QAction* m_pFaceContrastAction = nullptr;
+    QPersistentModelIndex m_faceContrastRow;
+    CFaceContrastDlg* m_pFaceContrastDlg = nullptr;
     CAlarmPreviewDlg* m_pPreviewDlg = nullptr;
     CMultiAuthRemoteController* m_pDoorWnd = nullptr;
     bool m_bShowCur = true;

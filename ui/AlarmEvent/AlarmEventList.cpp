@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include "CorvaGUIToolkit/Menu.h"
+#include "ui/AlarmEvent/FaceContrastDlg.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/EmailManager.h"
@@ -336,13 +337,40 @@ void CAlarmEvent::OnEditingFinished(const QModelIndex& miIndex)
                             CellData(edited, AlarmColumnPreview, AlarmRoleTime).toLongLong());
 }
 
-void CAlarmEvent::RightMouseResponse(const QPoint& /*pos*/)
+void CAlarmEvent::RightMouseResponse(const QPoint& pos)
 {
     if (!m_pListMenu) {
         m_pListMenu = new CorvaGUIToolkit::CMenu(this);
+        m_pFaceContrastAction =
+            m_pListMenu->addAction(tr("Face Comparison Info"), this, &CAlarmEvent::OnFaceContrastInfo);
         m_pListMenu->addAction(tr("Clear"), this, &CAlarmEvent::OnClear);
     }
+    m_faceContrastRow = FaceContrastRowAt(pos);
+    m_pFaceContrastAction->setVisible(m_faceContrastRow.isValid());
     m_pListMenu->popup(QCursor::pos());
+}
+
+// The alarm row under the point when it carries an intelligent-analysis
+// record, as its column-5 item; invalid otherwise.
+QPersistentModelIndex CAlarmEvent::FaceContrastRowAt(const QPoint& pos) const
+{
+    const QModelIndex shown = m_pUi->m_pAlarmView->indexAt(pos);
+    if (!m_bAlarmList || !shown.isValid())
+        return {};
+    const QModelIndex row = m_pAlarmProxy->mapToSource(shown);
+    const QModelIndex cell = m_pAlarmModel->index(row.row(), AlarmColumnPreview);
+    return cell.data(AlarmRoleIntelInfo).isValid() ? QPersistentModelIndex(cell) : QPersistentModelIndex();
+}
+
+void CAlarmEvent::OnFaceContrastInfo()
+{
+    if (!m_faceContrastRow.isValid())
+        return;
+    if (!m_pFaceContrastDlg)
+        m_pFaceContrastDlg = new CFaceContrastDlg(m_pAlarmModel, this);
+    m_pFaceContrastDlg->ShowFaceContrastResult(m_faceContrastRow);
+    m_pFaceContrastDlg->show();
+    m_pFaceContrastDlg->raise();
 }
 
 void CAlarmEvent::OnClear()

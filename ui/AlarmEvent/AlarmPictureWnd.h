@@ -1,20 +1,30 @@
 #pragma once
 
-// A framed window that shows one alarm picture, or a text tip instead. It
-// keeps a JPEG of what it shows as its own stored picture, so that a card can
-// hand that picture on after the alarm layer's bytes are gone.
+// A framed window that shows one alarm or face picture, downloaded by its own
+// picture controller or handed over as bytes, cut to a fractional rectangle
+// and scaled to the window; or a text tip instead.
 #include <QByteArray>
 #include <QFrame>
 #include <QImage>
 #include <QPointer>
 #include <string>
 
-class QFutureWatcherBase;
+#include "logical/PublicInterface/AlarmPictureRect.h"
+#include "logical/PublicInterface/AlarmPictureUrlType.h"
+
 class QLabel;
 
+namespace CorvaGUIToolkit {
+class CLabel;
+}  // namespace CorvaGUIToolkit
+
 namespace corvane {
-struct AlarmPictureRect;
+class IAbstractChannel;
 }  // namespace corvane
+
+namespace Corvane {
+class CAlarmPictureController;
+}  // namespace Corvane
 
 class CAlarmPictureWnd : public QFrame
 {
@@ -24,57 +34,75 @@ public:
     explicit CAlarmPictureWnd(QWidget* parent = nullptr);
     ~CAlarmPictureWnd() override;
 
-    // Decodes the bytes, cuts the fractional rectangle out unless it is the
-    // whole picture, keeps the result as JPEG (quality 70) and shows it. Bytes
-    // that do not decode leave the window as it was: false then.
-    bool ShowPictureByBuffer(const unsigned char* bytes, unsigned int length, const corvane::AlarmPictureRect& rect);
-    // Where SetAlarmParameter fetches from: kPictureFromDevice the camera's
-    // device logged in under the login ID; otherwise the cloud service for a
-    // channel other than -1, else the storage server of the login ID.
-    static constexpr int kPictureFromDevice = 2;
-    int m_iPicSourceType = 1;
-    // Shows the picture at url, downloaded on the thread pool; the same URL
-    // again changes nothing. A failed download says so in the window.
-    void SetAlarmParameter(int loginID, const std::string& url, unsigned int channel);
-    const std::string& GetAlarmUrl() const { return m_strUrl; }
-    // The download started last, while it runs; for tests.
-    void WaitForDownload() const;
-
-    // Clears the picture and its stored bytes and shows the text.
-    void SetShowTip(const QString& text);
-    // Shows the built-in empty picture and keeps its JPEG as the stored picture.
+    // Shows the picture at url, downloaded from the device (m_enumUrlType 2),
+    // the cloud (a channel other than -1) or the storage server of the login
+    // ID; the same URL again changes nothing.
+    void SetAlarmParameter(int id, const std::string& url, unsigned int cloudChannelId);
+    // Decodes the bytes, cuts rect out and keeps the cut picture as JPEG
+    // (quality 70); bytes that do not decode leave the window as it was.
+    bool ShowPictureByBuffer(const unsigned char* data, unsigned int length, const corvane::AlarmPictureRect& rect);
+    // The built-in empty picture, kept as JPEG.
     void SetEmpityPicture();
-    // Scale keeping the picture's aspect ratio.
-    void SetPictureScaleOrigin(bool on);
-    // Scale to exactly the window's size.
-    void SetPictureScaleWindow(bool on);
-    // A 16 x 16 add icon in the top-left corner, made on first use.
-    void SetAddIconShowTopLeft(bool on);
-    // The stored picture, owned by the window and valid until its next
-    // picture change; null with length 0 when nothing is stored.
+    // Clears the picture, its URL, its login ID and its bytes and shows the text.
+    void SetShowTip(const QString& tip);
+    void SetShowConfig();
+    // The kept bytes, the window's until its next picture; null with 0 when none.
     const unsigned char* GetPicBuffer(unsigned int& length) const;
+    std::string GetAlarmImageUrl() const { return m_strUrl; }
+    bool IsSupportAlarmImage(corvane::IAbstractChannel* channel, int storageServerLoginId) const;
+    // Applied to downloaded pictures and on resize.
+    void SetPictureRectToCut(const corvane::AlarmPictureRect& rect);
+    void SetPictureSizeScaleWindow(bool on);
+    void SetPictureScaleOrigin(bool on);
+    // A 16 x 16 add icon in the top-left corner, made on first use.
+    void SetAddIconShowTopLeft(bool show);
+    // The selection is drawn by the style sheet on the object name.
+    void SetWindowSelected(bool selected);
+    bool IsWindowSelected() const { return m_bSelected; }
+    void SetPicStyleSheet(const QString& styleSheet);
 
     // The text shown instead of a picture; empty while a picture shows.
     QString GetShowTip() const;
-    // The picture as shown, before scaling; null when none.
+    // The picture as shown, cut but before scaling; null when none.
     const QImage& GetShownImage() const { return m_image; }
     bool IsAddIconShown() const;
+    // A picture is being downloaded for the window.
+    bool IsDownloading() const;
+
+    // The storage server's or device's login that holds the picture; -1 none.
+    int m_iLoginID = -1;
+    corvane::AlarmPictureUrlType::enumAlarmPictureUrlType m_enumUrlType = corvane::AlarmPictureUrlType::PictureBuffer;
+
+signals:
+    void SignalAlarmPictureDoubleClicked();
+    void SignalClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
+private slots:
+    void OnAlarmImageDownloadSucceed(QByteArray strImageUrl);
+    void OnAlarmImageDownloadFailed(QByteArray strImageUrl, QString strErrorInfo);
+    void OnAlarmImageDownloadFinished(QString strErrorInfo);
+    void OnLabelClicked();
+
 private:
-    void ShowImage(const QImage& image);
-    void ApplyScaledImage();
+    Corvane::CAlarmPictureController& Controller();
+    bool IsCurrentUrl(const QByteArray& url) const;
+    // The picture cut and scaled by the window's rules, shown.
+    void ShowImage(const QImage& image, const QSize& area);
+    void ClearPicture();
 
-    void OnDownloaded(const std::string& url, const QByteArray& bytes);
-
-    QLabel* m_pLabel = nullptr;
+    CorvaGUIToolkit::CLabel* m_pLabel = nullptr;
     std::string m_strUrl;
-    QPointer<QFutureWatcherBase> m_pDownload;
-    QLabel* m_pAddIcon = nullptr;
-    QImage m_image;
-    QByteArray m_storedJpeg;
-    bool m_bScaleOrigin = false;
+    QPointer<Corvane::CAlarmPictureController> m_pController;
+    QByteArray m_picBuffer;
     bool m_bScaleWindow = false;
+    bool m_bScaleOrigin = false;
+    corvane::AlarmPictureRect m_rectCut{0.0f, 0.0f, 0.0f, 0.0f};
+    bool m_bSelected = false;
+    QLabel* m_pAddIcon = nullptr;
+    bool m_bAddIconShown = false;
+    // The picture shown, cut, before scaling.
+    QImage m_image;
 };

@@ -5,8 +5,12 @@
 
 #include <QStringList>
 
+#include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
+#include "logical/PublicInterface/IAbstractChannel.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/AlarmEvent/AlarmPicDisplayFrame.h"
+#include "ui/AlarmEvent/AlarmPictureController.h"
 #include "ui/AlarmEvent/AlarmPreviewDlgShared.h"
 #include "ui/AlarmEvent/ui_AlarmPreviewDlg.h"
 
@@ -74,11 +78,20 @@ void CAlarmPreviewDlg::UpdateAlarmPic(unsigned int uCameraID, const QVector<QStr
         pictures->UpdateAlarmPicture(-1, vecUrl.mid(0, 1), camera->GetChannelID(), enumUrlType);
         return;
     }
-    // The storage server that records the camera holds the pictures; the
-    // picture area asks it once it downloads pictures.
     m_pUi->m_pBtnConfig->show();
-    pictures->ClearPicture(true);
-    pictures->UpdateAlarmPicture(-1, vecUrl, kNone, enumUrlType);
+    const ChannelCopy channel = CopyCameraChannel(*camera);
+    if (!channel || channel->GetStorageServerGUID().empty()) {
+        pictures->ClearPicture(true);
+        pictures->UpdateAlarmPicture(-1, vecUrl, kNone, enumUrlType);
+        return;
+    }
+    // The storage server that records the camera holds the pictures.
+    corvane::AbstractMarbDeviceStruct server;
+    if (!FindStorageServer(*channel, server))
+        return;
+    if (!pictures->IsSupportAlarmImage(channel.get(), server.UserID))
+        pictures->ClearPicture(true);
+    pictures->UpdateAlarmPicture(server.UserID, vecUrl, kNone, enumUrlType);
 }
 
 void CAlarmPreviewDlg::ShowAlarmPictures(const QModelIndex& miAlarm, unsigned int uCameraID)
@@ -107,12 +120,20 @@ void CAlarmPreviewDlg::UpdateAlarmUrl(unsigned int uAlarmID, unsigned int uPulse
     const corvane::ICamera* camera = FindCamera(linked);
     if (!camera)
         return;
-    if (camera->GetDeviceCategoty() == corvane::Device::CloudDevice) {
+    const ChannelCopy channel(corvane::CInterfaceSet::Instance()->CreateChannelCopyByID(
+        camera->GetChannelGUID(), camera->GetChannelID(), camera->GetPluginID()));
+    if (!channel)
+        return;
+    corvane::AbstractMarbDeviceStruct server;
+    if (FindStorageServer(*channel, server)) {
+        QVector<QString> urls;
+        ParsePicUrl(urlText, urls);
+        UpdateAlarmPic(linked, urls, channel->GetDeviceCategoty(),
+                       corvane::AlarmPictureUrlType::enumAlarmPictureUrlType(RowUInt(miAlarm, AlarmRolePictureUrlType)));
+    } else if (channel->GetStorageServerGUID().empty() && channel->GetDeviceCategoty() == corvane::Device::CloudDevice) {
         // A cloud alarm's URL text is one URL.
         UpdateAlarmPic(linked, {urlText}, corvane::Device::CloudDevice, corvane::AlarmPictureUrlType::PictureBuffer);
-        return;
     }
-    ShowAlarmPictures(miAlarm, linked);
 }
 
 }  // namespace Corvane

@@ -15,12 +15,15 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
+#include "Dataloom/UserPermission.h"
 #include "Portico/Portico.h"
 #include "libFoundry/Error.h"
 #include "libFoundry/Singleton.h"
 #include "logical/ACCEventManage/MultiAuthEvent.h"
 #include "logical/ACCEventManage/MultiAuthEventManager.h"
 #include "logical/PublicInterface/LocalLogElementType.h"
+#include "logical/PublicInterface/Permission.h"
 #include "ui/AlarmEvent/AlarmEventShared.h"
 #include "ui_uiRemoteCtrl.h"
 
@@ -122,6 +125,11 @@ void CMultiAuthRemoteController::UpdateEventState(const Param& param)
 void CMultiAuthRemoteController::OnOpenDoor()
 {
     if (!m_pCurEvent)
+        return;
+    // Opening a door is a door operation, as in the video window.
+    const CPublicClientController* client = AlarmEventShared::Controller();
+    if (!client || !client->CheckAcsOperRight(UserPermission::AccessControllerConfig,
+                                              corvane::Permission::DoorOperation, this, Dataloom::NoPrivilegeNotice))
         return;
     std::string deviceGuid;
     int doorNo = -1;

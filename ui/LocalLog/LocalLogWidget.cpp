@@ -836,7 +836,8 @@ void CLocalLogWidget::ShowRowAlarmPicture(uint cameraID, const std::string& url,
     auto* dialog = FindViewer<CLocalLogAlarmPictureDialog>(this);
     const bool onDevice = storageServerID == local_log_widget::kPictureOnDevice;
     // The dialog is reused for every row: each says where its picture is.
-    dialog->m_pAlarmPictureWnd->m_iPicSourceType = onDevice ? CAlarmPictureWnd::kPictureFromDevice : 1;
+    dialog->m_pAlarmPictureWnd->m_enumUrlType =
+        onDevice ? corvane::AlarmPictureUrlType::PictureUrl : corvane::AlarmPictureUrlType::PictureBuffer;
     if (onDevice || (guid.empty() && category == corvane::Device::CloudDevice)) {
         const corvane::CGroupManager::CameraPtr camera =
             Foundry::CSingleton<corvane::CGroupManager>::Instance()->FindCameraByID(cameraID);
@@ -867,7 +868,7 @@ void CLocalLogWidget::OnShowAlarmPicture(const std::string& guidStorageServer, s
         return;
     QWidget* main = CorvaGUIToolkit::CUiSingleton<CMainWindowManager>::Instance()->GetMainWidow();
     auto* dialog = FindViewer<CLocalLogAlarmPictureDialog>(main ? main : this);
-    dialog->m_pAlarmPictureWnd->m_iPicSourceType = 1;
+    dialog->m_pAlarmPictureWnd->m_enumUrlType = corvane::AlarmPictureUrlType::PictureBuffer;
     if (!guidStorageServer.empty()) {
         corvane::AbstractMarbDeviceStruct server;
         if (Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(

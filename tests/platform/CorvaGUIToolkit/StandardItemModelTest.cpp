@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
@@ -107,6 +108,34 @@ TEST_F(StandardItemModelTest, ClickingTheHeaderOfATableTogglesEveryRow)
     EXPECT_EQ(RowStates(), std::vector<Qt::CheckState>({Qt::Checked, Qt::Checked}));
     QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(10, header->height() / 2));
     EXPECT_EQ(RowStates(), std::vector<Qt::CheckState>({Qt::Unchecked, Qt::Unchecked}));
+}
+
+// A disabled row of a list can be neither selected nor dragged; enabling it
+// again gives back both, and the row's other flags stay as they were.
+TEST(StandardItemTest, ADisabledRowIsNeitherSelectableNorDraggable)
+{
+    QStandardItemModel model;
+    auto* item = new CorvaGUIToolkit::CStandardItem(QStringLiteral("call"));
+    item->setCheckable(true);
+    model.appendRow(item);
+    item->SetEnabled(false);
+    const Qt::ItemFlags off = model.flags(model.index(0, 0));
+    EXPECT_FALSE(off & Qt::ItemIsEnabled);
+    EXPECT_FALSE(off & Qt::ItemIsSelectable);
+    EXPECT_FALSE(off & Qt::ItemIsDragEnabled);
+    EXPECT_TRUE(off & Qt::ItemIsUserCheckable);
+
+    QTableView view;
+    view.setModel(&model);
+    view.selectRow(0);
+    EXPECT_FALSE(view.selectionModel()->isSelected(model.index(0, 0)));
+
+    item->SetEnabled(true);
+    const Qt::ItemFlags on = model.flags(model.index(0, 0));
+    EXPECT_TRUE(on & Qt::ItemIsEnabled);
+    EXPECT_TRUE(on & Qt::ItemIsSelectable);
+    EXPECT_TRUE(on & Qt::ItemIsDragEnabled);
+    EXPECT_TRUE(on & Qt::ItemIsUserCheckable);
 }
 
 }  // namespace standard_item_model_test

@@ -68,4 +68,32 @@ TEST_F(VolumeButtonTest, TheSliderTellsMovesButNotTheOwnersSettings)
     EXPECT_EQ(CVolumeButton::kMaxVolume, m_button->GetVolumeValue());
 }
 
+TEST_F(VolumeButtonTest, ARangeBoundsTheSliderWithoutTellingAndKeepsTheValueInside)
+{
+    QSignalSpy changed(m_button, &CVolumeButton::SignalVolumeValueChanged);
+    m_button->SetVolumeValue(64);
+    m_button->SetVolumnRange(0, 10);
+    EXPECT_EQ(0, m_button->GetVolumeMinimum());
+    EXPECT_EQ(10, m_button->GetVolumeMaximum());
+    EXPECT_EQ(10, m_button->GetVolumeValue()) << "the old value is brought inside the range";
+    EXPECT_EQ(0, changed.count()) << "the range is the owner's setting, not a move";
+    Slider()->setValue(7);
+    ASSERT_EQ(1, changed.count());
+    EXPECT_EQ(7, changed.first().at(0).toInt());
+}
+
+TEST_F(VolumeButtonTest, AStyleSheetReplacesBothLooks)
+{
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    m_button->setProperty("m_iconOpen", QIcon(red));
+    m_button->OpenSound();
+    EXPECT_EQ(m_button->icon().pixmap(16, 16).toImage().pixel(4, 4), QColor(Qt::red).rgb());
+    QPixmap blue(16, 16);
+    blue.fill(Qt::blue);
+    m_button->setProperty("m_iconClose", QIcon(blue));
+    m_button->CloseSound();
+    EXPECT_EQ(m_button->icon().pixmap(16, 16).toImage().pixel(4, 4), QColor(Qt::blue).rgb());
+}
+
 }  // namespace volume_button_test

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPushButton>
+
+#include "logical/PublicInterface/IntelAlarmInfoStruct.h"
+#include "ui/AlarmEvent/FaceContrastDlg.h"
+
 #include <set>
 
 #include <QCheckBox>
@@ -529,16 +535,52 @@ TEST_F(AlarmEventListTest, TheRightClickMenuClears)
     auto* menu = Panel().findChild<CorvaGUIToolkit::CMenu*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
-    ASSERT_EQ(menu->actions().size(), 1);
-    EXPECT_EQ(menu->actions()[0]->text(), "Clear");
+    QList<QAction*> shown;
+    for (QAction* action : menu->actions()) {
+        if (action->isVisible())
+            shown.append(action);
+    }
+    ASSERT_EQ(shown.size(), 1) << "a row without an intelligent-analysis record has no face comparison";
+    EXPECT_EQ(shown[0]->text(), "Clear");
     CDialogScript::Push(1, "CorvaGUIToolkit::CWarningDlg");
-    menu->actions()[0]->trigger();
+    shown[0]->trigger();
     EXPECT_EQ(Model().rowCount(), 0);
     menu->hide();
 
     // The menu is made once.
     QCoreApplication::sendEvent(View().viewport(), &request);
     EXPECT_EQ(Panel().findChildren<CorvaGUIToolkit::CMenu*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+// A row carrying an intelligent-analysis record offers its face comparison,
+// which opens the comparison dialog filled from that row.
+TEST_F(AlarmEventListTest, AFaceComparisonRowOpensItsComparisonInfo)
+{
+    ShowExpanded();
+    Raise(kIntelligent, 7);
+    corvane::IntelAlarmInfoStruct record;
+    record.bValid = true;
+    record.strSimilarity = "85";
+    record.strName = "Jordan Reyes";
+    record.strLibraryName = "Staff";
+    Model().item(0, Corvane::AlarmColumnPreview)->setData(QVariant::fromValue(record), Corvane::AlarmRoleIntelInfo);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, View().visualRect(Cell(0, 1)).center());
+    QCoreApplication::sendEvent(View().viewport(), &request);
+    auto* menu = Panel().findChild<CorvaGUIToolkit::CMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(menu, nullptr);
+    QAction* face = menu->actions().value(0);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(), "Face Comparison Info");
+    EXPECT_TRUE(face->isVisible());
+    face->trigger();
+    menu->hide();
+    auto* dialog = Panel().findChild<Corvane::CFaceContrastDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->findChild<QLabel*>("m_pLableSimilarity")->text(), "Similarity:85%");
+    EXPECT_EQ(dialog->findChild<QLabel*>("m_pLabelName")->text(), "Name:Jordan Reyes");
+    dialog->GetConfirmBtn()->click();
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 }  // namespace alarm_event_list_test

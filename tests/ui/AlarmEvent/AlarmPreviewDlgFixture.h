@@ -19,6 +19,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPainter>
 #include <QDateTime>
 #include <QLabel>
 #include <QStandardItem>
@@ -34,6 +36,7 @@
 #include "Livecore/RenderClock.h"
 #include "Rewindcore/LibraryClock.h"
 #include "SimulatedSite/Site.h"
+#include "ui/AlarmEvent/AlarmPictureWnd.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Alarm/PrioritizeDisplayLatestAlarmCenter.h"
@@ -241,6 +244,53 @@ protected:
     T* Part(const char* objectName) const
     {
         return m_dialog->findChild<T*>(QLatin1String(objectName));
+    }
+
+    // A 640 x 360 JPEG that says which picture it is.
+    static QByteArray NumberedPicture(int number)
+    {
+        QImage image(640, 360, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv((number * 45) % 360, 120, 200));
+        QPainter painter(&image);
+        QFont font = painter.font();
+        font.setPixelSize(96);
+        painter.setFont(font);
+        painter.drawText(image.rect(), Qt::AlignCenter, QString::number(number));
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG", 90);
+        return bytes;
+    }
+
+    // The storage server "SS-9", logged in under kServerLogin, records the
+    // Roof camera as its channel 33 (so the camera's channel names it as its
+    // storage server) and keeps the pictures named.
+    static constexpr int kServerLogin = 90;
+    void RecordRoofOnServer(const std::vector<std::string>& pictures)
+    {
+        simsite::DeviceInfo server;
+        server.guid = "SS-9";
+        server.name = "Roof Archive";
+        server.category = corvane::Device::StorageServer;
+        server.loginID = kServerLogin;
+        server.startChannelNo = 33;
+        server.recordings = {{33, "REC-9", 2}};
+        ASSERT_TRUE(Site().AddDevice(server));
+        ASSERT_TRUE(ImportMarb(server.guid));
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const QByteArray jpeg = NumberedPicture(int(i) + 1);
+            Site().StorePicture(pictures[i], std::vector<std::uint8_t>(jpeg.begin(), jpeg.end()));
+        }
+    }
+
+    // The picture area's first view asks for the storage server to be configured.
+    bool ShowsConfigPrompt() const
+    {
+        const auto* frame = Part<QFrame>("m_pFrameAlarmPicture");
+        const auto* first = frame ? frame->findChild<CAlarmPictureWnd*>() : nullptr;
+        return first && first->GetShowTip() == QStringLiteral("Please config the storage server");
     }
 
     // The video windows in their play-window order.

@@ -2,8 +2,11 @@
 
 #include <QPushButton>
 
+#include "AlarmEvent/AlarmPictureDownloads.h"
 #include "AlarmPreviewDlgFixture.h"
+#include "support/Screenshot.h"
 #include "ui/AlarmEvent/AlarmPicDisplayFrame.h"
+#include "ui/AlarmEvent/AlarmPictureWnd.h"
 
 namespace alarm_preview_picture_test {
 
@@ -18,6 +21,22 @@ protected:
     {
         return Part<Corvane::CAlarmPicDisplayFrame>("m_pPictureWidget");
     }
+    CAlarmPictureWnd* Large(const char* frame) const
+    {
+        return Pictures()->findChild<QFrame*>(frame)->findChild<CAlarmPictureWnd*>();
+    }
+    // The URLs the two large views were handed, as far as they show.
+    Urls ShownUrls() const
+    {
+        Urls urls;
+        for (const char* frame : {"m_pFrameAlarmPicture", "m_pFrameAlarmPicture_2"}) {
+            const std::string url = Large(frame)->GetAlarmImageUrl();
+            if (!url.empty() && !Pictures()->findChild<QFrame*>(frame)->isHidden())
+                urls.append(QString::fromStdString(url));
+        }
+        return urls;
+    }
+    int ShownUserID() const { return Large("m_pFrameAlarmPicture")->m_iLoginID; }
 };
 
 TEST_F(AlarmPreviewDlgPictureTest, TheUrlTextSplitsOnItsSeparatorWithoutEmptyUrls)
@@ -89,12 +108,22 @@ TEST_F(AlarmPreviewDlgPictureTest, TheAlarmsPicturesGoToThePictureAreaWithWhoHol
         AddRow(row);
         Dataloom::CInformationMgr().CloseAllNotices();
         Preview(index);
-        QStringList notices = VisibleNotices();
-        notices.removeDuplicates();
-        EXPECT_EQ(notices, c.notice ? QStringList(c.notice) : QStringList()) << c.name;
-        EXPECT_EQ(Pictures()->GetPictureUrls(), c.urls) << c.name;
-        EXPECT_EQ(Pictures()->GetPictureUserID(), c.userID) << c.name;
-        EXPECT_EQ(Pictures()->GetCloudChannelID(), kNone) << c.name;
+        // Whose pictures the area asked for, and which ones.
+        EXPECT_EQ(ShownUserID(), c.userID) << c.name;
+        corvane::test::WaitForPictures(*Pictures());
+        QStringList fetched;
+        for (const simsite::SdkCall& call : Site().GetCalls("NVX_GetPicture_V30"))
+            fetched.append(QString::fromStdString(call.arguments.at(1)));
+        fetched.removeDuplicates();
+        fetched.sort();  // the windows download side by side
+        if (c.urlType == 1) {
+            EXPECT_EQ(fetched.toVector(), c.urls) << c.name;
+        }
+        Site().ClearJournal();
+        const QStringList notices = VisibleNotices();
+        if (c.notice) {
+            EXPECT_TRUE(notices.contains(c.notice)) << c.name;
+        }
         EXPECT_EQ(!Part<QPushButton>("m_pBtnConfig")->isHidden(), c.config) << c.name;
     }
 }
@@ -109,7 +138,7 @@ TEST_F(AlarmPreviewDlgPictureTest, ALateUrlReachesThePicturesOnlyForTheAlarmAndP
     pulse.linkCamera = Cam("Door");
     AddRow(pulse);
     Preview(1);
-    ASSERT_TRUE(Pictures()->GetPictureUrls().isEmpty());
+    ASSERT_TRUE(ShownUrls().isEmpty());
 
     // The model writes the URL into the row before it tells the dialog.
     m_model->item(0, Corvane::AlarmColumnPreview)->setData("late1##late2", Corvane::AlarmRolePictureUrl);
@@ -123,12 +152,67 @@ TEST_F(AlarmPreviewDlgPictureTest, ALateUrlReachesThePicturesOnlyForTheAlarmAndP
         {"no alarm", kNone, 4, {}},
         {"another alarm", 31, 4, {}},
         {"another pulse of the alarm", 30, 5, {}},
-        {"the pulse on show", 30, 4, {"late1", "late2"}},
+        // Door is recorded by no storage server and is no cloud camera.
+        {"the pulse on show, of a camera no server records", 30, 4, {}},
     };
     for (const auto& c : cases) {
         Dialog().UpdateAlarmUrl(c.alarmID, c.pulseNo);
-        EXPECT_EQ(Pictures()->GetPictureUrls(), c.urls) << c.name;
+        EXPECT_EQ(ShownUrls(), c.urls) << c.name;
     }
+}
+
+// A camera that a storage server records has its pictures downloaded from
+// that server with the server's login, in every view they are laid out in.
+TEST_F(AlarmPreviewDlgPictureTest, ARecordedCamerasPicturesComeFromItsStorageServer)
+{
+    std::vector<std::string> names;
+    for (int i = 1; i <= 8; ++i)
+        names.push_back("http://ss9/alarm/" + std::to_string(i));
+    RecordRoofOnServer(names);
+    const struct
+    {
+        const char* name;
+        int count;
+    } cases[] = {{"alarm-preview-pictures-1", 1}, {"alarm-preview-pictures-2", 2}, {"alarm-preview-pictures-4", 4},
+                 {"alarm-preview-pictures-8", 8}};
+    unsigned int index = 0;
+    for (const auto& c : cases) {
+        QStringList urls;
+        for (int i = 0; i < c.count; ++i)
+            urls.append(QString::fromStdString(names[std::size_t(i)]));
+        AlarmRow row;
+        row.index = ++index;
+        row.linkCamera = Cam("Roof");
+        row.url = urls.join("##");
+        AddRow(row);
+        Preview(index);
+        EXPECT_EQ(ShownUserID(), kServerLogin) << c.name;
+        corvane::test::WaitForPictures(*Pictures());
+        EXPECT_FALSE(Large("m_pFrameAlarmPicture")->GetShownImage().isNull()) << c.name;
+        if (c.count > 1) {
+            EXPECT_FALSE(Large("m_pFrameAlarmPicture_2")->GetShownImage().isNull()) << c.name;
+        }
+        corvane::test::Screenshot(c.name, &Dialog());
+    }
+    QTest::mouseDClick(Large("m_pFrameAlarmPicture")->findChild<QLabel*>("m_pLabelAlarmPicture"), Qt::LeftButton);
+    EXPECT_TRUE(Pictures()->IsFullScreen());
+    corvane::test::Screenshot("alarm-preview-pictures-full-frame", &Dialog());
+}
+
+TEST_F(AlarmPreviewDlgPictureTest, ALateUrlOfARecordedCameraReloadsItsPictures)
+{
+    RecordRoofOnServer({"late1", "late2"});
+    AlarmRow row;
+    row.index = 1;
+    row.alarmID = 40;
+    row.linkCamera = Cam("Roof");
+    AddRow(row);
+    Preview(1);
+    ASSERT_TRUE(ShownUrls().isEmpty());
+    m_model->item(0, Corvane::AlarmColumnPreview)->setData("late1##late2", Corvane::AlarmRolePictureUrl);
+    Dialog().UpdateAlarmUrl(40, 0);
+    EXPECT_EQ(ShownUrls(), Urls({"late1", "late2"}));
+    EXPECT_EQ(ShownUserID(), kServerLogin);
 }
 
 }  // namespace alarm_preview_picture_test

@@ -571,7 +571,7 @@ TEST_F(AlarmPreviewDlgTest, ClosingRestartsAWaitingScanClearsTheWindowsAndReport
     EXPECT_EQ(Center()->QueuedCount(), 0u);
     for (CStreamPlayWindow* window : Windows())
         EXPECT_FALSE(window->IsInstantPlayback());
-    EXPECT_TRUE(Part<Corvane::CAlarmPicDisplayFrame>("m_pPictureWidget")->IsShowConfig());
+    EXPECT_TRUE(ShowsConfigPrompt());
     ASSERT_EQ(placement.size(), 1);
     const auto location = placement.takeFirst().at(0).value<corvane::AlarmWindowStruct>();
     const QRect screen = dialog.screen()->geometry();
@@ -610,7 +610,8 @@ TEST_F(AlarmPreviewDlgTest, DoubleClicksLetThePicturesOrTheVideoFillTheDialog)
 {
     AddAlarms(1, {Cam("Door")});
     Preview(1);
-    auto* pictures = Part<Corvane::CAlarmPicDisplayFrame>("m_pPictureWidget");
+    // The first large picture takes the double click.
+    QWidget* pictures = Part<QFrame>("m_pFrameAlarmPicture")->findChild<QLabel*>("m_pLabelAlarmPicture");
     QFrame* video = Part<QFrame>("m_pPreviewFrame");
     QFrame* information = Part<QFrame>("m_pAlarmInfoFrame");
     QFrame* pictureArea = Part<QFrame>("m_pAlarmPictureFrame");

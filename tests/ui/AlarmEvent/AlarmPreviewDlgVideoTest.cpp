@@ -234,7 +234,7 @@ TEST_F(AlarmPreviewDlgVideoTest, AMissingCameraStopsItsWindowAndAsksForTheStorag
         EXPECT_TRUE(Searches().empty()) << c.name;
         EXPECT_EQ(Part<QLabel>("m_pInfoLable")->text(), row.source) << c.name;
         EXPECT_EQ(!Part<QPushButton>("m_pBtnConfig")->isHidden(), c.config) << c.name;
-        EXPECT_EQ(Part<Corvane::CAlarmPicDisplayFrame>("m_pPictureWidget")->IsShowConfig(), c.config) << c.name;
+        EXPECT_EQ(ShowsConfigPrompt(), c.config) << c.name;
     }
 }
 

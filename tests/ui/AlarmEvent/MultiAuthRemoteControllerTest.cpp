@@ -9,7 +9,10 @@
 #include <QTimer>
 
 #include "CorvaGUIToolkit/DialogScript.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
+#include "platform/Dataloom/ClientControllerSite.h"
 #include "logical/ACCEventManage/MultiAuthEventFixture.h"
 
 namespace corvane::test {
@@ -32,6 +35,9 @@ protected:
         MultiAuthEventFixture::SetUp();
         CDialogScript::Clear();
         Dataloom::CInformationMgr().ClearEventList();
+        m_operator.granted = {client_controller_site::Right::AccessControllerConfig};
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->InitController(&m_system, nullptr,
+                                                                                               nullptr, nullptr);
         m_window = std::make_unique<CMultiAuthRemoteController>(nullptr);
         m_window->show();
     }
@@ -40,6 +46,7 @@ protected:
         m_window.reset();
         Dataloom::CInformationMgr().CloseAllNotices();
         CDialogScript::Clear();
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
         MultiAuthEventFixture::TearDown();
     }
 
@@ -72,6 +79,8 @@ protected:
         Deliver();
     }
 
+    client_controller_site::COperator m_operator;
+    client_controller_site::COperatorSystem m_system{m_operator};
     std::unique_ptr<CMultiAuthRemoteController> m_window;
 };
 
@@ -191,6 +200,22 @@ TEST_F(MultiAuthRemoteControllerTest, OpeningTheDoorSwitchesItOnTheDeviceOrLeave
     EXPECT_EQ(request->GetEventProcessResult(), EventProcessEnum::Processed);
     EXPECT_EQ(Text("m_pLabelExpireTime"), "Processed");
     EXPECT_EQ(Style("m_pLabelExpireTime"), kGreen);
+}
+
+// Opening a door is a door operation: without that right the door stays shut,
+// the request stays open and the operator is told.
+TEST_F(MultiAuthRemoteControllerTest, OpeningTheDoorNeedsTheDoorOperationRight)
+{
+    const EventPtr request = Request(2);
+    m_operator.granted.clear();
+    Click(OpenDoor());
+    EXPECT_EQ(m_site.AccessHosts().GetDoorState(kDeviceGuid, 2), simsite::DoorState::Closed);
+    EXPECT_TRUE(request->EventEnable());
+    ASSERT_FALSE(m_operator.asked.empty());
+    EXPECT_EQ(m_operator.asked.back().right, client_controller_site::Right::AccessControllerConfig);
+    EXPECT_EQ(m_operator.asked.back().iParam, corvane::Permission::DoorOperation);
+    const QStringList told = Dataloom::CInformationMgr().GetEventList();
+    EXPECT_TRUE(told.isEmpty() || !told.back().contains("Failed to open the door"));
 }
 
 TEST_F(MultiAuthRemoteControllerTest, WithNoRequestShownTheButtonsDoNothing)

@@ -37,6 +37,7 @@
 #include "Dataloom/DataItemRole.h"
 #include "logical/Alarm/JpegPicture.h"
 #include "ui/AlarmEvent/AlarmPictureWnd.h"
+#include "AlarmEvent/AlarmPictureDownloads.h"
 #include "ui/LocalLog/LocalLogAlarmPictureDialog.h"
 #include "ui/LocalLog/LocalLogWidget.h"
 #include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
@@ -327,6 +328,9 @@ struct MediaCell
 class LocalLogWidgetPictureTest : public LocalLogWidgetSiteTest
 {
 protected:
+    // The picture windows hear of their downloads through the notify loop.
+    CRunningLoops m_loops;
+
     void SetUp() override
     {
         LocalLogWidgetSiteTest::SetUp();
@@ -368,6 +372,7 @@ TEST_F(LocalLogWidgetPictureTest, AnAlarmPictureComesFromWhereTheRowSaysAndOnlyT
 {
     const std::string picture = JpegPicture(640, 360);
     Site().StorePicture("http://ss/log/1", std::vector<std::uint8_t>(picture.begin(), picture.end()));
+    Site().StorePicture("http://ss/log/3", std::vector<std::uint8_t>(picture.begin(), picture.end()));
     MediaCell stored;
     stored.urls = "http://ss/log/1##http://ss/log/2";
     stored.storageServerGUID = "SS-LOG";
@@ -375,8 +380,8 @@ TEST_F(LocalLogWidgetPictureTest, AnAlarmPictureComesFromWhereTheRowSaysAndOnlyT
     Corvane::CLocalLogAlarmPictureDialog* dialog = PictureDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->m_pAlarmPictureWnd->GetAlarmUrl(), "http://ss/log/1");
-    dialog->m_pAlarmPictureWnd->WaitForDownload();
+    EXPECT_EQ(dialog->m_pAlarmPictureWnd->GetAlarmImageUrl(), "http://ss/log/1");
+    WaitForPicture(*dialog->m_pAlarmPictureWnd);
     QCoreApplication::processEvents();
     EXPECT_FALSE(dialog->m_pAlarmPictureWnd->GetShownImage().isNull()) << "the served picture shows";
     Screenshot("log-page-alarm-picture", dialog);
@@ -386,18 +391,20 @@ TEST_F(LocalLogWidgetPictureTest, AnAlarmPictureComesFromWhereTheRowSaysAndOnlyT
     onDevice.urls = "/pic/device.jpg";
     onDevice.storageServerID = uint(-199);
     Click(onDevice);
-    EXPECT_EQ(dialog->m_pAlarmPictureWnd->m_iPicSourceType, CAlarmPictureWnd::kPictureFromDevice);
-    dialog->m_pAlarmPictureWnd->WaitForDownload();
+    EXPECT_EQ(dialog->m_pAlarmPictureWnd->m_enumUrlType, corvane::AlarmPictureUrlType::PictureUrl);
+    WaitForPicture(*dialog->m_pAlarmPictureWnd);
 
     // The same dialog, reused: a later storage-server row fetches from the server again.
     MediaCell later = stored;
     later.urls = "http://ss/log/3";
     Click(later);
     EXPECT_EQ(PictureDialog(), dialog);
-    EXPECT_NE(dialog->m_pAlarmPictureWnd->m_iPicSourceType, CAlarmPictureWnd::kPictureFromDevice);
-    EXPECT_EQ(dialog->m_pAlarmPictureWnd->GetAlarmUrl(), "http://ss/log/3");
-    dialog->m_pAlarmPictureWnd->WaitForDownload();
-    EXPECT_TRUE(ShownNotices().isEmpty()) << ShownNotices().join("|").toStdString();
+    EXPECT_NE(dialog->m_pAlarmPictureWnd->m_enumUrlType, corvane::AlarmPictureUrlType::PictureUrl);
+    EXPECT_EQ(dialog->m_pAlarmPictureWnd->GetAlarmImageUrl(), "http://ss/log/3");
+    WaitForPicture(*dialog->m_pAlarmPictureWnd);
+    // The device row's picture is on no device here: only its download is told to have failed.
+    for (const QString& notice : ShownNotices())
+        EXPECT_TRUE(notice.startsWith("Download alarm images failed.")) << notice.toStdString();
 }
 
 TEST_F(LocalLogWidgetPictureTest, ADeviceHeldPictureOfACameraGoneOrAnUnknownServerIsRefused)
@@ -435,7 +442,7 @@ TEST_F(LocalLogWidgetPictureTest, AClipOpensThePlayerIn4CifAndARequestWithoutSer
     ASSERT_NE(PictureDialog(), nullptr);
     EXPECT_TRUE(PictureDialog()->isVisible());
     EXPECT_EQ(PictureDialog()->GetTitle(), "Alarm Picture");
-    PictureDialog()->m_pAlarmPictureWnd->WaitForDownload();
+    WaitForPicture(*PictureDialog()->m_pAlarmPictureWnd);
 }
 
 }  // namespace local_log_widget_picture_test

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <QHostAddress>
 #include <QSharedMemory>
 #include <QStandardPaths>
 #include <QTcpSocket>

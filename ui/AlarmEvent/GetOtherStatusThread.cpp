@@ -1,0 +1,119 @@
+#include "ui/AlarmEvent/GetOtherStatusThread.h"
+
+#include <QDebug>
+#include <QDeadlineTimer>
+#include <QMetaType>
+
+namespace Corvane {
+
+GetOtherStatusThread::GetOtherStatusThread(QObject* parent) : QThread(parent)
+{
+    qRegisterMetaType<LONG>("LONG");
+    qRegisterMetaType<AlarmForHelpMgr::EnumOtherStatus>("AlarmForHelpMgr::EnumOtherStatus");
+    qRegisterMetaType<AlarmForHelpMgr::EnumOtherStatus>("Corvane::AlarmForHelpMgr::EnumOtherStatus");
+}
+
+GetOtherStatusThread::~GetOtherStatusThread()
+{
+    if (isRunning())
+        Stop();
+}
+
+void GetOtherStatusThread::Wake()
+{
+    m_bWait = false;
+    ++m_uWakes;
+    m_waitCondition.wakeAll();
+}
+
+void GetOtherStatusThread::InsertIntoUserIdSet(int lUserId)
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_setUserId[lUserId];
+    Wake();
+}
+
+void GetOtherStatusThread::RemoveFromUserIdSet(int lUserId)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto found = m_setUserId.find(lUserId);
+    if (found != m_setUserId.end() && --found.value() <= 0)
+        m_setUserId.erase(found);
+    Wake();
+}
+
+void GetOtherStatusThread::SetWait(bool wait)
+{
+    QMutexLocker lock(&m_mutex);
+    Wake();
+    m_bWait = wait;
+}
+
+void GetOtherStatusThread::Stop()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_bStop = true;
+        Wake();
+    }
+    wait();
+}
+
+void GetOtherStatusThread::SetPassInterval(int milliseconds)
+{
+    QMutexLocker lock(&m_mutex);
+    m_iPassIntervalMs = milliseconds;
+}
+
+bool GetOtherStatusThread::WaitForPass()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_bWait) {
+        // One wake-up of any of the four calls lets one pass run.
+        const unsigned int wakes = m_uWakes;
+        while (wakes == m_uWakes && !m_bStop)
+            m_waitCondition.wait(&m_mutex);
+    }
+    return !m_bStop;
+}
+
+void GetOtherStatusThread::run()
+{
+    while (WaitForPass()) {
+        QList<int> ids;
+        int interval = 0;
+        {
+            QMutexLocker lock(&m_mutex);
+            ids = m_setUserId.keys();
+            interval = m_iPassIntervalMs;
+        }
+        qDebug() << "Help-call status pass over" << ids.size() << "stations";
+        Poll(ids);
+        // The pause ends early only for a stop.
+        QMutexLocker lock(&m_mutex);
+        QDeadlineTimer pause(interval);
+        while (!m_bStop && !pause.hasExpired())
+            m_waitCondition.wait(&m_mutex, pause);
+    }
+}
+
+void GetOtherStatusThread::Poll(const QList<int>& ids)
+{
+    static constexpr AlarmForHelpMgr::EnumOtherStatus kOrder[] = {
+        AlarmForHelpMgr::StatusSiren, AlarmForHelpMgr::StatusElectricLock, AlarmForHelpMgr::StatusAlarmLamp};
+    const AlarmForHelpMgr* stations = AlarmForHelpMgr::Instance();
+    for (const int id : ids) {
+        for (const AlarmForHelpMgr::EnumOtherStatus status : kOrder) {
+            {
+                QMutexLocker lock(&m_mutex);
+                if (m_bStop)
+                    return;
+            }
+            bool open = false;
+            if (stations->GetOtherStatus(id, status, open))
+                emit SignalOtherStatus(id, status, open);
+        }
+    }
+}
+
+}  // namespace Corvane
