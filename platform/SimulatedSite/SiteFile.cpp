@@ -309,6 +309,21 @@ void ReadRecordings(CReader& reader, const Json::Value& item, DeviceInfo& device
     }
 }
 
+// A recorder's or storage server's "disks": [ { "volume", "free" } ] in megabytes.
+void ReadDisks(CReader& reader, const Json::Value& item, DeviceInfo& device, const std::string& where)
+{
+    const std::vector<Json::Value> items = reader.Items(item, "disks", where);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string diskWhere = where + " disks[" + std::to_string(i) + "]";
+        DiskInfo disk;
+        reader.Read(items[i], "volume", disk.volume, diskWhere, true);
+        reader.Read(items[i], "free", disk.freeSpace, diskWhere);
+        if (disk.freeSpace > disk.volume)
+            reader.Fail(diskWhere, "\"free\" exceeds \"volume\"");
+        device.disks.push_back(disk);
+    }
+}
+
 // Every recording names a device of the file.
 void CheckRecordings(CReader& reader, const Description& description)
 {
@@ -359,6 +374,10 @@ DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily fam
     reader.Read(item, "encrypted", device.encrypted, where);
     ReadStreamKeyCheck(reader, item, device, where);
     reader.Read(item, "added", device.added, where);
+    reader.Read(item, "channelCount", device.channelCount, where);
+    if (device.channelCount < 0)
+        reader.Fail(where, "\"channelCount\" may not be negative");
+    ReadDisks(reader, item, device, where);
     reader.Read(item, "analogChannels", device.analogChannelCount, where);
     if (device.analogChannelCount < 0)
         reader.Fail(where, "\"analogChannels\" may not be negative");

@@ -43,6 +43,7 @@
 #include "ui/Public/PublicWidget/ModelRows.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
+#include "ui/RecordSchedule/DeviceCfgBusiness.h"
 
 namespace record_schedule_page_test {
 
@@ -610,6 +611,28 @@ TEST_F(RecordSchedulePageTest, TwoCamerasOfOneNameKeepTheirOwnOutcomes)
         Rename(dock, "Dock_Store Recorder");
         Pick("Yard_Back Recorder");
     }
+}
+
+// A factory restore, an IP camera's password and the device's users change
+// the device itself: each needs the operator's configuration right on it.
+TEST_F(RecordSchedulePageTest, DeviceWritesOfSecretsAndFactoryRestoreNeedTheConfigurationRight)
+{
+    Corvane::CDeviceCfgBusiness business;
+    tagNVX_IPC_PASSWD password{};
+    NVX_USER_V30 users{};
+    m_operator.refused.insert(corvane::Permission::DeviceParamConfig);
+    Site().ClearJournal();
+    EXPECT_EQ(business.ResetDevice(kStoreLogin), -1);
+    EXPECT_EQ(business.SetIPCPassword(kStoreLogin, 1, &password), -1);
+    EXPECT_EQ(business.SetUserParameters(kStoreLogin, 0, &users, 1007), -1);
+    EXPECT_TRUE(Site().GetCalls("NVX_RestoreConfig").empty());
+    EXPECT_TRUE(Site().GetCalls("NVX_SetDVRConfig").empty()) << "nothing reaches the device";
+
+    m_operator.refused.clear();
+    EXPECT_EQ(business.ResetDevice(kStoreLogin), 0);
+    EXPECT_EQ(business.SetIPCPassword(kStoreLogin, 1, &password), 0);
+    EXPECT_EQ(business.SetUserParameters(kStoreLogin, 0, &users, 1007), 0);
+    EXPECT_EQ(business.ResetDevice(999), -1) << "a login no device of the client has";
 }
 
 }  // namespace record_schedule_page_test
