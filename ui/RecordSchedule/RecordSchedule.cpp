@@ -85,7 +85,7 @@ CRecordSchedule::CRecordSchedule(QWidget* parent)
     : QFrame(parent), m_pUi(std::make_unique<CRecordScheduleForm>()),
       m_pParameter(std::make_unique<CRecordScheduleParameter>()),
       m_pRecordCfg(std::make_unique<CLocalRecordCfg>(*m_pParameter)),
-      m_pCaptureCfg(std::make_unique<CLocalCaptureCfg>()),
+      m_pCaptureCfg(std::make_unique<CLocalCaptureCfg>(*m_pParameter)),
       m_pServerRecordCfg(std::make_unique<CServerRecordCfg>(parent))
 {
     m_pUi->setupUi(this);
@@ -116,9 +116,10 @@ CRecordSchedule::CRecordSchedule(QWidget* parent)
     connect(m_pUi->m_pComboBoxRecordSchedule, QOverload<int>::of(&QComboBox::activated), this,
             &CRecordSchedule::OnDVRRecordScheduleComboBoxIndexChanged);
     connect(m_pUi->m_pBtnDVRRecordAdvance, &QPushButton::clicked, this, &CRecordSchedule::OnDVRRecordAdvance);
-    // Snapshots are not configured by this client: their row stays without editor and settings.
-    m_pUi->m_pBtnTemplateDVRSnapshot->hide();
-    m_pUi->m_pBtnSnapshotAdvance->hide();
+    connect(m_pUi->m_pBtnTemplateDVRSnapshot, &QPushButton::clicked, this, &CRecordSchedule::OnEditSnapshotTemplate);
+    connect(m_pUi->m_pSnapshotScheCmb, QOverload<int>::of(&QComboBox::activated), this,
+            &CRecordSchedule::OnSnapshotScheduleComboBoxIndexChanged);
+    connect(m_pUi->m_pBtnSnapshotAdvance, &QPushButton::clicked, this, &CRecordSchedule::OnSnapshotAdvance);
     SetConfigable(false);
 
     std::list<corvane::Device::DeviceCategory> categories;
@@ -444,6 +445,26 @@ void CRecordSchedule::OnDVRRecordAdvance()
     m_pRecordCfg->AdvanceParamCfg(this);
 }
 
+void CRecordSchedule::OnEditSnapshotTemplate()
+{
+    int index = m_pUi->m_pSnapshotScheCmb->currentData().toInt();
+    if (index == CorvaGUIToolkit::kCustomTemplate && sender() == m_pUi->m_pBtnTemplateDVRSnapshot)
+        index = 0;
+    m_pScheduleTemplate->ShowScheduleTemplateDlg(CScheduleDbMgr::CaptureSchedule, index, m_bHolidayEnable,
+                                                 m_pCaptureCfg->GetTimeSlotNum());
+}
+
+void CRecordSchedule::OnSnapshotScheduleComboBoxIndexChanged(int iIndex)
+{
+    if (m_pUi->m_pSnapshotScheCmb->itemData(iIndex).toInt() == CorvaGUIToolkit::kCustomTemplate)
+        OnEditSnapshotTemplate();
+}
+
+void CRecordSchedule::OnSnapshotAdvance()
+{
+    m_pCaptureCfg->AdvanceParamCfg(m_struCameraParam.camera, this);
+}
+
 CorvaGUIToolkit::ScheduleMap CRecordSchedule::SelectedSchedule(int comboData, CScheduleDbMgr::ScheduleType type) const
 {
     if (comboData == CorvaGUIToolkit::kCustomTemplate)
@@ -610,7 +631,7 @@ void CRecordSchedule::SaveLocalRemoteParameters()
         return;
     }
     if (!m_pCaptureCfg->SaveParameter(m_struCameraParam.camera))
-        m_listFailures.append({camera, m_strCameraName, SnapshotFailureText()});
+        m_listFailures.append({camera, m_strCameraName, SnapshotFailureText(m_pCaptureCfg->m_strLastError)});
 }
 
 QString CRecordSchedule::RecordFailureText(const QString& error) const
@@ -619,10 +640,21 @@ QString CRecordSchedule::RecordFailureText(const QString& error) const
            QStringLiteral(": ") + error;
 }
 
-QString CRecordSchedule::SnapshotFailureText() const
+QString CRecordSchedule::SnapshotFailureText(const QString& error) const
 {
     return tr("Save DVR snapshot parameters failed!") + QStringLiteral(" ") + tr("Snapshot Schedule") +
-           QStringLiteral(": ") + m_pCaptureCfg->m_strLastError;
+           QStringLiteral(": ") + error;
+}
+
+// The copy target a section names by its device login and channel.
+Dataloom::QID CRecordSchedule::TargetID(int loginID, int channel) const
+{
+    const auto target = std::find_if(m_listCopyParams.begin(), m_listCopyParams.end(),
+                                     [&](const CameraParameterStruct& parameter) {
+                                         return parameter.camera.UserID == loginID &&
+                                                parameter.camera.ChannelNo == channel;
+                                     });
+    return target == m_listCopyParams.end() ? kNoCamera : target->camera.CameraID;
 }
 
 // Worker: every target is tried; each failed target is reported beside its own error.
@@ -635,11 +667,10 @@ void CRecordSchedule::CopyRemoteParameters()
         for (const CLocalRecordCfg::CopyFailure& failed : m_pRecordCfg->m_listCopyFailures)
             m_listFailures.append({failed.cameraID, failed.camera, RecordFailureText(failed.text)});
     }
-    // The snapshot copy is refused as a whole: every target has failed.
     if (m_bCopySnapshot && !m_pCaptureCfg->CopyParameter(cameras)) {
-        for (const corvane::CameraStruct& camera : cameras) {
-            m_listFailures.append(
-                {camera.CameraID, CorvaGUIToolkit::ConvertToUnicode(camera.CameraName), SnapshotFailureText()});
+        for (const CLocalCaptureCfg::CopyFailure& failed : m_pCaptureCfg->m_listCopyFailures) {
+            m_listFailures.append({TargetID(failed.loginID, failed.channel), failed.camera,
+                                   SnapshotFailureText(failed.text)});
         }
     }
     if (m_bCopyServer && !m_pServerRecordCfg->CopyParameter(m_listCopyParams, m_strServerGUID)) {

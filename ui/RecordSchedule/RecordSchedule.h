@@ -70,6 +70,9 @@ private slots:
     void OnTreeIndexChanged(const QModelIndex& miIndex);
     void OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int iLast);
     void OnDVRRecordAdvance();
+    void OnEditSnapshotTemplate();
+    void OnSnapshotScheduleComboBoxIndexChanged(int iIndex);
+    void OnSnapshotAdvance();
     void OnEditRecordTemplate();
     void OnDVRRecordScheduleComboBoxIndexChanged(int iIndex);
     void OnUpdateTempName(CScheduleDbMgr::ScheduleType enumScheduleType);
@@ -117,7 +120,8 @@ private:
     void StartDeviceLogin();
     void WriteRecordLogs();
     QString RecordFailureText(const QString& error) const;
-    QString SnapshotFailureText() const;
+    QString SnapshotFailureText(const QString& error) const;
+    Dataloom::QID TargetID(int loginID, int channel) const;
     QWidget* DialogParent() const;
 
     std::unique_ptr<CRecordScheduleForm> m_pUi;

@@ -18,6 +18,7 @@
 #include "NuvexSDK/AlarmInputRecords.h"
 #include "NuvexSDK/EventRecords.h"
 #include "RecordScheduleSite.h"
+#include "libFoundry/Error.h"
 
 namespace device_cfg_business_test {
 
@@ -226,7 +227,7 @@ TEST_F(DeviceCfgBusinessTest, AnAlarmInputRecordOfSizeZeroIsRefusedWithoutReachi
     EXPECT_EQ(m_business.SetAlarmInputParameters(kLogin, 1, record.get()), -1);
     EXPECT_EQ(m_business.SetAlarmInputHolidayParameters(kLogin, 1, &holiday), -1);
     EXPECT_EQ(m_business.SetAlarmOutputSettings(kLogin, &output, 1), -1);
-    EXPECT_EQ(NVX_GetLastError(), NVX_ERR_PARAMETER);
+    EXPECT_EQ(Foundry::Error::GetLastError().code, static_cast<std::int32_t>(NVX_ERR_PARAMETER));
     EXPECT_TRUE(Site()->GetCalls("NVX_SetDVRConfig").empty()) << "nothing was read: nothing goes back";
     EXPECT_EQ(m_business.SetAlarmInputParameters(kLogin, -1, record.get()), -1);
     EXPECT_EQ(m_business.SetAlarmInputParameters(kLogin, 1, nullptr), -1);

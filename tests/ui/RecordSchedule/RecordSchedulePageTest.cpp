@@ -476,36 +476,39 @@ TEST_F(RecordSchedulePageTest, ADeviceNotLoggedInIsLoggedInOrReportedWithinTheBo
     }
 }
 
-// Snapshot schedules cannot be configured yet: a copy of one is refused for
-// every target, whatever else is copied with it, and no target is logged as
-// saved.
-TEST_F(RecordSchedulePageTest, ACopiedSnapshotScheduleIsRefusedForEveryTarget)
+// A copied snapshot schedule reaches every target whose channel keeps one;
+// a target that refuses it is listed beside its own error, and only the
+// cameras saved are logged.
+TEST_F(RecordSchedulePageTest, ACopiedSnapshotScheduleReachesTheTargetsAndAFailedOneIsListed)
 {
-    const struct
-    {
-        const char* what;
-        std::vector<const char*> items;
-    } cases[] = {{"the snapshot schedule alone", {"m_pCheckBoxItem2"}},
-                 {"with the record schedule", {"m_pCheckBoxItem1", "m_pCheckBoxItem2"}}};
-    const QString refused = QStringLiteral(
-        "Save DVR snapshot parameters failed! Snapshot Schedule: Snapshot schedules cannot be configured by this "
-        "client yet.");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        PutBlock("REC-7", 1, DeviceRecord(0));
-        Pick("Till_Store Recorder");
-        m_log.operations.clear();
-        Dataloom::CInformationMgr().CloseAllNotices();
-        Dataloom::CInformationMgr().ClearEventList();
-        ChooseCopyTargets({"Aisle_Store Recorder", "Yard_Back Recorder"}, c.items);
-        ClickSave();
-
-        EXPECT_FALSE(OpenNotices().contains(QStringLiteral("Save successful.")));
-        EXPECT_EQ(Events(), QStringList{QStringLiteral("Save failed! Failed camera list:\nAisle_Store Recorder: ") +
-                                        refused + QStringLiteral("\nYard_Back Recorder: ") + refused});
-        EXPECT_EQ(Logged(), std::vector<std::string>{"Till_Store Recorder"}) << "only the camera saved is logged";
-        Pick("Yard_Back Recorder");
+    for (const char* guid : {"REC-7", "REC-8"}) {
+        simsite::DeviceInfo device = *Site().FindDevice(std::string(guid) == "REC-7" ? kStoreLogin : kBackLogin);
+        const int login = device.loginID;
+        Site().RemoveDevice(login);
+        for (int channel = 1; channel <= 3; ++channel) {
+            device.capabilities["JpegCaptureAbility:" + std::to_string(channel)] =
+                "<JpegCaptureAbility><isSupportSchedule>true</isSupportSchedule></JpegCaptureAbility>";
+        }
+        ASSERT_TRUE(Site().AddDevice(login, device));
     }
+    std::vector<std::uint8_t> schedule = *Site().Config().Read("REC-7", 1282, 1);
+    schedule[4] = 1;
+    schedule[36] = 7;
+    schedule[38] = 9;
+    schedule[40] = 3;
+    ASSERT_TRUE(Site().Config().Write("REC-7", 1282, 1, schedule));
+    Site().Config().SetFault("REC-8", 1283, simsite::ConfigFault{NVX_ERR_TIMEOUT, 0});
+    Pick("Till_Store Recorder");
+    m_log.operations.clear();
+    ChooseCopyTargets({"Aisle_Store Recorder", "Yard_Back Recorder"}, {"m_pCheckBoxItem2"});
+    ClickSave();
+
+    EXPECT_EQ(*Site().Config().Read("REC-7", 1282, 2), schedule) << "the target has the source's schedule";
+    const QString error = Controller()->GetErrorInfoByCode(1, NVX_ERR_TIMEOUT);
+    EXPECT_EQ(Events(), QStringList{QStringLiteral("Save failed! Failed camera list:\nYard_Back Recorder: "
+                                                   "Save DVR snapshot parameters failed! Snapshot Schedule: ") +
+                                    error});
+    EXPECT_EQ(Logged(), (std::vector<std::string>{"Till_Store Recorder", "Aisle_Store Recorder"}));
 }
 
 // A camera removed while the page waits for its device is looked up again
