@@ -1,3 +1,4 @@
+#include "Dataloom/MarbDevicePluginAPI.h"
 #include "Dataloom/PublicClientController.h"
 
 #include <algorithm>
@@ -1064,6 +1065,15 @@ Dataloom::CIFerrantDeviceMgrModel* CPublicClientController::GetFerrantModel()
         m_pFerrantModel = std::make_unique<Dataloom::CIFerrantDeviceMgrModel>(m_deviceManagers.ferrant, param, nullptr);
     }
     return m_pFerrantModel.get();
+}
+
+Dataloom::CMarbDevicePluginAPI* CPublicClientController::GetMarbDeviceManagerPluginAPI()
+{
+    if (!m_deviceManagers.marb)
+        return nullptr;
+    if (!m_pMarbPluginAPI)
+        m_pMarbPluginAPI = std::make_unique<Dataloom::CMarbDevicePluginAPI>(m_deviceManagers.marb);
+    return m_pMarbPluginAPI.get();
 }
 
 Dataloom::CIMarbDeviceManagerModel* CPublicClientController::GetMarbDeviceMgrModel()

@@ -73,6 +73,7 @@ class CEncodeLogicModel;
 class CIFerrantDeviceMgrModel;
 class CIMarbDeviceManagerModel;
 class CISkyletAccountMgrModel;
+class CMarbDevicePluginAPI;
 class CResourceGUIDIndex;
 struct ClientAlarmUrlNotice;
 
@@ -136,6 +137,8 @@ public:
     const DeviceManagers& GetDeviceManagers() const { return m_deviceManagers; }
     // Null before InitAlarmListener and after UninitAlarmListener.
     corvane::IAbstractMarbDeviceManager* GetMarbDeviceManager() const { return m_deviceManagers.marb; }
+    // The maker-device plug-in's view API; null while its device manager is not there.
+    Dataloom::CMarbDevicePluginAPI* GetMarbDeviceManagerPluginAPI();
     // Registers the listener with the alarm center; false, logged, without
     // InitAlarmListener or an alarm center. Listening already: true. From
     // then on every begin, pulse and end of an alarm is emitted as a client
@@ -594,6 +597,7 @@ private:
     int m_nACSDeviceCount = 0;
 
     DeviceManagers m_deviceManagers;
+    std::unique_ptr<Dataloom::CMarbDevicePluginAPI> m_pMarbPluginAPI;
     std::unique_ptr<corvane::IAlarmListener> m_pAlarmListener;
     bool m_bListening = false;
     // A child: what it still holds goes with the controller.

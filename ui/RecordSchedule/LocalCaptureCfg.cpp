@@ -121,7 +121,8 @@ void CLocalCaptureCfg::SetEnableCapture(bool enable)
     if (!IsSupportScheduleCfg())
         return;
     CaptureSchedule schedule = Layout(m_parameter.m_struSchedCaptureCfg);
-    schedule.byEnable = enable ? 1 : 0;
+    if ((schedule.byEnable != 0) != enable)
+        schedule.byEnable = enable ? 1 : 0;
     std::memcpy(&m_parameter.m_struSchedCaptureCfg, &schedule, sizeof(schedule));
 }
 

@@ -26,13 +26,7 @@ bool CLocalRecordCfg::GetChannelRecordParameter(const corvane::CameraStruct& cam
         m_strLastError = LastDeviceErrorText();
         return false;
     }
-    const NVX_RECORD_V40& record = m_parameter.m_struRecordV40;
-    m_advanceParam.iPreRecordTime = static_cast<int>(record.dwPreRecordTime);
-    m_advanceParam.iPostRecordTime = static_cast<int>(record.dwPostRecordTime);
-    m_advanceParam.iRecordDuration = static_cast<int>(record.dwRecorderDuration);
-    m_advanceParam.bRedundancy = record.byRedundancyRec != 0;
-    m_advanceParam.bAudioRecord = record.byAudioRec != 0;
-    m_advanceParam.iStreamType = record.byStreamType;
+    m_advanceParam = RecordAdvanceParam::Of(m_parameter.m_struRecordV40);
     return true;
 }
 
@@ -44,7 +38,10 @@ bool CLocalRecordCfg::IsEnableRecord()
 
 void CLocalRecordCfg::SetEnableRecord(bool enable)
 {
-    m_parameter.m_struRecordV40.dwRecord = enable ? 1 : 0;
+    // A word that already reads as asked keeps the device's value.
+    std::uint32_t& word = m_parameter.m_struRecordV40.dwRecord;
+    if ((word != 0) != enable)
+        word = enable ? 1 : 0;
 }
 
 void CLocalRecordCfg::GetScheduleTemplateData(CorvaGUIToolkit::ScheduleMap& schedule)
@@ -163,13 +160,7 @@ void CLocalRecordCfg::ApplyAdvanceParam()
 {
     if (!m_bAdvanceChanged)
         return;
-    NVX_RECORD_V40& record = m_parameter.m_struRecordV40;
-    record.dwPreRecordTime = static_cast<std::uint32_t>(m_advanceParam.iPreRecordTime);
-    record.dwPostRecordTime = static_cast<std::uint32_t>(m_advanceParam.iPostRecordTime);
-    record.dwRecorderDuration = static_cast<std::uint32_t>(m_advanceParam.iRecordDuration);
-    record.byRedundancyRec = m_advanceParam.bRedundancy ? 1 : 0;
-    record.byAudioRec = m_advanceParam.bAudioRecord ? 1 : 0;
-    record.byStreamType = static_cast<std::uint8_t>(m_advanceParam.iStreamType);
+    m_advanceParam.Into(m_parameter.m_struRecordV40);
 }
 
 bool CLocalRecordCfg::HolidayShown() const
