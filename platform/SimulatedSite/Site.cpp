@@ -185,6 +185,7 @@ void CSite::Reset()
     m_mapUploads.clear();
     m_uploadScript = UploadScript();
     m_mapPictures.clear();
+    m_mapStreamMediaServers.clear();
     m_nNextHandle = 0;
     m_media.Reset();
     m_config.Reset();
@@ -943,6 +944,25 @@ void CSite::RaiseException(const ExceptionEvent& event)
     }
     for (const ExceptionListener& listener : listeners)
         listener(event);
+}
+
+void CSite::SetStreamMediaServer(const std::string& address, std::uint16_t port, bool certificateAccepted)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapStreamMediaServers[{address, port}] = certificateAccepted;
+}
+
+std::optional<bool> CSite::FindStreamMediaServer(const std::string& address, std::uint16_t port) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapStreamMediaServers.find({address, port});
+    return found == m_mapStreamMediaServers.end() ? std::nullopt : std::optional<bool>(found->second);
+}
+
+void CSite::ClearStreamMediaServers()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapStreamMediaServers.clear();
 }
 
 }  // namespace simsite

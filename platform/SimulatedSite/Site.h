@@ -278,6 +278,12 @@ public:
     void StorePicture(const std::string& url, std::vector<std::uint8_t> picture);
     std::optional<std::vector<std::uint8_t>> FindPicture(const std::string& url) const;
 
+    // Stream media servers on the network, by address and port: whether each
+    // accepts the client's security certificate. Reset forgets them.
+    void SetStreamMediaServer(const std::string& address, std::uint16_t port, bool certificateAccepted);
+    std::optional<bool> FindStreamMediaServer(const std::string& address, std::uint16_t port) const;
+    void ClearStreamMediaServers();
+
     // Exception notifications: a listener (a gateway stand-in) receives each
     // raised event on the raising thread and delivers it on its own.
     void AddExceptionListener(ExceptionListener listener);
@@ -314,6 +320,7 @@ private:
     std::map<int, UploadInfo> m_mapUploads;
     UploadScript m_uploadScript;
     std::map<std::string, std::vector<std::uint8_t>> m_mapPictures;
+    std::map<std::pair<std::string, std::uint16_t>, bool> m_mapStreamMediaServers;
     int m_nNextHandle = 0;  // of alarm channels and uploads
     CChannelMedia m_media;
     CDeviceConfig m_config;
