@@ -23,7 +23,7 @@
 
 namespace Dataloom {
 
-namespace {
+namespace remote_config_window {
 
 constexpr std::uint32_t kGetDeviceTime = 431;
 constexpr std::uint32_t kSetDeviceTime = 432;
@@ -46,7 +46,9 @@ QString Text(const std::string& text)
     return CorvaGUIToolkit::ConvertToUnicode(text);
 }
 
-}  // namespace
+}  // namespace remote_config_window
+
+using namespace remote_config_window;
 
 CRemoteConfigWindow::CRemoteConfigWindow(const std::string& deviceGUID, unsigned int channel, QWidget* parent)
     : CBaseDialogWithBottom(parent), m_strDeviceGUID(deviceGUID), m_uChannel(channel)
