@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 
+#include <cstdint>
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -57,6 +59,18 @@ QString CanonicalIp(const QString& text)
         inet_ntop(AF_INET6, &address, canonical, sizeof canonical))
         return QString::fromLatin1(canonical);
     return text;
+}
+
+bool IsNetMask(const QString& text)
+{
+    int parts[4];
+    if (!ip_address::Ip4Parts(text, parts))
+        return false;
+    const std::uint32_t mask = std::uint32_t(parts[0]) << 24 | std::uint32_t(parts[1]) << 16 |
+                               std::uint32_t(parts[2]) << 8 | std::uint32_t(parts[3]);
+    // Contiguous ones: the inverted mask plus one is a power of two.
+    const std::uint32_t hosts = ~mask;
+    return mask != 0 && (hosts & (hosts + 1)) == 0;
 }
 
 QString IPToFullString(const QString& text)

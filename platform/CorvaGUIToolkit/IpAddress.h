@@ -13,6 +13,8 @@ bool ParseIpv6(const QString& text);
 // ("192.168.001.010" is "192.168.1.10", never an octal reading), IPv6 as
 // inet_ntop writes it; any other text unchanged.
 QString CanonicalIp(const QString& text);
+// A dotted IPv4 subnet mask: ones from the left, then zeros, not all zero.
+bool IsNetMask(const QString& text);
 // A sort key of an IPv4 address: each number three digits wide
 // ("10.0.0.5" is "010.000.000.005"); any other text unchanged.
 QString IPToFullString(const QString& text);

@@ -284,6 +284,17 @@ public:
     std::optional<bool> FindStreamMediaServer(const std::string& address, std::uint16_t port) const;
     void ClearStreamMediaServers();
 
+    // Changes the first device that match accepts, as the device itself would
+    // on a request of the network (a password reset, new network settings);
+    // false when none matches.
+    bool ChangeDevice(const std::function<bool(const DeviceInfo&)>& match,
+                      const std::function<void(DeviceInfo&)>& change);
+
+    // What a storage server's quick configuration reports, one state code a
+    // read, the last one staying; none scripted: a run that succeeds.
+    void SetQuickConfigStates(const std::string& guid, std::vector<std::uint32_t> states);
+    std::vector<std::uint32_t> GetQuickConfigStates(const std::string& guid) const;
+
     // Exception notifications: a listener (a gateway stand-in) receives each
     // raised event on the raising thread and delivers it on its own.
     void AddExceptionListener(ExceptionListener listener);
@@ -321,6 +332,7 @@ private:
     UploadScript m_uploadScript;
     std::map<std::string, std::vector<std::uint8_t>> m_mapPictures;
     std::map<std::pair<std::string, std::uint16_t>, bool> m_mapStreamMediaServers;
+    std::map<std::string, std::vector<std::uint32_t>> m_mapQuickConfigStates;
     int m_nNextHandle = 0;  // of alarm channels and uploads
     CChannelMedia m_media;
     CDeviceConfig m_config;

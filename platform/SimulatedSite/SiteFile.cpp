@@ -349,6 +349,7 @@ DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily fam
     reader.Read(item, "port", device.port, where);
     reader.Read(item, "loginID", device.loginID, where);
     reader.Read(item, "serialNo", device.serialNo, where);
+    reader.Read(item, "mac", device.mac, where);
     reader.Read(item, "model", device.model, where);
     reader.Read(item, "softwareVersion", device.softwareVersion, where);
     reader.Read(item, "deviceType", device.deviceType, where);
