@@ -25,6 +25,7 @@
 #include "Dataloom/ISkyletAccountMgrModel.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/KeptCopies.h"
+#include "Dataloom/RemoteConfigWindow.h"
 #include "Dataloom/ResourceGUIDIndex.h"
 #include "Dataloom/SkyletDeviceModel.h"
 #include "libFoundry/Error.h"
@@ -354,6 +355,27 @@ void CPublicClientController::InitRemoteConfig(int language)
 void CPublicClientController::UninitRemoteConfig()
 {
     m_bRemoteConfig = false;
+}
+
+void CPublicClientController::SetRemoteLocateToNode(int subItemType, int parentItemType)
+{
+    m_remoteLocateNode = {subItemType, parentItemType};
+}
+
+void CPublicClientController::ShowRemoteConfig(const std::string& deviceGUID, QWidget* parent, unsigned int channel,
+                                               bool, bool)
+{
+    const auto [subItem, parentItem] = std::exchange(m_remoteLocateNode, {-1, -1});
+    Dataloom::CRemoteConfigWindow window(deviceGUID, channel, parent);
+    window.ShowPage(Dataloom::CRemoteConfigWindow::PageOfNode(subItem, parentItem));
+    window.exec();
+}
+
+void CPublicClientController::ShowSkyletRemoteConfig(long userID, QWidget* parent)
+{
+    m_remoteLocateNode = {-1, -1};
+    Dataloom::CRemoteConfigWindow window(std::int64_t(userID), parent);
+    window.exec();
 }
 
 bool CPublicClientController::CheckOtherOperRight(UserPermission::Type type, QWidget* parent,

@@ -164,6 +164,15 @@ public:
     void UninitRemoteConfig();
     bool IsRemoteConfigInitialised() const { return m_bRemoteConfig; }
     int GetRemoteConfigLanguage() const { return m_nRemoteConfigLanguage; }
+    // The node (sub item, parent item) at which the next remote configuration
+    // opens; it is used once.
+    void SetRemoteLocateToNode(int subItemType, int parentItemType);
+    // Runs the device's remote configuration modally, at the located node;
+    // the channel is the one it is about (0 the whole device). The two flags
+    // are the callers' choice of view and leave the pages as they are.
+    void ShowRemoteConfig(const std::string& deviceGUID, QWidget* parent, unsigned int channel, bool, bool);
+    // The configuration of the cloud devices of the cloud user.
+    void ShowSkyletRemoteConfig(long userID, QWidget* parent);
 
     // Whether the logged-in user holds the right. Nobody logged in, no
     // controller or a number that is no right: no. With NoPrivilegeNotice a
@@ -607,6 +616,7 @@ private:
     std::unique_ptr<Dataloom::CLogicModel> m_pDoorGroupModel;
 
     bool m_bRemoteConfig = false;
+    std::pair<int, int> m_remoteLocateNode{-1, -1};
     int m_nRemoteConfigLanguage = 0;
     QRect m_rcPortalisWindow;
     bool m_bHasVideoIntercomPlugin = false;

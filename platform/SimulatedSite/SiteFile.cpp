@@ -364,6 +364,7 @@ DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily fam
     reader.Read(item, "port", device.port, where);
     reader.Read(item, "loginID", device.loginID, where);
     reader.Read(item, "serialNo", device.serialNo, where);
+    reader.Read(item, "mac", device.mac, where);
     reader.Read(item, "model", device.model, where);
     reader.Read(item, "softwareVersion", device.softwareVersion, where);
     reader.Read(item, "deviceType", device.deviceType, where);
@@ -821,6 +822,30 @@ void ForgetDescription(CSite& site)
     site.Arming().Reset();
     site.Thermal().Reset();
     site.Config().ForgetSiteFile();
+    site.ClearStreamMediaServers();
+}
+
+// The stream media servers on the network and whether each accepts the
+// client's certificate; an item without address or port is left out.
+void ReadStreamMediaServers(CSite& site, const Json::Value& root, const std::string& origin)
+{
+    CReader reader;
+    for (const Json::Value& item : reader.Items(root, "streamMediaServers", "document")) {
+        std::string address;
+        int port = 0;
+        bool accepted = true;
+        reader.Read(item, "address", address, "streamMediaServers", true);
+        reader.Read(item, "port", port, "streamMediaServers", true);
+        reader.Read(item, "certificateAccepted", accepted, "streamMediaServers");
+        if (address.empty() || port <= 0 || port > 65535) {
+            FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s: a stream media server without address or port is left out.",
+                              origin.c_str());
+            continue;
+        }
+        site.SetStreamMediaServer(address, std::uint16_t(port), accepted);
+    }
+    if (!reader.Ok())
+        FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s: %s", origin.c_str(), reader.Error().c_str());
 }
 
 // The devices' configuration records and faults, then the store that keeps
@@ -963,6 +988,7 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
             ReadConfig(site, root, description, origin, dataDirectory);
             site.SetAlarmSchedule(ReadAlarmSchedule(site, root, origin));
             site.SetIntelligentAlarmStreams(ReadIntelligentAlarmStreams(site, root, origin));
+            ReadStreamMediaServers(site, root, origin);
             loaded = true;
         }
     } catch (const std::exception& exception) {

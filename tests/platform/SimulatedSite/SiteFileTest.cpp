@@ -362,6 +362,10 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
         EXPECT_GE(stream.periodSeconds, 1.0) << "a gentle pace";
     }
 
+    EXPECT_EQ(m_site.FindStreamMediaServer("192.0.2.40", 554), std::optional<bool>(true));
+    EXPECT_EQ(m_site.FindStreamMediaServer("192.0.2.41", 554), std::optional<bool>(false))
+        << "one stream media server refuses the client's certificate";
+
     const auto recorders = m_site.GetAddedDevices(DeviceFamily::Marb);
     ASSERT_EQ(recorders.size(), 14u) << "three recorders, two access controllers, the alarm host, three smart "
                                         "cameras, three storage servers (a CVR and a 256-channel NVR among "
