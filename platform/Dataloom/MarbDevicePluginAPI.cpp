@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QHeaderView>
 #include <QTreeView>
 
 #include "Dataloom/DeviceNodeParam.h"
@@ -27,7 +26,7 @@ public:
         m_pModel = new CIMarbDeviceManagerModel(manager, param, m_pTree.get());
         m_pTree->setModel(m_pModel);
         m_pTree->setRootIsDecorated(false);
-        m_pTree->header()->setStretchLastSection(true);
+        m_pTree->setHeaderHidden(true);
     }
 
     QWidget* GetWidget() override { return m_pTree.get(); }

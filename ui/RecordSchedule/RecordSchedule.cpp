@@ -140,6 +140,9 @@ CRecordSchedule::CRecordSchedule(QWidget* parent)
     connect(m_pUi->m_pBtnServerRecordAdvance, &QPushButton::clicked, this, &CRecordSchedule::OnServerRecordAdvance);
     connect(ScheduleController(), &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
             &CRecordSchedule::OnSupportDeviceTypeUpdated);
+    connect(ScheduleController(), &CPublicClientController::SignalAlarmCameraTreeSelection, this,
+            &CRecordSchedule::OnAlarmCameraTreeSelection);
+    connect(m_pUi->m_pBtnQuotaCfg, &QPushButton::clicked, this, &CRecordSchedule::OnQuotaConfig);
     Dataloom::MarbDeviceNodeParam servers;
     servers.bWithOffline = 1;
     servers.vecDeviceCategories = {static_cast<unsigned int>(corvane::Device::StorageServer)};
@@ -1049,6 +1052,56 @@ void CRecordSchedule::OnSupportDeviceTypeUpdated()
         std::find(categories.begin(), categories.end(), corvane::Device::StorageServer) != categories.end();
     m_pUi->m_pWidgetServerRecord->setVisible(m_bSupportServer);
     UpdateAfterSwitchUser();
+}
+
+// The device's remote configuration at the camera's channel; the camera is
+// looked up again, and the operator needs the configuration right on its device.
+void CRecordSchedule::OnRemoteCfg()
+{
+    m_pCurCamera = m_pLogicModel->FindCameraByCameraID(m_uCurCameraID);
+    if (!m_pCurCamera)
+        return;
+    const std::string device = m_pCurCamera->GetDeviceGUID();
+    corvane::AbstractMarbDeviceStruct record;
+    Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(record, device);
+    if (!ScheduleController()->CheckServerOperRight(UserPermission::DeviceParamConfig, record.PluginID, device,
+                                                    record.DeviceCategory, record.DeviceName, this,
+                                                    Dataloom::NoPrivilegeNotice)) {
+        return;
+    }
+    ScheduleController()->SetRemoteLocateToNode(1, 2);
+    ScheduleController()->ShowRemoteConfig(device, this, static_cast<unsigned int>(m_pCurCamera->GetChannelNo()),
+                                           false, false);
+}
+
+// The chosen server's remote configuration at its quota settings, then its
+// quota read again.
+void CRecordSchedule::OnQuotaConfig()
+{
+    corvane::AbstractMarbDeviceStruct server;
+    if (!Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(server,
+                                                                                                   m_strServerGUID))
+        return;
+    if (!ScheduleController()->CheckServerOperRight(UserPermission::DeviceParamConfig, "MarbDevicePlugin",
+                                                    m_strServerGUID, corvane::Device::StorageServer,
+                                                    server.DeviceName, this, Dataloom::NoPrivilegeNotice)) {
+        return;
+    }
+    ScheduleController()->SetRemoteLocateToNode(41, 3);
+    ScheduleController()->ShowRemoteConfig(m_strServerGUID, this, 0, false, false);
+    ShowQuota(m_iServerLoginID != -1);
+}
+
+void CRecordSchedule::OnAlarmCameraTreeSelection(unsigned int idCamera)
+{
+    const QModelIndex source = m_pLogicModel->GetCameraIndexByCameraID(idCamera);
+    if (!source.isValid() || !m_pSortFilterModel)
+        return;
+    disconnect(this, &CRecordSchedule::SignalCurCameraChanged, this, &CRecordSchedule::OnCurCameraChanged);
+    m_pUi->m_pTreeViewWidget->SetCurrentIndex(m_pSortFilterModel->mapFromSource(source));
+    connect(this, &CRecordSchedule::SignalCurCameraChanged, this, &CRecordSchedule::OnCurCameraChanged,
+            Qt::QueuedConnection);
+    emit SignalCurCameraChanged(idCamera);
 }
 
 }  // namespace Corvane

@@ -95,6 +95,9 @@ private slots:
     void OnStorageServerChanged(int iIndex);
     void OnRelateHDChanged();
     void OnSupportDeviceTypeUpdated();
+    void OnRemoteCfg();
+    void OnQuotaConfig();
+    void OnAlarmCameraTreeSelection(unsigned int idCamera);
 
 private:
     // One failure of a load or save: the camera it concerns, by ID and by

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "CorvaGUIToolkit/ScheduleWidget.h"
+#include "support/Screenshot.h"
 
 namespace schedule_week_view_test {
 
@@ -122,6 +123,7 @@ TEST(ScheduleWeekViewTest, TheMouseDrawsIntoTheTemplateShown)
     editor.GetModifiedTempData(&templates, &modified);
     EXPECT_TRUE(modified.front());
 
+    corvane::test::Screenshot(QStringLiteral("schedule-template-grid"), &editor);
     QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, view->PointOf(2, QTime(7, 0)));
     EXPECT_TRUE(editor.GetShownSchedule().value(2).empty()) << "a right click deletes the segment";
 }

@@ -16,6 +16,7 @@
 #include "NuvexSDK/DeviceConfig.h"
 
 #include "RecordScheduleSite.h"
+#include "support/Screenshot.h"
 
 namespace advanced_snapshot_cfg_test {
 
@@ -98,6 +99,7 @@ TEST_F(AdvancedSnapshotCfgTest, ATypedIntervalOutOfRangeKeepsTheDialogOpen)
     Open("<ContinuousInterval><unit>ms</unit><min>100</min><max>900</max></ContinuousInterval>", stored);
     auto* edit = Find<QLineEdit>("m_plineEditInterval_Continuous");
     EXPECT_EQ(edit->text(), "200");
+    corvane::test::Screenshot(QStringLiteral("advanced-snapshot-settings"), &m_dialog);
     EXPECT_EQ(Find<QLabel>("m_label_Continuous_ms")->text(), "ms");
     edit->setText("50");
     Accept();

@@ -9,6 +9,8 @@
 #include "Dataloom/DataItemRole.h"
 #include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/LogicNodeParam.h"
+#include "Dataloom/PublicClientController.h"
+#include "controller/Plugin/PluginManager.h"
 #include "Dataloom/ExpandTreeView.h"
 #include "ResourceOperatorTest.h"
 #include "logical/Entity/Camera.h"
