@@ -1,11 +1,11 @@
 #include "logical/Remote/SMSProbe.h"
 
-#include <cstdio>
-
 #include <QTimer>
-#include <json/json.h>
 
+#include "NuvexUtils/NuvexUtils.h"
 #include "libFoundry/GuidUtil.h"
+#include "libFoundry/Log.h"
+#include "logical/Common/Loggers.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Entity/SMSManager.h"
 
@@ -40,10 +40,8 @@ void CSMSProbe::OnCycleTimer()
 {
     CSMSManager::ServerList servers;
     Foundry::CSingleton<CSMSManager>::Instance()->GetAllStreamMediaServers(servers);
-    for (const Foundry::CScopedRefptr<CStreamMediaServer>& server : servers) {
-        SMSAuthValidProbe(server->GetID());
-        server->SetAuthEnabled(true);
-    }
+    for (const Foundry::CScopedRefptr<CStreamMediaServer>& server : servers)
+        server->SetAuthEnabled(SMSAuthValidProbe(server->GetID()));
 }
 
 bool CSMSProbe::SMSProbe(unsigned int serverID)
@@ -55,24 +53,19 @@ bool CSMSProbe::SMSAuthValidProbe(unsigned int serverID)
 {
     const Foundry::CScopedRefptr<CStreamMediaServer> server =
         Foundry::CSingleton<CSMSManager>::Instance()->FindStreamMediaServerByID(serverID);
-    if (!server)
-        return true;
-
-    // A long address is cut to the buffer; the text is discarded anyway.
-    char address[64] = {};
-    std::snprintf(address, sizeof(address), "//rtsp://%s:%u/pag://", server->GetAddress().c_str(),
-                  static_cast<unsigned int>(server->GetPort()));
-
+    if (!server) {
+        FOUNDRY_LOG_ERROR(loggers::kEntity, "Certificate probe: no stream media server %u.", serverID);
+        return false;
+    }
     // The identification token does not exist yet; a fresh GUID stands for it.
-    Json::Value request(Json::objectValue);
-    request["token"] = Foundry::GuidUtil::CreateGuid();
-    Json::StreamWriterBuilder compact;
-    compact["indentation"] = "";
-    const std::string body = Json::writeString(compact, request);
-
-    // The probe request is not sent: no server answers it yet.
-    static_cast<void>(body);
-    return true;
+    const std::string token = Foundry::GuidUtil::CreateGuid();
+    bool accepted = false;
+    if (!NUtils_SMSAuthProbe(server->GetAddress().c_str(), server->GetPort(), token.c_str(), &accepted)) {
+        FOUNDRY_LOG_ERROR(loggers::kEntity, "Certificate probe of stream media server %u failed: error %u.", serverID,
+                          NUtils_GetLastError());
+        return false;
+    }
+    return accepted;
 }
 
 }  // namespace corvane

@@ -6,10 +6,10 @@ class QTimer;
 
 namespace corvane {
 
-// Periodic check of the stream media servers: every cycle prepares an
-// authentication probe for each server and marks it authentication-enabled.
-// The probe request is prepared and discarded; nothing is sent. Runs on the
-// thread of its timer (the GUI thread).
+// Periodic check of the stream media servers: every cycle asks each server
+// whether it accepts the client's security certificate and keeps the answer
+// as the server's authentication state. Runs on the thread of its timer (the
+// GUI thread).
 class CSMSProbe : public QObject
 {
     Q_OBJECT
@@ -24,9 +24,11 @@ public:
     void StartCycle();
     void StopCycle();
 
-    // Prepare the probe of one server; true also when no server has the ID.
-    bool SMSProbe(unsigned int serverID);
-    bool SMSAuthValidProbe(unsigned int serverID);
+    // Whether the server with the ID accepts the client's certificate, as
+    // the server answers; false (logged) when no server has the ID or the
+    // server does not answer.
+    static bool SMSProbe(unsigned int serverID);
+    static bool SMSAuthValidProbe(unsigned int serverID);
 
 public slots:
     void OnCycleTimer();

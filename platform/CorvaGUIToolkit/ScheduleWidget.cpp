@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -25,10 +26,58 @@ ScheduleWidget::ScheduleWidget(int option, bool holiday, QWidget* parent)
     form->addRow(tr("Name:"), m_pNameEdit);
     form->addRow(QString(), m_pSaveBtn);
     m_pWeekView = new CScheduleWeekView(holiday, GetSetUpUiWidget());
+    m_pWeekView->SetEditable(true);
+    m_pWeekView->SetMaxItemNum(m_nMaxItemNum);
+    // The kinds of period a schedule of this option takes: an event page's
+    // arming schedule has one.
+    m_pTypeCombo = new QComboBox(GetSetUpUiWidget());
+    m_pTypeCombo->setObjectName(QStringLiteral("m_pTypeCombo"));
+    if (option == EventOption) {
+        m_pTypeCombo->addItem(tr("Armed"), kContinuousSegment);
+    } else {
+        m_pTypeCombo->addItem(tr("Continuous"), kContinuousSegment);
+        m_pTypeCombo->addItem(tr("Event"), kEventSegment);
+        m_pTypeCombo->addItem(tr("Command"), kCommandSegment);
+    }
+    m_pDeleteBtn = new QPushButton(tr("Delete"), GetSetUpUiWidget());
+    m_pDeleteBtn->setObjectName(QStringLiteral("m_pDeleteBtn"));
+    m_pDeleteDayBtn = new QPushButton(tr("Delete Day"), GetSetUpUiWidget());
+    m_pDeleteDayBtn->setObjectName(QStringLiteral("m_pDeleteDayBtn"));
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(m_pTypeCombo);
+    tools->addWidget(m_pDeleteBtn);
+    tools->addWidget(m_pDeleteDayBtn);
+    tools->addStretch();
+    form->addRow(tr("Draw:"), tools);
     form->addRow(m_pWeekView);
+    connect(m_pTypeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { m_pWeekView->SetDrawType(m_pTypeCombo->currentData().toInt()); });
+    connect(m_pDeleteBtn, &QPushButton::clicked, m_pWeekView, &CScheduleWeekView::DeleteChosen);
+    connect(m_pDeleteDayBtn, &QPushButton::clicked, this,
+            [this] { m_pWeekView->ClearDay(m_pWeekView->ChosenDay()); });
+    connect(m_pWeekView, &CScheduleWeekView::SignalScheduleEdited, this, &ScheduleWidget::OnScheduleEdited);
     connect(m_pTemplateCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ScheduleWidget::OnTemplateChosen);
     connect(m_pSaveBtn, &QPushButton::clicked, this, &ScheduleWidget::OnSave);
+}
+
+void ScheduleWidget::SetMaxItemNum(int count)
+{
+    m_nMaxItemNum = count;
+    m_pWeekView->SetMaxItemNum(count);
+}
+
+// What the operator drew goes into the template shown.
+void ScheduleWidget::OnScheduleEdited()
+{
+    const ScheduleMap edited = m_pWeekView->GetSchedule();
+    const int current = GetCurrentTemplate();
+    if (current == kCustomTemplate) {
+        m_mapCustom = edited;
+    } else if (current >= 0 && current < m_listTemplates.size()) {
+        m_listTemplates[current] = edited;
+        m_listDataModified[current] = true;
+    }
 }
 
 void ScheduleWidget::AddScheduleTemplate(const QList<ScheduleMap>& templates)

@@ -20,9 +20,9 @@ namespace CorvaGUIToolkit {
 // kind by name, plus the custom schedule (template 1000). The operator picks
 // a template, renames it and saves; "Save" hands the templates and the names
 // to the owner through the two signals, flagging what changed. The chosen
-// template's week is shown below; this form edits names and the choice of
-// template, a template's periods are set through SetTemplateData (drawing
-// periods with the mouse is not part of it).
+// template's week is shown below, where the operator draws, moves and
+// deletes its periods (each day, and the holiday, at most GetMaxItemNum());
+// SetTemplateData replaces them as a whole.
 class ScheduleWidget : public CBaseDialogWithBottom
 {
     Q_OBJECT
@@ -39,7 +39,7 @@ public:
 
     ScheduleWidget(int option, bool holiday, QWidget* parent = nullptr);
 
-    void SetMaxItemNum(int count) { m_nMaxItemNum = count; }
+    void SetMaxItemNum(int count);
     int GetMaxItemNum() const { return m_nMaxItemNum; }
     void AddScheduleTemplate(const QList<ScheduleMap>& templates);
     void SetTemplateName(const QList<QString>& names);
@@ -66,6 +66,7 @@ signals:
 private slots:
     void OnSave();
     void OnTemplateChosen(int row);
+    void OnScheduleEdited();
 
 private:
     int m_nOption = RecordOption;
@@ -80,6 +81,9 @@ private:
     QLineEdit* m_pNameEdit = nullptr;
     QPushButton* m_pSaveBtn = nullptr;
     CScheduleWeekView* m_pWeekView = nullptr;
+    QComboBox* m_pTypeCombo = nullptr;
+    QPushButton* m_pDeleteBtn = nullptr;
+    QPushButton* m_pDeleteDayBtn = nullptr;
 };
 
 }  // namespace CorvaGUIToolkit

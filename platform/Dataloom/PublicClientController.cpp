@@ -1,3 +1,4 @@
+#include "Dataloom/MarbDevicePluginAPI.h"
 #include "Dataloom/PublicClientController.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "Dataloom/ISkyletAccountMgrModel.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/KeptCopies.h"
+#include "Dataloom/RemoteConfigWindow.h"
 #include "Dataloom/ResourceGUIDIndex.h"
 #include "Dataloom/SkyletDeviceModel.h"
 #include "libFoundry/Error.h"
@@ -354,6 +356,27 @@ void CPublicClientController::InitRemoteConfig(int language)
 void CPublicClientController::UninitRemoteConfig()
 {
     m_bRemoteConfig = false;
+}
+
+void CPublicClientController::SetRemoteLocateToNode(int subItemType, int parentItemType)
+{
+    m_remoteLocateNode = {subItemType, parentItemType};
+}
+
+void CPublicClientController::ShowRemoteConfig(const std::string& deviceGUID, QWidget* parent, unsigned int channel,
+                                               bool, bool)
+{
+    const auto [subItem, parentItem] = std::exchange(m_remoteLocateNode, {-1, -1});
+    Dataloom::CRemoteConfigWindow window(deviceGUID, channel, parent);
+    window.ShowPage(Dataloom::CRemoteConfigWindow::PageOfNode(subItem, parentItem));
+    window.exec();
+}
+
+void CPublicClientController::ShowSkyletRemoteConfig(long userID, QWidget* parent)
+{
+    m_remoteLocateNode = {-1, -1};
+    Dataloom::CRemoteConfigWindow window(std::int64_t(userID), parent);
+    window.exec();
 }
 
 bool CPublicClientController::CheckOtherOperRight(UserPermission::Type type, QWidget* parent,
@@ -1084,6 +1107,15 @@ Dataloom::CIFerrantDeviceMgrModel* CPublicClientController::GetFerrantModel()
         m_pFerrantModel = std::make_unique<Dataloom::CIFerrantDeviceMgrModel>(m_deviceManagers.ferrant, param, nullptr);
     }
     return m_pFerrantModel.get();
+}
+
+Dataloom::CMarbDevicePluginAPI* CPublicClientController::GetMarbDeviceManagerPluginAPI()
+{
+    if (!m_deviceManagers.marb)
+        return nullptr;
+    if (!m_pMarbPluginAPI)
+        m_pMarbPluginAPI = std::make_unique<Dataloom::CMarbDevicePluginAPI>(m_deviceManagers.marb);
+    return m_pMarbPluginAPI.get();
 }
 
 Dataloom::CIMarbDeviceManagerModel* CPublicClientController::GetMarbDeviceMgrModel()

@@ -73,6 +73,7 @@ class CEncodeLogicModel;
 class CIFerrantDeviceMgrModel;
 class CIMarbDeviceManagerModel;
 class CISkyletAccountMgrModel;
+class CMarbDevicePluginAPI;
 class CResourceGUIDIndex;
 struct ClientAlarmUrlNotice;
 
@@ -136,6 +137,8 @@ public:
     const DeviceManagers& GetDeviceManagers() const { return m_deviceManagers; }
     // Null before InitAlarmListener and after UninitAlarmListener.
     corvane::IAbstractMarbDeviceManager* GetMarbDeviceManager() const { return m_deviceManagers.marb; }
+    // The maker-device plug-in's view API; null while its device manager is not there.
+    Dataloom::CMarbDevicePluginAPI* GetMarbDeviceManagerPluginAPI();
     // Registers the listener with the alarm center; false, logged, without
     // InitAlarmListener or an alarm center. Listening already: true. From
     // then on every begin, pulse and end of an alarm is emitted as a client
@@ -161,6 +164,15 @@ public:
     void UninitRemoteConfig();
     bool IsRemoteConfigInitialised() const { return m_bRemoteConfig; }
     int GetRemoteConfigLanguage() const { return m_nRemoteConfigLanguage; }
+    // The node (sub item, parent item) at which the next remote configuration
+    // opens; it is used once.
+    void SetRemoteLocateToNode(int subItemType, int parentItemType);
+    // Runs the device's remote configuration modally, at the located node;
+    // the channel is the one it is about (0 the whole device). The two flags
+    // are the callers' choice of view and leave the pages as they are.
+    void ShowRemoteConfig(const std::string& deviceGUID, QWidget* parent, unsigned int channel, bool, bool);
+    // The configuration of the cloud devices of the cloud user.
+    void ShowSkyletRemoteConfig(long userID, QWidget* parent);
 
     // Whether the logged-in user holds the right. Nobody logged in, no
     // controller or a number that is no right: no. With NoPrivilegeNotice a
@@ -597,6 +609,7 @@ private:
     int m_nACSDeviceCount = 0;
 
     DeviceManagers m_deviceManagers;
+    std::unique_ptr<Dataloom::CMarbDevicePluginAPI> m_pMarbPluginAPI;
     std::unique_ptr<corvane::IAlarmListener> m_pAlarmListener;
     bool m_bListening = false;
     // A child: what it still holds goes with the controller.
@@ -606,6 +619,7 @@ private:
     std::unique_ptr<Dataloom::CLogicModel> m_pDoorGroupModel;
 
     bool m_bRemoteConfig = false;
+    std::pair<int, int> m_remoteLocateNode{-1, -1};
     int m_nRemoteConfigLanguage = 0;
     QRect m_rcPortalisWindow;
     bool m_bHasVideoIntercomPlugin = false;

@@ -12,6 +12,8 @@ namespace lbx {
 
 namespace {
 
+constexpr std::uint32_t kSetDeviceTime = 432;
+
 // The device time record: year, month (1 to 12), day, hour, minute, second.
 std::vector<std::uint8_t> TimeRecord(std::int64_t nowMs)
 {
@@ -48,6 +50,10 @@ void DeviceSyncTime::RequestSyncTime(ErrorPair& error, const std::string& device
         return Fail(error, NVX_ERR_PARAMETER);
     if (device->loginID < 0)
         return Fail(error, NVX_ERR_UNKNOWN_LOGIN);
+    // A device that refuses its clock through the SDK refuses it here too.
+    const std::optional<simsite::ConfigFault> fault = site.Config().Fault(deviceGUID, kSetDeviceTime);
+    if (fault && fault->errorCode != 0)
+        return Fail(error, fault->errorCode);
     site.Config().Write(deviceGUID, simsite::kDeviceTimeBlock, 0, TimeRecord(site.Media().NowMs()));
 }
 

@@ -21,7 +21,8 @@ public:
 
     // Fails with NVX_ERR_PARAMETER for a GUID no device has, with
     // NVX_ERR_UNKNOWN_LOGIN for a device that is not logged in, and with the
-    // scripted code on a scripted failure; a failure changes no clock.
+    // scripted code on a scripted failure or a device whose clock write (432)
+    // is faulted on the site; a failure changes no clock.
     static void RequestSyncTime(ErrorPair& error, const std::string& deviceGUID);
 };
 

@@ -232,6 +232,11 @@ bool NVX_SetDVRConfig(int loginID, std::uint32_t command, int channel, const voi
                               PointerText(in), std::to_string(size)})) {
         return false;
     }
+    return nvx::details::SetConfigBlock(loginID, command, channel, in, size);
+}
+
+bool nvx::details::SetConfigBlock(int loginID, std::uint32_t command, int channel, const void* in, std::uint32_t size)
+{
     const simsite::ConfigBlockKind* kind = simsite::FindConfigBlockByWrite(command);
     if (!kind || !in || size != kind->size)
         return Fail(NVX_ERR_PARAMETER);

@@ -261,5 +261,7 @@ namespace nvx::details {
 // only that many of the block's bytes.
 bool GetConfigBlock(int loginID, std::uint32_t command, int channel, void* out, std::uint32_t size,
                     std::uint32_t* returned, std::optional<std::uint32_t> shortLength);
+// NVX_SetDVRConfig after its journal entry.
+bool SetConfigBlock(int loginID, std::uint32_t command, int channel, const void* in, std::uint32_t size);
 
 }  // namespace nvx::details

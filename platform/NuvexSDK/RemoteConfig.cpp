@@ -15,6 +15,7 @@
 
 #include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/ManualThermometry.h"
+#include "NuvexSDK/QuickConfig.h"
 #include "NuvexSDK/SdkCall.h"
 #include "NuvexSDK/StatisticsQuery.h"
 #include "NuvexSDK/VehicleInfoQuery.h"
@@ -129,6 +130,8 @@ int NVX_StartRemoteConfig(int loginID, std::uint32_t command, const void* condit
         return nvx::details::StartVehicleInfoQuery(loginID, condition, conditionSize, callback, user);
     if (command == NVX_GET_MANUALTHERM_INFO)
         return nvx::details::StartManualThermometry(loginID, condition, conditionSize, callback, user);
+    if (command == NVX_SET_STORAGE_QUICK_CONFIG)
+        return nvx::details::StartQuickConfig(loginID);
     const std::optional<int> channel = LockTimeChannel(condition, conditionSize);
     if (command != NVX_GET_PTZ_LOCK_TIME || !channel || !callback)
         return FailHandle(NVX_ERR_PARAMETER);
@@ -148,7 +151,7 @@ bool NVX_StopRemoteConfig(int handle)
     if (!BeginCall(__func__, {std::to_string(handle)}))
         return false;
     if (nvx::details::StopStatisticsQuery(handle) || nvx::details::StopVehicleInfoQuery(handle) ||
-        nvx::details::StopManualThermometry(handle))
+        nvx::details::StopManualThermometry(handle) || nvx::details::StopQuickConfig(handle))
         return true;
     std::unique_ptr<CLockCountdown> subscription;
     {

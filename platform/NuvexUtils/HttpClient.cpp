@@ -13,6 +13,7 @@
 
 #include "NuvexUtils/NuvexUtils.h"
 #include "SimulatedSite/NetworkRoutes.h"
+#include "SimulatedSite/Site.h"
 
 namespace {
 
@@ -353,4 +354,21 @@ bool NUtils_DestroyHttpClient(int handle)
 std::uint32_t NUtils_GetLastError()
 {
     return nutils_http::t_lastError;
+}
+
+bool NUtils_SMSAuthProbe(const char* address, std::uint16_t port, const char* token, bool* accepted)
+{
+    using namespace nutils_http;
+    if (!address || !token || !accepted)
+        return Fail(NUTILS_ERR_PARAMETER);
+    simsite::CSite& site = *simsite::CSite::Instance();
+    // The token is the client's secret: it is not journalled.
+    const simsite::Outcome outcome = site.Call(__func__, {address, std::to_string(port)});
+    if (!outcome.succeed)
+        return Fail(outcome.errorCode);
+    const std::optional<bool> server = site.FindStreamMediaServer(address, port);
+    if (!server)
+        return Fail(NUTILS_ERR_CONNECT);
+    *accepted = *server;
+    return Succeed();
 }

@@ -94,3 +94,8 @@ bool NUtils_HttpShortLinkExchange(int handle, NUTILS_HTTP_EXCHANGE* exchange);
 bool NUtils_DestroyHttpClient(int handle);
 // The code of the calling thread's last failing call of the HTTP client.
 std::uint32_t NUtils_GetLastError();
+
+// Asks the stream media server at address and port whether it accepts the
+// client's security certificate, presenting the token; accepted receives the
+// answer. Fails with NUTILS_ERR_CONNECT when no server answers there.
+bool NUtils_SMSAuthProbe(const char* address, std::uint16_t port, const char* token, bool* accepted);

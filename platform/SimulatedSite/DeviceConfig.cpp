@@ -58,6 +58,56 @@ constexpr ConfigBlockKind kConfigBlocks[] = {
     {2228, 2229, 1292},     // help-call station's outputs (lamp, lock, siren), channel -1
     {16004, 16005, 264},    // help-call station's ring time, channel -1
     {2214, 2215, 520},      // help-call station's call-wait time (a standard configuration)
+    // Device-wide parameter blocks.
+    {100, 101, 132},           // device record, older form
+    {128, 129, 68},            // time zone and daylight saving time
+    {134, 135, 108},           // FTP
+    {224, 225, 80},            // NTP
+    {230, 231, 1156},          // NFS
+    {305, kNoWrite, 1048},     // Wi-Fi access points
+    {307, 306, 296},           // Wi-Fi (written with the lower command)
+    {309, 308, 8},             // Wi-Fi work mode
+    {1000, 1001, 1956},        // network
+    {1010, 1011, 1900},        // DDNS
+    {1012, 1013, 564},         // e-mail
+    {1024, 1025, 1020},        // alarm-input settings, older form, per input number
+    {1036, 1037, 492},         // RS-232
+    {1038, 1039, 5508},        // network disks
+    {1056, 6193, 33996},       // disk groups, per group
+    {1060, 1061, 10660},       // IP parameters
+    {1102, 1103, 48},          // zero channel, channel 1
+    {1104, 1105, 288},         // zero-channel preview
+    {1114, 1115, 320},         // SNMP
+    {1130, 1131, 2364},        // matrix exception alarms, channel 65535
+    {1134, 1135, 48},          // RAID adapter
+    {1161, 1162, 3848},        // multi-network
+    {1183, 1182, 728},         // alarm-host zone, per zone (written with the lower command)
+    {1254, 1255, 1000},        // network bonding
+    {3218, 3219, 36},          // WPS
+    {3221, kNoWrite + 1, 44},      // device PIN
+    {6001, 6002, 40},          // disk RAID
+    {6005, 6006, 12},          // synchronisation
+    {kNoRead, 6008, 68},       // an IP camera's password, per channel
+    {6009, kNoWrite + 2, 52},      // resource usage
+    {kNoRead + 1, 6012, 276},  // an IP camera's network, per channel
+    {6103, 6104, 108},         // second FTP
+    {6109, 6110, 68},          // draw-frame disk quota
+    {6114, 6115, 272},         // PoE
+    {6116, 6117, 812},         // custom protocol, per protocol 1 to 16
+    {6120, 6121, 148},         // eSATA and miniSAS use
+    {6177, 6178, 530824},      // exception handling, any channel
+    {6187, kNoWrite + 3, 536584},  // device users, per page
+    {155649, 155650, 68},      // menu output mode
+    // The blocks of the calls that take no command (kFunctionBlocks).
+    {kRtspBlock, kRtspBlock + kFunctionWrite, 60},
+    {kScaleBlock, kScaleBlock + kFunctionWrite, 20},
+    {kIPCProtoListBlock, kNoWrite + 4, 1016},
+    {kAtmFrameBlock, kAtmFrameBlock + kFunctionWrite, 2084},
+    {kAtmProtocolBlock, kNoWrite + 5, 36920},
+    {kPhysicalDiskBlock, kNoWrite + 6, 2760},
+    {kArrayListBlock, kNoWrite + 7, 1544},
+    {kVirtualDiskBlock, kNoWrite + 8, 33800},
+    {kArraySpaceBlock, kNoWrite + 9, 2052},
 };
 
 constexpr std::array<ConfigBlockKind, 4 * kStdConfigEvents> MakeStdConfigBlocks()

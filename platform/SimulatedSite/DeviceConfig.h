@@ -82,6 +82,39 @@ inline constexpr std::size_t kRecorderUserEntrySize = 792;
 // A PTZ channel's lock record, 128 bytes: byte 4 is 1 while the lock is held.
 inline constexpr std::uint32_t kPtzLockBlock = 3287;
 
+// A storage server's disk quota, 160 bytes (channel 255): the picture,
+// record and additional-information ratios in percent at 28, 76 and 124.
+inline constexpr std::uint32_t kDiskQuotaBlock = 1278;
+// Hard disks, 4,760 bytes (channel -1): the count at 4, 144-byte entries
+// from 8 with the disk number first.
+inline constexpr std::uint32_t kHardDiskBlock = 1054;
+// A storage server's record status of a 64-channel group, 1,028 bytes (the
+// channel is the group): 16 bytes a channel from 4, valid, channel number
+// (16-bit at 2), related disk (32-bit at 4).
+inline constexpr std::uint32_t kRecordStatusBlock = 6013;
+// A channel's capture schedule (596 bytes) and capture settings (1,840).
+inline constexpr std::uint32_t kCaptureScheduleBlock = 1282;
+inline constexpr std::uint32_t kCaptureSettingsBlock = 1280;
+// The exception handling of a device, 530,824 bytes, on any channel.
+inline constexpr std::uint32_t kExceptionBlock = 6177;
+
+// Blocks that no command reads or writes take a command of these ranges
+// (each its own) for the read or write they lack.
+inline constexpr std::uint32_t kNoRead = 0xFFFD0000;
+inline constexpr std::uint32_t kNoWrite = 0xFFFD1000;
+// The blocks of the SDK calls that take no command, under commands of
+// their own; a block's write command is its read command + kFunctionWrite.
+inline constexpr std::uint32_t kFunctionWrite = 0x100;
+inline constexpr std::uint32_t kRtspBlock = 0xFFFE0001;
+inline constexpr std::uint32_t kScaleBlock = 0xFFFE0002;
+inline constexpr std::uint32_t kIPCProtoListBlock = 0xFFFE0003;
+inline constexpr std::uint32_t kAtmFrameBlock = 0xFFFE0004;
+inline constexpr std::uint32_t kAtmProtocolBlock = 0xFFFE0005;
+inline constexpr std::uint32_t kPhysicalDiskBlock = 0xFFFE0006;
+inline constexpr std::uint32_t kArrayListBlock = 0xFFFE0007;
+inline constexpr std::uint32_t kVirtualDiskBlock = 0xFFFE0008;
+inline constexpr std::uint32_t kArraySpaceBlock = 0xFFFE0009;
+
 // The standard-configuration events: eight events, each with four records
 // read by base + 0, 2, 4, 6 and written by the command after. The region
 // record is kept per channel and region id (as the group).

@@ -302,6 +302,37 @@ void FillStationVolume(std::vector<std::uint8_t>& bytes)
         bytes[i] = static_cast<std::uint8_t>(i * 7);
 }
 
+// The device's disks (at most the 33 entries the record holds): the count,
+// then per disk its number, capacity and free space in megabytes.
+void FillHardDisks(const DeviceInfo& device, std::vector<std::uint8_t>& bytes)
+{
+    constexpr std::size_t kEntries = 33;
+    constexpr std::size_t kEntrySize = 144;
+    const std::size_t count = std::min(device.disks.size(), kEntries);
+    PutWord(bytes, 4, static_cast<std::uint32_t>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t entry = 8 + kEntrySize * i;
+        PutWord(bytes, entry, static_cast<std::uint32_t>(i));
+        PutWord(bytes, entry + 4, device.disks[i].volume);
+        PutWord(bytes, entry + 8, device.disks[i].freeSpace);
+    }
+}
+
+// A CVR's record status of a group: the channels that record a camera are
+// valid and record on disk 0; the others relate to no disk.
+void FillRecordStatus(const DeviceInfo& device, const Shape& shape, int group, std::vector<std::uint8_t>& bytes)
+{
+    for (int slot = 0; slot < kChannelsPerGroup; ++slot) {
+        const int number = shape.firstIPChannel + group * kChannelsPerGroup + slot;
+        const std::size_t entry = 4 + 16 * static_cast<std::size_t>(slot);
+        const bool recorded = FindRecording(device, number) != nullptr;
+        bytes[entry] = recorded ? 1 : 0;
+        const auto channel = static_cast<std::uint16_t>(recorded ? number : 0);
+        std::memcpy(bytes.data() + entry + 2, &channel, sizeof(channel));
+        PutWord(bytes, entry + 4, recorded ? 0 : kEmpty);
+    }
+}
+
 // What the description adds to the block; false when the device lacks it.
 bool FillDescribed(const DeviceInfo& device, const Shape& shape, std::uint32_t command, int channel,
                    std::vector<std::uint8_t>& bytes)
@@ -343,6 +374,12 @@ bool FillDescribed(const DeviceInfo& device, const Shape& shape, std::uint32_t c
             break;
         case kStationCallWaitBlock:
             bytes[6] = 30;
+            break;
+        case kHardDiskBlock:
+            FillHardDisks(device, bytes);
+            break;
+        case kRecordStatusBlock:
+            FillRecordStatus(device, shape, channel, bytes);
             break;
         default:
             break;

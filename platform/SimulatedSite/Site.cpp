@@ -201,6 +201,8 @@ void CSite::Reset()
     m_mapUploads.clear();
     m_uploadScript = UploadScript();
     m_mapPictures.clear();
+    m_mapStreamMediaServers.clear();
+    m_mapQuickConfigStates.clear();
     m_nNextHandle = 0;
     m_media.Reset();
     m_config.Reset();
@@ -960,6 +962,54 @@ void CSite::RaiseException(const ExceptionEvent& event)
     }
     for (const ExceptionListener& listener : listeners)
         listener(event);
+}
+
+void CSite::SetStreamMediaServer(const std::string& address, std::uint16_t port, bool certificateAccepted)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapStreamMediaServers[{address, port}] = certificateAccepted;
+}
+
+std::optional<bool> CSite::FindStreamMediaServer(const std::string& address, std::uint16_t port) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapStreamMediaServers.find({address, port});
+    return found == m_mapStreamMediaServers.end() ? std::nullopt : std::optional<bool>(found->second);
+}
+
+void CSite::ClearStreamMediaServers()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapStreamMediaServers.clear();
+}
+
+void CSite::SetQuickConfigStates(const std::string& guid, std::vector<std::uint32_t> states)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapQuickConfigStates[guid] = std::move(states);
+}
+
+std::vector<std::uint32_t> CSite::GetQuickConfigStates(const std::string& guid) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapQuickConfigStates.find(guid);
+    if (found == m_mapQuickConfigStates.end() || found->second.empty())
+        return {1003, 1004, 1005, 1006, 1030, 1031, 1032, 1033, 1007, 1008, 1000};
+    return found->second;
+}
+
+bool CSite::ChangeDevice(const std::function<bool(const DeviceInfo&)>& match,
+                         const std::function<void(DeviceInfo&)>& change)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (DeviceInfo& device : m_vecDevices) {
+        if (match(device)) {
+            change(device);
+            ++m_nGeneration;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace simsite

@@ -289,6 +289,23 @@ public:
     void StorePicture(const std::string& url, std::vector<std::uint8_t> picture);
     std::optional<std::vector<std::uint8_t>> FindPicture(const std::string& url) const;
 
+    // Stream media servers on the network, by address and port: whether each
+    // accepts the client's security certificate. Reset forgets them.
+    void SetStreamMediaServer(const std::string& address, std::uint16_t port, bool certificateAccepted);
+    std::optional<bool> FindStreamMediaServer(const std::string& address, std::uint16_t port) const;
+    void ClearStreamMediaServers();
+
+    // Changes the first device that match accepts, as the device itself would
+    // on a request of the network (a password reset, new network settings);
+    // false when none matches.
+    bool ChangeDevice(const std::function<bool(const DeviceInfo&)>& match,
+                      const std::function<void(DeviceInfo&)>& change);
+
+    // What a storage server's quick configuration reports, one state code a
+    // read, the last one staying; none scripted: a run that succeeds.
+    void SetQuickConfigStates(const std::string& guid, std::vector<std::uint32_t> states);
+    std::vector<std::uint32_t> GetQuickConfigStates(const std::string& guid) const;
+
     // Exception notifications: a listener (a gateway stand-in) receives each
     // raised event on the raising thread and delivers it on its own.
     void AddExceptionListener(ExceptionListener listener);
@@ -326,6 +343,8 @@ private:
     std::map<int, UploadInfo> m_mapUploads;
     UploadScript m_uploadScript;
     std::map<std::string, std::vector<std::uint8_t>> m_mapPictures;
+    std::map<std::pair<std::string, std::uint16_t>, bool> m_mapStreamMediaServers;
+    std::map<std::string, std::vector<std::uint32_t>> m_mapQuickConfigStates;
     int m_nNextHandle = 0;  // of alarm channels and uploads
     CChannelMedia m_media;
     CDeviceConfig m_config;

@@ -310,6 +310,21 @@ void ReadRecordings(CReader& reader, const Json::Value& item, DeviceInfo& device
     }
 }
 
+// A recorder's or storage server's "disks": [ { "volume", "free" } ] in megabytes.
+void ReadDisks(CReader& reader, const Json::Value& item, DeviceInfo& device, const std::string& where)
+{
+    const std::vector<Json::Value> items = reader.Items(item, "disks", where);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string diskWhere = where + " disks[" + std::to_string(i) + "]";
+        DiskInfo disk;
+        reader.Read(items[i], "volume", disk.volume, diskWhere, true);
+        reader.Read(items[i], "free", disk.freeSpace, diskWhere);
+        if (disk.freeSpace > disk.volume)
+            reader.Fail(diskWhere, "\"free\" exceeds \"volume\"");
+        device.disks.push_back(disk);
+    }
+}
+
 // Every recording names a device of the file.
 void CheckRecordings(CReader& reader, const Description& description)
 {
@@ -350,6 +365,7 @@ DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily fam
     reader.Read(item, "port", device.port, where);
     reader.Read(item, "loginID", device.loginID, where);
     reader.Read(item, "serialNo", device.serialNo, where);
+    reader.Read(item, "mac", device.mac, where);
     reader.Read(item, "model", device.model, where);
     reader.Read(item, "softwareVersion", device.softwareVersion, where);
     reader.Read(item, "deviceType", device.deviceType, where);
@@ -360,6 +376,10 @@ DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily fam
     reader.Read(item, "encrypted", device.encrypted, where);
     ReadStreamKeyCheck(reader, item, device, where);
     reader.Read(item, "added", device.added, where);
+    reader.Read(item, "channelCount", device.channelCount, where);
+    if (device.channelCount < 0)
+        reader.Fail(where, "\"channelCount\" may not be negative");
+    ReadDisks(reader, item, device, where);
     reader.Read(item, "analogChannels", device.analogChannelCount, where);
     if (device.analogChannelCount < 0)
         reader.Fail(where, "\"analogChannels\" may not be negative");
@@ -878,6 +898,30 @@ void ForgetDescription(CSite& site)
     site.Arming().Reset();
     site.Thermal().Reset();
     site.Config().ForgetSiteFile();
+    site.ClearStreamMediaServers();
+}
+
+// The stream media servers on the network and whether each accepts the
+// client's certificate; an item without address or port is left out.
+void ReadStreamMediaServers(CSite& site, const Json::Value& root, const std::string& origin)
+{
+    CReader reader;
+    for (const Json::Value& item : reader.Items(root, "streamMediaServers", "document")) {
+        std::string address;
+        int port = 0;
+        bool accepted = true;
+        reader.Read(item, "address", address, "streamMediaServers", true);
+        reader.Read(item, "port", port, "streamMediaServers", true);
+        reader.Read(item, "certificateAccepted", accepted, "streamMediaServers");
+        if (address.empty() || port <= 0 || port > 65535) {
+            FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s: a stream media server without address or port is left out.",
+                              origin.c_str());
+            continue;
+        }
+        site.SetStreamMediaServer(address, std::uint16_t(port), accepted);
+    }
+    if (!reader.Ok())
+        FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s: %s", origin.c_str(), reader.Error().c_str());
 }
 
 // The devices' configuration records and faults, then the store that keeps
@@ -1021,6 +1065,7 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
             ReadConfig(site, root, description, origin, dataDirectory);
             site.SetAlarmSchedule(ReadAlarmSchedule(site, root, origin));
             site.SetIntelligentAlarmStreams(ReadIntelligentAlarmStreams(site, root, origin));
+            ReadStreamMediaServers(site, root, origin);
             loaded = true;
         }
     } catch (const std::exception& exception) {

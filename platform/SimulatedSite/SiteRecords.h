@@ -175,6 +175,8 @@ struct DeviceInfo
     // The SDK login handle; -1 while the device is not logged in.
     int loginID = -1;
     std::string serialNo{};
+    // What the LAN discovery reports the device by.
+    std::string mac{};
     std::string model{};
     std::string softwareVersion{};
     int deviceType = -1;

@@ -36,6 +36,13 @@
 #include "ui/RecordSchedule/RecordScheduleParameter.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
 #include "ui/RecordSchedule/ServerRecordCfg.h"
+#include "Dataloom/DeviceNodeParam.h"
+#include "Dataloom/IMarbDeviceManagerModel.h"
+#include "NuvexSDK/DeviceParameterRecords.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Common/InterfaceSet.h"
+#include "logical/Entity/Camera.h"
+#include "ui/RecordSchedule/DeviceManagementDialog.h"
 #include "ui/ResourceManage/GroupMgrInterface.h"
 
 namespace Corvane {
@@ -85,8 +92,9 @@ CRecordSchedule::CRecordSchedule(QWidget* parent)
     : QFrame(parent), m_pUi(std::make_unique<CRecordScheduleForm>()),
       m_pParameter(std::make_unique<CRecordScheduleParameter>()),
       m_pRecordCfg(std::make_unique<CLocalRecordCfg>(*m_pParameter)),
-      m_pCaptureCfg(std::make_unique<CLocalCaptureCfg>()),
-      m_pServerRecordCfg(std::make_unique<CServerRecordCfg>(parent))
+      m_pCaptureCfg(std::make_unique<CLocalCaptureCfg>(*m_pParameter)),
+      m_pServerRecordCfg(std::make_unique<CServerRecordCfg>(parent, *m_pParameter)),
+      m_pQuotaCfg(std::make_unique<tagNVX_DISK_QUOTA_CFG>())
 {
     m_pUi->setupUi(this);
     m_bHasRight = ScheduleController()->CheckOtherOperRight(UserPermission::RecordSchedule, this);
@@ -116,17 +124,39 @@ CRecordSchedule::CRecordSchedule(QWidget* parent)
     connect(m_pUi->m_pComboBoxRecordSchedule, QOverload<int>::of(&QComboBox::activated), this,
             &CRecordSchedule::OnDVRRecordScheduleComboBoxIndexChanged);
     connect(m_pUi->m_pBtnDVRRecordAdvance, &QPushButton::clicked, this, &CRecordSchedule::OnDVRRecordAdvance);
-    // Snapshots are not configured by this client: their row stays without editor and settings.
-    m_pUi->m_pBtnTemplateDVRSnapshot->hide();
-    m_pUi->m_pBtnSnapshotAdvance->hide();
+    connect(m_pUi->m_pBtnTemplateDVRSnapshot, &QPushButton::clicked, this, &CRecordSchedule::OnEditSnapshotTemplate);
+    connect(m_pUi->m_pSnapshotScheCmb, QOverload<int>::of(&QComboBox::activated), this,
+            &CRecordSchedule::OnSnapshotScheduleComboBoxIndexChanged);
+    connect(m_pUi->m_pBtnSnapshotAdvance, &QPushButton::clicked, this, &CRecordSchedule::OnSnapshotAdvance);
     SetConfigable(false);
 
-    std::list<corvane::Device::DeviceCategory> categories;
-    ScheduleController()->GetSupportDeviceTypeList(categories);
-    m_bSupportServer =
-        m_pServerRecordCfg->IsSupported() &&
-        std::find(categories.begin(), categories.end(), corvane::Device::StorageServer) != categories.end();
-    m_pUi->m_pWidgetServerRecord->setVisible(m_bSupportServer);
+    connect(m_pUi->m_pBtnTemplateNVRRecord, &QPushButton::clicked, this, &CRecordSchedule::OnEditNVRRecordTemplate);
+    connect(m_pUi->m_pComboBoxNVRSchedule, QOverload<int>::of(&QComboBox::activated), this,
+            &CRecordSchedule::OnNVRRecordScheduleComboBoxIndexChanged);
+    connect(m_pUi->m_pCheckBoxNVR, &QCheckBox::stateChanged, this, &CRecordSchedule::OnEnableNVRChecked);
+    connect(m_pUi->m_pComboBoxRelatedHD, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CRecordSchedule::OnRelateHDChanged);
+    connect(m_pUi->m_pBtnNVRMgr, &QPushButton::clicked, this, &CRecordSchedule::OnBtnNVRMgrClick);
+    connect(m_pUi->m_pBtnServerRecordAdvance, &QPushButton::clicked, this, &CRecordSchedule::OnServerRecordAdvance);
+    connect(ScheduleController(), &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
+            &CRecordSchedule::OnSupportDeviceTypeUpdated);
+    connect(ScheduleController(), &CPublicClientController::SignalAlarmCameraTreeSelection, this,
+            &CRecordSchedule::OnAlarmCameraTreeSelection);
+    connect(m_pUi->m_pBtnQuotaCfg, &QPushButton::clicked, this, &CRecordSchedule::OnQuotaConfig);
+    Dataloom::MarbDeviceNodeParam servers;
+    servers.bWithOffline = 1;
+    servers.vecDeviceCategories = {static_cast<unsigned int>(corvane::Device::StorageServer)};
+    m_pServerModel = new Dataloom::CIMarbDeviceManagerModel(
+        Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetIAbstractMarbDeviceManager(), servers, this);
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_pServerModel, signal, this, &CRecordSchedule::FillServers);
+    connect(m_pServerModel, &QAbstractItemModel::modelReset, this, &CRecordSchedule::FillServers);
+    FillServers();
+    connect(m_pUi->m_pComboBoxNVR, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CRecordSchedule::OnStorageServerChanged);
+    m_pUi->m_pComboBoxNVR->setCurrentIndex(-1);
+    m_pUi->m_pCheckBoxAddInfo->hide();
+    OnSupportDeviceTypeUpdated();
     m_pUi->m_pTreeViewWidget->SetModel(m_pSortFilterModel);
 }
 
@@ -195,7 +225,10 @@ void CRecordSchedule::ApplyCameraChoice(Dataloom::QID idCamera)
     }
     ShowCfg();
     if (m_iLoginID == kLoginSilentlyRefused) {
+        // The operator is told why the page stays disabled.
         SetConfigable(false);
+        ScheduleNotices()->ShowInfoAtRightBottomANDAddEvent(
+            m_strCameraName + QStringLiteral(": ") + tr("The device refused the login."), this);
         return;
     }
     if (m_iLoginID == -1) {
@@ -311,6 +344,8 @@ void CRecordSchedule::ShowCfg()
     Update();
     SetDVRRecordSchedule();
     SetSnapshotSchedule();
+    if (m_bSupportServer)
+        SetNVRRecordSchedule();
 }
 
 void CRecordSchedule::Update()
@@ -322,6 +357,7 @@ void CRecordSchedule::Update()
         return;
     m_pUi->m_pChkBoxSnapshot->setEnabled(m_pCaptureCfg->IsSupportScheduleCfg());
     m_pUi->m_pBtnSnapshotAdvance->setEnabled(m_pCaptureCfg->IsSupportParameterCfg());
+    OnEnableUseNVRChecked();
 }
 
 void CRecordSchedule::ShowSchedule(CScheduleDbMgr::ScheduleType type, const CorvaGUIToolkit::ScheduleMap& schedule,
@@ -444,10 +480,33 @@ void CRecordSchedule::OnDVRRecordAdvance()
     m_pRecordCfg->AdvanceParamCfg(this);
 }
 
+void CRecordSchedule::OnEditSnapshotTemplate()
+{
+    int index = m_pUi->m_pSnapshotScheCmb->currentData().toInt();
+    if (index == CorvaGUIToolkit::kCustomTemplate && sender() == m_pUi->m_pBtnTemplateDVRSnapshot)
+        index = 0;
+    m_pScheduleTemplate->ShowScheduleTemplateDlg(CScheduleDbMgr::CaptureSchedule, index, m_bHolidayEnable,
+                                                 m_pCaptureCfg->GetTimeSlotNum());
+}
+
+void CRecordSchedule::OnSnapshotScheduleComboBoxIndexChanged(int iIndex)
+{
+    if (m_pUi->m_pSnapshotScheCmb->itemData(iIndex).toInt() == CorvaGUIToolkit::kCustomTemplate)
+        OnEditSnapshotTemplate();
+}
+
+void CRecordSchedule::OnSnapshotAdvance()
+{
+    m_pCaptureCfg->AdvanceParamCfg(m_struCameraParam.camera, this);
+}
+
 CorvaGUIToolkit::ScheduleMap CRecordSchedule::SelectedSchedule(int comboData, CScheduleDbMgr::ScheduleType type) const
 {
     if (comboData == CorvaGUIToolkit::kCustomTemplate)
         return CScheduleDbMgr::Instance()->CustomTemplateData(type);
+    // The storage server records by the record-schedule templates, without a holiday.
+    if (type == CScheduleDbMgr::StorageServerRecord)
+        return CScheduleDbMgr::Instance()->GetTemplateDataByType(CScheduleDbMgr::RecordSchedule, comboData, false);
     return CScheduleDbMgr::Instance()->GetTemplateDataByType(type, comboData, m_bHolidayEnable);
 }
 
@@ -467,7 +526,7 @@ bool CRecordSchedule::IsChanged()
                                  SelectedSchedule(snapshot, CScheduleDbMgr::CaptureSchedule))) {
         return true;
     }
-    return m_bSupportServer && m_pServerRecordCfg->IsChanged(m_strServerGUID, m_strOldServerGUID);
+    return m_bSupportServer && IsServerChanged();
 }
 
 bool CRecordSchedule::IsWorking() const
@@ -548,7 +607,8 @@ bool CRecordSchedule::IsCameraChanged()
         m_struCameraParam.nCameraSMSID = current.nCameraSMSID;
         m_struCameraParam.camera.UserID = m_iLoginID;
     }
-    return m_pServerRecordCfg->IsCameraInfoChanged(m_struCameraParam);
+    // Only a camera recorded on a storage server has a channel there to bring up to date.
+    return m_bSupportServer && !m_strServerGUID.empty() && m_pServerRecordCfg->IsCameraInfoChanged(m_struCameraParam);
 }
 
 bool CRecordSchedule::Save()
@@ -560,12 +620,22 @@ bool CRecordSchedule::Save()
         StartDeviceLogin();
     m_listCopyParams.clear();
     for (unsigned int id : m_vecCopyCameraIDs) {
-        if (const corvane::ICamera* target = m_pLogicModel->FindCameraByCameraID(id))
-            m_listCopyParams.append(ParameterOfCamera(*target));
+        if (const corvane::ICamera* target = m_pLogicModel->FindCameraByCameraID(id)) {
+            CameraParameterStruct parameter = ParameterOfCamera(*target);
+            corvane::AbstractMarbDeviceStruct server;
+            if (Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(
+                    server, parameter.strStorageServerGUID)) {
+                parameter.nStorageServerLoginID = server.UserID;
+            }
+            m_listCopyParams.append(parameter);
+        }
     }
     GetConfigParameters();
+    m_bSaveServer = m_bSupportServer && (IsServerChanged() || IsCameraChanged());
     RunTask(&CRecordSchedule::SaveRemoteParameters);
     m_vecCopyCameraIDs.clear();
+    if (m_bServerSaved)
+        UpdateCameraServerNode();
     return true;
 }
 
@@ -577,15 +647,26 @@ void CRecordSchedule::GetConfigParameters()
     m_pCaptureCfg->SetEnableCapture(m_pUi->m_pChkBoxSnapshot->isChecked());
     m_pCaptureCfg->SetScheduleTemplateData(
         SelectedSchedule(m_pUi->m_pSnapshotScheCmb->currentData().toInt(), CScheduleDbMgr::CaptureSchedule));
+    if (!m_bSupportServer)
+        return;
+    m_pServerRecordCfg->SetEnableRecord(m_pUi->m_pCheckBoxNVR->isChecked());
+    m_pServerRecordCfg->SetEnablePicture(m_pUi->m_pCheckBoxPicture->isChecked());
+    m_pServerRecordCfg->SetEnableAddInfo(m_pUi->m_pCheckBoxAddInfo->isChecked());
+    m_pServerRecordCfg->SetScheduleTemplateData(SelectedSchedule(
+        m_pUi->m_pComboBoxNVRSchedule->currentData().toInt(), CScheduleDbMgr::StorageServerRecord));
 }
 
 // Worker.
 void CRecordSchedule::SaveRemoteParameters()
 {
     SaveLocalRemoteParameters();
-    if (!m_pServerRecordCfg->SaveParameter(m_strServerGUID, m_struCameraParam)) {
-        m_listFailures.append({m_struCameraParam.camera.CameraID, m_strCameraName,
-                               tr("Storage server") + QStringLiteral(": ") + m_pServerRecordCfg->m_strLastError});
+    m_bServerSaved = false;
+    if (m_bSaveServer) {
+        m_bServerSaved = m_pServerRecordCfg->SaveParameter(m_strServerGUID, m_struCameraParam);
+        if (!m_bServerSaved) {
+            m_listFailures.append({m_struCameraParam.camera.CameraID, m_strCameraName,
+                                   tr("Storage server") + QStringLiteral(": ") + m_pServerRecordCfg->m_strLastError});
+        }
     }
     if (!m_listCopyParams.isEmpty())
         CopyRemoteParameters();
@@ -610,7 +691,7 @@ void CRecordSchedule::SaveLocalRemoteParameters()
         return;
     }
     if (!m_pCaptureCfg->SaveParameter(m_struCameraParam.camera))
-        m_listFailures.append({camera, m_strCameraName, SnapshotFailureText()});
+        m_listFailures.append({camera, m_strCameraName, SnapshotFailureText(m_pCaptureCfg->m_strLastError)});
 }
 
 QString CRecordSchedule::RecordFailureText(const QString& error) const
@@ -619,10 +700,21 @@ QString CRecordSchedule::RecordFailureText(const QString& error) const
            QStringLiteral(": ") + error;
 }
 
-QString CRecordSchedule::SnapshotFailureText() const
+QString CRecordSchedule::SnapshotFailureText(const QString& error) const
 {
     return tr("Save DVR snapshot parameters failed!") + QStringLiteral(" ") + tr("Snapshot Schedule") +
-           QStringLiteral(": ") + m_pCaptureCfg->m_strLastError;
+           QStringLiteral(": ") + error;
+}
+
+// The copy target a section names by its device login and channel.
+Dataloom::QID CRecordSchedule::TargetID(int loginID, int channel) const
+{
+    const auto target = std::find_if(m_listCopyParams.begin(), m_listCopyParams.end(),
+                                     [&](const CameraParameterStruct& parameter) {
+                                         return parameter.camera.UserID == loginID &&
+                                                parameter.camera.ChannelNo == channel;
+                                     });
+    return target == m_listCopyParams.end() ? kNoCamera : target->camera.CameraID;
 }
 
 // Worker: every target is tried; each failed target is reported beside its own error.
@@ -635,11 +727,10 @@ void CRecordSchedule::CopyRemoteParameters()
         for (const CLocalRecordCfg::CopyFailure& failed : m_pRecordCfg->m_listCopyFailures)
             m_listFailures.append({failed.cameraID, failed.camera, RecordFailureText(failed.text)});
     }
-    // The snapshot copy is refused as a whole: every target has failed.
     if (m_bCopySnapshot && !m_pCaptureCfg->CopyParameter(cameras)) {
-        for (const corvane::CameraStruct& camera : cameras) {
-            m_listFailures.append(
-                {camera.CameraID, CorvaGUIToolkit::ConvertToUnicode(camera.CameraName), SnapshotFailureText()});
+        for (const CLocalCaptureCfg::CopyFailure& failed : m_pCaptureCfg->m_listCopyFailures) {
+            m_listFailures.append({TargetID(failed.loginID, failed.channel), failed.camera,
+                                   SnapshotFailureText(failed.text)});
         }
     }
     if (m_bCopyServer && !m_pServerRecordCfg->CopyParameter(m_listCopyParams, m_strServerGUID)) {
@@ -734,6 +825,283 @@ void CRecordSchedule::OnCopyto()
     m_bCopySnapshot = checks.bItem2;
     m_bCopyServer = checks.bItem3;
     m_vecCopyCameraIDs = targets.GetCheckedCameras();
+}
+
+// The storage servers of the device manager after a "Clear" item of no GUID.
+void CRecordSchedule::FillServers()
+{
+    QComboBox* combo = m_pUi->m_pComboBoxNVR;
+    const std::string chosen = m_strServerGUID;
+    {
+        const QSignalBlocker blocker(combo);
+        combo->clear();
+        combo->addItem(tr("Clear"));
+        combo->setItemData(0, QString(), CorvaGUIToolkit::DeviceGUIDRole);
+        for (int row = 0; row < m_pServerModel->rowCount(); ++row) {
+            const QModelIndex server = m_pServerModel->index(row, 0);
+            combo->addItem(server.data(Qt::DisplayRole).toString());
+            combo->setItemData(combo->count() - 1, server.data(CorvaGUIToolkit::DeviceGUIDRole),
+                               CorvaGUIToolkit::DeviceGUIDRole);
+        }
+    }
+    SelectServer(chosen);
+}
+
+void CRecordSchedule::SelectServer(const std::string& guid)
+{
+    QComboBox* combo = m_pUi->m_pComboBoxNVR;
+    const int index = guid.empty() ? -1 : combo->findData(QString::fromStdString(guid), CorvaGUIToolkit::DeviceGUIDRole);
+    if (combo->currentIndex() == index)
+        OnStorageServerChanged(index);
+    else
+        combo->setCurrentIndex(index);
+}
+
+void CRecordSchedule::OnStorageServerChanged(int iIndex)
+{
+    m_iServerLoginID = -1;
+    m_strServerGUID.clear();
+    if (iIndex >= 0)
+        m_strServerGUID = m_pUi->m_pComboBoxNVR->itemData(iIndex, CorvaGUIToolkit::DeviceGUIDRole).toString().toStdString();
+    m_bCVR = m_pServerRecordCfg->IsCVR(m_strServerGUID);
+    m_b256NVR = m_pServerRecordCfg->Is256NVR(m_strServerGUID);
+    if (m_bCVR)
+        GetCVRRelatedHD();
+    m_pUi->m_pLabelRelatedHD->setVisible(m_bCVR);
+    m_pUi->m_pComboBoxRelatedHD->setVisible(m_bCVR);
+    corvane::AbstractMarbDeviceStruct server;
+    if (Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(server,
+                                                                                                  m_strServerGUID))
+        m_iServerLoginID = server.UserID;
+    OnEnableUseNVRChecked();
+    ShowQuota(m_iServerLoginID != -1);
+}
+
+// Worker.
+void CRecordSchedule::GetServerQuotaCfg()
+{
+    *m_pQuotaCfg = tagNVX_DISK_QUOTA_CFG{};
+    m_bQuotaRead = m_pServerRecordCfg->GetQuotaCfg(m_iServerLoginID, m_pQuotaCfg.get());
+}
+
+// A server not logged in has no quota (0 %); a quota that could not be read
+// is unknown, not 0 %.
+void CRecordSchedule::ShowQuota(bool read)
+{
+    m_bQuotaRead = false;
+    *m_pQuotaCfg = tagNVX_DISK_QUOTA_CFG{};
+    if (read) {
+        const Dataloom::QID camera = m_uCurCameraID;
+        RunTask(&CRecordSchedule::GetServerQuotaCfg);
+        m_uCurCameraID = camera;
+    }
+    const auto ratio = [this, read](std::uint8_t value) {
+        if (read && !m_bQuotaRead)
+            return QStringLiteral(":") + tr("Unknown");
+        return QStringLiteral(":%1%").arg(static_cast<int>(value), 0, 10, QLatin1Char(' '));
+    };
+    m_pUi->m_pLabelStorageQuota->setText(tr("Storage Quota") + QStringLiteral(":"));
+    m_pUi->m_pLabelRecordQuota->setText(tr("Quota Ratio For Record") + ratio(m_pQuotaCfg->byRecordRatio));
+    m_pUi->m_pLabelPicQuota->setText(tr("Quota Ratio For Picture") + ratio(m_pQuotaCfg->byPictureRatio));
+    m_pUi->m_pLabelAddInfoQuota->setText(tr("Quota Ratio For AddInfo") + ratio(m_pQuotaCfg->byAddInfoRatio));
+}
+
+void CRecordSchedule::GetCVRRelatedHD()
+{
+    if (!m_bSupportServer)
+        return;
+    QComboBox* combo = m_pUi->m_pComboBoxRelatedHD;
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    combo->addItem(tr("not set"), -1);
+    for (const int disk : m_pServerRecordCfg->GetCVRHDNoList(m_strServerGUID))
+        combo->addItem(QString::number(disk + 1), disk);
+}
+
+void CRecordSchedule::OnRelateHDChanged()
+{
+    QComboBox* combo = m_pUi->m_pComboBoxRelatedHD;
+    m_pServerRecordCfg->m_nRelatedHDNo = combo->currentIndex() <= 0 ? -1 : combo->currentData().toInt();
+}
+
+void CRecordSchedule::SetNVRRecordSchedule()
+{
+    SelectServer(m_strServerGUID);
+    if (!m_pServerRecordCfg->GetChannelRecordParameter(m_struCameraParam) && !m_strServerGUID.empty()) {
+        ScheduleNotices()->ShowInfoAtRightBottomANDAddEvent(
+            m_strCameraName + QStringLiteral(": ") + tr("Storage server") + QStringLiteral(": ") +
+                m_pServerRecordCfg->m_strLastError,
+            this);
+    }
+    m_pUi->m_pCheckBoxNVR->setChecked(m_pServerRecordCfg->IsEnableRecord());
+    m_pUi->m_pCheckBoxPicture->setChecked(m_pServerRecordCfg->IsEnablePicture());
+    m_pUi->m_pCheckBoxAddInfo->setChecked(m_pServerRecordCfg->IsEnableAddInfo());
+    UpdateServerTemplateName();
+    CScheduleDbMgr::Instance()->SetCustomTemplateData(CScheduleDbMgr::StorageServerRecord, {});
+    CorvaGUIToolkit::ScheduleMap schedule;
+    m_pServerRecordCfg->GetScheduleTemplateData(schedule);
+    CScheduleDbMgr::Instance()->GetAllTemplateNames(CScheduleDbMgr::RecordSchedule);
+    ShowSchedule(CScheduleDbMgr::StorageServerRecord, schedule, m_pRecordCfg->GetTimeSlotNum(),
+                 m_pUi->m_pComboBoxNVRSchedule);
+    if (m_bCVR) {
+        const int disk = m_pServerRecordCfg->GetCVRRelatedHDNo();
+        QComboBox* combo = m_pUi->m_pComboBoxRelatedHD;
+        const int index = combo->findData(disk);
+        combo->setCurrentIndex(index < 0 ? 0 : index);
+    }
+    OnEnableUseNVRChecked();
+}
+
+void CRecordSchedule::UpdateServerTemplateName()
+{
+    FillTemplateNames(m_pUi->m_pComboBoxNVRSchedule,
+                      CScheduleDbMgr::Instance()->GetAllTemplateNames(CScheduleDbMgr::RecordSchedule), tr("Custom"));
+}
+
+bool CRecordSchedule::IsServerChanged()
+{
+    return m_pServerRecordCfg->IsChanged(
+        m_strServerGUID, m_strOldServerGUID, m_pUi->m_pCheckBoxNVR->isChecked(),
+        SelectedSchedule(m_pUi->m_pComboBoxNVRSchedule->currentData().toInt(), CScheduleDbMgr::StorageServerRecord),
+        m_pServerRecordCfg->m_nRelatedHDNo, m_pUi->m_pCheckBoxPicture->isChecked(),
+        m_pUi->m_pCheckBoxAddInfo->isChecked());
+}
+
+// The camera keeps the server it records on; a node that refuses the GUID
+// is asked once more, and the page's loaded server moves on only once the
+// node has it, so that the next save tries again.
+void CRecordSchedule::UpdateCameraServerNode()
+{
+    const auto camera = m_pGroupMgrInterface->FindCameraByID(m_uCurCameraID, 0xFFFFFFFF);
+    if (camera && (camera->SetStorageServerGUID(m_strServerGUID) || camera->SetStorageServerGUID(m_strServerGUID))) {
+        m_strOldServerGUID = m_strServerGUID;
+        return;
+    }
+    FOUNDRY_LOG_ERROR(kRecordScheduleLogger, "Camera %u did not take its storage server; it is kept to save again.",
+                      m_uCurCameraID);
+}
+
+void CRecordSchedule::OnEnableUseNVRChecked()
+{
+    const bool server = m_bHasRight && m_iServerLoginID != -1;
+    m_pUi->m_pCheckBoxNVR->setEnabled(server);
+    m_pUi->m_pCheckBoxPicture->setEnabled(server && !m_bCVR && !m_b256NVR);
+    m_pUi->m_pLabelPictureTip->setEnabled(server && !m_bCVR && !m_b256NVR);
+    m_pUi->m_pComboBoxRelatedHD->setEnabled(server && m_bCVR);
+    m_pUi->m_pBtnQuotaCfg->setEnabled(server && !m_bCVR && !m_b256NVR);
+    m_pUi->m_pBtnNVRMgr->setEnabled(
+        ScheduleController()->CheckOtherOperRight(UserPermission::DeviceManage, this));
+    OnEnableNVRChecked();
+}
+
+void CRecordSchedule::OnEnablePictureChecked()
+{
+    OnEnableUseNVRChecked();
+}
+
+void CRecordSchedule::OnEnableAddInfoChecked()
+{
+    OnEnableUseNVRChecked();
+}
+
+void CRecordSchedule::OnEnableNVRChecked()
+{
+    const bool enable = m_bHasRight && m_iServerLoginID != -1 && m_pUi->m_pCheckBoxNVR->isChecked() &&
+                        m_pUi->m_pCheckBoxNVR->isEnabled();
+    for (QWidget* widget : {static_cast<QWidget*>(m_pUi->m_pComboBoxNVRSchedule),
+                            static_cast<QWidget*>(m_pUi->m_pBtnTemplateNVRRecord),
+                            static_cast<QWidget*>(m_pUi->m_pBtnServerRecordAdvance)})
+        widget->setEnabled(enable);
+}
+
+void CRecordSchedule::OnEditNVRRecordTemplate()
+{
+    int index = m_pUi->m_pComboBoxNVRSchedule->currentData().toInt();
+    if (index == CorvaGUIToolkit::kCustomTemplate && sender() == m_pUi->m_pBtnTemplateNVRRecord)
+        index = 0;
+    m_pScheduleTemplate->ShowScheduleTemplateDlg(CScheduleDbMgr::RecordSchedule, index, false,
+                                                 m_pRecordCfg->GetTimeSlotNum());
+}
+
+void CRecordSchedule::OnNVRRecordScheduleComboBoxIndexChanged(int iIndex)
+{
+    if (m_pUi->m_pComboBoxNVRSchedule->itemData(iIndex).toInt() == CorvaGUIToolkit::kCustomTemplate)
+        OnEditNVRRecordTemplate();
+}
+
+void CRecordSchedule::OnServerRecordAdvance()
+{
+    m_pServerRecordCfg->AdvanceParamCfg(this);
+}
+
+void CRecordSchedule::OnBtnNVRMgrClick()
+{
+    CDeviceManagementDialog dialog(this);
+    dialog.SetTitle(tr("Storage Server Management"));
+    dialog.SetCloseBtnVisible(true);
+    dialog.Init();
+    dialog.setFixedSize(800, 600);
+    dialog.exec();
+}
+
+void CRecordSchedule::OnSupportDeviceTypeUpdated()
+{
+    std::list<corvane::Device::DeviceCategory> categories;
+    ScheduleController()->GetSupportDeviceTypeList(categories);
+    m_bSupportServer =
+        std::find(categories.begin(), categories.end(), corvane::Device::StorageServer) != categories.end();
+    m_pUi->m_pWidgetServerRecord->setVisible(m_bSupportServer);
+    UpdateAfterSwitchUser();
+}
+
+// The device's remote configuration at the camera's channel; the camera is
+// looked up again, and the operator needs the configuration right on its device.
+void CRecordSchedule::OnRemoteCfg()
+{
+    m_pCurCamera = m_pLogicModel->FindCameraByCameraID(m_uCurCameraID);
+    if (!m_pCurCamera)
+        return;
+    const std::string device = m_pCurCamera->GetDeviceGUID();
+    corvane::AbstractMarbDeviceStruct record;
+    Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(record, device);
+    if (!ScheduleController()->CheckServerOperRight(UserPermission::DeviceParamConfig, record.PluginID, device,
+                                                    record.DeviceCategory, record.DeviceName, this,
+                                                    Dataloom::NoPrivilegeNotice)) {
+        return;
+    }
+    ScheduleController()->SetRemoteLocateToNode(1, 2);
+    ScheduleController()->ShowRemoteConfig(device, this, static_cast<unsigned int>(m_pCurCamera->GetChannelNo()),
+                                           false, false);
+}
+
+// The chosen server's remote configuration at its quota settings, then its
+// quota read again.
+void CRecordSchedule::OnQuotaConfig()
+{
+    corvane::AbstractMarbDeviceStruct server;
+    if (!Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(server,
+                                                                                                   m_strServerGUID))
+        return;
+    if (!ScheduleController()->CheckServerOperRight(UserPermission::DeviceParamConfig, "MarbDevicePlugin",
+                                                    m_strServerGUID, corvane::Device::StorageServer,
+                                                    server.DeviceName, this, Dataloom::NoPrivilegeNotice)) {
+        return;
+    }
+    ScheduleController()->SetRemoteLocateToNode(41, 3);
+    ScheduleController()->ShowRemoteConfig(m_strServerGUID, this, 0, false, false);
+    ShowQuota(m_iServerLoginID != -1);
+}
+
+void CRecordSchedule::OnAlarmCameraTreeSelection(unsigned int idCamera)
+{
+    const QModelIndex source = m_pLogicModel->GetCameraIndexByCameraID(idCamera);
+    if (!source.isValid() || !m_pSortFilterModel)
+        return;
+    disconnect(this, &CRecordSchedule::SignalCurCameraChanged, this, &CRecordSchedule::OnCurCameraChanged);
+    m_pUi->m_pTreeViewWidget->SetCurrentIndex(m_pSortFilterModel->mapFromSource(source));
+    connect(this, &CRecordSchedule::SignalCurCameraChanged, this, &CRecordSchedule::OnCurCameraChanged,
+            Qt::QueuedConnection);
+    emit SignalCurCameraChanged(idCamera);
 }
 
 }  // namespace Corvane

@@ -21,7 +21,10 @@ namespace corvane {
 class ICamera;
 }
 
+struct tagNVX_DISK_QUOTA_CFG;
+
 namespace Dataloom {
+class CIMarbDeviceManagerModel;
 class CDeviceLoginWaitManager;
 class CEncodeLogicModel;
 using QID = unsigned int;
@@ -70,6 +73,9 @@ private slots:
     void OnTreeIndexChanged(const QModelIndex& miIndex);
     void OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int iLast);
     void OnDVRRecordAdvance();
+    void OnEditSnapshotTemplate();
+    void OnSnapshotScheduleComboBoxIndexChanged(int iIndex);
+    void OnSnapshotAdvance();
     void OnEditRecordTemplate();
     void OnDVRRecordScheduleComboBoxIndexChanged(int iIndex);
     void OnUpdateTempName(CScheduleDbMgr::ScheduleType enumScheduleType);
@@ -78,6 +84,20 @@ private slots:
     void OnEnableSnapshotChecked();
     void OnCopyto();
     void OnCurCameraChanged(Dataloom::QID idCamera);
+    void OnServerRecordAdvance();
+    void OnEditNVRRecordTemplate();
+    void OnNVRRecordScheduleComboBoxIndexChanged(int iIndex);
+    void OnEnableUseNVRChecked();
+    void OnEnablePictureChecked();
+    void OnEnableAddInfoChecked();
+    void OnEnableNVRChecked();
+    void OnBtnNVRMgrClick();
+    void OnStorageServerChanged(int iIndex);
+    void OnRelateHDChanged();
+    void OnSupportDeviceTypeUpdated();
+    void OnRemoteCfg();
+    void OnQuotaConfig();
+    void OnAlarmCameraTreeSelection(unsigned int idCamera);
 
 private:
     // One failure of a load or save: the camera it concerns, by ID and by
@@ -117,8 +137,18 @@ private:
     void StartDeviceLogin();
     void WriteRecordLogs();
     QString RecordFailureText(const QString& error) const;
-    QString SnapshotFailureText() const;
+    QString SnapshotFailureText(const QString& error) const;
+    Dataloom::QID TargetID(int loginID, int channel) const;
     QWidget* DialogParent() const;
+    void SetNVRRecordSchedule();
+    void UpdateServerTemplateName();
+    void GetCVRRelatedHD();
+    void GetServerQuotaCfg();
+    void ShowQuota(bool read);
+    void FillServers();
+    void SelectServer(const std::string& guid);
+    bool IsServerChanged();
+    void UpdateCameraServerNode();
 
     std::unique_ptr<CRecordScheduleForm> m_pUi;
     Dataloom::CEncodeLogicModel* m_pLogicModel = nullptr;
@@ -150,6 +180,14 @@ private:
     std::unique_ptr<CLocalRecordCfg> m_pRecordCfg;
     std::unique_ptr<CLocalCaptureCfg> m_pCaptureCfg;
     std::unique_ptr<CServerRecordCfg> m_pServerRecordCfg;
+    Dataloom::CIMarbDeviceManagerModel* m_pServerModel = nullptr;
+    int m_iServerLoginID = -1;
+    bool m_bCVR = false;
+    bool m_b256NVR = false;
+    bool m_bQuotaRead = false;
+    bool m_bSaveServer = false;
+    bool m_bServerSaved = false;
+    std::unique_ptr<tagNVX_DISK_QUOTA_CFG> m_pQuotaCfg;
     CScheduleTemplate* m_pScheduleTemplate = nullptr;
     bool m_bTaskRunning = false;
     bool m_bCameraChangePending = false;

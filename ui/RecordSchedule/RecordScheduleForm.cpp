@@ -114,14 +114,70 @@ void CRecordScheduleForm::setupUi(QFrame* page)
     m_pComboBoxRecordSchedule->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_pSnapshotScheCmb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
-    // The storage-server panel; shown only where the client configures storage servers.
+    // The storage-server panel; shown only where the client supports storage servers.
     m_pWidgetServerRecord = FormNamed(new QWidget(m_pFrameConfig), "m_pWidgetServerRecord");
-    auto* serverLayout = new QVBoxLayout(m_pWidgetServerRecord);
-    serverLayout->addWidget(FormLabel(m_pWidgetServerRecord, "m_pLabelRecordScheduleNVR", "Storage Server Record"));
+    SetupServerPanel(m_pWidgetServerRecord);
     grid->addWidget(m_pWidgetServerRecord, 4, 0, 1, 5);
     grid->setRowStretch(5, 1);
     right->addWidget(m_pFrameConfig, 1);
     pageLayout->addLayout(right, 3);
+}
+
+void CRecordScheduleForm::SetupServerPanel(QWidget* panel)
+{
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 8, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->addWidget(FormLabel(panel, "m_pLabelRecordScheduleNVR", "Storage Server Record"), 0, 0, 1, 5);
+    auto* line = FormNamed(new QFrame(panel), "frame_3");
+    line->setFrameShape(QFrame::HLine);
+    grid->addWidget(line, 1, 0, 1, 5);
+
+    m_pLabelUseNVR = FormLabel(panel, "m_pLabelUseNVR", "Use Storage Server:");
+    m_pComboBoxNVR = FormNamed(new CorvaGUIToolkit::CComboBox(panel), "m_pComboBoxNVR");
+    m_pBtnNVRMgr = FormButton(panel, "m_pBtnNVRMgr", "Storage Server Management");
+    grid->addWidget(m_pLabelUseNVR, 2, 1);
+    grid->addWidget(m_pComboBoxNVR, 2, 2);
+    grid->addWidget(m_pBtnNVRMgr, 2, 3, 1, 2);
+
+    m_pLabelRelatedHD = FormLabel(panel, "m_pLabelRelatedHD", "Related HDD No.:");
+    m_pComboBoxRelatedHD = FormNamed(new CorvaGUIToolkit::CComboBox(panel), "m_pComboBoxRelatedHD");
+    grid->addWidget(m_pLabelRelatedHD, 3, 1);
+    grid->addWidget(m_pComboBoxRelatedHD, 3, 2);
+
+    m_pLabelNVRRecord = FormLabel(panel, "m_pLabelNVRRecord", "Storage Content:");
+    m_pCheckBoxNVR = FormNamed(new CorvaGUIToolkit::CCheckBox(panel), "m_pCheckBoxNVR");
+    m_pCheckBoxNVR->setText(FormText("Storage Schedule"));
+    m_pComboBoxNVRSchedule = FormNamed(new CorvaGUIToolkit::CComboBox(panel), "m_pComboBoxNVRSchedule");
+    m_pBtnTemplateNVRRecord = FormButton(panel, "m_pBtnTemplateNVRRecord", "Templates Edit");
+    m_pBtnServerRecordAdvance = FormButton(panel, "m_pBtnServerRecordAdvance", "Advanced Settings");
+    grid->addWidget(m_pLabelNVRRecord, 4, 0);
+    grid->addWidget(m_pCheckBoxNVR, 4, 1);
+    grid->addWidget(m_pComboBoxNVRSchedule, 4, 2);
+    grid->addWidget(m_pBtnTemplateNVRRecord, 4, 3);
+    grid->addWidget(m_pBtnServerRecordAdvance, 4, 4);
+
+    m_pCheckBoxPicture = FormNamed(new CorvaGUIToolkit::CCheckBox(panel), "m_pCheckBoxPicture");
+    m_pCheckBoxPicture->setText(FormText("Picture Storage"));
+    m_pLabelPictureTip = FormLabel(panel, "m_pLabelPictureTip", "Client channel alarm picture storage");
+    grid->addWidget(m_pCheckBoxPicture, 5, 1);
+    grid->addWidget(m_pLabelPictureTip, 5, 2, 1, 3);
+    m_pCheckBoxAddInfo = FormNamed(new CorvaGUIToolkit::CCheckBox(panel), "m_pCheckBoxAddInfo");
+    m_pCheckBoxAddInfo->setText(FormText("Additional Info"));
+    grid->addWidget(m_pCheckBoxAddInfo, 6, 1);
+
+    m_pLabelStorageQuota = FormLabel(panel, "m_pLabelStorageQuota", "Storage Quota");
+    m_pLabelRecordQuota = FormLabel(panel, "m_pLabelRecordQuota", "Quota Ratio For Record");
+    m_pBtnQuotaCfg = FormButton(panel, "m_pBtnQuotaCfg", "QuotaConfig");
+    m_pLabelPicQuota = FormLabel(panel, "m_pLabelPicQuota", "Quota Ratio For Picture");
+    m_pLabelAddInfoQuota = FormLabel(panel, "m_pLabelAddInfoQuota", "Quota Ratio For AddInfo");
+    grid->addWidget(m_pLabelStorageQuota, 7, 0);
+    grid->addWidget(m_pLabelRecordQuota, 7, 1, 1, 2);
+    grid->addWidget(m_pBtnQuotaCfg, 7, 3);
+    grid->addWidget(m_pLabelPicQuota, 8, 1, 1, 2);
+    grid->addWidget(m_pLabelAddInfoQuota, 9, 1, 1, 2);
+    grid->setColumnStretch(2, 1);
+    m_pComboBoxNVRSchedule->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 }  // namespace Corvane

@@ -38,6 +38,27 @@ public:
     CorvaGUIToolkit::CPushButton* m_pBtnTemplateDVRSnapshot = nullptr;
     CorvaGUIToolkit::CPushButton* m_pBtnSnapshotAdvance = nullptr;
     QWidget* m_pWidgetServerRecord = nullptr;
+    QLabel* m_pLabelUseNVR = nullptr;
+    CorvaGUIToolkit::CComboBox* m_pComboBoxNVR = nullptr;
+    CorvaGUIToolkit::CPushButton* m_pBtnNVRMgr = nullptr;
+    QLabel* m_pLabelRelatedHD = nullptr;
+    CorvaGUIToolkit::CComboBox* m_pComboBoxRelatedHD = nullptr;
+    QLabel* m_pLabelNVRRecord = nullptr;
+    CorvaGUIToolkit::CCheckBox* m_pCheckBoxNVR = nullptr;
+    CorvaGUIToolkit::CComboBox* m_pComboBoxNVRSchedule = nullptr;
+    CorvaGUIToolkit::CPushButton* m_pBtnTemplateNVRRecord = nullptr;
+    CorvaGUIToolkit::CPushButton* m_pBtnServerRecordAdvance = nullptr;
+    CorvaGUIToolkit::CCheckBox* m_pCheckBoxPicture = nullptr;
+    QLabel* m_pLabelPictureTip = nullptr;
+    CorvaGUIToolkit::CCheckBox* m_pCheckBoxAddInfo = nullptr;
+    QLabel* m_pLabelStorageQuota = nullptr;
+    QLabel* m_pLabelRecordQuota = nullptr;
+    CorvaGUIToolkit::CPushButton* m_pBtnQuotaCfg = nullptr;
+    QLabel* m_pLabelPicQuota = nullptr;
+    QLabel* m_pLabelAddInfoQuota = nullptr;
+
+private:
+    void SetupServerPanel(QWidget* panel);
 };
 
 }  // namespace Corvane

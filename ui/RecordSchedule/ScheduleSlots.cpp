@@ -50,4 +50,72 @@ bool IsWholeDay(const NVX_SCHEDTIME& time)
     return time.byStartHour == 0 && time.byStartMin == 0 && time.byStopHour == kEndOfDayHour && time.byStopMin == 0;
 }
 
+int SegmentTypeOfCode(int code)
+{
+    switch (code) {
+        case 0:
+            return CorvaGUIToolkit::kContinuousSegment;
+        case 5:
+            return CorvaGUIToolkit::kCommandSegment;
+        default:
+            return CorvaGUIToolkit::kEventSegment;
+    }
+}
+
+std::uint8_t CodeOfSegmentType(int type, std::uint8_t eventCode)
+{
+    switch (type) {
+        case CorvaGUIToolkit::kContinuousSegment:
+            return 0;
+        case CorvaGUIToolkit::kEventSegment:
+            return eventCode;
+        case CorvaGUIToolkit::kCommandSegment:
+            return 5;
+        default:
+            return 255;
+    }
+}
+
+std::uint8_t KeptCode(std::uint8_t code, int type, std::uint8_t eventCode)
+{
+    return SegmentTypeOfCode(code) == type ? code : CodeOfSegmentType(type, eventCode);
+}
+
+bool StartsWithWholeDay(const Segments& segments)
+{
+    return !segments.empty() && IsWholeDay(ConvertScheduleDataToSchedTime(segments.front()));
+}
+
+bool IsWholeDayOnly(const Segments& segments)
+{
+    return !segments.empty() && std::all_of(segments.begin(), segments.end(), [](const auto& segment) {
+        return IsWholeDay(ConvertScheduleDataToSchedTime(segment));
+    });
+}
+
+std::size_t SlotsTaken(const Segments& segments)
+{
+    if (segments.size() > NVX_MAX_TIMESEGMENT) {
+        FOUNDRY_LOG_WARN(kScheduleSlotsLogger, "A day of %d segments keeps its first %d.",
+                         static_cast<int>(segments.size()), NVX_MAX_TIMESEGMENT);
+    }
+    return std::min<std::size_t>(segments.size(), NVX_MAX_TIMESEGMENT);
+}
+
+CorvaGUIToolkit::ScheduleMap ReadWeek(const NVX_RECORD_V40& record)
+{
+    CorvaGUIToolkit::ScheduleMap schedule;
+    for (int day = 0; day < NVX_MAX_DAYS; ++day) {
+        const NVX_RECORDDAY& allDay = record.struRecAllDay[day];
+        schedule.insert(day, ReadSlots(allDay.byAllDayRecord != 0, allDay.byRecordType, record.struRecordSched[day]));
+    }
+    return schedule;
+}
+
+void WriteWeek(const CorvaGUIToolkit::ScheduleMap& schedule, NVX_RECORD_V40& record)
+{
+    for (int day = 0; day < NVX_MAX_DAYS; ++day)
+        WriteDay(schedule.value(day), record.struRecAllDay[day], record.struRecordSched[day], kRecordEventCode);
+}
+
 }  // namespace Corvane::schedule_slots

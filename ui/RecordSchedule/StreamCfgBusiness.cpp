@@ -50,6 +50,11 @@ constexpr std::uint32_t kGetFieldDetection = 3362;
 constexpr std::uint32_t kSetFieldDetection = 3363;
 constexpr std::uint32_t kSetVcaDetection = 5051;
 constexpr std::uint32_t kGetVcaDetection = 5052;
+constexpr std::uint32_t kGetCabac = 6118;
+constexpr std::uint32_t kSetCabac = 6119;
+constexpr std::uint32_t kGetStorageSwitch = 1290;
+constexpr std::uint32_t kSetStorageSwitch = 1291;
+constexpr std::uint32_t kGetDiskQuota = 1278;
 constexpr std::uint32_t kGetPictureCfg = 6179;
 constexpr std::uint32_t kSetPictureCfg = 6180;
 
@@ -378,18 +383,72 @@ int CStreamCfgBusiness::SetSingleWirelessAlarm(int loginID, int channel, int wir
     });
 }
 
-int CStreamCfgBusiness::SetCallHelpAlarm(int loginID, int channel, tagNVX_IPC_CALLHELP_ALARMCFG* record)
+namespace {
+
+// The record at the start of the first entry of the kind.
+template <class Record>
+int SetFirstAuxAlarm(int loginID, int channel, std::uint8_t type, const Record* record)
 {
     if (ChannelRefused(loginID, channel, record))
         return -1;
-    return ChangeAuxAlarms(loginID, channel, [record](tagNVX_IPC_AUX_ALARMCFG& block) {
+    return ChangeAuxAlarms(loginID, channel, [type, record](tagNVX_IPC_AUX_ALARMCFG& block) {
         for (NVX_IPC_AUX_ALARM& alarm : block.struAlarm) {
-            if (alarm.byAlarmType == NVX_AUX_ALARM_CALLHELP) {
+            if (alarm.byAlarmType == type) {
                 std::memcpy(alarm.byAlarm, record, sizeof(*record));
                 return;
             }
         }
     });
+}
+
+}  // namespace
+
+int CStreamCfgBusiness::SetPirAlarmInfo(int loginID, int channel, tagNVX_IPC_PIR_ALARMCFG* record)
+{
+    return SetFirstAuxAlarm(loginID, channel, NVX_AUX_ALARM_PIR, record);
+}
+
+int CStreamCfgBusiness::SetWirelessAlarm(int loginID, int channel, tagNVX_IPC_WIRELESS_ALARMCFG* record)
+{
+    return SetFirstAuxAlarm(loginID, channel, NVX_AUX_ALARM_WIRELESS, record);
+}
+
+int CStreamCfgBusiness::GetCabacPatameters(int loginID, int channel, tagNVX_STREAM_CABAC* record)
+{
+    return ReadChannel(loginID, kGetCabac, channel, record);
+}
+
+int CStreamCfgBusiness::SetCallHelpAlarm(int loginID, int channel, tagNVX_IPC_CALLHELP_ALARMCFG* record)
+{
+    return SetFirstAuxAlarm(loginID, channel, NVX_AUX_ALARM_CALLHELP, record);
+}
+
+int CStreamCfgBusiness::SetCabacPatameters(int loginID, int channel, tagNVX_STREAM_CABAC* record)
+{
+    return WriteChannel(loginID, kSetCabac, channel, record);
+}
+
+int CStreamCfgBusiness::GetStorageServerSwitch(int loginID, int channel, tagNVX_STORAGE_SERVER_SWITCH_CFG* record)
+{
+    if (loginID < 0 || !record)
+        return -1;
+    return ReadRecord(loginID, kGetStorageSwitch, channel, record);
+}
+
+int CStreamCfgBusiness::SetStorageServerSwitch(int loginID, int channel,
+                                               const tagNVX_STORAGE_SERVER_SWITCH_CFG* record)
+{
+    if (loginID < 0 || !record)
+        return -1;
+    tagNVX_STORAGE_SERVER_SWITCH_CFG copy = *record;
+    return WriteRecord(loginID, kSetStorageSwitch, channel, &copy);
+}
+
+int CStreamCfgBusiness::GetStorageQuota(int loginID, tagNVX_DISK_QUOTA_CFG* record)
+{
+    if (loginID < 0 || !record)
+        return -1;
+    return ReadRecord(loginID, kGetDiskQuota, NVX_DISK_QUOTA_CHANNEL, record);
 }
 
 int CStreamCfgBusiness::GetPtzLockInfo(int loginID, int channel, tagNVX_PTZ_LOCKCFG* record)

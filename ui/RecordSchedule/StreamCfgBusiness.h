@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NuvexSDK/DeviceConfig.h"
+#include "NuvexSDK/DeviceParameterRecords.h"
 
 struct NVX_HIDEALARM_V40;
 struct NVX_MOTION_V40;
@@ -83,11 +84,25 @@ public:
     int GetAuxAlarmInfo(int loginID, int channel, tagNVX_IPC_AUX_ALARMCFG* block);
     // Puts the record into every PIR entry of the auxiliary alarms and writes them back.
     int SetPirAlarmInfo(int loginID, int channel, tagNVX_IPC_PIR_ALARMCFG_EX* record);
+    // Puts the record at the start of the first PIR entry, or of the first
+    // wireless entry, and writes the auxiliary alarms back.
+    int SetPirAlarmInfo(int loginID, int channel, tagNVX_IPC_PIR_ALARMCFG* record);
+    int SetWirelessAlarm(int loginID, int channel, tagNVX_IPC_WIRELESS_ALARMCFG* record);
     // Puts the record in place of the first record with that ID (at most 8)
     // of every wireless entry, and writes the auxiliary alarms back.
     int SetSingleWirelessAlarm(int loginID, int channel, int wirelessID, tagNVX_IPC_SINGLE_WIRELESS_ALARMCFG* record);
     // Puts the record at the start of the first call-help entry and writes them back.
     int SetCallHelpAlarm(int loginID, int channel, tagNVX_IPC_CALLHELP_ALARMCFG* record);
+
+    int GetCabacPatameters(int loginID, int channel, tagNVX_STREAM_CABAC* record);
+    int SetCabacPatameters(int loginID, int channel, tagNVX_STREAM_CABAC* record);
+
+    // A storage server's switches of a channel (any channel number is passed
+    // on); the write sends a copy with its size word, the caller's record stays.
+    int GetStorageServerSwitch(int loginID, int channel, tagNVX_STORAGE_SERVER_SWITCH_CFG* record);
+    int SetStorageServerSwitch(int loginID, int channel, const tagNVX_STORAGE_SERVER_SWITCH_CFG* record);
+    // A storage server's disk quota.
+    int GetStorageQuota(int loginID, tagNVX_DISK_QUOTA_CFG* record);
 
     int GetPtzLockInfo(int loginID, int channel, tagNVX_PTZ_LOCKCFG* record);
     int SetPtzLockInfo(int loginID, int channel, tagNVX_PTZ_LOCKCFG* record);

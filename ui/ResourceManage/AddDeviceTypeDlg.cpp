@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/PublicClientController.h"
+#include "ui/ResourceManage/AdvancedSearchWidget.h"
 #include "ui/ResourceManage/DeviceResourceModel.h"
 #include "ui/ResourceManage/DeviceResourceTranslation.h"
 
@@ -61,9 +63,15 @@ CAddDeviceTypeDlg::CAddDeviceTypeDlg(QWidget* parent) : CBaseDialogWithBottom(pa
     boxes->setObjectName(QStringLiteral("gridLayout"));
     boxes->setSpacing(6);
     content->addLayout(boxes);
-    auto* lines = new QVBoxLayout;
+    m_pBar = new Corvane::CAdvancedSearchWidget(GetSetUpUiWidget());
+    m_pBar->setObjectName(QStringLiteral("widget"));
+    content->addWidget(m_pBar);
+    m_pDescriptions = new QFrame(GetSetUpUiWidget());
+    m_pDescriptions->setObjectName(QStringLiteral("frame"));
+    auto* lines = new QVBoxLayout(m_pDescriptions);
     lines->setObjectName(QStringLiteral("gridLayout_3"));
-    content->addLayout(lines);
+    lines->setContentsMargins(11, 11, 11, 11);
+    content->addWidget(m_pDescriptions);
     content->addStretch();
 
     const Corvane::CDeviceResourceTranslation translation;
@@ -71,7 +79,7 @@ CAddDeviceTypeDlg::CAddDeviceTypeDlg(QWidget* parent) : CBaseDialogWithBottom(pa
         CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance()->GetVersionType() != 0;
     const QString skylet = adt::SkyletName();
     const auto makeLine = [this, lines](const char* name, const QString& text) {
-        auto* line = new QLabel(text, GetSetUpUiWidget());
+        auto* line = new QLabel(text, m_pDescriptions);
         line->setObjectName(QLatin1String(name));
         line->setWordWrap(true);
         lines->addWidget(line);
@@ -129,6 +137,8 @@ CAddDeviceTypeDlg::CAddDeviceTypeDlg(QWidget* parent) : CBaseDialogWithBottom(pa
         }
     }
     CBaseDialogWithBottom::ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(OnAddDevice()));
+    connect(m_pBar, &Corvane::CAdvancedSearchWidget::SignalClicked, this, &CAddDeviceTypeDlg::OnShowHideBtnClicked);
+    m_pDescriptions->hide();
     resize(540, 300);
     SetTitle(tr("Add Device Type"));
 }
@@ -145,6 +155,14 @@ void CAddDeviceTypeDlg::Offer(corvane::Device::DeviceCategory category, int posi
         offered.box->setChecked(true);
         offered.box->setEnabled(false);
     }
+}
+
+void CAddDeviceTypeDlg::OnShowHideBtnClicked(bool)
+{
+    // The frame's visibility decides, whatever the button says.
+    const bool show = m_pDescriptions->isHidden();
+    m_pDescriptions->setVisible(show);
+    resize(540, show ? 490 : 300);
 }
 
 void CAddDeviceTypeDlg::OnAddDevice()

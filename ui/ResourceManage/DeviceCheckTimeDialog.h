@@ -1,12 +1,21 @@
 #pragma once
 
-#include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
+#include "CorvaGUIToolkit/BaseDialogWithBottom.h"
 
-// Synchronises the time of several devices at once; run modally.
-class CDeviceCheckTimeDialog : public Corvane::CUnavailableToolDialog
+class CDeviceListComboModel;
+
+// "Batch SyncTime": sets the clocks of the ticked maker devices to the
+// computer's local time; run modally.
+class CDeviceCheckTimeDialog : public CorvaGUIToolkit::CBaseDialogWithBottom
 {
     Q_OBJECT
 
 public:
     explicit CDeviceCheckTimeDialog(QWidget* parent);
+
+private slots:
+    void OnDeviceCheckTime();
+
+private:
+    CDeviceListComboModel* m_pModel = nullptr;
 };

@@ -107,6 +107,7 @@ private slots:
     void OnGroupResourceItemClicked(uint uiGroupID, int iChild);
     void OnDragItemFromTableList2GroupTree(int iChild, int iParent);
     void OnSlotSelectionChanged(QItemSelection miSelected, QItemSelection miDeselected);
+    void OnConfigBtnClicked();
     void OnCameraTableViewDoubleClicked(QModelIndex miIndex);
     void OnSortCameraTable(int iColumn);
     void OnModelDataChanged(QModelIndex miLeftTop, QModelIndex miRightButton);
@@ -128,6 +129,9 @@ private:
     void SetTitleCount(int count);
     // Reads the listed resources again: a rename reaches no group observer.
     void ReloadListedGroup();
+    // Whether the row's device can be configured remotely: not a transport
+    // device's camera, nor a Ferrant panel's arming region.
+    bool IsConfigurable(const QModelIndex& row) const;
 
     std::unique_ptr<Ui_CResourceMgr> m_pUi;
     QModelIndex m_lastDeviceTypeIndex;

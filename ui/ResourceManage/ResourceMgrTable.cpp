@@ -192,9 +192,7 @@ void CResourceMgr::WireTable()
     connect(m_pUi->m_pBtnImport, &QAbstractButton::clicked, this, &CResourceMgr::OnImportBtnClicked);
     connect(m_pUi->m_pBtnModify, &QAbstractButton::clicked, this, &CResourceMgr::OnModifyBtnClicked);
     connect(m_pUi->m_pBtnDelete, &QAbstractButton::clicked, this, &CResourceMgr::OnDeleteBtnClicked);
-    // Remote configuration of a resource's device is not offered yet.
-    m_pUi->m_pBtnConfig->setEnabled(false);
-    m_pUi->m_pBtnConfig->setToolTip(tr("Remote configuration is not available in this version."));
+    connect(m_pUi->m_pBtnConfig, &QAbstractButton::clicked, this, &CResourceMgr::OnConfigBtnClicked);
     m_pUi->m_pSearchEdit->setValidator(new CorvaGUIToolkit::CRegExpValidator(32, this));
     connect(m_pUi->m_pSearchEdit, &CorvaGUIToolkit::CFilterLineEdit::SignalFilterChanged, this,
             &CResourceMgr::OnSearchGroup);
@@ -271,6 +269,7 @@ void CResourceMgr::Update()
     }
     m_pUi->m_pBtnModify->setEnabled(modify);
     m_pUi->m_pBtnDelete->setEnabled(selected != 0 && hasRight);
+    m_pUi->m_pBtnConfig->setEnabled(selected == 1 && IsConfigurable(rows.first()));
     m_pUi->m_pGroupResMgr->UpdateAfterSwitchUser(hasRight);
 }
 

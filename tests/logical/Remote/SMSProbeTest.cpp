@@ -10,6 +10,7 @@
 
 #include "DatabaseTest.h"
 #include "RunningLoops.h"
+#include "SimulatedSite/Site.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Entity/SMSManager.h"
 
@@ -45,6 +46,7 @@ class SMSProbeTest : public corvane::test::DatabaseTest
 protected:
     void TearDown() override
     {
+        Site()->Reset();
         CSMSManager::ServerList servers;
         Manager()->GetAllStreamMediaServers(servers);
         for (const auto& server : servers) {
@@ -55,6 +57,7 @@ protected:
     }
 
     static CSMSManager* Manager() { return Foundry::CSingleton<CSMSManager>::Instance(); }
+    static simsite::CSite* Site() { return simsite::CSite::Instance(); }
 
     Foundry::CScopedRefptr<corvane::CStreamMediaServer> AddServer(const std::string& address)
     {
@@ -76,8 +79,10 @@ TEST_F(SMSProbeTest, WithNoServersACycleDoesNothing)
     EXPECT_TRUE(servers.empty());
 }
 
-TEST_F(SMSProbeTest, ACycleMarksEveryServerAndTellsItsObserversOnce)
+TEST_F(SMSProbeTest, ACycleKeepsEachServersAnswerAndTellsOnlyChanges)
 {
+    Site()->SetStreamMediaServer("10.6.0.1", 554, true);
+    Site()->SetStreamMediaServer("10.6.0.2", 554, false);
     const auto first = AddServer("10.6.0.1");
     const auto second = AddServer("10.6.0.2");
 
@@ -88,34 +93,59 @@ TEST_F(SMSProbeTest, ACycleMarksEveryServerAndTellsItsObserversOnce)
     EXPECT_EQ(timer->interval(), 180000);
     CRunningLoops::Flush();
     EXPECT_TRUE(first->EnabledAuthentication());
-    EXPECT_TRUE(second->EnabledAuthentication());
-    EXPECT_EQ(m_observer.Take(), (std::vector<std::uint32_t>{first->GetID(), second->GetID()}));
+    EXPECT_FALSE(second->EnabledAuthentication()) << "the server refuses the client's certificate";
+    EXPECT_EQ(m_observer.Take(), (std::vector<std::uint32_t>{first->GetID()}));
 
-    const auto added = AddServer("10.6.0.3");
+    Site()->SetStreamMediaServer("10.6.0.1", 554, false);
     m_probe.OnCycleTimer();
     CRunningLoops::Flush();
-    EXPECT_TRUE(added->EnabledAuthentication());
-    EXPECT_EQ(m_observer.Take(), (std::vector<std::uint32_t>{added->GetID()})) << "the others are unchanged";
+    EXPECT_FALSE(first->EnabledAuthentication());
+    EXPECT_EQ(m_observer.Take(), (std::vector<std::uint32_t>{first->GetID()}));
 
     m_probe.StopCycle();
     EXPECT_FALSE(timer->isActive());
 }
 
-TEST_F(SMSProbeTest, ProbingOneServerAlwaysSucceedsAndChangesNothing)
+TEST_F(SMSProbeTest, AProbeAsksTheServerAndChangesNothing)
 {
-    const auto server = AddServer("10.6.0.4");
-    EXPECT_TRUE(m_probe.SMSProbe(server->GetID() + 100));
-    EXPECT_TRUE(m_probe.SMSProbe(server->GetID()));
-    EXPECT_TRUE(m_probe.SMSAuthValidProbe(server->GetID()));
+    Site()->SetStreamMediaServer("10.6.0.4", 554, true);
+    Site()->SetStreamMediaServer("10.6.0.5", 554, false);
+    const auto accepting = AddServer("10.6.0.4");
+    const auto refusing = AddServer("10.6.0.5");
+    const auto absent = AddServer("10.6.0.6");
+    struct Case
+    {
+        const char* shows;
+        std::uint32_t id;
+        bool scriptFailure;
+        bool answer;
+    };
+    const Case cases[] = {
+        {"a server that accepts", accepting->GetID(), false, true},
+        {"a server that refuses", refusing->GetID(), false, false},
+        {"no server at the address", absent->GetID(), false, false},
+        {"an exchange that fails", accepting->GetID(), true, false},
+        {"an identifier of no server", refusing->GetID() + 100, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        if (c.scriptFailure)
+            Site()->ScriptOutcome("NUtils_SMSAuthProbe", simsite::Outcome::Failure(8));
+        EXPECT_EQ(CSMSProbe::SMSProbe(c.id), c.answer);
+    }
+    EXPECT_EQ(Site()->GetCalls("NUtils_SMSAuthProbe").front(),
+              (simsite::SdkCall{"NUtils_SMSAuthProbe", {"10.6.0.4", "554"}}))
+        << "asked by address and port, the token kept out of the journal";
     CRunningLoops::Flush();
-    EXPECT_FALSE(server->EnabledAuthentication());
+    EXPECT_FALSE(accepting->EnabledAuthentication());
     EXPECT_TRUE(m_observer.Take().empty());
 }
 
-TEST_F(SMSProbeTest, ALongAddressIsCutToTheProbeBuffer)
+TEST_F(SMSProbeTest, ALongAddressIsAskedAsItIs)
 {
-    const auto server = AddServer(std::string(300, 'a') + ".example");
-    EXPECT_TRUE(m_probe.SMSProbe(server->GetID()));
+    const std::string address = std::string(300, 'a') + ".example";
+    Site()->SetStreamMediaServer(address, 554, true);
+    EXPECT_TRUE(CSMSProbe::SMSProbe(AddServer(address)->GetID()));
 }
 
 }  // namespace sms_probe_test

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 
 #include "CorvaGUIToolkit/ScheduleWidget.h"
+#include "support/Screenshot.h"
 
 namespace schedule_week_view_test {
 
@@ -67,6 +69,63 @@ TEST(ScheduleWeekViewTest, TheEditorShowsTheChosenTemplatesWeek)
     EXPECT_EQ(shown(), allDay);
     editor.SetRecordParameters(CorvaGUIToolkit::ScheduleWidget::kCustomTemplate, Week());
     EXPECT_EQ(shown(), Week());
+}
+
+// Segments are drawn, moved and deleted per day and on the holiday, never
+// overlapping and never past the day's limit.
+TEST(ScheduleWeekViewTest, SegmentsAreDrawnMovedAndDeletedWithinTheDaysLimit)
+{
+    CScheduleWeekView view(true);
+    view.SetEditable(true);
+    view.SetMaxItemNum(2);
+    view.SetDrawType(CorvaGUIToolkit::kEventSegment);
+    ASSERT_TRUE(view.DrawSegment(7, QTime(8, 0), QTime(10, 0))) << "the holiday takes segments too";
+    EXPECT_FALSE(view.DrawSegment(7, QTime(9, 0), QTime(11, 0))) << "it would overlap";
+    ASSERT_TRUE(view.DrawSegment(7, QTime(12, 0), QTime(23, 59, 59)));
+    EXPECT_FALSE(view.DrawSegment(7, QTime(1, 0), QTime(2, 0))) << "two a day at most";
+    EXPECT_EQ(view.GetSchedule().value(7),
+              (std::vector<CorvaGUIToolkit::ScheduleData>{{QTime(8, 0), QTime(10, 0), CorvaGUIToolkit::kEventSegment, 0},
+                                                          {QTime(12, 0), QTime(23, 59, 59), CorvaGUIToolkit::kEventSegment,
+                                                           0}}));
+    EXPECT_FALSE(view.MoveSegment(7, 0, 3 * 3600)) << "onto the next segment";
+    ASSERT_TRUE(view.MoveSegment(7, 0, -3600));
+    EXPECT_EQ(view.GetSchedule().value(7).front().startTime, QTime(7, 0));
+    EXPECT_FALSE(view.MoveSegment(7, 1, 3600)) << "past the end of the day";
+    ASSERT_TRUE(view.DeleteSegment(7, 0));
+    EXPECT_EQ(view.GetSchedule().value(7).size(), 1u);
+    view.ClearDay(7);
+    EXPECT_TRUE(view.GetSchedule().value(7).empty());
+    EXPECT_FALSE(view.DrawSegment(8, QTime(1, 0), QTime(2, 0))) << "no ninth day";
+}
+
+// Dragging over a free part of a day draws a segment snapped to the half
+// hour; the editor keeps it in the template shown and flags it changed.
+TEST(ScheduleWeekViewTest, TheMouseDrawsIntoTheTemplateShown)
+{
+    CorvaGUIToolkit::ScheduleWidget editor(CorvaGUIToolkit::ScheduleWidget::RecordOption, false);
+    editor.AddScheduleTemplate({ScheduleMap()});
+    editor.SetTemplateName({QStringLiteral("Day Template")});
+    editor.SetCurrentTemplate(0);
+    editor.resize(700, 420);
+    auto* view = editor.findChild<CScheduleWeekView*>();
+    view->resize(600, view->sizeHint().height());
+    const QPoint from = view->PointOf(2, QTime(6, 5));
+    const QPoint to = view->PointOf(2, QTime(8, 55));
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(view, to);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+    const std::vector<CorvaGUIToolkit::ScheduleData> drawn = editor.GetShownSchedule().value(2);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn.front().startTime, QTime(6, 0));
+    EXPECT_EQ(drawn.front().endTime, QTime(9, 0));
+    QList<ScheduleMap> templates;
+    QList<bool> modified;
+    editor.GetModifiedTempData(&templates, &modified);
+    EXPECT_TRUE(modified.front());
+
+    corvane::test::Screenshot(QStringLiteral("schedule-template-grid"), &editor);
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, view->PointOf(2, QTime(7, 0)));
+    EXPECT_TRUE(editor.GetShownSchedule().value(2).empty()) << "a right click deletes the segment";
 }
 
 }  // namespace schedule_week_view_test

@@ -321,6 +321,34 @@ TEST_F(SiteFileTest, AMissingFileIsLoggedAndLeavesAnEmptySite)
 }
 
 // The demo site beside the executable is the one in resources/.
+// The demo's CVR answers its four disks and its quota; the 256-channel NVR
+// has four groups of IP channels, all free.
+TEST_F(SiteFileTest, TheDemoStorageServersShowTheirDisksQuotaAndChannels)
+{
+    const std::filesystem::path demo = corvane::test::SourcePath("resources/DemoSite.json").toStdString();
+    ASSERT_TRUE(CSiteFile::Load(m_site, demo.string()));
+    const auto find = [&](const std::string& name) {
+        for (const simsite::DeviceInfo& device : m_site.GetDevices(DeviceFamily::Marb)) {
+            if (device.name == name)
+                return device;
+        }
+        return simsite::DeviceInfo{};
+    };
+    const simsite::DeviceInfo cvr = find("Central CVR");
+    ASSERT_EQ(cvr.deviceType, 203);
+    const std::vector<std::uint8_t> disks = *m_site.Config().Read(cvr, 1054, -1);
+    EXPECT_EQ(disks[4], 4) << "four disks";
+    const std::vector<std::uint8_t> quota = *m_site.Config().Read(cvr.guid, 1278, 255);
+    EXPECT_EQ(quota[76], 70) << "the record ratio";
+
+    const simsite::DeviceInfo nvr = find("Depot 256-channel NVR");
+    ASSERT_EQ(nvr.deviceType, 2213);
+    const std::vector<std::uint8_t> group = *m_site.Config().Read(nvr, 1062, 3);
+    EXPECT_EQ(group[4], 4) << "four groups";
+    EXPECT_EQ(group[13], 1) << "256 IP channels";
+    EXPECT_FALSE(m_site.Config().Read(nvr, 1062, 4)) << "no fifth group";
+}
+
 TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
 {
     const std::filesystem::path demo = corvane::test::SourcePath("resources/DemoSite.json").toStdString();
@@ -334,12 +362,17 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
         EXPECT_GE(stream.periodSeconds, 1.0) << "a gentle pace";
     }
 
+    EXPECT_EQ(m_site.FindStreamMediaServer("192.0.2.40", 554), std::optional<bool>(true));
+    EXPECT_EQ(m_site.FindStreamMediaServer("192.0.2.41", 554), std::optional<bool>(false))
+        << "one stream media server refuses the client's certificate";
+
     const auto recorders = m_site.GetAddedDevices(DeviceFamily::Marb);
-    ASSERT_EQ(recorders.size(), 14u) << "three recorders, two access controllers, the alarm host, three smart "
-                                        "cameras, a storage server, an intelligent recorder, the analysis "
-                                        "cameras' recorder, a PC-based recorder edition and a matrix";
+    ASSERT_EQ(recorders.size(), 16u) << "three recorders, two access controllers, the alarm host, three smart "
+                                        "cameras, three storage servers (a CVR and a 256-channel NVR among "
+                                        "them), an intelligent recorder, the analysis cameras' recorder, a "
+                                        "PC-based recorder edition and a matrix";
     const auto all = m_site.GetDevices(DeviceFamily::Marb);
-    ASSERT_EQ(all.size(), 15u) << "one recorder waits to be added";
+    ASSERT_EQ(all.size(), 17u) << "one recorder waits to be added";
     EXPECT_FALSE(all.back().added);
     EXPECT_LT(all.back().loginID, 0) << "nobody logged in to it yet";
     for (const simsite::DeviceInfo& device : recorders) {

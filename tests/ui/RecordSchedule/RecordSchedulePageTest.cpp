@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -38,11 +39,15 @@
 #include "logical/System/TemplateConfig.h"
 #include "platform/Dataloom/ClientControllerSite.h"
 #include "support/LogCapture.h"
+#include "support/Screenshot.h"
 #include "support/ShownNotices.h"
+#include "Dataloom/MarbDevicePluginAPI.h"
+#include <QTreeView>
 #include "ui/Public/PublicWidget/CopytoDlg.h"
 #include "ui/Public/PublicWidget/ModelRows.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
+#include "ui/RecordSchedule/DeviceCfgBusiness.h"
 
 namespace record_schedule_page_test {
 
@@ -475,36 +480,39 @@ TEST_F(RecordSchedulePageTest, ADeviceNotLoggedInIsLoggedInOrReportedWithinTheBo
     }
 }
 
-// Snapshot schedules cannot be configured yet: a copy of one is refused for
-// every target, whatever else is copied with it, and no target is logged as
-// saved.
-TEST_F(RecordSchedulePageTest, ACopiedSnapshotScheduleIsRefusedForEveryTarget)
+// A copied snapshot schedule reaches every target whose channel keeps one;
+// a target that refuses it is listed beside its own error, and only the
+// cameras saved are logged.
+TEST_F(RecordSchedulePageTest, ACopiedSnapshotScheduleReachesTheTargetsAndAFailedOneIsListed)
 {
-    const struct
-    {
-        const char* what;
-        std::vector<const char*> items;
-    } cases[] = {{"the snapshot schedule alone", {"m_pCheckBoxItem2"}},
-                 {"with the record schedule", {"m_pCheckBoxItem1", "m_pCheckBoxItem2"}}};
-    const QString refused = QStringLiteral(
-        "Save DVR snapshot parameters failed! Snapshot Schedule: Snapshot schedules cannot be configured by this "
-        "client yet.");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        PutBlock("REC-7", 1, DeviceRecord(0));
-        Pick("Till_Store Recorder");
-        m_log.operations.clear();
-        Dataloom::CInformationMgr().CloseAllNotices();
-        Dataloom::CInformationMgr().ClearEventList();
-        ChooseCopyTargets({"Aisle_Store Recorder", "Yard_Back Recorder"}, c.items);
-        ClickSave();
-
-        EXPECT_FALSE(OpenNotices().contains(QStringLiteral("Save successful.")));
-        EXPECT_EQ(Events(), QStringList{QStringLiteral("Save failed! Failed camera list:\nAisle_Store Recorder: ") +
-                                        refused + QStringLiteral("\nYard_Back Recorder: ") + refused});
-        EXPECT_EQ(Logged(), std::vector<std::string>{"Till_Store Recorder"}) << "only the camera saved is logged";
-        Pick("Yard_Back Recorder");
+    for (const char* guid : {"REC-7", "REC-8"}) {
+        simsite::DeviceInfo device = *Site().FindDevice(std::string(guid) == "REC-7" ? kStoreLogin : kBackLogin);
+        const int login = device.loginID;
+        Site().RemoveDevice(login);
+        for (int channel = 1; channel <= 3; ++channel) {
+            device.capabilities["JpegCaptureAbility:" + std::to_string(channel)] =
+                "<JpegCaptureAbility><isSupportSchedule>true</isSupportSchedule></JpegCaptureAbility>";
+        }
+        ASSERT_TRUE(Site().AddDevice(login, device));
     }
+    std::vector<std::uint8_t> schedule = *Site().Config().Read("REC-7", 1282, 1);
+    schedule[4] = 1;
+    schedule[36] = 7;
+    schedule[38] = 9;
+    schedule[40] = 3;
+    ASSERT_TRUE(Site().Config().Write("REC-7", 1282, 1, schedule));
+    Site().Config().SetFault("REC-8", 1283, simsite::ConfigFault{NVX_ERR_TIMEOUT, 0});
+    Pick("Till_Store Recorder");
+    m_log.operations.clear();
+    ChooseCopyTargets({"Aisle_Store Recorder", "Yard_Back Recorder"}, {"m_pCheckBoxItem2"});
+    ClickSave();
+
+    EXPECT_EQ(*Site().Config().Read("REC-7", 1282, 2), schedule) << "the target has the source's schedule";
+    const QString error = Controller()->GetErrorInfoByCode(1, NVX_ERR_TIMEOUT);
+    EXPECT_EQ(Events(), QStringList{QStringLiteral("Save failed! Failed camera list:\nYard_Back Recorder: "
+                                                   "Save DVR snapshot parameters failed! Snapshot Schedule: ") +
+                                    error});
+    EXPECT_EQ(Logged(), (std::vector<std::string>{"Till_Store Recorder", "Aisle_Store Recorder"}));
 }
 
 // A camera removed while the page waits for its device is looked up again
@@ -610,6 +618,131 @@ TEST_F(RecordSchedulePageTest, TwoCamerasOfOneNameKeepTheirOwnOutcomes)
         Rename(dock, "Dock_Store Recorder");
         Pick("Yard_Back Recorder");
     }
+}
+
+// A factory restore, an IP camera's password and the device's users change
+// the device itself: each needs the operator's configuration right on it.
+TEST_F(RecordSchedulePageTest, DeviceWritesOfSecretsAndFactoryRestoreNeedTheConfigurationRight)
+{
+    Corvane::CDeviceCfgBusiness business;
+    tagNVX_IPC_PASSWD password{};
+    NVX_USER_V30 users{};
+    m_operator.refused.insert(corvane::Permission::DeviceParamConfig);
+    Site().ClearJournal();
+    EXPECT_EQ(business.ResetDevice(kStoreLogin), -1);
+    EXPECT_EQ(business.SetIPCPassword(kStoreLogin, 1, &password), -1);
+    EXPECT_EQ(business.SetUserParameters(kStoreLogin, 0, &users, 1007), -1);
+    EXPECT_TRUE(Site().GetCalls("NVX_RestoreConfig").empty());
+    EXPECT_TRUE(Site().GetCalls("NVX_SetDVRConfig").empty()) << "nothing reaches the device";
+
+    m_operator.refused.clear();
+    EXPECT_EQ(business.ResetDevice(kStoreLogin), 0);
+    EXPECT_EQ(business.SetIPCPassword(kStoreLogin, 1, &password), 0);
+    EXPECT_EQ(business.SetUserParameters(kStoreLogin, 0, &users, 1007), 0);
+    EXPECT_EQ(business.ResetDevice(999), -1) << "a login no device of the client has";
+}
+
+// The storage-server panel: "Clear" and the device manager's storage
+// servers; a CVR lists its disks 1-based, and the quota shows the server's
+// ratios, "Unknown" when the server cannot be read, 0 % for no server.
+TEST_F(RecordSchedulePageTest, TheStorageServerPanelShowsTheServersDisksAndQuota)
+{
+    simsite::DeviceInfo cvr;
+    cvr.guid = "CVR-9";
+    cvr.name = "Central CVR";
+    cvr.category = 2;
+    cvr.deviceType = 203;
+    cvr.channelCount = 64;
+    cvr.disks = {{1000, 10}, {1000, 20}};
+    ASSERT_TRUE(Site().AddDevice(72, cvr));
+    simsite::DeviceInfo archive;
+    archive.guid = "SRV-9";
+    archive.name = "Archive Server";
+    archive.category = 2;
+    archive.deviceType = 202;
+    ASSERT_TRUE(Site().AddDevice(73, archive));
+    std::vector<std::uint8_t> quota = *Site().Config().Read("CVR-9", 1278, 255);
+    quota[28] = 20;
+    quota[76] = 70;
+    quota[124] = 10;
+    ASSERT_TRUE(Site().Config().Write("CVR-9", 1278, 255, quota));
+    Deliver();
+    m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+    Deliver();
+    auto* servers = Find<QComboBox>("m_pComboBoxNVR");
+    ASSERT_FALSE(Find<QWidget>("m_pWidgetServerRecord")->isHidden());
+    const int index = servers->findText(QStringLiteral("Central CVR"));
+    ASSERT_GT(index, 0) << "after the Clear item";
+    servers->setCurrentIndex(index);
+    auto* disks = Find<QComboBox>("m_pComboBoxRelatedHD");
+    EXPECT_FALSE(disks->isHidden());
+    ASSERT_EQ(disks->count(), 3);
+    EXPECT_EQ(disks->itemText(1), QStringLiteral("1"));
+    EXPECT_EQ(disks->itemData(1).toInt(), 0);
+    EXPECT_EQ(Find<QLabel>("m_pLabelRecordQuota")->text(), QStringLiteral("Quota Ratio For Record:70%"));
+    EXPECT_EQ(Find<QLabel>("m_pLabelPicQuota")->text(), QStringLiteral("Quota Ratio For Picture:20%"));
+    Pick("Till_Store Recorder");
+    servers->setCurrentIndex(index);
+    m_pPage->resize(1100, 640);
+    corvane::test::Screenshot(QStringLiteral("record-schedule-storage-server"), m_pPage.get());
+
+    Site().Config().SetFault("CVR-9", 1278, simsite::ConfigFault{NVX_ERR_TIMEOUT, 0});
+    servers->setCurrentIndex(0);
+    EXPECT_TRUE(disks->isHidden());
+    EXPECT_EQ(Find<QLabel>("m_pLabelRecordQuota")->text(), QStringLiteral("Quota Ratio For Record:0%"))
+        << "no server";
+    servers->setCurrentIndex(index);
+    EXPECT_EQ(Find<QLabel>("m_pLabelRecordQuota")->text(), QStringLiteral("Quota Ratio For Record:Unknown"))
+        << "a quota the server did not give is not 0 %";
+
+    // The quota's remote configuration needs the configuration right on the server.
+    servers->setCurrentIndex(servers->findText(QStringLiteral("Archive Server")));
+    auto* quotaConfig = Find<QPushButton>("m_pBtnQuotaCfg");
+    ASSERT_TRUE(quotaConfig->isEnabled());
+    const auto remoteConfigs = [] {
+        int opened = 0;
+        for (const CDialogScript::Shown& shown : CDialogScript::Journal())
+            opened += shown.ClassName == QStringLiteral("Dataloom::CRemoteConfigWindow") ? 1 : 0;
+        return opened;
+    };
+    m_operator.refused.insert(corvane::Permission::DeviceParamConfig);
+    quotaConfig->click();
+    EXPECT_EQ(remoteConfigs(), 0);
+    m_operator.refused.clear();
+    CDialogScript::Push(QDialog::Rejected, QStringLiteral("Dataloom::CRemoteConfigWindow"));
+    quotaConfig->click();
+    EXPECT_EQ(remoteConfigs(), 1);
+}
+
+// "Storage Server Management" embeds the device manager's view of the
+// storage servers, a fresh one per opening, handed back when it closes.
+TEST_F(RecordSchedulePageTest, StorageServerManagementShowsTheServersInAViewOfItsOwn)
+{
+    simsite::DeviceInfo archive;
+    archive.guid = "SRV-9";
+    archive.name = "Archive Server";
+    archive.category = 2;
+    archive.deviceType = 202;
+    ASSERT_TRUE(Site().AddDevice(73, archive));
+    Deliver();
+    Dataloom::CMarbDevicePluginAPI* api = Controller()->GetMarbDeviceManagerPluginAPI();
+    ASSERT_NE(api, nullptr);
+    Pick("Till_Store Recorder");
+    ASSERT_TRUE(Find<QPushButton>("m_pBtnNVRMgr")->isEnabledTo(m_pPage.get()));
+    int rows = -1;
+    for (int opening = 0; opening < 2; ++opening) {
+        CDialogScript::Push({QStringLiteral("Corvane::CDeviceManagementDialog"), QDialog::Rejected,
+                             [&rows, api](CorvaGUIToolkit::CBaseDialog& shown) {
+                                 EXPECT_EQ(api->OpenViews(), 1);
+                                 auto* view = shown.findChild<QTreeView*>(QStringLiteral("m_pDeviceListView"));
+                                 ASSERT_NE(view, nullptr);
+                                 rows = view->model()->rowCount();
+                                 corvane::test::Screenshot(QStringLiteral("storage-server-management"), &shown);
+                             }});
+        Find<QPushButton>("m_pBtnNVRMgr")->click();
+        EXPECT_EQ(api->OpenViews(), 0) << "the view is handed back";
+    }
+    EXPECT_EQ(rows, 1) << "the storage servers only";
 }
 
 }  // namespace record_schedule_page_test

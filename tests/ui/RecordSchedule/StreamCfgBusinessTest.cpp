@@ -465,4 +465,62 @@ TEST_F(StreamCfgBusinessTest, AWirelessOrCallHelpRecordReplacesOnlyItsOwnPlaceIn
     EXPECT_TRUE(Site()->GetCalls("NVX_GetDVRConfig").empty());
 }
 
+TEST_F(StreamCfgBusinessTest, TheSwitchWriteSendsACopyAndTheQuotaIsReadOnChannel255)
+{
+    tagNVX_STORAGE_SERVER_SWITCH_CFG switches{};
+    switches.byAddInfo[3] = 1;
+    ASSERT_EQ(m_business.SetStorageServerSwitch(kLogin, 40, &switches), 0);
+    EXPECT_EQ(switches.dwSize, 0u) << "the caller's record stays as it was";
+    const auto stored = DeviceBlock<tagNVX_STORAGE_SERVER_SWITCH_CFG>(1290, 40);
+    EXPECT_EQ(stored.dwSize, sizeof(stored));
+    EXPECT_EQ(stored.byAddInfo[3], 1);
+
+    tagNVX_DISK_QUOTA_CFG quota{};
+    quota.dwSize = sizeof(quota);
+    quota.byAddInfoRatio = 12;
+    PutDeviceBlock(1278, 255, quota);
+    tagNVX_DISK_QUOTA_CFG read{};
+    ASSERT_EQ(m_business.GetStorageQuota(kLogin, &read), 0);
+    EXPECT_EQ(read.byAddInfoRatio, 12);
+    EXPECT_EQ(m_business.GetStorageQuota(-1, &read), -1);
+}
+
+// The 264-byte PIR record and the wireless record replace the record of the
+// first entry of their kind only.
+TEST_F(StreamCfgBusinessTest, APlainPirOrWirelessRecordReplacesTheFirstEntryOfItsKind)
+{
+    auto block = std::make_unique<tagNVX_IPC_AUX_ALARMCFG>();
+    block->dwSize = sizeof(*block);
+    for (int k : {1, 2, 5, 6})
+        block->struAlarm[k].byAlarmType = k < 3 ? NVX_AUX_ALARM_PIR : NVX_AUX_ALARM_WIRELESS;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(block.get());
+    Site()->Config().Write(kGuid, 3209, 1, {bytes, bytes + sizeof(*block)});
+
+    tagNVX_IPC_PIR_ALARMCFG pir{};
+    std::memset(pir.byRes, 0x5A, sizeof(pir.byRes));
+    ASSERT_EQ(m_business.SetPirAlarmInfo(kLogin, 1, &pir), 0);
+    tagNVX_IPC_WIRELESS_ALARMCFG wireless{};
+    std::memset(wireless.byRes, 0x6B, sizeof(wireless.byRes));
+    ASSERT_EQ(m_business.SetWirelessAlarm(kLogin, 1, &wireless), 0);
+
+    const auto stored = std::make_unique<tagNVX_IPC_AUX_ALARMCFG>(DeviceBlock<tagNVX_IPC_AUX_ALARMCFG>(3209, 1));
+    EXPECT_EQ(stored->struAlarm[1].byAlarm[4], 0x5A);
+    EXPECT_EQ(stored->struAlarm[1].byAlarm[264], 0) << "264 bytes and no more";
+    EXPECT_EQ(stored->struAlarm[2].byAlarm[4], 0) << "the second PIR entry keeps its record";
+    EXPECT_EQ(stored->struAlarm[5].byAlarm[1887], 0x6B);
+    EXPECT_EQ(stored->struAlarm[6].byAlarm[4], 0);
+}
+
+TEST_F(StreamCfgBusinessTest, CabacIsAChannelBlock)
+{
+    tagNVX_STREAM_CABAC cabac{};
+    cabac.byRes[0] = 1;
+    ASSERT_EQ(m_business.SetCabacPatameters(kLogin, 2, &cabac), 0);
+    tagNVX_STREAM_CABAC read{};
+    ASSERT_EQ(m_business.GetCabacPatameters(kLogin, 2, &read), 0);
+    EXPECT_EQ(read.dwSize, sizeof(read));
+    EXPECT_EQ(read.byRes[0], 1);
+    EXPECT_EQ(m_business.GetCabacPatameters(kLogin, -1, &read), -1);
+}
+
 }  // namespace stream_cfg_business_test

@@ -1,5 +1,7 @@
 #include "ui/ResourceManage/ResourceMgr.h"
 
+#include "ui/ResourceManage/GroupRemoteConfigMenu.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,6 +29,7 @@
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/InformationNotice.h"
 #include "Dataloom/PublicClientController.h"
+#include "Dataloom/RemoteConfigWindow.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/Camera.h"
@@ -325,13 +328,14 @@ TEST_F(ResourceMgrTest, ButtonsFollowTheSelectionAndTheRight)
     EXPECT_FALSE(Button("m_pBtnModify")->isEnabled());
     EXPECT_FALSE(Button("m_pBtnDelete")->isEnabled());
     EXPECT_FALSE(Button("m_pBtnConfig")->isEnabled());
-    EXPECT_FALSE(Button("m_pBtnConfig")->toolTip().isEmpty()) << "the operator learns why";
     Select({3});
     EXPECT_TRUE(Button("m_pBtnModify")->isEnabled());
     EXPECT_TRUE(Button("m_pBtnDelete")->isEnabled());
+    EXPECT_TRUE(Button("m_pBtnConfig")->isEnabled());
     Select({0, 3});
     EXPECT_FALSE(Button("m_pBtnModify")->isEnabled());
     EXPECT_TRUE(Button("m_pBtnDelete")->isEnabled());
+    EXPECT_FALSE(Button("m_pBtnConfig")->isEnabled());
 
     TakeRightAway();
     Select({3});
@@ -533,6 +537,64 @@ TEST_F(ResourceMgrTest, TheDeviceTypeTreeOffersTheKindsStillOffAndShowsEachKinds
     EXPECT_EQ(kinds(), (std::vector<int>{1, 2}));
     m_pPanel->ShowAddDeviceTypeNode(true);
     EXPECT_EQ(kinds(), (std::vector<int>{1, 2, -1}));
+}
+
+// The remote configuration windows the panel opened, by device GUID and channel.
+void ScriptRemoteConfig(std::vector<std::string>& opened)
+{
+    CDialogScript::Push({QStringLiteral("Dataloom::CRemoteConfigWindow"), 0, [&opened](CorvaGUIToolkit::CBaseDialog& d) {
+                             const auto& window = static_cast<Dataloom::CRemoteConfigWindow&>(d);
+                             opened.push_back(window.GetDeviceGUID() + "/" + std::to_string(window.GetChannel()));
+                         }});
+}
+
+TEST_F(ResourceMgrTest, ConfigOpensTheResourcesDeviceOnlyWithItsConfigurationRight)
+{
+    Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
+                                    nullptr);
+    Pick("Lobby Recorder");
+    int door = -1;
+    for (int row = 0; row < Table()->model()->rowCount(); ++row)
+        if (Table()->model()->index(row, 0).data().toString() == "Door_Lobby Recorder")
+            door = row;
+    ASSERT_GE(door, 0);
+    std::vector<std::string> opened;
+    ScriptRemoteConfig(opened);
+
+    Select({door});
+    ASSERT_TRUE(Button("m_pBtnConfig")->isEnabled());
+    Button("m_pBtnConfig")->click();
+    EXPECT_TRUE(opened.empty()) << "no configuration without right 101";
+
+    m_operator.granted.insert(corvane::Permission::DeviceParamConfig);
+    Select({door, (door + 1) % Table()->model()->rowCount()});
+    QMetaObject::invokeMethod(m_pPanel.get(), "OnConfigBtnClicked", Qt::DirectConnection);
+    EXPECT_TRUE(opened.empty()) << "two rows open nothing, even asked directly";
+
+    Select({door});
+    Button("m_pBtnConfig")->click();
+    EXPECT_EQ(opened, std::vector<std::string>{"REC-1/0"});
+    Controller()->UninitAlarmListener();
+}
+
+TEST_F(ResourceMgrTest, TheRemoteConfigMenuAsksTheRightBeforeEitherEntry)
+{
+    Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
+                                    nullptr);
+    Corvane::CGroupRemoteConfigMenu menu(m_pPanel.get());
+    menu.SetDeviceGUID("REC-1");
+    std::vector<std::string> opened;
+    ScriptRemoteConfig(opened);
+    ScriptRemoteConfig(opened);
+    menu.actions().at(0)->trigger();
+    EXPECT_TRUE(opened.empty());
+    m_operator.granted.insert(corvane::Permission::DeviceParamConfig);
+    menu.actions().at(0)->trigger();
+    menu.actions().at(1)->trigger();
+    EXPECT_EQ(opened, (std::vector<std::string>{"REC-1/0", "REC-1/0"}));
+    EXPECT_EQ(menu.actions().at(0)->text(), QStringLiteral("Basic"));
+    EXPECT_EQ(menu.actions().at(1)->text(), QStringLiteral("Advanced"));
+    Controller()->UninitAlarmListener();
 }
 
 }  // namespace resource_mgr_test

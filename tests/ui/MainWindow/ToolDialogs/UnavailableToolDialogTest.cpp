@@ -17,7 +17,6 @@
 #include "ui/MainWindow/ToolDialogs/SnapShotExplorer.h"
 #include "ui/MainWindow/ToolDialogs/VedioExplorer.h"
 #include "ui/MainWindow/ToolDialogs/WiperConfig.h"
-#include "ui/ResourceManage/DeviceCheckTimeDialog.h"
 #include "ui/SystemOption/SystemOptionWidget.h"
 
 namespace corvane::test {
@@ -42,7 +41,6 @@ const struct
     {"CSnapShotExplorer", "Browse Snapshot Files", [](QWidget* p) { return new CSnapShotExplorer(p); }},
     {"CVedioExplorer", "Browse Clip Files", [](QWidget* p) { return new CVedioExplorer(p); }},
     {"CWiperConfig", "Batch Wiper Control", [](QWidget* p) { return new CWiperConfig(p); }},
-    {"CDeviceCheckTimeDialog", "Batch SyncTime", [](QWidget* p) { return new CDeviceCheckTimeDialog(p); }},
     {"CSystemOptionWidget", "System Option",
      [](QWidget* p) { return new CSystemOptionWidget(p, SystemOptionType::Email); }},
     {"CFaceImageCompare", "", [](QWidget* p) { return new CFaceImageCompare(p); }},

@@ -1,0 +1,21 @@
+#include "ui/RecordSchedule/DeviceErrorText.h"
+
+#include <cstdint>
+
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "Dataloom/PublicClientController.h"
+#include "NuvexSDK/NuvexSDK.h"
+
+namespace Corvane {
+
+QString LastDeviceErrorText()
+{
+    return DeviceErrorText(static_cast<std::int32_t>(NVX_GetLastError()));
+}
+
+QString DeviceErrorText(int code)
+{
+    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance()->GetErrorInfoByCode(1, code);
+}
+
+}  // namespace Corvane
