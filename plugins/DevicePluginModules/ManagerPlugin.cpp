@@ -30,6 +30,8 @@ class CManagerPluginRoot final : public QObject, public DevicePlugins::CSiteMana
 
 public:
     CManagerPluginRoot() : CSiteManagerPlugin(CORVANE_SITE_MANAGER_TYPE, SiteFile()) {}
+
+    bool event(QEvent* event) override { return HandleEvent(event) || QObject::event(event); }
 };
 
 }  // namespace

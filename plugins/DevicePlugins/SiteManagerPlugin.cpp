@@ -1,5 +1,8 @@
 #include "DevicePlugins/SiteManagerPlugin.h"
 
+#include "Dataloom/MarbDeviceModifyEvent.h"
+#include "SimulatedSite/Site.h"
+
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "DevicePlugins/FerrantDeviceManager.h"
 #include "DevicePlugins/MarbDeviceManager.h"
@@ -72,6 +75,23 @@ CSiteManagerPlugin::CSiteManagerPlugin(int managerType, std::string siteFile)
 }
 
 CSiteManagerPlugin::~CSiteManagerPlugin() = default;
+
+bool CSiteManagerPlugin::HandleEvent(QEvent* event)
+{
+    if (event->type() != Dataloom::CMarbDeviceModifyEvent::EventType())
+        return false;
+    const auto* modify = static_cast<const Dataloom::CMarbDeviceModifyEvent*>(event);
+    const corvane::LoginParam& login = modify->GetLoginParam();
+    const std::string& guid = modify->GetDeviceGUID();
+    if (Journal("ModifyDevice", {guid, login.UserName, std::to_string(login.Port)}))
+        simsite::CSite::Instance()->ChangeDevice([&guid](const simsite::DeviceInfo& d) { return d.guid == guid; },
+                                                 [&login](simsite::DeviceInfo& d) {
+                                                     d.userName = login.UserName;
+                                                     d.password = login.Password;
+                                                     d.port = login.Port;
+                                                 });
+    return true;
+}
 
 std::string CSiteManagerPlugin::GetPluginID() const
 {

@@ -4,6 +4,8 @@
 #include "logical/PublicInterface/IBaseAbstractDeviceManager.h"
 #include "logical/PublicInterface/IClientManagerPluginAPI.h"
 
+class QEvent;
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +45,12 @@ public:
     void OnUnloading() override;
     // Made on the first call, on the GUI thread; Finalize drops it.
     corvane::IDeviceView* GetDeviceView() override;
+
+    // The client's request for new login data of a device
+    // (Dataloom::CMarbDeviceModifyEvent), sent to the plug-in's object,
+    // changes what the site keeps for it; journalled as "<plug-in
+    // ID>.ModifyDevice" (GUID, user name, port). False for other events.
+    bool HandleEvent(QEvent* event);
 
 private:
     bool Journal(const char* call, std::vector<std::string> arguments = {}) const;

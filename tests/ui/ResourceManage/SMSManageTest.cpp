@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "CorvaApplication/LoggedInUsersTest.h"
+#include "CorvaGUIToolkit/BaseDialogWithBottom.h"
 #include "CorvaGUIToolkit/TableView.h"
 #include "logical/RunningLoops.h"
 #include "SimulatedSite/Site.h"
