@@ -11,8 +11,8 @@
 // least 0.8 of its rate.
 #include <atomic>
 #include <chrono>
-#include <map>
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "BenchMain.h"
 #include "Rowkeep/SQLite3Recordset.h"
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Singleton.h"
@@ -21,7 +22,6 @@
 #include "logical/Local/AlarmLogSession.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/MessageLoopForLog.h"
-#include "BenchMain.h"
 #include "support/AlarmLogRows.h"
 
 namespace {

@@ -39,14 +39,15 @@ TEST_P(TreeViewItemStoreTest, EachColumnAndRoleKeepsItsValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, TreeViewItemStoreTest,
-    ::testing::Values(CStoreCase{"a value set again replaces the first", Qt::DisplayRole, 0, QStringLiteral("first again")},
-                      CStoreCase{"the edit role reads the display value", Qt::EditRole, 0, QStringLiteral("first again")},
-                      CStoreCase{"a value set under the edit role is the display value", Qt::DisplayRole, 1,
-                                 QStringLiteral("second")},
-                      CStoreCase{"another role of the same column keeps its own", 676, 1, QVariant(7u)},
-                      CStoreCase{"a role set in one column is not in another", 676, 0, QVariant()},
-                      CStoreCase{"a column past the values has none", Qt::DisplayRole, 5, QVariant()},
-                      CStoreCase{"a negative column has none", Qt::DisplayRole, -1, QVariant()}));
+    ::testing::Values(
+        CStoreCase{"a value set again replaces the first", Qt::DisplayRole, 0, QStringLiteral("first again")},
+        CStoreCase{"the edit role reads the display value", Qt::EditRole, 0, QStringLiteral("first again")},
+        CStoreCase{"a value set under the edit role is the display value", Qt::DisplayRole, 1,
+                   QStringLiteral("second")},
+        CStoreCase{"another role of the same column keeps its own", 676, 1, QVariant(7u)},
+        CStoreCase{"a role set in one column is not in another", 676, 0, QVariant()},
+        CStoreCase{"a column past the values has none", Qt::DisplayRole, 5, QVariant()},
+        CStoreCase{"a negative column has none", Qt::DisplayRole, -1, QVariant()}));
 
 TEST(TreeViewItemTest, SettingTheSameValueAgainChangesNothing)
 {

@@ -1,8 +1,8 @@
 #include "ReportManagerSiteTest.h"
 
 #include <QApplication>
-#include <QThreadPool>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"

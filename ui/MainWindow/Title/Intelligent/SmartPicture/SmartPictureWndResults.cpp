@@ -231,7 +231,7 @@ void CSmartPictureWnd::ShowResultCells()
 }
 
 PageDecoding::DecodedCell CSmartPictureWnd::PlainCellImage(const Rewindcore::PlainPictureInfo& picture, PlainCell kind,
-                                                          const QSize& cell)
+                                                           const QSize& cell)
 {
     const QImage image = SmartPictureDetails::RecordPictureImage(picture);
     const bool decoded = !image.isNull();

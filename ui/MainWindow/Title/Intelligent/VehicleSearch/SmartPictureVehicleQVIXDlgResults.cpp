@@ -17,7 +17,6 @@
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/ICamera.h"
-#include "ui/Public/PublicWidget/PictureWidget/PictureDecode.h"
 #include "ui/MainWindow/Title/Intelligent/ReportCameraTree.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/PageDecoder.h"
@@ -29,6 +28,7 @@
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/SmartPictureVehicleQVIXDlg.h"
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/VehicleQVIXModel.h"
 #include "ui/Public/PublicWidget/PageController.h"
+#include "ui/Public/PublicWidget/PictureWidget/PictureDecode.h"
 #include "ui_SmartPictureVehicleQVIXDlg.h"
 
 namespace Corvane {
@@ -89,8 +89,8 @@ corvane::LoginParam CSmartPictureVehicleQVIXDlg::CurrentDeviceLogin() const
 }
 
 PageDecoding::DecodedCell CSmartPictureVehicleQVIXDlg::VehicleCell(const SmartPictureDetails::DownloadedBytes& bytes,
-                                                                  const Rewindcore::PictureRect& rect,
-                                                                  const QSize& cell)
+                                                                   const Rewindcore::PictureRect& rect,
+                                                                   const QSize& cell)
 {
     const QImage picture = DecodePictureBytes(bytes.pBytes.get(), bytes.uLength);
     return {GetSubVehicleImage(picture, rect, cell), !picture.isNull()};

@@ -58,7 +58,9 @@ TEST(PageDecoderTest, RunEachOnAPoolThreadDoesNotStarveThePool)
         contexts.push_back(std::make_shared<QObject>());
         decoders.push_back(std::make_unique<CPageDecoder>(contexts.back().get()));
         decoders.back()->Start(
-            [] { return RunEach(3, [](std::size_t i) -> CellJob { return [i] { return NumberedCell(int(i) + 1); }; }); },
+            [] {
+                return RunEach(3, [](std::size_t i) -> CellJob { return [i] { return NumberedCell(int(i) + 1); }; });
+            },
             [&shown, page](const DecodedPage& cells) { shown[page] = cells; });
     }
     Drain();
@@ -75,7 +77,8 @@ struct CDecoderCase
 };
 
 class PageDecoderOrderTest : public ::testing::TestWithParam<CDecoderCase>
-{};
+{
+};
 
 TEST_P(PageDecoderOrderTest, OnlyThePageStillWantedIsShown)
 {
@@ -98,18 +101,18 @@ TEST_P(PageDecoderOrderTest, OnlyThePageStillWantedIsShown)
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, PageDecoderOrderTest,
-    ::testing::Values(
-        CDecoderCase{"a page left alone is shown", [](CPageDecoder&, std::vector<int>&) {}, {1}},
-        CDecoderCase{"a dropped page is not shown", [](CPageDecoder& decoder, std::vector<int>&) { decoder.Drop(); },
-                     {}},
-        CDecoderCase{"a page replaced before its cells came gives way to the next",
-                     [](CPageDecoder& decoder, std::vector<int>& shown) {
-                         decoder.Start([] { return DecodedPage{NumberedCell(2)}; },
-                                       [&shown](const DecodedPage& cells) {
-                                           shown.push_back(cells.front().image.width());
-                                       });
-                     },
-                     {2}}));
+    ::testing::Values(CDecoderCase{"a page left alone is shown", [](CPageDecoder&, std::vector<int>&) {}, {1}},
+                      CDecoderCase{"a dropped page is not shown",
+                                   [](CPageDecoder& decoder, std::vector<int>&) { decoder.Drop(); },
+                                   {}},
+                      CDecoderCase{"a page replaced before its cells came gives way to the next",
+                                   [](CPageDecoder& decoder, std::vector<int>& shown) {
+                                       decoder.Start([] { return DecodedPage{NumberedCell(2)}; },
+                                                     [&shown](const DecodedPage& cells) {
+                                                         shown.push_back(cells.front().image.width());
+                                                     });
+                                   },
+                                   {2}}));
 
 TEST(PageDecoderTest, APageThatGoesWhileItsPicturesAreDecodedIsSafe)
 {
