@@ -6,9 +6,13 @@
 // they are open, so they merge; "fresh" lets every alarm end before the next
 // round, so each report opens a new one. The counters show what must stay
 // flat however long it runs: the open alarms, the factory loop's and the log
-// loop's backlogs and the process's resident memory.
+// loop's backlogs and the process's resident memory. Beside them, the log
+// loop alone writing the rows of the same alarms: the listeners should get at
+// least 0.8 of its rate.
 #include <atomic>
+#include <chrono>
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,9 +31,11 @@
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/Local/LocalLog.h"
 #include "logical/Local/MessageLoopForLog.h"
 #include "logical/PublicInterface/IAlarmListener.h"
 #include "support/AlarmCounter.h"
+#include "support/AlarmLogRows.h"
 #include "support/ResidentMemory.h"
 
 namespace {
@@ -39,10 +45,18 @@ using corvane_bench::FactoryLoop;
 
 constexpr int kChannelsPerRecorder = 64;
 constexpr int kFirstLogin = 100;
+// The log loop's rows per second by camera count, from BM_LogLoopAlone,
+// which runs first: the pipeline's reference in the same run.
+std::map<int, double> g_logLoopRates;
 
 corvane::CMessageLoopForLog& LogLoop()
 {
     return *Foundry::CSingleton<corvane::CMessageLoopForLog>::Instance();
+}
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
 // The recorders of the site, logged in, reached by the registry.
@@ -87,42 +101,91 @@ void ReportEveryCamera(int recorders)
     }
 }
 
-void BM_AlarmsToListeners(benchmark::State& state)
+// The whole pipeline over a site of that many cameras: the center on a clock
+// of its own, the log loop, the alarm-log saver and the counting listener.
+class CPipeline
 {
-    const int cameras = static_cast<int>(state.range(0));
-    const bool repeats = state.range(1) != 0;
-    CAlarmSite site(cameras);
-    std::time_t now = 1000000;
-    Center().SetClock([&now] { return now; });
-    Center().InitCenter();
-    LogLoop().Start();
-    corvane::CAlarmLogsSave saver;
-    corvane_bench::CAlarmCounter counter;
-    Center().RegisterListener(&saver);
-    Center().RegisterListener(&counter);
-    const long residentBefore = corvane_bench::ResidentKiB();
-    for (auto _ : state) {
+public:
+    explicit CPipeline(int cameras) : m_site(cameras)
+    {
+        Center().SetClock([this] { return m_now; });
+        Center().InitCenter();
+        LogLoop().Start();
+        Center().RegisterListener(&m_saver);
+        Center().RegisterListener(&m_counter);
+    }
+    ~CPipeline()
+    {
+        Center().UnregisterListener(&m_counter);
+        Center().UnregisterListener(&m_saver);
+        corvane::test::WaitForLoop(LogLoop());
+        Center().ClearAlarm();
+        Center().UninitCenter();
+        Center().SetClock([] { return std::time(nullptr); });
+    }
+
+    // One report per camera to the listeners; fresh ones open new alarms.
+    void RunRound(bool repeats)
+    {
         if (!repeats) {
-            now += corvane::CAlarmCenter::kQuietSeconds;
+            m_now += corvane::CAlarmCenter::kQuietSeconds;
             Center().RunCycle();
         }
-        ReportEveryCamera(site.Recorders());
+        ReportEveryCamera(m_site.Recorders());
         lbx::sim::WaitDelivered();
         corvane::test::WaitForLoop(FactoryLoop());
         Center().RunCycle();
     }
+
+    const corvane_bench::CAlarmCounter& Counter() const { return m_counter; }
+
+private:
+    CAlarmSite m_site;
+    std::time_t m_now = 1000000;
+    corvane::CAlarmLogsSave m_saver;
+    corvane_bench::CAlarmCounter m_counter;
+};
+
+void BM_AlarmsToListeners(benchmark::State& state)
+{
+    const int cameras = static_cast<int>(state.range(0));
+    const bool repeats = state.range(1) != 0;
+    CPipeline pipeline(cameras);
+    const long residentBefore = corvane_bench::ResidentKiB();
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        pipeline.RunRound(repeats);
+    const double rate = double(state.iterations() * cameras) / Seconds(begin);
+    if (g_logLoopRates.count(cameras) != 0) {
+        state.counters["log_loop_alone/s"] = g_logLoopRates[cameras];
+        state.counters["of_log_loop"] = rate / g_logLoopRates[cameras];
+    }
     state.counters["factory_backlog"] = static_cast<double>(FactoryLoop().GetWorkTaskCount());
     state.counters["log_backlog"] = static_cast<double>(LogLoop().GetWorkTaskCount());
     state.counters["rss_growth_kib"] = static_cast<double>(corvane_bench::ResidentKiB() - residentBefore);
-    state.counters["alarms_opened"] = static_cast<double>(counter.Begun());
-    state.counters["alarms_open"] = static_cast<double>(counter.Open());
-    Center().UnregisterListener(&counter);
-    Center().UnregisterListener(&saver);
-    corvane::test::WaitForLoop(LogLoop());
-    Center().ClearAlarm();
-    Center().UninitCenter();
-    Center().SetClock([] { return std::time(nullptr); });
+    state.counters["alarms_opened"] = static_cast<double>(pipeline.Counter().Begun());
+    state.counters["alarms_open"] = static_cast<double>(pipeline.Counter().Open());
     state.SetItemsProcessed(state.iterations() * cameras);
+}
+
+// The log loop's own part, the pipeline's goal reference (at least 0.8 of
+// it): as many alarm-log rows as the site has cameras, each as the saver
+// writes it for a fresh motion alarm, posted through the local log and
+// waited for until the loop has written them all.
+void BM_LogLoopAlone(benchmark::State& state)
+{
+    const int cameras = static_cast<int>(state.range(0));
+    corvane::CLocalLog store;
+    LogLoop().Start();
+    std::int32_t id = 0;
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        for (int camera = 0; camera < cameras; ++camera)
+            store.AddAlarmLog(corvane_bench::MotionAlarmRow(++id, 1709290800));
+        corvane::test::WaitForLoop(LogLoop());
+    }
+    state.SetItemsProcessed(state.iterations() * cameras);
+    g_logLoopRates[cameras] = double(state.iterations() * cameras) / Seconds(begin);
 }
 
 // The center's own part: alarms as the factories hand them over, pushed and
@@ -161,6 +224,8 @@ BENCHMARK(BM_CenterAlone)
     ->Args({4096, 0})
     ->Args({4096, 1})
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_LogLoopAlone)->ArgNames({"cameras"})->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(BM_AlarmsToListeners)
     ->ArgNames({"cameras", "repeats"})

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "BenchMain.h"
 #include "Rowkeep/SQLite3Recordset.h"
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Singleton.h"
@@ -21,7 +22,7 @@
 #include "logical/Local/AlarmLogSession.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/MessageLoopForLog.h"
-#include "BenchMain.h"
+#include "support/AlarmLogRows.h"
 
 namespace {
 
@@ -38,12 +39,9 @@ corvane::CMessageLoopForLog& LogLoop()
     return *Foundry::CSingleton<corvane::CMessageLoopForLog>::Instance();
 }
 
-// A row as the alarm-log listener writes it for a camera's motion alarm.
 corvane::AlarmLogStruct MakeRow(std::int32_t id)
 {
-    return corvane::AlarmLogStruct(id, 3, kStart + id, "Gate NVR 04", "{8C1B0C0E-4B4A-4F3B-9E57-0D3C2A1B6F10}", 1,
-                                   "Lobby", "Camera 12", 0, 12, "operator", 1 + id % 8, "", "", "", "", 100000 + id, "",
-                                   -1, "", -1);
+    return corvane_bench::MotionAlarmRow(id, kStart);
 }
 
 double ThreadCpuSeconds()

@@ -7,7 +7,9 @@
 //   from the neighbour fetched in the background and its pictures are
 //   downloaded from the device by URL.
 // The devices answer at once and the page's own polls are set to 1 ms, so
-// "page_ms" is the client's own time beyond them.
+// "page_ms" is the client's own time beyond them, against "goal_ms";
+// "longest_gui_stall_ms" is the longest the GUI thread went unanswering
+// meanwhile (goal: 50 ms as well).
 // "rss_growth_kib" is the resident memory grown from the 100th to the last
 // page change: it stays flat when nothing of the pages left behind is kept.
 #include <chrono>
@@ -15,10 +17,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 
 #include "BenchWidgets.h"
+#include "StallMeter.h"
 #include "support/ResidentMemory.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWndSiteFixture.h"
 
@@ -65,8 +69,13 @@ public:
     bool TurnPage()
     {
         const auto before = ShownSlots().front();
-        NextPage();
-        return WaitFor([&] { return ShownSlots().size() == 25 && ShownSlots().front() != before; });
+        // Clicked as the operator does, without the tests' settling, which
+        // would hold the GUI thread until the pictures are decoded.
+        Child<Corvane::CPageController>("m_pPageController")
+            ->findChild<QAbstractButton*>(QStringLiteral("pNextBtn"))
+            ->click();
+        return corvane_bench::RunEventsUntil(
+            [&] { return ShownSlots().size() == 25 && ShownSlots().front() != before; });
     }
 
 private:
@@ -84,6 +93,8 @@ void TurnPages(benchmark::State& state, Corvane::SmartPictureType type)
     double totalMs = 0;
     long residentAfterWarmUp = 0;
     int changes = 0;
+    corvane_bench::CStallMeter stalls;
+    stalls.Start();
     for (auto _ : state) {
         const auto begin = Clock::now();
         if (!site.TurnPage()) {
@@ -96,7 +107,8 @@ void TurnPages(benchmark::State& state, Corvane::SmartPictureType type)
         if (++changes == kWarmUpChanges)
             residentAfterWarmUp = corvane_bench::ResidentKiB();
     }
-    state.counters["page_ms"] = changes ? totalMs / changes : 0.0;
+    stalls.Stop();
+    corvane_bench::CountPageGoal(state, changes ? totalMs / changes : 0.0, stalls.LongestMs());
     state.counters["rss_growth_kib"] = static_cast<double>(corvane_bench::ResidentKiB() - residentAfterWarmUp);
     site.Stop();
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <benchmark/benchmark.h>
+
 #include <QObject>
 #include <QTimer>
 
@@ -38,5 +40,16 @@ private:
     Clock::time_point m_last;
     Clock::duration m_longest{};
 };
+
+// A picture page's counters: its time a page and the longest stall of the GUI
+// thread beside their common goal, 50 ms each.
+inline void CountPageGoal(benchmark::State& state, double pageMs, double longestStallMs)
+{
+    constexpr double kGoalMs = 50;
+    state.counters["page_ms"] = pageMs;
+    state.counters["goal_ms"] = kGoalMs;
+    state.counters["of_goal"] = pageMs / kGoalMs;
+    state.counters["longest_gui_stall_ms"] = longestStallMs;
+}
 
 }  // namespace corvane_bench

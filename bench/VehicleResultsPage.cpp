@@ -1,17 +1,24 @@
 // One page of vehicle search results on the vehicle search page, as the
 // operator turns to it with the pager's Next button: the device is asked
 // for the page's 25 matches over its HTTP API, then each picture is
-// downloaded, decoded and cut around its vehicle on the GUI thread. The
-// device answers at once and the facade polls every millisecond, so
-// "page_ms" is the client's own time for a page (target: under 100 ms).
+// downloaded, one after another, and decoded and cut around its vehicle on
+// the page's pool while the GUI thread goes on. The device answers at once
+// and the facade polls every millisecond, so "page_ms" is the client's own
+// time for a page, against "goal_ms"; "longest_gui_stall_ms" is the longest
+// the GUI thread went unanswering meanwhile (goal: 50 ms as well).
 #include <chrono>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
+
+#include <functional>
 
 #include "BenchWidgets.h"
+#include "StallMeter.h"
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/VehicleSearchSiteFixture.h"
 
 namespace {
@@ -38,7 +45,7 @@ public:
         CheckCameras({{"Picture Recorder", "P1"}});
         SetSeconds(86400);
         Search();
-        return Cells().size() == 25;
+        return WaitFor([this] { return Cells().size() == 25; });
     }
 
     void Stop() { TearDown(); }
@@ -47,11 +54,14 @@ public:
     bool TurnPage()
     {
         const auto before = ShownSlots().front();
-        NextPage();
-        return Cells().size() == 25 && ShownSlots().front() != before;
+        // Clicked as the operator does, without the tests' settling, which
+        // would hold the GUI thread until the pictures are decoded.
+        Pager()->findChild<QAbstractButton*>(QStringLiteral("pNextBtn"))->click();
+        return corvane_bench::RunEventsUntil([&] { return Cells().size() == 25 && ShownSlots().front() != before; });
     }
 
 private:
+    static bool WaitFor(const std::function<bool()>& ready) { return QTest::qWaitFor(ready, 10000); }
     void TestBody() override {}
 };
 
@@ -65,6 +75,8 @@ void BM_VehicleResultsPage(benchmark::State& state)
     }
     double totalMs = 0;
     int changes = 0;
+    corvane_bench::CStallMeter stalls;
+    stalls.Start();
     for (auto _ : state) {
         const auto begin = Clock::now();
         if (!site.TurnPage()) {
@@ -76,7 +88,8 @@ void BM_VehicleResultsPage(benchmark::State& state)
         totalMs += ms;
         ++changes;
     }
-    state.counters["page_ms"] = changes ? totalMs / changes : 0.0;
+    stalls.Stop();
+    corvane_bench::CountPageGoal(state, changes ? totalMs / changes : 0.0, stalls.LongestMs());
     site.Stop();
 }
 BENCHMARK(BM_VehicleResultsPage)->UseManualTime()->Iterations(kVehiclePageChanges)->Unit(benchmark::kMillisecond);

@@ -32,7 +32,7 @@ void CPicDataModel::RemoveAll()
     m_current.clear();
 }
 
-CPicLabel::CPicLabel(unsigned id, const QPixmap& picture, QWidget* parent)
+CPicLabel::CPicLabel(unsigned id, const QPixmap& picture, const QIcon& pictureButtonIcon, QWidget* parent)
     : QFrame(parent), m_uId(id), m_picture(picture), m_pPicture(new QLabel(this)), m_pCaption(new QLabel(this)),
       m_pCheckBox(new QCheckBox(this)), m_pPictureButton(new QToolButton(this))
 {
@@ -49,7 +49,7 @@ CPicLabel::CPicLabel(unsigned id, const QPixmap& picture, QWidget* parent)
     m_pCaption->setWordWrap(true);
     m_pCheckBox->setVisible(false);
     m_pPictureButton->setObjectName(QStringLiteral("PictureButton"));
-    m_pPictureButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    m_pPictureButton->setIcon(pictureButtonIcon);
     m_pPictureButton->setAutoRaise(true);
     m_pPictureButton->setVisible(false);
     connect(m_pCheckBox, &QCheckBox::toggled, this, &CPicLabel::SignalCheckStateChanged);
@@ -149,7 +149,7 @@ QList<unsigned> CPicLabelList::AddPics(const QList<QPixmap>& pictures)
 {
     QList<unsigned> ids;
     for (const QPixmap& picture : pictures) {
-        auto* cell = new CPicLabel(m_pModel->Add(picture), picture, this);
+        auto* cell = new CPicLabel(m_pModel->Add(picture), picture, PictureButtonIcon(), this);
         cell->SetPictureSize(m_picSize);
         cell->SetCheckBoxVisible(m_bCheckBoxVisible);
         cell->SetCaptionVisible(!m_bPictureOnly);
@@ -166,6 +166,13 @@ QList<unsigned> CPicLabelList::AddPics(const QList<QPixmap>& pictures)
     }
     Relayout();
     return ids;
+}
+
+const QIcon& CPicLabelList::PictureButtonIcon()
+{
+    if (m_pictureButtonIcon.isNull())
+        m_pictureButtonIcon = style()->standardIcon(QStyle::SP_FileDialogContentsView);
+    return m_pictureButtonIcon;
 }
 
 void CPicLabelList::ShowPage(unsigned page)

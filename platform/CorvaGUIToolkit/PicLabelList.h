@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QPixmap>
 #include <QSize>
@@ -43,7 +44,7 @@ class CPicLabel : public QFrame
     Q_OBJECT
 
 public:
-    CPicLabel(unsigned id, const QPixmap& picture, QWidget* parent = nullptr);
+    CPicLabel(unsigned id, const QPixmap& picture, const QIcon& pictureButtonIcon, QWidget* parent = nullptr);
 
     unsigned GetId() const { return m_uId; }
     void SetText(const QString& text);
@@ -137,8 +138,11 @@ signals:
 
 private:
     void Relayout();
+    const QIcon& PictureButtonIcon();
 
     QGridLayout* m_pGrid = nullptr;
+    // Taken from the style once: loading it for each cell cost more than the cell.
+    QIcon m_pictureButtonIcon;
     CPicDataModel* m_pModel = nullptr;
     void RelayoutPicLabels(int from);
 

@@ -23,24 +23,35 @@ CTreeViewItem::~CTreeViewItem() = default;
 
 QVariant CTreeViewItem::Data(int role, int column) const
 {
-    if (column < 0 || column >= static_cast<int>(m_vecValues.size()))
-        return QVariant();
-    return m_vecValues[static_cast<std::size_t>(column)].value(StoredRole(role));
+    const int stored = StoredRole(role);
+    for (const Value& value : m_vecValues)
+        if (value.iColumn == column && value.iRole == stored)
+            return value.value;
+    return QVariant();
 }
 
 bool CTreeViewItem::SetData(const QVariant& value, int role, int column)
 {
     if (column < 0)
         return false;
-    if (column >= static_cast<int>(m_vecValues.size()))
-        m_vecValues.resize(static_cast<std::size_t>(column) + 1);
-    QMap<int, QVariant>& values = m_vecValues[static_cast<std::size_t>(column)];
     const int stored = StoredRole(role);
-    const auto found = values.constFind(stored);
-    if (found != values.constEnd() && found->userType() == value.userType() && *found == value)
-        return false;
-    values.insert(stored, value);
+    for (Value& held : m_vecValues) {
+        if (held.iColumn != column || held.iRole != stored)
+            continue;
+        if (held.value.userType() == value.userType() && held.value == value)
+            return false;
+        held.value = value;
+        return true;
+    }
+    m_vecValues.push_back({column, stored, value});
     return true;
+}
+
+bool CTreeViewItem::HasRole(int role) const
+{
+    const int stored = StoredRole(role);
+    return std::any_of(m_vecValues.begin(), m_vecValues.end(),
+                       [stored](const Value& value) { return value.iRole == stored; });
 }
 
 CTreeViewItem* CTreeViewItem::Child(int row) const

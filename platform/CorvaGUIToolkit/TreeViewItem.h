@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMap>
 #include <QVariant>
 
 #include <memory>
@@ -23,6 +22,8 @@ public:
     QVariant Data(int role, int column = 0) const;
     // False when the value was already there.
     bool SetData(const QVariant& value, int role, int column = 0);
+    // Whether any column holds a value under the role.
+    bool HasRole(int role) const;
 
     Qt::ItemFlags Flags() const { return m_flags; }
     void SetFlags(Qt::ItemFlags flags) { m_flags = flags; }
@@ -44,7 +45,17 @@ private:
 
     CTreeViewItem* m_pParent = nullptr;
     std::vector<std::unique_ptr<CTreeViewItem>> m_vecChildren;
-    std::vector<QMap<int, QVariant>> m_vecValues;
+    struct Value
+    {
+        int iColumn;
+        int iRole;
+        QVariant value;
+    };
+    // One flat list for every column and role, in the order they were set:
+    // a row holds a value or two per column, so a scan beats a map per
+    // column, which cost a hundred thousand rows most of their time to
+    // build, read and free.
+    std::vector<Value> m_vecValues;
     Qt::ItemFlags m_flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 };
 

@@ -170,7 +170,7 @@ void LoadLogFile::LoadLocalLog(const QString& path)
     WaitRun(&LoadLogFile::WaitForLoadLocalLog);
     m_pUi->pClientLogView->ClearAllItems();
     m_pUi->pClientLogView->AddTopLevelItems(m_listItems);
-    m_pClientMoreWidget->UpdateData();
+    m_pClientMoreWidget->MarkRowsChanged();
 }
 
 void LoadLogFile::LoadRemoteLog(const QString& path)
@@ -183,7 +183,7 @@ void LoadLogFile::LoadRemoteLog(const QString& path)
         view->setColumnHidden(column, m_bHideDeviceDetail);
     m_pUi->pDeviceLogView->ClearAllItems();
     m_pUi->pDeviceLogView->AddTopLevelItems(m_listItems);
-    m_pServerMoreWidget->UpdateData();
+    m_pServerMoreWidget->MarkRowsChanged();
 }
 
 void LoadLogFile::WaitForLoadLocalLog()

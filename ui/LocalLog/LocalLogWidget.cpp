@@ -471,7 +471,7 @@ void CLocalLogWidget::OnProcessClientLog(bool bOutofMax)
     const bool found = !m_lstClientRows.isEmpty();
     m_pUi->pClientLogWidget->AddTopLevelItems(m_lstClientRows);
     local_log_widget::FitColumns(*m_pUi->pClientLogWidget);
-    m_pClientMoreWidget->UpdateData();
+    m_pClientMoreWidget->MarkRowsChanged();
     emit SignalStopChase();
     if (found)
         SwitchToPageType(ClientPage);
@@ -500,7 +500,7 @@ void CLocalLogWidget::OnProcessServerLog(bool bOutofMax)
     const bool found = !m_lstDeviceRows.isEmpty();
     m_pUi->pDeviceLogWidget->AddTopLevelItems(m_lstDeviceRows);
     local_log_widget::FitColumns(*m_pUi->pDeviceLogWidget);
-    m_pServerMoreWidget->UpdateData();
+    m_pServerMoreWidget->MarkRowsChanged();
     if (category == corvane::Device::IntrusionAlarmPanel) {
         for (int column = local_log_widget::kPanelHiddenFirstColumn; column <= local_log_widget::kPanelHiddenLastColumn;
              ++column)

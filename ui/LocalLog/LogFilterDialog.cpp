@@ -51,6 +51,7 @@ void CLogFilterDialog::SetModel(CorvaGUIToolkit::CTreeViewModel* model)
 
 void CLogFilterDialog::UpdateData()
 {
+    m_bRowsChanged = false;
     m_pTimeList->UpdateData(kTimeColumn, true, true);
     QStringList times = m_pTimeList->GetSelectedStringItems();
     // The time texts sort as the times they name.
@@ -61,6 +62,18 @@ void CLogFilterDialog::UpdateData()
         field.field->UpdateData(field.column, false, true);
 }
 
+void CLogFilterDialog::TakeInChangedRows()
+{
+    if (m_bRowsChanged)
+        UpdateData();
+}
+
+void CLogFilterDialog::showEvent(QShowEvent* event)
+{
+    TakeInChangedRows();
+    CorvaGUIToolkit::CBaseDialogWithBottom::showEvent(event);
+}
+
 void CLogFilterDialog::RestoreData()
 {
     UpdateData();
@@ -68,6 +81,7 @@ void CLogFilterDialog::RestoreData()
 
 void CLogFilterDialog::ClearAllItems()
 {
+    m_bRowsChanged = false;
     m_pTimeList->ClearAllItems();
     for (const ColumnField& field : m_fields.columns)
         field.field->ClearAllItems();

@@ -15,6 +15,7 @@ class QAbstractButton;
 class QDateTime;
 class QDateTimeEdit;
 class QLineEdit;
+class QShowEvent;
 class QSize;
 
 namespace CorvaGUIToolkit {
@@ -37,6 +38,11 @@ public:
     // Refills every list from the model, all values ticked, and sets the
     // range to the earliest and latest time found (left alone without rows).
     void UpdateData();
+    // The rows changed: the lists are refilled from them when the dialog is
+    // next shown, or by TakeInChangedRows() before it is read, rather than
+    // at every search (listing a hundred thousand rows takes long).
+    void MarkRowsChanged() { m_bRowsChanged = true; }
+    void TakeInChangedRows();
     void RestoreData();
     void ClearAllItems();
 
@@ -83,8 +89,11 @@ protected:
     // For the derived constructor, once its form is set up.
     void InitFields(const QString& title, const QSize& size, Fields fields);
 
+    void showEvent(QShowEvent* event) override;
+
 private:
     Fields m_fields;
+    bool m_bRowsChanged = false;
     // Never shown: collects the times that occur in the results.
     CComboBoxEx* m_pTimeList = nullptr;
 };

@@ -89,8 +89,9 @@ void ApplyFilterDialog(CLogFilterDialog& dialog, CMutiPageWidgetEx& table)
     }
 }
 
-void FilterByKeyWords(const CLogFilterDialog& dialog, CMutiPageWidgetEx& table, int typeColumn)
+void FilterByKeyWords(CLogFilterDialog& dialog, CMutiPageWidgetEx& table, int typeColumn)
 {
+    dialog.TakeInChangedRows();
     std::vector<QStringList> lists = dialog.GetKeyWords();
     const CFilterWidgetEx* bar = table.GetFilterWidget();
     const auto at = std::next(lists.begin(), std::min<std::ptrdiff_t>(typeColumn, std::ptrdiff_t(lists.size())));

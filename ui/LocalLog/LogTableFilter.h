@@ -24,7 +24,7 @@ CorvaGUIToolkit::CTreeViewModel* NewDeviceModel(QObject* parent);
 void ApplyFilterDialog(CLogFilterDialog& dialog, CMutiPageWidgetEx& table);
 // Filters the table by the dialog's per-column lists, the filter bar's main
 // and sub types put in at typeColumn and the column after it.
-void FilterByKeyWords(const CLogFilterDialog& dialog, CMutiPageWidgetEx& table, int typeColumn);
+void FilterByKeyWords(CLogFilterDialog& dialog, CMutiPageWidgetEx& table, int typeColumn);
 
 }  // namespace LogTable
 

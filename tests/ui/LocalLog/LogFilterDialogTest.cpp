@@ -399,6 +399,28 @@ TEST_P(LogFilterDialogTest, ListsWithoutValuesAndTimesThatDoNotParse)
     EXPECT_EQ(m_pDialog->GetKeyWords()[0], QStringList({"2019-02-27 23:10:05", "2019-03-01 08:00:00"}));
 }
 
+// A search marks its rows; the lists are refilled when the dialog is shown
+// or read through TakeInChangedRows(), and a clear in between leaves them empty.
+TEST_P(LogFilterDialogTest, RowsMarkedChangedReachTheListsWhenShownOrTakenIn)
+{
+    AddResults();
+    m_pDialog->MarkRowsChanged();
+    EXPECT_TRUE(m_pDialog->GetSelectedMainType().isEmpty()) << "nothing is listed before it is needed";
+    m_pDialog->show();
+    EXPECT_EQ(m_pDialog->GetSelectedMainType(), QStringList({"Alarm", "Operation", "System"})) << "shown";
+    m_pDialog->hide();
+
+    m_pDialog->ClearAllItems();
+    m_pDialog->MarkRowsChanged();
+    m_pDialog->TakeInChangedRows();
+    EXPECT_EQ(m_pDialog->GetSelectedMainType(), QStringList({"Alarm", "Operation", "System"})) << "taken in";
+
+    m_pDialog->MarkRowsChanged();
+    m_pDialog->ClearAllItems();
+    m_pDialog->TakeInChangedRows();
+    EXPECT_TRUE(m_pDialog->GetSelectedMainType().isEmpty()) << "a clear after the mark leaves the lists empty";
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialogs, LogFilterDialogTest, ::testing::Values(kClient, kServer),
                          [](const auto& info) { return std::string(info.param.name[0] == 'c' ? "Client" : "Device"); });
 

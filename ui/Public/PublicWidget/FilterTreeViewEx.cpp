@@ -19,6 +19,9 @@ namespace {
 // Cells whose role 676 is set show the picture whose file role 792 names.
 void LoadPictures(CorvaGUIToolkit::CTreeViewItem* item, int columns)
 {
+    // Most rows have no picture: one look at the row instead of one per column.
+    if (!item->HasRole(CorvaGUIToolkit::CameraIDRole))
+        return;
     for (int column = 0; column < columns; ++column) {
         if (!item->Data(CorvaGUIToolkit::CameraIDRole, column).isValid())
             continue;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
@@ -15,6 +16,7 @@
 #include "controller/Plugin/PluginManager.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/ReportSearchWait.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/PageDecoder.h"
 #include "ui/ResourceManage/GroupMgr.h"
 
 namespace corvane::test {
@@ -136,6 +138,7 @@ void ReportManagerSiteTest::Settle()
 {
     for (int i = 0; i < 3; ++i) {
         CRunningLoops::Flush();
+        Corvane::PageDecoding::Pool()->waitForDone();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }

@@ -61,7 +61,8 @@ protected:
     void OpenGate();
     // Presses Escape on the wait dialog once it is up and the gate holds count calls.
     void CancelWhenHeld(int count = 1);
-    // Lets the searches' last states reach the GUI thread.
+    // Lets the searches' last states, and the pictures the result pages
+    // decoded, reach the GUI thread.
     static void Settle();
 
 private:

@@ -148,15 +148,21 @@ QPixmap DecodeRecordPicture(const Rewindcore::PlainPictureInfo& record)
     return QPixmap::fromImage(image);
 }
 
-DownloadedPicture DownloadPictureImage(const PictureDownloader& download, const corvane::LoginParam& login,
-                                       const std::string& url)
+DownloadedBytes DownloadPictureBytes(const PictureDownloader& download, const corvane::LoginParam& login,
+                                     const std::string& url)
 {
     unsigned char* data = nullptr;
     unsigned int length = 0;
-    // A failed download leaves the buffer null, and the decoding below fails.
+    // A failed download leaves the buffer null, and a decoding of it fails.
     download(data, length, login, url);
-    const std::unique_ptr<unsigned char[]> bytes(data);
-    return {DecodePictureBytes(bytes.get(), length), length};
+    return {std::shared_ptr<const unsigned char[]>(data), length};
+}
+
+DownloadedPicture DownloadPictureImage(const PictureDownloader& download, const corvane::LoginParam& login,
+                                       const std::string& url)
+{
+    const DownloadedBytes bytes = DownloadPictureBytes(download, login, url);
+    return {DecodePictureBytes(bytes.pBytes.get(), bytes.uLength), bytes.uLength};
 }
 
 QPixmap DownloadDetailsPicture(const PictureDownloader& download, const corvane::LoginParam& login,

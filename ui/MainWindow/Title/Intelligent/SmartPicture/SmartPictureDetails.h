@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -132,6 +133,15 @@ struct DownloadedPicture
     // The bytes the downloader handed out, for the caller's log.
     unsigned int uLength = 0;
 };
+
+// The bytes at the URL as the downloader handed them out; null when it failed.
+struct DownloadedBytes
+{
+    std::shared_ptr<const unsigned char[]> pBytes;
+    unsigned int uLength = 0;
+};
+DownloadedBytes DownloadPictureBytes(const PictureDownloader& download, const corvane::LoginParam& login,
+                                     const std::string& url);
 
 // The picture at the URL, null when the download or the decoding failed;
 // whatever the downloader handed out is released before return. Unlogged.

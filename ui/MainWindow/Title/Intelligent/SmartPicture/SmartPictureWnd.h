@@ -36,6 +36,7 @@
 #include "logical/PublicInterface/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/SearchWaitBound.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/FaceConstrastMoreInfo.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/PageDecoder.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchThread.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureType.h"
 
@@ -309,9 +310,16 @@ private:
         Vehicle,
         Whole,
     };
-    // False when nothing came back and the page stops there.
+    // Pool thread.
+    static PageDecoding::DecodedCell PlainCellImage(const Rewindcore::PlainPictureInfo& picture, PlainCell kind,
+                                                    const QSize& cell);
+    // True when the page closes at once: a face page that found nothing.
+    // Otherwise the cells are decoded on the pool, then shown and the page
+    // closed; vehicle and behaviour pages that found nothing stop there.
     template <class Record>
     bool ShowPlainPage(const std::vector<Record>& records, PlainCell cell);
+    template <class Record>
+    void ShowPlainCells(const std::vector<Record>& records, const PageDecoding::DecodedPage& cells);
     void ShowMultiCameraPage(const SmartPictureRequests::FetchRange& range);
     std::vector<Rewindcore::FCImageInfo> FetchFaces(unsigned int first, unsigned int last) const;
     void FetchNeighbourPages(const SmartPictureRequests::FetchRange& range);
@@ -387,6 +395,9 @@ private:
     // Connections to the camera model end with the page's members, before
     // its children go.
     QObject m_cameraRemovalGuard;
+    // Decodes the plain pages' pictures; dropped with whatever replaces or
+    // clears the page.
+    PageDecoding::CPageDecoder m_pageDecoder{this};
     friend class SmartPictureWndChoiceTestAccess;
     // ---- end of camera choice and result selection ----
 };

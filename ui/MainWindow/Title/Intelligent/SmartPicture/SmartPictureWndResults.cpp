@@ -20,6 +20,7 @@
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/PageDecoder.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureCuts.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureDetails.h"
@@ -47,6 +48,24 @@ QImage SmartResultsLogged(const QImage& image)
 QImage SmartResultsCutFace(const QImage& image, const Rewindcore::PictureRect& rect)
 {
     return SmartPictureCuts::NewGetSubFaceImage(image, rect.fX, rect.fY, rect.fWidth, rect.fHeight);
+}
+
+// A picture whose decoding failed is logged where it is shown, in page order.
+QImage SmartResultsLogged(const PageDecoding::DecodedCell& cell)
+{
+    if (!cell.bDecoded)
+        qDebug() << "Failed to load image";
+    return cell.image;
+}
+
+// What a pool thread needs of a record: its picture, without the recording.
+Rewindcore::PlainPictureInfo SmartResultsPictureOnly(const Rewindcore::PlainPictureInfo& record)
+{
+    Rewindcore::PlainPictureInfo picture;
+    picture.uPicLen = record.uPicLen;
+    picture.pPicBuf = record.pPicBuf;
+    picture.rect = record.rect;
+    return picture;
 }
 
 QString SmartResultsSimilarityTip(const QString& number)
@@ -148,7 +167,8 @@ void CSmartPictureWnd::OnSearchFileComplete()
             ShowMultiCameraPage(range);
             return;
         case 1:
-            ShowPlainPage(m_pSearchController->GetAllSubFaces(first, last), PlainCell::Face);
+            if (!ShowPlainPage(m_pSearchController->GetAllSubFaces(first, last), PlainCell::Face))
+                return;
             break;
         case 2:
             m_iResultKind = 3;
@@ -210,6 +230,20 @@ void CSmartPictureWnd::ShowResultCells()
     ui->m_pFrame_PictureResult->SetCheckBoxVisible(m_bSelectMode);
 }
 
+PageDecoding::DecodedCell CSmartPictureWnd::PlainCellImage(const Rewindcore::PlainPictureInfo& picture, PlainCell kind,
+                                                           const QSize& cell)
+{
+    const QImage image = SmartPictureDetails::RecordPictureImage(picture);
+    const bool decoded = !image.isNull();
+    const Rewindcore::PictureRect& rect = picture.rect;
+    if (kind == PlainCell::Face)
+        return {SmartResultsCutFace(image, rect), decoded};
+    if (kind == PlainCell::Vehicle)
+        return {SmartPictureCuts::GetSubFaceImageZoom(image, rect.fX, rect.fY, rect.fWidth, rect.fHeight, cell),
+                decoded};
+    return {image, decoded};
+}
+
 template <class Record>
 bool CSmartPictureWnd::ShowPlainPage(const std::vector<Record>& records, PlainCell kind)
 {
@@ -219,18 +253,29 @@ bool CSmartPictureWnd::ShowPlainPage(const std::vector<Record>& records, PlainCe
     if (records.empty())
         return kind == PlainCell::Face;
     const QSize cell = ResultCellSize();
+    std::vector<Rewindcore::PlainPictureInfo> pictures;
+    pictures.reserve(records.size());
+    for (const Record& record : records)
+        pictures.push_back(SmartResultsPictureOnly(record));
+    m_pageDecoder.Start(
+        [pictures = std::move(pictures), kind, cell] {
+            return PageDecoding::RunEach(pictures.size(), [&](std::size_t i) -> PageDecoding::CellJob {
+                return [&picture = pictures[i], kind, cell] { return PlainCellImage(picture, kind, cell); };
+            });
+        },
+        [this, records](const PageDecoding::DecodedPage& cells) { ShowPlainCells(records, cells); });
+    return false;
+}
+
+template <class Record>
+void CSmartPictureWnd::ShowPlainCells(const std::vector<Record>& records, const PageDecoding::DecodedPage& cells)
+{
+    // A resize while they were decoded may have laid the last page out again.
+    ui->m_pFrame_PictureResult->DelAllPics();
+    m_listResultPicIds.clear();
     QList<QPixmap> pictures;
-    for (const Record& record : records) {
-        const QImage image = SmartResultsLogged(SmartPictureDetails::RecordPictureImage(record));
-        const Rewindcore::PictureRect& rect = record.rect;
-        if (kind == PlainCell::Face)
-            pictures.append(QPixmap::fromImage(SmartResultsCutFace(image, rect)));
-        else if (kind == PlainCell::Vehicle)
-            pictures.append(QPixmap::fromImage(
-                SmartPictureCuts::GetSubFaceImageZoom(image, rect.fX, rect.fY, rect.fWidth, rect.fHeight, cell)));
-        else
-            pictures.append(QPixmap::fromImage(image));
-    }
+    for (const PageDecoding::DecodedCell& decoded : cells)
+        pictures.append(QPixmap::fromImage(SmartResultsLogged(decoded)));
     const QList<unsigned int> ids = PutResultCells(pictures);
     m_mapPictureRecords.clear();
     for (int i = 0; i < ids.size() && static_cast<std::size_t>(i) < records.size(); ++i) {
@@ -239,11 +284,12 @@ bool CSmartPictureWnd::ShowPlainPage(const std::vector<Record>& records, PlainCe
         m_vecPageRecords.push_back(plain);
     }
     ShowResultCells();
-    return true;
+    CloseResultPage();
 }
 
 void CSmartPictureWnd::ShowMultiCameraPage(const SmartPictureRequests::FetchRange& range)
 {
+    m_pageDecoder.Drop();
     ui->m_pFrame_PictureResult->DelAllPics();
     m_listResultPicIds.clear();
     const auto first = static_cast<unsigned int>(range.iFirst);
@@ -363,6 +409,7 @@ void CSmartPictureWnd::ShowSearchResult()
     // As for a completion: a removed camera's page is not shown.
     if (!m_pCurrentCamera)
         return;
+    m_pageDecoder.Drop();
     m_listResultPixmaps.clear();
     QList<QImage> images;
     {

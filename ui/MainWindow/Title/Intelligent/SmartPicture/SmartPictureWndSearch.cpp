@@ -116,6 +116,7 @@ void CSmartPictureWnd::StartNewSearch()
 
 void CSmartPictureWnd::ClearShownResults()
 {
+    m_pageDecoder.Drop();
     ui->m_pFrame_PictureResult->DelAllPics();
     ui->m_pFrameBigPicture->SetPictureRect(0, 0, 0, 0);
     ui->m_pFrameBigPicture->SetPixmap(QPixmap(), QPixmap());

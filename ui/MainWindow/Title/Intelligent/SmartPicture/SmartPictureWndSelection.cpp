@@ -171,6 +171,7 @@ void CSmartPictureWnd::ClearRemovedCameraResults()
     if (m_pSearchController->IsSearching())
         m_pSearchController->Interrupt();
 
+    m_pageDecoder.Drop();
     ui->m_pFrame_PictureResult->DelAllPics();
     m_listResultPicIds.clear();
     ui->m_pFrameBigPicture->SetPictureRect(0, 0, 0, 0);

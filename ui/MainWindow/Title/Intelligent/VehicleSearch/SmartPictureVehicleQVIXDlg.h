@@ -25,6 +25,7 @@
 #include "Featrix/PictureSearchDescriptions.h"
 #include "Rewindcore/PictureRecords.h"
 #include "logical/PublicInterface/CameraStruct.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/PageDecoder.h"
 #include "ui/MainWindow/Title/Intelligent/Vocabulary/VehicleDataPublic.h"
 
 class QComboBox;
@@ -49,6 +50,9 @@ class CMutilColumnFilterProxyModel;
 namespace Corvane {
 
 class CVehicleQVIXModel;
+namespace SmartPictureDetails {
+struct DownloadedBytes;
+}
 
 class CSmartPictureVehicleQVIXDlg : public QWidget
 {
@@ -105,9 +109,12 @@ private:
     // ---- Result pages (SmartPictureVehicleQVIXDlgResults.cpp) ----
     // Empty login parameters when the device record cannot be found.
     corvane::LoginParam CurrentDeviceLogin() const;
-    // A picture that does not come or decode is a null image (logged),
-    // which gives an empty thumbnail.
-    static QImage DownloadVehiclePicture(const corvane::LoginParam& login, const std::string& url);
+    // Pool thread. A picture that does not come or decode is a null image
+    // (logged when shown), which gives an empty thumbnail.
+    static PageDecoding::DecodedCell VehicleCell(const SmartPictureDetails::DownloadedBytes& bytes,
+                                                 const Rewindcore::PictureRect& rect, const QSize& cell);
+    void ShowDecodedThumbnails(const PageDecoding::DecodedPage& cells,
+                               const std::vector<Rewindcore::VehicleQVIXImageInfo>& records);
     static QImage GetSubVehicleImage(const QImage& image, const Rewindcore::PictureRect& rect, const QSize& cell);
     void ShowThumbnails(const QList<QPixmap>& thumbnails, const std::vector<Rewindcore::VehicleQVIXImageInfo>& records);
     void SetCellSize();
@@ -151,6 +158,9 @@ private:
     bool m_bBigPicMax = false;
     Featrix::IntelliCap m_intelliCap{std::string()};
     std::vector<_CAR_MAPPING_LOGO_> m_vecBrandMap;
+    // Downloads and decodes a page's pictures off the GUI thread; dropped
+    // with whatever clears the results.
+    PageDecoding::CPageDecoder m_pageDecoder{this};
 
     friend class SmartPictureVehicleQVIXDlgTestAccess;
 };

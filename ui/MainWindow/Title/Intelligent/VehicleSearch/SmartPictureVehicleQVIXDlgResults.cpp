@@ -9,6 +9,9 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "logical/Common/InterfaceSet.h"
@@ -16,6 +19,7 @@
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/ReportCameraTree.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/PageDecoder.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureCuts.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureDetails.h"
@@ -24,6 +28,7 @@
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/SmartPictureVehicleQVIXDlg.h"
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/VehicleQVIXModel.h"
 #include "ui/Public/PublicWidget/PageController.h"
+#include "ui/Public/PublicWidget/PictureWidget/PictureDecode.h"
 #include "ui_SmartPictureVehicleQVIXDlg.h"
 
 namespace Corvane {
@@ -53,15 +58,25 @@ void CSmartPictureVehicleQVIXDlg::OnSearchFileComplete()
         ui->m_pExportBtnAlarm->setEnabled(false);
         return;
     }
-    // One picture after another: a device serves its pictures one request at
-    // a time, so side-by-side downloads would only queue there.
     const corvane::LoginParam login = CurrentDeviceLogin();
     const QSize cell = SmartPictureCuts::ResultCellSize(ui->m_pPicResultFrame->size());
-    QList<QPixmap> thumbnails;
+    std::vector<std::pair<std::string, Rewindcore::PictureRect>> pictures;
+    pictures.reserve(records.size());
     for (const Rewindcore::VehicleQVIXImageInfo& record : records)
-        thumbnails.append(
-            QPixmap::fromImage(GetSubVehicleImage(DownloadVehiclePicture(login, record.strPicUrl), record.rect, cell)));
-    ShowThumbnails(thumbnails, records);
+        pictures.emplace_back(record.strPicUrl, record.rect);
+    m_pageDecoder.Start(
+        [login, pictures = std::move(pictures), cell] {
+            // One picture after another: a device serves its pictures one
+            // request at a time, so side-by-side downloads would only queue
+            // there. Each is decoded while the next one comes.
+            return PageDecoding::RunEach(pictures.size(), [&](std::size_t i) -> PageDecoding::CellJob {
+                const auto& [url, rect] = pictures[i];
+                return [bytes = SmartPictureDetails::DownloadPictureBytes(
+                            &corvane::CSmartImageSearchController::DownloadPicture, login, url),
+                        rect = rect, cell] { return VehicleCell(bytes, rect, cell); };
+            });
+        },
+        [this, records](const PageDecoding::DecodedPage& cells) { ShowDecodedThumbnails(cells, records); });
 }
 
 corvane::LoginParam CSmartPictureVehicleQVIXDlg::CurrentDeviceLogin() const
@@ -73,14 +88,26 @@ corvane::LoginParam CSmartPictureVehicleQVIXDlg::CurrentDeviceLogin() const
     return device.LoginParam;
 }
 
-QImage CSmartPictureVehicleQVIXDlg::DownloadVehiclePicture(const corvane::LoginParam& login, const std::string& url)
+PageDecoding::DecodedCell CSmartPictureVehicleQVIXDlg::VehicleCell(const SmartPictureDetails::DownloadedBytes& bytes,
+                                                                   const Rewindcore::PictureRect& rect,
+                                                                   const QSize& cell)
 {
-    const QImage picture =
-        SmartPictureDetails::DownloadPictureImage(&corvane::CSmartImageSearchController::DownloadPicture, login, url)
-            .image;
-    if (picture.isNull())
-        qDebug() << "Failed to load image";
-    return picture;
+    const QImage picture = DecodePictureBytes(bytes.pBytes.get(), bytes.uLength);
+    return {GetSubVehicleImage(picture, rect, cell), !picture.isNull()};
+}
+
+void CSmartPictureVehicleQVIXDlg::ShowDecodedThumbnails(const PageDecoding::DecodedPage& cells,
+                                                        const std::vector<Rewindcore::VehicleQVIXImageInfo>& records)
+{
+    // A resize while they were decoded may have laid the last page out again.
+    ui->m_pPicResultFrame->DelAllPics();
+    QList<QPixmap> thumbnails;
+    for (const PageDecoding::DecodedCell& decoded : cells) {
+        if (!decoded.bDecoded)
+            qDebug() << "Failed to load image";
+        thumbnails.append(QPixmap::fromImage(decoded.image));
+    }
+    ShowThumbnails(thumbnails, records);
 }
 
 QImage CSmartPictureVehicleQVIXDlg::GetSubVehicleImage(const QImage& image, const Rewindcore::PictureRect& rect,
@@ -213,6 +240,7 @@ void CSmartPictureVehicleQVIXDlg::OnRowsAboutToBeRemoved(const QModelIndex& pare
 
 void CSmartPictureVehicleQVIXDlg::ResetResults()
 {
+    m_pageDecoder.Drop();
     if (m_pSearchController->IsSearching())
         m_pSearchController->Interrupt();
     ClearResultViews();

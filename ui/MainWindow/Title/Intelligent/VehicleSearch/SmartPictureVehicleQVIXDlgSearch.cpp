@@ -93,6 +93,7 @@ bool CSmartPictureVehicleQVIXDlg::FillSearchCondition()
 
 void CSmartPictureVehicleQVIXDlg::ClearResultViews()
 {
+    m_pageDecoder.Drop();
     ui->m_pLabelDetail->clear();
     ui->m_pPicResultFrame->DelAllPics();
     ui->m_pVehicleSearchFrameBigPicture->SetPictureRect(0, 0, 0, 0);

@@ -1,0 +1,60 @@
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/PageDecoder.h"
+
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <utility>
+
+namespace Corvane::PageDecoding {
+
+QThreadPool* Pool()
+{
+    static QThreadPool pool;
+    return &pool;
+}
+
+DecodedPage RunEach(std::size_t count, const std::function<CellJob(std::size_t)>& prepare)
+{
+    std::vector<QFuture<DecodedCell>> futures;
+    futures.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        futures.push_back(QtConcurrent::run(Pool(), prepare(i)));
+    DecodedPage cells;
+    cells.reserve(futures.size());
+    for (QFuture<DecodedCell>& future : futures)
+        cells.push_back(future.result());
+    return cells;
+}
+
+CPageDecoder::~CPageDecoder()
+{
+    Drop();
+}
+
+void CPageDecoder::Start(std::function<DecodedPage()> work, std::function<void(const DecodedPage&)> show)
+{
+    Drop();
+    auto* watcher = new QFutureWatcher<DecodedPage>(m_pContext);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, m_pContext, [this, watcher, show = std::move(show)] {
+        if (watcher != m_pWatcher)
+            return;
+        const DecodedPage cells = watcher->result();
+        const auto showCells = show;
+        Drop();
+        showCells(cells);
+    });
+    watcher->setFuture(QtConcurrent::run(Pool(), std::move(work)));
+    m_pWatcher = watcher;
+}
+
+void CPageDecoder::Drop()
+{
+    if (!m_pWatcher)
+        return;
+    m_pWatcher->disconnect();
+    m_pWatcher->deleteLater();
+    m_pWatcher = nullptr;
+}
+
+}  // namespace Corvane::PageDecoding

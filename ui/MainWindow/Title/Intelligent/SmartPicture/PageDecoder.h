@@ -1,0 +1,57 @@
+#pragma once
+
+// The picture-search pages decode and cut their pictures on a pool of their
+// own, side by side; the GUI thread only turns the images into pixmaps and
+// lays the cells out.
+
+#include <QImage>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+class QObject;
+class QThreadPool;
+template <typename T>
+class QFutureWatcher;
+
+namespace Corvane::PageDecoding {
+
+struct DecodedCell
+{
+    QImage image;
+    // False when the picture did not decode (the cell is then empty).
+    bool bDecoded = false;
+};
+using DecodedPage = std::vector<DecodedCell>;
+using CellJob = std::function<DecodedCell()>;
+
+// The pool the pages' pictures are decoded on.
+QThreadPool* Pool();
+
+// The cells of count jobs, in their order: prepare(i) runs here, one after
+// another (a download, say), and the job it gives runs on the pool beside the
+// others. A caller on a pool thread takes a job not yet started itself while
+// it waits, so the wait cannot starve the pool.
+DecodedPage RunEach(std::size_t count, const std::function<CellJob(std::size_t)>& prepare);
+
+// Runs one page's work on the pool and hands its cells to the GUI thread. A
+// later Start() or a Drop() discards what an earlier one still brings, and so
+// does the end of the context: the work holds copies only, never the page.
+class CPageDecoder
+{
+public:
+    explicit CPageDecoder(QObject* context) : m_pContext(context) {}
+    ~CPageDecoder();
+    CPageDecoder(const CPageDecoder&) = delete;
+    CPageDecoder& operator=(const CPageDecoder&) = delete;
+
+    void Start(std::function<DecodedPage()> work, std::function<void(const DecodedPage&)> show);
+    void Drop();
+
+private:
+    QObject* m_pContext;
+    QFutureWatcher<DecodedPage>* m_pWatcher = nullptr;
+};
+
+}  // namespace Corvane::PageDecoding
