@@ -86,6 +86,8 @@ private:
     void ShowEditTag(CBaseCameraPlaybackController& controller);
     void PrintSnapshot(CBaseCameraPlaybackController& controller);
     void EmailSnapshot(CBaseCameraPlaybackController& controller);
+    // Expands or restores the panorama, or warns that this window cannot.
+    void TogglePanoramicView(CBaseCameraPlaybackController& controller);
 
     QPointer<CPlaybackMenuManager> m_pPlaybackMenu;
     QPointer<CPlaybackEditTag> m_pEditTag;

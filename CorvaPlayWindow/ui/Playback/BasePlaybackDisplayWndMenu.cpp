@@ -1,7 +1,8 @@
 // The playback menu's requests carried out on the display window's camera
 // playback controller, its digital zoom and the snapshot's printing and
-// mailing. Requests the hosts handle (download, channel switch, fish-eye
-// expansion) are dropped here.
+// mailing, and the panoramic view where the window can show one. Requests
+// the hosts handle (download, channel switch, fish-eye expansion) are
+// dropped here.
 #include <QAction>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
+#include "CorvaGUIToolkit/WarningExDlg.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
 #include "CorvaPlayWindow/controller/Playback/AbstractSyncPlaybackController.h"
 #include "CorvaPlayWindow/controller/Playback/BaseCameraWithSearchController.h"
@@ -167,9 +169,23 @@ void CBasePlaybackDisplayWnd::OnBasePlaybackDisplayMenu(const PlaybackMenuParam&
             else
                 controller->OpenSound();
             break;
+        case PlaybackMenuParam::PanoramicView:
+            TogglePanoramicView(*controller);
+            break;
         default:
             break;
     }
+}
+
+void CBasePlaybackDisplayWnd::TogglePanoramicView(CBaseCameraPlaybackController& controller)
+{
+    if (IsSupportFishEyeAndVantixFuc()) {
+        controller.SetVantixMenuState(controller.IsVantixExpand() ? 0 : 1);
+        return;
+    }
+    // Without the graphics runtime the window cannot expand the picture.
+    CorvaGUIToolkit::CWarningExDlg warning(this, true);
+    warning.exec();
 }
 
 bool CBasePlaybackDisplayWnd::LeaveSyncPlaybackIfNeeded(CBaseCameraPlaybackController& controller)

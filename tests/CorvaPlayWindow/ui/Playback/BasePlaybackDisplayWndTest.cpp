@@ -1,13 +1,14 @@
 // The playback display window over a camera playback of the simulated
 // recorder: its draw delegates and digital zoom, the wheel in single-frame
 // mode, temperature read-outs on a click, the precise position and the
-// snapshot requests of its menu.
+// snapshot and panoramic-view requests of its menu.
 #include "CorvaPlayWindow/ui/Playback/BasePlaybackDisplayWnd.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -19,6 +20,7 @@
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/PrintCaptureDialog.h"
+#include "CorvaGUIToolkit/WarningExDlg.h"
 #include "CorvaPlayWindow/controller/Playback/AbstractSyncPlaybackController.h"
 #include "CorvaPlayWindow/ui/Playback/DigitalZoomDelegate.h"
 #include "CorvaPlayWindow/ui/Playback/PlaybackThermometricData.h"
@@ -363,6 +365,38 @@ TEST_F(BasePlaybackDisplayWndTest, APrintedSnapshotNamesItsCameraAndFile)
     Request(PlaybackMenuParam::PrintSnapshot);
     EXPECT_EQ(name, QString::fromStdString(m_camera.Record().CameraName));
     EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+}
+
+// Without the graphics runtime the window cannot expand a panorama: the
+// request warns, with OK only, over the window and leaves the view as it was.
+TEST_F(BasePlaybackDisplayWndTest, PanoramicViewWithoutSupportWarnsAndChangesNothing)
+{
+    ASSERT_FALSE(m_display.IsSupportFishEyeAndVantixFuc());
+    m_display.show();
+    StartAt(kT0 + 10);
+    QSignalSpy vantix(m_controller.get(), &CorvaPlayWindow::CBaseCameraPlaybackController::SignalVantixStateChanged);
+    QAction* action = m_menu.GetAction(PlaybackMenuParam::PanoramicView);
+    ASSERT_NE(action, nullptr);
+    const QString label = action->text();
+    QWidget* parent = nullptr;
+    bool cancelShown = true;
+    CDialogScript::Push({"CorvaGUIToolkit::CWarningExDlg", 1, [&](CorvaGUIToolkit::CBaseDialog& dialog) {
+                             auto& warning = static_cast<CorvaGUIToolkit::CWarningExDlg&>(dialog);
+                             parent = warning.parentWidget();
+                             cancelShown = warning.GetCancelBtn()->isVisibleTo(&warning);
+                             corvane::test::Screenshot("playback-panoramic-warning", &warning);
+                         }});
+    Request(PlaybackMenuParam::PanoramicView);
+    const auto shown = CDialogScript::Journal();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front().Title, QStringLiteral("Warning"));
+    EXPECT_EQ(parent, &m_display);
+    EXPECT_FALSE(cancelShown) << "a warning, not a question";
+    EXPECT_EQ(action->text(), label);
+    EXPECT_EQ(label, QStringLiteral("Panoramic View"));
+    EXPECT_FALSE(m_controller->IsVantixExpand());
+    EXPECT_EQ(vantix.size(), 0);
+    EXPECT_TRUE(m_controller->IsPlayback());
 }
 
 // The library's thread paints pictures, reading the drag rectangle, while the
