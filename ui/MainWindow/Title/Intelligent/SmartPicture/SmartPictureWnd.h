@@ -440,6 +440,7 @@ private:
     bool SaveExportPicture(const QString& base, const std::string& url, const unsigned char* bytes,
                            unsigned int length, const corvane::LoginParam& login, int& counter);
     bool WriteExportFile(const QString& base, const unsigned char* data, unsigned int length, int& counter);
+    friend class SmartPictureWndExportTestAccess;
     // ---- end of picture export ----
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
@@ -13,9 +14,33 @@
 #include <QTimer>
 
 #include <limits>
+#include <optional>
 
 #include "CorvaGUIToolkit/PicLabelList.h"
+#include "SiteFrames/DevicePictures.h"
 #include "SmartPictureWndSiteFixture.h"
+
+namespace Corvane {
+
+// Face-comparison records on the cells a search left, as such a search
+// would have stored them.
+class SmartPictureWndExportTestAccess
+{
+public:
+    explicit SmartPictureWndExportTestAccess(CSmartPictureWnd& page) : m_page(page) {}
+
+    void SetFaceComparison(unsigned int id, const Rewindcore::FCImageInfo& record)
+    {
+        m_page.m_iFaceSearchType = CSmartPictureWnd::kFaceComparison;
+        m_page.m_mapFaceRecords[id] = record;
+    }
+    const QList<unsigned int>& ResultIds() const { return m_page.m_listResultPicIds; }
+
+private:
+    CSmartPictureWnd& m_page;
+};
+
+}  // namespace Corvane
 
 namespace corvane::test {
 namespace smart_picture_wnd_export_test {
@@ -50,7 +75,11 @@ protected:
     // folder away before anything is written.
     void ExportInto(const QString& folder, bool removeFolder = false)
     {
-        CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->CloseAllNotices();
+        // Only the notice of this run is read back.
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<CorvaGUIToolkit::CInformationDlg*>(widget))
+                widget->close();
+        }
         QTimer::singleShot(0, [folder, removeFolder] {
             auto* browser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(browser, nullptr);
@@ -132,6 +161,51 @@ TEST_F(SmartPictureWndExportTest, AFolderThatTakesNoFileEndsTheRunWithTheWriteNo
         ShownToolkitNotices().contains("Downloading picture(s) failed.No right to write data into the path."))
         << ShownToolkitNotices().join("; ").toStdString();
     EXPECT_FALSE(QFileInfo::exists(folder)) << "nothing made in its place";
+}
+
+// A comparison saves its capture, named from "name=" on, and its first
+// match; one without matches saves its capture and the run goes on; a
+// picture the device does not give leaves no file and a failure notice.
+TEST_F(SmartPictureWndExportTest, FaceComparisonsSaveTheirPairAndFailuresLeaveNoFile)
+{
+    ShowResults(Corvane::SmartPictureHuman);
+    const QList<unsigned int> ids = Corvane::SmartPictureWndExportTestAccess(*m_page).ResultIds();
+    ASSERT_GE(ids.size(), 3);
+    const std::optional<simsite::DeviceInfo> device = Site().FindDeviceByGUID(kPictureGUID);
+    ASSERT_TRUE(device.has_value());
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "JPG"));
+    const std::string bytes(jpeg.constData(), static_cast<std::size_t>(jpeg.size()));
+
+    Rewindcore::FCImageInfo paired;
+    paired.strPicUrl = simsite::DeviceFileUrl(*device, "name=A1", bytes);
+    paired.vecMatches.resize(2);
+    paired.vecMatches[0].strLibPicUrl = simsite::DeviceFileUrl(*device, "lib1", bytes);
+    Rewindcore::FCImageInfo alone;
+    alone.strPicUrl = simsite::DeviceFileUrl(*device, "name=A2", bytes);
+    Rewindcore::FCImageInfo missing;
+    missing.strPicUrl = simsite::DeviceFileUrl(*device, "x", bytes);
+    missing.strPicUrl.replace(missing.strPicUrl.size() - 1, 1, "name=gone");
+
+    m_page->InitControlsWithType(Corvane::SmartPictureFace);
+    Corvane::SmartPictureWndExportTestAccess access(*m_page);
+    access.SetFaceComparison(ids[0], missing);
+    access.SetFaceComparison(ids[1], alone);
+    access.SetFaceComparison(ids[2], paired);
+    Tick({0, 1, 2});
+    QTemporaryDir folder;
+    ExportInto(folder.path());
+
+    EXPECT_EQ(Pictures(folder.path()), (QStringList{"name=A1.jpg", "name=A1match.jpg", "name=A2.jpg"}));
+    EXPECT_TRUE(AllDecode(folder.path()));
+    const QStringList notices = ShownToolkitNotices();
+    ASSERT_EQ(notices.size(), 1) << notices.join("; ").toStdString();
+    EXPECT_TRUE(notices.front().startsWith("Downloading picture(s) failed.")) << notices.front().toStdString();
+    EXPECT_FALSE(notices.front().contains("No right")) << notices.front().toStdString();
 }
 
 TEST(SmartPictureWndDiskCheck, RoomIsMeasuredOnTheFolderVolume)
