@@ -1,5 +1,6 @@
 #include "ui/ResourceManage/AdvancedSearchWidget.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFrame>
 #include <QGridLayout>

@@ -59,6 +59,7 @@ CSmartPictureWnd::CSmartPictureWnd(SmartPictureType type, QWidget* parent)
     ConnectPictureDetails();
     ConnectCameraChoice();
     ConnectResultSelection();
+    ConnectPictureExport();
 }
 
 CSmartPictureWnd::~CSmartPictureWnd()

@@ -167,8 +167,10 @@ private:
     bool m_bPlayWndMax = false;
     bool m_bBigPictureMax = false;
     QString m_strSavePath;
-    bool m_bDownloadOk = false;
-    bool m_bDownloadCancelled = false;
+    // Written by the export's pool task, read after it has ended; the cancel
+    // comes from the GUI thread while it runs.
+    std::atomic<bool> m_bDownloadOk{false};
+    std::atomic<bool> m_bDownloadCancelled{false};
     bool m_bSelectMode = false;
     Featrix::FDLibCapAbility m_fdLibCapAbility{std::string()};
     Featrix::JpegCaptureAbility m_jpegCaptureAbility{std::string()};
@@ -224,8 +226,8 @@ private:
     FaceConstrastMoreInfo m_faceContrastMoreInfo;
     unsigned char* m_pFaceCompareBuffer = nullptr;
     unsigned char* m_pFaceLibBuffer = nullptr;
-    bool m_bDiskFull = false;
-    bool m_bNoWritePermission = false;
+    std::atomic<bool> m_bDiskFull{false};
+    std::atomic<bool> m_bNoWritePermission{false};
     bool m_bHumanMultiChannel = false;
     Featrix::IntelliCap m_intelliCap{std::string()};
     bool m_bCaptureDevice = false;
@@ -400,6 +402,46 @@ private:
     PageDecoding::CPageDecoder m_pageDecoder{this};
     friend class SmartPictureWndChoiceTestAccess;
     // ---- end of camera choice and result selection ----
+
+    // ---- Picture export: SmartPictureWndExport.cpp ----
+public:
+    // True when the volume that holds path has room for size more bytes, or
+    // when it cannot be told (the write then says whether it fits).
+    static bool CheckdiskResource(const QString& path, unsigned int size);
+
+private slots:
+    void OnPictureExportBtnClicked();
+    void OnExportBtnClicked();
+    void OnCancelDownload();
+
+private:
+    // One ticked picture as the export task needs it, taken on the GUI thread:
+    // fetched by URL, or the bytes held in memory.
+    struct ExportItem
+    {
+        QString strName;
+        std::string strUrl;
+        std::shared_ptr<const std::vector<unsigned char>> pBytes;
+        unsigned int uLength = 0;
+        // Face comparisons also save the library picture of the first match.
+        bool bWithMatch = false;
+        std::string strMatchUrl;
+    };
+
+    void ConnectPictureExport();
+    // Picking mode: the result cells' check boxes with Select All, Export and
+    // Return, in place of "Picture Export".
+    void SetPickingMode(bool picking);
+    std::vector<ExportItem> CheckedExportItems() const;
+    QString ExportNotice() const;
+    // Pool thread.
+    void WaitForDownLoad(const std::vector<ExportItem>& items, const corvane::LoginParam& login);
+    // False when the run cannot go on (no room, no right to write).
+    bool SaveExportPicture(const QString& base, const std::string& url, const unsigned char* bytes,
+                           unsigned int length, const corvane::LoginParam& login, int& counter);
+    bool WriteExportFile(const QString& base, const unsigned char* data, unsigned int length, int& counter);
+    friend class SmartPictureWndExportTestAccess;
+    // ---- end of picture export ----
 };
 
 }  // namespace Corvane

@@ -554,12 +554,7 @@ void CSmartPictureWnd::OnChangeSearchType(int index)
 
 void CSmartPictureWnd::OnReturnBtnClicked()
 {
-    m_bSelectMode = false;
-    ui->m_pBtn_SelectAll->hide();
-    ui->m_pBtn_Export->hide();
-    ui->m_pBtn_Return->hide();
-    ui->m_pBtn_PicExport->show();
-    ui->m_pFrame_PictureResult->SetCheckBoxVisible(false);
+    SetPickingMode(false);
 }
 
 void CSmartPictureWnd::OnSearchFileStart() {}

@@ -1,7 +1,5 @@
 // The vehicle search page's picture export: the checked results' pictures
 // written as the device sent them into a folder the operator picks.
-#include <QFileInfo>
-
 #include "CorvaGUIToolkit/FileDialogs.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -12,6 +10,7 @@
 #include "Dataloom/PublicClientController.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Local/PictureStorage.h"
+#include "ui/MainWindow/Title/Intelligent/PictureExportNames.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/SmartPictureVehicleQVIXDlg.h"
 #include "ui_SmartPictureVehicleQVIXDlg.h"
@@ -20,11 +19,7 @@ namespace Corvane {
 
 QString CSmartPictureVehicleQVIXDlg::ExportPath(const QString& folder, const QString& name, int& counter)
 {
-    const QString jpg = QStringLiteral(".jpg");
-    QString path = folder + (name.endsWith(jpg) ? name : name + jpg);
-    while (QFileInfo::exists(path))
-        path = folder + name + QString::number(counter++) + jpg;
-    return path;
+    return PictureExportNames::NumberedJpgPath(folder + name, counter);
 }
 
 void CSmartPictureVehicleQVIXDlg::OnExportBtnClicked()
