@@ -140,6 +140,18 @@ void Ui_AlarmForHelpDlg::setupUi(QWidget* AlarmForHelpDlg)
     m_pVolumnIn->setStyleSheet(PaneVolumeSheet("microphone-on.png", "microphone-clo.png"));
     m_pVolumnOut->setStyleSheet(PaneVolumeSheet("Loudspeaker-on.png", "Loudspeaker-clo.png"));
     verticalLayout->addWidget(m_pFrameTool, 1);
+    const std::pair<QObject*, const char*> names[] = {
+        {verticalLayout, "verticalLayout"},   {m_pFrameTitle, "m_pFrameTitle"},
+        {horizontalLayout, "horizontalLayout"}, {m_pLabelState, "m_pLabelState"},
+        {m_pLabelArea, "m_pLabelArea"},       {m_pHorizontalLayout, "m_pHorizontalLayout"},
+        {m_pFrameTool, "m_pFrameTool"},       {m_pHorizontalLayoutFrameTool, "m_pHorizontalLayoutFrameTool"},
+        {m_pAnswerBtn, "m_pAnswerBtn"},       {m_pBtnRefuse, "m_pBtnRefuse"},
+        {m_pWaitBtn, "m_pWaitBtn"},           {m_pElecLockerBtn, "m_pElecLockerBtn"},
+        {m_pSirenBtn, "m_pSirenBtn"},         {m_pAlarmLampBtn, "m_pAlarmLampBtn"},
+        {m_pVolumnIn, "m_pVolumnIn"},         {m_pVolumnOut, "m_pVolumnOut"},
+    };
+    for (const auto& [object, name] : names)
+        object->setObjectName(QLatin1String(name));
 }
 
 AlarmForHelpDlg::AlarmForHelpDlg(CorvaGUIToolkit::CStandardItem* item, CAlarmModel* alarmModel, QWidget* parent)
@@ -252,7 +264,7 @@ void AlarmForHelpDlg::InitVideo()
     m_pPlayWindowsPtzMgr->SetPlayWindows(windows);
     m_pCloseBtn = new CorvaGUIToolkit::CPushButton(this);
     m_pCloseBtn->setStyleSheet(
-        QStringLiteral(":!hover{border-image: url(%1)}:hover{border-image: url(%2)};")
+        QStringLiteral(":!hover{border-image: url(%1)}:hover{border-image: url(%2)}")
             .arg(PaneImage("CloseView.png"), PaneImage("CloseViewHover.png")));
     m_pCloseBtn->setFixedSize(16, 16);
     m_pCloseBtn->hide();

@@ -74,6 +74,11 @@ std::optional<unsigned int> SlotUnsignedOf(const QVariant& value)
 
 }  // namespace
 
+AlarmForHelpPreviewDlg::~AlarmForHelpPreviewDlg()
+{
+    qDeleteAll(findChildren<SplitWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
 void AlarmForHelpPreviewDlg::InsertIntoAlarmForHelpDlgSet(AlarmForHelpDlg* pane)
 {
     m_setAlarmForHelpDlg.insert(pane);

@@ -34,6 +34,8 @@ class AlarmForHelpPreviewDlg : public CorvaGUIToolkit::CBaseDialog
 
 public:
     AlarmForHelpPreviewDlg(CAlarmModel* pAlarmModel, QWidget* parent);
+    // The slots go first: their panes unregister from this window as they go.
+    ~AlarmForHelpPreviewDlg() override;
 
     void SetWndNormal();
     void SetPreview(unsigned int uAlarmIndex, const corvane::StrGUID& guidDevice, unsigned int uCameraID,
