@@ -211,4 +211,16 @@ TEST_F(AlarmForHelpDlgTest, APaneWithoutTheStationsCameraShowsVideoOnly)
     }
 }
 
+TEST_F(AlarmForHelpDlgTest, ShowingThePaneReadsTheVolumesAndAFailedReadIsReported)
+{
+    AlarmForHelpDlg* pane = Answerable(StationCamera());
+    ASSERT_NE(pane, nullptr);
+    Site().Config().SetFault(kStation, simsite::kStationVolumeInBlock, {23, 0});
+    EXPECT_EQ(pane->GetVolumnIn(), 65535);
+    EXPECT_EQ(pane->GetVolumnOut(), 6) << "the station's own loudspeaker volume";
+    EXPECT_TRUE(corvane::test::ShownNotices().join(QLatin1Char('\n')).contains(QStringLiteral("Get volumn in failed!")));
+    ASSERT_TRUE(pane->SetVolumnOut(9));
+    EXPECT_EQ(pane->GetVolumnOut(), 9);
+}
+
 }  // namespace alarm_preview_test
