@@ -24,6 +24,11 @@ constexpr unsigned int kFireScanWaiting = 1;
 constexpr int kStopRow = 1;
 constexpr int kPulseRow = 2;
 
+// The search end of an alarm's instant playback: a pulse's time plus 5 s,
+// the stop row's time of the same alarm and camera, else now plus 300 s;
+// -1 for an alarm without ID.
+std::int64_t AlarmPlaybackEndTime(const QAbstractItemModel& alarmModel, const QModelIndex& miAlarm, std::int64_t tNow);
+
 inline unsigned int RowUInt(const QModelIndex& miAlarm, AlarmItemRole role)
 {
     return miAlarm.data(role).toUInt();

@@ -243,21 +243,27 @@ QVector<unsigned int> CAlarmPreviewDlg::AlarmCameras(const QModelIndex& miAlarm)
 
 std::int64_t CAlarmPreviewDlg::PlaybackEndTime(const QModelIndex& miAlarm) const
 {
+    return AlarmPlaybackEndTime(*m_pAlarmModel, miAlarm, std::int64_t(m_clock()));
+}
+
+std::int64_t alarm_preview::AlarmPlaybackEndTime(const QAbstractItemModel& alarmModel, const QModelIndex& miAlarm,
+                                                 std::int64_t tNow)
+{
     const std::int64_t alarmTime = RowUInt(miAlarm, AlarmRoleTime);
     if (miAlarm.data(AlarmRoleKind).toInt() == kPulseRow)
         return alarmTime + kPulsePlaybackSeconds;
     const unsigned int alarmID = RowUInt(miAlarm, AlarmRoleAlarmID);
     if (alarmID == kNone)
         return -1;
-    const std::int64_t openEnd = std::int64_t(m_clock()) + kOpenAlarmPlaybackSeconds;
-    const QModelIndexList rows = m_pAlarmModel->match(m_pAlarmModel->index(0, AlarmColumnPreview), AlarmRoleAlarmID,
-                                                      alarmID, -1, Qt::MatchExactly);
+    const std::int64_t openEnd = tNow + kOpenAlarmPlaybackSeconds;
+    const QModelIndexList rows = alarmModel.match(alarmModel.index(0, AlarmColumnPreview), AlarmRoleAlarmID, alarmID,
+                                                  -1, Qt::MatchExactly);
     if (rows.size() < 2)
         return openEnd;
     const unsigned int linked = RowUInt(miAlarm, AlarmRoleLinkCamera);
     for (const QModelIndex& row : rows) {
         if (RowUInt(row, AlarmRoleLinkCamera) == linked && row.data(AlarmRoleKind).toInt() == kStopRow)
-            return m_pAlarmModel->index(row.row(), AlarmColumnTime).data(AlarmRoleUser).toDateTime().toSecsSinceEpoch();
+            return alarmModel.index(row.row(), AlarmColumnTime).data(AlarmRoleUser).toDateTime().toSecsSinceEpoch();
     }
     return openEnd;
 }

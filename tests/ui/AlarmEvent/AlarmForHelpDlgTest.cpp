@@ -1,0 +1,226 @@
+// The help-call pane over a station of the simulated site whose one camera
+// it plays: what it sends to the station for each button, what it shows,
+// the row statuses it writes, and a pane that has no station camera.
+#include "AlarmPreviewDlgFixture.h"
+
+#include "CorvaGUIToolkit/PushButton.h"
+#include "SimulatedSite/DeviceConfig.h"
+#include "ui/AlarmEvent/AlarmForHelpDlg.h"
+#include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
+#include "ui/AlarmEvent/CallListModel.h"
+
+namespace alarm_preview_test {
+
+using Corvane::AlarmForHelpDlg;
+using Corvane::AlarmForHelpMgr;
+constexpr int kStationLogin = 149;
+constexpr char kStation[] = "ST-1";
+
+class AlarmForHelpDlgTest : public CPreviewFixture
+{
+protected:
+    void SetUp() override
+    {
+        CPreviewFixture::SetUp();
+        simsite::DeviceInfo station;
+        station.guid = kStation;
+        station.name = "Lobby Call Point";
+        station.deviceType = 149;
+        station.loginID = kStationLogin;
+        station.channels = {{"", 1, "Call Point"}};
+        ASSERT_TRUE(Site().AddDevice(station));
+        ASSERT_TRUE(ImportMarb(kStation));
+        Deliver();
+        m_window = std::make_unique<Corvane::AlarmForHelpPreviewDlg>(m_model.get(), nullptr);
+        m_slot = new Corvane::SplitWidget(m_model.get(), &m_calls, m_window.get());
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        Settle(0);
+        CPreviewFixture::TearDown();
+    }
+
+    static unsigned int StationCamera() { return CameraID("Call Point_Lobby Call Point"); }
+
+    // A call of the station on that camera, shown in the slot's pane.
+    AlarmForHelpDlg* Answerable(unsigned int camera, const char* cid = "1129")
+    {
+        AlarmRow alarm;
+        alarm.index = 1;
+        alarm.linkCamera = camera;
+        AddRow(alarm);
+        Corvane::CCallListModel::CallListStruct call;
+        call.uAlarmIndex = 1;
+        call.guidDevice = kStation;
+        call.qstrDeviceName = QStringLiteral("Lobby Call Point");
+        call.qstrCIDCode = QString::fromLatin1(cid);
+        call.uCameraID = camera;
+        call.iStatus = Corvane::CallShown;
+        m_row = m_calls.AppendRow(m_calls.RootItem(), call);
+        m_slot->StartPreview(m_row);
+        Settle(kConnectDelayMs + 100);
+        return m_slot->Pane();
+    }
+    template <class T>
+    T* Child(const char* name) const
+    {
+        return m_slot->Pane()->findChild<T*>(QLatin1String(name));
+    }
+    static std::vector<std::uint8_t> Outputs()
+    {
+        return *Site().Config().Read(kStation, simsite::kStationOutputsBlock, -1);
+    }
+    int RowStatus() const { return m_row->data(Corvane::CallRoleStatus).toInt(); }
+
+    Corvane::CCallListModel m_calls;
+    std::unique_ptr<Corvane::AlarmForHelpPreviewDlg> m_window;
+    Corvane::SplitWidget* m_slot = nullptr;
+    CorvaGUIToolkit::CStandardItem* m_row = nullptr;
+};
+
+TEST_F(AlarmForHelpDlgTest, ThePaneTakesTheStationsLoginFromItsCamera)
+{
+    AlarmForHelpDlg* pane = Answerable(StationCamera());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->m_lUserID, kStationLogin);
+    EXPECT_FALSE(Child<QFrame>("m_pFrameTool")->isHidden());
+    EXPECT_EQ(Child<QLabel>("m_pLabelArea")->text(), QStringLiteral("Lobby Call Point"));
+    EXPECT_TRUE(m_window->AlarmForHelpDlgSet().contains(pane));
+}
+
+TEST_F(AlarmForHelpDlgTest, EachOutputButtonSwitchesItsOutputAndOffersTheNextAction)
+{
+    const struct
+    {
+        const char* button;
+        AlarmForHelpMgr::EnumOtherStatus status;
+        const char* tipOpen;
+        const char* tipClosed;
+    } outputs[] = {
+        {"m_pElecLockerBtn", AlarmForHelpMgr::StatusElectricLock, "Close Elec", "Open Elec"},
+        {"m_pSirenBtn", AlarmForHelpMgr::StatusSiren, "Close Siren", "Open Siren"},
+        {"m_pAlarmLampBtn", AlarmForHelpMgr::StatusAlarmLamp, "Close Lamp", "Open Lamp"},
+    };
+    ASSERT_NE(Answerable(StationCamera()), nullptr);
+    for (const auto& o : outputs) {
+        auto* button = Child<CorvaGUIToolkit::CPushButton>(o.button);
+        bool open = true;
+        button->click();
+        ASSERT_TRUE(AlarmForHelpMgr::Instance()->GetOtherStatus(kStationLogin, o.status, open)) << o.button;
+        EXPECT_TRUE(open) << o.button;
+        EXPECT_EQ(button->toolTip(), QString::fromLatin1(o.tipOpen)) << o.button;
+        button->click();
+        ASSERT_TRUE(AlarmForHelpMgr::Instance()->GetOtherStatus(kStationLogin, o.status, open)) << o.button;
+        EXPECT_FALSE(open) << o.button;
+        EXPECT_EQ(button->toolTip(), QString::fromLatin1(o.tipClosed)) << o.button;
+    }
+}
+
+TEST_F(AlarmForHelpDlgTest, WithoutTheAlarmHostRightNoOutputCommandGoesOut)
+{
+    ASSERT_NE(Answerable(StationCamera()), nullptr);
+    m_users.everyRight = false;
+    Child<CorvaGUIToolkit::CPushButton>("m_pElecLockerBtn")->click();
+    bool open = true;
+    ASSERT_TRUE(AlarmForHelpMgr::Instance()->GetOtherStatus(kStationLogin, AlarmForHelpMgr::StatusElectricLock, open));
+    EXPECT_FALSE(open);
+    EXPECT_EQ(Child<CorvaGUIToolkit::CPushButton>("m_pElecLockerBtn")->toolTip(), QStringLiteral("Open Elec"));
+}
+
+TEST_F(AlarmForHelpDlgTest, ReportedOutputStatesSetTheButtonsAndTheNextClick)
+{
+    AlarmForHelpDlg* pane = Answerable(StationCamera());
+    ASSERT_NE(pane, nullptr);
+    auto* lamp = Child<CorvaGUIToolkit::CPushButton>("m_pAlarmLampBtn");
+    pane->SetOtherStatus(AlarmForHelpMgr::StatusAlarmLamp, true);
+    EXPECT_EQ(lamp->toolTip(), QStringLiteral("Close Alarm Lamp"));
+    ASSERT_TRUE(AlarmForHelpMgr::Instance()->AssistantControl(kStationLogin, AlarmForHelpMgr::AssistantAlarmLamp, true));
+    lamp->click();
+    bool open = true;
+    ASSERT_TRUE(AlarmForHelpMgr::Instance()->GetOtherStatus(kStationLogin, AlarmForHelpMgr::StatusAlarmLamp, open));
+    EXPECT_FALSE(open) << "the report said on, so the click switches it off";
+    EXPECT_EQ(lamp->toolTip(), QStringLiteral("Open Lamp"));
+    pane->SetOtherStatus(AlarmForHelpMgr::StatusSiren, true);
+    EXPECT_EQ(Child<CorvaGUIToolkit::CPushButton>("m_pSirenBtn")->toolTip(), QStringLiteral("Close Siren"));
+    pane->SetOtherStatus(AlarmForHelpMgr::StatusElectricLock, false);
+    EXPECT_EQ(Child<CorvaGUIToolkit::CPushButton>("m_pElecLockerBtn")->toolTip(), QStringLiteral("Open Elec"));
+}
+
+TEST_F(AlarmForHelpDlgTest, TimeOutAndCallingAgainRewriteTheRow)
+{
+    AlarmForHelpDlg* pane = Answerable(StationCamera());
+    ASSERT_NE(pane, nullptr);
+    pane->SetTimeout();
+    EXPECT_EQ(pane->CallState(), 5);
+    EXPECT_EQ(RowStatus(), Corvane::CallTimedOut);
+    EXPECT_FALSE(m_row->isEnabled());
+    EXPECT_FALSE(Child<QFrame>("m_pFrameTool")->isEnabled());
+    pane->ReInit(m_row);
+    EXPECT_EQ(pane->CallState(), 0);
+    EXPECT_EQ(RowStatus(), Corvane::CallShown);
+    EXPECT_TRUE(m_row->isEnabled());
+    EXPECT_TRUE(Child<QFrame>("m_pFrameTool")->isEnabled());
+    EXPECT_TRUE(m_window->AlarmForHelpDlgSet().contains(pane));
+}
+
+TEST_F(AlarmForHelpDlgTest, ClosingAndRefusingEndTheRowAndFreeTheSlot)
+{
+    const struct
+    {
+        const char* name;
+        void (AlarmForHelpDlg::*action)();
+        int answers;
+    } cases[] = {
+        {"close", &AlarmForHelpDlg::OnCloseBtnClicked, 1},
+        {"refuse", &AlarmForHelpDlg::OnRefuse, 2},
+    };
+    for (const auto& c : cases) {
+        AlarmForHelpDlg* pane = Answerable(StationCamera());
+        ASSERT_NE(pane, nullptr) << c.name;
+        int answered = 0;
+        QObject::connect(pane, &AlarmForHelpDlg::SignalAnwserHelpAlarm, [&answered] { ++answered; });
+        (pane->*c.action)();
+        EXPECT_EQ(answered, c.answers) << c.name;
+        EXPECT_EQ(RowStatus(), Corvane::CallOver) << c.name;
+        EXPECT_EQ(m_slot->Pane(), nullptr) << c.name;
+        EXPECT_TRUE(m_slot->Available()) << c.name;
+        EXPECT_TRUE(m_window->AlarmForHelpDlgSet().isEmpty()) << c.name;
+        m_model->removeRows(0, m_model->rowCount());
+    }
+}
+
+TEST_F(AlarmForHelpDlgTest, APaneWithoutTheStationsCameraShowsVideoOnly)
+{
+    const struct
+    {
+        const char* name;
+        unsigned int camera;
+        int rowStatus;
+    } cases[] = {
+        {"another device's camera", Cam("Roof"), 0},
+        {"no camera at all", 0, Corvane::CallShown},
+    };
+    for (const auto& c : cases) {
+        AlarmForHelpDlg* pane = Answerable(c.camera);
+        ASSERT_NE(pane, nullptr) << c.name;
+        EXPECT_TRUE(Child<QFrame>("m_pFrameTool")->isHidden()) << c.name;
+        EXPECT_EQ(RowStatus(), c.rowStatus) << c.name;
+        m_slot->DestroyAlarmForHelpDlg();
+        m_model->removeRows(0, m_model->rowCount());
+    }
+}
+
+TEST_F(AlarmForHelpDlgTest, ShowingThePaneReadsTheVolumesAndAFailedReadIsReported)
+{
+    AlarmForHelpDlg* pane = Answerable(StationCamera());
+    ASSERT_NE(pane, nullptr);
+    Site().Config().SetFault(kStation, simsite::kStationVolumeInBlock, {23, 0});
+    EXPECT_EQ(pane->GetVolumnIn(), 65535);
+    EXPECT_EQ(pane->GetVolumnOut(), 6) << "the station's own loudspeaker volume";
+    EXPECT_TRUE(corvane::test::ShownNotices().join(QLatin1Char('\n')).contains(QStringLiteral("Get volumn in failed!")));
+    ASSERT_TRUE(pane->SetVolumnOut(9));
+    EXPECT_EQ(pane->GetVolumnOut(), 9);
+}
+
+}  // namespace alarm_preview_test
