@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QModelIndex>
-#include <QRegularExpression>
+#include <QRegExp>
 #include <QSignalBlocker>
 
 #include "CorvaGUIToolkit/CheckBox.h"
@@ -20,6 +20,7 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
+#include "Dataloom/DataItemRole.h"
 #include "Dataloom/DeviceLoginWaitManager.h"
 #include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/InformationMgr.h"
@@ -42,6 +43,7 @@
 #include "libFoundry/Singleton.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Entity/Camera.h"
+#include "logical/Entity/SMSManager.h"
 #include "ui/RecordSchedule/DeviceManagementDialog.h"
 #include "ui/ResourceManage/GroupMgrInterface.h"
 
@@ -51,6 +53,8 @@ namespace {
 
 constexpr Dataloom::QID kNoCamera = 0xFFFFFFFF;
 constexpr int kLoginSilentlyRefused = -999;
+// The camera-kind role of the camera trees the page and its copy tree filter on.
+constexpr int kCameraKindRole = 719;
 constexpr char kRecordScheduleLogger[] = "RecordSchedule";
 const char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
@@ -76,6 +80,33 @@ bool IsRowIndex(const QModelIndex& index)
     return index.row() >= 0 && index.column() >= 0 && index.model();
 }
 
+// A camera reached through a stream-media server carries that server's
+// record: the storage server takes the camera's stream from there.
+void FillStreamMediaServer(CameraParameterStruct& parameter)
+{
+    const CameraParameterStruct none;
+    parameter.nSMSID = none.nSMSID;
+    parameter.strSMSName = none.strSMSName;
+    parameter.strSMSAddress = none.strSMSAddress;
+    parameter.nSMSPort = none.nSMSPort;
+    parameter.nSMSProtocol = none.nSMSProtocol;
+    if (parameter.nCameraSMSID == -1)
+        return;
+    const auto server = Foundry::CSingleton<corvane::CSMSManager>::Instance()->FindStreamMediaServerByID(
+        static_cast<std::uint32_t>(parameter.nCameraSMSID));
+    if (!server) {
+        FOUNDRY_LOG_ERROR(kRecordScheduleLogger, "Stream media server %d of a camera is unknown.",
+                          parameter.nCameraSMSID);
+        return;
+    }
+    const corvane::StreamMediaServerStruct record = server->ToStruct();
+    parameter.nSMSID = static_cast<int>(record.ID);
+    parameter.strSMSName = record.Name;
+    parameter.strSMSAddress = record.Address;
+    parameter.nSMSPort = record.Port;
+    parameter.nSMSProtocol = static_cast<int>(record.Protocol);
+}
+
 CameraParameterStruct ParameterOfCamera(const corvane::ICamera& camera)
 {
     CameraParameterStruct parameter;
@@ -83,7 +114,34 @@ CameraParameterStruct ParameterOfCamera(const corvane::ICamera& camera)
     parameter.deviceLogin = camera.GetLoginParam();
     parameter.strStorageServerGUID = camera.GetStorageServerGUID();
     parameter.nCameraSMSID = static_cast<int>(camera.GetSMSID());
+    FillStreamMediaServer(parameter);
     return parameter;
+}
+
+// The login of the storage server with that GUID; -1 for none or not logged in.
+int ServerLoginID(const std::string& guid)
+{
+    corvane::AbstractMarbDeviceStruct server;
+    if (guid.empty() ||
+        !Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(server, guid))
+        return -1;
+    return server.UserID;
+}
+
+// Starts the login of the storage server with that GUID when it is not
+// logged in: true when the caller is to wait for it.
+bool StartServerLogin(Dataloom::CDeviceLoginWaitManager*& waiter, QObject* parent, const std::string& guid)
+{
+    corvane::AbstractMarbDeviceStruct server;
+    if (guid.empty() ||
+        !Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(server, guid) ||
+        server.UserID != -1) {
+        return false;
+    }
+    if (!waiter)
+        waiter = new Dataloom::CDeviceLoginWaitManager(parent);
+    waiter->NoWaitLogin(server.DeviceGUID);
+    return true;
 }
 
 }  // namespace
@@ -107,9 +165,14 @@ CRecordSchedule::CRecordSchedule(QWidget* parent)
 
     m_pLogicModel = new Dataloom::CEncodeLogicModel(ResourceTreeParam::GroupManager(), this,
                                                     ResourceTreeParam::Listing(Dataloom::LogicNodeParam::CameraSlot));
-    m_pSortFilterModel = new CorvaGUIToolkit::CSortFilterModel(this);
-    m_pSortFilterModel->setDynamicSortFilter(true);
-    m_pSortFilterModel->setSourceModel(m_pLogicModel);
+    auto* filter = new CorvaGUIToolkit::CSecondarySortFilterModel(this);
+    filter->setDynamicSortFilter(true);
+    filter->setFilterRole(Dataloom::GroupThirdPartyRole);
+    filter->setFilterRegExp(QRegExp(QStringLiteral("0")));
+    filter->SetSecondaryFilterRole(kCameraKindRole);
+    filter->SetSecondaryFilterRegExp(QStringLiteral("0|1|5"));
+    filter->setSourceModel(m_pLogicModel);
+    m_pSortFilterModel = filter;
     connect(m_pLogicModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CRecordSchedule::OnRowsAboutToBeRemoved);
     m_pGroupMgrInterface = std::make_unique<CGroupMgrInterface>();
     m_pUi->m_pTreeViewWidget->SetTitle(tr("Camera"));
@@ -155,6 +218,8 @@ CRecordSchedule::CRecordSchedule(QWidget* parent)
     connect(m_pUi->m_pComboBoxNVR, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CRecordSchedule::OnStorageServerChanged);
     m_pUi->m_pComboBoxNVR->setCurrentIndex(-1);
+    // Additional information is kept as read but not offered here.
+    m_pUi->m_pBtnVcaResCfg->hide();
     m_pUi->m_pCheckBoxAddInfo->hide();
     OnSupportDeviceTypeUpdated();
     m_pUi->m_pTreeViewWidget->SetModel(m_pSortFilterModel);
@@ -209,7 +274,9 @@ void CRecordSchedule::ApplyCameraChoice(Dataloom::QID idCamera)
     m_bHasRight = right;
     for (QWidget* widget :
          {static_cast<QWidget*>(m_pUi->m_pBtnSave), static_cast<QWidget*>(m_pUi->m_pBtnCopyto),
-          static_cast<QWidget*>(m_pUi->m_pCheckBoxDVR), static_cast<QWidget*>(m_pUi->m_pChkBoxSnapshot)})
+          static_cast<QWidget*>(m_pUi->m_pCheckBoxDVR), static_cast<QWidget*>(m_pUi->m_pChkBoxSnapshot),
+          static_cast<QWidget*>(m_pUi->m_pCheckBoxNVR), static_cast<QWidget*>(m_pUi->m_pCheckBoxPicture),
+          static_cast<QWidget*>(m_pUi->m_pLabelPictureTip), static_cast<QWidget*>(m_pUi->m_pCheckBoxAddInfo)})
         widget->setEnabled(right);
     m_pCurCamera = m_pLogicModel->FindCameraByCameraID(idCamera);
     if (!m_pCurCamera)
@@ -239,6 +306,7 @@ void CRecordSchedule::ApplyCameraChoice(Dataloom::QID idCamera)
     }
     OnEnableUseDVRChecked();
     OnEnableSnapshotChecked();
+    EnableServerRows();
     if (m_listFailures.isEmpty())
         return;
     QString text = m_strCameraName + QStringLiteral(": ") + tr("Get parameter failed.");
@@ -264,6 +332,12 @@ bool CRecordSchedule::Load()
     m_iLoadLoginID = m_pCurCamera->GetUserID();
     if (m_iLoadLoginID == -1)
         StartDeviceLogin();
+    if (!m_strServerGUID.empty()) {
+        m_struCameraParam.strStorageServerGUID = m_strServerGUID;
+        m_bCVR = m_pServerRecordCfg->IsCVR(m_strServerGUID);
+        m_b256NVR = m_pServerRecordCfg->Is256NVR(m_strServerGUID);
+        m_bWaitServerLogin = StartServerLogin(m_pServerLoginWait, this, m_strServerGUID);
+    }
     m_listFailures.clear();
     RunTask(&CRecordSchedule::GetRemoteParameters);
     return m_pCurCamera != nullptr;
@@ -300,6 +374,10 @@ void CRecordSchedule::GetRemoteParameters()
     if (!m_pCaptureCfg->GetChannelCaptureParameter(m_struCameraParam.camera)) {
         m_listFailures.append(
             {kNoCamera, QString(), tr("Snapshot Schedule") + QStringLiteral(": ") + m_pCaptureCfg->m_strLastError});
+    }
+    if (m_bWaitServerLogin) {
+        m_bWaitServerLogin = false;
+        m_iServerLoginID = m_pServerLoginWait->EmptyWaiteFunction();
     }
     m_pServerRecordCfg->GetStorageServerParameter(m_strServerGUID);
 }
@@ -357,7 +435,7 @@ void CRecordSchedule::Update()
         return;
     m_pUi->m_pChkBoxSnapshot->setEnabled(m_pCaptureCfg->IsSupportScheduleCfg());
     m_pUi->m_pBtnSnapshotAdvance->setEnabled(m_pCaptureCfg->IsSupportParameterCfg());
-    OnEnableUseNVRChecked();
+    EnableServerRows();
 }
 
 void CRecordSchedule::ShowSchedule(CScheduleDbMgr::ScheduleType type, const CorvaGUIToolkit::ScheduleMap& schedule,
@@ -573,6 +651,7 @@ void CRecordSchedule::UpdateAfterSwitchUser()
     ShowCfg();
     OnEnableUseDVRChecked();
     OnEnableSnapshotChecked();
+    EnableServerRows();
 }
 
 // The operator's right is asked when saving or copying, whatever the buttons show.
@@ -605,6 +684,11 @@ bool CRecordSchedule::IsCameraChanged()
         m_struCameraParam.camera = current.camera;
         m_struCameraParam.deviceLogin = current.deviceLogin;
         m_struCameraParam.nCameraSMSID = current.nCameraSMSID;
+        m_struCameraParam.nSMSID = current.nSMSID;
+        m_struCameraParam.strSMSName = current.strSMSName;
+        m_struCameraParam.strSMSAddress = current.strSMSAddress;
+        m_struCameraParam.nSMSPort = current.nSMSPort;
+        m_struCameraParam.nSMSProtocol = current.nSMSProtocol;
         m_struCameraParam.camera.UserID = m_iLoginID;
     }
     // Only a camera recorded on a storage server has a channel there to bring up to date.
@@ -618,15 +702,18 @@ bool CRecordSchedule::Save()
     m_iLoginID = m_pCurCamera->GetUserID();
     if (m_iLoginID == -1)
         StartDeviceLogin();
+    // A newly chosen server, and the camera's server in any case, is logged
+    // in when it is not, so that the write below reaches it.
+    if (m_strOldServerGUID != m_strServerGUID) {
+        m_iServerLoginID = ServerLoginID(m_strServerGUID);
+        m_bWaitServerLogin = StartServerLogin(m_pServerLoginWait, this, m_strServerGUID);
+    }
+    m_bWaitServerLogin2 = StartServerLogin(m_pServerLoginWait2, this, m_strServerGUID);
     m_listCopyParams.clear();
     for (unsigned int id : m_vecCopyCameraIDs) {
         if (const corvane::ICamera* target = m_pLogicModel->FindCameraByCameraID(id)) {
             CameraParameterStruct parameter = ParameterOfCamera(*target);
-            corvane::AbstractMarbDeviceStruct server;
-            if (Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(
-                    server, parameter.strStorageServerGUID)) {
-                parameter.nStorageServerLoginID = server.UserID;
-            }
+            parameter.nStorageServerLoginID = ServerLoginID(parameter.strStorageServerGUID);
             m_listCopyParams.append(parameter);
         }
     }
@@ -660,6 +747,14 @@ void CRecordSchedule::GetConfigParameters()
 void CRecordSchedule::SaveRemoteParameters()
 {
     SaveLocalRemoteParameters();
+    if (m_bWaitServerLogin) {
+        m_bWaitServerLogin = false;
+        m_iServerLoginID = m_pServerLoginWait->EmptyWaiteFunction();
+    }
+    if (m_bWaitServerLogin2) {
+        m_bWaitServerLogin2 = false;
+        m_pServerLoginWait2->EmptyWaiteFunction();
+    }
     m_bServerSaved = false;
     if (m_bSaveServer) {
         m_bServerSaved = m_pServerRecordCfg->SaveParameter(m_strServerGUID, m_struCameraParam);
@@ -812,11 +907,20 @@ void CRecordSchedule::OnCopyto()
         items.append(tr("Storage Server Record Schedule"));
     dialog.SetCopyItemTexts(items);
     CCheckedEncodeGroupModel targets(nullptr);
-    // The camera copied from is not offered; group rows have no camera identifier and stay.
-    QSortFilterProxyModel others;
-    others.setSourceModel(&targets);
+    // The page's cameras but those of kind 5, and not the camera copied from.
+    CorvaGUIToolkit::CSecondarySortFilterModel kinds;
+    kinds.setDynamicSortFilter(true);
+    kinds.setFilterRole(Dataloom::GroupThirdPartyRole);
+    kinds.setFilterRegExp(QRegExp(QStringLiteral("0")));
+    kinds.SetSecondaryFilterRole(kCameraKindRole);
+    kinds.SetSecondaryFilterRegExp(QStringLiteral("0|1"));
+    kinds.setSourceModel(&targets);
+    CorvaGUIToolkit::CSortFilterModel others;
+    others.setDynamicSortFilter(true);
+    others.SetFilterMode(CorvaGUIToolkit::CSortFilterModel::FilterOutMatching);
     others.setFilterRole(CorvaGUIToolkit::CameraIDRole);
-    others.setFilterRegularExpression(QRegularExpression(QStringLiteral("^(?!%1$)").arg(m_uCurCameraID)));
+    others.setFilterRegExp(QRegExp(QStringLiteral("^%1$").arg(m_uCurCameraID), Qt::CaseSensitive, QRegExp::RegExp));
+    others.setSourceModel(&kinds);
     dialog.SetCopyTreeModel(&others);
     if (dialog.exec() != 1)
         return;
@@ -869,11 +973,8 @@ void CRecordSchedule::OnStorageServerChanged(int iIndex)
         GetCVRRelatedHD();
     m_pUi->m_pLabelRelatedHD->setVisible(m_bCVR);
     m_pUi->m_pComboBoxRelatedHD->setVisible(m_bCVR);
-    corvane::AbstractMarbDeviceStruct server;
-    if (Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(server,
-                                                                                                  m_strServerGUID))
-        m_iServerLoginID = server.UserID;
-    OnEnableUseNVRChecked();
+    m_iServerLoginID = ServerLoginID(m_strServerGUID);
+    EnableServerRows();
     ShowQuota(m_iServerLoginID != -1);
 }
 
@@ -935,6 +1036,10 @@ void CRecordSchedule::SetNVRRecordSchedule()
     }
     m_pUi->m_pCheckBoxNVR->setChecked(m_pServerRecordCfg->IsEnableRecord());
     m_pUi->m_pCheckBoxPicture->setChecked(m_pServerRecordCfg->IsEnablePicture());
+    const bool addInfo =
+        m_pParameter->bSupportAddInfo(m_struCameraParam.camera.UserID, m_struCameraParam.camera.ChannelNo);
+    m_pUi->m_pBtnVcaResCfg->setEnabled(addInfo);
+    m_pUi->m_pCheckBoxAddInfo->setEnabled(addInfo);
     m_pUi->m_pCheckBoxAddInfo->setChecked(m_pServerRecordCfg->IsEnableAddInfo());
     UpdateServerTemplateName();
     CScheduleDbMgr::Instance()->SetCustomTemplateData(CScheduleDbMgr::StorageServerRecord, {});
@@ -949,7 +1054,7 @@ void CRecordSchedule::SetNVRRecordSchedule()
         const int index = combo->findData(disk);
         combo->setCurrentIndex(index < 0 ? 0 : index);
     }
-    OnEnableUseNVRChecked();
+    EnableServerRows();
 }
 
 void CRecordSchedule::UpdateServerTemplateName()
@@ -981,27 +1086,51 @@ void CRecordSchedule::UpdateCameraServerNode()
                       m_uCurCameraID);
 }
 
+void CRecordSchedule::EnableServerRows()
+{
+    OnEnableUseNVRChecked();
+    OnEnablePictureChecked();
+    OnEnableAddInfoChecked();
+}
+
 void CRecordSchedule::OnEnableUseNVRChecked()
 {
+    m_pUi->m_pBtnNVRMgr->setEnabled(ScheduleController()->CheckOtherOperRight(UserPermission::DeviceManage, this));
     const bool server = m_bHasRight && m_iServerLoginID != -1;
-    m_pUi->m_pCheckBoxNVR->setEnabled(server);
-    m_pUi->m_pCheckBoxPicture->setEnabled(server && !m_bCVR && !m_b256NVR);
-    m_pUi->m_pLabelPictureTip->setEnabled(server && !m_bCVR && !m_b256NVR);
-    m_pUi->m_pComboBoxRelatedHD->setEnabled(server && m_bCVR);
-    m_pUi->m_pBtnQuotaCfg->setEnabled(server && !m_bCVR && !m_b256NVR);
-    m_pUi->m_pBtnNVRMgr->setEnabled(
-        ScheduleController()->CheckOtherOperRight(UserPermission::DeviceManage, this));
+    for (QWidget* widget : {static_cast<QWidget*>(m_pUi->m_pLabelNVRRecord),
+                            static_cast<QWidget*>(m_pUi->m_pBtnServerRecordAdvance),
+                            static_cast<QWidget*>(m_pUi->m_pCheckBoxNVR)})
+        widget->setEnabled(server);
+    if (m_bCVR) {
+        m_pUi->m_pLabelRelatedHD->setEnabled(server);
+        m_pUi->m_pComboBoxRelatedHD->setEnabled(server);
+    }
     OnEnableNVRChecked();
 }
 
+// A box the operator may not change carries no choice of its own.
 void CRecordSchedule::OnEnablePictureChecked()
 {
-    OnEnableUseNVRChecked();
+    m_pUi->m_pBtnNVRMgr->setEnabled(ScheduleController()->CheckOtherOperRight(UserPermission::DeviceManage, this));
+    const bool enable = m_bHasRight && m_iServerLoginID != -1 && !m_bCVR && !m_b256NVR;
+    for (QWidget* widget : {static_cast<QWidget*>(m_pUi->m_pCheckBoxPicture),
+                            static_cast<QWidget*>(m_pUi->m_pLabelPictureTip),
+                            static_cast<QWidget*>(m_pUi->m_pBtnQuotaCfg)})
+        widget->setEnabled(enable);
+    if (!enable)
+        m_pUi->m_pCheckBoxPicture->setChecked(false);
 }
 
 void CRecordSchedule::OnEnableAddInfoChecked()
 {
-    OnEnableUseNVRChecked();
+    m_pUi->m_pBtnNVRMgr->setEnabled(ScheduleController()->CheckOtherOperRight(UserPermission::DeviceManage, this));
+    const bool enable = m_bHasRight && m_iServerLoginID != -1 && !m_bCVR && !m_b256NVR &&
+                        m_pParameter->bSupportAddInfo(m_struCameraParam.camera.UserID,
+                                                      m_struCameraParam.camera.ChannelNo);
+    // The hidden box keeps the server's value as read, so that a save
+    // writes it back rather than switching the server's additional info off.
+    m_pUi->m_pCheckBoxAddInfo->setEnabled(enable);
+    m_pUi->m_pBtnVcaResCfg->setEnabled(enable);
 }
 
 void CRecordSchedule::OnEnableNVRChecked()

@@ -149,6 +149,7 @@ private:
     void SelectServer(const std::string& guid);
     bool IsServerChanged();
     void UpdateCameraServerNode();
+    void EnableServerRows();
 
     std::unique_ptr<CRecordScheduleForm> m_pUi;
     Dataloom::CEncodeLogicModel* m_pLogicModel = nullptr;
@@ -169,12 +170,17 @@ private:
     bool m_bCopyServer = false;
     bool m_bHasRight = false;
     bool m_bWaitDeviceLogin = false;
+    bool m_bWaitServerLogin = false;
+    // A further server login started by a save.
+    bool m_bWaitServerLogin2 = false;
     QList<Failure> m_listFailures;
     QStringList m_listFailedReboots;
     bool m_bParamRead = false;
     CameraParameterStruct m_struCameraParam;
     // Created on first need, a child of the page.
     Dataloom::CDeviceLoginWaitManager* m_pDeviceLoginWait = nullptr;
+    Dataloom::CDeviceLoginWaitManager* m_pServerLoginWait = nullptr;
+    Dataloom::CDeviceLoginWaitManager* m_pServerLoginWait2 = nullptr;
     bool m_bSupportServer = false;
     std::unique_ptr<CRecordScheduleParameter> m_pParameter;
     std::unique_ptr<CLocalRecordCfg> m_pRecordCfg;

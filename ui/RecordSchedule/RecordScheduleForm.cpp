@@ -165,6 +165,8 @@ void CRecordScheduleForm::SetupServerPanel(QWidget* panel)
     m_pCheckBoxAddInfo = FormNamed(new CorvaGUIToolkit::CCheckBox(panel), "m_pCheckBoxAddInfo");
     m_pCheckBoxAddInfo->setText(FormText("Additional Info"));
     grid->addWidget(m_pCheckBoxAddInfo, 6, 1);
+    m_pBtnVcaResCfg = FormButton(panel, "m_pBtnVcaResCfg", "VCA");
+    grid->addWidget(m_pBtnVcaResCfg, 6, 2);
 
     m_pLabelStorageQuota = FormLabel(panel, "m_pLabelStorageQuota", "Storage Quota");
     m_pLabelRecordQuota = FormLabel(panel, "m_pLabelRecordQuota", "Quota Ratio For Record");

@@ -51,6 +51,7 @@ public:
     CorvaGUIToolkit::CCheckBox* m_pCheckBoxPicture = nullptr;
     QLabel* m_pLabelPictureTip = nullptr;
     CorvaGUIToolkit::CCheckBox* m_pCheckBoxAddInfo = nullptr;
+    CorvaGUIToolkit::CPushButton* m_pBtnVcaResCfg = nullptr;
     QLabel* m_pLabelStorageQuota = nullptr;
     QLabel* m_pLabelRecordQuota = nullptr;
     CorvaGUIToolkit::CPushButton* m_pBtnQuotaCfg = nullptr;

@@ -35,6 +35,7 @@
 #include "libFoundry/Singleton.h"
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/GroupManager.h"
+#include "logical/Entity/SMSManager.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/TemplateConfig.h"
 #include "platform/Dataloom/ClientControllerSite.h"
@@ -743,6 +744,145 @@ TEST_F(RecordSchedulePageTest, StorageServerManagementShowsTheServersInAViewOfIt
         EXPECT_EQ(api->OpenViews(), 0) << "the view is handed back";
     }
     EXPECT_EQ(rows, 1) << "the storage servers only";
+}
+
+// A storage server "Archive Server" (SRV-9) that records Till.
+class RecordSchedulePageServerTest : public RecordSchedulePageTest
+{
+protected:
+    static constexpr int kServerLogin = 73;
+
+    void SetUp() override
+    {
+        RecordSchedulePageTest::SetUp();
+        simsite::DeviceInfo archive;
+        archive.guid = "SRV-9";
+        archive.name = "Archive Server";
+        archive.category = 2;
+        archive.deviceType = 202;
+        // Where the server is logged in again.
+        archive.address = "10.0.7.73";
+        archive.port = 8000;
+        simsite::RecordingInfo till;
+        till.channel = 33;
+        till.device = "REC-7";
+        archive.recordings = {till};
+        ASSERT_TRUE(Site().AddDevice(kServerLogin, archive));
+        Deliver();
+        m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+        Deliver();
+    }
+
+    static int ServerLogin() { return Site().FindDeviceByGUID("SRV-9")->loginID; }
+
+    // Ticks "Storage Schedule" and saves.
+    void SaveWithServerRecording()
+    {
+        auto* record = Find<QCheckBox>("m_pCheckBoxNVR");
+        ASSERT_TRUE(record->isEnabled());
+        record->setChecked(!record->isChecked());
+        ClickSave();
+    }
+};
+
+// The camera's storage server is logged in when it is not, and its rows are
+// enabled only once that login has ended well; a server that never answers
+// leaves them disabled.
+TEST_F(RecordSchedulePageServerTest, TheServersRowsWaitForItsLogin)
+{
+    const struct
+    {
+        const char* what;
+        bool answers;
+    } cases[] = {{"the server answers its login", true}, {"the server never answers", false}};
+    for (const auto& c : cases) {
+        Pick("Yard_Back Recorder");
+        ASSERT_TRUE(Site().LogOut(ServerLogin())) << c.what;
+        auto released = std::make_shared<std::atomic<bool>>(c.answers);
+        Dataloom::CDeviceLoginWaitManager::SetWaitBound(std::chrono::milliseconds(c.answers ? 30000 : 20));
+        Site().SetCallDelay([released](const std::string& function) {
+            while (function == "NVX_Login_V30" && !released->load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        Pick("Till_Store Recorder");
+        EXPECT_EQ(Site().FindDeviceByGUID("SRV-9")->loginID != -1, c.answers) << c.what;
+        for (const char* name : {"m_pCheckBoxNVR", "m_pLabelNVRRecord", "m_pCheckBoxPicture", "m_pBtnQuotaCfg"})
+            EXPECT_EQ(m_pPage->findChild<QWidget*>(QString::fromLatin1(name))->isEnabledTo(m_pPage.get()), c.answers)
+                << c.what << ": " << name;
+        released->store(true);
+        Site().SetCallDelay(nullptr);
+    }
+}
+
+// A save logs the camera's storage server in when it has logged out since
+// the load, so that the server's channel is written, not refused.
+TEST_F(RecordSchedulePageServerTest, ASaveLogsTheServerInAgain)
+{
+    Pick("Till_Store Recorder");
+    ASSERT_TRUE(Site().LogOut(ServerLogin()));
+    Dataloom::CInformationMgr().CloseAllNotices();
+    SaveWithServerRecording();
+    EXPECT_NE(Site().FindDeviceByGUID("SRV-9")->loginID, -1);
+    EXPECT_EQ(OpenNotices(), QStringList{QStringLiteral("Save successful.")}) << Events().join('|').toStdString();
+}
+
+// The storage server takes a camera reached through a stream-media server
+// from that server: its channel names the stream-media server's address.
+TEST_F(RecordSchedulePageServerTest, ACameraBehindAStreamMediaServerIsTakenFromIt)
+{
+    auto* servers = Foundry::CSingleton<corvane::CSMSManager>::Instance();
+    const auto relay = servers->CreateStreamMediaServer("Relay", "10.0.9.5", 554);
+    ASSERT_TRUE(relay);
+    ASSERT_TRUE(Tree().FindCameraByID(CameraID("Till_Store Recorder"))->SetSMSID(relay->GetID()));
+    Deliver();
+    Pick("Till_Store Recorder");
+    SaveWithServerRecording();
+    const std::vector<std::uint8_t> group = *Site().Config().Read("SRV-9", NVX_GET_IPPARACFG_V40, 0);
+    const std::string address = "10.0.9.5";
+    EXPECT_NE(std::search(group.begin(), group.end(), address.begin(), address.end()), group.end());
+    servers->DeleteStreamMediaServer(relay->GetID());
+}
+
+// Additional information and its VCA button stay hidden; a device without
+// the ability leaves them disabled, and the box keeps the server's value.
+TEST_F(RecordSchedulePageServerTest, AdditionalInfoIsHiddenAndFollowsTheDevicesAbility)
+{
+    Pick("Till_Store Recorder");
+    auto* addInfo = Find<QCheckBox>("m_pCheckBoxAddInfo");
+    auto* vca = Find<QPushButton>("m_pBtnVcaResCfg");
+    ASSERT_NE(vca, nullptr);
+    EXPECT_TRUE(addInfo->isHidden());
+    EXPECT_TRUE(vca->isHidden());
+    EXPECT_TRUE(Find<QCheckBox>("m_pCheckBoxNVR")->isEnabledTo(m_pPage.get())) << "the server is logged in";
+    EXPECT_FALSE(addInfo->isEnabledTo(m_pPage.get()));
+    EXPECT_FALSE(vca->isEnabledTo(m_pPage.get()));
+    EXPECT_TRUE(addInfo->isChecked()) << "the server's value, kept to be written back";
+    EXPECT_FALSE(m_pPage->IsChanged()) << "a camera just loaded";
+}
+
+// "Copy to..." offers the page's cameras but the one copied from, and no
+// group of transport devices' channels.
+TEST_F(RecordSchedulePageTest, TheCopyTreeOffersTheOtherCamerasOfOrdinaryGroups)
+{
+    ASSERT_TRUE(Tree().CreateGroup("Bays", true, 0));
+    Deliver();
+    Pick("Till_Store Recorder");
+    QStringList offered;
+    CDialogScript::Push({QStringLiteral("CCopytoDlg"), QDialog::Rejected, [&offered](CorvaGUIToolkit::CBaseDialog& shown) {
+                             const QAbstractItemModel* model =
+                                 shown.findChild<Dataloom::CExpandTreeView*>("m_pCopyTree")->model();
+                             for (int group = 0; group < model->rowCount(); ++group) {
+                                 const QModelIndex parent = model->index(group, 0);
+                                 offered.append(parent.data().toString());
+                                 for (int row = 0; row < model->rowCount(parent); ++row)
+                                     offered.append(model->index(row, 0, parent).data().toString());
+                             }
+                         }});
+    QTest::mouseClick(Find<QPushButton>("m_pBtnCopyto"), Qt::LeftButton);
+    EXPECT_TRUE(offered.contains(QStringLiteral("Aisle_Store Recorder"))) << offered.join('|').toStdString();
+    EXPECT_TRUE(offered.contains(QStringLiteral("Yard_Back Recorder")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("Till_Store Recorder"))) << "the camera copied from";
+    EXPECT_FALSE(offered.contains(QStringLiteral("Bays"))) << "a group of transport channels";
 }
 
 }  // namespace record_schedule_page_test
