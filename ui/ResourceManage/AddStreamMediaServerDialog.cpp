@@ -1,5 +1,6 @@
 #include "ui/ResourceManage/AddStreamMediaServerDialog.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
