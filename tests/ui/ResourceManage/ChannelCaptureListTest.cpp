@@ -148,7 +148,8 @@ TEST_F(ChannelCaptureListTest, AChannelThatGoesOfflineWhileAwaitedEndsTheWait)
     ASSERT_TRUE(m_list->CaptureTimer()->isActive());
 
     ASSERT_TRUE(Site().SetElementOnline(ChannelGUID(3), false));
-    Deliver();
+    // The plug-in reports the state from its own thread.
+    ASSERT_TRUE(WaitForCameraState("Lift_Roof Recorder", false, true));
     Tick();
     EXPECT_FALSE(m_list->CaptureTimer()->isActive());
     EXPECT_TRUE(RoofLabels().at(3)->GetPicPath().endsWith(kPlaceholder));
