@@ -88,6 +88,15 @@ bool ReadDocument(int loginID, Document& read, unsigned int& status)
     return true;
 }
 
+// The logged-in device and its check-in document; none when either is missing.
+std::optional<simsite::DeviceInfo> ReadDevice(int loginID, Document& document, unsigned int& status)
+{
+    std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
+    if (!device || !ReadDocument(loginID, document, status))
+        return std::nullopt;
+    return device;
+}
+
 std::set<std::string> Split(const std::string& list)
 {
     std::set<std::string> items;
@@ -230,8 +239,8 @@ bool JsonConfigApp::GetFDLibFCSearchByJson(FDLibSearchDescription description, F
 {
     using namespace face_check_in;
     Document document;
-    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
-    if (!device || !ReadDocument(loginID, document, status))
+    const std::optional<simsite::DeviceInfo> device = ReadDevice(loginID, document, status);
+    if (!device)
         return false;
     result = FDLibSearchResult();
     if (StillSearching(loginID, document.polls)) {
@@ -257,8 +266,8 @@ bool JsonConfigApp::GetFDLibFCSearchDataPackageTaskID(FDLibSearchDescription des
 {
     using namespace face_check_in;
     Document document;
-    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
-    if (!device || !ReadDocument(loginID, document, status))
+    const std::optional<simsite::DeviceInfo> device = ReadDevice(loginID, document, status);
+    if (!device)
         return false;
     const std::string taskID = NextTaskID();
     const std::string url =

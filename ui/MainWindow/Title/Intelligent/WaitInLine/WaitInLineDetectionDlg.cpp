@@ -303,11 +303,9 @@ void CWaitInLineDetectionDlg::OnReportTimeTypeChanged(int index)
 {
     if (index < 0)
         return;
-    const int type = m_ui.m_pComboReportType->itemData(index).toInt();
-    if (type == IntelligentType::Daily || type == IntelligentType::Weekly)
-        m_ui.m_pDateTimeBeginOne->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    else if (type == IntelligentType::Monthly)
-        m_ui.m_pDateTimeBeginOne->setDisplayFormat(QStringLiteral("yyyy-MM"));
+    const QString format = ReportPageControls::DateFormat(m_ui.m_pComboReportType->itemData(index).toInt());
+    if (!format.isEmpty())
+        m_ui.m_pDateTimeBeginOne->setDisplayFormat(format);
 }
 
 void CWaitInLineDetectionDlg::OnStatisticsTypeChanged(QAbstractButton* button)
