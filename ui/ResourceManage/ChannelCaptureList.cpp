@@ -1,5 +1,6 @@
 #include "ui/ResourceManage/ChannelCaptureList.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QCoreApplication>
@@ -187,6 +188,13 @@ void CChannelCaptureList::SetDeviceModel(CEncodeDeviceCombinationModel* model)
     connect(m_pDeviceModel, &QAbstractItemModel::rowsInserted, this, &CChannelCaptureList::OnModelRowsInserted);
     connect(m_pDeviceModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             &CChannelCaptureList::OnModelRowsAboutToBeRemoved);
+    // Rows that move or go take the rows the ticks found waiting with them.
+    const auto forgetAll = [this] { m_mapAwaitedRows.clear(); };
+    connect(m_pDeviceModel, &QAbstractItemModel::rowsInserted, this, forgetAll);
+    connect(m_pDeviceModel, &QAbstractItemModel::rowsRemoved, this, forgetAll);
+    connect(m_pDeviceModel, &QAbstractItemModel::rowsMoved, this, forgetAll);
+    connect(m_pDeviceModel, &QAbstractItemModel::layoutChanged, this, forgetAll);
+    connect(m_pDeviceModel, &QAbstractItemModel::modelReset, this, forgetAll);
     ShowChannelPictureList();
 }
 
@@ -200,6 +208,7 @@ void CChannelCaptureList::ShowChannelPictureList()
     m_mapMarbPending.clear();
     m_hashCloudGroups.clear();
     m_mapCloudPending.clear();
+    m_mapAwaitedRows.clear();
     const int rows = m_pDeviceModel->rowCount();
     for (int row = 0; row < rows; ++row) {
         const QModelIndex device = m_pDeviceModel->index(row, 0);
@@ -312,6 +321,7 @@ void CChannelCaptureList::OnLoadCaptureTimerOut()
             }
             if (device.isValid())
                 m_pPictureGroup->ModifyPicGroup(id, device.data(Qt::DisplayRole).toString(), paths);
+            m_mapAwaitedRows.erase(id);
             entry = pending.erase(entry);
         }
     };
@@ -340,24 +350,33 @@ bool CChannelCaptureList::TakeArrivedPictures(unsigned int id, const QModelIndex
     if (!m_pPictureGroup->GetPicListbyLsh(id, &list))
         return false;
     const QList<CorvaGUIToolkit::CPicBaseLabel*> labels = list->GetPicLabels();
+    std::vector<bool>& awaited = m_mapAwaitedRows[id];
+    awaited.resize(static_cast<std::size_t>(channels), false);
     for (int i = 0; i < channels; ++i) {
-        const QModelIndex row = ccl::ChannelRow(device, i);
         if (i >= labels.size()) {
+            const QModelIndex row = ccl::ChannelRow(device, i);
             const QVariant capture = row.data(Dataloom::CapturePathRole);
             if (row.isValid() && capture.isValid())
                 paths.append(ccl::ShownPath(capture));
             continue;
         }
         CorvaGUIToolkit::CPicBaseLabel* label = labels.at(i);
-        const QString& current = label->GetPicPath();
-        if (!current.isEmpty() && label->IsPicOnDisk() && !current.contains(QLatin1String(ccl::kPlaceholder))) {
-            paths.append(current);
+        // The flag first: a label known not to be on disk needs no look at its path.
+        if (label->IsPicOnDisk() && !label->GetPicPath().isEmpty() &&
+            !label->GetPicPath().contains(QLatin1String(ccl::kPlaceholder))) {
+            paths.append(label->GetPicPath());
             continue;
         }
+        if (awaited[i]) {
+            label->SetWaiting(++m_iWaitCount);
+            continue;
+        }
+        const QModelIndex row = ccl::ChannelRow(device, i);
         if (!row.isValid())
             continue;
         const QVariant capture = row.data(Dataloom::CapturePathRole);
         if (!capture.isValid()) {
+            awaited[i] = true;
             label->SetWaiting(++m_iWaitCount);
             continue;
         }
@@ -519,8 +538,23 @@ void CChannelCaptureList::ShowPicsMgr(const QString& path)
         controller->WriteOtherLog(ccl::kPreviewSnapshotLog);
 }
 
-// A change of row data alone never redraws the list: the ticks read it.
-void CChannelCaptureList::OnModelDataChanged(QModelIndex /*topLeft*/, QModelIndex /*bottomRight*/) {}
+// A change of row data alone never redraws the list: the ticks read it. The
+// changed channel rows are read again at the next tick; a change of device
+// rows makes the ticks read every row again.
+void CChannelCaptureList::OnModelDataChanged(QModelIndex topLeft, QModelIndex bottomRight)
+{
+    const QModelIndex device = topLeft.parent();
+    if (!device.isValid()) {
+        m_mapAwaitedRows.clear();
+        return;
+    }
+    const auto found = m_mapAwaitedRows.find(GroupOf(device));
+    if (found == m_mapAwaitedRows.end())
+        return;
+    std::vector<bool>& awaited = found->second;
+    for (int row = std::max(topLeft.row(), 0); row <= bottomRight.row() && row < int(awaited.size()); ++row)
+        awaited[static_cast<std::size_t>(row)] = false;
+}
 
 bool CChannelCaptureList::GetChannelCapturePaths(const QModelIndex& device, QStringList& paths) const
 {

@@ -7,6 +7,8 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <QFrame>
 #include <QHash>
@@ -93,4 +95,7 @@ private:
     std::map<CloudKey, QList<unsigned int>> m_mapCloudPending;
     std::map<std::string, unsigned int> m_mapMarbGroups;
     std::map<std::string, QList<std::string>> m_mapMarbPending;
+    // Per group, the channel rows a tick found without a capture and whose
+    // data has not changed since: the next ticks need not read them again.
+    std::unordered_map<unsigned int, std::vector<bool>> m_mapAwaitedRows;
 };
