@@ -13,6 +13,9 @@ namespace simsite {
 
 namespace {
 
+// The client's device category of storage servers.
+constexpr int kStorageServerCategory = 2;
+
 // Device-category values of the client that a family's devices have when the
 // description names none.
 int UsualCategory(DeviceFamily family)
@@ -203,6 +206,7 @@ void CSite::Reset()
     m_mapPictures.clear();
     m_mapStreamMediaServers.clear();
     m_mapQuickConfigStates.clear();
+    m_mapStorageServers.clear();
     m_nNextHandle = 0;
     m_media.Reset();
     m_config.Reset();
@@ -759,6 +763,30 @@ std::optional<ChannelRef> CSite::FindRecorder(const ChannelRef& camera) const
         }
     }
     return std::nullopt;
+}
+
+bool CSite::SetStorageServer(const ChannelRef& camera, const std::string& serverGUID)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool known = std::any_of(m_vecDevices.begin(), m_vecDevices.end(), [&](const DeviceInfo& device) {
+        return device.guid == serverGUID && device.category == kStorageServerCategory;
+    });
+    if (!serverGUID.empty() && !known)
+        return false;
+    m_mapStorageServers[{camera.device, camera.channel}] = serverGUID;
+    return true;
+}
+
+std::string CSite::StorageServerOf(const ChannelRef& camera) const
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto given = m_mapStorageServers.find({camera.device, camera.channel});
+        if (given != m_mapStorageServers.end())
+            return given->second;
+    }
+    const std::optional<ChannelRef> recorder = FindRecorder(camera);
+    return recorder ? recorder->device : std::string();
 }
 
 ChannelRef CSite::SourceOf(const ChannelRef& channel) const

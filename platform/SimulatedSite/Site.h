@@ -259,6 +259,12 @@ public:
     // The storage server's channel that records the camera's channel, the
     // first one in the order devices were added; nullopt when none does.
     std::optional<ChannelRef> FindRecorder(const ChannelRef& camera) const;
+    // The storage server a device plug-in names for the camera's channel: the
+    // one it was last given, else the first server that records it; empty
+    // for none. A GUID that names no storage server of the site is refused;
+    // an empty one leaves the channel to no server.
+    bool SetStorageServer(const ChannelRef& camera, const std::string& serverGUID);
+    std::string StorageServerOf(const ChannelRef& camera) const;
     // Whose pictures and statistics a channel holds: the camera a storage
     // server's channel records, else the channel's own.
     ChannelRef SourceOf(const ChannelRef& channel) const;
@@ -345,6 +351,7 @@ private:
     std::map<std::string, std::vector<std::uint8_t>> m_mapPictures;
     std::map<std::pair<std::string, std::uint16_t>, bool> m_mapStreamMediaServers;
     std::map<std::string, std::vector<std::uint32_t>> m_mapQuickConfigStates;
+    std::map<std::pair<std::string, int>, std::string> m_mapStorageServers;  // camera channel -> server GUID
     int m_nNextHandle = 0;  // of alarm channels and uploads
     CChannelMedia m_media;
     CDeviceConfig m_config;

@@ -43,8 +43,13 @@ simsite::ElementView CElementSource::View() const
 std::string CElementSource::StorageServerGUID() const
 {
     const simsite::ElementView view = View();
-    const std::optional<simsite::ChannelRef> recorder = m_site.FindRecorder({view.device.guid, view.element.number});
-    return recorder ? recorder->device : std::string();
+    return m_site.StorageServerOf({view.device.guid, view.element.number});
+}
+
+bool CElementSource::SetStorageServerGUID(const std::string& serverGUID) const
+{
+    const simsite::ElementView view = View();
+    return m_site.SetStorageServer({view.device.guid, view.element.number}, serverGUID);
 }
 
 }  // namespace DevicePlugins

@@ -30,6 +30,9 @@ public:
     // The site's storage server that records the element (a channel); empty
     // when none does.
     std::string StorageServerGUID() const;
+    // Names the storage server of the element (a channel); false when the
+    // site has no such server.
+    bool SetStorageServerGUID(const std::string& serverGUID) const;
 
 private:
     simsite::CSite& m_site;

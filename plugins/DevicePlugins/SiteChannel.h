@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevicePlugins/EventLinkage.h"
+#include "DevicePlugins/SiteCall.h"
 #include "DevicePlugins/SiteCapture.h"
 #include "DevicePlugins/SiteElement.h"
 #include "DevicePlugins/SitePTZ.h"
@@ -45,6 +46,18 @@ public:
     std::int32_t GetChannelNo() const override { return this->Element().number; }
     // The site's storage server that records the channel; empty when none does.
     std::string GetStorageServerGUID() const override { return this->Source().StorageServerGUID(); }
+    // Journalled as "<plug-in ID>.SetStorageServerGUID" (channel, server) and
+    // can be scripted to fail; a server the site does not have is refused.
+    bool SetStorageServerGUID(const std::string& guid) override
+    {
+        const CElementSource& source = this->Source();
+        if (!CallSite(source.Site(), source.PluginID(), "SetStorageServerGUID", {source.ElementGUID(), guid}))
+            return false;
+        if (source.SetStorageServerGUID(guid))
+            return true;
+        SetPluginError(kErrorNoSuchDevice);
+        return false;
+    }
     bool IsEnable() const override { return this->Element().enabled; }
     bool IsOnline() const override { return this->Element().online; }
     corvane::AbstractChannelStruct ToAbstractStruct() const override

@@ -720,9 +720,8 @@ bool CRecordSchedule::Save()
     GetConfigParameters();
     m_bSaveServer = m_bSupportServer && (IsServerChanged() || IsCameraChanged());
     RunTask(&CRecordSchedule::SaveRemoteParameters);
+    UpdateCameraServerNodes();
     m_vecCopyCameraIDs.clear();
-    if (m_bServerSaved)
-        UpdateCameraServerNode();
     return true;
 }
 
@@ -756,6 +755,7 @@ void CRecordSchedule::SaveRemoteParameters()
         m_pServerLoginWait2->EmptyWaiteFunction();
     }
     m_bServerSaved = false;
+    m_bServerCopied = false;
     if (m_bSaveServer) {
         m_bServerSaved = m_pServerRecordCfg->SaveParameter(m_strServerGUID, m_struCameraParam);
         if (!m_bServerSaved) {
@@ -828,7 +828,8 @@ void CRecordSchedule::CopyRemoteParameters()
                                    SnapshotFailureText(failed.text)});
         }
     }
-    if (m_bCopyServer && !m_pServerRecordCfg->CopyParameter(m_listCopyParams, m_strServerGUID)) {
+    m_bServerCopied = m_bCopyServer && m_pServerRecordCfg->CopyParameter(m_listCopyParams, m_strServerGUID);
+    if (m_bCopyServer && !m_bServerCopied) {
         m_listFailures.append({kNoCamera, QString(),
                                tr("Save storage server parameters failed!") + QStringLiteral(" ") +
                                    tr("Storage server") + QStringLiteral(": ") + m_pServerRecordCfg->m_strLastError});
@@ -844,7 +845,10 @@ void CRecordSchedule::ShowSaveResult()
     QString text = tr("Save failed! Failed camera list:");
     for (const Failure& failure : m_listFailures) {
         text += QStringLiteral("\n");
-        text += failure.camera.isEmpty() ? failure.text : failure.camera + QStringLiteral(": ") + failure.text;
+        if (failure.camera.isEmpty() || failure.text.isEmpty())
+            text += failure.camera + failure.text;
+        else
+            text += failure.camera + QStringLiteral(": ") + failure.text;
     }
     ScheduleNotices()->ShowInfoAtRightBottomANDAddEvent(text, this);
 }
@@ -1072,18 +1076,36 @@ bool CRecordSchedule::IsServerChanged()
         m_pUi->m_pCheckBoxAddInfo->isChecked());
 }
 
-// The camera keeps the server it records on; a node that refuses the GUID
-// is asked once more, and the page's loaded server moves on only once the
-// node has it, so that the next save tries again.
-void CRecordSchedule::UpdateCameraServerNode()
+// The cameras written to a storage server record on it from now on: the
+// current one once its server changed, the copy targets once the server's
+// settings were copied to them. The page's loaded server moves on only once
+// the node has it, so that the next save tries again.
+void CRecordSchedule::UpdateCameraServerNodes()
 {
-    const auto camera = m_pGroupMgrInterface->FindCameraByID(m_uCurCameraID, 0xFFFFFFFF);
-    if (camera && (camera->SetStorageServerGUID(m_strServerGUID) || camera->SetStorageServerGUID(m_strServerGUID))) {
+    if (m_bServerSaved && m_strOldServerGUID != m_strServerGUID && SetServerOfNode(m_uCurCameraID, m_strCameraName))
         m_strOldServerGUID = m_strServerGUID;
+    if (!m_bServerCopied)
         return;
+    for (const Dataloom::QID id : m_vecCopyCameraIDs) {
+        const corvane::ICamera* target = m_pLogicModel->FindCameraByCameraID(id);
+        if (target && target->GetStorageServerGUID() != m_strServerGUID)
+            SetServerOfNode(id, CorvaGUIToolkit::ConvertToUnicode(target->GetCameraName()));
     }
+}
+
+// A node that refuses the GUID is asked once more; one that still refuses
+// names its camera once among the failures.
+bool CRecordSchedule::SetServerOfNode(Dataloom::QID id, const QString& name)
+{
+    const auto camera = m_pGroupMgrInterface->FindCameraByID(id, 0xFFFFFFFF);
+    if (camera && (camera->SetStorageServerGUID(m_strServerGUID) || camera->SetStorageServerGUID(m_strServerGUID)))
+        return true;
     FOUNDRY_LOG_ERROR(kRecordScheduleLogger, "Camera %u did not take its storage server; it is kept to save again.",
-                      m_uCurCameraID);
+                      id);
+    if (std::none_of(m_listFailures.begin(), m_listFailures.end(),
+                     [id](const Failure& failure) { return failure.cameraID == id; }))
+        m_listFailures.append({id, name, QString()});
+    return false;
 }
 
 void CRecordSchedule::EnableServerRows()

@@ -148,7 +148,8 @@ private:
     void FillServers();
     void SelectServer(const std::string& guid);
     bool IsServerChanged();
-    void UpdateCameraServerNode();
+    void UpdateCameraServerNodes();
+    bool SetServerOfNode(Dataloom::QID id, const QString& name);
     void EnableServerRows();
 
     std::unique_ptr<CRecordScheduleForm> m_pUi;
@@ -193,6 +194,7 @@ private:
     bool m_bQuotaRead = false;
     bool m_bSaveServer = false;
     bool m_bServerSaved = false;
+    bool m_bServerCopied = false;
     std::unique_ptr<tagNVX_DISK_QUOTA_CFG> m_pQuotaCfg;
     CScheduleTemplate* m_pScheduleTemplate = nullptr;
     bool m_bTaskRunning = false;

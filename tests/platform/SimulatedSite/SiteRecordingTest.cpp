@@ -151,6 +151,35 @@ TEST_F(SiteRecordingTest, ARecordedChannelHoldsTheCamerasPicturesAndStatistics)
     EXPECT_FALSE(m_site.FindRecorder({"GUID-B", 1}).has_value());
 }
 
+// A channel's storage server is the one it was last given, else the server
+// recording it; only a storage server of the site can be given.
+TEST_F(SiteRecordingTest, AChannelKeepsTheStorageServerItWasGiven)
+{
+    const struct
+    {
+        const char* what;
+        std::string server;
+        bool taken;
+        std::string named;
+    } cases[] = {
+        {"no server", "", true, ""},
+        {"a device that is no storage server", "GUID-A", false, ""},
+        {"a device the site does not have", "GUID-GONE", false, ""},
+        {"the storage server", "GUID-SS", true, "GUID-SS"},
+    };
+    EXPECT_EQ(m_site.StorageServerOf({"GUID-A", 1}), "GUID-SS") << "the recording server until one is given";
+    EXPECT_EQ(m_site.StorageServerOf({"GUID-B", 1}), "");
+    for (const auto& c : cases) {
+        EXPECT_EQ(m_site.SetStorageServer({"GUID-B", 1}, c.server), c.taken) << c.what;
+        EXPECT_EQ(m_site.StorageServerOf({"GUID-B", 1}), c.named) << c.what;
+    }
+    ASSERT_TRUE(m_site.SetStorageServer({"GUID-A", 1}, ""));
+    EXPECT_EQ(m_site.StorageServerOf({"GUID-A", 1}), "") << "taken off its recording server";
+    EXPECT_EQ(m_site.StorageServerOf({"GUID-A", 2}), "GUID-SS") << "the device's other channel keeps its server";
+    m_site.Reset();
+    EXPECT_EQ(m_site.StorageServerOf({"GUID-B", 1}), "");
+}
+
 const char kRecordingSite[] = R"({
   "devices": [
     { "guid": "GUID-A", "name": "Shop Camera", "address": "10.0.0.21", "port": 8000,

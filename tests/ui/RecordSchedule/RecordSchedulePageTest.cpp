@@ -31,6 +31,7 @@
 #include "NuvexSDK/DeviceConfig.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/Site.h"
+#include "DevicePlugins/MarbDeviceManager.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Entity/Camera.h"
@@ -841,6 +842,79 @@ TEST_F(RecordSchedulePageServerTest, ACameraBehindAStreamMediaServerIsTakenFromI
     const std::string address = "10.0.9.5";
     EXPECT_NE(std::search(group.begin(), group.end(), address.begin(), address.end()), group.end());
     servers->DeleteStreamMediaServer(relay->GetID());
+}
+
+// A save that moves the camera to another storage server leaves it recorded
+// there: its channel names the new server from then on. A plug-in that
+// refuses the server names the camera among the failures and leaves the
+// page changed, so that the next save tries again.
+TEST_F(RecordSchedulePageServerTest, ACameraMovedToAnotherServerIsRecordedThere)
+{
+    simsite::DeviceInfo spare;
+    spare.guid = "SRV-10";
+    spare.name = "Spare Server";
+    spare.category = 2;
+    spare.deviceType = 202;
+    spare.address = "10.0.7.74";
+    spare.port = 8000;
+    spare.channelCount = 64;
+    ASSERT_TRUE(Site().AddDevice(74, spare));
+    const std::string refusal = std::string(DevicePlugins::CMarbDeviceManager::kPluginID) + ".SetStorageServerGUID";
+    const struct
+    {
+        const char* what;
+        int refusals;
+        const char* server;
+        QString notice;
+    } cases[] = {
+        {"the channel takes the new server", 0, "SRV-10", QStringLiteral("Save successful.")},
+        {"the channel takes it when asked again", 1, "SRV-10", QStringLiteral("Save successful.")},
+        {"the channel refuses it", 2, "SRV-9", QStringLiteral("Save failed! Failed camera list:\nTill_Store Recorder")},
+    };
+    for (const auto& c : cases) {
+        m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+        Deliver();
+        ASSERT_TRUE(Tree().FindCameraByID(CameraID("Till_Store Recorder"))->SetStorageServerGUID("SRV-9")) << c.what;
+        Pick("Till_Store Recorder");
+        auto* servers = Find<QComboBox>("m_pComboBoxNVR");
+        servers->setCurrentIndex(servers->findText(QStringLiteral("Spare Server")));
+        for (int i = 0; i < c.refusals; ++i)
+            Site().ScriptOutcome(refusal, simsite::Outcome::Failure(23));
+        Dataloom::CInformationMgr().CloseAllNotices();
+        ClickSave();
+        EXPECT_EQ(Tree().FindCameraByID(CameraID("Till_Store Recorder"))->GetStorageServerGUID(), c.server) << c.what;
+        EXPECT_EQ(OpenNotices(), QStringList{c.notice}) << c.what;
+        EXPECT_EQ(m_pPage->IsChanged(), c.refusals > 1) << c.what << ": a refused server is saved again";
+        const std::vector<std::uint8_t> group = *Site().Config().Read("SRV-10", NVX_GET_IPPARACFG_V40, 0);
+        const std::string address = "10.0.7.70";
+        EXPECT_NE(std::search(group.begin(), group.end(), address.begin(), address.end()), group.end())
+            << c.what << ": the new server records the camera";
+    }
+}
+
+// Copying the storage-server settings moves the copy targets to the page's
+// server; copying the record schedule alone leaves their server as it was.
+TEST_F(RecordSchedulePageServerTest, CopiedServerSettingsMoveTheTargetsToThePagesServer)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<const char*> items;
+        const char* server;
+    } cases[] = {
+        {"the record schedule alone", {"m_pCheckBoxItem1"}, ""},
+        {"the storage-server settings too", {"m_pCheckBoxItem1", "m_pCheckBoxItem3"}, "SRV-9"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Tree().FindCameraByID(CameraID("Aisle_Store Recorder"))->SetStorageServerGUID("")) << c.what;
+        m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+        Deliver();
+        Pick("Till_Store Recorder");
+        ChooseCopyTargets({"Aisle_Store Recorder"}, c.items);
+        ClickSave();
+        EXPECT_EQ(Tree().FindCameraByID(CameraID("Aisle_Store Recorder"))->GetStorageServerGUID(), c.server)
+            << c.what;
+    }
 }
 
 // Additional information and its VCA button stay hidden; a device without
