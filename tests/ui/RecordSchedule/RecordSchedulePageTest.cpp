@@ -150,6 +150,17 @@ protected:
         ASSERT_TRUE(ImportMarb(guid));
     }
 
+    // A storage server of the device manager's kind (category 2).
+    static simsite::DeviceInfo StorageServer(const char* guid, const char* name, int deviceType)
+    {
+        simsite::DeviceInfo server;
+        server.guid = guid;
+        server.name = name;
+        server.category = 2;
+        server.deviceType = deviceType;
+        return server;
+    }
+
     static CPublicClientController* Controller()
     {
         return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
@@ -649,20 +660,11 @@ TEST_F(RecordSchedulePageTest, DeviceWritesOfSecretsAndFactoryRestoreNeedTheConf
 // ratios, "Unknown" when the server cannot be read, 0 % for no server.
 TEST_F(RecordSchedulePageTest, TheStorageServerPanelShowsTheServersDisksAndQuota)
 {
-    simsite::DeviceInfo cvr;
-    cvr.guid = "CVR-9";
-    cvr.name = "Central CVR";
-    cvr.category = 2;
-    cvr.deviceType = 203;
+    simsite::DeviceInfo cvr = StorageServer("CVR-9", "Central CVR", 203);
     cvr.channelCount = 64;
     cvr.disks = {{1000, 10}, {1000, 20}};
     ASSERT_TRUE(Site().AddDevice(72, cvr));
-    simsite::DeviceInfo archive;
-    archive.guid = "SRV-9";
-    archive.name = "Archive Server";
-    archive.category = 2;
-    archive.deviceType = 202;
-    ASSERT_TRUE(Site().AddDevice(73, archive));
+    ASSERT_TRUE(Site().AddDevice(73, StorageServer("SRV-9", "Archive Server", 202)));
     std::vector<std::uint8_t> quota = *Site().Config().Read("CVR-9", 1278, 255);
     quota[28] = 20;
     quota[76] = 70;
@@ -720,12 +722,7 @@ TEST_F(RecordSchedulePageTest, TheStorageServerPanelShowsTheServersDisksAndQuota
 // storage servers, a fresh one per opening, handed back when it closes.
 TEST_F(RecordSchedulePageTest, StorageServerManagementShowsTheServersInAViewOfItsOwn)
 {
-    simsite::DeviceInfo archive;
-    archive.guid = "SRV-9";
-    archive.name = "Archive Server";
-    archive.category = 2;
-    archive.deviceType = 202;
-    ASSERT_TRUE(Site().AddDevice(73, archive));
+    ASSERT_TRUE(Site().AddDevice(73, StorageServer("SRV-9", "Archive Server", 202)));
     Deliver();
     Dataloom::CMarbDevicePluginAPI* api = Controller()->GetMarbDeviceManagerPluginAPI();
     ASSERT_NE(api, nullptr);
@@ -756,11 +753,7 @@ protected:
     void SetUp() override
     {
         RecordSchedulePageTest::SetUp();
-        simsite::DeviceInfo archive;
-        archive.guid = "SRV-9";
-        archive.name = "Archive Server";
-        archive.category = 2;
-        archive.deviceType = 202;
+        simsite::DeviceInfo archive = StorageServer("SRV-9", "Archive Server", 202);
         // Where the server is logged in again.
         archive.address = "10.0.7.73";
         archive.port = 8000;
@@ -850,11 +843,7 @@ TEST_F(RecordSchedulePageServerTest, ACameraBehindAStreamMediaServerIsTakenFromI
 // page changed, so that the next save tries again.
 TEST_F(RecordSchedulePageServerTest, ACameraMovedToAnotherServerIsRecordedThere)
 {
-    simsite::DeviceInfo spare;
-    spare.guid = "SRV-10";
-    spare.name = "Spare Server";
-    spare.category = 2;
-    spare.deviceType = 202;
+    simsite::DeviceInfo spare = StorageServer("SRV-10", "Spare Server", 202);
     spare.address = "10.0.7.74";
     spare.port = 8000;
     spare.channelCount = 64;
