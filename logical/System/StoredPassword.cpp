@@ -131,4 +131,35 @@ Match Check(const std::string& stored, const std::string& digest, std::uint32_t 
     return Match::Refused;
 }
 
+CRecentMatch::~CRecentMatch()
+{
+    ForgetNTS();
+}
+
+Match CRecentMatch::Check(const std::string& stored, const std::string& digest, std::uint32_t accountID)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const bool kept = !m_strStored.empty() && m_strStored == stored && SameBytes(m_strDigest, digest);
+        ForgetNTS();
+        if (kept)
+            return Match::Matched;
+    }
+    const Match match = StoredPassword::Check(stored, digest, accountID);
+    if (match == Match::Matched) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ForgetNTS();
+        m_strStored = stored;
+        m_strDigest = digest;
+    }
+    return match;
+}
+
+void CRecentMatch::ForgetNTS()
+{
+    OPENSSL_cleanse(m_strDigest.data(), m_strDigest.size());
+    m_strDigest.clear();
+    m_strStored.clear();
+}
+
 }  // namespace corvane::StoredPassword

@@ -124,5 +124,45 @@ TEST_F(StoredPasswordTest, StoredValuesMatchByTheirFormAndAnyOtherTextIsRefusedA
     }
 }
 
+struct RecentCheck
+{
+    int stored;  // index into the test's stored values
+    const char* digest;
+    Match expected;
+};
+
+struct RecentMatchCase
+{
+    const char* what;
+    std::vector<RecentCheck> checks;
+};
+
+// A kept match must answer exactly as a fresh check would, whatever follows it.
+TEST_F(StoredPasswordTest, AKeptMatchAnswersTheNextCheckAsAFreshCheckWould)
+{
+    const std::string stored[] = {StoredPassword::Make("first"), StoredPassword::Make("second"), kEarlierDigest};
+    const RecentMatchCase cases[] = {
+        {"the same digest twice", {{0, "first", Match::Matched}, {0, "first", Match::Matched}}},
+        {"another digest after a match", {{0, "first", Match::Matched}, {0, "firsT", Match::Refused}}},
+        {"a digest one character longer", {{0, "first", Match::Matched}, {0, "first!", Match::Refused}}},
+        {"the digest against another stored value",
+         {{0, "first", Match::Matched}, {1, "first", Match::Refused}, {1, "second", Match::Matched}}},
+        {"a refusal keeps nothing", {{0, "second", Match::Refused}, {0, "second", Match::Refused}}},
+        {"a match kept over a refusal is gone",
+         {{0, "first", Match::Matched}, {1, "first", Match::Refused}, {0, "first", Match::Matched}}},
+        {"three checks in a row", {{0, "first", Match::Matched}, {0, "first", Match::Matched},
+                                   {0, "first", Match::Matched}}},
+        {"the earlier form after a match",
+         {{0, "first", Match::Matched}, {2, kEarlierDigest.c_str(), Match::MatchedEarlierForm},
+          {2, "first", Match::Refused}}},
+    };
+    for (const RecentMatchCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoredPassword::CRecentMatch recent;
+        for (const RecentCheck& check : c.checks)
+            EXPECT_EQ(recent.Check(stored[check.stored], check.digest, kAccount), check.expected);
+    }
+}
+
 }  // namespace stored_password_test
 }  // namespace corvane::test
