@@ -9,6 +9,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Log.h"
@@ -72,14 +73,87 @@ bool IsEarlierForm(const std::string& stored)
            bytes.size() == kHashBytes;
 }
 
+// The HMAC's inner and outer SHA-256 states are made once and copied for each
+// round: the same bytes as PKCS5_PBKDF2_HMAC, which sets its HMAC up anew for
+// every round through copies of provider contexts and so takes three to four
+// times as long. SHA-256's own context is only deprecated for new code that
+// has the EVP interface instead; that interface is the slow copy.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+class CPbkdf2Sha256
+{
+public:
+    // One 32-byte block of PBKDF2-HMAC-SHA256.
+    bool Derive(const std::string& password, const std::string& salt, std::uint32_t rounds, unsigned char* out)
+    {
+        if (!Key(password))
+            return false;
+        static const unsigned char kFirstBlock[] = {0, 0, 0, 1};
+        unsigned char mac[kHashBytes];
+        SHA256_CTX round = m_inner;
+        bool done = SHA256_Update(&round, salt.data(), salt.size()) == 1 &&
+                    SHA256_Update(&round, kFirstBlock, sizeof(kFirstBlock)) == 1 && Finish(round, mac);
+        std::copy(mac, mac + kHashBytes, out);
+        for (std::uint32_t i = 1; i < rounds && done; ++i) {
+            round = m_inner;
+            done = SHA256_Update(&round, mac, kHashBytes) == 1 && Finish(round, mac);
+            for (std::size_t b = 0; b < kHashBytes; ++b)
+                out[b] ^= mac[b];
+        }
+        OPENSSL_cleanse(mac, sizeof(mac));
+        OPENSSL_cleanse(&round, sizeof(round));
+        return done;
+    }
+
+    ~CPbkdf2Sha256()
+    {
+        OPENSSL_cleanse(&m_inner, sizeof(m_inner));
+        OPENSSL_cleanse(&m_outer, sizeof(m_outer));
+    }
+
+private:
+    static constexpr std::size_t kBlockBytes = 64;
+
+    bool Key(const std::string& password)
+    {
+        unsigned char key[kBlockBytes] = {};
+        if (password.size() > sizeof(key))
+            SHA256(reinterpret_cast<const unsigned char*>(password.data()), password.size(), key);
+        else
+            std::copy(password.begin(), password.end(), key);
+        unsigned char inner[kBlockBytes];
+        unsigned char outer[kBlockBytes];
+        for (std::size_t i = 0; i < sizeof(key); ++i) {
+            inner[i] = key[i] ^ 0x36;
+            outer[i] = key[i] ^ 0x5c;
+        }
+        const bool made = SHA256_Init(&m_inner) == 1 && SHA256_Update(&m_inner, inner, sizeof(inner)) == 1 &&
+                          SHA256_Init(&m_outer) == 1 && SHA256_Update(&m_outer, outer, sizeof(outer)) == 1;
+        OPENSSL_cleanse(key, sizeof(key));
+        OPENSSL_cleanse(inner, sizeof(inner));
+        OPENSSL_cleanse(outer, sizeof(outer));
+        return made;
+    }
+
+    // Ends the inner hash in round and writes the HMAC to mac.
+    bool Finish(SHA256_CTX& round, unsigned char* mac) const
+    {
+        if (SHA256_Final(mac, &round) != 1)
+            return false;
+        round = m_outer;
+        return SHA256_Update(&round, mac, kHashBytes) == 1 && SHA256_Final(mac, &round) == 1;
+    }
+
+    SHA256_CTX m_inner{};
+    SHA256_CTX m_outer{};
+};
+#pragma GCC diagnostic pop
+
 // Empty when OpenSSL fails.
 std::string Hash(const std::string& digest, const std::string& salt, std::uint32_t rounds)
 {
     std::string hash(kHashBytes, '\0');
-    if (PKCS5_PBKDF2_HMAC(digest.data(), static_cast<int>(digest.size()),
-                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
-                          static_cast<int>(rounds), EVP_sha256(), static_cast<int>(hash.size()),
-                          reinterpret_cast<unsigned char*>(hash.data())) != 1) {
+    if (!CPbkdf2Sha256().Derive(digest, salt, rounds, reinterpret_cast<unsigned char*>(hash.data()))) {
         FOUNDRY_LOG_ERROR(kLogical, "A password hash could not be computed.");
         return {};
     }
@@ -129,6 +203,37 @@ Match Check(const std::string& stored, const std::string& digest, std::uint32_t 
     FOUNDRY_LOG_ERROR(kLogical, "The stored password of account %u is of no known form; its login is refused.",
                       accountID);
     return Match::Refused;
+}
+
+CRecentMatch::~CRecentMatch()
+{
+    ForgetNTS();
+}
+
+Match CRecentMatch::Check(const std::string& stored, const std::string& digest, std::uint32_t accountID)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const bool kept = !m_strStored.empty() && m_strStored == stored && SameBytes(m_strDigest, digest);
+        ForgetNTS();
+        if (kept)
+            return Match::Matched;
+    }
+    const Match match = StoredPassword::Check(stored, digest, accountID);
+    if (match == Match::Matched) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ForgetNTS();
+        m_strStored = stored;
+        m_strDigest = digest;
+    }
+    return match;
+}
+
+void CRecentMatch::ForgetNTS()
+{
+    OPENSSL_cleanse(m_strDigest.data(), m_strDigest.size());
+    m_strDigest.clear();
+    m_strStored.clear();
 }
 
 }  // namespace corvane::StoredPassword

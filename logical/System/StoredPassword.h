@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 namespace corvane {
@@ -42,6 +43,28 @@ std::string Make(const std::string& digest);
 // time. A stored value of neither form is refused with a logged error naming
 // the account; no stored value or digest is ever logged.
 Match Check(const std::string& stored, const std::string& digest, std::uint32_t accountID);
+
+// Check, where the check just before it matched the same digest against the
+// same stored value: a window checks a password and then logs in with it, and
+// the second check need not hash again. The kept match serves the next check
+// only and is wiped then; any thread.
+class CRecentMatch
+{
+public:
+    CRecentMatch() = default;
+    ~CRecentMatch();
+    CRecentMatch(const CRecentMatch&) = delete;
+    CRecentMatch& operator=(const CRecentMatch&) = delete;
+
+    Match Check(const std::string& stored, const std::string& digest, std::uint32_t accountID);
+
+private:
+    void ForgetNTS();
+
+    std::mutex m_mutex;
+    std::string m_strStored;
+    std::string m_strDigest;
+};
 
 }  // namespace StoredPassword
 

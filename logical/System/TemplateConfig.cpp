@@ -22,11 +22,15 @@ void LoadDays(PlanTemplate& planTemplate)
 void CTemplateConfig::InitConfig()
 {
     PlanTemplateSession::TemplateMap loaded;
+    // One transaction for the thousands of small reads: the database is
+    // locked and checked once rather than for each of them.
+    PlanTemplateSession::Begin();
     PlanTemplateSession::Query(loaded);
     for (auto& [type, templates] : loaded) {
         for (PlanTemplate& planTemplate : templates)
             LoadDays(planTemplate);
     }
+    PlanTemplateSession::Commit();
     // The database numbers its plan types 1 to N without gaps.
     m_templates.clear();
     const Plan::PlanType typeCount = static_cast<Plan::PlanType>(loaded.size());

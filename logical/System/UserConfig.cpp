@@ -105,7 +105,7 @@ CUser* CUserConfig::MatchingUserNTS(const std::string& name, const std::string& 
     CUser* user = FindUserByNameNTS(name);
     if (!user)
         return nullptr;
-    const StoredPassword::Match match = StoredPassword::Check(user->GetPassword(), password, user->GetID());
+    const StoredPassword::Match match = m_recentMatch.Check(user->GetPassword(), password, user->GetID());
     earlierForm = match == StoredPassword::Match::MatchedEarlierForm;
     return match == StoredPassword::Match::Refused ? nullptr : user;
 }

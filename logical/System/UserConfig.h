@@ -12,6 +12,7 @@
 #include "logical/PublicInterface/IUserConfig.h"
 #include "logical/PublicInterface/Permission.h"
 #include "logical/PublicInterface/UserRole.h"
+#include "logical/System/StoredPassword.h"
 #include "logical/System/UserConfigObserver.h"
 #include "logical/System/UserStruct.h"
 
@@ -121,6 +122,8 @@ private:
     mutable std::shared_mutex m_listLock;
     CUser* m_pLoginUser = nullptr;
     mutable std::mutex m_loginMutex;
+    // The login window checks the password and then logs in with it.
+    mutable StoredPassword::CRecentMatch m_recentMatch;
     CObserverableWrap<CUserConfig, CUserConfigObserver> m_observers{this, &CUserConfigObserver::UpdateUserConfigState};
 };
 

@@ -104,7 +104,8 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
 CAlarmEvent::~CAlarmEvent()
 {
     // The dialogs go after the panel's own members: nothing of theirs may reach it then.
-    disconnect(m_pPreviewDlg, nullptr, this, nullptr);
+    if (m_pPreviewDlg)
+        disconnect(m_pPreviewDlg, nullptr, this, nullptr);
 }
 
 void CAlarmEvent::ConnectFormAndTimers()
@@ -159,16 +160,26 @@ void CAlarmEvent::ConnectAlarmSources()
 
 void CAlarmEvent::CreateDialogs()
 {
-    m_pPreviewDlg = new CAlarmPreviewDlg(0, m_pAlarmModel, this);
-    m_pPreviewDlg->hide();
-    connect(m_pPreviewDlg, &CAlarmPreviewDlg::SignalUpdateCurAlarmFocus, this, &CAlarmEvent::OnUpdateAlarmListFocus);
+    // The dialog follows the alarm list from its first row on.
+    connect(m_pAlarmModel, &QAbstractItemModel::rowsAboutToBeInserted, this, &CAlarmEvent::PreviewDlg);
+    connect(m_pAlarmModel, &QAbstractItemModel::modelAboutToBeReset, this, &CAlarmEvent::PreviewDlg);
     qRegisterMetaType<corvane::AlarmWindowStruct>("AlarmWindowStruct");
-    connect(m_pPreviewDlg, &CAlarmPreviewDlg::SignalSetWindowLocation, this, &CAlarmEvent::OnSaveAlarmWindowConfig);
     if (const corvane::CAlarmWindowConfig* placement = AlarmEventShared::AlarmWindowConfig())
         m_bShowCur = placement->GetAlarmWindowConfig().bShowCur;
 
     m_pDoorWnd = new CMultiAuthRemoteController(this);
     m_pDoorWnd->hide();
+}
+
+CAlarmPreviewDlg* CAlarmEvent::PreviewDlg()
+{
+    if (m_pPreviewDlg)
+        return m_pPreviewDlg;
+    m_pPreviewDlg = new CAlarmPreviewDlg(0, m_pAlarmModel, this);
+    m_pPreviewDlg->hide();
+    connect(m_pPreviewDlg, &CAlarmPreviewDlg::SignalUpdateCurAlarmFocus, this, &CAlarmEvent::OnUpdateAlarmListFocus);
+    connect(m_pPreviewDlg, &CAlarmPreviewDlg::SignalSetWindowLocation, this, &CAlarmEvent::OnSaveAlarmWindowConfig);
+    return m_pPreviewDlg;
 }
 
 QString CAlarmEvent::GetFrameID() const
@@ -245,7 +256,7 @@ QString CAlarmEvent::GetWorkInfomation() const
 
 void CAlarmEvent::Close()
 {
-    m_pPreviewDlg->SaveInfo();
+    PreviewDlg()->SaveInfo();
 }
 
 bool CAlarmEvent::IsRaise() const
@@ -265,7 +276,9 @@ void CAlarmEvent::SetTitle(const QString& text)
 
 void CAlarmEvent::OnUpdate()
 {
-    m_pPreviewDlg->close();
+    // A dialog not built yet was never shown: there is nothing to close.
+    if (m_pPreviewDlg)
+        m_pPreviewDlg->close();
 }
 
 void CAlarmEvent::ShowAlarmEventList()
@@ -444,30 +457,32 @@ void CAlarmEvent::SetAlarmWindowLocation()
     m_bShowCur = placement.bShowCur;
     const QRect area = StoredScreenArea(placement.iScreen);
     const QRect stored(placement.iX, placement.iY, placement.iWidth, placement.iHeight);
+    CAlarmPreviewDlg* preview = PreviewDlg();
     if (!stored.intersects(area)) {
-        m_pPreviewDlg->SetWndNormal();
-        CentreOnPanelScreen(m_pPreviewDlg);
+        preview->SetWndNormal();
+        CentreOnPanelScreen(preview);
         return;
     }
     if (placement.bMaximized) {
-        m_pPreviewDlg->SetWndFullScreen();
+        preview->SetWndFullScreen();
         return;
     }
     // The dialog must fit at the stored corner with the size it has now.
-    const bool bFits = area.contains(QRect(QPoint(placement.iX, placement.iY), m_pPreviewDlg->size()));
-    m_pPreviewDlg->SetWndNormal();
+    const bool bFits = area.contains(QRect(QPoint(placement.iX, placement.iY), preview->size()));
+    preview->SetWndNormal();
     if (bFits)
-        m_pPreviewDlg->move(placement.iX, placement.iY);
+        preview->move(placement.iX, placement.iY);
     else
-        CentreOnPanelScreen(m_pPreviewDlg);
+        CentreOnPanelScreen(preview);
 }
 
 void CAlarmEvent::OnSaveAlarmWindowConfig(corvane::AlarmWindowStruct struAlarmWindow)
 {
-    struAlarmWindow.bShowCur = m_pPreviewDlg->GetAlarmShowCur();
+    CAlarmPreviewDlg* preview = PreviewDlg();
+    struAlarmWindow.bShowCur = preview->GetAlarmShowCur();
     m_bShowCur = struAlarmWindow.bShowCur;
-    struAlarmWindow.iX = m_pPreviewDlg->x();
-    struAlarmWindow.iY = m_pPreviewDlg->y();
+    struAlarmWindow.iX = preview->x();
+    struAlarmWindow.iY = preview->y();
     if (corvane::CAlarmWindowConfig* config = AlarmEventShared::AlarmWindowConfig())
         config->SetAlarmWindowConfig(struAlarmWindow);
 }

@@ -80,6 +80,9 @@ public:
     void SetTitle(const QString& text);
     // Closes the preview dialog.
     void OnUpdate();
+    // The preview dialog, built when first needed: before the first alarm
+    // enters the list, so that it stands as one built with the panel would.
+    CAlarmPreviewDlg* PreviewDlg();
 
 signals:
     void SignalRaise(bool bRaised);

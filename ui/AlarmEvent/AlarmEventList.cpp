@@ -288,13 +288,14 @@ void CAlarmEvent::ShowAlarmInPreview(const QModelIndex& miIndex)
         OpenHelpWindow(false);
         return;
     }
-    m_pPreviewDlg->SetAlarmShowCur(false);
-    m_pPreviewDlg->SetAlarmId(CellData(miIndex, AlarmColumnPreview, AlarmRoleIndex).toUInt());
-    if (!m_pPreviewDlg->isVisible()) {
+    CAlarmPreviewDlg* preview = PreviewDlg();
+    preview->SetAlarmShowCur(false);
+    preview->SetAlarmId(CellData(miIndex, AlarmColumnPreview, AlarmRoleIndex).toUInt());
+    if (!preview->isVisible()) {
         SetAlarmWindowLocation();
-        m_pPreviewDlg->show();
+        preview->show();
     }
-    m_pPreviewDlg->raise();
+    preview->raise();
 }
 
 void CAlarmEvent::SendAlarmEmail(const QModelIndex& miIndex)
@@ -391,12 +392,13 @@ void CAlarmEvent::ClearAlarmList()
     if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
             tr("Information"), tr("Are you sure you want to clear alarm information?"), this) != 1)
         return;
-    m_pPreviewDlg->close();
+    CAlarmPreviewDlg* preview = PreviewDlg();
+    preview->close();
     m_pAlarmModel->ClearAlarm();
     center->ClearAlarm();
     m_pUi->m_pInformationLabel->clear();
     m_iActiveAlarmCount = 0;
-    m_pPreviewDlg->ClearAlarmHash();
+    preview->ClearAlarmHash();
 }
 
 void CAlarmEvent::ClearEventList()
@@ -408,7 +410,7 @@ void CAlarmEvent::ClearEventList()
         return;
     m_pEventModel->removeRows(0, m_pEventModel->rowCount());
     m_pUi->m_pInformationLabel->clear();
-    m_pPreviewDlg->ClearAlarmHash();
+    PreviewDlg()->ClearAlarmHash();
 }
 
 }  // namespace Corvane

@@ -151,28 +151,29 @@ void CAlarmEvent::OnAutoPreview(unsigned int uAlarmIndex)
         else
             mainWindow->showMinimized();
     }
-    if (m_pPreviewDlg->isVisible())
+    CAlarmPreviewDlg* preview = PreviewDlg();
+    if (preview->isVisible())
         return;
-    m_pPreviewDlg->SetAlarmShowCur(m_bShowCur);
+    preview->SetAlarmShowCur(m_bShowCur);
     SetAlarmWindowLocation();
-    m_pPreviewDlg->show();
+    preview->show();
     // A client kept minimised keeps its preview minimised too.
     if (bMainMinimized && !bPreviewWhenMinimized)
-        m_pPreviewDlg->showMinimized();
-    else if (m_pPreviewDlg->isMinimized())
-        m_pPreviewDlg->showNormal();
-    m_pPreviewDlg->SetAlarmId(uAlarmIndex);
+        preview->showMinimized();
+    else if (preview->isMinimized())
+        preview->showNormal();
+    preview->SetAlarmId(uAlarmIndex);
 }
 
 void CAlarmEvent::OnSetAlarmPicShow()
 {
-    if (m_pPreviewDlg->isMinimized())
+    if (m_pPreviewDlg && m_pPreviewDlg->isMinimized())
         m_pPreviewDlg->showNormal();
 }
 
 void CAlarmEvent::OnAlarmUrlUpdate(unsigned int idAlarm, unsigned int uPulseNo)
 {
-    if (idAlarm == 0xFFFFFFFF || !m_pPreviewDlg->isVisible())
+    if (idAlarm == 0xFFFFFFFF || !m_pPreviewDlg || !m_pPreviewDlg->isVisible())
         return;
     m_pPreviewDlg->UpdateAlarmUrl(idAlarm, uPulseNo);
 }

@@ -12,6 +12,7 @@
 #include "ui/MainWindow/ControlPanelFrame.h"
 #include "ui/MainWindow/IAbstractAppUI.h"
 #include "ui/MainWindow/IAbstractWidget.h"
+#include "ui/MainWindow/PageEntry.h"
 #include "ui/RecordSchedule/RecordScheduleInterface.h"
 #include "ui/ResourceManage/ResourceMgr.h"
 #include "ui/SystemOption/SystemOptionInterface.h"
@@ -62,7 +63,7 @@ void CViewStoregeManager::Init()
     if (m_bInit)
         return;
     m_bInit = true;
-    Register(ManagerList, new CResourceMgr(nullptr));
+    Register(ManagerList, new CPageEntry(CResourceMgr::Texts(), [] { return new CResourceMgr(nullptr); }));
     Register(ManagerList, new CEventManagementInterface);
     Register(ManagerList, new CRecordScheduleInterface);
     Register(ManagerList, new CUserManagementInterface);

@@ -17,6 +17,7 @@
 #include "logical/PublicInterface/IClientManagerPluginAPI.h"
 #include "logical/PublicInterface/IDeviceView.h"
 #include "ui/ResourceManage/StornixLogTools.h"
+#include "ui/MainWindow/PageTexts.h"
 #include "ui/Public/ClientObjects.h"
 #include "ui/ResourceManage/AddDeviceTypeDlg.h"
 #include "ui/ResourceManage/DeviceResourceModel.h"
@@ -75,44 +76,59 @@ CResourceMgr::CResourceMgr(QWidget* parent) : QFrame(parent), m_pUi(std::make_un
 
 CResourceMgr::~CResourceMgr() = default;
 
+const PageTexts& CResourceMgr::Texts()
+{
+    static const PageTexts texts{
+        "ResourceManagement",
+        "Corvane::CResourceMgr",
+        QT_TRANSLATE_NOOP("Corvane::CResourceMgr", "Device Management"),
+        QT_TRANSLATE_NOOP("Corvane::CResourceMgr",
+                          "Server resources management and import, export, modify, configure of the group resources."),
+        ":/Corvane/ControlPanel/Images/ControlPanel/ResourceManagement.png",
+        ":/Corvane/Navigate/Images/Public/Component/Navigate/DeviceManagement.png",
+        ":/Corvane/Menu/Images/System/Menu/ResourceManagement.png",
+    };
+    return texts;
+}
+
 QString CResourceMgr::GetFrameID() const
 {
-    return QStringLiteral("ResourceManagement");
+    return Texts().FrameID();
 }
 
 QString CResourceMgr::GetPanelName() const
 {
-    return tr("Device Management");
+    return Texts().Translate(Texts().name);
 }
 
 QString CResourceMgr::GetPanelDescription() const
 {
-    return tr("Server resources management and import, export, modify, configure of the group resources.");
+    return Texts().Translate(Texts().description);
 }
 
 QPixmap CResourceMgr::GetPanelIcon() const
 {
-    return QPixmap(QStringLiteral(":/Corvane/ControlPanel/Images/ControlPanel/ResourceManagement.png"));
+    return PageTexts::Picture(Texts().panelIcon);
 }
 
 QString CResourceMgr::GetTabName() const
 {
-    return tr("Device Management");
+    return Texts().Translate(Texts().name);
 }
 
 QPixmap CResourceMgr::GetTabIcon() const
 {
-    return QPixmap(QStringLiteral(":/Corvane/Navigate/Images/Public/Component/Navigate/DeviceManagement.png"));
+    return PageTexts::Picture(Texts().tabIcon);
 }
 
 QString CResourceMgr::GetMenuName() const
 {
-    return tr("Device Management");
+    return Texts().Translate(Texts().name);
 }
 
 QPixmap CResourceMgr::GetMenuIcon() const
 {
-    return QPixmap(QStringLiteral(":/Corvane/Menu/Images/System/Menu/ResourceManagement.png"));
+    return PageTexts::Picture(Texts().menuIcon);
 }
 
 QWidget* CResourceMgr::GetOperatorView() const

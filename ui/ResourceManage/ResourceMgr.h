@@ -34,6 +34,7 @@ class CLogicModel;
 namespace Corvane {
 
 class CGroupListModel;
+struct PageTexts;
 
 class CResourceMgr : public QFrame, public corvane::IAbstractWidget, public CCORVAString
 {
@@ -42,6 +43,9 @@ class CResourceMgr : public QFrame, public corvane::IAbstractWidget, public CCOR
 public:
     explicit CResourceMgr(QWidget* parent = nullptr);
     ~CResourceMgr() override;
+
+    // The page's frame ID, names and icons, for its entry in the registry.
+    static const PageTexts& Texts();
 
     QString GetFrameID() const override;
     QString GetPanelName() const override;

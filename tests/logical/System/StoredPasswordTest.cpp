@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <openssl/evp.h>
+
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/StringUtil.h"
 #include "support/FewPasswordRounds.h"
@@ -121,6 +123,91 @@ TEST_F(StoredPasswordTest, StoredValuesMatchByTheirFormAndAnyOtherTextIsRefusedA
         if (!c.stored.empty()) {
             EXPECT_FALSE(log.Contains(c.stored)) << "a stored value is never logged";
         }
+    }
+}
+
+struct LibraryCase
+{
+    const char* what;
+    std::size_t digestBytes;
+    std::size_t saltBytes;
+    std::uint32_t rounds;
+};
+
+// The stored value OpenSSL's own PBKDF2 makes of that digest, salt and rounds.
+std::string LibraryValue(const std::string& digest, const std::string& salt, std::uint32_t rounds)
+{
+    std::string hash(32, '\0');
+    EXPECT_EQ(PKCS5_PBKDF2_HMAC(digest.data(), int(digest.size()), reinterpret_cast<const unsigned char*>(salt.data()),
+                                int(salt.size()), int(rounds), EVP_sha256(), int(hash.size()),
+                                reinterpret_cast<unsigned char*>(hash.data())),
+              1);
+    return "pbkdf2-sha256$" + std::to_string(rounds) + "$" + Foundry::Encrypt::Base64Encode(salt) + "$" +
+           Foundry::Encrypt::Base64Encode(hash);
+}
+
+TEST_F(StoredPasswordTest, ChecksAgreeWithTheLibrarysPbkdf2)
+{
+    const LibraryCase cases[] = {
+        {"an empty digest", 0, 16, 3},
+        {"a login digest", 44, 16, 1000},
+        {"one round", 44, 16, 1},
+        {"two rounds", 44, 16, 2},
+        {"a digest of one HMAC block", 64, 16, 5},
+        {"a digest longer than a block, hashed first", 65, 16, 5},
+        {"a long digest", 200, 16, 5},
+        {"a one-byte salt", 44, 1, 5},
+        {"the longest salt", 44, 64, 5},
+    };
+    for (const LibraryCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string digest(c.digestBytes, '\0');
+        for (std::size_t i = 0; i < digest.size(); ++i)
+            digest[i] = char('!' + i % 90);
+        const std::string salt(c.saltBytes, 's');
+        const std::string stored = LibraryValue(digest, salt, c.rounds);
+        EXPECT_EQ(StoredPassword::Check(stored, digest, kAccount), Match::Matched);
+        EXPECT_EQ(StoredPassword::Check(stored, digest + "x", kAccount), Match::Refused);
+    }
+}
+
+struct RecentCheck
+{
+    int stored;  // index into the test's stored values
+    const char* digest;
+    Match expected;
+};
+
+struct RecentMatchCase
+{
+    const char* what;
+    std::vector<RecentCheck> checks;
+};
+
+// A kept match must answer exactly as a fresh check would, whatever follows it.
+TEST_F(StoredPasswordTest, AKeptMatchAnswersTheNextCheckAsAFreshCheckWould)
+{
+    const std::string stored[] = {StoredPassword::Make("first"), StoredPassword::Make("second"), kEarlierDigest};
+    const RecentMatchCase cases[] = {
+        {"the same digest twice", {{0, "first", Match::Matched}, {0, "first", Match::Matched}}},
+        {"another digest after a match", {{0, "first", Match::Matched}, {0, "firsT", Match::Refused}}},
+        {"a digest one character longer", {{0, "first", Match::Matched}, {0, "first!", Match::Refused}}},
+        {"the digest against another stored value",
+         {{0, "first", Match::Matched}, {1, "first", Match::Refused}, {1, "second", Match::Matched}}},
+        {"a refusal keeps nothing", {{0, "second", Match::Refused}, {0, "second", Match::Refused}}},
+        {"a match kept over a refusal is gone",
+         {{0, "first", Match::Matched}, {1, "first", Match::Refused}, {0, "first", Match::Matched}}},
+        {"three checks in a row", {{0, "first", Match::Matched}, {0, "first", Match::Matched},
+                                   {0, "first", Match::Matched}}},
+        {"the earlier form after a match",
+         {{0, "first", Match::Matched}, {2, kEarlierDigest.c_str(), Match::MatchedEarlierForm},
+          {2, "first", Match::Refused}}},
+    };
+    for (const RecentMatchCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoredPassword::CRecentMatch recent;
+        for (const RecentCheck& check : c.checks)
+            EXPECT_EQ(recent.Check(stored[check.stored], check.digest, kAccount), check.expected);
     }
 }
 

@@ -169,6 +169,57 @@ TEST_F(AlarmEventTest, ThePageInterfaceNamesTheAlarmPage)
     EXPECT_TRUE(page.GetWorkInfomation().isEmpty());
 }
 
+// What the preview dialog shows of the alarms it has followed: its unread
+// tip and its page buttons.
+QStringList PreviewState(Corvane::CAlarmPreviewDlg& dialog)
+{
+    QStringList state;
+    for (const char* name : {"m_pNextLable", "m_pPreBtn", "m_pNextBtn"}) {
+        const auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(name));
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        state << QStringLiteral("%1 hidden=%2 enabled=%3 %4")
+                     .arg(QString::fromLatin1(name))
+                     .arg(widget && widget->isHidden())
+                     .arg(widget && widget->isEnabled())
+                     .arg(label ? label->text() : QString());
+    }
+    return state;
+}
+
+// The strip is built at start; its preview dialog only when the alarm list
+// first fills, and it then follows the alarms exactly as one built at start.
+TEST_F(AlarmEventTest, ThePreviewDialogBuiltWithTheFirstAlarmFollowsTheListAsOneBuiltAtStart)
+{
+    struct Alarm
+    {
+        const char* what;
+        int linkCamera;
+        bool autoPreview;
+    };
+    const Alarm alarms[] = {
+        {"a linked camera without automatic preview", 1, false},
+        {"automatic preview", 2, true},
+        {"no linked camera", -1, false},
+        {"automatic preview again", 3, true},
+    };
+    const auto follow = [&] {
+        QStringList states;
+        unsigned int alarmID = 1;
+        for (const Alarm& alarm : alarms) {
+            Raise(kMotion, alarmID++, Corvane::CAlarmInfoEvent::AlarmStart, alarm.linkCamera, alarm.autoPreview);
+            QCoreApplication::processEvents();
+            EXPECT_NE(Panel().findChild<Corvane::CAlarmPreviewDlg*>(), nullptr) << alarm.what;
+            states << QString::fromLatin1(alarm.what) << PreviewState(PreviewDlg());
+        }
+        return states;
+    };
+    EXPECT_EQ(Panel().findChild<Corvane::CAlarmPreviewDlg*>(), nullptr) << "no dialog before it is needed";
+    const QStringList late = follow();
+    RebuildPanel();
+    PreviewDlg();
+    EXPECT_EQ(late, follow());
+}
+
 TEST_F(AlarmEventTest, TheStripCollapsesExpandsAndFillsATab)
 {
     QSignalSpy raise(&Panel(), &CAlarmEvent::SignalRaise);

@@ -80,7 +80,7 @@ protected:
         return child;
     }
     Corvane::CAlarmModel& Model() const { return *m_pPanel->findChild<Corvane::CAlarmModel*>(); }
-    Corvane::CAlarmPreviewDlg& PreviewDlg() const { return *m_pPanel->findChild<Corvane::CAlarmPreviewDlg*>(); }
+    Corvane::CAlarmPreviewDlg& PreviewDlg() const { return *m_pPanel->PreviewDlg(); }
     CorvaGUIToolkit::CTableView& View() const { return *Find<CorvaGUIToolkit::CTableView>("m_pAlarmView"); }
     QSortFilterProxyModel& ShownList() const { return *qobject_cast<QSortFilterProxyModel*>(View().model()); }
 
