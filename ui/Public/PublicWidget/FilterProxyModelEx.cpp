@@ -89,8 +89,13 @@ void CFilterProxyModelEx::RankRows(int column, Qt::SortOrder order)
     const QAbstractItemModel* source = sourceModel();
     const int sourceColumn = mapToSource(index(0, column)).column();
     std::vector<int> sourceRows(static_cast<std::size_t>(rows));
-    for (int row = 0; row < rows; ++row)
-        sourceRows[static_cast<std::size_t>(row)] = mapToSource(index(row, 0)).row();
+    if (sortColumn() < 0 && rows == source->rowCount()) {
+        // Unsorted and unfiltered, the rows are the source's, in its order.
+        std::iota(sourceRows.begin(), sourceRows.end(), 0);
+    } else {
+        for (int row = 0; row < rows; ++row)
+            sourceRows[static_cast<std::size_t>(row)] = mapToSource(index(row, 0)).row();
+    }
     std::vector<QString> keys;
     if (!ReadTextKeys(*source, sourceRows, sourceColumn, keys))
         return;
