@@ -13,8 +13,6 @@ namespace Corvane {
 
 namespace {
 constexpr int kKeyWordFilterColumn = -1;
-// Below this many rows a chunk of keys is not worth a thread of its own.
-constexpr std::size_t kRowsPerKeyChunk = 8192;
 }  // namespace
 
 CFilterProxyModelEx::CFilterProxyModelEx(QObject* parent) : QSortFilterProxyModel(parent)
@@ -155,7 +153,7 @@ bool CFilterProxyModelEx::ReadTextKeys(const QAbstractItemModel& source, const s
         }
     };
     if (typeid(source) == typeid(CorvaGUIToolkit::CTreeViewModel))
-        ForRowChunks(sourceRows.size(), kRowsPerKeyChunk, read);
+        ForRowChunks(sourceRows.size(), kRowsPerThread, read);
     else
         read(0, sourceRows.size());
     return allTexts;

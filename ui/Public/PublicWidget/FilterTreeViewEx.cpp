@@ -29,15 +29,12 @@ void LoadPictures(CorvaGUIToolkit::CTreeViewItem* item, int columns)
     }
 }
 
-// Below this many rows a chunk is not worth a thread of its own.
-constexpr std::size_t kRowsPerChunk = 8192;
-
 // Whether each row has a picture cell to load. Most rows have none: one look
 // at a row instead of one per column, made side by side since it only reads.
 std::vector<char> RowsWithPictures(const QList<CorvaGUIToolkit::CTreeViewItem*>& items)
 {
     std::vector<char> pictures(static_cast<std::size_t>(items.size()), 0);
-    ForRowChunks(pictures.size(), kRowsPerChunk, [&items, &pictures](std::size_t begin, std::size_t end) {
+    ForRowChunks(pictures.size(), kRowsPerThread, [&items, &pictures](std::size_t begin, std::size_t end) {
         for (std::size_t row = begin; row < end; ++row) {
             const CorvaGUIToolkit::CTreeViewItem* item = items.at(static_cast<int>(row));
             pictures[row] = item && item->HasRole(CorvaGUIToolkit::CameraIDRole);

@@ -5,6 +5,9 @@
 
 namespace Corvane {
 
+// Below this many rows a chunk is not worth a thread of its own.
+constexpr std::size_t kRowsPerThread = 8192;
+
 // Runs work(begin, end) over the rows [0, count) in a few chunks of at least
 // minChunk rows side by side, on threads of its own, and returns once every
 // chunk has run. The work only reads what the caller does not change meanwhile.
