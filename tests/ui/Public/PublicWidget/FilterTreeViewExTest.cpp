@@ -42,6 +42,17 @@ protected:
 
     QStringList ShownColumn(int column = 0) const { return ColumnTexts(*m_pView->model(), column); }
 
+    // A picture file of that size; empty when it could not be saved.
+    QString SavedPicture(const QSize& size) const
+    {
+        const QString path = m_dir.filePath("face.png");
+        QPixmap picture(size);
+        picture.fill(Qt::red);
+        return m_dir.isValid() && picture.save(path) ? path : QString();
+    }
+
+    QTemporaryDir m_dir;
+
     std::unique_ptr<CTreeViewModel> m_pModel;
     std::unique_ptr<CFilterTreeViewEx> m_pView;
 };
@@ -264,17 +275,13 @@ TEST_F(FilterTreeViewExTest, HiddenColumnsStayHiddenAcrossPaging)
 
 TEST_F(FilterTreeViewExTest, PictureCellsLoadTheirFileAndBadFilesStillAddTheRow)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString good = dir.filePath("face.png");
-    QPixmap face(8, 6);
-    face.fill(Qt::red);
-    ASSERT_TRUE(face.save(good));
+    const QString good = SavedPicture(QSize(8, 6));
+    ASSERT_FALSE(good.isEmpty());
 
     QList<CorvaGUIToolkit::CTreeViewItem*> items = MakeItems({{"good"}, {"bad"}, {"plain"}});
     for (int row = 0; row < 2; ++row) {
         items[row]->SetData(1u, CorvaGUIToolkit::CameraIDRole, 0);
-        items[row]->SetData(row == 0 ? good : dir.filePath("missing.png"), CorvaGUIToolkit::PicturePathRole, 0);
+        items[row]->SetData(row == 0 ? good : m_dir.filePath("missing.png"), CorvaGUIToolkit::PicturePathRole, 0);
     }
     m_pView->AddTopLevelItems(items);
     ASSERT_EQ(m_pModel->rowCount(), 3);
@@ -294,12 +301,8 @@ TEST_F(FilterTreeViewExTest, PictureCellsLoadTheirFileAndBadFilesStillAddTheRow)
 TEST_F(FilterTreeViewExTest, ManyRowsLoadEachPictureCellAndGoBeforeTheRowsThere)
 {
     constexpr int kRows = 30000;
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString file = dir.filePath("face.png");
-    QPixmap face(4, 3);
-    face.fill(Qt::blue);
-    ASSERT_TRUE(face.save(file));
+    const QString file = SavedPicture(QSize(4, 3));
+    ASSERT_FALSE(file.isEmpty());
     const std::vector<int> pictureRows = {0, 8191, 8192, 17000, kRows - 1};
 
     Add({{"earlier"}});
