@@ -1,6 +1,7 @@
 #include "CorvaGUIToolkit/TreeViewModel.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "CorvaGUIToolkit/TreeViewItem.h"
 
@@ -51,14 +52,21 @@ CTreeViewItem* CTreeViewModel::AppendItem(CTreeViewItem* parent, std::unique_ptr
 
 void CTreeViewModel::AppendItems(CTreeViewItem* parent, std::vector<std::unique_ptr<CTreeViewItem>> items)
 {
+    InsertItems(parent, ParentOrRoot(parent)->ChildCount(), std::move(items));
+}
+
+void CTreeViewModel::InsertItems(CTreeViewItem* parent, int row, std::vector<std::unique_ptr<CTreeViewItem>> items)
+{
     items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
     if (items.empty())
         return;
     parent = ParentOrRoot(parent);
-    const int first = parent->ChildCount();
-    beginInsertRows(IndexFromItem(parent), first, first + static_cast<int>(items.size()) - 1);
+    row = std::clamp(row, 0, parent->ChildCount());
+    beginInsertRows(IndexFromItem(parent), row, row + static_cast<int>(items.size()) - 1);
     for (std::unique_ptr<CTreeViewItem>& item : items)
-        parent->InsertChild(parent->ChildCount(), std::move(item));
+        item->m_pParent = parent;
+    parent->m_vecChildren.insert(parent->m_vecChildren.begin() + row, std::make_move_iterator(items.begin()),
+                                 std::make_move_iterator(items.end()));
     endInsertRows();
 }
 

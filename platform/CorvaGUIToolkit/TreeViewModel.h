@@ -34,6 +34,8 @@ public:
     CTreeViewItem* AppendItem(CTreeViewItem* parent, std::unique_ptr<CTreeViewItem> item);
     // Appends the items in order, reported to the views as one insertion.
     void AppendItems(CTreeViewItem* parent, std::vector<std::unique_ptr<CTreeViewItem>> items);
+    // Inserts the items in order from row on (clamped), as one insertion.
+    void InsertItems(CTreeViewItem* parent, int row, std::vector<std::unique_ptr<CTreeViewItem>> items);
     // Null when there is no such row.
     std::unique_ptr<CTreeViewItem> TakeItem(CTreeViewItem* parent, int row);
     bool RemoveItem(CTreeViewItem* parent, int row);

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <vector>
 
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
@@ -68,6 +69,43 @@ TEST(TreeViewModelTest, RowsAreInsertedTakenAndRemovedWhereAsked)
     EXPECT_FALSE(model.RemoveItem(nullptr, 1));
     EXPECT_TRUE(model.RemoveItem(nullptr, 0));
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+// A block goes in where asked, in its order, before the rows from there on,
+// and the views hear of it once.
+TEST(TreeViewModelTest, ABlockOfRowsGoesInAtItsRowAsOneInsertion)
+{
+    const struct
+    {
+        const char* name;
+        int row;
+        QStringList rows;
+    } cases[] = {
+        {"at the top", 0, {"x", "y", "A", "B"}},
+        {"between rows", 1, {"A", "x", "y", "B"}},
+        {"past the end", 9, {"A", "B", "x", "y"}},
+        {"before the top", -3, {"x", "y", "A", "B"}},
+    };
+    for (const auto& test : cases) {
+        CTreeViewModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        model.AppendItem(nullptr, Item("A"));
+        model.AppendItem(nullptr, Item("B"));
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        std::vector<std::unique_ptr<CTreeViewItem>> block;
+        block.push_back(Item("x"));
+        block.push_back(nullptr);
+        block.push_back(Item("y"));
+        model.InsertItems(nullptr, test.row, std::move(block));
+        QStringList rows;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            rows << model.index(row, 0).data().toString();
+            EXPECT_EQ(model.InvisibleRootItem()->Child(row)->Parent(), model.InvisibleRootItem()) << test.name;
+        }
+        EXPECT_EQ(rows, test.rows) << test.name << ": a null item is left out";
+        ASSERT_EQ(inserted.count(), 1) << test.name;
+        EXPECT_EQ(inserted[0][2].toInt() - inserted[0][1].toInt(), 1) << test.name;
+    }
 }
 
 }  // namespace tree_view_model_test

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <QHeaderView>
 #include <QPixmap>
@@ -11,6 +12,7 @@
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
+#include "ui/Public/PublicWidget/RowChunks.h"
 
 namespace Corvane {
 
@@ -19,15 +21,26 @@ namespace {
 // Cells whose role 676 is set show the picture whose file role 792 names.
 void LoadPictures(CorvaGUIToolkit::CTreeViewItem* item, int columns)
 {
-    // Most rows have no picture: one look at the row instead of one per column.
-    if (!item->HasRole(CorvaGUIToolkit::CameraIDRole))
-        return;
     for (int column = 0; column < columns; ++column) {
         if (!item->Data(CorvaGUIToolkit::CameraIDRole, column).isValid())
             continue;
         const QPixmap picture(item->Data(CorvaGUIToolkit::PicturePathRole, column).toString());
         item->SetData(picture, CorvaGUIToolkit::ActionIconRole, column);
     }
+}
+
+// Whether each row has a picture cell to load. Most rows have none: one look
+// at a row instead of one per column, made side by side since it only reads.
+std::vector<char> RowsWithPictures(const QList<CorvaGUIToolkit::CTreeViewItem*>& items)
+{
+    std::vector<char> pictures(static_cast<std::size_t>(items.size()), 0);
+    ForRowChunks(pictures.size(), kRowsPerThread, [&items, &pictures](std::size_t begin, std::size_t end) {
+        for (std::size_t row = begin; row < end; ++row) {
+            const CorvaGUIToolkit::CTreeViewItem* item = items.at(static_cast<int>(row));
+            pictures[row] = item && item->HasRole(CorvaGUIToolkit::CameraIDRole);
+        }
+    });
+    return pictures;
 }
 
 }  // namespace
@@ -61,8 +74,12 @@ void CFilterTreeViewEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>&
     if (!m_pSourceModel || items.isEmpty())
         return;
     const int columns = m_pSourceModel->columnCount();
-    for (CorvaGUIToolkit::CTreeViewItem* item : items)
-        LoadPictures(item, columns);
+    // Pixmaps are made here, on the GUI thread, in row order.
+    const std::vector<char> pictures = RowsWithPictures(items);
+    for (std::size_t row = 0; row < pictures.size(); ++row) {
+        if (pictures[row])
+            LoadPictures(items.at(static_cast<int>(row)), columns);
+    }
 
     // A proxy re-maps all its rows at every inserted row; without its source
     // the backup proxy maps the new rows once. The view loses its columns
@@ -74,10 +91,13 @@ void CFilterTreeViewEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>&
     // Re-attached, the proxy would sort by its last column at the first read,
     // reading keys at every comparison; the paging below sorts once instead.
     m_pBackupProxy->sort(-1);
-    int row = 0;
+    std::vector<std::unique_ptr<CorvaGUIToolkit::CTreeViewItem>> rows;
+    rows.reserve(static_cast<std::size_t>(items.size()));
     for (CorvaGUIToolkit::CTreeViewItem* item : items)
-        m_pSourceModel->InsertItem(nullptr, row++, std::unique_ptr<CorvaGUIToolkit::CTreeViewItem>(item));
+        rows.emplace_back(item);
     items.clear();
+    // Before the rows already there, in their order.
+    m_pSourceModel->InsertItems(nullptr, 0, std::move(rows));
     m_pBackupProxy->setSourceModel(m_pSourceModel);
     for (int column = 0; column < columns; ++column)
         setColumnHidden(column, hidden[static_cast<size_t>(column)]);

@@ -1,6 +1,8 @@
 #include "ui/Public/PublicWidget/FilterProxyModelEx.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include <QStandardItemModel>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
+#include "CorvaGUIToolkit/TreeViewItem.h"
+#include "CorvaGUIToolkit/TreeViewModel.h"
 
 namespace corvane::test {
 namespace filter_proxy_model_ex_test {
@@ -228,6 +232,56 @@ TEST(FilterProxyModelExTest, SortsExactlyAsQtSorts)
             ours.sort(column, order);
             qts.sort(column, order);
             EXPECT_EQ(rowsOf(ours), rowsOf(qts)) << test.name << " by " << column << " " << order;
+        }
+    }
+}
+
+// Tables large enough to have their keys read side by side, in the order
+// the log pages bring them (times that repeat, ascending) and out of it.
+TEST(FilterProxyModelExTest, LargeTablesSortExactlyAsQtSorts)
+{
+    constexpr int kRows = 40000;
+    const struct
+    {
+        const char* name;
+        std::function<QString(int)> key;
+    } cases[] = {
+        {"ascending with runs of equal keys", [](int row) { return QString::asprintf("%06d", row / 10); }},
+        {"all keys equal", [](int) { return QStringLiteral("same"); }},
+        {"descending", [](int row) { return QString::asprintf("%06d", kRows - row); }},
+        {"ascending but one", [](int row) { return QString::asprintf("%06d", row == kRows / 2 ? 0 : row / 3); }},
+    };
+    const auto rowsOf = [](const QAbstractItemModel& model) {
+        std::vector<QString> rows;
+        for (int row = 0; row < model.rowCount(); ++row)
+            rows.push_back(model.index(row, 1).data().toString());
+        return rows;
+    };
+    for (const auto& test : cases) {
+        CorvaGUIToolkit::CTreeViewModel source;
+        source.SetColumnCount(2);
+        std::vector<std::unique_ptr<CorvaGUIToolkit::CTreeViewItem>> items;
+        for (int row = 0; row < kRows; ++row) {
+            auto item = std::make_unique<CorvaGUIToolkit::CTreeViewItem>(test.key(row));
+            item->SetData(QString::number(row), Qt::DisplayRole, 1);
+            items.push_back(std::move(item));
+        }
+        source.AppendItems(nullptr, std::move(items));
+        CFilterProxyModelEx ours;
+        QSortFilterProxyModel qts;
+        for (QSortFilterProxyModel* proxy : {static_cast<QSortFilterProxyModel*>(&ours), &qts}) {
+            proxy->setDynamicSortFilter(false);
+            proxy->setSourceModel(&source);
+        }
+        for (const Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder, Qt::DescendingOrder}) {
+            ours.sort(0, order);
+            qts.sort(0, order);
+            const std::vector<QString> expected = rowsOf(qts);
+            const std::vector<QString> shown = rowsOf(ours);
+            ASSERT_EQ(shown.size(), expected.size()) << test.name;
+            const auto differs = std::mismatch(shown.begin(), shown.end(), expected.begin());
+            EXPECT_TRUE(differs.first == shown.end())
+                << test.name << " " << order << ": row " << (differs.first - shown.begin()) << " differs";
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include <QHeaderView>
 #include <QPixmap>
@@ -40,6 +41,17 @@ protected:
     }
 
     QStringList ShownColumn(int column = 0) const { return ColumnTexts(*m_pView->model(), column); }
+
+    // A picture file of that size; empty when it could not be saved.
+    QString SavedPicture(const QSize& size) const
+    {
+        const QString path = m_dir.filePath("face.png");
+        QPixmap picture(size);
+        picture.fill(Qt::red);
+        return m_dir.isValid() && picture.save(path) ? path : QString();
+    }
+
+    QTemporaryDir m_dir;
 
     std::unique_ptr<CTreeViewModel> m_pModel;
     std::unique_ptr<CFilterTreeViewEx> m_pView;
@@ -263,17 +275,13 @@ TEST_F(FilterTreeViewExTest, HiddenColumnsStayHiddenAcrossPaging)
 
 TEST_F(FilterTreeViewExTest, PictureCellsLoadTheirFileAndBadFilesStillAddTheRow)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString good = dir.filePath("face.png");
-    QPixmap face(8, 6);
-    face.fill(Qt::red);
-    ASSERT_TRUE(face.save(good));
+    const QString good = SavedPicture(QSize(8, 6));
+    ASSERT_FALSE(good.isEmpty());
 
     QList<CorvaGUIToolkit::CTreeViewItem*> items = MakeItems({{"good"}, {"bad"}, {"plain"}});
     for (int row = 0; row < 2; ++row) {
         items[row]->SetData(1u, CorvaGUIToolkit::CameraIDRole, 0);
-        items[row]->SetData(row == 0 ? good : dir.filePath("missing.png"), CorvaGUIToolkit::PicturePathRole, 0);
+        items[row]->SetData(row == 0 ? good : m_dir.filePath("missing.png"), CorvaGUIToolkit::PicturePathRole, 0);
     }
     m_pView->AddTopLevelItems(items);
     ASSERT_EQ(m_pModel->rowCount(), 3);
@@ -286,6 +294,39 @@ TEST_F(FilterTreeViewExTest, PictureCellsLoadTheirFileAndBadFilesStillAddTheRow)
     EXPECT_EQ(pictureOf("good").value<QPixmap>().size(), QSize(8, 6));
     EXPECT_TRUE(pictureOf("bad").value<QPixmap>().isNull());
     EXPECT_FALSE(pictureOf("plain").isValid());
+}
+
+// Enough rows to be looked at side by side: the picture cells far apart are
+// all loaded, and the new rows go before those already there, in order.
+TEST_F(FilterTreeViewExTest, ManyRowsLoadEachPictureCellAndGoBeforeTheRowsThere)
+{
+    constexpr int kRows = 30000;
+    const QString file = SavedPicture(QSize(4, 3));
+    ASSERT_FALSE(file.isEmpty());
+    const std::vector<int> pictureRows = {0, 8191, 8192, 17000, kRows - 1};
+
+    Add({{"earlier"}});
+    Rows rows;
+    for (int row = 0; row < kRows; ++row)
+        rows.push_back({QString::number(row)});
+    QList<CorvaGUIToolkit::CTreeViewItem*> items = MakeItems(rows);
+    for (const int row : pictureRows) {
+        items[row]->SetData(1u, CorvaGUIToolkit::CameraIDRole, 0);
+        items[row]->SetData(file, CorvaGUIToolkit::PicturePathRole, 0);
+    }
+    m_pView->AddTopLevelItems(items);
+    EXPECT_TRUE(items.isEmpty());
+    ASSERT_EQ(m_pModel->rowCount(), kRows + 1);
+    EXPECT_EQ(m_pModel->index(kRows, 0).data().toString(), "earlier");
+    int loaded = 0;
+    for (int row = 0; row < kRows; ++row) {
+        const QModelIndex cell = m_pModel->index(row, 0);
+        ASSERT_EQ(cell.data().toString(), QString::number(row));
+        const bool picture = std::count(pictureRows.begin(), pictureRows.end(), row) > 0;
+        EXPECT_EQ(cell.data(CorvaGUIToolkit::ActionIconRole).isValid(), picture) << row;
+        loaded += picture && cell.data(CorvaGUIToolkit::ActionIconRole).value<QPixmap>().size() == QSize(4, 3);
+    }
+    EXPECT_EQ(loaded, static_cast<int>(pictureRows.size()));
 }
 
 TEST_F(FilterTreeViewExTest, WithoutAModelNothingHappens)

@@ -297,8 +297,11 @@ private:
 
     // Cell pictures; any thread. A picture that does not decode is null.
     static QImage DownloadCellImage(const corvane::LoginParam& login, const std::string& url);
-    static QImage FaceCellImage(const corvane::LoginParam& login, const Rewindcore::FCImageInfo& face, bool byJson);
-    static QImage HumanCellImage(const corvane::LoginParam& login, const Rewindcore::HumanImageInfo& human);
+    // Download the cell's picture at once; the job decodes and cuts it.
+    static PageDecoding::CellJob FaceCellJob(const corvane::LoginParam& login, const Rewindcore::FCImageInfo& face,
+                                             bool byJson);
+    static PageDecoding::CellJob HumanCellJob(const corvane::LoginParam& login,
+                                              const Rewindcore::HumanImageInfo& human);
     corvane::LoginParam CurrentDeviceLogin() const;
     QSize ResultCellSize() const;
     void SetUpPager();
@@ -322,7 +325,15 @@ private:
     bool ShowPlainPage(const std::vector<Record>& records, PlainCell cell);
     template <class Record>
     void ShowPlainCells(const std::vector<Record>& records, const PageDecoding::DecodedPage& cells);
+    // The page's records are taken at once; its cells are downloaded and
+    // decoded on the page decoder, then shown, the neighbours fetched and
+    // the page closed.
     void ShowMultiCameraPage(const SmartPictureRequests::FetchRange& range);
+    template <class Record>
+    using ShowCells = void (CSmartPictureWnd::*)(const std::vector<Record>&, const QList<QPixmap>&);
+    template <class Record>
+    void DecodeMultiCameraPage(const SmartPictureRequests::FetchRange& range, std::vector<Record> records,
+                               std::function<PageDecoding::CellJob(const Record&)> cellJob, ShowCells<Record> show);
     std::vector<Rewindcore::FCImageInfo> FetchFaces(unsigned int first, unsigned int last) const;
     void FetchNeighbourPages(const SmartPictureRequests::FetchRange& range);
     QString FaceCellTip(const Rewindcore::FCImageInfo& face) const;

@@ -1,8 +1,9 @@
 // The result pages of a picture search: the cells of one page, the stores of
 // their records by picture ID, the pager, and the three-page window of the
-// multi-camera searches. The wait after a page change runs on a pool thread:
-// it copies the records under the cache lock, downloads outside it and makes
-// QImages only; pixmaps are made here on the GUI thread.
+// multi-camera searches. Pictures are downloaded and decoded off the GUI
+// thread: a page searched anew on the page decoder, the wait after a page
+// change on a pool thread, which copies the records under the cache lock and
+// downloads outside it. Pixmaps are made here on the GUI thread.
 #include <QImage>
 #include <QPixmap>
 #include <QtDebug>
@@ -28,6 +29,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureRequests.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
 #include "ui/Public/PublicWidget/PageController.h"
+#include "ui/Public/PublicWidget/PictureWidget/PictureDecode.h"
 #include "ui_SmartPictureWnd.h"
 
 namespace Corvane {
@@ -68,6 +70,29 @@ Rewindcore::PlainPictureInfo SmartResultsPictureOnly(const Rewindcore::PlainPict
     return picture;
 }
 
+// The cell of the picture at url: downloaded here, decoded and cut by the
+// job. An empty address downloads nothing and leaves a cell that failed.
+PageDecoding::CellJob SmartResultsDownloadJob(const corvane::LoginParam& login, const std::string& url,
+                                              std::function<QImage(const QImage&)> cut)
+{
+    SmartPictureDetails::DownloadedBytes bytes;
+    if (!url.empty())
+        bytes = SmartPictureDetails::DownloadPictureBytes(&corvane::CSmartImageSearchController::DownloadPicture,
+                                                          login, url);
+    return [bytes, cut = std::move(cut)] {
+        const QImage image = DecodePictureBytes(bytes.pBytes.get(), bytes.uLength);
+        return PageDecoding::DecodedCell{cut ? cut(image) : image, !image.isNull()};
+    };
+}
+
+QList<QPixmap> SmartResultsPixmaps(const PageDecoding::DecodedPage& cells)
+{
+    QList<QPixmap> pictures;
+    for (const PageDecoding::DecodedCell& cell : cells)
+        pictures.append(QPixmap::fromImage(SmartResultsLogged(cell)));
+    return pictures;
+}
+
 QString SmartResultsSimilarityTip(const QString& number)
 {
     return CSmartPictureWnd::tr("Similarity:%1").arg(number) + QLatin1Char('%');
@@ -84,21 +109,24 @@ QImage CSmartPictureWnd::DownloadCellImage(const corvane::LoginParam& login, con
             .image);
 }
 
-QImage CSmartPictureWnd::FaceCellImage(const corvane::LoginParam& login, const Rewindcore::FCImageInfo& face,
-                                       bool byJson)
+PageDecoding::CellJob CSmartPictureWnd::FaceCellJob(const corvane::LoginParam& login,
+                                                   const Rewindcore::FCImageInfo& face, bool byJson)
 {
     if (byJson)
-        return DownloadCellImage(login, face.strSecondPicUrl);
+        return SmartResultsDownloadJob(login, face.strSecondPicUrl, nullptr);
     if (!face.strCapturePicUrl.empty())
-        return DownloadCellImage(login, face.strCapturePicUrl);
-    return SmartResultsCutFace(DownloadCellImage(login, face.strPicUrl), face.faceRect);
+        return SmartResultsDownloadJob(login, face.strCapturePicUrl, nullptr);
+    return SmartResultsDownloadJob(login, face.strPicUrl, [rect = face.faceRect](const QImage& image) {
+        return SmartResultsCutFace(image, rect);
+    });
 }
 
-QImage CSmartPictureWnd::HumanCellImage(const corvane::LoginParam& login, const Rewindcore::HumanImageInfo& human)
+PageDecoding::CellJob CSmartPictureWnd::HumanCellJob(const corvane::LoginParam& login,
+                                                    const Rewindcore::HumanImageInfo& human)
 {
-    const Rewindcore::PictureRect& rect = human.rect;
-    return SmartPictureCuts::GetSubFaceImage(DownloadCellImage(login, human.strPicUrl), rect.fX, rect.fY, rect.fWidth,
-                                             rect.fHeight);
+    return SmartResultsDownloadJob(login, human.strPicUrl, [rect = human.rect](const QImage& image) {
+        return SmartPictureCuts::GetSubFaceImage(image, rect.fX, rect.fY, rect.fWidth, rect.fHeight);
+    });
 }
 
 corvane::LoginParam CSmartPictureWnd::CurrentDeviceLogin() const
@@ -273,10 +301,7 @@ void CSmartPictureWnd::ShowPlainCells(const std::vector<Record>& records, const 
     // A resize while they were decoded may have laid the last page out again.
     ui->m_pFrame_PictureResult->DelAllPics();
     m_listResultPicIds.clear();
-    QList<QPixmap> pictures;
-    for (const PageDecoding::DecodedCell& decoded : cells)
-        pictures.append(QPixmap::fromImage(SmartResultsLogged(decoded)));
-    const QList<unsigned int> ids = PutResultCells(pictures);
+    const QList<unsigned int> ids = PutResultCells(SmartResultsPixmaps(cells));
     m_mapPictureRecords.clear();
     for (int i = 0; i < ids.size() && static_cast<std::size_t>(i) < records.size(); ++i) {
         const Rewindcore::PlainPictureInfo& plain = records[static_cast<std::size_t>(i)];
@@ -295,32 +320,54 @@ void CSmartPictureWnd::ShowMultiCameraPage(const SmartPictureRequests::FetchRang
     const auto first = static_cast<unsigned int>(range.iFirst);
     const auto last = static_cast<unsigned int>(range.iLast);
     const corvane::LoginParam login = CurrentDeviceLogin();
-    QList<QPixmap> pictures;
     if (m_iSearchMode == 3) {
         std::vector<Rewindcore::HumanImageInfo> humans = m_pSearchController->GetAllSubHumans(first, last);
-        for (const Rewindcore::HumanImageInfo& human : humans)
-            pictures.append(QPixmap::fromImage(HumanCellImage(login, human)));
         {
             std::lock_guard<std::mutex> lock(m_cacheMutex);
             m_vecHumanShown = humans;
         }
-        if (!humans.empty())
-            ShowHumanCells(humans, pictures);
+        DecodeMultiCameraPage<Rewindcore::HumanImageInfo>(
+            range, std::move(humans),
+            [login](const Rewindcore::HumanImageInfo& human) { return HumanCellJob(login, human); },
+            &CSmartPictureWnd::ShowHumanCells);
     } else {
         const bool byJson = m_iFaceSearchType == kFaceFeatures;
         std::vector<Rewindcore::FCImageInfo> faces = FetchFaces(first, last);
-        for (const Rewindcore::FCImageInfo& face : faces)
-            pictures.append(QPixmap::fromImage(FaceCellImage(login, face, byJson)));
         {
             std::lock_guard<std::mutex> lock(m_cacheMutex);
             m_vecFaceShown = faces;
         }
-        if (!faces.empty())
-            ShowFaceCells(faces, pictures);
+        DecodeMultiCameraPage<Rewindcore::FCImageInfo>(
+            range, std::move(faces),
+            [login, byJson](const Rewindcore::FCImageInfo& face) { return FaceCellJob(login, face, byJson); },
+            &CSmartPictureWnd::ShowFaceCells);
     }
-    if (!m_listResultPicIds.isEmpty())
-        FetchNeighbourPages(range);
-    CloseResultPage();
+}
+
+template <class Record>
+void CSmartPictureWnd::DecodeMultiCameraPage(const SmartPictureRequests::FetchRange& range,
+                                             std::vector<Record> records,
+                                             std::function<PageDecoding::CellJob(const Record&)> cellJob,
+                                             ShowCells<Record> show)
+{
+    if (records.empty()) {
+        CloseResultPage();
+        return;
+    }
+    auto shared = std::make_shared<const std::vector<Record>>(std::move(records));
+    m_pageDecoder.Start(
+        [shared, cellJob = std::move(cellJob)] {
+            // One picture after another, in page order; each is decoded while the next one comes.
+            return PageDecoding::RunEach(shared->size(), [&](std::size_t i) { return cellJob((*shared)[i]); });
+        },
+        [this, shared, range, show](const PageDecoding::DecodedPage& cells) {
+            ui->m_pFrame_PictureResult->DelAllPics();
+            m_listResultPicIds.clear();
+            (this->*show)(*shared, SmartResultsPixmaps(cells));
+            if (!m_listResultPicIds.isEmpty())
+                FetchNeighbourPages(range);
+            CloseResultPage();
+        });
 }
 
 std::vector<Rewindcore::FCImageInfo> CSmartPictureWnd::FetchFaces(unsigned int first, unsigned int last) const
@@ -600,15 +647,14 @@ void CSmartPictureWnd::RotateCaches(bool forward)
 
 void CSmartPictureWnd::DownloadResult(const corvane::LoginParam& login)
 {
-    QList<QImage> images;
+    PageDecoding::DecodedPage cells;
     if (m_iSearchMode == 3) {
         std::vector<Rewindcore::HumanImageInfo> humans;
         {
             std::lock_guard<std::mutex> lock(m_cacheMutex);
             humans = m_vecHumanShown;
         }
-        for (const Rewindcore::HumanImageInfo& human : humans)
-            images.append(HumanCellImage(login, human));
+        cells = PageDecoding::RunEach(humans.size(), [&](std::size_t i) { return HumanCellJob(login, humans[i]); });
     } else {
         std::vector<Rewindcore::FCImageInfo> faces;
         {
@@ -616,9 +662,12 @@ void CSmartPictureWnd::DownloadResult(const corvane::LoginParam& login)
             faces = m_vecFaceShown;
         }
         const bool byJson = m_iFaceSearchType == kFaceFeatures;
-        for (const Rewindcore::FCImageInfo& face : faces)
-            images.append(FaceCellImage(login, face, byJson));
+        cells = PageDecoding::RunEach(faces.size(),
+                                      [&](std::size_t i) { return FaceCellJob(login, faces[i], byJson); });
     }
+    QList<QImage> images;
+    for (const PageDecoding::DecodedCell& cell : cells)
+        images.append(SmartResultsLogged(cell));
     std::lock_guard<std::mutex> lock(m_cacheMutex);
     m_listResultImages = images;
 }
