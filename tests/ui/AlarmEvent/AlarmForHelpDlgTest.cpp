@@ -1,55 +1,28 @@
 // The help-call pane over a station of the simulated site whose one camera
 // it plays: what it sends to the station for each button, what it shows,
 // the row statuses it writes, and a pane that has no station camera.
-#include "AlarmPreviewDlgFixture.h"
+#include "HelpCallFixture.h"
 
 #include "CorvaGUIToolkit/PushButton.h"
-#include "SimulatedSite/DeviceConfig.h"
-#include "ui/AlarmEvent/AlarmForHelpDlg.h"
-#include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
-#include "ui/AlarmEvent/CallListModel.h"
 
 namespace alarm_preview_test {
 
 using Corvane::AlarmForHelpDlg;
 using Corvane::AlarmForHelpMgr;
-constexpr int kStationLogin = 149;
-constexpr char kStation[] = "ST-1";
 
-class AlarmForHelpDlgTest : public CPreviewFixture
+class AlarmForHelpDlgTest : public CHelpCallFixture
 {
 protected:
     void SetUp() override
     {
-        CPreviewFixture::SetUp();
-        simsite::DeviceInfo station;
-        station.guid = kStation;
-        station.name = "Lobby Call Point";
-        station.deviceType = 149;
-        station.loginID = kStationLogin;
-        station.channels = {{"", 1, "Call Point"}};
-        ASSERT_TRUE(Site().AddDevice(station));
-        ASSERT_TRUE(ImportMarb(kStation));
-        Deliver();
-        m_window = std::make_unique<Corvane::AlarmForHelpPreviewDlg>(m_model.get(), nullptr);
+        CHelpCallFixture::SetUp();
         m_slot = new Corvane::SplitWidget(m_model.get(), &m_calls, m_window.get());
     }
-    void TearDown() override
-    {
-        m_window.reset();
-        Settle(0);
-        CPreviewFixture::TearDown();
-    }
-
-    static unsigned int StationCamera() { return CameraID("Call Point_Lobby Call Point"); }
 
     // A call of the station on that camera, shown in the slot's pane.
     AlarmForHelpDlg* Answerable(unsigned int camera, const char* cid = "1129")
     {
-        AlarmRow alarm;
-        alarm.index = 1;
-        alarm.linkCamera = camera;
-        AddRow(alarm);
+        AddCallAlarm(1, camera);
         Corvane::CCallListModel::CallListStruct call;
         call.uAlarmIndex = 1;
         call.guidDevice = kStation;
@@ -74,7 +47,6 @@ protected:
     int RowStatus() const { return m_row->data(Corvane::CallRoleStatus).toInt(); }
 
     Corvane::CCallListModel m_calls;
-    std::unique_ptr<Corvane::AlarmForHelpPreviewDlg> m_window;
     Corvane::SplitWidget* m_slot = nullptr;
     CorvaGUIToolkit::CStandardItem* m_row = nullptr;
 };
