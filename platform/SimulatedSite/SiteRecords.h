@@ -235,6 +235,19 @@ struct DeviceInfo
     // station belongs to, by number and name.
     std::vector<ElementInfo> organization{};
 
+    // Help-call stations: the controls they offer besides answering.
+    struct HelpCallControls
+    {
+        bool callWait = true;
+        bool refuse = true;
+        bool electricLock = true;
+        bool siren = true;
+        bool volumeIn = true;
+        bool volumeOut = true;
+        bool alarmLamp = true;
+    };
+    HelpCallControls helpCallControls{};
+
     std::vector<ElementInfo>& Elements(ElementKind kind)
     {
         switch (kind) {

@@ -164,6 +164,10 @@ TEST_F(SiteFileTest, ABadFileIsLoggedAndLeavesAnEmptySite)
         {"capability document that is not text",
          R"({"devices": [{"name": "A", "capabilities": {"RecordAbility": 1}}]})",
          "devices[0] capabilities: \"RecordAbility\" has the wrong type"},
+        {"help-call controls that are not an object", R"({"devices": [{"name": "A", "helpCallControls": [1]}]})",
+         "devices[0]: \"helpCallControls\" is no object"},
+        {"help-call control that is no flag", R"({"devices": [{"name": "A", "helpCallControls": {"siren": 1}}]})",
+         "devices[0] helpCallControls: \"siren\" has the wrong type"},
         {"devices that clash", R"({"devices": [{"name": "A", "guid": "X"}, {"name": "B", "guid": "X"}]})", "clashes"},
         {"nesting too deep", std::string(5000, '[') + std::string(5000, ']'), "not loaded"},
     };

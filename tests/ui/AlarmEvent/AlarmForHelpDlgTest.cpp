@@ -195,4 +195,73 @@ TEST_F(AlarmForHelpDlgTest, ShowingThePaneReadsTheVolumesAndAFailedReadIsReporte
     EXPECT_EQ(pane->GetVolumnOut(), 9);
 }
 
+// The tool bar offers what the station's capability block offers; the
+// answer button waits for an intercom that can take the answer.
+TEST_F(AlarmForHelpDlgTest, TheStationsOfferChoosesTheToolBarsControls)
+{
+    using Controls = simsite::DeviceInfo::HelpCallControls;
+    const struct
+    {
+        const char* name;
+        bool Controls::*withdrawn;
+        const char* control;
+    } cases[] = {
+        {"call wait", &Controls::callWait, "m_pWaitBtn"},     {"refuse", &Controls::refuse, "m_pBtnRefuse"},
+        {"lock", &Controls::electricLock, "m_pElecLockerBtn"}, {"siren", &Controls::siren, "m_pSirenBtn"},
+        {"volume in", &Controls::volumeIn, "m_pVolumnIn"},    {"volume out", &Controls::volumeOut, "m_pVolumnOut"},
+        {"lamp", &Controls::alarmLamp, "m_pAlarmLampBtn"},
+    };
+    for (const auto& c : cases) {
+        ChangeStation([&c](simsite::DeviceInfo& station) {
+            station.helpCallControls = Controls();
+            station.helpCallControls.*c.withdrawn = false;
+        });
+        ASSERT_NE(Answerable(StationCamera()), nullptr) << c.name;
+        const QLayout* tools = Child<QFrame>("m_pFrameTool")->layout();
+        int spacers = 0;
+        for (int i = 0; i < tools->count(); ++i)
+            spacers += tools->itemAt(i)->spacerItem() ? 1 : 0;
+        EXPECT_TRUE(Child<QWidget>(c.control)->isHidden()) << c.name;
+        EXPECT_EQ(spacers, 8) << c.name << ": its spacer went with it";
+        EXPECT_FALSE(Child<QWidget>("m_pAnswerBtn")->isHidden()) << c.name;
+        for (const char* other : {"m_pWaitBtn", "m_pBtnRefuse", "m_pElecLockerBtn", "m_pSirenBtn", "m_pVolumnIn",
+                                  "m_pVolumnOut", "m_pAlarmLampBtn"}) {
+            if (std::string(other) != c.control) {
+                EXPECT_FALSE(Child<QWidget>(other)->isHidden()) << c.name << ": " << other;
+            }
+        }
+        m_slot->DestroyAlarmForHelpDlg();
+        m_model->removeRows(0, m_model->rowCount());
+    }
+}
+
+TEST_F(AlarmForHelpDlgTest, TheAnswerButtonFollowsTheIntercomStatus)
+{
+    const struct
+    {
+        const char* name;
+        std::string document;
+        bool refused;
+        bool answerable;
+    } cases[] = {
+        {"ringing", IntercomStatus("1"), false, true},
+        {"ringing among other states", IntercomStatus("3,1"), false, true},
+        {"talking to another intercom", IntercomStatus("2"), false, false},
+        {"no state at all", IntercomStatus(""), false, false},
+        {"a document that is no status", "<Other/>", false, false},
+        {"the read refused", IntercomStatus("2"), true, true},
+    };
+    for (const auto& c : cases) {
+        ChangeStation([&c](simsite::DeviceInfo& station) {
+            station.capabilities["AlarmForHelpIntercomStatus"] = c.document;
+        });
+        if (c.refused)
+            Site().ScriptOutcome("Featrix_AlarmForHelpIntercomStatus", simsite::Outcome::Failure(23));
+        ASSERT_NE(Answerable(StationCamera()), nullptr) << c.name;
+        EXPECT_EQ(Child<QWidget>("m_pAnswerBtn")->isEnabled(), c.answerable) << c.name;
+        m_slot->DestroyAlarmForHelpDlg();
+        m_model->removeRows(0, m_model->rowCount());
+    }
+}
+
 }  // namespace alarm_preview_test

@@ -4,6 +4,9 @@
 // model the help-call window reads, and the window itself.
 #include "AlarmPreviewDlgFixture.h"
 
+#include <functional>
+#include <string>
+
 #include "SimulatedSite/DeviceConfig.h"
 #include "ui/AlarmEvent/AlarmForHelpDlg.h"
 #include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
@@ -21,6 +24,9 @@ protected:
     void SetUp() override
     {
         CPreviewFixture::SetUp();
+        // The panes find their station's record through the client's device manager.
+        m_client->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
+                                    nullptr);
         ASSERT_TRUE(AddStation(kStation, kStationName, kStationLogin));
         m_window = std::make_unique<Corvane::AlarmForHelpPreviewDlg>(m_model.get(), nullptr);
     }
@@ -39,10 +45,21 @@ protected:
         station.deviceType = 149;
         station.loginID = login;
         station.channels = {{"", 1, "Call Point"}};
+        station.capabilities["AlarmForHelpIntercomStatus"] = IntercomStatus("1");
         if (!Site().AddDevice(station) || !ImportMarb(guid))
             return false;
         Deliver();
         return true;
+    }
+    static std::string IntercomStatus(const std::string& list)
+    {
+        return "<AlarmForHelpIntercomStatus><StatusList>" + list + "</StatusList></AlarmForHelpIntercomStatus>";
+    }
+    // The station changes as the test says, as a device would between two calls.
+    static void ChangeStation(const std::function<void(simsite::DeviceInfo&)>& change)
+    {
+        ASSERT_TRUE(Site().ChangeDevice([](const simsite::DeviceInfo& device) { return device.guid == kStation; },
+                                        change));
     }
     static unsigned int StationCamera(const char* name = kStationName)
     {
