@@ -478,12 +478,15 @@ bool ReadScheduleEntry(CReader& reader, const CSite& site, const Json::Value& it
     reader.Read(item, "device", entry.device, where, true);
     reader.Read(item, "objectNo", entry.objectNo, where, true);
     reader.Read(item, "periodSeconds", entry.periodSeconds, where, true);
+    reader.Read(item, "offsetSeconds", entry.offsetSeconds, where);
     if (!reader.Ok())
         return false;
     if (entry.kind.empty())
         return reader.Fail(where, "\"kind\" is empty");
     if (entry.periodSeconds < 1)
         return reader.Fail(where, "\"periodSeconds\" is not a positive number of seconds");
+    if (entry.offsetSeconds < 0)
+        return reader.Fail(where, "\"offsetSeconds\" is negative");
     if (!site.FindDeviceByGUIDOrName(entry.device))
         return reader.Fail(where, "no device has the GUID or name \"" + entry.device + "\"");
     return true;

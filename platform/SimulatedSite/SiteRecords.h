@@ -366,11 +366,14 @@ struct AlarmScheduleEntry
     std::string device{};
     int objectNo = 0;
     int periodSeconds = 0;
+    // How much later than the period the first alarm comes, so that two
+    // entries of one period can follow each other (a call, then its end).
+    int offsetSeconds = 0;
 
     bool operator==(const AlarmScheduleEntry& other) const
     {
         return kind == other.kind && device == other.device && objectNo == other.objectNo &&
-               periodSeconds == other.periodSeconds;
+               periodSeconds == other.periodSeconds && offsetSeconds == other.offsetSeconds;
     }
     bool operator!=(const AlarmScheduleEntry& other) const { return !(*this == other); }
 };
