@@ -3,7 +3,16 @@
 // the row statuses it writes, and a pane that has no station camera.
 #include "HelpCallFixture.h"
 
+#include <QTemporaryDir>
+
+#include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/PushButton.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaPlayWindow/controller/LiveView/LiveViewController.h"
+#include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
+#include "Livecore/Livecore.h"
+#include "logical/PublicInterface/IAbstractMarbDevice.h"
+#include "ui/MainWindow/ToolDialogs/BroadcastMgr.h"
 
 namespace alarm_preview_test {
 
@@ -262,6 +271,108 @@ TEST_F(AlarmForHelpDlgTest, TheAnswerButtonFollowsTheIntercomStatus)
         m_slot->DestroyAlarmForHelpDlg();
         m_model->removeRows(0, m_model->rowCount());
     }
+}
+
+// The pane's video window, a child of its slot.
+CStreamPlayWindow* AlarmForHelpDlgTestVideo(Corvane::SplitWidget* slot)
+{
+    return slot->findChild<CStreamPlayWindow*>();
+}
+
+// The answer button talks to the station; a second click rejects the call
+// and the pane goes away. A video window that already talks is not taken.
+TEST_F(AlarmForHelpDlgTest, AnsweringTalksAndASecondClickRejects)
+{
+    AlarmForHelpDlg* pane = Answerable(StationCamera());
+    ASSERT_NE(pane, nullptr);
+    int answered = 0;
+    QObject::connect(pane, &AlarmForHelpDlg::SignalAnwserHelpAlarm, [&answered] { ++answered; });
+    auto* answer = Child<CorvaGUIToolkit::CPushButton>("m_pAnswerBtn");
+    CStreamPlayWindow* video = AlarmForHelpDlgTestVideo(m_slot);
+    video->StartVoiceTalkCtrl();
+    ASSERT_TRUE(video->IsVoiceTalk()) << "someone talks in the window already";
+    answer->click();
+    EXPECT_TRUE(corvane::test::ShownNotices().join(QLatin1Char('\n')).contains(
+        QStringLiteral("Start voice talk failed! The voice is talk.")));
+    EXPECT_EQ(pane->CallState(), 0);
+    EXPECT_EQ(RowStatus(), Corvane::CallShown);
+    ASSERT_TRUE(video->StopVoiceTalkCtrl());
+    answered = 0;
+
+    answer->click();
+    EXPECT_EQ(answered, 1);
+    ASSERT_TRUE(video->IsVoiceTalk());
+    EXPECT_EQ(pane->CallState(), 1);
+    EXPECT_EQ(RowStatus(), Corvane::CallAnswered);
+    EXPECT_EQ(answer->toolTip(), QStringLiteral("Reject"));
+    EXPECT_FALSE(Child<QWidget>("m_pBtnRefuse")->isEnabled());
+    EXPECT_FALSE(Child<QWidget>("m_pWaitBtn")->isEnabled());
+
+    answer->click();
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(RowStatus(), Corvane::CallOver);
+    EXPECT_EQ(m_slot->Pane(), nullptr) << "the rejected call's pane goes";
+    EXPECT_TRUE(m_slot->Available());
+}
+
+// A station in the client's voice broadcast is answered only once the
+// operator agrees to end the broadcast.
+TEST_F(AlarmForHelpDlgTest, AnsweringABroadcastingStationAsksFirst)
+{
+    const struct
+    {
+        const char* name;
+        int answer;
+        bool talks;
+    } cases[] = {
+        {"declined", 0, false},
+        {"confirmed", 1, true},
+    };
+    for (const auto& c : cases) {
+        AlarmForHelpDlg* pane = Answerable(StationCamera());
+        ASSERT_NE(pane, nullptr) << c.name;
+        const corvane::IAbstractDevice* station = m_client->GetIDeviceByGUID(kStation);
+        ASSERT_NE(station, nullptr) << c.name;
+        CorvaGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance()->AddToBroadcastQueue(station, 1, 1);
+        int answered = 0;
+        QObject::connect(pane, &AlarmForHelpDlg::SignalAnwserHelpAlarm, [&answered] { ++answered; });
+        CorvaGUIToolkit::CDialogScript::Clear();
+        CorvaGUIToolkit::CDialogScript::Push(c.answer);
+        pane->OnAnswer();
+        const auto journal = CorvaGUIToolkit::CDialogScript::Journal();
+        ASSERT_EQ(journal.size(), 1u) << c.name;
+        EXPECT_EQ(journal.front().Title, QStringLiteral("Information")) << c.name;
+        EXPECT_EQ(pane->DeviceIsBroadcast(), !c.talks) << c.name;
+        EXPECT_EQ(answered, c.talks ? 1 : 0) << c.name;
+        EXPECT_EQ(AlarmForHelpDlgTestVideo(m_slot)->IsVoiceTalk(), c.talks) << c.name;
+        EXPECT_EQ(RowStatus(), c.talks ? Corvane::CallAnswered : Corvane::CallShown) << c.name;
+        pane->StopVoiceTalk();
+        CorvaGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance()->RemoveFromBroadcastQueue(station, 1);
+        m_slot->DestroyAlarmForHelpDlg();
+        m_model->removeRows(0, m_model->rowCount());
+    }
+}
+
+// A pane that records keeps its slot until the recording file is written.
+TEST_F(AlarmForHelpDlgTest, ClosingWhileRecordingWaitsForTheRecordingFile)
+{
+    QTemporaryDir folders;
+    ASSERT_TRUE(folders.isValid());
+    Livecore::SetSaveFolders(Livecore::SaveFolders{folders.path().toStdString(), folders.path().toStdString(), false});
+    AlarmForHelpDlg* pane = Answerable(StationCamera());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(AlarmForHelpDlgTestVideo(m_slot)->GetLiveViewController()->StartManualRecord());
+    Settle(200);
+    ASSERT_TRUE(pane->IsManualRecord());
+    pane->OnCloseBtnClicked();
+    EXPECT_EQ(m_slot->Pane(), pane) << "the recording is being finished";
+    EXPECT_FALSE(m_slot->Available());
+    EXPECT_EQ(RowStatus(), Corvane::CallOver);
+    Settle(200);
+    EXPECT_EQ(m_slot->Pane(), nullptr) << "the written file ends the pane";
+    EXPECT_TRUE(m_slot->Available());
+    EXPECT_TRUE(m_window->AlarmForHelpDlgSet().isEmpty());
+    Livecore::SetSaveFolders(std::nullopt);
 }
 
 }  // namespace alarm_preview_test

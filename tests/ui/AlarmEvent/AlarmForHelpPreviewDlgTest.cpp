@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -484,6 +485,45 @@ TEST_F(AlarmForHelpPreviewDlgTest, AStationStaysPolledWhileAnyOfItsPanesIsOpen)
     left->OnCloseBtnClicked();
     EXPECT_EQ(answered, 1) << "the pane's answer reaches the window's signal";
     EXPECT_EQ(Polled(), 0);
+}
+
+// Four stations polled without pause while their panes open and close and
+// the window hides and shows: the run ThreadSanitizer checks. The reports
+// reach the panes on the GUI thread.
+TEST_F(AlarmForHelpPreviewDlgTest, PanesComeAndGoWhileFourStationsArePolled)
+{
+    const char* const guids[] = {kStation, "ST-2", "ST-3", "ST-4"};
+    const char* const names[] = {kStationName, "Garage Call Point", "Lift Call Point", "Roof Call Point"};
+    for (int i = 1; i < 4; ++i)
+        ASSERT_TRUE(AddStation(guids[i], names[i], kStationLogin + i));
+    m_window->StatusThread().SetPassInterval(0);
+    SplitAction("16 Split")->trigger();
+    m_window->show();
+    unsigned int index = 1;
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < 4; ++i) {
+            AddCallAlarm(index, StationCamera(names[i]));
+            m_window->SetPreview(index, guids[i], 7000 + index, QStringLiteral("1129"));
+            ++index;
+        }
+        QApplication::processEvents();
+        m_window->setVisible(round % 2 == 1);
+        m_window->StopAllPreview();
+        QApplication::processEvents();
+    }
+    m_window->show();
+    Call(index, StationCamera());
+    AlarmForHelpDlg* pane = Slot(0)->Pane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(AlarmForHelpMgr::Instance()->AssistantControl(kStationLogin, AlarmForHelpMgr::AssistantSiren, true));
+    auto* siren = pane->findChild<QPushButton*>(QStringLiteral("m_pSirenBtn"));
+    // A guard only: a pass takes a few station queries.
+    QDeadlineTimer guard(20000);
+    while (siren->toolTip() != QStringLiteral("Close Siren") && !guard.hasExpired())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(siren->toolTip(), QStringLiteral("Close Siren")) << "the thread's report reached the open pane";
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(m_window->StatusThread().Registrations(kStationLogin + i), 0) << names[i];
 }
 
 }  // namespace alarm_preview_test
