@@ -32,6 +32,17 @@ struct DeviceAbilityStruct
         std::uint8_t Flags[2] = {};
         std::int64_t Last = 0;
     };
+    // What a help-call station offers besides answering; one byte each, 1 offered.
+    struct HelpCallNested
+    {
+        std::uint8_t CallWait = 0;
+        std::uint8_t Refuse = 0;
+        std::uint8_t ElectricLock = 0;
+        std::uint8_t Siren = 0;
+        std::uint8_t VolumeIn = 0;
+        std::uint8_t VolumeOut = 0;
+        std::uint8_t AlarmLamp = 0;
+    };
     struct TextNested
     {
         std::uint8_t Flag = 0;
@@ -66,7 +77,8 @@ struct DeviceAbilityStruct
     std::int64_t Value37 = 0;
     std::string Text38;
     std::uint8_t Value39 = 0;
-    std::uint8_t Plain40[12] = {};
+    HelpCallNested HelpCall;
+    std::uint8_t Plain40[5] = {};
     std::string Texts41[2];
     std::uint8_t Value43 = 0;
     std::string Texts44[2];

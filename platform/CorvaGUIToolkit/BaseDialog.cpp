@@ -136,6 +136,7 @@ void CBaseDialog::Maximize()
     if (screen)
         setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
+    emit SignalWndSizeStatusChanged();
 }
 
 bool CBaseDialog::IsMaximize() const
@@ -152,6 +153,7 @@ void CBaseDialog::OnTitleDoubleClicked()
     showNormal();
     if (m_rcNormal.isValid())
         setGeometry(m_rcNormal);
+    emit SignalWndSizeStatusChanged();
 }
 
 int CBaseDialog::exec()

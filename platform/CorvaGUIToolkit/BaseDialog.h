@@ -46,6 +46,10 @@ public:
     bool IsMaximize() const;
     void SetTitleDoubleClickEnable(bool enable) { m_bTitleDoubleClick = enable; }
 
+signals:
+    // The dialog was maximised or brought back from it.
+    void SignalWndSizeStatusChanged();
+
 public slots:
     int exec() override;
 

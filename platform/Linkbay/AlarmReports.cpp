@@ -215,6 +215,8 @@ const ReportKind kReportKinds[] = {
     {"clusterStorageFull", &MakeClusterReport},
     {"hostException", &MakeHostExceptionReport},
     {"contactId", &MakeContactIdReport},
+    {"helpCall", &MakeHelpCallReport},
+    {"helpCallEnd", &MakeHelpCallEndReport},
     {"sensor", &MakeSensorReport},
     {"sensorValue", &MakeSensorValueReport},
     {"switch", &MakeSwitchReport},

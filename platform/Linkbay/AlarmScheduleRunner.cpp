@@ -101,7 +101,8 @@ void CAlarmScheduleRunner::Refresh(TimePoint now)
     m_vecSchedule = std::move(schedule);
     m_vecScheduled.clear();
     for (const simsite::AlarmScheduleEntry& entry : m_vecSchedule)
-        m_vecScheduled.push_back({entry, CanRun(entry), now + std::chrono::seconds(entry.periodSeconds)});
+        m_vecScheduled.push_back(
+            {entry, CanRun(entry), now + std::chrono::seconds(entry.periodSeconds + entry.offsetSeconds)});
 }
 
 // Tried once against the device as the site describes it, logged or not.

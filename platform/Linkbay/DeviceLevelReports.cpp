@@ -136,14 +136,17 @@ std::optional<AlarmReport> MakeHostExceptionReport(const simsite::DeviceInfo&, i
     return DeviceRecordReport(0x1123, record);
 }
 
-std::optional<AlarmReport> MakeContactIdReport(const simsite::DeviceInfo& device, int zoneNo)
+namespace {
+
+// A Contact-ID report of the four-digit code for the zone.
+std::optional<AlarmReport> ContactIdReport(const simsite::DeviceInfo& device, int zoneNo, const char (&code)[5])
 {
     if (zoneNo < 0 || zoneNo >= 0xFFFF)
         return std::nullopt;
     tagNVX_CID_ALARM record{};
     std::memset(&record, 0xFF, sizeof record);  // every field absent
     record.dwSize = sizeof record;
-    std::memcpy(record.sCIDCode, "1103", sizeof record.sCIDCode);
+    std::memcpy(record.sCIDCode, code, sizeof record.sCIDCode);
     std::memset(record.sCenterAccount, 0, sizeof record.sCenterAccount);
     SetField(record.sCenterAccount, "000123");
     record.byReportType = 1;
@@ -158,6 +161,23 @@ std::optional<AlarmReport> MakeContactIdReport(const simsite::DeviceInfo& device
     std::memset(record.byRes2, 0, sizeof record.byRes2);
     std::memset(record.byRes3, 0, sizeof record.byRes3);
     return DeviceRecordReport(0x1127, record);
+}
+
+}  // namespace
+
+std::optional<AlarmReport> MakeContactIdReport(const simsite::DeviceInfo& device, int zoneNo)
+{
+    return ContactIdReport(device, zoneNo, "1103");
+}
+
+std::optional<AlarmReport> MakeHelpCallReport(const simsite::DeviceInfo& device, int zoneNo)
+{
+    return ContactIdReport(device, zoneNo, "1129");
+}
+
+std::optional<AlarmReport> MakeHelpCallEndReport(const simsite::DeviceInfo& device, int zoneNo)
+{
+    return ContactIdReport(device, zoneNo, "3129");
 }
 
 std::optional<AlarmReport> MakeSensorReport(const simsite::DeviceInfo&, int sensorNo)

@@ -27,6 +27,9 @@ std::optional<AlarmReport> MakeClusterReport(const simsite::DeviceInfo& device, 
 std::optional<AlarmReport> MakeHostExceptionReport(const simsite::DeviceInfo& device, int exceptionType);
 // An instant alarm of the zone as a Contact ID event.
 std::optional<AlarmReport> MakeContactIdReport(const simsite::DeviceInfo& device, int zoneNo);
+// A help-call station's call begins (Contact ID 1129), and ends (3129).
+std::optional<AlarmReport> MakeHelpCallReport(const simsite::DeviceInfo& device, int zoneNo);
+std::optional<AlarmReport> MakeHelpCallEndReport(const simsite::DeviceInfo& device, int zoneNo);
 // The sensor above its first limit.
 std::optional<AlarmReport> MakeSensorReport(const simsite::DeviceInfo& device, int sensorNo);
 // The sensor's value.

@@ -352,6 +352,27 @@ void ReadStreamKeyCheck(CReader& reader, const Json::Value& item, DeviceInfo& de
         device.streamKeyCheck = found->second;
 }
 
+// "helpCallControls": the controls a help-call station offers; each absent one is offered.
+void ReadHelpCallControls(CReader& reader, const Json::Value& item, DeviceInfo& device, const std::string& where)
+{
+    if (!item.isMember("helpCallControls"))
+        return;
+    const Json::Value& controls = item["helpCallControls"];
+    if (!controls.isObject()) {
+        reader.Fail(where, "\"helpCallControls\" is no object");
+        return;
+    }
+    DeviceInfo::HelpCallControls& offered = device.helpCallControls;
+    const std::string inner = where + " helpCallControls";
+    reader.Read(controls, "callWait", offered.callWait, inner);
+    reader.Read(controls, "refuse", offered.refuse, inner);
+    reader.Read(controls, "electricLock", offered.electricLock, inner);
+    reader.Read(controls, "siren", offered.siren, inner);
+    reader.Read(controls, "volumeIn", offered.volumeIn, inner);
+    reader.Read(controls, "volumeOut", offered.volumeOut, inner);
+    reader.Read(controls, "alarmLamp", offered.alarmLamp, inner);
+}
+
 DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily family,
                       const std::map<std::string, Capabilities>& profiles, const std::string& where)
 {
@@ -391,6 +412,7 @@ DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily fam
     reader.Read(item, "masterDevice", device.masterDevice, where);
     reader.Read(item, "subSystemNo", device.subSystemNo, where);
     reader.Read(item, "boardNo", device.boardNo, where);
+    ReadHelpCallControls(reader, item, device, where);
     const std::vector<Json::Value> entries = reader.Items(item, "organization", where);
     for (std::size_t i = 0; i < entries.size(); ++i)
         device.organization.push_back(
@@ -456,12 +478,15 @@ bool ReadScheduleEntry(CReader& reader, const CSite& site, const Json::Value& it
     reader.Read(item, "device", entry.device, where, true);
     reader.Read(item, "objectNo", entry.objectNo, where, true);
     reader.Read(item, "periodSeconds", entry.periodSeconds, where, true);
+    reader.Read(item, "offsetSeconds", entry.offsetSeconds, where);
     if (!reader.Ok())
         return false;
     if (entry.kind.empty())
         return reader.Fail(where, "\"kind\" is empty");
     if (entry.periodSeconds < 1)
         return reader.Fail(where, "\"periodSeconds\" is not a positive number of seconds");
+    if (entry.offsetSeconds < 0)
+        return reader.Fail(where, "\"offsetSeconds\" is negative");
     if (!site.FindDeviceByGUIDOrName(entry.device))
         return reader.Fail(where, "no device has the GUID or name \"" + entry.device + "\"");
     return true;

@@ -235,6 +235,19 @@ struct DeviceInfo
     // station belongs to, by number and name.
     std::vector<ElementInfo> organization{};
 
+    // Help-call stations: the controls they offer besides answering.
+    struct HelpCallControls
+    {
+        bool callWait = true;
+        bool refuse = true;
+        bool electricLock = true;
+        bool siren = true;
+        bool volumeIn = true;
+        bool volumeOut = true;
+        bool alarmLamp = true;
+    };
+    HelpCallControls helpCallControls{};
+
     std::vector<ElementInfo>& Elements(ElementKind kind)
     {
         switch (kind) {
@@ -353,11 +366,14 @@ struct AlarmScheduleEntry
     std::string device{};
     int objectNo = 0;
     int periodSeconds = 0;
+    // How much later than the period the first alarm comes, so that two
+    // entries of one period can follow each other (a call, then its end).
+    int offsetSeconds = 0;
 
     bool operator==(const AlarmScheduleEntry& other) const
     {
         return kind == other.kind && device == other.device && objectNo == other.objectNo &&
-               periodSeconds == other.periodSeconds;
+               periodSeconds == other.periodSeconds && offsetSeconds == other.offsetSeconds;
     }
     bool operator!=(const AlarmScheduleEntry& other) const { return !(*this == other); }
 };

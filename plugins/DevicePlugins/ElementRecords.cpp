@@ -116,6 +116,15 @@ corvane::AbstractMarbDeviceStruct MarbDevice(const std::string& pluginID, const 
     corvane::AbstractMarbDeviceStruct record;
     static_cast<corvane::AbstractDeviceStruct&>(record) = Device(pluginID, device);
     record.DeviceGUID = device.guid;
+    const simsite::DeviceInfo::HelpCallControls& offered = device.helpCallControls;
+    corvane::DeviceAbilityStruct::HelpCallNested& flags = record.Capabilities.HelpCall;
+    flags.CallWait = offered.callWait;
+    flags.Refuse = offered.refuse;
+    flags.ElectricLock = offered.electricLock;
+    flags.Siren = offered.siren;
+    flags.VolumeIn = offered.volumeIn;
+    flags.VolumeOut = offered.volumeOut;
+    flags.AlarmLamp = offered.alarmLamp;
     return record;
 }
 

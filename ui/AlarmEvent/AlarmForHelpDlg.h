@@ -21,6 +21,7 @@ class QVBoxLayout;
 
 namespace corvane {
 class IAbstractDevice;
+class IAbstractMarbDevice;
 }  // namespace corvane
 
 namespace CorvaGUIToolkit {
@@ -183,6 +184,9 @@ private:
     // Finds the alarm and starts its camera; bLog adds the two log lines.
     void FindAlarmAndStart(bool bLog);
     void BindStation();
+    // The station's capability block and intercom status choose the tool bar's controls.
+    void ShowOfferedControls(const corvane::IAbstractMarbDevice& device);
+    void HideToolControl(QWidget* control);
     bool IsPreviewing() const;
     int PreviewLoginID() const;
     void SetRowStatus(int iStatus, const char* icon);

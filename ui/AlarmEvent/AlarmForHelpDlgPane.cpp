@@ -19,8 +19,10 @@
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/UserPermission.h"
+#include "Featrix/AlarmForHelpIntercomStatus.h"
 #include "Livecore/BasePreview.h"
 #include "libFoundry/Log.h"
+#include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "logical/PublicInterface/Permission.h"
@@ -316,7 +318,50 @@ void AlarmForHelpDlg::BindStation()
     if (!HelpMgr().CompareCameraID(m_strDeviceGUID, m_uCameraID)) {
         SetRowStatus(0, nullptr);
         ui.m_pFrameTool->hide();
+        return;
     }
+    CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+    corvane::IAbstractMarbDevice* device = controller ? controller->GetIDeviceByGUID(m_strDeviceGUID) : nullptr;
+    if (device)
+        ShowOfferedControls(*device);
+}
+
+void AlarmForHelpDlg::ShowOfferedControls(const corvane::IAbstractMarbDevice& device)
+{
+    corvane::AbstractMarbDeviceStruct record;
+    if (device.GetDeviceStruct(record)) {
+        const corvane::DeviceAbilityStruct::HelpCallNested& offered = record.Capabilities.HelpCall;
+        const std::pair<QWidget*, std::uint8_t> controls[] = {
+            {ui.m_pWaitBtn, offered.CallWait},        {ui.m_pBtnRefuse, offered.Refuse},
+            {ui.m_pElecLockerBtn, offered.ElectricLock}, {ui.m_pSirenBtn, offered.Siren},
+            {ui.m_pVolumnIn, offered.VolumeIn},      {ui.m_pVolumnOut, offered.VolumeOut},
+            {ui.m_pAlarmLampBtn, offered.AlarmLamp},
+        };
+        for (const auto& [control, flag] : controls) {
+            if (!flag)
+                HideToolControl(control);
+        }
+    }
+    Featrix::AlarmForHelpIntercomStatus status{std::string()};
+    unsigned int error = 0;
+    if (Featrix::AlarmForHelpIntercomStatus::GetAlarmForHelpIntercomStatus(status, error, m_lUserID, 0)) {
+        const std::vector<int>& states = status.GetStatusList();
+        if (std::find(states.begin(), states.end(), Featrix::AlarmForHelpIntercomStatus::kAnswerable) == states.end())
+            ui.m_pAnswerBtn->setEnabled(false);
+    }
+}
+
+// The control and the spacer after it leave the tool bar, so the others close up.
+void AlarmForHelpDlg::HideToolControl(QWidget* control)
+{
+    QHBoxLayout* tools = ui.m_pHorizontalLayoutFrameTool;
+    const int at = tools->indexOf(control);
+    control->hide();
+    if (at < 0)
+        return;
+    QLayoutItem* next = tools->itemAt(at + 1);
+    if (next && next->spacerItem())
+        delete tools->takeAt(at + 1);
 }
 
 void AlarmForHelpDlg::SetRowStatus(int iStatus, const char* icon)

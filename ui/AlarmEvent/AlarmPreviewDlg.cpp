@@ -23,6 +23,7 @@
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "Dataloom/EncodeLogicModel.h"
 #include "Featrix/ThermalFireSacanStart.h"
+#include "logical/PublicInterface/ICamera.h"
 #include "ui/AlarmEvent/AlarmMWController.h"
 #include "ui/AlarmEvent/AlarmPicDisplayFrame.h"
 #include "ui/AlarmEvent/AlarmPreviewDlgShared.h"
@@ -50,21 +51,6 @@ const QSize kPreviewNormalSize(760, 550);
 constexpr int kInfoLineGap = 6;
 constexpr int kInfoValueIndent = 12;
 const char kPreviewTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
-
-// The title-bar button: restore when the dialog grew, maximise otherwise.
-// Both pictures are dark: the button has a light face on the dark title bar.
-QString MaxNormalBtnStyle(bool bRestore)
-{
-    const char* icon = bRestore ? ":/Corvane/Dialog/Images/Public/Control/Dialog/Normal.png"
-                                : ":/Corvane/Dialog/Images/Public/Control/Dialog/FullScreen.png";
-    return QStringLiteral(
-               "CorvaGUIToolkit--CToolButton { min-width: 24px; min-height: 23px; max-width: 24px;"
-               " max-height: 23px; qproperty-iconSize: 24px 23px; qproperty-autoRaise: true;"
-               " qproperty-icon: url(%1); border: none; border-radius: 3px; background-color: #dfe2e6; }"
-               "CorvaGUIToolkit--CToolButton:hover {"
-               " border-image: url(:/Corvane/Dialog/Images/Public/Control/Dialog/DialogBtnHover.png); }")
-        .arg(QLatin1String(icon));
-}
 
 corvane::CPrioritizeDisplayLatestAlarmCenter* PreviewCenter()
 {
@@ -655,3 +641,21 @@ corvane::AlarmWindowStruct CAlarmPreviewDlg::WindowLocation()
 }
 
 }  // namespace Corvane
+
+namespace Corvane::alarm_preview {
+
+// Both pictures are dark: the button has a light face on the dark title bar.
+QString MaxNormalBtnStyle(bool bRestore)
+{
+    const char* icon = bRestore ? ":/Corvane/Dialog/Images/Public/Control/Dialog/Normal.png"
+                                : ":/Corvane/Dialog/Images/Public/Control/Dialog/FullScreen.png";
+    return QStringLiteral(
+               "CorvaGUIToolkit--CToolButton { min-width: 24px; min-height: 23px; max-width: 24px;"
+               " max-height: 23px; qproperty-iconSize: 24px 23px; qproperty-autoRaise: true;"
+               " qproperty-icon: url(%1); border: none; border-radius: 3px; background-color: #dfe2e6; }"
+               "CorvaGUIToolkit--CToolButton:hover {"
+               " border-image: url(:/Corvane/Dialog/Images/Public/Control/Dialog/DialogBtnHover.png); }")
+        .arg(QLatin1String(icon));
+}
+
+}  // namespace Corvane::alarm_preview

@@ -55,6 +55,9 @@ inline corvane::ICamera* FindCamera(unsigned int uCameraID)
     return Controller()->GetICameraByID(uCameraID);
 }
 
+// The style of a title bar's full-screen button: restore, or full screen.
+QString MaxNormalBtnStyle(bool bRestore);
+
 // A passing notice at the bottom right of the parent's screen.
 inline void ShowNotice(const QString& strText, QWidget* pParent)
 {

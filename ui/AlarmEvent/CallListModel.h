@@ -67,6 +67,8 @@ public:
     // No call is shown, waiting or answered.
     bool HandleFinished() const;
     CorvaGUIToolkit::CStandardItem* GetItem(unsigned int uSeqNumber, const QString& qstrDeviceName) const;
+    // The call rows in the order they were appended.
+    const QList<CorvaGUIToolkit::CStandardItem*>& Rows() const { return m_listItems; }
     void Clear();
 
 private:

@@ -65,6 +65,12 @@ void GetOtherStatusThread::SetPassInterval(int milliseconds)
     m_iPassIntervalMs = milliseconds;
 }
 
+int GetOtherStatusThread::Registrations(int lUserId) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_setUserId.value(lUserId, 0);
+}
+
 bool GetOtherStatusThread::WaitForPass()
 {
     QMutexLocker lock(&m_mutex);

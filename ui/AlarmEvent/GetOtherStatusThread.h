@@ -35,6 +35,8 @@ public:
     void Stop();
     // The pause after each pass; for tests and benchmarks.
     void SetPassInterval(int milliseconds);
+    // How many registrations keep the login polled; for tests.
+    int Registrations(int lUserId) const;
 
 signals:
     // Worker thread; true when the output is on (lamp lit, lock open, siren sounding).
@@ -53,7 +55,7 @@ private:
     bool m_bWait = true;
     // Login ID to the number of panes that registered it.
     QHash<int, int> m_setUserId;
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     QWaitCondition m_waitCondition;
     unsigned int m_uWakes = 0;
     int m_iPassIntervalMs = kPassIntervalMs;

@@ -91,6 +91,7 @@ TEST_F(SiteAlarmKindsTest, EachKindBecomesItsAlarm)
         {"clusterStorageFull", 1, 100804, IAlarm::ObjectDeviceInfo},
         {"hostException", 1, 1500, IAlarm::ObjectExtraInfo},
         {"contactId", 3, 1600, IAlarm::ObjectDeviceInfo},
+        {"helpCall", 1, 1600, IAlarm::ObjectDeviceInfo},
         {"sensor", 2, 1400, IAlarm::ObjectSensor},
         {"sensorValue", 2, 1800, IAlarm::ObjectDeviceInfo},
         {"switch", 3, 1300, IAlarm::ObjectSwitch},

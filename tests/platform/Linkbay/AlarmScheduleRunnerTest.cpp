@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -108,6 +109,26 @@ TEST_F(AlarmScheduleRunnerTest, EachEntryIsRaisedOnceAPeriodAfterItIsFirstSeen)
         // Late: once each, then again a whole period after the late tick.
         {200, {3, 0}}, {219, {}}, {220, {3}}, {230, {0}},
     };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.second);
+        EXPECT_EQ(runner.Tick(m_start + seconds(step.second)), step.types.size());
+        EXPECT_EQ(DeliveredTypes(), step.types);
+    }
+}
+
+// An offset moves the first alarm, and so each later one, after its period.
+TEST_F(AlarmScheduleRunnerTest, AnOffsetEntryFollowsItsPartnerEachPeriod)
+{
+    AlarmScheduleEntry follower{"alarmInput", "Lobby Recorder", 2, 20};
+    follower.offsetSeconds = 5;
+    m_site.SetAlarmSchedule({{"motion", "REC-LOBBY", 1, 20}, follower});
+    CAlarmScheduleRunner runner(m_site);
+    struct Step
+    {
+        int second;
+        std::vector<int> types;  // 3 motion, 0 alarm input
+    };
+    const Step steps[] = {{0, {}}, {20, {3}}, {24, {}}, {25, {0}}, {40, {3}}, {45, {0}}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.second);
         EXPECT_EQ(runner.Tick(m_start + seconds(step.second)), step.types.size());
@@ -231,9 +252,13 @@ TEST_F(AlarmScheduleRunnerTest, TheDemoSitesScheduleRunsWhole)
     SkyletOpenSDKComm::CSkyletOpenSDKAlarm().SetAlarmMsgCallBack(
         [](const char*, const char*, const char*, void*) { ++cloudMessages; }, nullptr);
 
+    // One tick once the latest first alarm is due: each entry is raised once.
+    int latest = 0;
+    for (const AlarmScheduleEntry& entry : schedule)
+        latest = std::max(latest, entry.periodSeconds + entry.offsetSeconds);
     CAlarmScheduleRunner runner(m_site);
     runner.Tick(m_start);
-    EXPECT_EQ(runner.Tick(m_start + std::chrono::minutes(2)), schedule.size());
+    EXPECT_EQ(runner.Tick(m_start + seconds(latest)), schedule.size());
     // The wait for the deliveries comes first: the panel's texts arrive by
     // the same dispatcher, and the operands of a sum are read in no set order.
     const std::size_t delivered = DeliveredTypes().size();

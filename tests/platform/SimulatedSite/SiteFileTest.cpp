@@ -164,6 +164,10 @@ TEST_F(SiteFileTest, ABadFileIsLoggedAndLeavesAnEmptySite)
         {"capability document that is not text",
          R"({"devices": [{"name": "A", "capabilities": {"RecordAbility": 1}}]})",
          "devices[0] capabilities: \"RecordAbility\" has the wrong type"},
+        {"help-call controls that are not an object", R"({"devices": [{"name": "A", "helpCallControls": [1]}]})",
+         "devices[0]: \"helpCallControls\" is no object"},
+        {"help-call control that is no flag", R"({"devices": [{"name": "A", "helpCallControls": {"siren": 1}}]})",
+         "devices[0] helpCallControls: \"siren\" has the wrong type"},
         {"devices that clash", R"({"devices": [{"name": "A", "guid": "X"}, {"name": "B", "guid": "X"}]})", "clashes"},
         {"nesting too deep", std::string(5000, '[') + std::string(5000, ']'), "not loaded"},
     };
@@ -367,12 +371,12 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
         << "one stream media server refuses the client's certificate";
 
     const auto recorders = m_site.GetAddedDevices(DeviceFamily::Marb);
-    ASSERT_EQ(recorders.size(), 16u) << "three recorders, two access controllers, the alarm host, three smart "
+    ASSERT_EQ(recorders.size(), 17u) << "three recorders, two access controllers, the alarm host, three smart "
                                         "cameras, three storage servers (a CVR and a 256-channel NVR among "
                                         "them), an intelligent recorder, the analysis cameras' recorder, a "
-                                        "PC-based recorder edition and a matrix";
+                                        "PC-based recorder edition, a matrix and a help-call station";
     const auto all = m_site.GetDevices(DeviceFamily::Marb);
-    ASSERT_EQ(all.size(), 17u) << "one recorder waits to be added";
+    ASSERT_EQ(all.size(), 18u) << "one recorder waits to be added";
     EXPECT_FALSE(all.back().added);
     EXPECT_LT(all.back().loginID, 0) << "nobody logged in to it yet";
     for (const simsite::DeviceInfo& device : recorders) {
@@ -418,6 +422,22 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
                 << device.name << " " << channel.number;
         }
     }
+    const auto archive = m_site.FindDeviceByGUIDOrName("Archive Storage Server");
+    const auto lobby = m_site.FindDeviceByGUIDOrName("Lobby Recorder");
+    ASSERT_TRUE(archive && lobby);
+    EXPECT_EQ(m_site.FindRecorder({lobby->guid, 1})->device, archive->guid) << "the Lobby Recorder's pictures";
+
+    // A help-call station with its camera that calls and hangs up on a schedule.
+    const auto station = m_site.FindDeviceByGUIDOrName("Lobby Call Point");
+    ASSERT_TRUE(station.has_value());
+    EXPECT_EQ(station->deviceType, 149);
+    EXPECT_EQ(station->channels.size(), 1u);
+    std::vector<std::string> calls;
+    for (const simsite::AlarmScheduleEntry& entry : m_site.GetAlarmSchedule()) {
+        if (entry.device == station->name)
+            calls.push_back(entry.kind + "@" + std::to_string(entry.periodSeconds + entry.offsetSeconds));
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"helpCall@180", "helpCallEnd@225"}));
 }
 
 // Device Management offers the log search of the demo's PC-based recorder

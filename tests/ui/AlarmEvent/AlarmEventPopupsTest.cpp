@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include <algorithm>
 #include <set>
 
 #include "AlarmPanelTest.h"
@@ -316,9 +317,10 @@ TEST_F(AlarmEventPopupsTest, AHelpCallOpensTheHelpCallWindowOnceAndRelaysTheAnsw
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(main.isMinimized()) << "a help call brings the client back";
     const QRect screen = Panel().screen()->geometry();
-    EXPECT_EQ(window->pos(), QPoint(screen.left() + (screen.width() - window->width()) / 2,
-                                    screen.top() + (screen.height() - window->height()) / 2));
-    EXPECT_TRUE(log.Contains("Help call 4 of device HELP-1"));
+    // Centred, its title bar kept on a screen smaller than the window.
+    EXPECT_EQ(window->pos(), QPoint(std::max(screen.left(), screen.left() + (screen.width() - window->width()) / 2),
+                                    std::max(screen.top(), screen.top() + (screen.height() - window->height()) / 2)));
+    EXPECT_TRUE(log.Contains("AlarmForHelpPreviewDlg::SetPreview>>>AlarmIndex:4, DeviceGUID:HELP-1"));
 
     // A second call: the same window, where the operator left it, one relay of its answer.
     window->move(window->pos() + QPoint(30, 40));
@@ -330,8 +332,12 @@ TEST_F(AlarmEventPopupsTest, AHelpCallOpensTheHelpCallWindowOnceAndRelaysTheAnsw
     emit window->SignalAnwserHelpAlarm();
     EXPECT_EQ(answered.size(), 1);
 
+    // The end of a call reaches the window: the pane of that device times out, the other stays.
+    const QList<CorvaGUIToolkit::CStandardItem*> calls = window->CallList().Rows();
+    ASSERT_EQ(calls.size(), 2);
     emit Model().SignalAlarmForHelpRestore("HELP-1");
-    EXPECT_TRUE(log.Contains("Device HELP-1 ended its help call."));
+    EXPECT_EQ(calls[0]->data(Corvane::CallRoleStatus).toInt(), Corvane::CallTimedOut);
+    EXPECT_EQ(calls[1]->data(Corvane::CallRoleStatus).toInt(), Corvane::CallShown);
 }
 
 TEST_F(AlarmEventPopupsTest, TheEndOfAHelpCallWithoutItsWindowOpensNothing)

@@ -1,55 +1,37 @@
 // The help-call pane over a station of the simulated site whose one camera
 // it plays: what it sends to the station for each button, what it shows,
 // the row statuses it writes, and a pane that has no station camera.
-#include "AlarmPreviewDlgFixture.h"
+#include "HelpCallFixture.h"
 
+#include <QTemporaryDir>
+
+#include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/PushButton.h"
-#include "SimulatedSite/DeviceConfig.h"
-#include "ui/AlarmEvent/AlarmForHelpDlg.h"
-#include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
-#include "ui/AlarmEvent/CallListModel.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaPlayWindow/controller/LiveView/LiveViewController.h"
+#include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
+#include "Livecore/Livecore.h"
+#include "logical/PublicInterface/IAbstractMarbDevice.h"
+#include "ui/MainWindow/ToolDialogs/BroadcastMgr.h"
 
 namespace alarm_preview_test {
 
 using Corvane::AlarmForHelpDlg;
 using Corvane::AlarmForHelpMgr;
-constexpr int kStationLogin = 149;
-constexpr char kStation[] = "ST-1";
 
-class AlarmForHelpDlgTest : public CPreviewFixture
+class AlarmForHelpDlgTest : public CHelpCallFixture
 {
 protected:
     void SetUp() override
     {
-        CPreviewFixture::SetUp();
-        simsite::DeviceInfo station;
-        station.guid = kStation;
-        station.name = "Lobby Call Point";
-        station.deviceType = 149;
-        station.loginID = kStationLogin;
-        station.channels = {{"", 1, "Call Point"}};
-        ASSERT_TRUE(Site().AddDevice(station));
-        ASSERT_TRUE(ImportMarb(kStation));
-        Deliver();
-        m_window = std::make_unique<Corvane::AlarmForHelpPreviewDlg>(m_model.get(), nullptr);
+        CHelpCallFixture::SetUp();
         m_slot = new Corvane::SplitWidget(m_model.get(), &m_calls, m_window.get());
     }
-    void TearDown() override
-    {
-        m_window.reset();
-        Settle(0);
-        CPreviewFixture::TearDown();
-    }
-
-    static unsigned int StationCamera() { return CameraID("Call Point_Lobby Call Point"); }
 
     // A call of the station on that camera, shown in the slot's pane.
     AlarmForHelpDlg* Answerable(unsigned int camera, const char* cid = "1129")
     {
-        AlarmRow alarm;
-        alarm.index = 1;
-        alarm.linkCamera = camera;
-        AddRow(alarm);
+        AddCallAlarm(1, camera);
         Corvane::CCallListModel::CallListStruct call;
         call.uAlarmIndex = 1;
         call.guidDevice = kStation;
@@ -74,7 +56,6 @@ protected:
     int RowStatus() const { return m_row->data(Corvane::CallRoleStatus).toInt(); }
 
     Corvane::CCallListModel m_calls;
-    std::unique_ptr<Corvane::AlarmForHelpPreviewDlg> m_window;
     Corvane::SplitWidget* m_slot = nullptr;
     CorvaGUIToolkit::CStandardItem* m_row = nullptr;
 };
@@ -221,6 +202,177 @@ TEST_F(AlarmForHelpDlgTest, ShowingThePaneReadsTheVolumesAndAFailedReadIsReporte
     EXPECT_TRUE(corvane::test::ShownNotices().join(QLatin1Char('\n')).contains(QStringLiteral("Get volumn in failed!")));
     ASSERT_TRUE(pane->SetVolumnOut(9));
     EXPECT_EQ(pane->GetVolumnOut(), 9);
+}
+
+// The tool bar offers what the station's capability block offers; the
+// answer button waits for an intercom that can take the answer.
+TEST_F(AlarmForHelpDlgTest, TheStationsOfferChoosesTheToolBarsControls)
+{
+    using Controls = simsite::DeviceInfo::HelpCallControls;
+    const struct
+    {
+        const char* name;
+        bool Controls::*withdrawn;
+        const char* control;
+    } cases[] = {
+        {"call wait", &Controls::callWait, "m_pWaitBtn"},     {"refuse", &Controls::refuse, "m_pBtnRefuse"},
+        {"lock", &Controls::electricLock, "m_pElecLockerBtn"}, {"siren", &Controls::siren, "m_pSirenBtn"},
+        {"volume in", &Controls::volumeIn, "m_pVolumnIn"},    {"volume out", &Controls::volumeOut, "m_pVolumnOut"},
+        {"lamp", &Controls::alarmLamp, "m_pAlarmLampBtn"},
+    };
+    for (const auto& c : cases) {
+        ChangeStation([&c](simsite::DeviceInfo& station) {
+            station.helpCallControls = Controls();
+            station.helpCallControls.*c.withdrawn = false;
+        });
+        ASSERT_NE(Answerable(StationCamera()), nullptr) << c.name;
+        const QLayout* tools = Child<QFrame>("m_pFrameTool")->layout();
+        int spacers = 0;
+        for (int i = 0; i < tools->count(); ++i)
+            spacers += tools->itemAt(i)->spacerItem() ? 1 : 0;
+        EXPECT_TRUE(Child<QWidget>(c.control)->isHidden()) << c.name;
+        EXPECT_EQ(spacers, 8) << c.name << ": its spacer went with it";
+        EXPECT_FALSE(Child<QWidget>("m_pAnswerBtn")->isHidden()) << c.name;
+        for (const char* other : {"m_pWaitBtn", "m_pBtnRefuse", "m_pElecLockerBtn", "m_pSirenBtn", "m_pVolumnIn",
+                                  "m_pVolumnOut", "m_pAlarmLampBtn"}) {
+            if (std::string(other) != c.control) {
+                EXPECT_FALSE(Child<QWidget>(other)->isHidden()) << c.name << ": " << other;
+            }
+        }
+        m_slot->DestroyAlarmForHelpDlg();
+        m_model->removeRows(0, m_model->rowCount());
+    }
+}
+
+TEST_F(AlarmForHelpDlgTest, TheAnswerButtonFollowsTheIntercomStatus)
+{
+    const struct
+    {
+        const char* name;
+        std::string document;
+        bool refused;
+        bool answerable;
+    } cases[] = {
+        {"ringing", IntercomStatus("1"), false, true},
+        {"ringing among other states", IntercomStatus("3,1"), false, true},
+        {"talking to another intercom", IntercomStatus("2"), false, false},
+        {"no state at all", IntercomStatus(""), false, false},
+        {"a document that is no status", "<Other/>", false, false},
+        {"the read refused", IntercomStatus("2"), true, true},
+    };
+    for (const auto& c : cases) {
+        ChangeStation([&c](simsite::DeviceInfo& station) {
+            station.capabilities["AlarmForHelpIntercomStatus"] = c.document;
+        });
+        if (c.refused)
+            Site().ScriptOutcome("Featrix_AlarmForHelpIntercomStatus", simsite::Outcome::Failure(23));
+        ASSERT_NE(Answerable(StationCamera()), nullptr) << c.name;
+        EXPECT_EQ(Child<QWidget>("m_pAnswerBtn")->isEnabled(), c.answerable) << c.name;
+        m_slot->DestroyAlarmForHelpDlg();
+        m_model->removeRows(0, m_model->rowCount());
+    }
+}
+
+// The pane's video window, a child of its slot.
+CStreamPlayWindow* AlarmForHelpDlgTestVideo(Corvane::SplitWidget* slot)
+{
+    return slot->findChild<CStreamPlayWindow*>();
+}
+
+// The answer button talks to the station; a second click rejects the call
+// and the pane goes away. A video window that already talks is not taken.
+TEST_F(AlarmForHelpDlgTest, AnsweringTalksAndASecondClickRejects)
+{
+    AlarmForHelpDlg* pane = Answerable(StationCamera());
+    ASSERT_NE(pane, nullptr);
+    int answered = 0;
+    QObject::connect(pane, &AlarmForHelpDlg::SignalAnwserHelpAlarm, [&answered] { ++answered; });
+    auto* answer = Child<CorvaGUIToolkit::CPushButton>("m_pAnswerBtn");
+    CStreamPlayWindow* video = AlarmForHelpDlgTestVideo(m_slot);
+    video->StartVoiceTalkCtrl();
+    ASSERT_TRUE(video->IsVoiceTalk()) << "someone talks in the window already";
+    answer->click();
+    EXPECT_TRUE(corvane::test::ShownNotices().join(QLatin1Char('\n')).contains(
+        QStringLiteral("Start voice talk failed! The voice is talk.")));
+    EXPECT_EQ(pane->CallState(), 0);
+    EXPECT_EQ(RowStatus(), Corvane::CallShown);
+    ASSERT_TRUE(video->StopVoiceTalkCtrl());
+    answered = 0;
+
+    answer->click();
+    EXPECT_EQ(answered, 1);
+    ASSERT_TRUE(video->IsVoiceTalk());
+    EXPECT_EQ(pane->CallState(), 1);
+    EXPECT_EQ(RowStatus(), Corvane::CallAnswered);
+    EXPECT_EQ(answer->toolTip(), QStringLiteral("Reject"));
+    EXPECT_FALSE(Child<QWidget>("m_pBtnRefuse")->isEnabled());
+    EXPECT_FALSE(Child<QWidget>("m_pWaitBtn")->isEnabled());
+
+    answer->click();
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(RowStatus(), Corvane::CallOver);
+    EXPECT_EQ(m_slot->Pane(), nullptr) << "the rejected call's pane goes";
+    EXPECT_TRUE(m_slot->Available());
+}
+
+// A station in the client's voice broadcast is answered only once the
+// operator agrees to end the broadcast.
+TEST_F(AlarmForHelpDlgTest, AnsweringABroadcastingStationAsksFirst)
+{
+    const struct
+    {
+        const char* name;
+        int answer;
+        bool talks;
+    } cases[] = {
+        {"declined", 0, false},
+        {"confirmed", 1, true},
+    };
+    for (const auto& c : cases) {
+        AlarmForHelpDlg* pane = Answerable(StationCamera());
+        ASSERT_NE(pane, nullptr) << c.name;
+        const corvane::IAbstractDevice* station = m_client->GetIDeviceByGUID(kStation);
+        ASSERT_NE(station, nullptr) << c.name;
+        CorvaGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance()->AddToBroadcastQueue(station, 1, 1);
+        int answered = 0;
+        QObject::connect(pane, &AlarmForHelpDlg::SignalAnwserHelpAlarm, [&answered] { ++answered; });
+        CorvaGUIToolkit::CDialogScript::Clear();
+        CorvaGUIToolkit::CDialogScript::Push(c.answer);
+        pane->OnAnswer();
+        const auto journal = CorvaGUIToolkit::CDialogScript::Journal();
+        ASSERT_EQ(journal.size(), 1u) << c.name;
+        EXPECT_EQ(journal.front().Title, QStringLiteral("Information")) << c.name;
+        EXPECT_EQ(pane->DeviceIsBroadcast(), !c.talks) << c.name;
+        EXPECT_EQ(answered, c.talks ? 1 : 0) << c.name;
+        EXPECT_EQ(AlarmForHelpDlgTestVideo(m_slot)->IsVoiceTalk(), c.talks) << c.name;
+        EXPECT_EQ(RowStatus(), c.talks ? Corvane::CallAnswered : Corvane::CallShown) << c.name;
+        pane->StopVoiceTalk();
+        CorvaGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance()->RemoveFromBroadcastQueue(station, 1);
+        m_slot->DestroyAlarmForHelpDlg();
+        m_model->removeRows(0, m_model->rowCount());
+    }
+}
+
+// A pane that records keeps its slot until the recording file is written.
+TEST_F(AlarmForHelpDlgTest, ClosingWhileRecordingWaitsForTheRecordingFile)
+{
+    QTemporaryDir folders;
+    ASSERT_TRUE(folders.isValid());
+    Livecore::SetSaveFolders(Livecore::SaveFolders{folders.path().toStdString(), folders.path().toStdString(), false});
+    AlarmForHelpDlg* pane = Answerable(StationCamera());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(AlarmForHelpDlgTestVideo(m_slot)->GetLiveViewController()->StartManualRecord());
+    Settle(200);
+    ASSERT_TRUE(pane->IsManualRecord());
+    pane->OnCloseBtnClicked();
+    EXPECT_EQ(m_slot->Pane(), pane) << "the recording is being finished";
+    EXPECT_FALSE(m_slot->Available());
+    EXPECT_EQ(RowStatus(), Corvane::CallOver);
+    Settle(200);
+    EXPECT_EQ(m_slot->Pane(), nullptr) << "the written file ends the pane";
+    EXPECT_TRUE(m_slot->Available());
+    EXPECT_TRUE(m_window->AlarmForHelpDlgSet().isEmpty());
+    Livecore::SetSaveFolders(std::nullopt);
 }
 
 }  // namespace alarm_preview_test

@@ -1,18 +1,23 @@
 // The help-call window's slots: which dragged call rows a slot takes, what a
 // drop does to the row and the slot, the slot's states, and the split menu's
-// image button.
+// image button; then the window over stations of the simulated site: where
+// calls go, what the end of a call does, splits, closing and polling.
 #include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <memory>
 
+#include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/StandardItemModel.h"
+#include "HelpCallFixture.h"
 #include "ui/AlarmEvent/AlarmForHelpDlg.h"
 #include "ui/AlarmEvent/CallListModel.h"
 
@@ -234,3 +239,291 @@ TEST_F(ImageButtonTest, TheBaseImageIsDrawnOverACopyOfTheBackground)
 }
 
 }  // namespace alarm_for_help_preview_dlg_test
+
+namespace alarm_preview_test {
+
+using Corvane::AlarmForHelpDlg;
+using Corvane::AlarmForHelpMgr;
+using Corvane::SplitWidget;
+
+class AlarmForHelpPreviewDlgTest : public CHelpCallFixture
+{
+protected:
+    // A call of the station: its alarm row plays the camera, the call names callCamera.
+    CorvaGUIToolkit::CStandardItem* Call(unsigned int index, unsigned int callCamera, const char* station = kStation,
+                                         unsigned int playCamera = kNone)
+    {
+        AddCallAlarm(index, playCamera == kNone ? StationCamera() : playCamera);
+        const int rows = int(m_window->CallList().Rows().size());
+        m_window->SetPreview(index, station, callCamera, QStringLiteral("1129"));
+        Settle(kConnectDelayMs + 100);
+        const QList<CorvaGUIToolkit::CStandardItem*>& all = m_window->CallList().Rows();
+        return all.size() > rows ? all.back() : nullptr;
+    }
+    static int Status(const QStandardItem* row) { return row->data(Corvane::CallRoleStatus).toInt(); }
+    SplitWidget* Slot(int index) const { return m_window->SplitWidgets()[index]; }
+    QAction* SplitAction(const char* text) const
+    {
+        for (QAction* action : m_window->findChildren<QAction*>()) {
+            if (action->text() == QLatin1String(text))
+                return action;
+        }
+        return nullptr;
+    }
+    int Polled() const { return m_window->StatusThread().Registrations(kStationLogin); }
+    static bool Asked(const char* title)
+    {
+        const auto journal = CorvaGUIToolkit::CDialogScript::Journal();
+        return std::any_of(journal.begin(), journal.end(),
+                           [title](const auto& shown) { return shown.Title == QLatin1String(title); });
+    }
+};
+
+TEST_F(AlarmForHelpPreviewDlgTest, CallsTakeTheFreeSlotsInOrderAndThenWaitRed)
+{
+    ASSERT_EQ(m_window->SplitRows(), 2);
+    std::vector<CorvaGUIToolkit::CStandardItem*> rows;
+    for (unsigned int i = 1; i <= 5; ++i)
+        rows.push_back(Call(i, 1000 + i));
+    for (int slot = 0; slot < 4; ++slot) {
+        ASSERT_NE(Slot(slot)->Pane(), nullptr) << "slot " << slot;
+        EXPECT_EQ(Slot(slot)->Pane()->m_pStandardItem, rows[std::size_t(slot)]) << "slot " << slot;
+    }
+    EXPECT_EQ(Slot(4)->Pane(), nullptr) << "outside the 2 x 2 grid";
+    EXPECT_FALSE(Slot(4)->Available());
+    ASSERT_NE(rows[4], nullptr);
+    EXPECT_EQ(Status(rows[4]), Corvane::CallWaiting);
+    EXPECT_FALSE(rows[4]->data(Qt::DecorationRole).value<QIcon>().isNull()) << "the red wait icon";
+    Slot(1)->DestroyAlarmForHelpDlg();
+    EXPECT_TRUE(Slot(1)->Available());
+    EXPECT_EQ(Status(rows[4]), Corvane::CallWaiting) << "a freed slot does not take the waiting call";
+    EXPECT_EQ(m_window->AvailableSplitWidget(), Slot(1));
+}
+
+TEST_F(AlarmForHelpPreviewDlgTest, AnotherCallOfTheSameStationAndCameraWaitsForItsRowToEnd)
+{
+    const struct
+    {
+        const char* name;
+        int status;
+        bool appended;
+    } cases[] = {
+        {"shown", Corvane::CallShown, false},
+        {"waiting", Corvane::CallWaiting, false},
+        {"answered", Corvane::CallAnswered, false},
+        {"over", Corvane::CallOver, true},
+    };
+    unsigned int index = 1;
+    for (const auto& c : cases) {
+        CorvaGUIToolkit::CStandardItem* first = Call(index, 2000 + index);
+        ++index;
+        ASSERT_NE(first, nullptr) << c.name;
+        first->setData(c.status, Corvane::CallRoleStatus);
+        const unsigned int camera = first->data(Corvane::CallRoleCameraID).toUInt();
+        const int before = int(m_window->CallList().Rows().size());
+        m_window->SetPreview(index++, kStation, camera, QStringLiteral("1129"));
+        EXPECT_EQ(int(m_window->CallList().Rows().size()) - before, c.appended ? 1 : 0) << c.name;
+        m_window->StopAllPreview();
+    }
+}
+
+TEST_F(AlarmForHelpPreviewDlgTest, ACallAgainAfterTheTimeOutReArmsItsPane)
+{
+    CorvaGUIToolkit::CStandardItem* row = Call(1, StationCamera());
+    ASSERT_NE(row, nullptr);
+    AlarmForHelpDlg* pane = Slot(0)->Pane();
+    ASSERT_NE(pane, nullptr);
+    m_window->SetTimeout(kStation);
+    EXPECT_EQ(Status(row), Corvane::CallTimedOut);
+    AddCallAlarm(7, StationCamera());
+    m_window->SetPreview(7, kStation, StationCamera(), QStringLiteral("1129"));
+    EXPECT_EQ(m_window->CallList().Rows().size(), 1) << "no new row";
+    EXPECT_EQ(row->data(Corvane::CallRoleAlarmIndex).toUInt(), 7u);
+    EXPECT_EQ(Status(row), Corvane::CallShown) << "the pane started over";
+    EXPECT_EQ(Slot(0)->Pane(), pane);
+    EXPECT_EQ(pane->CallState(), 0);
+    EXPECT_EQ(Polled(), 1) << "registering again keeps one registration";
+}
+
+TEST_F(AlarmForHelpPreviewDlgTest, TheEndOfACallFinishesItsWaitingRowsAndTimesOutItsRingingPanes)
+{
+    ASSERT_TRUE(AddStation("ST-2", "Garage Call Point", 150));
+    CorvaGUIToolkit::CStandardItem* ringing = Call(1, StationCamera());
+    CorvaGUIToolkit::CStandardItem* answered = Call(2, 3001);
+    answered->setData(int(Corvane::CallAnswered), Corvane::CallRoleStatus);
+    Call(3, 3002);
+    Call(4, StationCamera("Garage Call Point"), "ST-2", StationCamera("Garage Call Point"));
+    CorvaGUIToolkit::CStandardItem* waiting = Call(5, 3003);
+    CorvaGUIToolkit::CStandardItem* otherWaiting =
+        Call(6, 3004, "ST-2", StationCamera("Garage Call Point"));
+    ASSERT_EQ(Status(waiting), Corvane::CallWaiting);
+    ASSERT_EQ(Status(otherWaiting), Corvane::CallWaiting);
+    m_window->SetTimeout(kStation);
+    EXPECT_EQ(Status(waiting), Corvane::CallOver);
+    EXPECT_FALSE(waiting->isEnabled());
+    EXPECT_EQ(Status(otherWaiting), Corvane::CallWaiting) << "another station's call";
+    EXPECT_TRUE(otherWaiting->isEnabled());
+    EXPECT_EQ(Status(ringing), Corvane::CallTimedOut);
+    EXPECT_EQ(Slot(0)->Pane()->CallState(), 5);
+    EXPECT_EQ(Status(answered), Corvane::CallAnswered) << "an answered call is left alone";
+    EXPECT_NE(Slot(1)->Pane()->CallState(), 5);
+}
+
+TEST_F(AlarmForHelpPreviewDlgTest, ASplitKeepsThePanesAndShrinksOnlyOverFreeSlots)
+{
+    Call(1, 4001);
+    Call(2, 4002);
+    Call(3, 4003);
+    Call(4, 4004);
+    AlarmForHelpDlg* fourth = Slot(3)->Pane();
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_EQ(Slot(0)->width(), 402) << "805 wide in two columns with a gap of 1";
+
+    SplitAction("4 Split")->trigger();
+    EXPECT_EQ(m_window->SplitRows(), 2) << "the split in force changes nothing";
+
+    SplitAction("9 Split")->trigger();
+    EXPECT_EQ(m_window->SplitRows(), 3);
+    EXPECT_EQ(Slot(3)->Pane(), fourth) << "a pane keeps its slot";
+    EXPECT_EQ(Slot(0)->width(), 267);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(Slot(i)->isVisibleTo(m_window.get()), i < 9) << "slot " << i;
+    EXPECT_TRUE(Slot(4)->Available());
+
+    CorvaGUIToolkit::CDialogScript::Push(1);
+    SplitAction("1 Split")->trigger();
+    EXPECT_TRUE(Asked("Error")) << "It has not handle alarm, can not split!";
+    EXPECT_EQ(m_window->SplitRows(), 3);
+    EXPECT_TRUE(SplitAction("9 Split")->isChecked()) << "the check mark goes back";
+
+    m_window->StopAllPreview();
+    SplitAction("1 Split")->trigger();
+    EXPECT_EQ(m_window->SplitRows(), 1);
+    EXPECT_TRUE(Slot(0)->Available());
+    for (int i = 1; i < 16; ++i) {
+        EXPECT_FALSE(Slot(i)->Available()) << "slot " << i;
+        EXPECT_FALSE(Slot(i)->isVisibleTo(m_window.get())) << "slot " << i;
+    }
+}
+
+TEST_F(AlarmForHelpPreviewDlgTest, FoldingTheCallListWidensTheSlots)
+{
+    auto* fold = m_window->findChild<QPushButton*>(QStringLiteral("m_pBtnFlexible"));
+    ASSERT_NE(fold, nullptr);
+    fold->toggle();
+    EXPECT_TRUE(m_window->findChild<QWidget*>(QStringLiteral("m_pTreeviewCallerList"))->isHidden());
+    EXPECT_EQ(Slot(0)->width(), 507);
+    fold->toggle();
+    EXPECT_EQ(Slot(0)->width(), 402);
+}
+
+TEST_F(AlarmForHelpPreviewDlgTest, ClosingAsksOnlyWithCallsPendingAndStopsEveryPaneOnYes)
+{
+    const struct
+    {
+        const char* name;
+        bool pending;
+        int answer;
+        bool closed;
+    } cases[] = {
+        {"nothing pending", false, -1, true},
+        {"pending, the operator stays", true, 0, false},
+        {"pending, the operator quits", true, 1, true},
+    };
+    unsigned int index = 1;
+    for (const auto& c : cases) {
+        CorvaGUIToolkit::CDialogScript::Clear();
+        m_window->show();
+        CorvaGUIToolkit::CStandardItem* row = Call(index, 5000 + index);
+        ++index;
+        if (!c.pending)
+            m_window->StopAllPreview();
+        if (!c.pending)
+            row->setData(int(Corvane::CallOver), Corvane::CallRoleStatus);
+        if (c.answer >= 0)
+            CorvaGUIToolkit::CDialogScript::Push(c.answer);
+        m_window->close();
+        EXPECT_EQ(Asked("Information"), c.pending) << c.name;
+        EXPECT_EQ(m_window->isVisible(), !c.closed) << c.name;
+        EXPECT_EQ(m_window->CallList().Rows().isEmpty(), c.closed) << c.name;
+        EXPECT_EQ(m_window->PreviewFinished(), c.closed) << c.name;
+        m_window->StopAllPreview();
+        m_window->CallList().Clear();
+    }
+}
+
+TEST_F(AlarmForHelpPreviewDlgTest, ALeftClickMovesTheSelectionToItsSlot)
+{
+    for (int index : {1, 2}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Slot(index), &press);
+        EXPECT_EQ(m_window->SelectedSplitWidget(), Slot(index));
+    }
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(3, 3), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Slot(3), &right);
+    EXPECT_EQ(m_window->SelectedSplitWidget(), Slot(2));
+}
+
+// Two calls of one station give two panes under one login: while either is
+// open the station is polled and its reports reach the one left.
+TEST_F(AlarmForHelpPreviewDlgTest, AStationStaysPolledWhileAnyOfItsPanesIsOpen)
+{
+    Call(1, StationCamera());
+    Call(2, 6002);
+    ASSERT_NE(Slot(1)->Pane(), nullptr);
+    ASSERT_EQ(Slot(1)->Pane()->m_lUserID, kStationLogin) << "both panes play the station's camera";
+    EXPECT_EQ(Polled(), 2);
+    int answered = 0;
+    QObject::connect(m_window.get(), &Corvane::AlarmForHelpPreviewDlg::SignalAnwserHelpAlarm,
+                     [&answered] { ++answered; });
+    Slot(0)->DestroyAlarmForHelpDlg();
+    EXPECT_EQ(Polled(), 1);
+    AlarmForHelpDlg* left = Slot(1)->Pane();
+    emit m_window->StatusThread().SignalOtherStatus(kStationLogin, AlarmForHelpMgr::StatusAlarmLamp, true);
+    EXPECT_EQ(left->findChild<QPushButton*>(QStringLiteral("m_pAlarmLampBtn"))->toolTip(),
+              QStringLiteral("Close Alarm Lamp"));
+    left->OnCloseBtnClicked();
+    EXPECT_EQ(answered, 1) << "the pane's answer reaches the window's signal";
+    EXPECT_EQ(Polled(), 0);
+}
+
+// Four stations polled without pause while their panes open and close and
+// the window hides and shows: the run ThreadSanitizer checks. The reports
+// reach the panes on the GUI thread.
+TEST_F(AlarmForHelpPreviewDlgTest, PanesComeAndGoWhileFourStationsArePolled)
+{
+    const char* const guids[] = {kStation, "ST-2", "ST-3", "ST-4"};
+    const char* const names[] = {kStationName, "Garage Call Point", "Lift Call Point", "Roof Call Point"};
+    for (int i = 1; i < 4; ++i)
+        ASSERT_TRUE(AddStation(guids[i], names[i], kStationLogin + i));
+    m_window->StatusThread().SetPassInterval(0);
+    SplitAction("16 Split")->trigger();
+    m_window->show();
+    unsigned int index = 1;
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < 4; ++i) {
+            AddCallAlarm(index, StationCamera(names[i]));
+            m_window->SetPreview(index, guids[i], 7000 + index, QStringLiteral("1129"));
+            ++index;
+        }
+        QApplication::processEvents();
+        m_window->setVisible(round % 2 == 1);
+        m_window->StopAllPreview();
+        QApplication::processEvents();
+    }
+    m_window->show();
+    Call(index, StationCamera());
+    AlarmForHelpDlg* pane = Slot(0)->Pane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(AlarmForHelpMgr::Instance()->AssistantControl(kStationLogin, AlarmForHelpMgr::AssistantSiren, true));
+    auto* siren = pane->findChild<QPushButton*>(QStringLiteral("m_pSirenBtn"));
+    // A guard only: a pass takes a few station queries.
+    QDeadlineTimer guard(20000);
+    while (siren->toolTip() != QStringLiteral("Close Siren") && !guard.hasExpired())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(siren->toolTip(), QStringLiteral("Close Siren")) << "the thread's report reached the open pane";
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(m_window->StatusThread().Registrations(kStationLogin + i), 0) << names[i];
+}
+
+}  // namespace alarm_preview_test

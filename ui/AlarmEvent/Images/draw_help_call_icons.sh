@@ -60,3 +60,9 @@ close() {  # close NAME FACE
 }
 close CloseView.png '#5c6068'
 close CloseViewHover.png "$RED"
+# The call list's red icon of a call that waits for a free pane.
+icon alarmwait.png -fill "$RED" -draw 'circle 60,60 60,14' "${handset[@]}"
+# The split button's background while it is disabled, as its other two (32 x 33).
+mkdir -p Public/Control/Toolbar
+convert -size 32x33 xc:none -fill '#3a3d42' -draw 'roundrectangle 1,1 30,31 4,4' -strip \
+    PNG32:Public/Control/Toolbar/ToolBtnBgDis.png
