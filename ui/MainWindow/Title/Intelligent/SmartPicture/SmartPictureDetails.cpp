@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WaitWatcher.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "NuvexSDK/PictureSearch.h"
 #include "Rewindcore/PictureRecords.h"
@@ -175,6 +177,23 @@ QPixmap DownloadDetailsPicture(const PictureDownloader& download, const corvane:
                           "not shown.",
                           login.Address.c_str(), picture.uLength);
     return QPixmap::fromImage(picture.image);
+}
+
+std::vector<QByteArray> DownloadOnPool(QWidget* parent, const PictureDownloader& download,
+                                       const corvane::LoginParam& login, const std::vector<std::string>& urls)
+{
+    std::vector<QByteArray> pictures(urls.size());
+    const auto task = [&pictures, &download, login, urls] {
+        for (std::size_t i = 0; i < urls.size(); ++i) {
+            const DownloadedBytes bytes = DownloadPictureBytes(download, login, urls[i]);
+            if (bytes.pBytes)
+                pictures[i] = QByteArray(reinterpret_cast<const char*>(bytes.pBytes.get()), int(bytes.uLength));
+        }
+    };
+    CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
+        parent, QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"),
+        DetailsTr("Processing..."), task);
+    return pictures;
 }
 
 }  // namespace Corvane::SmartPictureDetails

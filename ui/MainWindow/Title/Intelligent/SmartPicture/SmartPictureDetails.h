@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 class QPixmap;
+class QWidget;
 
 namespace corvane {
 class ICamera;
@@ -152,5 +154,10 @@ DownloadedPicture DownloadPictureImage(const PictureDownloader& download, const 
 // (logged); whatever the downloader handed out is released before return.
 QPixmap DownloadDetailsPicture(const PictureDownloader& download, const corvane::LoginParam& login,
                                const std::string& url);
+
+// The bytes at each URL, empty for a failed download, fetched on the thread
+// pool while the GUI thread waits behind "Processing..." over parent.
+std::vector<QByteArray> DownloadOnPool(QWidget* parent, const PictureDownloader& download,
+                                       const corvane::LoginParam& login, const std::vector<std::string>& urls);
 
 }  // namespace Corvane::SmartPictureDetails
