@@ -31,6 +31,8 @@ public:
     bool bPictureExport = false;
     // The all-captures search goes over the HTTP API.
     bool bQvixAllCaptures = false;
+    // Face-comparison results open in the match dialog rather than as a pair.
+    bool bContrastDialog = false;
 };
 
 class FDLibCapAbility

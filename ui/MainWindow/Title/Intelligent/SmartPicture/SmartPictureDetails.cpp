@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QImage>
 #include <QPixmap>
 #include <QStringList>
@@ -84,6 +85,34 @@ QString FaceLabelText(const QString& cameraName, const FaceAttributeTexts& texts
         return camera;
     return QStringList{camera, texts.strGender, texts.strAgeGroup, texts.strGlasses, texts.strSmile, texts.strMask}
         .join(QStringLiteral("  "));
+}
+
+QString ComparisonLabelText(const ComparisonTexts& pair, const FaceAttributeTexts& texts, int language)
+{
+    const QString separator = QStringLiteral("  ");
+    QString line = DetailsTr("Camera:") + pair.strCameraName;
+    if (language == kAttributeLanguage) {
+        line += separator + DetailsTr("Name:") + pair.strName + separator + DetailsTr("Phone Number:") +
+                pair.strPhone + separator + texts.strGender + separator + texts.strAgeGroup + separator +
+                texts.strGlasses + " " + texts.strSmile + " " + texts.strMask;
+    }
+    return line + separator + DetailsTr("Similarity:") + pair.strSimilarity;
+}
+
+QString CaptureTimeToLocal(std::string time)
+{
+    const QString text = QString::fromStdString(time);
+    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODate);
+    // Qt reads "Z" and an offset into the time's zone; without either it is local.
+    if (parsed.isValid())
+        return parsed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (const std::size_t at = time.find('T'); at != std::string::npos)
+        time.replace(at, 1, " ");
+    if (const std::size_t at = time.find('Z'); at != std::string::npos)
+        time.erase(at, 1);
+    if (const std::size_t at = time.find('+'); at != std::string::npos)
+        time.erase(at, 6);
+    return QString::fromStdString(time);
 }
 
 ChannelConverter SdkChannelConverter()

@@ -10,6 +10,7 @@
 // called at the end of the constructor once everything it connects exists.
 // GUI thread only; the search thread's signals arrive queued.
 
+#include <QByteArray>
 #include <QFrame>
 #include <QImage>
 #include <QList>
@@ -124,6 +125,26 @@ private:
     // The details tests set the page up as a search leaves it.
     friend class SmartPictureWndDetailsTestAccess;
     // ---- end of picture details ----
+
+    // ---- Face-comparison results (SmartPictureWndDetails.cpp) ----
+public:
+    // The device's capture time as the local time of this machine, "yyyy-MM-dd
+    // hh:mm:ss"; a time without zone is the device's local time and stays.
+    static QString UtctimeToLocaltime(std::string time);
+
+private slots:
+    // The details dialog of the pair opened last.
+    void OnMoreBtnClicked();
+
+private:
+    void OpenFaceComparison(unsigned int id);
+    void OpenInMatchDialog(const Rewindcore::FCImageInfo& record);
+    void OpenComparisonPair(unsigned int id, const Rewindcore::FCImageInfo& record);
+    void KeepComparisonPictures(const QByteArray& capture, const QByteArray& library);
+    void FillComparisonMoreInfo(const Rewindcore::FCImageInfo& record);
+    // Nothing of an earlier pair stays behind "More".
+    void ForgetComparisonPair();
+    // ---- end of face-comparison results ----
 
 private:
     // Steps of the constructor, in the order it runs them.
