@@ -31,6 +31,7 @@
 #include "Featrix/CaptureAbility.h"
 #include "Featrix/PictureSearchCapability.h"
 #include "Featrix/PictureSearchDescriptions.h"
+#include "Featrix/TargetAnalysis.h"
 #include "Rewindcore/FaceLibImageInfo.h"
 #include "Rewindcore/PictureRecords.h"
 #include "Rewindcore/PictureSearchParams.h"
@@ -170,6 +171,7 @@ private:
     Rewindcore::FCSubImageInfo m_subImageInfo;
     QMap<unsigned int, Rewindcore::PlainPictureInfo> m_mapPictureRecords;
     QMap<unsigned int, Rewindcore::FCSubImageTarget> m_mapSubImages;
+    QMap<unsigned int, Featrix::HumanRecognitionTarget> m_mapQvixTargets;
     QMap<unsigned int, Rewindcore::HumanImageInfo> m_mapHumanRecords;
     QMap<unsigned int, Rewindcore::FCImageInfo> m_mapFaceRecords;
     QImage m_imgSelected;
@@ -423,6 +425,70 @@ private:
     PageDecoding::CPageDecoder m_pageDecoder{this};
     friend class SmartPictureWndChoiceTestAccess;
     // ---- end of camera choice and result selection ----
+
+    // ---- Search by picture: SmartPictureWndSearchPicture.cpp ----
+public:
+    static constexpr int kDefaultImportPollMs = 20;
+    // A minute at the default interval.
+    static constexpr int kDefaultImportPollLimit = 3000;
+    // How often a running picture upload is asked for its state, and how
+    // many times before the wait gives up on a device that never finishes.
+    void SetImportPollInterval(int milliseconds) { m_iImportPollMs = milliseconds; }
+    void SetImportPollLimit(int polls) { m_iImportPollLimit = polls; }
+
+private slots:
+    // A picture file as the condition of a search by picture.
+    void OnSelectPicture();
+    void OnImportTimer();
+    void OnStopImport();
+    // Swaps the big picture between the chosen picture and the result opened.
+    void OnChangePicture();
+    // A result picture as the condition: its cell's picture button, or the
+    // picture open in the detail area.
+    void OnSignalPicButtonClicked();
+    void OnSecondSearchBtnClicked();
+    void OnAddToFCLib();
+
+private:
+    enum class ChosenTargets
+    {
+        // The device SDK's faces: sized W by 125 or 110 a row.
+        Faces,
+        // Human bodies and the faces found over QVIX: 1.2 W by 250 or 220 a row.
+        Wide,
+    };
+
+    void ConnectSearchPicture();
+    void ImportPicToDevice(QString& path);
+    void ImportPicToDeviceByQVIX(QString& path);
+    void ImportPicToDeviceByQVIX(char* data, unsigned int length);
+    void GetPicInfoResult(int handle);
+    // False when the file is empty or cannot be read; the old bytes then stay.
+    bool ReadPictureFile(const QString& path);
+    void ClearResultsForPicture();
+    void AnalyseHumanTargets();
+    void AnalyseFaceTargets(const QString& path);
+    // Cuts the targets out of the chosen picture into the chosen-picture list;
+    // the IDs of the new entries, in target order.
+    QList<unsigned int> PutChosenTargets(const std::vector<Rewindcore::PictureRect>& rects, ChosenTargets kind);
+    void SelectFirstChosenTarget();
+    void ShowSelectionFailed(bool withDeviceError);
+    void BuildUploadTargets();
+    void BuildSubImageTargets(const std::vector<Rewindcore::FCSubImageTarget>& targets, bool fromImport);
+    template <class Target>
+    void KeepChosenTargets(const QList<unsigned int>& ids, const std::vector<Target>& targets,
+                           QMap<unsigned int, Target>& map);
+    // The bytes of a result picture, by URL or held by the record; empty when none.
+    QByteArray ResultPictureBytes(unsigned int id, bool forButton, bool& found) const;
+    // False, with its notice shown, when the picture or its analysis failed.
+    bool TakeResultPictureAsCondition(const QByteArray& bytes);
+    void SwitchToSearchByPicture();
+
+    int m_iImportPollMs = kDefaultImportPollMs;
+    int m_iImportPollLimit = kDefaultImportPollLimit;
+    int m_iImportPolls = 0;
+    friend class SmartPictureWndSearchPictureTestAccess;
+    // ---- end of search by picture ----
 
     // ---- Picture export: SmartPictureWndExport.cpp ----
 public:

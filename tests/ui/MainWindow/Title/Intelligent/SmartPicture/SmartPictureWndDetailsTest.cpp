@@ -70,13 +70,7 @@ public:
     // One cell per picture on the result list; the cells' IDs.
     QList<unsigned int> ShowCells(int count)
     {
-        QList<QPixmap> cells;
-        for (int i = 0; i < count; ++i) {
-            QPixmap cell(20, 20);
-            cell.fill(Qt::darkGray);
-            cells << cell;
-        }
-        m_page.m_listResultPicIds = ResultList().AddPics(cells);
+        m_page.m_listResultPicIds = ResultList().AddPics(corvane::test::GrayCells(count));
         ResultList().ShowPage(1);
         return m_page.m_listResultPicIds;
     }
