@@ -219,10 +219,15 @@ std::vector<QByteArray> DownloadOnPool(QWidget* parent, const PictureDownloader&
                 pictures[i] = QByteArray(reinterpret_cast<const char*>(bytes.pBytes.get()), int(bytes.uLength));
         }
     };
+    RunOnPool(parent, task);
+    return pictures;
+}
+
+void RunOnPool(QWidget* parent, const std::function<void()>& work)
+{
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
         parent, QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"),
-        DetailsTr("Processing..."), task);
-    return pictures;
+        DetailsTr("Processing..."), work);
 }
 
 }  // namespace Corvane::SmartPictureDetails

@@ -173,8 +173,11 @@ DownloadedPicture DownloadPictureImage(const PictureDownloader& download, const 
 QPixmap DownloadDetailsPicture(const PictureDownloader& download, const corvane::LoginParam& login,
                                const std::string& url);
 
-// The bytes at each URL, empty for a failed download, fetched on the thread
-// pool while the GUI thread waits behind "Processing..." over parent.
+// Runs the device work on the thread pool while the GUI thread waits behind
+// "Processing..." over parent; the work must not touch widgets.
+void RunOnPool(QWidget* parent, const std::function<void()>& work);
+
+// The bytes at each URL, empty for a failed download, fetched by RunOnPool.
 std::vector<QByteArray> DownloadOnPool(QWidget* parent, const PictureDownloader& download,
                                        const corvane::LoginParam& login, const std::vector<std::string>& urls);
 

@@ -23,6 +23,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -472,7 +473,13 @@ private:
     // the IDs of the new entries, in target order.
     QList<unsigned int> PutChosenTargets(const std::vector<Rewindcore::PictureRect>& rects, ChosenTargets kind);
     void SelectFirstChosenTarget();
-    void ShowSelectionFailed(bool withDeviceError);
+    // "Select picture failed." with the text of the device's error.
+    void ShowSelectionFailed(std::uint32_t deviceError);
+    // The device's analysis, on the thread pool behind a wait; its error in
+    // m_uAnalysisError.
+    bool FindHumanTargets(Featrix::HumanRecognitionTargetsListXML& list, const unsigned char* data,
+                          unsigned int length);
+    bool FindFaceTargets(Featrix::FCRecognitionTargetsListXML& list, const unsigned char* data, unsigned int length);
     void BuildUploadTargets();
     void BuildSubImageTargets(const std::vector<Rewindcore::FCSubImageTarget>& targets, bool fromImport);
     template <class Target>
@@ -487,6 +494,8 @@ private:
     int m_iImportPollMs = kDefaultImportPollMs;
     int m_iImportPollLimit = kDefaultImportPollLimit;
     int m_iImportPolls = 0;
+    // Written by the analysis on the pool, read after its wait.
+    std::atomic<std::uint32_t> m_uAnalysisError{0};
     friend class SmartPictureWndSearchPictureTestAccess;
     // ---- end of search by picture ----
 

@@ -199,14 +199,8 @@ bool CSmartPictureWnd::ReadPictureFile(const QString& path)
 void CSmartPictureWnd::AnalyseHumanTargets()
 {
     Featrix::HumanRecognitionTargetsListXML list{std::string()};
-    unsigned int count = 0;
-    if (!Featrix::HumanRecognitionTargetsListXML::GetHumanRecognitionTargetsList(
-            list, m_pPictureBuffer, m_uPictureBufferLen, count, m_pCurrentCamera->GetUserID())) {
-        ShowSelectionFailed(true);
-        return;
-    }
-    if (list.vecTargets.empty()) {
-        ShowSelectionFailed(true);
+    if (!FindHumanTargets(list, m_pPictureBuffer, m_uPictureBufferLen) || list.vecTargets.empty()) {
+        ShowSelectionFailed(m_uAnalysisError);
         return;
     }
     const QList<unsigned int> ids = PutChosenTargets(AnalysedRectsOf(list.vecTargets), ChosenTargets::Wide);
@@ -274,16 +268,43 @@ void CSmartPictureWnd::SelectFirstChosenTarget()
     ui->m_pFrame_PictureFace->SetPicSelected(ui->m_pFrame_PictureFace->GetFirstPicLsh(), true);
 }
 
-void CSmartPictureWnd::ShowSelectionFailed(bool withDeviceError)
+void CSmartPictureWnd::ShowSelectionFailed(std::uint32_t deviceError)
 {
-    ShowSearchPictureNotice(tr("Select picture failed.") + (withDeviceError ? LastDeviceErrorText() : QString()),
-                            nullptr);
+    ShowSearchPictureNotice(tr("Select picture failed.") + DeviceErrorText(static_cast<int>(deviceError)), nullptr);
+}
+
+bool CSmartPictureWnd::FindHumanTargets(Featrix::HumanRecognitionTargetsListXML& list, const unsigned char* data,
+                                        unsigned int length)
+{
+    const int login = m_pCurrentCamera ? m_pCurrentCamera->GetUserID() : -1;
+    bool found = false;
+    SmartPictureDetails::RunOnPool(this, [this, &list, &found, data, length, login] {
+        unsigned int count = 0;
+        found = Featrix::HumanRecognitionTargetsListXML::GetHumanRecognitionTargetsList(list, data, length, count,
+                                                                                      login);
+        // The device's last error is the pool thread's own.
+        m_uAnalysisError = found ? 0 : NVX_GetLastError();
+    });
+    return found;
+}
+
+bool CSmartPictureWnd::FindFaceTargets(Featrix::FCRecognitionTargetsListXML& list, const unsigned char* data,
+                                       unsigned int length)
+{
+    const int login = m_pCurrentCamera ? m_pCurrentCamera->GetUserID() : -1;
+    bool found = false;
+    SmartPictureDetails::RunOnPool(this, [this, &list, &found, data, length, login] {
+        unsigned int count = 0;
+        found = Featrix::ConfigCapXML::GetFCRecognitionTargetsList(list, data, length, count, login, 1);
+        m_uAnalysisError = found ? 0 : NVX_GetLastError();
+    });
+    return found;
 }
 
 void CSmartPictureWnd::BuildUploadTargets()
 {
     if (m_vecUploadTargets.empty())
-        return ShowSelectionFailed(true);
+        return ShowSelectionFailed(NVX_GetLastError());
     const QList<unsigned int> ids = PutChosenTargets(RectsOf(m_vecUploadTargets), ChosenTargets::Faces);
     KeepChosenTargets(ids, m_vecUploadTargets, m_mapUploadTargets);
     SelectFirstChosenTarget();
@@ -302,7 +323,7 @@ void CSmartPictureWnd::BuildSubImageTargets(const std::vector<Rewindcore::FCSubI
         ui->m_pFrame_PictureFace->ShowPage(1);
         ui->m_pFrame_PictureFace->adjustSize();
         ui->m_pArem_PictureFace->adjustSize();
-        return ShowSelectionFailed(true);
+        return ShowSelectionFailed(NVX_GetLastError());
     }
     SelectFirstChosenTarget();
 }
@@ -462,21 +483,18 @@ bool CSmartPictureWnd::TakeResultPictureAsCondition(const QByteArray& bytes)
     }
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     const auto length = static_cast<unsigned int>(bytes.size());
-    unsigned int count = 0;
-    const int login = m_pCurrentCamera ? m_pCurrentCamera->GetUserID() : -1;
     if (m_iSearchMode == SmartPictureDetails::SearchModeHuman) {
         Featrix::HumanRecognitionTargetsListXML list{std::string()};
-        if (!Featrix::HumanRecognitionTargetsListXML::GetHumanRecognitionTargetsList(list, data, length, count,
-                                                                                   login)) {
-            ShowSelectionFailed(true);
+        if (!FindHumanTargets(list, data, length)) {
+            ShowSelectionFailed(m_uAnalysisError);
             return false;
         }
         KeepChosenTargets(PutChosenTargets(AnalysedRectsOf(list.vecTargets), ChosenTargets::Wide), list.vecTargets,
                           m_mapQvixTargets);
     } else {
         Featrix::FCRecognitionTargetsListXML list{std::string()};
-        if (!Featrix::ConfigCapXML::GetFCRecognitionTargetsList(list, data, length, count, login, 1)) {
-            ShowSelectionFailed(true);
+        if (!FindFaceTargets(list, data, length)) {
+            ShowSelectionFailed(m_uAnalysisError);
             return false;
         }
         const std::vector<Rewindcore::FCSubImageTarget> entries = SubImagesOf(list.vecTargets);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileDialog>
 #include <QImage>
 #include <QLinearGradient>
@@ -62,6 +63,23 @@ public:
     void SetRecord(unsigned int id, const Rewindcore::FCImageInfo& record) { m_page.m_mapFaceRecords[id] = record; }
     void SetRecord(unsigned int id, const Rewindcore::HumanImageInfo& record) { m_page.m_mapHumanRecords[id] = record; }
     void SetCurrentCamera(corvane::ICamera* camera) { m_page.m_pCurrentCamera = camera; }
+    // The result picture opened last, as a single-camera search leaves it.
+    void SetOpenedPlainPicture(unsigned int id, const QByteArray& bytes)
+    {
+        Rewindcore::PlainPictureInfo record;
+        record.pPicBuf = std::make_shared<const std::vector<unsigned char>>(bytes.begin(), bytes.end());
+        record.uPicLen = static_cast<unsigned int>(bytes.size());
+        m_page.m_mapPictureRecords[id] = record;
+        m_page.m_iSelectedIndex = static_cast<int>(id);
+    }
+    void SetChosenBytes(const QByteArray& bytes)
+    {
+        delete[] m_page.m_pPictureBuffer;
+        m_page.m_pPictureBuffer = new unsigned char[bytes.size()];
+        std::copy(bytes.begin(), bytes.end(), m_page.m_pPictureBuffer);
+        m_page.m_uPictureBufferLen = static_cast<unsigned int>(bytes.size());
+    }
+    QSize BigPictureSize() const { return m_page.m_pixBigPicture.size(); }
 
 private:
     CSmartPictureWnd& m_page;
@@ -436,6 +454,43 @@ TEST_F(SmartPictureWndSearchPictureTest, SecondSearchTakesThePictureOpenAndNeeds
     EXPECT_FALSE(page.ChosenIds().isEmpty());
     EXPECT_EQ(page.HumanTargets().size(), page.ChosenIds().size());
     EXPECT_TRUE(Chosen().GetSelectedPics().isEmpty()) << "nothing selected by the second search";
+}
+
+// Swapping the big picture between the opened result and the chosen picture.
+TEST_F(SmartPictureWndSearchPictureTest, ChangePictureAlternatesTheOpenedAndTheChosenPicture)
+{
+    const auto jpeg = [](int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG");
+        return bytes;
+    };
+    const struct
+    {
+        const char* shows;
+        QByteArray chosen;
+        QSize second;
+    } cases[] = {
+        {"a chosen picture that decodes", jpeg(64, 48), QSize(64, 48)},
+        {"one that does not: the frame stays empty", QByteArray("<html/>"), QSize(320, 240)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        Access& page = Open(Corvane::SmartPictureFace, false);
+        page.SetOpenedPlainPicture(7, jpeg(320, 240));
+        page.SetChosenBytes(c.chosen);
+        const auto change = [this] { ASSERT_TRUE(QMetaObject::invokeMethod(m_page.get(), "OnChangePicture")); };
+
+        change();
+        EXPECT_EQ(page.BigPictureSize(), QSize(320, 240)) << "first the result opened";
+        change();
+        EXPECT_EQ(page.BigPictureSize(), c.second);
+        change();
+        EXPECT_EQ(page.BigPictureSize(), QSize(320, 240)) << "and back";
+    }
 }
 
 }  // namespace smart_picture_wnd_search_picture_test
