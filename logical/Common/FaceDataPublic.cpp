@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <utility>
+
 #include "logical/Common/ProvinceCityTable.h"
 
 namespace Corvane {
@@ -42,6 +44,28 @@ QString CFaceDataPublic::GetCityName(int province, int city) const
     const std::map<int, QString>& cities = foundProvince->second.cities;
     const auto foundCity = cities.find(city);
     return foundCity == cities.end() ? QString() : foundCity->second;
+}
+
+QString CFaceDataPublic::GetLocalName(int provinceCode, int cityCode) const
+{
+    const QString province = GetProvinceName(provinceCode);
+    return province.isEmpty() ? QString() : province + GetCityName(provinceCode, cityCode);
+}
+
+QString CFaceDataPublic::GetCertificateType(std::string keyword) const
+{
+    static const std::pair<const char*, const char*> kCertificateTexts[] = {
+        {"ID", QT_TRANSLATE_NOOP("Corvane::CFaceDataPublic", "ID Card")},
+        {"officerID", QT_TRANSLATE_NOOP("Corvane::CFaceDataPublic", "Officer ID")},
+        {"passportID", QT_TRANSLATE_NOOP("Corvane::CFaceDataPublic", "Passport")},
+        {"other", QT_TRANSLATE_NOOP("Corvane::CFaceDataPublic", "Other Card")},
+        {"unlimited", QT_TRANSLATE_NOOP("Corvane::CFaceDataPublic", "Unknown")},
+    };
+    for (const auto& [word, text] : kCertificateTexts) {
+        if (keyword == word)
+            return QCoreApplication::translate(kFaceDataContext, text);
+    }
+    return QString();
 }
 
 }  // namespace Corvane

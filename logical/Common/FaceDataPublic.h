@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include <QObject>
 #include <QString>
@@ -26,6 +27,13 @@ public:
     QString GetProvinceName(int province) const;
     // Empty when either code is 100 or not in the table.
     QString GetCityName(int province, int city) const;
+    // The province name directly followed by the city name; the city is left
+    // off when its code is 100 or not among the province's, and the whole is
+    // empty when the province is.
+    QString GetLocalName(int provinceCode, int cityCode) const;
+    // The display text of a device's certificate-type keyword (exact match);
+    // empty for a keyword it does not know.
+    QString GetCertificateType(std::string keyword) const;
 
 private:
     struct ProvinceCityStruct

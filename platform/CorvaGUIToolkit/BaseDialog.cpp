@@ -18,14 +18,13 @@ namespace {
 constexpr int kTitleBarHeight = 30;
 
 // Shows the dialog modally, as exec() would, while the script's fill works it;
-// no event loop runs.
+// no event loop runs. The dialog stays modal until it is hidden: a window
+// hidden as modeless stays on the application's list of modal windows.
 void FillShown(CBaseDialog& dialog, const CDialogScript::Answer& answer)
 {
-    const bool wasShowModal = dialog.testAttribute(Qt::WA_ShowModal);
     dialog.setAttribute(Qt::WA_ShowModal, true);
     dialog.show();
     answer.Fill(dialog);
-    dialog.setAttribute(Qt::WA_ShowModal, wasShowModal);
 }
 
 // What QDialog::exec() would leave behind: the dialog ends with the answer's
@@ -37,12 +36,14 @@ int RunScripted(CBaseDialog& dialog, const CDialogScript::Answer& answer)
     dialog.setResult(QDialog::Rejected);
 
     bool ended = false;
+    const bool wasShowModal = dialog.testAttribute(Qt::WA_ShowModal);
     const QMetaObject::Connection watch = QObject::connect(&dialog, &QDialog::finished, [&ended] { ended = true; });
     if (answer.Fill)
         FillShown(dialog, answer);
     QObject::disconnect(watch);
     if (!ended)
         dialog.done(answer.Result.value_or(QDialog::Rejected));
+    dialog.setAttribute(Qt::WA_ShowModal, wasShowModal);
 
     const int result = dialog.result();
     if (deleteOnClose)

@@ -158,6 +158,7 @@ QList<unsigned> CPicLabelList::AddPics(const QList<QPixmap>& pictures)
         connect(cell, &CPicLabel::SignalClicked, this,
                 [this, cell] { emit SignalPicLabelClickedWithLsh(cell->GetId()); });
         connect(cell, &CPicLabel::SignalPictureButtonClicked, this, [this, cell] {
+            m_uButClickedPic = cell->GetId() - 1;
             SetPicSelected(cell->GetId(), true);
             emit SignalPicButtonPushed();
         });
@@ -300,6 +301,11 @@ QList<unsigned> CPicLabelList::GetSelectedPics() const
             ids.append(cell->GetId());
     }
     return ids;
+}
+
+unsigned CPicLabelList::GetFirstPicLsh() const
+{
+    return m_listCells.isEmpty() ? 0 : m_listCells.first()->GetId();
 }
 
 void CPicLabelList::SetPictureButtonShow(bool show)

@@ -120,6 +120,11 @@ public:
     void SetLabelTips(const QList<QString>& tips);
     // Each cell shows a picture button; pressing it selects the cell.
     void SetPictureButtonShow(bool show);
+    // The ID of the first cell in list order; 0 without cells.
+    unsigned GetFirstPicLsh() const;
+    // The ID, less one, of the cell whose picture button was pressed last
+    // (IDs count from 1); 0 before the first press.
+    unsigned GetButClickedPic() const { return m_uButClickedPic; }
 
     // Thumbnails of picture files, as a picture group shows them: the list
     // lays them out in rows of the column count, after any cells above.
@@ -156,6 +161,7 @@ private:
     bool m_bPictureOnly = false;
     bool m_bMultiSel = false;
     bool m_bPictureButtonShow = false;
+    unsigned m_uButClickedPic = 0;
 };
 
 }  // namespace CorvaGUIToolkit

@@ -6,7 +6,7 @@
 // FaceDataLibraryCap/ (whole device) isSupportFCSearchByPicture,
 // isSupportMultiChannel, isSupportResultsToShow, isSupportExportPackage,
 // isSupportPositionFromZero, isSupportPictureExport,
-// isSupportFCSearchAllCaptures.
+// isSupportFCSearchAllCaptures, isSupportFaceContrastDialog.
 // FDLibCapAbility/ (per channel) isSupportFCSearch.
 // IntelliCap/ (whole device) Attributes, EventTypes and HumanRecognition,
 // each with isSupport and keywords (a comma list), and
@@ -53,6 +53,7 @@ FaceDataLibraryCap::FaceDataLibraryCap(const std::string& text)
     bPositionFromZero = ChildFlag(root, "isSupportPositionFromZero");
     bPictureExport = ChildFlag(root, "isSupportPictureExport");
     bQvixAllCaptures = ChildFlag(root, "isSupportFCSearchAllCaptures");
+    bContrastDialog = ChildFlag(root, "isSupportFaceContrastDialog");
 }
 
 bool FaceDataLibraryCap::GetFaceDataLibraryCapability(FaceDataLibraryCap& cap, CapabilityError& error, int loginID)

@@ -31,6 +31,8 @@ public:
     bool bPictureExport = false;
     // The all-captures search goes over the HTTP API.
     bool bQvixAllCaptures = false;
+    // Face-comparison results open in the match dialog rather than as a pair.
+    bool bContrastDialog = false;
 };
 
 class FDLibCapAbility
@@ -67,6 +69,7 @@ public:
 
 class NetworkCap;
 class CheckInfoCfg;
+class FCRecognitionTargetsListXML;
 
 class ConfigCapXML
 {
@@ -78,6 +81,10 @@ public:
     // Hands the device the check record; false, with the SDK's error (1111
     // for a refused key), when the device refuses it.
     static bool SetCheckInfoCfg(const CheckInfoCfg& cfg, int& responseStatus, CapabilityError& error, int loginID);
+    // The faces the device finds in a picture (Featrix/TargetAnalysis.h);
+    // kind 1 is the only kind.
+    static bool GetFCRecognitionTargetsList(FCRecognitionTargetsListXML& list, const unsigned char* data,
+                                            unsigned int length, unsigned int& count, int loginID, int kind);
 };
 
 // The face attributes a capture search can ask for: the device keywords of

@@ -205,6 +205,32 @@ struct NVX_UPLOAD_PICTURE_PARAM
     std::uint8_t reserved2[132];
 };
 
+// NVX_UploadFile_V40 type: a picture file (fileName, no param) the device
+// analyses for faces; NVX_GetUploadResult of a done upload with a buffer of
+// sizeof(NVX_FACE_ANALYSIS_RESULT) fills the record, its size field first set
+// by the caller. A length scripted for NVX_GetUploadResult is the count the
+// device reports (an oversized answer: at most 40 rectangles fit).
+constexpr std::uint32_t NVX_UPLOAD_FACE_ANALYSIS = 37;
+// The largest picture file the SDK reads for an analysis upload.
+constexpr std::uint32_t NVX_MAX_ANALYSIS_FILE = 16u * 1024 * 1024;
+constexpr std::uint32_t NVX_MAX_ANALYSIS_TARGETS = 40;
+
+struct NVX_ANALYSIS_RECT
+{
+    float x;
+    float y;
+    float width;
+    float height;
+};
+
+struct NVX_FACE_ANALYSIS_RESULT
+{
+    std::uint32_t size;
+    std::uint32_t pictureID;  // the device's identifier of the picture
+    std::uint32_t count;      // rectangles the device reports
+    NVX_ANALYSIS_RECT rects[NVX_MAX_ANALYSIS_TARGETS];
+};
+
 // Upload states of NVX_GetUploadState.
 constexpr int NVX_UPLOAD_DONE = 1;
 constexpr int NVX_UPLOAD_RUNNING = 2;
@@ -226,6 +252,9 @@ static_assert(sizeof(tagNVX_IPPARACFG_V40) == 50792 && offsetof(tagNVX_IPPARACFG
                   offsetof(tagNVX_IPPARACFG_V40, devices) == 84 && offsetof(tagNVX_IPPARACFG_V40, streams) == 19028,
               "IP channel group: 50,792 bytes, group count at 4, first IP channel at 16, streams at 19,028");
 static_assert(sizeof(NVX_SETUPALARM_PARAM) == 20, "alarm set-up: 20 bytes");
+static_assert(sizeof(NVX_FACE_ANALYSIS_RESULT) == 652 && offsetof(NVX_FACE_ANALYSIS_RESULT, count) == 8 &&
+                  offsetof(NVX_FACE_ANALYSIS_RESULT, rects) == 12,
+              "face analysis: 652 bytes, the count at byte 8 and 40 rectangles of 16 bytes from byte 12");
 static_assert(sizeof(NVX_UPLOAD_PICTURE_PARAM) == 168 && offsetof(NVX_UPLOAD_PICTURE_PARAM, picture) == 24 &&
                   offsetof(NVX_UPLOAD_PICTURE_PARAM, pictureLength) == 32,
               "picture upload: 168 bytes, the picture at byte 24 and its length at byte 32");
@@ -254,8 +283,9 @@ bool NVX_GetDVRWorkState_V30(int loginID, NVX_WORKSTATE_V30* workState);
 // The alarm channel's handle, or -1.
 int NVX_SetupAlarmChan_V41(int loginID, const NVX_SETUPALARM_PARAM* setup);
 
-// Starts an upload (type NVX_UPLOAD_PICTURE with a NVX_UPLOAD_PICTURE_PARAM);
-// the upload's handle, or -1. fileName, out and outSize are for other types.
+// Starts an upload (type NVX_UPLOAD_PICTURE with a NVX_UPLOAD_PICTURE_PARAM,
+// or NVX_UPLOAD_FACE_ANALYSIS with fileName); the upload's handle, or -1.
+// out and outSize are for other types.
 int NVX_UploadFile_V40(int loginID, std::uint32_t type, const void* param, std::uint32_t paramSize,
                        const char* fileName, void* out, std::uint32_t outSize);
 // The upload's state (NVX_UPLOAD_*), or -1 for an unknown handle; progress

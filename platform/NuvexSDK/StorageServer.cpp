@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NuvexSDK/DeviceConfig.h"
+#include "NuvexSDK/FaceAnalysisUpload.h"
 #include "NuvexSDK/PictureSearch.h"
 #include "NuvexSDK/SdkCall.h"
 #include "SimulatedSite/Site.h"
@@ -201,6 +202,8 @@ int NVX_UploadFile_V40(int loginID, std::uint32_t type, const void* param, std::
                               std::to_string(paramSize), Text(fileName), PointerText(out), std::to_string(outSize)})) {
         return -1;
     }
+    if (type == NVX_UPLOAD_FACE_ANALYSIS)
+        return nvx::details::StartFaceAnalysis(loginID, fileName);
     const auto* upload = static_cast<const NVX_UPLOAD_PICTURE_PARAM*>(param);
     if (type != NVX_UPLOAD_PICTURE || !upload || paramSize != sizeof *upload || upload->size != sizeof *upload ||
         !upload->picture || upload->pictureLength == 0) {
@@ -213,6 +216,7 @@ int NVX_UploadFile_V40(int loginID, std::uint32_t type, const void* param, std::
         return FailHandle(NVX_ERR_PARAMETER);
     const int handle = Site()->StartUpload(
         loginID, upload->channel, std::vector<std::uint8_t>(upload->picture, upload->picture + upload->pictureLength));
+    nvx::details::ForgetFaceAnalysis(handle);
     return handle < 0 ? FailHandle(NVX_ERR_UNKNOWN_LOGIN) : handle;
 }
 
@@ -231,8 +235,11 @@ int NVX_GetUploadState(int uploadHandle, std::uint32_t* progress)
 
 bool NVX_GetUploadResult(int uploadHandle, void* out, std::uint32_t size)
 {
-    if (!BeginCall(__func__, {std::to_string(uploadHandle), PointerText(out), std::to_string(size)}))
+    std::optional<std::uint32_t> reportedCount;
+    if (!BeginCall(__func__, {std::to_string(uploadHandle), PointerText(out), std::to_string(size)}, &reportedCount))
         return false;
+    if (nvx::details::IsFaceAnalysis(uploadHandle))
+        return nvx::details::FaceAnalysisResult(uploadHandle, out, size, reportedCount);
     if (!out)
         return Fail(NVX_ERR_PARAMETER);
     const std::optional<simsite::UploadInfo> upload = Site()->FindUpload(uploadHandle);
@@ -251,6 +258,7 @@ bool NVX_UploadClose(int uploadHandle)
 {
     if (!BeginCall(__func__, {std::to_string(uploadHandle)}))
         return false;
+    nvx::details::ForgetFaceAnalysis(uploadHandle);
     return Site()->CloseUpload(uploadHandle) || Fail(NVX_ERR_UNKNOWN_UPLOAD);
 }
 

@@ -458,6 +458,9 @@ Plain SdkRecord(const SitePicture& picture, const SearchedChannel& channel)
     return record;
 }
 
+// The most library persons a device lists for one compared face.
+constexpr int kMostFaceMatches = 7;
+
 FCMatchInfo MatchOf(const simsite::LibraryPerson& person, const SitePicture& picture, const DeviceView& device)
 {
     FCMatchInfo match;
@@ -492,13 +495,19 @@ FCImageInfo FaceRecord(const SitePicture& picture, const SearchedChannel& channe
     record.strGender = picture.gender;
     record.strAgeGroup = picture.ageGroup;
     record.iChannel = device.Qvix(picture.channel);
-    const std::optional<simsite::LibraryPerson> person =
-        picture.person >= 0 ? simsite::LibraryPersonAt(*simsite::CSite::Instance(), picture.device, picture.person)
-                            : std::nullopt;
-    if (person) {
-        record.vecMatches.push_back(MatchOf(*person, picture, device));
-        record.strSecondPicUrl = record.vecMatches.front().strLibPicUrl;
+    // The person matched best first, then up to six more of the library, less similar.
+    const int matches = picture.person >= 0 ? 1 + static_cast<int>(picture.slot % kMostFaceMatches) : 0;
+    for (int k = 0; k < matches; ++k) {
+        const std::optional<simsite::LibraryPerson> person =
+            simsite::LibraryPersonAt(*simsite::CSite::Instance(), picture.device, picture.person + k);
+        if (!person)
+            break;
+        FCMatchInfo match = MatchOf(*person, picture, device);
+        match.strSimilarity = std::to_string(picture.matchSimilarity - 3 * k);
+        record.vecMatches.push_back(std::move(match));
     }
+    if (!record.vecMatches.empty())
+        record.strSecondPicUrl = record.vecMatches.front().strLibPicUrl;
     record.fSimilarity =
         static_cast<float>(model.empty() ? picture.matchSimilarity : simsite::SimilarityOf(picture, model));
     return record;

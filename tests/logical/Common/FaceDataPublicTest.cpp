@@ -99,4 +99,52 @@ TEST(FaceDataPublicTest, NamesAreTranslatedWhenTheTableIsBuilt)
     EXPECT_EQ(vocabulary.GetCityName(53, 31), "Dehong'an") << "built anew in the language loaded now";
 }
 
+TEST(FaceDataPublicTest, LocalNameJoinsProvinceAndKnownCity)
+{
+    CFaceDataPublic vocabulary;
+    EXPECT_EQ(vocabulary.GetLocalName(33, 1), "") << "nothing before the table is built";
+    vocabulary.InitProvinceCityMap();
+    const struct
+    {
+        const char* shows;
+        int province;
+        int city;
+        QString name;
+    } cases[] = {
+        {"province and city, no separator", 33, 1, vocabulary.GetProvinceName(33) + vocabulary.GetCityName(33, 1)},
+        {"city 100: the province alone", 33, 100, vocabulary.GetProvinceName(33)},
+        {"unknown city: the province alone", 33, 99, vocabulary.GetProvinceName(33)},
+        {"province 100: nothing", 100, 1, ""},
+        {"unknown province: nothing", 99, 1, ""},
+        {"the region whose one city carries its own name", 71, 0, "TaiwanTaiwan"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vocabulary.GetLocalName(c.province, c.city), c.name) << c.shows;
+    EXPECT_FALSE(vocabulary.GetLocalName(33, 1).isEmpty());
+}
+
+TEST(FaceDataPublicTest, CertificateTypeKeywordsGiveTheirTranslatedTexts)
+{
+    const CFaceDataPublic vocabulary;
+    CContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const struct
+    {
+        const char* keyword;
+        const char* text;
+    } cases[] = {
+        {"ID", "Corvane::CFaceDataPublic|ID Card"},
+        {"officerID", "Corvane::CFaceDataPublic|Officer ID"},
+        {"passportID", "Corvane::CFaceDataPublic|Passport"},
+        {"other", "Corvane::CFaceDataPublic|Other Card"},
+        {"unlimited", "Corvane::CFaceDataPublic|Unknown"},
+        {"id", ""},
+        {"passport", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vocabulary.GetCertificateType(c.keyword), c.text) << c.keyword;
+    QCoreApplication::removeTranslator(&translator);
+}
+
 }  // namespace face_data_public_test

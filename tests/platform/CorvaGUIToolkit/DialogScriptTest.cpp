@@ -137,6 +137,20 @@ TEST_F(DialogScriptTest, TheFillWorksTheDialogAndItsOwnHandlingDecides)
     }
 }
 
+// A filled dialog that stays alive (a page keeps it for the next time) must
+// not stay on the application's modal windows once its exec is over.
+TEST_F(DialogScriptTest, AFilledDialogIsNoModalWindowAfterExec)
+{
+    CNameDialog dialog;
+    CDialogScript::Push({QString(), QDialog::Accepted, [](CBaseDialog& shown) {
+                             EXPECT_EQ(QGuiApplication::modalWindow(), shown.windowHandle());
+                         }});
+    dialog.exec();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+    EXPECT_FALSE(dialog.testAttribute(Qt::WA_ShowModal)) << "as it was before";
+}
+
 TEST_F(DialogScriptTest, AScriptedDialogThatDeletesItselfOnCloseIsGoneAfterExec)
 {
     CDialogScript::Push(QDialog::Accepted);

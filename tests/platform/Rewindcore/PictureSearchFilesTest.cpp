@@ -380,12 +380,19 @@ TEST_F(PictureSearchFilesTest, FaceSearchesOverTheHttpApiTellComparisonsStranger
     EXPECT_EQ(all.size(), compared.size() + strangers.size());
     ASSERT_FALSE(compared.empty());
     ASSERT_FALSE(strangers.empty());
+    std::size_t mostMatches = 0;
     for (const Rewindcore::FCImageInfo& record : compared) {
-        ASSERT_EQ(record.vecMatches.size(), 1u);
+        ASSERT_GE(record.vecMatches.size(), 1u);
+        ASSERT_LE(record.vecMatches.size(), 7u);
+        mostMatches = std::max(mostMatches, record.vecMatches.size());
         EXPECT_EQ(record.strSecondPicUrl, record.vecMatches.front().strLibPicUrl) << "the library picture";
+        if (record.vecMatches.size() > 1) {
+            EXPECT_NE(record.vecMatches[1].strLibPicUrl, record.vecMatches[0].strLibPicUrl) << "another person";
+        }
         EXPECT_FALSE(record.vecMatches.front().strName.empty());
         EXPECT_FALSE(record.strCapturePicUrl.empty());
     }
+    EXPECT_GT(mostMatches, 5u) << "a comparison lists more matches than the dialog shows";
     for (const Rewindcore::FCImageInfo& record : strangers)
         EXPECT_TRUE(record.vecMatches.empty());
     const auto withoutCloseUp = std::count_if(

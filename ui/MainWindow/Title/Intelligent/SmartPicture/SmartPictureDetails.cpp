@@ -5,11 +5,14 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QImage>
 #include <QPixmap>
 #include <QStringList>
 
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WaitWatcher.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "NuvexSDK/PictureSearch.h"
 #include "Rewindcore/PictureRecords.h"
@@ -82,6 +85,34 @@ QString FaceLabelText(const QString& cameraName, const FaceAttributeTexts& texts
         return camera;
     return QStringList{camera, texts.strGender, texts.strAgeGroup, texts.strGlasses, texts.strSmile, texts.strMask}
         .join(QStringLiteral("  "));
+}
+
+QString ComparisonLabelText(const ComparisonTexts& pair, const FaceAttributeTexts& texts, int language)
+{
+    const QString separator = QStringLiteral("  ");
+    QString line = DetailsTr("Camera:") + pair.strCameraName;
+    if (language == kAttributeLanguage) {
+        line += separator + DetailsTr("Name:") + pair.strName + separator + DetailsTr("Phone Number:") +
+                pair.strPhone + separator + texts.strGender + separator + texts.strAgeGroup + separator +
+                texts.strGlasses + " " + texts.strSmile + " " + texts.strMask;
+    }
+    return line + separator + DetailsTr("Similarity:") + pair.strSimilarity;
+}
+
+QString CaptureTimeToLocal(std::string time)
+{
+    const QString text = QString::fromStdString(time);
+    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODate);
+    // Qt reads "Z" and an offset into the time's zone; without either it is local.
+    if (parsed.isValid())
+        return parsed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (const std::size_t at = time.find('T'); at != std::string::npos)
+        time.replace(at, 1, " ");
+    if (const std::size_t at = time.find('Z'); at != std::string::npos)
+        time.erase(at, 1);
+    if (const std::size_t at = time.find('+'); at != std::string::npos)
+        time.erase(at, 6);
+    return QString::fromStdString(time);
 }
 
 ChannelConverter SdkChannelConverter()
@@ -175,6 +206,28 @@ QPixmap DownloadDetailsPicture(const PictureDownloader& download, const corvane:
                           "not shown.",
                           login.Address.c_str(), picture.uLength);
     return QPixmap::fromImage(picture.image);
+}
+
+std::vector<QByteArray> DownloadOnPool(QWidget* parent, const PictureDownloader& download,
+                                       const corvane::LoginParam& login, const std::vector<std::string>& urls)
+{
+    std::vector<QByteArray> pictures(urls.size());
+    const auto task = [&pictures, &download, login, urls] {
+        for (std::size_t i = 0; i < urls.size(); ++i) {
+            const DownloadedBytes bytes = DownloadPictureBytes(download, login, urls[i]);
+            if (bytes.pBytes)
+                pictures[i] = QByteArray(reinterpret_cast<const char*>(bytes.pBytes.get()), int(bytes.uLength));
+        }
+    };
+    RunOnPool(parent, task);
+    return pictures;
+}
+
+void RunOnPool(QWidget* parent, const std::function<void()>& work)
+{
+    CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
+        parent, QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"),
+        DetailsTr("Processing..."), work);
 }
 
 }  // namespace Corvane::SmartPictureDetails

@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 class QPixmap;
+class QWidget;
 
 namespace corvane {
 class ICamera;
@@ -83,6 +85,24 @@ struct FaceAttributeTexts
 QString HumanAttributeLine(const HumanAttributeTexts& texts, const std::optional<int>& similarity);
 QString HumanLabelText(int cameraNumber, const QString& attributeLine, int language);
 QString FaceLabelText(const QString& cameraName, const FaceAttributeTexts& texts, int language);
+
+// The line under a face-comparison pair: camera, the matched person's name
+// and phone and the captured face's attributes (those in the attribute
+// language only), then the similarity.
+struct ComparisonTexts
+{
+    QString strCameraName;
+    QString strName;
+    QString strPhone;
+    QString strSimilarity;
+};
+QString ComparisonLabelText(const ComparisonTexts& pair, const FaceAttributeTexts& texts, int language);
+
+// A device's capture time ("yyyy-MM-ddThh:mm:ss" with "Z" or an offset, or
+// none) as "yyyy-MM-dd hh:mm:ss" of this machine's local time. Without a
+// zone the time is the device's local time and only reformatted; a text that
+// does not parse loses its "T", "Z" and "+hh:mm" as the device wrote them.
+QString CaptureTimeToLocal(std::string time);
 
 // Turns a camera's SDK channel into the channel number of its device's HTTP
 // interface: -1 on failure, lastError then telling why.
@@ -152,5 +172,13 @@ DownloadedPicture DownloadPictureImage(const PictureDownloader& download, const 
 // (logged); whatever the downloader handed out is released before return.
 QPixmap DownloadDetailsPicture(const PictureDownloader& download, const corvane::LoginParam& login,
                                const std::string& url);
+
+// Runs the device work on the thread pool while the GUI thread waits behind
+// "Processing..." over parent; the work must not touch widgets.
+void RunOnPool(QWidget* parent, const std::function<void()>& work);
+
+// The bytes at each URL, empty for a failed download, fetched by RunOnPool.
+std::vector<QByteArray> DownloadOnPool(QWidget* parent, const PictureDownloader& download,
+                                       const corvane::LoginParam& login, const std::vector<std::string>& urls);
 
 }  // namespace Corvane::SmartPictureDetails

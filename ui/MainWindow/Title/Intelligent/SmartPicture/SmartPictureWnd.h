@@ -10,6 +10,7 @@
 // called at the end of the constructor once everything it connects exists.
 // GUI thread only; the search thread's signals arrive queued.
 
+#include <QByteArray>
 #include <QFrame>
 #include <QImage>
 #include <QList>
@@ -22,6 +23,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,6 +32,7 @@
 #include "Featrix/CaptureAbility.h"
 #include "Featrix/PictureSearchCapability.h"
 #include "Featrix/PictureSearchDescriptions.h"
+#include "Featrix/TargetAnalysis.h"
 #include "Rewindcore/FaceLibImageInfo.h"
 #include "Rewindcore/PictureRecords.h"
 #include "Rewindcore/PictureSearchParams.h"
@@ -125,6 +128,26 @@ private:
     friend class SmartPictureWndDetailsTestAccess;
     // ---- end of picture details ----
 
+    // ---- Face-comparison results (SmartPictureWndDetails.cpp) ----
+public:
+    // The device's capture time as the local time of this machine, "yyyy-MM-dd
+    // hh:mm:ss"; a time without zone is the device's local time and stays.
+    static QString UtctimeToLocaltime(std::string time);
+
+private slots:
+    // The details dialog of the pair opened last.
+    void OnMoreBtnClicked();
+
+private:
+    void OpenFaceComparison(unsigned int id);
+    void OpenInMatchDialog(const Rewindcore::FCImageInfo& record);
+    void OpenComparisonPair(unsigned int id, const Rewindcore::FCImageInfo& record);
+    void KeepComparisonPictures(const QByteArray& capture, const QByteArray& library);
+    void FillComparisonMoreInfo(const Rewindcore::FCImageInfo& record);
+    // Nothing of an earlier pair stays behind "More".
+    void ForgetComparisonPair();
+    // ---- end of face-comparison results ----
+
 private:
     // Steps of the constructor, in the order it runs them.
     void ConnectConditions();
@@ -149,6 +172,7 @@ private:
     Rewindcore::FCSubImageInfo m_subImageInfo;
     QMap<unsigned int, Rewindcore::PlainPictureInfo> m_mapPictureRecords;
     QMap<unsigned int, Rewindcore::FCSubImageTarget> m_mapSubImages;
+    QMap<unsigned int, Featrix::HumanRecognitionTarget> m_mapQvixTargets;
     QMap<unsigned int, Rewindcore::HumanImageInfo> m_mapHumanRecords;
     QMap<unsigned int, Rewindcore::FCImageInfo> m_mapFaceRecords;
     QImage m_imgSelected;
@@ -413,6 +437,78 @@ private:
     PageDecoding::CPageDecoder m_pageDecoder{this};
     friend class SmartPictureWndChoiceTestAccess;
     // ---- end of camera choice and result selection ----
+
+    // ---- Search by picture: SmartPictureWndSearchPicture.cpp ----
+public:
+    static constexpr int kDefaultImportPollMs = 20;
+    // A minute at the default interval.
+    static constexpr int kDefaultImportPollLimit = 3000;
+    // How often a running picture upload is asked for its state, and how
+    // many times before the wait gives up on a device that never finishes.
+    void SetImportPollInterval(int milliseconds) { m_iImportPollMs = milliseconds; }
+    void SetImportPollLimit(int polls) { m_iImportPollLimit = polls; }
+
+private slots:
+    // A picture file as the condition of a search by picture.
+    void OnSelectPicture();
+    void OnImportTimer();
+    void OnStopImport();
+    // Swaps the big picture between the chosen picture and the result opened.
+    void OnChangePicture();
+    // A result picture as the condition: its cell's picture button, or the
+    // picture open in the detail area.
+    void OnSignalPicButtonClicked();
+    void OnSecondSearchBtnClicked();
+    void OnAddToFCLib();
+
+private:
+    enum class ChosenTargets
+    {
+        // The device SDK's faces: sized W by 125 or 110 a row.
+        Faces,
+        // Human bodies and the faces found over QVIX: 1.2 W by 250 or 220 a row.
+        Wide,
+    };
+
+    void ConnectSearchPicture();
+    void ImportPicToDevice(QString& path);
+    void ImportPicToDeviceByQVIX(QString& path);
+    void ImportPicToDeviceByQVIX(char* data, unsigned int length);
+    void GetPicInfoResult(int handle);
+    // False when the file is empty or cannot be read; the old bytes then stay.
+    bool ReadPictureFile(const QString& path);
+    void ClearResultsForPicture();
+    void AnalyseHumanTargets();
+    void AnalyseFaceTargets(const QString& path);
+    // Cuts the targets out of the chosen picture into the chosen-picture list;
+    // the IDs of the new entries, in target order.
+    QList<unsigned int> PutChosenTargets(const std::vector<Rewindcore::PictureRect>& rects, ChosenTargets kind);
+    void SelectFirstChosenTarget();
+    // "Select picture failed." with the text of the device's error.
+    void ShowSelectionFailed(std::uint32_t deviceError);
+    // The device's analysis, on the thread pool behind a wait; its error in
+    // m_uAnalysisError.
+    bool FindHumanTargets(Featrix::HumanRecognitionTargetsListXML& list, const unsigned char* data,
+                          unsigned int length);
+    bool FindFaceTargets(Featrix::FCRecognitionTargetsListXML& list, const unsigned char* data, unsigned int length);
+    void BuildUploadTargets();
+    void BuildSubImageTargets(const std::vector<Rewindcore::FCSubImageTarget>& targets, bool fromImport);
+    template <class Target>
+    void KeepChosenTargets(const QList<unsigned int>& ids, const std::vector<Target>& targets,
+                           QMap<unsigned int, Target>& map);
+    // The bytes of a result picture, by URL or held by the record; empty when none.
+    QByteArray ResultPictureBytes(unsigned int id, bool forButton, bool& found) const;
+    // False, with its notice shown, when the picture or its analysis failed.
+    bool TakeResultPictureAsCondition(const QByteArray& bytes);
+    void SwitchToSearchByPicture();
+
+    int m_iImportPollMs = kDefaultImportPollMs;
+    int m_iImportPollLimit = kDefaultImportPollLimit;
+    int m_iImportPolls = 0;
+    // Written by the analysis on the pool, read after its wait.
+    std::atomic<std::uint32_t> m_uAnalysisError{0};
+    friend class SmartPictureWndSearchPictureTestAccess;
+    // ---- end of search by picture ----
 
     // ---- Picture export: SmartPictureWndExport.cpp ----
 public:

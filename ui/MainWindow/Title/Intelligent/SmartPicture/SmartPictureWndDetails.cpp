@@ -4,11 +4,13 @@
 // device login goes to the device's own address only.
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
 
+#include <QAbstractButton>
 #include <QPixmap>
 
 #include <optional>
 
 #include "CorvaGUIToolkit/CheckBox.h"
+#include "CorvaGUIToolkit/PushButton.h"
 #include "CorvaGUIToolkit/Label.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/PicLabelList.h"
@@ -18,6 +20,8 @@
 #include "logical/PublicInterface/ICamera.h"
 #include "logical/PublicInterface/LoginParam.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/FaceContrastSearchMoreDlg.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchFaceContrastDlg.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureDetails.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
@@ -96,6 +100,7 @@ void CSmartPictureWnd::ConnectPictureDetails()
 {
     connect(ui->m_pFrame_PictureResult, &CorvaGUIToolkit::CPicLabelList::SignalPicLabelClickedWithLsh, this,
             &CSmartPictureWnd::OnPictrueClicked);
+    connect(ui->m_pMoreBtn, &QAbstractButton::clicked, this, &CSmartPictureWnd::OnMoreBtnClicked);
 }
 
 void CSmartPictureWnd::OnPictrueClicked(unsigned int uLsh)
@@ -110,8 +115,8 @@ void CSmartPictureWnd::OnPictrueClicked(unsigned int uLsh)
             return OpenHumanPicture(uLsh);
         case SmartPictureDetails::DetailsPath::Face:
             return OpenFacePicture(uLsh);
-        // Face-comparison results open in a view of their own, not built yet.
         case SmartPictureDetails::DetailsPath::FaceComparison:
+            return OpenFaceComparison(uLsh);
         case SmartPictureDetails::DetailsPath::None:
             return;
     }
@@ -200,6 +205,153 @@ void CSmartPictureWnd::ShowDetailsPicture(const QPixmap& picture)
                                           Qt::IgnoreAspectRatio, Qt::FastTransformation);
     ui->m_pFrameBigPicture->SetPixmap(scaled, QPixmap());
     m_pixBigPicture = picture;
+}
+
+QString CSmartPictureWnd::UtctimeToLocaltime(std::string time)
+{
+    return SmartPictureDetails::CaptureTimeToLocal(std::move(time));
+}
+
+void CSmartPictureWnd::OpenFaceComparison(unsigned int id)
+{
+    const std::optional<Rewindcore::FCImageInfo> record =
+        DetailsRecordOf(m_listResultPicIds, m_mapFaceRecords, id, m_uShownPictureId, false);
+    if (!record)
+        return;
+    if (m_faceDataLibraryCap.bContrastDialog)
+        OpenInMatchDialog(*record);
+    else
+        OpenComparisonPair(id, *record);
+}
+
+void CSmartPictureWnd::OpenInMatchDialog(const Rewindcore::FCImageInfo& record)
+{
+    if (!m_pFaceContrastDlg)
+        m_pFaceContrastDlg = new CSearchFaceContrastDlg(this);
+    if (!m_pCurrentCamera)
+        return;
+    m_pFaceContrastDlg->SetLoginCfg(CurrentDeviceLogin());
+    m_pFaceContrastDlg->SetFaceContrastMatchStruct(record);
+    if (record.vecMatches.empty()) {
+        CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            tr("No Match Result."), this, false, false, false);
+        return;
+    }
+    m_pFaceContrastDlg->ShowFaceContrastResult();
+    m_pFaceContrastDlg->exec();
+}
+
+void CSmartPictureWnd::OpenComparisonPair(unsigned int id, const Rewindcore::FCImageInfo& record)
+{
+    ui->m_pLabelHumanMode->show();
+    ui->m_pMoreBtn->show();
+    ui->m_pFrameBigPicture->SetPictureRect(0, 0, 0, 0);
+    ui->m_pFrameBigPicture->SetPixmap(QPixmap(), QPixmap());
+    ui->m_pLabelHumanMode->clear();
+    if (!m_pCurrentCamera)
+        return;
+    m_iSelectedIndex = static_cast<int>(id);
+    if (record.vecMatches.empty()) {
+        ForgetComparisonPair();
+        return;
+    }
+    const Rewindcore::FCMatchInfo& match = record.vecMatches.front();
+    const std::string captureUrl =
+        record.strPicUrl.empty() && !record.strCapturePicUrl.empty() ? record.strCapturePicUrl : record.strPicUrl;
+    const std::vector<QByteArray> pictures = SmartPictureDetails::DownloadOnPool(
+        this, &corvane::CSmartImageSearchController::DownloadPicture, CurrentDeviceLogin(),
+        {captureUrl, match.strLibPicUrl});
+    KeepComparisonPictures(pictures[0], pictures[1]);
+    m_uShownPictureId = id;
+    QPixmap capture;
+    QPixmap library;
+    const bool decoded = capture.loadFromData(pictures[0]) && library.loadFromData(pictures[1]);
+    corvane::ICamera* clipCamera = nullptr;
+    if (decoded) {
+        SetDetailsPictureRect(*ui->m_pFrameBigPicture, record.faceRect);
+        const int width = ui->m_pFrameBigPicture->width() / 2;
+        const int height = ui->m_pFrameBigPicture->height();
+        ui->m_pFrameBigPicture->SetPixmap(
+            capture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation),
+            library.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        m_pixBigPicture = capture;
+        m_pixSecondPicture = library;
+        const SmartPictureDetails::ClipCameraChoice clip =
+            ChooseDetailsClipCamera(this, m_vecSearchCameras, record.iChannel);
+        if (clip.bFailed)
+            return;
+        const CDataTransPublic& vocabulary =
+            *CorvaGUIToolkit::CObjectSingleton<CDataTransPublic>::InstanceWith(this);
+        const SmartPictureDetails::ComparisonTexts pair{
+            clip.strCameraName, QString::fromStdString(match.strName),
+            QString::fromLocal8Bit(match.strPhone.c_str()), QString::fromStdString(match.strSimilarity)};
+        ui->m_pLabelHumanMode->setText(SmartPictureDetails::ComparisonLabelText(
+            pair, FaceDetailsTexts(vocabulary, record), DetailsClientLanguage()));
+        m_faceContrastMoreInfo.strCameraName = clip.strCameraName;
+        clipCamera = clip.pCamera;
+    }
+    LoadDetailsClip(*ui->m_pFrame_BigPicture, clipCamera, record.pPlaybackFile);
+    FillComparisonMoreInfo(record);
+}
+
+void CSmartPictureWnd::KeepComparisonPictures(const QByteArray& capture, const QByteArray& library)
+{
+    const auto copy = [](unsigned char*& buffer, const QByteArray& bytes) {
+        delete[] buffer;
+        buffer = new unsigned char[std::max(bytes.size(), 1)];
+        std::copy(bytes.begin(), bytes.end(), buffer);
+    };
+    copy(m_pFaceCompareBuffer, capture);
+    copy(m_pFaceLibBuffer, library);
+    m_faceContrastMoreInfo = FaceConstrastMoreInfo();
+    m_faceContrastMoreInfo.pCapturePicture = m_pFaceCompareBuffer;
+    m_faceContrastMoreInfo.uCapturePictureLen = static_cast<unsigned int>(capture.size());
+    m_faceContrastMoreInfo.pLibPicture = m_pFaceLibBuffer;
+    m_faceContrastMoreInfo.uLibPictureLen = static_cast<unsigned int>(library.size());
+}
+
+void CSmartPictureWnd::FillComparisonMoreInfo(const Rewindcore::FCImageInfo& record)
+{
+    const Rewindcore::FCMatchInfo& match = record.vecMatches.front();
+    const auto text = [](const std::string& bytes) { return QString::fromStdString(bytes); };
+    FaceConstrastMoreInfo& info = m_faceContrastMoreInfo;
+    info.strCaptureTime = UtctimeToLocaltime(record.strCaptureTime);
+    info.strSimilarity = text(match.strSimilarity);
+    info.strAgeGroup = text(record.strAgeGroup);
+    info.strGlass = text(record.strGlass);
+    info.strGender = text(record.strGender);
+    info.strSmile = text(record.strSmile);
+    info.strMask = text(record.strMask);
+    info.strName = text(match.strName);
+    info.strPersonGender = text(match.strGender);
+    info.strProvince = QString::number(match.iProvince);
+    info.strCity = QString::number(match.iCity);
+    info.strBirthDate = text(match.strBirthDate);
+    info.strCertificateType = text(match.strCertificateType);
+    info.strCertificateNumber = text(match.strCertificateNumber);
+    info.strFaceLibName = text(match.strFaceLibName);
+    info.strThreshold = QString::number(match.iThreshold);
+    info.strPhone = text(match.strPhone);
+    info.vecCustomFields = QVector<Rewindcore::FCCustomField>(match.vecCustomFields.begin(), match.vecCustomFields.end());
+}
+
+void CSmartPictureWnd::ForgetComparisonPair()
+{
+    m_faceContrastMoreInfo = FaceConstrastMoreInfo();
+    for (unsigned char** buffer : {&m_pFaceCompareBuffer, &m_pFaceLibBuffer}) {
+        delete[] * buffer;
+        *buffer = nullptr;
+    }
+    m_pixBigPicture = QPixmap();
+    m_pixSecondPicture = QPixmap();
+    m_uShownPictureId = 0;
+}
+
+void CSmartPictureWnd::OnMoreBtnClicked()
+{
+    CFaceContrastSearchMoreDlg dialog(this);
+    dialog.ShowFaceContrastResult(m_faceContrastMoreInfo);
+    dialog.exec();
 }
 
 }  // namespace Corvane

@@ -333,7 +333,7 @@ void CSmartPictureWnd::FillSearchRequests()
                 form = HumanForm::Attributes;
             const QList<unsigned int> selected = ui->m_pFrame_PictureFace->GetSelectedPics();
             m_humanSearchDescription =
-                MakeHumanDescription(values, form, FirstSelectedEntry(selected, m_mapSubImages).strModelData);
+                MakeHumanDescription(values, form, FirstSelectedEntry(selected, m_mapQvixTargets).strModelData);
             break;
         }
         default:

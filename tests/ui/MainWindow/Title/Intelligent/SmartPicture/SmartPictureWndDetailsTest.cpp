@@ -13,11 +13,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CorvaGUIToolkit/CheckBox.h"
+#include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/Label.h"
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
@@ -39,6 +42,8 @@
 #include "support/ShownNotices.h"
 #include "tests/logical/Alarm/JpegPicture.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/FaceContrastSearchMoreDlg.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchFaceContrastDlg.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
 #include "ui/Public/ClientObjects.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
@@ -65,13 +70,7 @@ public:
     // One cell per picture on the result list; the cells' IDs.
     QList<unsigned int> ShowCells(int count)
     {
-        QList<QPixmap> cells;
-        for (int i = 0; i < count; ++i) {
-            QPixmap cell(20, 20);
-            cell.fill(Qt::darkGray);
-            cells << cell;
-        }
-        m_page.m_listResultPicIds = ResultList().AddPics(cells);
+        m_page.m_listResultPicIds = ResultList().AddPics(corvane::test::GrayCells(count));
         ResultList().ShowPage(1);
         return m_page.m_listResultPicIds;
     }
@@ -83,6 +82,10 @@ public:
     }
     void SetRecord(unsigned int id, const Rewindcore::HumanImageInfo& record) { m_page.m_mapHumanRecords[id] = record; }
     void SetRecord(unsigned int id, const Rewindcore::FCImageInfo& record) { m_page.m_mapFaceRecords[id] = record; }
+
+    void SetContrastDialog(bool dialog) { m_page.m_faceDataLibraryCap.bContrastDialog = dialog; }
+    const FaceConstrastMoreInfo& MoreInfo() const { return m_page.m_faceContrastMoreInfo; }
+    QSize SecondPictureSize() const { return m_page.m_pixSecondPicture.size(); }
 
     unsigned int ShownId() const { return m_page.m_uShownPictureId; }
     int SelectedIndex() const { return m_page.m_iSelectedIndex; }
@@ -539,18 +542,219 @@ TEST_F(SmartPictureWndDetailsTest, FacePictureThatDoesNotDownloadLeavesTheLabelE
     EXPECT_EQ(ClipCamera(), nullptr);
 }
 
-TEST_F(SmartPictureWndDetailsTest, FaceComparisonResultDoesNotOpenHereYet)
+// A face-comparison result of the device: the scene of the capture and
+// persons of the library as its matches.
+Rewindcore::FCImageInfo Comparison(int matches)
 {
-    Access& page = Page(Corvane::SmartPictureFace);
-    page.SetFaceSearch(2, true);
-    page.SetCameras(m_pLobby.get(), {m_pLobby.get()});
-    const QList<unsigned int> ids = page.ShowCells(1);
-    page.SetRecord(ids[0], Face(DeviceUrl(1, simsite::PictureKind::Face), 1));
+    Rewindcore::FCImageInfo record;
+    record.strPicUrl = simsite::DevicePictureUrl(PictureSearchDevice(), 1,
+                                                 simsite::ScenePictureName(simsite::PictureKind::Face, kSlot));
+    record.strCaptureTime = "2026-03-02T10:00:07Z";
+    record.strGender = "female";
+    record.strAgeGroup = "prime";
+    record.strGlass = "yes";
+    record.strSmile = "yes";
+    record.strMask = "no";
+    record.iChannel = 1;
+    record.faceRect = {0.4F, 0.2F, 0.2F, 0.3F};
+    record.pPlaybackFile = Clip();
+    for (int person = 1; person <= matches; ++person) {
+        Rewindcore::FCMatchInfo match;
+        match.strName = "Person " + std::to_string(person);
+        match.strPhone = "5550" + std::to_string(person);
+        match.strSimilarity = std::to_string(90 - person);
+        match.strLibPicUrl =
+            simsite::DevicePictureUrl(PictureSearchDevice(), 1, simsite::PersonPictureName(person));
+        match.strGender = "male";
+        match.iProvince = 33;
+        match.iCity = 1;
+        match.iThreshold = 70;
+        match.vecCustomFields = {{true, "Dept", "R&D"}};
+        record.vecMatches.push_back(match);
+    }
+    return record;
+}
+
+class SmartPictureWndComparisonTest : public SmartPictureWndDetailsTest
+{
+protected:
+    void SetUp() override
+    {
+        SmartPictureWndDetailsTest::SetUp();
+        CorvaGUIToolkit::CDialogScript::Clear();
+    }
+    void TearDown() override
+    {
+        CorvaGUIToolkit::CDialogScript::Clear();
+        SmartPictureWndDetailsTest::TearDown();
+    }
+
+    // A face page after a face-comparison search on the lobby camera.
+    Access& ComparisonPage(bool dialog)
+    {
+        Access& page = Page(Corvane::SmartPictureFace);
+        page.SetFaceSearch(2, false);
+        page.SetContrastDialog(dialog);
+        page.SetCameras(m_pLobby.get(), {m_pLobby.get()});
+        return page;
+    }
+
+    static int Opened(const char* className)
+    {
+        int opened = 0;
+        for (const auto& shown : CorvaGUIToolkit::CDialogScript::Journal())
+            opened += shown.ClassName == className;
+        return opened;
+    }
+};
+
+TEST_F(SmartPictureWndComparisonTest, PairShowsCaptureAndFirstMatchAndKeepsItsDetails)
+{
+    Access& page = ComparisonPage(false);
+    const QList<unsigned int> ids = page.ShowCells(2);
+    page.SetRecord(ids[0], Comparison(3));
 
     Click(ids[0]);
 
-    EXPECT_EQ(page.SelectedIndex(), -1);
+    EXPECT_EQ(page.ShownId(), ids[0]);
+    EXPECT_FALSE(ShownPicture().isNull());
+    EXPECT_FALSE(page.SecondPictureSize().isEmpty());
+    EXPECT_EQ(AttributeLabel().text().toStdString(),
+              "Camera:Lobby Faces_Campus Intelligent Recorder  Name:Person 1  Phone Number:55501  Gender: Female  "
+              "Age Group: Prime  Wear Glasses Smiling No Gauze Mask  Similarity:89");
+    EXPECT_TRUE(Child<QWidget>("m_pMoreBtn").isVisibleTo(m_pPage.get()));
+    const Corvane::FaceConstrastMoreInfo& info = page.MoreInfo();
+    EXPECT_EQ(info.strCameraName, "Lobby Faces_Campus Intelligent Recorder");
+    EXPECT_EQ(info.strName, "Person 1");
+    EXPECT_EQ(info.strSimilarity, "89");
+    EXPECT_EQ(info.strProvince, "33");
+    EXPECT_EQ(info.strThreshold, "70");
+    EXPECT_EQ(info.vecCustomFields.size(), 1);
+    EXPECT_GT(info.uCapturePictureLen, 0u);
+    EXPECT_GT(info.uLibPictureLen, 0u);
+    EXPECT_EQ(ClipCamera(), m_pLobby.get());
+
+    AttributeLabel().setText("untouched");
+    Click(ids[0]);
+    EXPECT_EQ(AttributeLabel().text(), "untouched") << "the pair on show is not opened again";
+}
+
+TEST_F(SmartPictureWndComparisonTest, AnotherLanguageLabelsCameraAndSimilarityOnly)
+{
+    SetLanguage("0");
+    Access& page = ComparisonPage(false);
+    const QList<unsigned int> ids = page.ShowCells(1);
+    Rewindcore::FCImageInfo record = Comparison(1);
+    // Only the capture picture's URL: it is taken for the scene.
+    record.strCapturePicUrl = record.strPicUrl;
+    record.strPicUrl.clear();
+    page.SetRecord(ids[0], record);
+
+    Click(ids[0]);
+
+    EXPECT_FALSE(ShownPicture().isNull());
+    EXPECT_EQ(AttributeLabel().text(), "Camera:Lobby Faces_Campus Intelligent Recorder  Similarity:89");
+}
+
+// A result without matches leaves nothing of the pair before it behind "More".
+TEST_F(SmartPictureWndComparisonTest, ResultWithoutMatchesClearsThePairBehindMore)
+{
+    Access& page = ComparisonPage(false);
+    const QList<unsigned int> ids = page.ShowCells(2);
+    page.SetRecord(ids[0], Comparison(2));
+    page.SetRecord(ids[1], Comparison(0));
+    Click(ids[0]);
+    ASSERT_EQ(page.MoreInfo().strName, "Person 1");
+
+    Click(ids[1]);
+
+    EXPECT_TRUE(ShownPicture().isNull());
+    EXPECT_TRUE(AttributeLabel().text().isEmpty());
+    EXPECT_TRUE(Child<QWidget>("m_pMoreBtn").isVisibleTo(m_pPage.get()));
+    EXPECT_TRUE(page.MoreInfo().strName.isEmpty());
+    EXPECT_EQ(page.MoreInfo().pCapturePicture, nullptr);
+    EXPECT_EQ(page.MoreInfo().uLibPictureLen, 0u);
+
+    Click(ids[0]);
+    EXPECT_EQ(page.ShownId(), ids[0]) << "the earlier pair opens again";
+}
+
+TEST_F(SmartPictureWndComparisonTest, MoreShowsTheDetailsOfThePairOpenedLast)
+{
+    Access& page = ComparisonPage(false);
+    const QList<unsigned int> ids = page.ShowCells(1);
+    page.SetRecord(ids[0], Comparison(2));
+    Click(ids[0]);
+    QString name;
+    QString time;
+    CorvaGUIToolkit::CDialogScript::Push({"Corvane::CFaceContrastSearchMoreDlg", QDialog::Accepted,
+                                          [&name, &time](CorvaGUIToolkit::CBaseDialog& dialog) {
+                                              name = dialog.findChild<QLabel*>("m_pLabelName")->text();
+                                              time = dialog.findChild<QLabel*>("m_pLabelSnapTime")->text();
+                                          }});
+
+    Child<QAbstractButton>("m_pMoreBtn").click();
+
+    EXPECT_EQ(Opened("Corvane::CFaceContrastSearchMoreDlg"), 1);
+    EXPECT_EQ(name, "Name:Person 1");
+    EXPECT_EQ(time, "Snaped Time:" + CSmartPictureWnd::UtctimeToLocaltime("2026-03-02T10:00:07Z"));
+}
+
+TEST_F(SmartPictureWndComparisonTest, DeviceWithTheDialogOpensEveryResultInIt)
+{
+    Access& page = ComparisonPage(true);
+    const QList<unsigned int> ids = page.ShowCells(2);
+    page.SetRecord(ids[0], Comparison(7));
+    page.SetRecord(ids[1], Comparison(0));
+    int thumbnails = 0;
+    const auto countThumbnails = [&thumbnails](CorvaGUIToolkit::CBaseDialog& dialog) {
+        thumbnails = 0;
+        for (int number = 1; number <= 5; ++number)
+            thumbnails += !dialog.findChild<QLabel*>(QString("m_pFaceResultPic_%1").arg(number))->isHidden();
+    };
+    CorvaGUIToolkit::CDialogScript::Push({"Corvane::CSearchFaceContrastDlg", QDialog::Accepted, countThumbnails});
+    CorvaGUIToolkit::CDialogScript::Push({"Corvane::CSearchFaceContrastDlg", QDialog::Accepted, countThumbnails});
+
+    Click(ids[0]);
+    EXPECT_EQ(thumbnails, 5) << "five of seven matches";
+    Click(ids[0]);
+    EXPECT_EQ(Opened("Corvane::CSearchFaceContrastDlg"), 2) << "opened again on every click";
     EXPECT_EQ(page.ShownId(), 0u);
+    EXPECT_TRUE(ShownPicture().isNull()) << "the detail area is not used";
+
+    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->CloseAllNotices();
+    Click(ids[1]);
+    EXPECT_EQ(Opened("Corvane::CSearchFaceContrastDlg"), 2) << "nothing to compare: no dialog";
+    EXPECT_TRUE(ShownNotices().contains("No Match Result.")) << ShownNotices().join(" | ").toStdString();
+}
+
+// The device writes its capture times in UTC or with its offset; they are
+// shown in this machine's local time.
+TEST(SmartPictureWndCaptureTimeTest, CaptureTimesBecomeLocalTime)
+{
+    const QByteArray zone = qgetenv("TZ");
+    // Eight hours east of UTC, without daylight saving.
+    qputenv("TZ", "CST-8");
+    tzset();
+    const struct
+    {
+        const char* device;
+        const char* local;
+    } cases[] = {
+        {"2026-03-02T10:00:07Z", "2026-03-02 18:00:07"},
+        {"2026-03-02T10:00:07+08:00", "2026-03-02 10:00:07"},
+        {"2026-03-02T10:00:07-05:00", "2026-03-02 23:00:07"},
+        {"2026-03-02T23:30:00+00:00", "2026-03-03 07:30:00"},
+        {"2026-03-02T10:00:07", "2026-03-02 10:00:07"},
+        {"not a time+08:00x", "not a timex"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CSmartPictureWnd::UtctimeToLocaltime(c.device).toStdString(), c.local) << c.device;
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
 }
 
 // Pictures as a real search over the site leaves them on the page.

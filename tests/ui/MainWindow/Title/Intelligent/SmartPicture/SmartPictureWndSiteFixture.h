@@ -12,6 +12,7 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSortFilterProxyModel>
 #include <QTest>
 #include <QTreeView>
@@ -35,6 +36,18 @@
 #include "ui/Public/PublicWidget/PageController.h"
 
 namespace corvane::test {
+
+// Plain cells for a result list whose records a test sets itself.
+inline QList<QPixmap> GrayCells(int count)
+{
+    QList<QPixmap> cells;
+    for (int i = 0; i < count; ++i) {
+        QPixmap cell(20, 20);
+        cell.fill(Qt::darkGray);
+        cells << cell;
+    }
+    return cells;
+}
 
 // The page with the records of the page on show reachable.
 class CSmartPicturePageUnderTest : public Corvane::CSmartPictureWnd
