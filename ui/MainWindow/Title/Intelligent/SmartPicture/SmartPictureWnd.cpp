@@ -60,6 +60,7 @@ CSmartPictureWnd::CSmartPictureWnd(SmartPictureType type, QWidget* parent)
     ConnectCameraChoice();
     ConnectResultSelection();
     ConnectPictureExport();
+    ConnectPackageExport();
 }
 
 CSmartPictureWnd::~CSmartPictureWnd()

@@ -35,6 +35,7 @@
 #include "Rewindcore/PictureSearchParams.h"
 #include "logical/PublicInterface/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/SearchWaitBound.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/DownloadThread.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/FaceConstrastMoreInfo.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/PageDecoder.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchThread.h"
@@ -442,6 +443,24 @@ private:
     bool WriteExportFile(const QString& base, const unsigned char* data, unsigned int length, int& counter);
     friend class SmartPictureWndExportTestAccess;
     // ---- end of picture export ----
+
+    // ---- Package export: SmartPictureWndPackage.cpp ----
+private slots:
+    // "Export Current Page" and "Segmented export".
+    void OnDownloadBtnClicked();
+    void OnCancelDownloadPicture();
+    void OnDownLoadFinished();
+
+private:
+    void ConnectPackageExport();
+    void ExportCurrentPagePackage();
+    void OpenExportRange();
+    // The capture description with its channels as the device's HTTP API numbers them.
+    Featrix::CaptureSearchDescription QvixCaptureDescription() const;
+
+    DownloadThread m_downloadThread;
+    friend class SmartPictureWndPackageTestAccess;
+    // ---- end of package export ----
 };
 
 }  // namespace Corvane

@@ -25,7 +25,7 @@ using corvane::test::ShownToolkitNotices;
 
 QStringList Ranges(CFaceCheckInExportPicture& dialog)
 {
-    auto* table = dialog.findChild<CorvaGUIToolkit::CTableWidget*>("tableWidget");
+    auto* table = dialog.findChild<CorvaGUIToolkit::CTableWidget*>("m_pExportTable");
     QStringList ranges;
     for (int row = 0; row < table->TopLevelItemCount(); ++row)
         ranges << table->GetText(row, 1);
@@ -62,7 +62,7 @@ protected:
             browser->selectFile(folder);
             static_cast<QDialog*>(browser)->accept();
         });
-        auto* table = dialog.findChild<CorvaGUIToolkit::CTableWidget*>("tableWidget");
+        auto* table = dialog.findChild<CorvaGUIToolkit::CTableWidget*>("m_pExportTable");
         emit table->clicked(table->GetIndex(row, 2));
     }
 
