@@ -79,9 +79,6 @@ class CSmartPictureWnd : public QFrame
 public:
     // Bytes of the device SDK's analysis of an uploaded picture.
     static constexpr std::size_t kUploadResultSize = 652;
-    // How long closing the page waits for a running search thread before it
-    // logs that the close waits for the search to end.
-    static constexpr unsigned long kSearchThreadStopWaitMs = 3000;
 
     CSmartPictureWnd(SmartPictureType type, QWidget* parent);
     ~CSmartPictureWnd() override;
@@ -135,7 +132,8 @@ private:
     // The visible set of controls of one search mode.
     void ShowControlsOfMode(int searchMode);
     void ReleasePictureBuffers();
-    // Drops whatever the search thread still reports and has it end.
+    // Drops whatever the search thread still reports and lets it go: it is
+    // deleted now when idle, else once its run has ended.
     void StopSearchThread();
 
     std::unique_ptr<Ui::CSmartPictureWnd> ui;
@@ -200,7 +198,9 @@ private:
     Rewindcore::SearchVehicleImageParam m_vehicleImageParam;
     Rewindcore::SearchBehaviorImageParam m_behaviorImageParam;
     bool m_bMultiCameraSearch = true;
-    CSearchThread m_searchThread;
+    // On the heap: a device search under way when the page closes cannot be
+    // called off, so the thread ends on its own and deletes itself then.
+    CSearchThread& m_searchThread{*new CSearchThread()};
     // Read by the wait after a page change on a pool thread.
     std::atomic<bool> m_bSearchFailed{false};
     std::atomic<bool> m_bDiscardSearch{false};
