@@ -110,7 +110,9 @@ void CFaceCheckInExportPicture::WaitForDownLoad()
     m_bDiskFull = false;
     m_bNoWriteRight = false;
     std::string url;
-    if (m_bCancelled || !m_pManager->ExportSearchDataPackage(m_pCamera, m_info, url) || m_bCancelled)
+    if (m_bCancelled ||
+        !m_pManager->ExportSearchDataPackage(m_pCamera, m_info, url, [this] { return m_bCancelled.load(); }) ||
+        m_bCancelled)
         return;
     unsigned char* data = nullptr;
     unsigned int length = 0;

@@ -38,10 +38,6 @@ protected:
     void SetUp() override
     {
         FaceCheckInSiteTest::SetUp();
-        m_door = Controller().GetICameraByID(CameraID("G1_Gate Recorder"));
-        ASSERT_NE(m_door, nullptr);
-        m_info.strFDIDs = "1";
-        m_info.vecChannels = {1};
     }
     void TearDown() override
     {
@@ -77,8 +73,6 @@ protected:
     }
 
     CFaceCheckInSearchManager m_manager;
-    const corvane::ICamera* m_door = nullptr;
-    SearchFaceCheckInInfo m_info;
 };
 
 TEST_F(FaceCheckInExportPictureTest, ResultsAreCutIntoRangesOfAThousand)
