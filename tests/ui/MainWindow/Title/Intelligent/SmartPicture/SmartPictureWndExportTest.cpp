@@ -23,6 +23,7 @@
 #include "SimulatedSite/NetworkRoutes.h"
 #include "SiteFrames/DevicePictures.h"
 #include "SmartPictureWndSiteFixture.h"
+#include "logical/Alarm/JpegPicture.h"
 #include "support/LocalHttpServer.h"
 
 namespace Corvane {
@@ -221,12 +222,7 @@ TEST_F(SmartPictureWndExportTest, ACancelDuringTheRunEndsItBeforeTheNextPicture)
     ShowResults(Corvane::SmartPictureHuman);
     const QList<unsigned int> ids = Corvane::SmartPictureWndExportTestAccess(*m_page).ResultIds();
     ASSERT_GE(ids.size(), 3);
-    QImage image(32, 24, QImage::Format_RGB32);
-    image.fill(Qt::darkYellow);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(image.save(&buffer, "JPG"));
+    const std::string jpeg = JpegPicture(32, 24);
 
     // The device answers the second download only once Cancel was pressed.
     std::atomic<int> requests{0};
@@ -244,7 +240,7 @@ TEST_F(SmartPictureWndExportTest, ACancelDuringTheRunEndsItBeforeTheNextPicture)
                 Qt::QueuedConnection);
             cancelled.acquire();
         }
-        return HttpResponse("200 OK", jpeg.toStdString(), "Content-Type: image/jpeg\r\n");
+        return HttpResponse("200 OK", jpeg, "Content-Type: image/jpeg\r\n");
     });
     const std::string local = device.Url("");
     const auto port = static_cast<std::uint16_t>(std::stoi(local.substr(local.rfind(':') + 1)));
