@@ -32,11 +32,7 @@ CFaceCheckInExportPicture::CFaceCheckInExportPicture(QWidget* parent, CFaceCheck
     m_ui.setupUi(GetSetUpUiWidget());
     setFixedSize(460, 400);
     CorvaGUIToolkit::CTableWidget& table = *m_ui.m_pExportTable;
-    table.SetColumnCount(3);
-    table.SetHeaderLabels({tr("Number"), tr("Data Range"), tr("DownLoad")});
-    table.setColumnWidth(0, 50);
-    table.setColumnWidth(1, 100);
-    table.setColumnWidth(2, 30);
+    SetUpExportRangeColumns(table, {tr("Number"), tr("Data Range"), tr("DownLoad")});
     GetConfirmBtn()->hide();
     connect(&table, &QAbstractItemView::clicked, this, &CFaceCheckInExportPicture::OnTableClicked);
     connect(GetCancelBtn(), &QPushButton::clicked, this, &CFaceCheckInExportPicture::OnCancelExport);

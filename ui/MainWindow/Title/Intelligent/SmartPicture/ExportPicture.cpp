@@ -20,11 +20,7 @@ CExportPicture::CExportPicture(QWidget* parent) : CBaseDialogWithBottom(parent)
     if (layout())
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     CorvaGUIToolkit::CTableWidget& table = *ui.m_pExportTable;
-    table.SetColumnCount(3);
-    table.SetHeaderLabels({tr("Number"), tr("Data Range"), tr("Download")});
-    table.setColumnWidth(0, 50);
-    table.setColumnWidth(1, 100);
-    table.setColumnWidth(2, 30);
+    SetUpExportRangeColumns(table, {tr("Number"), tr("Data Range"), tr("Download")});
     SetCloseBtnVisible(true);
     GetConfirmBtn()->setVisible(false);
     connect(&table, SIGNAL(clicked(const QModelIndex&)), this, SLOT(OnTableClicked(const QModelIndex&)));

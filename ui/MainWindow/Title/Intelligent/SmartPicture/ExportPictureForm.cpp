@@ -1,7 +1,9 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/ExportPictureForm.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QMetaObject>
 #include <QWidget>
@@ -32,6 +34,20 @@ void Ui_CExportPicture::setupUi(QWidget* widget)
 void Ui_CExportPicture::retranslateUi(QWidget* widget)
 {
     widget->setWindowTitle(QCoreApplication::translate("CExportPicture", "CExportPicture"));
+}
+
+void SetUpExportRangeColumns(CorvaGUIToolkit::CTableWidget& table, const QStringList& labels)
+{
+    constexpr int kWidths[] = {50, 100, 30};
+    // Room for the header's own padding and sort mark.
+    constexpr int kHeaderPadding = 16;
+    table.SetColumnCount(3);
+    table.SetHeaderLabels(labels);
+    const QFontMetrics metrics(table.header()->font());
+    for (int column = 0; column < 3; ++column) {
+        const int needed = column < labels.size() ? metrics.horizontalAdvance(labels[column]) + kHeaderPadding : 0;
+        table.setColumnWidth(column, std::max(kWidths[column], needed));
+    }
 }
 
 void FillExportRanges(CorvaGUIToolkit::CTableWidget& table, int total, int range)

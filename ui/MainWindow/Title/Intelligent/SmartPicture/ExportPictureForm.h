@@ -1,6 +1,7 @@
 #pragma once
 
 class QGridLayout;
+class QStringList;
 class QWidget;
 
 namespace CorvaGUIToolkit {
@@ -19,6 +20,9 @@ struct Ui_CExportPicture
     void retranslateUi(QWidget* widget);
 };
 
+// The table's three columns ("Number", "Data Range", the download button)
+// under the labels: 50, 100 and 30 pixels wide, or as wide as a label needs.
+void SetUpExportRangeColumns(CorvaGUIToolkit::CTableWidget& table, const QStringList& labels);
 // Fills the form's table with a row per block of `range` of `total` results:
 // its number, "first-last" (both also under Qt::UserRole) and the download
 // button's picture.
