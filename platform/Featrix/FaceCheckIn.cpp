@@ -108,14 +108,18 @@ std::set<std::string> Split(const std::string& list)
 }
 
 // How many more answers the device still gives as unfinished, per login.
+// A search a device was given up on leaves its count behind; a document that
+// asks for another count starts a new one.
 bool StillSearching(int loginID, int polls)
 {
     static std::mutex mutex;
-    static std::map<int, int> remaining;
+    static std::map<int, std::pair<int, int>> remaining;  // polls asked, polls left
     std::lock_guard<std::mutex> lock(mutex);
-    const auto [entry, fresh] = remaining.emplace(loginID, polls);
-    if (entry->second > 0) {
-        --entry->second;
+    auto [entry, fresh] = remaining.emplace(loginID, std::make_pair(polls, polls));
+    if (!fresh && entry->second.first != polls)
+        entry->second = {polls, polls};
+    if (entry->second.second > 0) {
+        --entry->second.second;
         return true;
     }
     remaining.erase(entry);

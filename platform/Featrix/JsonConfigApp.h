@@ -2,6 +2,8 @@
 
 #include "Featrix/FaceCheckIn.h"
 #include "Featrix/QueueStatistics.h"
+#include "Featrix/PictureSearchDescriptions.h"
+#include "NuvexSDK/XmlConfigRecords.h"
 
 namespace Featrix {
 
@@ -29,6 +31,9 @@ public:
                                                   int loginID);
     static bool GetFDLibFCSearchDataPackage(FDLibFCSearchPackageByTaskID& package, std::string taskID,
                                             unsigned int& status, int loginID);
+    // As ConfigCapXML::GetFCDataPackage, for the search by facial features.
+    static bool GetFCDataPackageByJson(CaptureSearchDescription description, NVX_XML_CONFIG_OUTPUT& output,
+                                       unsigned int& status, int loginID);
 };
 
 }  // namespace Featrix

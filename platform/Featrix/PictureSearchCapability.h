@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Featrix/PictureSearchDescriptions.h"
 #include "Featrix/PlaybackCapability.h"
+#include "NuvexSDK/XmlConfigRecords.h"
 
 // What a device offers its picture searches: its face-library capability,
 // its intelligent capability and its capture-search capability, each read
@@ -85,6 +87,12 @@ public:
     // kind 1 is the only kind.
     static bool GetFCRecognitionTargetsList(FCRecognitionTargetsListXML& list, const unsigned char* data,
                                             unsigned int length, unsigned int& count, int loginID, int kind);
+    // The result package the device builds of the face search's window
+    // (position and count of the description): its bytes in a buffer of
+    // array new that the caller releases, and their size. False, with the
+    // device's code in status, when the device refuses.
+    static bool GetFCDataPackage(FCRecognitionSearchDescriptionXML description, NVX_XML_CONFIG_OUTPUT& output,
+                                 unsigned int& status, int loginID);
 };
 
 // The face attributes a capture search can ask for: the device keywords of

@@ -14,6 +14,7 @@
 #include "SimulatedSite/PictureSearchSite.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteRecords.h"
+#include "SiteFrames/DevicePictures.h"
 #include "SiteFrames/PictureSearchPicture.h"
 #include "SiteFrames/PictureServer.h"
 
@@ -206,6 +207,48 @@ std::optional<AlarmReport> MakeFaceComparisonUrlReport(const simsite::DeviceInfo
                             Text(base + "scene-" + channel));
     AddBlock<std::uint32_t>(report, offsetof(Record, dwLibraryPicLen), offsetof(Record, pLibraryPic),
                             Text(base + "library-" + channel));
+    return report;
+}
+
+std::optional<AlarmReport> MakeSeededFaceComparisonUrlReport(const simsite::DeviceInfo& device, int channelNo,
+                                                             std::uint64_t seed)
+{
+    std::optional<Record> record = MatchRecord(channelNo, NVX_FACE_MATCH_PIC_URL);
+    if (!record)
+        return std::nullopt;
+    // Slots of the last years of the slowest channels.
+    constexpr std::uint64_t kFaceSlots = 1u << 20;
+    const simsite::CSite& site = *simsite::CSite::Instance();
+    const std::optional<simsite::SitePicture> face = simsite::PictureAt(
+        site, device.guid, channelNo, simsite::PictureKind::Face, static_cast<std::int64_t>(seed % kFaceSlots));
+    if (!face)
+        return std::nullopt;
+    const std::string sceneUrl =
+        simsite::DevicePictureUrl(device, channelNo, simsite::ScenePictureName(simsite::PictureKind::Face, face->slot));
+    if (sceneUrl.empty())
+        return std::nullopt;
+    record->bySnapSex = face->gender == "female" ? 2 : 1;
+    record->byGlasses = face->glass == "yes" ? 1 : 2;
+    record->struFaceRect = {face->target.x, face->target.y, face->target.width, face->target.height};
+    const std::optional<simsite::LibraryPerson> person =
+        face->person < 0 ? std::nullopt : simsite::LibraryPersonAt(site, device.guid, face->person);
+    record->byListType = person ? kFaceListMatched : kFaceListStranger;
+    record->fSimilarity = person ? static_cast<float>(face->matchSimilarity) / 100.0F : 0.0F;
+    std::memset(record->szName, 0, sizeof record->szName);
+    if (person) {
+        record->byPersonSex = person->gender == "female" ? 1 : 0;
+        record->wThreshold = static_cast<std::uint16_t>(person->threshold);
+        PutText(record->szName, person->name);
+        PutText(record->szBirthDate, person->birthDate);
+        PutText(record->szIDNumber, person->certificateNumber);
+    }
+    AlarmReport report = MatchReport(*record);
+    AddBlock<std::uint32_t>(report, offsetof(Record, dwScenePicLen), offsetof(Record, pScenePic), Text(sceneUrl));
+    const std::string libraryUrl =
+        person ? simsite::DevicePictureUrl(device, channelNo, simsite::PersonPictureName(person->index)) : std::string();
+    if (!libraryUrl.empty())
+        AddBlock<std::uint32_t>(report, offsetof(Record, dwLibraryPicLen), offsetof(Record, pLibraryPic),
+                                Text(libraryUrl));
     return report;
 }
 

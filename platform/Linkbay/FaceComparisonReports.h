@@ -31,4 +31,12 @@ std::optional<AlarmReport> MakeSeededStrangerReport(const simsite::DeviceInfo& d
 // that address serves the pictures.
 std::optional<AlarmReport> MakeFaceComparisonUrlReport(const simsite::DeviceInfo& device, int channelNo);
 
+// The face the channel's picture search holds in the slot the seed names,
+// with the scene and, when the face matched a library person, the person's
+// picture as URLs of the device's picture server (SiteFrames/DevicePictures.h),
+// which the storage server recording the channel holds too. None for a
+// channel without face pictures.
+std::optional<AlarmReport> MakeSeededFaceComparisonUrlReport(const simsite::DeviceInfo& device, int channelNo,
+                                                             std::uint64_t seed);
+
 }  // namespace lbx::sim

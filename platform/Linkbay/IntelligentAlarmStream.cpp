@@ -27,6 +27,7 @@ const SeededKind kSeededKinds[] = {
     {kFaceComparisonKind, &MakeSeededFaceComparisonReport},
     {kStrangerKind, &MakeSeededStrangerReport},
     {kHumanSnapKind, &MakeSeededHumanSnapReport},
+    {kFaceComparisonUrlKind, &MakeSeededFaceComparisonUrlReport},
 };
 
 std::vector<SeededMaker> MakersOf(const std::vector<std::string>& kinds)

@@ -15,6 +15,8 @@ namespace lbx::sim {
 inline constexpr char kFaceComparisonKind[] = "faceComparison";
 inline constexpr char kStrangerKind[] = "stranger";
 inline constexpr char kHumanSnapKind[] = "humanSnap";
+// Face comparisons whose pictures travel as URLs; asked for by name only.
+inline constexpr char kFaceComparisonUrlKind[] = "faceComparisonUrl";
 
 struct IntelligentAlarmStreamSettings
 {

@@ -1,5 +1,7 @@
 #include "NuvexSDK/NuvexSDK.h"
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "NuvexSDK/PictureSearch.h"
 #include "NuvexSDK/SdkCall.h"
 #include "SimulatedSite/Site.h"
+#include "SiteFrames/PictureServer.h"
 
 using nvx::details::BeginCall;
 using nvx::details::Fail;
@@ -270,12 +273,19 @@ bool NVX_GetPicture_V30(int loginID, const char* url, char* buffer, std::uint32_
     }
     if (!url || !buffer || !length)
         return Fail(NVX_ERR_PARAMETER);
-    if (!Site()->FindDevice(loginID))
+    const std::optional<simsite::DeviceInfo> server = Site()->FindDevice(loginID);
+    if (!server)
         return Fail(NVX_ERR_UNKNOWN_LOGIN);
     std::optional<std::vector<std::uint8_t>> picture = Site()->FindPicture(url);
     // Not one the server keeps: a capture picture a picture search named.
     if (!picture)
         picture = nvx::details::CapturePictureFile(loginID, url);
+    // Or a picture of a camera it records, which the camera reported by URL.
+    if (!picture) {
+        const QByteArray recorded = simsite::RecordedSearchPicture(*Site(), server->guid, url);
+        if (!recorded.isEmpty())
+            picture = std::vector<std::uint8_t>(recorded.begin(), recorded.end());
+    }
     if (!picture)
         return Fail(NVX_ERR_NO_PICTURE);
     if (picture->size() > bufferSize)

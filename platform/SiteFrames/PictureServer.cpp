@@ -343,6 +343,20 @@ void PublishDeviceFile(const std::string& deviceGUID, const std::string& name, c
     picture_server::Files()[deviceGUID + "/" + name] = bytes;
 }
 
+QByteArray RecordedSearchPicture(const CSite& site, const std::string& serverGUID, const std::string& url)
+{
+    const std::size_t scheme = url.find("://");
+    const std::size_t path = scheme == std::string::npos ? scheme : url.find('/', scheme + 3);
+    const std::optional<picture_server::PicturePath> picture =
+        path == std::string::npos ? std::nullopt : picture_server::ParsePicturePath(url.substr(path));
+    if (!picture || picture->name.empty())
+        return QByteArray();
+    const std::optional<ChannelRef> recorder = site.FindRecorder(picture->channel);
+    if (!recorder || recorder->device != serverGUID)
+        return QByteArray();
+    return SearchPictureFile(site, picture->channel, picture->name);
+}
+
 QByteArray SeededPicture(const CSite& site, const ChannelRef& channel, std::int64_t seed)
 {
     const QImage frame = SeededFrame(site, channel, seed);

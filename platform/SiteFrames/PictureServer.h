@@ -35,6 +35,11 @@ QByteArray JpegOf(const QImage& image);
 // answered to the device's own credentials; a file of the same name is replaced.
 void PublishDeviceFile(const std::string& deviceGUID, const std::string& name, const std::string& bytes);
 
+// The picture-search picture a device's picture URL names (by picture name,
+// on any host), as the storage server serverGUID holds it of the channels it
+// records; empty for another URL or a channel the server does not record.
+QByteArray RecordedSearchPicture(const CSite& site, const std::string& serverGUID, const std::string& url);
+
 class CPictureServer
 {
 public:

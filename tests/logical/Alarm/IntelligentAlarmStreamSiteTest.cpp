@@ -18,6 +18,11 @@
 #include "Linkbay/AlarmReports.h"
 #include "Linkbay/IntelligentAlarmStream.h"
 #include "Linkbay/LinkbaySim.h"
+#include "SimulatedSite/SiteFile.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Local/PictureStorage.h"
+#include "logical/PublicInterface/IAbstractChannel.h"
+#include "support/BuildPaths.h"
 
 namespace corvane::test {
 namespace intelligent_stream_site_test {
@@ -215,6 +220,102 @@ TEST_F(IntelligentStreamSiteTest, TheSameSeedGivesTheSameAlarmsTwice)
     EXPECT_EQ(first.size(), 9u);
     EXPECT_EQ(run(2601), first);
     EXPECT_NE(run(2602), first);
+}
+
+// The shipped demo site: its face comparisons that travel as URLs come with
+// pictures that the storage server recording the camera holds under those
+// URLs, so the alarm log, which keeps the URLs with the camera's storage
+// server, finds them there.
+class DemoFaceUrlStreamTest : public AlarmSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        AlarmSiteTest::SetUp();
+        Site().Reset();
+        ASSERT_TRUE(simsite::CSiteFile::Load(Site(), SourcePath("resources/DemoSite.json").toStdString()));
+        // Its reports are taken one by one here.
+        m_vecStreams = Site().GetIntelligentAlarmStreams();
+        Site().SetIntelligentAlarmStreams({});
+        Registry().SetIAbstractMarbDeviceManager(&m_processSiteManager);
+        Center().InitCenter();
+        Center().RunCycle();
+    }
+
+    void TearDown() override
+    {
+        Center().ClearAlarm();
+        Center().UninitCenter();
+        AlarmSiteTest::TearDown();
+        Site().Reset();
+    }
+
+    static simsite::CSite& Site() { return *simsite::CSite::Instance(); }
+
+    // The storage server of the channel as the camera's record names it, and
+    // the picture it answers for the URL; null when it has none.
+    QImage StoredPicture(const std::string& channelGUID, const std::string& url)
+    {
+        IAbstractChannel* channel = m_processSiteManager.CreateAbstractChannelCopy(channelGUID);
+        const std::string serverGUID = channel ? channel->GetStorageServerGUID() : std::string();
+        m_processSiteManager.DestroyAbstractChannelCopy(channel);
+        const std::optional<simsite::DeviceInfo> server = Site().FindDeviceByGUID(serverGUID);
+        if (!server)
+            return QImage();
+        CPictureStorage& storage = *Foundry::CSingleton<CPictureStorage>::Instance();
+        unsigned char* bytes = nullptr;
+        unsigned int length = 0;
+        if (storage.DownloadPicFromStorageServer(bytes, length, server->loginID, url) != 0)
+            return QImage();
+        QImage picture;
+        picture.loadFromData(bytes, static_cast<int>(length));
+        storage.FreeDownloadPicBuffer(url);
+        return picture;
+    }
+
+    DevicePlugins::CMarbDeviceManager m_processSiteManager;
+    std::vector<simsite::IntelligentAlarmStreamEntry> m_vecStreams;
+};
+
+TEST_F(DemoFaceUrlStreamTest, TheStorageServerOfTheCameraHoldsEachFaceAlarmsPictures)
+{
+    lbx::sim::IntelligentAlarmStreamSettings settings;
+    for (const simsite::IntelligentAlarmStreamEntry& entry : m_vecStreams) {
+        if (entry.kinds == std::vector<std::string>{lbx::sim::kFaceComparisonUrlKind}) {
+            settings.device = entry.device;
+            settings.channels = entry.channels;
+            settings.seed = entry.seed;
+            settings.kinds = entry.kinds;
+        }
+    }
+    ASSERT_FALSE(settings.device.empty()) << "the demo streams face comparisons by URL";
+    const lbx::sim::CIntelligentAlarmStream stream(settings);
+    std::vector<AlarmEvent> urls;
+    for (std::uint64_t index = 0; index < 6; ++index) {
+        m_now += 3600;
+        const std::optional<lbx::sim::GeneratedReport> report = stream.ReportAt(index);
+        ASSERT_TRUE(report);
+        ASSERT_TRUE(lbx::sim::DeliverAlarmReport(report->loginID, report->report));
+        lbx::sim::WaitDelivered();
+        for (const AlarmEvent& event : Cycle())
+            if (event.kind == AlarmEvent::Url)
+                urls.push_back(event);
+    }
+    ASSERT_EQ(urls.size(), 6u) << "each alarm brings its URL text";
+    int libraryPictures = 0;
+    for (const AlarmEvent& event : urls) {
+        SCOPED_TRACE(event.url);
+        const std::size_t split = event.url.find("##");
+        ASSERT_NE(split, std::string::npos);
+        const std::string scene = event.url.substr(0, split);
+        const std::string library = event.url.substr(split + 2);
+        EXPECT_FALSE(StoredPicture(event.objectGUID, scene).isNull()) << "the snapshot the log search shows";
+        if (!library.empty()) {
+            EXPECT_FALSE(StoredPicture(event.objectGUID, library).isNull());
+            ++libraryPictures;
+        }
+    }
+    EXPECT_GT(libraryPictures, 0) << "matched faces carry the library person's picture";
 }
 
 }  // namespace intelligent_stream_site_test

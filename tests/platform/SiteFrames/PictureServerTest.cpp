@@ -9,7 +9,9 @@
 #include <string>
 
 #include "NuvexUtils/NuvexUtils.h"
+#include "SimulatedSite/PictureSearchSite.h"
 #include "SimulatedSite/Site.h"
+#include "SiteFrames/PictureSearchPicture.h"
 
 namespace picture_server_test {
 
@@ -142,3 +144,67 @@ TEST(PictureServer, ASiteWithoutTheChannelMakesNoPicture)
 }
 
 }  // namespace picture_server_test
+
+namespace recorded_search_picture_test {
+
+// A face camera whose channel 1 the archive records; a second server
+// records nothing.
+class RecordedSearchPictureTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        simsite::DeviceInfo camera{"GUID-FACE", "Face Camera", "10.0.0.21", 8000};
+        camera.channels = {{"", 1, "Entrance"}, {"", 2, "Hall"}};
+        simsite::DeviceInfo archive{"GUID-ARCHIVE", "Archive", "10.0.0.50", 8000};
+        archive.startChannelNo = 33;
+        archive.recordings = {{33, "GUID-FACE", 1}};
+        simsite::DeviceInfo other{"GUID-OTHER", "Other", "10.0.0.51", 8000};
+        ASSERT_TRUE(m_site.AddDevice(21, camera));
+        ASSERT_TRUE(m_site.AddDevice(50, archive));
+        ASSERT_TRUE(m_site.AddDevice(51, other));
+        simsite::PictureSearchRates rates;
+        rates.face = 60;
+        rates.libraryPersons = 4;
+        ASSERT_TRUE(m_site.SetCapability(21, simsite::kPictureSearchKind, simsite::PictureSearchDocument(rates)));
+    }
+
+    simsite::CSite m_site;
+};
+
+TEST_F(RecordedSearchPictureTest, TheRecordingServerHoldsTheCamerasPicturesUnderTheirDeviceUrls)
+{
+    const std::string scene = simsite::ScenePictureName(simsite::PictureKind::Face, 12);
+    const std::string person = simsite::PersonPictureName(1);
+    const std::string root = "http://10.0.0.21:80/pictures/GUID-FACE/";
+    const struct
+    {
+        const char* shows;
+        std::string server;
+        std::string url;
+        int channel;  // whose picture it is; 0: none
+        std::string name;
+    } cases[] = {
+        {"a scene of the recorded channel", "GUID-ARCHIVE", root + "1/" + scene + ".jpg", 1, scene},
+        {"a library person's picture", "GUID-ARCHIVE", root + "1/" + person + ".jpg", 1, person},
+        {"a channel the archive does not record", "GUID-ARCHIVE", root + "2/" + scene + ".jpg", 0, ""},
+        {"a server that records nothing", "GUID-OTHER", root + "1/" + scene + ".jpg", 0, ""},
+        {"a seeded frame, no picture-search picture", "GUID-ARCHIVE", root + "1/1767225600.jpg", 0, ""},
+        {"a name no search made", "GUID-ARCHIVE", root + "1/face.jpg", 0, ""},
+        {"no URL", "GUID-ARCHIVE", "/pictures/GUID-FACE/1/" + scene + ".jpg", 0, ""},
+        {"a path past the picture", "GUID-ARCHIVE", root + "1/" + scene + ".jpg/x", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        const QByteArray held = simsite::RecordedSearchPicture(m_site, c.server, c.url);
+        if (c.channel == 0) {
+            EXPECT_TRUE(held.isEmpty());
+            continue;
+        }
+        const QByteArray expected = simsite::SearchPictureFile(m_site, {"GUID-FACE", c.channel}, c.name);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(held, expected);
+    }
+}
+
+}  // namespace recorded_search_picture_test

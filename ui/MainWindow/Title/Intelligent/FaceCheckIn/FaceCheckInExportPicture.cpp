@@ -3,8 +3,6 @@
 #include <QDateTime>
 #include <QSaveFile>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QIcon>
 #include <QStorageInfo>
 
 #include "CorvaGUIToolkit/FileDialogs.h"
@@ -28,28 +26,13 @@ const char* const kLoading = ":/Corvane/Dialog/Images/Public/Control/Dialog/Load
 
 }  // namespace
 
-void Ui_CExportPicture::setupUi(QWidget* widget)
-{
-    auto* grid = new QGridLayout(widget);
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    tableWidget = new CorvaGUIToolkit::CTableWidget(widget);
-    tableWidget->setObjectName(QStringLiteral("tableWidget"));
-    grid->addWidget(tableWidget, 0, 0, 1, 2);
-    widget->resize(400, 300);
-}
-
 CFaceCheckInExportPicture::CFaceCheckInExportPicture(QWidget* parent, CFaceCheckInSearchManager* manager)
     : CBaseDialogWithBottom(parent), m_pManager(manager)
 {
     m_ui.setupUi(GetSetUpUiWidget());
     setFixedSize(460, 400);
-    CorvaGUIToolkit::CTableWidget& table = *m_ui.tableWidget;
-    table.SetColumnCount(3);
-    table.SetHeaderLabels({tr("Number"), tr("Data Range"), tr("DownLoad")});
-    table.setColumnWidth(0, 50);
-    table.setColumnWidth(1, 100);
-    table.setColumnWidth(2, 30);
+    CorvaGUIToolkit::CTableWidget& table = *m_ui.m_pExportTable;
+    SetUpExportRangeColumns(table, {tr("Number"), tr("Data Range"), tr("DownLoad")});
     GetConfirmBtn()->hide();
     connect(&table, &QAbstractItemView::clicked, this, &CFaceCheckInExportPicture::OnTableClicked);
     connect(GetCancelBtn(), &QPushButton::clicked, this, &CFaceCheckInExportPicture::OnCancelExport);
@@ -68,19 +51,7 @@ void CFaceCheckInExportPicture::SetParama(SearchFaceCheckInInfo& info, int count
 
 void CFaceCheckInExportPicture::SetExportUI()
 {
-    CorvaGUIToolkit::CTableWidget& table = *m_ui.tableWidget;
-    table.Clear();
-    const int rows = (std::max(m_iCount, 0) + kRange - 1) / kRange;
-    for (int i = 0; i < rows; ++i) {
-        const int row = table.AddBottomLevelItem();
-        const QString range = QStringLiteral("%1-%2").arg(kRange * i + 1).arg(std::min(kRange * (i + 1), m_iCount));
-        table.SetText(row, 0, QString::number(i + 1));
-        table.SetData(row, 0, i + 1, Qt::UserRole);
-        table.SetText(row, 1, range);
-        table.SetData(row, 1, range, Qt::UserRole);
-        table.SetData(row, 2, QIcon(QStringLiteral(":/Corvane/Icon/Images/Public/Icon/Download.png")),
-                      Qt::DecorationRole);
-    }
+    FillExportRanges(*m_ui.m_pExportTable, m_iCount, kRange);
 }
 
 QString CFaceCheckInExportPicture::TargetPath(const QString& folder, const QDateTime& now)
@@ -135,7 +106,9 @@ void CFaceCheckInExportPicture::WaitForDownLoad()
     m_bDiskFull = false;
     m_bNoWriteRight = false;
     std::string url;
-    if (m_bCancelled || !m_pManager->ExportSearchDataPackage(m_pCamera, m_info, url) || m_bCancelled)
+    if (m_bCancelled ||
+        !m_pManager->ExportSearchDataPackage(m_pCamera, m_info, url, [this] { return m_bCancelled.load(); }) ||
+        m_bCancelled)
         return;
     unsigned char* data = nullptr;
     unsigned int length = 0;

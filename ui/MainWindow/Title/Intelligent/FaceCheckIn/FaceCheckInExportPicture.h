@@ -6,25 +6,15 @@
 
 #include "CorvaGUIToolkit/BaseDialogWithBottom.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInTypes.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/ExportPictureForm.h"
 
 namespace corvane {
 class ICamera;
 }
 
-namespace CorvaGUIToolkit {
-class CTableWidget;
-}
-
 namespace Corvane {
 
 class CFaceCheckInSearchManager;
-
-// The export-range form: one table.
-struct Ui_CExportPicture
-{
-    CorvaGUIToolkit::CTableWidget* tableWidget = nullptr;
-    void setupUi(QWidget* widget);
-};
 
 // Cuts a check-in search's results into ranges of 1000; a range's download
 // cell has the device build its record package, which is saved unchanged as

@@ -82,9 +82,9 @@ bool CFaceCheckInSearchManager::GetFDLib(const corvane::ICamera* camera, FaceDat
 }
 
 bool CFaceCheckInSearchManager::ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info,
-                                                            std::string& url)
+                                                        std::string& url, const std::function<bool()>& cancelled)
 {
-    return m_pController->ExportSearchDataPackage(camera, info, url);
+    return m_pController->ExportSearchDataPackage(camera, info, url, cancelled);
 }
 
 }  // namespace Corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,9 @@ public:
                            const std::string& url) const;
     int GetImageSum() const;
     bool GetFDLib(const corvane::ICamera* camera, FaceDataLibrary& library) const;
-    bool ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info, std::string& url);
+    // cancelled() ends the wait for the device's package.
+    bool ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info, std::string& url,
+                                 const std::function<bool()>& cancelled = {});
 
 signals:
     // Asks the GUI thread to start the search (emitted before it starts).

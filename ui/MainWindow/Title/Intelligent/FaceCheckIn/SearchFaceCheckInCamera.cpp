@@ -1,7 +1,11 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/SearchFaceCheckInCamera.h"
 
+#include <atomic>
+#include <thread>
+
 #include "Featrix/JsonConfigApp.h"
 #include "KPX/Mutex.h"
+#include "libFoundry/Log.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "NuvexSDK/PictureSearch.h"
 #include "logical/Alarm/AlarmPictrueHelper.h"
@@ -11,6 +15,25 @@
 namespace Corvane {
 
 namespace {
+
+constexpr char kLogger[] = "FaceCheckIn";
+std::atomic<std::chrono::milliseconds::rep> g_pollPauseMs{CSearchFaceCheckInCamera::kDefaultPollPause.count()};
+
+// The pause between two questions of a poll, cut short when stop() holds;
+// false then.
+bool PollPause(const std::function<bool()>& stop)
+{
+    constexpr std::chrono::milliseconds kSlice{10};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(g_pollPauseMs.load());
+    for (;;) {
+        if (stop && stop())
+            return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= end)
+            return true;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kSlice, end - now));
+    }
+}
 
 std::vector<FaceCheckInDataStruct> Rows(const Featrix::FDLibSearchResult& result)
 {
@@ -27,6 +50,11 @@ std::vector<FaceCheckInDataStruct> Rows(const Featrix::FDLibSearchResult& result
 }  // namespace
 
 CSearchFaceCheckInCamera::CSearchFaceCheckInCamera() = default;
+
+void CSearchFaceCheckInCamera::SetPollPause(std::chrono::milliseconds pause)
+{
+    g_pollPauseMs = pause.count();
+}
 
 // A search still running writes the rows: end it before they go.
 CSearchFaceCheckInCamera::~CSearchFaceCheckInCamera()
@@ -80,7 +108,7 @@ bool CSearchFaceCheckInCamera::SearchFaceCheckInOnce(const corvane::ICamera* cam
     const Featrix::FDLibSearchDescription description = Describe(userID, info);
     Featrix::FDLibSearchResult result{std::string()};
     unsigned int status = 0;
-    do {
+    for (int poll = 1;; ++poll) {
         if (IsInterrupted()) {
             SetSearchError(0, kInterrupted);
             return false;
@@ -91,7 +119,16 @@ bool CSearchFaceCheckInCamera::SearchFaceCheckInOnce(const corvane::ICamera* cam
             return false;
         }
         m_iTotal = result.iTotalMatches;
-    } while (result.iProgress != 100);
+        if (result.iProgress == 100)
+            break;
+        if (poll == kMostPolls) {
+            FOUNDRY_LOG_ERROR(kLogger, "The check-in search of login %d had not finished after %d questions.", userID,
+                              poll);
+            SetSearchError(0, kTimedOut);
+            return false;
+        }
+        PollPause([this] { return IsInterrupted(); });
+    }
     if (result.strStatus == "NO MATCH")
         return true;
     if (result.strStatus != "OK" && result.strStatus != "MORE")
@@ -124,7 +161,7 @@ bool CSearchFaceCheckInCamera::DownLoadDataByurl(unsigned char*& data, unsigned 
 }
 
 bool CSearchFaceCheckInCamera::ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info,
-                                                       std::string& url)
+                                                       std::string& url, const std::function<bool()>& cancelled)
 {
     if (!camera)
         return false;
@@ -133,13 +170,23 @@ bool CSearchFaceCheckInCamera::ExportSearchDataPackage(const corvane::ICamera* c
     unsigned int status = 0xffffffffu;
     if (!Featrix::JsonConfigApp::GetFDLibFCSearchDataPackageTaskID(Describe(userID, info), task, status, userID))
         return false;
-    m_strTaskID = task.strTaskID;
     Featrix::FDLibFCSearchPackageByTaskID package{std::string()};
-    do {
-        status = 0xffffffffu;
-        if (!Featrix::JsonConfigApp::GetFDLibFCSearchDataPackage(package, m_strTaskID, status, userID))
+    for (int poll = 1;; ++poll) {
+        if (cancelled && cancelled())
             return false;
-    } while (package.iProgress != 100);
+        status = 0xffffffffu;
+        if (!Featrix::JsonConfigApp::GetFDLibFCSearchDataPackage(package, task.strTaskID, status, userID))
+            return false;
+        if (package.iProgress == 100)
+            break;
+        if (poll == kMostPolls) {
+            FOUNDRY_LOG_ERROR(kLogger, "The check-in package of login %d was not ready after %d questions.", userID,
+                              poll);
+            return false;
+        }
+        if (!PollPause(cancelled))
+            return false;
+    }
     url = package.strURL;
     return true;
 }

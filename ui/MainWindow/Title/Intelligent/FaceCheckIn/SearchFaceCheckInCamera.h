@@ -4,6 +4,8 @@
 // device's JSON interface on a search thread of its own, and reads the
 // device's face picture libraries and the files its URLs name.
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,14 @@ class CSearchFaceCheckInCamera : public CIntelligentSearchData, public Foundry::
 public:
     // Error of an interrupted search (module 0).
     static constexpr int kInterrupted = 306;
+    // Error of a device that had not finished after kMostPolls questions (module 0).
+    static constexpr int kTimedOut = 307;
+    // A device still busy is asked again after a pause, at most this often.
+    static constexpr int kMostPolls = 240;
+    static constexpr std::chrono::milliseconds kDefaultPollPause{500};
+
+    // For every poll of every searcher; tests shorten it.
+    static void SetPollPause(std::chrono::milliseconds pause);
 
     CSearchFaceCheckInCamera();
     ~CSearchFaceCheckInCamera() override;
@@ -46,8 +56,10 @@ public:
                                   const std::string& url);
     static bool GetFDLib(const corvane::ICamera* camera, FaceDataLibrary& library);
     // Has the device build the record package of the window: its URL. Any
-    // thread; the package's progress is asked until the device has it ready.
-    bool ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info, std::string& url);
+    // thread; the package's progress is asked, a pause apart, until the
+    // device has it ready, cancelled() holds or kMostPolls questions are spent.
+    static bool ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info,
+                                        std::string& url, const std::function<bool()>& cancelled = {});
 
     // The device's description of the window: channels in the HTTP
     // interface's numbers, joined by ",".
@@ -56,7 +68,6 @@ public:
 private:
     std::vector<FaceCheckInDataStruct> m_vecRows;
     std::atomic<int> m_iTotal{0};
-    std::string m_strTaskID;
 };
 
 }  // namespace Corvane

@@ -54,9 +54,9 @@ bool CSearchFaceCheckInController::GetFDLib(const corvane::ICamera* camera, Face
 }
 
 bool CSearchFaceCheckInController::ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info,
-                                                               std::string& url)
+                                                           std::string& url, const std::function<bool()>& cancelled)
 {
-    return m_pSearcher->ExportSearchDataPackage(camera, info, url);
+    return m_pSearcher->ExportSearchDataPackage(camera, info, url, cancelled);
 }
 
 }  // namespace Corvane

@@ -5,6 +5,7 @@
 // libraries and downloads.
 
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,9 @@ public:
     bool DownLoadDataByurl(unsigned char*& data, unsigned int& length, const corvane::LoginParam& login,
                            const std::string& url) const;
     bool GetFDLib(const corvane::ICamera* camera, FaceDataLibrary& library) const;
-    bool ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info, std::string& url);
+    // cancelled() ends the wait for the device's package.
+    bool ExportSearchDataPackage(const corvane::ICamera* camera, SearchFaceCheckInInfo& info, std::string& url,
+                                 const std::function<bool()>& cancelled = {});
     void SetIsSearching(bool searching) { m_bSearching = searching; }
 
 private:

@@ -8,6 +8,10 @@
 #include <QImage>
 
 #include "Rewindcore/PictureSearchFiles.h"
+#include "controller/Plugin/PluginManager.h"
+#include "libFoundry/Singleton.h"
+#include "logical/PublicInterface/ICamera.h"
+#include "logical/PublicInterface/IGroupManager.h"
 #include "libFoundry/Log.h"
 #include "logical/Alarm/AlarmPictrueHelper.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
@@ -53,6 +57,15 @@ void CSearchThread::StoreRun(int iType, int iPage, std::vector<corvane::ICamera*
 {
     m_iType = iType;
     m_iPage = iPage;
+    m_vecOwnCameras.clear();
+    corvane::IGroupManager* groups = Foundry::CSingleton<corvane::CPluginManager>::Instance()->GetIGroupManager();
+    for (corvane::ICamera*& camera : cameras) {
+        corvane::ICamera* copy = groups && camera ? groups->CreateCameraCopy(camera->GetCameraID()) : nullptr;
+        if (!copy)
+            continue;
+        m_vecOwnCameras.emplace_back(copy, [groups](corvane::ICamera* own) { groups->DestroyCameraCopy(own); });
+        camera = copy;
+    }
     m_vecCameras = std::move(cameras);
 }
 

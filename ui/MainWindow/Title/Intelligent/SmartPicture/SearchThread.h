@@ -6,6 +6,8 @@
 // are set and results read only while it is not running.
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -97,6 +99,9 @@ private:
     std::atomic<bool> m_bRun{true};
     std::atomic<bool> m_bSuccess{false};
     std::vector<corvane::ICamera*> m_vecCameras;
+    // The thread's own copies of the cameras it was given, where the group
+    // manager makes them: a run may outlive the page whose cameras it got.
+    std::vector<std::unique_ptr<corvane::ICamera, std::function<void(corvane::ICamera*)>>> m_vecOwnCameras;
     int m_iType = -1;
     int m_iPage = -1;
     Featrix::FCRecognitionSearchDescriptionXML m_fcDescription;

@@ -61,6 +61,7 @@ CSmartPictureWnd::CSmartPictureWnd(SmartPictureType type, QWidget* parent)
     ConnectResultSelection();
     ConnectPictureExport();
     ConnectSearchPicture();
+    ConnectPackageExport();
 }
 
 CSmartPictureWnd::~CSmartPictureWnd()
@@ -115,16 +116,19 @@ void CSmartPictureWnd::ReleasePictureBuffers()
 
 void CSmartPictureWnd::StopSearchThread()
 {
+    CSearchThread* thread = &m_searchThread;
     // Nothing the thread still reports may reach a window being taken apart.
-    disconnect(&m_searchThread, nullptr, this, nullptr);
-    if (!m_searchThread.isRunning())
+    disconnect(thread, nullptr, this, nullptr);
+    thread->setCancel();
+    thread->StopRun();
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    if (thread->isRunning()) {
+        FOUNDRY_LOG_INFO(kSmartPictureWndLogger, "The picture search closes; its device search ends on its own.");
         return;
-    m_searchThread.setCancel();
-    m_searchThread.StopRun();
-    // A device search under way cannot be called off; the thread's own
-    // destructor waits for whatever is left of it.
-    if (!m_searchThread.wait(kSearchThreadStopWaitMs))
-        FOUNDRY_LOG_WARN(kSmartPictureWndLogger, "Closing the picture search waits for the device search to end.");
+    }
+    // Idle, or in the last steps of its end: the wait covers only those.
+    thread->wait();
+    delete thread;
 }
 
 }  // namespace Corvane

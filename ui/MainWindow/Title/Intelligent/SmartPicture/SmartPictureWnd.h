@@ -38,6 +38,7 @@
 #include "Rewindcore/PictureSearchParams.h"
 #include "logical/PublicInterface/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/SearchWaitBound.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/DownloadThread.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/FaceConstrastMoreInfo.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/PageDecoder.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchThread.h"
@@ -81,9 +82,6 @@ class CSmartPictureWnd : public QFrame
 public:
     // Bytes of the device SDK's analysis of an uploaded picture.
     static constexpr std::size_t kUploadResultSize = 652;
-    // How long closing the page waits for a running search thread before it
-    // logs that the close waits for the search to end.
-    static constexpr unsigned long kSearchThreadStopWaitMs = 3000;
 
     CSmartPictureWnd(SmartPictureType type, QWidget* parent);
     ~CSmartPictureWnd() override;
@@ -157,7 +155,8 @@ private:
     // The visible set of controls of one search mode.
     void ShowControlsOfMode(int searchMode);
     void ReleasePictureBuffers();
-    // Drops whatever the search thread still reports and has it end.
+    // Drops whatever the search thread still reports and lets it go: it is
+    // deleted now when idle, else once its run has ended.
     void StopSearchThread();
 
     std::unique_ptr<Ui::CSmartPictureWnd> ui;
@@ -223,7 +222,9 @@ private:
     Rewindcore::SearchVehicleImageParam m_vehicleImageParam;
     Rewindcore::SearchBehaviorImageParam m_behaviorImageParam;
     bool m_bMultiCameraSearch = true;
-    CSearchThread m_searchThread;
+    // On the heap: a device search under way when the page closes cannot be
+    // called off, so the thread ends on its own and deletes itself then.
+    CSearchThread& m_searchThread{*new CSearchThread()};
     // Read by the wait after a page change on a pool thread.
     std::atomic<bool> m_bSearchFailed{false};
     std::atomic<bool> m_bDiscardSearch{false};
@@ -549,6 +550,24 @@ private:
     bool WriteExportFile(const QString& base, const unsigned char* data, unsigned int length, int& counter);
     friend class SmartPictureWndExportTestAccess;
     // ---- end of picture export ----
+
+    // ---- Package export: SmartPictureWndPackage.cpp ----
+private slots:
+    // "Export Current Page" and "Segmented export".
+    void OnDownloadBtnClicked();
+    void OnCancelDownloadPicture();
+    void OnDownLoadFinished();
+
+private:
+    void ConnectPackageExport();
+    void ExportCurrentPagePackage();
+    void OpenExportRange();
+    // The capture description with its channels as the device's HTTP API numbers them.
+    Featrix::CaptureSearchDescription QvixCaptureDescription() const;
+
+    DownloadThread m_downloadThread;
+    friend class SmartPictureWndPackageTestAccess;
+    // ---- end of package export ----
 };
 
 }  // namespace Corvane

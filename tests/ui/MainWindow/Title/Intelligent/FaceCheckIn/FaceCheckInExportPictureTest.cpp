@@ -25,7 +25,7 @@ using corvane::test::ShownToolkitNotices;
 
 QStringList Ranges(CFaceCheckInExportPicture& dialog)
 {
-    auto* table = dialog.findChild<CorvaGUIToolkit::CTableWidget*>("tableWidget");
+    auto* table = dialog.findChild<CorvaGUIToolkit::CTableWidget*>("m_pExportTable");
     QStringList ranges;
     for (int row = 0; row < table->TopLevelItemCount(); ++row)
         ranges << table->GetText(row, 1);
@@ -38,10 +38,6 @@ protected:
     void SetUp() override
     {
         FaceCheckInSiteTest::SetUp();
-        m_door = Controller().GetICameraByID(CameraID("G1_Gate Recorder"));
-        ASSERT_NE(m_door, nullptr);
-        m_info.strFDIDs = "1";
-        m_info.vecChannels = {1};
     }
     void TearDown() override
     {
@@ -62,7 +58,7 @@ protected:
             browser->selectFile(folder);
             static_cast<QDialog*>(browser)->accept();
         });
-        auto* table = dialog.findChild<CorvaGUIToolkit::CTableWidget*>("tableWidget");
+        auto* table = dialog.findChild<CorvaGUIToolkit::CTableWidget*>("m_pExportTable");
         emit table->clicked(table->GetIndex(row, 2));
     }
 
@@ -77,8 +73,6 @@ protected:
     }
 
     CFaceCheckInSearchManager m_manager;
-    const corvane::ICamera* m_door = nullptr;
-    SearchFaceCheckInInfo m_info;
 };
 
 TEST_F(FaceCheckInExportPictureTest, ResultsAreCutIntoRangesOfAThousand)

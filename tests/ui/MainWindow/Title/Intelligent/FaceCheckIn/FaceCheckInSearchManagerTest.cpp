@@ -24,8 +24,6 @@ protected:
     {
         FaceCheckInSiteTest::SetUp();
         m_manager = std::make_unique<CFaceCheckInSearchManager>();
-        m_door = Controller().GetICameraByID(CameraID("G1_Gate Recorder"));
-        ASSERT_NE(m_door, nullptr);
     }
     void TearDown() override
     {
@@ -49,7 +47,6 @@ protected:
     }
 
     std::unique_ptr<CFaceCheckInSearchManager> m_manager;
-    const corvane::ICamera* m_door = nullptr;
 };
 
 TEST_F(FaceCheckInSearchManagerTest, AWindowOfRecordsComesBackAfterTheDeviceHasFinished)

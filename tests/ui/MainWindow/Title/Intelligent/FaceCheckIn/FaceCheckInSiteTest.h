@@ -7,7 +7,9 @@
 #include <string>
 
 #include "SimulatedSite/Site.h"
+#include "logical/PublicInterface/ICamera.h"
 #include "tests/ui/MainWindow/Title/Intelligent/ReportManagerSiteTest.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCheckIn/SearchFaceCheckInCamera.h"
 
 namespace Corvane {
 
@@ -31,6 +33,8 @@ protected:
     void SetUp() override
     {
         ReportManagerSiteTest::SetUp();
+        // A device still at work is asked again at once.
+        CSearchFaceCheckInCamera::SetPollPause(std::chrono::milliseconds(0));
         simsite::DeviceInfo gate;
         gate.guid = kGate;
         gate.name = "Gate Recorder";
@@ -45,9 +49,21 @@ protected:
         m_login = SiteLogIn(kGate);
         ASSERT_GE(m_login, 0);
         ASSERT_TRUE(Site().SetCapability(m_login, "FaceCheckIn", CheckInDocument(3)));
+        m_door = Controller().GetICameraByID(CameraID("G1_Gate Recorder"));
+        ASSERT_NE(m_door, nullptr);
+        m_info.strFDIDs = "1";
+        m_info.vecChannels = {1};
+    }
+    void TearDown() override
+    {
+        CSearchFaceCheckInCamera::SetPollPause(CSearchFaceCheckInCamera::kDefaultPollPause);
+        ReportManagerSiteTest::TearDown();
     }
 
     int m_login = -1;
+    // G1, and a window of library 1 on its channel.
+    const corvane::ICamera* m_door = nullptr;
+    SearchFaceCheckInInfo m_info;
 };
 
 }  // namespace Corvane

@@ -8,17 +8,23 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QSemaphore>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <atomic>
 #include <limits>
 #include <optional>
 
+#include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/PicLabelList.h"
+#include "SimulatedSite/NetworkRoutes.h"
 #include "SiteFrames/DevicePictures.h"
 #include "SmartPictureWndSiteFixture.h"
+#include "logical/Alarm/JpegPicture.h"
+#include "support/LocalHttpServer.h"
 
 namespace Corvane {
 
@@ -206,6 +212,58 @@ TEST_F(SmartPictureWndExportTest, FaceComparisonsSaveTheirPairAndFailuresLeaveNo
     ASSERT_EQ(notices.size(), 1) << notices.join("; ").toStdString();
     EXPECT_TRUE(notices.front().startsWith("Downloading picture(s) failed.")) << notices.front().toStdString();
     EXPECT_FALSE(notices.front().contains("No right")) << notices.front().toStdString();
+}
+
+// Cancel pressed while the second of three pictures downloads: that picture
+// is still saved, the third is not fetched, and the notice says the run
+// failed.
+TEST_F(SmartPictureWndExportTest, ACancelDuringTheRunEndsItBeforeTheNextPicture)
+{
+    ShowResults(Corvane::SmartPictureHuman);
+    const QList<unsigned int> ids = Corvane::SmartPictureWndExportTestAccess(*m_page).ResultIds();
+    ASSERT_GE(ids.size(), 3);
+    const std::string jpeg = JpegPicture(32, 24);
+
+    // The device answers the second download only once Cancel was pressed.
+    std::atomic<int> requests{0};
+    QSemaphore cancelled;
+    LocalHttpServer device([&](const std::string&) -> std::optional<std::string> {
+        if (++requests == 2) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [&cancelled] {
+                    // The wait dialog's close button.
+                    if (auto* wait = qobject_cast<CorvaGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget()))
+                        wait->reject();
+                    cancelled.release();
+                },
+                Qt::QueuedConnection);
+            cancelled.acquire();
+        }
+        return HttpResponse("200 OK", jpeg, "Content-Type: image/jpeg\r\n");
+    });
+    const std::string local = device.Url("");
+    const auto port = static_cast<std::uint16_t>(std::stoi(local.substr(local.rfind(':') + 1)));
+    const std::optional<simsite::DeviceInfo> recorder = Site().FindDeviceByGUID(kPictureGUID);
+    ASSERT_TRUE(recorder.has_value());
+    simsite::SetNetworkRoute(recorder->address, 80, port);
+
+    m_page->InitControlsWithType(Corvane::SmartPictureFace);
+    Corvane::SmartPictureWndExportTestAccess access(*m_page);
+    for (int i = 0; i < 3; ++i) {
+        Rewindcore::FCImageInfo face;
+        face.strPicUrl = "http://" + recorder->address + ":80/pictures?name=C" + std::to_string(i + 1);
+        access.SetFaceComparison(ids[i], face);
+    }
+    Tick({0, 1, 2});
+    QTemporaryDir folder;
+    ExportInto(folder.path());
+
+    EXPECT_EQ(requests.load(), 2) << "the third picture is not asked for";
+    EXPECT_EQ(Pictures(folder.path()), (QStringList{"name=C1.jpg", "name=C2.jpg"}));
+    EXPECT_EQ(ShownToolkitNotices(), QStringList{"Downloading picture(s) failed."});
+    // The device's own picture server takes its address back.
+    ASSERT_FALSE(simsite::DevicePictureUrl(*recorder, 1, "x").empty());
 }
 
 TEST(SmartPictureWndDiskCheck, RoomIsMeasuredOnTheFolderVolume)

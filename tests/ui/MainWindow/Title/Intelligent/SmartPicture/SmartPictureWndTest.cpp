@@ -497,45 +497,60 @@ TEST_F(SmartPictureWndTest, PagesShareTheAttributeTextsOfTheFirstPage)
     EXPECT_EQ(Texts::ExistingInstance()->parent(), third.get());
 }
 
-// Closing a page while its search thread still searches a device: the page
-// calls the run off and waits for it, so the thread never outlives the page.
-TEST_F(SmartPictureWndTest, ClosingDuringASearchWaitsForTheSearchThread)
+// Closing a page while its search thread still searches a device: the close
+// calls the run off and returns at once; the device search ends later on its
+// own, with its own copies of the cameras, and nothing reaches the page then.
+TEST_F(SmartPictureWndTest, ClosingDuringASearchLeavesTheDeviceSearchToEndOnItsOwn)
 {
     auto page = Page(Corvane::SmartPictureFace);
-    Corvane::CSearchThread& thread = page->GetSearchThread();
+    QPointer<Corvane::CSearchThread> thread = &page->GetSearchThread();
+    Corvane::CSearchThread* const running = thread.data();
     ICamera* camera = Host().GetIGroupManager()->CreateCameraCopy(CameraID("Door_Lobby Recorder"));
     ASSERT_NE(camera, nullptr);
 
     const std::thread::id gui = std::this_thread::get_id();
     QSemaphore searching;
-    std::atomic<bool> cancelSeen{false};
+    QSemaphore answer;
     std::atomic<bool> searchEnded{false};
+    std::atomic<bool> cancelSeen{false};
     Site().SetCallDelay([&](const std::string&) {
         if (std::this_thread::get_id() == gui || searchEnded)
             return;
         searching.release();
-        // The device answers only once the page has called the run off.
-        while (!thread.IsCancelled())
-            std::this_thread::yield();
-        cancelSeen = true;
+        // The device answers only when the test lets it.
+        answer.acquire();
+        cancelSeen = running->IsCancelled();
         searchEnded = true;
     });
     Featrix::CaptureSearchDescription description{std::string()};
     description.strStartTime = "2026-01-01T00:00:00";
     description.strEndTime = "2026-01-02T00:00:00";
-    thread.SetParams(Corvane::CSearchThread::kFaceCapture, 1, {camera}, description);
+    thread->SetParams(Corvane::CSearchThread::kFaceCapture, 1, {camera}, description);
+    // The run searches with a camera of its own: the caller's may go.
+    Host().GetIGroupManager()->DestroyCameraCopy(camera);
     int finishedCalls = 0;
-    QObject::connect(&thread, &QThread::finished, page.get(), [&finishedCalls] { ++finishedCalls; });
-    thread.start();
+    QObject::connect(thread.data(), &QThread::finished, page.get(), [&finishedCalls] { ++finishedCalls; });
+    thread->start();
     ASSERT_TRUE(searching.tryAcquire(1, 30000)) << "the search never reached the device";
 
     page.reset();
+    EXPECT_FALSE(searchEnded) << "the close did not wait for the device";
+    ASSERT_FALSE(thread.isNull()) << "the thread outlives the page while it searches";
+    answer.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isNull(); }, 30000)) << "the thread deletes itself once done";
+    EXPECT_TRUE(searchEnded);
     EXPECT_TRUE(cancelSeen) << "the page called the run off";
-    EXPECT_TRUE(searchEnded) << "the page waited for the search";
-    QCoreApplication::processEvents();
     EXPECT_EQ(finishedCalls, 0) << "nothing reaches the page once it is gone";
     Site().SetCallDelay({});
-    Host().GetIGroupManager()->DestroyCameraCopy(camera);
+}
+
+// A page closed while its search thread is idle takes the thread with it.
+TEST_F(SmartPictureWndTest, ClosingAnIdlePageTakesItsSearchThread)
+{
+    auto page = Page(Corvane::SmartPictureFace);
+    QPointer<Corvane::CSearchThread> thread = &page->GetSearchThread();
+    page.reset();
+    EXPECT_TRUE(thread.isNull());
 }
 
 // The four descriptors: fixed identity, and one window of their kind.

@@ -1,0 +1,78 @@
+// The check-in searcher's two polls of a device still at work: a pause
+// apart, bounded, and the package's ended by its caller's cancel.
+#include "ui/MainWindow/Title/Intelligent/FaceCheckIn/SearchFaceCheckInCamera.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Dataloom/PublicClientController.h"
+#include "SimulatedSite/Site.h"
+#include "logical/PublicInterface/ICamera.h"
+#include "support/LogCapture.h"
+#include "tests/ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSiteTest.h"
+
+namespace Corvane {
+namespace search_face_check_in_camera_test {
+
+class SearchFaceCheckInCameraTest : public FaceCheckInSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        FaceCheckInSiteTest::SetUp();
+        m_info.iMaxResults = 18;
+    }
+
+    // The device answers "still at work" that many times before it is done.
+    void DeviceBusyFor(int polls)
+    {
+        ASSERT_TRUE(Site().SetCapability(m_login, "FaceCheckIn", CheckInDocument(polls)));
+    }
+
+};
+
+TEST_F(SearchFaceCheckInCameraTest, ThePackagePollEndsReadyBoundedOrCancelled)
+{
+    const std::string bound =
+        "was not ready after " + std::to_string(CSearchFaceCheckInCamera::kMostPolls) + " questions";
+    const struct
+    {
+        const char* shows;
+        int busyFor;
+        int cancelAfter;  // looks at the cancel before it holds; -1 for never
+        bool ready;
+        bool bounded;
+    } cases[] = {
+        {"a device done after three answers", 3, -1, true, false},
+        {"a device that never finishes", 100000, -1, false, true},
+        {"a cancel while the device works", 100000, 3, false, false},
+        {"a cancel before the first question", 3, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        DeviceBusyFor(c.busyFor);
+        int looks = 0;
+        const std::function<bool()> cancelled = [&] { return c.cancelAfter >= 0 && looks++ >= c.cancelAfter; };
+        std::string url;
+        corvane::test::LogCapture log;
+        EXPECT_EQ(CSearchFaceCheckInCamera::ExportSearchDataPackage(m_door, m_info, url, cancelled), c.ready);
+        EXPECT_EQ(!url.empty(), c.ready);
+        EXPECT_EQ(log.Contains(bound), c.bounded) << log.Text();
+    }
+}
+
+TEST_F(SearchFaceCheckInCameraTest, ASearchTheDeviceNeverFinishesEndsAfterItsBound)
+{
+    DeviceBusyFor(100000);
+    CSearchFaceCheckInCamera searcher;
+    corvane::test::LogCapture log;
+    EXPECT_FALSE(searcher.SearchFaceCheckInOnce(m_door, m_info));
+    EXPECT_TRUE(log.Contains("had not finished after " + std::to_string(CSearchFaceCheckInCamera::kMostPolls) +
+                             " questions"))
+        << log.Text();
+}
+
+}  // namespace search_face_check_in_camera_test
+}  // namespace Corvane
