@@ -21,11 +21,9 @@ constexpr int kTitleBarHeight = 30;
 // no event loop runs.
 void FillShown(CBaseDialog& dialog, const CDialogScript::Answer& answer)
 {
-    const bool wasShowModal = dialog.testAttribute(Qt::WA_ShowModal);
     dialog.setAttribute(Qt::WA_ShowModal, true);
     dialog.show();
     answer.Fill(dialog);
-    dialog.setAttribute(Qt::WA_ShowModal, wasShowModal);
 }
 
 // What QDialog::exec() would leave behind: the dialog ends with the answer's
@@ -38,11 +36,15 @@ int RunScripted(CBaseDialog& dialog, const CDialogScript::Answer& answer)
 
     bool ended = false;
     const QMetaObject::Connection watch = QObject::connect(&dialog, &QDialog::finished, [&ended] { ended = true; });
+    const bool wasShowModal = dialog.testAttribute(Qt::WA_ShowModal);
     if (answer.Fill)
         FillShown(dialog, answer);
     QObject::disconnect(watch);
     if (!ended)
         dialog.done(answer.Result.value_or(QDialog::Rejected));
+    // Only once hidden: a window that stops being modal while shown stays
+    // listed as modal after it is gone.
+    dialog.setAttribute(Qt::WA_ShowModal, wasShowModal);
 
     const int result = dialog.result();
     if (deleteOnClose)

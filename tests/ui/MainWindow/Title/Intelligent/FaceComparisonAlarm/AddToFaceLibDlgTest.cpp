@@ -20,6 +20,7 @@
 #include "FaceContrastAlarmPageFixture.h"
 #include "support/FaceLibrarySite.h"
 #include "support/ShownNotices.h"
+#include "support/Screenshot.h"
 #include "support/ShownTip.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/InportFaceDataRecordThread.h"
 
@@ -174,6 +175,9 @@ TEST_F(AddToFaceLibDlgTest, TypedTextsReachTheDeviceAsTyped)
         Confirm([&] {
             Type("m_pLineEditName", name);
             Type("m_pLineEditCustomFields1", QStringLiteral("R&D"));
+            Type("m_pLineEditPhone", QStringLiteral("+86-571-8888"));
+            if (name == names[0])
+                corvane::test::Screenshot(QStringLiteral("add-to-face-library"), m_dialog.get());
         });
     }
     const std::vector<Featrix::FaceDataRecordCfg> stored = Stored();
