@@ -43,6 +43,8 @@ int RunScripted(CBaseDialog& dialog, const CDialogScript::Answer& answer)
     QObject::disconnect(watch);
     if (!ended)
         dialog.done(answer.Result.value_or(QDialog::Rejected));
+    // Only once hidden: a window that stops being modal while shown stays
+    // listed as modal after it is gone.
     dialog.setAttribute(Qt::WA_ShowModal, wasShowModal);
 
     const int result = dialog.result();

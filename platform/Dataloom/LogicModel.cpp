@@ -391,6 +391,26 @@ void CLogicModel::GetAllCamerasByAreaID(QVector<corvane::ICamera*>& cameras, uns
     }
 }
 
+bool CLogicModel::GetAllCameras(std::vector<corvane::ICamera*>& cameras) const
+{
+    cameras.clear();
+    std::set<unsigned int> seen;
+    const CTreeViewItem* root = InvisibleRootItem();
+    for (int group = 0; group < root->ChildCount(); ++group) {
+        const CTreeViewItem* groupItem = root->Child(group);
+        for (int row = 0; row < groupItem->ChildCount(); ++row) {
+            const CTreeViewItem* child = groupItem->Child(row);
+            if (child->Data(CorvaGUIToolkit::NodeKindRole).toUInt() != CameraNode)
+                continue;
+            const unsigned int cameraID = child->Data(CorvaGUIToolkit::CameraIDRole).toUInt();
+            corvane::ICamera* camera = seen.insert(cameraID).second ? FindCameraByCameraID(cameraID) : nullptr;
+            if (camera)
+                cameras.push_back(camera);
+        }
+    }
+    return !cameras.empty();
+}
+
 // Called on the notify loop: the change is applied on the model's thread.
 void CLogicModel::CGroupManagerListener::UpdateGroupManagerState(const Param& param)
 {

@@ -87,6 +87,10 @@ public:
     // The cameras of the group's camera rows in the group's order, kept as
     // FindCameraByCameraID keeps them; none when the model has no such group.
     void GetAllCamerasByAreaID(QVector<corvane::ICamera*>& cameras, unsigned int areaID) const;
+    // The cameras of every group, group by group in the model's order, each
+    // camera once, kept as FindCameraByCameraID keeps them; false when the
+    // model has no camera.
+    bool GetAllCameras(std::vector<corvane::ICamera*>& cameras) const;
     // The group's resources as one list per kind (CLogicAreaModel), made on
     // first need and kept while the model lives; null when the model has no
     // such group.

@@ -12,6 +12,7 @@
 #include "SimulatedSite/PictureSearchSite.h"
 #include "SimulatedSite/Site.h"
 #include "SiteFrames/DevicePictures.h"
+#include "libFoundry/Log.h"
 
 // The device's document of its face check-in (kind "FaceCheckIn", whole
 // device): Library elements (id, name), Person elements (name, library,
@@ -234,7 +235,17 @@ bool FaceDataLibraryCfg::GetFaceDataLibraryCfg(FaceDataLibraryCfg& cfg, unsigned
     if (!face_check_in::ReadDocument(loginID, document, status))
         return false;
     cfg.byFlag = 1;
-    cfg.vecLibraries = document.libraries;
+    cfg.vecLibraries.clear();
+    for (const FaceDataLibraryEntry& library : document.libraries) {
+        const bool fits = !library.strFDID.empty() && library.strFDID.size() <= FaceDataLibraryCfg::kMostTextLength &&
+                          library.strName.size() <= FaceDataLibraryCfg::kMostTextLength;
+        if (!fits || cfg.vecLibraries.size() == FaceDataLibraryCfg::kMostLibraries) {
+            FOUNDRY_LOG_WARN(details::kFeatrixLogger, "Login %d: face library \"%.64s\" left out.", loginID,
+                             library.strFDID.c_str());
+            continue;
+        }
+        cfg.vecLibraries.push_back(library);
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -85,6 +86,11 @@ class FaceDataLibraryCfg
 {
 public:
     explicit FaceDataLibraryCfg(const std::string& /*text*/ = std::string()) {}
+    // The device's libraries in its order: at most kMostLibraries, each with
+    // an identifier and a name of at most kMostTextLength bytes; others are
+    // left out (logged).
+    static constexpr std::size_t kMostLibraries = 64;
+    static constexpr std::size_t kMostTextLength = 256;
     static bool GetFaceDataLibraryCfg(FaceDataLibraryCfg& cfg, unsigned int& status, int loginID);
 
     std::uint8_t byFlag = 0;

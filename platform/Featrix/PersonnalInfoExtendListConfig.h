@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,18 @@ namespace Featrix {
 // library's owner defined it (a department, a room number, ...).
 struct PersonnalInfoExtend
 {
+    std::uint8_t byFlag = 0;
+    std::int32_t iID = 0;  // 1-based position in a person record
     bool bEnable = false;  // whether the item is shown
     std::string strName;   // UTF-8
     std::string strValue;  // UTF-8
 };
 
-// The person's extra items that a device sends with a face comparison:
+// An extra item as a person record carries it.
+using PersonInfoExtendCfg = PersonnalInfoExtend;
+
+// The person's extra items that a device sends with a face comparison, and
+// the definitions of the items a device's face libraries take:
 //
 //   <PersonInfoExtendList>
 //     <PersonInfoExtend>
@@ -36,6 +43,17 @@ public:
     bool Parse(const std::string& text);
 
     const std::vector<PersonnalInfoExtend>& GetList() const { return m_vecList; }
+
+    // The item definitions of the device logged in under loginID: those of
+    // all its libraries, or of the library with that identifier. False, with
+    // the device's error code (0 for a reply that is no such document), when
+    // the device does not answer or its reply is malformed: more than
+    // kMostItems items or a name or value over kMostTextLength bytes.
+    static constexpr std::size_t kMostItems = 64;
+    static constexpr std::size_t kMostTextLength = 256;
+    static bool GetPersonnalInfoExtendListCfg(PersonnalInfoExtendListConfig& list, unsigned int& error, int loginID);
+    static bool GetPersonnalInfoExtendFDCfg(const std::string& faceLibraryID, PersonnalInfoExtendListConfig& list,
+                                            unsigned int& error, int loginID);
 
 private:
     std::vector<PersonnalInfoExtend> m_vecList;

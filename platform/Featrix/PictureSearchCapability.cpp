@@ -1,12 +1,17 @@
 #include "Featrix/PictureSearchCapability.h"
 
 #include "Featrix/CapabilityDocument.h"
+#include "libFoundry/Log.h"
 
 // The documents of the picture-search capabilities:
 // FaceDataLibraryCap/ (whole device) isSupportFCSearchByPicture,
 // isSupportMultiChannel, isSupportResultsToShow, isSupportExportPackage,
 // isSupportPositionFromZero, isSupportPictureExport,
 // isSupportFCSearchAllCaptures, isSupportFaceContrastDialog.
+// isSupportFCSearchAllCaptures; isSupportFDLib and FDRecordData, whose
+// children are the person fields the device takes: name (maxLen), bornTime,
+// sex, province, city, certificateType (a comma list of its keywords),
+// certificateNumber (min, max), PersonInfoExtend and phoneNumber.
 // FDLibCapAbility/ (per channel) isSupportFCSearch.
 // IntelliCap/ (whole device) Attributes, EventTypes and HumanRecognition,
 // each with isSupport and keywords (a comma list), and
@@ -39,6 +44,41 @@ std::vector<std::string> ReadKeywords(const xmlNode* root, const char* name)
     return root ? ListOf(ChildText(root, name)) : std::vector<std::string>();
 }
 
+// The person fields of a face-library record the device takes, bounded.
+void ReadRecordFields(const xmlNode* fields, FaceDataLibraryCap& cap)
+{
+    using details::FirstChild;
+    const auto has = [fields](const char* name) { return FirstChild(fields, name) != nullptr; };
+    cap.bBornTime = has("bornTime");
+    cap.bName = has("name");
+    cap.iNameMaxLength = details::ReadBoundedNumber(FirstChild(fields, "name"), "maxLen", 1,
+                                                    FaceDataLibraryCap::kMostNameLength, cap.iNameMaxLength);
+    cap.bSex = has("sex");
+    cap.bProvince = has("province");
+    cap.bCity = has("city");
+    cap.bCertificateType = has("certificateType");
+    for (const std::string& keyword : ListOf(ChildText(fields, "certificateType"))) {
+        if (cap.vecCertificateTypes.size() == FaceDataLibraryCap::kMostCertificateTypes ||
+            keyword.size() > FaceDataLibraryCap::kMostKeywordLength) {
+            FOUNDRY_LOG_WARN(details::kFeatrixLogger, "Certificate type \"%.32s\" left out.", keyword.c_str());
+            continue;
+        }
+        cap.vecCertificateTypes.push_back(keyword);
+    }
+    cap.bCertificateNumber = has("certificateNumber");
+    const std::optional<AbilityBounds> number = details::ReadBounds(fields, "certificateNumber");
+    if (number && number->iMin >= 0 && number->iMax >= 1 &&
+        number->iMax <= FaceDataLibraryCap::kMostCertificateNumberLength) {
+        cap.iCertificateNumberMinLength = number->iMin;
+        cap.iCertificateNumberMaxLength = number->iMax;
+    } else if (cap.bCertificateNumber) {
+        FOUNDRY_LOG_WARN(details::kFeatrixLogger, "The certificate number lengths are out of bounds; %d to %d taken.",
+                         cap.iCertificateNumberMinLength, cap.iCertificateNumberMaxLength);
+    }
+    cap.bPersonInfoExtend = has("PersonInfoExtend");
+    cap.bPhoneNumber = has("phoneNumber");
+}
+
 }  // namespace search_capability
 
 FaceDataLibraryCap::FaceDataLibraryCap(const std::string& text)
@@ -54,6 +94,9 @@ FaceDataLibraryCap::FaceDataLibraryCap(const std::string& text)
     bPictureExport = ChildFlag(root, "isSupportPictureExport");
     bQvixAllCaptures = ChildFlag(root, "isSupportFCSearchAllCaptures");
     bContrastDialog = ChildFlag(root, "isSupportFaceContrastDialog");
+    bFaceDataLibrary = ChildFlag(root, "isSupportFDLib");
+    if (const xmlNode* fields = details::FirstChild(root, "FDRecordData"))
+        search_capability::ReadRecordFields(fields, *this);
 }
 
 bool FaceDataLibraryCap::GetFaceDataLibraryCapability(FaceDataLibraryCap& cap, CapabilityError& error, int loginID)

@@ -35,6 +35,30 @@ public:
     bool bQvixAllCaptures = false;
     // Face-comparison results open in the match dialog rather than as a pair.
     bool bContrastDialog = false;
+
+    // Face libraries: whether the device keeps them, and which fields of a
+    // person record it takes. Lengths count characters; a device's number
+    // outside the bounds below is replaced by the fallback (logged), and at
+    // most kMostCertificateTypes keywords of at most kMostKeywordLength bytes
+    // are kept.
+    static constexpr int kMostNameLength = 128;
+    static constexpr int kMostCertificateNumberLength = 64;
+    static constexpr std::size_t kMostCertificateTypes = 8;
+    static constexpr std::size_t kMostKeywordLength = 32;
+    bool bFaceDataLibrary = false;
+    bool bBornTime = false;
+    bool bName = false;
+    int iNameMaxLength = 32;
+    bool bSex = false;
+    bool bProvince = false;
+    bool bCity = false;
+    bool bCertificateType = false;
+    std::vector<std::string> vecCertificateTypes;
+    bool bCertificateNumber = false;
+    int iCertificateNumberMinLength = 0;
+    int iCertificateNumberMaxLength = 32;
+    bool bPersonInfoExtend = false;
+    bool bPhoneNumber = false;
 };
 
 class FDLibCapAbility

@@ -229,6 +229,29 @@ struct NVX_FACE_ANALYSIS_RESULT
     std::uint32_t pictureID;  // the device's identifier of the picture
     std::uint32_t count;      // rectangles the device reports
     NVX_ANALYSIS_RECT rects[NVX_MAX_ANALYSIS_TARGETS];
+// NVX_UploadFile_V40 type: a face picture with its person record into a
+// device face library (NVX_FACELIB_COND), the bytes going by NVX_UploadSend.
+constexpr std::uint32_t NVX_UPLOAD_FACE_DATA = 39;
+
+struct NVX_FACELIB_COND
+{
+    std::uint32_t size;      // sizeof this record
+    char faceLibraryID[256];  // not NUL-terminated when it fills the field
+    std::uint8_t reserved1;
+    std::uint8_t coverFlag;
+    std::uint8_t reserved2[126];
+};
+
+struct NVX_SEND_PARAM_IN
+{
+    const std::uint8_t* picture;  // read during the call only
+    std::uint32_t pictureLength;
+    std::uint8_t reserved1[12];
+    std::uint8_t pictureType;
+    std::uint8_t reserved2[47];
+    const char* appendData;  // the person record's XML, read during the call only
+    std::uint32_t appendDataLength;
+    std::uint8_t reserved3[196];
 };
 
 // Upload states of NVX_GetUploadState.
@@ -259,6 +282,14 @@ static_assert(sizeof(NVX_UPLOAD_PICTURE_PARAM) == 168 && offsetof(NVX_UPLOAD_PIC
                   offsetof(NVX_UPLOAD_PICTURE_PARAM, pictureLength) == 32,
               "picture upload: 168 bytes, the picture at byte 24 and its length at byte 32");
 
+static_assert(sizeof(NVX_FACELIB_COND) == 388 && offsetof(NVX_FACELIB_COND, faceLibraryID) == 4 &&
+                  offsetof(NVX_FACELIB_COND, coverFlag) == 261,
+              "face library condition: 388 bytes, the library at byte 4 and the flag at byte 261");
+static_assert(sizeof(NVX_SEND_PARAM_IN) == 280 && offsetof(NVX_SEND_PARAM_IN, pictureLength) == 8 &&
+                  offsetof(NVX_SEND_PARAM_IN, pictureType) == 24 && offsetof(NVX_SEND_PARAM_IN, appendData) == 72 &&
+                  offsetof(NVX_SEND_PARAM_IN, appendDataLength) == 80,
+              "send parameters: 280 bytes, the picture at 0 and 8, its type at 24, the record at 72 and 80");
+
 // Asks the address server at (serverAddress, serverPort) where a device is,
 // by name or, when serialLength is not 0, by serial number; deviceAddress
 // (NVX_ADDRESS_TEXT_SIZE bytes) and devicePort receive the answer.
@@ -286,8 +317,14 @@ int NVX_SetupAlarmChan_V41(int loginID, const NVX_SETUPALARM_PARAM* setup);
 // Starts an upload (type NVX_UPLOAD_PICTURE with a NVX_UPLOAD_PICTURE_PARAM,
 // or NVX_UPLOAD_FACE_ANALYSIS with fileName); the upload's handle, or -1.
 // out and outSize are for other types.
+// or NVX_UPLOAD_FACE_DATA with a NVX_FACELIB_COND);
+// the upload's handle, or -1. fileName, out and outSize are for other types.
 int NVX_UploadFile_V40(int loginID, std::uint32_t type, const void* param, std::uint32_t paramSize,
                        const char* fileName, void* out, std::uint32_t outSize);
+// Sends the picture and record of a face-data upload; 0, or -1 for an
+// unknown handle, one that is no face-data upload or was sent already, or an
+// empty picture. out is for other uses.
+int NVX_UploadSend(int uploadHandle, const NVX_SEND_PARAM_IN* param, void* out);
 // The upload's state (NVX_UPLOAD_*), or -1 for an unknown handle; progress
 // receives the percentage done.
 int NVX_GetUploadState(int uploadHandle, std::uint32_t* progress);

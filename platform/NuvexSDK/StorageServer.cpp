@@ -70,6 +70,17 @@ bool TakesUploads(const simsite::DeviceInfo& device, std::uint32_t number)
            });
 }
 
+// The library identifier runs to its first NUL or fills the field.
+int StartFaceDataUpload(int loginID, const NVX_FACELIB_COND* condition, std::uint32_t size)
+{
+    if (!condition || size != sizeof *condition || condition->size != sizeof *condition)
+        return FailHandle(NVX_ERR_PARAMETER);
+    const char* id = condition->faceLibraryID;
+    const std::string library(id, strnlen(id, sizeof condition->faceLibraryID));
+    const int handle = Site()->StartFaceUpload(loginID, library);
+    return handle < 0 ? FailHandle(NVX_ERR_UNKNOWN_LOGIN) : handle;
+}
+
 void FillDeviceInfo(const simsite::DeviceInfo& device, NVX_DEVICEINFO_V30& info)
 {
     info = NVX_DEVICEINFO_V30{};
@@ -207,6 +218,8 @@ int NVX_UploadFile_V40(int loginID, std::uint32_t type, const void* param, std::
     }
     if (type == NVX_UPLOAD_FACE_ANALYSIS)
         return nvx::details::StartFaceAnalysis(loginID, fileName);
+    if (type == NVX_UPLOAD_FACE_DATA)
+        return StartFaceDataUpload(loginID, static_cast<const NVX_FACELIB_COND*>(param), paramSize);
     const auto* upload = static_cast<const NVX_UPLOAD_PICTURE_PARAM*>(param);
     if (type != NVX_UPLOAD_PICTURE || !upload || paramSize != sizeof *upload || upload->size != sizeof *upload ||
         !upload->picture || upload->pictureLength == 0) {
@@ -221,6 +234,19 @@ int NVX_UploadFile_V40(int loginID, std::uint32_t type, const void* param, std::
         loginID, upload->channel, std::vector<std::uint8_t>(upload->picture, upload->picture + upload->pictureLength));
     nvx::details::ForgetFaceAnalysis(handle);
     return handle < 0 ? FailHandle(NVX_ERR_UNKNOWN_LOGIN) : handle;
+}
+
+int NVX_UploadSend(int uploadHandle, const NVX_SEND_PARAM_IN* param, void* out)
+{
+    if (!BeginCall(__func__, {std::to_string(uploadHandle), PointerText(param), PointerText(out)}))
+        return -1;
+    if (!param || !param->picture || param->pictureLength == 0 || (!param->appendData && param->appendDataLength))
+        return FailHandle(NVX_ERR_PARAMETER);
+    std::vector<std::uint8_t> picture(param->picture, param->picture + param->pictureLength);
+    std::string record = param->appendData ? std::string(param->appendData, param->appendDataLength) : std::string();
+    if (!Site()->SendFaceUpload(uploadHandle, std::move(picture), std::move(record)))
+        return FailHandle(NVX_ERR_UNKNOWN_UPLOAD);
+    return 0;
 }
 
 int NVX_GetUploadState(int uploadHandle, std::uint32_t* progress)

@@ -202,6 +202,8 @@ void CSite::Reset()
     m_nNextBroadcastHandle = 0;
     m_mapAlarmChannels.clear();
     m_mapUploads.clear();
+    m_mapFaceUploads.clear();
+    m_mapFaceRecords.clear();
     m_uploadScript = UploadScript();
     m_mapPictures.clear();
     m_mapStreamMediaServers.clear();
@@ -911,7 +913,50 @@ std::optional<UploadInfo> CSite::PollUpload(int handle)
         if (upload.state == 3 || upload.state == 4)
             m_mapPictures.erase(upload.url);
     }
+    KeepFaceRecordNTS(handle, upload);
     return upload;
+}
+
+int CSite::StartFaceUpload(int loginID, const std::string& faceLibraryID)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const DeviceInfo* device = FindLoggedInNTS(loginID);
+    if (!device)
+        return -1;
+    const int handle = m_nNextHandle++;
+    const int running = std::max(m_uploadScript.runningPolls, 0);
+    const int state = running > 0 ? 2 : m_uploadScript.finalState;
+    m_mapUploads[handle] = UploadInfo{loginID, 0, state, std::string(), running, m_uploadScript.finalState};
+    m_mapFaceUploads[handle] = FaceUpload{device->guid, FaceRecordInfo{faceLibraryID, {}, {}}, false};
+    return handle;
+}
+
+bool CSite::SendFaceUpload(int handle, std::vector<std::uint8_t> picture, std::string record)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapFaceUploads.find(handle);
+    if (found == m_mapFaceUploads.end() || found->second.sent)
+        return false;
+    found->second.record.picture = std::move(picture);
+    found->second.record.record = std::move(record);
+    found->second.sent = true;
+    return true;
+}
+
+void CSite::KeepFaceRecordNTS(int handle, const UploadInfo& upload)
+{
+    const auto found = m_mapFaceUploads.find(handle);
+    if (found == m_mapFaceUploads.end() || !found->second.sent || upload.state != 1)
+        return;
+    m_mapFaceRecords[found->second.deviceGUID].push_back(std::move(found->second.record));
+    m_mapFaceUploads.erase(found);
+}
+
+std::vector<FaceRecordInfo> CSite::GetFaceRecords(const std::string& deviceGUID) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapFaceRecords.find(deviceGUID);
+    return found == m_mapFaceRecords.end() ? std::vector<FaceRecordInfo>() : found->second;
 }
 
 void CSite::SetUploadScript(const UploadScript& script)
@@ -957,6 +1002,7 @@ bool CSite::SetUploadResult(int handle, int state, const std::string& url)
 bool CSite::CloseUpload(int handle)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapFaceUploads.erase(handle);
     return m_mapUploads.erase(handle) > 0;
 }
 

@@ -295,6 +295,16 @@ public:
     void StorePicture(const std::string& url, std::vector<std::uint8_t> picture);
     std::optional<std::vector<std::uint8_t>> FindPicture(const std::string& url) const;
 
+    // Face picture uploads into a device's face library: the upload's handle
+    // (among those of the uploads above), or -1 when no device is logged in
+    // under loginID. It goes as the upload script says; once its picture and
+    // record are sent and a state question finds it done, the device keeps
+    // them (GetFaceRecords). Nothing is kept of an upload closed before.
+    int StartFaceUpload(int loginID, const std::string& faceLibraryID);
+    // False for an unknown handle, one that is no face upload or was sent already.
+    bool SendFaceUpload(int handle, std::vector<std::uint8_t> picture, std::string record);
+    std::vector<FaceRecordInfo> GetFaceRecords(const std::string& deviceGUID) const;
+
     // Stream media servers on the network, by address and port: whether each
     // accepts the client's security certificate. Reset forgets them.
     void SetStreamMediaServer(const std::string& address, std::uint16_t port, bool certificateAccepted);
@@ -349,6 +359,16 @@ private:
     std::map<int, UploadInfo> m_mapUploads;
     UploadScript m_uploadScript;
     std::map<std::string, std::vector<std::uint8_t>> m_mapPictures;
+    struct FaceUpload
+    {
+        std::string deviceGUID;
+        FaceRecordInfo record;
+        bool sent = false;
+    };
+    std::map<int, FaceUpload> m_mapFaceUploads;
+    std::map<std::string, std::vector<FaceRecordInfo>> m_mapFaceRecords;
+    // Keeps a sent face upload's picture and record once it is done; callers hold m_mutex.
+    void KeepFaceRecordNTS(int handle, const UploadInfo& upload);
     std::map<std::pair<std::string, std::uint16_t>, bool> m_mapStreamMediaServers;
     std::map<std::string, std::vector<std::uint32_t>> m_mapQuickConfigStates;
     std::map<std::pair<std::string, int>, std::string> m_mapStorageServers;  // camera channel -> server GUID

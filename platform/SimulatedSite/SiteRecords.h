@@ -310,6 +310,15 @@ struct UploadScript
     int finalState = 1;
 };
 
+// A face picture a device keeps in one of its face libraries, with the
+// person record (XML) that came with it.
+struct FaceRecordInfo
+{
+    std::string faceLibraryID{};
+    std::vector<std::uint8_t> picture{};
+    std::string record{};
+};
+
 // One element found in the site, with a copy of the device it belongs to.
 struct ElementView
 {

@@ -338,3 +338,31 @@ TEST_F(EncodeLogicModelTest, ResourcesOfAKindTheModelDoesNotListStayOut)
 }
 
 }  // namespace encode_logic_model_test
+
+namespace encode_logic_model_test {
+
+// The frequent-person details list every camera of the tree, once each.
+TEST_F(EncodeLogicModelTest, AllCamerasAreListedGroupByGroupOnce)
+{
+    Dataloom::CEncodeLogicModel model(&m_groups, nullptr, Cameras("plugin.marb"));
+    std::vector<corvane::ICamera*> cameras{nullptr};
+    ASSERT_TRUE(model.GetAllCameras(cameras));
+    QVector<unsigned int> groups;
+    model.GetAllAreaIDs(groups);
+    ASSERT_EQ(groups.size(), 2);
+    std::vector<std::uint32_t> expected = {5, 6, 7, 9};
+    if (groups[0] != 3)
+        expected = {7, 9, 5, 6};
+    std::vector<corvane::ICamera*> kept;
+    for (std::uint32_t id : expected)
+        kept.push_back(m_groups.CameraStandIn(id));
+    EXPECT_EQ(cameras, kept) << "the model's copies, camera 8 of another plug-in left out";
+    EXPECT_EQ(cameras[0], model.FindCameraByCameraID(expected[0]));
+
+    CRecordGroups none{{}};
+    Dataloom::CEncodeLogicModel empty(&none, nullptr, Cameras());
+    EXPECT_FALSE(empty.GetAllCameras(cameras));
+    EXPECT_TRUE(cameras.empty());
+}
+
+}  // namespace encode_logic_model_test

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "CorvaGUIToolkit/File.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/SelectCutNum.h"
 #include "CorvaGUIToolkit/TabWidget.h"
 #include "CorvaGUIToolkit/WidgetLayoutMgr.h"
@@ -19,6 +20,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFilterDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceComparisonAlarmResources.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/ui_AlarmForFaceContrast.h"
+#include "ui/MainWindow/Title/Intelligent/FaceTools/HFPDSearchManager.h"
 #include "ui/Public/ClientObjects.h"
 
 namespace Corvane {
@@ -53,6 +55,8 @@ CAlameForFaceContrastDlg::CAlameForFaceContrastDlg(QWidget* parent)
     InitStrips();
     InitStripConnections();
     m_pAlarmFilterDlg = new CAlarmFilterDlg(this);
+    // Held without a parent: the details fetch outlives no page, the manager outlives every page.
+    CorvaGUIToolkit::CObjectSingleton<corvane::CHFPDSearchManager>::Instance();
     connect(m_pUi->tabWidget, SIGNAL(currentChanged(int)), this, SLOT(OnCurrentTabChanged(int)));
     if (ClientConfig()->GetClientLanguage() != kFaceContrastChineseLanguage)
         m_pUi->tabWidget->removeTab(kFaceContrastHFPDTab);

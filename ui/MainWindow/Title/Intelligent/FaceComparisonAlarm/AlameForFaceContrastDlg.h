@@ -6,9 +6,15 @@
 // Alarms wait in two bounded queues; one timer moves at most one alarm of
 // each queue onto the cards per tick, so a burst never holds up the GUI
 // thread. Built in three files: this page's life (AlameForFaceContrastDlg.cpp),
-// the live view (AlameForFaceContrastDlgPreview.cpp) and the strips
-// (AlameForFaceContrastDlgStrips.cpp). GUI thread only.
+// the live view (AlameForFaceContrastDlgPreview.cpp), the strips
+// (AlameForFaceContrastDlgStrips.cpp) and what a click on a card does
+// (AlameForFaceContrastDlgDetails.cpp). GUI thread only, but for the
+// frequent-person details fetch, which runs on the global thread pool while
+// a modal wait dialog holds the GUI thread.
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QFrame>
 #include <QModelIndex>
@@ -22,8 +28,10 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/BoundedAlarmQueue.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmInfo.h"
 #include "ui/MainWindow/Title/Intelligent/FaceTools/HighFrequencyAlarmInfo.h"
+#include "Rewindcore/HFPDRecords.h"
 
 class CCameraStateWindow;
+class CHFPDSubPicture;
 class CPTZControlWnd;
 class CPlayWindowsPtzMgr;
 class CStreamPlayWindow;
@@ -41,14 +49,20 @@ namespace Dataloom {
 class CLogicModel;
 }
 
+namespace corvane {
+class ICamera;
+}
+
 namespace Corvane {
 
+class CAddToFaceLibDlg;
 class CAlarmCardStrip;
 class CAlarmFilterDlg;
 class CAlarmLiveViewBasePlugin;
 class CAlarmLiveViewPlaybackBasePlugin;
 class CAlarmMWController;
 class CFaceContrastAlarmModel;
+class CFaceContrastMoreDlg;
 class CHighFrequencyAlarmModel;
 
 class CAlameForFaceContrastDlg : public QFrame
@@ -82,6 +96,10 @@ public:
     const CAlarmCardStrip& SnapStrip() const { return *m_pSnapStrip; }
     const CAlarmCardStrip& ContrastStrip() const { return *m_pContrastStrip; }
     const CAlarmCardStrip& HFPDStrip() const { return *m_pHFPDStrip; }
+    // For tests: how the details fetch keeps its wait dialog up at least
+    // kDetailMinimumMs (CorvaGUIToolkit::qWait by default).
+    static constexpr int kDetailMinimumMs = 500;
+    void SetDetailPause(std::function<void(int ms)> pause) { m_detailPause = std::move(pause); }
 
 private slots:
     void OnNewAlarmCome(Corvane::FaceContrastAlarmInfo& info);
@@ -115,6 +133,10 @@ private slots:
     void OnBtnHFPDHistory();
     void OnCurrentTabChanged(int index);
     void OnHFPDTimerAlarm();
+    void OnBottomPicClick();
+    void OnShowMoreInfo();
+    void OnHFPDPicAddToFaceLib();
+    void OnHFPDShowMoreInfo();
 
 private:
     // Construction steps (AlameForFaceContrastDlg.cpp, ...Preview.cpp, ...Strips.cpp).
@@ -126,11 +148,19 @@ private:
     void InitStrips();
     void InitStripConnections();
 
+    // Card actions (AlameForFaceContrastDlgDetails.cpp).
+    QFrame* MakeSnapCard(QWidget* parent);
+    QFrame* MakeContrastCard(QWidget* parent);
+    QFrame* MakeHFPDCard(QWidget* parent);
+    void AddFaceToLibrary(char* bytes, unsigned int length);
+    // On a pool thread: the rest of the page is untouched until it returns.
+    void WaitForGetDetailed();
     // Live view.
     CStreamPlayWindow* LiveWindowOf(unsigned int cameraID) const;
     void StopCameraEverywhere(unsigned int cameraID);
     void CollectRemovedCameras(const QModelIndex& parent, int first, int last, QVector<unsigned int>& cameras) const;
-    bool SetGroupStreamType(const QModelIndex& group, corvane::Stream::StreamType streamType);
+    // The camera of the row, or every camera of a group row, when all may be set.
+    bool SetGroupStreamType(const QModelIndex& index, corvane::Stream::StreamType streamType);
     void ReportGroupStreamType(const QModelIndex& group);
 
     // Strips.
@@ -174,6 +204,17 @@ private:
     bool m_bSnapHistoryShown = false;
     bool m_bContrastHistoryShown = false;
     bool m_bHFPDHistoryShown = false;
+
+    CAddToFaceLibDlg* m_pAddToFaceLibDlg = nullptr;
+    CFaceContrastMoreDlg* m_pFaceContrastMoreDlg = nullptr;
+    CHFPDSubPicture* m_pHFPDSubPicture = nullptr;
+    bool m_bDetailFailed = false;
+    std::string m_strRecordID;
+    std::vector<Rewindcore::SearchTaskHFPDDeatilData> m_vecDetails;
+    corvane::ICamera* m_pDetailCamera = nullptr;
+    std::vector<corvane::ICamera*> m_vecCameras;
+    unsigned int m_uErrorCode = 0;
+    std::function<void(int ms)> m_detailPause;
 };
 
 }  // namespace Corvane

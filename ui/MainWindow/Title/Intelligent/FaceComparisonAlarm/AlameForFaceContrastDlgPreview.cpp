@@ -2,6 +2,7 @@
 // 64 video windows and their splits, PTZ, full screen, stream types, and
 // cameras that leave the tree.
 #include <algorithm>
+#include <vector>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/SelectCutNum.h"
@@ -249,17 +250,30 @@ void CAlameForFaceContrastDlg::StopCameraEverywhere(unsigned int cameraID)
 
 // ---- Stream types from the tree's menu ----
 
-bool CAlameForFaceContrastDlg::SetGroupStreamType(const QModelIndex& group, corvane::Stream::StreamType streamType)
+// Every row is a camera the operator may configure, or nothing is written.
+bool CAlameForFaceContrastDlg::SetGroupStreamType(const QModelIndex& index, corvane::Stream::StreamType streamType)
 {
+    std::vector<corvane::ICamera*> cameras;
+    const bool group = m_pGroupModel->index(0, 0, index).isValid();
     for (int row = 0;; ++row) {
-        const QModelIndex child = m_pGroupModel->index(row, 0, group);
-        if (!child.isValid())
-            return true;
-        corvane::ICamera* camera = m_pGroupModel->FindCameraByCameraIndex(child);
+        const QModelIndex item = group ? m_pGroupModel->index(row, 0, index) : (row == 0 ? index : QModelIndex());
+        if (!item.isValid())
+            break;
+        corvane::ICamera* camera = m_pGroupModel->FindCameraByCameraIndex(item);
         if (!camera)
             return false;
-        camera->SetStreamType(streamType);
+        cameras.push_back(camera);
     }
+    CPublicClientController* controller = PublicController();
+    for (const corvane::ICamera* camera : cameras) {
+        if (!controller || !controller->CheckCameraOperRight(UserPermission::CameraConfig, camera->GetCameraID(),
+                                                             camera->GetCameraName(), this,
+                                                             Dataloom::NoPrivilegeNotice))
+            return false;
+    }
+    for (corvane::ICamera* camera : cameras)
+        camera->SetStreamType(streamType);
+    return !cameras.empty();
 }
 
 bool CAlameForFaceContrastDlg::OnSetStreamType(const QModelIndexList& indexes, corvane::Stream::StreamType streamType)
@@ -268,15 +282,8 @@ bool CAlameForFaceContrastDlg::OnSetStreamType(const QModelIndexList& indexes, c
         return false;
     const QModelIndex index =
         indexes.first().model() == m_pTreeFilter ? m_pTreeFilter->mapToSource(indexes.first()) : indexes.first();
-    if (m_pGroupModel->index(0, 0, index).isValid()) {
-        if (!SetGroupStreamType(index, streamType))
-            return false;
-    } else {
-        corvane::ICamera* camera = m_pGroupModel->FindCameraByCameraIndex(index);
-        if (!camera)
-            return false;
-        camera->SetStreamType(streamType);
-    }
+    if (!SetGroupStreamType(index, streamType))
+        return false;
     ShowFaceContrastNotice(tr("Save successful. It will take effect after reconnecting."), this);
     return true;
 }

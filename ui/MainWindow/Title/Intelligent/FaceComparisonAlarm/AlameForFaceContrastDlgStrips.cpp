@@ -106,7 +106,7 @@ void CAlameForFaceContrastDlg::InitStrips()
     Ui_AlarmForFaceContrast& ui = *m_pUi;
     m_pContrastStrip = std::make_unique<CAlarmCardStrip>(
         kContrastStripShape, ui.pageRealContrast, StripHolders({ui.contrast1, ui.contrast2}), ui.pageHistContrast,
-        ui.scrollAreaWidgetContents, [](QWidget* parent) { return new CTwoFacePicsWidget(parent); }, nullptr);
+        ui.scrollAreaWidgetContents, [this](QWidget* parent) { return MakeContrastCard(parent); }, nullptr);
     m_pContrastStrip->Slide()->setObjectName(QStringLiteral("m_pRightAnimation"));
     connect(m_pContrastStrip->Slide(), SIGNAL(finished()), this, SLOT(OnRightAnimationFinished()));
     connect(ui.btnContrastHistorty, SIGNAL(clicked()), this, SLOT(OnBtnContrastHistory()));
@@ -114,7 +114,7 @@ void CAlameForFaceContrastDlg::InitStrips()
     m_pSnapStrip = std::make_unique<CAlarmCardStrip>(
         kSnapStripShape, ui.pageRealSnap, StripHolders({ui.snap1, ui.snap2, ui.snap3, ui.snap4, ui.snap5}),
         ui.pageHistSnap, ui.scrollAreaWidgetContents_2,
-        [](QWidget* parent) { return new CSnapFaceWithTimeWidget(parent); }, nullptr);
+        [this](QWidget* parent) { return MakeSnapCard(parent); }, nullptr);
     m_pSnapStrip->Slide()->setObjectName(QStringLiteral("m_pBottomAnimation"));
     connect(m_pSnapStrip->Slide(), SIGNAL(finished()), this, SLOT(OnBottomAnimationFinished()));
     connect(ui.btnSnap, SIGNAL(clicked()), this, SLOT(OnBtnSnapHistory()));
@@ -124,7 +124,7 @@ void CAlameForFaceContrastDlg::InitStrips()
         StripHolders({ui.m_pHighFreRealFrame1, ui.m_pHighFreRealFrame2, ui.m_pHighFreRealFrame3,
                       ui.m_pHighFreRealFrame4, ui.m_pHighFreRealFrame5}),
         ui.pageHistHFPD, ui.m_pHFPDScrollAreaWidgetContents,
-        [](QWidget* parent) { return new CHFPDFacePicsWidget(parent); }, nullptr);
+        [this](QWidget* parent) { return MakeHFPDCard(parent); }, nullptr);
     m_pHFPDStrip->Slide()->setObjectName(QStringLiteral("m_pHFPDAnimation"));
     connect(m_pHFPDStrip->Slide(), SIGNAL(finished()), this, SLOT(OnHFPDAnimationFinished()));
     connect(ui.m_pBtnHFPDHistorty, SIGNAL(clicked()), this, SLOT(OnBtnHFPDHistory()));

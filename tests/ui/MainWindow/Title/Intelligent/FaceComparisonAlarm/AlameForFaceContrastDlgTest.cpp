@@ -20,6 +20,7 @@
 #include "Linkbay/AlarmReports.h"
 #include "logical/Entity/GroupManager.h"
 #include "support/LogCapture.h"
+#include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmCardStrip.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFilterCameraModel.h"
@@ -480,6 +481,7 @@ TEST_F(AlameForFaceContrastDlgTest, CameraStateShowsTheViewsCameraUntilItLeavesT
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetCameraID(), Cam("Roof"));
     EXPECT_TRUE(dialog->isVisible());
+    corvane::test::Screenshot(QStringLiteral("face-comparison-camera-state"), dialog);
 
     ASSERT_TRUE(Tree().DeleteGroup(GroupID("Roof Recorder")));
     Deliver();
