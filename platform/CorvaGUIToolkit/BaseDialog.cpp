@@ -17,39 +17,6 @@ namespace {
 
 constexpr int kTitleBarHeight = 30;
 
-// Shows the dialog modally, as exec() would, while the script's fill works it;
-// no event loop runs.
-void FillShown(CBaseDialog& dialog, const CDialogScript::Answer& answer)
-{
-    const bool wasShowModal = dialog.testAttribute(Qt::WA_ShowModal);
-    dialog.setAttribute(Qt::WA_ShowModal, true);
-    dialog.show();
-    answer.Fill(dialog);
-    dialog.setAttribute(Qt::WA_ShowModal, wasShowModal);
-}
-
-// What QDialog::exec() would leave behind: the dialog ends with the answer's
-// result unless the fill ended it already.
-int RunScripted(CBaseDialog& dialog, const CDialogScript::Answer& answer)
-{
-    const bool deleteOnClose = dialog.testAttribute(Qt::WA_DeleteOnClose);
-    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-    dialog.setResult(QDialog::Rejected);
-
-    bool ended = false;
-    const QMetaObject::Connection watch = QObject::connect(&dialog, &QDialog::finished, [&ended] { ended = true; });
-    if (answer.Fill)
-        FillShown(dialog, answer);
-    QObject::disconnect(watch);
-    if (!ended)
-        dialog.done(answer.Result.value_or(QDialog::Rejected));
-
-    const int result = dialog.result();
-    if (deleteOnClose)
-        delete &dialog;
-    return result;
-}
-
 }  // namespace
 
 void CBaseDialog::SetContentWnd(QWidget* content)
@@ -157,7 +124,7 @@ void CBaseDialog::OnTitleDoubleClicked()
 int CBaseDialog::exec()
 {
     const std::optional<CDialogScript::Answer> answer = CDialogScript::Take(*this);
-    return answer ? RunScripted(*this, *answer) : QDialog::exec();
+    return answer ? CDialogScript::RunScripted(*this, *answer) : QDialog::exec();
 }
 
 void CBaseDialog::showEvent(QShowEvent* event)
