@@ -17,42 +17,6 @@ namespace {
 
 constexpr int kTitleBarHeight = 30;
 
-// Shows the dialog modally, as exec() would, while the script's fill works it;
-// no event loop runs. The dialog stays modal until it is hidden: a window
-// hidden as modeless stays on the application's list of modal windows.
-void FillShown(CBaseDialog& dialog, const CDialogScript::Answer& answer)
-{
-    dialog.setAttribute(Qt::WA_ShowModal, true);
-    dialog.show();
-    answer.Fill(dialog);
-}
-
-// What QDialog::exec() would leave behind: the dialog ends with the answer's
-// result unless the fill ended it already.
-int RunScripted(CBaseDialog& dialog, const CDialogScript::Answer& answer)
-{
-    const bool deleteOnClose = dialog.testAttribute(Qt::WA_DeleteOnClose);
-    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-    dialog.setResult(QDialog::Rejected);
-
-    bool ended = false;
-    const bool wasShowModal = dialog.testAttribute(Qt::WA_ShowModal);
-    const QMetaObject::Connection watch = QObject::connect(&dialog, &QDialog::finished, [&ended] { ended = true; });
-    if (answer.Fill)
-        FillShown(dialog, answer);
-    QObject::disconnect(watch);
-    if (!ended)
-        dialog.done(answer.Result.value_or(QDialog::Rejected));
-    // Only once hidden: a window that stops being modal while shown stays
-    // listed as modal after it is gone.
-    dialog.setAttribute(Qt::WA_ShowModal, wasShowModal);
-
-    const int result = dialog.result();
-    if (deleteOnClose)
-        delete &dialog;
-    return result;
-}
-
 }  // namespace
 
 void CBaseDialog::SetContentWnd(QWidget* content)
@@ -139,7 +103,6 @@ void CBaseDialog::Maximize()
     if (screen)
         setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
-    emit SignalWndSizeStatusChanged();
 }
 
 bool CBaseDialog::IsMaximize() const
@@ -156,13 +119,12 @@ void CBaseDialog::OnTitleDoubleClicked()
     showNormal();
     if (m_rcNormal.isValid())
         setGeometry(m_rcNormal);
-    emit SignalWndSizeStatusChanged();
 }
 
 int CBaseDialog::exec()
 {
     const std::optional<CDialogScript::Answer> answer = CDialogScript::Take(*this);
-    return answer ? RunScripted(*this, *answer) : QDialog::exec();
+    return answer ? CDialogScript::RunScripted(*this, *answer) : QDialog::exec();
 }
 
 void CBaseDialog::showEvent(QShowEvent* event)

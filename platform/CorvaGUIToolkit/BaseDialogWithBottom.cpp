@@ -24,6 +24,7 @@ QPushButton* MakeBottomButton(QWidget* bar, const char* name, const QString& tex
 CBaseDialogWithBottom::CBaseDialogWithBottom(QWidget* parent) : CBaseDialog(parent)
 {
     auto* bottomBar = new QWidget(this);
+    m_pBottomBar = bottomBar;
     bottomBar->setObjectName(QStringLiteral("CBaseDialogBottomBar"));
 
     m_pLeftBtn = MakeBottomButton(bottomBar, "CBaseDialogLeftBtn", QString());
@@ -56,9 +57,19 @@ void CBaseDialogWithBottom::SetConfirmBtnText(const QString& text)
     m_pConfirmBtn->setText(text);
 }
 
+void CBaseDialogWithBottom::SetConfirmBtnVisible(bool visible)
+{
+    m_pConfirmBtn->setVisible(visible);
+}
+
 void CBaseDialogWithBottom::SetCancelBtnVisible(bool visible)
 {
     m_pCancelBtn->setVisible(visible);
+}
+
+void CBaseDialogWithBottom::HideBottom()
+{
+    m_pBottomBar->hide();
 }
 
 }  // namespace CorvaGUIToolkit

@@ -18,7 +18,10 @@ public:
     QPushButton* GetConfirmBtn() const { return m_pConfirmBtn; }
     QPushButton* GetCancelBtn() const { return m_pCancelBtn; }
     void SetConfirmBtnText(const QString& text);
+    void SetConfirmBtnVisible(bool visible);
     void SetCancelBtnVisible(bool visible);
+    // Hides the whole bottom bar, for a dialog that closes by its title bar alone.
+    void HideBottom();
 
     // Connects signal to method after cutting every connection the signal had,
     // so that, say, a confirm button runs a check instead of accepting.
@@ -27,6 +30,7 @@ public:
                           Qt::ConnectionType type = Qt::AutoConnection);
 
 private:
+    QWidget* m_pBottomBar = nullptr;
     QPushButton* m_pLeftBtn = nullptr;
     QPushButton* m_pConfirmBtn = nullptr;
     QPushButton* m_pCancelBtn = nullptr;

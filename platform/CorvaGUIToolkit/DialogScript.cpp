@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 
+#include <QDialog>
+
 #include "CorvaGUIToolkit/BaseDialog.h"
 
 namespace CorvaGUIToolkit {
@@ -21,9 +23,25 @@ ScriptState& State()
     return state;
 }
 
-bool Matches(const QString& key, const CBaseDialog& dialog)
+bool Matches(const QString& key, const QDialog& dialog)
 {
     return key.isEmpty() || dialog.inherits(key.toLatin1().constData()) || dialog.objectName() == key;
+}
+
+QString TitleOf(const QDialog& dialog)
+{
+    const auto* base = qobject_cast<const CBaseDialog*>(&dialog);
+    return base ? base->GetTitle() : dialog.windowTitle();
+}
+
+// Shows the dialog modally, as exec() would, while the script's fill works it;
+// no event loop runs. The dialog stays modal until it is hidden: a window
+// hidden as modeless stays on the application's list of modal windows.
+void FillShown(CBaseDialog& dialog, const CDialogScript::Answer& answer)
+{
+    dialog.setAttribute(Qt::WA_ShowModal, true);
+    dialog.show();
+    answer.Fill(dialog);
 }
 
 }  // namespace
@@ -54,7 +72,7 @@ void CDialogScript::Clear()
     State().Journal.clear();
 }
 
-std::optional<CDialogScript::Answer> CDialogScript::Take(CBaseDialog& dialog)
+std::optional<CDialogScript::Answer> CDialogScript::Take(QDialog& dialog)
 {
     std::deque<Answer>& answers = State().Answers;
     const auto found = std::find_if(answers.begin(), answers.end(),
@@ -65,8 +83,44 @@ std::optional<CDialogScript::Answer> CDialogScript::Take(CBaseDialog& dialog)
         answers.erase(found);
     }
     State().Journal.push_back(Shown{QString::fromLatin1(dialog.metaObject()->className()), dialog.objectName(),
-                                    dialog.GetTitle(), taken.has_value()});
+                                    TitleOf(dialog), taken.has_value()});
     return taken;
+}
+
+// What QDialog::exec() would leave behind: the dialog ends with the answer's
+// result unless the fill ended it already.
+int CDialogScript::RunScripted(QDialog& dialog, const Answer& answer)
+{
+    const bool deleteOnClose = dialog.testAttribute(Qt::WA_DeleteOnClose);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.setResult(QDialog::Rejected);
+
+    bool ended = false;
+    const bool wasShowModal = dialog.testAttribute(Qt::WA_ShowModal);
+    const QMetaObject::Connection watch = QObject::connect(&dialog, &QDialog::finished, [&ended] { ended = true; });
+    auto* base = qobject_cast<CBaseDialog*>(&dialog);
+    if (answer.Fill && base)
+        FillShown(*base, answer);
+    QObject::disconnect(watch);
+    if (!ended)
+        dialog.done(answer.Result.value_or(QDialog::Rejected));
+    // Only once hidden: a window that stops being modal while shown stays
+    // listed as modal after it is gone.
+    dialog.setAttribute(Qt::WA_ShowModal, wasShowModal);
+
+    const int result = dialog.result();
+    if (deleteOnClose)
+        delete &dialog;
+    return result;
+}
+
+int CDialogScript::Exec(QDialog& dialog)
+{
+    // The base dialog's own exec() asks the script.
+    if (qobject_cast<CBaseDialog*>(&dialog))
+        return dialog.exec();
+    const std::optional<Answer> answer = Take(dialog);
+    return answer ? RunScripted(dialog, *answer) : dialog.exec();
 }
 
 }  // namespace CorvaGUIToolkit

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QDialog;
+
 namespace CorvaGUIToolkit {
 
 class CBaseDialog;
@@ -25,7 +27,9 @@ class CBaseDialog;
 //    is given); without a Fill it is never shown. exec() returns the dialog's
 //    result, as after a real run.
 //  - With no matching answer the dialog runs normally.
-// Every dialog that comes through is journalled, scripted or not. GUI thread only.
+// Every dialog that comes through is journalled, scripted or not. A dialog that
+// is not derived from CBaseDialog comes through Exec(); it takes an answer's
+// Result only, since a Fill works a CBaseDialog. GUI thread only.
 class CDialogScript
 {
 public:
@@ -56,7 +60,11 @@ public:
 
     // For CBaseDialog::exec(): takes the matching answer off the queue and
     // journals the dialog; nothing when the dialog is to run normally.
-    static std::optional<Answer> Take(CBaseDialog& dialog);
+    static std::optional<Answer> Take(QDialog& dialog);
+    // As exec() would leave it after a run that the answer decides.
+    static int RunScripted(QDialog& dialog, const Answer& answer);
+    // Runs any dialog modally, the script first: what exec() returns.
+    static int Exec(QDialog& dialog);
 };
 
 }  // namespace CorvaGUIToolkit

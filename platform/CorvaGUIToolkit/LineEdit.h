@@ -4,7 +4,9 @@
 
 namespace CorvaGUIToolkit {
 
-// A line edit of the toolkit's look; it hands its text along when editing ends.
+// A line edit of the toolkit's look; it hands its text along when editing
+// ends, and the cursor position when it is clicked (read-only too, so that a
+// click into a path field can open a chooser).
 class CLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -14,6 +16,10 @@ public:
 
 signals:
     void SignalEditingFinished(const QString& text);
+    void SignalCursorPosition(int position);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 }  // namespace CorvaGUIToolkit

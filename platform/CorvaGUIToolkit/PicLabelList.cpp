@@ -1,6 +1,7 @@
 #include "CorvaGUIToolkit/PicLabelList.h"
 
 #include "CorvaGUIToolkit/PicBaseLabel.h"
+#include "CorvaGUIToolkit/PicLabelWidget.h"
 
 #include <algorithm>
 
@@ -13,9 +14,6 @@
 #include <QVBoxLayout>
 
 namespace CorvaGUIToolkit {
-
-namespace {
-}
 
 unsigned CPicDataModel::Add(const QPixmap& picture)
 {
@@ -33,7 +31,7 @@ void CPicDataModel::RemoveAll()
 }
 
 CPicLabel::CPicLabel(unsigned id, const QPixmap& picture, const QIcon& pictureButtonIcon, QWidget* parent)
-    : QFrame(parent), m_uId(id), m_picture(picture), m_pPicture(new QLabel(this)), m_pCaption(new QLabel(this)),
+    : QFrame(parent), m_uId(id), m_picture(picture), m_pPicture(new CPicLabelWidget(this)), m_pCaption(new QLabel(this)),
       m_pCheckBox(new QCheckBox(this)), m_pPictureButton(new QToolButton(this))
 {
     auto* layout = new QVBoxLayout(this);
@@ -43,7 +41,6 @@ CPicLabel::CPicLabel(unsigned id, const QPixmap& picture, const QIcon& pictureBu
     layout->addWidget(m_pPicture);
     layout->addWidget(m_pCaption);
     layout->addWidget(m_pPictureButton, 0, Qt::AlignHCenter);
-    m_pPicture->setAlignment(Qt::AlignCenter);
     m_pCaption->setAlignment(Qt::AlignHCenter);
     // A caption wider than its picture wraps rather than running into the next cell.
     m_pCaption->setWordWrap(true);
@@ -54,6 +51,8 @@ CPicLabel::CPicLabel(unsigned id, const QPixmap& picture, const QIcon& pictureBu
     m_pPictureButton->setVisible(false);
     connect(m_pCheckBox, &QCheckBox::toggled, this, &CPicLabel::SignalCheckStateChanged);
     connect(m_pPictureButton, &QAbstractButton::clicked, this, &CPicLabel::SignalPictureButtonClicked);
+    connect(m_pPicture, &CPicLabelWidget::SignalDetailClicked, this, &CPicLabel::SignalHFPDDetailClicked);
+    connect(m_pPicture, &CPicLabelWidget::SignalAddFDLibClicked, this, &CPicLabel::SignalHFPDAddFDLibClicked);
 }
 
 void CPicLabel::mousePressEvent(QMouseEvent* event)
@@ -158,9 +157,17 @@ QList<unsigned> CPicLabelList::AddPics(const QList<QPixmap>& pictures)
         connect(cell, &CPicLabel::SignalClicked, this,
                 [this, cell] { emit SignalPicLabelClickedWithLsh(cell->GetId()); });
         connect(cell, &CPicLabel::SignalPictureButtonClicked, this, [this, cell] {
-            m_uButClickedPic = cell->GetId() - 1;
+            NoteButtonClicked(cell);
             SetPicSelected(cell->GetId(), true);
             emit SignalPicButtonPushed();
+        });
+        connect(cell, &CPicLabel::SignalHFPDDetailClicked, this, [this, cell] {
+            NoteButtonClicked(cell);
+            emit SignalHFPDDetailClicked();
+        });
+        connect(cell, &CPicLabel::SignalHFPDAddFDLibClicked, this, [this, cell] {
+            NoteButtonClicked(cell);
+            emit SignalHFPDAddFDLibClicked();
         });
         m_listCells.append(cell);
         ids.append(cell->GetId());
@@ -174,6 +181,12 @@ const QIcon& CPicLabelList::PictureButtonIcon()
     if (m_pictureButtonIcon.isNull())
         m_pictureButtonIcon = style()->standardIcon(QStyle::SP_FileDialogContentsView);
     return m_pictureButtonIcon;
+}
+
+void CPicLabelList::NoteButtonClicked(const CPicLabel* cell)
+{
+    const int first = static_cast<int>((m_uPage - 1) * m_uPageSize);
+    m_iButClickedPic = static_cast<int>(m_listCells.indexOf(const_cast<CPicLabel*>(cell))) - first;
 }
 
 void CPicLabelList::ShowPage(unsigned page)

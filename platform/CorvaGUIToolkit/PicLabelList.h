@@ -17,6 +17,7 @@ class QMouseEvent;
 namespace CorvaGUIToolkit {
 
 class CPicBaseLabel;
+class CPicLabelWidget;
 
 // Numbers the pictures of a list from 1, in the order they are added. The
 // pictures removed last get their numbers back when they are added again
@@ -60,10 +61,14 @@ public:
     void SetSelected(bool selected);
     bool IsSelected() const { return m_bSelected; }
     void SetPictureButtonVisible(bool visible);
+    // The picture, with the frequent-person buttons it may carry.
+    CPicLabelWidget* GetPicLabelWidget() const { return m_pPicture; }
 
 signals:
     void SignalCheckStateChanged();
     void SignalPictureButtonClicked();
+    void SignalHFPDDetailClicked();
+    void SignalHFPDAddFDLibClicked();
     // A left click on the cell outside its check box and picture button.
     void SignalClicked();
 
@@ -73,7 +78,7 @@ protected:
 private:
     unsigned m_uId;
     QPixmap m_picture;
-    QLabel* m_pPicture = nullptr;
+    CPicLabelWidget* m_pPicture = nullptr;
     QLabel* m_pCaption = nullptr;
     QCheckBox* m_pCheckBox = nullptr;
     QToolButton* m_pPictureButton = nullptr;
@@ -122,9 +127,9 @@ public:
     void SetPictureButtonShow(bool show);
     // The ID of the first cell in list order; 0 without cells.
     unsigned GetFirstPicLsh() const;
-    // The ID, less one, of the cell whose picture button was pressed last
-    // (IDs count from 1); 0 before the first press.
-    unsigned GetButClickedPic() const { return m_uButClickedPic; }
+    // Where on the shown page, from 0, the cell is whose picture, details or
+    // add-to-library button was pressed last; -1 before any.
+    int GetButClickedPic() const { return m_iButClickedPic; }
 
     // Thumbnails of picture files, as a picture group shows them: the list
     // lays them out in rows of the column count, after any cells above.
@@ -140,10 +145,14 @@ signals:
     void SignalPicButtonPushed();
     // The ID of the cell clicked for the detail view.
     void SignalPicLabelClickedWithLsh(unsigned int uLsh);
+    // A cell's frequent-person buttons; GetButClickedPic() tells which cell.
+    void SignalHFPDDetailClicked();
+    void SignalHFPDAddFDLibClicked();
 
 private:
     void Relayout();
     const QIcon& PictureButtonIcon();
+    void NoteButtonClicked(const CPicLabel* cell);
 
     QGridLayout* m_pGrid = nullptr;
     // Taken from the style once: loading it for each cell cost more than the cell.
@@ -157,11 +166,11 @@ private:
     QSize m_picSize{100, 170};
     unsigned m_uPageSize = 25;
     unsigned m_uPage = 1;
+    int m_iButClickedPic = -1;
     bool m_bCheckBoxVisible = false;
     bool m_bPictureOnly = false;
     bool m_bMultiSel = false;
     bool m_bPictureButtonShow = false;
-    unsigned m_uButClickedPic = 0;
 };
 
 }  // namespace CorvaGUIToolkit

@@ -1,46 +1,58 @@
 #include "CorvaGUIToolkit/Progress.h"
 
+#include <cmath>
+
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
+#include "CorvaGUIToolkit/PushButton.h"
 
 namespace CorvaGUIToolkit {
 
-CProgress::CProgress(QWidget* parent) : CBaseDialogWithBottom(parent)
+CProgress::CProgress(QWidget* parent)
+    : CBaseDialog(parent), m_pBar(new QProgressBar(GetSetUpUiWidget())), m_pPercent(new QLabel(GetSetUpUiWidget()))
 {
+    setModal(true);
     SetTitle(tr("Progress"));
-    auto* layout = new QVBoxLayout(GetSetUpUiWidget());
-    layout->setContentsMargins(20, 20, 20, 20);
-    m_pBar = new QProgressBar(GetSetUpUiWidget());
-    m_pBar->setObjectName(QStringLiteral("m_pProgressBar"));
+    m_pBar->setObjectName(QStringLiteral("ProgressBar"));
     m_pBar->setRange(0, 100);
-    m_pBar->setValue(0);
-    m_pBar->setMinimumWidth(320);
-    layout->addWidget(m_pBar);
-    GetConfirmBtn()->hide();
-    ReConnect(GetCancelBtn(), SIGNAL(clicked()), this, SLOT(OnCancelClicked()));
+    m_pBar->setTextVisible(false);
+    m_pBar->setMinimumWidth(260);
+    m_pPercent->setObjectName(QStringLiteral("ProgressPercent"));
+    m_pPercent->setMinimumWidth(40);
+    m_pPercent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* cancel = new CPushButton(GetSetUpUiWidget());
+    cancel->setObjectName(QStringLiteral("ProgressCancelBtn"));
+    cancel->setText(tr("Cancel"));
+    cancel->setMinimumSize(70, 24);
+    cancel->setAutoDefault(false);
+
+    auto* barRow = new QHBoxLayout;
+    barRow->addWidget(m_pBar, 1);
+    barRow->addWidget(m_pPercent);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(cancel);
+    auto* layout = new QVBoxLayout(GetSetUpUiWidget());
+    layout->setContentsMargins(12, 12, 12, 8);
+    layout->addLayout(barRow);
+    layout->addLayout(buttonRow);
+
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        emit SignalCancel();
+        reject();
+    });
+    OnProgressChanged(0.0f);
 }
 
-int CProgress::Percent() const
+void CProgress::OnProgressChanged(float percent)
 {
-    return m_pBar->value();
-}
-
-void CProgress::OnProgressChanged(float fPercent)
-{
-    const int percent = std::isfinite(fPercent) ? static_cast<int>(std::clamp(fPercent, 0.0F, 100.0F)) : 0;
-    m_pBar->setValue(percent);
-    if (percent >= 100)
-        accept();
-}
-
-void CProgress::OnCancelClicked()
-{
-    emit SignalCancel();
-    reject();
+    const float bounded = std::isnan(percent) ? 0.0f : std::fmin(std::fmax(percent, 0.0f), 100.0f);
+    const int shown = int(std::lround(bounded));
+    m_pBar->setValue(shown);
+    m_pPercent->setText(QStringLiteral("%1%").arg(shown));
 }
 
 }  // namespace CorvaGUIToolkit

@@ -1,34 +1,32 @@
 #pragma once
 
-#include "CorvaGUIToolkit/BaseDialogWithBottom.h"
+#include "CorvaGUIToolkit/BaseDialog.h"
 
+class QLabel;
 class QProgressBar;
 
 namespace CorvaGUIToolkit {
 
-// A modal progress dialog: a bar from 0 to 100 % and a cancel button. The
-// dialog accepts itself when the progress reaches 100 %; cancel tells
-// SignalCancel() and closes it.
-class CProgress : public CBaseDialogWithBottom
+// A modal progress window of a long export: the bar follows OnProgressChanged
+// in percent; Cancel emits SignalCancel and closes the window, the work's
+// owner stops the work.
+class CProgress : public CBaseDialog
 {
     Q_OBJECT
 
 public:
     explicit CProgress(QWidget* parent = nullptr);
 
-    int Percent() const;
+public slots:
+    // Percent done; values outside 0 to 100 (or not a number) show the nearest end.
+    void OnProgressChanged(float percent);
 
 signals:
     void SignalCancel();
 
-public slots:
-    void OnProgressChanged(float fPercent);
-
-private slots:
-    void OnCancelClicked();
-
 private:
     QProgressBar* m_pBar = nullptr;
+    QLabel* m_pPercent = nullptr;
 };
 
 }  // namespace CorvaGUIToolkit

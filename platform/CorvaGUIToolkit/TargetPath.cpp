@@ -48,7 +48,12 @@ QString GetTargetPathFile(const QString& name)
 // read-only file system refuses everyone): a file is made and removed.
 bool CanWriteTargetPath(QString& reason)
 {
-    QTemporaryFile probe(GetTargetPathFile(QStringLiteral(".write-test-XXXXXX")));
+    return CanWriteFolder(GetTargetPath(), reason);
+}
+
+bool CanWriteFolder(const QString& folder, QString& reason)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-test-XXXXXX")));
     if (probe.open())
         return true;
     reason = probe.errorString();

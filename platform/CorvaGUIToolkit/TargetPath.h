@@ -16,5 +16,8 @@ QString GetTargetPathFile(const QString& name);
 // system's reason, when the folder is missing, read-only or on a disk that
 // takes no further file.
 bool CanWriteTargetPath(QString& reason);
+// The same for any folder. The probe is a temporary file, removed again, so
+// that the folder keeps nothing of the test.
+bool CanWriteFolder(const QString& folder, QString& reason);
 
 }  // namespace CorvaGUIToolkit

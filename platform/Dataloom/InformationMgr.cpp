@@ -129,6 +129,20 @@ void CInformationMgr::ShowSnapshotAtScreenRightBottom(const QString& picturePath
     ShowInformationAtScreenRightBottom(
         QCoreApplication::translate("Dataloom::CInformationMgr", "Picture saved: %1").arg(picturePath), parent, false,
         false, false);
+    auto announce = [picturePath](QWidget* widget) {
+        emit CorvaGUIToolkit::CUiSingleton<CInformationMgr>::Instance()->SignalShowSnapshotAtScreenRightBottom(
+            picturePath, widget);
+    };
+    if (OnGuiThread()) {
+        announce(parent);
+        return;
+    }
+    if (!QCoreApplication::instance())
+        return;
+    QPointer<QWidget> guardedParent(parent);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [announce, guardedParent] { announce(guardedParent.data()); },
+        Qt::QueuedConnection);
 }
 
 void CInformationMgr::ShowLastErrorInfo(const QString& errorText, const QString& objectName, const QString& message,

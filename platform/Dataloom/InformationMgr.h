@@ -38,7 +38,8 @@ public:
 
     // Lists the text among the events without a notice.
     void ShowEventInformation(const QString& text);
-    // A notice naming the picture just saved.
+    // A notice naming the picture just saved; announced through
+    // SignalShowSnapshotAtScreenRightBottom of the singleton's instance.
     void ShowSnapshotAtScreenRightBottom(const QString& picturePath, QWidget* parent);
     // A failure that stays until clicked, also listed among the events: the
     // object's name (a camera or device; may be empty), what failed and the
@@ -61,6 +62,9 @@ public:
 signals:
     // Emitted on the thread that listed the text.
     void SignalShowEventInfo(const QString& strEventInfo);
+    // Emitted on the GUI thread for every snapshot notice, whichever thread
+    // asked for it; the widget is null when it was gone by then.
+    void SignalShowSnapshotAtScreenRightBottom(const QString& picturePath, QWidget* parent);
 
 private:
     static void ListEvent(const QString& text);

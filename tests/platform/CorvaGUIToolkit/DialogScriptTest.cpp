@@ -177,6 +177,44 @@ TEST_F(DialogScriptTest, UnscriptedDialogsRunModallyAsUsual)
     EXPECT_FALSE(CDialogScript::Journal()[0].Scripted);
 }
 
+// Dialogs of their own look, not derived from the toolkit's base dialog,
+// are answered the same way when run through Exec().
+TEST_F(DialogScriptTest, APlainDialogRunThroughExecTakesItsAnswer)
+{
+    struct Case
+    {
+        const char* what;
+        int answer;
+    };
+    const Case cases[] = {{"accepted", QDialog::Accepted}, {"rejected", QDialog::Rejected}};
+    for (const Case& c : cases) {
+        CDialogScript::Clear();
+        CDialogScript::Push(c.answer, "warnDialog");
+        QDialog dialog;
+        dialog.setObjectName("warnDialog");
+        dialog.setWindowTitle("Warn");
+        CShowCounter shows;
+        dialog.installEventFilter(&shows);
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        EXPECT_EQ(CDialogScript::Exec(dialog), c.answer) << c.what;
+        EXPECT_EQ(shows.m_nShows, 0) << c.what;
+        EXPECT_EQ(finished.count(), 1) << c.what;
+        const std::vector<CDialogScript::Shown> journal = CDialogScript::Journal();
+        ASSERT_EQ(journal.size(), 1u) << c.what;
+        EXPECT_EQ(journal[0].ClassName, "QDialog");
+        EXPECT_EQ(journal[0].Title, "Warn");
+        EXPECT_TRUE(journal[0].Scripted);
+    }
+}
+
+TEST_F(DialogScriptTest, ABaseDialogRunThroughExecIsJournalledOnce)
+{
+    CDialogScript::Push(QDialog::Accepted);
+    CBaseDialog dialog;
+    EXPECT_EQ(CDialogScript::Exec(dialog), QDialog::Accepted);
+    EXPECT_EQ(CDialogScript::Journal().size(), 1u);
+}
+
 }  // namespace dialog_script_test
 
 #include "DialogScriptTest.moc"

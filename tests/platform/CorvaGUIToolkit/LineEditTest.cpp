@@ -23,4 +23,36 @@ TEST(LineEditTest, HandsTheTextAlongWhenEditingEnds)
     EXPECT_EQ(finished.at(0).at(0).toString(), "42");
 }
 
+// A read-only path field opens its chooser on a click: the click itself must
+// be told, not only an edit.
+TEST(LineEditTest, ALeftClickTellsTheCursorPositionEvenWhenReadOnly)
+{
+    struct Case
+    {
+        const char* what;
+        bool readOnly;
+        Qt::MouseButton button;
+        int told;
+    };
+    const Case cases[] = {
+        {"left click on an editable field", false, Qt::LeftButton, 1},
+        {"left click on a read-only field", true, Qt::LeftButton, 1},
+        {"right click", true, Qt::RightButton, 0},
+    };
+    for (const Case& c : cases) {
+        CLineEdit edit;
+        edit.setText("/data/pictures");
+        edit.setReadOnly(c.readOnly);
+        edit.resize(300, 24);
+        edit.show();
+        QSignalSpy clicked(&edit, &CLineEdit::SignalCursorPosition);
+        // Left of every character: the cursor goes to the start.
+        QTest::mouseClick(&edit, c.button, Qt::NoModifier, QPoint(1, 12));
+        ASSERT_EQ(clicked.count(), c.told) << c.what;
+        if (c.told) {
+            EXPECT_EQ(clicked.at(0).at(0).toInt(), edit.cursorPosition()) << c.what;
+        }
+    }
+}
+
 }  // namespace line_edit_test

@@ -5,8 +5,11 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QSignalSpy>
+#include <QToolButton>
 
 #include "CorvaGUIToolkit/PicLabelList.h"
+#include "CorvaGUIToolkit/PicLabelWidget.h"
 
 namespace {
 
@@ -43,6 +46,79 @@ TEST(PicDataModelTest, PicturesAddedAgainAfterRemovalKeepTheirNumbers)
     list.AddPics(Pictures(1));
     list.DelAllPics();
     EXPECT_EQ(list.AddPics(page), (QList<unsigned>{9, 10, 11, 12, 13}));
+}
+
+using CorvaGUIToolkit::CPicLabel;
+using CorvaGUIToolkit::CPicLabelList;
+
+QToolButton* Button(CPicLabelList& list, unsigned id, const char* name)
+{
+    auto* cell = qobject_cast<CPicLabel*>(list.GetPicLabel(id));
+    return cell ? cell->findChild<QToolButton*>(name) : nullptr;
+}
+
+// The frequent-person pages find the record of a cell by its place on the
+// shown page, counted from 0, whichever of its buttons was pressed.
+TEST(PicLabelListTest, TheButtonPressedTellsItsCellsPlaceOnThePage)
+{
+    struct Case
+    {
+        const char* what;
+        unsigned page;
+        unsigned id;  // of the cell pressed
+        const char* button;
+        int place;
+        int details;
+        int addToLibrary;
+        int pictureButton;
+    };
+    const Case cases[] = {
+        {"details of the first cell", 1, 1, "HFPDDetailBtn", 0, 1, 0, 0},
+        {"add-to-library of the third cell", 1, 3, "HFPDAddFDLibBtn", 2, 0, 1, 0},
+        {"details of the second cell of page two", 2, 5, "HFPDDetailBtn", 1, 1, 0, 0},
+        {"the picture button of the last cell of page two", 2, 6, "PictureButton", 2, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        CPicLabelList list;
+        list.SetPageSize(3);
+        list.AddPics(Pictures(7));
+        list.SetPictureButtonShow(true);
+        for (unsigned id = 1; id <= 7; ++id)
+            qobject_cast<CPicLabel*>(list.GetPicLabel(id))->GetPicLabelWidget()->SetHFPDOrDetail(true);
+        list.ShowPage(c.page);
+        EXPECT_EQ(list.GetButClickedPic(), -1) << c.what;
+        QSignalSpy details(&list, &CPicLabelList::SignalHFPDDetailClicked);
+        QSignalSpy addToLibrary(&list, &CPicLabelList::SignalHFPDAddFDLibClicked);
+        QSignalSpy pictureButton(&list, &CPicLabelList::SignalPicButtonPushed);
+        QToolButton* button = Button(list, c.id, c.button);
+        ASSERT_NE(button, nullptr) << c.what;
+        button->click();
+        EXPECT_EQ(list.GetButClickedPic(), c.place) << c.what;
+        EXPECT_EQ(details.count(), c.details) << c.what;
+        EXPECT_EQ(addToLibrary.count(), c.addToLibrary) << c.what;
+        EXPECT_EQ(pictureButton.count(), c.pictureButton) << c.what;
+    }
+}
+
+TEST(PicLabelListTest, TheDetailLookOffersOnlyAddingToALibrary)
+{
+    CPicLabelList list;
+    list.AddPics(Pictures(1));
+    list.show();
+    auto* picture = qobject_cast<CPicLabel*>(list.GetPicLabel(1))->GetPicLabelWidget();
+    QToolButton* details = Button(list, 1, "HFPDDetailBtn");
+    QToolButton* add = Button(list, 1, "HFPDAddFDLibBtn");
+    ASSERT_NE(details, nullptr);
+    ASSERT_NE(add, nullptr);
+    EXPECT_FALSE(details->isVisible()) << "no look set: no buttons";
+    EXPECT_FALSE(add->isVisible());
+    picture->SetHFPDOrDetail(true);
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_TRUE(add->isVisible());
+    picture->SetHFPDOrDetail(false);
+    EXPECT_FALSE(details->isVisible());
+    EXPECT_TRUE(add->isVisible());
+    EXPECT_FALSE(add->icon().isNull());
 }
 
 }  // namespace

@@ -194,4 +194,50 @@ TEST_F(InformationMgrTest, ATextListedOnAWorkerIsAnnouncedOnTheGuiThreadInOrder)
     EXPECT_EQ(announcedOn, QApplication::instance()->thread());
 }
 
+struct SnapshotCase
+{
+    const char* what;
+    bool fromWorker;
+    bool widgetGoneFirst;
+};
+
+// The page that shows its own snapshots listens for every one, whoever took it.
+TEST_F(InformationMgrTest, EverySnapshotNoticeIsAnnouncedOnTheGuiThreadWithItsWidget)
+{
+    const SnapshotCase cases[] = {
+        {"asked on the GUI thread", false, false},
+        {"asked on a worker", true, false},
+        {"asked on a worker, the widget closed before the GUI thread gets to it", true, true},
+    };
+    for (const SnapshotCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* window = new QWidget;
+        QList<QPair<QString, QWidget*>> announced;
+        QThread* announcedOn = nullptr;
+        QObject context;
+        QObject::connect(CorvaGUIToolkit::CUiSingleton<CInformationMgr>::Instance(),
+                         &CInformationMgr::SignalShowSnapshotAtScreenRightBottom, &context,
+                         [&](const QString& path, QWidget* widget) {
+                             announced.append({path, widget});
+                             announcedOn = QThread::currentThread();
+                         });
+        if (c.fromWorker) {
+            std::thread worker([window] { CInformationMgr().ShowSnapshotAtScreenRightBottom("/shots/b.jpg", window); });
+            worker.join();
+        } else {
+            m_manager.ShowSnapshotAtScreenRightBottom("/shots/b.jpg", window);
+        }
+        if (c.widgetGoneFirst)
+            delete window;
+        QCoreApplication::processEvents();
+        ASSERT_EQ(announced.size(), 1);
+        EXPECT_EQ(announced[0].first, "/shots/b.jpg");
+        EXPECT_EQ(announced[0].second, c.widgetGoneFirst ? nullptr : window);
+        EXPECT_EQ(announcedOn, QApplication::instance()->thread());
+        if (!c.widgetGoneFirst)
+            delete window;
+        m_manager.CloseAllNotices();
+    }
+}
+
 }  // namespace information_mgr_test

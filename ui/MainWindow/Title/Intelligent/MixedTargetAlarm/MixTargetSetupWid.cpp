@@ -1,5 +1,6 @@
 // The mixed-target settings state: loading from and saving to the client
 // configuration, change tests and the queries of the console and its cards.
+// The form and its handling are in MixTargetSetupWidForm.cpp.
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetSetupWid.h"
 
 #include <QStringList>
@@ -97,14 +98,6 @@ bool CMixTargetSetupWid::PropFlags::operator==(const PropFlags& other) const
     return bFace == other.bFace && bHuman == other.bHuman && bCar == other.bCar && bTwoWheel == other.bTwoWheel;
 }
 
-CMixTargetSetupWid::CMixTargetSetupWid(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("MixTargetSetupWid"));
-    Init();
-}
-
-CMixTargetSetupWid::~CMixTargetSetupWid() = default;
-
 void CMixTargetSetupWid::Init()
 {
     InitPropEnable();
@@ -114,6 +107,8 @@ void CMixTargetSetupWid::Init()
         InitPropFromXML(key);
     }
     TakeLoadedAsSaved();
+    setBasicToUI();
+    setPropToUI();
 }
 
 void CMixTargetSetupWid::InitPropEnable()
@@ -199,13 +194,15 @@ void CMixTargetSetupWid::SavePropToXML()
     m_struTwoWheelBackup = m_struTwoWheel;
 }
 
-bool CMixTargetSetupWid::IsBasicChanged() const
+bool CMixTargetSetupWid::IsBasicChanged()
 {
+    saveBasicToMemery();
     return m_basic != m_basicBackup;
 }
 
-bool CMixTargetSetupWid::IsPropChanged() const
+bool CMixTargetSetupWid::IsPropChanged()
 {
+    savePropToMemery();
     // The three-wheel masks have no saved copy and take no part.
     return m_struFace != m_struFaceBackup || m_struCar != m_struCarBackup || m_struHuman != m_struHumanBackup ||
            m_struTwoWheel != m_struTwoWheelBackup || !(m_prop == m_propBackup);
@@ -225,25 +222,6 @@ bool CMixTargetSetupWid::IsShowObjProp(corvane::INTEL_ALARM_OBJECT_TYPE type) co
             return m_prop.bTwoWheel;
     }
     return false;
-}
-
-void CMixTargetSetupWid::SetShowObjProp(corvane::INTEL_ALARM_OBJECT_TYPE type, bool show)
-{
-    switch (type) {
-        case corvane::INTEL_OBJECT_HUMAN:
-            m_prop.bHuman = show;
-            break;
-        case corvane::INTEL_OBJECT_FACE:
-            m_prop.bFace = show;
-            break;
-        case corvane::INTEL_OBJECT_VEHICLE:
-            m_prop.bCar = show;
-            break;
-        case corvane::INTEL_OBJECT_BICYCLE:
-        case corvane::INTEL_OBJECT_TRICYCLE:
-            m_prop.bTwoWheel = show;
-            break;
-    }
 }
 
 _TARGET_ATTR_TYPE_ CMixTargetSetupWid::GetPropToShow(corvane::INTEL_ALARM_OBJECT_TYPE type)

@@ -5,6 +5,10 @@
 // attributes and which. Stored as texts under client-configuration keys 66
 // to 75; the attribute masks are shared by the whole process.
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include <QDialog>
 #include <QString>
 
@@ -12,8 +16,14 @@
 #include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetAttrTypes.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetScreenGeometry.h"
+#include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/PushButtonWithAttr.h"
+
+class QAbstractButton;
+class Ui_MixTargetSetupWid;
 
 namespace Corvane {
+
+class BlueWarnDlg;
 
 struct MixTargetBasicSetup
 {
@@ -28,7 +38,9 @@ struct MixTargetBasicSetup
     bool operator!=(const MixTargetBasicSetup& other) const { return !(*this == other); }
 };
 
-// The settings dialog of the console; the GUI thread only.
+// The settings dialog of the console, two tabs: "Basic Settings" and
+// "Capture Parameters". At most six attributes per kind; leaving a tab or
+// closing with changes asks whether to save them. The GUI thread only.
 class CMixTargetSetupWid : public QDialog
 {
     Q_OBJECT
@@ -47,9 +59,15 @@ public:
     explicit CMixTargetSetupWid(QWidget* parent = nullptr);
     ~CMixTargetSetupWid() override;
 
-    // Loads every setting from the client configuration and takes the loaded
-    // values as the saved ones.
+    // Loads every setting from the client configuration, takes the loaded
+    // values as the saved ones and fills both tabs.
     void Init();
+    void ConnectPropBtnSig();
+    void setBasicToUI();
+    void setPropToUI();
+    void saveBasicToMemery();
+    void savePropToMemery();
+    void SetPropNumLabelText();
     // Keys 71 to 75: the first key missing ends the reading.
     void InitPropEnable();
     // Keys 66 to 70 reload that kind's masks; any other key does nothing.
@@ -58,16 +76,18 @@ public:
     void SaveBasicXML();
     // Keys 71 and 66 to 70.
     void SavePropToXML();
-    bool IsBasicChanged() const;
-    bool IsPropChanged() const;
+    // Both first take their tab's values from the form.
+    bool IsBasicChanged();
+    bool IsPropChanged();
 
     MixTargetBasicSetup GetBasicSetup() const { return m_basic; }
-    // Where the form hands its values over.
-    void SetBasicSetup(const MixTargetBasicSetup& basic) { m_basic = basic; }
+    // As if the operator had set the basic tab so.
+    void SetBasicSetup(const MixTargetBasicSetup& basic);
     // Display-features flag: 1 human body, 2 face, 3 motor vehicle, 4 and 5
     // non-motor vehicle; false for anything else.
     bool IsShowObjProp(corvane::INTEL_ALARM_OBJECT_TYPE type) const;
-    // Same kinds; any other value changes nothing.
+    // Same kinds, as if the operator had set the kind's switch so; any other
+    // value changes nothing.
     void SetShowObjProp(corvane::INTEL_ALARM_OBJECT_TYPE type, bool show);
 
     // Masks of the kind (4 and 5 both give the non-motor ones); all zero for
@@ -85,6 +105,19 @@ public:
 signals:
     void SignalSaved(bool bBasic);
 
+private slots:
+    void OnAttrBtnSignalClicked(CPushButtonWithAttr::AttrStruct attr);
+    void OnLiveViewModeChanged(QAbstractButton* pBtn);
+    void OnShowObjChanged();
+    void OnBtnSaveBasic();
+    void OnBtnSaveProp();
+    void OnCancel();
+    void OnSavePicEnable();
+    void OnPicPathClicked();
+    void OnShowPropChanged();
+    void OnShowSubPropChanged();
+    void OnTabChanged(int index);
+
 private:
     struct PropFlags
     {
@@ -97,7 +130,25 @@ private:
     };
 
     void TakeLoadedAsSaved();
+    void InitAttrButtons();
+    enum class ChangeAnswer
+    {
+        Unchanged,
+        Save,
+        Discard,
+    };
+    // Tests the tab for changes and, when it has some, asks through the
+    // warning dialog whether they are to be saved.
+    ChangeAnswer AskToSave(bool basicTab);
+    void SaveTab(bool basicTab);
+    void ShowNotice(const QString& text);
 
+    std::unique_ptr<Ui_MixTargetSetupWid> m_pUi;
+    // The attribute buttons with their kind, word and bit.
+    std::vector<std::pair<CPushButtonWithAttr*, CPushButtonWithAttr::AttrStruct>> m_vecAttrBtns;
+    // Selected attributes per kind, kind 1 first.
+    int m_aiSelected[5] = {};
+    BlueWarnDlg* m_pWarnDlg = nullptr;
     MixTargetBasicSetup m_basic;
     MixTargetBasicSetup m_basicBackup;
     PropFlags m_prop;

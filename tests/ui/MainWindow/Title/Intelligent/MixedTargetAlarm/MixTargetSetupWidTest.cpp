@@ -2,74 +2,11 @@
 // read back, and the queries the console and its cards make.
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetSetupWid.h"
 
-#include <memory>
-
-#include <gtest/gtest.h>
-#include <QFile>
-
-#include "CorvaGUIToolkit/UiSingleton.h"
-#include "Dataloom/ClientConfigManager.h"
-#include "support/DataDirTest.h"
+#include "MixTargetSettingsFixture.h"
 
 namespace mix_target_setup_test {
 
-using Corvane::CMixTargetSetupWid;
-using Corvane::MixTargetBasicSetup;
-using ConfigManager = Dataloom::CClientConfigManager;
-using MaskSet = CMixTargetSetupWid::MaskSet;
-using Singleton = CorvaGUIToolkit::CUiSingleton<ConfigManager>;
-
-const MaskSet kAllMaskSets[] = {MaskSet::Face, MaskSet::Human, MaskSet::Car, MaskSet::TwoWheel, MaskSet::ThreeWheel};
-
-_TARGET_ATTR_TYPE_ Masks(std::uint32_t word0, std::uint32_t word1, std::uint32_t word2)
-{
-    _TARGET_ATTR_TYPE_ masks;
-    masks.dwWord[0] = word0;
-    masks.dwWord[1] = word1;
-    masks.dwWord[2] = word2;
-    return masks;
-}
-
-class MixTargetSetupWidTest : public corvane::test::DataDirTest
-{
-protected:
-    void SetUp() override
-    {
-        DataDirTest::SetUp();
-        QFile setup(DataDir() + "Setup.xml");
-        ASSERT_TRUE(setup.open(QIODevice::WriteOnly));
-        setup.write("<?xml version=\"1.0\"?>\n<ClientConfig/>\n");
-        setup.close();
-        ASSERT_TRUE(Config()->LoadConfigXml(setup.fileName()));
-        ClearMasks();
-    }
-    void TearDown() override
-    {
-        ClearMasks();
-        Singleton::ReleaseInstance();
-        DataDirTest::TearDown();
-    }
-
-    static ConfigManager* Config() { return Singleton::Instance(); }
-    static void Write(ConfigManager::ConfigKey key, const QString& value)
-    {
-        ASSERT_TRUE(Config()->SaveConfigXml(key, value, true));
-    }
-    static void ClearMasks()
-    {
-        for (MaskSet set : kAllMaskSets)
-            CMixTargetSetupWid::SetAttrMask(set, _TARGET_ATTR_TYPE_());
-    }
-    // As the next start of the client: a new configuration manager over the
-    // same file, process-wide masks back at zero, a new dialog.
-    std::unique_ptr<CMixTargetSetupWid> Restart()
-    {
-        Singleton::ReleaseInstance();
-        Config()->LoadConfigXml(DataDir() + "Setup.xml");
-        ClearMasks();
-        return std::make_unique<CMixTargetSetupWid>();
-    }
-};
+using MixTargetSetupWidTest = CMixTargetSettingsFixture;
 
 MixTargetBasicSetup SampleBasic()
 {
@@ -154,7 +91,9 @@ TEST_F(MixTargetSetupWidTest, WithoutKey71TheBasicKeysAreNotReadButTheMasksAre)
     Write(ConfigManager::MixTargetShowObject, "1,1,1");
     Write(ConfigManager::MixTargetHumanAttr, "0,3,0");
     CMixTargetSetupWid setup;
-    EXPECT_EQ(MixTargetBasicSetup(), setup.GetBasicSetup());
+    MixTargetBasicSetup expected;
+    expected.strPicPath = DefaultFolder();
+    EXPECT_EQ(expected, setup.GetBasicSetup());
     for (int kind = 1; kind <= 5; ++kind)
         EXPECT_FALSE(setup.IsShowObjProp(corvane::INTEL_ALARM_OBJECT_TYPE(kind))) << kind;
     EXPECT_EQ(Masks(0, 3, 0), CMixTargetSetupWid::GetAttrMask(MaskSet::Human));
@@ -171,6 +110,7 @@ TEST_F(MixTargetSetupWidTest, TheFirstMissingKeyEndsTheReading)
     CMixTargetSetupWid setup;
     MixTargetBasicSetup expected;
     expected.bSavePic = true;
+    expected.strPicPath = DefaultFolder();
     EXPECT_EQ(expected, setup.GetBasicSetup());
     EXPECT_TRUE(setup.IsShowObjProp(corvane::INTEL_OBJECT_TRICYCLE));
 }
