@@ -229,6 +229,8 @@ struct NVX_FACE_ANALYSIS_RESULT
     std::uint32_t pictureID;  // the device's identifier of the picture
     std::uint32_t count;      // rectangles the device reports
     NVX_ANALYSIS_RECT rects[NVX_MAX_ANALYSIS_TARGETS];
+};
+
 // NVX_UploadFile_V40 type: a face picture with its person record into a
 // device face library (NVX_FACELIB_COND), the bytes going by NVX_UploadSend.
 constexpr std::uint32_t NVX_UPLOAD_FACE_DATA = 39;
@@ -315,10 +317,9 @@ bool NVX_GetDVRWorkState_V30(int loginID, NVX_WORKSTATE_V30* workState);
 int NVX_SetupAlarmChan_V41(int loginID, const NVX_SETUPALARM_PARAM* setup);
 
 // Starts an upload (type NVX_UPLOAD_PICTURE with a NVX_UPLOAD_PICTURE_PARAM,
-// or NVX_UPLOAD_FACE_ANALYSIS with fileName); the upload's handle, or -1.
-// out and outSize are for other types.
-// or NVX_UPLOAD_FACE_DATA with a NVX_FACELIB_COND);
-// the upload's handle, or -1. fileName, out and outSize are for other types.
+// NVX_UPLOAD_FACE_ANALYSIS with fileName, or NVX_UPLOAD_FACE_DATA with a
+// NVX_FACELIB_COND); the upload's handle, or -1. out and outSize are for
+// other types.
 int NVX_UploadFile_V40(int loginID, std::uint32_t type, const void* param, std::uint32_t paramSize,
                        const char* fileName, void* out, std::uint32_t outSize);
 // Sends the picture and record of a face-data upload; 0, or -1 for an

@@ -146,6 +146,8 @@ TEST(FaceDataPublicTest, CertificateTypeKeywordsGiveTheirTranslatedTexts)
     for (const auto& c : cases)
         EXPECT_EQ(vocabulary.GetCertificateType(c.keyword), c.text) << c.keyword;
     QCoreApplication::removeTranslator(&translator);
+}
+
 // What a combo box shows: each item's text and code, and the current item.
 struct ComboState
 {

@@ -12,7 +12,7 @@ namespace Corvane {
 
 namespace {
 
-constexpr char kLogger[] = "FaceCheckIn";
+constexpr char kDownloadLogger[] = "FaceCheckIn";
 
 }  // namespace
 
@@ -80,7 +80,7 @@ bool CFaceCheckInDownloadThread::ReadExcel(QString path)
                        file.flush();
     delete[] data;
     if (!saved) {
-        FOUNDRY_LOG_WARN(kLogger, "The check-in package could not be saved as %s: %s", qUtf8Printable(path),
+        FOUNDRY_LOG_WARN(kDownloadLogger, "The check-in package could not be saved as %s: %s", qUtf8Printable(path),
                          qUtf8Printable(file.errorString()));
         // Only a file of this download goes.
         if (opened)

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QSaveFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QStorageInfo>
 
 #include "CorvaGUIToolkit/FileDialogs.h"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Dataloom/PublicClientController.h"
 #include "SimulatedSite/Site.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "tests/ui/MainWindow/Title/Intelligent/ReportManagerSiteTest.h"

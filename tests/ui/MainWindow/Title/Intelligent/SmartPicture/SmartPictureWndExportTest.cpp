@@ -3,6 +3,7 @@
 // a file already there, and the notice of how the run ended.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
