@@ -2,24 +2,29 @@
 
 #include <cstdint>
 
-#include "logical/PublicInterface/IAbstractEntity.h"
+#include "logical/PublicInterface/IAbstractDevice.h"
 
 namespace corvane {
 
 class IAbstractFerrantDeviceObserver;
 
-// An intrusion-alarm panel of the panel plug-in. The manager keeps the
-// object: it stays valid while the manager lives.
-class IAbstractFerrantDevice : public IAbstractEntity
+// An intrusion-alarm panel of the panel plug-in, also a device as the device
+// lists see it (name, category). The manager keeps the object: it stays
+// valid while the manager lives.
+class IAbstractFerrantDevice : public IAbstractDevice
 {
 public:
     ~IAbstractFerrantDevice() override = default;
+
+    // The guard-state observers of a device beside the panel's own.
+    using IAbstractDevice::RegisterObserver;
+    using IAbstractDevice::UnregisterObserver;
 
     // Asks the panel to log in and returns at once; IsLogin tells when it
     // has. False when the panel refused the request.
     virtual bool Login() = 0;
     virtual bool IsLogin() = 0;
-    virtual unsigned int GetDeviceID() const = 0;
+    unsigned int GetDeviceID() const override = 0;
     // Asks the panel for its log between begin and end (seconds since 1970);
     // true when it accepted. The log then comes to the observers, in one or
     // more kLogData reports.

@@ -7,6 +7,7 @@
 namespace corvane {
 
 class IAbstractChannel;
+class IAbstractDevice;
 struct AbstractDeviceStruct;
 
 // The manager of other makers' devices reached through a transport protocol;
@@ -31,6 +32,11 @@ public:
     // false, nothing appended, when it cannot list them. A manager written
     // before the listing existed keeps the default, which lists none.
     virtual bool GetAllAbstractDeviceStructs(std::vector<AbstractDeviceStruct>& /*devices*/) { return false; }
+
+    // The device with that ID, kept by the manager: valid while the manager
+    // lives, never given back. Null when there is none, and from a manager
+    // that keeps no device objects.
+    virtual IAbstractDevice* FindDeviceByDeviceID(unsigned int /*deviceID*/) { return nullptr; }
 };
 
 }  // namespace corvane

@@ -33,6 +33,9 @@ enum DataItemRole : int
     // The value of a row a logic model hangs under each camera
     // (StruResouceOfCameraParam).
     CameraResourceValueRole = 257,
+    // The kind of a camera row, which camera trees filter on: 0 a channel of
+    // a device the client reaches itself, 5 a channel of a cloud device.
+    CameraKindRole = 719,
     // The path of a channel row's latest capture: no value while a capture is
     // awaited, an empty text when none can be taken.
     CapturePathRole = 720,

@@ -16,6 +16,11 @@ CITransportThirdPartyDeviceMgrModel::CITransportThirdPartyDeviceMgrModel(
     Refresh();
 }
 
+corvane::IAbstractDevice* CITransportThirdPartyDeviceMgrModel::FindDeviceByDeviceID(unsigned int deviceID) const
+{
+    return m_pManager ? m_pManager->FindDeviceByDeviceID(deviceID) : nullptr;
+}
+
 bool CITransportThirdPartyDeviceMgrModel::ListDevices(std::vector<DeviceRow>& rows)
 {
     corvane::IAbstractTransportThirdPartyDeviceManager* manager = m_pManager;

@@ -4,8 +4,9 @@
 #include "Dataloom/DeviceNodeParam.h"
 
 namespace corvane {
+class IAbstractDevice;
 class IAbstractTransportThirdPartyDeviceManager;
-}
+}  // namespace corvane
 
 namespace Dataloom {
 
@@ -20,6 +21,11 @@ public:
     // Without a manager the model stays empty; a given one must outlive the model.
     CITransportThirdPartyDeviceMgrModel(corvane::IAbstractTransportThirdPartyDeviceManager* manager,
                                         const TransportThirdPartyDeviceNodeParam& param, QObject* parent);
+
+    // The manager's device object, kept by the manager (never given back);
+    // null when the manager has none with that ID. Asked while a row comes
+    // in or goes, it answers for that row's device.
+    corvane::IAbstractDevice* FindDeviceByDeviceID(unsigned int deviceID) const;
 
 protected:
     bool ListDevices(std::vector<DeviceRow>& rows) override;

@@ -32,6 +32,7 @@ struct CLogicModel::ResourceRow
     bool online;
     std::string pluginID;
     bool enabled = true;
+    corvane::Device::DeviceCategory category = corvane::Device::UnknownCategory;
 };
 
 namespace {
@@ -42,6 +43,10 @@ using RowKey = std::pair<unsigned int, std::uint32_t>;
 // The text colour of the trees' unavailable rows, as the toolkit greys
 // disabled controls.
 constexpr QRgb kUnavailableGrey = 0xff9a9a9a;
+
+// The camera kinds of CameraKindRole.
+constexpr int kDeviceCameraKind = 0;
+constexpr int kCloudCameraKind = 5;
 
 // The kinds of resource row: their ID's role and the slot that lists them.
 struct ResourceKind
@@ -149,7 +154,7 @@ RowKey ReportedResource(const corvane::IGroupObserver::Param& param)
 ResourceRow RowOf(const corvane::CameraStruct& camera)
 {
     return {CameraNode,    camera.CameraID, camera.GroupID, camera.CameraName,
-            camera.Online, camera.PluginID, camera.Enable};
+            camera.Online, camera.PluginID, camera.Enable, camera.DeviceCategory};
 }
 
 ResourceRow RowOf(const corvane::AlarmInputStruct& input)
@@ -234,6 +239,8 @@ std::unique_ptr<CTreeViewItem> MakeResourceItem(const ResourceRow& resource)
         const StateLook look = LookOf(resource.name, resource.online, resource.enabled);
         item->SetData(look.foreground, Qt::ForegroundRole);
         item->SetData(look.toolTip, Qt::ToolTipRole);
+        item->SetData(resource.category == corvane::Device::CloudDevice ? kCloudCameraKind : kDeviceCameraKind,
+                      CameraKindRole);
     }
     return item;
 }

@@ -23,6 +23,7 @@
 #include "Dataloom/IFerrantDeviceMgrModel.h"
 #include "Dataloom/IMarbDeviceManagerModel.h"
 #include "Dataloom/ISkyletAccountMgrModel.h"
+#include "Dataloom/ITransportThirdPartyDeviceMgrModel.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/KeptCopies.h"
 #include "Dataloom/RemoteConfigWindow.h"
@@ -318,6 +319,7 @@ void CPublicClientController::ReleaseDeviceManagers()
     m_pFerrantModel.reset();
     m_pMarbModel.reset();
     m_pSkyletModel.reset();
+    m_pThirdPartyModel.reset();
     m_deviceManagers = DeviceManagers();
 }
 
@@ -1139,9 +1141,22 @@ Dataloom::CISkyletAccountMgrModel* CPublicClientController::GetSkyletAccountMgrM
     return m_pSkyletModel.get();
 }
 
+Dataloom::CITransportThirdPartyDeviceMgrModel* CPublicClientController::GetThirdPartyMgrModel()
+{
+    if (!m_pThirdPartyModel && m_deviceManagers.transportThirdParty) {
+        m_pThirdPartyModel = std::make_unique<Dataloom::CITransportThirdPartyDeviceMgrModel>(
+            m_deviceManagers.transportThirdParty, Dataloom::TransportThirdPartyDeviceNodeParam(), nullptr);
+    }
+    return m_pThirdPartyModel.get();
+}
+
 corvane::IAbstractDevice* CPublicClientController::GetIDeviceByID(unsigned int deviceID,
                                                                    corvane::Device::DeviceCategory category)
 {
+    if (category == corvane::Device::TransportThirdPartyDevice) {
+        const Dataloom::CITransportThirdPartyDeviceMgrModel* devices = GetThirdPartyMgrModel();
+        return devices ? devices->FindDeviceByDeviceID(deviceID) : nullptr;
+    }
     if (category == corvane::Device::CloudDevice) {
         Dataloom::CISkyletAccountMgrModel* skylets = GetSkyletAccountMgrModel();
         Dataloom::CSkyletDeviceModel* model = skylets ? skylets->GetSkyletDeviceModel(deviceID) : nullptr;

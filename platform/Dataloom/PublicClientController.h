@@ -73,6 +73,7 @@ class CEncodeLogicModel;
 class CIFerrantDeviceMgrModel;
 class CIMarbDeviceManagerModel;
 class CISkyletAccountMgrModel;
+class CITransportThirdPartyDeviceMgrModel;
 class CMarbDevicePluginAPI;
 class CResourceGUIDIndex;
 struct ClientAlarmUrlNotice;
@@ -428,7 +429,11 @@ public:
     // made and kept as the panel model is; null without their manager.
     Dataloom::CIMarbDeviceManagerModel* GetMarbDeviceMgrModel();
     Dataloom::CISkyletAccountMgrModel* GetSkyletAccountMgrModel();
-    // A device by its numeric ID and category: the cloud device (category 100)
+    // The transport third-party devices, made and kept as the panel model is;
+    // null without their manager.
+    Dataloom::CITransportThirdPartyDeviceMgrModel* GetThirdPartyMgrModel();
+    // A device by its numeric ID and category: the transport third-party
+    // device (category 7) of its manager, the cloud device (category 100)
     // held by its model, else the maker's device of the maker-device manager
     // (kept as GetIDeviceByGUID keeps it); null for an unknown ID. GUI thread.
     corvane::IAbstractDevice* GetIDeviceByID(unsigned int deviceID, corvane::Device::DeviceCategory category);
@@ -594,6 +599,7 @@ private:
     std::unique_ptr<Dataloom::CIFerrantDeviceMgrModel> m_pFerrantModel;
     std::unique_ptr<Dataloom::CIMarbDeviceManagerModel> m_pMarbModel;
     std::unique_ptr<Dataloom::CISkyletAccountMgrModel> m_pSkyletModel;
+    std::unique_ptr<Dataloom::CITransportThirdPartyDeviceMgrModel> m_pThirdPartyModel;
 
     struct VoiceTalk
     {

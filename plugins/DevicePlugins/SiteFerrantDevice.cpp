@@ -76,13 +76,8 @@ private:
 
 CSiteFerrantDevice::CSiteFerrantDevice(simsite::CSite& site, std::string pluginID, unsigned int deviceID,
                                        Foundry::CMessageLoopBase& reporter)
-    : m_site(site), m_strPluginID(std::move(pluginID)), m_uDeviceID(deviceID), m_reporter(reporter)
+    : CSiteDevice(site, std::move(pluginID), simsite::DeviceFamily::AlarmPanel, deviceID), m_reporter(reporter)
 {
-}
-
-std::string CSiteFerrantDevice::GetPluginID() const
-{
-    return m_strPluginID;
 }
 
 bool CSiteFerrantDevice::Refused(const char* operation, std::vector<std::string> arguments) const

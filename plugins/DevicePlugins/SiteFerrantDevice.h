@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevicePlugins/ObserverList.h"
+#include "DevicePlugins/SiteDevice.h"
 #include "logical/PublicInterface/IAbstractFerrantDevice.h"
 #include "logical/PublicInterface/IAbstractFerrantDeviceObserver.h"
 
@@ -28,17 +29,15 @@ namespace DevicePlugins {
 // clock. A search answers with the panel's log entries in the range, on the
 // reporter's thread, in reports of PanelInfo::logChunk records (one report,
 // possibly empty, when that is 0).
-class CSiteFerrantDevice final : public corvane::IAbstractFerrantDevice
+class CSiteFerrantDevice final : public CSiteDevice<corvane::IAbstractFerrantDevice>
 {
 public:
     // reporter must outlive the device's reports: the manager stops it first.
     CSiteFerrantDevice(simsite::CSite& site, std::string pluginID, unsigned int deviceID,
                        Foundry::CMessageLoopBase& reporter);
 
-    std::string GetPluginID() const override;
     bool Login() override;
     bool IsLogin() override;
-    unsigned int GetDeviceID() const override { return m_uDeviceID; }
     // False, with the last error set, when refused, when the site has no such
     // panel or when the panel is not logged in.
     bool SearchLog(std::int64_t begin, std::int64_t end) override;
@@ -52,9 +51,6 @@ public:
 private:
     bool Refused(const char* operation, std::vector<std::string> arguments) const;
 
-    simsite::CSite& m_site;
-    const std::string m_strPluginID;
-    const unsigned int m_uDeviceID;
     Foundry::CMessageLoopBase& m_reporter;
     std::mutex m_loginMutex;
     // When a login asked for completes, on the site's device clock.

@@ -2,7 +2,9 @@
 
 #include "DevicePlugins/ElementRecords.h"
 #include "DevicePlugins/SiteChannel.h"
+#include "DevicePlugins/SiteDevice.h"
 #include "DevicePlugins/SiteLookup.h"
+#include "logical/PublicInterface/IAbstractDevice.h"
 
 #include <memory>
 #include <utility>
@@ -41,6 +43,19 @@ bool CTransportThirdPartyDeviceManager::GetAllAbstractDeviceStructs(std::vector<
 {
     return m_core.ListDevices("GetAllAbstractDeviceStructs", simsite::DeviceFamily::ThirdParty, devices,
                               Records::Device);
+}
+
+corvane::IAbstractDevice* CTransportThirdPartyDeviceManager::FindDeviceByDeviceID(unsigned int deviceID)
+{
+    std::lock_guard<std::mutex> lock(m_devicesMutex);
+    const auto kept = m_mapDevices.find(deviceID);
+    if (kept != m_mapDevices.end())
+        return kept->second.get();
+    if (!FindDeviceByID(Site(), simsite::DeviceFamily::ThirdParty, deviceID))
+        return nullptr;
+    auto device = std::make_unique<CSiteDevice<corvane::IAbstractDevice>>(Site(), m_core.PluginID(),
+                                                                          simsite::DeviceFamily::ThirdParty, deviceID);
+    return (m_mapDevices[deviceID] = std::move(device)).get();
 }
 
 }  // namespace DevicePlugins

@@ -54,7 +54,7 @@ namespace {
 constexpr Dataloom::QID kNoCamera = 0xFFFFFFFF;
 constexpr int kLoginSilentlyRefused = -999;
 // The camera-kind role of the camera trees the page and its copy tree filter on.
-constexpr int kCameraKindRole = 719;
+constexpr int kCameraKindRole = Dataloom::CameraKindRole;
 constexpr char kRecordScheduleLogger[] = "RecordSchedule";
 const char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 

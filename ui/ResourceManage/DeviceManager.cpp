@@ -9,6 +9,7 @@
 #include "CorvaPlayWindow/controller/Device/DeviceInteroperate.h"
 #include "Dataloom/IMarbDeviceManagerModel.h"
 #include "Dataloom/ISkyletAccountMgrModel.h"
+#include "Dataloom/ITransportThirdPartyDeviceMgrModel.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "Dataloom/SkyletDeviceModel.h"
@@ -55,6 +56,7 @@ CDeviceManager::CDeviceManager()
     CPublicClientController* controller = Controller();
     m_pMarbModel = controller ? controller->GetMarbDeviceMgrModel() : nullptr;
     m_pSkyletModel = controller ? controller->GetSkyletAccountMgrModel() : nullptr;
+    m_pThirdPartyModel = controller ? controller->GetThirdPartyMgrModel() : nullptr;
     if (m_pMarbModel) {
         connect(m_pMarbModel, &QAbstractItemModel::rowsInserted, this, &CDeviceManager::OnMarbDeviceInsert);
         connect(m_pMarbModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, &CDeviceManager::OnMarbDeviceRemove);
@@ -66,11 +68,24 @@ CDeviceManager::CDeviceManager()
     }
     if (m_pSkyletModel)
         connect(m_pSkyletModel, &QAbstractItemModel::rowsInserted, this, &CDeviceManager::OnSkyletDeviceInsert);
+    if (m_pThirdPartyModel) {
+        connect(m_pThirdPartyModel, &QAbstractItemModel::rowsInserted, this,
+                &CDeviceManager::OnTransportThirdPartyInsert);
+        connect(m_pThirdPartyModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                &CDeviceManager::OnTransportThirdPartyRemove);
+        connect(m_pThirdPartyModel, &QAbstractItemModel::dataChanged, this,
+                &CDeviceManager::OnTransportThirdPartyChanged);
+    }
 }
 
 Dataloom::CIMarbDeviceManagerModel* CDeviceManager::GetMarbDeviceMgrModel() const
 {
     return m_pMarbModel;
+}
+
+Dataloom::CITransportThirdPartyDeviceMgrModel* CDeviceManager::GetTransportThirdPartyDeviceMgrModel() const
+{
+    return m_pThirdPartyModel;
 }
 
 corvane::IAbstractDevice* CDeviceManager::MarbDeviceOfRow(const QModelIndex& parent, int row) const
@@ -124,6 +139,43 @@ void CDeviceManager::OnMarbDeviceChanged(const QModelIndex& topLeft, const QMode
         emit SignalMarbDeviceChanged(device);
 }
 
+// The controller knows other makers' devices by the ID their row holds.
+corvane::IAbstractDevice* CDeviceManager::TransportDeviceOfRow(const QModelIndex& parent, int row) const
+{
+    CPublicClientController* controller = Controller();
+    if (!controller || !m_pThirdPartyModel)
+        return nullptr;
+    bool isNumber = false;
+    const std::uint32_t id = m_pThirdPartyModel->index(row, 0, parent).data(CorvaGUIToolkit::DeviceIDRole).toUInt(&isNumber);
+    return isNumber ? controller->GetIDeviceByID(id, corvane::Device::TransportThirdPartyDevice) : nullptr;
+}
+
+void CDeviceManager::OnTransportThirdPartyInsert(const QModelIndex& parent, int first, int /*last*/)
+{
+    corvane::IAbstractDevice* device = TransportDeviceOfRow(parent, first);
+    if (!device)
+        return;
+    if (corvane::CUserConfig* users = UserConfig())
+        users->AddDeviceID(device->GetDeviceID(), device->GetDeviceCategory(), device->GetPluginID(), std::string());
+    emit SignalInsertTransportThirdParty(device);
+}
+
+void CDeviceManager::OnTransportThirdPartyRemove(const QModelIndex& parent, int first, int /*last*/)
+{
+    corvane::IAbstractDevice* device = TransportDeviceOfRow(parent, first);
+    if (!device)
+        return;
+    if (corvane::CUserConfig* users = UserConfig())
+        users->RemoveDeviceID(device->GetDeviceID(), device->GetDeviceCategory(), device->GetPluginID(), std::string());
+    emit SignalRemoveTransportThirdParty(device);
+}
+
+void CDeviceManager::OnTransportThirdPartyChanged(const QModelIndex& topLeft, const QModelIndex& /*bottomRight*/)
+{
+    if (corvane::IAbstractDevice* device = TransportDeviceOfRow(topLeft.parent(), topLeft.row()))
+        emit SignalTransportThirdPartyChanged(device);
+}
+
 void CDeviceManager::OnSkyletDeviceInsert(const QModelIndex& parent, int first, int /*last*/)
 {
     CPublicClientController* controller = Controller();
@@ -163,12 +215,36 @@ void CDeviceManager::GetAllSkyletDevice(std::vector<corvane::IAbstractDevice*>& 
     });
 }
 
+void CDeviceManager::GetAllTransportThirdPartyDevice(std::vector<corvane::IAbstractDevice*>& devices) const
+{
+    devices.clear();
+    if (!m_pThirdPartyModel)
+        return;
+    ForEachDeviceRow(*m_pThirdPartyModel, CorvaGUIToolkit::DeviceIDRole, [&](const QVariant& id) {
+        if (corvane::IAbstractDevice* device = m_pThirdPartyModel->FindDeviceByDeviceID(id.toUInt()))
+            devices.push_back(device);
+    });
+}
+
 void CDeviceManager::GetAllDevice(std::vector<corvane::IAbstractDevice*>& devices) const
 {
+    std::vector<corvane::IAbstractDevice*> transport;
     std::vector<corvane::IAbstractDevice*> skylet;
     GetAllMarbDevice(devices);
+    GetAllTransportThirdPartyDevice(transport);
     GetAllSkyletDevice(skylet);
+    devices.reserve(devices.size() + transport.size() + skylet.size());
+    devices.insert(devices.end(), transport.begin(), transport.end());
     devices.insert(devices.end(), skylet.begin(), skylet.end());
+}
+
+void CDeviceManager::GetAllTransportThirdPartyDeviceID(std::vector<unsigned int>& ids) const
+{
+    ids.clear();
+    std::vector<corvane::IAbstractDevice*> devices;
+    GetAllTransportThirdPartyDevice(devices);
+    for (const corvane::IAbstractDevice* device : devices)
+        ids.push_back(device->GetDeviceID());
 }
 
 void CDeviceManager::GetAllMarbDeviceGUID(std::vector<std::string>& guids) const

@@ -21,8 +21,10 @@
 #include "CorvaGUIToolkit/WaitWatcher.h"
 #include "Dataloom/DataItemRole.h"
 #include "Dataloom/DeviceLoginWaitManager.h"
+#include "Dataloom/IFerrantDeviceMgrModel.h"
 #include "Dataloom/IMarbDeviceManagerModel.h"
 #include "Dataloom/ISkyletAccountMgrModel.h"
+#include "Dataloom/ITransportThirdPartyDeviceMgrModel.h"
 #include "Dataloom/SkyletDeviceModel.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/NodeKind.h"
@@ -48,6 +50,7 @@
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IAbstractRegion.h"
+#include "logical/PublicInterface/IAbstractFerrantDevice.h"
 #include "logical/PublicInterface/IAbstractFerrantDeviceManager.h"
 #include "logical/PublicInterface/IAbstractSkylet.h"
 #include "logical/PublicInterface/IAbstractSkyletChannel.h"
@@ -868,12 +871,20 @@ void CImportResource::OnDeviceTreeItemRightClicked(QModelIndex miIndex, CorvaGUI
 corvane::IAbstractDevice* CImportResource::GetDevice(const QModelIndex& deviceIndex) const
 {
     const unsigned int kind = irp::NodeKindOf(deviceIndex);
-    if (kind == Dataloom::TransportDeviceNode || kind == Dataloom::FerrantDeviceNode)
-        return nullptr;
+    const unsigned int id = deviceIndex.data(CorvaGUIToolkit::DeviceIDRole).toUInt();
+    if (kind == Dataloom::TransportDeviceNode) {
+        const Dataloom::CITransportThirdPartyDeviceMgrModel* transport =
+            m_pThirdPartyDeviceModel->GetTransportThirdPartyDeviceMgrModel();
+        return transport ? transport->FindDeviceByDeviceID(id) : nullptr;
+    }
+    if (kind == Dataloom::FerrantDeviceNode) {
+        const Dataloom::CIFerrantDeviceMgrModel* panels = m_pRegionDeviceModel->FerrantDeviceMgrModel();
+        return panels ? panels->FindFerrantDeviceByDeviceID(id) : nullptr;
+    }
     if (kind == Dataloom::SkyletDeviceNode) {
         Dataloom::CISkyletAccountMgrModel* cloud = m_pEncodeDeviceModel->GetSkyletDeviceMgrModel();
         const Dataloom::CSkyletDeviceModel* device =
-            cloud ? cloud->GetSkyletDeviceModel(deviceIndex.data(CorvaGUIToolkit::DeviceIDRole).toUInt()) : nullptr;
+            cloud ? cloud->GetSkyletDeviceModel(id) : nullptr;
         return device ? device->GetDevice() : nullptr;
     }
     Dataloom::CIMarbDeviceManagerModel* marb = m_pEncodeDeviceModel->GetMarbDeviceMgrModel();
@@ -895,12 +906,15 @@ void CImportResource::OnDeviceTreeItemRightImport(QModelIndex miIndex)
     // The device-row icon is a way in of its own: the right is asked here too.
     if (!miIndex.isValid() || !CheckImportRight())
         return;
-    const unsigned int kind = irp::NodeKindOf(miIndex);
-    const bool marb = kind != Dataloom::TransportDeviceNode && kind != Dataloom::SkyletDeviceNode &&
-                      kind != Dataloom::FerrantDeviceNode;
-    if (marb) {
-        const std::string guid = irp::Utf8(miIndex.data(CorvaGUIToolkit::DeviceGUIDRole));
-        if (guid.empty() || !LoginDevice(guid, tr("import group failed!")))
+    corvane::IAbstractDevice* device = GetDevice(miIndex);
+    if (!device)
+        return;
+    // The maker's devices list their elements once logged in; the others list them as they are.
+    const auto* marb = dynamic_cast<const corvane::IAbstractMarbDevice*>(device);
+    if (marb && device->GetDeviceCategory() != corvane::Device::CloudDevice) {
+        const std::string guid = marb->GetDeviceGUID();
+        CPublicClientController* controller = Corvane::PublicController();
+        if (!LoginDevice(guid, tr("import group failed!")) || !controller || !controller->GetIDeviceByGUID(guid))
             return;
     }
     const unsigned int groupId = m_pImportGroupWidget->CreateGroup(miIndex.data(Qt::DisplayRole).toString());

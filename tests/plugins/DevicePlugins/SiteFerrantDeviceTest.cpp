@@ -111,6 +111,10 @@ TEST_F(SiteFerrantDeviceTest, TheManagerKeepsOneDeviceObjectPerPanel)
     EXPECT_EQ(m_pManager->FindDeviceByDeviceID(kPanelID), &device);
     EXPECT_EQ(device.GetDeviceID(), kPanelID);
     EXPECT_EQ(device.GetPluginID(), CFerrantDeviceManager::kPluginID);
+    // A device as the device lists read it.
+    const corvane::IAbstractDevice& asDevice = device;
+    EXPECT_EQ(asDevice.GetDeviceName(), m_panel.name);
+    EXPECT_EQ(asDevice.GetDeviceCategory(), corvane::Device::IntrusionAlarmPanel);
     EXPECT_EQ(m_pManager->FindDeviceByDeviceID(kPanelID + 1), nullptr);
 }
 

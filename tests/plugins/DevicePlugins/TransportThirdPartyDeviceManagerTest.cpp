@@ -3,6 +3,7 @@
 #include "DevicePlugins/SiteCall.h"
 #include "TestSite.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
+#include "logical/PublicInterface/IAbstractDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,28 @@ TEST(TransportThirdPartyDeviceManagerTest, ChannelsOfADeviceAreListedByItsNumeri
     EXPECT_TRUE(manager.DestroyAbstractChannelCopy(channels[0]));
     EXPECT_FALSE(manager.DestroyAbstractChannelCopy(channels[0]));
     EXPECT_EQ(manager.GetOutstandingCopyCount(), 0u);
+}
+
+// One device object per device, answering from the site, and as last seen
+// once the site has let the device go.
+TEST(TransportThirdPartyDeviceManagerTest, TheManagerKeepsOneDeviceObjectPerDevice)
+{
+    simsite::CSite site;
+    BuildTestSite(site);
+    CTransportThirdPartyDeviceManager manager(site);
+    corvane::IAbstractDevice* device = manager.FindDeviceByDeviceID(kThirdPartyID);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(manager.FindDeviceByDeviceID(kThirdPartyID), device);
+    EXPECT_EQ(device->GetDeviceID(), kThirdPartyID);
+    EXPECT_EQ(device->GetDeviceName(), "Bay Camera");
+    EXPECT_EQ(device->GetDeviceCategory(), corvane::Device::TransportThirdPartyDevice);
+    EXPECT_EQ(device->GetPluginID(), "TransportDevicePlugin");
+    EXPECT_EQ(manager.FindDeviceByDeviceID(kPanelID), nullptr) << "a panel is no third-party device";
+
+    site.ClearDevices();
+    EXPECT_EQ(manager.FindDeviceByDeviceID(kThirdPartyID), device) << "kept while the manager lives";
+    EXPECT_EQ(device->GetDeviceName(), "Bay Camera");
+    EXPECT_EQ(device->GetDeviceCategory(), corvane::Device::TransportThirdPartyDevice);
 }
 
 }  // namespace transport_third_party_device_manager_test

@@ -923,12 +923,18 @@ TEST_F(RecordSchedulePageServerTest, AdditionalInfoIsHiddenAndFollowsTheDevicesA
     EXPECT_FALSE(m_pPage->IsChanged()) << "a camera just loaded";
 }
 
-// "Copy to..." offers the page's cameras but the one copied from, and no
-// group of transport devices' channels.
+// "Copy to..." offers the page's cameras but the one copied from, no group
+// of transport devices' channels and no cloud camera, which the page shows.
 TEST_F(RecordSchedulePageTest, TheCopyTreeOffersTheOtherCamerasOfOrdinaryGroups)
 {
     ASSERT_TRUE(Tree().CreateGroup("Bays", true, 0));
+    ASSERT_TRUE(Tree().ImportDevice2Group(kCloudDeviceID, "", "SkyletDevicePlugin", corvane::Device::CloudDevice, false));
     Deliver();
+    m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+    Deliver();
+    const QModelIndex cloud =
+        corvane::test::Child(*Find<CTreeViewWidget>("m_pTreeViewWidget")->GetModel(), "Cloud 41", "Front_Cloud 41");
+    EXPECT_TRUE(cloud.isValid()) << "the page shows the cloud camera";
     Pick("Till_Store Recorder");
     QStringList offered;
     CDialogScript::Push({QStringLiteral("CCopytoDlg"), QDialog::Rejected, [&offered](CorvaGUIToolkit::CBaseDialog& shown) {
@@ -946,6 +952,7 @@ TEST_F(RecordSchedulePageTest, TheCopyTreeOffersTheOtherCamerasOfOrdinaryGroups)
     EXPECT_TRUE(offered.contains(QStringLiteral("Yard_Back Recorder")));
     EXPECT_FALSE(offered.contains(QStringLiteral("Till_Store Recorder"))) << "the camera copied from";
     EXPECT_FALSE(offered.contains(QStringLiteral("Bays"))) << "a group of transport channels";
+    EXPECT_FALSE(offered.contains(QStringLiteral("Front_Cloud 41"))) << offered.join('|').toStdString();
 }
 
 }  // namespace record_schedule_page_test

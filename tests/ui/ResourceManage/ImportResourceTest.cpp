@@ -149,6 +149,15 @@ const KindCase kKinds[] = {
      "The selected alarm output(s) are already existed in the group."},
 };
 
+// The elements of one device row of a kind, and how many there are.
+struct DeviceCase
+{
+    const char* what;
+    CImportResource::ResourceType kind;
+    const char* device;
+    std::size_t count;
+};
+
 TEST_F(ImportResourceTest, ASelectionIsImportedOnceAndARepeatAddsNothing)
 {
     for (const KindCase& c : kKinds) {
@@ -172,13 +181,7 @@ TEST_F(ImportResourceTest, ASelectionIsImportedOnceAndARepeatAddsNothing)
 // own managers, each by the key its row holds.
 TEST_F(ImportResourceTest, EachFamilyOfElementsIsImportedFromItsDeviceRow)
 {
-    const struct
-    {
-        const char* what;
-        CImportResource::ResourceType kind;
-        const char* device;
-        std::size_t count;
-    } cases[] = {
+    const DeviceCase cases[] = {
         {"the channel of a cloud device", CImportResource::EncodeChannel, "Cloud 41", 1},
         {"the zones of an alarm panel", CImportResource::RegionInput, "Warehouse Panel", 2},
         {"the channel controllers of an access controller", CImportResource::ChannelController, "Lift Controller", 2},
@@ -217,6 +220,31 @@ TEST_F(ImportResourceTest, ADeviceRowImportsTheDeviceIntoItsOwnGroupOnce)
     EXPECT_EQ(Count(group, CImportResource::EncodeChannel), 2u);
     EXPECT_EQ(OpenNotices(),
               QStringList{QStringLiteral("All channel(s) of this device are already existed in the group.")});
+}
+
+// The device row of another maker's camera and of an alarm panel gives its
+// plug-in's device object: its button imports the device into a group of
+// its name.
+TEST_F(ImportResourceTest, ATransportDeviceOrAlarmPanelRowImportsItsDevice)
+{
+    const DeviceCase cases[] = {
+        {"another maker's camera", CImportResource::ThirdPartyChannel, "Bay Camera", 1},
+        {"an alarm panel", CImportResource::RegionInput, "Warehouse Panel", 2},
+    };
+    // The site imported the panel into a group of its name already.
+    ASSERT_TRUE(m_facade.DeleteGroup(GroupID("Warehouse Panel")));
+    Deliver();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto page = OpenPage(c.kind);
+        auto* tree = Find<CGroupTreeView>(*page, "m_pDeviceTreeView");
+        const QModelIndex row = DeviceRow(*page, QString::fromLatin1(c.device));
+        emit tree->SignalClicked(row, CorvaGUIToolkit::SecondActionIconRole);
+        Deliver();
+        EXPECT_EQ(Count(GroupID(c.device), c.kind), c.count);
+        EXPECT_EQ(OpenNotices(), QStringList{QStringLiteral("Import succeed!")});
+        CloseNotices();
+    }
 }
 
 TEST_F(ImportResourceTest, WithoutGroupManagementEveryWayInIsRefused)
