@@ -91,7 +91,6 @@ std::vector<QByteArray> CSearchFaceContrastDlg::DownloadPictures(const std::vect
 
 void CSearchFaceContrastDlg::GetPicByUrl(std::string url)
 {
-    m_picBuffer.clear();
     m_picBuffer = DownloadPictures({std::move(url)}).front();
 }
 

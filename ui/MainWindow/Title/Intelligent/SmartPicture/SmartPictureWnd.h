@@ -498,7 +498,7 @@ private:
     void KeepChosenTargets(const QList<unsigned int>& ids, const std::vector<Target>& targets,
                            QMap<unsigned int, Target>& map);
     // The bytes of a result picture, by URL or held by the record; empty when none.
-    QByteArray ResultPictureBytes(unsigned int id, bool forButton, bool& found) const;
+    QByteArray ResultPictureBytes(unsigned int id, bool forButton, bool& found);
     // False, with its notice shown, when the picture or its analysis failed.
     bool TakeResultPictureAsCondition(const QByteArray& bytes);
     void SwitchToSearchByPicture();

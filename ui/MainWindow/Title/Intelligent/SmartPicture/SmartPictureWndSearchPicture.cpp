@@ -436,11 +436,10 @@ void CSmartPictureWnd::OnChangePicture()
     m_bShowChosenPicture = !m_bShowChosenPicture;
 }
 
-QByteArray CSmartPictureWnd::ResultPictureBytes(unsigned int id, bool forButton, bool& found) const
+QByteArray CSmartPictureWnd::ResultPictureBytes(unsigned int id, bool forButton, bool& found)
 {
     const auto download = [this](const std::string& url) {
-        return SmartPictureDetails::DownloadOnPool(const_cast<CSmartPictureWnd*>(this),
-                                                   &corvane::CSmartImageSearchController::DownloadPicture,
+        return SmartPictureDetails::DownloadOnPool(this, &corvane::CSmartImageSearchController::DownloadPicture,
                                                    CurrentDeviceLogin(), {url})
             .front();
     };

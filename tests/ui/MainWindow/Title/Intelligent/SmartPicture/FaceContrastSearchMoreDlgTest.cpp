@@ -12,7 +12,6 @@
 
 #include "logical/Common/FaceDataPublic.h"
 #include "support/LogCapture.h"
-#include "support/Screenshot.h"
 #include "tests/logical/Alarm/JpegPicture.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/FaceConstrastMoreInfo.h"
 
@@ -22,7 +21,6 @@ using Corvane::CFaceContrastSearchMoreDlg;
 using Corvane::FaceConstrastMoreInfo;
 using corvane::test::JpegPicture;
 using corvane::test::LogCapture;
-using corvane::test::Screenshot;
 
 class FaceContrastSearchMoreDlgTest : public ::testing::Test
 {
@@ -92,7 +90,6 @@ TEST_F(FaceContrastSearchMoreDlgTest, ShowsEveryFieldWithItsCaption)
     EXPECT_EQ(Text("m_pLabelMask"), "No Gauze Mask");
     EXPECT_FALSE(Label("m_pSnapPic").pixmap(Qt::ReturnByValue).isNull());
     EXPECT_FALSE(Label("m_pConstractPic").pixmap(Qt::ReturnByValue).isNull());
-    Screenshot("face-contrast-search-details-dialog", &m_dialog);
 }
 
 // The age groups read as on the search pages.

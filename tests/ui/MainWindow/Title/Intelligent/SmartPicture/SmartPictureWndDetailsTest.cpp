@@ -39,6 +39,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
 #include "support/PictureSearchSite.h"
+#include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "tests/logical/Alarm/JpegPicture.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
@@ -569,6 +570,10 @@ Rewindcore::FCImageInfo Comparison(int matches)
         match.iProvince = 33;
         match.iCity = 1;
         match.iThreshold = 70;
+        match.strFaceLibName = "Staff";
+        match.strBirthDate = "1984-07-21";
+        match.strCertificateType = "ID";
+        match.strCertificateNumber = "330102198407210011";
         match.vecCustomFields = {{true, "Dept", "R&D"}};
         record.vecMatches.push_back(match);
     }
@@ -691,6 +696,7 @@ TEST_F(SmartPictureWndComparisonTest, MoreShowsTheDetailsOfThePairOpenedLast)
                                           [&name, &time](CorvaGUIToolkit::CBaseDialog& dialog) {
                                               name = dialog.findChild<QLabel*>("m_pLabelName")->text();
                                               time = dialog.findChild<QLabel*>("m_pLabelSnapTime")->text();
+                                              Screenshot("face-contrast-search-details-dialog", &dialog);
                                           }});
 
     Child<QAbstractButton>("m_pMoreBtn").click();
