@@ -53,6 +53,10 @@ void CProgress::OnProgressChanged(float percent)
     const int shown = int(std::lround(bounded));
     m_pBar->setValue(shown);
     m_pPercent->setText(QStringLiteral("%1%").arg(shown));
+    // The work is done: the window ends as if accepted, so whoever waits on
+    // it goes on to the outcome.
+    if (shown >= 100)
+        accept();
 }
 
 }  // namespace CorvaGUIToolkit

@@ -8,8 +8,8 @@ class QProgressBar;
 namespace CorvaGUIToolkit {
 
 // A modal progress window of a long export: the bar follows OnProgressChanged
-// in percent; Cancel emits SignalCancel and closes the window, the work's
-// owner stops the work.
+// in percent and the window accepts itself at 100 %; Cancel emits
+// SignalCancel and closes the window, the work's owner stops the work.
 class CProgress : public CBaseDialog
 {
     Q_OBJECT

@@ -39,6 +39,18 @@ TEST(ProgressTest, TheBarShowsThePercentReportedWithinItsBounds)
     }
 }
 
+// Whoever waits on the window's exec() goes on once the work reports done.
+TEST(ProgressTest, TheWindowEndsAcceptedWhenTheWorkIsDone)
+{
+    CProgress progress;
+    progress.show();
+    progress.OnProgressChanged(99.4f);
+    EXPECT_TRUE(progress.isVisible()) << "not done yet";
+    progress.OnProgressChanged(100.0f);
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_EQ(progress.result(), QDialog::Accepted);
+}
+
 TEST(ProgressTest, CancelTellsTheOwnerAndClosesTheWindow)
 {
     CProgress progress;
