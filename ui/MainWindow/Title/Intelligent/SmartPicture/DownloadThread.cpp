@@ -12,6 +12,8 @@ DownloadThread::~DownloadThread()
 {
     stop();
     wait();
+    // A stop from another thread may still hold the lock it woke the run with.
+    std::lock_guard<std::mutex> lock(m_mutex);
 }
 
 void DownloadThread::SetDownloadParma(int iStart, int iEnd, const corvane::ICamera* pCamera, QString strPath)
@@ -29,10 +31,8 @@ void DownloadThread::SetDownloadParma(int iStart, int iEnd, const corvane::ICame
 
 void DownloadThread::stop()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bStop = true;
-    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bStop = true;
     m_stopped.notify_all();
 }
 

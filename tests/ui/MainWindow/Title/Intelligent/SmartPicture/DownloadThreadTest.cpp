@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace Corvane {
 namespace download_thread_test {
@@ -31,16 +32,25 @@ QString Package(const QTemporaryDir& folder, const QByteArray& bytes)
     return path;
 }
 
-// Started, and run until it told the progress its end.
-void RunUntilDone(DownloadThread& thread)
+// A thread whose runs are followed until they tell the progress their end;
+// the semaphore outlives the thread that releases it.
+struct FollowedThread
 {
+    FollowedThread()
+    {
+        QObject::connect(
+            &thread, &DownloadThread::SignalsProcess, &thread, [this](float) { told.release(); },
+            Qt::DirectConnection);
+    }
+    void RunUntilDone()
+    {
+        thread.start();
+        told.acquire();
+    }
+
     QSemaphore told;
-    const QMetaObject::Connection connection = QObject::connect(
-        &thread, &DownloadThread::SignalsProcess, &thread, [&told](float) { told.release(); }, Qt::DirectConnection);
-    thread.start();
-    told.acquire();
-    QObject::disconnect(connection);
-}
+    DownloadThread thread;
+};
 
 TEST(DownloadThreadTest, ThePackageReadBackGivesTheResultTheThreadKeepsUntilStopped)
 {
@@ -57,10 +67,11 @@ TEST(DownloadThreadTest, ThePackageReadBackGivesTheResultTheThreadKeepsUntilStop
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shows);
-        DownloadThread thread;
+        FollowedThread followed;
+        DownloadThread& thread = followed.thread;
         const QString path = c.bytes.isNull() ? folder.filePath(QStringLiteral("none.xls")) : Package(folder, c.bytes);
         thread.SetDownloadParma(1, 1001, Camera(), path);
-        RunUntilDone(thread);
+        followed.RunUntilDone();
         EXPECT_TRUE(thread.isRunning()) << "the thread waits for its stop request";
         EXPECT_EQ(thread.GetDownloadResult(), c.result);
         thread.stop();
@@ -73,17 +84,19 @@ TEST(DownloadThreadTest, ThePackageReadBackGivesTheResultTheThreadKeepsUntilStop
 TEST(DownloadThreadTest, AStopBeforeTheRunEndsItCancelledAndANullCameraChangesNothing)
 {
     QTemporaryDir folder;
-    DownloadThread thread;
+    FollowedThread followed;
+    DownloadThread& thread = followed.thread;
     thread.SetDownloadParma(1, 1001, Camera(), Package(folder, "bytes"));
     thread.stop();
     thread.SetDownloadParma(5, 6, nullptr, QStringLiteral("/nowhere.xls"));
     thread.start();
     EXPECT_TRUE(thread.wait()) << "the stop request is kept for the run";
     EXPECT_EQ(thread.GetDownloadResult(), DownloadThread::kCancelled);
+    followed.told.acquire();
 
     // The next export starts afresh.
     thread.SetDownloadParma(1, 1001, Camera(), folder.filePath(QStringLiteral("ExportAlarmResult.xls")));
-    RunUntilDone(thread);
+    followed.RunUntilDone();
     EXPECT_EQ(thread.GetDownloadResult(), DownloadThread::kExported);
 }
 
@@ -97,17 +110,15 @@ TEST(DownloadThreadTest, StopRacesEveryStepOfTheRun)
         auto thread = std::make_unique<DownloadThread>();
         thread->SetDownloadParma(1, 1001, Camera(), path);
         std::atomic<bool> started{false};
-        QThread* stopper = QThread::create([&] {
+        std::thread stopper([&] {
             while (!started)
-                QThread::yieldCurrentThread();
+                std::this_thread::yield();
             thread->stop();
         });
-        stopper->start();
         thread->start();
         started = true;
-        ASSERT_TRUE(thread->wait());
-        stopper->wait();
-        delete stopper;
+        EXPECT_TRUE(thread->wait());
+        stopper.join();
         const float result = thread->GetDownloadResult();
         EXPECT_TRUE(result == DownloadThread::kExported || result == DownloadThread::kCancelled) << result;
     }
