@@ -73,15 +73,14 @@ protected:
                 std::lock_guard<std::mutex> lock(m_probeMutex);
                 m_probed.append(folder);
             }
-            if (m_pGate)
-                m_pGate->Pass();
+            if (m_bHold)
+                m_gate.Pass();
             return m_freeBytes;
         });
     }
     void TearDown() override
     {
-        if (m_pGate)
-            m_pGate->Open();
+        m_gate.Open();
         m_saver.reset();
     }
 
@@ -101,15 +100,16 @@ protected:
         for (int o = 0; o < int(Outcome::Count_); ++o)
             EXPECT_EQ(m_saver->GetCount(Outcome(o)), Outcome(o) == outcome ? count : 0u) << what << " outcome " << o;
     }
-    // The worker waits in its next free-space question until Open.
-    void HoldWorker(CThreadGate& gate) { m_pGate = &gate; }
+    // The worker waits in each free-space question until m_gate opens.
+    void HoldWorker() { m_bHold = true; }
 
     QTemporaryDir m_root;
     std::unique_ptr<MixTargetSavePicMgr> m_saver;
     std::optional<std::int64_t> m_freeBytes = kEnough;
     std::mutex m_probeMutex;
     QStringList m_probed;
-    CThreadGate* m_pGate = nullptr;
+    CThreadGate m_gate;
+    bool m_bHold = false;  // set before the worker first asks
 };
 
 struct ContentCase
@@ -335,8 +335,8 @@ TEST_F(MixTargetSavePicMgrTest, SavingSwitchedOffQueuesNothing)
 // The alarm's bytes may be gone the moment the card is filled.
 TEST_F(MixTargetSavePicMgrTest, TheBytesAreCopiedWhenThePictureIsQueued)
 {
-    CThreadGate gate;
-    HoldWorker(gate);
+    HoldWorker();
+    CThreadGate& gate = m_gate;
     QByteArray bytes("original");
     m_saver->AddItem(Request("Gate", "a", bytes));
     gate.WaitArrived(1);
@@ -349,8 +349,8 @@ TEST_F(MixTargetSavePicMgrTest, TheBytesAreCopiedWhenThePictureIsQueued)
 
 TEST_F(MixTargetSavePicMgrTest, AFullQueueDropsAndCountsWithoutWaiting)
 {
-    CThreadGate gate;
-    HoldWorker(gate);
+    HoldWorker();
+    CThreadGate& gate = m_gate;
     const QByteArray bytes("bytes");
     m_saver->AddItem(Request("Gate", "held", bytes));
     gate.WaitArrived(1);  // the worker holds the first; the queue is empty
@@ -367,8 +367,8 @@ TEST_F(MixTargetSavePicMgrTest, AFullQueueDropsAndCountsWithoutWaiting)
 
 TEST_F(MixTargetSavePicMgrTest, PicturesWaitingWhenTheFolderChangesGoToTheNewFolder)
 {
-    CThreadGate gate;
-    HoldWorker(gate);
+    HoldWorker();
+    CThreadGate& gate = m_gate;
     const QByteArray bytes("bytes");
     m_saver->AddItem(Request("Gate", "begun", bytes));
     gate.WaitArrived(1);
