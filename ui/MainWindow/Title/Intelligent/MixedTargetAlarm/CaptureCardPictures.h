@@ -1,11 +1,12 @@
 #pragma once
 
 // What the capture cards share: which of an element's pictures a picture
-// widget shows, and the cards' panel painting. Every fill first clears the
-// widgets it fills, so a card filled again never keeps an earlier target's
-// picture.
+// widget shows, the same pictures handed to the picture saver, and the
+// cards' panel painting. Every fill first clears the widgets it fills, so a
+// card filled again never keeps an earlier target's picture.
 
 #include <QList>
+#include <QString>
 
 #include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 
@@ -18,17 +19,31 @@ class CPictureWidget;
 
 namespace CaptureCardPictures {
 
+// The saved files of one fill: the camera's folder and the capture time,
+// read once when the fill begins.
+struct Saving
+{
+    QString camera;
+    QString time;  // "_yyyyMMddHHmmss_zzz"
+};
+Saving BeginSaving(const QString& cameraName);
+
 // A face element alone: its picture into face; human stays empty.
 void FillFace(CPictureWidget& face, CPictureWidget& human,
-              const corvane::IntelAlarmInfoStruct::IntelAlarmFaceInfo& info);
+              const corvane::IntelAlarmInfoStruct::IntelAlarmFaceInfo& info, const Saving& saving);
 // A body or rider with a face: the person into human; the face cut from the
 // person's own background when the person says so, else the face element's.
 void FillPersonWithFace(CPictureWidget& face, CPictureWidget& human,
                         const corvane::IntelAlarmInfoStruct::IntelAlarmHumanInfo& person,
-                        const corvane::IntelAlarmInfoStruct::IntelAlarmFaceInfo& info);
-void FillPerson(CPictureWidget& image, const corvane::IntelAlarmInfoStruct::IntelAlarmHumanInfo& person);
+                        corvane::INTEL_ALARM_OBJECT_TYPE kind,
+                        const corvane::IntelAlarmInfoStruct::IntelAlarmFaceInfo& info, const Saving& saving);
+void FillPerson(CPictureWidget& image, const corvane::IntelAlarmInfoStruct::IntelAlarmHumanInfo& person,
+                corvane::INTEL_ALARM_OBJECT_TYPE kind, const Saving& saving);
+// plateWord names the plate's file; withPlate adds the plate number to the
+// vehicle's own files too.
 void FillVehicle(CPictureWidget& image, CPictureWidget& plate,
-                 const corvane::IntelAlarmInfoStruct::IntelAlarmVehicleInfo& vehicle);
+                 const corvane::IntelAlarmInfoStruct::IntelAlarmVehicleInfo& vehicle, const QString& plateWord,
+                 bool withPlate, const Saving& saving);
 
 // Shows every attribute slot before the rows are written, so a card filled
 // again hides only the slots its new rows leave over.

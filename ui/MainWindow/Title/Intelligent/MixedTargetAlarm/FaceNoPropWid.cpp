@@ -1,5 +1,4 @@
-// The card's pictures only; the camera name and kind name the saved files
-// once capture pictures are saved.
+// The card's pictures only; the camera name and kind name the saved files.
 
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/FaceNoPropWid.h"
 
@@ -16,17 +15,19 @@ CFaceNoPropWid::CFaceNoPropWid(QWidget* parent) : QWidget(parent), m_pUi(std::ma
 CFaceNoPropWid::~CFaceNoPropWid() = default;
 
 void CFaceNoPropWid::SetFaceProp(const corvane::IntelAlarmInfoStruct::IntelAlarmFaceInfo& face,
-                                 const QString& /*cameraName*/)
+                                 const QString& cameraName)
 {
-    CaptureCardPictures::FillFace(*m_pUi->imgFace, *m_pUi->imgHuman, face);
+    CaptureCardPictures::FillFace(*m_pUi->imgFace, *m_pUi->imgHuman, face,
+                                  CaptureCardPictures::BeginSaving(cameraName));
 }
 
 void CFaceNoPropWid::SetHumanProp(const corvane::IntelAlarmInfoStruct::IntelAlarmHumanInfo& person,
-                                  corvane::INTEL_ALARM_OBJECT_TYPE /*kind*/,
+                                  corvane::INTEL_ALARM_OBJECT_TYPE kind,
                                   const corvane::IntelAlarmInfoStruct::IntelAlarmFaceInfo& face,
-                                  const QString& /*cameraName*/)
+                                  const QString& cameraName)
 {
-    CaptureCardPictures::FillPersonWithFace(*m_pUi->imgFace, *m_pUi->imgHuman, person, face);
+    CaptureCardPictures::FillPersonWithFace(*m_pUi->imgFace, *m_pUi->imgHuman, person, kind, face,
+                                            CaptureCardPictures::BeginSaving(cameraName));
 }
 
 }  // namespace Corvane

@@ -1,5 +1,4 @@
-// The card's pictures and attribute rows; the camera name names the saved
-// files once capture pictures are saved.
+// The card's pictures and attribute rows; the camera name names the saved files.
 
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/FacePropertyWid.h"
 
@@ -16,15 +15,17 @@ CFacePropertyWid::CFacePropertyWid(QWidget* parent)
     : QWidget(parent), m_pUi(std::make_unique<Ui_FacePropertyWid>()), m_tagColor(0xdf, 0x60, 0xff)
 {
     m_pUi->setupUi(this);
+    setAttribute(Qt::WA_TranslucentBackground);
     m_listSlots = {m_pUi->widget, m_pUi->widget_2, m_pUi->widget_3, m_pUi->widget_4, m_pUi->widget_5, m_pUi->widget_6};
 }
 
 CFacePropertyWid::~CFacePropertyWid() = default;
 
 void CFacePropertyWid::SetFaceProp(const corvane::IntelAlarmInfoStruct::IntelAlarmFaceInfo& face,
-                                   const QString& /*cameraName*/)
+                                   const QString& cameraName)
 {
-    CaptureCardPictures::FillFace(*m_pUi->imgFace, *m_pUi->imgHuman, face);
+    CaptureCardPictures::FillFace(*m_pUi->imgFace, *m_pUi->imgHuman, face,
+                                  CaptureCardPictures::BeginSaving(cameraName));
     CaptureCardPictures::ShowSlots(m_listSlots);
     MixTargetAttrRows::WriteFaceRows(m_listSlots, face, metaObject()->className());
 }
@@ -32,9 +33,10 @@ void CFacePropertyWid::SetFaceProp(const corvane::IntelAlarmInfoStruct::IntelAla
 void CFacePropertyWid::SetHumanProp(const corvane::IntelAlarmInfoStruct::IntelAlarmHumanInfo& person,
                                     corvane::INTEL_ALARM_OBJECT_TYPE kind,
                                     const corvane::IntelAlarmInfoStruct::IntelAlarmFaceInfo& face,
-                                    const QString& /*cameraName*/)
+                                    const QString& cameraName)
 {
-    CaptureCardPictures::FillPersonWithFace(*m_pUi->imgFace, *m_pUi->imgHuman, person, face);
+    CaptureCardPictures::FillPersonWithFace(*m_pUi->imgFace, *m_pUi->imgHuman, person, kind, face,
+                                            CaptureCardPictures::BeginSaving(cameraName));
     CaptureCardPictures::ShowSlots(m_listSlots);
     MixTargetAttrRows::WriteFaceAndPersonRows(m_listSlots, face, person, kind, metaObject()->className());
 }

@@ -141,6 +141,7 @@ private:
     // warning dialog whether they are to be saved.
     ChangeAnswer AskToSave(bool basicTab);
     void SaveTab(bool basicTab);
+    void HandSavingToSaver();
     void ShowNotice(const QString& text);
 
     std::unique_ptr<Ui_MixTargetSetupWid> m_pUi;

@@ -15,6 +15,7 @@
 #include "Dataloom/InformationMgr.h"
 #include "libFoundry/Log.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/BlueWarnDlg.h"
+#include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetSavePicMgr.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixedTargetAlarmResources.h"
 #include "ui_MixTargetSetupWid.h"
 
@@ -105,6 +106,7 @@ CMixTargetSetupWid::CMixTargetSetupWid(QWidget* parent) : QDialog(parent), m_pUi
     InitAttrButtons();
     Init();
     ConnectPropBtnSig();
+    HandSavingToSaver();
 
     connect(m_pUi->buttonGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
             &CMixTargetSetupWid::OnLiveViewModeChanged);
@@ -328,10 +330,20 @@ void CMixTargetSetupWid::ShowNotice(const QString& text)
         text, this, false, false, false);
 }
 
+// The saver exists from the dialog's construction on, so that no card's
+// pictures find it missing.
+void CMixTargetSetupWid::HandSavingToSaver()
+{
+    MixTargetSavePicMgr* saver = CorvaGUIToolkit::CObjectSingleton<MixTargetSavePicMgr>::Instance();
+    saver->SetSavePic(m_basic.bSavePic);
+    saver->SetPicPath(m_basic.strPicPath);
+}
+
 void CMixTargetSetupWid::OnBtnSaveBasic()
 {
     saveBasicToMemery();
     SaveBasicXML();
+    HandSavingToSaver();
     emit SignalSaved(true);
     ShowNotice(tr("Saving basic settings succeeded."));
 }

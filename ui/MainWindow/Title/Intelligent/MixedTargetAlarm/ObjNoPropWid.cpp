@@ -1,5 +1,4 @@
-// The card's pictures only; the camera name and kind name the saved files
-// once capture pictures are saved.
+// The card's pictures only; the camera name and kind name the saved files.
 
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/ObjNoPropWid.h"
 
@@ -16,19 +15,21 @@ CObjNoPropWid::CObjNoPropWid(QWidget* parent) : QWidget(parent), m_pUi(std::make
 CObjNoPropWid::~CObjNoPropWid() = default;
 
 void CObjNoPropWid::SetProp(const corvane::IntelAlarmInfoStruct::IntelAlarmHumanInfo& person,
-                            corvane::INTEL_ALARM_OBJECT_TYPE /*kind*/, const QString& /*cameraName*/)
+                            corvane::INTEL_ALARM_OBJECT_TYPE kind, const QString& cameraName)
 {
     // A person has no plate: the picture takes the whole frame.
     m_pUi->m_pLabelPlate->ClearImg();
     m_pUi->m_pLabelPlate->hide();
-    CaptureCardPictures::FillPerson(*m_pUi->m_pLabelImage, person);
+    CaptureCardPictures::FillPerson(*m_pUi->m_pLabelImage, person, kind, CaptureCardPictures::BeginSaving(cameraName));
 }
 
 void CObjNoPropWid::SetProp(const corvane::IntelAlarmInfoStruct::IntelAlarmVehicleInfo& vehicle,
-                            const QString& /*cameraName*/)
+                            const QString& cameraName)
 {
     m_pUi->m_pLabelPlate->show();
-    CaptureCardPictures::FillVehicle(*m_pUi->m_pLabelImage, *m_pUi->m_pLabelPlate, vehicle);
+    // The plain card names the vehicle's own files without the plate number.
+    CaptureCardPictures::FillVehicle(*m_pUi->m_pLabelImage, *m_pUi->m_pLabelPlate, vehicle, tr("Plate"), false,
+                                     CaptureCardPictures::BeginSaving(cameraName));
 }
 
 }  // namespace Corvane

@@ -1,5 +1,4 @@
-// The card's picture and attribute rows; the camera name names the saved
-// files once capture pictures are saved.
+// The card's picture and attribute rows; the camera name names the saved files.
 
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/ObjectPropertyWid.h"
 
@@ -16,15 +15,16 @@ CObjectPropertyWid::CObjectPropertyWid(QWidget* parent)
     : QWidget(parent), m_pUi(std::make_unique<Ui_ObjectPropertyWid>()), m_tagColor(0x60, 0xff, 0xba)
 {
     m_pUi->setupUi(this);
+    setAttribute(Qt::WA_TranslucentBackground);
     m_listSlots = {m_pUi->widget, m_pUi->widget_2, m_pUi->widget_3, m_pUi->widget_4, m_pUi->widget_5, m_pUi->widget_6};
 }
 
 CObjectPropertyWid::~CObjectPropertyWid() = default;
 
 void CObjectPropertyWid::SetHumanProp(const corvane::IntelAlarmInfoStruct::IntelAlarmHumanInfo& person,
-                                      corvane::INTEL_ALARM_OBJECT_TYPE kind, const QString& /*cameraName*/)
+                                      corvane::INTEL_ALARM_OBJECT_TYPE kind, const QString& cameraName)
 {
-    CaptureCardPictures::FillPerson(*m_pUi->m_pLabelImage, person);
+    CaptureCardPictures::FillPerson(*m_pUi->m_pLabelImage, person, kind, CaptureCardPictures::BeginSaving(cameraName));
     CaptureCardPictures::ShowSlots(m_listSlots);
     MixTargetAttrRows::WritePersonRows(m_listSlots, person, kind, metaObject()->className());
 }

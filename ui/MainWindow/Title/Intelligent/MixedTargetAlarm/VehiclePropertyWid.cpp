@@ -1,5 +1,4 @@
-// The card's pictures and attribute rows; the camera name names the saved
-// files once capture pictures are saved.
+// The card's pictures and attribute rows; the camera name names the saved files.
 
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/VehiclePropertyWid.h"
 
@@ -23,9 +22,10 @@ CVehiclePropertyWid::CVehiclePropertyWid(QWidget* parent)
 CVehiclePropertyWid::~CVehiclePropertyWid() = default;
 
 void CVehiclePropertyWid::SetProp(const corvane::IntelAlarmInfoStruct::IntelAlarmVehicleInfo& vehicle,
-                                  const QString& /*cameraName*/)
+                                  const QString& cameraName)
 {
-    CaptureCardPictures::FillVehicle(*m_pUi->m_pLabelImage, *m_pUi->m_pLabelPlate, vehicle);
+    CaptureCardPictures::FillVehicle(*m_pUi->m_pLabelImage, *m_pUi->m_pLabelPlate, vehicle, tr("Plate"), true,
+                                     CaptureCardPictures::BeginSaving(cameraName));
     CaptureCardPictures::ShowSlots(m_listSlots);
     MixTargetAttrRows::WriteVehicleRows(m_listSlots, vehicle, metaObject()->className());
 }

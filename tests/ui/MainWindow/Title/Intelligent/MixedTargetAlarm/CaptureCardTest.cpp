@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "CaptureCardRecords.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/FaceNoPropWid.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/FacePropertyWid.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetNoIconPropItem.h"
@@ -54,62 +55,6 @@ const QColor kSceneGround(90, 90, 90);
 constexpr AlarmPictureRect kLeftHalf{0.0f, 0.0f, 0.5f, 1.0f};
 constexpr AlarmPictureRect kRightHalf{0.5f, 0.0f, 0.5f, 1.0f};
 constexpr AlarmPictureRect kZero{0.0f, 0.0f, 0.0f, 0.0f};
-
-QByteArray Png(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-QByteArray Plain(const QColor& colour)
-{
-    QImage image(60, 40, QImage::Format_RGB32);
-    image.fill(colour);
-    return Png(image);
-}
-
-// Left half in one colour, right half in another.
-QByteArray Halves(const QColor& left, const QColor& right)
-{
-    QImage image(80, 40, QImage::Format_RGB32);
-    image.fill(left);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = image.width() / 2; x < image.width(); ++x)
-            image.setPixelColor(x, y, right);
-    return Png(image);
-}
-
-// The alarm layer's bytes: the records point into them until the test frees
-// them, right after the mixed-target record has been made.
-class AlarmBytes
-{
-public:
-    void Point(AlarmPictureBufferInfo& picture, const QByteArray& bytes, std::vector<AlarmPictureRect> rects = {})
-    {
-        m_buffers.push_back(std::make_unique<std::vector<char>>(bytes.begin(), bytes.end()));
-        picture.pPicBuffer = m_buffers.back()->data();
-        picture.nPicLen = static_cast<std::uint32_t>(bytes.size());
-        picture.vecRects = std::move(rects);
-    }
-    void Free() { m_buffers.clear(); }
-
-private:
-    std::vector<std::unique_ptr<std::vector<char>>> m_buffers;
-};
-
-MixedTargetDetectionAlarmInfo Record(const std::function<void(IntelAlarmInfoStruct&, AlarmBytes&)>& fill)
-{
-    AlarmBytes bytes;
-    IntelAlarmInfoStruct info;
-    info.bValid = true;
-    fill(info, bytes);
-    MixedTargetDetectionAlarmInfo record(7, "Gate", info);
-    bytes.Free();
-    return record;
-}
 
 QColor Centre(const CPictureWidget* widget)
 {

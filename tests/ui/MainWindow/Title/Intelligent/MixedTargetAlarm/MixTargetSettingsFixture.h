@@ -12,6 +12,8 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "support/DataDirTest.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetSavePicMgr.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetSetupWid.h"
 
 namespace mix_target_setup_test {
@@ -49,6 +51,8 @@ protected:
     void TearDown() override
     {
         ClearMasks();
+        // The dialog made the picture saver; none is left writing into a removed folder.
+        CorvaGUIToolkit::CObjectSingleton<Corvane::MixTargetSavePicMgr>::ReleaseInstance();
         Singleton::ReleaseInstance();
         DataDirTest::TearDown();
     }

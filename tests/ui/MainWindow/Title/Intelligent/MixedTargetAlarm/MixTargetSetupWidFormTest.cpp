@@ -21,6 +21,7 @@
 #include "MixTargetSettingsFixture.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
+#include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetSavePicMgr.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/PushButtonWithAttr.h"
 
 namespace mix_target_setup_test {
@@ -395,6 +396,38 @@ TEST_F(MixTargetSetupWidFormTest, ThePreviewFollowsAtOnceTheConsoleOnlyAfterSave
     EXPECT_TRUE(saved.at(0).at(0).toBool());
     EXPECT_TRUE(Dialog().GetBasicSetup().bDualLiveView);
     EXPECT_TRUE(Dialog().GetBasicSetup().bShowFace);
+}
+
+// The cards save through the saver: it takes the folder and the switch when
+// the dialog is built and again each time the basic settings are saved.
+TEST_F(MixTargetSetupWidFormTest, TheSaverFollowsTheSavedBasicSettings)
+{
+    using Corvane::MixTargetSavePicMgr;
+    using Saver = CorvaGUIToolkit::CObjectSingleton<MixTargetSavePicMgr>;
+    Write(ConfigManager::MixTargetShowAttr, "0,0,0,0");
+    Write(ConfigManager::MixTargetSavePic, "true");
+    Write(ConfigManager::MixTargetPicPath, DataDir() + "pictures");
+    Dialog();
+    MixTargetSavePicMgr* saver = Saver::ExistingInstance();
+    ASSERT_NE(saver, nullptr) << "made by the dialog";
+    EXPECT_EQ(saver->GetPicPath(), DataDir() + "pictures");
+    saver->SetFreeSpaceProbe([](const QString&) { return std::optional<std::int64_t>(std::int64_t(1) << 40); });
+    const QByteArray bytes("picture");
+    Corvane::MixTargetSavePicParam picture;
+    picture.strFolderName = "Gate";
+    picture.pPicBuf = reinterpret_cast<const unsigned char*>(bytes.constData());
+    picture.dwPicLen = std::uint32_t(bytes.size());
+
+    picture.strFileName = "on";
+    saver->AddItem(picture);
+    Find<QCheckBox>("checkBoxSavePic")->click();
+    picture.strFileName = "unsaved change";
+    saver->AddItem(picture);
+    Find<QAbstractButton>("btnSaveBasic")->click();
+    picture.strFileName = "off";
+    saver->AddItem(picture);
+    saver->Flush();
+    EXPECT_EQ(QDir(DataDir() + "pictures/Gate").entryList(QDir::Files), (QStringList{"on.jpg", "unsaved change.jpg"}));
 }
 
 TEST_F(MixTargetSetupWidFormTest, TheDisplayFeatureSwitchesGoTogether)

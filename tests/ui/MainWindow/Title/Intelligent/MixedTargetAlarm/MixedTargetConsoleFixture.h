@@ -36,6 +36,7 @@
 #include "logical/PublicInterface/AlarmCenterDelegate.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetSavePicMgr.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixTargetSetupWid.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixedTargetDetectionAlarmDlg.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetAlarm/MixedTargetDetectionAlarmInfo.h"
@@ -92,6 +93,7 @@ protected:
     {
         m_console.reset();
         Settle(0);
+        CorvaGUIToolkit::CObjectSingleton<Corvane::MixTargetSavePicMgr>::ReleaseInstance();
         CGroupMgr::ReleaseInstance();
         Livecore::RenderClock::SetDriven(false);
         Rewindcore::LibraryClock::SetDriven(false);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QSemaphore>
