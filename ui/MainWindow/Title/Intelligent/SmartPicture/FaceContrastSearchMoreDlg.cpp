@@ -1,5 +1,6 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/FaceContrastSearchMoreDlg.h"
 
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
