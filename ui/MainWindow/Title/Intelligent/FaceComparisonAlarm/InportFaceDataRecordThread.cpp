@@ -112,7 +112,9 @@ void CInportFaceDataRecordThread::run()
     CloseUpload();
     m_pPicBuffer.reset();
     m_nPicLen = 0;
-    emit SignalStop(false);
+    // Told on the owner's thread, through its event queue, as a queued
+    // connection would: the owner's objects are the owner's thread's to touch.
+    QMetaObject::invokeMethod(this, [this] { emit SignalStop(false); }, Qt::QueuedConnection);
 }
 
 bool CInportFaceDataRecordThread::OpenUpload()

@@ -8,7 +8,8 @@
 // or a cancel comes; then it closes the upload and signals that it stopped.
 // The upload is closed exactly once, by whichever of the cancel and the end
 // of the run comes first; a cancel before the opening keeps it from opening.
-// The owner reads the results once the thread has finished.
+// The owner reads the results once the thread has finished; the end of the
+// run reaches it through its thread's event queue.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
