@@ -1,6 +1,7 @@
 // Target-capture pictures into the target-capture alarm page at 20 and 200
 // pictures a second for 60 seconds of simulated time, every alarm of the
-// camera shown in window 0 with one picture, a capture and a match in turn.
+// camera shown in window 0 with one picture, a capture or a match in an
+// even mix that no drop pattern of the queue lines up with.
 // Simulated time goes in steps of the page's 50 ms timer: a step's alarms
 // arrive as the client controller hands them out (their bytes gone right
 // after), the running slides move on by 50 ms, and the timer ticks once.
@@ -13,6 +14,7 @@
 // - "rss_growth_kib": resident memory grown from the 10th to the 60th second:
 //   flat when neither the queue nor the histories grow without bound.
 #include <algorithm>
+#include <cstdint>
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -78,7 +80,7 @@ void BM_TargetCaptureBurst(benchmark::State& state)
         for (int step = 0; step < kSimulatedSeconds * kStepsPerSecond; ++step) {
             const int due = int(std::int64_t(step + 1) * perSecond / kStepsPerSecond);
             for (; sent < due; ++sent) {
-                CTargetCaptureBurstSite::Emit(sent % 2 ? match : capture);
+                CTargetCaptureBurstSite::Emit(((std::uint32_t(sent) * 2654435761U) >> 16) & 1 ? match : capture);
                 longestQueue = std::max(longestQueue, site.Snap().QueueSize());
             }
             site.Step();
