@@ -21,6 +21,9 @@ struct ClientAlarmPicture
 {
     std::string bytes;
     std::vector<corvane::AlarmPictureRect> rects;
+    // The picture flag. The alarm layer leaves it clear for target captures;
+    // the controller sets it on a capture's face-and-body picture (cut to a
+    // body and its face), which the target-capture page shows as a match.
     bool reserved = false;
 };
 

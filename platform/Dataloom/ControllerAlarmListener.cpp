@@ -57,6 +57,17 @@ std::vector<ClientAlarmPicture> CopyClientAlarmPictures(const std::vector<corvan
     return copies;
 }
 
+// A target capture's picture cut to a body and to its face is the one the
+// target-capture page shows as a match: it carries the picture flag.
+void MarkFaceAndBodyPictures(ClientAlarmEventRecord& record)
+{
+    constexpr int kTargetCaptureAlarm = 100104;
+    if (int(record.alarmType) != kTargetCaptureAlarm)
+        return;
+    for (ClientAlarmPicture& picture : record.pictures)
+        picture.reserved = picture.reserved || picture.rects.size() >= 2;
+}
+
 ClientAlarmEventRecord ClientAlarmRecordOf(const corvane::IAlarm& alarm, ClientAlarmEventRecord::Action action)
 {
     ClientAlarmEventRecord record;
@@ -85,6 +96,7 @@ ClientAlarmEventRecord ClientAlarmRecordOf(const corvane::IAlarm& alarm, ClientA
     record.fireScanWaitMode = alarm.GetFireScanWaitMode();
     record.subChannelIDs = alarm.GetSubChannelIDs();
     record.pictures = CopyClientAlarmPictures(alarm.GetAlarmPicBufferInfo());
+    MarkFaceAndBodyPictures(record);
     return record;
 }
 

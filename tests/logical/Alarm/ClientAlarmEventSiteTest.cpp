@@ -22,6 +22,7 @@
 #include "logical/Alarm/AlarmInputAlarm.h"
 #include "logical/Alarm/ChannelIntelUrlAlarm.h"
 #include "logical/Alarm/DeviceInfoAlarm.h"
+#include "logical/Alarm/FaceIntelAlarms.h"
 #include "logical/Alarm/ThermalIntelAlarms.h"
 #include "logical/PublicInterface/GroupManagerDeletage.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
@@ -218,6 +219,29 @@ TEST_F(ClientAlarmEventTreeTest, AFaceComparisonsRecordAndPictureUrlFollowItsPul
     EXPECT_EQ(url.alarmID, pulse.record.alarmID);
     EXPECT_EQ(url.pulseNo, pulse.record.pulseNo);
     EXPECT_EQ(url.text, "http://10.0.0.5/face.jpg");
+}
+
+// The target-capture page shows a body cut with its face as a match: the
+// controller flags that picture, which the alarm layer leaves clear.
+TEST_F(ClientAlarmEventTreeTest, ATargetCapturesFaceAndBodyPictureCarriesThePictureFlag)
+{
+    const std::string scene = "scene";
+    std::vector<AlarmPictureBufferInfo> pictures(3);
+    const std::vector<std::vector<AlarmPictureRect>> rects = {
+        {{0.1F, 0.1F, 0.2F, 0.5F}}, {{0.4F, 0.1F, 0.2F, 0.5F}, {0.45F, 0.1F, 0.1F, 0.1F}}, {}};
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        pictures[i].pPicBuffer = scene.data();
+        pictures[i].nPicLen = std::uint32_t(scene.size());
+        pictures[i].vecRects = rects[i];
+    }
+    Deliver(new CHumanSnapAlarm("REC-C", "Yard recorder", Device::EncodeDevice, kMarb, 1000, ChannelGUID(1), "Cam 1",
+                                1002, std::string(), 0, {}, pictures));
+    ASSERT_GE(m_receiver.received.size(), 2u);
+    const Received& pulse = m_receiver.received[1];
+    ASSERT_EQ(pulse.record.pictures.size(), 3u);
+    EXPECT_FALSE(pulse.record.pictures[0].reserved) << "a body alone: a capture";
+    EXPECT_TRUE(pulse.record.pictures[1].reserved) << "a body and its face: a match";
+    EXPECT_FALSE(pulse.record.pictures[2].reserved);
 }
 
 TEST_F(ClientAlarmEventTreeTest, AFireDetectionCarriesItsSubChannelsAndScanWaitMode)

@@ -1,7 +1,7 @@
-// The face-comparison alarm page's plug-in module as the client loads it: it
-// hands the client's own descriptor to the page host, so that the View menu
-// lists the page, the control panel offers it once the operator chose it in
-// the edit-function dialog, and its tab opens the page.
+// The face-comparison and target-capture alarm pages' plug-in modules as the
+// client loads them: each hands the client's own descriptor to the page host,
+// so that the View menu lists the page, the control panel offers it once the
+// operator chose it in the edit-function dialog, and its tab opens the page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,15 +26,27 @@ struct AlarmPage
     const char* module;
     const char* pluginID;
     const char* frameID;
+    const char* descriptorVTable;
+    const char* pageMetaObject;
+    const char* pageClass;
+    Config::ConfigKey choice;
 };
 
-const AlarmPage kFaceContrastPage{"AlarmFaceContrastAppPlugin.so", "AlarmFaceContrastPlugin", "AlarmFaceContrast"};
+const AlarmPage kAlarmPages[] = {
+    {"AlarmFaceContrastAppPlugin.so", "AlarmFaceContrastPlugin", "AlarmFaceContrast",
+     "_ZTVN7Corvane27CAlarmFaceContrastInterfaceE", "_ZN7Corvane24CAlameForFaceContrastDlg16staticMetaObjectE",
+     "Corvane::CAlameForFaceContrastDlg", Config::AlarmFaceContrastShow},
+    {"AlarmHumanSnapAppPlugin.so", "AlarmHumanSnapPlugin", "AlarmHumanSnap",
+     "_ZTVN7Corvane24CAlarmHumanSnapInterfaceE", "_ZN7Corvane18CAlarmHumanSnapDlg16staticMetaObjectE",
+     "Corvane::CAlarmHumanSnapDlg", Config::AlarmHumanSnapShow},
+};
 
 TEST(AlarmFaceContrastAppModuleTest, TheModuleBindsToTheClientsDescriptorAndPage)
 {
-    app_plugin_modules_test::ExpectModuleBindsToClient(kFaceContrastPage.module,
-                                                       "_ZTVN7Corvane27CAlarmFaceContrastInterfaceE",
-                                                       "_ZN7Corvane24CAlameForFaceContrastDlg16staticMetaObjectE");
+    for (const AlarmPage& page : kAlarmPages) {
+        SCOPED_TRACE(page.module);
+        app_plugin_modules_test::ExpectModuleBindsToClient(page.module, page.descriptorVTable, page.pageMetaObject);
+    }
 }
 
 class AlarmFaceContrastAppPluginTest : public app_plugin_modules_test::CClientPluginListTest
@@ -54,32 +66,36 @@ protected:
 
 TEST_F(AlarmFaceContrastAppPluginTest, ThePageIsThePlugInsMainPageInTheMenuAndOnChoiceInThePanel)
 {
-    corvane::IAbstractWidget* main = MainPage(kFaceContrastPage);
-    ASSERT_NE(main, nullptr);
-    EXPECT_EQ(main->GetFrameID(), QLatin1String(kFaceContrastPage.frameID));
+    for (const AlarmPage& page : kAlarmPages) {
+        SCOPED_TRACE(page.module);
+        corvane::IAbstractWidget* main = MainPage(page);
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(main->GetFrameID(), QLatin1String(page.frameID));
 
-    QVector<Corvane::TabSortElement> menu;
-    Corvane::CViewElementManager::Instance()->GetOperationSortTabs(menu);
-    EXPECT_TRUE(std::any_of(menu.begin(), menu.end(), [](const Corvane::TabSortElement& tab) {
-        return tab.frameID == QLatin1String(kFaceContrastPage.frameID) &&
-               tab.pluginPID == QLatin1String(kFaceContrastPage.pluginID);
-    })) << "View menu";
+        QVector<Corvane::TabSortElement> menu;
+        Corvane::CViewElementManager::Instance()->GetOperationSortTabs(menu);
+        EXPECT_TRUE(std::any_of(menu.begin(), menu.end(), [&page](const Corvane::TabSortElement& tab) {
+            return tab.frameID == QLatin1String(page.frameID) && tab.pluginPID == QLatin1String(page.pluginID);
+        })) << "View menu";
 
-    LoadEmptyConfig();
-    const QString frameID = QString::fromLatin1(kFaceContrastPage.frameID);
-    EXPECT_TRUE(Corvane::CControlPanelManager().FilterOperatorView(frameID)) << "not chosen";
-    ASSERT_TRUE(Corvane::ClientConfig()->SaveConfigXml(Config::AlarmFaceContrastShow, QStringLiteral("true"), true));
-    EXPECT_FALSE(Corvane::CControlPanelManager().FilterOperatorView(frameID)) << "chosen";
+        LoadEmptyConfig();
+        const QString frameID = QString::fromLatin1(page.frameID);
+        EXPECT_TRUE(Corvane::CControlPanelManager().FilterOperatorView(frameID)) << "not chosen";
+        ASSERT_TRUE(Corvane::ClientConfig()->SaveConfigXml(page.choice, QStringLiteral("true"), true));
+        EXPECT_FALSE(Corvane::CControlPanelManager().FilterOperatorView(frameID)) << "chosen";
+    }
 }
 
 TEST_F(AlarmFaceContrastAppPluginTest, OpeningTheTabShowsThePage)
 {
-    QWidget* shown = OpenInTab(kFaceContrastPage);
-    ASSERT_NE(shown, nullptr);
-    EXPECT_STREQ(shown->metaObject()->className(), "Corvane::CAlameForFaceContrastDlg");
-    EXPECT_EQ(shown,
-              static_cast<ReportApp::CReportPage*>(MainPage(kFaceContrastPage))->GetDescriptor().GetOperatorView());
-    EXPECT_EQ(OpenInTab(kFaceContrastPage), shown) << "opened again: the same tab and page";
+    for (const AlarmPage& page : kAlarmPages) {
+        SCOPED_TRACE(page.module);
+        QWidget* shown = OpenInTab(page);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_STREQ(shown->metaObject()->className(), page.pageClass);
+        EXPECT_EQ(shown, static_cast<ReportApp::CReportPage*>(MainPage(page))->GetDescriptor().GetOperatorView());
+        EXPECT_EQ(OpenInTab(page), shown) << "opened again: the same tab and page";
+    }
 }
 
 }  // namespace alarm_face_contrast_app_plugin_test

@@ -18,6 +18,7 @@
 #include "ui/AlarmEvent/AlarmMWController.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmCardStrip.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFilterDlg.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmPageParts.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceComparisonAlarmResources.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/ui_AlarmForFaceContrast.h"
 #include "ui/MainWindow/Title/Intelligent/FaceTools/HFPDSearchManager.h"
@@ -87,12 +88,7 @@ CAlameForFaceContrastDlg::~CAlameForFaceContrastDlg()
 
 void CAlameForFaceContrastDlg::InitStyle()
 {
-    const QString client =
-        CorvaGUIToolkit::CFile::ReadAll({QStringLiteral("Corvane.qss"), QStringLiteral("ControlPanel.qss")},
-                                        QStringLiteral(":/Corvane/Qss/Qss/Corvane/"));
-    const QString playWindow =
-        CorvaGUIToolkit::CFile::ReadAll(QStringLiteral(":/Corvane/Qss/Qss/CorvaPlayWindow/CorvaPlayWindow.qss"));
-    setStyleSheet(client + playWindow);
+    setStyleSheet(AlarmPageStyleSheet());
     m_pUi->pBtnShrink->setStyleSheet(
         QStringLiteral("border-image: url(:/Corvane/Split/Images/Public/Control/Split/SepHide.png);"));
     m_pUi->pBtnShrinkBottom->setStyleSheet(

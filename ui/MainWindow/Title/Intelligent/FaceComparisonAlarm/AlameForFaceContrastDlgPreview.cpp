@@ -23,6 +23,7 @@
 #include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
 #include "ui/AlarmEvent/AlarmMWController.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlameForFaceContrastDlg.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmPageParts.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/ui_AlarmForFaceContrast.h"
 #include "ui/Public/ClientObjects.h"
 #include "ui/ResourceManage/GroupMgr.h"
@@ -31,8 +32,6 @@ namespace Corvane {
 
 namespace {
 
-constexpr int kFaceContrastTreeFilterRole = 670;
-constexpr int kFaceContrastTreeSecondaryRole = 719;
 constexpr int kFaceContrastNoCamera = -1;
 
 const char kFaceContrastTreeHide[] = "border-image: url(:/Corvane/Split/Images/Public/Control/Split/SepHide.png);";
@@ -46,20 +45,6 @@ QList<CLiveViewMenuMgr::LiveViewActionType> FaceContrastLiveActions()
     return {M::ActionStopPreview, M::ActionSnapshot, M::ActionOtherSnapshot, M::ActionRecord,  M::ActionWindowPTZ,
             M::ActionEZoom,       M::ActionSound,    M::ActionCameraState,   M::ActionSyncTime,
             M::ActionManualThermometry, M::ActionManualTemperatureDisplay, M::ActionTemperatureDisplay};
-}
-
-corvane::ICamera* FaceContrastLiveCamera(const CStreamPlayWindow* window)
-{
-    const CLiveViewController* controller = window ? window->GetLiveViewController() : nullptr;
-    const Livecore::CPreviewICamera* preview = controller ? controller->GetPreview() : nullptr;
-    return preview && preview->IsPreview() ? preview->GetPreviewCamera() : nullptr;
-}
-
-bool IsFaceContrastWindowLive(const CStreamPlayWindow* window)
-{
-    const CLiveViewController* controller = window ? window->GetLiveViewController() : nullptr;
-    const Livecore::CPreviewICamera* preview = controller ? controller->GetPreview() : nullptr;
-    return preview && preview->IsPreview();
 }
 
 void ShowFaceContrastNotice(const QString& text, QWidget* parent)
@@ -77,15 +62,8 @@ void CAlameForFaceContrastDlg::InitCameraTree()
     m_pUi->pCameraTreeViewWidget->SetTitle(tr("Camera"));
     m_pGroupModel = CorvaGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
     if (m_pGroupModel) {
-        m_pTreeFilter = new CorvaGUIToolkit::CSecondarySortFilterModel(this);
-        m_pTreeFilter->setDynamicSortFilter(true);
-        m_pTreeFilter->setFilterRole(kFaceContrastTreeFilterRole);
-        m_pTreeFilter->setFilterRegExp(QStringLiteral("0"));
-        m_pTreeFilter->SetSecondaryFilterRole(kFaceContrastTreeSecondaryRole);
-        m_pTreeFilter->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
-        m_pTreeFilter->setSourceModel(m_pGroupModel);
+        m_pTreeFilter = MakeAlarmTreeFilter(*m_pGroupModel, this);
         m_pUi->pCameraTreeViewWidget->SetModel(m_pTreeFilter);
-        m_pGroupModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
     }
     connect(m_pUi->pCameraTreeViewWidget, SIGNAL(SignalItemDoubleClicked(QModelIndex)), this,
             SLOT(OnCameraItemDClicked(QModelIndex)));
@@ -146,13 +124,13 @@ void CAlameForFaceContrastDlg::InitPtz()
 
 bool CAlameForFaceContrastDlg::IsWorking() const
 {
-    return std::any_of(m_vecPlayWindows.begin(), m_vecPlayWindows.end(), IsFaceContrastWindowLive);
+    return std::any_of(m_vecPlayWindows.begin(), m_vecPlayWindows.end(), IsAlarmWindowLive);
 }
 
 void CAlameForFaceContrastDlg::ClosePreview()
 {
     for (CStreamPlayWindow* window : m_vecPlayWindows) {
-        if (IsFaceContrastWindowLive(window))
+        if (IsAlarmWindowLive(window))
             window->StopLiveView();
     }
     m_uLiveCamera = unsigned(kFaceContrastNoCamera);
@@ -177,7 +155,7 @@ void CAlameForFaceContrastDlg::OnCameraItemDClicked(const QModelIndex& index)
     if (!controller->CheckCameraOperRight(UserPermission::LiveView, cameraID, camera->GetCameraName(), parentWidget(),
                                           Dataloom::NoPrivilegeNotice))
         return;
-    const corvane::ICamera* shown = FaceContrastLiveCamera(window);
+    const corvane::ICamera* shown = AlarmWindowLiveCamera(window);
     if (shown && shown->GetCameraID() == cameraID) {
         // A second double-click switches the view off.
         window->StopLiveView();
@@ -192,7 +170,7 @@ void CAlameForFaceContrastDlg::OnCameraItemDClicked(const QModelIndex& index)
 
 void CAlameForFaceContrastDlg::OnPlayWindowSelected()
 {
-    const corvane::ICamera* camera = FaceContrastLiveCamera(qobject_cast<CStreamPlayWindow*>(sender()));
+    const corvane::ICamera* camera = AlarmWindowLiveCamera(qobject_cast<CStreamPlayWindow*>(sender()));
     if (!camera || !m_pGroupModel || !m_pTreeFilter)
         return;
     const QModelIndex row = m_pGroupModel->GetCameraIndexByCameraID(camera->GetCameraID());
@@ -235,7 +213,7 @@ void CAlameForFaceContrastDlg::OnGroupRowsAboutToBeRemoved(const QModelIndex& pa
 void CAlameForFaceContrastDlg::StopCameraEverywhere(unsigned int cameraID)
 {
     for (CStreamPlayWindow* window : m_vecPlayWindows) {
-        const corvane::ICamera* shown = FaceContrastLiveCamera(window);
+        const corvane::ICamera* shown = AlarmWindowLiveCamera(window);
         if (!shown || shown->GetCameraID() != cameraID)
             continue;
         window->StopLiveView();

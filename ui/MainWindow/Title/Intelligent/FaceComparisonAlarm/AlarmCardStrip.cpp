@@ -17,7 +17,6 @@ namespace {
 const char kCardStripCameraProperty[] = "alarmCameraID";
 // How far beyond its end slot a card starts or ends a slide.
 constexpr int kCardStripFlyGap = 50;
-constexpr int kCardStripHistorySpacing = 3;
 
 int CardCamera(const QFrame* card)
 {
@@ -51,7 +50,7 @@ CAlarmCardStrip::CAlarmCardStrip(const Shape& shape, QWidget* realPage, const QV
         new QBoxLayout(horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, m_pHistoryContents);
     const int margin = m_shape.history.layoutMargin;
     m_pHistoryLayout->setContentsMargins(margin, margin, margin, margin);
-    m_pHistoryLayout->setSpacing(kCardStripHistorySpacing);
+    m_pHistoryLayout->setSpacing(m_shape.history.layoutSpacing);
     m_pHistorySpacer = horizontal ? new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum)
                                   : new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
     m_pHistoryLayout->addItem(m_pHistorySpacer);
@@ -120,6 +119,8 @@ void CAlarmCardStrip::AppendHistory(QFrame* card)
     m_pHistoryLayout->removeItem(m_pHistorySpacer);
     if (m_shape.orientation == Horizontal) {
         card->setFixedWidth(m_historyCardSize.width());
+    } else if (m_shape.history.crossFollowsLayout) {
+        card->setFixedHeight(m_historyCardSize.height());
     } else if (m_vecHistory.size() == m_shape.history.barAt) {
         // The scroll bar comes with this card: every card narrows for it.
         m_historyCardSize.setWidth(m_pHistoryPage->width() - m_shape.history.barMargin);
@@ -168,7 +169,14 @@ void CAlarmCardStrip::OnHistoryPageResized()
             card->setFixedWidth(m_historyCardSize.width());
         return;
     }
-    m_historyCardSize = QSize(HistoryCardWidth(), (page.height() - rule.spanMargin) / rule.perPage);
+    const int height = (page.height() - rule.spanMargin) / rule.perPage;
+    if (rule.crossFollowsLayout) {
+        m_historyCardSize.setHeight(height);
+        for (QFrame* card : m_vecHistory)
+            card->setFixedHeight(height);
+        return;
+    }
+    m_historyCardSize = QSize(HistoryCardWidth(), height);
     ResizeAllHistoryCards();
 }
 

@@ -46,6 +46,10 @@ public:
         int barAt;
         QSize initialCard;
         int layoutMargin;
+        int layoutSpacing = 3;
+        // A vertical strip's history cards: only their height is fixed, the
+        // layout gives the width.
+        bool crossFollowsLayout = false;
     };
 
     struct Shape

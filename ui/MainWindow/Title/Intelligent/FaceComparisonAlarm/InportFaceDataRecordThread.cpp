@@ -61,6 +61,20 @@ CInportFaceDataRecordThread::CInportFaceDataRecordThread(QObject* parent) : QThr
 CInportFaceDataRecordThread::~CInportFaceDataRecordThread()
 {
     wait();
+    std::lock_guard<std::mutex> lock(m_resultMutex);
+    m_pPicBuffer.reset();
+}
+
+int CInportFaceDataRecordThread::GetErrorCode() const
+{
+    std::lock_guard<std::mutex> lock(m_resultMutex);
+    return m_nErrorCode;
+}
+
+int CInportFaceDataRecordThread::GetUploadState() const
+{
+    std::lock_guard<std::mutex> lock(m_resultMutex);
+    return m_nUploadState;
 }
 
 void CInportFaceDataRecordThread::SetParams(int loginUserID, const std::string& faceLibraryID, bool conditionFlag)
@@ -86,7 +100,7 @@ void CInportFaceDataRecordThread::SetFaceDataRecordCfg(const Featrix::FaceDataRe
 
 QString CInportFaceDataRecordThread::GetErrorInfo() const
 {
-    const char* text = UploadStateText(m_nUploadState);
+    const char* text = UploadStateText(GetUploadState());
     return text ? QCoreApplication::translate("Corvane::CInportFaceDataRecordThread", text) : QString();
 }
 
@@ -110,9 +124,19 @@ void CInportFaceDataRecordThread::run()
     }
     m_bStop = true;
     CloseUpload();
-    m_pPicBuffer.reset();
-    m_nPicLen = 0;
-    emit SignalStop(false);
+    {
+        std::lock_guard<std::mutex> lock(m_resultMutex);
+        m_pPicBuffer.reset();
+        m_nPicLen = 0;
+    }
+    PostStopToOwner();
+}
+
+// Told on the owner's thread, through its event queue, as a queued
+// connection would: the owner's objects are the owner's thread's to touch.
+void CInportFaceDataRecordThread::PostStopToOwner()
+{
+    QMetaObject::invokeMethod(this, [this] { emit SignalStop(false); }, Qt::QueuedConnection);
 }
 
 bool CInportFaceDataRecordThread::OpenUpload()

@@ -8,7 +8,8 @@
 // or a cancel comes; then it closes the upload and signals that it stopped.
 // The upload is closed exactly once, by whichever of the cancel and the end
 // of the run comes first; a cancel before the opening keeps it from opening.
-// The owner reads the results once the thread has finished.
+// The owner reads the results once the thread has finished; the end of the
+// run reaches it through its thread's event queue.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -56,8 +57,8 @@ public:
     bool IsSuccess() const { return m_bSuccess; }
     bool IsCancelled() const { return m_bCancelled; }
     // The SDK's error when the upload could not be opened; 0 otherwise.
-    int GetErrorCode() const { return m_nErrorCode; }
-    int GetUploadState() const { return m_nUploadState; }
+    int GetErrorCode() const;
+    int GetUploadState() const;
 
 signals:
     void SignalStop(bool bCancel);
@@ -75,6 +76,7 @@ private:
     // Whichever of the run and the cancel comes first closes it.
     void CloseUpload();
     void Pause(int ms);
+    void PostStopToOwner();
 
     int m_nLoginUserID = -1;
     std::string m_strFDID;
@@ -92,6 +94,9 @@ private:
     int m_nUploadState = 1;
     int m_nErrorCode = 0;
     CPollClock* m_pClock = nullptr;
+    // Taken by the run's last step and by the owner's reads: what the run
+    // wrote is the owner's to read once the run has ended.
+    mutable std::mutex m_resultMutex;
 };
 
 }  // namespace Corvane

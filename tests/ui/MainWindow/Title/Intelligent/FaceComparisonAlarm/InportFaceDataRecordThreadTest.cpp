@@ -126,6 +126,7 @@ TEST_F(InportFaceDataRecordThreadTest, ACancelBeforeTheOpeningSendsNothing)
     worker->OnCancelThread();
     worker->start();
     ASSERT_TRUE(worker->wait(60000));
+    QCoreApplication::sendPostedEvents(worker.get());
     EXPECT_TRUE(worker->IsCancelled());
     EXPECT_FALSE(worker->IsSuccess());
     EXPECT_EQ(Calls("NVX_UploadFile_V40"), 0u);

@@ -1,0 +1,58 @@
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmPageParts.h"
+
+#include "CorvaGUIToolkit/File.h"
+#include "CorvaGUIToolkit/SortFilterModel.h"
+#include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
+#include "Dataloom/LogicModel.h"
+
+namespace Corvane {
+
+namespace {
+
+// The resource tree's own filters: rows of this client, not of third parties.
+constexpr int kAlarmTreeFilterRole = 670;
+constexpr int kAlarmTreeSecondaryRole = 719;
+
+const Livecore::CPreviewICamera* PreviewOf(const CStreamPlayWindow* window)
+{
+    const CLiveViewController* controller = window ? window->GetLiveViewController() : nullptr;
+    return controller ? controller->GetPreview() : nullptr;
+}
+
+}  // namespace
+
+QString AlarmPageStyleSheet()
+{
+    const QString client =
+        CorvaGUIToolkit::CFile::ReadAll({QStringLiteral("Corvane.qss"), QStringLiteral("ControlPanel.qss")},
+                                        QStringLiteral(":/Corvane/Qss/Qss/Corvane/"));
+    return client +
+           CorvaGUIToolkit::CFile::ReadAll(QStringLiteral(":/Corvane/Qss/Qss/CorvaPlayWindow/CorvaPlayWindow.qss"));
+}
+
+CorvaGUIToolkit::CSecondarySortFilterModel* MakeAlarmTreeFilter(Dataloom::CLogicModel& groupModel, QObject* parent)
+{
+    auto* filter = new CorvaGUIToolkit::CSecondarySortFilterModel(parent);
+    filter->setDynamicSortFilter(true);
+    filter->setFilterRole(kAlarmTreeFilterRole);
+    filter->setFilterRegExp(QStringLiteral("0"));
+    filter->SetSecondaryFilterRole(kAlarmTreeSecondaryRole);
+    filter->SetSecondaryFilterRegExp(QStringLiteral("0|1"));
+    filter->setSourceModel(&groupModel);
+    groupModel.setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    return filter;
+}
+
+bool IsAlarmWindowLive(const CStreamPlayWindow* window)
+{
+    const Livecore::CPreviewICamera* preview = PreviewOf(window);
+    return preview && preview->IsPreview();
+}
+
+corvane::ICamera* AlarmWindowLiveCamera(const CStreamPlayWindow* window)
+{
+    const Livecore::CPreviewICamera* preview = PreviewOf(window);
+    return preview && preview->IsPreview() ? preview->GetPreviewCamera() : nullptr;
+}
+
+}  // namespace Corvane
