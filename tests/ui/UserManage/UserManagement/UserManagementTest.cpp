@@ -14,6 +14,7 @@
 
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "CorvaGUIToolkit/ToolPushButton.h"
+#include "logical/RunningLoops.h"
 #include "support/Screenshot.h"
 #include "ui/ResourceManage/DeviceManager.h"
 #include "ui/ResourceManage/GroupMgr.h"
@@ -204,6 +205,18 @@ TEST_F(UserManagementTest, OwnRowInTheSelectionDisablesRemoval)
     EXPECT_TRUE(Enabled(page, "pRemoveBtn"));
     SelectRows(page, {1, 2});
     EXPECT_FALSE(Enabled(page, "pRemoveBtn"));
+}
+
+TEST_F(UserManagementTest, AnAccountMadeElsewhereIsListedOnceTheGuiThreadRuns)
+{
+    ASSERT_TRUE(Login("super"));
+    CUserManagement page;
+    page.OnUpdate();
+    AddUsers({{"guard9", Operator}});
+    corvane::test::WaitForLoop(*corvane::test::CRunningLoops::Notify());
+    EXPECT_FALSE(Rows(page).contains("4 guard9 Operator")) << "the notify thread touches no widget";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Rows(page).contains("4 guard9 Operator"));
 }
 
 TEST_F(UserManagementTest, TheEntryMakesThePageOnceAtInitUiAndDeletesIt)
