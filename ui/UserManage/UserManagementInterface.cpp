@@ -2,15 +2,94 @@
 
 #include <QtGlobal>
 
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "ui/MainWindow/PageTexts.h"
+#include "ui/ResourceManage/DeviceManager.h"
+#include "ui/ResourceManage/GroupMgr.h"
+#include "ui/UserManage/UserManagement/UserManagement.h"
+
 namespace Corvane {
 
-CUserManagementInterface::CUserManagementInterface()
-    : CEmptyPage({"AccountManagement", "CUserManagementInterface",
-                  QT_TRANSLATE_NOOP("CUserManagementInterface", "Account Management"),
-                  QT_TRANSLATE_NOOP("CUserManagementInterface",
-                                    "Add, modify, delete users, and assign operate permissions for them."),
-                  ":/Corvane/ControlPanel/Images/ControlPanel/UserManagement.png", nullptr, nullptr})
+namespace usermanagementinterface {
+
+const PageTexts kTexts{"AccountManagement", "CUserManagementInterface",
+                       QT_TRANSLATE_NOOP("CUserManagementInterface", "Account Management"),
+                       QT_TRANSLATE_NOOP("CUserManagementInterface",
+                                         "Add, modify, delete users, and assign operate permissions for them."),
+                       ":/Corvane/ControlPanel/Images/ControlPanel/UserManagement.png",
+                       ":/Corvane/Navigate/Images/Public/Component/Navigate/UserManagement.png",
+                       ":/Corvane/Menu/Images/System/Menu/UserManagement.png"};
+
+}  // namespace usermanagementinterface
+
+using usermanagementinterface::kTexts;
+
+CUserManagementInterface::CUserManagementInterface() = default;
+
+CUserManagementInterface::~CUserManagementInterface()
 {
+    delete m_pPage.data();
+}
+
+QString CUserManagementInterface::GetFrameID() const
+{
+    return kTexts.FrameID();
+}
+
+QString CUserManagementInterface::GetPanelName() const
+{
+    return kTexts.Translate(kTexts.name);
+}
+
+QString CUserManagementInterface::GetPanelDescription() const
+{
+    return kTexts.Translate(kTexts.description);
+}
+
+QPixmap CUserManagementInterface::GetPanelIcon() const
+{
+    return PageTexts::Picture(kTexts.panelIcon);
+}
+
+QString CUserManagementInterface::GetTabName() const
+{
+    return GetPanelName();
+}
+
+QPixmap CUserManagementInterface::GetTabIcon() const
+{
+    return PageTexts::Picture(kTexts.tabIcon);
+}
+
+QString CUserManagementInterface::GetMenuName() const
+{
+    return GetPanelName();
+}
+
+QPixmap CUserManagementInterface::GetMenuIcon() const
+{
+    return PageTexts::Picture(kTexts.menuIcon);
+}
+
+QWidget* CUserManagementInterface::GetOperatorView() const
+{
+    return m_pPage.data();
+}
+
+void CUserManagementInterface::InitUi()
+{
+    if (m_pPage)
+        return;
+    // The page's rights follow the devices and cameras of these models.
+    CorvaGUIToolkit::CUiSingleton<CDeviceManager>::Instance();
+    CorvaGUIToolkit::CUiSingleton<CGroupMgr>::Instance();
+    m_pPage = new CUserManagement(nullptr);
+}
+
+void CUserManagementInterface::UpdateAfterSwitchUser()
+{
+    if (m_pPage)
+        m_pPage->OnUpdate();
 }
 
 }  // namespace Corvane

@@ -14,12 +14,23 @@
 #include "ui/MainWindow/PortalisInterface.h"
 #include "ui/MainWindow/VideoWallClientInterface.h"
 #include "ui/SystemOption/SystemOptionInterface.h"
-#include "ui/UserManage/UserManagementInterface.h"
 
 namespace corvane::test {
 namespace empty_page_test {
 
 using PageFactory = std::function<IAbstractWidget*()>;
+
+// A page that has only its names and icons yet.
+class CNamedOnlyPage : public Corvane::CEmptyPage
+{
+public:
+    CNamedOnlyPage()
+        : CEmptyPage({"AccountManagement", "CUserManagementInterface", "Account Management",
+                      "Add, modify, delete users, and assign operate permissions for them.",
+                      ":/Corvane/ControlPanel/Images/ControlPanel/UserManagement.png", nullptr, nullptr})
+    {
+    }
+};
 
 QString ShownTitle(const QWidget* view)
 {
@@ -36,7 +47,7 @@ TEST(EmptyPageTest, PagesNotInTheClientYetShowTheirNameInATab)
         bool ownView;
         PageFactory make;
     } cases[] = {
-        {"AccountManagement", "Account Management", false, [] { return new Corvane::CUserManagementInterface; }},
+        {"AccountManagement", "Account Management", false, [] { return new CNamedOnlyPage; }},
     };
     for (const auto& c : cases) {
         std::unique_ptr<IAbstractWidget> page(c.make());
@@ -60,7 +71,7 @@ TEST(EmptyPageTest, PagesNotInTheClientYetShowTheirNameInATab)
 
 TEST(EmptyPageTest, AViewTakenAlongByItsWindowIsNotDeletedTwice)
 {
-    auto page = std::make_unique<Corvane::CUserManagementInterface>();
+    auto page = std::make_unique<CNamedOnlyPage>();
     {
         QWidget window;
         page->GetOperatorView()->setParent(&window);
