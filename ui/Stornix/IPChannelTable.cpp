@@ -6,6 +6,8 @@
 
 #include "CorvaGUIToolkit/IpAddress.h"
 #include "NuvexSDK/RecorderRecords.h"
+#include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
+#include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 
 namespace StornixTable {
 
@@ -141,6 +143,19 @@ void ZeroPart(NVX_STREAM_MODE_ENTRY& slot, std::size_t size)
 }
 
 }  // namespace
+
+int RecorderLogin(const std::vector<corvane::AbstractMarbDeviceStruct>& devices)
+{
+    return devices.empty() ? -1 : devices.front().UserID;
+}
+
+int RecorderLogin(corvane::IAbstractMarbDeviceManager* manager)
+{
+    std::vector<corvane::AbstractMarbDeviceStruct> devices;
+    if (manager)
+        manager->GetAllAbstractDeviceStructs(devices);
+    return RecorderLogin(devices);
+}
 
 std::optional<int> FindFreeSlot(const tagNVX_IPPARACFG_V40& config)
 {

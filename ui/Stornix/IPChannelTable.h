@@ -7,10 +7,20 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "ui/Stornix/AddDevChannelInfo.h"
 
+namespace corvane {
+struct AbstractMarbDeviceStruct;
+class IAbstractMarbDeviceManager;
+}  // namespace corvane
+
 // The rules every recorder page applies to its copy of the recorder's
 // IP-channel record. Slots and entries are indexes 0-63; a device number is
 // an entry index + 1. Nothing here reads past the record or the chosen channel.
 namespace StornixTable {
+
+// The recorder is the first device of the maker-device manager: its login,
+// or -1 when there is no manager or no device.
+int RecorderLogin(const std::vector<corvane::AbstractMarbDeviceStruct>& devices);
+int RecorderLogin(corvane::IAbstractMarbDeviceManager* manager);
 
 // The first free stream slot, lowest index first; nullopt when the table is full.
 std::optional<int> FindFreeSlot(const tagNVX_IPPARACFG_V40& config);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "NuvexSDK/RecorderRecords.h"
+#include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 
 namespace ip_channel_table_test {
 
@@ -358,6 +359,29 @@ const TableCase kCases[] = {
          EXPECT_EQ(channels[0].index, 63);
      }},
 };
+
+TEST(RecorderLoginTest, TheRecorderIsTheFirstDeviceOrNone)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<int> logins;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no device: no recorder", {}, -1},
+        {"one device", {12}, 12},
+        {"the first of several, whatever the others", {4, 9, 1}, 4},
+        {"a first device not logged in", {-1, 9}, -1},
+    };
+    for (const Case& c : cases) {
+        std::vector<corvane::AbstractMarbDeviceStruct> devices(c.logins.size());
+        for (std::size_t i = 0; i < c.logins.size(); ++i)
+            devices[i].UserID = c.logins[i];
+        EXPECT_EQ(RecorderLogin(devices), c.expected) << c.what;
+    }
+    EXPECT_EQ(RecorderLogin(static_cast<corvane::IAbstractMarbDeviceManager*>(nullptr)), -1) << "no manager";
+}
 
 INSTANTIATE_TEST_SUITE_P(Rules, IPChannelTableTest, ::testing::ValuesIn(kCases));
 
