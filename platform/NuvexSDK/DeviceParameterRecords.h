@@ -42,7 +42,11 @@ struct NVX_SINGLE_HD
     std::int32_t iHDNo;
     std::uint32_t dwCapacity;  // megabytes
     std::uint32_t dwFreeSpace;
-    std::uint8_t byRes[132];
+    std::uint32_t dwHdStatus;  // 0 normal, 1 raw, 2 error, 3 SMART, 4 unmatched, 5 sleep, 6 offline
+    std::uint8_t byRes1;
+    std::uint8_t byHDType;  // 0 local, 1 eSATA, 2 NAS, 3 iSCSI
+    std::uint8_t byDriver;  // the drive letter
+    std::uint8_t byRes[125];
 };
 
 // The hard disks of a device (1054 / 1055, channel -1).
@@ -263,7 +267,9 @@ static_assert(sizeof(tagNVX_CHAN_GROUP_RECORD_STATUS) == 1028 &&
 static_assert(sizeof(tagNVX_STORAGE_SERVER_SWITCH_CFG) == 456 &&
                   offsetof(tagNVX_STORAGE_SERVER_SWITCH_CFG, byAddInfo) == 68,
               "storage switches: 456 bytes, additional information from 68");
-static_assert(sizeof(NVX_HDCFG) == 4760 && sizeof(NVX_SINGLE_HD) == 144 && offsetof(NVX_HDCFG, struHDInfo) == 8,
+static_assert(sizeof(NVX_HDCFG) == 4760 && sizeof(NVX_SINGLE_HD) == 144 && offsetof(NVX_HDCFG, struHDInfo) == 8 &&
+                  offsetof(NVX_SINGLE_HD, dwHdStatus) == 12 && offsetof(NVX_SINGLE_HD, byHDType) == 17 &&
+                  offsetof(NVX_SINGLE_HD, byDriver) == 18,
               "hard disks: 4,760 bytes, 33 entries of 144 from byte 8");
 static_assert(sizeof(tagNVX_DISK_QUOTA_CFG) == 160 && offsetof(tagNVX_DISK_QUOTA_CFG, byPictureRatio) == 28 &&
                   offsetof(tagNVX_DISK_QUOTA_CFG, byRecordRatio) == 76 &&

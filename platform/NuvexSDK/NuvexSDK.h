@@ -116,7 +116,10 @@ struct NVX_IPDEVICE_ENTRY
 {
     std::uint8_t enable;  // 1: enabled
     std::uint8_t protocol;
-    std::uint8_t reserved1[50];
+    std::uint8_t byte2;
+    std::uint8_t reserved1;
+    char userName[32];  // no NUL when the name fills the field
+    char password[16];
     char domain[64];
     char ipv4[16];
     char ipv6[128];
@@ -268,10 +271,11 @@ static_assert(sizeof(NVX_STREAM_MODE_ENTRY) == 496 && offsetof(NVX_STREAM_MODE_E
                   offsetof(NVX_STREAM_MODE_ENTRY, deviceIDLow) == 5 && offsetof(NVX_STREAM_MODE_ENTRY, channel) == 6 &&
                   offsetof(NVX_STREAM_MODE_ENTRY, deviceIDHigh) == 7,
               "stream mode: 496 bytes, online flag at 4, device number at 5 (low) and 7 (high)");
-static_assert(sizeof(NVX_IPDEVICE_ENTRY) == 296 && offsetof(NVX_IPDEVICE_ENTRY, domain) == 52 &&
+static_assert(sizeof(NVX_IPDEVICE_ENTRY) == 296 && offsetof(NVX_IPDEVICE_ENTRY, userName) == 4 &&
+                  offsetof(NVX_IPDEVICE_ENTRY, password) == 36 && offsetof(NVX_IPDEVICE_ENTRY, domain) == 52 &&
                   offsetof(NVX_IPDEVICE_ENTRY, ipv4) == 116 && offsetof(NVX_IPDEVICE_ENTRY, ipv6) == 132 &&
                   offsetof(NVX_IPDEVICE_ENTRY, port) == 260,
-              "IP device: 296 bytes, domain name at 52, IPv4 at 116, IPv6 at 132, port at 260");
+              "IP device: 296 bytes, user at 4, password at 36, domain name at 52, IPv4 at 116, IPv6 at 132, port at 260");
 static_assert(sizeof(tagNVX_IPPARACFG_V40) == 50792 && offsetof(tagNVX_IPPARACFG_V40, group) == 4 &&
                   offsetof(tagNVX_IPPARACFG_V40, firstIPChannel) == 16 &&
                   offsetof(tagNVX_IPPARACFG_V40, devices) == 84 && offsetof(tagNVX_IPPARACFG_V40, streams) == 19028,

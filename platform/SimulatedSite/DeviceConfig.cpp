@@ -22,6 +22,7 @@ constexpr ConfigBlockKind kConfigBlocks[] = {
     {1026, 1027, 280},      // alarm-output settings, per output index
     {1028, 1029, 1372},     // video output, channel -1
     {1052, 1053, 1284},     // IP alarm-output list, older form, channel 0
+    {1002, 1003, 7752},     // channel picture configuration (its name at 4), per channel
     {1054, 1055, 4760},     // hard disks
     {1062, 1063, 50792},    // IP channels, per group of 64
     {1100, 1101, 180},      // device record

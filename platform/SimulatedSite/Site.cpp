@@ -212,6 +212,7 @@ void CSite::Reset()
     m_nNextHandle = 0;
     m_media.Reset();
     m_config.Reset();
+    m_diskFormats.Reset();
     m_logs.Reset();
     m_accessHosts.Reset();
     m_arming.Reset();

@@ -18,6 +18,7 @@
 #include "SimulatedSite/DeviceArming.h"
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/DeviceLogs.h"
+#include "SimulatedSite/DiskFormats.h"
 #include "SimulatedSite/PTZChannels.h"
 #include "SimulatedSite/SiteRecords.h"
 #include "SimulatedSite/ThermalChannels.h"
@@ -88,7 +89,7 @@ public:
     // plug-in library it loads reach the same instance.
     static CSite* Instance();
 
-    // Forgets devices, accounts, alarm schedule, journal, scripts,
+    // Forgets devices, accounts, alarm schedule, journal, scripts, disk formats,
     // configuration, broadcast, alarm channels, uploads, kept pictures and
     // login answers (a held login ends unanswered), and resets the channels'
     // media, the device clock, the devices' configuration blocks, their
@@ -109,6 +110,9 @@ public:
     // device GUID, and the store that keeps the blocks when the site file asks.
     CDeviceConfig& Config() { return m_config; }
     const CDeviceConfig& Config() const { return m_config; }
+
+    // The recorders' disk formats and the steps they report.
+    CDiskFormats& DiskFormats() { return m_diskFormats; }
 
     // The devices' own logs and the log searches open on them, by device GUID.
     CDeviceLogs& Logs() { return m_logs; }
@@ -375,6 +379,7 @@ private:
     int m_nNextHandle = 0;  // of alarm channels and uploads
     CChannelMedia m_media;
     CDeviceConfig m_config;
+    CDiskFormats m_diskFormats;
     CDeviceLogs m_logs;
     CAccessControlHosts m_accessHosts;
     CDeviceArming m_arming;
