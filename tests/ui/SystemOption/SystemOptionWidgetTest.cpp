@@ -1,0 +1,208 @@
+#include "ui/SystemOption/SystemOptionWidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "CorvaGUIToolkit/DialogScript.h"
+#include "UserManage/UserAccountsTest.h"
+#include "support/Screenshot.h"
+#include "logical/System/SystemConfig.h"
+#include "logical/System/UserConfig.h"
+#include "ui/ResourceManage/SyncTimeMgr.h"
+#include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
+#include "Dataloom/InformationMgr.h"
+
+namespace corvane::test {
+
+namespace {
+
+constexpr std::int32_t kLocalParamConfigLog = 1800;
+const char kRootPassword[] = "Root#2024pw";
+
+// A page whose save reports what the test sets.
+class CReportingPage : public Corvane::CBaseSysOpt
+{
+public:
+    CReportingPage(Ui::CSysOptWidget& ui, QWidget* parent, int result)
+        : Corvane::CBaseSysOpt(ui, parent, -1), m_iResult(result)
+    {
+    }
+    void UpdateUi() override {}
+    bool Load() override { return true; }
+    bool IsChanged() const override { return false; }
+    bool Save(SavedResult& result) override
+    {
+        result.iResult = m_iResult;
+        m_strErrorInfo = QStringLiteral("Disk full.");
+        return m_iResult == 1;
+    }
+    bool CheckInputValid() const override { return true; }
+
+private:
+    int m_iResult;
+};
+
+}  // namespace
+
+class SystemOptionWidgetTest : public UserAccountsTest
+{
+protected:
+    void SetUp() override
+    {
+        UserAccountsTest::SetUp();
+        CreateUser("root", kRootPassword, UserRole::SuperUser);
+        ASSERT_TRUE(Users().UserLogin("root", CUserConfig::PasswordDigest(kRootPassword)));
+        m_logStore.system.clear();
+    }
+    void TearDown() override
+    {
+        CorvaGUIToolkit::CUiSingleton<CSyncTimeMgr>::Instance()->StopSyncTime();
+        UserAccountsTest::TearDown();
+    }
+
+    template <typename T>
+    static T* Field(QWidget& dialog, const char* name)
+    {
+        T* field = dialog.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(nullptr, field) << name;
+        return field;
+    }
+
+    // The General page's controller saving what the dialog's widgets hold.
+    static void SaveGeneral(CSystemOptionWidget& dialog)
+    {
+        Field<QPushButton>(dialog, "m_pSaveBtn")->click();
+    }
+};
+
+TEST_F(SystemOptionWidgetTest, ThePromptNamesWhatTakesEffectWhenInOneText)
+{
+    CSystemOptionWidget dialog(nullptr, SystemOptionType::General);
+    using Result = Corvane::CBaseSysOpt::SavedResult;
+    const auto saved = [](bool Result::*first, bool Result::*second) {
+        Result r;
+        r.iResult = 1;
+        if (first)
+            r.*first = true;
+        if (second)
+            r.*second = true;
+        return r;
+    };
+    const struct
+    {
+        const char* name;
+        Result result;
+        QString prompt;
+    } cases[] = {
+        {"nothing to note", saved(nullptr, nullptr), QStringLiteral("Save successful.")},
+        {"restart and play performance", saved(&Result::bRestartNeeded, &Result::bPlayPerformanceChanged),
+         QStringLiteral("Save successful.Vedio saving path has changed, it will take effect after restart client."
+                        "The play performance modified, please replay the videos.")},
+        {"network performance and the registration ports",
+         saved(&Result::bTethraPortChanged, &Result::bNetworkPerformanceChanged),
+         QStringLiteral("Save successful.The network performance modified, please re-preview."
+                        "Tethra Port has changed, it will take effect after restart client.")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dialog.SavedPrompt(c.result), c.prompt) << c.name;
+    Screenshot(QStringLiteral("SystemOptionGeneral"), &dialog);
+}
+
+TEST_F(SystemOptionWidgetTest, OnlyASaveThatWroteTheOptionsIsLoggedAndPrompted)
+{
+    const struct
+    {
+        const char* name;
+        int result;
+        std::vector<std::int32_t> logs;
+        QStringList notices;
+    } cases[] = {
+        {"saved", 1, {kLocalParamConfigLog}, {QStringLiteral("Save successful.")}},
+        {"nothing done", 0, {}, {}},
+        {"failed", -1, {}, {QStringLiteral("Save failed.Disk full.")}},
+    };
+    for (const auto& c : cases) {
+        m_logStore.operation.clear();
+        Dataloom::CInformationMgr().CloseAllNotices();
+        CSystemOptionWidget dialog(nullptr, SystemOptionType::General);
+        Ui::CSysOptWidget form;
+        CReportingPage page(form, &dialog, c.result);
+        dialog.SaveAndPrompt(&page);
+        EXPECT_EQ(OperationLogKinds(), c.logs) << c.name;
+        EXPECT_EQ(NoticeTexts(), c.notices) << c.name;
+    }
+}
+
+TEST_F(SystemOptionWidgetTest, GeneralPageKeepsARetentionNoItemShowsUntilOneIsPicked)
+{
+    const struct
+    {
+        const char* name;
+        std::uint32_t stored;
+        int shown;
+        int picked;  // -1: left as shown
+        bool changed;
+        std::uint32_t saved;
+    } cases[] = {
+        {"half a month", 15, 1, -1, false, 15},
+        {"between items shows the next longer", 100, 3, -1, true, 180},
+        {"longer than every item is kept", 365, -1, -1, false, 365},
+        {"longer than every item, a week picked", 365, -1, 0, true, 7},
+    };
+    for (const auto& c : cases) {
+        SystemConfig().SetLogRetentionTime(c.stored);
+        ASSERT_TRUE(SystemConfig().Save());
+        CSystemOptionWidget dialog(nullptr, SystemOptionType::General);
+        auto* list = Field<QComboBox>(dialog, "m_pCmbLogRemainTime");
+        EXPECT_EQ(list->currentIndex(), c.shown) << c.name;
+        if (c.picked >= 0)
+            list->setCurrentIndex(c.picked);
+        EXPECT_EQ(dialog.CurrentPage()->IsChanged(), c.changed) << c.name;
+        SaveGeneral(dialog);
+        EXPECT_EQ(SystemConfig().GetLogRetentionTime(), c.saved) << c.name;
+    }
+}
+
+TEST_F(SystemOptionWidgetTest, GeneralSaveStartsTheDailyTimePassOnlyWhileTicked)
+{
+    CSyncTimeMgr* sync = CorvaGUIToolkit::CUiSingleton<CSyncTimeMgr>::Instance();
+    const struct
+    {
+        const char* name;
+        bool ticked;
+        bool running;
+    } cases[] = {
+        {"ticked by a user holding the right", true, true},
+        {"unticked", false, false},
+    };
+    for (const auto& c : cases) {
+        CSystemOptionWidget dialog(nullptr, SystemOptionType::General);
+        auto* box = Field<QCheckBox>(dialog, "m_pChkAutoSyncTime");
+        if (box->isChecked() != c.ticked)
+            box->click();
+        EXPECT_EQ(Field<QWidget>(dialog, "m_pEditSyncTime")->isEnabled(), c.ticked) << c.name;
+        SaveGeneral(dialog);
+        EXPECT_EQ(SystemConfig().IsAutoSyncTime(), c.ticked) << c.name;
+        EXPECT_EQ(sync->isRunning(), c.running) << c.name;
+        EXPECT_EQ(OperationLogKinds().back(), kLocalParamConfigLog) << c.name;
+    }
+}
+
+TEST_F(SystemOptionWidgetTest, AWebServerPortOnTheAlarmPortIsRefusedUnsaved)
+{
+    CSystemOptionWidget dialog(nullptr, SystemOptionType::General);
+    const std::uint16_t stored = SystemConfig().GetRemoteConfigurationNginxPort();
+    Field<QLineEdit>(dialog, "m_pLineEditNginxPort")->setText(Field<QLineEdit>(dialog, "m_pLineEditAlarmPort")->text());
+    SaveGeneral(dialog);
+    EXPECT_EQ(NoticeTexts(), QStringList{QStringLiteral("Saving failed. Web Server Port conflict, please reconfigure.")});
+    EXPECT_EQ(SystemConfig().GetRemoteConfigurationNginxPort(), stored);
+    EXPECT_TRUE(OperationLogKinds().empty());
+    Screenshot(QStringLiteral("SystemOptionGeneralPortConflict"), &dialog);
+}
+
+}  // namespace corvane::test
