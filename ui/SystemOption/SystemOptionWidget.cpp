@@ -1,5 +1,6 @@
 #include "ui/SystemOption/SystemOptionWidget.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include "logical/System/ToolbarConfig.h"
 #include "logical/System/SystemManager.h"
 #include "ui/Public/ClientObjects.h"
+#include "ui/SystemOption/SystemOptionWidget/SysOptFileSettings.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptSysInfo.h"
 #include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
 
@@ -102,9 +104,10 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type
     setFixedSize(800, 725);
 
     LoadSystemCfg();
-    const bool keyboardPage = Corvane::ClientConfig()->IsEnableNetandJoystickCheck();
-    const int row = keyboardPage || mode < SystemOptionType::AlarmSound ? mode : mode - 1;
-    m_ui->m_pListWidget->setCurrentRow(row);
+    // The pages absent here take no row: the mode selects its page's row, or none.
+    const auto page = std::find(m_vecPageTypes.begin(), m_vecPageTypes.end(), mode);
+    if (page != m_vecPageTypes.end())
+        m_ui->m_pListWidget->setCurrentRow(static_cast<int>(page - m_vecPageTypes.begin()));
     m_ui->m_pListWidget->viewport()->installEventFilter(this);
 
     SetPageHeaders();
@@ -121,19 +124,42 @@ void CSystemOptionWidget::LoadSystemCfg()
 {
     m_ui->m_pListWidget->clear();
     m_vecSysOpt.clear();
+    m_vecPageTypes.clear();
     m_ui->m_pStackedWidget->removeWidget(m_ui->pageSystem);
-    m_vecSysOpt.push_back(std::make_unique<Corvane::CSysOptSysInfo>(*m_ui, this, m_lLoginID));
-    auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(kIconDir) + QStringLiteral("General.png")),
-                                     tr("General"), m_ui->m_pListWidget);
-    item->setToolTip(item->text());
+    using Make = std::unique_ptr<Corvane::CBaseSysOpt> (*)(Ui::CSysOptWidget&, QWidget*, int);
+    const struct
+    {
+        SystemOptionType::Type type;
+        const char* text;
+        const char* icon;
+        Make make;
+    } pages[] = {
+        {SystemOptionType::General, QT_TR_NOOP("General"), "General.png",
+         [](Ui::CSysOptWidget& ui, QWidget* parent, int login) -> std::unique_ptr<Corvane::CBaseSysOpt> {
+             return std::make_unique<Corvane::CSysOptSysInfo>(ui, parent, login);
+         }},
+        {SystemOptionType::File, QT_TR_NOOP("File"), "File.png",
+         [](Ui::CSysOptWidget& ui, QWidget* parent, int login) -> std::unique_ptr<Corvane::CBaseSysOpt> {
+             return std::make_unique<Corvane::CSysOptFileSettings>(ui, parent, login);
+         }},
+    };
+    for (const auto& page : pages) {
+        m_vecSysOpt.push_back(page.make(*m_ui, this, m_lLoginID));
+        m_vecPageTypes.push_back(page.type);
+        auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(kIconDir) + QString::fromLatin1(page.icon)),
+                                         tr(page.text), m_ui->m_pListWidget);
+        item->setToolTip(item->text());
+    }
 }
 
 void CSystemOptionWidget::SetPageHeaders()
 {
     m_ui->m_pGeneralInfoLabel->setText(
         HeaderText(tr("Configure general settings of Corvane"), tr("(Log expired time, Alarm Window, etc.).")));
-    m_ui->m_pGeneralInfoLabel->setStyleSheet(
-        QStringLiteral("QLabel{border-width:4px; border-radius:4px; padding:4px;}"));
+    m_ui->m_pFileInfoLabel->setText(HeaderText(tr("Configure the saving path for record files, captured images,"),
+                                               tr("remote configuration files, etc.")));
+    for (QLabel* header : {m_ui->m_pGeneralInfoLabel, m_ui->m_pFileInfoLabel})
+        header->setStyleSheet(QStringLiteral("QLabel{border-width:4px; border-radius:4px; padding:4px;}"));
 }
 
 Corvane::CBaseSysOpt* CSystemOptionWidget::CurrentPage() const

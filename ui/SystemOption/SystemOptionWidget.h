@@ -55,6 +55,7 @@ private:
 
     std::unique_ptr<Ui::CSysOptWidget> m_ui;
     std::vector<std::unique_ptr<Corvane::CBaseSysOpt>> m_vecSysOpt;
+    std::vector<SystemOptionType::Type> m_vecPageTypes;  // of each page, in list order
     bool m_bWritePermission = false;
     const int m_lLoginID = -1;
     const SystemOptionType::Type m_eType;

@@ -1,6 +1,9 @@
 #include "ui/SystemOption/SystemOptionWidget.h"
 
+#include <limits>
+
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +19,8 @@
 #include "ui/ResourceManage/SyncTimeMgr.h"
 #include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
 #include "Dataloom/InformationMgr.h"
+#include "Dataloom/SystemStatusMonitor.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
 
 namespace corvane::test {
 
@@ -73,8 +78,8 @@ protected:
         return field;
     }
 
-    // The General page's controller saving what the dialog's widgets hold.
-    static void SaveGeneral(CSystemOptionWidget& dialog)
+    // The page shown saving what the dialog's widgets hold.
+    static void SaveShownPage(CSystemOptionWidget& dialog)
     {
         Field<QPushButton>(dialog, "m_pSaveBtn")->click();
     }
@@ -163,7 +168,7 @@ TEST_F(SystemOptionWidgetTest, GeneralPageKeepsARetentionNoItemShowsUntilOneIsPi
         if (c.picked >= 0)
             list->setCurrentIndex(c.picked);
         EXPECT_EQ(dialog.CurrentPage()->IsChanged(), c.changed) << c.name;
-        SaveGeneral(dialog);
+        SaveShownPage(dialog);
         EXPECT_EQ(SystemConfig().GetLogRetentionTime(), c.saved) << c.name;
     }
 }
@@ -186,7 +191,7 @@ TEST_F(SystemOptionWidgetTest, GeneralSaveStartsTheDailyTimePassOnlyWhileTicked)
         if (box->isChecked() != c.ticked)
             box->click();
         EXPECT_EQ(Field<QWidget>(dialog, "m_pEditSyncTime")->isEnabled(), c.ticked) << c.name;
-        SaveGeneral(dialog);
+        SaveShownPage(dialog);
         EXPECT_EQ(SystemConfig().IsAutoSyncTime(), c.ticked) << c.name;
         EXPECT_EQ(sync->isRunning(), c.running) << c.name;
         EXPECT_EQ(OperationLogKinds().back(), kLocalParamConfigLog) << c.name;
@@ -198,11 +203,62 @@ TEST_F(SystemOptionWidgetTest, AWebServerPortOnTheAlarmPortIsRefusedUnsaved)
     CSystemOptionWidget dialog(nullptr, SystemOptionType::General);
     const std::uint16_t stored = SystemConfig().GetRemoteConfigurationNginxPort();
     Field<QLineEdit>(dialog, "m_pLineEditNginxPort")->setText(Field<QLineEdit>(dialog, "m_pLineEditAlarmPort")->text());
-    SaveGeneral(dialog);
+    SaveShownPage(dialog);
     EXPECT_EQ(NoticeTexts(), QStringList{QStringLiteral("Saving failed. Web Server Port conflict, please reconfigure.")});
     EXPECT_EQ(SystemConfig().GetRemoteConfigurationNginxPort(), stored);
     EXPECT_TRUE(OperationLogKinds().empty());
     Screenshot(QStringLiteral("SystemOptionGeneralPortConflict"), &dialog);
+}
+
+TEST_F(SystemOptionWidgetTest, FilePageStoresOnlyTheFoldersTheConfigurationAndTheOperatorTake)
+{
+    CSystemStatusMonitor* monitor = CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
+    const std::string stored = SystemConfig().GetVideoSavedPath();
+    const QString chosen = QDir::tempPath() + QStringLiteral("/chosen-video/");
+    const QString tooLong = QDir::tempPath() + QLatin1Char('/') + QString(270, QLatin1Char('v'));
+    constexpr std::uint64_t kNoDisk = std::numeric_limits<std::uint64_t>::max();
+    const struct
+    {
+        const char* name;
+        QString folder;
+        std::uint64_t minFree;
+        int answer;  // to the question about space; -1: none asked
+        std::string saved;
+        QStringList notices;
+    } cases[] = {
+        {"unchanged", QString(), 0, -1, stored, {QStringLiteral("Save successful.")}},
+        {"new folder with room", chosen, 0, -1, chosen.toStdString(),
+         {QStringLiteral("Save successful.Vedio saving path has changed, it will take effect after restart client.")}},
+        {"short of room, kept", chosen, kNoDisk, 1, chosen.toStdString(),
+         {QStringLiteral("Save successful.Vedio saving path has changed, it will take effect after restart client.")}},
+        {"short of room, declined", chosen, kNoDisk, 0, stored, {}},
+        {"too long for the configuration", tooLong, 0, -1, stored,
+         {QStringLiteral("Save failed.The path is too long.")}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SystemConfig().SetVideoSavedPath(stored));
+        ASSERT_TRUE(SystemConfig().Save());
+        monitor->SetRecordPath(stored);
+        monitor->SetMinFreeSpace(c.minFree);
+        Dataloom::CInformationMgr().CloseAllNotices();
+        CSystemOptionWidget dialog(nullptr, SystemOptionType::File);
+        auto* box = Field<QComboBox>(dialog, "m_pCmbVideoSavePath");
+        ASSERT_EQ(box->currentText().toStdString(), stored) << c.name;
+        if (!c.folder.isEmpty())
+            box->setCurrentText(c.folder);
+        if (c.answer >= 0)
+            CorvaGUIToolkit::CDialogScript::Push(c.answer, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));
+        SaveShownPage(dialog);
+        EXPECT_EQ(SystemConfig().GetVideoSavedPath(), c.saved) << c.name;
+        EXPECT_EQ(monitor->GetRecordPath(), c.saved) << c.name << ": the monitor watches what is stored";
+        EXPECT_EQ(NoticeTexts(), c.notices) << c.name;
+        if (c.folder.isEmpty())
+            Screenshot(QStringLiteral("SystemOptionFile"), &dialog);
+        if (c.answer == 0) {
+            EXPECT_EQ(box->currentText().toStdString(), stored) << c.name << ": the declined folder is shown again";
+        }
+    }
+    monitor->SetMinFreeSpace(256ull << 20);
 }
 
 }  // namespace corvane::test
