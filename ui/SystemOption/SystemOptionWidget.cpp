@@ -23,6 +23,7 @@
 #include "logical/System/SystemManager.h"
 #include "ui/Public/ClientObjects.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptFileSettings.h"
+#include "ui/SystemOption/SystemOptionWidget/SysOptPreviewSettings.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptSysInfo.h"
 #include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
 
@@ -112,7 +113,7 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type
 
     SetPageHeaders();
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             m_ui->m_pChkEnableKeyAndJoy, m_ui->lableRegistrationPort, m_ui->m_pLineEditRegistrationPort,
+             m_ui->m_pChkEnableToolbar, m_ui->m_pChkEnableKeyAndJoy, m_ui->lableRegistrationPort, m_ui->m_pLineEditRegistrationPort,
              m_ui->lableAlarmPort, m_ui->m_pLineEditAlarmPort, m_ui->m_pLabelNginxPort, m_ui->m_pLineEditNginxPort})
         hidden->hide();
     qApp->installEventFilter(this);
@@ -138,6 +139,10 @@ void CSystemOptionWidget::LoadSystemCfg()
          [](Ui::CSysOptWidget& ui, QWidget* parent, int login) -> std::unique_ptr<Corvane::CBaseSysOpt> {
              return std::make_unique<Corvane::CSysOptSysInfo>(ui, parent, login);
          }},
+        {SystemOptionType::PreviewAndPlayback, QT_TR_NOOP("Preview and Playback"), "Preview.png",
+         [](Ui::CSysOptWidget& ui, QWidget* parent, int login) -> std::unique_ptr<Corvane::CBaseSysOpt> {
+             return std::make_unique<Corvane::CSysOptPreviewSettings>(ui, parent, login);
+         }},
         {SystemOptionType::File, QT_TR_NOOP("File"), "File.png",
          [](Ui::CSysOptWidget& ui, QWidget* parent, int login) -> std::unique_ptr<Corvane::CBaseSysOpt> {
              return std::make_unique<Corvane::CSysOptFileSettings>(ui, parent, login);
@@ -156,9 +161,12 @@ void CSystemOptionWidget::SetPageHeaders()
 {
     m_ui->m_pGeneralInfoLabel->setText(
         HeaderText(tr("Configure general settings of Corvane"), tr("(Log expired time, Alarm Window, etc.).")));
+    m_ui->m_pPreviewInfoLabel->setText(
+        HeaderText(tr("Configure Preview and Playback settings of Corvane"),
+                   tr("(Capture mode, download files, search record, etc.).")));
     m_ui->m_pFileInfoLabel->setText(HeaderText(tr("Configure the saving path for record files, captured images,"),
                                                tr("remote configuration files, etc.")));
-    for (QLabel* header : {m_ui->m_pGeneralInfoLabel, m_ui->m_pFileInfoLabel})
+    for (QLabel* header : {m_ui->m_pGeneralInfoLabel, m_ui->m_pPreviewInfoLabel, m_ui->m_pFileInfoLabel})
         header->setStyleSheet(QStringLiteral("QLabel{border-width:4px; border-radius:4px; padding:4px;}"));
 }
 
@@ -193,7 +201,8 @@ QString CSystemOptionWidget::SavedPrompt(const Corvane::CBaseSysOpt::SavedResult
     } notes[] = {
         {result.bRestartNeeded, tr("Vedio saving path has changed, it will take effect after restart client.")},
         {result.bReconnectNeeded, tr("It will take effect after reconnecting.")},
-        {result.bVCAPlaybackChanged, QString()},
+        {result.bVCAPlaybackChanged, m_ui->m_pChkOnlyPlayVCA->text() + changed + QStringLiteral(",") +
+                                         tr("It will take effect after research VCA record.")},
         {result.bSearchFileCameraModeChanged,
          tr("Search File Camera Mode has changed") + tr("It will take effect after research record.")},
         {result.bStreamOffsetChanged,

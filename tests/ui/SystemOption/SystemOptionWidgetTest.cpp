@@ -261,4 +261,42 @@ TEST_F(SystemOptionWidgetTest, FilePageStoresOnlyTheFoldersTheConfigurationAndTh
     monitor->SetMinFreeSpace(256ull << 20);
 }
 
+TEST_F(SystemOptionWidgetTest, PreviewPageShowsTheStreamOffsetAndNamesWhatChanged)
+{
+    const QString offsetNote = QStringLiteral(
+        "Event Playback Stream Offset has changedIt will take effect after research Event record.");
+    const struct
+    {
+        const char* name;
+        int stored;
+        QString shown;
+        bool tickVca;
+        int saved;
+        QString prompt;
+    } cases[] = {
+        {"thirty seconds", 0, QStringLiteral("30s"), false, 0, QStringLiteral("Save successful.")},
+        {"no offset", 1, QStringLiteral("NO Offset"), false, 1, QStringLiteral("Save successful.")},
+        {"an offset no item has", 7, QString(), false, 0, QStringLiteral("Save successful.") + offsetNote},
+        {"VCA playback switched", 0, QStringLiteral("30s"), true, 0,
+         QStringLiteral("Save successful.VCA Play back only play VCA Videohas changed,"
+                        "It will take effect after research VCA record.")},
+    };
+    for (const auto& c : cases) {
+        SystemConfig().SetStreamOffset(static_cast<ISystemConfig::StreamOffset>(c.stored));
+        SystemConfig().SetOnlyPlayVCAInVCAPlayBack(false);
+        ASSERT_TRUE(SystemConfig().Save());
+        Dataloom::CInformationMgr().CloseAllNotices();
+        CSystemOptionWidget dialog(nullptr, SystemOptionType::PreviewAndPlayback);
+        EXPECT_EQ(Field<QComboBox>(dialog, "m_pCmbStreamOffset")->currentText(), c.shown) << c.name;
+        EXPECT_EQ(dialog.CurrentPage()->IsChanged(), c.stored == 7) << c.name;
+        if (c.tickVca)
+            Field<QCheckBox>(dialog, "m_pChkOnlyPlayVCA")->click();
+        if (c.stored == 0 && !c.tickVca)
+            Screenshot(QStringLiteral("SystemOptionPreview"), &dialog);
+        SaveShownPage(dialog);
+        EXPECT_EQ(SystemConfig().GetStreamOffset(), c.saved) << c.name;
+        EXPECT_EQ(NoticeTexts(), QStringList{c.prompt}) << c.name;
+    }
+}
+
 }  // namespace corvane::test
