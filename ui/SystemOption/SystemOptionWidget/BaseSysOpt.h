@@ -7,6 +7,10 @@ namespace Ui {
 class CSysOptWidget;
 }
 
+namespace corvane {
+class CSystemConfig;
+}
+
 namespace Corvane {
 
 // The controller of one page of the options dialog: it loads the page's
@@ -52,6 +56,9 @@ public:
     QString m_strErrorInfo;
 
 protected:
+    // The options the pages edit; null when the system manager holds none.
+    static corvane::CSystemConfig* SystemConfig();
+
     Ui::CSysOptWidget& m_ui;
     QWidget* m_pParent;
     int m_lLoginID;

@@ -7,19 +7,12 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/SystemStatusMonitor.h"
-#include "libFoundry/Singleton.h"
 #include "logical/System/SystemConfig.h"
-#include "logical/System/SystemManager.h"
 #include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
 
 namespace Corvane {
 
 namespace {
-
-corvane::CSystemConfig* FileSystemConfig()
-{
-    return Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetSystemConfig();
-}
 
 std::string FolderOf(const CorvaGUIToolkit::CPathComboBox* box)
 {
@@ -56,7 +49,7 @@ void CSysOptFileSettings::ShowFolder(CorvaGUIToolkit::CPathComboBox* box, const 
 
 bool CSysOptFileSettings::Load()
 {
-    const corvane::CSystemConfig* config = FileSystemConfig();
+    const corvane::CSystemConfig* config = SystemConfig();
     if (!config)
         return false;
     ShowFolder(m_ui.m_pCmbVideoSavePath, config->GetVideoSavedPath());
@@ -68,7 +61,7 @@ bool CSysOptFileSettings::Load()
 
 bool CSysOptFileSettings::IsChanged() const
 {
-    const corvane::CSystemConfig* config = FileSystemConfig();
+    const corvane::CSystemConfig* config = SystemConfig();
     return config && (FolderOf(m_ui.m_pCmbVideoSavePath) != config->GetVideoSavedPath() ||
                       FolderOf(m_ui.m_pCmbPicSavePath) != config->GetCaptureSavedPath() ||
                       FolderOf(m_ui.m_pCmbConfigFileSavePath) != config->GetProfileSavedPath());
@@ -76,7 +69,7 @@ bool CSysOptFileSettings::IsChanged() const
 
 bool CSysOptFileSettings::Save(SavedResult& result)
 {
-    corvane::CSystemConfig* config = FileSystemConfig();
+    corvane::CSystemConfig* config = SystemConfig();
     CSystemStatusMonitor* monitor = CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
     if (!config || !monitor)
         return false;

@@ -1,8 +1,6 @@
 #include "ui/SystemOption/SystemOptionWidget/SysOptPreviewSettings.h"
 
-#include "libFoundry/Singleton.h"
 #include "logical/System/SystemConfig.h"
-#include "logical/System/SystemManager.h"
 #include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
 
 namespace Corvane {
@@ -10,11 +8,6 @@ namespace Corvane {
 namespace {
 
 using Config = corvane::ISystemConfig;
-
-corvane::CSystemConfig* PreviewSystemConfig()
-{
-    return Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetSystemConfig();
-}
 
 }  // namespace
 
@@ -33,7 +26,7 @@ int CSysOptPreviewSettings::SelectedStreamOffset() const
 
 bool CSysOptPreviewSettings::Load()
 {
-    const corvane::CSystemConfig* config = PreviewSystemConfig();
+    const corvane::CSystemConfig* config = SystemConfig();
     if (!config)
         return false;
     m_ui.m_pCmbPictureFmt->clear();
@@ -68,7 +61,7 @@ bool CSysOptPreviewSettings::Load()
 
 bool CSysOptPreviewSettings::IsChanged() const
 {
-    const corvane::CSystemConfig* config = PreviewSystemConfig();
+    const corvane::CSystemConfig* config = SystemConfig();
     if (!config)
         return false;
     return m_ui.m_pCmbPictureFmt->currentIndex() != config->GetSnapshotPicType() ||
@@ -85,7 +78,7 @@ bool CSysOptPreviewSettings::IsChanged() const
 
 bool CSysOptPreviewSettings::Save(SavedResult& result)
 {
-    corvane::CSystemConfig* config = PreviewSystemConfig();
+    corvane::CSystemConfig* config = SystemConfig();
     if (!config)
         return false;
     config->SetSnapshotPicType(static_cast<Config::SnapshotPicType>(m_ui.m_pCmbPictureFmt->currentIndex()));

@@ -10,10 +10,8 @@
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
-#include "libFoundry/Singleton.h"
 #include "logical/Remote/RemoteUtil.h"
 #include "logical/System/SystemConfig.h"
-#include "logical/System/SystemManager.h"
 #include "ui/CorvaApplication/PortOccupancy.h"
 #include "ui/CorvaApplication/UpgradeServer/UpgradeServerConfigHelper.h"
 #include "ui/Public/ClientObjects.h"
@@ -23,11 +21,6 @@
 namespace Corvane {
 
 namespace {
-
-corvane::CSystemConfig* SystemConfig()
-{
-    return Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetSystemConfig();
-}
 
 int IntOf(const QLineEdit* field)
 {
