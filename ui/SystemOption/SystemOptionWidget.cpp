@@ -4,12 +4,15 @@
 #include <exception>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QSound>
 
 #include "CorvaGUIToolkit/GUIToolkEvent.h"
 #include "CorvaGUIToolkit/IntValidator.h"
+#include "CorvaGUIToolkit/TargetPath.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/InformationMgr.h"
@@ -344,4 +347,41 @@ void CSystemOptionWidget::keyPressEvent(QKeyEvent* event)
     default:
         CorvaGUIToolkit::CBaseDialog::keyPressEvent(event);
     }
+}
+
+void CSystemOptionWidget::OnAlarmSoundPlay(const QString& strSound)
+{
+    if (strSound.isEmpty())
+        return;
+    const QString file = CorvaGUIToolkit::GetTargetPathFile(strSound);
+    if (QFileInfo::exists(file))
+        PlaySound(file);
+    else
+        Dataloom::CInformationMgr().ShowInfoAtRightBottomANDAddEvent(
+            tr("Local Parameters Settings") + QStringLiteral(" ") + tr("File does not exist."), this);
+}
+
+void CSystemOptionWidget::PlaySound(const QString& path)
+{
+    StopSound();
+    StartSound(path);
+}
+
+void CSystemOptionWidget::StartSound(const QString& path)
+{
+    m_pSound = std::make_unique<QSound>(path);
+    m_pSound->play();
+}
+
+void CSystemOptionWidget::StopSound()
+{
+    if (m_pSound)
+        m_pSound->stop();
+    m_pSound.reset();
+}
+
+void CSystemOptionWidget::closeEvent(QCloseEvent* event)
+{
+    StopSound();
+    QDialog::closeEvent(event);
 }

@@ -7,6 +7,8 @@
 #include "ui/SystemOption/SystemOptionType.h"
 #include "ui/SystemOption/SystemOptionWidget/BaseSysOpt.h"
 
+class QSound;
+
 namespace Ui {
 class CSysOptWidget;
 }
@@ -29,6 +31,8 @@ public:
     void SaveAndPrompt(Corvane::CBaseSysOpt* page);
     // The prompt of a successful save: "Save successful." and the notes of the report.
     QString SavedPrompt(const Corvane::CBaseSysOpt::SavedResult& result) const;
+    // Ends the preview playing, then plays the file once; one preview at a time.
+    void PlaySound(const QString& path);
     // The page shown, which alone may hold edits.
     Corvane::CBaseSysOpt* CurrentPage() const;
 
@@ -41,10 +45,16 @@ public slots:
     void OnDefault();
     void OnClose();
     void OnChkAutoSyncTime();
+    // A sound row asks for its file to be heard.
+    void OnAlarmSoundPlay(const QString& strSound);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Where a preview starts and ends; tests listen here instead.
+    virtual void StartSound(const QString& path);
+    virtual void StopSound();
 
 private:
     void LoadSystemCfg();
@@ -56,6 +66,7 @@ private:
     std::unique_ptr<Ui::CSysOptWidget> m_ui;
     std::vector<std::unique_ptr<Corvane::CBaseSysOpt>> m_vecSysOpt;
     std::vector<SystemOptionType::Type> m_vecPageTypes;  // of each page, in list order
+    std::unique_ptr<QSound> m_pSound;
     bool m_bWritePermission = false;
     const int m_lLoginID = -1;
     const SystemOptionType::Type m_eType;

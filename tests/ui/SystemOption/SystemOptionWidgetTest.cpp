@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "CorvaGUIToolkit/DialogScript.h"
+#include "CorvaGUIToolkit/TargetPath.h"
 #include "UserManage/UserAccountsTest.h"
 #include "support/Screenshot.h"
 #include "logical/System/SystemConfig.h"
@@ -50,6 +52,18 @@ public:
 
 private:
     int m_iResult;
+};
+
+// The dialog with its previews heard by the test instead of played.
+class CListeningDialog : public CSystemOptionWidget
+{
+public:
+    CListeningDialog() : CSystemOptionWidget(nullptr, SystemOptionType::General) {}
+    QStringList heard;
+
+protected:
+    void StartSound(const QString& path) override { heard << path; }
+    void StopSound() override { heard << QStringLiteral("stop"); }
 };
 
 }  // namespace
@@ -297,6 +311,42 @@ TEST_F(SystemOptionWidgetTest, PreviewPageShowsTheStreamOffsetAndNamesWhatChange
         EXPECT_EQ(SystemConfig().GetStreamOffset(), c.saved) << c.name;
         EXPECT_EQ(NoticeTexts(), QStringList{c.prompt}) << c.name;
     }
+}
+
+TEST_F(SystemOptionWidgetTest, APreviewPlaysAnExistingFileOnceAndEndsWithTheDialog)
+{
+    // Sound files are named inside the data directory.
+    const QString first = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("first.wav"));
+    const QString second = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("second.wav"));
+    for (const QString& path : {first, second}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RIFF");
+    }
+    CListeningDialog dialog;
+    const struct
+    {
+        const char* name;
+        QString asked;
+        QStringList heard;
+        QStringList notices;
+    } cases[] = {
+        {"no file named", QString(), {}, {}},
+        {"a missing file", QStringLiteral("gone.wav"), {},
+         {QStringLiteral("Local Parameters Settings File does not exist.")}},
+        {"a file", QStringLiteral("first.wav"), {QStringLiteral("stop"), first}, {}},
+        {"another file ends the first", QStringLiteral("second.wav"),
+         {QStringLiteral("stop"), first, QStringLiteral("stop"), second}, {}},
+    };
+    for (const auto& c : cases) {
+        Dataloom::CInformationMgr().CloseAllNotices();
+        dialog.OnAlarmSoundPlay(c.asked);
+        EXPECT_EQ(dialog.heard, c.heard) << c.name;
+        EXPECT_EQ(NoticeTexts(), c.notices) << c.name;
+    }
+    dialog.show();
+    dialog.close();
+    EXPECT_EQ(dialog.heard.back(), QStringLiteral("stop")) << "closing ends the preview";
 }
 
 }  // namespace corvane::test
