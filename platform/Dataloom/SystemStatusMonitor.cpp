@@ -138,7 +138,17 @@ bool CSystemStatusMonitor::IsSnapshotSpaceEnough() const
 
 bool CSystemStatusMonitor::IsRecordSapceEnough() const
 {
-    return HasRoom(GetRecordPath(), "record", m_uMinFreeBytes);
+    return IsRecordSpaceEnoughForPath(GetRecordPath());
+}
+
+bool CSystemStatusMonitor::IsRecordSpaceEnoughForPath(const std::string& path) const
+{
+    return HasRoom(path, "record", m_uMinFreeBytes);
+}
+
+bool CSystemStatusMonitor::IsSnapshotSpaceEnoughForPath(const std::string& path) const
+{
+    return HasRoom(path, "snapshot", m_uMinFreeBytes);
 }
 
 // Only a set record folder is watched; asked every sample, told once per fall.

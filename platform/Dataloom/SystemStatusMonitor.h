@@ -35,6 +35,9 @@ public:
     bool IsSnapshotSpaceEnough() const;
     // The same for the record folder, where clips and recordings go.
     bool IsRecordSapceEnough() const;
+    // The same for a folder about to be chosen for recordings or snapshots.
+    bool IsRecordSpaceEnoughForPath(const std::string& path) const;
+    bool IsSnapshotSpaceEnoughForPath(const std::string& path) const;
     // The free space below which a disk counts as full; 256 MB unless set.
     void SetMinFreeSpace(std::uint64_t bytes) { m_uMinFreeBytes = bytes; }
     // The available memory below which the client runs short; 128 MB unless set.

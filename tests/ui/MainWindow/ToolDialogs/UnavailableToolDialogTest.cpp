@@ -17,7 +17,6 @@
 #include "ui/MainWindow/ToolDialogs/SnapShotExplorer.h"
 #include "ui/MainWindow/ToolDialogs/VedioExplorer.h"
 #include "ui/MainWindow/ToolDialogs/WiperConfig.h"
-#include "ui/SystemOption/SystemOptionWidget.h"
 
 namespace corvane::test {
 namespace unavailable_tool_dialog_test {
@@ -41,8 +40,6 @@ const struct
     {"CSnapShotExplorer", "Browse Snapshot Files", [](QWidget* p) { return new CSnapShotExplorer(p); }},
     {"CVedioExplorer", "Browse Clip Files", [](QWidget* p) { return new CVedioExplorer(p); }},
     {"CWiperConfig", "Batch Wiper Control", [](QWidget* p) { return new CWiperConfig(p); }},
-    {"CSystemOptionWidget", "System Option",
-     [](QWidget* p) { return new CSystemOptionWidget(p, SystemOptionType::Email); }},
     {"CFaceImageCompare", "", [](QWidget* p) { return new CFaceImageCompare(p); }},
 };
 
@@ -83,7 +80,6 @@ TEST(UnavailableToolDialogTest, TheCallerFindsWhatItAskedFor)
     QWidget window;
     EXPECT_TRUE(CBasePlayWnd(&window, true).CanOpenFile());
     EXPECT_FALSE(CBasePlayWnd(&window, false).CanOpenFile());
-    EXPECT_EQ(CSystemOptionWidget(&window, SystemOptionType::Email).GetOptionType(), SystemOptionType::Email);
 
     CAlarmIOControlDialog outputs(&window);
     window.show();

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace Ui {
+class CSysOptWidget;
+}
+
+namespace corvane {
+class CSystemConfig;
+}
+
+namespace Corvane {
+
+// The controller of one page of the options dialog: it loads the page's
+// widgets of the shared form from the stores, tells whether they were edited,
+// checks them and writes them back. Never shown; the dialog owns it.
+class CBaseSysOpt : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // What a save did, for the dialog's prompt.
+    struct SavedResult
+    {
+        int iResult = 0;  // 1 saved, -1 failed, 0 nothing done
+        bool bRestartNeeded = false;
+        bool bReconnectNeeded = false;
+        bool bPlayPerformanceChanged = false;
+        bool bNetworkPerformanceChanged = false;
+        bool bDisplayScaleChanged = false;
+        bool bWebServerPortChanged = false;
+        bool bWebServerEnableChanged = false;
+        QString strChangedItems;
+        bool bVCAPlaybackChanged = false;
+        bool bSearchFileCameraModeChanged = false;
+        bool bStreamOffsetChanged = false;
+        bool bTethraPortChanged = false;
+        bool bNginxPortChanged = false;
+    };
+
+    CBaseSysOpt(Ui::CSysOptWidget& ui, QWidget* parent, int loginId);
+
+    virtual void UpdateUi() = 0;
+    virtual bool Load() = 0;
+    virtual bool IsChanged() const = 0;
+    virtual bool Save(SavedResult& result) = 0;
+    // Shows its own message for a field it refuses.
+    virtual bool CheckInputValid() const = 0;
+
+    // Whether the operator may change the local parameters (the dialog's right).
+    bool HasWritePermission() const;
+
+    bool m_bLoaded = false;
+    QString m_strErrorInfo;
+
+protected:
+    // The options the pages edit; null when the system manager holds none.
+    static corvane::CSystemConfig* SystemConfig();
+
+    Ui::CSysOptWidget& m_ui;
+    QWidget* m_pParent;
+    int m_lLoginID;
+};
+
+}  // namespace Corvane
