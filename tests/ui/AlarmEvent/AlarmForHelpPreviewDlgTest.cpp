@@ -425,10 +425,12 @@ TEST_F(AlarmForHelpPreviewDlgTest, ClosingAsksOnlyWithCallsPendingAndStopsEveryP
         bool pending;
         int answer;
         bool closed;
+        bool byTitleBar;
     } cases[] = {
-        {"nothing pending", false, -1, true},
-        {"pending, the operator stays", true, 0, false},
-        {"pending, the operator quits", true, 1, true},
+        {"nothing pending", false, -1, true, false},
+        {"pending, the operator stays", true, 0, false, false},
+        {"pending, the operator quits", true, 1, true, false},
+        {"pending, the title bar's close button", true, 0, false, true},
     };
     unsigned int index = 1;
     for (const auto& c : cases) {
@@ -442,7 +444,10 @@ TEST_F(AlarmForHelpPreviewDlgTest, ClosingAsksOnlyWithCallsPendingAndStopsEveryP
             row->setData(int(Corvane::CallOver), Corvane::CallRoleStatus);
         if (c.answer >= 0)
             CorvaGUIToolkit::CDialogScript::Push(c.answer);
-        m_window->close();
+        if (c.byTitleBar)
+            m_window->GetCloseBtn()->click();
+        else
+            m_window->close();
         EXPECT_EQ(Asked("Information"), c.pending) << c.name;
         EXPECT_EQ(m_window->isVisible(), !c.closed) << c.name;
         EXPECT_EQ(m_window->CallList().Rows().isEmpty(), c.closed) << c.name;
