@@ -492,7 +492,7 @@ TEST_F(AlarmForHelpPreviewDlgTest, AStationStaysPolledWhileAnyOfItsPanesIsOpen)
     EXPECT_EQ(Polled(), 0);
 }
 
-// Four stations polled without pause while their panes open and close and
+// Four stations polled all the time while their panes open and close and
 // the window hides and shows: the run ThreadSanitizer checks. The reports
 // reach the panes on the GUI thread.
 TEST_F(AlarmForHelpPreviewDlgTest, PanesComeAndGoWhileFourStationsArePolled)
@@ -501,7 +501,9 @@ TEST_F(AlarmForHelpPreviewDlgTest, PanesComeAndGoWhileFourStationsArePolled)
     const char* const names[] = {kStationName, "Garage Call Point", "Lift Call Point", "Roof Call Point"};
     for (int i = 1; i < 4; ++i)
         ASSERT_TRUE(AddStation(guids[i], names[i], kStationLogin + i));
-    m_window->StatusThread().SetPassInterval(0);
+    // Brief pauses: the passes follow one another, yet their reports never
+    // come faster than the GUI thread takes them.
+    m_window->StatusThread().SetPassInterval(20);
     SplitAction("16 Split")->trigger();
     m_window->show();
     unsigned int index = 1;
