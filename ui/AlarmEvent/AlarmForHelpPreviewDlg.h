@@ -97,6 +97,11 @@ public:
 signals:
     void SignalAnwserHelpAlarm();
 
+public slots:
+    // The title bar's close button and Escape close as closing the window
+    // does, so that pending calls are asked about first.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

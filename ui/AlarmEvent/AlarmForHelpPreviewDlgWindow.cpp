@@ -31,6 +31,16 @@
 #include "ui/AlarmEvent/AlarmPreviewDlgShared.h"
 #include "ui/AlarmEvent/CallListModel.h"
 
+// Outside any namespace, as Qt's resource initialisation requires: the
+// window's and its panes' pictures and style sheets.
+static void InitHelpCallResources()
+{
+    Q_INIT_RESOURCE(AlarmForHelp);
+    Q_INIT_RESOURCE(AlarmPreviewDlg);
+    Q_INIT_RESOURCE(MainWindowStyle);
+    Q_INIT_RESOURCE(TitleImages);
+}
+
 namespace Corvane {
 
 namespace {
@@ -137,6 +147,7 @@ void Ui_AlarmForHelpPreviewDlg::setupUi(QWidget* AlarmForHelpPreviewDlg)
 AlarmForHelpPreviewDlg::AlarmForHelpPreviewDlg(CAlarmModel* pAlarmModel, QWidget* parent)
     : CBaseDialog(parent), m_callListModel(this), m_pAlarmModel(pAlarmModel), m_getOtherStatusThread(this)
 {
+    InitHelpCallResources();
     setObjectName(QStringLiteral("AlarmForHelpPreviewDlg"));
     ui.setupUi(GetSetUpUiWidget());
     SetCloseBtnVisible(true);
@@ -180,8 +191,12 @@ AlarmForHelpPreviewDlg::AlarmForHelpPreviewDlg(CAlarmModel* pAlarmModel, QWidget
 AlarmForHelpPreviewDlg::~AlarmForHelpPreviewDlg()
 {
     DestroySplit();
-    // Any other slot placed in the window goes too while the pane set is there.
-    qDeleteAll(findChildren<SplitWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    // Any other slot placed in the window goes too while the pane set is
+    // there. Slots have no meta-object of their own: findChildren would take
+    // every child widget for one.
+    const QObjectList children = this->children();
+    for (QObject* child : children)
+        delete dynamic_cast<SplitWidget*>(child);
     m_getOtherStatusThread.Stop();
 }
 
@@ -562,6 +577,11 @@ void AlarmForHelpPreviewDlg::hideEvent(QHideEvent* event)
 {
     m_getOtherStatusThread.SetWait(true);
     CBaseDialog::hideEvent(event);
+}
+
+void AlarmForHelpPreviewDlg::reject()
+{
+    close();
 }
 
 void AlarmForHelpPreviewDlg::closeEvent(QCloseEvent* event)

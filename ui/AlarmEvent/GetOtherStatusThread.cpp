@@ -1,7 +1,7 @@
 #include "ui/AlarmEvent/GetOtherStatusThread.h"
 
 #include <QDebug>
-#include <QDeadlineTimer>
+#include <chrono>
 #include <QMetaType>
 
 namespace Corvane {
@@ -23,19 +23,19 @@ void GetOtherStatusThread::Wake()
 {
     m_bWait = false;
     ++m_uWakes;
-    m_waitCondition.wakeAll();
+    m_waitCondition.notify_all();
 }
 
 void GetOtherStatusThread::InsertIntoUserIdSet(int lUserId)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     ++m_setUserId[lUserId];
     Wake();
 }
 
 void GetOtherStatusThread::RemoveFromUserIdSet(int lUserId)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     const auto found = m_setUserId.find(lUserId);
     if (found != m_setUserId.end() && --found.value() <= 0)
         m_setUserId.erase(found);
@@ -44,7 +44,7 @@ void GetOtherStatusThread::RemoveFromUserIdSet(int lUserId)
 
 void GetOtherStatusThread::SetWait(bool wait)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     Wake();
     m_bWait = wait;
 }
@@ -52,7 +52,7 @@ void GetOtherStatusThread::SetWait(bool wait)
 void GetOtherStatusThread::Stop()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_bStop = true;
         Wake();
     }
@@ -61,24 +61,23 @@ void GetOtherStatusThread::Stop()
 
 void GetOtherStatusThread::SetPassInterval(int milliseconds)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_iPassIntervalMs = milliseconds;
 }
 
 int GetOtherStatusThread::Registrations(int lUserId) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     return m_setUserId.value(lUserId, 0);
 }
 
 bool GetOtherStatusThread::WaitForPass()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (m_bWait) {
         // One wake-up of any of the four calls lets one pass run.
         const unsigned int wakes = m_uWakes;
-        while (wakes == m_uWakes && !m_bStop)
-            m_waitCondition.wait(&m_mutex);
+        m_waitCondition.wait(lock, [&] { return wakes != m_uWakes || m_bStop; });
     }
     return !m_bStop;
 }
@@ -89,17 +88,15 @@ void GetOtherStatusThread::run()
         QList<int> ids;
         int interval = 0;
         {
-            QMutexLocker lock(&m_mutex);
+            std::unique_lock<std::mutex> lock(m_mutex);
             ids = m_setUserId.keys();
             interval = m_iPassIntervalMs;
         }
         qDebug() << "Help-call status pass over" << ids.size() << "stations";
         Poll(ids);
         // The pause ends early only for a stop.
-        QMutexLocker lock(&m_mutex);
-        QDeadlineTimer pause(interval);
-        while (!m_bStop && !pause.hasExpired())
-            m_waitCondition.wait(&m_mutex, pause);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_waitCondition.wait_for(lock, std::chrono::milliseconds(interval), [this] { return m_bStop; });
     }
 }
 
@@ -111,7 +108,7 @@ void GetOtherStatusThread::Poll(const QList<int>& ids)
     for (const int id : ids) {
         for (const AlarmForHelpMgr::EnumOtherStatus status : kOrder) {
             {
-                QMutexLocker lock(&m_mutex);
+                std::unique_lock<std::mutex> lock(m_mutex);
                 if (m_bStop)
                     return;
             }

@@ -6,9 +6,9 @@
 // station keep it polled until both are gone. Queries and pauses run outside
 // the lock: the GUI thread's calls never wait for a station.
 #include <QHash>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
+#include <condition_variable>
+#include <mutex>
 
 #include "ui/AlarmEvent/AlarmForHelpDlg.h"
 
@@ -55,8 +55,9 @@ private:
     bool m_bWait = true;
     // Login ID to the number of panes that registered it.
     QHash<int, int> m_setUserId;
-    mutable QMutex m_mutex;
-    QWaitCondition m_waitCondition;
+    // Standard ones, which ThreadSanitizer sees, unlike Qt's uninstrumented locks.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_waitCondition;
     unsigned int m_uWakes = 0;
     int m_iPassIntervalMs = kPassIntervalMs;
 };

@@ -425,10 +425,12 @@ TEST_F(AlarmForHelpPreviewDlgTest, ClosingAsksOnlyWithCallsPendingAndStopsEveryP
         bool pending;
         int answer;
         bool closed;
+        bool byTitleBar;
     } cases[] = {
-        {"nothing pending", false, -1, true},
-        {"pending, the operator stays", true, 0, false},
-        {"pending, the operator quits", true, 1, true},
+        {"nothing pending", false, -1, true, false},
+        {"pending, the operator stays", true, 0, false, false},
+        {"pending, the operator quits", true, 1, true, false},
+        {"pending, the title bar's close button", true, 0, false, true},
     };
     unsigned int index = 1;
     for (const auto& c : cases) {
@@ -442,7 +444,10 @@ TEST_F(AlarmForHelpPreviewDlgTest, ClosingAsksOnlyWithCallsPendingAndStopsEveryP
             row->setData(int(Corvane::CallOver), Corvane::CallRoleStatus);
         if (c.answer >= 0)
             CorvaGUIToolkit::CDialogScript::Push(c.answer);
-        m_window->close();
+        if (c.byTitleBar)
+            m_window->GetCloseBtn()->click();
+        else
+            m_window->close();
         EXPECT_EQ(Asked("Information"), c.pending) << c.name;
         EXPECT_EQ(m_window->isVisible(), !c.closed) << c.name;
         EXPECT_EQ(m_window->CallList().Rows().isEmpty(), c.closed) << c.name;
@@ -487,7 +492,7 @@ TEST_F(AlarmForHelpPreviewDlgTest, AStationStaysPolledWhileAnyOfItsPanesIsOpen)
     EXPECT_EQ(Polled(), 0);
 }
 
-// Four stations polled without pause while their panes open and close and
+// Four stations polled all the time while their panes open and close and
 // the window hides and shows: the run ThreadSanitizer checks. The reports
 // reach the panes on the GUI thread.
 TEST_F(AlarmForHelpPreviewDlgTest, PanesComeAndGoWhileFourStationsArePolled)
@@ -496,7 +501,9 @@ TEST_F(AlarmForHelpPreviewDlgTest, PanesComeAndGoWhileFourStationsArePolled)
     const char* const names[] = {kStationName, "Garage Call Point", "Lift Call Point", "Roof Call Point"};
     for (int i = 1; i < 4; ++i)
         ASSERT_TRUE(AddStation(guids[i], names[i], kStationLogin + i));
-    m_window->StatusThread().SetPassInterval(0);
+    // Brief pauses: the passes follow one another, yet their reports never
+    // come faster than the GUI thread takes them.
+    m_window->StatusThread().SetPassInterval(20);
     SplitAction("16 Split")->trigger();
     m_window->show();
     unsigned int index = 1;
