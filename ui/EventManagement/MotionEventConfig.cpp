@@ -18,14 +18,10 @@
 #include "CorvaGUIToolkit/RankSlider.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
-#include "Dataloom/LogicModel.h"
 #include "Dataloom/PublicClientController.h"
 #include "Featrix/EventCapability.h"
-#include "Featrix/PlaybackCapability.h"
-#include "Linkbay/DeviceAbilityMgr.h"
 #include "NuvexSDK/EventRecords.h"
-#include "libFoundry/Singleton.h"
-#include "logical/PublicInterface/ICamera.h"
+#include "ui/EventManagement/AlarmDeviceOutputs.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
@@ -196,11 +192,7 @@ CMotionEventConfig::~CMotionEventConfig()
 // answer, taken on the GUI thread before the worker runs.
 bool CMotionEventConfig::Load(unsigned int id)
 {
-    const auto* model = qobject_cast<const Dataloom::CLogicModel*>(m_pEncodeGroupModel);
-    const corvane::ICamera* camera =
-        model && id != static_cast<unsigned int>(-1) ? model->FindCameraByCameraID(id) : nullptr;
-    m_bAlarmDevice = camera && Foundry::CSingleton<lbx::CDeviceAbilityMgr>::Instance()->IsAlarmDevice(
-                                   static_cast<unsigned short>(camera->GetDeviceType()));
+    m_bAlarmDevice = alarm_device_outputs::IsAlarmDeviceCamera(m_pEncodeGroupModel, id);
     return CCameraEventConfigBase::Load(id);
 }
 
@@ -456,10 +448,7 @@ void CMotionEventConfig::ReadDeviceExtras()
     m_pDeviceCfg->GetVideoOutInfo(m_iCurLoginID, &m_pRecords->struVideoOut);
     m_iAlarmOutCount = 0;
     if (m_bAlarmDevice) {
-        Featrix::BasicCapability basic{std::string()};
-        Featrix::CapabilityError error;
-        Featrix::BasicCapability::GetBasicCapability(basic, error, m_iCurLoginID);
-        m_iAlarmOutCount = basic.AlarmOutputCount();
+        m_iAlarmOutCount = alarm_device_outputs::OutputCount(m_iCurLoginID);
     }
 }
 

@@ -25,7 +25,6 @@
 #include "ui/EventManagement/SceneChangeEventConfig.h"
 #include "ui/EventManagement/TamperEventConfig.h"
 #include "ui/EventManagement/VCADetectionConfig.h"
-#include "ui/EventManagement/VILostEventConfig.h"
 #include "ui_EventManagement.h"
 
 namespace unconfigurable_event_config_test {
@@ -60,7 +59,6 @@ TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothi
     } cases[] = {
         {"tamper", m_form.pageCover, Make<CTamperEventConfig>()},
         {"PIR", m_form.pagePir, Make<CPirAlarmEventConfig>()},
-        {"video loss", m_form.pageVILost, Make<CVILostEventConfig>()},
         {"audio", m_form.pageAudio, Make<CAudioEventConfig>()},
         {"defocus", m_form.pageDefocus, Make<CDefocusEventConfig>()},
         {"intrusion", m_form.pageIntrusion, Make<CIntrusionEventConfig>()},
