@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -13,6 +11,7 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/Site.h"
 #include "libFoundry/Error.h"
+#include "support/ThreadGate.h"
 
 namespace device_login_wait_manager_test {
 
@@ -21,36 +20,13 @@ using simsite::CSite;
 
 // Holds every login the device SDK starts until the test lets it go, as a
 // device that does not answer would.
-class CLoginGate
+void HoldLogins(corvane::test::CThreadGate& gate)
 {
-public:
-    void Hold(const std::string& function)
-    {
-        if (function != "NVX_Login_V30")
-            return;
-        std::unique_lock<std::mutex> lock(m_mutex);
-        ++m_nHeld;
-        m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_bOpen; });
-    }
-    void WaitUntilHeld()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_nHeld > 0; });
-    }
-    void Open()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bOpen = true;
-        m_changed.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int m_nHeld = 0;
-    bool m_bOpen = false;
-};
+    CSite::Instance()->SetCallDelay([&gate](const std::string& function) {
+        if (function == "NVX_Login_V30")
+            gate.Pass();
+    });
+}
 
 // The maker's devices of the site behind the client controller: "CAM-1" not
 // logged in (account admin / s3cret), "NVR-1" logged in under 4.
@@ -158,14 +134,14 @@ TEST_F(DeviceLoginWaitManagerTest, ARefusedLoginGivesMinusOneWithTheDevicesError
 
 TEST_F(DeviceLoginWaitManagerTest, ADeviceThatNeverAnswersEndsTheWaitAtTheBound)
 {
-    CLoginGate gate;
-    Site()->SetCallDelay([&gate](const std::string& function) { gate.Hold(function); });
+    corvane::test::CThreadGate gate;
+    HoldLogins(gate);
     CDeviceLoginWaitManager::SetWaitBound(std::chrono::milliseconds(0));
 
     CDeviceLoginWaitManager manager;
     ASSERT_TRUE(manager.NoWaitLogin("CAM-1"));
     EXPECT_TRUE(manager.NoWaitLogin("CAM-1")) << "the running login is waited for";
-    gate.WaitUntilHeld();
+    gate.WaitArrived(1);
     EXPECT_EQ(manager.EmptyWaiteFunction(), -1);
     EXPECT_EQ(Foundry::Error::GetLastError(), SdkError(NVX_ERR_TIMEOUT));
     EXPECT_EQ(manager.GetSingleLoginResult("CAM-1"), -1) << "still running";
@@ -207,11 +183,11 @@ TEST_F(DeviceLoginWaitManagerTest, TheMultiDeviceWaitEndsWhenEveryNamedLoginHasE
 
 TEST_F(DeviceLoginWaitManagerTest, CancellingEndsTheWaitsOnADeviceThatDoesNotAnswer)
 {
-    CLoginGate gate;
-    Site()->SetCallDelay([&gate](const std::string& function) { gate.Hold(function); });
+    corvane::test::CThreadGate gate;
+    HoldLogins(gate);
     CDeviceLoginWaitManager manager;
     manager.MultiNoWaitLogin({"CAM-1", "NVR-1"});
-    gate.WaitUntilHeld();
+    gate.WaitArrived(1);
     std::thread canceller([&manager] { manager.CancelWait(); });
     EXPECT_FALSE(manager.EmptyWaiteFunctionForMultiDevice()) << "the default bound is never reached";
     canceller.join();
