@@ -124,7 +124,8 @@ void CAlameForFaceContrastDlg::OnHFPDShowMoreInfo()
                          this);
         return;
     }
-    if (!m_pGroupModel || !m_pGroupModel->GetAllCameras(m_vecCameras))
+    // A page closed while the device answered has no one left to show them to.
+    if (!isVisible() || !m_pGroupModel || !m_pGroupModel->GetAllCameras(m_vecCameras))
         return;
     m_pHFPDSubPicture->SetPictureData(m_vecDetails, m_vecCameras, m_pDetailCamera);
     if (m_pHFPDSubPicture->ShowUI())

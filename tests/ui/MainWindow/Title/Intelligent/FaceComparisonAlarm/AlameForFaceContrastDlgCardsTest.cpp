@@ -184,6 +184,29 @@ TEST_F(AlameForFaceContrastDlgCardsTest, FrequentPersonDetailsComeOffTheGuiThrea
     EXPECT_EQ(pauses.size(), 1u) << "no pause after a failed search";
 }
 
+TEST_F(AlameForFaceContrastDlgCardsTest, APageClosedDuringADetailsFetchWaitsForItAndShowsNothing)
+{
+    const std::string record = FrequentRecord();
+    Page().EnableFunction(true);
+    Emit(FrequentPulse(Cam("Roof"), record, Qt::red));
+    ShowAllQueued();
+    bool fetched = false;
+    Page().SetDetailPause([&](int) {
+        // The page closes on the GUI thread while the fetch is still running.
+        QMetaObject::invokeMethod(&Page(), "close", Qt::BlockingQueuedConnection);
+        fetched = true;
+    });
+    CorvaGUIToolkit::CDialogScript::Answer details;
+    details.Key = QStringLiteral("CHFPDSubPicture");
+    CorvaGUIToolkit::CDialogScript::Push(details);
+    emit FirstHFPDCard()->SignalHFPDBtnMoreClick();
+    EXPECT_TRUE(fetched);
+    EXPECT_FALSE(Page().isVisible());
+    EXPECT_EQ(CorvaGUIToolkit::CDialogScript::PendingCount(), 1) << "no details dialog over a closed page";
+    CorvaGUIToolkit::CDialogScript::Clear();
+    EXPECT_TRUE(corvane::test::ShownNotices().isEmpty());
+}
+
 TEST_F(AlameForFaceContrastDlgCardsTest, DetailsOfACameraTheClientDoesNotKnowFailAtOnce)
 {
     Page().EnableFunction(true);
