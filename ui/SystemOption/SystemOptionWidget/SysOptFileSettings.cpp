@@ -86,11 +86,11 @@ bool CSysOptFileSettings::Save(SavedResult& result)
     bool tooLong = false;
     QString message;
     // A folder the configuration refuses is neither watched nor reported saved.
-    const auto store = [&](int i) {
-        const std::string folder = FolderOf(kinds[i].box);
-        stored[i] = (config->*kinds[i].store)(folder);
-        if (stored[i])
-            (monitor->*kinds[i].watch)(folder);
+    const auto store = [&](const FolderKind& kind, bool& wasStored) {
+        const std::string folder = FolderOf(kind.box);
+        wasStored = (config->*kind.store)(folder);
+        if (wasStored)
+            (monitor->*kind.watch)(folder);
         else
             tooLong = true;
     };
@@ -98,7 +98,7 @@ bool CSysOptFileSettings::Save(SavedResult& result)
         if (FolderOf(kinds[i].box) == (config->*kinds[i].stored)())
             continue;
         if ((monitor->*kinds[i].enough)(FolderOf(kinds[i].box))) {
-            store(i);
+            store(kinds[i], stored[i]);
         } else {
             refused[i] = true;
             message += tr(kinds[i].shortOfSpace) + QStringLiteral(" ");
@@ -110,7 +110,7 @@ bool CSysOptFileSettings::Save(SavedResult& result)
         if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), message, m_pParent) == 1) {
             for (int i = 0; i < 2; ++i) {
                 if (refused[i])
-                    store(i);
+                    store(kinds[i], stored[i]);
             }
         } else {
             result.iResult = 0;
