@@ -12,7 +12,11 @@
 #include "logical/PublicInterface/IAbstractDevice.h"
 #include "support/ShownNotices.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmPageFixture.h"
+#include "ui/MainWindow/Title/Intelligent/FaceImageCompare/CameraSelect.h"
+#include "ui/MainWindow/Title/Intelligent/FaceImageCompare/FaceImageCmpCameraModel.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/MultiFacePictureDlg.h"
+#include "ui/Public/PublicWidget/TreeViewWidget.h"
+#include "logical/PublicInterface/ICamera.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/SelectDevice.h"
 
 namespace face_compare_choosers_test {
@@ -89,7 +93,7 @@ protected:
     {
         for (int row = 0; row < model->rowCount(parent); ++row) {
             const QModelIndex index = model->index(row, 0, parent);
-            if (index.data(role) == value)
+            if (index.data(role).toString() == value.toString())
                 return index;
             const QModelIndex below = Row(model, role, value, index);
             if (below.isValid())
@@ -137,6 +141,50 @@ TEST_F(SelectDeviceTest, OnlyAKnownDeviceRowIsAChoice)
     EXPECT_FALSE(selector.isVisible());
     ASSERT_NE(selector.GetDevice(), nullptr);
     EXPECT_EQ(selector.GetDevice()->GetDeviceName(), "Roof Recorder");
+}
+
+using CameraSelectTest = SelectDeviceTest;
+
+TEST_F(CameraSelectTest, OnlyACameraRowIsConfirmedAndCloseReturnsNone)
+{
+    CCameraSelect chooser(nullptr);
+    chooser.show();
+    auto* tree = chooser.findChild<CTreeViewWidget*>(QStringLiteral("m_pCameraTreeViewWidget"));
+    const QModelIndex roof = Row(tree->GetModel(), CorvaGUIToolkit::CameraIDRole, Cam("Roof"));
+    ASSERT_TRUE(roof.isValid());
+    tree->SetCurrentIndex(roof.parent());
+    chooser.GetConfirmBtn()->click();
+    EXPECT_TRUE(chooser.isVisible()) << "a group row";
+    EXPECT_EQ(corvane::test::ShownNotices(), QStringList{QStringLiteral("Please select a camera.")});
+    EXPECT_EQ(chooser.GetSelectCamera(), nullptr);
+
+    tree->SetCurrentIndex(roof);
+    chooser.GetConfirmBtn()->click();
+    EXPECT_EQ(chooser.result(), int(QDialog::Accepted));
+    ASSERT_NE(chooser.GetSelectCamera(), nullptr);
+    EXPECT_EQ(chooser.GetSelectCamera()->GetCameraID(), Cam("Roof"));
+
+    CCameraSelect closed(nullptr);
+    closed.show();
+    closed.GetCloseBtn()->click();
+    EXPECT_EQ(closed.result(), 0);
+    EXPECT_EQ(closed.GetSelectCamera(), nullptr);
+}
+
+TEST_F(CameraSelectTest, TheCheckableModelOffersOneCameraUnderAll)
+{
+    Corvane::CFaceImageCmpCameraModel model(Host().GetIGroupManager(), nullptr);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::EditRole).toString(), QStringLiteral("All"));
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, CorvaGUIToolkit::CheckLimitRole).toInt(), 1);
+    const QModelIndex roof = Row(&model, CorvaGUIToolkit::CameraIDRole, Cam("Roof"));
+    ASSERT_TRUE(roof.isValid());
+    QVector<corvane::CameraStruct> records(2);
+    model.GetCheckedCameraStructs(records);
+    EXPECT_TRUE(records.isEmpty()) << "nothing checked, whatever the vector held";
+    ASSERT_TRUE(model.setData(roof, Qt::Checked, Qt::CheckStateRole));
+    model.GetCheckedCameraStructs(records);
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].CameraID, Cam("Roof"));
 }
 
 }  // namespace face_compare_choosers_test
