@@ -208,7 +208,9 @@ void Ui_CFaceImageCompare::setupUi(QWidget* content)
     m_pPbnStart->setFixedSize(200, 40);
     m_pLabelDevice = new CorvaGUIToolkit::CLabel(content);
     m_pLabelDevice->setObjectName(QStringLiteral("m_pLabelDevice"));
-    m_pLabelDevice->setFixedSize(170, 38);
+    // At least the form's 170 pixels: a long device name widens it.
+    m_pLabelDevice->setMinimumWidth(170);
+    m_pLabelDevice->setFixedHeight(38);
     m_pPBtDeviceConfig = new CorvaGUIToolkit::CPushButton(content);
     m_pPBtDeviceConfig->setObjectName(QStringLiteral("m_pPBtDeviceConfig"));
     m_pPBtDeviceConfig->setFixedSize(24, 24);
@@ -559,7 +561,9 @@ bool CFaceImageCompare::eventFilter(QObject* watched, QEvent* event)
 
 void CFaceImageCompare::paintEvent(QPaintEvent* event)
 {
-    const int y = (ui.m_pFrameByCard->height() - ui.m_FrameSim->height()) / 2;
+    // Level with the middle of the left picture frame.
+    const int top = ui.m_pCardStackedWgt->mapTo(ui.m_FrameSim->parentWidget(), QPoint(0, 0)).y();
+    const int y = top + (ui.m_pFrameByCard->height() - ui.m_FrameSim->height()) / 2;
     ui.m_FrameSim->move(ui.m_FrameSim->x(), y);
     ui.m_pLocalResultWgt->move(ui.m_pLocalResultWgt->x(), y);
     CBaseDialog::paintEvent(event);

@@ -115,7 +115,9 @@ void Ui_CImagesCompareWnd::setupUi(QFrame* window)
     addLayout->setContentsMargins(0, 0, 0, 0);
     m_pPBtAdd = new CorvaGUIToolkit::CPushButton(frame);
     m_pPBtAdd->setObjectName(QStringLiteral("m_pPBtAdd"));
-    m_pPBtAdd->setFixedSize(98, 24);
+    // At least the form's 98 pixels, wider where the text needs it.
+    m_pPBtAdd->setMinimumWidth(98);
+    m_pPBtAdd->setFixedHeight(24);
     addLayout->addStretch();
     addLayout->addWidget(m_pPBtAdd);
     addLayout->addStretch();

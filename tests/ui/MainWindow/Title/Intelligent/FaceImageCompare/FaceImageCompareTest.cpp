@@ -11,6 +11,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
+#include <QPainter>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -26,6 +27,7 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "SimulatedSite/PictureSearchSite.h"
+#include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmPageFixture.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/ImagesCompareWnd.h"
@@ -108,7 +110,11 @@ protected:
     {
         const QString path = DataDir() + name;
         QImage image(300, 300, QImage::Format_RGB32);
-        image.fill(Qt::darkYellow);
+        image.fill(QColor(214, 200, 180));
+        QPainter painter(&image);
+        painter.setBrush(QColor(150, 110, 90));
+        painter.drawEllipse(QRect(95, 65, 80, 100));
+        painter.end();
         EXPECT_TRUE(image.save(path));
         return path;
     }
@@ -116,9 +122,11 @@ protected:
     void LoadBothSides(const std::string& left, const std::string& right)
     {
         Face(left);
-        ASSERT_TRUE(m_compare->ui.m_pFrameLocal1->GetFaceData(Picture("left.png"), QPixmap(300, 300)));
+        const QString leftPath = Picture("left.png");
+        ASSERT_TRUE(m_compare->ui.m_pFrameLocal1->GetFaceData(leftPath, QPixmap(leftPath)));
         Face(right);
-        ASSERT_TRUE(m_compare->ui.m_pFrameLocal2->GetFaceData(Picture("right.png"), QPixmap(300, 300)));
+        const QString rightPath = Picture("right.png");
+        ASSERT_TRUE(m_compare->ui.m_pFrameLocal2->GetFaceData(rightPath, QPixmap(rightPath)));
     }
 
     QString Dial() const
@@ -171,6 +179,7 @@ TEST_F(FaceImageCompareTest, EachModeShowsItsOwnLastResultAndAFailureKeepsIt)
     EXPECT_TRUE(corvane::test::ShownNotices().contains(m_client->GetErrorInfoByCode(1, NVX_ERR_NOT_CONNECTED)));
     Compare();
     EXPECT_EQ(Dial(), "100%");
+    corvane::test::Screenshot(QStringLiteral("face-compare-result"), m_compare.get());
 
     m_compare->ui.m_pBnByDevice->click();
     EXPECT_EQ(Dial(), "VS") << "mode 0 has no result of its own";

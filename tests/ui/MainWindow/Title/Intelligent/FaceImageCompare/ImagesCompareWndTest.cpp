@@ -18,6 +18,7 @@
 #include "CorvaGUIToolkit/ToolButton.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "SimulatedSite/Site.h"
+#include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmPageFixture.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/CmpPictureFrame.h"
@@ -75,6 +76,7 @@ protected:
         CDialogScript::Answer answer;
         answer.Key = QStringLiteral("CMultiFacePictureDlg");
         answer.Fill = [number](CorvaGUIToolkit::CBaseDialog& dialog) {
+            corvane::test::Screenshot(QStringLiteral("face-compare-target-picker"), &dialog);
             dialog.findChild<CorvaGUIToolkit::CPicLabelList*>(QStringLiteral("m_pPictureFrame"))
                 ->SetPicChecked(number, true);
             static_cast<CMultiFacePictureDlg&>(dialog).GetConfirmBtn()->click();
