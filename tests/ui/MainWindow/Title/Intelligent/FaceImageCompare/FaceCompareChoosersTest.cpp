@@ -51,7 +51,7 @@ TEST(MultiFacePictureDlgTest, RowsOfFiveAndTheCountInTheHeadline)
 
 TEST(MultiFacePictureDlgTest, ExactlyOneFaceIsChosenOrNone)
 {
-    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->CloseAllNotices();
+    corvane::test::CloseToolkitNotices();
     CMultiFacePictureDlg picker(nullptr);
     picker.ShowUI(Faces(3));
     picker.show();

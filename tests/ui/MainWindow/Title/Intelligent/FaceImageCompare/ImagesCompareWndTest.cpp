@@ -34,6 +34,7 @@ protected:
     void SetUp() override
     {
         CFaceContrastPageFixture::SetUp();
+        corvane::test::CloseToolkitNotices();
         m_client->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
                                     nullptr);
         m_window = std::make_unique<CImagesCompareWnd>(nullptr);
