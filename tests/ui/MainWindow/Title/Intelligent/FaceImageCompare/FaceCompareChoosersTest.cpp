@@ -26,7 +26,7 @@ QList<QPixmap> Faces(int count)
     QList<QPixmap> faces;
     for (int i = 0; i < count; ++i) {
         QPixmap face(60, 80);
-        face.fill(QColor::fromHsv(i * 40, 200, 200));
+        face.fill(QColor::fromHsv((i * 40) % 360, 200, 200));
         faces << face;
     }
     return faces;
