@@ -76,40 +76,49 @@ CSelectDevice::CSelectDevice(QWidget* parent) : CBaseDialogWithBottom(parent)
     SetCloseBtnVisible(true);
     SetCancelBtnVisible(false);
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(OnApplyBtn()), Qt::AutoConnection);
-    BuildDeviceTree();
+    ShowFaceDeviceTree(this, ui.m_pServerView, ui.m_pLocationViewWidget);
 }
 
 CSelectDevice::~CSelectDevice() = default;
 
-void CSelectDevice::BuildDeviceTree()
+void ShowFaceDeviceTree(QObject* owner, CorvaGUIToolkit::CTreeView* view, CorvaGUIToolkit::CLocationViewWidget* location)
 {
     Dataloom::MarbDeviceNodeParam ownDevices;
     ownDevices.bWithOffline = 1;
-    auto* devices = new CDeviceCombinationModel(this, true, false, false, false, true, ownDevices, true,
-                                                         Dataloom::FerrantDeviceParam());
-    auto* filter = new CorvaGUIToolkit::CSortFilterModel(this);
+    auto* devices = new CDeviceCombinationModel(owner, true, false, false, false, true, ownDevices, true,
+                                                Dataloom::FerrantDeviceParam());
+    auto* filter = new CorvaGUIToolkit::CSortFilterModel(owner);
     filter->setDynamicSortFilter(true);
     filter->SetFilterMode(CorvaGUIToolkit::CSortFilterModel::FilterOwnText);
     filter->setFilterRole(Dataloom::DeviceCategoryRole);
     filter->setFilterRegExp(QRegExp(QLatin1String(kComparingCategories)));
     filter->setSourceModel(devices);
-    ui.m_pServerView->setModel(filter);
-    ui.m_pServerView->setHeaderHidden(true);
-    ui.m_pServerView->expand(filter->index(0, 0));
-    ui.m_pLocationViewWidget->SetView(ui.m_pServerView);
+    view->setModel(filter);
+    view->setHeaderHidden(true);
+    view->expand(filter->index(0, 0));
+    location->SetView(view);
+}
+
+corvane::IAbstractDevice* CurrentFaceDevice(const CorvaGUIToolkit::CTreeView* view, std::string& guid,
+                                            int& category)
+{
+    const QModelIndex current = view->currentIndex();
+    guid = current.data(CorvaGUIToolkit::DeviceGUIDRole).toString().toStdString();
+    category = static_cast<int>(current.data(Dataloom::DeviceCategoryRole).toUInt());
+    CPublicClientController* controller = Corvane::PublicController();
+    return controller && !guid.empty() ? controller->GetIDeviceByGUID(guid) : nullptr;
 }
 
 void CSelectDevice::OnApplyBtn()
 {
-    const QModelIndex current = ui.m_pServerView->currentIndex();
-    if (!current.isValid() || !ui.m_pServerView->model()) {
+    if (!ui.m_pServerView->currentIndex().isValid() || !ui.m_pServerView->model()) {
         CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
             tr("Please select a device."), this, false, false, false);
         return;
     }
-    CPublicClientController* controller = Corvane::PublicController();
-    const std::string guid = current.data(CorvaGUIToolkit::DeviceGUIDRole).toString().toStdString();
-    corvane::IAbstractDevice* device = controller && !guid.empty() ? controller->GetIDeviceByGUID(guid) : nullptr;
+    std::string guid;
+    int category = 0;
+    corvane::IAbstractDevice* device = CurrentFaceDevice(ui.m_pServerView, guid, category);
     if (!device)
         return;
     m_pDevice = device;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "CorvaGUIToolkit/BaseDialogWithBottom.h"
 
 class QGridLayout;
@@ -12,6 +14,15 @@ namespace CorvaGUIToolkit {
 class CLocationViewWidget;
 class CTreeView;
 }  // namespace CorvaGUIToolkit
+
+// The devices that find and compare faces (encoding and decoding devices,
+// transcoders, alarm hosts, intrusion panels) in view, filtered by the
+// location box; the models are the owner's children.
+void ShowFaceDeviceTree(QObject* owner, CorvaGUIToolkit::CTreeView* view, CorvaGUIToolkit::CLocationViewWidget* location);
+// The client's device of the view's current row, null for none (a group
+// row, an unknown device); guid and category are the row's.
+corvane::IAbstractDevice* CurrentFaceDevice(const CorvaGUIToolkit::CTreeView* view, std::string& guid,
+                                            int& category);
 
 class Ui_CSelectDevice
 {
@@ -45,8 +56,6 @@ private slots:
     void OnApplyBtn();
 
 private:
-    void BuildDeviceTree();
-
     Ui_CSelectDevice ui;
     corvane::IAbstractDevice* m_pDevice = nullptr;
 };
