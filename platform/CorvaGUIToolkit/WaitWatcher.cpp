@@ -1,10 +1,12 @@
 #include "CorvaGUIToolkit/WaitWatcher.h"
 
 #include <atomic>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
@@ -46,6 +48,48 @@ void CWaitWatcher::Run(QWidget* parent, const QString& animation, const QString&
     watcher.waitForFinished();
     taskEnded.load(std::memory_order_acquire);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+CWaitWatcher::WaitEnd CWaitWatcher::RunWithLimit(QWidget* parent, const QString& animation, const QString& text,
+                                                 const std::function<void()>& task, int limitMs)
+{
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    WaitEnd end = WaitEnd::Finished;
+    CChaseDialog dialog(parent, animation, text, true);
+    QTimer limit;
+    limit.setSingleShot(true);
+    auto giveUp = [&dialog, &end](WaitEnd why) {
+        if (end == WaitEnd::Finished)
+            end = why;
+        dialog.OnImmediatelyStopChase();
+    };
+    QObject::connect(&dialog, &CChaseDialog::SignalCancel, &dialog, [giveUp] { giveUp(WaitEnd::Cancelled); });
+    QObject::connect(&limit, &QTimer::timeout, &dialog, [giveUp] { giveUp(WaitEnd::TimedOut); });
+    QFutureWatcher<void> watcher;
+    QObject::connect(&watcher, &QFutureWatcher<void>::finished, &dialog, &CChaseDialog::OnStopChaseByAccept);
+    watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [task, ended] {
+        task();
+        ended->store(true, std::memory_order_release);
+    }));
+    limit.start(limitMs);
+    dialog.exec();
+    // A scripted answer ends the dialog early: the task still has its time.
+    if (end == WaitEnd::Finished && !watcher.isFinished()) {
+        QEventLoop loop;
+        QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&limit, &QTimer::timeout, &loop, [&loop, &end] {
+            end = WaitEnd::TimedOut;
+            loop.quit();
+        });
+        if (!watcher.isFinished())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (end != WaitEnd::Finished)
+        return end;
+    watcher.waitForFinished();
+    ended->load(std::memory_order_acquire);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return end;
 }
 
 }  // namespace CorvaGUIToolkit

@@ -24,6 +24,20 @@ public:
     void Run(QWidget* parent, const QString& animation, const QString& text, const std::function<void()>& task,
              const std::function<void()>& onCancel);
 
+    enum class WaitEnd
+    {
+        Finished,
+        Cancelled,
+        TimedOut,
+    };
+    // For device work that cannot be interrupted: the dialog offers Cancel
+    // and gives up after limitMs; either way the caller goes on at once and
+    // the task runs to its end unobserved, so it must own (or share
+    // ownership of) everything it touches. Finished: the task is done and
+    // its results may be read.
+    WaitEnd RunWithLimit(QWidget* parent, const QString& animation, const QString& text,
+                         const std::function<void()>& task, int limitMs);
+
     // The same for a member function of object; its result is not used.
     template <class T, class R>
     void Run(QWidget* parent, const QString& animation, const QString& text, T* object, R (T::*method)())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Featrix/FaceCheckIn.h"
+#include "Featrix/ImagesComparision.h"
 #include "Featrix/QueueStatistics.h"
 #include "Featrix/PictureSearchDescriptions.h"
 #include "NuvexSDK/XmlConfigRecords.h"
@@ -31,6 +32,10 @@ public:
                                                   int loginID);
     static bool GetFDLibFCSearchDataPackage(FDLibFCSearchPackageByTaskID& package, std::string taskID,
                                             unsigned int& status, int loginID);
+    // Has the device compare the two faces of the description (Featrix/ImagesComparision.h);
+    // false, with the SDK's last error set, when it refuses.
+    static bool GetImagesComparision(ImagesCmpDescription description, ImagesCmpResult& result,
+                                     unsigned int& status, int loginID);
     // As ConfigCapXML::GetFCDataPackage, for the search by facial features.
     static bool GetFCDataPackageByJson(CaptureSearchDescription description, NVX_XML_CONFIG_OUTPUT& output,
                                        unsigned int& status, int loginID);

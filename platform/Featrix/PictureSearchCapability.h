@@ -134,6 +134,7 @@ public:
 };
 
 class WaitInLineDataSearchCap;
+class ImagesComparisionCapbility;
 
 class JsonCapApp
 {
@@ -142,6 +143,8 @@ public:
     // The channel's queue statistics searches (Featrix/QueueStatistics.h).
     static bool GetWaitInLineDataSearchCap(WaitInLineDataSearchCap& cap, unsigned int& error, int loginID,
                                            int channelNo);
+    // The device's one-to-one comparison kinds (Featrix/ImagesComparision.h).
+    static bool GetImagesComparisionCapability(ImagesComparisionCapbility& cap, unsigned int& status, int loginID);
 };
 
 }  // namespace Featrix

@@ -8,6 +8,8 @@
 
 #include "Featrix/CapabilityDocument.h"
 #include "Featrix/PictureSearchCapability.h"
+#include "NuvexSDK/NuvexSDK.h"
+#include "NuvexSDK/SdkCall.h"
 #include "SimulatedSite/PictureSearchSite.h"
 #include "SimulatedSite/Site.h"
 #include "libFoundry/Log.h"
@@ -79,11 +81,13 @@ bool Analyse(const char* what, std::vector<Target>& targets, const unsigned char
 {
     targets.clear();
     count = 0;
-    const simsite::Outcome outcome =
-        simsite::CSite::Instance()->Call(std::string("Featrix.") + what, {std::to_string(loginID), std::to_string(length)});
-    if (!outcome.succeed || !data || length == 0 || length > kMostAnalysedPictureBytes ||
-        !simsite::CSite::Instance()->FindDevice(loginID))
+    if (!nvx::details::BeginCall((std::string("Featrix.") + what).c_str(),
+                                 {std::to_string(loginID), std::to_string(length)}))
         return false;
+    if (!simsite::CSite::Instance()->FindDevice(loginID))
+        return nvx::details::Fail(NVX_ERR_UNKNOWN_LOGIN);
+    if (!data || length == 0 || length > kMostAnalysedPictureBytes)
+        return nvx::details::Fail(NVX_ERR_PARAMETER);
     const details::XmlDocument document = details::ReadDocument(DeviceAnswer(loginID, data, length), kAnswerRoot, what);
     const xmlNode* root = details::CapabilityRoot(document);
     if (!root)

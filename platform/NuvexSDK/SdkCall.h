@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// Inside the SDK stand-in only: the journal, script and last error steps that
-// every call shares.
+// Inside the SDK stand-in and the device libraries that speak through it
+// (their failures are the SDK's last error): the journal, script and last
+// error steps that every call shares.
 namespace nvx::details {
 
 // Journals the call in the site and takes its scripted outcome. False, with

@@ -477,6 +477,15 @@ std::string ModelOfPicture(const std::vector<std::uint8_t>& bytes, int target)
     return model.str();
 }
 
+float SimilarityOfModels(const std::string& first, const std::string& second)
+{
+    if (first == second)
+        return 1.0F;
+    picture_seeds::CHash hash;
+    hash.Mix(std::min(first, second)).Mix(std::max(first, second));
+    return 0.05F + static_cast<float>(hash.Value() % 9001) / 10000.0F;
+}
+
 std::vector<TargetRect> TargetsOfPicture(const std::vector<std::uint8_t>& bytes)
 {
     if (bytes.empty())

@@ -173,6 +173,9 @@ int SimilarityOf(const SitePicture& picture, const std::string& model);
 // The model a device makes of a picture it analyses: a text of the bytes'
 // digest and the target's number.
 std::string ModelOfPicture(const std::vector<std::uint8_t>& bytes, int target);
+// How alike a device finds the faces of two models, 0 to 1: one for the
+// same model, else the same value for the same pair in either order.
+float SimilarityOfModels(const std::string& first, const std::string& second);
 // The targets a device finds in a picture: 1 to 3 faces or bodies placed
 // by the bytes' digest; none for no bytes.
 std::vector<TargetRect> TargetsOfPicture(const std::vector<std::uint8_t>& bytes);

@@ -32,4 +32,13 @@ inline QStringList ShownToolkitNotices()
     return texts;
 }
 
+// Closes the toolkit's notices left by earlier tests.
+inline void CloseToolkitNotices()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<CorvaGUIToolkit::CInformationDlg*>(widget))
+            widget->close();
+    }
+}
+
 }  // namespace corvane::test

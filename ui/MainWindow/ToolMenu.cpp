@@ -35,6 +35,7 @@ CToolMenu::CToolMenu(QWidget* parent) : CMenu(tr("&Tools"), parent)
               tr("Batch SyncTime"), this, &CToolMenu::OnMenuSyic);
     addSeparator();
     addAction(MenuIcon("Video.png"), tr("Player"), this, &CToolMenu::SignalOpenPlayer);
+    addAction(MenuIcon("FaceCompare.png"), tr("One VS One Face Compare"), this, &CToolMenu::OnMenu1VS1Cmp);
     addSeparator();
     addAction(MenuIcon("LocalLogSearch.png"), tr("Search Alarm Log"), this, &CToolMenu::OnMenuLocalLogExportTool);
     addAction(MenuIcon("Log.png"), tr("Open Alarm Log"), this, &CToolMenu::OnMenuLocalLogImportTool);

@@ -5,10 +5,12 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <thread>
 
 #include <QApplication>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
@@ -166,6 +168,47 @@ TEST_F(WaitWatcherTest, AScriptedAnswerStillServesTheCallsTheTaskWaitsFor)
             std::this_thread::yield();
     });
     EXPECT_TRUE(served) << "the GUI thread ran the task's queued call while it waited";
+}
+
+TEST_F(WaitWatcherTest, AWaitWithALimitEndsOnCancelOrLimitWhileTheTaskGoesOnByItself)
+{
+    using WaitEnd = CWaitWatcher::WaitEnd;
+    const struct
+    {
+        const char* shows;
+        bool held;
+        bool cancel;
+        int limitMs;
+        WaitEnd end;
+    } cases[] = {
+        {"a task that ends in time", false, false, 60000, WaitEnd::Finished},
+        {"Cancel while the device works", true, true, 60000, WaitEnd::Cancelled},
+        {"a device that keeps the wait past the limit", true, false, 20, WaitEnd::TimedOut},
+    };
+    for (const auto& c : cases) {
+        auto gate = std::make_shared<std::promise<void>>();
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        std::shared_future<void> opened = gate->get_future().share();
+        if (!c.held)
+            gate->set_value();
+        if (c.cancel)
+            QTimer::singleShot(0, [] {
+                if (auto* dialog = qobject_cast<CChaseDialog*>(QApplication::activeModalWidget()))
+                    dialog->reject();
+            });
+        CWaitWatcher watcher;
+        const WaitEnd end = watcher.RunWithLimit(nullptr, "missing.gif", "Processing...", [opened, done] {
+            opened.wait();
+            done->store(true);
+        }, c.limitMs);
+        EXPECT_EQ(end, c.end) << c.shows;
+        EXPECT_EQ(done->load(), !c.held) << c.shows;
+        if (c.held) {
+            gate->set_value();
+            QThreadPool::globalInstance()->waitForDone();
+            EXPECT_TRUE(done->load()) << c.shows << ": the task ran to its end on its own data";
+        }
+    }
 }
 
 }  // namespace wait_watcher_test

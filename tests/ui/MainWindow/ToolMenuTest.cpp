@@ -97,8 +97,8 @@ TEST_F(ToolMenuTest, ListsTheManagementPagesThenTheTools)
     for (const CViewElement& page : pages)
         expected.append(page.GetMenuName());
     expected += QStringList{"|", "Device Setalarm", "I/O Control", "Batch Wiper Control", "Batch SyncTime",
-                            "|", "Player",          "|",           "Search Alarm Log",    "Open Alarm Log",
-                            "|", "Message Queue"};
+                            "|", "Player",          "One VS One Face Compare", "|", "Search Alarm Log",
+                            "Open Alarm Log", "|", "Message Queue"};
 
     QStringList texts;
     for (QAction* action : m_pMenu->actions())
@@ -111,7 +111,7 @@ TEST_F(ToolMenuTest, ListsTheManagementPagesThenTheTools)
         EXPECT_EQ(action->property(CMenuPageAction::kPluginPIDProperty).toString(), QString());
     }
     for (const char* tool : {"Device Setalarm", "I/O Control", "Batch Wiper Control", "Batch SyncTime", "Player",
-                             "Search Alarm Log", "Open Alarm Log", "Message Queue"})
+                             "One VS One Face Compare", "Search Alarm Log", "Open Alarm Log", "Message Queue"})
         EXPECT_FALSE(Action(tool)->icon().pixmap(16, 16).isNull()) << tool;
 }
 

@@ -9,7 +9,6 @@
 #include <QPushButton>
 
 #include "CorvaGUIToolkit/DialogScript.h"
-#include "ui/MainWindow/Title/Intelligent/FaceImageCompare/FaceImageCompare.h"
 #include "ui/MainWindow/ToolDialogs/AbstractPlayBack.h"
 #include "ui/MainWindow/ToolDialogs/AlarmIOControlDialog.h"
 #include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
@@ -40,7 +39,6 @@ const struct
     {"CSnapShotExplorer", "Browse Snapshot Files", [](QWidget* p) { return new CSnapShotExplorer(p); }},
     {"CVedioExplorer", "Browse Clip Files", [](QWidget* p) { return new CVedioExplorer(p); }},
     {"CWiperConfig", "Batch Wiper Control", [](QWidget* p) { return new CWiperConfig(p); }},
-    {"CFaceImageCompare", "", [](QWidget* p) { return new CFaceImageCompare(p); }},
 };
 
 TEST(UnavailableToolDialogTest, EachToolSaysUnderItsTitleThatItIsNotAvailable)

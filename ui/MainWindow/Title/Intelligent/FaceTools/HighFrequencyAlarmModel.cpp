@@ -5,7 +5,6 @@
 #include <QMetaType>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
-#include "CorvaGUIToolkit/TextConvert.h"
 #include "Dataloom/ClientAlarmEventPool.h"
 #include "Dataloom/PublicClientController.h"
 #include "libFoundry/Log.h"
@@ -55,8 +54,7 @@ void CHighFrequencyAlarmModel::OnClientAlarmEvent(QObject* pEvent)
         QDateTime::fromSecsSinceEpoch(qint64(pool->GetAlarmPulseTime())).toString("yyyy-MM-dd hh:mm:ss");
     m_struAlarmInfo.SetIntelAlarmData(pool->GetIntelAlarmData());
     m_struAlarmInfo.CopyPictures(pool->GetAlarmPicBufferInfo());
-    m_struAlarmInfo.strCamera = CorvaGUIToolkit::ConvertToUnicode(pool->GetObjectName()) + "_" +
-                                CorvaGUIToolkit::ConvertToUnicode(pool->GetDeviceName());
+    m_struAlarmInfo.strCamera = pool->GetLinkCameraName();
     emit SignalNewAlarmToTable(m_struAlarmInfo);
 }
 

@@ -12,13 +12,9 @@
 #include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/Label.h"
 #include "CorvaGUIToolkit/PicLabelList.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SinglePictureChoice.h"
 
 namespace Corvane {
-
-namespace {
-constexpr int kByNamePicturesPerRow = 5;
-constexpr int kByNameRowHeight = 175;
-}  // namespace
 
 void Ui_CByNamePicture::setupUi(QWidget* content)
 {
@@ -88,20 +84,10 @@ void CByNamePicture::SetPictureData(std::vector<Rewindcore::FaceLibImageInfo> re
 
 void CByNamePicture::ShowUI(QList<QPixmap> pictures)
 {
-    CorvaGUIToolkit::CPicLabelList* list = ui.m_pPictureFrame;
-    list->DelAllPics();
-    list->SetPictureSize(100, 170);
-    list->SetModel(new CorvaGUIToolkit::CPicDataModel);
-
     const int count = pictures.size();
     ui.m_PicNumlabel->setText(
         QCoreApplication::translate("CByNamePicture", "%1 target(s) found. Select a target to search.").arg(count));
-    const int rows = (count + kByNamePicturesPerRow - 1) / kByNamePicturesPerRow;
-    list->setFixedHeight(kByNameRowHeight * rows);
-
-    list->AddPics(pictures);
-    list->ShowPage(1);
-    list->SetCheckBoxVisible(true);
+    ShowPicturesToChoose(ui.m_pPictureFrame, pictures);
     SetCaptions(count);
 }
 
@@ -124,18 +110,7 @@ void CByNamePicture::SetCaptions(int count)
 
 void CByNamePicture::OnSelectPictureChanged()
 {
-    CorvaGUIToolkit::CPicLabelList* list = ui.m_pPictureFrame;
-    QList<unsigned> ids = list->GetCheckedPics(nullptr);
-    if (ids.size() < 2) {
-        if (!ids.isEmpty())
-            m_iLastCheckedPic = static_cast<int>(ids.first());
-        return;
-    }
-    if (m_iLastCheckedPic > 0)
-        list->SetPicChecked(static_cast<unsigned>(m_iLastCheckedPic), false);
-    ids = list->GetCheckedPics(nullptr);
-    if (!ids.isEmpty())
-        m_iLastCheckedPic = static_cast<int>(ids.first());
+    KeepOnePictureChecked(ui.m_pPictureFrame, m_iLastCheckedPic);
 }
 
 void CByNamePicture::OnApplyBtn()

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QThread>
 #include <QThreadPool>
@@ -205,6 +206,37 @@ TEST_F(AlameForFaceContrastDlgCardsTest, APageClosedDuringADetailsFetchWaitsForI
     EXPECT_EQ(CorvaGUIToolkit::CDialogScript::PendingCount(), 1) << "no details dialog over a closed page";
     CorvaGUIToolkit::CDialogScript::Clear();
     EXPECT_TRUE(corvane::test::ShownNotices().isEmpty());
+}
+
+TEST_F(AlameForFaceContrastDlgCardsTest, AFrequentPersonCardShowsItsAlarmAndEmptiesForAnUnknownCamera)
+{
+    Page().EnableFunction(true);
+    ClientAlarmEventRecord pulse = FrequentPulse(Cam("Roof"), "task:4", Qt::red);
+    pulse.intelInfo.dwFrequency = 3;
+    pulse.intelInfo.strAgeGroup = "kid";
+    Emit(pulse);
+    ShowAllQueued();
+    Corvane::CHFPDFacePicsWidget* card = FirstHFPDCard();
+    const auto text = [card](const char* name) { return card->findChild<QLabel*>(QLatin1String(name))->text(); };
+    EXPECT_FALSE(card->findChild<QPushButton*>(QStringLiteral("m_pPbtMore"))->isHidden());
+    EXPECT_TRUE(text("m_pLabelChannel").startsWith(QStringLiteral("Camera: "))) << text("m_pLabelChannel").toStdString();
+    EXPECT_TRUE(text("m_pLabelTime").startsWith(QStringLiteral("Snaped Time: 20")));
+    EXPECT_EQ(text("m_pLabelOccurrences"), QStringLiteral("Frequency: 3"));
+    EXPECT_EQ(text("m_pLabelDetail"), QStringLiteral(" AgeGroup: Child   "));
+    std::string record;
+    unsigned int camera = 0;
+    EXPECT_NE(card->GetRecordDataIndex(record, camera), nullptr);
+    EXPECT_EQ(camera, Cam("Roof"));
+
+    // The same card given an alarm of a camera the client does not know.
+    card->ShowMultiHFPDPics(987654, {}, pulse.intelInfo, QStringLiteral("2026-12-18 10:00:00"), QStringLiteral("X"),
+                            nullptr);
+    EXPECT_TRUE(card->findChild<QPushButton*>(QStringLiteral("m_pPbtMore"))->isHidden())
+        << "no details of a person the card no longer shows";
+    EXPECT_TRUE(text("m_pLabelChannel").isEmpty());
+    char* bytes = nullptr;
+    unsigned int length = 0;
+    EXPECT_FALSE(card->GetImgBuffer(&bytes, length));
 }
 
 TEST_F(AlameForFaceContrastDlgCardsTest, DetailsOfACameraTheClientDoesNotKnowFailAtOnce)

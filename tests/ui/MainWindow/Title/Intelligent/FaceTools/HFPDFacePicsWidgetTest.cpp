@@ -32,47 +32,61 @@ QByteArray CardFace(CHFPDFacePicsWidget& card)
     return card.GetImgBuffer(&bytes, length) ? QByteArray(bytes, int(length)) : QByteArray();
 }
 
-TEST(HFPDFacePicsWidgetTest, TheCardKeepsItsCopyAndForgetsItForAnAlarmWithoutAFace)
+TEST(HFPDFacePicsWidgetTest, AttributeKeywordsBecomeTheirTextsJoinedBySpaces)
 {
-    CHFPDFacePicsWidget card;
-    corvane::IntelAlarmInfoStruct data;
-    data.strRecordID = "record-1";
-    {
-        const QByteArray face = face_alarm_test::FaceJpeg(QSize(32, 40), Qt::red);
-        card.ShowMultiHFPDPics(4, Pictures(&face), data, "2026-12-18 10:00:00", "Gate_Recorder", nullptr);
-        EXPECT_EQ(CardFace(card), face);
-    }
-    EXPECT_EQ(CardFace(card), face_alarm_test::FaceJpeg(QSize(32, 40), Qt::red)) << "the alarm's bytes are gone";
-    std::string record;
-    unsigned int camera = 0;
-    card.GetRecordDataIndex(record, camera);
-    EXPECT_EQ(record, "record-1");
-    EXPECT_EQ(camera, 4u);
-
-    data.strRecordID = "record-2";
-    card.ShowMultiHFPDPics(5, Pictures(nullptr), data, "2026-12-18 10:00:01", "Gate_Recorder", nullptr);
-    EXPECT_TRUE(CardFace(card).isEmpty()) << "no earlier person's face with the new texts";
-    card.GetRecordDataIndex(record, camera);
-    EXPECT_EQ(record, "record-2");
-}
-
-TEST(HFPDFacePicsWidgetTest, TheButtonsAskForTheLibraryAndTheDetails)
-{
-    CHFPDFacePicsWidget card;
     const struct
     {
-        const char* button;
-        const char* signal;
-    } cases[] = {{"m_pBtnAddToFaceLib", SIGNAL(SignalBtnAddToFaceLib())},
-                 {"m_pBtnMore", SIGNAL(SignalHFPDBtnMoreClick())}};
+        const char* gender;
+        const char* age;
+        const char* glasses;
+        const char* smile;
+        const char* mask;
+        const char* line;
+    } cases[] = {
+        {"", "", "", "", "", "    "},
+        {"", "kid", "", "", "", " AgeGroup: Child   "},
+        {"", "child", "", "", "", " AgeGroup: Youngster   "},
+        {"", "middle", "", "", "", " AgeGroup: Midlife   "},
+        {"", "middleAged", "", "", "", " AgeGroup: Midage   "},
+        {"female", "old", "sunglasses", "no", "yes",
+         "Gender: Female AgeGroup: Old With Sunglasses No Facial Expression With Gauze Mask"},
+        {"Male", "unknown", "yes", "yes", "no", "  Wear Glasses Smiling No Gauze Mask"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        QSignalSpy spy(&card, c.signal);
-        auto* button = card.findChild<QPushButton*>(QLatin1String(c.button));
-        ASSERT_NE(button, nullptr);
-        button->click();
-        EXPECT_EQ(spy.count(), 1);
+        corvane::IntelAlarmInfoStruct data;
+        data.strGender = c.gender;
+        data.strAgeGroup = c.age;
+        data.strGlasses = c.glasses;
+        data.strSmile = c.smile;
+        data.strMask = c.mask;
+        EXPECT_EQ(Corvane::HFPDAttributeLine(data), QString::fromLatin1(c.line)) << c.line;
     }
+}
+
+TEST(HFPDFacePicsWidgetTest, ACardOffersOnlyMoreAndStaysEmptyForAnUnknownCamera)
+{
+    CHFPDFacePicsWidget card;
+    card.show();
+    const QList<QPushButton*> buttons = card.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.front()->objectName(), QStringLiteral("m_pPbtMore"));
+    EXPECT_FALSE(buttons.front()->isVisible()) << "no alarm yet";
+
+    corvane::IntelAlarmInfoStruct data;
+    data.strRecordID = "record-2";
+    const QByteArray face = face_alarm_test::FaceJpeg(QSize(32, 40), Qt::red);
+    card.ShowMultiHFPDPics(5, Pictures(&face), data, "2026-12-18 10:00:01", "Gate", nullptr);
+    EXPECT_FALSE(buttons.front()->isVisible());
+    char* bytes = nullptr;
+    unsigned int length = 77;
+    EXPECT_FALSE(card.GetImgBuffer(&bytes, length));
+    EXPECT_EQ(length, 77u);
+    EXPECT_FALSE(card.GetImgBuffer(nullptr, length));
+    std::string record;
+    unsigned int camera = 0;
+    EXPECT_EQ(card.GetRecordDataIndex(record, camera), nullptr);
+    EXPECT_EQ(record, "record-2");
+    EXPECT_EQ(camera, 0xFFFFFFFFu) << "the camera ID of a known camera only";
 }
 
 }  // namespace hfpd_face_pics_widget_test

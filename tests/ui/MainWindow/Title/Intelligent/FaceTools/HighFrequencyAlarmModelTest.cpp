@@ -78,6 +78,7 @@ TEST_F(HighFrequencyAlarmModelTest, TheRecordCarriesItsOwnPicturesAndTexts)
     record.cameraID = 12;
     record.objectName = "Gate";
     record.deviceName = "Campus Recorder";
+    record.linkCameraName = "Gate Entrance";
     record.intelInfo.strRecordID = "record-7";
     record.pictures.push_back({face.toStdString(), {}, false});
     Emit(record);
@@ -86,7 +87,7 @@ TEST_F(HighFrequencyAlarmModelTest, TheRecordCarriesItsOwnPicturesAndTexts)
     const HighFrequencyAlarmInfo& alarm = m_kept.front();
     EXPECT_EQ(alarm.nAlarmType, HighFrequencyAlarmInfo::kHighFrequencyAlarm);
     EXPECT_EQ(alarm.nCameraID, 12);
-    EXPECT_EQ(alarm.strCamera, QStringLiteral("Gate_Campus Recorder"));
+    EXPECT_EQ(alarm.strCamera, QStringLiteral("Gate Entrance")) << "the linked camera's name";
     EXPECT_EQ(alarm.struIntelAlarmData.strRecordID, "record-7");
     ASSERT_EQ(alarm.vecPictures.size(), 1);
     EXPECT_EQ(alarm.vecPictures.front(), face) << "read after the event and its bytes went";
