@@ -34,23 +34,30 @@ bool CPermissionList::EraseFirstEqual(const std::vector<corvane::Permission>& re
 {
     // How many of each key go; the first ones of the list are the ones erased.
     std::unordered_map<std::string, int> erasing;
+    std::unordered_map<std::int32_t, int> types;
     for (const corvane::Permission& record : records) {
         const std::string key = Key(record);
-        if (m_keyCounts.count(key) && erasing[key] < m_keyCounts[key])
+        const auto held = m_keyCounts.find(key);
+        if (held != m_keyCounts.end() && erasing[key] < held->second) {
             ++erasing[key];
+            ++types[record.type];
+        }
     }
-    if (erasing.empty())
+    if (types.empty())
         return false;
     std::vector<corvane::Permission> kept;
     kept.reserve(m_records.size());
     for (corvane::Permission& record : m_records) {
-        auto left = erasing.find(Key(record));
-        if (left != erasing.end() && left->second > 0)
+        // Only records of the types concerned are keyed.
+        auto left = types.count(record.type) ? erasing.find(Key(record)) : erasing.end();
+        if (left != erasing.end() && left->second > 0) {
             --left->second;
-        else
+            Unindex(record);
+        } else {
             kept.push_back(std::move(record));
+        }
     }
-    Assign(std::move(kept));
+    m_records = std::move(kept);
     return true;
 }
 
@@ -83,4 +90,12 @@ void CPermissionList::Index(const corvane::Permission& record)
 {
     ++m_keyCounts[Key(record)];
     ++m_typeCounts[record.type];
+}
+
+void CPermissionList::Unindex(const corvane::Permission& record)
+{
+    if (--m_keyCounts[Key(record)] == 0)
+        m_keyCounts.erase(Key(record));
+    if (--m_typeCounts[record.type] == 0)
+        m_typeCounts.erase(record.type);
 }

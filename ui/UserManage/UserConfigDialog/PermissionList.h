@@ -32,6 +32,7 @@ private:
                            const std::string& deviceGUID);
     static std::string Key(const corvane::Permission& record);
     void Index(const corvane::Permission& record);
+    void Unindex(const corvane::Permission& record);
 
     std::vector<corvane::Permission> m_records;
     std::unordered_map<std::string, int> m_keyCounts;

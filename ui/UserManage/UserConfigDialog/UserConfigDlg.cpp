@@ -129,6 +129,7 @@ void CUserConfigDlg::BuildTrees(bool modify)
     // The header's box reads the rows, so a click follows what it shows.
     auto* header = new CorvaGUIToolkit::CHeaderView(Qt::Horizontal, m_pUi->m_pLeftTreeView);
     header->SetAutoChangeCheckbox(false);
+    header->setStretchLastSection(true);
     m_pUi->m_pLeftTreeView->setHeader(header);
     connect(header, &CorvaGUIToolkit::CHeaderView::SignalHeadClicked, this, &CUserConfigDlg::OnLeftTreeHeaderChecked);
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(OnDefaultBtnClicked()));

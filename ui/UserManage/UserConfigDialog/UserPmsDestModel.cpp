@@ -1,5 +1,6 @@
 #include "ui/UserManage/UserConfigDialog/UserPmsDestModel.h"
 
+#include <QList>
 #include <QTreeView>
 #include <QVector>
 
@@ -78,6 +79,7 @@ void CUserPmsDestModel::ReLoadStreams(corvane::Permission::Type type)
         area->setEditable(false);
         int checked = 0;
         int usable = 0;
+        QList<QStandardItem*> rows;
         for (const corvane::ICamera* camera : cameras) {
             if (!camera || (type == corvane::Permission::RemotePlayback &&
                             camera->GetChannelType() == userpmsdestmodel::kNoPlaybackChannelType))
@@ -89,8 +91,9 @@ void CUserPmsDestModel::ReLoadStreams(corvane::Permission::Type type)
             row->setToolTip(QString::number(cameraID));
             checked += row->checkState() == Qt::Checked;
             usable += row->isCheckable();
-            area->appendRow(row);
+            rows.append(row);
         }
+        area->appendRows(rows);
         const bool areaUsable = m_bEditable && usable > 0;
         area->SetEnabled(areaUsable);
         area->setCheckable(areaUsable && !cameras.isEmpty());
