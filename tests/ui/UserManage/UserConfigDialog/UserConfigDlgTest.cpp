@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QImage>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -275,5 +277,92 @@ TEST_F(UserConfigDlgTest, TickingACameraGrantsItAndTheGroupShowsHowManyAreHeld)
     EXPECT_EQ(stored[0].IParam, 3) << "ticked first";
     EXPECT_EQ(stored[1].IParam, 1);
 }
+
+TEST_F(UserConfigDlgTest, TheStrengthBarLightsAsManyBarsAsThePasswordsLevel)
+{
+    ASSERT_TRUE(Login("super"));
+    CUserConfigDlg dialog(CUserConfigDlg::Add, nullptr, nullptr);
+    const QImage grey = QPixmap(":/Corvane/Icon/Images/Public/Icon/grey.png").toImage();
+    const QImage yellow = QPixmap(":/Corvane/Icon/Images/Public/Icon/yellow.png").toImage();
+    const auto bars = [&dialog] {
+        std::vector<QImage> pictures;
+        for (const char* name : {"m_pLabelLevel1", "m_pLabelLevel2", "m_pLabelLevel3"})
+            pictures.push_back(dialog.findChild<QLabel*>(name)->pixmap(Qt::ReturnByValue).toImage());
+        return pictures;
+    };
+    Field(dialog, "pUserName")->setText("night");
+    Field(dialog, "pPassword")->setText(kGoodPassword);
+    EXPECT_EQ(bars(), (std::vector<QImage>{yellow, yellow, grey})) << "three kinds of characters: level 2";
+    Field(dialog, "pPassword")->clear();
+    EXPECT_EQ(bars(), (std::vector<QImage>{grey, grey, grey}));
+}
+
+TEST_F(UserConfigDlgTest, AStoreThatRefusesTheAccountIsToldAndTheDialogStaysOpen)
+{
+    // 51 accounts, the limit.
+    for (int n = 4; n <= 51; ++n)
+        ASSERT_NE(Users()->CreateUser("op" + std::to_string(n), Digest("op"), Operator), nullptr);
+    ASSERT_TRUE(Login("super"));
+    CUserConfigDlg dialog(CUserConfigDlg::Add, nullptr, nullptr);
+    Fill(dialog, "night", kGoodPassword, kGoodPassword);
+    dialog.OnSaveBtnClicked();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(OpenNotices().contains("Create user failed.")) << OpenNotices().join('|').toStdString();
+    EXPECT_EQ(Users()->FindUserByName("night"), nullptr);
+}
+
+struct ModifyCase
+{
+    const char* shows;
+    const char* login;
+    const char* edited;
+    std::vector<Permission> editedHolds;
+    QStringList roles;
+    bool roleEnabled;
+    bool nameEnabled;
+    bool passwordEnabled;
+    bool permissionsEditable;
+};
+
+const ModifyCase kModifyCases[] = {
+    {"the super user's own account keeps its role", "super", "super", {}, {"Super User"}, false, false, true, false},
+    {"an administrator may change only his own password", "admin", "admin", {}, {"Administrator", "Operator"}, false,
+     false, true, false},
+    {"an operator with a right the administrator lacks keeps his password", "admin", "guard",
+     {UserPms::Record(Permission::LiveView, 2)}, {"Administrator", "Operator"}, false, true, false, true},
+    {"an operator within the administrator's rights", "admin", "guard", {UserPms::Record(Permission::LiveView, 1)},
+     {"Administrator", "Operator"}, false, true, true, true},
+    {"the super user changes an administrator's role", "super", "admin", {}, {"Administrator", "Operator"}, true, true,
+     true, true},
+};
+
+class UserConfigModifyTest : public UserConfigDlgTest, public ::testing::WithParamInterface<ModifyCase>
+{
+};
+
+TEST_P(UserConfigModifyTest, WhatMayBeChangedFollowsTheRanks)
+{
+    const ModifyCase& c = GetParam();
+    SCOPED_TRACE(c.shows);
+    ASSERT_TRUE(Users()->FindUserByName("admin")->SetAllPermissions(
+        {UserPms::Record(Permission::UserManage, -1), UserPms::Record(Permission::LiveView, 1)}));
+    if (!c.editedHolds.empty()) {
+        ASSERT_TRUE(Users()->FindUserByName(c.edited)->SetAllPermissions(c.editedHolds));
+    }
+    ASSERT_TRUE(Login(c.login));
+    CUserConfigDlg dialog(CUserConfigDlg::Modify, Users()->FindUserByName(c.edited), nullptr);
+    QComboBox* role = Combo(dialog, "pUserType");
+    QStringList roles;
+    for (int item = 0; item < role->count(); ++item)
+        roles << role->itemText(item);
+    EXPECT_EQ(roles, c.roles);
+    EXPECT_EQ(role->isEnabled(), c.roleEnabled);
+    EXPECT_EQ(Field(dialog, "pUserName")->isEnabled(), c.nameEnabled);
+    EXPECT_EQ(Field(dialog, "pPassword")->isEnabled(), c.passwordEnabled);
+    EXPECT_EQ(Field(dialog, "pVerifyPassword")->isEnabled(), c.passwordEnabled);
+    EXPECT_EQ(dialog.GetConfirmBtn()->isVisibleTo(&dialog), c.permissionsEditable) << "Default Permission";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranks, UserConfigModifyTest, ::testing::ValuesIn(kModifyCases));
 
 }  // namespace user_config_dlg_test
