@@ -2,10 +2,9 @@
 // 500 devices. Open: the add dialog made, its trees filled with the
 // administrator's defaults; goal within 500 ms. Toggle: a click on the
 // "Preview" type, unchecking and checking it in turn (10,000 camera records
-// out or in, the camera tree shown again); goal within 100 ms. Save: the account and its about 120,000 records written; goal
-// within twice SQLite's own one-transaction insert of the same rows into a
-// table of the same shape, measured in the same run (Insert). Wall-clock
-// times of the GUI thread (manual time).
+// out or in, the camera tree shown again); goal within 100 ms. Save: the account and its about 120,000 records written;
+// goal within twice SQLite's own one-transaction insert of the same rows into a table of the same shape, measured in
+// the same run (Insert). Wall-clock times of the GUI thread (manual time).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -60,8 +59,9 @@ corvane::CUserConfig* Users()
 QModelIndex PreviewRow(CUserConfigDlg& dialog)
 {
     QAbstractItemModel* types = dialog.findChild<QTreeView*>("m_pLeftTreeView")->model();
-    return types->match(types->index(0, 0), Qt::DisplayRole,
-                        CCorvaneUserCom::PermissionTypeToString(corvane::Permission::LiveView), 1, Qt::MatchExactly)
+    return types
+        ->match(types->index(0, 0), Qt::DisplayRole,
+                CCorvaneUserCom::PermissionTypeToString(corvane::Permission::LiveView), 1, Qt::MatchExactly)
         .value(0);
 }
 

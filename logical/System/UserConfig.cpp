@@ -57,10 +57,10 @@ void CUserConfig::InitConfig()
 
 void CUserConfig::RemoveNamelessRows(std::vector<UserInfo>& rows)
 {
-    // An account without a name has no way to log in; an earlier client
-    // stored one for every add dialog and left it behind when it stopped.
-    const auto nameless = std::stable_partition(rows.begin(), rows.end(),
-                                                [](const UserInfo& row) { return !row.Name.empty(); });
+    // An account without a name cannot log in and keeps the next one from
+    // being made: what an account dialog stopped half way left behind.
+    const auto nameless =
+        std::stable_partition(rows.begin(), rows.end(), [](const UserInfo& row) { return !row.Name.empty(); });
     for (auto row = nameless; row != rows.end(); ++row) {
         UserSession::Begin();
         UserPermissionSession::Remove(row->ID);
@@ -68,8 +68,8 @@ void CUserConfig::RemoveNamelessRows(std::vector<UserInfo>& rows)
         if (UserSession::Commit())
             FOUNDRY_LOG_WARN(loggers::kLogical, "Removed the stored account %u, which has no name.", row->ID);
         else
-            FOUNDRY_LOG_ERROR(loggers::kLogical, "The stored account %u has no name and could not be removed; "
-                                                 "it is left out.", row->ID);
+            FOUNDRY_LOG_ERROR(loggers::kLogical, "The stored account %u has no name and stays stored; it is left out.",
+                              row->ID);
     }
     rows.erase(nameless, rows.end());
 }

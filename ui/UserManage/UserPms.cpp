@@ -96,7 +96,7 @@ std::vector<corvane::Permission::Type> UserPms::LoadDefaultPermisTypes(corvane::
 }
 
 corvane::Permission UserPms::Record(corvane::Permission::Type type, std::int32_t iParam, std::string pluginID,
-                                   std::string deviceGUID)
+                                    std::string deviceGUID)
 {
     corvane::Permission permission;
     permission.type = type;

@@ -262,8 +262,8 @@ TEST_F(UserConfigTest, AStoredAccountWithoutANameIsRemovedAtTheNextStart)
         names.push_back(user.Name);
     EXPECT_EQ(names, (std::vector<std::string>{"root", "operator"}));
     EXPECT_EQ(StoredUserRows().size(), 2u) << "gone from the table, not only from the list";
-    EXPECT_TRUE(log.Contains("WARN Vexl Removed the stored account " + std::to_string(namelessID) +
-                             ", which has no name."));
+    EXPECT_TRUE(
+        log.Contains("WARN Vexl Removed the stored account " + std::to_string(namelessID) + ", which has no name."));
     EXPECT_NE(nullptr, m_config->CreateUser("", Digest(""), UserRole::Operator)) << "the empty name is free again";
 }
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "support/CameraGroupsSite.h"
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "SimulatedSite/Site.h"
 #include "logical/Common/InterfaceSet.h"
+#include "support/CameraGroupsSite.h"
 #include "ui/ResourceManage/DeviceManager.h"
 #include "ui/ResourceManage/GroupMgr.h"
 

@@ -31,9 +31,9 @@ CBaseAddUserDlg::CBaseAddUserDlg(Ui::CUserConfigWidget& form, QObject* parent)
     : QObject(parent), m_form(form), m_strMask(baseadduserdlg::kMaskLength, QChar(0x0C))
 {
     CBaseAddUserDlg::LoadUserRoles();
-    for (QLineEdit* field : {static_cast<QLineEdit*>(m_form.pUserName), static_cast<QLineEdit*>(m_form.pPassword),
-                             static_cast<QLineEdit*>(m_form.pVerifyPassword),
-                             static_cast<QLineEdit*>(m_form.m_pLineEditOriginPassword)})
+    for (QLineEdit* field :
+         {static_cast<QLineEdit*>(m_form.pUserName), static_cast<QLineEdit*>(m_form.pPassword),
+          static_cast<QLineEdit*>(m_form.pVerifyPassword), static_cast<QLineEdit*>(m_form.m_pLineEditOriginPassword)})
         field->setValidator(new CorvaGUIToolkit::CRegExpValidator(baseadduserdlg::kNameAndPasswordRule, this));
     for (QLineEdit* field : {static_cast<QLineEdit*>(m_form.pPassword), static_cast<QLineEdit*>(m_form.pVerifyPassword),
                              static_cast<QLineEdit*>(m_form.m_pLineEditOriginPassword)})
@@ -63,8 +63,7 @@ bool CBaseAddUserDlg::CheckValid() const
             return false;
         }
         const corvane::CUser* account = GetCurrentConfigUser();
-        const corvane::CUserConfig* config =
-            Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetUserConfig();
+        const corvane::CUserConfig* config = Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetUserConfig();
         std::uint32_t id = 0;
         if (account && config &&
             !config->CheckUser(id, account->GetName(),
@@ -78,8 +77,8 @@ bool CBaseAddUserDlg::CheckValid() const
     const std::string nameBytes = baseadduserdlg::Bytes(name);
     const std::string passwordBytes = baseadduserdlg::Bytes(password);
     if (Foundry::EncryptLevel::GetEnCryptLevel(nameBytes, passwordBytes) == 0) {
-        const bool likeName = passwordBytes == nameBytes ||
-                              passwordBytes == std::string(nameBytes.rbegin(), nameBytes.rend());
+        const bool likeName =
+            passwordBytes == nameBytes || passwordBytes == std::string(nameBytes.rbegin(), nameBytes.rend());
         Refuse(m_form.pPassword,
                likeName ? tr("Password can not same with username or reverse with username.")
                         : tr("Valid password range [8-16]. You can use a combination of numbers, lowercase, "
@@ -102,10 +101,9 @@ bool CBaseAddUserDlg::HasRegistered() const
 
 void CBaseAddUserDlg::ShowLevelInfo(int level)
 {
-    const char* const pictures[] = {":/Corvane/Icon/Images/Public/Icon/grey.png",
-                                    ":/Corvane/Icon/Images/Public/Icon/red.png",
-                                    ":/Corvane/Icon/Images/Public/Icon/yellow.png",
-                                    ":/Corvane/Icon/Images/Public/Icon/green.png"};
+    const char* const pictures[] = {
+        ":/Corvane/Icon/Images/Public/Icon/grey.png", ":/Corvane/Icon/Images/Public/Icon/red.png",
+        ":/Corvane/Icon/Images/Public/Icon/yellow.png", ":/Corvane/Icon/Images/Public/Icon/green.png"};
     const bool known = level >= 1 && level <= 3;
     QLabel* const bars[] = {m_form.m_pLabelLevel1, m_form.m_pLabelLevel2, m_form.m_pLabelLevel3};
     for (int bar = 0; bar < 3; ++bar) {

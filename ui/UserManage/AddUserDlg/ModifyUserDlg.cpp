@@ -32,9 +32,8 @@ CModifyUserDlg::CModifyUserDlg(corvane::CUser* user, Ui::CUserConfigWidget& form
     m_form.pUserName->setText(CorvaGUIToolkit::ConvertToUnicode(user->GetName()));
     m_form.pPassword->setText(Mask());
     m_form.pVerifyPassword->setText(Mask());
-    for (CorvaGUIToolkit::CLineEdit* field :
-         {static_cast<CorvaGUIToolkit::CLineEdit*>(m_form.pPassword),
-          static_cast<CorvaGUIToolkit::CLineEdit*>(m_form.pVerifyPassword)}) {
+    for (CorvaGUIToolkit::CLineEdit* field : {static_cast<CorvaGUIToolkit::CLineEdit*>(m_form.pPassword),
+                                              static_cast<CorvaGUIToolkit::CLineEdit*>(m_form.pVerifyPassword)}) {
         connect(field, &CorvaGUIToolkit::CLineEdit::SignalFocusIn, this, &CModifyUserDlg::OnPasswordFocusIn);
         connect(field, &CorvaGUIToolkit::CLineEdit::SignalFocusOut, this, &CModifyUserDlg::OnPasswordFocusOut);
     }
@@ -75,11 +74,11 @@ bool CModifyUserDlg::OnChangedUserInfo()
     }
     const QString password = m_form.pPassword->text();
     const bool changePassword = password != Mask();
-    const std::string digest =
-        changePassword ? corvane::CUserConfig::PasswordDigest(CorvaGUIToolkit::ConvertFromUnicode(password))
-                       : std::string();
-    if (!m_pUser->SetUserInfos(CorvaGUIToolkit::ConvertFromUnicode(name), digest,
-                               corvane::UserRole::Type(ChosenRole()), changePassword)) {
+    const std::string digest = changePassword
+                                   ? corvane::CUserConfig::PasswordDigest(CorvaGUIToolkit::ConvertFromUnicode(password))
+                                   : std::string();
+    if (!m_pUser->SetUserInfos(CorvaGUIToolkit::ConvertFromUnicode(name), digest, corvane::UserRole::Type(ChosenRole()),
+                               changePassword)) {
         ShowNotice(tr("Fail to save changes!"));
         return false;
     }

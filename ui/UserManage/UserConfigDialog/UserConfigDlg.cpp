@@ -64,9 +64,7 @@ bool HoldsMoreThan(const corvane::CUser& edited, const corvane::CUser& login)
 }  // namespace userconfigdlg
 
 CUserConfigDlg::CUserConfigDlg(OptType type, corvane::CUser* user, QWidget* parent)
-    : CorvaGUIToolkit::CBaseDialogWithBottom(parent),
-      m_pUi(std::make_unique<Ui::CUserConfigWidget>()),
-      m_eType(type),
+    : CorvaGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(std::make_unique<Ui::CUserConfigWidget>()), m_eType(type),
       m_pUser(type == Modify ? user : nullptr)
 {
     m_pUi->setupUi(GetSetUpUiWidget());

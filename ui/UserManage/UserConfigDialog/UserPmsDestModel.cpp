@@ -64,7 +64,8 @@ void CUserPmsDestModel::OnUiSelectChanged(corvane::Permission::Type enumType)
 void CUserPmsDestModel::ReLoadStreams(corvane::Permission::Type type)
 {
     ReLoadOthers();
-    Dataloom::CEncodeLogicModel* groups = CorvaGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
+    Dataloom::CEncodeLogicModel* groups =
+        CorvaGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
     if (!groups)
         return;
     QVector<unsigned int> areaIDs;
@@ -85,8 +86,8 @@ void CUserPmsDestModel::ReLoadStreams(corvane::Permission::Type type)
                             camera->GetChannelType() == userpmsdestmodel::kNoPlaybackChannelType))
                 continue;
             const std::uint32_t cameraID = camera->GetCameraID();
-            CorvaGUIToolkit::CStandardItem* row = ResourceItem(CorvaGUIToolkit::ConvertToUnicode(camera->GetCameraName()),
-                                                               type, std::int32_t(cameraID), {}, {});
+            CorvaGUIToolkit::CStandardItem* row = ResourceItem(
+                CorvaGUIToolkit::ConvertToUnicode(camera->GetCameraName()), type, std::int32_t(cameraID), {}, {});
             row->setData(cameraID, CorvaGUIToolkit::CameraIDRole);
             row->setToolTip(QString::number(cameraID));
             checked += row->checkState() == Qt::Checked;

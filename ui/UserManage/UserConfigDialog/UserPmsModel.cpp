@@ -58,8 +58,7 @@ bool CUserPmsModel::CheckPermissionIsAvailable(corvane::Permission::Type type)
 bool CUserPmsModel::GetAvailableStatus(corvane::Permission::Type type)
 {
     using corvane::Permission;
-    const CPublicClientController* controller =
-        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    const CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
     switch (type) {
         case Permission::OperateVideoWall:
         case Permission::VideoWallConfig:
@@ -122,8 +121,8 @@ void CUserPmsModel::ReLoad(corvane::UserRole::Type role)
     const UserPms::Resources resources = UserPms::CurrentResources();
     for (const corvane::Permission::Type type : UserPms::LoadDefaultPermisTypes(role)) {
         const bool administrator = role == corvane::UserRole::Administrator;
-        const bool cameraType = type >= corvane::Permission::kFirstCameraRight &&
-                                type <= corvane::Permission::kLastCameraRight;
+        const bool cameraType =
+            type >= corvane::Permission::kFirstCameraRight && type <= corvane::Permission::kLastCameraRight;
         if (!AppendTypeRow(type, administrator && !(cameraType && resources.cameraIDs.empty())))
             continue;
         if (administrator && !m_working.HasType(type)) {

@@ -9,8 +9,8 @@
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TextConvert.h"
-#include "CorvaGUIToolkit/WarningDlg.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/PublicClientController.h"
@@ -119,7 +119,8 @@ void KeepGrantedKindTypes(const std::set<corvane::Permission::Type>& types)
         numbers << QString::number(type);
     if (!ClientConfig()->SaveConfigXml(Dataloom::CClientConfigManager::GrantedDeviceKindTypes, numbers.join(','),
                                        false))
-        FOUNDRY_LOG_ERROR("kelm", "The device kinds granted for could not be kept; the next announcement grants them again.");
+        FOUNDRY_LOG_ERROR("kelm",
+                          "The device kinds granted for could not be kept; the next announcement grants them again.");
 }
 
 // A type whose kind became supported is granted when the account lacks it;

@@ -5,10 +5,10 @@
 
 #include <QComboBox>
 #include <QImage>
-#include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -99,8 +99,8 @@ protected:
 
     static void ClickHeaderBox(CUserConfigDlg& dialog)
     {
-        auto* header = qobject_cast<CorvaGUIToolkit::CHeaderView*>(
-            dialog.findChild<QTreeView*>("m_pLeftTreeView")->header());
+        auto* header =
+            qobject_cast<CorvaGUIToolkit::CHeaderView*>(dialog.findChild<QTreeView*>("m_pLeftTreeView")->header());
         ASSERT_NE(header, nullptr);
         const QRect section(header->sectionViewportPosition(0), 0, header->sectionSize(0), header->height());
         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, header->CheckBoxRect(section).center());
@@ -326,14 +326,42 @@ struct ModifyCase
 
 const ModifyCase kModifyCases[] = {
     {"the super user's own account keeps its role", "super", "super", {}, {"Super User"}, false, false, true, false},
-    {"an administrator may change only his own password", "admin", "admin", {}, {"Administrator", "Operator"}, false,
-     false, true, false},
-    {"an operator with a right the administrator lacks keeps his password", "admin", "guard",
-     {UserPms::Record(Permission::LiveView, 2)}, {"Administrator", "Operator"}, false, true, false, true},
-    {"an operator within the administrator's rights", "admin", "guard", {UserPms::Record(Permission::LiveView, 1)},
-     {"Administrator", "Operator"}, false, true, true, true},
-    {"the super user changes an administrator's role", "super", "admin", {}, {"Administrator", "Operator"}, true, true,
-     true, true},
+    {"an administrator may change only his own password",
+     "admin",
+     "admin",
+     {},
+     {"Administrator", "Operator"},
+     false,
+     false,
+     true,
+     false},
+    {"an operator with a right the administrator lacks keeps his password",
+     "admin",
+     "guard",
+     {UserPms::Record(Permission::LiveView, 2)},
+     {"Administrator", "Operator"},
+     false,
+     true,
+     false,
+     true},
+    {"an operator within the administrator's rights",
+     "admin",
+     "guard",
+     {UserPms::Record(Permission::LiveView, 1)},
+     {"Administrator", "Operator"},
+     false,
+     true,
+     true,
+     true},
+    {"the super user changes an administrator's role",
+     "super",
+     "admin",
+     {},
+     {"Administrator", "Operator"},
+     true,
+     true,
+     true,
+     true},
 };
 
 class UserConfigModifyTest : public UserConfigDlgTest, public ::testing::WithParamInterface<ModifyCase>

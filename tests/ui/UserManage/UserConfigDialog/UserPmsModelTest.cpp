@@ -11,8 +11,8 @@
 #include "../PermissionSiteTest.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "ui/UserManage/CorvaneUserCom.h"
-#include "ui/UserManage/UserPms.h"
 #include "ui/UserManage/UserConfigDialog/UserPmsDestModel.h"
+#include "ui/UserManage/UserPms.h"
 
 namespace user_pms_model_test {
 
@@ -85,8 +85,8 @@ TEST_F(UserPmsModelTest, ANewOperatorIsOfferedHisTypesUncheckedWithNothingGrante
     CUserPmsModel model(&m_view, true);
     model.ReLoad(Operator);
     // No video wall, access control, alarm host or panel plug-in is there.
-    EXPECT_EQ(Rows(model), (QStringList{"1", "2", "3", "4", "5", "7", "8", "9", "10", "12", "13", "14", "100",
-                                        "101", "200", "204", "400"}));
+    EXPECT_EQ(Rows(model), (QStringList{"1", "2", "3", "4", "5", "7", "8", "9", "10", "12", "13", "14", "100", "101",
+                                        "200", "204", "400"}));
     EXPECT_TRUE(model.WorkingPermissions().empty());
 }
 
@@ -165,12 +165,15 @@ struct ResourceCase
 };
 
 const ResourceCase kResourceCases[] = {
-    {"cameras under their groups; a group of held and unheld cameras shows partly checked", Permission::LiveView,
+    {"cameras under their groups; a group of held and unheld cameras shows partly checked",
+     Permission::LiveView,
      {"Group 1~", "Group 2!"}},
     {"broadcast lists the recorders, not the cascading server", Permission::VoiceBroadcast, {"NVR-2!", "NVR-3!"}},
-    {"device parameters list the server followed by the device behind it", Permission::DeviceParamConfig,
+    {"device parameters list the server followed by the device behind it",
+     Permission::DeviceParamConfig,
      {"CAS-1!", "NVR-2!", "NVR-2!", "NVR-3!"}},
-    {"the alarm host has two sub-permissions", Permission::AlarmHostControllerConfig,
+    {"the alarm host has two sub-permissions",
+     Permission::AlarmHostControllerConfig,
      {"Alarm Host Visual!", "Current Deal Alarm!"}},
     {"a global type has no resources", Permission::DeviceManage, {}},
 };

@@ -77,9 +77,13 @@ struct ReceiverCase
 };
 
 const ReceiverCase kReceiverCases[] = {
-    {"the super user copies to everyone but himself and the source", "super", "admin",
+    {"the super user copies to everyone but himself and the source",
+     "super",
+     "admin",
      {"guard", "admin2", "guard2", "guard3"}},
-    {"an administrator copies only to operators, never to a peer, whoever the source", "admin", "admin",
+    {"an administrator copies only to operators, never to a peer, whoever the source",
+     "admin",
+     "admin",
      {"guard", "guard2", "guard3"}},
     {"an operator as source goes to the other operators", "admin", "guard", {"guard2", "guard3"}},
 };

@@ -94,14 +94,13 @@ TEST_F(UserManagementAccountsTest, AnAddedAccountIsLoggedAndMadeCurrentAndACance
     EXPECT_EQ(page.findChild<QTreeView*>()->model()->rowCount(), 4) << "the All User row and the three accounts";
     EXPECT_TRUE(Logs(1900).isEmpty());
 
-    CorvaGUIToolkit::CDialogScript::Push({"CUserConfigDlg", std::nullopt, [](CorvaGUIToolkit::CBaseDialog& dialog) {
-                                              dialog.findChild<QLineEdit*>("pUserName")->setText("night");
-                                              dialog.findChild<QLineEdit*>("pPassword")->setText("Gate2025pass");
-                                              dialog.findChild<QLineEdit*>("pVerifyPassword")->setText("Gate2025pass");
-                                              static_cast<CorvaGUIToolkit::CBaseDialogWithBottom&>(dialog)
-                                                  .GetCancelBtn()
-                                                  ->click();
-                                          }});
+    CorvaGUIToolkit::CDialogScript::Push(
+        {"CUserConfigDlg", std::nullopt, [](CorvaGUIToolkit::CBaseDialog& dialog) {
+             dialog.findChild<QLineEdit*>("pUserName")->setText("night");
+             dialog.findChild<QLineEdit*>("pPassword")->setText("Gate2025pass");
+             dialog.findChild<QLineEdit*>("pVerifyPassword")->setText("Gate2025pass");
+             static_cast<CorvaGUIToolkit::CBaseDialogWithBottom&>(dialog).GetCancelBtn()->click();
+         }});
     page.OnAddUser();
     EXPECT_EQ(Logs(1900), QStringList{"night"});
     const QModelIndex current = page.findChild<QTreeView*>()->currentIndex();
@@ -131,7 +130,8 @@ TEST_F(UserManagementAccountsTest, AnAdministratorCannotOpenAnotherAdministrator
 TEST_F(UserManagementAccountsTest, AKindIsGrantedOnceWhenItBecomesSupportedAndTakenWhenItGoes)
 {
     Controller()->UninitAlarmListener();
-    ASSERT_TRUE(Users()->FindUserByName("admin")->SetAllPermissions({UserPms::Record(Permission::VideoWallConfig, -1)}));
+    ASSERT_TRUE(
+        Users()->FindUserByName("admin")->SetAllPermissions({UserPms::Record(Permission::VideoWallConfig, -1)}));
     CUserManagement page;
 
     Controller()->InitAlarmListener(&m_marb, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -140,7 +140,8 @@ TEST_F(UserManagementAccountsTest, AKindIsGrantedOnceWhenItBecomesSupportedAndTa
     EXPECT_EQ(Refreshes(), 1);
 
     // The super user takes device management away; the same kinds announced again give nothing back.
-    ASSERT_TRUE(Users()->FindUserByName("admin")->SetAllPermissions({UserPms::Record(Permission::OperateVideoWall, -1)}));
+    ASSERT_TRUE(
+        Users()->FindUserByName("admin")->SetAllPermissions({UserPms::Record(Permission::OperateVideoWall, -1)}));
     emit Controller()->SignalSupportDeviceTypeUpdated();
     CUserManagement restarted;
     emit Controller()->SignalSupportDeviceTypeUpdated();
