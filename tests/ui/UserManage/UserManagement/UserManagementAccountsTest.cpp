@@ -127,6 +127,22 @@ TEST_F(UserManagementAccountsTest, AnAdministratorCannotOpenAnotherAdministrator
     EXPECT_EQ(CorvaGUIToolkit::CDialogScript::Journal().size(), 1u) << "an administrator opens his own account";
 }
 
+TEST_F(UserManagementAccountsTest, WithoutTheRightADoubleClickOpensOnlyTheOwnAccount)
+{
+    ASSERT_TRUE(Login("admin"));
+    CUserManagement page;
+    page.OnUpdate();
+    auto* view = page.findChild<QTreeView*>();
+    ASSERT_EQ(view->model()->index(2, 1).data().toString(), "guard");
+    view->setCurrentIndex(view->model()->index(2, 0));
+    page.OnDoubleClicked(view->model()->index(2, 0));
+    EXPECT_TRUE(CorvaGUIToolkit::CDialogScript::Journal().empty());
+    view->setCurrentIndex(view->model()->index(1, 0));
+    CorvaGUIToolkit::CDialogScript::Push(0, "CUserConfigDlg");
+    page.OnDoubleClicked(view->model()->index(1, 0));
+    EXPECT_EQ(CorvaGUIToolkit::CDialogScript::Journal().size(), 1u);
+}
+
 TEST_F(UserManagementAccountsTest, AKindIsGrantedOnceWhenItBecomesSupportedAndTakenWhenItGoes)
 {
     Controller()->UninitAlarmListener();
