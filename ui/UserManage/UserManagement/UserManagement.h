@@ -39,14 +39,15 @@ public slots:
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void OnDoubleClicked(const QModelIndex& index);
     void OnPermissionCopy();
+    // The supported device kinds changed, or were found at start-up; the
+    // kinds granted for are kept in the client configuration.
+    void OnUpdateUserPermission();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private slots:
     void OnUpdateUserConfigState(corvane::CUserConfigObserver::State state);
-    // The supported device kinds changed; the kinds granted for are kept in the client configuration.
-    void OnUpdateUserPermission();
 
 private:
     void HideRowsFor(const QString& loginName, int loginRole);

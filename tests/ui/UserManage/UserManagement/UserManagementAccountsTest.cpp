@@ -19,6 +19,7 @@
 #include "Dataloom/ClientConfigManager.h"
 #include "MainWindow/TestPage.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
+#include "ui/UserManage/UserManagementInterface.h"
 #include "ui/UserManage/UserPms.h"
 
 namespace user_management_accounts_test {
@@ -170,6 +171,20 @@ TEST_F(UserManagementAccountsTest, AKindIsGrantedOnceWhenItBecomesSupportedAndTa
     EXPECT_EQ(Types("admin"), QStringList{"201"}) << "the kind went";
     Controller()->InitAlarmListener(&m_marb, nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(Types("admin"), (QStringList{"201", "300"})) << "and came back";
+}
+
+TEST_F(UserManagementAccountsTest, TheKindsSupportedAtStartAreGrantedOnceThePageIsMade)
+{
+    {
+        Corvane::CUserManagementInterface entry;
+        entry.InitUi();
+        EXPECT_EQ(Types("admin"), (QStringList{"300", "201", "403"}));
+    }
+    // Taken away by the super user, they are not given back at the next start.
+    ASSERT_TRUE(Users()->FindUserByName("admin")->SetAllPermissions({}));
+    Corvane::CUserManagementInterface entry;
+    entry.InitUi();
+    EXPECT_TRUE(Types("admin").isEmpty());
 }
 
 }  // namespace user_management_accounts_test
