@@ -33,8 +33,8 @@ struct Permission
         VoiceBroadcast = 101,
         SendEmail = 200,
         OperateVideoWall = 201,
-        // Opening a page of the main window; only the super user holds it
-        // unless an account's rows grant it.
+        // Opening a page of the main window; the data controller grants it to
+        // every logged-in account, and each page checks its own rights.
         OpenPage = 202,
         BatchTimeSync = 204,
         DeviceManage = 300,

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "libFoundry/Encrypt.h"
+#include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/CustomConfig.h"
+#include "logical/Common/Loggers.h"
 #include "logical/System/DatabaseSession/UserInfo.h"
 #include "logical/System/DatabaseSession/UserPermissionSession.h"
 #include "logical/System/DatabaseSession/UserSession.h"
@@ -45,11 +47,31 @@ void CUserConfig::InitConfig()
     ReleaseUsers();
     std::vector<UserInfo> rows;
     UserSession::Query(rows);
+    RemoveNamelessRows(rows);
     std::unique_lock<std::shared_mutex> lock(m_listLock);
     for (const UserInfo& row : rows) {
         m_lstUsers.push_back(
             std::make_unique<CUser>(row.ID, row.Name, row.Password, row.Role, row.LoginTimes, row.LastLoginTime));
     }
+}
+
+void CUserConfig::RemoveNamelessRows(std::vector<UserInfo>& rows)
+{
+    // An account without a name cannot log in and keeps the next one from
+    // being made: what an account dialog stopped half way left behind.
+    const auto nameless =
+        std::stable_partition(rows.begin(), rows.end(), [](const UserInfo& row) { return !row.Name.empty(); });
+    for (auto row = nameless; row != rows.end(); ++row) {
+        UserSession::Begin();
+        UserPermissionSession::Remove(row->ID);
+        UserSession::Remove(row->ID);
+        if (UserSession::Commit())
+            FOUNDRY_LOG_WARN(loggers::kLogical, "Removed the stored account %u, which has no name.", row->ID);
+        else
+            FOUNDRY_LOG_ERROR(loggers::kLogical, "The stored account %u has no name and stays stored; it is left out.",
+                              row->ID);
+    }
+    rows.erase(nameless, rows.end());
 }
 
 void CUserConfig::UninitConfig()

@@ -19,6 +19,7 @@
 namespace corvane {
 
 class CUser;
+struct UserInfo;
 
 // The client's own accounts: every row of table User as a CUser, which of
 // them is logged in, and their rights. The system manager owns the one
@@ -117,6 +118,8 @@ private:
     // The stored rights of every account changed: their checks read them again.
     void ForgetAllPermissions() const;
     void ReleaseUsers();
+    // Deletes the stored accounts that have no name and drops them from the rows.
+    static void RemoveNamelessRows(std::vector<UserInfo>& rows);
 
     UserList m_lstUsers;  // in load, then creation order
     mutable std::shared_mutex m_listLock;

@@ -16,4 +16,16 @@ void CLineEdit::mousePressEvent(QMouseEvent* event)
         emit SignalCursorPosition(cursorPosition());
 }
 
+void CLineEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    emit SignalFocusIn();
+}
+
+void CLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit SignalFocusOut();
+}
+
 }  // namespace CorvaGUIToolkit

@@ -5,8 +5,9 @@
 namespace CorvaGUIToolkit {
 
 // A line edit of the toolkit's look; it hands its text along when editing
-// ends, and the cursor position when it is clicked (read-only too, so that a
-// click into a path field can open a chooser).
+// ends, the cursor position when it is clicked (read-only too, so that a
+// click into a path field can open a chooser), and tells when it gains and
+// loses the keyboard focus.
 class CLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -17,9 +18,13 @@ public:
 signals:
     void SignalEditingFinished(const QString& text);
     void SignalCursorPosition(int position);
+    void SignalFocusIn();
+    void SignalFocusOut();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 }  // namespace CorvaGUIToolkit

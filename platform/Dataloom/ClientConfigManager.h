@@ -89,6 +89,9 @@ public:
         MixTargetShowObject = 75,
         FaceCheckInShow = 76,
         FaceHighFrequencyAlarmShow = 77,
+        // The permission types of the device kinds the administrators were
+        // last granted for, decimal numbers joined by ",".
+        GrantedDeviceKindTypes = 90,
     };
 
     static constexpr std::uint16_t kDefaultWebServerPort = 80;

@@ -892,6 +892,11 @@ bool CPublicClientController::IsSupportAccessControl() const
     return IsSupportDeviceType(corvane::Device::AccessControlDevice);
 }
 
+bool CPublicClientController::IsSupportEncodeDevice() const
+{
+    return IsSupportDeviceType(corvane::Device::EncodeDevice);
+}
+
 bool CPublicClientController::IsSupportAlarmHost() const
 {
     return IsSupportDeviceType(corvane::Device::AlarmHost);
@@ -1261,8 +1266,9 @@ bool CPublicClientController::Verify(UserPermission::Type type, std::int32_t iPa
                                      const std::string& deviceGUID, QWidget* parent, Dataloom::ShowNoPrivilegeWay way,
                                      const std::string& object) const
 {
-    if (type == UserPermission::StornixLogSearch) {
-        // No user right stands for it: every logged-in account holds it.
+    if (type == UserPermission::StornixLogSearch || type == UserPermission::OpenPage) {
+        // No user right stands for these: every logged-in account holds them,
+        // and a page checks the right its own actions need.
         std::uint32_t userID = 0;
         std::string userName;
         corvane::UserRole::Type role = corvane::UserRole::Operator;

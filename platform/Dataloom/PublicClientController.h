@@ -463,7 +463,8 @@ public:
     // kept as the alarm-input tree is.
     Dataloom::CLogicModel* GetDoorGroupMgrModel();
 
-    // Whether a loaded device plug-in handles alarm hosts, and Ferrant panels.
+    // Whether a loaded device plug-in handles encoding devices, alarm hosts, and Ferrant panels.
+    bool IsSupportEncodeDevice() const;
     bool IsSupportAlarmHost() const;
     bool IsSupportFerrant() const;
     // Whether access control is handled and one of the maker's access

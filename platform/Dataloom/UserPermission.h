@@ -28,6 +28,7 @@ enum Type : std::int32_t
     VoiceBroadcast = 102,
     SendEmail = 200,
     OperateVideoWall = 201,
+    // Opening a page; no user right stands for it: every logged-in account holds it.
     OpenPage = 202,
     // The recorder edition's log search; no user right stands for it: every
     // logged-in account holds it.

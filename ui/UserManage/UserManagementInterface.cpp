@@ -84,6 +84,8 @@ void CUserManagementInterface::InitUi()
     CorvaGUIToolkit::CUiSingleton<CDeviceManager>::Instance();
     CorvaGUIToolkit::CUiSingleton<CGroupMgr>::Instance();
     m_pPage = new CUserManagement(nullptr);
+    // The device kinds were announced before the page was there.
+    m_pPage->OnUpdateUserPermission();
 }
 
 void CUserManagementInterface::UpdateAfterSwitchUser()

@@ -6,6 +6,7 @@
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
+#include "logical/System/User.h"
 #include "ui/ResourceManage/DeviceManager.h"
 #include "ui/ResourceManage/GroupMgr.h"
 
@@ -41,21 +42,10 @@ const std::vector<Permission::Type> kOperatorTypes = {
 constexpr std::int32_t kAccessControlSubPermissions = 10;
 constexpr std::int32_t kAlarmHostSubPermissions = 2;
 
-Permission Record(Permission::Type type, std::int32_t iParam, std::string pluginID = std::string(),
-                  std::string deviceGUID = std::string())
-{
-    Permission permission;
-    permission.type = type;
-    permission.IParam = iParam;
-    permission.SParam = std::move(pluginID);
-    permission.DeviceGUID = std::move(deviceGUID);
-    return permission;
-}
-
 void AppendSubPermissions(Permission::Type type, std::int32_t count, std::vector<Permission>& permissions)
 {
     for (std::int32_t number = 1; number <= count; ++number)
-        permissions.push_back(Record(type, number));
+        permissions.push_back(UserPms::Record(type, number));
 }
 
 // The devices behind a cascading server that the manager knows, each handed back.
@@ -69,7 +59,7 @@ void AppendCascadedDevices(const corvane::IAbstractMarbDevice& server, corvane::
         if (!device)
             continue;
         permissions.push_back(
-            Record(Permission::DeviceParamConfig, -1, device->GetPluginID(), device->GetDeviceGUID()));
+            UserPms::Record(Permission::DeviceParamConfig, -1, device->GetPluginID(), device->GetDeviceGUID()));
         manager->DestroyAbstractMarbDeviceCopy(device);
     }
 }
@@ -79,13 +69,13 @@ void AppendDevices(Permission::Type type, const UserPms::Resources& resources, s
     for (corvane::IAbstractDevice* device : resources.devices) {
         const corvane::Device::DeviceCategory category = device->GetDeviceCategory();
         if (type == Permission::DeviceParamConfig && category == corvane::Device::CloudDevice) {
-            permissions.push_back(Record(type, std::int32_t(device->GetDeviceID()), device->GetPluginID()));
+            permissions.push_back(UserPms::Record(type, std::int32_t(device->GetDeviceID()), device->GetPluginID()));
             continue;
         }
         const auto* marb = dynamic_cast<const corvane::IAbstractMarbDevice*>(device);
         if (!marb)
             continue;
-        permissions.push_back(Record(type, -1, marb->GetPluginID(), marb->GetDeviceGUID()));
+        permissions.push_back(UserPms::Record(type, -1, marb->GetPluginID(), marb->GetDeviceGUID()));
         if (type == Permission::DeviceParamConfig && category == kCascadingServer)
             AppendCascadedDevices(*marb, resources.manager, permissions);
     }
@@ -105,17 +95,44 @@ std::vector<corvane::Permission::Type> UserPms::LoadDefaultPermisTypes(corvane::
     return {};
 }
 
-void UserPms::LoadSuperAdminPermissions(std::vector<corvane::Permission>& permissions)
+corvane::Permission UserPms::Record(corvane::Permission::Type type, std::int32_t iParam, std::string pluginID,
+                                    std::string deviceGUID)
 {
-    permissions.clear();
+    corvane::Permission permission;
+    permission.type = type;
+    permission.IParam = iParam;
+    permission.SParam = std::move(pluginID);
+    permission.DeviceGUID = std::move(deviceGUID);
+    return permission;
+}
+
+UserPms::Resources UserPms::CurrentResources()
+{
     Resources resources;
     CorvaGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetAllCameraID(resources.cameraIDs);
     CorvaGUIToolkit::CUiSingleton<CDeviceManager>::Instance()->GetAllDevice(resources.devices);
     resources.manager = corvane::CInterfaceSet::Instance()->GetIAbstractMarbDeviceManager();
+    return resources;
+}
+
+void UserPms::LoadSuperAdminPermissions(std::vector<corvane::Permission>& permissions)
+{
+    permissions.clear();
+    const Resources resources = CurrentResources();
     if (!resources.manager)
         return;
     for (const corvane::Permission::Type type : LoadDefaultPermisTypes(corvane::UserRole::SuperUser))
         ExpandPermissionType(type, resources, permissions);
+}
+
+std::vector<corvane::Permission> UserPms::HeldPermissions(const corvane::CUser& user)
+{
+    std::vector<corvane::Permission> permissions;
+    if (user.GetRole() == corvane::UserRole::SuperUser)
+        LoadSuperAdminPermissions(permissions);
+    else
+        user.GetAllPermissions(permissions);
+    return permissions;
 }
 
 void UserPms::ExpandPermissionType(corvane::Permission::Type type, const Resources& resources,
@@ -124,7 +141,7 @@ void UserPms::ExpandPermissionType(corvane::Permission::Type type, const Resourc
     using corvane::Permission;
     if (type >= Permission::kFirstCameraRight && type < Permission::DeviceParamConfig) {
         for (const unsigned int cameraID : resources.cameraIDs)
-            permissions.push_back(userpms::Record(type, std::int32_t(cameraID)));
+            permissions.push_back(UserPms::Record(type, std::int32_t(cameraID)));
     } else if (type == Permission::DeviceParamConfig || type == Permission::VoiceBroadcast) {
         userpms::AppendDevices(type, resources, permissions);
     } else if (type == Permission::AccessControllerConfig) {
@@ -132,6 +149,6 @@ void UserPms::ExpandPermissionType(corvane::Permission::Type type, const Resourc
     } else if (type == Permission::AlarmHostControllerConfig) {
         userpms::AppendSubPermissions(type, userpms::kAlarmHostSubPermissions, permissions);
     } else {
-        permissions.push_back(userpms::Record(type, -1));
+        permissions.push_back(UserPms::Record(type, -1));
     }
 }

@@ -243,6 +243,30 @@ TEST_F(UserConfigTest, AccountsSurviveARestartWithTheirNamesStoredEncrypted)
     EXPECT_EQ(nullptr, m_config->GetLoginUser()) << "nobody is logged in after a start";
 }
 
+TEST_F(UserConfigTest, AStoredAccountWithoutANameIsRemovedAtTheNextStart)
+{
+    Create("root", UserRole::SuperUser);
+    CUser* nameless = m_config->CreateUser("", Digest(""), UserRole::Administrator);
+    ASSERT_NE(nullptr, nameless) << "the store takes an empty name";
+    const std::uint32_t namelessID = nameless->GetID();
+    Permission right;
+    right.type = Permission::UserManage;
+    ASSERT_TRUE(nameless->SetAllPermissions({right}));
+    Create("operator", UserRole::Operator);
+    LogCapture log;
+
+    Restart();
+
+    std::vector<std::string> names;
+    for (const UserStruct& user : AllUsers())
+        names.push_back(user.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"root", "operator"}));
+    EXPECT_EQ(StoredUserRows().size(), 2u) << "gone from the table, not only from the list";
+    EXPECT_TRUE(
+        log.Contains("WARN Vexl Removed the stored account " + std::to_string(namelessID) + ", which has no name."));
+    EXPECT_NE(nullptr, m_config->CreateUser("", Digest(""), UserRole::Operator)) << "the empty name is free again";
+}
+
 TEST_F(UserConfigTest, LoginSucceedsOnlyWithTheExactNameAndDigest)
 {
     Create("root", UserRole::SuperUser);

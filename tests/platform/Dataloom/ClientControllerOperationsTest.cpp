@@ -264,13 +264,20 @@ TEST_F(ClientControllerOperationsTest, CameraRightsAreTheLoggedInUsersOnThatCame
     EXPECT_TRUE(m_controller.CheckOtherOperRight(UserPermission::SendEmail));
 }
 
-TEST_F(ClientControllerOperationsTest, TheRecorderEditionLogSearchIsEveryLoggedInAccounts)
+TEST_F(ClientControllerOperationsTest, OpeningPagesAndTheRecorderLogSearchAreEveryLoggedInAccounts)
 {
-    m_operator.granted.clear();
-    EXPECT_TRUE(m_controller.CheckOtherOperRight(UserPermission::StornixLogSearch));
-    EXPECT_TRUE(m_operator.asked.empty()) << "no user right stands for it";
-    m_operator.loggedIn = false;
-    EXPECT_FALSE(m_controller.CheckOtherOperRight(UserPermission::StornixLogSearch));
+    // What a page then allows is the right its own actions check.
+    for (const UserPermission::Type right : {UserPermission::OpenPage, UserPermission::StornixLogSearch}) {
+        SCOPED_TRACE(int(right));
+        m_operator.granted.clear();
+        m_operator.asked.clear();
+        m_operator.loggedIn = true;
+        EXPECT_TRUE(m_controller.CheckOtherOperRight(right));
+        EXPECT_TRUE(m_operator.asked.empty()) << "no user right stands for it";
+        EXPECT_FALSE(m_controller.CheckOtherOperRight(UserPermission::UserManage)) << "nor does it bring others";
+        m_operator.loggedIn = false;
+        EXPECT_FALSE(m_controller.CheckOtherOperRight(right));
+    }
 }
 
 TEST_F(ClientControllerOperationsTest, ARefusedVoiceTalkStartsNothingAndTellsTheOperator)

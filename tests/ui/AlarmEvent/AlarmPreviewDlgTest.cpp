@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -601,8 +602,9 @@ TEST_F(AlarmPreviewDlgTest, ConfigOpensTheRecordSchedulePageAndSelectsTheWindows
     QTest::mouseClick(Button("m_pBtnConfig"), Qt::LeftButton);
     ASSERT_EQ(selection.size(), 1);
     EXPECT_EQ(selection.at(0).at(0).toUInt(), Cam("Gate"));
-    ASSERT_FALSE(m_users.asked.empty());
-    EXPECT_EQ(m_users.asked.front().right, Right::OpenPage);
+    // Every logged-in account may open a page: no user right is asked for it.
+    EXPECT_TRUE(std::none_of(m_users.asked.begin(), m_users.asked.end(),
+                             [](const auto& asked) { return asked.right == Right::OpenPage; }));
     EXPECT_EQ(VisibleNotices(), QStringList("Already open storage plan page to configure storage plan."));
 }
 

@@ -147,10 +147,11 @@ TEST_F(MainWindowManagerTest, ADialogPageOpensAsADialogOnTheMainWindow)
     EXPECT_TRUE(m_mainFrame.received.isEmpty()) << "no tab for a dialog page";
 }
 
-TEST_F(MainWindowManagerTest, OpeningAPageNeedsTheRightToOpenPages)
+TEST_F(MainWindowManagerTest, OpeningAPageNeedsSomeoneLoggedIn)
 {
     RecordFrames();
     ASSERT_TRUE(Login("guard"));
+    ASSERT_TRUE(Users()->UserLogout());
     CorvaGUIToolkit::CDialogScript::Push(0);
 
     Opening().ShowFrame(QStringLiteral("ResourceManagement"), QString());
@@ -163,10 +164,8 @@ TEST_F(MainWindowManagerTest, OpeningAPageNeedsTheRightToOpenPages)
     EXPECT_TRUE(OpenNotices().contains("You have no permission for this operation."))
         << OpenNotices().join('|').toStdString();
 
-    // Granted to the account, the same request opens the page.
-    Permission openPage;
-    openPage.type = Permission::OpenPage;
-    ASSERT_TRUE(Users()->FindUserByName("guard")->SetAllPermissions({openPage}));
+    // An account without any stored right opens the page; the page checks its own rights.
+    ASSERT_TRUE(Login("guard"));
     Opening().ShowFrame(QStringLiteral("ResourceManagement"), QString());
     EXPECT_EQ(m_mainFrame.received, QStringList{"ResourceManagement/"});
 }
@@ -183,6 +182,7 @@ TEST_F(MainWindowManagerTest, APluginWindowNeedsTheSameRightAsAPluginTab)
 {
     RecordFrames();
     ASSERT_TRUE(Login("guard"));
+    ASSERT_TRUE(Users()->UserLogout());
     m_journal.clear();
 
     Opening().ShowAuxiliaryAdditionalFrame(QStringLiteral("MapPlugin"), true);

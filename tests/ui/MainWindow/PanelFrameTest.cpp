@@ -500,7 +500,7 @@ TEST_F(PanelFrameOpeningTest, ATileClickOpensItsPageThroughPageOpening)
     EXPECT_EQ(m_mainFrame.received, (QStringList{"MapMain/MapPlugin", "AccountManagement/"}));
 
     m_mainFrame.received.clear();
-    ASSERT_TRUE(Login("guard"));
+    ASSERT_TRUE(Users()->UserLogout());
     QTest::mouseClick(accountTile, Qt::LeftButton);
     EXPECT_TRUE(m_mainFrame.received.isEmpty());
     EXPECT_TRUE(OpenNotices().contains("You have no permission for this operation."))

@@ -10,12 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CorvaApplication/LoggedInUsersTest.h"
-#include "DevicePlugins/MarbDeviceManager.h"
-#include "SimulatedSite/Site.h"
-#include "logical/Common/InterfaceSet.h"
-#include "ui/ResourceManage/DeviceManager.h"
-#include "ui/ResourceManage/GroupMgr.h"
+#include "PermissionSiteTest.h"
 #include "ui/UserManage/CorvaneUserCom.h"
 
 namespace user_pms_test {
@@ -58,48 +53,21 @@ QStringList Numbers(const std::vector<Permission::Type>& types)
     return numbers;
 }
 
-// The site's devices behind the data controller: a cascading server "CAS-1"
-// with "NVR-2" behind it, a plain recorder "NVR-3", and "super" logged in.
-class UserPmsTest : public corvane::test::LoggedInUsersTest
+// The permission site with "super" logged in.
+class UserPmsTest : public corvane::test::PermissionSiteTest
 {
 protected:
     void SetUp() override
     {
-        LoggedInUsersTest::SetUp();
-        Site()->Reset();
-        AddDevice(1, "CAS-1", 4, "");
-        AddDevice(2, "NVR-2", 0, "CAS-1");
-        AddDevice(3, "NVR-3", 0, "");
-        Controller()->InitAlarmListener(&m_marb, nullptr, nullptr, nullptr, nullptr, nullptr);
+        PermissionSiteTest::SetUp();
         ASSERT_TRUE(Login("super"));
     }
 
     void TearDown() override
     {
         QCoreApplication::removeTranslator(&m_translator);
-        CorvaGUIToolkit::CUiSingleton<CDeviceManager>::ReleaseInstance();
-        CorvaGUIToolkit::CUiSingleton<CGroupMgr>::ReleaseInstance();
-        Controller()->UninitAlarmListener();
-        corvane::CInterfaceSet::Instance()->SetIAbstractMarbDeviceManager(nullptr);
-        Site()->Reset();
-        LoggedInUsersTest::TearDown();
+        PermissionSiteTest::TearDown();
     }
-
-    static simsite::CSite* Site() { return simsite::CSite::Instance(); }
-
-    static void AddDevice(int loginID, const std::string& guid, int category, const std::string& master)
-    {
-        simsite::DeviceInfo device;
-        device.guid = guid;
-        device.name = guid;
-        device.address = "192.0.2.1" + std::to_string(loginID);
-        device.port = 8000;
-        device.category = category;
-        device.masterDevice = master;
-        ASSERT_TRUE(Site()->AddDevice(loginID, device));
-    }
-
-    void RegisterManager() { corvane::CInterfaceSet::Instance()->SetIAbstractMarbDeviceManager(&m_marb); }
 
 public:
     // The expansion of one type over the controller's devices, without cameras.
@@ -121,7 +89,6 @@ public:
     }
 
 protected:
-    DevicePlugins::CMarbDeviceManager m_marb;
     CAccountTranslator m_translator;
 };
 

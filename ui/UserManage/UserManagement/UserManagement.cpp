@@ -1,13 +1,18 @@
 #include "ui/UserManage/UserManagement/UserManagement.h"
 
 #include <algorithm>
+#include <set>
+
+#include <QStringList>
 
 #include "ui_UserManagement.h"
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
+#include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/PublicClientController.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
@@ -16,12 +21,17 @@
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
 #include "ui/UserManage/CorvaneUserCom.h"
+#include "ui/UserManage/UserConfigDialog/UserConfigDlg.h"
 #include "ui/UserManage/UserLoginWnd.h"
+#include "ui/UserManage/UserManagement/PermissionCopyDialog.h"
 #include "ui/UserManage/UserManagement/UserMgrModel.h"
+#include "ui/UserManage/UserPms.h"
 
 namespace usermanagement {
 
+constexpr std::int32_t kUserAddedLog = 1900;
 constexpr std::int32_t kUserRemovedLog = 1901;
+constexpr std::int32_t kUserModifiedLog = 1902;
 constexpr int kNameColumn = 1;
 constexpr int kTypeColumn = 2;
 constexpr int kSafeStatusColumn = 3;
@@ -29,6 +39,15 @@ constexpr int kSafeStatusColumn = 3;
 corvane::CUserConfig* UserConfig()
 {
     return Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetUserConfig();
+}
+
+// Null, logged, when nobody is logged in.
+const corvane::CUser* LoginUserOrLog(const corvane::CUserConfig* config)
+{
+    const corvane::CUser* login = config ? config->GetLoginUser() : nullptr;
+    if (!login)
+        FOUNDRY_LOG_ERROR("kelm", "acquired login user failed.");
+    return login;
 }
 
 CPublicClientController* Controller()
@@ -45,6 +64,94 @@ QModelIndexList SelectedNames(const QItemSelectionModel& selection)
     return rows;
 }
 
+// The permission types of the device kinds, with what tells whether the kind is supported.
+struct KindType
+{
+    corvane::Permission::Type type;
+    bool (CPublicClientController::*supported)() const;
+};
+
+const KindType kKindTypes[] = {
+    {corvane::Permission::DeviceManage, &CPublicClientController::IsSupportEncodeDevice},
+    {corvane::Permission::SMSManage, &CPublicClientController::IsSupportStreamMediaServer},
+    {corvane::Permission::CloudDeviceManage, &CPublicClientController::IsSupportSkylet},
+    {corvane::Permission::FerrantPanelManage, &CPublicClientController::IsSupportFerrant},
+    {corvane::Permission::FerrantPanelConfig, &CPublicClientController::IsSupportFerrant},
+    // The video-wall types follow no device kind: they are granted once.
+    {corvane::Permission::OperateVideoWall, nullptr},
+    {corvane::Permission::VideoWallConfig, nullptr},
+    {corvane::Permission::ThirdPartyDeviceManage, &CPublicClientController::IsSupportTransportThirdPartyDevice},
+    {corvane::Permission::UpgradeServerManage, &CPublicClientController::IsSupportUpgradeServer},
+};
+
+std::set<corvane::Permission::Type> SupportedKindTypes()
+{
+    const CPublicClientController* controller = Controller();
+    std::set<corvane::Permission::Type> types;
+    for (const KindType& kind : kKindTypes) {
+        if (!kind.supported || (controller->*kind.supported)())
+            types.insert(kind.type);
+    }
+    return types;
+}
+
+Dataloom::CClientConfigManager* ClientConfig()
+{
+    return CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance();
+}
+
+// None before the first announcement.
+std::set<corvane::Permission::Type> LastGrantedKindTypes()
+{
+    std::set<corvane::Permission::Type> types;
+    const auto stored = ClientConfig()->GetClientConfig(Dataloom::CClientConfigManager::GrantedDeviceKindTypes);
+    if (!stored)
+        return types;
+    for (const QString& number : stored->Value.split(',', Qt::SkipEmptyParts))
+        types.insert(corvane::Permission::Type(number.trimmed().toInt()));
+    return types;
+}
+
+void KeepGrantedKindTypes(const std::set<corvane::Permission::Type>& types)
+{
+    QStringList numbers;
+    for (const corvane::Permission::Type type : types)
+        numbers << QString::number(type);
+    if (!ClientConfig()->SaveConfigXml(Dataloom::CClientConfigManager::GrantedDeviceKindTypes, numbers.join(','),
+                                       false))
+        FOUNDRY_LOG_ERROR("kelm",
+                          "The device kinds granted for could not be kept; the next announcement grants them again.");
+}
+
+// A type whose kind became supported is granted when the account lacks it;
+// one whose kind went is taken away.
+void FollowSupportedKinds(corvane::CUser& user, const std::set<corvane::Permission::Type>& supported,
+                          const std::set<corvane::Permission::Type>& granted)
+{
+    std::vector<corvane::Permission> permissions;
+    user.GetAllPermissions(permissions);
+    const auto holds = [&](corvane::Permission::Type type) {
+        return std::any_of(permissions.begin(), permissions.end(),
+                           [type](const corvane::Permission& p) { return p.type == type; });
+    };
+    bool changed = false;
+    for (const KindType& kind : kKindTypes) {
+        const bool now = supported.count(kind.type) != 0;
+        const bool before = granted.count(kind.type) != 0;
+        if (now && !before && !holds(kind.type)) {
+            permissions.push_back(UserPms::Record(kind.type, -1));
+            changed = true;
+        } else if (!now && before && holds(kind.type)) {
+            permissions.erase(std::remove_if(permissions.begin(), permissions.end(),
+                                             [&](const corvane::Permission& p) { return p.type == kind.type; }),
+                              permissions.end());
+            changed = true;
+        }
+    }
+    if (changed)
+        user.SetAllPermissions(permissions);
+}
+
 }  // namespace usermanagement
 
 CUserManagement::CUserManagement(QWidget* parent)
@@ -53,16 +160,17 @@ CUserManagement::CUserManagement(QWidget* parent)
     m_pUi->setupUi(this);
     m_pUi->m_pUserTreeView->setModel(m_pModel);
     m_pUi->m_pUserTreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // Adding, modifying and copying work in the account dialogs, which this client does not have yet.
-    for (QWidget* button : {static_cast<QWidget*>(m_pUi->pAddBtn), static_cast<QWidget*>(m_pUi->pModifyBtn),
-                            static_cast<QWidget*>(m_pUi->pCopyBtn)})
-        button->hide();
-
     connect(m_pUi->m_pUserTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CUserManagement::OnSelectionChanged);
+    connect(m_pUi->m_pUserTreeView, &QAbstractItemView::doubleClicked, this, &CUserManagement::OnDoubleClicked);
     qRegisterMetaType<corvane::CUserConfigObserver::State>("CUserConfigObserver::State");
     connect(this, &CUserManagement::SignalUpdateUserConfigState, this, &CUserManagement::OnUpdateUserConfigState);
+    connect(usermanagement::Controller(), &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
+            &CUserManagement::OnUpdateUserPermission);
+    connect(m_pUi->pAddBtn, &QAbstractButton::clicked, this, &CUserManagement::OnAddUser);
+    connect(m_pUi->pModifyBtn, &QAbstractButton::clicked, this, &CUserManagement::OnModifyUser);
     connect(m_pUi->pRemoveBtn, &QAbstractButton::clicked, this, &CUserManagement::OnRemoveUser);
+    connect(m_pUi->pCopyBtn, &QAbstractButton::clicked, this, &CUserManagement::OnPermissionCopy);
     if (corvane::CUserConfig* config = usermanagement::UserConfig())
         config->RegisterObserver(this);
     m_pUi->m_pUserTreeView->setColumnHidden(usermanagement::kSafeStatusColumn, true);
@@ -175,6 +283,91 @@ void CUserManagement::OnSelectionChanged(const QItemSelection& /*selected*/, con
                                 m_pModel->CanCopyPermissionToOther(rows.first().data().toString()));
 }
 
+void CUserManagement::OnAddUser()
+{
+    CUserConfigDlg dialog(CUserConfigDlg::Add, nullptr, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    OnUpdate();
+    m_pUi->m_pUserTreeView->setCurrentIndex(m_pModel->index(m_pModel->rowCount() - 1, 0));
+    usermanagement::Controller()->WriteUserManageLog(usermanagement::kUserAddedLog, dialog.GetAddUserName());
+}
+
+void CUserManagement::OnModifyUser()
+{
+    const QModelIndex current = m_pUi->m_pUserTreeView->currentIndex();
+    if (!current.isValid())
+        return;
+    corvane::CUserConfig* config = usermanagement::UserConfig();
+    const corvane::CUser* login = usermanagement::LoginUserOrLog(config);
+    if (!login)
+        return;
+    const QModelIndex name = m_pModel->index(current.row(), usermanagement::kNameColumn);
+    if (name.data().toString() != CorvaGUIToolkit::ConvertToUnicode(login->GetName())) {
+        const QString type = m_pModel->index(current.row(), usermanagement::kTypeColumn).data().toString();
+        if (login->GetRole() == corvane::UserRole::Administrator &&
+            type == CCorvaneUserCom::UserLevelToString(corvane::UserRole::Administrator))
+            return;
+        if (login->GetRole() == corvane::UserRole::Operator)
+            return;
+    }
+    corvane::CUser* account = config->FindUser(name.data(CUserMgrModel::kUserIDRole).toUInt());
+    if (!account) {
+        FOUNDRY_LOG_ERROR("kelm", "dbError: find user failed.");
+        return;
+    }
+    CUserConfigDlg dialog(CUserConfigDlg::Modify, account, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    OnUpdate();
+    usermanagement::Controller()->WriteUserManageLog(usermanagement::kUserModifiedLog, account->GetName());
+}
+
+void CUserManagement::OnDoubleClicked(const QModelIndex& index)
+{
+    const QModelIndex name = index.sibling(index.row(), usermanagement::kNameColumn);
+    corvane::CUserConfig* config = usermanagement::UserConfig();
+    const corvane::CUser* login = config ? config->GetLoginUser() : nullptr;
+    if (!name.isValid() || !login)
+        return;
+    if (m_bManageRight || name.data().toString() == CorvaGUIToolkit::ConvertToUnicode(login->GetName()))
+        OnModifyUser();
+}
+
+void CUserManagement::OnPermissionCopy()
+{
+    const QModelIndex current = m_pUi->m_pUserTreeView->currentIndex();
+    if (!current.isValid())
+        return;
+    corvane::CUserConfig* config = usermanagement::UserConfig();
+    const QModelIndex name = m_pModel->index(current.row(), usermanagement::kNameColumn);
+    corvane::CUser* source = config ? config->FindUser(name.data(CUserMgrModel::kUserIDRole).toUInt()) : nullptr;
+    if (!source) {
+        FOUNDRY_LOG_ERROR("kelm", "dbError: find user failed.");
+        return;
+    }
+    CPermissionCopyDialog dialog(source, this);
+    dialog.exec();
+}
+
+void CUserManagement::OnUpdateUserPermission()
+{
+    corvane::CUserConfig* config = usermanagement::UserConfig();
+    std::vector<corvane::CUser*> users;
+    if (!config || !config->GetAllUsers(users))
+        return;
+    const std::set<corvane::Permission::Type> supported = usermanagement::SupportedKindTypes();
+    const std::set<corvane::Permission::Type> granted = usermanagement::LastGrantedKindTypes();
+    if (supported == granted)
+        return;
+    for (corvane::CUser* user : users) {
+        if (user->GetRole() == corvane::UserRole::Administrator)
+            usermanagement::FollowSupportedKinds(*user, supported, granted);
+    }
+    usermanagement::KeepGrantedKindTypes(supported);
+    CUserConfigDlg::InitGUiPermission();
+}
+
 void CUserManagement::OnRemoveUser()
 {
     const QModelIndexList rows = usermanagement::SelectedNames(*m_pUi->m_pUserTreeView->selectionModel());
@@ -185,11 +378,9 @@ void CUserManagement::OnRemoveUser()
                                                        this) != 1)
         return;
     corvane::CUserConfig* config = usermanagement::UserConfig();
-    const corvane::CUser* login = config ? config->GetLoginUser() : nullptr;
-    if (!login) {
-        FOUNDRY_LOG_ERROR("kelm", "acquired login user failed.");
+    const corvane::CUser* login = usermanagement::LoginUserOrLog(config);
+    if (!login)
         return;
-    }
     const std::string loginName = login->GetName();
     const corvane::UserRole::Type loginRole = login->GetRole();
     // Read before the first deletion reloads the model.

@@ -11,9 +11,11 @@ class pUserMgrWidget;
 }
 class CUserMgrModel;
 
-// The account-management page: the accounts the logged-in user may see, and
-// their removal by one who holds the user-management right. It follows the
-// accounts as they are created or deleted, on the GUI thread.
+// The account-management page: the accounts the logged-in user may see,
+// added, modified, removed and given permissions by one who holds the
+// user-management right. It follows the accounts as they are created or
+// deleted, on the GUI thread, and grants the administrators the management
+// of a device kind once the kind is supported.
 class CUserManagement : public QFrame, public corvane::CUserConfigObserver
 {
     Q_OBJECT
@@ -31,8 +33,15 @@ signals:
     void SignalUpdateUserConfigState(corvane::CUserConfigObserver::State state);
 
 public slots:
+    void OnAddUser();
     void OnRemoveUser();
+    void OnModifyUser();
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnDoubleClicked(const QModelIndex& index);
+    void OnPermissionCopy();
+    // The supported device kinds changed, or were found at start-up; the
+    // kinds granted for are kept in the client configuration.
+    void OnUpdateUserPermission();
 
 protected:
     void showEvent(QShowEvent* event) override;

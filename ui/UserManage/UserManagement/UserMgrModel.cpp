@@ -1,5 +1,7 @@
 #include "ui/UserManage/UserManagement/UserMgrModel.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QList>
 #include <QStandardItem>
@@ -95,16 +97,13 @@ void CUserMgrModel::AddUser(corvane::CUser* user)
 bool CUserMgrModel::CanCopyPermissionToOther(const QString& name) const
 {
     const corvane::CUserConfig* config = usermgrmodel::UserConfig();
+    const corvane::CUser* login = config ? config->GetLoginUser() : nullptr;
     const corvane::CUser* source = config ? config->FindUserByName(CorvaGUIToolkit::ConvertFromUnicode(name)) : nullptr;
-    if (!source)
+    if (!source || !login)
         return false;
-    for (int row = 0; row < rowCount(); ++row) {
-        const corvane::CUser* other =
-            config->FindUserByName(CorvaGUIToolkit::ConvertFromUnicode(item(row, 1)->text()));
-        if (other && other->GetName() != source->GetName() && other->GetRole() >= source->GetRole())
-            return true;
-    }
-    return false;
+    return std::any_of(m_users.begin(), m_users.end(), [&](const corvane::CUser* other) {
+        return other != source && other->GetRole() > login->GetRole();
+    });
 }
 
 void CUserMgrModel::AppendRow(const QString& number, const corvane::CUser& user)

@@ -24,7 +24,8 @@ public:
     void ReLoad();
     static QString GetSafeString(const std::string& name, const std::string& password);
     void AddUser(corvane::CUser* user);
-    // Whether another listed account ranks no higher than the named one.
+    // Whether the copy dialog would offer a receiver for the named account's
+    // permissions: another account the logged-in user outranks.
     bool CanCopyPermissionToOther(const QString& name) const;
 
 private:

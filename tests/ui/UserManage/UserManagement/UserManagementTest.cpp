@@ -132,7 +132,11 @@ TEST_F(UserManagementTest, TheAllUserRowStandsForNoAccount)
     EXPECT_EQ(model.index(0, 1).data(CUserMgrModel::kUserIDRole), QVariant(-1));
     EXPECT_EQ(model.index(0, 3).data().toString(), QString());
     EXPECT_TRUE(model.CanCopyPermissionToOther("admin"));
+    EXPECT_TRUE(model.CanCopyPermissionToOther("guard")) << "an operator's permissions may go to an administrator";
     EXPECT_FALSE(model.CanCopyPermissionToOther("All User"));
+    ASSERT_TRUE(Login("admin"));
+    model.ReLoad();
+    EXPECT_FALSE(model.CanCopyPermissionToOther("guard")) << "no other account the administrator outranks";
 }
 
 TEST_F(UserManagementTest, AddingStopsAtTheAccountLimit)
