@@ -19,7 +19,6 @@
 #include "ui/EventManagement/ExitingEventConfig.h"
 #include "ui/EventManagement/GroupEventConfig.h"
 #include "ui/EventManagement/IntrusionEventConfig.h"
-#include "ui/EventManagement/PirAlarmEventConfig.h"
 #include "ui/EventManagement/RegionEventConfig.h"
 #include "ui/EventManagement/SceneChangeEventConfig.h"
 #include "ui/EventManagement/TamperEventConfig.h"
@@ -56,7 +55,6 @@ TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothi
         Factory make;
     } cases[] = {
         {"tamper", m_form.pageCover, Make<CTamperEventConfig>()},
-        {"PIR", m_form.pagePir, Make<CPirAlarmEventConfig>()},
         {"defocus", m_form.pageDefocus, Make<CDefocusEventConfig>()},
         {"intrusion", m_form.pageIntrusion, Make<CIntrusionEventConfig>()},
         {"region entrance", m_form.pageEntrance, Make<CEntranceEventConfig>()},
