@@ -134,12 +134,14 @@ TEST_F(AudioShowWidgetTest, TheLineFollowsValidThresholdsOnly)
         {"too high", 1.5f, 0},
         {"half", 0.5f, 75},
         {"negative", -0.1f, 75},
-        {"bottom", 0.0f, 150},
+        {"a quarter", 0.25f, 112},
     };
     for (const Case& c : cases) {
         m_chart.SetThreshold(c.threshold);
         EXPECT_TRUE(LineAt(c.lineY)) << c.what;
     }
+    m_chart.SetThreshold(0.0f);
+    EXPECT_FALSE(LineAt(112)) << "zero puts the line at y = height, the bottom edge";
 }
 
 TEST_F(AudioShowWidgetTest, ClearRemovesTheBarsAndKeepsTheLine)
@@ -150,6 +152,32 @@ TEST_F(AudioShowWidgetTest, ClearRemovesTheBarsAndKeepsTheLine)
     EXPECT_EQ(At(BarX(0), 100), kBackground);
     EXPECT_EQ(At(BarX(1), 100), kBackground);
     EXPECT_TRUE(LineAt(75));
+}
+
+// Each level draws only its own bar over the picture of the others; the
+// picture must stay what drawing every bar afresh gives.
+TEST_F(AudioShowWidgetTest, LevelByLevelDrawingMatchesDrawingEveryBarAfresh)
+{
+    struct Case
+    {
+        const char* what;
+        int width, height, levels;
+    } const cases[] = {
+        {"filling up", 480, 150, 37},
+        {"full and moving", 480, 150, 133},
+        {"bars narrower than the chart", 100, 50, 95},
+        {"a width that is no multiple of 60", 500, 120, 200},
+    };
+    for (const Case& c : cases) {
+        m_chart.Clear();
+        m_chart.SetWidgetSize(c.width, c.height);
+        m_chart.SetThreshold(0.5f);
+        for (int i = 0; i < c.levels; ++i)
+            m_chart.InsertData((i * 37) % 101);
+        const QImage stepwise = m_chart.grab().toImage();
+        m_chart.SetThreshold(0.5f);  // draws the whole picture again
+        EXPECT_EQ(stepwise, m_chart.grab().toImage()) << c.what;
+    }
 }
 
 TEST_F(AudioShowWidgetTest, ANarrowChartGivesOnePixelBars)
