@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "CameraEventPageTest.h"
+#include "support/Screenshot.h"
 #include "CorvaGUIToolkit/Slider.h"
 #include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/NuvexSDK.h"
@@ -292,6 +293,13 @@ TEST_F(AudioEventConfigTest, LevelsFromTheSdkThreadReachTheChartCheckedAndCut)
         EXPECT_EQ(ChartAt(x, std::max(top - 3, 1)), bars[i].level == 100 ? kAbove : kBackground) << bars[i].what;
     }
     EXPECT_EQ(ChartAt(480 - 5 * 8 - 4, 140), kBackground) << "-1, 101, a null buffer and a null page draw nothing";
+
+    m_form.m_pHSliderAudioThr->setValue(60);
+    std::vector<Record> levels;
+    for (int i = 0; i < 60; ++i)
+        levels.push_back(Level((i * 23 + 15) % 101));
+    Feed(levels);
+    corvane::test::Screenshot("event-audio", m_pFrame.get());
 }
 
 TEST_F(AudioEventConfigTest, TheThresholdSliderMovesTheChartsLine)

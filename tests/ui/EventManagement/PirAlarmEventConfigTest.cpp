@@ -11,6 +11,7 @@
 #include <QLabel>
 
 #include "CameraEventPageTest.h"
+#include "support/Screenshot.h"
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/ValidateLineEdit.h"
@@ -137,6 +138,8 @@ TEST_F(PirAlarmEventConfigTest, TheFirstPirEntryIsShownAndASaveWritesEveryPirEnt
     EXPECT_FALSE(m_pPage->IsChanged()) << "what was shown reads back as read";
 
     m_form.m_pTableWidget_Pir_Alarmout->SetCheckState(0, 0, true);  // A->1
+    corvane::test::Screenshot("event-pir", m_pFrame.get());
+
     ClickSave();
     EXPECT_TRUE(Notices().contains(QStringLiteral("Save successful."))) << Events().join('|').toStdString();
     Record expected = DevicePir();

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 
 #include "CameraEventPageTest.h"
+#include "support/Screenshot.h"
 #include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/DeviceConfig.h"
@@ -133,6 +134,7 @@ TEST_F(VCADetectionConfigTest, ASaveWritesOnlyThePagesFieldsAndAReloadShowsThem)
     ASSERT_TRUE(Load("North_Dock Recorder"));
     EXPECT_TRUE(m_form.m_pcheckBox_VCADetection->isChecked());
     EXPECT_EQ(CheckedRows(*m_form.m_pTableWidget_VCAD_Record), (QStringList{"Camera01", "Camera03"}));
+    corvane::test::Screenshot("event-vca", m_pFrame.get());
     m_form.m_pTableWidget_VCAD_Record->SetCheckState(1, 0, true);  // Camera02
     m_form.m_pcheckBox_VCADetection->setChecked(false);
     ClickSave();
