@@ -13,6 +13,7 @@
 #include <thread>
 #include <utility>
 
+#include "NuvexSDK/AudioLevel.h"
 #include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/ManualThermometry.h"
 #include "NuvexSDK/QuickConfig.h"
@@ -132,6 +133,8 @@ int NVX_StartRemoteConfig(int loginID, std::uint32_t command, const void* condit
         return nvx::details::StartManualThermometry(loginID, condition, conditionSize, callback, user);
     if (command == NVX_SET_STORAGE_QUICK_CONFIG)
         return nvx::details::StartQuickConfig(loginID);
+    if (command == NVX_GET_AUDIO_INPUT_VOLUME)
+        return nvx::details::StartAudioLevel(loginID, condition, conditionSize, callback, user);
     const std::optional<int> channel = LockTimeChannel(condition, conditionSize);
     if (command != NVX_GET_PTZ_LOCK_TIME || !channel || !callback)
         return FailHandle(NVX_ERR_PARAMETER);
@@ -151,7 +154,8 @@ bool NVX_StopRemoteConfig(int handle)
     if (!BeginCall(__func__, {std::to_string(handle)}))
         return false;
     if (nvx::details::StopStatisticsQuery(handle) || nvx::details::StopVehicleInfoQuery(handle) ||
-        nvx::details::StopManualThermometry(handle) || nvx::details::StopQuickConfig(handle))
+        nvx::details::StopManualThermometry(handle) || nvx::details::StopQuickConfig(handle) ||
+        nvx::details::StopAudioLevel(handle))
         return true;
     std::unique_ptr<CLockCountdown> subscription;
     {

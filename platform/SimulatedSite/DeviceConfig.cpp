@@ -405,6 +405,18 @@ int CDeviceConfig::LockTickMs() const
     return m_lockTickMs;
 }
 
+void CDeviceConfig::SetAudioLevelTickMs(int milliseconds)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_audioLevelTickMs = milliseconds;
+}
+
+int CDeviceConfig::AudioLevelTickMs() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_audioLevelTickMs;
+}
+
 void CDeviceConfig::SetAbility(const std::string& device, std::uint32_t abilityType, int channel,
                                std::vector<std::uint8_t> reply)
 {
@@ -461,6 +473,7 @@ void CDeviceConfig::Reset()
     m_mapLockLeft.clear();
     m_lockSeconds = kDefaultLockSeconds;
     m_lockTickMs = 1000;
+    m_audioLevelTickMs = 20;
 }
 
 }  // namespace simsite

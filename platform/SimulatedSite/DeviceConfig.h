@@ -235,6 +235,11 @@ public:
     // (1,000 until set; a test sets 0 to run it at once).
     void SetLockTickMs(int milliseconds);
     int LockTickMs() const;
+    // Milliseconds between two levels of a channel's audio input level
+    // subscription (20 until set); 0: the channels stay silent and report
+    // nothing, so that a test feeds the levels itself.
+    void SetAudioLevelTickMs(int milliseconds);
+    int AudioLevelTickMs() const;
 
     // What the device answers to an ability query of that type for the
     // channel (the bytes as the SDK hands them out); nullopt until a test or
@@ -276,6 +281,7 @@ private:
     static constexpr int kDefaultLockSeconds = 180;
     int m_lockSeconds = kDefaultLockSeconds;
     int m_lockTickMs = 1000;
+    int m_audioLevelTickMs = 20;
     std::map<Key, std::vector<std::uint8_t>> m_mapAbilities;
     std::unique_ptr<CConfigStore> m_pStore;
     Describer m_describer;

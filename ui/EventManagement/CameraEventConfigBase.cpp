@@ -869,7 +869,7 @@ void CCameraEventConfigBase::OnCopyto()
     filter.SetSecondaryFilterRegExp(QRegExp(QString::number(0) + QStringLiteral("|") + QString::number(1)));
     filter.setSourceModel(&tree);
     CEventParamCopy dialog(static_cast<CEventParamCopy::Event_Type>(m_traits.iCopyEventType), m_strCurName, m_pParent,
-                           true);
+                           CopyShowsSchedule());
     dialog.SetCopyTreeModel(&filter, CorvaGUIToolkit::CameraIDRole,
                             QRegExp(QStringLiteral("^") + QString::number(m_uCameraID) + QStringLiteral("$"),
                                     Qt::CaseSensitive, QRegExp::RegExp));

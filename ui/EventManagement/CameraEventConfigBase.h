@@ -207,6 +207,8 @@ protected:
     virtual bool HasRecordLinkage() const = 0;
     // Whether the arm-schedule widgets show and are read back.
     virtual bool HasArmSchedule() const { return true; }
+    // Whether the copy dialog offers the arm schedule.
+    virtual bool CopyShowsSchedule() const { return true; }
     // Whether the schedules carry the holiday as day 7 (shown, edited and
     // read back into RecordFields::pHoliday); decided by the last worker read.
     virtual bool IsHolidayEnabled() const { return false; }

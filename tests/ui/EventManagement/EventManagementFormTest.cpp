@@ -484,7 +484,7 @@ TEST_F(EventManagementFormTest, FocusRunsThroughTheHeaderThenEveryCameraPageInSt
         EXPECT_GT(at, last) << qPrintable(name);
         last = at;
     }
-    EXPECT_EQ(order.indexOf("m_pBtnCameraEventCopyto"), order.indexOf("m_pTableWidget_VCAD_Other") + 1);
+    EXPECT_EQ(order.indexOf("m_pBtnCameraEventCopyto"), order.indexOf("m_pComboxVCADSound") + 1);
 }
 
 // Rectangles of the page's visible leaf controls, in frame coordinates.

@@ -9,7 +9,6 @@
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
-#include "ui/EventManagement/AudioEventConfig.h"
 #include "ui/EventManagement/BaggageEventConfig.h"
 #include "ui/EventManagement/ChanCtrlEventConfig.h"
 #include "ui/EventManagement/CrossDeviceEventWidget.h"
@@ -20,11 +19,9 @@
 #include "ui/EventManagement/ExitingEventConfig.h"
 #include "ui/EventManagement/GroupEventConfig.h"
 #include "ui/EventManagement/IntrusionEventConfig.h"
-#include "ui/EventManagement/PirAlarmEventConfig.h"
 #include "ui/EventManagement/RegionEventConfig.h"
 #include "ui/EventManagement/SceneChangeEventConfig.h"
 #include "ui/EventManagement/TamperEventConfig.h"
-#include "ui/EventManagement/VCADetectionConfig.h"
 #include "ui_EventManagement.h"
 
 namespace unconfigurable_event_config_test {
@@ -58,8 +55,6 @@ TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothi
         Factory make;
     } cases[] = {
         {"tamper", m_form.pageCover, Make<CTamperEventConfig>()},
-        {"PIR", m_form.pagePir, Make<CPirAlarmEventConfig>()},
-        {"audio", m_form.pageAudio, Make<CAudioEventConfig>()},
         {"defocus", m_form.pageDefocus, Make<CDefocusEventConfig>()},
         {"intrusion", m_form.pageIntrusion, Make<CIntrusionEventConfig>()},
         {"region entrance", m_form.pageEntrance, Make<CEntranceEventConfig>()},
@@ -67,7 +62,6 @@ TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothi
         {"people gathering", m_form.pageGroup, Make<CGroupEventConfig>()},
         {"object removal", m_form.pageBaggage, Make<CBaggageEventConfig>()},
         {"scene change", m_form.pageScene, Make<CSceneChangeEventConfig>()},
-        {"VCA exception", m_form.pageVcaDete, Make<CVCADetectionConfig>()},
         {"device exception", m_form.m_pTabWidgetPage3, Make<CDeviceEventConfig>()},
         {"arming region", m_form.m_pTabWidgetPage4, Make<CRegionEventConfig>()},
         {"card link", m_form.m_pTabWidgetCardLink, Make<ACC::CEventCardLinkWidget>()},
