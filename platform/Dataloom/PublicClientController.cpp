@@ -994,6 +994,11 @@ void CPublicClientController::SetPlayWindowScaleType(int scale)
     emit SignalPlayWindowScaleType(scale);
 }
 
+void CPublicClientController::SetPlayWindowScaleTypeFromOptImage(int scale)
+{
+    SetPlayWindowScaleType(scale);
+}
+
 void CPublicClientController::DeleteAcsGroupResource(const corvane::StrGUID& deviceGUID)
 {
     emit SignalDeleteAcsGroupResource(deviceGUID);
