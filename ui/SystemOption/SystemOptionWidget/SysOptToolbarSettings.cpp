@@ -70,6 +70,8 @@ CSysOptToolbarSettings::CSysOptToolbarSettings(Ui::CSysOptWidget& ui, QWidget* p
         view->setFixedSize(463, 156);
         view->setIconSize(QSize(62, 62));
         view->setSpacing(10);
+        // Two rows of four named icons fill the fixed view without a scroll bar.
+        view->setGridSize(QSize(104, 76));
         connect(view, &QListWidget::itemClicked, this, &CSysOptToolbarSettings::OnModifyToolIcon);
     }
     m_ui.m_pListWidgetPreview->SetDragDataType(QStringLiteral("Preview"));

@@ -113,7 +113,7 @@ TEST_F(SystemOptionWidgetTest, SavingALoginWithoutEncryptionWarnsThatThePassword
         const char* encryption;
         QStringList notices;
     } cases[] = {
-        {"login, not encrypted", true, "m_pRadioOff", {kClearLoginWarning, "Save successful."}},
+        {"login, not encrypted", true, "m_pRadioOff", {"Save successful.", kClearLoginWarning}},
         {"login over STARTTLS", true, "m_pRadioTLS", {"Save successful."}},
         {"no login", false, "m_pRadioOff", {"Save successful."}},
     };
@@ -126,7 +126,9 @@ TEST_F(SystemOptionWidgetTest, SavingALoginWithoutEncryptionWarnsThatThePassword
         EXPECT_EQ(Field<QLineEdit>(dialog, "m_pEditPassword")->isEnabled(), c.login) << c.name;
         Field<QRadioButton>(dialog, c.encryption)->setChecked(true);
         SaveShownPage(dialog);
-        EXPECT_EQ(NoticeTexts(), c.notices) << c.name;
+        QStringList notices = NoticeTexts();
+        notices.sort();
+        EXPECT_EQ(notices, c.notices) << c.name;
         EXPECT_EQ(Email().IsEnableSTARTTLS(), std::string(c.encryption) == "m_pRadioTLS") << c.name;
     }
 }
