@@ -140,8 +140,9 @@ const CodeText kNetworkUtilityTexts[] = {
     {NUTILS_ERR_UNAUTHORIZED, QT_TRANSLATE_NOOP("CPublicClientController", "Incorrect user name or password.")},
     {NUTILS_ERR_SMTP_REFUSED,
      QT_TRANSLATE_NOOP("CPublicClientController", "The mail server refused the sender, a receiver or the mail.")},
-    {NUTILS_ERR_SMTP_SECURE, QT_TRANSLATE_NOOP("CPublicClientController",
-                                               "The secure connection failed or the server's certificate is not trusted.")},
+    {NUTILS_ERR_SMTP_SECURE,
+     QT_TRANSLATE_NOOP("CPublicClientController",
+                       "The secure connection failed or the server's certificate is not trusted.")},
 };
 
 template <std::size_t N>

@@ -44,18 +44,18 @@ struct tagNVX_UTILS_SMTP_PARAM
 };
 
 static_assert(sizeof(tagNVX_UTILS_SMTP_PARAM) == 1428, "SMTP parameters: 1428 bytes");
-static_assert(offsetof(tagNVX_UTILS_SMTP_PARAM, serverAddress) == 8 && offsetof(tagNVX_UTILS_SMTP_PARAM, port) == 264
-                  && offsetof(tagNVX_UTILS_SMTP_PARAM, sender) == 266
-                  && offsetof(tagNVX_UTILS_SMTP_PARAM, subject) == 522
-                  && offsetof(tagNVX_UTILS_SMTP_PARAM, userName) == 778
-                  && offsetof(tagNVX_UTILS_SMTP_PARAM, password) == 1034
-                  && offsetof(tagNVX_UTILS_SMTP_PARAM, reserved2) == 1164
-                  && offsetof(tagNVX_UTILS_SMTP_PARAM, authentication) == 1168
-                  && offsetof(tagNVX_UTILS_SMTP_PARAM, reserved3) == 1172
-                  && offsetof(tagNVX_UTILS_SMTP_PARAM, connectTimeout) == 1300
-                  && offsetof(tagNVX_UTILS_SMTP_PARAM, sendTimeout) == 1304
-                  && offsetof(tagNVX_UTILS_SMTP_PARAM, receiveTimeout) == 1308
-                  && offsetof(tagNVX_UTILS_SMTP_PARAM, reserved4) == 1312,
+static_assert(offsetof(tagNVX_UTILS_SMTP_PARAM, serverAddress) == 8 && offsetof(tagNVX_UTILS_SMTP_PARAM, port) == 264 &&
+                  offsetof(tagNVX_UTILS_SMTP_PARAM, sender) == 266 &&
+                  offsetof(tagNVX_UTILS_SMTP_PARAM, subject) == 522 &&
+                  offsetof(tagNVX_UTILS_SMTP_PARAM, userName) == 778 &&
+                  offsetof(tagNVX_UTILS_SMTP_PARAM, password) == 1034 &&
+                  offsetof(tagNVX_UTILS_SMTP_PARAM, reserved2) == 1164 &&
+                  offsetof(tagNVX_UTILS_SMTP_PARAM, authentication) == 1168 &&
+                  offsetof(tagNVX_UTILS_SMTP_PARAM, reserved3) == 1172 &&
+                  offsetof(tagNVX_UTILS_SMTP_PARAM, connectTimeout) == 1300 &&
+                  offsetof(tagNVX_UTILS_SMTP_PARAM, sendTimeout) == 1304 &&
+                  offsetof(tagNVX_UTILS_SMTP_PARAM, receiveTimeout) == 1308 &&
+                  offsetof(tagNVX_UTILS_SMTP_PARAM, reserved4) == 1312,
               "SMTP parameters: fields at the offsets the library reads");
 
 // The mail's text; length counts the terminating zero byte.
@@ -66,8 +66,8 @@ struct tagSMTP_MAIL_BODY
     std::uint32_t length;
 };
 
-static_assert(sizeof(tagSMTP_MAIL_BODY) == 24 && offsetof(tagSMTP_MAIL_BODY, text) == 8
-                  && offsetof(tagSMTP_MAIL_BODY, length) == 16,
+static_assert(sizeof(tagSMTP_MAIL_BODY) == 24 && offsetof(tagSMTP_MAIL_BODY, text) == 8 &&
+                  offsetof(tagSMTP_MAIL_BODY, length) == 16,
               "mail body: kind at 0, text at 8, length at 16");
 
 // Attachment kinds.

@@ -98,26 +98,27 @@ bool ReadSession(const tagNVX_UTILS_SMTP_PARAM& param, Client& client)
     NuvexUtils::SmtpSession& session = client.session;
     std::string userName;
     std::string password;
-    if (!ReadField(param.serverAddress, sizeof param.serverAddress, session.host)
-        || !ReadField(param.sender, sizeof param.sender, session.sender)
-        || !ReadField(param.subject, sizeof param.subject, client.subject)
-        || !ReadField(param.userName, sizeof param.userName, userName)
-        || !ReadField(param.password, sizeof param.password, password))
+    if (!ReadField(param.serverAddress, sizeof param.serverAddress, session.host) ||
+        !ReadField(param.sender, sizeof param.sender, session.sender) ||
+        !ReadField(param.subject, sizeof param.subject, client.subject) ||
+        !ReadField(param.userName, sizeof param.userName, userName) ||
+        !ReadField(param.password, sizeof param.password, password))
         return false;
-    if (session.host.empty() || !FitsOneLine(session.host) || !IsAddress(session.sender) || !FitsOneLine(client.subject))
+    if (session.host.empty() || !FitsOneLine(session.host) || !IsAddress(session.sender) ||
+        !FitsOneLine(client.subject))
         return false;
     switch (param.encryption) {
-    case NVX_SMTP_ENCRYPT_NONE:
-        session.security = NuvexUtils::SmtpSecurity::kNone;
-        break;
-    case NVX_SMTP_ENCRYPT_STARTTLS:
-        session.security = NuvexUtils::SmtpSecurity::kStartTls;
-        break;
-    case NVX_SMTP_ENCRYPT_SSL:
-        session.security = NuvexUtils::SmtpSecurity::kImplicit;
-        break;
-    default:
-        return false;
+        case NVX_SMTP_ENCRYPT_NONE:
+            session.security = NuvexUtils::SmtpSecurity::kNone;
+            break;
+        case NVX_SMTP_ENCRYPT_STARTTLS:
+            session.security = NuvexUtils::SmtpSecurity::kStartTls;
+            break;
+        case NVX_SMTP_ENCRYPT_SSL:
+            session.security = NuvexUtils::SmtpSecurity::kImplicit;
+            break;
+        default:
+            return false;
     }
     session.port = param.port;
     if (param.authentication == 1) {
@@ -134,22 +135,22 @@ std::uint32_t ErrorOf(CURLcode code)
 {
     using NuvexUtils::SmtpFailure;
     switch (NuvexUtils::FailureOf(code)) {
-    case SmtpFailure::kNone:
-        return NUTILS_ERR_NONE;
-    case SmtpFailure::kUnreachable:
-        return NUTILS_ERR_CONNECT;
-    case SmtpFailure::kTimeout:
-        return NUTILS_ERR_TIMEOUT;
-    case SmtpFailure::kSecure:
-        return NUTILS_ERR_SMTP_SECURE;
-    case SmtpFailure::kLogin:
-        return NUTILS_ERR_UNAUTHORIZED;
-    case SmtpFailure::kRefused:
-        return NUTILS_ERR_SMTP_REFUSED;
-    case SmtpFailure::kSetUp:
-        return NUTILS_ERR_NO_RESOURCE;
-    default:
-        return NUTILS_ERR_TRANSFER;
+        case SmtpFailure::kNone:
+            return NUTILS_ERR_NONE;
+        case SmtpFailure::kUnreachable:
+            return NUTILS_ERR_CONNECT;
+        case SmtpFailure::kTimeout:
+            return NUTILS_ERR_TIMEOUT;
+        case SmtpFailure::kSecure:
+            return NUTILS_ERR_SMTP_SECURE;
+        case SmtpFailure::kLogin:
+            return NUTILS_ERR_UNAUTHORIZED;
+        case SmtpFailure::kRefused:
+            return NUTILS_ERR_SMTP_REFUSED;
+        case SmtpFailure::kSetUp:
+            return NUTILS_ERR_NO_RESOURCE;
+        default:
+            return NUTILS_ERR_TRANSFER;
     }
 }
 
@@ -159,8 +160,9 @@ std::string HeaderText(const std::string& text)
     if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return text;
     std::string encoded(4 * ((text.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(&encoded[0]),
-                                       reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    const int length =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(&encoded[0]),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     encoded.resize(static_cast<std::size_t>(std::max(length, 0)));
     return "=?UTF-8?B?" + encoded + "?=";
 }
@@ -251,11 +253,10 @@ int NVX_SMTPCLIENT_Create(const tagNVX_UTILS_SMTP_PARAM* param)
     }
     const bool read = ReadSession(*param, *client);
     // The login's name goes into the journal, its password never.
-    const simsite::Outcome outcome =
-        SmtpJournal(__func__, {client->session.host, std::to_string(param->port), std::to_string(param->encryption),
-                           std::to_string(param->authentication), client->session.userName,
-                           std::to_string(client->session.connectTimeoutMs),
-                           std::to_string(client->session.totalTimeoutMs)});
+    const simsite::Outcome outcome = SmtpJournal(
+        __func__, {client->session.host, std::to_string(param->port), std::to_string(param->encryption),
+                   std::to_string(param->authentication), client->session.userName,
+                   std::to_string(client->session.connectTimeoutMs), std::to_string(client->session.totalTimeoutMs)});
     if (!outcome.succeed || !read) {
         Fail(read ? outcome.errorCode : NUTILS_ERR_PARAMETER);
         return -1;
@@ -281,15 +282,15 @@ bool NVX_SMTPCLIENT_AddAttachment(int handle, int kind, const char* name, const 
 {
     using namespace nutils_smtp;
     const std::string fileName = name ? name : "";
-    return WithClient(
-        handle, __func__, {std::to_string(handle), std::to_string(kind), fileName, std::to_string(length)},
-        [&](Client& client) {
-            if (kind != NVX_SMTP_ATTACHMENT_MEMORY || fileName.empty() || !FitsOneLine(fileName)
-                || fileName.find('"') != std::string::npos || (!data && length > 0))
-                return Fail(NUTILS_ERR_PARAMETER);
-            client.attachments.push_back({fileName, TextOf(data, length)});
-            return Succeed();
-        });
+    return WithClient(handle, __func__,
+                      {std::to_string(handle), std::to_string(kind), fileName, std::to_string(length)},
+                      [&](Client& client) {
+                          if (kind != NVX_SMTP_ATTACHMENT_MEMORY || fileName.empty() || !FitsOneLine(fileName) ||
+                              fileName.find('"') != std::string::npos || (!data && length > 0))
+                              return Fail(NUTILS_ERR_PARAMETER);
+                          client.attachments.push_back({fileName, TextOf(data, length)});
+                          return Succeed();
+                      });
 }
 
 bool NVX_SMTPCLIENT_SetMailBody(int handle, const tagSMTP_MAIL_BODY* body)

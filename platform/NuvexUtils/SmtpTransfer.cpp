@@ -57,30 +57,30 @@ void SetSmtpTrustedCertificates(const std::string& pemFile)
 SmtpFailure FailureOf(CURLcode code)
 {
     switch (code) {
-    case CURLE_OK:
-        return SmtpFailure::kNone;
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_URL_MALFORMAT:
-        return SmtpFailure::kUnreachable;
-    case CURLE_OPERATION_TIMEDOUT:
-        return SmtpFailure::kTimeout;
-    case CURLE_USE_SSL_FAILED:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-        return SmtpFailure::kSecure;
-    case CURLE_LOGIN_DENIED:
-        return SmtpFailure::kLogin;
-    case CURLE_ABORTED_BY_CALLBACK:
-        return SmtpFailure::kAborted;
-    case CURLE_FAILED_INIT:
-    case CURLE_OUT_OF_MEMORY:
-        return SmtpFailure::kSetUp;
-    default:
-        return SmtpFailure::kRefused;
+        case CURLE_OK:
+            return SmtpFailure::kNone;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_URL_MALFORMAT:
+            return SmtpFailure::kUnreachable;
+        case CURLE_OPERATION_TIMEDOUT:
+            return SmtpFailure::kTimeout;
+        case CURLE_USE_SSL_FAILED:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+            return SmtpFailure::kSecure;
+        case CURLE_LOGIN_DENIED:
+            return SmtpFailure::kLogin;
+        case CURLE_ABORTED_BY_CALLBACK:
+            return SmtpFailure::kAborted;
+        case CURLE_FAILED_INIT:
+        case CURLE_OUT_OF_MEMORY:
+            return SmtpFailure::kSetUp;
+        default:
+            return SmtpFailure::kRefused;
     }
 }
 

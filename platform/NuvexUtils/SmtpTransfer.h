@@ -47,11 +47,11 @@ enum class SmtpFailure
     kNone,
     kUnreachable,  // no server at the address (name, connection)
     kTimeout,
-    kSecure,       // TLS failed, STARTTLS not offered or the certificate untrusted
-    kLogin,        // the server refused the login
-    kAborted,      // broken off by the session's abort flag
-    kRefused,      // the server refused the sender, a recipient or the mail, or broke off
-    kSetUp,        // libcurl could not be set up
+    kSecure,   // TLS failed, STARTTLS not offered or the certificate untrusted
+    kLogin,    // the server refused the login
+    kAborted,  // broken off by the session's abort flag
+    kRefused,  // the server refused the sender, a recipient or the mail, or broke off
+    kSetUp,    // libcurl could not be set up
 };
 
 SmtpFailure FailureOf(CURLcode code);

@@ -67,11 +67,11 @@ bool CSmtpSink::MakeCertificate(QString& error)
     m_strCertificate = m_folder.filePath(QStringLiteral("server.pem"));
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                   QStringLiteral("-keyout"), m_folder.filePath(QStringLiteral("server.key")), QStringLiteral("-out"),
-                   m_strCertificate});
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"),
+                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"),
+                   m_folder.filePath(QStringLiteral("server.key")), QStringLiteral("-out"), m_strCertificate});
     if (openssl.waitForFinished(kGenerousMs) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0)
         return true;
     error = QStringLiteral("openssl made no certificate: ") + QString::fromLocal8Bit(openssl.readAllStandardError()) +

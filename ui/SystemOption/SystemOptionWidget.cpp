@@ -169,8 +169,9 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type
 
     SetPageHeaders();
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             m_ui->m_pChkEnableToolbar, m_ui->m_pCheckTemperatureInfor, m_ui->m_pChkEnableKeyAndJoy, m_ui->lableRegistrationPort, m_ui->m_pLineEditRegistrationPort,
-             m_ui->lableAlarmPort, m_ui->m_pLineEditAlarmPort, m_ui->m_pLabelNginxPort, m_ui->m_pLineEditNginxPort})
+             m_ui->m_pChkEnableToolbar, m_ui->m_pCheckTemperatureInfor, m_ui->m_pChkEnableKeyAndJoy,
+             m_ui->lableRegistrationPort, m_ui->m_pLineEditRegistrationPort, m_ui->lableAlarmPort,
+             m_ui->m_pLineEditAlarmPort, m_ui->m_pLabelNginxPort, m_ui->m_pLineEditNginxPort})
         hidden->hide();
     qApp->installEventFilter(this);
 }
@@ -179,13 +180,14 @@ CSystemOptionWidget::~CSystemOptionWidget() = default;
 
 void CSystemOptionWidget::SetEmailValidators()
 {
-    for (QLineEdit* field : {static_cast<QLineEdit*>(m_ui->m_pEditSmtpServer), static_cast<QLineEdit*>(m_ui->m_pEditUserName),
-                             static_cast<QLineEdit*>(m_ui->m_pEditPassword)})
-        field->setValidator(new CorvaGUIToolkit::CRegExpValidator(32, field));
-    for (QLineEdit* field : {static_cast<QLineEdit*>(m_ui->m_pEditEmailFrom), static_cast<QLineEdit*>(m_ui->m_pEditEmailTo1),
-                             static_cast<QLineEdit*>(m_ui->m_pEditEmailTo2), static_cast<QLineEdit*>(m_ui->m_pEditEmailTo3)})
-        field->setValidator(new CorvaGUIToolkit::CRegExpValidator(CorvaGUIToolkit::CRegExpValidator::kEmailAddress, field));
-    for (QLineEdit* field : {static_cast<QLineEdit*>(m_ui->m_pEditSmtpPort), m_ui->m_pEdtWebServerPort})
+    using CorvaGUIToolkit::CRegExpValidator;
+    const Ui::CSysOptWidget& ui = *m_ui;
+    using Fields = std::initializer_list<QLineEdit*>;
+    for (QLineEdit* field : Fields{ui.m_pEditSmtpServer, ui.m_pEditUserName, ui.m_pEditPassword})
+        field->setValidator(new CRegExpValidator(32, field));
+    for (QLineEdit* field : Fields{ui.m_pEditEmailFrom, ui.m_pEditEmailTo1, ui.m_pEditEmailTo2, ui.m_pEditEmailTo3})
+        field->setValidator(new CRegExpValidator(CRegExpValidator::kEmailAddress, field));
+    for (QLineEdit* field : Fields{ui.m_pEditSmtpPort, ui.m_pEdtWebServerPort})
         field->setValidator(new CorvaGUIToolkit::CIntValidator(1, 65535, field));
 }
 
@@ -451,8 +453,8 @@ bool CSystemOptionWidget::TestEmailParam(tagNVX_UTILS_SMTP_PARAM& param, std::ve
     if (portText.isEmpty()) {
         return Corvane::CBaseSysOpt::RefuseField(m_ui->m_pEditSmtpPort, tr("SMTP port No. ranges from 0 to 65535."));
     }
-    for (QLineEdit* field : {static_cast<QLineEdit*>(m_ui->m_pEditEmailTo1), static_cast<QLineEdit*>(m_ui->m_pEditEmailTo2),
-                             static_cast<QLineEdit*>(m_ui->m_pEditEmailTo3)}) {
+    for (QLineEdit* field :
+         std::initializer_list<QLineEdit*>{m_ui->m_pEditEmailTo1, m_ui->m_pEditEmailTo2, m_ui->m_pEditEmailTo3}) {
         if (!field->text().trimmed().isEmpty())
             receivers.push_back(field->text().trimmed().toUtf8().toStdString());
     }
@@ -494,7 +496,7 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
     CorvaGUIToolkit::CChaseDialog wait(this, QString::fromLatin1(kWaitAnimation), tr("Sending..."), false);
     QFutureWatcher<int> watcher;
     connect(&watcher, &QFutureWatcherBase::finished, &wait, &CorvaGUIToolkit::CChaseDialog::OnStopChaseByAccept);
-    watcher.setFuture(QtConcurrent::run([this, &param, &body, &receivers] { return SendTestEmail(param, body, receivers); }));
+    watcher.setFuture(QtConcurrent::run([&param, &body, &receivers] { return SendTestEmail(param, body, receivers); }));
     wait.exec();
     watcher.waitForFinished();
     const int result = watcher.result();

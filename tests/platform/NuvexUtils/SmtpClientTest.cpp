@@ -101,8 +101,9 @@ TEST_F(SmtpClientTest, OneMailArrivesWithItsTextAndAttachmentOverEveryEncryption
         SCOPED_TRACE(c.name);
         CSmtpSink sink;
         Start(sink, c.mode);
-        EXPECT_EQ(Send(Param(sink.Port(), c.encryption, CSmtpSink::kPassword), {"ops@example.org", "night@example.org"}),
-                  NUTILS_ERR_NONE);
+        EXPECT_EQ(
+            Send(Param(sink.Port(), c.encryption, CSmtpSink::kPassword), {"ops@example.org", "night@example.org"}),
+            NUTILS_ERR_NONE);
         const QJsonObject mail = sink.Received(1);
         EXPECT_TRUE(mail.value("authenticated").toBool());
         EXPECT_EQ(mail.value("rcpt_tos").toArray(), (QJsonArray{"ops@example.org", "night@example.org"}));
@@ -112,7 +113,8 @@ TEST_F(SmtpClientTest, OneMailArrivesWithItsTextAndAttachmentOverEveryEncryption
         ASSERT_EQ(attachments.size(), 1);
         EXPECT_EQ(attachments[0].toObject().value("filename").toString(), kAttachmentName);
         EXPECT_EQ(QByteArray::fromBase64(attachments[0].toObject().value("content").toString().toLatin1()),
-                  QByteArray(kAttachment)) << "the zero byte that ends the text is not sent";
+                  QByteArray(kAttachment))
+            << "the zero byte that ends the text is not sent";
         EXPECT_TRUE(sink.Received(2).isEmpty());
     }
 }
@@ -143,8 +145,8 @@ TEST_F(SmtpClientTest, AFailingServerOrSettingIsTheLastErrorAndNoMailGoes)
          CSmtpSink::kPassword, "ops@example.org", 30000, false, NUTILS_ERR_SMTP_SECURE},
         {"STARTTLS chosen, the server offers none", CSmtpSink::kPlain, NVX_SMTP_ENCRYPT_STARTTLS, true,
          CSmtpSink::kPassword, "ops@example.org", 30000, false, NUTILS_ERR_SMTP_SECURE},
-        {"server silent past the record's limit", CSmtpSink::kStall, NVX_SMTP_ENCRYPT_NONE, true,
-         CSmtpSink::kPassword, "ops@example.org", 100, false, NUTILS_ERR_TIMEOUT},
+        {"server silent past the record's limit", CSmtpSink::kStall, NVX_SMTP_ENCRYPT_NONE, true, CSmtpSink::kPassword,
+         "ops@example.org", 100, false, NUTILS_ERR_TIMEOUT},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -44,10 +44,7 @@ protected:
     }
 
     // The page shown saving what the dialog's widgets hold.
-    static void SaveShownPage(CSystemOptionWidget& dialog)
-    {
-        Field<QPushButton>(dialog, "m_pSaveBtn")->click();
-    }
+    static void SaveShownPage(CSystemOptionWidget& dialog) { Field<QPushButton>(dialog, "m_pSaveBtn")->click(); }
 };
 
 }  // namespace corvane::test

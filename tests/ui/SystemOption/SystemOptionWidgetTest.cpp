@@ -98,7 +98,8 @@ TEST_F(SystemOptionWidgetTest, EachListRowShowsItsOwnPageAndTheAccessPagesComeWi
         for (int row = 0; row < list->count(); ++row) {
             rows << list->item(row)->text();
             EXPECT_EQ(list->item(row)->toolTip(), list->item(row)->text()) << c.name;
-            EXPECT_FALSE(list->item(row)->icon().pixmap(24, 24).isNull()) << c.name << ": " << rows.back().toStdString();
+            EXPECT_FALSE(list->item(row)->icon().pixmap(24, 24).isNull())
+                << c.name << ": " << rows.back().toStdString();
             pages << stack->widget(row)->objectName();
         }
         EXPECT_EQ(rows, c.rows) << c.name;

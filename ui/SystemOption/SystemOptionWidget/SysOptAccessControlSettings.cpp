@@ -3,9 +3,9 @@
 #include <QTime>
 
 #include "Dataloom/PublicClientController.h"
+#include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
 #include "logical/System/SystemConfig.h"
 #include "ui/Public/ClientObjects.h"
-#include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
 
 namespace Corvane {
 
@@ -45,7 +45,8 @@ bool CSysOptAccessControlSettings::Load()
         return false;
     m_ui.m_pChkAutoSyncEvent->setChecked(config->IsAutoSyncEvent());
     m_ui.m_pEditSyncEventTime->setEnabled(config->IsAutoSyncEvent());
-    m_ui.m_pEditSyncEventTime->setTime(QTime::fromString(QString::fromStdString(config->GetSyncEventTime()), Qt::TextDate));
+    m_ui.m_pEditSyncEventTime->setTime(
+        QTime::fromString(QString::fromStdString(config->GetSyncEventTime()), Qt::TextDate));
     m_bLoaded = true;
     return true;
 }

@@ -5,10 +5,10 @@
 #include "CorvaGUIToolkit/InputValid.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "Dataloom/InformationMgr.h"
+#include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
 #include "libFoundry/Singleton.h"
 #include "logical/System/EmailConfig.h"
 #include "logical/System/SystemManager.h"
-#include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
 
 namespace Corvane {
 

@@ -3,10 +3,10 @@
 #include <QStringList>
 
 #include "Dataloom/PublicClientController.h"
+#include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
 #include "libFoundry/OSUtil.h"
 #include "logical/System/SystemConfig.h"
 #include "ui/Public/ClientObjects.h"
-#include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
 
 namespace Corvane {
 
@@ -134,7 +134,8 @@ bool CSysOptImage::Save(SavedResult& result)
         }
     }
     if (!changed.isEmpty())
-        result.strChangedItems = changed.join(QLatin1Char(' ')) + QLatin1Char(' ') + tr("has changed") + QLatin1Char(',');
+        result.strChangedItems =
+            changed.join(QLatin1Char(' ')) + QLatin1Char(' ') + tr("has changed") + QLatin1Char(',');
     config->Save();
     result.iResult = 1;
     return true;

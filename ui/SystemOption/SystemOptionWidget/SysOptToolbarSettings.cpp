@@ -3,10 +3,10 @@
 #include <QPixmap>
 
 #include "CorvaGUIToolkit/ToolIconView.h"
+#include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
 #include "libFoundry/Singleton.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/ToolbarConfig.h"
-#include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
 
 namespace Corvane {
 
@@ -110,7 +110,8 @@ bool CSysOptToolbarSettings::Load()
     for (int i = 0; i < corvane::ToolbarStruct::kButtonCount; ++i) {
         const int type = layout.iButtonID[i];
         const bool shown = layout.bVisible[i];
-        CorvaGUIToolkit::CToolIconView* view = i < kPreviewButtons ? m_ui.m_pListWidgetPreview : m_ui.m_pListWidgetPlayback;
+        CorvaGUIToolkit::CToolIconView* view =
+            i < kPreviewButtons ? m_ui.m_pListWidgetPreview : m_ui.m_pListWidgetPlayback;
         view->AddToolIcon(QPixmap(GetIconPath(type, shown)), ToolTypeToString(type), type, shown);
     }
     ReadViews();
@@ -150,7 +151,8 @@ void CSysOptToolbarSettings::OnModifyToolIcon(QListWidgetItem* item)
         return;
     const bool shown = !item->data(CorvaGUIToolkit::CToolIconView::kToolShownRole).toBool();
     const int type = item->data(CorvaGUIToolkit::CToolIconView::kToolTypeRole).toInt();
-    CorvaGUIToolkit::CToolIconView* view = type >= kPreviewButtons ? m_ui.m_pListWidgetPlayback : m_ui.m_pListWidgetPreview;
+    CorvaGUIToolkit::CToolIconView* view =
+        type >= kPreviewButtons ? m_ui.m_pListWidgetPlayback : m_ui.m_pListWidgetPreview;
     view->EditToolIcon(QPixmap(GetIconPath(type, shown)), type, shown);
 }
 

@@ -4,8 +4,8 @@
 #include <QIntValidator>
 
 #include "CorvaGUIToolkit/TextConvert.h"
-#include "logical/System/SystemConfig.h"
 #include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
+#include "logical/System/SystemConfig.h"
 
 namespace Corvane {
 

@@ -121,7 +121,9 @@ TEST_F(AccessPagesTest, TheRingButtonPlaysAnExistingFileOrSaysItIsMissing)
         QStringList notices;
     } cases[] = {
         {"a file there", ring, {ring}, {}},
-        {"a file gone", CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("gone.wav")), {},
+        {"a file gone",
+         CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("gone.wav")),
+         {},
          {"Local Parameters Settings File does not exist."}},
     };
     for (const auto& c : cases) {
