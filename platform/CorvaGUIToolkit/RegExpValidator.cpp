@@ -11,6 +11,8 @@ QString PatternForKind(int kind)
     switch (kind) {
         case CRegExpValidator::kIpv4Address:
             return QStringLiteral("(%1\\.){3}%1").arg(octet);
+        case CRegExpValidator::kEmailAddress:
+            return QStringLiteral("[^\\s;,<>\"\\x{00}-\\x{1F}\\x{7F}]{0,254}");
         case CRegExpValidator::kIpv6Address:
             return QStringLiteral("[0-9A-Fa-f:.]{0,45}");
         default:

@@ -23,6 +23,7 @@
 #include "Dataloom/DataloomLog.h"
 #include "Dataloom/EmailMessage.h"
 #include "Dataloom/InformationMgr.h"
+#include "NuvexUtils/SmtpTransfer.h"
 #include "libFoundry/Log.h"
 #include "logical/PublicInterface/EmailParamStruct.h"
 #include "logical/PublicInterface/IEmailConfig.h"
@@ -61,35 +62,40 @@ QStringList Recipients(const corvane::EmailParamStruct& settings)
     return Dataloom::CEmailMessage::SplitAddressList(QString::fromStdString(settings.EmailTo));
 }
 
-// The server's URL; the login and password go to libcurl apart, never into it.
-std::string ServerUrl(const corvane::EmailParamStruct& settings)
+// Where and how the mail goes; the transfer verifies the server's certificate.
+NuvexUtils::SmtpSession SessionOf(const corvane::EmailParamStruct& settings, const std::atomic<bool>& stopping)
 {
-    QString host = QString::fromStdString(settings.SMTPAddress).trimmed();
-    if (host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')))
-        host = QLatin1Char('[') + host + QLatin1Char(']');
-    return (settings.EnableSSL ? "smtps://" : "smtp://") + host.toStdString() + ':' + std::to_string(settings.SMTPPort);
+    NuvexUtils::SmtpSession session;
+    session.host = QString::fromStdString(settings.SMTPAddress).trimmed().toStdString();
+    session.port = settings.SMTPPort;
+    session.security = settings.EnableSSL        ? NuvexUtils::SmtpSecurity::kImplicit
+                       : settings.EnableSTARTTLS ? NuvexUtils::SmtpSecurity::kStartTls
+                                                 : NuvexUtils::SmtpSecurity::kNone;
+    session.userName = settings.SMTPUserName;
+    session.password = settings.SMTPPassword;
+    session.sender = Dataloom::CEmailMessage::AddressOf(Sender(settings)).toStdString();
+    for (const QString& entry : Recipients(settings))
+        session.recipients.push_back(Dataloom::CEmailMessage::AddressOf(entry).toStdString());
+    session.connectTimeoutMs = kConnectSeconds * 1000;
+    session.totalTimeoutMs = kTotalSeconds * 1000;
+    session.abort = &stopping;
+    return session;
 }
 
 CEmailManager::Failure FailureOf(CURLcode code)
 {
-    switch (code) {
-        case CURLE_OK:
+    using NuvexUtils::SmtpFailure;
+    switch (NuvexUtils::FailureOf(code)) {
+        case SmtpFailure::kNone:
             return CEmailManager::kSent;
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_CONNECT:
-        case CURLE_OPERATION_TIMEDOUT:
-        case CURLE_URL_MALFORMAT:
+        case SmtpFailure::kUnreachable:
+        case SmtpFailure::kTimeout:
             return CEmailManager::kUnreachable;
-        case CURLE_USE_SSL_FAILED:
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CACERT_BADFILE:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CIPHER:
+        case SmtpFailure::kSecure:
             return CEmailManager::kSecureFailed;
-        case CURLE_LOGIN_DENIED:
+        case SmtpFailure::kLogin:
             return CEmailManager::kLoginRefused;
-        case CURLE_ABORTED_BY_CALLBACK:
+        case SmtpFailure::kAborted:
             return CEmailManager::kNoLongerSent;
         default:
             return CEmailManager::kRefused;
@@ -112,10 +118,17 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* user)
     return static_cast<size_t>(length);
 }
 
-// Breaks a transfer off once the manager goes away.
-int AbortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+// The composed message, read by libcurl for the DATA command.
+NuvexUtils::SmtpBody UploadOf(const QByteArray& message)
 {
-    return static_cast<std::atomic<bool>*>(stopping)->load() ? 1 : 0;
+    return [message](CURL* easy) -> std::shared_ptr<void> {
+        auto upload = std::make_shared<Upload>(Upload{message});
+        curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(easy, CURLOPT_READFUNCTION, &ReadUpload);
+        curl_easy_setopt(easy, CURLOPT_READDATA, upload.get());
+        curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.size()));
+        return upload;
+    };
 }
 
 // What the operator is told of a mail that was not sent; nothing once the
@@ -146,12 +159,6 @@ std::string SettingsKey(const corvane::EmailParamStruct& settings)
 {
     return settings.SMTPAddress + '|' + std::to_string(settings.SMTPPort) + '|' + settings.SMTPUserName + '|' +
            Recipients(settings).join(QLatin1Char(';')).toStdString();
-}
-
-bool InitCurl()
-{
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return initialised;
 }
 
 }  // namespace
@@ -259,50 +266,7 @@ private:
 
     int Transfer(const Mail& mail, const QByteArray& message, std::string& reason)
     {
-        CURL* easy = InitCurl() ? curl_easy_init() : nullptr;
-        if (!easy) {
-            reason = "libcurl could not be set up";
-            return kRefused;
-        }
-        const corvane::EmailParamStruct& settings = mail.settings;
-        const std::string url = ServerUrl(settings);
-        const std::string from = '<' + Dataloom::CEmailMessage::AddressOf(Sender(settings)).toStdString() + '>';
-        curl_slist* recipients = nullptr;
-        for (const QString& entry : Recipients(settings)) {
-            const std::string address = '<' + Dataloom::CEmailMessage::AddressOf(entry).toStdString() + '>';
-            recipients = curl_slist_append(recipients, address.c_str());
-        }
-        Upload upload{message};
-        char error[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-        curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        if (!settings.SMTPUserName.empty()) {
-            curl_easy_setopt(easy, CURLOPT_USERNAME, settings.SMTPUserName.c_str());
-            curl_easy_setopt(easy, CURLOPT_PASSWORD, settings.SMTPPassword.c_str());
-        }
-        if (!settings.EnableSSL && settings.EnableSTARTTLS)
-            curl_easy_setopt(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, settings.EnableSmtpServerVerify ? 1L : 0L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, settings.EnableSmtpServerVerify ? 2L : 0L);
-        curl_easy_setopt(easy, CURLOPT_MAIL_FROM, from.c_str());
-        curl_easy_setopt(easy, CURLOPT_MAIL_RCPT, recipients);
-        curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(easy, CURLOPT_READFUNCTION, &ReadUpload);
-        curl_easy_setopt(easy, CURLOPT_READDATA, &upload);
-        curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(message.size()));
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTotalSeconds);
-        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &AbortWhenStopping);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &m_bStopping);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
-        const CURLcode code = curl_easy_perform(easy);
-        curl_slist_free_all(recipients);
-        curl_easy_cleanup(easy);
-        reason = error[0] ? error : curl_easy_strerror(code);
-        return FailureOf(code);
+        return FailureOf(NuvexUtils::SendSmtp(SessionOf(mail.settings, m_bStopping), UploadOf(message), reason));
     }
 
     std::mutex m_mutex;

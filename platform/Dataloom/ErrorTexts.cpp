@@ -5,6 +5,7 @@
 #include "Avlink/PlayLocalFile.h"
 #include "Livecore/Livecore.h"
 #include "NuvexSDK/NuvexSDK.h"
+#include "NuvexUtils/NuvexSmtpClient.h"
 #include "Rewindcore/Rewindcore.h"
 
 namespace Dataloom::details {
@@ -132,6 +133,18 @@ const CodeText kClientTexts[] = {
     {530, QT_TRANSLATE_NOOP("CPublicClientController", "The request timed out.")},
 };
 
+const CodeText kNetworkUtilityTexts[] = {
+    {NUTILS_ERR_PARAMETER, QT_TRANSLATE_NOOP("CPublicClientController", "Invalid parameter.")},
+    {NUTILS_ERR_CONNECT, QT_TRANSLATE_NOOP("CPublicClientController", "The server cannot be reached.")},
+    {NUTILS_ERR_TIMEOUT, QT_TRANSLATE_NOOP("CPublicClientController", "The server did not answer in time.")},
+    {NUTILS_ERR_UNAUTHORIZED, QT_TRANSLATE_NOOP("CPublicClientController", "Incorrect user name or password.")},
+    {NUTILS_ERR_SMTP_REFUSED,
+     QT_TRANSLATE_NOOP("CPublicClientController", "The mail server refused the sender, a receiver or the mail.")},
+    {NUTILS_ERR_SMTP_SECURE,
+     QT_TRANSLATE_NOOP("CPublicClientController",
+                       "The secure connection failed or the server's certificate is not trusted.")},
+};
+
 template <std::size_t N>
 const char* FindText(const CodeText (&table)[N], std::int32_t code)
 {
@@ -149,6 +162,13 @@ QString DeviceSdkErrorText(std::int32_t code)
     const char* text = FindText(kDeviceSdkTexts, code);
     return text ? QCoreApplication::translate(kContext, text)
                 : QCoreApplication::translate(kContext, "Device error (%1).").arg(code);
+}
+
+QString NetworkUtilityErrorText(std::int32_t code)
+{
+    const char* text = FindText(kNetworkUtilityTexts, code);
+    return text ? QCoreApplication::translate(kContext, text)
+                : QCoreApplication::translate(kContext, "Network error (%1).").arg(code);
 }
 
 QString ClientErrorText(std::int32_t code)

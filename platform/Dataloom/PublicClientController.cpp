@@ -630,6 +630,8 @@ QString CPublicClientController::GetErrorInfoByCode(std::int32_t module, std::in
             return Dataloom::details::DeviceSdkErrorText(code);
         case Foundry::Error::kSourceClient:
             return Dataloom::details::ClientErrorText(code);
+        case Foundry::Error::kSourceNuvexUtils:
+            return Dataloom::details::NetworkUtilityErrorText(code);
         default:
             return tr("Error %1 of module %2.").arg(code).arg(module);
     }
@@ -995,6 +997,11 @@ void CPublicClientController::SetSkyletVoiceMessage(int kind, int errorCode)
 void CPublicClientController::SetPlayWindowScaleType(int scale)
 {
     emit SignalPlayWindowScaleType(scale);
+}
+
+void CPublicClientController::SetPlayWindowScaleTypeFromOptImage(int scale)
+{
+    SetPlayWindowScaleType(scale);
 }
 
 void CPublicClientController::DeleteAcsGroupResource(const corvane::StrGUID& deviceGUID)

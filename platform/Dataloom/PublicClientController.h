@@ -371,6 +371,8 @@ public:
     // for the voice-talk panel (SignalSkyletVoiceMessage).
     void SetSkyletVoiceMessage(int kind, int errorCode);
     void SetPlayWindowScaleType(int scale);
+    // The Image options page saved the scale: the open play windows take it.
+    void SetPlayWindowScaleTypeFromOptImage(int scale);
     // From a thread other than the GUI thread: returns once the device's
     // resources are gone from the groups.
     void DeleteAcsGroupResource(const corvane::StrGUID& deviceGUID);
@@ -535,6 +537,9 @@ signals:
     void SignalAcsDoorControl(unsigned int doorID, int command, bool flag);
     void SignalSkyletVoiceMessage(int kind, int errorCode);
     void SignalPlayWindowScaleType(int scale);
+    // The access-control options page saved its daily event synchronisation on or off.
+    void SignalEnableSyncEvent();
+    void SignalDisableSyncEvent();
     void SignalDeleteAcsGroupResource(const corvane::StrGUID& deviceGUID);
     void SignalShowReturnBtn();
     void SignalStartWorkAfterGuide();

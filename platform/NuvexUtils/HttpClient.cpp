@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "NuvexUtils/HandleRegistry.h"
+#include "NuvexUtils/LastError.h"
 #include "NuvexUtils/NuvexUtils.h"
 #include "SimulatedSite/NetworkRoutes.h"
 #include "SimulatedSite/Site.h"
@@ -19,7 +21,7 @@ namespace {
 
 namespace nutils_http {
 
-thread_local std::uint32_t t_lastError = NUTILS_ERR_NONE;
+using NuvexUtils::details::t_lastError;
 
 bool Fail(std::uint32_t code)
 {
@@ -47,35 +49,7 @@ struct Client
     bool answerTooLarge = false;
 };
 
-class Registry
-{
-public:
-    int Add(std::shared_ptr<Client> client)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const int handle = m_nextHandle++;
-        m_clients.emplace(handle, std::move(client));
-        return handle;
-    }
-
-    std::shared_ptr<Client> Find(int handle) const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto found = m_clients.find(handle);
-        return found == m_clients.end() ? nullptr : found->second;
-    }
-
-    bool Remove(int handle)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_clients.erase(handle) > 0;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    int m_nextHandle = 0;
-    std::map<int, std::shared_ptr<Client>> m_clients;
-};
+using Registry = NuvexUtils::details::CHandleRegistry<Client>;
 
 Registry& Clients()
 {

@@ -10,7 +10,7 @@ enum ErrorSource : std::int32_t
     kSourceClient = 0,       // the client's own codes
     kSourceNetSDK = 1,       // the device SDK's error numbers
     kSourceKPX = 6,          // the portability runtime's codes
-    kSourceNuvexUtils = 17,  // the network utility library's HTTP client (NUtils_GetLastError)
+    kSourceNuvexUtils = 17,  // the network utility library's HTTP and SMTP clients (NUtils_GetLastError)
 };
 
 struct _ErrorCode

@@ -1,22 +1,31 @@
 #include "ui/SystemOption/SystemOptionWidget.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QtConcurrent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSound>
+#include <QStackedWidget>
 
+#include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/GUIToolkEvent.h"
 #include "CorvaGUIToolkit/IntValidator.h"
+#include "CorvaGUIToolkit/RegExpValidator.h"
+#include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "NuvexUtils/NuvexSmtpClient.h"
+#include "libFoundry/Error.h"
 #include "libFoundry/Singleton.h"
 #include "libFoundry/Log.h"
 #include "logical/System/EmailConfig.h"
@@ -24,10 +33,17 @@
 #include "logical/System/SystemConfig.h"
 #include "logical/System/ToolbarConfig.h"
 #include "logical/System/SystemManager.h"
+#include "logical/PublicInterface/IClientAppPluginAPI.h"
+#include "ui/MainWindow/AppPluginList.h"
 #include "ui/Public/ClientObjects.h"
+#include "ui/SystemOption/SystemOptionWidget/SysOptAccessControlSettings.h"
+#include "ui/SystemOption/SystemOptionWidget/SysOptEmailSettings.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptFileSettings.h"
+#include "ui/SystemOption/SystemOptionWidget/SysOptImage.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptPreviewSettings.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptSysInfo.h"
+#include "ui/SystemOption/SystemOptionWidget/SysOptToolbarSettings.h"
+#include "ui/SystemOption/SystemOptionWidget/SysOptVideoIntercomSettings.h"
 #include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
 
 namespace {
@@ -77,6 +93,37 @@ void DefaultAllConfigs(const corvane::CSystemManager& manager)
         toolbar->Default();
 }
 
+// The access pages come with the access-control application plug-in.
+bool HasAccessPlugin()
+{
+    for (const Corvane::AppPluginEntry& entry : Corvane::CAppPluginList::GetAppPlugins()) {
+        if (entry.plugin && entry.plugin->GetPluginID() == "PortalisPlugin")
+            return true;
+    }
+    return false;
+}
+
+bool Always()
+{
+    return true;
+}
+
+template <typename Page>
+std::unique_ptr<Corvane::CBaseSysOpt> MakePage(Ui::CSysOptWidget& ui, QWidget* parent, int login)
+{
+    return std::make_unique<Page>(ui, parent, login);
+}
+
+// A text into a zero-filled field of the SMTP record, never past it: one byte stays the end.
+template <std::size_t N>
+void CopyField(char (&field)[N], const std::string& text)
+{
+    text.copy(field, N - 1);
+}
+
+constexpr std::int32_t kSmtpErrorModule = Foundry::Error::kSourceNuvexUtils;
+const char kWaitAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
+
 void WriteLocalParamLog()
 {
     if (CPublicClientController* controller = Corvane::PublicController())
@@ -88,6 +135,7 @@ void WriteLocalParamLog()
 CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type mode)
     : CorvaGUIToolkit::CBaseDialog(parent), m_ui(std::make_unique<Ui::CSysOptWidget>()), m_eType(mode)
 {
+    Q_INIT_RESOURCE(SystemOption);
     m_ui->setupUi(GetSetUpUiWidget());
     SetCloseBtnVisible(true);
     SetTitle(tr("System Option"));
@@ -97,9 +145,14 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type
         controller && controller->CheckOtherOperRight(UserPermission::LocalParamConfig, this, Dataloom::NoPrivilegeNotice);
     m_ui->m_pSaveBtn->setEnabled(m_bWritePermission);
     m_ui->m_pDefaultBtn->setEnabled(m_bWritePermission);
-    m_ui->m_pEdtWebServerPort->setValidator(new CorvaGUIToolkit::CIntValidator(1, 65535, m_ui->m_pEdtWebServerPort));
+    m_ui->m_pSslCbox->hide();
+    SetEmailValidators();
+    if (!m_ui->label_10->text().endsWith(QLatin1Char(':')))
+        m_ui->label_10->setText(m_ui->label_10->text() + QLatin1Char(':'));
 
     connect(m_ui->m_pListWidget, &QListWidget::currentRowChanged, this, &CSystemOptionWidget::OnClickSytemOption);
+    connect(m_ui->m_pbtnCallRing, &QPushButton::clicked, this, &CSystemOptionWidget::OnBtnCallRingClicked);
+    connect(m_ui->pTestEmailBtn, &QPushButton::clicked, this, &CSystemOptionWidget::OnBtnTestEmailClicked);
     connect(m_ui->m_pChkAutoSyncTime, &QCheckBox::clicked, this, &CSystemOptionWidget::OnChkAutoSyncTime);
     connect(m_ui->m_pDefaultBtn, &QPushButton::clicked, this, &CSystemOptionWidget::OnDefault);
     connect(m_ui->m_pSaveBtn, &QPushButton::clicked, this, &CSystemOptionWidget::OnSave);
@@ -116,13 +169,27 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type
 
     SetPageHeaders();
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             m_ui->m_pChkEnableToolbar, m_ui->m_pChkEnableKeyAndJoy, m_ui->lableRegistrationPort, m_ui->m_pLineEditRegistrationPort,
-             m_ui->lableAlarmPort, m_ui->m_pLineEditAlarmPort, m_ui->m_pLabelNginxPort, m_ui->m_pLineEditNginxPort})
+             m_ui->m_pChkEnableToolbar, m_ui->m_pCheckTemperatureInfor, m_ui->m_pChkEnableKeyAndJoy,
+             m_ui->lableRegistrationPort, m_ui->m_pLineEditRegistrationPort, m_ui->lableAlarmPort,
+             m_ui->m_pLineEditAlarmPort, m_ui->m_pLabelNginxPort, m_ui->m_pLineEditNginxPort})
         hidden->hide();
     qApp->installEventFilter(this);
 }
 
 CSystemOptionWidget::~CSystemOptionWidget() = default;
+
+void CSystemOptionWidget::SetEmailValidators()
+{
+    using CorvaGUIToolkit::CRegExpValidator;
+    const Ui::CSysOptWidget& ui = *m_ui;
+    using Fields = std::initializer_list<QLineEdit*>;
+    for (QLineEdit* field : Fields{ui.m_pEditSmtpServer, ui.m_pEditUserName, ui.m_pEditPassword})
+        field->setValidator(new CRegExpValidator(32, field));
+    for (QLineEdit* field : Fields{ui.m_pEditEmailFrom, ui.m_pEditEmailTo1, ui.m_pEditEmailTo2, ui.m_pEditEmailTo3})
+        field->setValidator(new CRegExpValidator(CRegExpValidator::kEmailAddress, field));
+    for (QLineEdit* field : Fields{ui.m_pEditSmtpPort, ui.m_pEdtWebServerPort})
+        field->setValidator(new CorvaGUIToolkit::CIntValidator(1, 65535, field));
+}
 
 void CSystemOptionWidget::LoadSystemCfg()
 {
@@ -131,27 +198,41 @@ void CSystemOptionWidget::LoadSystemCfg()
     m_vecPageTypes.clear();
     m_ui->m_pStackedWidget->removeWidget(m_ui->pageSystem);
     using Make = std::unique_ptr<Corvane::CBaseSysOpt> (*)(Ui::CSysOptWidget&, QWidget*, int);
+    // The pages in list order; a page whose condition fails has no row and leaves the stack.
     const struct
     {
         SystemOptionType::Type type;
         const char* text;
         const char* icon;
+        QWidget* Ui::CSysOptWidget::*stackPage;
+        bool (*present)();
         Make make;
     } pages[] = {
-        {SystemOptionType::General, QT_TR_NOOP("General"), "General.png",
-         [](Ui::CSysOptWidget& ui, QWidget* parent, int login) -> std::unique_ptr<Corvane::CBaseSysOpt> {
-             return std::make_unique<Corvane::CSysOptSysInfo>(ui, parent, login);
-         }},
+        {SystemOptionType::General, QT_TR_NOOP("General"), "General.png", &Ui::CSysOptWidget::pageGeneral, &Always,
+         &MakePage<Corvane::CSysOptSysInfo>},
         {SystemOptionType::PreviewAndPlayback, QT_TR_NOOP("Preview and Playback"), "Preview.png",
-         [](Ui::CSysOptWidget& ui, QWidget* parent, int login) -> std::unique_ptr<Corvane::CBaseSysOpt> {
-             return std::make_unique<Corvane::CSysOptPreviewSettings>(ui, parent, login);
-         }},
-        {SystemOptionType::File, QT_TR_NOOP("File"), "File.png",
-         [](Ui::CSysOptWidget& ui, QWidget* parent, int login) -> std::unique_ptr<Corvane::CBaseSysOpt> {
-             return std::make_unique<Corvane::CSysOptFileSettings>(ui, parent, login);
-         }},
+         &Ui::CSysOptWidget::pagePreview, &Always, &MakePage<Corvane::CSysOptPreviewSettings>},
+        {SystemOptionType::Image, QT_TR_NOOP("Image"), "Image.png", &Ui::CSysOptWidget::pageImage, &Always,
+         &MakePage<Corvane::CSysOptImage>},
+        {SystemOptionType::File, QT_TR_NOOP("File"), "File.png", &Ui::CSysOptWidget::pageFile, &Always,
+         &MakePage<Corvane::CSysOptFileSettings>},
+        {SystemOptionType::Toolbar, QT_TR_NOOP("Toolbar"), "Toolbar.png", &Ui::CSysOptWidget::pageToolbar, &Always,
+         &MakePage<Corvane::CSysOptToolbarSettings>},
+        {SystemOptionType::Email, QT_TR_NOOP("Email"), "Email.png", &Ui::CSysOptWidget::pageEmail, &Always,
+         &MakePage<Corvane::CSysOptEmailSettings>},
+        {SystemOptionType::VideoIntercom, QT_TR_NOOP("VideoIntercom"), "Intercom.png", &Ui::CSysOptWidget::pageIntercom,
+         &HasAccessPlugin, &MakePage<Corvane::CSysOptVideoIntercomSettings>},
+        {SystemOptionType::AccessControl, QT_TR_NOOP("AccessControl"), "AccessControl.png",
+         &Ui::CSysOptWidget::pageAccessControl, &HasAccessPlugin, &MakePage<Corvane::CSysOptAccessControlSettings>},
     };
+    QStackedWidget* stack = m_ui->m_pStackedWidget;
     for (const auto& page : pages) {
+        QWidget* stackPage = (*m_ui).*page.stackPage;
+        stack->removeWidget(stackPage);
+        if (!page.present())
+            continue;
+        // List row, stack index and page index stay the same page.
+        stack->insertWidget(static_cast<int>(m_vecSysOpt.size()), stackPage);
         m_vecSysOpt.push_back(page.make(*m_ui, this, m_lLoginID));
         m_vecPageTypes.push_back(page.type);
         auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(kIconDir) + QString::fromLatin1(page.icon)),
@@ -167,9 +248,18 @@ void CSystemOptionWidget::SetPageHeaders()
     m_ui->m_pPreviewInfoLabel->setText(
         HeaderText(tr("Configure Preview and Playback settings of Corvane"),
                    tr("(Capture mode, download files, search record, etc.).")));
+    m_ui->m_pImageInfoLabel->setText(
+        HeaderText(tr("Configure image settings of Corvane"), tr("(display scale, play performance, etc.).")));
     m_ui->m_pFileInfoLabel->setText(HeaderText(tr("Configure the saving path for record files, captured images,"),
                                                tr("remote configuration files, etc.")));
-    for (QLabel* header : {m_ui->m_pGeneralInfoLabel, m_ui->m_pPreviewInfoLabel, m_ui->m_pFileInfoLabel})
+    m_ui->m_pToolbarInfoLabel->setText(HeaderText(tr("Configuration Preview and Playback toolbar settings of Corvane"),
+                                                  tr("(Show order, search state, etc.).")));
+    m_ui->m_pEmailInfoLabel->setText(HeaderText(tr("Configure Email sending/receiving parameters."), QString()));
+    m_ui->m_plabelVideoIntercom->setText(HeaderText(tr("Configure VideoIntercom parameters."), QString()));
+    m_ui->m_pAccessControlLabel->setText(HeaderText(tr("Configure AccessControl parameters."), QString()));
+    for (QLabel* header : {m_ui->m_pGeneralInfoLabel, m_ui->m_pPreviewInfoLabel, m_ui->m_pImageInfoLabel,
+                           m_ui->m_pFileInfoLabel, m_ui->m_pToolbarInfoLabel, m_ui->m_pEmailInfoLabel,
+                           m_ui->m_plabelVideoIntercom, m_ui->m_pAccessControlLabel})
         header->setStyleSheet(QStringLiteral("QLabel{border-width:4px; border-radius:4px; padding:4px;}"));
 }
 
@@ -349,16 +439,113 @@ void CSystemOptionWidget::keyPressEvent(QKeyEvent* event)
     }
 }
 
+void CSystemOptionWidget::OnBtnCallRingClicked()
+{
+    PlayIfExists(Corvane::CBaseSysOpt::ShownFile(m_ui->m_pcbCallRing->currentText()),
+                 [this](const QString& text) {
+                     Dataloom::CInformationMgr().ShowInformationAtScreenRightBottom(text, this, false, false, false);
+                 });
+}
+
+bool CSystemOptionWidget::TestEmailParam(tagNVX_UTILS_SMTP_PARAM& param, std::vector<std::string>& receivers) const
+{
+    const QString portText = m_ui->m_pEditSmtpPort->text();
+    if (portText.isEmpty()) {
+        return Corvane::CBaseSysOpt::RefuseField(m_ui->m_pEditSmtpPort, tr("SMTP port No. ranges from 0 to 65535."));
+    }
+    for (QLineEdit* field :
+         std::initializer_list<QLineEdit*>{m_ui->m_pEditEmailTo1, m_ui->m_pEditEmailTo2, m_ui->m_pEditEmailTo3}) {
+        if (!field->text().trimmed().isEmpty())
+            receivers.push_back(field->text().trimmed().toUtf8().toStdString());
+    }
+    if (receivers.empty()) {
+        return Corvane::CBaseSysOpt::RefuseField(m_ui->m_pEditEmailTo1, tr("At least one receiver needed."));
+    }
+    const bool authentication = m_ui->m_pCheckBoxServerAuth->isChecked();
+    std::memset(&param, 0, sizeof param);
+    param.encryption = m_ui->m_pRadioOff->isChecked() ? NVX_SMTP_ENCRYPT_NONE
+                       : m_ui->m_pRadioSSL->isChecked() ? NVX_SMTP_ENCRYPT_SSL
+                                                        : NVX_SMTP_ENCRYPT_STARTTLS;
+    param.reserved1 = 1;
+    CopyField(param.serverAddress, CorvaGUIToolkit::ConvertFromUnicode(m_ui->m_pEditSmtpServer->text()));
+    param.port = static_cast<std::uint16_t>(portText.toInt());
+    CopyField(param.sender, CorvaGUIToolkit::ConvertFromUnicode(m_ui->m_pEditEmailFrom->text()));
+    CopyField(param.subject, CorvaGUIToolkit::ConvertFromUnicode(tr("Email Test"), "UTF-8"));
+    if (authentication) {
+        CopyField(param.userName, CorvaGUIToolkit::ConvertFromUnicode(m_ui->m_pEditUserName->text()));
+        CopyField(param.password, CorvaGUIToolkit::ConvertFromUnicode(m_ui->m_pEditPassword->text()));
+    }
+    param.authentication = authentication ? 1 : 0;
+    param.connectTimeout = param.sendTimeout = param.receiveTimeout = m_uSmtpTimeoutMs;
+    return true;
+}
+
+void CSystemOptionWidget::OnBtnTestEmailClicked()
+{
+    const CPublicClientController* controller = Corvane::PublicController();
+    if (!controller || !controller->CheckOtherOperRight(UserPermission::SendEmail, this, Dataloom::NoPrivilegeNotice))
+        return;
+    tagNVX_UTILS_SMTP_PARAM param;
+    std::vector<std::string> receivers;
+    if (!TestEmailParam(param, receivers))
+        return;
+    Corvane::CSysOptEmailSettings::WarnOfClearLogin(*m_ui, this);
+    const std::string text = CorvaGUIToolkit::ConvertFromUnicode(tr("Email test send successful."), "UTF-8");
+    const tagSMTP_MAIL_BODY body{0, text.c_str(), static_cast<std::uint32_t>(text.size() + 1)};
+    // The mail may take the record's time-outs: it goes from a worker thread behind a wait.
+    CorvaGUIToolkit::CChaseDialog wait(this, QString::fromLatin1(kWaitAnimation), tr("Sending..."), false);
+    QFutureWatcher<int> watcher;
+    connect(&watcher, &QFutureWatcherBase::finished, &wait, &CorvaGUIToolkit::CChaseDialog::OnStopChaseByAccept);
+    watcher.setFuture(QtConcurrent::run([&param, &body, &receivers] { return SendTestEmail(param, body, receivers); }));
+    wait.exec();
+    watcher.waitForFinished();
+    const int result = watcher.result();
+    if (result == 0) {
+        Dataloom::CInformationMgr().ShowInformationAtScreenRightBottom(tr("Email test send successful."), this, false,
+                                                                       false, false);
+        return;
+    }
+    Foundry::Error::SetLastError({kSmtpErrorModule, result});
+    Dataloom::CInformationMgr().ShowInfoAtRightBottomANDAddEvent(
+        tr("Failed to send email.") + (controller ? controller->GetErrorInfo() : QString()), this);
+}
+
+int CSystemOptionWidget::SendTestEmail(const tagNVX_UTILS_SMTP_PARAM& param, const tagSMTP_MAIL_BODY& body,
+                                       const std::vector<std::string>& receivers)
+{
+    const std::string name = CorvaGUIToolkit::ConvertFromUnicode(tr("Test attachment name") + QStringLiteral(".txt"));
+    const std::string content = CorvaGUIToolkit::ConvertFromUnicode(tr("Test attachment content."));
+    const int handle = NVX_SMTPCLIENT_Create(&param);
+    if (handle == -1)
+        return static_cast<int>(NVX_UTILS_GetLastError());
+    // The first failing step ends the mail; the handle is closed in every case.
+    bool sent = true;
+    for (const std::string& receiver : receivers)
+        sent = sent && NVX_SMTPCLIENT_AddRecipient(handle, 0, receiver.c_str(), 0);
+    sent = sent && NVX_SMTPCLIENT_AddAttachment(handle, NVX_SMTP_ATTACHMENT_MEMORY, name.c_str(), content.c_str(),
+                                                static_cast<std::uint32_t>(content.size() + 1));
+    sent = sent && NVX_SMTPCLIENT_SetMailBody(handle, &body);
+    sent = sent && NVX_SMTPCLIENT_SendMail(handle, 0, 0);
+    const int error = sent ? 0 : static_cast<int>(NVX_UTILS_GetLastError());
+    NVX_SMTPCLIENT_Destroy(handle);
+    return error;
+}
+
+void CSystemOptionWidget::PlayIfExists(const QString& file, const std::function<void(const QString&)>& tell)
+{
+    if (QFileInfo::exists(file))
+        PlaySound(file);
+    else
+        tell(tr("Local Parameters Settings") + QStringLiteral(" ") + tr("File does not exist."));
+}
+
 void CSystemOptionWidget::OnAlarmSoundPlay(const QString& strSound)
 {
     if (strSound.isEmpty())
         return;
-    const QString file = CorvaGUIToolkit::GetTargetPathFile(strSound);
-    if (QFileInfo::exists(file))
-        PlaySound(file);
-    else
-        Dataloom::CInformationMgr().ShowInfoAtRightBottomANDAddEvent(
-            tr("Local Parameters Settings") + QStringLiteral(" ") + tr("File does not exist."), this);
+    PlayIfExists(CorvaGUIToolkit::GetTargetPathFile(strSound), [this](const QString& text) {
+        Dataloom::CInformationMgr().ShowInfoAtRightBottomANDAddEvent(text, this);
+    });
 }
 
 void CSystemOptionWidget::PlaySound(const QString& path)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CorvaGUIToolkit/BaseDialog.h"
@@ -8,6 +11,8 @@
 #include "ui/SystemOption/SystemOptionWidget/BaseSysOpt.h"
 
 class QSound;
+struct tagNVX_UTILS_SMTP_PARAM;
+struct tagSMTP_MAIL_BODY;
 
 namespace Ui {
 class CSysOptWidget;
@@ -35,6 +40,12 @@ public:
     void PlaySound(const QString& path);
     // The page shown, which alone may hold edits.
     Corvane::CBaseSysOpt* CurrentPage() const;
+    // One mail through one SMTP client, closed whatever happens; 0 or the
+    // library's error code. Runs on a worker thread.
+    static int SendTestEmail(const tagNVX_UTILS_SMTP_PARAM& param, const tagSMTP_MAIL_BODY& body,
+                             const std::vector<std::string>& receivers);
+    // The SMTP time-outs of the test mail, 30,000 ms each; tests shorten them.
+    void SetSmtpTimeout(std::uint32_t milliseconds) { m_uSmtpTimeoutMs = milliseconds; }
 
 signals:
     void SignalDisplayScaleChanged();
@@ -45,6 +56,8 @@ public slots:
     void OnDefault();
     void OnClose();
     void OnChkAutoSyncTime();
+    void OnBtnTestEmailClicked();
+    void OnBtnCallRingClicked();
     // A sound row asks for its file to be heard.
     void OnAlarmSoundPlay(const QString& strSound);
 
@@ -58,6 +71,10 @@ protected:
 
 private:
     void LoadSystemCfg();
+    void SetEmailValidators();
+    // The test mail's record and receivers from the Email page; false, told at the field, when it cannot go.
+    bool TestEmailParam(tagNVX_UTILS_SMTP_PARAM& param, std::vector<std::string>& receivers) const;
+    void PlayIfExists(const QString& file, const std::function<void(const QString&)>& tell);
     void SetPageHeaders();
     // Asks to save a changed page; false when the operator agreed yet the input is refused.
     bool OfferToSave(Corvane::CBaseSysOpt* page);
@@ -68,6 +85,7 @@ private:
     std::vector<SystemOptionType::Type> m_vecPageTypes;  // of each page, in list order
     std::unique_ptr<QSound> m_pSound;
     bool m_bWritePermission = false;
+    std::uint32_t m_uSmtpTimeoutMs = 30000;
     const int m_lLoginID = -1;
     const SystemOptionType::Type m_eType;
 };

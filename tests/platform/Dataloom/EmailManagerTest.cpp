@@ -22,16 +22,18 @@
 
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
+#include "NuvexUtils/SmtpTransfer.h"
 #include "logical/PublicInterface/EmailParamStruct.h"
 #include "logical/PublicInterface/IEmailConfig.h"
 #include "support/BuildPaths.h"
 #include "support/LogCapture.h"
+#include "support/SmtpSink.h"
 
 namespace email_manager_test {
 
 // What the local server accepts (SmtpSink.py).
-const char kLogin[] = "mailer";
-const char kPassword[] = "s3cret-Pa55";
+const char* const kLogin = corvane::test::CSmtpSink::kLogin;
+const char* const kPassword = corvane::test::CSmtpSink::kPassword;
 constexpr int kGenerousMs = 60000;
 
 class CEmailConfigStub : public corvane::IEmailConfig
@@ -51,40 +53,9 @@ public:
     bool IsAttachment() const override { return false; }
 };
 
-// A Python with the aiosmtpd package: the one on the path, else the system's.
-// Looked for once.
-std::optional<QString> FindPythonWithSmtpServer()
-{
-    for (const QString& candidate :
-         {QStandardPaths::findExecutable(QStringLiteral("python3")), QStringLiteral("/usr/bin/python3")}) {
-        if (candidate.isEmpty() || !QFile::exists(candidate))
-            continue;
-        QProcess probe;
-        probe.start(candidate, {QStringLiteral("-c"), QStringLiteral("import aiosmtpd")});
-        if (probe.waitForFinished(kGenerousMs) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return candidate;
-    }
-    return std::nullopt;
-}
-
-const std::optional<QString>& PythonWithSmtpServer()
-{
-    static const std::optional<QString> python = FindPythonWithSmtpServer();
-    return python;
-}
-
-// A port on which nothing listens: one the system just gave out and took back.
 std::uint16_t ClosedPort()
 {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
+    return corvane::test::CSmtpSink::ClosedPort();
 }
 
 class EmailManagerTest : public ::testing::Test
@@ -92,18 +63,12 @@ class EmailManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const std::optional<QString>& python = PythonWithSmtpServer();
-        if (!python)
+        if (!corvane::test::CSmtpSink::Python())
             GTEST_SKIP() << "python3 with the aiosmtpd package (Debian python3-aiosmtpd) is needed for a local SMTP "
                             "server; the SMTP tests are skipped";
-        ASSERT_TRUE(m_mails.isValid());
-        m_server.start(*python, {corvane::test::SourcePath(QStringLiteral("tests/platform/Dataloom/SmtpSink.py")),
-                                 m_mails.path()});
-        ASSERT_TRUE(m_server.waitForStarted(kGenerousMs));
-        while (!m_server.canReadLine())
-            ASSERT_TRUE(m_server.waitForReadyRead(kGenerousMs)) << m_server.readAllStandardError().constData();
-        m_port = m_server.readLine().trimmed().toUShort();
-        ASSERT_NE(m_port, 0);
+        QString error;
+        ASSERT_TRUE(m_sink.Start(corvane::test::CSmtpSink::kPlain, error)) << error.toStdString();
+        m_port = m_sink.Port();
 
         m_config.param.SMTPAddress = "127.0.0.1";
         m_config.param.SMTPPort = m_port;
@@ -118,10 +83,6 @@ protected:
 
     void TearDown() override
     {
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.kill();
-            m_server.waitForFinished(kGenerousMs);
-        }
         Notices()->CloseAllNotices();
         Notices()->ClearEventList();
     }
@@ -143,16 +104,9 @@ protected:
     }
 
     // The n-th mail the server accepted, as its mail parser read it.
-    QJsonObject Received(int n) const
-    {
-        QFile file(QDir(m_mails.path()).filePath(QStringLiteral("%1.json").arg(n)));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QJsonDocument::fromJson(file.readAll()).object();
-    }
+    QJsonObject Received(int n) const { return m_sink.Received(n); }
 
-    QTemporaryDir m_mails;
-    QProcess m_server;
+    corvane::test::CSmtpSink m_sink;
     quint16 m_port = 0;
     CEmailConfigStub m_config;
     CEmailManager m_manager;
@@ -216,6 +170,36 @@ TEST_F(EmailManagerTest, AttachedFilesArriveAsTheyWereAndAnUnreadableOneIsLeftOu
     EXPECT_EQ(attachments[0].toObject().value("filename").toString(), "Kamera 1.jpg");
     EXPECT_EQ(QByteArray::fromBase64(attachments[0].toObject().value("content").toString().toLatin1()), bytes);
     EXPECT_TRUE(log.Contains("gone.jpg")) << log.Text();
+}
+
+// An encrypted connection is only as good as the certificate behind it: an
+// alarm mail goes only to a server whose certificate is trusted.
+TEST_F(EmailManagerTest, AnEncryptedMailGoesOnlyToAServerWithATrustedCertificate)
+{
+    const struct
+    {
+        const char* what;
+        corvane::test::CSmtpSink::Mode mode;
+        bool trusted;
+        CEmailManager::Failure failure;
+    } cases[] = {
+        {"STARTTLS, trusted", corvane::test::CSmtpSink::kStartTls, true, CEmailManager::kSent},
+        {"STARTTLS, untrusted", corvane::test::CSmtpSink::kStartTls, false, CEmailManager::kSecureFailed},
+        {"SSL, untrusted", corvane::test::CSmtpSink::kImplicitTls, false, CEmailManager::kSecureFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        corvane::test::CSmtpSink sink;
+        QString error;
+        ASSERT_TRUE(sink.Start(c.mode, error)) << error.toStdString();
+        NuvexUtils::SetSmtpTrustedCertificates(c.trusted ? sink.CertificateFile().toStdString() : std::string());
+        m_config.param.SMTPPort = sink.Port();
+        m_config.param.EnableSTARTTLS = c.mode == corvane::test::CSmtpSink::kStartTls;
+        m_config.param.EnableSSL = c.mode == corvane::test::CSmtpSink::kImplicitTls;
+        EXPECT_EQ(Send(QStringLiteral("Alarm"), QStringLiteral("body")), c.failure);
+        EXPECT_EQ(sink.Received(1).isEmpty(), c.failure != CEmailManager::kSent);
+        NuvexUtils::SetSmtpTrustedCertificates(std::string());
+    }
 }
 
 TEST_F(EmailManagerTest, MailsCreatedInARowAreAllSentInTurn)

@@ -7,6 +7,11 @@ parser, to <folder>/<n>.json (n counts from 1); the file is complete before
 the server answers the DATA command. It accepts the login "mailer" with the
 password "s3cret-Pa55" and refuses every recipient whose address starts with
 "refused@".
+
+An optional second argument secures it with the certificate and key that
+follow it: "starttls" offers STARTTLS (and refuses a login before it),
+"tls" speaks TLS from the first byte. "stall" accepts connections and never
+answers, for time-outs.
 """
 
 import asyncio
@@ -15,6 +20,7 @@ import email
 import email.policy
 import json
 import os
+import ssl
 import sys
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
@@ -64,17 +70,36 @@ def authenticate(server, session, envelope, mechanism, auth_data):
     return AuthResult(success=accepted, handled=False)
 
 
-async def serve(folder):
+class Stall(asyncio.Protocol):
+    def connection_made(self, transport):
+        self.transport = transport
+
+
+def tls_context(certificate, key):
+    context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    context.load_cert_chain(certificate, key)
+    return context
+
+
+async def serve(folder, mode, certificate, key):
     sink = Sink(folder)
     loop = asyncio.get_running_loop()
-    server = await loop.create_server(
-        lambda: SMTP(sink, hostname="sink.test", authenticator=authenticate, auth_require_tls=False),
-        host="127.0.0.1",
-        port=0,
-    )
+    context = tls_context(certificate, key) if mode in ("starttls", "tls") else None
+
+    def protocol():
+        if mode == "stall":
+            return Stall()
+        if mode == "starttls":
+            return SMTP(sink, hostname="sink.test", authenticator=authenticate, tls_context=context,
+                        require_starttls=True, auth_require_tls=True)
+        return SMTP(sink, hostname="sink.test", authenticator=authenticate, auth_require_tls=False)
+
+    server = await loop.create_server(protocol, host="127.0.0.1", port=0,
+                                      ssl=context if mode == "tls" else None)
     print(server.sockets[0].getsockname()[1], flush=True)
     await server.serve_forever()
 
 
 if __name__ == "__main__":
-    asyncio.run(serve(sys.argv[1]))
+    arguments = sys.argv[1:] + [None] * 3
+    asyncio.run(serve(arguments[0], arguments[1] or "plain", arguments[2], arguments[3]))

@@ -9,12 +9,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/TargetPath.h"
-#include "UserManage/UserAccountsTest.h"
+#include "MainWindow/TestAppPlugin.h"
+#include "SystemOption/SystemOptionTest.h"
 #include "support/Screenshot.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/UserConfig.h"
@@ -28,8 +30,6 @@ namespace corvane::test {
 
 namespace {
 
-constexpr std::int32_t kLocalParamConfigLog = 1800;
-const char kRootPassword[] = "Root#2024pw";
 
 // A page whose save reports what the test sets.
 class CReportingPage : public Corvane::CBaseSysOpt
@@ -68,36 +68,71 @@ protected:
 
 }  // namespace
 
-class SystemOptionWidgetTest : public UserAccountsTest
+TEST_F(SystemOptionWidgetTest, EachListRowShowsItsOwnPageAndTheAccessPagesComeWithTheirPlugIn)
 {
-protected:
-    void SetUp() override
+    const QStringList always{"General", "Preview and Playback", "Image", "File", "Toolbar", "Email"};
+    const QStringList alwaysPages{"pageGeneral", "pagePreview", "pageImage", "pageFile", "pageToolbar", "pageEmail"};
+    QStringList journal;
+    CTestAppPlugin access("PortalisPlugin", nullptr, journal);
+    CTestAppPlugin other("MosaiqPlugin", nullptr, journal);
+    const struct
     {
-        UserAccountsTest::SetUp();
-        CreateUser("root", kRootPassword, UserRole::SuperUser);
-        ASSERT_TRUE(Users().UserLogin("root", CUserConfig::PasswordDigest(kRootPassword)));
-        m_logStore.system.clear();
+        const char* name;
+        std::vector<std::pair<CTestAppPlugin*, bool>> plugins;
+        QStringList rows;
+        QStringList pages;
+    } cases[] = {
+        {"no access plug-in", {{&other, false}}, always, alwaysPages},
+        {"with the access plug-in", {{&access, false}},
+         always + QStringList{"VideoIntercom", "AccessControl"},
+         alwaysPages + QStringList{"pageIntercom", "pageAccessControl"}},
+    };
+    for (const auto& c : cases) {
+        CLoadedAppPlugins loaded;
+        loaded.Load(c.plugins);
+        CSystemOptionWidget dialog(nullptr, SystemOptionType::General);
+        auto* list = Field<QListWidget>(dialog, "m_pListWidget");
+        auto* stack = Field<QStackedWidget>(dialog, "m_pStackedWidget");
+        QStringList rows;
+        QStringList pages;
+        for (int row = 0; row < list->count(); ++row) {
+            rows << list->item(row)->text();
+            EXPECT_EQ(list->item(row)->toolTip(), list->item(row)->text()) << c.name;
+            EXPECT_FALSE(list->item(row)->icon().pixmap(24, 24).isNull())
+                << c.name << ": " << rows.back().toStdString();
+            pages << stack->widget(row)->objectName();
+        }
+        EXPECT_EQ(rows, c.rows) << c.name;
+        EXPECT_EQ(pages, c.pages) << c.name << ": row i shows stack page i";
+        EXPECT_EQ(stack->count(), c.pages.size()) << c.name << ": the pages of absent rows are gone";
     }
-    void TearDown() override
-    {
-        CorvaGUIToolkit::CUiSingleton<CSyncTimeMgr>::Instance()->StopSyncTime();
-        UserAccountsTest::TearDown();
-    }
+}
 
-    template <typename T>
-    static T* Field(QWidget& dialog, const char* name)
+TEST_F(SystemOptionWidgetTest, AModeOpensItsPageOrNoneWhenThePageIsAbsent)
+{
+    QStringList journal;
+    CTestAppPlugin access("PortalisPlugin", nullptr, journal);
+    const struct
     {
-        T* field = dialog.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(nullptr, field) << name;
-        return field;
+        const char* name;
+        bool accessPlugin;
+        SystemOptionType::Type mode;
+        QString row;  // empty: no row selected
+    } cases[] = {
+        {"the controller's e-mail request", false, SystemOptionType::Email, QStringLiteral("Email")},
+        {"e-mail with the access pages", true, SystemOptionType::Email, QStringLiteral("Email")},
+        {"access control with its plug-in", true, SystemOptionType::AccessControl, QStringLiteral("AccessControl")},
+        {"access control without it", false, SystemOptionType::AccessControl, QString()},
+    };
+    for (const auto& c : cases) {
+        CLoadedAppPlugins loaded;
+        if (c.accessPlugin)
+            loaded.Load({{&access, false}});
+        CSystemOptionWidget dialog(nullptr, c.mode);
+        const QListWidgetItem* current = Field<QListWidget>(dialog, "m_pListWidget")->currentItem();
+        EXPECT_EQ(current ? current->text() : QString(), c.row) << c.name;
     }
-
-    // The page shown saving what the dialog's widgets hold.
-    static void SaveShownPage(CSystemOptionWidget& dialog)
-    {
-        Field<QPushButton>(dialog, "m_pSaveBtn")->click();
-    }
-};
+}
 
 TEST_F(SystemOptionWidgetTest, ThePromptNamesWhatTakesEffectWhenInOneText)
 {

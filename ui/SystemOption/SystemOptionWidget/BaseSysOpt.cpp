@@ -1,5 +1,9 @@
 #include "ui/SystemOption/SystemOptionWidget/BaseSysOpt.h"
 
+#include <QDir>
+
+#include "CorvaGUIToolkit/TargetPath.h"
+#include "CorvaGUIToolkit/ToolTip.h"
 #include "libFoundry/Singleton.h"
 #include "logical/System/SystemManager.h"
 #include "ui/SystemOption/SystemOptionWidget.h"
@@ -20,6 +24,22 @@ bool CBaseSysOpt::HasWritePermission() const
 {
     const auto* dialog = qobject_cast<const CSystemOptionWidget*>(m_pParent);
     return dialog && dialog->HasWritePermission();
+}
+
+}  // namespace Corvane
+
+namespace Corvane {
+
+QString CBaseSysOpt::ShownFile(const QString& file)
+{
+    return QDir::isAbsolutePath(file) ? file : CorvaGUIToolkit::GetTargetPathFile(file);
+}
+
+bool CBaseSysOpt::RefuseField(QWidget* field, const QString& text)
+{
+    field->setFocus();
+    CorvaGUIToolkit::CToolTip::ShowText(field->mapToGlobal(QPoint(0, 0)), text, field);
+    return false;
 }
 
 }  // namespace Corvane

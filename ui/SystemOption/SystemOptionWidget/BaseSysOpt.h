@@ -51,6 +51,12 @@ public:
 
     // Whether the operator may change the local parameters (the dialog's right).
     bool HasWritePermission() const;
+    // A refused field: it takes the focus and the text shows as a tool tip at
+    // its top-left corner. Always false, for the checks that end with it.
+    static bool RefuseField(QWidget* field, const QString& text);
+    // A stored sound or ring file as the pages show and play it: a bare name
+    // lies in the data directory, a full path stays as it is.
+    static QString ShownFile(const QString& file);
 
     bool m_bLoaded = false;
     QString m_strErrorInfo;
