@@ -120,14 +120,15 @@ bool CDBCheckImpl::OpenDatabase(const std::string& name, DBCheckConnectionGetter
 {
     // Where every connection keeps its database.
     const std::string path = CorvaGUIToolkit::GetTargetPath().toStdString() + name;
-    const bool damagedInside = DBCheckInspect(path) == DBCheckFileState::DamagedInside;
+    const DBCheckFileState found = DBCheckInspect(path);
     // Opened again, also when it was open: the check is about the file as it
     // is now. A file that is no database is set aside as it opens.
     CBaseDBConn* conn = connection();
     conn->Reopen();
-    if (damagedInside)
+    if (found == DBCheckFileState::DamagedInside)
         conn->SetAsideDamaged();
-    if (!conn->IsOpen() || DBCheckInspect(path) != DBCheckFileState::Sound) {
+    // A sound file stays the one it was; any other is looked at again as it now is.
+    if (!conn->IsOpen() || (found != DBCheckFileState::Sound && DBCheckInspect(path) != DBCheckFileState::Sound)) {
         m_strErrorMsg = DBCheckTr("The database %1 cannot be opened.").arg(QString::fromStdString(name));
         return false;
     }

@@ -141,6 +141,7 @@ void CBaseDBConn::Open()
 
 bool CBaseDBConn::OpenFile(const std::string& path)
 {
+    ++m_nOpenings;
     const bool existed = QFileInfo::exists(QString::fromStdString(path));
     try {
         m_conn.Open(path, false, std::string());
@@ -246,6 +247,16 @@ bool CBaseDBConn::Execute(const std::string& sql, const Rowkeep::CSQLite3Params&
 bool CBaseDBConn::LastFailureMayPass()
 {
     return MayPass(t_lastStatementResult);
+}
+
+CBaseDBConn::WriteMark CBaseDBConn::GetWriteMark()
+{
+    std::array<std::int64_t, 3> database{};
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    // Unreadable, the mark counts as a new opening each time.
+    if (!Run([&] { database = m_conn.WriteMark(); }))
+        ++m_nOpenings;
+    return {m_nOpenings, database[0], database[1], database[2]};
 }
 
 std::int32_t CBaseDBConn::QueryMax(const std::string& table, const std::string& column)

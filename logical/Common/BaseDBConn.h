@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -50,6 +51,12 @@ public:
     // succeeded or that was refused for what it says (a constraint, a typo).
     static bool LastFailureMayPass();
 
+    // Moves on with every write to the database through any connection and
+    // every reopening: while it stays, what was read stays as stored. A mark
+    // that cannot be read is never equal to another.
+    using WriteMark = std::array<std::int64_t, 4>;
+    WriteMark GetWriteMark();
+
     // MAX(column) of a table, 0 when it is empty or cannot be read.
     std::int32_t QueryMax(const std::string& table, const std::string& column = "ID");
 
@@ -82,6 +89,7 @@ private:
     std::thread::id m_transactionOwner;
     int m_transactionDepth = 0;
     bool m_bTransactionLost = false;
+    std::int64_t m_nOpenings = 0;
 };
 
 }  // namespace corvane

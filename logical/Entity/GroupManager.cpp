@@ -5,7 +5,9 @@
 #include <mutex>
 
 #include "libFoundry/Log.h"
+#include "libFoundry/Singleton.h"
 #include "logical/Common/CustomConfig.h"
+#include "logical/Entity/DatabaseSession/CameraRowsAhead.h"
 #include "logical/Entity/DatabaseSession/CameraSession.h"
 #include "logical/Entity/DatabaseSession/GroupSession.h"
 #include "logical/Entity/DestroyEntityTask.h"
@@ -48,20 +50,27 @@ void CGroupManager::InitManager()
         if (m_bInitialised)
             return;
     }
-    CEntityTransaction transaction;
-    GroupSession::Query(rows);
-    std::unique_lock<std::shared_mutex> lock(m_lock);
-    if (m_bInitialised)
-        return;
-    std::uint64_t counter = 0;
-    for (const GroupInfo& row : rows) {
-        GroupPtr group = new CGroup(row.ID, row.Name, row.IsThirdParty != 0,
-                                    static_cast<std::uint64_t>(static_cast<std::int64_t>(row.Sequence)), true);
-        if (m_mapGroups.emplace(row.ID, group).second)
-            m_lstGroups.push_back(group);
-        group->SetSequence(counter++);
+    // The cameras read ahead, if any, are read by now: the read would wait
+    // for the transaction.
+    CCameraRowsAhead* ahead = Foundry::CSingleton<CCameraRowsAhead>::Instance();
+    ahead->Settle();
+    {
+        CEntityTransaction transaction;
+        GroupSession::Query(rows);
+        std::unique_lock<std::shared_mutex> lock(m_lock);
+        if (m_bInitialised)
+            return;
+        std::uint64_t counter = 0;
+        for (const GroupInfo& row : rows) {
+            GroupPtr group = new CGroup(row.ID, row.Name, row.IsThirdParty != 0,
+                                        static_cast<std::uint64_t>(static_cast<std::int64_t>(row.Sequence)), true);
+            if (m_mapGroups.emplace(row.ID, group).second)
+                m_lstGroups.push_back(group);
+            group->SetSequence(counter++);
+        }
+        m_bInitialised = true;
     }
-    m_bInitialised = true;
+    ahead->Drop();
 }
 
 void CGroupManager::UninitManager()

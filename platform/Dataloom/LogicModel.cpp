@@ -474,12 +474,24 @@ void CLogicModel::ApplyGroupChange(const corvane::IGroupObserver::Param& param)
         PlaceResource(param.groupID, resource);
 }
 
+// Each group's rows are made whole before they join the model, in one
+// insertion: nothing but the model itself listens while it is being made.
 void CLogicModel::LoadTree()
 {
     std::vector<corvane::GroupStruct> groups;
     m_pGroupManager->GetAllGroupStructs(groups);
-    for (const corvane::GroupStruct& group : groups)
-        AddGroupRow(group, rowCount());
+    std::vector<std::unique_ptr<CTreeViewItem>> items;
+    items.reserve(groups.size());
+    for (const corvane::GroupStruct& group : groups) {
+        ListenToGroup(group.ID);
+        std::unique_ptr<CTreeViewItem> item = MakeGroupItem(group);
+        for (const ResourceRow& resource : ListResources(group.ID)) {
+            if (Shows(resource))
+                item->AppendChild(MakeRow(resource));
+        }
+        items.push_back(std::move(item));
+    }
+    AppendItems(nullptr, std::move(items));
 }
 
 CTreeViewItem* CLogicModel::FindGroupItem(std::uint32_t groupID) const
@@ -506,14 +518,19 @@ CTreeViewItem* CLogicModel::InsertGroup(std::uint32_t groupID, int row)
 // reported after, and placed where the read put it already.
 CTreeViewItem* CLogicModel::AddGroupRow(const corvane::GroupStruct& group, int row)
 {
-    if (m_groupListeners.count(group.ID) == 0) {
-        if (corvane::IGroup* copy = m_pGroupManager->CreateGroupCopy(group.ID))
-            m_groupListeners.emplace(group.ID, std::make_unique<CGroupListener>(*this, copy));
-    }
+    ListenToGroup(group.ID);
     CTreeViewItem* item = InsertItem(nullptr, row, MakeGroupItem(group));
     for (const ResourceRow& resource : ListResources(group.ID))
         AddResource(item, resource);
     return item;
+}
+
+void CLogicModel::ListenToGroup(std::uint32_t groupID)
+{
+    if (m_groupListeners.count(groupID) != 0)
+        return;
+    if (corvane::IGroup* copy = m_pGroupManager->CreateGroupCopy(groupID))
+        m_groupListeners.emplace(groupID, std::make_unique<CGroupListener>(*this, copy));
 }
 
 void CLogicModel::AddImported(const Param& param)

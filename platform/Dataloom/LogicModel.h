@@ -134,6 +134,8 @@ private:
     CorvaGUIToolkit::CTreeViewItem* FindGroupItem(std::uint32_t groupID) const;
     CorvaGUIToolkit::CTreeViewItem* InsertGroup(std::uint32_t groupID, int row);
     CorvaGUIToolkit::CTreeViewItem* AddGroupRow(const corvane::GroupStruct& group, int row);
+    // Listens to the group's copy, once per group.
+    void ListenToGroup(std::uint32_t groupID);
     void AddImported(const Param& param);
     void PlaceResource(std::uint32_t groupID, const RowKey& key);
     void AddResource(CorvaGUIToolkit::CTreeViewItem* group, const ResourceRow& resource);

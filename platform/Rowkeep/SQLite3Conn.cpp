@@ -331,6 +331,17 @@ int CSQLite3Conn::Changes() const
     return sqlite3_changes(m_pDb);
 }
 
+std::array<std::int64_t, 3> CSQLite3Conn::WriteMark() const
+{
+    if (!IsOpen())
+        return {};
+    DbMutexLock lock(m_pDb);
+    CSQLite3Recordset versions;
+    Run("SELECT data_version, schema_version FROM pragma_data_version, pragma_schema_version", CSQLite3Params(),
+        &versions);
+    return {sqlite3_total_changes64(m_pDb), versions.GetInt64(0), versions.GetInt64(1)};
+}
+
 bool CSQLite3Conn::Begin() const
 {
     // Taking the write lock at once waits out other writers with the busy

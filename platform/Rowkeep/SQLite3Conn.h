@@ -4,6 +4,7 @@
 #include "Rowkeep/SQLite3Value.h"
 #include "Rowkeep/SQlite3Error.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,6 +68,10 @@ public:
     // Of the last statement run on this connection by any thread; 0 when closed.
     std::int64_t LastInsertRowID() const;
     int Changes() const;
+    // Moves on with every row this connection writes, every commit of another
+    // connection to the file and every change of the schema: while it stays,
+    // what was read stays as stored. Zeros when closed.
+    std::array<std::int64_t, 3> WriteMark() const;
 
     // A transaction of the whole connection: statements of other threads in
     // between join it. These log failures instead of throwing.

@@ -50,6 +50,7 @@
 #include "logical/ACCEventManage/CrossDeviceAlarmListener.h"
 #include "logical/Alarm/AlarmTranslation.h"
 #include "logical/Common/EncpyLoader.h"
+#include "logical/Entity/DatabaseSession/CameraRowsAhead.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Common/Loggers.h"
 #include "logical/Common/TimePrint.h"
@@ -275,6 +276,8 @@ void CCorvaApplication::StartWithSplash()
     ShowSplash(message);
     auto waitCursor = std::make_unique<CInitAppCursor>(QCursor(Qt::WaitCursor));
     ShowSplashProcess(1, 6, message);
+    // The group manager builds its groups from these after the waits.
+    Foundry::CSingleton<corvane::CCameraRowsAhead>::Instance()->Start();
     CorvaGUIToolkit::qWait(m_nSplashPauseMs);
     InitBase();
     FOUNDRY_LOG_INFO(kApplication, "Init Base Success.");

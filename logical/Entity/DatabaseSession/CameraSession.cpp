@@ -1,7 +1,9 @@
 #include "logical/Entity/DatabaseSession/CameraSession.h"
 
 #include "Rowkeep/SQLite3Recordset.h"
+#include "libFoundry/Singleton.h"
 #include "logical/Common/EntityDBConn.h"
+#include "logical/Entity/DatabaseSession/CameraRowsAhead.h"
 #include "logical/Entity/DatabaseSession/EntityIDTable.h"
 #include "logical/Entity/DatabaseSession/EntitySessionUtil.h"
 
@@ -48,10 +50,24 @@ CameraInfo ReadCameraRow(Rowkeep::CSQLite3Recordset& rs)
 
 void CameraSession::Query(std::vector<CameraInfo>& cameras, unsigned int groupId)
 {
+    if (Foundry::CSingleton<CCameraRowsAhead>::Instance()->Take(AsColumn(groupId), cameras))
+        return;
     Rowkeep::CSQLite3Recordset rs;
     kCameraTable.SelectGroup(rs, groupId);
     for (; !rs.IsEOF(); rs.Next())
         cameras.push_back(ReadCameraRow(rs));
+}
+
+bool CameraSession::QueryEveryGroup(CamerasByGroup& groups)
+{
+    Rowkeep::CSQLite3Recordset rs;
+    if (!kCameraTable.SelectEveryGroup(rs))
+        return false;
+    for (; !rs.IsEOF(); rs.Next()) {
+        const std::int64_t group = rs.GetInt64(1);
+        groups[group].push_back(ReadCameraRow(rs));
+    }
+    return true;
 }
 
 std::int32_t CameraSession::QueryMaxID()

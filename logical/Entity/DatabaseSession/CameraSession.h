@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "logical/Entity/DatabaseSession/CameraInfo.h"
@@ -13,8 +14,13 @@ namespace corvane {
 class CameraSession
 {
 public:
-    // Appends the cameras of one group in ascending Sequence.
+    // Appends the cameras of one group in ascending Sequence; those read
+    // ahead for the group when they are still as stored.
     static void Query(std::vector<CameraInfo>& cameras, unsigned int groupId);
+    // What Query appends for each group, in one read, by the group's stored
+    // ID; false when the table could not be read.
+    using CamerasByGroup = std::unordered_map<std::int64_t, std::vector<CameraInfo>>;
+    static bool QueryEveryGroup(CamerasByGroup& groups);
     // The largest ID of the whole table, 0 for an empty table.
     static std::int32_t QueryMaxID();
     // Writes every column, Sequence included.

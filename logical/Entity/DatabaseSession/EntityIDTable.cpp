@@ -26,6 +26,13 @@ void EntityIDTable::SelectGroup(Rowkeep::CSQLite3Recordset& rs, std::uint32_t gr
                          {AsColumn(groupId)}, rs);
 }
 
+bool EntityIDTable::SelectEveryGroup(Rowkeep::CSQLite3Recordset& rs) const
+{
+    return EntityConn().Execute(std::string("SELECT * FROM ") + m_table +
+                             " WHERE typeof(GroupID) = 'integer' ORDER BY GroupID, Sequence, ID",
+                         rs);
+}
+
 void EntityIDTable::SelectAllBySequence(Rowkeep::CSQLite3Recordset& rs) const
 {
     EntityConn().Execute(std::string("SELECT * FROM ") + m_table + " ORDER BY Sequence, ID", rs);

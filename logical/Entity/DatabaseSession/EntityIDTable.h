@@ -23,6 +23,10 @@ public:
     // keep the table's default) in the order they were created.
     void SelectGroup(Rowkeep::CSQLite3Recordset& rs, std::uint32_t groupId) const;
     void SelectAllBySequence(Rowkeep::CSQLite3Recordset& rs) const;
+    // The rows SelectGroup finds for each group in turn: those whose GroupID
+    // is an integer, by GroupID, each group's in SelectGroup's order. False
+    // when the table could not be read.
+    bool SelectEveryGroup(Rowkeep::CSQLite3Recordset& rs) const;
     void SelectAll(Rowkeep::CSQLite3Recordset& rs) const;
     void SelectID(Rowkeep::CSQLite3Recordset& rs, std::uint32_t id) const;
 

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QStringList>
 
+#include <array>
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -154,6 +156,36 @@ TEST_F(SQLite3ConnTest, OpenFailureLeavesTheConnectionClosed)
         EXPECT_EQ(conn.LastInsertRowID(), 0);
         EXPECT_EQ(conn.Changes(), 0);
     }
+}
+
+// The mark a reader compares before trusting rows it read earlier.
+TEST_F(SQLite3ConnTest, TheWriteMarkMovesWithEveryKindOfWriteAndOnlyThen)
+{
+    CSQLite3Conn other;
+    other.Open(DbPath(), false, "");
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a read of this connection", [&] { CountRows(); }, false},
+        {"a read of another connection", [&] { CountRows(other); }, false},
+        {"a row this connection writes", [&] { m_conn.Execute("INSERT INTO Item (ID) VALUES (?)", {1}); }, true},
+        {"a row another connection writes", [&] { other.Execute("UPDATE Item SET Count = ?", {4}); }, true},
+        {"a table another connection makes", [&] { other.Execute("CREATE TABLE Other (ID INTEGER)"); }, true},
+        {"a table this connection makes", [&] { m_conn.Execute("CREATE TABLE Mine (ID INTEGER)"); }, true},
+        {"an update that changes no row", [&] { m_conn.Execute("DELETE FROM Item WHERE ID = ?", {99}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = m_conn.WriteMark();
+        c.act();
+        EXPECT_EQ(m_conn.WriteMark() != before, c.moves);
+    }
+    m_conn.Close();
+    EXPECT_EQ(m_conn.WriteMark(), (std::array<std::int64_t, 3>{}));
 }
 
 TEST_F(SQLite3ConnTest, ReadOnlyConnectionReadsButDoesNotWrite)
