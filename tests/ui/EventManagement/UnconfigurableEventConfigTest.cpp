@@ -14,7 +14,6 @@
 #include "ui/EventManagement/ChanCtrlEventConfig.h"
 #include "ui/EventManagement/CrossDeviceEventWidget.h"
 #include "ui/EventManagement/DefocusEventConfig.h"
-#include "ui/EventManagement/DeviceEventConfig.h"
 #include "ui/EventManagement/EntranceEventConfig.h"
 #include "ui/EventManagement/EventCardLinkWidget.h"
 #include "ui/EventManagement/ExitingEventConfig.h"
@@ -68,7 +67,6 @@ TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothi
         {"object removal", m_form.pageBaggage, Make<CBaggageEventConfig>()},
         {"scene change", m_form.pageScene, Make<CSceneChangeEventConfig>()},
         {"VCA exception", m_form.pageVcaDete, Make<CVCADetectionConfig>()},
-        {"device exception", m_form.m_pTabWidgetPage3, Make<CDeviceEventConfig>()},
         {"arming region", m_form.m_pTabWidgetPage4, Make<CRegionEventConfig>()},
         {"card link", m_form.m_pTabWidgetCardLink, Make<ACC::CEventCardLinkWidget>()},
         {"cross device", m_form.m_pTabWidgetCrossDevice, Make<ACC::CCrossDeviceEventWidget>()},
