@@ -34,6 +34,7 @@
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/DeviceExceptionRecords.h"
 #include "ui/EventManagement/EventParamCopy.h"
+#include "ui/EventManagement/FormTextFit.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
 #include "ui_EventManagement.h"
@@ -222,6 +223,22 @@ protected:
 
     static QStringList Notices() { return corvane::test::ShownNotices(); }
 
+    // A look at the tab when asked for: CORVANE_FORM_SHOTS names the folder.
+    void SaveShotWhenAsked(const QString& name)
+    {
+        const QString shots = qEnvironmentVariable("CORVANE_FORM_SHOTS");
+        if (shots.isEmpty())
+            return;
+        // As the event-management page shows it: titled, and fitted to the client's texts.
+        m_form.m_pTabWidget->setTabText(2, QStringLiteral("Exception"));
+        m_form.m_pTabWidget->setCurrentWidget(m_form.m_pTabWidgetPage3);
+        Corvane::FitEventFormToText(*m_pFrame);
+        m_pFrame->resize(1155, 718);
+        m_pFrame->show();
+        Deliver();
+        m_pFrame->grab().save(shots + "/" + name + ".png");
+    }
+
     client_controller_site::COperator m_operator;
     client_controller_site::COperatorSystem m_system{m_operator};
     client_controller_site::COperationLog m_log;
@@ -370,6 +387,7 @@ TEST_F(DeviceEventConfigTest, AVideoPlatformRefusesATemperatureAbove85)
     std::memcpy(&upper, after.data() + 8, 4);
     EXPECT_EQ(upper, 8500);
     EXPECT_EQ(after[4], 1);
+    SaveShotWhenAsked("event-exceptions");
 }
 
 }  // namespace device_event_config_test
