@@ -224,8 +224,8 @@ public:
     // kept. Thread-safe; kept until the process ends.
     static bool GetTrackAbility(TrackCapability& track, const std::string& serialNo, const std::string& version,
                                 int channelNo);
-    static void SaveTrackAbility(const TrackCapability& track, const std::string& serialNo, const std::string& version,
-                                 int channelNo);
+    static void SaveTrackAbility(const TrackCapability& track, const std::string& serialNo,
+                                 const std::string& version, int channelNo);
 
     bool bValid = false;
     AudioExceptionCapability audioException;

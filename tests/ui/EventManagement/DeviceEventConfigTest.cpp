@@ -341,13 +341,17 @@ TEST_F(DeviceEventConfigTest, AnEnableCopyChangesOnlyTheHandledBitsOfTheTarget)
         std::memset(target.data() + 8 + t * kEntry, 0x30, 4);
     ASSERT_TRUE(Site().Config().Write("DEX-G", simsite::kExceptionBlock, 0, target));
     Select("DEX-H");
-    ChooseCopyTargets({"DEX-G"}, {{"m_pCheckBoxEnable", true}});
+    ChooseCopyTargets({"DEX-G"}, {{"m_pCheckBoxEnable", true}, {"m_pCheckBoxLocalLinkage", false}});
     ClickSave();
+    EXPECT_TRUE(Notices().contains("Save successful.")) << Notices().join("; ").toStdString();
     const Bytes after = Record("DEX-G");
     for (std::size_t at : Changed(target, after))
         EXPECT_LT((at - 8) % kEntry, 4u) << "byte " << at << " is no handling word";
     EXPECT_EQ(HandleOf(after, 0), 0x30303034u) << "HDD Full is handled on the source";
     EXPECT_EQ(HandleOf(after, 1), 0x30303030u);
+    ASSERT_EQ(m_log.operations.size(), 2u) << "the device and its copy target";
+    EXPECT_EQ(m_log.operations[0].DeviceName, "Hall Recorder");
+    EXPECT_EQ(m_log.operations[1].DeviceName, "Gate Recorder");
 }
 
 TEST_F(DeviceEventConfigTest, AFailedCopyTargetLeavesTheSavedDeviceShowingItsNewValues)
@@ -360,6 +364,8 @@ TEST_F(DeviceEventConfigTest, AFailedCopyTargetLeavesTheSavedDeviceShowingItsNew
     EXPECT_TRUE(Notices().contains(QString(kFailedTitle) + "\nGate Recorder")) << Notices().join("; ").toStdString();
     EXPECT_EQ(HandleOf(Record("DEX-H"), 0) & dx::kHandled, 0u);
     EXPECT_FALSE(m_form.m_pcheckBox_Device->isChecked()) << "the device holds the new value";
+    ASSERT_EQ(m_log.operations.size(), 1u) << "no log for the failed target";
+    EXPECT_EQ(m_log.operations[0].DeviceName, "Hall Recorder");
     EXPECT_FALSE(m_pPage->IsChanged());
 }
 
