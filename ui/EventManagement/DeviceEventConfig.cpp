@@ -52,7 +52,7 @@ namespace dx = device_exception;
 namespace {
 
 constexpr char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
-constexpr char kLogger[] = "EventManagement";
+constexpr char kLogger[] = "EventManagement.DeviceException";
 constexpr int kIPGroups = 64;
 constexpr int kAudioRow = 0;
 constexpr int kEmailRow = 1;
@@ -311,11 +311,17 @@ void CDeviceEventConfig::GetRemoteParameters()
     if (m_bVideoPlatform) {
         std::memset(&records.platform, 0, sizeof(records.platform));
         m_bReadFailed = m_pDeviceCfg->GetMatrixAlarm(m_iCurLoginID, &records.platform) < 0;
+        if (m_bReadFailed)
+            FOUNDRY_LOG_ERROR(kLogger,
+                              "The video platform's exception record of login %d was not read; it is not saved.",
+                              m_iCurLoginID);
         return;
     }
     records.ipGroupFailed = !records.device.Read(*m_pDeviceCfg, m_iCurLoginID, kIPGroups, records.ipGroupError);
     std::memset(&records.exception, 0, sizeof(records.exception));
     m_bReadFailed = m_pDeviceCfg->GetExceptionParameters(m_iCurLoginID, &records.exception, 0) < 0;
+    if (m_bReadFailed)
+        FOUNDRY_LOG_ERROR(kLogger, "The exception record of login %d was not read; it is not saved.", m_iCurLoginID);
     records.ability = Featrix::EventAbility(std::string());
     unsigned int word = 0xFFFFFFFF;
     Featrix::EventAbility::GetEventAbility(records.ability, word, m_iCurLoginID, 1);

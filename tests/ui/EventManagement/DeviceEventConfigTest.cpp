@@ -30,6 +30,7 @@
 #include "logical/PublicInterface/TriggerActionStruct.h"
 #include "logical/System/SystemManager.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "support/LogCapture.h"
 #include "support/ShownNotices.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/DeviceExceptionRecords.h"
@@ -267,7 +268,9 @@ TEST_F(DeviceEventConfigTest, AFailedRecordReadKeepsThePageFromSavingZerosBack)
 {
     Site().Config().SetFault("DEX-H", simsite::kExceptionBlock, simsite::ConfigFault{NVX_ERR_PARAMETER, 0});
     const Bytes before = Record("DEX-H");
+    const corvane::test::LogCapture log;
     Select("DEX-H");
+    EXPECT_TRUE(log.Contains("was not read; it is not saved")) << log.Text();
     EXPECT_FALSE(m_form.m_pBtnDeviceSave->isEnabled());
     m_form.m_pcheckBox_Device->setChecked(true);
     m_pPage->OnBtnSave();
