@@ -595,6 +595,15 @@ bool CPublicClientController::WriteAlarmInputEventConfigLog(const corvane::Alarm
                                            alarmInput.AlarmInputName));
 }
 
+bool CPublicClientController::WriteServerExceptionEventConfigLog(const std::string& deviceName,
+                                                                 corvane::Device::DeviceCategory category)
+{
+    corvane::OperationLogStruct entry = OperationEntry(kEventConfigLogType, std::time(nullptr));
+    entry.DeviceName = deviceName;
+    entry.DeviceCategory = category;
+    return WriteOperationLog(entry);
+}
+
 void CPublicClientController::AlarmSoundChanged()
 {
     emit SignalSelfAlarmSoundChanged();

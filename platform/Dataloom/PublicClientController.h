@@ -258,6 +258,8 @@ public:
     bool WriteCameraEventConfigLog(const corvane::CameraStruct& camera);
     // An alarm input's event settings were saved, named as its group entries are.
     bool WriteAlarmInputEventConfigLog(const corvane::AlarmInputStruct& alarmInput);
+    // A device's exception handling was saved, naming the device.
+    bool WriteServerExceptionEventConfigLog(const std::string& deviceName, corvane::Device::DeviceCategory category);
 
     // The alarm-sound options saved the custom alarm sounds: emits
     // SignalSelfAlarmSoundChanged.

@@ -106,6 +106,22 @@ MotionExpertCapability ReadExpert(const xmlNode* motion)
     return expert;
 }
 
+ExceptionCapability ReadException(const xmlNode* root)
+{
+    ExceptionCapability exception;
+    const xmlNode* node = FirstChild(root, "ExceptionAbility");
+    if (!node)
+        return exception;
+    exception.bSupport = ChildFlag(node, "isSupport");
+    for (int type : details::NumbersOf(ChildText(node, "ExceptionTypes"))) {
+        if (type >= 0 && type <= 255)
+            exception.vecTypes.push_back(type);
+        else
+            FOUNDRY_LOG_WARN(kFeatrixLogger, "Exception type %d left out.", type);
+    }
+    return exception;
+}
+
 int ReadRuleCount(const xmlNode* parent, const char* name)
 {
     return details::ReadClampedCount(parent, name, kMaxRules);
@@ -219,6 +235,7 @@ EventAbility::EventAbility(const std::string& document)
     alarmIn.bSchedule = ChildFlag(alarmInNode, "isSupportSchedule");
     alarmIn.iMaxSegmentsPerDay = ReadSegments(alarmInNode);
     track.bSupport = ChildFlag(FirstChild(root, "Track"), "isSupport");
+    exception = ReadException(root);
 }
 
 bool EventAbility::GetEventAbility(EventAbility& ability, unsigned int& word, int loginID, int channelNo)

@@ -44,6 +44,9 @@
 //   hold 8 lines or regions): more is logged and taken as 8, a negative or no
 //   number as 0.
 // EventAbility/Track/ isSupport
+// EventAbility/ExceptionAbility/ isSupport, ExceptionTypes (comma list of
+//   exception type numbers, in the order the device offers them; a word
+//   that is no number between 0 and 255 is logged and left out)
 // EventAbility/AlarmIn/ isSupportSchedule, maxSegmentsPerDay (the alarm
 //   inputs' schedules, asked for with channel 1)
 // AlarmAbility/ PIR/ isSupport, isSupportSchedule, maxSegmentsPerDay
@@ -192,6 +195,13 @@ struct IntrusionCapability
 };
 
 // The alarm inputs' arm schedules.
+// The device exceptions a device handles itself.
+struct ExceptionCapability
+{
+    bool bSupport = false;
+    std::vector<int> vecTypes;
+};
+
 struct AlarmInCapability
 {
     bool bSchedule = false;
@@ -232,6 +242,7 @@ public:
     IntrusionCapability intrusion;
     AlarmInCapability alarmIn;
     TrackCapability track;
+    ExceptionCapability exception;
 };
 
 struct PirCapability

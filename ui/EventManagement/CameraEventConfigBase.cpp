@@ -32,8 +32,8 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/EventManagement/DeviceWideRecords.h"
 #include "ui/EventManagement/EventParamCopy.h"
-#include "ui/EventManagement/IPAlarmName.h"
 #include "ui/Public/PublicWidget/CheckedEncodeGroupModel.h"
 #include "CorvaPlayWindow/ui/PublicWidget/CombinationModelWithClearItem.h"
 #include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
@@ -47,8 +47,6 @@ namespace {
 
 constexpr char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 constexpr int kLocalAlarmOuts = 32;
-constexpr int kAlarmOutRecords = 96;
-constexpr int kIPAlarmOuts = CCameraEventConfigBase::kAlarmOutMarks - kLocalAlarmOuts;
 constexpr int kGroupChannels = 64;
 // IP channel groups whose cameras fit the channel-record marks.
 constexpr int kMaxIPGroups = CCameraEventConfigBase::kRecordChanMarks / kGroupChannels;
@@ -157,20 +155,8 @@ bool HoldsCamera(const QAbstractItemModel* model, const QModelIndex& index, unsi
 
 }  // namespace
 
-struct CCameraEventConfigBase::DeviceWide
+struct CCameraEventConfigBase::DeviceWide : DeviceWideRecords
 {
-    NVX_DEVICECFG_V40 device{};
-    std::vector<tagNVX_IPPARACFG_V40> ipGroups;
-    NVX_ALARMOUTCFG_V30 outputs[kAlarmOutRecords]{};
-    tagNVX_IPALARMOUTCFG_V40 ipOutputs{};
-
-    void Reset()
-    {
-        device = NVX_DEVICECFG_V40{};
-        ipGroups.clear();
-        std::memset(outputs, 0, sizeof(outputs));
-        std::memset(&ipOutputs, 0, sizeof(ipOutputs));
-    }
 };
 
 // What GUI signals asked for while a worker step ran.
@@ -313,25 +299,8 @@ void CCameraEventConfigBase::GetRemoteParameters()
 
 void CCameraEventConfigBase::ReadDeviceWide()
 {
-    m_pDevice->Reset();
-    m_pDeviceCfg->GetDeviceV40Parameters(m_iCurLoginID, &m_pDevice->device);
-    if (IPChannelCount() != 0) {
-        std::vector<tagNVX_IPPARACFG_V40>& groups = m_pDevice->ipGroups;
-        groups.emplace_back();
-        if (m_pDeviceCfg->GetGroupIPParametersV40(m_iCurLoginID, 0, &groups.front()) < 0) {
-            m_bIPGroupFailed = true;
-            m_iIPGroupError = static_cast<int>(NVX_GetLastError());
-            groups.clear();
-        } else {
-            // The device's group count is clamped to the channels the page lists.
-            const int count = std::clamp<std::uint32_t>(groups.front().group, 1, kMaxIPGroups);
-            for (int group = 1; group < count; ++group) {
-                groups.emplace_back();
-                m_pDeviceCfg->GetGroupIPParametersV40(m_iCurLoginID, group, &groups.back());
-            }
-        }
-    }
-    m_pDeviceCfg->GetAlarmOutputV40Settings(m_iCurLoginID, m_pDevice->outputs, &m_pDevice->ipOutputs, nullptr);
+    if (!m_pDevice->Read(*m_pDeviceCfg, m_iCurLoginID, kMaxIPGroups, m_iIPGroupError))
+        m_bIPGroupFailed = true;
     ReadDeviceExtras();
 }
 
@@ -364,12 +333,12 @@ int CCameraEventConfigBase::DeviceType() const
 
 bool CCameraEventConfigBase::LocalAlarmOutRead(int index) const
 {
-    return index >= 0 && index < kLocalAlarmOuts && m_pDevice->outputs[index].dwSize != 0;
+    return m_pDevice->LocalOutputRead(index);
 }
 
 int CCameraEventConfigBase::IPAlarmOutCount() const
 {
-    return static_cast<int>(std::min<std::uint32_t>(m_pDevice->ipOutputs.dwCurIPAlarmOutNum, kIPAlarmOuts));
+    return m_pDevice->IPOutputCount();
 }
 
 int CCameraEventConfigBase::IPAlarmOutDeviceID(int index) const
@@ -379,17 +348,7 @@ int CCameraEventConfigBase::IPAlarmOutDeviceID(int index) const
 
 QString CCameraEventConfigBase::IPAlarmOutName(int index) const
 {
-    const tagNVX_IPALARMOUTINFO_V40& entry = m_pDevice->ipOutputs.struIPAlarmOutInfo[index];
-    std::vector<tagNVX_IPPARACFG_V40>& groups = m_pDevice->ipGroups;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        tagNVX_IPPARACFG_V40* group = &groups[g];
-        const std::string name = DeviceType() == NVX_DEVICE_TYPE_STORNIX
-                                     ? Corvane::GetStornixIPAlarmOutName(group, entry)
-                                     : Corvane::GetIPAlarmOutName(groups[g], entry, static_cast<int>(g));
-        if (!name.empty())
-            return QString::fromStdString(name);
-    }
-    return QString();
+    return m_pDevice->IPOutputName(index);
 }
 
 // ---------------------------------------------------------------- show

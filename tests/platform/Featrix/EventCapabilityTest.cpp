@@ -437,4 +437,38 @@ TEST(EventCapabilityDemoSiteTest, TheRecorderCamerasOfferMotionAndAllButOneFaceD
     site.Reset();
 }
 
+TEST(EventCapabilityTest, TheExceptionPartListsTheDeviceTypesInOrderLeavingOutWhatIsNoType)
+{
+    const struct
+    {
+        const char* what;
+        const char* document;
+        bool support;
+        std::vector<int> types;
+    } cases[] = {
+        {"none", "<EventAbility/>", false, {}},
+        {"in the device's order",
+         "<EventAbility><ExceptionAbility><isSupport>true</isSupport>"
+         "<ExceptionTypes>14,0,4</ExceptionTypes></ExceptionAbility></EventAbility>",
+         true,
+         {14, 0, 4}},
+        {"words and out-of-range numbers left out",
+         "<EventAbility><ExceptionAbility><isSupport>true</isSupport>"
+         "<ExceptionTypes>1,hdd,-3,256,31</ExceptionTypes>"
+         "</ExceptionAbility></EventAbility>",
+         true,
+         {1, 31}},
+        {"a list without support",
+         "<EventAbility><ExceptionAbility><ExceptionTypes>2</ExceptionTypes>"
+         "</ExceptionAbility></EventAbility>",
+         false,
+         {2}},
+    };
+    for (const auto& c : cases) {
+        const Featrix::EventAbility ability(c.document);
+        EXPECT_EQ(ability.exception.bSupport, c.support) << c.what;
+        EXPECT_EQ(ability.exception.vecTypes, c.types) << c.what;
+    }
+}
+
 }  // namespace event_capability_test

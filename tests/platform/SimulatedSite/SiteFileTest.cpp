@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -371,12 +372,13 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
         << "one stream media server refuses the client's certificate";
 
     const auto recorders = m_site.GetAddedDevices(DeviceFamily::Marb);
-    ASSERT_EQ(recorders.size(), 18u) << "three recorders, two access controllers, the alarm host, three smart "
+    ASSERT_EQ(recorders.size(), 19u) << "three recorders, two access controllers, the alarm host, three smart "
                                         "cameras, a sensor camera, three storage servers (a CVR and a 256-channel NVR among "
                                         "them), an intelligent recorder, the analysis cameras' recorder, a "
-                                        "PC-based recorder edition, a matrix and a help-call station";
+                                        "PC-based recorder edition, a matrix, a video platform and a "
+                                        "help-call station";
     const auto all = m_site.GetDevices(DeviceFamily::Marb);
-    ASSERT_EQ(all.size(), 19u) << "one recorder waits to be added";
+    ASSERT_EQ(all.size(), 20u) << "one recorder waits to be added";
     EXPECT_FALSE(all.back().added);
     EXPECT_LT(all.back().loginID, 0) << "nobody logged in to it yet";
     for (const simsite::DeviceInfo& device : recorders) {
@@ -455,6 +457,27 @@ TEST_F(SiteFileTest, TheDemosRecorderEditionAndMatrixKeepLogs)
         EXPECT_GE(m_site.Logs().GetLog(device->guid).size(), 5u);
     }
     EXPECT_EQ(m_site.FindDeviceByGUIDOrName("Office PC Recorder")->deviceType, 2301) << "the recorder edition";
+}
+
+// The exception page's video-platform mode has a platform to edit: category
+// 4, its temperature exception handled between -10 and 70 degrees.
+TEST_F(SiteFileTest, TheDemosVideoPlatformKeepsItsTemperatureLimits)
+{
+    const std::filesystem::path demo = corvane::test::SourcePath("resources/DemoSite.json").toStdString();
+    ASSERT_TRUE(CSiteFile::Load(m_site, demo.string()));
+    const auto platform = m_site.FindDeviceByGUIDOrName("Control Room Video Platform");
+    ASSERT_TRUE(platform.has_value());
+    EXPECT_EQ(platform->category, 4);
+    const auto record = m_site.Config().Read(platform->guid, 1130, 0xFFFF);
+    ASSERT_TRUE(record.has_value());
+    ASSERT_EQ(record->size(), 2364u);
+    std::int32_t upper = 0;
+    std::int32_t lower = 0;
+    std::memcpy(&upper, record->data() + 8, 4);
+    std::memcpy(&lower, record->data() + 12, 4);
+    EXPECT_EQ((*record)[4], 1);
+    EXPECT_EQ(upper, 7000);
+    EXPECT_EQ(lower, -1000);
 }
 
 // The mixed-target console counts the captures of the cameras it shows live:

@@ -403,13 +403,21 @@ QStringList FocusOrder(QWidget* start, const QList<QWidget*>& outside)
     return order;
 }
 
-// The trees, the access-control event-type list and the tabs the chain leaves out.
+// The trees, the zone camera search line, the access-control event-type list
+// and the tabs the chain leaves out.
 QList<QWidget*> OutsideTheFocusChain(const Ui::CEventManagement& ui)
 {
-    return {ui.m_pCameraTreeViewWidget,    ui.m_pAlarmInTreeViewWidget,
-            ui.m_pACSDeviceTreeViewWidget, ui.m_pTableWidgetACSEventTypes,
-            ui.m_pTabWidgetCardLink,       ui.m_pTabWidgetCrossDevice,
-            ui.m_pTabWidgetChanCtrl,       ui.m_pTab_Ferrant};
+    return {ui.m_pCameraTreeViewWidget,
+            ui.m_pAlarmInTreeViewWidget,
+            ui.m_pDeviceTreeViewWidget,
+            ui.m_pRegionTreeViewWidget,
+            ui.m_pLocationViewWidget,
+            ui.m_pACSDeviceTreeViewWidget,
+            ui.m_pTableWidgetACSEventTypes,
+            ui.m_pTabWidgetCardLink,
+            ui.m_pTabWidgetCrossDevice,
+            ui.m_pTabWidgetChanCtrl,
+            ui.m_pTab_Ferrant};
 }
 
 TEST_F(EventManagementFormTest, FocusRunsThroughTheHeaderThenEveryCameraPageInStackOrder)

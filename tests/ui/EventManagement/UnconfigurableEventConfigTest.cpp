@@ -13,7 +13,6 @@
 #include "ui/EventManagement/ChanCtrlEventConfig.h"
 #include "ui/EventManagement/CrossDeviceEventWidget.h"
 #include "ui/EventManagement/DefocusEventConfig.h"
-#include "ui/EventManagement/DeviceEventConfig.h"
 #include "ui/EventManagement/EntranceEventConfig.h"
 #include "ui/EventManagement/EventCardLinkWidget.h"
 #include "ui/EventManagement/ExitingEventConfig.h"
@@ -62,7 +61,6 @@ TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothi
         {"people gathering", m_form.pageGroup, Make<CGroupEventConfig>()},
         {"object removal", m_form.pageBaggage, Make<CBaggageEventConfig>()},
         {"scene change", m_form.pageScene, Make<CSceneChangeEventConfig>()},
-        {"device exception", m_form.m_pTabWidgetPage3, Make<CDeviceEventConfig>()},
         {"arming region", m_form.m_pTabWidgetPage4, Make<CRegionEventConfig>()},
         {"card link", m_form.m_pTabWidgetCardLink, Make<ACC::CEventCardLinkWidget>()},
         {"cross device", m_form.m_pTabWidgetCrossDevice, Make<ACC::CCrossDeviceEventWidget>()},
