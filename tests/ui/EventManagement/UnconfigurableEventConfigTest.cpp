@@ -10,15 +10,11 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
 #include "ui/EventManagement/AudioEventConfig.h"
-#include "ui/EventManagement/BaggageEventConfig.h"
 #include "ui/EventManagement/ChanCtrlEventConfig.h"
 #include "ui/EventManagement/CrossDeviceEventWidget.h"
 #include "ui/EventManagement/DefocusEventConfig.h"
 #include "ui/EventManagement/DeviceEventConfig.h"
-#include "ui/EventManagement/EntranceEventConfig.h"
 #include "ui/EventManagement/EventCardLinkWidget.h"
-#include "ui/EventManagement/ExitingEventConfig.h"
-#include "ui/EventManagement/GroupEventConfig.h"
 #include "ui/EventManagement/IntrusionEventConfig.h"
 #include "ui/EventManagement/PirAlarmEventConfig.h"
 #include "ui/EventManagement/RegionEventConfig.h"
@@ -62,10 +58,6 @@ TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothi
         {"audio", m_form.pageAudio, Make<CAudioEventConfig>()},
         {"defocus", m_form.pageDefocus, Make<CDefocusEventConfig>()},
         {"intrusion", m_form.pageIntrusion, Make<CIntrusionEventConfig>()},
-        {"region entrance", m_form.pageEntrance, Make<CEntranceEventConfig>()},
-        {"region exiting", m_form.pageExiting, Make<CExitingEventConfig>()},
-        {"people gathering", m_form.pageGroup, Make<CGroupEventConfig>()},
-        {"object removal", m_form.pageBaggage, Make<CBaggageEventConfig>()},
         {"scene change", m_form.pageScene, Make<CSceneChangeEventConfig>()},
         {"VCA exception", m_form.pageVcaDete, Make<CVCADetectionConfig>()},
         {"device exception", m_form.m_pTabWidgetPage3, Make<CDeviceEventConfig>()},
