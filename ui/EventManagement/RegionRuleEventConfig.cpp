@@ -519,9 +519,10 @@ bool CRegionRuleEventConfig::ReadRuleRecord(int rule)
     return m_pRecords->ReadRegion(*m_pStreamCfg, m_iCurLoginID, m_iChannel, rule, scratch);
 }
 
-NVX_STD_REGION* CRegionRuleEventConfig::DrawnRegion(int index)
+CSmartEventConfigBase::RegionShape CRegionRuleEventConfig::DrawnRegion(int index)
 {
-    return m_pRecords->Region(index);
+    NVX_STD_REGION* region = m_pRecords->Region(index);
+    return region ? ShapeOf(*region) : RegionShape{};
 }
 
 // ---------------------------------------------------------------- widgets

@@ -15,6 +15,7 @@
 class QIntValidator;
 class QLabel;
 class CStdEventRecords;
+struct NVX_STD_REGION;
 
 namespace CorvaGUIToolkit {
 class CLineEdit;
@@ -88,7 +89,7 @@ protected:
     void ShowSmartFields() override;
     void ReadSmartFields() override;
     void ClearSmartFields() override;
-    NVX_STD_REGION* DrawnRegion(int index) override;
+    RegionShape DrawnRegion(int index) override;
     void QueryRuleCapabilities() override;
 
 private:

@@ -121,7 +121,7 @@ protected:
         return bRuleReadResult;
     }
     void ShowRuleFields(int rule) override { vecShownRules.push_back(rule); }
-    NVX_STD_REGION* DrawnRegion(int index) override { return &m_event.struRegion[index]; }
+    RegionShape DrawnRegion(int index) override { return ShapeOf(m_event.struRegion[index]); }
     void QueryRuleCapabilities() override {}
 
     void ResetEventRecords() override { m_event = m_baseline = NVX_STD_EVENT{}; }

@@ -15,7 +15,6 @@
 #include "ui/EventManagement/DefocusEventConfig.h"
 #include "ui/EventManagement/DeviceEventConfig.h"
 #include "ui/EventManagement/EventCardLinkWidget.h"
-#include "ui/EventManagement/IntrusionEventConfig.h"
 #include "ui/EventManagement/PirAlarmEventConfig.h"
 #include "ui/EventManagement/RegionEventConfig.h"
 #include "ui/EventManagement/SceneChangeEventConfig.h"
@@ -57,7 +56,6 @@ TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothi
         {"PIR", m_form.pagePir, Make<CPirAlarmEventConfig>()},
         {"audio", m_form.pageAudio, Make<CAudioEventConfig>()},
         {"defocus", m_form.pageDefocus, Make<CDefocusEventConfig>()},
-        {"intrusion", m_form.pageIntrusion, Make<CIntrusionEventConfig>()},
         {"scene change", m_form.pageScene, Make<CSceneChangeEventConfig>()},
         {"VCA exception", m_form.pageVcaDete, Make<CVCADetectionConfig>()},
         {"device exception", m_form.m_pTabWidgetPage3, Make<CDeviceEventConfig>()},
