@@ -15,7 +15,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 
 #include "CameraEventPageTest.h"
 #include "CorvaGUIToolkit/LineEdit.h"
@@ -211,6 +213,10 @@ TEST_F(IntrusionEventConfigTest, ALoadShowsEachRegionWithItsRangesAndDrawing)
     EXPECT_FLOAT_EQ(drawn[3].points[2].y, 0.4f);
     EXPECT_FALSE(m_pPage->IsChanged()) << "what was shown reads back as read";
     EXPECT_EQ(Writes(), 0u);
+    // A look at the page when asked for: CORVANE_FORM_SHOTS names the folder.
+    const QString shots = qEnvironmentVariable("CORVANE_FORM_SHOTS");
+    if (!shots.isEmpty())
+        m_pFrame->grab().save(shots + "/event-intrusion.png");
 }
 
 TEST_F(IntrusionEventConfigTest, ASaveWritesOnlyTheRegionValuesThePageOwnsAndKeepsTheDualVcaByte)
