@@ -15,11 +15,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QLabel>
-#include <QPixmap>
 
 #include "CameraEventPageTest.h"
+#include "Livecore/RenderClock.h"
 #include "CorvaGUIToolkit/LineEdit.h"
 #include "CorvaGUIToolkit/Slider.h"
 #include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
@@ -118,8 +117,25 @@ protected:
 
     // "Field Recorder": two cameras, outputs A->1, A->2 and 39 IP outputs;
     // "Lane Recorder": one camera without a rate.
+    // The live video of every camera, paced by the test.
+    static void SetMedia()
+    {
+        simsite::ChannelMedia media;
+        media.mainStream = {25, 352, 288, 512};
+        media.subStream = {25, 176, 144, 128};
+        media.connectDelayMs = 0;
+        Site().Media().SetDefault(media);
+        Livecore::RenderClock::SetDriven(true);
+    }
+    void SetUp() override
+    {
+        CameraEventPageTest::SetUp();
+        m_pFrame->resize(1600, 1000);
+        m_pFrame->show();
+    }
     void BuildSite() override
     {
+        SetMedia();
         std::vector<int> outputs{1, 2};
         for (int number = 33; number <= 71; ++number)
             outputs.push_back(number);
@@ -129,9 +145,18 @@ protected:
                          Ability(4, false, kNoRate)});
     }
 
+    void TearDown() override
+    {
+        ClosePage();
+        Livecore::RenderClock::Advance(0);
+        Livecore::RenderClock::SetDriven(false);
+        CloseClient();
+    }
+
     bool Load(const std::string& camera)
     {
         const bool loaded = CameraEventPageTest::Load(camera);
+        Livecore::RenderClock::Advance(0);
         Deliver();
         return loaded;
     }
@@ -213,10 +238,6 @@ TEST_F(IntrusionEventConfigTest, ALoadShowsEachRegionWithItsRangesAndDrawing)
     EXPECT_FLOAT_EQ(drawn[3].points[2].y, 0.4f);
     EXPECT_FALSE(m_pPage->IsChanged()) << "what was shown reads back as read";
     EXPECT_EQ(Writes(), 0u);
-    // A look at the page when asked for: CORVANE_FORM_SHOTS names the folder.
-    const QString shots = qEnvironmentVariable("CORVANE_FORM_SHOTS");
-    if (!shots.isEmpty())
-        m_pFrame->grab().save(shots + "/event-intrusion.png");
 }
 
 TEST_F(IntrusionEventConfigTest, ASaveWritesOnlyTheRegionValuesThePageOwnsAndKeepsTheDualVcaByte)
@@ -377,6 +398,7 @@ class IntrusionPtzRegionTest : public IntrusionEventConfigTest
 protected:
     void BuildSite() override
     {
+        SetMedia();
         AddSiteRecorder({"FIELD-P", "Dome Recorder", 90, {"Dome"}, 1, {1}, "EventAbility", Ability(3, true, kRate)});
     }
     void SetUp() override
@@ -422,6 +444,7 @@ TEST_F(IntrusionPtzRegionTest, EachRegionIsReadAsItsRuleOffTheGuiThreadAndASaveW
     EXPECT_FLOAT_EQ(drawn[2].points[0].x, 0.2f);
     EXPECT_EQ(drawn[3].pointCount, 0u) << "no fourth rule";
     EXPECT_EQ(m_form.m_pSlider_Intrusion_Sensitivity->value(), 10);
+    ScreenshotAsClient(QStringLiteral("event-intrusion"));
 
     SelectRegion(1);
     EXPECT_FALSE(m_form.m_pcheckBox_Intrusion->isChecked()) << "rule 2's own enable";

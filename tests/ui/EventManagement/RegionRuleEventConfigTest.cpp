@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPixmap>
 #include <QTest>
 
 #include "CameraEventPageTest.h"
@@ -384,10 +383,7 @@ TEST_P(EveryRegionRulePage, ALoadShowsEachRegionAndItsDrawingAsTheDeviceKeepsThe
     EXPECT_FLOAT_EQ(drawn[1].points[2].y, 0.5f);
     EXPECT_EQ(RuleWrites(), 0u);
     EXPECT_FALSE(m_pPage->IsChanged()) << "what was shown reads back as read";
-    // A look at the page when asked for: CORVANE_FORM_SHOTS names the folder.
-    const QString shots = qEnvironmentVariable("CORVANE_FORM_SHOTS");
-    if (!shots.isEmpty())
-        m_pFrame->grab().save(shots + "/event-" + m_case.name + ".png");
+    ScreenshotAsClient(QStringLiteral("event-") + m_case.name);
 }
 
 TEST_P(EveryRegionRulePage, ASaveWritesTheRecordsInOrderAndOnlyTheFieldsThePageOwns)
