@@ -179,6 +179,16 @@ bool CameraEventPageFixture::Load(unsigned int camera)
     return loaded;
 }
 
+void CameraEventPageFixture::DriveLiveVideo()
+{
+    simsite::ChannelMedia media;
+    media.mainStream = {25, 352, 288, 512};
+    media.subStream = {25, 176, 144, 128};
+    media.connectDelayMs = 0;
+    Site().Media().SetDefault(media);
+    Livecore::RenderClock::SetDriven(true);
+}
+
 void CameraEventPageFixture::ScreenshotAsClient(const QString& name)
 {
     if (qEnvironmentVariableIsEmpty("CORVANE_SCREENSHOT_DIR"))

@@ -74,6 +74,9 @@ protected:
     virtual CCameraEventConfigBase& ShownPage() = 0;
 
     void AddSiteRecorder(const SiteRecorder& recorder);
+    // Every camera's live video at 352 x 288, its render time paced by the
+    // test (Livecore::RenderClock driven until the test sets it free).
+    static void DriveLiveVideo();
 
     static CPublicClientController* Controller();
     static std::size_t Writes();

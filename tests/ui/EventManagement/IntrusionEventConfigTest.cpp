@@ -117,16 +117,6 @@ protected:
 
     // "Field Recorder": two cameras, outputs A->1, A->2 and 39 IP outputs;
     // "Lane Recorder": one camera without a rate.
-    // The live video of every camera, paced by the test.
-    static void SetMedia()
-    {
-        simsite::ChannelMedia media;
-        media.mainStream = {25, 352, 288, 512};
-        media.subStream = {25, 176, 144, 128};
-        media.connectDelayMs = 0;
-        Site().Media().SetDefault(media);
-        Livecore::RenderClock::SetDriven(true);
-    }
     void SetUp() override
     {
         CameraEventPageTest::SetUp();
@@ -135,7 +125,7 @@ protected:
     }
     void BuildSite() override
     {
-        SetMedia();
+        DriveLiveVideo();
         std::vector<int> outputs{1, 2};
         for (int number = 33; number <= 71; ++number)
             outputs.push_back(number);
@@ -398,7 +388,7 @@ class IntrusionPtzRegionTest : public IntrusionEventConfigTest
 protected:
     void BuildSite() override
     {
-        SetMedia();
+        DriveLiveVideo();
         AddSiteRecorder({"FIELD-P", "Dome Recorder", 90, {"Dome"}, 1, {1}, "EventAbility", Ability(3, true, kRate)});
     }
     void SetUp() override

@@ -202,12 +202,7 @@ protected:
 
     void BuildSite() override
     {
-        simsite::ChannelMedia media;
-        media.mainStream = {25, 352, 288, 512};
-        media.subStream = {25, 176, 144, 128};
-        media.connectDelayMs = 0;
-        Site().Media().SetDefault(media);
-        Livecore::RenderClock::SetDriven(true);
+        DriveLiveVideo();
         // Hall: four regions, times 5 to 600. Lane: more regions than a
         // record holds, times 1 to 10, rules kept one by one.
         AddRecorder(kHallGuid, "Hall Recorder", kHallLogin, {"Hall", "Yard"}, RegionCaps(4, 5, 600, false));

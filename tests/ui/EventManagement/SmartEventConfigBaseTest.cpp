@@ -193,12 +193,7 @@ protected:
     }
     void BuildSite() override
     {
-        simsite::ChannelMedia media;
-        media.mainStream = {25, 352, 288, 512};
-        media.subStream = {25, 176, 144, 128};
-        media.connectDelayMs = 0;
-        Site().Media().SetDefault(media);
-        Livecore::RenderClock::SetDriven(true);
+        DriveLiveVideo();
         Site().Config().SetLockTickMs(3600 * 1000);
         Site().Config().SetPtzLockSeconds(180);
         AddSiteRecorder({"SMT-D", "Dome Recorder", kDomeLogin, {"Dome", "Side"}, 2, {}, "PTZAbility", kLoiteringLock});
