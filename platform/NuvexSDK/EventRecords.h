@@ -354,12 +354,69 @@ static_assert(sizeof(tagNVX_VCA_TRAVERSE_PLANEPARAM) == 1440 &&
                   offsetof(tagNVX_VCA_TRAVERSE_PLANEPARAM, dwRelRecordChan) == 1052,
               "line crossing: 1,440 bytes, fields where devices put them");
 
+struct NVX_POINT_F
+{
+    float fX;  // fractions 0.0 to 1.0 of the picture's width and height
+    float fY;
+};
+
+constexpr int NVX_MAX_REGION_POINTS = 10;
+constexpr int NVX_MAX_STD_REGIONS = 8;
+
+// One intrusion region: its polygon (the first four points drawn), the
+// seconds an object must stay, its sensitivity and the share of the region
+// (in percent) it must cover.
+struct NVX_FIELD_REGION
+{
+    std::uint32_t dwPointNum;
+    NVX_POINT_F struPos[NVX_MAX_REGION_POINTS];
+    std::uint16_t wDuration;
+    std::uint8_t bySensitivity;
+    std::uint8_t byRate;
+    std::uint8_t byRes[4];
+};
+
+constexpr int NVX_MAX_FIELD_REGIONS = 8;
+
+// Intrusion (3362 / 3363), per channel group like line crossing. In
+// PTZ-region mode the device keeps one record per region (the condition's
+// rule ID, the region index + 1), the region in the slot of its index.
+struct tagNVX_VCA_FIELDDETECION
+{
+    std::uint32_t dwSize;
+    std::uint8_t byEnable;
+    std::uint8_t byEnableDualVca;
+    std::uint8_t byRes1[2];
+    NVX_FIELD_REGION struRegion[NVX_MAX_FIELD_REGIONS];
+    NVX_SCHEDTIME struAlarmTime[NVX_MAX_DAYS][NVX_MAX_TIMESEGMENT];
+    std::uint32_t dwHandleType;
+    std::uint32_t dwMaxRelAlarmOutChanNum;
+    std::uint32_t dwRelAlarmOutChanNum;
+    std::uint32_t dwRelAlarmOut[NVX_MAX_CHANNUM_GROUP];
+    std::uint8_t byRes2[64];
+    std::uint32_t dwMaxRecordChanNum;
+    std::uint32_t dwRelRecordChanNum;
+    std::uint32_t dwRelRecordChan[NVX_MAX_CHANNUM_GROUP];
+    std::uint8_t byRes3[132];
+};
+
+static_assert(sizeof(NVX_FIELD_REGION) == 92 && offsetof(NVX_FIELD_REGION, wDuration) == 84 &&
+                  offsetof(NVX_FIELD_REGION, bySensitivity) == 86 && offsetof(NVX_FIELD_REGION, byRate) == 87,
+              "intrusion region: 92 bytes, duration at 84, sensitivity at 86, rate at 87");
+static_assert(offsetof(tagNVX_VCA_FIELDDETECION, struRegion) == 8 &&
+                  offsetof(tagNVX_VCA_FIELDDETECION, struAlarmTime) == 744 &&
+                  offsetof(tagNVX_VCA_FIELDDETECION, dwHandleType) == 968 &&
+                  offsetof(tagNVX_VCA_FIELDDETECION, dwMaxRelAlarmOutChanNum) == 972 &&
+                  offsetof(tagNVX_VCA_FIELDDETECION, dwRelAlarmOutChanNum) == 976 &&
+                  offsetof(tagNVX_VCA_FIELDDETECION, dwRelAlarmOut) == 980 &&
+                  offsetof(tagNVX_VCA_FIELDDETECION, dwMaxRecordChanNum) == 1300 &&
+                  offsetof(tagNVX_VCA_FIELDDETECION, dwRelRecordChanNum) == 1304 &&
+                  offsetof(tagNVX_VCA_FIELDDETECION, dwRelRecordChan) == 1308,
+              "intrusion: fields where devices put them");
+
 struct tagNVX_SCENECHANGE_DETECTION : NVX_PLAIN_RECORD<956>
 {
 };  // 3356 / 3357
-struct tagNVX_VCA_FIELDDETECION : NVX_PLAIN_RECORD<1696>
-{
-};  // 3362 / 3363
 
 static_assert(sizeof(tagNVX_SCENECHANGE_DETECTION) == 956 && sizeof(tagNVX_VCA_FIELDDETECION) == 1696,
               "scene change 956 bytes, region entrance 1,696 bytes");
@@ -470,15 +527,6 @@ struct tagNVX_REGION_COND
     std::uint32_t dwChannel;
     std::uint32_t dwRegionID;
 };
-
-struct NVX_POINT_F
-{
-    float fX;  // fractions 0.0 to 1.0 of the picture's width and height
-    float fY;
-};
-
-constexpr int NVX_MAX_REGION_POINTS = 10;
-constexpr int NVX_MAX_STD_REGIONS = 8;
 
 // One region of a standard-configuration event (base + 2 / base + 3).
 struct NVX_STD_REGION

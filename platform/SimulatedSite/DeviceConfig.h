@@ -70,6 +70,7 @@ inline constexpr std::uint32_t kIPParametersV30Block = 1050;    // 2,564 bytes, 
 inline constexpr std::uint32_t kAuxAlarmBlock = 3209;           // 15,332 bytes, per channel
 inline constexpr std::uint32_t kFaceDetectionBlock = 3352;      // 892 bytes, per channel and group
 inline constexpr std::uint32_t kTraversePlaneBlock = 3360;      // 1,440 bytes, per channel, group and rule
+inline constexpr std::uint32_t kIntrusionBlock = 3362;          // 1,696 bytes, per channel, group and rule
 inline constexpr std::uint32_t kPictureBlock = 6179;            // 77,140 bytes, per channel
 inline constexpr std::uint32_t kPictureMotionOffset = 33788;    // where the motion part begins
 // A recorder's user configuration, 25,348 bytes, the same on every channel:

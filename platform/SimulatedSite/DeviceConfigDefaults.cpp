@@ -280,6 +280,16 @@ void FillTraversePlane(const Shape& shape, std::vector<std::uint8_t>& bytes)
     FillEmptyList(bytes, 1052, 64);
 }
 
+// Intrusion: no region, armed all day, the limits of the shape, no linkage.
+void FillIntrusion(const Shape& shape, std::vector<std::uint8_t>& bytes)
+{
+    FillArmedAllDay(bytes, 744);
+    PutWord(bytes, 972, static_cast<std::uint32_t>(shape.MaxAlarmOutputs()));
+    FillEmptyList(bytes, 980, 64);
+    PutWord(bytes, 1300, static_cast<std::uint32_t>(shape.maxRecordChannels));
+    FillEmptyList(bytes, 1308, 64);
+}
+
 // The motion part: normal mode at sensitivity 2, no linkage, armed all day.
 void FillMotion(const Shape& shape, std::vector<std::uint8_t>& bytes)
 {
@@ -401,6 +411,8 @@ void FillEventRecord(const Shape& shape, std::uint32_t command, std::vector<std:
         FillFaceDetection(shape, bytes);
     else if (command == kTraversePlaneBlock)
         FillTraversePlane(shape, bytes);
+    else if (command == kIntrusionBlock)
+        FillIntrusion(shape, bytes);
     else if (command == kPictureBlock)
         FillMotion(shape, bytes);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui/EventManagement/UnconfigurableEventConfig.h"
+#include "ui/EventManagement/RegionRuleEventConfig.h"
 
 // The object-removal page, camera event kind 15, on pageBaggage.
-// Not configurable in this client yet.
-class CBaggageEventConfig : public CUnconfigurableEventConfig
+class CBaggageEventConfig : public CRegionRuleEventConfig
 {
 public:
     CBaggageEventConfig(Ui::CEventManagement& form, QWidget* parent);

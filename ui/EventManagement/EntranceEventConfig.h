@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui/EventManagement/UnconfigurableEventConfig.h"
+#include "ui/EventManagement/RegionRuleEventConfig.h"
 
 // The region-entrance page, camera event kind 9, on pageEntrance.
-// Not configurable in this client yet.
-class CEntranceEventConfig : public CUnconfigurableEventConfig
+class CEntranceEventConfig : public CRegionRuleEventConfig
 {
 public:
     CEntranceEventConfig(Ui::CEventManagement& form, QWidget* parent);

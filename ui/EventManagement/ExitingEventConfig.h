@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui/EventManagement/UnconfigurableEventConfig.h"
+#include "ui/EventManagement/RegionRuleEventConfig.h"
 
 // The region-exiting page, camera event kind 10, on pageExiting.
-// Not configurable in this client yet.
-class CExitingEventConfig : public CUnconfigurableEventConfig
+class CExitingEventConfig : public CRegionRuleEventConfig
 {
 public:
     CExitingEventConfig(Ui::CEventManagement& form, QWidget* parent);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui/EventManagement/UnconfigurableEventConfig.h"
+#include "ui/EventManagement/RegionRuleEventConfig.h"
 
-// The people-gathering page, camera event kind 13, on pageGroup.
-// Not configurable in this client yet.
-class CGroupEventConfig : public CUnconfigurableEventConfig
+// The people gathering page, camera event kind 13, on pageGroup.
+class CGroupEventConfig : public CRegionRuleEventConfig
 {
 public:
     CGroupEventConfig(Ui::CEventManagement& form, QWidget* parent);

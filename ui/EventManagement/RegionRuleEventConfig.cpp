@@ -30,7 +30,7 @@ namespace {
 namespace region_rule {
 
 // The shared part of the binding; the Stem of the form's names differs.
-#define REGION_RULE_FORM(Stem, RegionCombo, Sound)                    \
+#define REGION_RULE_FORM(Stem, RegionCombo, Sound, LinkCamera)        \
     [](Ui::CEventManagement& ui) {                                    \
         CRegionRuleEventConfig::Page::Form form;                      \
         form.widgets.pEnable = ui.m_pcheckBox_##Stem;                 \
@@ -38,7 +38,7 @@ namespace region_rule {
         form.widgets.pScheduleLabel = ui.m_label##Stem##Sche;         \
         form.widgets.pSchedule = ui.m_pcomboBox_##Stem##Schedule;     \
         form.widgets.pTemplateEdit = ui.m_pBtnTemplate_##Stem;        \
-        form.widgets.pLinkCamera = ui.m_pCmb_##Stem##_TriggerCamera;  \
+        form.widgets.pLinkCamera = ui.LinkCamera;                     \
         form.widgets.pSound = ui.Sound;                               \
         form.widgets.pAlarmOut = ui.m_pTableWidget_##Stem##_Alarmout; \
         form.widgets.pRecord = ui.m_pTableWidget_##Stem##_Record;     \
@@ -51,11 +51,14 @@ namespace region_rule {
         form.smart.pDeleteAll = ui.m_pBtnDeleteAll_##Stem;            \
         form.smart.pLock = ui.m_pBtnLockPtz_##Stem;                   \
         form.smart.pPTZ = ui.m_pBtnPTZ_##Stem;                        \
-        form.pSlider = ui.m_pSlider_##Stem##_Sensitivity;             \
-        form.pSensitivityEdit = ui.m_pLineEdit_##Stem##_Sensitivity;  \
         form.pDualVca = ui.m_pCheckBox_DualVCA_##Stem;                \
         return form;                                                  \
     }
+
+// The sensitivity slider and edit of a page that has them.
+#define REGION_RULE_SENSITIVITY(form, Stem)                        \
+    (form).pSlider = ui.m_pSlider_##Stem##_Sensitivity;            \
+    (form).pSensitivityEdit = ui.m_pLineEdit_##Stem##_Sensitivity
 
 template <class Cap, bool (*Fill)(Cap&, unsigned int, int, unsigned int)>
 Featrix::RegionCapability QueryRegion(unsigned int word, int login, unsigned int channel)
@@ -90,6 +93,7 @@ struct CRegionRuleEventConfig::Page
         None,
         Duration,   // 8 bits
         Threshold,  // 8 bits, or 16 bits behind the wide flag
+        Rate,       // 8 bits where the others keep the sensitivity
     };
     // The time edit's validator: the element's range, from 1 on a non-zero
     // minimum, or Qt's own with the range.
@@ -113,6 +117,8 @@ struct CRegionRuleEventConfig::Page
     std::uint32_t uCommandBase;
     Featrix::RegionCapability (*queryRegion)(unsigned int word, int login, unsigned int channel);
     bool Featrix::SmartCap::*supported;
+    // A further flag a device must report once logged in (null: none).
+    bool Featrix::SmartCap::*required;
     unsigned int uScheduleSelector;
     CScheduleDbMgr::ScheduleType eScheduleType;
     const char* pLockKeyword;
@@ -125,6 +131,9 @@ struct CRegionRuleEventConfig::Page
     Check eCheck;
     // The sensitivity widgets show only where the capability offers it.
     bool bSensitivityByCapability;
+    // The sensitivity (or rate) edit keeps its value in the first region
+    // while no region is selected.
+    bool bEditFirstWithoutSelection;
     // The loitering page shows its first per-rule selection in the drawing
     // before the device answers.
     bool bOperateIdBeforeRead;
@@ -139,62 +148,123 @@ using Page = CRegionRuleEventConfig::Page;
 using Rule = CRegionRuleEventConfig::Rule;
 
 // One row per page: rule, event code, stack page, command base; region
-// capability, smart support flag, schedule selector and type; lock keyword,
-// copy type, failed-save title; time value, stored when editing finishes /
-// on every change, validator, save check; sensitivity shown by capability,
-// drawing selected before the per-rule read, trigger size before any read;
-// the form's widgets.
+// capability, smart support flag and the flag required once logged in,
+// schedule selector and type; lock keyword, copy type, failed-save title;
+// time value, stored when editing finishes / on every change, validator,
+// save check; sensitivity shown by capability, edit kept without a
+// selection, drawing selected before the per-rule read, trigger size before
+// any read; the form's widgets.
 // clang-format off
 const Page kPages[] = {
+    {Rule::RegionEntrance, 106, 9, 3503,
+     &QueryRegion<Featrix::RegionEntranceCap, &Featrix::RegionEntranceCap::GetRegionEntranceAbility>,
+     &Featrix::SmartCap::bRegionEntrance, nullptr, 3584, CScheduleDbMgr::RegionEntrance,
+     "regionEntrance", 13, QT_TRANSLATE_NOOP("CRegionRuleEventConfig", "Region Entrance Detection Configuration"),
+     Page::Time::None, false, false, Page::Validator::Range, Page::Check::None,
+     true, true, false, sizeof(NVX_STD_TRIGGER),
+     [](Ui::CEventManagement& ui) {
+         Page::Form form = REGION_RULE_FORM(Entrance, m_pcomboBox_EnRegionID, m_pComboxEntranceSound,
+                                            m_pCmb_Entrance_TriggerCamera)(ui);
+         REGION_RULE_SENSITIVITY(form, Entrance);
+         form.pSensitivityLabel = ui.m_pLabel_Entrance_Sensitivity;
+         return form;
+     }},
+    {Rule::RegionExiting, 107, 10, 3512,
+     &QueryRegion<Featrix::RegionExitingCap, &Featrix::RegionExitingCap::GetRegionExitingAbility>,
+     &Featrix::SmartCap::bRegionExiting, &Featrix::SmartCap::bLeading, 3585, CScheduleDbMgr::RegionExiting,
+     "regionExiting", 14, QT_TRANSLATE_NOOP("CRegionRuleEventConfig", "Region Exiting Detection Configuration"),
+     Page::Time::None, false, false, Page::Validator::Range, Page::Check::None,
+     true, false, false, 0,
+     [](Ui::CEventManagement& ui) {
+         Page::Form form = REGION_RULE_FORM(Exiting, m_pcomboBox_ExRegionID, m_pComboxExitingSound,
+                                            m_pCmb_ExitingTriggerCamera)(ui);
+         REGION_RULE_SENSITIVITY(form, Exiting);
+         form.pSensitivityLabel = ui.m_pLabel_Exiting_Sensitivity;
+         return form;
+     }},
     {Rule::Loitering, 108, 11, 3521,
      &QueryRegion<Featrix::RegionLoiteringCap, &Featrix::RegionLoiteringCap::GetRegionLoiteringAbility>,
-     &Featrix::SmartCap::bLoitering, 3586, CScheduleDbMgr::Loitering,
+     &Featrix::SmartCap::bLoitering, nullptr, 3586, CScheduleDbMgr::Loitering,
      "loitering", 10, QT_TRANSLATE_NOOP("CRegionRuleEventConfig", "Loitering Detection Configuration"),
      Page::Time::Duration, true, false, Page::Validator::Range, Page::Check::NotEmpty,
-     true, true, sizeof(NVX_STD_TRIGGER),
+     true, false, true, sizeof(NVX_STD_TRIGGER),
      [](Ui::CEventManagement& ui) {
-         Page::Form form = REGION_RULE_FORM(Loitering, m_pcomboBox_LoRegionID, m_pComboxLoiteringSound)(ui);
+         Page::Form form = REGION_RULE_FORM(Loitering, m_pcomboBox_LoRegionID, m_pComboxLoiteringSound,
+                                            m_pCmb_Loitering_TriggerCamera)(ui);
+         REGION_RULE_SENSITIVITY(form, Loitering);
          form.pSensitivityLabel = ui.m_pLabel_Loitering_Sensitivity;
          form.pTimeEdit = ui.m_plineEditLoiteringDur;
          return form;
      }},
     {Rule::FastMoving, 110, 12, 3539,
      &QueryRegion<Featrix::RegionRapidCap, &Featrix::RegionRapidCap::GetRegionRapidAbility>,
-     &Featrix::SmartCap::bFastMoving, 3588, CScheduleDbMgr::FastMoving,
+     &Featrix::SmartCap::bFastMoving, nullptr, 3588, CScheduleDbMgr::FastMoving,
      "fastMoving", 16, QT_TRANSLATE_NOOP("CRegionRuleEventConfig", "Fast Moving Detection Configuration"),
      Page::Time::None, false, false, Page::Validator::Range, Page::Check::None,
-     true, false, 0,
+     true, false, false, 0,
      [](Ui::CEventManagement& ui) {
-         Page::Form form = REGION_RULE_FORM(Rapid, m_pcomboBox_RaRegionID, m_pComboxRapidSound)(ui);
+         Page::Form form = REGION_RULE_FORM(Rapid, m_pcomboBox_RaRegionID, m_pComboxRapidSound,
+                                            m_pCmb_Rapid_TriggerCamera)(ui);
+         REGION_RULE_SENSITIVITY(form, Rapid);
          form.pSensitivityLabel = ui.m_pLabel_Rapid_Sensitivity;
+         return form;
+     }},
+    {Rule::PeopleGathering, 109, 13, 3530,
+     &QueryRegion<Featrix::RegionGroupCap, &Featrix::RegionGroupCap::GetRegionGroupAbility>,
+     &Featrix::SmartCap::bPeopleGathering, nullptr, 3587, CScheduleDbMgr::PeopleGathering,
+     "peopleGathering", 15, QT_TRANSLATE_NOOP("CRegionRuleEventConfig", "People Gathering Detection Configuration"),
+     Page::Time::Rate, true, false, Page::Validator::Range, Page::Check::None,
+     false, true, false, 0,
+     [](Ui::CEventManagement& ui) {
+         Page::Form form = REGION_RULE_FORM(Group, m_pcomboBox_GrRegionID, m_pComboxGroupSound,
+                                            m_pCmb_Group_TriggerCamera)(ui);
+         form.pTimeEdit = ui.m_plineEditGroupDur;
          return form;
      }},
     {Rule::Parking, 111, 14, 3548,
      &QueryRegion<Featrix::RegionParkingCap, &Featrix::RegionParkingCap::GetRegionParkingAbility>,
-     &Featrix::SmartCap::bParking, 3589, CScheduleDbMgr::Parking,
+     &Featrix::SmartCap::bParking, nullptr, 3589, CScheduleDbMgr::Parking,
      "parking", 17, QT_TRANSLATE_NOOP("CRegionRuleEventConfig", "Parking Detection Configuration"),
      Page::Time::Duration, true, true, Page::Validator::FromOne, Page::Check::NotBelowMinimum,
-     false, false, 0,
+     false, false, false, 0,
      [](Ui::CEventManagement& ui) {
-         Page::Form form = REGION_RULE_FORM(Parking, m_pcomboBox_PrRegionID, m_pComboxParkingSound)(ui);
+         Page::Form form = REGION_RULE_FORM(Parking, m_pcomboBox_PrRegionID, m_pComboxParkingSound,
+                                            m_pCmb_Parking_TriggerCamera)(ui);
+         REGION_RULE_SENSITIVITY(form, Parking);
          form.pTimeEdit = ui.m_plineEditParkingDur;
+         return form;
+     }},
+    {Rule::ObjectRemoval, 113, 15, 3566,
+     &QueryRegion<Featrix::RegionBaggageCap, &Featrix::RegionBaggageCap::GetRegionBaggageAbility>,
+     &Featrix::SmartCap::bObjectRemoval, nullptr, 3591, CScheduleDbMgr::ObjectRemoval,
+     "objectRemoval", 18, QT_TRANSLATE_NOOP("CRegionRuleEventConfig", "Object Removal Detection Configuration"),
+     Page::Time::Threshold, false, true, Page::Validator::QtRange, Page::Check::None,
+     false, false, false, sizeof(NVX_STD_TRIGGER),
+     [](Ui::CEventManagement& ui) {
+         Page::Form form = REGION_RULE_FORM(Baggage, m_pcomboBox_BaRegionID, m_pComboxBaggageSound,
+                                            m_pCmb_BagageTriggerCamera)(ui);
+         REGION_RULE_SENSITIVITY(form, Baggage);
+         form.pTimeEdit = ui.m_plineEditBaggageDur;
          return form;
      }},
     {Rule::UnattendedBaggage, 112, 16, 3557,
      &QueryRegion<Featrix::RegionUnBaggageCap, &Featrix::RegionUnBaggageCap::GetRegionUnBaggageAbility>,
-     &Featrix::SmartCap::bUnattendedBaggage, 3590, CScheduleDbMgr::UnattendedBaggage,
+     &Featrix::SmartCap::bUnattendedBaggage, nullptr, 3590, CScheduleDbMgr::UnattendedBaggage,
      "unattendedBaggage", 19,
      QT_TRANSLATE_NOOP("CRegionRuleEventConfig", "Unattended Baggage Detection Configuration"),
      Page::Time::Threshold, false, true, Page::Validator::QtRange, Page::Check::None,
-     false, false, 0,
+     false, false, false, 0,
      [](Ui::CEventManagement& ui) {
-         Page::Form form = REGION_RULE_FORM(UnBaggage, m_pcomboBox_uBaRegionID, m_pComboxUnBagSound)(ui);
+         Page::Form form = REGION_RULE_FORM(UnBaggage, m_pcomboBox_uBaRegionID, m_pComboxUnBagSound,
+                                            m_pCmb_UnBaggage_TriggerCamera)(ui);
+         REGION_RULE_SENSITIVITY(form, UnBaggage);
          form.pTimeEdit = ui.m_plineEditUnBaggageDur;
          return form;
      }},
 };
 // clang-format on
 
+#undef REGION_RULE_SENSITIVITY
 #undef REGION_RULE_FORM
 
 // The threshold takes its 16 bits from this maximum up.
@@ -256,11 +326,13 @@ CRegionRuleEventConfig::CRegionRuleEventConfig(Ui::CEventManagement& form, QWidg
     m_pDualVca = bound.pDualVca;
     CRegionRuleEventConfig::ResetEventRecords();
 
-    connect(m_pSlider, &QSlider::valueChanged, this, &CRegionRuleEventConfig::OnSliderValueChanged);
-    m_pSensitivityValidator = new CorvaGUIToolkit::CIntValidator(0, 0, m_pSensitivityEdit);
-    m_pSensitivityEdit->setValidator(m_pSensitivityValidator);
-    connect(m_pSensitivityEdit, &CorvaGUIToolkit::CLineEdit::SignalEditingFinished, this,
-            &CRegionRuleEventConfig::OnSensitivityEditFinished);
+    if (m_pSlider && m_pSensitivityEdit) {
+        connect(m_pSlider, &QSlider::valueChanged, this, &CRegionRuleEventConfig::OnSliderValueChanged);
+        m_pSensitivityValidator = new CorvaGUIToolkit::CIntValidator(0, 0, m_pSensitivityEdit);
+        m_pSensitivityEdit->setValidator(m_pSensitivityValidator);
+        connect(m_pSensitivityEdit, &CorvaGUIToolkit::CLineEdit::SignalEditingFinished, this,
+                &CRegionRuleEventConfig::OnSensitivityEditFinished);
+    }
     if (m_pTimeEdit) {
         if (m_page.eValidator == Page::Validator::QtRange)
             m_pTimeValidator = new QIntValidator(0, 0, m_pTimeEdit);
@@ -407,7 +479,8 @@ bool CRegionRuleEventConfig::SmartSupported() const
 
 bool CRegionRuleEventConfig::IsEventSupported() const
 {
-    return SmartSupported() && m_pCaps->region.bSupport;
+    const bool required = !m_page.required || m_iCurLoginID == -1 || m_pCaps->smart.*m_page.required;
+    return SmartSupported() && required && m_pCaps->region.bSupport;
 }
 
 bool CRegionRuleEventConfig::SensitivityRange(int& minimum, int& maximum) const
@@ -446,9 +519,10 @@ bool CRegionRuleEventConfig::ReadRuleRecord(int rule)
     return m_pRecords->ReadRegion(*m_pStreamCfg, m_iCurLoginID, m_iChannel, rule, scratch);
 }
 
-NVX_STD_REGION* CRegionRuleEventConfig::DrawnRegion(int index)
+CSmartEventConfigBase::RegionShape CRegionRuleEventConfig::DrawnRegion(int index)
 {
-    return m_pRecords->Region(index);
+    NVX_STD_REGION* region = m_pRecords->Region(index);
+    return region ? ShapeOf(*region) : RegionShape{};
 }
 
 // ---------------------------------------------------------------- widgets
@@ -464,6 +538,15 @@ NVX_STD_REGION* CRegionRuleEventConfig::SelectedRegion()
     if (!m_smartWidgets.pRuleSelector || m_smartWidgets.pRuleSelector->currentIndex() == -1)
         return nullptr;
     return CurrentRule() < RuleCount() ? m_pRecords->Region(CurrentRule()) : nullptr;
+}
+
+NVX_STD_REGION* CRegionRuleEventConfig::EditedRegion()
+{
+    NVX_STD_REGION* region = SelectedRegion();
+    const bool selected = m_smartWidgets.pRuleSelector && m_smartWidgets.pRuleSelector->currentIndex() != -1;
+    if (!region && !selected && m_page.bEditFirstWithoutSelection)
+        return m_pRecords->Region(0);
+    return region;
 }
 
 void CRegionRuleEventConfig::ShowSmartFields()
@@ -482,11 +565,11 @@ void CRegionRuleEventConfig::ShowSmartFields()
             }
         }
     }
-    {
+    if (m_pSlider) {
         const QSignalBlocker blocker(m_pSlider);
         m_pSlider->setRange(minimum, maximum);
+        m_pSensitivityValidator->setRange(minimum, maximum);
     }
-    m_pSensitivityValidator->setRange(minimum, maximum);
     if (!m_pTimeEdit)
         return;
     const Featrix::AbilityRange& time = m_pCaps->region.threshold;
@@ -503,13 +586,17 @@ void CRegionRuleEventConfig::ShowRuleFields(int rule)
     if (!region)
         return;
     const int sensitivity = CStdEventRecords::Byte(*region, CStdEventRecords::kSensitivityByte);
-    {
+    if (m_pSlider) {
         const QSignalBlocker blocker(m_pSlider);
         m_pSlider->setValue(sensitivity);
+        region_rule::SetText(m_pSensitivityEdit, sensitivity);
     }
-    region_rule::SetText(m_pSensitivityEdit, sensitivity);
     if (!m_pTimeEdit)
         return;
+    if (m_page.eTime == Page::Time::Rate) {
+        region_rule::SetText(m_pTimeEdit, sensitivity);
+        return;
+    }
     const bool wide = m_page.eTime == Page::Time::Threshold && TimeMaximum() >= region_rule::kWideThresholdFrom;
     region_rule::SetText(m_pTimeEdit, wide ? CStdEventRecords::WideTime(*region)
                                            : CStdEventRecords::Byte(*region, CStdEventRecords::kTimeByte));
@@ -520,7 +607,7 @@ void CRegionRuleEventConfig::StoreRuleFields(int rule)
     NVX_STD_REGION* region = rule < RuleCount() ? m_pRecords->Region(rule) : nullptr;
     int minimum = 0;
     int maximum = 0;
-    if (region && m_widgets.pEnable->isChecked() && SensitivityRange(minimum, maximum)) {
+    if (region && m_pSlider && m_widgets.pEnable->isChecked() && SensitivityRange(minimum, maximum)) {
         CStdEventRecords::SetByte(*region, CStdEventRecords::kSensitivityByte,
                                   static_cast<std::uint8_t>(m_pSlider->value()));
     }
@@ -533,11 +620,11 @@ void CRegionRuleEventConfig::ReadSmartFields()
 
 void CRegionRuleEventConfig::ClearSmartFields()
 {
-    {
+    if (m_pSlider) {
         const QSignalBlocker blocker(m_pSlider);
         m_pSlider->setValue(0);
+        m_pSensitivityEdit->clear();
     }
-    m_pSensitivityEdit->clear();
     if (m_pTimeEdit) {
         const QSignalBlocker blocker(m_pTimeEdit);
         m_pTimeEdit->clear();
@@ -561,14 +648,17 @@ void CRegionRuleEventConfig::OnSensitivityEditFinished(const QString& strText)
         const QSignalBlocker blocker(m_pSlider);
         m_pSlider->setValue(static_cast<int>(value));
     }
-    if (NVX_STD_REGION* region = SelectedRegion())
+    if (NVX_STD_REGION* region = EditedRegion())
         CStdEventRecords::SetByte(*region, CStdEventRecords::kSensitivityByte, static_cast<std::uint8_t>(value));
 }
 
+// The duration, or the rate, which keeps the sensitivity's byte.
 void CRegionRuleEventConfig::OnIntrusionDurChanged(const QString& strText)
 {
-    if (NVX_STD_REGION* region = SelectedRegion())
-        CStdEventRecords::SetByte(*region, CStdEventRecords::kTimeByte, static_cast<std::uint8_t>(strText.toInt()));
+    const bool rate = m_page.eTime == Page::Time::Rate;
+    if (NVX_STD_REGION* region = rate ? EditedRegion() : SelectedRegion())
+        CStdEventRecords::SetByte(*region, rate ? CStdEventRecords::kSensitivityByte : CStdEventRecords::kTimeByte,
+                                  static_cast<std::uint8_t>(strText.toInt()));
 }
 
 void CRegionRuleEventConfig::OnTimeThresholdChanged()

@@ -1,11 +1,12 @@
 #pragma once
 
-// The region-rule camera pages (loitering, fast moving, parking, unattended
-// baggage): one design over the smart page cycle, the pages differing only in
-// the values of one table (RegionRuleEventConfig.cpp). A rule is four
-// standard-configuration records of the camera channel; each region carries
-// a sensitivity and, except for fast moving, a time in seconds. Copies to
-// other cameras carry the client linkage only: no device setting is copied.
+// The region-rule camera pages (region entrance and exiting, loitering, fast
+// moving, people gathering, parking, object removal, unattended baggage): one
+// design over the smart page cycle, the pages differing only in the values of
+// one table (RegionRuleEventConfig.cpp). A rule is four standard-configuration
+// records of the camera channel; each region carries a sensitivity, a time in
+// seconds or both (people gathering: a rate instead). Copies to other cameras
+// carry the client linkage only: no device setting is copied.
 
 #include <memory>
 
@@ -14,6 +15,7 @@
 class QIntValidator;
 class QLabel;
 class CStdEventRecords;
+struct NVX_STD_REGION;
 
 namespace CorvaGUIToolkit {
 class CLineEdit;
@@ -27,9 +29,13 @@ class CRegionRuleEventConfig : public CSmartEventConfigBase
 public:
     enum class Rule
     {
+        RegionEntrance,
+        RegionExiting,
         Loitering,
         FastMoving,
+        PeopleGathering,
         Parking,
+        ObjectRemoval,
         UnattendedBaggage,
     };
     // What one page is (the table in the source).
@@ -83,7 +89,7 @@ protected:
     void ShowSmartFields() override;
     void ReadSmartFields() override;
     void ClearSmartFields() override;
-    NVX_STD_REGION* DrawnRegion(int index) override;
+    RegionShape DrawnRegion(int index) override;
     void QueryRuleCapabilities() override;
 
 private:
@@ -94,6 +100,9 @@ private:
     bool SmartSupported() const;
     // The region of the selector's current entry; null when it has none.
     NVX_STD_REGION* SelectedRegion();
+    // The region the sensitivity or rate edit stores into: the selected one,
+    // or the first slot where the page keeps its edit without a selection.
+    NVX_STD_REGION* EditedRegion();
     // The time element's maximum as the edit shows it (0 when not offered).
     int TimeMaximum() const;
     // False, telling the operator, when the time edit refuses the save.

@@ -235,18 +235,18 @@ bool CSmartEventConfigBase::IsPal() const
 
 // ---------------------------------------------------------------- drawing
 
-tagCORVA_POLYGON_EX CSmartEventConfigBase::ToPolygon(const NVX_STD_REGION& region)
+tagCORVA_POLYGON_EX CSmartEventConfigBase::ToPolygon(const RegionShape& region)
 {
     tagCORVA_POLYGON_EX polygon;
-    polygon.pointCount = region.dwPointNum;
+    polygon.pointCount = *region.pPointCount;
     for (std::uint32_t i = 0; i < tagCORVA_POLYGON_EX::kMaxPoints; ++i) {
-        polygon.points[i].x = region.struPos[i].fX;
-        polygon.points[i].y = region.struPos[i].fY;
+        polygon.points[i].x = region.pPoints[i].fX;
+        polygon.points[i].y = region.pPoints[i].fY;
     }
     return polygon;
 }
 
-void CSmartEventConfigBase::FromPolygon(const tagCORVA_POLYGON_EX& polygon, NVX_STD_REGION& region)
+void CSmartEventConfigBase::FromPolygon(const tagCORVA_POLYGON_EX& polygon, const RegionShape& region)
 {
     // The window keeps at most four vertices: a region it hands back as it
     // was shown stays as read, so that a device region of more points is no
@@ -259,10 +259,10 @@ void CSmartEventConfigBase::FromPolygon(const tagCORVA_POLYGON_EX& polygon, NVX_
                                                                 });
     if (same)
         return;
-    region.dwPointNum = polygon.pointCount;
+    *region.pPointCount = polygon.pointCount;
     for (std::uint32_t i = 0; i < tagCORVA_POLYGON_EX::kMaxPoints; ++i) {
-        region.struPos[i].fX = polygon.points[i].x;
-        region.struPos[i].fY = polygon.points[i].y;
+        region.pPoints[i].fX = polygon.points[i].x;
+        region.pPoints[i].fY = polygon.points[i].y;
     }
 }
 
@@ -302,8 +302,9 @@ void CSmartEventConfigBase::SetArmRegion()
         // Always four, whatever the camera offers: the window keeps four slots.
         QVector<tagCORVA_POLYGON_EX> polygons(kDrawnShapes);
         for (int k = 0; k < kDrawnShapes; ++k) {
-            if (const NVX_STD_REGION* region = DrawnRegion(k))
-                polygons[k] = ToPolygon(*region);
+            const RegionShape region = DrawnRegion(k);
+            if (region.pPointCount)
+                polygons[k] = ToPolygon(region);
         }
         m_pPlayWindow->SetPolygonArea(polygons);
     }
@@ -325,8 +326,9 @@ void CSmartEventConfigBase::ReadDrawnShapes()
     m_pPlayWindow->GetPolygonArea(polygons);
     const int count = std::min(polygons.size(), kDrawnShapes);
     for (int k = 0; k < count; ++k) {
-        if (NVX_STD_REGION* region = DrawnRegion(k))
-            FromPolygon(polygons[k], *region);
+        const RegionShape region = DrawnRegion(k);
+        if (region.pPointCount)
+            FromPolygon(polygons[k], region);
     }
 }
 

@@ -27,7 +27,7 @@ class QComboBox;
 class CEventLiveViewControllerPlugin;
 class CEventPlayWindow;
 class CPTZControlDialog;
-struct NVX_STD_REGION;
+struct NVX_POINT_F;
 
 class CSmartEventConfigBase : public CCameraEventConfigBase
 {
@@ -90,11 +90,22 @@ public:
     static void LockTimeCallBack(std::uint32_t type, void* data, std::uint32_t length, void* user);
     void EmitLockTimeChangedSignal(int iTime);
 
+    // Where a device region keeps its polygon: the point count and ten points.
+    struct RegionShape
+    {
+        std::uint32_t* pPointCount = nullptr;
+        NVX_POINT_F* pPoints = nullptr;
+    };
+    template <class Region>
+    static RegionShape ShapeOf(Region& region)
+    {
+        return {&region.dwPointNum, region.struPos};
+    }
     // Conversions between a device region and the window's polygon: the
     // point count unchanged, the first four points; points 5-10 stay. A
     // polygon that comes back as shown leaves the region as read.
-    static tagCORVA_POLYGON_EX ToPolygon(const NVX_STD_REGION& region);
-    static void FromPolygon(const tagCORVA_POLYGON_EX& polygon, NVX_STD_REGION& region);
+    static tagCORVA_POLYGON_EX ToPolygon(const RegionShape& region);
+    static void FromPolygon(const tagCORVA_POLYGON_EX& polygon, const RegionShape& region);
 
     CEventPlayWindow* PlayWindow() const;
     CPTZControlDialog* PTZDialog() const { return m_pPTZDialog; }
@@ -137,9 +148,9 @@ protected:
     virtual void ShowSmartFields() {}
     virtual void ReadSmartFields() {}
     virtual void ClearSmartFields() {}
-    // Region pages: region record index (0..3) of the current record, or
-    // null when the page keeps none there.
-    virtual NVX_STD_REGION* DrawnRegion(int /*index*/) { return nullptr; }
+    // Region pages: the shape of region record index (0..3) of the current
+    // record; empty when the page keeps none there.
+    virtual RegionShape DrawnRegion(int /*index*/) { return {}; }
     // Line page: the lines handed to the window, and the window's lines taken
     // back (shape k to line slot k), and the drawing mode (1 vector, 2 slope).
     virtual QVector<tagCORVA_LINE_EX> LinesFromRecords() const { return {}; }

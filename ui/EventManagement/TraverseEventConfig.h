@@ -9,14 +9,21 @@
 // each target and never its linkage lists.
 
 #include <memory>
-#include <vector>
 
-#include "ui/EventManagement/SmartEventConfigBase.h"
+#include "NuvexSDK/EventRecords.h"
+#include "ui/EventManagement/GroupedRulePage.h"
 
 class QIntValidator;
-struct tagNVX_VCA_TRAVERSE_PLANEPARAM;
+namespace Featrix {
+class EventAbility;
+}
 
-class CTraverseEventConfig : public CSmartEventConfigBase
+using CTraverseRulePage =
+    CGroupedRulePage<tagNVX_VCA_TRAVERSE_PLANEPARAM, &tagNVX_VCA_TRAVERSE_PLANEPARAM::struLine,
+                     &Corvane::CStreamCfgBusiness::GetTraversePlaneAlarm,
+                     &Corvane::CStreamCfgBusiness::SetTraversePlaneAlarm>;
+
+class CTraverseEventConfig : public CTraverseRulePage
 {
     Q_OBJECT
 
@@ -34,25 +41,6 @@ public slots:
     void OnSensitivityEditFinished(QString strText);
 
 protected:
-    // Records.
-    void ResetEventRecords() override;
-    bool ReadEventRecords() override;
-    bool WriteEventRecords(const ParameterStruct& target) override;
-    bool CopyEventRecords(const ParameterStruct& target) override;
-    bool EventRecordsChanged() const override;
-    void CommitEventRecords() override;
-    void RevertEventRecords() override;
-    RecordFields Fields(bool baseline) override;
-
-    // Linkage lists, spread over the channel groups.
-    std::vector<bool> AlarmOutMarks() const override;
-    void StoreAlarmOuts(const std::vector<int>& outputs) override;
-    bool AlarmOutsAsBaseline() const override;
-    void RestoreAlarmOuts() override;
-    std::vector<bool> RecordChanMarks() const override;
-    void StoreRecordChans(const std::vector<int>& channels) override;
-    void AfterReadBack() override;
-
     // Capabilities.
     void QueryRuleCapabilities() override;
     bool IsEventSupported() const override;
@@ -62,9 +50,9 @@ protected:
     QString ConfigTitle() const override;
 
     // Lines and the rule selector.
+    int PerRuleCount() const override;
     int RuleCount() const override;
     bool IsPerRule() const override;
-    bool ReadRuleRecord(int rule) override;
     void ShowRuleFields(int rule) override;
     void ShowSmartFields() override;
     void ReadSmartFields() override;
@@ -74,15 +62,11 @@ protected:
     int LineDrawMode() const override;
 
 private:
-    struct Records;
-
     int SelectedLine() const;
-    // Worker: the groups of the rule (0: the whole channel) of the channel.
-    bool ReadGroups(int login, int channel, int rule, std::vector<tagNVX_VCA_TRAVERSE_PLANEPARAM>& groups);
-    // Worker: the rule of line index read afresh; the baseline follows it.
-    void ReadSelectedRuleStep();
 
-    std::unique_ptr<Records> m_pRecords;
+    std::unique_ptr<Featrix::EventAbility> m_pAbility;
+    // The drawing mode last given to the window.
+    mutable int m_iDrawMode;
     // The sensitivity edit's, bounded by the camera's range on each display.
     QIntValidator* m_pSensitivityValidator = nullptr;
 };

@@ -22,10 +22,14 @@
 #include "logical/Entity/GroupManager.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/TemplateConfig.h"
+#include "Livecore/RenderClock.h"
+#include "support/ClientLook.h"
+#include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "ui/EventManagement/CameraEventConfigBase.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EventParamCopy.h"
+#include "ui/EventManagement/FormTextFit.h"
 #include "ui/Public/PublicWidget/ModelRows.h"
 
 namespace corvane::test {
@@ -173,6 +177,29 @@ bool CameraEventPageFixture::Load(unsigned int camera)
     const bool loaded = ShownPage().Load(camera);
     ShownPage().SetConfigable(loaded);
     return loaded;
+}
+
+void CameraEventPageFixture::DriveLiveVideo()
+{
+    simsite::ChannelMedia media;
+    media.mainStream = {25, 352, 288, 512};
+    media.subStream = {25, 176, 144, 128};
+    media.connectDelayMs = 0;
+    Site().Media().SetDefault(media);
+    Livecore::RenderClock::SetDriven(true);
+}
+
+void CameraEventPageFixture::ScreenshotAsClient(const QString& name)
+{
+    if (qEnvironmentVariableIsEmpty("CORVANE_SCREENSHOT_DIR"))
+        return;
+    const ClientLook look;
+    (m_form.*m_layout.clientActions)->SetItemWidget(0, 1, m_form.*m_layout.sound);
+    Corvane::FitEventFormToText(*m_pFrame);
+    m_pFrame->resize(1600, 1000);
+    if (Livecore::RenderClock::IsDriven())
+        Livecore::RenderClock::Advance(400);  // a few frames under the shapes
+    Screenshot(name, m_pFrame.get());
 }
 
 void CameraEventPageFixture::ClickSave()

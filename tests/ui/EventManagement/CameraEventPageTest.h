@@ -74,6 +74,9 @@ protected:
     virtual CCameraEventConfigBase& ShownPage() = 0;
 
     void AddSiteRecorder(const SiteRecorder& recorder);
+    // Every camera's live video at 352 x 288, its render time paced by the
+    // test (Livecore::RenderClock driven until the test sets it free).
+    static void DriveLiveVideo();
 
     static CPublicClientController* Controller();
     static std::size_t Writes();
@@ -100,6 +103,10 @@ protected:
     bool Load(const std::string& camera);
     bool Load(unsigned int camera);
     void ClickSave();
+    // With CORVANE_SCREENSHOT_DIR set (a run under Xvfb): the page as the
+    // client shows it, in its font, with the sound box in its client-action
+    // row and the captions fitted, taken as <dir>/<name>.png.
+    void ScreenshotAsClient(const QString& name);
     // Ticks the (group, camera) rows in "Copy Settings to", sets each named
     // part box as given and confirms.
     void ChooseCopyTargets(const std::vector<std::pair<std::string, std::string>>& cameras,

@@ -50,27 +50,49 @@ struct PageCase
     const char* capability;
     CCheckTableWidgetEx* Ui::CEventManagement::*actions;
     CorvaGUIToolkit::CComboBox* Ui::CEventManagement::*sound;
-    CorvaGUIToolkit::CSlider* Ui::CEventManagement::*slider;
+    CorvaGUIToolkit::CSlider* Ui::CEventManagement::*slider;  // null: none
     CorvaGUIToolkit::CLineEdit* Ui::CEventManagement::*time;  // null: none
+    // The time edit shows the 16-bit threshold (people gathering: the rate).
+    bool wideTime;
 };
 
 const PageCase kCases[] = {
+    {Rule::RegionEntrance, "RegionEntrance", 9, 106, 3503, "RegionEntranceCap",
+     &Ui::CEventManagement::m_pTableWidget_Entrance_Other, &Ui::CEventManagement::m_pComboxEntranceSound,
+     &Ui::CEventManagement::m_pSlider_Entrance_Sensitivity, nullptr, false},
+    {Rule::RegionExiting, "RegionExiting", 10, 107, 3512, "RegionExitingCap",
+     &Ui::CEventManagement::m_pTableWidget_Exiting_Other, &Ui::CEventManagement::m_pComboxExitingSound,
+     &Ui::CEventManagement::m_pSlider_Exiting_Sensitivity, nullptr, false},
+    {Rule::PeopleGathering, "PeopleGathering", 13, 109, 3530, "RegionGroupCap",
+     &Ui::CEventManagement::m_pTableWidget_Group_Other, &Ui::CEventManagement::m_pComboxGroupSound, nullptr,
+     &Ui::CEventManagement::m_plineEditGroupDur, false},
+    {Rule::ObjectRemoval, "ObjectRemoval", 15, 113, 3566, "RegionBaggageCap",
+     &Ui::CEventManagement::m_pTableWidget_Baggage_Other, &Ui::CEventManagement::m_pComboxBaggageSound,
+     &Ui::CEventManagement::m_pSlider_Baggage_Sensitivity, &Ui::CEventManagement::m_plineEditBaggageDur, true},
     {Rule::Loitering, "Loitering", 11, 108, 3521, "RegionLoiteringCap",
      &Ui::CEventManagement::m_pTableWidget_Loitering_Other, &Ui::CEventManagement::m_pComboxLoiteringSound,
-     &Ui::CEventManagement::m_pSlider_Loitering_Sensitivity, &Ui::CEventManagement::m_plineEditLoiteringDur},
+     &Ui::CEventManagement::m_pSlider_Loitering_Sensitivity, &Ui::CEventManagement::m_plineEditLoiteringDur, false},
     {Rule::FastMoving, "FastMoving", 12, 110, 3539, "RegionRapidCap", &Ui::CEventManagement::m_pTableWidget_Rapid_Other,
-     &Ui::CEventManagement::m_pComboxRapidSound, &Ui::CEventManagement::m_pSlider_Rapid_Sensitivity, nullptr},
+     &Ui::CEventManagement::m_pComboxRapidSound, &Ui::CEventManagement::m_pSlider_Rapid_Sensitivity, nullptr, false},
     {Rule::Parking, "Parking", 14, 111, 3548, "RegionParkingCap", &Ui::CEventManagement::m_pTableWidget_Parking_Other,
      &Ui::CEventManagement::m_pComboxParkingSound, &Ui::CEventManagement::m_pSlider_Parking_Sensitivity,
-     &Ui::CEventManagement::m_plineEditParkingDur},
+     &Ui::CEventManagement::m_plineEditParkingDur, false},
     {Rule::UnattendedBaggage, "UnattendedBaggage", 16, 112, 3557, "RegionUnBaggageCap",
      &Ui::CEventManagement::m_pTableWidget_UnBaggage_Other, &Ui::CEventManagement::m_pComboxUnBagSound,
-     &Ui::CEventManagement::m_pSlider_UnBaggage_Sensitivity, &Ui::CEventManagement::m_plineEditUnBaggageDur},
+     &Ui::CEventManagement::m_pSlider_UnBaggage_Sensitivity, &Ui::CEventManagement::m_plineEditUnBaggageDur, true},
 };
 
 QComboBox* Selector(Ui::CEventManagement& form, Rule rule)
 {
     switch (rule) {
+        case Rule::RegionEntrance:
+            return form.m_pcomboBox_EnRegionID;
+        case Rule::RegionExiting:
+            return form.m_pcomboBox_ExRegionID;
+        case Rule::PeopleGathering:
+            return form.m_pcomboBox_GrRegionID;
+        case Rule::ObjectRemoval:
+            return form.m_pcomboBox_BaRegionID;
         case Rule::Loitering:
             return form.m_pcomboBox_LoRegionID;
         case Rule::FastMoving:
@@ -94,16 +116,20 @@ const PageCase& CaseOf(Rule rule)
 
 std::string RegionCap(const char* kind, int regions, int timeMin, int timeMax, bool perRule)
 {
+    // People gathering gives its rate where the others give a time.
+    const std::string time = std::string(kind) == "RegionGroupCap" ? "Rate" : "Duration";
     return std::string("<") + kind + "><isSupport>true</isSupport><Sensitivity><min>1</min><max>100</max>" +
-           "</Sensitivity><Duration><min>" + std::to_string(timeMin) + "</min><max>" + std::to_string(timeMax) +
-           "</max></Duration><maxRegionNum>" + std::to_string(regions) + "</maxRegionNum><isSupportPTZ>" +
+           "</Sensitivity><" + time + "><min>" + std::to_string(timeMin) + "</min><max>" + std::to_string(timeMax) +
+           "</max></" + time + "><maxRegionNum>" + std::to_string(regions) + "</maxRegionNum><isSupportPTZ>" +
            (perRule ? "true" : "false") + "</isSupportPTZ></" + kind + ">";
 }
 
 const char kEverySmart[] =
     "<SmartCap><isSupport>true</isSupport><isSupportLoitering>true</isSupportLoitering>"
     "<isSupportFastMoving>true</isSupportFastMoving><isSupportParking>true</isSupportParking>"
-    "<isSupportUnattendedBaggage>true</isSupportUnattendedBaggage></SmartCap>";
+    "<isSupportUnattendedBaggage>true</isSupportUnattendedBaggage><isSupportRegionEntrance>true"
+    "</isSupportRegionEntrance><isSupportRegionExiting>true</isSupportRegionExiting><isSupportPeopleGathering>true"
+    "</isSupportPeopleGathering><isSupportObjectRemoval>true</isSupportObjectRemoval></SmartCap>";
 
 // A rule as a device keeps it: enabled, four regions, output A->1 and
 // record channel 1 linked, and a pattern in the bytes the pages pass on.
@@ -176,12 +202,7 @@ protected:
 
     void BuildSite() override
     {
-        simsite::ChannelMedia media;
-        media.mainStream = {25, 352, 288, 512};
-        media.subStream = {25, 176, 144, 128};
-        media.connectDelayMs = 0;
-        Site().Media().SetDefault(media);
-        Livecore::RenderClock::SetDriven(true);
+        DriveLiveVideo();
         // Hall: four regions, times 5 to 600. Lane: more regions than a
         // record holds, times 1 to 10, rules kept one by one.
         AddRecorder(kHallGuid, "Hall Recorder", kHallLogin, {"Hall", "Yard"}, RegionCaps(4, 5, 600, false));
@@ -280,7 +301,19 @@ protected:
     static std::size_t RuleWrites() { return Site().GetCalls("NVX_SetSTDConfig").size(); }
 
     QComboBox* Selector() { return region_rule_event_config_test::Selector(m_form, GetParam()); }
-    CorvaGUIToolkit::CSlider* Slider() { return m_form.*m_case.slider; }
+    CorvaGUIToolkit::CSlider* Slider() { return m_case.slider ? m_form.*m_case.slider : nullptr; }
+    // The value each region carries at byte 84: its sensitivity, or its rate.
+    bool Rate() const { return GetParam() == Rule::PeopleGathering; }
+    int RegionValue() { return Rate() ? TimeEdit()->text().toInt() : Slider()->value(); }
+    void SetRegionValue(int value)
+    {
+        if (Rate()) {
+            // As the edit ends an edit, also while the Enable box leaves it disabled.
+            TimeEdit()->setText(QString::number(value));
+            emit TimeEdit()->SignalEditingFinished(TimeEdit()->text());
+        } else
+            Slider()->setValue(value);
+    }
     CorvaGUIToolkit::CLineEdit* TimeEdit() { return m_case.time ? m_form.*m_case.time : nullptr; }
     void TypeTime(const QString& text)
     {
@@ -319,17 +352,21 @@ TEST_P(EveryRegionRulePage, ALoadShowsEachRegionAndItsDrawingAsTheDeviceKeepsThe
     EXPECT_EQ(Selector()->itemText(3), QStringLiteral("4"));
     EXPECT_EQ(Selector()->itemData(3).toInt(), 3);
     EXPECT_EQ(Selector()->currentIndex(), 0) << "every showing starts at region 1";
-    EXPECT_EQ(Slider()->minimum(), 1);
-    EXPECT_EQ(Slider()->maximum(), 100);
-    EXPECT_EQ(Slider()->value(), 10);
-    const bool wide = GetParam() == Rule::UnattendedBaggage;
-    if (TimeEdit()) {
+    if (Slider()) {
+        EXPECT_EQ(Slider()->minimum(), 1);
+        EXPECT_EQ(Slider()->maximum(), 100);
+    }
+    EXPECT_EQ(RegionValue(), 10);
+    const bool wide = m_case.wideTime;
+    if (TimeEdit() && !Rate()) {
         EXPECT_EQ(TimeEdit()->text(), wide ? QStringLiteral("300") : QStringLiteral("7"));
+    }
+    if (TimeEdit()) {
         EXPECT_EQ(TimeEdit()->toolTip(), QStringLiteral("5-600"));
     }
     Selector()->setCurrentIndex(2);
-    EXPECT_EQ(Slider()->value(), 30);
-    if (TimeEdit()) {
+    EXPECT_EQ(RegionValue(), 30);
+    if (TimeEdit() && !Rate()) {
         EXPECT_EQ(TimeEdit()->text(), wide ? QStringLiteral("302") : QStringLiteral("9"));
     }
 
@@ -341,6 +378,7 @@ TEST_P(EveryRegionRulePage, ALoadShowsEachRegionAndItsDrawingAsTheDeviceKeepsThe
     EXPECT_FLOAT_EQ(drawn[1].points[2].y, 0.5f);
     EXPECT_EQ(RuleWrites(), 0u);
     EXPECT_FALSE(m_pPage->IsChanged()) << "what was shown reads back as read";
+    ScreenshotAsClient(QStringLiteral("event-") + m_case.name);
 }
 
 TEST_P(EveryRegionRulePage, ASaveWritesTheRecordsInOrderAndOnlyTheFieldsThePageOwns)
@@ -350,7 +388,7 @@ TEST_P(EveryRegionRulePage, ASaveWritesTheRecordsInOrderAndOnlyTheFieldsThePageO
     const NVX_STD_SCHEDULE schedule = Schedule();
     ASSERT_TRUE(Load(kHall));
     Selector()->setCurrentIndex(1);
-    Slider()->setValue(55);
+    SetRegionValue(55);
     QVector<tagCORVA_POLYGON_EX> drawn = Drawn();
     drawn[1].pointCount = 3;
     drawn[1].points[0] = {0.3f, 0.3f};
@@ -372,7 +410,7 @@ TEST_P(EveryRegionRulePage, ASaveWritesTheRecordsInOrderAndOnlyTheFieldsThePageO
     expected.struRegion[1].byEventRes[CStdEventRecords::kSensitivityByte] = 55;
     expected.struRegion[1].dwPointNum = 3;
     expected.struRegion[1].struPos[0] = {0.3f, 0.3f};
-    if (GetParam() == Rule::UnattendedBaggage) {
+    if (m_case.wideTime) {
         // The shown thresholds went back through the 16-bit field.
         for (int i = 0; i < 2; ++i)
             expected.struRegion[i].byEventRes[CStdEventRecords::kWideFlagByte] = 1;
@@ -389,7 +427,7 @@ TEST_P(EveryRegionRulePage, ASaveWritesTheRecordsInOrderAndOnlyTheFieldsThePageO
 
     ASSERT_TRUE(Load(kHall));
     Selector()->setCurrentIndex(1);
-    EXPECT_EQ(Slider()->value(), 55) << "a reload shows what was saved";
+    EXPECT_EQ(RegionValue(), 55) << "a reload shows what was saved";
     EXPECT_EQ(Drawn()[1].pointCount, 3u);
     EXPECT_FLOAT_EQ(Drawn()[1].points[0].x, 0.3f);
 }
@@ -408,12 +446,13 @@ TEST_P(EveryRegionRulePage, MoreRegionsThanTheRecordHoldsOfferEightAndReadEight)
     const std::vector<simsite::SdkCall> reread = Site().GetCalls("NVX_GetSTDConfig");
     ASSERT_EQ(reread.size(), 1u) << "a rule-by-rule camera's region is read again on selection";
     EXPECT_EQ(reread[0].arguments[3], "0c0000000100000008000000");
-    Slider()->setValue(42);
-    if (TimeEdit())
+    if (TimeEdit() && !Rate())
         TimeEdit()->setText(QStringLiteral("5"));  // the device's 0 is below parking's minimum
+    const int value = Rate() ? 9 : 42;  // the Lane camera's rates end at 10
+    SetRegionValue(value);
     ClickSave();
-    EXPECT_EQ(Event(kLaneGuid).struRegion[7].byEventRes[CStdEventRecords::kSensitivityByte], 42);
-    EXPECT_EQ(Region(8, kLaneGuid).byEventRes[CStdEventRecords::kSensitivityByte], 42);
+    EXPECT_EQ(Event(kLaneGuid).struRegion[7].byEventRes[CStdEventRecords::kSensitivityByte], value);
+    EXPECT_EQ(Region(8, kLaneGuid).byEventRes[CStdEventRecords::kSensitivityByte], value);
 }
 
 TEST_P(EveryRegionRulePage, CopyingCarriesTheClientLinkageOnlyWhateverPartsAreChosen)
@@ -438,7 +477,9 @@ TEST_P(EveryRegionRulePage, CopyingCarriesTheClientLinkageOnlyWhateverPartsAreCh
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, EveryRegionRulePage,
-                         ::testing::Values(Rule::Loitering, Rule::FastMoving, Rule::Parking, Rule::UnattendedBaggage),
+                         ::testing::Values(Rule::RegionEntrance, Rule::RegionExiting, Rule::Loitering,
+                                           Rule::FastMoving, Rule::PeopleGathering, Rule::Parking,
+                                           Rule::ObjectRemoval, Rule::UnattendedBaggage),
                          PageName);
 
 // The reference page's own cases.
@@ -632,6 +673,46 @@ TEST_P(UnBaggagePage, AChangeOfTheWideFlagAloneIsNoChange)
     EXPECT_FALSE(m_pPage->IsChanged()) << "showing the 16-bit threshold set the flag";
 }
 
-INSTANTIATE_TEST_SUITE_P(UnBaggage, UnBaggagePage, ::testing::Values(Rule::UnattendedBaggage), PageName);
+INSTANTIATE_TEST_SUITE_P(Threshold, UnBaggagePage, ::testing::Values(Rule::UnattendedBaggage, Rule::ObjectRemoval),
+                         PageName);
+
+// Region entrance and exiting: twins that differ where the table says.
+class EntranceAndExitingPages : public RegionRuleEventConfigTest
+{
+};
+
+TEST_P(EntranceAndExitingPages, WithoutRegionsAFinishedSensitivityEditIsKeptOnlyByTheEntrancePage)
+{
+    PutRule(DeviceEvent());
+    ASSERT_TRUE(Site().SetCapability(kHallLogin, m_case.capability, RegionCap(m_case.capability, 0, 5, 600, false)));
+    ASSERT_TRUE(Load(kHall));
+    ASSERT_EQ(Selector()->count(), 0);
+    CorvaGUIToolkit::CLineEdit* edit = GetParam() == Rule::RegionEntrance ? m_form.m_pLineEdit_Entrance_Sensitivity
+                                                                          : m_form.m_pLineEdit_Exiting_Sensitivity;
+    edit->setText(QStringLiteral("33"));
+    emit edit->SignalEditingFinished(edit->text());
+    EXPECT_EQ(Slider()->value(), 33) << "the slider follows the edit";
+    ClickSave();
+    const std::uint8_t expected = GetParam() == Rule::RegionEntrance ? 33 : 10;
+    EXPECT_EQ(Event().struRegion[0].byEventRes[CStdEventRecords::kSensitivityByte], expected);
+}
+
+TEST_P(EntranceAndExitingPages, ExitingAlsoNeedsTheLeadingFlagOnceLoggedIn)
+{
+    PutRule(DeviceEvent());
+    ASSERT_TRUE(Site().SetCapability(kHallLogin, "SmartCap",
+                                     "<SmartCap><isSupportRegionEntrance>true</isSupportRegionEntrance>"
+                                     "<isSupportRegionExiting>true</isSupportRegionExiting></SmartCap>"));
+    const bool loaded = Load(kHall);
+    EXPECT_EQ(loaded, GetParam() == Rule::RegionEntrance);
+    EXPECT_EQ((m_form.*m_case.actions)->parentWidget()->isEnabled() && Selector()->isEnabled(), loaded);
+    Slider()->setValue(Slider()->value() + 1);  // a change to save
+    Site().ClearJournal();
+    ClickSave();
+    EXPECT_EQ(RuleWrites(), loaded ? 4u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Twins, EntranceAndExitingPages, ::testing::Values(Rule::RegionEntrance, Rule::RegionExiting),
+                         PageName);
 
 }  // namespace region_rule_event_config_test

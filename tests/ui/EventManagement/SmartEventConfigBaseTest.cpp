@@ -121,7 +121,7 @@ protected:
         return bRuleReadResult;
     }
     void ShowRuleFields(int rule) override { vecShownRules.push_back(rule); }
-    NVX_STD_REGION* DrawnRegion(int index) override { return &m_event.struRegion[index]; }
+    RegionShape DrawnRegion(int index) override { return ShapeOf(m_event.struRegion[index]); }
     void QueryRuleCapabilities() override {}
 
     void ResetEventRecords() override { m_event = m_baseline = NVX_STD_EVENT{}; }
@@ -193,12 +193,7 @@ protected:
     }
     void BuildSite() override
     {
-        simsite::ChannelMedia media;
-        media.mainStream = {25, 352, 288, 512};
-        media.subStream = {25, 176, 144, 128};
-        media.connectDelayMs = 0;
-        Site().Media().SetDefault(media);
-        Livecore::RenderClock::SetDriven(true);
+        DriveLiveVideo();
         Site().Config().SetLockTickMs(3600 * 1000);
         Site().Config().SetPtzLockSeconds(180);
         AddSiteRecorder({"SMT-D", "Dome Recorder", kDomeLogin, {"Dome", "Side"}, 2, {}, "PTZAbility", kLoiteringLock});

@@ -9,15 +9,10 @@
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
-#include "ui/EventManagement/BaggageEventConfig.h"
 #include "ui/EventManagement/ChanCtrlEventConfig.h"
 #include "ui/EventManagement/CrossDeviceEventWidget.h"
 #include "ui/EventManagement/DefocusEventConfig.h"
-#include "ui/EventManagement/EntranceEventConfig.h"
 #include "ui/EventManagement/EventCardLinkWidget.h"
-#include "ui/EventManagement/ExitingEventConfig.h"
-#include "ui/EventManagement/GroupEventConfig.h"
-#include "ui/EventManagement/IntrusionEventConfig.h"
 #include "ui/EventManagement/RegionEventConfig.h"
 #include "ui/EventManagement/SceneChangeEventConfig.h"
 #include "ui/EventManagement/TamperEventConfig.h"
@@ -55,11 +50,6 @@ TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothi
     } cases[] = {
         {"tamper", m_form.pageCover, Make<CTamperEventConfig>()},
         {"defocus", m_form.pageDefocus, Make<CDefocusEventConfig>()},
-        {"intrusion", m_form.pageIntrusion, Make<CIntrusionEventConfig>()},
-        {"region entrance", m_form.pageEntrance, Make<CEntranceEventConfig>()},
-        {"region exiting", m_form.pageExiting, Make<CExitingEventConfig>()},
-        {"people gathering", m_form.pageGroup, Make<CGroupEventConfig>()},
-        {"object removal", m_form.pageBaggage, Make<CBaggageEventConfig>()},
         {"scene change", m_form.pageScene, Make<CSceneChangeEventConfig>()},
         {"arming region", m_form.m_pTabWidgetPage4, Make<CRegionEventConfig>()},
         {"card link", m_form.m_pTabWidgetCardLink, Make<ACC::CEventCardLinkWidget>()},
