@@ -84,6 +84,9 @@ public:
         int iCopyEventType = -1;  // CEventParamCopy::Event_Type
         // The read-back takes template 0 when the schedule combo has no item.
         bool bScheduleWithoutItem = false;
+        // The page looks cameras up in a camera model of its own over the
+        // group tree instead of the client controller's.
+        bool bOwnCameraModel = false;
         // The linkage flag each client-action row edits, row by row: tables
         // order their rows differently, so rows are never matched by index.
         std::vector<ClientAction> vecActionRows = {ClientAction::Audio, ClientAction::Email, ClientAction::AutoPreview,
@@ -331,7 +334,8 @@ public:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     static constexpr int kGroupChannels = 64;
 
-    // Byte offsets in the record; the lists hold kGroupChannels entries.
+    // Byte offsets in the record; the lists hold kGroupChannels entries. A
+    // record without an arm schedule or a record-channel list gives kNone.
     struct Layout
     {
         std::size_t size = 0;

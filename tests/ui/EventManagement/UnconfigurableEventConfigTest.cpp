@@ -13,7 +13,6 @@
 #include "ui/EventManagement/BaggageEventConfig.h"
 #include "ui/EventManagement/ChanCtrlEventConfig.h"
 #include "ui/EventManagement/CrossDeviceEventWidget.h"
-#include "ui/EventManagement/DefocusEventConfig.h"
 #include "ui/EventManagement/DeviceEventConfig.h"
 #include "ui/EventManagement/EntranceEventConfig.h"
 #include "ui/EventManagement/EventCardLinkWidget.h"
@@ -22,7 +21,6 @@
 #include "ui/EventManagement/IntrusionEventConfig.h"
 #include "ui/EventManagement/PirAlarmEventConfig.h"
 #include "ui/EventManagement/RegionEventConfig.h"
-#include "ui/EventManagement/SceneChangeEventConfig.h"
 #include "ui/EventManagement/TamperEventConfig.h"
 #include "ui/EventManagement/VCADetectionConfig.h"
 #include "ui_EventManagement.h"
@@ -60,13 +58,11 @@ TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothi
         {"tamper", m_form.pageCover, Make<CTamperEventConfig>()},
         {"PIR", m_form.pagePir, Make<CPirAlarmEventConfig>()},
         {"audio", m_form.pageAudio, Make<CAudioEventConfig>()},
-        {"defocus", m_form.pageDefocus, Make<CDefocusEventConfig>()},
         {"intrusion", m_form.pageIntrusion, Make<CIntrusionEventConfig>()},
         {"region entrance", m_form.pageEntrance, Make<CEntranceEventConfig>()},
         {"region exiting", m_form.pageExiting, Make<CExitingEventConfig>()},
         {"people gathering", m_form.pageGroup, Make<CGroupEventConfig>()},
         {"object removal", m_form.pageBaggage, Make<CBaggageEventConfig>()},
-        {"scene change", m_form.pageScene, Make<CSceneChangeEventConfig>()},
         {"VCA exception", m_form.pageVcaDete, Make<CVCADetectionConfig>()},
         {"device exception", m_form.m_pTabWidgetPage3, Make<CDeviceEventConfig>()},
         {"arming region", m_form.m_pTabWidgetPage4, Make<CRegionEventConfig>()},
