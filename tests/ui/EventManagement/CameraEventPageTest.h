@@ -74,6 +74,9 @@ protected:
     virtual CCameraEventConfigBase& ShownPage() = 0;
 
     void AddSiteRecorder(const SiteRecorder& recorder);
+    // A recorder that is an alarm station (an alarm device), numbering its
+    // alarm outputs in the two ranges of its basic capability.
+    void AddSiteAlarmDevice(const SiteRecorder& recorder, std::pair<int, int> outputs, std::pair<int, int> extended);
 
     static CPublicClientController* Controller();
     static std::size_t Writes();

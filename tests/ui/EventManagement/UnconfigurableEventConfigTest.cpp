@@ -21,7 +21,6 @@
 #include "ui/EventManagement/IntrusionEventConfig.h"
 #include "ui/EventManagement/PirAlarmEventConfig.h"
 #include "ui/EventManagement/RegionEventConfig.h"
-#include "ui/EventManagement/TamperEventConfig.h"
 #include "ui/EventManagement/VCADetectionConfig.h"
 #include "ui_EventManagement.h"
 
@@ -55,7 +54,6 @@ TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothi
         QWidget* formPage;
         Factory make;
     } cases[] = {
-        {"tamper", m_form.pageCover, Make<CTamperEventConfig>()},
         {"PIR", m_form.pagePir, Make<CPirAlarmEventConfig>()},
         {"audio", m_form.pageAudio, Make<CAudioEventConfig>()},
         {"intrusion", m_form.pageIntrusion, Make<CIntrusionEventConfig>()},
