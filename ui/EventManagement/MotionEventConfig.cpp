@@ -179,6 +179,16 @@ CMotionEventConfig::CMotionEventConfig(Ui::CEventManagement& form, QWidget* pare
     if (m_pEncodeGroupModel)
         connect(m_pEncodeGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                 &CMotionEventConfig::OnMotionRowsAboutToBeRemoved);
+    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(m_ui.m_pcomboBox_SwitchDayNight, indexChanged, this, &CMotionEventConfig::OnSwitchModeChanged);
+    connect(m_ui.m_pcomboBox_DayAndNight, indexChanged, this, &CMotionEventConfig::OnDayAndNightChanged);
+    connect(m_ui.m_pcomboBox_RegionID, indexChanged, this, &CMotionEventConfig::OnAreaIndexChanged);
+    connect(m_ui.m_pProportionLineEdit, &CorvaGUIToolkit::CLineEdit::SignalEditingFinished, this,
+            &CMotionEventConfig::OnProLineEditChanged);
+    connect(m_ui.m_pSensitivityLineEdit, &CorvaGUIToolkit::CLineEdit::SignalEditingFinished, this,
+            &CMotionEventConfig::OnSenLineEditChanged);
+    connect(m_ui.m_pBtnDelete, &QAbstractButton::clicked, this, &CMotionEventConfig::OnDeleteArea);
+    connect(m_ui.m_pBtnDeleteAll, &QAbstractButton::clicked, this, &CMotionEventConfig::OnDeleteAll);
 }
 
 // The play window is the form's child; it goes before the resolver it borrows.
@@ -201,13 +211,29 @@ CEventPlayWindow* CMotionEventConfig::PlayWindow() const
     return m_pPlayWindow;
 }
 
+NVX_MOTION_V40& CMotionEventConfig::MotionRecord()
+{
+    return m_pRecords->struMotion;
+}
+
+const NVX_MOTION_V40& CMotionEventConfig::MotionBaseline() const
+{
+    return m_pRecords->struMotionBackup;
+}
+
+const Featrix::MotionExpertCapability& CMotionEventConfig::ExpertCapability() const
+{
+    return m_pRecords->ability.motion.expert;
+}
+
 bool CMotionEventConfig::IsChanged()
 {
     if (!CanCompare())
         return false;
-    // The expert part is never edited here: in the expert mode nothing is read back.
     if (m_ui.m_pcomboBox_Configuration->currentIndex() == 0)
         GetNormalParameters();
+    else if (ModeData() == 1 && ExpertSupported())
+        GetExpertParameters();
     return CCameraEventConfigBase::IsChanged();
 }
 
@@ -256,7 +282,7 @@ void CMotionEventConfig::UpdateHighlightEnabled(bool configurable)
 // A save that ends in "Save successful." leaves the drawn areas untouched again.
 void CMotionEventConfig::OnBtnSave()
 {
-    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != motion_page::kStackIndex)
+    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != motion_page::kStackIndex || RefuseSwitchTimes())
         return;
     CCameraEventConfigBase::OnBtnSave();
     if (m_listFailedName.isEmpty())
@@ -566,9 +592,7 @@ void CMotionEventConfig::SetArmRegion()
     m_ui.m_pPreviewWnd_Motion->setFixedHeight(pal ? 288 : 240);
     m_iGridRows = pal ? motion_page::kPalRows : motion_page::kNtscRows;
     if (ModeData() == 1) {
-        // The expert areas are shown by mode only; they go back as read.
-        m_pPlayWindow->SetEventAreaType(CEventAreaController::MotionExpertArea);
-        m_pPlayWindow->StartDrawEventArea();
+        SetExpertRects();
         return;
     }
     m_pPlayWindow->SetEventAreaType(CEventAreaController::MotionGridArea);
@@ -598,6 +622,8 @@ void CMotionEventConfig::OnMotionModeChanged(int iIndex)
     SetArmRegion();
     if (normal)
         SetNormalInfo();
+    else
+        SetExpertInfo();
 }
 
 void CMotionEventConfig::SetNormalInfo()
