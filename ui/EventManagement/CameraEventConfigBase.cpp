@@ -24,6 +24,8 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
+#include "CorvaPlayWindow/ui/PublicWidget/CombinationModelWithClearItem.h"
+#include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 #include "Dataloom/DataItemRole.h"
 #include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/InformationMgr.h"
@@ -32,13 +34,12 @@
 #include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "logical/PublicInterface/ICamera.h"
+#include "ui/EventManagement/AlarmDeviceOutputs.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/IPAlarmName.h"
 #include "ui/Public/PublicWidget/CheckedEncodeGroupModel.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
-#include "CorvaPlayWindow/ui/PublicWidget/CombinationModelWithClearItem.h"
-#include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleSlots.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
@@ -272,6 +273,7 @@ bool CCameraEventConfigBase::Load(unsigned int id)
     m_iDeviceLoginID = info.iLoginID;
     if (m_iDeviceLoginID == -1)
         StartLogin(info.strDeviceGUID);
+    m_bAlarmDevice = m_traits.bAlarmDeviceRows && alarm_device_outputs::IsAlarmDeviceCamera(m_pEncodeGroupModel, id);
 
     m_bIPGroupFailed = false;
     RunWorker(&CCameraEventConfigBase::GetRemoteParameters);
@@ -338,6 +340,7 @@ void CCameraEventConfigBase::ReadDeviceWide()
         }
     }
     m_pDeviceCfg->GetAlarmOutputV40Settings(m_iCurLoginID, m_pDevice->outputs, &m_pDevice->ipOutputs, nullptr);
+    m_iAlarmDeviceOutputs = m_bAlarmDevice ? alarm_device_outputs::OutputCount(m_iCurLoginID) : 0;
     ReadDeviceExtras();
 }
 
@@ -499,6 +502,11 @@ void CCameraEventConfigBase::AddAlarmOutRow(const QString& text, int output)
 
 void CCameraEventConfigBase::AddAlarmOutRows()
 {
+    if (m_bAlarmDevice) {
+        for (int i = 0; i < m_iAlarmDeviceOutputs; ++i)
+            AddAlarmOutRow(QString::asprintf("A->%d", i + 1), i);
+        return;
+    }
     for (int i = 0; i < kLocalAlarmOuts; ++i) {
         if (LocalAlarmOutRead(i))
             AddAlarmOutRow(QString::asprintf("A->%d", i + 1), i);

@@ -21,7 +21,7 @@
 #include "Dataloom/PublicClientController.h"
 #include "Featrix/EventCapability.h"
 #include "NuvexSDK/EventRecords.h"
-#include "ui/EventManagement/AlarmDeviceOutputs.h"
+#include "ui/EventManagement/EventHoliday.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
@@ -36,7 +36,6 @@ constexpr int kStackIndex = 0;
 constexpr int kCopyEventType = 1;
 constexpr int kHolidayRead = 1242;
 constexpr int kHolidayWrite = 1243;
-constexpr int kHolidayNotSupported = 23;
 constexpr int kStreamType = 100;
 constexpr int kGridColumns = 22;
 constexpr int kPalRows = 18;
@@ -113,8 +112,7 @@ struct CMotionEventConfig::Records
 {
     NVX_MOTION_V40 struMotion{};
     NVX_MOTION_V40 struMotionBackup{};
-    tagNVX_HOLIDAY_HANDLE struHoliday{};
-    tagNVX_HOLIDAY_HANDLE struHolidayBackup{};
+    CEventHoliday holiday{motion_page::kHolidayRead, motion_page::kHolidayWrite};
     NVX_VIDEOOUT_V30 struVideoOut{};
     Featrix::VideoPicAbility ability{std::string()};
 };
@@ -146,6 +144,7 @@ CCameraEventConfigBase::Traits PageTraits()
     traits.eScheduleType = CScheduleDbMgr::MotionDetection;
     traits.iCopyEventType = kCopyEventType;
     traits.bScheduleWithoutItem = true;
+    traits.bAlarmDeviceRows = true;
     return traits;
 }
 
@@ -196,14 +195,6 @@ CMotionEventConfig::~CMotionEventConfig()
 {
     delete m_pPlayWindow.data();
     delete m_pPlugin;
-}
-
-// Whether the camera's device is an alarm device is the device type's
-// answer, taken on the GUI thread before the worker runs.
-bool CMotionEventConfig::Load(unsigned int id)
-{
-    m_bAlarmDevice = alarm_device_outputs::IsAlarmDeviceCamera(m_pEncodeGroupModel, id);
-    return CCameraEventConfigBase::Load(id);
 }
 
 CEventPlayWindow* CMotionEventConfig::PlayWindow() const
@@ -305,8 +296,7 @@ void CMotionEventConfig::ResetEventRecords()
 {
     m_pRecords->struMotion = NVX_MOTION_V40{};
     m_pRecords->struMotionBackup = NVX_MOTION_V40{};
-    m_pRecords->struHoliday = tagNVX_HOLIDAY_HANDLE{};
-    m_pRecords->struHolidayBackup = tagNVX_HOLIDAY_HANDLE{};
+    m_pRecords->holiday.Reset();
 }
 
 // Worker. The holiday plan is read here, not in the show step on the GUI thread.
@@ -317,11 +307,7 @@ bool CMotionEventConfig::ReadEventRecords()
     const bool read = m_pStreamCfg->GetMotionParameters(m_iCurLoginID, m_iChannel, &records.struMotion) == 0;
     motion_page::Normalise(records.struMotion);
     records.struMotionBackup = records.struMotion;
-    records.struHoliday = tagNVX_HOLIDAY_HANDLE{};
-    m_bHolidayRead = m_pStreamCfg->GetCameraHolidayParameters(m_iCurLoginID, m_iChannel, motion_page::kHolidayRead,
-                                                              &records.struHoliday) == 0;
-    records.struHolidayBackup = records.struHoliday;
-    m_bHolidayEnable = m_iCurLoginID != -1 && m_pStreamCfg->ParaseAllHolidayEnable(m_iCurLoginID);
+    records.holiday.Read(*m_pStreamCfg, m_iCurLoginID, m_iChannel);
     return read;
 }
 
@@ -332,18 +318,7 @@ bool CMotionEventConfig::WriteEventRecords(const ParameterStruct& target)
     Records& records = *m_pRecords;
     if (m_pStreamCfg->SetMotionParameters(target.iLoginID, target.iChannel, &records.struMotion) < 0)
         return false;
-    const bool holidayChanged =
-        std::memcmp(&records.struHoliday, &records.struHolidayBackup, sizeof(tagNVX_HOLIDAY_HANDLE)) != 0;
-    if (!m_bHolidayRead && !holidayChanged)
-        return true;
-    return WriteHoliday(target.iLoginID, target.iChannel);
-}
-
-bool CMotionEventConfig::WriteHoliday(int login, int channel)
-{
-    const int result =
-        m_pStreamCfg->SetCameraHolidayParameters(login, channel, motion_page::kHolidayWrite, &m_pRecords->struHoliday);
-    return result == 0 || result == motion_page::kHolidayNotSupported;
+    return records.holiday.Save(*m_pStreamCfg, target.iLoginID, target.iChannel);
 }
 
 // Worker: the target's record with the chosen parts of this one; with the arm
@@ -354,12 +329,9 @@ bool CMotionEventConfig::CopyEventRecords(const ParameterStruct& target)
     if (m_pStreamCfg->GetMotionParameters(target.iLoginID, target.iChannel, &record) != 0)
         return false;
     motion_page::Overlay(record, m_pRecords->struMotion, m_struCopyItems);
-    bool holidayWritten = true;
-    if (m_struCopyItems.bSchedule) {
-        NVX_DEVICECFG_V40 device{};
-        if (m_pDeviceCfg->GetDeviceV40Parameters(target.iLoginID, &device) == 0)
-            holidayWritten = WriteHoliday(target.iLoginID, target.iChannel);
-    }
+    const bool holidayWritten =
+        !m_struCopyItems.bSchedule ||
+        m_pRecords->holiday.Copy(*m_pStreamCfg, *m_pDeviceCfg, target.iLoginID, target.iChannel);
     const bool written = m_pStreamCfg->SetMotionParameters(target.iLoginID, target.iChannel, &record) == 0;
     return written && holidayWritten;
 }
@@ -368,20 +340,19 @@ bool CMotionEventConfig::EventRecordsChanged() const
 {
     const Records& records = *m_pRecords;
     return std::memcmp(&records.struMotion, &records.struMotionBackup, sizeof(NVX_MOTION_V40)) != 0 ||
-           std::memcmp(&records.struHoliday, &records.struHolidayBackup, sizeof(tagNVX_HOLIDAY_HANDLE)) != 0;
+           records.holiday.Changed();
 }
 
 void CMotionEventConfig::CommitEventRecords()
 {
     m_pRecords->struMotionBackup = m_pRecords->struMotion;
-    m_pRecords->struHolidayBackup = m_pRecords->struHoliday;
-    m_bHolidayRead = true;
+    m_pRecords->holiday.Commit();
 }
 
 void CMotionEventConfig::RevertEventRecords()
 {
     m_pRecords->struMotion = m_pRecords->struMotionBackup;
-    m_pRecords->struHoliday = m_pRecords->struHolidayBackup;
+    m_pRecords->holiday.Revert();
 }
 
 CCameraEventConfigBase::RecordFields CMotionEventConfig::Fields(bool baseline)
@@ -391,8 +362,7 @@ CCameraEventConfigBase::RecordFields CMotionEventConfig::Fields(bool baseline)
     fields.pEnable = &record.byEnableHandleMotion;
     fields.pHandleType = reinterpret_cast<std::uint8_t*>(&record.dwHandleType);
     fields.pSchedule = &record.struAlarmTime[0][0];
-    tagNVX_HOLIDAY_HANDLE& holiday = baseline ? m_pRecords->struHolidayBackup : m_pRecords->struHoliday;
-    fields.pHoliday = holiday.struAlarmTime;
+    fields.pHoliday = m_pRecords->holiday.Times(baseline);
     return fields;
 }
 
@@ -455,27 +425,12 @@ void CMotionEventConfig::StoreRecordChans(const std::vector<int>& channels)
         record.dwRelRecordChan[i] = static_cast<std::uint32_t>(channels[i] + 1);
 }
 
-// An alarm device links the outputs its basic capability numbers, no IP outputs.
-void CMotionEventConfig::AddAlarmOutRows()
-{
-    if (!m_bAlarmDevice) {
-        CCameraEventConfigBase::AddAlarmOutRows();
-        return;
-    }
-    for (int i = 0; i < m_iAlarmOutCount; ++i)
-        AddAlarmOutRow(QString::asprintf("A->%d", i + 1), i);
-}
-
 // ---------------------------------------------------------------- capabilities
 
 void CMotionEventConfig::ReadDeviceExtras()
 {
     m_pRecords->struVideoOut = NVX_VIDEOOUT_V30{};
     m_pDeviceCfg->GetVideoOutInfo(m_iCurLoginID, &m_pRecords->struVideoOut);
-    m_iAlarmOutCount = 0;
-    if (m_bAlarmDevice) {
-        m_iAlarmOutCount = alarm_device_outputs::OutputCount(m_iCurLoginID);
-    }
 }
 
 void CMotionEventConfig::QueryCapabilities()
@@ -505,7 +460,7 @@ int CMotionEventConfig::SegmentsPerDay() const
 
 bool CMotionEventConfig::IsHolidayEnabled() const
 {
-    return m_bHolidayEnable;
+    return m_pRecords->holiday.Enabled();
 }
 
 bool CMotionEventConfig::HasRecordLinkage() const

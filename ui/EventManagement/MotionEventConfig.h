@@ -28,7 +28,6 @@ public:
     CMotionEventConfig(Ui::CEventManagement& form, QWidget* parent);
     ~CMotionEventConfig() override;
 
-    bool Load(unsigned int id) override;
     bool IsChanged() override;
     void Clear() override;
     void StopPreview() override;
@@ -90,7 +89,6 @@ protected:
     void ShowPageFields() override;
     void ReadPageFields() override;
     void ReadDeviceExtras() override;
-    void AddAlarmOutRows() override;
     bool CanCompare() const override;
 
 private:
@@ -125,17 +123,8 @@ private:
     bool RefuseSwitchTimes();
     bool IsPal() const;
     int ModeData() const;
-    // Writes the holiday record to the target channel; 0 and 23 (the device
-    // keeps no holiday schedule) count as written.
-    bool WriteHoliday(int login, int channel);
 
     std::unique_ptr<Records> m_pRecords;
-    bool m_bAlarmDevice = false;
-    int m_iAlarmOutCount = 0;
-    // The device's holiday plan has a holiday: schedules carry day 7. Read
-    // by the worker with the records.
-    bool m_bHolidayEnable = false;
-    bool m_bHolidayRead = false;
     int m_iGridRows = 0;  // 0 until the preview first starts
     int m_iStep = 1;
     int m_iAreaIndex = 0;  // the expert area the widgets edit

@@ -17,7 +17,7 @@
 #include "Dataloom/PublicClientController.h"
 #include "Featrix/EventCapability.h"
 #include "NuvexSDK/EventRecords.h"
-#include "ui/EventManagement/AlarmDeviceOutputs.h"
+#include "ui/EventManagement/EventHoliday.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
@@ -29,7 +29,6 @@ namespace tamper_page {
 
 constexpr int kHolidayRead = 1246;
 constexpr int kHolidayWrite = 1247;
-constexpr int kHolidayNotSupported = 23;
 constexpr int kStreamType = 100;
 constexpr int kMinLevel = 1;
 constexpr int kMaxLevel = 3;
@@ -128,6 +127,7 @@ CCameraEventConfigBase::Traits PageTraits()
     traits.eScheduleType = CScheduleDbMgr::VideoTampering;
     traits.iCopyEventType = CTamperEventConfig::kCopyEventType;
     traits.bScheduleWithoutItem = true;
+    traits.bAlarmDeviceRows = true;
     return traits;
 }
 
@@ -138,8 +138,7 @@ struct CTamperEventConfig::Records
 {
     NVX_HIDEALARM_V40 struCover{};
     NVX_HIDEALARM_V40 struCoverBackup{};
-    tagNVX_HOLIDAY_HANDLE struHoliday{};
-    tagNVX_HOLIDAY_HANDLE struHolidayBackup{};
+    CEventHoliday holiday{tamper_page::kHolidayRead, tamper_page::kHolidayWrite};
     NVX_VIDEOOUT_V30 struVideoOut{};
     Featrix::VideoPicAbility ability{std::string()};
 };
@@ -174,14 +173,6 @@ CTamperEventConfig::~CTamperEventConfig()
 {
     delete m_pPlayWindow.data();
     delete m_pPlugin;
-}
-
-// Whether the camera's device is an alarm device is the device type's
-// answer, taken on the GUI thread before the worker runs.
-bool CTamperEventConfig::Load(unsigned int id)
-{
-    m_bAlarmDevice = alarm_device_outputs::IsAlarmDeviceCamera(m_pEncodeGroupModel, id);
-    return CCameraEventConfigBase::Load(id);
 }
 
 CEventPlayWindow* CTamperEventConfig::PlayWindow() const
@@ -227,8 +218,7 @@ void CTamperEventConfig::ResetEventRecords()
 {
     m_pRecords->struCover = NVX_HIDEALARM_V40{};
     m_pRecords->struCoverBackup = NVX_HIDEALARM_V40{};
-    m_pRecords->struHoliday = tagNVX_HOLIDAY_HANDLE{};
-    m_pRecords->struHolidayBackup = tagNVX_HOLIDAY_HANDLE{};
+    m_pRecords->holiday.Reset();
 }
 
 // Worker. The holiday plan is read here, not in the show step on the GUI thread.
@@ -240,11 +230,7 @@ bool CTamperEventConfig::ReadEventRecords()
     if (!read)
         records.struCover = NVX_HIDEALARM_V40{};
     records.struCoverBackup = records.struCover;
-    records.struHoliday = tagNVX_HOLIDAY_HANDLE{};
-    m_bHolidayRead = m_pStreamCfg->GetCameraHolidayParameters(m_iCurLoginID, m_iChannel, tamper_page::kHolidayRead,
-                                                              &records.struHoliday) == 0;
-    records.struHolidayBackup = records.struHoliday;
-    m_bHolidayEnable = m_iCurLoginID != -1 && m_pStreamCfg->ParaseAllHolidayEnable(m_iCurLoginID);
+    records.holiday.Read(*m_pStreamCfg, m_iCurLoginID, m_iChannel);
     return read;
 }
 
@@ -255,18 +241,7 @@ bool CTamperEventConfig::WriteEventRecords(const ParameterStruct& target)
     Records& records = *m_pRecords;
     if (m_pStreamCfg->SetCoverParameters(target.iLoginID, target.iChannel, &records.struCover) < 0)
         return false;
-    const bool holidayChanged =
-        std::memcmp(&records.struHoliday, &records.struHolidayBackup, sizeof(tagNVX_HOLIDAY_HANDLE)) != 0;
-    if (!m_bHolidayRead && !holidayChanged)
-        return true;
-    return WriteHoliday(target.iLoginID, target.iChannel);
-}
-
-bool CTamperEventConfig::WriteHoliday(int login, int channel)
-{
-    const int result =
-        m_pStreamCfg->SetCameraHolidayParameters(login, channel, tamper_page::kHolidayWrite, &m_pRecords->struHoliday);
-    return result == 0 || result == tamper_page::kHolidayNotSupported;
+    return records.holiday.Save(*m_pStreamCfg, target.iLoginID, target.iChannel);
 }
 
 // Worker: the target's record with the chosen parts of this one; with the arm
@@ -279,12 +254,9 @@ bool CTamperEventConfig::CopyEventRecords(const ParameterStruct& target)
     if (m_pStreamCfg->GetCoverParameters(target.iLoginID, target.iChannel, &record) != 0)
         return false;
     tamper_page::Overlay(record, m_pRecords->struCover, m_struCopyItems);
-    bool holidayWritten = true;
-    if (m_struCopyItems.bSchedule) {
-        NVX_DEVICECFG_V40 device{};
-        if (m_pDeviceCfg->GetDeviceV40Parameters(target.iLoginID, &device) == 0)
-            holidayWritten = WriteHoliday(target.iLoginID, target.iChannel);
-    }
+    const bool holidayWritten =
+        !m_struCopyItems.bSchedule ||
+        m_pRecords->holiday.Copy(*m_pStreamCfg, *m_pDeviceCfg, target.iLoginID, target.iChannel);
     const bool written = m_pStreamCfg->SetCoverParameters(target.iLoginID, target.iChannel, &record) == 0;
     return written && holidayWritten;
 }
@@ -293,20 +265,19 @@ bool CTamperEventConfig::EventRecordsChanged() const
 {
     const Records& records = *m_pRecords;
     return std::memcmp(&records.struCover, &records.struCoverBackup, sizeof(NVX_HIDEALARM_V40)) != 0 ||
-           std::memcmp(&records.struHoliday, &records.struHolidayBackup, sizeof(tagNVX_HOLIDAY_HANDLE)) != 0;
+           records.holiday.Changed();
 }
 
 void CTamperEventConfig::CommitEventRecords()
 {
     m_pRecords->struCoverBackup = m_pRecords->struCover;
-    m_pRecords->struHolidayBackup = m_pRecords->struHoliday;
-    m_bHolidayRead = true;
+    m_pRecords->holiday.Commit();
 }
 
 void CTamperEventConfig::RevertEventRecords()
 {
     m_pRecords->struCover = m_pRecords->struCoverBackup;
-    m_pRecords->struHoliday = m_pRecords->struHolidayBackup;
+    m_pRecords->holiday.Revert();
 }
 
 // The enable word is 32 bits: the cycle edits its low byte and
@@ -318,8 +289,7 @@ CCameraEventConfigBase::RecordFields CTamperEventConfig::Fields(bool baseline)
     fields.pEnable = reinterpret_cast<std::uint8_t*>(&record.dwEnableHideAlarm);
     fields.pHandleType = reinterpret_cast<std::uint8_t*>(&record.dwHandleType);
     fields.pSchedule = &record.struAlarmTime[0][0];
-    tagNVX_HOLIDAY_HANDLE& holiday = baseline ? m_pRecords->struHolidayBackup : m_pRecords->struHoliday;
-    fields.pHoliday = holiday.struAlarmTime;
+    fields.pHoliday = m_pRecords->holiday.Times(baseline);
     return fields;
 }
 
@@ -359,24 +329,12 @@ std::vector<bool> CTamperEventConfig::RecordChanMarks() const
 
 void CTamperEventConfig::StoreRecordChans(const std::vector<int>& /*channels*/) {}
 
-// An alarm device links the outputs its basic capability numbers, no IP outputs.
-void CTamperEventConfig::AddAlarmOutRows()
-{
-    if (!m_bAlarmDevice) {
-        CCameraEventConfigBase::AddAlarmOutRows();
-        return;
-    }
-    for (int i = 0; i < m_iAlarmOutCount; ++i)
-        AddAlarmOutRow(QString::asprintf("A->%d", i + 1), i);
-}
-
 // ---------------------------------------------------------------- capabilities
 
 void CTamperEventConfig::ReadDeviceExtras()
 {
     m_pRecords->struVideoOut = NVX_VIDEOOUT_V30{};
     m_pDeviceCfg->GetVideoOutInfo(m_iCurLoginID, &m_pRecords->struVideoOut);
-    m_iAlarmOutCount = m_bAlarmDevice ? alarm_device_outputs::OutputCount(m_iCurLoginID) : 0;
 }
 
 void CTamperEventConfig::QueryCapabilities()
@@ -406,7 +364,7 @@ int CTamperEventConfig::SegmentsPerDay() const
 
 bool CTamperEventConfig::IsHolidayEnabled() const
 {
-    return m_bHolidayEnable;
+    return m_pRecords->holiday.Enabled();
 }
 
 bool CTamperEventConfig::HasRecordLinkage() const

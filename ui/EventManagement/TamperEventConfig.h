@@ -27,7 +27,6 @@ public:
     CTamperEventConfig(Ui::CEventManagement& form, QWidget* parent);
     ~CTamperEventConfig() override;
 
-    bool Load(unsigned int id) override;
     bool IsChanged() override;
     void Clear() override;
     void StopPreview() override;
@@ -71,7 +70,6 @@ protected:
     void ShowPageFields() override;
     void ReadPageFields() override;
     void ReadDeviceExtras() override;
-    void AddAlarmOutRows() override;
     bool CanCompare() const override;
 
 private:
@@ -79,16 +77,8 @@ private:
 
     void SetArmRegion();
     bool IsPal() const;
-    // Writes the holiday record to the target channel; 0 and 23 (the device
-    // keeps no holiday schedule) count as written.
-    bool WriteHoliday(int login, int channel);
 
     std::unique_ptr<Records> m_pRecords;
-    bool m_bAlarmDevice = false;
-    int m_iAlarmOutCount = 0;
-    // Read by the worker with the records.
-    bool m_bHolidayEnable = false;
-    bool m_bHolidayRead = false;
     CEventLiveViewControllerPlugin* m_pPlugin = nullptr;
     // A child of the form's preview frame: gone with the form if that goes first.
     QPointer<CEventPlayWindow> m_pPlayWindow;
