@@ -14,15 +14,13 @@
 #include "CorvaGUIToolkit/FilterViewContainer.h"
 #include "CorvaGUIToolkit/IntValidator.h"
 #include "CorvaGUIToolkit/LineEdit.h"
-#include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/RankSlider.h"
-#include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
-#include "Dataloom/PublicClientController.h"
 #include "Featrix/EventCapability.h"
 #include "NuvexSDK/EventRecords.h"
 #include "ui/EventManagement/EventHoliday.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
+#include "ui/EventManagement/EventPreview.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
@@ -36,7 +34,6 @@ constexpr int kStackIndex = 0;
 constexpr int kCopyEventType = 1;
 constexpr int kHolidayRead = 1242;
 constexpr int kHolidayWrite = 1243;
-constexpr int kStreamType = 100;
 constexpr int kGridColumns = 22;
 constexpr int kPalRows = 18;
 constexpr int kNtscRows = 15;
@@ -530,17 +527,7 @@ void CMotionEventConfig::SetArmRegion()
     TargetInfo info;
     if (m_uCameraID == static_cast<unsigned int>(-1) || !FindTarget(m_uCameraID, info) || !info.bOnline)
         return;
-    if (m_pPlayWindow->IsLiveViewWorking()) {
-        m_pPlayWindow->StopDrawEventArea();
-        m_pPlayWindow->StopLiveView();
-    }
-    CPublicClientController* client = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-    if (!client || !client->CheckCameraOperRight(UserPermission::LiveView, m_uCameraID,
-                                                 CorvaGUIToolkit::ConvertFromUnicode(info.strName), this,
-                                                 Dataloom::NoPrivilegeNotice))
-        return;
-    if (!m_pPlayWindow->StartLiveView(m_uCameraID,
-                                      static_cast<Livecore::CBasePreview::StreamType>(motion_page::kStreamType)))
+    if (!event_preview::Start(*m_pPlayWindow, m_uCameraID, info.strName, this))
         return;
     const bool pal = IsPal();
     m_pPlayWindow->SetVideoFormat(pal);

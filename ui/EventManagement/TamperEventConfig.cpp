@@ -10,15 +10,13 @@
 
 #include "CorvaGUIToolkit/IntValidator.h"
 #include "CorvaGUIToolkit/LineEdit.h"
-#include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/Slider.h"
-#include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
-#include "Dataloom/PublicClientController.h"
 #include "Featrix/EventCapability.h"
 #include "NuvexSDK/EventRecords.h"
 #include "ui/EventManagement/EventHoliday.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
+#include "ui/EventManagement/EventPreview.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
@@ -29,7 +27,6 @@ namespace tamper_page {
 
 constexpr int kHolidayRead = 1246;
 constexpr int kHolidayWrite = 1247;
-constexpr int kStreamType = 100;
 constexpr int kMinLevel = 1;
 constexpr int kMaxLevel = 3;
 constexpr std::size_t kVideoFormatByte = 4;  // of NVX_VIDEOOUT_V30: 0 PAL, else NTSC
@@ -420,17 +417,7 @@ void CTamperEventConfig::SetArmRegion()
     TargetInfo info;
     if (m_uCameraID == static_cast<unsigned int>(-1) || !FindTarget(m_uCameraID, info) || !info.bOnline)
         return;
-    if (m_pPlayWindow->IsLiveViewWorking()) {
-        m_pPlayWindow->StopDrawEventArea();
-        m_pPlayWindow->StopLiveView();
-    }
-    CPublicClientController* client = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-    if (!client || !client->CheckCameraOperRight(UserPermission::LiveView, m_uCameraID,
-                                                 CorvaGUIToolkit::ConvertFromUnicode(info.strName), this,
-                                                 Dataloom::NoPrivilegeNotice))
-        return;
-    if (!m_pPlayWindow->StartLiveView(m_uCameraID,
-                                      static_cast<Livecore::CBasePreview::StreamType>(tamper_page::kStreamType)))
+    if (!event_preview::Start(*m_pPlayWindow, m_uCameraID, info.strName, this))
         return;
     const bool pal = IsPal();
     m_pPlayWindow->SetVideoFormat(pal);
