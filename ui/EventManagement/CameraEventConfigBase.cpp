@@ -24,19 +24,22 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
+#include "CorvaPlayWindow/ui/PublicWidget/CombinationModelWithClearItem.h"
+#include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
 #include "Dataloom/DataItemRole.h"
+#include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/LogicModel.h"
 #include "Dataloom/PublicClientController.h"
 #include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "logical/PublicInterface/ICamera.h"
+#include "ui/EventManagement/AlarmDeviceOutputs.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/DeviceWideRecords.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/Public/PublicWidget/CheckedEncodeGroupModel.h"
-#include "CorvaPlayWindow/ui/PublicWidget/CombinationModelWithClearItem.h"
-#include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
+#include "ui/Public/PublicWidget/ResourceTreeParam.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleSlots.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
@@ -189,8 +192,12 @@ CCameraEventConfigBase::CCameraEventConfigBase(Ui::CEventManagement& form, QWidg
       m_pDevice(new DeviceWide), m_pDeferred(new Deferred)
 {
     m_struLinkage = m_struLinkageBackup = FreshLinkage();
-    if (CPublicClientController* controller = Controller())
+    if (m_traits.bOwnCameraModel) {
+        m_pEncodeGroupModel = new Dataloom::CEncodeLogicModel(
+            ResourceTreeParam::GroupManager(), this, ResourceTreeParam::Listing(Dataloom::LogicNodeParam::CameraSlot));
+    } else if (CPublicClientController* controller = Controller()) {
         m_pEncodeGroupModel = controller->GetEncodeGroupMgrModel();
+    }
     if (m_pEncodeGroupModel) {
         connect(m_pEncodeGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                 &CCameraEventConfigBase::OnRowsAboutToBeRemoved);
@@ -252,6 +259,7 @@ bool CCameraEventConfigBase::Load(unsigned int id)
     m_iDeviceLoginID = info.iLoginID;
     if (m_iDeviceLoginID == -1)
         StartLogin(info.strDeviceGUID);
+    m_bAlarmDevice = m_traits.bAlarmDeviceRows && alarm_device_outputs::IsAlarmDeviceCamera(m_pEncodeGroupModel, id);
 
     m_bIPGroupFailed = false;
     RunWorker(&CCameraEventConfigBase::GetRemoteParameters);
@@ -301,6 +309,7 @@ void CCameraEventConfigBase::ReadDeviceWide()
 {
     if (!m_pDevice->Read(*m_pDeviceCfg, m_iCurLoginID, kMaxIPGroups, m_iIPGroupError))
         m_bIPGroupFailed = true;
+    m_iAlarmDeviceOutputs = m_bAlarmDevice ? alarm_device_outputs::OutputCount(m_iCurLoginID) : 0;
     ReadDeviceExtras();
 }
 
@@ -452,6 +461,11 @@ void CCameraEventConfigBase::AddAlarmOutRow(const QString& text, int output)
 
 void CCameraEventConfigBase::AddAlarmOutRows()
 {
+    if (m_bAlarmDevice) {
+        for (int i = 0; i < m_iAlarmDeviceOutputs; ++i)
+            AddAlarmOutRow(QString::asprintf("A->%d", i + 1), i);
+        return;
+    }
     for (int i = 0; i < kLocalAlarmOuts; ++i) {
         if (LocalAlarmOutRead(i))
             AddAlarmOutRow(QString::asprintf("A->%d", i + 1), i);
@@ -1057,7 +1071,8 @@ CGroupedCameraEventConfig::Block CGroupedCameraEventConfig::FreshBlock() const
 {
     Block block(m_layout.size, 0);
     std::memset(block.data() + m_layout.alarmOutList, 0xFF, kGroupChannels * sizeof(std::uint32_t));
-    std::memset(block.data() + m_layout.recordList, 0xFF, kGroupChannels * sizeof(std::uint32_t));
+    if (m_layout.recordList != kNone)
+        std::memset(block.data() + m_layout.recordList, 0xFF, kGroupChannels * sizeof(std::uint32_t));
     return block;
 }
 
@@ -1077,6 +1092,8 @@ int CGroupedCameraEventConfig::AlarmOutGroups() const
 
 int CGroupedCameraEventConfig::RecordGroups() const
 {
+    if (m_layout.recordMax == kNone)
+        return 0;
     return std::min(CeilGroups(ReadAt<std::uint32_t>(CurrentRecord(), m_layout.recordMax)), kMaxIPGroups);
 }
 
@@ -1123,7 +1140,7 @@ bool CGroupedCameraEventConfig::CopyEventRecords(const ParameterStruct& target)
                     ReadAt<std::uint32_t>(block.data(), m_layout.handleType) | kHandleEnable);
         }
     }
-    if (m_struCopyItems.bSchedule) {
+    if (m_struCopyItems.bSchedule && m_layout.schedule != kNone) {
         std::memcpy(block.data() + m_layout.schedule, source + m_layout.schedule,
                     sizeof(NVX_SCHEDTIME) * kScheduleSlots);
     }
@@ -1153,7 +1170,8 @@ CCameraEventConfigBase::RecordFields CGroupedCameraEventConfig::Fields(bool base
     RecordFields fields;
     fields.pEnable = record + m_layout.enable;
     fields.pHandleType = record + m_layout.handleType;
-    fields.pSchedule = reinterpret_cast<NVX_SCHEDTIME*>(record + m_layout.schedule);
+    fields.pSchedule =
+        m_layout.schedule == kNone ? nullptr : reinterpret_cast<NVX_SCHEDTIME*>(record + m_layout.schedule);
     fields.pSensitivity = m_layout.sensitivity == kNone ? nullptr : record + m_layout.sensitivity;
     return fields;
 }
@@ -1191,6 +1209,8 @@ std::vector<bool> CGroupedCameraEventConfig::AlarmOutMarks() const
 
 std::vector<bool> CGroupedCameraEventConfig::RecordChanMarks() const
 {
+    if (m_layout.recordList == kNone)
+        return std::vector<bool>(kRecordChanMarks, false);
     return Marks(kRecordChanMarks, RecordGroups(), m_layout.recordList);
 }
 
@@ -1220,6 +1240,8 @@ void CGroupedCameraEventConfig::StoreAlarmOuts(const std::vector<int>& outputs)
 
 void CGroupedCameraEventConfig::StoreRecordChans(const std::vector<int>& channels)
 {
+    if (m_layout.recordList == kNone)
+        return;
     StoreList(channels, RecordGroups(), m_layout.recordCount, m_layout.recordList);
 }
 
@@ -1256,7 +1278,8 @@ void CGroupedCameraEventConfig::AfterReadBack()
     // bytes stay as the device gave them.
     std::vector<std::pair<std::size_t, std::size_t>> owned = m_layout.ownedExtra;
     owned.emplace_back(m_layout.enable, 1);
-    owned.emplace_back(m_layout.schedule, sizeof(NVX_SCHEDTIME) * kScheduleSlots);
+    if (m_layout.schedule != kNone)
+        owned.emplace_back(m_layout.schedule, sizeof(NVX_SCHEDTIME) * kScheduleSlots);
     if (m_layout.sensitivity != kNone)
         owned.emplace_back(m_layout.sensitivity, 1);
     const std::uint8_t* first = m_vecCurrent.front().data();

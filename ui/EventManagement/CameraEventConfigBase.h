@@ -84,6 +84,12 @@ public:
         int iCopyEventType = -1;  // CEventParamCopy::Event_Type
         // The read-back takes template 0 when the schedule combo has no item.
         bool bScheduleWithoutItem = false;
+        // The page looks cameras up in a camera model of its own over the
+        // group tree instead of the client controller's.
+        bool bOwnCameraModel = false;
+        // On an alarm device the alarm-output table lists "A->%d" rows of the
+        // outputs its basic capability numbers, and no IP outputs.
+        bool bAlarmDeviceRows = false;
         // The linkage flag each client-action row edits, row by row: tables
         // order their rows differently, so rows are never matched by index.
         std::vector<ClientAction> vecActionRows = {ClientAction::Audio, ClientAction::Email, ClientAction::AutoPreview,
@@ -316,6 +322,10 @@ private:
     std::unique_ptr<Deferred> m_pDeferred;
     QList<std::tuple<int, int, int>> m_listFailedKey;
     int m_iBusy = 0;
+    // The camera sits on an alarm device (taken on the GUI thread before the
+    // worker runs), and the outputs the worker counted for it.
+    bool m_bAlarmDevice = false;
+    int m_iAlarmDeviceOutputs = 0;
     // A failed IP group read on the worker, told on the GUI thread after it.
     bool m_bIPGroupFailed = false;
     int m_iIPGroupError = 0;
@@ -333,7 +343,8 @@ public:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     static constexpr int kGroupChannels = 64;
 
-    // Byte offsets in the record; the lists hold kGroupChannels entries.
+    // Byte offsets in the record; the lists hold kGroupChannels entries. A
+    // record without an arm schedule or a record-channel list gives kNone.
     struct Layout
     {
         std::size_t size = 0;

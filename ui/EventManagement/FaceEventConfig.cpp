@@ -62,20 +62,11 @@ CGroupedCameraEventConfig::Layout FaceLayout()
     return layout;
 }
 
-tagNVX_CHANNEL_GROUP Condition(int channel, int group)
-{
-    tagNVX_CHANNEL_GROUP condition{};
-    condition.dwSize = sizeof(tagNVX_CHANNEL_GROUP);
-    condition.dwChannel = static_cast<std::uint32_t>(channel);
-    condition.dwGroup = static_cast<std::uint32_t>(group);
-    return condition;
-}
-
 }  // namespace
 
 CFaceEventConfig::CFaceEventConfig(Ui::CEventManagement& form, QWidget* parent)
-    : CGroupedCameraEventConfig(form, parent, FaceWidgets(form), FaceTraits(), FaceLayout()),
-      m_pEventAbility(new Featrix::EventAbility(std::string()))
+    : CEventAbilityGroupedConfig(form, parent, FaceWidgets(form), FaceTraits(), FaceLayout(),
+                                 &Featrix::EventAbility::faceDetection)
 {
 }
 
@@ -83,52 +74,14 @@ CFaceEventConfig::~CFaceEventConfig() = default;
 
 bool CFaceEventConfig::ReadGroup(int login, int channel, int group, std::uint8_t* record)
 {
-    tagNVX_CHANNEL_GROUP condition = Condition(channel, group);
-    tagNVX_DETECT_FACE face;
-    std::memcpy(&face, record, sizeof(face));
-    const bool read = m_pStreamCfg->GetFaceDetectAlarm(login, &condition, &face, 1) == 0;
-    std::memcpy(record, &face, sizeof(face));
-    return read;
+    return CallGroup<tagNVX_DETECT_FACE>(&Corvane::CStreamCfgBusiness::GetFaceDetectAlarm, login, channel, group,
+                                         record);
 }
 
 bool CFaceEventConfig::WriteGroup(int login, int channel, int group, std::uint8_t* record)
 {
-    tagNVX_CHANNEL_GROUP condition = Condition(channel, group);
-    tagNVX_DETECT_FACE face;
-    std::memcpy(&face, record, sizeof(face));
-    return m_pStreamCfg->SetFaceDetectAlarm(login, &condition, &face, 1) == 0;
-}
-
-void CFaceEventConfig::QueryCapabilities()
-{
-    if (m_iCurLoginID == -1)
-        return;
-    m_pEventAbility.reset(new Featrix::EventAbility(std::string()));
-    unsigned int word = 0;
-    Featrix::EventAbility::GetEventAbility(*m_pEventAbility, word, m_iCurLoginID, m_iChannel);
-}
-
-bool CFaceEventConfig::IsEventSupported() const
-{
-    return m_pEventAbility->faceDetection.bSupport;
-}
-
-bool CFaceEventConfig::SensitivityRange(int& minimum, int& maximum) const
-{
-    const Featrix::AbilityRange& range = m_pEventAbility->faceDetection.sensitivity;
-    minimum = range.iMin;
-    maximum = range.iMax;
-    return range.bPresent;
-}
-
-int CFaceEventConfig::SegmentsPerDay() const
-{
-    return m_pEventAbility->faceDetection.iMaxSegmentsPerDay;
-}
-
-bool CFaceEventConfig::HasRecordLinkage() const
-{
-    return m_pEventAbility->faceDetection.bRecordLinkage;
+    return CallGroup<tagNVX_DETECT_FACE>(&Corvane::CStreamCfgBusiness::SetFaceDetectAlarm, login, channel, group,
+                                         record);
 }
 
 bool CFaceEventConfig::HasArmSchedule() const

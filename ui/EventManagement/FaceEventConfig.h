@@ -4,15 +4,9 @@
 // channel, read and written per 64-channel group, with its sensitivity,
 // dynamic analysis, arm schedule and linkage.
 
-#include <memory>
+#include "ui/EventManagement/EventAbilityGroupedConfig.h"
 
-#include "ui/EventManagement/CameraEventConfigBase.h"
-
-namespace Featrix {
-class EventAbility;
-}
-
-class CFaceEventConfig : public CGroupedCameraEventConfig
+class CFaceEventConfig : public CEventAbilityGroupedConfig
 {
     Q_OBJECT
 
@@ -28,11 +22,6 @@ protected:
     bool ReadGroup(int login, int channel, int group, std::uint8_t* record) override;
     bool WriteGroup(int login, int channel, int group, std::uint8_t* record) override;
 
-    void QueryCapabilities() override;
-    bool IsEventSupported() const override;
-    bool SensitivityRange(int& minimum, int& maximum) const override;
-    int SegmentsPerDay() const override;
-    bool HasRecordLinkage() const override;
     bool HasArmSchedule() const override;
 
     QString ConfigTitle() const override;
@@ -41,7 +30,4 @@ protected:
     void ClearPageFields() override;
     bool CanCompare() const override;
     bool CanRefresh() const override;
-
-private:
-    std::unique_ptr<Featrix::EventAbility> m_pEventAbility;
 };

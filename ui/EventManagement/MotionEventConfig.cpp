@@ -14,15 +14,13 @@
 #include "CorvaGUIToolkit/FilterViewContainer.h"
 #include "CorvaGUIToolkit/IntValidator.h"
 #include "CorvaGUIToolkit/LineEdit.h"
-#include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/RankSlider.h"
-#include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
-#include "Dataloom/PublicClientController.h"
 #include "Featrix/EventCapability.h"
 #include "NuvexSDK/EventRecords.h"
-#include "ui/EventManagement/AlarmDeviceOutputs.h"
+#include "ui/EventManagement/EventHoliday.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
+#include "ui/EventManagement/EventPreview.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
@@ -36,8 +34,6 @@ constexpr int kStackIndex = 0;
 constexpr int kCopyEventType = 1;
 constexpr int kHolidayRead = 1242;
 constexpr int kHolidayWrite = 1243;
-constexpr int kHolidayNotSupported = 23;
-constexpr int kStreamType = 100;
 constexpr int kGridColumns = 22;
 constexpr int kPalRows = 18;
 constexpr int kNtscRows = 15;
@@ -113,8 +109,7 @@ struct CMotionEventConfig::Records
 {
     NVX_MOTION_V40 struMotion{};
     NVX_MOTION_V40 struMotionBackup{};
-    tagNVX_HOLIDAY_HANDLE struHoliday{};
-    tagNVX_HOLIDAY_HANDLE struHolidayBackup{};
+    CEventHoliday holiday{motion_page::kHolidayRead, motion_page::kHolidayWrite};
     NVX_VIDEOOUT_V30 struVideoOut{};
     Featrix::VideoPicAbility ability{std::string()};
 };
@@ -146,6 +141,7 @@ CCameraEventConfigBase::Traits PageTraits()
     traits.eScheduleType = CScheduleDbMgr::MotionDetection;
     traits.iCopyEventType = kCopyEventType;
     traits.bScheduleWithoutItem = true;
+    traits.bAlarmDeviceRows = true;
     return traits;
 }
 
@@ -179,6 +175,16 @@ CMotionEventConfig::CMotionEventConfig(Ui::CEventManagement& form, QWidget* pare
     if (m_pEncodeGroupModel)
         connect(m_pEncodeGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                 &CMotionEventConfig::OnMotionRowsAboutToBeRemoved);
+    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(m_ui.m_pcomboBox_SwitchDayNight, indexChanged, this, &CMotionEventConfig::OnSwitchModeChanged);
+    connect(m_ui.m_pcomboBox_DayAndNight, indexChanged, this, &CMotionEventConfig::OnDayAndNightChanged);
+    connect(m_ui.m_pcomboBox_RegionID, indexChanged, this, &CMotionEventConfig::OnAreaIndexChanged);
+    connect(m_ui.m_pProportionLineEdit, &CorvaGUIToolkit::CLineEdit::SignalEditingFinished, this,
+            &CMotionEventConfig::OnProLineEditChanged);
+    connect(m_ui.m_pSensitivityLineEdit, &CorvaGUIToolkit::CLineEdit::SignalEditingFinished, this,
+            &CMotionEventConfig::OnSenLineEditChanged);
+    connect(m_ui.m_pBtnDelete, &QAbstractButton::clicked, this, &CMotionEventConfig::OnDeleteArea);
+    connect(m_ui.m_pBtnDeleteAll, &QAbstractButton::clicked, this, &CMotionEventConfig::OnDeleteAll);
 }
 
 // The play window is the form's child; it goes before the resolver it borrows.
@@ -188,26 +194,34 @@ CMotionEventConfig::~CMotionEventConfig()
     delete m_pPlugin;
 }
 
-// Whether the camera's device is an alarm device is the device type's
-// answer, taken on the GUI thread before the worker runs.
-bool CMotionEventConfig::Load(unsigned int id)
-{
-    m_bAlarmDevice = alarm_device_outputs::IsAlarmDeviceCamera(m_pEncodeGroupModel, id);
-    return CCameraEventConfigBase::Load(id);
-}
-
 CEventPlayWindow* CMotionEventConfig::PlayWindow() const
 {
     return m_pPlayWindow;
+}
+
+NVX_MOTION_V40& CMotionEventConfig::MotionRecord()
+{
+    return m_pRecords->struMotion;
+}
+
+const NVX_MOTION_V40& CMotionEventConfig::MotionBaseline() const
+{
+    return m_pRecords->struMotionBackup;
+}
+
+const Featrix::MotionExpertCapability& CMotionEventConfig::ExpertCapability() const
+{
+    return m_pRecords->ability.motion.expert;
 }
 
 bool CMotionEventConfig::IsChanged()
 {
     if (!CanCompare())
         return false;
-    // The expert part is never edited here: in the expert mode nothing is read back.
     if (m_ui.m_pcomboBox_Configuration->currentIndex() == 0)
         GetNormalParameters();
+    else if (ModeData() == 1 && ExpertSupported())
+        GetExpertParameters();
     return CCameraEventConfigBase::IsChanged();
 }
 
@@ -256,7 +270,7 @@ void CMotionEventConfig::UpdateHighlightEnabled(bool configurable)
 // A save that ends in "Save successful." leaves the drawn areas untouched again.
 void CMotionEventConfig::OnBtnSave()
 {
-    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != motion_page::kStackIndex)
+    if (m_ui.m_pStackedWidgetCameraEvent->currentIndex() != motion_page::kStackIndex || RefuseSwitchTimes())
         return;
     CCameraEventConfigBase::OnBtnSave();
     if (m_listFailedName.isEmpty())
@@ -279,8 +293,7 @@ void CMotionEventConfig::ResetEventRecords()
 {
     m_pRecords->struMotion = NVX_MOTION_V40{};
     m_pRecords->struMotionBackup = NVX_MOTION_V40{};
-    m_pRecords->struHoliday = tagNVX_HOLIDAY_HANDLE{};
-    m_pRecords->struHolidayBackup = tagNVX_HOLIDAY_HANDLE{};
+    m_pRecords->holiday.Reset();
 }
 
 // Worker. The holiday plan is read here, not in the show step on the GUI thread.
@@ -291,11 +304,7 @@ bool CMotionEventConfig::ReadEventRecords()
     const bool read = m_pStreamCfg->GetMotionParameters(m_iCurLoginID, m_iChannel, &records.struMotion) == 0;
     motion_page::Normalise(records.struMotion);
     records.struMotionBackup = records.struMotion;
-    records.struHoliday = tagNVX_HOLIDAY_HANDLE{};
-    m_bHolidayRead = m_pStreamCfg->GetCameraHolidayParameters(m_iCurLoginID, m_iChannel, motion_page::kHolidayRead,
-                                                              &records.struHoliday) == 0;
-    records.struHolidayBackup = records.struHoliday;
-    m_bHolidayEnable = m_iCurLoginID != -1 && m_pStreamCfg->ParaseAllHolidayEnable(m_iCurLoginID);
+    records.holiday.Read(*m_pStreamCfg, m_iCurLoginID, m_iChannel);
     return read;
 }
 
@@ -306,18 +315,7 @@ bool CMotionEventConfig::WriteEventRecords(const ParameterStruct& target)
     Records& records = *m_pRecords;
     if (m_pStreamCfg->SetMotionParameters(target.iLoginID, target.iChannel, &records.struMotion) < 0)
         return false;
-    const bool holidayChanged =
-        std::memcmp(&records.struHoliday, &records.struHolidayBackup, sizeof(tagNVX_HOLIDAY_HANDLE)) != 0;
-    if (!m_bHolidayRead && !holidayChanged)
-        return true;
-    return WriteHoliday(target.iLoginID, target.iChannel);
-}
-
-bool CMotionEventConfig::WriteHoliday(int login, int channel)
-{
-    const int result =
-        m_pStreamCfg->SetCameraHolidayParameters(login, channel, motion_page::kHolidayWrite, &m_pRecords->struHoliday);
-    return result == 0 || result == motion_page::kHolidayNotSupported;
+    return records.holiday.Save(*m_pStreamCfg, target.iLoginID, target.iChannel);
 }
 
 // Worker: the target's record with the chosen parts of this one; with the arm
@@ -328,12 +326,9 @@ bool CMotionEventConfig::CopyEventRecords(const ParameterStruct& target)
     if (m_pStreamCfg->GetMotionParameters(target.iLoginID, target.iChannel, &record) != 0)
         return false;
     motion_page::Overlay(record, m_pRecords->struMotion, m_struCopyItems);
-    bool holidayWritten = true;
-    if (m_struCopyItems.bSchedule) {
-        NVX_DEVICECFG_V40 device{};
-        if (m_pDeviceCfg->GetDeviceV40Parameters(target.iLoginID, &device) == 0)
-            holidayWritten = WriteHoliday(target.iLoginID, target.iChannel);
-    }
+    const bool holidayWritten =
+        !m_struCopyItems.bSchedule ||
+        m_pRecords->holiday.Copy(*m_pStreamCfg, *m_pDeviceCfg, target.iLoginID, target.iChannel);
     const bool written = m_pStreamCfg->SetMotionParameters(target.iLoginID, target.iChannel, &record) == 0;
     return written && holidayWritten;
 }
@@ -342,20 +337,19 @@ bool CMotionEventConfig::EventRecordsChanged() const
 {
     const Records& records = *m_pRecords;
     return std::memcmp(&records.struMotion, &records.struMotionBackup, sizeof(NVX_MOTION_V40)) != 0 ||
-           std::memcmp(&records.struHoliday, &records.struHolidayBackup, sizeof(tagNVX_HOLIDAY_HANDLE)) != 0;
+           records.holiday.Changed();
 }
 
 void CMotionEventConfig::CommitEventRecords()
 {
     m_pRecords->struMotionBackup = m_pRecords->struMotion;
-    m_pRecords->struHolidayBackup = m_pRecords->struHoliday;
-    m_bHolidayRead = true;
+    m_pRecords->holiday.Commit();
 }
 
 void CMotionEventConfig::RevertEventRecords()
 {
     m_pRecords->struMotion = m_pRecords->struMotionBackup;
-    m_pRecords->struHoliday = m_pRecords->struHolidayBackup;
+    m_pRecords->holiday.Revert();
 }
 
 CCameraEventConfigBase::RecordFields CMotionEventConfig::Fields(bool baseline)
@@ -365,8 +359,7 @@ CCameraEventConfigBase::RecordFields CMotionEventConfig::Fields(bool baseline)
     fields.pEnable = &record.byEnableHandleMotion;
     fields.pHandleType = reinterpret_cast<std::uint8_t*>(&record.dwHandleType);
     fields.pSchedule = &record.struAlarmTime[0][0];
-    tagNVX_HOLIDAY_HANDLE& holiday = baseline ? m_pRecords->struHolidayBackup : m_pRecords->struHoliday;
-    fields.pHoliday = holiday.struAlarmTime;
+    fields.pHoliday = m_pRecords->holiday.Times(baseline);
     return fields;
 }
 
@@ -429,27 +422,12 @@ void CMotionEventConfig::StoreRecordChans(const std::vector<int>& channels)
         record.dwRelRecordChan[i] = static_cast<std::uint32_t>(channels[i] + 1);
 }
 
-// An alarm device links the outputs its basic capability numbers, no IP outputs.
-void CMotionEventConfig::AddAlarmOutRows()
-{
-    if (!m_bAlarmDevice) {
-        CCameraEventConfigBase::AddAlarmOutRows();
-        return;
-    }
-    for (int i = 0; i < m_iAlarmOutCount; ++i)
-        AddAlarmOutRow(QString::asprintf("A->%d", i + 1), i);
-}
-
 // ---------------------------------------------------------------- capabilities
 
 void CMotionEventConfig::ReadDeviceExtras()
 {
     m_pRecords->struVideoOut = NVX_VIDEOOUT_V30{};
     m_pDeviceCfg->GetVideoOutInfo(m_iCurLoginID, &m_pRecords->struVideoOut);
-    m_iAlarmOutCount = 0;
-    if (m_bAlarmDevice) {
-        m_iAlarmOutCount = alarm_device_outputs::OutputCount(m_iCurLoginID);
-    }
 }
 
 void CMotionEventConfig::QueryCapabilities()
@@ -479,7 +457,7 @@ int CMotionEventConfig::SegmentsPerDay() const
 
 bool CMotionEventConfig::IsHolidayEnabled() const
 {
-    return m_bHolidayEnable;
+    return m_pRecords->holiday.Enabled();
 }
 
 bool CMotionEventConfig::HasRecordLinkage() const
@@ -549,26 +527,14 @@ void CMotionEventConfig::SetArmRegion()
     TargetInfo info;
     if (m_uCameraID == static_cast<unsigned int>(-1) || !FindTarget(m_uCameraID, info) || !info.bOnline)
         return;
-    if (m_pPlayWindow->IsLiveViewWorking()) {
-        m_pPlayWindow->StopDrawEventArea();
-        m_pPlayWindow->StopLiveView();
-    }
-    CPublicClientController* client = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-    if (!client || !client->CheckCameraOperRight(UserPermission::LiveView, m_uCameraID,
-                                                 CorvaGUIToolkit::ConvertFromUnicode(info.strName), this,
-                                                 Dataloom::NoPrivilegeNotice))
-        return;
-    if (!m_pPlayWindow->StartLiveView(m_uCameraID,
-                                      static_cast<Livecore::CBasePreview::StreamType>(motion_page::kStreamType)))
+    if (!event_preview::Start(*m_pPlayWindow, m_uCameraID, info.strName, this))
         return;
     const bool pal = IsPal();
     m_pPlayWindow->SetVideoFormat(pal);
     m_ui.m_pPreviewWnd_Motion->setFixedHeight(pal ? 288 : 240);
     m_iGridRows = pal ? motion_page::kPalRows : motion_page::kNtscRows;
     if (ModeData() == 1) {
-        // The expert areas are shown by mode only; they go back as read.
-        m_pPlayWindow->SetEventAreaType(CEventAreaController::MotionExpertArea);
-        m_pPlayWindow->StartDrawEventArea();
+        SetExpertRects();
         return;
     }
     m_pPlayWindow->SetEventAreaType(CEventAreaController::MotionGridArea);
@@ -598,6 +564,8 @@ void CMotionEventConfig::OnMotionModeChanged(int iIndex)
     SetArmRegion();
     if (normal)
         SetNormalInfo();
+    else
+        SetExpertInfo();
 }
 
 void CMotionEventConfig::SetNormalInfo()

@@ -2,8 +2,9 @@
 
 // The motion detection page (key 0): the camera's motion record, its holiday
 // schedule, the detection grid edited on live video in the page's event play
-// window, and the normal-mode sensitivity. The expert part of the record is
-// shown by mode but never edited here: it goes back to the device as read.
+// window and the normal-mode sensitivity; in the expert mode the areas drawn
+// on the video, each with its own proportion and sensitivity, and the
+// day/night switch of those values.
 
 #include <memory>
 
@@ -12,6 +13,10 @@
 
 #include "ui/EventManagement/CameraEventConfigBase.h"
 
+struct NVX_MOTION_V40;
+namespace Featrix {
+struct MotionExpertCapability;
+}
 class CEventLiveViewControllerPlugin;
 class CEventPlayWindow;
 
@@ -23,7 +28,6 @@ public:
     CMotionEventConfig(Ui::CEventManagement& form, QWidget* parent);
     ~CMotionEventConfig() override;
 
-    bool Load(unsigned int id) override;
     bool IsChanged() override;
     void Clear() override;
     void StopPreview() override;
@@ -46,6 +50,16 @@ public slots:
     void OnBtnWholeAreaClicked();
     void OnBtnDeletAllClicked();
     void OnMotionRowsAboutToBeRemoved();
+    // The expert mode.
+    void OnSwitchModeChanged(int iIndex);
+    void OnDayAndNightChanged(int iIndex);
+    void OnAreaIndexChanged(int iIndex);
+    void OnProLineEditChanged(QString strText);
+    void OnSenLineEditChanged(QString strText);
+    void OnProportionChanged(int iValue);
+    void OnSensitivityChanged(int iValue);
+    void OnDeleteArea();
+    void OnDeleteAll();
 
 protected:
     void ResetEventRecords() override;
@@ -75,7 +89,6 @@ protected:
     void ShowPageFields() override;
     void ReadPageFields() override;
     void ReadDeviceExtras() override;
-    void AddAlarmOutRows() override;
     bool CanCompare() const override;
 
 private:
@@ -87,21 +100,34 @@ private:
     void SetNormalInfo();
     void GetNormalParameters();
     bool TwoModes() const;
+    // The expert mode: its widgets from the record and the capability, the
+    // areas on the video, and the read-back.
+    NVX_MOTION_V40& MotionRecord();
+    const NVX_MOTION_V40& MotionBaseline() const;
+    const Featrix::MotionExpertCapability& ExpertCapability() const;
+    void SetExpertInfo();
+    void SetExpertRects();
+    void SetScheduleTime();
+    void GetExpertParameters();
+    bool ExpertSupported() const;
+    int ExpertAreaCount() const;
+    int SwitchModeData() const;
+    bool ScheduledSwitch() const;
+    // The set of the selected area the widgets edit: -1 none.
+    int EditedSet() const;
+    void WriteExpertValue(bool proportion, int value);
+    void ConnectExpertSliders();
+    void ShowExpertSlider(bool proportion, int minimum, int maximum, int value);
+    // The start time is not before the end time of a scheduled switch: the
+    // tip is shown and the save stops.
+    bool RefuseSwitchTimes();
     bool IsPal() const;
     int ModeData() const;
-    // Writes the holiday record to the target channel; 0 and 23 (the device
-    // keeps no holiday schedule) count as written.
-    bool WriteHoliday(int login, int channel);
 
     std::unique_ptr<Records> m_pRecords;
-    bool m_bAlarmDevice = false;
-    int m_iAlarmOutCount = 0;
-    // The device's holiday plan has a holiday: schedules carry day 7. Read
-    // by the worker with the records.
-    bool m_bHolidayEnable = false;
-    bool m_bHolidayRead = false;
     int m_iGridRows = 0;  // 0 until the preview first starts
     int m_iStep = 1;
+    int m_iAreaIndex = 0;  // the expert area the widgets edit
     CEventLiveViewControllerPlugin* m_pPlugin = nullptr;
     // A child of the form's preview frame: gone with the form if that goes first.
     QPointer<CEventPlayWindow> m_pPlayWindow;

@@ -1,8 +1,472 @@
 #include "ui/EventManagement/TamperEventConfig.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cstring>
+
+#include "CorvaGUIToolkit/IntValidator.h"
+#include "CorvaGUIToolkit/LineEdit.h"
+#include "CorvaGUIToolkit/Slider.h"
+#include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
+#include "Featrix/EventCapability.h"
+#include "NuvexSDK/EventRecords.h"
+#include "ui/EventManagement/EventHoliday.h"
+#include "ui/EventManagement/EventLiveViewControllerPlugin.h"
+#include "ui/EventManagement/EventPreview.h"
+#include "ui/RecordSchedule/DeviceCfgBusiness.h"
+#include "ui/RecordSchedule/ScheduleDbMgr.h"
+#include "ui/RecordSchedule/StreamCfgBusiness.h"
 #include "ui_EventManagement.h"
 
-CTamperEventConfig::CTamperEventConfig(Ui::CEventManagement& form, QWidget* parent)
-    : CUnconfigurableEventConfig(form, parent, form.pageCover)
+namespace {
+namespace tamper_page {
+
+constexpr int kHolidayRead = 1246;
+constexpr int kHolidayWrite = 1247;
+constexpr int kMinLevel = 1;
+constexpr int kMaxLevel = 3;
+constexpr std::size_t kVideoFormatByte = 4;  // of NVX_VIDEOOUT_V30: 0 PAL, else NTSC
+constexpr int kPlayWidth = 352;
+constexpr int kPalHeight = 288;
+constexpr int kNtscHeight = 240;
+
+bool Enabled(const NVX_HIDEALARM_V40& record)
 {
+    return record.dwEnableHideAlarm != 0 && (record.dwHandleType & NVX_HANDLE_ENABLE) != 0;
+}
+
+// The count at byte 16 bounds the scan: 0 or beyond the list scans it all, a
+// negative count nothing; the list ends at its first empty entry.
+std::vector<bool> Marks(const NVX_HIDEALARM_V40& record)
+{
+    std::vector<bool> marks(CCameraEventConfigBase::kAlarmOutMarks, false);
+    if (record.dwMaxRelAlarmOutChanNum < 0)
+        return marks;
+    const int length = record.dwMaxRelAlarmOutChanNum == 0 || record.dwMaxRelAlarmOutChanNum > NVX_MAX_ALARMOUT_V40
+                           ? NVX_MAX_ALARMOUT_V40
+                           : record.dwMaxRelAlarmOutChanNum;
+    for (int i = 0; i < length && record.dwRelAlarmOut[i] != NVX_EMPTY_ENTRY; ++i) {
+        if (record.dwRelAlarmOut[i] < static_cast<std::uint32_t>(CCameraEventConfigBase::kAlarmOutMarks))
+            marks[record.dwRelAlarmOut[i]] = true;
+    }
+    return marks;
+}
+
+// The parts of the source record the copy dialog's choices carry, in the
+// dialog's order. "Sensitivity" sets the level of a target that is on and
+// never switches a target on or off.
+void Overlay(NVX_HIDEALARM_V40& target, const NVX_HIDEALARM_V40& source, const CCameraEventConfigBase::CopyItems& items)
+{
+    if (items.bEnable) {
+        if (source.dwEnableHideAlarm == 0) {
+            target.dwEnableHideAlarm = 0;
+        } else {
+            if (target.dwEnableHideAlarm == 0)
+                target.dwEnableHideAlarm = source.dwEnableHideAlarm;
+            target.dwHandleType |= NVX_HANDLE_ENABLE;
+        }
+    }
+    if (items.bSchedule)
+        std::memcpy(target.struAlarmTime, source.struAlarmTime, sizeof target.struAlarmTime);
+    if (items.bRegions) {
+        target.wHideAlarmAreaTopLeftX = source.wHideAlarmAreaTopLeftX;
+        target.wHideAlarmAreaTopLeftY = source.wHideAlarmAreaTopLeftY;
+        target.wHideAlarmAreaWidth = source.wHideAlarmAreaWidth;
+        target.wHideAlarmAreaHeight = source.wHideAlarmAreaHeight;
+    }
+    if (items.bSensitivity && target.dwEnableHideAlarm != 0 && source.dwEnableHideAlarm != 0)
+        target.dwEnableHideAlarm = source.dwEnableHideAlarm;
+}
+
+// The record's rectangle (704 units wide) as the play window's inclusive
+// corners, and back; the absent rectangle reads back as none.
+QRect ToPlayArea(const NVX_HIDEALARM_V40& record)
+{
+    const int x = record.wHideAlarmAreaTopLeftX;
+    const int y = record.wHideAlarmAreaTopLeftY;
+    return QRect(QPoint(x / 2, y / 2),
+                 QPoint((x + record.wHideAlarmAreaWidth) / 2, (y + record.wHideAlarmAreaHeight) / 2));
+}
+
+void FromPlayArea(const QRect& area, NVX_HIDEALARM_V40& record)
+{
+    const bool absent = area.right() == area.left() - 1 && area.bottom() == area.top() - 1;
+    record.wHideAlarmAreaTopLeftX = absent ? 0 : static_cast<std::uint16_t>(2 * area.left());
+    record.wHideAlarmAreaTopLeftY = absent ? 0 : static_cast<std::uint16_t>(2 * area.top());
+    record.wHideAlarmAreaWidth = absent ? 0 : static_cast<std::uint16_t>(2 * (area.right() - area.left()));
+    record.wHideAlarmAreaHeight = absent ? 0 : static_cast<std::uint16_t>(2 * (area.bottom() - area.top()));
+}
+
+CCameraEventConfigBase::Widgets PageWidgets(Ui::CEventManagement& form)
+{
+    CCameraEventConfigBase::Widgets widgets;
+    widgets.pEnable = form.m_pcheckBox_Cover;
+    widgets.pContainer = form.m_pFrameContainer_Cover;
+    widgets.pScheduleLabel = form.label_104;
+    widgets.pSchedule = form.m_pcomboBox_CoverSchedule;
+    widgets.pTemplateEdit = form.m_pBtnTemplate_Cover;
+    widgets.pLinkCamera = form.m_pCmb_Tamper_TriggerCamera;
+    widgets.pSound = form.m_pComboxTamperSound;
+    widgets.pAlarmOut = form.m_pTableWidget_Cover_Alarmout;
+    widgets.pOther = form.m_pTableWidget_Cover_Other;
+    return widgets;
+}
+
+CCameraEventConfigBase::Traits PageTraits()
+{
+    CCameraEventConfigBase::Traits traits;
+    traits.iEventCode = CTamperEventConfig::kEventCode;
+    traits.iStackIndex = CTamperEventConfig::kStackIndex;
+    traits.eScheduleType = CScheduleDbMgr::VideoTampering;
+    traits.iCopyEventType = CTamperEventConfig::kCopyEventType;
+    traits.bScheduleWithoutItem = true;
+    traits.bAlarmDeviceRows = true;
+    return traits;
+}
+
+}  // namespace tamper_page
+}  // namespace
+
+struct CTamperEventConfig::Records
+{
+    NVX_HIDEALARM_V40 struCover{};
+    NVX_HIDEALARM_V40 struCoverBackup{};
+    CEventHoliday holiday{tamper_page::kHolidayRead, tamper_page::kHolidayWrite};
+    NVX_VIDEOOUT_V30 struVideoOut{};
+    Featrix::VideoPicAbility ability{std::string()};
+};
+
+CTamperEventConfig::CTamperEventConfig(Ui::CEventManagement& form, QWidget* parent)
+    : CCameraEventConfigBase(form, parent, tamper_page::PageWidgets(form), tamper_page::PageTraits()),
+      m_pRecords(std::make_unique<Records>())
+{
+    m_ui.m_pSlider_Cover_Sensitivity->setRange(tamper_page::kMinLevel, tamper_page::kMaxLevel);
+    m_ui.m_pLineEdit_Cover_Sensitivity->setValidator(new CorvaGUIToolkit::CIntValidator(
+        tamper_page::kMinLevel, tamper_page::kMaxLevel, m_ui.m_pLineEdit_Cover_Sensitivity));
+
+    m_pPlugin = new CEventLiveViewControllerPlugin;
+    m_pPlayWindow = new CEventPlayWindow(m_pPlugin, m_ui.m_pPreviewWnd_Cover);
+    auto* layout = new QGridLayout(m_ui.m_pPreviewWnd_Cover);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pPlayWindow);
+
+    connect(m_ui.m_pcheckBox_Cover, &QCheckBox::stateChanged, this, &CTamperEventConfig::OnCoverCheckStateChanged);
+    connect(m_ui.m_pBtnWhole_Cover, &QAbstractButton::clicked, this, &CTamperEventConfig::OnBtnWholeAreaClicked);
+    connect(m_ui.m_pBtnDeleteSelect_Cover, &QAbstractButton::clicked, this, &CTamperEventConfig::OnBtnDeletClicked);
+    connect(m_ui.m_pSlider_Cover_Sensitivity, &QSlider::valueChanged, this, &CTamperEventConfig::OnSliderValueChanged);
+    connect(m_ui.m_pLineEdit_Cover_Sensitivity, &CorvaGUIToolkit::CLineEdit::SignalEditingFinished, this,
+            &CTamperEventConfig::OnSensitivityEditFinished);
+    if (m_pEncodeGroupModel)
+        connect(m_pEncodeGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                &CTamperEventConfig::OnCoverRowsAboutToBeRemoved);
+}
+
+// The play window is the form's child; it goes before the resolver it borrows.
+CTamperEventConfig::~CTamperEventConfig()
+{
+    delete m_pPlayWindow.data();
+    delete m_pPlugin;
+}
+
+CEventPlayWindow* CTamperEventConfig::PlayWindow() const
+{
+    return m_pPlayWindow;
+}
+
+bool CTamperEventConfig::IsChanged()
+{
+    return CanCompare() && CCameraEventConfigBase::IsChanged();
+}
+
+bool CTamperEventConfig::CanCompare() const
+{
+    return m_iChannel != -1 && CCameraEventConfigBase::CanCompare();
+}
+
+void CTamperEventConfig::Clear()
+{
+    CCameraEventConfigBase::Clear();
+    m_ui.m_pcomboBox_CoverSchedule->clear();
+    m_ui.m_pLineEdit_Cover_Sensitivity->clear();
+    if (m_uCameraID != static_cast<unsigned int>(-1) && m_pPlayWindow->IsLiveViewWorking())
+        m_pPlayWindow->StopLiveView();
+}
+
+void CTamperEventConfig::StopPreview()
+{
+    if (m_uCameraID != static_cast<unsigned int>(-1))
+        m_pPlayWindow->StopLiveView();
+}
+
+void CTamperEventConfig::RestorePreview()
+{
+    TargetInfo info;
+    if (m_uCameraID != static_cast<unsigned int>(-1) && FindTarget(m_uCameraID, info))
+        SetArmRegion();
+}
+
+// ---------------------------------------------------------------- records
+
+void CTamperEventConfig::ResetEventRecords()
+{
+    m_pRecords->struCover = NVX_HIDEALARM_V40{};
+    m_pRecords->struCoverBackup = NVX_HIDEALARM_V40{};
+    m_pRecords->holiday.Reset();
+}
+
+// Worker. The holiday plan is read here, not in the show step on the GUI thread.
+bool CTamperEventConfig::ReadEventRecords()
+{
+    Records& records = *m_pRecords;
+    records.struCover = NVX_HIDEALARM_V40{};
+    const bool read = m_pStreamCfg->GetCoverParameters(m_iCurLoginID, m_iChannel, &records.struCover) == 0;
+    if (!read)
+        records.struCover = NVX_HIDEALARM_V40{};
+    records.struCoverBackup = records.struCover;
+    records.holiday.Read(*m_pStreamCfg, m_iCurLoginID, m_iChannel);
+    return read;
+}
+
+// Worker. A holiday schedule that could not be read is written only when the
+// operator changed it, so that a passing read failure does not clear it.
+bool CTamperEventConfig::WriteEventRecords(const ParameterStruct& target)
+{
+    Records& records = *m_pRecords;
+    if (m_pStreamCfg->SetCoverParameters(target.iLoginID, target.iChannel, &records.struCover) < 0)
+        return false;
+    return records.holiday.Save(*m_pStreamCfg, target.iLoginID, target.iChannel);
+}
+
+// Worker: the target's record with the chosen parts of this one; with the arm
+// schedule also this page's holiday schedule, whose refusal fails the target.
+bool CTamperEventConfig::CopyEventRecords(const ParameterStruct& target)
+{
+    if (!m_struCopyItems.AnyDevicePart())
+        return true;
+    NVX_HIDEALARM_V40 record{};
+    if (m_pStreamCfg->GetCoverParameters(target.iLoginID, target.iChannel, &record) != 0)
+        return false;
+    tamper_page::Overlay(record, m_pRecords->struCover, m_struCopyItems);
+    const bool holidayWritten =
+        !m_struCopyItems.bSchedule ||
+        m_pRecords->holiday.Copy(*m_pStreamCfg, *m_pDeviceCfg, target.iLoginID, target.iChannel);
+    const bool written = m_pStreamCfg->SetCoverParameters(target.iLoginID, target.iChannel, &record) == 0;
+    return written && holidayWritten;
+}
+
+bool CTamperEventConfig::EventRecordsChanged() const
+{
+    const Records& records = *m_pRecords;
+    return std::memcmp(&records.struCover, &records.struCoverBackup, sizeof(NVX_HIDEALARM_V40)) != 0 ||
+           records.holiday.Changed();
+}
+
+void CTamperEventConfig::CommitEventRecords()
+{
+    m_pRecords->struCoverBackup = m_pRecords->struCover;
+    m_pRecords->holiday.Commit();
+}
+
+void CTamperEventConfig::RevertEventRecords()
+{
+    m_pRecords->struCover = m_pRecords->struCoverBackup;
+    m_pRecords->holiday.Revert();
+}
+
+// The enable word is 32 bits: the cycle edits its low byte and
+// ReadPageFields settles the whole word.
+CCameraEventConfigBase::RecordFields CTamperEventConfig::Fields(bool baseline)
+{
+    NVX_HIDEALARM_V40& record = baseline ? m_pRecords->struCoverBackup : m_pRecords->struCover;
+    RecordFields fields;
+    fields.pEnable = reinterpret_cast<std::uint8_t*>(&record.dwEnableHideAlarm);
+    fields.pHandleType = reinterpret_cast<std::uint8_t*>(&record.dwHandleType);
+    fields.pSchedule = &record.struAlarmTime[0][0];
+    fields.pHoliday = m_pRecords->holiday.Times(baseline);
+    return fields;
+}
+
+// ---------------------------------------------------------------- linkage lists
+
+std::vector<bool> CTamperEventConfig::AlarmOutMarks() const
+{
+    return tamper_page::Marks(m_pRecords->struCover);
+}
+
+// The list is rewritten in row order; the count at byte 16 is the device's.
+void CTamperEventConfig::StoreAlarmOuts(const std::vector<int>& outputs)
+{
+    NVX_HIDEALARM_V40& record = m_pRecords->struCover;
+    std::fill(std::begin(record.dwRelAlarmOut), std::end(record.dwRelAlarmOut), NVX_EMPTY_ENTRY);
+    const std::size_t count = std::min<std::size_t>(outputs.size(), NVX_MAX_ALARMOUT_V40);
+    for (std::size_t i = 0; i < count; ++i)
+        record.dwRelAlarmOut[i] = static_cast<std::uint32_t>(outputs[i]);
+}
+
+bool CTamperEventConfig::AlarmOutsAsBaseline() const
+{
+    return std::memcmp(m_pRecords->struCover.dwRelAlarmOut, m_pRecords->struCoverBackup.dwRelAlarmOut,
+                       sizeof(m_pRecords->struCover.dwRelAlarmOut)) == 0;
+}
+
+void CTamperEventConfig::RestoreAlarmOuts()
+{
+    std::memcpy(m_pRecords->struCover.dwRelAlarmOut, m_pRecords->struCoverBackup.dwRelAlarmOut,
+                sizeof(m_pRecords->struCover.dwRelAlarmOut));
+}
+
+std::vector<bool> CTamperEventConfig::RecordChanMarks() const
+{
+    return std::vector<bool>(kRecordChanMarks, false);
+}
+
+void CTamperEventConfig::StoreRecordChans(const std::vector<int>& /*channels*/) {}
+
+// ---------------------------------------------------------------- capabilities
+
+void CTamperEventConfig::ReadDeviceExtras()
+{
+    m_pRecords->struVideoOut = NVX_VIDEOOUT_V30{};
+    m_pDeviceCfg->GetVideoOutInfo(m_iCurLoginID, &m_pRecords->struVideoOut);
+}
+
+void CTamperEventConfig::QueryCapabilities()
+{
+    m_pRecords->ability = Featrix::VideoPicAbility(std::string());
+    if (m_iCurLoginID == -1)
+        return;
+    unsigned int word = 0;
+    Featrix::VideoPicAbility::GetVideoPicAbility(m_pRecords->ability, word, m_iCurLoginID, m_iChannel, std::string());
+}
+
+bool CTamperEventConfig::IsEventSupported() const
+{
+    return m_pRecords->ability.tamper.bSupport;
+}
+
+// The level lives in the enable word on a fixed 1-3 slider, not the cycle's.
+bool CTamperEventConfig::SensitivityRange(int& /*minimum*/, int& /*maximum*/) const
+{
+    return false;
+}
+
+int CTamperEventConfig::SegmentsPerDay() const
+{
+    return m_pRecords->ability.tamper.iMaxSegmentsPerDay;
+}
+
+bool CTamperEventConfig::IsHolidayEnabled() const
+{
+    return m_pRecords->holiday.Enabled();
+}
+
+bool CTamperEventConfig::HasRecordLinkage() const
+{
+    return false;
+}
+
+QString CTamperEventConfig::ConfigTitle() const
+{
+    return tr("Tampering Detection Event Configuration");
+}
+
+// ---------------------------------------------------------------- show and read back
+
+void CTamperEventConfig::ShowPageFields()
+{
+    const std::uint32_t level = m_pRecords->struCover.dwEnableHideAlarm;
+    m_ui.m_pcheckBox_Cover->setChecked(tamper_page::Enabled(m_pRecords->struCover));
+    if (level != 0) {
+        const QSignalBlocker blocker(m_ui.m_pSlider_Cover_Sensitivity);
+        m_ui.m_pSlider_Cover_Sensitivity->setValue(static_cast<int>(std::min<std::uint32_t>(level, 0x7FFFFFFF)));
+        m_ui.m_pLineEdit_Cover_Sensitivity->setText(QString::number(level));
+    }
+    SetArmRegion();
+}
+
+// Checking writes the slider's level; unchecking writes 0 only over an alarm
+// that showed as on; a word the box did not change stays as read. The
+// rectangle is read back only while the live view shows it.
+void CTamperEventConfig::ReadPageFields()
+{
+    NVX_HIDEALARM_V40& record = m_pRecords->struCover;
+    const NVX_HIDEALARM_V40& baseline = m_pRecords->struCoverBackup;
+    if (m_ui.m_pcheckBox_Cover->isChecked())
+        record.dwEnableHideAlarm = static_cast<std::uint32_t>(m_ui.m_pSlider_Cover_Sensitivity->value());
+    else if (baseline.dwEnableHideAlarm != 0 && (record.dwHandleType & NVX_HANDLE_ENABLE) != 0)
+        record.dwEnableHideAlarm = 0;
+    else
+        record.dwEnableHideAlarm = baseline.dwEnableHideAlarm;
+    if (m_pPlayWindow->IsLiveViewWorking())
+        tamper_page::FromPlayArea(m_pPlayWindow->GetCoverArea(), record);
+}
+
+// ---------------------------------------------------------------- live video and rectangle
+
+bool CTamperEventConfig::IsPal() const
+{
+    return reinterpret_cast<const std::uint8_t*>(&m_pRecords->struVideoOut)[tamper_page::kVideoFormatByte] == 0;
+}
+
+void CTamperEventConfig::SetArmRegion()
+{
+    TargetInfo info;
+    if (m_uCameraID == static_cast<unsigned int>(-1) || !FindTarget(m_uCameraID, info) || !info.bOnline)
+        return;
+    if (!event_preview::Start(*m_pPlayWindow, m_uCameraID, info.strName, this))
+        return;
+    const bool pal = IsPal();
+    m_pPlayWindow->SetVideoFormat(pal);
+    m_ui.m_pPreviewWnd_Cover->setFixedHeight(pal ? tamper_page::kPalHeight : tamper_page::kNtscHeight);
+    m_pPlayWindow->SetEventAreaType(CEventAreaController::CoverArea);
+    m_pPlayWindow->SetCoverArea(tamper_page::ToPlayArea(m_pRecords->struCover));
+    m_pPlayWindow->StartDrawEventArea();
+}
+
+// ---------------------------------------------------------------- slots
+
+void CTamperEventConfig::OnCoverCheckStateChanged()
+{
+    if (m_pRecords->struCover.dwEnableHideAlarm == 0 && m_ui.m_pcheckBox_Cover->isChecked()) {
+        m_ui.m_pSlider_Cover_Sensitivity->setValue(tamper_page::kMinLevel);
+        m_ui.m_pLineEdit_Cover_Sensitivity->setText(QString::number(tamper_page::kMinLevel));
+    }
+}
+
+void CTamperEventConfig::OnSliderValueChanged(int iValue)
+{
+    const QSignalBlocker blocker(m_ui.m_pLineEdit_Cover_Sensitivity);
+    m_ui.m_pLineEdit_Cover_Sensitivity->setText(QString::number(iValue));
+}
+
+// The slider clamps the number to its range; the edit keeps what was typed.
+void CTamperEventConfig::OnSensitivityEditFinished(QString strText)
+{
+    const QSignalBlocker blocker(m_ui.m_pSlider_Cover_Sensitivity);
+    m_ui.m_pSlider_Cover_Sensitivity->setValue(static_cast<int>(std::min(strText.toUInt(), 0x7FFFFFFFu)));
+}
+
+void CTamperEventConfig::OnBtnWholeAreaClicked()
+{
+    if (!m_pPlayWindow->IsLiveViewWorking())
+        return;
+    m_pPlayWindow->SetCoverArea(QRect(
+        QPoint(0, 0), QPoint(tamper_page::kPlayWidth, IsPal() ? tamper_page::kPalHeight : tamper_page::kNtscHeight)));
+}
+
+void CTamperEventConfig::OnBtnDeletClicked()
+{
+    if (m_pPlayWindow->IsLiveViewWorking())
+        m_pPlayWindow->DeleteCoverArea();
+}
+
+// Runs after the cycle's own handler: a camera it dropped has its preview stopped.
+void CTamperEventConfig::OnCoverRowsAboutToBeRemoved()
+{
+    if (m_uCameraID == static_cast<unsigned int>(-1) && m_pPlayWindow->IsLiveViewWorking())
+        m_pPlayWindow->StopLiveView();
 }

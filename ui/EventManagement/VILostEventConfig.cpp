@@ -9,7 +9,7 @@
 #include "CorvaGUIToolkit/ComboBox.h"
 #include "Featrix/EventCapability.h"
 #include "NuvexSDK/EventRecords.h"
-#include "ui/EventManagement/AlarmDeviceOutputs.h"
+#include "ui/EventManagement/EventHoliday.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
@@ -23,7 +23,6 @@ constexpr int kStackIndex = 3;
 constexpr int kCopyEventType = 3;
 constexpr int kHolidayRead = 1244;
 constexpr int kHolidayWrite = 1245;
-constexpr int kHolidayNotSupported = 23;
 
 bool Enabled(const NVX_VILOST_V40& record)
 {
@@ -81,6 +80,7 @@ CCameraEventConfigBase::Traits PageTraits()
     traits.eScheduleType = CScheduleDbMgr::VideoLoss;
     traits.iCopyEventType = kCopyEventType;
     traits.bScheduleWithoutItem = true;
+    traits.bAlarmDeviceRows = true;
     return traits;
 }
 
@@ -91,8 +91,7 @@ struct CVILostEventConfig::Records
 {
     NVX_VILOST_V40 struLost{};
     NVX_VILOST_V40 struLostBackup{};
-    tagNVX_HOLIDAY_HANDLE struHoliday{};
-    tagNVX_HOLIDAY_HANDLE struHolidayBackup{};
+    CEventHoliday holiday{video_loss_page::kHolidayRead, video_loss_page::kHolidayWrite};
     Featrix::VideoPicAbility ability{std::string()};
 };
 
@@ -105,14 +104,6 @@ CVILostEventConfig::CVILostEventConfig(Ui::CEventManagement& form, QWidget* pare
 }
 
 CVILostEventConfig::~CVILostEventConfig() = default;
-
-// Whether the camera's device is an alarm device is the device type's
-// answer, taken on the GUI thread before the worker runs.
-bool CVILostEventConfig::Load(unsigned int id)
-{
-    m_bAlarmDevice = alarm_device_outputs::IsAlarmDeviceCamera(m_pEncodeGroupModel, id);
-    return CCameraEventConfigBase::Load(id);
-}
 
 bool CVILostEventConfig::IsChanged()
 {
@@ -149,11 +140,7 @@ bool CVILostEventConfig::ReadEventRecords()
     if (!read)
         records.struLost = NVX_VILOST_V40{};
     records.struLostBackup = records.struLost;
-    records.struHoliday = tagNVX_HOLIDAY_HANDLE{};
-    m_bHolidayRead = m_pStreamCfg->GetCameraHolidayParameters(m_iCurLoginID, m_iChannel,
-                                                              video_loss_page::kHolidayRead, &records.struHoliday) == 0;
-    records.struHolidayBackup = records.struHoliday;
-    m_bHolidayEnable = m_iCurLoginID != -1 && m_pStreamCfg->ParaseAllHolidayEnable(m_iCurLoginID);
+    records.holiday.Read(*m_pStreamCfg, m_iCurLoginID, m_iChannel);
     return read;
 }
 
@@ -164,18 +151,7 @@ bool CVILostEventConfig::WriteEventRecords(const ParameterStruct& target)
     Records& records = *m_pRecords;
     if (m_pStreamCfg->SetVideoLossParameters(target.iLoginID, target.iChannel, &records.struLost) < 0)
         return false;
-    const bool holidayChanged =
-        std::memcmp(&records.struHoliday, &records.struHolidayBackup, sizeof(tagNVX_HOLIDAY_HANDLE)) != 0;
-    if (!m_bHolidayRead && !holidayChanged)
-        return true;
-    return WriteHoliday(target.iLoginID, target.iChannel);
-}
-
-bool CVILostEventConfig::WriteHoliday(int login, int channel)
-{
-    const int result = m_pStreamCfg->SetCameraHolidayParameters(login, channel, video_loss_page::kHolidayWrite,
-                                                                &m_pRecords->struHoliday);
-    return result == 0 || result == video_loss_page::kHolidayNotSupported;
+    return records.holiday.Save(*m_pStreamCfg, target.iLoginID, target.iChannel);
 }
 
 // Worker: the target's record with the chosen parts of this one; with the arm
@@ -188,12 +164,9 @@ bool CVILostEventConfig::CopyEventRecords(const ParameterStruct& target)
     if (m_pStreamCfg->GetVideoLossParameters(target.iLoginID, target.iChannel, &record) != 0)
         return false;
     video_loss_page::Overlay(record, m_pRecords->struLost, m_struCopyItems);
-    bool holidayWritten = true;
-    if (m_struCopyItems.bSchedule) {
-        NVX_DEVICECFG_V40 device{};
-        if (m_pDeviceCfg->GetDeviceV40Parameters(target.iLoginID, &device) == 0)
-            holidayWritten = WriteHoliday(target.iLoginID, target.iChannel);
-    }
+    const bool holidayWritten =
+        !m_struCopyItems.bSchedule ||
+        m_pRecords->holiday.Copy(*m_pStreamCfg, *m_pDeviceCfg, target.iLoginID, target.iChannel);
     const bool written = m_pStreamCfg->SetVideoLossParameters(target.iLoginID, target.iChannel, &record) == 0;
     return written && holidayWritten;
 }
@@ -202,20 +175,19 @@ bool CVILostEventConfig::EventRecordsChanged() const
 {
     const Records& records = *m_pRecords;
     return std::memcmp(&records.struLost, &records.struLostBackup, sizeof(NVX_VILOST_V40)) != 0 ||
-           std::memcmp(&records.struHoliday, &records.struHolidayBackup, sizeof(tagNVX_HOLIDAY_HANDLE)) != 0;
+           records.holiday.Changed();
 }
 
 void CVILostEventConfig::CommitEventRecords()
 {
     m_pRecords->struLostBackup = m_pRecords->struLost;
-    m_pRecords->struHolidayBackup = m_pRecords->struHoliday;
-    m_bHolidayRead = true;
+    m_pRecords->holiday.Commit();
 }
 
 void CVILostEventConfig::RevertEventRecords()
 {
     m_pRecords->struLost = m_pRecords->struLostBackup;
-    m_pRecords->struHoliday = m_pRecords->struHolidayBackup;
+    m_pRecords->holiday.Revert();
 }
 
 // The enable word is 32 bits: the cycle edits its low byte and
@@ -227,8 +199,7 @@ CCameraEventConfigBase::RecordFields CVILostEventConfig::Fields(bool baseline)
     fields.pEnable = reinterpret_cast<std::uint8_t*>(&record.dwEnableVILostAlarm);
     fields.pHandleType = reinterpret_cast<std::uint8_t*>(&record.dwHandleType);
     fields.pSchedule = &record.struAlarmTime[0][0];
-    tagNVX_HOLIDAY_HANDLE& holiday = baseline ? m_pRecords->struHolidayBackup : m_pRecords->struHoliday;
-    fields.pHoliday = holiday.struAlarmTime;
+    fields.pHoliday = m_pRecords->holiday.Times(baseline);
     return fields;
 }
 
@@ -280,26 +251,7 @@ std::vector<bool> CVILostEventConfig::RecordChanMarks() const
 
 void CVILostEventConfig::StoreRecordChans(const std::vector<int>& /*channels*/) {}
 
-// An alarm device links the outputs its basic capability numbers, no IP outputs.
-void CVILostEventConfig::AddAlarmOutRows()
-{
-    if (!m_bAlarmDevice) {
-        CCameraEventConfigBase::AddAlarmOutRows();
-        return;
-    }
-    for (int i = 0; i < m_iAlarmOutCount; ++i)
-        AddAlarmOutRow(QString::asprintf("A->%d", i + 1), i);
-}
-
 // ---------------------------------------------------------------- capabilities
-
-void CVILostEventConfig::ReadDeviceExtras()
-{
-    m_iAlarmOutCount = 0;
-    if (!m_bAlarmDevice)
-        return;
-    m_iAlarmOutCount = alarm_device_outputs::OutputCount(m_iCurLoginID);
-}
 
 void CVILostEventConfig::QueryCapabilities()
 {
@@ -327,7 +279,7 @@ int CVILostEventConfig::SegmentsPerDay() const
 
 bool CVILostEventConfig::IsHolidayEnabled() const
 {
-    return m_bHolidayEnable;
+    return m_pRecords->holiday.Enabled();
 }
 
 bool CVILostEventConfig::HasRecordLinkage() const

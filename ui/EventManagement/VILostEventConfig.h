@@ -16,7 +16,6 @@ public:
     CVILostEventConfig(Ui::CEventManagement& form, QWidget* parent);
     ~CVILostEventConfig() override;
 
-    bool Load(unsigned int id) override;
     bool IsChanged() override;
     void Clear() override;
 
@@ -50,21 +49,10 @@ protected:
     QString ConfigTitle() const override;
     void ShowPageFields() override;
     void ReadPageFields() override;
-    void ReadDeviceExtras() override;
-    void AddAlarmOutRows() override;
     bool CanCompare() const override;
 
 private:
     struct Records;
 
-    // Writes the holiday record to the target channel; 0 and 23 (the device
-    // keeps no holiday schedule) count as written.
-    bool WriteHoliday(int login, int channel);
-
     std::unique_ptr<Records> m_pRecords;
-    bool m_bAlarmDevice = false;
-    int m_iAlarmOutCount = 0;
-    // Read by the worker with the records.
-    bool m_bHolidayEnable = false;
-    bool m_bHolidayRead = false;
 };

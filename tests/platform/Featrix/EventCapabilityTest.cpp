@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -469,6 +471,47 @@ TEST(EventCapabilityTest, TheExceptionPartListsTheDeviceTypesInOrderLeavingOutWh
         EXPECT_EQ(ability.exception.bSupport, c.support) << c.what;
         EXPECT_EQ(ability.exception.vecTypes, c.types) << c.what;
     }
+
+// The two event cameras of the demo site: one offering every camera event
+// kind, one offering none.
+TEST(EventCapabilityDemoSiteTest, OneEventCameraOffersEveryKindAndTheOtherNone)
+{
+    CSite& site = *CSite::Instance();
+    site.Reset();
+    ASSERT_TRUE(simsite::CSiteFile::Load(site, corvane::test::SourcePath("resources/DemoSite.json").toStdString()));
+    const struct
+    {
+        const char* camera;
+        bool offered;
+    } cases[] = {{"Showroom Event Camera", true}, {"Corridor Basic Camera", false}};
+    for (const auto& c : cases) {
+        const std::vector<simsite::DeviceInfo> devices = site.GetDevices(simsite::DeviceFamily::Marb);
+        const auto device = std::find_if(devices.begin(), devices.end(),
+                                         [&](const simsite::DeviceInfo& listed) { return listed.name == c.camera; });
+        ASSERT_NE(device, devices.end()) << c.camera;
+        const int loginID = site.LogInDevice(device->family, device->id);
+        ASSERT_GE(loginID, 0) << c.camera;
+        unsigned int word = 0;
+        VideoPicAbility picture{std::string()};
+        ASSERT_TRUE(VideoPicAbility::GetVideoPicAbility(picture, word, loginID, 1, std::string()));
+        EventAbility events{std::string()};
+        ASSERT_TRUE(EventAbility::GetEventAbility(events, word, loginID, 1));
+        for (const auto& [kind, supported] : {std::make_pair("motion", picture.motion.bSupport),
+                                              std::make_pair("expert motion", picture.motion.expert.bSupport),
+                                              std::make_pair("tampering", picture.tamper.bSupport),
+                                              std::make_pair("video loss", picture.videoLoss.bSupport),
+                                              std::make_pair("defocus", events.defocus.bSupport),
+                                              std::make_pair("scene change", events.sceneChange.bSupport)}) {
+            EXPECT_EQ(supported, c.offered) << c.camera << ": " << kind;
+        }
+        if (c.offered) {
+            EXPECT_EQ(picture.motion.expert.vecDayNightModes,
+                      (std::vector<std::string>{"off", "autoSwitch", "scheduleSwitch"}));
+            EXPECT_TRUE(events.sceneChange.sensitivity.bPresent);
+            EXPECT_TRUE(events.defocus.sensitivity.bPresent);
+        }
+    }
+    site.Reset();
 }
 
 }  // namespace event_capability_test

@@ -15,6 +15,7 @@
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/LogicNodeParam.h"
 #include "Dataloom/PublicClientController.h"
+#include "Linkbay/DeviceAbilityMgr.h"
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Singleton.h"
@@ -97,7 +98,9 @@ void CameraEventPageFixture::CloseClient()
     ResourceSiteTest::TearDown();
 }
 
-void CameraEventPageFixture::AddSiteRecorder(const SiteRecorder& recorder)
+namespace {
+
+simsite::DeviceInfo SiteDevice(const SiteRecorder& recorder)
 {
     simsite::DeviceInfo device;
     device.guid = recorder.guid;
@@ -118,6 +121,28 @@ void CameraEventPageFixture::AddSiteRecorder(const SiteRecorder& recorder)
         output.name = "Out" + std::to_string(number);
         device.alarmOutputs.push_back(output);
     }
+    return device;
+}
+
+}  // namespace
+
+void CameraEventPageFixture::AddSiteRecorder(const SiteRecorder& recorder)
+{
+    ASSERT_TRUE(Site().AddDevice(recorder.login, SiteDevice(recorder)));
+    ASSERT_TRUE(ImportMarb(recorder.guid));
+}
+
+void CameraEventPageFixture::AddSiteAlarmDevice(const SiteRecorder& recorder, std::pair<int, int> outputs,
+                                                std::pair<int, int> extended)
+{
+    simsite::DeviceInfo device = SiteDevice(recorder);
+    device.deviceType = lbx::CDeviceAbilityMgr::kAlarmStationDeviceType;
+    const auto range = [](const char* name, std::pair<int, int> numbers) {
+        return "<" + std::string(name) + "><first>" + std::to_string(numbers.first) + "</first><last>" +
+               std::to_string(numbers.second) + "</last></" + name + ">";
+    };
+    device.capabilities["BasicCapability"] = "<BasicCapability>" + range("AlarmOutput", outputs) +
+                                             range("ExtendedAlarmOutput", extended) + "</BasicCapability>";
     ASSERT_TRUE(Site().AddDevice(recorder.login, device));
     ASSERT_TRUE(ImportMarb(recorder.guid));
 }

@@ -77,6 +77,9 @@ protected:
     // Every camera's live video at 352 x 288, its render time paced by the
     // test (Livecore::RenderClock driven until the test sets it free).
     static void DriveLiveVideo();
+    // A recorder that is an alarm station (an alarm device), numbering its
+    // alarm outputs in the two ranges of its basic capability.
+    void AddSiteAlarmDevice(const SiteRecorder& recorder, std::pair<int, int> outputs, std::pair<int, int> extended);
 
     static CPublicClientController* Controller();
     static std::size_t Writes();

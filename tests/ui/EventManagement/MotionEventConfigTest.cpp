@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QThread>
+#include <QTime>
+#include <QToolTip>
 
 #include "CameraEventPageTest.h"
 #include "CorvaGUIToolkit/DialogScript.h"
@@ -27,6 +29,7 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/RankSlider.h"
 #include "CorvaGUIToolkit/ScheduleWidget.h"
+#include "CorvaPlayWindow/controller/RuleArea/MotionAreaExpertHandler.h"
 #include "CorvaPlayWindow/ui/EventPlayWindow/EventPlayWindow.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
@@ -36,6 +39,8 @@
 #include "SimulatedSite/Site.h"
 #include "logical/Entity/GroupManager.h"
 #include "logical/PublicInterface/ICamera.h"
+#include "support/Screenshot.h"
+#include "support/ShownTip.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
@@ -625,6 +630,158 @@ TEST_F(MotionEventConfigTest, ThePageShowsTheSelectedCellsOverTheLiveVideo)
     const QRgb outside = page.pixel(origin + QPoint(200, 250));
     EXPECT_GT(qBlue(inside), qRed(inside)) << "a selected cell is tinted blue";
     EXPECT_NE(inside, outside);
+}
+
+// Expert areas with the three day/night switch modes, each set with ranges.
+constexpr char kExpertAbility[] =
+    "<VideoPicAbility><MotionDetection><isSupport>true</isSupport><ConfigurationModes>grid,area</ConfigurationModes>"
+    "<maxSegmentsPerDay>8</maxSegmentsPerDay><SensitivityLevel><min>0</min><max>5</max></SensitivityLevel>"
+    "<Expert><isSupport>true</isSupport><maxAreaNo>8</maxAreaNo>"
+    "<DayNightModes>off,autoSwitch,scheduleSwitch</DayNightModes>"
+    "<Off><Proportion><min>0</min><max>100</max></Proportion><Sensitivity><min>0</min><max>100</max></Sensitivity>"
+    "</Off><AutoSwitch><DayProportion><min>1</min><max>50</max></DayProportion><DaySensitivity><min>1</min>"
+    "<max>60</max></DaySensitivity><NightProportion><min>2</min><max>70</max></NightProportion><NightSensitivity>"
+    "<min>3</min><max>80</max></NightSensitivity><Options>day,night</Options></AutoSwitch>"
+    "<ScheduleSwitch><DayProportion><min>1</min><max>50</max></DayProportion><DaySensitivity><min>1</min>"
+    "<max>60</max></DaySensitivity><NightProportion><min>2</min><max>70</max></NightProportion><NightSensitivity>"
+    "<min>3</min><max>80</max></NightSensitivity><Options>day,night</Options></ScheduleSwitch>"
+    "</Expert></MotionDetection></VideoPicAbility>";
+
+// In the expert mode; area 1 over x 0.5 to 0.75 and the whole height, area
+// 2 a quarter; the switch off; each set of each area its own values.
+NVX_MOTION_V40 ExpertMotion(std::uint8_t dayNight)
+{
+    NVX_MOTION_V40 motion = DeviceMotion();
+    motion.byConfigurationMode = 1;
+    motion.byDayNightCtrl = dayNight;
+    motion.struBeginTime = NVX_DAYNIGHT_TIME{8, 0, 0, {}};
+    motion.struEndTime = NVX_DAYNIGHT_TIME{20, 30, 0, {}};
+    for (int i = 0; i < NVX_MAX_MOTION_AREAS; ++i) {
+        NVX_MOTION_AREA& area = motion.struArea[i];
+        area.fX = area.fY = area.fWidth = area.fHeight = 0;
+        for (int set = 0; set < 3; ++set) {
+            area.struSet[set].byObjectSize = static_cast<std::uint8_t>(10 * set + i + 5);
+            area.struSet[set].bySensitivity = static_cast<std::uint8_t>(10 * set + i + 6);
+        }
+    }
+    motion.struArea[0].fX = 0.5f;
+    motion.struArea[0].fWidth = 0.25f;
+    motion.struArea[0].fHeight = 1.0f;
+    motion.struArea[1].fWidth = 0.25f;
+    motion.struArea[1].fHeight = 0.25f;
+    return motion;
+}
+
+class MotionExpertTest : public MotionEventConfigTest
+{
+protected:
+    void LoadExpert(std::uint8_t dayNight)
+    {
+        AddRecorder("MOT-E", "Expert Recorder", 93, {"Hall"}, kExpertAbility);
+        Deliver();
+        PutMotion("MOT-E", 1, ExpertMotion(dayNight));
+        ASSERT_TRUE(Load("Hall_Expert Recorder"));
+        ASSERT_TRUE(m_pPage->PlayWindow()->IsLiveViewWorking());
+    }
+    CMotionAreaExpertHandler& Handler() const
+    {
+        return *m_pPage->PlayWindow()->GetEventAreaController()->GetMotionExpertHandler();
+    }
+};
+
+// The record's areas are drawn as pixels of the 352 x 288 drawing area, and
+// without a press in the drawing a save keeps them exactly as loaded, even
+// after the delete buttons.
+TEST_F(MotionExpertTest, TheAreasAreDrawnAndOnlyADrawingChangesThem)
+{
+    LoadExpert(0);
+    EXPECT_FALSE(m_form.m_pWidget_Expert->isHidden());
+    ASSERT_EQ(m_form.m_pcomboBox_RegionID->count(), 8);
+    EXPECT_EQ(m_form.m_pcomboBox_RegionID->itemText(0), QStringLiteral("Area1"));
+    EXPECT_EQ(m_form.m_pcomboBox_SwitchDayNight->count(), 3);
+    EXPECT_EQ(Handler().m_rcAreas[0], QRect(QPoint(176, 0), QPoint(263, 287)));
+    EXPECT_EQ(Handler().m_rcAreas[1], QRect(QPoint(0, 0), QPoint(87, 71)));
+    EXPECT_FALSE(m_pPage->IsChanged()) << "what was shown reads back as read";
+    corvane::test::Screenshot(QStringLiteral("event-expert-areas"), m_pFrame.get());
+
+    m_form.m_pBtnDelete->click();
+    EXPECT_FALSE(m_pPage->IsChanged()) << "a deletion without a press in the drawing is not saved";
+
+    // A press on area 2 in the drawing: the drawn rectangles now count, the
+    // deleted one as none.
+    m_form.m_pcomboBox_RegionID->setCurrentIndex(1);
+    QTest::mouseClick(m_pPage->PlayWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
+    ASSERT_TRUE(m_pPage->IsChanged());
+    ClickSave();
+    const NVX_MOTION_V40 saved = Motion("MOT-E", 1);
+    EXPECT_EQ(saved.struArea[0].fWidth, 0.0f);
+    EXPECT_EQ(saved.struArea[0].fHeight, 0.0f);
+    EXPECT_FLOAT_EQ(saved.struArea[1].fWidth, 88.0f / 352);
+    EXPECT_FLOAT_EQ(saved.struArea[1].fHeight, 72.0f / 288);
+    EXPECT_FALSE(m_pPage->PlayWindow()->GetEventAreaController()->GetMotionStatus()) << "a save clears it";
+}
+
+// The sliders edit the selected area's set of the switch mode in use: the
+// off set, or the day or night set; filling them writes nothing.
+TEST_F(MotionExpertTest, TheSlidersEditTheSelectedAreasSetOfTheModeInUse)
+{
+    LoadExpert(0);
+    EXPECT_EQ(m_form.m_pSlider_Sensitivity_Expert->maximum(), 100);
+    EXPECT_EQ(m_form.m_pSlider_Sensitivity_Expert->value(), 6) << "area 1, off set";
+    EXPECT_TRUE(m_form.m_pcomboBox_DayAndNight->isHidden());
+    m_form.m_pSlider_Sensitivity_Expert->setValue(40);
+    EXPECT_EQ(m_form.m_pSensitivityLineEdit->text(), QStringLiteral("40"));
+
+    m_form.m_pcomboBox_SwitchDayNight->setCurrentIndex(1);  // autoSwitch
+    EXPECT_FALSE(m_form.m_pcomboBox_DayAndNight->isHidden());
+    EXPECT_TRUE(m_form.m_ptimeEdit_Schedule_start->isHidden());
+    m_form.m_pcomboBox_DayAndNight->setCurrentIndex(1);  // night
+    EXPECT_EQ(m_form.m_pSlider_Proportion->minimum(), 2);
+    EXPECT_EQ(m_form.m_pSlider_Proportion->maximum(), 70);
+    m_form.m_pcomboBox_RegionID->setCurrentIndex(1);  // Area2
+    EXPECT_EQ(m_form.m_pSlider_Proportion->value(), 26) << "area 2, night set";
+    m_form.m_pSlider_Proportion->setValue(33);
+    m_pPage->OnSenLineEditChanged(QStringLiteral("44"));
+    EXPECT_EQ(m_form.m_pSlider_Sensitivity_Expert->value(), 44);
+    ClickSave();
+
+    NVX_MOTION_V40 expected = ExpertMotion(0);
+    expected.byDayNightCtrl = 1;
+    expected.struArea[0].struSet[NVX_MOTION_SET_OFF].bySensitivity = 40;
+    expected.struArea[1].struSet[NVX_MOTION_SET_NIGHT].byObjectSize = 33;
+    expected.struArea[1].struSet[NVX_MOTION_SET_NIGHT].bySensitivity = 44;
+    EXPECT_EQ(Differences(Motion("MOT-E", 1), expected), std::vector<std::size_t>());
+}
+
+// A scheduled switch starting at or after its end is refused with a tip;
+// an earlier start is saved with the times.
+TEST_F(MotionExpertTest, TheScheduledSwitchMustStartBeforeItEnds)
+{
+    const struct
+    {
+        const char* what;
+        QTime start, end;
+        bool saved;
+    } cases[] = {
+        {"08:00 to 08:00", QTime(8, 0), QTime(8, 0), false},
+        {"08:00 to 08:01", QTime(8, 0), QTime(8, 1), true},
+    };
+    LoadExpert(2);
+    EXPECT_FALSE(m_form.m_ptimeEdit_Schedule_start->isHidden());
+    EXPECT_EQ(m_form.m_ptimeEdit_Schedule_end->time(), QTime(20, 30));
+    for (const auto& c : cases) {
+        m_form.m_ptimeEdit_Schedule_start->setTime(c.start);
+        m_form.m_ptimeEdit_Schedule_end->setTime(c.end);
+        ClickSave();
+        QLabel* tip = corvane::test::ShownTip();
+        EXPECT_EQ(tip && tip->text() == QStringLiteral("The start time should be earlier than end time."), !c.saved)
+            << c.what;
+        QToolTip::hideText();
+        const NVX_MOTION_V40 saved = Motion("MOT-E", 1);
+        EXPECT_EQ(saved.struBeginTime.byHour, 8) << c.what;
+        EXPECT_EQ(saved.struEndTime.byHour, c.saved ? 8 : 20) << c.what;
+        EXPECT_EQ(saved.struEndTime.byMinute, c.saved ? 1 : 30) << c.what;
+    }
 }
 
 }  // namespace motion_event_config_test

@@ -11,11 +11,8 @@
 #include "Dataloom/PublicClientController.h"
 #include "ui/EventManagement/ChanCtrlEventConfig.h"
 #include "ui/EventManagement/CrossDeviceEventWidget.h"
-#include "ui/EventManagement/DefocusEventConfig.h"
 #include "ui/EventManagement/EventCardLinkWidget.h"
 #include "ui/EventManagement/RegionEventConfig.h"
-#include "ui/EventManagement/SceneChangeEventConfig.h"
-#include "ui/EventManagement/TamperEventConfig.h"
 #include "ui_EventManagement.h"
 
 namespace unconfigurable_event_config_test {
@@ -48,9 +45,6 @@ TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothi
         QWidget* formPage;
         Factory make;
     } cases[] = {
-        {"tamper", m_form.pageCover, Make<CTamperEventConfig>()},
-        {"defocus", m_form.pageDefocus, Make<CDefocusEventConfig>()},
-        {"scene change", m_form.pageScene, Make<CSceneChangeEventConfig>()},
         {"arming region", m_form.m_pTabWidgetPage4, Make<CRegionEventConfig>()},
         {"card link", m_form.m_pTabWidgetCardLink, Make<ACC::CEventCardLinkWidget>()},
         {"cross device", m_form.m_pTabWidgetCrossDevice, Make<ACC::CCrossDeviceEventWidget>()},

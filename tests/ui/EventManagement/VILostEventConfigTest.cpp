@@ -128,10 +128,7 @@ protected:
         Dataloom::CInformationMgr().CloseAllNotices();
         Dataloom::CInformationMgr().ClearEventList();
     }
-    static bool Failed(const char* camera)
-    {
-        return Events().contains(QString::fromLatin1(kTitle) + "\n" + camera);
-    }
+    static bool Failed(const char* camera) { return Events().contains(QString::fromLatin1(kTitle) + "\n" + camera); }
     void ChooseCopyTargets(const std::vector<std::pair<std::string, std::string>>& cameras, bool enable, bool schedule,
                            bool clientAction, bool linkedCamera)
     {
@@ -158,12 +155,23 @@ TEST_F(VILostEventConfigTest, ALoadShowsTheRecordAndReadsItBackUnchanged)
     } cases[] = {
         {"on with bit 0x04", 1, NVX_HANDLE_ENABLE | NVX_HANDLE_ALARMOUT, 4, {1}, true, {"A->2"}},
         {"on without bit 0x04", 1, NVX_HANDLE_ALARMOUT, 4, {1}, false, {"A->2"}},
-        {"a word of 0x100 is on and kept", 0x100, NVX_HANDLE_ENABLE | NVX_HANDLE_ALARMOUT, 4, {0, 1}, true, {"A->1", "A->2"}},
+        {"a word of 0x100 is on and kept",
+         0x100,
+         NVX_HANDLE_ENABLE | NVX_HANDLE_ALARMOUT,
+         4,
+         {0, 1},
+         true,
+         {"A->1", "A->2"}},
         {"count 0 marks nothing", 1, NVX_HANDLE_ENABLE | NVX_HANDLE_ALARMOUT, 0, {0, 1}, true, {}},
         {"count 1 marks the first", 1, NVX_HANDLE_ENABLE | NVX_HANDLE_ALARMOUT, 1, {1, 0}, true, {"A->2"}},
         {"a negative count marks nothing", 1, NVX_HANDLE_ENABLE | NVX_HANDLE_ALARMOUT, -5, {0}, true, {}},
-        {"an entry beyond the table marks nothing", 1, NVX_HANDLE_ENABLE | NVX_HANDLE_ALARMOUT, 4, {5000, 0},
-         true, {"A->1"}},
+        {"an entry beyond the table marks nothing",
+         1,
+         NVX_HANDLE_ENABLE | NVX_HANDLE_ALARMOUT,
+         4,
+         {5000, 0},
+         true,
+         {"A->1"}},
         {"no outputs without bit 0x08", 1, NVX_HANDLE_ENABLE, 4, {0}, true, {}},
     };
     for (const auto& c : cases) {
@@ -326,6 +334,30 @@ TEST_F(VILostEventConfigTest, DeviceCallsRunOffTheGuiThread)
     Site().SetCallDelay(nullptr);
     EXPECT_TRUE(onGuiThread.isEmpty()) << onGuiThread.join(' ').toStdString();
     EXPECT_EQ(Loss("VIL-G", 1).dwEnableVILostAlarm, 0u);
+}
+
+// An alarm device lists the outputs its basic capability numbers, "A->1"
+// on, 0-based in the record, and no IP outputs: ranges 1-4 and 1-2 make six.
+TEST_F(VILostEventConfigTest, AnAlarmDeviceListsTheOutputsOfItsTwoRanges)
+{
+    AddSiteAlarmDevice({"VIL-A", "Alarm Station", 95, {"Yard"}, 1, {1, 2}, "VideoPicAbility", kAbility}, {1, 4},
+                       {1, 2});
+    Deliver();
+    NVX_VILOST_V40 loss = DeviceLoss();
+    loss.dwRelAlarmOut[0] = 4;  // A->5
+    loss.dwRelAlarmOut[1] = NVX_EMPTY_ENTRY;
+    PutLoss("VIL-A", 1, loss);
+    ASSERT_TRUE(Load("Yard_Alarm Station"));
+    EXPECT_EQ(RowTexts(*m_form.m_pTableWidget_VILost_Alarmout),
+              (QStringList{"A->1", "A->2", "A->3", "A->4", "A->5", "A->6"}));
+    EXPECT_EQ(CheckedRows(*m_form.m_pTableWidget_VILost_Alarmout), QStringList{"A->5"});
+
+    m_form.m_pTableWidget_VILost_Alarmout->SetCheckState(5, 0, true);  // A->6
+    ClickSave();
+    const NVX_VILOST_V40 saved = Loss("VIL-A", 1);
+    EXPECT_EQ(saved.dwRelAlarmOut[0], 4u);
+    EXPECT_EQ(saved.dwRelAlarmOut[1], 5u);
+    EXPECT_EQ(saved.dwRelAlarmOut[2], NVX_EMPTY_ENTRY);
 }
 
 // The page as the operator sees it.
