@@ -25,7 +25,10 @@
 #include "logical/System/ToolbarConfig.h"
 #include "logical/System/SystemManager.h"
 #include "ui/Public/ClientObjects.h"
+#include "ui/SystemOption/SystemOptionWidget/AlarmSoundWidget.h"
+#include "ui/SystemOption/SystemOptionWidget/SysOptAlarmSound.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptFileSettings.h"
+#include "ui/SystemOption/SystemOptionWidget/SysOptKeyboardJoystick.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptPreviewSettings.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptSysInfo.h"
 #include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
@@ -103,6 +106,8 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type
     connect(m_ui->m_pChkAutoSyncTime, &QCheckBox::clicked, this, &CSystemOptionWidget::OnChkAutoSyncTime);
     connect(m_ui->m_pDefaultBtn, &QPushButton::clicked, this, &CSystemOptionWidget::OnDefault);
     connect(m_ui->m_pSaveBtn, &QPushButton::clicked, this, &CSystemOptionWidget::OnSave);
+    connect(m_ui->m_pSoundTableView, &CAlarmSoundWidget::SignalPlayAlarmSound, this,
+            &CSystemOptionWidget::OnAlarmSoundPlay);
     GetCloseBtn()->disconnect(this);
     connect(GetCloseBtn(), &QPushButton::clicked, this, &CSystemOptionWidget::OnClose);
     setFixedSize(800, 725);
@@ -150,8 +155,23 @@ void CSystemOptionWidget::LoadSystemCfg()
          [](Ui::CSysOptWidget& ui, QWidget* parent, int login) -> std::unique_ptr<Corvane::CBaseSysOpt> {
              return std::make_unique<Corvane::CSysOptFileSettings>(ui, parent, login);
          }},
+        {SystemOptionType::KeyboardAndJoystick, QT_TR_NOOP("Keyboard And Joystick"), "Keyboard.png",
+         [](Ui::CSysOptWidget& ui, QWidget* parent, int login) -> std::unique_ptr<Corvane::CBaseSysOpt> {
+             return std::make_unique<Corvane::CSysOptKeyboardJoystick>(ui, parent, login);
+         }},
+        {SystemOptionType::AlarmSound, QT_TR_NOOP("Alarm Sound"), "AlarmSound.png",
+         [](Ui::CSysOptWidget& ui, QWidget* parent, int login) -> std::unique_ptr<Corvane::CBaseSysOpt> {
+             return std::make_unique<Corvane::CSysOptAlarmSound>(ui, parent, login);
+         }},
     };
+    // A device's network page is not one of the client's own.
+    m_ui->m_pStackedWidget->removeWidget(m_ui->pageNwkSet);
+    const bool keyboardPage = Corvane::ClientConfig() && Corvane::ClientConfig()->IsEnableNetandJoystickCheck();
+    if (!keyboardPage)
+        m_ui->m_pStackedWidget->removeWidget(m_ui->pageKey);
     for (const auto& page : pages) {
+        if (page.type == SystemOptionType::KeyboardAndJoystick && !keyboardPage)
+            continue;
         m_vecSysOpt.push_back(page.make(*m_ui, this, m_lLoginID));
         m_vecPageTypes.push_back(page.type);
         auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(kIconDir) + QString::fromLatin1(page.icon)),
@@ -169,6 +189,16 @@ void CSystemOptionWidget::SetPageHeaders()
                    tr("(Capture mode, download files, search record, etc.).")));
     m_ui->m_pFileInfoLabel->setText(HeaderText(tr("Configure the saving path for record files, captured images,"),
                                                tr("remote configuration files, etc.")));
+    m_ui->m_pKeyBoardLbl->setText(
+        HeaderText(tr("Configure keyboard COM joystick,"), tr("keyboard and USB joystick shortcuts, etc.")));
+    m_ui->m_pKeyboardJoystickLbl->setText(tr("Keyboard And USB Joystick Settings") + QStringLiteral(":"));
+    m_ui->m_pTableView->setFocusPolicy(Qt::NoFocus);
+    m_ui->m_pAlarmSoundInfoLabel->setText(HeaderText(tr("Configure alarm sound for motion detection, video abnormal,"),
+                                                     tr("alarm input and device abnormal, etc.")));
+    m_ui->m_pServerAuthLabel->setText(HeaderText(tr("Configure Server Component Authentication Certification"),
+                                                 tr("(Export or Import the certification).")));
+    for (QLabel* header : {m_ui->m_pKeyBoardLbl, m_ui->m_pAlarmSoundInfoLabel, m_ui->m_pServerAuthLabel})
+        header->setStyleSheet(QStringLiteral("QLabel{border-width:4px; border-radius:4px; padding:4px;}"));
     for (QLabel* header : {m_ui->m_pGeneralInfoLabel, m_ui->m_pPreviewInfoLabel, m_ui->m_pFileInfoLabel})
         header->setStyleSheet(QStringLiteral("QLabel{border-width:4px; border-radius:4px; padding:4px;}"));
 }
