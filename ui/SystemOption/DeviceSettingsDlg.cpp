@@ -7,6 +7,7 @@
 #include "Dataloom/UserPermission.h"
 #include "libFoundry/Log.h"
 #include "ui/Public/ClientObjects.h"
+#include "ui/SystemOption/SystemOptionResources.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptNetSettings.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptServerAuthSettings.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptSysParam.h"
@@ -32,6 +33,7 @@ CDeviceSettingsDlg::CDeviceSettingsDlg(int loginID, const std::string& deviceGUI
     : CorvaGUIToolkit::CBaseDialog(parent), m_ui(std::make_unique<Ui::CSysOptWidget>())
 {
     setObjectName(QStringLiteral("CDeviceSettingsDlg"));
+    InitSystemOptionResources();
     m_ui->setupUi(GetSetUpUiWidget());
     SetCloseBtnVisible(true);
     SetTitle(tr("Device Settings"));

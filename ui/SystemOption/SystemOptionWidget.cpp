@@ -25,6 +25,7 @@
 #include "logical/System/ToolbarConfig.h"
 #include "logical/System/SystemManager.h"
 #include "ui/Public/ClientObjects.h"
+#include "ui/SystemOption/SystemOptionResources.h"
 #include "ui/SystemOption/SystemOptionWidget/AlarmSoundWidget.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptAlarmSound.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptFileSettings.h"
@@ -91,6 +92,7 @@ void WriteLocalParamLog()
 CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type mode)
     : CorvaGUIToolkit::CBaseDialog(parent), m_ui(std::make_unique<Ui::CSysOptWidget>()), m_eType(mode)
 {
+    InitSystemOptionResources();
     m_ui->setupUi(GetSetUpUiWidget());
     SetCloseBtnVisible(true);
     SetTitle(tr("System Option"));

@@ -136,11 +136,6 @@ TEST_F(DeviceSettingsPagesTest, TheNetworkPageShowsTheRecordsAtTheirOffsets)
     EXPECT_EQ(Field<QLabel>(*dialog, "m_pNICTypeLabel")->text(), QStringLiteral("10M/100M/1000M Auto"));
     EXPECT_TRUE(dialog->CurrentPage()->m_bLoaded);
     EXPECT_TRUE(NoticeTexts().isEmpty());
-    Screenshot(QStringLiteral("DeviceSettingsNetworkGeneral"), dialog.get());
-    Field<QTabWidget>(*dialog, "m_pNetConfigTable")->setCurrentIndex(1);
-    Screenshot(QStringLiteral("DeviceSettingsNetworkDDNS"), dialog.get());
-    Field<QTabWidget>(*dialog, "m_pNetConfigTable")->setCurrentIndex(2);
-    Screenshot(QStringLiteral("DeviceSettingsNetworkNTP"), dialog.get());
 }
 
 TEST_F(DeviceSettingsPagesTest, AShortOrFailedReadLeavesThePageUnloaded)
@@ -193,6 +188,26 @@ TEST_F(DeviceSettingsPagesTest, AnAddressTooLongForItsFieldIsRefusedNeverCut)
         const NVX_NETCFG_V30 stored = StoredBlock<NVX_NETCFG_V30>(1000);
         const std::string kept(reinterpret_cast<const char*>(&stored) + 4, strnlen(reinterpret_cast<const char*>(&stored) + 4, 16));
         EXPECT_EQ(kept, c.accepted ? std::string(c.address) : std::string("192.0.2.40")) << c.name;
+    }
+}
+
+TEST_F(DeviceSettingsPagesTest, EachTabShowsTheDevicesOwnValues)
+{
+    const auto dialog = Open();
+    Screenshot(QStringLiteral("DeviceSettingsNetworkGeneral"), dialog.get());
+    const struct
+    {
+        const char* tab;
+        const char* field;
+        const char* text;
+    } cases[] = {
+        {"DeviceSettingsNetworkDDNS", "m_plineEdit_ServerName", ""},
+        {"DeviceSettingsNetworkNTP", "m_plineEdit_Server", "ntp.site.local"},
+    };
+    for (int tab = 0; tab < int(std::size(cases)); ++tab) {
+        Field<QTabWidget>(*dialog, "m_pNetConfigTable")->setCurrentIndex(tab + 1);
+        EXPECT_EQ(Text(*dialog, cases[tab].field), QString::fromLatin1(cases[tab].text)) << cases[tab].tab;
+        Screenshot(QString::fromLatin1(cases[tab].tab), dialog.get());
     }
 }
 
