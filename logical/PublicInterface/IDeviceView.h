@@ -9,6 +9,7 @@ class QWidget;
 namespace corvane {
 
 class IDeviceLogTools;
+class IDeviceSettingsTools;
 
 // The device page a device-manager plug-in shows on the device tab of the
 // device-management panel, with the rows of its node in the device-type
@@ -33,6 +34,9 @@ public:
     // The client's log tools for the page's recorder-edition devices; a page
     // without such devices needs none.
     virtual void SetDeviceLogTools(IDeviceLogTools* /*tools*/) {}
+    // The client's settings of an online maker device; a page without such
+    // devices needs none.
+    virtual void SetDeviceSettingsTools(IDeviceSettingsTools* /*tools*/) {}
 };
 
 }  // namespace corvane

@@ -14,6 +14,7 @@ enum CItemDataRole : int
     PageTagRole = 356,                 // page tag of a paged row ("Page001")
     StoredCheckStateRole = 360,        // check state kept per item
     CheckLimitRole = 365,              // header: the largest number of checked items; unset: no limit
+    ChoiceListRole = 366,              // the texts an edited cell may take (a QStringList); the editor offers them
     HeaderCheckableRole = 386,         // header section with a check box tied to the rows
     ColumnTypeRole = 387,              // header: the kind of a file list's column
     ColumnWidthRole = 388,             // header: the column's width in pixels

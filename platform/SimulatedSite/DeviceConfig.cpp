@@ -63,13 +63,13 @@ constexpr ConfigBlockKind kConfigBlocks[] = {
     {100, 101, 132},           // device record, older form
     {128, 129, 68},            // time zone and daylight saving time
     {134, 135, 108},           // FTP
-    {224, 225, 80},            // NTP
+    {224, 225, 80, false},     // NTP
     {230, 231, 1156},          // NFS
     {305, kNoWrite, 1048},     // Wi-Fi access points
     {307, 306, 296},           // Wi-Fi (written with the lower command)
     {309, 308, 8},             // Wi-Fi work mode
     {1000, 1001, 1956},        // network
-    {1010, 1011, 1900},        // DDNS
+    {1010, 1011, 1900, false}, // DDNS
     {1012, 1013, 564},         // e-mail
     {1024, 1025, 1020},        // alarm-input settings, older form, per input number
     {1036, 1037, 492},         // RS-232
@@ -189,11 +189,16 @@ void CDeviceConfig::SetDescriber(Describer describer)
     m_describer = std::move(describer);
 }
 
+int CDeviceConfig::KeptChannel(std::uint32_t readCommand, int channel)
+{
+    return readCommand == kDeviceRecordBlock ? -1 : channel;
+}
+
 std::optional<std::vector<std::uint8_t>> CDeviceConfig::Stored(const std::string& device, std::uint32_t readCommand,
                                                                int channel, int group) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_mapBlocks.find(ConfigKey(device, readCommand, channel, group));
+    const auto found = m_mapBlocks.find(ConfigKey(device, readCommand, KeptChannel(readCommand, channel), group));
     return found == m_mapBlocks.end() ? std::nullopt : std::optional<std::vector<std::uint8_t>>(found->second);
 }
 
@@ -206,7 +211,8 @@ std::optional<std::vector<std::uint8_t>> CDeviceConfig::DefaultFor(const ConfigB
     if (!bytes)
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto initial = m_mapInitial.find(ConfigKey(device, kind.readCommand, channel, group));
+    const auto initial =
+        m_mapInitial.find(ConfigKey(device, kind.readCommand, KeptChannel(kind.readCommand, channel), group));
     if (initial != m_mapInitial.end()) {
         for (const auto& [offset, value] : initial->second)
             (*bytes)[offset] = value;
@@ -263,7 +269,7 @@ bool CDeviceConfig::Write(const std::string& device, std::uint32_t readCommand, 
         else
             m_mapLockLeft.erase({device, channel});
     }
-    m_mapBlocks[ConfigKey(device, readCommand, channel, group)] = std::move(bytes);
+    m_mapBlocks[ConfigKey(device, readCommand, KeptChannel(readCommand, channel), group)] = std::move(bytes);
     // The device took the block; a store that cannot be written says so in the log.
     if (m_pStore)
         m_pStore->Save(m_mapBlocks);
@@ -277,7 +283,7 @@ bool CDeviceConfig::SetInitial(const std::string& device, std::uint32_t readComm
     if (!kind || (!patch.empty() && patch.rbegin()->first >= kind->size))
         return false;
     std::lock_guard<std::mutex> lock(m_mutex);
-    ConfigPatch& initial = m_mapInitial[ConfigKey(device, readCommand, channel, group)];
+    ConfigPatch& initial = m_mapInitial[ConfigKey(device, readCommand, KeptChannel(readCommand, channel), group)];
     for (const auto& [offset, value] : patch)
         initial[offset] = value;
     return true;

@@ -45,7 +45,13 @@ inline constexpr std::uint32_t kDeviceTimeBlock = 431;     // 24 bytes
 // zoom state (12, 1 zoomed) and the layout (13, 0 a single pane).
 inline constexpr std::uint32_t kZeroChannelZoomBlock = 1107;
 inline constexpr std::size_t kZeroChannelLayoutOffset = 13;
-inline constexpr std::uint32_t kDeviceRecordBlock = 1100;  // 180 bytes, channel -1
+// The device record, 180 bytes, one per device: channels 0 and -1 name it alike.
+inline constexpr std::uint32_t kDeviceRecordBlock = 1100;
+// The network (1,956 bytes), DDNS (1,900) and NTP (80) records, channel -1.
+// DDNS and NTP begin with their fields, not with a size word.
+inline constexpr std::uint32_t kNetworkBlock = 1000;
+inline constexpr std::uint32_t kDDNSBlock = 1010;
+inline constexpr std::uint32_t kNtpBlock = 224;
 inline constexpr std::uint32_t kIPChannelBlock = 1062;     // 50,792 bytes, the channel is the group number
 // A storage server's switches of one channel, 456 bytes: byte 68 is set
 // while the server keeps the additional information (statistics) of the camera it records.
@@ -266,6 +272,9 @@ public:
 
 private:
     using Key = std::tuple<std::string, std::uint32_t, int>;
+
+    // The channel a block is kept under: -1 for a block of the whole device.
+    static int KeptChannel(std::uint32_t readCommand, int channel);
 
     std::optional<std::vector<std::uint8_t>> Stored(const std::string& device, std::uint32_t readCommand, int channel,
                                                     int group) const;

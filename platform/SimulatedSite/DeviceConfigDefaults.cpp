@@ -6,6 +6,7 @@
 #include "SimulatedSite/SiteRecords.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace simsite {
@@ -134,6 +135,54 @@ const RecordingInfo* FindRecording(const DeviceInfo& device, int channel)
 void PutText(std::uint8_t* field, std::size_t fieldSize, const std::string& text)
 {
     std::memcpy(field, text.data(), std::min(text.size(), fieldSize - 1));
+}
+
+// "V4.2.1" packed as the device record keeps it: major, minor and build
+// number in the top byte, the next byte and the low 16 bits.
+std::uint32_t PackedVersion(const std::string& text)
+{
+    unsigned major = 0, minor = 0, build = 0;
+    if (std::sscanf(text.c_str(), "V%u.%u.%u", &major, &minor, &build) < 2)
+        return 0;
+    return (std::min(major, 255u) << 24) | (std::min(minor, 255u) << 16) | std::min(build, 65535u);
+}
+
+// The IPv4 address the device is reached by; empty for another kind.
+std::string Ipv4Of(const DeviceInfo& device)
+{
+    const bool ipv4 = !device.address.empty() && device.address.size() < 16 &&
+                      device.address.find_first_not_of("0123456789.") == std::string::npos;
+    return ipv4 ? device.address : std::string();
+}
+
+// The device's network as a recorder shows it: its address and port, a
+// /24 network with the gateway at .1, the gateway as DNS server, HTTP on 80
+// and a gigabit link.
+void FillNetwork(const DeviceInfo& device, std::vector<std::uint8_t>& bytes)
+{
+    const std::string address = Ipv4Of(device);
+    if (!address.empty()) {
+        const std::string gateway = address.substr(0, address.rfind('.') + 1) + "1";
+        PutText(bytes.data() + 4, 16, address);
+        PutText(bytes.data() + 148, 16, "255.255.255.0");
+        PutText(bytes.data() + 1052, 16, gateway);
+        PutText(bytes.data() + 1552, 16, gateway);
+    }
+    PutWord(bytes, 292, 5);
+    const std::uint16_t port = device.port;
+    std::memcpy(bytes.data() + 296, &port, sizeof(port));
+    const std::uint16_t http = 80;
+    std::memcpy(bytes.data() + 1406, &http, sizeof(http));
+}
+
+// Time from the site's own server every hour, off until switched on.
+void FillNtp(std::vector<std::uint8_t>& bytes)
+{
+    PutText(bytes.data(), 64, "ntp.site.local");
+    const std::uint16_t interval = 60;
+    std::memcpy(bytes.data() + 64, &interval, sizeof(interval));
+    const std::uint16_t port = 123;
+    std::memcpy(bytes.data() + 70, &port, sizeof(port));
 }
 
 // Where a recorded camera is reached: its address as IPv4 (from 116), IPv6
@@ -350,7 +399,19 @@ bool FillDescribed(const DeviceInfo& device, const Shape& shape, std::uint32_t c
     switch (command) {
         case kDeviceRecordBlock:
             FillDeviceRecord(device, shape, bytes);
+            PutWord(bytes, 92, PackedVersion(device.softwareVersion));
             break;
+        case kNetworkBlock:
+            FillNetwork(device, bytes);
+            break;
+        case kNtpBlock:
+            FillNtp(bytes);
+            break;
+        case kRtspBlock: {
+            const std::uint16_t rtsp = 554;
+            std::memcpy(bytes.data() + 4, &rtsp, sizeof(rtsp));
+            break;
+        }
         case kIPChannelBlock:
             return FillIPChannelGroup(device, shape, channel, bytes);
         case kIPAlarmOutputBlock:

@@ -16,7 +16,10 @@ struct DeviceInfo;
 // standard-configuration events; a zero channel shows its panes unzoomed. A described device (device not null) shows in its
 // blocks what the site knows of it:
 // - device record: local alarm inputs and outputs, analog and IP channels,
-//   first analog channel number, device type;
+//   first analog channel number, device type, software version;
+// - network: the device's IPv4 address and port, a /24 mask, the gateway
+//   (.1, also the DNS server), HTTP port 80, a gigabit link; NTP: the site's
+//   server hourly, port 123, switched off; RTSP: port 554;
 // - IP channel groups: the device's channels after its analog ones, 64 a
 //   group, IP channel i drawing its stream from IP device i + 1; a storage
 //   server's recording gives the IP device the camera's address and port

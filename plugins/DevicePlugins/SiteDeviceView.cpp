@@ -8,6 +8,7 @@
 #include "NuvexSDK/DeviceConfig.h"
 #include "libFoundry/Log.h"
 #include "logical/PublicInterface/IDeviceLogTools.h"
+#include "logical/PublicInterface/IDeviceSettingsTools.h"
 #include "logical/PublicInterface/ISystemManager.h"
 #include "logical/PublicInterface/IUserConfig.h"
 
@@ -169,9 +170,13 @@ void CSiteDeviceView::BuildPage()
     addBtn->setObjectName(QStringLiteral("m_pAddBtn"));
     m_pDeleteBtn = new QPushButton(tr("Delete"), m_pPage);
     m_pDeleteBtn->setObjectName(QStringLiteral("m_pDeleteBtn"));
+    m_pSettingsBtn = new QPushButton(tr("Device Settings"), m_pPage);
+    m_pSettingsBtn->setObjectName(QStringLiteral("m_pSettingsBtn"));
+    m_pSettingsBtn->setVisible(m_family == simsite::DeviceFamily::Marb);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(addBtn);
     buttons->addWidget(m_pDeleteBtn);
+    buttons->addWidget(m_pSettingsBtn);
     buttons->addStretch();
 
     m_pDevices = new QStandardItemModel(0, kColumnCount, m_pPage);
@@ -189,6 +194,7 @@ void CSiteDeviceView::BuildPage()
     layout->addWidget(m_pTable);
     connect(addBtn, &QPushButton::clicked, this, &CSiteDeviceView::OnAddBtnClicked);
     connect(m_pDeleteBtn, &QPushButton::clicked, this, &CSiteDeviceView::OnDeleteBtnClicked);
+    connect(m_pSettingsBtn, &QPushButton::clicked, this, &CSiteDeviceView::OnSettingsBtnClicked);
     connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CSiteDeviceView::OnSelectionChanged);
     m_pTable->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -284,6 +290,36 @@ void CSiteDeviceView::OnDeleteBtnClicked()
 void CSiteDeviceView::OnSelectionChanged()
 {
     m_pDeleteBtn->setEnabled(m_pTable->selectionModel()->hasSelection());
+    m_pSettingsBtn->setEnabled(m_pSettingsTools && SelectedOnlineDevice().has_value());
+}
+
+void CSiteDeviceView::SetDeviceSettingsTools(corvane::IDeviceSettingsTools* tools)
+{
+    m_pSettingsTools = tools;
+    if (m_pPage)
+        OnSelectionChanged();
+}
+
+std::optional<simsite::DeviceInfo> CSiteDeviceView::SelectedOnlineDevice() const
+{
+    const QModelIndexList selected = SelectedRows();
+    if (m_family != simsite::DeviceFamily::Marb || selected.size() != 1)
+        return std::nullopt;
+    const int id = selected.front().data(kDeviceIDRole).toInt();
+    for (const simsite::DeviceInfo& device : m_book.Devices()) {
+        if (device.id == id && device.loginID >= 0)
+            return device;
+    }
+    return std::nullopt;
+}
+
+// The settings are the client's; they check the operator's rights themselves
+// and open read-only without them.
+void CSiteDeviceView::OnSettingsBtnClicked()
+{
+    const std::optional<simsite::DeviceInfo> device = SelectedOnlineDevice();
+    if (m_pSettingsTools && device)
+        m_pSettingsTools->OpenDeviceSettings(device->loginID, device->guid, m_pPage);
 }
 
 }  // namespace DevicePlugins

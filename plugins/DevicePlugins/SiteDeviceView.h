@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
 #include <string>
 
 class QPushButton;
@@ -17,6 +18,7 @@ class QMenu;
 
 namespace corvane {
 class IDeviceLogTools;
+class IDeviceSettingsTools;
 class ISystemManager;
 }
 
@@ -61,6 +63,8 @@ public:
     void UpdateView() override;
     bool GetSelectDevGUIID(std::string& guid, int& reason) override;
     void SetDeviceLogTools(corvane::IDeviceLogTools* tools) override { m_pLogTools = tools; }
+    // "Device Settings" opens them for the one online maker device selected.
+    void SetDeviceSettingsTools(corvane::IDeviceSettingsTools* tools) override;
     // The menu of the device in that table row: "Log Search" and "Open Log
     // File" for a PC-based recorder edition device while the client offers
     // its log tools; null for any other row. The caller runs and deletes it.
@@ -69,6 +73,7 @@ public:
 private slots:
     void OnAddBtnClicked();
     void OnDeleteBtnClicked();
+    void OnSettingsBtnClicked();
     void OnSelectionChanged();
     void OnDeviceMenuRequested(const QPoint& pos);
 
@@ -77,14 +82,18 @@ private:
     bool MayManage();
     // The name cells of the selected rows.
     QModelIndexList SelectedRows() const;
+    // The one device selected while it is online; none otherwise.
+    std::optional<simsite::DeviceInfo> SelectedOnlineDevice() const;
 
     CSiteDeviceBook m_book;
     const simsite::DeviceFamily m_family;
     corvane::ISystemManager* m_pSystemManager = nullptr;
     corvane::IDeviceLogTools* m_pLogTools = nullptr;
+    corvane::IDeviceSettingsTools* m_pSettingsTools = nullptr;
     QPointer<QWidget> m_pPage;
     QTableView* m_pTable = nullptr;
     QPushButton* m_pDeleteBtn = nullptr;
+    QPushButton* m_pSettingsBtn = nullptr;
     QStandardItemModel* m_pDevices = nullptr;
     QStandardItemModel* m_pTypeModel = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "logical/PublicInterface/IClientManagerPluginAPI.h"
 #include "logical/PublicInterface/IDeviceView.h"
 #include "ui/ResourceManage/StornixLogTools.h"
+#include "ui/SystemOption/DeviceSettingsTools.h"
 #include "ui/MainWindow/PageTexts.h"
 #include "ui/Public/ClientObjects.h"
 #include "ui/ResourceManage/AddDeviceTypeDlg.h"
@@ -231,12 +232,14 @@ void CResourceMgr::AddPluginPages()
 {
     // Without state of its own, and outliving every page it is handed to.
     static CStornixLogTools s_stornixLogTools;
+    static CDeviceSettingsTools s_deviceSettingsTools;
     for (corvane::IClientManagerPluginAPI* plugin : CDeviceResourceModel::ManagerPlugins()) {
         corvane::IDeviceView* view = plugin->GetDeviceView();
         QWidget* page = view ? view->GetViewWidget() : nullptr;
         if (!page)
             continue;
         view->SetDeviceLogTools(&s_stornixLogTools);
+        view->SetDeviceSettingsTools(&s_deviceSettingsTools);
         switch (CDeviceResourceModel::KindOfPlugin(
             *plugin, {CDeviceResourceModel::MarbDevice, CDeviceResourceModel::TransportThirdPartyDevice,
                       CDeviceResourceModel::SkyletDevice, CDeviceResourceModel::FerrantDevice,

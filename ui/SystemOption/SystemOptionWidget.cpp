@@ -36,10 +36,14 @@
 #include "logical/PublicInterface/IClientAppPluginAPI.h"
 #include "ui/MainWindow/AppPluginList.h"
 #include "ui/Public/ClientObjects.h"
+#include "ui/SystemOption/SystemOptionResources.h"
+#include "ui/SystemOption/SystemOptionWidget/AlarmSoundWidget.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptAccessControlSettings.h"
+#include "ui/SystemOption/SystemOptionWidget/SysOptAlarmSound.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptEmailSettings.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptFileSettings.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptImage.h"
+#include "ui/SystemOption/SystemOptionWidget/SysOptKeyboardJoystick.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptPreviewSettings.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptSysInfo.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptToolbarSettings.h"
@@ -108,6 +112,12 @@ bool Always()
     return true;
 }
 
+// Keyboards and joysticks are set up only where the client checks for them.
+bool HasKeyboardPage()
+{
+    return Corvane::ClientConfig() && Corvane::ClientConfig()->IsEnableNetandJoystickCheck();
+}
+
 template <typename Page>
 std::unique_ptr<Corvane::CBaseSysOpt> MakePage(Ui::CSysOptWidget& ui, QWidget* parent, int login)
 {
@@ -135,7 +145,7 @@ void WriteLocalParamLog()
 CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type mode)
     : CorvaGUIToolkit::CBaseDialog(parent), m_ui(std::make_unique<Ui::CSysOptWidget>()), m_eType(mode)
 {
-    Q_INIT_RESOURCE(SystemOption);
+    InitSystemOptionResources();
     m_ui->setupUi(GetSetUpUiWidget());
     SetCloseBtnVisible(true);
     SetTitle(tr("System Option"));
@@ -156,6 +166,8 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type
     connect(m_ui->m_pChkAutoSyncTime, &QCheckBox::clicked, this, &CSystemOptionWidget::OnChkAutoSyncTime);
     connect(m_ui->m_pDefaultBtn, &QPushButton::clicked, this, &CSystemOptionWidget::OnDefault);
     connect(m_ui->m_pSaveBtn, &QPushButton::clicked, this, &CSystemOptionWidget::OnSave);
+    connect(m_ui->m_pSoundTableView, &CAlarmSoundWidget::SignalPlayAlarmSound, this,
+            &CSystemOptionWidget::OnAlarmSoundPlay);
     GetCloseBtn()->disconnect(this);
     connect(GetCloseBtn(), &QPushButton::clicked, this, &CSystemOptionWidget::OnClose);
     setFixedSize(800, 725);
@@ -218,6 +230,10 @@ void CSystemOptionWidget::LoadSystemCfg()
          &MakePage<Corvane::CSysOptFileSettings>},
         {SystemOptionType::Toolbar, QT_TR_NOOP("Toolbar"), "Toolbar.png", &Ui::CSysOptWidget::pageToolbar, &Always,
          &MakePage<Corvane::CSysOptToolbarSettings>},
+        {SystemOptionType::KeyboardAndJoystick, QT_TR_NOOP("Keyboard And Joystick"), "Keyboard.png",
+         &Ui::CSysOptWidget::pageKey, &HasKeyboardPage, &MakePage<Corvane::CSysOptKeyboardJoystick>},
+        {SystemOptionType::AlarmSound, QT_TR_NOOP("Alarm Sound"), "AlarmSound.png", &Ui::CSysOptWidget::pageAlarm,
+         &Always, &MakePage<Corvane::CSysOptAlarmSound>},
         {SystemOptionType::Email, QT_TR_NOOP("Email"), "Email.png", &Ui::CSysOptWidget::pageEmail, &Always,
          &MakePage<Corvane::CSysOptEmailSettings>},
         {SystemOptionType::VideoIntercom, QT_TR_NOOP("VideoIntercom"), "Intercom.png", &Ui::CSysOptWidget::pageIntercom,

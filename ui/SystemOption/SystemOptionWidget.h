@@ -9,6 +9,7 @@
 #include "CorvaGUIToolkit/BaseDialog.h"
 #include "ui/SystemOption/SystemOptionType.h"
 #include "ui/SystemOption/SystemOptionWidget/BaseSysOpt.h"
+#include "ui/SystemOption/SystemOptionWidget/SysOptHost.h"
 
 class QSound;
 struct tagNVX_UTILS_SMTP_PARAM;
@@ -21,7 +22,7 @@ class CSysOptWidget;
 // The client's options dialog: the list of setting pages, the selected page,
 // and Default and Save below. Each page loads the first time it is shown;
 // leaving or closing a changed page offers to save it first. Run modally.
-class CSystemOptionWidget : public CorvaGUIToolkit::CBaseDialog
+class CSystemOptionWidget : public CorvaGUIToolkit::CBaseDialog, public Corvane::ISysOptHost
 {
     Q_OBJECT
 
@@ -30,7 +31,7 @@ public:
     ~CSystemOptionWidget() override;
 
     SystemOptionType::Type GetOptionType() const { return m_eType; }
-    bool HasWritePermission() const { return m_bWritePermission; }
+    bool HasWritePermission() const override { return m_bWritePermission; }
 
     // Saves one page and tells the operator what its report asks for.
     void SaveAndPrompt(Corvane::CBaseSysOpt* page);

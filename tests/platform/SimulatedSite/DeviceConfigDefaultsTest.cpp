@@ -173,4 +173,50 @@ TEST_F(DeviceConfigDefaultsTest, DefaultsFollowTheDescriptionAsItChanges)
     EXPECT_EQ(WordAt(Block("NVR", 1026, 3), 0), 0u);
 }
 
+TEST_F(DeviceConfigDefaultsTest, ARecorderHoldsItsNetworkTimeAndVersion)
+{
+    const auto text = [](const std::vector<std::uint8_t>& bytes, std::size_t offset, std::size_t width) {
+        const auto* field = reinterpret_cast<const char*>(bytes.data() + offset);
+        return std::string(field, strnlen(field, width));
+    };
+    const std::vector<std::uint8_t> network = Block("NVR", 1000, -1);
+    const struct
+    {
+        const char* what;
+        std::size_t offset;
+        const char* text;
+    } texts[] = {
+        {"its address", 4, "192.0.2.1"},
+        {"a /24 mask", 148, "255.255.255.0"},
+        {"the gateway at .1", 1552, "192.0.2.1"},
+        {"the gateway as DNS server", 1052, "192.0.2.1"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(text(network, t.offset, 16), t.text) << t.what;
+    EXPECT_EQ(network[296] | network[297] << 8, 8000) << "its port";
+    EXPECT_EQ(network[1406] | network[1407] << 8, 80) << "HTTP";
+    const std::vector<std::uint8_t> ntp = Block("NVR", 224, -1);
+    EXPECT_EQ(text(ntp, 0, 64), "ntp.site.local") << "the record begins with the server, not a size word";
+    EXPECT_EQ(ntp[70] | ntp[71] << 8, 123);
+    const std::vector<std::uint8_t> ddns = Block("NVR", 1010, -1);
+    EXPECT_EQ(ddns[0], 0) << "DDNS off";
+    EXPECT_EQ(ddns[1], 0) << "the first server type";
+}
+
+TEST_F(DeviceConfigDefaultsTest, TheDeviceRecordIsOneForTheWholeDevice)
+{
+    std::vector<std::uint8_t> record = Block("NVR", 1100, -1);
+    record[40] = 1;
+    ASSERT_TRUE(m_site.Config().Write("NVR", 1100, -1, record));
+    EXPECT_EQ(Block("NVR", 1100, 0)[40], 1) << "written on -1, read on channel 0";
+    record[40] = 0;
+    ASSERT_TRUE(m_site.Config().Write("NVR", 1100, 0, record));
+    EXPECT_EQ(Block("NVR", 1100, -1)[40], 0);
+
+    DeviceInfo versioned{"VER", "Versioned recorder", "192.0.2.3", 8000, 1};
+    versioned.softwareVersion = "V4.2.1";
+    ASSERT_TRUE(m_site.AddDevice(versioned));
+    EXPECT_EQ(WordAt(Block("VER", 1100, 0), 92), (4u << 24) | (2u << 16) | 1u) << "its software version";
+}
+
 }  // namespace device_config_defaults_test

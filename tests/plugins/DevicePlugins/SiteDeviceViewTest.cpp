@@ -22,6 +22,7 @@
 #include "logical/PublicInterface/AbstractSkyletStruct.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
 #include "logical/PublicInterface/IDeviceLogTools.h"
+#include "logical/PublicInterface/IDeviceSettingsTools.h"
 #include "logical/PublicInterface/ISystemManager.h"
 #include "logical/PublicInterface/IUserConfig.h"
 
@@ -611,6 +612,42 @@ TEST_F(SiteCaptureTest, ACaptureIsTheChannelsPictureWrittenAtItsPathAndTold)
     channel->UnregisterObserver(&recorder);
     for (corvane::IAbstractChannel* copy : channels)
         manager.DestroyAbstractChannelCopy(copy);
+}
+
+TEST_F(SiteDeviceViewTest, DeviceSettingsOpenForTheOneOnlineDeviceSelected)
+{
+    struct CTools : corvane::IDeviceSettingsTools
+    {
+        void OpenDeviceSettings(int loginHandle, const std::string& deviceGUID, QWidget* parent) override
+        {
+            opened.emplace_back(loginHandle, deviceGUID);
+            EXPECT_NE(parent, nullptr);
+        }
+        std::vector<std::pair<int, std::string>> opened;
+    } tools;
+    const auto select = [this](const QStringList& names) {
+        Table()->clearSelection();
+        for (const QString& name : names)
+            Table()->selectionModel()->select(Rows()->index(Names().indexOf(name), 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    QPushButton* settings = Button("m_pSettingsBtn");
+    ASSERT_NE(settings, nullptr);
+    select({QStringLiteral("Lobby Recorder")});
+    EXPECT_FALSE(settings->isEnabled()) << "the client gave no settings";
+    m_view->SetDeviceSettingsTools(&tools);
+    EXPECT_TRUE(settings->isEnabled());
+    settings->click();
+    ASSERT_EQ(tools.opened.size(), 1u);
+    EXPECT_EQ(tools.opened.front(), std::make_pair(1, std::string("REC-1")));
+    select({});
+    EXPECT_FALSE(settings->isEnabled()) << "nothing selected";
+    ASSERT_TRUE(m_site->LogOut(1));
+    m_view->UpdateView();
+    select({QStringLiteral("Lobby Recorder")});
+    EXPECT_FALSE(settings->isEnabled()) << "an offline device";
+    settings->click();
+    EXPECT_EQ(tools.opened.size(), 1u);
 }
 
 }  // namespace SiteDeviceViewTest

@@ -6,7 +6,7 @@
 #include "CorvaGUIToolkit/ToolTip.h"
 #include "libFoundry/Singleton.h"
 #include "logical/System/SystemManager.h"
-#include "ui/SystemOption/SystemOptionWidget.h"
+#include "ui/SystemOption/SystemOptionWidget/SysOptHost.h"
 
 namespace Corvane {
 
@@ -22,8 +22,8 @@ corvane::CSystemConfig* CBaseSysOpt::SystemConfig()
 
 bool CBaseSysOpt::HasWritePermission() const
 {
-    const auto* dialog = qobject_cast<const CSystemOptionWidget*>(m_pParent);
-    return dialog && dialog->HasWritePermission();
+    const auto* host = dynamic_cast<const ISysOptHost*>(m_pParent);
+    return host && host->HasWritePermission();
 }
 
 }  // namespace Corvane

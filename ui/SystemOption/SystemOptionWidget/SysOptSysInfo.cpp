@@ -6,6 +6,7 @@
 #include "CorvaGUIToolkit/IntValidator.h"
 #include "CorvaGUIToolkit/ToolTip.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/WaitWatcher.h"
 #include "CorvaGUIToolkit/WidgetMaximizeManager.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/InformationMgr.h"
@@ -32,11 +33,20 @@ std::uint16_t PortOf(const QLineEdit* field)
     return field->text().toUShort();
 }
 
-// Taken by another program: only asked of a port other than the one in use now.
-bool TakenElsewhere(int port, int portInUse)
+// Taken by another program: only asked of a port other than the one in use
+// now. Asking may take seconds, so it runs off the GUI thread while the
+// operator sees the wait dialog.
+bool TakenElsewhere(int port, int portInUse, QWidget* parent)
 {
-    QString owner;
-    return port != portInUse && IsPortUsed(static_cast<unsigned int>(port), owner);
+    if (port == portInUse)
+        return false;
+    bool taken = false;
+    CorvaGUIToolkit::CWaitWatcher().Run(parent, QStringLiteral(":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif"),
+                                        Corvane::CSysOptSysInfo::tr("Processing..."), [port, &taken] {
+                                            QString owner;
+                                            taken = IsPortUsed(static_cast<unsigned int>(port), owner);
+                                        });
+    return taken;
 }
 
 const char* const kPortEmpty = QT_TRANSLATE_NOOP("Corvane::CSysOptSysInfo", "The port number can not be empty.");
@@ -309,22 +319,22 @@ bool CSysOptSysInfo::CheckInputValid() const
     const int registration = IntOf(m_ui.m_pLineEditRegistrationPort);
     const int alarm = IntOf(m_ui.m_pLineEditAlarmPort);
     const int nginx = PortOf(m_ui.m_pLineEditNginxPort);
-    if (upgradeShown && TakenElsewhere(upgrade, CUpgradeServerConfigHelper::GetPort())) {
+    if (upgradeShown && TakenElsewhere(upgrade, CUpgradeServerConfigHelper::GetPort(), m_pParent)) {
         RefuseField(upgradeField, tr("Saving failed. Upgrade Server Port conflict, please reconfigure."), true);
         return false;
     }
-    if (TakenElsewhere(registration, config->GetRuntimeTethraCMSPort()) || registration == upgrade) {
+    if (TakenElsewhere(registration, config->GetRuntimeTethraCMSPort(), m_pParent) || registration == upgrade) {
         RefuseField(m_ui.m_pLineEditRegistrationPort,
                     tr("Saving failed. Registration Management Server Port conflict, please reconfigure."), true);
         return false;
     }
-    if (TakenElsewhere(alarm, config->GetRuntimeTethraAMSPort()) || alarm == registration || alarm == upgrade) {
+    if (TakenElsewhere(alarm, config->GetRuntimeTethraAMSPort(), m_pParent) || alarm == registration || alarm == upgrade) {
         RefuseField(m_ui.m_pLineEditAlarmPort,
                     tr("Saving failed. Alarm Management Server Port conflict, please reconfigure."), true);
         return false;
     }
     if (nginx == alarm || nginx == registration || nginx == upgrade ||
-        TakenElsewhere(nginx, config->GetRuntimeNginxPort())) {
+        TakenElsewhere(nginx, config->GetRuntimeNginxPort(), m_pParent)) {
         RefuseField(m_ui.m_pLineEditNginxPort, tr("Saving failed. Web Server Port conflict, please reconfigure."),
                     true);
         return false;
