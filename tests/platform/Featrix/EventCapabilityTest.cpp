@@ -439,6 +439,8 @@ TEST(EventCapabilityDemoSiteTest, TheRecorderCamerasOfferMotionAndAllButOneFaceD
     site.Reset();
 }
 
+// The two event cameras of the demo site: one offering every camera event
+// kind, one offering none.
 TEST(EventCapabilityTest, TheExceptionPartListsTheDeviceTypesInOrderLeavingOutWhatIsNoType)
 {
     const struct
@@ -471,9 +473,8 @@ TEST(EventCapabilityTest, TheExceptionPartListsTheDeviceTypesInOrderLeavingOutWh
         EXPECT_EQ(ability.exception.bSupport, c.support) << c.what;
         EXPECT_EQ(ability.exception.vecTypes, c.types) << c.what;
     }
+}
 
-// The two event cameras of the demo site: one offering every camera event
-// kind, one offering none.
 TEST(EventCapabilityDemoSiteTest, OneEventCameraOffersEveryKindAndTheOtherNone)
 {
     CSite& site = *CSite::Instance();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <QDir>
+#include <QPushButton>
 #include <QThreadPool>
 #include <QImage>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "CorvaGUIToolkit/ToolButton.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
+#include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/Site.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
