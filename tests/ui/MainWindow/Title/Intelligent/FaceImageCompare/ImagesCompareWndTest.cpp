@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QThreadPool>
 #include <QImage>
+#include <QPushButton>
 #include <QToolButton>
 
+#include "NuvexSDK/NuvexSDK.h"
 #include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/PicLabelList.h"
