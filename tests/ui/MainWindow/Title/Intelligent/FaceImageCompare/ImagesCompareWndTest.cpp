@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QThreadPool>
 #include <QImage>
+#include <QPushButton>
 #include <QToolButton>
 
+#include "NuvexSDK/NuvexSDK.h"
 #include "CorvaGUIToolkit/ChaseDialog.h"
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/PicLabelList.h"
