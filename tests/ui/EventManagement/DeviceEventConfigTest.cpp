@@ -28,6 +28,7 @@
 #include "libFoundry/Singleton.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
+#include "controller/Plugin/PluginManager.h"
 #include "logical/System/SystemManager.h"
 #include "platform/Dataloom/ClientControllerSite.h"
 #include "support/LogCapture.h"

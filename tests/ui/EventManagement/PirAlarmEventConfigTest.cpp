@@ -12,6 +12,7 @@
 
 #include "CameraEventPageTest.h"
 #include "support/Screenshot.h"
+#include "CorvaGUIToolkit/BaseDialog.h"
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/ValidateLineEdit.h"

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QThreadPool>
 #include <QImage>
-#include <QPushButton>
 #include <QToolButton>
 
 #include "NuvexSDK/NuvexSDK.h"
@@ -20,7 +19,6 @@
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "CorvaGUIToolkit/ToolButton.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
-#include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/Site.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
