@@ -16,6 +16,7 @@
 #include "Featrix/PictureSearchDescriptions.h"
 #include "Rewindcore/PictureSearchParams.h"
 #include "SimulatedSite/PictureSearchSite.h"
+#include "logical/PublicInterface/IAbstractDevice.h"
 #include "platform/Rewindcore/RewindcoreSite.h"
 
 namespace picture_search_site {
@@ -34,6 +35,20 @@ inline simsite::PictureSearchRates PictureRates()
     rates.libraryPersons = 30;
     return rates;
 }
+
+// The recorder as the device-manager plug-in shows it.
+class CRecorderDevice : public corvane::IAbstractDevice
+{
+public:
+    std::string GetPluginID() const override { return "test"; }
+    corvane::LoginParam GetLoginParam() const override
+    {
+        corvane::LoginParam login;
+        login.Address = Recorder().address;
+        login.Port = Recorder().port;
+        return login;
+    }
+};
 
 // Its requests are public: test cases are tables of lambdas.
 class CPictureSearchSiteTest : public CRewindcoreSiteTest

@@ -26,20 +26,6 @@ using CorvaPlayWindow::CSearchHFPDImageFileController;
 using corvane::test::CSearchSignalLog;
 using Signals = std::vector<std::string>;
 
-// The recorder as the device-manager plug-in shows it.
-class CRecorderDevice : public corvane::IAbstractDevice
-{
-public:
-    std::string GetPluginID() const override { return "test"; }
-    corvane::LoginParam GetLoginParam() const override
-    {
-        corvane::LoginParam login;
-        login.Address = Recorder().address;
-        login.Port = Recorder().port;
-        return login;
-    }
-};
-
 class SearchHFPDImageFileControllerTest : public CPictureSearchControllerTest
 {
 protected:
