@@ -25,8 +25,11 @@
 #include "NuvexSDK/RecorderRecords.h"
 #include "SimulatedSite/Site.h"
 #include "logical/Common/InterfaceSet.h"
+#include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "support/ThreadGate.h"
+#include "ui/Stornix/DiskConfigDialog.h"
+#include "ui/Stornix/DiskConfigInterface.h"
 
 namespace disk_config_widget_test {
 
@@ -402,6 +405,41 @@ TEST_F(DiskConfigWidgetTest, FormatNeedsItsRightAndRebootItsOwn)
     EXPECT_EQ(m_asked.back(), "No shutdown & reboot privilege.");
     EXPECT_EQ(Started(), std::vector<int>{0});
     EXPECT_EQ(Site()->Config().RebootCount(kGuid), 0);
+}
+
+TEST_F(DiskConfigWidgetTest, TheDiskManagementEntryOpensThePageInItsHostDialog)
+{
+    SetDisks({{0, 953869, 402113, 0, 0, 'C'}, {1, 1907729, 1907729, 1, 1, 'D'}, {2, 500, 600, 7, 4, 'E'}});
+    Corvane::CDiskConfigInterface entry;
+    EXPECT_EQ(entry.GetFrameID(), "DiskManagement");
+    EXPECT_EQ(entry.GetPanelName(), "Disk Management");
+    EXPECT_EQ(entry.GetPanelDescription(), "Configure video storage location and space.");
+    EXPECT_FALSE(entry.GetPanelIcon().isNull());
+    EXPECT_FALSE(entry.GetTabIcon().isNull());
+    EXPECT_FALSE(entry.GetMenuIcon().isNull());
+    EXPECT_EQ(entry.GetOperatorView(), nullptr);
+
+    Corvane::CDiskConfigDialog dialog(nullptr);
+    EXPECT_EQ(dialog.size(), QSize(800, 600));
+    auto* page = dialog.findChild<Corvane::CDiskConfigWidget*>();
+    ASSERT_NE(page, nullptr);
+    auto* table = page->findChild<CorvaGUIToolkit::CTableWidget*>("m_pHDDTreeView");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table->TopLevelItemCount() == 3; }, kPatience));
+    EXPECT_EQ(dialog.GetCancelBtn()->text(), "Close");
+    table->SetCheckState(0, 0, true);
+    table->selectionModel()->select(table->GetIndex(0, 3), QItemSelectionModel::Select);
+    table->selectionModel()->select(table->GetIndex(0, 4), QItemSelectionModel::Select);
+    auto* chart = page->findChild<CorvaGUIToolkit::CPieChartView*>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->Slices().size(), 2u) << "the used and free cells of the selected row";
+    corvane::test::Screenshot("disk-management", &dialog);
+
+    CDialogScript::Push(0, "Corvane::CDiskConfigDialog");
+    entry.ShowDialog(nullptr);
+    const auto shown = CDialogScript::Journal();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().ClassName, "Corvane::CDiskConfigDialog");
+    EXPECT_EQ(shown.back().Title, "Disk Management");
 }
 
 TEST(PieChartViewTest, DrawsOnlyColouredPositiveCellsOfItsModel)
