@@ -53,6 +53,9 @@ struct Permission
         UserManage = 407,
         EventConfig = 408,
         CustomSplitConfig = 409,
+        // The recorder edition's own disk and power rights.
+        ShutdownReboot = 410,
+        FormatDisk = 411,
         AccessControllerConfig = 412,
         AlarmHostControllerConfig = 420,
         FerrantPanelConfig = 421,

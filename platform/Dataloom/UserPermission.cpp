@@ -46,6 +46,8 @@ const RightPair kRights[] = {
     {Permission::UserManage, UserPermission::UserManage},
     {Permission::EventConfig, UserPermission::EventConfig},
     {Permission::CustomSplitConfig, UserPermission::CustomSplitConfig},
+    {Permission::ShutdownReboot, UserPermission::ShutdownReboot},
+    {Permission::FormatDisk, UserPermission::FormatDisk},
     {Permission::AccessControllerConfig, UserPermission::AccessControllerConfig},
     {Permission::AlarmHostControllerConfig, UserPermission::AlarmHostControllerConfig},
     {Permission::FerrantPanelConfig, UserPermission::FerrantPanelConfig},

@@ -50,6 +50,8 @@ enum Type : std::int32_t
     UserManage = 407,
     EventConfig = 408,
     CustomSplitConfig = 409,
+    ShutdownReboot = 410,
+    FormatDisk = 411,
     AccessControllerConfig = 412,
     AlarmHostControllerConfig = 420,
     FerrantPanelConfig = 421,

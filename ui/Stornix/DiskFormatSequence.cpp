@@ -69,3 +69,11 @@ void CDiskFormatSequence::Tick()
         m_listFailed << StornixDisks::FailedDiskText(m_vecDisks[m_nCurrent]);
     Next();
 }
+
+void CDiskFormatSequence::Abandon()
+{
+    if (m_state == State::Formatting && m_nHandle >= 0)
+        m_calls.close(m_nHandle);
+    m_nHandle = -1;
+    m_state = State::Idle;
+}

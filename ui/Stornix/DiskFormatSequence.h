@@ -40,6 +40,8 @@ public:
 
     void Begin(std::vector<int> disks);
     void Tick();
+    // Ends a running sequence at once, releasing the format handle it holds.
+    void Abandon();
 
     State GetState() const { return m_state; }
     // The disk (from 0) being formatted; -1 when none is.
