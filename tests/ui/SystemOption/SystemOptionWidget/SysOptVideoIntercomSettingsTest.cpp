@@ -1,5 +1,6 @@
 #include "ui/SystemOption/SystemOptionWidget/SysOptVideoIntercomSettings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
