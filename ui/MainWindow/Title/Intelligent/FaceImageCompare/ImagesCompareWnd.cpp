@@ -42,7 +42,7 @@ constexpr char kNextOn[] =
 constexpr char kNextOnBordered[] =
     "QToolButton#m_pBtnNextLocal{border-image:url(:/Corvane/Icon/Images/Public/Icon/right_sel.png);"
     "border-color: rgb(216, 216, 216);border: 1px solid;} \n";
-constexpr char kPanelBorder[] = "border: 1px solid rgb(217, 218, 220);";
+constexpr char kCompareWndPanelBorder[] = "border: 1px solid rgb(217, 218, 220);";
 
 // What one detection works on and gives back: shared with the pool task,
 // which may outlive a wait the operator cancelled.
@@ -108,7 +108,7 @@ void Ui_CImagesCompareWnd::setupUi(QFrame* window)
     frame = new QFrame(window);
     frame->setObjectName(QStringLiteral("frame"));
     frame->setFixedHeight(38);
-    frame->setStyleSheet(QStringLiteral("QFrame#frame{") + QLatin1String(kPanelBorder) + QStringLiteral("}"));
+    frame->setStyleSheet(QStringLiteral("QFrame#frame{") + QLatin1String(kCompareWndPanelBorder) + QStringLiteral("}"));
     frame->setFrameShape(QFrame::NoFrame);
     frame->setFrameShadow(QFrame::Sunken);
     auto* addLayout = new QHBoxLayout(frame);
@@ -126,7 +126,7 @@ void Ui_CImagesCompareWnd::setupUi(QFrame* window)
     m_pMulPicWidgetLocal = new QWidget(window);
     m_pMulPicWidgetLocal->setObjectName(QStringLiteral("m_pMulPicWidgetLocal"));
     m_pMulPicWidgetLocal->setFixedHeight(82);
-    m_pMulPicWidgetLocal->setStyleSheet(QStringLiteral("QWidget#m_pMulPicWidgetLocal{") + QLatin1String(kPanelBorder) +
+    m_pMulPicWidgetLocal->setStyleSheet(QStringLiteral("QWidget#m_pMulPicWidgetLocal{") + QLatin1String(kCompareWndPanelBorder) +
                                         QStringLiteral("}"));
     auto* strip = new QHBoxLayout(m_pMulPicWidgetLocal);
     strip->setSpacing(0);

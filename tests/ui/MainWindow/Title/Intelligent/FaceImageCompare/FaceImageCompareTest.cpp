@@ -18,6 +18,7 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include "CorvaGUIToolkit/BaseDialogWithBottom.h"
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/Label.h"
