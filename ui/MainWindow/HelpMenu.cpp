@@ -22,6 +22,7 @@
 #include "ui/CorvaApplication/LayoutManager.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
 #include "ui/CorvaApplication/StartUpObject.h"
+#include "ui/Guide/GuideDialog.h"
 #include "ui/MainWindow/AppPluginList.h"
 #include "ui/MainWindow/BaseDragFrame.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
@@ -38,6 +39,8 @@ const char kHelpMenuTipPicture[] = ":/Corvane/TvwallSence/Images/TvwallSence/Tip
 const char kHelpMenuLicences[] = "Open Source Software Licenses.txt";
 // The video-wall page's frame ID, which is also its plug-in's ID.
 const char kHelpMenuVideoWall[] = "MosaiqPlugin";
+// Any guide type but the alarm host's opens the general guide.
+constexpr int kHelpMenuGeneralGuide = 0;
 
 // The language pictures, by language number.
 const char* const kHelpMenuLanguagePictures[CHelpMenu::kLastLanguage + 1] = {
@@ -94,6 +97,7 @@ CHelpMenu::CHelpMenu(QWidget* parent) : CMenu(tr("&Help"), parent)
 
 void CHelpMenu::AddGuides()
 {
+    addAction(MenuIcon("Guide.png"), tr("Open Guide"), this, &CHelpMenu::OnOpenGuide);
     if (HelpMenuHasPlugin(QStringLiteral("MosaiqPlugin")))
         m_pVideoWallGuide = addAction(MenuIcon("VideoWallGuide.png"), tr("Open Video Wall Guide"), this,
                                       &CHelpMenu::OnOpenVideoWallGuide);
@@ -138,7 +142,12 @@ QUrl CHelpMenu::TargetFileUrl(const QString& name)
     return QUrl::fromLocalFile(QFileInfo(CorvaGUIToolkit::GetTargetPathFile(name)).absoluteFilePath());
 }
 
-void CHelpMenu::OnOpenGuide() {}
+// The general guide: the devices, their groups and the record schedule.
+void CHelpMenu::OnOpenGuide()
+{
+    CGuideDialog dialog(ParentWindow(), kHelpMenuGeneralGuide);
+    dialog.exec();
+}
 
 void CHelpMenu::OnOpenVideoWallGuide()
 {

@@ -19,6 +19,8 @@
 #include "TestAppPlugin.h"
 #include "support/BuildPaths.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
+#include "ui/Guide/GuideDelegate.h"
+#include "ui/Guide/GuideDialog.h"
 #include "ui/MainWindow/ToolDialogs/TextFileDialog.h"
 #include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
 
@@ -146,6 +148,7 @@ protected:
 
 TEST_F(HelpMenuTest, GuidesAreOfferedOnlyForInstalledPlugins)
 {
+    const QStringList general{"Open Guide"};
     const QStringList fixed{"User Manual", " About ", "Resources Overview", "Open Source Software Licenses",
                             "Language"};
     QStringList journal;
@@ -168,7 +171,7 @@ TEST_F(HelpMenuTest, GuidesAreOfferedOnlyForInstalledPlugins)
         m_plugins.Load(c.plugins);
         std::unique_ptr<CHelpMenu> menu(MakeMenu());
         EXPECT_EQ(menu->title(), "&Help");
-        EXPECT_EQ(Texts(*menu), c.guides + fixed);
+        EXPECT_EQ(Texts(*menu), general + c.guides + fixed);
         EXPECT_EQ(Action(*menu, "User Manual")->shortcut(), QKeySequence(Qt::Key_F1));
     }
 }
@@ -441,6 +444,20 @@ TEST_F(HelpMenuTest, GuidesNeedTheirRights)
             EXPECT_EQ(OpenNotices(), allowed ? QStringList() : QStringList{c.refusal}) << c.entry << user;
         }
     }
+}
+
+TEST_F(HelpMenuTest, OpenGuideRunsTheGeneralGuide)
+{
+    std::unique_ptr<CHelpMenu> menu(MakeMenu());
+    bool general = false;
+    CDialogScript::Push({QStringLiteral("Corvane::CGuideDialog"), 0, [&](CorvaGUIToolkit::CBaseDialog& dialog) {
+                             auto* guide = qobject_cast<Corvane::CGuideDialog*>(&dialog);
+                             general = guide && dynamic_cast<Corvane::CGuideDelegate*>(guide->GetDelegate());
+                         }});
+    Action(*menu, "Open Guide")->trigger();
+    EXPECT_EQ(DialogTitles(), QStringList{"Guide"});
+    EXPECT_TRUE(general);
+    EXPECT_EQ(CDialogScript::PendingCount(), 0);
 }
 
 TEST_F(HelpMenuTest, ResourcesOverviewIsOneDialogForTheMenusLife)

@@ -16,6 +16,7 @@ public:
 
     // Stored only; the page repaints when it needs to.
     void SetSelect(bool bSelect);
+    bool IsSelected() const { return m_bSelected; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

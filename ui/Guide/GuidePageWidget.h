@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ui/Guide/AbstractGuideDelegate.h"
+#include "ui/Guide/AbstractPageWidget.h"
+
+class QGridLayout;
+class QStackedWidget;
+
+namespace Corvane {
+class CGuideStepWidget;
+class CRecordSchedule;
+class CResourceMgr;
+}  // namespace Corvane
+
+namespace Ui {
+
+// The general guide's step page: the three-step indicator over the inner pages.
+class CGuidePageWidgetClass
+{
+public:
+    QGridLayout* gridLayout = nullptr;
+    Corvane::CGuideStepWidget* m_pStepFrame = nullptr;
+    QStackedWidget* pGuideWidget = nullptr;
+
+    void setupUi(QFrame* widget);
+};
+
+}  // namespace Ui
+
+namespace Corvane {
+
+// Devices, groups and the record schedule. The first two steps borrow the
+// main window's device-management panel for the page's whole life (the main
+// window shows a screenshot in its place meanwhile) and give it back, on
+// the tab it had, when the page is destroyed; the last is a page of its own.
+class CGuidePageWidget : public CAbstractPageWidget, public CAbstractGuideDelegate
+{
+    Q_OBJECT
+
+public:
+    enum Step
+    {
+        DeviceStep = 0,
+        GroupStep = 1,
+        RecordScheduleStep = 2,
+    };
+
+    explicit CGuidePageWidget(Ui::CGuideDialogClass* form, QWidget* parent = nullptr);
+    ~CGuidePageWidget() override;
+
+    int GetPageType() const override { return GuidePage; }
+    void Home() override;
+    void Previous() override;
+    void Next() override;
+    // Asks to save unsaved record-schedule changes; true.
+    bool Finished() override;
+    // Asks to save when the record schedule is the inner page shown.
+    void PopupSaveInformation();
+
+    int GetStep() const { return m_iStep; }
+    CResourceMgr* GetResourceMgr() const { return m_pResMgrFrame; }
+    const Ui::CGuidePageWidgetClass& GetForm() const { return m_ui; }
+
+private:
+    void BorrowResourceMgr();
+    void ReturnResourceMgr();
+    void ShowInnerPage(int index);
+    void SetPanelTab(int tab);
+    // The buttons every step operation sets alike.
+    void ShowStepButtons();
+
+    Ui::CGuidePageWidgetClass m_ui;
+    CResourceMgr* m_pResMgrFrame = nullptr;  // borrowed, not owned
+    CRecordSchedule* m_pRecordSchedule = nullptr;
+    int m_iOldTabIndex = 0;
+    int m_iStep = DeviceStep;
+};
+
+}  // namespace Corvane
