@@ -255,6 +255,10 @@ void CSystemOptionWidget::LoadSystemCfg()
                                          tr(page.text), m_ui->m_pListWidget);
         item->setToolTip(item->text());
     }
+    // The device pages of the form (network, system parameters, server
+    // authentication) are shown by the device settings window, not here.
+    while (stack->count() > static_cast<int>(m_vecSysOpt.size()))
+        stack->removeWidget(stack->widget(stack->count() - 1));
 }
 
 void CSystemOptionWidget::SetPageHeaders()
@@ -273,9 +277,18 @@ void CSystemOptionWidget::SetPageHeaders()
     m_ui->m_pEmailInfoLabel->setText(HeaderText(tr("Configure Email sending/receiving parameters."), QString()));
     m_ui->m_plabelVideoIntercom->setText(HeaderText(tr("Configure VideoIntercom parameters."), QString()));
     m_ui->m_pAccessControlLabel->setText(HeaderText(tr("Configure AccessControl parameters."), QString()));
+    m_ui->m_pKeyBoardLbl->setText(
+        HeaderText(tr("Configure keyboard COM joystick,"), tr("keyboard and USB joystick shortcuts, etc.")));
+    m_ui->m_pKeyboardJoystickLbl->setText(tr("Keyboard And USB Joystick Settings") + QStringLiteral(":"));
+    m_ui->m_pTableView->setFocusPolicy(Qt::NoFocus);
+    m_ui->m_pAlarmSoundInfoLabel->setText(HeaderText(tr("Configure alarm sound for motion detection, video abnormal,"),
+                                                     tr("alarm input and device abnormal, etc.")));
+    m_ui->m_pServerAuthLabel->setText(HeaderText(tr("Configure Server Component Authentication Certification"),
+                                                 tr("(Export or Import the certification).")));
     for (QLabel* header : {m_ui->m_pGeneralInfoLabel, m_ui->m_pPreviewInfoLabel, m_ui->m_pImageInfoLabel,
                            m_ui->m_pFileInfoLabel, m_ui->m_pToolbarInfoLabel, m_ui->m_pEmailInfoLabel,
-                           m_ui->m_plabelVideoIntercom, m_ui->m_pAccessControlLabel})
+                           m_ui->m_plabelVideoIntercom, m_ui->m_pAccessControlLabel, m_ui->m_pKeyBoardLbl,
+                           m_ui->m_pAlarmSoundInfoLabel, m_ui->m_pServerAuthLabel})
         header->setStyleSheet(QStringLiteral("QLabel{border-width:4px; border-radius:4px; padding:4px;}"));
 }
 

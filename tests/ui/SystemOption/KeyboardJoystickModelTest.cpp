@@ -306,7 +306,7 @@ TEST_F(SysOptKeyboardJoystickTest, WithoutTheKeyboardSwitchTheEmailModeStillFind
         const char* name;
         const char* enabled;
         int rows;
-    } cases[] = {{"with the keyboard page", "true", 5}, {"without it", "false", 4}};
+    } cases[] = {{"with the keyboard page", "true", 8}, {"without it", "false", 7}};
     for (const auto& c : cases) {
         Corvane::ClientConfig()->SaveConfigXml(Dataloom::CClientConfigManager::EnableNetAndJoystickCheck,
                                                QString::fromLatin1(c.enabled), false);

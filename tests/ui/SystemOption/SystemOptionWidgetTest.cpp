@@ -70,8 +70,9 @@ protected:
 
 TEST_F(SystemOptionWidgetTest, EachListRowShowsItsOwnPageAndTheAccessPagesComeWithTheirPlugIn)
 {
-    const QStringList always{"General", "Preview and Playback", "Image", "File", "Toolbar", "Email"};
-    const QStringList alwaysPages{"pageGeneral", "pagePreview", "pageImage", "pageFile", "pageToolbar", "pageEmail"};
+    const QStringList always{"General", "Preview and Playback", "Image", "File", "Toolbar", "Alarm Sound", "Email"};
+    const QStringList alwaysPages{"pageGeneral", "pagePreview", "pageImage", "pageFile",
+                                  "pageToolbar", "pageAlarm",   "pageEmail"};
     QStringList journal;
     CTestAppPlugin access("PortalisPlugin", nullptr, journal);
     CTestAppPlugin other("MosaiqPlugin", nullptr, journal);
