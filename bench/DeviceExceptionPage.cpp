@@ -12,6 +12,7 @@
 // the modal "Processing..." dialog, which closes by itself when the pool's
 // work ends.
 #include <algorithm>
+#include <optional>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -154,20 +155,12 @@ void BM_LoadSaveCopy64(benchmark::State& state)
         ScriptTargets();
         exception.page->OnCopyto();
         dialog += MsSince(chosen);
-        calls.Start();
-        saveStalls.Start();
-        const Clock::time_point saved = Clock::now();
-        exception.page->OnBtnSave();
-        part += MsSince(saved);
-        corvane_bench::TickOnce();
-        saveStalls.Stop();
-        calls.Stop();
+        const std::optional<double> save = corvane_bench::TimedSave(state, *exception.page, calls, saveStalls);
+        if (!save)
+            break;
+        part += *save;
         state.SetIterationTime(part / 1000.0);
         wall += part;
-        if (exception.page->IsChanged() || !Dataloom::CInformationMgr().GetEventList().isEmpty()) {
-            state.SkipWithError("the save and copy did not all succeed");
-            break;
-        }
     }
     const double runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     calls.Report(state, wall);

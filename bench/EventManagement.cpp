@@ -19,6 +19,7 @@
 // 50 ms). The GUI thread waits in the modal "Processing..." dialog, which
 // closes by itself when the pool's work ends: no dialog needs a click.
 #include <algorithm>
+#include <optional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -171,20 +172,12 @@ void BM_LoadSaveCopy64(benchmark::State& state)
         face.page->OnCopyto();
         dialog += MsSince(chosen);
 
-        calls.Start();
-        saveStalls.Start();
-        const Clock::time_point saved = Clock::now();
-        face.page->OnBtnSave();
-        part += MsSince(saved);
-        corvane_bench::TickOnce();
-        saveStalls.Stop();
-        calls.Stop();
+        const std::optional<double> save = corvane_bench::TimedSave(state, *face.page, calls, saveStalls);
+        if (!save)
+            break;
+        part += *save;
         state.SetIterationTime(part / 1000.0);
         wall += part;
-        if (face.page->IsChanged() || !Dataloom::CInformationMgr().GetEventList().isEmpty()) {
-            state.SkipWithError("the save and copy did not all succeed");
-            break;
-        }
     }
     const double runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     calls.Report(state, wall);

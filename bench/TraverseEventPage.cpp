@@ -12,6 +12,7 @@
 // The GUI thread waits in the modal "Processing..." dialog, which closes by
 // itself when the pool's work ends.
 #include <algorithm>
+#include <optional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -130,20 +131,12 @@ void BM_SaveCopy64(benchmark::State& state)
                                                   "m_pCheckBoxArmRegions", "m_pCheckBoxLocalLinkage"});
         line.page->OnCopyto();
 
-        calls.Start();
-        stalls.Start();
-        const Clock::time_point saved = Clock::now();
-        line.page->OnBtnSave();
-        const double part = MsSince(saved);
-        corvane_bench::TickOnce();
-        stalls.Stop();
-        calls.Stop();
+        const std::optional<double> save = corvane_bench::TimedSave(state, *line.page, calls, stalls);
+        if (!save)
+            break;
+        const double part = *save;
         state.SetIterationTime(part / 1000.0);
         wall += part;
-        if (line.page->IsChanged() || !Dataloom::CInformationMgr().GetEventList().isEmpty()) {
-            state.SkipWithError("the save and copy did not all succeed");
-            break;
-        }
     }
     calls.Report(state, wall);
     state.counters["stall_ms"] = stalls.LongestMs();

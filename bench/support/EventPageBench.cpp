@@ -28,6 +28,8 @@
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteFile.h"
+#include "ui/EventManagement/BaseEventConfig.h"
+#include "StallMeter.h"
 #include "StoredTree.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/MessageLoopWorkThread.h"
@@ -86,6 +88,24 @@ void TickOnce()
     QEventLoop loop;
     QTimer::singleShot(0, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+std::optional<double> TimedSave(benchmark::State& state, CBaseEventConfig& page, CDeviceCalls& calls,
+                                CStallMeter& stalls)
+{
+    calls.Start();
+    stalls.Start();
+    const Clock::time_point saved = Clock::now();
+    page.OnBtnSave();
+    const double ms = MsSince(saved);
+    TickOnce();
+    stalls.Stop();
+    calls.Stop();
+    if (page.IsChanged() || !Dataloom::CInformationMgr().GetEventList().isEmpty()) {
+        state.SkipWithError("the save and copy did not all succeed");
+        return std::nullopt;
+    }
+    return ms;
 }
 
 void FillClientActions(CCheckTableWidgetEx& actions, QComboBox& sound)

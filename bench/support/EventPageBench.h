@@ -10,10 +10,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <vector>
 
+class CBaseEventConfig;
 class CCheckTableWidgetEx;
 class CPublicClientController;
 class QComboBox;
@@ -87,6 +89,14 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::string, int> m_byFunction;
 };
+
+class CStallMeter;
+
+// Saves the page with its device calls counted and the GUI thread's stalls
+// metered: the save's milliseconds, or none (the run's error set) when the
+// save and copy did not all succeed.
+std::optional<double> TimedSave(benchmark::State& state, CBaseEventConfig& page, CDeviceCalls& calls,
+                                CStallMeter& stalls);
 
 // Runs the file's benchmarks with the client over the simulated site as the
 // page tests set it up: their operator with every right, the device plug-in,
