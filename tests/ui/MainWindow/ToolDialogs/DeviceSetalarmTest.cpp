@@ -84,6 +84,9 @@ protected:
         m_site.Arming().Set(CDeviceArming::CloudKey(42), {true, false, false, 0, 0});
         Controller()->InitAlarmListener(&m_marb, nullptr, nullptr, &m_skylet, nullptr, nullptr);
         Controller()->SetEnableDeviceMgr(Device::CloudDevice, true);
+        // The device manager keeps the models it was made with: one an earlier
+        // test left behind would point at that test's models.
+        CorvaGUIToolkit::CUiSingleton<CDeviceManager>::ReleaseInstance();
         ASSERT_TRUE(Login("super"));
         Dataloom::CInformationMgr().ClearEventList();
     }
