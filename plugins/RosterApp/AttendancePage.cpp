@@ -19,7 +19,7 @@ QString TimeFramesText(const ShiftScheduleStruct& schedule)
         frames << QStringLiteral("%1 %2-%3")
                       .arg(QString::fromStdString(frame.strName.str()), frame.tmStart.toString(QStringLiteral("HH:mm")),
                            frame.tmEnd.toString(QStringLiteral("HH:mm")));
-    return frames.join(QStringLiteral("; "));
+    return frames.join(QLatin1Char('\n'));
 }
 
 QString YesNo(bool value)
@@ -40,10 +40,13 @@ CAttendancePage::CAttendancePage(const CShiftScheduleStore& store, QWidget* pare
     layout->addWidget(m_pTitle);
     m_pTable = new QTableWidget(0, 6, this);
     m_pTable->setHorizontalHeaderLabels({tr("Shift Name"), tr("Time Frames"), tr("Must Clock In"), tr("Must Clock Out"),
-                                         tr("Late Tolerance (min)"), tr("Early Tolerance (min)")});
+                                         tr("Late (min)"), tr("Early (min)")});
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->verticalHeader()->hide();
+    m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Every text whole: the time frames, a line each, wrap in what the other columns leave.
+    m_pTable->setWordWrap(true);
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     layout->addWidget(m_pTable);
