@@ -19,6 +19,8 @@
 #include "logical/PublicInterface/DeviceCategory.h"
 #include "logical/PublicInterface/ToolbarStruct.h"
 
+class IAttendanceManager;
+class IOrganizationExManager;
 class QWidget;
 
 // The name the tool-bar signal signatures use.
@@ -500,6 +502,15 @@ public:
     // library keeps one.
     void SetOrganizationManager(corvane::IOrganizationManager* manager) { m_pOrganizationManager = manager; }
     corvane::IOrganizationManager* GetOrganizationManager() const { return m_pOrganizationManager; }
+    // The attendance plug-in's shift schedules and organizations, registered
+    // while the plug-in runs; null otherwise.
+    void SetAttendanceManagers(IAttendanceManager* attendance, IOrganizationExManager* organizations)
+    {
+        m_pAttendanceManager = attendance;
+        m_pOrganizationExManager = organizations;
+    }
+    IAttendanceManager* GetAttendanceManager() const { return m_pAttendanceManager; }
+    IOrganizationExManager* GetOrgnizationExManager() const { return m_pOrganizationExManager; }
 
 signals:
     // The device logged in under the login ID went offline; receivers raise the
@@ -639,6 +650,8 @@ private:
     bool m_bHasVideoIntercomPlugin = false;
     corvane::IPersonelManager* m_pPersonelManager = nullptr;
     corvane::IOrganizationManager* m_pOrganizationManager = nullptr;
+    IAttendanceManager* m_pAttendanceManager = nullptr;
+    IOrganizationExManager* m_pOrganizationExManager = nullptr;
 
     bool m_bPortalisLibLoaded = false;
     bool m_bPortalisStarted = false;

@@ -22,6 +22,7 @@
 #include "ui/CorvaApplication/LayoutManager.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
 #include "ui/CorvaApplication/StartUpObject.h"
+#include "ui/Guide/AttendanceGuide.h"
 #include "ui/Guide/GuideDialog.h"
 #include "ui/MainWindow/AppPluginList.h"
 #include "ui/MainWindow/BaseDragFrame.h"
@@ -185,9 +186,20 @@ void CHelpMenu::OnOpenAccessControllerGuide()
         RunUnavailable(tr("Door Access And Video Intercom Guide"));
 }
 
+// The wizard makes a shift schedule: it needs the attendance configuration right.
 void CHelpMenu::OnOpenAddendanceGuide()
 {
-    RunUnavailable(tr("Attendance Guide"));
+    CPublicClientController* controller = HelpMenuController();
+    if (!controller ||
+        !controller->CheckAcsOperRight(UserPermission::AccessControllerConfig, corvane::Permission::AttendanceConfig,
+                                       ParentWindow(), Dataloom::NoPrivilegeNotice))
+        return;
+    CAttendanceGuide guide(ParentWindow());
+    if (guide.exec() != QDialog::Accepted)
+        return;
+    // Looked up again: the modal run may have outlived the controller.
+    if (CPublicClientController* shower = HelpMenuController())
+        shower->ShowAttendanceFrame();
 }
 
 void CHelpMenu::OnTimeOutOpenGuide()

@@ -16,6 +16,7 @@
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/CustomConfigMgr.h"
+#include "Dataloom/InformationMgr.h"
 #include "TestAppPlugin.h"
 #include "support/BuildPaths.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
@@ -443,6 +444,71 @@ TEST_F(HelpMenuTest, GuidesNeedTheirRights)
             EXPECT_EQ(DialogTitles(), allowed ? QStringList{c.dialog} : QStringList()) << c.entry << user;
             EXPECT_EQ(OpenNotices(), allowed ? QStringList() : QStringList{c.refusal}) << c.entry << user;
         }
+    }
+}
+
+// The attendance wizard makes a shift schedule: the guard needs the
+// attendance configuration right, not just any access-control right.
+TEST_F(HelpMenuTest, TheAttendanceGuideNeedsTheAttendanceRightAndOpensTheAttendancePage)
+{
+    QStringList journal;
+    CTestAppPlugin roster("RosterPlugin", nullptr, journal);
+    m_plugins.Load({{&roster, true}});
+    const auto right = [](Permission::Type type, int sub) {
+        Permission permission;
+        permission.type = type;
+        permission.IParam = sub;
+        return permission;
+    };
+    const Permission openPage = right(Permission::OpenPage, -1);
+    const struct
+    {
+        const char* shows;
+        std::vector<Permission> rights;
+        int answer;
+        bool runs;
+        int pagesShown;
+    } cases[] = {
+        {"no access-control right", {openPage}, 1, false, 0},
+        {"door operation only",
+         {openPage, right(Permission::AccessControllerConfig, Permission::DoorOperation)},
+         1,
+         false,
+         0},
+        {"attendance statistics only",
+         {openPage, right(Permission::AccessControllerConfig, Permission::AttendanceStatistics)},
+         1,
+         false,
+         0},
+        {"attendance configuration, the wizard accepted",
+         {openPage, right(Permission::AccessControllerConfig, Permission::AttendanceConfig)},
+         1,
+         true,
+         1},
+        {"attendance configuration, the wizard closed",
+         {openPage, right(Permission::AccessControllerConfig, Permission::AttendanceConfig)},
+         0,
+         true,
+         0},
+    };
+    std::unique_ptr<CHelpMenu> menu(MakeMenu());
+    for (const auto& c : cases) {
+        Users()->UserLogout();
+        ASSERT_TRUE(Users()->FindUserByName("guard")->SetAllPermissions(c.rights));
+        ASSERT_TRUE(Login("guard"));
+        CDialogScript::Clear();
+        Dataloom::CInformationMgr().CloseAllNotices();
+        CDialogScript::Push(c.answer, QStringLiteral("Corvane::CAttendanceGuide"));
+        int pagesShown = 0;
+        const QMetaObject::Connection shown = QObject::connect(
+            Controller(), &CPublicClientController::SignalShowAttendanceFrame, [&pagesShown] { ++pagesShown; });
+
+        Action(*menu, "Open Attendance Guide")->trigger();
+        QObject::disconnect(shown);
+        EXPECT_EQ(DialogTitles(), c.runs ? QStringList{"Attendance Guide"} : QStringList()) << c.shows;
+        EXPECT_EQ(OpenNotices(), c.runs ? QStringList() : QStringList{"You have no permission for this operation."})
+            << c.shows;
+        EXPECT_EQ(pagesShown, c.pagesShown) << c.shows;
     }
 }
 

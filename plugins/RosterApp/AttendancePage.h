@@ -1,0 +1,35 @@
+// Top floor (plugins/): the attendance plug-in's page.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+
+namespace RosterApp {
+
+class CShiftScheduleStore;
+
+// The attendance page: the shift schedules of the store, one row each with
+// its time frames, switches and tolerances; read again each time it shows.
+// The store must outlive the page. GUI thread.
+class CAttendancePage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CAttendancePage(const CShiftScheduleStore& store, QWidget* parent = nullptr);
+
+    void Reload();
+    QTableWidget* GetTable() const { return m_pTable; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const CShiftScheduleStore& m_store;
+    QLabel* m_pTitle = nullptr;
+    QTableWidget* m_pTable = nullptr;
+};
+
+}  // namespace RosterApp
