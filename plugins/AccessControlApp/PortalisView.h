@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMap>
+#include <QWidget>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QStackedWidget;
+
+namespace AccessControlApp {
+
+// The access-control and video-intercom page over the site's hosts: a bar
+// that chooses one of its views (persons, access rights, video intercom),
+// the scene the operator works in, and the chosen view. A wizard that embeds
+// the page chooses the views itself, so the bar is hidden meanwhile. GUI thread.
+class CPortalisView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum View
+    {
+        PersonView = 0,
+        AccessView = 2,
+        IntercomView = 4,
+    };
+    enum Scene
+    {
+        IntercomScene = 1,
+        DoorAccessScene = 2,
+    };
+
+    explicit CPortalisView(QWidget* parent = nullptr);
+
+    // False, changing nothing, for a view the page does not have.
+    bool ShowView(int view);
+    int GetView() const { return m_iView; }
+    void SetEmbedded(bool embedded);
+    bool IsEmbedded() const { return m_bEmbedded; }
+    // The video-intercom scene while the site has intercom stations, until the operator chooses.
+    int GetScene() const;
+    // Reads the site's hosts again.
+    void Reload();
+
+private:
+    void AddView(int view, const QString& name);
+
+    QWidget* m_pViewBar = nullptr;
+    QButtonGroup* m_pViewButtons = nullptr;
+    QComboBox* m_pSceneBox = nullptr;
+    QLabel* m_pViewTitle = nullptr;
+    QStackedWidget* m_pViews = nullptr;
+    QMap<int, QWidget*> m_mapViews;
+    int m_iView = PersonView;
+    bool m_bEmbedded = false;
+};
+
+}  // namespace AccessControlApp
