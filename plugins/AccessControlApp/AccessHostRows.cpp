@@ -128,6 +128,8 @@ void FillTable(QTableWidget& table, const QStringList& headers, const Rows& rows
             table.setItem(row, column, item);
         }
     }
+    // Every column as wide as its texts, so that no name is cut.
+    table.resizeColumnsToContents();
     table.horizontalHeader()->setStretchLastSection(true);
     table.verticalHeader()->hide();
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -37,12 +37,15 @@ CPortalisView::CPortalisView(QWidget* parent) : QWidget(parent)
     m_pSceneBox->addItem(tr("Door Access"), DoorAccessScene);
     header->addWidget(m_pSceneBox);
     layout->addLayout(header);
+    m_pViewHint = new QLabel(this);
+    m_pViewHint->setObjectName(QStringLiteral("m_pViewHint"));
+    layout->addWidget(m_pViewHint);
 
     m_pViews = new QStackedWidget(this);
     layout->addWidget(m_pViews, 1);
-    AddView(PersonView, tr("Person"));
-    AddView(AccessView, tr("Access Control"));
-    AddView(IntercomView, tr("Video Intercom"));
+    AddView(PersonView, tr("Person"), tr("Persons get their cards on the access control hosts below."));
+    AddView(AccessView, tr("Access Control"), tr("Access rights open the doors below."));
+    AddView(IntercomView, tr("Video Intercom"), tr("The video intercom stations of the site."));
     bar->addStretch();
     connect(m_pViewButtons, &QButtonGroup::idClicked, this, &CPortalisView::ShowView);
     Reload();
@@ -50,7 +53,7 @@ CPortalisView::CPortalisView(QWidget* parent) : QWidget(parent)
     ShowView(PersonView);
 }
 
-void CPortalisView::AddView(int view, const QString& name)
+void CPortalisView::AddView(int view, const QString& name, const QString& description)
 {
     auto* button = new QPushButton(name, m_pViewBar);
     button->setCheckable(true);
@@ -59,6 +62,7 @@ void CPortalisView::AddView(int view, const QString& name)
     auto* table = new QTableWidget(m_pViews);
     table->setObjectName(QStringLiteral("m_pView%1").arg(view));
     table->setAccessibleName(name);
+    table->setAccessibleDescription(description);
     m_pViews->addWidget(table);
     m_mapViews.insert(view, table);
 }
@@ -71,6 +75,7 @@ bool CPortalisView::ShowView(int view)
     m_iView = view;
     m_pViews->setCurrentWidget(shown);
     m_pViewTitle->setText(shown->accessibleName());
+    m_pViewHint->setText(shown->accessibleDescription());
     m_pViewButtons->button(view)->setChecked(true);
     return true;
 }

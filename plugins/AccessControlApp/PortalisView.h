@@ -44,12 +44,13 @@ public:
     void Reload();
 
 private:
-    void AddView(int view, const QString& name);
+    void AddView(int view, const QString& name, const QString& description);
 
     QWidget* m_pViewBar = nullptr;
     QButtonGroup* m_pViewButtons = nullptr;
     QComboBox* m_pSceneBox = nullptr;
     QLabel* m_pViewTitle = nullptr;
+    QLabel* m_pViewHint = nullptr;
     QStackedWidget* m_pViews = nullptr;
     QMap<int, QWidget*> m_mapViews;
     int m_iView = PersonView;

@@ -4,17 +4,24 @@
 // for the scene.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QPluginLoader>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 
+#include "ClientPluginListFixture.h"
 #include "SimulatedSite/Site.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 #include "logical/PublicInterface/IClientAppPluginAPI.h"
 #include "support/BuildPaths.h"
+#include "support/Screenshot.h"
 #include "ui/MainWindow/IAbstractAppUI.h"
 #include "ui/MainWindow/IAbstractWidget.h"
 #include "ui/MainWindow/IEmbedWidget.h"
+#include "ui/MainWindow/Title/Guide/DoorAccessGuide.h"
 
 namespace access_control_app_plugins_test {
 
@@ -164,6 +171,67 @@ TEST_F(AccessControlAppPluginsTest, TheMonitorShowsEachDoorsState)
     table = ui->GetMainWidget()->GetOperatorView()->findChild<QTableWidget*>("m_pDoorTable");
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(Column(*table, 3).value(0), "Open");
+}
+
+// The door-access wizard in the client as it starts over its plug-in list:
+// it borrows the access-control module's own page and drives its views.
+class DoorAccessGuideOverPluginsTest : public app_plugin_modules_test::CClientPluginListTest
+{
+protected:
+    static void Click(const QWidget& dialog, const char* button)
+    {
+        auto* found = dialog.findChild<QPushButton*>(QLatin1String(button));
+        ASSERT_NE(found, nullptr) << button;
+        found->click();
+    }
+    static QString ShownView(const QWidget& page)
+    {
+        const auto* views = page.findChild<QStackedWidget*>();
+        return views && views->currentWidget() ? views->currentWidget()->objectName() : QString();
+    }
+};
+
+TEST_F(DoorAccessGuideOverPluginsTest, TheWizardEmbedsTheAccessPageAndChoosesItsViews)
+{
+    QWidget* bar = nullptr;
+    {
+        int scene = 0;
+        Corvane::CDoorAccessGuide guide(scene, nullptr);
+        guide.show();
+        QWidget* page = guide.GetAccessPluginWidget();
+        ASSERT_NE(page, nullptr) << "the module's page is borrowed";
+        EXPECT_EQ(page->objectName(), "CPortalisView");
+        ASSERT_NE(guide.GetResourceMgr(), nullptr) << "the client's own device panel";
+        bar = page->findChild<QWidget*>("m_pViewBar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isHidden()) << "embedded";
+        corvane::test::Screenshot("guide-door-home", &guide);
+
+        const struct
+        {
+            const char* button;
+            QString view;
+            const char* shot;
+        } steps[] = {
+            {"m_HomeBtn", "m_pView0", "guide-door-devices"},
+            {"m_NextBtn", "m_pView0", "guide-door-persons"},
+            {"m_NextBtn", "m_pView2", "guide-door-access"},
+            {"m_NextBtn", "m_pView2", "guide-door-backup"},
+        };
+        for (const auto& step : steps) {
+            Click(guide, step.button);
+            EXPECT_EQ(ShownView(*page), step.view) << step.shot;
+            corvane::test::Screenshot(step.shot, &guide);
+        }
+        guide.findChild<QCheckBox*>("m_pCheckBox_Enable")->setChecked(false);
+        guide.findChild<QComboBox*>("m_pComboBox_Path")->setEditText(DataDir());
+        Click(guide, "m_NextBtn");
+        ASSERT_EQ(guide.GetCurrentStep(), 5);
+        EXPECT_EQ(scene, 2) << "the site has no intercom station: door access";
+        EXPECT_EQ(guide.findChild<QLabel*>("m_looktext_link")->text(), "door monitor");
+        corvane::test::Screenshot("guide-door-finished", &guide);
+    }
+    EXPECT_FALSE(bar->isHidden()) << "the embedding ended with the wizard";
 }
 
 }  // namespace access_control_app_plugins_test
