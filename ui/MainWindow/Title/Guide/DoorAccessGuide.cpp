@@ -8,6 +8,7 @@
 #include "Dataloom/ClientConfigManager.h"
 #include "libFoundry/Log.h"
 #include "logical/PublicInterface/IClientAppPluginAPI.h"
+#include "ui/Guide/GuideResourceMgr.h"
 #include "ui/MainWindow/AppPluginList.h"
 #include "ui/MainWindow/BaseDragFrame.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
@@ -15,7 +16,6 @@
 #include "ui/MainWindow/IAbstractWidget.h"
 #include "ui/MainWindow/IEmbedWidget.h"
 #include "ui/MainWindow/Title/AutoBackupWidget.h"
-#include "ui/MainWindow/ViewStoregeManager.h"
 #include "ui/ResourceManage/ResourceMgr.h"
 #include "ui_DoorAccessGuid.h"
 
@@ -33,7 +33,6 @@ namespace Corvane {
 namespace {
 
 const char kDoorGuideLogger[] = "[Guide]";
-const char kDoorGuideResourceMgr[] = "ResourceManagement";
 const char kDoorGuideAccessPlugin[] = "PortalisPlugin";
 const char kDoorGuideSceneKey[] = "GetScene";
 constexpr int kDoorGuideDeviceTab = 0;
@@ -134,33 +133,13 @@ void CDoorAccessGuide::InitAccessGuidUI()
     m_pUi->m_pStackWidget->insertWidget(BackupPage, m_pAutoBackupWidget);
 }
 
-// The main window keeps a screenshot where the panel was while it is lent.
 void CDoorAccessGuide::BorrowResourceMgr()
 {
-    const QString frameID = QLatin1String(kDoorGuideResourceMgr);
-    if (CBaseDragFrame* frame = DoorGuideFrame(frameID, QString())) {
-        FOUNDRY_LOG_INFO(kDoorGuideLogger, "[ResourceManagement Load Success Step1.]");
-        frame->CaptureFillPage(frameID, QString());
-        FOUNDRY_LOG_INFO(kDoorGuideLogger, "[Capture Success.]");
-    } else {
-        FOUNDRY_LOG_INFO(kDoorGuideLogger, "[pDragFrame == NULL fail.]");
-    }
-    if (corvane::IAbstractWidget* page = CViewStoregeManager::Instance()->GetAbstractWidget(frameID, QString()))
-        m_pResMgrFrame = qobject_cast<CResourceMgr*>(page->GetOperatorView());
-    FOUNDRY_LOG_INFO(kDoorGuideLogger, "[m_pResMgrFrame Loading.]");
-    if (m_pResMgrFrame) {
-        FOUNDRY_LOG_INFO(kDoorGuideLogger, "[m_pResMgrFrame Load Success.]");
-        m_iResMgrTabIndex = m_pResMgrFrame->GetCurrentTabIndex();
-        m_pResMgrFrame->HideTabHeader();
-        m_pResMgrFrame->ShowAddDeviceTypeNode(false);
-        m_pResMgrFrame->SetCurrentTabIndex(kDoorGuideDeviceTab);
-        m_pUi->m_pStackWidget->insertWidget(DevicePage, m_pResMgrFrame);
-    } else {
-        FOUNDRY_LOG_INFO(kDoorGuideLogger, "[m_pResMgrFrame Load Fail.]");
-        m_pUi->m_pStackWidget->insertWidget(
-            DevicePage, DoorGuideMissingPage(tr("The device management page is not available."), this));
-    }
-    FOUNDRY_LOG_INFO(kDoorGuideLogger, "[ResourceManagement Load Success.]");
+    m_pResMgrFrame = BorrowGuideResourceMgr(m_iResMgrTabIndex);
+    m_pUi->m_pStackWidget->insertWidget(
+        DevicePage, m_pResMgrFrame
+                        ? static_cast<QWidget*>(m_pResMgrFrame)
+                        : DoorGuideMissingPage(tr("The device management page is not available."), this));
 }
 
 void CDoorAccessGuide::BorrowAccessPluginPage()
@@ -222,16 +201,7 @@ void CDoorAccessGuide::InitFinishUI()
 // survive it; their frames then put them back in the screenshots' place.
 void CDoorAccessGuide::UnitAccessGuideUI()
 {
-    if (m_pResMgrFrame) {
-        m_pResMgrFrame->SetCurrentTabIndex(m_iResMgrTabIndex);
-        m_pResMgrFrame->ShowTabHeader();
-        m_pResMgrFrame->ShowAddDeviceTypeNode(true);
-        m_pResMgrFrame->hide();
-        m_pResMgrFrame->setParent(nullptr);
-        m_pResMgrFrame = nullptr;
-    }
-    if (CBaseDragFrame* frame = DoorGuideFrame(QLatin1String(kDoorGuideResourceMgr), QString()))
-        frame->RemoveCaptureFillPage();
+    GiveBackGuideResourceMgr(m_pResMgrFrame, m_iResMgrTabIndex);
     if (m_pAccessPluginWidget) {
         m_pAccessPluginWidget->hide();
         m_pAccessPluginWidget->setParent(nullptr);
