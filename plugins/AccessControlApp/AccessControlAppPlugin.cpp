@@ -38,9 +38,4 @@ corvane::IAbstractWidget* CAccessControlAppPlugin::GetWidgetByFrameID(const std:
     return nullptr;
 }
 
-QWidget* CAccessControlAppPlugin::GetView() const
-{
-    return m_pPage ? m_pPage->GetBuiltView() : nullptr;
-}
-
 }  // namespace AccessControlApp

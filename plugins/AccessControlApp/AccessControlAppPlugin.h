@@ -56,10 +56,6 @@ public:
     void RestoreWorkState() override {}
     void SaveWorkState() override {}
 
-protected:
-    // The page's view once it is built, else null.
-    QWidget* GetView() const;
-
 private:
     const std::string m_strPluginID;
     const PageLook m_look;

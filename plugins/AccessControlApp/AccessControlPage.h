@@ -39,9 +39,6 @@ public:
     QString GetWorkInfomation() const override { return QString(); }
     void Close() override {}
 
-    // Null until the view is built.
-    QWidget* GetBuiltView() const { return m_pView.data(); }
-
 private:
     const QString m_strFrameID;
     const PageLook m_look;

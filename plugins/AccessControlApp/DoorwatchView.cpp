@@ -18,10 +18,10 @@ CDoorwatchView::CDoorwatchView(QWidget* parent) : QWidget(parent)
     m_pTable = new QTableWidget(this);
     m_pTable->setObjectName(QStringLiteral("m_pDoorTable"));
     layout->addWidget(m_pTable, 1);
-    Reload();
+    FillTables();
 }
 
-void CDoorwatchView::Reload()
+void CDoorwatchView::FillTables()
 {
     FillTable(*m_pTable, {tr("Access Control Host"), tr("Door No."), tr("Door"), tr("Status")}, DoorStateRows());
 }

@@ -7,7 +7,7 @@ class QTableWidget;
 namespace AccessControlApp {
 
 // The door-status monitor: every door of the site's access-control hosts
-// with the state its host reports, read again on Reload. GUI thread.
+// with the state its host reports when the view is made. GUI thread.
 class CDoorwatchView : public QWidget
 {
     Q_OBJECT
@@ -15,10 +15,9 @@ class CDoorwatchView : public QWidget
 public:
     explicit CDoorwatchView(QWidget* parent = nullptr);
 
-    void Reload();
-    QTableWidget* GetTable() const { return m_pTable; }
-
 private:
+    void FillTables();
+
     QTableWidget* m_pTable = nullptr;
 };
 

@@ -48,7 +48,7 @@ CPortalisView::CPortalisView(QWidget* parent) : QWidget(parent)
     AddView(IntercomView, tr("Video Intercom"), tr("The video intercom stations of the site."));
     bar->addStretch();
     connect(m_pViewButtons, &QButtonGroup::idClicked, this, &CPortalisView::ShowView);
-    Reload();
+    FillTables();
     m_pSceneBox->setCurrentIndex(m_pSceneBox->findData(HasIntercomStations() ? IntercomScene : DoorAccessScene));
     ShowView(PersonView);
 }
@@ -72,7 +72,6 @@ bool CPortalisView::ShowView(int view)
     QWidget* shown = m_mapViews.value(view);
     if (!shown)
         return false;
-    m_iView = view;
     m_pViews->setCurrentWidget(shown);
     m_pViewTitle->setText(shown->accessibleName());
     m_pViewHint->setText(shown->accessibleDescription());
@@ -82,7 +81,6 @@ bool CPortalisView::ShowView(int view)
 
 void CPortalisView::SetEmbedded(bool embedded)
 {
-    m_bEmbedded = embedded;
     m_pViewBar->setVisible(!embedded);
 }
 
@@ -91,7 +89,7 @@ int CPortalisView::GetScene() const
     return m_pSceneBox->currentData().toInt();
 }
 
-void CPortalisView::Reload()
+void CPortalisView::FillTables()
 {
     FillTable(*static_cast<QTableWidget*>(m_mapViews.value(PersonView)),
               {tr("Access Control Host"), tr("Address"), tr("Doors"), tr("Card Readers")}, AccessHostRows());

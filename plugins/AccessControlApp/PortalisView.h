@@ -35,15 +35,12 @@ public:
 
     // False, changing nothing, for a view the page does not have.
     bool ShowView(int view);
-    int GetView() const { return m_iView; }
     void SetEmbedded(bool embedded);
-    bool IsEmbedded() const { return m_bEmbedded; }
     // The video-intercom scene while the site has intercom stations, until the operator chooses.
     int GetScene() const;
-    // Reads the site's hosts again.
-    void Reload();
 
 private:
+    void FillTables();
     void AddView(int view, const QString& name, const QString& description);
 
     QWidget* m_pViewBar = nullptr;
@@ -53,8 +50,6 @@ private:
     QLabel* m_pViewHint = nullptr;
     QStackedWidget* m_pViews = nullptr;
     QMap<int, QWidget*> m_mapViews;
-    int m_iView = PersonView;
-    bool m_bEmbedded = false;
 };
 
 }  // namespace AccessControlApp
