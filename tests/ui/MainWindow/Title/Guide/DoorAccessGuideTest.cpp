@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -17,6 +18,7 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/PathComboBox.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
+#include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "MainWindow/EmbeddingTestPlugin.h"
@@ -444,6 +446,31 @@ TEST_F(DoorAccessGuideTest, TheBackupStepStaysWhileTheFormRefuses)
     EXPECT_TRUE(stored.enable);
     EXPECT_EQ(stored.weekdayMask, 16);
     EXPECT_EQ(stored.folder, DataPath("backup"));
+}
+
+TEST_F(DoorAccessGuideTest, OnlyChineseHasItsOwnPictureAndFont)
+{
+    auto* config = CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance();
+    const struct
+    {
+        int language;
+        const char* picture;
+        const char* family;
+    } cases[] = {{1, "door_bgCh.png", "微软雅黑"}, {0, "door_bgEn.png", "Arial"}, {11, "door_bgEn.png", "Arial"}};
+    for (const auto& c : cases) {
+        QFile file(DataDir() + "Setup.xml");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ClientConfig Version=\"2.8.0.0\"><Language><Value>" +
+                   QByteArray::number(c.language) + "</Value></Language></ClientConfig>\n");
+        file.close();
+        ASSERT_TRUE(config->LoadConfigXml(DataDir() + "Setup.xml"));
+        int scene = 0;
+        CDoorAccessGuide guide(scene, nullptr);
+        EXPECT_TRUE(Child<QLabel>(guide, "m_HomeIcon")->styleSheet().contains(c.picture)) << c.language;
+        EXPECT_EQ(Child<QLabel>(guide, "m_HomeText")->font().family(), QString::fromUtf8(c.family)) << c.language;
+        EXPECT_EQ(Child<QLabel>(guide, "m_HomeText")->font().pixelSize(), 24) << c.language;
+    }
+    CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::ReleaseInstance();
 }
 
 }  // namespace door_access_guide_test
