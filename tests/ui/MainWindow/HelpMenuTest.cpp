@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "CorvaApplication/ClientLanguageFile.h"
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
@@ -84,15 +85,7 @@ protected:
         LoggedInUsersTest::TearDown();
     }
 
-    void SetLanguage(int language)
-    {
-        QFile file(DataDir() + "Setup.xml");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ClientConfig Version=\"2.8.0.0\"><Language><Value>" +
-                   QByteArray::number(language) + "</Value></Language></ClientConfig>\n");
-        file.close();
-        ASSERT_TRUE(ClientConfig::Instance()->LoadConfigXml(DataDir() + "Setup.xml"));
-    }
+    void SetLanguage(int language) { LoadClientLanguage(DataDir(), language); }
 
     // The installation's branding file with the manual name given.
     void SetManualName(const QByteArray& name)

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -21,6 +20,7 @@
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "CorvaApplication/ClientLanguageFile.h"
 #include "MainWindow/EmbeddingTestPlugin.h"
 #include "MainWindow/TestAppPlugin.h"
 #include "MainWindow/TestPage.h"
@@ -450,7 +450,6 @@ TEST_F(DoorAccessGuideTest, TheBackupStepStaysWhileTheFormRefuses)
 
 TEST_F(DoorAccessGuideTest, OnlyChineseHasItsOwnPictureAndFont)
 {
-    auto* config = CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance();
     const struct
     {
         int language;
@@ -458,12 +457,7 @@ TEST_F(DoorAccessGuideTest, OnlyChineseHasItsOwnPictureAndFont)
         const char* family;
     } cases[] = {{1, "door_bgCh.png", "微软雅黑"}, {0, "door_bgEn.png", "Arial"}, {11, "door_bgEn.png", "Arial"}};
     for (const auto& c : cases) {
-        QFile file(DataDir() + "Setup.xml");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ClientConfig Version=\"2.8.0.0\"><Language><Value>" +
-                   QByteArray::number(c.language) + "</Value></Language></ClientConfig>\n");
-        file.close();
-        ASSERT_TRUE(config->LoadConfigXml(DataDir() + "Setup.xml"));
+        LoadClientLanguage(DataDir(), c.language);
         int scene = 0;
         CDoorAccessGuide guide(scene, nullptr);
         EXPECT_TRUE(Child<QLabel>(guide, "m_HomeIcon")->styleSheet().contains(c.picture)) << c.language;
