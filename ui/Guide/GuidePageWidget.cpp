@@ -7,10 +7,7 @@
 #include "logical/Common/Loggers.h"
 #include "ui/Guide/GuideDialogForm.h"
 #include "ui/Guide/GuideStepWidget.h"
-#include "ui/MainWindow/BaseDragFrame.h"
-#include "ui/MainWindow/ClientRestoreManager.h"
-#include "ui/MainWindow/IAbstractWidget.h"
-#include "ui/MainWindow/ViewStoregeManager.h"
+#include "ui/Guide/GuideResourceMgr.h"
 #include "ui/RecordSchedule/RecordSchedule.h"
 #include "ui/RecordSchedule/RecordScheduleInterface.h"
 #include "ui/ResourceManage/ResourceMgr.h"
@@ -39,16 +36,9 @@ namespace Corvane {
 namespace {
 
 const char kGuidePageLogger[] = "[Guide]";
-const char kGuidePageResourceMgr[] = "ResourceManagement";
 // The device-management panel's tabs the steps show.
 constexpr int kGuidePageDeviceTab = 0;
 constexpr int kGuidePageGroupTab = 1;
-
-CBaseDragFrame* GuidePageResourceFrame()
-{
-    return qobject_cast<CBaseDragFrame*>(
-        CClientRestoreManager::Instance()->GetWndByValue(QLatin1String(kGuidePageResourceMgr), QString()));
-}
 
 }  // namespace
 
@@ -58,7 +48,6 @@ CGuidePageWidget::CGuidePageWidget(Ui::CGuideDialogClass* form, QWidget* parent)
     m_ui.setupUi(this);
     FOUNDRY_LOG_INFO(kGuidePageLogger, "[iWndId > 0 Success.]");
     BorrowResourceMgr();
-    FOUNDRY_LOG_INFO(kGuidePageLogger, "[ResourceManagement Load Success.]");
     m_pRecordSchedule = new CRecordSchedule(nullptr);
     m_ui.pGuideWidget->addWidget(m_pRecordSchedule);
     m_ui.m_pStepFrame->SetSteps({tr("Device Management"), tr("Group Management"),
@@ -70,47 +59,16 @@ CGuidePageWidget::~CGuidePageWidget()
     ReturnResourceMgr();
 }
 
-// The main window keeps a screenshot where the panel was while it is lent.
 void CGuidePageWidget::BorrowResourceMgr()
 {
-    if (CBaseDragFrame* frame = GuidePageResourceFrame()) {
-        FOUNDRY_LOG_INFO(kGuidePageLogger, "[ResourceManagement Load Success Step1.]");
-        frame->CaptureFillPage(QLatin1String(kGuidePageResourceMgr), QString());
-        FOUNDRY_LOG_INFO(kGuidePageLogger, "[Capture Success.]");
-    } else {
-        FOUNDRY_LOG_INFO(kGuidePageLogger, "[pDragFrame == NULL fail.]");
-    }
-    if (corvane::IAbstractWidget* page =
-            CViewStoregeManager::Instance()->GetAbstractWidget(QLatin1String(kGuidePageResourceMgr), QString()))
-        m_pResMgrFrame = qobject_cast<CResourceMgr*>(page->GetOperatorView());
-    FOUNDRY_LOG_INFO(kGuidePageLogger, "[m_pResMgrFrame Loading.]");
-    if (!m_pResMgrFrame) {
-        FOUNDRY_LOG_INFO(kGuidePageLogger, "[m_pResMgrFrame Load Fail.]");
-        return;
-    }
-    FOUNDRY_LOG_INFO(kGuidePageLogger, "[m_pResMgrFrame Load Success.]");
-    m_iOldTabIndex = m_pResMgrFrame->GetCurrentTabIndex();
-    m_pResMgrFrame->HideTabHeader();
-    m_pResMgrFrame->ShowAddDeviceTypeNode(false);
-    m_pResMgrFrame->SetCurrentTabIndex(kGuidePageDeviceTab);
-    m_ui.pGuideWidget->addWidget(m_pResMgrFrame);
+    m_pResMgrFrame = BorrowGuideResourceMgr(m_iOldTabIndex);
+    if (m_pResMgrFrame)
+        m_ui.pGuideWidget->addWidget(m_pResMgrFrame);
 }
 
-// The panel leaves the page before the page's children are deleted, so it
-// survives the dialog; the frame then puts it back in the screenshot's place.
 void CGuidePageWidget::ReturnResourceMgr()
 {
-    if (m_pResMgrFrame) {
-        m_pResMgrFrame->SetCurrentTabIndex(m_iOldTabIndex);
-        m_pResMgrFrame->ShowTabHeader();
-        m_pResMgrFrame->ShowAddDeviceTypeNode(true);
-        m_pResMgrFrame->hide();
-        m_ui.pGuideWidget->removeWidget(m_pResMgrFrame);
-        m_pResMgrFrame->setParent(nullptr);
-        m_pResMgrFrame = nullptr;
-    }
-    if (CBaseDragFrame* frame = GuidePageResourceFrame())
-        frame->RemoveCaptureFillPage();
+    GiveBackGuideResourceMgr(m_pResMgrFrame, m_iOldTabIndex);
 }
 
 void CGuidePageWidget::PopupSaveInformation()

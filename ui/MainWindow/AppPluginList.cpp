@@ -50,4 +50,13 @@ void CAppPluginList::SetSource(Source source)
     CurrentSource() = std::move(source);
 }
 
+corvane::IClientAppPluginAPI* CAppPluginList::Find(const QString& pid)
+{
+    for (const AppPluginEntry& entry : GetAppPlugins()) {
+        if (entry.GetPID() == pid)
+            return entry.plugin;
+    }
+    return nullptr;
+}
+
 }  // namespace Corvane

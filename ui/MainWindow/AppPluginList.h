@@ -35,6 +35,8 @@ public:
     using Source = std::function<QVector<AppPluginEntry>()>;
 
     static QVector<AppPluginEntry> GetAppPlugins();
+    // The loaded plug-in of that ID, or null.
+    static corvane::IClientAppPluginAPI* Find(const QString& pid);
     // An empty source goes back to the plug-in manager.
     static void SetSource(Source source);
 };

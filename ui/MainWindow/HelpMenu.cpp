@@ -18,6 +18,7 @@
 #include "Dataloom/CustomConfigMgr.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "logical/PublicInterface/IClientAppPluginAPI.h"
 #include "ui/CorvaApplication/ClientPropertyMgr.h"
 #include "ui/CorvaApplication/LayoutManager.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
@@ -27,8 +28,13 @@
 #include "ui/MainWindow/AppPluginList.h"
 #include "ui/MainWindow/BaseDragFrame.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
+#include "ui/MainWindow/IAbstractAppUI.h"
+#include "ui/MainWindow/IAbstractWidget.h"
+#include "ui/MainWindow/IEmbedWidget.h"
+#include "ui/MainWindow/MainWindowManager.h"
 #include "ui/MainWindow/MenuGuideTip.h"
 #include "ui/MainWindow/MenuImages.h"
+#include "ui/MainWindow/Title/Guide/DoorAccessGuide.h"
 #include "ui/MainWindow/ToolDialogs/TextFileDialog.h"
 #include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
 
@@ -42,6 +48,11 @@ const char kHelpMenuLicences[] = "Open Source Software Licenses.txt";
 const char kHelpMenuVideoWall[] = "MosaiqPlugin";
 // Any guide type but the alarm host's opens the general guide.
 constexpr int kHelpMenuGeneralGuide = 0;
+// The door-access wizard's scenes and the pages they lead to.
+const char kHelpMenuAccessPlugin[] = "PortalisPlugin";
+const char kHelpMenuDoorMonitor[] = "DoorwatchPlugin";
+constexpr int kHelpMenuIntercomScene = 1;
+constexpr int kHelpMenuIntercomView = 4;
 
 // The language pictures, by language number.
 const char* const kHelpMenuLanguagePictures[CHelpMenu::kLastLanguage + 1] = {
@@ -179,11 +190,36 @@ void CHelpMenu::OpenAlarmHostGuide()
     RunUnavailable(tr("Guide"));
 }
 
+// After the wizard, the page of the scene it ended in: the access-control
+// page's intercom view for the video-intercom scene, else the door monitor;
+// the control panel when that plug-in is not installed.
 void CHelpMenu::OnOpenAccessControllerGuide()
 {
-    if (HasRightOrTell(UserPermission::AccessControllerConfig,
-                       tr("No Door Access And Video Intercom Configuration Permission")))
-        RunUnavailable(tr("Door Access And Video Intercom Guide"));
+    if (!HasRightOrTell(UserPermission::AccessControllerConfig,
+                        tr("No Door Access And Video Intercom Configuration Permission")))
+        return;
+    int scene = 0;
+    {
+        CDoorAccessGuide guide(scene, ParentWindow());
+        if (guide.exec() != QDialog::Accepted)
+            return;
+    }
+    const bool intercom = scene == kHelpMenuIntercomScene;
+    const QString pid = QLatin1String(intercom ? kHelpMenuAccessPlugin : kHelpMenuDoorMonitor);
+    corvane::IClientAppPluginAPI* plugin = CAppPluginList::Find(pid);
+    if (!plugin) {
+        CMainWindowManager::Instance()->ShowFrame(QStringLiteral("ControlPanel"), QString());
+        return;
+    }
+    corvane::IAbstractAppUI* appUI = plugin->GetAppUI();
+    if (!appUI)
+        return;
+    if (corvane::IAbstractWidget* page = appUI->GetMainWidget())
+        CMainWindowManager::Instance()->ShowFrame(page->GetFrameID(), pid);
+    if (auto* embed = intercom ? dynamic_cast<corvane::IEmbedWidget*>(appUI) : nullptr) {
+        int view = kHelpMenuIntercomView;
+        embed->ShowEmbedPage(view);
+    }
 }
 
 // The wizard makes a shift schedule: it needs the attendance configuration right.

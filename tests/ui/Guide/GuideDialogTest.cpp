@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <memory>
@@ -19,6 +18,7 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/TemplateConfig.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "CorvaApplication/ClientLanguageFile.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "ui/Guide/GuideDelegate.h"
@@ -293,12 +293,7 @@ TEST_F(GuideDialogTest, OnlyChineseHasItsOwnPicturesAndFont)
         const char* family;
     } cases[] = {{1, "C", "幼圆"}, {0, "E", "Arial"}, {19, "E", "Arial"}, {11, "E", "Arial"}};
     for (const auto& c : cases) {
-        QFile file(DataDir() + "Setup.xml");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ClientConfig Version=\"2.8.0.0\"><Language><Value>" +
-                   QByteArray::number(c.language) + "</Value></Language></ClientConfig>\n");
-        file.close();
-        ASSERT_TRUE(config->LoadConfigXml(DataDir() + "Setup.xml"));
+        LoadClientLanguage(DataDir(), c.language);
         ASSERT_EQ(config->GetClientLanguage(), c.language);
         CHomePageWidget page;
         const QString prefix = QStringLiteral(":/Corvane/Guide/Images/Guide/Guide") + c.letter;

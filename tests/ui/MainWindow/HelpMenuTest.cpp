@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -11,12 +13,15 @@
 #include <QUrl>
 #include <optional>
 
+#include "CorvaApplication/ClientLanguageFile.h"
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/ClientConfigManager.h"
 #include "Dataloom/CustomConfigMgr.h"
 #include "Dataloom/InformationMgr.h"
+#include "DragFrameFixture.h"
+#include "EmbeddingTestPlugin.h"
 #include "TestAppPlugin.h"
 #include "support/BuildPaths.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
@@ -48,6 +53,16 @@ public slots:
     void Open(const QUrl& url) { m_listOpened.append(url); }
 };
 
+QAction* Action(const CHelpMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    ADD_FAILURE() << "no entry " << text.toStdString();
+    return nullptr;
+}
+
 // The menu in a title bar of the main window, the client configuration in
 // the data directory naming German (19) as the language.
 class HelpMenuTest : public LoggedInUsersTest
@@ -71,15 +86,7 @@ protected:
         LoggedInUsersTest::TearDown();
     }
 
-    void SetLanguage(int language)
-    {
-        QFile file(DataDir() + "Setup.xml");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ClientConfig Version=\"2.8.0.0\"><Language><Value>" +
-                   QByteArray::number(language) + "</Value></Language></ClientConfig>\n");
-        file.close();
-        ASSERT_TRUE(ClientConfig::Instance()->LoadConfigXml(DataDir() + "Setup.xml"));
-    }
+    void SetLanguage(int language) { LoadClientLanguage(DataDir(), language); }
 
     // The installation's branding file with the manual name given.
     void SetManualName(const QByteArray& name)
@@ -107,16 +114,6 @@ protected:
         for (const QAction* action : menu.actions())
             texts.append(action->text());
         return texts;
-    }
-
-    static QAction* Action(const CHelpMenu& menu, const QString& text)
-    {
-        for (QAction* action : menu.actions()) {
-            if (action->text() == text)
-                return action;
-        }
-        ADD_FAILURE() << "no entry " << text.toStdString();
-        return nullptr;
     }
 
     static QAction* LanguageAction(const CHelpMenu& menu, int language)
@@ -535,6 +532,84 @@ TEST_F(HelpMenuTest, ResourcesOverviewIsOneDialogForTheMenusLife)
     Action(*menu, "Resources Overview")->trigger();
     EXPECT_EQ(DialogTitles(), (QStringList{"Resources Overview", "Resources Overview"}));
     EXPECT_EQ(m_pWindow->findChildren<Corvane::CUnavailableToolDialog*>().size(), 1);
+}
+
+// The main window's frame with the access-control and door-monitor pages of
+// their plug-ins: after the door-access wizard, the scene it ended in picks
+// the page the menu opens.
+class HelpMenuDoorGuideTest : public DragFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        DragFrameTest::SetUp();
+        for (CTestPage* page : {&m_accessPage, &m_monitorPage})
+            page->GiveView();
+        Registry().Register(Corvane::CViewStoregeManager::OperationList, &m_accessPage, "PortalisPlugin");
+        Registry().Register(Corvane::CViewStoregeManager::OperationList, &m_monitorPage, "DoorwatchPlugin");
+        Users()->UserLogout();
+        ASSERT_TRUE(Login("super"));
+    }
+
+    // Runs the wizard through its steps to the end; the backup form stores
+    // settings it accepts.
+    CDialogScript::Answer Wizard(int result)
+    {
+        return {QStringLiteral("Corvane::CDoorAccessGuide"), result, [this](CorvaGUIToolkit::CBaseDialog& dialog) {
+                    dialog.findChild<QPushButton*>("m_HomeBtn")->click();
+                    for (int step = 1; step < 4; ++step)
+                        dialog.findChild<QPushButton*>("m_NextBtn")->click();
+                    dialog.findChild<QCheckBox*>("m_pCheckBox_Enable")->setChecked(false);
+                    dialog.findChild<QComboBox*>("m_pComboBox_Path")->setEditText(DataDir());
+                    dialog.findChild<QPushButton*>("m_NextBtn")->click();
+                }};
+    }
+
+    QStringList m_calls;
+    CTestPage m_accessPage{QStringLiteral("PortalisPlugin"), m_journal};
+    CTestPage m_monitorPage{QStringLiteral("DoorwatchPlugin"), m_journal};
+    CEmbeddingTestPlugin m_access{"PortalisPlugin", &m_accessPage, m_journal, m_calls};
+    CTestAppPlugin m_monitor{"DoorwatchPlugin", &m_monitorPage, m_journal};
+};
+
+TEST_F(HelpMenuDoorGuideTest, TheWizardsSceneOpensItsPage)
+{
+    const struct
+    {
+        const char* what;
+        std::string answer;
+        bool monitor;
+        int result;
+        const char* tab;
+        QStringList views;
+    } cases[] = {
+        {"the video-intercom scene", "1", true, QDialog::Accepted, "PortalisPlugin@PortalisPlugin", {"View 4"}},
+        {"the door-access scene", "2", true, QDialog::Accepted, "DoorwatchPlugin@DoorwatchPlugin", {}},
+        {"no answer", "", true, QDialog::Accepted, "DoorwatchPlugin@DoorwatchPlugin", {}},
+        {"door access without the monitor", "2", false, QDialog::Accepted, "ControlPanel", {}},
+        {"the wizard left unfinished", "1", true, QDialog::Rejected, "LocalLog", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<CTestAppPlugin*, bool>> plugins{{&m_access, true}};
+        if (c.monitor)
+            plugins.push_back({&m_monitor, true});
+        m_plugins.Load(plugins);
+        m_access.m_strAnswer = c.answer;
+        Open(m_pFrame, "LocalLog");
+        CHelpMenu menu(m_pMainWindow);
+        CDialogScript::Clear();
+        CDialogScript::Push(Wizard(c.result));
+
+        Action(menu, "Open Door Access And Video Intercom Guide")->trigger();
+
+        EXPECT_EQ(CDialogScript::PendingCount(), 0) << c.what;
+        EXPECT_EQ(CurrentTab(*m_pFrame), c.tab) << c.what;
+        QStringList views = m_calls.filter("View ");
+        views.removeAll("View 0");
+        views.removeAll("View 2");
+        EXPECT_EQ(views, c.views) << c.what << ": the intercom view after the wizard";
+        m_calls.clear();
+    }
 }
 
 }  // namespace help_menu_test

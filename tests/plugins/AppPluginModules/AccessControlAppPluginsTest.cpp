@@ -1,0 +1,237 @@
+// The access-control and door-status plug-in modules as the client loads
+// them: their main pages list the site's access-control hosts, and the
+// access-control page lets a wizard embed it, choose its views and ask it
+// for the scene.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPluginLoader>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+#include "ClientPluginListFixture.h"
+#include "SimulatedSite/Site.h"
+#include "logical/PublicInterface/DeviceCategory.h"
+#include "logical/PublicInterface/IClientAppPluginAPI.h"
+#include "support/BuildPaths.h"
+#include "support/Screenshot.h"
+#include "ui/MainWindow/IAbstractAppUI.h"
+#include "ui/MainWindow/IAbstractWidget.h"
+#include "ui/MainWindow/IEmbedWidget.h"
+#include "ui/MainWindow/Title/Guide/DoorAccessGuide.h"
+
+namespace access_control_app_plugins_test {
+
+using simsite::DeviceInfo;
+using simsite::ElementInfo;
+
+DeviceInfo Host(const std::string& name, std::vector<ElementInfo> doors, bool added = true)
+{
+    DeviceInfo host;
+    host.guid = "guid-" + name;
+    host.name = name;
+    host.address = "192.0.2.7";
+    host.category = corvane::Device::AccessControlDevice;
+    host.doors = std::move(doors);
+    host.added = added;
+    return host;
+}
+
+QStringList Column(const QTableWidget& table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table.rowCount(); ++row)
+        texts.append(table.item(row, column) ? table.item(row, column)->text() : QString());
+    return texts;
+}
+
+// One loaded module over a site of two hosts the client holds and one it does not.
+class AccessControlAppPluginsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Site()->Reset();
+        ASSERT_TRUE(Site()->AddDevice(Host("Gate", {{"", 1, "Front"}, {"", 2, "Back", false}})));
+        ASSERT_TRUE(Site()->AddDevice(Host("Lobby", {{"", 1, "Hall"}})));
+        ASSERT_TRUE(Site()->AddDevice(Host("Unadded", {{"", 1, "Shed"}}, false)));
+    }
+    void TearDown() override
+    {
+        if (m_pPlugin)
+            m_pPlugin->Finalize();
+        Site()->Reset();
+    }
+
+    static simsite::CSite* Site() { return simsite::CSite::Instance(); }
+
+    corvane::IAbstractAppUI* Load(const char* module, const char* id)
+    {
+        m_loader.setFileName(corvane::test::DevicePluginDir() + QLatin1Char('/') + QLatin1String(module));
+        m_pPlugin = dynamic_cast<corvane::IClientAppPluginAPI*>(m_loader.instance());
+        EXPECT_NE(m_pPlugin, nullptr) << m_loader.errorString().toStdString();
+        if (!m_pPlugin)
+            return nullptr;
+        EXPECT_EQ(m_pPlugin->GetPluginID(), id);
+        EXPECT_TRUE(m_pPlugin->Initialize());
+        corvane::IAbstractAppUI* ui = m_pPlugin->GetAppUI();
+        EXPECT_NE(ui, nullptr);
+        if (ui && ui->GetMainWidget()) {
+            EXPECT_EQ(ui->GetMainWidget()->GetFrameID(), QLatin1String(id)) << "the page is known by the plug-in's ID";
+            EXPECT_EQ(ui->GetWidgetByFrameID(id), ui->GetMainWidget());
+        }
+        return ui;
+    }
+
+    QPluginLoader m_loader;
+    corvane::IClientAppPluginAPI* m_pPlugin = nullptr;
+};
+
+TEST_F(AccessControlAppPluginsTest, TheAccessPageShowsTheViewsAWizardAsksFor)
+{
+    corvane::IAbstractAppUI* ui = Load("PortalisAppPlugin.so", "PortalisPlugin");
+    ASSERT_NE(ui, nullptr);
+    auto* embed = dynamic_cast<corvane::IEmbedWidget*>(ui);
+    ASSERT_NE(embed, nullptr) << "the wizard finds the embedding by a cross-cast";
+    // The module's classes are its own: the test reads the page as a user would.
+    QWidget* view = ui->GetMainWidget()->GetOperatorView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->objectName(), "CPortalisView");
+    auto* views = view->findChild<QStackedWidget*>();
+    ASSERT_NE(views, nullptr);
+    auto* persons = view->findChild<QTableWidget*>("m_pView0");
+    auto* access = view->findChild<QTableWidget*>("m_pView2");
+    ASSERT_NE(persons, nullptr);
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(Column(*persons, 0), (QStringList{"Gate", "Lobby"})) << "only the hosts the client holds";
+    EXPECT_EQ(Column(*persons, 2), (QStringList{"2", "1"}));
+    EXPECT_EQ(Column(*access, 2), (QStringList{"Front", "Back", "Hall"}));
+
+    auto* bar = view->findChild<QWidget*>("m_pViewBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(embed->BeginEmbed());
+    EXPECT_TRUE(bar->isHidden()) << "the wizard chooses the views";
+    const struct
+    {
+        int asked;
+        bool shown;
+        int view;
+    } cases[] = {{2, true, 2}, {4, true, 4}, {3, false, 4}, {0, true, 0}, {-1, false, 0}, {5, false, 0}};
+    for (const auto& c : cases) {
+        int asked = c.asked;
+        EXPECT_EQ(embed->ShowEmbedPage(asked), c.shown) << c.asked;
+        EXPECT_EQ(views->currentWidget()->objectName(), QStringLiteral("m_pView%1").arg(c.view)) << c.asked;
+    }
+    EXPECT_TRUE(embed->EndEmbed());
+    EXPECT_FALSE(bar->isHidden());
+}
+
+TEST_F(AccessControlAppPluginsTest, TheSceneIsVideoIntercomOnlyWhileTheSiteHasStations)
+{
+    for (bool stations : {false, true}) {
+        if (stations) {
+            DeviceInfo station;
+            station.name = "Door Phone";
+            station.category = corvane::Device::OutdoorStation;
+            ASSERT_TRUE(Site()->AddDevice(station));
+        }
+        corvane::IAbstractAppUI* ui = Load("PortalisAppPlugin.so", "PortalisPlugin");
+        ASSERT_NE(ui, nullptr);
+        auto* embed = dynamic_cast<corvane::IEmbedWidget*>(ui);
+        std::string answer = "kept";
+        EXPECT_FALSE(embed->GetEmbedValue("GetSomething", answer));
+        EXPECT_EQ(answer, "kept");
+        ASSERT_TRUE(embed->GetEmbedValue("GetScene", answer));
+        EXPECT_EQ(answer, stations ? "1" : "2") << stations;
+        m_pPlugin->Finalize();
+        m_pPlugin = nullptr;
+    }
+}
+
+TEST_F(AccessControlAppPluginsTest, TheMonitorShowsEachDoorsState)
+{
+    const std::string gate = "guid-Gate";
+    ASSERT_EQ(Site()->AccessHosts().SetDoorState(gate, 1, simsite::DoorState::NormallyOpen),
+              simsite::HostAnswer::Done);
+    corvane::IAbstractAppUI* ui = Load("DoorwatchAppPlugin.so", "DoorwatchPlugin");
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(dynamic_cast<corvane::IEmbedWidget*>(ui), nullptr) << "nothing to embed";
+    auto* table = ui->GetMainWidget()->GetOperatorView()->findChild<QTableWidget*>("m_pDoorTable");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Column(*table, 2), (QStringList{"Front", "Back", "Hall"}));
+    EXPECT_EQ(Column(*table, 3), (QStringList{"Remain Open", "Offline", "Closed"}));
+
+    // A new page reads the states again.
+    ASSERT_EQ(Site()->AccessHosts().SetDoorState(gate, 1, simsite::DoorState::Open), simsite::HostAnswer::Done);
+    m_pPlugin->Finalize();
+    ASSERT_TRUE(m_pPlugin->Initialize());
+    table = ui->GetMainWidget()->GetOperatorView()->findChild<QTableWidget*>("m_pDoorTable");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Column(*table, 3).value(0), "Open");
+}
+
+// The door-access wizard in the client as it starts over its plug-in list:
+// it borrows the access-control module's own page and drives its views.
+class DoorAccessGuideOverPluginsTest : public app_plugin_modules_test::CClientPluginListTest
+{
+protected:
+    static void Click(const QWidget& dialog, const char* button)
+    {
+        auto* found = dialog.findChild<QPushButton*>(QLatin1String(button));
+        ASSERT_NE(found, nullptr) << button;
+        found->click();
+    }
+    static QString ShownView(const QWidget& page)
+    {
+        const auto* views = page.findChild<QStackedWidget*>();
+        return views && views->currentWidget() ? views->currentWidget()->objectName() : QString();
+    }
+};
+
+TEST_F(DoorAccessGuideOverPluginsTest, TheWizardEmbedsTheAccessPageAndChoosesItsViews)
+{
+    QWidget* bar = nullptr;
+    {
+        int scene = 0;
+        Corvane::CDoorAccessGuide guide(scene, nullptr);
+        guide.show();
+        QWidget* page = guide.GetAccessPluginWidget();
+        ASSERT_NE(page, nullptr) << "the module's page is borrowed";
+        EXPECT_EQ(page->objectName(), "CPortalisView");
+        ASSERT_NE(guide.GetResourceMgr(), nullptr) << "the client's own device panel";
+        bar = page->findChild<QWidget*>("m_pViewBar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isHidden()) << "embedded";
+        corvane::test::Screenshot("guide-door-home", &guide);
+
+        const struct
+        {
+            const char* button;
+            QString view;
+            const char* shot;
+        } steps[] = {
+            {"m_HomeBtn", "m_pView0", "guide-door-devices"},
+            {"m_NextBtn", "m_pView0", "guide-door-persons"},
+            {"m_NextBtn", "m_pView2", "guide-door-access"},
+            {"m_NextBtn", "m_pView2", "guide-door-backup"},
+        };
+        for (const auto& step : steps) {
+            Click(guide, step.button);
+            EXPECT_EQ(ShownView(*page), step.view) << step.shot;
+            corvane::test::Screenshot(step.shot, &guide);
+        }
+        guide.findChild<QCheckBox*>("m_pCheckBox_Enable")->setChecked(false);
+        guide.findChild<QComboBox*>("m_pComboBox_Path")->setEditText(DataDir());
+        Click(guide, "m_NextBtn");
+        ASSERT_EQ(guide.GetCurrentStep(), 5);
+        EXPECT_EQ(scene, 2) << "the site has no intercom station: door access";
+        EXPECT_EQ(guide.findChild<QLabel*>("m_looktext_link")->text(), "door monitor");
+        corvane::test::Screenshot("guide-door-finished", &guide);
+    }
+    EXPECT_FALSE(bar->isHidden()) << "the embedding ended with the wizard";
+}
+
+}  // namespace access_control_app_plugins_test
