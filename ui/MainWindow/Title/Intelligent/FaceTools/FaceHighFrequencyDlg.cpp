@@ -3,6 +3,9 @@
 // the details and the task list live in the page's other files.
 #include "ui/MainWindow/Title/Intelligent/FaceTools/FaceHighFrequencyDlg.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include <QDateTime>
 #include <QThreadPool>
 #include <QHeaderView>
@@ -23,6 +26,9 @@
 #include "CorvaGUIToolkit/SortFilterModel.h"
 #include "CorvaGUIToolkit/TabWidget.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaGUIToolkit/Wait.h"
+#include "CorvaGUIToolkit/WaitWatcher.h"
+#include "CorvaGUIToolkit/WindowUtil.h"
 #include "Dataloom/DataItemRole.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/NodeKind.h"
@@ -45,6 +51,8 @@
 namespace Corvane {
 
 namespace {
+
+const char kHfpdLoading[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 // Left and vertically centred, for the tree's one header section.
 constexpr int kHfpdHeaderAlignment = 0x81;
@@ -226,7 +234,49 @@ void CFaceHighFrequencyDlg::OnBtnSearch()
     }
     m_strSearchTaskID = taskID;
     m_strSearchTaskDeviceGUID = m_pSearchedCamera->GetDeviceGUID();
-    SearchPictures(1);
+    if (WaitForSearchTask())
+        SearchPictures(1);
+}
+
+// A device answers a task's results only once the task is done: its progress
+// is followed on the pool behind a wait the operator may cancel.
+bool CFaceHighFrequencyDlg::WaitForSearchTask()
+{
+    struct Progress
+    {
+        std::atomic<bool> stop{false};
+        bool asked = true;
+        int percent = 0;
+    };
+    auto progress = std::make_shared<Progress>();
+    corvane::CHFPDSearchManager* manager = m_pManager;
+    const std::string taskID = m_strSearchTaskID;
+    const corvane::ICamera* camera = m_pSearchedCamera;
+    const std::function<void(int)> pause = WaitPause();
+    auto follow = [=] {
+        while (!progress->stop.load()) {
+            progress->asked = manager->GetHFPDTaskProgress(taskID, progress->percent, camera, nullptr);
+            if (!progress->asked || progress->percent >= 100)
+                return;
+            pause(corvane::CHFPDSearchManager::kPollMs);
+        }
+    };
+    using WaitEnd = CorvaGUIToolkit::CWaitWatcher::WaitEnd;
+    const WaitEnd end = CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->RunWithLimit(
+        CorvaGUIToolkit::GetParentWindow(this), QLatin1String(kHfpdLoading), tr("Searching..."), follow,
+        corvane::CHFPDSearchManager::kResultSearchLimitMs);
+    if (end != WaitEnd::Finished) {
+        progress->stop.store(true);
+        return false;
+    }
+    if (!progress->asked)
+        ShowNotice(QStringLiteral("%1").arg(HfpdLastError()));
+    return progress->asked;
+}
+
+std::function<void(int)> CFaceHighFrequencyDlg::WaitPause() const
+{
+    return m_waitPause ? m_waitPause : std::function<void(int)>(CorvaGUIToolkit::qWait);
 }
 
 void CFaceHighFrequencyDlg::DeleteSearchTask()
@@ -256,11 +306,18 @@ void CFaceHighFrequencyDlg::OnRowsAboutToBeRemoved(const QModelIndex& parent, in
     const QVariant resource = row.data(CorvaGUIToolkit::CameraIDRole);
     if (row.data(CorvaGUIToolkit::NodeKindRole).toInt() == Dataloom::CameraNode && resource.isValid()) {
         const std::string deviceGUID = row.data(CorvaGUIToolkit::DeviceGUIDRole).toString().toStdString();
-        if (m_pSearchedCamera && m_pSearchedCamera->GetCameraID() == resource.toUInt()) {
+        const unsigned int cameraID = resource.toUInt();
+        if (m_pSearchedCamera && m_pSearchedCamera->GetCameraID() == cameraID) {
             for (int tab : {0, 1})
                 ResetResultView(tab);
             m_pSearchedCamera = nullptr;
         }
+        // The camera's copy goes with its row: nothing may reach it later.
+        m_vecSearchedCameras.erase(std::remove_if(m_vecSearchedCameras.begin(), m_vecSearchedCameras.end(),
+                                                  [cameraID](const corvane::ICamera* camera) {
+                                                      return camera->GetCameraID() == cameraID;
+                                                  }),
+                                   m_vecSearchedCameras.end());
         if (!deviceGUID.empty())
             RemoveDeviceTaskRows(deviceGUID);
     }

@@ -137,9 +137,10 @@ public:
     const std::vector<QByteArray>& PictureBytes(int tab) const { return tab == 0 ? m_vecSearchBytes : m_vecTaskBytes; }
     const std::vector<Rewindcore::SearchTaskHFPDDeatilData>& DetailRecords() const { return m_vecDetails; }
     CHFPDDownloadThread& DownloadThread() { return m_downloadThread; }
-    // What a detail fetch does between its end and closing its wait (500 ms,
-    // so that it can be read); tests give their own clock.
-    void SetDetailPause(std::function<void(int)> pause) { m_detailPause = std::move(pause); }
+    // What the page's waits on the pool do between two looks at a search
+    // task's progress, and at the end of a detail fetch so that its wait can
+    // be read; tests give their own clock.
+    void SetWaitPause(std::function<void(int)> pause) { m_waitPause = std::move(pause); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -201,6 +202,9 @@ private:
     void ShowNotice(const QString& text);
     bool CheckSearchCameras();
     void DeleteSearchTask();
+    // False when the task failed, or the operator left its wait.
+    bool WaitForSearchTask();
+    std::function<void(int)> WaitPause() const;
     // Task rows (35.109's part of them): progress on a tab switch, rows of a removed device.
     void RefreshOpenTaskProgress();
     void RemoveDeviceTaskRows(const std::string& deviceGUID);
@@ -285,7 +289,7 @@ private:
     std::string m_strTaskDeviceGUID;
     corvane::Device::DeviceCategory m_enumTaskDeviceCategory = corvane::Device::UnknownCategory;
     unsigned int m_uDetailErrorCode = 0;
-    std::function<void(int)> m_detailPause;
+    std::function<void(int)> m_waitPause;
     std::string m_strSearchTaskDeviceGUID;
     std::unique_ptr<PageDecoding::CPageDecoder> m_pSearchDecoder;
     std::unique_ptr<PageDecoding::CPageDecoder> m_pTaskDecoder;

@@ -19,7 +19,6 @@
 #include "CorvaGUIToolkit/PushButton.h"
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
-#include "CorvaGUIToolkit/Wait.h"
 #include "CorvaGUIToolkit/WaitWatcher.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
 #include "Dataloom/PublicClientController.h"
@@ -61,7 +60,7 @@ struct CFaceHighFrequencyDlg::DetailFetches
 
 namespace {
 
-const char kHfpdLoading[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
+const char kHfpdDetailLoading[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 constexpr int kHfpdDetailShownMs = 500;
 
 CPublicClientController* HfpdDetailController()
@@ -109,8 +108,7 @@ bool CFaceHighFrequencyDlg::FetchDetails(uint label, bool withPicture)
     auto fetch = m_pDetailFetch;
     auto fetches = m_pDetailFetches;
     corvane::CHFPDSearchManager* manager = m_pManager;
-    const std::function<void(int)> pause =
-        m_detailPause ? m_detailPause : std::function<void(int)>(CorvaGUIToolkit::qWait);
+    const std::function<void(int)> pause = WaitPause();
     {
         std::lock_guard<std::mutex> lock(fetches->mutex);
         ++fetches->running;
@@ -137,7 +135,7 @@ bool CFaceHighFrequencyDlg::FetchDetails(uint label, bool withPicture)
     };
     using WaitEnd = CorvaGUIToolkit::CWaitWatcher::WaitEnd;
     const WaitEnd end = CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->RunWithLimit(
-        CorvaGUIToolkit::GetParentWindow(this), QLatin1String(kHfpdLoading), tr("Processing..."), task,
+        CorvaGUIToolkit::GetParentWindow(this), QLatin1String(kHfpdDetailLoading), tr("Processing..."), task,
         kDetailLimitMs);
     if (end != WaitEnd::Finished)
         OnCancelGetDetailed();
