@@ -136,6 +136,8 @@ void CFaceHighFrequencyDlg::ConnectSignals()
     connect(m_ui.m_pPbtDel, &QPushButton::clicked, this, &CFaceHighFrequencyDlg::OnDeleteHFPDTask);
     connect(m_ui.m_pPbtDelAll, &QPushButton::clicked, this, &CFaceHighFrequencyDlg::OnClearHFPDTask);
     connect(m_ui.m_pWidgetTaskList, &CResizeWidget::SignalResizeEvent, this, &CFaceHighFrequencyDlg::OnWidgetResize);
+    m_pTaskProgress = new CHFPDTaskProgress(m_pManager, this);
+    connect(m_pTaskProgress, &CHFPDTaskProgress::SignalAnswer, this, &CFaceHighFrequencyDlg::OnTaskProgressAnswer);
     connect(&m_downloadThread, &QThread::finished, this, &CFaceHighFrequencyDlg::OnDownLoadFinished);
 }
 
@@ -330,27 +332,6 @@ void CFaceHighFrequencyDlg::UpdateTaskButtons()
     m_ui.m_pPbtDelAll->setEnabled(rows);
     if (!rows)
         m_ui.m_pPbtDel->setEnabled(false);
-}
-
-void CFaceHighFrequencyDlg::RefreshOpenTaskProgress()
-{
-    for (CHFPDConflictTaskWidget* row : m_vecTaskRows) {
-        int status = -1;
-        row->GetCompleteStatus(status);
-        if (status != -1 && status != CHFPDConflictTaskWidget::kRunning)
-            continue;
-        std::string taskID;
-        row->GetTaskID(taskID);
-        int progress = 0;
-        if (!m_pManager->GetHFPDTaskProgress(taskID, progress, nullptr, row->GetTaskDevice())) {
-            ShowNotice(tr("Obtaining task progress failed. %1").arg(HfpdLastError()));
-            row->SetCompleteStatus(CHFPDConflictTaskWidget::kFailed, 0, 0);
-            continue;
-        }
-        if (progress == 100)
-            row->SetCancelShow(false);
-        row->SetTaskProgress(progress);
-    }
 }
 
 // Every row of the device goes: none may reach a device that is gone.

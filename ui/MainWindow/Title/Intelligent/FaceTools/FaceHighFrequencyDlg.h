@@ -15,6 +15,7 @@
 #include <QList>
 #include <QMap>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -24,6 +25,7 @@
 #include "logical/PublicInterface/DeviceCategory.h"
 #include "logical/PublicInterface/LoginParam.h"
 #include "ui/MainWindow/Title/Intelligent/FaceTools/HFPDDownloadThread.h"
+#include "ui/MainWindow/Title/Intelligent/FaceTools/HFPDTaskProgress.h"
 
 class QFrame;
 class QLabel;
@@ -209,6 +211,16 @@ private:
     void RefreshOpenTaskProgress();
     void RemoveDeviceTaskRows(const std::string& deviceGUID);
     void UpdateTaskButtons();
+    // The task list.
+    void AddTaskRow(const std::string& taskID, const corvane::IAbstractDevice* device, const std::string& deviceGUID,
+                    corvane::Device::DeviceCategory category);
+    bool ConfirmTask(const QString& title, const QString& text);
+    void SelectTaskRow(CHFPDConflictTaskWidget* row);
+    void MakeCurrentTask(const CHFPDConflictTaskWidget& row);
+    void ShowTaskResults(CHFPDConflictTaskWidget& row, int status, int progress);
+    bool DeleteDeviceTask(const CHFPDConflictTaskWidget& row);
+    void RemoveTaskRow(CHFPDConflictTaskWidget* row);
+    void OnTaskProgressAnswer(int index, const CHFPDTaskProgress::Answer& answer);
     // Result grids.
     void SearchPictures(int page);
     void ChangePictureSize();
@@ -295,6 +307,9 @@ private:
     std::unique_ptr<PageDecoding::CPageDecoder> m_pTaskDecoder;
     std::shared_ptr<DetailFetch> m_pDetailFetch;
     std::shared_ptr<DetailFetches> m_pDetailFetches;
+    CHFPDTaskProgress* m_pTaskProgress = nullptr;
+    // The rows of the last progress refresh, by the index of their answer.
+    std::vector<QPointer<CHFPDConflictTaskWidget>> m_vecAskedTaskRows;
     // The camera copy of a task-tab clip, held while the player shows it.
     std::shared_ptr<corvane::ICamera> m_pTaskClipCamera;
 };

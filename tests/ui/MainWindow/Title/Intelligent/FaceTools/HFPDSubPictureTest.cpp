@@ -22,6 +22,7 @@
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "CorvaGUIToolkit/PicLabelWidget.h"
 #include "SiteFrames/DevicePictures.h"
+#include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmPageFixture.h"
