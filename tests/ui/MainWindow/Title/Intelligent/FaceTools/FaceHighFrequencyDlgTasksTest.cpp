@@ -79,12 +79,12 @@ protected:
 
     // The creation dialog answered for the device with a day's span and that
     // threshold; an empty GUID closes it.
-    void CreateTask(const std::string& guid, int threshold = 7)
+    void CreateTask(const std::string& guid, int threshold = 7, const QString& screenshot = QString())
     {
         CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->CloseAllNotices();
         CDialogScript::Answer answer;
         answer.Key = QStringLiteral("CCreatTaskWnd");
-        answer.Fill = [this, guid, threshold](CorvaGUIToolkit::CBaseDialog& dialog) {
+        answer.Fill = [this, guid, threshold, screenshot](CorvaGUIToolkit::CBaseDialog& dialog) {
             auto& create = static_cast<CCreatTaskWnd&>(dialog);
             if (guid.empty()) {
                 create.GetCancelBtn()->click();
@@ -95,6 +95,7 @@ protected:
             create.ui.m_pDateTimeStart->setDateTime(m_begin);
             create.ui.m_pDateTimeEnd->setDateTime(m_begin.addDays(1));
             create.ui.m_pLineEditthreshold->setText(QString::number(threshold));
+            corvane::test::Screenshot(screenshot, screenshot.isEmpty() ? nullptr : &dialog);
             create.GetConfirmBtn()->click();
         };
         CDialogScript::Push(answer);
@@ -399,6 +400,39 @@ TEST_F(FaceHighFrequencyDlgTasksTest, ATabSwitchShowsTheOpenRowsProgressFromTheP
     EXPECT_EQ(StatusOf(*rows[1]), -1);
     ASSERT_EQ(corvane::test::ShownNotices().size(), 1);
     EXPECT_TRUE(corvane::test::ShownNotices()[0].startsWith(QStringLiteral("Obtaining task progress failed. ")));
+}
+
+// A running task, a finished one whose results show, and a cancelled one.
+TEST_F(FaceHighFrequencyDlgTasksTest, TheListShowsEachRowsStateAndTheSelectedTasksResults)
+{
+    ListDeviceTask(kOtherGUID);
+    CreateTask(kFrequentGUID, 7, QStringLiteral("hfpd-task-dialog"));
+    ListDeviceTask(kFrequentGUID);
+    std::vector<CHFPDConflictTaskWidget*> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    FinishTasks();
+    const std::string stopped = ListDeviceTask(kFrequentGUID);
+    rows = Rows();
+    Rewindcore::LibraryClock::Advance(int(simsite::kFrequentTaskMs * 4 / 10));
+    Confirm(true);
+    emit rows[3]->SignalDelete();
+    const std::string running = ListDeviceTask(kOtherGUID);
+    rows = Rows();
+    Rewindcore::LibraryClock::Advance(int(simsite::kFrequentTaskMs * 3 / 10));
+    emit rows[4]->SignalClicked();
+    Child<QTabWidget>("tabWidget")->setCurrentIndex(0);
+    ShowTaskTab();
+    Drain();
+    emit rows[1]->SignalClicked();
+    Settle();
+    const std::vector<int> statuses{StatusOf(*rows[0]), StatusOf(*rows[1]), StatusOf(*rows[2]), StatusOf(*rows[3]),
+                                    StatusOf(*rows[4])};
+    EXPECT_EQ(statuses, (std::vector<int>{-1, CHFPDConflictTaskWidget::kSucceeded, -1,
+                                          CHFPDConflictTaskWidget::kStopped, CHFPDConflictTaskWidget::kRunning}));
+    EXPECT_FALSE(Cells("m_pHumanConflictPicResult").empty());
+    EXPECT_EQ(ProgressOf(*rows[2]), 100) << "the tab switch's answer";
+    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->CloseAllNotices();
+    corvane::test::Screenshot(QStringLiteral("hfpd-task-tab"), &*m_page);
 }
 
 TEST_F(FaceHighFrequencyDlgTasksTest, RowsNarrowForTheScrollBarFromSevenOn)
