@@ -90,6 +90,12 @@ void CPicLabel::SetPictureSize(const QSize& size)
         m_pPicture->setPixmap(m_picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+void CPicLabel::SetPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    SetPictureSize(m_pPicture->size());
+}
+
 void CPicLabel::SetCheckBoxVisible(bool visible)
 {
     m_pCheckBox->setVisible(visible);

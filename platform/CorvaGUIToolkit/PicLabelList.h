@@ -51,6 +51,9 @@ public:
     void SetText(const QString& text);
     QString GetText() const;
     void SetPictureSize(const QSize& size);
+    // Replaces the picture, shown at the cell's size; a picture that comes
+    // after its cell was laid out.
+    void SetPicture(const QPixmap& picture);
     void SetCheckBoxVisible(bool visible);
     bool IsChecked() const;
     // Emits SignalCheckStateChanged() when the state changes, as a click does.

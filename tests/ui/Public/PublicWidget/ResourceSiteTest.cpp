@@ -184,12 +184,13 @@ void ResourceSiteTest::SetCameraLimitOfGroup(std::uint64_t cameras)
     Foundry::CSingleton<CCustomConfig>::Instance()->Init(same, same, cameras, same, same, same, nullptr);
 }
 
-bool ResourceSiteTest::AddRoofRecorder(int loginID)
+bool ResourceSiteTest::AddRoofRecorder(int loginID, const std::string& address)
 {
     simsite::DeviceInfo roof;
     roof.guid = "REC-9";
     roof.name = "Roof Recorder";
     roof.loginID = loginID;
+    roof.address = address;
     roof.channels = {{"", 2, "Roof"}, {"", 3, "Attic"}, {"", 4, "Stairs"}, {"", 5, "Lift"}};
     if (!Site().AddDevice(roof) || !ImportMarb(roof.guid))
         return false;

@@ -57,8 +57,9 @@ protected:
     static void SetCameraLimitOfGroup(std::uint64_t cameras);
 
     // Adds the four-camera recorder "REC-9", "Roof Recorder" (Roof on channel
-    // 2, Attic 3, Stairs 4, Lift 5) logged in under loginID, and imports it.
-    static bool AddRoofRecorder(int loginID);
+    // 2, Attic 3, Stairs 4, Lift 5) logged in under loginID, and imports it;
+    // with an address, its HTTP pictures are reachable there.
+    static bool AddRoofRecorder(int loginID, const std::string& address = std::string());
     // Main and sub streams on every channel that connect after connectDelayMs.
     static simsite::ChannelMedia LiveMedia(int connectDelayMs);
 

@@ -144,4 +144,14 @@ void ReportManagerSiteTest::Settle()
     }
 }
 
+std::vector<std::vector<std::string>> ReportManagerSiteTest::LibraryCalls(const std::string& function)
+{
+    std::vector<std::vector<std::string>> calls;
+    for (const simsite::SdkCall& call : Site().GetJournal()) {
+        if (call.function == "Rewindcore." + function)
+            calls.push_back(call.arguments);
+    }
+    return calls;
+}
+
 }  // namespace corvane::test

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <QVector>
 
@@ -64,6 +65,9 @@ protected:
     // Lets the searches' last states, and the pictures the result pages
     // decoded, reach the GUI thread.
     static void Settle();
+    // The arguments of the calls of the playback library's function since
+    // the site's journal was cleared.
+    static std::vector<std::vector<std::string>> LibraryCalls(const std::string& function);
 
 private:
     CPublicClientController* m_pController = nullptr;

@@ -5,13 +5,9 @@
 
 #include "CorvaGUIToolkit/FileDialogs.h"
 #include "CorvaGUIToolkit/InformationDlg.h"
-#include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/Progress.h"
 #include "CorvaGUIToolkit/TableWidget.h"
-#include "Dataloom/PublicClientController.h"
-#include "Dataloom/UserPermission.h"
-#include "logical/PublicInterface/IAbstractDevice.h"
-#include "logical/PublicInterface/ICamera.h"
+#include "ui/MainWindow/Title/Intelligent/FaceTools/HFPDExportRight.h"
 
 namespace {
 
@@ -61,26 +57,9 @@ Rewindcore::HFPDSearchTask CHFPDExportPicture::SliceOfRow(int row) const
     return {m_strTaskID, row * kRange, partialLast ? m_iTotal % kRange : kRange};
 }
 
-bool CHFPDExportPicture::MayExport()
-{
-    const CPublicClientController* controller =
-        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-    if (!controller)
-        return false;
-    if (m_pCamera)
-        return controller->CheckServerOperRight(UserPermission::DeviceParamConfig, m_pCamera->GetPluginID(),
-                                                static_cast<unsigned int>(m_pCamera->GetDeviceID()),
-                                                m_pCamera->GetDeviceCategoty(), m_pCamera->GetDeviceName(), this,
-                                                Dataloom::NoPrivilegeNotice);
-    return m_pDevice &&
-           controller->CheckServerOperRight(UserPermission::DeviceParamConfig, m_pDevice->GetPluginID(),
-                                            m_pDevice->GetDeviceID(), m_pDevice->GetDeviceCategory(),
-                                            m_pDevice->GetDeviceName(), this, Dataloom::NoPrivilegeNotice);
-}
-
 void CHFPDExportPicture::OnTableClicked(QModelIndex miIndex)
 {
-    if (miIndex.column() != kDownloadColumn || m_thread.isRunning() || !MayExport())
+    if (miIndex.column() != kDownloadColumn || m_thread.isRunning() || !Corvane::MayExportHFPD(this, m_pCamera, m_pDevice))
         return;
     const QString folder = CorvaGUIToolkit::FileDialogs::GetExistingDirectory(this, tr("Export Pictures"));
     if (folder.isEmpty())

@@ -49,9 +49,6 @@ private slots:
     void OnSearchFinished();
 
 private:
-    // Exports change the device: the operator needs its configuration right.
-    bool MayExport();
-
     Corvane::Ui_CExportPicture m_ui;
     std::string m_strTaskID;
     int m_iTotal = 0;

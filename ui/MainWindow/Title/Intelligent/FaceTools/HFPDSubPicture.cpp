@@ -1,133 +1,297 @@
 #include "ui/MainWindow/Title/Intelligent/FaceTools/HFPDSubPicture.h"
 
-#include <QFutureWatcher>
-#include <QGridLayout>
-#include <QLabel>
-#include <QPixmap>
-#include <QPointer>
-#include <QScrollArea>
-#include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include "CorvaGUIToolkit/Label.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/PicLabelList.h"
+#include "CorvaGUIToolkit/PicLabelWidget.h"
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
+#include "libFoundry/Log.h"
+#include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/IAbstractDevice.h"
 #include "logical/PublicInterface/ICamera.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AddToFaceLibDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceTools/HFPDSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/Vocabulary/DataTransPublic.h"
+#include "ui_HFPDSubPicture.h"
 
 namespace {
 
-constexpr int kHFPDColumns = 4;
-constexpr int kHFPDFaceSize = 110;
-constexpr char kHFPDEmptyPicture[] = ":/Corvane/Icon/Images/Public/Icon/EmptyPicture.png";
+const char kHFPDSubPictureLogger[] = "HFPDSubPicture";
+const char kHFPDSubPictureFrameStyle[] =
+    "QFrame#m_pFrameBak{border-image: url(:/Corvane/Icon/Images/Public/Icon/FaceCmpbgDevice.png);"
+    "border: 1px solid;}";
 
-void SetFace(QLabel* label, const QPixmap& face)
+// The bytes of url through the search manager that the page keeps; none
+// without one. Any thread.
+QByteArray HFPDManagerDownload(corvane::CHFPDSearchManager* manager, const corvane::LoginParam& login,
+                               const std::string& url)
 {
-    const QPixmap shown = face.isNull() ? QPixmap(QLatin1String(kHFPDEmptyPicture)) : face;
-    label->setPixmap(shown.scaled(kHFPDFaceSize, kHFPDFaceSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    unsigned char* data = nullptr;
+    unsigned int length = 0;
+    if (!manager || url.empty() || !manager->DownLoadDataByurl(data, length, login, url))
+        return QByteArray();
+    QByteArray bytes(reinterpret_cast<const char*>(data), int(length));
+    delete[] data;
+    return bytes;
 }
 
 }  // namespace
 
-CHFPDSubPicture::CHFPDSubPicture(QWidget* parent) : CorvaGUIToolkit::CBaseDialog(parent)
+CHFPDSubPicture::CHFPDSubPicture(QWidget* parent)
+    : CorvaGUIToolkit::CBaseDialogWithBottom(parent), ui(std::make_unique<Ui::CHFPDSubPicture>())
 {
+    ui->setupUi(GetSetUpUiWidget());
+    SetConfirmBtnVisible(false);
+    SetCancelBtnVisible(false);
     SetCloseBtnVisible(true);
-    auto* layout = new QVBoxLayout(GetSetUpUiWidget());
-    m_pLabelCount = new QLabel(GetSetUpUiWidget());
-    m_pLabelCount->setObjectName(QStringLiteral("m_pLabelCount"));
-    layout->addWidget(m_pLabelCount);
-    auto* scroll = new QScrollArea(GetSetUpUiWidget());
-    scroll->setObjectName(QStringLiteral("m_pScrollArea"));
-    scroll->setWidgetResizable(true);
-    auto* cards = new QWidget(scroll);
-    m_pCards = new QGridLayout(cards);
-    m_pCards->setSpacing(8);
-    scroll->setWidget(cards);
-    layout->addWidget(scroll);
-    resize(840, 600);
+    HideBottom();
+    ui->m_pFrameBak->SetMaxBtnVisible(false);
+    connect(ui->m_pPictureFrame, &CorvaGUIToolkit::CPicLabelList::SignalHFPDAddFDLibClicked, this,
+            &CHFPDSubPicture::OnAddFDLibClicked);
+    connect(ui->m_pPictureFrame, &CorvaGUIToolkit::CPicLabelList::SignalPicLabelClickedWithLsh, this,
+            &CHFPDSubPicture::OnPictrueClicked);
+    Corvane::CDataTransPublic::Instance();
 }
 
-CHFPDSubPicture::~CHFPDSubPicture() = default;
+CHFPDSubPicture::~CHFPDSubPicture()
+{
+    for (QFuture<QByteArray>& running : m_listRunning)
+        running.waitForFinished();
+}
 
-void CHFPDSubPicture::SetPictureData(std::vector<Rewindcore::SearchTaskHFPDDeatilData> details,
+void CHFPDSubPicture::SetPictureData(std::vector<Rewindcore::SearchTaskHFPDDeatilData> records,
                                      std::vector<corvane::ICamera*> cameras, corvane::ICamera* camera)
 {
-    m_vecDetails = std::move(details);
+    m_vecRecords = std::move(records);
     m_vecCameras = std::move(cameras);
-    m_pCamera = camera;
+    if (m_vecCameras.empty() || !m_vecCameras.front())
+        return;
+    const corvane::ICamera* source = camera ? camera : m_vecCameras.front();
+    m_strDeviceGUID = source->GetDeviceGUID();
+    if (corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(m_struDevice, m_strDeviceGUID))
+        m_struLogin = m_struDevice.LoginParam;
+    InitUI();
 }
 
-void CHFPDSubPicture::ClearCards()
+void CHFPDSubPicture::SetPictureData(std::vector<Rewindcore::SearchTaskHFPDDeatilData> records,
+                                     std::string deviceGUID, corvane::Device::DeviceCategory category,
+                                     const corvane::IAbstractDevice* device)
 {
-    while (QLayoutItem* item = m_pCards->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    m_nCards = 0;
+    m_vecRecords = std::move(records);
+    m_vecCameras.clear();
+    m_strDeviceGUID = std::move(deviceGUID);
+    m_eCategory = category;
+    if (device)
+        m_struLogin = device->GetLoginParam();
+    InitUI();
 }
 
-// An appearance names its camera by its channel on the detail camera's device.
-QString CHFPDSubPicture::CameraNameOf(const Rewindcore::SearchTaskHFPDDeatilData& detail) const
+void CHFPDSubPicture::InitUI()
 {
-    for (const corvane::ICamera* camera : m_vecCameras) {
-        if (camera && m_pCamera && camera->GetDeviceGUID() == m_pCamera->GetDeviceGUID() &&
-            std::to_string(camera->GetChannelNo()) == detail.strChannel)
-            return CorvaGUIToolkit::ConvertToUnicode(camera->GetCameraName().c_str());
-    }
-    return m_pCamera ? CorvaGUIToolkit::ConvertToUnicode(m_pCamera->GetCameraName().c_str()) : QString();
+    ui->m_pFrameBak->SetPixmap(QPixmap(), QPixmap());
+    ui->m_pFrameBak->setStyleSheet(QLatin1String(kHFPDSubPictureFrameStyle));
+    ui->m_pLabelTime->setText(tr("Snaped Time:"));
+    ui->m_pLabelChannel->setText(tr("Camera:"));
+    ui->m_pLabelAtt->clear();
 }
 
 bool CHFPDSubPicture::ShowUI()
 {
-    ClearCards();
-    if (m_vecDetails.empty() || !m_pCamera)
+    m_uCurrentPage = 1;
+    InitUI();
+    Corvane::CPageController* pager = ui->m_pPageController;
+    disconnect(pager, qOverload<uint>(&Corvane::CPageController::SignalPageChanged), this,
+               &CHFPDSubPicture::OnChangePage);
+    ui->m_pPictureFrame->DelAllPics();
+    m_listPagePictures.clear();
+    m_listPagePictureData.clear();
+    const int count = int(m_vecRecords.size());
+    pager->InitPageInfo((count + int(kPicturesPerPage) - 1) / int(kPicturesPerPage), count);
+    connect(pager, qOverload<uint>(&Corvane::CPageController::SignalPageChanged), this,
+            &CHFPDSubPicture::OnChangePage);
+
+    CorvaGUIToolkit::CPicLabelList* list = ui->m_pPictureFrame;
+    list->SetModel(new CorvaGUIToolkit::CPicDataModel);
+    list->setToolTip(tr("Add to Face Picture Library"));
+    // Five columns of two rows; a cell's two caption lines sit under its picture.
+    const int captionHeight = 2 * list->fontMetrics().height();
+    list->SetPictureSize(unsigned(list->width() - 25) / 5, unsigned((list->height() - 10) / 2 - captionHeight));
+    list->SetPageSize(kPicturesPerPage);
+    if (m_vecRecords.empty()) {
+        CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+            tr("No Details."), this, false, false, false);
         return false;
-    m_pLabelCount->setText(tr("Appearances: %1").arg(m_vecDetails.size()));
-    const int shown = std::min<int>(int(m_vecDetails.size()), kMostCards);
-    for (int i = 0; i < shown; ++i) {
-        const Rewindcore::SearchTaskHFPDDeatilData& detail = m_vecDetails[std::size_t(i)];
-        auto* card = new QFrame(m_pCards->parentWidget());
-        card->setObjectName(QStringLiteral("HFPDCard"));
-        card->setFrameShape(QFrame::StyledPanel);
-        auto* column = new QVBoxLayout(card);
-        auto* face = new QLabel(card);
-        face->setObjectName(QStringLiteral("m_pFace"));
-        face->setFixedSize(kHFPDFaceSize, kHFPDFaceSize);
-        face->setAlignment(Qt::AlignCenter);
-        SetFace(face, QPixmap());
-        column->addWidget(face);
-        const QString attributes =
-            QStringList({QString::fromStdString(detail.strGender), QString::fromStdString(detail.strAgeGroup)})
-                .join(QLatin1Char(' '))
-                .trimmed();
-        for (const QString& line : {QString::fromStdString(detail.strCaptureTime).replace(QLatin1Char('T'), ' '),
-                                    CameraNameOf(detail), attributes}) {
-            auto* text = new QLabel(line, card);
-            text->setAlignment(Qt::AlignCenter);
-            column->addWidget(text);
-        }
-        m_pCards->addWidget(card, i / kHFPDColumns, i % kHFPDColumns);
-        FetchPicture(face, detail.strFacePicUrl.empty() ? detail.strPicUrl : detail.strFacePicUrl);
-        ++m_nCards;
     }
+    LoadPage(1, true);
     return true;
 }
 
-// Off the GUI thread; the card takes the picture if it is still there.
-void CHFPDSubPicture::FetchPicture(QLabel* picture, const std::string& url)
+void CHFPDSubPicture::OnChangePage(uint page)
 {
-    corvane::ICamera* camera = m_pCamera;
-    auto* manager = CorvaGUIToolkit::CObjectSingleton<corvane::CHFPDSearchManager>::Instance();
-    auto* watcher = new QFutureWatcher<QByteArray>(picture);
-    QPointer<QLabel> target(picture);
-    connect(watcher, &QFutureWatcher<QByteArray>::finished, picture, [watcher, target] {
-        QPixmap face;
-        face.loadFromData(watcher->result());
-        if (target)
-            SetFace(target, face);
+    if (m_vecRecords.empty())
+        return;
+    ui->m_pPictureFrame->DelAllPics();
+    m_uCurrentPage = page;
+    m_listPagePictureData.clear();
+    LoadPage(page, false);
+}
+
+void CHFPDSubPicture::LoadPage(unsigned page, bool selectFirst)
+{
+    const std::size_t first = std::size_t(page - 1) * kPicturesPerPage;
+    const std::size_t end = std::min(m_vecRecords.size(), first + kPicturesPerPage);
+    std::vector<std::string> urls;
+    for (std::size_t i = first; i < end; ++i)
+        urls.push_back(m_vecRecords[i].strFacePicUrl);
+    const std::uint64_t fetch = ++m_uPageFetch;
+    Fetch(urls, [this, fetch, selectFirst](const QList<QByteArray>& bytes) {
+        if (fetch == m_uPageFetch)
+            ShowPagePictures(bytes, selectFirst);
     });
-    watcher->setFuture(QtConcurrent::run([manager, camera, url] {
-        QByteArray bytes;
-        manager->DownloadDetailPicture(*camera, url, bytes);
-        return bytes;
-    }));
+}
+
+void CHFPDSubPicture::ShowPagePictures(const QList<QByteArray>& bytes, bool selectFirst)
+{
+    m_listPagePictures.clear();
+    m_listPagePictureData.clear();
+    for (const QByteArray& data : bytes) {
+        QPixmap picture;
+        if (!picture.loadFromData(data)) {
+            FOUNDRY_LOG_DEBUG(kHFPDSubPictureLogger, "Failed to load image");
+            picture = QPixmap();
+        }
+        m_listPagePictures.append(picture);
+        m_listPagePictureData.append(data);
+    }
+    CorvaGUIToolkit::CPicLabelList* list = ui->m_pPictureFrame;
+    list->DelAllPics();
+    // Numbered afresh each page, so that a cell's number is its place on the page.
+    list->SetModel(new CorvaGUIToolkit::CPicDataModel);
+    list->AddPics(m_listPagePictures);
+    list->ShowPage(1);
+    list->SetCheckBoxVisible(false);
+    const std::size_t first = std::size_t(m_uCurrentPage - 1) * kPicturesPerPage;
+    for (unsigned j = 1; first + j - 1 < m_vecRecords.size(); ++j) {
+        auto* label = qobject_cast<CorvaGUIToolkit::CPicLabel*>(list->GetPicLabel(j));
+        if (!label)
+            break;
+        label->GetPicLabelWidget()->SetHFPDOrDetail(false);
+        // Date and time on lines of their own: the whole text is wider than a thumbnail.
+        label->SetText(QString::fromUtf8(m_vecRecords[first + j - 1].strCaptureTime.c_str())
+                           .replace(QLatin1Char('T'), QLatin1Char('\n')));
+    }
+    if (!selectFirst)
+        return;
+    list->SetPicSelected(list->GetFirstPicLsh(), true);
+    OnPictrueClicked(1);
+}
+
+void CHFPDSubPicture::OnPictrueClicked(uint uLsh)
+{
+    const std::size_t index = std::size_t(m_uCurrentPage - 1) * kPicturesPerPage + uLsh - 1;
+    if (uLsh == 0 || index >= m_vecRecords.size())
+        return;
+    const std::uint64_t fetch = ++m_uDetailFetch;
+    Fetch({m_vecRecords[index].strPicUrl}, [this, fetch, index](const QList<QByteArray>& bytes) {
+        if (fetch == m_uDetailFetch && index < m_vecRecords.size())
+            ShowDetails(index, bytes.value(0));
+    });
+}
+
+void CHFPDSubPicture::ShowDetails(std::size_t index, const QByteArray& background)
+{
+    const Rewindcore::SearchTaskHFPDDeatilData& record = m_vecRecords[index];
+    QPixmap picture;
+    if (!picture.loadFromData(background))
+        return;
+    const std::optional<QString> camera = CameraNameOf(record);
+    if (!camera)
+        return;
+    ui->m_pLabelTime->setText(tr("Snaped Time: ") + QString::fromStdString(record.strCaptureTime));
+    ui->m_pLabelChannel->setText(tr("Camera: ") + *camera);
+    ui->m_pLabelAtt->setText(AttributesOf(record));
+    Corvane::CBigPictureFrame* frame = ui->m_pFrameBak;
+    frame->SetPictureRect(record.faceRect.fX, record.faceRect.fY, record.faceRect.fWidth, record.faceRect.fHeight);
+    frame->SetPixmap(picture.scaled(frame->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation), QPixmap());
+}
+
+std::optional<QString> CHFPDSubPicture::CameraNameOf(const Rewindcore::SearchTaskHFPDDeatilData& record) const
+{
+    const auto named = [](const corvane::ICamera& camera) {
+        return std::optional<QString>(CorvaGUIToolkit::ConvertToUnicode(camera.GetCameraName()));
+    };
+    if (m_vecCameras.empty()) {
+        bool ok = false;
+        const int channel = QString::fromStdString(record.strChannel).toInt(&ok, 10);
+        CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
+        const CPublicClientController::CameraCopy camera =
+            ok && controller ? controller->GetICameraByDeviceAndChannelNo(m_strDeviceGUID, m_eCategory, channel)
+                             : CPublicClientController::CameraCopy();
+        return camera ? named(*camera) : std::nullopt;
+    }
+    // Channel numbers repeat across devices: only the device that holds the pictures names the camera.
+    for (const corvane::ICamera* camera : m_vecCameras) {
+        if (camera && camera->GetDeviceGUID() == m_strDeviceGUID &&
+            std::to_string(camera->GetChannelNo()) == record.strChannel)
+            return named(*camera);
+    }
+    return std::nullopt;
+}
+
+QString CHFPDSubPicture::AttributesOf(const Rewindcore::SearchTaskHFPDDeatilData& record) const
+{
+    const Corvane::CDataTransPublic* texts = Corvane::CDataTransPublic::Instance();
+    return QStringList({texts->GetGenderTrans(record.strGender), texts->GetAgeGroupTrans(record.strAgeGroup),
+                        texts->GetGlassTrans(record.strGlass), texts->GetSmileTrans(record.strSmile),
+                        texts->GetMaskTrans(record.strMask)})
+        .join(QLatin1Char(' '));
+}
+
+void CHFPDSubPicture::OnAddFDLibClicked()
+{
+    if (!m_pAddToFaceLibDlg)
+        m_pAddToFaceLibDlg = new Corvane::CAddToFaceLibDlg(this);
+    const int position = ui->m_pPictureFrame->GetButClickedPic();
+    if (position < 0 || position >= m_listPagePictureData.size())
+        return;
+    QByteArray bytes = m_listPagePictureData.at(position);
+    if (m_pAddToFaceLibDlg->ShowFacePic(bytes.data(), unsigned(bytes.size())))
+        m_pAddToFaceLibDlg->exec();
+}
+
+void CHFPDSubPicture::Fetch(const std::vector<std::string>& urls,
+                            std::function<void(const QList<QByteArray>&)> done)
+{
+    Downloader download = m_download;
+    if (!download) {
+        // Taken here: the manager belongs to the GUI thread's owner.
+        corvane::CHFPDSearchManager* manager =
+            CorvaGUIToolkit::CObjectSingleton<corvane::CHFPDSearchManager>::ExistingInstance();
+        download = [manager](const corvane::LoginParam& login, const std::string& url) {
+            return HFPDManagerDownload(manager, login, url);
+        };
+    }
+    const corvane::LoginParam login = m_struLogin;
+    const std::function<QByteArray(const std::string&)> one = [download, login](const std::string& url) {
+        return url.empty() ? QByteArray() : download(login, url);
+    };
+    m_listRunning.erase(std::remove_if(m_listRunning.begin(), m_listRunning.end(),
+                                       [](const QFuture<QByteArray>& running) { return running.isFinished(); }),
+                        m_listRunning.end());
+    auto* watcher = new QFutureWatcher<QByteArray>(this);
+    connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [watcher, done] {
+        done(watcher->future().results());
+        watcher->deleteLater();
+    });
+    const QFuture<QByteArray> running = QtConcurrent::mapped(QList<std::string>(urls.begin(), urls.end()), one);
+    m_listRunning.append(running);
+    watcher->setFuture(running);
 }

@@ -12,10 +12,8 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include "CorvaPlayWindow/controller/Playback/SearchHFPDImageFileController.h"
+#include "CorvaGUIToolkit/PicLabelList.h"
 #include "FaceContrastAlarmPageFixture.h"
-#include "SimulatedSite/FrequentPersonSite.h"
-#include "SimulatedSite/PictureSearchSite.h"
 #include "logical/PublicInterface/IntelAlarmInfoStruct.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
@@ -24,13 +22,15 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/SnapFaceWithTimeWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/TwoFacePicsWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FaceTools/HFPDFacePicsWidget.h"
-#include "ui/MainWindow/Title/Intelligent/FaceTools/HFPDSubPicture.h"
 
 namespace face_contrast_page_test {
 
 class AlameForFaceContrastDlgCardsTest : public CFaceContrastPageFixture
 {
 protected:
+    // The details dialog fetches the person's pictures from the recorder.
+    std::string RoofAddress() const override { return "192.0.2.9"; }
+
     void SetUp() override
     {
         CFaceContrastPageFixture::SetUp();
@@ -70,31 +70,6 @@ protected:
     Corvane::CHFPDFacePicsWidget* FirstHFPDCard()
     {
         return static_cast<Corvane::CHFPDFacePicsWidget*>(Page().HFPDStrip().RealCards().front());
-    }
-
-    // A finished frequent-person task of the Roof camera's hour, whose
-    // faces the recorder matched with its library; the record of its most
-    // frequent person.
-    std::string FrequentRecord()
-    {
-        EXPECT_TRUE(Site().ChangeDevice([](const simsite::DeviceInfo& d) { return d.guid == "REC-9"; },
-                                        [](simsite::DeviceInfo& d) {
-                                            simsite::PictureSearchRates rates;
-                                            rates.face = 120;
-                                            rates.seed = 7;
-                                            rates.libraryPersons = 3;
-                                            d.capabilities["PictureSearch:2"] = simsite::PictureSearchDocument(rates);
-                                        }));
-        CorvaPlayWindow::CSearchHFPDImageFileController search;
-        std::string task;
-        EXPECT_TRUE(search.CreatHFPDSearchTask(m_client->GetICameraByID(Cam("Roof")),
-                                               {"2026-12-18T13:00:00", "2026-12-18T14:00:00", {"2"}}, task));
-        Settle(int(simsite::kFrequentTaskMs));
-        const std::optional<simsite::FrequentTaskSpec> spec = simsite::CFrequentPersonTasks::Instance().Find("REC-9", task);
-        EXPECT_TRUE(spec.has_value());
-        const std::vector<simsite::FrequentPerson> persons = simsite::FrequentPersons(Site(), *spec);
-        EXPECT_FALSE(persons.empty());
-        return persons.empty() ? task : task + ":" + std::to_string(persons.front().person);
     }
 };
 
@@ -163,10 +138,13 @@ TEST_F(AlameForFaceContrastDlgCardsTest, FrequentPersonDetailsComeOffTheGuiThrea
     CorvaGUIToolkit::CDialogScript::Answer answer;
     answer.Key = QStringLiteral("CHFPDSubPicture");
     answer.Fill = [&cards](CorvaGUIToolkit::CBaseDialog& dialog) {
-        cards = static_cast<CHFPDSubPicture&>(dialog).CardCount();
-        // The faces arrive from the device in the background.
-        QThreadPool::globalInstance()->waitForDone();
-        QApplication::sendPostedEvents();
+        // The faces, then the first capture's background, arrive from the
+        // device in the background.
+        for (int fetch = 0; fetch < 2; ++fetch) {
+            QThreadPool::globalInstance()->waitForDone();
+            QApplication::sendPostedEvents();
+        }
+        cards = dialog.findChildren<CorvaGUIToolkit::CPicLabel*>().size();
         corvane::test::Screenshot(QStringLiteral("frequent-person-details"), &dialog);
     };
     CorvaGUIToolkit::CDialogScript::Push(answer);

@@ -24,6 +24,7 @@
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
+#include "CorvaPlayWindow/controller/Playback/SearchHFPDImageFileController.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "Dataloom/ClientAlarmEventPool.h"
 #include "Dataloom/ClientConfigManager.h"
@@ -33,6 +34,8 @@
 #include "FaceAlarmPictures.h"
 #include "Livecore/RenderClock.h"
 #include "Rewindcore/LibraryClock.h"
+#include "SimulatedSite/FrequentPersonSite.h"
+#include "SimulatedSite/PictureSearchSite.h"
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/PublicInterface/AlarmCenterDelegate.h"
@@ -63,7 +66,7 @@ protected:
     void SetUp() override
     {
         ResourceSiteTest::SetUp();
-        ASSERT_TRUE(AddRoofRecorder(kRoofLogin));
+        ASSERT_TRUE(AddRoofRecorder(kRoofLogin, RoofAddress()));
         Site().Media().SetDefault(LiveMedia(kConnectDelayMs));
         Livecore::RenderClock::SetDriven(true);
         Rewindcore::LibraryClock::SetDriven(true);
@@ -96,6 +99,9 @@ protected:
         CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::ReleaseInstance();
         ResourceSiteTest::TearDown();
     }
+
+    // Where the Roof Recorder is reached; none unless a test hands out its pictures.
+    virtual std::string RoofAddress() const { return std::string(); }
 
     // The interface language before the page is built: 1 Chinese, 0 English.
     void SetLanguage(int language)
@@ -223,6 +229,31 @@ protected:
         const QModelIndexList rows = m_cameraTree->match(m_cameraTree->index(0, 0), CorvaGUIToolkit::CameraIDRole,
                                                          cameraID, 1, Qt::MatchExactly | Qt::MatchRecursive);
         return rows.isEmpty() ? QModelIndex() : rows.first();
+    }
+
+    // A finished frequent-person task of the Roof camera's hour, whose
+    // faces the recorder matched with its library; the record of its most
+    // frequent person.
+    std::string FrequentRecord()
+    {
+        EXPECT_TRUE(Site().ChangeDevice([](const simsite::DeviceInfo& d) { return d.guid == "REC-9"; },
+                                        [](simsite::DeviceInfo& d) {
+                                            simsite::PictureSearchRates rates;
+                                            rates.face = 120;
+                                            rates.seed = 7;
+                                            rates.libraryPersons = 3;
+                                            d.capabilities["PictureSearch:2"] = simsite::PictureSearchDocument(rates);
+                                        }));
+        CorvaPlayWindow::CSearchHFPDImageFileController search;
+        std::string task;
+        EXPECT_TRUE(search.CreatHFPDSearchTask(m_client->GetICameraByID(Cam("Roof")),
+                                               {"2026-12-18T13:00:00", "2026-12-18T14:00:00", {"2"}}, task));
+        Settle(int(simsite::kFrequentTaskMs));
+        const std::optional<simsite::FrequentTaskSpec> spec = simsite::CFrequentPersonTasks::Instance().Find("REC-9", task);
+        EXPECT_TRUE(spec.has_value());
+        const std::vector<simsite::FrequentPerson> persons = simsite::FrequentPersons(Site(), *spec);
+        EXPECT_FALSE(persons.empty());
+        return persons.empty() ? task : task + ":" + std::to_string(persons.front().person);
     }
 
     client_controller_site::COperationLog m_log;

@@ -246,16 +246,7 @@ public:
         return numbers;
     }
 
-    // The calls of the playback library's function since the journal was cleared.
-    static std::vector<std::vector<std::string>> Calls(const std::string& function)
-    {
-        std::vector<std::vector<std::string>> calls;
-        for (const simsite::SdkCall& call : Site().GetJournal()) {
-            if (call.function == "Rewindcore." + function)
-                calls.push_back(call.arguments);
-        }
-        return calls;
-    }
+    static std::vector<std::vector<std::string>> Calls(const std::string& function) { return LibraryCalls(function); }
 
     static QStringList Notices() { return ShownNotices(); }
 
