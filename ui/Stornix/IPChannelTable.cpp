@@ -358,7 +358,8 @@ std::vector<DeviceChannel> DeviceChannels(const tagNVX_IPPARACFG_V40* table, int
             channels.push_back({firstChannel + c.index, c.online});
         return channels;
     }
-    for (int i = 0; i < std::clamp(channelCount, 0, 255); ++i)
+    // A device's count is outside input: the recorder takes 64 channels at most.
+    for (int i = 0; i < std::clamp(channelCount, 0, kSlots); ++i)
         channels.push_back({firstChannel + i, true});
     return channels;
 }

@@ -99,7 +99,8 @@ struct DeviceChannel
     bool online = true;
 };
 // From the device's own table when it has one (numbered from the first
-// channel by index), else its channelCount channels from the first, all online.
+// channel by index), else its channelCount channels from the first, all
+// online; never more than the recorder's 64 slots.
 std::vector<DeviceChannel> DeviceChannels(const tagNVX_IPPARACFG_V40* table, int channelCount, int firstChannel);
 
 }  // namespace StornixTable

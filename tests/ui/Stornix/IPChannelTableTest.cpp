@@ -425,6 +425,7 @@ TEST(DeviceChannelsTest, FromTheDevicesTableElseFromItsCount)
     EXPECT_EQ(fromCount[2].number, 3);
     EXPECT_TRUE(fromCount[2].online);
     EXPECT_TRUE(DeviceChannels(nullptr, -4, 1).empty()) << "a negative count lists nothing";
+    EXPECT_EQ(DeviceChannels(nullptr, 65535, 1).size(), 64u) << "no more than the recorder's slots";
 }
 
 TEST(RecorderLoginTest, TheRecorderIsTheFirstDeviceOrNone)
