@@ -12,6 +12,7 @@
 #include "InterProcessComm/CommunicationInfo.h"
 #include "NuvexSDK/DeviceConfig.h"
 #include "StornixSiteTest.h"
+#include "support/LogCapture.h"
 #include "logical/PublicInterface/ChanChangeInfoEvent.h"
 #include "logical/PublicInterface/CommunicationManager.h"
 #include "ui/Stornix/DeviceLogin.h"
@@ -123,7 +124,13 @@ TEST_F(AddChannelThreadTest, TheRecorderTellsTheNewChannelsWithoutThePassword)
                      });
     QObject::connect(&manager, &Corvane::CCommunicationManager::SignalSetIPCParaSuccInfoEvent, &manager,
                      [&] { ++applied; });
+    QStringList notices;
+    QObject::connect(&manager, &Corvane::CCommunicationManager::SignalChanChangeInfoEvent, &manager,
+                     [&](const Corvane::CChanChangeInfoEvent& e) { notices << QString::fromStdString(e.GetChannelName()); });
+    const corvane::test::LogCapture log;
     const Outcome outcome = Add({Camera("192.168.10.103", 1, "Secret-77")}, *Recorder());
+    EXPECT_FALSE(log.Contains("Secret-77")) << "no password in the log";
+    EXPECT_FALSE(notices.join(' ').contains("Secret-77")) << "nor in the recorder's notices";
     ASSERT_TRUE(outcome.accepted);
     EXPECT_EQ(changes, std::vector<std::string>{"1:4"}) << "queued from the worker to this thread";
     EXPECT_EQ(applied, 1);

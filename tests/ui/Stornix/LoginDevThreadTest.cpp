@@ -10,6 +10,7 @@
 #include <QStandardItemModel>
 
 #include "StornixSiteTest.h"
+#include "support/LogCapture.h"
 #include "support/ShownNotices.h"
 
 namespace login_dev_thread_test {
@@ -80,6 +81,7 @@ TEST_F(LoginDevThreadTest, ListsTheChannelsTheRecorderDoesNotRecordAndLogsEveryD
          {"1 192.168.10.107 1 0", "2 192.168.10.103 1 1"}},
         {"a device refusing the password gets one offline row", {"192.168.10.109"}, {"1 192.168.10.109 1 0"}},
     };
+    const corvane::test::LogCapture log;
     for (const Case& c : cases) {
         m_model.clear();
         int overs = 0;
@@ -97,6 +99,7 @@ TEST_F(LoginDevThreadTest, ListsTheChannelsTheRecorderDoesNotRecordAndLogsEveryD
         EXPECT_EQ(Site()->OpenLogins(), 0) << c.what << ": every login closed after reading";
     }
     EXPECT_FALSE(JournalText().contains(kPassword)) << "no password in the journal";
+    EXPECT_FALSE(log.Contains(kPassword)) << "nor in the log";
 }
 
 TEST_F(LoginDevThreadTest, CancelStopsBeforeTheNextAddressAndStillEndsBothWays)
