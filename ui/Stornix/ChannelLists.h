@@ -9,7 +9,6 @@
 #include "ui/Stornix/AddedChannInfo.h"
 
 Q_DECLARE_METATYPE(tagAddDevChannelInfo)
-Q_DECLARE_METATYPE(tagAddedChannInfo)
 
 namespace StornixTable {
 

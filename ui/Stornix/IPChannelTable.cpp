@@ -389,7 +389,7 @@ std::vector<RemoteChannel> ExistingChannels(const tagNVX_IPPARACFG_V40& config)
 void RegisterChannelLists()
 {
     qRegisterMetaType<QList<tagAddDevChannelInfo>>("QList<ADD_DEV_CHANNEL_INFO>");
-    qRegisterMetaType<QList<tagAddedChannInfo>>("QList<ADDED_CHANN_INFO>");
+    RegisterAddedChannInfoList();
 }
 
 }  // namespace StornixTable
