@@ -14,8 +14,8 @@ class CChanChangeInfoEvent : public QEvent
 {
 public:
     CChanChangeInfoEvent() : QEvent(QEvent::User) {}
-    // The record is not read: no channel fills one.
-    explicit CChanChangeInfoEvent(const InterProcessComm::CChanChangeInfo* /*info*/) : CChanChangeInfoEvent() {}
+    // The values of the recorder's message; a null record leaves them unset.
+    explicit CChanChangeInfoEvent(const InterProcessComm::CChanChangeInfo* info);
 
     int GetChannelNo() const { return m_nChannelNo; }
     int GetStateType() const { return m_nStateType; }

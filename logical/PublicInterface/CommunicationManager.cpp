@@ -2,6 +2,8 @@
 
 #include <QMetaType>
 
+#include "InterProcessComm/CommunicationInfo.h"
+
 #include "logical/PublicInterface/AlarmInChangeInfoEvent.h"
 #include "logical/PublicInterface/AlarmOutChangeInfoEvent.h"
 #include "logical/PublicInterface/ChanChangeInfoEvent.h"
@@ -35,6 +37,12 @@ CCommunicationManager::CCommunicationManager(QObject* parent) : QObject(parent)
     qRegisterMetaType<CSetIPCParaSuccInfoEvent>("Corvane::CSetIPCParaSuccInfoEvent");
     qRegisterMetaType<CChanStatusChangeInfoEvent>("Corvane::CChanStatusChangeInfoEvent");
     qRegisterMetaType<CSetEmailInfoEvent>("Corvane::CSetEmailInfoEvent");
+    InterProcessComm::AddListener(this);
+}
+
+CCommunicationManager::~CCommunicationManager()
+{
+    InterProcessComm::RemoveListener(this);
 }
 
 bool CCommunicationManager::GetLinkPort(unsigned int& port) const
@@ -43,6 +51,27 @@ bool CCommunicationManager::GetLinkPort(unsigned int& port) const
     return m_nLinkPort != -1;
 }
 
-void CCommunicationManager::Receive(const InterProcessComm::CCommunicationInfo* /*info*/) {}
+void CCommunicationManager::Receive(const InterProcessComm::CCommunicationInfo* info)
+{
+    if (!info)
+        return;
+    switch (info->kind) {
+    case InterProcessComm::InfoKind::ChanChange:
+        emit SignalChanChangeInfoEvent(CChanChangeInfoEvent(&info->chanChange));
+        break;
+    case InterProcessComm::InfoKind::SetIPCParaSucc:
+        emit SignalSetIPCParaSuccInfoEvent(CSetIPCParaSuccInfoEvent(&info->setIPCParaSucc));
+        break;
+    }
+}
+
+CChanChangeInfoEvent::CChanChangeInfoEvent(const InterProcessComm::CChanChangeInfo* info) : CChanChangeInfoEvent()
+{
+    if (!info)
+        return;
+    m_nChannelNo = info->channelNo;
+    m_nStateType = info->stateType;
+    m_strChannelName = info->channelName;
+}
 
 }  // namespace Corvane

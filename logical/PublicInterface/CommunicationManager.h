@@ -1,8 +1,9 @@
 #pragma once
 
-// The listener that would turn change messages of another process into
-// signals. No channel feeds it: Receive does nothing, and nothing in the
-// client creates it, so its signals are never emitted.
+// The listener that turns the recorder process's change messages into
+// signals: the client makes one, which listens on the process's channel
+// from construction to destruction. Messages arrive on the sender's thread;
+// receivers on other threads get the signals queued.
 
 #include <QObject>
 
@@ -30,9 +31,13 @@ class CCommunicationManager : public QObject,
 public:
     // Registers the event types for queued connections; the link port is unknown.
     explicit CCommunicationManager(QObject* parent = nullptr);
+    ~CCommunicationManager() override;
+    CCommunicationManager(const CCommunicationManager&) = delete;
+    CCommunicationManager& operator=(const CCommunicationManager&) = delete;
 
     // False, with all bits set in port, while the link port is unknown.
     bool GetLinkPort(unsigned int& port) const;
+    // A channel change or an applied-parameters message becomes its signal; others and null are dropped.
     void Receive(const InterProcessComm::CCommunicationInfo* info) override;
 
 signals:

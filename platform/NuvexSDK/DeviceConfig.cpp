@@ -10,6 +10,8 @@
 
 #include "NuvexSDK/EventRecords.h"
 #include "NuvexSDK/ManualThermometry.h"
+#include "NuvexSDK/RecorderChannels.h"
+#include "NuvexSDK/RecorderRecords.h"
 #include "NuvexSDK/SdkCall.h"
 #include "NuvexSDK/WorkState.h"
 #include "SimulatedSite/Site.h"
@@ -250,6 +252,8 @@ bool nvx::details::SetConfigBlock(int loginID, std::uint32_t command, int channe
         return true;
     }
     const auto* bytes = static_cast<const std::uint8_t*>(in);
+    if (command == NVX_SET_IPPARACFG_V40)
+        return nvx::details::WriteIPChannels(loginID, *device, channel, {bytes, bytes + size});
     return Blocks().Write(*device, kind->readCommand, channel, {bytes, bytes + size});
 }
 

@@ -27,6 +27,8 @@ int NVX_FormatDisk(int loginID, int diskNumber)
         return FailHandle(NVX_ERR_UNKNOWN_LOGIN);
     if (diskNumber < 0 || diskNumber >= NVX_MAX_DISKS_V30)
         return FailHandle(NVX_ERR_PARAMETER);
+    if (const std::uint32_t refusal = Formats().Refusal(device->guid, diskNumber))
+        return FailHandle(refusal);
     return Formats().Start(device->guid, diskNumber);
 }
 

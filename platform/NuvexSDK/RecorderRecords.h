@@ -7,6 +7,9 @@
 
 // What a PC-based recorder keeps of its channels and disks.
 
+// The device type a PC-based recorder's login reports.
+constexpr int NVX_DEVICE_TYPE_PC_RECORDER = 2301;
+
 // NVX_GetDVRConfig command: a channel's picture configuration, the channel
 // argument being the recorder's channel number.
 constexpr std::uint32_t NVX_GET_PICCFG_V30 = 1002;

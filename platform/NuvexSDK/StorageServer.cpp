@@ -159,7 +159,7 @@ int NVX_Login_V30(const char* address, std::uint16_t port, const char* userName,
     // A device may be scripted to answer late, or not before a reset.
     if (!Site()->AwaitLogin(device->guid))
         return FailHandle(NVX_ERR_TIMEOUT);
-    const int loginID = Site()->LogIn(address, port);
+    const int loginID = Site()->HoldLogin(address, port);
     if (loginID < 0)
         return FailHandle(NVX_ERR_NOT_CONNECTED);
     FillDeviceInfo(*device, *deviceInfo);
@@ -170,7 +170,7 @@ bool NVX_Logout_V30(int loginID)
 {
     if (!BeginCall(__func__, {std::to_string(loginID)}))
         return false;
-    return Site()->LogOut(loginID) || Fail(NVX_ERR_UNKNOWN_LOGIN);
+    return Site()->ReleaseLogin(loginID) || Fail(NVX_ERR_UNKNOWN_LOGIN);
 }
 
 bool NVX_GetDVRConfig(int loginID, std::uint32_t command, int channel, void* out, std::uint32_t size,

@@ -53,6 +53,8 @@ inline constexpr std::uint32_t kNetworkBlock = 1000;
 inline constexpr std::uint32_t kDDNSBlock = 1010;
 inline constexpr std::uint32_t kNtpBlock = 224;
 inline constexpr std::uint32_t kIPChannelBlock = 1062;     // 50,792 bytes, the channel is the group number
+// A channel's picture configuration, 7,752 bytes, per channel number: its name at 4 (32 bytes).
+inline constexpr std::uint32_t kChannelPictureBlock = 1002;
 // A storage server's switches of one channel, 456 bytes: byte 68 is set
 // while the server keeps the additional information (statistics) of the camera it records.
 inline constexpr std::uint32_t kStorageSwitchBlock = 1290;

@@ -241,6 +241,15 @@ bool FillIPChannelGroup(const DeviceInfo& device, const Shape& shape, int group,
     return true;
 }
 
+// The name of the described channel of that number; none for another.
+void FillChannelName(const DeviceInfo& device, int channel, std::vector<std::uint8_t>& bytes)
+{
+    const auto found = std::find_if(device.channels.begin(), device.channels.end(),
+                                    [&](const ElementInfo& c) { return c.number == channel; });
+    if (found != device.channels.end())
+        PutText(bytes.data() + 4, 32, found->name);
+}
+
 void FillIPAlarmOutputs(const Shape& shape, std::vector<std::uint8_t>& bytes)
 {
     PutWord(bytes, 4, static_cast<std::uint32_t>(shape.ipOutputDevices.size()));
@@ -414,6 +423,9 @@ bool FillDescribed(const DeviceInfo& device, const Shape& shape, std::uint32_t c
         }
         case kIPChannelBlock:
             return FillIPChannelGroup(device, shape, channel, bytes);
+        case kChannelPictureBlock:
+            FillChannelName(device, channel, bytes);
+            break;
         case kIPAlarmOutputBlock:
             FillIPAlarmOutputs(shape, bytes);
             break;

@@ -8,6 +8,22 @@ void CDiskFormats::SetSteps(const std::string& device, int disk, std::vector<For
     m_mapSteps[{device, disk}] = std::move(steps);
 }
 
+void CDiskFormats::SetRefusal(const std::string& device, int disk, std::uint32_t errorCode)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (errorCode == 0)
+        m_mapRefusals.erase({device, disk});
+    else
+        m_mapRefusals[{device, disk}] = errorCode;
+}
+
+std::uint32_t CDiskFormats::Refusal(const std::string& device, int disk) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapRefusals.find({device, disk});
+    return found == m_mapRefusals.end() ? 0 : found->second;
+}
+
 int CDiskFormats::Start(const std::string& device, int disk)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -56,6 +72,7 @@ void CDiskFormats::Reset()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_mapSteps.clear();
+    m_mapRefusals.clear();
     m_mapRunning.clear();
     m_vecStarted.clear();
     m_nNextHandle = 0;

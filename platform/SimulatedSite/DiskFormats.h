@@ -33,6 +33,10 @@ class CDiskFormats
 {
 public:
     void SetSteps(const std::string& device, int disk, std::vector<FormatStep> steps);
+    // A format of the disk does not start: the SDK fails with the error code
+    // (13: the user lacks the right). 0 takes the refusal away.
+    void SetRefusal(const std::string& device, int disk, std::uint32_t errorCode);
+    std::uint32_t Refusal(const std::string& device, int disk) const;
 
     // The handle (0 or more) of a format started on the device's disk.
     int Start(const std::string& device, int disk);
@@ -57,6 +61,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<std::pair<std::string, int>, std::vector<FormatStep>> m_mapSteps;
+    std::map<std::pair<std::string, int>, std::uint32_t> m_mapRefusals;
     std::map<int, Running> m_mapRunning;
     std::vector<std::pair<std::string, int>> m_vecStarted;
     int m_nNextHandle = 0;

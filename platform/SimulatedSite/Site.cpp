@@ -209,6 +209,7 @@ void CSite::Reset()
     m_mapStreamMediaServers.clear();
     m_mapQuickConfigStates.clear();
     m_mapStorageServers.clear();
+    m_mapLoginHolds.clear();
     m_nNextHandle = 0;
     m_media.Reset();
     m_config.Reset();
@@ -839,6 +840,41 @@ bool CSite::LogOut(int loginID)
         }
     }
     return false;
+}
+
+int CSite::HoldLogin(const std::string& address, std::uint16_t port)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = std::find_if(m_vecDevices.begin(), m_vecDevices.end(), [&](const DeviceInfo& device) {
+        return device.address == address && device.port == port;
+    });
+    if (found == m_vecDevices.end())
+        return -1;
+    const bool earlier = found->loginID >= 0;
+    const int loginID = LogInNTS(*found);
+    m_mapLoginHolds.emplace(loginID, earlier);
+    return loginID;
+}
+
+bool CSite::ReleaseLogin(int loginID)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_mapLoginHolds.find(loginID);
+        if (found != m_mapLoginHolds.end()) {
+            const bool earlier = found->second;
+            m_mapLoginHolds.erase(found);
+            if (earlier)
+                return true;
+        }
+    }
+    return LogOut(loginID);
+}
+
+int CSite::OpenLogins() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return static_cast<int>(m_mapLoginHolds.size());
 }
 
 std::optional<DeviceInfo> CSite::ResolveDevice(const std::string& name, const std::string& serialNo) const

@@ -241,6 +241,14 @@ public:
     // logs its panels in by their ID); -1 when there is none.
     int LogInDevice(DeviceFamily family, int id);
     bool LogOut(int loginID);
+    // The SDK's logins by address: HoldLogin answers as LogIn, and its
+    // ReleaseLogin ends the login unless the device was logged in otherwise
+    // before (a plug-in's login stays). Logins of one device share one ID,
+    // so a second hold is the first; ReleaseLogin of a login nobody holds is LogOut.
+    int HoldLogin(const std::string& address, std::uint16_t port);
+    bool ReleaseLogin(int loginID);
+    // Holds taken and not released: the SDK logins still open.
+    int OpenLogins() const;
     // What an address server answers: the device with that serial number, or,
     // when serialNo is empty, the one with that name. Every address server of
     // the site knows every device.
@@ -377,6 +385,7 @@ private:
     std::map<std::string, std::vector<std::uint32_t>> m_mapQuickConfigStates;
     std::map<std::pair<std::string, int>, std::string> m_mapStorageServers;  // camera channel -> server GUID
     int m_nNextHandle = 0;  // of alarm channels and uploads
+    std::map<int, bool> m_mapLoginHolds;  // login ID -> logged in before the SDK held it
     CChannelMedia m_media;
     CDeviceConfig m_config;
     CDiskFormats m_diskFormats;

@@ -900,6 +900,40 @@ bool Parse(const std::string& text, Json::Value& root, std::string& error)
     return Json::parseFromStream(builder, stream, &root, &error);
 }
 
+// A recorder's "diskFormats": [ { "disk", "steps": [ { "position", "status" } ],
+// "refuse" } ]: what a format of the disk reports, or the error that refuses
+// it. A wrong entry is logged and left out.
+void ReadDiskFormats(CSite& site, const Description& description, const std::string& origin)
+{
+    for (std::size_t i = 0; i < description.devices.size(); ++i) {
+        CReader reader;
+        const std::string& guid = description.devices[i].guid;
+        const std::string where = description.deviceWheres[i] + " diskFormats";
+        for (const Json::Value& item : reader.Items(description.deviceItems[i], "diskFormats", where)) {
+            int disk = -1;
+            std::uint32_t refusal = 0;
+            reader.Read(item, "disk", disk, where, true);
+            reader.Read(item, "refuse", refusal, where);
+            std::vector<FormatStep> steps;
+            for (const Json::Value& step : reader.Items(item, "steps", where)) {
+                FormatStep read;
+                reader.Read(step, "position", read.position, where, true);
+                reader.Read(step, "status", read.status, where, true);
+                steps.push_back(read);
+            }
+            if (!reader.Ok() || guid.empty())
+                break;
+            site.DiskFormats().SetSteps(guid, disk, std::move(steps));
+            if (refusal != 0)
+                site.DiskFormats().SetRefusal(guid, disk, refusal);
+        }
+        if (!reader.Ok() || (guid.empty() && description.deviceItems[i].isMember("diskFormats"))) {
+            FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s: %s; the recorder's formats finish at once.", origin.c_str(),
+                              reader.Ok() ? (where + ": the device has no \"guid\"").c_str() : reader.Error().c_str());
+        }
+    }
+}
+
 bool Fill(CSite& site, const Description& description)
 {
     for (const CloudAccountInfo& account : description.accounts) {
@@ -1085,6 +1119,7 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
             ReadThermalChannels(site, root, description, origin);
             ReadPTZChannels(site, description, origin);
             ReadLogs(site, description, origin);
+            ReadDiskFormats(site, description, origin);
             ReadDeviceArmings(site.Arming(), description.devices, description.deviceItems,
                               description.deviceWheres, origin);
             ReadConfig(site, root, description, origin, dataDirectory);

@@ -55,6 +55,7 @@
 #include "logical/Common/Loggers.h"
 #include "logical/Common/TimePrint.h"
 #include "logical/PublicInterface/AlarmCenterDelegate.h"
+#include "logical/PublicInterface/CommunicationManager.h"
 #include "logical/PublicInterface/GroupManagerDeletage.h"
 #include "logical/PublicInterface/ISystemConfig.h"
 #include "logical/PublicInterface/LocalDataManagerDelegate.h"
@@ -292,6 +293,8 @@ void CCorvaApplication::StartWithSplash()
     InitPlugin();
     ShowSplashProcess(61, 70, message);
     FOUNDRY_LOG_INFO(kApplication, "InitPlugin Success.");
+    // The recorder's channel messages reach the recorder pages through it for the client's life.
+    EnsureObjectSingleton<Corvane::CCommunicationManager>(this);
     FOUNDRY_LOG_INFO(kApplication, "InitStornixServer Success.");
     ShowSplashProcess(71, 75, message);
     ShowSplashProcess(75, 90, message);

@@ -1,4 +1,5 @@
 #include "ui/Stornix/IPChannelTable.h"
+#include "ui/Stornix/ChannelLists.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,6 +7,7 @@
 
 #include "CorvaGUIToolkit/IpAddress.h"
 #include "NuvexSDK/RecorderRecords.h"
+#include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 
@@ -136,6 +138,52 @@ void FillDynrel(NVX_STREAM_MODE_ENTRY& slot, const tagAddDevChannelInfo& channel
     WritePart(slot, part);
 }
 
+tagAddedChannInfo AddedRecord(const tagAddDevChannelInfo& channel, int slot)
+{
+    tagAddedChannInfo added;
+    std::memcpy(added.address, channel.address, sizeof added.address - 1);
+    added.port = channel.port;
+    added.deviceChannel = channel.deviceChannel;
+    added.slotNumber = slot + 1;
+    return added;
+}
+
+bool SameServerChannel(const tagAddDevChannelInfo& channel, std::uint16_t serverPort, std::uint8_t deviceChannel)
+{
+    return serverPort == channel.serverPort && deviceChannel == static_cast<std::uint8_t>(channel.deviceChannel);
+}
+
+bool HoldsChannel(const tagNVX_IPPARACFG_V40& config, const NVX_STREAM_MODE_ENTRY& slot,
+                  const tagAddDevChannelInfo& channel)
+{
+    switch (channel.addMode) {
+    case kAddModeDirect: {
+        const NVX_IPDEVICE_ENTRY* entry = EntryOf(config, slot);
+        const std::string address = FieldText(channel.address);
+        return slot.streamType == NVX_STREAM_DIRECT && entry && slot.channel == channel.deviceChannel &&
+               entry->port == channel.port &&
+               (address == FieldText(entry->ipv4) || address == FieldText(entry->ipv6) ||
+                address == FieldText(entry->domain));
+    }
+    case kAddModeIPServer: {
+        const auto part = ReadPart<NVX_IPSERVER_STREAM>(slot);
+        return part.streamType == NVX_STREAM_IPSERVER &&
+               std::string(part.serverAddress, strnlen(part.serverAddress, 16)) ==
+                   std::string(channel.serverAddress, strnlen(channel.serverAddress, 16)) &&
+               HoldsText(part.deviceName, channel.deviceName) && HoldsText(part.serialNumber, channel.serialNumber) &&
+               SameServerChannel(channel, part.serverPort, part.channel);
+    }
+    case kAddModeDynrel: {
+        const auto part = ReadPart<NVX_DDNS_STREAM>(slot);
+        return part.streamType == NVX_STREAM_DDNS && HoldsText(part.serverAddress, channel.serverAddress) &&
+               HoldsText(part.deviceDomain, channel.deviceName) &&
+               SameServerChannel(channel, part.serverPort, part.channel);
+    }
+    default:
+        return false;
+    }
+}
+
 void ZeroPart(NVX_STREAM_MODE_ENTRY& slot, std::size_t size)
 {
     slot.streamType = NVX_STREAM_DIRECT;
@@ -155,6 +203,23 @@ int RecorderLogin(corvane::IAbstractMarbDeviceManager* manager)
     if (manager)
         manager->GetAllAbstractDeviceStructs(devices);
     return RecorderLogin(devices);
+}
+
+int RecorderLogin()
+{
+    return RecorderLogin(corvane::CInterfaceSet::Instance()->GetIAbstractMarbDeviceManager());
+}
+
+std::unique_ptr<tagNVX_IPPARACFG_V40> ReadTable(int login)
+{
+    if (login < 0)
+        return nullptr;
+    auto table = std::make_unique<tagNVX_IPPARACFG_V40>();
+    std::memset(table.get(), 0, sizeof(tagNVX_IPPARACFG_V40));
+    std::uint32_t returned = 0;
+    if (!NVX_GetDVRConfig(login, NVX_GET_IPPARACFG_V40, 0, table.get(), sizeof(tagNVX_IPPARACFG_V40), &returned))
+        return nullptr;
+    return table;
 }
 
 std::optional<int> FindFreeSlot(const tagNVX_IPPARACFG_V40& config)
@@ -265,6 +330,40 @@ bool IsInRecorder(const tagNVX_IPPARACFG_V40& config, const std::string& address
     });
 }
 
+bool HasAdded(const tagNVX_IPPARACFG_V40& config, const tagAddDevChannelInfo& channel)
+{
+    return std::any_of(std::begin(config.streams), std::end(config.streams),
+                       [&](const NVX_STREAM_MODE_ENTRY& slot) { return HoldsChannel(config, slot, channel); });
+}
+
+AddResult AddChannels(tagNVX_IPPARACFG_V40& config, const std::vector<tagAddDevChannelInfo>& channels)
+{
+    AddResult result;
+    for (; result.firstUnplaced < channels.size(); ++result.firstUnplaced) {
+        const tagAddDevChannelInfo& channel = channels[result.firstUnplaced];
+        const std::optional<int> slot = FindFreeSlot(config);
+        if (!slot)
+            return result;
+        if (FillSlot(config, *slot, channel) == FillResult::Filled)
+            result.added.push_back(AddedRecord(channel, *slot));
+    }
+    return result;
+}
+
+std::vector<DeviceChannel> DeviceChannels(const tagNVX_IPPARACFG_V40* table, int channelCount, int firstChannel)
+{
+    std::vector<DeviceChannel> channels;
+    if (table) {
+        for (const RemoteChannel& c : ExistingChannels(*table))
+            channels.push_back({firstChannel + c.index, c.online});
+        return channels;
+    }
+    // A device's count is outside input: the recorder takes 64 channels at most.
+    for (int i = 0; i < std::clamp(channelCount, 0, kSlots); ++i)
+        channels.push_back({firstChannel + i, true});
+    return channels;
+}
+
 std::vector<RemoteChannel> ExistingChannels(const tagNVX_IPPARACFG_V40& config)
 {
     std::vector<RemoteChannel> channels;
@@ -285,6 +384,12 @@ std::vector<RemoteChannel> ExistingChannels(const tagNVX_IPPARACFG_V40& config)
             channels.push_back({i, false, s.enable != 0});
     }
     return channels;
+}
+
+void RegisterChannelLists()
+{
+    qRegisterMetaType<QList<tagAddDevChannelInfo>>("QList<ADD_DEV_CHANNEL_INFO>");
+    RegisterAddedChannInfoList();
 }
 
 }  // namespace StornixTable

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "NuvexSDK/NuvexSDK.h"
 #include "ui/Stornix/AddDevChannelInfo.h"
+#include "ui/Stornix/AddedChannInfo.h"
 
 namespace corvane {
 struct AbstractMarbDeviceStruct;
@@ -21,6 +23,12 @@ namespace StornixTable {
 // or -1 when there is no manager or no device.
 int RecorderLogin(const std::vector<corvane::AbstractMarbDeviceStruct>& devices);
 int RecorderLogin(corvane::IAbstractMarbDeviceManager* manager);
+// The same for the process's maker-device manager.
+int RecorderLogin();
+
+// The recorder's or a device's table, read whole into a zeroed record; null
+// when the login is negative or the device refuses the read.
+std::unique_ptr<tagNVX_IPPARACFG_V40> ReadTable(int login);
 
 // The first free stream slot, lowest index first; nullopt when the table is full.
 std::optional<int> FindFreeSlot(const tagNVX_IPPARACFG_V40& config);
@@ -56,6 +64,23 @@ void ClearSlot(tagNVX_IPPARACFG_V40& config, int slot);
 bool IsInRecorder(const tagNVX_IPPARACFG_V40& config, const std::string& address, std::uint16_t port,
                   int deviceChannel, bool requireAddress = false);
 
+// Whether the recorder records the chosen channel already: by its add mode,
+// a direct slot of the same device channel whose entry has the port and the
+// address as IPv4, IPv6 or domain text; a server-based slot of the same
+// server, port, device (and, through an IP server, serial number) and channel.
+bool HasAdded(const tagNVX_IPPARACFG_V40& config, const tagAddDevChannelInfo& channel);
+
+// What an add did to the table: the channels placed, in the chosen order,
+// and where the table became full (the chosen index from which none was
+// placed; the chosen count when all found a slot). Duplicate direct channels
+// and direct channels without a device entry are dropped silently.
+struct AddResult
+{
+    std::vector<tagAddedChannInfo> added;
+    std::size_t firstUnplaced = 0;
+};
+AddResult AddChannels(tagNVX_IPPARACFG_V40& config, const std::vector<tagAddDevChannelInfo>& channels);
+
 // One channel index of a remote device's own table.
 struct RemoteChannel
 {
@@ -66,5 +91,16 @@ struct RemoteChannel
 
 // The channels a remote device's record says exist, by channel index 0-63.
 std::vector<RemoteChannel> ExistingChannels(const tagNVX_IPPARACFG_V40& config);
+
+// A channel a logged-in device offers: its number and whether it is online.
+struct DeviceChannel
+{
+    int number = 0;
+    bool online = true;
+};
+// From the device's own table when it has one (numbered from the first
+// channel by index), else its channelCount channels from the first, all
+// online; never more than the recorder's 64 slots.
+std::vector<DeviceChannel> DeviceChannels(const tagNVX_IPPARACFG_V40* table, int channelCount, int firstChannel);
 
 }  // namespace StornixTable

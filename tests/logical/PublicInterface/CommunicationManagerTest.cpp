@@ -6,6 +6,7 @@
 #include <QMetaType>
 #include <QStringList>
 
+#include "InterProcessComm/CommunicationInfo.h"
 #include "logical/PublicInterface/AlarmInChangeInfoEvent.h"
 #include "logical/PublicInterface/AlarmOutChangeInfoEvent.h"
 #include "logical/PublicInterface/AuxAlarmInputChangeInfoEvent.h"
@@ -51,8 +52,7 @@ TEST(ChangeInfoEventTest, EveryEventIsAUserEventWhateverItIsMadeFrom)
 
 TEST(ChangeInfoEventTest, FieldsHoldTheirUnsetValuesAndCopiesKeepThem)
 {
-    for (const CChanChangeInfoEvent& channel :
-         {CChanChangeInfoEvent(), CChanChangeInfoEvent(SomeRecord<InterProcessComm::CChanChangeInfo>())}) {
+    for (const CChanChangeInfoEvent& channel : {CChanChangeInfoEvent(), CChanChangeInfoEvent(nullptr)}) {
         EXPECT_EQ(channel.GetChannelNo(), -1);
         EXPECT_EQ(channel.GetStateType(), 0);
         EXPECT_EQ(channel.GetChannelName(), "");
@@ -116,8 +116,35 @@ TEST(CommunicationManagerTest, TheListenerRegistersItsEventsAndKnowsNoPort)
     QObject::connect(&listener, &CCommunicationManager::SignalRebootClient, [&] { ++emitted; });
     QObject::connect(&listener, &CCommunicationManager::SignalChanChangeInfoEvent, [&] { ++emitted; });
     listener.Receive(nullptr);
-    EXPECT_EQ(emitted, 0) << "a received message emits nothing";
+    EXPECT_EQ(emitted, 0) << "a null message emits nothing";
     EXPECT_EQ(CCommunicationManager::ExistingInstance(), nullptr) << "nothing makes the process-wide listener";
+}
+
+TEST(CommunicationManagerTest, TheRecorderMessagesOfTheProcessBecomeSignalsWhileTheManagerLives)
+{
+    InterProcessComm::CCommunicationInfo set;
+    set.kind = InterProcessComm::InfoKind::ChanChange;
+    set.chanChange = {3, InterProcessComm::kChannelSet, "Gate"};
+    InterProcessComm::CCommunicationInfo applied;
+    applied.kind = InterProcessComm::InfoKind::SetIPCParaSucc;
+
+    std::vector<std::tuple<int, int, std::string>> changes;
+    int appliedCount = 0;
+    {
+        CCommunicationManager listener(nullptr);
+        QObject::connect(&listener, &CCommunicationManager::SignalChanChangeInfoEvent,
+                         [&](const CChanChangeInfoEvent& e) {
+                             changes.emplace_back(e.GetChannelNo(), e.GetStateType(), e.GetChannelName());
+                         });
+        QObject::connect(&listener, &CCommunicationManager::SignalSetIPCParaSuccInfoEvent,
+                         [&](const CSetIPCParaSuccInfoEvent&) { ++appliedCount; });
+        InterProcessComm::Deliver(set);
+        InterProcessComm::Deliver(applied);
+    }
+    InterProcessComm::Deliver(set);  // nobody listens any more
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], std::make_tuple(3, 1, std::string("Gate")));
+    EXPECT_EQ(appliedCount, 1);
 }
 
 }  // namespace communication_manager_test

@@ -358,7 +358,75 @@ const TableCase kCases[] = {
          ASSERT_EQ(channels.size(), 1u);
          EXPECT_EQ(channels[0].index, 63);
      }},
+    {"the already-added test matches each kind by its own fields", nullptr,
+     [](Record& r, const Record&) {
+         const tagAddDevChannelInfo server = ServerBased(kAddModeIPServer, "10.9.9.9", "lobby-cam", 3);
+         const tagAddDevChannelInfo dynrel = ServerBased(kAddModeDynrel, "ddns.example.net", "door-cam", 1);
+         ASSERT_EQ(Add(r, Direct("cam.example.lan", 2)), FillResult::Filled);
+         ASSERT_EQ(Add(r, server), FillResult::Filled);
+         ASSERT_EQ(Add(r, dynrel), FillResult::Filled);
+         EXPECT_TRUE(HasAdded(r, Direct("cam.example.lan", 2))) << "a domain counts for a chosen direct channel";
+         EXPECT_FALSE(HasAdded(r, Direct("cam.example.lan", 3)));
+         EXPECT_FALSE(HasAdded(r, Direct("cam.example.lan", 2, "pw", 8001)));
+         EXPECT_TRUE(HasAdded(r, server));
+         tagAddDevChannelInfo otherSerial = server;
+         SetText(otherSerial.serialNumber, "SN-9");
+         EXPECT_FALSE(HasAdded(r, otherSerial)) << "an IP server compares the serial number";
+         tagAddDevChannelInfo dynrelOtherSerial = dynrel;
+         SetText(dynrelOtherSerial.serialNumber, "SN-9");
+         EXPECT_TRUE(HasAdded(r, dynrelOtherSerial)) << "Dynrel does not";
+         tagAddDevChannelInfo otherPort = dynrel;
+         otherPort.serverPort = 81;
+         EXPECT_FALSE(HasAdded(r, otherPort));
+         tagAddDevChannelInfo unknown = server;
+         unknown.addMode = 1;
+         EXPECT_FALSE(HasAdded(r, unknown));
+     }},
+    {"an add places channels in the chosen order until the table is full", [](Record& r) {
+         OccupyAll(r, 0);
+         r.streams[10].deviceIDLow = 0;
+         r.streams[20].deviceIDLow = 0;
+         r.streams[30].deviceIDLow = 0;
+     },
+     [](Record& r, const Record&) {
+         const AddResult result = AddChannels(r, {Direct("10.0.0.5", 1), Direct("10.0.0.5", 1), Direct("10.0.0.6", 1),
+                                                  Direct("10.0.0.7", 1), Direct("10.0.0.8", 1)});
+         ASSERT_EQ(result.added.size(), 3u) << "the duplicate is dropped and leaves its slot free";
+         EXPECT_EQ(result.added[0].slotNumber, 11);
+         EXPECT_EQ(result.added[1].slotNumber, 21);
+         EXPECT_EQ(std::string(result.added[1].address), "10.0.0.6");
+         EXPECT_EQ(result.added[2].slotNumber, 31);
+         EXPECT_EQ(result.added[2].deviceChannel, 1);
+         EXPECT_EQ(result.firstUnplaced, 4u) << "the fifth did not fit";
+     }},
+    {"an empty add changes nothing", nullptr,
+     [](Record& r, const Record& before) {
+         const AddResult result = AddChannels(r, {});
+         EXPECT_TRUE(result.added.empty());
+         EXPECT_EQ(result.firstUnplaced, 0u);
+         EXPECT_EQ(std::memcmp(&r, &before, sizeof r), 0);
+     }},
 };
+
+TEST(DeviceChannelsTest, FromTheDevicesTableElseFromItsCount)
+{
+    auto table = std::make_unique<Record>();
+    std::memset(table.get(), 0, sizeof(Record));
+    table->firstIPChannel = 2;
+    table->analogEnable[0] = 1;
+    table->streams[0].deviceIDLow = 1;
+    const std::vector<DeviceChannel> fromTable = DeviceChannels(table.get(), 9, 33);
+    ASSERT_EQ(fromTable.size(), 2u);
+    EXPECT_EQ(fromTable[0].number, 33);
+    EXPECT_EQ(fromTable[1].number, 34);
+    EXPECT_FALSE(fromTable[1].online) << "its online flag is 0";
+    const std::vector<DeviceChannel> fromCount = DeviceChannels(nullptr, 3, 1);
+    ASSERT_EQ(fromCount.size(), 3u);
+    EXPECT_EQ(fromCount[2].number, 3);
+    EXPECT_TRUE(fromCount[2].online);
+    EXPECT_TRUE(DeviceChannels(nullptr, -4, 1).empty()) << "a negative count lists nothing";
+    EXPECT_EQ(DeviceChannels(nullptr, 65535, 1).size(), 64u) << "no more than the recorder's slots";
+}
 
 TEST(RecorderLoginTest, TheRecorderIsTheFirstDeviceOrNone)
 {

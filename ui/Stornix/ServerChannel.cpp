@@ -1,0 +1,94 @@
+#include "ui/Stornix/ServerChannel.h"
+
+#include <netdb.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "CorvaGUIToolkit/TextConvert.h"
+#include "KPX/Network.h"
+#include "NuvexSDK/NuvexSDK.h"
+#include "ui/Stornix/DeviceLogin.h"
+
+namespace StornixTable {
+
+namespace {
+
+constexpr std::uint16_t kIPServerPort = 7071;
+constexpr std::uint16_t kDynrelPort = 80;
+
+template <std::size_t N>
+void PutText(char (&field)[N], const std::string& text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+template <std::size_t N>
+std::string FieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+// The server's numeric address: itself, else the first its name resolves to.
+std::string ServerAddress(const std::string& server)
+{
+    unsigned char numeric[16];
+    if (KPX_InetPton(server.c_str(), numeric) == 1)
+        return server;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (KPX_GetAddressInfo(server.c_str(), nullptr, &hints, &found) != 0 || !found)
+        return std::string();
+    char text[NI_MAXHOST] = {};
+    const bool named = getnameinfo(found->ai_addr, found->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0;
+    KPX_FreeAddressInfo(found);
+    return named ? text : std::string();
+}
+
+}  // namespace
+
+tagAddDevChannelInfo MakeServerChannel(int addMode, const QString& serverAddress, const QString& deviceName,
+                                       const QString& serialNumber, std::uint16_t port, const QString& userName,
+                                       const QString& password)
+{
+    tagAddDevChannelInfo channel = MakeDirectChannel(serverAddress, port, userName, password, -1);
+    channel.addMode = addMode;
+    PutText(channel.serverAddress, CorvaGUIToolkit::ConvertFromUnicode(serverAddress));
+    if (addMode == kAddModeDynrel) {
+        channel.serverPort = kDynrelPort;
+        PutText(channel.deviceName, CorvaGUIToolkit::ConvertFromUnicode(deviceName));
+    } else {
+        channel.serverPort = kIPServerPort;
+        if (!deviceName.isEmpty())
+            PutText(channel.deviceName, CorvaGUIToolkit::ConvertFromUnicode(deviceName));
+        else
+            PutText(channel.serialNumber, CorvaGUIToolkit::ConvertFromUnicode(serialNumber));
+    }
+    return channel;
+}
+
+void ResolveThroughServer(tagAddDevChannelInfo& channel)
+{
+    const std::string server = ServerAddress(FieldText(channel.serverAddress));
+    const std::string name = FieldText(channel.deviceName);
+    const std::string serial = FieldText(channel.serialNumber);
+    char address[NVX_ADDRESS_TEXT_SIZE] = {};
+    std::uint16_t port = 0;
+    if (!NVX_GetDVRIPByResolveSvr_EX(server.c_str(), channel.serverPort, name.c_str(),
+                                     static_cast<std::uint16_t>(name.size()), serial.c_str(),
+                                     static_cast<std::uint16_t>(serial.size()), address, &port)) {
+        // The dialog goes on with the device unknown; the reason is not shown.
+        NVX_GetErrorMsg(NVX_GetLastError());
+        address[0] = '\0';
+        port = 0;
+    }
+    PutText(channel.address, FieldText(address));
+    channel.port = port;
+}
+
+}  // namespace StornixTable
