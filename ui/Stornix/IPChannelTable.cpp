@@ -1,5 +1,6 @@
 #include "ui/Stornix/IPChannelTable.h"
 #include "ui/Stornix/ChannelLists.h"
+#include "ui/Stornix/RecordText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,13 +17,6 @@ namespace StornixTable {
 namespace {
 
 constexpr int kSlots = NVX_IP_CHANNELS_PER_GROUP;
-
-// A fixed text field up to its first NUL or its end.
-template <std::size_t N>
-std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
 
 // The first bytes of a larger, zero-padded source field: no NUL when the text fills the target.
 template <std::size_t To, std::size_t From>

@@ -11,6 +11,7 @@
 #include "KPX/Network.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "ui/Stornix/DeviceLogin.h"
+#include "ui/Stornix/RecordText.h"
 
 namespace StornixTable {
 
@@ -24,12 +25,6 @@ void PutText(char (&field)[N], const std::string& text)
 {
     std::memset(field, 0, N);
     std::memcpy(field, text.data(), std::min(text.size(), N - 1));
-}
-
-template <std::size_t N>
-std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
 }
 
 // The server's numeric address: itself, else the first its name resolves to.
