@@ -200,7 +200,12 @@ protected:
     {
         const QModelIndex row = Row(name);
         ASSERT_TRUE(row.isValid()) << name.toStdString();
-        emit m_form.m_pRegionTreeViewWidget->SignalCurrentIndexChanged(row);
+        CTreeViewWidget& tree = *m_form.m_pRegionTreeViewWidget;
+        // Clicking the current row again selects it again.
+        if (tree.CurrentGroupViewIndex() == row)
+            emit tree.SignalCurrentIndexChanged(row);
+        else
+            tree.SetCurrentIndex(row);
         Deliver();
     }
 
@@ -320,9 +325,12 @@ TEST_F(RegionEventConfigTest, AZoneShowsWhatItsHostKeeps)
               "Relay1+,Relay2,Relay3,Relay4,Relay5,Relay6,Relay7,Relay8,Relay9,Relay10,Relay11,Relay12")
         << "two ranges numbered on";
     EXPECT_EQ(Rows(*m_form.m_pTableWidgetRegionLinkSiren).join(","), "Siren1+,Siren2");
+    EXPECT_EQ(m_form.m_pComboxRegionSound->itemText(0), "CID Alarm Sound");
+    EXPECT_EQ(m_form.m_pComboxRegionSound->currentIndex(), -1) << "no sound stored: none shown";
     EXPECT_TRUE(m_form.m_pBtnRegionSave->isEnabled());
     EXPECT_FALSE(m_pPage->IsChanged());
     EXPECT_FALSE(m_pPage->IsChanged()) << "asking twice changes nothing";
+    SaveShotWhenAsked("event-zones");
 }
 
 // Each edit writes its own bytes and nothing else; the zone shows it again
@@ -569,7 +577,6 @@ TEST_F(RegionEventConfigTest, EveryDeviceCallRunsOffTheGuiThread)
                              "NVX_SetDVRConfig"})
         EXPECT_TRUE(onWorker.contains(call)) << call;
     EXPECT_EQ(Zone(kKiosk, 0)[kRelays + 5], 1);
-    SaveShotWhenAsked("event-zones");
 }
 
 }  // namespace region_event_config_test
