@@ -19,6 +19,7 @@
 #include "Dataloom/ControllerAlarmListener.h"
 #include "Dataloom/DataloomLog.h"
 #include "Dataloom/EncodeLogicModel.h"
+#include "Dataloom/RegionLogicModel.h"
 #include "Dataloom/ErrorTexts.h"
 #include "Dataloom/IFerrantDeviceMgrModel.h"
 #include "Dataloom/IMarbDeviceManagerModel.h"
@@ -263,6 +264,7 @@ void CPublicClientController::UninitController()
     m_regionCopies.clear();
     m_pAlarmInputGroupModel.reset();
     m_pDoorGroupModel.reset();
+    m_pRegionGroupModel.reset();
     if (m_pResourceIndex)
         m_pGroupManager->SyncUnregisterObserver(m_pResourceIndex.get());
     m_pResourceIndex.reset();
@@ -602,6 +604,11 @@ bool CPublicClientController::WriteServerExceptionEventConfigLog(const std::stri
     entry.DeviceName = deviceName;
     entry.DeviceCategory = category;
     return WriteOperationLog(entry);
+}
+
+bool CPublicClientController::WriteRegionEventConfigLog(const corvane::RegionStruct& region)
+{
+    return WriteRegionManageLog(kEventConfigLogType, region);
 }
 
 void CPublicClientController::AlarmSoundChanged()
@@ -1221,6 +1228,16 @@ Dataloom::CLogicModel* CPublicClientController::GetDoorGroupMgrModel()
         m_pDoorGroupModel = std::make_unique<Dataloom::CLogicModel>(m_pGroupManager, nullptr, param);
     }
     return m_pDoorGroupModel.get();
+}
+
+Dataloom::CRegionLogicModel* CPublicClientController::GetRegionGroupMgrModel()
+{
+    if (!m_pRegionGroupModel && m_pGroupManager) {
+        Dataloom::LogicNodeParam param;
+        param.nodeKinds[Dataloom::LogicNodeParam::RegionSlot] = 1;
+        m_pRegionGroupModel = std::make_unique<Dataloom::CRegionLogicModel>(m_pGroupManager, nullptr, param);
+    }
+    return m_pRegionGroupModel.get();
 }
 
 // A zone record names its device by the plug-in's numeric device ID, which

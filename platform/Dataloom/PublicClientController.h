@@ -70,6 +70,7 @@ enum EventType : std::int32_t;
 namespace Dataloom {
 class CAlarmInputLogicModel;
 class CLogicModel;
+class CRegionLogicModel;
 class CClientAlarmEventQueue;
 class CEncodeLogicModel;
 class CIFerrantDeviceMgrModel;
@@ -262,6 +263,8 @@ public:
     bool WriteAlarmInputEventConfigLog(const corvane::AlarmInputStruct& alarmInput);
     // A device's exception handling was saved, naming the device.
     bool WriteServerExceptionEventConfigLog(const std::string& deviceName, corvane::Device::DeviceCategory category);
+    // A zone's event settings were saved, named as its group entries are.
+    bool WriteRegionEventConfigLog(const corvane::RegionStruct& region);
 
     // The alarm-sound options saved the custom alarm sounds: emits
     // SignalSelfAlarmSoundChanged.
@@ -468,6 +471,9 @@ public:
     // The door tree of the groups (item role 824 holds a door ID), made and
     // kept as the alarm-input tree is.
     Dataloom::CLogicModel* GetDoorGroupMgrModel();
+    // The zone tree of the groups (item role 821 holds a zone ID), made and
+    // kept as the alarm-input tree is.
+    Dataloom::CRegionLogicModel* GetRegionGroupMgrModel();
 
     // Whether a loaded device plug-in handles encoding devices, alarm hosts, and Ferrant panels.
     bool IsSupportEncodeDevice() const;
@@ -642,6 +648,7 @@ private:
     QPointer<Dataloom::CEncodeLogicModel> m_pEncodeGroupModel;
     std::unique_ptr<Dataloom::CAlarmInputLogicModel> m_pAlarmInputGroupModel;
     std::unique_ptr<Dataloom::CLogicModel> m_pDoorGroupModel;
+    std::unique_ptr<Dataloom::CRegionLogicModel> m_pRegionGroupModel;
 
     bool m_bRemoteConfig = false;
     std::pair<int, int> m_remoteLocateNode{-1, -1};

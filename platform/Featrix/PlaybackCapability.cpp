@@ -81,6 +81,7 @@ BasicCapability::BasicCapability(const std::string& document)
     bRecordRedundancy = ChildFlag(record, "isSupportRedundancy");
     alarmOutputs = ReadNumberRange(root, "AlarmOutput");
     extendedAlarmOutputs = ReadNumberRange(root, "ExtendedAlarmOutput");
+    sirens = ReadNumberRange(root, "Siren");
     iAlarmStatusReboot = ChildNumber(root, "alarmStatusReboot").value_or(0);
     bHeatMap = ChildFlag(root, "isSupportHeatMap");
     bPeopleCounting = ChildFlag(root, "isSupportPeopleCounting");

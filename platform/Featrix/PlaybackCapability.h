@@ -23,7 +23,8 @@
 // isSupportRedundancy, AlarmOutput and ExtendedAlarmOutput (first, last:
 // present when both are numbers, 1 <= first <= last and the range holds at
 // most 4,128 outputs, the most an event record links), alarmStatusReboot (a
-// number; 1 or 2: a changed alarm input status needs a reboot); RecordAbility/
+// number; 1 or 2: a changed alarm input status needs a reboot), Siren (first,
+// last, as AlarmOutput); RecordAbility/
 // isSupportLabel, isSupportATMCondition,
 // isSupportPlayConvert, timeSlotNum, LockDuration (min, max),
 // PlayConvert/Resolution (value, bitRates, frameRates as comma lists),
@@ -121,6 +122,8 @@ public:
     NumberRange extendedAlarmOutputs;
     // The outputs of both ranges that are present, at most 4,128.
     int AlarmOutputCount() const;
+    // An alarm host's sirens.
+    NumberRange sirens;
     // How a changed alarm input status takes effect; 0 when not given.
     int iAlarmStatusReboot = 0;
     // The indicator is 1 or 2: only after the device reboots.

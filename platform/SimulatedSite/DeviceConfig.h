@@ -73,6 +73,10 @@ inline constexpr std::uint32_t kAlarmOutputBlock = 1026;       // 280 bytes, the
 // (bytes 4 to 35), alarm status (36), enable (37), handle type (40), linked
 // outputs and record channels.
 inline constexpr std::uint32_t kAlarmInputBlock = 6181;
+// An alarm host's zone, 728 bytes, the channel is the zone number: its name
+// (bytes 4 to 35), zone type (38), relay (156, a byte per relay) and siren
+// (668, a byte per siren) linkage.
+inline constexpr std::uint32_t kZoneBlock = 1183;
 inline constexpr std::uint32_t kAlarmInputHolidayBlock = 1248;  // 276 bytes, per input number
 inline constexpr std::uint32_t kIPParametersV30Block = 1050;    // 2,564 bytes, channel 0
 inline constexpr std::uint32_t kAuxAlarmBlock = 3209;           // 15,332 bytes, per channel

@@ -273,20 +273,25 @@ void FillIPAlarmOutputsV30(const Shape& shape, std::vector<std::uint8_t>& bytes)
     }
 }
 
+// The name of the element of that number into the 32-byte field at 4 (cut to it).
+void PutElementName(const std::vector<ElementInfo>& elements, int number, std::vector<std::uint8_t>& bytes)
+{
+    for (const ElementInfo& element : elements) {
+        if (element.number == number) {
+            std::memcpy(bytes.data() + 4, element.name.data(), std::min<std::size_t>(element.name.size(), 32));
+            return;
+        }
+    }
+}
+
 // An alarm input: its name as the site gives it (cut to the 32-byte field),
 // no linked outputs or record channels.
 void FillAlarmInput(const DeviceInfo* device, int number, std::vector<std::uint8_t>& bytes)
 {
     FillEmptyList(bytes, 52, 4128);
     FillEmptyList(bytes, 16796, 512);
-    if (!device)
-        return;
-    for (const ElementInfo& input : device->alarmInputs) {
-        if (input.number == number) {
-            std::memcpy(bytes.data() + 4, input.name.data(), std::min<std::size_t>(input.name.size(), 32));
-            return;
-        }
-    }
+    if (device)
+        PutElementName(device->alarmInputs, number, bytes);
 }
 
 // The IP alarm inputs of the older IP parameters: 20-byte entries from byte
@@ -463,6 +468,9 @@ bool FillDescribed(const DeviceInfo& device, const Shape& shape, std::uint32_t c
             break;
         case kRecordStatusBlock:
             FillRecordStatus(device, shape, channel, bytes);
+            break;
+        case kZoneBlock:
+            PutElementName(device.zones, channel, bytes);
             break;
         default:
             break;

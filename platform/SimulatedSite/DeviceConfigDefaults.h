@@ -31,6 +31,7 @@ struct DeviceInfo;
 // - alarm-output settings: a size word only for the outputs that exist;
 // - alarm inputs: their names, no linked outputs or record channels; the
 //   older IP parameters name the IP alarm inputs (numbered 33 and up);
+// - zones: their names;
 // - recorder user configuration: the device's accounts, entry i for account i;
 // - face detection, line crossing and motion: the device's alarm-output and
 //   record-channel limits.

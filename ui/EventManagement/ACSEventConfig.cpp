@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRegExp>
+#include <QStringList>
 
 #include "CorvaGUIToolkit/ComboBox.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
@@ -38,6 +39,7 @@
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/EventManagement/ClientActionCopy.h"
 #include "ui/EventManagement/ClientActionRows.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/Public/PublicWidget/CheckedACSDeviceModel.h"
@@ -369,11 +371,8 @@ CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : 
     CCheckTableWidgetEx& actions = *m_ui.m_pTableWidgetACSLinks;
     actions.SetHeaderLabel(0, tr("Client Action Linkage"));
     actions.Clear();
-    for (const QString& text : {tr("Audio Warning"), tr("Email Linkage"), tr("Alarm AutoPreview"), tr("EMap Alarm")}) {
-        const int row = actions.AddBottomLevelItem();
-        actions.SetText(row, 0, text);
-        actions.SetCheckState(row, 0, false);
-    }
+    Corvane::AddUncheckedRows(actions,
+                              {tr("Audio Warning"), tr("Email Linkage"), tr("Alarm AutoPreview"), tr("EMap Alarm")});
     actions.SetItemWidget(kAudioRow, 1, m_ui.m_pComboxAlarmSound);
     m_bEMapHidden = !Corvane::HasEMapPlugin();
     if (actions.TopLevelItemCount() > kEMapRow)
@@ -731,14 +730,8 @@ void CACSEventConfig::SaveCopyPamaters()
                 linkage.EventEnabled = m_struLinkage.EventEnabled;
             if (m_struCopyItems.bLinkedCamera)
                 linkage.LinkCameraID = m_struLinkage.LinkCameraID;
-            if (m_struCopyItems.bClientAction) {
-                linkage.AudioWarning = m_struLinkage.AudioWarning;
-                linkage.EmailLinkage = m_struLinkage.EmailLinkage;
-                linkage.AlarmAutoPreview = m_struLinkage.AlarmAutoPreview;
-                linkage.MapAlarm = m_struLinkage.MapAlarm;
-                linkage.MonitorWarning = m_struLinkage.MonitorWarning;
-                linkage.AlarmSoundID = m_struLinkage.AlarmSoundID;
-            }
+            if (m_struCopyItems.bClientAction)
+                Corvane::CopyClientActions(m_struLinkage, linkage);
             if (m_struCopyItems.bLinkedCamera || m_struCopyItems.bClientAction || m_struCopyItems.bEventType) {
                 if (!WriteLinkage(object, rules->linkageEvent, linkage))
                     m_listFailedName << QString::fromStdString(guid);

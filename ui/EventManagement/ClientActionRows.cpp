@@ -4,6 +4,7 @@
 #include <list>
 
 #include <QString>
+#include <QStringList>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/TableWidget.h"
@@ -36,6 +37,15 @@ void ShowEMapRow(CorvaGUIToolkit::CTableWidget& table, int row, bool eMap)
 {
     if (table.TopLevelItemCount() > row)
         table.setRowHidden(row, table.rootIndex(), !eMap);
+}
+
+void AddUncheckedRows(CorvaGUIToolkit::CTableWidget& table, const QStringList& texts)
+{
+    for (const QString& text : texts) {
+        const int row = table.AddBottomLevelItem();
+        table.SetText(row, 0, text);
+        table.SetCheckState(row, 0, false);
+    }
 }
 
 bool AddMonitorRow(CorvaGUIToolkit::CTableWidget& table, int rows, const QString& text)

@@ -5,6 +5,7 @@
 // only when the client drives decoders or cascading servers.
 
 class QString;
+class QStringList;
 
 namespace CorvaGUIToolkit {
 class CTableWidget;
@@ -18,6 +19,8 @@ bool HasEMapPlugin();
 bool SupportsMonitorWarning();
 // Shows the row unless the e-map plug-in is absent; a table without that row is left alone.
 void ShowEMapRow(CorvaGUIToolkit::CTableWidget& table, int row, bool eMap);
+// Appends one unchecked row per text.
+void AddUncheckedRows(CorvaGUIToolkit::CTableWidget& table, const QStringList& texts);
 // Appends the unchecked monitor row when the table holds exactly rows rows,
 // so repeated calls add it once; answers whether the table has it now.
 bool AddMonitorRow(CorvaGUIToolkit::CTableWidget& table, int rows, const QString& text);

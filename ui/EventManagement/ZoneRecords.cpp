@@ -89,6 +89,13 @@ bool SameName(const tagNVX_ALARMIN_PARAM& a, const tagNVX_ALARMIN_PARAM& b)
            std::string(right, std::find(right, right + kNameSize, '\0'));
 }
 
+bool SameSettings(const tagNVX_ALARMIN_PARAM& a, const tagNVX_ALARMIN_PARAM& b, bool compareType)
+{
+    return SameName(a, b) && (!compareType || ZoneType(a) == ZoneType(b)) &&
+           std::memcmp(Bytes(a) + kRelayOffset, Bytes(b) + kRelayOffset, kMaxRelays) == 0 &&
+           std::memcmp(Bytes(a) + kSirenOffset, Bytes(b) + kSirenOffset, kMaxSirens) == 0;
+}
+
 int ZoneType(const tagNVX_ALARMIN_PARAM& record)
 {
     return Bytes(record)[kTypeOffset];

@@ -39,6 +39,10 @@ void StoreZoneName(tagNVX_ALARMIN_PARAM& record, const QString& edited);
 // Names compared as the device keeps them: up to the first zero.
 bool SameName(const tagNVX_ALARMIN_PARAM& a, const tagNVX_ALARMIN_PARAM& b);
 
+// The parts an edit changes agree: name (as SameName), the type when asked,
+// relay and siren bytes.
+bool SameSettings(const tagNVX_ALARMIN_PARAM& a, const tagNVX_ALARMIN_PARAM& b, bool compareType);
+
 int ZoneType(const tagNVX_ALARMIN_PARAM& record);
 // Stores the type; only instant, delay, interior-with-delay and perimeter
 // zones keep the setting at byte 677, every other type clears it.

@@ -25,7 +25,7 @@ std::uint32_t WordAt(const std::vector<std::uint8_t>& bytes, std::size_t offset)
 }
 
 // A recorder of 2 analog and 68 IP channels (two IP groups), with local
-// inputs 1-3, local outputs 1, 2 and 4, and IP outputs 33 and 35; and one
+// inputs 1-3, local outputs 1, 2 and 4, IP outputs 33 and 35 and zone 0; and one
 // of 300 IP channels.
 class DeviceConfigDefaultsTest : public ::testing::Test
 {
@@ -39,6 +39,7 @@ protected:
         recorder.channels[3].online = false;
         recorder.alarmInputs = {{"", 1}, {"", 2}, {"", 3}};
         recorder.alarmOutputs = {{"", 1}, {"", 2}, {"", 4}, {"", 33}, {"", 35}};
+        recorder.zones = {{"", 0, "Gate"}};
         ASSERT_TRUE(m_site.AddDevice(recorder));
 
         DeviceInfo large{"BIG", "Large recorder", "192.0.2.2", 8000, 300};
@@ -129,6 +130,10 @@ TEST_F(DeviceConfigDefaultsTest, BlocksShowWhatTheSiteKnowsOfTheDevice)
         {"picture configuration: size", "NVR", 6179, 3, 0, 4, 77140},
         {"picture configuration: the grid is clear", "NVR", 6179, 3, kMotion, 4, 0},
         {"video output: PAL", "NVR", 1028, -1, 14, 1, 0},
+        {"zone: size", "NVR", 1183, 0, 0, 4, 728},
+        {"zone 0: its name", "NVR", 1183, 0, 4, 4, 0x65746147},
+        {"zone 0: its name ends", "NVR", 1183, 0, 8, 1, 0},
+        {"no zone 1: no name", "NVR", 1183, 1, 4, 4, 0},
     };
     for (const Case& c : cases) {
         const std::vector<std::uint8_t> block = Block(c.device, c.command, c.channel);

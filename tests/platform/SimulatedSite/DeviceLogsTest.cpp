@@ -146,7 +146,8 @@ TEST_F(DeviceLogsFileTest, TheDemoSiteRecordersAndAlarmHostKeepRecentLogs)
     int hosts = 0;
     for (const simsite::DeviceInfo& device : m_site.GetDevices(simsite::DeviceFamily::Marb)) {
         const bool recorder = device.name == "Lobby Recorder" || device.name == "Car Park Recorder";
-        const bool host = device.category == 101;
+        // The alarm host of the zones page keeps no log.
+        const bool host = device.category == 101 && device.name == "Office Alarm Host";
         hosts += host ? 1 : 0;
         if (!recorder && !host)
             continue;

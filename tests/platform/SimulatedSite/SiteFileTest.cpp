@@ -372,13 +372,13 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
         << "one stream media server refuses the client's certificate";
 
     const auto recorders = m_site.GetAddedDevices(DeviceFamily::Marb);
-    ASSERT_EQ(recorders.size(), 21u) << "three recorders, two access controllers, the alarm host, three smart "
+    ASSERT_EQ(recorders.size(), 22u) << "three recorders, two access controllers, two alarm hosts (one with zones), three smart "
                                         "cameras, a sensor camera, three storage servers (a CVR and a 256-channel NVR among "
                                         "them), an intelligent recorder, the analysis cameras' recorder, a "
                                         "PC-based recorder edition, a matrix, a video platform, a help-call "
                                         "station and the two event cameras";
     const auto all = m_site.GetDevices(DeviceFamily::Marb);
-    ASSERT_EQ(all.size(), 22u) << "one recorder waits to be added";
+    ASSERT_EQ(all.size(), 23u) << "one recorder waits to be added";
     EXPECT_FALSE(all.back().added);
     EXPECT_LT(all.back().loginID, 0) << "nobody logged in to it yet";
     for (const simsite::DeviceInfo& device : recorders) {

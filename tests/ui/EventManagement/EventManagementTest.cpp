@@ -212,14 +212,14 @@ TEST_F(EventManagementTest, WithDecodersTheArmingRegionGetsTheMonitorRowOnce)
 {
     Build();
     auto* table = Find<CorvaGUIToolkit::CTableWidget>("m_pTableWidgetRegionLinkClient");
-    EXPECT_EQ(table->TopLevelItemCount(), 0) << "no decoders known yet";
+    EXPECT_EQ(table->TopLevelItemCount(), 4) << "no decoders known yet";
     Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
                                     nullptr);
     emit Controller()->SignalSupportDeviceTypeUpdated();
     emit Controller()->SignalSupportDeviceTypeUpdated();
-    ASSERT_EQ(table->TopLevelItemCount(), 1);
-    EXPECT_EQ(table->GetText(0, 0), "Warning on Monitor");
-    EXPECT_FALSE(table->isRowHidden(0, table->rootIndex()));
+    ASSERT_EQ(table->TopLevelItemCount(), 5);
+    EXPECT_EQ(table->GetText(4, 0), "Warning on Monitor");
+    EXPECT_FALSE(table->isRowHidden(4, table->rootIndex()));
     auto* motion = Find<CorvaGUIToolkit::CTableWidget>("m_pTableWidget_Motion_Other");
     ASSERT_EQ(motion->TopLevelItemCount(), 5) << "the camera pages get theirs too";
     EXPECT_EQ(motion->GetText(4, 0), "Warning on Monitor");

@@ -113,6 +113,35 @@ TEST(ZoneRecordsTest, NamesCompareUpToTheirFirstZero)
     EXPECT_FALSE(SameName(a, b));
 }
 
+// What an edit changes is told apart from what it leaves: the bytes behind a
+// name's zero, the type of a reserved zone and other bytes do not count.
+TEST(ZoneRecordsTest, SettingsCompareOnlyWhatAnEditChanges)
+{
+    const struct
+    {
+        const char* what;
+        std::size_t offset;
+        bool compareType;
+        bool same;
+    } cases[] = {
+        {"a name byte", kName, true, false},
+        {"a byte behind the name's zero", kName + 20, true, true},
+        {"the type", kType, true, false},
+        {"the type of a reserved zone", kType, false, true},
+        {"the last relay", kRelays + 511, true, false},
+        {"the last siren", kSirens + 7, true, false},
+        {"the type-bound setting", kTypeBound, true, true},
+        {"a byte no edit touches", 700, true, true},
+    };
+    for (const auto& c : cases) {
+        tagNVX_ALARMIN_PARAM a = Patterned(1);
+        SetName(a, "North", 0);
+        tagNVX_ALARMIN_PARAM b = a;
+        Bytes(b)[c.offset] ^= 0x5A;
+        EXPECT_EQ(SameSettings(a, b, c.compareType), c.same) << c.what;
+    }
+}
+
 TEST(ZoneRecordsTest, OnlyFourZoneTypesKeepTheTypeBoundSetting)
 {
     struct Case
