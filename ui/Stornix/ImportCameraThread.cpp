@@ -49,12 +49,19 @@ ImportCameraThread::~ImportCameraThread()
 {
     Wake();
     wait();
+    std::lock_guard<std::mutex> ended(m_mutex);
 }
 
 void ImportCameraThread::Wake()
 {
-    QMutexLocker lock(&m_mutex);
-    m_condition.wakeOne();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_condition.notify_one();
+}
+
+tagNVX_IPPARACFG_V40 ImportCameraThread::Record() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_struRecord;
 }
 
 void ImportCameraThread::stop()
@@ -129,12 +136,20 @@ void ImportCameraThread::run()
 {
     for (const ImportDeviceInfo& device : m_listDevices)
         ImportDevice(device);
-    if (m_iLogin >= 0 &&
-        NVX_SetDVRConfig(m_iLogin, NVX_SET_IPPARACFG_V40, 0, &m_struRecord, sizeof m_struRecord)) {
-        emit importComplete(m_listAddedChann);
-    } else {
+    const bool accepted =
+        m_iLogin >= 0 && NVX_SetDVRConfig(m_iLogin, NVX_SET_IPPARACFG_V40, 0, &m_struRecord, sizeof m_struRecord);
+    if (!accepted)
         qDebug() << "[Stornix] legacy import: the recorder refused the IP channels, error" << NVX_GetLastError();
-        emit SignalRefused();
-    }
+    // Held to the end: whoever takes the lock after this sees all that run() did.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    PostResult(accepted);
     emit SignalOver();
+}
+
+void ImportCameraThread::PostResult(bool accepted)
+{
+    if (accepted)
+        emit importComplete(m_listAddedChann);
+    else
+        emit SignalRefused();
 }

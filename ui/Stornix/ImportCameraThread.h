@@ -1,9 +1,10 @@
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
+
 #include <QList>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include "NuvexSDK/NuvexSDK.h"
 #include "ui/Stornix/AddedChannInfo.h"
@@ -27,8 +28,8 @@ public:
 
     // The index of the first enabled IP-device entry that stands for the device, or -1.
     int FindIPDevice(const ImportDeviceInfo& device) const;
-    // What run() set on the recorder; read it once importComplete arrived.
-    const tagNVX_IPPARACFG_V40& Record() const { return m_struRecord; }
+    // What run() set on the recorder, once it has; the record given before.
+    tagNVX_IPPARACFG_V40 Record() const;
 
     void stop();
     void startNow();
@@ -48,12 +49,15 @@ protected:
 private:
     // Writes the device into the record; false (logged) when it is left out.
     bool ImportDevice(const ImportDeviceInfo& device);
+    // Hands the result to the owner's thread.
+    void PostResult(bool accepted);
     void Wake();
 
     const QList<ImportDeviceInfo> m_listDevices;
     QList<tagAddedChannInfo> m_listAddedChann;
-    QMutex m_mutex;
-    QWaitCondition m_condition;
+    // Standard ones, so that the thread checker sees run() end before Record() reads.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_condition;
     tagNVX_IPPARACFG_V40 m_struRecord;
     const int m_iLogin;
 };

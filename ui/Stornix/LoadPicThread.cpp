@@ -1,7 +1,5 @@
 #include "ui/Stornix/LoadPicThread.h"
 
-#include <QMutexLocker>
-
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 
 CLoadPicThread::CLoadPicThread(QObject* parent, std::chrono::milliseconds idleWait)
@@ -12,24 +10,26 @@ CLoadPicThread::CLoadPicThread(QObject* parent, std::chrono::milliseconds idleWa
 CLoadPicThread::~CLoadPicThread()
 {
     {
-        QMutexLocker lock(&m_mutexTask);
+        std::lock_guard<std::mutex> lock(m_mutexTask);
         m_bClosing = true;
-        m_taskQueued.wakeAll();
+        m_taskQueued.notify_all();
     }
     wait();
     quit();
+    // Under the lock the loop last held, so that what run() did is seen done.
+    std::lock_guard<std::mutex> lock(m_mutexTask);
     m_listPicTask.clear();
 }
 
 bool CLoadPicThread::ApplyPicture(corvane::IAbstractMarbDevice* device, corvane::IAbstractChannel* channel)
 {
     // Serialises the restarts: only one caller waits for an ended run and starts the next.
-    QMutexLocker start(&m_mutexStart);
+    std::lock_guard<std::mutex> start(m_mutexStart);
     bool restart = false;
     {
-        QMutexLocker lock(&m_mutexTask);
+        std::lock_guard<std::mutex> lock(m_mutexTask);
         m_listPicTask.append({device, channel});
-        m_taskQueued.wakeAll();
+        m_taskQueued.notify_all();
         restart = !m_bRunning.exchange(true);
     }
     if (restart) {
@@ -46,7 +46,7 @@ void CLoadPicThread::stop()
 
 bool CLoadPicThread::TakeTask(PicTask& task)
 {
-    QMutexLocker lock(&m_mutexTask);
+    std::lock_guard<std::mutex> lock(m_mutexTask);
     if (!m_bRunning || m_listPicTask.isEmpty())
         return false;
     task = m_listPicTask.takeFirst();
@@ -61,9 +61,9 @@ void CLoadPicThread::run()
             if (task.first && !task.first->IsOnline())
                 task.first->RefreshOnlineState();
         }
-        QMutexLocker lock(&m_mutexTask);
-        if (m_bRunning && m_listPicTask.isEmpty() && !m_bClosing)
-            m_taskQueued.wait(&m_mutexTask, static_cast<unsigned long>(m_idleWait.count()));
+        std::unique_lock<std::mutex> lock(m_mutexTask);
+        m_taskQueued.wait_for(lock, m_idleWait,
+                              [this] { return !m_bRunning || !m_listPicTask.isEmpty() || m_bClosing; });
         // Decided under the queue's lock, so a pair queued now either is seen here or restarts the thread.
         if (!m_bRunning || m_listPicTask.isEmpty()) {
             m_bRunning = false;

@@ -2,12 +2,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include <QList>
-#include <QMutex>
 #include <QPair>
 #include <QThread>
-#include <QWaitCondition>
 
 namespace corvane {
 class IAbstractChannel;
@@ -41,9 +41,10 @@ private:
     // The next pair, or false when the queue is empty or the thread stopped.
     bool TakeTask(PicTask& task);
 
-    QMutex m_mutexTask;
-    QMutex m_mutexStart;
-    QWaitCondition m_taskQueued;
+    // Standard mutexes: their ordering is what the thread checker sees.
+    std::mutex m_mutexTask;
+    std::mutex m_mutexStart;
+    std::condition_variable m_taskQueued;
     QList<PicTask> m_listPicTask;
     std::atomic<bool> m_bRunning{false};
     bool m_bClosing = false;  // guarded by m_mutexTask

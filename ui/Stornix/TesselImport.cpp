@@ -72,7 +72,6 @@ ImportEnd RunImport(const QList<ImportDeviceInfo>& devices, tagNVX_IPPARACFG_V40
     QObject::connect(&thread, &ImportCameraThread::importComplete, &receiver,
                      [&](const QList<tagAddedChannInfo>& list) {
                          added = list;
-                         *record = thread.Record();
                          end = ImportEnd::Taken;
                          wait.OnStopChaseByAccept();
                      });
@@ -86,6 +85,10 @@ ImportEnd RunImport(const QList<ImportDeviceInfo>& devices, tagNVX_IPPARACFG_V40
     });
     thread.start(QThread::InheritPriority);
     wait.exec();
+    if (end == ImportEnd::Taken) {
+        thread.wait();
+        *record = thread.Record();
+    }
     return end;
 }
 
