@@ -30,6 +30,11 @@ void CPicDataModel::RemoveAll()
     m_current.clear();
 }
 
+void CPicDataModel::AddItem(unsigned id, const CMultiPairData& item)
+{
+    m_mapItems.insert(id, item);
+}
+
 CPicLabel::CPicLabel(unsigned id, const QPixmap& picture, const QIcon& pictureButtonIcon, QWidget* parent)
     : QFrame(parent), m_uId(id), m_picture(picture), m_pPicture(new CPicLabelWidget(this)), m_pCaption(new QLabel(this)),
       m_pCheckBox(new QCheckBox(this)), m_pPictureButton(new QToolButton(this))

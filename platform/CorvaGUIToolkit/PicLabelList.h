@@ -5,7 +5,10 @@
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
+#include <QMap>
 #include <QSize>
+
+#include "CorvaGUIToolkit/MultiPairData.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -30,6 +33,13 @@ public:
     // The pictures added so far become the ones removed last.
     void RemoveAll();
 
+    // Data kept with a picture by its ID, as a picture frame list numbers them.
+    void AddItem(unsigned id, const CMultiPairData& item);
+    bool HasItem(unsigned id) const { return m_mapItems.contains(id); }
+    // Empty for an ID without data.
+    CMultiPairData GetItem(unsigned id) const { return m_mapItems.value(id); }
+    void RemoveItem(unsigned id) { m_mapItems.remove(id); }
+
 private:
     // Numbers by pixmap cache key; several equal keys (null pixmaps) in order.
     using Numbers = QHash<qint64, QList<unsigned>>;
@@ -37,6 +47,7 @@ private:
     unsigned m_uLastId = 0;
     Numbers m_current;
     Numbers m_removed;
+    QMap<unsigned, CMultiPairData> m_mapItems;
 };
 
 // One cell of a picture list: the picture, a caption under it and a check box.

@@ -4,6 +4,7 @@
 
 #include "Dataloom/DataloomLog.h"
 #include "Dataloom/XmlDocumentFile.h"
+#include "libFoundry/Encrypt.h"
 #include "libFoundry/Log.h"
 
 namespace Dataloom {
@@ -137,6 +138,15 @@ std::uint16_t CClientConfigManager::GetWebServerPort() const
 {
     const std::uint16_t port = Value(WebServerPort).value_or(QString()).trimmed().toUShort();
     return port != 0 ? port : kDefaultWebServerPort;
+}
+
+std::string CClientConfigManager::GetTesselDatabasePassword() const
+{
+    const std::string stored = Value(TesselDatabasePassword).value_or(QString()).trimmed().toStdString();
+    std::string password;
+    if (!stored.empty() && !Foundry::Encrypt::AESBase64Decode(password, stored))
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "The legacy database password cannot be decrypted; none is used.");
+    return password;
 }
 
 bool CClientConfigManager::IsMiniDumpWithHeap() const

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include <QList>
 #include <QString>
@@ -92,6 +93,9 @@ public:
         // The permission types of the device kinds the administrators were
         // last granted for, decimal numbers joined by ",".
         GrantedDeviceKindTypes = 90,
+        // The password of the older product's camera databases, encrypted
+        // (Base64AndAESEncode); absent by default.
+        TesselDatabasePassword = 95,
     };
 
     static constexpr std::uint16_t kDefaultWebServerPort = 80;
@@ -125,6 +129,9 @@ public:
     int GetVersionType() const;                // 0
     std::uint16_t GetWebServerPort() const;    // kDefaultWebServerPort
     bool IsMiniDumpWithHeap() const;           // false
+    // The legacy database password in clear; empty when none is set or it
+    // cannot be decrypted (logged without the value).
+    std::string GetTesselDatabasePassword() const;
     bool IsEnableNetandJoystickCheck() const;  // false
     // The languages the installation offers, in its order: every language
     // of the client's table (kLanguageCount) unless the list key names some.

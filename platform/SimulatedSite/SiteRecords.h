@@ -248,6 +248,10 @@ struct DeviceInfo
     };
     HelpCallControls helpCallControls{};
 
+    // LAN discovery: wrong passwords given in a row for a network change; at
+    // DOVRA_PASSWORD_ATTEMPTS the device refuses every change as locked.
+    int netParamFailures = 0;
+
     std::vector<ElementInfo>& Elements(ElementKind kind)
     {
         switch (kind) {

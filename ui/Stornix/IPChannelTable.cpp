@@ -224,6 +224,11 @@ std::optional<int> FindFreeSlot(const tagNVX_IPPARACFG_V40& config)
     return static_cast<int>(free - std::begin(config.streams));
 }
 
+bool IsSlotFree(const tagNVX_IPPARACFG_V40& config, int slot)
+{
+    return slot >= 0 && slot < kSlots && IsFree(config.streams[slot]);
+}
+
 bool DeviceEntryMatches(const NVX_IPDEVICE_ENTRY& entry, const tagAddDevChannelInfo& channel)
 {
     if (entry.port != channel.port || !HoldsText(entry.userName, channel.userName) ||

@@ -32,6 +32,8 @@ std::unique_ptr<tagNVX_IPPARACFG_V40> ReadTable(int login);
 
 // The first free stream slot, lowest index first; nullopt when the table is full.
 std::optional<int> FindFreeSlot(const tagNVX_IPPARACFG_V40& config);
+// Whether the stream slot (0-63) holds no channel; false for a slot past the table.
+bool IsSlotFree(const tagNVX_IPPARACFG_V40& config, int slot);
 
 // Whether the entry stands for the channel's device: same port, the address
 // as its IPv4, IPv6 or domain text, and the same user name and password.
