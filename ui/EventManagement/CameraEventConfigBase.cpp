@@ -464,8 +464,9 @@ void CCameraEventConfigBase::SetTriggerChanRecord()
         table->SetData(row, 0, channel, Qt::UserRole);
         table->SetCheckState(row, 0, channel >= 0 && channel < static_cast<int>(marks.size()) && marks[channel]);
     };
+    const int firstAnalog = m_traits.bAnalogRowsFromZero ? 0 : FirstAnalogChannel() - 1;
     for (int i = 0; i < AnalogChannelCount(); ++i)
-        addRow(tr("Camera") + QString::asprintf("%02d", i + 1), FirstAnalogChannel() + i - 1);
+        addRow(tr("Camera") + QString::asprintf("%02d", i + 1), firstAnalog + i);
     const std::vector<tagNVX_IPPARACFG_V40>& groups = m_pDevice->ipGroups;
     if (groups.empty())
         return;
@@ -786,7 +787,7 @@ void CCameraEventConfigBase::OnCopyto()
     CorvaGUIToolkit::CSecondarySortFilterModel filter(this);
     filter.setDynamicSortFilter(true);
     filter.setFilterRole(Dataloom::GroupThirdPartyRole);
-    filter.setFilterRegExp(QRegExp(QString::number(0)));
+    filter.setFilterRegExp(m_traits.bThirdPartyCopyTargets ? QRegExp() : QRegExp(QString::number(0)));
     filter.SetSecondaryFilterRole(719);
     filter.SetSecondaryFilterRegExp(QRegExp(QString::number(0) + QStringLiteral("|") + QString::number(1)));
     filter.setSourceModel(&tree);

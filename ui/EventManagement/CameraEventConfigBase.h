@@ -90,6 +90,12 @@ public:
         // On an alarm device the alarm-output table lists "A->%d" rows of the
         // outputs its basic capability numbers, and no IP outputs.
         bool bAlarmDeviceRows = false;
+        // The channel-record rows of analog cameras carry 0 to count - 1,
+        // whatever the device's first analog channel number; IP rows follow
+        // the first digital channel as in every page.
+        bool bAnalogRowsFromZero = false;
+        // The copy list also offers the cameras of other makers' devices.
+        bool bThirdPartyCopyTargets = false;
         // The linkage flag each client-action row edits, row by row: tables
         // order their rows differently, so rows are never matched by index.
         std::vector<ClientAction> vecActionRows = {ClientAction::Audio, ClientAction::Email, ClientAction::AutoPreview,

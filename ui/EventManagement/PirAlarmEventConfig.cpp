@@ -82,6 +82,7 @@ CCameraEventConfigBase::Traits PageTraits()
     traits.iStackIndex = CPirAlarmEventConfig::kStackIndex;
     traits.eScheduleType = CScheduleDbMgr::PirAlarm;
     traits.iCopyEventType = CPirAlarmEventConfig::kCopyEventType;
+    traits.bAnalogRowsFromZero = true;
     return traits;
 }
 
