@@ -338,6 +338,11 @@ QString CCameraEventConfigBase::IPAlarmOutName(int index) const
     return m_pDevice->IPOutputName(index);
 }
 
+QString CCameraEventConfigBase::OlderIPAlarmOutName(const NVX_IPALARMOUTINFO& entry) const
+{
+    return m_pDevice->OlderIPOutputName(entry);
+}
+
 // ---------------------------------------------------------------- show
 
 void CCameraEventConfigBase::ShowEventCfg()

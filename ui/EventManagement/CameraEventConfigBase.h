@@ -30,6 +30,7 @@ class QComboBox;
 class QLabel;
 class CCheckTableWidget;
 class CCheckTableWidgetEx;
+struct NVX_IPALARMOUTINFO;
 class CGroupComboBox;
 struct NVX_SCHEDTIME;
 
@@ -261,6 +262,7 @@ protected:
     int IPAlarmOutCount() const;
     int IPAlarmOutDeviceID(int index) const;
     QString IPAlarmOutName(int index) const;
+    QString OlderIPAlarmOutName(const NVX_IPALARMOUTINFO& entry) const;
 
     // Adds an alarm-output row (unchecked) with its output index as data.
     void AddAlarmOutRow(const QString& text, int output);

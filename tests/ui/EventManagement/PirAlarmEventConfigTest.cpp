@@ -301,6 +301,29 @@ TEST_F(PirBeyondSixtyFourTest, ChannelSixtyFourLinksAndATickedSixtyFiveIsToldNot
     EXPECT_FALSE(table.GetCheckState(64, 0)) << "the row shows what is stored";
 }
 
+// The record's 96 output bytes name the older IP output list's entries
+// (32 + entry), which the page lists, not those of the newer list.
+TEST_F(PirBeyondSixtyFourTest, IPOutputsComeFromTheOlderListAndSetTheirOwnByte)
+{
+    std::vector<std::uint8_t> older(sizeof(NVX_IPALARMOUTCFG), 0);
+    older[0] = static_cast<std::uint8_t>(older.size());
+    older[1] = static_cast<std::uint8_t>(older.size() >> 8);
+    older[4 + 20 * 2] = 1;  // entry 2: the IP device 1's output 1
+    older[5 + 20 * 2] = 1;
+    ASSERT_TRUE(Site().Config().Write("PIR-P", simsite::kIPAlarmOutputV30Block, 0, older));
+    const Record pir = DevicePir();
+    PutAux("PIR-P", DeviceBlock(pir));
+    ASSERT_TRUE(Load("C1_Porch Camera"));
+    CCheckTableWidget& table = *m_form.m_pTableWidget_Pir_Alarmout;
+    ASSERT_EQ(table.TopLevelItemCount(), 3) << "A->1, A->2 and the one IP output";
+    EXPECT_EQ(table.GetData(2, 0, Qt::UserRole).toInt(), 34);
+    table.SetCheckState(2, 0, true);
+    ClickSave();
+    Record expected = pir;
+    expected.byRelAlarmOut[34] = 1;
+    EXPECT_TRUE(Same(PirOf(Aux("PIR-P"), 3), expected)) << "byte 34 only";
+}
+
 // A recorder whose analog channels start at 33: its cameras still record
 // as channels 1 and 2, bytes 0 and 1 of the record-channel list.
 class PirFromChannelThirtyThreeTest : public PirAlarmEventConfigTest
