@@ -7,6 +7,10 @@
 namespace corvane {
 
 class IAbstractFerrantDeviceObserver;
+struct TriggerActionStruct;
+namespace Event {
+enum EventType : std::int32_t;
+}
 
 // An intrusion-alarm panel of the panel plug-in, also a device as the device
 // lists see it (name, category). The manager keeps the object: it stays
@@ -34,6 +38,12 @@ public:
     // being delivered when it was called.
     virtual void RegisterObserver(IAbstractFerrantDeviceObserver* observer) = 0;
     virtual void UnregisterObserver(IAbstractFerrantDeviceObserver* observer) = 0;
+
+    // The client linkage the panel keeps for one of its event types; false,
+    // action untouched, when none is kept. A panel that keeps none answers
+    // as these defaults do.
+    virtual bool GetEvent(TriggerActionStruct& /*action*/, Event::EventType /*type*/) const { return false; }
+    virtual bool SetEvent(Event::EventType /*type*/, const TriggerActionStruct& /*action*/) { return false; }
 };
 
 }  // namespace corvane

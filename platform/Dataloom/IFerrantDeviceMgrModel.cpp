@@ -16,6 +16,27 @@ CIFerrantDeviceMgrModel::CIFerrantDeviceMgrModel(corvane::IAbstractFerrantDevice
     Refresh();
 }
 
+CIFerrantDeviceMgrModel::~CIFerrantDeviceMgrModel()
+{
+    std::lock_guard<std::mutex> lock(m_zonesMutex);
+    for (const auto& held : m_mapHeldZones)
+        m_pManager->DestroyAbstractRegionCopy(held.second);
+}
+
+corvane::IAbstractRegion* CIFerrantDeviceMgrModel::GetZone(const unsigned int& zoneID)
+{
+    std::lock_guard<std::mutex> lock(m_zonesMutex);
+    if (!m_pManager || m_setListedZones.count(zoneID) == 0)
+        return nullptr;
+    const auto present = m_mapHeldZones.find(zoneID);
+    if (present != m_mapHeldZones.end())
+        return present->second;
+    corvane::IAbstractRegion* zone = m_pManager->FindRegionByID(static_cast<int>(zoneID));
+    if (zone)
+        m_mapHeldZones[zoneID] = zone;
+    return zone;
+}
+
 const corvane::AbstractDeviceStruct* CIFerrantDeviceMgrModel::FindDeviceByDeviceID(unsigned int deviceID) const
 {
     const auto found = m_mapDevices.find(deviceID);
@@ -39,6 +60,7 @@ bool CIFerrantDeviceMgrModel::ListDevices(std::vector<DeviceRow>& rows)
     if (!manager || !manager->GetAllAbstractDeviceStructs(panels))
         return false;
     m_mapDevices.clear();
+    std::set<unsigned int> zones;
     for (const corvane::AbstractDeviceStruct& panel : panels) {
         if (m_param.bWithOffline == 0 && panel.UserID < 0)
             continue;
@@ -53,15 +75,19 @@ bool CIFerrantDeviceMgrModel::ListDevices(std::vector<DeviceRow>& rows)
             AppendElementRows<corvane::IAbstractRegion>(
                 row.vecChildren, [manager, id](auto& zones) { manager->CreateAbstractZoneCopys(zones, id); },
                 [manager](corvane::IAbstractRegion* zone) { manager->DestroyAbstractRegionCopy(zone); },
-                [](const corvane::IAbstractRegion& zone) {
+                [&zones](const corvane::IAbstractRegion& zone) {
                     auto item = MakeRow(zone.GetRegionName(), ZoneNode);
-                    item->SetData(QString::fromStdString(zone.GetRegionGUID()).toInt(), FerrantZoneIDRole);
+                    const int zoneID = QString::fromStdString(zone.GetRegionGUID()).toInt();
+                    item->SetData(zoneID, FerrantZoneIDRole);
+                    zones.insert(static_cast<unsigned int>(zoneID));
                     return item;
                 });
         }
         m_mapDevices[id] = panel;
         rows.push_back(std::move(row));
     }
+    std::lock_guard<std::mutex> lock(m_zonesMutex);
+    m_setListedZones = std::move(zones);
     return true;
 }
 

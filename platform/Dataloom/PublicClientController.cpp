@@ -32,11 +32,13 @@
 #include "Dataloom/SkyletDeviceModel.h"
 #include "libFoundry/Error.h"
 #include "libFoundry/Log.h"
+#include "logical/PublicInterface/AbstractDeviceStruct.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/AlarmInputStruct.h"
 #include "logical/PublicInterface/ChannelControllerStruct.h"
 #include "logical/PublicInterface/DoorStruct.h"
 #include "logical/PublicInterface/IAbstractController.h"
+#include "logical/PublicInterface/IAbstractFerrantDeviceManager.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
 #include "logical/PublicInterface/IAbstractSkylet.h"
 #include "logical/PublicInterface/IAlarm.h"
@@ -631,6 +633,21 @@ void CPublicClientController::UpdateACSDeviceCount()
         return;
     m_nACSDeviceCount = count;
     emit SignalACSDataChanged(count);
+}
+
+void CPublicClientController::UpdateFerrantDeviceCount()
+{
+    std::vector<corvane::AbstractDeviceStruct> panels;
+    if (!m_deviceManagers.ferrant || !m_deviceManagers.ferrant->GetAllAbstractDeviceStructs(panels)) {
+        FOUNDRY_LOG_WARN(kDataloomLogger, "No panel list to count the alarm panels in; %d kept.",
+                         m_nFerrantDeviceCount);
+        return;
+    }
+    const int count = static_cast<int>(panels.size());
+    if (count == m_nFerrantDeviceCount)
+        return;
+    m_nFerrantDeviceCount = count;
+    emit SignalFerrantDataChanged(count);
 }
 
 QString CPublicClientController::GetErrorInfo() const

@@ -275,6 +275,11 @@ public:
     // device pages call it after adding or removing devices.
     void UpdateACSDeviceCount();
     int GetACSDeviceCount() const { return m_nACSDeviceCount; }
+    // Counts the alarm panels of the panel manager and emits
+    // SignalFerrantDataChanged when the number differs from the last count
+    // (0 before the first).
+    void UpdateFerrantDeviceCount();
+    int GetFerrantDeviceCount() const { return m_nFerrantDeviceCount; }
 
     // The text of the calling thread's last error, of an error of a module
     // (Foundry::Error::ErrorSource) and the last error's module and code.
@@ -536,6 +541,8 @@ signals:
     void SignalSupportDeviceTypeUpdated();
     // The number of access-control devices changed (UpdateACSDeviceCount).
     void SignalACSDataChanged(const int nDeviceCount);
+    // The number of alarm panels changed (UpdateFerrantDeviceCount).
+    void SignalFerrantDataChanged(const int nDeviceCount);
     // The custom alarm sounds were saved (AlarmSoundChanged).
     void SignalSelfAlarmSoundChanged();
     // The access-control scene changed.
@@ -638,6 +645,7 @@ private:
     std::map<std::uint32_t, bool> m_mapTrackEnabled;
     std::map<corvane::Device::DeviceCategory, bool> m_mapEnabledDeviceMgrs;
     int m_nACSDeviceCount = 0;
+    int m_nFerrantDeviceCount = 0;
 
     DeviceManagers m_deviceManagers;
     std::unique_ptr<Dataloom::CMarbDevicePluginAPI> m_pMarbPluginAPI;

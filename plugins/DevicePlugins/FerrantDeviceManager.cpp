@@ -79,7 +79,7 @@ corvane::IAbstractFerrantDevice* CFerrantDeviceManager::FindDeviceByDeviceID(uns
     std::lock_guard<std::mutex> lock(m_devicesMutex);
     std::unique_ptr<CSiteFerrantDevice>& device = m_mapDevices[deviceID];
     if (!device)
-        device = std::make_unique<CSiteFerrantDevice>(Site(), m_core.PluginID(), deviceID, m_reporter);
+        device = std::make_unique<CSiteFerrantDevice>(Site(), m_core.PluginID(), deviceID, m_reporter, m_core.Actions());
     return device.get();
 }
 

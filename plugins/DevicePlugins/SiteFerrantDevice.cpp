@@ -75,9 +75,25 @@ private:
 }  // namespace
 
 CSiteFerrantDevice::CSiteFerrantDevice(simsite::CSite& site, std::string pluginID, unsigned int deviceID,
-                                       Foundry::CMessageLoopBase& reporter)
-    : CSiteDevice(site, std::move(pluginID), simsite::DeviceFamily::AlarmPanel, deviceID), m_reporter(reporter)
+                                       Foundry::CMessageLoopBase& reporter,
+                                       CEventLinkage<corvane::TriggerActionStruct>& linkage)
+    : CSiteDevice(site, std::move(pluginID), simsite::DeviceFamily::AlarmPanel, deviceID), m_reporter(reporter),
+      m_linkage(linkage)
 {
+}
+
+bool CSiteFerrantDevice::GetEvent(corvane::TriggerActionStruct& action, corvane::Event::EventType type) const
+{
+    return m_linkage.Get(std::to_string(m_uDeviceID), static_cast<std::int32_t>(type), action);
+}
+
+bool CSiteFerrantDevice::SetEvent(corvane::Event::EventType type, const corvane::TriggerActionStruct& action)
+{
+    const std::string id = std::to_string(m_uDeviceID);
+    if (Refused("SetEvent", {id, std::to_string(static_cast<std::int32_t>(type))}))
+        return false;
+    m_linkage.Set(id, static_cast<std::int32_t>(type), action);
+    return true;
 }
 
 bool CSiteFerrantDevice::Refused(const char* operation, std::vector<std::string> arguments) const

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "DevicePlugins/EventLinkage.h"
 #include "DevicePlugins/ObserverList.h"
 #include "DevicePlugins/SiteDevice.h"
 #include "logical/PublicInterface/IAbstractFerrantDevice.h"
 #include "logical/PublicInterface/IAbstractFerrantDeviceObserver.h"
+#include "logical/PublicInterface/TriggerActionStruct.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,13 +30,16 @@ namespace DevicePlugins {
 // A login takes the panel's PanelInfo::loginDelayMs on the site's device
 // clock. A search answers with the panel's log entries in the range, on the
 // reporter's thread, in reports of PanelInfo::logChunk records (one report,
-// possibly empty, when that is 0).
+// possibly empty, when that is 0). The client linkage of the panel's events
+// lives in the manager's linkage, by panel ID; SetEvent is journalled and can
+// be scripted to fail.
 class CSiteFerrantDevice final : public CSiteDevice<corvane::IAbstractFerrantDevice>
 {
 public:
-    // reporter must outlive the device's reports: the manager stops it first.
+    // reporter must outlive the device's reports: the manager stops it first;
+    // linkage must outlive the device.
     CSiteFerrantDevice(simsite::CSite& site, std::string pluginID, unsigned int deviceID,
-                       Foundry::CMessageLoopBase& reporter);
+                       Foundry::CMessageLoopBase& reporter, CEventLinkage<corvane::TriggerActionStruct>& linkage);
 
     bool Login() override;
     bool IsLogin() override;
@@ -43,6 +48,8 @@ public:
     bool SearchLog(std::int64_t begin, std::int64_t end) override;
     void RegisterObserver(corvane::IAbstractFerrantDeviceObserver* observer) override;
     void UnregisterObserver(corvane::IAbstractFerrantDeviceObserver* observer) override;
+    bool GetEvent(corvane::TriggerActionStruct& action, corvane::Event::EventType type) const override;
+    bool SetEvent(corvane::Event::EventType type, const corvane::TriggerActionStruct& action) override;
 
     // Tells the observers one log report with this text, on the calling thread.
     void ReportLog(const std::string& text);
@@ -52,6 +59,7 @@ private:
     bool Refused(const char* operation, std::vector<std::string> arguments) const;
 
     Foundry::CMessageLoopBase& m_reporter;
+    CEventLinkage<corvane::TriggerActionStruct>& m_linkage;
     std::mutex m_loginMutex;
     // When a login asked for completes, on the site's device clock.
     std::optional<std::int64_t> m_loginDueMs;

@@ -8,8 +8,6 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QLabel>
-#include <QRegExp>
-#include <QStringList>
 
 #include "CorvaGUIToolkit/ComboBox.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
@@ -36,12 +34,12 @@
 #include "logical/PublicInterface/IAbstractAlarmInput.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/IAbstractRegion.h"
-#include "logical/System/SystemConfig.h"
-#include "logical/System/SystemManager.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/ClientActionCopy.h"
 #include "ui/EventManagement/ClientActionRows.h"
 #include "ui/EventManagement/EventParamCopy.h"
+#include "ui/EventManagement/LinkedCameraCombo.h"
+#include "ui/EventManagement/ObjectLinkage.h"
 #include "ui/Public/PublicWidget/CheckedACSDeviceModel.h"
 #include "CorvaPlayWindow/ui/PublicWidget/CombinationModelWithClearItem.h"
 #include "CorvaPlayWindow/ui/PublicWidget/GroupComboBox.h"
@@ -225,20 +223,7 @@ bool ReadLinkage(Object& object, int event, corvane::TriggerActionStruct& action
 
 bool ReadLinkage(corvane::IAbstractRegion& zone, int event, corvane::TriggerActionStruct& action)
 {
-    corvane::TriggerMultiCameraActionStruct multi;
-    const bool read = zone.GetEvent(multi, EventOf(event));
-    if (!read) {
-        multi.AlarmSoundID = -1;
-        multi.LinkCameraIDs.push_back(static_cast<std::uint32_t>(-1));
-    }
-    action.AudioWarning = multi.AudioWarning;
-    action.EmailLinkage = multi.EmailLinkage;
-    action.MapAlarm = multi.MapAlarm;
-    action.AlarmAutoPreview = multi.AlarmAutoPreview;
-    action.MonitorWarning = multi.MonitorWarning;
-    action.AlarmSoundID = multi.AlarmSoundID;
-    action.LinkCameraID = multi.LinkCameraIDs.empty() ? -1 : static_cast<std::int32_t>(multi.LinkCameraIDs.front());
-    return read;
+    return Corvane::ReadZoneLinkage(zone, event, action);
 }
 
 template <class Object>
@@ -249,15 +234,7 @@ bool WriteLinkage(Object& object, int event, const corvane::TriggerActionStruct&
 
 bool WriteLinkage(corvane::IAbstractRegion& zone, int event, const corvane::TriggerActionStruct& action)
 {
-    corvane::TriggerMultiCameraActionStruct multi;
-    multi.AudioWarning = action.AudioWarning;
-    multi.EmailLinkage = action.EmailLinkage;
-    multi.MapAlarm = action.MapAlarm;
-    multi.AlarmAutoPreview = action.AlarmAutoPreview;
-    multi.MonitorWarning = action.MonitorWarning;
-    multi.AlarmSoundID = action.AlarmSoundID;
-    multi.LinkCameraIDs = {static_cast<std::uint32_t>(action.LinkCameraID)};
-    return zone.SetEvent(EventOf(event), multi);
+    return Corvane::WriteZoneLinkage(zone, event, action);
 }
 
 // Looks the object of that kind up in the model and hands it to visit, which
@@ -295,13 +272,6 @@ std::vector<std::int32_t> TypesSwitched(const std::map<int, bool>& types, bool e
             numbers.push_back(number);
     }
     return numbers;
-}
-
-bool SameLinkage(const corvane::TriggerActionStruct& a, const corvane::TriggerActionStruct& b)
-{
-    return a.AudioWarning == b.AudioWarning && a.AlarmSoundID == b.AlarmSoundID && a.EmailLinkage == b.EmailLinkage &&
-           a.MapAlarm == b.MapAlarm && a.AlarmAutoPreview == b.AlarmAutoPreview &&
-           a.MonitorWarning == b.MonitorWarning && a.LinkCameraID == b.LinkCameraID && a.EventEnabled == b.EventEnabled;
 }
 
 corvane::TriggerActionStruct ZeroLinkage()
@@ -361,19 +331,14 @@ CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : 
     m_ui.m_pComboBox_TriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     connect(m_ui.m_pComboBox_TriggerCamera, &CGroupComboBox::SignalPressed, this,
             &CACSEventConfig::OnComboBoxTriggerCameraPressed);
-    // Connected after the combo's own handlers, so these run around them.
-    connect(cameras, &QAbstractItemModel::rowsAboutToBeInserted, this,
-            [this] { m_bCameraShown = m_ui.m_pComboBox_TriggerCamera->GetCurrentIndex().isValid(); });
-    connect(cameras, &QAbstractItemModel::rowsInserted, this, &CACSEventConfig::OnCamerasArrived);
+    Corvane::KeepChosenCameraOnArrival(*this, *m_ui.m_pComboBox_TriggerCamera, [this] {
+        return HasObject() ? CameraRow(m_struLinkage.LinkCameraID) : QModelIndex();
+    });
     connect(m_pEncodeGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             &CACSEventConfig::OnRowsAboutToBeRemoved);
 
     CCheckTableWidgetEx& actions = *m_ui.m_pTableWidgetACSLinks;
-    actions.SetHeaderLabel(0, tr("Client Action Linkage"));
-    actions.Clear();
-    Corvane::AddUncheckedRows(actions,
-                              {tr("Audio Warning"), tr("Email Linkage"), tr("Alarm AutoPreview"), tr("EMap Alarm")});
-    actions.SetItemWidget(kAudioRow, 1, m_ui.m_pComboxAlarmSound);
+    Corvane::FillObjectActionRows(actions, *m_ui.m_pComboxAlarmSound);
     m_bEMapHidden = !Corvane::HasEMapPlugin();
     if (actions.TopLevelItemCount() > kEMapRow)
         actions.setRowHidden(kEMapRow, actions.rootIndex(), m_bEMapHidden);
@@ -563,9 +528,7 @@ void CACSEventConfig::ShowClientLinkage()
 
 bool CACSEventConfig::Save()
 {
-    const QModelIndex camera = m_ui.m_pComboBox_TriggerCamera->GetCurrentIndex();
-    const QVariant cameraID = camera.isValid() ? camera.data(CorvaGUIToolkit::CameraIDRole) : QVariant();
-    m_struLinkage.LinkCameraID = cameraID.isValid() ? static_cast<std::int32_t>(cameraID.toUInt()) : -1;
+    m_struLinkage.LinkCameraID = Corvane::ChosenCameraID(*m_ui.m_pComboBox_TriggerCamera);
     CCheckTableWidgetEx& actions = *m_ui.m_pTableWidgetACSLinks;
     const auto checked = [&actions](int row) { return actions.GetCheckState(row, 0) != Qt::Unchecked; };
     const auto shown = [&actions](int row) {
@@ -591,12 +554,7 @@ bool CACSEventConfig::Save()
 // The linked-camera combo's row of that camera; invalid when it lists none.
 QModelIndex CACSEventConfig::CameraRow(int cameraID) const
 {
-    const QAbstractItemModel* model = m_ui.m_pComboBox_TriggerCamera->LocationModel();
-    if (cameraID == -1 || !model)
-        return QModelIndex();
-    const QModelIndexList hits = model->match(model->index(0, 0), CorvaGUIToolkit::CameraIDRole,
-                                              static_cast<unsigned int>(cameraID), 1, Qt::MatchRecursive);
-    return hits.isEmpty() ? QModelIndex() : hits.front();
+    return Corvane::LinkedCameraRow(*m_ui.m_pComboBox_TriggerCamera, cameraID);
 }
 
 // The stored linkage as the widgets show it: a sound or a camera the combos
@@ -616,7 +574,7 @@ bool CACSEventConfig::IsChanged()
     if (!m_bConfigable)
         return false;
     Save();
-    return !SameLinkage(m_struLinkage, AsShown(m_struLinkageBackup)) || m_mapEventTypes != m_mapEventTypesBackup ||
+    return !Corvane::SameLinkage(m_struLinkage, AsShown(m_struLinkageBackup)) || m_mapEventTypes != m_mapEventTypesBackup ||
            !m_vecCopyTargets.empty();
 }
 
@@ -753,17 +711,9 @@ void CACSEventConfig::OnBtnCopy()
     if (m_eKind != ACSDevice)
         kinds.push_back(rules->nodeKind);
     CCheckedACSDeviceModel targets(ACSNodeParam(kinds), nullptr);
-    targets.setHeaderData(0, Qt::Horizontal, tr("All"), Qt::DisplayRole);
-    targets.setHeaderData(0, Qt::Horizontal, 0, Qt::CheckStateRole);
-    targets.setHeaderData(0, Qt::Horizontal, true, 386);
-    targets.setHeaderData(0, Qt::Horizontal, 129, Qt::TextAlignmentRole);
-    auto* filter = new CorvaGUIToolkit::CSortFilterModel(this);
-    filter->setDynamicSortFilter(true);
-    filter->SetFilterMode(CorvaGUIToolkit::CSortFilterModel::FilterOutMatching);
-    filter->setFilterRole(rules->guidRole);
-    filter->setFilterRegExp(
-        QRegExp(QStringLiteral("^") + QRegExp::escape(QString::fromStdString(m_strObjectGUID)) + QStringLiteral("$")));
-    filter->setSourceModel(&targets);
+    Corvane::SetCopyListHeader(targets);
+    CorvaGUIToolkit::CSortFilterModel* filter =
+        Corvane::ListWithout(*this, targets, rules->guidRole, QString::fromStdString(m_strObjectGUID));
     dialog.SetModel(filter);
     if (dialog.exec() == 1) {
         const CopyItemStruct items = dialog.GetCopyItems();
@@ -816,41 +766,12 @@ void CACSEventConfig::OnACSObjectMiniTypeChanged(int)
 
 void CACSEventConfig::OnAlrmSoundChanged()
 {
-    QComboBox& sounds = *m_ui.m_pComboxAlarmSound;
-    sounds.clear();
-    corvane::CSystemConfig* config = Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetSystemConfig();
-    if (config) {
-        sounds.addItem(tr("Alarm Input Sound"), kAlarmInputSound);
-        sounds.addItem(tr("Device Exception Sound"), kDeviceExceptionSound);
-        sounds.addItem(tr("Other Alarm Sound"), kOtherSound);
-        sounds.addItem(tr("Access control Alarm Sound"), kOtherSound);
-        std::vector<corvane::SelfAlarmSound> custom;
-        config->GetAllAlarmSound(custom);
-        for (const corvane::SelfAlarmSound& sound : custom)
-            sounds.addItem(CorvaGUIToolkit::ConvertToUnicode(sound.Name), static_cast<unsigned int>(sound.ID));
-    }
-    sounds.setCurrentIndex(sounds.findData(m_struLinkage.AlarmSoundID));
+    Corvane::FillObjectSounds(*m_ui.m_pComboxAlarmSound, true, m_struLinkage.AlarmSoundID);
 }
 
 void CACSEventConfig::OnComboBoxTriggerCameraPressed(QModelIndex miIndex)
 {
-    if (miIndex.data(CorvaGUIToolkit::ClearItemRole).toString() != QLatin1String("Clear"))
-        return;
-    m_ui.m_pComboBox_TriggerCamera->ClearCurrentIndex();
-    m_ui.m_pComboBox_TriggerCamera->HidePupup();
-}
-
-// The combo takes the first camera that arrives in its list when it shows
-// none; the page shows no linked camera the operator did not choose.
-void CACSEventConfig::OnCamerasArrived()
-{
-    if (m_bCameraShown || !HasObject())
-        return;
-    const QModelIndex stored = CameraRow(m_struLinkage.LinkCameraID);
-    if (stored.isValid())
-        m_ui.m_pComboBox_TriggerCamera->SetCurrentIndex(stored);
-    else
-        m_ui.m_pComboBox_TriggerCamera->ClearCurrentIndex();
+    Corvane::ClearOnClearEntry(*m_ui.m_pComboBox_TriggerCamera, miIndex);
 }
 
 void CACSEventConfig::OnRowsAboutToBeRemoved(QModelIndex miParent, int iFirst, int)
@@ -867,9 +788,5 @@ void CACSEventConfig::OnRowsAboutToBeRemoved(QModelIndex miParent, int iFirst, i
 
 void CACSEventConfig::OnTabWidgetDataChanged(QModelIndex miIndex)
 {
-    if (miIndex.row() != kAudioRow)
-        return;
-    CCheckTableWidgetEx& actions = *m_ui.m_pTableWidgetACSLinks;
-    if (QWidget* sound = actions.indexWidget(actions.GetIndex(kAudioRow, 1)))
-        sound->setVisible(actions.GetCheckState(kAudioRow, 0) == Qt::Checked);
+    Corvane::ShowSoundWithAudio(*m_ui.m_pTableWidgetACSLinks, miIndex);
 }

@@ -76,7 +76,6 @@ private slots:
     void OnACSObjectTableCheckStateChanged();
     void OnAlrmSoundChanged();
     void OnComboBoxTriggerCameraPressed(QModelIndex miIndex);
-    void OnCamerasArrived();
     void OnRowsAboutToBeRemoved(QModelIndex miParent, int iFirst, int iLast);
     void OnBtnCopy();
     void OnTabWidgetDataChanged(QModelIndex miIndex);
@@ -108,8 +107,6 @@ private:
     Dataloom::CIMarbDeviceManagerModel* m_pDeviceModel = nullptr;
     corvane::TriggerActionStruct m_struLinkage;
     corvane::TriggerActionStruct m_struLinkageBackup;
-    // The linked-camera combo showed a camera before rows were inserted.
-    bool m_bCameraShown = false;
     std::map<int, bool> m_mapEventTypes;
     std::map<int, bool> m_mapEventTypesBackup;
     ACSEventType m_eKind = ACSDevice;

@@ -35,6 +35,7 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "ui/EventManagement/AlarmDeviceOutputs.h"
+#include "ui/EventManagement/ArmScheduleCombo.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/DeviceWideRecords.h"
 #include "ui/EventManagement/EventParamCopy.h"
@@ -86,29 +87,6 @@ void SetHandleType(const CCameraEventConfigBase::RecordFields& fields, std::uint
 int CeilGroups(std::uint64_t count)
 {
     return static_cast<int>((count + kGroupChannels - 1) / kGroupChannels);
-}
-
-// One day of the schedule editor's map from the day's 8 record times.
-void AddScheduleDay(CorvaGUIToolkit::ScheduleMap& schedule, int day, const NVX_SCHEDTIME* times)
-{
-    std::vector<CorvaGUIToolkit::ScheduleData>& segments = schedule[day];
-    for (int i = 0; i < kDaySlots; ++i) {
-        CorvaGUIToolkit::ScheduleData segment{QTime(), QTime(), CorvaGUIToolkit::kEventSegment, 0};
-        Corvane::schedule_slots::SegmentOfSlot(times[i], CorvaGUIToolkit::kEventSegment, segment);
-        segments.push_back(segment);
-    }
-}
-
-// The day's 8 record times from the map: zeroed, then its first 8 segments.
-void StoreScheduleDay(const CorvaGUIToolkit::ScheduleMap& schedule, int day, NVX_SCHEDTIME* times)
-{
-    std::memset(times, 0, sizeof(NVX_SCHEDTIME) * kDaySlots);
-    const auto found = schedule.find(day);
-    if (found == schedule.end())
-        return;
-    const std::size_t count = std::min<std::size_t>(found->size(), kDaySlots);
-    for (std::size_t i = 0; i < count; ++i)
-        times[i] = Corvane::schedule_slots::ConvertScheduleDataToSchedTime((*found)[i]);
 }
 
 // The linkage flag a client-action row edits (Linkage: const or not).
@@ -360,6 +338,11 @@ QString CCameraEventConfigBase::IPAlarmOutName(int index) const
     return m_pDevice->IPOutputName(index);
 }
 
+QString CCameraEventConfigBase::OlderIPAlarmOutName(const NVX_IPALARMOUTINFO& entry) const
+{
+    return m_pDevice->OlderIPOutputName(entry);
+}
+
 // ---------------------------------------------------------------- show
 
 void CCameraEventConfigBase::ShowEventCfg()
@@ -406,48 +389,22 @@ void CCameraEventConfigBase::ShowEventCfg()
 
 void CCameraEventConfigBase::UpdateTemplateName()
 {
-    QComboBox* combo = m_widgets.pSchedule;
-    if (!combo)
-        return;
-    const int count = combo->count();
-    const QList<QString> names = CScheduleDbMgr::Instance()->GetAllTemplateNames(m_traits.eScheduleType);
-    for (int i = 0; i < names.size(); ++i) {
-        if (count == 0)
-            combo->insertItem(i, names[i], i);
-        else
-            combo->setItemText(i, names[i]);
-    }
-    const QString custom = QObject::tr("Custom");
-    if (count == 0)
-        combo->insertItem(names.size(), custom, CorvaGUIToolkit::kCustomTemplate);
-    else
-        combo->setItemText(names.size(), custom);
+    if (m_widgets.pSchedule)
+        Corvane::FillTemplateNames(*m_widgets.pSchedule, m_traits.eScheduleType);
 }
 
 void CCameraEventConfigBase::SetArmSchedule()
 {
     if (!m_widgets.pSchedule)
         return;
-    UpdateTemplateName();
-    CScheduleDbMgr* store = CScheduleDbMgr::Instance();
-    store->SetCustomTemplateData(m_traits.eScheduleType, CorvaGUIToolkit::ScheduleMap());
     const RecordFields fields = Fields(false);
     CorvaGUIToolkit::ScheduleMap schedule;
     for (int day = 0; day < kWeekDays; ++day)
-        AddScheduleDay(schedule, day, fields.pSchedule + day * kDaySlots);
+        Corvane::schedule_slots::AddEventDay(schedule, day, fields.pSchedule + day * kDaySlots, kDaySlots);
     if (IsHolidayEnabled() && fields.pHoliday)
-        AddScheduleDay(schedule, kHolidayDay, fields.pHoliday);
-    const int segmentsPerDay = IsEventSupported() ? SegmentsPerDay() : 8;
-    const int index = store->GetTemplateType(schedule, segmentsPerDay);
-    if (index != CorvaGUIToolkit::kCustomTemplate) {
-        m_widgets.pSchedule->setCurrentIndex(index);
-        return;
-    }
-    {
-        const QSignalBlocker blocker(m_widgets.pSchedule);
-        m_widgets.pSchedule->setCurrentIndex(m_widgets.pSchedule->findData(CorvaGUIToolkit::kCustomTemplate));
-    }
-    store->SetCustomTemplateData(m_traits.eScheduleType, schedule);
+        Corvane::schedule_slots::AddEventDay(schedule, kHolidayDay, fields.pHoliday, kDaySlots);
+    Corvane::ShowArmSchedule(*m_widgets.pSchedule, m_traits.eScheduleType, schedule,
+                             IsEventSupported() ? SegmentsPerDay() : 8);
 }
 
 void CCameraEventConfigBase::AddAlarmOutRow(const QString& text, int output)
@@ -512,8 +469,9 @@ void CCameraEventConfigBase::SetTriggerChanRecord()
         table->SetData(row, 0, channel, Qt::UserRole);
         table->SetCheckState(row, 0, channel >= 0 && channel < static_cast<int>(marks.size()) && marks[channel]);
     };
+    const int firstAnalog = m_traits.bAnalogRowsFromZero ? 0 : FirstAnalogChannel() - 1;
     for (int i = 0; i < AnalogChannelCount(); ++i)
-        addRow(tr("Camera") + QString::asprintf("%02d", i + 1), FirstAnalogChannel() + i - 1);
+        addRow(tr("Camera") + QString::asprintf("%02d", i + 1), firstAnalog + i);
     const std::vector<tagNVX_IPPARACFG_V40>& groups = m_pDevice->ipGroups;
     if (groups.empty())
         return;
@@ -567,17 +525,14 @@ void CCameraEventConfigBase::GetConfigParameters()
 
 void CCameraEventConfigBase::ReadArmSchedule()
 {
-    CScheduleDbMgr* store = CScheduleDbMgr::Instance();
-    const int type = m_widgets.pSchedule->currentIndex() == -1 ? 0 : m_widgets.pSchedule->currentData().toInt();
     const bool holiday = IsHolidayEnabled();
     const CorvaGUIToolkit::ScheduleMap schedule =
-        type == CorvaGUIToolkit::kCustomTemplate ? store->CustomTemplateData(m_traits.eScheduleType)
-                                                 : store->GetTemplateDataByType(m_traits.eScheduleType, type, holiday);
+        Corvane::ChosenArmSchedule(*m_widgets.pSchedule, m_traits.eScheduleType, holiday);
     const RecordFields fields = Fields(false);
     for (int day = 0; day < kWeekDays; ++day)
-        StoreScheduleDay(schedule, day, fields.pSchedule + day * kDaySlots);
+        Corvane::schedule_slots::StoreEventDay(schedule, day, fields.pSchedule + day * kDaySlots, kDaySlots);
     if (holiday && fields.pHoliday)
-        StoreScheduleDay(schedule, kHolidayDay, fields.pHoliday);
+        Corvane::schedule_slots::StoreEventDay(schedule, kHolidayDay, fields.pHoliday, kDaySlots);
 }
 
 void CCameraEventConfigBase::ReadAlarmOutTable()
@@ -837,7 +792,7 @@ void CCameraEventConfigBase::OnCopyto()
     CorvaGUIToolkit::CSecondarySortFilterModel filter(this);
     filter.setDynamicSortFilter(true);
     filter.setFilterRole(Dataloom::GroupThirdPartyRole);
-    filter.setFilterRegExp(QRegExp(QString::number(0)));
+    filter.setFilterRegExp(m_traits.bThirdPartyCopyTargets ? QRegExp() : QRegExp(QString::number(0)));
     filter.SetSecondaryFilterRole(719);
     filter.SetSecondaryFilterRegExp(QRegExp(QString::number(0) + QStringLiteral("|") + QString::number(1)));
     filter.setSourceModel(&tree);

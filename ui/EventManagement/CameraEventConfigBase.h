@@ -30,6 +30,7 @@ class QComboBox;
 class QLabel;
 class CCheckTableWidget;
 class CCheckTableWidgetEx;
+struct NVX_IPALARMOUTINFO;
 class CGroupComboBox;
 struct NVX_SCHEDTIME;
 
@@ -90,6 +91,12 @@ public:
         // On an alarm device the alarm-output table lists "A->%d" rows of the
         // outputs its basic capability numbers, and no IP outputs.
         bool bAlarmDeviceRows = false;
+        // The channel-record rows of analog cameras carry 0 to count - 1,
+        // whatever the device's first analog channel number; IP rows follow
+        // the first digital channel as in every page.
+        bool bAnalogRowsFromZero = false;
+        // The copy list also offers the cameras of other makers' devices.
+        bool bThirdPartyCopyTargets = false;
         // The linkage flag each client-action row edits, row by row: tables
         // order their rows differently, so rows are never matched by index.
         std::vector<ClientAction> vecActionRows = {ClientAction::Audio, ClientAction::Email, ClientAction::AutoPreview,
@@ -255,6 +262,7 @@ protected:
     int IPAlarmOutCount() const;
     int IPAlarmOutDeviceID(int index) const;
     QString IPAlarmOutName(int index) const;
+    QString OlderIPAlarmOutName(const NVX_IPALARMOUTINFO& entry) const;
 
     // Adds an alarm-output row (unchecked) with its output index as data.
     void AddAlarmOutRow(const QString& text, int output);

@@ -37,6 +37,7 @@
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
+#include "ui/EventManagement/ArmScheduleCombo.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/DeviceExceptionRecords.h"
 #include "ui/EventManagement/DeviceWideRecords.h"
@@ -45,6 +46,7 @@
 #include "ui/Public/PublicWidget/DeviceCombinationModel.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
+#include "ui/RecordSchedule/ScheduleTemplate.h"
 #include "ui_EventManagement.h"
 
 namespace dx = device_exception;
@@ -56,6 +58,9 @@ constexpr char kLogger[] = "EventManagement.DeviceException";
 constexpr int kIPGroups = 64;
 constexpr int kAudioRow = 0;
 constexpr int kEmailRow = 1;
+// Device exceptions keep their arm schedules with those of alarm inputs.
+constexpr CScheduleDbMgr::ScheduleType kScheduleType = CScheduleDbMgr::AlarmInput;
+constexpr int kScheduleSegments = 8;
 
 // Devices this page does not configure.
 bool IsUnsupportedType(int deviceType)
@@ -157,7 +162,13 @@ CDeviceEventConfig::CDeviceEventConfig(Ui::CEventManagement& form, QWidget* pare
     actions.SetItemWidget(kAudioRow, 1, m_ui.m_pComboxExceptionSound);
     actions.SetText(actions.AddBottomLevelItem(), 0, tr("Email Linkage"));
     actions.ClearCheckState();
-    m_ui.m_pComboBoxDeviceArmSchedule->addItem(tr("Custom"), 1000);
+    Corvane::FillTemplateNames(*m_ui.m_pComboBoxDeviceArmSchedule, kScheduleType);
+    m_pScheduleTemplate = new Corvane::CScheduleTemplate(m_pParent);
+    connect(m_pScheduleTemplate, &Corvane::CScheduleTemplate::SignalUpdateTempName, this,
+            &CDeviceEventConfig::OnUpdateTempName);
+    connect(m_ui.m_pBtnDeviceArmSchedule, &QAbstractButton::clicked, this, &CDeviceEventConfig::OnEditTemplate);
+    connect(m_ui.m_pComboBoxDeviceArmSchedule, QOverload<int>::of(&QComboBox::activated), this,
+            &CDeviceEventConfig::OnScheduleComboBoxIndexChanged);
     SetConfigable(false);
     OnAlarmSoundChanged();
 }
@@ -367,6 +378,7 @@ void CDeviceEventConfig::ShowDeviceExceptionEventCfg()
                 QString::asprintf("%.2lf", dx::TemperatureLimit(records.platform, false) / 100.0));
         }
         m_ui.m_pcheckBox_Device->setChecked(dx::MatrixEnabled(records.platform, type));
+        SetArmSchedule();
         outputs->hide();
     } else if (type == DeviceOffline) {
         m_ui.m_pcheckBox_Device->setChecked(true);
@@ -395,6 +407,49 @@ void CDeviceEventConfig::SetTriggerAlarmOut()
         if (std::find(marked.begin(), marked.end(), output) != marked.end())
             table.SetCheckState(row, 0, true);
     }
+}
+
+void CDeviceEventConfig::SetArmSchedule()
+{
+    const int type = m_iCurExceptionType;
+    if (type == MatrixTemperature || type == MatrixHotPlug)
+        Corvane::ShowArmSchedule(*m_ui.m_pComboBoxDeviceArmSchedule, kScheduleType,
+                                 dx::MatrixScheduleDays(m_pRecords->platform, type), kScheduleSegments);
+}
+
+// A schedule the operator left as loaded goes back byte for byte.
+void CDeviceEventConfig::GetArmSchedule()
+{
+    const int type = m_iCurExceptionType;
+    if (type != MatrixTemperature && type != MatrixHotPlug)
+        return;
+    Records& records = *m_pRecords;
+    const CorvaGUIToolkit::ScheduleMap chosen =
+        Corvane::ChosenArmSchedule(*m_ui.m_pComboBoxDeviceArmSchedule, kScheduleType, false);
+    if (chosen == dx::MatrixScheduleDays(records.platformBackup, type))
+        dx::SetMatrixSchedule(records.platform, type, dx::MatrixSchedule(records.platformBackup, type));
+    else
+        dx::SetMatrixScheduleDays(records.platform, type, chosen);
+}
+
+void CDeviceEventConfig::OnEditTemplate()
+{
+    QComboBox& combo = *m_ui.m_pComboBoxDeviceArmSchedule;
+    int index = combo.currentData().toInt();
+    if (index == CorvaGUIToolkit::kCustomTemplate && sender() == m_ui.m_pBtnDeviceArmSchedule)
+        index = 0;
+    m_pScheduleTemplate->ShowScheduleTemplateDlg(kScheduleType, index, false, kScheduleSegments);
+}
+
+void CDeviceEventConfig::OnScheduleComboBoxIndexChanged(int iIndex)
+{
+    if (m_ui.m_pComboBoxDeviceArmSchedule->itemData(iIndex).toInt() == CorvaGUIToolkit::kCustomTemplate)
+        OnEditTemplate();
+}
+
+void CDeviceEventConfig::OnUpdateTempName(CScheduleDbMgr::ScheduleType)
+{
+    Corvane::FillTemplateNames(*m_ui.m_pComboBoxDeviceArmSchedule, kScheduleType);
 }
 
 void CDeviceEventConfig::SetOtherLinkage()
@@ -462,6 +517,7 @@ void CDeviceEventConfig::GetConfigParameters()
             dx::SetTemperatureLimit(records.platform, true, dx::Hundredths(m_ui.m_pLineEditMaxValue->text()));
             dx::SetTemperatureLimit(records.platform, false, dx::Hundredths(m_ui.m_pLineEditMinValue->text()));
         }
+        GetArmSchedule();
     } else if (type != DeviceOffline && type < dx::kEntryCount) {
         std::uint32_t handle = dx::HandleType(records.exception, type);
         dx::SetHandleType(records.exception, type, enabled ? handle | dx::kHandled : handle & ~dx::kHandled);

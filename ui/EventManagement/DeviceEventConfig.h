@@ -3,7 +3,8 @@
 // The device-exception page (tab m_pTabWidgetPage3): per device how it
 // handles its own exceptions (handled, alarm outputs) and what the client
 // does when it reports one; a video platform edits its platform exception
-// record instead (with temperature limits); "Device Offline" is the
+// record instead (with temperature limits and the arm schedules of the
+// temperature and hot-plug exceptions); "Device Offline" is the
 // client's own exception and edits only the client linkage. A record read
 // that failed keeps the page from saving, so a zero-filled record never
 // replaces the device's settings.
@@ -17,6 +18,7 @@
 
 #include "logical/PublicInterface/TriggerActionStruct.h"
 #include "ui/EventManagement/BaseEventConfig.h"
+#include "ui/RecordSchedule/ScheduleDbMgr.h"
 
 class CDeviceCombinationModel;
 class QHideEvent;
@@ -27,6 +29,7 @@ class IAbstractMarbDevice;
 }
 namespace Corvane {
 class CDeviceCfgBusiness;
+class CScheduleTemplate;
 }
 
 class CDeviceEventConfig : public CBaseEventConfig
@@ -84,6 +87,9 @@ private slots:
     void OnCheckStateChanged();
     void OnExceptionTypeChanged(int iIndex);
     void OnAlarmSoundChanged();
+    void OnEditTemplate();
+    void OnScheduleComboBoxIndexChanged(int iIndex);
+    void OnUpdateTempName(CScheduleDbMgr::ScheduleType enumScheduleType);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -103,6 +109,9 @@ private:
     void GetConfigParameters();
     void SetTriggerAlarmOut();
     void SetOtherLinkage();
+    // The temperature or hot-plug schedule of a video platform in the schedule combo, and back.
+    void SetArmSchedule();
+    void GetArmSchedule();
     bool RecordsChanged() const;
     bool LinkageChanged() const;
     void CommitBackups();
@@ -115,6 +124,7 @@ private:
 
     std::unique_ptr<Records> m_pRecords;
     std::unique_ptr<Corvane::CDeviceCfgBusiness> m_pDeviceCfg;
+    Corvane::CScheduleTemplate* m_pScheduleTemplate = nullptr;
     CDeviceCombinationModel* m_pDeviceModel = nullptr;
     std::string m_strCurGUID;
     int m_iDeviceCategory = -1;

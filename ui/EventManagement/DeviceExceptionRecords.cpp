@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include "NuvexSDK/DeviceParameterRecords.h"
+#include "ui/RecordSchedule/ScheduleSlots.h"
 
 namespace device_exception {
 
@@ -27,6 +28,8 @@ constexpr std::size_t kHotPlugEnabled = 372;
 constexpr std::size_t kHotPlugHandle = 376;
 constexpr std::size_t kHotPlugSchedule = 476;
 constexpr std::size_t kScheduleSize = 224;
+constexpr int kWeekDays = 7;
+constexpr std::size_t kDaySegments = 8;
 constexpr std::size_t kMatrixHandles = 732;
 constexpr std::size_t kMatrixHandleStep = 100;
 constexpr int kMatrixHandleCount = 7;
@@ -305,6 +308,29 @@ void SetMatrixSchedule(tagNVX_VIDEOPLATFORMALARMCFG& record, int t, const std::v
     auto* bytes = reinterpret_cast<std::uint8_t*>(&record) + part->schedule;
     std::memset(bytes, 0, kScheduleSize);
     std::memcpy(bytes, segments.data(), std::min(segments.size(), kScheduleSize));
+}
+
+CorvaGUIToolkit::ScheduleMap MatrixScheduleDays(const tagNVX_VIDEOPLATFORMALARMCFG& record, int t)
+{
+    const std::vector<std::uint8_t> bytes = MatrixSchedule(record, t);
+    NVX_SCHEDTIME times[kWeekDays * kDaySegments]{};
+    static_assert(sizeof(times) == kScheduleSize, "7 days of 8 four-byte segments");
+    std::memcpy(times, bytes.data(), std::min(bytes.size(), sizeof(times)));
+    CorvaGUIToolkit::ScheduleMap schedule;
+    if (bytes.empty())
+        return schedule;
+    for (int day = 0; day < kWeekDays; ++day)
+        Corvane::schedule_slots::AddEventDay(schedule, day, times + day * kDaySegments, kDaySegments);
+    return schedule;
+}
+
+void SetMatrixScheduleDays(tagNVX_VIDEOPLATFORMALARMCFG& record, int t, const CorvaGUIToolkit::ScheduleMap& schedule)
+{
+    NVX_SCHEDTIME times[kWeekDays * kDaySegments]{};
+    for (int day = 0; day < kWeekDays; ++day)
+        Corvane::schedule_slots::StoreEventDay(schedule, day, times + day * kDaySegments, kDaySegments);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(times);
+    SetMatrixSchedule(record, t, std::vector<std::uint8_t>(bytes, bytes + sizeof(times)));
 }
 
 std::int32_t Hundredths(const QString& text)

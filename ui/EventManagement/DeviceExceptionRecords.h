@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include "CorvaGUIToolkit/ScheduleData.h"
+
 struct tagNVX_EXCEPTION_V40;
 struct tagNVX_VIDEOPLATFORMALARMCFG;
 
@@ -71,6 +73,9 @@ void CopyMatrixEnables(const tagNVX_VIDEOPLATFORMALARMCFG& from, tagNVX_VIDEOPLA
 // segments of start hour, start minute, end hour, end minute.
 std::vector<std::uint8_t> MatrixSchedule(const tagNVX_VIDEOPLATFORMALARMCFG& record, int t);
 void SetMatrixSchedule(tagNVX_VIDEOPLATFORMALARMCFG& record, int t, const std::vector<std::uint8_t>& segments);
+// The same as the schedule editor's days 0 to 6, and back (8 segments a day at most).
+CorvaGUIToolkit::ScheduleMap MatrixScheduleDays(const tagNVX_VIDEOPLATFORMALARMCFG& record, int t);
+void SetMatrixScheduleDays(tagNVX_VIDEOPLATFORMALARMCFG& record, int t, const CorvaGUIToolkit::ScheduleMap& schedule);
 
 // A limit's text as hundredths, truncated toward zero; text that is no number counts as 0.
 std::int32_t Hundredths(const QString& text);

@@ -70,6 +70,16 @@ QString DeviceWideRecords::IPOutputName(int index) const
     return QString();
 }
 
+QString DeviceWideRecords::OlderIPOutputName(const NVX_IPALARMOUTINFO& entry) const
+{
+    if (ipGroups.empty())
+        return QString();
+    auto* group = const_cast<tagNVX_IPPARACFG_V40*>(&ipGroups.front());
+    return QString::fromStdString(device.wDevType == NVX_DEVICE_TYPE_STORNIX
+                                      ? Corvane::GetStornixIPAlarmOutName(group, entry)
+                                      : Corvane::GetIPAlarmOutName(group, entry));
+}
+
 void DeviceWideRecords::AddOutputRows(CCheckTableWidget& table) const
 {
     auto add = [&table](const QString& text, int output) {

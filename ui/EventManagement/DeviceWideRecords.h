@@ -38,6 +38,8 @@ struct DeviceWideRecords
     bool LocalOutputRead(int index) const;
     int IPOutputCount() const;
     QString IPOutputName(int index) const;
+    // An entry of the older IP output list, named from IP channel group 0.
+    QString OlderIPOutputName(const NVX_IPALARMOUTINFO& entry) const;
     // One row per output the device has: "A->n" for local output n (data
     // n - 1), the IP output's name for IP output k (data 32 + k); unchecked.
     void AddOutputRows(CCheckTableWidget& table) const;

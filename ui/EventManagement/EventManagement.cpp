@@ -17,6 +17,7 @@
 #include "ui/EventManagement/CrossDeviceEventWidget.h"
 #include "ui/EventManagement/DeviceEventConfig.h"
 #include "ui/EventManagement/EventCardLinkWidget.h"
+#include "ui/EventManagement/FerrantEventConfig.h"
 #include "ui/EventManagement/FormTextFit.h"
 #include "ui/EventManagement/RegionEventConfig.h"
 
@@ -51,12 +52,14 @@ constexpr TabText kTabs[] = {
 };
 constexpr int kRegionTab = 3;
 constexpr int kACSTab = 4;
+constexpr int kFerrantTab = 8;
 
 // Work the page defers while a wait dialog is up, by key.
 enum DeferredWork
 {
     DeferredDeviceTypes,
     DeferredACSDevices,
+    DeferredFerrantDevices,
 };
 
 QIcon TabIcon(const char* name)
@@ -75,8 +78,10 @@ CEventManagement::CEventManagement(QWidget* parent) : QFrame(parent), m_pAfterWa
     SetTabTexts();
     HideAreaButtons();
     if (CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance()->GetClientLanguage() ==
-        event_page::kChineseLanguage)
+        event_page::kChineseLanguage) {
         m_ui.m_pTabWidget->removeTab(m_ui.m_pTabWidget->indexOf(m_ui.m_pTab_Ferrant));
+        m_bFerrantTabAllowed = false;
+    }
     LoadConfigUI();
 
     CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
@@ -84,11 +89,15 @@ CEventManagement::CEventManagement(QWidget* parent) : QFrame(parent), m_pAfterWa
             &CEventManagement::OnSupportDeviceTypeUpdated);
     connect(m_ui.m_pTabWidget, &QTabWidget::currentChanged, this, &CEventManagement::OnCurrentTabChanged);
     connect(controller, &CPublicClientController::SignalACSDataChanged, this, &CEventManagement::OnACSDeviceChanged);
+    connect(controller, &CPublicClientController::SignalFerrantDataChanged, this,
+            &CEventManagement::OnFerrantDeviceChanged);
     RemoveHiddenTabs();
     // The count is only signalled when it changes: a page built after the
     // last count shows the tab from the count kept.
     controller->UpdateACSDeviceCount();
     ChangeACSTab(controller->GetACSDeviceCount());
+    controller->UpdateFerrantDeviceCount();
+    ChangeFerrantTab(controller->GetFerrantDeviceCount());
 }
 
 CEventManagement::~CEventManagement()
@@ -139,6 +148,7 @@ void CEventManagement::LoadConfigUI()
     m_mapEventConfig.insert(CardLinkKey, new ACC::CEventCardLinkWidget(m_ui, this));
     m_mapEventConfig.insert(CrossDeviceKey, new ACC::CCrossDeviceEventWidget(m_ui, this));
     m_mapEventConfig.insert(ChanCtrlKey, new ACC::CChanCtrlEventConfig(m_ui, this));
+    m_mapEventConfig.insert(FerrantKey, new CFerrantEventConfig(m_ui, this));
     m_ui.m_pTabWidget->removeTab(event_page::kChanCtrlTabIndex);
     m_bRegionTabShown = true;
     m_ui.m_pTabWidget->setCurrentWidget(m_ui.m_pTabWidgetPage1);
@@ -240,9 +250,13 @@ void CEventManagement::OnCurrentTabChanged(int iIndex)
         tabs.setTabIcon(i, event_page::TabIcon(kTabs[i].icon));
     SetTabIcon(m_ui.m_pTabWidgetPage4, kTabs[event_page::kRegionTab].icon);
     SetTabIcon(m_ui.m_pTabWidgetPage5, kTabs[event_page::kACSTab].icon);
+    SetTabIcon(m_ui.m_pTab_Ferrant, kTabs[event_page::kFerrantTab].icon);
 
     int key = iIndex;
-    if (iIndex == event_page::kRegionTab)
+    // The alarm-panel tab comes last, after whichever others show.
+    if (iIndex >= 0 && tabs.widget(iIndex) == m_ui.m_pTab_Ferrant)
+        key = FerrantKey;
+    else if (iIndex == event_page::kRegionTab)
         key = m_bRegionTabShown ? RegionKey : ACSKey;
     else if (iIndex == event_page::kACSTab)
         key = ACSKey;
@@ -293,18 +307,35 @@ void CEventManagement::OnACSDeviceChanged(int nDevcount)
 
 void CEventManagement::ChangeACSTab(int nDevcount)
 {
+    // The alarm-panel tab stays last.
+    ShowDeviceTab(m_ui.m_pTabWidgetPage5, event_page::kACSTab, nDevcount, m_ui.m_pTabWidget->indexOf(m_ui.m_pTab_Ferrant));
+}
+
+void CEventManagement::OnFerrantDeviceChanged(int nDevcount)
+{
+    // Leaving the tab may save the alarm-panel page: not under a page's worker.
+    m_pAfterWait->Post(event_page::DeferredFerrantDevices, [this, nDevcount] { ChangeFerrantTab(nDevcount); });
+}
+
+void CEventManagement::ChangeFerrantTab(int nDevcount)
+{
+    if (m_bFerrantTabAllowed)
+        ShowDeviceTab(m_ui.m_pTab_Ferrant, event_page::kFerrantTab, nDevcount, -1);
+}
+
+void CEventManagement::ShowDeviceTab(QWidget* tabPage, int key, int devices, int before)
+{
     using event_page::kTabs;
     QTabWidget& tabs = *m_ui.m_pTabWidget;
-    const int index = tabs.indexOf(m_ui.m_pTabWidgetPage5);
-    if (nDevcount > 0 && index < 0) {
-        const QString title = tr(kTabs[event_page::kACSTab].title);
-        const int added =
-            tabs.addTab(m_ui.m_pTabWidgetPage5, event_page::TabIcon(kTabs[event_page::kACSTab].icon), title);
+    const int index = tabs.indexOf(tabPage);
+    if (devices > 0 && index < 0) {
+        const QString title = tr(kTabs[key].title);
+        const int added = tabs.insertTab(before, tabPage, event_page::TabIcon(kTabs[key].icon), title);
         tabs.setTabToolTip(added, title);
-    } else if (nDevcount <= 0 && index >= 0) {
+    } else if (devices <= 0 && index >= 0) {
         if (tabs.currentIndex() == index)
             tabs.setCurrentIndex(index - 1);
-        tabs.removeTab(tabs.indexOf(m_ui.m_pTabWidgetPage5));
+        tabs.removeTab(tabs.indexOf(tabPage));
     }
 }
 

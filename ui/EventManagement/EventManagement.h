@@ -3,8 +3,8 @@
 // The "Event Management" page: a frame built from the shared event form,
 // holding the event pages that work on it by key (0 the camera-event tab, 1
 // to 7 the alarm-input, exception, arming-region, access-control and linkage
-// pages). It shows the tabs the connected devices need and offers to save a
-// page's changes when the operator leaves its tab.
+// pages, 8 the alarm-panel page). It shows the tabs the connected devices
+// need and offers to save a page's changes when the operator leaves its tab.
 
 #include <QFrame>
 #include <QMap>
@@ -38,6 +38,7 @@ private slots:
     void OnCurrentTabChanged(int iIndex);
     void OnSupportDeviceTypeUpdated();
     void OnACSDeviceChanged(int nDevcount);
+    void OnFerrantDeviceChanged(int nDevcount);
 
 protected:
     // Hosts extending the page reach the pages through the map.
@@ -55,6 +56,7 @@ private:
         CardLinkKey = 5,
         CrossDeviceKey = 6,
         ChanCtrlKey = 7,
+        FerrantKey = 8,
     };
 
     void SetTabTexts();
@@ -66,11 +68,17 @@ private:
     void UpdatePages();
     void InsertRegionTab();
     void ChangeACSTab(int nDevcount);
+    void ChangeFerrantTab(int nDevcount);
+    // Adds the tab of that key while devices > 0 (before that index, or
+    // last for -1), removes it at 0.
+    void ShowDeviceTab(QWidget* tabPage, int key, int devices, int before);
 
     Ui::CEventManagement m_ui;
     int m_iCurPageKey = CameraKey;
     QMap<int, CBaseEventConfig*> m_mapEventConfig;
     bool m_bRegionTabShown = false;
+    // The alarm-panel tab is never offered in the Chinese client.
+    bool m_bFerrantTabAllowed = true;
     CAfterWait* m_pAfterWait = nullptr;
 };
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include "Featrix/EventCapability.h"
 #include "NuvexSDK/EventRecords.h"
 #include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/RecordSchedule/DeviceCfgBusiness.h"
 #include "ui/RecordSchedule/ScheduleDbMgr.h"
 #include "ui/RecordSchedule/StreamCfgBusiness.h"
 #include "ui_EventManagement.h"
@@ -82,6 +85,7 @@ CCameraEventConfigBase::Traits PageTraits()
     traits.iStackIndex = CPirAlarmEventConfig::kStackIndex;
     traits.eScheduleType = CScheduleDbMgr::PirAlarm;
     traits.iCopyEventType = CPirAlarmEventConfig::kCopyEventType;
+    traits.bAnalogRowsFromZero = true;
     return traits;
 }
 
@@ -93,6 +97,8 @@ struct CPirAlarmEventConfig::Records
     pir_page::Record current{};
     pir_page::Record baseline{};
     Featrix::AlarmAbility ability{std::string()};
+    // The older IP output list: entry k is output 32 + k of the record's 96.
+    NVX_IPALARMOUTCFG ipOutputs{};
     // Read by the worker with the record.
     bool bHoliday = false;
 };
@@ -275,19 +281,28 @@ void CPirAlarmEventConfig::StoreRecordChans(const std::vector<int>& /*channels*/
     });
 }
 
-// Only the outputs the record's 96 bytes can hold: the local ones and the
-// first 64 IP outputs.
+// The outputs the record's 96 bytes hold: the local ones and the entries of
+// the older IP output list, named from IP channel group 0.
 void CPirAlarmEventConfig::AddAlarmOutRows()
 {
     for (int i = 0; i < pir_page::kLocalOutputs; ++i) {
         if (LocalAlarmOutRead(i))
             AddAlarmOutRow(QString::asprintf("A->%d", i + 1), i);
     }
-    const int ipOutputs = std::min(IPAlarmOutCount(), pir_page::kOutputBytes - pir_page::kLocalOutputs);
-    for (int k = 0; k < ipOutputs; ++k) {
-        if (IPAlarmOutDeviceID(k) > 0)
-            AddAlarmOutRow(IPAlarmOutName(k), pir_page::kLocalOutputs + k);
+    const NVX_IPALARMOUTCFG& list = m_pRecords->ipOutputs;
+    for (int k = 0; k < static_cast<int>(std::size(list.struIPAlarmOutInfo)); ++k) {
+        if (list.struIPAlarmOutInfo[k].byIPID != 0)
+            AddAlarmOutRow(OlderIPAlarmOutName(list.struIPAlarmOutInfo[k]), pir_page::kLocalOutputs + k);
     }
+}
+
+void CPirAlarmEventConfig::ReadDeviceExtras()
+{
+    NVX_IPALARMOUTCFG& list = m_pRecords->ipOutputs;
+    std::memset(&list, 0, sizeof list);
+    std::vector<NVX_ALARMOUTCFG_V30> local(NVX_MAX_ALARMOUT_V30);
+    if (m_pDeviceCfg->GetAlarmOutputSettings(m_iCurLoginID, local.data(), &list, nullptr) < 0)
+        std::memset(&list, 0, sizeof list);
 }
 
 // ---------------------------------------------------------------- capabilities

@@ -48,6 +48,8 @@ protected:
     std::vector<bool> RecordChanMarks() const override;
     void StoreRecordChans(const std::vector<int>& channels) override;
     void AddAlarmOutRows() override;
+    // Worker: the older IP output list that names this page's IP outputs.
+    void ReadDeviceExtras() override;
 
     void QueryCapabilities() override;
     bool IsEventSupported() const override;

@@ -39,6 +39,7 @@
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/ClientActionCopy.h"
 #include "ui/EventManagement/ClientActionRows.h"
+#include "ui/EventManagement/ObjectLinkage.h"
 #include "ui/Public/PublicWidget/CheckedEncodeGroupModel.h"
 #include "ui/Public/PublicWidget/CheckedRegionModel.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
@@ -158,12 +159,7 @@ CRegionEventConfig::CRegionEventConfig(Ui::CEventManagement& form, QWidget* pare
 
     m_ui.m_pTableWidgetRegionLinkTrigger->SetHeaderLabel(0, tr("Relay Linkage"));
     m_ui.m_pTableWidgetRegionLinkSiren->SetHeaderLabel(0, tr("Siren Linkage"));
-    CCheckTableWidgetEx& actions = *m_ui.m_pTableWidgetRegionLinkClient;
-    actions.SetHeaderLabel(0, tr("Client Action Linkage"));
-    actions.Clear();
-    Corvane::AddUncheckedRows(actions,
-                              {tr("Audio Warning"), tr("Email Linkage"), tr("Alarm AutoPreview"), tr("EMap Alarm")});
-    actions.SetItemWidget(rp::kAudioRow, 1, m_ui.m_pComboxRegionSound);
+    Corvane::FillObjectActionRows(*m_ui.m_pTableWidgetRegionLinkClient, *m_ui.m_pComboxRegionSound);
     SetConfigItem();
 
     CPublicClientController* controller = rp::Controller();

@@ -100,6 +100,8 @@ CCameraEventConfigBase::Traits PageTraits()
     traits.iStackIndex = CVCADetectionConfig::kStackIndex;
     traits.eScheduleType = CScheduleDbMgr::VcaDetection;
     traits.iCopyEventType = CVCADetectionConfig::kCopyEventType;
+    traits.bAnalogRowsFromZero = true;
+    traits.bThirdPartyCopyTargets = true;
     return traits;
 }
 

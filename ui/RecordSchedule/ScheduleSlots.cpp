@@ -118,4 +118,25 @@ void WriteWeek(const CorvaGUIToolkit::ScheduleMap& schedule, NVX_RECORD_V40& rec
         WriteDay(schedule.value(day), record.struRecAllDay[day], record.struRecordSched[day], kRecordEventCode);
 }
 
+void AddEventDay(CorvaGUIToolkit::ScheduleMap& schedule, int day, const NVX_SCHEDTIME* times, std::size_t slotCount)
+{
+    Segments& segments = schedule[day];
+    for (std::size_t i = 0; i < slotCount; ++i) {
+        CorvaGUIToolkit::ScheduleData segment{QTime(), QTime(), CorvaGUIToolkit::kEventSegment, 0};
+        SegmentOfSlot(times[i], CorvaGUIToolkit::kEventSegment, segment);
+        segments.push_back(segment);
+    }
+}
+
+void StoreEventDay(const CorvaGUIToolkit::ScheduleMap& schedule, int day, NVX_SCHEDTIME* times, std::size_t slotCount)
+{
+    std::memset(times, 0, sizeof(NVX_SCHEDTIME) * slotCount);
+    const auto found = schedule.find(day);
+    if (found == schedule.end())
+        return;
+    const std::size_t count = std::min(found->size(), slotCount);
+    for (std::size_t i = 0; i < count; ++i)
+        times[i] = ConvertScheduleDataToSchedTime((*found)[i]);
+}
+
 }  // namespace Corvane::schedule_slots

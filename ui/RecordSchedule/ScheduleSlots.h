@@ -20,6 +20,13 @@ NVX_SCHEDTIME ConvertScheduleDataToSchedTime(const CorvaGUIToolkit::ScheduleData
 bool SegmentOfSlot(const NVX_SCHEDTIME& time, int type, CorvaGUIToolkit::ScheduleData& segment);
 
 bool IsEmptySlot(const NVX_SCHEDTIME& time);
+
+// An event arm schedule's day: its slotCount slot times (every one, empty ones
+// included) appended to the map's day as event segments; and back, the
+// slots zeroed, then filled from the day's first segments.
+void AddEventDay(CorvaGUIToolkit::ScheduleMap& schedule, int day, const NVX_SCHEDTIME* times, std::size_t slotCount);
+void StoreEventDay(const CorvaGUIToolkit::ScheduleMap& schedule, int day, NVX_SCHEDTIME* times, std::size_t slotCount);
+
 // 00:00 to 24:00.
 bool IsWholeDay(const NVX_SCHEDTIME& time);
 

@@ -395,7 +395,10 @@ TEST_F(SiteFileTest, TheShippedDemoSiteLoads)
     ASSERT_NE(staffGate, recorders.end()) << "an access controller with card readers";
     for (const ElementKind kind : {ElementKind::AlarmInput, ElementKind::Door, ElementKind::Zone})
         EXPECT_FALSE(staffGate->Elements(kind).empty()) << staffGate->name;
-    EXPECT_EQ(m_site.GetDevices(DeviceFamily::AlarmPanel).at(0).zones.size(), 6u);
+    const std::vector<simsite::DeviceInfo> panels = m_site.GetDevices(DeviceFamily::AlarmPanel);
+    ASSERT_EQ(panels.size(), 2u) << "a panel's event linkage copies to the other";
+    EXPECT_EQ(panels.at(0).zones.size(), 6u);
+    EXPECT_EQ(panels.at(1).zones.size(), 2u);
     EXPECT_EQ(m_site.GetCloudAccounts().size(), 1u);
     EXPECT_EQ(m_site.GetDevices(DeviceFamily::Cloud).size(), 1u);
     EXPECT_EQ(m_site.GetDevices(DeviceFamily::ThirdParty).size(), 1u);

@@ -108,10 +108,11 @@ simsite::DeviceInfo SiteDevice(const SiteRecorder& recorder)
     device.address = "10.0.8." + std::to_string(recorder.login);
     device.port = 8000;
     device.analogChannelCount = recorder.analog;
+    device.startChannelNo = recorder.firstChannel;
     device.capabilities[recorder.abilityKind] = recorder.ability;
     for (std::size_t i = 0; i < recorder.channels.size(); ++i) {
         simsite::ElementInfo channel;
-        channel.number = static_cast<int>(i) + 1;
+        channel.number = recorder.firstChannel + static_cast<int>(i);
         channel.name = recorder.channels[i];
         device.channels.push_back(channel);
     }

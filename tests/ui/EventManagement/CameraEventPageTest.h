@@ -48,11 +48,12 @@ struct SiteRecorder
     std::string guid;
     std::string name;
     int login;
-    std::vector<std::string> channels;  // numbered from 1
+    std::vector<std::string> channels;  // numbered from firstChannel
     int analog;                         // the first channels are analog, the rest IP
     std::vector<int> outputs;
     std::string abilityKind;  // the capability block holding the page's ability
     std::string ability;
+    int firstChannel = 1;  // the number of the first channel; the others follow it
 };
 
 class CameraEventPageFixture : public ResourceSiteTest

@@ -30,6 +30,7 @@
 #include "logical/PublicInterface/TriggerActionStruct.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/System/SystemManager.h"
+#include "logical/System/TemplateConfig.h"
 #include "platform/Dataloom/ClientControllerSite.h"
 #include "support/LogCapture.h"
 #include "support/ShownNotices.h"
@@ -398,6 +399,69 @@ TEST_F(DeviceEventConfigTest, AVideoPlatformRefusesATemperatureAbove85)
     EXPECT_EQ(upper, 8500);
     EXPECT_EQ(after[4], 1);
     SaveShotWhenAsked("event-exceptions");
+}
+
+// The temperature and hot-plug exceptions of a video platform carry arm
+// schedules of their own (7 days x 8 four-byte segments at 116 and 476): a
+// schedule left alone goes back byte for byte, a template chosen changes
+// only that schedule's bytes, and a reload shows what was saved.
+TEST_F(DeviceEventConfigTest, AVideoPlatformEditsTheArmScheduleOfTemperatureAndHotPlug)
+{
+    Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetTemplateConfig()->InitConfig();
+    Bytes seeded = *Site().Config().Read("DEX-P", 1130, 0xFFFF);
+    for (std::size_t i = 0; i < seeded.size(); ++i)
+        seeded[i] = static_cast<std::uint8_t>(i % 7 == 0 ? 0 : i % 5);
+    const std::uint32_t size = static_cast<std::uint32_t>(seeded.size());
+    std::memcpy(seeded.data(), &size, 4);
+    const std::int32_t limits[] = {6000, -1000};  // 60 and -10 degrees: a save passes the check
+    std::memcpy(seeded.data() + 8, limits, sizeof limits);
+    struct Case
+    {
+        const char* type;
+        std::size_t schedule;
+        std::uint8_t firstEndHour;  // the seeded first segment: 08:00 to this hour on day 0
+    } const cases[] = {
+        {"Temperature Exception", 116, 12},
+        {"Hot Plug", 476, 18},
+    };
+    for (const Case& c : cases) {
+        std::memset(seeded.data() + c.schedule, 0, 224);
+        const std::uint8_t first[] = {8, 0, c.firstEndHour, 0};
+        std::memcpy(seeded.data() + c.schedule, first, 4);
+    }
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Site().Config().Write("DEX-P", 1130, 0xFFFF, seeded));
+        Select("DEX-H");
+        Select("DEX-P");
+        ChooseType(c.type);
+        QComboBox& schedule = *m_form.m_pComboBoxDeviceArmSchedule;
+        EXPECT_FALSE(schedule.isHidden()) << c.type;
+        EXPECT_FALSE(m_form.m_pBtnDeviceArmSchedule->isHidden()) << c.type;
+        EXPECT_EQ(schedule.currentData().toInt(), CorvaGUIToolkit::kCustomTemplate) << c.type;
+        EXPECT_EQ(schedule.itemText(0), "Day Template");
+        EXPECT_FALSE(m_pPage->IsChanged()) << c.type;
+        ClickSave();
+        EXPECT_TRUE(Changed(seeded, *Site().Config().Read("DEX-P", 1130, 0xFFFF)).empty())
+            << c.type << ": a schedule left alone goes back as read";
+
+        schedule.setCurrentIndex(0);
+        EXPECT_TRUE(m_pPage->IsChanged()) << c.type;
+        ClickSave();
+        const std::vector<std::size_t> changed = Changed(seeded, *Site().Config().Read("DEX-P", 1130, 0xFFFF));
+        ASSERT_FALSE(changed.empty()) << c.type;
+        EXPECT_GE(changed.front(), c.schedule) << c.type;
+        EXPECT_LT(changed.back(), c.schedule + 224) << c.type << ": only its own schedule";
+        EXPECT_FALSE(m_pPage->IsChanged()) << c.type;
+
+        const Bytes saved = *Site().Config().Read("DEX-P", 1130, 0xFFFF);
+        Select("DEX-H");
+        Select("DEX-P");
+        ChooseType(c.type);
+        EXPECT_FALSE(m_pPage->IsChanged()) << c.type << ": the reload shows what was saved";
+        ClickSave();
+        EXPECT_TRUE(Changed(saved, *Site().Config().Read("DEX-P", 1130, 0xFFFF)).empty()) << c.type;
+        Dataloom::CInformationMgr().CloseAllNotices();
+    }
 }
 
 }  // namespace device_event_config_test

@@ -208,6 +208,36 @@ TEST_F(EventManagementTest, ASiteWithAnAccessControllerShowsItsTabFromTheStart)
     EXPECT_EQ(Titles(), withACS) << "the count kept, not signalled again";
 }
 
+// The site's alarm panel shows its tab from the start, last of all, as the
+// access-control tab does; a Chinese client never offers it.
+TEST_F(EventManagementTest, TheAlarmPanelTabShowsWhileAPanelIsPresent)
+{
+    Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr,
+                                    Host().GetIAbstractFerrantManager(), nullptr);
+    SetLanguage(1);
+    Build();
+    EXPECT_FALSE(Titles().contains("Ferrant Control Panel Event"));
+    m_pPage.reset();
+    SetLanguage(0);
+    Build();
+    EXPECT_EQ(Controller()->GetFerrantDeviceCount(), 1);
+    EXPECT_EQ(Titles(),
+              (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Ferrant Control Panel Event"}));
+    EXPECT_TRUE(ShowsIcon(4, "Ferrant.png"));
+    Tabs()->setCurrentIndex(4);
+    EXPECT_TRUE(ShowsIcon(4, "FerrantHover.png"));
+    EXPECT_TRUE(ShowsIcon(3, "Door.png"));
+
+    emit Controller()->SignalSupportDeviceTypeUpdated();
+    EXPECT_EQ(Titles().last(), "Ferrant Control Panel Event") << "the arming-region tab goes before it";
+    emit Controller()->SignalACSDataChanged(0);
+    emit Controller()->SignalACSDataChanged(1);
+    EXPECT_EQ(Titles().last(), "Ferrant Control Panel Event") << "the access-control tab comes back before it";
+    emit Controller()->SignalFerrantDataChanged(0);
+    EXPECT_FALSE(Titles().contains("Ferrant Control Panel Event"));
+    EXPECT_EQ(Tabs()->currentWidget(), Find<QWidget>("m_pTabWidgetPage5")) << "the tab to its left became current";
+}
+
 TEST_F(EventManagementTest, WithDecodersTheArmingRegionGetsTheMonitorRowOnce)
 {
     Build();

@@ -104,7 +104,7 @@ protected:
     void BuildSite() override
     {
         AddSiteRecorder({"PIR-P", "Porch Camera", kPorchLogin, m_porchChannels, m_porchAnalog, {1, 2}, "AlarmAbility",
-                         m_porchAbility});
+                         m_porchAbility, m_porchFirst});
         AddSiteRecorder({"PIR-G", "Garden Camera", kGardenLogin, {"Garden"}, 1, {1}, "AlarmAbility", kPirAbility});
     }
 
@@ -123,6 +123,7 @@ protected:
 
     std::vector<std::string> m_porchChannels{"Porch"};
     int m_porchAnalog = 1;
+    int m_porchFirst = 1;
     const char* m_porchAbility = kPirAbility;
 };
 
@@ -298,6 +299,76 @@ TEST_F(PirBeyondSixtyFourTest, ChannelSixtyFourLinksAndATickedSixtyFiveIsToldNot
     EXPECT_EQ(written.byRelRecordChan[63], 1) << "channel 64 is linked";
     EXPECT_TRUE(Events().join('|').contains(sixtyFive)) << "the operator is told: " << Events().join('|').toStdString();
     EXPECT_FALSE(table.GetCheckState(64, 0)) << "the row shows what is stored";
+}
+
+// The record's 96 output bytes name the older IP output list's entries
+// (32 + entry), which the page lists, not those of the newer list.
+TEST_F(PirBeyondSixtyFourTest, IPOutputsComeFromTheOlderListAndSetTheirOwnByte)
+{
+    std::vector<std::uint8_t> older(sizeof(NVX_IPALARMOUTCFG), 0);
+    older[0] = static_cast<std::uint8_t>(older.size());
+    older[1] = static_cast<std::uint8_t>(older.size() >> 8);
+    older[4 + 20 * 2] = 1;  // entry 2: the IP device 1's output 1
+    older[5 + 20 * 2] = 1;
+    ASSERT_TRUE(Site().Config().Write("PIR-P", simsite::kIPAlarmOutputV30Block, 0, older));
+    const Record pir = DevicePir();
+    PutAux("PIR-P", DeviceBlock(pir));
+    ASSERT_TRUE(Load("C1_Porch Camera"));
+    CCheckTableWidget& table = *m_form.m_pTableWidget_Pir_Alarmout;
+    ASSERT_EQ(table.TopLevelItemCount(), 3) << "A->1, A->2 and the one IP output";
+    EXPECT_EQ(table.GetData(2, 0, Qt::UserRole).toInt(), 34);
+    table.SetCheckState(2, 0, true);
+    ClickSave();
+    Record expected = pir;
+    expected.byRelAlarmOut[34] = 1;
+    EXPECT_TRUE(Same(PirOf(Aux("PIR-P"), 3), expected)) << "byte 34 only";
+}
+
+// A recorder whose analog channels start at 33: its cameras still record
+// as channels 1 and 2, bytes 0 and 1 of the record-channel list.
+class PirFromChannelThirtyThreeTest : public PirAlarmEventConfigTest
+{
+protected:
+    static constexpr int kFirst = 33;
+    PirFromChannelThirtyThreeTest()
+    {
+        m_porchChannels = {"East", "West"};
+        m_porchAnalog = 2;
+        m_porchFirst = kFirst;
+    }
+};
+
+TEST_F(PirFromChannelThirtyThreeTest, RecordChannelBytesCountFromTheFirstCamera)
+{
+    struct Case
+    {
+        const char* what;
+        int listed;  // the byte set on the device; -1 none
+        QStringList shown;
+        int tick;  // the row checked before the save; -1 none
+        std::vector<int> saved;
+    } const cases[] = {
+        {"byte 1 shows as Camera02", 1, {"Camera02"}, -1, {1}},
+        {"ticking Camera01 sets byte 0", 1, {"Camera02"}, 0, {0, 1}},
+        {"byte 32 is no camera of the device", 32, {}, -1, {32}},
+    };
+    for (const Case& c : cases) {
+        Record pir = DevicePir();
+        std::memset(pir.byRelRecordChan, 0, sizeof pir.byRelRecordChan);
+        if (c.listed >= 0)
+            pir.byRelRecordChan[c.listed] = 1;
+        PutAux("PIR-P", DeviceBlock(pir), kFirst);
+        ASSERT_TRUE(Load("East_Porch Camera")) << c.what;
+        EXPECT_EQ(CheckedRows(*m_form.m_pTableWidget_Pir_Record), c.shown) << c.what;
+        if (c.tick >= 0)
+            m_form.m_pTableWidget_Pir_Record->SetCheckState(c.tick, 0, true);
+        ClickSave();
+        Record expected = pir;
+        std::memset(expected.byRelRecordChan, 0, sizeof expected.byRelRecordChan);
+        for (int byte : c.saved)
+            expected.byRelRecordChan[byte] = 1;
+        EXPECT_TRUE(Same(PirOf(Aux("PIR-P", kFirst), 3), expected)) << c.what << ": only the channel bytes";
+    }
 }
 
 }  // namespace pir_alarm_event_config_test

@@ -14,7 +14,13 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
+#include "CorvaGUIToolkit/BaseDialog.h"
+#include "CorvaGUIToolkit/DialogScript.h"
+#include "Dataloom/ExpandTreeView.h"
+#include "logical/Entity/GroupManager.h"
+#include "logical/PublicInterface/DeviceCategory.h"
 #include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/Public/PublicWidget/ModelRows.h"
 
 namespace vca_detection_config_test {
 
@@ -23,6 +29,8 @@ using Record = tagNVX_VCA_DETECTION_CFG_V40;
 constexpr std::uint32_t kVcaBlock = 5052;
 constexpr int kDockLogin = 86;
 constexpr int kPierLogin = 87;
+constexpr int kSpanLogin = 88;
+constexpr int kSpanFirstChannel = 33;
 constexpr char kVcaAbility[] =
     "<EventAbility><VCAException><isSupport>true</isSupport><maxSegmentsPerDay>8</maxSegmentsPerDay>"
     "</VCAException></EventAbility>";
@@ -79,6 +87,8 @@ protected:
         AddSiteRecorder({"VCA-D", "Dock Recorder", kDockLogin, {"North", "South", "West", "Quay"}, 3, {1, 2, 33},
                          "EventAbility", kVcaAbility});
         AddSiteRecorder({"VCA-P", "Pier Recorder", kPierLogin, {"Pier"}, 1, {1}, "EventAbility", kVcaAbility});
+        AddSiteRecorder({"VCA-S", "Span Recorder", kSpanLogin, {"East", "Mid", "West"}, 3, {1}, "EventAbility",
+                         kVcaAbility, kSpanFirstChannel});
     }
 
     static Record Vca(const std::string& guid, int channel = 1)
@@ -225,6 +235,61 @@ TEST_F(VCADetectionConfigTest, ACameraWhoseLoginFailsStaysDisabledAndUnloaded)
     EXPECT_FALSE(loaded);
     EXPECT_FALSE(m_form.m_pcheckBox_VCADetection->isEnabled());
     EXPECT_FALSE(m_pPage->IsChanged());
+}
+
+// The recording channels are numbered from 1 on every device: on one whose
+// first analog channel is 33 the rows Camera01 to Camera03 stand for 1 to 3.
+TEST_F(VCADetectionConfigTest, RecordChannelsCountFromOneWhateverTheFirstChannel)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::uint32_t> listed;
+        QStringList shown;
+        int tick;  // the row checked before the save; -1 none
+        std::vector<std::uint32_t> saved;
+    } const cases[] = {
+        {"channel 1 shows as Camera01", {1}, {"Camera01"}, -1, {1}},
+        {"ticking Camera03 adds 3", {1}, {"Camera01"}, 2, {1, 3}},
+        {"a first-channel number is no row", {33}, {}, 1, {2}},
+    };
+    for (const Case& c : cases) {
+        Record record = DeviceVca();
+        // The recorder has one output and links none.
+        std::fill(std::begin(record.dwRelAlarmOut), std::end(record.dwRelAlarmOut), NVX_EMPTY_ENTRY);
+        record.dwHandleType &= ~NVX_HANDLE_ALARMOUT;
+        std::fill(std::begin(record.dwRelRecordChan), std::end(record.dwRelRecordChan), NVX_EMPTY_ENTRY);
+        std::copy(c.listed.begin(), c.listed.end(), record.dwRelRecordChan);
+        PutVca("VCA-S", record, kSpanFirstChannel);
+        ASSERT_TRUE(Load("East_Span Recorder")) << c.what;
+        EXPECT_EQ(CheckedRows(*m_form.m_pTableWidget_VCAD_Record), c.shown) << c.what;
+        if (c.tick >= 0)
+            m_form.m_pTableWidget_VCAD_Record->SetCheckState(c.tick, 0, true);
+        ClickSave();
+        Record expected = record;
+        std::fill(std::begin(expected.dwRelRecordChan), std::end(expected.dwRelRecordChan), NVX_EMPTY_ENTRY);
+        std::copy(c.saved.begin(), c.saved.end(), expected.dwRelRecordChan);
+        EXPECT_TRUE(Same(Vca("VCA-S", kSpanFirstChannel), expected)) << c.what << ": only the channel list";
+    }
+}
+
+// Unlike the other camera pages, the copy list also offers the cameras of
+// other makers' devices.
+TEST_F(VCADetectionConfigTest, TheCopyListOffersOtherMakersCameras)
+{
+    ASSERT_TRUE(Tree().ImportDevice2Group(kThirdPartyID, "", "TransportDevicePlugin",
+                                          corvane::Device::TransportThirdPartyDevice, false));
+    Deliver();
+    PutVca("VCA-D", DeviceVca());
+    ASSERT_TRUE(Load("North_Dock Recorder"));
+    bool offered = false;
+    CorvaGUIToolkit::CDialogScript::Push(
+        {QStringLiteral("CEventParamCopy"), QDialog::Rejected, [&](CorvaGUIToolkit::CBaseDialog& shown) {
+             auto* tree = shown.findChild<Dataloom::CExpandTreeView*>("m_pCopyTree");
+             offered = corvane::test::Child(*tree->model(), "Bay Camera", "Bay_Bay Camera").isValid();
+         }});
+    m_pPage->OnCopyto();
+    EXPECT_TRUE(offered);
 }
 
 }  // namespace vca_detection_config_test

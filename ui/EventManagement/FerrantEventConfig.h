@@ -1,0 +1,113 @@
+#pragma once
+
+// The "Ferrant Control Panel Event" page: for one alarm panel or one of its
+// zones the client linkage of its event, kept by the panel plug-in's object
+// itself. Nothing is written to devices; only the copy to other panels or
+// zones runs on the pool behind the wait dialog.
+
+#include <cstdint>
+#include <vector>
+
+#include <QModelIndex>
+#include <QString>
+
+#include "logical/PublicInterface/TriggerActionStruct.h"
+#include "ui/EventManagement/BaseEventConfig.h"
+
+class QShowEvent;
+
+namespace corvane::Event {
+enum EventType : std::int32_t;
+}
+namespace Dataloom {
+class CIFerrantDeviceMgrModel;
+}
+
+class CFerrantEventConfig : public CBaseEventConfig
+{
+    Q_OBJECT
+
+public:
+    enum FerrantEventType
+    {
+        FerrantDevice = 0,
+        FerrantZone = 1,
+    };
+
+    CFerrantEventConfig(Ui::CEventManagement& form, QWidget* parent);
+    ~CFerrantEventConfig() override;
+
+    // The page loads from its own tree: both loads do nothing.
+    bool Load(unsigned int id) override;
+    bool Load(const std::string& id) override;
+    bool IsChanged() override;
+    // Reads the widgets into the current linkage.
+    bool Save() override;
+    bool CheckInputValid() const override { return true; }
+    void Update() override;
+    void Clear() override;
+    void Restore() override;
+    void SetConfigable(bool configable) override;
+    void OnBtnSave() override;
+    void OnCopyto() override {}
+    void GetRemoteParameters() override {}
+    void SaveRemoteParameters() override {}
+    bool SaveDVRRemoteParameters(const ParameterStruct&) override { return false; }
+
+    void InitMiniEventTypeByMajortype(FerrantEventType kind);
+    void ACSObjectMiniTypeChanged(int iIndex);
+    void RefreshUIByEvent(corvane::Event::EventType type);
+    void ShowACSEventCfg();
+    void ShowClientLinkage();
+    // Worker: writes the chosen parts to every copy target, naming those that refuse.
+    void SaveCopyPamaters();
+
+private slots:
+    void OnTreeIndexChanged(QModelIndex miCurrent);
+    void OnACSObjectMiniTypeChanged(int iIndex);
+    void OnACSObjectTableCheckStateChanged();
+    void OnAlrmSoundChanged();
+    void OnComboBoxTriggerCameraPressed(QModelIndex miIndex);
+    void OnRowsAboutToBeRemoved(QModelIndex miParent, int iFirst, int iLast);
+    void OnBtnCopy();
+    void OnTabWidgetDataChanged(QModelIndex miIndex);
+
+protected:
+    // The page shows what its tree selects, not what the base would do.
+    void showEvent(QShowEvent*) override {}
+
+private:
+    // The copy dialog's parts this page uses.
+    struct CopyItems
+    {
+        bool bEnable = false;
+        bool bArmSchedule = false;
+        bool bClientAction = false;
+        bool bLinkedCamera = false;
+    };
+
+    void ConnectSignals();
+    bool HasObject() const { return m_iObjectID != -1; }
+    bool Copying() const;
+    // Kind and ID of a tree node; a node of neither kind changes nothing.
+    void TakeNode(const QModelIndex& index);
+    void SetTitle(const QModelIndex& index);
+    // The "EMap Alarm" row: offered only for zones, and only with the e-map plug-in.
+    void FitActionRows();
+    int CurrentEventType() const;
+    // Reads or writes one object's linkage; false when it is missing or refuses.
+    bool ReadObject(unsigned int id, corvane::TriggerActionStruct& linkage) const;
+    bool WriteObject(unsigned int id, const corvane::TriggerActionStruct& linkage) const;
+    QString ObjectName(unsigned int id) const;
+    void ReportSave(bool currentWritten);
+
+    Dataloom::CIFerrantDeviceMgrModel* m_pDeviceModel = nullptr;
+    corvane::TriggerActionStruct m_struLinkage;
+    corvane::TriggerActionStruct m_struLinkageBackup;
+    FerrantEventType m_eKind = FerrantDevice;
+    int m_iObjectID = -1;
+    QString m_strObjectName;
+    bool m_bEMapHidden = false;
+    CopyItems m_struCopyItems;
+    std::vector<unsigned int> m_vecCopyTargets;
+};
