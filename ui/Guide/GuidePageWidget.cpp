@@ -1,54 +1,22 @@
 #include "ui/Guide/GuidePageWidget.h"
 
-#include <QGridLayout>
 #include <QStackedWidget>
 
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
 #include "ui/Guide/GuideDialogForm.h"
+#include "ui/Guide/GuideLentPanel.h"
 #include "ui/Guide/GuideStepWidget.h"
-#include "ui/MainWindow/BaseDragFrame.h"
-#include "ui/MainWindow/ClientRestoreManager.h"
-#include "ui/MainWindow/IAbstractWidget.h"
-#include "ui/MainWindow/ViewStoregeManager.h"
 #include "ui/RecordSchedule/RecordSchedule.h"
 #include "ui/RecordSchedule/RecordScheduleInterface.h"
-#include "ui/ResourceManage/ResourceMgr.h"
-
-namespace Ui {
-
-void CGuidePageWidgetClass::setupUi(QFrame* widget)
-{
-    widget->resize(714, 378);
-    gridLayout = new QGridLayout(widget);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    m_pStepFrame = new Corvane::CGuideStepWidget(widget);
-    m_pStepFrame->setObjectName(QStringLiteral("m_pStepFrame"));
-    m_pStepFrame->setFixedHeight(52);
-    m_pStepFrame->setFrameShape(QFrame::NoFrame);
-    m_pStepFrame->setFrameShadow(QFrame::Plain);
-    gridLayout->addWidget(m_pStepFrame, 0, 0);
-    pGuideWidget = new QStackedWidget(widget);
-    pGuideWidget->setObjectName(QStringLiteral("pGuideWidget"));
-    gridLayout->addWidget(pGuideWidget, 1, 0);
-}
-
-}  // namespace Ui
 
 namespace Corvane {
 namespace {
 
 const char kGuidePageLogger[] = "[Guide]";
-const char kGuidePageResourceMgr[] = "ResourceManagement";
 // The device-management panel's tabs the steps show.
 constexpr int kGuidePageDeviceTab = 0;
 constexpr int kGuidePageGroupTab = 1;
-
-CBaseDragFrame* GuidePageResourceFrame()
-{
-    return qobject_cast<CBaseDragFrame*>(
-        CClientRestoreManager::Instance()->GetWndByValue(QLatin1String(kGuidePageResourceMgr), QString()));
-}
 
 }  // namespace
 
@@ -57,7 +25,7 @@ CGuidePageWidget::CGuidePageWidget(Ui::CGuideDialogClass* form, QWidget* parent)
 {
     m_ui.setupUi(this);
     FOUNDRY_LOG_INFO(kGuidePageLogger, "[iWndId > 0 Success.]");
-    BorrowResourceMgr();
+    m_pLentPanel = std::make_unique<CGuideLentPanel>(m_ui.pGuideWidget);
     FOUNDRY_LOG_INFO(kGuidePageLogger, "[ResourceManagement Load Success.]");
     m_pRecordSchedule = new CRecordSchedule(nullptr);
     m_ui.pGuideWidget->addWidget(m_pRecordSchedule);
@@ -67,50 +35,12 @@ CGuidePageWidget::CGuidePageWidget(Ui::CGuideDialogClass* form, QWidget* parent)
 
 CGuidePageWidget::~CGuidePageWidget()
 {
-    ReturnResourceMgr();
+    m_pLentPanel->Return();
 }
 
-// The main window keeps a screenshot where the panel was while it is lent.
-void CGuidePageWidget::BorrowResourceMgr()
+CResourceMgr* CGuidePageWidget::GetResourceMgr() const
 {
-    if (CBaseDragFrame* frame = GuidePageResourceFrame()) {
-        FOUNDRY_LOG_INFO(kGuidePageLogger, "[ResourceManagement Load Success Step1.]");
-        frame->CaptureFillPage(QLatin1String(kGuidePageResourceMgr), QString());
-        FOUNDRY_LOG_INFO(kGuidePageLogger, "[Capture Success.]");
-    } else {
-        FOUNDRY_LOG_INFO(kGuidePageLogger, "[pDragFrame == NULL fail.]");
-    }
-    if (corvane::IAbstractWidget* page =
-            CViewStoregeManager::Instance()->GetAbstractWidget(QLatin1String(kGuidePageResourceMgr), QString()))
-        m_pResMgrFrame = qobject_cast<CResourceMgr*>(page->GetOperatorView());
-    FOUNDRY_LOG_INFO(kGuidePageLogger, "[m_pResMgrFrame Loading.]");
-    if (!m_pResMgrFrame) {
-        FOUNDRY_LOG_INFO(kGuidePageLogger, "[m_pResMgrFrame Load Fail.]");
-        return;
-    }
-    FOUNDRY_LOG_INFO(kGuidePageLogger, "[m_pResMgrFrame Load Success.]");
-    m_iOldTabIndex = m_pResMgrFrame->GetCurrentTabIndex();
-    m_pResMgrFrame->HideTabHeader();
-    m_pResMgrFrame->ShowAddDeviceTypeNode(false);
-    m_pResMgrFrame->SetCurrentTabIndex(kGuidePageDeviceTab);
-    m_ui.pGuideWidget->addWidget(m_pResMgrFrame);
-}
-
-// The panel leaves the page before the page's children are deleted, so it
-// survives the dialog; the frame then puts it back in the screenshot's place.
-void CGuidePageWidget::ReturnResourceMgr()
-{
-    if (m_pResMgrFrame) {
-        m_pResMgrFrame->SetCurrentTabIndex(m_iOldTabIndex);
-        m_pResMgrFrame->ShowTabHeader();
-        m_pResMgrFrame->ShowAddDeviceTypeNode(true);
-        m_pResMgrFrame->hide();
-        m_ui.pGuideWidget->removeWidget(m_pResMgrFrame);
-        m_pResMgrFrame->setParent(nullptr);
-        m_pResMgrFrame = nullptr;
-    }
-    if (CBaseDragFrame* frame = GuidePageResourceFrame())
-        frame->RemoveCaptureFillPage();
+    return m_pLentPanel->Get();
 }
 
 void CGuidePageWidget::PopupSaveInformation()
@@ -124,12 +54,6 @@ void CGuidePageWidget::ShowInnerPage(int index)
     m_ui.pGuideWidget->setCurrentIndex(index);
 }
 
-void CGuidePageWidget::SetPanelTab(int tab)
-{
-    if (m_pResMgrFrame)
-        m_pResMgrFrame->SetCurrentTabIndex(tab);
-}
-
 void CGuidePageWidget::ShowStepButtons()
 {
     m_pDialogUi->pCloseBtn->setText(tr("Finished"));
@@ -141,7 +65,7 @@ void CGuidePageWidget::Home()
 {
     ShowStepButtons();
     PopupSaveInformation();
-    SetPanelTab(kGuidePageDeviceTab);
+    m_pLentPanel->SetTab(kGuidePageDeviceTab);
     ShowInnerPage(0);
     // Without the panel the record schedule is the only inner page.
     m_pDialogUi->pNextBtn->setVisible(m_ui.pGuideWidget->count() > 1);
@@ -154,7 +78,7 @@ void CGuidePageWidget::Next()
 {
     ShowStepButtons();
     if (m_iStep == DeviceStep) {
-        SetPanelTab(kGuidePageGroupTab);
+        m_pLentPanel->SetTab(kGuidePageGroupTab);
         ShowInnerPage(0);
         m_pDialogUi->pPreviousBtn->show();
         m_pDialogUi->pNextBtn->show();
@@ -175,11 +99,11 @@ void CGuidePageWidget::Previous()
     ShowInnerPage(0);
     m_pDialogUi->pNextBtn->show();
     if (m_iStep == GroupStep) {
-        SetPanelTab(kGuidePageDeviceTab);
+        m_pLentPanel->SetTab(kGuidePageDeviceTab);
         m_pDialogUi->pPreviousBtn->hide();
         m_iStep = DeviceStep;
     } else if (m_iStep == RecordScheduleStep) {
-        SetPanelTab(kGuidePageGroupTab);
+        m_pLentPanel->SetTab(kGuidePageGroupTab);
         m_pDialogUi->pPreviousBtn->show();
         m_iStep = GroupStep;
     }
