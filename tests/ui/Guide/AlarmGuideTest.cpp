@@ -4,10 +4,12 @@
 
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include "CorvaGUIToolkit/DelayMouseEnterToolButton.h"
 #include "CorvaGUIToolkit/DialogScript.h"
@@ -37,6 +39,10 @@
 #include "ui/Guide/DevConfigWidget.h"
 #include "ui/Guide/GuideDialog.h"
 #include "ui/Guide/GuideStepWidget.h"
+#include "ui/CorvaApplication/CustomEvent.h"
+#include "ui/MainWindow/ClientRestoreManager.h"
+#include "ui/MainWindow/MainDragFrame.h"
+#include "ui/MainWindow/ViewElementManager.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 #include "GuideSiteTest.h"
 #include "ui/ResourceManage/ResourceMgr.h"
@@ -286,8 +292,9 @@ TEST_F(AlarmGuideTest, TheAlarmLinkShowsTheAlarmsAndAccepts)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-// However the wizard ends, the panel goes back whole, on the tab it had.
-TEST_F(AlarmGuideTest, ThePanelGoesBackOnEveryWayOut)
+// However the wizard ends, the panel goes back whole, on the tab it had,
+// into the main window's tab in place of the screenshot left meanwhile.
+TEST_F(AlarmGuideTest, ThePanelGoesBackAndTheScreenshotGoesOnEveryWayOut)
 {
     enum Way
     {
@@ -309,11 +316,24 @@ TEST_F(AlarmGuideTest, ThePanelGoesBackOnEveryWayOut)
     };
     for (const auto& c : cases) {
         Corvane::CResourceMgr* panel = LendPanel();
+        Corvane::CViewElementManager::Instance()->Init();
+        QWidget mainWindow;
+        auto* layout = new QVBoxLayout(&mainWindow);
+        auto* frame = new Corvane::CMainDragFrame(&mainWindow, {});
+        layout->addWidget(frame);
+        Corvane::CCustomEvent open(Corvane::CCustomEvent::InsertTab);
+        open.InsertPairData(Corvane::CCustomEvent::FrameID, QStringLiteral("ResourceManagement"));
+        QCoreApplication::sendEvent(frame, &open);
+        mainWindow.show();
+        ASSERT_EQ(frame->GetPageStack()->currentWidget(), panel) << c.way;
+        panel->SetCurrentTabIndex(1);
         {
             CGuideDialog dialog(nullptr, CGuideDialog::kAlarmHostGuide);
             dialog.setResult(-1);
             CAlarmGuidePageWidget* step = StepPage(dialog);
             ASSERT_EQ(step->GetResourceMgr(), panel) << c.way;
+            EXPECT_NE(qobject_cast<QLabel*>(frame->GetPageStack()->currentWidget()), nullptr)
+                << c.way << ": the screenshot in the panel's place";
             if (c.out != CloseOnHome)
                 dialog.GetForm().pLinkBtn->click();
             if (c.out == CloseOnSettings || c.out == AlarmLink) {
@@ -328,13 +348,19 @@ TEST_F(AlarmGuideTest, ThePanelGoesBackOnEveryWayOut)
             }
             EXPECT_EQ(dialog.result(), c.result) << c.way;
         }
-        EXPECT_EQ(panel->parentWidget(), nullptr) << c.way << ": given back";
-        EXPECT_TRUE(panel->isHidden()) << c.way;
+        const QStackedWidget* pages = frame->GetPageStack();
+        EXPECT_EQ(pages->count(), 1) << c.way << ": no screenshot left";
+        EXPECT_EQ(pages->currentWidget(), panel) << c.way << ": the panel back in its tab";
+        EXPECT_TRUE(panel->isVisible()) << c.way;
         EXPECT_EQ(panel->GetCurrentTabIndex(), 1) << c.way << ": its own tab";
         const auto* tabs = panel->findChild<QTabWidget*>(QStringLiteral("m_pTabWidget"));
         ASSERT_NE(tabs, nullptr);
         EXPECT_FALSE(tabs->styleSheet().contains("height:0px")) << c.way << ": its tab header shown";
+        // The main window's frame goes first, then the page it held.
+        delete frame;
         Corvane::CViewStoregeManager::Instance()->UnInit();
+        Corvane::CClientRestoreManager::ReleaseInstance();
+        Corvane::CViewElementManager::ReleaseInstance();
     }
 }
 
