@@ -35,6 +35,11 @@ constexpr std::array<std::size_t, 3> kQuotaOffsets{28, 76, 124};
 // The storage server's quota settings, as the record-schedule page locates them.
 constexpr int kQuotaSubItem = 41;
 constexpr int kStorageParentItem = 3;
+// The security control panels' category and the nodes of their settings.
+constexpr int kAlarmHostCategory = 101;
+constexpr int kAlarmInputParentItem = 25;
+constexpr int kAlarmOutputParentItem = 26;
+constexpr int kAlarmReportParentItem = 27;
 
 QString SdkFailure()
 {
@@ -149,6 +154,29 @@ void CRemoteConfigWindow::LoadDevice()
 
     LoadTime();
     LoadQuota();
+    if (device->category == kAlarmHostCategory)
+        LoadAlarmHost(*device);
+}
+
+// What the panel's description holds; the panel keeps no upload settings
+// the client could read, and the page says so.
+void CRemoteConfigWindow::LoadAlarmHost(const simsite::DeviceInfo& device)
+{
+    QWidget* input = AddPage(tr("Input"));
+    QWidget* output = AddPage(tr("Output"));
+    QWidget* report = AddPage(tr("Report"));
+    for (const simsite::ElementInfo& zone : device.zones)
+        AddRow(input, tr("Zone %1:").arg(zone.number), Text(zone.name));
+    for (const simsite::ElementInfo& alarmInput : device.alarmInputs)
+        AddRow(input, tr("Alarm Input %1:").arg(alarmInput.number), Text(alarmInput.name));
+    if (device.zones.empty() && device.alarmInputs.empty())
+        AddRow(input, tr("Status:"), tr("The device has no zones."));
+    for (const simsite::ElementInfo& alarmOutput : device.alarmOutputs)
+        AddRow(output, tr("Output %1:").arg(alarmOutput.number),
+               Text(alarmOutput.name) + QStringLiteral("  ") + (alarmOutput.opened ? tr("On") : tr("Off")));
+    if (device.alarmOutputs.empty())
+        AddRow(output, tr("Status:"), tr("The device has no outputs."));
+    AddRow(report, tr("Status:"), tr("The device reports no upload settings."));
 }
 
 void CRemoteConfigWindow::LoadSkyletAccount(std::int64_t skyletUserID)
@@ -224,7 +252,18 @@ void CRemoteConfigWindow::OnSaveQuota()
 
 CRemoteConfigWindow::Page CRemoteConfigWindow::PageOfNode(int subItemType, int parentItemType)
 {
-    return subItemType == kQuotaSubItem && parentItemType == kStorageParentItem ? QuotaPage : InformationPage;
+    if (subItemType == kQuotaSubItem && parentItemType == kStorageParentItem)
+        return QuotaPage;
+    switch (parentItemType) {
+    case kAlarmInputParentItem:
+        return AlarmInputPage;
+    case kAlarmOutputParentItem:
+        return AlarmOutputPage;
+    case kAlarmReportParentItem:
+        return AlarmReportPage;
+    default:
+        return InformationPage;
+    }
 }
 
 void CRemoteConfigWindow::ShowPage(Page page)

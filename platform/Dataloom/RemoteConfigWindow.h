@@ -11,6 +11,10 @@ class QListWidget;
 class QSpinBox;
 class QStackedWidget;
 
+namespace simsite {
+struct DeviceInfo;
+}
+
 namespace Dataloom {
 
 // The remote configuration of one device of the site, read from the device
@@ -28,6 +32,10 @@ public:
         NetworkPage,
         TimePage,
         QuotaPage,
+        // Security control panels only.
+        AlarmInputPage,
+        AlarmOutputPage,
+        AlarmReportPage,
     };
     CRemoteConfigWindow(const std::string& deviceGUID, unsigned int channel, QWidget* parent);
     // A cloud account's window: its devices, information only.
@@ -51,6 +59,7 @@ private:
     void LoadSkyletAccount(std::int64_t skyletUserID);
     void LoadTime();
     void LoadQuota();
+    void LoadAlarmHost(const simsite::DeviceInfo& device);
     QWidget* AddPage(const QString& title);
     QLabel* AddRow(QWidget* page, const QString& name, const QString& value);
 

@@ -1,6 +1,7 @@
 #include "ui/Guide/GuideDialog.h"
 
 #include "ui/Guide/AbstractGuideDelegate.h"
+#include "ui/Guide/AlarmGuideDelegate.h"
 #include "ui/Guide/GuideDelegate.h"
 
 namespace Corvane {
@@ -10,12 +11,11 @@ CGuideDialog::CGuideDialog(QWidget* parent, int type) : CBaseDialog(parent), m_i
     m_ui.setupUi(GetSetUpUiWidget());
     SetTitle(tr("Guide"));
     SetCloseBtnVisible(true);
-    // The alarm-host delegate is not part of this version: its guide has no
-    // delegate, so its buttons do nothing.
-    if (type != kAlarmHostGuide)
+    if (type == kAlarmHostGuide)
+        m_pDelegate = std::make_unique<CAlarmGuideDelegate>(&m_ui);
+    else
         m_pDelegate = std::make_unique<CGuideDelegate>(&m_ui);
-    if (m_pDelegate)
-        m_pDelegate->Home();
+    m_pDelegate->Home();
     connect(m_ui.pHomeBtn, &QPushButton::clicked, this, &CGuideDialog::OnHome);
     connect(m_ui.pPreviousBtn, &QPushButton::clicked, this, &CGuideDialog::OnPrevious);
     connect(m_ui.pNextBtn, &QPushButton::clicked, this, &CGuideDialog::OnNext);

@@ -1,36 +1,14 @@
 #include "ui/Guide/GuidePageWidget.h"
 
-#include <QGridLayout>
 #include <QStackedWidget>
 
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
 #include "ui/Guide/GuideDialogForm.h"
+#include "ui/Guide/GuideLentPanel.h"
 #include "ui/Guide/GuideStepWidget.h"
-#include "ui/Guide/GuideResourceMgr.h"
 #include "ui/RecordSchedule/RecordSchedule.h"
 #include "ui/RecordSchedule/RecordScheduleInterface.h"
-#include "ui/ResourceManage/ResourceMgr.h"
-
-namespace Ui {
-
-void CGuidePageWidgetClass::setupUi(QFrame* widget)
-{
-    widget->resize(714, 378);
-    gridLayout = new QGridLayout(widget);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    m_pStepFrame = new Corvane::CGuideStepWidget(widget);
-    m_pStepFrame->setObjectName(QStringLiteral("m_pStepFrame"));
-    m_pStepFrame->setFixedHeight(52);
-    m_pStepFrame->setFrameShape(QFrame::NoFrame);
-    m_pStepFrame->setFrameShadow(QFrame::Plain);
-    gridLayout->addWidget(m_pStepFrame, 0, 0);
-    pGuideWidget = new QStackedWidget(widget);
-    pGuideWidget->setObjectName(QStringLiteral("pGuideWidget"));
-    gridLayout->addWidget(pGuideWidget, 1, 0);
-}
-
-}  // namespace Ui
 
 namespace Corvane {
 namespace {
@@ -47,7 +25,7 @@ CGuidePageWidget::CGuidePageWidget(Ui::CGuideDialogClass* form, QWidget* parent)
 {
     m_ui.setupUi(this);
     FOUNDRY_LOG_INFO(kGuidePageLogger, "[iWndId > 0 Success.]");
-    BorrowResourceMgr();
+    m_pLentPanel = std::make_unique<CGuideLentPanel>(m_ui.pGuideWidget);
     m_pRecordSchedule = new CRecordSchedule(nullptr);
     m_ui.pGuideWidget->addWidget(m_pRecordSchedule);
     m_ui.m_pStepFrame->SetSteps({tr("Device Management"), tr("Group Management"),
@@ -56,19 +34,12 @@ CGuidePageWidget::CGuidePageWidget(Ui::CGuideDialogClass* form, QWidget* parent)
 
 CGuidePageWidget::~CGuidePageWidget()
 {
-    ReturnResourceMgr();
+    m_pLentPanel->Return();
 }
 
-void CGuidePageWidget::BorrowResourceMgr()
+CResourceMgr* CGuidePageWidget::GetResourceMgr() const
 {
-    m_pResMgrFrame = BorrowGuideResourceMgr(m_iOldTabIndex);
-    if (m_pResMgrFrame)
-        m_ui.pGuideWidget->addWidget(m_pResMgrFrame);
-}
-
-void CGuidePageWidget::ReturnResourceMgr()
-{
-    GiveBackGuideResourceMgr(m_pResMgrFrame, m_iOldTabIndex);
+    return m_pLentPanel->Get();
 }
 
 void CGuidePageWidget::PopupSaveInformation()
@@ -82,12 +53,6 @@ void CGuidePageWidget::ShowInnerPage(int index)
     m_ui.pGuideWidget->setCurrentIndex(index);
 }
 
-void CGuidePageWidget::SetPanelTab(int tab)
-{
-    if (m_pResMgrFrame)
-        m_pResMgrFrame->SetCurrentTabIndex(tab);
-}
-
 void CGuidePageWidget::ShowStepButtons()
 {
     m_pDialogUi->pCloseBtn->setText(tr("Finished"));
@@ -99,7 +64,7 @@ void CGuidePageWidget::Home()
 {
     ShowStepButtons();
     PopupSaveInformation();
-    SetPanelTab(kGuidePageDeviceTab);
+    m_pLentPanel->SetTab(kGuidePageDeviceTab);
     ShowInnerPage(0);
     // Without the panel the record schedule is the only inner page.
     m_pDialogUi->pNextBtn->setVisible(m_ui.pGuideWidget->count() > 1);
@@ -112,7 +77,7 @@ void CGuidePageWidget::Next()
 {
     ShowStepButtons();
     if (m_iStep == DeviceStep) {
-        SetPanelTab(kGuidePageGroupTab);
+        m_pLentPanel->SetTab(kGuidePageGroupTab);
         ShowInnerPage(0);
         m_pDialogUi->pPreviousBtn->show();
         m_pDialogUi->pNextBtn->show();
@@ -133,11 +98,11 @@ void CGuidePageWidget::Previous()
     ShowInnerPage(0);
     m_pDialogUi->pNextBtn->show();
     if (m_iStep == GroupStep) {
-        SetPanelTab(kGuidePageDeviceTab);
+        m_pLentPanel->SetTab(kGuidePageDeviceTab);
         m_pDialogUi->pPreviousBtn->hide();
         m_iStep = DeviceStep;
     } else if (m_iStep == RecordScheduleStep) {
-        SetPanelTab(kGuidePageGroupTab);
+        m_pLentPanel->SetTab(kGuidePageGroupTab);
         m_pDialogUi->pPreviousBtn->show();
         m_iStep = GroupStep;
     }

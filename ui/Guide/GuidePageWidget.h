@@ -1,30 +1,19 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/Guide/AbstractGuideDelegate.h"
 #include "ui/Guide/AbstractPageWidget.h"
-
-class QGridLayout;
-class QStackedWidget;
+#include "ui/Guide/GuideStepPageForm.h"
 
 namespace Corvane {
-class CGuideStepWidget;
+class CGuideLentPanel;
 class CRecordSchedule;
 class CResourceMgr;
 }  // namespace Corvane
 
 namespace Ui {
-
-// The general guide's step page: the three-step indicator over the inner pages.
-class CGuidePageWidgetClass
-{
-public:
-    QGridLayout* gridLayout = nullptr;
-    Corvane::CGuideStepWidget* m_pStepFrame = nullptr;
-    QStackedWidget* pGuideWidget = nullptr;
-
-    void setupUi(QFrame* widget);
-};
-
+using CGuidePageWidgetClass = CGuideStepPageFormClass;
 }  // namespace Ui
 
 namespace Corvane {
@@ -58,21 +47,17 @@ public:
     void PopupSaveInformation();
 
     int GetStep() const { return m_iStep; }
-    CResourceMgr* GetResourceMgr() const { return m_pResMgrFrame; }
+    CResourceMgr* GetResourceMgr() const;
     const Ui::CGuidePageWidgetClass& GetForm() const { return m_ui; }
 
 private:
-    void BorrowResourceMgr();
-    void ReturnResourceMgr();
     void ShowInnerPage(int index);
-    void SetPanelTab(int tab);
     // The buttons every step operation sets alike.
     void ShowStepButtons();
 
     Ui::CGuidePageWidgetClass m_ui;
-    CResourceMgr* m_pResMgrFrame = nullptr;  // borrowed, not owned
+    std::unique_ptr<CGuideLentPanel> m_pLentPanel;
     CRecordSchedule* m_pRecordSchedule = nullptr;
-    int m_iOldTabIndex = 0;
     int m_iStep = DeviceStep;
 };
 

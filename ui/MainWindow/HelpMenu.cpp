@@ -110,6 +110,7 @@ CHelpMenu::CHelpMenu(QWidget* parent) : CMenu(tr("&Help"), parent)
 void CHelpMenu::AddGuides()
 {
     addAction(MenuIcon("Guide.png"), tr("Open Guide"), this, &CHelpMenu::OnOpenGuide);
+    addAction(MenuIcon("DeviceSetAlarm.png"), tr("Open Alarm Host Guide"), this, &CHelpMenu::OnOpenAlarmHostGuide);
     if (HelpMenuHasPlugin(QStringLiteral("MosaiqPlugin")))
         m_pVideoWallGuide = addAction(MenuIcon("VideoWallGuide.png"), tr("Open Video Wall Guide"), this,
                                       &CHelpMenu::OnOpenVideoWallGuide);
@@ -185,9 +186,11 @@ void CHelpMenu::OnOpenAlarmHostGuide()
     OpenAlarmHostGuide();
 }
 
+// The wizard's result changes nothing here: its last link shows the alarms itself.
 void CHelpMenu::OpenAlarmHostGuide()
 {
-    RunUnavailable(tr("Guide"));
+    CGuideDialog dialog(ParentWindow(), CGuideDialog::kAlarmHostGuide);
+    dialog.exec();
 }
 
 // After the wizard, the page of the scene it ended in: the access-control

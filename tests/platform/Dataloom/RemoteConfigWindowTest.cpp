@@ -187,4 +187,56 @@ TEST_F(RemoteConfigWindowTest, ACloudUserSeesTheDevicesOfItsAccount)
     EXPECT_TRUE(texts.contains(QStringLiteral("Till  C0001")));
 }
 
+// A security control panel's window has its input, output and report pages,
+// each at its own node; other devices open at their information there.
+TEST_F(RemoteConfigWindowTest, ASecurityControlPanelHasItsInputOutputAndReportPages)
+{
+    simsite::DeviceInfo panel;
+    panel.guid = "AH-1";
+    panel.name = "Vault Panel";
+    panel.category = 101;
+    panel.loginID = 9;
+    panel.zones = {{"", 1, "Vault Door"}, {"", 2, "Corridor"}};
+    panel.alarmOutputs = {{"", 1, "Siren"}};
+    panel.alarmOutputs[0].opened = true;
+    ASSERT_TRUE(Site()->AddDevice(panel));
+    const struct
+    {
+        const char* what;
+        const char* device;
+        int parentItem;
+        CRemoteConfigWindow::Page page;
+        QStringList texts;
+    } cases[] = {
+        {"the panel's input", "AH-1", 25, CRemoteConfigWindow::AlarmInputPage, {"Vault Door", "Corridor"}},
+        {"the panel's output", "AH-1", 26, CRemoteConfigWindow::AlarmOutputPage, {"Siren  On"}},
+        {"the panel's report", "AH-1", 27, CRemoteConfigWindow::AlarmReportPage,
+         {"The device reports no upload settings."}},
+        {"a camera at the input node", "CAM-1", 25, CRemoteConfigWindow::InformationPage, {}},
+        {"a server at the report node", "CVR-1", 27, CRemoteConfigWindow::InformationPage, {}},
+    };
+    CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    for (const auto& c : cases) {
+        int shown = -1;
+        int pages = 0;
+        QStringList texts;
+        CorvaGUIToolkit::CDialogScript::Push(
+            {QStringLiteral("Dataloom::CRemoteConfigWindow"), 0, [&](CorvaGUIToolkit::CBaseDialog& dialog) {
+                 auto& window = static_cast<CRemoteConfigWindow&>(dialog);
+                 shown = int(window.CurrentPage());
+                 auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("m_pPages"));
+                 pages = stack->count();
+                 texts = Texts(stack->currentWidget());
+                 if (c.page == CRemoteConfigWindow::AlarmInputPage)
+                     corvane::test::Screenshot(QStringLiteral("guide-alarmhost-remote-input"), &window);
+             }});
+        controller->SetRemoteLocateToNode(-1, c.parentItem);
+        controller->ShowRemoteConfig(c.device, nullptr, 0, false, false);
+        EXPECT_EQ(shown, int(c.page)) << c.what;
+        EXPECT_EQ(pages, c.page == CRemoteConfigWindow::InformationPage ? 4 : 7) << c.what;
+        for (const QString& text : c.texts)
+            EXPECT_TRUE(texts.contains(text)) << c.what << ": " << text.toStdString();
+    }
+}
+
 }  // namespace remote_config_window_test

@@ -21,6 +21,7 @@
 #include "CorvaApplication/ClientLanguageFile.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
+#include "ui/Guide/AlarmGuideDelegate.h"
 #include "ui/Guide/GuideDelegate.h"
 #include "ui/Guide/GuidePageWidget.h"
 #include "ui/Guide/GuideStepWidget.h"
@@ -28,70 +29,30 @@
 #include "ui/MainWindow/ViewStoregeManager.h"
 #include "ui/Public/PublicWidget/DrawLabel.h"
 #include "ui/Public/PublicWidget/PicLabel.h"
-#include "ui/Public/PublicWidget/ResourceSiteTest.h"
+#include "GuideSiteTest.h"
 #include "ui/RecordSchedule/RecordSchedule.h"
 #include "ui/ResourceManage/ResourceMgr.h"
 
 namespace corvane::test {
 namespace guide_dialog_test {
 
-using client_controller_site::CLocalRecords;
-using client_controller_site::COperationLog;
-using client_controller_site::COperator;
-using client_controller_site::COperatorSystem;
 using Corvane::CGuideDialog;
 using Corvane::CGuidePageWidget;
 using Corvane::CHomePageWidget;
 
-// The guide over the resource site, the operator holding every right.
-class GuideDialogTest : public ResourceSiteTest
+// The general guide over the resource site.
+class GuideDialogTest : public GuideSiteTest
 {
 protected:
-    void SetUp() override
-    {
-        ResourceSiteTest::SetUp();
-        m_operator.everyRight = true;
-        Controller()->InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager());
-        Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetTemplateConfig()->InitConfig();
-        Deliver();
-    }
-    void TearDown() override
-    {
-        CorvaGUIToolkit::CDialogScript::Clear();
-        Corvane::CViewStoregeManager::Instance()->UnInit();
-        Dataloom::CInformationMgr().CloseAllNotices();
-        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
-        ResourceSiteTest::TearDown();
-    }
-
-    static CPublicClientController* Controller()
-    {
-        return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
-    }
     static corvane::CSystemConfig& Config()
     {
         return *Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetSystemConfig();
-    }
-
-    // The main window's device-management panel, on its group tab, for the guide to borrow.
-    Corvane::CResourceMgr* LendPanel()
-    {
-        auto* panel = new Corvane::CResourceMgr(nullptr);
-        panel->SetCurrentTabIndex(1);
-        Corvane::CViewStoregeManager::Instance()->Register(Corvane::CViewStoregeManager::ManagerList, panel);
-        return panel;
     }
 
     static CGuidePageWidget* StepPage(CGuideDialog& dialog)
     {
         return qobject_cast<CGuidePageWidget*>(dialog.GetForm().pSwitchWidget->widget(1));
     }
-    static QString Shown(const QWidget* button) { return button->isHidden() ? QString() : "shown"; }
-
-    COperator m_operator;
-    COperatorSystem m_system{m_operator};
-    COperationLog m_log;
-    CLocalRecords m_localData{&m_log};
 };
 
 TEST_F(GuideDialogTest, OnlyTypeOneIsNotTheGeneralGuide)
@@ -104,16 +65,11 @@ TEST_F(GuideDialogTest, OnlyTypeOneIsNotTheGeneralGuide)
     for (const auto& c : cases) {
         CGuideDialog dialog(nullptr, c.type);
         EXPECT_EQ(dynamic_cast<Corvane::CGuideDelegate*>(dialog.GetDelegate()) != nullptr, c.general) << c.type;
-        EXPECT_EQ(dialog.GetForm().pSwitchWidget->count(), c.general ? 2 : 0) << c.type;
+        EXPECT_EQ(dynamic_cast<Corvane::CAlarmGuideDelegate*>(dialog.GetDelegate()) != nullptr, !c.general) << c.type;
+        EXPECT_EQ(dialog.GetForm().pSwitchWidget->count(), 2) << c.type;
         EXPECT_EQ(dialog.size(), QSize(1000, 732)) << c.type;
         EXPECT_EQ(dialog.GetGuideType(), c.type);
     }
-    // Without a delegate the buttons do nothing and the dialog stays open.
-    CGuideDialog empty(nullptr, 1);
-    empty.setResult(-5);
-    empty.GetForm().pCloseBtn->click();
-    empty.GetForm().pNextBtn->click();
-    EXPECT_EQ(empty.result(), -5);
 }
 
 TEST_F(GuideDialogTest, TheHomePageOffersTheLinkOnly)
@@ -285,7 +241,6 @@ TEST_F(GuideDialogTest, TheTilesPickTheirFeature)
 
 TEST_F(GuideDialogTest, OnlyChineseHasItsOwnPicturesAndFont)
 {
-    auto* config = CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::Instance();
     const struct
     {
         int language;
@@ -293,8 +248,7 @@ TEST_F(GuideDialogTest, OnlyChineseHasItsOwnPicturesAndFont)
         const char* family;
     } cases[] = {{1, "C", "幼圆"}, {0, "E", "Arial"}, {19, "E", "Arial"}, {11, "E", "Arial"}};
     for (const auto& c : cases) {
-        LoadClientLanguage(DataDir(), c.language);
-        ASSERT_EQ(config->GetClientLanguage(), c.language);
+        ASSERT_TRUE(UseClientLanguage(c.language));
         CHomePageWidget page;
         const QString prefix = QStringLiteral(":/Corvane/Guide/Images/Guide/Guide") + c.letter;
         EXPECT_EQ(page.GetPicture(0), prefix + "A.png") << c.language;
@@ -302,7 +256,6 @@ TEST_F(GuideDialogTest, OnlyChineseHasItsOwnPicturesAndFont)
         EXPECT_EQ(page.GetPicture(2), prefix + "C.png") << c.language;
         EXPECT_EQ(page.GetForm().pDescriptionLabel->font().family(), QString::fromUtf8(c.family)) << c.language;
     }
-    CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>::ReleaseInstance();
 }
 
 }  // namespace guide_dialog_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +27,7 @@
 #include "TestAppPlugin.h"
 #include "support/BuildPaths.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
+#include "ui/Guide/AlarmGuideDelegate.h"
 #include "ui/Guide/GuideDelegate.h"
 #include "ui/Guide/GuideDialog.h"
 #include "ui/MainWindow/ToolDialogs/TextFileDialog.h"
@@ -146,7 +149,7 @@ protected:
 
 TEST_F(HelpMenuTest, GuidesAreOfferedOnlyForInstalledPlugins)
 {
-    const QStringList general{"Open Guide"};
+    const QStringList general{"Open Guide", "Open Alarm Host Guide"};
     const QStringList fixed{"User Manual", " About ", "Resources Overview", "Open Source Software Licenses",
                             "Language"};
     QStringList journal;
@@ -509,18 +512,35 @@ TEST_F(HelpMenuTest, TheAttendanceGuideNeedsTheAttendanceRightAndOpensTheAttenda
     }
 }
 
-TEST_F(HelpMenuTest, OpenGuideRunsTheGeneralGuide)
+// Each entry runs the guide dialog with its own delegate.
+TEST_F(HelpMenuTest, TheGuideEntriesRunTheirGuides)
 {
+    const struct
+    {
+        const char* entry;
+        int type;
+        std::function<bool(Corvane::CAbstractGuideDelegate*)> isItsDelegate;
+    } cases[] = {
+        {"Open Guide", 0, [](auto* delegate) { return dynamic_cast<Corvane::CGuideDelegate*>(delegate) != nullptr; }},
+        {"Open Alarm Host Guide", Corvane::CGuideDialog::kAlarmHostGuide,
+         [](auto* delegate) { return dynamic_cast<Corvane::CAlarmGuideDelegate*>(delegate) != nullptr; }},
+    };
     std::unique_ptr<CHelpMenu> menu(MakeMenu());
-    bool general = false;
-    CDialogScript::Push({QStringLiteral("Corvane::CGuideDialog"), 0, [&](CorvaGUIToolkit::CBaseDialog& dialog) {
-                             auto* guide = qobject_cast<Corvane::CGuideDialog*>(&dialog);
-                             general = guide && dynamic_cast<Corvane::CGuideDelegate*>(guide->GetDelegate());
-                         }});
-    Action(*menu, "Open Guide")->trigger();
-    EXPECT_EQ(DialogTitles(), QStringList{"Guide"});
-    EXPECT_TRUE(general);
-    EXPECT_EQ(CDialogScript::PendingCount(), 0);
+    for (const auto& c : cases) {
+        CDialogScript::Clear();
+        int type = -1;
+        bool itsDelegate = false;
+        CDialogScript::Push({QStringLiteral("Corvane::CGuideDialog"), 0, [&](CorvaGUIToolkit::CBaseDialog& dialog) {
+                                 auto* guide = qobject_cast<Corvane::CGuideDialog*>(&dialog);
+                                 type = guide ? guide->GetGuideType() : -1;
+                                 itsDelegate = guide && c.isItsDelegate(guide->GetDelegate());
+                             }});
+        Action(*menu, c.entry)->trigger();
+        EXPECT_EQ(DialogTitles(), QStringList{"Guide"}) << c.entry;
+        EXPECT_EQ(type, c.type) << c.entry;
+        EXPECT_TRUE(itsDelegate) << c.entry;
+        EXPECT_EQ(CDialogScript::PendingCount(), 0) << c.entry;
+    }
 }
 
 TEST_F(HelpMenuTest, ResourcesOverviewIsOneDialogForTheMenusLife)
