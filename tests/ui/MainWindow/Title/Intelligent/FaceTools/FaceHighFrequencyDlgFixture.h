@@ -22,6 +22,7 @@
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
 #include "Rewindcore/LibraryClock.h"
 #include "SimulatedSite/PictureSearchSite.h"
 #include "SimulatedSite/Site.h"
