@@ -163,6 +163,7 @@ void CFaceHighFrequencyDlg::OnPictrueClicked(uint uLsh)
     m_uClickedLabel = uLsh;
     GetClickedPicData(m_iCurrentTab == 0 ? m_vecSearchedCameras : std::vector<corvane::ICamera*>());
     *view.selected = uLsh;
+    view.grid->SetPicSelected(uLsh, true);
 }
 
 corvane::ICamera* CFaceHighFrequencyDlg::DetailCamera(const std::vector<corvane::ICamera*>& cameras)

@@ -18,6 +18,8 @@
 
 #include "CorvaGUIToolkit/FileDialogs.h"
 #include "CorvaGUIToolkit/PicLabelWidget.h"
+#include "CorvaGUIToolkit/TableWidget.h"
+#include "support/Screenshot.h"
 #include "ui/MainWindow/Title/Intelligent/FaceTools/HFPDDownloadThread.h"
 #include "logical/PublicInterface/ICamera.h"
 #include "tests/ui/MainWindow/Title/Intelligent/FaceTools/FaceHighFrequencyDlgFixture.h"
@@ -93,6 +95,7 @@ TEST_F(FaceHighFrequencyDlgDetailsTest, AClickedPersonShowsTheFirstAppearanceOnT
     auto* picture = Child<CBigPictureFrame>("m_pHFPDSearchFrameBigPicture")->findChild<CBigPictureLabel*>();
     ASSERT_NE(picture, nullptr);
     EXPECT_FALSE(picture->pixmap(Qt::ReturnByValue).isNull());
+    corvane::test::Screenshot("frequent-person-search-tab", m_page.get());
 
     // The same person again is asked for again and shown the same.
     const QString shown = DetailText();
@@ -169,6 +172,22 @@ TEST_F(FaceHighFrequencyDlgDetailsTest, EnlargingAViewHidesItsNeighboursUntilPre
         for (const char* hidden : c.hidden)
             EXPECT_FALSE(Child(hidden)->isHidden()) << c.view << " restores " << hidden;
     }
+}
+
+TEST_F(FaceHighFrequencyDlgDetailsTest, ExportOpensTheRangesOfTheSearchTasksResults)
+{
+    ShowResults();
+    int rows = -1;
+    QString firstRange;
+    CDialogScript::Push({QStringLiteral("CHFPDExportPicture"), 0, [&](CorvaGUIToolkit::CBaseDialog& dialog) {
+                             auto* table = dialog.findChild<CorvaGUIToolkit::CTableWidget*>("m_pExportTable");
+                             rows = table->model()->rowCount();
+                             firstRange = table->model()->index(0, 1).data().toString();
+                             corvane::test::Screenshot("frequent-person-export-range", &dialog);
+                         }});
+    Child<QAbstractButton>("m_pExportBtnAlarm")->click();
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(firstRange, QStringLiteral("1-%1").arg(Manager().GetSearchTaskHFPDTotal()));
 }
 
 TEST_F(FaceHighFrequencyDlgDetailsTest, ExportingTheShownPageWritesTheDevicesPackage)
