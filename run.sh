@@ -3,14 +3,15 @@
 source "$(dirname "$0")/tools/common.sh"
 
 # A new data directory is handed the demo's configuration: the client's own
-# template with the two pages "EditFunction" offers in Chinese only (the
-# face-capture report and the target-capture alarm page) chosen, so the demo
-# shows them in every language. The client takes it over at its first start.
+# template with the pages "EditFunction" offers in Chinese only (the
+# face-capture report, the target-capture alarm page and the frequently
+# appeared person page) chosen, so the demo shows them in every language.
+# The client takes it over at its first start.
 seed_demo_configuration() {
     local data_dir="${CORVANE_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/Corvane}"
     [[ -e "$data_dir/Setup.xml" || -e "$data_dir/maintain/Setup.xml" ]] && return 0
     mkdir -p -m 700 "$data_dir/maintain"
-    sed 's|^</ClientConfig>|    <ConfigKey31><Value>true</Value></ConfigKey31>\n    <ConfigKey62><Value>true</Value></ConfigKey62>\n</ClientConfig>|' \
+    sed 's|^</ClientConfig>|    <ConfigKey31><Value>true</Value></ConfigKey31>\n    <ConfigKey62><Value>true</Value></ConfigKey62>\n    <ConfigKey77><Value>true</Value></ConfigKey77>\n</ClientConfig>|' \
         "$CORVANE_ROOT/build/maintain/Setup.xml.benchmark" > "$data_dir/maintain/Setup.xml"
 }
 

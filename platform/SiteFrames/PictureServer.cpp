@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <map>
 #include <mutex>
@@ -247,6 +248,12 @@ std::string Response(const std::string& status, const std::string& body, const s
            "Connection: close\r\n\r\n" + body;
 }
 
+std::atomic<std::int64_t>& PictureLatencyMs()
+{
+    static std::atomic<std::int64_t> latency{0};
+    return latency;
+}
+
 std::string Answer(const CSite& site, const std::string& nonce, const std::optional<std::string>& head)
 {
     const std::optional<Request> request = head ? ParseRequest(*head) : std::nullopt;
@@ -277,6 +284,7 @@ std::string Answer(const CSite& site, const std::string& nonce, const std::optio
                                                   : SearchPictureFile(site, picture->channel, picture->name);
     if (jpeg.isEmpty())
         return Response("404 Not Found", {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(PictureLatencyMs().load()));
     return Response("200 OK", jpeg.toStdString(), "Content-Type: image/jpeg\r\n");
 }
 
@@ -355,6 +363,11 @@ QByteArray RecordedSearchPicture(const CSite& site, const std::string& serverGUI
     if (!recorder || recorder->device != serverGUID)
         return QByteArray();
     return SearchPictureFile(site, picture->channel, picture->name);
+}
+
+void SetPictureLatency(std::chrono::milliseconds latency)
+{
+    picture_server::PictureLatencyMs().store(latency.count());
 }
 
 QByteArray SeededPicture(const CSite& site, const ChannelRef& channel, std::int64_t seed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +40,11 @@ void PublishDeviceFile(const std::string& deviceGUID, const std::string& name, c
 // on any host), as the storage server serverGUID holds it of the channels it
 // records; empty for another URL or a channel the server does not record.
 QByteArray RecordedSearchPicture(const CSite& site, const std::string& serverGUID, const std::string& url);
+
+// How long the devices take to hand out a picture, 0 unless set; the server
+// answers one request at a time, so the latencies add up as on one device.
+// Any thread.
+void SetPictureLatency(std::chrono::milliseconds latency);
 
 class CPictureServer
 {

@@ -121,4 +121,20 @@ TEST(PicLabelListTest, TheDetailLookOffersOnlyAddingToALibrary)
     EXPECT_FALSE(add->icon().isNull());
 }
 
+// A picture that arrives after its cell was laid out shows at the cell's size.
+TEST(PicLabelListTest, APictureSetLaterShowsAtTheCellsSize)
+{
+    CPicLabelList list;
+    list.SetPictureSize(60, 40);
+    list.AddPics({QPixmap()});
+    auto* cell = qobject_cast<CPicLabel*>(list.GetPicLabel(1));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->GetPicLabelWidget()->pixmap(Qt::ReturnByValue).isNull());
+    QPixmap picture(300, 100);
+    picture.fill(Qt::red);
+    cell->SetPicture(picture);
+    const QPixmap shown = cell->GetPicLabelWidget()->pixmap(Qt::ReturnByValue);
+    EXPECT_EQ(shown.size(), QSize(60, 20)) << "scaled into 60 x 40, its aspect kept";
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-// The face-comparison and target-capture alarm pages' plug-in modules as the
+// The face-comparison, target-capture and frequent-person pages' plug-in modules as the
 // client loads them: each hands the client's own descriptor to the page host,
 // so that the View menu lists the page, the control panel offers it once the
 // operator chose it in the edit-function dialog, and its tab opens the page.
@@ -39,6 +39,9 @@ const AlarmPage kAlarmPages[] = {
     {"AlarmHumanSnapAppPlugin.so", "AlarmHumanSnapPlugin", "AlarmHumanSnap",
      "_ZTVN7Corvane24CAlarmHumanSnapInterfaceE", "_ZN7Corvane18CAlarmHumanSnapDlg16staticMetaObjectE",
      "Corvane::CAlarmHumanSnapDlg", Config::AlarmHumanSnapShow},
+    {"FaceHighFrequencyAlarmAppPlugin.so", "FaceHighFrequencyAlarmPlugin", "FaceHighFrequencyAlarm",
+     "_ZTVN7Corvane27CFaceHighFrequencyInterfaceE", "_ZN7Corvane21CFaceHighFrequencyDlg16staticMetaObjectE",
+     "Corvane::CFaceHighFrequencyDlg", Config::FaceHighFrequencyAlarmShow},
 };
 
 TEST(AlarmFaceContrastAppModuleTest, TheModuleBindsToTheClientsDescriptorAndPage)

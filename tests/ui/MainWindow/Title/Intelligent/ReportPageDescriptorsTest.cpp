@@ -15,6 +15,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureWidgetInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInInterface.h"
+#include "ui/MainWindow/Title/Intelligent/FaceTools/FaceHighFrequencyInterface.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidgetInterface.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
@@ -81,6 +82,10 @@ const Descriptor kDescriptors[] = {
      ":/Corvane/Navigate/Images/Public/Component/Navigate/FaceCheckIn.png",
      ":/Corvane/Menu/Images/System/Menu/FaceCheckIn.png", "Corvane::CFaceCheckInDlg",
      "The live view is in process."},
+    {Make<CFaceHighFrequencyInterface>, "FaceHighFrequencyAlarm", "Frequently Appeared Person",
+     "Showing the detected frequently appeared persons.", ":/Corvane/ControlPanel/Images/ControlPanel/HFPD.png",
+     ":/Corvane/Navigate/Images/Public/Component/Navigate/HFPD.png", ":/Corvane/Menu/Images/System/Menu/HFPD.png",
+     "Corvane::CFaceHighFrequencyDlg", "The live view is in process."},
 };
 
 class ReportPageDescriptorsTest : public ::testing::TestWithParam<Descriptor>

@@ -163,6 +163,7 @@ void CFaceHighFrequencyDlg::OnPictrueClicked(uint uLsh)
     m_uClickedLabel = uLsh;
     GetClickedPicData(m_iCurrentTab == 0 ? m_vecSearchedCameras : std::vector<corvane::ICamera*>());
     *view.selected = uLsh;
+    view.grid->SetPicSelected(uLsh, true);
 }
 
 corvane::ICamera* CFaceHighFrequencyDlg::DetailCamera(const std::vector<corvane::ICamera*>& cameras)
@@ -245,8 +246,10 @@ void CFaceHighFrequencyDlg::OnGetDetailClicked()
     }
     CHFPDSubPicture dialog(this);
     dialog.SetTitle(tr("Details of Frequently Appeared Person Detection"));
-    dialog.SetPictureData(m_vecDetails, m_iCurrentTab == 0 ? m_vecSearchedCameras : std::vector<corvane::ICamera*>(),
-                          nullptr);
+    if (m_iCurrentTab == 0)
+        dialog.SetPictureData(m_vecDetails, m_vecSearchedCameras, m_pSearchedCamera);
+    else
+        dialog.SetPictureData(m_vecDetails, {}, nullptr);
     if (dialog.ShowUI())
         dialog.exec();
 }

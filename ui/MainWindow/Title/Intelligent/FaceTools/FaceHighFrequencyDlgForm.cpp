@@ -72,7 +72,9 @@ CorvaGUIToolkit::CPushButton* HfpdButton(QWidget* parent, const char* name, cons
 CorvaGUIToolkit::CPushButton* HfpdHeaderButton(QWidget* parent, const char* name, const char* text)
 {
     CorvaGUIToolkit::CPushButton* button = HfpdButton(parent, name, text);
-    button->setFixedSize(75, 30);
+    // At least 75 wide, wider where the translated text needs it.
+    button->setMinimumWidth(75);
+    button->setFixedHeight(30);
     return button;
 }
 
@@ -140,14 +142,19 @@ HfpdColumns HfpdResultColumns(QWidget* tab, QGridLayout* tabGrid, const HfpdColu
     columns.title = HfpdFixedLabel(columns.details, names.title, HfpdText("  Details"), 30);
     details->addWidget(columns.title);
     columns.picture = HfpdNamed(new CBigPictureFrame(columns.details), names.picture);
+    // The picture is scaled to the frame, never the frame to the picture.
+    columns.picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     details->addWidget(columns.picture, 1);
-    columns.detail = HfpdFixedLabel(columns.details, names.detail, QString(), 24);
+    columns.detail = HfpdNamed(new CorvaGUIToolkit::CLabel(columns.details), names.detail);
+    columns.detail->setMinimumHeight(24);
+    columns.detail->setWordWrap(true);
     details->addWidget(columns.detail);
     tabGrid->addWidget(columns.details, 0, 2);
     columns.clip = HfpdNamed(new CSmartPicturePlayWnd(tab), names.clip);
     columns.clip->setMinimumSize(263, 320);
     tabGrid->addWidget(columns.clip, 1, 2);
-    tabGrid->setColumnStretch(1, 1);
+    tabGrid->setColumnStretch(1, 2);
+    tabGrid->setColumnStretch(2, 1);
     return columns;
 }
 

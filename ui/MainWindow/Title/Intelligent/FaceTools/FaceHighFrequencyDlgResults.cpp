@@ -29,6 +29,9 @@ using PageDecoding::CellJob;
 using PageDecoding::DecodedCell;
 using PageDecoding::DecodedPage;
 
+// The count and the device's text under a picture, with room for one to wrap.
+constexpr int kCaptionLines = 3;
+
 // The bytes a result page's work downloaded, one entry per person.
 using HfpdPageBytes = std::vector<QByteArray>;
 
@@ -213,8 +216,11 @@ void CFaceHighFrequencyDlg::AddKeptPictures(int tab, int heightMargin)
 {
     const ResultView view = View(tab);
     const QSize size = view.grid->size();
+    // Each row also keeps room for its caption, which would otherwise lie
+    // over the picture and its buttons.
+    const int caption = kCaptionLines * view.grid->fontMetrics().lineSpacing();
     view.grid->SetPictureSize(static_cast<unsigned>(qMax(0, (size.width() - 25) / 5)),
-                              static_cast<unsigned>(qMax(0, (size.height() - heightMargin) / 3)));
+                              static_cast<unsigned>(qMax(0, (size.height() - heightMargin) / 3 - caption)));
     *view.labels = view.grid->AddPics(*view.pictures);
     view.labelMap->clear();
     for (int i = 0; i < view.labels->size() && i < static_cast<int>(view.results->size()); ++i)

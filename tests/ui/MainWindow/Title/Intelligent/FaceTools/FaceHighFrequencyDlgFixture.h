@@ -22,6 +22,7 @@
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
 #include "Rewindcore/LibraryClock.h"
 #include "SimulatedSite/PictureSearchSite.h"
 #include "SimulatedSite/Site.h"
@@ -31,6 +32,8 @@
 #include "ui/MainWindow/Title/Intelligent/ReportManagerSiteTest.h"
 #include "ui/Public/PublicWidget/ModelRows.h"
 #include "ui/Public/PublicWidget/PageController.h"
+#include "controller/Plugin/PluginManager.h"
+#include "platform/Dataloom/ClientControllerSite.h"
 
 namespace corvane::test {
 
@@ -44,6 +47,11 @@ public:
     void SetUp() override
     {
         ReportManagerSiteTest::SetUp();
+        // An operator with every right, so that exports may ask the device.
+        m_users.everyRight = true;
+        Controller().InitController(&m_system, nullptr, nullptr, Host().GetIGroupManager());
+        Controller().InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
+                                       nullptr);
         AddRecorder(kFrequentGUID, "Frequent Recorder", "F", "192.0.2.81", 3);
         AddRecorder(kOtherGUID, "Other Recorder", "O", "192.0.2.82", 1);
         AddRecorder(kPlainGUID, "Plain Recorder", "N", "192.0.2.83", 1);
@@ -163,6 +171,8 @@ public:
 
     static std::vector<std::vector<std::string>> Calls(const std::string& function) { return LibraryCalls(function); }
 
+    client_controller_site::COperator m_users;
+    client_controller_site::COperatorSystem m_system{m_users};
     std::map<std::string, int> m_logins;
     QDateTime m_begin;
     std::unique_ptr<Corvane::CFaceHighFrequencyDlg> m_page;

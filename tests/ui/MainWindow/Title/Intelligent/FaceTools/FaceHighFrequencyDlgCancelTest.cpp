@@ -1,0 +1,111 @@
+// The operator leaving the frequent-person page's background work: a result
+// search whose device has not answered, and an export whose package is not
+// ready. Both run threads of their own; ThreadSanitizer runs these too.
+#include "ui/MainWindow/Title/Intelligent/FaceTools/FaceHighFrequencyDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "CorvaGUIToolkit/Progress.h"
+#include "SimulatedSite/FrequentPersonSite.h"
+#include "support/ThreadGate.h"
+#include "tests/ui/MainWindow/Title/Intelligent/FaceTools/FaceHighFrequencyDlgFixture.h"
+#include "ui/MainWindow/Title/Intelligent/FaceTools/HFPDDownloadThread.h"
+
+namespace Corvane {
+namespace face_high_frequency_cancel_test {
+
+using CorvaGUIToolkit::CDialogScript;
+using corvane::test::FaceHighFrequencyDlgFixture;
+
+class FaceHighFrequencyDlgCancelTest : public FaceHighFrequencyDlgFixture
+{
+protected:
+    void SetUp() override
+    {
+        FaceHighFrequencyDlgFixture::SetUp();
+        corvane::test::CloseToolkitNotices();
+    }
+    void TearDown() override
+    {
+        OpenGate();
+        Settle();
+        corvane::test::CloseToolkitNotices();
+        FaceHighFrequencyDlgFixture::TearDown();
+    }
+
+    void SearchADayOf(const std::vector<std::pair<std::string, std::string>>& cameras)
+    {
+        CheckCameras(cameras);
+        SetSeconds(86400);
+        Search();
+    }
+};
+
+// The device holds the result run: Escape ends the wait, the page stays
+// empty, and the late answer shows nothing; the next search works.
+TEST_F(FaceHighFrequencyDlgCancelTest, CancellingAResultSearchLeavesThePageUsable)
+{
+    Page();
+    HoldCalls("Rewindcore.SearchTaskHFPDResult.Answer");
+    CancelWhenHeld();
+    SearchADayOf({{"Frequent Recorder", "F1"}});
+    EXPECT_EQ(Gate().Held(), 1) << "the device had not answered";
+    EXPECT_TRUE(Cells().empty());
+    OpenGate();
+    Settle();
+    EXPECT_TRUE(Cells().empty()) << "the late answer is dropped";
+
+    Search();
+    EXPECT_FALSE(Cells().empty());
+}
+
+// The package never gets ready (the library's clock stands): Cancel in the
+// progress window stops the thread, which deletes its package task.
+TEST_F(FaceHighFrequencyDlgCancelTest, CancellingAnExportStopsItAndDeletesItsPackageTask)
+{
+    CFaceHighFrequencyDlg& page = Page();
+    SearchADayOf({{"Frequent Recorder", "F1"}});
+    ASSERT_FALSE(Cells().empty());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    corvane::test::CThreadGate polling;
+    polling.Open();
+    page.DownloadThread().SetPollPause([&polling](int) {
+        polling.Pass();
+        std::this_thread::yield();
+    });
+    CDialogScript::Push({QStringLiteral("CorvaGUIToolkit::CProgress"), 0, [&polling](CorvaGUIToolkit::CBaseDialog& dialog) {
+                             polling.WaitArrived(1);
+                             dialog.findChild<QPushButton*>(QStringLiteral("ProgressCancelBtn"))->click();
+                         }});
+    QTimer::singleShot(0, [&folder] {
+        if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            chooser->setDirectory(folder.path());
+            chooser->selectFile(folder.path());
+            static_cast<QDialog*>(chooser)->accept();
+        }
+    });
+    Site().ClearJournal();
+    Child<QAbstractButton>("m_pPbtExportCurrent")->click();
+    EXPECT_FALSE(page.DownloadThread().isRunning());
+    Settle();
+    EXPECT_EQ(page.DownloadThread().GetDownloadResult(), 2);
+    EXPECT_EQ(corvane::test::ShownToolkitNotices(), QStringList{QStringLiteral("Cancelled.")});
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty()) << "no file";
+    const auto created = Calls("CreatHFPDDataPackageTaskID");
+    const auto deleted = Calls("DeleteHFPDTask");
+    ASSERT_EQ(created.size(), 1u);
+    ASSERT_EQ(deleted.size(), 1u);
+}
+
+}  // namespace face_high_frequency_cancel_test
+}  // namespace Corvane
