@@ -1,7 +1,7 @@
 // A client log search over 1,000,000 alarm-log rows in the range, as the log
 // page runs it: from the start of the search to the 100,000 rows it keeps
 // added to the paged table and its first page drawn; goal within 1.0 s, with
-// no stall of the GUI thread over 100 ms (the search runs on its own thread;
+// no stall of the GUI thread over 50 ms (the search runs on its own thread;
 // the GUI thread only adds the rows). Wall-clock time of the GUI thread
 // (manual time); beside it the longest stall, and on average the search until
 // its end reached the GUI thread and the adding of the rows.

@@ -54,13 +54,6 @@ bool CTreeViewItem::HasRole(int role) const
                        [stored](const Value& value) { return value.iRole == stored; });
 }
 
-CTreeViewItem* CTreeViewItem::Child(int row) const
-{
-    if (row < 0 || row >= ChildCount())
-        return nullptr;
-    return m_vecChildren[static_cast<std::size_t>(row)].get();
-}
-
 int CTreeViewItem::Row() const
 {
     if (!m_pParent)

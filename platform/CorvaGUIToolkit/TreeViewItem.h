@@ -29,7 +29,11 @@ public:
     void SetFlags(Qt::ItemFlags flags) { m_flags = flags; }
 
     CTreeViewItem* Parent() const { return m_pParent; }
-    CTreeViewItem* Child(int row) const;
+    // Inline: a proxy's sort asks for two children at each comparison.
+    CTreeViewItem* Child(int row) const
+    {
+        return row >= 0 && row < ChildCount() ? m_vecChildren[static_cast<std::size_t>(row)].get() : nullptr;
+    }
     int ChildCount() const { return static_cast<int>(m_vecChildren.size()); }
     // The item's row under its parent; -1 without a parent.
     int Row() const;
