@@ -249,7 +249,7 @@ void CFaceHighFrequencyDlg::OnGetDetailClicked()
     if (m_iCurrentTab == 0)
         dialog.SetPictureData(m_vecDetails, m_vecSearchedCameras, m_pSearchedCamera);
     else
-        dialog.SetPictureData(m_vecDetails, {}, nullptr);
+        dialog.SetPictureData(m_vecDetails, m_strTaskDeviceGUID, m_enumTaskDeviceCategory, m_pTaskDevice);
     if (dialog.ShowUI())
         dialog.exec();
 }

@@ -22,6 +22,7 @@
 #include "FaceHighFrequencyDlgFixture.h"
 #include "Rewindcore/HFPDRecords.h"
 #include "SimulatedSite/FrequentPersonSite.h"
+#include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "platform/Dataloom/ClientControllerSite.h"
 #include "support/Screenshot.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/ResizeWidget.h"
