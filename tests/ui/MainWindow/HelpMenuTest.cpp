@@ -27,9 +27,9 @@
 #include "TestAppPlugin.h"
 #include "support/BuildPaths.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
-#include "ui/Guide/AlarmGuideDelegate.h"
-#include "ui/Guide/GuideDelegate.h"
-#include "ui/Guide/GuideDialog.h"
+#include "ui/MainWindow/Title/Guide/AlarmGuideDelegate.h"
+#include "ui/MainWindow/Title/Guide/GuideDelegate.h"
+#include "ui/MainWindow/Title/Guide/GuideDialog.h"
 #include "ui/MainWindow/ToolDialogs/TextFileDialog.h"
 #include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
 

@@ -8,7 +8,7 @@
 #include "Dataloom/ClientConfigManager.h"
 #include "libFoundry/Log.h"
 #include "logical/PublicInterface/IClientAppPluginAPI.h"
-#include "ui/Guide/GuideResourceMgr.h"
+#include "ui/MainWindow/Title/Guide/GuideResourceMgr.h"
 #include "ui/MainWindow/AppPluginList.h"
 #include "ui/MainWindow/BaseDragFrame.h"
 #include "ui/MainWindow/ClientRestoreManager.h"

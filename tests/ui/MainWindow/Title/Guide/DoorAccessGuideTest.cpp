@@ -34,7 +34,7 @@
 #include "support/Screenshot.h"
 #include "ui/CorvaApplication/CustomEvent.h"
 #include "ui/CorvaApplication/LayoutManager.h"
-#include "ui/Guide/GuideAnySetpWidget.h"
+#include "ui/MainWindow/Title/Guide/GuideAnySetpWidget.h"
 #include "ui/MainWindow/AuxiliaryDragFrame.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
 #include "ui/MainWindow/MainDragFrame.h"

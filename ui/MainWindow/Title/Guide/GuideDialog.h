@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "CorvaGUIToolkit/BaseDialog.h"
+#include "ui/MainWindow/Title/Guide/GuideDialogForm.h"
+
+namespace Corvane {
+
+class CAbstractGuideDelegate;
+
+// The modal set-up wizard: a page stack and a bar of buttons whose meaning
+// its one delegate decides. Type 1 is the alarm-host guide, any other type
+// the general guide. GUI thread.
+class CGuideDialog : public CorvaGUIToolkit::CBaseDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kAlarmHostGuide = 1;
+
+    CGuideDialog(QWidget* parent, int type);
+    ~CGuideDialog() override;
+
+    int GetGuideType() const { return m_iGuideType; }
+    CAbstractGuideDelegate* GetDelegate() const { return m_pDelegate.get(); }
+    Ui::CGuideDialogClass& GetForm() { return m_ui; }
+
+private slots:
+    void OnHome();
+    void OnPrevious();
+    void OnNext();
+    void OnFinished();
+
+private:
+    Ui::CGuideDialogClass m_ui;
+    std::unique_ptr<CAbstractGuideDelegate> m_pDelegate;
+    int m_iGuideType;
+};
+
+}  // namespace Corvane
