@@ -285,7 +285,8 @@ void CCameraEventConfigBase::GetRemoteParameters()
 
 void CCameraEventConfigBase::ReadDeviceWide()
 {
-    if (!m_pDevice->Read(*m_pDeviceCfg, m_iCurLoginID, kMaxIPGroups, m_iIPGroupError))
+    const int groups = m_traits.bFirstIPGroupOnly ? 1 : kMaxIPGroups;
+    if (!m_pDevice->Read(*m_pDeviceCfg, m_iCurLoginID, groups, m_iIPGroupError))
         m_bIPGroupFailed = true;
     m_iAlarmDeviceOutputs = m_bAlarmDevice ? alarm_device_outputs::OutputCount(m_iCurLoginID) : 0;
     ReadDeviceExtras();
@@ -476,11 +477,14 @@ void CCameraEventConfigBase::SetTriggerChanRecord()
     if (groups.empty())
         return;
     const int firstDigital = static_cast<int>(groups.front().firstIPChannel);
-    const int count = static_cast<int>(std::min<std::size_t>(groups.front().group, groups.size()));
+    const bool firstOnly = m_traits.bFirstIPGroupOnly;
+    const int count =
+        firstOnly ? 1 : static_cast<int>(std::min<std::size_t>(groups.front().group, groups.size()));
+    const QString caption = firstOnly ? tr("IP Camera") : tr("IP Camera ");
     for (int g = 0; g < count; ++g) {
         for (int k = 0; k < kGroupChannels; ++k) {
             if (groups[g].streams[k].IPDeviceID() != 0) {
-                addRow(tr("IP Camera ") + QString::asprintf("%02d", g * kGroupChannels + k + 1),
+                addRow(caption + QString::asprintf("%02d", g * kGroupChannels + k + 1),
                        firstDigital - 1 + g * kGroupChannels + k);
             }
         }

@@ -95,6 +95,9 @@ public:
         // whatever the device's first analog channel number; IP rows follow
         // the first digital channel as in every page.
         bool bAnalogRowsFromZero = false;
+        // Only IP channel group 0 is read and listed, its rows captioned
+        // "IP Camera" with no space before the number.
+        bool bFirstIPGroupOnly = false;
         // The copy list also offers the cameras of other makers' devices.
         bool bThirdPartyCopyTargets = false;
         // The linkage flag each client-action row edits, row by row: tables

@@ -86,6 +86,7 @@ CCameraEventConfigBase::Traits PageTraits()
     traits.eScheduleType = CScheduleDbMgr::PirAlarm;
     traits.iCopyEventType = CPirAlarmEventConfig::kCopyEventType;
     traits.bAnalogRowsFromZero = true;
+    traits.bFirstIPGroupOnly = true;
     return traits;
 }
 

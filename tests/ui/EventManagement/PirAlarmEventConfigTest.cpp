@@ -301,6 +301,30 @@ TEST_F(PirBeyondSixtyFourTest, ChannelSixtyFourLinksAndATickedSixtyFiveIsToldNot
     EXPECT_FALSE(table.GetCheckState(64, 0)) << "the row shows what is stored";
 }
 
+// A recorder with more IP channels than one group holds: the page lists
+// group 0's, captioned with no space before the number.
+class PirSecondIPGroupTest : public PirAlarmEventConfigTest
+{
+protected:
+    PirSecondIPGroupTest()
+    {
+        m_porchChannels.clear();
+        for (int i = 1; i <= 32 + 70; ++i)
+            m_porchChannels.push_back("C" + std::to_string(i));
+        m_porchAnalog = 32;
+    }
+};
+
+TEST_F(PirSecondIPGroupTest, OnlyTheFirstIPGroupIsListed)
+{
+    PutAux("PIR-P", DeviceBlock(DevicePir()));
+    ASSERT_TRUE(Load("C1_Porch Camera"));
+    const CCheckTableWidget& table = *m_form.m_pTableWidget_Pir_Record;
+    ASSERT_EQ(table.TopLevelItemCount(), 32 + 64) << "the analog cameras and group 0's 64 IP channels";
+    EXPECT_EQ(table.GetText(32, 0), "IP Camera01");
+    EXPECT_EQ(table.GetText(32 + 63, 0), "IP Camera64");
+}
+
 // The record's 96 output bytes name the older IP output list's entries
 // (32 + entry), which the page lists, not those of the newer list.
 TEST_F(PirBeyondSixtyFourTest, IPOutputsComeFromTheOlderListAndSetTheirOwnByte)
