@@ -158,10 +158,12 @@ HfpdColumns HfpdResultColumns(QWidget* tab, QGridLayout* tabGrid, const HfpdColu
     return columns;
 }
 
-QWidget* HfpdLeftColumn(QWidget* tab, const char* name, QVBoxLayout*& column)
+constexpr int kHfpdTaskColumnWidth = 276;
+
+QWidget* HfpdLeftColumn(QWidget* tab, const char* name, QVBoxLayout*& column, int width = 220)
 {
     QWidget* left = HfpdPanel(tab, name);
-    left->setFixedWidth(220);
+    left->setFixedWidth(width);
     left->setMinimumHeight(100);
     column = new QVBoxLayout(left);
     column->setSpacing(3);
@@ -236,7 +238,9 @@ void Ui_CFaceHighFrequencyDlg::setupUi(QWidget* page)
     auto* taskTab = HfpdNamed(new QWidget(tabWidget), "tab_2");
     auto* taskGrid = new QGridLayout(taskTab);
     QVBoxLayout* tasks = nullptr;
-    widget_5 = HfpdLeftColumn(taskTab, "widget_5", tasks);
+    // Wide enough for the task rows' least width of 236 (at 220 their
+    // device names and progress captions were cut off).
+    widget_5 = HfpdLeftColumn(taskTab, "widget_5", tasks, kHfpdTaskColumnWidth);
     label_8 = HfpdCaption(widget_5, "label_8", "Task List", 30);
     tasks->addWidget(label_8);
     auto* buttons = HfpdNamed(new QFrame(widget_5), "frame");
