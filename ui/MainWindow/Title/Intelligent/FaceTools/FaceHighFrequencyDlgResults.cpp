@@ -132,14 +132,17 @@ void CFaceHighFrequencyDlg::OnChangePage(uint page)
     SearchPictures(static_cast<int>(page));
 }
 
+// The login of the device holding the tab's pictures, from its stored record.
 corvane::LoginParam CFaceHighFrequencyDlg::PictureLogin(int tab) const
 {
+    std::string guid;
     if (tab == 1)
-        return m_pTaskDevice ? m_pTaskDevice->GetLoginParam() : corvane::LoginParam();
+        guid = m_pTaskDevice ? m_strTaskDeviceGUID : std::string();
+    else if (!m_vecSearchedCameras.empty() && m_vecSearchedCameras.front())
+        guid = m_vecSearchedCameras.front()->GetDeviceGUID();
     corvane::AbstractMarbDeviceStruct device;
-    if (!m_vecSearchedCameras.empty() && m_vecSearchedCameras.front())
-        corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(
-            device, m_vecSearchedCameras.front()->GetDeviceGUID());
+    if (!guid.empty())
+        corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(device, guid);
     return device.LoginParam;
 }
 

@@ -89,8 +89,8 @@ void CHFPDSubPicture::SetPictureData(std::vector<Rewindcore::SearchTaskHFPDDeati
     m_vecCameras.clear();
     m_strDeviceGUID = std::move(deviceGUID);
     m_eCategory = category;
-    if (device)
-        m_struLogin = device->GetLoginParam();
+    if (device && corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(m_struDevice, m_strDeviceGUID))
+        m_struLogin = m_struDevice.LoginParam;
     InitUI();
 }
 

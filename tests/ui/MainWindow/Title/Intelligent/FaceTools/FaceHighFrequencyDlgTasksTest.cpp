@@ -256,6 +256,10 @@ TEST_F(FaceHighFrequencyDlgTasksTest, AClickFollowsATaskToItsResults)
     EXPECT_FALSE(CancelShown(row));
     EXPECT_FALSE(Cells("m_pHumanConflictPicResult").empty()) << "the task's persons";
     EXPECT_TRUE(Child<QPushButton>("m_pExportBtnConflict")->isEnabled());
+    // Their pictures come from the task's device, with its stored login.
+    Drain();
+    for (CorvaGUIToolkit::CPicLabel* cell : Cells("m_pHumanConflictPicResult"))
+        EXPECT_FALSE(cell->GetPicLabelWidget()->pixmap(Qt::ReturnByValue).isNull());
 }
 
 TEST_F(FaceHighFrequencyDlgTasksTest, ACancelledTaskShowsWhatItFoundAndTurnsSucceededOnAClick)
