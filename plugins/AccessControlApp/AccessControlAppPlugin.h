@@ -5,11 +5,9 @@
 #include <memory>
 #include <string>
 
-#include <QPixmap>
 #include <QString>
 
-#include "logical/PublicInterface/SelfWiredClientAppPlugin.h"
-#include "ui/MainWindow/IAbstractAppUI.h"
+#include "ui/MainWindow/SelfWiredPageAppPlugin.h"
 
 class QWidget;
 
@@ -30,7 +28,7 @@ struct PageLook
 // page, known by the plug-in's ID as its frame ID, shows one view widget,
 // built when the page is first shown. The page lives from Initialize to
 // Finalize. GUI thread.
-class CAccessControlAppPlugin : public corvane::CSelfWiredClientAppPlugin, public corvane::IAbstractAppUI
+class CAccessControlAppPlugin : public corvane::CSelfWiredPageAppPlugin
 {
 public:
     using ViewFactory = std::function<QWidget*()>;
@@ -43,18 +41,10 @@ public:
     std::string GetPluginID() const override { return m_strPluginID; }
     bool Initialize() override;
     void Finalize() override;
-    void OnLoaded() override {}
-    void OnUnloading() override {}
-    corvane::IAbstractAppUI* GetAppUI() override { return this; }
 
     // Null outside Initialize to Finalize.
     corvane::IAbstractWidget* GetMainWidget() override;
     corvane::IAbstractWidget* GetWidgetByFrameID(const std::string& frameID) override;
-    // The page opens in the main window's tabs only.
-    QString GetAuxiliaryName() override { return QString(); }
-    QPixmap GetAuxiliaryIcon() override { return QPixmap(); }
-    void RestoreWorkState() override {}
-    void SaveWorkState() override {}
 
 private:
     const std::string m_strPluginID;

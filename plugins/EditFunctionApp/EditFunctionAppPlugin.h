@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "logical/PublicInterface/SelfWiredClientAppPlugin.h"
-#include "ui/MainWindow/IAbstractAppUI.h"
+#include "ui/MainWindow/SelfWiredPageAppPlugin.h"
 
 namespace Corvane {
 class CEditFunctionInterface;
@@ -17,7 +16,7 @@ namespace EditFunctionApp {
 // main page, so that the control panel and the View menu reach the dialog in
 // which the user chooses the offered pages. The page lives from Initialize
 // to Finalize. GUI thread.
-class CEditFunctionAppPlugin : public corvane::CSelfWiredClientAppPlugin, public corvane::IAbstractAppUI
+class CEditFunctionAppPlugin : public corvane::CSelfWiredPageAppPlugin
 {
 public:
     CEditFunctionAppPlugin();
@@ -28,19 +27,11 @@ public:
     std::string GetPluginID() const override { return "EditFunctionPlugin"; }
     bool Initialize() override;
     void Finalize() override;
-    void OnLoaded() override {}
-    void OnUnloading() override {}
-    corvane::IAbstractAppUI* GetAppUI() override { return this; }
 
     // Null outside Initialize to Finalize.
     corvane::IAbstractWidget* GetMainWidget() override;
     // The edit-function page for its frame ID; null for any other.
     corvane::IAbstractWidget* GetWidgetByFrameID(const std::string& frameID) override;
-    // A dialog page: no window or work state of its own.
-    QString GetAuxiliaryName() override { return QString(); }
-    QPixmap GetAuxiliaryIcon() override { return QPixmap(); }
-    void RestoreWorkState() override {}
-    void SaveWorkState() override {}
 
 private:
     std::unique_ptr<Corvane::CEditFunctionInterface> m_pPage;

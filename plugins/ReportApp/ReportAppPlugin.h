@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "logical/PublicInterface/SelfWiredClientAppPlugin.h"
-#include "ui/MainWindow/IAbstractAppUI.h"
+#include "ui/MainWindow/SelfWiredPageAppPlugin.h"
 
 namespace ReportApp {
 
@@ -17,7 +16,7 @@ class CReportPage;
 // exports, and hands it to the page host. One plug-in per report, so that
 // each report stands in the control panel and the View menu. The page lives
 // from Initialize to Finalize. GUI thread.
-class CReportAppPlugin : public corvane::CSelfWiredClientAppPlugin, public corvane::IAbstractAppUI
+class CReportAppPlugin : public corvane::CSelfWiredPageAppPlugin
 {
 public:
     using DescriptorFactory = std::function<std::unique_ptr<corvane::IAbstractWidget>()>;
@@ -30,20 +29,12 @@ public:
     std::string GetPluginID() const override { return m_strPluginID; }
     bool Initialize() override;
     void Finalize() override;
-    void OnLoaded() override {}
     void OnUnloading() override;
-    corvane::IAbstractAppUI* GetAppUI() override { return this; }
 
     // Null outside Initialize to Finalize.
     corvane::IAbstractWidget* GetMainWidget() override;
     // The report page for its own frame ID; null for any other.
     corvane::IAbstractWidget* GetWidgetByFrameID(const std::string& frameID) override;
-    // The report opens in the main window's tabs only.
-    QString GetAuxiliaryName() override { return QString(); }
-    QPixmap GetAuxiliaryIcon() override { return QPixmap(); }
-    // A report keeps no work between runs.
-    void RestoreWorkState() override {}
-    void SaveWorkState() override {}
 
 private:
     const std::string m_strPluginID;

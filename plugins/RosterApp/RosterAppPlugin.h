@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "logical/PublicInterface/SelfWiredClientAppPlugin.h"
-#include "ui/MainWindow/IAbstractAppUI.h"
+#include "ui/MainWindow/SelfWiredPageAppPlugin.h"
 
 namespace RosterApp {
 
@@ -16,7 +15,7 @@ class CShiftScheduleStore;
 // organizations, registered with the data controller as its attendance and
 // organization managers, and its attendance page. From Initialize, which
 // fails when the store's file cannot be opened, to Finalize. GUI thread.
-class CRosterAppPlugin : public corvane::CSelfWiredClientAppPlugin, public corvane::IAbstractAppUI
+class CRosterAppPlugin : public corvane::CSelfWiredPageAppPlugin
 {
 public:
     CRosterAppPlugin();
@@ -30,18 +29,10 @@ public:
     std::string GetPluginID() const override { return "RosterPlugin"; }
     bool Initialize() override;
     void Finalize() override;
-    void OnLoaded() override {}
-    void OnUnloading() override {}
-    corvane::IAbstractAppUI* GetAppUI() override { return this; }
 
     // Null outside Initialize to Finalize.
     corvane::IAbstractWidget* GetMainWidget() override;
     corvane::IAbstractWidget* GetWidgetByFrameID(const std::string& frameID) override;
-    QString GetAuxiliaryName() override { return QString(); }
-    QPixmap GetAuxiliaryIcon() override { return QPixmap(); }
-    // The schedules are stored as they are made.
-    void RestoreWorkState() override {}
-    void SaveWorkState() override {}
 
 private:
     std::unique_ptr<CShiftScheduleStore> m_pStore;
