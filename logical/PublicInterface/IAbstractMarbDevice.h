@@ -13,6 +13,7 @@ struct AbstractACSCardReaderStruct;
 struct AbstractACSDoorStruct;
 struct AbstractAlarmInputStruct;
 struct AbstractMarbDeviceStruct;
+class IAbstractMarbDeviceObserver;
 struct AbstractRegionStruct;
 struct TriggerActionStruct;
 class IAbstractSlave;
@@ -73,6 +74,12 @@ public:
     virtual const IAbstractSlave* GetSlave() const { return nullptr; }
     // Fills the device's record; false when the device is gone.
     virtual bool GetDeviceStruct(AbstractMarbDeviceStruct& /*device*/) const { return false; }
+
+    // The device's own notices (taken in, renamed) reach the observer from
+    // registration on, on the plug-in's thread; none reaches it once
+    // UnregisterMarbDeviceObserver has returned. The defaults tell nothing.
+    virtual void RegisterMarbDeviceObserver(IAbstractMarbDeviceObserver* /*observer*/) {}
+    virtual void UnregisterMarbDeviceObserver(IAbstractMarbDeviceObserver* /*observer*/) {}
 };
 
 }  // namespace corvane
