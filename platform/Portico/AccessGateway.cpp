@@ -165,10 +165,16 @@ std::int32_t GatewayReplyText(const std::string& device, const std::optional<det
     }
     if (!query)
         return kPorticoErrBadDocument;
+    simsite::ParamSet params;
+    if (query->command == simsite::kChanCtrlEventLinkCommand) {
+        const simsite::HostAnswer answer = simsite::CSite::Instance()->ChanCtrlLinks().ReadParams(device, params);
+        if (answer == simsite::HostAnswer::Done)
+            text = details::WriteGatewayReply(query->command, params);
+        return GatewayCode(answer);
+    }
     const std::optional<int> door = GatewayDocumentDoor(*query);
     if (!door)
         return kPorticoErrParameter;
-    simsite::ParamSet params;
     const simsite::HostAnswer answer = hosts.ReadParams(device, query->command, *door, params);
     if (answer != simsite::HostAnswer::Done)
         return GatewayCode(answer);
@@ -213,6 +219,8 @@ int Portico_SetDevConfig(const struPorticoDevTarget& target, const char* documen
     return GatewayRun(__func__, device, GatewayConfigArguments(device, setting), [&](const simsite::DeviceInfo&) {
         if (!setting)
             return kPorticoErrBadDocument;
+        if (setting->command == simsite::kChanCtrlEventLinkCommand)
+            return GatewayCode(simsite::CSite::Instance()->ChanCtrlLinks().WriteParams(device, setting->params));
         const std::optional<int> door = GatewayDocumentDoor(*setting);
         if (!door)
             return kPorticoErrParameter;

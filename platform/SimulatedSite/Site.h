@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "SimulatedSite/AccessControlHosts.h"
+#include "SimulatedSite/ChannelControllerLinks.h"
 #include "SimulatedSite/ChannelMedia.h"
 #include "SimulatedSite/DeviceArming.h"
 #include "SimulatedSite/DeviceConfig.h"
@@ -122,6 +123,9 @@ public:
     // states, parameter sets, times, scripted failures and latency.
     CAccessControlHosts& AccessHosts() { return m_accessHosts; }
     const CAccessControlHosts& AccessHosts() const { return m_accessHosts; }
+
+    // The lane-event linkage of the access-control devices' channel controllers.
+    CChannelControllerLinks& ChanCtrlLinks() { return m_chanCtrlLinks; }
 
     // The devices' guard state (arming switch, armed, online), by device key.
     CDeviceArming& Arming() { return m_arming; }
@@ -391,6 +395,7 @@ private:
     CDiskFormats m_diskFormats;
     CDeviceLogs m_logs;
     CAccessControlHosts m_accessHosts;
+    CChannelControllerLinks m_chanCtrlLinks;
     CDeviceArming m_arming;
     CThermalChannels m_thermal;
     CPTZChannels m_ptz;

@@ -896,6 +896,37 @@ void ReadLogs(CSite& site, const Description& description, const std::string& or
     }
 }
 
+// A device's "laneEventLinks": [ { "event", "master", "slave" } ], "event"
+// required, the alarm-output texts empty when left out: the lane-event
+// linkage of its channel controller. A wrong entry leaves the whole linkage
+// out, so the device never answers with part of it.
+void ReadLaneEventLinks(CSite& site, const Description& description, const std::string& origin)
+{
+    for (std::size_t i = 0; i < description.devices.size(); ++i) {
+        const Json::Value& item = description.deviceItems[i];
+        const std::string& where = description.deviceWheres[i];
+        if (!item.isMember("laneEventLinks"))
+            continue;
+        CReader reader;
+        std::vector<LaneEventLink> links;
+        for (const Json::Value& entry : reader.Items(item, "laneEventLinks", where)) {
+            LaneEventLink link;
+            reader.Read(entry, "event", link.eventType, where + " laneEventLinks", true);
+            reader.Read(entry, "master", link.masterAlarmOut, where + " laneEventLinks");
+            reader.Read(entry, "slave", link.slaveAlarmOut, where + " laneEventLinks");
+            links.push_back(std::move(link));
+        }
+        if (description.devices[i].guid.empty())
+            reader.Fail(where, "a channel controller's linkage needs a \"guid\"");
+        if (!reader.Ok()) {
+            FOUNDRY_LOG_ERROR(kSiteLogger, "Site file %s: %s; the lane-event linkage is left out.", origin.c_str(),
+                              reader.Error().c_str());
+            continue;
+        }
+        site.ChanCtrlLinks().SetLinks(description.devices[i].guid, std::move(links));
+    }
+}
+
 // A panel's "logs": [ { "time" or "ago", "description" } ], times as in the
 // other logs. A wrong entry is logged and left out.
 void ReadPanelLogs(Description& description, std::int64_t now, const std::string& origin)
@@ -991,6 +1022,7 @@ void ForgetDescription(CSite& site)
     site.Media().ClearMedia();
     site.Logs().Reset();
     site.Arming().Reset();
+    site.ChanCtrlLinks().Reset();
     site.Thermal().Reset();
     site.Config().ForgetSiteFile();
     site.ClearStreamMediaServers();
@@ -1155,6 +1187,7 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
             ReadThermalChannels(site, root, description, origin);
             ReadPTZChannels(site, description, origin);
             ReadLogs(site, description, origin);
+            ReadLaneEventLinks(site, description, origin);
             ReadDiskFormats(site, description, origin);
             ReadDeviceArmings(site.Arming(), description.devices, description.deviceItems,
                               description.deviceWheres, origin);

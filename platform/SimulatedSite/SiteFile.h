@@ -50,6 +50,10 @@ struct DeviceInfo;
 // report of a log search (PanelInfo). A wrong log entry is logged and left
 // out; a wrong "loginDelayMs" or "logChunk" fails the file.
 //
+// A device's "laneEventLinks", the lane-event linkage of its channel
+// controller: [ { "event", "master", "slave" } ] (ChannelControllerLinks.h);
+// a wrong entry is logged and the linkage left out.
+//
 // A device's own log is its "logs": [ { "time" or "ago", "major", "minor",
 // "localOperator", "remoteOperator", "ipv4", "ipv6", "channel",
 // "alarmInput", "parameter", "description", "set" } ], "major" and "minor"
