@@ -9,6 +9,7 @@
 
 namespace corvane {
 
+struct ACSLinkageAbilityStruct;
 struct AbstractACSCardReaderStruct;
 struct AbstractACSDoorStruct;
 struct AbstractAlarmInputStruct;
@@ -73,6 +74,28 @@ public:
     virtual const IAbstractSlave* GetSlave() const { return nullptr; }
     // Fills the device's record; false when the device is gone.
     virtual bool GetDeviceStruct(AbstractMarbDeviceStruct& /*device*/) const { return false; }
+
+    // Access-control hosts: their linkage capability and their elements, each
+    // list in the device's own order. A device that is no access-control host
+    // keeps the defaults, which report none.
+    virtual bool GetACSLinkageAbility(ACSLinkageAbilityStruct& /*ability*/) const { return false; }
+    virtual bool GetAlarmInputStructs(std::vector<AbstractAlarmInputStruct>& /*alarmInputs*/) const { return false; }
+    // The inputs of the device's own case (tamper, fire button, ...).
+    virtual bool GetCaseAlarmInputStructs(std::vector<AbstractAlarmInputStruct>& /*alarmInputs*/) const
+    {
+        return false;
+    }
+    virtual bool GetDoorStructs(std::vector<AbstractACSDoorStruct>& /*doors*/) const { return false; }
+    virtual bool GetCardReaderStructs(std::vector<AbstractACSCardReaderStruct>& /*cardReaders*/) const
+    {
+        return false;
+    }
+    virtual bool GetRegionStructs(std::vector<AbstractRegionStruct>& /*zones*/) const { return false; }
+    virtual bool GetDoorStructByGUID(AbstractACSDoorStruct& /*door*/, const std::string& /*doorGUID*/) const
+    {
+        return false;
+    }
+    virtual unsigned int GetAlarmOutputCount() const { return 0; }
 };
 
 }  // namespace corvane

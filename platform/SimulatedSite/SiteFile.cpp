@@ -352,16 +352,27 @@ void ReadStreamKeyCheck(CReader& reader, const Json::Value& item, DeviceInfo& de
         device.streamKeyCheck = found->second;
 }
 
+// The device's member key when it is an object; null when it is absent or,
+// with a mistake noted, no object.
+const Json::Value* ReadMemberObject(CReader& reader, const Json::Value& item, const char* key,
+                                    const std::string& where)
+{
+    if (!item.isMember(key))
+        return nullptr;
+    const Json::Value& member = item[key];
+    if (member.isObject())
+        return &member;
+    reader.Fail(where, std::string("\"") + key + "\" is no object");
+    return nullptr;
+}
+
 // "helpCallControls": the controls a help-call station offers; each absent one is offered.
 void ReadHelpCallControls(CReader& reader, const Json::Value& item, DeviceInfo& device, const std::string& where)
 {
-    if (!item.isMember("helpCallControls"))
+    const Json::Value* found = ReadMemberObject(reader, item, "helpCallControls", where);
+    if (!found)
         return;
-    const Json::Value& controls = item["helpCallControls"];
-    if (!controls.isObject()) {
-        reader.Fail(where, "\"helpCallControls\" is no object");
-        return;
-    }
+    const Json::Value& controls = *found;
     DeviceInfo::HelpCallControls& offered = device.helpCallControls;
     const std::string inner = where + " helpCallControls";
     reader.Read(controls, "callWait", offered.callWait, inner);
@@ -371,6 +382,30 @@ void ReadHelpCallControls(CReader& reader, const Json::Value& item, DeviceInfo& 
     reader.Read(controls, "volumeIn", offered.volumeIn, inner);
     reader.Read(controls, "volumeOut", offered.volumeOut, inner);
     reader.Read(controls, "alarmLamp", offered.alarmLamp, inner);
+}
+
+// "accessLinkage": what an access controller reports of its own linkages;
+// "caseAlarmInputs": the inputs of its case.
+void ReadAccessLinkage(CReader& reader, const Json::Value& item, DeviceInfo& device, const std::string& where)
+{
+    const std::vector<Json::Value> inputs = reader.Items(item, "caseAlarmInputs", where);
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        device.caseAlarmInputs.push_back(
+            ReadElement(reader, inputs[i], where + " caseAlarmInputs[" + std::to_string(i) + "]"));
+    const Json::Value* found = ReadMemberObject(reader, item, "accessLinkage", where);
+    if (!found)
+        return;
+    const Json::Value& linkage = *found;
+    DeviceInfo::AccessLinkage& ability = device.accessLinkage;
+    const std::string inner = where + " accessLinkage";
+    reader.Read(linkage, "capacity", ability.capacity, inner);
+    reader.Read(linkage, "sources", ability.sourceKeywords, inner);
+    reader.Read(linkage, "modes", ability.modeKeywords, inner);
+    reader.Read(linkage, "targets", ability.targetKeywords, inner);
+    reader.Read(linkage, "ladder", ability.ladder, inner);
+    reader.Read(linkage, "audioIdMin", ability.audioIdMin, inner);
+    reader.Read(linkage, "audioIdMax", ability.audioIdMax, inner);
+    reader.Read(linkage, "audioPlayModes", ability.audioPlayModes, inner);
 }
 
 DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily family,
@@ -413,6 +448,7 @@ DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily fam
     reader.Read(item, "subSystemNo", device.subSystemNo, where);
     reader.Read(item, "boardNo", device.boardNo, where);
     ReadHelpCallControls(reader, item, device, where);
+    ReadAccessLinkage(reader, item, device, where);
     const std::vector<Json::Value> entries = reader.Items(item, "organization", where);
     for (std::size_t i = 0; i < entries.size(); ++i)
         device.organization.push_back(

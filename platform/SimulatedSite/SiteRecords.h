@@ -252,6 +252,23 @@ struct DeviceInfo
     // DOVRA_PASSWORD_ATTEMPTS the device refuses every change as locked.
     int netParamFailures = 0;
 
+    // Access controllers: the inputs of their own case, which are no alarm
+    // inputs of the client, and what they report of the event and card
+    // linkages they store, keywords as the device spells them.
+    std::vector<ElementInfo> caseAlarmInputs{};
+    struct AccessLinkage
+    {
+        int capacity = 0;
+        std::vector<std::string> sourceKeywords{};
+        std::vector<std::string> modeKeywords{};
+        std::vector<std::string> targetKeywords{};
+        bool ladder = false;
+        int audioIdMin = 0;
+        int audioIdMax = 0;
+        std::string audioPlayModes{};
+    };
+    AccessLinkage accessLinkage{};
+
     std::vector<ElementInfo>& Elements(ElementKind kind)
     {
         switch (kind) {

@@ -71,6 +71,17 @@ public:
     // The site's channels by number; none for a device the site no longer has.
     std::map<std::int32_t, bool> GetManualThermometryCapability() const override;
 
+    // Access controllers (SiteMarbDeviceAccess.cpp): the site's linkage
+    // capability and element lists; any other device reports none.
+    bool GetACSLinkageAbility(corvane::ACSLinkageAbilityStruct& ability) const override;
+    bool GetAlarmInputStructs(std::vector<corvane::AbstractAlarmInputStruct>& alarmInputs) const override;
+    bool GetCaseAlarmInputStructs(std::vector<corvane::AbstractAlarmInputStruct>& alarmInputs) const override;
+    bool GetDoorStructs(std::vector<corvane::AbstractACSDoorStruct>& doors) const override;
+    bool GetCardReaderStructs(std::vector<corvane::AbstractACSCardReaderStruct>& cardReaders) const override;
+    bool GetRegionStructs(std::vector<corvane::AbstractRegionStruct>& zones) const override;
+    bool GetDoorStructByGUID(corvane::AbstractACSDoorStruct& door, const std::string& doorGUID) const override;
+    unsigned int GetAlarmOutputCount() const override;
+
 private:
     class CSubsystem final : public corvane::IAbstractSubsystem
     {
