@@ -15,6 +15,7 @@ struct AbstractACSDoorStruct;
 struct AbstractAlarmInputStruct;
 struct AbstractMarbDeviceStruct;
 struct AbstractRegionStruct;
+class IAbstractMarbDeviceObserver;
 struct TriggerActionStruct;
 class IAbstractSlave;
 namespace Event {
@@ -96,6 +97,12 @@ public:
         return false;
     }
     virtual unsigned int GetAlarmOutputCount() const { return 0; }
+
+    // The device's own notices (taken in, renamed) reach the observer from
+    // registration on, on the plug-in's thread; none reaches it once
+    // UnregisterMarbDeviceObserver has returned. The defaults tell nothing.
+    virtual void RegisterMarbDeviceObserver(IAbstractMarbDeviceObserver* /*observer*/) {}
+    virtual void UnregisterMarbDeviceObserver(IAbstractMarbDeviceObserver* /*observer*/) {}
 };
 
 }  // namespace corvane

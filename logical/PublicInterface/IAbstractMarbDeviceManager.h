@@ -15,6 +15,7 @@ class IAbstractChannel;
 class IAbstractController;
 class IAbstractDecodeOutput;
 class IAbstractMarbDevice;
+class IAbstractMarbDeviceManagerObserver;
 class IAbstractRegion;
 struct AbstractACSCardReaderStruct;
 struct AbstractAlarmInputStruct;
@@ -125,6 +126,16 @@ public:
     // false, nothing appended, when it cannot list them. A manager written
     // before the listing existed keeps the default, which lists none.
     virtual bool GetAllAbstractDeviceStructs(std::vector<AbstractMarbDeviceStruct>& /*devices*/) { return false; }
+
+    // Appends one new copy of every device the manager holds, in its own
+    // order, each given back through DestroyAbstractMarbDeviceCopy; false,
+    // nothing appended, when it cannot list them. The default lists none.
+    virtual bool CreateAllAbstractMarbDeviceCopys(std::vector<IAbstractMarbDevice*>& /*devices*/) { return false; }
+    // Device added and deleted notices reach the observer from registration
+    // on, on the plug-in's thread; none reaches it once
+    // UnregisterManagerObserver has returned. The defaults tell nothing.
+    virtual void RegisterManagerObserver(IAbstractMarbDeviceManagerObserver* /*observer*/) {}
+    virtual void UnregisterManagerObserver(IAbstractMarbDeviceManagerObserver* /*observer*/) {}
 };
 
 }  // namespace corvane

@@ -91,6 +91,11 @@ void CManagerCore::FlushNotifications()
     done.get_future().wait();
 }
 
+void CManagerCore::PostReport(std::function<void()> report)
+{
+    m_notifier.PostTask(std::make_unique<CFunctionTask>(std::move(report)));
+}
+
 void CManagerCore::Report(const simsite::ElementChange& change)
 {
     for (const std::shared_ptr<IElementCopy>& copy : m_copies.CopiesOf(change.elementGUID))

@@ -9,6 +9,7 @@
 #include "logical/Entity/TriggerMultiCameraActionStruct.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +89,8 @@ public:
     // Blocks until the reports of every change the site told so far have
     // been made. Not to be called on the notifier thread.
     void FlushNotifications();
+    // Runs report on the notifier thread, after the reports posted before.
+    void PostReport(std::function<void()> report);
 
 private:
     std::vector<simsite::DeviceInfo> DevicesOf(simsite::DeviceFamily family) const;

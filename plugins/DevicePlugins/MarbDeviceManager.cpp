@@ -76,8 +76,14 @@ auto Using(CManagerCore& core, std::shared_ptr<Copy> (*make)(CElementSource, CMa
 }  // namespace
 
 CMarbDeviceManager::CMarbDeviceManager(simsite::CSite& site, std::string pluginID)
-    : CSiteManager(site, std::move(pluginID))
+    : CSiteManager(site, std::move(pluginID)),
+      m_notices([this](std::function<void()> report) { m_core.PostReport(std::move(report)); })
 {
+}
+
+CMarbDeviceManager::~CMarbDeviceManager()
+{
+    m_core.FlushNotifications();
 }
 
 std::optional<simsite::DeviceInfo> CMarbDeviceManager::DeviceByGUID(const std::string& deviceGUID) const
@@ -229,8 +235,13 @@ corvane::IAbstractMarbDevice* CMarbDeviceManager::CreateAbstractMarbDeviceCopy(c
 {
     if (!DeviceByGUID(deviceGUID))
         return nullptr;
-    return m_core.Copies().HandOut(std::make_shared<CSiteMarbDevice>(Site(), m_core.PluginID(), deviceGUID,
-                                                                     &m_core.Actions(), &m_core.EventTypes()));
+    return NewDevice(deviceGUID);
+}
+
+corvane::IAbstractMarbDevice* CMarbDeviceManager::NewDevice(const std::string& deviceGUID)
+{
+    return m_core.Copies().HandOut(std::make_shared<CSiteMarbDevice>(
+        Site(), m_core.PluginID(), deviceGUID, &m_core.Actions(), &m_core.EventTypes(), &m_notices));
 }
 
 void CMarbDeviceManager::DestroyAbstractMarbDeviceCopy(corvane::IAbstractMarbDevice* device)
@@ -286,6 +297,34 @@ corvane::IAbstractAlarmOutput* CMarbDeviceManager::FindAlarmOutputByGUID(const s
 bool CMarbDeviceManager::GetAllAbstractDeviceStructs(std::vector<corvane::AbstractMarbDeviceStruct>& devices)
 {
     return m_core.ListDevices("GetAllAbstractDeviceStructs", simsite::DeviceFamily::Marb, devices, Records::MarbDevice);
+}
+
+bool CMarbDeviceManager::CreateAllAbstractMarbDeviceCopys(std::vector<corvane::IAbstractMarbDevice*>& devices)
+{
+    return m_core.ListDevices("CreateAllAbstractMarbDeviceCopys", simsite::DeviceFamily::Marb, devices,
+                              [this](const std::string&, const simsite::DeviceInfo& device) {
+                                  return NewDevice(device.guid);
+                              });
+}
+
+void CMarbDeviceManager::RegisterManagerObserver(corvane::IAbstractMarbDeviceManagerObserver* observer)
+{
+    m_notices.RegisterManagerObserver(observer);
+}
+
+void CMarbDeviceManager::UnregisterManagerObserver(corvane::IAbstractMarbDeviceManagerObserver* observer)
+{
+    m_notices.UnregisterManagerObserver(observer);
+}
+
+void CMarbDeviceManager::ReportManagerState(const corvane::IAbstractMarbDeviceManagerObserver::Param& param)
+{
+    m_notices.ReportManagerState(param);
+}
+
+void CMarbDeviceManager::ReportDeviceState(const corvane::IAbstractMarbDeviceObserver::Param& param)
+{
+    m_notices.ReportDeviceState(param);
 }
 
 bool CMarbDeviceManager::DestroyAbstractChannelCopy(const corvane::IAbstractChannel* channel)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DevicePlugins/MarbDeviceNotices.h"
 #include "DevicePlugins/SiteManager.h"
 #include "SimulatedSite/Site.h"
 #include "logical/PublicInterface/AbstractChannelStruct.h"
@@ -32,6 +33,8 @@ public:
     static constexpr int kHelpAlarmInputType = 2;
 
     explicit CMarbDeviceManager(simsite::CSite& site = *simsite::CSite::Instance(), std::string pluginID = kPluginID);
+    // Lets the notices already posted run: they refer to the manager.
+    ~CMarbDeviceManager() override;
 
     bool CreateAbstractChannelCopys(std::vector<corvane::IAbstractChannel*>& channels,
                                     const std::string& deviceGUID) override;
@@ -96,6 +99,16 @@ public:
     corvane::IAbstractAlarmOutput* FindAlarmOutputByGUID(const std::string& alarmOutputGUID) override;
     // Journalled as "<plug-in ID>.GetAllAbstractDeviceStructs"; can be scripted to fail.
     bool GetAllAbstractDeviceStructs(std::vector<corvane::AbstractMarbDeviceStruct>& devices) override;
+    // Journalled as "<plug-in ID>.CreateAllAbstractMarbDeviceCopys"; can be scripted to fail.
+    bool CreateAllAbstractMarbDeviceCopys(std::vector<corvane::IAbstractMarbDevice*>& devices) override;
+    void RegisterManagerObserver(corvane::IAbstractMarbDeviceManagerObserver* observer) override;
+    void UnregisterManagerObserver(corvane::IAbstractMarbDeviceManagerObserver* observer) override;
+
+    // A device added to or deleted from the manager, and a device's own
+    // notice, as the plug-in would tell them: each reaches the observers on
+    // the notifier thread (FlushNotifications waits for it).
+    void ReportManagerState(const corvane::IAbstractMarbDeviceManagerObserver::Param& param);
+    void ReportDeviceState(const corvane::IAbstractMarbDeviceObserver::Param& param);
 
 private:
     // A new copy of the maker's element of that kind with the GUID, made by
@@ -104,6 +117,7 @@ private:
     Interface* FindCopy(const std::string& elementGUID, simsite::ElementKind kind,
                         std::shared_ptr<Copy> (*make)(CElementSource, CManagerCore&));
 
+    corvane::IAbstractMarbDevice* NewDevice(const std::string& deviceGUID);
     std::optional<simsite::DeviceInfo> DeviceByGUID(const std::string& deviceGUID) const;
     std::optional<simsite::DeviceInfo> DeviceByLogin(int userID) const;
 
@@ -115,6 +129,7 @@ private:
         std::uint64_t generation = 0;
         std::vector<corvane::AbstractChannelStruct> records;
     };
+    CMarbDeviceNotices m_notices;
     std::mutex m_channelRecordsMutex;
     std::unordered_map<int, ChannelRecords> m_channelRecords;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DevicePlugins/ElementRecords.h"
+#include "DevicePlugins/MarbDeviceNotices.h"
 #include "DevicePlugins/SiteCall.h"
 #include "DevicePlugins/SiteLookup.h"
 #include "SimulatedSite/Site.h"
@@ -13,9 +14,10 @@
 namespace DevicePlugins {
 
 CSiteMarbDevice::CSiteMarbDevice(simsite::CSite& site, std::string pluginID, std::string deviceGUID,
-                                 CEventLinkage<corvane::TriggerActionStruct>* linkage, CEventTypeSwitches* switches)
+                                 CEventLinkage<corvane::TriggerActionStruct>* linkage, CEventTypeSwitches* switches,
+                                 CMarbDeviceNotices* notices)
     : m_site(site), m_strPluginID(std::move(pluginID)), m_strDeviceGUID(std::move(deviceGUID)), m_pLinkage(linkage),
-      m_pSwitches(switches), m_arming(site, m_strPluginID, {m_strDeviceGUID, m_strDeviceGUID, 0}, {15, 16, 3})
+      m_pSwitches(switches), m_pNotices(notices), m_arming(site, m_strPluginID, {m_strDeviceGUID, m_strDeviceGUID, 0}, {15, 16, 3})
 {
     const std::optional<simsite::DeviceInfo> device = m_site.FindDeviceByGUID(m_strDeviceGUID);
     m_bSubsystem = device && !device->masterDevice.empty();
@@ -98,6 +100,18 @@ void CSiteMarbDevice::RegisterObserver(corvane::IAbstractDeviceObserver* observe
 void CSiteMarbDevice::UnregisterObserver(corvane::IAbstractDeviceObserver* observer)
 {
     m_arming.UnregisterObserver(observer);
+}
+
+void CSiteMarbDevice::RegisterMarbDeviceObserver(corvane::IAbstractMarbDeviceObserver* observer)
+{
+    if (m_pNotices)
+        m_pNotices->RegisterDeviceObserver(m_strDeviceGUID, observer);
+}
+
+void CSiteMarbDevice::UnregisterMarbDeviceObserver(corvane::IAbstractMarbDeviceObserver* observer)
+{
+    if (m_pNotices)
+        m_pNotices->UnregisterDeviceObserver(m_strDeviceGUID, observer);
 }
 
 std::string CSiteMarbDevice::GetDeviceGUID() const

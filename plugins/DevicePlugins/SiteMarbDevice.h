@@ -17,15 +17,18 @@ class CSite;
 
 namespace DevicePlugins {
 
+class CMarbDeviceNotices;
+
 // A device copy of one of the maker's devices of the site.
 class CSiteMarbDevice final : public corvane::IAbstractMarbDevice
 {
 public:
     // Without linkage and switches the device keeps no client linkage and no
     // event types of its own.
+    // Without notices the device tells its observers nothing.
     CSiteMarbDevice(simsite::CSite& site, std::string pluginID, std::string deviceGUID,
                     CEventLinkage<corvane::TriggerActionStruct>* linkage = nullptr,
-                    CEventTypeSwitches* switches = nullptr);
+                    CEventTypeSwitches* switches = nullptr, CMarbDeviceNotices* notices = nullptr);
 
     std::string GetPluginID() const override;
 
@@ -46,6 +49,8 @@ public:
     // Reports 15 armed, 16 arming failed and 3 offline.
     void RegisterObserver(corvane::IAbstractDeviceObserver* observer) override;
     void UnregisterObserver(corvane::IAbstractDeviceObserver* observer) override;
+    void RegisterMarbDeviceObserver(corvane::IAbstractMarbDeviceObserver* observer) override;
+    void UnregisterMarbDeviceObserver(corvane::IAbstractMarbDeviceObserver* observer) override;
     std::string GetDeviceGUID() const override;
     // Both are journalled in the site as "<plug-in ID>.<operation>" (GUID);
     // Logout may be scripted to fail.
@@ -98,6 +103,7 @@ private:
     const std::string m_strDeviceGUID;
     CEventLinkage<corvane::TriggerActionStruct>* const m_pLinkage;
     CEventTypeSwitches* const m_pSwitches;
+    CMarbDeviceNotices* const m_pNotices;
     CSiteArming m_arming;
     CSubsystem m_subsystem;
     bool m_bSubsystem = false;
