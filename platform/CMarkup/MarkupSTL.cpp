@@ -129,3 +129,49 @@ std::string CMarkupSTL::GetSubDoc() const
         text << *m_pMain;
     return text;
 }
+
+std::string CMarkupSTL::GetDoc() const
+{
+    TiXmlPrinter printer;
+    m_document->Accept(&printer);
+    return printer.Str();
+}
+
+bool CMarkupSTL::AddElem(const char* name)
+{
+    if (!name || !*name)
+        return false;
+    TiXmlNode* added = m_pMain ? m_pParent->InsertAfterChild(m_pMain, TiXmlElement(name))
+                               : m_pParent->InsertEndChild(TiXmlElement(name));
+    if (!added)
+        return false;
+    m_pMain = added->ToElement();
+    m_pChild = nullptr;
+    return true;
+}
+
+bool CMarkupSTL::SetAttrib(const char* name, const char* value)
+{
+    if (!m_pMain || !name || !*name || !value)
+        return false;
+    m_pMain->SetAttribute(name, value);
+    return true;
+}
+
+bool CMarkupSTL::AddParamSetHeader(CMarkupSTL& xml, const char* configCmd)
+{
+    // Our own text, so it skips the check outside documents get; the
+    // encoding is written the way the hosts expect it.
+    xml.Clear();
+    xml.m_document->Parse("<?xml version=\"1.0\" encoding=\"UTF - 8\"?>\r\n <table/>");
+    if (xml.m_document->Error()) {
+        xml.Clear();
+        return false;
+    }
+    xml.FindElem("table");
+    xml.IntoElem();
+    xml.AddElem("head");
+    xml.SetAttrib("version", "1.0");
+    xml.SetAttrib("charset", "utf - 8");
+    return xml.AddElem("params") && xml.SetAttrib("configCmd", configCmd) && xml.AddElem("data") && xml.IntoElem();
+}

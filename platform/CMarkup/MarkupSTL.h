@@ -53,6 +53,19 @@ public:
     std::string GetChildData() const;
     // The main position as a document of its own, tags included.
     std::string GetSubDoc() const;
+    // The whole document as text.
+    std::string GetDoc() const;
+
+    // Adds an empty element after the main position (at the end of the
+    // current level when there is none); it becomes the main position.
+    bool AddElem(const char* name);
+    // Sets an attribute of the main position; false without one or a name.
+    bool SetAttrib(const char* name, const char* value);
+
+    // Makes xml the start of a gateway setting document of configCmd: the
+    // declaration, "table" with "head" and "params", and the position inside
+    // its "data", where "devparam" elements follow. False when a step fails.
+    static bool AddParamSetHeader(CMarkupSTL& xml, const char* configCmd);
 
 private:
     // An empty document, positioned at its top level.

@@ -121,15 +121,29 @@ std::int32_t GatewaySwitchDoor(const simsite::DeviceInfo& info, int number, std:
     return GatewayCode(hosts.SetDoorState(info.guid, number, *state));
 }
 
-// What the journal shows of a configuration document: its command and door,
-// never its values (they may carry card numbers).
+bool GatewayIsLinkageCommand(int command)
+{
+    return command == simsite::kLinkageReadCommand || command == simsite::kLinkageWriteCommand ||
+           command == simsite::kLinkageClearCommand;
+}
+
+// The key that selects what a document's command reads or writes: the
+// link number of a linkage, else the door.
+const char* GatewaySelectorKey(const details::GatewayDocument& document)
+{
+    return GatewayIsLinkageCommand(document.command) ? simsite::kLinkNoKey : simsite::kDoorNoKey;
+}
+
+// What the journal shows of a configuration document: its command and door
+// or link number, never its values (they may carry card numbers).
 std::vector<std::string> GatewayConfigArguments(const std::string& device,
                                                 const std::optional<details::GatewayDocument>& document)
 {
     if (!document)
         return {device, "", ""};
-    const auto door = document->params.find(simsite::kDoorNoKey);
-    return {device, std::to_string(document->command), door == document->params.end() ? "" : door->second};
+    const auto selector = document->params.find(GatewaySelectorKey(*document));
+    return {device, std::to_string(document->command),
+            selector == document->params.end() ? "" : selector->second};
 }
 
 std::optional<details::GatewayDocument> GatewayReadDocument(const char* function, const std::string& device,
@@ -142,10 +156,11 @@ std::optional<details::GatewayDocument> GatewayReadDocument(const char* function
     return std::nullopt;
 }
 
-// The door a document names; nullopt when it names none or not as a decimal number.
+// The door or link number a document names; nullopt when it names none or
+// not as a decimal number.
 std::optional<int> GatewayDocumentDoor(const details::GatewayDocument& document)
 {
-    const auto door = document.params.find(simsite::kDoorNoKey);
+    const auto door = document.params.find(GatewaySelectorKey(document));
     if (door == document.params.end())
         return std::nullopt;
     int number = 0;
@@ -154,10 +169,26 @@ std::optional<int> GatewayDocumentDoor(const details::GatewayDocument& document)
     return number;
 }
 
+// A linkage document set on the host, or its clearing; a failure scripted
+// for the command and link number comes first.
+std::int32_t GatewayWriteLinkage(const simsite::DeviceInfo& info, const details::GatewayDocument& setting)
+{
+    simsite::CHostLinkages& linkages = simsite::CSite::Instance()->AccessHosts().Linkages();
+    const int linkNo = GatewayDocumentDoor(setting).value_or(0);
+    if (const std::int32_t failure = linkages.Failure(info.guid, setting.command, linkNo))
+        return failure;
+    if (setting.command == simsite::kLinkageClearCommand)
+        return GatewayCode(linkages.Clear(info, setting.params));
+    if (setting.command == simsite::kLinkageWriteCommand)
+        return GatewayCode(linkages.Write(info, setting.params));
+    return kPorticoErrNotSupport;
+}
+
 // The device's reply to a query: a scripted one, else its parameter set.
-std::int32_t GatewayReplyText(const std::string& device, const std::optional<details::GatewayDocument>& query,
+std::int32_t GatewayReplyText(const simsite::DeviceInfo& info, const std::optional<details::GatewayDocument>& query,
                               std::string& text)
 {
+    const std::string& device = info.guid;
     simsite::CAccessControlHosts& hosts = simsite::CSite::Instance()->AccessHosts();
     if (std::optional<std::string> scripted = hosts.TakeScriptedReply(device)) {
         text = std::move(*scripted);
@@ -175,20 +206,26 @@ std::int32_t GatewayReplyText(const std::string& device, const std::optional<det
     const std::optional<int> door = GatewayDocumentDoor(*query);
     if (!door)
         return kPorticoErrParameter;
-    const simsite::HostAnswer answer = hosts.ReadParams(device, query->command, *door, params);
+    if (query->command == simsite::kLinkageReadCommand) {
+        if (const std::int32_t failure = hosts.Linkages().Failure(device, query->command, *door))
+            return failure;
+    }
+    const simsite::HostAnswer answer = query->command == simsite::kLinkageReadCommand
+                                           ? hosts.Linkages().Read(info, *door, params)
+                                           : hosts.ReadParams(device, query->command, *door, params);
     if (answer != simsite::HostAnswer::Done)
         return GatewayCode(answer);
     text = details::WriteGatewayReply(query->command, params);
     return 0;
 }
 
-std::int32_t GatewayAnswerQuery(const std::string& device, const std::optional<details::GatewayDocument>& query,
+std::int32_t GatewayAnswerQuery(const simsite::DeviceInfo& info, const std::optional<details::GatewayDocument>& query,
                                 char* reply, unsigned int replySize, unsigned int* replyLength)
 {
     if (!reply || replySize == 0)
         return kPorticoErrParameter;
     std::string text;
-    if (const std::int32_t code = GatewayReplyText(device, query, text))
+    if (const std::int32_t code = GatewayReplyText(info, query, text))
         return code;
     if (replyLength)
         *replyLength = static_cast<unsigned int>(text.size());
@@ -207,20 +244,23 @@ int Portico_GetDevConfig(const struPorticoDevTarget& target, const char* query, 
     const std::optional<details::GatewayDocument> document = GatewayReadDocument(__func__, device, query);
     if (replyLength)
         *replyLength = 0;
-    return GatewayRun(__func__, device, GatewayConfigArguments(device, document), [&](const simsite::DeviceInfo&) {
-        return GatewayAnswerQuery(device, document, reply, replySize, replyLength);
-    });
+    return GatewayRun(__func__, device, GatewayConfigArguments(device, document),
+                      [&](const simsite::DeviceInfo& info) {
+                          return GatewayAnswerQuery(info, document, reply, replySize, replyLength);
+                      });
 }
 
 int Portico_SetDevConfig(const struPorticoDevTarget& target, const char* document)
 {
     const std::string device = GatewayDeviceID(target);
     const std::optional<details::GatewayDocument> setting = GatewayReadDocument(__func__, device, document);
-    return GatewayRun(__func__, device, GatewayConfigArguments(device, setting), [&](const simsite::DeviceInfo&) {
+    return GatewayRun(__func__, device, GatewayConfigArguments(device, setting), [&](const simsite::DeviceInfo& info) {
         if (!setting)
             return kPorticoErrBadDocument;
         if (setting->command == simsite::kChanCtrlEventLinkCommand)
             return GatewayCode(simsite::CSite::Instance()->ChanCtrlLinks().WriteParams(device, setting->params));
+        if (GatewayIsLinkageCommand(setting->command))
+            return GatewayWriteLinkage(info, *setting);
         const std::optional<int> door = GatewayDocumentDoor(*setting);
         if (!door)
             return kPorticoErrParameter;

@@ -18,6 +18,18 @@ bool ParseGatewayInt(const char* text, int& value)
     return text != end && error == std::errc() && stop == end;
 }
 
+namespace {
+
+// The client's own documents (the linkage document) carry their values as
+// the attributes of elements other than "devparam".
+void ReadGatewayAttributes(const TiXmlElement& element, simsite::ParamSet& params)
+{
+    for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next())
+        params[attribute->Name()] = attribute->Value();
+}
+
+}  // namespace
+
 bool ReadGatewayDocument(const char* text, GatewayDocument& document)
 {
     if (!text || !Foundry::XmlCheck::FindFault(text, Foundry::XmlCheck::Reader::TinyXml).empty())
@@ -32,8 +44,11 @@ bool ReadGatewayDocument(const char* text, GatewayDocument& document)
     if (!params || !data || !ParseGatewayInt(params->Attribute("configCmd"), document.command))
         return false;
     document.params.clear();
-    for (const TiXmlElement* param = data->FirstChildElement("devparam"); param;
-         param = param->NextSiblingElement("devparam")) {
+    for (const TiXmlElement* param = data->FirstChildElement(); param; param = param->NextSiblingElement()) {
+        if (std::strcmp(param->Value(), "devparam") != 0) {
+            ReadGatewayAttributes(*param, document.params);
+            continue;
+        }
         const char* key = param->Attribute("cfgKey");
         if (!key || !*key)
             continue;

@@ -15,7 +15,8 @@ namespace Portico::details {
 struct GatewayDocument
 {
     int command = 0;
-    // cfgKey to cfgValue, or to optValue where cfgValue is empty.
+    // cfgKey to cfgValue, or to optValue where cfgValue is empty; the
+    // attributes of any other element of "data" under their own names.
     simsite::ParamSet params;
 };
 

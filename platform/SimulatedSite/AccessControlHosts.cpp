@@ -94,6 +94,7 @@ void CAccessControlHosts::Reset()
         m_mapScriptedReplies.clear();
         ++m_nResets;
     }
+    m_linkages.Reset();
     m_released.notify_all();
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <tuple>
 
+#include "SimulatedSite/HostLinkages.h"
 #include "SimulatedSite/SiteRecords.h"
 
 namespace simsite {
@@ -128,6 +129,9 @@ public:
     // Until that many calls wait on the device's hold, at most bound: whether they do.
     bool WaitForHeldCalls(const std::string& device, int count, std::chrono::milliseconds bound) const;
 
+    // The event and card linkages the hosts store; Reset forgets them too.
+    CHostLinkages& Linkages() { return m_linkages; }
+
 private:
     using ObjectKey = std::tuple<std::string, ElementKind, int>;
     using ParamKey = std::tuple<std::string, int, int>;
@@ -149,6 +153,7 @@ private:
     std::map<std::string, HostLatency> m_mapLatencies;
     std::uint64_t m_nReleases = 0;  // grows with every release
     std::uint64_t m_nResets = 0;    // grows with every reset
+    CHostLinkages m_linkages;
 };
 
 }  // namespace simsite

@@ -406,6 +406,21 @@ void ReadAccessLinkage(CReader& reader, const Json::Value& item, DeviceInfo& dev
     reader.Read(linkage, "audioIdMin", ability.audioIdMin, inner);
     reader.Read(linkage, "audioIdMax", ability.audioIdMax, inner);
     reader.Read(linkage, "audioPlayModes", ability.audioPlayModes, inner);
+    // "linkages": [ { attribute: text or int } ], as the linkage document carries them.
+    const std::vector<Json::Value> stored = reader.Items(linkage, "linkages", inner);
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        std::map<std::string, std::string> attributes;
+        for (const std::string& key : stored[i].getMemberNames()) {
+            const Json::Value& value = stored[i][key];
+            if (value.isString())
+                attributes[key] = value.asString();
+            else if (value.isInt())
+                attributes[key] = std::to_string(value.asInt());
+            else
+                reader.Fail(inner + " linkages[" + std::to_string(i) + "]", "\"" + key + "\" is no text or int");
+        }
+        ability.linkages.push_back(std::move(attributes));
+    }
 }
 
 DeviceInfo ReadDevice(CReader& reader, const Json::Value& item, DeviceFamily family,

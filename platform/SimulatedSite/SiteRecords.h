@@ -266,6 +266,9 @@ struct DeviceInfo
         int audioIdMin = 0;
         int audioIdMax = 0;
         std::string audioPlayModes{};
+        // What the host stores at start: each a linkage document's
+        // attributes, its link number under "id".
+        std::vector<std::map<std::string, std::string>> linkages{};
     };
     AccessLinkage accessLinkage{};
 

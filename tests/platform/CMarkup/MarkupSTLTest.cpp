@@ -100,4 +100,21 @@ TEST(MarkupSTLTest, AcceptedDocuments)
     }
 }
 
+TEST(MarkupSTLTest, AParamSetHeaderLeavesThePositionInsideDataForTheParameters)
+{
+    CMarkupSTL xml;
+    ASSERT_TRUE(CMarkupSTL::AddParamSetHeader(xml, "3999"));
+    ASSERT_TRUE(xml.AddElem("devparam"));
+    ASSERT_TRUE(xml.SetAttrib("cfgKey", "clearParam"));
+    ASSERT_TRUE(xml.AddElem("devparam")) << "a second one follows the first";
+    const std::string doc = xml.GetDoc();
+    EXPECT_NE(doc.find("encoding=\"UTF - 8\""), std::string::npos) << doc;
+    EXPECT_NE(doc.find("<head version=\"1.0\" charset=\"utf - 8\" />"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("<params configCmd=\"3999\" />"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("<data>\n        <devparam cfgKey=\"clearParam\" />\n        <devparam />\n    </data>"),
+              std::string::npos)
+        << doc;
+    EXPECT_FALSE(CMarkupSTL::AddParamSetHeader(xml, nullptr)) << "no command to set";
+}
+
 }  // namespace
