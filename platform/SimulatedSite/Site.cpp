@@ -217,6 +217,7 @@ void CSite::Reset()
     m_logs.Reset();
     m_accessHosts.Reset();
     m_chanCtrlLinks.Reset();
+    m_cards.Reset();
     m_arming.Reset();
     m_thermal.Reset();
     m_ptz.Reset();

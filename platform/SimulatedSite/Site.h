@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "SimulatedSite/AccessCards.h"
 #include "SimulatedSite/AccessControlHosts.h"
 #include "SimulatedSite/ChannelControllerLinks.h"
 #include "SimulatedSite/ChannelMedia.h"
@@ -94,8 +95,9 @@ public:
     // configuration, broadcast, alarm channels, uploads, kept pictures and
     // login answers (a held login ends unanswered), and resets the channels'
     // media, the device clock, the devices' configuration blocks, their
-    // logs and guard states. The stand-ins' exception, element and arming
-    // listeners and the call delay stay: they are wiring, not site state.
+    // logs and guard states, and forgets the cards and their holders. The
+    // stand-ins' exception, element and arming listeners and the call delay
+    // stay: they are wiring, not site state.
     void Reset();
 
     // Captures asked of a held channel are accepted and never written, as
@@ -126,6 +128,10 @@ public:
 
     // The lane-event linkage of the access-control devices' channel controllers.
     CChannelControllerLinks& ChanCtrlLinks() { return m_chanCtrlLinks; }
+
+    // The access-control hosts' cards and the persons who hold them.
+    CAccessCards& Cards() { return m_cards; }
+    const CAccessCards& Cards() const { return m_cards; }
 
     // The devices' guard state (arming switch, armed, online), by device key.
     CDeviceArming& Arming() { return m_arming; }
@@ -396,6 +402,7 @@ private:
     CDeviceLogs m_logs;
     CAccessControlHosts m_accessHosts;
     CChannelControllerLinks m_chanCtrlLinks;
+    CAccessCards m_cards;
     CDeviceArming m_arming;
     CThermalChannels m_thermal;
     CPTZChannels m_ptz;
