@@ -1,28 +1,27 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
+#include <utility>
 
 #include <QMetaType>
 
-#include "logical/PublicInterface/IAbstractMarbDeviceManagerObserver.h"
-
 namespace Dataloom {
 
-// A notice of the maker-device manager (kind 1 device added, 2 deleted),
-// copied so that it can travel to the GUI thread through a queued connection
-// (registered under "Dataloom::CMarbDeviceManagerEvent").
+// A notice of the maker-device manager (a device added, removed or changed,
+// by the manager's kind), copied so that it can travel to the GUI thread
+// through a queued connection (registered under "Dataloom::CMarbDeviceManagerEvent").
 class CMarbDeviceManagerEvent
 {
 public:
     CMarbDeviceManagerEvent() = default;
-    explicit CMarbDeviceManagerEvent(const corvane::IAbstractMarbDeviceManagerObserver::Param& param)
-        : m_nKind(param.kind), m_strDeviceGUID(param.deviceGUID)
+    CMarbDeviceManagerEvent(int kind, std::string deviceGUID, std::string deviceName)
+        : m_nKind(kind), m_strDeviceGUID(std::move(deviceGUID)), m_strDeviceName(std::move(deviceName))
     {
     }
 
-    std::int32_t m_nKind = 0;
+    int m_nKind = 0;
     std::string m_strDeviceGUID;
+    std::string m_strDeviceName;
 };
 
 }  // namespace Dataloom
