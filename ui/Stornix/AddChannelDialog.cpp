@@ -43,7 +43,8 @@ constexpr std::uint16_t kIPServerPort = 7071;
 constexpr std::uint16_t kDynrelPort = 80;
 constexpr int kHeaderAlignment = 0x81;
 constexpr int kHeaderCheckRole = 386;
-constexpr int kDovraColumnWidths[] = {80, 90, 190, 60, 100, 100, 70};
+// Wide enough for a whole address, serial number and header each.
+constexpr int kDovraColumnWidths[] = {50, 115, 75, 130, 45, 130, 80};
 const char kPasswordKey[] = "Device/Password";
 const char kLoadingAnimation[] = ":/Corvane/Dialog/Images/Public/Control/Dialog/Loading.gif";
 // The services mode 4 starts from, by the client's version type (0 and 1).

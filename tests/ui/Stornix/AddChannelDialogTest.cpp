@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -576,6 +577,77 @@ TEST_F(AddChannelDialogTest, WithoutTheRecordersTableAnAddressIsNotGathered)
     EXPECT_TRUE(ShownNotices().contains("Get Stornix Configuration information failed."));
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(Site()->GetCalls("NVX_Login_V30").empty());
+}
+
+}  // namespace add_channel_dialog_test
+
+namespace add_channel_dialog_test {
+
+// Every text of the dialog's shown form has the room it asks for.
+void ExpectNothingClipped(CorvaGUIToolkit::CBaseDialog& dialog, const char* what)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (dialog.layout())
+        dialog.layout()->activate();
+    for (QWidget* widget : dialog.GetSetUpUiWidget()->findChildren<QWidget*>()) {
+        const auto* button = qobject_cast<QAbstractButton*>(widget);
+        const bool text = qobject_cast<QLabel*>(widget) || (button && !button->text().isEmpty());
+        if (text && widget->isVisible()) {
+            EXPECT_GE(widget->width(), widget->minimumSizeHint().width()) << what << ": " << widget->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(AddChannelDiscoveryTest, EveryAddModeReadsWhole)
+{
+    struct Case
+    {
+        const char* shot;
+        const char* radio;
+        const char* address;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"recorder-add-address", "m_pRadioBtnIP", "192.168.10.103", ""},
+        {"recorder-add-range", "m_pRadioBtnIPRegion", "192.168.10.101", ""},
+        {"recorder-add-ip-server", "m_pRadioBtnIPServer", "192.168.10.250", "warehouse-cam"},
+        {"recorder-add-dynrel", "m_pRadioBtnEasyDDNS", "", "dock-cam.dynrel.net"},
+    };
+    auto discovery = MakeDialog();
+    discovery->SetTitle(QStringLiteral("Add Camera"));
+    discovery->SetConfirmBtnText(QStringLiteral("Add"));
+    Run(*discovery, [](CAddChannelDialog& shown) {
+        Tick(shown, "IPC-B12-0103", 1);
+        auto* view = Child<QTreeView>(shown, "m_pDOVRATable");
+        view->scrollTo(view->model()->index(view->model()->rowCount() - 1, 0));  // the cameras after the recorder's rows
+        ExpectNothingClipped(shown, "discovery");
+        corvane::test::Screenshot(QStringLiteral("recorder-add-lan-discovery"), &shown);
+    });
+    for (const Case& c : cases) {
+        auto dialog = MakeDialog();
+        dialog->SetTitle(QStringLiteral("Add Camera"));
+        dialog->SetConfirmBtnText(QStringLiteral("Add"));
+        dialog->show();
+        Choose(*dialog, c.radio);
+        if (*c.address)
+            Type(*dialog, "m_pIpLEdit", c.address);
+        if (std::string(c.radio) == "m_pRadioBtnIPRegion")
+            Type(*dialog, "m_pEndIpLEdit", "192.168.10.120");
+        Type(*dialog, "m_pLineEditDevName", c.name);
+        Type(*dialog, "m_pPasswordLEdit", kPassword);
+        ExpectNothingClipped(*dialog, c.shot);
+        corvane::test::Screenshot(QString::fromLatin1(c.shot), dialog.get());
+    }
+    CAddChannelDialog modify(nullptr, true);
+    modify.SetTitle(QStringLiteral("Modify Channel"));
+    modify.SetConfirmBtnText(QStringLiteral("Modify"));
+    modify.m_pIpParaCfg = m_pRecorder.get();
+    modify.SetModChannel(0);
+    modify.show();
+    Type(modify, "m_pUserNameLEdit", "admin");
+    Type(modify, "m_pPasswordLEdit", kPassword);
+    ExpectNothingClipped(modify, "modify");
+    corvane::test::Screenshot(QStringLiteral("recorder-modify-channel"), &modify);
 }
 
 }  // namespace add_channel_dialog_test
