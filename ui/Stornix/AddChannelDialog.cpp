@@ -587,7 +587,6 @@ void CAddChannelDialog::SetModChannel(unsigned int slot)
     Ui_ModifyChannelWidgetClass& ui = *m_pModifyUi;
     m_iModChannel = static_cast<int>(slot);
     m_struOldChannel = StornixTable::LoadChannel(*m_pIpParaCfg, m_iModChannel);
-    m_iOldChannelNo = m_struOldChannel.channel;
     const StornixTable::LoadedChannel& old = m_struOldChannel;
     const auto text = [](const std::string& value) { return CorvaGUIToolkit::ConvertToUnicode(value); };
     if (old.streamType == NVX_STREAM_IPSERVER || old.streamType == NVX_STREAM_DDNS) {

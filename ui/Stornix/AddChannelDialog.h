@@ -89,7 +89,6 @@ private:
     Corvane::CDovraFeed* m_pDovraFeed = nullptr;
     int m_iModChannel = -1;
     StornixTable::LoadedChannel m_struOldChannel;
-    int m_iOldChannelNo = -1;
     QString m_strIPServerName;
     QString m_strIPServerSerial;
     QString m_strIPServerAddr;

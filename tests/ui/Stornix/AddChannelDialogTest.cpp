@@ -509,6 +509,20 @@ TEST_F(AddChannelDiscoveryTest, NetworkParametersNeedExactlyOneTickedChannel)
     }
 }
 
+TEST_F(AddChannelDiscoveryTest, WhileAnotherDialogDiscoversThePageStaysEmptyAndItsButtonsDoNothing)
+{
+    auto first = MakeDialog();
+    auto second = MakeDialog();
+    Run(*second, [](CAddChannelDialog& shown) {
+        EXPECT_EQ(Table(shown)->rowCount(), 0);
+        Child<QPushButton>(shown, "m_pBtnModifyNetInfo")->click();
+        Child<QPushButton>(shown, "m_pBtnRefreshDOVRA")->click();
+        EXPECT_EQ(Label(shown, "m_pLabelTotalDev"), "Total Channels:");
+    });
+    EXPECT_TRUE(ShownNotices().isEmpty()) << "not even the selection notice";
+    EXPECT_GT(Table(*first)->rowCount(), 0) << "the first dialog's discovery runs on";
+}
+
 TEST_F(AddChannelDiscoveryTest, AChangeTheDeviceTookMovesItsRowsUnderTheNewAddress)
 {
     auto dialog = MakeDialog();
