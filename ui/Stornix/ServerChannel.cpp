@@ -27,8 +27,9 @@ void PutText(char (&field)[N], const std::string& text)
     std::memcpy(field, text.data(), std::min(text.size(), N - 1));
 }
 
-// The server's numeric address: itself, else the first its name resolves to.
-std::string ServerAddress(const std::string& server)
+}  // namespace
+
+std::string NumericAddress(const std::string& server)
 {
     unsigned char numeric[16];
     if (KPX_InetPton(server.c_str(), numeric) == 1)
@@ -44,8 +45,6 @@ std::string ServerAddress(const std::string& server)
     KPX_FreeAddressInfo(found);
     return named ? text : std::string();
 }
-
-}  // namespace
 
 tagAddDevChannelInfo MakeServerChannel(int addMode, const QString& serverAddress, const QString& deviceName,
                                        const QString& serialNumber, std::uint16_t port, const QString& userName,
@@ -69,7 +68,7 @@ tagAddDevChannelInfo MakeServerChannel(int addMode, const QString& serverAddress
 
 void ResolveThroughServer(tagAddDevChannelInfo& channel)
 {
-    const std::string server = ServerAddress(FieldText(channel.serverAddress));
+    const std::string server = NumericAddress(FieldText(channel.serverAddress));
     const std::string name = FieldText(channel.deviceName);
     const std::string serial = FieldText(channel.serialNumber);
     char address[NVX_ADDRESS_TEXT_SIZE] = {};

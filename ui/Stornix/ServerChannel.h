@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <QString>
 
@@ -9,6 +10,10 @@
 // Channels reached through an IP server or the Dynrel service: the record the
 // add dialog's page makes and the lookup that tells where the device is now.
 namespace StornixTable {
+
+// The address itself when it is numeric, else the first its name resolves
+// to; empty when it resolves to none.
+std::string NumericAddress(const std::string& address);
 
 // IP server (kAddModeIPServer): the device by its name, else by its serial
 // number, server port 7071. Dynrel (kAddModeDynrel): the device by its
