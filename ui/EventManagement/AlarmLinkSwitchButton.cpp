@@ -1,59 +1,59 @@
 #include "ui/EventManagement/AlarmLinkSwitchButton.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
-#include <QToolButton>
+#include <QSpacerItem>
+
+#include "CorvaGUIToolkit/SwitchButton.h"
 
 namespace ACC {
 
 CAlarmLinkSwitchButton::CAlarmLinkSwitchButton(QWidget* parent, bool showLabels)
-    : QWidget(parent), m_pLeft(new QLabel(tr("Not Link"), this)), m_pSwitch(new QToolButton(this)),
-      m_pRight(new QLabel(tr("Link"), this))
+    : QWidget(parent), m_pSwitchBtn(new CorvaGUIToolkit::CSwitchButton(this)), m_pGridLayout(new QGridLayout(this)),
+      m_pLinkLabel(new QLabel(tr("Link"), this)), m_pNotLinkLabel(new QLabel(tr("Not Link"), this))
 {
-    m_pSwitch->setCheckable(true);
-    m_pSwitch->setFixedSize(30, 17);
-    m_pSwitch->setIconSize(QSize(30, 17));
-    m_pSwitch->setAutoRaise(true);
-    m_pLeft->setVisible(showLabels);
-    m_pRight->setVisible(showLabels);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pLeft);
-    layout->addWidget(m_pSwitch);
-    layout->addWidget(m_pRight);
-    connect(m_pSwitch, &QToolButton::clicked, this, [this] {
-        ShowState();
-        emit SignalClicked();
-    });
-    ShowState();
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("CAlarmLinkSwitchButton"));
+    m_pGridLayout->setObjectName(QStringLiteral("gridLayout"));
+    m_pGridLayout->setSpacing(6);
+    m_pGridLayout->setContentsMargins(11, 11, 11, 11);
+    m_pGridLayout->setVerticalSpacing(6);
+    m_pGridLayout->setContentsMargins(-1, 9, -1, 9);
+    auto* row = new QHBoxLayout();
+    row->addWidget(m_pNotLinkLabel);
+    row->addWidget(m_pSwitchBtn);
+    row->addWidget(m_pLinkLabel);
+    row->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_pGridLayout->addLayout(row, 0, 0);
+
+    m_pSwitchBtn->setFixedSize(30, 17);
+    m_pSwitchBtn->SetPixmapAndText(QStringLiteral(":/Corvane/Icon/Images/Public/Icon/Link.png"), QString(),
+                                   QStringLiteral(":/Corvane/Icon/Images/Public/Icon/NotLink.png"), QString(), false);
+    m_pSwitchBtn->SetInitOnorOff(false);
+    m_pLinkLabel->setVisible(showLabels);
+    m_pNotLinkLabel->setVisible(showLabels);
+    connect(m_pSwitchBtn, &CorvaGUIToolkit::CSwitchButton::SignalClicked, this, &CAlarmLinkSwitchButton::SignalClicked);
 }
 
 bool CAlarmLinkSwitchButton::GetOnorOff() const
 {
-    return m_pSwitch->isChecked();
+    return m_pSwitchBtn->GetOnorOff();
 }
 
 void CAlarmLinkSwitchButton::SetInitOnorOff(bool on)
 {
-    m_pSwitch->setChecked(on);
-    ShowState();
+    m_pSwitchBtn->SetInitOnorOff(on);
 }
 
 void CAlarmLinkSwitchButton::SetLabelText(const QStringList& texts, bool showLeft, bool showRight)
 {
     if (texts.size() != 2)
         return;
-    m_pLeft->setText(texts[0]);
-    m_pRight->setText(texts[1]);
-    m_pLeft->setVisible(showLeft);
-    m_pRight->setVisible(showRight);
-}
-
-void CAlarmLinkSwitchButton::ShowState()
-{
-    m_pSwitch->setIcon(QIcon(m_pSwitch->isChecked() ? QStringLiteral(":/Corvane/Icon/Images/Public/Icon/Link.png")
-                                                    : QStringLiteral(":/Corvane/Icon/Images/Public/Icon/NotLink.png")));
+    m_pNotLinkLabel->setText(texts[0]);
+    m_pNotLinkLabel->setVisible(showLeft);
+    m_pLinkLabel->setText(texts[1]);
+    m_pLinkLabel->setVisible(showRight);
 }
 
 }  // namespace ACC

@@ -1,23 +1,58 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 
-#include "ui/EventManagement/LinkCfgList.h"
+namespace CorvaGUIToolkit {
+class CTreeViewModel;
+}
+namespace Ui {
+class CLinkCfgWidget;
+}
 
 namespace ACC {
 
-// A list of linkage targets: a name and two on/off switches per row.
-// The rows come from the access-control linkage pages.
+class CAlarmLinkSwitchButton;
+
+// A linkage target table with two opposite actions per target (a reader's
+// buzzer sounds or stops, an output opens or closes, an input is armed or
+// disarmed): switching one on switches the other of its row off. Its target
+// texts are the chosen numbers joined by ",".
 class CCardReaderLinkCfgWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit CCardReaderLinkCfgWidget(QWidget* parent = nullptr);
+    ~CCardReaderLinkCfgWidget() override;
+
+    // Replaces the rows (number to name) and switches on the numbers of the texts.
+    void SetNamesAndInitCfg(const std::map<int, std::string>& names, const std::string& first,
+                            const std::string& second);
+    std::string GetFirstCfg() const;
+    std::string GetSecondCfg() const;
+    void Clear();
+    // Exactly three texts, for columns 0 to 2; any other list changes nothing.
     void SetHeaderData(const QStringList& headers);
+    // The name column always stays.
+    void setColumnHidden(int column, bool hide);
+    void SetTreeEditalbe(bool editable);
+    void SetAllLinkOff();
+
+private slots:
+    void OnSwitchBtnClicked();
 
 private:
-    LinkCfgList m_list;
+    int m_nCount = 0;
+    std::unique_ptr<Ui::CLinkCfgWidget> m_pUi;
+    CorvaGUIToolkit::CTreeViewModel* m_pModel;
+    QVector<CAlarmLinkSwitchButton*> m_vecFirstSwitchBtn;
+    QVector<CAlarmLinkSwitchButton*> m_vecSecondSwitchBtn;
 };
 
 }  // namespace ACC

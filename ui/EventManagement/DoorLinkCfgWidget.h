@@ -1,23 +1,66 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QVector>
 #include <QWidget>
 
-#include "ui/EventManagement/LinkCfgList.h"
+namespace CorvaGUIToolkit {
+class CTreeViewModel;
+}
+namespace Ui {
+class CLinkCfgWidget;
+}
 
 namespace ACC {
 
-// A list of doors with their linkage switches.
-// The rows come from the access-control linkage pages.
+class CAlarmLinkSwitchButton;
+
+// The door linkage table: per door an open and a close switch and, with the
+// always option, keep-open and keep-closed ones. At most one action per door
+// may be chosen: clicking one on turns the others of its door off, and
+// GetCfg refuses a door with two. Texts are the chosen numbers joined by ",".
 class CDoorLinkCfgWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit CDoorLinkCfgWidget(QWidget* parent = nullptr);
-    void SetAlwaysOption(bool always);
+    ~CDoorLinkCfgWidget() override;
+
+    // Headers for the four actions or for open and close only; then shows the rows.
+    void SetAlwaysOption(bool option);
+    // The elevator captions of the four actions; the texts keep their meaning.
+    void SetLadderHeader();
+    void SetNamesAndInitCfg(const std::map<int, std::string>& names, const std::string& open, const std::string& close);
+    void SetNamesAndInitCfg(const std::map<int, std::string>& names, const std::string& open, const std::string& close,
+                            const std::string& alwaysOpen, const std::string& alwaysClose);
+    // The texts are filled also when the choice is refused (false).
+    bool GetCfg(std::string& open, std::string& close) const;
+    bool GetCfg(std::string& open, std::string& close, std::string& alwaysOpen, std::string& alwaysClose) const;
+    // No door has more than one action on.
+    bool CheckValid() const;
+    void Clear();
+    void SetTreeEditable(bool editable);
+    void SetAllLinkageOff();
+
+private slots:
+    void OnSwitchBtnClicked();
 
 private:
-    LinkCfgList m_list;
+    void LoadSwitchColumn(QVector<CAlarmLinkSwitchButton*>& column, int viewColumn, const std::string& text,
+                          const char* what);
+
+    int m_nCount = 0;
+    bool m_bAlwaysOption = false;
+    std::unique_ptr<Ui::CLinkCfgWidget> m_pUi;
+    CorvaGUIToolkit::CTreeViewModel* m_pModel;
+    QVector<CAlarmLinkSwitchButton*> m_vecOpenBtn;
+    QVector<CAlarmLinkSwitchButton*> m_vecAlwaysOpenBtn;
+    QVector<CAlarmLinkSwitchButton*> m_vecCloseBtn;
+    QVector<CAlarmLinkSwitchButton*> m_vecAlwaysCloseBtn;
 };
 
 }  // namespace ACC

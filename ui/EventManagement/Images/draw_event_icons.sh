@@ -66,3 +66,13 @@ shield() {  # shield FILE SIZE
 }
 shield Public/Component/Navigate/EventManagement.png 32
 shield System/Menu/EventManagement.png 16
+
+# The linkage switches (30 x 17): a blue track with the knob right when
+# linked, a grey one with the knob left when not.
+switch_pic() {  # switch_pic FILE TRACK KNOB-X
+    mkdir -p "$(dirname "$1")"
+    convert -size 120x68 xc:none -fill "$2" -stroke none -draw 'roundrectangle 2,4 117,63 30,30' \
+        -fill white -draw "circle $3,34 $3,12" -resize 30x17 -strip "PNG32:$1"
+}
+switch_pic $ic/Link.png "$BLUE" 84
+switch_pic $ic/NotLink.png "#9aa1ab" 36
