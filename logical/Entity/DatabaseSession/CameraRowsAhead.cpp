@@ -3,6 +3,7 @@
 #include <iterator>
 #include <utility>
 
+#include "logical/Common/EntityDBConn.h"
 #include "logical/Entity/DatabaseSession/EntitySessionUtil.h"
 
 namespace corvane {
