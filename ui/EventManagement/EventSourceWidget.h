@@ -12,9 +12,11 @@
 #include <QWidget>
 
 #include "logical/ACCEventManage/CrossDeviceLinkCfgStruct.h"
+#include "logical/ACCEventManage/EventCardLink/EventCardLinkStruct.h"
 
 class QButtonGroup;
 class QLineEdit;
+class QModelIndex;
 class QStandardItemModel;
 class Ui_CEventSourceWidget;
 
@@ -62,6 +64,16 @@ public:
     // Shows the radio of each of "Event", "CardNo" and "MAC" that the list holds.
     void SetModeAbility(std::vector<std::string> modes);
 
+    // Shows a stored source; a record of no kind (model -1) shows a new event linkage.
+    void SetInitLink(const EventCardLinkStruct& link);
+    // Selects the source's host (the first one when it names none), which loads its lists.
+    void SetInitLink(const CORVANE::CrossDeviceLinkCfgSourceStruct& source);
+    // Checks the entries and keeps the source they make; a failed check tells the operator why.
+    bool CheckValid();
+    // Checks, then copies the source part into the record; false leaves it untouched.
+    bool GetEventSourceInfo(EventCardLinkStruct& link);
+    bool GetEventSourceInfo(CORVANE::CrossDeviceLinkCfgSourceStruct& source);
+
     void SetModifyable(bool modifyable);
     void SetEventRadioEnabled(bool enabled);
     bool IsEditing() const;
@@ -81,6 +93,7 @@ private slots:
     void OnMacChecked();
     void OnEventMainTypeChanged(int iIndex);
     void OnEventSubTypeChanged(int iIndex);
+    void OnEventHostIndexChanged(int iIndex);
     void OnSelectCardBtnClicked();
 
 private:
@@ -90,6 +103,14 @@ private:
     void ShowElements(const QString& caption, QStandardItemModel* elements);
     int CurrentMainType() const;
     void ClearCardBox();
+    void ShowEventLink(const EventCardLinkStruct& link);
+    void SelectSubType(int iSubType);
+    void SelectElement(QStandardItemModel* elements, int iNumber);
+    void LoadHost(const std::string& hostId);
+    bool CheckCardEntry(QModelIndex& element);
+    bool CheckEventEntry(QModelIndex& element);
+    bool CheckMacEntry();
+    bool Refuse(QWidget* field, const QString& text);
 
     std::unique_ptr<Ui_CEventSourceWidget> m_pUi;
     QButtonGroup* m_pModeGroup;
@@ -104,7 +125,9 @@ private:
     CorvaGUIToolkit::CStandardItemModel* m_pDoorModel;
     CorvaGUIToolkit::CStandardItemModel* m_pCardReaderModel;
     bool m_bClientLinkOn = false;
+    EventCardLinkStruct m_stEventCardLink;
     CORVANE::CrossDeviceLinkCfgSourceStruct m_stCrossDeviceSource;
+    std::vector<std::string> m_vecLinkAbility;
     corvane::IAbstractMarbDeviceManager* m_pDeviceManager;
 };
 

@@ -15,9 +15,17 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QToolTip>
+
+#include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/StandardItemModel.h"
+#include "DevicePlugins/MarbDeviceManager.h"
+#include "SimulatedSite/Site.h"
 #include "libFoundry/Singleton.h"
 #include "logical/ACCEventManage/ACSAlarmDataConvert.h"
+#include "logical/Common/InterfaceSet.h"
+#include "logical/PublicInterface/DeviceCategory.h"
 #include "ui/EventManagement/EventSourceWidget.h"
 
 namespace corvane::test {
@@ -385,6 +393,419 @@ TEST(EventSourceModelTest, NamesReplaceTheRowsInNumberOrder)
     EXPECT_EQ(Numbers(&model, ACC::SourceNumberRole), std::vector<int>({3, 12}));
     ACC::SetModelNames(&model, {});
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+// The notices shown at the lower right of the screen, closed as they are read.
+QStringList TakeNotices()
+{
+    QStringList texts;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* notice = qobject_cast<CorvaGUIToolkit::CInformationDlg*>(widget)) {
+            if (notice->isVisible())
+                texts << notice->GetText();
+            notice->close();
+        }
+    }
+    return texts;
+}
+
+// The card-link page's way: the host's lists handed in, a stored linkage
+// shown, the entries checked and read back into the page's record.
+class EventSourceRecordTest : public EventSourceWidgetTest
+{
+protected:
+    void SetUp() override
+    {
+        EventSourceWidgetTest::SetUp();
+        m_editor.SetClientLinkOn(false);
+        m_editor.SetSubDevName({{5, "Reader In"}, {7, "Reader Out"}}, {{1, "Zone A"}, {2, "Zone B"}}, {{1, "Case 1"}},
+                               {{10, "Front Door"}, {11, "Side Door"}, {12, "Back Door"}});
+        QToolTip::hideText();
+        TakeNotices();
+    }
+
+    void TearDown() override { TakeNotices(); }
+
+    // The check's verdict and what it told the operator, tool tip or notice.
+    std::pair<bool, QString> Check()
+    {
+        QToolTip::hideText();
+        ACC::EventCardLinkStruct link;
+        const bool valid = m_editor.GetEventSourceInfo(link);
+        const QStringList notices = TakeNotices();
+        return {valid, notices.isEmpty() ? QToolTip::text() : notices.join("|")};
+    }
+
+    static ACC::EventCardLinkStruct Link(int model, int mainType = 0, int subType = 0, int element = 0,
+                                         const std::string& card = std::string(),
+                                         const std::string& mac = std::string())
+    {
+        ACC::EventCardLinkStruct link;
+        link.model = model;
+        link.mainEventType = mainType;
+        link.subType = subType;
+        link.eventSourceID = element;
+        link.cardNo = card;
+        link.mac = mac;
+        return link;
+    }
+};
+
+TEST_F(EventSourceRecordTest, AStoredSourceReadsBackUnchanged)
+{
+    const struct
+    {
+        const char* what;
+        ACC::EventCardLinkStruct link;
+    } cases[] = {
+        {"door event at the side door", Link(0, 2, 13, 11)},
+        {"card reader event", Link(0, 3, 2, 7)},
+        {"event input at the case input", Link(0, 1, 4, 1)},
+        {"device event, no element", Link(0, 0, 52)},
+        {"card at the second reader", Link(1, 0, 0, 7, "1234567X")},
+        {"MAC address", Link(2, 0, 0, 0, "", "0a:1B:2c:3D:4e:5F")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ACC::EventCardLinkStruct shown = c.link;
+        // A card linkage names its reader by place: the second reader is number 7.
+        if (shown.model == 1)
+            shown.eventSourceID = 2;
+        m_editor.SetInitLink(shown);
+        ACC::EventCardLinkStruct read;
+        read.id = 9;
+        read.hostId = "host";
+        read.alarmOuts = "1,3,";
+        ASSERT_TRUE(m_editor.GetEventSourceInfo(read));
+        EXPECT_EQ(read.model, c.link.model);
+        EXPECT_EQ(read.mainEventType, c.link.mainEventType);
+        EXPECT_EQ(read.subType, c.link.subType);
+        EXPECT_EQ(read.eventSourceID, c.link.eventSourceID);
+        EXPECT_EQ(read.cardNo, c.link.cardNo);
+        EXPECT_EQ(read.mac, c.link.mac);
+        // The number, host and targets are the page's.
+        EXPECT_EQ(read.id, 9);
+        EXPECT_EQ(read.hostId, "host");
+        EXPECT_EQ(read.alarmOuts, "1,3,");
+    }
+}
+
+TEST_F(EventSourceRecordTest, AnEventCarriesTheDeviceEventCodeOfItsPair)
+{
+    const struct
+    {
+        int iMainType;
+        int iSubType;
+        int iEventCode;
+    } cases[] = {{0, 2, 0x10302}, {2, 13, 0x30700}, {3, 2, 0x30902}, {1, 0, 0x10315}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.iEventCode);
+        m_editor.SetInitLink(Link(0, c.iMainType, c.iSubType, 1));
+        ACC::EventCardLinkStruct read;
+        ASSERT_TRUE(m_editor.GetEventSourceInfo(read));
+        EXPECT_EQ(read.subType, c.iSubType);
+        EXPECT_EQ(read.subEventType, c.iEventCode);
+    }
+}
+
+TEST_F(EventSourceRecordTest, AnElementNumberInNoRowShowsTheElementAtThatPlace)
+{
+    const struct
+    {
+        const char* what;
+        int iNumber;
+        int iRow;  // -1: none shown
+    } cases[] = {
+        {"a number of the list", 11, 1},
+        {"third place", 3, 2},
+        {"first place", 1, 0},
+        {"past the list", 9, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_editor.SetInitLink(Link(0, 2, 13, c.iNumber));
+        EXPECT_EQ(Combo("m_pEventLinkTmpCbx")->currentIndex(), c.iRow);
+        EXPECT_TRUE(Shown("m_pEventLinkTmpCbx"));
+    }
+}
+
+TEST_F(EventSourceRecordTest, ANewLinkageShowsADeviceEvent)
+{
+    Combo("m_pEventMainTypeComboBox")->setCurrentIndex(2);
+    m_editor.SetInitLink(ACC::EventCardLinkStruct());
+    EXPECT_TRUE(Find<QRadioButton>("m_pEventRadio")->isChecked());
+    EXPECT_EQ(Combo("m_pEventMainTypeComboBox")->currentIndex(), 0);
+    EXPECT_EQ(Combo("m_pEventSubTypeComboBox")->currentIndex(), 0);
+    EXPECT_FALSE(Shown("m_pEventLinkTmpCbx"));
+    ACC::EventCardLinkStruct read;
+    ASSERT_TRUE(m_editor.GetEventSourceInfo(read));
+    EXPECT_EQ(read.model, 0);
+    EXPECT_EQ(read.eventSourceID, 0);
+}
+
+TEST_F(EventSourceRecordTest, EachIncompleteEntryIsRefusedWithItsReason)
+{
+    const struct
+    {
+        const char* what;
+        ACC::EventCardLinkStruct link;
+        bool noSubTypes;  // a device that offers no event
+        const char* message;
+    } cases[] = {
+        {"card number of blanks only", Link(1, 0, 0, 1, "   "), false, "Card No. cannot be empty."},
+        {"card without a reader", Link(1, 0, 0, 5, "42"), false, "Please select one card reader."},
+        {"door event without a door", Link(0, 2, 0, 9), false, "Please choose an access control point."},
+        {"card reader event without a reader", Link(0, 3, 0, 9), false, "Please select one card reader."},
+        {"alarm input event without an input", Link(0, 1, 0, 9), false, "Please select one alarm input."},
+        {"event of a device that offers none", Link(0), true, "No sub event selected"},
+        {"empty MAC address", Link(2), false, "Mac address cannot be empty."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.noSubTypes)
+            m_editor.SetLinkageAbility({}, {}, {}, {});
+        m_editor.SetInitLink(c.link);
+        EXPECT_EQ(Check(), std::make_pair(false, QString::fromLatin1(c.message)));
+    }
+}
+
+TEST_F(EventSourceRecordTest, MacAddressesPassOnlyAsSixPairsJoinedByColons)
+{
+    const struct
+    {
+        const char* mac;
+        bool valid;
+        const char* stored;
+    } cases[] = {
+        {"aA:bB:cC:dD:eE:fF", true, "aA:bB:cC:dD:eE:fF"},
+        {"  00:11:22:33:44:55 ", true, "00:11:22:33:44:55"},
+        {"00-11-22-33-44-55", false, ""},
+        {"001122334455", false, ""},
+        {"00:11:22:33:44", false, ""},
+        {"00:11:22:33:44:5G", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mac);
+        m_editor.SetInitLink(Link(2, 0, 0, 0, "", c.mac));
+        ACC::EventCardLinkStruct read;
+        read.mac = "untouched";
+        QToolTip::hideText();
+        EXPECT_EQ(m_editor.GetEventSourceInfo(read), c.valid);
+        EXPECT_EQ(read.mac, c.valid ? c.stored : "untouched");
+        if (!c.valid) {
+            EXPECT_EQ(QToolTip::text(), "Mac address cannot be match format 00:00:00:00:00:00.");
+        }
+    }
+}
+
+TEST_F(EventSourceRecordTest, ACardNumberIsStoredWithoutItsBlanks)
+{
+    m_editor.SetInitLink(Link(1));
+    QTest::keyClicks(m_editor.GetCardNoEdit(), " 12345 ");
+    Combo("m_pSourceComboBox")->setCurrentIndex(1);
+    ACC::EventCardLinkStruct read;
+    ASSERT_TRUE(m_editor.GetEventSourceInfo(read));
+    EXPECT_EQ(read.cardNo, "12345");
+    EXPECT_EQ(read.eventSourceID, 7);
+}
+
+TEST(EventSourceUncheckedTest, NoKindCheckedFailsWithoutAWord)
+{
+    CEventSourceWidget editor;
+    editor.show();
+    QToolTip::hideText();
+    ACC::EventCardLinkStruct read;
+    read.cardNo = "untouched";
+    EXPECT_FALSE(editor.GetEventSourceInfo(read));
+    EXPECT_EQ(read.cardNo, "untouched");
+    EXPECT_EQ(QToolTip::text(), "");
+    EXPECT_EQ(TakeNotices(), QStringList());
+}
+
+// The site's access controllers behind the registry's maker-device manager,
+// registered before the editor takes it and given back after.
+class SiteHosts
+{
+protected:
+    SiteHosts() : m_pPrevious(Registry()->GetIAbstractMarbDeviceManager())
+    {
+        Registry()->SetIAbstractMarbDeviceManager(&m_manager);
+    }
+    ~SiteHosts() { Registry()->SetIAbstractMarbDeviceManager(m_pPrevious); }
+
+    static CInterfaceSet* Registry() { return Foundry::CSingleton<CInterfaceSet>::Instance(); }
+
+    simsite::CSite m_site;
+    DevicePlugins::CMarbDeviceManager m_manager{m_site};
+    IAbstractMarbDeviceManager* m_pPrevious;
+    // Outlives the editor, which keeps it.
+    CorvaGUIToolkit::CStandardItemModel m_hosts;
+};
+
+// The cross-device page's way: a host list over the site's access
+// controllers, each host loading its own lists when it is chosen.
+class EventSourceHostTest : public SiteHosts, public EventSourceWidgetTest
+{
+protected:
+    static constexpr const char* kGate = "ACS-SRC-GATE";
+    static constexpr const char* kMute = "ACS-SRC-MUTE";
+
+    void SetUp() override
+    {
+        simsite::DeviceInfo gate;
+        gate.guid = kGate;
+        gate.name = "Gate Controller";
+        gate.category = Device::AccessControlDevice;
+        gate.alarmInputs = {Element(1, "Tamper"), Element(2, "Fence")};
+        gate.caseAlarmInputs = {Element(1, "Case")};
+        gate.doors = {Element(1, "Gate"), Element(2, "Wicket")};
+        gate.cardReaders = {Element(1, "Gate In"), Element(2, "Gate Out")};
+        gate.accessLinkage.sourceKeywords = {"DoorOpenTimeout", ";",          "CardAndPasswdFail", "AlarmResume",
+                                             "CaseSensorAlarm", "NoSuchEvent"};
+        ASSERT_TRUE(m_site.AddDevice(gate));
+        simsite::DeviceInfo mute = gate;
+        mute.guid = kMute;
+        mute.name = "Mute Controller";
+        mute.accessLinkage.sourceKeywords = {";", ";"};
+        ASSERT_TRUE(m_site.AddDevice(mute));
+        AddHost("Gate Controller", kGate);
+        AddHost("Mute Controller", kMute);
+        m_editor.SetHostListModel(&m_hosts);
+        m_editor.SetClientLinkOn(true);
+        EventSourceWidgetTest::SetUp();
+        QToolTip::hideText();
+    }
+
+    void TearDown() override { TakeNotices(); }
+
+    static simsite::ElementInfo Element(int number, const std::string& name)
+    {
+        simsite::ElementInfo element;
+        element.number = number;
+        element.name = name;
+        return element;
+    }
+
+    void AddHost(const QString& name, const char* guid)
+    {
+        auto* item = new QStandardItem(name);
+        item->setData(QString::fromLatin1(guid), ACC::HostIdRole);
+        m_hosts.appendRow(item);
+    }
+
+    static CORVANE::CrossDeviceLinkCfgSourceStruct Source(const std::string& host, int mode, int mainType, int subType,
+                                                          int element, const std::string& card = std::string())
+    {
+        CORVANE::CrossDeviceLinkCfgSourceStruct source;
+        source.IdSourceHost = host;
+        source.iProMode = mode;
+        source.iMainType = mainType;
+        source.iSubType = subType;
+        source.iEventSourceID = element;
+        source.CardNo = card;
+        return source;
+    }
+
+    std::vector<int> SubTypesOf(int row)
+    {
+        Combo("m_pEventMainTypeComboBox")->setCurrentIndex(row);
+        return Numbers(Combo("m_pEventSubTypeComboBox")->model(), ACC::TypeCodeRole);
+    }
+};
+
+TEST_F(EventSourceHostTest, AChosenHostOffersItsOwnEventsAndElements)
+{
+    m_editor.SetInitLink(Source(kGate, 0, 2, 13, 2));
+    EXPECT_EQ(Combo("m_pHostListComboBox")->currentIndex(), 0);
+    EXPECT_EQ(SubTypesOf(0), std::vector<int>());
+    EXPECT_EQ(SubTypesOf(1), std::vector<int>({3, 4}));
+    EXPECT_EQ(SubTypesOf(3), std::vector<int>({4}));
+    EXPECT_EQ(SubTypesOf(2), std::vector<int>({13}));
+    EXPECT_EQ(Texts(Combo("m_pEventLinkTmpCbx")->model()), QStringList({"Gate", "Wicket"}));
+    Combo("m_pEventMainTypeComboBox")->setCurrentIndex(3);
+    EXPECT_EQ(Texts(Combo("m_pEventLinkTmpCbx")->model()), QStringList({"Gate In", "Gate Out"}));
+    Combo("m_pEventMainTypeComboBox")->setCurrentIndex(1);
+    Combo("m_pEventSubTypeComboBox")->setCurrentIndex(1);
+    EXPECT_EQ(Find<QLabel>("m_pEventLinkTmpLabel")->text(), "Alarm Input:");
+    EXPECT_EQ(Texts(Combo("m_pEventLinkTmpCbx")->model()), QStringList({"Case"}));
+}
+
+TEST_F(EventSourceHostTest, AHostWithoutKeywordsOffersNoEvent)
+{
+    m_editor.SetInitLink(Source(kMute, 0, 0, 0, 0));
+    ASSERT_EQ(Combo("m_pHostListComboBox")->currentIndex(), 1);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(SubTypesOf(row), std::vector<int>()) << row;
+    // Nor any element to raise one.
+    Combo("m_pEventMainTypeComboBox")->setCurrentIndex(2);
+    EXPECT_EQ(Texts(Combo("m_pEventLinkTmpCbx")->model()), QStringList());
+    QSignalSpy count(&m_editor, SIGNAL(SignalSubAbilityCount(int)));
+    Combo("m_pEventMainTypeComboBox")->setCurrentIndex(0);
+    ASSERT_EQ(count.count(), 1);
+    EXPECT_EQ(count.at(0).at(0).toInt(), 0);
+    CORVANE::CrossDeviceLinkCfgSourceStruct read;
+    EXPECT_FALSE(m_editor.GetEventSourceInfo(read));
+    EXPECT_EQ(TakeNotices(), QStringList({"No sub event selected"}));
+}
+
+TEST_F(EventSourceHostTest, TheSourcesHostIsSelectedOrTheFirstOrNone)
+{
+    const struct
+    {
+        const char* what;
+        std::string host;
+        int row;
+    } cases[] = {
+        {"the named host", kMute, 1},
+        {"no host named: the first", "", 0},
+        {"a host not listed: none", "ACS-GONE", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_editor.SetInitLink(Source(c.host, 1, 0, 0, 1, "77"));
+        EXPECT_EQ(Combo("m_pHostListComboBox")->currentIndex(), c.row);
+    }
+}
+
+TEST_F(EventSourceHostTest, ASourceReadsBackWithItsHost)
+{
+    const CORVANE::CrossDeviceLinkCfgSourceStruct sources[] = {
+        Source(kGate, 0, 2, 13, 2),
+        Source(kGate, 0, 1, 4, 1),
+        Source(kGate, 1, 0, 0, 2, "99887766"),
+    };
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.iMainType * 10 + source.iProMode);
+        m_editor.SetInitLink(source);
+        CORVANE::CrossDeviceLinkCfgSourceStruct read;
+        ASSERT_TRUE(m_editor.GetEventSourceInfo(read));
+        EXPECT_EQ(read.IdSourceHost, source.IdSourceHost);
+        EXPECT_EQ(read.iProMode, source.iProMode);
+        EXPECT_EQ(read.iEventSourceID, source.iEventSourceID);
+        EXPECT_EQ(read.CardNo, source.CardNo);
+        if (source.iProMode == 0) {
+            EXPECT_EQ(read.iMainType, source.iMainType);
+            EXPECT_EQ(read.iSubType, source.iSubType);
+        }
+    }
+}
+
+TEST_F(EventSourceHostTest, WithoutHostsACompleteCardIsRefusedForTheHost)
+{
+    m_hosts.removeRows(0, m_hosts.rowCount());
+    m_editor.SetInitLink(Source("", 1, 0, 0, 1, ""));
+    CORVANE::CrossDeviceLinkCfgSourceStruct read;
+    read.CardNo = "untouched";
+    // The card's own checks come first.
+    EXPECT_FALSE(m_editor.GetEventSourceInfo(read));
+    EXPECT_EQ(QToolTip::text(), "Card No. cannot be empty.");
+    QTest::keyClicks(m_editor.GetCardNoEdit(), "4711");
+    m_editor.SetCardReaderNamesAndGuids({{1, "Reader"}});
+    Combo("m_pSourceComboBox")->setCurrentIndex(0);
+    QToolTip::hideText();
+    EXPECT_FALSE(m_editor.GetEventSourceInfo(read));
+    EXPECT_EQ(QToolTip::text(), "Select a host controller.");
+    EXPECT_EQ(read.CardNo, "untouched");
 }
 
 }  // namespace event_source_widget_test
