@@ -12,7 +12,7 @@
 #include "ui/EventManagement/AfterWait.h"
 #include "ui/EventManagement/AlarmInEventConfig.h"
 #include "ui/EventManagement/CameraEvent.h"
-#include "ui/EventManagement/ChanCtrlEventConfig.h"
+#include "ui/EventManagement/ChanCtrlEvent/ChanCtrlEventConfig.h"
 #include "ui/EventManagement/ClientActionRows.h"
 #include "ui/EventManagement/CrossDeviceEventWidget.h"
 #include "ui/EventManagement/DeviceEventConfig.h"
@@ -28,7 +28,6 @@ namespace {
 
 constexpr char kIconFolder[] = ":/Corvane/EventManagement/Images/EventManagement/";
 constexpr int kChineseLanguage = 1;
-constexpr int kChanCtrlTabIndex = 7;
 constexpr int kEMapRowOfAlarmIn = 2;
 
 // The tabs as the form builds them, by index.
@@ -149,7 +148,6 @@ void CEventManagement::LoadConfigUI()
     m_mapEventConfig.insert(CrossDeviceKey, new ACC::CCrossDeviceEventWidget(m_ui, this));
     m_mapEventConfig.insert(ChanCtrlKey, new ACC::CChanCtrlEventConfig(m_ui, this));
     m_mapEventConfig.insert(FerrantKey, new CFerrantEventConfig(m_ui, this));
-    m_ui.m_pTabWidget->removeTab(event_page::kChanCtrlTabIndex);
     m_bRegionTabShown = true;
     m_ui.m_pTabWidget->setCurrentWidget(m_ui.m_pTabWidgetPage1);
     FillAlarmInActions();
@@ -171,7 +169,7 @@ void CEventManagement::FillAlarmInActions()
 void CEventManagement::RemoveHiddenTabs()
 {
     QTabWidget& tabs = *m_ui.m_pTabWidget;
-    for (QWidget* page : {m_ui.m_pTabWidgetChanCtrl, m_ui.m_pTabWidgetCrossDevice, m_ui.m_pTabWidgetPage4,
+    for (QWidget* page : {m_ui.m_pTabWidgetCrossDevice, m_ui.m_pTabWidgetPage4,
                           m_ui.m_pTabWidgetPage5, m_ui.m_pTabWidgetCardLink, m_ui.m_pTab_Ferrant}) {
         const int index = tabs.indexOf(page);
         if (index >= 0)
@@ -251,11 +249,14 @@ void CEventManagement::OnCurrentTabChanged(int iIndex)
     SetTabIcon(m_ui.m_pTabWidgetPage4, kTabs[event_page::kRegionTab].icon);
     SetTabIcon(m_ui.m_pTabWidgetPage5, kTabs[event_page::kACSTab].icon);
     SetTabIcon(m_ui.m_pTab_Ferrant, kTabs[event_page::kFerrantTab].icon);
+    SetTabIcon(m_ui.m_pTabWidgetChanCtrl, kTabs[ChanCtrlKey].icon);
 
     int key = iIndex;
     // The alarm-panel tab comes last, after whichever others show.
     if (iIndex >= 0 && tabs.widget(iIndex) == m_ui.m_pTab_Ferrant)
         key = FerrantKey;
+    else if (iIndex >= 0 && tabs.widget(iIndex) == m_ui.m_pTabWidgetChanCtrl)
+        key = ChanCtrlKey;
     else if (iIndex == event_page::kRegionTab)
         key = m_bRegionTabShown ? RegionKey : ACSKey;
     else if (iIndex == event_page::kACSTab)
@@ -307,8 +308,10 @@ void CEventManagement::OnACSDeviceChanged(int nDevcount)
 
 void CEventManagement::ChangeACSTab(int nDevcount)
 {
-    // The alarm-panel tab stays last.
-    ShowDeviceTab(m_ui.m_pTabWidgetPage5, event_page::kACSTab, nDevcount, m_ui.m_pTabWidget->indexOf(m_ui.m_pTab_Ferrant));
+    // The channel-controller and alarm-panel tabs stay after it.
+    const int chanCtrl = m_ui.m_pTabWidget->indexOf(m_ui.m_pTabWidgetChanCtrl);
+    ShowDeviceTab(m_ui.m_pTabWidgetPage5, event_page::kACSTab, nDevcount,
+                  chanCtrl >= 0 ? chanCtrl : m_ui.m_pTabWidget->indexOf(m_ui.m_pTab_Ferrant));
 }
 
 void CEventManagement::OnFerrantDeviceChanged(int nDevcount)

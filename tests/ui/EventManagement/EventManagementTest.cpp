@@ -134,7 +134,7 @@ TEST_F(EventManagementTest, ShowsTheCameraAlarmInputAndExceptionTabs)
     for (int language : {0, 1}) {
         SetLanguage(language);
         Build();
-        EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception"})) << language;
+        EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Channel Controller Event Link"})) << language;
         EXPECT_EQ(Tabs()->tabToolTip(1), "Alarm Input Event");
         EXPECT_EQ(Tabs()->currentIndex(), 0);
         EXPECT_TRUE(ShowsIcon(0, "CameraHover.png"));
@@ -171,26 +171,27 @@ TEST_F(EventManagementTest, AccessControlAndArmingRegionTabsComeAndGo)
 {
     Build();
     emit Controller()->SignalACSDataChanged(2);
-    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event"}));
+    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Channel Controller Event Link"}));
     Tabs()->setCurrentIndex(3);
     EXPECT_TRUE(ShowsIcon(3, "DoorHover.png"));
     EXPECT_TRUE(ShowsIcon(0, "Camera.png"));
 
     emit Controller()->SignalSupportDeviceTypeUpdated();
     EXPECT_EQ(Titles(),
-              (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event", "ACS Event"}));
+              (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event", "ACS Event",
+                           "Channel Controller Event Link"}));
     EXPECT_EQ(Tabs()->currentIndex(), 4) << "the access-control tab stays current";
     EXPECT_TRUE(ShowsIcon(4, "DoorHover.png"));
     EXPECT_TRUE(ShowsIcon(3, "Region.png"));
     emit Controller()->SignalSupportDeviceTypeUpdated();
-    EXPECT_EQ(Tabs()->count(), 5) << "inserted once";
+    EXPECT_EQ(Tabs()->count(), 6) << "inserted once";
 
     emit Controller()->SignalACSDataChanged(0);
-    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event"}));
+    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event", "Channel Controller Event Link"}));
     EXPECT_EQ(Tabs()->currentIndex(), 3) << "the tab to its left became current first";
     EXPECT_TRUE(ShowsIcon(3, "RegionHover.png"));
     emit Controller()->SignalACSDataChanged(0);
-    EXPECT_EQ(Tabs()->count(), 4);
+    EXPECT_EQ(Tabs()->count(), 5);
 }
 
 // The site's access controller is counted when the page is built: its tab
@@ -200,7 +201,7 @@ TEST_F(EventManagementTest, ASiteWithAnAccessControllerShowsItsTabFromTheStart)
     Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
                                     nullptr);
     Build();
-    const QStringList withACS{"Camera Event", "Alarm Input Event", "Exception", "ACS Event"};
+    const QStringList withACS{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Channel Controller Event Link"};
     EXPECT_EQ(Titles(), withACS);
     EXPECT_EQ(Controller()->GetACSDeviceCount(), 1);
     m_pPage.reset();
@@ -221,11 +222,11 @@ TEST_F(EventManagementTest, TheAlarmPanelTabShowsWhileAPanelIsPresent)
     SetLanguage(0);
     Build();
     EXPECT_EQ(Controller()->GetFerrantDeviceCount(), 1);
-    EXPECT_EQ(Titles(),
-              (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Ferrant Control Panel Event"}));
-    EXPECT_TRUE(ShowsIcon(4, "Ferrant.png"));
-    Tabs()->setCurrentIndex(4);
-    EXPECT_TRUE(ShowsIcon(4, "FerrantHover.png"));
+    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Channel Controller Event Link",
+                                     "Ferrant Control Panel Event"}));
+    EXPECT_TRUE(ShowsIcon(5, "Ferrant.png"));
+    Tabs()->setCurrentIndex(5);
+    EXPECT_TRUE(ShowsIcon(5, "FerrantHover.png"));
     EXPECT_TRUE(ShowsIcon(3, "Door.png"));
 
     emit Controller()->SignalSupportDeviceTypeUpdated();
@@ -235,7 +236,30 @@ TEST_F(EventManagementTest, TheAlarmPanelTabShowsWhileAPanelIsPresent)
     EXPECT_EQ(Titles().last(), "Ferrant Control Panel Event") << "the access-control tab comes back before it";
     emit Controller()->SignalFerrantDataChanged(0);
     EXPECT_FALSE(Titles().contains("Ferrant Control Panel Event"));
-    EXPECT_EQ(Tabs()->currentWidget(), Find<QWidget>("m_pTabWidgetPage5")) << "the tab to its left became current";
+    EXPECT_EQ(Tabs()->currentWidget(), Find<QWidget>("m_pTabWidgetChanCtrl")) << "the tab to its left became current";
+}
+
+// The channel-controller tab is the page of key 7 wherever it stands: leaving
+// it offers to save that page, not the one whose index it took.
+TEST_F(EventManagementTest, TheChannelControllerTabOffersToSaveItsOwnPage)
+{
+    QStringList journal;
+    auto* page = new CDoubledEventManagement(journal);
+    m_pPage.reset(page);
+    Deliver();
+    const int tab = Tabs()->indexOf(Find<QWidget>("m_pTabWidgetChanCtrl"));
+    ASSERT_EQ(tab, 3) << "after the exception tab while no region or access-control tab shows";
+    EXPECT_EQ(Tabs()->tabToolTip(tab), "Channel Controller Event Link");
+    Tabs()->setCurrentIndex(tab);
+    EXPECT_TRUE(ShowsIcon(tab, "ChannelControllerEventLinkHover.png"));
+
+    page->doubles[7]->changed = true;
+    CDialogScript::Push(1, kQuestion);
+    journal.clear();
+    Tabs()->setCurrentIndex(0);
+    EXPECT_EQ(CallsOf(journal, "7"), (QStringList{"IsChanged", "OnBtnSave"}));
+    EXPECT_TRUE(CallsOf(journal, "3").isEmpty() && CallsOf(journal, "4").isEmpty()) << journal.join(' ').toStdString();
+    EXPECT_TRUE(ShowsIcon(tab, "ChannelControllerEventLink.png"));
 }
 
 TEST_F(EventManagementTest, WithDecodersTheArmingRegionGetsTheMonitorRowOnce)
