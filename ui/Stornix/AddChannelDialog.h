@@ -100,6 +100,7 @@ private:
 };
 
 // The page's entries. Add: the channels chosen, or none when the operator
-// cancelled. Modify: whether the slot of the record was rewritten.
+// cancelled. Modify: whether the slot of the record was rewritten; the page
+// passes a copy of its record and takes it over only once the recorder took it.
 std::optional<QList<tagAddDevChannelInfo>> ChooseChannelsToAdd(QWidget* page, tagNVX_IPPARACFG_V40* config);
 bool ModifyRecorderChannel(QWidget* page, tagNVX_IPPARACFG_V40& config, unsigned int slot);

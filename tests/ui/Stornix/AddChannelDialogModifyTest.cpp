@@ -22,6 +22,7 @@
 #include "StornixSiteTest.h"
 #include "support/ShownNotices.h"
 #include "support/ShownTip.h"
+#include "ui/Stornix/DeviceLogin.h"
 #include "ui/Stornix/IPChannelTable.h"
 #include "ui/Stornix/RecordParts.h"
 #include "ui/Stornix/RecordText.h"
@@ -140,6 +141,25 @@ TEST_F(AddChannelDialogModifyTest, EachKindOfChannelLoadsIntoItsForm)
     EXPECT_EQ(Text(*dynrel, "m_pLineEditDevName"), "dock-cam.dynrel.net");
     EXPECT_EQ(Child<QLabel>(*dynrel, "m_pLabelDevName")->text(), "Device Domain Name:");
 
+    // The identifier type shows what each identifier held, typed or loaded.
+    auto* type = Child<QComboBox>(*server, "m_pComboxDevID");
+    type->setCurrentIndex(1);
+    EXPECT_EQ(Child<QLabel>(*server, "m_pLabelDevName")->text(), "Device Serial No.:");
+    EXPECT_EQ(Text(*server, "m_pLineEditDevName"), "");
+    Type(*server, "m_pLineEditDevName", "IPC-B12-0201");
+    type->setCurrentIndex(0);
+    EXPECT_EQ(Text(*server, "m_pLineEditDevName"), "warehouse-cam");
+    type->setCurrentIndex(1);
+    EXPECT_EQ(Text(*server, "m_pLineEditDevName"), "IPC-B12-0201");
+    // Another protocol starts from the service's default address and no domain.
+    Child<QRadioButton>(*server, "m_pRadioBtnEZDDNS")->click();
+    EXPECT_FALSE(Shown(*server, "m_pComboxDevID"));
+    EXPECT_EQ(Text(*server, "m_pIpLEdit"), "online.dynrel.net");
+    EXPECT_EQ(Text(*server, "m_pLineEditDevName"), "");
+    Child<QRadioButton>(*server, "m_pRadioBtnIPServer")->click();
+    EXPECT_EQ(Text(*server, "m_pIpLEdit"), kServer);
+    EXPECT_EQ(Text(*server, "m_pLineEditDevName"), "IPC-B12-0201");
+
     // Switching to direct and back keeps what was loaded.
     Child<QCheckBox>(*server, "m_pCheckDNS")->click();
     EXPECT_TRUE(Shown(*server, "m_pPortLEdit"));
@@ -215,6 +235,22 @@ TEST_F(AddChannelDialogModifyTest, AConfirmedEditRewritesOnlyWhatItChanges)
              EXPECT_EQ(std::memcmp(&t.m_pRecord->devices[entry], &zero, sizeof zero), 0);
              EXPECT_EQ(ReadPart<NVX_DDNS_STREAM>(t.m_pRecord->streams[0]).serverPort, 80);
          }},
+        {"a direct channel turned Dynrel keeps the entry another channel still uses", 2,
+         [](AddChannelDialogModifyTest& t, QWidget& d) {
+             t.Put(5, StornixTable::MakeDirectChannel("192.168.10.105", 8000, "admin", "Camera123", 1), 1);
+             t.m_before = *t.m_pRecord;
+             Child<QCheckBox>(d, "m_pCheckDNS")->click();
+             Child<QRadioButton>(d, "m_pRadioBtnEZDDNS")->click();
+             Type(d, "m_pIpLEdit", kServer);
+             Type(d, "m_pLineEditDevName", "stock-cam.dynrel.net");
+         },
+         true,
+         [](const auto& t) {
+             EXPECT_EQ(t.m_pRecord->streams[2].streamType, NVX_STREAM_DDNS);
+             EXPECT_EQ(t.m_pRecord->streams[5].deviceIDLow, t.m_before.streams[2].deviceIDLow) << "one device";
+             EXPECT_EQ(t.m_pRecord->devices[t.m_before.streams[2].deviceIDLow - 1].enable, 1);
+             EXPECT_EQ(FieldText(t.m_pRecord->devices[t.m_before.streams[2].deviceIDLow - 1].ipv4), "192.168.10.105");
+         }},
         {"an IP server stays on port 7071 whatever the hidden port field says", kIPServerSlot,
          [](auto&, QWidget& d) {
              Type(d, "m_pPortLEdit", "80");
@@ -227,8 +263,10 @@ TEST_F(AddChannelDialogModifyTest, AConfirmedEditRewritesOnlyWhatItChanges)
              EXPECT_EQ(part.channel, 2);
          }},
     };
+    const tagNVX_IPPARACFG_V40 original = m_before;
     for (const Case& c : cases) {
-        *m_pRecord = m_before;
+        m_before = original;
+        *m_pRecord = original;
         auto dialog = Open(c.slot);
         c.edit(*this, *dialog);
         dialog->GetConfirmBtn()->click();
