@@ -31,6 +31,7 @@
 #include "Dataloom/ResourceGUIDIndex.h"
 #include "Dataloom/SkyletDeviceModel.h"
 #include "libFoundry/Error.h"
+#include "SimulatedSite/Site.h"
 #include "libFoundry/Log.h"
 #include "logical/PublicInterface/AbstractDeviceStruct.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
@@ -376,6 +377,25 @@ void CPublicClientController::ShowRemoteConfig(const std::string& deviceGUID, QW
     Dataloom::CRemoteConfigWindow window(deviceGUID, channel, parent);
     window.ShowPage(Dataloom::CRemoteConfigWindow::PageOfNode(subItem, parentItem));
     window.exec();
+}
+
+void CPublicClientController::SetRemoteDisplayMode(int kind, int item, bool reset)
+{
+    if (reset)
+        m_vecRemoteDisplayModes.clear();
+    else
+        m_vecRemoteDisplayModes.emplace_back(kind, item);
+}
+
+void CPublicClientController::ShowRemoteConfig(int loginID, const std::string& userName, QWidget* parent)
+{
+    const std::optional<simsite::DeviceInfo> device = simsite::CSite::Instance()->FindDevice(loginID);
+    if (!device) {
+        FOUNDRY_LOG_ERROR(kDataloomLogger, "Remote configuration: login %d names no device (user %s).", loginID,
+                          userName.c_str());
+        return;
+    }
+    ShowRemoteConfig(device->guid, parent, 0, false, false);
 }
 
 void CPublicClientController::ShowSkyletRemoteConfig(long userID, QWidget* parent)

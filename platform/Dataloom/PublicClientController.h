@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QObject>
 #include <QPointer>
@@ -178,6 +180,12 @@ public:
     void ShowRemoteConfig(const std::string& deviceGUID, QWidget* parent, unsigned int channel, bool, bool);
     // The configuration of the cloud devices of the cloud user.
     void ShowSkyletRemoteConfig(long userID, QWidget* parent);
+    // Which parts of the next remote configuration show: (-1, -1, true)
+    // resets the choice, then each (kind, item, false) is one part shown.
+    void SetRemoteDisplayMode(int kind, int item, bool reset);
+    const std::vector<std::pair<int, int>>& GetRemoteDisplayModes() const { return m_vecRemoteDisplayModes; }
+    // The remote configuration of a device the caller logged into itself.
+    void ShowRemoteConfig(int loginID, const std::string& userName, QWidget* parent);
 
     // Whether the logged-in user holds the right. Nobody logged in, no
     // controller or a number that is no right: no. With NoPrivilegeNotice a
@@ -666,6 +674,7 @@ private:
     std::unique_ptr<Dataloom::CRegionLogicModel> m_pRegionGroupModel;
 
     bool m_bRemoteConfig = false;
+    std::vector<std::pair<int, int>> m_vecRemoteDisplayModes;
     std::pair<int, int> m_remoteLocateNode{-1, -1};
     int m_nRemoteConfigLanguage = 0;
     QRect m_rcPortalisWindow;

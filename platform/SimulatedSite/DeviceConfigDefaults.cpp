@@ -186,7 +186,8 @@ void FillNtp(std::vector<std::uint8_t>& bytes)
 }
 
 // Where a recorded camera is reached: its address as IPv4 (from 116), IPv6
-// (from 132) or domain name (from 52) text, and its port (260).
+// (from 132) or domain name (from 52) text, its port (260) and the camera's
+// account (user name from 4, password from 36).
 void FillRecordedDevice(const RecordingInfo& recording, std::uint8_t* entry)
 {
     const bool ipv6 = recording.address.find(':') != std::string::npos;
@@ -198,6 +199,8 @@ void FillRecordedDevice(const RecordingInfo& recording, std::uint8_t* entry)
     else
         PutText(entry + 52, 64, recording.address);
     std::memcpy(entry + 260, &recording.port, sizeof(recording.port));
+    PutText(entry + 4, 32, recording.userName);
+    PutText(entry + 36, 16, recording.password);
 }
 
 // Group header, then per IP channel its device entry (296 bytes from 84:

@@ -316,10 +316,14 @@ void CSite::ResolveRecordingsNTS()
             const auto camera = std::find_if(m_vecDevices.begin(), m_vecDevices.end(), [&](const DeviceInfo& device) {
                 return !device.guid.empty() && device.guid == recording.device;
             });
-            if (recording.address.empty() && camera != m_vecDevices.end()) {
+            if (camera == m_vecDevices.end())
+                continue;
+            if (recording.address.empty()) {
                 recording.address = camera->address;
                 recording.port = camera->port;
             }
+            recording.userName = camera->userName;
+            recording.password = camera->password;
         }
     }
 }

@@ -107,6 +107,9 @@ struct RecordingInfo
     int cameraChannel = 1;
     std::string address{};
     std::uint16_t port = 0;
+    // The recorder's login to the camera: the camera's own account.
+    std::string userName{};
+    std::string password{};
 };
 
 // An account of a recorder's own user configuration. The texts fill fields

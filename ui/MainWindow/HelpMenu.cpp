@@ -25,6 +25,7 @@
 #include "ui/CorvaApplication/StartUpObject.h"
 #include "ui/MainWindow/Title/Guide/AttendanceGuide.h"
 #include "ui/MainWindow/Title/Guide/GuideDialog.h"
+#include "ui/MainWindow/Title/Guide/StornixGuideDialog.h"
 #include "ui/MainWindow/AppPluginList.h"
 #include "ui/MainWindow/BaseDragFrame.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
@@ -37,6 +38,7 @@
 #include "ui/MainWindow/Title/Guide/DoorAccessGuide.h"
 #include "ui/MainWindow/ToolDialogs/TextFileDialog.h"
 #include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
+#include "ui/Stornix/IPChannelTable.h"
 
 namespace Corvane {
 namespace {
@@ -155,9 +157,16 @@ QUrl CHelpMenu::TargetFileUrl(const QString& name)
     return QUrl::fromLocalFile(QFileInfo(CorvaGUIToolkit::GetTargetPathFile(name)).absoluteFilePath());
 }
 
-// The general guide: the devices, their groups and the record schedule.
+// The general guide: the devices, their groups and the record schedule; the
+// recorder edition's guide (disks, IP channels, record schedule) when the
+// first maker device is a PC-based recorder.
 void CHelpMenu::OnOpenGuide()
 {
+    if (StornixTable::IsRecorderEdition()) {
+        CStornixGuideDialog dialog(ParentWindow());
+        dialog.exec();
+        return;
+    }
     CGuideDialog dialog(ParentWindow(), kHelpMenuGeneralGuide);
     dialog.exec();
 }

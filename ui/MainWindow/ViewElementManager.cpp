@@ -6,6 +6,7 @@
 #include "ui/MainWindow/IAbstractAppUI.h"
 #include "ui/MainWindow/IAbstractWidget.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
+#include "ui/Stornix/IPChannelTable.h"
 
 namespace Corvane {
 
@@ -22,8 +23,14 @@ const QStringList& NonOperationFrames()
     static const QStringList frames{
         QStringLiteral("ResourceManagement"),     QStringLiteral("EventManagement"), QStringLiteral("RecordSchedule"),
         QStringLiteral("AccountManagement"),      QStringLiteral("LocalLog"),        QStringLiteral("SystemOption"),
-        QString::fromLatin1(kControlPanelFrameID)};
+        QString::fromLatin1(kControlPanelFrameID), QStringLiteral("Import Camera"),   QStringLiteral("DiskManagement")};
     return frames;
+}
+
+// The management pages of the PC-based recorder edition.
+bool IsRecorderPage(const QString& frameID)
+{
+    return frameID == QLatin1String("Import Camera") || frameID == QLatin1String("DiskManagement");
 }
 
 }  // namespace
@@ -115,8 +122,9 @@ bool CViewElementManager::GetViewElements(IControlPanelManager::ViewType type, Q
             out.clear();
             QVector<AbstractWidgetParam> params;
             CViewStoregeManager::Instance()->GetAllManagerAbstractWidgetParams(params);
+            const bool recorder = StornixTable::IsRecorderEdition();
             for (const AbstractWidgetParam& param : qAsConst(params)) {
-                if (param.page)
+                if (param.page && (recorder || !IsRecorderPage(param.page->GetFrameID())))
                     out.append(CViewElement(*param.page, param.pluginPID));
             }
             return true;

@@ -15,6 +15,9 @@
 #include "ui/MainWindow/PageEntry.h"
 #include "ui/RecordSchedule/RecordScheduleInterface.h"
 #include "ui/ResourceManage/ResourceMgr.h"
+#include "ui/Stornix/DiskConfigInterface.h"
+#include "ui/Stornix/IPChannelTable.h"
+#include "ui/Stornix/ImportCameraInterface.h"
 #include "ui/SystemOption/SystemOptionInterface.h"
 #include "ui/UserManage/UserManagementInterface.h"
 
@@ -69,6 +72,11 @@ void CViewStoregeManager::Init()
     Register(ManagerList, new CUserManagementInterface);
     Register(ManagerList, new CLogSearchInterface);
     Register(ManagerList, new CSystemOptionInterface);
+    // The recorder edition's pages, when its recorder is the first maker device.
+    if (StornixTable::IsRecorderEdition()) {
+        Register(ManagerList, new CImportCameraInterface);
+        Register(ManagerList, new CDiskConfigInterface);
+    }
 
     auto* alarm = new CAlarmEvent(nullptr);
     Register(OtherList, alarm);

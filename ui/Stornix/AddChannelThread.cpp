@@ -70,14 +70,15 @@ void CAddChannelThread::run()
         m_strFailedInfo = QCoreApplication::translate("QObject", "Channels number already achieved maximum.") +
                           QLatin1Char(' ') + tr("The failed channel(s) are:") + lines;
     }
-    // Written before SignalAddEnd, so that the page's slot finds the answer.
+    // Told before the write: the recorder's notices of the new channels, which
+    // the write sets off, find the page knowing what was placed.
+    emit SignalAddEnd(m_listAddedChannel);
     const bool accepted =
         NVX_SetDVRConfig(m_iUserID, NVX_SET_IPPARACFG_V40, 0, m_pIpParaCfg.get(), sizeof(tagNVX_IPPARACFG_V40));
     {
         QMutexLocker lock(&m_mutex);
         m_bAccepted = accepted;
     }
-    emit SignalAddEnd(m_listAddedChannel);
     if (!accepted)
         emit SignalFailed(QCoreApplication::translate("QObject", "Import failed!"));
     else if (!m_strFailedInfo.isEmpty())

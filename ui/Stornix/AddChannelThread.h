@@ -17,7 +17,7 @@ struct tagNVX_IPPARACFG_V40;
 // by queued signals only: SignalAddEnd with what was placed, then
 // SignalFailed when the recorder refused the table, or SignalOver naming the
 // channels that found no slot. The page takes the table over only once the
-// recorder accepted it (TakeAcceptedRecord). The destructor waits for run().
+// recorder accepted it (TakeAcceptedRecord, after run() ended). The destructor waits for run().
 class CAddChannelThread : public QThread
 {
     Q_OBJECT

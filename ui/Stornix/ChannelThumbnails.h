@@ -65,6 +65,8 @@ public:
     void DeleteThumbnail(unsigned channelNo);
     void BeginSnapshot();
     int AwaitedCount() const { return m_listCaptureChannel.size(); }
+    // The channel number a picture shows; 0 for none.
+    unsigned ChannelOf(unsigned picId) const;
 
 public slots:
     void OnLoadPicTimerOut();
@@ -78,7 +80,6 @@ private:
     void RequestCaptures();
     void GiveBack(corvane::IAbstractChannel* channel) const;
     void SetPrivateData(unsigned int picId, unsigned int channelNo);
-    unsigned ChannelOf(unsigned picId) const;
 
     CorvaGUIToolkit::CPicFrameList* m_pPicFrameList = nullptr;
     QMap<unsigned, unsigned> m_mapChanPic;  // channel number -> picture ID

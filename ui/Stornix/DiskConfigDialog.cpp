@@ -1,18 +1,12 @@
 #include "ui/Stornix/DiskConfigDialog.h"
 
-#include <QPushButton>
-
 #include "ui/Stornix/DiskConfigWidget.h"
 
 namespace Corvane {
 
-CDiskConfigDialog::CDiskConfigDialog(QWidget* parent) : CBaseDialogWithBottom(parent)
+CDiskConfigDialog::CDiskConfigDialog(QWidget* parent) : CRecorderHostDialog(parent)
 {
-    SetContentWnd(new CDiskConfigWidget(GetSetUpUiWidget()));
-    SetCloseBtnVisible(true);
-    SetTitle(tr("Disk Management"));
-    GetCancelBtn()->setText(tr("Close"));
-    setFixedSize(800, 600);
+    SetUpHost<CDiskConfigWidget>(tr("Disk Management"), tr("Close"));
 }
 
 }  // namespace Corvane

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "CorvaGUIToolkit/BaseDialogWithBottom.h"
+#include "ui/Stornix/RecorderHostDialog.h"
 
 namespace Corvane {
 
-// The fixed-size dialog that hosts the disk management page; the page is
-// built with the dialog, so each opening reads the recorder's disks afresh.
-class CDiskConfigDialog : public CorvaGUIToolkit::CBaseDialogWithBottom
+// The disk management page's host dialog; it keeps the toolkit's confirm button.
+class CDiskConfigDialog : public CRecorderHostDialog
 {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #include "ui/Stornix/DiskConfigInterface.h"
 
 #include "ui/Stornix/DiskConfigDialog.h"
+#include "ui/Stornix/StornixResources.h"
 
 namespace Corvane {
 
@@ -12,6 +13,7 @@ CDiskConfigInterface::CDiskConfigInterface()
                    ":/Corvane/Navigate/Images/Public/Component/Navigate/disk.png",
                    ":/Corvane/Menu/Images/System/Menu/disk.png"})
 {
+    InitStornixResources();
 }
 
 void CDiskConfigInterface::ShowDialog(QWidget* parent)

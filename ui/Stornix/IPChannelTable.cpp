@@ -184,6 +184,15 @@ int RecorderLogin()
     return RecorderLogin(corvane::CInterfaceSet::Instance()->GetIAbstractMarbDeviceManager());
 }
 
+bool IsRecorderEdition()
+{
+    corvane::IAbstractMarbDeviceManager* manager = corvane::CInterfaceSet::Instance()->GetIAbstractMarbDeviceManager();
+    std::vector<corvane::AbstractMarbDeviceStruct> devices;
+    if (manager)
+        manager->GetAllAbstractDeviceStructs(devices);
+    return !devices.empty() && devices.front().DeviceType == NVX_DEVICE_TYPE_PC_RECORDER;
+}
+
 std::unique_ptr<tagNVX_IPPARACFG_V40> ReadTable(int login)
 {
     if (login < 0)

@@ -26,6 +26,10 @@ int RecorderLogin(corvane::IAbstractMarbDeviceManager* manager);
 // The same for the process's maker-device manager.
 int RecorderLogin();
 
+// Whether the first device of the process's maker-device manager is a
+// PC-based recorder: the client is the recorder edition's then.
+bool IsRecorderEdition();
+
 // The recorder's or a device's table, read whole into a zeroed record; null
 // when the login is negative or the device refuses the read.
 std::unique_ptr<tagNVX_IPPARACFG_V40> ReadTable(int login);

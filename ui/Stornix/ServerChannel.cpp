@@ -10,6 +10,7 @@
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "KPX/Network.h"
 #include "NuvexSDK/NuvexSDK.h"
+#include "NuvexSDK/RecorderRecords.h"
 #include "ui/Stornix/DeviceLogin.h"
 #include "ui/Stornix/RecordText.h"
 
@@ -25,6 +26,20 @@ void PutText(char (&field)[N], const std::string& text)
 {
     std::memset(field, 0, N);
     std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+// Asks the server; the answer stays empty and 0 when it has none.
+void AskServer(const std::string& server, std::uint16_t serverPort, const std::string& name, const std::string& serial,
+               std::string& address, std::uint16_t& port)
+{
+    char answer[NVX_ADDRESS_TEXT_SIZE] = {};
+    port = 0;
+    if (!NVX_GetDVRIPByResolveSvr_EX(server.c_str(), serverPort, name.c_str(), static_cast<std::uint16_t>(name.size()),
+                                     serial.c_str(), static_cast<std::uint16_t>(serial.size()), answer, &port)) {
+        answer[0] = '\0';
+        port = 0;
+    }
+    address = FieldText(answer);
 }
 
 }  // namespace
@@ -83,6 +98,24 @@ void ResolveThroughServer(tagAddDevChannelInfo& channel)
     }
     PutText(channel.address, FieldText(address));
     channel.port = port;
+}
+
+void ResolveSlot(const NVX_STREAM_MODE_ENTRY& slot, std::string& address, std::uint16_t& port)
+{
+    address.clear();
+    port = 0;
+    if (slot.streamType == NVX_STREAM_IPSERVER) {
+        const auto part = SlotPart<NVX_IPSERVER_STREAM>(slot);
+        char server[16 + 1] = {};
+        std::memcpy(server, part.serverAddress, 16);
+        AskServer(server, part.serverPort, FieldText(part.deviceName), FieldText(part.serialNumber), address, port);
+    } else if (slot.streamType == NVX_STREAM_DDNS) {
+        const auto part = SlotPart<NVX_DDNS_STREAM>(slot);
+        const std::string named = FieldText(part.serverAddress);
+        const std::string found = NumericAddress(named);
+        AskServer(found.empty() ? named : found, part.serverPort, FieldText(part.deviceDomain),
+                  FieldText(part.serialNumber), address, port);
+    }
 }
 
 }  // namespace StornixTable

@@ -7,6 +7,8 @@
 
 #include "ui/Stornix/AddDevChannelInfo.h"
 
+struct NVX_STREAM_MODE_ENTRY;
+
 // Channels reached through an IP server or the Dynrel service: the record the
 // add dialog's page makes and the lookup that tells where the device is now.
 namespace StornixTable {
@@ -26,5 +28,10 @@ tagAddDevChannelInfo MakeServerChannel(int addMode, const QString& serverAddress
 // answer, or empty and 0 when the server cannot be reached or knows no such
 // device. A server given by name is looked up first.
 void ResolveThroughServer(tagAddDevChannelInfo& channel);
+
+// Where the device of an IP-server or Dynrel slot is now: the IP server by
+// the slot's IPv4 text, the Dynrel server looked up first when named (kept
+// as named when nothing is found). Empty and 0 when the server does not answer.
+void ResolveSlot(const NVX_STREAM_MODE_ENTRY& slot, std::string& address, std::uint16_t& port);
 
 }  // namespace StornixTable

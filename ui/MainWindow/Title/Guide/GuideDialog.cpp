@@ -6,15 +6,22 @@
 
 namespace Corvane {
 
-CGuideDialog::CGuideDialog(QWidget* parent, int type) : CBaseDialog(parent), m_iGuideType(type)
+CGuideDialog::CGuideDialog(QWidget* parent, int type)
+    : CGuideDialog(parent, type, [type](Ui::CGuideDialogClass* form) -> std::unique_ptr<CAbstractGuideDelegate> {
+          if (type == kAlarmHostGuide)
+              return std::make_unique<CAlarmGuideDelegate>(form);
+          return std::make_unique<CGuideDelegate>(form);
+      })
+{
+}
+
+CGuideDialog::CGuideDialog(QWidget* parent, int type, const DelegateMaker& makeDelegate)
+    : CBaseDialog(parent), m_iGuideType(type)
 {
     m_ui.setupUi(GetSetUpUiWidget());
     SetTitle(tr("Guide"));
     SetCloseBtnVisible(true);
-    if (type == kAlarmHostGuide)
-        m_pDelegate = std::make_unique<CAlarmGuideDelegate>(&m_ui);
-    else
-        m_pDelegate = std::make_unique<CGuideDelegate>(&m_ui);
+    m_pDelegate = makeDelegate(&m_ui);
     m_pDelegate->Home();
     connect(m_ui.pHomeBtn, &QPushButton::clicked, this, &CGuideDialog::OnHome);
     connect(m_ui.pPreviousBtn, &QPushButton::clicked, this, &CGuideDialog::OnPrevious);

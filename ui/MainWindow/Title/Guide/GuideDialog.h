@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "CorvaGUIToolkit/BaseDialog.h"
@@ -25,6 +26,11 @@ public:
     int GetGuideType() const { return m_iGuideType; }
     CAbstractGuideDelegate* GetDelegate() const { return m_pDelegate.get(); }
     Ui::CGuideDialogClass& GetForm() { return m_ui; }
+
+protected:
+    using DelegateMaker = std::function<std::unique_ptr<CAbstractGuideDelegate>(Ui::CGuideDialogClass*)>;
+    // For a host that installs a delegate of its own; the type is only kept.
+    CGuideDialog(QWidget* parent, int type, const DelegateMaker& makeDelegate);
 
 private slots:
     void OnHome();

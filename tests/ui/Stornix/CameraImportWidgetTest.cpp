@@ -1,0 +1,297 @@
+#include "ui/Stornix/CameraImportWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "RecorderPageTest.h"
+#include "CorvaGUIToolkit/DialogScript.h"
+#include "CorvaGUIToolkit/FilterLineEdit.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/TableView.h"
+#include "NuvexSDK/DeviceConfig.h"
+#include "NuvexSDK/RecorderRecords.h"
+#include "SimulatedSite/Site.h"
+#include "support/ShownNotices.h"
+#include "ui/Stornix/DeviceLogin.h"
+#include "ui/Stornix/IPChannelTable.h"
+
+namespace camera_import_widget_test {
+
+using Corvane::CCameraImportWidget;
+using CorvaGUIToolkit::CDialogScript;
+using simsite::CSite;
+using Table = tagNVX_IPPARACFG_V40;
+
+constexpr int kChannelNoRole = Qt::UserRole + 1;
+
+class CameraImportWidgetTest : public corvane::test::RecorderPageTest
+{
+protected:
+    void TearDown() override
+    {
+        m_page.reset();
+        RecorderPageTest::TearDown();
+    }
+
+    // A page whose loads wait on this thread's queue until Deliver().
+    void OpenPage(std::chrono::milliseconds waitBound = std::chrono::minutes(10))
+    {
+        m_page = std::make_unique<CCameraImportWidget>(nullptr, CCameraImportWidget::Options{waitBound, false});
+        Deliver();
+        ASSERT_FALSE(m_page->IsLoading());
+    }
+
+    QStandardItemModel* Model() const
+    {
+        return qobject_cast<QStandardItemModel*>(
+            qobject_cast<QSortFilterProxyModel*>(View()->model())->sourceModel());
+    }
+    CorvaGUIToolkit::CTableView* View() const { return m_page->findChild<CorvaGUIToolkit::CTableView*>("m_pTreeView"); }
+    QPushButton* Button(const char* name) const { return m_page->findChild<QPushButton*>(name); }
+    int Rows() const { return Model() ? Model()->rowCount() : 0; }
+    QString Cell(int row, int column) const { return Model()->item(row, column)->text(); }
+    int ChannelNo(int row) const { return Model()->item(row, 0)->data(kChannelNoRole).toInt(); }
+
+    void SelectRows(std::initializer_list<int> rows) const
+    {
+        View()->selectionModel()->clearSelection();
+        for (int row : rows) {
+            View()->selectionModel()->select(View()->model()->index(row, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        View()->setCurrentIndex(View()->model()->index(*rows.begin(), 0));
+    }
+
+    static std::unique_ptr<Table> Recorder() { return StornixTable::ReadTable(kRecorderLogin); }
+    bool PageAgreesWithRecorder() const
+    {
+        const std::unique_ptr<Table> recorder = Recorder();
+        return m_page->GetConfig() && recorder && std::memcmp(m_page->GetConfig(), recorder.get(), sizeof(Table)) == 0;
+    }
+
+    std::unique_ptr<CCameraImportWidget> m_page;
+};
+
+TEST_F(CameraImportWidgetTest, TheRecordersChannelsComeFromALoadOffTheGuiThreadsCallStack)
+{
+    m_page = std::make_unique<CCameraImportWidget>(nullptr, CCameraImportWidget::Options{std::chrono::minutes(10), false});
+    EXPECT_TRUE(m_page->IsLoading());
+    EXPECT_EQ(Rows(), 0) << "no row before the load is back";
+    EXPECT_FALSE(Button("m_pAddBtn")->isEnabled()) << "nothing is changed over a copy still being read";
+    Deliver();
+    ASSERT_EQ(Rows(), 3);
+    struct Expected
+    {
+        int channelNo;
+        const char* ip;
+        const char* deviceChannel;
+    };
+    const Expected expected[] = {{1, "192.168.10.101", "1"}, {2, "192.168.10.102", "1"}, {3, "192.168.10.105", "2"}};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Cell(row, 0), QString::number(row + 1));
+        EXPECT_EQ(ChannelNo(row), expected[row].channelNo);
+        EXPECT_FALSE(Cell(row, 1).isEmpty()) << "the recorder's channel name";
+        EXPECT_EQ(Cell(row, 2), expected[row].deviceChannel);
+        EXPECT_EQ(Cell(row, 3), expected[row].ip);
+        EXPECT_EQ(Cell(row, 4), "8000");
+    }
+    EXPECT_EQ(Site()->GetCalls("NVX_GetDVRConfig").size(), 4u) << "the table and three names";
+    EXPECT_TRUE(Button("m_pRefreshBtn")->isEnabled());
+    EXPECT_TRUE(Button("btnImportFromTessel")->isHidden()) << "the import is for an empty table";
+    EXPECT_TRUE(Button("m_pAddBtn")->isEnabled());
+}
+
+TEST_F(CameraImportWidgetTest, TheWorkerThreadHandsTheSameRowsOver)
+{
+    m_page = std::make_unique<CCameraImportWidget>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_page->IsLoading(); }, 30000));
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_TRUE(PageAgreesWithRecorder());
+}
+
+TEST_F(CameraImportWidgetTest, AFailedReadIsToldAndLeavesNoCopyToEdit)
+{
+    Site()->ScriptOutcome("NVX_GetDVRConfig", simsite::Outcome::Failure(NVX_ERR_NOT_CONNECTED));
+    OpenPage();
+    EXPECT_EQ(m_page->GetConfig(), nullptr);
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_TRUE(corvane::test::ShownNotices().contains("Get Stornix Configuration information failed."));
+    EXPECT_FALSE(Button("btnImportFromTessel")->isHidden());
+    EXPECT_FALSE(Button("m_pRefreshBtn")->isEnabled());
+    EXPECT_FALSE(Button("m_pAddBtn")->isEnabled());
+}
+
+TEST_F(CameraImportWidgetTest, TheFilterKeepsTheRowsWhoseIpHoldsTheTrimmedText)
+{
+    OpenPage();
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        int rows;
+    };
+    const Case cases[] = {{"common part", "192.168.10.10", 3},
+                          {"one address, blanks around", "  10.105 ", 1},
+                          {"letters ignore case", "X", 0},
+                          {"empty shows all", "", 3}};
+    auto* edit = m_page->findChild<CorvaGUIToolkit::CFilterLineEdit*>("m_pSearchEdit");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        emit edit->SignalFilterChanged(QString::fromLatin1(c.text));
+        EXPECT_EQ(View()->model()->rowCount(), c.rows);
+        if (c.rows > 0) {
+            EXPECT_EQ(View()->currentIndex().row(), 0) << "the first row left is current";
+        }
+    }
+}
+
+TEST_F(CameraImportWidgetTest, ARemovalEndsWhenTheRecorderTellsAndTheRowGoes)
+{
+    OpenPage();
+    SelectRows({1});
+    CDialogScript::Push(1, "CorvaGUIToolkit::CWarningDlg");
+    QTest::mouseClick(Button("m_pRemoveBtn"), Qt::LeftButton);
+    ASSERT_EQ(Rows(), 2) << "the recorder's deletion notice removed the row";
+    EXPECT_EQ(ChannelNo(0), 1);
+    EXPECT_EQ(ChannelNo(1), 3);
+    EXPECT_EQ(Cell(1, 0), "2") << "renumbered";
+    EXPECT_FALSE(m_page->IsLoading()) << "the recorder ended the wait, not its bound";
+    EXPECT_TRUE(StornixTable::IsSlotFree(*Recorder(), 1));
+    EXPECT_TRUE(PageAgreesWithRecorder());
+}
+
+TEST_F(CameraImportWidgetTest, ARefusedRemovalIsToldAndThePageReadsTheRecorderAgain)
+{
+    OpenPage();
+    SelectRows({0, 2});
+    CDialogScript::Push(1, "CorvaGUIToolkit::CWarningDlg");
+    Site()->ScriptOutcome("NVX_SetDVRConfig", simsite::Outcome::Failure(NVX_ERR_NOT_CONNECTED));
+    QTest::mouseClick(Button("m_pRemoveBtn"), Qt::LeftButton);
+    EXPECT_TRUE(corvane::test::ShownNotices().contains("Delete channel failed."));
+    EXPECT_FALSE(StornixTable::IsSlotFree(*m_page->GetConfig(), 0)) << "the cleared copy is not kept";
+    Deliver();
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_TRUE(PageAgreesWithRecorder());
+}
+
+TEST_F(CameraImportWidgetTest, AWaitTheRecorderNeverEndsEndsAfterItsBoundWithAReload)
+{
+    // Without the communication manager the recorder's notices reach nobody.
+    CorvaGUIToolkit::CObjectSingleton<Corvane::CCommunicationManager>::ReleaseInstance();
+    OpenPage(std::chrono::milliseconds(0));
+    SelectRows({0});
+    CDialogScript::Push(1, "CorvaGUIToolkit::CWarningDlg");
+    QTest::mouseClick(Button("m_pRemoveBtn"), Qt::LeftButton);
+    EXPECT_EQ(Rows(), 3) << "no notice changed the table";
+    EXPECT_TRUE(m_page->IsLoading()) << "the page reads the recorder again";
+    Deliver();
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_TRUE(PageAgreesWithRecorder());
+}
+
+TEST_F(CameraImportWidgetTest, AddedChannelsTakeTheFirstFreeSlotAndTheirRowsComeFromTheRecorder)
+{
+    OpenPage();
+    m_page->AddChannels({StornixTable::MakeDirectChannel("192.168.10.103", 8000, "admin", "Camera123", 1)});
+    ASSERT_EQ(Rows(), 4);
+    EXPECT_EQ(ChannelNo(3), 4);
+    EXPECT_EQ(Cell(3, 3), "192.168.10.103");
+    EXPECT_TRUE(PageAgreesWithRecorder()) << "the page took the thread's table the recorder accepted";
+}
+
+TEST_F(CameraImportWidgetTest, DuplicatesAnsweredNoAreLeftOutAndNothingIsWrittenForNone)
+{
+    OpenPage();
+    const std::size_t writes = Site()->GetCalls("NVX_SetDVRConfig").size();
+    CDialogScript::Push(0, "CorvaGUIToolkit::CWarningDlg");
+    m_page->AddChannels({StornixTable::MakeDirectChannel("192.168.10.101", 8000, "admin", "Camera123", 1)});
+    EXPECT_EQ(Site()->GetCalls("NVX_SetDVRConfig").size(), writes);
+    EXPECT_EQ(Rows(), 3);
+}
+
+TEST_F(CameraImportWidgetTest, ARefusedAddIsToldAndThePageKeepsWhatTheRecorderHas)
+{
+    OpenPage();
+    Site()->ScriptOutcome("NVX_SetDVRConfig", simsite::Outcome::Failure(NVX_ERR_NOT_CONNECTED));
+    m_page->AddChannels({StornixTable::MakeDirectChannel("192.168.10.103", 8000, "admin", "Camera123", 1)});
+    EXPECT_TRUE(corvane::test::ShownNotices().contains("Import failed!"));
+    Deliver();
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_TRUE(PageAgreesWithRecorder());
+}
+
+TEST_F(CameraImportWidgetTest, TheRemoteConfigurationLogsIntoTheChannelsDeviceAndOutAgain)
+{
+    OpenPage();
+    SelectRows({0});
+    ASSERT_TRUE(Button("m_pConfigBtn")->isEnabled());
+    CDialogScript::Push(0, "Dataloom::CRemoteConfigWindow");
+    QTest::mouseClick(Button("m_pConfigBtn"), Qt::LeftButton);
+    const auto logins = Site()->GetCalls("NVX_Login_V30");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].arguments[0], "192.168.10.101");
+    const auto logouts = Site()->GetCalls("NVX_Logout_V30");
+    ASSERT_FALSE(logouts.empty()) << "the configuration's login ends with it";
+    const auto& modes = Controller()->GetRemoteDisplayModes();
+    ASSERT_EQ(modes.size(), 13u);
+    EXPECT_EQ(modes.front(), std::make_pair(2, 0));
+    EXPECT_EQ(modes.back(), std::make_pair(16, -1));
+
+    Site()->ScriptOutcome("NVX_Login_V30", simsite::Outcome::Failure(NVX_ERR_PASSWORD));
+    QTest::mouseClick(Button("m_pConfigBtn"), Qt::LeftButton);
+    EXPECT_TRUE(corvane::test::ShownNotices().contains("Login failed."));
+}
+
+TEST_F(CameraImportWidgetTest, AnOperatorWithoutTheGroupRightChangesNothing)
+{
+    ASSERT_TRUE(Login("guard"));
+    OpenPage();
+    SelectRows({0});
+    for (const char* name : {"m_pAddBtn", "m_pModifyBtn", "m_pRemoveBtn", "m_pConfigBtn"})
+        EXPECT_FALSE(Button(name)->isEnabled()) << name;
+}
+
+TEST_F(CameraImportWidgetTest, TheViewSwitchShowsTheThumbnailsWithoutTheFilter)
+{
+    OpenPage();
+    auto* stack = m_page->findChild<QStackedWidget*>("m_pStackWidget");
+    QPushButton* mode = Button("m_pShowModeBtn");
+    mode->click();
+    EXPECT_EQ(stack->currentIndex(), 1);
+    EXPECT_TRUE(m_page->findChild<QWidget*>("m_pSearchEdit")->isHidden());
+    EXPECT_EQ(mode->toolTip(), "List");
+    EXPECT_FALSE(Button("m_pRemoveBtn")->isEnabled()) << "no picture is selected";
+    mode->click();
+    EXPECT_EQ(stack->currentIndex(), 0);
+    EXPECT_EQ(mode->toolTip(), "Thumbnails");
+}
+
+TEST_F(CameraImportWidgetTest, TheLegacyImportWithTheNullReaderTellsWhyItEnds)
+{
+    OpenPage();
+    struct Case
+    {
+        const char* path;
+        const char* notice;
+    };
+    for (const Case& c : {Case{"a.db", "Database open failed"}, Case{"/tmp/legacy.mdb", "Database invaild."}}) {
+        SCOPED_TRACE(c.path);
+        m_page->ImportFromFile(QString::fromLatin1(c.path));
+        EXPECT_TRUE(corvane::test::ShownNotices().contains(c.notice));
+    }
+    EXPECT_TRUE(PageAgreesWithRecorder()) << "nothing was written";
+}
+
+}  // namespace camera_import_widget_test

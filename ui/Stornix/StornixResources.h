@@ -1,0 +1,4 @@
+#pragma once
+
+// The recorder pages' pictures, kept in a static library: their users load them first.
+void InitStornixResources();
