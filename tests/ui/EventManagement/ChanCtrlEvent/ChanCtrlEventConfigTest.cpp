@@ -23,6 +23,7 @@
 #include "Dataloom/PublicClientController.h"
 #include "Portico/Portico.h"
 #include "SimulatedSite/Site.h"
+#include "controller/Plugin/PluginManager.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 #include "platform/Dataloom/ClientControllerSite.h"
 #include "support/ClientLook.h"
