@@ -274,7 +274,7 @@ void CChanCtrlEventConfig::UpdateSaveButton()
 
 void CChanCtrlEventConfig::SelectInTree(const QModelIndex& index)
 {
-    m_ui.m_pDeviceTreeChanCtrl->TreeView()->setCurrentIndex(index);
+    m_ui.m_pDeviceTreeChanCtrl->GetCurrentTreeView()->setCurrentIndex(index);
 }
 
 }  // namespace ACC

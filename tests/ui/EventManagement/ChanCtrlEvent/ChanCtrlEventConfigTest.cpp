@@ -93,16 +93,16 @@ protected:
         m_pPage = std::make_unique<ACC::CChanCtrlEventConfig>(m_form, m_pHost);
     }
 
-    QAbstractItemModel& Tree() const { return *m_form.m_pDeviceTreeChanCtrl->TreeView()->model(); }
+    QAbstractItemModel& Tree() const { return *m_form.m_pDeviceTreeChanCtrl->GetCurrentTreeView()->model(); }
     void Select(const std::string& name)
     {
         const QModelIndex row = RowNamed(Tree(), name);
         ASSERT_TRUE(row.isValid()) << name;
-        m_form.m_pDeviceTreeChanCtrl->TreeView()->setCurrentIndex(row);
+        m_form.m_pDeviceTreeChanCtrl->GetCurrentTreeView()->setCurrentIndex(row);
     }
     std::string Shown() const
     {
-        return m_form.m_pDeviceTreeChanCtrl->TreeView()->currentIndex().data().toString().toStdString();
+        return m_form.m_pDeviceTreeChanCtrl->GetCurrentTreeView()->currentIndex().data().toString().toStdString();
     }
 
     ACC::CChanCtrlEventLinkCfgWidget& Editor() const { return *m_form.m_pWidgetChanCtrlEventLink; }
@@ -175,7 +175,7 @@ TEST_F(ChanCtrlEventConfigTest, TheEventManagementPagesTabEditsTheChosenDevice)
     auto* tab = events.findChild<QWidget*>("m_pTabWidgetChanCtrl");
     ASSERT_GE(tabs->indexOf(tab), 0);
     tabs->setCurrentWidget(tab);
-    auto* tree = events.findChild<ACC::CACCTreeViewWidget*>("m_pDeviceTreeChanCtrl")->TreeView();
+    auto* tree = events.findChild<ACC::CACCTreeViewWidget*>("m_pDeviceTreeChanCtrl")->GetCurrentTreeView();
     tree->setCurrentIndex(RowNamed(*tree->model(), kGateName));
     auto* editor = events.findChild<ACC::CChanCtrlEventLinkCfgWidget*>("m_pWidgetChanCtrlEventLink");
     lbx::ChanCtrlEventLinkParameters shown;
