@@ -18,7 +18,7 @@ class CSelectCardComboBox : public CorvaGUIToolkit::CComboBox
 public:
     // Every box starts in the card-number type, whatever type says; a caller
     // that wants another calls SetType.
-    CSelectCardComboBox(QWidget* parent, int type);
+    CSelectCardComboBox(QWidget* parent, int type = 0);
 
     // Gives the box a new line edit for the type.
     void SetType(int type);
