@@ -16,7 +16,7 @@
 #include "ui/EventManagement/ClientActionRows.h"
 #include "ui/EventManagement/CrossDeviceEventWidget.h"
 #include "ui/EventManagement/DeviceEventConfig.h"
-#include "ui/EventManagement/EventCardLinkWidget.h"
+#include "ui/EventManagement/EventCardLink/EventCardLinkWidget.h"
 #include "ui/EventManagement/FerrantEventConfig.h"
 #include "ui/EventManagement/FormTextFit.h"
 #include "ui/EventManagement/RegionEventConfig.h"
@@ -252,10 +252,14 @@ void CEventManagement::OnCurrentTabChanged(int iIndex)
     SetTabIcon(m_ui.m_pTabWidgetPage5, kTabs[event_page::kACSTab].icon);
     SetTabIcon(m_ui.m_pTab_Ferrant, kTabs[event_page::kFerrantTab].icon);
 
+    SetTabIcon(m_ui.m_pTabWidgetCardLink, kTabs[CardLinkKey].icon);
+
     int key = iIndex;
     // The alarm-panel tab comes last, after whichever others show.
     if (iIndex >= 0 && tabs.widget(iIndex) == m_ui.m_pTab_Ferrant)
         key = FerrantKey;
+    else if (iIndex >= 0 && tabs.widget(iIndex) == m_ui.m_pTabWidgetCardLink)
+        key = CardLinkKey;
     else if (iIndex == event_page::kRegionTab)
         key = m_bRegionTabShown ? RegionKey : ACSKey;
     else if (iIndex == event_page::kACSTab)
@@ -307,8 +311,13 @@ void CEventManagement::OnACSDeviceChanged(int nDevcount)
 
 void CEventManagement::ChangeACSTab(int nDevcount)
 {
-    // The alarm-panel tab stays last.
-    ShowDeviceTab(m_ui.m_pTabWidgetPage5, event_page::kACSTab, nDevcount, m_ui.m_pTabWidget->indexOf(m_ui.m_pTab_Ferrant));
+    // The card-link tab follows the access-control tab, with the same hosts;
+    // the alarm-panel tab stays last.
+    QTabWidget& tabs = *m_ui.m_pTabWidget;
+    const int cardLink = tabs.indexOf(m_ui.m_pTabWidgetCardLink);
+    ShowDeviceTab(m_ui.m_pTabWidgetPage5, event_page::kACSTab, nDevcount,
+                  cardLink >= 0 ? cardLink : tabs.indexOf(m_ui.m_pTab_Ferrant));
+    ShowDeviceTab(m_ui.m_pTabWidgetCardLink, CardLinkKey, nDevcount, tabs.indexOf(m_ui.m_pTab_Ferrant));
 }
 
 void CEventManagement::OnFerrantDeviceChanged(int nDevcount)

@@ -171,19 +171,22 @@ TEST_F(EventManagementTest, AccessControlAndArmingRegionTabsComeAndGo)
 {
     Build();
     emit Controller()->SignalACSDataChanged(2);
-    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event"}));
+    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Card Link"}))
+        << "the card-link tab comes with the access-control hosts";
+    Tabs()->setCurrentIndex(4);
+    EXPECT_TRUE(ShowsIcon(4, "EventCardLinkHover.png"));
     Tabs()->setCurrentIndex(3);
     EXPECT_TRUE(ShowsIcon(3, "DoorHover.png"));
     EXPECT_TRUE(ShowsIcon(0, "Camera.png"));
 
     emit Controller()->SignalSupportDeviceTypeUpdated();
-    EXPECT_EQ(Titles(),
-              (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event", "ACS Event"}));
+    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event",
+                                     "ACS Event", "Card Link"}));
     EXPECT_EQ(Tabs()->currentIndex(), 4) << "the access-control tab stays current";
     EXPECT_TRUE(ShowsIcon(4, "DoorHover.png"));
     EXPECT_TRUE(ShowsIcon(3, "Region.png"));
     emit Controller()->SignalSupportDeviceTypeUpdated();
-    EXPECT_EQ(Tabs()->count(), 5) << "inserted once";
+    EXPECT_EQ(Tabs()->count(), 6) << "inserted once";
 
     emit Controller()->SignalACSDataChanged(0);
     EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event"}));
@@ -200,7 +203,7 @@ TEST_F(EventManagementTest, ASiteWithAnAccessControllerShowsItsTabFromTheStart)
     Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
                                     nullptr);
     Build();
-    const QStringList withACS{"Camera Event", "Alarm Input Event", "Exception", "ACS Event"};
+    const QStringList withACS{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Card Link"};
     EXPECT_EQ(Titles(), withACS);
     EXPECT_EQ(Controller()->GetACSDeviceCount(), 1);
     m_pPage.reset();
@@ -221,11 +224,12 @@ TEST_F(EventManagementTest, TheAlarmPanelTabShowsWhileAPanelIsPresent)
     SetLanguage(0);
     Build();
     EXPECT_EQ(Controller()->GetFerrantDeviceCount(), 1);
-    EXPECT_EQ(Titles(),
-              (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Ferrant Control Panel Event"}));
-    EXPECT_TRUE(ShowsIcon(4, "Ferrant.png"));
-    Tabs()->setCurrentIndex(4);
-    EXPECT_TRUE(ShowsIcon(4, "FerrantHover.png"));
+    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Card Link",
+                                     "Ferrant Control Panel Event"}));
+    EXPECT_TRUE(ShowsIcon(5, "Ferrant.png"));
+    EXPECT_TRUE(ShowsIcon(4, "EventCardLink.png"));
+    Tabs()->setCurrentIndex(5);
+    EXPECT_TRUE(ShowsIcon(5, "FerrantHover.png"));
     EXPECT_TRUE(ShowsIcon(3, "Door.png"));
 
     emit Controller()->SignalSupportDeviceTypeUpdated();
@@ -235,7 +239,7 @@ TEST_F(EventManagementTest, TheAlarmPanelTabShowsWhileAPanelIsPresent)
     EXPECT_EQ(Titles().last(), "Ferrant Control Panel Event") << "the access-control tab comes back before it";
     emit Controller()->SignalFerrantDataChanged(0);
     EXPECT_FALSE(Titles().contains("Ferrant Control Panel Event"));
-    EXPECT_EQ(Tabs()->currentWidget(), Find<QWidget>("m_pTabWidgetPage5")) << "the tab to its left became current";
+    EXPECT_EQ(Tabs()->currentWidget(), Find<QWidget>("m_pTabWidgetCardLink")) << "the tab to its left became current";
 }
 
 TEST_F(EventManagementTest, WithDecodersTheArmingRegionGetsTheMonitorRowOnce)

@@ -11,7 +11,6 @@
 #include "Dataloom/PublicClientController.h"
 #include "ui/EventManagement/ChanCtrlEventConfig.h"
 #include "ui/EventManagement/CrossDeviceEventWidget.h"
-#include "ui/EventManagement/EventCardLinkWidget.h"
 #include "ui_EventManagement.h"
 
 namespace unconfigurable_event_config_test {
@@ -44,7 +43,6 @@ TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothi
         QWidget* formPage;
         Factory make;
     } cases[] = {
-        {"card link", m_form.m_pTabWidgetCardLink, Make<ACC::CEventCardLinkWidget>()},
         {"cross device", m_form.m_pTabWidgetCrossDevice, Make<ACC::CCrossDeviceEventWidget>()},
         {"channel controller", m_form.m_pTabWidgetChanCtrl, Make<ACC::CChanCtrlEventConfig>()},
     };

@@ -17,6 +17,7 @@
 #include "CorvaGUIToolkit/DateTimeEdit.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/LineEdit.h"
+#include "CorvaGUIToolkit/PicLabelWidget.h"
 #include "CorvaGUIToolkit/TreeView.h"
 #include "Dataloom/PublicClientController.h"
 #include "FaceHighFrequencyDlgFixture.h"
