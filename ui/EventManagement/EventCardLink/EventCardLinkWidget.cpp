@@ -297,13 +297,21 @@ QStandardItem* CEventCardLinkWidget::FindHostItem(const std::string& guid) const
     return nullptr;
 }
 
-QStandardItem* CEventCardLinkWidget::AppendLinkItem(QStandardItem& host, const EventCardLinkStruct& link)
+QStandardItem* CEventCardLinkWidget::MakeLinkItem(const EventCardLinkStruct& link, const HostNames& names) const
 {
-    auto* item = new CorvaGUIToolkit::CStandardItem(QIcon(QString::fromLatin1(kLinkIcon)), MakeLinkName(link));
+    // One icon for every row: a host may list hundreds.
+    static const QIcon icon(QString::fromLatin1(kLinkIcon));
+    auto* item = new CorvaGUIToolkit::CStandardItem(icon, MakeLinkName(link, names));
     item->setData(QVariant::fromValue(link.hostId), HostGuidRole);
     item->setData(link.id, LinkIdRole);
     item->setData(kLinkKind, ItemKindRole);
     item->setEditable(false);
+    return item;
+}
+
+QStandardItem* CEventCardLinkWidget::AppendLinkItem(QStandardItem& host, const EventCardLinkStruct& link)
+{
+    QStandardItem* item = MakeLinkItem(link, ReadHostNames(link.hostId));
     host.appendRow(item);
     return item;
 }
@@ -495,8 +503,12 @@ void CEventCardLinkWidget::LoadHostItem(const QModelIndex& index)
     std::vector<EventCardLinkStruct> links;
     Manager().GetCurHostLinks(links);
     host->removeRows(0, host->rowCount());
+    // The host's names once, and the rows in one insertion: a host may hold hundreds.
+    const HostNames names = ReadHostNames(m_strCurHostGuid);
+    QList<QStandardItem*> rows;
     for (const EventCardLinkStruct& link : links)
-        AppendLinkItem(*host, link);
+        rows << MakeLinkItem(link, names);
+    host->appendRows(rows);
     m_ui.m_pDeviceTreeCardLink->TreeView()->expandAll();
 }
 
@@ -663,11 +675,29 @@ void CEventCardLinkWidget::FillPlayModes(const std::string& modes)
     }
 }
 
+CEventCardLinkWidget::HostNames CEventCardLinkWidget::ReadHostNames(const std::string& guid)
+{
+    HostNames names;
+    corvane::IAbstractMarbDevice* host = FindHost(guid);
+    names.found = host != nullptr;
+    if (!host)
+        return names;
+    names.zones = ReadHostElements(*host, HostElementKind::Zone);
+    names.caseAlarmIns = ReadHostElements(*host, HostElementKind::CaseAlarmInput);
+    names.doors = ReadHostElements(*host, HostElementKind::Door);
+    names.cardReaders = ReadHostElements(*host, HostElementKind::CardReader);
+    return names;
+}
+
 QString CEventCardLinkWidget::MakeLinkName(const EventCardLinkStruct& link) const
 {
-    corvane::IAbstractMarbDevice* host = FindHost(link.hostId);
-    const auto named = [&](HostElementKind kind, int number) -> QString {
-        for (const HostElement& element : ReadHostElements(*host, kind))
+    return MakeLinkName(link, ReadHostNames(link.hostId));
+}
+
+QString CEventCardLinkWidget::MakeLinkName(const EventCardLinkStruct& link, const HostNames& host) const
+{
+    const auto named = [](const std::vector<HostElement>& elements, int number) -> QString {
+        for (const HostElement& element : elements)
             if (element.number == number)
                 return QStringLiteral("_") + CorvaGUIToolkit::ConvertToUnicode(element.name);
         return QStringLiteral("_");
@@ -677,29 +707,29 @@ QString CEventCardLinkWidget::MakeLinkName(const EventCardLinkStruct& link) cons
             return tr("Mac Linkage") + QStringLiteral("_") + QString::fromStdString(link.mac);
         case 1:
             return tr("Card Linkage") + QStringLiteral("_") + QString::fromStdString(link.cardNo) +
-                   (host ? named(HostElementKind::CardReader, link.eventSourceID) : QString());
+                   (host.found ? named(host.cardReaders, link.eventSourceID) : QString());
         case 0:
             break;
         default:
             return QString();
     }
-    QString name = tr("Event Linkage") + QStringLiteral("_") +
-                   Foundry::CSingleton<CACSAlarmDataConvert>::Instance()->GetAlarmName(link.mainEventType, link.subType);
-    if (!host)
+    const QString name =
+        tr("Event Linkage") + QStringLiteral("_") +
+        Foundry::CSingleton<CACSAlarmDataConvert>::Instance()->GetAlarmName(link.mainEventType, link.subType);
+    if (!host.found)
         return name;
     if (link.mainEventType == 1 && link.subType >= 0 && link.subType <= 3) {
-        const std::vector<HostElement> zones = ReadHostElements(*host, HostElementKind::Zone);
         const int position = link.eventSourceID - 1;
-        if (position >= 0 && position < static_cast<int>(zones.size()))
-            return name + QStringLiteral("_") + CorvaGUIToolkit::ConvertToUnicode(zones[position].name);
+        if (position >= 0 && position < static_cast<int>(host.zones.size()))
+            return name + QStringLiteral("_") + CorvaGUIToolkit::ConvertToUnicode(host.zones[position].name);
         return name + QStringLiteral("_");
     }
     if (link.mainEventType == 1 && (link.subType == 4 || link.subType == 5))
-        return name + named(HostElementKind::CaseAlarmInput, link.eventSourceID);
+        return name + named(host.caseAlarmIns, link.eventSourceID);
     if (link.mainEventType == 2)
-        return name + named(HostElementKind::Door, link.eventSourceID);
+        return name + named(host.doors, link.eventSourceID);
     if (link.mainEventType == 3)
-        return name + named(HostElementKind::CardReader, link.eventSourceID);
+        return name + named(host.cardReaders, link.eventSourceID);
     return name;
 }
 
@@ -1139,12 +1169,13 @@ void CEventCardLinkWidget::RefreshItem(const std::string& guid)
         QStandardItem* host = m_pTreeModel->item(row);
         if (host->data(HostGuidRole).value<std::string>() != guid)
             continue;
+        const HostNames names = ReadHostNames(guid);
         for (int r = 0; r < host->rowCount(); ++r) {
             QStandardItem* item = host->child(r);
             EventCardLinkStruct link;
             if (Manager().FinkLinkByLinkId(item->data(HostGuidRole).value<std::string>(),
                                            static_cast<unsigned int>(item->data(LinkIdRole).toInt()), link))
-                item->setText(MakeLinkName(link));
+                item->setText(MakeLinkName(link, names));
         }
     }
     if (HostGuidOf(m_miCurrentIndex) == guid) {

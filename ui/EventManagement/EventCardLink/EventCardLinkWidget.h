@@ -16,6 +16,7 @@
 #include "Dataloom/MarbDeviceEvent.h"
 #include "Dataloom/MarbDeviceManagerEvent.h"
 #include "logical/ACCEventManage/EventCardLink/EventCardLinkStruct.h"
+#include "logical/ACCEventManage/EventCardLink/HostAbility.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManagerObserver.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceObserver.h"
 #include "ui/EventManagement/BaseEventConfig.h"
@@ -105,6 +106,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A host's element names as a linkage's name needs them; found false
+    // when the host is gone.
+    struct HostNames
+    {
+        bool found = false;
+        std::vector<HostElement> zones;
+        std::vector<HostElement> caseAlarmIns;
+        std::vector<HostElement> doors;
+        std::vector<HostElement> cardReaders;
+    };
+
     struct HostElements
     {
         std::map<int, std::string> alarmIns;
@@ -123,6 +135,9 @@ private:
     bool HasSources(const corvane::IAbstractMarbDevice& device) const;
     QStandardItem* AppendHostItem(const corvane::IAbstractMarbDevice& device);
     QStandardItem* FindHostItem(const std::string& guid) const;
+    static HostNames ReadHostNames(const std::string& guid);
+    QString MakeLinkName(const EventCardLinkStruct& link, const HostNames& host) const;
+    QStandardItem* MakeLinkItem(const EventCardLinkStruct& link, const HostNames& names) const;
     QStandardItem* AppendLinkItem(QStandardItem& host, const EventCardLinkStruct& link);
     void LoadHostItem(const QModelIndex& index);
     bool LoadLinkItem(const QModelIndex& index);
