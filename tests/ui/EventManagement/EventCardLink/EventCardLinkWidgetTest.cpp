@@ -206,6 +206,13 @@ TEST_F(EventCardLinkWidgetTest, TheDoorTabShowsTheDoorsACardLinkageOpens)
     EXPECT_TRUE(m_form.m_pTabWidgetTarget->isTabEnabled(m_form.m_pTabWidgetTarget->indexOf(m_form.m_pTabWidgetDoor)));
     EXPECT_FALSE(m_form.m_pTabWidgetTarget->isTabEnabled(m_form.m_pTabWidgetTarget->indexOf(m_form.m_pTabWidgetAlarmIn)))
         << "the host offers no alarm-input targets";
+    // The titles the event-management page gives its tabs, as it shows them.
+    const QStringList titles = {"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event", "ACS Event",
+                                "Card Link", "Cross Device Link", "Channel Controller Event Link",
+                                "Ferrant Control Panel Event"};
+    for (int tab = 0; tab < m_form.m_pTabWidget->count() && tab < titles.size(); ++tab)
+        m_form.m_pTabWidget->setTabText(tab, titles[tab]);
+    m_form.m_pDeviceTreeCardLink->TreeView()->setCurrentIndex(LinkItem(1));
     Screenshot(QStringLiteral("event-card-link"), m_pWindow.get());
 }
 
