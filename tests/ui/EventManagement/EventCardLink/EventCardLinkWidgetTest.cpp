@@ -9,11 +9,14 @@
 #include <QLineEdit>
 #include <QTreeView>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <memory>
 #include <string>
 
 #include "CorvaGUIToolkit/DialogScript.h"
+#include "DevicePlugins/MarbDeviceManager.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/InformationMgr.h"
@@ -21,6 +24,7 @@
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Common/InterfaceSet.h"
 #include "logical/ACCEventManage/EventCardLink/EventCardLinkManager.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 #include "logical/PublicInterface/Permission.h"
@@ -87,11 +91,12 @@ protected:
         m_operator.everyRight = true;
     }
 
-    void StartPage()
+    // manager: the maker-device manager the client controller asks; the plug-in's by default.
+    void StartPage(IAbstractMarbDeviceManager* manager = nullptr)
     {
         Controller()->InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager());
-        Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
-                                        nullptr);
+        Controller()->InitAlarmListener(manager ? manager : Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr,
+                                        nullptr, nullptr, nullptr);
         Deliver();
         m_pWindow = std::make_unique<QWidget>();
         m_pFrame = new QFrame(m_pWindow.get());
@@ -165,6 +170,9 @@ protected:
     Ui::CEventManagement m_form;
     std::unique_ptr<ACC::CEventCardLinkWidget> m_pPage;
     QStringList m_asked;
+    // A manager of the test's own, whose notices it sends; it outlives the
+    // client controller's copies of its devices.
+    std::unique_ptr<DevicePlugins::CMarbDeviceManager> m_pOwnManager;
 };
 
 TEST_F(EventCardLinkWidgetTest, AHostListsItsLinkagesByNameOnceReadUnderTheWait)
@@ -378,6 +386,40 @@ TEST_F(EventCardLinkWidgetTest, DeviceNoticesFromThePluginsThreadReachTheTreeQue
     EXPECT_FALSE(RowNamed(Tree(), "Renamed Controller").isValid()) << "renamed, then removed";
     EXPECT_EQ(Tree().rowCount(), 0);
     EXPECT_FALSE(m_pPage->GetCurrengIndex().isValid());
+}
+
+// The plug-in's notifier tells the page while it goes: every notice before
+// the destructor reaches the tree queued, none runs after it.
+TEST_F(EventCardLinkWidgetTest, NoticesOnThePluginsNotifierStopWhenThePageGoes)
+{
+    m_pOwnManager = std::make_unique<DevicePlugins::CMarbDeviceManager>(Site());
+    DevicePlugins::CMarbDeviceManager& manager = *m_pOwnManager;
+    corvane::CInterfaceSet& interfaces = *Foundry::CSingleton<corvane::CInterfaceSet>::Instance();
+    IAbstractMarbDeviceManager* plugin = interfaces.GetIAbstractMarbDeviceManager();
+    interfaces.SetIAbstractMarbDeviceManager(&manager);
+    StartPage(&manager);
+    ClickHost();
+    manager.ReportDeviceState({8, kHost, "Renamed Controller"});
+    manager.FlushNotifications();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(RowNamed(Tree(), "Renamed Controller").isValid());
+
+    std::atomic<bool> stop{false};
+    std::thread reporter([&] {
+        while (!stop) {
+            manager.ReportDeviceState({8, kHost, "Busy Controller"});
+            manager.ReportManagerState({1, kHost});
+        }
+    });
+    QCoreApplication::processEvents();
+    const std::size_t held = manager.GetOutstandingCopyCount();
+    m_pPage.reset();
+    EXPECT_LT(manager.GetOutstandingCopyCount(), held) << "the page gave back the hosts it observed";
+    stop = true;
+    reporter.join();
+    manager.FlushNotifications();
+    QCoreApplication::processEvents();
+    interfaces.SetIAbstractMarbDeviceManager(plugin);
 }
 
 }  // namespace event_card_link_widget_test
