@@ -16,7 +16,7 @@
 #include "ui/EventManagement/ClientActionRows.h"
 #include "ui/EventManagement/CrossDeviceEventWidget.h"
 #include "ui/EventManagement/DeviceEventConfig.h"
-#include "ui/EventManagement/EventCardLinkWidget.h"
+#include "ui/EventManagement/EventCardLink/EventCardLinkWidget.h"
 #include "ui/EventManagement/FerrantEventConfig.h"
 #include "ui/EventManagement/FormTextFit.h"
 #include "ui/EventManagement/RegionEventConfig.h"
@@ -249,14 +249,15 @@ void CEventManagement::OnCurrentTabChanged(int iIndex)
     SetTabIcon(m_ui.m_pTabWidgetPage4, kTabs[event_page::kRegionTab].icon);
     SetTabIcon(m_ui.m_pTabWidgetPage5, kTabs[event_page::kACSTab].icon);
     SetTabIcon(m_ui.m_pTab_Ferrant, kTabs[event_page::kFerrantTab].icon);
+    SetTabIcon(m_ui.m_pTabWidgetCardLink, kTabs[CardLinkKey].icon);
+    SetTabIcon(m_ui.m_pTabWidgetCrossDevice, kTabs[CrossDeviceKey].icon);
     SetTabIcon(m_ui.m_pTabWidgetChanCtrl, kTabs[ChanCtrlKey].icon);
 
+    // The tabs after the access-control tab are known by their page: which
+    // of them show decides where each stands.
     int key = iIndex;
-    // The alarm-panel tab comes last, after whichever others show.
-    if (iIndex >= 0 && tabs.widget(iIndex) == m_ui.m_pTab_Ferrant)
-        key = FerrantKey;
-    else if (iIndex >= 0 && tabs.widget(iIndex) == m_ui.m_pTabWidgetChanCtrl)
-        key = ChanCtrlKey;
+    if (const int widgetKey = KeyOfTabWidget(tabs.widget(iIndex)); widgetKey >= 0)
+        key = widgetKey;
     else if (iIndex == event_page::kRegionTab)
         key = m_bRegionTabShown ? RegionKey : ACSKey;
     else if (iIndex == event_page::kACSTab)
@@ -308,10 +309,13 @@ void CEventManagement::OnACSDeviceChanged(int nDevcount)
 
 void CEventManagement::ChangeACSTab(int nDevcount)
 {
-    // The channel-controller and alarm-panel tabs stay after it.
-    const int chanCtrl = m_ui.m_pTabWidget->indexOf(m_ui.m_pTabWidgetChanCtrl);
+    // The card-link tab follows the access-control tab, with the same hosts;
+    // the cross-device, channel-controller and alarm-panel tabs stay after them.
+    ShowDeviceTab(m_ui.m_pTabWidgetCardLink, CardLinkKey, nDevcount,
+                  FirstShownTab({m_ui.m_pTabWidgetCrossDevice, m_ui.m_pTabWidgetChanCtrl, m_ui.m_pTab_Ferrant}));
     ShowDeviceTab(m_ui.m_pTabWidgetPage5, event_page::kACSTab, nDevcount,
-                  chanCtrl >= 0 ? chanCtrl : m_ui.m_pTabWidget->indexOf(m_ui.m_pTab_Ferrant));
+                  FirstShownTab({m_ui.m_pTabWidgetCardLink, m_ui.m_pTabWidgetCrossDevice, m_ui.m_pTabWidgetChanCtrl,
+                                 m_ui.m_pTab_Ferrant}));
 }
 
 void CEventManagement::OnFerrantDeviceChanged(int nDevcount)
@@ -324,6 +328,30 @@ void CEventManagement::ChangeFerrantTab(int nDevcount)
 {
     if (m_bFerrantTabAllowed)
         ShowDeviceTab(m_ui.m_pTab_Ferrant, event_page::kFerrantTab, nDevcount, -1);
+}
+
+int CEventManagement::FirstShownTab(std::initializer_list<QWidget*> pages) const
+{
+    for (QWidget* page : pages) {
+        if (const int index = m_ui.m_pTabWidget->indexOf(page); index >= 0)
+            return index;
+    }
+    return -1;
+}
+
+int CEventManagement::KeyOfTabWidget(const QWidget* page) const
+{
+    if (!page)
+        return -1;
+    const std::pair<const QWidget*, int> keys[] = {{m_ui.m_pTab_Ferrant, FerrantKey},
+                                                   {m_ui.m_pTabWidgetCardLink, CardLinkKey},
+                                                   {m_ui.m_pTabWidgetCrossDevice, CrossDeviceKey},
+                                                   {m_ui.m_pTabWidgetChanCtrl, ChanCtrlKey}};
+    for (const auto& [widget, key] : keys) {
+        if (widget == page)
+            return key;
+    }
+    return -1;
 }
 
 void CEventManagement::ShowDeviceTab(QWidget* tabPage, int key, int devices, int before)

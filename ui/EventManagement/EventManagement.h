@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QMap>
 
+#include <initializer_list>
+
 #include "ui_EventManagement.h"
 
 class CBaseEventConfig;
@@ -72,6 +74,10 @@ private:
     // Adds the tab of that key while devices > 0 (before that index, or
     // last for -1), removes it at 0.
     void ShowDeviceTab(QWidget* tabPage, int key, int devices, int before);
+    // The index of the first of the pages that shows as a tab, or -1.
+    int FirstShownTab(std::initializer_list<QWidget*> pages) const;
+    // The page key of a tab known by its page rather than its index, or -1.
+    int KeyOfTabWidget(const QWidget* page) const;
 
     Ui::CEventManagement m_ui;
     int m_iCurPageKey = CameraKey;

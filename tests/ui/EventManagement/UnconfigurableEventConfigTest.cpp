@@ -10,7 +10,6 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
 #include "ui/EventManagement/CrossDeviceEventWidget.h"
-#include "ui/EventManagement/EventCardLinkWidget.h"
 #include "ui_EventManagement.h"
 
 namespace unconfigurable_event_config_test {
@@ -43,7 +42,6 @@ TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothi
         QWidget* formPage;
         Factory make;
     } cases[] = {
-        {"card link", m_form.m_pTabWidgetCardLink, Make<ACC::CEventCardLinkWidget>()},
         {"cross device", m_form.m_pTabWidgetCrossDevice, Make<ACC::CCrossDeviceEventWidget>()},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,426 @@
+// The card-link page over the simulated site and its device plug-in: the
+// host tree and each host's linkages read under the wait, the checks a save
+// makes with their texts, saves that read back unchanged, deletes, the right
+// 408, and device notices from the plug-in's threads.
+
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QTreeView>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <memory>
+#include <string>
+
+#include "CorvaGUIToolkit/DialogScript.h"
+#include "DevicePlugins/MarbDeviceManager.h"
+#include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
+#include "Dataloom/InformationMgr.h"
+#include "Dataloom/PublicClientController.h"
+#include "SimulatedSite/Site.h"
+#include "controller/Plugin/PluginManager.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Common/InterfaceSet.h"
+#include "logical/ACCEventManage/EventCardLink/EventCardLinkManager.h"
+#include "logical/PublicInterface/DeviceCategory.h"
+#include "logical/PublicInterface/Permission.h"
+#include "platform/Dataloom/ClientControllerSite.h"
+#include "support/Screenshot.h"
+#include "support/ShownNotices.h"
+#include "ui/EventManagement/ACCTreeViewWidget.h"
+#include "ui/EventManagement/AlarmLinkSwitchButton.h"
+#include "ui/EventManagement/CardReaderLinkCfgWidget.h"
+#include "ui/EventManagement/DoorLinkCfgWidget.h"
+#include "ui/EventManagement/EventCardLink/EventCardLinkWidget.h"
+#include "ui/EventManagement/EventSourceWidget.h"
+#include "ui/Public/PublicWidget/ModelRows.h"
+#include "ui/Public/PublicWidget/ResourceSiteTest.h"
+#include "ui_EventManagement.h"
+
+namespace corvane::test {
+namespace event_card_link_widget_test {
+
+using CorvaGUIToolkit::CDialogScript;
+
+constexpr const char* kHost = "ACS-LINK-1";
+constexpr const char* kHostName = "Link Controller";
+constexpr int kDoorOpenTimeout = 0x30700;
+
+simsite::ElementInfo Element(const std::string& guid, int number, const std::string& name)
+{
+    simsite::ElementInfo element;
+    element.guid = guid;
+    element.number = number;
+    element.name = name;
+    return element;
+}
+
+class EventCardLinkWidgetTest : public ResourceSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        ResourceSiteTest::SetUp();
+        simsite::DeviceInfo host;
+        host.guid = kHost;
+        host.name = kHostName;
+        host.category = Device::AccessControlDevice;
+        host.loginID = 61;
+        host.doors = {Element("LINK-DOOR-1", 1, "Gate"), Element("LINK-DOOR-2", 2, "Wicket")};
+        host.cardReaders = {Element("LINK-CR-1", 1, "Gate In"), Element("LINK-CR-2", 2, "Gate Out")};
+        host.alarmInputs = {Element("LINK-IN-1", 1, "Tamper")};
+        host.alarmOutputs = {Element("LINK-OUT-1", 1, "Siren"), Element("LINK-OUT-2", 2, "Strobe")};
+        host.accessLinkage.capacity = 4;
+        host.accessLinkage.sourceKeywords = {";", "DoorOpenTimeout", "DoorBellRing", "LegalCardPass"};
+        host.accessLinkage.modeKeywords = {"Event", "CardNo", "MAC"};
+        host.accessLinkage.targetKeywords = {"deviceBuzzer", "mainDevStopBuzzer", "readerBuzzer", "alarmOut",
+                                             "alarmOutClose", "door", "audioPlay", "capture"};
+        host.accessLinkage.audioIdMin = 1;
+        host.accessLinkage.audioIdMax = 10;
+        host.accessLinkage.audioPlayModes = "Close,,SinglePlay";
+        host.accessLinkage.linkages = {
+            {{"id", "1"}, {"model", "0"}, {"subEventType", std::to_string(kDoorOpenTimeout)}, {"eventSourceID", "1"},
+             {"alarmOuts", "1,9"}},
+            {{"id", "2"}, {"model", "1"}, {"cardNo", "5501"}, {"eventSourceID", "1"}, {"openDoors", "2"}},
+        };
+        ASSERT_TRUE(Site().AddDevice(host));
+        m_operator.everyRight = true;
+    }
+
+    // manager: the maker-device manager the client controller asks; the plug-in's by default.
+    void StartPage(IAbstractMarbDeviceManager* manager = nullptr)
+    {
+        Controller()->InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager());
+        Controller()->InitAlarmListener(manager ? manager : Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr,
+                                        nullptr, nullptr, nullptr);
+        Deliver();
+        m_pWindow = std::make_unique<QWidget>();
+        m_pFrame = new QFrame(m_pWindow.get());
+        m_form.setupUi(m_pFrame);
+        m_form.m_pTabWidget->setCurrentWidget(m_form.m_pTabWidgetCardLink);
+        m_pWindow->resize(1600, 1000);
+        m_pFrame->resize(1600, 1000);
+        m_pWindow->show();
+        m_pPage = std::make_unique<ACC::CEventCardLinkWidget>(m_form, m_pFrame);
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(CDialogScript::PendingCount(), 0);
+        CDialogScript::Clear();
+        m_pPage.reset();
+        m_pWindow.reset();
+        CloseToolkitNotices();
+        Dataloom::CInformationMgr().CloseAllNotices();
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+        ResourceSiteTest::TearDown();
+    }
+
+    static CPublicClientController* Controller()
+    {
+        return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    }
+    QAbstractItemModel& Tree() const { return *m_form.m_pDeviceTreeCardLink->TreeView()->model(); }
+    void Click(const QModelIndex& index)
+    {
+        ASSERT_TRUE(index.isValid());
+        emit m_form.m_pDeviceTreeCardLink->TreeView()->clicked(index);
+    }
+    void ClickHost() { Click(RowNamed(Tree(), kHostName)); }
+    QModelIndex LinkItem(int row) const { return Tree().index(row, 0, RowNamed(Tree(), kHostName)); }
+    QStringList LinkNames() const
+    {
+        QStringList names;
+        const QModelIndex host = RowNamed(Tree(), kHostName);
+        for (int row = 0; row < Tree().rowCount(host); ++row)
+            names << Tree().index(row, 0, host).data().toString();
+        return names;
+    }
+    std::map<int, simsite::ParamSet> Stored() const
+    {
+        return Site().AccessHosts().Linkages().Stored(*Site().FindDeviceByGUID(kHost));
+    }
+    // A question answered with answer; its text is noted.
+    void Answer(int answer)
+    {
+        CDialogScript::Push({QStringLiteral("CorvaGUIToolkit::CWarningDlg"), answer,
+                             [this, answer](CorvaGUIToolkit::CBaseDialog& shown) {
+                                 m_asked << static_cast<CorvaGUIToolkit::CWarningDlg&>(shown).GetText();
+                                 shown.done(answer);
+                             }});
+    }
+    static bool Noticed(const QString& text)
+    {
+        for (const QString& shown : ShownToolkitNotices())
+            if (shown.startsWith(text))
+                return true;
+        return false;
+    }
+
+    client_controller_site::COperator m_operator;
+    client_controller_site::COperatorSystem m_system{m_operator};
+    client_controller_site::COperationLog m_log;
+    client_controller_site::CLocalRecords m_localData{&m_log};
+    std::unique_ptr<QWidget> m_pWindow;
+    QFrame* m_pFrame = nullptr;
+    Ui::CEventManagement m_form;
+    std::unique_ptr<ACC::CEventCardLinkWidget> m_pPage;
+    QStringList m_asked;
+    // A manager of the test's own, whose notices it sends; it outlives the
+    // client controller's copies of its devices.
+    std::unique_ptr<DevicePlugins::CMarbDeviceManager> m_pOwnManager;
+};
+
+TEST_F(EventCardLinkWidgetTest, AHostListsItsLinkagesByNameOnceReadUnderTheWait)
+{
+    StartPage();
+    ASSERT_TRUE(RowNamed(Tree(), kHostName).isValid()) << "a host with linkage sources";
+    EXPECT_FALSE(m_form.m_pAddBtnCardLink->isEnabled()) << "nothing chosen yet";
+    ClickHost();
+    EXPECT_EQ(LinkNames(), (QStringList{"Event Linkage_Open Door Timed Out_Gate", "Card Linkage_5501_Gate In"}));
+    EXPECT_TRUE(m_form.m_pAddBtnCardLink->isEnabled());
+    EXPECT_FALSE(m_form.m_pSaveBtnCardLink->isEnabled());
+    const std::vector<CorvaGUIToolkit::CDialogScript::Shown> shown = CDialogScript::Journal();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().ClassName, QStringLiteral("CorvaGUIToolkit::CChaseDialog")) << "the read ran under the wait";
+    EXPECT_EQ(m_form.m_pAudioPlayModeCmb->count(), 2) << "the empty play mode is skipped";
+}
+
+TEST_F(EventCardLinkWidgetTest, ALinkageShowsItsTargetsWithoutNumbersTheHostLacks)
+{
+    StartPage();
+    ClickHost();
+    Click(LinkItem(0));
+    EXPECT_EQ(m_form.m_pAlarmOutLinkWidget->GetFirstCfg(), "1") << "output 9 is no output of the host";
+    EXPECT_TRUE(m_form.m_pSaveBtnCardLink->isEnabled());
+    EXPECT_TRUE(m_form.m_pDelBtnCardLink->isEnabled());
+    EXPECT_FALSE(m_pPage->IsChanged());
+}
+
+TEST_F(EventCardLinkWidgetTest, TheDoorTabShowsTheDoorsACardLinkageOpens)
+{
+    StartPage();
+    ClickHost();
+    Click(LinkItem(1));
+    m_form.m_pTabWidgetTarget->setCurrentWidget(m_form.m_pTabWidgetDoor);
+    std::string open, close, alwaysOpen, alwaysClose;
+    ASSERT_TRUE(m_form.m_pDoorLinkWidget->GetCfg(open, close, alwaysOpen, alwaysClose));
+    EXPECT_EQ(open, "2");
+    EXPECT_TRUE(close.empty());
+    EXPECT_TRUE(m_form.m_pTabWidgetTarget->isTabEnabled(m_form.m_pTabWidgetTarget->indexOf(m_form.m_pTabWidgetDoor)));
+    EXPECT_FALSE(m_form.m_pTabWidgetTarget->isTabEnabled(m_form.m_pTabWidgetTarget->indexOf(m_form.m_pTabWidgetAlarmIn)))
+        << "the host offers no alarm-input targets";
+    // The titles the event-management page gives its tabs, as it shows them.
+    const QStringList titles = {"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event", "ACS Event",
+                                "Card Link", "Cross Device Link", "Channel Controller Event Link",
+                                "Ferrant Control Panel Event"};
+    for (int tab = 0; tab < m_form.m_pTabWidget->count() && tab < titles.size(); ++tab)
+        m_form.m_pTabWidget->setTabText(tab, titles[tab]);
+    m_form.m_pDeviceTreeCardLink->TreeView()->setCurrentIndex(LinkItem(1));
+    Screenshot(QStringLiteral("event-card-link"), m_pWindow.get());
+}
+
+TEST_F(EventCardLinkWidgetTest, SavingChecksWhatTheLinkageAsksOfTheHost)
+{
+    StartPage();
+    ClickHost();
+    struct Case
+    {
+        const char* name;
+        int row;  // the linkage edited
+        std::function<void(Ui::CEventManagement&)> edit;
+        QString notice;
+    };
+    const std::map<int, std::string> doors = {{1, "Gate"}, {2, "Wicket"}};
+    const Case cases[] = {
+        {"the source door as target", 0,
+         [&](Ui::CEventManagement& f) { f.m_pDoorLinkWidget->SetNamesAndInitCfg(doors, "", "1", "", ""); },
+         QStringLiteral("Event Door Source And Link Target cann't not be same")},
+        {"a door opened and closed at once", 0,
+         [&](Ui::CEventManagement& f) { f.m_pDoorLinkWidget->SetNamesAndInitCfg(doors, "2", "2", "", ""); },
+         QStringLiteral("Door switch can not be associated with together")},
+        {"an audio ID out of range", 1,
+         [](Ui::CEventManagement& f) {
+             f.m_pAudioPlayBtn->SetInitOnorOff(true);
+             f.m_pAudioPlayIdEdit->setText(QStringLiteral("11"));
+         },
+         QStringLiteral("range 1 to 10")},
+        {"no audio ID", 1,
+         [](Ui::CEventManagement& f) {
+             f.m_pAudioPlayBtn->SetInitOnorOff(true);
+             f.m_pAudioPlayIdEdit->clear();
+         },
+         QStringLiteral("Audio ID cannot be empty.")},
+        {"nothing left to do", 1,
+         [&](Ui::CEventManagement& f) { f.m_pDoorLinkWidget->SetNamesAndInitCfg(doors, "", "", "", ""); },
+         QStringLiteral("Linkage cannot be empty.")},
+    };
+    const std::map<int, simsite::ParamSet> before = Stored();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Click(LinkItem(c.row));
+        c.edit(m_form);
+        CloseToolkitNotices();
+        EXPECT_FALSE(m_pPage->Save());
+        EXPECT_TRUE(Noticed(c.notice)) << ShownToolkitNotices().join(QStringLiteral(" | ")).toStdString();
+        m_pPage->Restore();
+    }
+    EXPECT_EQ(Stored(), before) << "nothing written";
+}
+
+TEST_F(EventCardLinkWidgetTest, ASavedLinkageReadsBackUnchanged)
+{
+    StartPage();
+    ClickHost();
+    Click(LinkItem(1));
+    m_form.m_pAudioPlayBtn->SetInitOnorOff(true);
+    m_form.m_pAudioPlayIdEdit->setText(QStringLiteral("10"));
+    m_form.m_pHostBeetBtn->SetInitOnorOff(true);
+    m_form.m_pCardReaderLinkWidget->SetNamesAndInitCfg({{1, "Gate In"}, {2, "Gate Out"}}, "2", "");
+    EXPECT_TRUE(m_pPage->IsChanged());
+    ASSERT_TRUE(m_pPage->Save());
+    EXPECT_TRUE(Noticed(QStringLiteral("Event /card linkage configuration saved.")));
+    const simsite::ParamSet stored = Stored().at(2);
+    EXPECT_EQ(stored.at("audioPlayId"), "10");
+    EXPECT_EQ(stored.at("mainDevBuzzer"), "1");
+    EXPECT_EQ(stored.at("readerBuzzers"), "2");
+    EXPECT_EQ(stored.at("cardNo"), "5501");
+
+    // A page of its own reads the host anew and shows what was saved.
+    ClickHost();
+    Foundry::CSingleton<ACC::EventCardLinkManager>::Instance()->SetCurHostLinks({});
+    m_pPage.reset();
+    m_pPage = std::make_unique<ACC::CEventCardLinkWidget>(m_form, m_pFrame);
+    ClickHost();
+    Click(LinkItem(1));
+    EXPECT_EQ(m_form.m_pAudioPlayIdEdit->text(), QStringLiteral("10"));
+    EXPECT_TRUE(m_form.m_pHostBeetBtn->GetOnorOff());
+    EXPECT_EQ(m_form.m_pCardReaderLinkWidget->GetFirstCfg(), "2");
+    EXPECT_FALSE(m_pPage->IsChanged());
+}
+
+TEST_F(EventCardLinkWidgetTest, AFullHostTakesNoNewLinkage)
+{
+    StartPage();
+    ClickHost();
+    ACC::EventCardLinkManager& manager = *Foundry::CSingleton<ACC::EventCardLinkManager>::Instance();
+    for (int id : {3, 4}) {
+        ACC::EventCardLinkStruct link;
+        link.id = id;
+        link.hostId = kHost;
+        link.model = 1;
+        link.cardNo = "77" + std::to_string(id);
+        link.openDoors = "1";
+        ASSERT_TRUE(manager.AddLink(link));
+    }
+    m_form.m_pAddBtnCardLink->click();
+    EXPECT_TRUE(Noticed(QStringLiteral("Up to 4 linkages can be added.")));
+    EXPECT_FALSE(m_pPage->IsChanged()) << "no linkage begun";
+}
+
+TEST_F(EventCardLinkWidgetTest, LeavingANewLinkageAsksToSaveItAndADeclineDropsIt)
+{
+    StartPage();
+    ClickHost();
+    m_form.m_pAddBtnCardLink->click();
+    EXPECT_TRUE(m_pPage->IsChanged()) << "a new linkage is pending";
+    EXPECT_FALSE(m_form.m_pAddBtnCardLink->isEnabled());
+    Answer(0);
+    Click(LinkItem(0));
+    EXPECT_EQ(m_asked, QStringList{QStringLiteral("Save new settings?")});
+    EXPECT_FALSE(m_pPage->IsChanged()) << "declined: dropped";
+    EXPECT_EQ(Stored().size(), 2u);
+}
+
+TEST_F(EventCardLinkWidgetTest, WithoutRight408NothingLoadsAndSaveAnswersFalse)
+{
+    m_operator.refused.insert(corvane::Permission::EventConfig);
+    StartPage();
+    ClickHost();
+    EXPECT_FALSE(m_form.m_pAddBtnCardLink->isEnabled());
+    EXPECT_FALSE(m_form.m_pSaveBtnCardLink->isEnabled());
+    EXPECT_FALSE(m_form.m_pLinkTagetWidget->isEnabled());
+    Click(LinkItem(0));
+    const std::map<int, simsite::ParamSet> before = Stored();
+    EXPECT_FALSE(m_pPage->Save()) << "nothing was saved";
+    EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(EventCardLinkWidgetTest, DeletingALinkageSelectsItsNeighbourAndARefusedDeleteKeepsIt)
+{
+    StartPage();
+    ClickHost();
+    Click(LinkItem(1));
+    Answer(1);
+    m_form.m_pDelBtnCardLink->click();
+    EXPECT_EQ(LinkNames().size(), 1);
+    EXPECT_EQ(Stored().count(2), 0u);
+    EXPECT_EQ(m_pPage->GetCurrengIndex(), LinkItem(0)) << "the last one left";
+    EXPECT_TRUE(Noticed(QStringLiteral("Event or card linkage deleted.")));
+
+    // A read that missed a link number: a delete would erase what it missed.
+    Site().AccessHosts().Linkages().SetFailure(kHost, simsite::kLinkageReadCommand, 4, 23);
+    Foundry::CSingleton<ACC::EventCardLinkManager>::Instance()->FinkLinkByHostId(kHost, 4);
+    Answer(1);
+    m_form.m_pDelBtnCardLink->click();
+    EXPECT_EQ(LinkNames().size(), 1) << "the row stays";
+    EXPECT_EQ(Stored().count(1), 1u);
+    EXPECT_TRUE(Noticed(QStringLiteral("Deleting event or card linkage failed.")));
+}
+
+TEST_F(EventCardLinkWidgetTest, DeviceNoticesFromThePluginsThreadReachTheTreeQueued)
+{
+    StartPage();
+    ClickHost();
+    std::thread plugin([this] {
+        m_pPage->UpdateAbstractMarbDeviceState({8, kHost, "Renamed Controller"});
+        m_pPage->UpdateAbstractMarbDeviceManagerState({2, kHost});
+    });
+    plugin.join();
+    EXPECT_TRUE(RowNamed(Tree(), kHostName).isValid()) << "nothing runs before the GUI thread takes the notices";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(RowNamed(Tree(), "Renamed Controller").isValid()) << "renamed, then removed";
+    EXPECT_EQ(Tree().rowCount(), 0);
+    EXPECT_FALSE(m_pPage->GetCurrengIndex().isValid());
+}
+
+// The plug-in's notifier tells the page while it goes: every notice before
+// the destructor reaches the tree queued, none runs after it.
+TEST_F(EventCardLinkWidgetTest, NoticesOnThePluginsNotifierStopWhenThePageGoes)
+{
+    m_pOwnManager = std::make_unique<DevicePlugins::CMarbDeviceManager>(Site());
+    DevicePlugins::CMarbDeviceManager& manager = *m_pOwnManager;
+    corvane::CInterfaceSet& interfaces = *Foundry::CSingleton<corvane::CInterfaceSet>::Instance();
+    IAbstractMarbDeviceManager* plugin = interfaces.GetIAbstractMarbDeviceManager();
+    interfaces.SetIAbstractMarbDeviceManager(&manager);
+    StartPage(&manager);
+    ClickHost();
+    manager.ReportDeviceState({8, kHost, "Renamed Controller"});
+    manager.FlushNotifications();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(RowNamed(Tree(), "Renamed Controller").isValid());
+
+    std::atomic<bool> stop{false};
+    std::thread reporter([&] {
+        while (!stop) {
+            manager.ReportDeviceState({8, kHost, "Busy Controller"});
+            manager.ReportManagerState({1, kHost});
+        }
+    });
+    QCoreApplication::processEvents();
+    const std::size_t held = manager.GetOutstandingCopyCount();
+    m_pPage.reset();
+    EXPECT_LT(manager.GetOutstandingCopyCount(), held) << "the page gave back the hosts it observed";
+    stop = true;
+    reporter.join();
+    manager.FlushNotifications();
+    QCoreApplication::processEvents();
+    interfaces.SetIAbstractMarbDeviceManager(plugin);
+}
+
+}  // namespace event_card_link_widget_test
+}  // namespace corvane::test
