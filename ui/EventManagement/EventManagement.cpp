@@ -14,7 +14,7 @@
 #include "ui/EventManagement/CameraEvent.h"
 #include "ui/EventManagement/ChanCtrlEventConfig.h"
 #include "ui/EventManagement/ClientActionRows.h"
-#include "ui/EventManagement/CrossDeviceEventWidget.h"
+#include "ui/EventManagement/CrossDeviceEvent/CrossDeviceEventWidget.h"
 #include "ui/EventManagement/DeviceEventConfig.h"
 #include "ui/EventManagement/EventCardLinkWidget.h"
 #include "ui/EventManagement/FerrantEventConfig.h"
@@ -171,7 +171,7 @@ void CEventManagement::FillAlarmInActions()
 void CEventManagement::RemoveHiddenTabs()
 {
     QTabWidget& tabs = *m_ui.m_pTabWidget;
-    for (QWidget* page : {m_ui.m_pTabWidgetChanCtrl, m_ui.m_pTabWidgetCrossDevice, m_ui.m_pTabWidgetPage4,
+    for (QWidget* page : {m_ui.m_pTabWidgetChanCtrl, m_ui.m_pTabWidgetPage4,
                           m_ui.m_pTabWidgetPage5, m_ui.m_pTabWidgetCardLink, m_ui.m_pTab_Ferrant}) {
         const int index = tabs.indexOf(page);
         if (index >= 0)
@@ -251,11 +251,14 @@ void CEventManagement::OnCurrentTabChanged(int iIndex)
     SetTabIcon(m_ui.m_pTabWidgetPage4, kTabs[event_page::kRegionTab].icon);
     SetTabIcon(m_ui.m_pTabWidgetPage5, kTabs[event_page::kACSTab].icon);
     SetTabIcon(m_ui.m_pTab_Ferrant, kTabs[event_page::kFerrantTab].icon);
+    SetTabIcon(m_ui.m_pTabWidgetCrossDevice, kTabs[CrossDeviceKey].icon);
 
     int key = iIndex;
     // The alarm-panel tab comes last, after whichever others show.
     if (iIndex >= 0 && tabs.widget(iIndex) == m_ui.m_pTab_Ferrant)
         key = FerrantKey;
+    else if (iIndex >= 0 && tabs.widget(iIndex) == m_ui.m_pTabWidgetCrossDevice)
+        key = CrossDeviceKey;
     else if (iIndex == event_page::kRegionTab)
         key = m_bRegionTabShown ? RegionKey : ACSKey;
     else if (iIndex == event_page::kACSTab)
@@ -307,8 +310,15 @@ void CEventManagement::OnACSDeviceChanged(int nDevcount)
 
 void CEventManagement::ChangeACSTab(int nDevcount)
 {
-    // The alarm-panel tab stays last.
-    ShowDeviceTab(m_ui.m_pTabWidgetPage5, event_page::kACSTab, nDevcount, m_ui.m_pTabWidget->indexOf(m_ui.m_pTab_Ferrant));
+    // Before the linkage tabs that show; the alarm-panel tab stays last.
+    int before = -1;
+    for (QWidget* page : {m_ui.m_pTabWidgetCardLink, m_ui.m_pTabWidgetCrossDevice, m_ui.m_pTabWidgetChanCtrl,
+                          m_ui.m_pTab_Ferrant}) {
+        before = m_ui.m_pTabWidget->indexOf(page);
+        if (before >= 0)
+            break;
+    }
+    ShowDeviceTab(m_ui.m_pTabWidgetPage5, event_page::kACSTab, nDevcount, before);
 }
 
 void CEventManagement::OnFerrantDeviceChanged(int nDevcount)

@@ -134,7 +134,8 @@ TEST_F(EventManagementTest, ShowsTheCameraAlarmInputAndExceptionTabs)
     for (int language : {0, 1}) {
         SetLanguage(language);
         Build();
-        EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception"})) << language;
+        EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Cross Device Link"}))
+            << language << ": the cross-device linkage tab stays";
         EXPECT_EQ(Tabs()->tabToolTip(1), "Alarm Input Event");
         EXPECT_EQ(Tabs()->currentIndex(), 0);
         EXPECT_TRUE(ShowsIcon(0, "CameraHover.png"));
@@ -171,26 +172,30 @@ TEST_F(EventManagementTest, AccessControlAndArmingRegionTabsComeAndGo)
 {
     Build();
     emit Controller()->SignalACSDataChanged(2);
-    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event"}));
+    EXPECT_EQ(Titles(),
+              (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Cross Device Link"}))
+        << "the access-control tab goes before the linkage tab";
     Tabs()->setCurrentIndex(3);
     EXPECT_TRUE(ShowsIcon(3, "DoorHover.png"));
     EXPECT_TRUE(ShowsIcon(0, "Camera.png"));
 
     emit Controller()->SignalSupportDeviceTypeUpdated();
     EXPECT_EQ(Titles(),
-              (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event", "ACS Event"}));
+              (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event", "ACS Event",
+                           "Cross Device Link"}));
     EXPECT_EQ(Tabs()->currentIndex(), 4) << "the access-control tab stays current";
     EXPECT_TRUE(ShowsIcon(4, "DoorHover.png"));
     EXPECT_TRUE(ShowsIcon(3, "Region.png"));
     emit Controller()->SignalSupportDeviceTypeUpdated();
-    EXPECT_EQ(Tabs()->count(), 5) << "inserted once";
+    EXPECT_EQ(Tabs()->count(), 6) << "inserted once";
 
     emit Controller()->SignalACSDataChanged(0);
-    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event"}));
+    EXPECT_EQ(Titles(),
+              (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event", "Cross Device Link"}));
     EXPECT_EQ(Tabs()->currentIndex(), 3) << "the tab to its left became current first";
     EXPECT_TRUE(ShowsIcon(3, "RegionHover.png"));
     emit Controller()->SignalACSDataChanged(0);
-    EXPECT_EQ(Tabs()->count(), 4);
+    EXPECT_EQ(Tabs()->count(), 5);
 }
 
 // The site's access controller is counted when the page is built: its tab
@@ -200,7 +205,7 @@ TEST_F(EventManagementTest, ASiteWithAnAccessControllerShowsItsTabFromTheStart)
     Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
                                     nullptr);
     Build();
-    const QStringList withACS{"Camera Event", "Alarm Input Event", "Exception", "ACS Event"};
+    const QStringList withACS{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Cross Device Link"};
     EXPECT_EQ(Titles(), withACS);
     EXPECT_EQ(Controller()->GetACSDeviceCount(), 1);
     m_pPage.reset();
@@ -222,10 +227,12 @@ TEST_F(EventManagementTest, TheAlarmPanelTabShowsWhileAPanelIsPresent)
     Build();
     EXPECT_EQ(Controller()->GetFerrantDeviceCount(), 1);
     EXPECT_EQ(Titles(),
-              (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Ferrant Control Panel Event"}));
-    EXPECT_TRUE(ShowsIcon(4, "Ferrant.png"));
-    Tabs()->setCurrentIndex(4);
-    EXPECT_TRUE(ShowsIcon(4, "FerrantHover.png"));
+              (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Cross Device Link",
+                           "Ferrant Control Panel Event"}));
+    EXPECT_TRUE(ShowsIcon(5, "Ferrant.png"));
+    Tabs()->setCurrentIndex(5);
+    EXPECT_TRUE(ShowsIcon(5, "FerrantHover.png"));
+    EXPECT_TRUE(ShowsIcon(4, "CrossDevice.png"));
     EXPECT_TRUE(ShowsIcon(3, "Door.png"));
 
     emit Controller()->SignalSupportDeviceTypeUpdated();
@@ -235,7 +242,9 @@ TEST_F(EventManagementTest, TheAlarmPanelTabShowsWhileAPanelIsPresent)
     EXPECT_EQ(Titles().last(), "Ferrant Control Panel Event") << "the access-control tab comes back before it";
     emit Controller()->SignalFerrantDataChanged(0);
     EXPECT_FALSE(Titles().contains("Ferrant Control Panel Event"));
-    EXPECT_EQ(Tabs()->currentWidget(), Find<QWidget>("m_pTabWidgetPage5")) << "the tab to its left became current";
+    EXPECT_EQ(Tabs()->currentWidget(), Find<QWidget>("m_pTabWidgetCrossDevice"))
+        << "the tab to its left became current";
+    EXPECT_TRUE(ShowsIcon(Tabs()->currentIndex(), "CrossDeviceHover.png"));
 }
 
 TEST_F(EventManagementTest, WithDecodersTheArmingRegionGetsTheMonitorRowOnce)
@@ -280,6 +289,14 @@ TEST_F(EventManagementTest, LeavingATabOffersToSaveItsChangedPage)
     journal.clear();
     EXPECT_FALSE(page->IsWorking());
     EXPECT_EQ(CallsOf(journal, "1"), (QStringList{"IsChanged", "OnBtnSave"}));
+
+    // The cross-device tab is the cross-device page's, wherever it stands.
+    page->doubles[1]->changed = false;
+    page->doubles[2]->changed = false;
+    Tabs()->setCurrentWidget(Find<QWidget>("m_pTabWidgetCrossDevice"));
+    journal.clear();
+    Tabs()->setCurrentIndex(2);
+    EXPECT_EQ(CallsOf(journal, "6"), QStringList{"IsChanged"});
 
     journal.clear();
     page->UpdateAfterSwitchUser();

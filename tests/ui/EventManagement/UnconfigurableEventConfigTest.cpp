@@ -10,7 +10,6 @@
 #include "CorvaGUIToolkit/ObjectSingleton.h"
 #include "Dataloom/PublicClientController.h"
 #include "ui/EventManagement/ChanCtrlEventConfig.h"
-#include "ui/EventManagement/CrossDeviceEventWidget.h"
 #include "ui/EventManagement/EventCardLinkWidget.h"
 #include "ui_EventManagement.h"
 
@@ -45,7 +44,6 @@ TEST_F(UnconfigurableEventConfigTest, PagesNotBuiltYetStayDisabledAndChangeNothi
         Factory make;
     } cases[] = {
         {"card link", m_form.m_pTabWidgetCardLink, Make<ACC::CEventCardLinkWidget>()},
-        {"cross device", m_form.m_pTabWidgetCrossDevice, Make<ACC::CCrossDeviceEventWidget>()},
         {"channel controller", m_form.m_pTabWidgetChanCtrl, Make<ACC::CChanCtrlEventConfig>()},
     };
     for (const auto& c : cases) {
