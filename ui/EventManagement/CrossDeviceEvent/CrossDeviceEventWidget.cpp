@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include <QItemSelectionModel>
+#include <QHeaderView>
 #include <QPixmap>
-#include <QTreeView>
 
 #include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -30,6 +29,7 @@
 #include "logical/PublicInterface/AbstractRegionStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
+#include "CorvaGUIToolkit/TreeView.h"
 #include "ui/EventManagement/ACCTreeViewWidget.h"
 #include "ui/EventManagement/AlarmOutLinkCfgWidget.h"
 #include "ui/EventManagement/CrossDeviceEvent/CrossDeviceHosts.h"
@@ -203,6 +203,10 @@ void CCrossDeviceEventWidget::Init()
     m_ui.m_pSaveBtn->setEnabled(false);
     m_ui.m_pDevTreeWidget->SetTitle(tr("ACS Cross Device Linkage Settings"));
     m_ui.m_pDevTreeWidget->SetModel(m_pLinkModel);
+    // A rule's name runs long: the list scrolls sideways rather than cut it.
+    QHeaderView* header = m_ui.m_pDevTreeWidget->GetCurrentTreeView()->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
     OnResetLinkModel();
     m_bInit = false;
 }
@@ -333,7 +337,7 @@ void CCrossDeviceEventWidget::DisconnectLinkList()
 
 void CCrossDeviceEventWidget::SelectLink(const QModelIndex& index)
 {
-    m_ui.m_pDevTreeWidget->TreeView()->setCurrentIndex(index);
+    m_ui.m_pDevTreeWidget->SetCurrentIndex(index);
 }
 
 bool CCrossDeviceEventWidget::UsesDoors(const CrossDeviceLinkCfgSourceStruct& source)

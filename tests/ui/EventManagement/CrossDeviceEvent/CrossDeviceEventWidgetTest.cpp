@@ -42,6 +42,7 @@
 #include "support/LogCapture.h"
 #include "support/ShownNotices.h"
 #include "logical/ACCEventManage/ACSAlarmDataConvert.h"
+#include "CorvaGUIToolkit/TreeView.h"
 #include "ui/EventManagement/ACCTreeViewWidget.h"
 #include "ui/EventManagement/AlarmOutLinkCfgWidget.h"
 #include "ui/EventManagement/DoorLinkCfgWidget.h"
@@ -163,7 +164,7 @@ protected:
             rows << model->index(row, 0).data().toString();
         return rows;
     }
-    QTreeView* RuleView() const { return m_form.m_pDevTreeWidget->TreeView(); }
+    QTreeView* RuleView() const { return m_form.m_pDevTreeWidget->GetCurrentTreeView(); }
     QAbstractItemModel& RuleModel() const { return *RuleView()->model(); }
     QStringList RuleRows() const
     {
@@ -184,7 +185,7 @@ protected:
         return texts;
     }
     int CurrentRuleRow() const { return RuleView()->currentIndex().row(); }
-    void SelectRule(int row) { RuleView()->setCurrentIndex(RuleModel().index(row, 0)); }
+    void SelectRule(int row) { m_form.m_pDevTreeWidget->SetCurrentIndex(RuleModel().index(row, 0)); }
     std::vector<CrossDeviceLinkCfgStruct> StoredRules() const
     {
         std::vector<CrossDeviceLinkCfgStruct> rules;
