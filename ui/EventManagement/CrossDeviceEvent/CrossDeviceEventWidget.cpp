@@ -37,6 +37,12 @@
 #include "ui/EventManagement/EventSourceWidget.h"
 #include "ui_EventManagement.h"
 
+// Outside any namespace, as Qt's resource initialisation requires.
+static void InitCrossDeviceImages()
+{
+    Q_INIT_RESOURCE(CrossDeviceEvent);
+}
+
 namespace ACC {
 
 namespace {
@@ -89,6 +95,7 @@ CCrossDeviceEventWidget::CCrossDeviceEventWidget(Ui::CEventManagement& form, QWi
       m_pHostModel(new CorvaGUIToolkit::CStandardItemModel(this)),
       m_pDeviceManager(Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetIAbstractMarbDeviceManager())
 {
+    InitCrossDeviceImages();
     qRegisterMetaType<std::string>("std::string");
     qRegisterMetaType<Dataloom::CMarbDeviceEvent>("Dataloom::CMarbDeviceEvent");
     qRegisterMetaType<Dataloom::CMarbDeviceManagerEvent>("Dataloom::CMarbDeviceManagerEvent");

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
@@ -240,6 +241,7 @@ TEST_F(CrossDeviceEventWidgetTest, AccessHostsWithLinkageSourcesAreListedAndOnly
     EXPECT_EQ(HostRows(), (QStringList{"North Gate", "South Gate", "Lift"})) << "the recorder offers no sources";
     const QModelIndex first = m_form.m_pLinkHostListComboBox->model()->index(0, 0);
     EXPECT_EQ(first.data(CCrossDeviceEventWidget::kHostGuidRole).toString(), kSource);
+    EXPECT_FALSE(first.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).isNull()) << "hosts show their picture";
     EXPECT_TRUE(RuleRows().isEmpty());
     EXPECT_TRUE(m_form.m_pAddBtn->isEnabled());
     EXPECT_FALSE(m_form.m_pDelBtn->isEnabled());
@@ -277,6 +279,7 @@ TEST_F(CrossDeviceEventWidgetTest, StoredRulesAreListedByNameAndTheFirstIsShownL
                                        "Event Linkage__North Gate", "Event Linkage_" + doorEvent + "_North Gate_North Gate Door 2_Lift"}))
         << "a sub-type without a name keeps its separator; a target that is gone adds nothing";
     EXPECT_EQ(CurrentRuleRow(), 0);
+    EXPECT_FALSE(RuleModel().index(0, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).isNull());
     EXPECT_EQ(m_form.m_pLinkHostListComboBox->currentText(), "South Gate");
     EXPECT_FALSE(m_form.m_pLinkHostListComboBox->isEnabled());
     EXPECT_EQ(m_form.m_pLinkAlarmOutWidget->GetCfg(), "1,3,");
