@@ -14,7 +14,7 @@
 #include "ui/EventManagement/CameraEvent.h"
 #include "ui/EventManagement/ChanCtrlEvent/ChanCtrlEventConfig.h"
 #include "ui/EventManagement/ClientActionRows.h"
-#include "ui/EventManagement/CrossDeviceEventWidget.h"
+#include "ui/EventManagement/CrossDeviceEvent/CrossDeviceEventWidget.h"
 #include "ui/EventManagement/DeviceEventConfig.h"
 #include "ui/EventManagement/EventCardLink/EventCardLinkWidget.h"
 #include "ui/EventManagement/FerrantEventConfig.h"
@@ -169,8 +169,8 @@ void CEventManagement::FillAlarmInActions()
 void CEventManagement::RemoveHiddenTabs()
 {
     QTabWidget& tabs = *m_ui.m_pTabWidget;
-    for (QWidget* page : {m_ui.m_pTabWidgetCrossDevice, m_ui.m_pTabWidgetPage4,
-                          m_ui.m_pTabWidgetPage5, m_ui.m_pTabWidgetCardLink, m_ui.m_pTab_Ferrant}) {
+    for (QWidget* page :
+         {m_ui.m_pTabWidgetPage4, m_ui.m_pTabWidgetPage5, m_ui.m_pTabWidgetCardLink, m_ui.m_pTab_Ferrant}) {
         const int index = tabs.indexOf(page);
         if (index >= 0)
             tabs.removeTab(index);

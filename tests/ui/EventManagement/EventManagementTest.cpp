@@ -305,6 +305,14 @@ TEST_F(EventManagementTest, LeavingATabOffersToSaveItsChangedPage)
     EXPECT_FALSE(page->IsWorking());
     EXPECT_EQ(CallsOf(journal, "1"), (QStringList{"IsChanged", "OnBtnSave"}));
 
+    // The cross-device tab is the cross-device page's, wherever it stands.
+    page->doubles[1]->changed = false;
+    page->doubles[2]->changed = false;
+    Tabs()->setCurrentWidget(Find<QWidget>("m_pTabWidgetCrossDevice"));
+    journal.clear();
+    Tabs()->setCurrentIndex(2);
+    EXPECT_EQ(CallsOf(journal, "6"), QStringList{"IsChanged"});
+
     journal.clear();
     page->UpdateAfterSwitchUser();
     EXPECT_EQ(journal,

@@ -24,14 +24,6 @@ constexpr char kLadder[] = "XD-LADDER";
 constexpr char kEmptySources[] = "XD-EMPTY-SOURCES";
 constexpr char kNoAbility[] = "XD-NO-ABILITY";
 
-simsite::ElementInfo Element(int number, const std::string& name)
-{
-    simsite::ElementInfo element;
-    element.number = number;
-    element.name = name;
-    return element;
-}
-
 class CrossDeviceHostsTest : public ::testing::Test
 {
 protected:
@@ -40,11 +32,11 @@ protected:
         simsite::DeviceInfo host;
         host.guid = kHost;
         host.name = "Gate Controller";
-        host.doors = {Element(1, "Gate"), Element(3, "Wicket")};
-        host.alarmOutputs = {Element(1, "Siren"), Element(2, "Strobe"), Element(3, "Bell")};
-        host.alarmInputs = {Element(2, "Tamper")};
-        host.zones = {Element(2, "Yard")};
-        host.cardReaders = {Element(4, "Gate In")};
+        host.doors = {{"", 1, "Gate"}, {"", 3, "Wicket"}};
+        host.alarmOutputs = {{"", 1, "Siren"}, {"", 2, "Strobe"}, {"", 3, "Bell"}};
+        host.alarmInputs = {{"", 2, "Tamper"}};
+        host.zones = {{"", 2, "Yard"}};
+        host.cardReaders = {{"", 4, "Gate In"}};
         host.accessLinkage.capacity = 16;
         host.accessLinkage.sourceKeywords = {";", "DoorOpenTimeout"};
         host.category = corvane::Device::AccessControlDevice;
@@ -67,7 +59,7 @@ protected:
 
         simsite::DeviceInfo noAbility;
         noAbility.guid = kNoAbility;
-        noAbility.doors = {Element(1, "Vault")};
+        noAbility.doors = {{"", 1, "Vault"}};
         noAbility.category = corvane::Device::AccessControlDevice;
         ASSERT_TRUE(m_site.AddDevice(noAbility));
     }
