@@ -76,7 +76,9 @@ CChanCtrlEventConfig::CChanCtrlEventConfig(Ui::CEventManagement& form, QWidget* 
     m_pReadFailure = new QLabel(m_ui.m_pTitleBarWidgetChanCtrl);
     m_pReadFailure->setObjectName(QStringLiteral("m_pLabelChanCtrlReadFailure"));
     m_pReadFailure->hide();
-    m_ui.horizontalLayout_41->insertWidget(1, m_pReadFailure);
+    // It takes the room the title bar has; the tool tip holds the whole text.
+    m_pReadFailure->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_ui.horizontalLayout_41->insertWidget(1, m_pReadFailure, 1);
 
     m_pDeviceManager = Foundry::CSingleton<corvane::CInterfaceSet>::Instance()->GetIAbstractMarbDeviceManager();
     if (!m_pDeviceManager)
@@ -258,8 +260,9 @@ void CChanCtrlEventConfig::ReadDevice(const std::string& guid)
 
 void CChanCtrlEventConfig::ShowReadFailure(const QString& reason)
 {
-    m_pReadFailure->setText(tr("The linkage could not be read from this device, so it cannot be saved.") +
+    m_pReadFailure->setText(tr("The linkage of this device could not be read.") +
                             (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason));
+    m_pReadFailure->setToolTip(m_pReadFailure->text());
     m_pReadFailure->show();
     // A device chosen while the page is out of sight says so on the page only.
     if (IsShown())
