@@ -66,6 +66,17 @@ std::optional<DovraReport> ReadDovraReport(const tagDOVRA_DEVICE_INFO& info)
     return report;
 }
 
+namespace {
+
+// Its own frame, so that the callback stays in a race report's stack when
+// the unwinder loses the frame that calls into Qt.
+void PostReport(QObject* receiver, const DovraReport& report)
+{
+    QCoreApplication::postEvent(receiver, new CDovraEvent(report.device, report.operation));
+}
+
+}  // namespace
+
 void DovraDataCallBackForChannel(const tagDOVRA_DEVICE_INFO* info, void* user)
 {
     if (!info || !user)
@@ -75,7 +86,7 @@ void DovraDataCallBackForChannel(const tagDOVRA_DEVICE_INFO* info, void* user)
         return;
     qDebug("[dovra]:------------dovra %s->%s.", report->operation == kDovraChanged ? "update" : "add",
            report->device.szIPv4Address);
-    QCoreApplication::postEvent(static_cast<QObject*>(user), new CDovraEvent(report->device, report->operation));
+    PostReport(static_cast<QObject*>(user), *report);
 }
 
 }  // namespace Corvane

@@ -1,5 +1,6 @@
 #include "ui/Stornix/IPChannelTable.h"
 #include "ui/Stornix/ChannelLists.h"
+#include "ui/Stornix/RecordParts.h"
 #include "ui/Stornix/RecordText.h"
 
 #include <algorithm>
@@ -39,27 +40,6 @@ template <std::size_t To, std::size_t From>
 bool HoldsText(const char (&field)[To], const char (&source)[From])
 {
     return FieldText(field) == std::string(source, strnlen(source, std::min(To, From)));
-}
-
-template <class Part>
-Part ReadPart(const NVX_STREAM_MODE_ENTRY& slot)
-{
-    Part part;
-    std::memcpy(&part, &slot, sizeof part);
-    return part;
-}
-
-template <class Part>
-void WritePart(NVX_STREAM_MODE_ENTRY& slot, const Part& part)
-{
-    std::memcpy(&slot, &part, sizeof part);
-}
-
-// The entry a direct slot refers to; null for device number 0 or a number past the entries.
-const NVX_IPDEVICE_ENTRY* EntryOf(const tagNVX_IPPARACFG_V40& config, const NVX_STREAM_MODE_ENTRY& slot)
-{
-    const int number = slot.deviceIDLow;
-    return number >= 1 && number <= kSlots ? &config.devices[number - 1] : nullptr;
 }
 
 bool IsFree(const NVX_STREAM_MODE_ENTRY& slot)

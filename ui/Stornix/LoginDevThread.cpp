@@ -93,7 +93,7 @@ void CLoginDevThread::AddRow(QList<ADD_DEV_CHANNEL_INFO>& records, const QString
 void CLoginDevThread::run()
 {
     if (!m_pChannelModel) {
-        emit SignalOver();
+        PostEnd(nullptr);
         return;
     }
     QList<ADD_DEV_CHANNEL_INFO> records;
@@ -112,6 +112,12 @@ void CLoginDevThread::run()
                 AddRow(records, address, channel.number, channel.online);
         }
     }
-    emit SignalLoginEnd(records);
+    PostEnd(&records);
+}
+
+void CLoginDevThread::PostEnd(const QList<ADD_DEV_CHANNEL_INFO>* records)
+{
+    if (records)
+        emit SignalLoginEnd(*records);
     emit SignalOver();
 }

@@ -46,6 +46,9 @@ protected:
     void run() override;
 
 private:
+    // The run's end: the records (none without a model), then the end itself,
+    // queued to the dialog; a frame of its own for ThreadSanitizer's suppression.
+    void PostEnd(const QList<ADD_DEV_CHANNEL_INFO>* records);
     // Appends the device's rows and records; queued to the model's thread.
     void AddRow(QList<ADD_DEV_CHANNEL_INFO>& records, const QString& address, int channel, bool online);
 

@@ -28,8 +28,26 @@ void PutText(char (&field)[N], const std::string& text)
     std::memcpy(field, text.data(), std::min(text.size(), N - 1));
 }
 
-// The server's numeric address: itself, else the first its name resolves to.
-std::string ServerAddress(const std::string& server)
+// Asks the server; false, the answer empty and 0, when it has none.
+bool AskServer(const std::string& server, std::uint16_t serverPort, const std::string& name, const std::string& serial,
+               std::string& address, std::uint16_t& port)
+{
+    char answer[NVX_ADDRESS_TEXT_SIZE] = {};
+    port = 0;
+    const bool answered =
+        NVX_GetDVRIPByResolveSvr_EX(server.c_str(), serverPort, name.c_str(), static_cast<std::uint16_t>(name.size()),
+                                    serial.c_str(), static_cast<std::uint16_t>(serial.size()), answer, &port);
+    if (!answered) {
+        answer[0] = '\0';
+        port = 0;
+    }
+    address = FieldText(answer);
+    return answered;
+}
+
+}  // namespace
+
+std::string NumericAddress(const std::string& server)
 {
     unsigned char numeric[16];
     if (KPX_InetPton(server.c_str(), numeric) == 1)
@@ -45,22 +63,6 @@ std::string ServerAddress(const std::string& server)
     KPX_FreeAddressInfo(found);
     return named ? text : std::string();
 }
-
-// Asks the server; the answer stays empty and 0 when it has none.
-void AskServer(const std::string& server, std::uint16_t serverPort, const std::string& name, const std::string& serial,
-               std::string& address, std::uint16_t& port)
-{
-    char answer[NVX_ADDRESS_TEXT_SIZE] = {};
-    port = 0;
-    if (!NVX_GetDVRIPByResolveSvr_EX(server.c_str(), serverPort, name.c_str(), static_cast<std::uint16_t>(name.size()),
-                                     serial.c_str(), static_cast<std::uint16_t>(serial.size()), answer, &port)) {
-        answer[0] = '\0';
-        port = 0;
-    }
-    address = FieldText(answer);
-}
-
-}  // namespace
 
 tagAddDevChannelInfo MakeServerChannel(int addMode, const QString& serverAddress, const QString& deviceName,
                                        const QString& serialNumber, std::uint16_t port, const QString& userName,
@@ -84,20 +86,13 @@ tagAddDevChannelInfo MakeServerChannel(int addMode, const QString& serverAddress
 
 void ResolveThroughServer(tagAddDevChannelInfo& channel)
 {
-    const std::string server = ServerAddress(FieldText(channel.serverAddress));
-    const std::string name = FieldText(channel.deviceName);
-    const std::string serial = FieldText(channel.serialNumber);
-    char address[NVX_ADDRESS_TEXT_SIZE] = {};
+    std::string address;
     std::uint16_t port = 0;
-    if (!NVX_GetDVRIPByResolveSvr_EX(server.c_str(), channel.serverPort, name.c_str(),
-                                     static_cast<std::uint16_t>(name.size()), serial.c_str(),
-                                     static_cast<std::uint16_t>(serial.size()), address, &port)) {
-        // The dialog goes on with the device unknown; the reason is not shown.
+    // The dialog goes on with the device unknown; the reason is not shown.
+    if (!AskServer(NumericAddress(FieldText(channel.serverAddress)), channel.serverPort, FieldText(channel.deviceName),
+                   FieldText(channel.serialNumber), address, port))
         NVX_GetErrorMsg(NVX_GetLastError());
-        address[0] = '\0';
-        port = 0;
-    }
-    PutText(channel.address, FieldText(address));
+    PutText(channel.address, address);
     channel.port = port;
 }
 
@@ -113,7 +108,7 @@ void ResolveSlot(const NVX_STREAM_MODE_ENTRY& slot, std::string& address, std::u
     } else if (slot.streamType == NVX_STREAM_DDNS) {
         const auto part = SlotPart<NVX_DDNS_STREAM>(slot);
         const std::string named = FieldText(part.serverAddress);
-        const std::string found = ServerAddress(named);
+        const std::string found = NumericAddress(named);
         AskServer(found.empty() ? named : found, part.serverPort, FieldText(part.deviceDomain),
                   FieldText(part.serialNumber), address, port);
     }

@@ -13,6 +13,10 @@ struct NVX_STREAM_MODE_ENTRY;
 // add dialog's page makes and the lookup that tells where the device is now.
 namespace StornixTable {
 
+// The address itself when it is numeric, else the first its name resolves
+// to; empty when it resolves to none.
+std::string NumericAddress(const std::string& address);
+
 // IP server (kAddModeIPServer): the device by its name, else by its serial
 // number, server port 7071. Dynrel (kAddModeDynrel): the device by its
 // domain, server port 80. Texts in the local 8-bit code page, cut to their fields.
