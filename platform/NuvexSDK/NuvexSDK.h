@@ -96,13 +96,17 @@ constexpr int NVX_DEVICE_TYPE_STORAGE_SERVER_EX = 203;
 struct NVX_DEVICEINFO_V30
 {
     char serialNumber[48];  // NUL-padded; a 48-byte number has no NUL
-    std::uint16_t deviceType;
-    std::uint8_t analogChannels;
+    std::uint8_t reserved1[4];
+    std::uint8_t channelCount;  // the device's own channels, IP ones included (at most 255)
+    std::uint8_t startChannel;  // number of its first channel (low 8 bits)
     std::uint8_t audioChannels;
     std::uint8_t ipChannelsLow;  // the IP channel count is low + 256 * high
-    std::uint8_t ipChannelsHigh;
+    std::uint8_t analogChannels;
+    std::uint8_t reserved2[5];
+    std::uint16_t deviceType;
     std::uint16_t firstIPChannel;  // number of the first IP channel
-    std::uint8_t reserved[72];
+    std::uint8_t ipChannelsHigh;
+    std::uint8_t reserved[61];
 };
 
 // NVX_GetDVRConfig command: the IP channels, 64 a group; the channel argument
@@ -266,7 +270,9 @@ constexpr int NVX_UPLOAD_RUNNING = 2;
 // Bytes an address text of NVX_GetDVRIPByResolveSvr_EX may take, its NUL included.
 constexpr std::size_t NVX_ADDRESS_TEXT_SIZE = 128;
 
-static_assert(sizeof(NVX_DEVICEINFO_V30) == 128, "device information: 128 bytes");
+static_assert(sizeof(NVX_DEVICEINFO_V30) == 128 && offsetof(NVX_DEVICEINFO_V30, channelCount) == 52 &&
+                  offsetof(NVX_DEVICEINFO_V30, startChannel) == 53 && offsetof(NVX_DEVICEINFO_V30, deviceType) == 62,
+              "device information: 128 bytes, the channel count at 52, the first channel at 53, the type at 62");
 static_assert(sizeof(NVX_STREAM_MODE_ENTRY) == 496 && offsetof(NVX_STREAM_MODE_ENTRY, enable) == 4 &&
                   offsetof(NVX_STREAM_MODE_ENTRY, deviceIDLow) == 5 && offsetof(NVX_STREAM_MODE_ENTRY, channel) == 6 &&
                   offsetof(NVX_STREAM_MODE_ENTRY, deviceIDHigh) == 7,

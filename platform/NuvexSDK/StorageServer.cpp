@@ -93,6 +93,8 @@ void FillDeviceInfo(const simsite::DeviceInfo& device, NVX_DEVICEINFO_V30& info)
     info.ipChannelsLow = static_cast<std::uint8_t>(ip & 0xff);
     info.ipChannelsHigh = static_cast<std::uint8_t>((ip >> 8) & 0xff);
     info.firstIPChannel = static_cast<std::uint16_t>(device.startChannelNo + analog);
+    info.channelCount = static_cast<std::uint8_t>(std::clamp(device.channelCount, 0, 255));
+    info.startChannel = static_cast<std::uint8_t>(device.startChannelNo & 0xff);
 }
 
 void FillWorkState(const simsite::DeviceInfo& device, NVX_WORKSTATE_V30& state)

@@ -22,6 +22,7 @@
 #include "NuvexSDK/DeviceConfig.h"
 #include "NuvexSDK/RecorderRecords.h"
 #include "ui/Stornix/AccessDatabase.h"
+#include "ui/Stornix/AddChannelDialog.h"
 #include "ui/Stornix/AddChannelThread.h"
 #include "ui/Stornix/CameraImportColumns.h"
 #include "ui/Stornix/ChannelThumbnails.h"
@@ -116,13 +117,96 @@ void CCameraImportWidget::OnAddBtnClicked()
         Notify(QCoreApplication::translate("QObject", "Channels number already achieved maximum."), this);
         return;
     }
+    m_bModify = false;
+    m_iAddType = -1;
+    m_listAddedChann.clear();
+    CAddChannelDialog dialog(this, false);
+    dialog.SetTitle(tr("Add Camera"));
+    dialog.SetConfirmBtnText(tr("Add"));
+    dialog.m_pIpParaCfg = m_pIpParaCfg.get();
+    if (dialog.exec() == QDialog::Accepted)
+        AddChannels(dialog.m_listAddChannel);
+}
+
+void CCameraImportWidget::OnDoubleClicked(const QModelIndex&)
+{
+    OnModifyBtnClicked();
+}
+
+void CCameraImportWidget::OnModifyBtnClicked()
+{
+    CPublicClientController* controller = Controller();
+    if (!controller || !controller->CheckOtherOperRight(UserPermission::GroupManage, this, Dataloom::NoPrivilegeNotice))
+        return;
+    int row = -1;
+    unsigned slot = unsigned(-1);
+    GetCurrentChannel(row, slot);
+    if (row < 0 || slot >= unsigned(kMaxChannels) || !m_pIpParaCfg)
+        return;
+    m_bModify = true;
+    m_iModifyRow = row;
+    m_iAddType = -1;
+    tagNVX_IPPARACFG_V40 edited = *m_pIpParaCfg;
+    CAddChannelDialog dialog(this, true);
+    dialog.SetTitle(tr("Modify Channel"));
+    dialog.SetConfirmBtnText(tr("Modify"));
+    dialog.m_pIpParaCfg = &edited;
+    dialog.SetModChannel(slot);
+    if (dialog.exec() != QDialog::Accepted || !dialog.m_bModified || !WriteModified(edited, int(slot)))
+        m_bModify = false;
+}
+
+// The modified slot and, for a direct channel, the device's other channels
+// await the recorder's notices; the copy is the page's once the recorder took it.
+bool CCameraImportWidget::WriteModified(const tagNVX_IPPARACFG_V40& edited, int slot)
+{
+    m_listAddedChann.clear();
+    const NVX_STREAM_MODE_ENTRY& stream = edited.streams[slot];
+    const std::optional<StornixTable::SlotEndpoint> endpoint = StornixTable::EndpointOf(edited, slot);
+    tagAddedChannInfo modified;
+    if (endpoint) {
+        std::memcpy(modified.address, endpoint->address.data(), std::min(endpoint->address.size(), sizeof modified.address - 1));
+        modified.port = endpoint->port;
+        modified.deviceChannel = endpoint->deviceChannel;
+    }
+    modified.slotNumber = slot + 1;
+    if (endpoint && stream.streamType == NVX_STREAM_DIRECT) {
+        for (int other = 0; other < kMaxChannels; ++other) {
+            const NVX_STREAM_MODE_ENTRY& sibling = edited.streams[other];
+            if (other == slot || sibling.streamType != NVX_STREAM_DIRECT || sibling.deviceIDLow != stream.deviceIDLow)
+                continue;
+            tagAddedChannInfo shared = modified;
+            shared.deviceChannel = sibling.channel;
+            shared.slotNumber = other + 1;
+            m_listAddedChann.append(shared);
+        }
+    }
+    m_iAddType = stream.streamType == NVX_STREAM_DDNS       ? kAddModeDynrel
+                 : stream.streamType == NVX_STREAM_IPSERVER ? kAddModeIPServer
+                                                            : kAddModeDirect;
+    if (const int existing = IsChannelBeAdded(modified, true)) {
+        if (edited.streams[existing - 1].streamType == stream.streamType) {
+            Notify(tr("The channel of this device is already existed."), nullptr);
+            return false;
+        }
+        if (!Ask(tr("Information"),
+                 tr("The following channels are already existed:") + ChannelLine(modified.address, modified.deviceChannel) +
+                     QLatin1Char('\n') + tr("Do you want to add again?"),
+                 this))
+            return false;
+    }
+    m_listAddedChann.append(modified);
+    if (!NVX_SetDVRConfig(m_iUserID, NVX_SET_IPPARACFG_V40, 0, &edited, sizeof edited)) {
+        NotifyAndRecord(tr("Modify channel failed."));
+        return false;
+    }
+    *m_pIpParaCfg = edited;
+    RunWait();
+    return true;
 }
 
 void CCameraImportWidget::AddChannels(QList<tagAddDevChannelInfo> chosen)
 {
-    m_bModify = false;
-    m_iAddType = -1;
-    m_listAddedChann.clear();
     QList<int> duplicates;
     QString lines;
     for (int i = 0; i < chosen.size(); ++i) {

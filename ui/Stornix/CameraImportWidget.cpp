@@ -115,6 +115,8 @@ CCameraImportWidget::CCameraImportWidget(QWidget* parent, const Options& options
             &CCameraImportWidget::OnSearchChannel);
     connect(m_pAddBtn, &QPushButton::clicked, this, &CCameraImportWidget::OnAddBtnClicked);
     connect(m_pRemoveBtn, &QPushButton::clicked, this, &CCameraImportWidget::OnRemoveBtnClicked);
+    connect(m_pModifyBtn, &QPushButton::clicked, this, &CCameraImportWidget::OnModifyBtnClicked);
+    connect(m_pTreeView, &QAbstractItemView::doubleClicked, this, &CCameraImportWidget::OnDoubleClicked);
     connect(btnImportFromTessel, &QPushButton::clicked, this, &CCameraImportWidget::ImportCameraFromTessel);
     connect(m_pConfigBtn, &QPushButton::clicked, this, &CCameraImportWidget::OnConfigBtnClicked);
     connect(m_pShowModeBtn, &QPushButton::clicked, this, &CCameraImportWidget::OnChangeShowMode);
@@ -534,10 +536,12 @@ void CCameraImportWidget::OnChanChangeInfoEvent(const CChanChangeInfoEvent& chan
         if (entry != m_listAddedChann.end()) {
             const QString name = CorvaGUIToolkit::ConvertToUnicode(chanEvent.GetChannelName());
             const QString ip = CorvaGUIToolkit::ConvertToUnicode(StornixTable::FieldText(entry->address));
-            const int row = m_bModify ? m_iModifyRow : entry->slotNumber - 1;
-            // A modified channel's row is rebuilt in its place.
-            if (m_bModify && row >= 0 && row < m_pChannelModel->rowCount() && ChannelNoOfRow(row) == entry->slotNumber)
+            // A channel the table lists already is rebuilt in its place.
+            int row = RowOfChannel(entry->slotNumber);
+            if (row >= 0)
                 m_pChannelModel->removeRow(row);
+            else
+                row = m_bModify ? m_iModifyRow : entry->slotNumber - 1;
             InsertChannelItem(name, ip, entry->port, entry->deviceChannel, entry->slotNumber, row);
             m_pTreeView->setCurrentIndex(m_pFilterModel->mapFromSource(m_pChannelModel->index(
                 std::clamp(row, 0, m_pChannelModel->rowCount() - 1), 0)));

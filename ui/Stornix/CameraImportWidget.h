@@ -68,7 +68,8 @@ public:
                            int row);
     // The current channel's row and slot; both left as they are when there is none.
     void GetCurrentChannel(int& row, unsigned int& slot) const;
-    // Writes the chosen channels into the recorder through the add thread and waits.
+    // Writes the chosen channels into the recorder through the add thread and waits;
+    // the chosen ones already in the table are asked about.
     void AddChannels(QList<tagAddDevChannelInfo> chosen);
     // The legacy import of the database file chosen.
     void ImportFromFile(const QString& path);
@@ -82,6 +83,8 @@ public:
 private slots:
     void OnAddBtnClicked();
     void OnRemoveBtnClicked();
+    void OnModifyBtnClicked();
+    void OnDoubleClicked(const QModelIndex& miRow);
     void OnConfigBtnClicked();
     void OnRefresh();
     void OnSelectionChanged(const QItemSelection& itemSelected, const QItemSelection& itemDeselected);
@@ -117,6 +120,8 @@ private:
     void EndWait();
     // The change is over: the wait ends and what did not fit is told.
     void EndChange();
+    // Writes a modified copy of the record; false when nothing was written.
+    bool WriteModified(const tagNVX_IPPARACFG_V40& edited, int slot);
     // The channel numbers chosen for removal, in table order.
     QList<int> ChosenForRemoval() const;
     void Notify(const QString& text, QWidget* parent) const;

@@ -33,11 +33,8 @@ DeviceLoginResult ReadDeviceChannels(const QString& address, std::uint16_t port,
         return result;
     result.loggedIn = true;
     result.deviceType = info.deviceType;
-    // The device's own channels: the analog ones, then the IP ones from its first IP channel.
-    const int count = info.analogChannels + info.ipChannelsLow + 256 * info.ipChannelsHigh;
-    const int first = static_cast<int>(info.firstIPChannel) - info.analogChannels;
     const std::unique_ptr<tagNVX_IPPARACFG_V40> table = ReadTable(login);
-    result.channels = DeviceChannels(table.get(), count, first);
+    result.channels = DeviceChannels(table.get(), info.channelCount, info.startChannel);
     NVX_Logout_V30(login);
     return result;
 }

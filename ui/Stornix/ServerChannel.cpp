@@ -28,18 +28,21 @@ void PutText(char (&field)[N], const std::string& text)
     std::memcpy(field, text.data(), std::min(text.size(), N - 1));
 }
 
-// Asks the server; the answer stays empty and 0 when it has none.
-void AskServer(const std::string& server, std::uint16_t serverPort, const std::string& name, const std::string& serial,
+// Asks the server; false, the answer empty and 0, when it has none.
+bool AskServer(const std::string& server, std::uint16_t serverPort, const std::string& name, const std::string& serial,
                std::string& address, std::uint16_t& port)
 {
     char answer[NVX_ADDRESS_TEXT_SIZE] = {};
     port = 0;
-    if (!NVX_GetDVRIPByResolveSvr_EX(server.c_str(), serverPort, name.c_str(), static_cast<std::uint16_t>(name.size()),
-                                     serial.c_str(), static_cast<std::uint16_t>(serial.size()), answer, &port)) {
+    const bool answered =
+        NVX_GetDVRIPByResolveSvr_EX(server.c_str(), serverPort, name.c_str(), static_cast<std::uint16_t>(name.size()),
+                                    serial.c_str(), static_cast<std::uint16_t>(serial.size()), answer, &port);
+    if (!answered) {
         answer[0] = '\0';
         port = 0;
     }
     address = FieldText(answer);
+    return answered;
 }
 
 }  // namespace
@@ -83,20 +86,13 @@ tagAddDevChannelInfo MakeServerChannel(int addMode, const QString& serverAddress
 
 void ResolveThroughServer(tagAddDevChannelInfo& channel)
 {
-    const std::string server = NumericAddress(FieldText(channel.serverAddress));
-    const std::string name = FieldText(channel.deviceName);
-    const std::string serial = FieldText(channel.serialNumber);
-    char address[NVX_ADDRESS_TEXT_SIZE] = {};
+    std::string address;
     std::uint16_t port = 0;
-    if (!NVX_GetDVRIPByResolveSvr_EX(server.c_str(), channel.serverPort, name.c_str(),
-                                     static_cast<std::uint16_t>(name.size()), serial.c_str(),
-                                     static_cast<std::uint16_t>(serial.size()), address, &port)) {
-        // The dialog goes on with the device unknown; the reason is not shown.
+    // The dialog goes on with the device unknown; the reason is not shown.
+    if (!AskServer(NumericAddress(FieldText(channel.serverAddress)), channel.serverPort, FieldText(channel.deviceName),
+                   FieldText(channel.serialNumber), address, port))
         NVX_GetErrorMsg(NVX_GetLastError());
-        address[0] = '\0';
-        port = 0;
-    }
-    PutText(channel.address, FieldText(address));
+    PutText(channel.address, address);
     channel.port = port;
 }
 

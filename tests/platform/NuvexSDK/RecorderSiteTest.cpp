@@ -125,13 +125,14 @@ TEST_F(RecorderSiteTest, LanDevicesAnswerLoginsAndReadsAsTheirKindSays)
         bool logsIn;
         bool hasTable;
         int deviceType;
+        int channels;
     };
     const Case cases[] = {
-        {"a camera with an IP-channel record", "192.168.10.101", "Camera123", true, true, 31},
-        {"an encoder without one", "192.168.10.104", "Camera123", true, false, 7},
-        {"another PC-based recorder", "192.168.10.106", "Camera123", true, true, NVX_DEVICE_TYPE_PC_RECORDER},
-        {"a camera with another password", "192.168.10.109", "Camera123", false, false, 0},
-        {"an address nobody answers", "192.168.10.107", "Camera123", false, false, 0},
+        {"a camera with an IP-channel record", "192.168.10.101", "Camera123", true, true, 31, 1},
+        {"an encoder without one", "192.168.10.104", "Camera123", true, false, 7, 4},
+        {"another PC-based recorder", "192.168.10.106", "Camera123", true, true, NVX_DEVICE_TYPE_PC_RECORDER, 8},
+        {"a camera with another password", "192.168.10.109", "Camera123", false, false, 0, 0},
+        {"an address nobody answers", "192.168.10.107", "Camera123", false, false, 0, 0},
     };
     for (const Case& c : cases) {
         NVX_DEVICEINFO_V30 info{};
@@ -140,6 +141,11 @@ TEST_F(RecorderSiteTest, LanDevicesAnswerLoginsAndReadsAsTheirKindSays)
         if (login < 0)
             continue;
         EXPECT_EQ(info.deviceType, c.deviceType) << c.what;
+        // Where the recorder pages read them: count at 52, first channel at 53, type at 62.
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&info);
+        EXPECT_EQ(bytes[52], c.channels) << c.what;
+        EXPECT_EQ(bytes[53], 1) << c.what;
+        EXPECT_EQ(bytes[62] | bytes[63] << 8, c.deviceType) << c.what;
         EXPECT_EQ(Read(login) != nullptr, c.hasTable) << c.what;
         EXPECT_EQ(CSite::Instance()->OpenLogins(), 1) << c.what;
         EXPECT_TRUE(NVX_Logout_V30(login)) << c.what;

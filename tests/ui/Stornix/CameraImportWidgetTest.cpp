@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include "RecorderPageTest.h"
+#include "CorvaGUIToolkit/BaseDialogWithBottom.h"
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/FilterLineEdit.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -292,6 +294,42 @@ TEST_F(CameraImportWidgetTest, TheLegacyImportWithTheNullReaderTellsWhyItEnds)
         EXPECT_TRUE(corvane::test::ShownNotices().contains(c.notice));
     }
     EXPECT_TRUE(PageAgreesWithRecorder()) << "nothing was written";
+}
+
+// Types the address into the modify form and confirms it.
+void ScriptModify(const QString& address)
+{
+    CDialogScript::Push({"CAddChannelDialog", std::nullopt, [address](CorvaGUIToolkit::CBaseDialog& dialog) {
+                             dialog.findChild<QLineEdit*>("m_pIpLEdit")->setText(address);
+                             static_cast<CorvaGUIToolkit::CBaseDialogWithBottom&>(dialog).GetConfirmBtn()->click();
+                         }});
+}
+
+TEST_F(CameraImportWidgetTest, AModifiedChannelsRowIsRebuiltInItsPlaceFromTheRecordersNotice)
+{
+    OpenPage();
+    SelectRows({0});
+    ScriptModify("192.168.10.103");
+    QTest::mouseClick(Button("m_pModifyBtn"), Qt::LeftButton);
+    ASSERT_EQ(Rows(), 3);
+    EXPECT_EQ(ChannelNo(0), 1);
+    EXPECT_EQ(Cell(0, 3), "192.168.10.103");
+    EXPECT_EQ(Cell(1, 3), "192.168.10.102") << "the other rows stay";
+    EXPECT_FALSE(m_page->IsLoading()) << "the recorder ended the wait";
+    EXPECT_TRUE(PageAgreesWithRecorder());
+}
+
+TEST_F(CameraImportWidgetTest, AModifyIntoAnotherChannelOfTheSameKindWritesNothing)
+{
+    OpenPage();
+    const std::unique_ptr<Table> before = Recorder();
+    SelectRows({0});
+    ScriptModify("192.168.10.102");
+    QTest::mouseClick(Button("m_pModifyBtn"), Qt::LeftButton);
+    EXPECT_TRUE(corvane::test::ShownNotices().contains("The channel of this device is already existed."));
+    EXPECT_EQ(std::memcmp(Recorder().get(), before.get(), sizeof(Table)), 0);
+    EXPECT_TRUE(PageAgreesWithRecorder());
+    EXPECT_EQ(Cell(0, 3), "192.168.10.101");
 }
 
 }  // namespace camera_import_widget_test
