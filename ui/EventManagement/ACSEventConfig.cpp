@@ -37,6 +37,7 @@
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/ClientActionCopy.h"
 #include "ui/EventManagement/ClientActionRows.h"
+#include "ui/EventManagement/EventPageController.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/LinkedCameraCombo.h"
 #include "ui/EventManagement/ObjectLinkage.h"
@@ -287,11 +288,6 @@ bool IsPageSound(int sound)
     return sound == kAlarmInputSound || sound == kDeviceExceptionSound || sound == kOtherSound;
 }
 
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-}
-
 Dataloom::CInformationMgr* Information()
 {
     return CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
@@ -320,7 +316,7 @@ CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : 
     m_struLinkage.AlarmSoundID = -1;
     m_struLinkage.LinkCameraID = -1;
     m_struLinkageBackup = m_struLinkage;
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = EventPageController();
     m_pEncodeGroupModel = controller ? controller->GetEncodeGroupMgrModel() : nullptr;
     if (!m_pEncodeGroupModel)
         return;
@@ -383,7 +379,7 @@ void CACSEventConfig::ConnectSignals()
     connect(m_ui.m_pBtnACSSave, &QAbstractButton::clicked, this, &CACSEventConfig::OnBtnSave);
     connect(m_ui.m_pBtnACSCopyto, &QAbstractButton::clicked, this, &CACSEventConfig::OnCopyto);
     connect(m_ui.m_pBtnACSCopyto, &QAbstractButton::clicked, this, &CACSEventConfig::OnBtnCopy);
-    if (CPublicClientController* controller = Controller()) {
+    if (CPublicClientController* controller = EventPageController()) {
         connect(controller, &CPublicClientController::SignalSelfAlarmSoundChanged, this,
                 &CACSEventConfig::OnAlrmSoundChanged);
     }

@@ -39,6 +39,7 @@
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/ClientActionRows.h"
 #include "ui/EventManagement/DeviceTextField.h"
+#include "ui/EventManagement/EventPageController.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/Public/PublicWidget/CheckedAlarmInModel.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
@@ -58,11 +59,6 @@ constexpr int kMonitorRow = 4;
 constexpr char kTypeFilterAll[] = "^4$";
 
 using Copy = Dataloom::CLogicModel::AlarmInputCopy;
-
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-}
 
 Dataloom::CInformationMgr* Information()
 {
@@ -194,7 +190,7 @@ CAlarmInEventConfig::CAlarmInEventConfig(Ui::CEventManagement& form, QWidget* pa
                    &CCameraEventConfigBase::OnRowsAboutToBeRemoved);
     }
 
-    CPublicClientController* controller = aip::Controller();
+    CPublicClientController* controller = EventPageController();
     m_pAlarmInModel = controller ? controller->GetAlarmInputGroupMgrModel() : nullptr;
     if (m_pAlarmInModel) {
         connect(m_pAlarmInModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
@@ -251,7 +247,7 @@ void CAlarmInEventConfig::OnTreeIndexChanged(const QModelIndex& index)
         SetConfigable(false);
         return;
     }
-    CPublicClientController* controller = aip::Controller();
+    CPublicClientController* controller = EventPageController();
     const bool allowed = controller && controller->CheckOtherOperRight(UserPermission::EventConfig, m_pParent,
                                                                        Dataloom::NoPrivilegeNotice);
     EnableButtons(allowed);
@@ -294,7 +290,7 @@ void CAlarmInEventConfig::ShowReadError()
 {
     if (m_iReadError == 0)
         return;
-    const QString text = aip::Controller() ? aip::Controller()->GetErrorInfoByCode(1, m_iReadError) : QString();
+    const QString text = EventPageController() ? EventPageController()->GetErrorInfoByCode(1, m_iReadError) : QString();
     aip::Information()->ShowLastErrorInfo(text, QString(), QString(), m_pParent);
     m_iReadError = 0;
 }
@@ -364,8 +360,8 @@ bool CAlarmInEventConfig::WriteLinkage(unsigned int id, const corvane::TriggerAc
 void CAlarmInEventConfig::WriteConfigLog(unsigned int id)
 {
     const aip::Copy input = m_pAlarmInModel ? m_pAlarmInModel->FindAlarmInputByAlarmInputID(id) : aip::Copy();
-    if (input && aip::Controller())
-        aip::Controller()->WriteAlarmInputEventConfigLog(input->ToStruct());
+    if (input && EventPageController())
+        EventPageController()->WriteAlarmInputEventConfigLog(input->ToStruct());
 }
 
 // The tab carries its own buttons: a click comes from the page on show.

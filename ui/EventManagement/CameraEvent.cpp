@@ -21,6 +21,7 @@
 #include "ui/EventManagement/BaggageEventConfig.h"
 #include "ui/EventManagement/DefocusEventConfig.h"
 #include "ui/EventManagement/EntranceEventConfig.h"
+#include "ui/EventManagement/EventPageController.h"
 #include "ui/EventManagement/ExitingEventConfig.h"
 #include "ui/EventManagement/FaceEventConfig.h"
 #include "ui/EventManagement/GroupEventConfig.h"
@@ -56,11 +57,6 @@ constexpr int kResourceFilterRole = 719;
 constexpr int kPreviewKinds[] = {MotionEvent,         TamperEvent,        TraversePlaneEvent,     IntrusionEvent,
                                  RegionEntranceEvent, RegionExitingEvent, FastMovingEvent,        PeopleGatheringEvent,
                                  LoiteringEvent,      ObjectRemovalEvent, UnattendedBaggageEvent, ParkingEvent};
-
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-}
 
 bool IsRowIndex(const QModelIndex& index)
 {
@@ -180,7 +176,7 @@ bool CCameraEvent::Load(unsigned int id)
 {
     const bool loaded = CurrentPage()->Load(id);
     bool result = false;
-    CPublicClientController* controller = camera_tab::Controller();
+    CPublicClientController* controller = EventPageController();
     if (id != camera_tab::kNoCamera && controller &&
         controller->CheckOtherOperRight(UserPermission::EventConfig, m_pParent, Dataloom::NoPrivilegeNotice)) {
         if (corvane::ICamera* camera = FindCamera(id)) {

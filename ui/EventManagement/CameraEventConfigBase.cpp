@@ -38,6 +38,7 @@
 #include "ui/EventManagement/ArmScheduleCombo.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/DeviceWideRecords.h"
+#include "ui/EventManagement/EventPageController.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/Public/PublicWidget/CheckedEncodeGroupModel.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
@@ -109,11 +110,6 @@ auto& ActionFlag(Linkage& linkage, CCameraEventConfigBase::ClientAction action)
     return linkage.MonitorWarning;
 }
 
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-}
-
 Dataloom::CInformationMgr* Information()
 {
     return CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
@@ -173,7 +169,7 @@ CCameraEventConfigBase::CCameraEventConfigBase(Ui::CEventManagement& form, QWidg
     if (m_traits.bOwnCameraModel) {
         m_pEncodeGroupModel = new Dataloom::CEncodeLogicModel(
             ResourceTreeParam::GroupManager(), this, ResourceTreeParam::Listing(Dataloom::LogicNodeParam::CameraSlot));
-    } else if (CPublicClientController* controller = Controller()) {
+    } else if (CPublicClientController* controller = EventPageController()) {
         m_pEncodeGroupModel = controller->GetEncodeGroupMgrModel();
     }
     if (m_pEncodeGroupModel) {
@@ -242,7 +238,7 @@ bool CCameraEventConfigBase::Load(unsigned int id)
     m_bIPGroupFailed = false;
     RunWorker(&CCameraEventConfigBase::GetRemoteParameters);
     if (m_bIPGroupFailed) {
-        const QString text = Controller() ? Controller()->GetErrorInfoByCode(1, m_iIPGroupError) : QString();
+        const QString text = EventPageController() ? EventPageController()->GetErrorInfoByCode(1, m_iIPGroupError) : QString();
         Information()->ShowLastErrorInfo(text, QString(), QString(), m_pParent);
     }
 
@@ -977,8 +973,8 @@ void CCameraEventConfigBase::WriteConfigLog(unsigned int id)
 {
     const auto* model = dynamic_cast<const Dataloom::CLogicModel*>(m_pEncodeGroupModel);
     corvane::ICamera* camera = model ? model->FindCameraByCameraID(id) : nullptr;
-    if (camera && Controller())
-        Controller()->WriteCameraEventConfigLog(camera->ToStruct());
+    if (camera && EventPageController())
+        EventPageController()->WriteCameraEventConfigLog(camera->ToStruct());
 }
 
 // ---------------------------------------------------------------- helpers
@@ -1003,7 +999,7 @@ bool CCameraEventConfigBase::IsShown() const
 // refusal is told to the operator.
 bool CCameraEventConfigBase::MayConfigure() const
 {
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = EventPageController();
     return controller &&
            controller->CheckOtherOperRight(UserPermission::EventConfig, m_pParent, Dataloom::NoPrivilegeNotice);
 }

@@ -41,6 +41,7 @@
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/DeviceExceptionRecords.h"
 #include "ui/EventManagement/DeviceWideRecords.h"
+#include "ui/EventManagement/EventPageController.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/Public/PublicWidget/CheckedDeviceModel.h"
 #include "ui/Public/PublicWidget/DeviceCombinationModel.h"
@@ -66,11 +67,6 @@ constexpr int kScheduleSegments = 8;
 bool IsUnsupportedType(int deviceType)
 {
     return deviceType == 203 || deviceType == 2213 || deviceType == 603 || deviceType == 605 || deviceType == 861;
-}
-
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
 }
 
 Dataloom::CInformationMgr* Information()
@@ -142,7 +138,7 @@ CDeviceEventConfig::CDeviceEventConfig(Ui::CEventManagement& form, QWidget* pare
     connect(m_ui.m_pBtnCopyto_Device, &QAbstractButton::clicked, this, &CDeviceEventConfig::OnCopyto);
     connect(m_ui.m_pComboBoxType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CDeviceEventConfig::OnExceptionTypeChanged);
-    if (CPublicClientController* controller = Controller()) {
+    if (CPublicClientController* controller = EventPageController()) {
         connect(controller, &CPublicClientController::SignalSelfAlarmSoundChanged, this,
                 &CDeviceEventConfig::OnAlarmSoundChanged);
     }
@@ -226,7 +222,7 @@ void CDeviceEventConfig::OnTreeIndexChanged(QModelIndex miIndex)
         SetConfigable(false);
         return;
     }
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = EventPageController();
     SetConfigable(controller &&
                   controller->CheckOtherOperRight(UserPermission::EventConfig, m_pParent, Dataloom::NoPrivilegeNotice));
     m_bVideoPlatform = category == kVideoPlatformCategory;
@@ -307,8 +303,8 @@ bool CDeviceEventConfig::Load(unsigned int)
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
         m_pParent, QString::fromLatin1(kLoadingAnimation), tr("Processing..."), this,
         &CDeviceEventConfig::GetRemoteParameters);
-    if (m_pRecords->ipGroupFailed && Controller()) {
-        Information()->ShowLastErrorInfo(Controller()->GetErrorInfoByCode(1, m_pRecords->ipGroupError), QString(),
+    if (m_pRecords->ipGroupFailed && EventPageController()) {
+        Information()->ShowLastErrorInfo(EventPageController()->GetErrorInfoByCode(1, m_pRecords->ipGroupError), QString(),
                                          QString(), this);
     }
     return true;
@@ -703,7 +699,7 @@ void CDeviceEventConfig::Report()
 
 void CDeviceEventConfig::WriteLogs()
 {
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = EventPageController();
     if (!controller)
         return;
     const auto category = static_cast<corvane::Device::DeviceCategory>(m_iDeviceCategory);

@@ -34,6 +34,7 @@
 #include "logical/PublicInterface/IAbstractRegion.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/ClientActionRows.h"
+#include "ui/EventManagement/EventPageController.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/LinkedCameraCombo.h"
 #include "ui/EventManagement/ObjectLinkage.h"
@@ -106,11 +107,6 @@ void TakeClientActions(Record& target, const corvane::TriggerActionStruct& page)
     target.AlarmSoundID = page.AlarmSoundID;
 }
 
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-}
-
 Dataloom::CInformationMgr* Information()
 {
     return CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
@@ -123,7 +119,7 @@ using namespace ferrant_page;
 CFerrantEventConfig::CFerrantEventConfig(Ui::CEventManagement& form, QWidget* parent) : CBaseEventConfig(form, parent)
 {
     m_struLinkageBackup = m_struLinkage;
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = EventPageController();
     QAbstractItemModel* encodeGroups = controller ? controller->GetEncodeGroupMgrModel() : nullptr;
     if (!encodeGroups)
         return;
@@ -176,7 +172,7 @@ void CFerrantEventConfig::ConnectSignals()
             &CFerrantEventConfig::OnRowsAboutToBeRemoved);
     connect(m_ui.m_pTableWidgetFerrantLinks->model(), &QAbstractItemModel::dataChanged, this,
             &CFerrantEventConfig::OnTabWidgetDataChanged);
-    if (CPublicClientController* controller = Controller()) {
+    if (CPublicClientController* controller = EventPageController()) {
         connect(controller, &CPublicClientController::SignalSelfAlarmSoundChanged, this,
                 &CFerrantEventConfig::OnAlrmSoundChanged);
     }

@@ -39,6 +39,7 @@
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/ClientActionCopy.h"
 #include "ui/EventManagement/ClientActionRows.h"
+#include "ui/EventManagement/EventPageController.h"
 #include "ui/EventManagement/ObjectLinkage.h"
 #include "ui/Public/PublicWidget/CheckedEncodeGroupModel.h"
 #include "ui/Public/PublicWidget/CheckedRegionModel.h"
@@ -59,11 +60,6 @@ constexpr int kAutoPreviewRow = 2;
 constexpr int kEMapRow = 3;
 constexpr int kMonitorRow = 4;
 constexpr int kRowsWithoutMonitor = 4;
-
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-}
 
 Dataloom::CInformationMgr* Information()
 {
@@ -162,7 +158,7 @@ CRegionEventConfig::CRegionEventConfig(Ui::CEventManagement& form, QWidget* pare
     Corvane::FillObjectActionRows(*m_ui.m_pTableWidgetRegionLinkClient, *m_ui.m_pComboxRegionSound);
     SetConfigItem();
 
-    CPublicClientController* controller = rp::Controller();
+    CPublicClientController* controller = EventPageController();
     if (controller) {
         connect(controller, &CPublicClientController::SignalSelfAlarmSoundChanged, this,
                 &CRegionEventConfig::OnAlarmSoundChanged);
@@ -229,7 +225,7 @@ void CRegionEventConfig::OnTreeIndexChanged(QModelIndex index)
         SetConfigable(false);
         return;
     }
-    CPublicClientController* controller = rp::Controller();
+    CPublicClientController* controller = EventPageController();
     SetConfigable(controller &&
                   controller->CheckOtherOperRight(UserPermission::EventConfig, m_pParent, Dataloom::NoPrivilegeNotice));
     corvane::IRegion* zone = Zone(id);
@@ -334,7 +330,7 @@ void CRegionEventConfig::ShowReadError()
     if (code == 0)
         return;
     m_pRecords->readError = 0;
-    const QString text = rp::Controller() ? rp::Controller()->GetErrorInfoByCode(1, code) : QString();
+    const QString text = EventPageController() ? EventPageController()->GetErrorInfoByCode(1, code) : QString();
     rp::Information()->ShowLastErrorInfo(text, QString(), QString(), m_pParent);
 }
 
@@ -590,7 +586,7 @@ void CRegionEventConfig::Report()
 
 void CRegionEventConfig::WriteLogs()
 {
-    CPublicClientController* controller = rp::Controller();
+    CPublicClientController* controller = EventPageController();
     if (!controller)
         return;
     if (corvane::IRegion* zone = Zone(m_uZoneID); zone && !m_bCurrentFailed)

@@ -23,6 +23,7 @@
 #include "logical/PublicInterface/DeviceCategory.h"
 #include "ui/EventManagement/ACCTreeViewWidget.h"
 #include "ui/EventManagement/ChanCtrlEventLinkCfgWidget.h"
+#include "ui/EventManagement/EventPageController.h"
 #include "EventManagement/ui_EventManagement.h"
 
 namespace ACC {
@@ -32,16 +33,11 @@ namespace {
 constexpr char kLogger[] = "EventAlarmInLinkWidget";
 constexpr char kQuestionIcon[] = ":/AccessControl/Icon/Images/AccessControl/Icon/Info.png";
 
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-}
-
 // The operator's words for the last error of the calling thread.
 QString LastErrorText()
 {
     const Foundry::Error::_ErrorCode error = Foundry::Error::GetLastError();
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = EventPageController();
     return controller ? controller->GetErrorInfoByCode(error.source, error.code) : QString();
 }
 
@@ -153,7 +149,7 @@ void CChanCtrlEventConfig::OnDevTreeIndexChanged(const QModelIndex& index)
         return;
     }
     if (m_pParent && m_pParent->parentWidget()) {
-        CPublicClientController* controller = Controller();
+        CPublicClientController* controller = EventPageController();
         m_bEditable = controller && controller->CheckOtherOperRight(UserPermission::EventConfig, m_pParent,
                                                                     Dataloom::NoPrivilegeNotice);
         SetConfigable(m_bEditable);

@@ -38,6 +38,7 @@
 #include "ui/EventManagement/AlarmLinkSwitchButton.h"
 #include "ui/EventManagement/CardReaderLinkCfgWidget.h"
 #include "ui/EventManagement/DoorLinkCfgWidget.h"
+#include "ui/EventManagement/EventPageController.h"
 #include "ui/EventManagement/EventSourceWidget.h"
 #include "EventManagement/ui_EventManagement.h"
 
@@ -56,14 +57,9 @@ constexpr int kHostKind = 0;
 constexpr int kLinkKind = 1;
 constexpr int kDoorEvent = 2;
 
-CPublicClientController* Controller()
-{
-    return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
-}
-
 corvane::IAbstractMarbDevice* FindHost(const std::string& guid)
 {
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = EventPageController();
     return controller && !guid.empty() ? controller->GetIDeviceByGUID(guid) : nullptr;
 }
 
@@ -167,7 +163,7 @@ CEventCardLinkWidget::CEventCardLinkWidget(Ui::CEventManagement& form, QWidget* 
     connect(m_ui.m_pAddBtnCardLink, &QPushButton::clicked, this, &CEventCardLinkWidget::OnAddBtnClicked);
     connect(m_ui.m_pDelBtnCardLink, &QPushButton::clicked, this, &CEventCardLinkWidget::OnDelBtnClicked);
     connect(m_ui.m_pSaveBtnCardLink, &QPushButton::clicked, this, &CEventCardLinkWidget::OnSaveBtnClicked);
-    connect(m_ui.m_pDeviceTreeCardLink->TreeView(), &QTreeView::clicked, this,
+    connect(m_ui.m_pDeviceTreeCardLink->GetCurrentTreeView(), &QTreeView::clicked, this,
             &CEventCardLinkWidget::OnDevTreeItemClicked);
     CEventSourceWidget* source = m_ui.m_pEventSourceCardLink;
     connect(source, &CEventSourceWidget::EventLinkageClicked, this, &CEventCardLinkWidget::OnLinkageModeClicked);
@@ -206,13 +202,13 @@ void CEventCardLinkWidget::Init()
     SetEditing(false, false, false, m_ui.m_pLinkTagetWidget->isEnabled());
     ResetModel();
     m_ui.m_pDeviceTreeCardLink->SetModel(m_pTreeModel);
-    m_ui.m_pDeviceTreeCardLink->TreeView()->expandAll();
+    m_ui.m_pDeviceTreeCardLink->GetCurrentTreeView()->expandAll();
     if (m_pTreeModel->rowCount() == 0) {
         SetNotLinkState();
         m_ui.m_pAddBtnCardLink->setEnabled(false);
     }
     m_ui.m_pDeviceTreeCardLink->SetTitle(tr("Event Card Linkage"));
-    m_ui.m_pDeviceTreeCardLink->TreeView()->setCurrentIndex(QModelIndex());
+    m_ui.m_pDeviceTreeCardLink->GetCurrentTreeView()->setCurrentIndex(QModelIndex());
     const QStringList openClose = {tr("Name"), tr("Open"), tr("Close")};
     m_ui.m_pCardReaderLinkWidget->SetHeaderData(openClose);
     m_ui.m_pAlarmOutLinkWidget->SetHeaderData(openClose);
@@ -414,7 +410,7 @@ void CEventCardLinkWidget::OnDevTreeIndexChanged(const QModelIndex& miIndex)
 {
     if (!m_pHostWidget || !qobject_cast<QWidget*>(m_pHostWidget->parent()))
         return;
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = EventPageController();
     m_bHasRight = controller &&
                   controller->CheckOtherOperRight(UserPermission::EventConfig, m_pHostWidget, Dataloom::NoPrivilegeNotice);
     SetConfigable(m_bHasRight);
@@ -428,12 +424,12 @@ void CEventCardLinkWidget::OnDevTreeIndexChanged(const QModelIndex& miIndex)
                 m_miCurrentIndex = m_miLastIndex;
                 Save();
                 if (!m_bSaveDone) {
-                    m_ui.m_pDeviceTreeCardLink->TreeView()->setCurrentIndex(m_miLastIndex);
+                    m_ui.m_pDeviceTreeCardLink->GetCurrentTreeView()->setCurrentIndex(m_miLastIndex);
                     if (m_miLastIndex.isValid() && KindOf(m_miLastIndex) == kHostKind)
                         SetEditing(false, true, false, m_ui.m_pLinkTagetWidget->isEnabled());
                     return;
                 }
-                m_ui.m_pDeviceTreeCardLink->TreeView()->setCurrentIndex(miIndex);
+                m_ui.m_pDeviceTreeCardLink->GetCurrentTreeView()->setCurrentIndex(miIndex);
             } else {
                 m_bNoPendingAdd = true;
             }
@@ -509,7 +505,7 @@ void CEventCardLinkWidget::LoadHostItem(const QModelIndex& index)
     for (const EventCardLinkStruct& link : links)
         rows << MakeLinkItem(link, names);
     host->appendRows(rows);
-    m_ui.m_pDeviceTreeCardLink->TreeView()->expandAll();
+    m_ui.m_pDeviceTreeCardLink->GetCurrentTreeView()->expandAll();
 }
 
 void CEventCardLinkWidget::ReadHostLinks(const std::string& guid, int capacity)
@@ -860,7 +856,7 @@ void CEventCardLinkWidget::Notice(const QString& text, QWidget* parent) const
 QString CEventCardLinkWidget::LastErrorText() const
 {
     const Foundry::Error::_ErrorCode error = Foundry::Error::GetLastError();
-    CPublicClientController* controller = Controller();
+    CPublicClientController* controller = EventPageController();
     return controller ? controller->GetErrorInfoByCode(error.source, error.code) : QString();
 }
 
@@ -1018,7 +1014,7 @@ void CEventCardLinkWidget::Saved(const EventCardLinkStruct& link, QStandardItem&
 void CEventCardLinkWidget::SelectAndLoad(const QModelIndex& index)
 {
     m_miCurrentIndex = index;
-    m_ui.m_pDeviceTreeCardLink->TreeView()->setCurrentIndex(index);
+    m_ui.m_pDeviceTreeCardLink->GetCurrentTreeView()->setCurrentIndex(index);
     OnDevTreeIndexChanged(index);
 }
 
@@ -1064,7 +1060,7 @@ void CEventCardLinkWidget::OnDelBtnClicked()
 void CEventCardLinkWidget::UpdateAbstractMarbDeviceManagerState(
     const corvane::IAbstractMarbDeviceManagerObserver::Param& param)
 {
-    emit SignalMarbDeviceManagerEvent(Dataloom::CMarbDeviceManagerEvent(param));
+    emit SignalMarbDeviceManagerEvent(Dataloom::CMarbDeviceManagerEvent(param.kind, param.deviceGUID, std::string()));
 }
 
 void CEventCardLinkWidget::UpdateAbstractMarbDeviceState(const corvane::IAbstractMarbDeviceObserver::Param& param)
@@ -1091,7 +1087,7 @@ void CEventCardLinkWidget::OnUpdateMarbDeviceMgrState(Dataloom::CMarbDeviceManag
         m_pTreeModel->removeRow(host->row());
     }
     m_miCurrentIndex = QModelIndex();
-    m_ui.m_pDeviceTreeCardLink->TreeView()->setCurrentIndex(QModelIndex());
+    m_ui.m_pDeviceTreeCardLink->GetCurrentTreeView()->setCurrentIndex(QModelIndex());
     OnDevTreeIndexChanged(QModelIndex());
 }
 
