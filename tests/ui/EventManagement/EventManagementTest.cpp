@@ -134,7 +134,9 @@ TEST_F(EventManagementTest, ShowsTheCameraAlarmInputAndExceptionTabs)
     for (int language : {0, 1}) {
         SetLanguage(language);
         Build();
-        EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Channel Controller Event Link"})) << language;
+        EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Cross Device Link",
+                                         "Channel Controller Event Link"}))
+            << language;
         EXPECT_EQ(Tabs()->tabToolTip(1), "Alarm Input Event");
         EXPECT_EQ(Tabs()->currentIndex(), 0);
         EXPECT_TRUE(ShowsIcon(0, "CameraHover.png"));
@@ -171,27 +173,28 @@ TEST_F(EventManagementTest, AccessControlAndArmingRegionTabsComeAndGo)
 {
     Build();
     emit Controller()->SignalACSDataChanged(2);
-    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Channel Controller Event Link"}));
+    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Card Link",
+                                     "Cross Device Link", "Channel Controller Event Link"}));
     Tabs()->setCurrentIndex(3);
     EXPECT_TRUE(ShowsIcon(3, "DoorHover.png"));
     EXPECT_TRUE(ShowsIcon(0, "Camera.png"));
 
     emit Controller()->SignalSupportDeviceTypeUpdated();
-    EXPECT_EQ(Titles(),
-              (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event", "ACS Event",
-                           "Channel Controller Event Link"}));
+    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event",
+                                     "ACS Event", "Card Link", "Cross Device Link", "Channel Controller Event Link"}));
     EXPECT_EQ(Tabs()->currentIndex(), 4) << "the access-control tab stays current";
     EXPECT_TRUE(ShowsIcon(4, "DoorHover.png"));
     EXPECT_TRUE(ShowsIcon(3, "Region.png"));
     emit Controller()->SignalSupportDeviceTypeUpdated();
-    EXPECT_EQ(Tabs()->count(), 6) << "inserted once";
+    EXPECT_EQ(Tabs()->count(), 8) << "inserted once";
 
     emit Controller()->SignalACSDataChanged(0);
-    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event", "Channel Controller Event Link"}));
+    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "Arming Region Event",
+                                     "Cross Device Link", "Channel Controller Event Link"}));
     EXPECT_EQ(Tabs()->currentIndex(), 3) << "the tab to its left became current first";
     EXPECT_TRUE(ShowsIcon(3, "RegionHover.png"));
     emit Controller()->SignalACSDataChanged(0);
-    EXPECT_EQ(Tabs()->count(), 5);
+    EXPECT_EQ(Tabs()->count(), 6);
 }
 
 // The site's access controller is counted when the page is built: its tab
@@ -201,7 +204,13 @@ TEST_F(EventManagementTest, ASiteWithAnAccessControllerShowsItsTabFromTheStart)
     Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
                                     nullptr);
     Build();
-    const QStringList withACS{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Channel Controller Event Link"};
+    const QStringList withACS{"Camera Event",
+                              "Alarm Input Event",
+                              "Exception",
+                              "ACS Event",
+                              "Card Link",
+                              "Cross Device Link",
+                              "Channel Controller Event Link"};
     EXPECT_EQ(Titles(), withACS);
     EXPECT_EQ(Controller()->GetACSDeviceCount(), 1);
     m_pPage.reset();
@@ -222,11 +231,12 @@ TEST_F(EventManagementTest, TheAlarmPanelTabShowsWhileAPanelIsPresent)
     SetLanguage(0);
     Build();
     EXPECT_EQ(Controller()->GetFerrantDeviceCount(), 1);
-    EXPECT_EQ(Titles(), (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Channel Controller Event Link",
-                                     "Ferrant Control Panel Event"}));
-    EXPECT_TRUE(ShowsIcon(5, "Ferrant.png"));
-    Tabs()->setCurrentIndex(5);
-    EXPECT_TRUE(ShowsIcon(5, "FerrantHover.png"));
+    EXPECT_EQ(Titles(),
+              (QStringList{"Camera Event", "Alarm Input Event", "Exception", "ACS Event", "Card Link",
+                           "Cross Device Link", "Channel Controller Event Link", "Ferrant Control Panel Event"}));
+    EXPECT_TRUE(ShowsIcon(7, "Ferrant.png"));
+    Tabs()->setCurrentIndex(7);
+    EXPECT_TRUE(ShowsIcon(7, "FerrantHover.png"));
     EXPECT_TRUE(ShowsIcon(3, "Door.png"));
 
     emit Controller()->SignalSupportDeviceTypeUpdated();
@@ -248,7 +258,7 @@ TEST_F(EventManagementTest, TheChannelControllerTabOffersToSaveItsOwnPage)
     m_pPage.reset(page);
     Deliver();
     const int tab = Tabs()->indexOf(Find<QWidget>("m_pTabWidgetChanCtrl"));
-    ASSERT_EQ(tab, 3) << "after the exception tab while no region or access-control tab shows";
+    ASSERT_EQ(tab, 4) << "after the exception and cross-device tabs while no region or access-control tab shows";
     EXPECT_EQ(Tabs()->tabToolTip(tab), "Channel Controller Event Link");
     Tabs()->setCurrentIndex(tab);
     EXPECT_TRUE(ShowsIcon(tab, "ChannelControllerEventLinkHover.png"));
