@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include "Livecore/Livecore.h"
 #include "Rewindcore/RewindcoreSite.h"
 #include "SimulatedSite/Site.h"
 #include "SiteFrames/FramePainter.h"

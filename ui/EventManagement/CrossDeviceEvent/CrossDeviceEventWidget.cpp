@@ -1,7 +1,6 @@
 #include "ui/EventManagement/CrossDeviceEvent/CrossDeviceEventWidget.h"
 
 #include <algorithm>
-#include <memory>
 
 #include <QHeaderView>
 #include <QPixmap>
@@ -11,6 +10,7 @@
 #include "CorvaGUIToolkit/StandardItemModel.h"
 #include "CorvaGUIToolkit/StdStringMetaType.h"
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/TreeView.h"
 #include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/PublicClientController.h"
 #include "Dataloom/UserPermission.h"
@@ -22,14 +22,9 @@
 #include "logical/ACCEventManage/CrossDeviceLinkCfgManager.h"
 #include "logical/ACCEventManage/EventCardLink/HostAbility.h"
 #include "logical/Common/InterfaceSet.h"
-#include "logical/PublicInterface/AbstractACSCardReaderStruct.h"
-#include "logical/PublicInterface/AbstractACSDoorStruct.h"
-#include "logical/PublicInterface/AbstractAlarmInputStruct.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
-#include "logical/PublicInterface/AbstractRegionStruct.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/IAbstractMarbDeviceManager.h"
-#include "CorvaGUIToolkit/TreeView.h"
 #include "ui/EventManagement/ACCTreeViewWidget.h"
 #include "ui/EventManagement/AlarmOutLinkCfgWidget.h"
 #include "ui/EventManagement/CrossDeviceEvent/CrossDeviceHosts.h"
@@ -51,6 +46,7 @@ using CORVANE::CrossDeviceLinkCfgSourceStruct;
 using CORVANE::CrossDeviceLinkCfgStruct;
 using CORVANE::CrossDeviceLinkCfgTargetStruct;
 
+// Without the access-control pictures the question shows the standard one.
 const char kInfoIcon[] = ":/AccessControl/Icon/Images/AccessControl/Icon/Info.png";
 const char kHostIcon[] = ":/Corvane/Tree/Images/Public/Control/Tree/AcsDevice.png";
 const char kLinkIcon[] = ":/Corvane/Icon/Images/Public/Icon/Alarm.png";
