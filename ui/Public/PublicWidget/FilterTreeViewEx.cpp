@@ -98,11 +98,13 @@ void CFilterTreeViewEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>&
     items.clear();
     // Before the rows already there, in their order.
     m_pSourceModel->InsertItems(nullptr, 0, std::move(rows));
+    // Cleared while detached, the keyword filters the rows once, as the
+    // re-attached proxy maps them, instead of once more over all of them.
+    m_pBackupProxy->SetKeyWordFilter(QString());
     m_pBackupProxy->setSourceModel(m_pSourceModel);
     for (int column = 0; column < columns; ++column)
         setColumnHidden(column, hidden[static_cast<size_t>(column)]);
 
-    m_pBackupProxy->SetKeyWordFilter(QString());
     if (m_iSortColumn == -1)
         m_iSortColumn = 0;
     DoPaging();
