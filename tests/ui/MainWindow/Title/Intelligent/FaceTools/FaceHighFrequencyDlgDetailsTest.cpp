@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "CorvaGUIToolkit/BaseDialog.h"
 #include "CorvaGUIToolkit/FileDialogs.h"
 #include "CorvaGUIToolkit/PicLabelWidget.h"
 #include "CorvaGUIToolkit/TableWidget.h"
