@@ -8,6 +8,7 @@ CSearchLineEdit::CSearchLineEdit(QWidget* parent) : CLineEdit(parent)
     setPlaceholderText(tr("Search"));
     connect(this, &QLineEdit::textChanged, this,
             [this](const QString& text) { emit SignalFilterTextChanged(text.trimmed()); });
+    connect(this, &QLineEdit::returnPressed, this, &CSearchLineEdit::SignalSearch);
 }
 
 QString CSearchLineEdit::GetFilterText() const

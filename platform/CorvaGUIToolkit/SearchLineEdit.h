@@ -19,6 +19,8 @@ public:
 
 signals:
     void SignalFilterTextChanged(const QString& text);
+    // The user asks for the next match (Return).
+    void SignalSearch();
 };
 
 }  // namespace CorvaGUIToolkit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRegExp>
+
 #include "CorvaGUIToolkit/LineEdit.h"
 
 namespace CorvaGUIToolkit {
@@ -12,6 +14,14 @@ class CValidateLineEdit : public CLineEdit
 
 public:
     explicit CValidateLineEdit(QWidget* parent = nullptr);
+
+    // Refuses every edit that would put a character the pattern matches into
+    // the text and tells the user why with the message under the field;
+    // replaces the validator the field had.
+    void SetRegExp(const QRegExp& refused, const QString& message);
+
+private:
+    QMetaObject::Connection m_refusalTip;
 };
 
 }  // namespace CorvaGUIToolkit

@@ -5,6 +5,7 @@
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "Dataloom/DataItemRole.h"
 #include "Dataloom/ChannelCaptureWatch.h"
+#include "Dataloom/IMarbDeviceModel.h"
 #include "Dataloom/MarbDeviceModel.h"
 #include "logical/PublicInterface/AbstractChannelStruct.h"
 #include "logical/PublicInterface/IAbstractACSCardReader.h"
@@ -98,6 +99,7 @@ CIMarbDeviceManagerModel::~CIMarbDeviceManagerModel()
 {
     m_pCaptures.reset();
     m_mapEventModels.clear();
+    m_mapDeviceModels.clear();
     for (auto& held : m_mapHeld)
         held.second.giveBack(held.second.pObject);
 }
@@ -123,6 +125,20 @@ const corvane::AbstractMarbDeviceStruct* CIMarbDeviceManagerModel::FindDeviceByD
 {
     const auto found = m_mapDevices.find(deviceGUID);
     return found == m_mapDevices.end() ? nullptr : &found->second;
+}
+
+bool CIMarbDeviceManagerModel::FindDeviceModels(std::vector<CIMarbDeviceModel*>& models)
+{
+    if (!m_pManager)
+        return false;
+    for (int row = 0; row < rowCount(); ++row) {
+        const std::string guid = index(row, 0).data(CorvaGUIToolkit::DeviceGUIDRole).toString().toStdString();
+        std::unique_ptr<CIMarbDeviceModel>& model = m_mapDeviceModels[guid];
+        if (!model)
+            model = std::make_unique<CIMarbDeviceModel>(guid, FindDeviceObjectByDeviceGUID(guid));
+        models.push_back(model.get());
+    }
+    return true;
 }
 
 CTreeViewItem* CIMarbDeviceManagerModel::FindDeviceModelByDeviceGUID(const std::string& deviceGUID) const

@@ -26,6 +26,7 @@ class IAbstractRegion;
 namespace Dataloom {
 
 class CChannelCaptureWatch;
+class CIMarbDeviceModel;
 class CMarbDeviceModel;
 
 // The maker's own devices, one row each: the device's name, its node kind
@@ -44,6 +45,9 @@ public:
     // Gives back the objects the look-ups below handed out.
     ~CIMarbDeviceManagerModel() override;
 
+    // Appends one entry per listed device, in row order, each kept as long
+    // as the model; false, nothing appended, without a manager. GUI thread.
+    bool FindDeviceModels(std::vector<CIMarbDeviceModel*>& models);
     // The record of the listed device; null when the model lists none with
     // that GUID. It stays valid until the next Refresh.
     const corvane::AbstractMarbDeviceStruct* FindDeviceByDeviceGUID(const std::string& deviceGUID) const;
@@ -100,6 +104,7 @@ private:
     std::map<std::pair<unsigned int, std::string>, HeldObject> m_mapHeld;
     // They observe held device objects, so they go before those are given back.
     std::map<std::string, std::unique_ptr<CMarbDeviceModel>> m_mapEventModels;
+    std::map<std::string, std::unique_ptr<CIMarbDeviceModel>> m_mapDeviceModels;
     // The device of each listed channel row, by channel GUID.
     std::map<std::string, std::string> m_mapChannelDevices;
     std::unique_ptr<CChannelCaptureWatch> m_pCaptures;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <QMetaType>
 
@@ -9,9 +10,10 @@
 
 namespace Dataloom {
 
-// A notice of the maker-device manager (kind 1 device added, 2 deleted),
-// copied so that it can travel to the GUI thread through a queued connection
-// (registered under "Dataloom::CMarbDeviceManagerEvent").
+// A notice of the maker-device manager (kind 1 device added, 2 deleted, or
+// another kind of the manager's), copied so that it can travel to the GUI
+// thread through a queued connection (registered under
+// "Dataloom::CMarbDeviceManagerEvent").
 class CMarbDeviceManagerEvent
 {
 public:
@@ -20,9 +22,14 @@ public:
         : m_nKind(param.kind), m_strDeviceGUID(param.deviceGUID)
     {
     }
+    CMarbDeviceManagerEvent(int kind, std::string deviceGUID, std::string deviceName)
+        : m_nKind(kind), m_strDeviceGUID(std::move(deviceGUID)), m_strDeviceName(std::move(deviceName))
+    {
+    }
 
     std::int32_t m_nKind = 0;
     std::string m_strDeviceGUID;
+    std::string m_strDeviceName;
 };
 
 }  // namespace Dataloom

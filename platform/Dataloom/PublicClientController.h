@@ -44,6 +44,7 @@ class IAlarmCenter;
 class IAlarmInput;
 class IAlarmListener;
 class ICamera;
+class ICardManager;
 class IGroupManager;
 class ILocalFile;
 class ILocalDataManager;
@@ -285,6 +286,8 @@ public:
     // (Foundry::Error::ErrorSource) and the last error's module and code.
     QString GetErrorInfo() const;
     QString GetErrorInfoByCode(std::int32_t module, std::int32_t code) const;
+    // The same text for an error code pair as the last-error record holds it.
+    QString GetErrorMessageByCode(int module, int code) const { return GetErrorInfoByCode(module, code); }
     void GetErrorCode(std::int32_t& module, std::int32_t& code) const;
 
     // One voice talk at a time, with a camera's device (deviceTalk) or with
@@ -509,6 +512,10 @@ public:
     // Null in a client without the access-control personnel records.
     void SetPersonelManager(corvane::IPersonelManager* manager) { m_pPersonelManager = manager; }
     corvane::IPersonelManager* GetPersonelManager() const { return m_pPersonelManager; }
+    // The access cards; null in a client without access control. Both
+    // managers must outlive every observer they were given.
+    void SetCardManager(corvane::ICardManager* manager) { m_pCardManager = manager; }
+    corvane::ICardManager* GetCardManager() const { return m_pCardManager; }
     // The organisation tree of the video-intercom stations; null while no
     // library keeps one.
     void SetOrganizationManager(corvane::IOrganizationManager* manager) { m_pOrganizationManager = manager; }
@@ -664,6 +671,7 @@ private:
     QRect m_rcPortalisWindow;
     bool m_bHasVideoIntercomPlugin = false;
     corvane::IPersonelManager* m_pPersonelManager = nullptr;
+    corvane::ICardManager* m_pCardManager = nullptr;
     corvane::IOrganizationManager* m_pOrganizationManager = nullptr;
     IAttendanceManager* m_pAttendanceManager = nullptr;
     IOrganizationExManager* m_pOrganizationExManager = nullptr;

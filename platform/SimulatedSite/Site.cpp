@@ -216,6 +216,7 @@ void CSite::Reset()
     m_diskFormats.Reset();
     m_logs.Reset();
     m_accessHosts.Reset();
+    m_cards.Reset();
     m_arming.Reset();
     m_thermal.Reset();
     m_ptz.Reset();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "SimulatedSite/AccessCards.h"
 #include "SimulatedSite/AccessControlHosts.h"
 #include "SimulatedSite/ChannelMedia.h"
 #include "SimulatedSite/DeviceArming.h"
@@ -93,8 +94,9 @@ public:
     // configuration, broadcast, alarm channels, uploads, kept pictures and
     // login answers (a held login ends unanswered), and resets the channels'
     // media, the device clock, the devices' configuration blocks, their
-    // logs and guard states. The stand-ins' exception, element and arming
-    // listeners and the call delay stay: they are wiring, not site state.
+    // logs and guard states, and forgets the cards and their holders. The
+    // stand-ins' exception, element and arming listeners and the call delay
+    // stay: they are wiring, not site state.
     void Reset();
 
     // Captures asked of a held channel are accepted and never written, as
@@ -122,6 +124,10 @@ public:
     // states, parameter sets, times, scripted failures and latency.
     CAccessControlHosts& AccessHosts() { return m_accessHosts; }
     const CAccessControlHosts& AccessHosts() const { return m_accessHosts; }
+
+    // The access-control hosts' cards and the persons who hold them.
+    CAccessCards& Cards() { return m_cards; }
+    const CAccessCards& Cards() const { return m_cards; }
 
     // The devices' guard state (arming switch, armed, online), by device key.
     CDeviceArming& Arming() { return m_arming; }
@@ -391,6 +397,7 @@ private:
     CDiskFormats m_diskFormats;
     CDeviceLogs m_logs;
     CAccessControlHosts m_accessHosts;
+    CAccessCards m_cards;
     CDeviceArming m_arming;
     CThermalChannels m_thermal;
     CPTZChannels m_ptz;

@@ -1,6 +1,7 @@
 #include "SimulatedSite/SiteFile.h"
 
 #include "SimulatedSite/ChannelMediaFile.h"
+#include "SimulatedSite/AccessCardsFile.h"
 #include "SimulatedSite/DeviceArmingFile.h"
 #include "SimulatedSite/DeviceConfigFile.h"
 #include "SimulatedSite/Site.h"
@@ -1009,6 +1010,7 @@ void ForgetDescription(CSite& site)
     site.Thermal().Reset();
     site.Config().ForgetSiteFile();
     site.ClearStreamMediaServers();
+    site.Cards().Reset();
 }
 
 // The stream media servers on the network and whether each accepts the
@@ -1177,6 +1179,8 @@ bool CSiteFile::LoadText(CSite& site, const std::string& text, const std::string
             site.SetAlarmSchedule(ReadAlarmSchedule(site, root, origin));
             site.SetIntelligentAlarmStreams(ReadIntelligentAlarmStreams(site, root, origin));
             ReadStreamMediaServers(site, root, origin);
+            ReadAccessCards(site.Cards(), root, description.devices, description.deviceItems,
+                            description.deviceWheres, origin);
             loaded = true;
         }
     } catch (const std::exception& exception) {

@@ -68,6 +68,9 @@ struct DeviceInfo;
 // "subSystemNo" and "boardNo"; a video-intercom station lists the entries of
 // its organisation as "organization", elements by number and name.
 //
+// The document's "persons" and an access-control host's "cards" are the
+// cards and their holders (AccessCardsFile.h).
+//
 // A device with "added" false is on the network but not yet in the client's
 // device manager (DeviceInfo::added).
 //

@@ -38,6 +38,8 @@
 #include "Dataloom/EncodeLogicModel.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
+#include "Dataloom/SiteCardRecords.h"
+#include "SimulatedSite/Site.h"
 #include "Dataloom/SystemStatusMonitor.h"
 #include "Linkbay/Linkbay.h"
 #include "controller/DBOperation/DBCheckImpl.h"
@@ -588,6 +590,9 @@ bool CCorvaApplication::InitPlugin()
                                   interfaces->GetIAbstractTransportThirdPartyDeviceManager(),
                                   interfaces->GetIAbstractSkyletManager(), interfaces->GetIAbstFerrantDeviceManager(),
                                   interfaces->GetIAbstractUpgradeServerManager());
+    m_pCardRecords = new Dataloom::CSiteCardRecords(simsite::CSite::Instance()->Cards());
+    controller->SetPersonelManager(m_pCardRecords);
+    controller->SetCardManager(m_pCardRecords);
     EnsureObjectSingleton<CORVANE::CCrossDeviceAlarmListener>(this);
     // The camera tree of the encoding devices that the alarm and event windows
     // look their cameras up in.
@@ -774,9 +779,14 @@ void CCorvaApplication::UninitController()
     // The camera tree listens to the group manager, which goes below.
     delete m_pEncodeGroupModel.data();
     if (CPublicClientController* controller = PublicController()) {
+        controller->SetCardManager(nullptr);
+        controller->SetPersonelManager(nullptr);
         controller->UninitController();
         CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
     }
+    // Its observers, the pages, went with the GUI.
+    delete m_pCardRecords;
+    m_pCardRecords = nullptr;
     delete m_pSystemManager;
     m_pSystemManager = nullptr;
     delete m_pLocalDataManager;

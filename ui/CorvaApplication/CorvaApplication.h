@@ -17,6 +17,7 @@ class CSplashScreen;
 
 namespace Dataloom {
 class CEncodeLogicModel;
+class CSiteCardRecords;
 }
 
 namespace corvane {
@@ -168,6 +169,9 @@ private:
     corvane::CAlarmCenterDelegate* m_pAlarmCenter = nullptr;
     // Over m_pGroupManager; the controller hands it out.
     QPointer<Dataloom::CEncodeLogicModel> m_pEncodeGroupModel;
+    // The access cards and their holders, as the controller's card and
+    // personnel managers.
+    Dataloom::CSiteCardRecords* m_pCardRecords = nullptr;
 
     QPointer<CFullScreenLockWidget> m_pFullScreenLockWidget;
     // Brings the lock bar over the full-screen main view.

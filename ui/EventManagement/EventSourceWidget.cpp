@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <functional>
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QRegExpValidator>
+#include <QStyle>
 
 #include "CorvaGUIToolkit/InformationDlg.h"
 #include "CorvaGUIToolkit/StandardItemModel.h"
@@ -40,6 +42,13 @@ std::map<int, std::string> ElementNames(const corvane::IAbstractMarbDevice& devi
     for (const HostElement& element : ReadHostElements(device, kind))
         names.emplace(element.number, element.name);
     return names;
+}
+
+// Long event names read whole in the open list, however narrow the box.
+void FitPopupToNames(QComboBox* box)
+{
+    QAbstractItemView* view = box->view();
+    view->setMinimumWidth(view->sizeHintForColumn(0) + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void FillTypes(QStandardItemModel* model, const std::map<int, QString>& types)
@@ -178,6 +187,7 @@ void CEventSourceWidget::SetLinkageAbility(const std::map<int, QString>& deviceE
         list.first->clear();
         FillTypes(list.first, *list.second);
     }
+    FitPopupToNames(m_pUi->m_pEventSubTypeComboBox);
 }
 
 void CEventSourceWidget::SetModeAbility(std::vector<std::string> modes)
@@ -612,6 +622,7 @@ void CEventSourceWidget::LoadHost(const std::string& hostId)
     CAlarmLinkAbilityConvert::GetAbilityMaps(subTypes[0], subTypes[1], subTypes[2], subTypes[3], m_vecLinkAbility);
     for (int iMainType = 0; iMainType < 4; ++iMainType)
         FillTypes(subTypeModels[iMainType], subTypes[iMainType]);
+    FitPopupToNames(m_pUi->m_pEventSubTypeComboBox);
 }
 
 void CEventSourceWidget::OnSelectCardBtnClicked() {}

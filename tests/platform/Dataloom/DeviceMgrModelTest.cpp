@@ -10,6 +10,7 @@
 #include "Dataloom/DataItemRole.h"
 #include "Dataloom/IFerrantDeviceMgrModel.h"
 #include "Dataloom/IMarbDeviceManagerModel.h"
+#include "Dataloom/IMarbDeviceModel.h"
 #include "Dataloom/ISkyletAccountMgrModel.h"
 #include "Dataloom/ITransportThirdPartyDeviceMgrModel.h"
 #include "Dataloom/NodeKind.h"
@@ -19,6 +20,7 @@
 #include "plugins/DevicePlugins/TestSite.h"
 #include "DevicePlugins/TransportThirdPartyDeviceManager.h"
 #include "logical/PublicInterface/DeviceCategory.h"
+#include "logical/PublicInterface/IAbstractMarbDevice.h"
 
 namespace device_mgr_model_test {
 
@@ -136,6 +138,29 @@ TEST_F(DeviceMgrModelTest, TheMakersDevicesAreListedAsTheParametersAsk)
         ASSERT_TRUE(m_site.FindElement(guid.toStdString()).has_value()) << "row " << row << " names its element";
         EXPECT_EQ(m_site.FindElement(guid.toStdString())->element.name, element.data().toString().toStdString());
     }
+}
+
+TEST_F(DeviceMgrModelTest, DeviceModelsFollowTheRowsAndHoldTheirDevices)
+{
+    CIMarbDeviceManagerModel model(&m_marb, MarbParam(true, {102, 1}, false, 0), nullptr);
+    std::vector<CIMarbDeviceModel*> models;
+    ASSERT_TRUE(model.FindDeviceModels(models));
+    ASSERT_EQ(models.size(), 2u);
+    const std::vector<std::string> guids = {"ACS-1", "DEC-1"};
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        EXPECT_EQ(models[i]->GetDeviceGUID(), guids[i]) << "row " << i;
+        ASSERT_NE(models[i]->GetDevice(), nullptr) << "row " << i;
+        EXPECT_EQ(models[i]->GetDevice()->GetDeviceGUID(), guids[i]) << "row " << i;
+    }
+    std::vector<CIMarbDeviceModel*> again{nullptr};
+    ASSERT_TRUE(model.FindDeviceModels(again));
+    EXPECT_EQ(again, (std::vector<CIMarbDeviceModel*>{nullptr, models[0], models[1]}))
+        << "a second call appends the same entries";
+
+    CIMarbDeviceManagerModel none(nullptr, MarbParam(true, {}, false, 0), nullptr);
+    std::vector<CIMarbDeviceModel*> nothing;
+    EXPECT_FALSE(none.FindDeviceModels(nothing));
+    EXPECT_TRUE(nothing.empty());
 }
 
 TEST_F(DeviceMgrModelTest, DevicesAreFoundByGUIDOrIDAndMissesAreNull)

@@ -37,7 +37,14 @@ protected:
 
     void SetUp() override { m_ui.setupUi(&m_frame); }
 
-    QWidget* Find(const char* name) const { return m_frame.findChild<QWidget*>(QLatin1String(name)); }
+    // A member of the form, not a namesake inside a popup of one of its widgets.
+    QWidget* Find(const char* name) const
+    {
+        for (QWidget* widget : m_frame.findChildren<QWidget*>(QLatin1String(name)))
+            if (widget->window() == m_frame.window())
+                return widget;
+        return nullptr;
+    }
 
     // Shows the frame at its designed size with the given camera page.
     void ShowPage(QWidget* page)

@@ -600,13 +600,20 @@ TEST_F(EventSourceRecordTest, MacAddressesPassOnlyAsSixPairsJoinedByColons)
 
 TEST_F(EventSourceRecordTest, ACardNumberIsStoredWithoutItsBlanks)
 {
-    m_editor.SetInitLink(Link(1));
-    QTest::keyClicks(m_editor.GetCardNoEdit(), " 12345 ");
+    m_editor.SetInitLink(Link(1, 0, 0, 1, " 12345 "));
+    ASSERT_EQ(m_editor.GetCardNoEdit()->text(), " 12345 ");
     Combo("m_pSourceComboBox")->setCurrentIndex(1);
     ACC::EventCardLinkStruct read;
     ASSERT_TRUE(m_editor.GetEventSourceInfo(read));
     EXPECT_EQ(read.cardNo, "12345");
     EXPECT_EQ(read.eventSourceID, 7);
+}
+
+TEST_F(EventSourceRecordTest, TheCardBoxTakesOnlyDigitsAndX)
+{
+    m_editor.SetInitLink(Link(1));
+    QTest::keyClicks(m_editor.GetCardNoEdit(), "12a x3X-");
+    EXPECT_EQ(m_editor.GetCardNoEdit()->text(), "12x3X");
 }
 
 TEST(EventSourceUncheckedTest, NoKindCheckedFailsWithoutAWord)

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMetaType>
+
+#include "CorvaGUIToolkit/TreeViewModel.h"
+#include "Dataloom/ICardManager.h"
+#include "Dataloom/IPersonelManager.h"
+
+namespace ACC {
+
+// Item data roles of the card rows.
+enum CardPersonRole
+{
+    CardNoRole = 1356,      // both columns: the card number
+    CardIdRole = 1357,      // column 0: the card manager's key of the card
+    PersonIdRole = 1358,    // column 0: the personnel manager's key of the holder
+    PersonNameRole = 1359,  // both columns: the holder's name
+};
+
+// Every access card the client knows, one row per card: the holder's name
+// and the card number. It loads the cards from the data controller's card
+// and personnel managers once and then follows their notices, which arrive
+// on the managers' threads and cross to the model's thread as queued
+// signals; the rows change only there.
+class CCardPersonModel : public CorvaGUIToolkit::CTreeViewModel,
+                         public corvane::ICardMgrObserver,
+                         public corvane::IPersonelManagerObserver
+{
+    Q_OBJECT
+
+public:
+    explicit CCardPersonModel(QObject* parent = nullptr);
+    // Leaves both managers before anything of the model goes, so that no
+    // notice reaches it afterwards.
+    ~CCardPersonModel() override;
+
+    // Sets the headers, subscribes to both managers and loads every card.
+    void Init();
+
+    // Any thread: hand the notice on to the model's thread.
+    void UpdatePersonelManagerState(const corvane::IPersonelManagerObserver::Param& struParam) override;
+    void UpdateCardManagerState(const corvane::ICardMgrObserver::Param& struParam) override;
+
+signals:
+    void SignalPersonelState(corvane::IPersonelManagerObserver::Param struParam);
+    void SignalCardManagerState(corvane::ICardMgrObserver::Param struParam);
+
+private slots:
+    void OnUpdatePersonelState(corvane::IPersonelManagerObserver::Param struParam);
+    void OnUpdateCardManagerState(corvane::ICardMgrObserver::Param struParam);
+
+private:
+    void AddCard(const corvane::CardRecord& card);
+    void RenumberCard(const std::string& cardId);
+    void RemoveCard(const std::string& cardId);
+    // The top-level rows whose column 0 holds value under role, last first.
+    std::vector<int> RowsWith(int role, const QString& value) const;
+};
+
+}  // namespace ACC
+
+Q_DECLARE_METATYPE(corvane::IPersonelManagerObserver::Param)
+Q_DECLARE_METATYPE(corvane::ICardMgrObserver::Param)
