@@ -66,6 +66,9 @@ CSelectCardComboBoxViewContainer::CSelectCardComboBoxViewContainer(QWidget* pare
     view->setAttribute(Qt::WA_MacShowFocusRect, false);
     view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A flat list whose two columns share the popup's width, so names read whole.
+    view->setRootIsDecorated(false);
+    view->header()->setSectionResizeMode(QHeaderView::Stretch);
     // The cards keep the manager's order until a header is clicked.
     view->header()->setSortIndicator(-1, Qt::AscendingOrder);
     view->setSortingEnabled(true);
