@@ -78,7 +78,7 @@ struct CardLinkPage
 
     QModelIndex Host() const
     {
-        QAbstractItemModel* model = form.m_pDeviceTreeCardLink->TreeView()->model();
+        QAbstractItemModel* model = form.m_pDeviceTreeCardLink->GetCurrentTreeView()->model();
         for (int row = 0; model && row < model->rowCount(); ++row)
             if (model->index(row, 0).data().toString() == QLatin1String(kHostName))
                 return model->index(row, 0);
@@ -102,7 +102,7 @@ void BM_HostRead(benchmark::State& state)
     {
         // The first wait shown loads its animation and fonts: once, outside the timing.
         CardLinkPage warmUp;
-        emit warmUp.form.m_pDeviceTreeCardLink->TreeView()->clicked(warmUp.Host());
+        emit warmUp.form.m_pDeviceTreeCardLink->GetCurrentTreeView()->clicked(warmUp.Host());
     }
     for (auto _ : state) {
         // A page of its own each time: its host was not read yet.
@@ -117,11 +117,11 @@ void BM_HostRead(benchmark::State& state)
         corvane_bench::TickOnce();
         stalls.Start();
         Clock::time_point start = Clock::now();
-        emit shown.form.m_pDeviceTreeCardLink->TreeView()->clicked(host);
+        emit shown.form.m_pDeviceTreeCardLink->GetCurrentTreeView()->clicked(host);
         const double part = MsSince(start);
         corvane_bench::TickOnce();
         stalls.Stop();
-        if (shown.form.m_pDeviceTreeCardLink->TreeView()->model()->rowCount(host) != kStored) {
+        if (shown.form.m_pDeviceTreeCardLink->GetCurrentTreeView()->model()->rowCount(host) != kStored) {
             state.SkipWithError("the host's linkages were not all listed");
             break;
         }

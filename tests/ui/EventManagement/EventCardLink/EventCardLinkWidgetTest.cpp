@@ -124,11 +124,11 @@ protected:
     {
         return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
     }
-    QAbstractItemModel& Tree() const { return *m_form.m_pDeviceTreeCardLink->TreeView()->model(); }
+    QAbstractItemModel& Tree() const { return *m_form.m_pDeviceTreeCardLink->GetCurrentTreeView()->model(); }
     void Click(const QModelIndex& index)
     {
         ASSERT_TRUE(index.isValid());
-        emit m_form.m_pDeviceTreeCardLink->TreeView()->clicked(index);
+        emit m_form.m_pDeviceTreeCardLink->GetCurrentTreeView()->clicked(index);
     }
     void ClickHost() { Click(RowNamed(Tree(), kHostName)); }
     QModelIndex LinkItem(int row) const { return Tree().index(row, 0, RowNamed(Tree(), kHostName)); }
@@ -220,7 +220,7 @@ TEST_F(EventCardLinkWidgetTest, TheDoorTabShowsTheDoorsACardLinkageOpens)
                                 "Ferrant Control Panel Event"};
     for (int tab = 0; tab < m_form.m_pTabWidget->count() && tab < titles.size(); ++tab)
         m_form.m_pTabWidget->setTabText(tab, titles[tab]);
-    m_form.m_pDeviceTreeCardLink->TreeView()->setCurrentIndex(LinkItem(1));
+    m_form.m_pDeviceTreeCardLink->SetCurrentIndex(LinkItem(1));
     Screenshot(QStringLiteral("event-card-link"), m_pWindow.get());
 }
 
