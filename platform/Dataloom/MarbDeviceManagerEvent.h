@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -7,9 +8,10 @@
 
 namespace Dataloom {
 
-// A notice of the maker-device manager (a device added, removed or changed,
-// by the manager's kind), copied so that it can travel to the GUI thread
-// through a queued connection (registered under "Dataloom::CMarbDeviceManagerEvent").
+// A notice of the maker-device manager (kind 1 device added, 2 deleted, or
+// another kind of the manager's), copied so that it can travel to the GUI
+// thread through a queued connection (registered under
+// "Dataloom::CMarbDeviceManagerEvent").
 class CMarbDeviceManagerEvent
 {
 public:
@@ -19,7 +21,7 @@ public:
     {
     }
 
-    int m_nKind = 0;
+    std::int32_t m_nKind = 0;
     std::string m_strDeviceGUID;
     std::string m_strDeviceName;
 };

@@ -1,4 +1,5 @@
 #include "Livecore/PTZCtrlStream.h"
+#include "Livecore/Livecore.h"
 
 #include <gtest/gtest.h>
 

@@ -202,13 +202,13 @@ void CEventCardLinkWidget::Init()
     SetEditing(false, false, false, m_ui.m_pLinkTagetWidget->isEnabled());
     ResetModel();
     m_ui.m_pDeviceTreeCardLink->SetModel(m_pTreeModel);
-    m_ui.m_pDeviceTreeCardLink->GetCurrentTreeView()->expandAll();
+    m_ui.m_pDeviceTreeCardLink->ExpandAll(QModelIndex());
     if (m_pTreeModel->rowCount() == 0) {
         SetNotLinkState();
         m_ui.m_pAddBtnCardLink->setEnabled(false);
     }
     m_ui.m_pDeviceTreeCardLink->SetTitle(tr("Event Card Linkage"));
-    m_ui.m_pDeviceTreeCardLink->GetCurrentTreeView()->setCurrentIndex(QModelIndex());
+    m_ui.m_pDeviceTreeCardLink->SetCurrentIndex(QModelIndex());
     const QStringList openClose = {tr("Name"), tr("Open"), tr("Close")};
     m_ui.m_pCardReaderLinkWidget->SetHeaderData(openClose);
     m_ui.m_pAlarmOutLinkWidget->SetHeaderData(openClose);
@@ -424,12 +424,12 @@ void CEventCardLinkWidget::OnDevTreeIndexChanged(const QModelIndex& miIndex)
                 m_miCurrentIndex = m_miLastIndex;
                 Save();
                 if (!m_bSaveDone) {
-                    m_ui.m_pDeviceTreeCardLink->GetCurrentTreeView()->setCurrentIndex(m_miLastIndex);
+                    m_ui.m_pDeviceTreeCardLink->SetCurrentIndex(m_miLastIndex);
                     if (m_miLastIndex.isValid() && KindOf(m_miLastIndex) == kHostKind)
                         SetEditing(false, true, false, m_ui.m_pLinkTagetWidget->isEnabled());
                     return;
                 }
-                m_ui.m_pDeviceTreeCardLink->GetCurrentTreeView()->setCurrentIndex(miIndex);
+                m_ui.m_pDeviceTreeCardLink->SetCurrentIndex(miIndex);
             } else {
                 m_bNoPendingAdd = true;
             }
@@ -505,7 +505,7 @@ void CEventCardLinkWidget::LoadHostItem(const QModelIndex& index)
     for (const EventCardLinkStruct& link : links)
         rows << MakeLinkItem(link, names);
     host->appendRows(rows);
-    m_ui.m_pDeviceTreeCardLink->GetCurrentTreeView()->expandAll();
+    m_ui.m_pDeviceTreeCardLink->ExpandAll(QModelIndex());
 }
 
 void CEventCardLinkWidget::ReadHostLinks(const std::string& guid, int capacity)
@@ -1014,7 +1014,7 @@ void CEventCardLinkWidget::Saved(const EventCardLinkStruct& link, QStandardItem&
 void CEventCardLinkWidget::SelectAndLoad(const QModelIndex& index)
 {
     m_miCurrentIndex = index;
-    m_ui.m_pDeviceTreeCardLink->GetCurrentTreeView()->setCurrentIndex(index);
+    m_ui.m_pDeviceTreeCardLink->SetCurrentIndex(index);
     OnDevTreeIndexChanged(index);
 }
 
@@ -1087,7 +1087,7 @@ void CEventCardLinkWidget::OnUpdateMarbDeviceMgrState(Dataloom::CMarbDeviceManag
         m_pTreeModel->removeRow(host->row());
     }
     m_miCurrentIndex = QModelIndex();
-    m_ui.m_pDeviceTreeCardLink->GetCurrentTreeView()->setCurrentIndex(QModelIndex());
+    m_ui.m_pDeviceTreeCardLink->SetCurrentIndex(QModelIndex());
     OnDevTreeIndexChanged(QModelIndex());
 }
 

@@ -220,7 +220,7 @@ TEST_F(EventCardLinkWidgetTest, TheDoorTabShowsTheDoorsACardLinkageOpens)
                                 "Ferrant Control Panel Event"};
     for (int tab = 0; tab < m_form.m_pTabWidget->count() && tab < titles.size(); ++tab)
         m_form.m_pTabWidget->setTabText(tab, titles[tab]);
-    m_form.m_pDeviceTreeCardLink->GetCurrentTreeView()->setCurrentIndex(LinkItem(1));
+    m_form.m_pDeviceTreeCardLink->SetCurrentIndex(LinkItem(1));
     Screenshot(QStringLiteral("event-card-link"), m_pWindow.get());
 }
 
