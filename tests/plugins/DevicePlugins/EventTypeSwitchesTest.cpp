@@ -24,21 +24,15 @@
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "logical/PublicInterface/IAbstractRegion.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
+#include "support/SiteElement.h"
 
 namespace event_type_switches_test {
+
+using corvane::test::SiteElement;
 
 using DevicePlugins::CMarbDeviceManager;
 
 constexpr const char* kController = "ACS-9";
-
-simsite::ElementInfo Element(const std::string& guid, int number, const std::string& name)
-{
-    simsite::ElementInfo element;
-    element.guid = guid;
-    element.number = number;
-    element.name = name;
-    return element;
-}
 
 Dataloom::MarbDeviceNodeParam AllKinds()
 {
@@ -82,10 +76,10 @@ protected:
         controller.guid = kController;
         controller.name = "Gate Controller";
         controller.category = corvane::Device::AccessControlDevice;
-        controller.alarmInputs = {Element("ACS-9-IN-1", 1, "Tamper")};
-        controller.doors = {Element("ACS-9-DOOR-1", 1, "Gate")};
-        controller.cardReaders = {Element("ACS-9-CR-1", 1, "Gate In"), Element("ACS-9-CR-2", 2, "Gate Out")};
-        controller.zones = {Element("ACS-9-ZONE-1", 1, "Yard")};
+        controller.alarmInputs = {SiteElement("ACS-9-IN-1", 1, "Tamper")};
+        controller.doors = {SiteElement("ACS-9-DOOR-1", 1, "Gate")};
+        controller.cardReaders = {SiteElement("ACS-9-CR-1", 1, "Gate In"), SiteElement("ACS-9-CR-2", 2, "Gate Out")};
+        controller.zones = {SiteElement("ACS-9-ZONE-1", 1, "Yard")};
         ASSERT_TRUE(m_site.AddDevice(9, controller));
     }
 

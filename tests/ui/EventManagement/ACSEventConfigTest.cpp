@@ -40,6 +40,7 @@
 #include "logical/System/TemplateConfig.h"
 #include "platform/Dataloom/ClientControllerSite.h"
 #include "support/ShownNotices.h"
+#include "support/SiteElement.h"
 #include "ui/EventManagement/ACSEventConfig.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EventParamCopy.h"
@@ -62,15 +63,6 @@ Event::EventType EventOf(int type)
     return static_cast<Event::EventType>(type);
 }
 
-simsite::ElementInfo Element(const std::string& guid, int number, const std::string& name)
-{
-    simsite::ElementInfo element;
-    element.guid = guid;
-    element.number = number;
-    element.name = name;
-    return element;
-}
-
 class ACSEventConfigTest : public ResourceSiteTest
 {
 protected:
@@ -81,10 +73,10 @@ protected:
         gate.guid = kGate;
         gate.name = "Gate Controller";
         gate.category = Device::AccessControlDevice;
-        gate.alarmInputs = {Element("GATE-IN-1", 1, "Tamper")};
-        gate.doors = {Element("GATE-DOOR-1", 1, "Gate"), Element("GATE-DOOR-2", 2, "Wicket")};
-        gate.cardReaders = {Element("GATE-CR-1", 1, "Gate In"), Element("GATE-CR-2", 2, "Gate Out")};
-        gate.zones = {Element("GATE-ZONE-1", 1, "Yard")};
+        gate.alarmInputs = {SiteElement("GATE-IN-1", 1, "Tamper")};
+        gate.doors = {SiteElement("GATE-DOOR-1", 1, "Gate"), SiteElement("GATE-DOOR-2", 2, "Wicket")};
+        gate.cardReaders = {SiteElement("GATE-CR-1", 1, "Gate In"), SiteElement("GATE-CR-2", 2, "Gate Out")};
+        gate.zones = {SiteElement("GATE-ZONE-1", 1, "Yard")};
         ASSERT_TRUE(Site().AddDevice(gate));
         m_operator.everyRight = true;
     }
@@ -344,7 +336,7 @@ TEST_F(ACSEventConfigTest, CamerasArrivingLaterLeaveTheShownLinkageAlone)
     simsite::DeviceInfo recorder;
     recorder.guid = "ACS-REC";
     recorder.name = "Gate Recorder";
-    recorder.channels = {Element("ACS-REC-1", 1, "Gate View")};
+    recorder.channels = {SiteElement("ACS-REC-1", 1, "Gate View")};
     ASSERT_TRUE(Site().AddDevice(recorder));
     ASSERT_TRUE(ImportMarb("ACS-REC"));
     Deliver();

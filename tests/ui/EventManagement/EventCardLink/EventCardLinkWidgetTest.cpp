@@ -31,6 +31,7 @@
 #include "platform/Dataloom/ClientControllerSite.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
+#include "support/SiteElement.h"
 #include "ui/EventManagement/ACCTreeViewWidget.h"
 #include "ui/EventManagement/AlarmLinkSwitchButton.h"
 #include "ui/EventManagement/CardReaderLinkCfgWidget.h"
@@ -50,15 +51,6 @@ constexpr const char* kHost = "ACS-LINK-1";
 constexpr const char* kHostName = "Link Controller";
 constexpr int kDoorOpenTimeout = 0x30700;
 
-simsite::ElementInfo Element(const std::string& guid, int number, const std::string& name)
-{
-    simsite::ElementInfo element;
-    element.guid = guid;
-    element.number = number;
-    element.name = name;
-    return element;
-}
-
 class EventCardLinkWidgetTest : public ResourceSiteTest
 {
 protected:
@@ -70,10 +62,10 @@ protected:
         host.name = kHostName;
         host.category = Device::AccessControlDevice;
         host.loginID = 61;
-        host.doors = {Element("LINK-DOOR-1", 1, "Gate"), Element("LINK-DOOR-2", 2, "Wicket")};
-        host.cardReaders = {Element("LINK-CR-1", 1, "Gate In"), Element("LINK-CR-2", 2, "Gate Out")};
-        host.alarmInputs = {Element("LINK-IN-1", 1, "Tamper")};
-        host.alarmOutputs = {Element("LINK-OUT-1", 1, "Siren"), Element("LINK-OUT-2", 2, "Strobe")};
+        host.doors = {SiteElement("LINK-DOOR-1", 1, "Gate"), SiteElement("LINK-DOOR-2", 2, "Wicket")};
+        host.cardReaders = {SiteElement("LINK-CR-1", 1, "Gate In"), SiteElement("LINK-CR-2", 2, "Gate Out")};
+        host.alarmInputs = {SiteElement("LINK-IN-1", 1, "Tamper")};
+        host.alarmOutputs = {SiteElement("LINK-OUT-1", 1, "Siren"), SiteElement("LINK-OUT-2", 2, "Strobe")};
         host.accessLinkage.capacity = 4;
         host.accessLinkage.sourceKeywords = {";", "DoorOpenTimeout", "DoorBellRing", "LegalCardPass"};
         host.accessLinkage.modeKeywords = {"Event", "CardNo", "MAC"};
