@@ -1,6 +1,7 @@
 #include "CorvaGUIToolkit/PicLabelWidget.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -9,11 +10,24 @@ namespace CorvaGUIToolkit {
 
 namespace {
 
+// Kept on the style itself: building a standard icon reads its picture files,
+// and a page of cells asked for it twice a cell.
+QIcon StandardIcon(QStyle* style, QStyle::StandardPixmap icon)
+{
+    const QByteArray key = "corvaneStandardIcon" + QByteArray::number(static_cast<int>(icon));
+    const QVariant kept = style->property(key.constData());
+    if (kept.canConvert<QIcon>())
+        return kept.value<QIcon>();
+    const QIcon made = style->standardIcon(icon);
+    style->setProperty(key.constData(), made);
+    return made;
+}
+
 QToolButton* MakeOverlayButton(QLabel* picture, const char* name, QStyle::StandardPixmap icon, const QString& tip)
 {
     auto* button = new QToolButton(picture);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(picture->style()->standardIcon(icon));
+    button->setIcon(StandardIcon(picture->style(), icon));
     button->setToolTip(tip);
     button->setAutoRaise(true);
     button->setFixedSize(22, 22);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QToolButton>
 
 #include "CorvaGUIToolkit/PicLabelList.h"
@@ -119,6 +120,27 @@ TEST(PicLabelListTest, TheDetailLookOffersOnlyAddingToALibrary)
     EXPECT_FALSE(details->isVisible());
     EXPECT_TRUE(add->isVisible());
     EXPECT_FALSE(add->icon().isNull());
+}
+
+// The overlay buttons of every cell, on every page, show the style's own icon
+// for what they do, however often the icons were taken before.
+TEST(PicLabelListTest, EachOverlayButtonShowsItsOwnStandardIcon)
+{
+    const auto image = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
+    for (int page = 0; page < 2; ++page) {
+        CPicLabelList list;
+        list.AddPics(Pictures(2));
+        for (unsigned id : {1u, 2u}) {
+            QToolButton* details = Button(list, id, "HFPDDetailBtn");
+            QToolButton* add = Button(list, id, "HFPDAddFDLibBtn");
+            ASSERT_NE(details, nullptr);
+            ASSERT_NE(add, nullptr);
+            EXPECT_EQ(image(details->icon()), image(list.style()->standardIcon(QStyle::SP_FileDialogInfoView)))
+                << "page " << page << ", cell " << id;
+            EXPECT_EQ(image(add->icon()), image(list.style()->standardIcon(QStyle::SP_FileDialogNewFolder)))
+                << "page " << page << ", cell " << id;
+        }
+    }
 }
 
 // A picture that arrives after its cell was laid out shows at the cell's size.
