@@ -2,17 +2,32 @@
 
 #include <QCoreApplication>
 
-#include "AccessControlApp/DoorwatchView.h"
+#include "AccessControlApp/TableView.h"
 
 namespace AccessControlApp {
+namespace {
+
+// Every door of the site's access-control hosts with the state its host reports.
+QWidget* MakeDoorwatchView()
+{
+    return MakeTableView({QStringLiteral("CDoorwatchView"),
+                          QCoreApplication::translate("AccessControlApp", "Door Status"),
+                          QStringLiteral("m_pDoorTable"),
+                          {QCoreApplication::translate("AccessControlApp", "Access Control Host"),
+                           QCoreApplication::translate("AccessControlApp", "Door No."),
+                           QCoreApplication::translate("AccessControlApp", "Door"),
+                           QCoreApplication::translate("AccessControlApp", "Status")}},
+                         DoorStateRows());
+}
+
+}  // namespace
 
 CDoorwatchAppPlugin::CDoorwatchAppPlugin()
-    : CAccessControlAppPlugin(
-          "DoorwatchPlugin",
-          {QCoreApplication::translate("AccessControlApp", "Status Monitor"),
-           QCoreApplication::translate("AccessControlApp", "The state of every door."),
-           QStringLiteral(":/Corvane/ControlPanel/Images/ControlPanel/AccessStatusMonitor.png")},
-          [] { return new CDoorwatchView; })
+    : CAccessControlAppPlugin("DoorwatchPlugin",
+                              {QCoreApplication::translate("AccessControlApp", "Status Monitor"),
+                               QCoreApplication::translate("AccessControlApp", "The state of every door."),
+                               QStringLiteral(":/Corvane/ControlPanel/Images/ControlPanel/AccessStatusMonitor.png")},
+                              MakeDoorwatchView)
 {
 }
 

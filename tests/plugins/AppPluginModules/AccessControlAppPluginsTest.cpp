@@ -1,7 +1,7 @@
-// The access-control and door-status plug-in modules as the client loads
-// them: their main pages list the site's access-control hosts, and the
-// access-control page lets a wizard embed it, choose its views and ask it
-// for the scene.
+// The access-control, door-status and real-time alarm plug-in modules as the
+// client loads them: their main pages list the site's access-control hosts
+// and the alarms of its alarm hosts, and the access-control page lets a
+// wizard embed it, choose its views and ask it for the scene.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -14,6 +14,7 @@
 
 #include "ClientPluginListFixture.h"
 #include "SimulatedSite/Site.h"
+#include "SimulatedSite/SiteFile.h"
 #include "logical/PublicInterface/DeviceCategory.h"
 #include "logical/PublicInterface/IClientAppPluginAPI.h"
 #include "support/BuildPaths.h"
@@ -21,6 +22,8 @@
 #include "ui/MainWindow/IAbstractAppUI.h"
 #include "ui/MainWindow/IAbstractWidget.h"
 #include "ui/MainWindow/IEmbedWidget.h"
+#include "ui/MainWindow/MainDragFrame.h"
+#include "ui/MainWindow/MainWindowManager.h"
 #include "ui/MainWindow/Title/Guide/DoorAccessGuide.h"
 
 namespace access_control_app_plugins_test {
@@ -173,6 +176,69 @@ TEST_F(AccessControlAppPluginsTest, TheMonitorShowsEachDoorsState)
     EXPECT_EQ(Column(*table, 3).value(0), "Open");
 }
 
+// The real-time alarm page over the demo site: its two alarm hosts, one of
+// which raises alarms; the recorders' alarms are not the page's.
+class TriageAppPluginTest : public AccessControlAppPluginsTest
+{
+protected:
+    void SetUp() override
+    {
+        Site()->Reset();
+        ASSERT_TRUE(simsite::CSiteFile::Load(*Site(), corvane::test::SourcePath("resources/DemoSite.json").toStdString()));
+    }
+
+    QTableWidget* AlarmTable()
+    {
+        corvane::IAbstractAppUI* ui = Load("TriageAppPlugin.so", "TriagePlugin");
+        if (!ui)
+            return nullptr;
+        EXPECT_EQ(dynamic_cast<corvane::IEmbedWidget*>(ui), nullptr) << "nothing to embed";
+        QWidget* view = ui->GetMainWidget()->GetOperatorView();
+        EXPECT_EQ(view->objectName(), "CTriageView");
+        return view->findChild<QTableWidget*>("m_pAlarmTable");
+    }
+};
+
+TEST_F(TriageAppPluginTest, ThePageListsEachAlarmHostsCurrentAlarms)
+{
+    QTableWidget* table = AlarmTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Column(*table, 0), QStringList(QVector<QString>(4, "Office Alarm Host").toList())) << "the warehouse host raises none";
+    EXPECT_EQ(Column(*table, 1),
+              (QStringList{"Contact ID Alarm", "Sensor Alarm", "Switch Alarm", "External Device Alarm"}));
+    EXPECT_EQ(Column(*table, 2), (QStringList{"3", "1", "2", "40"}));
+    EXPECT_EQ(Column(*table, 3), (QStringList{"Every 35 s", "Every 65 s", "Every 70 s", "Every 85 s"}));
+    table->window()->resize(900, 360);
+    corvane::test::Screenshot("realtime-alarm-page", table->window());
+}
+
+TEST_F(TriageAppPluginTest, ThePageIsEmptyWhileNoAlarmHostRaisesAnAlarm)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<simsite::AlarmScheduleEntry> schedule;
+    } cases[] = {
+        {"no alarm at all", {}},
+        {"only a recorder's alarm", {{"motion", "Car Park Recorder", 1, 30}}},
+        {"an alarm of a host the client does not hold", {{"sensor", "Spare Alarm Host", 1, 30}}},
+    };
+    DeviceInfo spare;
+    spare.name = "Spare Alarm Host";
+    spare.category = corvane::Device::AlarmHost;
+    spare.added = false;
+    ASSERT_TRUE(Site()->AddDevice(spare));
+    for (const auto& c : cases) {
+        Site()->SetAlarmSchedule(c.schedule);
+        QTableWidget* table = AlarmTable();
+        ASSERT_NE(table, nullptr) << c.what;
+        EXPECT_EQ(table->rowCount(), 0) << c.what;
+        EXPECT_EQ(table->columnCount(), 4) << c.what << ": the headers stay";
+        m_pPlugin->Finalize();
+        m_pPlugin = nullptr;
+    }
+}
+
 // The door-access wizard in the client as it starts over its plug-in list:
 // it borrows the access-control module's own page and drives its views.
 class DoorAccessGuideOverPluginsTest : public app_plugin_modules_test::CClientPluginListTest
@@ -232,6 +298,19 @@ TEST_F(DoorAccessGuideOverPluginsTest, TheWizardEmbedsTheAccessPageAndChoosesIts
         corvane::test::Screenshot("guide-door-finished", &guide);
     }
     EXPECT_FALSE(bar->isHidden()) << "the embedding ended with the wizard";
+}
+
+// The alarm-host wizard's "Real-time Alarm" link has the main window show
+// the real-time alarm plug-in's page by its plug-in ID, as the client loads it.
+TEST_F(DoorAccessGuideOverPluginsTest, TheRealtimeAlarmLinkShowsTheAlarmPage)
+{
+    m_pFrame = new Corvane::CMainDragFrame(nullptr, {});
+    Corvane::CMainWindowManager::Instance()->SetMainWindow(m_pFrame);
+    Corvane::CMainWindowManager::Instance()->ShowFrame(QStringLiteral("TriagePlugin"), QStringLiteral("TriagePlugin"));
+    Corvane::CMainWindowManager::Instance()->SetMainWindow(nullptr);
+    QWidget* shown = m_pFrame->GetPageStack()->currentWidget();
+    ASSERT_NE(shown, nullptr) << "the page opened in a tab";
+    EXPECT_EQ(shown->objectName(), "CTriageView");
 }
 
 }  // namespace access_control_app_plugins_test
