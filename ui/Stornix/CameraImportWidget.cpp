@@ -426,6 +426,12 @@ void CCameraImportWidget::OnSearchChannel(const QString& strText)
     OnUpdate();
 }
 
+void CCameraImportWidget::OnSortTable(int iColumn)
+{
+    if (m_pFilterModel)
+        m_pFilterModel->setSortRole(iColumn == camera_import::IpColumn ? camera_import::kFullIpRole : Qt::DisplayRole);
+}
+
 void CCameraImportWidget::OnRefresh()
 {
     if (IsThumbnailMode()) {

@@ -89,6 +89,8 @@ private slots:
     void OnRefresh();
     void OnSelectionChanged(const QItemSelection& itemSelected, const QItemSelection& itemDeselected);
     void OnSearchChannel(const QString& strText);
+    // Nothing connects it: the table keeps sorting off.
+    void OnSortTable(int iColumn);
     void OnChangeShowMode();
     void OnAddChanEnd(const QList<ADDED_CHANN_INFO>& listDevChannelInfo);
     void OnAddChanOver(const QString& strFailedInfo);

@@ -159,6 +159,19 @@ TEST_F(CameraImportWidgetTest, TheFilterKeepsTheRowsWhoseIpHoldsTheTrimmedText)
     }
 }
 
+// The address column sorts by the whole address, every other by its text.
+TEST_F(CameraImportWidgetTest, TheSortRoleFollowsTheColumn)
+{
+    OpenPage();
+    auto* filter = qobject_cast<QSortFilterProxyModel*>(View()->model());
+    ASSERT_NE(filter, nullptr);
+    const std::pair<int, int> cases[] = {{3, 396}, {1, Qt::DisplayRole}, {3, 396}, {0, Qt::DisplayRole}};
+    for (const auto& [column, role] : cases) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_page.get(), "OnSortTable", Q_ARG(int, column)));
+        EXPECT_EQ(filter->sortRole(), role) << "column " << column;
+    }
+}
+
 TEST_F(CameraImportWidgetTest, ARemovalEndsWhenTheRecorderTellsAndTheRowGoes)
 {
     OpenPage();
