@@ -1,6 +1,7 @@
 #include "logical/Local/AlarmLogSession.h"
 
 #include "Rowkeep/SQLite3Recordset.h"
+#include "libFoundry/StringUtil.h"
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Local/FileSessionUtil.h"
 #include "logical/Local/LogQuery.h"
@@ -80,20 +81,29 @@ bool UpdateColumn(const char* column, const std::string& value, unsigned logID, 
     return Run(update + "ID = ?", {value, static_cast<std::int32_t>(logID)});
 }
 
+// A text column of the row being inserted: the row outlives the statement, so
+// its fitted prefix is bound without a copy.
+Rowkeep::CSQLite3Value Fitted(const std::string& text, std::size_t width)
+{
+    return Rowkeep::CSQLite3Value::Borrowed(Foundry::StringUtil::Utf8Prefix(text, width));
+}
+
 }  // namespace
 
 bool AlarmLogSession::Insert(const AlarmLogStruct& log)
 {
     return Run(kInsert,
-               Params(log.ID, log.LogType, DateTime(log.OccurTime), Cut(log.DeviceName, AlarmLogStruct::kNameWidth),
-                      kDeviceID, log.DeviceCategory, Cut(log.GroupName, AlarmLogStruct::kNameWidth),
-                      Cut(log.ElementName, AlarmLogStruct::kNameWidth), log.ElementType, log.ElementID,
-                      StoredUserName(log.UserName, AlarmLogStruct::kNameWidth), log.UserID, log.RelatedChannelNames,
-                      log.RelatedHDDNames, Cut(log.Comment, AlarmLogStruct::kCommentWidth),
-                      Cut(log.PictureUrl, AlarmLogStruct::kPictureUrlWidth), log.AlarmID, log.StorageServerID,
+               Params(log.ID, log.LogType, DateTime(log.OccurTime), Fitted(log.DeviceName, AlarmLogStruct::kNameWidth),
+                      kDeviceID, log.DeviceCategory, Fitted(log.GroupName, AlarmLogStruct::kNameWidth),
+                      Fitted(log.ElementName, AlarmLogStruct::kNameWidth), log.ElementType, log.ElementID,
+                      StoredUserName(log.UserName, AlarmLogStruct::kNameWidth), log.UserID,
+                      Rowkeep::CSQLite3Value::Borrowed(log.RelatedChannelNames),
+                      Rowkeep::CSQLite3Value::Borrowed(log.RelatedHDDNames),
+                      Fitted(log.Comment, AlarmLogStruct::kCommentWidth),
+                      Fitted(log.PictureUrl, AlarmLogStruct::kPictureUrlWidth), log.AlarmID, log.StorageServerID,
                       log.PulseNo, LocalToStoredUtf8(Cut(log.DetailInfo, AlarmLogStruct::kDetailInfoWidth)),
-                      Cut(log.DeviceGUID, AlarmLogStruct::kGUIDWidth),
-                      Cut(log.StorageServerGUID, AlarmLogStruct::kGUIDWidth)));
+                      Fitted(log.DeviceGUID, AlarmLogStruct::kGUIDWidth),
+                      Fitted(log.StorageServerGUID, AlarmLogStruct::kGUIDWidth)));
 }
 
 void AlarmLogSession::Query(std::vector<AlarmLogStruct>& logs, std::int64_t begin, std::int64_t end,

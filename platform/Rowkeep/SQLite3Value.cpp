@@ -15,9 +15,14 @@ struct Binder
     int operator()(std::int64_t value) const { return sqlite3_bind_int64(statement, index, value); }
     int operator()(double value) const { return sqlite3_bind_double(statement, index, value); }
     // With its length, so that embedded zero bytes are kept.
-    int operator()(const std::string& text) const
+    int operator()(const std::string& text) const { return Text(text); }
+    int operator()(const CSQLite3Value::BorrowedText& borrowed) const { return Text(borrowed.text); }
+
+    // A view without data would bind NULL: an empty text stays a text.
+    int Text(std::string_view text) const
     {
-        return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        const char* data = text.data() != nullptr ? text.data() : "";
+        return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -30,11 +31,22 @@ public:
     CSQLite3Value(std::string text) : m_value(std::move(text)) {}
     CSQLite3Value(std::nullptr_t) : m_value(nullptr) {}
 
+    // Text the caller keeps alive until the statement has run: bound without
+    // a copy of its own, for rows written many times a second.
+    static CSQLite3Value Borrowed(std::string_view text) { return CSQLite3Value(BorrowedText{text}); }
+
     // Binds the value to the 1-based placeholder `index`; returns SQLite's result code.
     int BindTo(sqlite3_stmt* statement, int index) const;
 
+    struct BorrowedText
+    {
+        std::string_view text;
+    };
+
 private:
-    std::variant<std::nullptr_t, std::int64_t, double, std::string> m_value;
+    explicit CSQLite3Value(BorrowedText text) : m_value(text) {}
+
+    std::variant<std::nullptr_t, std::int64_t, double, std::string, BorrowedText> m_value;
 };
 
 using CSQLite3Params = std::vector<CSQLite3Value>;

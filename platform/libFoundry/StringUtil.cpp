@@ -84,6 +84,13 @@ std::string Utf8Truncate(const std::string& text, std::size_t maxBytes)
 {
     if (text.size() <= maxBytes)
         return text;
+    return std::string(Utf8Prefix(text, maxBytes));
+}
+
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return text;
     // The first byte left out continues the character before it: leave that
     // character out too.
     std::size_t cut = maxBytes;

@@ -4,6 +4,7 @@
 #include <locale>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Foundry::StringUtil {
@@ -69,5 +70,7 @@ std::string StringEraseInvalidChar(const std::string& text);
 // The longest prefix of at most `maxBytes` bytes that does not cut a UTF-8
 // character in half.
 std::string Utf8Truncate(const std::string& text, std::size_t maxBytes);
+// The same prefix without a copy: a view into `text`.
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
 
 }  // namespace Foundry::StringUtil

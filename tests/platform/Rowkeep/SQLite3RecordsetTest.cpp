@@ -43,6 +43,9 @@ TEST_F(SQLite3RecordsetTest, EveryParameterTypeBindsItsValue)
         {"std::string with a zero byte", std::string("a\0b", 3), "text", std::string("a\0b", 3)},
         {"empty text is not NULL", std::string(), "text", ""},
         {"nullptr", nullptr, "null", ""},
+        {"borrowed text with a zero byte", CSQLite3Value::Borrowed(std::string_view("a\0b", 3)), "text",
+         std::string("a\0b", 3)},
+        {"borrowed empty view is text, not NULL", CSQLite3Value::Borrowed(std::string_view()), "text", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -107,7 +107,7 @@ TEST(StringUtilTest, StringEraseInvalidCharKeepsUtf8)
     }
 }
 
-TEST(StringUtilTest, Utf8TruncateNeverCutsACharacter)
+TEST(StringUtilTest, Utf8TruncateAndPrefixNeverCutACharacter)
 {
     // "a" + U+00FC (2 bytes) + U+5BC6 (3 bytes) + U+1F600 (4 bytes)
     const std::string text = "a\xC3\xBC\xE5\xAF\x86\xF0\x9F\x98\x80";
@@ -129,6 +129,7 @@ TEST(StringUtilTest, Utf8TruncateNeverCutsACharacter)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.maxBytes);
         EXPECT_EQ(c.expected, Foundry::StringUtil::Utf8Truncate(text, c.maxBytes));
+        EXPECT_EQ(c.expected, Foundry::StringUtil::Utf8Prefix(text, c.maxBytes));
     }
 }
 
