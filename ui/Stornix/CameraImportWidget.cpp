@@ -222,6 +222,9 @@ void CCameraImportWidget::SetUpTable()
     m_pTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_pTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CCameraImportWidget::OnSelectionChanged);
+    // Config follows the current row, which moves after the selection does.
+    connect(m_pTreeView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &CCameraImportWidget::OnUpdate);
 }
 
 void CCameraImportWidget::ConnectRecorder()

@@ -24,6 +24,17 @@
 #include "NuvexSDK/DeviceConfig.h"
 #include "NuvexSDK/RecorderRecords.h"
 #include "SimulatedSite/Site.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Common/EntityDBConn.h"
+#include "logical/Common/InterfaceSet.h"
+#include "logical/Entity/GroupManager.h"
+#include "logical/PublicInterface/GroupManagerDeletage.h"
+#include "logical/PublicInterface/ICamera.h"
+#include "logical/PublicInterface/LocalDataManagerDelegate.h"
+#include "logical/PublicInterface/Permission.h"
+#include "logical/PublicInterface/SystemManagerDelegate.h"
+#include "logical/RunningLoops.h"
+#include "logical/System/User.h"
 #include "support/ShownNotices.h"
 #include "ui/Stornix/DeviceLogin.h"
 #include "ui/Stornix/IPChannelTable.h"
@@ -307,6 +318,94 @@ TEST_F(CameraImportWidgetTest, TheLegacyImportWithTheNullReaderTellsWhyItEnds)
         EXPECT_TRUE(corvane::test::ShownNotices().contains(c.notice));
     }
     EXPECT_TRUE(PageAgreesWithRecorder()) << "nothing was written";
+}
+
+// The recorder's first two channels are also cameras of the client (IDs 1
+// and 2), each of its own device: "Gate Camera" and the camera at .102.
+class CameraImportWidgetRightsTest : public CameraImportWidgetTest
+{
+protected:
+    static constexpr const char* kGateCamera = "a1000000-0000-4000-8000-000000000101";
+    static constexpr const char* kSecondCamera = "a1000000-0000-4000-8000-000000000102";
+
+    void SetUp() override
+    {
+        CameraImportWidgetTest::SetUp();
+        Foundry::CSingleton<corvane::CEntityDBConn>::Instance()->Reopen();
+        Tree()->InitManager();
+        corvane::IAbstractMarbDeviceManager* marb = corvane::CInterfaceSet::Instance()->GetIAbstractMarbDeviceManager();
+        for (const char* device : {kGateCamera, kSecondCamera})
+            ASSERT_TRUE(Tree()->ImportMarbDevice2Group(marb, device, DevicePlugins::CMarbDeviceManager::kPluginID, false));
+        corvane::test::CRunningLoops::Flush();
+        Controller()->InitController(&m_system, &m_localData, nullptr, &m_groups);
+        for (unsigned id : {1u, 2u}) {
+            corvane::ICamera* camera = Controller()->GetICameraByID(id);
+            ASSERT_NE(camera, nullptr) << id;
+            ASSERT_EQ(camera->ToStruct().DeviceGUID, id == 1 ? kGateCamera : kSecondCamera) << id;
+        }
+    }
+
+    void TearDown() override
+    {
+        m_page.reset();
+        // The controller's camera copies go back to the tree before it closes.
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+        Tree()->UninitManager();
+        corvane::test::CRunningLoops::Flush();
+        CameraImportWidgetTest::TearDown();
+    }
+
+    // The guard may edit the recorder's channels and configure the one device.
+    static void GrantGuardConfigOn(const char* deviceGUID)
+    {
+        corvane::Permission edit;
+        edit.type = corvane::Permission::GroupManage;
+        corvane::Permission config;
+        config.type = corvane::Permission::DeviceParamConfig;
+        config.SParam = DevicePlugins::CMarbDeviceManager::kPluginID;
+        config.DeviceGUID = deviceGUID;
+        ASSERT_TRUE(Users()->FindUserByName("guard")->SetAllPermissions({edit, config}));
+        Users()->UserLogout();
+        ASSERT_TRUE(Login("guard"));
+    }
+
+    static corvane::CGroupManager* Tree() { return Foundry::CSingleton<corvane::CGroupManager>::Instance(); }
+
+private:
+    corvane::CSystemManagerDelegate m_system;
+    corvane::CLocalDataManagerDelegate m_localData;
+    corvane::CGroupManagerDeletage m_groups;
+};
+
+TEST_F(CameraImportWidgetRightsTest, ConfigNeedsTheConfigurationRightOnTheChannelsOwnDevice)
+{
+    GrantGuardConfigOn(kGateCamera);
+    OpenPage();
+    struct Case
+    {
+        const char* name;
+        int row;
+        bool config;
+    };
+    const Case cases[] = {{"the gate camera's device is the guard's to configure", 0, true},
+                          {"the second camera's device is not", 1, false},
+                          {"a channel the client has no camera of", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SelectRows({c.row});
+        EXPECT_TRUE(Button("m_pModifyBtn")->isEnabled()) << "the group right alone edits the channel";
+        EXPECT_EQ(Button("m_pConfigBtn")->isEnabled(), c.config);
+    }
+
+    SelectRows({1});
+    QTest::mouseClick(Button("m_pConfigBtn"), Qt::LeftButton);
+    EXPECT_TRUE(Site()->GetCalls("NVX_Login_V30").empty()) << "no login to a device the guard may not configure";
+    SelectRows({0});
+    CDialogScript::Push(0, "Dataloom::CRemoteConfigWindow");
+    QTest::mouseClick(Button("m_pConfigBtn"), Qt::LeftButton);
+    const auto logins = Site()->GetCalls("NVX_Login_V30");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].arguments[0], "192.168.10.101");
 }
 
 // Types the address into the modify form and confirms it.
