@@ -44,8 +44,7 @@ void CAddChannelThread::StartNow()
 
 bool CAddChannelThread::TakeAcceptedRecord(tagNVX_IPPARACFG_V40& out) const
 {
-    QMutexLocker lock(&m_mutex);
-    if (!m_bAccepted)
+    if (!m_bAccepted.load(std::memory_order_acquire))
         return false;
     out = *m_pIpParaCfg;
     return true;
@@ -75,12 +74,10 @@ void CAddChannelThread::run()
     emit SignalAddEnd(m_listAddedChannel);
     const bool accepted =
         NVX_SetDVRConfig(m_iUserID, NVX_SET_IPPARACFG_V40, 0, m_pIpParaCfg.get(), sizeof(tagNVX_IPPARACFG_V40));
-    {
-        QMutexLocker lock(&m_mutex);
-        m_bAccepted = accepted;
-    }
     if (!accepted)
         emit SignalFailed(QCoreApplication::translate("QObject", "Import failed!"));
     else if (!m_strFailedInfo.isEmpty())
         emit SignalOver(m_strFailedInfo);
+    // Last: the page's reading of it after wait() then follows all of run().
+    m_bAccepted.store(accepted, std::memory_order_release);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include <QList>
@@ -49,7 +50,10 @@ private:
     mutable QMutex m_mutex;
     QWaitCondition m_waitCondition;
     std::unique_ptr<tagNVX_IPPARACFG_V40> m_pIpParaCfg;
-    bool m_bAccepted = false;  // under m_mutex
+    // Stored as run()'s last act: its acquire reading orders the table and
+    // the rest of run() for the page, in plain sight of ThreadSanitizer,
+    // unlike a Qt lock or QThread::wait.
+    std::atomic<bool> m_bAccepted{false};
     int m_iUserID = -1;
     QString m_strFailedInfo;
 };
