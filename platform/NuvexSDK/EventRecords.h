@@ -116,7 +116,16 @@ struct tagNVX_IPALARMOUTCFG_V40
     std::uint8_t byRes[256];
 };
 
+// The switch states of a device's alarm outputs (NVX_GetAlarmOut_V30): byte n
+// for output number n, own outputs from 0, those of its IP devices from 32;
+// non-zero is on.
+struct NVX_ALARMOUTSTATUS_V30
+{
+    std::uint8_t Output[NVX_MAX_ALARMOUT_V30];
+};
+
 static_assert(sizeof(NVX_ALARMOUTCFG_V30) == 280, "alarm-output settings: 280 bytes");
+static_assert(sizeof(NVX_ALARMOUTSTATUS_V30) == 96, "alarm-output states: a byte for each of 96 outputs");
 static_assert(sizeof(NVX_IPALARMININFO) == 20 && offsetof(NVX_IPALARMININFO, byAlarmIn) == 1,
               "older IP alarm input: 20 bytes, device number at 0, input at 1");
 static_assert(sizeof(NVX_IPALARMOUTINFO) == 20 && offsetof(NVX_IPALARMOUTINFO, byAlarmOut) == 1,

@@ -364,3 +364,11 @@ bool NVX_CaptureJPEGPicture_NEW(int loginID, int channel, const NVX_JPEGPARA* pa
 // Copies the picture the server keeps under url into buffer; length
 // receives its size.
 bool NVX_GetPicture_V30(int loginID, const char* url, char* buffer, std::uint32_t bufferSize, std::uint32_t* length);
+
+// The switch states of a device's alarm outputs (EventRecords.h).
+struct NVX_ALARMOUTSTATUS_V30;
+
+bool NVX_GetAlarmOut_V30(int loginID, NVX_ALARMOUTSTATUS_V30* states);
+// Switches output number output on (state 1) or off (0); NVX_ERR_PARAMETER
+// for an output the device does not have or another state.
+bool NVX_SetAlarmOut(int loginID, int output, int state);
