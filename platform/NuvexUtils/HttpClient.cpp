@@ -45,6 +45,7 @@ struct Client
     std::uint32_t totalTimeoutMs = NUTILS_HTTP_DEFAULT_TOTAL_TIMEOUT_MS;
     std::uint32_t maxAnswer = NUTILS_HTTP_DEFAULT_MAX_ANSWER;
     std::string expectedHost;
+    std::string caFile;  // empty: the system's store
     std::vector<std::uint8_t> answer;
     bool answerTooLarge = false;
 };
@@ -97,6 +98,18 @@ bool SetCredentials(Client& client, const void* data, std::uint32_t length)
     return true;
 }
 
+// A path as bytes; a NUL inside would name another file than the caller's.
+bool SetCAFile(Client& client, const void* data, std::uint32_t length)
+{
+    if (!data && length > 0)
+        return false;
+    std::string file(static_cast<const char*>(data), length);
+    if (file.find('\0') != std::string::npos)
+        return false;
+    client.caFile = std::move(file);
+    return true;
+}
+
 bool SetParam(Client& client, int kind, const void* data, std::uint32_t length)
 {
     switch (kind) {
@@ -115,6 +128,8 @@ bool SetParam(Client& client, int kind, const void* data, std::uint32_t length)
             return false;
         client.expectedHost = Lower(std::string(static_cast<const char*>(data), length));
         return true;
+    case NUTILS_HTTP_PARAM_CA_FILE:
+        return SetCAFile(client, data, length);
     default:
         return false;
     }
@@ -222,6 +237,13 @@ void Configure(CURL* easy, Client& client, CURLU* url, curl_slist* route)
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(client.maxAnswer));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &TakeAnswer);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &client);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!client.caFile.empty()) {
+        // The file alone: the system's folder of certificates is not searched as well.
+        curl_easy_setopt(easy, CURLOPT_CAINFO, client.caFile.c_str());
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
     if (client.hasCredentials) {
         curl_easy_setopt(easy, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_DIGEST | CURLAUTH_BASIC));
         curl_easy_setopt(easy, CURLOPT_USERNAME, client.userName.c_str());
@@ -239,6 +261,9 @@ std::uint32_t TransferError(CURLcode code, const Client& client)
     case CURLE_COULDNT_CONNECT:
     case CURLE_COULDNT_RESOLVE_HOST:
         return NUTILS_ERR_CONNECT;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+        return NUTILS_ERR_CERTIFICATE;
     default:
         return NUTILS_ERR_TRANSFER;
     }
@@ -267,6 +292,7 @@ bool Exchange(Client& client, NUTILS_HTTP_EXCHANGE& exchange)
         return Fail(TransferError(code, client));
     long status = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    exchange.status = static_cast<std::uint32_t>(status);
     error = StatusError(status);
     if (error != NUTILS_ERR_NONE)
         return Fail(error);
@@ -309,13 +335,14 @@ bool NUtils_HttpShortLinkExchange(int handle, NUTILS_HTTP_EXCHANGE* exchange)
     const std::shared_ptr<Client> client = Clients().Find(handle);
     if (!client)
         return Fail(NUTILS_ERR_UNKNOWN_HANDLE);
-    if (!exchange || !exchange->url || exchange->urlLength == 0)
+    if (!exchange || !exchange->url || exchange->urlLength == 0 || exchange->method != NUTILS_HTTP_METHOD_GET)
         return Fail(NUTILS_ERR_PARAMETER);
     std::lock_guard<std::mutex> lock(client->mutex);
     client->answer.clear();
     client->answerTooLarge = false;
     exchange->answer = nullptr;
     exchange->answerLength = 0;
+    exchange->status = 0;
     return Exchange(*client, *exchange);
 }
 

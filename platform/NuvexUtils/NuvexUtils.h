@@ -39,6 +39,7 @@ constexpr std::uint32_t NUTILS_ERR_UNAUTHORIZED = 10;       // the server refuse
 constexpr std::uint32_t NUTILS_ERR_HTTP_STATUS = 11;        // any other status outside 200-299 (redirects too)
 constexpr std::uint32_t NUTILS_ERR_EMPTY_ANSWER = 12;       // the server answered no bytes
 constexpr std::uint32_t NUTILS_ERR_TRANSFER = 13;           // any other network or protocol failure
+constexpr std::uint32_t NUTILS_ERR_CERTIFICATE = 14;        // the server's certificate or host name fails the check
 
 // Parameter kinds of NUtils_SetHttpClientParam.
 // NUTILS_HTTP_CREDENTIALS; the server's challenge picks digest or basic.
@@ -54,6 +55,11 @@ constexpr int NUTILS_HTTP_PARAM_MAX_ANSWER = 5;
 // Host name or address as bytes (no NUL needed): the exchanges go only to
 // URLs naming this host; a length of 0 lifts the restriction (the default).
 constexpr int NUTILS_HTTP_PARAM_EXPECTED_HOST = 6;
+// Path of a PEM file as bytes (no NUL needed): an https server's certificate
+// must chain to one of the file's certificates alone; a length of 0 goes back
+// to the system's store (the default). Certificates and host names are always
+// verified: no parameter turns that off.
+constexpr int NUTILS_HTTP_PARAM_CA_FILE = 7;
 
 constexpr std::uint32_t NUTILS_HTTP_DEFAULT_CONNECT_TIMEOUT_MS = 10000;
 constexpr std::uint32_t NUTILS_HTTP_DEFAULT_TOTAL_TIMEOUT_MS = 30000;
@@ -68,23 +74,35 @@ struct NUTILS_HTTP_CREDENTIALS
     std::uint32_t passwordLength;
 };
 
-// One short-link exchange. The caller sets the URL; the library fills in the
-// answer, whose bytes belong to the client and stay valid until its next
-// exchange or its destruction.
+// Methods of an exchange; this library makes GET requests only.
+constexpr std::uint8_t NUTILS_HTTP_METHOD_GET = 0;
+constexpr std::uint8_t NUTILS_HTTP_METHOD_PUT = 1;
+constexpr std::uint8_t NUTILS_HTTP_METHOD_POST = 2;
+constexpr std::uint8_t NUTILS_HTTP_METHOD_DELETE = 3;
+
+// One short-link exchange. The caller sets the URL (and leaves the method
+// GET); the library fills in the answer, whose bytes belong to the client and
+// stay valid until its next exchange or its destruction, and the server's
+// HTTP status, also when the status fails the exchange (0 when no server
+// answered).
 struct NUTILS_HTTP_EXCHANGE
 {
     const char* url;
     std::uint32_t urlLength;
-    std::uint8_t reserved1[4];
+    std::uint8_t method;
+    std::uint8_t reserved1[3];
     const std::uint8_t* answer;
     std::uint32_t answerLength;
-    std::uint8_t reserved2[20];
+    std::uint32_t status;
+    std::uint8_t reserved2[16];
 };
 
 static_assert(sizeof(NUTILS_HTTP_EXCHANGE) == 48 && offsetof(NUTILS_HTTP_EXCHANGE, url) == 0
-                  && offsetof(NUTILS_HTTP_EXCHANGE, urlLength) == 8 && offsetof(NUTILS_HTTP_EXCHANGE, answer) == 16
-                  && offsetof(NUTILS_HTTP_EXCHANGE, answerLength) == 24,
-              "exchange record: 48 bytes, URL at 0 with its length at 8, answer at 16 with its length at 24");
+                  && offsetof(NUTILS_HTTP_EXCHANGE, urlLength) == 8 && offsetof(NUTILS_HTTP_EXCHANGE, method) == 12
+                  && offsetof(NUTILS_HTTP_EXCHANGE, answer) == 16 && offsetof(NUTILS_HTTP_EXCHANGE, answerLength) == 24
+                  && offsetof(NUTILS_HTTP_EXCHANGE, status) == 28,
+              "exchange record: 48 bytes, URL at 0 with its length at 8, method at 12, answer at 16 with its length "
+              "at 24, status at 28");
 
 // The client's handle, or -1.
 int NUtils_CreateHttpClient();

@@ -8,44 +8,23 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QStandardPaths>
 
 #include "support/BuildPaths.h"
+#include "support/LocalServerProcess.h"
 
 namespace corvane::test {
-
-namespace {
-
-// A start-up under a loaded CI machine may take long; nothing waits this long otherwise.
-constexpr int kGenerousMs = 60000;
-
-std::optional<QString> FindPython()
-{
-    for (const QString& candidate :
-         {QStandardPaths::findExecutable(QStringLiteral("python3")), QStringLiteral("/usr/bin/python3")}) {
-        if (candidate.isEmpty() || !QFile::exists(candidate))
-            continue;
-        QProcess probe;
-        probe.start(candidate, {QStringLiteral("-c"), QStringLiteral("import aiosmtpd")});
-        if (probe.waitForFinished(kGenerousMs) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return candidate;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 CSmtpSink::~CSmtpSink()
 {
     if (m_server.state() != QProcess::NotRunning) {
         m_server.kill();
-        m_server.waitForFinished(kGenerousMs);
+        m_server.waitForFinished(kHelperProcessMs);
     }
 }
 
 const std::optional<QString>& CSmtpSink::Python()
 {
-    static const std::optional<QString> python = FindPython();
+    static const std::optional<QString> python = FindPython(QStringLiteral("import aiosmtpd"));
     return python;
 }
 
@@ -65,18 +44,7 @@ std::uint16_t CSmtpSink::ClosedPort()
 bool CSmtpSink::MakeCertificate(QString& error)
 {
     m_strCertificate = m_folder.filePath(QStringLiteral("server.pem"));
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"),
-                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"),
-                   m_folder.filePath(QStringLiteral("server.key")), QStringLiteral("-out"), m_strCertificate});
-    if (openssl.waitForFinished(kGenerousMs) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0)
-        return true;
-    error = QStringLiteral("openssl made no certificate: ") + QString::fromLocal8Bit(openssl.readAllStandardError()) +
-            openssl.errorString();
-    return false;
+    return MakeLoopbackCertificate(m_strCertificate, m_folder.filePath(QStringLiteral("server.key")), error);
 }
 
 bool CSmtpSink::Start(Mode mode, QString& error)
@@ -97,21 +65,7 @@ bool CSmtpSink::Start(Mode mode, QString& error)
             return false;
         arguments << m_strCertificate << m_folder.filePath(QStringLiteral("server.key"));
     }
-    m_server.start(*Python(), arguments);
-    if (!m_server.waitForStarted(kGenerousMs)) {
-        error = m_server.errorString();
-        return false;
-    }
-    while (!m_server.canReadLine()) {
-        if (!m_server.waitForReadyRead(kGenerousMs)) {
-            error = QString::fromLocal8Bit(m_server.readAllStandardError());
-            return false;
-        }
-    }
-    m_port = m_server.readLine().trimmed().toUShort();
-    if (m_port == 0)
-        error = QStringLiteral("the server told no port");
-    return m_port != 0;
+    return StartPortServer(m_server, *Python(), arguments, m_port, error);
 }
 
 QJsonObject CSmtpSink::Received(int n) const

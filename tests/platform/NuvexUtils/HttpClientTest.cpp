@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QByteArray>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include "support/HttpsSink.h"
 #include "support/LocalHttpServer.h"
+#include "support/LocalServerProcess.h"
 
 namespace nuvex_utils_http_test {
 
@@ -51,6 +54,8 @@ struct Settings
     std::optional<std::uint32_t> totalTimeoutMs;
     std::optional<std::uint32_t> maxAnswer;
     std::optional<std::string> expectedHost;
+    std::optional<std::string> caFile;
+    std::uint8_t method = NUTILS_HTTP_METHOD_GET;
 };
 
 struct Outcome
@@ -58,6 +63,7 @@ struct Outcome
     bool succeed = false;
     std::uint32_t error = NUTILS_ERR_NONE;
     std::string answer;
+    std::uint32_t status = 0;
 };
 
 void SetBound(int handle, int kind, const std::optional<std::uint32_t>& value)
@@ -83,12 +89,18 @@ Outcome Download(const std::string& url, const Settings& settings = {})
         EXPECT_TRUE(NUtils_SetHttpClientParam(handle, NUTILS_HTTP_PARAM_EXPECTED_HOST, settings.expectedHost->data(),
                                               static_cast<std::uint32_t>(settings.expectedHost->size())));
     }
+    if (settings.caFile) {
+        EXPECT_TRUE(NUtils_SetHttpClientParam(handle, NUTILS_HTTP_PARAM_CA_FILE, settings.caFile->data(),
+                                              static_cast<std::uint32_t>(settings.caFile->size())));
+    }
     NUTILS_HTTP_EXCHANGE exchange{};
     exchange.url = url.data();
     exchange.urlLength = static_cast<std::uint32_t>(url.size());
+    exchange.method = settings.method;
     Outcome outcome;
     outcome.succeed = NUtils_HttpShortLinkExchange(handle, &exchange);
     outcome.error = NUtils_GetLastError();
+    outcome.status = exchange.status;
     if (outcome.succeed)
         outcome.answer.assign(reinterpret_cast<const char*>(exchange.answer), exchange.answerLength);
     else
@@ -315,6 +327,121 @@ TEST(NuvexUtilsHttpClient, KeepsTheLastErrorPerThread)
 
     EXPECT_EQ(otherThread, NUTILS_ERR_NONE);
     EXPECT_EQ(NUtils_GetLastError(), NUTILS_ERR_UNKNOWN_HANDLE);
+}
+
+// One HTTPS server for the suite; its certificate is made for this run.
+class NuvexUtilsHttpsClient : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pSink = new corvane::test::CHttpsSink;
+        QString error;
+        if (!s_pSink->Start(error))
+            s_strSkipReason = error.toStdString();
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_pSink;
+        s_pSink = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!s_strSkipReason.empty())
+            GTEST_SKIP() << "no local HTTPS server: " << s_strSkipReason;
+        s_pSink->Reply(200, "{\"answer\":1}");
+    }
+
+    static std::string Url(const std::string& host = "127.0.0.1")
+    {
+        return "https://" + host + s_pSink->Address().substr(s_pSink->Address().find(':')) + "/v3/packages";
+    }
+
+    static std::string TrustedFile() { return s_pSink->CertificateFile().toStdString(); }
+
+    static corvane::test::CHttpsSink* s_pSink;
+    static std::string s_strSkipReason;
+};
+
+corvane::test::CHttpsSink* NuvexUtilsHttpsClient::s_pSink = nullptr;
+std::string NuvexUtilsHttpsClient::s_strSkipReason;
+
+TEST_F(NuvexUtilsHttpsClient, AnswersFromAServerWhoseCertificateTheCAFileHolds)
+{
+    Settings trusted;
+    trusted.caFile = TrustedFile();
+    const Outcome outcome = Download(Url(), trusted);
+    EXPECT_TRUE(outcome.succeed) << outcome.error;
+    EXPECT_EQ(outcome.answer, "{\"answer\":1}");
+    EXPECT_EQ(outcome.status, 200u);
+    EXPECT_EQ(s_pSink->Requests().value(0), "/v3/packages");
+}
+
+// The certificate is checked whatever the caller sets: a server that is not
+// trusted, or that is trusted under another name, never gets the request.
+TEST_F(NuvexUtilsHttpsClient, RefusesAServerItCannotVerify)
+{
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    const QString otherCertificate = other.filePath("other.pem");
+    QString error;
+    ASSERT_TRUE(corvane::test::MakeLoopbackCertificate(otherCertificate, other.filePath("other.key"), error))
+        << error.toStdString();
+    const struct
+    {
+        const char* what;
+        std::optional<std::string> caFile;
+        std::string host;
+    } cases[] = {
+        {"the system's store does not hold the run's certificate", std::nullopt, "127.0.0.1"},
+        {"the CA file holds another certificate", otherCertificate.toStdString(), "127.0.0.1"},
+        {"the CA file is missing", other.filePath("missing.pem").toStdString(), "127.0.0.1"},
+        {"the certificate names 127.0.0.1, not localhost", TrustedFile(), "localhost"},
+    };
+    const int before = s_pSink->Requests().size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings settings;
+        settings.caFile = c.caFile;
+        const Outcome outcome = Download(Url(c.host), settings);
+        EXPECT_FALSE(outcome.succeed);
+        EXPECT_EQ(outcome.error, NUTILS_ERR_CERTIFICATE);
+        EXPECT_EQ(outcome.status, 0u) << "no answer was read";
+    }
+    EXPECT_EQ(s_pSink->Requests().size(), before) << "no request got through";
+}
+
+TEST_F(NuvexUtilsHttpsClient, TellsTheStatusOfAnAnswerThatFailsTheExchange)
+{
+    s_pSink->Reply(404, "{}");
+    Settings trusted;
+    trusted.caFile = TrustedFile();
+    const Outcome outcome = Download(Url(), trusted);
+    EXPECT_FALSE(outcome.succeed);
+    EXPECT_EQ(outcome.error, NUTILS_ERR_HTTP_STATUS);
+    EXPECT_EQ(outcome.status, 404u);
+}
+
+TEST_F(NuvexUtilsHttpsClient, RefusesAMethodOtherThanGetAndACAPathWithANul)
+{
+    Settings post;
+    post.caFile = TrustedFile();
+    post.method = NUTILS_HTTP_METHOD_POST;
+    const int before = s_pSink->Requests().size();
+    const Outcome outcome = Download(Url(), post);
+    EXPECT_FALSE(outcome.succeed);
+    EXPECT_EQ(outcome.error, NUTILS_ERR_PARAMETER);
+    EXPECT_EQ(s_pSink->Requests().size(), before);
+
+    const int handle = NUtils_CreateHttpClient();
+    const std::string withNul("/etc/ssl/a.pem\0b", 16);
+    EXPECT_FALSE(NUtils_SetHttpClientParam(handle, NUTILS_HTTP_PARAM_CA_FILE, withNul.data(),
+                                           static_cast<std::uint32_t>(withNul.size())));
+    EXPECT_EQ(NUtils_GetLastError(), NUTILS_ERR_PARAMETER);
+    EXPECT_TRUE(NUtils_SetHttpClientParam(handle, NUTILS_HTTP_PARAM_CA_FILE, nullptr, 0)) << "back to the system's";
+    NUtils_DestroyHttpClient(handle);
 }
 
 }  // namespace nuvex_utils_http_test
