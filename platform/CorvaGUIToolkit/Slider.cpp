@@ -9,6 +9,8 @@ namespace CorvaGUIToolkit {
 CSlider::CSlider(QWidget* parent) : QSlider(parent)
 {
     connect(this, &QSlider::sliderMoved, this, &CSlider::OnSliderMoved);
+    connect(this, &QSlider::sliderReleased, this, [this] { emit SignalValueChangedReleased(value()); });
+    connect(this, &QSlider::actionTriggered, this, &CSlider::OnActionTriggered);
 }
 
 void CSlider::SetToolTipVisible(bool visible)
@@ -34,6 +36,13 @@ void CSlider::OnSliderMoved(int value)
     initStyleOption(&option);
     const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
     QToolTip::showText(mapToGlobal(handle.topRight()), QString::number(value), this);
+}
+
+void CSlider::OnActionTriggered(int action)
+{
+    // Told before the value moves: the position already holds the new one.
+    if (action != SliderNoAction && action != SliderMove)
+        emit SignalValueChangedReleased(sliderPosition());
 }
 
 }  // namespace CorvaGUIToolkit

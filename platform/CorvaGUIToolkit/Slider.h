@@ -16,8 +16,14 @@ public:
     void SetToolTipVisible(bool visible);
     bool IsToolTipVisible() const;
 
+signals:
+    // The value the operator settled on: the handle let go, or a click or
+    // key that moved it by a step; never while the handle is dragged.
+    void SignalValueChangedReleased(int value);
+
 private:
     void OnSliderMoved(int value);
+    void OnActionTriggered(int action);
 
     bool m_bToolTipVisible = false;
 };

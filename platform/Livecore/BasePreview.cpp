@@ -6,7 +6,7 @@
 #include "Livecore/PreviewHub.h"
 #include "Livecore/PreviewSession.h"
 #include "Livecore/ThermometryBlock.h"
-#include "Livecore/VideoSurface.h"
+#include "Avlink/VideoSurface.h"
 #include "SimulatedSite/Site.h"
 #include "SiteFrames/PictureFile.h"
 #include "libFoundry/Error.h"
@@ -80,7 +80,7 @@ bool CBasePreview::StartPreview(void* nativeWindow, StreamType streamType)
     }
     StopPreview();
     std::shared_ptr<CPreviewSession> session =
-        CPreviewSession::Start(*source, streamType, NextPlayPort(), CSurfaceLink::Create(nativeWindow), m_hub);
+        CPreviewSession::Start(*source, streamType, NextPlayPort(), Avlink::CSurfaceLink::Create(nativeWindow), m_hub);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_session = std::move(session);
     return true;

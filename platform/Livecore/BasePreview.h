@@ -17,12 +17,15 @@ namespace corvane {
 class ICamera;
 }
 
+namespace Avlink {
+class CSurfaceLink;
+}  // namespace Avlink
+
 namespace Livecore {
 
 class CPreviewHub;
 class CPreviewObserver;
 class CPreviewSession;
-class CSurfaceLink;
 
 // What a preview plays, taken from its camera when the camera is bound.
 struct PreviewSource

@@ -5,7 +5,7 @@
 #include "Livecore/RenderThreads.h"
 #include "Livecore/RenderTimer.h"
 #include "Livecore/ThermometryBlock.h"
-#include "Livecore/VideoSurface.h"
+#include "Avlink/VideoSurface.h"
 #include "SimulatedSite/Site.h"
 #include "SiteFrames/FramePainter.h"
 #include "SiteFrames/PictureFile.h"
@@ -60,7 +60,7 @@ std::optional<simsite::ChannelRef> ChannelOf(const PreviewSource& source)
 }  // namespace
 
 std::shared_ptr<CPreviewSession> CPreviewSession::Start(const PreviewSource& source, int streamType, int port,
-                                                        std::shared_ptr<CSurfaceLink> surface,
+                                                        std::shared_ptr<Avlink::CSurfaceLink> surface,
                                                         std::shared_ptr<CPreviewHub> hub)
 {
     std::shared_ptr<CPreviewSession> session(
@@ -75,7 +75,7 @@ std::shared_ptr<CPreviewSession> CPreviewSession::Start(const PreviewSource& sou
 }
 
 CPreviewSession::CPreviewSession(const PreviewSource& source, int streamType, int port,
-                                 std::shared_ptr<CSurfaceLink> surface, std::shared_ptr<CPreviewHub> hub)
+                                 std::shared_ptr<Avlink::CSurfaceLink> surface, std::shared_ptr<CPreviewHub> hub)
     : m_source(source), m_channel(ChannelOf(source)), m_nPort(port), m_surface(std::move(surface)),
       m_hub(std::move(hub))
 {

@@ -25,16 +25,19 @@
 // of the stream's rate, hands it to the window's surface and to a running
 // recording, and tells the states. Commands of other threads leave their
 // states for the render thread to tell.
+namespace Avlink {
+class CSurfaceLink;
+}  // namespace Avlink
+
 namespace Livecore {
 
 class CPreviewHub;
-class CSurfaceLink;
 
 class CPreviewSession : public std::enable_shared_from_this<CPreviewSession>
 {
 public:
     static std::shared_ptr<CPreviewSession> Start(const PreviewSource& source, int streamType, int port,
-                                                  std::shared_ptr<CSurfaceLink> surface,
+                                                  std::shared_ptr<Avlink::CSurfaceLink> surface,
                                                   std::shared_ptr<CPreviewHub> hub);
     ~CPreviewSession();
     CPreviewSession(const CPreviewSession&) = delete;
@@ -45,7 +48,7 @@ public:
 
     int Port() const { return m_nPort; }
     const PreviewSource& Source() const { return m_source; }
-    CSurfaceLink& Surface() const { return *m_surface; }
+    Avlink::CSurfaceLink& Surface() const { return *m_surface; }
 
     bool HasPicture() const;
     simsite::StreamFormat Stream() const;
@@ -76,7 +79,7 @@ private:
         std::int32_t iErrorCode = 0;
     };
 
-    CPreviewSession(const PreviewSource& source, int streamType, int port, std::shared_ptr<CSurfaceLink> surface,
+    CPreviewSession(const PreviewSource& source, int streamType, int port, std::shared_ptr<Avlink::CSurfaceLink> surface,
                     std::shared_ptr<CPreviewHub> hub);
 
     void Run(std::int64_t connectDueMs);
@@ -104,7 +107,7 @@ private:
     // the site has no such channel.
     const std::optional<simsite::ChannelRef> m_channel;
     const int m_nPort;
-    const std::shared_ptr<CSurfaceLink> m_surface;
+    const std::shared_ptr<Avlink::CSurfaceLink> m_surface;
     const std::shared_ptr<CPreviewHub> m_hub;
 
     std::atomic<bool> m_bStop{false};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "Livecore/VideoSurface.h"
+#include "Avlink/VideoSurface.h"
 #include "Rewindcore/LibraryCall.h"
 #include "Rewindcore/LibraryThread.h"
 #include "Rewindcore/PlaybackFrames.h"

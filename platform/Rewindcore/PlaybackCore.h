@@ -17,9 +17,9 @@
 
 class QImage;
 
-namespace Livecore {
+namespace Avlink {
 class CSurfaceLink;
-}  // namespace Livecore
+}  // namespace Avlink
 
 // Inside the playback library only: one playback object's state and its
 // steps on the library thread. Commands run on the caller's thread under the
@@ -124,7 +124,7 @@ private:
         Playing,
     };
     using Notices = std::vector<CPlaybackObserver::Param>;
-    using Surface = std::shared_ptr<Livecore::CSurfaceLink>;
+    using Surface = std::shared_ptr<Avlink::CSurfaceLink>;
     struct ClipRun;
     struct FrameJob;
 

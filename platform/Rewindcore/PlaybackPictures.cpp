@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "Livecore/VideoSurface.h"
+#include "Avlink/VideoSurface.h"
 #include "Rewindcore/CaptureFiles.h"
 #include "Rewindcore/LibraryCall.h"
 #include "Rewindcore/LibraryThread.h"
@@ -250,7 +250,7 @@ bool CPlaybackCore::DisplayOnWindow(unsigned int index, void* window, bool show)
 
 void CPlaybackCore::PlaceSurface(std::uint64_t run, void* window, std::optional<unsigned int> otherIndex)
 {
-    Surface surface = Livecore::CSurfaceLink::Create(window);
+    Surface surface = Avlink::CSurfaceLink::Create(window);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         Surface& slot = otherIndex ? m_mapOtherSurfaces[*otherIndex] : m_mainSurface;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QToolTip>
@@ -87,6 +88,30 @@ TEST(SliderTest, ATipTurnedOffFollowsNoMoreDrags)
     EXPECT_FALSE(slider.IsToolTipVisible());
     EXPECT_EQ(slider.value(), 20);
     EXPECT_NE(QToolTip::text(), "20");
+}
+
+TEST(SliderTest, TheSettledValueIsToldOnReleaseAndOnAStepButNotWhileDragging)
+{
+    CSlider slider;
+    slider.setOrientation(Qt::Horizontal);
+    slider.setRange(0, 10);
+    slider.setPageStep(2);
+    slider.resize(200, 24);
+    slider.show();
+    QSignalSpy settled(&slider, &CSlider::SignalValueChangedReleased);
+
+    DragToEnd(slider);
+    EXPECT_TRUE(settled.isEmpty()) << "nothing while the handle is held";
+    QMouseEvent release(QEvent::MouseButtonRelease, QPoint(199, 12), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&slider, &release);
+    ASSERT_EQ(settled.size(), 1);
+    EXPECT_EQ(settled.takeFirst().at(0).toInt(), 10);
+
+    slider.triggerAction(QAbstractSlider::SliderPageStepSub);
+    ASSERT_EQ(settled.size(), 1);
+    EXPECT_EQ(settled.takeFirst().at(0).toInt(), 8) << "the value the step moves to";
+    slider.setValue(3);
+    EXPECT_TRUE(settled.isEmpty()) << "a value set by the program is not the operator's";
 }
 
 }  // namespace slider_test

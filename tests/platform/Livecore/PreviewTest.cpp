@@ -192,7 +192,7 @@ TEST_F(PreviewTest, StatesComeFromTheRenderThreadInOrderAndNoneAfterTheStop)
 TEST_F(PreviewTest, TheSurfaceFillsTheWindowUntilTheStop)
 {
     Started();
-    const auto surfaces = [this] { return m_window.findChildren<QWidget*>(QStringLiteral("LivecoreVideoSurface")); };
+    const auto surfaces = [this] { return m_window.findChildren<QWidget*>(QStringLiteral("AvlinkVideoSurface")); };
     ASSERT_EQ(surfaces().size(), 1);
     EXPECT_EQ(surfaces().front()->geometry(), m_window.rect());
     m_window.resize(200, 100);
@@ -445,7 +445,7 @@ TEST_F(PreviewTest, StartsAndStopsFromManyThreadsEndEveryStreamOnce)
         EXPECT_EQ(states.back(), State::kStopped) << i;
         previews[i]->SyncUnregisterObserver(observers[i].get());
     }
-    EXPECT_TRUE(m_window.findChildren<QWidget*>(QStringLiteral("LivecoreVideoSurface")).isEmpty())
+    EXPECT_TRUE(m_window.findChildren<QWidget*>(QStringLiteral("AvlinkVideoSurface")).isEmpty())
         << "every surface placed from another thread is gone again";
 }
 

@@ -590,7 +590,7 @@ TEST_F(PlaybackCameraTest, ThePictureFillsTheWindowAndFurtherWindowsWhilePlayRun
     window.resize(320, 180);
     QWidget other;
     const auto surfacesOf = [](const QWidget& widget) {
-        return widget.findChildren<QWidget*>(QStringLiteral("LivecoreVideoSurface"));
+        return widget.findChildren<QWidget*>(QStringLiteral("AvlinkVideoSurface"));
     };
     DrawLog drawn;
     m_playback.RegisterDrawFun(&DrawLog::Draw, &drawn, 0);

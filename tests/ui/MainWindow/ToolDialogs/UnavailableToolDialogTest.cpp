@@ -11,7 +11,6 @@
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "ui/MainWindow/ToolDialogs/AbstractPlayBack.h"
 #include "ui/MainWindow/ToolDialogs/AlarmIOControlDialog.h"
-#include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
 #include "ui/MainWindow/ToolDialogs/BroadcastDlg.h"
 #include "ui/MainWindow/ToolDialogs/SnapShotExplorer.h"
 #include "ui/MainWindow/ToolDialogs/VedioExplorer.h"
@@ -34,7 +33,6 @@ const struct
 } kTools[] = {
     {"CAbstractPlayBack", "Abstract Video Player", [](QWidget* p) { return new CAbstractPlayBack(p); }},
     {"CAlarmIOControlDialog", "I/O Control", [](QWidget* p) { return new CAlarmIOControlDialog(p); }},
-    {"CBasePlayWnd", "Video Player", [](QWidget* p) { return new CBasePlayWnd(p, false); }},
     {"CBroadcastDlg", "Broadcast", [](QWidget* p) { return new CBroadcastDlg(p); }},
     {"CSnapShotExplorer", "Browse Snapshot Files", [](QWidget* p) { return new CSnapShotExplorer(p); }},
     {"CVedioExplorer", "Browse Clip Files", [](QWidget* p) { return new CVedioExplorer(p); }},
@@ -76,9 +74,6 @@ TEST(UnavailableToolDialogTest, OkClosesAModalRunAndAToolWindowAlike)
 TEST(UnavailableToolDialogTest, TheCallerFindsWhatItAskedFor)
 {
     QWidget window;
-    EXPECT_TRUE(CBasePlayWnd(&window, true).CanOpenFile());
-    EXPECT_FALSE(CBasePlayWnd(&window, false).CanOpenFile());
-
     CAlarmIOControlDialog outputs(&window);
     window.show();
     outputs.Show();

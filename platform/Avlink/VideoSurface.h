@@ -10,12 +10,12 @@
 
 class QWidget;
 
-// Inside the live-view library only: the picture of one preview in the window
-// the client gave. The surface is a child widget of that window that fills it
+// The picture of one video in the window the client gave, for the multimedia
+// library's local-file player and for the live-view and playback libraries. The surface is a child widget of that window that fills it
 // and lets the mouse through; it is made, shown, fed and removed on the GUI
 // thread only. A render thread hands its frames to the link, which passes the
 // newest one on with one queued call at a time.
-namespace Livecore {
+namespace Avlink {
 
 class CVideoSurface;
 
@@ -70,4 +70,4 @@ private:
     CVideoSurface* m_pSurface = nullptr;
 };
 
-}  // namespace Livecore
+}  // namespace Avlink

@@ -1,4 +1,4 @@
-#include "Livecore/VideoSurface.h"
+#include "Avlink/VideoSurface.h"
 
 #include "libFoundry/Log.h"
 
@@ -10,11 +10,11 @@
 
 #include <utility>
 
-namespace Livecore {
+namespace Avlink {
 
 namespace {
 
-const char kSurfaceLogger[] = "Livecore";
+const char kSurfaceLogger[] = "Avlink";
 
 bool OnGuiThreadNow()
 {
@@ -33,7 +33,7 @@ public:
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setObjectName(QStringLiteral("LivecoreVideoSurface"));
+        setObjectName(QStringLiteral("AvlinkVideoSurface"));
         setGeometry(window->rect());
         window->installEventFilter(this);
         show();
@@ -239,4 +239,4 @@ void CSurfaceLink::Refresh()
     OnGuiThread([](CSurfaceLink& self) { self.Present(); });
 }
 
-}  // namespace Livecore
+}  // namespace Avlink
