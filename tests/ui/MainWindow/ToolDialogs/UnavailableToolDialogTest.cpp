@@ -13,8 +13,6 @@
 #include "ui/MainWindow/ToolDialogs/AlarmIOControlDialog.h"
 #include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
 #include "ui/MainWindow/ToolDialogs/BroadcastDlg.h"
-#include "ui/MainWindow/ToolDialogs/SnapShotExplorer.h"
-#include "ui/MainWindow/ToolDialogs/VedioExplorer.h"
 #include "ui/MainWindow/ToolDialogs/WiperConfig.h"
 
 namespace corvane::test {
@@ -36,8 +34,6 @@ const struct
     {"CAlarmIOControlDialog", "I/O Control", [](QWidget* p) { return new CAlarmIOControlDialog(p); }},
     {"CBasePlayWnd", "Video Player", [](QWidget* p) { return new CBasePlayWnd(p, false); }},
     {"CBroadcastDlg", "Broadcast", [](QWidget* p) { return new CBroadcastDlg(p); }},
-    {"CSnapShotExplorer", "Browse Snapshot Files", [](QWidget* p) { return new CSnapShotExplorer(p); }},
-    {"CVedioExplorer", "Browse Clip Files", [](QWidget* p) { return new CVedioExplorer(p); }},
     {"CWiperConfig", "Batch Wiper Control", [](QWidget* p) { return new CWiperConfig(p); }},
 };
 
@@ -60,10 +56,11 @@ TEST(UnavailableToolDialogTest, OkClosesAModalRunAndAToolWindowAlike)
 {
     CDialogScript::Clear();
     QWidget window;
-    CDialogScript::Push({"CSnapShotExplorer", 0, [](CorvaGUIToolkit::CBaseDialog& dialog) {
+    CDialogScript::Push({"modal-tool", 0, [](CorvaGUIToolkit::CBaseDialog& dialog) {
                              static_cast<CUnavailableToolDialog&>(dialog).GetConfirmBtn()->click();
                          }});
-    CSnapShotExplorer modal(&window);
+    CUnavailableToolDialog modal("Modal Tool", &window);
+    modal.setObjectName("modal-tool");
     EXPECT_EQ(modal.exec(), QDialog::Accepted);
 
     CWiperConfig tool(&window);
