@@ -34,7 +34,21 @@ void CPageInfo::SetPageInfo(unsigned int totalPages)
 {
     m_uTotal = std::max(totalPages, 1u);
     m_uCurrent = std::min(m_uCurrent, m_uTotal);
+    if (totalPages > 0)
+        SetControlsVisible(true);
     Update();
+}
+
+void CPageInfo::HideAllPage()
+{
+    SetControlsVisible(false);
+}
+
+void CPageInfo::SetControlsVisible(bool visible)
+{
+    m_pPrevious->setVisible(visible);
+    m_pText->setVisible(visible);
+    m_pNext->setVisible(visible);
 }
 
 void CPageInfo::ShowSelectedPage(unsigned int page)

@@ -17,7 +17,10 @@ class CPageInfo : public QFrame
 public:
     explicit CPageInfo(QWidget* parent = nullptr);
 
+    // Pages above 0 show the page controls again after HideAllPage.
     void SetPageInfo(unsigned int totalPages);
+    // Hides the page controls, for an empty list.
+    void HideAllPage();
     void ShowSelectedPage(unsigned int page);
     unsigned int GetTotalPage() const { return m_uTotal; }
     unsigned int GetCurrentPage() const { return m_uCurrent; }
@@ -27,6 +30,7 @@ signals:
 
 private:
     void Update();
+    void SetControlsVisible(bool visible);
 
     QToolButton* m_pPrevious = nullptr;
     QToolButton* m_pNext = nullptr;

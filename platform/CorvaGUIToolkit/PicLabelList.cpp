@@ -9,11 +9,16 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSet>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace CorvaGUIToolkit {
+
+namespace {
+constexpr int kFileCellSpacing = 6;
+}  // namespace
 
 unsigned CPicDataModel::Add(const QPixmap& picture)
 {
@@ -65,6 +70,13 @@ void CPicLabel::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         emit SignalClicked();
     QFrame::mousePressEvent(event);
+}
+
+void CPicLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit SignalDoubleClicked();
+    QFrame::mouseDoubleClickEvent(event);
 }
 
 void CPicLabel::SetSelected(bool selected)
@@ -128,6 +140,14 @@ CPicLabelList::CPicLabelList(QWidget* parent)
     m_pGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+CPicLabelList::CPicLabelList(unsigned width, unsigned height, QWidget* parent) : CPicLabelList(parent)
+{
+    m_picSize = QSize(static_cast<int>(width), static_cast<int>(height));
+    m_pGrid->setSpacing(kFileCellSpacing);
+    m_bPictureOnly = true;
+    m_bFitPage = true;
+}
+
 CPicLabelList::~CPicLabelList()
 {
     delete m_pModel;
@@ -138,6 +158,10 @@ void CPicLabelList::DelAllPics()
     qDeleteAll(m_listCells);
     m_listCells.clear();
     m_pModel->RemoveAll();
+    if (!m_vecFiles.isEmpty()) {
+        m_vecFiles.clear();
+        OnShowPage(1);
+    }
 }
 
 void CPicLabelList::SetPictureSize(unsigned width, unsigned height)
@@ -145,6 +169,8 @@ void CPicLabelList::SetPictureSize(unsigned width, unsigned height)
     m_picSize = QSize(static_cast<int>(width), static_cast<int>(height));
     for (CPicLabel* cell : m_listCells)
         cell->SetPictureSize(m_picSize);
+    if (!m_vecFiles.isEmpty())
+        OnShowPage(m_uPage);
 }
 
 void CPicLabelList::SetModel(CPicDataModel* model)
@@ -159,32 +185,49 @@ QList<unsigned> CPicLabelList::AddPics(const QList<QPixmap>& pictures)
 {
     QList<unsigned> ids;
     for (const QPixmap& picture : pictures) {
-        auto* cell = new CPicLabel(m_pModel->Add(picture), picture, PictureButtonIcon(), this);
-        cell->SetPictureSize(m_picSize);
-        cell->SetCheckBoxVisible(m_bCheckBoxVisible);
-        cell->SetCaptionVisible(!m_bPictureOnly);
-        cell->SetPictureButtonVisible(m_bPictureButtonShow);
-        connect(cell, &CPicLabel::SignalCheckStateChanged, this, &CPicLabelList::SignalPicCheckStateChanged);
-        connect(cell, &CPicLabel::SignalClicked, this,
-                [this, cell] { emit SignalPicLabelClickedWithLsh(cell->GetId()); });
-        connect(cell, &CPicLabel::SignalPictureButtonClicked, this, [this, cell] {
-            NoteButtonClicked(cell);
-            SetPicSelected(cell->GetId(), true);
-            emit SignalPicButtonPushed();
-        });
-        connect(cell, &CPicLabel::SignalHFPDDetailClicked, this, [this, cell] {
-            NoteButtonClicked(cell);
-            emit SignalHFPDDetailClicked();
-        });
-        connect(cell, &CPicLabel::SignalHFPDAddFDLibClicked, this, [this, cell] {
-            NoteButtonClicked(cell);
-            emit SignalHFPDAddFDLibClicked();
-        });
+        CPicLabel* cell = MakeCell(m_pModel->Add(picture), picture);
         m_listCells.append(cell);
         ids.append(cell->GetId());
     }
     Relayout();
     return ids;
+}
+
+CPicLabel* CPicLabelList::MakeCell(unsigned id, const QPixmap& picture)
+{
+    auto* cell = new CPicLabel(id, picture, PictureButtonIcon(), this);
+    cell->SetPictureSize(m_picSize);
+    cell->SetCheckBoxVisible(m_bCheckBoxVisible);
+    cell->SetCaptionVisible(!m_bPictureOnly);
+    cell->SetPictureButtonVisible(m_bPictureButtonShow);
+    connect(cell, &CPicLabel::SignalCheckStateChanged, this, &CPicLabelList::SignalPicCheckStateChanged);
+    connect(cell, &CPicLabel::SignalClicked, this, [this, cell] { OnCellClicked(cell); });
+    connect(cell, &CPicLabel::SignalDoubleClicked, this, [this, cell] { emit SignalLabelDbClicked(cell->GetId()); });
+    connect(cell, &CPicLabel::SignalPictureButtonClicked, this, [this, cell] {
+        NoteButtonClicked(cell);
+        SetPicSelected(cell->GetId(), true);
+        emit SignalPicButtonPushed();
+    });
+    connect(cell, &CPicLabel::SignalHFPDDetailClicked, this, [this, cell] {
+        NoteButtonClicked(cell);
+        emit SignalHFPDDetailClicked();
+    });
+    connect(cell, &CPicLabel::SignalHFPDAddFDLibClicked, this, [this, cell] {
+        NoteButtonClicked(cell);
+        emit SignalHFPDAddFDLibClicked();
+    });
+    return cell;
+}
+
+void CPicLabelList::OnCellClicked(CPicLabel* cell)
+{
+    const unsigned id = cell->GetId();
+    emit SignalLabelClicked();
+    emit SignalPicLabelClickedWithLsh(id);
+    // A file cell clicked is selected; the owner heard of the click first and
+    // may have cleared the others.
+    if (FindFile(id))
+        SetPicSelected(id, true);
 }
 
 const QIcon& CPicLabelList::PictureButtonIcon()
@@ -229,9 +272,11 @@ void CPicLabelList::SetCheckBoxVisible(bool visible)
 
 QWidget* CPicLabelList::GetPicLabel(unsigned id) const
 {
-    for (CPicLabel* cell : m_listCells) {
-        if (cell->GetId() == id)
-            return cell;
+    for (const QList<CPicLabel*>* cells : {&m_listCells, &m_listFileCells}) {
+        for (CPicLabel* cell : *cells) {
+            if (cell->GetId() == id)
+                return cell;
+        }
     }
     return nullptr;
 }
@@ -290,20 +335,33 @@ void CPicLabelList::SetAllCheckBoxState(bool checked)
 
 void CPicLabelList::DelPics(const QList<unsigned>& ids)
 {
-    for (unsigned id : ids) {
-        auto* cell = static_cast<CPicLabel*>(GetPicLabel(id));
-        if (!cell)
-            continue;
-        m_listCells.removeOne(cell);
-        delete cell;
+    // One pass over each list: a search replaces many thousand files at once.
+    const QSet<unsigned> gone(ids.cbegin(), ids.cend());
+    const int files = m_vecFiles.size();
+    m_vecFiles.erase(std::remove_if(m_vecFiles.begin(), m_vecFiles.end(),
+                                    [&gone](const FileEntry& entry) { return gone.contains(entry.id); }),
+                     m_vecFiles.end());
+    for (auto cell = m_listCells.begin(); cell != m_listCells.end();) {
+        if (gone.contains((*cell)->GetId())) {
+            delete *cell;
+            cell = m_listCells.erase(cell);
+        } else {
+            ++cell;
+        }
     }
     Relayout();
+    if (m_vecFiles.size() != files)
+        OnShowPage(m_uPage);
 }
 
 void CPicLabelList::SetLabelTips(const QList<QString>& tips)
 {
     for (int i = 0; i < m_listCells.size(); ++i)
         m_listCells.at(i)->setToolTip(i < tips.size() ? tips.at(i) : QString());
+    for (int i = 0; i < m_vecFiles.size(); ++i)
+        m_vecFiles[i].tip = i < tips.size() ? tips.at(i) : QString();
+    for (CPicLabel* cell : m_listFileCells)
+        cell->setToolTip(FindFile(cell->GetId())->tip);
 }
 
 void CPicLabelList::SetPicSelected(unsigned id, bool selected)
@@ -315,6 +373,14 @@ void CPicLabelList::SetPicSelected(unsigned id, bool selected)
         else if (selected && !m_bMultiSel)
             cell->SetSelected(false);
     }
+    for (FileEntry& entry : m_vecFiles) {
+        if (entry.id == id)
+            entry.selected = selected;
+        else if (selected && !m_bMultiSel)
+            entry.selected = false;
+    }
+    for (CPicLabel* cell : m_listFileCells)
+        cell->SetSelected(FindFile(cell->GetId())->selected);
 }
 
 QList<unsigned> CPicLabelList::GetSelectedPics() const
@@ -324,12 +390,18 @@ QList<unsigned> CPicLabelList::GetSelectedPics() const
         if (cell->IsSelected())
             ids.append(cell->GetId());
     }
+    for (const FileEntry& entry : m_vecFiles) {
+        if (entry.selected)
+            ids.append(entry.id);
+    }
     return ids;
 }
 
 unsigned CPicLabelList::GetFirstPicLsh() const
 {
-    return m_listCells.isEmpty() ? 0 : m_listCells.first()->GetId();
+    if (!m_listCells.isEmpty())
+        return m_listCells.first()->GetId();
+    return m_vecFiles.isEmpty() ? kNoPic : m_vecFiles.first().id;
 }
 
 void CPicLabelList::SetPictureButtonShow(bool show)

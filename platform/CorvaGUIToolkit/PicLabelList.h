@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QMap>
 #include <QSize>
+#include <QVector>
 
 #include "CorvaGUIToolkit/MultiPairData.h"
 
@@ -39,6 +40,10 @@ public:
     // Empty for an ID without data.
     CMultiPairData GetItem(unsigned id) const { return m_mapItems.value(id); }
     void RemoveItem(unsigned id) { m_mapItems.remove(id); }
+    int GetItemNum() const { return m_mapItems.size(); }
+    void ClearItems() { m_mapItems.clear(); }
+    // A number of its own for a picture that is not a pixmap (a file).
+    unsigned NewId() { return ++m_uLastId; }
 
 private:
     // Numbers by pixmap cache key; several equal keys (null pixmaps) in order.
@@ -85,9 +90,11 @@ signals:
     void SignalHFPDAddFDLibClicked();
     // A left click on the cell outside its check box and picture button.
     void SignalClicked();
+    void SignalDoubleClicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     unsigned m_uId;
@@ -100,12 +107,23 @@ private:
 };
 
 // A grid of picture cells, five to a row unless set otherwise, shown a page at a time.
+//
+// A list of picture files (the second constructor, AddPics of paths) makes
+// cells for the page shown only, each picture read at the cell's size, so a
+// list of many thousand files costs little more than its first page; its
+// page holds as many cells as the list's size fits. A list holds pixmaps or
+// files, not both.
 class CPicLabelList : public QFrame
 {
     Q_OBJECT
 
 public:
+    // The answer of the look-ups below when there is no such picture.
+    static constexpr unsigned kNoPic = 0xFFFFFFFF;
+
     explicit CPicLabelList(QWidget* parent = nullptr);
+    // A list of picture files whose cells show them width x height.
+    CPicLabelList(unsigned width, unsigned height, QWidget* parent);
     ~CPicLabelList() override;
 
     void DelAllPics();
@@ -116,7 +134,7 @@ public:
     void SetPageSize(unsigned count) { m_uPageSize = count > 0 ? count : 1; }
     void ShowPage(unsigned page);
     void SetCheckBoxVisible(bool visible);
-    // Null when no picture has this ID.
+    // Null when no picture has this ID, or when it is a file off the page shown.
     QWidget* GetPicLabel(unsigned id) const;
     int GetCheckedPicCount() const;
     // The IDs of the checked pictures in list order; with ids, the count is also written there.
@@ -139,8 +157,27 @@ public:
     void SetLabelTips(const QList<QString>& tips);
     // Each cell shows a picture button; pressing it selects the cell.
     void SetPictureButtonShow(bool show);
-    // The ID of the first cell in list order; 0 without cells.
+    // The ID of the first cell in list order; kNoPic without cells.
     unsigned GetFirstPicLsh() const;
+
+    // Picture files, appended in order; their IDs in the same order. A file
+    // that does not read shows an empty cell.
+    QList<unsigned> AddPics(const QList<QString>& paths);
+    // As GetSelectedPics(); model, when given, is filled with the data items
+    // of the selected pictures (and nothing else).
+    QList<unsigned> GetSelectedPics(CPicDataModel* model) const;
+    // The ID of the picture after id in list order; kNoPic for the last or an unknown ID.
+    unsigned GetNextPicLsh(unsigned id) const;
+    void SetNoSelectedPic();
+    // Pages of the files; 0 without files.
+    unsigned GetPageCount() const;
+    unsigned GetCurrentPage() const { return m_uPage; }
+    unsigned GetPageSize() const { return m_uPageSize; }
+
+public slots:
+    // Shows that page of the files (kept within the pages there are) and
+    // tells it through SignalSetPageInfo.
+    void OnShowPage(unsigned int page);
     // Where on the shown page, from 0, the cell is whose picture, details or
     // add-to-library button was pressed last; -1 before any.
     int GetButClickedPic() const { return m_iButClickedPic; }
@@ -162,9 +199,33 @@ signals:
     // A cell's frequent-person buttons; GetButClickedPic() tells which cell.
     void SignalHFPDDetailClicked();
     void SignalHFPDAddFDLibClicked();
+    // The files' pages changed or another page shows; pages count from 1.
+    void SignalSetPageInfo(unsigned int uiTotalPageNum, unsigned int uiCurPage);
+    // A cell was clicked, before the list selects it.
+    void SignalLabelClicked();
+    void SignalLabelDbClicked(unsigned int uID);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // One picture file of the list; a cell shows it while its page is shown.
+    struct FileEntry
+    {
+        unsigned id = 0;
+        QString path;
+        QString tip;
+        bool selected = false;
+    };
+
     void Relayout();
+    CPicLabel* MakeCell(unsigned id, const QPixmap& picture);
+    // The entry of that ID, or null; entries are in ascending ID order.
+    FileEntry* FindFile(unsigned id);
+    const FileEntry* FindFile(unsigned id) const;
+    void ShowFilePage();
+    void FitPageToSize();
+    void OnCellClicked(CPicLabel* cell);
     const QIcon& PictureButtonIcon();
     void NoteButtonClicked(const CPicLabel* cell);
 
@@ -175,6 +236,10 @@ private:
     void RelayoutPicLabels(int from);
 
     QList<CPicLabel*> m_listCells;
+    QVector<FileEntry> m_vecFiles;
+    // The cells of the file page shown.
+    QList<CPicLabel*> m_listFileCells;
+    bool m_bFitPage = false;
     QList<CPicBaseLabel*> m_listPicLabels;
     int m_iColumns = 5;
     QSize m_picSize{100, 170};

@@ -3,7 +3,10 @@
 // the pages it left.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QStyle>
@@ -157,6 +160,142 @@ TEST(PicLabelListTest, APictureSetLaterShowsAtTheCellsSize)
     cell->SetPicture(picture);
     const QPixmap shown = cell->GetPicLabelWidget()->pixmap(Qt::ReturnByValue);
     EXPECT_EQ(shown.size(), QSize(60, 20)) << "scaled into 60 x 40, its aspect kept";
+}
+
+// A list of picture files: pictures written to a folder, 20 x 10 each.
+class PicFileListTest : public ::testing::Test
+{
+protected:
+    QList<QString> Files(int count)
+    {
+        QList<QString> paths;
+        for (int i = 0; i < count; ++i) {
+            const QString path = m_folder.filePath(QString("pic%1.jpg").arg(i));
+            if (!QFile::exists(path)) {
+                QImage image(20, 10, QImage::Format_RGB32);
+                image.fill(qRgb(i % 256, 0, 0));
+                image.save(path);
+            }
+            paths.append(path);
+        }
+        return paths;
+    }
+
+    // Pictures 40 x 30 in a list with room for 3 x 2 of them.
+    void MakeList(CPicLabelList& list)
+    {
+        list.resize(3 * 40 + 2 * 6, 2 * 30 + 6);
+        list.show();
+    }
+
+    QTemporaryDir m_folder;
+};
+
+// Only the page shown has cells, however long the list; the pages follow
+// the list's size and every change of them is told.
+TEST_F(PicFileListTest, OnlyThePageShownHasCells)
+{
+    CPicLabelList list(40, 30, nullptr);
+    MakeList(list);
+    QSignalSpy pages(&list, &CPicLabelList::SignalSetPageInfo);
+    const QList<unsigned> ids = list.AddPics(Files(1000));
+    ASSERT_EQ(ids.size(), 1000);
+    EXPECT_EQ(list.GetPageSize(), 6u);
+    EXPECT_EQ(list.GetPageCount(), 167u);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_EQ(pages.last(), (QList<QVariant>{167u, 1u}));
+    EXPECT_EQ(list.findChildren<CPicLabel*>().size(), 6);
+    ASSERT_NE(list.GetPicLabel(ids[5]), nullptr);
+    EXPECT_EQ(list.GetPicLabel(ids[6]), nullptr) << "the seventh is on page two";
+    const auto* first = qobject_cast<CPicLabel*>(list.GetPicLabel(ids[0]));
+    EXPECT_FALSE(first->GetPicLabelWidget()->pixmap(Qt::ReturnByValue).isNull()) << "the thumbnail was read";
+
+    const struct
+    {
+        const char* what;
+        unsigned asked;
+        unsigned shown;
+    } turns[] = {{"page two", 2, 2}, {"past the last page", 999, 167}, {"page zero", 0, 1}};
+    for (const auto& turn : turns) {
+        list.OnShowPage(turn.asked);
+        EXPECT_EQ(list.GetCurrentPage(), turn.shown) << turn.what;
+        EXPECT_EQ(pages.last(), (QList<QVariant>{167u, turn.shown})) << turn.what;
+        EXPECT_NE(list.GetPicLabel(ids[(turn.shown - 1) * 6]), nullptr) << turn.what;
+    }
+    list.OnShowPage(167);
+    EXPECT_EQ(list.findChildren<CPicLabel*>().size(), 4) << "1000 = 166 x 6 + 4";
+
+    // Twice as wide: twice the page; the first picture shown stays shown.
+    list.OnShowPage(3);
+    list.resize(6 * 40 + 5 * 6, 2 * 30 + 6);
+    EXPECT_EQ(list.GetPageSize(), 12u);
+    EXPECT_EQ(list.GetCurrentPage(), 2u);
+    EXPECT_NE(list.GetPicLabel(ids[12]), nullptr);
+}
+
+// The look-ups the browser's removal relies on, and the selection it reads.
+TEST_F(PicFileListTest, NeighboursSelectionAndRemoval)
+{
+    CPicLabelList list(40, 30, nullptr);
+    MakeList(list);
+    EXPECT_EQ(list.GetFirstPicLsh(), CPicLabelList::kNoPic);
+    const QList<unsigned> ids = list.AddPics(Files(8));
+    EXPECT_EQ(list.GetFirstPicLsh(), ids[0]);
+    EXPECT_EQ(list.GetNextPicLsh(ids[2]), ids[3]);
+    EXPECT_EQ(list.GetNextPicLsh(ids[7]), CPicLabelList::kNoPic) << "the last";
+    EXPECT_EQ(list.GetNextPicLsh(9999), CPicLabelList::kNoPic) << "unknown";
+
+    auto* data = new CorvaGUIToolkit::CPicDataModel;
+    list.SetModel(data);
+    for (unsigned id : ids) {
+        CorvaGUIToolkit::CMultiPairData item;
+        item.InsertPairData(257, QString::number(id));
+        data->AddItem(id, item);
+    }
+    list.SetSupportMultiSel(true);
+    list.SetPicSelected(ids[1], true);
+    list.SetPicSelected(ids[7], true);  // off the page shown
+    CorvaGUIToolkit::CPicDataModel selection;
+    selection.AddItem(12345, {});
+    EXPECT_EQ(list.GetSelectedPics(&selection), (QList<unsigned>{ids[1], ids[7]}));
+    EXPECT_EQ(selection.GetItemNum(), 2) << "only the selected items";
+    EXPECT_EQ(selection.GetItem(ids[7]).GetPairData(257).toString(), QString::number(ids[7]));
+
+    list.SetNoSelectedPic();
+    EXPECT_TRUE(list.GetSelectedPics(nullptr).isEmpty());
+
+    list.DelPics({ids[0], ids[1], 4242});
+    EXPECT_EQ(list.GetFirstPicLsh(), ids[2]);
+    EXPECT_EQ(list.GetPageCount(), 1u);
+    EXPECT_NE(list.GetPicLabel(ids[7]), nullptr) << "moved up onto page one";
+    list.DelAllPics();
+    EXPECT_EQ(list.GetFirstPicLsh(), CPicLabelList::kNoPic);
+    EXPECT_TRUE(list.findChildren<CPicLabel*>().isEmpty());
+}
+
+// A click is told before the list selects the cell, so that its owner can
+// clear the others first; a double click names the cell.
+TEST_F(PicFileListTest, ClicksAreToldAndSelect)
+{
+    CPicLabelList list(40, 30, nullptr);
+    MakeList(list);
+    const QList<unsigned> ids = list.AddPics(Files(3));
+    list.SetLabelTips({"first", "second", "third"});
+    list.SetSupportMultiSel(true);
+    QList<unsigned> selectedWhenTold;
+    QObject::connect(&list, &CPicLabelList::SignalLabelClicked, [&] { selectedWhenTold = list.GetSelectedPics(); });
+    QSignalSpy doubleClicks(&list, &CPicLabelList::SignalLabelDbClicked);
+
+    QWidget* second = list.GetPicLabel(ids[1]);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->toolTip(), "second");
+    QTest::mouseClick(list.GetPicLabel(ids[0]), Qt::LeftButton);
+    QTest::mouseClick(second, Qt::LeftButton);
+    EXPECT_EQ(selectedWhenTold, QList<unsigned>{ids[0]}) << "told before the second was selected";
+    EXPECT_EQ(list.GetSelectedPics(), (QList<unsigned>{ids[0], ids[1]})) << "nobody cleared the first";
+    QTest::mouseDClick(second, Qt::LeftButton);
+    ASSERT_EQ(doubleClicks.count(), 1);
+    EXPECT_EQ(doubleClicks.first().first().toUInt(), ids[1]);
 }
 
 }  // namespace

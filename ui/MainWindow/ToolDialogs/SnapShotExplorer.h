@@ -1,9 +1,10 @@
 #pragma once
 
-#include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
+#include "ui/MainWindow/ToolDialogs/Explorer.h"
 
-// The browser of the snapshots saved locally, run modally from the File menu.
-class CSnapShotExplorer : public Corvane::CUnavailableToolDialog
+// "Browse Snapshot Files": the browser over the snapshots saved locally, run
+// modally from the File menu.
+class CSnapShotExplorer : public CExplorer
 {
     Q_OBJECT
 

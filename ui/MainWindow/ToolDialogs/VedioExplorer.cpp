@@ -1,3 +1,9 @@
 #include "ui/MainWindow/ToolDialogs/VedioExplorer.h"
 
-CVedioExplorer::CVedioExplorer(QWidget* parent) : CUnavailableToolDialog(tr("Browse Clip Files"), parent) {}
+#include "ui/MainWindow/ToolDialogs/VedioDisplay.h"
+
+CVedioExplorer::CVedioExplorer(QWidget* parent) : CExplorer(parent)
+{
+    SetTitle(tr("Browse Clip Files"));
+    SetDisplayCtrl(new CVedioDisplay(Form(), this));
+}

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
+#include "ui/MainWindow/ToolDialogs/Explorer.h"
 
-// The browser of the video clips saved locally, a tool window of the File menu.
-class CVedioExplorer : public Corvane::CUnavailableToolDialog
+// "Browse Clip Files": the browser over the clips saved locally, a tool
+// window of the File menu.
+class CVedioExplorer : public CExplorer
 {
     Q_OBJECT
 

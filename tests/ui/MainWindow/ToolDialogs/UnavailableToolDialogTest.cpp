@@ -12,8 +12,6 @@
 #include "ui/MainWindow/ToolDialogs/AbstractPlayBack.h"
 #include "ui/MainWindow/ToolDialogs/AlarmIOControlDialog.h"
 #include "ui/MainWindow/ToolDialogs/BroadcastDlg.h"
-#include "ui/MainWindow/ToolDialogs/SnapShotExplorer.h"
-#include "ui/MainWindow/ToolDialogs/VedioExplorer.h"
 #include "ui/MainWindow/ToolDialogs/WiperConfig.h"
 
 namespace corvane::test {
@@ -34,8 +32,6 @@ const struct
     {"CAbstractPlayBack", "Abstract Video Player", [](QWidget* p) { return new CAbstractPlayBack(p); }},
     {"CAlarmIOControlDialog", "I/O Control", [](QWidget* p) { return new CAlarmIOControlDialog(p); }},
     {"CBroadcastDlg", "Broadcast", [](QWidget* p) { return new CBroadcastDlg(p); }},
-    {"CSnapShotExplorer", "Browse Snapshot Files", [](QWidget* p) { return new CSnapShotExplorer(p); }},
-    {"CVedioExplorer", "Browse Clip Files", [](QWidget* p) { return new CVedioExplorer(p); }},
     {"CWiperConfig", "Batch Wiper Control", [](QWidget* p) { return new CWiperConfig(p); }},
 };
 
@@ -58,10 +54,11 @@ TEST(UnavailableToolDialogTest, OkClosesAModalRunAndAToolWindowAlike)
 {
     CDialogScript::Clear();
     QWidget window;
-    CDialogScript::Push({"CSnapShotExplorer", 0, [](CorvaGUIToolkit::CBaseDialog& dialog) {
+    CDialogScript::Push({"modal-tool", 0, [](CorvaGUIToolkit::CBaseDialog& dialog) {
                              static_cast<CUnavailableToolDialog&>(dialog).GetConfirmBtn()->click();
                          }});
-    CSnapShotExplorer modal(&window);
+    CUnavailableToolDialog modal("Modal Tool", &window);
+    modal.setObjectName("modal-tool");
     EXPECT_EQ(modal.exec(), QDialog::Accepted);
 
     CWiperConfig tool(&window);

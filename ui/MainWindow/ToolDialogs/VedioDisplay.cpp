@@ -1,0 +1,134 @@
+#include "ui/MainWindow/ToolDialogs/VedioDisplay.h"
+
+#include <algorithm>
+
+#include <QDateTime>
+
+#include "CorvaGUIToolkit/PicLabelList.h"
+#include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "libFoundry/Singleton.h"
+#include "logical/Local/LocalDataManager.h"
+#include "logical/Local/LocalFile.h"
+#include "ui/MainWindow/MainWindowManager.h"
+#include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
+#include "ui_Explorer.h"
+
+namespace {
+
+constexpr std::int32_t kRecordBackupLog = 1101;
+
+corvane::CLocalFile* LocalClips()
+{
+    return Foundry::CSingleton<corvane::CLocalDataManager>::Instance()->GetLocalFile();
+}
+
+}  // namespace
+
+CVedioDisplay::CVedioDisplay(Ui::CExplorer& ui, QWidget* parent) : CBaseDisplayCtrl(ui, parent)
+{
+    connect(GetPicList(), &CorvaGUIToolkit::CPicLabelList::SignalLabelDbClicked, this,
+            &CVedioDisplay::OnLabelDbClicked);
+}
+
+void CVedioDisplay::SetPictureGroup()
+{
+    ResetList(tr("Local Clip Files"));
+    ShowPicList({});
+}
+
+void CVedioDisplay::SearchPicture()
+{
+    std::vector<corvane::VideoFileStruct> records;
+    if (!FindRecords(tr("No group or camera is selected"), *LocalClips(), &corvane::CLocalFile::FindVideoFilesByCameraID,
+                     &corvane::CLocalFile::FindVideoFilesByGroupID, records))
+        return;
+    // Every clip of the range is listed, its file on the disk or not.
+    m_iRecordCount = static_cast<int>(records.size());
+    ClearPicList();
+    ShowPicList(records);
+}
+
+void CVedioDisplay::ShowPicList(const std::vector<corvane::VideoFileStruct>& records)
+{
+    QStringList thumbnails;
+    QStringList tips;
+    for (int i = 0; i < m_iRecordCount && i < static_cast<int>(records.size()); ++i) {
+        thumbnails.append(CorvaGUIToolkit::ConvertToUnicode(records[i].FilePath)
+                              .replace(QStringLiteral(".mp4"), QStringLiteral(".jpg")));
+        tips.append(GetPicTooltip(records[i]));
+    }
+    if (thumbnails.isEmpty())
+        return;
+    ShowSearchResult(thumbnails, tips);
+    GetPicList()->show();
+    SetPrivateData(records);
+}
+
+QString CVedioDisplay::GetPicTooltip(const corvane::VideoFileStruct& record)
+{
+    const float megabytes = std::max(static_cast<float>(record.FileSize) / 1024.0F, 0.01F);
+    return Tooltip(CorvaGUIToolkit::ConvertToUnicode(record.FileName),
+                   CorvaGUIToolkit::ConvertToUnicode(record.FilePath),
+                   tr("Size(MB):") + QString().setNum(megabytes, 'f', 2), record.OccurTime);
+}
+
+void CVedioDisplay::SetPrivateData(const std::vector<corvane::VideoFileStruct>& records)
+{
+    for (int i = 0; i < m_listPicIDs.size() && i < static_cast<int>(records.size()); ++i)
+        SetRecordData(i, CorvaGUIToolkit::ConvertToUnicode(records[i].FilePath),
+                      CorvaGUIToolkit::ConvertToUnicode(records[i].FileName), records[i].ID, records[i].CameraID);
+}
+
+void CVedioDisplay::OnLabelDbClicked(uint uID)
+{
+    if (m_listPicIDs.contains(uID))
+        PlayLocalFile(uID);
+}
+
+void CVedioDisplay::PlayLocalFile(unsigned int id)
+{
+    const CorvaGUIToolkit::CMultiPairData item = ListModel().GetItem(id);
+    const QString path = item.GetPairData(PathKey).toString().replace(QStringLiteral(".jpg"), QStringLiteral(".mp4"));
+    corvane::VideoFileStruct record;
+    if (!LocalClips()->FindVideoFile(record, item.GetPairData(RecordIDKey).toUInt())) {
+        ShowNotice(path + QLatin1Char(' ') + tr("is not exist."));
+        return;
+    }
+    if (!m_pPlayWnd)
+        m_pPlayWnd =
+            new CBasePlayWnd(CorvaGUIToolkit::CUiSingleton<Corvane::CMainWindowManager>::Instance()->GetMainWidow(),
+                             false);
+    m_pPlayWnd->SetPlayFileName(CorvaGUIToolkit::ConvertFromUnicode(path));
+    m_pPlayWnd->raise();
+    m_pPlayWnd->show();
+    m_pPlayWnd->OnStartPlay();
+}
+
+bool CVedioDisplay::SaveAs()
+{
+    return SaveSelectedAs(tr("Please choose a clip."), UserPermission::BackupLocalRecord, false, kRecordBackupLog);
+}
+
+bool CVedioDisplay::RemovePicture()
+{
+    return RemoveSelected(
+        tr("Please choose a clip."), UserPermission::BackupLocalRecord,
+        [](unsigned int recordID) {
+            LocalClips()->RemoveVideoFile(recordID);
+            corvane::VideoFileStruct record;
+            return !LocalClips()->FindVideoFile(record, recordID);
+        },
+        QStringLiteral("[dbError: Remove Clip File %1 Failed.]"));
+}
+
+bool CVedioDisplay::SendEmailWithFile()
+{
+    return MailSelected(tr("Please choose a clip."), UserPermission::BackupLocalRecord,
+                        tr("The size of file(s) should be less then 5M."), tr("Clip File"), tr("Vedio"));
+}
+
+CBasePlayWnd* CVedioDisplay::GetPlayer() const
+{
+    return m_pPlayWnd;
+}
