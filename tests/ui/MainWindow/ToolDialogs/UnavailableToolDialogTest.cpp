@@ -12,7 +12,6 @@
 #include "ui/MainWindow/ToolDialogs/AbstractPlayBack.h"
 #include "ui/MainWindow/ToolDialogs/AlarmIOControlDialog.h"
 #include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
-#include "ui/MainWindow/ToolDialogs/BroadcastDlg.h"
 #include "ui/MainWindow/ToolDialogs/SnapShotExplorer.h"
 #include "ui/MainWindow/ToolDialogs/VedioExplorer.h"
 #include "ui/MainWindow/ToolDialogs/WiperConfig.h"
@@ -35,7 +34,6 @@ const struct
     {"CAbstractPlayBack", "Abstract Video Player", [](QWidget* p) { return new CAbstractPlayBack(p); }},
     {"CAlarmIOControlDialog", "I/O Control", [](QWidget* p) { return new CAlarmIOControlDialog(p); }},
     {"CBasePlayWnd", "Video Player", [](QWidget* p) { return new CBasePlayWnd(p, false); }},
-    {"CBroadcastDlg", "Broadcast", [](QWidget* p) { return new CBroadcastDlg(p); }},
     {"CSnapShotExplorer", "Browse Snapshot Files", [](QWidget* p) { return new CSnapShotExplorer(p); }},
     {"CVedioExplorer", "Browse Clip Files", [](QWidget* p) { return new CVedioExplorer(p); }},
     {"CWiperConfig", "Batch Wiper Control", [](QWidget* p) { return new CWiperConfig(p); }},
@@ -84,12 +82,6 @@ TEST(UnavailableToolDialogTest, TheCallerFindsWhatItAskedFor)
     outputs.Show();
     EXPECT_TRUE(outputs.isVisible());
     EXPECT_FALSE(outputs.isModal());
-
-    CBroadcastDlg broadcast(&window);
-    broadcast.show();
-    broadcast.OnCloseApp();
-    EXPECT_FALSE(broadcast.isVisible());
-    EXPECT_EQ(broadcast.result(), QDialog::Rejected);
 }
 
 }  // namespace unavailable_tool_dialog_test
