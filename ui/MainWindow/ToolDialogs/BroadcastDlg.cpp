@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QStandardItem>
 #include <QTimer>
@@ -135,6 +136,8 @@ void CBroadcastDlg::InitModel()
     all->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pModel->setHorizontalHeaderItem(0, all);
     m_pUi->pEncodeView->setModel(m_pModel);
+    // One column: the names take the whole width.
+    m_pUi->pEncodeView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ConnectDataChanged(true);
     connect(CorvaGUIToolkit::CUiSingleton<CDeviceManager>::Instance(), &CDeviceManager::SignalRemoveMarbDevice, this,
             &CBroadcastDlg::OnRemoveDevice);

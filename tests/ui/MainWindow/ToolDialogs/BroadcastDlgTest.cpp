@@ -21,6 +21,7 @@
 #include "SimulatedSite/Site.h"
 #include "logical/PublicInterface/OperationLogStruct.h"
 #include "logical/Remote/BroadcastCtrl.h"
+#include "support/Screenshot.h"
 #include "ui/MainWindow/ToolDialogs/BroadcastMgr.h"
 #include "ui/ResourceManage/DeviceManager.h"
 
@@ -222,6 +223,7 @@ TEST_F(BroadcastDlgTest, OkJoinsTheCheckedDevicesAndDropsTheRest)
 
     m_pDialog->show();
     EXPECT_EQ(Boxes(), (QStringList{"-", "x", "x", "-"})) << "the queue is shown again";
+    Screenshot("voice-broadcast", m_pDialog.get());
     Apply({"Lobby Recorder", "Wall Decoder"});
     EXPECT_EQ(Calls("NVX_AddDVR_V30").size(), 2u) << "a queued device is not added again";
 

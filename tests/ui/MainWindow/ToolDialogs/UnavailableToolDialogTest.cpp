@@ -9,7 +9,6 @@
 #include <QPushButton>
 
 #include "CorvaGUIToolkit/DialogScript.h"
-#include "ui/MainWindow/ToolDialogs/AbstractPlayBack.h"
 #include "ui/MainWindow/ToolDialogs/AlarmIOControlDialog.h"
 #include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
 #include "ui/MainWindow/ToolDialogs/SnapShotExplorer.h"
@@ -31,7 +30,6 @@ const struct
     QString title;
     Factory make;
 } kTools[] = {
-    {"CAbstractPlayBack", "Abstract Video Player", [](QWidget* p) { return new CAbstractPlayBack(p); }},
     {"CAlarmIOControlDialog", "I/O Control", [](QWidget* p) { return new CAlarmIOControlDialog(p); }},
     {"CBasePlayWnd", "Video Player", [](QWidget* p) { return new CBasePlayWnd(p, false); }},
     {"CSnapShotExplorer", "Browse Snapshot Files", [](QWidget* p) { return new CSnapShotExplorer(p); }},
