@@ -1,6 +1,7 @@
 #include "ui/AlarmEvent/AlarmForHelpDlg.h"
 
 #include <QVector>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -168,13 +169,9 @@ bool AlarmForHelpMgr::DeviceIsBroadcast(corvane::IAbstractDevice* device, int ch
         return false;
     QVector<CBroadcastDevice> queue;
     CorvaGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance()->GetBroadcastedDevices(queue);
-    const std::string address = device->GetLoginParam().Address;
-    for (const CBroadcastDevice& queued : queue) {
-        if (queued.pDevice && queued.pDevice->GetLoginParam().Address == address &&
-            queued.pDevice->GetDeviceCategory() == device->GetDeviceCategory() && queued.iChannel == channel)
-            return true;
-    }
-    return false;
+    return std::any_of(queue.begin(), queue.end(), [device, channel](const CBroadcastDevice& queued) {
+        return queued.iChannel == channel && IsSameBroadcastDevice(queued.pDevice, device);
+    });
 }
 
 bool AlarmForHelpMgr::StopDeviceBroadcast(corvane::IAbstractDevice* device, int channel)

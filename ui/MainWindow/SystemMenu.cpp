@@ -22,6 +22,7 @@
 #include "logical/ProcessComm/VideoWallProcessComm/VideoWallProcessCommMgr.h"
 #include "logical/Remote/BroadcastCtrl.h"
 #include "ui/MainWindow/MenuImages.h"
+#include "ui/MainWindow/ToolDialogs/BroadcastMgr.h"
 #include "ui/MainWindow/ToolDialogs/OtherClientUserLoginWidget.h"
 #include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
 #include "ui/ResourceManage/GroupMgr.h"
@@ -142,6 +143,7 @@ bool CSystemMenu::StopTalksForSwitch()
             tr("Switch User"), tr("Some device is proceeding broadcast or voice talk, Stop it now?"), ParentWindow()) !=
         QDialog::Accepted)
         return false;
+    CorvaGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance()->ReSetQueue();
     broadcast->StopBroadcast();
     if (controller)
         SystemMenuStopVoiceTalks(*controller);

@@ -33,8 +33,10 @@ CToolMenu::CToolMenu(QWidget* parent) : CMenu(tr("&Tools"), parent)
               tr("Batch Wiper Control"), this, &CToolMenu::OnMenuWiper);
     addAction(QIcon(QStringLiteral(":/Corvane/Toolbar/Images/Public/Control/Toolbar/BatchSynchronization.png")),
               tr("Batch SyncTime"), this, &CToolMenu::OnMenuSyic);
+    addAction(MenuIcon("Broadcast.png"), tr("Broadcast"), this, &CToolMenu::OnBroadCast);
     addSeparator();
     addAction(MenuIcon("Video.png"), tr("Player"), this, &CToolMenu::SignalOpenPlayer);
+    addAction(MenuIcon("AbstractPlayBack.png"), tr("Abstract Video Player"), this, &CToolMenu::OnAbstractPlayBack);
     addAction(MenuIcon("FaceCompare.png"), tr("One VS One Face Compare"), this, &CToolMenu::OnMenu1VS1Cmp);
     addSeparator();
     addAction(MenuIcon("LocalLogSearch.png"), tr("Search Alarm Log"), this, &CToolMenu::OnMenuLocalLogExportTool);

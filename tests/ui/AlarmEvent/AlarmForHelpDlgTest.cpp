@@ -331,9 +331,9 @@ TEST_F(AlarmForHelpDlgTest, AnsweringABroadcastingStationAsksFirst)
     for (const auto& c : cases) {
         AlarmForHelpDlg* pane = Answerable(StationCamera());
         ASSERT_NE(pane, nullptr) << c.name;
-        const corvane::IAbstractDevice* station = m_client->GetIDeviceByGUID(kStation);
+        corvane::IAbstractDevice* station = m_client->GetIDeviceByGUID(kStation);
         ASSERT_NE(station, nullptr) << c.name;
-        CorvaGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance()->AddToBroadcastQueue(station, 1, 1);
+        CorvaGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance()->AddtoBroadcastQueue(station, 1, true, -1);
         int answered = 0;
         QObject::connect(pane, &AlarmForHelpDlg::SignalAnwserHelpAlarm, [&answered] { ++answered; });
         CorvaGUIToolkit::CDialogScript::Clear();

@@ -9,12 +9,13 @@
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
 #include "libFoundry/Error.h"
-#include "logical/PublicInterface/IAbstractDevice.h"
+#include "MainWindow/ToolDialogs/BroadcastTarget.h"
 #include "ui/MainWindow/ToolDialogs/BroadcastMgr.h"
 
 namespace alarm_for_help_mgr_test {
 
 using Corvane::AlarmForHelpMgr;
+using corvane::test::CBroadcastTarget;
 constexpr int kStationLogin = 149;
 constexpr char kStation[] = "STATION-1";
 const Foundry::Error::_ErrorCode kUntouched{Foundry::Error::kSourceClient, 4242};
@@ -146,36 +147,15 @@ TEST_F(AlarmForHelpMgrTest, CallControlGoesToTheStationOrTellsItsRefusal)
     EXPECT_FALSE(Mgr().AlarmControl(-1, AlarmForHelpMgr::ControlRefuse, AlarmForHelpMgr::Emergence1129));
 }
 
-class CQueuedDevice : public corvane::IAbstractDevice
-{
-public:
-    CQueuedDevice(std::string address, corvane::Device::DeviceCategory category)
-        : m_address(std::move(address)), m_category(category)
-    {
-    }
-    std::string GetPluginID() const override { return "MarbDevicePlugin"; }
-    corvane::Device::DeviceCategory GetDeviceCategory() const override { return m_category; }
-    corvane::LoginParam GetLoginParam() const override
-    {
-        corvane::LoginParam login;
-        login.Address = m_address;
-        return login;
-    }
-
-private:
-    std::string m_address;
-    corvane::Device::DeviceCategory m_category;
-};
-
 TEST_F(AlarmForHelpMgrTest, TheBroadcastQueueIsMatchedByAddressCategoryAndChannel)
 {
     CBroadcastMgr& queue = *CorvaGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance();
-    CQueuedDevice queued("192.0.2.60", corvane::Device::EncodeDevice);
-    CQueuedDevice other("192.0.2.61", corvane::Device::EncodeDevice);
-    queue.AddToBroadcastQueue(&queued, 2, 1);
-    queue.AddToBroadcastQueue(&other, 1, 1);
-    CQueuedDevice sameStation("192.0.2.60", corvane::Device::EncodeDevice);
-    CQueuedDevice sameAddressOtherKind("192.0.2.60", corvane::Device::AlarmHost);
+    CBroadcastTarget queued("Lobby", "192.0.2.60", corvane::Device::EncodeDevice, 1);
+    CBroadcastTarget other("Yard", "192.0.2.61", corvane::Device::EncodeDevice, 2);
+    queue.AddtoBroadcastQueue(&queued, 2, true, -1);
+    queue.AddtoBroadcastQueue(&other, 1, true, -1);
+    CBroadcastTarget sameStation("Lobby", "192.0.2.60", corvane::Device::EncodeDevice, 1);
+    CBroadcastTarget sameAddressOtherKind("Lobby", "192.0.2.60", corvane::Device::AlarmHost, 1);
     EXPECT_FALSE(Mgr().DeviceIsBroadcast(nullptr, 1));
     EXPECT_FALSE(Mgr().DeviceIsBroadcast(&sameStation, 1)) << "queued on channel 2 only";
     EXPECT_TRUE(Mgr().DeviceIsBroadcast(&sameStation, 2));

@@ -7,9 +7,12 @@
 #include <QTemporaryDir>
 
 #include "CorvaApplication/LoggedInUsersTest.h"
+#include "SimulatedSite/Site.h"
 #include "controller/DBOperation/DataBaseBackup.h"
 #include "logical/PublicInterface/OperationLogStruct.h"
+#include "MainWindow/ToolDialogs/BroadcastTarget.h"
 #include "logical/Remote/BroadcastCtrl.h"
+#include "ui/MainWindow/ToolDialogs/BroadcastMgr.h"
 #include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
 
 namespace corvane::test {
@@ -45,6 +48,7 @@ protected:
 
     void TearDown() override
     {
+        CBroadcastMgr::ReleaseInstance();
         Broadcast()->StopBroadcast();
         m_pWindow.reset();
         LoggedInUsersTest::TearDown();
@@ -110,6 +114,7 @@ TEST_F(SystemMenuTest, LockComesFirstThenTheUserAndTheConfigFile)
 
 TEST_F(SystemMenuTest, SwitchUserAsksOnlyWhileBroadcasting)
 {
+    CBroadcastTarget joined("Lobby", "192.0.2.31", Device::EncodeDevice, 31);
     ASSERT_TRUE(Login("super"));
     CDialogScript::Push(0, "CUserSwitchWnd");
     Action("Switch User")->trigger();
@@ -124,6 +129,8 @@ TEST_F(SystemMenuTest, SwitchUserAsksOnlyWhileBroadcasting)
     for (const auto& c : cases) {
         CDialogScript::Clear();
         ASSERT_TRUE(Broadcast()->StartBroadcast());
+        CBroadcastMgr::Instance()->AddtoBroadcastQueue(&joined, 1, true, 8);
+        simsite::CSite::Instance()->ClearJournal();
         CDialogScript::Push(c.answer, "CorvaGUIToolkit::CWarningDlg");
         CDialogScript::Push(0, "CUserSwitchWnd");
 
@@ -132,6 +139,9 @@ TEST_F(SystemMenuTest, SwitchUserAsksOnlyWhileBroadcasting)
         ASSERT_EQ(shown.size(), c.switches ? 2 : 1) << c.answer;
         EXPECT_EQ(shown[0], "CorvaGUIToolkit::CWarningDlg:Switch User");
         EXPECT_EQ(Broadcast()->IsRunning(), !c.switches) << c.answer;
+        EXPECT_EQ(CBroadcastMgr::Instance()->NoDeviceIsBrocatcasting(), c.switches) << c.answer;
+        CRunningLoops::Flush();
+        EXPECT_EQ(simsite::CSite::Instance()->GetCalls("NVX_DelDVR_V30").size(), c.switches ? 1u : 0u) << c.answer;
         if (c.switches) {
             EXPECT_TRUE(shown[1].startsWith("CUserSwitchWnd"));
         }

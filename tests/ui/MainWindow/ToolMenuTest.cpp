@@ -97,8 +97,8 @@ TEST_F(ToolMenuTest, ListsTheManagementPagesThenTheTools)
     for (const CViewElement& page : pages)
         expected.append(page.GetMenuName());
     expected += QStringList{"|", "Device Setalarm", "I/O Control", "Batch Wiper Control", "Batch SyncTime",
-                            "|", "Player",          "One VS One Face Compare", "|", "Search Alarm Log",
-                            "Open Alarm Log", "|", "Message Queue"};
+                            "Broadcast", "|", "Player", "Abstract Video Player", "One VS One Face Compare", "|",
+                            "Search Alarm Log", "Open Alarm Log", "|", "Message Queue"};
 
     QStringList texts;
     for (QAction* action : m_pMenu->actions())
@@ -110,8 +110,9 @@ TEST_F(ToolMenuTest, ListsTheManagementPagesThenTheTools)
         EXPECT_EQ(action->property(CMenuPageAction::kFrameIDProperty).toString(), pages[i].GetFrameID());
         EXPECT_EQ(action->property(CMenuPageAction::kPluginPIDProperty).toString(), QString());
     }
-    for (const char* tool : {"Device Setalarm", "I/O Control", "Batch Wiper Control", "Batch SyncTime", "Player",
-                             "One VS One Face Compare", "Search Alarm Log", "Open Alarm Log", "Message Queue"})
+    for (const char* tool : {"Device Setalarm", "I/O Control", "Batch Wiper Control", "Batch SyncTime", "Broadcast",
+                             "Player", "Abstract Video Player", "One VS One Face Compare", "Search Alarm Log",
+                             "Open Alarm Log", "Message Queue"})
         EXPECT_FALSE(Action(tool)->icon().pixmap(16, 16).isNull()) << tool;
 }
 

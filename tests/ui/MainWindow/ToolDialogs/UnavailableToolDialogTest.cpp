@@ -9,9 +9,7 @@
 #include <QPushButton>
 
 #include "CorvaGUIToolkit/DialogScript.h"
-#include "ui/MainWindow/ToolDialogs/AbstractPlayBack.h"
 #include "ui/MainWindow/ToolDialogs/AlarmIOControlDialog.h"
-#include "ui/MainWindow/ToolDialogs/BroadcastDlg.h"
 #include "ui/MainWindow/ToolDialogs/WiperConfig.h"
 
 namespace corvane::test {
@@ -29,9 +27,7 @@ const struct
     QString title;
     Factory make;
 } kTools[] = {
-    {"CAbstractPlayBack", "Abstract Video Player", [](QWidget* p) { return new CAbstractPlayBack(p); }},
     {"CAlarmIOControlDialog", "I/O Control", [](QWidget* p) { return new CAlarmIOControlDialog(p); }},
-    {"CBroadcastDlg", "Broadcast", [](QWidget* p) { return new CBroadcastDlg(p); }},
     {"CWiperConfig", "Batch Wiper Control", [](QWidget* p) { return new CWiperConfig(p); }},
 };
 
@@ -76,12 +72,6 @@ TEST(UnavailableToolDialogTest, TheCallerFindsWhatItAskedFor)
     outputs.Show();
     EXPECT_TRUE(outputs.isVisible());
     EXPECT_FALSE(outputs.isModal());
-
-    CBroadcastDlg broadcast(&window);
-    broadcast.show();
-    broadcast.OnCloseApp();
-    EXPECT_FALSE(broadcast.isVisible());
-    EXPECT_EQ(broadcast.result(), QDialog::Rejected);
 }
 
 }  // namespace unavailable_tool_dialog_test
