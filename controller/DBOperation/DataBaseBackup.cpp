@@ -148,9 +148,8 @@ QString CDataBaseBackup::CheckBackupPathValid(bool always)
 }
 
 // The folder must be absolute, so archives never land in whatever directory
-// the client was started from, and writable; a missing folder is created
-// (one level) and stays.
-QString CDataBaseBackup::CheckFolder(const QString& folder) const
+// the client was started from.
+QString CDataBaseBackup::CheckFolder(const QString& folder)
 {
     const QString noRight = tr("No right to write data into the path.Please reset.");
     const QString invalid = tr("Invalid auto backup path.Please reset.");

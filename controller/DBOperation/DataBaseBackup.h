@@ -67,6 +67,10 @@ public:
     QString CheckBackupPathValid(bool always);
     // Makes one backup now; on success the time is stored in params.
     void BackupDateBase(AutoBackupParams& params);
+    // Empty when backups can be written into the folder, else a translated
+    // problem: it must be absolute and writable; a missing folder whose parent
+    // exists is made and stays. The settings form checks with the same rule.
+    static QString CheckFolder(const QString& folder);
 
 signals:
     void SignalInvalidBackupInfo(QString strInfo);
@@ -76,7 +80,6 @@ private slots:
 
 private:
     AutoBackupParams ReadParams() const;
-    QString CheckFolder(const QString& folder) const;
     bool ExportDatabases(const QString& archive);
 
     QTimer m_timer;

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
+
+#include "CorvaGUIToolkit/TargetPath.h"
+#include "CorvaGUIToolkit/TextConvert.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/StringUtil.h"
 #include "logical/Common/CustomConfig.h"
@@ -62,6 +66,22 @@ StruParamsConfig AutoBackupRow(const AutoBackupParams& params)
     return {kAutoBackupParamsType, AutoBackupContent(params), std::string()};
 }
 
+// The folder "Backup" of the data directory, made when missing, so that a
+// new installation backs up without being asked for a folder.
+std::string AutoBackupDefaultFolder()
+{
+    const QString folder = QDir::cleanPath(CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("Backup")));
+    if (!QDir().mkpath(folder))
+        FOUNDRY_LOG_ERROR(kLogical, "The automatic backup folder %s cannot be made.", qUtf8Printable(folder));
+    return CorvaGUIToolkit::ConvertFromUnicode(folder);
+}
+
+// Earlier versions stored a drive-letter folder, which names nothing here.
+bool IsEarlierDefaultFolder(const std::string& folder)
+{
+    return folder == "C:/" + CustomLimits().GetAppName();
+}
+
 }  // namespace
 
 void CAutoBackupManager::InitManager()
@@ -73,12 +93,18 @@ void CAutoBackupManager::InitManager()
     const auto found = std::find_if(
         rows.begin(), rows.end(), [](const StruParamsConfig& row) { return row.paramsType == kAutoBackupParamsType; });
     if (found == rows.end()) {
-        m_params = {true, 64, "00:00:00", "C:/" + CustomLimits().GetAppName(), 0};
+        m_params = {true, 64, "00:00:00", AutoBackupDefaultFolder(), 0};
         // The row names the folder held in memory, so the next start loads the same one.
         ParamsConfigSession::Insert(AutoBackupRow(m_params));
     } else if (!AutoBackupParse(found->content, m_params)) {
         FOUNDRY_LOG_ERROR(kLogical, "The automatic backup settings \"%s\" are not five fields; they are not loaded.",
                           found->content.c_str());
+    } else if (IsEarlierDefaultFolder(m_params.folder)) {
+        const std::string earlier = m_params.folder;
+        m_params.folder = AutoBackupDefaultFolder();
+        FOUNDRY_LOG_INFO(kLogical, "The automatic backup folder %s of an earlier version becomes %s.",
+                         earlier.c_str(), m_params.folder.c_str());
+        SetAutoBackupParams(m_params);
     }
     m_bInitialised = true;
 }

@@ -14,7 +14,10 @@ public:
     using AutoBackupParams = corvane::AutoBackupParams;
 
     // Loads the row once until UninitManager; with no row the defaults are
-    // taken and stored. A row that does not split into five fields loads nothing.
+    // taken and stored: on, Sundays at midnight, into the folder "Backup" of
+    // the data directory. A stored "C:/" plus the application name (the
+    // earlier default) is replaced by that folder and stored again. A row that
+    // does not split into five fields loads nothing.
     void InitManager() override;
     // Clears the loaded mark only; the settings in memory stay.
     void UninitManager() override;

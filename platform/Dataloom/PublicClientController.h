@@ -558,6 +558,9 @@ signals:
     void SignalACSDataChanged(const int nDeviceCount);
     // The number of alarm panels changed (UpdateFerrantDeviceCount).
     void SignalFerrantDataChanged(const int nDeviceCount);
+    // A door of the access-control entity is to be opened or closed; the
+    // System menu listens, though no part of this client emits it.
+    void SignalDoorControl(unsigned int nEntity, const int nType, const bool bOpen);
     // The custom alarm sounds were saved (AlarmSoundChanged).
     void SignalSelfAlarmSoundChanged();
     // The access-control scene changed.

@@ -23,8 +23,8 @@
 #include "logical/Remote/BroadcastCtrl.h"
 #include "ui/MainWindow/MenuImages.h"
 #include "ui/MainWindow/ToolDialogs/BroadcastMgr.h"
+#include "ui/MainWindow/ToolDialogs/AutoBackupDlg.h"
 #include "ui/MainWindow/ToolDialogs/OtherClientUserLoginWidget.h"
-#include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
 #include "ui/ResourceManage/GroupMgr.h"
 #include "ui/UserManage/UserSwitchWnd.h"
 
@@ -123,6 +123,15 @@ CSystemMenu::CSystemMenu(QAction* lockAction, QWidget* parent)
     addSeparator();
     addAction(MenuIcon("ImportSql.png"), tr("Import Client Config File"), this, &CSystemMenu::OnImportConfigFile);
     addAction(MenuIcon("ExportSql.png"), tr("Export Client Config File"), this, &CSystemMenu::OnExportConfigFile);
+    addSeparator();
+    addAction(MenuIcon("DoorAccessWizard.png"), tr("Import Data from Access Control Client"), this,
+              &CSystemMenu::OnImportDataFromPortalis);
+    addAction(MenuIcon("VideoWallGuide.png"), tr("Export Data to Video Wall Client"), this,
+              &CSystemMenu::OnExportDataToVideoWallClient);
+    addSeparator();
+    addAction(MenuIcon("AutoBackup.png"), tr("Auto Backup"), this, &CSystemMenu::OnAutoBackParamsConfig);
+    if (CPublicClientController* controller = SystemMenuController())
+        connect(controller, &CPublicClientController::SignalDoorControl, this, &CSystemMenu::OnDoorControl);
     connect(corvane::CDataBaseBackup::Instance(), &corvane::CDataBaseBackup::SignalInvalidBackupInfo, this,
             &CSystemMenu::OnAutoBackupPathInvalid);
 }
@@ -280,7 +289,8 @@ void CSystemMenu::OnShowError(bool bSucc)
 void CSystemMenu::OnAutoBackParamsConfig()
 {
     if (!m_pAutoBackupDlg)
-        m_pAutoBackupDlg = new CUnavailableToolDialog(tr("Auto Backup"), ParentWindow());
+        m_pAutoBackupDlg = new CAutoBackupDlg(CorvaGUIToolkit::GetIndependentWindow(parentWidget()));
+    m_pAutoBackupDlg->InitData();
     m_pAutoBackupDlg->show();
     m_pAutoBackupDlg->raise();
 }

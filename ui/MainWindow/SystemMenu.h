@@ -10,7 +10,7 @@ class QAction;
 
 namespace Corvane {
 
-class CUnavailableToolDialog;
+class CAutoBackupDlg;
 
 // The title's "&System" menu: the title's lock action, switching the user and
 // the import and export of the client's configuration. It also answers the
@@ -62,7 +62,7 @@ private:
     // operation-log entry either way.
     void ReportConfigFileResult(bool succeeded, const QString& successText, const QString& failureText, int logType);
 
-    QPointer<CUnavailableToolDialog> m_pAutoBackupDlg;
+    QPointer<CAutoBackupDlg> m_pAutoBackupDlg;
     FileNameProvider m_fileNameProvider;
 };
 

@@ -11,6 +11,7 @@
 #include "DatabaseTest.h"
 #include "System/ConfigTables.h"
 
+#include "logical/System/AutoBackupManager.h"
 #include "logical/System/AutoBackupParams.h"
 #include "logical/System/IAutoBackupParamsStore.h"
 #include "support/LogCapture.h"
@@ -295,6 +296,24 @@ TEST_F(DataBaseBackupTest, TheFolderTestTellsWhatIsWrong)
     EXPECT_TRUE(QDir(Folder("new")).exists()) << "a folder made by the test stays";
     EXPECT_FALSE(QDir(Folder("fine/acctesttmp")).exists()) << "the test folder is removed again";
     EXPECT_FALSE(QDir("backups").exists()) << "nothing is made beside the working directory";
+}
+
+// The stored settings of a new data directory name a folder the daily test
+// passes, so the operator is never asked to mend a default.
+TEST_F(DataBaseBackupTest, AFreshInstallationPassesTheDailyFolderTest)
+{
+    CAutoBackupManager settings;
+    CDataBaseBackup backup;
+    backup.SetParamsStore(&settings);
+    backup.SetClock([] { return At("2024-03-04 00:59:59"); });
+    backup.SetFreeSpaceProbe([](const QString&) { return qint64(1) << 40; });
+    backup.Init();
+    AutoBackupParams params;
+    settings.GetAutoBackupParams(params);
+    EXPECT_TRUE(params.enable);
+    EXPECT_EQ("", backup.CheckBackupPathValid(false).toStdString());
+    EXPECT_TRUE(QDir(QString::fromStdString(params.folder)).exists());
+    backup.Uninit();
 }
 
 }  // namespace data_base_backup_test

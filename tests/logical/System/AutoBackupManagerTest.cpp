@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "DatabaseTest.h"
 #include "System/ConfigTables.h"
 #include "logical/Common/CustomConfig.h"
@@ -53,12 +56,48 @@ using AutoBackupManagerTest = DatabaseTest;
 
 TEST_F(AutoBackupManagerTest, AnEmptyTableGivesTheDefaultsAndStoresTheSameFolder)
 {
-    const std::string folder = "C:/" + CustomLimits().GetAppName();
+    const std::string folder = DataPath("Backup");
+    ASSERT_FALSE(QFileInfo::exists(QString::fromStdString(folder)));
     ExpectParams({true, 64, "00:00:00", folder, 0}, Loaded());
+    EXPECT_TRUE(QDir::isAbsolutePath(QString::fromStdString(folder)));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(folder)).isDir()) << "made when the default is taken";
     EXPECT_EQ(std::vector<std::string>{"0:1|64|00:00:00|" + folder + "|0:"}, StoredContents());
 
     ExpectParams({true, 64, "00:00:00", folder, 0}, Loaded());
     EXPECT_EQ(1, StoredCount("ParamsConfig")) << "a second start finds the row";
+}
+
+TEST_F(AutoBackupManagerTest, TheEarlierDefaultFolderBecomesTheDataDirectorysOnce)
+{
+    const std::string earlier = "C:/" + CustomLimits().GetAppName();
+    const std::string folder = DataPath("Backup");
+    struct Case
+    {
+        const char* what;
+        std::string stored;
+        std::string loaded;
+    };
+    const Case cases[] = {
+        {"the earlier default", earlier, folder},
+        {"another drive-letter folder is the operator's", "D:/" + CustomLimits().GetAppName(),
+         "D:/" + CustomLimits().GetAppName()},
+        {"a folder below the earlier default is the operator's", earlier + "/daily", earlier + "/daily"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigDB().Execute("DELETE FROM ParamsConfig");
+        StoreRow(0, "0|5|03:04:05|" + c.stored + "|77");
+        LogCapture log;
+        ExpectParams({false, 5, "03:04:05", c.loaded, 77}, Loaded());
+        const bool replaced = c.loaded != c.stored;
+        EXPECT_EQ(replaced, log.Contains("of an earlier version becomes"));
+        EXPECT_EQ(std::vector<std::string>{"0:0|5|03:04:05|" + c.loaded + "|77:"}, StoredContents())
+            << "the row keeps its five fields";
+
+        LogCapture again;
+        ExpectParams({false, 5, "03:04:05", c.loaded, 77}, Loaded());
+        EXPECT_FALSE(again.Contains("of an earlier version becomes")) << "replaced once";
+    }
 }
 
 TEST_F(AutoBackupManagerTest, TheStoredTextLoadsFieldByField)

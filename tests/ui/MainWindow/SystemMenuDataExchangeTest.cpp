@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "CorvaApplication/LoggedInUsersTest.h"
@@ -15,6 +15,7 @@
 #include "logical/Entity/OtherClientUserManager.h"
 #include "logical/ProcessComm/VideoWallProcessComm/VideoWallProcessCommMgr.h"
 #include "support/VideoWallPeer.h"
+#include "ui/MainWindow/ToolDialogs/OtherClientUserLoginWidget.h"
 
 namespace corvane::test {
 namespace system_menu_data_exchange_test {
@@ -84,26 +85,24 @@ protected:
         m_peer.SetReplies(requestEvent, {VideoWallPeer::Reply(replyEvent, yes ? "1" : "0")});
     }
 
-    // The operator types a login into the dialog and confirms it; before
-    // typing, the dialog's fields are read into shown, and then() runs.
-    static void ScriptLogin(const QString& name, const QString& password, bool autoLogin, QStringList* shown = nullptr,
+    // The operator types a login into the dialog and presses its confirm
+    // button; before typing, the dialog's boxes are read into shown, and
+    // then() runs. A login the dialog refuses leaves it open: it is cancelled.
+    static void ScriptLogin(const QString& name, const QString& password, QStringList* shown = nullptr,
                             std::function<void()> then = {})
     {
-        CDialogScript::Push({kLoginDialog, QDialog::Accepted, [=](CBaseDialog& dialog) {
-                                 auto* nameEdit = dialog.findChild<QLineEdit*>("m_pUserNameEdit");
-                                 auto* passwordEdit = dialog.findChild<QLineEdit*>("m_pPasswordEdit");
-                                 auto* check = dialog.findChild<QCheckBox*>("m_pAutoLoginCheck");
+        CDialogScript::Push({kLoginDialog, QDialog::Rejected, [=](CBaseDialog& dialog) {
+                                 auto* nameEdit = dialog.findChild<QLineEdit*>("m_pLineEditUserName");
+                                 auto* passwordEdit = dialog.findChild<QLineEdit*>("m_pLineEditPassword");
                                  if (shown)
-                                     *shown = QStringList{nameEdit->text(), passwordEdit->text(),
-                                                          check->isChecked() ? QString("auto") : QString("manual")};
+                                     *shown = QStringList{nameEdit->text(), passwordEdit->text()};
                                  nameEdit->clear();
                                  QTest::keyClicks(nameEdit, name);
                                  passwordEdit->clear();
                                  QTest::keyClicks(passwordEdit, password);
-                                 if (check->isChecked() != autoLogin)
-                                     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(4, check->height() / 2));
                                  if (then)
                                      then();
+                                 static_cast<COtherClientUserLoginWidget&>(dialog).GetConfirmBtn()->click();
                              }});
     }
 
@@ -136,10 +135,40 @@ TEST_F(SystemMenuDataExchangeTest, AnUnreachableVideoWallClientRefusesTheRegistr
 {
     ASSERT_TRUE(EventuallyTrue([] { return !Link()->IsConnected(); }));
     NewStep();
-    ScriptLogin("wall", "pw", true);
+    ScriptLogin("wall", "Wallpass-0");
     Run("OnExportDataToVideoWallClient");
     EXPECT_EQ(Dialogs(), QStringList{kLoginDialog}) << "no administrator known: the registration is asked";
     EXPECT_EQ(OpenNotices(), QStringList{"Register User failed"});
+}
+
+// The dialog refuses these entries, so the video-wall client never hears of them.
+TEST_F(SystemMenuDataExchangeTest, AnEntryTheDialogRefusesIsNeverRegistered)
+{
+    ConnectPeer();
+    Answer("is_has_surper_admin", "has_surper_admin", false);
+    Answer("register_surper_admin", "register_surper_admin", true);
+    const auto earlier = Stored(COtherClientUser::kVideoWallClient);
+    const struct
+    {
+        const char* what;
+        QString name;
+        QString password;
+    } cases[] = {
+        {"empty credentials", "", ""},
+        {"no user name", "", "Wallpass-1"},
+        {"a weak password", "wall", "short"},
+        {"the user name as password", "Wallpass-1", "Wallpass-1"},
+    };
+    for (const auto& c : cases) {
+        NewStep();
+        ScriptLogin(c.name, c.password);
+        Run("OnExportDataToVideoWallClient");
+        EXPECT_EQ(Dialogs(), QStringList{kLoginDialog}) << c.what;
+        EXPECT_TRUE(OpenNotices().isEmpty()) << c.what;
+        for (const std::string& request : m_peer.Requests())
+            EXPECT_EQ(request.find("register_surper_admin"), std::string::npos) << c.what;
+        EXPECT_EQ(Stored(COtherClientUser::kVideoWallClient), earlier) << c.what;
+    }
 }
 
 TEST_F(SystemMenuDataExchangeTest, TheVideoWallLoginIsRegisteredCheckedAndKept)
@@ -153,7 +182,7 @@ TEST_F(SystemMenuDataExchangeTest, TheVideoWallLoginIsRegisteredCheckedAndKept)
     Answer("is_has_surper_admin", "has_surper_admin", false);
     Answer("register_surper_admin", "register_surper_admin", false);
     NewStep();
-    ScriptLogin("wall", "pw-1", true);
+    ScriptLogin("wall", "Wallpass-1");
     Run("OnExportDataToVideoWallClient");
     EXPECT_EQ(OpenNotices(), QStringList{"Register User failed"});
     EXPECT_EQ(Stored(COtherClientUser::kVideoWallClient), earlier);
@@ -164,25 +193,25 @@ TEST_F(SystemMenuDataExchangeTest, TheVideoWallLoginIsRegisteredCheckedAndKept)
     // Accepted registration: the login is kept.
     Answer("register_surper_admin", "register_surper_admin", true);
     NewStep();
-    ScriptLogin("wall", "pw-1", true);
+    ScriptLogin("wall", "Wallpass-1");
     Run("OnExportDataToVideoWallClient");
     EXPECT_TRUE(OpenNotices().isEmpty());
     auto stored = Stored(COtherClientUser::kVideoWallClient);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->GetUserName(), "wall");
-    EXPECT_EQ(stored->GetPassword(), "pw-1");
-    EXPECT_TRUE(stored->IsAutoLogin());
+    EXPECT_EQ(stored->GetPassword(), "Wallpass-1");
+    EXPECT_FALSE(stored->IsAutoLogin()) << "the form has no automatic-login box";
     const std::uint32_t id = stored->GetID();
 
     // Registering again updates that login instead of adding a second.
     NewStep();
-    ScriptLogin("wall-b", "pw-2", false);
+    ScriptLogin("wall-b", "Wallpass-2");
     Run("OnExportDataToVideoWallClient");
     stored = Stored(COtherClientUser::kVideoWallClient);
     EXPECT_EQ(stored->GetID(), id);
     EXPECT_EQ(stored->GetUserName(), "wall-b");
     EXPECT_FALSE(stored->IsAutoLogin());
-    ASSERT_TRUE(stored->ModifyClientInfo("wall", "pw-1", true));
+    ASSERT_TRUE(stored->ModifyClientInfo("wall", "Wallpass-1", true));
 
     // An administrator exists and takes the stored automatic login: no dialog.
     Answer("is_has_surper_admin", "has_surper_admin", true);
@@ -194,28 +223,29 @@ TEST_F(SystemMenuDataExchangeTest, TheVideoWallLoginIsRegisteredCheckedAndKept)
     EXPECT_TRUE(OpenNotices().isEmpty());
     ASSERT_EQ(m_peer.Requests().size(), before + 2);
     EXPECT_EQ(m_peer.Requests().back(), "<request><event>is_surper_admin</event><username>wall</username><password>"
-                                        "pw-1</password></request>");
+                                        "Wallpass-1</password></request>");
 
     // The stored login is refused: the dialog shows it; the login entered is checked and kept.
     Answer("is_surper_admin", "is_surper_admin", false);
     QStringList shown;
     NewStep();
-    ScriptLogin("wall-c", "pw-3", true, &shown, [this] { Answer("is_surper_admin", "is_surper_admin", true); });
+    ScriptLogin("wall-c", "Wallpass-3", &shown, [this] { Answer("is_surper_admin", "is_surper_admin", true); });
     Run("OnExportDataToVideoWallClient");
-    EXPECT_EQ(shown, (QStringList{"wall", "pw-1", "auto"}));
+    EXPECT_EQ(shown, (QStringList{"wall", "Wallpass-1"}));
     EXPECT_EQ(Stored(COtherClientUser::kVideoWallClient)->GetUserName(), "wall-c");
-    EXPECT_EQ(Stored(COtherClientUser::kVideoWallClient)->GetPassword(), "pw-3");
+    EXPECT_EQ(Stored(COtherClientUser::kVideoWallClient)->GetPassword(), "Wallpass-3");
+    EXPECT_TRUE(Stored(COtherClientUser::kVideoWallClient)->IsAutoLogin()) << "the stored flag passes through";
 
     // A login the video-wall client refuses is not kept.
     Answer("is_surper_admin", "is_surper_admin", false);
     NewStep();
-    ScriptLogin("intruder", "guess", true);
+    ScriptLogin("intruder", "Guessword-9");
     Run("OnExportDataToVideoWallClient");
     EXPECT_EQ(OpenNotices(), QStringList{"Username or password is not Valid."});
     EXPECT_EQ(Stored(COtherClientUser::kVideoWallClient)->GetUserName(), "wall-c");
 
     // Without automatic login the operator is asked, and nothing is tried first.
-    ASSERT_TRUE(Stored(COtherClientUser::kVideoWallClient)->ModifyClientInfo("wall-c", "pw-3", false));
+    ASSERT_TRUE(Stored(COtherClientUser::kVideoWallClient)->ModifyClientInfo("wall-c", "Wallpass-3", false));
     const std::size_t manual = m_peer.Requests().size();
     NewStep();
     CDialogScript::Push(QDialog::Rejected, kLoginDialog);
@@ -239,20 +269,20 @@ TEST_F(SystemMenuDataExchangeTest, TheAccessControlLoginIsKeptAndTheSynchronisat
     }
 
     NewStep();
-    ScriptLogin("door", "pw-d", true);
+    ScriptLogin("door", "Doorpass-d");
     Run("OnImportDataFromPortalis");
     EXPECT_EQ(Dialogs(), (QStringList{kLoginDialog, "CorvaGUIToolkit::CChaseDialog"}));
     auto stored = Stored(COtherClientUser::kAccessControlClient);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->GetUserName(), "door");
-    EXPECT_EQ(stored->GetPassword(), "pw-d");
+    EXPECT_EQ(stored->GetPassword(), "Doorpass-d");
     const std::uint32_t id = stored->GetID();
 
     QStringList shown;
     NewStep();
-    ScriptLogin("door-2", "pw-e", false, &shown);
+    ScriptLogin("door-2", "Doorpass-e", &shown);
     Run("OnImportDataFromPortalis");
-    EXPECT_EQ(shown, (QStringList{"door", "pw-d", "auto"})) << "the stored login fills the dialog";
+    EXPECT_EQ(shown, (QStringList{"door", "Doorpass-d"})) << "the stored login fills the dialog";
     stored = Stored(COtherClientUser::kAccessControlClient);
     EXPECT_EQ(stored->GetID(), id);
     EXPECT_EQ(stored->GetUserName(), "door-2");

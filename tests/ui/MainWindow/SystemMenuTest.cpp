@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -13,7 +14,8 @@
 #include "MainWindow/ToolDialogs/BroadcastTarget.h"
 #include "logical/Remote/BroadcastCtrl.h"
 #include "ui/MainWindow/ToolDialogs/BroadcastMgr.h"
-#include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
+#include "logical/System/AutoBackupManager.h"
+#include "ui/MainWindow/ToolDialogs/AutoBackupDlg.h"
 
 namespace corvane::test {
 namespace system_menu_test {
@@ -102,14 +104,32 @@ protected:
     std::vector<FileQuestion> m_questions;
 };
 
-TEST_F(SystemMenuTest, LockComesFirstThenTheUserAndTheConfigFile)
+TEST_F(SystemMenuTest, LockComesFirstThenTheUserTheConfigFileTheDataExchangesAndTheBackup)
 {
     QStringList texts;
-    for (const QAction* action : m_pMenu->actions())
+    for (const QAction* action : m_pMenu->actions()) {
         texts.append(action->isSeparator() ? QStringLiteral("|") : action->text());
+        if (!action->isSeparator() && action->text() != "Lock") {
+            EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << action->text().toStdString();
+        }
+    }
     EXPECT_EQ(m_pMenu->title(), "&System");
-    EXPECT_EQ(texts,
-              (QStringList{"Lock", "Switch User", "|", "Import Client Config File", "Export Client Config File"}));
+    EXPECT_EQ(texts, (QStringList{"Lock", "Switch User", "|", "Import Client Config File", "Export Client Config File",
+                                  "|", "Import Data from Access Control Client", "Export Data to Video Wall Client",
+                                  "|", "Auto Backup"}));
+    // Disconnecting succeeds only where a connection was made.
+    EXPECT_TRUE(QObject::disconnect(Controller(), &CPublicClientController::SignalDoorControl, m_pMenu,
+                                    &CSystemMenu::OnDoorControl));
+}
+
+TEST_F(SystemMenuTest, TheDataExchangeEntriesAskForTheOtherClientsLogin)
+{
+    for (const char* entry : {"Import Data from Access Control Client", "Export Data to Video Wall Client"}) {
+        CDialogScript::Clear();
+        CDialogScript::Push(QDialog::Rejected, "corvane::COtherClientUserLoginWidget");
+        Action(entry)->trigger();
+        EXPECT_EQ(DialogClasses(), QStringList{"corvane::COtherClientUserLoginWidget:Verify Portalis User"}) << entry;
+    }
 }
 
 TEST_F(SystemMenuTest, SwitchUserAsksOnlyWhileBroadcasting)
@@ -256,19 +276,31 @@ TEST_F(SystemMenuTest, UnusableBackupPathOffersTheBackupSettings)
     const QString problem = QStringLiteral("The backup path cannot be used.");
     CDialogScript::Push(0, "CorvaGUIToolkit::CWarningDlg");
     emit CDataBaseBackup::Instance()->SignalInvalidBackupInfo(problem);
-    EXPECT_TRUE(m_pWindow->findChildren<Corvane::CUnavailableToolDialog*>().isEmpty());
+    EXPECT_TRUE(m_pWindow->findChildren<Corvane::CAutoBackupDlg*>().isEmpty());
 
-    for (int run = 0; run < 2; ++run) {
+    auto* backup = Foundry::CSingleton<CAutoBackupManager>::Instance();
+    AutoBackupParams params;
+    backup->GetAutoBackupParams(params);
+    for (const char* folder : {"/first", "/second"}) {
+        params.folder = folder;
+        backup->SetAutoBackupParams(params);
         CDialogScript::Push(1, "CorvaGUIToolkit::CWarningDlg");
         emit CDataBaseBackup::Instance()->SignalInvalidBackupInfo(problem);
+        const QList<Corvane::CAutoBackupDlg*> dialogs = m_pWindow->findChildren<Corvane::CAutoBackupDlg*>();
+        ASSERT_EQ(dialogs.size(), 1) << "one settings window, raised again";
+        EXPECT_TRUE(dialogs[0]->isVisible());
+        EXPECT_FALSE(dialogs[0]->isModal());
+        EXPECT_EQ(dialogs[0]->windowTitle(), "Auto Backup");
+        auto* path = dialogs[0]->findChild<QComboBox*>("m_pComboBox_Path");
+        ASSERT_NE(path, nullptr);
+        EXPECT_EQ(path->currentText(), folder) << "the settings are loaded at each opening";
+        dialogs[0]->hide();
     }
-    const QList<Corvane::CUnavailableToolDialog*> dialogs = m_pWindow->findChildren<Corvane::CUnavailableToolDialog*>();
-    ASSERT_EQ(dialogs.size(), 1) << "one settings window, raised again";
-    EXPECT_TRUE(dialogs[0]->isVisible());
-    EXPECT_FALSE(dialogs[0]->isModal());
-    EXPECT_EQ(dialogs[0]->windowTitle(), "Auto Backup");
     ASSERT_EQ(CDialogScript::Journal().size(), 3u);
     EXPECT_EQ(CDialogScript::Journal()[0].Title, "Information");
+
+    Action("Auto Backup")->trigger();
+    EXPECT_TRUE(m_pWindow->findChildren<Corvane::CAutoBackupDlg*>().value(0)->isVisible()) << "and from its entry";
 }
 
 }  // namespace system_menu_test

@@ -2,22 +2,18 @@
 
 #include <array>
 
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QTime>
 
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "CorvaGUIToolkit/ToolTip.h"
+#include "controller/DBOperation/DataBaseBackup.h"
 #include "libFoundry/Singleton.h"
 #include "logical/System/AutoBackupManager.h"
 #include "ui_AutoBackupWidget.h"
 
 namespace Corvane {
 namespace {
-
-// The name of the folder that proves the target can be written.
-const char kAutoBackupProbe[] = "/acctesttmp";
 
 corvane::CAutoBackupManager* AutoBackupManager()
 {
@@ -39,6 +35,8 @@ CAutoBackupWidget::CAutoBackupWidget(QWidget* parent) : QWidget(parent), m_pUi(s
     for (QLabel* label : {static_cast<QLabel*>(m_pUi->m_pLabel_Date), static_cast<QLabel*>(m_pUi->m_pLabel_Time),
                           static_cast<QLabel*>(m_pUi->m_pLabel_Path)})
         label->setText(label->text() + tr(":"));
+    // The box is narrower than most absolute folders: its tip names the whole one.
+    connect(m_pUi->m_pComboBox_Path, &QComboBox::currentTextChanged, m_pUi->m_pComboBox_Path, &QWidget::setToolTip);
     InitUI();
     InitData();
 }
@@ -91,30 +89,19 @@ void CAutoBackupWidget::OnEnableChanged()
     m_pUi->m_pComboBox_Path->setEnabled(enabled);
 }
 
-// The folder is checked whether or not the backup is on, so that a stored
-// folder is always one the backup could write to.
+// A backup that is off keeps whatever folder the disabled box holds: it is
+// checked once the backup is turned on again.
 bool CAutoBackupWidget::CheckValid()
 {
-    if (m_pUi->m_pCheckBox_Enable->isChecked() && GetWeekday() == 0) {
+    if (!m_pUi->m_pCheckBox_Enable->isChecked())
+        return true;
+    if (GetWeekday() == 0) {
         CorvaGUIToolkit::CToolTip::ShowText(m_pUi->m_pCheckBox_Monday->mapToGlobal(QPoint(0, 0)),
                                             tr("Please select date."));
         return false;
     }
-    const QString path = m_pUi->m_pComboBox_Path->currentText();
-    if (QFileInfo::exists(path)) {
-        const QString probe = path + QLatin1String(kAutoBackupProbe);
-        if (!QDir().mkdir(probe))
-            return RefusePath(tr("No right to write data into the path.Please reset."));
-        QDir().rmdir(probe);
-        return true;
-    }
-    if (!path.isEmpty() && QDir().mkdir(path))
-        return true;
-    // The drive of the path decides whether the path or the right is wrong.
-    const QString drive = path.left(1) + QLatin1Char(':');
-    if (!path.isEmpty() && QFileInfo::exists(drive))
-        return RefusePath(tr("No right to write data into the path.Please reset."));
-    return RefusePath(tr("Invalid auto backup path.Please reset."));
+    const QString problem = corvane::CDataBaseBackup::CheckFolder(m_pUi->m_pComboBox_Path->currentText());
+    return problem.isEmpty() || RefusePath(problem);
 }
 
 bool CAutoBackupWidget::RefusePath(const QString& text)

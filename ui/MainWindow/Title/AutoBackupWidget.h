@@ -25,7 +25,9 @@ public:
     void InitData();
     // Not called by the client; the constructor makes the same connection.
     void InitUI();
-    // Shows the tool tip of the first fault and answers false.
+    // Shows the tool tip of the first fault and answers false. A backup that
+    // is off always passes; one that is on needs a day and an absolute
+    // folder backups can be written to.
     bool CheckValid();
     // Bit 0 Monday ... bit 6 Sunday.
     int GetWeekday() const;

@@ -16,6 +16,7 @@
 #include "libFoundry/Singleton.h"
 #include "logical/System/AutoBackupManager.h"
 #include "support/ShownTip.h"
+#include "MainWindow/Title/StoredAutoBackup.h"
 
 namespace corvane::test {
 namespace auto_backup_widget_test {
@@ -81,17 +82,9 @@ protected:
         SystemConfigFixture::TearDown();
     }
 
-    static CAutoBackupManager* Backup() { return Foundry::CSingleton<CAutoBackupManager>::Instance(); }
+    static CAutoBackupManager* Backup() { return AutoBackupSettings(); }
     static void Store(const AutoBackupParams& params) { Backup()->SetAutoBackupParams(params); }
-    static AutoBackupParams Stored()
-    {
-        // What the database holds, not only the copy in memory.
-        CAutoBackupManager reloaded;
-        reloaded.InitManager();
-        AutoBackupParams params;
-        reloaded.GetAutoBackupParams(params);
-        return params;
-    }
+    static AutoBackupParams Stored() { return StoredAutoBackup(); }
 
     QString m_previousDir;
 };
@@ -116,9 +109,11 @@ TEST_F(AutoBackupWidgetTest, TheFormShowsTheStoredSettings)
     EXPECT_EQ(ui.m_pLabel_Time->text(), "Time:");
     EXPECT_EQ(ui.m_pLabel_Path->text(), "Path:");
     EXPECT_EQ(ui.m_pComboBox_Path->size(), QSize(220, 24));
+    EXPECT_EQ(ui.m_pComboBox_Path->toolTip(), "/srv/backup") << "the whole folder, wider than the box";
 
     // Loading again drops what was typed.
     ui.m_pComboBox_Path->setEditText("/elsewhere");
+    EXPECT_EQ(ui.m_pComboBox_Path->toolTip(), "/elsewhere");
     form.InitData();
     EXPECT_EQ(ui.m_pComboBox_Path->currentText(), "/srv/backup");
     EXPECT_EQ(ui.m_pComboBox_Path->count(), 1);
@@ -162,13 +157,16 @@ TEST_F(AutoBackupWidgetTest, ApplyChecksTheDaysAndTheFolderBeforeStoring)
     } cases[] = {
         {"on without a day, even with a good folder", true, 0, DataDir() + "ready", "Please select date.", false},
         {"off without a day, writable folder", false, 0, DataDir() + "ready", "", false},
-        {"off and a folder that cannot be written", false, 0, DataDir() + "taken", noRight, false},
+        {"off keeps a folder that cannot be written", false, 0, DataDir() + "taken", "", false},
+        {"off keeps a relative name", false, 0, "relative", "", false},
         {"a folder already holding the probe", true, 2, DataDir() + "taken", noRight, false},
         {"a file in place of the folder", true, 2, DataDir() + "afile", noRight, false},
         {"a new folder under an existing one", true, 8, DataDir() + "fresh", "", true},
-        {"a relative new folder", true, 8, "relative", "", true},
-        {"a missing parent, no drive", true, 8, DataDir() + "none/deeper", invalid, false},
-        {"a missing parent on an existing drive", true, 8, "d/none/deeper", noRight, false},
+        {"a relative name, though its folder could be made", true, 8, "relative", invalid, false},
+        {"a drive-letter name", true, 8, "d:/backup", invalid, false},
+        {"a missing parent", true, 8, DataDir() + "none/deeper", invalid, false},
+        {"a file in place of the parent", true, 8, DataDir() + "afile/new", invalid, false},
+        {"a parent that takes no folder, even from root", true, 8, "/proc/corvane-backup", noRight, false},
         {"an empty path", true, 8, "", invalid, false},
     };
     for (const auto& c : cases) {
