@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QDateTime>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "logical/PublicInterface/SystemManagerDelegate.h"
 #include "support/CameraGroupsSite.h"
 #include "support/ShownNotices.h"
+#include "support/VideoClip.h"
 #include "ui/MainWindow/ToolDialogs/BaseDisplayCtrl.h"
 #include "ui/MainWindow/ToolDialogs/Explorer.h"
 #include "ui/ResourceManage/GroupMgr.h"
@@ -62,15 +64,11 @@ protected:
                                        kilobytes);
     }
 
-    // A clip "name.mp4" of bytes bytes with its thumbnail "name.jpg"; the record's ID.
-    unsigned AddClip(unsigned cameraID, const QString& name, const QDateTime& when, unsigned kilobytes = 4,
-                     qint64 bytes = 16)
+    // A playable ten-second clip "name.mp4" with its thumbnail "name.jpg"; the record's ID.
+    unsigned AddClip(unsigned cameraID, const QString& name, const QDateTime& when, unsigned kilobytes = 4)
     {
         const QString path = FolderPath(name + ".mp4");
-        QFile clip(path);
-        EXPECT_TRUE(clip.open(QIODevice::WriteOnly));
-        clip.write(QByteArray(int(bytes), 'v'));
-        clip.close();
+        EXPECT_TRUE(WriteVideoClip(path.toStdString(), 10, 1000));
         WritePicture(FolderPath(name + ".jpg"), 0);
         return Files()->AddVideoFile(cameraID, (name + ".mp4").toStdString(), path.toStdString(), std::string(),
                                      when.toSecsSinceEpoch(), when.toSecsSinceEpoch(), when.toSecsSinceEpoch() + 10,
