@@ -16,6 +16,8 @@ CFileMenu::CFileMenu(QWidget* parent) : CMenu(tr("&File"), parent)
     addAction(MenuIcon("SnapShot.png"), tr("Open Snapshot File"), this, &CFileMenu::OnOpenSnapshotFile);
     addAction(MenuIcon("Video.png"), tr("Open Video File"), this, &CFileMenu::OnOpenVideoFile);
     addAction(MenuIcon("Log.png"), tr("Open Log File"), this, &CFileMenu::OnOpenLogFile);
+    addSeparator();
+    addAction(MenuIcon("AutoRun.png"), tr("Auto Run"), this, &CFileMenu::OnSetAutorun);
 }
 
 // The window of the title that holds the menu.

@@ -6,7 +6,8 @@ namespace Corvane {
 
 // The title's "&File" menu: the browsers of the locally saved snapshots and
 // clips and the viewer of exported log files, each one window for the
-// whole run, made on first use and raised on every later one. GUI thread.
+// whole run, made on first use and raised on every later one; then the
+// auto-run settings. GUI thread.
 class CFileMenu : public CorvaGUIToolkit::CMenu
 {
     Q_OBJECT
@@ -18,7 +19,7 @@ public slots:
     void OnOpenSnapshotFile();
     void OnOpenVideoFile();
     void OnOpenLogFile();
-    // Not in the menu: the auto-run settings, for callers through the meta-object system.
+    // The auto-run settings, a modal dialog made for each run.
     void OnSetAutorun();
 
 private:

@@ -42,15 +42,17 @@ protected:
     CFileMenu* m_menu = new CFileMenu(new QWidget(&m_window));
 };
 
-TEST_F(FileMenuTest, OffersTheThreeBrowsersWithTheirIcons)
+TEST_F(FileMenuTest, OffersTheThreeBrowsersAndAutoRunWithTheirIcons)
 {
     EXPECT_EQ(m_menu->title(), "&File");
     QStringList texts;
     for (QAction* action : m_menu->actions()) {
-        texts.append(action->text());
-        EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << action->text().toStdString();
+        texts.append(action->isSeparator() ? QStringLiteral("|") : action->text());
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << action->text().toStdString();
+        }
     }
-    EXPECT_EQ(texts, (QStringList{"Open Snapshot File", "Open Video File", "Open Log File"}));
+    EXPECT_EQ(texts, (QStringList{"Open Snapshot File", "Open Video File", "Open Log File", "|", "Auto Run"}));
 }
 
 TEST_F(FileMenuTest, TheSnapshotBrowserRunsModallyAndIsMadeOnce)
@@ -117,14 +119,13 @@ TEST_F(FileMenuTest, AutoRunRunsItsDialogOnTheWindow)
     QWidget* parent = nullptr;
     CDialogScript::Push(
         {"CAutoRun", 0, [&parent](CorvaGUIToolkit::CBaseDialog& dialog) { parent = dialog.parentWidget(); }});
-    ASSERT_TRUE(QMetaObject::invokeMethod(m_menu, "OnSetAutorun"));
+    Action("Auto Run")->trigger();
 
     const std::vector<CDialogScript::Shown> shown = CDialogScript::Journal();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].Title, "AutoRun Configuration");
     EXPECT_EQ(parent, &m_window);
     EXPECT_TRUE(m_window.findChildren<QDialog*>().isEmpty()) << "the dialog is gone once it returned";
-    EXPECT_EQ(m_menu->actions().size(), 3) << "auto-run has no entry of its own";
 }
 
 }  // namespace file_menu_test

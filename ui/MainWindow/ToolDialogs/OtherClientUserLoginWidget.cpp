@@ -35,7 +35,6 @@ COtherClientUserLoginWidget::COtherClientUserLoginWidget(QWidget* /*parent*/)
     GetLeftBtn()->hide();
     SetConfirmBtnText(tr("Start Synchronize"));
     GetCancelBtn()->setText(tr("Cancel"));
-    GetConfirmBtn()->setMinimumWidth(GetCancelBtn()->sizeHint().width());
     SetCloseBtnVisible(true);
     for (QLineEdit* box : {static_cast<QLineEdit*>(m_pUi->m_pLineEditUserName),
                            static_cast<QLineEdit*>(m_pUi->m_pLineEditPassword)})
