@@ -356,12 +356,24 @@ TEST_F(BasePlayWndTest, OnlyOneLocalMp4FileIsTakenByADrop)
         QApplication::sendEvent(m_player.get(), &enter);
         EXPECT_EQ(enter.isAccepted(), drag.accepted) << drag.shows;
     }
-    std::unique_ptr<QMimeData> mime(data({clip}));
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_player.get(), &drop);
-    Deliver();
+    // A drop reaches the window whose drag enter was taken.
+    const auto dropOn = [this, &data](const QUrl& url) {
+        std::unique_ptr<QMimeData> mime(data({url}));
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_player.get(), &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_player.get(), &drop);
+        Deliver();
+    };
+    dropOn(clip);
     EXPECT_EQ(m_player->GetPlayFileName(), Clip("cam1.mp4"));
     EXPECT_TRUE(Shown("m_pBtnPause")) << "the dropped clip plays";
+
+    LogCapture log;
+    dropOn(QUrl::fromLocalFile(QString("/" + QString(60, 'a')).repeated(5) + "/cam1.mp4"));
+    EXPECT_TRUE(log.Contains("at most 255 bytes"));
+    EXPECT_EQ(m_player->GetPlayFileName(), Clip("cam1.mp4"));
+    EXPECT_TRUE(Shown("m_pBtnPause")) << "a path too long leaves the clip playing";
 }
 
 TEST_F(BasePlayWndTest, SoundOpensOnlyForAClipWithSound)
