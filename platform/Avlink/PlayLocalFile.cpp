@@ -65,6 +65,14 @@ bool ReadTimes(const simsite::CFrameFileReader& reader, const std::string& path,
     return true;
 }
 
+bool FirstPictureReads(const simsite::CFrameFileReader& reader, const std::string& path)
+{
+    if (!reader.ReadFrame(0).isNull())
+        return true;
+    FOUNDRY_LOG_ERROR(kPlayerLogger, "The first picture of the video file %s cannot be read.", path.c_str());
+    return false;
+}
+
 }  // namespace
 
 struct CPlayLocalFile::ObserverSlot
@@ -401,7 +409,7 @@ bool CPlayLocalFile::StartPlay(const std::string& path, void* window, const std:
     StopPlay();
     auto reader = std::make_unique<simsite::CFrameFileReader>();
     std::vector<std::int64_t> times;
-    if (!reader->Open(path) || !ReadTimes(*reader, path, times) || reader->ReadFrame(0).isNull()) {
+    if (!reader->Open(path) || !ReadTimes(*reader, path, times) || !FirstPictureReads(*reader, path)) {
         FOUNDRY_LOG_ERROR(kPlayerLogger, "The video file %s cannot be played.", path.c_str());
         SetPlayerError(kErrorFileOpen);
         return false;

@@ -126,6 +126,8 @@ void LoadStornixLogFile::OnClickAction(QModelIndex index)
         auto* player = window ? window->findChild<CBasePlayWnd*>() : nullptr;
         if (!player)
             player = new CBasePlayWnd(window ? window : this, true);
+        // The player logs its start and stop for the camera that recorded the clip.
+        player->m_iCameraID = static_cast<int>(video.CameraID);
         player->SetPlayFileName(video.FilePath);
         player->OnStartPlay();
         player->show();

@@ -399,16 +399,22 @@ void CBasePlayWnd::OpenFile()
                                                         tr("Video Files") + QStringLiteral(" (*.mp4)"));
     if (chosen.isEmpty())
         return;
-    // The same bound as every other way a path comes in.
-    const std::string path = CorvaGUIToolkit::ConvertFromUnicode(chosen);
-    if (path.size() > kMaxPathLength) {
-        FOUNDRY_LOG_WARN(corvane::loggers::kMainWindow,
-                         "The player takes paths of at most %zu bytes; the chosen file of %zu is not played.",
-                         kMaxPathLength, path.size());
+    if (!IsPathTaken(chosen))
         return;
-    }
-    SetPlayFileName(path);
+    SetPlayFileNameQStr(chosen);
     OnStartPlay();
+}
+
+bool CBasePlayWnd::IsPathTaken(const QString& path)
+{
+    // The operator's choice has the same bound as every other way a path comes in.
+    const std::size_t bytes = CorvaGUIToolkit::ConvertFromUnicode(path).size();
+    if (bytes <= kMaxPathLength)
+        return true;
+    FOUNDRY_LOG_WARN(corvane::loggers::kMainWindow,
+                     "The player takes paths of at most %zu bytes; the chosen file of %zu is not played.",
+                     kMaxPathLength, bytes);
+    return false;
 }
 
 void CBasePlayWnd::dragEnterEvent(QDragEnterEvent* event)
@@ -421,7 +427,7 @@ void CBasePlayWnd::dragEnterEvent(QDragEnterEvent* event)
 void CBasePlayWnd::dropEvent(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() != 1)
+    if (urls.size() != 1 || !IsPathTaken(urls.front().toLocalFile()))
         return;
     m_player.StopPlay();
     if (m_bZoomOn)

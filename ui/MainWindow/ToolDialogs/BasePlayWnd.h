@@ -110,6 +110,8 @@ private slots:
 
 private:
     static void DrawFun(int port, void* context, void* user);
+    // False, logged, for a path past kMaxPathLength bytes.
+    static bool IsPathTaken(const QString& path);
 
     void MakeTitleButtons();
     void ConnectControls();

@@ -23,6 +23,9 @@
 #include "CorvaGUIToolkit/VolumeButton.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/SystemStatusMonitor.h"
+#include "platform/Dataloom/ClientControllerSite.h"
+#include "support/CameraGroupsSite.h"
+#include "support/DataDirTest.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
@@ -35,11 +38,12 @@ namespace base_play_wnd_test {
 
 // A player that can open files, and a clip of 20 pictures 500 ms apart (10 s)
 // recorded at 2020-03-04 05:06:07.
-class BasePlayWndTest : public ::testing::Test
+class BasePlayWndTest : public DataDirTest
 {
 protected:
     void SetUp() override
     {
+        DataDirTest::SetUp();
         Avlink::PlayClock::SetDriven(true);
         ASSERT_TRUE(WriteVideoClip(Clip("cam1.mp4"), 20, 500));
         CSystemStatusMonitor* monitor = CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
@@ -55,6 +59,7 @@ protected:
         Dataloom::CInformationMgr().CloseAllNotices();
         CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::ReleaseInstance();
         Avlink::PlayClock::SetDriven(false);
+        DataDirTest::TearDown();
     }
 
     std::string Clip(const char* name) const { return m_dir.filePath(name).toStdString(); }
@@ -351,12 +356,24 @@ TEST_F(BasePlayWndTest, OnlyOneLocalMp4FileIsTakenByADrop)
         QApplication::sendEvent(m_player.get(), &enter);
         EXPECT_EQ(enter.isAccepted(), drag.accepted) << drag.shows;
     }
-    std::unique_ptr<QMimeData> mime(data({clip}));
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m_player.get(), &drop);
-    Deliver();
+    // A drop reaches the window whose drag enter was taken.
+    const auto dropOn = [this, &data](const QUrl& url) {
+        std::unique_ptr<QMimeData> mime(data({url}));
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_player.get(), &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_player.get(), &drop);
+        Deliver();
+    };
+    dropOn(clip);
     EXPECT_EQ(m_player->GetPlayFileName(), Clip("cam1.mp4"));
     EXPECT_TRUE(Shown("m_pBtnPause")) << "the dropped clip plays";
+
+    LogCapture log;
+    dropOn(QUrl::fromLocalFile(QString("/" + QString(60, 'a')).repeated(5) + "/cam1.mp4"));
+    EXPECT_TRUE(log.Contains("at most 255 bytes"));
+    EXPECT_EQ(m_player->GetPlayFileName(), Clip("cam1.mp4"));
+    EXPECT_TRUE(Shown("m_pBtnPause")) << "a path too long leaves the clip playing";
 }
 
 TEST_F(BasePlayWndTest, SoundOpensOnlyForAClipWithSound)
@@ -393,6 +410,62 @@ TEST_F(BasePlayWndTest, ADamagedClipIsToldAndChangesNoControl)
     EXPECT_TRUE(log.Contains("cannot be played"));
     EXPECT_TRUE(Shown("m_pBtnPlay"));
     EXPECT_FALSE(Enabled("m_pBtnStop"));
+}
+
+// The player over "Camera 1" of the entity model, with the client
+// controller writing its operation log.
+class BasePlayWndLogTest : public BasePlayWndTest
+{
+protected:
+    static constexpr int kStartPlayback = 802;
+    static constexpr int kStopPlayback = 803;
+
+    void SetUp() override
+    {
+        BasePlayWndTest::SetUp();
+        m_cameras = std::make_unique<CCameraGroupsSite>(1, 1);
+        Controller()->InitController(&m_system, &m_records, nullptr, m_cameras->Groups());
+    }
+
+    void TearDown() override
+    {
+        m_player.reset();
+        Controller()->UninitController();
+        m_cameras.reset();
+        CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+        BasePlayWndTest::TearDown();
+    }
+
+    static CPublicClientController* Controller()
+    {
+        return CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    }
+
+    std::unique_ptr<CCameraGroupsSite> m_cameras;
+    client_controller_site::COperationLog m_log;
+    client_controller_site::CLocalRecords m_records{&m_log};
+    client_controller_site::COperator m_operator;
+    client_controller_site::COperatorSystem m_system{m_operator};
+};
+
+TEST_F(BasePlayWndLogTest, StartAndStopAreLoggedForTheClipsCameraOnly)
+{
+    m_player->m_iCameraID = 1;
+    Play();
+    Child("m_pBtnStop")->click();
+    Deliver();
+    EXPECT_EQ(m_log.Types(), (std::vector<int>{kStartPlayback, kStopPlayback}));
+    ASSERT_EQ(m_log.operations.size(), 2u);
+    EXPECT_EQ(m_log.operations[0].ElementName, "Camera 1");
+
+    m_log.operations.clear();
+    for (int camera : {-1, 99}) {
+        m_player->m_iCameraID = camera;
+        Play();
+        m_player->OnStopPlay();
+        Deliver();
+        EXPECT_TRUE(m_log.operations.empty()) << "no such camera: " << camera;
+    }
 }
 
 }  // namespace base_play_wnd_test
