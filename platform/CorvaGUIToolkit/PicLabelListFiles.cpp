@@ -63,6 +63,15 @@ unsigned CPicLabelList::GetNextPicLsh(unsigned id) const
     return kNoPic;
 }
 
+void CPicLabelList::SetLabelTipSource(std::function<QString(unsigned id)> source)
+{
+    m_tipSource = std::move(source);
+    for (CPicLabel* cell : m_listFileCells) {
+        if (cell->toolTip().isEmpty() && m_tipSource)
+            cell->setToolTip(m_tipSource(cell->GetId()));
+    }
+}
+
 void CPicLabelList::SetNoSelectedPic()
 {
     for (CPicLabel* cell : m_listCells)
@@ -132,7 +141,7 @@ void CPicLabelList::ShowFilePage()
     for (int i = first; i < last; ++i) {
         const FileEntry& entry = m_vecFiles.at(i);
         CPicLabel* cell = MakeCell(entry.id, ReadThumbnail(entry.path, m_picSize));
-        cell->setToolTip(entry.tip);
+        cell->setToolTip(entry.tip.isEmpty() && m_tipSource ? m_tipSource(entry.id) : entry.tip);
         cell->SetSelected(entry.selected);
         m_pGrid->addWidget(cell, (i - first) / m_iColumns, (i - first) % m_iColumns);
         cell->show();

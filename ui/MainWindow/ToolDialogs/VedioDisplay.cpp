@@ -1,6 +1,7 @@
 #include "ui/MainWindow/ToolDialogs/VedioDisplay.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QDateTime>
 
@@ -46,23 +47,24 @@ void CVedioDisplay::SearchPicture()
     // Every clip of the range is listed, its file on the disk or not.
     m_iRecordCount = static_cast<int>(records.size());
     ClearPicList();
-    ShowPicList(records);
+    ShowPicList(std::move(records));
 }
 
-void CVedioDisplay::ShowPicList(const std::vector<corvane::VideoFileStruct>& records)
+void CVedioDisplay::ShowPicList(std::vector<corvane::VideoFileStruct> records)
 {
+    records.resize(std::min(records.size(), static_cast<std::size_t>(m_iRecordCount)));
     QStringList thumbnails;
-    QStringList tips;
-    for (int i = 0; i < m_iRecordCount && i < static_cast<int>(records.size()); ++i) {
-        thumbnails.append(CorvaGUIToolkit::ConvertToUnicode(records[i].FilePath)
-                              .replace(QStringLiteral(".mp4"), QStringLiteral(".jpg")));
-        tips.append(GetPicTooltip(records[i]));
-    }
+    thumbnails.reserve(static_cast<int>(records.size()));
+    for (const corvane::VideoFileStruct& record : records)
+        thumbnails.append(
+            CorvaGUIToolkit::ConvertToUnicode(record.FilePath).replace(QStringLiteral(".mp4"), QStringLiteral(".jpg")));
     if (thumbnails.isEmpty())
         return;
-    ShowSearchResult(thumbnails, tips);
+    const auto kept = std::make_shared<const std::vector<corvane::VideoFileStruct>>(std::move(records));
+    ShowSearchResult(
+        thumbnails, [kept](int index) { return GetPicTooltip((*kept)[index]); },
+        [kept](int index) { return PrivateData((*kept)[index]); });
     GetPicList()->show();
-    SetPrivateData(records);
 }
 
 QString CVedioDisplay::GetPicTooltip(const corvane::VideoFileStruct& record)
@@ -73,11 +75,10 @@ QString CVedioDisplay::GetPicTooltip(const corvane::VideoFileStruct& record)
                    tr("Size(MB):") + QString().setNum(megabytes, 'f', 2), record.OccurTime);
 }
 
-void CVedioDisplay::SetPrivateData(const std::vector<corvane::VideoFileStruct>& records)
+CorvaGUIToolkit::CMultiPairData CVedioDisplay::PrivateData(const corvane::VideoFileStruct& record)
 {
-    for (int i = 0; i < m_listPicIDs.size() && i < static_cast<int>(records.size()); ++i)
-        SetRecordData(i, CorvaGUIToolkit::ConvertToUnicode(records[i].FilePath),
-                      CorvaGUIToolkit::ConvertToUnicode(records[i].FileName), records[i].ID, records[i].CameraID);
+    return RecordData(CorvaGUIToolkit::ConvertToUnicode(record.FilePath),
+                      CorvaGUIToolkit::ConvertToUnicode(record.FileName), record.ID, record.CameraID);
 }
 
 void CVedioDisplay::OnLabelDbClicked(uint uID)

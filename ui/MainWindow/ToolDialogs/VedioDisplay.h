@@ -8,6 +8,10 @@
 
 class CBasePlayWnd;
 
+namespace CorvaGUIToolkit {
+class CMultiPairData;
+}
+
 namespace corvane {
 struct VideoFileStruct;
 }
@@ -36,8 +40,8 @@ private slots:
     void OnLabelDbClicked(uint uID);
 
 private:
-    void ShowPicList(const std::vector<corvane::VideoFileStruct>& records);
-    void SetPrivateData(const std::vector<corvane::VideoFileStruct>& records);
+    void ShowPicList(std::vector<corvane::VideoFileStruct> records);
+    static CorvaGUIToolkit::CMultiPairData PrivateData(const corvane::VideoFileStruct& record);
     void PlayLocalFile(unsigned int id);
 
     // The main window owns the player.
