@@ -42,6 +42,8 @@ CBaseDisplayCtrl::CBaseDisplayCtrl(Ui::CExplorer& ui, QWidget* parent)
 {
     m_pPicList = new CorvaGUIToolkit::CPicLabelList(kThumbnailWidth, kThumbnailHeight, this);
     m_pPicList->setObjectName(QStringLiteral("m_pPicList"));
+    // The list takes the room there is: its pages hold what fits.
+    m_pPicList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Control-click adds to the selection, so the list keeps several.
     m_pPicList->SetSupportMultiSel(true);
     // The list owns the model it is given.
