@@ -19,6 +19,17 @@ namespace {
 
 constexpr std::int32_t kRecordBackupLog = 1101;
 
+// The picture beside a clip: its name with ".jpg" for the clip's suffix,
+// ".mp4" or the frame files' the live view and playback record.
+QString ClipPicture(const QString& path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = path.mid(dot);
+    if (dot < 0 || (suffix != QLatin1String(".mp4") && suffix != QLatin1String(".mjv")))
+        return path;
+    return path.left(dot) + QStringLiteral(".jpg");
+}
+
 corvane::CLocalFile* LocalClips()
 {
     return Foundry::CSingleton<corvane::CLocalDataManager>::Instance()->GetLocalFile();
@@ -56,8 +67,7 @@ void CVedioDisplay::ShowPicList(std::vector<corvane::VideoFileStruct> records)
     QStringList thumbnails;
     thumbnails.reserve(static_cast<int>(records.size()));
     for (const corvane::VideoFileStruct& record : records)
-        thumbnails.append(
-            CorvaGUIToolkit::ConvertToUnicode(record.FilePath).replace(QStringLiteral(".mp4"), QStringLiteral(".jpg")));
+        thumbnails.append(ClipPicture(CorvaGUIToolkit::ConvertToUnicode(record.FilePath)));
     if (thumbnails.isEmpty())
         return;
     const auto kept = std::make_shared<const std::vector<corvane::VideoFileStruct>>(std::move(records));
@@ -90,7 +100,8 @@ void CVedioDisplay::OnLabelDbClicked(uint uID)
 void CVedioDisplay::PlayLocalFile(unsigned int id)
 {
     const CorvaGUIToolkit::CMultiPairData item = ListModel().GetItem(id);
-    const QString path = item.GetPairData(PathKey).toString().replace(QStringLiteral(".jpg"), QStringLiteral(".mp4"));
+    // The item keeps the clip's own path.
+    const QString path = item.GetPairData(PathKey).toString();
     corvane::VideoFileStruct record;
     if (!LocalClips()->FindVideoFile(record, item.GetPairData(RecordIDKey).toUInt())) {
         ShowNotice(path + QLatin1Char(' ') + tr("is not exist."));

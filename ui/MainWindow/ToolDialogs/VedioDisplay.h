@@ -18,7 +18,7 @@ struct VideoFileStruct;
 
 // The display of "Browse Clip Files": the clips the client saved, as the
 // snapshot display shows pictures (each clip by the picture beside it, its
-// name with ".jpg" for ".mp4"); a double-click plays the clip in the local
+// name with ".jpg" for the clip's suffix); a double-click plays the clip in the local
 // player, one window for every play. No printing.
 class CVedioDisplay : public CBaseDisplayCtrl
 {

@@ -4,6 +4,9 @@
 #include <string>
 
 #include <QDateTime>
+#include <QDateTimeEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
