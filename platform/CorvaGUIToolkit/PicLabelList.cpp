@@ -35,6 +35,14 @@ void CPicDataModel::RemoveAll()
     m_current.clear();
 }
 
+CMultiPairData CPicDataModel::GetItem(unsigned id) const
+{
+    const auto found = m_mapItems.constFind(id);
+    if (found != m_mapItems.constEnd())
+        return *found;
+    return m_itemSource ? m_itemSource(id) : CMultiPairData();
+}
+
 void CPicDataModel::AddItem(unsigned id, const CMultiPairData& item)
 {
     m_mapItems.insert(id, item);

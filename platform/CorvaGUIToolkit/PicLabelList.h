@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QVector>
 
+#include <functional>
+
 #include "CorvaGUIToolkit/MultiPairData.h"
 
 class QAbstractButton;
@@ -37,8 +39,11 @@ public:
     // Data kept with a picture by its ID, as a picture frame list numbers them.
     void AddItem(unsigned id, const CMultiPairData& item);
     bool HasItem(unsigned id) const { return m_mapItems.contains(id); }
-    // Empty for an ID without data.
-    CMultiPairData GetItem(unsigned id) const { return m_mapItems.value(id); }
+    // Empty for an ID without data, unless the source makes it.
+    CMultiPairData GetItem(unsigned id) const;
+    // Makes the data of an ID no item was added for, when it is first asked
+    // for; for lists too long to make them all at once.
+    void SetItemSource(std::function<CMultiPairData(unsigned id)> source) { m_itemSource = std::move(source); }
     void RemoveItem(unsigned id) { m_mapItems.remove(id); }
     int GetItemNum() const { return m_mapItems.size(); }
     void ClearItems() { m_mapItems.clear(); }
@@ -53,6 +58,7 @@ private:
     Numbers m_current;
     Numbers m_removed;
     QMap<unsigned, CMultiPairData> m_mapItems;
+    std::function<CMultiPairData(unsigned id)> m_itemSource;
 };
 
 // One cell of a picture list: the picture, a caption under it and a check box.
@@ -155,6 +161,8 @@ public:
     void DelPics(const QList<unsigned>& ids);
     // One tool tip per cell, in list order; cells past the list get none.
     void SetLabelTips(const QList<QString>& tips);
+    // The tool tip of a file without one, made when its cell is.
+    void SetLabelTipSource(std::function<QString(unsigned id)> source);
     // Each cell shows a picture button; pressing it selects the cell.
     void SetPictureButtonShow(bool show);
     // The ID of the first cell in list order; kNoPic without cells.
@@ -240,6 +248,7 @@ private:
     // The cells of the file page shown.
     QList<CPicLabel*> m_listFileCells;
     bool m_bFitPage = false;
+    std::function<QString(unsigned id)> m_tipSource;
     QList<CPicBaseLabel*> m_listPicLabels;
     int m_iColumns = 5;
     QSize m_picSize{100, 170};

@@ -1,16 +1,20 @@
 // The picture-file side of CPicLabelList: entries are cheap records, and only
 // the page shown has cells, so the first page of a long list shows at once.
 #include "CorvaGUIToolkit/PicLabelList.h"
+#include "CorvaGUIToolkit/PicLabelWidget.h"
 
 #include <algorithm>
 
 #include <QGridLayout>
 #include <QImageReader>
+#include <QLayout>
 #include <QResizeEvent>
 
 namespace CorvaGUIToolkit {
 
 namespace {
+
+constexpr int kOutline = 2;
 
 // Read at the cell's size: a JPEG decodes scaled, far cheaper than whole.
 QPixmap ReadThumbnail(const QString& path, const QSize& cellSize)
@@ -61,6 +65,15 @@ unsigned CPicLabelList::GetNextPicLsh(unsigned id) const
             return m_listCells.at(i + 1)->GetId();
     }
     return kNoPic;
+}
+
+void CPicLabelList::SetLabelTipSource(std::function<QString(unsigned id)> source)
+{
+    m_tipSource = std::move(source);
+    for (CPicLabel* cell : m_listFileCells) {
+        if (cell->toolTip().isEmpty() && m_tipSource)
+            cell->setToolTip(m_tipSource(cell->GetId()));
+    }
 }
 
 void CPicLabelList::SetNoSelectedPic()
@@ -132,9 +145,13 @@ void CPicLabelList::ShowFilePage()
     for (int i = first; i < last; ++i) {
         const FileEntry& entry = m_vecFiles.at(i);
         CPicLabel* cell = MakeCell(entry.id, ReadThumbnail(entry.path, m_picSize));
-        cell->setToolTip(entry.tip);
+        cell->setToolTip(entry.tip.isEmpty() && m_tipSource ? m_tipSource(entry.id) : entry.tip);
         cell->SetSelected(entry.selected);
-        m_pGrid->addWidget(cell, (i - first) / m_iColumns, (i - first) % m_iColumns);
+        // A cell keeps its picture's size, so that its selection outlines the picture.
+        cell->layout()->setContentsMargins(kOutline, kOutline, kOutline, kOutline);
+        cell->GetPicLabelWidget()->setAlignment(Qt::AlignCenter);
+        cell->setFixedSize(m_picSize + QSize(2 * kOutline, 2 * kOutline));
+        m_pGrid->addWidget(cell, (i - first) / m_iColumns, (i - first) % m_iColumns, Qt::AlignCenter);
         cell->show();
         m_listFileCells.append(cell);
     }

@@ -1,5 +1,7 @@
 #include "DevicePlugins/SiteManagerPlugin.h"
 
+#include "DevicePlugins/DemoLocalFiles.h"
+
 #include "Dataloom/MarbDeviceModifyEvent.h"
 #include "SimulatedSite/Site.h"
 
@@ -125,6 +127,7 @@ void CSiteManagerPlugin::SetSystemManager(corvane::ISystemManager* systemManager
 void CSiteManagerPlugin::SetLocalDataManager(corvane::ILocalDataManager* localDataManager)
 {
     Journal("SetLocalDataManager", Handed(localDataManager));
+    m_pLocalData = localDataManager;
 }
 
 void CSiteManagerPlugin::SetImportGroup(corvane::IImportGroup* importGroup)
@@ -135,6 +138,7 @@ void CSiteManagerPlugin::SetImportGroup(corvane::IImportGroup* importGroup)
 void CSiteManagerPlugin::SetGroupManager(corvane::IGroupManager* groupManager)
 {
     Journal("SetGroupManager", Handed(groupManager));
+    m_pGroupManager = groupManager;
 }
 
 bool CSiteManagerPlugin::Initialize()
@@ -174,6 +178,10 @@ corvane::IBaseAbstractDeviceManager* CSiteManagerPlugin::GetDeviceManager()
 void CSiteManagerPlugin::OnLoaded()
 {
     Journal("OnLoaded");
+    // The site's own plug-in gives the site's cameras their local files.
+    if (m_nManagerType == ManagerType::MarbDevice && !m_strSiteFile.empty())
+        SeedDemoLocalFiles(m_pSystemManager, m_pLocalData, m_pGroupManager,
+                           CorvaGUIToolkit::GetTargetPath().toStdString());
 }
 
 corvane::IDeviceView* CSiteManagerPlugin::GetDeviceView()

@@ -61,6 +61,8 @@ private:
     const std::string m_strSiteFile;
     std::unique_ptr<corvane::IBaseAbstractDeviceManager> m_pManager;
     corvane::ISystemManager* m_pSystemManager = nullptr;
+    corvane::ILocalDataManager* m_pLocalData = nullptr;
+    corvane::IGroupManager* m_pGroupManager = nullptr;
     std::unique_ptr<CSiteDeviceView> m_pView;
 };
 

@@ -298,4 +298,36 @@ TEST_F(PicFileListTest, ClicksAreToldAndSelect)
     EXPECT_EQ(doubleClicks.first().first().toUInt(), ids[1]);
 }
 
+// A long list makes tool tips and data when they are first needed: the
+// cells of the page shown ask for their tips, the model for missing items.
+TEST_F(PicFileListTest, TipsAndDataComeFromTheirSourcesWhenNeeded)
+{
+    CPicLabelList list(40, 30, nullptr);
+    MakeList(list);
+    auto* data = new CorvaGUIToolkit::CPicDataModel;
+    list.SetModel(data);
+    const QList<unsigned> ids = list.AddPics(Files(20));
+    QList<unsigned> asked;
+    list.SetLabelTipSource([&asked](unsigned id) {
+        asked.append(id);
+        return QString("tip %1").arg(id);
+    });
+    EXPECT_EQ(asked, ids.mid(0, 6)) << "the cells shown, at once";
+    EXPECT_EQ(list.GetPicLabel(ids[2])->toolTip(), QString("tip %1").arg(ids[2]));
+    list.OnShowPage(2);
+    EXPECT_EQ(asked.size(), 12);
+
+    data->SetItemSource([](unsigned id) {
+        CorvaGUIToolkit::CMultiPairData item;
+        item.InsertPairData(257, id * 10);
+        return item;
+    });
+    CorvaGUIToolkit::CMultiPairData stored;
+    stored.InsertPairData(257, 1);
+    data->AddItem(ids[0], stored);
+    EXPECT_EQ(data->GetItem(ids[0]).GetPairData(257).toUInt(), 1u) << "an item added stands";
+    EXPECT_EQ(data->GetItem(ids[19]).GetPairData(257).toUInt(), ids[19] * 10);
+    EXPECT_EQ(data->GetItemNum(), 1) << "made items are not kept";
+}
+
 }  // namespace

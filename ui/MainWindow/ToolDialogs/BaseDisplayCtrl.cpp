@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QSet>
+#include <QtConcurrent>
 #include <QStorageInfo>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
@@ -40,6 +42,8 @@ CBaseDisplayCtrl::CBaseDisplayCtrl(Ui::CExplorer& ui, QWidget* parent)
 {
     m_pPicList = new CorvaGUIToolkit::CPicLabelList(kThumbnailWidth, kThumbnailHeight, this);
     m_pPicList->setObjectName(QStringLiteral("m_pPicList"));
+    // The list takes the room there is: its pages hold what fits.
+    m_pPicList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Control-click adds to the selection, so the list keeps several.
     m_pPicList->SetSupportMultiSel(true);
     // The list owns the model it is given.
@@ -170,6 +174,23 @@ QString CBaseDisplayCtrl::GetFailedFileInfo(const QStringList& paths)
     return text;
 }
 
+QVector<bool> CBaseDisplayCtrl::FilesExist(const QStringList& paths)
+{
+    // The look-ups run in a few slices side by side: one after another they
+    // took as long as the store's query of a month of pictures.
+    constexpr int kSlices = 8;
+    QVector<bool> exist(paths.size());
+    bool* found = exist.data();
+    QVector<int> slices;
+    for (int slice = 0; slice < kSlices; ++slice)
+        slices.append(slice);
+    QtConcurrent::blockingMap(slices, [&paths, found](int slice) {
+        for (int i = slice; i < paths.size(); i += kSlices)
+            found[i] = QFileInfo(paths.at(i)).isFile();
+    });
+    return exist;
+}
+
 void CBaseDisplayCtrl::OnSaveAsFinished(bool bSuccess, QStringList listFailedFiles)
 {
     emit StopSaveChase();
@@ -195,18 +216,18 @@ QList<unsigned int> CBaseDisplayCtrl::SelectedOrNotice(const QString& none)
     return ids;
 }
 
-void CBaseDisplayCtrl::SetRecordData(int index, const QString& path, const QString& name, unsigned int recordID,
-                                     unsigned int cameraID, const QVariant& occurTime)
+CorvaGUIToolkit::CMultiPairData CBaseDisplayCtrl::RecordData(const QString& path, const QString& name,
+                                                             unsigned int recordID, unsigned int cameraID,
+                                                             const QVariant& occurTime)
 {
-    const unsigned int id = m_listPicIDs.at(index);
-    CorvaGUIToolkit::CMultiPairData item = m_pListModel->GetItem(id);
+    CorvaGUIToolkit::CMultiPairData item;
     item.InsertPairData(PathKey, path);
     item.InsertPairData(NameKey, name);
     item.InsertPairData(RecordIDKey, recordID);
     item.InsertPairData(CameraIDKey, cameraID);
     if (occurTime.isValid())
         item.InsertPairData(OccurTimeKey, occurTime);
-    m_pListModel->AddItem(id, item);
+    return item;
 }
 
 QString CBaseDisplayCtrl::Tooltip(const QString& name, const QString& path, const QString& size, qint64 occurTime)
@@ -334,12 +355,21 @@ bool CBaseDisplayCtrl::GetSearchScope(const QString& noSelection, SearchScope& s
     return model->FindGroupIndex(scope.id).isValid();
 }
 
-void CBaseDisplayCtrl::ShowSearchResult(const QStringList& paths, const QStringList& tips)
+void CBaseDisplayCtrl::ShowSearchResult(const QStringList& paths, std::function<QString(int index)> tip,
+                                        std::function<CorvaGUIToolkit::CMultiPairData(int index)> data)
 {
     if (paths.isEmpty())
         return;
     m_listPicIDs = m_pPicList->AddPics(paths);
-    m_pPicList->SetLabelTips(tips);
+    // The list numbers the paths of one call one after another.
+    const unsigned int first = m_listPicIDs.first();
+    const auto count = static_cast<unsigned int>(paths.size());
+    m_pPicList->SetLabelTipSource([first, count, tip](unsigned int id) {
+        return id - first < count ? tip(static_cast<int>(id - first)) : QString();
+    });
+    m_pListModel->SetItemSource([first, count, data](unsigned int id) {
+        return id - first < count ? data(static_cast<int>(id - first)) : CorvaGUIToolkit::CMultiPairData();
+    });
     Form().pPageInfo->ShowSelectedPage(1);
 }
 

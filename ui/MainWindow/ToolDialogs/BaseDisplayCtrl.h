@@ -9,10 +9,12 @@
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include "Dataloom/UserPermission.h"
 
 namespace CorvaGUIToolkit {
+class CMultiPairData;
 class CPicDataModel;
 class CPicLabelList;
 }  // namespace CorvaGUIToolkit
@@ -67,6 +69,8 @@ public:
     static bool IsFileExist(const QStringList& paths, QStringList& existing);
     // A line break and the file name of each path.
     static QString GetFailedFileInfo(const QStringList& paths);
+    // Whether each path names a file (or a link to one), in order.
+    static QVector<bool> FilesExist(const QStringList& paths);
 
     CorvaGUIToolkit::CPicLabelList* GetPicList() const { return m_pPicList; }
     const QList<unsigned int>& GetPicIDs() const { return m_listPicIDs; }
@@ -112,8 +116,11 @@ protected:
             (store.*(scope.camera ? byCamera : byGroup))(records, scope.id, scope.start, scope.stop);
         return true;
     }
-    // The list shows the paths with their tips, page 1 first.
-    void ShowSearchResult(const QStringList& paths, const QStringList& tips);
+    // The list shows the paths, page 1 first. The tool tip and the data item
+    // of the index-th path are made when first needed, so that a search of
+    // many thousand pictures shows its first page without making them all.
+    void ShowSearchResult(const QStringList& paths, std::function<QString(int index)> tip,
+                          std::function<CorvaGUIToolkit::CMultiPairData(int index)> data);
     // A notice at the lower right of the screen over this control.
     void ShowNotice(const QString& text);
     // Empties the list and the page bar.
@@ -125,9 +132,9 @@ protected:
     QList<unsigned int> SelectedOrNotice(const QString& none);
     CorvaGUIToolkit::CPicDataModel& SelectionModel() const { return *m_pSelectionModel; }
     CorvaGUIToolkit::CPicDataModel& ListModel() const { return *m_pListModel; }
-    // The data item of the index-th current thumbnail; an invalid occurTime is left out.
-    void SetRecordData(int index, const QString& path, const QString& name, unsigned int recordID,
-                       unsigned int cameraID, const QVariant& occurTime = QVariant());
+    // A thumbnail's data item; an invalid occurTime is left out.
+    static CorvaGUIToolkit::CMultiPairData RecordData(const QString& path, const QString& name, unsigned int recordID,
+                                                      unsigned int cameraID, const QVariant& occurTime = QVariant());
     // The four lines of a thumbnail's tool tip.
     static QString Tooltip(const QString& name, const QString& path, const QString& size, qint64 occurTime);
 

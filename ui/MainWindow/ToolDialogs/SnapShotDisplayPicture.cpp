@@ -1,6 +1,7 @@
 #include "ui/MainWindow/ToolDialogs/SnapShotDisplayPicture.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QDateTime>
 #include <QFile>
@@ -43,7 +44,7 @@ CSnapShotDisplayPicture::CSnapShotDisplayPicture(Ui::CExplorer& ui, QWidget* par
 void CSnapShotDisplayPicture::SetPictureGroup()
 {
     ResetList(tr("Local Snapshot Files"));
-    ShowPicList({});
+    ShowPicList({}, {});
 }
 
 void CSnapShotDisplayPicture::SearchPicture()
@@ -54,26 +55,31 @@ void CSnapShotDisplayPicture::SearchPicture()
                      records))
         return;
     // A picture deleted from the disk is no longer offered.
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [](const corvane::PictureFileStruct& record) {
-                                     return !QFile::exists(CorvaGUIToolkit::ConvertToUnicode(record.FilePath));
-                                 }),
-                  records.end());
-    m_iRecordCount = static_cast<int>(records.size());
+    QStringList paths;
+    paths.reserve(static_cast<int>(records.size()));
+    for (const corvane::PictureFileStruct& record : records)
+        paths.append(CorvaGUIToolkit::ConvertToUnicode(record.FilePath));
+    const QVector<bool> exist = FilesExist(paths);
+    std::vector<corvane::PictureFileStruct> kept;
+    kept.reserve(records.size());
+    QStringList keptPaths;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (exist[static_cast<int>(i)]) {
+            kept.push_back(std::move(records[i]));
+            keptPaths.append(paths.at(static_cast<int>(i)));
+        }
+    }
+    m_iRecordCount = static_cast<int>(kept.size());
     ClearPicList();
-    ShowPicList(records);
+    ShowPicList(std::move(kept), keptPaths);
 }
 
-void CSnapShotDisplayPicture::ShowPicList(const std::vector<corvane::PictureFileStruct>& records)
+void CSnapShotDisplayPicture::ShowPicList(std::vector<corvane::PictureFileStruct> records, const QStringList& paths)
 {
-    QStringList paths;
-    QStringList tips;
-    for (int i = 0; i < m_iRecordCount && i < static_cast<int>(records.size()); ++i) {
-        paths.append(CorvaGUIToolkit::ConvertToUnicode(records[i].FilePath));
-        tips.append(GetPicTooltip(records[i]));
-    }
-    ShowSearchResult(paths, tips);
-    SetPrivateData(records);
+    const auto kept = std::make_shared<const std::vector<corvane::PictureFileStruct>>(std::move(records));
+    ShowSearchResult(
+        paths.mid(0, m_iRecordCount), [kept](int index) { return GetPicTooltip((*kept)[index]); },
+        [kept](int index) { return PrivateData((*kept)[index]); });
 }
 
 QString CSnapShotDisplayPicture::GetPicTooltip(const corvane::PictureFileStruct& record)
@@ -83,12 +89,11 @@ QString CSnapShotDisplayPicture::GetPicTooltip(const corvane::PictureFileStruct&
                    tr("Size(KB):") + QString::number(std::max(record.FileSize, 1u)), record.OccurTime);
 }
 
-void CSnapShotDisplayPicture::SetPrivateData(const std::vector<corvane::PictureFileStruct>& records)
+CorvaGUIToolkit::CMultiPairData CSnapShotDisplayPicture::PrivateData(const corvane::PictureFileStruct& record)
 {
-    for (int i = 0; i < m_listPicIDs.size() && i < static_cast<int>(records.size()); ++i)
-        SetRecordData(i, CorvaGUIToolkit::ConvertToUnicode(records[i].FilePath),
-                      CorvaGUIToolkit::ConvertToUnicode(records[i].FileName), records[i].ID, records[i].CameraID,
-                      static_cast<qint64>(records[i].OccurTime));
+    return RecordData(CorvaGUIToolkit::ConvertToUnicode(record.FilePath),
+                      CorvaGUIToolkit::ConvertToUnicode(record.FileName), record.ID, record.CameraID,
+                      static_cast<qint64>(record.OccurTime));
 }
 
 void CSnapShotDisplayPicture::OnLabelDbClicked(uint uFileID)

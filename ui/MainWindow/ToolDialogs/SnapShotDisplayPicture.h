@@ -7,6 +7,7 @@
 #include "ui/MainWindow/ToolDialogs/BaseDisplayCtrl.h"
 
 namespace CorvaGUIToolkit {
+class CMultiPairData;
 class CSnapShotDialog;
 }
 
@@ -43,8 +44,9 @@ protected slots:
 
 private:
     void ShowPicsMgr(unsigned int id);
-    void ShowPicList(const std::vector<corvane::PictureFileStruct>& records);
-    void SetPrivateData(const std::vector<corvane::PictureFileStruct>& records);
+    // paths: the records' paths, as the list shows them.
+    void ShowPicList(std::vector<corvane::PictureFileStruct> records, const QStringList& paths);
+    static CorvaGUIToolkit::CMultiPairData PrivateData(const corvane::PictureFileStruct& record);
 
     QPointer<CorvaGUIToolkit::CSnapShotDialog> m_pSnapShotDialog;
 };

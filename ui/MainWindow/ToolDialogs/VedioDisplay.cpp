@@ -1,6 +1,7 @@
 #include "ui/MainWindow/ToolDialogs/VedioDisplay.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QDateTime>
 
@@ -17,6 +18,17 @@
 namespace {
 
 constexpr std::int32_t kRecordBackupLog = 1101;
+
+// The picture beside a clip: its name with ".jpg" for the clip's suffix,
+// ".mp4" or the frame files' the live view and playback record.
+QString ClipPicture(const QString& path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = path.mid(dot);
+    if (dot < 0 || (suffix != QLatin1String(".mp4") && suffix != QLatin1String(".mjv")))
+        return path;
+    return path.left(dot) + QStringLiteral(".jpg");
+}
 
 corvane::CLocalFile* LocalClips()
 {
@@ -46,23 +58,23 @@ void CVedioDisplay::SearchPicture()
     // Every clip of the range is listed, its file on the disk or not.
     m_iRecordCount = static_cast<int>(records.size());
     ClearPicList();
-    ShowPicList(records);
+    ShowPicList(std::move(records));
 }
 
-void CVedioDisplay::ShowPicList(const std::vector<corvane::VideoFileStruct>& records)
+void CVedioDisplay::ShowPicList(std::vector<corvane::VideoFileStruct> records)
 {
+    records.resize(std::min(records.size(), static_cast<std::size_t>(m_iRecordCount)));
     QStringList thumbnails;
-    QStringList tips;
-    for (int i = 0; i < m_iRecordCount && i < static_cast<int>(records.size()); ++i) {
-        thumbnails.append(CorvaGUIToolkit::ConvertToUnicode(records[i].FilePath)
-                              .replace(QStringLiteral(".mp4"), QStringLiteral(".jpg")));
-        tips.append(GetPicTooltip(records[i]));
-    }
+    thumbnails.reserve(static_cast<int>(records.size()));
+    for (const corvane::VideoFileStruct& record : records)
+        thumbnails.append(ClipPicture(CorvaGUIToolkit::ConvertToUnicode(record.FilePath)));
     if (thumbnails.isEmpty())
         return;
-    ShowSearchResult(thumbnails, tips);
+    const auto kept = std::make_shared<const std::vector<corvane::VideoFileStruct>>(std::move(records));
+    ShowSearchResult(
+        thumbnails, [kept](int index) { return GetPicTooltip((*kept)[index]); },
+        [kept](int index) { return PrivateData((*kept)[index]); });
     GetPicList()->show();
-    SetPrivateData(records);
 }
 
 QString CVedioDisplay::GetPicTooltip(const corvane::VideoFileStruct& record)
@@ -73,11 +85,10 @@ QString CVedioDisplay::GetPicTooltip(const corvane::VideoFileStruct& record)
                    tr("Size(MB):") + QString().setNum(megabytes, 'f', 2), record.OccurTime);
 }
 
-void CVedioDisplay::SetPrivateData(const std::vector<corvane::VideoFileStruct>& records)
+CorvaGUIToolkit::CMultiPairData CVedioDisplay::PrivateData(const corvane::VideoFileStruct& record)
 {
-    for (int i = 0; i < m_listPicIDs.size() && i < static_cast<int>(records.size()); ++i)
-        SetRecordData(i, CorvaGUIToolkit::ConvertToUnicode(records[i].FilePath),
-                      CorvaGUIToolkit::ConvertToUnicode(records[i].FileName), records[i].ID, records[i].CameraID);
+    return RecordData(CorvaGUIToolkit::ConvertToUnicode(record.FilePath),
+                      CorvaGUIToolkit::ConvertToUnicode(record.FileName), record.ID, record.CameraID);
 }
 
 void CVedioDisplay::OnLabelDbClicked(uint uID)
@@ -89,7 +100,8 @@ void CVedioDisplay::OnLabelDbClicked(uint uID)
 void CVedioDisplay::PlayLocalFile(unsigned int id)
 {
     const CorvaGUIToolkit::CMultiPairData item = ListModel().GetItem(id);
-    const QString path = item.GetPairData(PathKey).toString().replace(QStringLiteral(".jpg"), QStringLiteral(".mp4"));
+    // The item keeps the clip's own path.
+    const QString path = item.GetPairData(PathKey).toString();
     corvane::VideoFileStruct record;
     if (!LocalClips()->FindVideoFile(record, item.GetPairData(RecordIDKey).toUInt())) {
         ShowNotice(path + QLatin1Char(' ') + tr("is not exist."));

@@ -8,13 +8,17 @@
 
 class CBasePlayWnd;
 
+namespace CorvaGUIToolkit {
+class CMultiPairData;
+}
+
 namespace corvane {
 struct VideoFileStruct;
 }
 
 // The display of "Browse Clip Files": the clips the client saved, as the
 // snapshot display shows pictures (each clip by the picture beside it, its
-// name with ".jpg" for ".mp4"); a double-click plays the clip in the local
+// name with ".jpg" for the clip's suffix); a double-click plays the clip in the local
 // player, one window for every play. No printing.
 class CVedioDisplay : public CBaseDisplayCtrl
 {
@@ -36,8 +40,8 @@ private slots:
     void OnLabelDbClicked(uint uID);
 
 private:
-    void ShowPicList(const std::vector<corvane::VideoFileStruct>& records);
-    void SetPrivateData(const std::vector<corvane::VideoFileStruct>& records);
+    void ShowPicList(std::vector<corvane::VideoFileStruct> records);
+    static CorvaGUIToolkit::CMultiPairData PrivateData(const corvane::VideoFileStruct& record);
     void PlayLocalFile(unsigned int id);
 
     // The main window owns the player.

@@ -104,6 +104,11 @@ TEST_F(BaseDisplayCtrlTest, TheHelpersOfTheChecks)
     EXPECT_FALSE(CBaseDisplayCtrl::IsFileExist({FolderPath("none")}, existing));
     EXPECT_EQ(CBaseDisplayCtrl::GetTotalFilesSize({FolderPath("x"), FolderPath("none"), FolderPath("y")}), 7);
     EXPECT_EQ(CBaseDisplayCtrl::GetFailedFileInfo({FolderPath("x"), "/a/b/c.jpg"}), "\nx\nc.jpg");
+    ASSERT_TRUE(QFile::link(FolderPath("none"), FolderPath("dangling")));
+    ASSERT_TRUE(QFile::link(FolderPath("x"), FolderPath("link")));
+    EXPECT_EQ(CBaseDisplayCtrl::FilesExist({FolderPath("x"), FolderPath("none"), FolderPath(""), FolderPath("dangling"),
+                                            FolderPath("link"), FolderPath("y")}),
+              (QVector<bool>{true, false, false, false, true, true}));
     EXPECT_EQ(CBaseDisplayCtrl::CheckHDSpace(FolderPath(""), 1), 0);
     EXPECT_EQ(CBaseDisplayCtrl::CheckHDSpace(FolderPath(""), qint64(1) << 62), 2) << "more than any disk";
 }

@@ -5,8 +5,12 @@
 
 #include <QDateTime>
 #include <QDateTimeEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include "CorvaApplication/LoggedInUsersTest.h"
@@ -75,10 +79,19 @@ protected:
                                      kilobytes);
     }
 
+    // A street-like picture: sky, road and the file's name as the camera's caption.
     static void WritePicture(const QString& path, qint64 bytes)
     {
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
+        QImage image(352, 288, QImage::Format_RGB32);
+        const int shade = int(qHash(path) % 120);
+        QPainter painter(&image);
+        painter.fillRect(0, 0, 352, 150, QColor(90 + shade, 150, 200));
+        painter.fillRect(0, 150, 352, 138, QColor(70, 70 + shade / 2, 70));
+        painter.fillRect(40 + shade, 110, 90, 60, QColor(200, 60 + shade, 40));
+        painter.setPen(Qt::white);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+        painter.drawText(10, 24, QFileInfo(path).completeBaseName());
+        painter.end();
         ASSERT_TRUE(image.save(path, "JPG"));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::Append));

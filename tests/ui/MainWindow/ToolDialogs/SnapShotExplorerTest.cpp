@@ -11,6 +11,7 @@
 #include "CorvaGUIToolkit/PageInfo.h"
 #include "CorvaGUIToolkit/SnapShotDialog.h"
 #include "logical/Common/LocalDBConn.h"
+#include "support/Screenshot.h"
 #include "tests/ui/MainWindow/ToolDialogs/ExplorerFixture.h"
 #include "ui/MainWindow/ToolDialogs/SnapShotDisplayPicture.h"
 
@@ -253,6 +254,25 @@ TEST_F(SnapShotExplorerTest, TheFormShowsNoPrintButton)
               QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
     for (const char* name : {"m_pBtnRemove", "m_pBtnSendEmail", "m_pBtnSave", "m_pSearchBtn"})
         EXPECT_FALSE(Browser().findChild<QPushButton*>(name)->icon().isNull()) << name;
+}
+
+// A group's pictures of a day, two chosen, and one opened in the viewer.
+TEST_F(SnapShotExplorerTest, TheBrowserAsTheOperatorSeesIt)
+{
+    for (int i = 0; i < 14; ++i)
+        AddPicture(i % 2 ? 3 : 1, QString("cam%1_20240210_12%2.jpg").arg(i % 2 ? 3 : 1).arg(i, 2, 10, QChar('0')),
+                   Day().addSecs(60 * i), 0, 18 + i);
+    Browser().resize(1180, 720);
+    Choose(Browser(), 1, true);
+    SetFebruary(Browser());
+    Search(Browser());
+    ASSERT_EQ(Display().GetRecordCount(), 14);
+    Select(Browser(), {1, 2});
+    EXPECT_EQ(List(Browser()).GetSelectedPics().size(), 2);
+    Screenshot(QStringLiteral("snapshot-browser"), &Browser());
+    QTest::mouseDClick(List(Browser()).GetPicLabel(Display().GetPicIDs()[2]), Qt::LeftButton);
+    ASSERT_NE(Display().GetViewer(), nullptr);
+    Screenshot(QStringLiteral("snapshot-view"), Display().GetViewer());
 }
 
 }  // namespace snapshot_explorer_test

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "CorvaGUIToolkit/PicLabelWidget.h"
+#include "support/Screenshot.h"
 #include "tests/ui/MainWindow/ToolDialogs/ExplorerFixture.h"
 #include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
 #include "ui/MainWindow/ToolDialogs/VedioDisplay.h"
@@ -125,6 +126,19 @@ TEST_F(VedioExplorerTest, MailWithoutTheRightDoesNothing)
     EXPECT_TRUE(CDialogScript::Journal().empty());
     EXPECT_EQ(ShownNotices(), QStringList{"You have no permission for this operation."});
     EXPECT_EQ(List(Browser()).GetSelectedPics().size(), 1) << "the display was not asked";
+}
+
+// A camera's clips of a day, one chosen.
+TEST_F(VedioExplorerTest, TheBrowserAsTheOperatorSeesIt)
+{
+    for (int i = 0; i < 8; ++i)
+        AddClip(1, QString("cam1_20240210_1%1").arg(i), Day().addSecs(600 * i), 1024 * (i + 1));
+    Browser().resize(1180, 720);
+    SearchCameraOne(Browser());
+    ASSERT_EQ(Display().GetRecordCount(), 8);
+    Select(Browser(), {3});
+    Screenshot(QStringLiteral("clip-browser"), &Browser());
+    EXPECT_EQ(List(Browser()).GetSelectedPics().size(), 1);
 }
 
 }  // namespace vedio_explorer_test
