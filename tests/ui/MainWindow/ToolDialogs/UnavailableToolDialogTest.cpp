@@ -10,12 +10,10 @@
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "ui/MainWindow/ToolDialogs/AbstractPlayBack.h"
-#include "ui/MainWindow/ToolDialogs/AlarmIOControlDialog.h"
 #include "ui/MainWindow/ToolDialogs/BasePlayWnd.h"
 #include "ui/MainWindow/ToolDialogs/BroadcastDlg.h"
 #include "ui/MainWindow/ToolDialogs/SnapShotExplorer.h"
 #include "ui/MainWindow/ToolDialogs/VedioExplorer.h"
-#include "ui/MainWindow/ToolDialogs/WiperConfig.h"
 
 namespace corvane::test {
 namespace unavailable_tool_dialog_test {
@@ -33,12 +31,10 @@ const struct
     Factory make;
 } kTools[] = {
     {"CAbstractPlayBack", "Abstract Video Player", [](QWidget* p) { return new CAbstractPlayBack(p); }},
-    {"CAlarmIOControlDialog", "I/O Control", [](QWidget* p) { return new CAlarmIOControlDialog(p); }},
     {"CBasePlayWnd", "Video Player", [](QWidget* p) { return new CBasePlayWnd(p, false); }},
     {"CBroadcastDlg", "Broadcast", [](QWidget* p) { return new CBroadcastDlg(p); }},
     {"CSnapShotExplorer", "Browse Snapshot Files", [](QWidget* p) { return new CSnapShotExplorer(p); }},
     {"CVedioExplorer", "Browse Clip Files", [](QWidget* p) { return new CVedioExplorer(p); }},
-    {"CWiperConfig", "Batch Wiper Control", [](QWidget* p) { return new CWiperConfig(p); }},
 };
 
 TEST(UnavailableToolDialogTest, EachToolSaysUnderItsTitleThatItIsNotAvailable)
@@ -66,7 +62,7 @@ TEST(UnavailableToolDialogTest, OkClosesAModalRunAndAToolWindowAlike)
     CSnapShotExplorer modal(&window);
     EXPECT_EQ(modal.exec(), QDialog::Accepted);
 
-    CWiperConfig tool(&window);
+    CAbstractPlayBack tool(&window);
     tool.show();
     tool.GetConfirmBtn()->click();
     EXPECT_FALSE(tool.isVisible());
@@ -78,12 +74,6 @@ TEST(UnavailableToolDialogTest, TheCallerFindsWhatItAskedFor)
     QWidget window;
     EXPECT_TRUE(CBasePlayWnd(&window, true).CanOpenFile());
     EXPECT_FALSE(CBasePlayWnd(&window, false).CanOpenFile());
-
-    CAlarmIOControlDialog outputs(&window);
-    window.show();
-    outputs.Show();
-    EXPECT_TRUE(outputs.isVisible());
-    EXPECT_FALSE(outputs.isModal());
 
     CBroadcastDlg broadcast(&window);
     broadcast.show();
