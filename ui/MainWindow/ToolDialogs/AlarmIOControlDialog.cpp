@@ -1,6 +1,8 @@
 #include "ui/MainWindow/ToolDialogs/AlarmIOControlDialog.h"
 
 #include <algorithm>
+#include <atomic>
+#include <deque>
 #include <functional>
 
 #include <QCoreApplication>
@@ -48,7 +50,8 @@ struct CAlarmIOControlDialog::DeviceRead
     QString address;
     bool statesRead = false;
     bool outputsRead = false;
-    bool finished = false;
+    // Set by the read's thread once the rest is filled in.
+    std::atomic<bool> finished{false};
     AlarmOutStates states{};
     std::vector<AlarmOutConfigParam> outputs;
 };
@@ -147,16 +150,16 @@ void CAlarmIOControlDialog::Init()
         return;
     std::vector<corvane::IAbstractDevice*> devices;
     CorvaGUIToolkit::CUiSingleton<CDeviceManager>::Instance()->GetAllMarbDevice(devices);
-    std::vector<DeviceRead> reads;
+    // A deque: the reads stay where they are while more are added.
+    std::deque<DeviceRead> reads;
     for (corvane::IAbstractDevice* device : devices) {
         auto* marb = dynamic_cast<corvane::IAbstractMarbDevice*>(device);
         if (!marb || device->GetDeviceCategory() != corvane::Device::EncodeDevice)
             continue;
-        DeviceRead read;
+        DeviceRead& read = reads.emplace_back();
         read.device = device;
         read.guid = marb->GetDeviceGUID();
         read.address = CorvaGUIToolkit::ConvertToUnicode(device->GetLoginParam().Address);
-        reads.push_back(std::move(read));
     }
     // The rows go in while the devices are read, each device's once those
     // before it are in; the filter and the view take them all at the end.
@@ -164,7 +167,7 @@ void CAlarmIOControlDialog::Init()
     m_pModel->Clear();
     std::size_t added = 0;
     const std::function<void()> addFinished = [this, &reads, &added] {
-        for (; added < reads.size() && reads[added].finished; ++added)
+        for (; added < reads.size() && reads[added].finished.load(std::memory_order_acquire); ++added)
             AddRows(reads[added]);
     };
     if (!reads.empty()) {
@@ -178,7 +181,7 @@ void CAlarmIOControlDialog::Init()
 
 // Off the GUI thread: each device's states and outputs, several devices at
 // once; each read done is told to the GUI thread through onRead, queued.
-void CAlarmIOControlDialog::ReadDevices(std::vector<DeviceRead>& reads, const std::function<void()>& onRead)
+void CAlarmIOControlDialog::ReadDevices(std::deque<DeviceRead>& reads, const std::function<void()>& onRead)
 {
     CAlarmOutControllor* outputs = CAlarmOutControllor::Instance();
     std::vector<QFuture<void>> running;
@@ -187,7 +190,7 @@ void CAlarmIOControlDialog::ReadDevices(std::vector<DeviceRead>& reads, const st
         running.push_back(QtConcurrent::run(&DeviceReadPool(), [this, outputs, &read, &onRead] {
             read.statesRead = CAlarmOutControlState::ReadStates(read.device->GetLoginUserID(), read.states);
             read.outputsRead = outputs->GetDeviceAlarmOut(read.device, read.outputs);
-            read.finished = true;
+            read.finished.store(true, std::memory_order_release);
             QMetaObject::invokeMethod(this, onRead, Qt::QueuedConnection);
         }));
     }

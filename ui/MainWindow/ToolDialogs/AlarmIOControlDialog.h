@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include <QModelIndex>
 #include <QPointer>
@@ -49,7 +49,7 @@ private slots:
 private:
     struct DeviceRead;
 
-    void ReadDevices(std::vector<DeviceRead>& reads, const std::function<void()>& onRead);
+    void ReadDevices(std::deque<DeviceRead>& reads, const std::function<void()>& onRead);
     void AddRows(const DeviceRead& read);
 
     std::unique_ptr<Ui_AlarmIOControlDialog> m_pUi;
