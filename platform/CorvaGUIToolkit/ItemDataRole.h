@@ -22,6 +22,7 @@ enum CItemDataRole : int
     ActionIconRole = 436,              // first row action icon; a picture cell's pixmap
     SecondActionIconRole = 437,
     ActionTextRole = 466,
+    CursorRole = 476,                  // the cursor over the cell (a QCursor); unset: the view's own
     SecondActionTextRole = 467,
     NodeKindRole = 657,
     CameraIDRole = 676,

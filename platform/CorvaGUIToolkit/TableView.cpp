@@ -1,5 +1,6 @@
 #include "CorvaGUIToolkit/TableView.h"
 
+#include <QCursor>
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
@@ -28,6 +29,11 @@ protected:
         option->features |= QStyleOptionViewItem::HasDecoration;
         option->icon = QIcon(pixmap);
         option->decorationSize = pixmap.size();
+        // A picture alone in a centred cell stands in its middle.
+        if (option->text.isEmpty() && (option->displayAlignment & Qt::AlignHCenter)) {
+            option->decorationPosition = QStyleOptionViewItem::Top;
+            option->decorationAlignment = Qt::AlignCenter;
+        }
     }
 };
 
@@ -43,6 +49,9 @@ CTableView::CTableView(QWidget* parent) : QTreeView(parent)
     setItemDelegate(new CActionIconDelegate(this));
     connect(this, &QAbstractItemView::clicked, this, &CTableView::OnClicked);
     connect(this, &QAbstractItemView::doubleClicked, this, &CTableView::SignalDoubleClicked);
+    setMouseTracking(true);
+    connect(this, &QAbstractItemView::entered, this, &CTableView::OnEntered);
+    connect(this, &QAbstractItemView::viewportEntered, viewport(), &QWidget::unsetCursor);
 }
 
 bool CTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
@@ -63,6 +72,15 @@ void CTableView::commitData(QWidget* editor)
 void CTableView::OnClicked(const QModelIndex& index)
 {
     emit SignalClicked(index, index.data(ActionIconRole).isValid() ? ActionIconRole : DisplayDataRole);
+}
+
+void CTableView::OnEntered(const QModelIndex& index)
+{
+    const QVariant cursor = index.data(CursorRole);
+    if (cursor.canConvert<QCursor>())
+        viewport()->setCursor(cursor.value<QCursor>());
+    else
+        viewport()->unsetCursor();
 }
 
 }  // namespace CorvaGUIToolkit

@@ -12,6 +12,7 @@ namespace CorvaGUIToolkit {
 // A click on a row is reported with the part that was hit: ActionIconRole when
 // the cell shows an action picture, DisplayDataRole otherwise. A double click
 // is reported with its cell, and an edit once its editor has written the cell.
+// Over a cell that names a cursor (CursorRole) the view shows that cursor.
 class CTableView : public QTreeView
 {
     Q_OBJECT
@@ -32,6 +33,7 @@ protected:
 
 private:
     void OnClicked(const QModelIndex& index);
+    void OnEntered(const QModelIndex& index);
 
     // The cell of the editor that is open; the view opens one at a time.
     QPersistentModelIndex m_editingIndex;

@@ -306,6 +306,7 @@ bool CPublicClientController::StartListenAlarm()
 
 void CPublicClientController::UninitAlarmListener()
 {
+    emit SignalAboutToUnintPlugin();
     ChangeSupportDeviceTypes([this] { ReleaseDeviceManagers(); });
     // Without the device managers there is no access-control device.
     if (m_nACSDeviceCount != 0) {

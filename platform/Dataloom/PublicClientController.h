@@ -554,6 +554,9 @@ signals:
     // SetHasVideoIntercomPlugin and SetEnableDeviceMgr when they change what
     // GetSupportDeviceTypeList or the choice holds.
     void SignalSupportDeviceTypeUpdated();
+    // The device managers of the plug-ins are about to go (UninitAlarmListener):
+    // models over them let go of them now.
+    void SignalAboutToUnintPlugin();
     // The number of access-control devices changed (UpdateACSDeviceCount).
     void SignalACSDataChanged(const int nDeviceCount);
     // The number of alarm panels changed (UpdateFerrantDeviceCount).

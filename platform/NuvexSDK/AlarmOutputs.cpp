@@ -15,8 +15,9 @@ namespace {
 
 const simsite::ElementInfo* FindSdkAlarmOutput(const simsite::DeviceInfo& device, int output)
 {
-    const auto found = std::find_if(device.alarmOutputs.begin(), device.alarmOutputs.end(),
-                                    [output](const simsite::ElementInfo& element) { return element.number == output + 1; });
+    const auto found =
+        std::find_if(device.alarmOutputs.begin(), device.alarmOutputs.end(),
+                     [output](const simsite::ElementInfo& element) { return element.number == output + 1; });
     return found == device.alarmOutputs.end() ? nullptr : &*found;
 }
 

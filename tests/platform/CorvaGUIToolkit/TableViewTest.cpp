@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -37,6 +38,29 @@ TEST(TableViewTest, AClickTellsWhetherARowPictureWasHit)
     EXPECT_EQ(clicked[0][1].value<CItemDataRole>(), CorvaGUIToolkit::DisplayDataRole);
     EXPECT_EQ(clicked[1][1].value<CItemDataRole>(), CorvaGUIToolkit::ActionIconRole);
     EXPECT_EQ(clicked[1][0].value<QModelIndex>().data().toString(), "with icon");
+}
+
+// Over a cell that names a cursor the view shows it; elsewhere its own.
+TEST(TableViewTest, ACellsCursorShowsWhileThePointerIsOverIt)
+{
+    QStandardItemModel model;
+    auto* switchCell = new QStandardItem("switch");
+    switchCell->setData(QCursor(Qt::PointingHandCursor), CorvaGUIToolkit::CursorRole);
+    model.appendRow(switchCell);
+    model.appendRow(new QStandardItem("plain"));
+    CTableView view;
+    view.setModel(&model);
+    view.resize(200, 150);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    emit view.entered(model.index(0, 0));
+    EXPECT_EQ(view.viewport()->cursor().shape(), Qt::PointingHandCursor);
+    emit view.entered(model.index(1, 0));
+    EXPECT_EQ(view.viewport()->cursor().shape(), Qt::ArrowCursor);
+    emit view.entered(model.index(0, 0));
+    emit view.viewportEntered();
+    EXPECT_EQ(view.viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST(TableViewTest, ADoubleClickAndAWrittenEditAreReportedWithTheirCell)

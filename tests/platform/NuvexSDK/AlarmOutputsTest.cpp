@@ -56,9 +56,9 @@ TEST_F(AlarmOutputsTest, StatesFollowTheOutputsAndTheirSwitching)
     ASSERT_TRUE(NVX_SetAlarmOut(kLogin, 2, 0));
     EXPECT_EQ(SwitchedOn(), std::vector<int>{33});
     EXPECT_TRUE(Site()->FindDevice(kLogin)->alarmOutputs[2].opened);
-    EXPECT_EQ(Site()->GetCalls("NVX_SetAlarmOut"),
-              (std::vector<simsite::SdkCall>{{"NVX_SetAlarmOut", {"7", "33", "1"}},
-                                             {"NVX_SetAlarmOut", {"7", "2", "0"}}}));
+    EXPECT_EQ(
+        Site()->GetCalls("NVX_SetAlarmOut"),
+        (std::vector<simsite::SdkCall>{{"NVX_SetAlarmOut", {"7", "33", "1"}}, {"NVX_SetAlarmOut", {"7", "2", "0"}}}));
 }
 
 TEST_F(AlarmOutputsTest, RefusalsLeaveTheOutputsAsTheyWere)

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 #include <QCoreApplication>
@@ -14,7 +11,6 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTabWidget>
-#include <QTimer>
 
 #include "CorvaApplication/LoggedInUsersTest.h"
 #include "CorvaGUIToolkit/ChaseDialog.h"
@@ -24,6 +20,7 @@
 #include "DevicePlugins/SkyletManager.h"
 #include "SimulatedSite/Site.h"
 #include "logical/PublicInterface/OperationLogStruct.h"
+#include "support/HeldSiteCall.h"
 #include "ui/ResourceManage/DeviceManager.h"
 
 namespace corvane::test {
@@ -359,45 +356,23 @@ TEST_F(DeviceSetalarmTest, GuardReportsFollowTheDevicesAndTellTheOperator)
 // reports.
 TEST_F(DeviceSetalarmTest, ASlowDeviceLeavesTheDialogAnswering)
 {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool entered = false;
-    bool released = false;
-    m_site.SetCallDelay([&](const std::string& function) {
-        if (function != "MarbDevicePlugin.SetArming")
-            return;
-        std::unique_lock<std::mutex> lock(mutex);
-        entered = true;
-        changed.notify_all();
-        // Bounded only so that a broken build cannot hang the run.
-        changed.wait_for(lock, std::chrono::seconds(60), [&] { return released; });
-    });
     QWidget window;
     CDeviceSetalarm dialog(&window);
     QStandardItemModel& marb = Marb(dialog);
 
     bool answered = false;
-    std::function<void()> whileWaiting = [&] {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (!entered) {
-                QTimer::singleShot(1, whileWaiting);
-                return;
-            }
-        }
+    CHeldSiteCall held(m_site, "MarbDevicePlugin.SetArming", [&] {
         const auto* wait = dialog.findChild<CorvaGUIToolkit::CChaseDialog*>();
         EXPECT_TRUE(wait && wait->isVisible() && wait->GetText() == "Processing...");
         EXPECT_TRUE(Armings().empty()) << "the device has not answered yet";
         m_site.Arming().ReportFailure("ACS-1", 1, 7);
         QCoreApplication::sendPostedEvents();
         answered = Tips(marb)[2] == kNotConnected;
-        std::lock_guard<std::mutex> lock(mutex);
-        released = true;
-        changed.notify_all();
-    };
-    QTimer::singleShot(0, whileWaiting);
+    });
+    held.Watch();
     Click(marb, 1, true);
 
+    EXPECT_TRUE(held.Looked());
     EXPECT_TRUE(answered);
     EXPECT_EQ(Armings(), (std::vector<simsite::SdkCall>{{"MarbDevicePlugin.SetArming", {"NVR-2", "1"}}}));
     EXPECT_EQ(Tips(marb)[1], kArmed);
