@@ -145,14 +145,18 @@ bool CSystemMenu::StopTalksForSwitch()
 {
     CPublicClientController* controller = SystemMenuController();
     auto* broadcast = Foundry::CSingleton<corvane::CBroadcastCtrl>::Instance();
+    CBroadcastMgr* queue = CorvaGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance();
     const bool talking = controller && controller->IsVoiceTalk();
-    if (!talking && !broadcast->IsRunning())
+    if (!talking && !broadcast->IsRunning()) {
+        // Joins that failed wait in the queue for a retry: the next user must not inherit them.
+        queue->ReSetQueue();
         return true;
+    }
     if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
             tr("Switch User"), tr("Some device is proceeding broadcast or voice talk, Stop it now?"), ParentWindow()) !=
         QDialog::Accepted)
         return false;
-    CorvaGUIToolkit::CUiSingleton<CBroadcastMgr>::Instance()->ReSetQueue();
+    queue->ReSetQueue();
     broadcast->StopBroadcast();
     if (controller)
         SystemMenuStopVoiceTalks(*controller);

@@ -136,10 +136,12 @@ TEST_F(SystemMenuTest, SwitchUserAsksOnlyWhileBroadcasting)
 {
     CBroadcastTarget joined("Lobby", "192.0.2.31", Device::EncodeDevice, 31);
     ASSERT_TRUE(Login("super"));
+    CBroadcastMgr::Instance()->AddtoBroadcastQueue(&joined, 1, false, -1);
     CDialogScript::Push(0, "CUserSwitchWnd");
     Action("Switch User")->trigger();
     EXPECT_EQ(DialogClasses().size(), 1);
     EXPECT_TRUE(DialogClasses().value(0).startsWith("CUserSwitchWnd")) << "no question first";
+    EXPECT_TRUE(CBroadcastMgr::Instance()->NoDeviceIsBrocatcasting()) << "a join waiting for its retry is dropped";
 
     const struct
     {

@@ -19,6 +19,7 @@
 #include "ui/MainWindow/ToolDialogs/WiperConfig.h"
 #include "ui/MainWindow/ViewElementManager.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
+#include "ui/ResourceManage/GroupMgr.h"
 
 namespace corvane::test {
 namespace tool_menu_test {
@@ -51,6 +52,8 @@ protected:
     void TearDown() override
     {
         m_pWindow.reset();
+        // The abstract video player made it over this test's camera tree.
+        CGroupMgr::ReleaseInstance();
         CViewElementManager::ReleaseInstance();
         CViewStoregeManager::Instance()->UnInit();
         LoggedInUsersTest::TearDown();

@@ -55,6 +55,8 @@ protected:
         cameras.nodeKinds[Dataloom::LogicNodeParam::CameraSlot] = 1;
         m_cameraTree = std::make_unique<Dataloom::CEncodeLogicModel>(Host().GetIGroupManager(), nullptr, cameras);
         Controller()->SetEncodeGroupMgrModel(m_cameraTree.get());
+        // A singleton an earlier test made would hold that test's tree.
+        CGroupMgr::ReleaseInstance();
         CGroupMgr::Instance();
     }
     void TearDown() override

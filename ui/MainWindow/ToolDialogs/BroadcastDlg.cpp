@@ -18,7 +18,6 @@
 #include "Dataloom/PublicClientController.h"
 #include "libFoundry/Singleton.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
-#include "logical/PublicInterface/OperationLogStruct.h"
 #include "logical/Remote/BroadcastCtrl.h"
 #include "ui/MainWindow/ToolDialogs/BroadcastMgr.h"
 #include "ui/ResourceManage/DeviceManager.h"
@@ -31,6 +30,7 @@ namespace {
 
 constexpr int kBroadcastVoiceChannel = 1;
 constexpr int kBroadcastChannelRole = Qt::UserRole + 1;
+// "Broadcast" in the log viewer.
 constexpr std::int32_t kBroadcastLogType = 2000;
 
 CPublicClientController* BroadcastController()
