@@ -20,6 +20,7 @@ class IAbstractRegion;
 struct AbstractACSCardReaderStruct;
 struct AbstractAlarmInputStruct;
 struct AbstractChannelStruct;
+struct AbstractDeviceStatisticsStruct;
 struct AbstractDecodeOutputStruct;
 struct AbstractMarbDeviceStruct;
 struct AbstractRegionStruct;
@@ -136,6 +137,14 @@ public:
     // UnregisterManagerObserver has returned. The defaults tell nothing.
     virtual void RegisterManagerObserver(IAbstractMarbDeviceManagerObserver* /*observer*/) {}
     virtual void UnregisterManagerObserver(IAbstractMarbDeviceManagerObserver* /*observer*/) {}
+
+    // The device rows of the resources overview, appended in this order:
+    // encoding devices, storage servers, cloud devices; false, nothing
+    // appended, when the manager cannot count them. The default counts none.
+    virtual bool GetDeviceStatistics(std::vector<AbstractDeviceStatisticsStruct>& /*statistics*/) { return false; }
+    // Whether the totals of the statistics are maxima of the manager's own
+    // rather than the client's defaults. The default has none of its own.
+    virtual bool IsDeviceCountLimited() { return false; }
 };
 
 }  // namespace corvane

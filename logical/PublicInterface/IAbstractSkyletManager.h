@@ -53,6 +53,10 @@ public:
     // hands out no device copies keeps the defaults.
     virtual IAbstractSkylet* CreateAbstractSkyletCopy(unsigned int /*skyletDeviceID*/) { return nullptr; }
     virtual void DestroyAbstractSkyletCopy(IAbstractSkylet* /*device*/) {}
+
+    // The most cloud devices the manager takes; false, the maximum left as
+    // it was, when it sets none (the default).
+    virtual bool GetMaxSkyletDeviceCount(int& /*maximum*/) { return false; }
 };
 
 }  // namespace corvane

@@ -178,6 +178,7 @@ class CEmailManager::CWorker
 {
 public:
     using Done = std::function<void(int failure)>;
+    using Started = std::function<void()>;
 
     CWorker() : m_thread(&CWorker::Loop, this) {}
     ~CWorker()
@@ -188,17 +189,17 @@ public:
         }
         m_wake.notify_all();
         m_thread.join();
-        for (const auto& [mail, done] : m_queue)
-            LogResult(mail, kNoLongerSent, "the client closed first");
+        for (const Job& job : m_queue)
+            LogResult(job.mail, kNoLongerSent, "the client closed first");
     }
     CWorker(const CWorker&) = delete;
     CWorker& operator=(const CWorker&) = delete;
 
-    void Post(Mail mail, Done done)
+    void Post(Mail mail, Started started, Done done)
     {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_queue.emplace_back(std::move(mail), std::move(done));
+            m_queue.push_back({std::move(mail), std::move(started), std::move(done)});
         }
         m_wake.notify_one();
     }
@@ -232,10 +233,11 @@ private:
             m_wake.wait(lock, [this] { return m_bStopping || !m_queue.empty(); });
             if (m_bStopping)
                 return;
-            auto [mail, done] = std::move(m_queue.front());
+            Job job = std::move(m_queue.front());
             m_queue.pop_front();
             lock.unlock();
-            done(Send(mail));
+            job.started();
+            job.done(Send(job.mail));
             lock.lock();
         }
     }
@@ -269,9 +271,16 @@ private:
         return FailureOf(NuvexUtils::SendSmtp(SessionOf(mail.settings, m_bStopping), UploadOf(message), reason));
     }
 
+    struct Job
+    {
+        Mail mail;
+        Started started;
+        Done done;
+    };
+
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<std::pair<Mail, Done>> m_queue;
+    std::deque<Job> m_queue;
     std::atomic<bool> m_bStopping{false};
     std::thread m_thread;  // last: it starts once everything it reads is there
 };
@@ -299,11 +308,15 @@ void CEmailManager::CreateEmail(QWidget* parent, const QString& subject, const Q
               attachments,
               sendType,
               operationType};
+    const quint64 id = m_nNextID++;
+    m_vecQueue.push_back({id, subject, Recipients(mail.settings), QDateTime::currentDateTime(), kWaiting, 0, kSent});
+    emit SignalQueueChanged();
     const QPointer<QWidget> noticeParent(parent);
     const std::string settingsKey = SettingsKey(mail.settings);
-    const auto finish = [this, noticeParent, settingsKey](int failure) {
+    const auto finish = [this, noticeParent, id, settingsKey](int failure) {
         QMetaObject::invokeMethod(
-            this, [this, noticeParent, settingsKey, failure] { Finish(noticeParent.data(), failure, settingsKey); },
+            this,
+            [this, noticeParent, id, settingsKey, failure] { Finish(noticeParent.data(), id, failure, settingsKey); },
             Qt::QueuedConnection);
     };
     if (mail.settings.SMTPAddress.empty() || Recipients(mail.settings).isEmpty()) {
@@ -311,11 +324,61 @@ void CEmailManager::CreateEmail(QWidget* parent, const QString& subject, const Q
         finish(kNoSettings);
         return;
     }
-    m_pWorker->Post(std::move(mail), finish);
+    const auto started = [this, id] {
+        QMetaObject::invokeMethod(this, [this, id] { MarkSending(id); }, Qt::QueuedConnection);
+    };
+    m_pWorker->Post(std::move(mail), started, finish);
 }
 
-void CEmailManager::Finish(QWidget* parent, int failure, const std::string& settingsKey)
+QString CEmailManager::FailureText(int failure)
 {
+    const char* notice = NoticeOf(failure);
+    return notice ? tr(notice) : QString();
+}
+
+CEmailManager::QueuedMail* CEmailManager::FindQueued(quint64 id)
+{
+    const auto found =
+        std::find_if(m_vecQueue.begin(), m_vecQueue.end(), [id](const QueuedMail& mail) { return mail.id == id; });
+    return found == m_vecQueue.end() ? nullptr : &*found;
+}
+
+void CEmailManager::MarkSending(quint64 id)
+{
+    if (QueuedMail* mail = FindQueued(id)) {
+        mail->state = kSending;
+        ++mail->attempts;
+        emit SignalQueueChanged();
+    }
+}
+
+// Failed mails stay to be seen, the oldest going first past the limit.
+void CEmailManager::DropOldNotSent()
+{
+    const auto notSent = [](const QueuedMail& mail) { return mail.state == kNotSent; };
+    auto excess = std::count_if(m_vecQueue.begin(), m_vecQueue.end(), notSent) - kKeptNotSent;
+    for (auto mail = m_vecQueue.begin(); excess > 0 && mail != m_vecQueue.end();) {
+        if (notSent(*mail)) {
+            mail = m_vecQueue.erase(mail);
+            --excess;
+        } else {
+            ++mail;
+        }
+    }
+}
+
+void CEmailManager::Finish(QWidget* parent, quint64 id, int failure, const std::string& settingsKey)
+{
+    if (failure == kSent) {
+        m_vecQueue.erase(std::remove_if(m_vecQueue.begin(), m_vecQueue.end(),
+                                        [id](const QueuedMail& mail) { return mail.id == id; }),
+                         m_vecQueue.end());
+    } else if (QueuedMail* mail = FindQueued(id)) {
+        mail->state = kNotSent;
+        mail->failure = failure;
+        DropOldNotSent();
+    }
+    emit SignalQueueChanged();
     // Every alarm may send a mail: the same failure with the same settings is
     // told once, not once per alarm (each stays in the log). Mail that is not
     // set up is told once in the manager's life, the client's run, whatever

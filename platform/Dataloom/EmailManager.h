@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,31 @@ public:
     };
     Q_ENUM(Failure)
 
+    // Where a mail of the queue stands.
+    enum MailState : int
+    {
+        kWaiting = 0,  // behind the mail on its way
+        kSending,      // on its way to the server
+        kNotSent,      // failed; the failure says why
+    };
+
+    // One mail of the queue as the operator sees it.
+    struct QueuedMail
+    {
+        quint64 id = 0;
+        QString subject;
+        QStringList recipients;
+        QDateTime created;
+        MailState state = kWaiting;
+        // Times the manager began to send it: 0 while waiting, or when it
+        // could not be sent at all for want of settings.
+        int attempts = 0;
+        int failure = kSent;
+    };
+
+    // The most mails not sent that the queue keeps to be seen.
+    static constexpr int kKeptNotSent = 50;
+
     CEmailManager();
     // A mail on its way is broken off; those still waiting are logged as not sent.
     ~CEmailManager() override;
@@ -58,19 +85,33 @@ public:
     void CreateEmail(QWidget* parent, const QString& subject, const QString& body, const QStringList& attachments,
                      int sendType, int operationType);
 
+    // The mails created and not sent, oldest first: those waiting, the one on
+    // its way and the last kKeptNotSent that failed. A mail leaves it once sent.
+    const std::vector<QueuedMail>& GetQueue() const { return m_vecQueue; }
+    // What the operator is told of a failure; empty for kSent and kNoLongerSent.
+    static QString FailureText(int failure);
+
 signals:
     // After each CreateEmail, once the mail is sent or has failed.
     void SignalEmailFinished(int failure);
+    // The queue changed: a mail came, went on its way, was sent or failed.
+    void SignalQueueChanged();
 
 private:
     struct Mail;
     class CWorker;
 
-    void Finish(QWidget* parent, int failure, const std::string& settingsKey);
+    void Finish(QWidget* parent, quint64 id, int failure, const std::string& settingsKey);
+    void MarkSending(quint64 id);
+    QueuedMail* FindQueued(quint64 id);
+    void DropOldNotSent();
 
     const corvane::IEmailConfig* m_pEmailConfig = nullptr;
     std::unique_ptr<CWorker> m_pWorker;
     // The failure last told with the settings it had; empty after a mail went.
     std::string m_strLastTold;
     bool m_bNoSettingsTold = false;
+    // Kept on the GUI thread; the worker's steps reach it as queued calls.
+    std::vector<QueuedMail> m_vecQueue;
+    quint64 m_nNextID = 1;
 };

@@ -903,6 +903,13 @@ void CPublicClientController::ShowAttendanceFrame()
     emit SignalShowAttendanceFrame();
 }
 
+void CPublicClientController::OpenVideoWallGuide(QWidget* parent)
+{
+    FOUNDRY_LOG_INFO(kDataloomLogger, "Video-wall guide asked for; no video-wall client is connected.");
+    Dataloom::CInformationMgr().ShowInformationAtScreenRightBottom(
+        tr("No video-wall client is connected."), parent, false, false, false);
+}
+
 void CPublicClientController::ShowDealAlarmFrame()
 {
     emit SignalShowDealAlarmFrame();

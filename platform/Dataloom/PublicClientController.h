@@ -144,6 +144,8 @@ public:
     const DeviceManagers& GetDeviceManagers() const { return m_deviceManagers; }
     // Null before InitAlarmListener and after UninitAlarmListener.
     corvane::IAbstractMarbDeviceManager* GetMarbDeviceManager() const { return m_deviceManagers.marb; }
+    // The cloud-device manager; null as the maker-device manager is.
+    corvane::IAbstractSkyletManager* GetSkyletManager() const { return m_deviceManagers.skylet; }
     // The maker-device plug-in's view API; null while its device manager is not there.
     Dataloom::CMarbDevicePluginAPI* GetMarbDeviceManagerPluginAPI();
     // Registers the listener with the alarm center; false, logged, without
@@ -373,6 +375,9 @@ public:
     void ShowFrame(const std::string& startFrame, const std::string& endFrame, const std::string& endPlugin,
                    const std::string& deviceGUID = std::string(), unsigned int entityID = 0, bool door = false);
     void ShowAttendanceFrame();
+    // The video-wall wizard belongs to the video-wall client, which this
+    // system does not have: the operator is told that none is connected.
+    void OpenVideoWallGuide(QWidget* parent);
     void ShowDealAlarmFrame();
     void ShowStatusMonitorFrame();
     void ShowEmailConfig(QWidget* parent);

@@ -10,9 +10,13 @@
 #include "DevicePlugins/SiteLookup.h"
 #include "DevicePlugins/SiteMarbDevice.h"
 #include "DevicePlugins/SiteRegion.h"
+#include "DevicePlugins/SkyletManager.h"
+#include "logical/PublicInterface/AbstractDeviceStatisticsStruct.h"
+#include "logical/PublicInterface/DeviceCategory.h"
 #include "logical/PublicInterface/AbstractDecodeOutputStruct.h"
 #include "logical/PublicInterface/IAbstractDecodeOutput.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -305,6 +309,27 @@ bool CMarbDeviceManager::CreateAllAbstractMarbDeviceCopys(std::vector<corvane::I
                               [this](const std::string&, const simsite::DeviceInfo& device) {
                                   return NewDevice(device.guid);
                               });
+}
+
+bool CMarbDeviceManager::GetDeviceStatistics(std::vector<corvane::AbstractDeviceStatisticsStruct>& statistics)
+{
+    std::vector<int> categories;
+    if (!m_core.ListDevices("GetDeviceStatistics", simsite::DeviceFamily::Marb, categories,
+                            [](const std::string&, const simsite::DeviceInfo& device) { return device.category; }))
+        return false;
+    const auto count = [&categories](corvane::Device::DeviceCategory category) {
+        return static_cast<std::uint32_t>(std::count(categories.begin(), categories.end(), category));
+    };
+    const auto cloud = static_cast<std::uint32_t>(Site().GetAddedDevices(simsite::DeviceFamily::Cloud).size());
+    statistics.push_back({corvane::Device::EncodeDevice, count(corvane::Device::EncodeDevice), kMaxEncodeDevices});
+    statistics.push_back({corvane::Device::StorageServer, count(corvane::Device::StorageServer), kMaxStorageServers});
+    statistics.push_back({corvane::Device::CloudDevice, cloud, CSkyletManager::kMaxSkyletDevices});
+    return true;
+}
+
+bool CMarbDeviceManager::IsDeviceCountLimited()
+{
+    return m_core.Call("IsDeviceCountLimited", {});
 }
 
 void CMarbDeviceManager::RegisterManagerObserver(corvane::IAbstractMarbDeviceManagerObserver* observer)

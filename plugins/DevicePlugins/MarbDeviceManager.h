@@ -31,6 +31,9 @@ public:
     // Alarm-input types the site gives wireless and call-for-help inputs.
     static constexpr int kWirelessAlarmInputType = 1;
     static constexpr int kHelpAlarmInputType = 2;
+    // The most encoding devices and storage servers the plug-in manages.
+    static constexpr std::uint32_t kMaxEncodeDevices = 256;
+    static constexpr std::uint32_t kMaxStorageServers = 16;
 
     explicit CMarbDeviceManager(simsite::CSite& site = *simsite::CSite::Instance(), std::string pluginID = kPluginID);
     // Lets the notices already posted run: they refer to the manager.
@@ -103,6 +106,13 @@ public:
     bool CreateAllAbstractMarbDeviceCopys(std::vector<corvane::IAbstractMarbDevice*>& devices) override;
     void RegisterManagerObserver(corvane::IAbstractMarbDeviceManagerObserver* observer) override;
     void UnregisterManagerObserver(corvane::IAbstractMarbDeviceManagerObserver* observer) override;
+    // The added devices of the site by category: maker encoding devices,
+    // storage servers and cloud devices, each with the plug-ins' maximum.
+    // Journalled as "<plug-in ID>.GetDeviceStatistics"; can be scripted to fail.
+    bool GetDeviceStatistics(std::vector<corvane::AbstractDeviceStatisticsStruct>& statistics) override;
+    // The totals above are the plug-in's own: true, unless scripted to fail
+    // as "<plug-in ID>.IsDeviceCountLimited".
+    bool IsDeviceCountLimited() override;
 
     // A device added to or deleted from the manager, and a device's own
     // notice, as the plug-in would tell them: each reaches the observers on

@@ -47,6 +47,14 @@ bool CSkyletManager::GetAllSkyletStructs(std::vector<corvane::AbstractSkyletStru
     return true;
 }
 
+bool CSkyletManager::GetMaxSkyletDeviceCount(int& maximum)
+{
+    if (!m_core.Call("GetMaxSkyletDeviceCount", {}))
+        return false;
+    maximum = kMaxSkyletDevices;
+    return true;
+}
+
 bool CSkyletManager::ListChannels(const char* operation, std::vector<corvane::IAbstractSkyletChannel*>& channels,
                                   unsigned int skyletDeviceID, bool enabledOnly)
 {

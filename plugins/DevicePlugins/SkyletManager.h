@@ -24,6 +24,7 @@ class CSkyletManager final : public CSiteManager<corvane::IAbstractSkyletManager
 {
 public:
     static constexpr const char* kPluginID = "SkyletDevicePlugin";
+    static constexpr int kMaxSkyletDevices = 256;
 
     explicit CSkyletManager(simsite::CSite& site = *simsite::CSite::Instance(), std::string pluginID = kPluginID);
 
@@ -47,6 +48,8 @@ public:
     // the reason as last error, when the site has no such device.
     corvane::IAbstractSkylet* CreateAbstractSkyletCopy(unsigned int skyletDeviceID) override;
     void DestroyAbstractSkyletCopy(corvane::IAbstractSkylet* device) override;
+    // Journalled as "<plug-in ID>.GetMaxSkyletDeviceCount"; can be scripted to fail.
+    bool GetMaxSkyletDeviceCount(int& maximum) override;
 
 private:
     std::optional<simsite::DeviceInfo> DeviceByID(unsigned int skyletDeviceID) const;

@@ -36,8 +36,9 @@
 #include "ui/MainWindow/MenuGuideTip.h"
 #include "ui/MainWindow/MenuImages.h"
 #include "ui/MainWindow/Title/Guide/DoorAccessGuide.h"
+#include "ui/MainWindow/ToolDialogs/AboutDialog.h"
+#include "ui/MainWindow/ToolDialogs/ResourceManagementStatusDialog.h"
 #include "ui/MainWindow/ToolDialogs/TextFileDialog.h"
-#include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
 #include "ui/Stornix/IPChannelTable.h"
 
 namespace Corvane {
@@ -145,13 +146,6 @@ void CHelpMenu::Notify(const QString& text, QWidget* parent) const
         text, parent, false, false, false);
 }
 
-// The guides and the about box are not part of this version yet.
-void CHelpMenu::RunUnavailable(const QString& title)
-{
-    CUnavailableToolDialog dialog(title, ParentWindow());
-    dialog.exec();
-}
-
 QUrl CHelpMenu::TargetFileUrl(const QString& name)
 {
     return QUrl::fromLocalFile(QFileInfo(CorvaGUIToolkit::GetTargetPathFile(name)).absoluteFilePath());
@@ -185,7 +179,8 @@ void CHelpMenu::OpenVideoWallGuide()
     auto* frame = qobject_cast<CBaseDragFrame*>(CClientRestoreManager::Instance()->GetWndByValue(page, page));
     if (frame)
         frame->CaptureFillPage(page, page);
-    RunUnavailable(tr("Video Wall Guide"));
+    if (CPublicClientController* controller = HelpMenuController())
+        controller->OpenVideoWallGuide(ParentWindow());
     if (frame)
         frame->RemoveCaptureFillPage();
 }
@@ -278,13 +273,15 @@ void CHelpMenu::OnOpenUserManual()
 
 void CHelpMenu::OnAbout()
 {
-    RunUnavailable(tr("About"));
+    CAboutDialog dialog(ParentWindow());
+    dialog.exec();
 }
 
 void CHelpMenu::OnResourcesOverview()
 {
     if (!m_pResourcesOverview)
-        m_pResourcesOverview = new CUnavailableToolDialog(tr("Resources Overview"), ParentWindow());
+        m_pResourcesOverview = new CResourceManagementStatusDialog(ParentWindow());
+    m_pResourcesOverview->InitResourceStatusTable();
     m_pResourcesOverview->exec();
 }
 

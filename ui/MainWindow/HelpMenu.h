@@ -15,7 +15,7 @@ class CMenuStyleWidget;
 
 namespace Corvane {
 
-class CUnavailableToolDialog;
+class CResourceManagementStatusDialog;
 
 // The title's "&Help" menu: the set-up guides of the installed application
 // plug-ins, the user manual, the about box, the resources overview, the
@@ -59,7 +59,6 @@ private:
     // Whether the user holds the right; without it the notice is shown.
     bool HasRightOrTell(int permission, const QString& refusal) const;
     void Notify(const QString& text, QWidget* parent = nullptr) const;
-    void RunUnavailable(const QString& title);
     // What the operator is asked before the language is switched.
     static QString LanguageSwitchQuestion(int language);
     // A file of the application folder as a local URL.
@@ -70,7 +69,7 @@ private:
     QAction* m_pDoorAccessGuide = nullptr;
     QAction* m_pAttendanceGuide = nullptr;
     QPointer<CorvaGUIToolkit::CMenuStyleWidget> m_pGuideTip;
-    QPointer<CUnavailableToolDialog> m_pResourcesOverview;
+    QPointer<CResourceManagementStatusDialog> m_pResourcesOverview;
 };
 
 }  // namespace Corvane

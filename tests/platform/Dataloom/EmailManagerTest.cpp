@@ -25,6 +25,7 @@
 #include "NuvexUtils/SmtpTransfer.h"
 #include "logical/PublicInterface/EmailParamStruct.h"
 #include "logical/PublicInterface/IEmailConfig.h"
+#include "EmailConfigStub.h"
 #include "support/BuildPaths.h"
 #include "support/LogCapture.h"
 #include "support/SmtpSink.h"
@@ -36,22 +37,7 @@ const char* const kLogin = corvane::test::CSmtpSink::kLogin;
 const char* const kPassword = corvane::test::CSmtpSink::kPassword;
 constexpr int kGenerousMs = 60000;
 
-class CEmailConfigStub : public corvane::IEmailConfig
-{
-public:
-    corvane::EmailParamStruct param;
-
-    std::string GetSMTPAddress() const override { return param.SMTPAddress; }
-    std::uint16_t GetSMTPPort() const override { return param.SMTPPort; }
-    std::string GetSMTPUserName() const override { return param.SMTPUserName; }
-    std::string GetSMTPPassowrd() const override { return param.SMTPPassword; }
-    std::string GetEmailFrom() const override { return param.EmailFrom; }
-    std::string GetEmialTo() const override { return param.EmailTo; }
-    bool IsEnableSSL() const override { return param.EnableSSL; }
-    bool IsEnableSTARTTLS() const override { return param.EnableSTARTTLS; }
-    bool IsEnableSmtpServerVerify() const override { return param.EnableSmtpServerVerify; }
-    bool IsAttachment() const override { return false; }
-};
+using CEmailConfigStub = corvane::test::CEmailConfigStub;
 
 std::uint16_t ClosedPort()
 {
@@ -325,6 +311,88 @@ TEST(EmailManagerWithoutSettingsTest, TheSameFailureIsToldOnceWhileEveryMailIsRe
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 3; }, kGenerousMs));
     EXPECT_EQ(notices->GetEventList(),
               QStringList{QStringLiteral("The e-mail was not sent: no e-mail server or recipient is set.")});
+    notices->CloseAllNotices();
+    notices->ClearEventList();
+}
+
+// A mail is queued when made and leaves the queue once sent; one not sent
+// stays with the reason and the times sending began.
+TEST_F(EmailManagerTest, TheQueueHoldsEachMailUntilItIsSent)
+{
+    const corvane::EmailParamStruct working = m_config.param;
+    const struct
+    {
+        const char* what;
+        void (*settings)(corvane::EmailParamStruct&);
+        bool stays;
+        int attempts;
+        CEmailManager::Failure failure;
+    } cases[] = {
+        {"sent", [](corvane::EmailParamStruct&) {}, false, 0, CEmailManager::kSent},
+        {"no server", [](corvane::EmailParamStruct& p) { p.SMTPAddress.clear(); }, true, 0,
+         CEmailManager::kNoSettings},
+        {"nothing listening", [](corvane::EmailParamStruct& p) { p.SMTPPort = ClosedPort(); }, true, 1,
+         CEmailManager::kUnreachable},
+    };
+    for (const auto& c : cases) {
+        CEmailManager manager;
+        m_config.param = working;
+        c.settings(m_config.param);
+        manager.SetEmailConfig(&m_config);
+        QSignalSpy finished(&manager, &CEmailManager::SignalEmailFinished);
+        manager.CreateEmail(nullptr, QStringLiteral("Alarm"), QStringLiteral("body"), {}, 0, 1);
+        ASSERT_EQ(manager.GetQueue().size(), 1u) << c.what;
+        EXPECT_EQ(manager.GetQueue()[0].state, CEmailManager::kWaiting) << c.what;
+        EXPECT_EQ(manager.GetQueue()[0].attempts, 0) << c.what;
+        EXPECT_EQ(manager.GetQueue()[0].subject, "Alarm") << c.what;
+
+        ASSERT_TRUE(finished.wait(kGenerousMs)) << c.what;
+        ASSERT_EQ(manager.GetQueue().size(), c.stays ? 1u : 0u) << c.what;
+        if (!c.stays)
+            continue;
+        const CEmailManager::QueuedMail& mail = manager.GetQueue()[0];
+        EXPECT_EQ(mail.state, CEmailManager::kNotSent) << c.what;
+        EXPECT_EQ(mail.attempts, c.attempts) << c.what;
+        EXPECT_EQ(mail.failure, c.failure) << c.what;
+    }
+}
+
+// Behind a mail that the server holds up, the others wait their turn.
+TEST_F(EmailManagerTest, MailsBehindTheOneOnItsWayWait)
+{
+    corvane::test::CSmtpSink stalling;
+    QString error;
+    ASSERT_TRUE(stalling.Start(corvane::test::CSmtpSink::kStall, error)) << error.toStdString();
+    m_config.param.SMTPPort = stalling.Port();
+    for (int i = 1; i <= 3; ++i)
+        m_manager.CreateEmail(nullptr, QStringLiteral("Alarm %1").arg(i), QStringLiteral("body"), {}, 0, 1);
+    const std::vector<CEmailManager::QueuedMail>& queue = m_manager.GetQueue();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return queue[0].state == CEmailManager::kSending; }, kGenerousMs));
+    ASSERT_EQ(queue.size(), 3u);
+    const CEmailManager::MailState states[] = {CEmailManager::kSending, CEmailManager::kWaiting,
+                                               CEmailManager::kWaiting};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(queue[i].subject, QStringLiteral("Alarm %1").arg(i + 1));
+        EXPECT_EQ(queue[i].state, states[i]) << i;
+        EXPECT_EQ(queue[i].attempts, i == 0 ? 1 : 0) << i;
+    }
+}
+
+// Every alarm may send a mail: of those not sent, the newest are kept.
+TEST(EmailManagerWithoutSettingsTest, TheQueueKeepsTheNewestMailsNotSent)
+{
+    CEmailManager manager;
+    QSignalSpy finished(&manager, &CEmailManager::SignalEmailFinished);
+    const int made = CEmailManager::kKeptNotSent + 2;
+    for (int alarm = 1; alarm <= made; ++alarm)
+        manager.CreateEmail(nullptr, QStringLiteral("Alarm %1").arg(alarm), QStringLiteral("body"), {}, 0, 1);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == made; }, kGenerousMs));
+    const std::vector<CEmailManager::QueuedMail>& queue = manager.GetQueue();
+    ASSERT_EQ(queue.size(), static_cast<std::size_t>(CEmailManager::kKeptNotSent));
+    EXPECT_EQ(queue.front().subject, "Alarm 3");
+    EXPECT_EQ(queue.back().subject, QStringLiteral("Alarm %1").arg(made));
+    Dataloom::CInformationMgr* notices = CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance();
     notices->CloseAllNotices();
     notices->ClearEventList();
 }

@@ -1,41 +1,18 @@
 #include "ui/CorvaApplication/PromptUpdateDlg.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
 
 #include "LoggedInUsersTest.h"
 #include "logical/System/SystemConfig.h"
+#include "support/UrlCatcher.h"
 
 namespace corvane::test {
 namespace prompt_update_dlg_test {
 
 using CorvaGUIToolkit::CDialogScript;
-
-// Takes the addresses the desktop would open, so that no browser starts.
-class CUrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    CUrlCatcher()
-    {
-        for (const char* scheme : {"http", "https"})
-            QDesktopServices::setUrlHandler(scheme, this, "Open");
-    }
-    ~CUrlCatcher() override
-    {
-        for (const char* scheme : {"http", "https"})
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-
-    QList<QUrl> m_listOpened;
-
-public slots:
-    void Open(const QUrl& url) { m_listOpened.append(url); }
-};
 
 class PromptUpdateDlgTest : public LoggedInUsersTest
 {
@@ -57,7 +34,7 @@ protected:
 
     static QCheckBox* NotPrompt(QWidget& dialog) { return dialog.findChild<QCheckBox*>("pCheckBox_NotPrompt"); }
 
-    CUrlCatcher m_urls;
+    CUrlCatcher m_urls{{QStringLiteral("http"), QStringLiteral("https")}};
 };
 
 TEST_F(PromptUpdateDlgTest, NamesTheVersionAndOffersTheUpgrade)
@@ -122,5 +99,3 @@ TEST_F(PromptUpdateDlgTest, TheCheckBoxStoresTheChoiceAtOnceEvenWhenCancelled)
 
 }  // namespace prompt_update_dlg_test
 }  // namespace corvane::test
-
-#include "PromptUpdateDlgTest.moc"

@@ -7,7 +7,6 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,12 +25,14 @@
 #include "EmbeddingTestPlugin.h"
 #include "TestAppPlugin.h"
 #include "support/BuildPaths.h"
+#include "support/UrlCatcher.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
 #include "ui/MainWindow/Title/Guide/AlarmGuideDelegate.h"
 #include "ui/MainWindow/Title/Guide/GuideDelegate.h"
 #include "ui/MainWindow/Title/Guide/GuideDialog.h"
 #include "ui/MainWindow/ToolDialogs/TextFileDialog.h"
-#include "ui/MainWindow/ToolDialogs/UnavailableToolDialog.h"
+#include "ui/MainWindow/ToolDialogs/AboutDialog.h"
+#include "ui/MainWindow/ToolDialogs/ResourceManagementStatusDialog.h"
 
 namespace corvane::test {
 namespace help_menu_test {
@@ -40,21 +41,6 @@ using CorvaGUIToolkit::CDialogScript;
 using Corvane::CHelpMenu;
 using ClientConfig = CorvaGUIToolkit::CUiSingleton<Dataloom::CClientConfigManager>;
 using Branding = CorvaGUIToolkit::CUiSingleton<Dataloom::CCustomConfigMgr>;
-
-// Takes the local files the desktop would open, so that no viewer starts.
-class CFileCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    CFileCatcher() { QDesktopServices::setUrlHandler("file", this, "Open"); }
-    ~CFileCatcher() override { QDesktopServices::unsetUrlHandler("file"); }
-
-    QList<QUrl> m_listOpened;
-
-public slots:
-    void Open(const QUrl& url) { m_listOpened.append(url); }
-};
 
 QAction* Action(const CHelpMenu& menu, const QString& text)
 {
@@ -179,7 +165,7 @@ TEST_F(HelpMenuTest, GuidesAreOfferedOnlyForInstalledPlugins)
 
 TEST_F(HelpMenuTest, UserManualFollowsTheBrandedName)
 {
-    CFileCatcher files;
+    CUrlCatcher files({QStringLiteral("file")});
     QFile(DataDir() + "User Manual.pdf").open(QIODevice::WriteOnly);
 
     std::unique_ptr<CHelpMenu> plain(MakeMenu());
@@ -216,7 +202,7 @@ TEST_F(HelpMenuTest, TheShippedLicencesOpenInTheClientsViewer)
           "liblog4cxx-dev", "libboost-dev", "libjsoncpp-dev", "libtinyxml-dev", "libssl-dev", "libcurl4-openssl-dev"})
         EXPECT_TRUE(licences.contains(QStringLiteral("\nDebian package %1\n").arg(package))) << package;
 
-    CFileCatcher files;
+    CUrlCatcher files({QStringLiteral("file")});
     Corvane::SetProgramDirectory(QFileInfo(shipped).path());
     QString shownPath;
     QString shownText;
@@ -420,15 +406,17 @@ TEST_F(HelpMenuTest, GuidesNeedTheirRights)
     CTestAppPlugin wall("MosaiqPlugin", nullptr, journal);
     CTestAppPlugin door("PortalisPlugin", nullptr, journal);
     m_plugins.Load({{&wall, true}, {&door, true}});
+    // Allowed, the video-wall wizard is the video-wall client's, which is not connected.
     const struct
     {
         const char* entry;
         const char* refusal;
-        const char* dialog;
+        QStringList dialogs;
+        QStringList notices;
     } cases[] = {
-        {"Open Video Wall Guide", "No TVWall Configuration Permission", "Video Wall Guide"},
+        {"Open Video Wall Guide", "No TVWall Configuration Permission", {}, {"No video-wall client is connected."}},
         {"Open Door Access And Video Intercom Guide", "No Door Access And Video Intercom Configuration Permission",
-         "Door Access And Video Intercom Guide"},
+         {"Door Access And Video Intercom Guide"}, {}},
     };
     std::unique_ptr<CHelpMenu> menu(MakeMenu());
     for (const auto& c : cases) {
@@ -441,8 +429,8 @@ TEST_F(HelpMenuTest, GuidesNeedTheirRights)
             const bool allowed = std::string(user) == "super";
 
             Action(*menu, c.entry)->trigger();
-            EXPECT_EQ(DialogTitles(), allowed ? QStringList{c.dialog} : QStringList()) << c.entry << user;
-            EXPECT_EQ(OpenNotices(), allowed ? QStringList() : QStringList{c.refusal}) << c.entry << user;
+            EXPECT_EQ(DialogTitles(), allowed ? c.dialogs : QStringList()) << c.entry << user;
+            EXPECT_EQ(OpenNotices(), allowed ? c.notices : QStringList{c.refusal}) << c.entry << user;
         }
     }
 }
@@ -551,7 +539,25 @@ TEST_F(HelpMenuTest, ResourcesOverviewIsOneDialogForTheMenusLife)
     Action(*menu, "Resources Overview")->trigger();
     Action(*menu, "Resources Overview")->trigger();
     EXPECT_EQ(DialogTitles(), (QStringList{"Resources Overview", "Resources Overview"}));
-    EXPECT_EQ(m_pWindow->findChildren<Corvane::CUnavailableToolDialog*>().size(), 1);
+    EXPECT_EQ(m_pWindow->findChildren<Corvane::CResourceManagementStatusDialog*>().size(), 1);
+}
+
+// Every opening builds the about box afresh on the window and destroys it.
+TEST_F(HelpMenuTest, AboutRunsAFreshAboutBoxEachTime)
+{
+    std::unique_ptr<CHelpMenu> menu(MakeMenu());
+    int opened = 0;
+    for (int run = 0; run < 2; ++run) {
+        CDialogScript::Push({QStringLiteral("Corvane::CAboutDialog"), 0, [this, &opened](auto& dialog) {
+                                 EXPECT_EQ(dialog.parentWidget(), m_pWindow.get());
+                                 EXPECT_EQ(m_pWindow->findChildren<Corvane::CAboutDialog*>().size(), 1);
+                                 ++opened;
+                             }});
+        Action(*menu, " About ")->trigger();
+    }
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(DialogTitles(), (QStringList{"About", "About"}));
+    EXPECT_TRUE(m_pWindow->findChildren<Corvane::CAboutDialog*>().isEmpty());
 }
 
 // The main window's frame with the access-control and door-monitor pages of
@@ -634,5 +640,3 @@ TEST_F(HelpMenuDoorGuideTest, TheWizardsSceneOpensItsPage)
 
 }  // namespace help_menu_test
 }  // namespace corvane::test
-
-#include "HelpMenuTest.moc"

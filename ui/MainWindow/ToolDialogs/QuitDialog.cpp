@@ -12,8 +12,15 @@ CQuitDialog::CQuitDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("CQuitClass"));
     // The box's text column is made for longer messages; the quit question is shown small.
-    if (auto* text = findChild<QLabel*>(QStringLiteral("CWarningDlgText")))
-        text->setMinimumWidth(0);
+    m_pLabel = findChild<QLabel*>(QStringLiteral("CWarningDlgText"));
+    if (m_pLabel)
+        m_pLabel->setMinimumWidth(0);
+}
+
+void CQuitDialog::SetContentText(const QString& text) const
+{
+    if (m_pLabel)
+        m_pLabel->setText(text);
 }
 
 }  // namespace corvane

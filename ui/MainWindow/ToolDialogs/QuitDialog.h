@@ -2,6 +2,8 @@
 
 #include "CorvaGUIToolkit/WarningDlg.h"
 
+class QLabel;
+
 namespace corvane {
 
 // The confirmation asked before the client quits: "Exit", "Are you sure you
@@ -13,6 +15,12 @@ class CQuitDialog : public CorvaGUIToolkit::CWarningDlg
 {
 public:
     explicit CQuitDialog(QWidget* parent);
+
+    // Replaces the question; the client itself keeps the default one.
+    void SetContentText(const QString& text) const;
+
+private:
+    QLabel* m_pLabel = nullptr;
 };
 
 }  // namespace corvane
