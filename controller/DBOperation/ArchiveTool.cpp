@@ -50,6 +50,15 @@ bool ArchiveEndedWell(QProcess& process, const QString& program)
     return false;
 }
 
+// The count of "number of entries: n" on the second line of a zipinfo
+// header; -1 when the line says none.
+qint64 ArchiveStatedCount(const QList<QByteArray>& lines)
+{
+    static const QRegularExpression entries(QStringLiteral("number of entries: (\\d+)"));
+    const QRegularExpressionMatch count = entries.match(QString::fromUtf8(lines.value(1)));
+    return count.hasMatch() ? count.captured(1).toLongLong() : -1;
+}
+
 // The member lines of "unzip -Z -s": after "Archive:" and the size line, one
 // per member in the order of "unzip -Z1": mode, version, system, unpacked
 // size, then kind, method, date, time and the name. A link's mode opens
@@ -57,10 +66,8 @@ bool ArchiveEndedWell(QProcess& process, const QString& program)
 bool ArchiveReadListing(const QByteArray& listing, std::vector<Member>& members)
 {
     const QList<QByteArray> lines = listing.split('\n');
-    static const QRegularExpression entries(QStringLiteral("number of entries: (\\d+)"));
-    const QRegularExpressionMatch count = entries.match(QString::fromUtf8(lines.value(1)));
     const int listed = static_cast<int>(members.size());
-    if (!count.hasMatch() || count.captured(1).toLongLong() != listed || lines.size() < listed + 2)
+    if (ArchiveStatedCount(lines) != listed || lines.size() < listed + 2)
         return false;
     for (int i = 0; i < listed; ++i) {
         const QList<QByteArray> fields = lines[i + 2].simplified().split(' ');
@@ -112,6 +119,18 @@ bool RunBounded(const QString& program, const QStringList& arguments, const QStr
         return false;
     }
     return ArchiveEndedWell(process, program);
+}
+
+bool CountMembers(const QString& folder, const QString& archive, qint64& count)
+{
+    QByteArray header;
+    if (!Run(QStringLiteral("unzip"), {QStringLiteral("-Z"), QStringLiteral("-h"), archive}, folder, &header))
+        return false;
+    count = ArchiveStatedCount(header.split('\n'));
+    if (count >= 0)
+        return true;
+    FOUNDRY_LOG_ERROR(loggers::kDBTransfer, "The member count of %s cannot be read.", qUtf8Printable(archive));
+    return false;
 }
 
 bool List(const QString& folder, const QString& archive, std::vector<Member>& members)

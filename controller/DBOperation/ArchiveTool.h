@@ -27,6 +27,10 @@ bool Run(const QString& program, const QStringList& arguments, const QString& wo
 // more than outputBound bytes.
 bool RunBounded(const QString& program, const QStringList& arguments, const QString& workingFolder, qint64 outputBound);
 
+// The number of members the archive's directory states, read without
+// listing any of them. False, logged, when unzip cannot read it.
+bool CountMembers(const QString& folder, const QString& archive, qint64& count);
+
 // One member of an archive as unzip lists it.
 struct Member
 {

@@ -258,16 +258,20 @@ bool CDBImportImpl::ImportArchive()
 
 ImportArchiveVerdict CDBImportImpl::CheckArchive(const QString& folder, const QString& archive, qint64 room)
 {
+    // The count the archive states bounds its listing, which is read only then.
+    qint64 count = 0;
+    if (!ArchiveTool::CountMembers(folder, archive, count))
+        return ImportArchiveVerdict::Unreadable;
+    if (count > kMaxArchiveMembers) {
+        FOUNDRY_LOG_ERROR(kDBTransfer, "The archive is refused: it holds %lld members, more than %d.", count,
+                          kMaxArchiveMembers);
+        return ImportArchiveVerdict::TooLarge;
+    }
     std::vector<ArchiveTool::Member> members;
     if (!ArchiveTool::List(folder, archive, members))
         return ImportArchiveVerdict::Unreadable;
     if (!ImportMembersSafe(members))
         return ImportArchiveVerdict::Unsafe;
-    if (members.size() > static_cast<std::size_t>(kMaxArchiveMembers)) {
-        FOUNDRY_LOG_ERROR(kDBTransfer, "The archive is refused: it holds %zu members, more than %d.", members.size(),
-                          kMaxArchiveMembers);
-        return ImportArchiveVerdict::TooLarge;
-    }
     const qint64 listed = ImportListedBytes(members);
     if (listed < 0 || listed > kMaxArchiveBytes || listed > room) {
         if (listed >= 0)

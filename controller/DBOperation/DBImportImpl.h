@@ -50,9 +50,10 @@ public:
     static constexpr qint64 kFreeSpaceMargin = qint64(256) << 20;
 
     // Looks at every member of the archive named archive in folder, where
-    // unzip runs. Unsafe when a member's name is absolute or steps up
-    // through "..", or it is a link; TooLarge when it holds more than
-    // kMaxArchiveMembers members, a map picture lists more than
+    // unzip runs. TooLarge, before any member is listed, when the archive
+    // states more than kMaxArchiveMembers members; Unsafe when a member's
+    // name is absolute or steps up through "..", or it is a link; TooLarge
+    // when a map picture lists more than
     // DBFiles::kMaxPictureBytes, all members list more than kMaxArchiveBytes
     // or room, or they unpack to more than they list. Logged when it is not
     // Fits; nothing is written.

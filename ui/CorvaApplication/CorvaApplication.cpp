@@ -42,6 +42,7 @@
 #include "SimulatedSite/Site.h"
 #include "Dataloom/SystemStatusMonitor.h"
 #include "Linkbay/Linkbay.h"
+#include "controller/ClientUpdate/ClientUpdateManager.h"
 #include "controller/DBOperation/DBCheckImpl.h"
 #include "controller/DBOperation/DBUtil.h"
 #include "controller/DBOperation/DataBaseBackup.h"
@@ -84,6 +85,7 @@
 #include "ui/CorvaApplication/StartUpObject.h"
 #include "ui/CorvaApplication/StreamServer/StreamServer.h"
 #include "ui/CorvaApplication/UpgradeServer/InitUpgradeServerObject.h"
+#include "ui/CorvaApplication/UpgradeServer/UpgradeServerConfigHelper.h"
 #include "ui/CorvaApplication/WebServer/InitNignxObject.h"
 #include "ui/CorvaApplication/WebServer/InitWebServerObject.h"
 #include "ui/MainWindow/ClientReaderProperty.h"
@@ -580,6 +582,9 @@ bool CCorvaApplication::InitPlugin()
         monitor->SetRecordPath(config->GetVideoSavedPath());
     }
     controller->InitController(m_pSystemManager, m_pLocalDataManager, m_pAlarmCenter, m_pGroupManager);
+    // The update check, which plug-ins may start, asks the upgrade server's configuration for the address.
+    CorvaGUIToolkit::CUiSingleton<corvane::ClientUpdateManager>::Instance()->SetServiceAddressSource(
+        &CUpgradeServerConfigHelper::GetSkyletAddr);
     // E-mails, alarm e-mails among them, go out with the stored settings.
     CorvaGUIToolkit::CUiSingleton<CEmailManager>::Instance()->SetEmailConfig(m_pSystemManager->GetEmailConfig());
     CInitLogicalObject* logical = LogicalObject();
@@ -698,6 +703,8 @@ void CCorvaApplication::UnInit()
     FOUNDRY_LOG_INFO(kApplication, "UninitRemoteConfig Success.");
     UninitGui();
     FOUNDRY_LOG_INFO(kApplication, "UninitGui Success.");
+    // A check under way ends before the options it reads go.
+    CorvaGUIToolkit::CUiSingleton<corvane::ClientUpdateManager>::ReleaseInstance();
     UninitWebServer();
     FOUNDRY_LOG_INFO(kApplication, "UninitWebServer Success.");
     // The servers beside the client never outlive it.

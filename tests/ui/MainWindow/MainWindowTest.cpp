@@ -19,9 +19,9 @@
 #include "Dataloom/ClientConfigManager.h"
 #include "TestAppPlugin.h"
 #include "TestPage.h"
-#include "controller/ClientUpdate/ClientUpdateManager.h"
 #include "logical/System/SystemConfig.h"
 #include "support/LogCapture.h"
+#include "support/UpdateService.h"
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/CorvaApplication/CustomEvent.h"
 #include "ui/CorvaApplication/InitGuiObject.h"
@@ -515,12 +515,17 @@ TEST_F(MainWindowTest, DialogsOpenOnRequestOnTheGivenWindow)
     }
 }
 
+// The check asks a local HTTPS server standing in for the cloud service.
 TEST_F(MainWindowTest, ANewVersionIsAnnouncedWithoutBlocking)
 {
+    CUpdateService service;
+    QString error;
+    if (!service.Start(error))
+        GTEST_SKIP() << "no local HTTPS server: " << error.toStdString();
+    service.Offer("V2.1.0.3", "https://example.com/p.zip");
     Start();
     Manager()->GetSystemConfig()->SetInitiativePromptClientUpdate(true);
-    CorvaGUIToolkit::CUiSingleton<ClientUpdateManager>::Instance()->ReportNewVersion("V2.1.0.3",
-                                                                                     "https://example.com/p.zip");
+    CUpdateService::Manager::Instance()->SyncCheckNewVersion();
     const QList<PromptUpdateDlg*> prompts = m_pWindow->findChildren<PromptUpdateDlg*>();
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_TRUE(prompts[0]->isVisible());
@@ -530,7 +535,6 @@ TEST_F(MainWindowTest, ANewVersionIsAnnouncedWithoutBlocking)
     prompts[0]->close();
     Settle();
     EXPECT_TRUE(m_pWindow->findChildren<PromptUpdateDlg*>().isEmpty()) << "it deletes itself on close";
-    CorvaGUIToolkit::CUiSingleton<ClientUpdateManager>::ReleaseInstance();
 }
 
 TEST_F(MainWindowTest, SettingsChangeOnRequest)
