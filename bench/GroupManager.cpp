@@ -1,5 +1,5 @@
 // The resource tree at site scale: import of a device with 256 channels,
-// start-up load of 256 groups holding 4,096 cameras from the database, and the
+// start-up load of 256 groups holding 4,096 and 16,384 cameras from the database, and the
 // alarm path's camera look-up by channel GUID with 1,024 and 4,096 cameras,
 // from one thread and from four at once. The look-up's goal is at least
 // 1,000,000 a second at 4,096 cameras: items_per_second, which with four
@@ -98,7 +98,7 @@ void BM_ImportDevice(benchmark::State& state)
 }
 
 BENCHMARK(BM_ImportDevice)->Arg(256)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadTree)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTree)->Arg(4096)->Arg(16384)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindCameraByChannelGUID)->Arg(1024)->Arg(4096)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindCameraByChannelGUID)->Arg(4096)->Threads(4)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

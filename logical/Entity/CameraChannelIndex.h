@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
+
+#include <boost/container/small_vector.hpp>
 
 namespace corvane {
 
@@ -29,16 +30,24 @@ public:
                                                 std::uint64_t from) const;
 
 private:
-    // Group ID -> how many of its cameras stand for the channel.
-    using CamerasByGroup = std::map<std::uint32_t, std::uint32_t>;
+    // How many cameras of one group stand for the channel of one plug-in.
+    struct Holder
+    {
+        std::string pluginID;
+        std::uint32_t groupID;
+        std::uint32_t cameras;
+    };
+    // Sorted by plug-in ID, then group ID. A channel is nearly always held
+    // by one camera, which then needs no storage beside the GUID's entry.
+    using Holders = boost::container::small_vector<Holder, 1>;
 
     // False when no such camera was entered.
     bool ForgetOneNTS(const std::string& channelGUID, const std::string& pluginID, std::uint32_t groupID);
 
-    // Channel GUID -> plug-in ID -> the groups. Cameras without a stored GUID
+    // Channel GUID -> the groups holding it. Cameras without a stored GUID
     // (cloud cameras, for one) all share the empty one: groups are counted,
-    // not listed camera by camera, and every step is logarithmic.
-    std::unordered_map<std::string, std::map<std::string, CamerasByGroup>> m_groups;
+    // not listed camera by camera, and look-ups are logarithmic.
+    std::unordered_map<std::string, Holders> m_holders;
     mutable std::shared_mutex m_lock;
 };
 
