@@ -134,6 +134,18 @@ std::string JsonText(const Json::Value& object, const char* key)
     return value.isString() ? value.asString() : std::string();
 }
 
+// The reader throws, rather than fail, on a reply nested deeper than its
+// stack limit: that is a reply that is no JSON object too.
+bool ParseJson(Json::CharReader& reader, const char* body, std::size_t length, Json::Value& root, std::string& errors)
+{
+    try {
+        return reader.parse(body, body + length, &root, &errors);
+    } catch (const Json::Exception& error) {
+        errors = error.what();
+        return false;
+    }
+}
+
 // Destroys the HTTP client on every way out.
 struct HttpClientHandle
 {
@@ -405,7 +417,7 @@ bool ClientUpdateManager::ParseUpdatePackageRsp(const char* body, std::size_t le
     Json::Value parsed;
     std::string errors;
     const Json::Value& root = parsed;  // read only: a missing key is not added
-    if (!reader->parse(body, body + length, &parsed, &errors) || !root.isObject()) {
+    if (!ParseJson(*reader, body, length, parsed, errors) || !root.isObject()) {
         FOUNDRY_LOG_ERROR(kClientUpdate, "The client version reply is no JSON object.");
         return false;
     }

@@ -193,6 +193,9 @@ TEST(ClientUpdateReplyTest, TheReplyIsReadByTheKindsItsKeysMustHave)
     }
     Reply reply;
     EXPECT_FALSE(ClientUpdateManager::ParseUpdatePackageRsp(nullptr, 0, reply));
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    EXPECT_FALSE(ClientUpdateManager::ParseUpdatePackageRsp(deep.data(), deep.size(), reply))
+        << "nested deeper than the reader goes: refused, not thrown";
 }
 
 TEST(ClientUpdateReplyTest, TheMethodTextPicksTheMethodCode)
