@@ -61,15 +61,19 @@ int LanguageCode(const QList<int>& languages)
 }
 
 // After "build", the first 8 characters once the text starts with "2",
-// skipping at most two characters before; empty when there are none.
+// skipping at most two characters before; empty when there are none. They
+// must be digits: the branding's text goes into the request's path.
 std::string CustomDate(const QString& afterBuild)
 {
+    static const QRegularExpression date(QStringLiteral("^[0-9]{8}$"));
     QString rest = afterBuild;
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (rest.size() < kCodeFieldLength)
             return {};
-        if (rest.startsWith(QLatin1Char('2')))
-            return rest.left(kCodeFieldLength).toStdString();
+        if (rest.startsWith(QLatin1Char('2'))) {
+            const QString text = rest.left(kCodeFieldLength);
+            return date.match(text).hasMatch() ? text.toStdString() : std::string();
+        }
         rest.remove(0, 1);
     }
     return {};

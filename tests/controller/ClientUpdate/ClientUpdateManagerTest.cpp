@@ -106,6 +106,8 @@ TEST(ClientUpdateCodeTest, NoCodeIsFormedWithoutWhatItNeeds)
         {"no date within two characters after build",
          [](Source& s) { s.customVersion = QStringLiteral("V2.0.0.5 build - 20191201"); }},
         {"fewer than 8 characters after build", [](Source& s) { s.customVersion = QStringLiteral("V2.0.0.5 build 2019"); }},
+        {"a date that is not eight digits, which would reach the path",
+         [](Source& s) { s.customVersion = QStringLiteral("V2.0.0.5 build 2019/../x"); }},
         {"a custom version of fewer than four numbers",
          [](Source& s) { s.customVersion = QStringLiteral("V2.0 build 20191201"); }},
         {"a build version of fewer than four numbers", [](Source& s) { s.buildVersion = "V2.0.5"; }},
