@@ -61,15 +61,19 @@ int LanguageCode(const QList<int>& languages)
 }
 
 // After "build", the first 8 characters once the text starts with "2",
-// skipping at most two characters before; empty when there are none.
+// skipping at most two characters before; empty when there are none. They
+// must be digits: the branding's text goes into the request's path.
 std::string CustomDate(const QString& afterBuild)
 {
+    static const QRegularExpression date(QStringLiteral("^[0-9]{8}$"));
     QString rest = afterBuild;
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (rest.size() < kCodeFieldLength)
             return {};
-        if (rest.startsWith(QLatin1Char('2')))
-            return rest.left(kCodeFieldLength).toStdString();
+        if (rest.startsWith(QLatin1Char('2'))) {
+            const QString text = rest.left(kCodeFieldLength);
+            return date.match(text).hasMatch() ? text.toStdString() : std::string();
+        }
         rest.remove(0, 1);
     }
     return {};
@@ -132,6 +136,18 @@ std::string JsonText(const Json::Value& object, const char* key)
 {
     const Json::Value& value = object[key];
     return value.isString() ? value.asString() : std::string();
+}
+
+// The reader throws, rather than fail, on a reply nested deeper than its
+// stack limit: that is a reply that is no JSON object too.
+bool ParseJson(Json::CharReader& reader, const char* body, std::size_t length, Json::Value& root, std::string& errors)
+{
+    try {
+        return reader.parse(body, body + length, &root, &errors);
+    } catch (const Json::Exception& error) {
+        errors = error.what();
+        return false;
+    }
 }
 
 // Destroys the HTTP client on every way out.
@@ -405,7 +421,7 @@ bool ClientUpdateManager::ParseUpdatePackageRsp(const char* body, std::size_t le
     Json::Value parsed;
     std::string errors;
     const Json::Value& root = parsed;  // read only: a missing key is not added
-    if (!reader->parse(body, body + length, &parsed, &errors) || !root.isObject()) {
+    if (!ParseJson(*reader, body, length, parsed, errors) || !root.isObject()) {
         FOUNDRY_LOG_ERROR(kClientUpdate, "The client version reply is no JSON object.");
         return false;
     }

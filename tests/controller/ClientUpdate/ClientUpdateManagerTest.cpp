@@ -106,6 +106,8 @@ TEST(ClientUpdateCodeTest, NoCodeIsFormedWithoutWhatItNeeds)
         {"no date within two characters after build",
          [](Source& s) { s.customVersion = QStringLiteral("V2.0.0.5 build - 20191201"); }},
         {"fewer than 8 characters after build", [](Source& s) { s.customVersion = QStringLiteral("V2.0.0.5 build 2019"); }},
+        {"a date that is not eight digits, which would reach the path",
+         [](Source& s) { s.customVersion = QStringLiteral("V2.0.0.5 build 2019/../x"); }},
         {"a custom version of fewer than four numbers",
          [](Source& s) { s.customVersion = QStringLiteral("V2.0 build 20191201"); }},
         {"a build version of fewer than four numbers", [](Source& s) { s.buildVersion = "V2.0.5"; }},
@@ -193,6 +195,9 @@ TEST(ClientUpdateReplyTest, TheReplyIsReadByTheKindsItsKeysMustHave)
     }
     Reply reply;
     EXPECT_FALSE(ClientUpdateManager::ParseUpdatePackageRsp(nullptr, 0, reply));
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    EXPECT_FALSE(ClientUpdateManager::ParseUpdatePackageRsp(deep.data(), deep.size(), reply))
+        << "nested deeper than the reader goes: refused, not thrown";
 }
 
 TEST(ClientUpdateReplyTest, TheMethodTextPicksTheMethodCode)
