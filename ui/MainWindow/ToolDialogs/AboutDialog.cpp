@@ -31,8 +31,6 @@ namespace {
 constexpr char kAboutDialogLogger[] = "AboutDialog";
 const char kAboutDialogMailAddress[] = "support@corvane.example";
 const char kAboutDialogHomePage[] = "https://www.corvane.example";
-const char* const kAboutDialogMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 // The libraries' log levels the logo's double click switches between.
 constexpr int kAboutDialogLogOff = 0;
 constexpr int kAboutDialogLogFull = 3;
@@ -131,17 +129,9 @@ void CAboutDialog::GetCompileDate(int& year, QString& date) const
 
 void CAboutDialog::ParseCompileDate(const QString& buildDate, int& year, QString& date)
 {
-    year = buildDate.mid(7).trimmed().toInt();
-    int month = 0;
-    for (int i = 0; i < 12 && month == 0; ++i) {
-        if (buildDate.contains(QLatin1String(kAboutDialogMonths[i])))
-            month = i + 1;
-    }
-    const int day = buildDate.mid(4, 2).trimmed().toInt();
-    date = QStringLiteral("%1%2%3")
-               .arg(year, 4, 10, QLatin1Char('0'))
-               .arg(month, 2, 10, QLatin1Char('0'))
-               .arg(day, 2, 10, QLatin1Char('0'));
+    // The same "yyyyMMdd" the update check sends as the build date.
+    date = QString::fromStdString(corvane::ClientUpdateManager::CompileDateOf(buildDate.toStdString()));
+    year = date.left(4).toInt();
 }
 
 bool CAboutDialog::eventFilter(QObject* watched, QEvent* event)

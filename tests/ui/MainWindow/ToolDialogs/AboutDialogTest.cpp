@@ -19,6 +19,7 @@
 #include "support/LogCapture.h"
 #include "support/Picture.h"
 #include "support/Screenshot.h"
+#include "support/UpdateService.h"
 #include "support/UrlCatcher.h"
 #include "ui/MainWindow/ToolDialogs/AboutStornixDialog.h"
 #include "ui/MainWindow/ToolDialogs/QuitDialog.h"
@@ -148,7 +149,12 @@ TEST_F(AboutDialogTest, TheVersionButtonSaysWhetherANewerClientIsOffered)
         EXPECT_FALSE(button->isEnabled());
         EXPECT_FALSE(button->isVisibleTo(&dialog));
     }
-    UpdateManager::Instance()->ReportNewVersion("V2.1.0.3", "https://packages.corvane.example/client.tar.gz");
+    CUpdateService service;
+    QString error;
+    if (!service.Start(error))
+        GTEST_SKIP() << "no local HTTPS server: " << error.toStdString();
+    service.Offer("V2.1.0.3", "https://packages.corvane.example/client.tar.gz");
+    UpdateManager::Instance()->SyncCheckNewVersion();
     CAboutDialog dialog(nullptr);
     QPushButton* button = Button(dialog, "m_pVersionBtn");
     EXPECT_EQ(button->text(), "  New Version  ");
