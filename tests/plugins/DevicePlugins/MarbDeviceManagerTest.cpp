@@ -1,11 +1,14 @@
 #include "DevicePlugins/MarbDeviceManager.h"
 
 #include "DevicePlugins/SiteCall.h"
+#include "DevicePlugins/SkyletManager.h"
 #include "DevicePlugins/TransportThirdPartyDeviceManager.h"
 #include "TestSite.h"
 #include "logical/Entity/TriggerMultiCameraActionStruct.h"
 #include "logical/PublicInterface/AbstractACSCardReaderStruct.h"
 #include "logical/PublicInterface/AbstractDecodeOutputStruct.h"
+#include "logical/PublicInterface/AbstractDeviceStatisticsStruct.h"
+#include "logical/PublicInterface/DeviceCategory.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
 #include "logical/PublicInterface/IAbstractACSDoor.h"
 #include "logical/PublicInterface/IAbstractAlarmInput.h"
@@ -20,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -255,6 +260,45 @@ TEST_F(MarbDeviceManagerTest, AListingFailsForAnUnknownDeviceAndWhenScriptedTo)
     for (std::size_t i = 1; i < inputs.size(); ++i)
         EXPECT_TRUE(manager.DestroyAbstractAlarmInputCopy(inputs[i]));
     EXPECT_EQ(manager.GetOutstandingCopyCount(), 0u);
+}
+
+// The resources overview's device rows: the maker's encoding devices and
+// storage servers by category, and the cloud devices, each with its maximum.
+TEST_F(MarbDeviceManagerTest, DeviceStatisticsCountTheAddedDevicesByKind)
+{
+    simsite::DeviceInfo server;
+    server.guid = "SS-1";
+    server.name = "Archive";
+    server.category = corvane::Device::StorageServer;
+    ASSERT_TRUE(m_site.AddDevice(server));
+    simsite::DeviceInfo waiting;
+    waiting.guid = "REC-NEW";
+    waiting.name = "Not added yet";
+    waiting.added = false;
+    ASSERT_TRUE(m_site.AddDevice(waiting));
+    CMarbDeviceManager manager(m_site);
+
+    std::vector<corvane::AbstractDeviceStatisticsStruct> statistics;
+    ASSERT_TRUE(manager.GetDeviceStatistics(statistics));
+    const std::vector<std::array<std::uint32_t, 3>> expected = {
+        {corvane::Device::EncodeDevice, 2, CMarbDeviceManager::kMaxEncodeDevices},
+        {corvane::Device::StorageServer, 1, CMarbDeviceManager::kMaxStorageServers},
+        {corvane::Device::CloudDevice, 1, DevicePlugins::CSkyletManager::kMaxSkyletDevices},
+    };
+    ASSERT_EQ(statistics.size(), expected.size());
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        EXPECT_EQ(static_cast<std::uint32_t>(statistics[row].kind), expected[row][0]) << row;
+        EXPECT_EQ(statistics[row].used, expected[row][1]) << row;
+        EXPECT_EQ(statistics[row].total, expected[row][2]) << row;
+    }
+    EXPECT_TRUE(manager.IsDeviceCountLimited());
+
+    for (const char* operation : {"GetDeviceStatistics", "IsDeviceCountLimited"})
+        m_site.ScriptOutcome(std::string("MarbDevicePlugin.") + operation, Outcome::Failure(23));
+    statistics.clear();
+    EXPECT_FALSE(manager.GetDeviceStatistics(statistics));
+    EXPECT_TRUE(statistics.empty()) << "a failed count appends nothing";
+    EXPECT_FALSE(manager.IsDeviceCountLimited());
 }
 
 TEST_F(MarbDeviceManagerTest, ACopyIsTakenBackOnceAndOnlyByTheManagerThatMadeIt)

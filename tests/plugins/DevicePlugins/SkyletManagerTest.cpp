@@ -55,6 +55,18 @@ TEST_F(SkyletManagerTest, TheAccountAndItsDevicesAreRead)
     EXPECT_FALSE(manager.GetAbstractSkyletStructBySN(bySN, "SN-7")) << "a maker device's serial";
 }
 
+TEST_F(SkyletManagerTest, TheMaximumOfCloudDevicesIsTheManagersOwn)
+{
+    CSkyletManager manager(m_site);
+    int maximum = -1;
+    ASSERT_TRUE(manager.GetMaxSkyletDeviceCount(maximum));
+    EXPECT_EQ(maximum, CSkyletManager::kMaxSkyletDevices);
+    m_site.ScriptOutcome("SkyletDevicePlugin.GetMaxSkyletDeviceCount", Outcome::Failure(12));
+    maximum = -1;
+    EXPECT_FALSE(manager.GetMaxSkyletDeviceCount(maximum));
+    EXPECT_EQ(maximum, -1) << "left as it was";
+}
+
 TEST_F(SkyletManagerTest, CloudChannelCopiesAnswerForTheirAccountAndGoBackEitherWay)
 {
     CSkyletManager manager(m_site);

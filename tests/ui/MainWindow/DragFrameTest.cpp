@@ -1,9 +1,12 @@
 #include "DragFrameFixture.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
@@ -398,6 +401,29 @@ TEST_F(DragFrameTest, AWizardBorrowsOnlyTheCurrentPageAndGivesItBack)
     EXPECT_TRUE(View("ResourceManagement")->isVisible());
 }
 
+// Runs look when a widget of that object name is shown, while it exists.
+class CWhenShown : public QObject
+{
+public:
+    CWhenShown(QString objectName, std::function<void()> look)
+        : m_strObjectName(std::move(objectName)), m_look(std::move(look))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~CWhenShown() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == m_strObjectName)
+            m_look();
+        return false;
+    }
+
+private:
+    const QString m_strObjectName;
+    const std::function<void()> m_look;
+};
+
 // The video-wall guide from the Help menu: while it runs, the window holding
 // the video-wall page shows a still of it, and the page is back afterwards.
 TEST_F(DragFrameTest, TheVideoWallGuideFreezesTheVideoWallPageWhileItRuns)
@@ -412,13 +438,14 @@ TEST_F(DragFrameTest, TheVideoWallGuideFreezesTheVideoWallPageWhileItRuns)
     ASSERT_TRUE(Login("super"));
     auto* menu = new Corvane::CHelpMenu(m_pFrame);
 
+    // The guide is the video-wall client's: what the frame shows is looked at
+    // when the notice that none is connected comes up.
     QStringList seen;
-    CorvaGUIToolkit::CDialogScript::Push({QString(), 1, [&](CorvaGUIToolkit::CBaseDialog&) {
-                                              QWidget* shown = m_pFrame->GetPageStack()->currentWidget();
-                                              seen << (qobject_cast<QLabel*>(shown) ? "still" : "page")
-                                                   << (View("MosaiqPlugin", "MosaiqPlugin")->isVisible() ? "visible"
-                                                                                                         : "hidden");
-                                          }});
+    CWhenShown notice(QStringLiteral("InformationNotice"), [&] {
+        QWidget* shown = m_pFrame->GetPageStack()->currentWidget();
+        seen << (qobject_cast<QLabel*>(shown) ? "still" : "page")
+             << (View("MosaiqPlugin", "MosaiqPlugin")->isVisible() ? "visible" : "hidden");
+    });
     for (QAction* entry : menu->actions()) {
         if (entry->text() == "Open Video Wall Guide")
             entry->trigger();
