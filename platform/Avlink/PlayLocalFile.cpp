@@ -96,14 +96,11 @@ class CPlayLocalFile::CSession : public PlayTimer::IWaiter
 public:
     CSession(std::unique_ptr<simsite::CFrameFileReader> reader, std::vector<std::int64_t> times, bool hasSound,
              std::shared_ptr<CSurfaceLink> surface, std::shared_ptr<ObserverSlot> observer, int port)
-        : m_reader(std::move(reader)),
-          m_times(std::move(times)),
-          m_nLengthMs(m_times.size() > 1 ? m_times.back() + m_times.back() / static_cast<std::int64_t>(m_times.size() - 1)
-                                         : kSinglePictureMs),
-          m_bHasSound(hasSound),
-          m_surface(std::move(surface)),
-          m_observer(std::move(observer)),
-          m_nPort(port)
+        : m_reader(std::move(reader)), m_times(std::move(times)),
+          m_nLengthMs(m_times.size() > 1
+                          ? m_times.back() + m_times.back() / static_cast<std::int64_t>(m_times.size() - 1)
+                          : kSinglePictureMs),
+          m_bHasSound(hasSound), m_surface(std::move(surface)), m_observer(std::move(observer)), m_nPort(port)
     {
         m_nAnchorClockMs = PlayTimer::NowNTS();
         m_notices.push_back(kStateStartPlay);

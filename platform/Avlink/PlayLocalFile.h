@@ -32,7 +32,7 @@ enum StateType : std::int32_t
 // Failed calls leave one of these as the last error (Foundry::Error) under
 // the device SDK's module.
 constexpr std::int32_t kErrorModuleSDK = 1;
-constexpr std::int32_t kErrorFileOpen = 3201;   // the file is missing or no video file
+constexpr std::int32_t kErrorFileOpen = 3201;    // the file is missing or no video file
 constexpr std::int32_t kErrorNotPlaying = 3202;  // no file is open
 constexpr std::int32_t kErrorFileWrite = 3203;   // the picture file could not be written
 constexpr std::int32_t kErrorNoSound = 3204;     // the file has no sound

@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QTemporaryDir>
-#include <QCoreApplication>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QtEndian>
 
@@ -193,10 +193,8 @@ const struct SpeedCase
     std::int64_t advanceMs;
     int playedSeconds;
 } kSpeeds[] = {
-    {"1/8x plays one second in eight", -3, 8000, 1},
-    {"1/2x plays one second in two", -1, 2000, 1},
-    {"1x plays one second in one", 0, 1000, 1},
-    {"4x plays four seconds in one", 2, 1000, 4},
+    {"1/8x plays one second in eight", -3, 8000, 1}, {"1/2x plays one second in two", -1, 2000, 1},
+    {"1x plays one second in one", 0, 1000, 1},      {"4x plays four seconds in one", 2, 1000, 4},
     {"8x plays eight seconds in one", 3, 1000, 8},
 };
 
@@ -243,9 +241,8 @@ TEST_F(PlayLocalFileClockTest, PauseHoldsThePictureAndFrameStepsOnePictureAtATim
     EXPECT_TRUE(m_player.IsFrame());
     EXPECT_EQ(m_player.GetOSDTime(), before + 1) << "two pictures of 500 ms, and no more while stepping";
     EXPECT_EQ(m_player.GetPlaySpeed(), 0) << "stepping is at normal speed";
-    EXPECT_EQ(m_states.Take(), (std::vector<StateType>{Avlink::kStatePause, Avlink::kStateResume,
-                                                        Avlink::kStateFast, Avlink::kStateFrame,
-                                                        Avlink::kStateFrame}));
+    EXPECT_EQ(m_states.Take(), (std::vector<StateType>{Avlink::kStatePause, Avlink::kStateResume, Avlink::kStateFast,
+                                                       Avlink::kStateFrame, Avlink::kStateFrame}));
 
     ASSERT_TRUE(m_player.Normal());
     ASSERT_TRUE(Avlink::PlayClock::Advance(1000));
@@ -366,7 +363,8 @@ TEST_F(PlayLocalFileClockTest, NothingIsToldOnceTheObserverIsGone)
 }
 
 // Frame files damaged in the ways a disk or an interrupted copy leaves them.
-void WriteFrames(const QString& path, const QByteArray& header, const std::vector<std::pair<qint64, QByteArray>>& frames)
+void WriteFrames(const QString& path, const QByteArray& header,
+                 const std::vector<std::pair<qint64, QByteArray>>& frames)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -110,13 +110,13 @@ Dataloom::CInformationMgr* Information()
 unsigned BFrameLevel(int performance)
 {
     switch (performance) {
-    case corvane::ISystemConfig::kPlayPerformanceShortestDelay:
-        return 2;
-    case corvane::ISystemConfig::kPlayPerformanceBalanced:
-    case corvane::ISystemConfig::kPlayPerformanceFluent:
-        return 1;
-    default:
-        return 0;
+        case corvane::ISystemConfig::kPlayPerformanceShortestDelay:
+            return 2;
+        case corvane::ISystemConfig::kPlayPerformanceBalanced:
+        case corvane::ISystemConfig::kPlayPerformanceFluent:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -210,7 +210,8 @@ void CBasePlayWnd::MakeTitleButtons()
     m_pMaxBtn = make("m_pMaxBtn", QSize(24, 23));
     m_pBtn4CIF = make("m_pBtn4CIF", QSize(32, 20));
     m_pBtnCIF = make("m_pBtnCIF", QSize(32, 20));
-    const QString hover = QStringLiteral("QToolButton:hover{background-image:url(%1);}").arg(DialogImage("DialogBtnHover"));
+    const QString hover =
+        QStringLiteral("QToolButton:hover{background-image:url(%1);}").arg(DialogImage("DialogBtnHover"));
     for (auto [button, icon] : {std::pair{m_pMaxBtn, "FullScreen"}, std::pair{m_pNormalBtn, "Normal"}}) {
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::ClickFocus);
@@ -355,22 +356,22 @@ bool CBasePlayWnd::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == this) {
         switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Hide:
-            m_ptRemembered = frameGeometry().topLeft();
-            SetWindowMaxed(false);
-            ShowNormalSize();
-            move(m_ptRemembered);
-            break;
-        case QEvent::Enter:
-            if (m_player.IsPlay())
-                m_pUi->m_pLabelSpeed->show();
-            break;
-        case QEvent::Leave:
-            m_pUi->m_pLabelSpeed->hide();
-            break;
-        default:
-            break;
+            case QEvent::Show:
+            case QEvent::Hide:
+                m_ptRemembered = frameGeometry().topLeft();
+                SetWindowMaxed(false);
+                ShowNormalSize();
+                move(m_ptRemembered);
+                break;
+            case QEvent::Enter:
+                if (m_player.IsPlay())
+                    m_pUi->m_pLabelSpeed->show();
+                break;
+            case QEvent::Leave:
+                m_pUi->m_pLabelSpeed->hide();
+                break;
+            default:
+                break;
         }
     } else if (watched == m_pUi->m_pFramePlayWnd && event->type() == QEvent::Resize) {
         OnFrameResized();
@@ -561,58 +562,58 @@ void CBasePlayWnd::ShowSpeed()
 void CBasePlayWnd::OnStateChanged(StateType state)
 {
     switch (state) {
-    case Avlink::kStateStartPlay:
-        ShowPlayingStarted();
-        break;
-    case Avlink::kStateStopPlay:
-        m_pUi->m_pLabelState->setText(QString::fromLatin1(kZeroTime));
-        emit SignalStateStopPlay();
-        WriteCameraLog(kLogStopPlayback);
-        break;
-    case Avlink::kStatePause:
-        m_pUi->m_pBtnPlay->hide();
-        m_pUi->m_pBtnPause->hide();
-        m_pUi->m_pBtnNormal->show();
-        SetStopBtnState(true);
-        SetSpeedBtnState(false);
-        SetFrameBtnState(false);
-        break;
-    case Avlink::kStateResume:
-        m_pUi->m_pBtnPlay->hide();
-        m_pUi->m_pBtnNormal->hide();
-        m_pUi->m_pBtnPause->show();
-        SetSpeedBtnState(true);
-        SetFrameBtnState(true);
-        break;
-    case Avlink::kStateFrame:
-        m_pUi->m_pBtnPlay->hide();
-        m_pUi->m_pBtnPause->hide();
-        m_pUi->m_pBtnNormal->show();
-        SetStopBtnState(true);
-        SetFrameBtnState(true);
-        SetSpeedBtnState(false);
-        m_pUi->m_pSlider->setValue(m_player.GetPlayPos());
-        m_pUi->m_pBtnSpeed->ReSetToNomarlStatus();
-        m_pUi->m_pLabelSpeed->setText(QStringLiteral("1x"));
-        break;
-    case Avlink::kStateFast:
-    case Avlink::kStateSlow:
-        ShowPlayingLook();
-        ShowSpeed();
-        break;
-    case Avlink::kStateNormal:
-        ShowPlayingLook();
-        m_pUi->m_pLabelSpeed->setText(QStringLiteral("1x"));
-        break;
-    case Avlink::kStateOpenSound:
-    case Avlink::kStateCloseSound:
-        m_pUi->m_pBtnVolumnCtrl->SetVolumeValue(m_player.GetVolume());
-        break;
-    case Avlink::kStatePlayEnd:
-        emit SignalFilePlayEnd();
-        break;
-    default:
-        break;
+        case Avlink::kStateStartPlay:
+            ShowPlayingStarted();
+            break;
+        case Avlink::kStateStopPlay:
+            m_pUi->m_pLabelState->setText(QString::fromLatin1(kZeroTime));
+            emit SignalStateStopPlay();
+            WriteCameraLog(kLogStopPlayback);
+            break;
+        case Avlink::kStatePause:
+            m_pUi->m_pBtnPlay->hide();
+            m_pUi->m_pBtnPause->hide();
+            m_pUi->m_pBtnNormal->show();
+            SetStopBtnState(true);
+            SetSpeedBtnState(false);
+            SetFrameBtnState(false);
+            break;
+        case Avlink::kStateResume:
+            m_pUi->m_pBtnPlay->hide();
+            m_pUi->m_pBtnNormal->hide();
+            m_pUi->m_pBtnPause->show();
+            SetSpeedBtnState(true);
+            SetFrameBtnState(true);
+            break;
+        case Avlink::kStateFrame:
+            m_pUi->m_pBtnPlay->hide();
+            m_pUi->m_pBtnPause->hide();
+            m_pUi->m_pBtnNormal->show();
+            SetStopBtnState(true);
+            SetFrameBtnState(true);
+            SetSpeedBtnState(false);
+            m_pUi->m_pSlider->setValue(m_player.GetPlayPos());
+            m_pUi->m_pBtnSpeed->ReSetToNomarlStatus();
+            m_pUi->m_pLabelSpeed->setText(QStringLiteral("1x"));
+            break;
+        case Avlink::kStateFast:
+        case Avlink::kStateSlow:
+            ShowPlayingLook();
+            ShowSpeed();
+            break;
+        case Avlink::kStateNormal:
+            ShowPlayingLook();
+            m_pUi->m_pLabelSpeed->setText(QStringLiteral("1x"));
+            break;
+        case Avlink::kStateOpenSound:
+        case Avlink::kStateCloseSound:
+            m_pUi->m_pBtnVolumnCtrl->SetVolumeValue(m_player.GetVolume());
+            break;
+        case Avlink::kStatePlayEnd:
+            emit SignalFilePlayEnd();
+            break;
+        default:
+            break;
     }
 }
 

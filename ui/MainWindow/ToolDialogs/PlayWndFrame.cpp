@@ -38,24 +38,24 @@ bool CPlayWndFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched == this) {
         m_rcFrame = WholeFrame(*this);
         switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->buttons() == Qt::LeftButton)
-                OnPress(mouse->localPos());
-            break;
-        }
-        case QEvent::MouseMove:
-            if (m_bPressing)
-                OnMove(static_cast<QMouseEvent*>(event)->localPos());
-            break;
-        case QEvent::MouseButtonRelease:
-            OnRelease();
-            break;
-        case QEvent::MouseButtonDblClick:
-            emit SignalDoubleClicked();
-            break;
-        default:
-            break;
+            case QEvent::MouseButtonPress: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                if (mouse->buttons() == Qt::LeftButton)
+                    OnPress(mouse->localPos());
+                break;
+            }
+            case QEvent::MouseMove:
+                if (m_bPressing)
+                    OnMove(static_cast<QMouseEvent*>(event)->localPos());
+                break;
+            case QEvent::MouseButtonRelease:
+                OnRelease();
+                break;
+            case QEvent::MouseButtonDblClick:
+                emit SignalDoubleClicked();
+                break;
+            default:
+                break;
         }
     }
     return QFrame::eventFilter(watched, event);
@@ -85,13 +85,13 @@ void CPlayWndFrame::OnRelease()
     m_ptEnd.setX(std::min(m_ptEnd.x(), m_rcFrame.right()));
     m_ptEnd.setY(std::min(m_ptEnd.y(), m_rcFrame.bottom()));
     if (m_ptEnd.x() > m_ptStart.x() && m_ptEnd.y() > m_ptStart.y()) {
-        const QRect region = GetRealCtrlRect(m_ptStart.x(), m_ptStart.y(), m_ptEnd.x() - m_ptStart.x(),
-                                             m_ptEnd.y() - m_ptStart.y());
+        const QRect region =
+            GetRealCtrlRect(m_ptStart.x(), m_ptStart.y(), m_ptEnd.x() - m_ptStart.x(), m_ptEnd.y() - m_ptStart.y());
         m_rcCurrent = region;
         const float frameWidth = static_cast<float>(m_rcFrame.width());
         const float frameHeight = static_cast<float>(m_rcFrame.height());
-        emit SignalEZoomCtrl(region.left() / frameWidth, region.top() / frameHeight,
-                             (region.right() + 1) / frameWidth, (region.bottom() + 1) / frameHeight);
+        emit SignalEZoomCtrl(region.left() / frameWidth, region.top() / frameHeight, (region.right() + 1) / frameWidth,
+                             (region.bottom() + 1) / frameHeight);
     } else {
         m_rcCurrent = m_rcFrame;
         emit SignalEZoomCtrl(1, 1, 0, 0);
@@ -149,6 +149,4 @@ QRect CPlayWndFrame::GetRealCtrlRect(int x, int y, int w, int h) const
     return QRect(left, top, width, height);
 }
 
-void CPlayWndFrame::DrawRect(void* /*context*/)
-{
-}
+void CPlayWndFrame::DrawRect(void* /*context*/) {}

@@ -130,16 +130,17 @@ TEST_F(BasePlayWndTest, APathIsTakenUpTo255BytesAndNoneGivesMinusOne)
 
 TEST_F(BasePlayWndTest, AClipPlaysToItsEndAndTheControlsFollowTheStates)
 {
+    const char* const playingOnly[] = {"m_pBtnStop", "m_pBtnSpeed",      "m_pBtnFrame", "m_pBtnSnapshot",
+                                       "m_pBtnZoom", "m_pBtnVolumnCtrl", "m_pSlider"};
     EXPECT_EQ(Text("m_pLabelState"), "00:00:00/00:00:00");
     EXPECT_TRUE(Shown("m_pBtnPlay"));
-    EXPECT_FALSE(Enabled("m_pBtnStop"));
-    EXPECT_FALSE(Enabled("m_pSlider"));
+    for (const char* disabled : playingOnly)
+        EXPECT_FALSE(Enabled(disabled)) << disabled;
 
     Play();
     EXPECT_FALSE(Shown("m_pBtnPlay"));
     EXPECT_TRUE(Shown("m_pBtnPause"));
-    for (const char* enabled : {"m_pBtnStop", "m_pBtnSpeed", "m_pBtnFrame", "m_pBtnSnapshot", "m_pBtnZoom",
-                                "m_pBtnVolumnCtrl", "m_pSlider"})
+    for (const char* enabled : playingOnly)
         EXPECT_TRUE(Enabled(enabled)) << enabled;
     EXPECT_EQ(Text("m_pLabelState"), "00:00:00/00:00:10");
     EXPECT_EQ(Text("m_pLabelSpeed"), "1x");
@@ -157,8 +158,7 @@ TEST_F(BasePlayWndTest, AClipPlaysToItsEndAndTheControlsFollowTheStates)
     Deliver(5000);
     EXPECT_TRUE(Shown("m_pBtnPlay")) << "the end stops the clip";
     EXPECT_FALSE(Shown("m_pBtnPause"));
-    for (const char* disabled : {"m_pBtnStop", "m_pBtnSpeed", "m_pBtnFrame", "m_pBtnSnapshot", "m_pBtnZoom",
-                                 "m_pBtnVolumnCtrl", "m_pSlider"})
+    for (const char* disabled : playingOnly)
         EXPECT_FALSE(Enabled(disabled)) << disabled;
     EXPECT_EQ(Text("m_pLabelState"), "00:00:00/00:00:00");
     EXPECT_EQ(Child<CorvaGUIToolkit::CSlider>("m_pSlider")->value(), 0);

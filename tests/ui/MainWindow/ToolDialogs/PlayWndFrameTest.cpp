@@ -91,7 +91,10 @@ const struct DragCase
     QRect region;
     Fractions told;
 } kDrags[] = {
-    {"a drag down and right selects a quarter", {88, 72}, {264, 216}, QRect(QPoint(88, 72), QPoint(263, 215)),
+    {"a drag down and right selects a quarter",
+     {88, 72},
+     {264, 216},
+     QRect(QPoint(88, 72), QPoint(263, 215)),
      {0.25f, 0.25f, 0.75f, 0.75f}},
     {"a drag up and left restores", {264, 216}, {88, 72}, kWholeRegion, kWhole},
     {"a drag up restores", {88, 216}, {264, 72}, kWholeRegion, kWhole},
@@ -99,7 +102,10 @@ const struct DragCase
     {"a click without moving restores", {100, 100}, {100, 100}, kWholeRegion, kWhole},
     {"three pixels wide keep the region and tell it again", {10, 10}, {13, 100}, kWholeRegion, {0, 0, 1, 1}},
     {"three pixels high keep the region and tell it again", {10, 10}, {100, 13}, kWholeRegion, {0, 0, 1, 1}},
-    {"a drag out of the frame is cut at its last pixel", {176, 144}, {500, 400}, QRect(QPoint(176, 144), QPoint(350, 286)),
+    {"a drag out of the frame is cut at its last pixel",
+     {176, 144},
+     {500, 400},
+     QRect(QPoint(176, 144), QPoint(350, 286)),
      {0.5f, 0.5f, 351 / 352.0f, 287 / 288.0f}},
 };
 
