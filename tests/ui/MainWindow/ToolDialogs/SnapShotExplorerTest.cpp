@@ -245,6 +245,31 @@ TEST_F(SnapShotExplorerTest, ADoubleClickShowsThePictureInOneViewer)
     EXPECT_EQ(ShownNotices(), QStringList{"Snapshot File does not exist."});
 }
 
+// A click with Control alone adds to the selection; any other click selects
+// the clicked picture only.
+TEST_F(SnapShotExplorerTest, ControlClicksAddToTheSelection)
+{
+    for (int i = 0; i < 3; ++i)
+        AddPicture(1, QString("p%1.jpg").arg(i), Day().addSecs(i));
+    SearchCameraOne(Browser());
+    const QList<unsigned> ids = Display().GetPicIDs();
+    const struct
+    {
+        const char* what;
+        Qt::KeyboardModifiers modifiers;
+        QList<unsigned> selected;
+    } cases[] = {
+        {"a plain click", Qt::NoModifier, {ids[2]}},
+        {"Control", Qt::ControlModifier, {ids[0], ids[2]}},
+        {"Control and Shift", Qt::ControlModifier | Qt::ShiftModifier, {ids[2]}},
+    };
+    for (const auto& c : cases) {
+        Select(Browser(), {0});
+        QTest::mouseClick(List(Browser()).GetPicLabel(ids[2]), Qt::LeftButton, c.modifiers);
+        EXPECT_EQ(List(Browser()).GetSelectedPics(), c.selected) << c.what;
+    }
+}
+
 TEST_F(SnapShotExplorerTest, TheFormShowsNoPrintButton)
 {
     EXPECT_EQ(Browser().GetTitle(), "Browse Snapshot Files");
