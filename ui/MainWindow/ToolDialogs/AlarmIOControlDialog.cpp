@@ -1,6 +1,5 @@
 #include "ui/MainWindow/ToolDialogs/AlarmIOControlDialog.h"
 
-#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -103,11 +102,7 @@ CAlarmIOControlDialog::CAlarmIOControlDialog(QWidget* parent)
     m_pProxy->setFilterRole(CAlarmControlModel::FilterTextRole);
     m_pProxy->setFilterCaseSensitivity(Qt::CaseSensitive);
     m_pUi->m_pTreeView->setModel(m_pProxy);
-    m_pUi->m_pTreeView->setColumnWidth(CAlarmControlModel::IndexColumn, 50);
-    m_pUi->m_pTreeView->setColumnWidth(CAlarmControlModel::NameColumn, 120);
-    m_pUi->m_pTreeView->setColumnWidth(CAlarmControlModel::AddressColumn, 120);
-    m_pUi->m_pTreeView->header()->setSectionResizeMode(CAlarmControlModel::OperationColumn,
-                                                       QHeaderView::ResizeToContents);
+    LayOutColumns();
     m_pUi->m_pTreeView->setSelectionMode(QAbstractItemView::NoSelection);
 
     m_pComboModel = new CorvaGUIToolkit::CComboBoxModel(this);
@@ -177,6 +172,17 @@ void CAlarmIOControlDialog::Init()
     }
     addFinished();
     m_pProxy->setSourceModel(m_pModel);
+    LayOutColumns();
+}
+
+// The header forgets its sections while the table is away from the filter.
+void CAlarmIOControlDialog::LayOutColumns()
+{
+    CorvaGUIToolkit::CTableView& table = *m_pUi->m_pTreeView;
+    table.setColumnWidth(CAlarmControlModel::IndexColumn, 50);
+    table.setColumnWidth(CAlarmControlModel::NameColumn, 120);
+    table.setColumnWidth(CAlarmControlModel::AddressColumn, 120);
+    table.header()->setSectionResizeMode(CAlarmControlModel::OperationColumn, QHeaderView::ResizeToContents);
 }
 
 // Off the GUI thread: each device's states and outputs, several devices at

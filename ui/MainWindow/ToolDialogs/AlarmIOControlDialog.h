@@ -51,6 +51,7 @@ private:
 
     void ReadDevices(std::deque<DeviceRead>& reads, const std::function<void()>& onRead);
     void AddRows(const DeviceRead& read);
+    void LayOutColumns();
 
     std::unique_ptr<Ui_AlarmIOControlDialog> m_pUi;
     CAlarmControlModel* m_pModel = nullptr;

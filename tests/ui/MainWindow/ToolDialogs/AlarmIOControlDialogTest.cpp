@@ -141,6 +141,10 @@ TEST_F(AlarmIOControlDialogTest, ListsTheOwnAndIPOutputsOfTheEncodingDevicesWith
     EXPECT_EQ(dialog.GetTitle(), "I/O Control");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.isModal());
+    const auto* view = dialog.findChild<CorvaGUIToolkit::CTableView*>("m_pTreeView");
+    EXPECT_EQ(std::vector<int>({view->columnWidth(0), view->columnWidth(1), view->columnWidth(2)}),
+              std::vector<int>({50, 120, 120}))
+        << "the columns keep their widths over a reload";
     EXPECT_EQ(Names(dialog), (QStringList{"A->1", "A->2", "A->3", "A->4", "D3->2", "D5->1", "A->1", "A->2"}))
         << "the IP entry after the empty one is not listed";
     EXPECT_EQ(Numbers(dialog), (QStringList{"0", "1", "2", "3", "32", "33", "0", "1"}));
