@@ -112,6 +112,7 @@ void CVedioDisplay::PlayLocalFile(unsigned int id)
             new CBasePlayWnd(CorvaGUIToolkit::CUiSingleton<Corvane::CMainWindowManager>::Instance()->GetMainWidow(),
                              false);
     m_pPlayWnd->SetPlayFileName(CorvaGUIToolkit::ConvertFromUnicode(path));
+    m_pPlayWnd->m_iCameraID = static_cast<int>(record.CameraID);
     m_pPlayWnd->raise();
     m_pPlayWnd->show();
     m_pPlayWnd->OnStartPlay();

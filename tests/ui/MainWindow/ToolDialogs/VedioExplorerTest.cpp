@@ -90,6 +90,7 @@ TEST_F(VedioExplorerTest, ADoubleClickPlaysTheClipInOnePlayer)
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->isVisible());
     EXPECT_EQ(player->GetPlayFileName(), FolderPath("first.mp4").toStdString());
+    EXPECT_EQ(player->m_iCameraID, 1) << "the clip's camera, for the player's log entries";
     EXPECT_FALSE(player->CanOpenFile());
     QTest::mouseDClick(List(Browser()).GetPicLabel(ids[1]), Qt::LeftButton);
     EXPECT_EQ(Display().GetPlayer(), player) << "reused";
