@@ -1,5 +1,7 @@
 #include "logical/System/TemplateConfig.h"
 
+#include <utility>
+
 #include "logical/System/DatabaseSession/PlanTemplateSession.h"
 #include "logical/System/DatabaseSession/TemplateDaySession.h"
 #include "logical/System/DatabaseSession/TemplatePeriodSession.h"
@@ -10,11 +12,18 @@ namespace {
 
 constexpr int kNoTemplate = -1;
 
-void LoadDays(PlanTemplate& planTemplate)
+// Moves the template's days, and each day's periods, out of what was read.
+void TakeDays(PlanTemplate& planTemplate, TemplateDaySession::DaysByTemplate& days,
+              TemplatePeriodSession::PeriodsByDay& periods)
 {
-    TemplateDaySession::Query(planTemplate.Days, planTemplate.ID);
-    for (TemplateDay& day : planTemplate.Days)
-        TemplatePeriodSession::Query(day.Periods, day.ID);
+    planTemplate.Days.clear();
+    if (auto found = days.find(planTemplate.ID); found != days.end())
+        planTemplate.Days = std::move(found->second);
+    for (TemplateDay& day : planTemplate.Days) {
+        day.Periods.clear();
+        if (auto found = periods.find(day.ID); found != periods.end())
+            day.Periods = std::move(found->second);
+    }
 }
 
 }  // namespace
@@ -22,15 +31,19 @@ void LoadDays(PlanTemplate& planTemplate)
 void CTemplateConfig::InitConfig()
 {
     PlanTemplateSession::TemplateMap loaded;
-    // One transaction for the thousands of small reads: the database is
-    // locked and checked once rather than for each of them.
+    TemplateDaySession::DaysByTemplate days;
+    TemplatePeriodSession::PeriodsByDay periods;
+    // Three reads in one transaction, whatever the number of templates: the
+    // database is locked and checked once, and no statement runs per day.
     PlanTemplateSession::Begin();
     PlanTemplateSession::Query(loaded);
+    TemplateDaySession::QueryAll(days);
+    TemplatePeriodSession::QueryAll(periods);
+    PlanTemplateSession::Commit();
     for (auto& [type, templates] : loaded) {
         for (PlanTemplate& planTemplate : templates)
-            LoadDays(planTemplate);
+            TakeDays(planTemplate, days, periods);
     }
-    PlanTemplateSession::Commit();
     // The database numbers its plan types 1 to N without gaps.
     m_templates.clear();
     const Plan::PlanType typeCount = static_cast<Plan::PlanType>(loaded.size());

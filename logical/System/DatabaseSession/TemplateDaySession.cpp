@@ -8,17 +8,17 @@ namespace corvane {
 
 using namespace SystemSessionUtil;
 
-void TemplateDaySession::Query(std::vector<TemplateDay>& days, std::uint32_t templateID)
+void TemplateDaySession::QueryAll(DaysByTemplate& days)
 {
     days.clear();
     Rowkeep::CSQLite3Recordset rs;
-    SystemConn().Execute("SELECT * FROM TemplateDay WHERE PlanTemplateID = ? ORDER BY ID", {templateID}, rs);
+    SystemConn().Execute("SELECT * FROM TemplateDay ORDER BY ID", rs);
     for (; !rs.IsEOF(); rs.Next()) {
         TemplateDay day;
         day.ID = ReadUInt(rs, 0);
         day.DayIndex = rs.GetInt(1);
         day.TemplateID = ReadUInt(rs, 2);
-        days.push_back(day);
+        days[day.TemplateID].push_back(day);
     }
 }
 

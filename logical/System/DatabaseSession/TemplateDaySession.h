@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "logical/System/PlanTemplate.h"
@@ -11,8 +12,11 @@ namespace corvane {
 class TemplateDaySession
 {
 public:
-    // Replaces the vector's content with the template's days, without periods, in row order.
-    static void Query(std::vector<TemplateDay>& days, std::uint32_t templateID);
+    using DaysByTemplate = std::unordered_map<std::uint32_t, std::vector<TemplateDay>>;
+
+    // Replaces the map's content with every template's days, without
+    // periods, each template's in row order: one read for all of them.
+    static void QueryAll(DaysByTemplate& days);
 };
 
 }  // namespace corvane

@@ -11,11 +11,11 @@ namespace corvane {
 
 using namespace SystemSessionUtil;
 
-void TemplatePeriodSession::Query(std::vector<TemplatePeriod>& periods, std::uint32_t dayID)
+void TemplatePeriodSession::QueryAll(PeriodsByDay& periods)
 {
     periods.clear();
     Rowkeep::CSQLite3Recordset rs;
-    SystemConn().Execute("SELECT * FROM TemplatePeriod WHERE TemplateDayID = ? ORDER BY ID", {dayID}, rs);
+    SystemConn().Execute("SELECT * FROM TemplatePeriod ORDER BY ID", rs);
     for (; !rs.IsEOF(); rs.Next()) {
         TemplatePeriod period;
         period.ID = ReadUInt(rs, 0);
@@ -24,7 +24,7 @@ void TemplatePeriodSession::Query(std::vector<TemplatePeriod>& periods, std::uin
         period.PeriodType = rs.GetInt(3);
         period.DayID = ReadUInt(rs, 4);
         period.PeriodFlag = rs.GetInt64(5) == 1;
-        periods.push_back(period);
+        periods[period.DayID].push_back(period);
     }
 }
 

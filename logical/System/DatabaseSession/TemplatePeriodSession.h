@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "logical/System/PlanTemplate.h"
@@ -12,8 +13,11 @@ namespace corvane {
 class TemplatePeriodSession
 {
 public:
-    // Replaces the vector's content with the day's periods, in row order.
-    static void Query(std::vector<TemplatePeriod>& periods, std::uint32_t dayID);
+    using PeriodsByDay = std::unordered_map<std::uint32_t, std::vector<TemplatePeriod>>;
+
+    // Replaces the map's content with every day's periods, each day's in row
+    // order: one read for all of them.
+    static void QueryAll(PeriodsByDay& periods);
     static std::uint32_t QueryMaxID();
     // All the periods, with their IDs and day IDs, in one statement: all or
     // none are written. The flag column keeps its default.

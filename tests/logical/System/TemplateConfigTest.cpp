@@ -120,6 +120,58 @@ TEST_F(TemplateConfigTest, LoadingReadsEveryTemplateWithItsDaysAndPeriods)
     EXPECT_EQ(Templates(kSnapshot).size(), 1u);
 }
 
+// Rows stored in no particular order: each template still gets its own days
+// and each day its own periods, both in row-ID order, and rows of a missing
+// template or day are left out.
+TEST_F(TemplateConfigTest, InterleavedRowsReachTheirOwnTemplateAndDay)
+{
+    ClearStoredTemplates();
+    for (const auto& [id, index, name] : {std::tuple<std::uint32_t, std::int32_t, const char*>{1, 1, "First"},
+                                          {2, 2, "Second"}})
+        ConfigDB().Execute("INSERT INTO PlanTemplate (ID, TemplateIndex, TemplateName, PlanType) VALUES (?, ?, ?, ?)",
+                           {id, index, name, kRecord});
+    // (day ID, day index, template ID); template 9 does not exist.
+    for (const auto& [id, index, templateID] : {std::tuple<std::uint32_t, std::int32_t, std::uint32_t>{102, 1, 2},
+                                                {100, 0, 2},
+                                                {101, 0, 1},
+                                                {103, 0, 9}})
+        ConfigDB().Execute("INSERT INTO TemplateDay (ID, DayIndex, PlanTemplateID) VALUES (?, ?, ?)",
+                           {id, index, templateID});
+    // (period ID, type, day ID); day 999 does not exist.
+    for (const auto& [id, type, dayID] : {std::tuple<std::uint32_t, std::int32_t, std::uint32_t>{1004, 4, 101},
+                                          {1001, 1, 102},
+                                          {1003, 3, 101},
+                                          {1002, 2, 100},
+                                          {1000, 0, 102},
+                                          {1005, 5, 103},
+                                          {1006, 6, 999}})
+        ConfigDB().Execute("INSERT INTO TemplatePeriod (ID, BeginTime, EndTime, PeriodType, TemplateDayID) "
+                           "VALUES (?, '08:00:00', '12:00:00', ?, ?)",
+                           {id, type, dayID});
+    m_config.InitConfig();
+
+    const auto dayIDs = [](const PlanTemplate& stored) {
+        std::vector<std::uint32_t> ids;
+        for (const TemplateDay& day : stored.Days)
+            ids.push_back(day.ID);
+        return ids;
+    };
+    const auto periodTypes = [](const TemplateDay& day) {
+        std::vector<std::int32_t> types;
+        for (const TemplatePeriod& period : day.Periods)
+            types.push_back(period.PeriodType);
+        return types;
+    };
+    const std::vector<PlanTemplate> record = Templates(kRecord);
+    ASSERT_EQ(record.size(), 2u);
+    ASSERT_EQ(dayIDs(record[0]), std::vector<std::uint32_t>({101}));
+    EXPECT_EQ(periodTypes(record[0].Days[0]), std::vector<std::int32_t>({3, 4}));
+    ASSERT_EQ(dayIDs(record[1]), std::vector<std::uint32_t>({100, 102}));
+    EXPECT_EQ(periodTypes(record[1].Days[0]), std::vector<std::int32_t>({2}));
+    EXPECT_EQ(periodTypes(record[1].Days[1]), std::vector<std::int32_t>({0, 1}));
+    EXPECT_EQ(record[1].Days[1].DayIndex, 1);
+}
+
 TEST_F(TemplateConfigTest, PlanTypesAreLoadedFromOneUpToTheirNumber)
 {
     m_rows.Add(4, 4, 1, "Fourth type");
