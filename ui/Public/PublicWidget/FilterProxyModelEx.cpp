@@ -1,13 +1,10 @@
 #include "ui/Public/PublicWidget/FilterProxyModelEx.h"
 
 #include <algorithm>
-#include <atomic>
 #include <numeric>
-#include <typeinfo>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
-#include "CorvaGUIToolkit/TreeViewModel.h"
-#include "ui/Public/PublicWidget/RowChunks.h"
+#include "ui/Public/PublicWidget/TextRowSort.h"
 
 namespace Corvane {
 
@@ -94,69 +91,14 @@ void CFilterProxyModelEx::RankRows(int column, Qt::SortOrder order)
         for (int row = 0; row < rows; ++row)
             sourceRows[static_cast<std::size_t>(row)] = mapToSource(index(row, 0)).row();
     }
-    std::vector<QString> keys;
-    if (!ReadTextKeys(*source, sourceRows, sourceColumn, keys))
+    const TextSortKey key{sourceColumn, sortRole(), order, sortCaseSensitivity(), isSortLocaleAware()};
+    if (!SortRowsByText(*source, key, sourceRows))
         return;
-    const Qt::CaseSensitivity sensitivity = sortCaseSensitivity();
-    const bool localeAware = isSortLocaleAware();
-    const auto less = [&](int left, int right) {
-        const QString& l = keys[static_cast<std::size_t>(left)];
-        const QString& r = keys[static_cast<std::size_t>(right)];
-        return (localeAware ? l.localeAwareCompare(r) : l.compare(r, sensitivity)) < 0;
-    };
-    std::vector<int> sorted(static_cast<std::size_t>(rows));
-    std::iota(sorted.begin(), sorted.end(), 0);
-    // The log pages' rows mostly come in the order of their times already.
-    const bool inOrder = std::is_sorted(sorted.begin(), sorted.end(), less);
-    if (order == Qt::AscendingOrder) {
-        if (!inOrder)
-            std::stable_sort(sorted.begin(), sorted.end(), less);
-    } else if (inOrder) {
-        // Sorted the other way, the runs of equal keys come last to first,
-        // each in its own order, as a stable sort leaves them.
-        std::reverse(sorted.begin(), sorted.end());
-        for (auto run = sorted.begin(); run != sorted.end();) {
-            auto runEnd = std::adjacent_find(run, sorted.end(), [&less](int left, int right) { return less(right, left); });
-            if (runEnd != sorted.end())
-                ++runEnd;
-            std::reverse(run, runEnd);
-            run = runEnd;
-        }
-    } else {
-        std::stable_sort(sorted.begin(), sorted.end(), [&less](int left, int right) { return less(right, left); });
-    }
-    m_vecSortRanks.assign(static_cast<std::size_t>(sourceModel()->rowCount()), 0);
+    m_vecSortRanks.assign(static_cast<std::size_t>(source->rowCount()), 0);
     for (int rank = 0; rank < rows; ++rank)
-        m_vecSortRanks[static_cast<std::size_t>(sourceRows[static_cast<std::size_t>(sorted[rank])])] = rank;
+        m_vecSortRanks[static_cast<std::size_t>(sourceRows[static_cast<std::size_t>(rank)])] = rank;
     m_iSortKeyColumn = sourceColumn;
     m_enumSortOrder = order;
-}
-
-// The keys of the source rows in the column, false at the first one that is
-// no text or whose row has children. A plain tree-view model is read side by
-// side: its reads only read; any other model is read here.
-bool CFilterProxyModelEx::ReadTextKeys(const QAbstractItemModel& source, const std::vector<int>& sourceRows,
-                                       int sourceColumn, std::vector<QString>& keys) const
-{
-    keys.assign(sourceRows.size(), QString());
-    const int role = sortRole();
-    std::atomic<bool> allTexts{true};
-    const auto read = [&](std::size_t begin, std::size_t end) {
-        for (std::size_t row = begin; row < end && allTexts.load(std::memory_order_relaxed); ++row) {
-            const QModelIndex first = source.index(sourceRows[row], 0);
-            const QVariant key = source.data(first.siblingAtColumn(sourceColumn), role);
-            if (key.userType() != QMetaType::QString || source.hasChildren(first)) {
-                allTexts = false;
-                return;
-            }
-            keys[row] = key.toString();
-        }
-    };
-    if (typeid(source) == typeid(CorvaGUIToolkit::CTreeViewModel))
-        ForRowChunks(sourceRows.size(), kRowsPerThread, read);
-    else
-        read(0, sourceRows.size());
-    return allTexts;
 }
 
 bool CFilterProxyModelEx::lessThan(const QModelIndex& left, const QModelIndex& right) const

@@ -61,8 +61,6 @@ private:
     bool AcceptsKeyWordLists(int sourceRow, const QModelIndex& sourceParent) const;
     bool InRange(const QString& text, const QStringList& range) const;
     void RankRows(int column, Qt::SortOrder order);
-    bool ReadTextKeys(const QAbstractItemModel& source, const std::vector<int>& sourceRows, int sourceColumn,
-                      std::vector<QString>& keys) const;
 
     int m_iKeyWordMode = KeyWordLists;
     QString m_strKeyWord;

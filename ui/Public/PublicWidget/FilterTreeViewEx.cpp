@@ -13,6 +13,7 @@
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "ui/Public/PublicWidget/RowChunks.h"
+#include "ui/Public/PublicWidget/RowOrderModel.h"
 
 namespace Corvane {
 
@@ -49,6 +50,8 @@ CFilterTreeViewEx::CFilterTreeViewEx(QWidget* parent) : CorvaGUIToolkit::CTableV
 {
     m_pPageProxy = new CFilterProxyModelEx(this);
     m_pBackupProxy = new CFilterProxyModelEx(this);
+    m_pRowOrder = new CRowOrderModel(this);
+    m_pBackupProxy->setSourceModel(m_pRowOrder);
     TestTreeViewItemHeight();
     setSortingEnabled(true);
     connect(header(), &QHeaderView::sortIndicatorChanged, this, &CFilterTreeViewEx::OnSortIndicatorChanged);
@@ -57,7 +60,7 @@ CFilterTreeViewEx::CFilterTreeViewEx(QWidget* parent) : CorvaGUIToolkit::CTableV
 void CFilterTreeViewEx::SetModel(CorvaGUIToolkit::CTreeViewModel* model)
 {
     m_pSourceModel = model;
-    m_pBackupProxy->setSourceModel(model);
+    m_pRowOrder->setSourceModel(model);
     m_pPageProxy->setSourceModel(m_pBackupProxy);
     if (this->model() != m_pPageProxy)
         setModel(m_pPageProxy);
@@ -81,16 +84,16 @@ void CFilterTreeViewEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>&
             LoadPictures(items.at(static_cast<int>(row)), columns);
     }
 
-    // A proxy re-maps all its rows at every inserted row; without its source
-    // the backup proxy maps the new rows once. The view loses its columns
-    // meanwhile, so their hidden states are kept aside.
+    // Without their source the proxies map the new rows once, not at every
+    // inserted row. The view loses its columns meanwhile, so their hidden
+    // states are kept aside.
     std::vector<bool> hidden;
     for (int column = 0; column < columns; ++column)
         hidden.push_back(isColumnHidden(column));
-    m_pBackupProxy->setSourceModel(nullptr);
-    // Re-attached, the proxy would sort by its last column at the first read,
-    // reading keys at every comparison; the paging below sorts once instead.
-    m_pBackupProxy->sort(-1);
+    m_pRowOrder->setSourceModel(nullptr);
+    // Re-attached, the rows would be sorted by the last sort; the paging
+    // below sorts them once instead.
+    m_pRowOrder->sort(-1);
     std::vector<std::unique_ptr<CorvaGUIToolkit::CTreeViewItem>> rows;
     rows.reserve(static_cast<std::size_t>(items.size()));
     for (CorvaGUIToolkit::CTreeViewItem* item : items)
@@ -101,7 +104,7 @@ void CFilterTreeViewEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>&
     // Cleared while detached, the keyword filters the rows once, as the
     // re-attached proxy maps them, instead of once more over all of them.
     m_pBackupProxy->SetKeyWordFilter(QString());
-    m_pBackupProxy->setSourceModel(m_pSourceModel);
+    m_pRowOrder->setSourceModel(m_pSourceModel);
     for (int column = 0; column < columns; ++column)
         setColumnHidden(column, hidden[static_cast<size_t>(column)]);
 
@@ -153,14 +156,13 @@ void CFilterTreeViewEx::SetFilterPage(int page)
     m_pPageProxy->SetPagePosition(page, m_iPagedItemsPerPage);
 }
 
-// Sorts all filtered rows and shows page 1; a page is the rows at its
+// Sorts all rows and shows page 1; a page is the filtered rows at its
 // positions in the sorted order, so paging writes nothing into the rows.
 void CFilterTreeViewEx::DoPaging()
 {
     if (!m_pSourceModel)
         return;
-    m_pBackupProxy->setSortRole(Qt::DisplayRole);
-    m_pBackupProxy->sort(m_iSortColumn, header()->sortIndicatorOrder());
+    m_pRowOrder->sort(m_iSortColumn, header()->sortIndicatorOrder());
     m_iItemsPerPage = std::max(m_iItemsPerPage, 1);
     m_iPagedItemsPerPage = m_iItemsPerPage;
     const int rows = m_pBackupProxy->rowCount();

@@ -16,12 +16,15 @@ class CTreeViewModel;
 
 namespace Corvane {
 
+class CRowOrderModel;
+
 // A table over rows held in memory that the user sorts, filters and pages.
-// The chain is source model -> backup proxy (keyword filters, sorting over
-// all rows) -> page proxy (the rows at the current page's positions) -> view.
-// Every paging sorts the filtered rows and shows page 1; the backup proxy, all
-// filtered rows in display order, is what the log pages export. Both proxies
-// filter only when told to, so that long lists are filtered once per change.
+// The chain is source model -> row order (sorting over all rows) -> backup
+// proxy (keyword filters) -> page proxy (the rows at the current page's
+// positions) -> view. Every paging sorts the rows and shows page 1; the backup
+// proxy, all filtered rows in display order, is what the log pages export.
+// Both proxies filter only when told to, so that long lists are filtered once
+// per change.
 class CFilterTreeViewEx : public CorvaGUIToolkit::CTableView
 {
     Q_OBJECT
@@ -73,6 +76,7 @@ private:
     void ShowColumns();
 
     CorvaGUIToolkit::CTreeViewModel* m_pSourceModel = nullptr;
+    CRowOrderModel* m_pRowOrder = nullptr;
     CFilterProxyModelEx* m_pPageProxy = nullptr;
     CFilterProxyModelEx* m_pBackupProxy = nullptr;
     int m_iRowHeight = 1;

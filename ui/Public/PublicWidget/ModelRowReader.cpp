@@ -12,6 +12,7 @@
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "ui/Public/PublicWidget/FilterProxyModelEx.h"
+#include "ui/Public/PublicWidget/RowOrderModel.h"
 
 namespace Corvane {
 
@@ -23,7 +24,7 @@ bool PassesValuesOn(const QAbstractProxyModel& proxy)
 {
     const std::type_info& type = typeid(proxy);
     return type == typeid(QSortFilterProxyModel) || type == typeid(CFilterProxyModelEx) ||
-           type == typeid(CorvaGUIToolkit::CSortFilterModel);
+           type == typeid(CRowOrderModel) || type == typeid(CorvaGUIToolkit::CSortFilterModel);
 }
 
 // The tree model at the end of the chain of value-preserving proxies, or null.

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -179,6 +180,29 @@ TEST_F(FilterTreeViewExTest, ClickingAHeaderSortsAllFilteredRowsAndShowsPageOne)
 
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, typeSection);
     EXPECT_EQ(ColumnTexts(*m_pView->GetBackupModel(), 1), firstOrder == ascending ? descending : ascending);
+}
+
+// Header clicks one after the other leave ties where the sort before left
+// them, over every page, as a sort/filter proxy over the rows does.
+TEST_F(FilterTreeViewExTest, HeaderSortsKeepTiesInThePreviousOrder)
+{
+    Rows rows;
+    for (int row = 0; row < 300; ++row)
+        rows.push_back({QString::asprintf("t%02d", row / 7), QString::number(row % 3), QString::number(row)});
+    m_pView->header()->setSortIndicator(0, Qt::DescendingOrder);
+    Add(rows);
+    QSortFilterProxyModel expected;
+    expected.setDynamicSortFilter(false);
+    expected.setSourceModel(m_pModel.get());
+    expected.sort(0, Qt::DescendingOrder);
+    const std::pair<int, Qt::SortOrder> clicks[] = {
+        {1, Qt::AscendingOrder}, {0, Qt::AscendingOrder}, {1, Qt::DescendingOrder}, {2, Qt::AscendingOrder}};
+    for (const auto& [column, order] : clicks) {
+        m_pView->header()->setSortIndicator(column, order);
+        expected.sort(column, order);
+        EXPECT_EQ(ColumnTexts(*m_pView->GetBackupModel(), 2), ColumnTexts(expected, 2)) << column << " " << order;
+        EXPECT_EQ(ShownColumn(2), ColumnTexts(expected, 2).mid(0, 100)) << "page 1 of the new order";
+    }
 }
 
 TEST_F(FilterTreeViewExTest, KeywordsFilterAllPagesAndAddingRowsClearsThem)

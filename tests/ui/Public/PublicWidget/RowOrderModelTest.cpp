@@ -1,0 +1,139 @@
+#include "ui/Public/PublicWidget/RowOrderModel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+
+#include "TableRows.h"
+
+namespace corvane::test {
+namespace row_order_model_test {
+
+using Corvane::CRowOrderModel;
+
+// Every cell of every row, top to bottom, so that ties show which row is where.
+QStringList RowsOf(const QAbstractItemModel& model)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << model.index(row, column).data().toString();
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+// A table whose column 0 holds the key and column 1 the row's source position.
+std::unique_ptr<QStandardItemModel> KeyedTable(int rows, const std::function<QVariant(int)>& key)
+{
+    auto model = std::make_unique<QStandardItemModel>();
+    for (int row = 0; row < rows; ++row) {
+        auto* cell = new QStandardItem();
+        cell->setData(key(row), Qt::DisplayRole);
+        model->appendRow({cell, new QStandardItem(QString::number(row))});
+    }
+    return model;
+}
+
+// The same stable sorts, one after the other, must leave the rows where Qt's
+// sort/filter proxy leaves them: ties in the order of the sort before.
+TEST(RowOrderModelTest, SortsOneAfterTheOtherAsQtsProxySorts)
+{
+    const QStringList texts = {"b", "B", "a", "c", "b", "A", "a", "", "b", "C"};
+    const struct
+    {
+        const char* name;
+        int rows;
+        std::function<QVariant(int)> key;
+    } cases[] = {
+        {"texts with ties and case", 10, [&texts](int row) { return texts[row]; }},
+        {"numbers", 6, [](int row) { return QVariant((row * 7) % 4 - 1); }},
+        {"texts and an empty cell", 5, [](int row) { return row == 2 ? QVariant() : QVariant(QString::number(row % 2)); }},
+        {"many rows read side by side", 40000, [](int row) { return QString::asprintf("%06d", row / 10); }},
+        {"many rows out of order", 40000, [](int row) { return QString::asprintf("%03d", (row * 7919) % 997); }},
+    };
+    const std::vector<std::pair<int, Qt::SortOrder>> sorts = {
+        {0, Qt::DescendingOrder}, {1, Qt::AscendingOrder}, {0, Qt::AscendingOrder},
+        {0, Qt::DescendingOrder}, {-1, Qt::DescendingOrder}, {0, Qt::AscendingOrder}};
+    for (const auto& test : cases) {
+        const std::unique_ptr<QStandardItemModel> source = KeyedTable(test.rows, test.key);
+        CRowOrderModel ours;
+        ours.setSourceModel(source.get());
+        QSortFilterProxyModel qts;
+        qts.setDynamicSortFilter(false);
+        qts.setSourceModel(source.get());
+        for (const auto& [column, order] : sorts) {
+            ours.sort(column, order);
+            qts.sort(column, order);
+            ASSERT_EQ(RowsOf(ours), RowsOf(qts)) << test.name << " by " << column << " " << order;
+        }
+    }
+}
+
+TEST(RowOrderModelTest, MapsBothWaysAndKeepsPersistentIndexesOnTheirRows)
+{
+    const std::unique_ptr<QStandardItemModel> source =
+        KeyedTable(5, [](int row) { return QString::number((row * 3) % 5); });
+    CRowOrderModel order;
+    order.setSourceModel(source.get());
+    const QPersistentModelIndex held(order.index(1, 1));
+    order.sort(0, Qt::DescendingOrder);
+    EXPECT_EQ(ColumnTexts(order, 0), QStringList({"4", "3", "2", "1", "0"}));
+    ASSERT_TRUE(held.isValid());
+    EXPECT_EQ(held.data().toString(), "1") << "the persistent index stays on source row 1";
+    for (int row = 0; row < order.rowCount(); ++row) {
+        const QModelIndex shown = order.index(row, 1);
+        EXPECT_EQ(order.mapFromSource(order.mapToSource(shown)), shown);
+        EXPECT_EQ(order.mapToSource(shown).data(), shown.data());
+    }
+    EXPECT_FALSE(order.index(0, 0, order.index(0, 0)).isValid()) << "a flat table";
+    EXPECT_EQ(order.rowCount(order.index(0, 0)), 0);
+}
+
+// Rows added, removed or all replaced in the source are shown in the last
+// sort's order, taken from the source's order; a changed cell is reported
+// where it is shown.
+TEST(RowOrderModelTest, SourceChangesAreShownInTheLastSort)
+{
+    CorvaGUIToolkit::CTreeViewModel source;
+    source.SetColumnCount(2);
+    AppendRows(source, {{"b", "1"}, {"a", "2"}, {"b", "3"}});
+    CRowOrderModel order;
+    order.setSourceModel(&source);
+    order.sort(0, Qt::DescendingOrder);
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+        QStringList shown;
+    } cases[] = {
+        {"rows appended", [&] { AppendRows(source, {{"c", "4"}, {"a", "5"}}); }, {"c|4", "b|1", "b|3", "a|2", "a|5"}},
+        {"a row removed", [&] { source.RemoveItem(nullptr, 0); }, {"c|4", "b|3", "a|2", "a|5"}},
+        {"all rows replaced",
+         [&] {
+             source.Clear();
+             AppendRows(source, {{"x", "6"}, {"z", "7"}});
+         },
+         {"z|7", "x|6"}},
+    };
+    for (const auto& test : cases) {
+        test.change();
+        EXPECT_EQ(RowsOf(order), test.shown) << test.name;
+    }
+
+    QSignalSpy changed(&order, &QAbstractItemModel::dataChanged);
+    source.setData(source.index(1, 1), "seven");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().at(0).toModelIndex(), order.index(0, 1));
+    EXPECT_EQ(order.index(0, 1).data().toString(), "seven");
+}
+
+}  // namespace row_order_model_test
+}  // namespace corvane::test
