@@ -16,8 +16,9 @@ namespace simsite {
 // clips. An 8-byte header "CVFRAME1", then the frames one after another, each
 // its device time in milliseconds since 1970 (8 bytes, little-endian, signed),
 // the length of its picture (4 bytes, little-endian) and the picture, a whole
-// JPEG file that any image reader opens.
-inline constexpr char kFrameFileSuffix[] = ".mjv";
+// JPEG file that any image reader opens. Saved as ".mp4", the suffix the
+// client's player opens; older data directories may still hold ".mjv" ones.
+inline constexpr char kFrameFileSuffix[] = ".mp4";
 
 // Writes one frame file. Never overwrites: Create refuses a path that exists.
 // One thread at a time.

@@ -199,25 +199,28 @@ inline corvane::CameraStruct GateRecord()
     return record;
 }
 
-// One logged-in recorder with the channel of Recordings(); the device clock
-// stands an hour after kT0 and the library clock is driven.
+// Makes the site one logged-in recorder with the channel of Recordings(); the
+// device clock stands an hour after kT0 and the library clock is driven.
+inline void ResetToRecorderSite()
+{
+    simsite::CSite& site = *simsite::CSite::Instance();
+    site.Reset();
+    ASSERT_TRUE(site.AddDevice(kLoginID, Recorder()));
+    site.Media().SetClock([] { return (kT0 + 3600) * std::int64_t(1000); });
+    simsite::ChannelMedia media;
+    media.connectDelayMs = kConnectDelayMs;
+    media.recordings = Recordings();
+    ASSERT_TRUE(site.Media().SetChannelMedia(kChannelGUID, media));
+    Rewindcore::LibraryClock::SetDriven(true);
+}
+
+// The site of ResetToRecorderSite for each test.
 class CRewindcoreSiteTest : public ::testing::Test
 {
 protected:
     CRewindcoreSiteTest() : m_camera(CameraRecord()) {}
 
-    void SetUp() override
-    {
-        simsite::CSite& site = *simsite::CSite::Instance();
-        site.Reset();
-        ASSERT_TRUE(site.AddDevice(kLoginID, Recorder()));
-        site.Media().SetClock([] { return (kT0 + 3600) * std::int64_t(1000); });
-        simsite::ChannelMedia media;
-        media.connectDelayMs = kConnectDelayMs;
-        media.recordings = Recordings();
-        ASSERT_TRUE(site.Media().SetChannelMedia(kChannelGUID, media));
-        Rewindcore::LibraryClock::SetDriven(true);
-    }
+    void SetUp() override { ResetToRecorderSite(); }
 
     void TearDown() override
     {

@@ -20,7 +20,7 @@ namespace {
 constexpr std::int32_t kRecordBackupLog = 1101;
 
 // The picture beside a clip: its name with ".jpg" for the clip's suffix,
-// ".mp4" or the frame files' the live view and playback record.
+// ".mp4", or ".mjv" that older data directories hold.
 QString ClipPicture(const QString& path)
 {
     const int dot = path.lastIndexOf(QLatin1Char('.'));

@@ -10,6 +10,7 @@
 
 #include "CorvaGUIToolkit/PageInfo.h"
 #include "CorvaGUIToolkit/SnapShotDialog.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
 #include "logical/Common/LocalDBConn.h"
 #include "support/Screenshot.h"
 #include "tests/ui/MainWindow/ToolDialogs/ExplorerFixture.h"
