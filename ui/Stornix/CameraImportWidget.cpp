@@ -41,6 +41,7 @@
 #include "ui/Stornix/ChannelLists.h"
 #include "ui/Stornix/ChannelThumbnails.h"
 #include "ui/Stornix/IPChannelTable.h"
+#include "ui/Stornix/RecordText.h"
 #include "ui/Stornix/StornixResources.h"
 
 namespace camera_import_widget {
