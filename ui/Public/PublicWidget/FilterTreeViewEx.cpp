@@ -91,9 +91,11 @@ void CFilterTreeViewEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>&
     for (int column = 0; column < columns; ++column)
         hidden.push_back(isColumnHidden(column));
     m_pRowOrder->setSourceModel(nullptr);
-    // Re-attached, the rows would be sorted by the last sort; the paging
-    // below sorts them once instead.
-    m_pRowOrder->sort(-1);
+    // Re-attached, the rows are sorted from the source's order as the paging
+    // below sorts them, which then finds them in order.
+    if (m_iSortColumn == -1)
+        m_iSortColumn = 0;
+    m_pRowOrder->sort(m_iSortColumn, header()->sortIndicatorOrder());
     std::vector<std::unique_ptr<CorvaGUIToolkit::CTreeViewItem>> rows;
     rows.reserve(static_cast<std::size_t>(items.size()));
     for (CorvaGUIToolkit::CTreeViewItem* item : items)
@@ -108,8 +110,6 @@ void CFilterTreeViewEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>&
     for (int column = 0; column < columns; ++column)
         setColumnHidden(column, hidden[static_cast<size_t>(column)]);
 
-    if (m_iSortColumn == -1)
-        m_iSortColumn = 0;
     DoPaging();
 }
 

@@ -64,14 +64,18 @@ void CRowOrderModel::setSourceModel(QAbstractItemModel* source)
             connect(source, &QAbstractItemModel::headerDataChanged, this, &CRowOrderModel::headerDataChanged));
     }
     SetOrder(SortedRows(SourceOrder(source)));
+    m_bSorted = source != nullptr;
     endResetModel();
 }
 
 void CRowOrderModel::sort(int column, Qt::SortOrder order)
 {
+    if (m_bSorted && column == m_iSortColumn && order == m_enumSortOrder)
+        return;
     m_iSortColumn = column;
     m_enumSortOrder = order;
     std::vector<int> rows = column < 0 ? SourceOrder(sourceModel()) : SortedRows(m_vecToSource);
+    m_bSorted = sourceModel() != nullptr;
     if (rows == m_vecToSource)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -120,6 +124,7 @@ void CRowOrderModel::OnSourceChanging()
 void CRowOrderModel::OnSourceChanged()
 {
     SetOrder(SortedRows(SourceOrder(sourceModel())));
+    m_bSorted = true;
     endResetModel();
 }
 
@@ -128,6 +133,7 @@ void CRowOrderModel::OnSourceDataChanged(const QModelIndex& topLeft, const QMode
 {
     if (topLeft.parent().isValid())
         return;
+    m_bSorted = false;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
         const int place = m_vecFromSource[static_cast<std::size_t>(row)];
         emit dataChanged(index(place, topLeft.column()), index(place, bottomRight.column()), roles);

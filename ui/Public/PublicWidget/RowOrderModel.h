@@ -10,7 +10,8 @@ namespace Corvane {
 // stable sort of the rows as they stand, compared as Qt's sort/filter proxy
 // compares them, but mapped in one pass instead of a comparison sort of its
 // own. Any change of the source's rows or columns returns to the source's
-// order, sorted again by the last sort.
+// order, sorted again by the last sort; a sort again by the last sort with
+// no cell changed since leaves the rows as they are without reading them.
 class CRowOrderModel : public QAbstractProxyModel
 {
     Q_OBJECT
@@ -42,6 +43,8 @@ private:
     std::vector<int> m_vecFromSource;
     int m_iSortColumn = -1;
     Qt::SortOrder m_enumSortOrder = Qt::AscendingOrder;
+    // Whether the rows stand in the last sort's order.
+    bool m_bSorted = false;
     std::vector<QMetaObject::Connection> m_vecConnections;
 };
 

@@ -47,35 +47,44 @@ bool SortRowsByText(const QAbstractItemModel& source, const TextSortKey& key, st
     std::vector<QString> keys;
     if (!ReadTextKeys(source, rows, key, keys))
         return false;
-    const auto less = [&](int left, int right) {
-        const QString& l = keys[static_cast<std::size_t>(left)];
-        const QString& r = keys[static_cast<std::size_t>(right)];
-        return (key.bLocaleAware ? l.localeAwareCompare(r) : l.compare(r, key.enumCase)) < 0;
+    const auto compare = [&](std::size_t left, std::size_t right) {
+        const QString& l = keys[left];
+        const QString& r = keys[right];
+        return key.bLocaleAware ? l.localeAwareCompare(r) : l.compare(r, key.enumCase);
     };
-    std::vector<int> sorted(rows.size());
-    std::iota(sorted.begin(), sorted.end(), 0);
-    // The log pages' rows mostly come in the order of their times already.
-    const bool inOrder = std::is_sorted(sorted.begin(), sorted.end(), less);
-    if (key.enumOrder == Qt::AscendingOrder) {
-        if (!inOrder)
-            std::stable_sort(sorted.begin(), sorted.end(), less);
-    } else if (inOrder) {
+    // The log pages' rows mostly come in the order of their times already:
+    // one look finds whether they do and where each run of equal keys starts.
+    std::vector<std::size_t> runStarts{0};
+    bool inOrder = true;
+    for (std::size_t row = 1; row < keys.size() && inOrder; ++row) {
+        const int order = compare(row - 1, row);
+        inOrder = order <= 0;
+        if (order < 0)
+            runStarts.push_back(row);
+    }
+    std::vector<std::size_t> sorted;
+    sorted.reserve(rows.size());
+    if (inOrder && key.enumOrder == Qt::DescendingOrder) {
         // Sorted the other way, the runs of equal keys come last to first,
         // each in its own order, as a stable sort leaves them.
-        std::reverse(sorted.begin(), sorted.end());
-        for (auto run = sorted.begin(); run != sorted.end();) {
-            auto runEnd = std::adjacent_find(run, sorted.end(), [&less](int left, int right) { return less(right, left); });
-            if (runEnd != sorted.end())
-                ++runEnd;
-            std::reverse(run, runEnd);
-            run = runEnd;
+        for (std::size_t run = runStarts.size(); run-- > 0;) {
+            const std::size_t runEnd = run + 1 < runStarts.size() ? runStarts[run + 1] : rows.size();
+            for (std::size_t row = runStarts[run]; row < runEnd; ++row)
+                sorted.push_back(row);
         }
     } else {
-        std::stable_sort(sorted.begin(), sorted.end(), [&less](int left, int right) { return less(right, left); });
+        sorted.resize(rows.size());
+        std::iota(sorted.begin(), sorted.end(), 0);
+        if (!inOrder && key.enumOrder == Qt::AscendingOrder)
+            std::stable_sort(sorted.begin(), sorted.end(),
+                             [&compare](std::size_t left, std::size_t right) { return compare(left, right) < 0; });
+        else if (!inOrder)
+            std::stable_sort(sorted.begin(), sorted.end(),
+                             [&compare](std::size_t left, std::size_t right) { return compare(right, left) < 0; });
     }
     std::vector<int> ordered(rows.size());
     for (std::size_t place = 0; place < sorted.size(); ++place)
-        ordered[place] = rows[static_cast<std::size_t>(sorted[place])];
+        ordered[place] = rows[sorted[place]];
     rows = std::move(ordered);
     return true;
 }

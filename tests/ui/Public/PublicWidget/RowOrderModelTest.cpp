@@ -133,6 +133,12 @@ TEST(RowOrderModelTest, SourceChangesAreShownInTheLastSort)
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.first().at(0).toModelIndex(), order.index(0, 1));
     EXPECT_EQ(order.index(0, 1).data().toString(), "seven");
+
+    // The same sort again sorts once more only after a cell changed.
+    source.setData(source.index(0, 0), "zz");
+    EXPECT_EQ(RowsOf(order), QStringList({"z|seven", "zz|6"})) << "shown where it was until sorted";
+    order.sort(0, Qt::DescendingOrder);
+    EXPECT_EQ(RowsOf(order), QStringList({"zz|6", "z|seven"}));
 }
 
 }  // namespace row_order_model_test
