@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QLabel>
 #include <QPixmap>
 #include <QUrl>
 
@@ -27,6 +28,13 @@ static void InitAboutDialogResources()
 
 namespace Corvane {
 namespace {
+
+// The version never gives way to the columns beside it: it shows whole.
+void SetVersionText(QLabel& label, const QString& text)
+{
+    label.setText(text);
+    label.setMinimumWidth(label.sizeHint().width());
+}
 
 constexpr char kAboutDialogLogger[] = "AboutDialog";
 const char kAboutDialogMailAddress[] = "support@corvane.example";
@@ -74,7 +82,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : CBaseDialog(parent), m_pUi(std::ma
     QString date;
     GetCompileDate(year, date);
     m_pUi->m_pRightsLabel->setText(tr("Copyright (C) %1 Corvane. All rights reserved.").arg(year));
-    m_pUi->m_pLabelVersion->setText(QStringLiteral(CORVANE_VERSION " build") + date);
+    SetVersionText(*m_pUi->m_pLabelVersion, QStringLiteral(CORVANE_VERSION " build") + date);
     ApplyBranding();
     m_pUi->m_pManageDeviceLabel->hide();
     m_pUi->m_pManageDeviceNumLabel->hide();
@@ -106,7 +114,8 @@ void CAboutDialog::ApplyBranding()
     }
     const QVariant version = branding->GetCustomValue(Dataloom::CCustomConfigMgr::VersionText);
     if (!version.isNull())
-        m_pUi->m_pLabelVersion->setText(CorvaGUIToolkit::ConvertToUnicode(version.toByteArray().toStdString()));
+        SetVersionText(*m_pUi->m_pLabelVersion,
+                       CorvaGUIToolkit::ConvertToUnicode(version.toByteArray().toStdString()));
 }
 
 void CAboutDialog::SetVersionType(int versionType, tagTranslationLanguage::LanguageType language)

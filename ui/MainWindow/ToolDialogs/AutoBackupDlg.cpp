@@ -1,5 +1,6 @@
 #include "ui/MainWindow/ToolDialogs/AutoBackupDlg.h"
 
+#include <QLayout>
 #include <QPushButton>
 
 #include "ui_AutoBackupDlg.h"
@@ -13,6 +14,10 @@ CAutoBackupDlg::CAutoBackupDlg(QWidget* parent)
     SetCloseBtnVisible(true);
     SetTitle(tr("Auto Backup"));
     setFixedSize(450, 300);
+    // Wider where the form needs it in the client's font, so no day is cut.
+    layout()->activate();
+    const QSize frame = size() - GetSetUpUiWidget()->size();
+    setFixedSize(size().expandedTo(GetSetUpUiWidget()->minimumSizeHint() + frame));
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), m_pUi->m_pAutoBackup, SLOT(OnApply()));
     connect(m_pUi->m_pAutoBackup, &CAutoBackupWidget::SignalAccept, this, &CAutoBackupDlg::accept);
 }

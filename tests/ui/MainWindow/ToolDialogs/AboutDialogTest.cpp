@@ -15,6 +15,8 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/Site.h"
 #include "controller/ClientUpdate/ClientUpdateManager.h"
+#include "support/ClientLook.h"
+#include "support/CutTexts.h"
 #include "support/DataDirTest.h"
 #include "support/LogCapture.h"
 #include "support/Picture.h"
@@ -108,6 +110,15 @@ TEST_F(AboutDialogTest, ShowsTheClientsOneVersionWithTheBuildDate)
         EXPECT_FALSE(Label(dialog, hidden)->isVisibleTo(&dialog)) << hidden;
     EXPECT_FALSE(Label(dialog, "m_pLogoLabel")->pixmap(Qt::ReturnByValue).isNull());
     Screenshot(QStringLiteral("about"), &dialog);
+}
+
+TEST_F(AboutDialogTest, TheVersionShowsWholeInTheClientsFont)
+{
+    const ClientLook look;
+    CAboutDialog dialog(nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(CutTexts(*dialog.GetSetUpUiWidget()), "");
 }
 
 TEST_F(AboutDialogTest, RowsAndSizeFollowTheBrandingAndTheLanguage)

@@ -22,6 +22,8 @@
 #include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/PublicInterface/ICamera.h"
+#include "support/ClientLook.h"
+#include "support/CutTexts.h"
 #include "support/Screenshot.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
@@ -146,6 +148,16 @@ TEST_F(AbstractPlayBackTest, OpensOnTodayWithTheCameraTree)
               int(Qt::AlignLeft | Qt::AlignVCenter));
     Tree().SetCurrentIndex(CameraRow(CameraID("Roof_Roof Recorder")));
     Screenshot("abstract-video-player", m_pDialog.get());
+}
+
+TEST_F(AbstractPlayBackTest, TheTimesShowWholeInTheClientsFont)
+{
+    const ClientLook look;
+    CAbstractPlayBack dialog(&m_window);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(CutTexts(*dialog.GetSetUpUiWidget()), "");
+    EXPECT_GE(dialog.findChild<QWidget*>("widget_2")->width(), 200);
 }
 
 TEST_F(AbstractPlayBackTest, SearchChecksTheTimesAndTheCamera)

@@ -10,6 +10,8 @@
 
 #include "CorvaApplication/SystemConfigFixture.h"
 #include "CorvaGUIToolkit/DialogScript.h"
+#include "support/ClientLook.h"
+#include "support/CutTexts.h"
 #include "support/Screenshot.h"
 #include "support/ShownTip.h"
 #include "MainWindow/Title/StoredAutoBackup.h"
@@ -50,7 +52,8 @@ TEST_F(AutoBackupDlgTest, TheDialogFramesTheSettingsForm)
 {
     CAutoBackupDlg dialog(nullptr);
     EXPECT_EQ(dialog.GetTitle(), "Auto Backup");
-    EXPECT_EQ(dialog.size(), QSize(450, 300));
+    EXPECT_EQ(dialog.height(), 300);
+    EXPECT_GE(dialog.width(), 450) << "wider only where the form needs it";
     EXPECT_FALSE(dialog.GetCloseBtn()->isHidden());
     auto* path = dialog.findChild<QComboBox*>("m_pComboBox_Path");
     ASSERT_NE(path, nullptr);
@@ -61,6 +64,17 @@ TEST_F(AutoBackupDlgTest, TheDialogFramesTheSettingsForm)
     path->setEditText("/typed/but/not/confirmed");
     dialog.InitData();
     EXPECT_EQ(path->currentText().toStdString(), m_stored.folder) << "opening again drops the edit";
+}
+
+TEST_F(AutoBackupDlgTest, EveryDayAndLabelShowsWholeInTheClientsFont)
+{
+    const ClientLook look;
+    CAutoBackupDlg dialog(nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(CutTexts(*dialog.GetSetUpUiWidget()), "");
+    EXPECT_GE(dialog.width(), 450);
+    EXPECT_GE(dialog.height(), 300);
 }
 
 // Each case works the form, then presses a button of the dialog.
