@@ -244,6 +244,11 @@ bool CBaseDBConn::Execute(const std::string& sql, const Rowkeep::CSQLite3Params&
     return Run([&] { m_conn.Execute(sql, params, rs); });
 }
 
+bool CBaseDBConn::Execute(const Rowkeep::CSQLite3Statement& statement, const Rowkeep::CSQLite3Params& params)
+{
+    return Run([&] { m_conn.Execute(statement, params); });
+}
+
 bool CBaseDBConn::LastFailureMayPass()
 {
     return MayPass(t_lastStatementResult);

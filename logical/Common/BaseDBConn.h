@@ -43,6 +43,7 @@ public:
     bool Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params = {});
     bool Execute(const std::string& sql, Rowkeep::CSQLite3Recordset& rs);
     bool Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params, Rowkeep::CSQLite3Recordset& rs);
+    bool Execute(const Rowkeep::CSQLite3Statement& statement, const Rowkeep::CSQLite3Params& params);
 
     // Whether the last statement this thread ran through any connection
     // failed for a reason outside the statement itself: a full disk, an I/O

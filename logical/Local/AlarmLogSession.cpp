@@ -1,5 +1,6 @@
 #include "logical/Local/AlarmLogSession.h"
 
+#include "Rowkeep/SQLite3Conn.h"
 #include "Rowkeep/SQLite3Recordset.h"
 #include "libFoundry/StringUtil.h"
 #include "logical/Common/LocalDBConn.h"
@@ -22,8 +23,9 @@ const char* const kAlarmLogColumns =
     "ID, LogType, OccurTime, DeviceName, DeviceID, DeviceCategory, GroupName, ElementName, ElementType, ElementID, "
     "UserName, UserID, RelatedChannelNames, RelatedHDDNames, Comment, PictureUrl, AlarmID, StorageServerID, PulseNo, "
     "DetailInfo, DeviceGUID, StorageServerGUID";
-const std::string kInsert = std::string("INSERT INTO AlarmLog (") + kAlarmLogColumns +
-                            ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+// Run for every alarm-log row: its prepared statement is found by number.
+const Rowkeep::CSQLite3Statement kInsert(std::string("INSERT INTO AlarmLog (") + kAlarmLogColumns +
+                                         ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 AlarmLogStruct ReadAlarmLogRow(Rowkeep::CSQLite3Recordset& rs)
 {
@@ -149,8 +151,8 @@ void AlarmLogSession::QueryEx(std::vector<AlarmLogStruct>& logs, std::int64_t be
 
 void AlarmLogSession::QueryExAfter(std::vector<AlarmLogStruct>& logs, std::int64_t afterTime, std::int32_t afterID,
                                    std::int64_t end, const std::vector<unsigned>& userIDs, unsigned long limit,
-                                   std::int32_t alarmType, const std::string& deviceGUID,
-                                   const std::string& deviceName, const std::string& detail)
+                                   std::int32_t alarmType, const std::string& deviceGUID, const std::string& deviceName,
+                                   const std::string& detail)
 {
     LogQuery query = InAlarmLogRange(afterTime, end);
     query.Text(" AND ").After("OccurTime", "ID", afterTime, afterID);

@@ -87,4 +87,9 @@ bool Run(const std::string& sql, const Rowkeep::CSQLite3Params& params)
     return FileSessionUtil::LocalConn().Execute(sql, params);
 }
 
+bool Run(const Rowkeep::CSQLite3Statement& statement, const Rowkeep::CSQLite3Params& params)
+{
+    return FileSessionUtil::LocalConn().Execute(statement, params);
+}
+
 }  // namespace corvane::LogSessionUtil

@@ -8,7 +8,8 @@
 
 namespace Rowkeep {
 class CSQLite3Recordset;
-}
+class CSQLite3Statement;
+}  // namespace Rowkeep
 
 namespace corvane {
 
@@ -40,6 +41,7 @@ Rowkeep::CSQLite3Params Params(Values&&... values)
 
 // Runs a statement that changes rows; false when it failed (logged by the connection).
 bool Run(const std::string& sql, const Rowkeep::CSQLite3Params& params);
+bool Run(const Rowkeep::CSQLite3Statement& statement, const Rowkeep::CSQLite3Params& params);
 
 }  // namespace LogSessionUtil
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Rowkeep/SQLite3Conn.h"
 #include "Rowkeep/SQLite3Recordset.h"
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Local/FileSessionUtil.h"
@@ -45,15 +46,15 @@ void AppendOperationLogRows(std::vector<OperationLogStruct>& logs, LogQuery& que
 
 bool OperationLogSession::Insert(const OperationLogStruct& log)
 {
-    return Run(
+    static const Rowkeep::CSQLite3Statement insert(
         "INSERT INTO OperationLog (LogType, OccurTime, DeviceName, DeviceCategory, GroupName, ElementName, "
         "ElementType, ElementID, UserName, UserID, VideoFileID, PictureFileID, DetailInfo) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        Params(log.LogType, DateTime(log.OccurTime), Cut(log.DeviceName, OperationLogStruct::kNameWidth),
-               log.DeviceCategory, Cut(log.GroupName, OperationLogStruct::kNameWidth),
-               Cut(log.ElementName, OperationLogStruct::kNameWidth), log.ElementType, log.ElementID,
-               StoredUserName(log.UserName, OperationLogStruct::kNameWidth), log.UserID, log.VideoFileID,
-               log.PictureFileID, log.DetailInfo));
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    return Run(insert, Params(log.LogType, DateTime(log.OccurTime), Cut(log.DeviceName, OperationLogStruct::kNameWidth),
+                              log.DeviceCategory, Cut(log.GroupName, OperationLogStruct::kNameWidth),
+                              Cut(log.ElementName, OperationLogStruct::kNameWidth), log.ElementType, log.ElementID,
+                              StoredUserName(log.UserName, OperationLogStruct::kNameWidth), log.UserID, log.VideoFileID,
+                              log.PictureFileID, log.DetailInfo));
 }
 
 void OperationLogSession::Query(std::vector<OperationLogStruct>& logs, std::int64_t begin, std::int64_t end,

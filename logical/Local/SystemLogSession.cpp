@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Rowkeep/SQLite3Conn.h"
 #include "Rowkeep/SQLite3Recordset.h"
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Local/FileSessionUtil.h"
@@ -15,9 +16,10 @@ using namespace LogSessionUtil;
 
 bool SystemLogSession::Insert(const SystemLogStruct& log)
 {
-    return Run("INSERT INTO SystemLog (LogType, OccurTime, UserName, UserID) VALUES (?, ?, ?, ?)",
-               Params(log.LogType, DateTime(log.OccurTime),
-                      StoredUserName(log.UserName, SystemLogStruct::kUserNameWidth), log.UserID));
+    static const Rowkeep::CSQLite3Statement insert(
+        "INSERT INTO SystemLog (LogType, OccurTime, UserName, UserID) VALUES (?, ?, ?, ?)");
+    return Run(insert, Params(log.LogType, DateTime(log.OccurTime),
+                              StoredUserName(log.UserName, SystemLogStruct::kUserNameWidth), log.UserID));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "logical/Local/ThermometricLogSession.h"
 
+#include "Rowkeep/SQLite3Conn.h"
 #include "Rowkeep/SQLite3Recordset.h"
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Local/FileSessionUtil.h"
@@ -13,11 +14,11 @@ using namespace LogSessionUtil;
 
 bool ThermometricLogSession::Insert(const ThermometricLogStruct& log)
 {
-    return Run(
-        "INSERT INTO ThermometricLog (ID, Preset, Region, Time, CurTemperature, IPAdress) VALUES (?, ?, ?, ?, ?, ?)",
-        Params(log.ID, log.Preset, log.Region, DateTime(log.Time),
-               Cut(log.CurTemperature, ThermometricLogStruct::kTextWidth),
-               Cut(log.IPAdress, ThermometricLogStruct::kTextWidth)));
+    static const Rowkeep::CSQLite3Statement insert(
+        "INSERT INTO ThermometricLog (ID, Preset, Region, Time, CurTemperature, IPAdress) VALUES (?, ?, ?, ?, ?, ?)");
+    return Run(insert, Params(log.ID, log.Preset, log.Region, DateTime(log.Time),
+                              Cut(log.CurTemperature, ThermometricLogStruct::kTextWidth),
+                              Cut(log.IPAdress, ThermometricLogStruct::kTextWidth)));
 }
 
 void ThermometricLogSession::Query(std::vector<ThermometricLogStruct>& logs, std::int64_t begin, std::int64_t end,

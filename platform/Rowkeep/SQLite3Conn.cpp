@@ -5,9 +5,11 @@
 #include <openssl/crypto.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <climits>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 namespace Rowkeep {
@@ -128,9 +130,14 @@ void BindAll(sqlite3* db, sqlite3_stmt* statement, const CSQLite3Params& params)
     }
 }
 
+// Numbers of CSQLite3Statement objects; 0 stands for none.
+std::atomic<std::uint64_t> g_lastStatementId{0};
+
 }  // namespace
 
-// Statements prepared before, by their text. A statement is lent to one run
+CSQLite3Statement::CSQLite3Statement(std::string sql) : m_sql(std::move(sql)), m_id(++g_lastStatementId) {}
+
+// Statements prepared before, by their text or their CSQLite3Statement's number. A statement is lent to one run
 // at a time and reset when it comes back, so a kept statement holds no lock
 // on the database; a run that finds its statement lent out (a nested call)
 // prepares one of its own.
@@ -169,11 +176,12 @@ public:
         StatementPtr m_owned;  // a statement not kept, finalized with the lease
     };
 
-    // The kept statement for the text, else a new one, kept when there is
-    // room. Null for text without a statement; throws when it does not prepare.
-    CLease Lend(sqlite3* db, const std::string& sql)
+    // The kept statement for the text (or the statement number id, when not
+    // 0), else a new one, kept when there is room. Null for text without a
+    // statement; throws when it does not prepare.
+    CLease Lend(sqlite3* db, const std::string& sql, std::uint64_t id)
     {
-        const auto found = m_statements.find(sql);
+        const auto found = m_statements.find(Key{id, id != 0 ? std::string_view() : std::string_view(sql)});
         if (found != m_statements.end() && !found->second.lent) {
             found->second.lent = true;
             return CLease(found->second.statement.get(), &found->second.lent, nullptr);
@@ -187,7 +195,11 @@ public:
             sqlite3_stmt* own = statement.get();
             return CLease(own, nullptr, std::move(statement));
         }
-        Entry& entry = m_statements[sql];
+        // A key by text views the entry's own copy of it.
+        auto text = id != 0 ? nullptr : std::make_unique<const std::string>(sql);
+        const Key key{id, text ? std::string_view(*text) : std::string_view()};
+        Entry& entry = m_statements[key];
+        entry.text = std::move(text);
         entry.statement = std::move(statement);
         entry.lent = true;
         return CLease(entry.statement.get(), &entry.lent, nullptr);
@@ -196,8 +208,25 @@ public:
     void Clear() { m_statements.clear(); }
 
 private:
+    struct Key
+    {
+        std::uint64_t id;
+        std::string_view text;  // when id is 0
+    };
+    struct KeyHash
+    {
+        std::size_t operator()(const Key& key) const
+        {
+            return key.id != 0 ? std::hash<std::uint64_t>()(key.id) : std::hash<std::string_view>()(key.text);
+        }
+    };
+    struct KeyEqual
+    {
+        bool operator()(const Key& a, const Key& b) const { return a.id == b.id && (a.id != 0 || a.text == b.text); }
+    };
     struct Entry
     {
+        std::unique_ptr<const std::string> text;
         StatementPtr statement;
         bool lent = false;
     };
@@ -216,7 +245,7 @@ private:
         return false;
     }
 
-    std::unordered_map<std::string, Entry> m_statements;
+    std::unordered_map<Key, Entry, KeyHash, KeyEqual> m_statements;
 };
 
 CSQLite3Conn::CSQLite3Conn() : m_pStatements(std::make_unique<CStatementCache>()) {}
@@ -285,7 +314,7 @@ bool CSQLite3Conn::Execute(const std::string& sql)
 
 bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params)
 {
-    Run(sql, params, nullptr);
+    Run(sql, 0, params, nullptr);
     return true;
 }
 
@@ -298,8 +327,14 @@ bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params,
 {
     rs = CSQLite3Recordset();
     CSQLite3Recordset rows;
-    Run(sql, params, &rows);
+    Run(sql, 0, params, &rows);
     rs = std::move(rows);
+    return true;
+}
+
+bool CSQLite3Conn::Execute(const CSQLite3Statement& statement, const CSQLite3Params& params)
+{
+    Run(statement.Sql(), statement.Id(), params, nullptr);
     return true;
 }
 
@@ -337,7 +372,7 @@ std::array<std::int64_t, 3> CSQLite3Conn::WriteMark() const
         return {};
     DbMutexLock lock(m_pDb);
     CSQLite3Recordset versions;
-    Run("SELECT data_version, schema_version FROM pragma_data_version, pragma_schema_version", CSQLite3Params(),
+    Run("SELECT data_version, schema_version FROM pragma_data_version, pragma_schema_version", 0, CSQLite3Params(),
         &versions);
     return {sqlite3_total_changes64(m_pDb), versions.GetInt64(0), versions.GetInt64(1)};
 }
@@ -364,11 +399,12 @@ bool CSQLite3Conn::InTransaction() const
     return IsOpen() && sqlite3_get_autocommit(m_pDb) == 0;
 }
 
-void CSQLite3Conn::Run(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset* rs) const
+void CSQLite3Conn::Run(const std::string& sql, std::uint64_t id, const CSQLite3Params& params,
+                       CSQLite3Recordset* rs) const
 {
     RequireOpen();
     DbMutexLock lock(m_pDb);
-    const CStatementCache::CLease lease = m_pStatements->Lend(m_pDb, sql);
+    const CStatementCache::CLease lease = m_pStatements->Lend(m_pDb, sql, id);
     sqlite3_stmt* statement = lease.Get();
     if (statement == nullptr)
         return;  // nothing but blanks or comments
@@ -387,7 +423,7 @@ void CSQLite3Conn::Run(const std::string& sql, const CSQLite3Params& params, CSQ
 bool CSQLite3Conn::RunQuietly(const char* sql) const
 {
     try {
-        Run(sql, CSQLite3Params(), nullptr);
+        Run(sql, 0, CSQLite3Params(), nullptr);
         return true;
     } catch (const CSQlite3Error& error) {
         FOUNDRY_LOG_ERROR(kLogger, "%s failed, error code: %d, error message: %s", sql, error.Code(), error.what());

@@ -25,6 +25,23 @@ namespace Rowkeep {
 // set. The system's SQLite has no encryption, so the files are not encrypted
 // at rest: a keyed connection reads and writes its file as any other, and no
 // key, wrong or missing, can change, truncate or rewrite a database.
+// The text of a statement run again and again (an insert per row): a
+// connection finds the statement it prepared for it by a number of its own,
+// without hashing or comparing the text. Each object has a number no other
+// object of the process had.
+class CSQLite3Statement
+{
+public:
+    explicit CSQLite3Statement(std::string sql);
+
+    const std::string& Sql() const { return m_sql; }
+    std::uint64_t Id() const { return m_id; }
+
+private:
+    std::string m_sql;
+    std::uint64_t m_id;
+};
+
 class CSQLite3Conn
 {
 public:
@@ -60,6 +77,7 @@ public:
     bool Execute(const std::string& sql, const CSQLite3Params& params);
     bool Execute(const std::string& sql, CSQLite3Recordset& rs);
     bool Execute(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset& rs);
+    bool Execute(const CSQLite3Statement& statement, const CSQLite3Params& params);
 
     // Several statements without parameters, such as a schema file. Those
     // before a failing statement stay done. Throws CSQlite3Error on failure.
@@ -85,7 +103,8 @@ public:
 private:
     class CStatementCache;
 
-    void Run(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset* rs) const;
+    // id: that of a CSQLite3Statement holding sql, 0 to find the statement by its text.
+    void Run(const std::string& sql, std::uint64_t id, const CSQLite3Params& params, CSQLite3Recordset* rs) const;
     bool RunQuietly(const char* sql) const;
     void RequireOpen() const;
 

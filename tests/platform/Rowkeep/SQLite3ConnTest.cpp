@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "support/LogCapture.h"
@@ -50,6 +51,37 @@ TEST_F(SQLite3ConnTest, ChangesAndLastInsertRowIdFollowTheLastStatement)
     m_conn.Execute("UPDATE Item SET Count = ? WHERE ID > ?", {3, 1});
     EXPECT_EQ(m_conn.Changes(), 2);
     EXPECT_EQ(CSQLite3Conn::LibraryVersion(), sqlite3_libversion());
+}
+
+// Prepared statements found by number: two numbered texts, interleaved with
+// one of them run by its text, each run their own statement, also after the
+// connection was opened again; a numbered text that does not prepare throws
+// every time and leaves the others working.
+TEST_F(SQLite3ConnTest, NumberedStatementsEachRunTheirOwnText)
+{
+    const Rowkeep::CSQLite3Statement insert("INSERT INTO Item (Name, Count) VALUES (?, ?)");
+    const Rowkeep::CSQLite3Statement update("UPDATE Item SET Count = Count + ? WHERE Name = ?");
+    const Rowkeep::CSQLite3Statement broken("INSERT INTO Missing (Name) VALUES (?)");
+    EXPECT_NE(insert.Id(), update.Id());
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            m_conn.Execute(insert, {"n" + std::to_string(round), 1});
+            m_conn.Execute(update, {10, "n" + std::to_string(round)});
+            m_conn.Execute(insert.Sql(), {"t" + std::to_string(round), 2});
+            EXPECT_EQ(ErrorOf([&] { m_conn.Execute(broken, {"x"}); }).Code(), SQLITE_ERROR);
+        }
+        m_conn.Close();
+        m_conn.Open(DbPath(), false, "");
+    }
+    CSQLite3Recordset rs;
+    m_conn.Execute("SELECT Name, COUNT(*), SUM(Count) FROM Item GROUP BY Name ORDER BY Name", rs);
+    // Three rows of 1 a round, raised by 10 by the update after each insert: 3 + 10 * (3 + 2 + 1).
+    const std::vector<std::tuple<std::string, int, int>> expected = {
+        {"n0", 3, 63}, {"n1", 3, 63}, {"t0", 3, 6}, {"t1", 3, 6}};
+    std::vector<std::tuple<std::string, int, int>> rows;
+    for (; !rs.IsEOF(); rs.Next())
+        rows.emplace_back(rs.GetString(0), rs.GetInt(1), rs.GetInt(2));
+    EXPECT_EQ(rows, expected);
 }
 
 TEST_F(SQLite3ConnTest, FailingStatementsThrowAndLeaveTheTableAsItWas)
