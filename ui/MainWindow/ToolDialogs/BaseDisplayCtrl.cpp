@@ -1,5 +1,6 @@
 #include "ui/MainWindow/ToolDialogs/BaseDisplayCtrl.h"
 
+#include <atomic>
 #include <exception>
 
 #include <QApplication>
@@ -196,10 +197,16 @@ QVector<bool> CBaseDisplayCtrl::FilesExist(const QStringList& paths)
     QVector<int> slices;
     for (int slice = 0; slice < kSlices; ++slice)
         slices.append(slice);
-    QtConcurrent::blockingMap(slices, [&paths, found](int slice) {
+    // Each slice also tells its end through an atomic of our own: the map's
+    // wait already orders the answers, but inside Qt, where ThreadSanitizer
+    // cannot see it.
+    std::atomic<int> slicesDone{0};
+    QtConcurrent::blockingMap(slices, [&paths, found, &slicesDone](int slice) {
         for (int i = slice; i < paths.size(); i += kSlices)
             found[i] = QFileInfo(paths.at(i)).isFile();
+        slicesDone.fetch_add(1, std::memory_order_release);
     });
+    slicesDone.load(std::memory_order_acquire);
     return exist;
 }
 
