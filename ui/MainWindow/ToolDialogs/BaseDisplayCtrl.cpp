@@ -1,5 +1,6 @@
 #include "ui/MainWindow/ToolDialogs/BaseDisplayCtrl.h"
 
+#include <atomic>
 #include <exception>
 
 #include <QApplication>
@@ -35,6 +36,21 @@ namespace {
 
 constexpr unsigned kThumbnailWidth = 172;
 constexpr unsigned kThumbnailHeight = 120;
+
+// The save-as dialogs start at the first file; the question before replacing
+// files is the control's own. They are asked from functions of their own so
+// that the thread checks' suppressions can name the asker (tools/tsan.supp).
+QString AskSaveAsFile(QWidget* parent, const QString& first, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, CBaseDisplayCtrl::tr("Save as"), first, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+QString AskSaveAsFolder(QWidget* parent, const QString& first)
+{
+    return QFileDialog::getExistingDirectory(parent, CBaseDisplayCtrl::tr("Save as"), first,
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontConfirmOverwrite);
+}
 
 }  // namespace
 
@@ -121,8 +137,7 @@ bool CBaseDisplayCtrl::GetSaveAsInfo(const QStringList& sources, QStringList& ta
     if (sources.size() == 1) {
         const QString filter = pictures ? tr("Image Files") + QStringLiteral(" (*.png *.jpg *.jpeg *.bmp)")
                                         : tr("Video Files") + QStringLiteral(" (*.mp4)");
-        QString name = QFileDialog::getSaveFileName(this, tr("Save as"), sources.first(), filter, nullptr,
-                                                    QFileDialog::DontConfirmOverwrite);
+        QString name = AskSaveAsFile(this, sources.first(), filter);
         if (name.isEmpty())
             return false;
         if (QFileInfo(name).suffix().isEmpty())
@@ -130,8 +145,7 @@ bool CBaseDisplayCtrl::GetSaveAsInfo(const QStringList& sources, QStringList& ta
         targets.append(name);
         return true;
     }
-    QString folder = QFileDialog::getExistingDirectory(this, tr("Save as"), sources.first(),
-                                                       QFileDialog::ShowDirsOnly | QFileDialog::DontConfirmOverwrite);
+    QString folder = AskSaveAsFolder(this, sources.first());
     if (folder.isEmpty())
         return false;
     if (!folder.endsWith(QLatin1Char('/')))
@@ -196,10 +210,16 @@ QVector<bool> CBaseDisplayCtrl::FilesExist(const QStringList& paths)
     QVector<int> slices;
     for (int slice = 0; slice < kSlices; ++slice)
         slices.append(slice);
-    QtConcurrent::blockingMap(slices, [&paths, found](int slice) {
+    // Each slice also tells its end through an atomic of our own: the map's
+    // wait already orders the answers, but inside Qt, where ThreadSanitizer
+    // cannot see it.
+    std::atomic<int> slicesDone{0};
+    QtConcurrent::blockingMap(slices, [&paths, found, &slicesDone](int slice) {
         for (int i = slice; i < paths.size(); i += kSlices)
             found[i] = QFileInfo(paths.at(i)).isFile();
+        slicesDone.fetch_add(1, std::memory_order_release);
     });
+    slicesDone.load(std::memory_order_acquire);
     return exist;
 }
 

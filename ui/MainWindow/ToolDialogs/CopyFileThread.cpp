@@ -43,6 +43,11 @@ void CCopyFileThread::run()
 {
     QStringList failed;
     const bool success = CopyAllFiles(m_listSources, m_listTargets, failed, m_bOverwrite);
+    PostFinish(success, failed);
+}
+
+void CCopyFileThread::PostFinish(bool success, const QStringList& failed)
+{
     emit SendSaveFinish(success, failed);
 }
 

@@ -37,6 +37,8 @@ protected:
 
 private:
     bool CopyFile(const QString& source, const QString& target, bool overwrite) const;
+    // The end, told to the owner's thread through a queued connection.
+    void PostFinish(bool success, const QStringList& failed);
 
     QStringList m_listSources;
     QStringList m_listTargets;
