@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QHeaderView>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -143,6 +144,10 @@ TEST_F(ResourceStatusDialogTest, EveryResourceNameShowsWholeInTheClientsFont)
     auto* table = dialog.findChild<CorvaGUIToolkit::CTableView*>("mResourceTable");
     for (int column = 0; column < 3; ++column)
         EXPECT_GE(table->columnWidth(column), 250) << column;
+    QApplication::processEvents();
+    const int rowHeight = table->visualRect(table->model()->index(0, 0)).height();
+    table->doItemsLayout();
+    EXPECT_EQ(table->visualRect(table->model()->index(0, 0)).height(), rowHeight) << "rows as the style sheet sets";
     const int shown = table->columnWidth(0);
     table->resizeColumnToContents(0);
     EXPECT_GE(shown, table->columnWidth(0)) << "Storage Server Management is not cut";
