@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QSet>
 #include <QtConcurrent>
@@ -172,6 +174,16 @@ QString CBaseDisplayCtrl::GetFailedFileInfo(const QStringList& paths)
     for (const QString& path : paths)
         text += QLatin1Char('\n') + QFileInfo(path).fileName();
     return text;
+}
+
+void CBaseDisplayCtrl::RunAside(const std::function<void()>& work)
+{
+    QFutureWatcher<void> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run(work));
+    if (!watcher.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 QVector<bool> CBaseDisplayCtrl::FilesExist(const QStringList& paths)

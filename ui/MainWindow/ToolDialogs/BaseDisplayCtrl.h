@@ -71,6 +71,10 @@ public:
     static QString GetFailedFileInfo(const QStringList& paths);
     // Whether each path names a file (or a link to one), in order.
     static QVector<bool> FilesExist(const QStringList& paths);
+    // Runs work on the thread pool and returns once it is done; meanwhile the
+    // GUI thread goes on painting and the operator's input waits. A month of
+    // pictures took the store longer than the window should hang.
+    static void RunAside(const std::function<void()>& work);
 
     CorvaGUIToolkit::CPicLabelList* GetPicList() const { return m_pPicList; }
     const QList<unsigned int>& GetPicIDs() const { return m_listPicIDs; }
@@ -113,7 +117,7 @@ protected:
         if (!GetSearchScope(noSelection, scope))
             return false;
         if (!scope.none)
-            (store.*(scope.camera ? byCamera : byGroup))(records, scope.id, scope.start, scope.stop);
+            RunAside([&] { (store.*(scope.camera ? byCamera : byGroup))(records, scope.id, scope.start, scope.stop); });
         return true;
     }
     // The list shows the paths, page 1 first. The tool tip and the data item

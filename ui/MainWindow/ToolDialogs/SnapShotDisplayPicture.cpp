@@ -56,10 +56,13 @@ void CSnapShotDisplayPicture::SearchPicture()
         return;
     // A picture deleted from the disk is no longer offered.
     QStringList paths;
-    paths.reserve(static_cast<int>(records.size()));
-    for (const corvane::PictureFileStruct& record : records)
-        paths.append(CorvaGUIToolkit::ConvertToUnicode(record.FilePath));
-    const QVector<bool> exist = FilesExist(paths);
+    QVector<bool> exist;
+    RunAside([&records, &paths, &exist] {
+        paths.reserve(static_cast<int>(records.size()));
+        for (const corvane::PictureFileStruct& record : records)
+            paths.append(CorvaGUIToolkit::ConvertToUnicode(record.FilePath));
+        exist = FilesExist(paths);
+    });
     std::vector<corvane::PictureFileStruct> kept;
     kept.reserve(records.size());
     QStringList keptPaths;

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QSemaphore>
+#include <QThread>
 #include <QTimer>
 
 #include "tests/ui/MainWindow/ToolDialogs/ExplorerFixture.h"
@@ -172,6 +174,26 @@ TEST_F(BaseDisplayCtrlTest, TheFailedFilesAreNamed)
     Press(browser, "m_pBtnSave");
     EXPECT_TRUE(QFile::exists(FolderPath("out/kept.mp4")));
     EXPECT_EQ(ShownNotices(), QStringList{"Files:\ngone1.mp4\ngone2.mp4\nSave as failed!"});
+}
+
+// The work runs beside the GUI thread, which goes on meanwhile: here the work
+// waits for a timer of the GUI thread, which would never fire were it blocked.
+TEST(BaseDisplayCtrlRunAsideTest, TheGuiThreadGoesOnWhileTheWorkRuns)
+{
+    QSemaphore guiRan;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&guiRan] { guiRan.release(); });
+    tick.start(0);
+    bool released = false;
+    const Qt::HANDLE gui = QThread::currentThreadId();
+    Qt::HANDLE worker = gui;
+    CBaseDisplayCtrl::RunAside([&] {
+        worker = QThread::currentThreadId();
+        // Bounded, so that a blocked GUI thread fails the test rather than hangs it.
+        released = guiRan.tryAcquire(1, 10000);
+    });
+    EXPECT_TRUE(released);
+    EXPECT_NE(worker, gui);
 }
 
 }  // namespace base_display_ctrl_test
