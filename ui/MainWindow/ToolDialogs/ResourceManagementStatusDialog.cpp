@@ -130,6 +130,12 @@ void CResourceManagementStatusDialog::InitResourceStatusTable()
                             limits->GetMaxAlarmInputCount());
     for (const ResourceStatus& row : rows)
         m_pModel->AddResourceModel(row);
+    // A resource name longer than its column in the client's font widens the column rather than being cut.
+    CorvaGUIToolkit::CTableView* table = m_pUi->mResourceTable;
+    // Measured in the dialog's style sheet, which also gives the rows their height.
+    table->ensurePolished();
+    table->resizeColumnToContents(0);
+    table->setColumnWidth(0, std::max(kResourceStatusColumnWidth, table->columnWidth(0)));
 }
 
 void CResourceManagementStatusDialog::TellInitializeFailed()

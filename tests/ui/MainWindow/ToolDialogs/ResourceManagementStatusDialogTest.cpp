@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QHeaderView>
 
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -17,6 +18,7 @@
 #include "libFoundry/Singleton.h"
 #include "logical/Entity/GroupManager.h"
 #include "support/CameraGroupsSite.h"
+#include "support/ClientLook.h"
 #include "support/DataDirTest.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
@@ -130,6 +132,25 @@ TEST_F(ResourceStatusDialogTest, CountsEachKindOfResourceAgainstItsLimit)
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Used");
     EXPECT_TRUE(ShownToolkitNotices().isEmpty());
     Screenshot(QStringLiteral("resources-overview"), &dialog);
+}
+
+TEST_F(ResourceStatusDialogTest, EveryResourceNameShowsWholeInTheClientsFont)
+{
+    const ClientLook look;
+    GiveManagers(true, true);
+    CResourceManagementStatusDialog dialog(nullptr);
+    dialog.InitResourceStatusTable();
+    dialog.show();
+    auto* table = dialog.findChild<CorvaGUIToolkit::CTableView*>("mResourceTable");
+    for (int column = 0; column < 3; ++column)
+        EXPECT_GE(table->columnWidth(column), 250) << column;
+    QApplication::processEvents();
+    const int rowHeight = table->visualRect(table->model()->index(0, 0)).height();
+    table->doItemsLayout();
+    EXPECT_EQ(table->visualRect(table->model()->index(0, 0)).height(), rowHeight) << "rows as the style sheet sets";
+    const int shown = table->columnWidth(0);
+    table->resizeColumnToContents(0);
+    EXPECT_GE(shown, table->columnWidth(0)) << "Storage Server Management is not cut";
 }
 
 // Every run reads the counts afresh: a device added since shows.
