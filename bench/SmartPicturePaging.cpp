@@ -10,6 +10,9 @@
 // "page_ms" is the client's own time beyond them, against "goal_ms";
 // "longest_gui_stall_ms" is the longest the GUI thread went unanswering
 // meanwhile (goal: 50 ms as well).
+// "device_ms" is the simulated device's own time to paint and encode a page's
+// pictures, measured alone every few pages ("page_over_device": the page's
+// time over it); the human pictures are painted on the search's first camera.
 // "rss_growth_kib" is the resident memory grown from the 100th to the last
 // page change: it stays flat when nothing of the pages left behind is kept.
 #include <chrono>
@@ -23,6 +26,7 @@
 
 #include "BenchWidgets.h"
 #include "StallMeter.h"
+#include "support/DevicePictureTime.h"
 #include "support/ResidentMemory.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWndSiteFixture.h"
 
@@ -78,6 +82,21 @@ public:
             [&] { return ShownSlots().size() == 25 && ShownSlots().front() != before; });
     }
 
+    // The file names of the pictures on show, in cell order.
+    std::vector<std::string> ShownNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& record : m_page->GetPageRecords())
+            names.emplace_back(record.szFileName.data());
+        return names;
+    }
+
+    // The devices' time for the pictures on show, on the search's first camera.
+    void MeasureDevice(corvane_bench::CDevicePictureTime& device, int page, corvane_bench::CStallMeter& stalls)
+    {
+        device.MeasurePage(page, Site(), {kPictureGUID, 1}, ShownNames(), stalls);
+    }
+
 private:
     void TestBody() override {}
 };
@@ -94,6 +113,7 @@ void TurnPages(benchmark::State& state, Corvane::SmartPictureType type)
     long residentAfterWarmUp = 0;
     int changes = 0;
     corvane_bench::CStallMeter stalls;
+    corvane_bench::CDevicePictureTime device;
     stalls.Start();
     for (auto _ : state) {
         const auto begin = Clock::now();
@@ -106,9 +126,12 @@ void TurnPages(benchmark::State& state, Corvane::SmartPictureType type)
         totalMs += ms;
         if (++changes == kWarmUpChanges)
             residentAfterWarmUp = corvane_bench::ResidentKiB();
+        site.MeasureDevice(device, changes, stalls);
     }
     stalls.Stop();
-    corvane_bench::CountPageGoal(state, changes ? totalMs / changes : 0.0, stalls.LongestMs());
+    const double pageMs = changes ? totalMs / changes : 0.0;
+    corvane_bench::CountPageGoal(state, pageMs, stalls.LongestMs());
+    device.Count(state, pageMs);
     state.counters["rss_growth_kib"] = static_cast<double>(corvane_bench::ResidentKiB() - residentAfterWarmUp);
     site.Stop();
 }

@@ -6,6 +6,9 @@
 // and the facade polls every millisecond, so "page_ms" is the client's own
 // time for a page, against "goal_ms"; "longest_gui_stall_ms" is the longest
 // the GUI thread went unanswering meanwhile (goal: 50 ms as well).
+// "device_ms" is the simulated device's own time to paint and encode a page's
+// pictures, measured alone every few pages ("page_over_device": the page's
+// time over it).
 #include <chrono>
 #include <string>
 
@@ -19,6 +22,7 @@
 
 #include "BenchWidgets.h"
 #include "StallMeter.h"
+#include "support/DevicePictureTime.h"
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/VehicleSearchSiteFixture.h"
 
 namespace {
@@ -60,6 +64,15 @@ public:
         return corvane_bench::RunEventsUntil([&] { return Cells().size() == 25 && ShownSlots().front() != before; });
     }
 
+    // The devices' time for the pictures on show, on the searched camera.
+    void MeasureDevice(corvane_bench::CDevicePictureTime& device, int page, corvane_bench::CStallMeter& stalls)
+    {
+        std::vector<std::string> names;
+        for (const auto& record : Inside().Records())
+            names.push_back(record.strPicName);
+        device.MeasurePage(page, Site(), {kPictureGUID, 1}, names, stalls);
+    }
+
 private:
     static bool WaitFor(const std::function<bool()>& ready) { return QTest::qWaitFor(ready, 10000); }
     void TestBody() override {}
@@ -76,6 +89,7 @@ void BM_VehicleResultsPage(benchmark::State& state)
     double totalMs = 0;
     int changes = 0;
     corvane_bench::CStallMeter stalls;
+    corvane_bench::CDevicePictureTime device;
     stalls.Start();
     for (auto _ : state) {
         const auto begin = Clock::now();
@@ -87,9 +101,12 @@ void BM_VehicleResultsPage(benchmark::State& state)
         state.SetIterationTime(ms / 1000.0);
         totalMs += ms;
         ++changes;
+        site.MeasureDevice(device, changes, stalls);
     }
     stalls.Stop();
-    corvane_bench::CountPageGoal(state, changes ? totalMs / changes : 0.0, stalls.LongestMs());
+    const double pageMs = changes ? totalMs / changes : 0.0;
+    corvane_bench::CountPageGoal(state, pageMs, stalls.LongestMs());
+    device.Count(state, pageMs);
     site.Stop();
 }
 BENCHMARK(BM_VehicleResultsPage)->UseManualTime()->Iterations(kVehiclePageChanges)->Unit(benchmark::kMillisecond);
