@@ -1,6 +1,7 @@
 #include "CorvaGUIToolkit/TreeViewItem.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace CorvaGUIToolkit {
 
@@ -9,6 +10,12 @@ namespace {
 int StoredRole(int role)
 {
     return role == Qt::EditRole ? Qt::DisplayRole : role;
+}
+
+// The bit of a stored role in an item's summary of the roles it holds.
+std::uint64_t RoleBit(int stored)
+{
+    return std::uint64_t{1} << (static_cast<unsigned>(stored) % 64);
 }
 
 }  // namespace
@@ -44,12 +51,15 @@ bool CTreeViewItem::SetData(const QVariant& value, int role, int column)
         return true;
     }
     m_vecValues.push_back({column, stored, value});
+    m_uRoleBits |= RoleBit(stored);
     return true;
 }
 
 bool CTreeViewItem::HasRole(int role) const
 {
     const int stored = StoredRole(role);
+    if (!(m_uRoleBits & RoleBit(stored)))
+        return false;
     return std::any_of(m_vecValues.begin(), m_vecValues.end(),
                        [stored](const Value& value) { return value.iRole == stored; });
 }

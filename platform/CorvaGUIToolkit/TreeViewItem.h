@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,9 @@ private:
     // column, which cost a hundred thousand rows most of their time to
     // build, read and free.
     std::vector<Value> m_vecValues;
+    // One bit per role held (the role modulo 64): most looks for a role the
+    // row does not hold end here, without reading its values.
+    std::uint64_t m_uRoleBits = 0;
     Qt::ItemFlags m_flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 };
 

@@ -66,6 +66,10 @@ TEST(TreeViewItemTest, HasRoleLooksAtEveryColumn)
     item.SetData(3u, 676, 4);
     EXPECT_TRUE(item.HasRole(676));
     EXPECT_TRUE(item.HasRole(Qt::EditRole)) << "the edit role is the display role";
+    // Roles 64 apart share a bit of the item's summary but are not the same role.
+    item.SetData(1, 676 - 64, 1);
+    EXPECT_FALSE(item.HasRole(676 + 64));
+    EXPECT_TRUE(item.HasRole(676 - 64));
 }
 
 }  // namespace tree_view_item_test
