@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include "SmallDatabase.h"
@@ -116,6 +118,14 @@ TEST_F(DirFileImportImplHelperTest, AFolderThatIsNoPlainNameAFileUnfitOrAFailedC
          "Failed to replace xml, unable to copy xml."},
     };
     const QStringList before = QDir(DataDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    // The data directory's parent is shared with other programs: a file of
+    // that name may lie there already; the import must leave it as it was.
+    const auto outside = [this] {
+        const QFileInfo file(DataDir() + "../a.jpg");
+        return file.exists() ? QString::number(file.size()) + file.lastModified().toString(Qt::ISODateWithMs)
+                             : QString();
+    };
+    const QString outsideBefore = outside();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QString message;
@@ -126,7 +136,7 @@ TEST_F(DirFileImportImplHelperTest, AFolderThatIsNoPlainNameAFileUnfitOrAFailedC
         EXPECT_EQ(QDir(DataDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         EXPECT_EQ(QDir(Path("maintain")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"map"});
         EXPECT_EQ(ReadWhole(Path("maintain/map")), "a file where the folder would be");
-        EXPECT_FALSE(QFile::exists(DataDir() + "../a.jpg"));
+        EXPECT_EQ(outside(), outsideBefore) << "nothing is written beside the data directory";
     }
 }
 
