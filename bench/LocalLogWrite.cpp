@@ -2,10 +2,13 @@
 // listener writes them, through the table session in one transaction, and by
 // SQLite alone with one reused statement in one transaction, the bulk rate
 // the other two are measured against. Every run writes the same rows into
-// an empty AlarmLog table of a scratch database. The two single-thread rates
-// count CPU time; the loop's rate counts wall time, and "log_cpu_rows/s" its
-// rows per second of the log thread's own CPU time, the like-for-like rate on
-// a loaded machine.
+// an empty AlarmLog table of a scratch database under the same settings
+// (journal, synchronous, page and cache size). All three rates count wall
+// time, so each includes the syncs of its commits and cache spills, as a
+// row is only written once it is committed; "log_cpu_rows/s" gives the
+// loop's rows per second of the log thread's own CPU time, and "cpu_rows/s"
+// the others' rows per second of their thread's CPU time, for context on a
+// loaded machine.
 #include <ctime>
 #include <future>
 #include <string>
@@ -74,6 +77,47 @@ void EmptyTable()
     LocalDB().Execute("DELETE FROM AlarmLog");
 }
 
+// What decides the cost of a write and of its commit, as one text.
+const char* const kSettingsQuery =
+    "SELECT journal_mode || ' ' || synchronous || ' ' || page_size || ' ' || cache_size || ' ' || locking_mode "
+    "FROM pragma_journal_mode, pragma_synchronous, pragma_page_size, pragma_cache_size, pragma_locking_mode";
+
+std::string LocalDBSettings()
+{
+    Rowkeep::CSQLite3Recordset settings;
+    LocalDB().Execute(kSettingsQuery, settings);
+    return settings.GetString(0);
+}
+
+std::string Settings(sqlite3* db)
+{
+    std::string settings;
+    sqlite3_exec(
+        db, kSettingsQuery,
+        [](void* text, int, char** values, char**) {
+            *static_cast<std::string*>(text) = values[0] != nullptr ? values[0] : "";
+            return 0;
+        },
+        &settings, nullptr);
+    return settings;
+}
+
+// The CPU time of the timed part of each iteration, for the cpu_rows/s counter.
+class CThreadCpuTimer
+{
+public:
+    void Start() { m_started = ThreadCpuSeconds(); }
+    void Stop() { m_seconds += ThreadCpuSeconds() - m_started; }
+    double RowsPerSecond(const benchmark::State& state) const
+    {
+        return double(state.iterations() * kRows) / m_seconds;
+    }
+
+private:
+    double m_started = 0;
+    double m_seconds = 0;
+};
+
 // Each iteration posts the rows from this thread, as the alarm center does,
 // and ends when the loop has written the last one.
 void BM_AlarmLogsThroughLogLoop(benchmark::State& state)
@@ -99,16 +143,21 @@ void BM_AlarmLogsThroughLogLoop(benchmark::State& state)
 
 void BM_AlarmLogSessionInOneTransaction(benchmark::State& state)
 {
+    CThreadCpuTimer cpu;
     for (auto _ : state) {
         state.PauseTiming();
         EmptyTable();
         state.ResumeTiming();
+        cpu.Start();
         corvane::AlarmLogSession::Begin();
         for (std::int32_t id = 1; id <= kRows; ++id)
             corvane::AlarmLogSession::Insert(MakeRow(id));
-        corvane::AlarmLogSession::Commit();
+        if (!corvane::AlarmLogSession::Commit())
+            state.SkipWithError("the transaction did not commit");
+        cpu.Stop();
     }
     state.SetItemsProcessed(state.iterations() * kRows);
+    state.counters["cpu_rows/s"] = cpu.RowsPerSecond(state);
 }
 
 // SQLite on its own: the AlarmLog table and index of the Local database in a
@@ -123,6 +172,8 @@ void BM_SQLiteBulkInsert(benchmark::State& state)
     sqlite3_open(path.c_str(), &db);
     for (; !schema.IsEOF(); schema.Next())
         sqlite3_exec(db, schema.GetString(0).c_str(), nullptr, nullptr, nullptr);
+    if (Settings(db) != LocalDBSettings())
+        state.SkipWithError(("settings differ: " + Settings(db) + " against " + LocalDBSettings()).c_str());
     std::string userName;
     Foundry::Encrypt::Base64AndAESEncode(userName, "operator");
     const corvane::AlarmLogStruct row = MakeRow(1);
@@ -136,10 +187,12 @@ void BM_SQLiteBulkInsert(benchmark::State& state)
     const auto text = [insert](int index, const std::string& value) {
         sqlite3_bind_text(insert, index, value.c_str(), int(value.size()), SQLITE_TRANSIENT);
     };
+    CThreadCpuTimer cpu;
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3_exec(db, "DELETE FROM AlarmLog", nullptr, nullptr, nullptr);
         state.ResumeTiming();
+        cpu.Start();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         for (std::int32_t id = 1; id <= kRows; ++id) {
             sqlite3_reset(insert);
@@ -166,16 +219,19 @@ void BM_SQLiteBulkInsert(benchmark::State& state)
             if (sqlite3_step(insert) != SQLITE_DONE)
                 state.SkipWithError(sqlite3_errmsg(db));
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError(sqlite3_errmsg(db));
+        cpu.Stop();
     }
     sqlite3_finalize(insert);
     sqlite3_close(db);
     state.SetItemsProcessed(state.iterations() * kRows);
+    state.counters["cpu_rows/s"] = cpu.RowsPerSecond(state);
 }
 
 BENCHMARK(BM_AlarmLogsThroughLogLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_AlarmLogSessionInOneTransaction)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SQLiteBulkInsert)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_AlarmLogSessionInOneTransaction)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_SQLiteBulkInsert)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 
