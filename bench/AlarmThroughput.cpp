@@ -1,14 +1,16 @@
 // Device alarms per second from the device layer's callback to the alarm
 // center's listeners (the alarm-log saver and a counting listener): a
-// simulated site of 1,024 or 4,096 cameras (recorders of 64 channels) reports
-// one motion alarm per camera per round through the device layer, the factory
-// loop and one center cycle. "repeats" reports the same alarms again while
-// they are open, so they merge; "fresh" lets every alarm end before the next
-// round, so each report opens a new one. The counters show what must stay
-// flat however long it runs: the open alarms, the factory loop's and the log
-// loop's backlogs and the process's resident memory. Beside them, the log
-// loop alone writing the rows of the same alarms: the listeners should get at
-// least 0.8 of its rate.
+// simulated site of 1,024 or 4,096 cameras (recorders of 64 channels, each
+// camera in the stored group tree) reports one motion alarm per camera per
+// round through the device layer, the factory loop and one center cycle; the
+// time runs until the log loop has written the saver's rows. "repeats"
+// reports the same alarms again while they are open, so they merge; "fresh"
+// lets every alarm end before the next round, so each report opens a new one
+// and gets a row. The counters show what must stay flat however long it runs:
+// the open alarms, the factory loop's and the log loop's backlogs and the
+// process's resident memory, and the alarm-log rows written per alarm.
+// Beside them, the log loop alone writing the rows of the same alarms: the
+// listeners should get at least 0.8 of its rate.
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -20,6 +22,7 @@
 
 #include "../tests/logical/RunningLoops.h"
 #include "BenchMain.h"
+#include "StoredTree.h"
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "Linkbay/Linkbay.h"
 #include "Linkbay/LinkbaySim.h"
@@ -31,6 +34,8 @@
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Common/InterfaceSet.h"
+#include "logical/Entity/GroupManager.h"
+#include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/MessageLoopForLog.h"
 #include "logical/PublicInterface/IAlarmListener.h"
@@ -54,12 +59,31 @@ corvane::CMessageLoopForLog& LogLoop()
     return *Foundry::CSingleton<corvane::CMessageLoopForLog>::Instance();
 }
 
+corvane::CGroupManager& GroupTree()
+{
+    return *Foundry::CSingleton<corvane::CGroupManager>::Instance();
+}
+
+corvane::CLocalDataManager& LocalData()
+{
+    return *Foundry::CSingleton<corvane::CLocalDataManager>::Instance();
+}
+
+// The channel of camera `cameraID` (from 1): recorders in order, 64 channels each.
+std::string ChannelGUID(std::uint32_t cameraID)
+{
+    const std::uint32_t index = cameraID - 1;
+    return "bench-recorder-" + std::to_string(index / kChannelsPerRecorder) + "-channel-" +
+           std::to_string(index % kChannelsPerRecorder + 1);
+}
+
 double Seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// The recorders of the site, logged in, reached by the registry.
+// The recorders of the site, logged in, reached by the registry, their
+// cameras in the group tree.
 class CAlarmSite
 {
 public:
@@ -69,13 +93,22 @@ public:
             simsite::DeviceInfo device;
             device.guid = "bench-recorder-" + std::to_string(r);
             device.name = "Recorder " + std::to_string(r);
-            for (int c = 1; c <= kChannelsPerRecorder; ++c)
-                device.channels.push_back({"", c, "Cam " + std::to_string(c)});
+            for (int c = 1; c <= kChannelsPerRecorder; ++c) {
+                const auto cameraID = static_cast<std::uint32_t>(r * kChannelsPerRecorder + c);
+                device.channels.push_back({ChannelGUID(cameraID), c, "Cam " + std::to_string(c)});
+            }
             m_site.AddDevice(kFirstLogin + r, device);
         }
         Registry().SetIAbstractMarbDeviceManager(&m_manager);
+        corvane_bench::StoreTree(static_cast<std::uint32_t>(cameras), DevicePlugins::CMarbDeviceManager::kPluginID,
+                                 ChannelGUID);
+        GroupTree().InitManager();
     }
-    ~CAlarmSite() { Registry().SetIAbstractMarbDeviceManager(nullptr); }
+    ~CAlarmSite()
+    {
+        GroupTree().UninitManager();
+        Registry().SetIAbstractMarbDeviceManager(nullptr);
+    }
 
     int Recorders() const { return static_cast<int>(m_site.GetDevices(simsite::DeviceFamily::Marb).size()); }
 
@@ -102,7 +135,8 @@ void ReportEveryCamera(int recorders)
 }
 
 // The whole pipeline over a site of that many cameras: the center on a clock
-// of its own, the log loop, the alarm-log saver and the counting listener.
+// of its own, the local log and its loop, the alarm-log saver and the
+// counting listener.
 class CPipeline
 {
 public:
@@ -110,7 +144,7 @@ public:
     {
         Center().SetClock([this] { return m_now; });
         Center().InitCenter();
-        LogLoop().Start();
+        LocalData().InitManager();
         Center().RegisterListener(&m_saver);
         Center().RegisterListener(&m_counter);
     }
@@ -118,9 +152,9 @@ public:
     {
         Center().UnregisterListener(&m_counter);
         Center().UnregisterListener(&m_saver);
-        corvane::test::WaitForLoop(LogLoop());
         Center().ClearAlarm();
         Center().UninitCenter();
+        LocalData().UninitManager();
         Center().SetClock([] { return std::time(nullptr); });
     }
 
@@ -152,10 +186,14 @@ void BM_AlarmsToListeners(benchmark::State& state)
     const bool repeats = state.range(1) != 0;
     CPipeline pipeline(cameras);
     const long residentBefore = corvane_bench::ResidentKiB();
+    const std::int32_t lastRowBefore = corvane::details::idAlarmLogMax;
     const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state)
         pipeline.RunRound(repeats);
+    corvane::test::WaitForLoop(LogLoop());
     const double rate = double(state.iterations() * cameras) / Seconds(begin);
+    state.counters["log_rows_per_alarm"] =
+        double(corvane::details::idAlarmLogMax - lastRowBefore) / double(state.iterations() * cameras);
     if (g_logLoopRates.count(cameras) != 0) {
         state.counters["log_loop_alone/s"] = g_logLoopRates[cameras];
         state.counters["of_log_loop"] = rate / g_logLoopRates[cameras];
@@ -171,17 +209,22 @@ void BM_AlarmsToListeners(benchmark::State& state)
 // The log loop's own part, the pipeline's goal reference (at least 0.8 of
 // it): as many alarm-log rows as the site has cameras, each as the saver
 // writes it for a fresh motion alarm, posted through the local log and
-// waited for until the loop has written them all.
+// waited for until the loop has written them all. The IDs go on after the
+// largest stored, as the saver's do, since every call of the benchmark
+// writes to the same database.
 void BM_LogLoopAlone(benchmark::State& state)
 {
     const int cameras = static_cast<int>(state.range(0));
     corvane::CLocalLog store;
     LogLoop().Start();
-    std::int32_t id = 0;
+    // The first write opens the system database and expires old rows: not timed.
+    store.AddAlarmLog(corvane_bench::MotionAlarmRow(static_cast<std::int32_t>(store.MakeAlarmLogID()), 1709290800));
+    corvane::test::WaitForLoop(LogLoop());
     const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) {
         for (int camera = 0; camera < cameras; ++camera)
-            store.AddAlarmLog(corvane_bench::MotionAlarmRow(++id, 1709290800));
+            store.AddAlarmLog(
+                corvane_bench::MotionAlarmRow(static_cast<std::int32_t>(store.MakeAlarmLogID()), 1709290800));
         corvane::test::WaitForLoop(LogLoop());
     }
     state.SetItemsProcessed(state.iterations() * cameras);
@@ -240,6 +283,11 @@ BENCHMARK(BM_AlarmsToListeners)
 
 int main(int argc, char** argv)
 {
-    return corvane_bench::RunWithScratchData(
-        argc, argv, [] { lbx::LinkbayInit({}); }, [] { lbx::LinkbayUnInit(); });
+    return corvane_bench::RunWithSiteScaleTree(
+        argc, argv, [] { lbx::LinkbayInit({}); },
+        [] {
+            // A loop still running at exit would log into a logger already gone.
+            LogLoop().Stop();
+            lbx::LinkbayUnInit();
+        });
 }

@@ -48,19 +48,27 @@ inline void StoreTree(std::uint32_t cameraCount, const std::string& pluginID,
 }
 
 // RunWithScratchData with the entity model's limits raised to the stored
-// tree's groups and 4,096 cameras, and the notify loop running.
-inline int RunWithSiteScaleTree(int argc, char** argv)
+// tree's groups and 4,096 cameras, and the notify loop running; prepare runs
+// after that, finish before the loop stops.
+inline int RunWithSiteScaleTree(int argc, char** argv, const std::function<void()>& prepare = {},
+                                const std::function<void()>& finish = {})
 {
     auto* notify = Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance();
     return RunWithScratchData(
         argc, argv,
-        [notify] {
+        [notify, prepare] {
             Foundry::CSingleton<corvane::CCustomConfig>::Instance()->Init(
                 kStoredGroupCount, 4096, 256, corvane::CCustomConfig::kUnchanged, corvane::CCustomConfig::kUnchanged,
                 corvane::CCustomConfig::kUnchanged, nullptr);
             notify->Start();
+            if (prepare)
+                prepare();
         },
-        [notify] { notify->Stop(); });
+        [notify, finish] {
+            if (finish)
+                finish();
+            notify->Stop();
+        });
 }
 
 }  // namespace corvane_bench

@@ -30,10 +30,11 @@ bool Holds(const Holders& holders, typename Holders::const_iterator at, const st
 
 }  // namespace
 
-void CCameraChannelIndex::Add(const std::string& channelGUID, const std::string& pluginID, std::uint32_t groupID)
+template <class Key>
+void CCameraChannelIndex::AddNTS(HolderMap<Key>& map, const Key& key, const std::string& pluginID,
+                                 std::uint32_t groupID)
 {
-    std::unique_lock<std::shared_mutex> lock(m_lock);
-    Holders& holders = m_holders[channelGUID];
+    Holders& holders = map[key];
     auto at = FirstHolderFrom(holders, pluginID, groupID);
     if (Holds(holders, at, pluginID, groupID))
         ++at->cameras;
@@ -41,45 +42,79 @@ void CCameraChannelIndex::Add(const std::string& channelGUID, const std::string&
         holders.insert(at, Holder{pluginID, groupID, 1});
 }
 
-void CCameraChannelIndex::Remove(const std::string& channelGUID, const std::string& pluginID, std::uint32_t groupID)
-{
-    std::unique_lock<std::shared_mutex> lock(m_lock);
-    if (!ForgetOneNTS(channelGUID, pluginID, groupID))
-        FOUNDRY_LOG_ERROR("Entity", "Group %u gave up a camera of channel %s that it never held.", groupID,
-                          channelGUID.c_str());
-}
-
-bool CCameraChannelIndex::ForgetOneNTS(const std::string& channelGUID, const std::string& pluginID,
+template <class Key>
+bool CCameraChannelIndex::ForgetOneNTS(HolderMap<Key>& map, const Key& key, const std::string& pluginID,
                                        std::uint32_t groupID)
 {
-    auto channel = m_holders.find(channelGUID);
-    if (channel == m_holders.end())
+    auto entry = map.find(key);
+    if (entry == map.end())
         return false;
-    Holders& holders = channel->second;
+    Holders& holders = entry->second;
     auto at = FirstHolderFrom(holders, pluginID, groupID);
     if (!Holds(holders, at, pluginID, groupID))
         return false;
     if (--at->cameras == 0)
         holders.erase(at);
     if (holders.empty())
-        m_holders.erase(channel);
+        map.erase(entry);
     return true;
+}
+
+template <class Key>
+std::optional<std::uint32_t> CCameraChannelIndex::FirstNTS(const HolderMap<Key>& map, const Key& key,
+                                                           const std::string& pluginID, std::uint64_t from)
+{
+    if (from > std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    auto entry = map.find(key);
+    if (entry == map.end())
+        return std::nullopt;
+    const Holders& holders = entry->second;
+    auto at = FirstHolderFrom(holders, pluginID, static_cast<std::uint32_t>(from));
+    if (at == holders.end() || at->pluginID != pluginID)
+        return std::nullopt;
+    return at->groupID;
+}
+
+void CCameraChannelIndex::Add(const std::string& channelGUID, const std::string& pluginID, std::uint32_t groupID)
+{
+    std::unique_lock<std::shared_mutex> lock(m_lock);
+    AddNTS(m_holders, channelGUID, pluginID, groupID);
+}
+
+void CCameraChannelIndex::Remove(const std::string& channelGUID, const std::string& pluginID, std::uint32_t groupID)
+{
+    std::unique_lock<std::shared_mutex> lock(m_lock);
+    if (!ForgetOneNTS(m_holders, channelGUID, pluginID, groupID))
+        FOUNDRY_LOG_ERROR("Entity", "Group %u gave up a camera of channel %s that it never held.", groupID,
+                          channelGUID.c_str());
 }
 
 std::optional<std::uint32_t> CCameraChannelIndex::FirstGroupFrom(const std::string& channelGUID,
                                                                  const std::string& pluginID, std::uint64_t from) const
 {
-    if (from > std::numeric_limits<std::uint32_t>::max())
-        return std::nullopt;
     std::shared_lock<std::shared_mutex> lock(m_lock);
-    auto channel = m_holders.find(channelGUID);
-    if (channel == m_holders.end())
-        return std::nullopt;
-    const Holders& holders = channel->second;
-    auto at = FirstHolderFrom(holders, pluginID, static_cast<std::uint32_t>(from));
-    if (at == holders.end() || at->pluginID != pluginID)
-        return std::nullopt;
-    return at->groupID;
+    return FirstNTS(m_holders, channelGUID, pluginID, from);
+}
+
+void CCameraChannelIndex::AddCamera(std::uint32_t cameraID, std::uint32_t groupID)
+{
+    std::unique_lock<std::shared_mutex> lock(m_lock);
+    AddNTS(m_cameraHolders, cameraID, std::string(), groupID);
+}
+
+void CCameraChannelIndex::RemoveCamera(std::uint32_t cameraID, std::uint32_t groupID)
+{
+    std::unique_lock<std::shared_mutex> lock(m_lock);
+    if (!ForgetOneNTS(m_cameraHolders, cameraID, std::string(), groupID))
+        FOUNDRY_LOG_ERROR("Entity", "Group %u gave up camera %u that it never held.", groupID, cameraID);
+}
+
+std::optional<std::uint32_t> CCameraChannelIndex::FirstGroupOfCameraFrom(std::uint32_t cameraID,
+                                                                         std::uint64_t from) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    return FirstNTS(m_cameraHolders, cameraID, std::string(), from);
 }
 
 }  // namespace corvane

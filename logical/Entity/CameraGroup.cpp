@@ -115,14 +115,16 @@ void CameraCollectionTraits::AfterDelete(std::uint32_t id)
 
 void CameraCollectionTraits::Entered(const INodeCollectionHost& group, const CCamera& camera)
 {
-    Foundry::CSingleton<CGroupManager>::Instance()->m_cameraChannels.Add(StoredGUID(camera), camera.GetPluginID(),
-                                                                         group.GetHostGroupID());
+    CCameraChannelIndex& index = Foundry::CSingleton<CGroupManager>::Instance()->m_cameraChannels;
+    index.Add(StoredGUID(camera), camera.GetPluginID(), group.GetHostGroupID());
+    index.AddCamera(camera.GetID(), group.GetHostGroupID());
 }
 
 void CameraCollectionTraits::Left(const INodeCollectionHost& group, const CCamera& camera)
 {
-    Foundry::CSingleton<CGroupManager>::Instance()->m_cameraChannels.Remove(StoredGUID(camera), camera.GetPluginID(),
-                                                                            group.GetHostGroupID());
+    CCameraChannelIndex& index = Foundry::CSingleton<CGroupManager>::Instance()->m_cameraChannels;
+    index.Remove(StoredGUID(camera), camera.GetPluginID(), group.GetHostGroupID());
+    index.RemoveCamera(camera.GetID(), group.GetHostGroupID());
 }
 
 CCameraGroup::CameraPtr CCameraGroup::CreateCamera(IAbstractChannel* element, std::uint64_t position)

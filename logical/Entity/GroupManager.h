@@ -95,6 +95,8 @@ public:
     bool DeleteCamera(std::uint32_t cameraID);
     bool DeleteCamera(std::uint32_t groupID, std::uint32_t cameraID);
     bool AttachChannel(std::uint32_t cameraID, IAbstractChannel* element);
+    // By camera ID, as a search would find it, asking only the groups the
+    // channel index names for that ID.
     CameraPtr FindCameraByID(std::uint32_t cameraID) const;
     bool FindGroupAndCameraByID(GroupPtr& group, CameraPtr& camera, std::uint32_t cameraID) const;
     // The group is handed back even when it does not hold the camera.
@@ -237,6 +239,10 @@ private:
     // lock, inside one entity transaction.
     template <class Visit>
     void ForEachGroupInTransaction(Visit&& visit);
+    // The first camera search(group) finds in the groups nextGroup(from)
+    // names, lowest ID from `from` on, under the shared lock.
+    template <class NextGroup, class Search>
+    bool FindIndexedCamera(GroupPtr& group, CameraPtr& camera, NextGroup&& nextGroup, Search&& search) const;
 
     std::map<std::uint32_t, GroupPtr> m_mapGroups;
     std::list<GroupPtr> m_lstGroups;

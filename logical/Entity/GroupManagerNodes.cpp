@@ -425,14 +425,41 @@ bool CGroupManager::AttachChannel(std::uint32_t cameraID, IAbstractChannel* elem
     return Nodes<CameraKind>(*this).AttachElement(cameraID, element);
 }
 
+template <class NextGroup, class Search>
+bool CGroupManager::FindIndexedCamera(GroupPtr& group, CameraPtr& camera, NextGroup&& nextGroup,
+                                      Search&& search) const
+{
+    group.reset();
+    camera.reset();
+    std::shared_lock<std::shared_mutex> lock(m_lock);
+    // A named group may have let its camera go, or be on its way out, since
+    // the index was asked: then the next one is asked.
+    for (auto id = nextGroup(0); id; id = nextGroup(std::uint64_t{*id} + 1)) {
+        auto holder = m_mapGroups.find(*id);
+        if (holder == m_mapGroups.end())
+            continue;
+        if (CameraPtr found = search(*holder->second)) {
+            group = holder->second;
+            camera = std::move(found);
+            return true;
+        }
+    }
+    return false;
+}
+
 CGroupManager::CameraPtr CGroupManager::FindCameraByID(std::uint32_t cameraID) const
 {
-    return Nodes<CameraKind>(*this).Find(cameraID);
+    GroupPtr group;
+    CameraPtr camera;
+    FindGroupAndCameraByID(group, camera, cameraID);
+    return camera;
 }
 
 bool CGroupManager::FindGroupAndCameraByID(GroupPtr& group, CameraPtr& camera, std::uint32_t cameraID) const
 {
-    return Nodes<CameraKind>(*this).FindGroupAndNodeByID(group, camera, cameraID);
+    return FindIndexedCamera(
+        group, camera, [&](std::uint64_t from) { return m_cameraChannels.FirstGroupOfCameraFrom(cameraID, from); },
+        [cameraID](const CGroup& holder) { return holder.FindCameraByID(cameraID); });
 }
 
 bool CGroupManager::FindGroupAndCamera(GroupPtr& group, CameraPtr& camera, std::uint32_t groupID,
@@ -444,23 +471,10 @@ bool CGroupManager::FindGroupAndCamera(GroupPtr& group, CameraPtr& camera, std::
 bool CGroupManager::FindGroupAndCameraByIChannelGUID(GroupPtr& group, CameraPtr& camera, const std::string& channelGUID,
                                                      const std::string& pluginID) const
 {
-    group.reset();
-    camera.reset();
-    std::shared_lock<std::shared_mutex> lock(m_lock);
-    // A named group may have let its camera go, or be on its way out, since
-    // the index was asked: then the next one is asked.
-    for (auto id = m_cameraChannels.FirstGroupFrom(channelGUID, pluginID, 0); id;
-         id = m_cameraChannels.FirstGroupFrom(channelGUID, pluginID, std::uint64_t{*id} + 1)) {
-        auto holder = m_mapGroups.find(*id);
-        if (holder == m_mapGroups.end())
-            continue;
-        if (CameraPtr found = holder->second->FindCameraByIChannelGUID(channelGUID, pluginID)) {
-            group = holder->second;
-            camera = std::move(found);
-            return true;
-        }
-    }
-    return false;
+    return FindIndexedCamera(
+        group, camera,
+        [&](std::uint64_t from) { return m_cameraChannels.FirstGroupFrom(channelGUID, pluginID, from); },
+        [&](const CGroup& holder) { return holder.FindCameraByIChannelGUID(channelGUID, pluginID); });
 }
 
 bool CGroupManager::FindGroupAndCameraByIChannelID(GroupPtr& group, CameraPtr& camera, std::uint32_t channelID,

@@ -1,6 +1,7 @@
-// The group manager's look-up of a camera by device channel goes through an
-// index of the groups holding each channel; every change of the tree must
-// leave it answering exactly as asking every group in ascending ID would.
+// The group manager's look-ups of a camera by device channel and by camera ID
+// go through an index of the groups holding each; every change of the tree
+// must leave them answering exactly as asking every group in ascending ID
+// would.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,10 +74,55 @@ protected:
         return {group->GetID(), camera->GetID()};
     }
 
+    static Answer ScannedCameraAnswer(std::uint32_t cameraID)
+    {
+        CGroupManager::GroupList groups;
+        Manager().GetAllGroups(groups);
+        std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a->GetID() < b->GetID(); });
+        for (const auto& group : groups) {
+            if (auto camera = group->FindCameraByID(cameraID))
+                return {group->GetID(), camera->GetID()};
+        }
+        return {0, 0};
+    }
+
+    static Answer LookedUpCameraAnswer(std::uint32_t cameraID)
+    {
+        CGroupManager::GroupPtr group;
+        CGroupManager::CameraPtr camera;
+        HoldSomething(group, camera);
+        const bool found = Manager().FindGroupAndCameraByID(group, camera, cameraID);
+        EXPECT_EQ(Manager().FindCameraByID(cameraID), camera);
+        if (!found) {
+            EXPECT_FALSE(group);
+            EXPECT_FALSE(camera);
+            return {0, 0};
+        }
+        return {group->GetID(), camera->GetID()};
+    }
+
+    // Every camera ID of the tree, and the IDs around them nobody has.
+    static void ExpectCameraLookUpsMatchTheScan()
+    {
+        CGroupManager::GroupList groups;
+        Manager().GetAllGroups(groups);
+        std::uint32_t largest = 0;
+        for (const auto& group : groups) {
+            for (std::uint32_t id : CameraIDs(*group))
+                largest = std::max(largest, id);
+        }
+        for (std::uint32_t id = 0; id <= largest + 1; ++id) {
+            SCOPED_TRACE("camera " + std::to_string(id));
+            EXPECT_EQ(LookedUpCameraAnswer(id), ScannedCameraAnswer(id));
+        }
+    }
+
     // The look-up agrees with the scan for every channel of the site, under
-    // its own plug-in and another, and for a channel nobody has.
+    // its own plug-in and another, and for a channel nobody has, and so does
+    // the look-up by camera ID.
     void ExpectLookUpsMatchTheScan() const
     {
+        ExpectCameraLookUpsMatchTheScan();
         std::vector<std::string> channels = {"no-such-channel"};
         for (const char* device : {"REC-A", "REC-B"}) {
             for (int number = 1; number <= 3; ++number)
@@ -223,6 +269,7 @@ TEST_F(CameraChannelIndexTest, TwoCamerasOfOneChannelGiveTheLowestGroupIDThenThe
         EXPECT_EQ(ScannedAnswer("chan-x", "plugin.marb"), c.expected);
         EXPECT_EQ(LookedUpAnswer("chan-x", kOtherPlugin), c.expectedOfOtherPlugin);
         EXPECT_EQ(ScannedAnswer("chan-x", kOtherPlugin), c.expectedOfOtherPlugin);
+        ExpectCameraLookUpsMatchTheScan();
     }
 }
 
@@ -326,6 +373,41 @@ TEST(CameraChannelIndexAloneTest, NamesTheLowestHoldingGroupFromTheBoundAndCount
     EXPECT_TRUE(log.Contains("Group 1 gave up a camera of channel chan-9 that it never held."));
     EXPECT_EQ(index.FirstGroupFrom("chan-1", "plugin.a", 0), 1u);
     EXPECT_EQ(index.FirstGroupFrom("chan-1", "plugin.b", 0), 0u);
+}
+
+TEST(CameraChannelIndexAloneTest, NamesTheLowestGroupHoldingACameraIDApartFromTheChannels)
+{
+    CCameraChannelIndex index;
+    index.AddCamera(5, 3);
+    index.AddCamera(5, 1);
+    index.AddCamera(5, 3);
+    index.Add("5", "", 9);
+    const struct
+    {
+        std::uint32_t cameraID;
+        std::uint64_t from;
+        std::optional<std::uint32_t> first;
+    } queries[] = {
+        {5, 0, 1},
+        {5, 2, 3},
+        {5, 4, std::nullopt},
+        {6, 0, std::nullopt},
+        {5, std::uint64_t{1} << 32, std::nullopt},
+    };
+    for (const auto& q : queries) {
+        SCOPED_TRACE("camera " + std::to_string(q.cameraID) + " from " + std::to_string(q.from));
+        EXPECT_EQ(index.FirstGroupOfCameraFrom(q.cameraID, q.from), q.first);
+    }
+    EXPECT_EQ(index.FirstGroupFrom("5", "", 0), 9u) << "a channel index entry names no camera ID";
+
+    index.RemoveCamera(5, 3);
+    EXPECT_EQ(index.FirstGroupOfCameraFrom(5, 2), 3u) << "group 3 holds a second camera of that ID";
+    index.RemoveCamera(5, 3);
+    EXPECT_FALSE(index.FirstGroupOfCameraFrom(5, 2).has_value());
+    LogCapture log;
+    index.RemoveCamera(5, 3);
+    EXPECT_TRUE(log.Contains("Group 3 gave up camera 5 that it never held."));
+    EXPECT_EQ(index.FirstGroupOfCameraFrom(5, 0), 1u);
 }
 
 }  // namespace camera_channel_index_test
