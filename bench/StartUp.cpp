@@ -3,7 +3,8 @@
 // The client runs as an operator starts it, headless, logging in through the
 // test script it reads when CORVANE_TEST_SCRIPT is set. The start-up's splash
 // waits (3 x 500 ms and 10 ms) are part of every measurement; the client's
-// own time is the rest, printed beside its goal.
+// own time is the rest, printed beside its goal. CORVANE_BENCH_CLIENT names
+// another build of the client to time.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -64,6 +65,13 @@ QJsonObject Login()
                   {{QStringLiteral("pUserComboBox"), kUser}, {QStringLiteral("pPassword"), kPassword}});
 }
 
+// The built client, or the one CORVANE_BENCH_CLIENT names: an earlier
+// build kept aside runs in turn with this one, under the same load.
+QString ClientExecutable()
+{
+    return qEnvironmentVariable("CORVANE_BENCH_CLIENT", corvane::test::ClientExecutable());
+}
+
 // One run of the client to its main window and out again; answers the
 // milliseconds from the start to the main window, or a negative value.
 double RunToMainWindow(const QString& dataDir, const QJsonObject& account)
@@ -80,7 +88,7 @@ double RunToMainWindow(const QString& dataDir, const QJsonObject& account)
     file.write(QJsonDocument(script).toJson());
     file.close();
 
-    const QString executable = corvane::test::ClientExecutable();
+    const QString executable = ClientExecutable();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("CORVANE_DATA_DIR"), dataDir);

@@ -78,6 +78,11 @@ Foundry::CScopedRefptr<CCamera> CameraCollectionTraits::FromRow(const CameraInfo
                        Stream::HighDefinition, row.DoorID, row.StreamProtocolType, row.StreamTypeDisplay);
 }
 
+bool CameraCollectionTraits::StoredRowsAllLoad()
+{
+    return !CameraSession::HasKindOutside(0, SkyletCameraBuilder::kSkyletRow);
+}
+
 Foundry::CScopedRefptr<CCamera> CameraCollectionTraits::FromElement(std::uint32_t id, const std::string& name,
                                                                     IHostGroup* group, IAbstractChannel* element,
                                                                     std::uint64_t sequence)

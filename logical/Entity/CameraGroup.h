@@ -37,6 +37,8 @@ struct CameraCollectionTraits
     static std::uint64_t MaxCountOfGroup();
     static bool TotalReached();
     static Foundry::CScopedRefptr<CCamera> FromRow(const CameraInfo& row, IHostGroup* group);
+    // Whether every stored row is of a kind FromRow builds without a word.
+    static bool StoredRowsAllLoad();
     static Foundry::CScopedRefptr<CCamera> FromElement(std::uint32_t id, const std::string& name, IHostGroup* group,
                                                        IAbstractChannel* element, std::uint64_t sequence);
     static std::string DefaultName(const IAbstractChannel& element);

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <iterator>
 #include <mutex>
+#include <utility>
 
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Common/CustomConfig.h"
+#include "logical/Common/EntityDBConn.h"
 #include "logical/Entity/DatabaseSession/CameraRowsAhead.h"
 #include "logical/Entity/DatabaseSession/CameraSession.h"
+#include "logical/Entity/DatabaseSession/EntitySessionUtil.h"
 #include "logical/Entity/DatabaseSession/GroupSession.h"
 #include "logical/Entity/DestroyEntityTask.h"
 #include "logical/Entity/EntityTransaction.h"
@@ -16,6 +19,8 @@
 namespace corvane {
 
 namespace {
+
+using EntitySessionUtil::EntityConn;
 
 // Gives the groups from index first on their index as sequence.
 void Renumber(const std::list<CGroupManager::GroupPtr>& groups, std::uint64_t first)
@@ -40,37 +45,114 @@ IGroupManagerObserver::Param GroupChange(IGroupManagerObserver::Kind kind, std::
 
 }  // namespace
 
-CGroupManager::~CGroupManager() = default;
+CGroupManager::~CGroupManager()
+{
+    SettleAhead();
+}
+
+void CGroupManager::SettleAhead()
+{
+    if (m_aheadWorker.joinable())
+        m_aheadWorker.join();
+}
 
 void CGroupManager::InitManager()
 {
-    std::vector<GroupInfo> rows;
     {
         std::shared_lock<std::shared_mutex> lock(m_lock);
         if (m_bInitialised)
             return;
     }
-    // The cameras read ahead, if any, are read by now: the read would wait
-    // for the transaction.
+    // The groups built ahead and the cameras read ahead, if any, are there by
+    // now: their reads would wait for the transaction.
+    SettleAhead();
     CCameraRowsAhead* ahead = Foundry::CSingleton<CCameraRowsAhead>::Instance();
     ahead->Settle();
     {
         CEntityTransaction transaction;
-        GroupSession::Query(rows);
+        std::optional<GroupList> groups = TakeAhead();
         std::unique_lock<std::shared_mutex> lock(m_lock);
-        if (m_bInitialised)
+        if (m_bInitialised) {
+            Discard(groups.value_or(GroupList()));
             return;
-        std::uint64_t counter = 0;
-        for (const GroupInfo& row : rows) {
-            GroupPtr group = new CGroup(row.ID, row.Name, row.IsThirdParty != 0,
-                                        static_cast<std::uint64_t>(static_cast<std::int64_t>(row.Sequence)), true);
-            if (m_mapGroups.emplace(row.ID, group).second)
-                m_lstGroups.push_back(group);
-            group->SetSequence(counter++);
         }
+        if (!groups) {
+            std::vector<GroupInfo> rows;
+            GroupSession::Query(rows);
+            groups = BuildGroups(rows);
+        }
+        AdoptNTS(*groups);
         m_bInitialised = true;
     }
     ahead->Drop();
+}
+
+void CGroupManager::PrepareAhead()
+{
+    {
+        std::shared_lock<std::shared_mutex> lock(m_lock);
+        if (m_bInitialised || m_aheadWorker.joinable() || m_aheadGroups)
+            return;
+    }
+    CCameraRowsAhead* rows = Foundry::CSingleton<CCameraRowsAhead>::Instance();
+    rows->Start();
+    m_aheadWorker = std::thread([this, rows] {
+        rows->Settle();
+        BuildAhead();
+    });
+}
+
+// A write between the two marks may or may not be in the groups, and a row
+// the tree would refuse is refused, and logged, when the tree loads.
+void CGroupManager::BuildAhead()
+{
+    const CBaseDBConn::WriteMark before = EntityConn().GetWriteMark();
+    if (!CameraCollectionTraits::StoredRowsAllLoad())
+        return;
+    std::vector<GroupInfo> rows;
+    GroupSession::Query(rows);
+    GroupList groups = BuildGroups(rows);
+    if (EntityConn().GetWriteMark() != before) {
+        Discard(groups);
+        return;
+    }
+    m_aheadGroups = std::move(groups);
+    m_aheadMark = before;
+}
+
+std::optional<CGroupManager::GroupList> CGroupManager::TakeAhead()
+{
+    std::optional<GroupList> groups = std::exchange(m_aheadGroups, std::nullopt);
+    if (!groups || EntityConn().GetWriteMark() == m_aheadMark)
+        return groups;
+    Discard(*groups);
+    return std::nullopt;
+}
+
+CGroupManager::GroupList CGroupManager::BuildGroups(const std::vector<GroupInfo>& rows)
+{
+    GroupList groups;
+    groups.reserve(rows.size());
+    for (const GroupInfo& row : rows)
+        groups.push_back(new CGroup(row.ID, row.Name, row.IsThirdParty != 0,
+                                    static_cast<std::uint64_t>(static_cast<std::int64_t>(row.Sequence)), true));
+    return groups;
+}
+
+void CGroupManager::AdoptNTS(const GroupList& groups)
+{
+    std::uint64_t counter = 0;
+    for (const GroupPtr& group : groups) {
+        if (m_mapGroups.emplace(group->GetID(), group).second)
+            m_lstGroups.push_back(group);
+        group->SetSequence(counter++);
+    }
+}
+
+void CGroupManager::Discard(const GroupList& groups)
+{
+    for (const GroupPtr& group : groups)
+        group->DetachAllElementsNTS();
 }
 
 void CGroupManager::UninitManager()

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <shared_mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "libFoundry/ScopedRefptr.h"
 #include "libFoundry/Singleton.h"
+#include "logical/Common/BaseDBConn.h"
 #include "logical/Entity/CameraChannelIndex.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/ObserverableWrap.h"
@@ -21,6 +24,7 @@ class IAbstractFerrantDeviceManager;
 class IAbstractMarbDeviceManager;
 class IAbstractSkyletManager;
 class IAbstractTransportThirdPartyDeviceManager;
+struct GroupInfo;
 
 // Owns every group: a map by ID (every walk over all groups goes through it,
 // in ascending ID) and the display list (a group's sequence is its index
@@ -51,6 +55,12 @@ public:
 
     // Loads the groups once, after the device-manager plug-ins are loaded.
     void InitManager();
+    // Builds the groups from their stored rows on a worker, once, while the
+    // start waits over its splash. InitManager takes them when the entity
+    // database is still as it was read, and builds its own otherwise.
+    void PrepareAhead();
+    // Waits for that worker to end.
+    void SettleAhead();
     // Writes positions back, gives every element back and drops all groups.
     void UninitManager();
     // Writes positions back and gives every element back; the groups stay,
@@ -244,12 +254,27 @@ private:
     template <class NextGroup, class Search>
     bool FindIndexedCamera(GroupPtr& group, CameraPtr& camera, NextGroup&& nextGroup, Search&& search) const;
 
+    // One group per row, with its nodes, in the rows' order; not yet shared.
+    static GroupList BuildGroups(const std::vector<GroupInfo>& rows);
+    // Hands the groups their IDs and places; called under the exclusive lock.
+    void AdoptNTS(const GroupList& groups);
+    // Gives the nodes of groups that are never shared back to the channel index.
+    static void Discard(const GroupList& groups);
+    void BuildAhead();
+    // The groups built ahead while the database is as they were read, once;
+    // called after the worker ended, inside the loading transaction.
+    std::optional<GroupList> TakeAhead();
+
     std::map<std::uint32_t, GroupPtr> m_mapGroups;
     std::list<GroupPtr> m_lstGroups;
     mutable std::shared_mutex m_lock;
     // Written by the camera collections, under their own locks.
     CCameraChannelIndex m_cameraChannels;
     bool m_bInitialised = false;
+    // Written by the worker, read once it has ended.
+    std::thread m_aheadWorker;
+    std::optional<GroupList> m_aheadGroups;
+    CBaseDBConn::WriteMark m_aheadMark{};
     CObserverableWrap<CGroupManager, IGroupManagerObserver> m_observers{
         this, &IGroupManagerObserver::UpdateGroupManagerState};
 };

@@ -53,7 +53,7 @@
 #include "logical/ACCEventManage/CrossDeviceAlarmListener.h"
 #include "logical/Alarm/AlarmTranslation.h"
 #include "logical/Common/EncpyLoader.h"
-#include "logical/Entity/DatabaseSession/CameraRowsAhead.h"
+#include "logical/Entity/GroupManager.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/Common/Loggers.h"
 #include "logical/Common/TimePrint.h"
@@ -281,8 +281,8 @@ void CCorvaApplication::StartWithSplash()
     ShowSplash(message);
     auto waitCursor = std::make_unique<CInitAppCursor>(QCursor(Qt::WaitCursor));
     ShowSplashProcess(1, 6, message);
-    // The group manager builds its groups from these after the waits.
-    Foundry::CSingleton<corvane::CCameraRowsAhead>::Instance()->Start();
+    // The group manager takes the groups built over the waits after them.
+    Foundry::CSingleton<corvane::CGroupManager>::Instance()->PrepareAhead();
     CorvaGUIToolkit::qWait(m_nSplashPauseMs);
     InitBase();
     FOUNDRY_LOG_INFO(kApplication, "Init Base Success.");

@@ -70,6 +70,15 @@ bool CameraSession::QueryEveryGroup(CamerasByGroup& groups)
     return true;
 }
 
+bool CameraSession::HasKindOutside(std::int32_t lowest, std::int32_t highest)
+{
+    Rowkeep::CSQLite3Recordset rs;
+    if (!EntityConn().Execute("SELECT 1 FROM Camera WHERE IsSubsystem NOT BETWEEN ? AND ? LIMIT 1",
+                              {lowest, highest}, rs))
+        return true;
+    return !rs.IsEOF();
+}
+
 std::int32_t CameraSession::QueryMaxID()
 {
     return kCameraTable.QueryMaxID();

@@ -21,6 +21,9 @@ public:
     // ID; false when the table could not be read.
     using CamerasByGroup = std::unordered_map<std::int64_t, std::vector<CameraInfo>>;
     static bool QueryEveryGroup(CamerasByGroup& groups);
+    // Whether a row of the whole table has a kind (IsSubsystem) outside
+    // [lowest, highest]; true also when the table could not be read.
+    static bool HasKindOutside(std::int32_t lowest, std::int32_t highest);
     // The largest ID of the whole table, 0 for an empty table.
     static std::int32_t QueryMaxID();
     // Writes every column, Sequence included.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "Entity/GroupTreeTest.h"
 #include "logical/Entity/DatabaseSession/GroupInfo.h"
+#include "support/LogCapture.h"
 
 namespace corvane::test {
 namespace group_manager_test {
@@ -245,6 +248,115 @@ TEST(GroupManagerNamesTest, NumberedNamesAddTheNumberUnlessItIsZero)
 {
     EXPECT_EQ(CGroupManager::CreatGroupBySize(0, "Door"), "Door");
     EXPECT_EQ(CGroupManager::CreatGroupBySize(12, "Door"), "Door_12");
+}
+
+// The groups a start builds over its splash waits: what it then shows is what
+// a load from the database shows, whatever was written between the two.
+struct AheadCase
+{
+    const char* what;
+    std::function<void(std::uint32_t lobby, std::uint32_t yard)> write;
+};
+
+void PrintTo(const AheadCase& test, std::ostream* out)
+{
+    *out << test.what;
+}
+
+class GroupsAheadTest : public GroupManagerTest, public ::testing::WithParamInterface<AheadCase>
+{
+protected:
+    void SetUp() override
+    {
+        GroupManagerTest::SetUp();
+        m_lobby = NewGroup("Lobby")->GetID();
+        m_yard = NewGroup("Yard")->GetID();
+        StoreCamera(1, m_lobby, 0, "chan-1");
+        StoreCamera(2, m_lobby, 1, "chan-2");
+        StoreCamera(3, m_yard, 0, "chan-3");
+        Manager().UninitManager();
+    }
+
+    // Each group with its cameras, and who holds each channel.
+    static std::vector<std::string> Shown()
+    {
+        std::vector<std::string> shown;
+        CGroupManager::GroupList groups;
+        Manager().GetAllGroups(groups);
+        for (const auto& group : groups) {
+            std::string line = group->GetName() + ":";
+            for (std::uint32_t id : CameraIDs(*group))
+                line += " " + std::to_string(id);
+            shown.push_back(line);
+        }
+        for (int channel = 1; channel <= 4; ++channel) {
+            CGroupManager::GroupPtr group;
+            CGroupManager::CameraPtr camera;
+            const std::string guid = "chan-" + std::to_string(channel);
+            shown.push_back(guid + " in " +
+                            (Manager().FindGroupAndCameraByIChannelGUID(group, camera, guid, "plugin.marb")
+                                 ? group->GetName() + "/" + std::to_string(camera->GetID())
+                                 : std::string("none")));
+        }
+        return shown;
+    }
+
+    std::uint32_t m_lobby = 0;
+    std::uint32_t m_yard = 0;
+};
+
+TEST_P(GroupsAheadTest, TheTreeIsTheStoredOne)
+{
+    Manager().PrepareAhead();
+    Manager().SettleAhead();
+    GetParam().write(m_lobby, m_yard);
+    Manager().InitManager();
+    const std::vector<std::string> ahead = Shown();
+
+    Restart();
+    EXPECT_EQ(ahead, Shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WritesAfterTheBuild, GroupsAheadTest,
+    ::testing::Values(AheadCase{"nothing written", [](std::uint32_t, std::uint32_t) {}},
+                      AheadCase{"a camera removed", [](std::uint32_t, std::uint32_t) { CameraSession::Remove(2); }},
+                      AheadCase{"a camera added",
+                                [](std::uint32_t, std::uint32_t yard) {
+                                    CameraInfo row;
+                                    row.ID = 4;
+                                    row.GroupID = yard;
+                                    row.PID = "plugin.marb";
+                                    row.Sequence = 1;
+                                    row.ChannelGUID = "chan-4";
+                                    CameraSession::Insert(row);
+                                }},
+                      AheadCase{"a camera moved",
+                                [](std::uint32_t, std::uint32_t yard) { CameraSession::UpdateGroupID(yard, 1); }},
+                      AheadCase{"a group removed",
+                                [](std::uint32_t, std::uint32_t yard) { GroupSession::Remove(yard); }}),
+    [](const ::testing::TestParamInfo<AheadCase>& info) {
+        std::string name = info.param.what;
+        for (char& c : name)
+            c = c == ' ' ? '_' : c;
+        return name;
+    });
+
+TEST_F(GroupsAheadTest, ARowTheTreeRefusesIsLoggedOnceWhenTheTreeLoads)
+{
+    StoreCamera(5, m_yard, 1, "chan-5", "plugin.marb", 7);
+    LogCapture log;
+    Manager().PrepareAhead();
+    Manager().SettleAhead();
+    EXPECT_FALSE(log.Contains("unknown kind")) << "nothing is said over the waits";
+
+    Manager().InitManager();
+
+    const std::string text = log.Text();
+    const std::string line = "Camera row 5 has the unknown kind 7";
+    ASSERT_NE(text.find(line), std::string::npos);
+    EXPECT_EQ(text.find(line, text.find(line) + 1), std::string::npos);
+    EXPECT_EQ(CameraIDs(*Manager().FindGroupByID(m_yard)), std::vector<std::uint32_t>{3});
 }
 
 }  // namespace group_manager_test
