@@ -10,11 +10,13 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
+#include "CorvaGUIToolkit/DeferredIcon.h"
+
 namespace CorvaGUIToolkit {
 
 namespace {
 
-// The property under which an entry keeps its picture.
+// The property under which an entry keeps its picture's path.
 const char kPictureProperty[] = "CorvaGUIToolkitLanguagePicture";
 // Room between the check column and the picture, and above and below it.
 constexpr int kPictureMargin = 4;
@@ -28,7 +30,7 @@ QPixmap EntryPicture(const QStyleOption* option, const QWidget* widget)
     // The option names no action: the entry is found by where it is drawn.
     for (QAction* action : menu->actions()) {
         if (menu->actionGeometry(action) == item->rect)
-            return action->property(kPictureProperty).value<QPixmap>();
+            return QPixmap(action->property(kPictureProperty).toString());
     }
     return QPixmap();
 }
@@ -84,15 +86,17 @@ CLanguageMenu::CLanguageMenu(const QString& title, QWidget* parent) : CMenu(titl
     setStyle(s_pStyle);
 }
 
+// Only the picture's header is read here: the picture itself is read when
+// the menu is first shown, so a menu the user never opens costs no decoding.
 QAction* CLanguageMenu::AddLanguageAction(const QString& picturePath)
 {
-    const QPixmap picture(picturePath);
-    if (picture.isNull())
+    const QIcon icon = DeferredIcon(picturePath);
+    if (icon.isNull())
         return nullptr;
     QAction* action = addAction(QString());
     // Carried as the icon too, so that the entry is sized for it.
-    action->setIcon(QIcon(picture));
-    action->setProperty(kPictureProperty, picture);
+    action->setIcon(icon);
+    action->setProperty(kPictureProperty, picturePath);
     return action;
 }
 

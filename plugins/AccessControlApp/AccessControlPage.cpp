@@ -21,9 +21,8 @@ QWidget* CAccessControlPage::GetOperatorView() const
     return m_pView.data();
 }
 
-void CAccessControlPage::InitUi()
-{
-    GetOperatorView();
-}
+// The view reads the site when it is built: a page the operator never opens
+// costs the start nothing.
+void CAccessControlPage::InitUi() {}
 
 }  // namespace AccessControlApp

@@ -10,7 +10,7 @@
 namespace AccessControlApp {
 
 // The main page of an access-control plug-in: its frame ID and look, and a
-// view built on first use. The page owns the view, wherever a window or a
+// view built when first asked for, not by InitUi. The page owns the view, wherever a window or a
 // wizard holds it meanwhile. GUI thread.
 class CAccessControlPage final : public corvane::IAbstractWidget
 {

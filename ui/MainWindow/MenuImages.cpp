@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "CorvaGUIToolkit/DeferredIcon.h"
+
 // Outside any namespace, as Qt's resource initialisation requires.
 static void InitMenuImagesResources()
 {
@@ -21,9 +23,13 @@ QString MenuPicturePath(const char* file)
     return QStringLiteral(":/Corvane/Menu/Images/System/Menu/") + QLatin1String(file);
 }
 
+// The picture is read when its menu is first drawn; a missing one gives the
+// icon Qt makes of its path.
 QIcon MenuIcon(const char* file)
 {
-    return QIcon(MenuPicturePath(file));
+    const QString path = MenuPicturePath(file);
+    const QIcon icon = CorvaGUIToolkit::DeferredIcon(path);
+    return icon.isNull() ? QIcon(path) : icon;
 }
 
 }  // namespace Corvane

@@ -176,6 +176,22 @@ TEST_F(AccessControlAppPluginsTest, TheMonitorShowsEachDoorsState)
     EXPECT_EQ(Column(*table, 3).value(0), "Open");
 }
 
+// The start readies every page; a page the operator opens later reads the
+// site when it is opened, not when the start readied it.
+TEST_F(AccessControlAppPluginsTest, APageReadiedAtStartReadsTheSiteWhenFirstOpened)
+{
+    corvane::IAbstractAppUI* ui = Load("DoorwatchAppPlugin.so", "DoorwatchPlugin");
+    ASSERT_NE(ui, nullptr);
+    ui->GetMainWidget()->InitUi();
+    ASSERT_EQ(Site()->AccessHosts().SetDoorState("guid-Gate", 1, simsite::DoorState::Open),
+              simsite::HostAnswer::Done);
+    auto* table = ui->GetMainWidget()->GetOperatorView()->findChild<QTableWidget*>("m_pDoorTable");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Column(*table, 3).value(0), "Open");
+    EXPECT_EQ(ui->GetMainWidget()->GetOperatorView()->findChild<QTableWidget*>("m_pDoorTable"), table)
+        << "the view is built once";
+}
+
 // The real-time alarm page over the demo site: its two alarm hosts, one of
 // which raises alarms; the recorders' alarms are not the page's.
 class TriageAppPluginTest : public AccessControlAppPluginsTest
