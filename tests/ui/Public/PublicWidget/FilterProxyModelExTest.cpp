@@ -236,7 +236,44 @@ TEST(FilterProxyModelExTest, SortsExactlyAsQtSorts)
     }
 }
 
-// Tables large enough to have their keys read side by side, in the order
+// A toolkit tree whose rows have rows under them: each level keeps Qt's
+// order, the rows under a row among themselves as well.
+TEST(FilterProxyModelExTest, TreeWithChildRowsSortsAsQtSorts)
+{
+    CorvaGUIToolkit::CTreeViewModel source;
+    source.SetColumnCount(1);
+    std::vector<std::unique_ptr<CorvaGUIToolkit::CTreeViewItem>> items;
+    for (const char* key : {"c", "a", "d", "b"}) {
+        auto item = std::make_unique<CorvaGUIToolkit::CTreeViewItem>(key);
+        for (const char* child : {"z", "x", "y"})
+            item->AppendChild(std::make_unique<CorvaGUIToolkit::CTreeViewItem>(QString(key) + child));
+        items.push_back(std::move(item));
+    }
+    source.AppendItems(nullptr, std::move(items));
+    const auto tree = [](const QAbstractItemModel& model) {
+        QStringList rows;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex top = model.index(row, 0);
+            rows << top.data().toString();
+            for (int child = 0; child < model.rowCount(top); ++child)
+                rows << model.index(child, 0, top).data().toString();
+        }
+        return rows;
+    };
+    CFilterProxyModelEx ours;
+    QSortFilterProxyModel qts;
+    for (QSortFilterProxyModel* proxy : {static_cast<QSortFilterProxyModel*>(&ours), &qts}) {
+        proxy->setDynamicSortFilter(false);
+        proxy->setSourceModel(&source);
+    }
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        ours.sort(0, order);
+        qts.sort(0, order);
+        EXPECT_EQ(tree(ours), tree(qts)) << order;
+    }
+}
+
+// Tables large enough to have their keys read ahead of the sort, in the order
 // the log pages bring them (times that repeat, ascending) and out of it.
 TEST(FilterProxyModelExTest, LargeTablesSortExactlyAsQtSorts)
 {
