@@ -186,6 +186,56 @@ TEST(FilterProxyModelExTest, PositionPagesShowTheirStretchOfSourceRows)
     }
 }
 
+// A proxy that counts the looks at its rows.
+class CCountingProxy : public CFilterProxyModelEx
+{
+public:
+    mutable int m_iLooks = 0;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override
+    {
+        ++m_iLooks;
+        return CFilterProxyModelEx::filterAcceptsRow(sourceRow, sourceParent);
+    }
+};
+
+// A long table is filtered once at each setting, and shows what the setting
+// asks for; only a change between the tag filter and the keyword filters
+// looks twice, since Qt filters again for the filter role too.
+TEST(FilterProxyModelExTest, EachSettingFiltersTheRowsOnce)
+{
+    constexpr int kRows = 10;
+    QStandardItemModel source;
+    for (int row = 0; row < kRows; ++row)
+        source.appendRow(new QStandardItem(QString::number(row)));
+    const struct
+    {
+        const char* name;
+        std::function<void(CFilterProxyModelEx&)> set;
+        int shown;
+        int passes = 1;
+    } cases[] = {
+        {"a page by position", [](auto& p) { p.SetPagePosition(2, 4); }, 4},
+        {"the same page again", [](auto& p) { p.SetPagePosition(2, 4); }, 4},
+        {"a keyword", [](auto& p) { p.SetKeyWordFilter("1"); }, 1},
+        {"another keyword", [](auto& p) { p.SetKeyWordFilter("9"); }, 1},
+        {"keyword lists", [](auto& p) { p.SetKeyWordsFilter({{"3", "4"}}); }, 2},
+        {"a page by tag", [](auto& p) { p.SetPageFilter(CFilterProxyModelEx::PageTag(1)); }, kRows, 2},
+        {"the last page by position", [](auto& p) { p.SetPagePosition(3, 4); }, 2},
+    };
+    CCountingProxy proxy;
+    proxy.setDynamicSortFilter(false);
+    proxy.setSourceModel(&source);
+    proxy.rowCount();
+    for (const auto& test : cases) {
+        proxy.m_iLooks = 0;
+        test.set(proxy);
+        EXPECT_EQ(proxy.m_iLooks, kRows * test.passes) << test.name;
+        EXPECT_EQ(proxy.rowCount(), test.shown) << test.name;
+    }
+}
+
 // The proxy reads each key once but must order the rows exactly as Qt's own
 // proxy does: ties keep the order of the previous sort, case sensitivity and
 // other types than text count as they do in Qt.
