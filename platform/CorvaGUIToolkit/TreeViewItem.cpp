@@ -30,11 +30,17 @@ CTreeViewItem::~CTreeViewItem() = default;
 
 QVariant CTreeViewItem::Data(int role, int column) const
 {
+    const QVariant* value = FindData(role, column);
+    return value ? *value : QVariant();
+}
+
+const QVariant* CTreeViewItem::FindData(int role, int column) const
+{
     const int stored = StoredRole(role);
     for (const Value& value : m_vecValues)
         if (value.iColumn == column && value.iRole == stored)
-            return value.value;
-    return QVariant();
+            return &value.value;
+    return nullptr;
 }
 
 bool CTreeViewItem::SetData(const QVariant& value, int role, int column)

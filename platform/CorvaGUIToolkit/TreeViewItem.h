@@ -21,6 +21,9 @@ public:
     ~CTreeViewItem();
 
     QVariant Data(int role, int column = 0) const;
+    // The value itself, null when there is none: no copy for a pass that only
+    // compares. Valid until the item's values change.
+    const QVariant* FindData(int role, int column = 0) const;
     // False when the value was already there.
     bool SetData(const QVariant& value, int role, int column = 0);
     // Whether any column holds a value under the role.
@@ -36,6 +39,15 @@ public:
         return row >= 0 && row < ChildCount() ? m_vecChildren[static_cast<std::size_t>(row)].get() : nullptr;
     }
     int ChildCount() const { return static_cast<int>(m_vecChildren.size()); }
+    // Asks memory for the item's first values ahead of a read.
+    void PrefetchData() const
+    {
+        if (m_vecValues.empty())
+            return;
+        const char* values = reinterpret_cast<const char*>(m_vecValues.data());
+        __builtin_prefetch(values);
+        __builtin_prefetch(values + 64);
+    }
     // The item's row under its parent; -1 without a parent.
     int Row() const;
     // Builds a subtree before it goes into a model (which adds rows itself

@@ -35,6 +35,12 @@ TEST_P(TreeViewItemStoreTest, EachColumnAndRoleKeepsItsValue)
 {
     const CStoreCase& c = GetParam();
     EXPECT_EQ(item.Data(c.role, c.column), c.expected) << c.what;
+    // Read in place, the same value, and none where there is none.
+    const QVariant* found = item.FindData(c.role, c.column);
+    EXPECT_EQ(found != nullptr, c.expected.isValid()) << c.what;
+    if (found) {
+        EXPECT_EQ(*found, c.expected) << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

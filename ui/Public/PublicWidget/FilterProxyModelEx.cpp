@@ -26,26 +26,23 @@ void CFilterProxyModelEx::SetPageFilter(const QString& page)
 {
     m_strPageFilter = page;
     m_iPageRows = 0;
-    setFilterKeyColumn(0);
     setFilterRole(CorvaGUIToolkit::PageTagRole);
-    invalidateFilter();
+    FilterByColumn(0);
 }
 
 void CFilterProxyModelEx::SetPagePosition(int page, int itemsPerPage)
 {
     m_iPageRows = std::max(itemsPerPage, 1);
     m_iPage = page;
-    setFilterKeyColumn(0);
-    invalidateFilter();
+    FilterByColumn(0);
 }
 
 void CFilterProxyModelEx::SetKeyWordFilter(const QString& keyword)
 {
     m_strKeyWord = keyword;
     m_iKeyWordMode = SingleKeyWord;
-    setFilterKeyColumn(kKeyWordFilterColumn);
     setFilterRole(Qt::DisplayRole);
-    invalidateFilter();
+    FilterByColumn(kKeyWordFilterColumn);
 }
 
 void CFilterProxyModelEx::SetKeyWordsFilter(const std::vector<QStringList>& lists)
@@ -53,9 +50,18 @@ void CFilterProxyModelEx::SetKeyWordsFilter(const std::vector<QStringList>& list
     if (&lists != &m_vecKeyWordLists)
         m_vecKeyWordLists = lists;
     m_iKeyWordMode = KeyWordLists;
-    setFilterKeyColumn(kKeyWordFilterColumn);
     setFilterRole(Qt::DisplayRole);
-    invalidateFilter();
+    FilterByColumn(kKeyWordFilterColumn);
+}
+
+// Qt filters every row again at each change of a filter setting: with the
+// rest set before, the rows of a long table are filtered once, not twice.
+void CFilterProxyModelEx::FilterByColumn(int column)
+{
+    if (filterKeyColumn() != column)
+        setFilterKeyColumn(column);
+    else
+        invalidateFilter();
 }
 
 void CFilterProxyModelEx::DoFilter()

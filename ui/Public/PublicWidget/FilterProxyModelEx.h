@@ -55,6 +55,8 @@ private:
         SingleKeyWord = 1,
     };
 
+    // Filters the rows by the settings made, column choosing the filter.
+    void FilterByColumn(int column);
     QString CellText(int sourceRow, int column, const QModelIndex& sourceParent) const;
     bool AcceptsPage(int sourceRow, const QModelIndex& sourceParent) const;
     bool AcceptsKeyWord(int sourceRow, const QModelIndex& sourceParent) const;

@@ -12,7 +12,6 @@
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
-#include "ui/Public/PublicWidget/RowChunks.h"
 #include "ui/Public/PublicWidget/RowOrderModel.h"
 
 namespace Corvane {
@@ -28,20 +27,6 @@ void LoadPictures(CorvaGUIToolkit::CTreeViewItem* item, int columns)
         const QPixmap picture(item->Data(CorvaGUIToolkit::PicturePathRole, column).toString());
         item->SetData(picture, CorvaGUIToolkit::ActionIconRole, column);
     }
-}
-
-// Whether each row has a picture cell to load. Most rows have none: one look
-// at a row instead of one per column, made side by side since it only reads.
-std::vector<char> RowsWithPictures(const QList<CorvaGUIToolkit::CTreeViewItem*>& items)
-{
-    std::vector<char> pictures(static_cast<std::size_t>(items.size()), 0);
-    ForRowChunks(pictures.size(), kRowsPerThread, [&items, &pictures](std::size_t begin, std::size_t end) {
-        for (std::size_t row = begin; row < end; ++row) {
-            const CorvaGUIToolkit::CTreeViewItem* item = items.at(static_cast<int>(row));
-            pictures[row] = item && item->HasRole(CorvaGUIToolkit::CameraIDRole);
-        }
-    });
-    return pictures;
 }
 
 }  // namespace
@@ -77,11 +62,11 @@ void CFilterTreeViewEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>&
     if (!m_pSourceModel || items.isEmpty())
         return;
     const int columns = m_pSourceModel->columnCount();
-    // Pixmaps are made here, on the GUI thread, in row order.
-    const std::vector<char> pictures = RowsWithPictures(items);
-    for (std::size_t row = 0; row < pictures.size(); ++row) {
-        if (pictures[row])
-            LoadPictures(items.at(static_cast<int>(row)), columns);
+    // Pixmaps are made here, on the GUI thread, in row order. Most rows have
+    // no picture cell: one look at each row's roles finds them.
+    for (CorvaGUIToolkit::CTreeViewItem* item : items) {
+        if (item && item->HasRole(CorvaGUIToolkit::CameraIDRole))
+            LoadPictures(item, columns);
     }
 
     // Without their source the proxies map the new rows once, not at every

@@ -1,55 +1,86 @@
 #include "ui/Public/PublicWidget/TextRowSort.h"
 
 #include <algorithm>
-#include <atomic>
 #include <numeric>
 #include <typeinfo>
 
 #include <QString>
 
+#include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
-#include "ui/Public/PublicWidget/RowChunks.h"
 
 namespace Corvane {
 
 namespace {
 
-// The keys of the source rows in the column, false at the first one that is
-// no text or whose row has children. A plain tree-view model is read side by
-// side: its reads only read; any other model is read here.
-bool ReadTextKeys(const QAbstractItemModel& source, const std::vector<int>& rows, const TextSortKey& key,
-                  std::vector<QString>& keys)
+// Keys point into the model's own values, which the sort does not change.
+using TextKeys = std::vector<const QString*>;
+
+const QString* TextOf(const QVariant* value)
 {
-    keys.assign(rows.size(), QString());
-    std::atomic<bool> allTexts{true};
-    const auto read = [&](std::size_t begin, std::size_t end) {
-        for (std::size_t row = begin; row < end && allTexts.load(std::memory_order_relaxed); ++row) {
-            const QModelIndex first = source.index(rows[row], 0);
-            const QVariant value = source.data(first.siblingAtColumn(key.iColumn), key.iRole);
-            if (value.userType() != QMetaType::QString || source.hasChildren(first)) {
-                allTexts = false;
-                return;
-            }
-            keys[row] = value.toString();
+    return value && value->userType() == QMetaType::QString ? static_cast<const QString*>(value->constData())
+                                                             : nullptr;
+}
+
+// A plain tree-view model's keys straight from its items. The items lie
+// apart in memory: each one, and then its values, is asked for some rows
+// ahead, or the pass waits on memory at every row.
+bool ReadItemKeys(const CorvaGUIToolkit::CTreeViewModel& source, const std::vector<int>& rows,
+                  const TextSortKey& key, TextKeys& keys)
+{
+    constexpr std::size_t kItemsAhead = 32;
+    constexpr std::size_t kValuesAhead = 16;
+    if (key.iColumn < 0 || key.iColumn >= source.columnCount())
+        return false;
+    const CorvaGUIToolkit::CTreeViewItem* root = source.InvisibleRootItem();
+    const auto item = [root, &rows](std::size_t row) { return root->Child(rows[row]); };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (row + kItemsAhead < rows.size())
+            __builtin_prefetch(item(row + kItemsAhead));
+        if (row + kValuesAhead < rows.size()) {
+            if (const CorvaGUIToolkit::CTreeViewItem* ahead = item(row + kValuesAhead))
+                ahead->PrefetchData();
         }
-    };
+        const CorvaGUIToolkit::CTreeViewItem* read = item(row);
+        keys[row] = read && read->ChildCount() == 0 ? TextOf(read->FindData(key.iRole, key.iColumn)) : nullptr;
+        if (!keys[row])
+            return false;
+    }
+    return true;
+}
+
+// The keys of the source rows in the column, false at the first one that is
+// no text or whose row has children. Other models answer through data(),
+// whose values are kept here.
+bool ReadTextKeys(const QAbstractItemModel& source, const std::vector<int>& rows, const TextSortKey& key,
+                  std::vector<QString>& held, TextKeys& keys)
+{
+    keys.assign(rows.size(), nullptr);
     if (typeid(source) == typeid(CorvaGUIToolkit::CTreeViewModel))
-        ForRowChunks(rows.size(), kRowsPerThread, read);
-    else
-        read(0, rows.size());
-    return allTexts;
+        return ReadItemKeys(static_cast<const CorvaGUIToolkit::CTreeViewModel&>(source), rows, key, keys);
+    held.assign(rows.size(), QString());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const QModelIndex first = source.index(rows[row], 0);
+        const QVariant value = source.data(first.siblingAtColumn(key.iColumn), key.iRole);
+        if (value.userType() != QMetaType::QString || source.hasChildren(first))
+            return false;
+        held[row] = value.toString();
+        keys[row] = &held[row];
+    }
+    return true;
 }
 
 }  // namespace
 
 bool SortRowsByText(const QAbstractItemModel& source, const TextSortKey& key, std::vector<int>& rows)
 {
-    std::vector<QString> keys;
-    if (!ReadTextKeys(source, rows, key, keys))
+    std::vector<QString> held;
+    TextKeys keys;
+    if (!ReadTextKeys(source, rows, key, held, keys))
         return false;
     const auto compare = [&](std::size_t left, std::size_t right) {
-        const QString& l = keys[left];
-        const QString& r = keys[right];
+        const QString& l = *keys[left];
+        const QString& r = *keys[right];
         return key.bLocaleAware ? l.localeAwareCompare(r) : l.compare(r, key.enumCase);
     };
     // The log pages' rows mostly come in the order of their times already:

@@ -186,6 +186,56 @@ TEST(FilterProxyModelExTest, PositionPagesShowTheirStretchOfSourceRows)
     }
 }
 
+// A proxy that counts the looks at its rows.
+class CCountingProxy : public CFilterProxyModelEx
+{
+public:
+    mutable int m_iLooks = 0;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override
+    {
+        ++m_iLooks;
+        return CFilterProxyModelEx::filterAcceptsRow(sourceRow, sourceParent);
+    }
+};
+
+// A long table is filtered once at each setting, and shows what the setting
+// asks for; only a change between the tag filter and the keyword filters
+// looks twice, since Qt filters again for the filter role too.
+TEST(FilterProxyModelExTest, EachSettingFiltersTheRowsOnce)
+{
+    constexpr int kRows = 10;
+    QStandardItemModel source;
+    for (int row = 0; row < kRows; ++row)
+        source.appendRow(new QStandardItem(QString::number(row)));
+    const struct
+    {
+        const char* name;
+        std::function<void(CFilterProxyModelEx&)> set;
+        int shown;
+        int passes = 1;
+    } cases[] = {
+        {"a page by position", [](auto& p) { p.SetPagePosition(2, 4); }, 4},
+        {"the same page again", [](auto& p) { p.SetPagePosition(2, 4); }, 4},
+        {"a keyword", [](auto& p) { p.SetKeyWordFilter("1"); }, 1},
+        {"another keyword", [](auto& p) { p.SetKeyWordFilter("9"); }, 1},
+        {"keyword lists", [](auto& p) { p.SetKeyWordsFilter({{"3", "4"}}); }, 2},
+        {"a page by tag", [](auto& p) { p.SetPageFilter(CFilterProxyModelEx::PageTag(1)); }, kRows, 2},
+        {"the last page by position", [](auto& p) { p.SetPagePosition(3, 4); }, 2},
+    };
+    CCountingProxy proxy;
+    proxy.setDynamicSortFilter(false);
+    proxy.setSourceModel(&source);
+    proxy.rowCount();
+    for (const auto& test : cases) {
+        proxy.m_iLooks = 0;
+        test.set(proxy);
+        EXPECT_EQ(proxy.m_iLooks, kRows * test.passes) << test.name;
+        EXPECT_EQ(proxy.rowCount(), test.shown) << test.name;
+    }
+}
+
 // The proxy reads each key once but must order the rows exactly as Qt's own
 // proxy does: ties keep the order of the previous sort, case sensitivity and
 // other types than text count as they do in Qt.
@@ -236,7 +286,44 @@ TEST(FilterProxyModelExTest, SortsExactlyAsQtSorts)
     }
 }
 
-// Tables large enough to have their keys read side by side, in the order
+// A toolkit tree whose rows have rows under them: each level keeps Qt's
+// order, the rows under a row among themselves as well.
+TEST(FilterProxyModelExTest, TreeWithChildRowsSortsAsQtSorts)
+{
+    CorvaGUIToolkit::CTreeViewModel source;
+    source.SetColumnCount(1);
+    std::vector<std::unique_ptr<CorvaGUIToolkit::CTreeViewItem>> items;
+    for (const char* key : {"c", "a", "d", "b"}) {
+        auto item = std::make_unique<CorvaGUIToolkit::CTreeViewItem>(key);
+        for (const char* child : {"z", "x", "y"})
+            item->AppendChild(std::make_unique<CorvaGUIToolkit::CTreeViewItem>(QString(key) + child));
+        items.push_back(std::move(item));
+    }
+    source.AppendItems(nullptr, std::move(items));
+    const auto tree = [](const QAbstractItemModel& model) {
+        QStringList rows;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex top = model.index(row, 0);
+            rows << top.data().toString();
+            for (int child = 0; child < model.rowCount(top); ++child)
+                rows << model.index(child, 0, top).data().toString();
+        }
+        return rows;
+    };
+    CFilterProxyModelEx ours;
+    QSortFilterProxyModel qts;
+    for (QSortFilterProxyModel* proxy : {static_cast<QSortFilterProxyModel*>(&ours), &qts}) {
+        proxy->setDynamicSortFilter(false);
+        proxy->setSourceModel(&source);
+    }
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        ours.sort(0, order);
+        qts.sort(0, order);
+        EXPECT_EQ(tree(ours), tree(qts)) << order;
+    }
+}
+
+// Tables large enough to have their keys read ahead of the sort, in the order
 // the log pages bring them (times that repeat, ascending) and out of it.
 TEST(FilterProxyModelExTest, LargeTablesSortExactlyAsQtSorts)
 {

@@ -30,15 +30,38 @@ QStringList RowsOf(const QAbstractItemModel& model)
     return rows;
 }
 
-// A table whose column 0 holds the key and column 1 the row's source position.
-std::unique_ptr<QStandardItemModel> KeyedTable(int rows, const std::function<QVariant(int)>& key)
+// A table whose column 0 holds the key and column 1 the row's source position;
+// the row parentRow, if any, has a row of its own under it.
+std::unique_ptr<QAbstractItemModel> KeyedTable(int rows, const std::function<QVariant(int)>& key, int parentRow = -1)
 {
     auto model = std::make_unique<QStandardItemModel>();
     for (int row = 0; row < rows; ++row) {
         auto* cell = new QStandardItem();
         cell->setData(key(row), Qt::DisplayRole);
+        if (row == parentRow)
+            cell->appendRow({new QStandardItem("child"), new QStandardItem("-")});
         model->appendRow({cell, new QStandardItem(QString::number(row))});
     }
+    return model;
+}
+
+// The same table in the toolkit's tree model, whose keys the order reads
+// from its items rather than through data().
+std::unique_ptr<QAbstractItemModel> KeyedTree(int rows, const std::function<QVariant(int)>& key, int parentRow = -1)
+{
+    auto model = std::make_unique<CorvaGUIToolkit::CTreeViewModel>();
+    model->SetColumnCount(2);
+    std::vector<std::unique_ptr<CorvaGUIToolkit::CTreeViewItem>> items;
+    for (int row = 0; row < rows; ++row) {
+        auto item = std::make_unique<CorvaGUIToolkit::CTreeViewItem>();
+        if (key(row).isValid())
+            item->SetData(key(row), Qt::DisplayRole, 0);
+        item->SetData(QString::number(row), Qt::DisplayRole, 1);
+        if (row == parentRow)
+            item->AppendChild(std::make_unique<CorvaGUIToolkit::CTreeViewItem>("child"));
+        items.push_back(std::move(item));
+    }
+    model->AppendItems(nullptr, std::move(items));
     return model;
 }
 
@@ -52,34 +75,45 @@ TEST(RowOrderModelTest, SortsOneAfterTheOtherAsQtsProxySorts)
         const char* name;
         int rows;
         std::function<QVariant(int)> key;
+        int parentRow = -1;
     } cases[] = {
         {"texts with ties and case", 10, [&texts](int row) { return texts[row]; }},
         {"numbers", 6, [](int row) { return QVariant((row * 7) % 4 - 1); }},
         {"texts and an empty cell", 5, [](int row) { return row == 2 ? QVariant() : QVariant(QString::number(row % 2)); }},
-        {"many rows read side by side", 40000, [](int row) { return QString::asprintf("%06d", row / 10); }},
+        {"texts and one number", 5, [](int row) { return row == 3 ? QVariant(3) : QVariant(QString::number(row % 2)); }},
+        {"texts and a row with a child", 6, [&texts](int row) { return texts[row]; }, 4},
+        {"many rows in order with ties", 40000, [](int row) { return QString::asprintf("%06d", row / 10); }},
         {"many rows out of order", 40000, [](int row) { return QString::asprintf("%03d", (row * 7919) % 997); }},
     };
+    const struct
+    {
+        const char* name;
+        std::function<std::unique_ptr<QAbstractItemModel>(int, const std::function<QVariant(int)>&, int)> make;
+    } sources[] = {{"standard model", KeyedTable}, {"tree model", KeyedTree}};
     const std::vector<std::pair<int, Qt::SortOrder>> sorts = {
         {0, Qt::DescendingOrder}, {1, Qt::AscendingOrder}, {0, Qt::AscendingOrder},
         {0, Qt::DescendingOrder}, {-1, Qt::DescendingOrder}, {0, Qt::AscendingOrder}};
-    for (const auto& test : cases) {
-        const std::unique_ptr<QStandardItemModel> source = KeyedTable(test.rows, test.key);
-        CRowOrderModel ours;
-        ours.setSourceModel(source.get());
-        QSortFilterProxyModel qts;
-        qts.setDynamicSortFilter(false);
-        qts.setSourceModel(source.get());
-        for (const auto& [column, order] : sorts) {
-            ours.sort(column, order);
-            qts.sort(column, order);
-            ASSERT_EQ(RowsOf(ours), RowsOf(qts)) << test.name << " by " << column << " " << order;
+    for (const auto& kind : sources) {
+        for (const auto& test : cases) {
+            const std::unique_ptr<QAbstractItemModel> source = kind.make(test.rows, test.key, test.parentRow);
+            CRowOrderModel ours;
+            ours.setSourceModel(source.get());
+            QSortFilterProxyModel qts;
+            qts.setDynamicSortFilter(false);
+            qts.setSourceModel(source.get());
+            for (const auto& [column, order] : sorts) {
+                ours.sort(column, order);
+                qts.sort(column, order);
+                ASSERT_EQ(RowsOf(ours), RowsOf(qts))
+                    << kind.name << ", " << test.name << " by " << column << " " << order;
+            }
         }
     }
 }
 
 TEST(RowOrderModelTest, MapsBothWaysAndKeepsPersistentIndexesOnTheirRows)
 {
-    const std::unique_ptr<QStandardItemModel> source =
+    const std::unique_ptr<QAbstractItemModel> source =
         KeyedTable(5, [](int row) { return QString::number((row * 3) % 5); });
     CRowOrderModel order;
     order.setSourceModel(source.get());
