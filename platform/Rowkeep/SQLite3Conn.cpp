@@ -161,8 +161,8 @@ public:
         {
             if (m_pStatement == nullptr)
                 return;
-            // The bindings stay: the next run binds every value afresh and
-            // SQLite reuses their buffers.
+            // The bindings stay: they point at texts of a run that is over,
+            // and the next run binds every value afresh before it steps.
             sqlite3_reset(m_pStatement);
             if (m_pLent != nullptr)
                 *m_pLent = false;

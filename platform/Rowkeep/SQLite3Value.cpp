@@ -18,11 +18,14 @@ struct Binder
     int operator()(const std::string& text) const { return Text(text); }
     int operator()(const CSQLite3Value::BorrowedText& borrowed) const { return Text(borrowed.text); }
 
-    // A view without data would bind NULL: an empty text stays a text.
+    // A view without data would bind NULL: an empty text stays a text. The
+    // value outlives the statement's run, and each run binds every
+    // placeholder afresh before it steps, so SQLite reads the text where it
+    // is instead of copying it into a buffer of its own.
     int Text(std::string_view text) const
     {
         const char* data = text.data() != nullptr ? text.data() : "";
-        return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
 };
 

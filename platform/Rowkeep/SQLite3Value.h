@@ -35,7 +35,10 @@ public:
     // a copy of its own, for rows written many times a second.
     static CSQLite3Value Borrowed(std::string_view text) { return CSQLite3Value(BorrowedText{text}); }
 
-    // Binds the value to the 1-based placeholder `index`; returns SQLite's result code.
+    // Binds the value to the 1-based placeholder `index`; returns SQLite's
+    // result code. A text is bound without a copy: the value must stay until
+    // the statement has run, and the statement must not step again before
+    // its placeholders are bound anew.
     int BindTo(sqlite3_stmt* statement, int index) const;
 
     struct BorrowedText

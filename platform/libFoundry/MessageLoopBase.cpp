@@ -42,14 +42,14 @@ void CMessageLoopBase::PostDelayTask(std::unique_ptr<CDelayTask> task, unsigned 
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_delayedTasks.emplace(Clock::now() + delay, DelayedTask{std::move(task), delay});
+        NoteDelayedLocked();
     }
     m_wake.notify_one();
 }
 
 std::size_t CMessageLoopBase::GetWorkTaskCount() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_tasks.size();
+    return m_waiting.load(std::memory_order_acquire);
 }
 
 void CMessageLoopBase::Enqueue(std::unique_ptr<CTask> task, bool front)
@@ -58,10 +58,13 @@ void CMessageLoopBase::Enqueue(std::unique_ptr<CTask> task, bool front)
         return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (front)
-            m_tasks.push_front(std::move(task));
-        else
-            m_tasks.push_back(std::move(task));
+        if (front) {
+            m_priority.push_back(std::move(task));
+            m_hasPriority.store(true, std::memory_order_release);
+        } else {
+            m_posted.push_back(std::move(task));
+        }
+        m_waiting.fetch_add(1, std::memory_order_release);
     }
     m_wake.notify_one();
 }
@@ -82,21 +85,47 @@ void CMessageLoopBase::RunLoop()
     }
 }
 
+// The next task of those taken over, without the lock, while nothing is to
+// run ahead of it.
+bool CMessageLoopBase::TakeNext(std::unique_ptr<CTask>& task, DelayedTask& delayed)
+{
+    const Clock::rep firstDue = m_firstDue.load(std::memory_order_acquire);
+    if (m_nextTaken < m_taken.size() && !m_hasPriority.load(std::memory_order_acquire) &&
+        (firstDue == kNoneDue || Clock::now().time_since_epoch().count() < firstDue)) {
+        TakeTaken(task);
+        return true;
+    }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return TakeLocked(lock, task, delayed);
+}
+
 // Waits for the next task that is due. Due delayed tasks go first so that a
 // stream of posted tasks cannot starve them. False once quit is asked and no
 // posted task waits.
-bool CMessageLoopBase::TakeNext(std::unique_ptr<CTask>& task, DelayedTask& delayed)
+bool CMessageLoopBase::TakeLocked(std::unique_lock<std::mutex>& lock, std::unique_ptr<CTask>& task,
+                                  DelayedTask& delayed)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         if (!m_delayedTasks.empty() && m_delayedTasks.begin()->first <= Clock::now()) {
             delayed = std::move(m_delayedTasks.begin()->second);
             m_delayedTasks.erase(m_delayedTasks.begin());
+            NoteDelayedLocked();
             return true;
         }
-        if (!m_tasks.empty()) {
-            task = std::move(m_tasks.front());
-            m_tasks.pop_front();
+        if (!m_priority.empty()) {
+            task = std::move(m_priority.back());
+            m_priority.pop_back();
+            m_hasPriority.store(!m_priority.empty(), std::memory_order_release);
+            m_waiting.fetch_sub(1, std::memory_order_release);
+            return true;
+        }
+        if (m_nextTaken == m_taken.size() && !m_posted.empty()) {
+            m_taken.clear();  // only emptied pointers are left in it
+            m_taken.swap(m_posted);
+            m_nextTaken = 0;
+        }
+        if (m_nextTaken < m_taken.size()) {
+            TakeTaken(task);
             return true;
         }
         if (m_quit) {
@@ -110,6 +139,18 @@ bool CMessageLoopBase::TakeNext(std::unique_ptr<CTask>& task, DelayedTask& delay
     }
 }
 
+void CMessageLoopBase::TakeTaken(std::unique_ptr<CTask>& task)
+{
+    task = std::move(m_taken[m_nextTaken++]);
+    m_waiting.fetch_sub(1, std::memory_order_release);
+}
+
+void CMessageLoopBase::NoteDelayedLocked()
+{
+    m_firstDue.store(m_delayedTasks.empty() ? kNoneDue : m_delayedTasks.begin()->first.time_since_epoch().count(),
+                     std::memory_order_release);
+}
+
 void CMessageLoopBase::RunDelayed(DelayedTask delayed)
 {
     ExecGuarded(*delayed.task);
@@ -117,6 +158,7 @@ void CMessageLoopBase::RunDelayed(DelayedTask delayed)
         return;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_delayedTasks.emplace(Clock::now() + delayed.delay, std::move(delayed));
+    NoteDelayedLocked();
 }
 
 void CMessageLoopBase::RequestQuit()
@@ -134,6 +176,7 @@ void CMessageLoopBase::DiscardDelayedTasks()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         discarded.swap(m_delayedTasks);
+        NoteDelayedLocked();
     }
 }
 

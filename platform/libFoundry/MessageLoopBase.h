@@ -1,12 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "libFoundry/Task.h"
 
@@ -51,15 +52,38 @@ private:
         std::chrono::milliseconds delay;
     };
 
+    using Tasks = std::vector<std::unique_ptr<CTask>>;
+
     void Enqueue(std::unique_ptr<CTask> task, bool front);
     bool TakeNext(std::unique_ptr<CTask>& task, DelayedTask& delayed);
+    bool TakeLocked(std::unique_lock<std::mutex>& lock, std::unique_ptr<CTask>& task, DelayedTask& delayed);
+    void TakeTaken(std::unique_ptr<CTask>& task);
     void RunDelayed(DelayedTask delayed);
+    void NoteDelayedLocked();
 
+    // The waiting tasks, in running order: the priority ones (the latest
+    // first), those taken over by the loop's thread, the posted ones. The
+    // loop's thread takes the posted ones over in one go and runs them
+    // without the lock, while no priority task or due delayed task waits;
+    // the lists keep their storage, so no post or take allocates or frees
+    // under the lock once they have grown.
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<std::unique_ptr<CTask>> m_tasks;
+    Tasks m_priority;  // run from the back
+    Tasks m_posted;
     std::multimap<Clock::time_point, DelayedTask> m_delayedTasks;
     bool m_quit = false;
+    // Used on the loop's thread only.
+    Tasks m_taken;
+    std::size_t m_nextTaken = 0;
+    // Every task waiting, in any of the lists.
+    std::atomic<std::size_t> m_waiting{0};
+    // Whether a priority task waits, and when the first delayed task is due
+    // (kNoneDue when none is): the loop's thread looks at these before each
+    // task it runs without the lock.
+    static constexpr Clock::rep kNoneDue = Clock::duration::max().count();
+    std::atomic<bool> m_hasPriority{false};
+    std::atomic<Clock::rep> m_firstDue{kNoneDue};
 };
 
 }  // namespace Foundry

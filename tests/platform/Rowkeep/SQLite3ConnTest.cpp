@@ -84,6 +84,24 @@ TEST_F(SQLite3ConnTest, NumberedStatementsEachRunTheirOwnText)
     EXPECT_EQ(rows, expected);
 }
 
+// Texts are bound where they are: each run of a kept statement stores and
+// finds its own texts, also once those of the run before are gone and their
+// memory holds other texts.
+TEST_F(SQLite3ConnTest, EachRunOfAKeptStatementStoresAndFindsItsOwnTexts)
+{
+    const Rowkeep::CSQLite3Statement insert("INSERT INTO Item (Name, Count) VALUES (?, ?)");
+    const auto name = [](int i) { return "a name longer than any short text, number " + std::to_string(i); };
+    for (int i = 0; i < 5; ++i)
+        m_conn.Execute(insert, {name(i), i});
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        CSQLite3Recordset rs;
+        m_conn.Execute("SELECT Count FROM Item WHERE Name = ?", {name(i)}, rs);
+        ASSERT_EQ(rs.RowCount(), 1);
+        EXPECT_EQ(rs.GetInt(0), i);
+    }
+}
+
 TEST_F(SQLite3ConnTest, FailingStatementsThrowAndLeaveTheTableAsItWas)
 {
     m_conn.Execute("INSERT INTO Item (ID, Name) VALUES (?, ?)", {1, "kept"});

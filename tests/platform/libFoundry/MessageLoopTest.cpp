@@ -131,6 +131,65 @@ TEST(MessageLoopTest, PriorityTaskRunsAheadOfWaitingTasksAndCountIsVisible)
     EXPECT_EQ(loop.GetWorkTaskCount(), 0u);
 }
 
+// The loop runs the tasks waiting when it looks in one go: a priority task
+// posted meanwhile still goes ahead of those of them not yet run, and they
+// still count as waiting.
+TEST(MessageLoopTest, PriorityTaskPostedWhileTasksRunGoesAheadOfThoseStillWaiting)
+{
+    CMessageLoopWorkThread loop("Test");
+    loop.Start();
+    LoopGate gate(loop);
+
+    std::vector<int> order;
+    std::size_t waitingDuringFirst = 0;
+    loop.PostTask(Task([&] {
+        order.push_back(1);
+        waitingDuringFirst = loop.GetWorkTaskCount();
+        loop.PostPriorityTask(Task([&] { order.push_back(0); }));
+    }));
+    loop.PostTask(Task([&] { order.push_back(2); }));
+    loop.PostTask(Task([&] { order.push_back(3); }));
+
+    gate.Release();
+    loop.Stop();
+    EXPECT_EQ(order, (std::vector<int>{1, 0, 2, 3}));
+    EXPECT_EQ(waitingDuringFirst, 2u);
+}
+
+// Runs once, noting its turn.
+class OrderedDelayTask : public CDelayTask
+{
+public:
+    OrderedDelayTask(std::vector<int>& order, int mark) : m_order(order), m_mark(mark) {}
+    void Exec() override
+    {
+        m_order.push_back(m_mark);
+        SetPending(false);
+    }
+
+private:
+    std::vector<int>& m_order;
+    int m_mark;
+};
+
+TEST(MessageLoopTest, DelayedTaskFallingDueWhileTasksRunGoesAheadOfThoseStillWaiting)
+{
+    CMessageLoopWorkThread loop("Test");
+    loop.Start();
+    LoopGate gate(loop);
+
+    std::vector<int> order;
+    loop.PostTask(Task([&] {
+        order.push_back(1);
+        loop.PostDelayTask(std::make_unique<OrderedDelayTask>(order, 0), 0);
+    }));
+    loop.PostTask(Task([&] { order.push_back(2); }));
+
+    gate.Release();
+    loop.Stop();
+    EXPECT_EQ(order, (std::vector<int>{1, 0, 2}));
+}
+
 TEST(MessageLoopTest, DelayedTaskRunsNoEarlierThanItsDelayAndRepeatsWhilePending)
 {
     CMessageLoopWorkThread loop("Test");
