@@ -99,6 +99,7 @@ public:
             }
             m_site.AddDevice(kFirstLogin + r, device);
         }
+        m_nRecorders = static_cast<int>(m_site.GetDevices(simsite::DeviceFamily::Marb).size());
         Registry().SetIAbstractMarbDeviceManager(&m_manager);
         corvane_bench::StoreTree(static_cast<std::uint32_t>(cameras), DevicePlugins::CMarbDeviceManager::kPluginID,
                                  ChannelGUID);
@@ -110,13 +111,15 @@ public:
         Registry().SetIAbstractMarbDeviceManager(nullptr);
     }
 
-    int Recorders() const { return static_cast<int>(m_site.GetDevices(simsite::DeviceFamily::Marb).size()); }
+    int Recorders() const { return m_nRecorders; }
 
 private:
     static corvane::CInterfaceSet& Registry() { return *Foundry::CSingleton<corvane::CInterfaceSet>::Instance(); }
 
     simsite::CSite m_site;
     DevicePlugins::CMarbDeviceManager m_manager{m_site};
+    // Counted once: the site copies its devices out when asked for them.
+    int m_nRecorders = 0;
 };
 
 // One motion report per camera: a V30 record with one channel flagged.

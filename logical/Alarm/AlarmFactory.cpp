@@ -92,11 +92,11 @@ void CreateHDDAlarm(AlarmList& alarms, const FlagArray<Flag>& disks, int loginID
 template <class Flag>
 void CreateChannelAlarms(AlarmList& alarms, const FlagArray<Flag>& channels, int loginID, Alarm::AlarmType type)
 {
-    std::vector<AbstractChannelStruct> records;
-    if (!CInterfaceSet::Instance()->GetAbstractChannelStructs(records, loginID))
+    const auto records = CInterfaceSet::Instance()->GetSharedAbstractChannelStructs(loginID);
+    if (!records)
         return;
     const std::time_t now = std::time(nullptr);
-    for (const AbstractChannelStruct& channel : records) {
+    for (const AbstractChannelStruct& channel : *records) {
         if (channel.ChannelType == kDigitalChannelType)
             break;
         const std::uint32_t index = channel.ChannelNo - static_cast<std::uint32_t>(channel.StartAChanNo);

@@ -308,6 +308,14 @@ bool CInterfaceSet::GetAbstractChannelStructs(std::vector<AbstractChannelStruct>
     return manager != nullptr && manager->GetAbstractChannelStructs(channels, userID);
 }
 
+std::shared_ptr<const std::vector<AbstractChannelStruct>> CInterfaceSet::GetSharedAbstractChannelStructs(
+    int userID) const
+{
+    KPX_Guard guard(m_mutex);
+    IAbstractMarbDeviceManager* manager = m_pMarbDeviceManager;
+    return manager != nullptr ? manager->GetSharedAbstractChannelStructs(userID) : nullptr;
+}
+
 bool CInterfaceSet::GetAbstractChannelStructs(std::vector<AbstractChannelStruct>& channels, unsigned int skyletDeviceID,
                                               const std::string& pluginID) const
 {

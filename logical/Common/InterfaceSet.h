@@ -6,6 +6,7 @@
 #include "logical/PublicInterface/DeviceCategory.h"
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,8 @@ public:
 
     bool GetAbstractChannelStrcut(AbstractChannelStruct& channel, unsigned int channelNo, int userID) const;
     bool GetAbstractChannelStructs(std::vector<AbstractChannelStruct>& channels, int userID) const;
+    // The same records without a copy of the caller's; null when there are none.
+    std::shared_ptr<const std::vector<AbstractChannelStruct>> GetSharedAbstractChannelStructs(int userID) const;
     // The cloud device's channels, reduced to their channel part and appended
     // in order; false also when pluginID is not the cloud manager's.
     bool GetAbstractChannelStructs(std::vector<AbstractChannelStruct>& channels, unsigned int skyletDeviceID,

@@ -1,6 +1,7 @@
 #include "logical/Local/LogIDCacheManager.h"
 
 #include <ctime>
+#include <functional>
 #include <mutex>
 
 #include "libFoundry/Log.h"
@@ -36,53 +37,52 @@ void CLogIDCacheManager::Uninit()
     m_bStarted = false;
 }
 
+std::size_t CLogIDCacheManager::KeyHash::operator()(const AlarmLogIDKey& key) const
+{
+    return std::hash<std::uint64_t>()(std::uint64_t{key.idAlarm} << 32 | key.noPlus);
+}
+
 bool CLogIDCacheManager::SetCache(const AlarmLogIDKey& key, ID id)
 {
     if (id == kNoID)
         return false;
     std::unique_lock<std::shared_mutex> lock(m_lock);
-    if (!m_mapID.emplace(key, id).second)
-        return false;
-    m_mapTime[key] = std::time(nullptr);
-    return true;
+    return m_entries.emplace(key, Entry{id, std::time(nullptr)}).second;
 }
 
 bool CLogIDCacheManager::GetLogID(ID& id, const AlarmLogIDKey& key) const
 {
     std::shared_lock<std::shared_mutex> lock(m_lock);
-    const auto found = m_mapID.find(key);
-    if (found == m_mapID.end()) {
+    const auto found = m_entries.find(key);
+    if (found == m_entries.end()) {
         FOUNDRY_LOG_DEBUG(kLogIDCacheManagerLogger, "Failed to get logID from cache. idAlarm = %d, noPlus = %d.",
                           static_cast<int>(key.idAlarm), static_cast<int>(key.noPlus));
         return false;
     }
-    id = found->second;
+    id = found->second.id;
     return true;
 }
 
 void CLogIDCacheManager::ClearCache()
 {
     std::unique_lock<std::shared_mutex> lock(m_lock);
-    m_mapID.clear();
-    m_mapTime.clear();
+    m_entries.clear();
 }
 
 bool CLogIDCacheManager::IsCacheEmpty() const
 {
     std::shared_lock<std::shared_mutex> lock(m_lock);
-    return m_mapID.empty();
+    return m_entries.empty();
 }
 
 void CLogIDCacheManager::RemoveAgedEntries(std::int64_t now)
 {
     std::unique_lock<std::shared_mutex> lock(m_lock);
-    for (auto entry = m_mapTime.begin(); entry != m_mapTime.end();) {
-        if (now - entry->second >= kMaxAgeSeconds) {
-            m_mapID.erase(entry->first);
-            entry = m_mapTime.erase(entry);
-        } else {
+    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
+        if (now - entry->second.stored >= kMaxAgeSeconds)
+            entry = m_entries.erase(entry);
+        else
             ++entry;
-        }
     }
 }
 

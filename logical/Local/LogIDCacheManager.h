@@ -2,8 +2,9 @@
 
 #include <atomic>
 #include <cstdint>
-#include <map>
+#include <cstddef>
 #include <shared_mutex>
+#include <unordered_map>
 
 #include "libFoundry/SingleBaseThread.h"
 #include "libFoundry/Singleton.h"
@@ -48,10 +49,20 @@ protected:
     void Run() override;
 
 private:
+    struct Entry
+    {
+        ID id;
+        std::int64_t stored;  // when it was stored
+    };
+    struct KeyHash
+    {
+        std::size_t operator()(const AlarmLogIDKey& key) const;
+    };
+
     std::atomic<bool> m_bStarted{false};
-    std::map<AlarmLogIDKey, ID> m_mapID;
-    std::map<AlarmLogIDKey, std::int64_t> m_mapTime;  // when each entry was stored
-    mutable std::shared_mutex m_lock;                 // guards both maps; a key is in both or neither
+    // One entry a row: the cache takes every row the alarm log writes.
+    std::unordered_map<AlarmLogIDKey, Entry, KeyHash> m_entries;
+    mutable std::shared_mutex m_lock;
 };
 
 }  // namespace corvane

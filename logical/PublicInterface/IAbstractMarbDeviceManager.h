@@ -1,7 +1,9 @@
 #pragma once
 
+#include "logical/PublicInterface/AbstractChannelStruct.h"
 #include "logical/PublicInterface/IBaseAbstractDeviceManager.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,6 @@ class IAbstractMarbDeviceManagerObserver;
 class IAbstractRegion;
 struct AbstractACSCardReaderStruct;
 struct AbstractAlarmInputStruct;
-struct AbstractChannelStruct;
 struct AbstractDeviceStatisticsStruct;
 struct AbstractDecodeOutputStruct;
 struct AbstractMarbDeviceStruct;
@@ -60,6 +61,16 @@ public:
                                                      const std::string& deviceGUID) = 0;
     virtual bool GetAbstractChannelStruct(AbstractChannelStruct& channel, unsigned int channelNo, int userID) = 0;
     virtual bool GetAbstractChannelStructs(std::vector<AbstractChannelStruct>& channels, int userID) = 0;
+    // The same records, held by the caller without a copy of its own for as
+    // long as it reads them; null when the login has no device. A plug-in
+    // that keeps its records hands out what it keeps.
+    virtual std::shared_ptr<const std::vector<AbstractChannelStruct>> GetSharedAbstractChannelStructs(int userID)
+    {
+        auto channels = std::make_shared<std::vector<AbstractChannelStruct>>();
+        if (!GetAbstractChannelStructs(*channels, userID))
+            return nullptr;
+        return channels;
+    }
     virtual bool GetAbstractChannelStructs(std::vector<AbstractChannelStruct>& channels,
                                            const std::string& deviceGUID) = 0;
 

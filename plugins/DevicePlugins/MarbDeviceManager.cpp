@@ -204,25 +204,31 @@ bool CMarbDeviceManager::GetAbstractChannelStruct(corvane::AbstractChannelStruct
 
 bool CMarbDeviceManager::GetAbstractChannelStructs(std::vector<corvane::AbstractChannelStruct>& channels, int userID)
 {
+    const auto records = GetSharedAbstractChannelStructs(userID);
+    if (records)
+        channels.insert(channels.end(), records->begin(), records->end());
+    return records != nullptr;
+}
+
+std::shared_ptr<const std::vector<corvane::AbstractChannelStruct>> CMarbDeviceManager::GetSharedAbstractChannelStructs(
+    int userID)
+{
     const std::uint64_t generation = Site().Generation();
     {
         std::lock_guard<std::mutex> lock(m_channelRecordsMutex);
         const auto kept = m_channelRecords.find(userID);
-        if (kept != m_channelRecords.end() && kept->second.generation == generation) {
-            channels.insert(channels.end(), kept->second.records.begin(), kept->second.records.end());
-            return true;
-        }
+        if (kept != m_channelRecords.end() && kept->second.generation == generation)
+            return kept->second.records;
     }
     std::optional<simsite::DeviceInfo> device = DeviceByLogin(userID);
     if (!device)
-        return false;
-    ChannelRecords built{generation, {}};
-    AppendRecords(std::move(*device), ElementKind::Channel, built.records,
+        return nullptr;
+    auto records = std::make_shared<std::vector<corvane::AbstractChannelStruct>>();
+    AppendRecords(std::move(*device), ElementKind::Channel, *records,
                   Records::Bind(m_core.PluginID(), &Records::Channel));
-    channels.insert(channels.end(), built.records.begin(), built.records.end());
     std::lock_guard<std::mutex> lock(m_channelRecordsMutex);
-    m_channelRecords[userID] = std::move(built);
-    return true;
+    m_channelRecords[userID] = ChannelRecords{generation, records};
+    return records;
 }
 
 bool CMarbDeviceManager::GetAbstractChannelStructs(std::vector<corvane::AbstractChannelStruct>& channels,

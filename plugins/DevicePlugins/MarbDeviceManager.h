@@ -65,6 +65,8 @@ public:
                                              const std::string& deviceGUID) override;
     bool GetAbstractChannelStruct(corvane::AbstractChannelStruct& channel, unsigned int channelNo, int userID) override;
     bool GetAbstractChannelStructs(std::vector<corvane::AbstractChannelStruct>& channels, int userID) override;
+    std::shared_ptr<const std::vector<corvane::AbstractChannelStruct>> GetSharedAbstractChannelStructs(
+        int userID) override;
     bool GetAbstractChannelStructs(std::vector<corvane::AbstractChannelStruct>& channels,
                                    const std::string& deviceGUID) override;
 
@@ -137,7 +139,7 @@ private:
     struct ChannelRecords
     {
         std::uint64_t generation = 0;
-        std::vector<corvane::AbstractChannelStruct> records;
+        std::shared_ptr<const std::vector<corvane::AbstractChannelStruct>> records;
     };
     CMarbDeviceNotices m_notices;
     std::mutex m_channelRecordsMutex;

@@ -401,6 +401,33 @@ TEST_F(MarbDeviceManagerTest, AChannelKnowsTheStorageServerThatRecordsIt)
     EXPECT_TRUE(manager.DestroyAbstractChannelCopy(other));
 }
 
+// The alarm factories read a login's channel records with every report: the
+// manager hands out the records it keeps, the same ones while the site stands
+// and new ones once it has changed.
+TEST_F(MarbDeviceManagerTest, SharedChannelRecordsAreTheCopiedOnesUntilTheSiteChanges)
+{
+    CMarbDeviceManager manager(m_site);
+    std::vector<corvane::AbstractChannelStruct> copied;
+    ASSERT_TRUE(manager.GetAbstractChannelStructs(copied, kRecorderLogin));
+    const auto shared = manager.GetSharedAbstractChannelStructs(kRecorderLogin);
+    ASSERT_NE(shared, nullptr);
+    ASSERT_EQ(shared->size(), copied.size());
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+        EXPECT_EQ((*shared)[i].ChannelGUID, copied[i].ChannelGUID);
+        EXPECT_EQ((*shared)[i].ChannelName, copied[i].ChannelName);
+        EXPECT_EQ((*shared)[i].ChannelNo, copied[i].ChannelNo);
+    }
+    EXPECT_EQ(manager.GetSharedAbstractChannelStructs(kRecorderLogin), shared) << "kept while the site stands";
+    EXPECT_EQ(manager.GetSharedAbstractChannelStructs(99), nullptr) << "no device of that login";
+
+    ASSERT_TRUE(m_site.RenameElement(std::string(kRecorderGUID) + "-channel-3", "Back door"));
+    const auto renamed = manager.GetSharedAbstractChannelStructs(kRecorderLogin);
+    ASSERT_NE(renamed, nullptr);
+    ASSERT_EQ(renamed->size(), shared->size());
+    EXPECT_EQ(renamed->back().ChannelName, "Back door");
+    EXPECT_EQ(shared->back().ChannelName, "Spare") << "records handed out before stay as they were";
+}
+
 TEST_F(MarbDeviceManagerTest, RecordLookupsAnswerFromTheSite)
 {
     CMarbDeviceManager manager(m_site);
