@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <limits>
+#include <list>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <utility>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -52,6 +55,64 @@ private:
 std::string DevicePictureHost(const LoginParam& login)
 {
     return login.AddressMode == 0 ? login.Address : std::string();
+}
+
+// What a client is set up for: it serves another download only for the same.
+struct DevicePictureClientKey
+{
+    std::string host;
+    std::string userName;
+    std::string password;
+    DeviceDownloadLimits limits;
+
+    bool operator==(const DevicePictureClientKey& other) const
+    {
+        return host == other.host && userName == other.userName && password == other.password &&
+               limits.connectTimeoutMs == other.limits.connectTimeoutMs &&
+               limits.totalTimeoutMs == other.limits.totalTimeoutMs && limits.maxBytes == other.limits.maxBytes;
+    }
+};
+
+// Clients set up for a device, kept between downloads: a client that has met
+// the device's challenge once meets it at once the next time, so each later
+// picture of a page takes one exchange with the device instead of two. A few
+// are kept, the latest first; each serves one download at a time.
+class CIdleDevicePictureClients
+{
+public:
+    using Client = std::unique_ptr<CDevicePictureClient>;
+
+    Client Take(const DevicePictureClientKey& key)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto idle =
+            std::find_if(m_idle.begin(), m_idle.end(), [&key](const auto& kept) { return kept.first == key; });
+        if (idle == m_idle.end())
+            return nullptr;
+        Client client = std::move(idle->second);
+        m_idle.erase(idle);
+        return client;
+    }
+
+    void Give(DevicePictureClientKey key, Client client)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_idle.emplace_front(std::move(key), std::move(client));
+        if (m_idle.size() > kMostIdle)
+            m_idle.pop_back();
+    }
+
+private:
+    static constexpr std::size_t kMostIdle = 8;
+    std::mutex m_mutex;
+    std::list<std::pair<DevicePictureClientKey, Client>> m_idle;
+};
+
+// Never destroyed: the HTTP client library's own statics may end first.
+CIdleDevicePictureClients& IdleDevicePictureClients()
+{
+    static auto* clients = new CIdleDevicePictureClients;
+    return *clients;
 }
 
 // Sets the last error (kind 17) and logs the failure; the log names the
@@ -105,6 +166,9 @@ bool IsDevicePicture(const std::uint8_t* bytes, std::uint32_t length)
     const QSize size = reader.size();
     if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPixels)
         return false;
+    // At an eighth of its size the decoder still reads every coded byte, and
+    // fails where the whole picture would, in a fraction of the time.
+    reader.setScaledSize(QSize(std::max(1, size.width() / 8), std::max(1, size.height() / 8)));
     return !reader.read().isNull();
 }
 
@@ -116,15 +180,19 @@ bool DownloadFromDevice(unsigned char*& data, unsigned int& length, const LoginP
     const std::string host = DevicePictureHost(login);
     if (host.empty())
         return FailDevicePictureDownload(login, "its own address is unknown", NUTILS_ERR_HOST_NOT_ALLOWED);
-    const CDevicePictureClient client;
-    if (client.Handle() < 0)
-        return FailDevicePictureCall(login, "no HTTP client");
-    if (!ConfigureDevicePictureClient(client.Handle(), login, host, limits))
-        return FailDevicePictureCall(login, "the HTTP client refused its parameters");
+    DevicePictureClientKey key{host, login.UserName, login.Password, limits};
+    std::unique_ptr<CDevicePictureClient> client = IdleDevicePictureClients().Take(key);
+    if (!client) {
+        client = std::make_unique<CDevicePictureClient>();
+        if (client->Handle() < 0)
+            return FailDevicePictureCall(login, "no HTTP client");
+        if (!ConfigureDevicePictureClient(client->Handle(), login, host, limits))
+            return FailDevicePictureCall(login, "the HTTP client refused its parameters");
+    }
     NUTILS_HTTP_EXCHANGE exchange{};
     exchange.url = url.data();
     exchange.urlLength = static_cast<std::uint32_t>(url.size());
-    if (!NUtils_HttpShortLinkExchange(client.Handle(), &exchange))
+    if (!NUtils_HttpShortLinkExchange(client->Handle(), &exchange))
         return FailDevicePictureCall(login, "the exchange failed");
     if (pictureOnly && !IsDevicePicture(exchange.answer, exchange.answerLength))
         return FailDevicePictureDownload(login, "the answer is no JPEG picture", kErrorNotAPicture);
@@ -134,6 +202,7 @@ bool DownloadFromDevice(unsigned char*& data, unsigned int& length, const LoginP
     std::memcpy(bytes, exchange.answer, exchange.answerLength);
     data = bytes;
     length = exchange.answerLength;
+    IdleDevicePictureClients().Give(std::move(key), std::move(client));
     return true;
 }
 

@@ -35,6 +35,22 @@ bool Succeed()
     return true;
 }
 
+struct UrlDeleter
+{
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct EasyDeleter
+{
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct SlistDeleter
+{
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using UrlPtr = std::unique_ptr<CURLU, UrlDeleter>;
+using SlistPtr = std::unique_ptr<curl_slist, SlistDeleter>;
+using EasyPtr = std::unique_ptr<CURL, EasyDeleter>;
+
 struct Client
 {
     std::mutex mutex;  // one exchange or parameter change at a time
@@ -48,6 +64,10 @@ struct Client
     std::string caFile;  // empty: the system's store
     std::vector<std::uint8_t> answer;
     bool answerTooLarge = false;
+    // Kept from one exchange to the next, so a challenge the server answered
+    // once (its digest nonce, the scheme it takes) is met at once the next
+    // time; dropped when a parameter changes.
+    EasyPtr easy;
 };
 
 using Registry = NuvexUtils::details::CHandleRegistry<Client>;
@@ -110,7 +130,7 @@ bool SetCAFile(Client& client, const void* data, std::uint32_t length)
     return true;
 }
 
-bool SetParam(Client& client, int kind, const void* data, std::uint32_t length)
+bool ApplyParam(Client& client, int kind, const void* data, std::uint32_t length)
 {
     switch (kind) {
     case NUTILS_HTTP_PARAM_CREDENTIALS:
@@ -135,21 +155,14 @@ bool SetParam(Client& client, int kind, const void* data, std::uint32_t length)
     }
 }
 
-struct UrlDeleter
+// Nothing of the settings before, nor a challenge met under them, carries over.
+bool SetParam(Client& client, int kind, const void* data, std::uint32_t length)
 {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-struct EasyDeleter
-{
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
-};
-struct SlistDeleter
-{
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-using UrlPtr = std::unique_ptr<CURLU, UrlDeleter>;
-using SlistPtr = std::unique_ptr<curl_slist, SlistDeleter>;
-using EasyPtr = std::unique_ptr<CURL, EasyDeleter>;
+    if (!ApplyParam(client, kind, data, length))
+        return false;
+    client.easy.reset();
+    return true;
+}
 
 std::string UrlPart(CURLU* url, CURLUPart part)
 {
@@ -224,8 +237,7 @@ curl_slist* RouteOf(CURLU* url)
 
 void Configure(CURL* easy, Client& client, CURLU* url, curl_slist* route)
 {
-    if (route)
-        curl_easy_setopt(easy, CURLOPT_CONNECT_TO, route);
+    curl_easy_setopt(easy, CURLOPT_CONNECT_TO, route);
     curl_easy_setopt(easy, CURLOPT_CURLU, url);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
@@ -282,16 +294,21 @@ bool Exchange(Client& client, NUTILS_HTTP_EXCHANGE& exchange)
     const UrlPtr url = CheckedUrl(client, std::string(exchange.url, exchange.urlLength), error);
     if (!url)
         return Fail(error);
-    const EasyPtr easy(curl_easy_init());
+    if (!client.easy)
+        client.easy.reset(curl_easy_init());
+    CURL* const easy = client.easy.get();
     if (!easy)
         return Fail(NUTILS_ERR_NO_RESOURCE);
     const SlistPtr route(RouteOf(url.get()));
-    Configure(easy.get(), client, url.get(), route.get());
-    const CURLcode code = curl_easy_perform(easy.get());
+    Configure(easy, client, url.get(), route.get());
+    const CURLcode code = curl_easy_perform(easy);
+    // The URL and the route end with this exchange; the handle stays.
+    curl_easy_setopt(easy, CURLOPT_CURLU, nullptr);
+    curl_easy_setopt(easy, CURLOPT_CONNECT_TO, nullptr);
     if (code != CURLE_OK)
         return Fail(TransferError(code, client));
     long status = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     exchange.status = static_cast<std::uint32_t>(status);
     error = StatusError(status);
     if (error != NUTILS_ERR_NONE)

@@ -6,10 +6,13 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <QPainter>
 
 #include <chrono>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -105,6 +108,54 @@ TEST(AlarmPictrueHelperTest, DownloadsAJpegPictureWithTheDevicesCredentials)
     EXPECT_TRUE(download.succeeded);
     EXPECT_TRUE(download.picture == picture);
     AlarmPictrueHelper::FreePicFromDeviceBuffer(nullptr);
+}
+
+TEST(AlarmPictrueHelperTest, TakesJpegPicturesOfEverySize)
+{
+    const QSize sizes[] = {{1, 1}, {7, 5}, {9, 9}, {641, 361}, {1920, 1080}};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        const std::string picture = JpegPicture(size.width(), size.height());
+        LocalHttpServer server(Device(picture));
+
+        const Download download = Fetch(DeviceAt("127.0.0.1"), server.Url("/picture.jpg"));
+
+        EXPECT_TRUE(download.succeeded);
+        EXPECT_TRUE(download.picture == picture);
+    }
+}
+
+// Only the first picture of a login needs the device's challenge: the later
+// ones carry its credentials at once. Another login starts over with its own.
+TEST(AlarmPictrueHelperTest, LaterPicturesOfALoginTakeOneRequestEach)
+{
+    const std::string picture = JpegPicture(64, 48);
+    LoginParam login = DeviceAt("127.0.0.1");
+    login.UserName = "later-pictures";  // a login no other case uses
+    const std::string credentials =
+        "Authorization: Basic " + QByteArray("later-pictures:").append(kPassword).toBase64().toStdString() + "\r\n";
+    LocalHttpServer server([&picture, &credentials](const std::string& request) -> std::optional<std::string> {
+        if (request.find(credentials) == std::string::npos)
+            return HttpResponse("401 Unauthorized", "", "WWW-Authenticate: Basic realm=\"device\"\r\n");
+        return HttpResponse("200 OK", picture);
+    });
+    const std::string url = server.Url("/picture.jpg");
+
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Fetch(login, url).picture == picture);
+    std::vector<std::string> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 4u) << "the challenge, then one request a picture";
+    EXPECT_EQ(requests[0].find("Authorization:"), std::string::npos) << requests[0];
+    for (std::size_t i = 1; i < requests.size(); ++i)
+        EXPECT_NE(requests[i].find(credentials), std::string::npos) << requests[i];
+
+    LoginParam other = login;
+    other.UserName = "another-user";
+    EXPECT_FALSE(Fetch(other, url).succeeded);
+    requests = server.Requests();
+    ASSERT_EQ(requests.size(), 6u) << "the other login is challenged and refused";
+    for (std::size_t i = 4; i < requests.size(); ++i)
+        EXPECT_EQ(requests[i].find(credentials), std::string::npos) << requests[i];
 }
 
 // The device's credentials must reach no other host than the device itself.
@@ -232,6 +283,52 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return name;
     });
+
+// Whether bytes decode as a JPEG picture of no more pixels than a camera
+// takes, read whole.
+bool DecodesWhole(const std::string& bytes)
+{
+    const QByteArray data = QByteArray::fromStdString(bytes);
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, "JPG");
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > 64 * 1024 * 1024)
+        return false;
+    return !reader.read().isNull();
+}
+
+// A picture cut short or with bytes spoilt on the way is taken exactly when
+// it decodes whole.
+TEST(AlarmPictrueHelperTest, TakesADamagedPictureOnlyWhenItDecodesWhole)
+{
+    QImage scene(320, 180, QImage::Format_RGB32);
+    scene.fill(QColor(30, 90, 160));
+    QPainter(&scene).fillRect(40, 40, 120, 60, Qt::yellow);
+    QByteArray encoded;
+    QBuffer out(&encoded);
+    out.open(QIODevice::WriteOnly);
+    scene.save(&out, "JPG");
+    const std::string picture = encoded.toStdString();
+    std::vector<std::string> damaged;
+    for (std::size_t cut = 2; cut < picture.size(); cut += picture.size() / 12)
+        damaged.push_back(picture.substr(0, cut));
+    std::mt19937 random(7);
+    for (int i = 0; i < 24; ++i) {
+        std::string spoilt = picture;
+        for (int j = 0; j < 3; ++j)
+            spoilt[random() % spoilt.size()] = static_cast<char>(random());
+        damaged.push_back(spoilt);
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE("damaged picture " + std::to_string(i));
+        LocalHttpServer server(Answer(damaged[i]));
+
+        const Download download = Fetch(DeviceAt("127.0.0.1"), server.Url("/picture.jpg"));
+
+        EXPECT_EQ(download.succeeded, DecodesWhole(damaged[i]));
+    }
+}
 
 // The library would wait far longer by itself: the download's own bound must apply.
 TEST(AlarmPictrueHelperTest, GivesUpOnADeviceThatNeverAnswersWithinItsBound)

@@ -124,6 +124,51 @@ TEST(NuvexUtilsHttpClient, DownloadsThePictureWithTheCredentials)
     EXPECT_EQ(requests.back().rfind("GET /ISAPI/picture?id=7 HTTP/1.1\r\n", 0), 0u) << requests.back();
 }
 
+void SetCredentials(int handle, const std::string& user, const std::string& password)
+{
+    const NUTILS_HTTP_CREDENTIALS credentials{user.data(), static_cast<std::uint32_t>(user.size()), password.data(),
+                                              static_cast<std::uint32_t>(password.size())};
+    EXPECT_TRUE(NUtils_SetHttpClientParam(handle, NUTILS_HTTP_PARAM_CREDENTIALS, &credentials, sizeof credentials));
+}
+
+bool Exchange(int handle, const std::string& url)
+{
+    NUTILS_HTTP_EXCHANGE exchange{};
+    exchange.url = url.data();
+    exchange.urlLength = static_cast<std::uint32_t>(url.size());
+    return NUtils_HttpShortLinkExchange(handle, &exchange);
+}
+
+// A client meets the server's challenge once; its later exchanges carry the
+// credentials at once. A changed parameter starts it over: nothing of the
+// credentials before goes out again.
+TEST(NuvexUtilsHttpClient, MeetsTheChallengeOnceUntilAParameterChanges)
+{
+    LocalHttpServer server(Protected(Picture(5000)));
+    const std::string url = server.Url("/picture");
+    const std::string sent =
+        "Authorization: Basic " + QByteArray::fromStdString(kUser + ":" + kPassword).toBase64().toStdString();
+    const int handle = NUtils_CreateHttpClient();
+    SetCredentials(handle, kUser, kPassword);
+
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Exchange(handle, url));
+    std::vector<std::string> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 4u) << "the challenge, then one request an exchange";
+    EXPECT_EQ(requests[0].find("Authorization:"), std::string::npos) << requests[0];
+    for (std::size_t i = 1; i < requests.size(); ++i)
+        EXPECT_NE(requests[i].find(sent), std::string::npos) << requests[i];
+
+    SetCredentials(handle, kUser, "another password");
+    EXPECT_FALSE(Exchange(handle, url));
+    EXPECT_EQ(NUtils_GetLastError(), NUTILS_ERR_UNAUTHORIZED);
+    requests = server.Requests();
+    ASSERT_EQ(requests.size(), 6u) << "challenged anew, then refused";
+    EXPECT_EQ(requests[4].find("Authorization:"), std::string::npos) << requests[4];
+    EXPECT_EQ(requests[5].find(sent), std::string::npos) << requests[5];
+    EXPECT_TRUE(NUtils_DestroyHttpClient(handle));
+}
+
 TEST(NuvexUtilsHttpClient, TheAnswerStaysValidUntilTheClientIsDestroyed)
 {
     const std::string picture = Picture(1000);
