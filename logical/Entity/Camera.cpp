@@ -446,6 +446,22 @@ CameraStruct CCamera::ToStruct() const
     return record;
 }
 
+CameraListing CCamera::ToListing() const
+{
+    std::shared_lock<ElementLock> lock(m_lock);
+    CameraListing listing;
+    listing.CameraID = GetID();
+    listing.GroupID = GetGroupID();
+    listing.CameraName = m_strName;
+    listing.PluginID = m_strPluginID;
+    if (m_pElement) {
+        listing.DeviceCategory = m_pElement->GetDeviceCategoty();
+        listing.Enable = m_bEnable.load();
+        listing.Online = m_bOnline.load();
+    }
+    return listing;
+}
+
 void CCamera::FillFromElementNTS(CameraStruct& record, const IAbstractChannel& element) const
 {
     const bool namedByID = IsNamedByChannelID(record.DeviceCategory);

@@ -12,6 +12,7 @@
 #include "logical/Entity/GroupElement.h"
 #include "logical/Entity/ICameraObserver.h"
 #include "logical/Entity/ObserverableWrap.h"
+#include "logical/PublicInterface/CameraListing.h"
 #include "logical/PublicInterface/CameraStruct.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
 #include "logical/PublicInterface/IAbstractChannelObserver.h"
@@ -147,6 +148,8 @@ public:
     // element already refuses with EntityError::kInvalidParameter.
     virtual bool AttachChannel(IAbstractChannel* element);
     virtual CameraStruct ToStruct() const;
+    // The fields of ToStruct that a tree shows, without copying the rest.
+    CameraListing ToListing() const;
     // The element's report, on the element's thread.
     void UpdateChannelState(const IAbstractChannelObserver::Param& param) override;
     // Leaves the group, unregisters from the element and gives the copy back.

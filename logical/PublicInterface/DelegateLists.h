@@ -11,9 +11,9 @@ namespace corvane {
 // manager for its entities as counted references and answers false when it
 // has none to give; the caller's vector is then left as it was.
 
-// Replaces the records with the record of each entity, in the manager's order.
-template <class Entity, class Record, class List>
-bool ListRecords(std::vector<Record>& records, List&& list)
+// Replaces the records with make(entity) for each entity, in the manager's order.
+template <class Entity, class Record, class List, class Make>
+bool ListRecordsWith(std::vector<Record>& records, List&& list, Make make)
 {
     std::vector<Foundry::CScopedRefptr<Entity>> entities;
     if (!list(entities))
@@ -21,8 +21,16 @@ bool ListRecords(std::vector<Record>& records, List&& list)
     records.clear();
     records.reserve(entities.size());
     for (const auto& entity : entities)
-        records.push_back(entity->ToStruct());
+        records.push_back(make(*entity));
     return true;
+}
+
+// Replaces the records with the record of each entity, in the manager's order.
+template <class Entity, class Record, class List>
+bool ListRecords(std::vector<Record>& records, List&& list)
+{
+    return ListRecordsWith<Entity>(records, std::forward<List>(list),
+                                   [](const Entity& entity) { return entity.ToStruct(); });
 }
 
 // Replaces the pointers with make(entity) for each entity, in the manager's

@@ -146,6 +146,14 @@ bool CGroupManagerDeletage::GetCameraStructsByGroupID(std::vector<CameraStruct>&
         cameras, [groupID](auto& nodes) { return GroupManagerTree().FindCamerasByGroupID(nodes, groupID); });
 }
 
+bool CGroupManagerDeletage::GetCameraListingsByGroupID(std::vector<CameraListing>& cameras,
+                                                       std::uint32_t groupID) const
+{
+    return ListRecordsWith<CCamera>(
+        cameras, [groupID](auto& nodes) { return GroupManagerTree().FindCamerasByGroupID(nodes, groupID); },
+        [](const CCamera& camera) { return camera.ToListing(); });
+}
+
 bool CGroupManagerDeletage::GetCameraStructByID(CameraStruct& camera, std::uint32_t cameraID) const
 {
     return FillRecord(camera, GroupManagerTree().FindCameraByID(cameraID));

@@ -28,6 +28,7 @@ public:
     void DeleteAllLogicalResourcesByDevice(const std::string& deviceGUID) const override;
 
     bool GetCameraStructsByGroupID(std::vector<CameraStruct>& cameras, std::uint32_t groupID) const override;
+    bool GetCameraListingsByGroupID(std::vector<CameraListing>& cameras, std::uint32_t groupID) const override;
     bool GetCameraStructByID(CameraStruct& camera, std::uint32_t cameraID) const override;
     ICamera* CreateCameraCopy(std::uint32_t cameraID) const override;
     bool CreateAllCameraCopys(std::vector<ICamera*>& cameras, std::uint32_t groupID) const override;

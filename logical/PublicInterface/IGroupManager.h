@@ -6,6 +6,7 @@
 
 #include "logical/PublicInterface/AlarmInputStruct.h"
 #include "logical/PublicInterface/AlarmOutputStruct.h"
+#include "logical/PublicInterface/CameraListing.h"
 #include "logical/PublicInterface/CameraStruct.h"
 #include "logical/PublicInterface/ChannelControllerStruct.h"
 #include "logical/PublicInterface/DeviceCategory.h"
@@ -97,6 +98,21 @@ public:
     virtual bool RegisterObserver(IGroupManagerObserver* observer) = 0;
     virtual bool AsyncUnregisterObserver(IGroupManagerObserver* observer) = 0;
     virtual bool SyncUnregisterObserver(IGroupManagerObserver* observer) = 0;
+
+    // What GetCameraStructsByGroupID gives, cut to what a tree shows; a
+    // manager that can list it without the whole records does so. Last, so
+    // that the operations above keep their places.
+    virtual bool GetCameraListingsByGroupID(std::vector<CameraListing>& cameras, std::uint32_t groupID) const
+    {
+        std::vector<CameraStruct> records;
+        if (!GetCameraStructsByGroupID(records, groupID))
+            return false;
+        cameras.clear();
+        cameras.reserve(records.size());
+        for (const CameraStruct& record : records)
+            cameras.push_back(ListingOf(record));
+        return true;
+    }
 };
 
 }  // namespace corvane

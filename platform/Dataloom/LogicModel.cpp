@@ -151,10 +151,15 @@ RowKey ReportedResource(const corvane::IGroupObserver::Param& param)
     }
 }
 
-ResourceRow RowOf(const corvane::CameraStruct& camera)
+ResourceRow RowOf(const corvane::CameraListing& camera)
 {
     return {CameraNode,    camera.CameraID, camera.GroupID, camera.CameraName,
             camera.Online, camera.PluginID, camera.Enable, camera.DeviceCategory};
+}
+
+ResourceRow RowOf(const corvane::CameraStruct& camera)
+{
+    return RowOf(corvane::ListingOf(camera));
 }
 
 ResourceRow RowOf(const corvane::AlarmInputStruct& input)
@@ -208,9 +213,9 @@ void AppendFound(std::vector<ResourceRow>& rows, const std::vector<std::uint32_t
     }
 }
 
-std::unique_ptr<CTreeViewItem> MakeItem(const std::string& name, NodeKind kind, int idRole, std::uint32_t id)
+std::unique_ptr<CTreeViewItem> MakeItem(const QString& name, NodeKind kind, int idRole, std::uint32_t id)
 {
-    auto item = std::make_unique<CTreeViewItem>(QString::fromStdString(name));
+    auto item = std::make_unique<CTreeViewItem>(name);
     item->SetData(static_cast<unsigned int>(kind), CorvaGUIToolkit::NodeKindRole);
     item->SetData(static_cast<unsigned int>(id), idRole);
     return item;
@@ -224,19 +229,22 @@ struct StateLook
     QVariant toolTip;
 };
 
-StateLook LookOf(const std::string& name, bool online, bool enabled)
+// Every unavailable row shares one brush rather than each making its own.
+StateLook LookOf(const QString& name, bool online, bool enabled)
 {
     if (enabled && online)
         return {};
+    static const QVariant grey = QBrush(QColor(kUnavailableGrey));
     const QString state = enabled ? CLogicModel::tr("Offline") : CLogicModel::tr("Disabled");
-    return {QBrush(QColor(kUnavailableGrey)), QStringLiteral("%1 (%2)").arg(QString::fromStdString(name), state)};
+    return {grey, name + QStringLiteral(" (") + state + QLatin1Char(')')};
 }
 
 std::unique_ptr<CTreeViewItem> MakeResourceItem(const ResourceRow& resource)
 {
-    std::unique_ptr<CTreeViewItem> item = MakeItem(resource.name, resource.kind, IDRoleOf(resource.kind), resource.id);
+    const QString name = QString::fromStdString(resource.name);
+    std::unique_ptr<CTreeViewItem> item = MakeItem(name, resource.kind, IDRoleOf(resource.kind), resource.id);
     if (resource.kind == CameraNode) {
-        const StateLook look = LookOf(resource.name, resource.online, resource.enabled);
+        const StateLook look = LookOf(name, resource.online, resource.enabled);
         item->SetData(look.foreground, Qt::ForegroundRole);
         item->SetData(look.toolTip, Qt::ToolTipRole);
         item->SetData(resource.category == corvane::Device::CloudDevice ? kCloudCameraKind : kDeviceCameraKind,
@@ -247,7 +255,7 @@ std::unique_ptr<CTreeViewItem> MakeResourceItem(const ResourceRow& resource)
 
 std::unique_ptr<CTreeViewItem> MakeGroupItem(const corvane::GroupStruct& group)
 {
-    auto item = MakeItem(group.Name, GroupNode, GroupIDRole, group.ID);
+    auto item = MakeItem(QString::fromStdString(group.Name), GroupNode, GroupIDRole, group.ID);
     item->SetData(group.IsThirdParty ? QStringLiteral("1") : QStringLiteral("0"), GroupThirdPartyRole);
     return item;
 }
@@ -591,8 +599,8 @@ std::vector<CLogicModel::ResourceRow> CLogicModel::ListResources(std::uint32_t g
 {
     std::vector<ResourceRow> rows;
     if (Lists(LogicNodeParam::CameraSlot)) {
-        std::vector<corvane::CameraStruct> cameras;
-        m_pGroupManager->GetCameraStructsByGroupID(cameras, groupID);
+        std::vector<corvane::CameraListing> cameras;
+        m_pGroupManager->GetCameraListingsByGroupID(cameras, groupID);
         AppendRows(rows, cameras);
     }
     if (Lists(LogicNodeParam::AlarmInputSlot)) {
@@ -693,7 +701,7 @@ void CLogicModel::ShowCameraState(std::uint32_t cameraID)
     const QModelIndex row = GetCameraIndexByCameraID(cameraID);
     if (!row.isValid() || !m_pGroupManager->GetCameraStructByID(camera, cameraID))
         return;
-    const StateLook look = LookOf(camera.CameraName, camera.Online, camera.Enable);
+    const StateLook look = LookOf(QString::fromStdString(camera.CameraName), camera.Online, camera.Enable);
     // The tree's own roles, past any check-state mapping of a derived model.
     CTreeViewModel::setData(row, look.foreground, Qt::ForegroundRole);
     CTreeViewModel::setData(row, look.toolTip, Qt::ToolTipRole);

@@ -6,6 +6,7 @@
 
 #include "NodeKinds.h"
 #include "SiteDelegateTest.h"
+#include "logical/PublicInterface/IAbstractChannelObserver.h"
 #include "logical/PublicInterface/IGroup.h"
 #include "logical/PublicInterface/IGroupObserver.h"
 
@@ -325,6 +326,56 @@ TEST_F(GroupManagerDeletageTest, ADeviceLosesItsCamerasByCategoryAndEveryNodeByG
     EXPECT_EQ(counts(), (std::vector<std::uint64_t>{0, 2, 2, 2, 2, 2}));
     m_delegate.DeleteAllLogicalResourcesByDevice(kRecorderGUID);
     EXPECT_EQ(counts(), (std::vector<std::uint64_t>{0, 0, 0, 0, 0, 0}));
+}
+
+// The tree's listing of a group's cameras is its records cut down, for
+// cameras that work, that are disabled or offline, and that have no element.
+TEST_F(GroupManagerDeletageTest, CameraListingsAreTheRecordsCutToWhatATreeShows)
+{
+    const auto group = ImportRecorder();
+    ASSERT_TRUE(group);
+    const std::uint32_t groupID = group->GetID();
+    const auto cameras = CameraKind::Nodes(*group);
+    ASSERT_GE(cameras.size(), 3u);
+    IAbstractChannelObserver::Param report;
+    report.kind = IAbstractChannelObserver::kDisabled;
+    cameras[1]->UpdateChannelState(report);
+    report.kind = IAbstractChannelObserver::kOffline;
+    cameras[2]->UpdateChannelState(report);
+    auto described = [](const CameraListing& camera) {
+        return std::to_string(camera.CameraID) + " " + std::to_string(camera.GroupID) + " " + camera.CameraName +
+               " " + camera.PluginID + " " + std::to_string(camera.Enable) + std::to_string(camera.Online) + " " +
+               std::to_string(int(camera.DeviceCategory));
+    };
+    auto listed = [&] {
+        std::vector<CameraListing> listings{CameraListing()};
+        EXPECT_TRUE(m_delegate.GetCameraListingsByGroupID(listings, groupID));
+        std::vector<std::string> rows;
+        for (const CameraListing& camera : listings)
+            rows.push_back(described(camera));
+        return rows;
+    };
+    auto recorded = [&] {
+        std::vector<CameraStruct> records;
+        EXPECT_TRUE(m_delegate.GetCameraStructsByGroupID(records, groupID));
+        std::vector<std::string> rows;
+        for (const CameraStruct& record : records)
+            rows.push_back(described(ListingOf(record)));
+        return rows;
+    };
+
+    const std::vector<std::string> attached = listed();
+    EXPECT_EQ(attached, recorded());
+    Flush();
+    Restart();
+    EXPECT_EQ(listed(), recorded()) << "loaded without their elements";
+    EXPECT_NE(listed(), attached);
+
+    std::vector<CameraListing> kept(1);
+    kept[0].CameraName = "kept";
+    EXPECT_FALSE(m_delegate.GetCameraListingsByGroupID(kept, kNoSuchID));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].CameraName, "kept") << "an unknown group leaves the list as it was";
 }
 
 }  // namespace group_manager_deletage_test
