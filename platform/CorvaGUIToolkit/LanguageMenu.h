@@ -17,8 +17,9 @@ class CLanguageMenu : public CMenu
 public:
     explicit CLanguageMenu(const QString& title, QWidget* parent = nullptr);
 
-    // The entry of one language; null, nothing added, when the picture
-    // cannot be loaded. The entry has no text of its own.
+    // The entry of one language; null, nothing added, when the picture's
+    // header cannot be read. The entry has no text of its own; its picture
+    // is read when the menu is first shown.
     QAction* AddLanguageAction(const QString& picturePath);
 };
 
