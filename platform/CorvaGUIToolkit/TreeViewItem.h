@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -39,15 +40,18 @@ public:
         return row >= 0 && row < ChildCount() ? m_vecChildren[static_cast<std::size_t>(row)].get() : nullptr;
     }
     int ChildCount() const { return static_cast<int>(m_vecChildren.size()); }
-    // Asks memory for the item's first values ahead of a read.
+    // Asks memory for the item's first values, two cache lines, ahead of a read.
     void PrefetchData() const
     {
-        if (m_vecValues.empty())
-            return;
+        constexpr std::size_t kLine = 64;
         const char* values = reinterpret_cast<const char*>(m_vecValues.data());
-        __builtin_prefetch(values);
-        __builtin_prefetch(values + 64);
+        const std::size_t size = m_vecValues.size() * sizeof(Value);
+        if (size > 0)
+            __builtin_prefetch(values);
+        if (size > kLine)
+            __builtin_prefetch(values + kLine);
     }
+
     // The item's row under its parent; -1 without a parent.
     int Row() const;
     // Builds a subtree before it goes into a model (which adds rows itself
