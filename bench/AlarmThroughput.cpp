@@ -2,15 +2,16 @@
 // center's listeners (the alarm-log saver and a counting listener): a
 // simulated site of 1,024 or 4,096 cameras (recorders of 64 channels, each
 // camera in the stored group tree) reports one motion alarm per camera per
-// round through the device layer, the factory loop and one center cycle; the
-// time runs until the log loop has written the saver's rows. "repeats"
-// reports the same alarms again while they are open, so they merge; "fresh"
-// lets every alarm end before the next round, so each report opens a new one
-// and gets a row. The counters show what must stay flat however long it runs:
-// the open alarms, the factory loop's and the log loop's backlogs and the
-// process's resident memory, and the alarm-log rows written per alarm.
-// Beside them, the log loop alone writing the rows of the same alarms: the
-// listeners should get at least 0.8 of its rate.
+// round through the device layer, the factory loop and one center cycle;
+// "written/s" and the share of the log loop's rate count the time until the
+// log loop has written the saver's rows. "repeats" reports the same alarms
+// again while they are open, so they merge; "fresh" lets every alarm end
+// before the next round, so each report opens a new one and gets a row. The
+// counters show what must stay flat however long it runs: the open alarms,
+// the factory loop's and the log loop's backlogs and the process's resident
+// memory, and the alarm-log rows written per alarm. Beside them, the log loop
+// alone writing the rows of the same alarms: the listeners should get at
+// least 0.8 of its rate.
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -197,6 +198,8 @@ void BM_AlarmsToListeners(benchmark::State& state)
     const double rate = double(state.iterations() * cameras) / Seconds(begin);
     state.counters["log_rows_per_alarm"] =
         double(corvane::details::idAlarmLogMax - lastRowBefore) / double(state.iterations() * cameras);
+    // items_per_second stops at the last round; this rate waits for the rows too.
+    state.counters["written/s"] = rate;
     if (g_logLoopRates.count(cameras) != 0) {
         state.counters["log_loop_alone/s"] = g_logLoopRates[cameras];
         state.counters["of_log_loop"] = rate / g_logLoopRates[cameras];
@@ -220,7 +223,10 @@ void BM_LogLoopAlone(benchmark::State& state)
     const int cameras = static_cast<int>(state.range(0));
     corvane::CLocalLog store;
     LogLoop().Start();
-    // The first write opens the system database and expires old rows: not timed.
+    // Not timed: the first write opens the system database, and the expiry
+    // that a write runs once a day (the rows of earlier calls are old) is
+    // done now, as the local data manager does at start.
+    store.ClearExpiredLog();
     store.AddAlarmLog(corvane_bench::MotionAlarmRow(static_cast<std::int32_t>(store.MakeAlarmLogID()), 1709290800));
     corvane::test::WaitForLoop(LogLoop());
     const auto begin = std::chrono::steady_clock::now();
