@@ -111,13 +111,26 @@ QString CPicLabel::GetText() const
 void CPicLabel::SetPictureSize(const QSize& size)
 {
     m_pPicture->setFixedSize(size);
-    if (!m_picture.isNull())
+    if (m_picture.isNull())
+        return;
+    QSize shown = m_picture.size().scaled(size, Qt::KeepAspectRatio);
+    shown = QSize(std::max(shown.width(), 1), std::max(shown.height(), 1));
+    // Scaled from the same picture to the same size, it holds the same pixels.
+    if (!m_scaled.isNull() && m_scaled.size() == shown)
+        m_pPicture->setPixmap(m_scaled);
+    else
         m_pPicture->setPixmap(m_picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+QImage CPicLabel::ShownAt(const QImage& picture, const QSize& size)
+{
+    return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void CPicLabel::SetPicture(const QPixmap& picture)
 {
     m_picture = picture;
+    m_scaled = QPixmap();
     SetPictureSize(m_pPicture->size());
 }
 
@@ -191,9 +204,15 @@ void CPicLabelList::SetModel(CPicDataModel* model)
 
 QList<unsigned> CPicLabelList::AddPics(const QList<QPixmap>& pictures)
 {
+    return AddPics(pictures, {});
+}
+
+QList<unsigned> CPicLabelList::AddPics(const QList<QPixmap>& pictures, const QList<QPixmap>& scaled)
+{
     QList<unsigned> ids;
-    for (const QPixmap& picture : pictures) {
-        CPicLabel* cell = MakeCell(m_pModel->Add(picture), picture);
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QPixmap& picture = pictures.at(i);
+        CPicLabel* cell = MakeCell(m_pModel->Add(picture), picture, scaled.value(i));
         m_listCells.append(cell);
         ids.append(cell->GetId());
     }
@@ -201,9 +220,10 @@ QList<unsigned> CPicLabelList::AddPics(const QList<QPixmap>& pictures)
     return ids;
 }
 
-CPicLabel* CPicLabelList::MakeCell(unsigned id, const QPixmap& picture)
+CPicLabel* CPicLabelList::MakeCell(unsigned id, const QPixmap& picture, const QPixmap& scaled)
 {
     auto* cell = new CPicLabel(id, picture, PictureButtonIcon(), this);
+    cell->SetScaledPicture(scaled);
     cell->SetPictureSize(m_picSize);
     cell->SetCheckBoxVisible(m_bCheckBoxVisible);
     cell->SetCaptionVisible(!m_bPictureOnly);

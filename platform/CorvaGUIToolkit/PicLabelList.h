@@ -76,6 +76,12 @@ public:
     // Replaces the picture, shown at the cell's size; a picture that comes
     // after its cell was laid out.
     void SetPicture(const QPixmap& picture);
+    // The picture as ShownAt made it for some size, off the GUI thread: the
+    // cell shows it instead of scaling the picture again when its size is the
+    // one the cell's size asks for.
+    void SetScaledPicture(const QPixmap& scaled) { m_scaled = scaled; }
+    // The picture as a cell whose picture is size large shows it. Any thread.
+    static QImage ShownAt(const QImage& picture, const QSize& size);
     void SetCheckBoxVisible(bool visible);
     bool IsChecked() const;
     // Emits SignalCheckStateChanged() when the state changes, as a click does.
@@ -105,6 +111,7 @@ protected:
 private:
     unsigned m_uId;
     QPixmap m_picture;
+    QPixmap m_scaled;
     CPicLabelWidget* m_pPicture = nullptr;
     QLabel* m_pCaption = nullptr;
     QCheckBox* m_pCheckBox = nullptr;
@@ -137,6 +144,9 @@ public:
     // Takes ownership of model; the pictures added next are numbered by it.
     void SetModel(CPicDataModel* model);
     QList<unsigned> AddPics(const QList<QPixmap>& pictures);
+    // The same, with each picture as CPicLabel::ShownAt made it for the
+    // list's picture size (scaled may be shorter).
+    QList<unsigned> AddPics(const QList<QPixmap>& pictures, const QList<QPixmap>& scaled);
     void SetPageSize(unsigned count) { m_uPageSize = count > 0 ? count : 1; }
     void ShowPage(unsigned page);
     void SetCheckBoxVisible(bool visible);
@@ -227,7 +237,7 @@ private:
     };
 
     void Relayout();
-    CPicLabel* MakeCell(unsigned id, const QPixmap& picture);
+    CPicLabel* MakeCell(unsigned id, const QPixmap& picture, const QPixmap& scaled = QPixmap());
     // The entry of that ID, or null; entries are in ascending ID order.
     FileEntry* FindFile(unsigned id);
     const FileEntry* FindFile(unsigned id) const;

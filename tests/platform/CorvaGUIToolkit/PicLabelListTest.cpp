@@ -162,6 +162,44 @@ TEST(PicLabelListTest, APictureSetLaterShowsAtTheCellsSize)
     EXPECT_EQ(shown.size(), QSize(60, 20)) << "scaled into 60 x 40, its aspect kept";
 }
 
+// A picture scaled beforehand off the GUI thread is shown as it came when it
+// has the size the cell asks for, with the pixels the cell would have made;
+// otherwise, and after a resize, the cell scales the picture itself.
+TEST(PicLabelListTest, APictureScaledBeforehandShowsAsTheCellWouldScaleIt)
+{
+    QImage image(300, 100, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, (y * 7) % 256, (x * y) % 256));
+    const QPixmap picture = QPixmap::fromImage(image);
+    const auto shownIn = [](const CPicLabelList& list) {
+        auto* cell = qobject_cast<CPicLabel*>(list.GetPicLabel(list.GetFirstPicLsh()));
+        return cell ? cell->GetPicLabelWidget()->pixmap(Qt::ReturnByValue) : QPixmap();
+    };
+    CPicLabelList scaledByCell;
+    scaledByCell.SetPictureSize(60, 40);
+    scaledByCell.AddPics({picture});
+    const QImage expected = shownIn(scaledByCell).toImage();
+    ASSERT_EQ(expected.size(), QSize(60, 20));
+
+    const QPixmap beforehand = QPixmap::fromImage(CPicLabel::ShownAt(image, QSize(60, 40)));
+    CPicLabelList scaledBeforehand;
+    scaledBeforehand.SetPictureSize(60, 40);
+    scaledBeforehand.AddPics({picture}, {beforehand});
+    EXPECT_EQ(shownIn(scaledBeforehand).cacheKey(), beforehand.cacheKey()) << "not scaled again";
+    EXPECT_EQ(shownIn(scaledBeforehand).toImage(), expected);
+
+    CPicLabelList otherSize;
+    otherSize.SetPictureSize(60, 40);
+    otherSize.AddPics({picture}, {QPixmap::fromImage(CPicLabel::ShownAt(image, QSize(30, 30)))});
+    EXPECT_EQ(shownIn(otherSize).toImage(), expected) << "a picture scaled for another size is not taken";
+
+    scaledBeforehand.SetPictureSize(120, 80);
+    scaledByCell.SetPictureSize(120, 80);
+    EXPECT_EQ(shownIn(scaledBeforehand).size(), QSize(120, 40));
+    EXPECT_EQ(shownIn(scaledBeforehand).toImage(), shownIn(scaledByCell).toImage()) << "scaled from the picture itself";
+}
+
 // A list of picture files: pictures written to a folder, 20 x 10 each.
 class PicFileListTest : public ::testing::Test
 {

@@ -6,12 +6,28 @@
 
 #include <utility>
 
+#include "CorvaGUIToolkit/PicLabelList.h"
+
 namespace Corvane::PageDecoding {
 
 QThreadPool* Pool()
 {
     static QThreadPool pool;
     return &pool;
+}
+
+DecodedCell Scaled(DecodedCell cell, const QSize& pictureSize)
+{
+    cell.scaled = CorvaGUIToolkit::CPicLabel::ShownAt(cell.image, pictureSize);
+    return cell;
+}
+
+QList<QPixmap> ScaledPixmaps(const DecodedPage& cells)
+{
+    QList<QPixmap> pixmaps;
+    for (const DecodedCell& cell : cells)
+        pixmaps.append(QPixmap::fromImage(cell.scaled));
+    return pixmaps;
 }
 
 DecodedPage RunEach(std::size_t count, const std::function<CellJob(std::size_t)>& prepare)

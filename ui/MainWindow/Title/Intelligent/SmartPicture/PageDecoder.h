@@ -5,9 +5,12 @@
 // lays the cells out.
 
 #include <QImage>
+#include <QList>
+#include <QPixmap>
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -19,15 +22,26 @@ namespace Corvane::PageDecoding {
 
 struct DecodedCell
 {
+    DecodedCell() = default;
+    DecodedCell(QImage picture, bool decoded) : image(std::move(picture)), bDecoded(decoded) {}
+
     QImage image;
     // False when the picture did not decode (the cell is then empty).
     bool bDecoded = false;
+    // The image as a cell of the page's picture size shows it (see Scaled).
+    QImage scaled;
 };
 using DecodedPage = std::vector<DecodedCell>;
 using CellJob = std::function<DecodedCell()>;
 
 // The pool the pages' pictures are decoded on.
 QThreadPool* Pool();
+
+// The cell with its image scaled here as a list whose pictures are
+// pictureSize large shows it, so the GUI thread only puts it up.
+DecodedCell Scaled(DecodedCell cell, const QSize& pictureSize);
+// The scaled images of the cells as pixmaps, in page order.
+QList<QPixmap> ScaledPixmaps(const DecodedPage& cells);
 
 // The cells of count jobs, in their order: prepare(i) runs here, one after
 // another (a download, say), and the job it gives runs on the pool beside the

@@ -323,16 +323,18 @@ private:
     // Cell pictures; any thread. A picture that does not decode is null.
     static QImage DownloadCellImage(const corvane::LoginParam& login, const std::string& url);
     // Download the cell's picture at once; the job decodes and cuts it.
+    // The jobs scale their cells for a picture size of cell.
     static PageDecoding::CellJob FaceCellJob(const corvane::LoginParam& login, const Rewindcore::FCImageInfo& face,
-                                             bool byJson);
-    static PageDecoding::CellJob HumanCellJob(const corvane::LoginParam& login,
-                                              const Rewindcore::HumanImageInfo& human);
+                                             bool byJson, const QSize& cell);
+    static PageDecoding::CellJob HumanCellJob(const corvane::LoginParam& login, const Rewindcore::HumanImageInfo& human,
+                                              const QSize& cell);
     corvane::LoginParam CurrentDeviceLogin() const;
     QSize ResultCellSize() const;
     void SetUpPager();
     void CloseResultPage();
     void SetResultButtons();
-    QList<unsigned int> PutResultCells(const QList<QPixmap>& pictures);
+    // scaled: the pictures as the cells show them, where made beforehand.
+    QList<unsigned int> PutResultCells(const QList<QPixmap>& pictures, const QList<QPixmap>& scaled);
     void ShowResultCells();
     enum class PlainCell
     {
@@ -355,15 +357,18 @@ private:
     // the page closed.
     void ShowMultiCameraPage(const SmartPictureRequests::FetchRange& range);
     template <class Record>
-    using ShowCells = void (CSmartPictureWnd::*)(const std::vector<Record>&, const QList<QPixmap>&);
+    using ShowCells = void (CSmartPictureWnd::*)(const std::vector<Record>&, const QList<QPixmap>&,
+                                                 const QList<QPixmap>&);
     template <class Record>
     void DecodeMultiCameraPage(const SmartPictureRequests::FetchRange& range, std::vector<Record> records,
                                std::function<PageDecoding::CellJob(const Record&)> cellJob, ShowCells<Record> show);
     std::vector<Rewindcore::FCImageInfo> FetchFaces(unsigned int first, unsigned int last) const;
     void FetchNeighbourPages(const SmartPictureRequests::FetchRange& range);
     QString FaceCellTip(const Rewindcore::FCImageInfo& face) const;
-    void ShowFaceCells(const std::vector<Rewindcore::FCImageInfo>& faces, const QList<QPixmap>& pictures);
-    void ShowHumanCells(const std::vector<Rewindcore::HumanImageInfo>& humans, const QList<QPixmap>& pictures);
+    void ShowFaceCells(const std::vector<Rewindcore::FCImageInfo>& faces, const QList<QPixmap>& pictures,
+                       const QList<QPixmap>& scaled);
+    void ShowHumanCells(const std::vector<Rewindcore::HumanImageInfo>& humans, const QList<QPixmap>& pictures,
+                        const QList<QPixmap>& scaled);
     void ClearDetailArea();
     bool NeighbourCached(bool back);
     // False when the page is searched anew instead.
@@ -374,14 +379,15 @@ private:
     // show kept, when it did not end ready.
     bool RunPageWait();
     // Pool thread.
-    PageWait WaitForSearch(const corvane::LoginParam& login);
+    PageWait WaitForSearch(const corvane::LoginParam& login, const QSize& cell);
     void RotateCaches(bool forward);
-    void DownloadResult(const corvane::LoginParam& login);
+    void DownloadResult(const corvane::LoginParam& login, const QSize& cell);
 
-    // Guards the six neighbour caches and m_listResultImages.
+    // Guards the six neighbour caches, m_listResultImages and m_listResultScaled.
     std::mutex m_cacheMutex;
     // The cells of the page after a page change, made by DownloadResult.
     QList<QImage> m_listResultImages;
+    QList<QImage> m_listResultScaled;
     // The cache the running search thread fills: 1 previous page, 2 next.
     int m_iRunningFillTarget = 0;
     CSearchWaitBound m_pageWaitBound{"SmartPictureWnd", "picture page wait"};

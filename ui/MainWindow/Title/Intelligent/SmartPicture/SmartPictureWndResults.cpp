@@ -70,18 +70,19 @@ Rewindcore::PlainPictureInfo SmartResultsPictureOnly(const Rewindcore::PlainPict
     return picture;
 }
 
-// The cell of the picture at url: downloaded here, decoded and cut by the
-// job. An empty address downloads nothing and leaves a cell that failed.
+// The cell of the picture at url: downloaded here, decoded, cut and scaled
+// for cells of that picture size by the job. An empty address downloads
+// nothing and leaves a cell that failed.
 PageDecoding::CellJob SmartResultsDownloadJob(const corvane::LoginParam& login, const std::string& url,
-                                              std::function<QImage(const QImage&)> cut)
+                                              std::function<QImage(const QImage&)> cut, const QSize& cell)
 {
     SmartPictureDetails::DownloadedBytes bytes;
     if (!url.empty())
         bytes = SmartPictureDetails::DownloadPictureBytes(&corvane::CSmartImageSearchController::DownloadPicture,
                                                           login, url);
-    return [bytes, cut = std::move(cut)] {
+    return [bytes, cut = std::move(cut), cell] {
         const QImage image = DecodePictureBytes(bytes.pBytes.get(), bytes.uLength);
-        return PageDecoding::DecodedCell{cut ? cut(image) : image, !image.isNull()};
+        return PageDecoding::Scaled({cut ? cut(image) : image, !image.isNull()}, cell);
     };
 }
 
@@ -110,23 +111,26 @@ QImage CSmartPictureWnd::DownloadCellImage(const corvane::LoginParam& login, con
 }
 
 PageDecoding::CellJob CSmartPictureWnd::FaceCellJob(const corvane::LoginParam& login,
-                                                   const Rewindcore::FCImageInfo& face, bool byJson)
+                                                    const Rewindcore::FCImageInfo& face, bool byJson, const QSize& cell)
 {
     if (byJson)
-        return SmartResultsDownloadJob(login, face.strSecondPicUrl, nullptr);
+        return SmartResultsDownloadJob(login, face.strSecondPicUrl, nullptr, cell);
     if (!face.strCapturePicUrl.empty())
-        return SmartResultsDownloadJob(login, face.strCapturePicUrl, nullptr);
-    return SmartResultsDownloadJob(login, face.strPicUrl, [rect = face.faceRect](const QImage& image) {
-        return SmartResultsCutFace(image, rect);
-    });
+        return SmartResultsDownloadJob(login, face.strCapturePicUrl, nullptr, cell);
+    return SmartResultsDownloadJob(
+        login, face.strPicUrl, [rect = face.faceRect](const QImage& image) { return SmartResultsCutFace(image, rect); },
+        cell);
 }
 
 PageDecoding::CellJob CSmartPictureWnd::HumanCellJob(const corvane::LoginParam& login,
-                                                    const Rewindcore::HumanImageInfo& human)
+                                                     const Rewindcore::HumanImageInfo& human, const QSize& cell)
 {
-    return SmartResultsDownloadJob(login, human.strPicUrl, [rect = human.rect](const QImage& image) {
-        return SmartPictureCuts::GetSubFaceImage(image, rect.fX, rect.fY, rect.fWidth, rect.fHeight);
-    });
+    return SmartResultsDownloadJob(
+        login, human.strPicUrl,
+        [rect = human.rect](const QImage& image) {
+            return SmartPictureCuts::GetSubFaceImage(image, rect.fX, rect.fY, rect.fWidth, rect.fHeight);
+        },
+        cell);
 }
 
 corvane::LoginParam CSmartPictureWnd::CurrentDeviceLogin() const
@@ -241,12 +245,12 @@ void CSmartPictureWnd::SetResultButtons()
     ui->m_pBtn_Download->setEnabled(pictures);
 }
 
-QList<unsigned int> CSmartPictureWnd::PutResultCells(const QList<QPixmap>& pictures)
+QList<unsigned int> CSmartPictureWnd::PutResultCells(const QList<QPixmap>& pictures, const QList<QPixmap>& scaled)
 {
     const QSize cell = ResultCellSize();
     ui->m_pFrame_PictureResult->SetPictureSize(static_cast<unsigned>(std::max(0, cell.width())),
                                                static_cast<unsigned>(std::max(0, cell.height())));
-    m_listResultPicIds = ui->m_pFrame_PictureResult->AddPics(pictures);
+    m_listResultPicIds = ui->m_pFrame_PictureResult->AddPics(pictures, scaled);
     m_listPagePixmaps = pictures;
     m_vecPageRecords.clear();
     return m_listResultPicIds;
@@ -288,7 +292,9 @@ bool CSmartPictureWnd::ShowPlainPage(const std::vector<Record>& records, PlainCe
     m_pageDecoder.Start(
         [pictures = std::move(pictures), kind, cell] {
             return PageDecoding::RunEach(pictures.size(), [&](std::size_t i) -> PageDecoding::CellJob {
-                return [&picture = pictures[i], kind, cell] { return PlainCellImage(picture, kind, cell); };
+                return [&picture = pictures[i], kind, cell] {
+                    return PageDecoding::Scaled(PlainCellImage(picture, kind, cell), cell);
+                };
             });
         },
         [this, records](const PageDecoding::DecodedPage& cells) { ShowPlainCells(records, cells); });
@@ -301,7 +307,7 @@ void CSmartPictureWnd::ShowPlainCells(const std::vector<Record>& records, const 
     // A resize while they were decoded may have laid the last page out again.
     ui->m_pFrame_PictureResult->DelAllPics();
     m_listResultPicIds.clear();
-    const QList<unsigned int> ids = PutResultCells(SmartResultsPixmaps(cells));
+    const QList<unsigned int> ids = PutResultCells(SmartResultsPixmaps(cells), PageDecoding::ScaledPixmaps(cells));
     m_mapPictureRecords.clear();
     for (int i = 0; i < ids.size() && static_cast<std::size_t>(i) < records.size(); ++i) {
         const Rewindcore::PlainPictureInfo& plain = records[static_cast<std::size_t>(i)];
@@ -320,6 +326,7 @@ void CSmartPictureWnd::ShowMultiCameraPage(const SmartPictureRequests::FetchRang
     const auto first = static_cast<unsigned int>(range.iFirst);
     const auto last = static_cast<unsigned int>(range.iLast);
     const corvane::LoginParam login = CurrentDeviceLogin();
+    const QSize cell = ResultCellSize();
     if (m_iSearchMode == 3) {
         std::vector<Rewindcore::HumanImageInfo> humans = m_pSearchController->GetAllSubHumans(first, last);
         {
@@ -328,7 +335,7 @@ void CSmartPictureWnd::ShowMultiCameraPage(const SmartPictureRequests::FetchRang
         }
         DecodeMultiCameraPage<Rewindcore::HumanImageInfo>(
             range, std::move(humans),
-            [login](const Rewindcore::HumanImageInfo& human) { return HumanCellJob(login, human); },
+            [login, cell](const Rewindcore::HumanImageInfo& human) { return HumanCellJob(login, human, cell); },
             &CSmartPictureWnd::ShowHumanCells);
     } else {
         const bool byJson = m_iFaceSearchType == kFaceFeatures;
@@ -339,7 +346,9 @@ void CSmartPictureWnd::ShowMultiCameraPage(const SmartPictureRequests::FetchRang
         }
         DecodeMultiCameraPage<Rewindcore::FCImageInfo>(
             range, std::move(faces),
-            [login, byJson](const Rewindcore::FCImageInfo& face) { return FaceCellJob(login, face, byJson); },
+            [login, byJson, cell](const Rewindcore::FCImageInfo& face) {
+                return FaceCellJob(login, face, byJson, cell);
+            },
             &CSmartPictureWnd::ShowFaceCells);
     }
 }
@@ -363,7 +372,7 @@ void CSmartPictureWnd::DecodeMultiCameraPage(const SmartPictureRequests::FetchRa
         [this, shared, range, show](const PageDecoding::DecodedPage& cells) {
             ui->m_pFrame_PictureResult->DelAllPics();
             m_listResultPicIds.clear();
-            (this->*show)(*shared, SmartResultsPixmaps(cells));
+            (this->*show)(*shared, SmartResultsPixmaps(cells), PageDecoding::ScaledPixmaps(cells));
             if (!m_listResultPicIds.isEmpty())
                 FetchNeighbourPages(range);
             CloseResultPage();
@@ -418,9 +427,10 @@ QString CSmartPictureWnd::FaceCellTip(const Rewindcore::FCImageInfo& face) const
     return SmartResultsSimilarityTip(QString::number(static_cast<double>(face.fSimilarity), 'g', 6));
 }
 
-void CSmartPictureWnd::ShowFaceCells(const std::vector<Rewindcore::FCImageInfo>& faces, const QList<QPixmap>& pictures)
+void CSmartPictureWnd::ShowFaceCells(const std::vector<Rewindcore::FCImageInfo>& faces, const QList<QPixmap>& pictures,
+                                     const QList<QPixmap>& scaled)
 {
-    const QList<unsigned int> ids = PutResultCells(pictures);
+    const QList<unsigned int> ids = PutResultCells(pictures, scaled);
     m_mapFaceRecords.clear();
     m_listPicTips.clear();
     for (int i = 0; i < ids.size() && static_cast<std::size_t>(i) < faces.size(); ++i) {
@@ -435,9 +445,9 @@ void CSmartPictureWnd::ShowFaceCells(const std::vector<Rewindcore::FCImageInfo>&
 }
 
 void CSmartPictureWnd::ShowHumanCells(const std::vector<Rewindcore::HumanImageInfo>& humans,
-                                      const QList<QPixmap>& pictures)
+                                      const QList<QPixmap>& pictures, const QList<QPixmap>& scaled)
 {
-    const QList<unsigned int> ids = PutResultCells(pictures);
+    const QList<unsigned int> ids = PutResultCells(pictures, scaled);
     m_mapHumanRecords.clear();
     m_listPicTips.clear();
     for (int i = 0; i < ids.size() && static_cast<std::size_t>(i) < humans.size(); ++i) {
@@ -459,12 +469,17 @@ void CSmartPictureWnd::ShowSearchResult()
     m_pageDecoder.Drop();
     m_listResultPixmaps.clear();
     QList<QImage> images;
+    QList<QImage> scaledImages;
     {
         std::lock_guard<std::mutex> lock(m_cacheMutex);
         images.swap(m_listResultImages);
+        scaledImages.swap(m_listResultScaled);
     }
     for (const QImage& image : images)
         m_listResultPixmaps.append(QPixmap::fromImage(image));
+    QList<QPixmap> scaled;
+    for (const QImage& image : scaledImages)
+        scaled.append(QPixmap::fromImage(image));
 
     if (m_iResultKind == 0 || m_iResultKind == 1) {
         m_iResultKind = 1;
@@ -474,7 +489,7 @@ void CSmartPictureWnd::ShowSearchResult()
             faces = m_vecFaceShown;
         }
         ui->m_pFrame_PictureResult->DelAllPics();
-        ShowFaceCells(faces, m_listResultPixmaps);
+        ShowFaceCells(faces, m_listResultPixmaps, scaled);
     } else if (m_iResultKind == 6 || m_iResultKind == 7) {
         m_iResultKind = 7;
         std::vector<Rewindcore::HumanImageInfo> humans;
@@ -483,7 +498,7 @@ void CSmartPictureWnd::ShowSearchResult()
             humans = m_vecHumanShown;
         }
         ui->m_pFrame_PictureResult->DelAllPics();
-        ShowHumanCells(humans, m_listResultPixmaps);
+        ShowHumanCells(humans, m_listResultPixmaps, scaled);
     }
     SetResultButtons();
     OnSignalPicCheckStateChanged();
@@ -583,12 +598,13 @@ void CSmartPictureWnd::StartNeighbourFetch(int neighbourPage)
 bool CSmartPictureWnd::RunPageWait()
 {
     const corvane::LoginParam login = CurrentDeviceLogin();
+    const QSize cell = ResultCellSize();
     m_bPageWaitCancelled = false;
     m_pageWaitBound.Start(m_pageWaitLimit);
     PageWait outcome = PageWait::Ready;
     CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
         window(), QString::fromLatin1(kSmartResultsAnimation), tr("Searching..."),
-        [this, &outcome, &login] { outcome = WaitForSearch(login); },
+        [this, &outcome, &login, &cell] { outcome = WaitForSearch(login, cell); },
         [this] {
             m_bPageWaitCancelled = true;
             m_pageWaitBound.Cancel();
@@ -606,7 +622,7 @@ bool CSmartPictureWnd::RunPageWait()
     return false;
 }
 
-CSmartPictureWnd::PageWait CSmartPictureWnd::WaitForSearch(const corvane::LoginParam& login)
+CSmartPictureWnd::PageWait CSmartPictureWnd::WaitForSearch(const corvane::LoginParam& login, const QSize& cell)
 {
     while (!m_bSearchIdle) {
         if (m_pageWaitBound.IsCancelled())
@@ -621,7 +637,7 @@ CSmartPictureWnd::PageWait CSmartPictureWnd::WaitForSearch(const corvane::LoginP
     if (step != 1 && step != -1)
         return PageWait::Ready;
     RotateCaches(step == 1);
-    DownloadResult(login);
+    DownloadResult(login, cell);
     return PageWait::Ready;
 }
 
@@ -645,7 +661,7 @@ void CSmartPictureWnd::RotateCaches(bool forward)
         rotate(m_vecFaceFirst, m_vecFaceShown, m_vecFaceNext);
 }
 
-void CSmartPictureWnd::DownloadResult(const corvane::LoginParam& login)
+void CSmartPictureWnd::DownloadResult(const corvane::LoginParam& login, const QSize& cell)
 {
     PageDecoding::DecodedPage cells;
     if (m_iSearchMode == 3) {
@@ -654,7 +670,8 @@ void CSmartPictureWnd::DownloadResult(const corvane::LoginParam& login)
             std::lock_guard<std::mutex> lock(m_cacheMutex);
             humans = m_vecHumanShown;
         }
-        cells = PageDecoding::RunEach(humans.size(), [&](std::size_t i) { return HumanCellJob(login, humans[i]); });
+        cells =
+            PageDecoding::RunEach(humans.size(), [&](std::size_t i) { return HumanCellJob(login, humans[i], cell); });
     } else {
         std::vector<Rewindcore::FCImageInfo> faces;
         {
@@ -663,13 +680,17 @@ void CSmartPictureWnd::DownloadResult(const corvane::LoginParam& login)
         }
         const bool byJson = m_iFaceSearchType == kFaceFeatures;
         cells = PageDecoding::RunEach(faces.size(),
-                                      [&](std::size_t i) { return FaceCellJob(login, faces[i], byJson); });
+                                      [&](std::size_t i) { return FaceCellJob(login, faces[i], byJson, cell); });
     }
     QList<QImage> images;
-    for (const PageDecoding::DecodedCell& cell : cells)
-        images.append(SmartResultsLogged(cell));
+    QList<QImage> scaled;
+    for (const PageDecoding::DecodedCell& decoded : cells) {
+        images.append(SmartResultsLogged(decoded));
+        scaled.append(decoded.scaled);
+    }
     std::lock_guard<std::mutex> lock(m_cacheMutex);
     m_listResultImages = images;
+    m_listResultScaled = scaled;
 }
 
 }  // namespace Corvane

@@ -116,7 +116,9 @@ private:
     void ShowDecodedThumbnails(const PageDecoding::DecodedPage& cells,
                                const std::vector<Rewindcore::VehicleQVIXImageInfo>& records);
     static QImage GetSubVehicleImage(const QImage& image, const Rewindcore::PictureRect& rect, const QSize& cell);
-    void ShowThumbnails(const QList<QPixmap>& thumbnails, const std::vector<Rewindcore::VehicleQVIXImageInfo>& records);
+    // scaled: the thumbnails as the cells show them, made on the page's pool.
+    void ShowThumbnails(const QList<QPixmap>& thumbnails, const std::vector<Rewindcore::VehicleQVIXImageInfo>& records,
+                        const QList<QPixmap>& scaled);
     void SetCellSize();
     void UpdateSelectAllText();
     void ChangePictureSize();

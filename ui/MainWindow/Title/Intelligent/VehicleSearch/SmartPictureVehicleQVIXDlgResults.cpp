@@ -93,7 +93,7 @@ PageDecoding::DecodedCell CSmartPictureVehicleQVIXDlg::VehicleCell(const SmartPi
                                                                    const QSize& cell)
 {
     const QImage picture = DecodePictureBytes(bytes.pBytes.get(), bytes.uLength);
-    return {GetSubVehicleImage(picture, rect, cell), !picture.isNull()};
+    return PageDecoding::Scaled({GetSubVehicleImage(picture, rect, cell), !picture.isNull()}, cell);
 }
 
 void CSmartPictureVehicleQVIXDlg::ShowDecodedThumbnails(const PageDecoding::DecodedPage& cells,
@@ -107,7 +107,7 @@ void CSmartPictureVehicleQVIXDlg::ShowDecodedThumbnails(const PageDecoding::Deco
             qDebug() << "Failed to load image";
         thumbnails.append(QPixmap::fromImage(decoded.image));
     }
-    ShowThumbnails(thumbnails, records);
+    ShowThumbnails(thumbnails, records, PageDecoding::ScaledPixmaps(cells));
 }
 
 QImage CSmartPictureVehicleQVIXDlg::GetSubVehicleImage(const QImage& image, const Rewindcore::PictureRect& rect,
@@ -124,10 +124,11 @@ void CSmartPictureVehicleQVIXDlg::SetCellSize()
 }
 
 void CSmartPictureVehicleQVIXDlg::ShowThumbnails(const QList<QPixmap>& thumbnails,
-                                                 const std::vector<Rewindcore::VehicleQVIXImageInfo>& records)
+                                                 const std::vector<Rewindcore::VehicleQVIXImageInfo>& records,
+                                                 const QList<QPixmap>& scaled)
 {
     SetCellSize();
-    m_listPicIDs = ui->m_pPicResultFrame->AddPics(thumbnails);
+    m_listPicIDs = ui->m_pPicResultFrame->AddPics(thumbnails, scaled);
     m_listThumbnails = thumbnails;
     m_mapPicInfo.clear();
     for (int i = 0; i < m_listPicIDs.size() && static_cast<std::size_t>(i) < records.size(); ++i)
