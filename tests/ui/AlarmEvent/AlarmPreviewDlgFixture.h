@@ -114,9 +114,7 @@ protected:
         m_users.everyRight = true;
         m_client = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
         m_client->InitController(&m_system, &m_localData, nullptr, Host().GetIGroupManager());
-        Dataloom::LogicNodeParam cameras;
-        cameras.nodeKinds[Dataloom::LogicNodeParam::CameraSlot] = 1;
-        m_cameraTree = std::make_unique<Dataloom::CEncodeLogicModel>(Host().GetIGroupManager(), nullptr, cameras);
+        m_cameraTree = CameraTreeModel();
         m_client->SetEncodeGroupMgrModel(m_cameraTree.get());
         Dataloom::CInformationMgr().CloseAllNotices();
         Dataloom::CInformationMgr().ClearEventList();

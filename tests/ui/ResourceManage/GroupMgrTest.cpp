@@ -51,9 +51,7 @@ protected:
         ASSERT_TRUE(m_viewer->SetAllPermissions({door}));
 
         Controller()->InitController(nullptr, nullptr, nullptr, Host().GetIGroupManager());
-        Dataloom::LogicNodeParam cameras;
-        cameras.nodeKinds[Dataloom::LogicNodeParam::CameraSlot] = 1;
-        m_cameraTree = std::make_unique<Dataloom::CEncodeLogicModel>(Host().GetIGroupManager(), nullptr, cameras);
+        m_cameraTree = CameraTreeModel();
         Controller()->SetEncodeGroupMgrModel(m_cameraTree.get());
         // A singleton an earlier test made would hold that test's tree.
         CGroupMgr::ReleaseInstance();

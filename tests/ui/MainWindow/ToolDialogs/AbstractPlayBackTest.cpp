@@ -48,9 +48,7 @@ protected:
         ResourceSiteTest::SetUp();
         ASSERT_TRUE(AddRoofRecorder(kRoofLogin, "10.1.1.9"));
         Controller()->InitController(nullptr, nullptr, nullptr, Host().GetIGroupManager());
-        Dataloom::LogicNodeParam cameras;
-        cameras.nodeKinds[Dataloom::LogicNodeParam::CameraSlot] = 1;
-        m_cameraTree = std::make_unique<Dataloom::CEncodeLogicModel>(Host().GetIGroupManager(), nullptr, cameras);
+        m_cameraTree = CameraTreeModel();
         Controller()->SetEncodeGroupMgrModel(m_cameraTree.get());
         CGroupMgr::ReleaseInstance();
         m_pDialog = std::make_unique<CAbstractPlayBack>(&m_window);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include "Dataloom/EncodeLogicModel.h"
 #include "SimulatedSite/ChannelMedia.h"
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteFile.h"
@@ -165,6 +166,13 @@ CPluginManager& ResourceSiteTest::Host()
 CGroupManager& ResourceSiteTest::Tree()
 {
     return *Foundry::CSingleton<CGroupManager>::Instance();
+}
+
+std::unique_ptr<Dataloom::CEncodeLogicModel> ResourceSiteTest::CameraTreeModel()
+{
+    Dataloom::LogicNodeParam cameras;
+    cameras.nodeKinds[Dataloom::LogicNodeParam::CameraSlot] = 1;
+    return std::make_unique<Dataloom::CEncodeLogicModel>(Host().GetIGroupManager(), nullptr, cameras);
 }
 
 void ResourceSiteTest::Deliver()

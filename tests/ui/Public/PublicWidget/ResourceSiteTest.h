@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "logical/RunningLoops.h"
@@ -13,6 +14,10 @@ namespace simsite {
 class CSite;
 struct ChannelMedia;
 }  // namespace simsite
+
+namespace Dataloom {
+class CEncodeLogicModel;
+}  // namespace Dataloom
 
 namespace corvane {
 class CGroupManager;
@@ -41,6 +46,9 @@ protected:
     static simsite::CSite& Site();
     static CPluginManager& Host();
     static CGroupManager& Tree();
+    // The encode-device model of the cameras alone, as the client's
+    // controller holds it for the pages.
+    static std::unique_ptr<Dataloom::CEncodeLogicModel> CameraTreeModel();
 
     // Lets what the group tree reported so far reach the models.
     static void Deliver();

@@ -74,9 +74,7 @@ protected:
         m_users.everyRight = true;
         m_client = ControllerSingleton::Instance();
         m_client->InitController(&m_system, &m_localData, &m_alarmCenter, Host().GetIGroupManager());
-        Dataloom::LogicNodeParam cameras;
-        cameras.nodeKinds[Dataloom::LogicNodeParam::CameraSlot] = 1;
-        m_cameraTree = std::make_unique<Dataloom::CEncodeLogicModel>(Host().GetIGroupManager(), nullptr, cameras);
+        m_cameraTree = CameraTreeModel();
         m_client->SetEncodeGroupMgrModel(m_cameraTree.get());
         // The page takes its tree from CGroupMgr, made from the controller's.
         CorvaGUIToolkit::CUiSingleton<CGroupMgr>::ReleaseInstance();

@@ -80,9 +80,7 @@ protected:
         m_users.everyRight = true;
         m_client = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
         m_client->InitController(&m_system, &m_localData, &m_alarmCenter, Host().GetIGroupManager());
-        Dataloom::LogicNodeParam cameras;
-        cameras.nodeKinds[Dataloom::LogicNodeParam::CameraSlot] = 1;
-        m_cameraTree = std::make_unique<Dataloom::CEncodeLogicModel>(Host().GetIGroupManager(), nullptr, cameras);
+        m_cameraTree = CameraTreeModel();
         m_client->SetEncodeGroupMgrModel(m_cameraTree.get());
         // The group-model singleton takes the tree the controller has when it is made.
         CGroupMgr::ReleaseInstance();
