@@ -1,7 +1,7 @@
 #include "logical/Alarm/BaseAlarm.h"
 
 #include "logical/Alarm/AlarmCenter.h"
-#include "logical/Alarm/IExtraInfoAlarm.h"
+#include "logical/PublicInterface/IExtraInfoAlarm.h"
 
 namespace corvane {
 

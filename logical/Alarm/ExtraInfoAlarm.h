@@ -6,7 +6,7 @@
 
 #include "logical/Alarm/AlarmBlockPool.h"
 #include "logical/Alarm/ExtendedBaseAlarm.h"
-#include "logical/Alarm/IExtraInfoAlarm.h"
+#include "logical/PublicInterface/IExtraInfoAlarm.h"
 
 namespace corvane {
 

@@ -1,5 +1,6 @@
 #include "Dataloom/ControllerAlarmListener.h"
 
+#include <string>
 #include <utility>
 
 #include "Dataloom/ClientAlarmEventQueue.h"
@@ -9,6 +10,7 @@
 #include "logical/PublicInterface/IAlarmDetails.h"
 #include "logical/PublicInterface/IAlarmPulse.h"
 #include "logical/PublicInterface/IDeviceInfoAlarmDetails.h"
+#include "logical/PublicInterface/IExtraInfoAlarm.h"
 #include "logical/PublicInterface/IIntelAlarmInfo.h"
 
 namespace Dataloom {
@@ -20,13 +22,39 @@ bool IsAcsObject(std::int32_t objectType)
     return objectType >= corvane::IAlarm::ObjectAcsDevice && objectType <= corvane::IAlarm::ObjectAcsZone;
 }
 
+// A board, fan, sub-system, switch or sensor of a device: the client names
+// no such element, so the alarm's own name for it is all that tells it apart.
+bool IsDeviceElement(std::int32_t objectType)
+{
+    switch (objectType) {
+        case corvane::IAlarm::ObjectSubBoard:
+        case corvane::IAlarm::ObjectFan:
+        case corvane::IAlarm::ObjectSubSystem:
+        case corvane::IAlarm::ObjectSwitch:
+        case corvane::IAlarm::ObjectSensor:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The details text; an alarm without details shows its extra-information
+// text, or the name of the device element it concerns.
+std::string DetailText(const corvane::IAlarm& alarm)
+{
+    if (const corvane::IAlarmDetails* details = alarm.GetAlarmDetails())
+        return details->GetDetails();
+    if (const auto* extra = dynamic_cast<const corvane::IExtraInfoAlarm*>(&alarm))
+        return extra->GetExtraInfo();
+    return IsDeviceElement(alarm.GetObjectType()) ? alarm.GetObjectName() : std::string();
+}
+
 // The zone and the Contact-ID code come with the details of the alarms that
 // devices report about themselves.
-void CopyDetails(const corvane::IAlarmDetails* details, ClientAlarmEventRecord& record)
+void CopyDetails(const corvane::IAlarm& alarm, ClientAlarmEventRecord& record)
 {
-    if (details == nullptr)
-        return;
-    record.detail = details->GetDetails();
+    record.detail = DetailText(alarm);
+    const corvane::IAlarmDetails* details = alarm.GetAlarmDetails();
     if (const auto* deviceInfo = dynamic_cast<const corvane::IDeviceInfoAlarmDetails*>(details)) {
         record.regionNo = deviceInfo->GetRegionNo();
         record.cidCode = deviceInfo->GetCIDCode();
@@ -87,7 +115,7 @@ ClientAlarmEventRecord ClientAlarmRecordOf(const corvane::IAlarm& alarm, ClientA
         record.acsObjectID = record.objectGUID;
     record.alarmTime = alarm.GetOccurredTime();
     CopyPulse(alarm.GetLastAlarmPulse(), record);
-    CopyDetails(alarm.GetAlarmDetails(), record);
+    CopyDetails(alarm, record);
     if (const auto* intel = dynamic_cast<const corvane::IIntelAlarmInfo*>(&alarm))
         record.intelInfo = intel->GetIntelAlarmInfoData();
     if (const auto* acs = dynamic_cast<const corvane::IAcsAlarm*>(&alarm))

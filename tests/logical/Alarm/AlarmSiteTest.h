@@ -17,13 +17,13 @@
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/BaseAlarmFactory.h"
-#include "logical/Alarm/IExtraInfoAlarm.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/IAlarm.h"
 #include "logical/PublicInterface/IAlarmDetails.h"
 #include "logical/PublicInterface/IAlarmListener.h"
 #include "logical/PublicInterface/IAlarmPulse.h"
+#include "logical/PublicInterface/IExtraInfoAlarm.h"
 
 namespace corvane::test {
 

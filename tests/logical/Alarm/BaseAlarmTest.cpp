@@ -6,8 +6,8 @@
 
 #include "logical/Alarm/AlarmBlockPool.h"
 #include "logical/Alarm/IDSIntelAlarmPulse.h"
-#include "logical/Alarm/IExtraInfoAlarm.h"
 #include "logical/PublicInterface/IAlarmPulse.h"
+#include "logical/PublicInterface/IExtraInfoAlarm.h"
 
 namespace corvane::test {
 namespace base_alarm_test {

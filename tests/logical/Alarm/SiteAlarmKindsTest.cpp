@@ -1,9 +1,15 @@
 // Every kind of report the simulated site raises becomes the alarm the
 // client's factories make of it, through the device layer's callback.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "Alarm/AlarmSiteTest.h"
+#include "Dataloom/ClientAlarmEventPool.h"
+#include "Dataloom/ControllerAlarmListener.h"
+#include "Dataloom/PublicClientController.h"
 #include "DevicePlugins/FerrantDeviceManager.h"
 #include "DevicePlugins/SkyletManager.h"
 #include "Linkbay/AlarmReports.h"
@@ -18,6 +24,10 @@ struct KindCase
     int objectNo;
     long alarmType;
     int objectType;
+    // A part of the detail text the alarm panel and the alarm log show for
+    // the alarm's begin; null where the alarm has none to show, its type
+    // alone telling what happened.
+    const char* detail;
 };
 
 // The process's site, which the device layer's reports come from, with the
@@ -39,70 +49,95 @@ protected:
         device.alarmInputs.push_back({"", 1, "Input 1"});
         ASSERT_TRUE(simsite::CSite::Instance()->AddDevice(kLoginID, device));
         Center().InitCenter();
+        QObject::connect(&m_controller, &CPublicClientController::SignalClientAlarmEvent, [this](QObject* object) {
+            if (const auto* event = qobject_cast<const Dataloom::CClientAlarmEventPool*>(object))
+                m_panelDetails.push_back(event->GetRecord().detail);
+        });
+        Center().RegisterListener(&m_controllerListener);
     }
 
     void TearDown() override
     {
+        Center().UnregisterListener(&m_controllerListener);
         Center().UninitCenter();
         AlarmSiteTest::TearDown();
         simsite::CSite::Instance()->Reset();
     }
 
+    // The first client alarm event the controller handed out since the last
+    // call shows the part of a detail text, or no detail text for null.
+    void ExpectPanelDetail(const char* part)
+    {
+        QCoreApplication::processEvents();
+        std::vector<std::string> details;
+        details.swap(m_panelDetails);
+        ASSERT_FALSE(details.empty());
+        if (part)
+            EXPECT_THAT(details[0], ::testing::HasSubstr(part));
+        else
+            EXPECT_EQ(details[0], "");
+    }
+
     DevicePlugins::CMarbDeviceManager m_processSiteManager;
+    CPublicClientController m_controller;
+    Dataloom::CControllerAlarmListener m_controllerListener{m_controller};
+    std::vector<std::string> m_panelDetails;
 };
 
 TEST_F(SiteAlarmKindsTest, EachKindBecomesItsAlarm)
 {
     const KindCase cases[] = {
-        {"alarmInput", 1, 0, IAlarm::ObjectAlarmInput},
-        {"motion", 2, 3, IAlarm::ObjectChannel},
-        {"videoLoss", 3, 2, IAlarm::ObjectChannel},
-        {"hddError", 2, 5, IAlarm::ObjectNone},
-        {"tampering", 4, 6, IAlarm::ObjectChannel},
-        {"defocus", 5, 1101, IAlarm::ObjectChannel},
-        {"sceneChange", 6, 1102, IAlarm::ObjectChannel},
-        {"audioException", 7, 1201, IAlarm::ObjectChannel},
-        {"lineCrossing", 8, 901, IAlarm::ObjectChannel},
-        {"vandalProof", 1, 100901, IAlarm::ObjectChannel},
-        {"faceComparison", 1, 100103, IAlarm::ObjectChannelUrl},
-        {"faceComparisonUrl", 2, 100103, IAlarm::ObjectChannelUrl},
-        {"stranger", 3, 100506, IAlarm::ObjectChannelUrl},
-        {"humanSnap", 4, 100104, IAlarm::ObjectChannel},
-        {"videoQuality", 1, 17, IAlarm::ObjectChannel},
-        {"videoQualityDiagnosis", 2, 18, IAlarm::ObjectChannel},
-        {"ruleEvents", 3, 100002, IAlarm::ObjectChannel},
-        {"faceSnap", 4, 100101, IAlarm::ObjectChannel},
-        {"faceDetection", 5, 100304, IAlarm::ObjectChannel},
-        {"faceDetectionPicture", 6, 100102, IAlarm::ObjectChannel},
-        {"vehicleBlockList", 7, 100503, IAlarm::ObjectChannel},
-        {"faceThermometry", 8, 100110, IAlarm::ObjectChannel},
-        {"trafficIncident", 1, 100403, IAlarm::ObjectChannel},
-        {"tpsEvent", 2, 100408, IAlarm::ObjectChannel},
-        {"vehicleDetection", 3, 100501, IAlarm::ObjectChannel},
-        {"shipDetection", 4, 1004, IAlarm::ObjectChannel},
-        {"temperature", 5, 1002, IAlarm::ObjectChannel},
-        {"temperatureDifference", 6, 1003, IAlarm::ObjectChannel},
-        {"fire", 7, 100801, IAlarm::ObjectChannel},
-        {"lamp", 8, 100700, IAlarm::ObjectChannel},
-        {"cvrFan", 2, 407, IAlarm::ObjectDeviceInfo},
-        {"cvrVideoLoss", 3, 421, IAlarm::ObjectDeviceInfo},
-        {"hotSpare", 0, 2100, IAlarm::ObjectNone},
-        {"storageDetection", 5, 100902, IAlarm::ObjectChannel},
-        {"clusterStorageFull", 1, 100804, IAlarm::ObjectDeviceInfo},
-        {"hostException", 1, 1500, IAlarm::ObjectExtraInfo},
-        {"contactId", 3, 1600, IAlarm::ObjectDeviceInfo},
-        {"helpCall", 1, 1600, IAlarm::ObjectDeviceInfo},
-        {"sensor", 2, 1400, IAlarm::ObjectSensor},
-        {"sensorValue", 2, 1800, IAlarm::ObjectDeviceInfo},
-        {"switch", 3, 1300, IAlarm::ObjectSwitch},
-        {"externalDevice", 40, 1700, IAlarm::ObjectExtraInfo},
-        {"dataUpload", 7, 1901, IAlarm::ObjectExtraInfo},
-        {"matrixFan", 4, 304, IAlarm::ObjectFan},
-        {"matrixSubSystem", 2, 305, IAlarm::ObjectSubSystem},
-        {"intercomAlarm", 7, 100607, IAlarm::ObjectDeviceInfo},
-        {"intercomUnlock", 1234, 100600, IAlarm::ObjectChannel},
-        {"gps", 60, 1601, IAlarm::ObjectDeviceInfo},
-        {"pir", 6, 801, IAlarm::ObjectChannel},
+        {"alarmInput", 1, 0, IAlarm::ObjectAlarmInput, nullptr},
+        {"motion", 2, 3, IAlarm::ObjectChannel, nullptr},
+        {"videoLoss", 3, 2, IAlarm::ObjectChannel, nullptr},
+        {"hddError", 2, 5, IAlarm::ObjectNone, nullptr},
+        {"tampering", 4, 6, IAlarm::ObjectChannel, nullptr},
+        {"defocus", 5, 1101, IAlarm::ObjectChannel, nullptr},
+        {"sceneChange", 6, 1102, IAlarm::ObjectChannel, nullptr},
+        {"audioException", 7, 1201, IAlarm::ObjectChannel, nullptr},
+        {"lineCrossing", 8, 901, IAlarm::ObjectChannel, nullptr},
+        {"vandalProof", 1, 100901, IAlarm::ObjectChannel, nullptr},
+        {"faceComparison", 1, 100103, IAlarm::ObjectChannelUrl, "Emma Weber"},
+        {"faceComparisonUrl", 2, 100103, IAlarm::ObjectChannelUrl, "87%"},
+        {"stranger", 3, 100506, IAlarm::ObjectChannelUrl, "Glasses"},
+        {"humanSnap", 4, 100104, IAlarm::ObjectChannel, nullptr},
+        {"videoQuality", 1, 17, IAlarm::ObjectChannel, nullptr},
+        {"videoQualityDiagnosis", 2, 18, IAlarm::ObjectChannel, "Blurred Image"},
+        {"ruleEvents", 3, 100002, IAlarm::ObjectChannel, nullptr},
+        {"faceSnap", 4, 100101, IAlarm::ObjectChannel, "2021-3-7 9:5:2"},
+        {"faceDetection", 5, 100304, IAlarm::ObjectChannel, nullptr},
+        {"faceDetectionPicture", 6, 100102, IAlarm::ObjectChannel, nullptr},
+        {"vehicleBlockList", 7, 100503, IAlarm::ObjectChannel, "AB1234"},
+        {"faceThermometry", 8, 100110, IAlarm::ObjectChannel, "37.5\xE2\x84\x83"},
+        {"trafficIncident", 1, 100403, IAlarm::ObjectChannel, nullptr},
+        {"tpsEvent", 2, 100408, IAlarm::ObjectChannel, nullptr},
+        {"vehicleDetection", 3, 100501, IAlarm::ObjectChannel, "ABC123"},
+        {"shipDetection", 4, 1004, IAlarm::ObjectChannel, "12.5"},
+        {"temperature", 5, 1002, IAlarm::ObjectChannel, "56.3\xE2\x84\x83"},
+        {"temperatureDifference", 6, 1003, IAlarm::ObjectChannel, "12.3\xE2\x84\x83"},
+        {"fire", 7, 100801, IAlarm::ObjectChannel, " "},
+        {"lamp", 8, 100700, IAlarm::ObjectChannel, "Open"},
+        {"cvrFan", 2, 407, IAlarm::ObjectDeviceInfo, "12"},
+        {"cvrVideoLoss", 3, 421, IAlarm::ObjectDeviceInfo, "Recorder encoder 3"},
+        {"hotSpare", 0, 2100, IAlarm::ObjectNone, nullptr},
+        {"storageDetection", 5, 100902, IAlarm::ObjectChannel, "12"},
+        {"clusterStorageFull", 1, 100804, IAlarm::ObjectDeviceInfo, "950000MB"},
+        {"hostException", 1, 1500, IAlarm::ObjectExtraInfo, "1"},
+        {"contactId", 3, 1600, IAlarm::ObjectDeviceInfo, "1103"},
+        {"helpCall", 1, 1600, IAlarm::ObjectDeviceInfo, "1129"},
+        {"sensor", 2, 1400, IAlarm::ObjectSensor, "Sensor 2"},
+        {"sensorValue", 2, 1800, IAlarm::ObjectDeviceInfo, "2#23.5"},
+        {"switch", 3, 1300, IAlarm::ObjectSwitch, "Switch 3"},
+        {"externalDevice", 40, 1700, IAlarm::ObjectExtraInfo, "2#40#380"},
+        {"dataUpload", 7, 1901, IAlarm::ObjectExtraInfo, "1#2#0#0#0#0#7"},
+        {"matrixFan", 4, 304, IAlarm::ObjectFan, "Fan4"},
+        {"matrixSubSystem", 2, 305, IAlarm::ObjectSubSystem, "Sub System1_2"},
+        {"intercomAlarm", 7, 100607, IAlarm::ObjectDeviceInfo, "SOS Alarm"},
+        {"intercomUnlock", 1234, 100600, IAlarm::ObjectChannel, "1234"},
+        {"gps", 60, 1601, IAlarm::ObjectDeviceInfo,
+         "120\xC2\xB0"
+         "1'1.5''E"},
+        {"pir", 6, 801, IAlarm::ObjectChannel, nullptr},
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -114,6 +149,7 @@ TEST_F(SiteAlarmKindsTest, EachKindBecomesItsAlarm)
         EXPECT_EQ(events[0].alarmType, c.alarmType);
         EXPECT_EQ(events[0].objectType, c.objectType);
         EXPECT_EQ(events[0].deviceGUID, kDeviceGUID);
+        ExpectPanelDetail(c.detail);
     }
 }
 
@@ -140,9 +176,10 @@ TEST_F(SiteAlarmKindsTest, PanelTextsAndCloudMessagesBecomeTheirAlarms)
         int objectNo;
         long alarmType;
         int objectType;
+        const char* detail;
     } cases[] = {
-        {"panelZone", "Warehouse Panel", 3, 206000, IAlarm::ObjectFerrantZone},
-        {"cloudMotion", "Reception Cloud Camera", 1, 205000, IAlarm::ObjectSkyletChannel},
+        {"panelZone", "Warehouse Panel", 3, 206000, IAlarm::ObjectFerrantZone, "Zone 3"},
+        {"cloudMotion", "Reception Cloud Camera", 1, 205000, IAlarm::ObjectSkyletChannel, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -156,6 +193,7 @@ TEST_F(SiteAlarmKindsTest, PanelTextsAndCloudMessagesBecomeTheirAlarms)
         ASSERT_FALSE(events.empty());
         EXPECT_EQ(events[0].alarmType, c.alarmType);
         EXPECT_EQ(events[0].objectType, c.objectType);
+        ExpectPanelDetail(c.detail);
     }
     Registry().SetIAbstractFerrantDeviceManager(nullptr);
     Registry().SetIAbstractSkyletManager(nullptr);
