@@ -166,10 +166,10 @@ void SendPulse(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
                                                       pulse->GetTriggerTime(), waitingForUrl);
 }
 
+// For an alarm that goes without reaching the uploader.
 void FreeStoredPictures(const IAlarm* alarm)
 {
-    CAlarmImageUploader::Instance()->FreePic(alarm->GetAlarmPicID());
-    CAlarmImageUploader::Instance()->FreePic(alarm->GetAlarmPicID2());
+    CAlarmImageUploader::Instance()->FreeAlarmPictures(*alarm);
 }
 
 // Alarms of the object types that merge on their content alone (0 to 9) are
@@ -250,8 +250,10 @@ CAlarmCenter::~CAlarmCenter()
     for (const ListenerList* list : {&m_lstPendingListeners, &m_lstActiveListeners})
         for (const ListenerRef& entry : *list)
             CAlarmUrlUploader::Instance()->UnregisterListener(entry->listener);
-    for (IAlarm* alarm : m_lstIncoming)
+    for (IAlarm* alarm : m_lstIncoming) {
+        FreeStoredPictures(alarm);
         delete alarm;
+    }
     for (const ActiveAlarm& active : m_lstActive)
         delete active.alarm;
 }
@@ -356,6 +358,7 @@ void CAlarmCenter::PushAlarm(IAlarm* alarm)
     if (alarm == nullptr)
         return;
     if (dynamic_cast<CBaseAlarm*>(alarm) == nullptr || !details::LinkAlarmToCamera(alarm)) {
+        FreeStoredPictures(alarm);
         delete alarm;
         return;
     }

@@ -75,6 +75,8 @@ public:
     bool GetAlarmPic(unsigned char*& data, std::uint32_t& length, std::uint32_t picID) const;
     // Frees the picture; false for an ID not in the store (none, or freed already).
     bool FreePic(std::uint32_t picID);
+    // Frees every picture the alarm reports: both picture IDs and the sub-pictures.
+    void FreeAlarmPictures(const IAlarm& alarm);
 
     // Downloads a picture from the device by URL into a buffer of the
     // caller's, to be freed with FreePicBuffer.
@@ -120,7 +122,6 @@ private:
     };
 
     std::unique_ptr<CUploadAlarm> MakeJob(const IAlarm& alarm);
-    void FreeAlarmPictures(const IAlarm& alarm);
     std::time_t Now() const;
     CAlarmUrlUploader& Forwarder() const;
     // Drives the job one step; true when it has ended.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <thread>
 #include <vector>
@@ -167,6 +168,60 @@ TEST_F(AlarmCenterTest, ARepeatWithoutPulseIsSilentAndGivesItsPicturesBack)
     EXPECT_FALSE(uploader.FreePic(picture)) << "the repeat's picture is gone already";
     EXPECT_TRUE(CycleAt(1014).empty()) << "the repeat kept the alarm open";
     EXPECT_EQ(Kinds(CycleAt(1015)), (std::vector<AlarmEvent::Kind>{AlarmEvent::End}));
+}
+
+// An alarm of an access-control object that is not of the access-control
+// class: the center cannot link it to a camera.
+class CUnlinkableAlarm : public CChannelAlarm
+{
+public:
+    using CChannelAlarm::CChannelAlarm;
+    ObjectType GetObjectType() const override { return ObjectAcsDoor; }
+};
+
+// Alarms the center drops before any listener hears of them give their
+// stored pictures back.
+TEST(AlarmCenterPicturesTest, AnAlarmTheCenterDropsGivesItsPicturesBack)
+{
+    CAlarmImageUploader& uploader = *CAlarmImageUploader::Instance();
+    uploader.InitAlarmImageUploader();
+    const unsigned char bytes[] = {1, 2, 3};
+    const struct
+    {
+        const char* what;
+        std::function<IAlarm*(std::uint32_t, std::uint32_t)> make;
+        bool runsACycle;
+    } cases[] = {
+        {"an alarm the center cannot link to a camera",
+         [](std::uint32_t first, std::uint32_t second) {
+             return new CUnlinkableAlarm(kMotion, "acs", "Door controller", Device::AccessControlDevice, "plugin", 1000,
+                                         "door-1", "Door", first, second);
+         },
+         true},
+        {"an alarm still waiting when the center goes",
+         [](std::uint32_t first, std::uint32_t second) { return Channel("ch-1", first, second); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint32_t first = uploader.PushAlarmPic(bytes, sizeof(bytes), false);
+        const std::uint32_t second = uploader.PushAlarmPic(bytes, sizeof(bytes), false);
+        ASSERT_NE(first, kNone);
+        ASSERT_NE(second, kNone);
+        {
+            CAlarmCenter center;
+            CRecordingAlarmListener listener;
+            center.RegisterListener(&listener);
+            center.PushAlarm(c.make(first, second));
+            if (c.runsACycle) {
+                center.RunCycle();
+                EXPECT_TRUE(listener.Take().empty());
+            }
+            center.UnregisterListener(&listener);
+        }
+        EXPECT_EQ(StoredPicture(first), "gone");
+        EXPECT_EQ(StoredPicture(second), "gone");
+    }
+    uploader.UninitAlarmImageUploader();
 }
 
 // A new listener hears, before anything of the cycle, of every open alarm

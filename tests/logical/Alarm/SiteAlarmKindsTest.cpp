@@ -151,6 +151,11 @@ TEST_F(SiteAlarmKindsTest, EachKindBecomesItsAlarm)
         EXPECT_EQ(events[0].deviceGUID, kDeviceGUID);
         ExpectPanelDetail(c.detail);
     }
+    // Every picture a report brought went with its alarm.
+    Center().ClearAlarm();
+    Center().RunCycle();
+    EXPECT_EQ(CAlarmImageUploader::Instance()->JobCount(), 0u);
+    EXPECT_EQ(CAlarmImageUploader::Instance()->StoredPictureCount(), 0u);
 }
 
 // A panel-brand panel's zone comes as a panel text, a cloud camera's motion as
