@@ -25,8 +25,9 @@ struct KindCase
     long alarmType;
     int objectType;
     // A part of the detail text the alarm panel and the alarm log show for
-    // the alarm's begin; null where the alarm has none to show, its type
-    // alone telling what happened.
+    // the alarm's begin, one that no translated label holds ("" where all of
+    // it is labels: any text); null where the alarm has none to show, its
+    // type alone telling what happened.
     const char* detail;
 };
 
@@ -65,17 +66,19 @@ protected:
     }
 
     // The first client alarm event the controller handed out since the last
-    // call shows the part of a detail text, or no detail text for null.
+    // call shows the part of a detail text, any text for "", none for null.
     void ExpectPanelDetail(const char* part)
     {
         QCoreApplication::processEvents();
         std::vector<std::string> details;
         details.swap(m_panelDetails);
         ASSERT_FALSE(details.empty());
-        if (part)
-            EXPECT_THAT(details[0], ::testing::HasSubstr(part));
-        else
+        if (!part)
             EXPECT_EQ(details[0], "");
+        else if (*part == '\0')
+            EXPECT_NE(details[0], "");
+        else
+            EXPECT_THAT(details[0], ::testing::HasSubstr(part));
     }
 
     DevicePlugins::CMarbDeviceManager m_processSiteManager;
@@ -98,8 +101,8 @@ TEST_F(SiteAlarmKindsTest, EachKindBecomesItsAlarm)
         {"lineCrossing", 8, 901, IAlarm::ObjectChannel, nullptr},
         {"vandalProof", 1, 100901, IAlarm::ObjectChannel, nullptr},
         {"faceComparison", 1, 100103, IAlarm::ObjectChannelUrl, "Emma Weber"},
-        {"faceComparisonUrl", 2, 100103, IAlarm::ObjectChannelUrl, "87%"},
-        {"stranger", 3, 100506, IAlarm::ObjectChannelUrl, "Glasses"},
+        {"faceComparisonUrl", 2, 100103, IAlarm::ObjectChannelUrl, "87"},
+        {"stranger", 3, 100506, IAlarm::ObjectChannelUrl, ""},
         {"humanSnap", 4, 100104, IAlarm::ObjectChannel, nullptr},
         {"videoQuality", 1, 17, IAlarm::ObjectChannel, nullptr},
         {"videoQualityDiagnosis", 2, 18, IAlarm::ObjectChannel, "Blurred Image"},
@@ -108,16 +111,16 @@ TEST_F(SiteAlarmKindsTest, EachKindBecomesItsAlarm)
         {"faceDetection", 5, 100304, IAlarm::ObjectChannel, nullptr},
         {"faceDetectionPicture", 6, 100102, IAlarm::ObjectChannel, nullptr},
         {"vehicleBlockList", 7, 100503, IAlarm::ObjectChannel, "AB1234"},
-        {"faceThermometry", 8, 100110, IAlarm::ObjectChannel, "37.5\xE2\x84\x83"},
+        {"faceThermometry", 8, 100110, IAlarm::ObjectChannel, "37.5"},
         {"trafficIncident", 1, 100403, IAlarm::ObjectChannel, nullptr},
         {"tpsEvent", 2, 100408, IAlarm::ObjectChannel, nullptr},
         {"vehicleDetection", 3, 100501, IAlarm::ObjectChannel, "ABC123"},
         {"shipDetection", 4, 1004, IAlarm::ObjectChannel, "12.5"},
-        {"temperature", 5, 1002, IAlarm::ObjectChannel, "56.3\xE2\x84\x83"},
-        {"temperatureDifference", 6, 1003, IAlarm::ObjectChannel, "12.3\xE2\x84\x83"},
+        {"temperature", 5, 1002, IAlarm::ObjectChannel, "56.3"},
+        {"temperatureDifference", 6, 1003, IAlarm::ObjectChannel, "12.3"},
         {"fire", 7, 100801, IAlarm::ObjectChannel, " "},
-        {"lamp", 8, 100700, IAlarm::ObjectChannel, "Open"},
-        {"cvrFan", 2, 407, IAlarm::ObjectDeviceInfo, "12"},
+        {"lamp", 8, 100700, IAlarm::ObjectChannel, ""},
+        {"cvrFan", 2, 407, IAlarm::ObjectDeviceInfo, "2"},
         {"cvrVideoLoss", 3, 421, IAlarm::ObjectDeviceInfo, "Recorder encoder 3"},
         {"hotSpare", 0, 2100, IAlarm::ObjectNone, nullptr},
         {"storageDetection", 5, 100902, IAlarm::ObjectChannel, "12"},
@@ -130,9 +133,9 @@ TEST_F(SiteAlarmKindsTest, EachKindBecomesItsAlarm)
         {"switch", 3, 1300, IAlarm::ObjectSwitch, "Switch 3"},
         {"externalDevice", 40, 1700, IAlarm::ObjectExtraInfo, "2#40#380"},
         {"dataUpload", 7, 1901, IAlarm::ObjectExtraInfo, "1#2#0#0#0#0#7"},
-        {"matrixFan", 4, 304, IAlarm::ObjectFan, "Fan4"},
-        {"matrixSubSystem", 2, 305, IAlarm::ObjectSubSystem, "Sub System1_2"},
-        {"intercomAlarm", 7, 100607, IAlarm::ObjectDeviceInfo, "SOS Alarm"},
+        {"matrixFan", 4, 304, IAlarm::ObjectFan, "4"},
+        {"matrixSubSystem", 2, 305, IAlarm::ObjectSubSystem, "1_2"},
+        {"intercomAlarm", 7, 100607, IAlarm::ObjectDeviceInfo, ""},
         {"intercomUnlock", 1234, 100600, IAlarm::ObjectChannel, "1234"},
         {"gps", 60, 1601, IAlarm::ObjectDeviceInfo,
          "120\xC2\xB0"
