@@ -824,6 +824,13 @@ void CStreamPlayWindow::moveEvent(QMoveEvent* pEvent)
     PlaceOverlays();
 }
 
+// The states gathered while the window was hidden show with it.
+void CStreamPlayWindow::showEvent(QShowEvent* pEvent)
+{
+    QFrame::showEvent(pEvent);
+    m_pStateBar->UpdateStateBar(false);
+}
+
 void CStreamPlayWindow::hideEvent(QHideEvent* pEvent)
 {
     m_pStateBar->hide();

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include "CorvaGUIToolkit/MultiTimeSlider.h"
 #include <algorithm>
+#include <memory>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 
@@ -191,6 +192,40 @@ TEST_F(StreamPlayWindowTest, AnOfflineChannelShowsTheTipAndItsReturnCleansTheWin
     EXPECT_FALSE(Tip()->isVisible());
     EXPECT_TRUE(Tip()->toolTip().isEmpty());
     EXPECT_TRUE(StateBar()->IsAllHide());
+}
+
+// The state bar floats over the video as a window of its own. An alarm of
+// the camera while its page is hidden behind another tab leaves that tab
+// clear, and the mark shows at the window's corner once the page is back.
+TEST_F(StreamPlayWindowTest, AnAlarmWhileThePageIsHiddenShowsItsMarkOnlyWithThePage)
+{
+    QWidget page;
+    page.resize(420, 220);
+    CStreamPlayWindow& window = MakeWindow({});
+    window.setParent(&page);
+    // The fixture owns the window: the page only borrows it.
+    const std::unique_ptr<CStreamPlayWindow, void (*)(CStreamPlayWindow*)> lent(
+        &window, [](CStreamPlayWindow* borrowed) { borrowed->setParent(nullptr); });
+    window.show();
+    page.show();
+    Live();
+    window.setMainViewMultiShow(true);
+    const corvane::Alarm::AlarmType motion = corvane::Alarm::AlarmType(3);
+
+    page.hide();
+    ASSERT_TRUE(window.SetAlarmState(motion, true, QStringLiteral("Motion Detection")));
+    EXPECT_FALSE(StateBar()->isVisible()) << "nothing of the hidden page stays on screen";
+
+    page.show();
+    ASSERT_TRUE(StateBar()->isVisible()) << "the alarm that came meanwhile shows";
+    const QRect onScreen(window.mapToGlobal(QPoint(0, 0)), window.size());
+    EXPECT_TRUE(onScreen.contains(StateBar()->geometry())) << "at the window's corner";
+
+    page.hide();
+    EXPECT_FALSE(StateBar()->isVisible());
+    ASSERT_TRUE(window.SetAlarmState(motion, false, QString()));
+    page.show();
+    EXPECT_FALSE(StateBar()->isVisible()) << "an alarm ended meanwhile shows no more";
 }
 
 TEST_F(StreamPlayWindowTest, AChannelOfflineAtTheStartShowsWhyInTheTip)
