@@ -228,6 +228,33 @@ TEST_F(StreamPlayWindowTest, AnAlarmWhileThePageIsHiddenShowsItsMarkOnlyWithTheP
     EXPECT_FALSE(StateBar()->isVisible()) << "an alarm ended meanwhile shows no more";
 }
 
+// The tool bar and close button float over the video as well: a hidden
+// window's bars stay hidden whatever mouse events still reach it.
+TEST_F(StreamPlayWindowTest, AHiddenWindowShowsNoBarsForTheMouse)
+{
+    QWidget page;
+    page.resize(420, 220);
+    CStreamPlayWindow& window = MakeWindow(EveryBuiltAction());
+    window.setParent(&page);
+    const std::unique_ptr<CStreamPlayWindow, void (*)(CStreamPlayWindow*)> lent(
+        &window, [](CStreamPlayWindow* borrowed) { borrowed->setParent(nullptr); });
+    window.show();
+    page.show();
+    Live();
+    const auto* close = Part<QPushButton>("m_pCloseBtn");
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(ToolBar()->isVisible() && close->isVisible()) << "the bars follow the mouse";
+
+    page.hide();
+    EXPECT_FALSE(ToolBar()->isVisible() || close->isVisible());
+    QApplication::sendEvent(&window, &enter);
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, 100), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &move);
+    EXPECT_FALSE(ToolBar()->isVisible()) << "nothing of the hidden page stays on screen";
+    EXPECT_FALSE(close->isVisible());
+}
+
 TEST_F(StreamPlayWindowTest, AChannelOfflineAtTheStartShowsWhyInTheTip)
 {
     struct Case
