@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include "CorvaGUIToolkit/MultiTimeSlider.h"
 #include <algorithm>
-#include <memory>
+#include <utility>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 
@@ -194,59 +194,69 @@ TEST_F(StreamPlayWindowTest, AnOfflineChannelShowsTheTipAndItsReturnCleansTheWin
     EXPECT_TRUE(StateBar()->IsAllHide());
 }
 
+// A live window on a page of the main window, as the Main View's tab holds
+// it; hiding the page stands for another tab taking the screen.
+class StreamPlayWindowOnAPageTest : public StreamPlayWindowTest
+{
+protected:
+    CStreamPlayWindow& LiveOnThePage(QList<Action> actions)
+    {
+        m_page.resize(420, 220);
+        CStreamPlayWindow& window = MakeWindow(std::move(actions));
+        window.setParent(&m_page);
+        window.show();
+        m_page.show();
+        Live();
+        return window;
+    }
+
+    void TearDown() override
+    {
+        // The fixture owns the window: the page only borrows it.
+        if (m_window)
+            m_window->setParent(nullptr);
+        StreamPlayWindowTest::TearDown();
+    }
+
+    QWidget m_page;
+};
+
 // The state bar floats over the video as a window of its own. An alarm of
 // the camera while its page is hidden behind another tab leaves that tab
 // clear, and the mark shows at the window's corner once the page is back.
-TEST_F(StreamPlayWindowTest, AnAlarmWhileThePageIsHiddenShowsItsMarkOnlyWithThePage)
+TEST_F(StreamPlayWindowOnAPageTest, AnAlarmWhileThePageIsHiddenShowsItsMarkOnlyWithThePage)
 {
-    QWidget page;
-    page.resize(420, 220);
-    CStreamPlayWindow& window = MakeWindow({});
-    window.setParent(&page);
-    // The fixture owns the window: the page only borrows it.
-    const std::unique_ptr<CStreamPlayWindow, void (*)(CStreamPlayWindow*)> lent(
-        &window, [](CStreamPlayWindow* borrowed) { borrowed->setParent(nullptr); });
-    window.show();
-    page.show();
-    Live();
+    CStreamPlayWindow& window = LiveOnThePage({});
     window.setMainViewMultiShow(true);
     const corvane::Alarm::AlarmType motion = corvane::Alarm::AlarmType(3);
 
-    page.hide();
+    m_page.hide();
     ASSERT_TRUE(window.SetAlarmState(motion, true, QStringLiteral("Motion Detection")));
     EXPECT_FALSE(StateBar()->isVisible()) << "nothing of the hidden page stays on screen";
 
-    page.show();
+    m_page.show();
     ASSERT_TRUE(StateBar()->isVisible()) << "the alarm that came meanwhile shows";
     const QRect onScreen(window.mapToGlobal(QPoint(0, 0)), window.size());
     EXPECT_TRUE(onScreen.contains(StateBar()->geometry())) << "at the window's corner";
 
-    page.hide();
+    m_page.hide();
     EXPECT_FALSE(StateBar()->isVisible());
     ASSERT_TRUE(window.SetAlarmState(motion, false, QString()));
-    page.show();
+    m_page.show();
     EXPECT_FALSE(StateBar()->isVisible()) << "an alarm ended meanwhile shows no more";
 }
 
 // The tool bar and close button float over the video as well: a hidden
 // window's bars stay hidden whatever mouse events still reach it.
-TEST_F(StreamPlayWindowTest, AHiddenWindowShowsNoBarsForTheMouse)
+TEST_F(StreamPlayWindowOnAPageTest, AHiddenWindowShowsNoBarsForTheMouse)
 {
-    QWidget page;
-    page.resize(420, 220);
-    CStreamPlayWindow& window = MakeWindow(EveryBuiltAction());
-    window.setParent(&page);
-    const std::unique_ptr<CStreamPlayWindow, void (*)(CStreamPlayWindow*)> lent(
-        &window, [](CStreamPlayWindow* borrowed) { borrowed->setParent(nullptr); });
-    window.show();
-    page.show();
-    Live();
+    CStreamPlayWindow& window = LiveOnThePage(EveryBuiltAction());
     const auto* close = Part<QPushButton>("m_pCloseBtn");
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(&window, &enter);
     ASSERT_TRUE(ToolBar()->isVisible() && close->isVisible()) << "the bars follow the mouse";
 
-    page.hide();
+    m_page.hide();
     EXPECT_FALSE(ToolBar()->isVisible() || close->isVisible());
     QApplication::sendEvent(&window, &enter);
     QMouseEvent move(QEvent::MouseMove, QPointF(200, 100), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
