@@ -10,11 +10,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFormLayout>
-#include <QScrollArea>
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 
 #include "CorvaGUIToolkit/File.h"
