@@ -14,6 +14,7 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 
 #include "CorvaGUIToolkit/File.h"
@@ -161,8 +162,15 @@ void CAlarmPreviewDlg::InitInfoForm()
     QFormLayout* form = m_pUi->formLayoutInfo;
     for (int row = 0; row < form->rowCount(); ++row) {
         form->itemAt(row, QFormLayout::LabelRole)->widget()->setContentsMargins(0, kInfoLineGap, 0, 0);
-        form->itemAt(row, QFormLayout::FieldRole)->widget()->setContentsMargins(kInfoValueIndent, 0, 0, 0);
+        QWidget* value = form->itemAt(row, QFormLayout::FieldRole)->widget();
+        if (auto* area = qobject_cast<QScrollArea*>(value))
+            value = area->widget();
+        value->setContentsMargins(kInfoValueIndent, 0, 0, 0);
     }
+    // A long detail scrolls in its own area instead of pushing the column's
+    // height over the video and pictures beside it; the area is see-through.
+    m_pUi->m_pDetailScrollArea->viewport()->setAutoFillBackground(false);
+    m_pUi->m_pDetailScrollContents->setAutoFillBackground(false);
 }
 
 void CAlarmPreviewDlg::InitReadMap()

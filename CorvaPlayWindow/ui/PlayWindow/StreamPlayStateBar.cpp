@@ -268,7 +268,10 @@ void CStreamPlayStateBar::setCanbeShowed(bool canBeShowed)
 
 void CStreamPlayStateBar::UpdateStateBar(bool show)
 {
-    if (!m_bCanbeShowed) {
+    // Floating over the video, the bar is a window of its own: it would stay
+    // on screen over whatever page took the place of a hidden video window.
+    const QWidget* window = parentWidget();
+    if (!m_bCanbeShowed || (window && !window->isVisible())) {
         hide();
         return;
     }

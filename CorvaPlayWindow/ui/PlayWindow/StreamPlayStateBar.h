@@ -64,8 +64,8 @@ public:
     // Follows the window after it moved or resized.
     void AdjustGeometry();
     void setCanbeShowed(bool canBeShowed);
-    // Places the bar and shows it while the window allows it and something is
-    // to be seen; with nothing to be seen, show decides.
+    // Places the bar and shows it while the window allows it, is visible and
+    // something is to be seen; with nothing to be seen, show decides.
     void UpdateStateBar(bool show);
 
 private:

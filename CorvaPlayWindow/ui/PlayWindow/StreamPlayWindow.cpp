@@ -789,11 +789,12 @@ void CStreamPlayWindow::OnChangedToolBarHeight(int iChangedHeight)
     ShowToolbarForMouse();
 }
 
-// The bars follow the mouse while there is something to control.
+// The bars follow the mouse while there is something to control. They float
+// as windows of their own, so a hidden window shows none of them.
 void CStreamPlayWindow::ShowToolbarForMouse()
 {
     const CPublicClientController* controller = ClientController();
-    if (controller && !controller->IsShowPlayWindowToolbar())
+    if (!isVisible() || (controller && !controller->IsShowPlayWindowToolbar()))
         return;
     if (PreviewCamera())
         m_pToolBar->SetMannelRecordBtnVisible(true);
@@ -822,6 +823,13 @@ void CStreamPlayWindow::moveEvent(QMoveEvent* pEvent)
 {
     QFrame::moveEvent(pEvent);
     PlaceOverlays();
+}
+
+// The states gathered while the window was hidden show with it.
+void CStreamPlayWindow::showEvent(QShowEvent* pEvent)
+{
+    QFrame::showEvent(pEvent);
+    m_pStateBar->UpdateStateBar(false);
 }
 
 void CStreamPlayWindow::hideEvent(QHideEvent* pEvent)

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -86,6 +88,26 @@ protected:
             }
         }
         return texts;
+    }
+
+    QRect OnDialog(const QWidget& widget) const
+    {
+        return QRect(widget.mapTo(m_dialog.get(), QPoint(0, 0)), widget.size());
+    }
+
+    // What shows of a text: through the viewport of a scroll area it lies in,
+    // whose scroll bar then reaches every line.
+    QRect VisiblePart(const QWidget& text) const
+    {
+        QRect rect = OnDialog(text);
+        for (const QWidget* up = text.parentWidget(); up && up != m_dialog.get(); up = up->parentWidget()) {
+            if (const auto* area = qobject_cast<const QAbstractScrollArea*>(up)) {
+                rect &= OnDialog(*area->viewport());
+                const QScrollBar* bar = area->verticalScrollBar();
+                EXPECT_EQ(bar->isVisible(), bar->maximum() > 0) << text.objectName().toStdString();
+            }
+        }
+        return rect;
     }
 
     // A fire-detection alarm on camera Roof whose scan waits for the operator.
@@ -235,6 +257,13 @@ TEST_F(AlarmPreviewDlgTest, InTheClientsLookNoTextIsCutOrOverlapped)
          "Backup disk reported read errors", 0, 0},
         {"a fire alarm waiting for its scan", "Roof", "Encode Device:Roof Recorder Roof", "Roof",
          "Fire Detection Alarm", "Fire on camera Roof.", 1, 12},
+        {"a face comparison with a long detail", "Roof", "Encode Device:Campus Intelligent Recorder",
+         "Loading Bay Analytics_Campus Intelligent Recorder", "Face Picture Comparison Alarm",
+         "Age Group:Middle-aged, Wear Glasses, Name:Chen Abbott, Similarity:79%, Gender:Female, "
+         "Province:Shanghai, ID Type:ID Card, ID No.:472646067, Date of Birth:1992-07-12, Face Picture "
+         "Library Name:Staff, Threshold:70, Capture Camera:Loading Bay Analytics, Capture Time:2026-12-20 "
+         "14:25:43, Mask:No, Smile:Yes, Hat:No, Beard:No, Glasses:Yes, Expression:Calm",
+         0, 270},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,11 +295,10 @@ TEST_F(AlarmPreviewDlgTest, InTheClientsLookNoTextIsCutOrOverlapped)
         EXPECT_EQ(Value("m_pLabelLinkNameInfo"), c.linkName);
         EXPECT_EQ(Value("m_pTypeLable"), c.typeText);
 
-        const std::vector<QWidget*> texts = ShownTexts();
-        std::vector<std::pair<std::string, QRect>> rects;
-        for (QWidget* text : texts) {
+        std::vector<std::pair<std::string, QRect>> rects{{"the video", OnDialog(*Part<QWidget>("m_pPreviewFrame"))}};
+        for (QWidget* text : ShownTexts()) {
             ExpectWholeText(*text);
-            const QRect rect(text->mapTo(&Dialog(), QPoint(0, 0)), text->size());
+            const QRect rect = VisiblePart(*text);
             EXPECT_TRUE(Dialog().rect().contains(rect)) << text->objectName().toStdString() << " leaves the dialog";
             rects.emplace_back(text->objectName().toStdString(), rect);
         }

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include "CorvaGUIToolkit/MultiTimeSlider.h"
 #include <algorithm>
+#include <utility>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 
@@ -191,6 +192,77 @@ TEST_F(StreamPlayWindowTest, AnOfflineChannelShowsTheTipAndItsReturnCleansTheWin
     EXPECT_FALSE(Tip()->isVisible());
     EXPECT_TRUE(Tip()->toolTip().isEmpty());
     EXPECT_TRUE(StateBar()->IsAllHide());
+}
+
+// A live window on a page of the main window, as the Main View's tab holds
+// it; hiding the page stands for another tab taking the screen.
+class StreamPlayWindowOnAPageTest : public StreamPlayWindowTest
+{
+protected:
+    CStreamPlayWindow& LiveOnThePage(QList<Action> actions)
+    {
+        m_page.resize(420, 220);
+        CStreamPlayWindow& window = MakeWindow(std::move(actions));
+        window.setParent(&m_page);
+        window.show();
+        m_page.show();
+        Live();
+        return window;
+    }
+
+    void TearDown() override
+    {
+        // The fixture owns the window: the page only borrows it.
+        if (m_window)
+            m_window->setParent(nullptr);
+        StreamPlayWindowTest::TearDown();
+    }
+
+    QWidget m_page;
+};
+
+// The state bar floats over the video as a window of its own. An alarm of
+// the camera while its page is hidden behind another tab leaves that tab
+// clear, and the mark shows at the window's corner once the page is back.
+TEST_F(StreamPlayWindowOnAPageTest, AnAlarmWhileThePageIsHiddenShowsItsMarkOnlyWithThePage)
+{
+    CStreamPlayWindow& window = LiveOnThePage({});
+    window.setMainViewMultiShow(true);
+    const corvane::Alarm::AlarmType motion = corvane::Alarm::AlarmType(3);
+
+    m_page.hide();
+    ASSERT_TRUE(window.SetAlarmState(motion, true, QStringLiteral("Motion Detection")));
+    EXPECT_FALSE(StateBar()->isVisible()) << "nothing of the hidden page stays on screen";
+
+    m_page.show();
+    ASSERT_TRUE(StateBar()->isVisible()) << "the alarm that came meanwhile shows";
+    const QRect onScreen(window.mapToGlobal(QPoint(0, 0)), window.size());
+    EXPECT_TRUE(onScreen.contains(StateBar()->geometry())) << "at the window's corner";
+
+    m_page.hide();
+    EXPECT_FALSE(StateBar()->isVisible());
+    ASSERT_TRUE(window.SetAlarmState(motion, false, QString()));
+    m_page.show();
+    EXPECT_FALSE(StateBar()->isVisible()) << "an alarm ended meanwhile shows no more";
+}
+
+// The tool bar and close button float over the video as well: a hidden
+// window's bars stay hidden whatever mouse events still reach it.
+TEST_F(StreamPlayWindowOnAPageTest, AHiddenWindowShowsNoBarsForTheMouse)
+{
+    CStreamPlayWindow& window = LiveOnThePage(EveryBuiltAction());
+    const auto* close = Part<QPushButton>("m_pCloseBtn");
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&window, &enter);
+    ASSERT_TRUE(ToolBar()->isVisible() && close->isVisible()) << "the bars follow the mouse";
+
+    m_page.hide();
+    EXPECT_FALSE(ToolBar()->isVisible() || close->isVisible());
+    QApplication::sendEvent(&window, &enter);
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, 100), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &move);
+    EXPECT_FALSE(ToolBar()->isVisible()) << "nothing of the hidden page stays on screen";
+    EXPECT_FALSE(close->isVisible());
 }
 
 TEST_F(StreamPlayWindowTest, AChannelOfflineAtTheStartShowsWhyInTheTip)
