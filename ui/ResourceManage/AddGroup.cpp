@@ -17,6 +17,7 @@
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/ValidateLineEdit.h"
 #include "Dataloom/InformationMgr.h"
+#include "ui/Public/PublicWidget/CheckState.h"
 
 namespace Corvane {
 
@@ -96,6 +97,15 @@ void CAddGroup::BuildForm()
 void CAddGroup::SetTableListModel(QAbstractItemModel* model)
 {
     m_pTableView->setModel(model);
+    // A click on the header's box ticks or unticks every device of the list, whatever filter it is shown through.
+    connect(model, &QAbstractItemModel::headerDataChanged, this,
+            [model](Qt::Orientation orientation, int first, int last) {
+                if (orientation != Qt::Horizontal || first > 0 || last < 0)
+                    return;
+                const auto state =
+                    static_cast<Qt::CheckState>(model->headerData(0, orientation, Qt::CheckStateRole).toInt());
+                CheckState::SetTopLevelState(*model, state);
+            });
     m_pTableView->setColumnWidth(0, 250);
     m_pTableView->header()->setStretchLastSection(true);
 }

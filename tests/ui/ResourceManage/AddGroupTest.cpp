@@ -7,13 +7,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeView>
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/SortFilterModel.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/InformationNotice.h"
 #include "Dataloom/PublicClientController.h"
@@ -145,6 +148,36 @@ TEST_F(AddGroupTest, UntickingKeepsTheTickedDevicesAndAnEmptyName)
         EXPECT_EQ(shown.size(), QSize(350, 180));
     });
     EXPECT_EQ(devices.index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+}
+
+// A click on the header's box ticks, a second one unticks, every device.
+TEST_F(AddGroupTest, TheHeadersBoxTicksAndUnticksEveryDevice)
+{
+    Corvane::CDeviceListModel devices(nullptr);
+    devices.SetAllCheckState(Qt::Unchecked);
+    // As the group tab shows it: through a filter over the list.
+    CorvaGUIToolkit::CSortFilterModel filtered;
+    filtered.setSourceModel(&devices);
+    Corvane::CAddGroup dialog(nullptr, false);
+    dialog.SetTableListModel(&filtered);
+    ASSERT_GT(devices.rowCount(), 1);
+    const auto rowsIn = [&devices](Qt::CheckState state) {
+        for (int row = 0; row < devices.rowCount(); ++row) {
+            if (devices.index(row, 0).data(Qt::CheckStateRole).toInt() != state)
+                return false;
+        }
+        return true;
+    };
+    Run(dialog, [&](CorvaGUIToolkit::CBaseDialog& shown) {
+        ByDevice(shown).setChecked(true);
+        QWidget* header = Devices(shown).header()->viewport();
+        const QPoint box(10, header->height() / 2);
+        QTest::mouseClick(header, Qt::LeftButton, {}, box);
+        EXPECT_TRUE(rowsIn(Qt::Checked));
+        EXPECT_EQ(devices.headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), Qt::Checked);
+        QTest::mouseClick(header, Qt::LeftButton, {}, box);
+        EXPECT_TRUE(rowsIn(Qt::Unchecked));
+    });
 }
 
 TEST_F(AddGroupTest, TheTypeColumnNamesEachKindOfDevice)
