@@ -8,6 +8,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QStringBuilder>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
@@ -198,6 +199,7 @@ ResourceRow RowOf(const corvane::ChannelControllerStruct& controller)
 template <class Struct>
 void AppendRows(std::vector<ResourceRow>& rows, const std::vector<Struct>& records)
 {
+    rows.reserve(rows.size() + records.size());
     for (const Struct& record : records)
         rows.push_back(RowOf(record));
 }
@@ -213,9 +215,17 @@ void AppendFound(std::vector<ResourceRow>& rows, const std::vector<std::uint32_t
     }
 }
 
-std::unique_ptr<CTreeViewItem> MakeItem(const QString& name, NodeKind kind, int idRole, std::uint32_t id)
+// How many values each kind of row is given: its name, kind and ID; a group
+// its third-party mark; a camera its state's foreground and tool tip and its
+// camera kind.
+constexpr std::size_t kRowValues = 3;
+constexpr std::size_t kGroupRowValues = kRowValues + 1;
+constexpr std::size_t kCameraRowValues = kRowValues + 3;
+
+std::unique_ptr<CTreeViewItem> MakeItem(const QString& name, NodeKind kind, int idRole, std::uint32_t id,
+                                        std::size_t values)
 {
-    auto item = std::make_unique<CTreeViewItem>(name);
+    auto item = std::make_unique<CTreeViewItem>(name, values);
     item->SetData(static_cast<unsigned int>(kind), CorvaGUIToolkit::NodeKindRole);
     item->SetData(static_cast<unsigned int>(id), idRole);
     return item;
@@ -236,14 +246,16 @@ StateLook LookOf(const QString& name, bool online, bool enabled)
         return {};
     static const QVariant grey = QBrush(QColor(kUnavailableGrey));
     const QString state = enabled ? CLogicModel::tr("Offline") : CLogicModel::tr("Disabled");
-    return {grey, name + QStringLiteral(" (") + state + QLatin1Char(')')};
+    return {grey, QString(name % QStringLiteral(" (") % state % QLatin1Char(')'))};
 }
 
 std::unique_ptr<CTreeViewItem> MakeResourceItem(const ResourceRow& resource)
 {
     const QString name = QString::fromStdString(resource.name);
-    std::unique_ptr<CTreeViewItem> item = MakeItem(name, resource.kind, IDRoleOf(resource.kind), resource.id);
-    if (resource.kind == CameraNode) {
+    const bool camera = resource.kind == CameraNode;
+    std::unique_ptr<CTreeViewItem> item = MakeItem(name, resource.kind, IDRoleOf(resource.kind), resource.id,
+                                                   camera ? kCameraRowValues : kRowValues);
+    if (camera) {
         const StateLook look = LookOf(name, resource.online, resource.enabled);
         item->SetData(look.foreground, Qt::ForegroundRole);
         item->SetData(look.toolTip, Qt::ToolTipRole);
@@ -255,7 +267,7 @@ std::unique_ptr<CTreeViewItem> MakeResourceItem(const ResourceRow& resource)
 
 std::unique_ptr<CTreeViewItem> MakeGroupItem(const corvane::GroupStruct& group)
 {
-    auto item = MakeItem(QString::fromStdString(group.Name), GroupNode, GroupIDRole, group.ID);
+    auto item = MakeItem(QString::fromStdString(group.Name), GroupNode, GroupIDRole, group.ID, kGroupRowValues);
     item->SetData(group.IsThirdParty ? QStringLiteral("1") : QStringLiteral("0"), GroupThirdPartyRole);
     return item;
 }
@@ -588,7 +600,7 @@ std::unique_ptr<CTreeViewItem> CLogicModel::MakeRow(const ResourceRow& resource)
     if (resource.kind != CameraNode || m_cameraResources.bShow == 0)
         return item;
     for (const StruResouceOfCameraParam::Entry& entry : m_cameraResources.entries) {
-        auto child = std::make_unique<CTreeViewItem>(entry.name);
+        auto child = std::make_unique<CTreeViewItem>(entry.name, 2);
         child->SetData(entry.value, CameraResourceValueRole);
         item->AppendChild(std::move(child));
     }
