@@ -239,24 +239,34 @@ struct StateLook
     QVariant toolTip;
 };
 
+}  // namespace
+
+struct CLogicModel::StateTexts
+{
+    QString offline = CLogicModel::tr("Offline");
+    QString disabled = CLogicModel::tr("Disabled");
+};
+
+namespace {
+
 // Every unavailable row shares one brush rather than each making its own.
-StateLook LookOf(const QString& name, bool online, bool enabled)
+StateLook LookOf(const QString& name, bool online, bool enabled, const CLogicModel::StateTexts& states)
 {
     if (enabled && online)
         return {};
     static const QVariant grey = QBrush(QColor(kUnavailableGrey));
-    const QString state = enabled ? CLogicModel::tr("Offline") : CLogicModel::tr("Disabled");
+    const QString& state = enabled ? states.offline : states.disabled;
     return {grey, QString(name % QStringLiteral(" (") % state % QLatin1Char(')'))};
 }
 
-std::unique_ptr<CTreeViewItem> MakeResourceItem(const ResourceRow& resource)
+std::unique_ptr<CTreeViewItem> MakeResourceItem(const ResourceRow& resource, const CLogicModel::StateTexts& states)
 {
     const QString name = QString::fromStdString(resource.name);
     const bool camera = resource.kind == CameraNode;
     std::unique_ptr<CTreeViewItem> item = MakeItem(name, resource.kind, IDRoleOf(resource.kind), resource.id,
                                                    camera ? kCameraRowValues : kRowValues);
     if (camera) {
-        const StateLook look = LookOf(name, resource.online, resource.enabled);
+        const StateLook look = LookOf(name, resource.online, resource.enabled, states);
         item->SetData(look.foreground, Qt::ForegroundRole);
         item->SetData(look.toolTip, Qt::ToolTipRole);
         item->SetData(resource.category == corvane::Device::CloudDevice ? kCloudCameraKind : kDeviceCameraKind,
@@ -502,12 +512,13 @@ void CLogicModel::LoadTree()
     m_pGroupManager->GetAllGroupStructs(groups);
     std::vector<std::unique_ptr<CTreeViewItem>> items;
     items.reserve(groups.size());
+    const StateTexts states;
     for (const corvane::GroupStruct& group : groups) {
         ListenToGroup(group.ID);
         std::unique_ptr<CTreeViewItem> item = MakeGroupItem(group);
         for (const ResourceRow& resource : ListResources(group.ID)) {
             if (Shows(resource))
-                item->AppendChild(MakeRow(resource));
+                item->AppendChild(MakeRow(resource, states));
         }
         items.push_back(std::move(item));
     }
@@ -540,8 +551,9 @@ CTreeViewItem* CLogicModel::AddGroupRow(const corvane::GroupStruct& group, int r
 {
     ListenToGroup(group.ID);
     CTreeViewItem* item = InsertItem(nullptr, row, MakeGroupItem(group));
+    const StateTexts states;
     for (const ResourceRow& resource : ListResources(group.ID))
-        AddResource(item, resource);
+        AddResource(item, resource, states);
     return item;
 }
 
@@ -585,18 +597,18 @@ void CLogicModel::PlaceResource(std::uint32_t groupID, const RowKey& key)
                    [](const ResourceRow& earlier) { return KeyOf(earlier); });
     const int place = PlaceAfter(*group, before, row);
     if (place != row)
-        InsertItem(group, place, row < 0 ? MakeRow(*resource) : TakeItem(group, row));
+        InsertItem(group, place, row < 0 ? MakeRow(*resource, StateTexts()) : TakeItem(group, row));
 }
 
-void CLogicModel::AddResource(CTreeViewItem* group, const ResourceRow& resource)
+void CLogicModel::AddResource(CTreeViewItem* group, const ResourceRow& resource, const StateTexts& states)
 {
     if (Shows(resource))
-        AppendItem(group, MakeRow(resource));
+        AppendItem(group, MakeRow(resource, states));
 }
 
-std::unique_ptr<CTreeViewItem> CLogicModel::MakeRow(const ResourceRow& resource) const
+std::unique_ptr<CTreeViewItem> CLogicModel::MakeRow(const ResourceRow& resource, const StateTexts& states) const
 {
-    std::unique_ptr<CTreeViewItem> item = MakeResourceItem(resource);
+    std::unique_ptr<CTreeViewItem> item = MakeResourceItem(resource, states);
     if (resource.kind != CameraNode || m_cameraResources.bShow == 0)
         return item;
     for (const StruResouceOfCameraParam::Entry& entry : m_cameraResources.entries) {
@@ -713,7 +725,8 @@ void CLogicModel::ShowCameraState(std::uint32_t cameraID)
     const QModelIndex row = GetCameraIndexByCameraID(cameraID);
     if (!row.isValid() || !m_pGroupManager->GetCameraStructByID(camera, cameraID))
         return;
-    const StateLook look = LookOf(QString::fromStdString(camera.CameraName), camera.Online, camera.Enable);
+    const StateLook look =
+        LookOf(QString::fromStdString(camera.CameraName), camera.Online, camera.Enable, StateTexts());
     // The tree's own roles, past any check-state mapping of a derived model.
     CTreeViewModel::setData(row, look.foreground, Qt::ForegroundRole);
     CTreeViewModel::setData(row, look.toolTip, Qt::ToolTipRole);
