@@ -20,8 +20,11 @@ std::uint64_t RoleBit(int stored)
 
 }  // namespace
 
-CTreeViewItem::CTreeViewItem(const QString& text)
+CTreeViewItem::CTreeViewItem(const QString& text) : CTreeViewItem(text, 0) {}
+
+CTreeViewItem::CTreeViewItem(const QString& text, std::size_t values)
 {
+    m_vecValues.reserve(values);
     if (!text.isEmpty())
         SetData(text, Qt::DisplayRole);
 }

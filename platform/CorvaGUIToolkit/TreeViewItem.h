@@ -17,6 +17,9 @@ class CTreeViewItem
 {
 public:
     explicit CTreeViewItem(const QString& text = QString());
+    // With room for the number of values the row is given, so that a row made
+    // whole at once stores them in one allocation.
+    CTreeViewItem(const QString& text, std::size_t values);
     CTreeViewItem(const CTreeViewItem&) = delete;
     CTreeViewItem& operator=(const CTreeViewItem&) = delete;
     ~CTreeViewItem();

@@ -8,6 +8,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QStringBuilder>
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
@@ -198,6 +199,7 @@ ResourceRow RowOf(const corvane::ChannelControllerStruct& controller)
 template <class Struct>
 void AppendRows(std::vector<ResourceRow>& rows, const std::vector<Struct>& records)
 {
+    rows.reserve(rows.size() + records.size());
     for (const Struct& record : records)
         rows.push_back(RowOf(record));
 }
@@ -213,9 +215,17 @@ void AppendFound(std::vector<ResourceRow>& rows, const std::vector<std::uint32_t
     }
 }
 
-std::unique_ptr<CTreeViewItem> MakeItem(const QString& name, NodeKind kind, int idRole, std::uint32_t id)
+// How many values each kind of row is given: its name, kind and ID; a group
+// its third-party mark; a camera its state's foreground and tool tip and its
+// camera kind.
+constexpr std::size_t kRowValues = 3;
+constexpr std::size_t kGroupRowValues = kRowValues + 1;
+constexpr std::size_t kCameraRowValues = kRowValues + 3;
+
+std::unique_ptr<CTreeViewItem> MakeItem(const QString& name, NodeKind kind, int idRole, std::uint32_t id,
+                                        std::size_t values)
 {
-    auto item = std::make_unique<CTreeViewItem>(name);
+    auto item = std::make_unique<CTreeViewItem>(name, values);
     item->SetData(static_cast<unsigned int>(kind), CorvaGUIToolkit::NodeKindRole);
     item->SetData(static_cast<unsigned int>(id), idRole);
     return item;
@@ -229,22 +239,34 @@ struct StateLook
     QVariant toolTip;
 };
 
+}  // namespace
+
+struct CLogicModel::StateTexts
+{
+    QString offline = CLogicModel::tr("Offline");
+    QString disabled = CLogicModel::tr("Disabled");
+};
+
+namespace {
+
 // Every unavailable row shares one brush rather than each making its own.
-StateLook LookOf(const QString& name, bool online, bool enabled)
+StateLook LookOf(const QString& name, bool online, bool enabled, const CLogicModel::StateTexts& states)
 {
     if (enabled && online)
         return {};
     static const QVariant grey = QBrush(QColor(kUnavailableGrey));
-    const QString state = enabled ? CLogicModel::tr("Offline") : CLogicModel::tr("Disabled");
-    return {grey, name + QStringLiteral(" (") + state + QLatin1Char(')')};
+    const QString& state = enabled ? states.offline : states.disabled;
+    return {grey, QString(name % QStringLiteral(" (") % state % QLatin1Char(')'))};
 }
 
-std::unique_ptr<CTreeViewItem> MakeResourceItem(const ResourceRow& resource)
+std::unique_ptr<CTreeViewItem> MakeResourceItem(const ResourceRow& resource, const CLogicModel::StateTexts& states)
 {
     const QString name = QString::fromStdString(resource.name);
-    std::unique_ptr<CTreeViewItem> item = MakeItem(name, resource.kind, IDRoleOf(resource.kind), resource.id);
-    if (resource.kind == CameraNode) {
-        const StateLook look = LookOf(name, resource.online, resource.enabled);
+    const bool camera = resource.kind == CameraNode;
+    std::unique_ptr<CTreeViewItem> item = MakeItem(name, resource.kind, IDRoleOf(resource.kind), resource.id,
+                                                   camera ? kCameraRowValues : kRowValues);
+    if (camera) {
+        const StateLook look = LookOf(name, resource.online, resource.enabled, states);
         item->SetData(look.foreground, Qt::ForegroundRole);
         item->SetData(look.toolTip, Qt::ToolTipRole);
         item->SetData(resource.category == corvane::Device::CloudDevice ? kCloudCameraKind : kDeviceCameraKind,
@@ -255,7 +277,7 @@ std::unique_ptr<CTreeViewItem> MakeResourceItem(const ResourceRow& resource)
 
 std::unique_ptr<CTreeViewItem> MakeGroupItem(const corvane::GroupStruct& group)
 {
-    auto item = MakeItem(QString::fromStdString(group.Name), GroupNode, GroupIDRole, group.ID);
+    auto item = MakeItem(QString::fromStdString(group.Name), GroupNode, GroupIDRole, group.ID, kGroupRowValues);
     item->SetData(group.IsThirdParty ? QStringLiteral("1") : QStringLiteral("0"), GroupThirdPartyRole);
     return item;
 }
@@ -490,12 +512,13 @@ void CLogicModel::LoadTree()
     m_pGroupManager->GetAllGroupStructs(groups);
     std::vector<std::unique_ptr<CTreeViewItem>> items;
     items.reserve(groups.size());
+    const StateTexts states;
     for (const corvane::GroupStruct& group : groups) {
         ListenToGroup(group.ID);
         std::unique_ptr<CTreeViewItem> item = MakeGroupItem(group);
         for (const ResourceRow& resource : ListResources(group.ID)) {
             if (Shows(resource))
-                item->AppendChild(MakeRow(resource));
+                item->AppendChild(MakeRow(resource, states));
         }
         items.push_back(std::move(item));
     }
@@ -528,8 +551,9 @@ CTreeViewItem* CLogicModel::AddGroupRow(const corvane::GroupStruct& group, int r
 {
     ListenToGroup(group.ID);
     CTreeViewItem* item = InsertItem(nullptr, row, MakeGroupItem(group));
+    const StateTexts states;
     for (const ResourceRow& resource : ListResources(group.ID))
-        AddResource(item, resource);
+        AddResource(item, resource, states);
     return item;
 }
 
@@ -573,22 +597,22 @@ void CLogicModel::PlaceResource(std::uint32_t groupID, const RowKey& key)
                    [](const ResourceRow& earlier) { return KeyOf(earlier); });
     const int place = PlaceAfter(*group, before, row);
     if (place != row)
-        InsertItem(group, place, row < 0 ? MakeRow(*resource) : TakeItem(group, row));
+        InsertItem(group, place, row < 0 ? MakeRow(*resource, StateTexts()) : TakeItem(group, row));
 }
 
-void CLogicModel::AddResource(CTreeViewItem* group, const ResourceRow& resource)
+void CLogicModel::AddResource(CTreeViewItem* group, const ResourceRow& resource, const StateTexts& states)
 {
     if (Shows(resource))
-        AppendItem(group, MakeRow(resource));
+        AppendItem(group, MakeRow(resource, states));
 }
 
-std::unique_ptr<CTreeViewItem> CLogicModel::MakeRow(const ResourceRow& resource) const
+std::unique_ptr<CTreeViewItem> CLogicModel::MakeRow(const ResourceRow& resource, const StateTexts& states) const
 {
-    std::unique_ptr<CTreeViewItem> item = MakeResourceItem(resource);
+    std::unique_ptr<CTreeViewItem> item = MakeResourceItem(resource, states);
     if (resource.kind != CameraNode || m_cameraResources.bShow == 0)
         return item;
     for (const StruResouceOfCameraParam::Entry& entry : m_cameraResources.entries) {
-        auto child = std::make_unique<CTreeViewItem>(entry.name);
+        auto child = std::make_unique<CTreeViewItem>(entry.name, 2);
         child->SetData(entry.value, CameraResourceValueRole);
         item->AppendChild(std::move(child));
     }
@@ -701,7 +725,8 @@ void CLogicModel::ShowCameraState(std::uint32_t cameraID)
     const QModelIndex row = GetCameraIndexByCameraID(cameraID);
     if (!row.isValid() || !m_pGroupManager->GetCameraStructByID(camera, cameraID))
         return;
-    const StateLook look = LookOf(QString::fromStdString(camera.CameraName), camera.Online, camera.Enable);
+    const StateLook look =
+        LookOf(QString::fromStdString(camera.CameraName), camera.Online, camera.Enable, StateTexts());
     // The tree's own roles, past any check-state mapping of a derived model.
     CTreeViewModel::setData(row, look.foreground, Qt::ForegroundRole);
     CTreeViewModel::setData(row, look.toolTip, Qt::ToolTipRole);

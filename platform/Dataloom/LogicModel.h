@@ -50,6 +50,9 @@ class CLogicModel : public CorvaGUIToolkit::CTreeViewModel
 public:
     // One resource as its row shows it, whatever its kind.
     struct ResourceRow;
+    // The states an unavailable camera's row names, translated once for the
+    // rows made together.
+    struct StateTexts;
     using AlarmInputCopy = std::unique_ptr<corvane::IAlarmInput, std::function<void(corvane::IAlarmInput*)>>;
     using CameraCopy = std::unique_ptr<corvane::ICamera, std::function<void(corvane::ICamera*)>>;
 
@@ -138,9 +141,10 @@ private:
     void ListenToGroup(std::uint32_t groupID);
     void AddImported(const Param& param);
     void PlaceResource(std::uint32_t groupID, const RowKey& key);
-    void AddResource(CorvaGUIToolkit::CTreeViewItem* group, const ResourceRow& resource);
+    void AddResource(CorvaGUIToolkit::CTreeViewItem* group, const ResourceRow& resource, const StateTexts& states);
     // The resource's row, with the camera resources under a camera row.
-    std::unique_ptr<CorvaGUIToolkit::CTreeViewItem> MakeRow(const ResourceRow& resource) const;
+    std::unique_ptr<CorvaGUIToolkit::CTreeViewItem> MakeRow(const ResourceRow& resource,
+                                                            const StateTexts& states) const;
     std::vector<ResourceRow> ListResources(std::uint32_t groupID) const;
     std::vector<ResourceRow> FindResources(const Param& param) const;
     bool Shows(const ResourceRow& resource) const;
