@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "Linkbay/Linkbay.h"
@@ -180,10 +181,21 @@ std::string MergeKey(const IAlarm* alarm)
     const int objectType = alarm->GetObjectType();
     if (objectType < IAlarm::ObjectNone || objectType > IAlarm::ObjectSensor)
         return {};
-    std::string key = std::to_string(static_cast<long>(alarm->GetAlarmType()));
-    for (const std::string& part : {alarm->GetAbstrctDeviceGUID(), alarm->GetPluginID(), std::to_string(objectType),
-                                    alarm->GetObjectGUID(), std::to_string(alarm->GetObjectID())}) {
-        key += '\0';
+    const std::string parts[] = {std::to_string(static_cast<long>(alarm->GetAlarmType())),
+                                 alarm->GetAbstrctDeviceGUID(),
+                                 alarm->GetPluginID(),
+                                 std::to_string(objectType),
+                                 alarm->GetObjectGUID(),
+                                 std::to_string(alarm->GetObjectID())};
+    // Sized once: a key is built for every alarm a cycle takes in.
+    std::size_t length = std::size(parts) - 1;
+    for (const std::string& part : parts)
+        length += part.size();
+    std::string key;
+    key.reserve(length);
+    for (const std::string& part : parts) {
+        if (&part != &parts[0])
+            key += '\0';
         key += part;
     }
     return key;
