@@ -110,6 +110,8 @@ void SendBegin(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
 {
     const bool uploadsPictures = UploadsBeginPictures(alarm);
     std::vector<IAlarmListener*> waitingForUrl;
+    if (uploadsPictures)
+        waitingForUrl.reserve(listeners.size());
     for (const auto& entry : listeners) {
         if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, alarm))
             continue;
@@ -148,6 +150,8 @@ void SendPulse(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
     const bool hasUrl = PulseUrl(alarm, pulse, channelGUID, url, kind);
     const bool uploadsPictures = UploadsPulsePictures(alarm);
     std::vector<IAlarmListener*> waitingForUrl;
+    if (uploadsPictures)
+        waitingForUrl.reserve(listeners.size());
     for (const auto& entry : listeners) {
         if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, alarm))
             continue;
@@ -469,9 +473,10 @@ void CAlarmCenter::MergeOrOpen(std::list<IAlarm*>& incoming, std::vector<IAlarm*
         fresh->SetAlarmID(++details::uAlarmIDRefCount);
         SendBegin(fresh, listeners, true);
         SendPulse(fresh, listeners, true);
-        m_lstActive.push_back({fresh, now, mergeKey});
-        if (!mergeKey.empty())
-            m_activeIndex.emplace(std::move(mergeKey), std::prev(m_lstActive.end()));
+        m_lstActive.push_back({fresh, now, std::move(mergeKey)});
+        const std::string& key = m_lstActive.back().mergeKey;
+        if (!key.empty())
+            m_activeIndex.emplace(key, std::prev(m_lstActive.end()));
     }
     incoming.clear();
 }

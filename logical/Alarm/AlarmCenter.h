@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -138,8 +139,10 @@ private:
     // ClearAlarm, called back on the center's thread, go through.
     std::recursive_mutex m_activeLock;
     ActiveList m_lstActive;
-    // The open alarms that repeats find by their content, by merge key.
-    std::unordered_map<std::string, ActiveList::iterator> m_activeIndex;
+    // The open alarms that repeats find by their content, by merge key. The
+    // keys are those of the list's entries, which stay in place until the
+    // index has let them go.
+    std::unordered_map<std::string_view, ActiveList::iterator> m_activeIndex;
     bool m_bDelivering = false;      // a cycle or ClearAlarm calls the listeners
     bool m_bClearRequested = false;  // ClearAlarm from a listener's callback
 
