@@ -266,7 +266,7 @@ CAlarmCenter::~CAlarmCenter()
     for (const ListenerList* list : {&m_lstPendingListeners, &m_lstActiveListeners})
         for (const ListenerRef& entry : *list)
             CAlarmUrlUploader::Instance()->UnregisterListener(entry->listener);
-    for (IAlarm* alarm : m_lstIncoming)
+    for (IAlarm* alarm : m_vecIncoming)
         delete alarm;
     for (const ActiveAlarm& active : m_lstActive)
         delete active.alarm;
@@ -377,7 +377,7 @@ void CAlarmCenter::PushAlarm(IAlarm* alarm)
     }
     KPX_Guard lock(m_incomingLock);
     details::SetAlarmPulseNo(alarm);
-    m_lstIncoming.push_back(alarm);
+    m_vecIncoming.push_back(alarm);
 }
 
 void CAlarmCenter::ClearAlarm()
@@ -409,9 +409,10 @@ void CAlarmCenter::RunCycle()
         CDeliveryScope delivering(m_bDelivering);
         ReplayOpenAlarms(AdmitPendingListeners());
         const ListenerList listeners = ActiveListeners();
-        std::list<IAlarm*> incoming = TakeIncoming();
+        std::vector<IAlarm*> incoming = TakeIncoming();
         std::vector<IAlarm*> repeats;
         MergeOrOpen(incoming, repeats, listeners);
+        m_vecSpare.swap(incoming);
         DeliverRepeats(repeats, listeners);
         EndQuietAlarms(listeners);
     }
@@ -444,15 +445,16 @@ CAlarmCenter::ListenerList CAlarmCenter::ActiveListeners() const
     return m_lstActiveListeners;
 }
 
-std::list<IAlarm*> CAlarmCenter::TakeIncoming()
+std::vector<IAlarm*> CAlarmCenter::TakeIncoming()
 {
-    std::list<IAlarm*> taken;
+    std::vector<IAlarm*> taken;
+    taken.swap(m_vecSpare);
     KPX_Guard lock(m_incomingLock);
-    taken.swap(m_lstIncoming);
+    taken.swap(m_vecIncoming);
     return taken;
 }
 
-void CAlarmCenter::MergeOrOpen(std::list<IAlarm*>& incoming, std::vector<IAlarm*>& repeats,
+void CAlarmCenter::MergeOrOpen(std::vector<IAlarm*>& incoming, std::vector<IAlarm*>& repeats,
                                const ListenerList& listeners)
 {
     const std::time_t now = m_clock();

@@ -114,8 +114,10 @@ private:
 
     ListenerList AdmitPendingListeners();
     void ReplayOpenAlarms(const ListenerList& newcomers);
-    std::list<IAlarm*> TakeIncoming();
-    void MergeOrOpen(std::list<IAlarm*>& incoming, std::vector<IAlarm*>& repeats, const ListenerList& listeners);
+    // The alarms pushed since the last cycle, in a vector with the room the
+    // last cycle handed back.
+    std::vector<IAlarm*> TakeIncoming();
+    void MergeOrOpen(std::vector<IAlarm*>& incoming, std::vector<IAlarm*>& repeats, const ListenerList& listeners);
     void DeliverRepeats(const std::vector<IAlarm*>& repeats, const ListenerList& listeners);
     void EndQuietAlarms(const ListenerList& listeners);
     void EndAllNTS(const ListenerList& listeners);
@@ -131,8 +133,11 @@ private:
     std::unique_ptr<CACSAlarmFactory> m_pACSFactory;
     std::unique_ptr<CSkyletAlarmFactory> m_pSkyletFactory;
 
+    // The pushed alarms, and the room of the batch a cycle took, handed back
+    // empty for the next: pushes append with no node to allocate.
     KPX_Mutex m_incomingLock;
-    std::list<IAlarm*> m_lstIncoming;
+    std::vector<IAlarm*> m_vecIncoming;
+    std::vector<IAlarm*> m_vecSpare;
 
     // Held for a whole cycle and by ClearAlarm; only those touch the open
     // alarms. Recursive so that a listener's UnregisterListener and
