@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "Linkbay/Linkbay.h"
@@ -109,6 +110,8 @@ void SendBegin(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
 {
     const bool uploadsPictures = UploadsBeginPictures(alarm);
     std::vector<IAlarmListener*> waitingForUrl;
+    if (uploadsPictures)
+        waitingForUrl.reserve(listeners.size());
     for (const auto& entry : listeners) {
         if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, alarm))
             continue;
@@ -147,6 +150,8 @@ void SendPulse(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
     const bool hasUrl = PulseUrl(alarm, pulse, channelGUID, url, kind);
     const bool uploadsPictures = UploadsPulsePictures(alarm);
     std::vector<IAlarmListener*> waitingForUrl;
+    if (uploadsPictures)
+        waitingForUrl.reserve(listeners.size());
     for (const auto& entry : listeners) {
         if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, alarm))
             continue;
@@ -180,10 +185,21 @@ std::string MergeKey(const IAlarm* alarm)
     const int objectType = alarm->GetObjectType();
     if (objectType < IAlarm::ObjectNone || objectType > IAlarm::ObjectSensor)
         return {};
-    std::string key = std::to_string(static_cast<long>(alarm->GetAlarmType()));
-    for (const std::string& part : {alarm->GetAbstrctDeviceGUID(), alarm->GetPluginID(), std::to_string(objectType),
-                                    alarm->GetObjectGUID(), std::to_string(alarm->GetObjectID())}) {
-        key += '\0';
+    const std::string parts[] = {std::to_string(static_cast<long>(alarm->GetAlarmType())),
+                                 alarm->GetAbstrctDeviceGUID(),
+                                 alarm->GetPluginID(),
+                                 std::to_string(objectType),
+                                 alarm->GetObjectGUID(),
+                                 std::to_string(alarm->GetObjectID())};
+    // Sized once: a key is built for every alarm a cycle takes in.
+    std::size_t length = std::size(parts) - 1;
+    for (const std::string& part : parts)
+        length += part.size();
+    std::string key;
+    key.reserve(length);
+    for (const std::string& part : parts) {
+        if (&part != &parts[0])
+            key += '\0';
         key += part;
     }
     return key;
@@ -250,7 +266,7 @@ CAlarmCenter::~CAlarmCenter()
     for (const ListenerList* list : {&m_lstPendingListeners, &m_lstActiveListeners})
         for (const ListenerRef& entry : *list)
             CAlarmUrlUploader::Instance()->UnregisterListener(entry->listener);
-    for (IAlarm* alarm : m_lstIncoming) {
+    for (IAlarm* alarm : m_vecIncoming) {
         FreeStoredPictures(alarm);
         delete alarm;
     }
@@ -364,7 +380,7 @@ void CAlarmCenter::PushAlarm(IAlarm* alarm)
     }
     KPX_Guard lock(m_incomingLock);
     details::SetAlarmPulseNo(alarm);
-    m_lstIncoming.push_back(alarm);
+    m_vecIncoming.push_back(alarm);
 }
 
 void CAlarmCenter::ClearAlarm()
@@ -396,9 +412,10 @@ void CAlarmCenter::RunCycle()
         CDeliveryScope delivering(m_bDelivering);
         ReplayOpenAlarms(AdmitPendingListeners());
         const ListenerList listeners = ActiveListeners();
-        std::list<IAlarm*> incoming = TakeIncoming();
+        std::vector<IAlarm*> incoming = TakeIncoming();
         std::vector<IAlarm*> repeats;
         MergeOrOpen(incoming, repeats, listeners);
+        m_vecSpare.swap(incoming);
         DeliverRepeats(repeats, listeners);
         EndQuietAlarms(listeners);
     }
@@ -431,15 +448,16 @@ CAlarmCenter::ListenerList CAlarmCenter::ActiveListeners() const
     return m_lstActiveListeners;
 }
 
-std::list<IAlarm*> CAlarmCenter::TakeIncoming()
+std::vector<IAlarm*> CAlarmCenter::TakeIncoming()
 {
-    std::list<IAlarm*> taken;
+    std::vector<IAlarm*> taken;
+    taken.swap(m_vecSpare);
     KPX_Guard lock(m_incomingLock);
-    taken.swap(m_lstIncoming);
+    taken.swap(m_vecIncoming);
     return taken;
 }
 
-void CAlarmCenter::MergeOrOpen(std::list<IAlarm*>& incoming, std::vector<IAlarm*>& repeats,
+void CAlarmCenter::MergeOrOpen(std::vector<IAlarm*>& incoming, std::vector<IAlarm*>& repeats,
                                const ListenerList& listeners)
 {
     const std::time_t now = m_clock();
@@ -460,9 +478,10 @@ void CAlarmCenter::MergeOrOpen(std::list<IAlarm*>& incoming, std::vector<IAlarm*
         fresh->SetAlarmID(++details::uAlarmIDRefCount);
         SendBegin(fresh, listeners, true);
         SendPulse(fresh, listeners, true);
-        m_lstActive.push_back({fresh, now, mergeKey});
-        if (!mergeKey.empty())
-            m_activeIndex.emplace(std::move(mergeKey), std::prev(m_lstActive.end()));
+        m_lstActive.push_back({fresh, now, std::move(mergeKey)});
+        const std::string& key = m_lstActive.back().mergeKey;
+        if (!key.empty())
+            m_activeIndex.emplace(key, std::prev(m_lstActive.end()));
     }
     incoming.clear();
 }

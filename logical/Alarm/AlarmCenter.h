@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -113,8 +114,10 @@ private:
 
     ListenerList AdmitPendingListeners();
     void ReplayOpenAlarms(const ListenerList& newcomers);
-    std::list<IAlarm*> TakeIncoming();
-    void MergeOrOpen(std::list<IAlarm*>& incoming, std::vector<IAlarm*>& repeats, const ListenerList& listeners);
+    // The alarms pushed since the last cycle, in a vector with the room the
+    // last cycle handed back.
+    std::vector<IAlarm*> TakeIncoming();
+    void MergeOrOpen(std::vector<IAlarm*>& incoming, std::vector<IAlarm*>& repeats, const ListenerList& listeners);
     void DeliverRepeats(const std::vector<IAlarm*>& repeats, const ListenerList& listeners);
     void EndQuietAlarms(const ListenerList& listeners);
     void EndAllNTS(const ListenerList& listeners);
@@ -130,16 +133,21 @@ private:
     std::unique_ptr<CACSAlarmFactory> m_pACSFactory;
     std::unique_ptr<CSkyletAlarmFactory> m_pSkyletFactory;
 
+    // The pushed alarms, and the room of the batch a cycle took, handed back
+    // empty for the next: pushes append with no node to allocate.
     KPX_Mutex m_incomingLock;
-    std::list<IAlarm*> m_lstIncoming;
+    std::vector<IAlarm*> m_vecIncoming;
+    std::vector<IAlarm*> m_vecSpare;
 
     // Held for a whole cycle and by ClearAlarm; only those touch the open
     // alarms. Recursive so that a listener's UnregisterListener and
     // ClearAlarm, called back on the center's thread, go through.
     std::recursive_mutex m_activeLock;
     ActiveList m_lstActive;
-    // The open alarms that repeats find by their content, by merge key.
-    std::unordered_map<std::string, ActiveList::iterator> m_activeIndex;
+    // The open alarms that repeats find by their content, by merge key. The
+    // keys are those of the list's entries, which stay in place until the
+    // index has let them go.
+    std::unordered_map<std::string_view, ActiveList::iterator> m_activeIndex;
     bool m_bDelivering = false;      // a cycle or ClearAlarm calls the listeners
     bool m_bClearRequested = false;  // ClearAlarm from a listener's callback
 

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "libFoundry/Log.h"
+#include "logical/Entity/Camera.h"
 
 namespace corvane {
 
@@ -32,14 +33,16 @@ bool Holds(const Holders& holders, typename Holders::const_iterator at, const st
 
 template <class Key>
 void CCameraChannelIndex::AddNTS(HolderMap<Key>& map, const Key& key, const std::string& pluginID,
-                                 std::uint32_t groupID)
+                                 std::uint32_t groupID, Entry entry)
 {
     Holders& holders = map[key];
     auto at = FirstHolderFrom(holders, pluginID, groupID);
-    if (Holds(holders, at, pluginID, groupID))
+    if (Holds(holders, at, pluginID, groupID)) {
         ++at->cameras;
-    else
-        holders.insert(at, Holder{pluginID, groupID, 1});
+        at->sole = Entry{};
+    } else {
+        holders.insert(at, Holder{pluginID, groupID, 1, entry});
+    }
 }
 
 template <class Key>
@@ -61,8 +64,9 @@ bool CCameraChannelIndex::ForgetOneNTS(HolderMap<Key>& map, const Key& key, cons
 }
 
 template <class Key>
-std::optional<std::uint32_t> CCameraChannelIndex::FirstNTS(const HolderMap<Key>& map, const Key& key,
-                                                           const std::string& pluginID, std::uint64_t from)
+std::optional<CCameraChannelIndex::Holding> CCameraChannelIndex::FirstNTS(const HolderMap<Key>& map, const Key& key,
+                                                                         const std::string& pluginID,
+                                                                         std::uint64_t from)
 {
     if (from > std::numeric_limits<std::uint32_t>::max())
         return std::nullopt;
@@ -73,13 +77,14 @@ std::optional<std::uint32_t> CCameraChannelIndex::FirstNTS(const HolderMap<Key>&
     auto at = FirstHolderFrom(holders, pluginID, static_cast<std::uint32_t>(from));
     if (at == holders.end() || at->pluginID != pluginID)
         return std::nullopt;
-    return at->groupID;
+    return Holding{at->groupID, Foundry::CScopedRefptr<CCamera>(at->sole.camera), at->sole.host};
 }
 
-void CCameraChannelIndex::Add(const std::string& channelGUID, const std::string& pluginID, std::uint32_t groupID)
+void CCameraChannelIndex::Add(const std::string& channelGUID, const std::string& pluginID, std::uint32_t groupID,
+                              Entry entry)
 {
     std::unique_lock<std::shared_mutex> lock(m_lock);
-    AddNTS(m_holders, channelGUID, pluginID, groupID);
+    AddNTS(m_holders, channelGUID, pluginID, groupID, entry);
 }
 
 void CCameraChannelIndex::Remove(const std::string& channelGUID, const std::string& pluginID, std::uint32_t groupID)
@@ -93,14 +98,22 @@ void CCameraChannelIndex::Remove(const std::string& channelGUID, const std::stri
 std::optional<std::uint32_t> CCameraChannelIndex::FirstGroupFrom(const std::string& channelGUID,
                                                                  const std::string& pluginID, std::uint64_t from) const
 {
+    const auto holding = FirstHoldingFrom(channelGUID, pluginID, from);
+    return holding ? std::optional<std::uint32_t>(holding->groupID) : std::nullopt;
+}
+
+std::optional<CCameraChannelIndex::Holding> CCameraChannelIndex::FirstHoldingFrom(const std::string& channelGUID,
+                                                                                  const std::string& pluginID,
+                                                                                  std::uint64_t from) const
+{
     std::shared_lock<std::shared_mutex> lock(m_lock);
     return FirstNTS(m_holders, channelGUID, pluginID, from);
 }
 
-void CCameraChannelIndex::AddCamera(std::uint32_t cameraID, std::uint32_t groupID)
+void CCameraChannelIndex::AddCamera(std::uint32_t cameraID, std::uint32_t groupID, Entry entry)
 {
     std::unique_lock<std::shared_mutex> lock(m_lock);
-    AddNTS(m_cameraHolders, cameraID, std::string(), groupID);
+    AddNTS(m_cameraHolders, cameraID, std::string(), groupID, entry);
 }
 
 void CCameraChannelIndex::RemoveCamera(std::uint32_t cameraID, std::uint32_t groupID)
@@ -112,6 +125,13 @@ void CCameraChannelIndex::RemoveCamera(std::uint32_t cameraID, std::uint32_t gro
 
 std::optional<std::uint32_t> CCameraChannelIndex::FirstGroupOfCameraFrom(std::uint32_t cameraID,
                                                                          std::uint64_t from) const
+{
+    const auto holding = FirstHoldingOfCameraFrom(cameraID, from);
+    return holding ? std::optional<std::uint32_t>(holding->groupID) : std::nullopt;
+}
+
+std::optional<CCameraChannelIndex::Holding> CCameraChannelIndex::FirstHoldingOfCameraFrom(std::uint32_t cameraID,
+                                                                                          std::uint64_t from) const
 {
     std::shared_lock<std::shared_mutex> lock(m_lock);
     return FirstNTS(m_cameraHolders, cameraID, std::string(), from);

@@ -118,11 +118,12 @@ void CameraCollectionTraits::AfterDelete(std::uint32_t id)
     Foundry::CSingleton<CInterfaceSet>::Instance()->AfterDeleteCamera(id);
 }
 
-void CameraCollectionTraits::Entered(const INodeCollectionHost& group, const CCamera& camera)
+void CameraCollectionTraits::Entered(const INodeCollectionHost& group, CCamera& camera)
 {
     CCameraChannelIndex& index = Foundry::CSingleton<CGroupManager>::Instance()->m_cameraChannels;
-    index.Add(StoredGUID(camera), camera.GetPluginID(), group.GetHostGroupID());
-    index.AddCamera(camera.GetID(), group.GetHostGroupID());
+    const CCameraChannelIndex::Entry entry{&camera, &group};
+    index.Add(StoredGUID(camera), camera.GetPluginID(), group.GetHostGroupID(), entry);
+    index.AddCamera(camera.GetID(), group.GetHostGroupID(), entry);
 }
 
 void CameraCollectionTraits::Left(const INodeCollectionHost& group, const CCamera& camera)

@@ -47,8 +47,9 @@ struct CameraCollectionTraits
     static bool Matches(const CCamera& camera, const IAbstractChannel& element);
     static std::string StoredGUID(const CCamera& camera) { return camera.GetChannelGUID(); }
     static void AfterDelete(std::uint32_t id);
-    // Keep the group manager's index of cameras by channel in step.
-    static void Entered(const INodeCollectionHost& group, const CCamera& camera);
+    // Keep the group manager's index of cameras by channel in step; the
+    // index names the camera while it is its group's only one of a key.
+    static void Entered(const INodeCollectionHost& group, CCamera& camera);
     static void Left(const INodeCollectionHost& group, const CCamera& camera);
 };
 

@@ -250,7 +250,8 @@ private:
     template <class Visit>
     void ForEachGroupInTransaction(Visit&& visit);
     // The first camera search(group) finds in the groups nextGroup(from)
-    // names, lowest ID from `from` on, under the shared lock.
+    // names, lowest ID from `from` on, under the shared lock; a group whose
+    // only camera of the key the index names is not searched.
     template <class NextGroup, class Search>
     bool FindIndexedCamera(GroupPtr& group, CameraPtr& camera, NextGroup&& nextGroup, Search&& search) const;
 

@@ -433,12 +433,15 @@ bool CGroupManager::FindIndexedCamera(GroupPtr& group, CameraPtr& camera, NextGr
     camera.reset();
     std::shared_lock<std::shared_mutex> lock(m_lock);
     // A named group may have let its camera go, or be on its way out, since
-    // the index was asked: then the next one is asked.
-    for (auto id = nextGroup(0); id; id = nextGroup(std::uint64_t{*id} + 1)) {
-        auto holder = m_mapGroups.find(*id);
+    // the index was asked: then the next one is asked. The camera the index
+    // names is the group's answer when the group in the tree entered it; a
+    // group of that ID built but not taken into the tree may have.
+    for (auto held = nextGroup(0); held; held = nextGroup(std::uint64_t{held->groupID} + 1)) {
+        auto holder = m_mapGroups.find(held->groupID);
         if (holder == m_mapGroups.end())
             continue;
-        if (CameraPtr found = search(*holder->second)) {
+        const bool answered = held->sole && held->host == static_cast<const INodeCollectionHost*>(holder->second.get());
+        if (CameraPtr found = answered ? std::move(held->sole) : search(*holder->second)) {
             group = holder->second;
             camera = std::move(found);
             return true;
@@ -458,7 +461,7 @@ CGroupManager::CameraPtr CGroupManager::FindCameraByID(std::uint32_t cameraID) c
 bool CGroupManager::FindGroupAndCameraByID(GroupPtr& group, CameraPtr& camera, std::uint32_t cameraID) const
 {
     return FindIndexedCamera(
-        group, camera, [&](std::uint64_t from) { return m_cameraChannels.FirstGroupOfCameraFrom(cameraID, from); },
+        group, camera, [&](std::uint64_t from) { return m_cameraChannels.FirstHoldingOfCameraFrom(cameraID, from); },
         [cameraID](const CGroup& holder) { return holder.FindCameraByID(cameraID); });
 }
 
@@ -473,7 +476,7 @@ bool CGroupManager::FindGroupAndCameraByIChannelGUID(GroupPtr& group, CameraPtr&
 {
     return FindIndexedCamera(
         group, camera,
-        [&](std::uint64_t from) { return m_cameraChannels.FirstGroupFrom(channelGUID, pluginID, from); },
+        [&](std::uint64_t from) { return m_cameraChannels.FirstHoldingFrom(channelGUID, pluginID, from); },
         [&](const CGroup& holder) { return holder.FindCameraByIChannelGUID(channelGUID, pluginID); });
 }
 

@@ -273,6 +273,48 @@ TEST_F(CameraChannelIndexTest, TwoCamerasOfOneChannelGiveTheLowestGroupIDThenThe
     }
 }
 
+// The look-ups hand out the tree's own nodes: a rename of the camera or of
+// its group shows in the next answer, by channel and by camera ID alike.
+TEST_F(CameraChannelIndexTest, ACameraAndItsGroupAreFoundUnderTheirLatestNames)
+{
+    ASSERT_TRUE(m_site.AddDevice(Recorder("REC-A", "Recorder A", 2)));
+    ASSERT_TRUE(ImportMarb("REC-A"));
+    auto group = Group("Recorder A");
+    const std::uint32_t cameraID = CameraOf("Recorder A", "REC-A-channel-2");
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        const char* cameraName;
+        const char* groupName;
+    } cases[] = {
+        {"the camera renamed", [&] { ASSERT_TRUE(group->FindCameraByID(cameraID)->SetNickName("Gate")); }, "Gate",
+         "Recorder A"},
+        {"its group renamed", [&] { ASSERT_TRUE(group->SetName("Entrance")); }, "Gate", "Entrance"},
+        {"both renamed again",
+         [&] {
+             ASSERT_TRUE(group->FindCameraByID(cameraID)->SetNickName("Gate 2"));
+             ASSERT_TRUE(group->SetName("North"));
+         },
+         "Gate 2", "North"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        ASSERT_FALSE(HasFatalFailure());
+        CGroupManager::GroupPtr foundGroup;
+        CGroupManager::CameraPtr camera;
+        ASSERT_TRUE(Manager().FindGroupAndCameraByIChannelGUID(foundGroup, camera, "REC-A-channel-2", kMarb));
+        EXPECT_EQ(camera->GetCameraName(), c.cameraName);
+        EXPECT_EQ(foundGroup->GetName(), c.groupName);
+        EXPECT_EQ(camera->GetGroupName(), c.groupName);
+        ASSERT_TRUE(Manager().FindGroupAndCameraByID(foundGroup, camera, cameraID));
+        EXPECT_EQ(camera->GetCameraName(), c.cameraName);
+        EXPECT_EQ(foundGroup->GetName(), c.groupName);
+        ExpectLookUpsMatchTheScan();
+    }
+}
+
 TEST_F(CameraChannelIndexTest, AChannelWithACameraThatStaysIsFoundByEveryReaderWhileTheTreeChanges)
 {
     constexpr int kRounds = 8;
