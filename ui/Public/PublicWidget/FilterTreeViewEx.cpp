@@ -98,10 +98,11 @@ void CFilterTreeViewEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>&
     DoPaging();
 }
 
+// A new search clears a hundred thousand rows: they are freed in slices after it.
 void CFilterTreeViewEx::ClearAllItems()
 {
     if (m_pSourceModel)
-        m_pSourceModel->Clear();
+        m_pSourceModel->ClearInSlices();
 }
 
 int CFilterTreeViewEx::TopLevelItemCount() const
