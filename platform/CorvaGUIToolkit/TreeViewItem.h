@@ -29,6 +29,8 @@ public:
     bool SetData(const QVariant& value, int role, int column = 0);
     // Whether any column holds a value under the role.
     bool HasRole(int role) const;
+    // Room for that many values in all, for a builder that knows how many it sets.
+    void ReserveData(std::size_t values) { m_vecValues.reserve(values); }
 
     Qt::ItemFlags Flags() const { return m_flags; }
     void SetFlags(Qt::ItemFlags flags) { m_flags = flags; }
