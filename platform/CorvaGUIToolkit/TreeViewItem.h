@@ -67,6 +67,10 @@ private:
     std::unique_ptr<CTreeViewItem> TakeChild(int row);
 
     CTreeViewItem* m_pParent = nullptr;
+    // One bit per role held (the role modulo 64): most looks for a role the
+    // row does not hold end here, without reading its values. Beside the
+    // parent, at the item's start, where a pass over many items asks for it.
+    std::uint64_t m_uRoleBits = 0;
     std::vector<std::unique_ptr<CTreeViewItem>> m_vecChildren;
     struct Value
     {
@@ -79,9 +83,6 @@ private:
     // column, which cost a hundred thousand rows most of their time to
     // build, read and free.
     std::vector<Value> m_vecValues;
-    // One bit per role held (the role modulo 64): most looks for a role the
-    // row does not hold end here, without reading its values.
-    std::uint64_t m_uRoleBits = 0;
     Qt::ItemFlags m_flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 };
 
