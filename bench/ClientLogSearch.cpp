@@ -4,7 +4,8 @@
 // no stall of the GUI thread over 50 ms (the search runs on its own thread;
 // the GUI thread only adds the rows). Wall-clock time of the GUI thread
 // (manual time); beside it the longest stall, and on average the search until
-// its end reached the GUI thread and the adding of the rows.
+// its end reached the GUI thread, the adding of the rows and the clearing of
+// those of the search before, which each search after the first finds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -76,9 +77,8 @@ void BM_ClientLogSearchShown(benchmark::State& state)
     double longestStallMs = 0;
     double addMs = 0;
     double searchMs = 0;
+    double clearMs = 0;
     for (auto _ : state) {
-        table.ClearAllItems();
-        QApplication::processEvents();
         QEventLoop loop;
         bool bOutofMax = false;
         QObject::connect(&search, &Corvane::CLogSearchObject::SignalOver, &loop, [&](bool outOfMax) {
@@ -89,6 +89,9 @@ void BM_ClientLogSearchShown(benchmark::State& state)
 
         stalls.Start();
         const auto start = std::chrono::steady_clock::now();
+        // From the second search on, the table still holds the rows of the one before, as on the page.
+        table.ClearAllItems();
+        clearMs += MsSince(start);
         search.StartSearchLog(begin, end, users);
         const bool ended = loop.exec() == 1;
         searchMs += MsSince(start);
@@ -113,6 +116,7 @@ void BM_ClientLogSearchShown(benchmark::State& state)
     const double runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["search_ms"] = searchMs / runs;
     state.counters["add_rows_ms"] = addMs / runs;
+    state.counters["clear_rows_ms"] = clearMs / runs;
 }
 
 BENCHMARK(BM_ClientLogSearchShown)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);

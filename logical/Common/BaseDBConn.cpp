@@ -249,6 +249,12 @@ bool CBaseDBConn::Execute(const Rowkeep::CSQLite3Statement& statement, const Row
     return Run([&] { m_conn.Execute(statement, params); });
 }
 
+bool CBaseDBConn::Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params,
+                          const Rowkeep::CSQLite3Conn::RowReader& read)
+{
+    return Run([&] { m_conn.Execute(sql, params, read); });
+}
+
 bool CBaseDBConn::LastFailureMayPass()
 {
     return MayPass(t_lastStatementResult);

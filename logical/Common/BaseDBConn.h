@@ -44,6 +44,9 @@ public:
     bool Execute(const std::string& sql, Rowkeep::CSQLite3Recordset& rs);
     bool Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params, Rowkeep::CSQLite3Recordset& rs);
     bool Execute(const Rowkeep::CSQLite3Statement& statement, const Rowkeep::CSQLite3Params& params);
+    // Each row to `read` as the query reaches it; false when the query failed part-way.
+    bool Execute(const std::string& sql, const Rowkeep::CSQLite3Params& params,
+                 const Rowkeep::CSQLite3Conn::RowReader& read);
 
     // Whether the last statement this thread ran through any connection
     // failed for a reason outside the statement itself: a full disk, an I/O

@@ -27,7 +27,7 @@ const char* const kAlarmLogColumns =
 const Rowkeep::CSQLite3Statement kInsert(std::string("INSERT INTO AlarmLog (") + kAlarmLogColumns +
                                          ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-AlarmLogStruct ReadAlarmLogRow(Rowkeep::CSQLite3Recordset& rs)
+AlarmLogStruct ReadAlarmLogRow(const Rowkeep::CSQLite3Row& rs)
 {
     AlarmLogStruct log;
     log.ID = rs.GetInt(0);

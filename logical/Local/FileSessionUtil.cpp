@@ -51,4 +51,10 @@ bool RunQuery(const std::string& sql, const Rowkeep::CSQLite3Params& params, Row
     return LocalConn().Execute(sql, params, rs);
 }
 
+bool RunQuery(const std::string& sql, const Rowkeep::CSQLite3Params& params,
+              const std::function<void(const Rowkeep::CSQLite3Row&)>& read)
+{
+    return LocalConn().Execute(sql, params, read);
+}
+
 }  // namespace corvane::FileSessionUtil

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Rowkeep/SQLite3Recordset.h"
+#include "Rowkeep/SQLite3Row.h"
 #include "Rowkeep/SQLite3Value.h"
 
 namespace corvane {
@@ -33,6 +35,9 @@ std::uint32_t ReadUInt(Rowkeep::CSQLite3Recordset& rs, int column);
 
 // Runs a query; false when it failed (logged by the connection).
 bool RunQuery(const std::string& sql, const Rowkeep::CSQLite3Params& params, Rowkeep::CSQLite3Recordset& rs);
+// Hands each row to `read` as the query reaches it; false when it failed part-way.
+bool RunQuery(const std::string& sql, const Rowkeep::CSQLite3Params& params,
+              const std::function<void(const Rowkeep::CSQLite3Row&)>& read);
 
 // Runs the query and appends one record per row, read by `read`.
 template <class Record, class Read>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,16 +41,20 @@ public:
     // Ends and runs a Counting query: the number of rows, counted no further than `limit`.
     unsigned long CountUpTo(unsigned long limit);
 
-    // Runs the query and appends the record `read` makes of each row; a
-    // failed query (logged by the connection) appends none.
+    // Runs the query and appends the record `read` makes of each row, read
+    // in place as the query steps; a failed query (logged by the connection)
+    // appends none.
     template <class Record, class Read>
     void AppendRows(std::vector<Record>& records, Read read) const
     {
-        Rowkeep::CSQLite3Recordset rs;
-        FileSessionUtil::RunQuery(m_strSql, m_params, rs);
-        records.reserve(records.size() + static_cast<std::size_t>(rs.RowCount()));
-        for (; !rs.IsEOF(); rs.Next())
-            records.push_back(read(rs));
+        std::vector<Record> found;
+        if (!FileSessionUtil::RunQuery(m_strSql, m_params,
+                                       [&](const Rowkeep::CSQLite3Row& row) { found.push_back(read(row)); }))
+            return;
+        if (records.empty())
+            records = std::move(found);
+        else
+            records.insert(records.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
     }
 
 private:

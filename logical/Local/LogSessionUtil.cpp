@@ -57,7 +57,7 @@ std::string StoredUserName(const std::string& userName, std::size_t width)
     return stored;
 }
 
-std::string ReadUserName(Rowkeep::CSQLite3Recordset& rs, int column)
+std::string ReadUserName(const Rowkeep::CSQLite3Row& rs, int column)
 {
     // Many rows of a search carry the same name: the last one is kept per thread.
     thread_local CachedUserName last;

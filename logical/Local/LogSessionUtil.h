@@ -7,7 +7,7 @@
 #include "Rowkeep/SQLite3Value.h"
 
 namespace Rowkeep {
-class CSQLite3Recordset;
+class CSQLite3Row;
 class CSQLite3Statement;
 }  // namespace Rowkeep
 
@@ -22,7 +22,7 @@ namespace LogSessionUtil {
 // without ever holding the name in clear.
 std::string StoredUserName(const std::string& userName, std::size_t width);
 // The name back from its stored text; empty when it does not decrypt (logged).
-std::string ReadUserName(Rowkeep::CSQLite3Recordset& rs, int column);
+std::string ReadUserName(const Rowkeep::CSQLite3Row& rs, int column);
 
 // Texts kept in the local 8-bit encoding in memory and in UTF-8 in the table.
 std::string LocalToStoredUtf8(const std::string& text);

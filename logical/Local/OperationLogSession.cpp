@@ -21,7 +21,7 @@ const char* const kOperationLogColumns =
     "ID, LogType, OccurTime, DeviceName, DeviceCategory, GroupName, ElementName, ElementType, ElementID, UserName, "
     "UserID, VideoFileID, PictureFileID, DetailInfo";
 
-OperationLogStruct ReadOperationLogRow(Rowkeep::CSQLite3Recordset& rs)
+OperationLogStruct ReadOperationLogRow(const Rowkeep::CSQLite3Row& rs)
 {
     return OperationLogStruct(rs.GetInt(0), rs.GetInt(1), rs.GetDateTime(2), rs.GetString(3), rs.GetInt(4),
                               rs.GetString(5), rs.GetString(6), rs.GetInt(7), rs.GetInt(8), ReadUserName(rs, 9),

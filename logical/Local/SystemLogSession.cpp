@@ -24,7 +24,7 @@ bool SystemLogSession::Insert(const SystemLogStruct& log)
 
 namespace {
 
-SystemLogStruct ReadSystemLogRow(Rowkeep::CSQLite3Recordset& rs)
+SystemLogStruct ReadSystemLogRow(const Rowkeep::CSQLite3Row& rs)
 {
     SystemLogStruct log;
     log.ID = rs.GetInt(0);

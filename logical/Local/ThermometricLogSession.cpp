@@ -29,7 +29,7 @@ void ThermometricLogSession::Query(std::vector<ThermometricLogStruct>& logs, std
     query.Condition("IPAdress = ?", ipAddress).Condition(" AND Preset = ?", static_cast<std::int32_t>(preset));
     query.Text(" AND ").InList("Region", regions).Text(" AND ").TimeRange("Time", begin, end);
     query.InTimeOrder("Time", limit);
-    query.AppendRows(logs, [](Rowkeep::CSQLite3Recordset& rs) {
+    query.AppendRows(logs, [](const Rowkeep::CSQLite3Row& rs) {
         ThermometricLogStruct log;
         log.ID = rs.GetInt(0);
         log.Preset = rs.GetInt(1);

@@ -32,6 +32,8 @@ public:
     bool SetData(const QVariant& value, int role, int column = 0);
     // Whether any column holds a value under the role.
     bool HasRole(int role) const;
+    // Room for that many values in all, for a builder that knows how many it sets.
+    void ReserveData(std::size_t values) { m_vecValues.reserve(values); }
 
     Qt::ItemFlags Flags() const { return m_flags; }
     void SetFlags(Qt::ItemFlags flags) { m_flags = flags; }
@@ -68,6 +70,10 @@ private:
     std::unique_ptr<CTreeViewItem> TakeChild(int row);
 
     CTreeViewItem* m_pParent = nullptr;
+    // One bit per role held (the role modulo 64): most looks for a role the
+    // row does not hold end here, without reading its values. Beside the
+    // parent, at the item's start, where a pass over many items asks for it.
+    std::uint64_t m_uRoleBits = 0;
     std::vector<std::unique_ptr<CTreeViewItem>> m_vecChildren;
     struct Value
     {
@@ -80,9 +86,6 @@ private:
     // column, which cost a hundred thousand rows most of their time to
     // build, read and free.
     std::vector<Value> m_vecValues;
-    // One bit per role held (the role modulo 64): most looks for a role the
-    // row does not hold end here, without reading its values.
-    std::uint64_t m_uRoleBits = 0;
     Qt::ItemFlags m_flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 };
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
+
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include "CorvaGUIToolkit/TreeViewItem.h"
 
@@ -12,6 +16,15 @@ CTreeViewModel::CTreeViewModel(QObject* parent) : QAbstractItemModel(parent), m_
 }
 
 CTreeViewModel::~CTreeViewModel() = default;
+
+namespace {
+
+// Well under the 10 ms a slice of the GUI thread's work may take.
+constexpr qint64 kFreeSliceMs = 5;
+// Rows freed between two looks at the clock.
+constexpr std::size_t kRowsBetweenLooks = 256;
+
+}  // namespace
 
 CTreeViewItem* CTreeViewModel::ItemFromIndex(const QModelIndex& index) const
 {
@@ -88,9 +101,45 @@ bool CTreeViewModel::RemoveItem(CTreeViewItem* parent, int row)
 
 void CTreeViewModel::Clear()
 {
+    TakeRoot();
+}
+
+void CTreeViewModel::ClearInSlices()
+{
+    if (m_pRoot->ChildCount() == 0)
+        return;
+    m_vecRetiredRoots.push_back(TakeRoot());
+    if (!m_pFreeTimer) {
+        m_pFreeTimer = new QTimer(this);
+        m_pFreeTimer->setInterval(0);
+        connect(m_pFreeTimer, &QTimer::timeout, this, &CTreeViewModel::FreeSlice);
+    }
+    m_pFreeTimer->start();
+}
+
+std::unique_ptr<CTreeViewItem> CTreeViewModel::TakeRoot()
+{
     beginResetModel();
-    m_pRoot = std::make_unique<CTreeViewItem>();
+    std::unique_ptr<CTreeViewItem> old = std::exchange(m_pRoot, std::make_unique<CTreeViewItem>());
     endResetModel();
+    return old;
+}
+
+void CTreeViewModel::FreeSlice()
+{
+    QElapsedTimer slice;
+    slice.start();
+    // The last rows first, so that no row moves down; the root goes once it is empty.
+    while (!m_vecRetiredRoots.empty()) {
+        std::vector<std::unique_ptr<CTreeViewItem>>& rows = m_vecRetiredRoots.back()->m_vecChildren;
+        for (std::size_t freed = 0; freed < kRowsBetweenLooks && !rows.empty(); ++freed)
+            rows.pop_back();
+        if (rows.empty())
+            m_vecRetiredRoots.pop_back();
+        if (slice.elapsed() >= kFreeSliceMs)
+            return;
+    }
+    m_pFreeTimer->stop();
 }
 
 void CTreeViewModel::SetColumnCount(int columns)

@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QPair>
 
+class QTimer;
+
 #include <memory>
 #include <vector>
 
@@ -40,6 +42,10 @@ public:
     std::unique_ptr<CTreeViewItem> TakeItem(CTreeViewItem* parent, int row);
     bool RemoveItem(CTreeViewItem* parent, int row);
     void Clear();
+    // Clears the model as Clear does, but frees the old rows afterwards, in
+    // slices between the events of the model's thread, so that a long list
+    // does not hold its loop; what is left when the model goes is freed then.
+    void ClearInSlices();
 
     void SetColumnCount(int columns);
 
@@ -56,8 +62,15 @@ public:
 
 private:
     CTreeViewItem* ParentOrRoot(CTreeViewItem* parent) const;
+    // Resets the model onto a new root and hands back the old one, rows and all.
+    std::unique_ptr<CTreeViewItem> TakeRoot();
+    // Frees old rows for one slice; the timer runs again while some are left.
+    void FreeSlice();
 
     std::unique_ptr<CTreeViewItem> m_pRoot;
+    // Old roots whose rows ClearInSlices has yet to free, with the timer that frees them.
+    std::vector<std::unique_ptr<CTreeViewItem>> m_vecRetiredRoots;
+    QTimer* m_pFreeTimer = nullptr;
     int m_nColumnCount = 1;
     CHeaderData m_headerData;
 };

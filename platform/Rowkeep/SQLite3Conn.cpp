@@ -314,7 +314,7 @@ bool CSQLite3Conn::Execute(const std::string& sql)
 
 bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params)
 {
-    Run(sql, 0, params, nullptr);
+    Run(sql, 0, params, {});
     return true;
 }
 
@@ -327,14 +327,20 @@ bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params,
 {
     rs = CSQLite3Recordset();
     CSQLite3Recordset rows;
-    Run(sql, 0, params, &rows);
+    Run(sql, 0, params, [&rows](sqlite3_stmt* statement) { rows.AppendRow(statement); });
     rs = std::move(rows);
+    return true;
+}
+
+bool CSQLite3Conn::Execute(const std::string& sql, const CSQLite3Params& params, const RowReader& read)
+{
+    Run(sql, 0, params, [&read](sqlite3_stmt* statement) { read(CSQLite3Row(statement)); });
     return true;
 }
 
 bool CSQLite3Conn::Execute(const CSQLite3Statement& statement, const CSQLite3Params& params)
 {
-    Run(statement.Sql(), statement.Id(), params, nullptr);
+    Run(statement.Sql(), statement.Id(), params, {});
     return true;
 }
 
@@ -373,7 +379,7 @@ std::array<std::int64_t, 3> CSQLite3Conn::WriteMark() const
     DbMutexLock lock(m_pDb);
     CSQLite3Recordset versions;
     Run("SELECT data_version, schema_version FROM pragma_data_version, pragma_schema_version", 0, CSQLite3Params(),
-        &versions);
+        [&versions](sqlite3_stmt* statement) { versions.AppendRow(statement); });
     return {sqlite3_total_changes64(m_pDb), versions.GetInt64(0), versions.GetInt64(1)};
 }
 
@@ -400,7 +406,7 @@ bool CSQLite3Conn::InTransaction() const
 }
 
 void CSQLite3Conn::Run(const std::string& sql, std::uint64_t id, const CSQLite3Params& params,
-                       CSQLite3Recordset* rs) const
+                       const std::function<void(sqlite3_stmt*)>& onRow) const
 {
     RequireOpen();
     DbMutexLock lock(m_pDb);
@@ -409,12 +415,10 @@ void CSQLite3Conn::Run(const std::string& sql, std::uint64_t id, const CSQLite3P
     if (statement == nullptr)
         return;  // nothing but blanks or comments
     BindAll(m_pDb, statement, params);
-    if (rs != nullptr)
-        rs->ReadColumns(statement);
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (rs != nullptr)
-            rs->AppendRow(statement);
+        if (onRow)
+            onRow(statement);
     }
     if (rc != SQLITE_DONE)
         throw LastError(m_pDb);
@@ -423,7 +427,7 @@ void CSQLite3Conn::Run(const std::string& sql, std::uint64_t id, const CSQLite3P
 bool CSQLite3Conn::RunQuietly(const char* sql) const
 {
     try {
-        Run(sql, 0, CSQLite3Params(), nullptr);
+        Run(sql, 0, CSQLite3Params(), {});
         return true;
     } catch (const CSQlite3Error& error) {
         FOUNDRY_LOG_ERROR(kLogger, "%s failed, error code: %d, error message: %s", sql, error.Code(), error.what());

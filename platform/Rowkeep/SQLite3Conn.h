@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Rowkeep/SQLite3Recordset.h"
+#include "Rowkeep/SQLite3Row.h"
 #include "Rowkeep/SQLite3Value.h"
 #include "Rowkeep/SQlite3Error.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -78,6 +80,10 @@ public:
     bool Execute(const std::string& sql, CSQLite3Recordset& rs);
     bool Execute(const std::string& sql, const CSQLite3Params& params, CSQLite3Recordset& rs);
     bool Execute(const CSQLite3Statement& statement, const CSQLite3Params& params);
+    // Hands each row to `read` as the query reaches it, under the connection's
+    // mutex; the rows before a failure have been read. Throws as the others.
+    using RowReader = std::function<void(const CSQLite3Row&)>;
+    bool Execute(const std::string& sql, const CSQLite3Params& params, const RowReader& read);
 
     // Several statements without parameters, such as a schema file. Those
     // before a failing statement stay done. Throws CSQlite3Error on failure.
@@ -104,7 +110,9 @@ private:
     class CStatementCache;
 
     // id: that of a CSQLite3Statement holding sql, 0 to find the statement by its text.
-    void Run(const std::string& sql, std::uint64_t id, const CSQLite3Params& params, CSQLite3Recordset* rs) const;
+    // Each row is handed to onRow; without it the rows are dropped.
+    void Run(const std::string& sql, std::uint64_t id, const CSQLite3Params& params,
+             const std::function<void(sqlite3_stmt*)>& onRow) const;
     bool RunQuietly(const char* sql) const;
     void RequireOpen() const;
 

@@ -1,5 +1,6 @@
 #include "Rowkeep/SQLite3Recordset.h"
 
+#include "Rowkeep/SQLite3Row.h"
 #include "Rowkeep/SQlite3Error.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/TimeUtil.h"
@@ -101,11 +102,7 @@ std::int64_t CSQLite3Recordset::ParseTime(int column, bool (*parse)(std::string_
     const std::string number = cell->isInteger ? std::to_string(cell->integer) : std::string();
     const std::string_view text =
         cell->isInteger ? std::string_view(number) : (cell->value ? TextOf(cell->value.get()) : std::string_view());
-    std::int64_t t = 0;
-    if (text.empty() || parse(text, t))
-        return t;
-    FOUNDRY_LOG_WARN("Rowkeep", "Unreadable time text '%.*s'; read as 0.", static_cast<int>(text.size()), text.data());
-    return 0;
+    return ParseStoredTime(text, parse);
 }
 
 std::int32_t CSQLite3Recordset::GetInt(const std::string& name)
@@ -132,6 +129,8 @@ void CSQLite3Recordset::ReadColumns(sqlite3_stmt* statement)
 
 void CSQLite3Recordset::AppendRow(sqlite3_stmt* statement)
 {
+    if (m_columnNames.empty())
+        ReadColumns(statement);
     for (std::size_t i = 0; i < m_columnNames.size(); ++i) {
         const int column = static_cast<int>(i);
         Cell cell;

@@ -58,9 +58,9 @@ private:
         ValuePtr value;
     };
 
-    // Called while the query runs: takes the column names, then one row per step.
-    void ReadColumns(sqlite3_stmt* statement);
+    // Called while the query runs, once per step; the first takes the column names too.
     void AppendRow(sqlite3_stmt* statement);
+    void ReadColumns(sqlite3_stmt* statement);
 
     // The cell at column of the current row, or null when there is none.
     const Cell* CellAt(int column) const;

@@ -8,6 +8,7 @@
 
 #include "LocalLogTestBase.h"
 #include "logical/Local/AlarmLogSession.h"
+#include "support/DamagedDatabase.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
@@ -176,6 +177,31 @@ TEST_F(AlarmLogSessionTest, QueryGivesAtMostTheLimitInTimeOrderSoPagingOnByTimeM
         begin = page.back().OccurTime + 1;
     }
     EXPECT_EQ(std::size_t(kRows), all.size());
+}
+
+// Rows are read as the query reaches them; one that stops at damage half-way
+// through the table adds none of the rows it had read to what the caller holds.
+TEST_F(AlarmLogSessionTest, QueryThatFailsPartWayAppendsNoRow)
+{
+    const std::int64_t start = At("2024-03-01 00:00:00");
+    AlarmLogSession::Begin();
+    constexpr std::int32_t kRows = 2000;
+    for (std::int32_t id = 1; id <= kRows; ++id) {
+        AlarmLogStruct row = AlarmLog(id, start + id);
+        row.DetailInfo = std::string(900, 'd');
+        AlarmLogSession::Insert(row);
+    }
+    AlarmLogSession::Commit();
+    ASSERT_EQ(QueryAll(start, start + 10).size(), 10u);
+    ASSERT_TRUE(DamageMiddlePage(QString::fromStdString(LocalDB().GetFilePath())));
+    LocalDB().Reopen();
+    ASSERT_EQ(QueryAll(start, start + 10).size(), 10u) << "the rows before the damage still read";
+
+    LogCapture log;
+    std::vector<AlarmLogStruct> logs{AlarmLog(9999, start)};
+    AlarmLogSession::Query(logs, start, start + kRows, {1}, kRows);
+    EXPECT_TRUE(log.Contains("error code: 11")) << log.Text();
+    EXPECT_EQ(IDsOf(logs), (std::vector<std::int32_t>{9999}));
 }
 
 TEST_F(AlarmLogSessionTest, QueryExNarrowsByTypeAndByEachTextGiven)

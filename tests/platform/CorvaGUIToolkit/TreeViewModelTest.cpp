@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <memory>
@@ -7,6 +8,10 @@
 
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
+
+// Held by every cell of the rows of a test, so that the rows still alive can be counted.
+using TreeViewModelRowToken = std::shared_ptr<int>;
+Q_DECLARE_METATYPE(TreeViewModelRowToken)
 
 namespace tree_view_model_test {
 
@@ -106,6 +111,74 @@ TEST(TreeViewModelTest, ABlockOfRowsGoesInAtItsRowAsOneInsertion)
         ASSERT_EQ(inserted.count(), 1) << test.name;
         EXPECT_EQ(inserted[0][2].toInt() - inserted[0][1].toInt(), 1) << test.name;
     }
+}
+
+using RowToken = TreeViewModelRowToken;
+
+long LiveRows(const RowToken& token)
+{
+    return token.use_count() - 1;
+}
+
+// Rows each holding the token, the even ones with a child holding it too.
+void AppendTokenRows(CTreeViewModel& model, const RowToken& token, int rows)
+{
+    for (int row = 0; row < rows; ++row) {
+        auto item = Item(QString::number(row));
+        item->SetData(QVariant::fromValue(token), Qt::UserRole);
+        if (row % 2 == 0) {
+            auto child = Item("child");
+            child->SetData(QVariant::fromValue(token), Qt::UserRole);
+            item->AppendChild(std::move(child));
+        }
+        model.AppendItem(nullptr, std::move(item));
+    }
+}
+
+// Runs the thread's events until no more than `left` cells hold the token,
+// at most `rounds` times: a count of turns, not a time.
+bool FreedDownTo(const RowToken& token, long left, int rounds = 100000)
+{
+    for (int round = 0; round < rounds && LiveRows(token) > left; ++round)
+        QCoreApplication::processEvents();
+    return LiveRows(token) == left;
+}
+
+// The model is empty at once, as after Clear; the old rows go afterwards, as
+// the thread's events run, and the model takes rows again meanwhile.
+TEST(TreeViewModelTest, ClearInSlicesEmptiesAtOnceAndFreesTheRowsAfterwards)
+{
+    CTreeViewModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const RowToken token = std::make_shared<int>(0);
+    AppendTokenRows(model, token, 600);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+    model.ClearInSlices();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(LiveRows(token), 900) << "no row is freed before the thread's events run";
+
+    AppendTokenRows(model, token, 10);
+    model.ClearInSlices();
+    EXPECT_EQ(LiveRows(token), 915) << "a second clear waits behind the first";
+    AppendTokenRows(model, token, 2);
+    EXPECT_TRUE(FreedDownTo(token, 3)) << LiveRows(token) << " cells left; the 3 of the rows added since stay";
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.index(1, 0).data().toString(), "1");
+}
+
+TEST(TreeViewModelTest, RowsLeftToFreeGoWithTheModel)
+{
+    const RowToken token = std::make_shared<int>(0);
+    {
+        CTreeViewModel model;
+        AppendTokenRows(model, token, 50);
+        model.ClearInSlices();
+        model.ClearInSlices();
+        EXPECT_EQ(LiveRows(token), 75) << "clearing an empty model leaves nothing to free";
+    }
+    EXPECT_EQ(LiveRows(token), 0);
 }
 
 }  // namespace tree_view_model_test

@@ -8,6 +8,8 @@
 #include <functional>
 #include <future>
 #include <new>
+#include <string>
+#include <unordered_map>
 
 #include <QHash>
 
@@ -81,9 +83,15 @@ enum ClientLogCodeTable
 
 using ClientLogCodeText = QString (*)(std::int32_t);
 
+// The values an item of a row holds, and those a row with a picture or clip adds.
+constexpr std::size_t kClientLogItemValues = 14;
+constexpr std::size_t kClientLogMediaValues = 8;
+// Texts kept per column for the items to share; beyond it the column starts afresh.
+constexpr std::size_t kClientLogSharedTexts = 4096;
+
 // Turns rows into table items. Records of a search come in runs of one
-// second and repeat a few codes, so times and code texts are looked up once
-// and the items share them.
+// second and repeat a few codes, devices, groups and users, so times, code
+// texts and the texts of a column are converted once and the items share them.
 class CClientLogItemBuilder
 {
 public:
@@ -92,11 +100,14 @@ public:
         static const ClientLogCodeText typeTexts[] = {ClientAlarmTypeText, com::OperationTypeToString,
                                                       com::SystemTypeToString};
         auto* item = new CTreeViewItem;
-        // The last column first: the item then sizes its columns once.
-        item->SetData(CorvaGUIToolkit::ConvertToUnicode(row.GetComment()), Qt::DisplayRole, ClientLogCommentColumn);
-        item->SetData(0, Qt::CheckStateRole, ClientLogTimeColumn);
+        const std::string icon = row.GetIconPath();
+        item->ReserveData(kClientLogItemValues + (icon.empty() ? 0 : kClientLogMediaValues));
+        // The time first: the table's sort, by time unless the user chose
+        // another column, finds it among the item's first values.
         item->SetData(TimeText(row.GetOccurTime()), Qt::DisplayRole, ClientLogTimeColumn);
-        item->SetData(CorvaGUIToolkit::ConvertToUnicode(row.GetUserName()), Qt::DisplayRole, ClientLogUserColumn);
+        item->SetData(0, Qt::CheckStateRole, ClientLogTimeColumn);
+        item->SetData(Text(ClientLogCommentColumn, row.GetComment()), Qt::DisplayRole, ClientLogCommentColumn);
+        item->SetData(Text(ClientLogUserColumn, row.GetUserName()), Qt::DisplayRole, ClientLogUserColumn);
         const LogType::Type category = row.GetLogCategory();
         const QString categoryText = CodeText(ClientLogCategoryCodes, category, ClientLogCategoryText);
         item->SetData(categoryText, Qt::DisplayRole, ClientLogCategoryColumn);
@@ -108,25 +119,23 @@ public:
         item->SetData(categoryText, CItemDataRole::ClientLogMainTypeRole, ClientLogTypeColumn);
         // ... and by this once the language has changed since the search.
         item->SetData(LogType::LogTypeName(category), CItemDataRole::ClientLogKindRole, ClientLogTypeColumn);
-        item->SetData(CorvaGUIToolkit::ConvertToUnicode(row.GetDeviceName()), Qt::DisplayRole, ClientLogDeviceColumn);
+        item->SetData(Text(ClientLogDeviceColumn, row.GetDeviceName()), Qt::DisplayRole, ClientLogDeviceColumn);
         item->SetData(CodeText(ClientLogDeviceCategoryCodes, row.GetDeviceCategory(), com::ServerTypeToString),
                       Qt::DisplayRole, ClientLogDeviceCategoryColumn);
-        item->SetData(CorvaGUIToolkit::ConvertToUnicode(row.GetDetailInfo()), Qt::DisplayRole, ClientLogDetailColumn);
-        item->SetData(CorvaGUIToolkit::ConvertToUnicode(row.GetGroupName()), Qt::DisplayRole, ClientLogGroupColumn);
-        item->SetData(CorvaGUIToolkit::ConvertToUnicode(row.GetElementName()), Qt::DisplayRole, ClientLogElementColumn);
+        item->SetData(Text(ClientLogDetailColumn, row.GetDetailInfo()), Qt::DisplayRole, ClientLogDetailColumn);
+        item->SetData(Text(ClientLogGroupColumn, row.GetGroupName()), Qt::DisplayRole, ClientLogGroupColumn);
+        item->SetData(Text(ClientLogElementColumn, row.GetElementName()), Qt::DisplayRole, ClientLogElementColumn);
         item->SetData(CodeText(ClientLogElementTypeCodes, row.GetElementType(), com::ObjectTypeToString),
                       Qt::DisplayRole, ClientLogElementTypeColumn);
-        SetMedia(*item, row);
+        if (!icon.empty())
+            SetMedia(*item, row, icon);
         return item;
     }
 
 private:
-    // What the page needs to open a row's picture or clip; nothing without an icon.
-    static void SetMedia(CTreeViewItem& item, const CLogSearchData& row)
+    // What the page needs to open a row's picture or clip.
+    static void SetMedia(CTreeViewItem& item, const CLogSearchData& row, const std::string& icon)
     {
-        const std::string icon = row.GetIconPath();
-        if (icon.empty())
-            return;
         item.SetData(QString::fromUtf8(icon.c_str()), CItemDataRole::PicturePathRole, ClientLogMediaColumn);
         item.SetData(static_cast<uint>(row.GetElementID()), CItemDataRole::CameraIDRole, ClientLogMediaColumn);
         item.SetData(static_cast<uint>(row.GetVideoFileID()), CItemDataRole::VideoFileIDRole, ClientLogMediaColumn);
@@ -152,6 +161,17 @@ private:
         return m_strLastTime;
     }
 
+    QString Text(ClientLogColumn column, const std::string& text)
+    {
+        std::unordered_map<std::string, QString>& texts = m_mapTexts[column];
+        const auto found = texts.find(text);
+        if (found != texts.end())
+            return found->second;
+        if (texts.size() >= kClientLogSharedTexts)
+            texts.clear();
+        return texts.emplace(text, CorvaGUIToolkit::ConvertToUnicode(text)).first->second;
+    }
+
     QString CodeText(int table, std::int32_t code, ClientLogCodeText lookUp)
     {
         const quint64 key = quint64(quint32(table)) << 32 | quint32(code);
@@ -162,6 +182,7 @@ private:
     }
 
     QHash<quint64, QString> m_hashCodeTexts;
+    std::unordered_map<std::string, QString> m_mapTexts[ClientLogCommentColumn + 1];
     bool m_bHasLastTime = false;
     std::uint32_t m_nLastTime = 0;
     QString m_strLastTime;

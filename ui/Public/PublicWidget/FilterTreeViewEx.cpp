@@ -63,8 +63,13 @@ void CFilterTreeViewEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>&
         return;
     const int columns = m_pSourceModel->columnCount();
     // Pixmaps are made here, on the GUI thread, in row order. Most rows have
-    // no picture cell: one look at each row's roles finds them.
-    for (CorvaGUIToolkit::CTreeViewItem* item : items) {
+    // no picture cell: one look at each row's roles finds them. The items lie
+    // apart in memory: each is asked for some rows ahead.
+    constexpr int kItemsAhead = 16;
+    for (int row = 0; row < items.size(); ++row) {
+        if (row + kItemsAhead < items.size())
+            __builtin_prefetch(items[row + kItemsAhead]);
+        CorvaGUIToolkit::CTreeViewItem* item = items[row];
         if (item && item->HasRole(CorvaGUIToolkit::CameraIDRole))
             LoadPictures(item, columns);
     }
@@ -98,10 +103,11 @@ void CFilterTreeViewEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>&
     DoPaging();
 }
 
+// A new search clears a hundred thousand rows: they are freed in slices after it.
 void CFilterTreeViewEx::ClearAllItems()
 {
     if (m_pSourceModel)
-        m_pSourceModel->Clear();
+        m_pSourceModel->ClearInSlices();
 }
 
 int CFilterTreeViewEx::TopLevelItemCount() const
