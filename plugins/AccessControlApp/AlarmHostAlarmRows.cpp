@@ -18,6 +18,8 @@ QString AlarmText(const std::string& kind)
         {"sensor", QT_TRANSLATE_NOOP("AccessControlApp", "Sensor Alarm")},
         {"switch", QT_TRANSLATE_NOOP("AccessControlApp", "Switch Alarm")},
         {"externalDevice", QT_TRANSLATE_NOOP("AccessControlApp", "External Device Alarm")},
+        {"hostException", QT_TRANSLATE_NOOP("AccessControlApp", "AlarmHost Exception Alarm")},
+        {"dataUpload", QT_TRANSLATE_NOOP("AccessControlApp", "Alarm Data Upload")},
         {"alarmInput", QT_TRANSLATE_NOOP("AccessControlApp", "Alarm Input")},
     };
     const auto found = texts.find(kind);

@@ -219,11 +219,12 @@ TEST_F(TriageAppPluginTest, ThePageListsEachAlarmHostsCurrentAlarms)
 {
     QTableWidget* table = AlarmTable();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(Column(*table, 0), QStringList(QVector<QString>(4, "Office Alarm Host").toList())) << "the warehouse host raises none";
-    EXPECT_EQ(Column(*table, 1),
-              (QStringList{"Contact ID Alarm", "Sensor Alarm", "Switch Alarm", "External Device Alarm"}));
-    EXPECT_EQ(Column(*table, 2), (QStringList{"3", "1", "2", "40"}));
-    EXPECT_EQ(Column(*table, 3), (QStringList{"Every 35 s", "Every 65 s", "Every 70 s", "Every 85 s"}));
+    EXPECT_EQ(Column(*table, 0), QStringList(QVector<QString>(6, "Office Alarm Host").toList())) << "the warehouse host raises none";
+    EXPECT_EQ(Column(*table, 1), (QStringList{"Contact ID Alarm", "Sensor Alarm", "Switch Alarm", "External Device Alarm",
+                                              "AlarmHost Exception Alarm", "Alarm Data Upload"}));
+    EXPECT_EQ(Column(*table, 2), (QStringList{"3", "1", "2", "40", "3", "7"}));
+    EXPECT_EQ(Column(*table, 3),
+              (QStringList{"Every 35 s", "Every 65 s", "Every 70 s", "Every 85 s", "Every 75 s", "Every 60 s"}));
     table->window()->resize(900, 360);
     corvane::test::Screenshot("realtime-alarm-page", table->window());
 }
