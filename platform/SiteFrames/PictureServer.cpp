@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -14,11 +15,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "SimulatedSite/ChannelMedia.h"
 #include "SimulatedSite/PictureSearchSite.h"
@@ -75,6 +78,8 @@ std::optional<std::pair<std::string, std::string>> FindFile(std::string target)
 constexpr std::size_t kMostHeadBytes = 16 * 1024;
 // Only a stuck client makes the server wait this long for its request.
 constexpr int kReceiveSeconds = 5;
+// Connections kept open between requests at most.
+constexpr std::size_t kMostConnections = 64;
 
 struct Request
 {
@@ -97,21 +102,28 @@ std::string Trim(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
-// The request head up to its empty line; nullopt when the client closed,
-// stalled or sent more than kMostHeadBytes first.
-std::optional<std::string> ReadHead(int connection)
+// The next request head of the connection up to its empty line, the bytes
+// after it kept in pending for the request they begin; nullopt when the
+// client closed, stalled or sent more than kMostHeadBytes first. closed tells
+// a client that went away between requests.
+std::optional<std::string> ReadHead(int connection, std::string& pending, bool& closed)
 {
-    std::string head;
+    closed = false;
     char buffer[4096];
-    while (head.find("\r\n\r\n") == std::string::npos) {
-        if (head.size() > kMostHeadBytes)
+    while (pending.find("\r\n\r\n") == std::string::npos) {
+        if (pending.size() > kMostHeadBytes)
             return std::nullopt;
         const ssize_t count = recv(connection, buffer, sizeof buffer, 0);
-        if (count <= 0)
+        if (count <= 0) {
+            closed = pending.empty();
             return std::nullopt;
-        head.append(buffer, static_cast<std::size_t>(count));
+        }
+        pending.append(buffer, static_cast<std::size_t>(count));
     }
-    return head.substr(0, head.find("\r\n\r\n"));
+    const std::size_t end = pending.find("\r\n\r\n");
+    std::string head = pending.substr(0, end);
+    pending.erase(0, end + 4);
+    return head;
 }
 
 std::optional<Request> ParseRequest(const std::string& head)
@@ -244,8 +256,8 @@ std::optional<PicturePath> ParsePicturePath(std::string target)
 
 std::string Response(const std::string& status, const std::string& body, const std::string& headers = {})
 {
-    return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + headers +
-           "Connection: close\r\n\r\n" + body;
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + headers + "\r\n" +
+           body;
 }
 
 std::atomic<std::int64_t>& PictureLatencyMs()
@@ -254,9 +266,8 @@ std::atomic<std::int64_t>& PictureLatencyMs()
     return latency;
 }
 
-std::string Answer(const CSite& site, const std::string& nonce, const std::optional<std::string>& head)
+std::string Answer(const CSite& site, const std::string& nonce, const std::optional<Request>& request)
 {
-    const std::optional<Request> request = head ? ParseRequest(*head) : std::nullopt;
     if (!request)
         return Response("400 Bad Request", {});
     if (request->method != "GET")
@@ -286,6 +297,19 @@ std::string Answer(const CSite& site, const std::string& nonce, const std::optio
         return Response("404 Not Found", {});
     std::this_thread::sleep_for(std::chrono::milliseconds(PictureLatencyMs().load()));
     return Response("200 OK", jpeg.toStdString(), "Content-Type: image/jpeg\r\n");
+}
+
+// As a device's web server does, the connection stays open for the client's
+// next request unless the request was unreadable or the client asked to close.
+std::string AnswerOn(const CSite& site, const std::string& nonce, const std::optional<std::string>& head,
+                     bool& keepOpen)
+{
+    const std::optional<Request> request = head ? ParseRequest(*head) : std::nullopt;
+    const auto connection = request ? request->headers.find("connection") : decltype(request->headers.end())();
+    keepOpen = request && (connection == request->headers.end() || Lower(connection->second) != "close");
+    std::string response = Answer(site, nonce, request);
+    response.insert(response.find("\r\n\r\n") + 2, keepOpen ? "Connection: keep-alive\r\n" : "Connection: close\r\n");
+    return response;
 }
 
 void Send(int connection, const std::string& response)
@@ -378,26 +402,82 @@ QByteArray SeededPicture(const CSite& site, const ChannelRef& channel, std::int6
 
 struct CPictureServer::State
 {
+    // An open connection and the bytes of its next request read so far.
+    struct Connection
+    {
+        int socket = -1;
+        std::string pending;
+    };
+
     explicit State(CSite& site) : site(site), nonce(picture_server::MakeNonce()) {}
 
+    // One request at a time, from whichever open connection asks next; a
+    // connection past kMostConnections closes the oldest.
     void Serve()
     {
+        std::vector<Connection> open;
         for (;;) {
-            const int connection = accept(listener, nullptr, nullptr);
-            if (connection < 0)
-                return;
-            timeval limit{picture_server::kReceiveSeconds, 0};
-            setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-            picture_server::Send(connection, picture_server::Answer(site, nonce, picture_server::ReadHead(connection)));
-            close(connection);
+            std::vector<pollfd> watched{{wake[0], POLLIN, 0}, {listener, POLLIN, 0}};
+            for (const Connection& connection : open)
+                watched.push_back({connection.socket, POLLIN, 0});
+            if (poll(watched.data(), watched.size(), -1) < 0 && errno != EINTR)
+                break;
+            if (watched[0].revents != 0)
+                break;
+            std::vector<Connection> next;
+            for (std::size_t i = 0; i < open.size(); ++i) {
+                if (watched[i + 2].revents == 0 || AnswerNext(open[i]))
+                    next.push_back(std::move(open[i]));
+                else
+                    close(open[i].socket);
+            }
+            open = std::move(next);
+            if (watched[1].revents != 0)
+                Accept(open);
         }
+        for (const Connection& connection : open)
+            close(connection.socket);
+    }
+
+    // Answers the connection's requests read whole; false when it is to close.
+    bool AnswerNext(Connection& connection)
+    {
+        do {
+            bool closed = false;
+            const std::optional<std::string> head =
+                picture_server::ReadHead(connection.socket, connection.pending, closed);
+            if (closed)
+                return false;
+            bool keepOpen = false;
+            picture_server::Send(connection.socket, picture_server::AnswerOn(site, nonce, head, keepOpen));
+            if (!keepOpen)
+                return false;
+        } while (connection.pending.find("\r\n\r\n") != std::string::npos);
+        return true;
+    }
+
+    void Accept(std::vector<Connection>& open)
+    {
+        const int socket = accept(listener, nullptr, nullptr);
+        if (socket < 0)
+            return;
+        timeval limit{picture_server::kReceiveSeconds, 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        if (open.size() >= picture_server::kMostConnections) {
+            close(open.front().socket);
+            open.erase(open.begin());
+        }
+        open.push_back({socket, {}});
+        ++accepted;
     }
 
     CSite& site;
     const std::string nonce;
     std::mutex mutex;  // guards the start
     int listener = -1;
+    int wake[2] = {-1, -1};  // written to stop the server
     std::uint16_t port = 0;
+    std::atomic<std::size_t> accepted{0};
     std::thread thread;
 };
 
@@ -407,9 +487,13 @@ CPictureServer::~CPictureServer()
 {
     if (!m_pState->thread.joinable())
         return;
-    shutdown(m_pState->listener, SHUT_RDWR);  // wakes the blocked accept
+    const char stop = 0;
+    if (write(m_pState->wake[1], &stop, 1) != 1)
+        FOUNDRY_LOG_ERROR(kSiteLogger, "The picture server could not be told to stop.");
     m_pState->thread.join();
     close(m_pState->listener);
+    close(m_pState->wake[0]);
+    close(m_pState->wake[1]);
 }
 
 bool CPictureServer::Start()
@@ -422,17 +506,25 @@ bool CPictureServer::Start()
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
+    int wake[2] = {-1, -1};
     if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 16) != 0 ||
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0 || pipe(wake) != 0) {
         FOUNDRY_LOG_ERROR(kSiteLogger, "The picture server cannot listen on 127.0.0.1.");
         if (listener >= 0)
             close(listener);
         return false;
     }
+    m_pState->wake[0] = wake[0];
+    m_pState->wake[1] = wake[1];
     m_pState->listener = listener;
     m_pState->port = ntohs(address.sin_port);
     m_pState->thread = std::thread([state = m_pState.get()] { state->Serve(); });
     return true;
+}
+
+std::size_t CPictureServer::Connections() const
+{
+    return m_pState->accepted.load();
 }
 
 std::uint16_t CPictureServer::Port() const
