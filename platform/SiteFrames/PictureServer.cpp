@@ -4,10 +4,11 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QSysInfo>
 
 #include <arpa/inet.h>
-#include <poll.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -16,12 +17,17 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <thread>
 #include <vector>
+
+#include <jpeglib.h>
 
 #include "SimulatedSite/ChannelMedia.h"
 #include "SimulatedSite/PictureSearchSite.h"
@@ -332,6 +338,62 @@ std::string MakeNonce()
     return nonce;
 }
 
+// libjpeg ends a failed step by calling error_exit: back to the setjmp.
+struct JpegErrors
+{
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+[[noreturn]] void LeaveJpeg(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1);
+}
+
+// Only plain data lives across the setjmp: nothing to unwind on the way back.
+bool CompressRgb32(jpeg_compress_struct& info, const QImage& image, unsigned char** bytes, unsigned long* size)
+{
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = &LeaveJpeg;
+    if (setjmp(errors.back) != 0) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, bytes, size);
+    info.image_width = static_cast<JDIMENSION>(image.width());
+    info.image_height = static_cast<JDIMENSION>(image.height());
+    info.input_components = 4;
+    info.in_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, kPictureQuality, TRUE);
+    // The density QImage::save writes: the image's dots a metre, in dots an inch.
+    info.density_unit = 1;
+    info.X_density = static_cast<UINT16>(qRound(image.dotsPerMeterX() * 0.0254));
+    info.Y_density = static_cast<UINT16>(qRound(image.dotsPerMeterY() * 0.0254));
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW line = const_cast<JSAMPROW>(image.constScanLine(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+// The JPEG file of an RGB32 image; empty when libjpeg failed.
+QByteArray EncodeRgb32(const QImage& image)
+{
+    jpeg_compress_struct info{};
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    const bool made = CompressRgb32(info, image, &bytes, &size);
+    QByteArray jpeg = made ? QByteArray(reinterpret_cast<const char*>(bytes), static_cast<int>(size)) : QByteArray();
+    std::free(bytes);
+    return jpeg;
+}
+
 }  // namespace picture_server
 
 QImage SeededFrame(const CSite& site, const ChannelRef& channel, std::int64_t seed)
@@ -359,6 +421,13 @@ QImage SeededFrame(const CSite& site, const ChannelRef& channel, std::int64_t se
 
 QByteArray JpegOf(const QImage& image)
 {
+    // libjpeg is given the 32-bit pixels as they are: the bytes are those
+    // QImage::save writes, without its copy of each line to 24 bits first.
+    if (image.format() == QImage::Format_RGB32 && image.textKeys().isEmpty()) {
+        QByteArray jpeg = picture_server::EncodeRgb32(image);
+        if (!jpeg.isEmpty())
+            return jpeg;
+    }
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 
@@ -17,6 +18,8 @@
 #include "NuvexUtils/NuvexUtils.h"
 #include "SimulatedSite/PictureSearchSite.h"
 #include "SimulatedSite/Site.h"
+#include "SimulatedSite/ChannelMedia.h"
+#include "SiteFrames/FramePainter.h"
 #include "SiteFrames/PictureSearchPicture.h"
 
 namespace picture_server_test {
@@ -191,6 +194,46 @@ TEST_F(PictureServerTest, AnswersTheRequestsOfAConnectionInOrderUntilOneAsksToCl
     EXPECT_NE(answers.substr(0, second).find("Connection: keep-alive\r\n"), std::string::npos) << answers;
     EXPECT_NE(answers.find("Connection: close\r\n", second), std::string::npos) << answers;
     EXPECT_EQ(answers.find("HTTP/1.1", second + 1), std::string::npos) << "nothing after the closing answer";
+}
+
+// The device's JPEG files are the bytes QImage::save writes of the same
+// picture, whatever its size, format or density.
+TEST(PictureServer, MakesThePictureTheJpegFileQtWrites)
+{
+    simsite::FrameInfo frame;
+    frame.cameraName = "Entrance";
+    frame.deviceTimeMs = 1767225600123;
+    frame.frameNumber = 42;
+    const auto painted = [&frame](int width, int height, QImage::Format format) {
+        frame.width = width;
+        frame.height = height;
+        QImage image;
+        simsite::PaintFrame(image, frame);
+        return image.convertToFormat(format);
+    };
+    QImage dense = painted(640, 360, QImage::Format_RGB32);
+    dense.setDotsPerMeterX(11811);
+    dense.setDotsPerMeterY(3937);
+    const struct
+    {
+        const char* shows;
+        QImage image;
+    } cases[] = {
+        {"a scene", painted(640, 360, QImage::Format_RGB32)},
+        {"sizes no block divides", painted(17, 33, QImage::Format_RGB32)},
+        {"a tall picture", painted(16, 2000, QImage::Format_RGB32)},
+        {"a density of its own", dense},
+        {"another format", painted(320, 180, QImage::Format_ARGB32)},
+        {"24-bit pixels", painted(320, 180, QImage::Format_RGB888)},
+    };
+    for (const auto& c : cases) {
+        QByteArray saved;
+        QBuffer buffer(&saved);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(c.image.save(&buffer, "JPG", 80)) << c.shows;
+        EXPECT_EQ(simsite::JpegOf(c.image), saved) << c.shows;
+    }
+    EXPECT_TRUE(simsite::JpegOf(QImage()).isEmpty());
 }
 
 TEST(PictureServer, ASiteWithoutTheChannelMakesNoPicture)
