@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,6 +19,8 @@ namespace CorvaGUIToolkit {
 
 namespace {
 constexpr int kFileCellSpacing = 6;
+// Spare cells kept at most: a few pages' worth.
+constexpr int kMostSpareCells = 100;
 }  // namespace
 
 unsigned CPicDataModel::Add(const QPixmap& picture)
@@ -71,6 +74,25 @@ CPicLabel::CPicLabel(unsigned id, const QPixmap& picture, const QIcon& pictureBu
     connect(m_pPictureButton, &QAbstractButton::clicked, this, &CPicLabel::SignalPictureButtonClicked);
     connect(m_pPicture, &CPicLabelWidget::SignalDetailClicked, this, &CPicLabel::SignalHFPDDetailClicked);
     connect(m_pPicture, &CPicLabelWidget::SignalAddFDLibClicked, this, &CPicLabel::SignalHFPDAddFDLibClicked);
+}
+
+bool CPicLabel::CanRenew() const
+{
+    return !m_pPicture->HasLook();
+}
+
+void CPicLabel::Renew(unsigned id, const QPixmap& picture)
+{
+    m_uId = id;
+    m_picture = picture;
+    m_scaled = QPixmap();
+    m_pPicture->clear();
+    m_pCaption->clear();
+    setToolTip(QString());
+    SetSelected(false);
+    // Unchecking the cell made anew is no operator's change.
+    const QSignalBlocker quiet(m_pCheckBox);
+    m_pCheckBox->setChecked(false);
 }
 
 void CPicLabel::mousePressEvent(QMouseEvent* event)
@@ -171,12 +193,21 @@ CPicLabelList::CPicLabelList(unsigned width, unsigned height, QWidget* parent) :
 
 CPicLabelList::~CPicLabelList()
 {
+    qDeleteAll(m_listSpareCells);
     delete m_pModel;
 }
 
 void CPicLabelList::DelAllPics()
 {
-    qDeleteAll(m_listCells);
+    for (CPicLabel* cell : m_listCells) {
+        if (!cell->CanRenew() || m_listSpareCells.size() >= kMostSpareCells) {
+            delete cell;
+            continue;
+        }
+        m_pGrid->removeWidget(cell);
+        cell->setParent(nullptr);
+        m_listSpareCells.append(cell);
+    }
     m_listCells.clear();
     m_pModel->RemoveAll();
     if (!m_vecFiles.isEmpty()) {
@@ -212,7 +243,7 @@ QList<unsigned> CPicLabelList::AddPics(const QList<QPixmap>& pictures, const QLi
     QList<unsigned> ids;
     for (int i = 0; i < pictures.size(); ++i) {
         const QPixmap& picture = pictures.at(i);
-        CPicLabel* cell = MakeCell(m_pModel->Add(picture), picture, scaled.value(i));
+        CPicLabel* cell = PictureCell(m_pModel->Add(picture), picture, scaled.value(i));
         m_listCells.append(cell);
         ids.append(cell->GetId());
     }
@@ -223,11 +254,7 @@ QList<unsigned> CPicLabelList::AddPics(const QList<QPixmap>& pictures, const QLi
 CPicLabel* CPicLabelList::MakeCell(unsigned id, const QPixmap& picture, const QPixmap& scaled)
 {
     auto* cell = new CPicLabel(id, picture, PictureButtonIcon(), this);
-    cell->SetScaledPicture(scaled);
-    cell->SetPictureSize(m_picSize);
-    cell->SetCheckBoxVisible(m_bCheckBoxVisible);
-    cell->SetCaptionVisible(!m_bPictureOnly);
-    cell->SetPictureButtonVisible(m_bPictureButtonShow);
+    FitCell(cell, scaled);
     connect(cell, &CPicLabel::SignalCheckStateChanged, this, &CPicLabelList::SignalPicCheckStateChanged);
     connect(cell, &CPicLabel::SignalClicked, this, [this, cell] { OnCellClicked(cell); });
     connect(cell, &CPicLabel::SignalDoubleClicked, this, [this, cell] { emit SignalLabelDbClicked(cell->GetId()); });
@@ -245,6 +272,26 @@ CPicLabel* CPicLabelList::MakeCell(unsigned id, const QPixmap& picture, const QP
         emit SignalHFPDAddFDLibClicked();
     });
     return cell;
+}
+
+CPicLabel* CPicLabelList::PictureCell(unsigned id, const QPixmap& picture, const QPixmap& scaled)
+{
+    if (m_listSpareCells.isEmpty())
+        return MakeCell(id, picture, scaled);
+    CPicLabel* cell = m_listSpareCells.takeFirst();
+    cell->setParent(this);
+    cell->Renew(id, picture);
+    FitCell(cell, scaled);
+    return cell;
+}
+
+void CPicLabelList::FitCell(CPicLabel* cell, const QPixmap& scaled)
+{
+    cell->SetScaledPicture(scaled);
+    cell->SetPictureSize(m_picSize);
+    cell->SetCheckBoxVisible(m_bCheckBoxVisible);
+    cell->SetCaptionVisible(!m_bPictureOnly);
+    cell->SetPictureButtonVisible(m_bPictureButtonShow);
 }
 
 void CPicLabelList::OnCellClicked(CPicLabel* cell)

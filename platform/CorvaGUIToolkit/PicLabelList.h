@@ -70,6 +70,11 @@ public:
     CPicLabel(unsigned id, const QPixmap& picture, const QIcon& pictureButtonIcon, QWidget* parent = nullptr);
 
     unsigned GetId() const { return m_uId; }
+    // The cell as made anew for another picture under another ID: no text,
+    // tool tip, check or selection. Only a cell whose picture was given no
+    // look (CPicLabelWidget::SetHFPDOrDetail) can be made anew.
+    bool CanRenew() const;
+    void Renew(unsigned id, const QPixmap& picture);
     void SetText(const QString& text);
     QString GetText() const;
     void SetPictureSize(const QSize& size);
@@ -238,6 +243,10 @@ private:
 
     void Relayout();
     CPicLabel* MakeCell(unsigned id, const QPixmap& picture, const QPixmap& scaled = QPixmap());
+    // A cell of the pictures removed last made anew, else a new one.
+    CPicLabel* PictureCell(unsigned id, const QPixmap& picture, const QPixmap& scaled);
+    // The list's picture size and the parts of a cell it shows.
+    void FitCell(CPicLabel* cell, const QPixmap& scaled);
     // The entry of that ID, or null; entries are in ascending ID order.
     FileEntry* FindFile(unsigned id);
     const FileEntry* FindFile(unsigned id) const;
@@ -254,6 +263,9 @@ private:
     void RelayoutPicLabels(int from);
 
     QList<CPicLabel*> m_listCells;
+    // Cells of the pictures removed, out of the widget tree, for the next
+    // pictures: a page's cells cost more to make than to renew.
+    QList<CPicLabel*> m_listSpareCells;
     QVector<FileEntry> m_vecFiles;
     // The cells of the file page shown.
     QList<CPicLabel*> m_listFileCells;

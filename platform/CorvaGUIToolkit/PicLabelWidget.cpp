@@ -62,6 +62,7 @@ void CPicLabelWidget::SetHFPDOrDetail(bool hfpd)
 {
     m_pDetailBtn->setVisible(hfpd);
     m_pAddFDLibBtn->setVisible(true);
+    m_bLook = true;
 }
 
 }  // namespace CorvaGUIToolkit

@@ -18,6 +18,7 @@ public:
 
     // true: frequent-person look; false: detail look.
     void SetHFPDOrDetail(bool hfpd);
+    bool HasLook() const { return m_bLook; }
 
 signals:
     void SignalDetailClicked();
@@ -26,6 +27,7 @@ signals:
 private:
     QToolButton* m_pDetailBtn = nullptr;
     QToolButton* m_pAddFDLibBtn = nullptr;
+    bool m_bLook = false;
 };
 
 }  // namespace CorvaGUIToolkit

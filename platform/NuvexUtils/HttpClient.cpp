@@ -66,7 +66,8 @@ struct Client
     bool answerTooLarge = false;
     // Kept from one exchange to the next, so a challenge the server answered
     // once (its digest nonce, the scheme it takes) is met at once the next
-    // time; dropped when a parameter changes.
+    // time, over the connection the server kept open; dropped, and its
+    // connection closed, when a parameter changes.
     EasyPtr easy;
 };
 
@@ -243,7 +244,6 @@ void Configure(CURL* easy, Client& client, CURLU* url, curl_slist* route)
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(client.connectTimeoutMs));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(client.totalTimeoutMs));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(client.maxAnswer));

@@ -4,9 +4,11 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QSysInfo>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -14,11 +16,18 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <thread>
+#include <vector>
+
+#include <jpeglib.h>
 
 #include "SimulatedSite/ChannelMedia.h"
 #include "SimulatedSite/PictureSearchSite.h"
@@ -75,6 +84,8 @@ std::optional<std::pair<std::string, std::string>> FindFile(std::string target)
 constexpr std::size_t kMostHeadBytes = 16 * 1024;
 // Only a stuck client makes the server wait this long for its request.
 constexpr int kReceiveSeconds = 5;
+// Connections kept open between requests at most.
+constexpr std::size_t kMostConnections = 64;
 
 struct Request
 {
@@ -97,21 +108,28 @@ std::string Trim(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
-// The request head up to its empty line; nullopt when the client closed,
-// stalled or sent more than kMostHeadBytes first.
-std::optional<std::string> ReadHead(int connection)
+// The next request head of the connection up to its empty line, the bytes
+// after it kept in pending for the request they begin; nullopt when the
+// client closed, stalled or sent more than kMostHeadBytes first. closed tells
+// a client that went away between requests.
+std::optional<std::string> ReadHead(int connection, std::string& pending, bool& closed)
 {
-    std::string head;
+    closed = false;
     char buffer[4096];
-    while (head.find("\r\n\r\n") == std::string::npos) {
-        if (head.size() > kMostHeadBytes)
+    while (pending.find("\r\n\r\n") == std::string::npos) {
+        if (pending.size() > kMostHeadBytes)
             return std::nullopt;
         const ssize_t count = recv(connection, buffer, sizeof buffer, 0);
-        if (count <= 0)
+        if (count <= 0) {
+            closed = pending.empty();
             return std::nullopt;
-        head.append(buffer, static_cast<std::size_t>(count));
+        }
+        pending.append(buffer, static_cast<std::size_t>(count));
     }
-    return head.substr(0, head.find("\r\n\r\n"));
+    const std::size_t end = pending.find("\r\n\r\n");
+    std::string head = pending.substr(0, end);
+    pending.erase(0, end + 4);
+    return head;
 }
 
 std::optional<Request> ParseRequest(const std::string& head)
@@ -244,8 +262,8 @@ std::optional<PicturePath> ParsePicturePath(std::string target)
 
 std::string Response(const std::string& status, const std::string& body, const std::string& headers = {})
 {
-    return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + headers +
-           "Connection: close\r\n\r\n" + body;
+    return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + headers + "\r\n" +
+           body;
 }
 
 std::atomic<std::int64_t>& PictureLatencyMs()
@@ -254,9 +272,8 @@ std::atomic<std::int64_t>& PictureLatencyMs()
     return latency;
 }
 
-std::string Answer(const CSite& site, const std::string& nonce, const std::optional<std::string>& head)
+std::string Answer(const CSite& site, const std::string& nonce, const std::optional<Request>& request)
 {
-    const std::optional<Request> request = head ? ParseRequest(*head) : std::nullopt;
     if (!request)
         return Response("400 Bad Request", {});
     if (request->method != "GET")
@@ -288,6 +305,19 @@ std::string Answer(const CSite& site, const std::string& nonce, const std::optio
     return Response("200 OK", jpeg.toStdString(), "Content-Type: image/jpeg\r\n");
 }
 
+// As a device's web server does, the connection stays open for the client's
+// next request unless the request was unreadable or the client asked to close.
+std::string AnswerOn(const CSite& site, const std::string& nonce, const std::optional<std::string>& head,
+                     bool& keepOpen)
+{
+    const std::optional<Request> request = head ? ParseRequest(*head) : std::nullopt;
+    const auto connection = request ? request->headers.find("connection") : decltype(request->headers.end())();
+    keepOpen = request && (connection == request->headers.end() || Lower(connection->second) != "close");
+    std::string response = Answer(site, nonce, request);
+    response.insert(response.find("\r\n\r\n") + 2, keepOpen ? "Connection: keep-alive\r\n" : "Connection: close\r\n");
+    return response;
+}
+
 void Send(int connection, const std::string& response)
 {
     std::size_t sent = 0;
@@ -306,6 +336,62 @@ std::string MakeNonce()
     for (int i = 0; i < 4; ++i)
         nonce += QByteArray::number(static_cast<quint32>(random()), 16).rightJustified(8, '0').toStdString();
     return nonce;
+}
+
+// libjpeg ends a failed step by calling error_exit: back to the setjmp.
+struct JpegErrors
+{
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+[[noreturn]] void LeaveJpeg(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1);
+}
+
+// Only plain data lives across the setjmp: nothing to unwind on the way back.
+bool CompressRgb32(jpeg_compress_struct& info, const QImage& image, unsigned char** bytes, unsigned long* size)
+{
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = &LeaveJpeg;
+    if (setjmp(errors.back) != 0) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, bytes, size);
+    info.image_width = static_cast<JDIMENSION>(image.width());
+    info.image_height = static_cast<JDIMENSION>(image.height());
+    info.input_components = 4;
+    info.in_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, kPictureQuality, TRUE);
+    // The density QImage::save writes: the image's dots a metre, in dots an inch.
+    info.density_unit = 1;
+    info.X_density = static_cast<UINT16>(qRound(image.dotsPerMeterX() * 0.0254));
+    info.Y_density = static_cast<UINT16>(qRound(image.dotsPerMeterY() * 0.0254));
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW line = const_cast<JSAMPROW>(image.constScanLine(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+// The JPEG file of an RGB32 image; empty when libjpeg failed.
+QByteArray EncodeRgb32(const QImage& image)
+{
+    jpeg_compress_struct info{};
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    const bool made = CompressRgb32(info, image, &bytes, &size);
+    QByteArray jpeg = made ? QByteArray(reinterpret_cast<const char*>(bytes), static_cast<int>(size)) : QByteArray();
+    std::free(bytes);
+    return jpeg;
 }
 
 }  // namespace picture_server
@@ -335,6 +421,13 @@ QImage SeededFrame(const CSite& site, const ChannelRef& channel, std::int64_t se
 
 QByteArray JpegOf(const QImage& image)
 {
+    // libjpeg is given the 32-bit pixels as they are: the bytes are those
+    // QImage::save writes, without its copy of each line to 24 bits first.
+    if (image.format() == QImage::Format_RGB32 && image.textKeys().isEmpty()) {
+        QByteArray jpeg = picture_server::EncodeRgb32(image);
+        if (!jpeg.isEmpty())
+            return jpeg;
+    }
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
@@ -378,26 +471,82 @@ QByteArray SeededPicture(const CSite& site, const ChannelRef& channel, std::int6
 
 struct CPictureServer::State
 {
+    // An open connection and the bytes of its next request read so far.
+    struct Connection
+    {
+        int socket = -1;
+        std::string pending;
+    };
+
     explicit State(CSite& site) : site(site), nonce(picture_server::MakeNonce()) {}
 
+    // One request at a time, from whichever open connection asks next; a
+    // connection past kMostConnections closes the oldest.
     void Serve()
     {
+        std::vector<Connection> open;
         for (;;) {
-            const int connection = accept(listener, nullptr, nullptr);
-            if (connection < 0)
-                return;
-            timeval limit{picture_server::kReceiveSeconds, 0};
-            setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-            picture_server::Send(connection, picture_server::Answer(site, nonce, picture_server::ReadHead(connection)));
-            close(connection);
+            std::vector<pollfd> watched{{wake[0], POLLIN, 0}, {listener, POLLIN, 0}};
+            for (const Connection& connection : open)
+                watched.push_back({connection.socket, POLLIN, 0});
+            if (poll(watched.data(), watched.size(), -1) < 0 && errno != EINTR)
+                break;
+            if (watched[0].revents != 0)
+                break;
+            std::vector<Connection> next;
+            for (std::size_t i = 0; i < open.size(); ++i) {
+                if (watched[i + 2].revents == 0 || AnswerNext(open[i]))
+                    next.push_back(std::move(open[i]));
+                else
+                    close(open[i].socket);
+            }
+            open = std::move(next);
+            if (watched[1].revents != 0)
+                Accept(open);
         }
+        for (const Connection& connection : open)
+            close(connection.socket);
+    }
+
+    // Answers the connection's requests read whole; false when it is to close.
+    bool AnswerNext(Connection& connection)
+    {
+        do {
+            bool closed = false;
+            const std::optional<std::string> head =
+                picture_server::ReadHead(connection.socket, connection.pending, closed);
+            if (closed)
+                return false;
+            bool keepOpen = false;
+            picture_server::Send(connection.socket, picture_server::AnswerOn(site, nonce, head, keepOpen));
+            if (!keepOpen)
+                return false;
+        } while (connection.pending.find("\r\n\r\n") != std::string::npos);
+        return true;
+    }
+
+    void Accept(std::vector<Connection>& open)
+    {
+        const int socket = accept(listener, nullptr, nullptr);
+        if (socket < 0)
+            return;
+        timeval limit{picture_server::kReceiveSeconds, 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        if (open.size() >= picture_server::kMostConnections) {
+            close(open.front().socket);
+            open.erase(open.begin());
+        }
+        open.push_back({socket, {}});
+        ++accepted;
     }
 
     CSite& site;
     const std::string nonce;
     std::mutex mutex;  // guards the start
     int listener = -1;
+    int wake[2] = {-1, -1};  // written to stop the server
     std::uint16_t port = 0;
+    std::atomic<std::size_t> accepted{0};
     std::thread thread;
 };
 
@@ -407,9 +556,13 @@ CPictureServer::~CPictureServer()
 {
     if (!m_pState->thread.joinable())
         return;
-    shutdown(m_pState->listener, SHUT_RDWR);  // wakes the blocked accept
+    const char stop = 0;
+    if (write(m_pState->wake[1], &stop, 1) != 1)
+        FOUNDRY_LOG_ERROR(kSiteLogger, "The picture server could not be told to stop.");
     m_pState->thread.join();
     close(m_pState->listener);
+    close(m_pState->wake[0]);
+    close(m_pState->wake[1]);
 }
 
 bool CPictureServer::Start()
@@ -422,17 +575,25 @@ bool CPictureServer::Start()
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
+    int wake[2] = {-1, -1};
     if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 16) != 0 ||
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0 || pipe(wake) != 0) {
         FOUNDRY_LOG_ERROR(kSiteLogger, "The picture server cannot listen on 127.0.0.1.");
         if (listener >= 0)
             close(listener);
         return false;
     }
+    m_pState->wake[0] = wake[0];
+    m_pState->wake[1] = wake[1];
     m_pState->listener = listener;
     m_pState->port = ntohs(address.sin_port);
     m_pState->thread = std::thread([state = m_pState.get()] { state->Serve(); });
     return true;
+}
+
+std::size_t CPictureServer::Connections() const
+{
+    return m_pState->accepted.load();
 }
 
 std::uint16_t CPictureServer::Port() const

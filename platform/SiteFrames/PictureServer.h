@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,9 +56,13 @@ public:
     CPictureServer(const CPictureServer&) = delete;
     CPictureServer& operator=(const CPictureServer&) = delete;
 
-    // Listens and serves on a thread of its own, one connection at a time;
-    // false, logged, when it cannot listen. A started server stays started.
+    // Listens and serves on a thread of its own, one request at a time; a
+    // connection stays open for the client's next request, as a device's web
+    // server keeps HTTP/1.1 connections alive. False, logged, when it cannot
+    // listen. A started server stays started.
     bool Start();
+    // The connections accepted so far.
+    std::size_t Connections() const;
     // 0 until started.
     std::uint16_t Port() const;
     // http://127.0.0.1:<port>/pictures/<device>/<channel>/<seed>.jpg

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QPixmap>
+#include <QCheckBox>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QToolButton>
@@ -144,6 +145,58 @@ TEST(PicLabelListTest, EachOverlayButtonShowsItsOwnStandardIcon)
                 << "page " << page << ", cell " << id;
         }
     }
+}
+
+// The next pictures after all were removed show as in a list just made:
+// nothing of the cells of the pictures before (text, tip, check, selection,
+// picture, buttons) carries over, no check change is told, and the cells
+// stand in the order of their pictures.
+TEST(PicLabelListTest, ThePicturesAfterARemovalShowAsInANewList)
+{
+    QList<QPixmap> next = Pictures(3);
+    next[1] = QPixmap();
+    CPicLabelList turned;
+    turned.SetCheckBoxVisible(true);
+    turned.SetSupportMultiSel(true);
+    turned.AddPics(Pictures(4));
+    turned.show();
+    const auto cell = [](const CPicLabelList& list, unsigned id) { return qobject_cast<CPicLabel*>(list.GetPicLabel(id)); };
+    cell(turned, 1)->SetText(QStringLiteral("Name: A"));
+    cell(turned, 1)->setToolTip(QStringLiteral("tip"));
+    cell(turned, 2)->SetChecked(true);
+    turned.SetPicSelected(3, true);
+    cell(turned, 4)->GetPicLabelWidget()->SetHFPDOrDetail(true);
+    turned.DelAllPics();
+    const QSignalSpy checks(&turned, &CPicLabelList::SignalPicCheckStateChanged);
+    const QList<unsigned> ids = turned.AddPics(next);
+
+    CPicLabelList fresh;
+    fresh.SetCheckBoxVisible(true);
+    fresh.SetSupportMultiSel(true);
+    fresh.AddPics(next);
+    fresh.show();
+    EXPECT_EQ(checks.count(), 0);
+    const QList<CPicLabel*> children = turned.findChildren<CPicLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(children.size(), 3) << "the cells of the pictures shown only";
+    for (int i = 0; i < ids.size(); ++i) {
+        SCOPED_TRACE(i);
+        CPicLabel* shown = cell(turned, ids[i]);
+        CPicLabel* made = cell(fresh, static_cast<unsigned>(i + 1));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(children[i], shown);
+        EXPECT_EQ(shown->GetText(), made->GetText());
+        EXPECT_EQ(shown->toolTip(), made->toolTip());
+        EXPECT_FALSE(shown->IsChecked());
+        EXPECT_FALSE(shown->IsSelected());
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(shown->GetCheckBox()->isVisible());
+        EXPECT_EQ(shown->GetPicLabelWidget()->pixmap(Qt::ReturnByValue).toImage(),
+                  made->GetPicLabelWidget()->pixmap(Qt::ReturnByValue).toImage());
+        for (const char* button : {"HFPDDetailBtn", "HFPDAddFDLibBtn"})
+            EXPECT_FALSE(shown->findChild<QToolButton*>(QString::fromLatin1(button))->isVisible()) << button;
+    }
+    EXPECT_TRUE(turned.GetSelectedPics().isEmpty());
+    EXPECT_EQ(turned.GetCheckedPicCount(), 0);
 }
 
 // A picture that arrives after its cell was laid out shows at the cell's size.

@@ -2,15 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "NuvexUtils/NuvexUtils.h"
 #include "SimulatedSite/PictureSearchSite.h"
 #include "SimulatedSite/Site.h"
+#include "SimulatedSite/ChannelMedia.h"
+#include "SiteFrames/FramePainter.h"
 #include "SiteFrames/PictureSearchPicture.h"
 
 namespace picture_server_test {
@@ -127,6 +136,104 @@ TEST_F(PictureServerTest, RefusesWrongCredentialsAndUnknownOrMalformedPaths)
         EXPECT_FALSE(fetched.succeed) << c.path;
         EXPECT_EQ(fetched.error, c.error) << c.path << " as " << c.user;
     }
+}
+
+// A client's later exchanges go over the connection its first one opened,
+// while another client is served beside the connection it holds.
+TEST_F(PictureServerTest, KeepsAClientsConnectionOpenForItsNextRequests)
+{
+    const int handle = NUtils_CreateHttpClient();
+    const std::string user = "admin";
+    const std::string password = "pa:ss \"word\"";
+    const NUTILS_HTTP_CREDENTIALS credentials{user.data(), static_cast<std::uint32_t>(user.size()), password.data(),
+                                              static_cast<std::uint32_t>(password.size())};
+    ASSERT_TRUE(NUtils_SetHttpClientParam(handle, NUTILS_HTTP_PARAM_CREDENTIALS, &credentials, sizeof credentials));
+    std::vector<QByteArray> answers;
+    for (const std::int64_t seed : {5, 6, 5}) {
+        const std::string url = m_server.PictureUrl({"GUID-CAM", 1}, seed);
+        NUTILS_HTTP_EXCHANGE exchange{};
+        exchange.url = url.data();
+        exchange.urlLength = static_cast<std::uint32_t>(url.size());
+        ASSERT_TRUE(NUtils_HttpShortLinkExchange(handle, &exchange)) << NUtils_GetLastError();
+        answers.emplace_back(reinterpret_cast<const char*>(exchange.answer), static_cast<int>(exchange.answerLength));
+        EXPECT_EQ(m_server.Connections(), 1u) << "seed " << seed;
+    }
+    EXPECT_EQ(answers[0], simsite::SeededPicture(m_site, {"GUID-CAM", 1}, 5));
+    EXPECT_EQ(answers[1], simsite::SeededPicture(m_site, {"GUID-CAM", 1}, 6));
+    EXPECT_EQ(answers[2], answers[0]);
+
+    const Fetched other = Fetch(m_server.PictureUrl({"GUID-CAM", 1}, 7), user, password);
+    EXPECT_TRUE(other.succeed) << "served while the first client's connection stays open";
+    EXPECT_EQ(m_server.Connections(), 2u);
+    EXPECT_TRUE(NUtils_DestroyHttpClient(handle));
+}
+
+// Requests sent one after another on a connection are answered in order;
+// one that asks to close is the last.
+TEST_F(PictureServerTest, AnswersTheRequestsOfAConnectionInOrderUntilOneAsksToClose)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(m_server.Port());
+    ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string requests = "GET /pictures/GUID-NONE/1/5.jpg HTTP/1.1\r\nHost: a\r\n\r\n"
+                                 "POST /pictures/GUID-CAM/1/5.jpg HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n"
+                                 "GET /pictures/GUID-NONE/1/6.jpg HTTP/1.1\r\nHost: a\r\n\r\n";
+    ASSERT_EQ(send(socket, requests.data(), requests.size(), 0), static_cast<ssize_t>(requests.size()));
+    std::string answers;
+    char buffer[4096];
+    for (ssize_t count = 0; (count = recv(socket, buffer, sizeof buffer, 0)) > 0;)
+        answers.append(buffer, static_cast<std::size_t>(count));
+    close(socket);
+    const std::size_t second = answers.find("HTTP/1.1 405");
+    EXPECT_EQ(answers.rfind("HTTP/1.1 404 Not Found\r\n", 0), 0u) << answers;
+    ASSERT_NE(second, std::string::npos) << answers;
+    EXPECT_NE(answers.substr(0, second).find("Connection: keep-alive\r\n"), std::string::npos) << answers;
+    EXPECT_NE(answers.find("Connection: close\r\n", second), std::string::npos) << answers;
+    EXPECT_EQ(answers.find("HTTP/1.1", second + 1), std::string::npos) << "nothing after the closing answer";
+}
+
+// The device's JPEG files are the bytes QImage::save writes of the same
+// picture, whatever its size, format or density.
+TEST(PictureServer, MakesThePictureTheJpegFileQtWrites)
+{
+    simsite::FrameInfo frame;
+    frame.cameraName = "Entrance";
+    frame.deviceTimeMs = 1767225600123;
+    frame.frameNumber = 42;
+    const auto painted = [&frame](int width, int height, QImage::Format format) {
+        frame.width = width;
+        frame.height = height;
+        QImage image;
+        simsite::PaintFrame(image, frame);
+        return image.convertToFormat(format);
+    };
+    QImage dense = painted(640, 360, QImage::Format_RGB32);
+    dense.setDotsPerMeterX(11811);
+    dense.setDotsPerMeterY(3937);
+    const struct
+    {
+        const char* shows;
+        QImage image;
+    } cases[] = {
+        {"a scene", painted(640, 360, QImage::Format_RGB32)},
+        {"sizes no block divides", painted(17, 33, QImage::Format_RGB32)},
+        {"a tall picture", painted(16, 2000, QImage::Format_RGB32)},
+        {"a density of its own", dense},
+        {"another format", painted(320, 180, QImage::Format_ARGB32)},
+        {"24-bit pixels", painted(320, 180, QImage::Format_RGB888)},
+    };
+    for (const auto& c : cases) {
+        QByteArray saved;
+        QBuffer buffer(&saved);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(c.image.save(&buffer, "JPG", 80)) << c.shows;
+        EXPECT_EQ(simsite::JpegOf(c.image), saved) << c.shows;
+    }
+    EXPECT_TRUE(simsite::JpegOf(QImage()).isEmpty());
 }
 
 TEST(PictureServer, ASiteWithoutTheChannelMakesNoPicture)
