@@ -28,7 +28,7 @@ CTriageAppPlugin::CTriageAppPlugin()
           "TriagePlugin",
           {QCoreApplication::translate("AccessControlApp", "Real-time Alarm"),
            QCoreApplication::translate("AccessControlApp", "The alarms the alarm hosts raise."),
-           QStringLiteral(":/Corvane/Navigate/Images/Public/Component/Navigate/CurrentDealAlarm.png")},
+           QStringLiteral(":/Corvane/ControlPanel/Images/ControlPanel/CurrentDealAlarm.png")},
           MakeTriageView)
 {
 }

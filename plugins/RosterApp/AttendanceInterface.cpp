@@ -13,7 +13,7 @@ const Corvane::PageTexts kAttendancePage{
     "CAttendanceInterface",
     QT_TRANSLATE_NOOP("CAttendanceInterface", "Time and Attendance"),
     QT_TRANSLATE_NOOP("CAttendanceInterface", "Shift schedules of the attendance module."),
-    ":/Corvane/Navigate/Images/Public/Component/Navigate/AttendanceManagement.png",
+    ":/Corvane/ControlPanel/Images/ControlPanel/AttendanceManagement.png",
     ":/Corvane/Navigate/Images/Public/Component/Navigate/AttendanceManagement.png",
     ":/Corvane/Navigate/Images/Public/Component/Navigate/AttendanceManagement.png"};
 

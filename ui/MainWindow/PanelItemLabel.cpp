@@ -132,13 +132,9 @@ QRect CPanelItemLabel::DescriptionRect() const
 void CPanelItemLabel::FitSizeToTexts()
 {
     setFixedSize(kWidth, kHeight);
-    const QFontMetrics titleMetrics(TitleFont());
-    const int widthNeeded = titleMetrics.horizontalAdvance(m_strItemText) - TextArea().width();
-    if (widthNeeded > 0)
-        setFixedWidth(kWidth + widthNeeded);
-
-    const int titleHeight = m_strItemText.isEmpty() ? 0 : titleMetrics.height();
-    const int descriptionHeight = WrappedHeight(fontMetrics(), m_strItemDescription, TextArea().width());
+    const int width = TextArea().width();
+    const int titleHeight = WrappedHeight(QFontMetrics(TitleFont()), m_strItemText, width);
+    const int descriptionHeight = WrappedHeight(fontMetrics(), m_strItemDescription, width);
     // Alone, a text has the whole area; together they split it.
     const int areaHeight = titleHeight && descriptionHeight ? SplitHeightFor(titleHeight, descriptionHeight)
                                                             : std::max(titleHeight, descriptionHeight);
@@ -213,13 +209,12 @@ void CPanelItemLabel::paintEvent(QPaintEvent* /*event*/)
         style()->drawItemPixmap(&painter, iconArea, Qt::AlignLeft | Qt::AlignVCenter, m_pixItem);
     }
 
-    const int titleFlags = (flags & ~Qt::TextWordWrap) | Qt::TextSingleLine;
     // Alone, either text is centred in the text area; together the title
     // stands on the description.
     const bool both = !m_strItemText.isEmpty() && !m_strItemDescription.isEmpty();
     if (!m_strItemText.isEmpty()) {
         painter.setFont(TitleFont());
-        DrawPanelText(painter, style(), TitleRect(), titleFlags | (both ? Qt::AlignBottom : Qt::AlignVCenter),
+        DrawPanelText(painter, style(), TitleRect(), flags | (both ? Qt::AlignBottom : Qt::AlignVCenter),
                       titleColor, m_strItemText);
     }
     if (!m_strItemDescription.isEmpty()) {

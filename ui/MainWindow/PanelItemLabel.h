@@ -11,8 +11,9 @@ namespace Corvane {
 // One tile of the control panel: icon, name and description of a page, the
 // page key in its pair data (2356 frame ID, 2357 plug-in PID). It paints
 // itself; selected or under the mouse it is white on the hover picture.
-// Its size is 288 x 92, or larger where its texts need more room in its
-// font: the name on one line, the description wrapped under it.
+// Its width is 288 so that three columns keep within the window; it grows
+// taller where its texts need more room in its font: a name too long for one
+// line wraps, the description wraps under it.
 class CPanelItemLabel : public QLabel, public CorvaGUIToolkit::CMultiPairData
 {
     Q_OBJECT
@@ -53,7 +54,7 @@ private:
     // Where the texts go: the contents less the insets and the icon.
     QRect TextArea() const;
     QFont TitleFont() const;
-    // Grows the tile, from its fixed size, until its texts fit.
+    // Grows the tile, from its fixed size, in height until its texts fit.
     void FitSizeToTexts();
     bool IsHovered();
 

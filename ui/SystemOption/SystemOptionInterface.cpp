@@ -9,7 +9,8 @@ CSystemOptionInterface::CSystemOptionInterface()
                    QT_TRANSLATE_NOOP("CSystemOptionInterface", "System Option"),
                    QT_TRANSLATE_NOOP("CSystemOptionInterface", "Configure the general parameters."),
                    ":/Corvane/ControlPanel/Images/ControlPanel/SystemOption.png",
-                   ":/Corvane/Navigate/Images/Public/Component/Navigate/SystemOption.png", nullptr})
+                   ":/Corvane/Navigate/Images/Public/Component/Navigate/SystemOption.png",
+                   ":/Corvane/Menu/Images/System/Menu/SystemOption.png"})
 {
 }
 

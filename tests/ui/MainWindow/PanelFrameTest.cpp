@@ -358,7 +358,8 @@ TEST_F(PanelFrameTest, ATileIsLargeEnoughForItsTextsInTheInstalledFont)
             tile.SetItemText(c.title);
             tile.SetItemDescription(c.description);
 
-            EXPECT_GE(tile.width(), CPanelItemLabel::kWidth) << what;
+            // Only taller: a wider tile would push the next column out of the window.
+            EXPECT_EQ(tile.width(), CPanelItemLabel::kWidth) << what;
             EXPECT_GE(tile.height(), CPanelItemLabel::kHeight) << what;
             if (c.keepsItsFixedSize) {
                 EXPECT_EQ(tile.size(), QSize(CPanelItemLabel::kWidth, CPanelItemLabel::kHeight)) << what;
@@ -366,8 +367,10 @@ TEST_F(PanelFrameTest, ATileIsLargeEnoughForItsTextsInTheInstalledFont)
             const QRect title = tile.TitleRect();
             if (*c.title) {
                 EXPECT_TRUE(tile.rect().contains(title)) << what;
-                EXPECT_LE(titleMetrics.horizontalAdvance(c.title), title.width()) << what;
-                EXPECT_LE(titleMetrics.height(), title.height()) << what;
+                const QRect needed = titleMetrics.boundingRect(QRect(0, 0, title.width(), QWIDGETSIZE_MAX),
+                                                               Qt::AlignLeft | Qt::TextWordWrap, c.title);
+                EXPECT_LE(needed.width(), title.width()) << what;
+                EXPECT_LE(needed.height(), title.height()) << what;
             }
             const QRect description = tile.DescriptionRect();
             if (!c.description.isEmpty()) {
@@ -403,6 +406,35 @@ TEST_F(PanelFrameTest, TheTilesOfAGridShareTheTallestHeightAndTheOperationSectio
     // The section is 270 high for two rows of the least height: taller rows take it taller by as much.
     const auto* section = m_frame.findChild<QFrame*>("m_pOperationFrame");
     EXPECT_EQ(section->height() - 2 * Operation()->GetTileHeight(), 270 - 2 * CPanelItemLabel::kHeight);
+}
+
+TEST_F(PanelFrameTest, EveryTileKeepsWithinTheFirstStartWindowWhateverTheLengthOfItsName)
+{
+    // A long name in every column of both grids, as plug-in pages have.
+    m_manager.operation = Elements(6);
+    m_manager.management = Elements(6, "Manage");
+    for (QVector<PanelElementStruct>* grid : {&m_manager.operation, &m_manager.management}) {
+        for (PanelElementStruct& element : *grid)
+            element.PanelName = QStringLiteral("Access Control and Video Intercom ") + element.FrameID;
+    }
+    m_manager.offered = m_manager.operation;
+    m_frame.setFont(ClientFont());
+    Attach();
+    // The page area of a first-start main window of 1024 x 768.
+    m_frame.resize(1024, 700);
+    m_frame.show();
+    QCoreApplication::processEvents();
+
+    const QWidget* viewport = m_frame.findChild<QScrollArea*>("scrollArea")->viewport();
+    const QRect visible(viewport->mapToGlobal(QPoint()), viewport->size());
+    for (CPanelFrameLayout* grid : {static_cast<CPanelFrameLayout*>(Operation()), Management()}) {
+        for (int cell = 0; cell < 6; ++cell) {
+            const CPanelItemLabel* tile = Tile(grid, cell);
+            ASSERT_NE(tile, nullptr) << cell;
+            const QRect onScreen(tile->mapToGlobal(QPoint()), tile->size());
+            EXPECT_GE(visible.right(), onScreen.right()) << tile->GetFrameID().toStdString();
+        }
+    }
 }
 
 TEST_F(PanelFrameTest, TheScrollBarShowsOnlyWhileTheTilesDoNotFit)

@@ -113,10 +113,12 @@ TEST_F(ToolMenuTest, ListsTheManagementPagesThenTheTools)
         EXPECT_EQ(action->property(CMenuPageAction::kFrameIDProperty).toString(), pages[i].GetFrameID());
         EXPECT_EQ(action->property(CMenuPageAction::kPluginPIDProperty).toString(), QString());
     }
-    for (const char* tool : {"Device Setalarm", "I/O Control", "Batch Wiper Control", "Batch SyncTime", "Broadcast",
-                             "Player", "Abstract Video Player", "One VS One Face Compare", "Search Alarm Log",
-                             "Open Alarm Log", "Message Queue"})
-        EXPECT_FALSE(Action(tool)->icon().pixmap(16, 16).isNull()) << tool;
+    // Every entry, the pages' included, shows a picture.
+    for (const QAction* action : m_pMenu->actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << action->text().toStdString();
+        }
+    }
 }
 
 TEST_F(ToolMenuTest, BatchSyncTimeOpensOnlyWithItsRight)
