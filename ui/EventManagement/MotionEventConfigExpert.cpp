@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cmath>
 
 #include "CorvaGUIToolkit/ComboBox.h"
 #include "CorvaGUIToolkit/IntValidator.h"
@@ -300,12 +301,17 @@ void CMotionEventConfig::SetExpertRects()
     const int height = IsPal() ? motion_expert::kPalHeight : motion_expert::kNtscHeight;
     CMotionAreaExpertHandler* handler = m_pPlayWindow->GetEventAreaController()->GetMotionExpertHandler();
     const NVX_MOTION_V40& record = MotionRecord();
+    // The device's fractions are taken within the picture: a value out of range
+    // (or not a number) must not overflow the pixel arithmetic.
+    const auto pixels = [](float fraction, int extent) {
+        return static_cast<int>(std::clamp(std::isnan(fraction) ? 0.0f : fraction, 0.0f, 1.0f) * extent);
+    };
     for (int i = 0; i < ExpertAreaCount(); ++i) {
         const NVX_MOTION_AREA& area = record.struArea[i];
-        const int left = static_cast<int>(area.fX * width);
-        const int top = static_cast<int>(area.fY * height);
-        handler->m_rcAreas[i] = QRect(QPoint(left, top), QPoint(left + static_cast<int>(area.fWidth * width) - 1,
-                                                                top + static_cast<int>(area.fHeight * height) - 1));
+        const int left = pixels(area.fX, width);
+        const int top = pixels(area.fY, height);
+        handler->m_rcAreas[i] = QRect(QPoint(left, top), QPoint(left + pixels(area.fWidth, width) - 1,
+                                                                top + pixels(area.fHeight, height) - 1));
     }
     m_pPlayWindow->StartDrawEventArea();
     m_pPlayWindow->ShowMotionExpertRect();

@@ -46,7 +46,8 @@ void SetOutputs(tagNVX_EXCEPTION_V40& record, int t, std::uint32_t handle, std::
     std::memcpy(entry, &handle, 4);
     std::memcpy(entry + 4, &count, 4);
     std::memset(entry + 8, 0xFF, 4128 * 4);
-    std::memcpy(entry + 8, outputs.data(), outputs.size() * 4);
+    if (!outputs.empty())
+        std::memcpy(entry + 8, outputs.data(), outputs.size() * 4);
 }
 
 TEST(DeviceExceptionRecordsTest, CaptionsAndLinkageEventsFollowTheTypeTables)
