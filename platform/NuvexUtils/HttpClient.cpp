@@ -13,6 +13,7 @@
 
 #include "NuvexUtils/HandleRegistry.h"
 #include "NuvexUtils/LastError.h"
+#include "NuvexUtils/LibCurl.h"
 #include "NuvexUtils/NuvexUtils.h"
 #include "SimulatedSite/NetworkRoutes.h"
 #include "SimulatedSite/Site.h"
@@ -77,12 +78,6 @@ Registry& Clients()
 {
     static Registry registry;
     return registry;
-}
-
-bool InitCurlOnce()
-{
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return initialised;
 }
 
 std::string Lower(std::string text)
@@ -327,7 +322,7 @@ bool Exchange(Client& client, NUTILS_HTTP_EXCHANGE& exchange)
 int NUtils_CreateHttpClient()
 {
     using namespace nutils_http;
-    if (!InitCurlOnce()) {
+    if (!NuvexUtils::InitLibCurlOnce()) {
         Fail(NUTILS_ERR_NO_RESOURCE);
         return -1;
     }

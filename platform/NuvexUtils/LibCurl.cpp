@@ -8,6 +8,7 @@
 
 #include <cstdarg>
 
+#include "NuvexUtils/LibCurl.h"
 #include "libFoundry/Log.h"
 
 namespace {
@@ -200,3 +201,9 @@ CURLcode curl_mime_filename(curl_mimepart* part, const char* name)
 }  // extern "C"
 
 #undef CORVANE_LIBCURL
+
+bool NuvexUtils::InitLibCurlOnce()
+{
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return initialised;
+}

@@ -3,6 +3,8 @@
 #include <memory>
 #include <mutex>
 
+#include "NuvexUtils/LibCurl.h"
+
 namespace NuvexUtils {
 
 namespace {
@@ -14,12 +16,6 @@ std::string TrustedCertificates()
 {
     std::lock_guard<std::mutex> lock(g_trustMutex);
     return g_trustedCertificates;
-}
-
-bool InitCurl()
-{
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return initialised;
 }
 
 // The server's URL; an IPv6 address goes in brackets.
@@ -86,7 +82,7 @@ SmtpFailure FailureOf(CURLcode code)
 
 CURLcode SendSmtp(const SmtpSession& session, const SmtpBody& body, std::string& reason)
 {
-    std::unique_ptr<CURL, EasyDeleter> easy(InitCurl() ? curl_easy_init() : nullptr);
+    std::unique_ptr<CURL, EasyDeleter> easy(InitLibCurlOnce() ? curl_easy_init() : nullptr);
     if (!easy) {
         reason = "libcurl could not be set up";
         return CURLE_FAILED_INIT;
