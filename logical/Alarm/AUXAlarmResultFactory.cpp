@@ -63,7 +63,7 @@ void CAUXAlarmResultFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, c
 {
     if (!details::IsExactReport(alarmer, report, length, sizeof(tagNVX_AUX_ALARM_RESULT)))
         return;
-    details::PostFixedReport<RawAUXAlarm>(std::bind(&CAUXAlarmResultFactory::ProduceEIT, this, std::placeholders::_1),
+    details::PostFixedReport<RawAUXAlarm>([this](auto& raw) { ProduceEIT(raw); },
                                           command, *alarmer, report);
 }
 

@@ -113,7 +113,7 @@ void CAlarmCVRDeviceV40Factory::ReceiveRawData(int command, NVX_ALARMER* alarmer
     if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_ALARMINFO_DEV_V40)))
         return;
     auto task = details::NewFixedReportTask<RawCVRDeviceAlarmV40>(
-        std::bind(&CAlarmCVRDeviceV40Factory::ProduceEIT, this, std::placeholders::_1), command, *alarmer, report);
+        [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);
     // The copy keeps no pointer into the device's buffer.
     task->Record().report.pNO = nullptr;
     details::PostAlarmFactoryTask(std::move(task));

@@ -141,7 +141,7 @@ void CAlarmCVRFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* r
 {
     if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_CVR_ALARM)))
         return;
-    details::PostFixedReport<RawCVRAlarm>(std::bind(&CAlarmCVRFactory::ProduceEIT, this, std::placeholders::_1),
+    details::PostFixedReport<RawCVRAlarm>([this](auto& raw) { ProduceEIT(raw); },
                                           command, *alarmer, report);
 }
 

@@ -24,7 +24,6 @@ namespace corvane {
 
 namespace {
 
-using namespace std::placeholders;
 using AlarmList = std::vector<IAlarm*>;
 
 constexpr std::uint32_t kNoPicture = 0xFFFFFFFF;
@@ -271,7 +270,7 @@ void CAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* repo
 {
     if (!details::IsExactReport(alarmer, report, length, sizeof(NVX_ALARMINFO)))
         return;
-    details::PostFixedReport<RawAlarm>(std::bind(&CAlarmFactory::ProduceEIT, this, _1), command, *alarmer, report);
+    details::PostFixedReport<RawAlarm>([this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);
 }
 
 void CAlarmFactory::ProduceEIT(const RawAlarm& raw)
@@ -283,7 +282,7 @@ void CAlarmV30Factory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* r
 {
     if (!details::IsExactReport(alarmer, report, length, sizeof(NVX_ALARMINFO_V30)))
         return;
-    details::PostFixedReport<RawAlarmV30>(std::bind(&CAlarmV30Factory::ProduceEIT, this, _1), command, *alarmer,
+    details::PostFixedReport<RawAlarmV30>([this](auto& raw) { ProduceEIT(raw); }, command, *alarmer,
                                           report);
 }
 
@@ -321,7 +320,7 @@ void CAlarmV40Factory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* r
     // part and the list it points at.
     NVX_ALARMINFO_V40 info;
     std::memcpy(&info, report, sizeof(info));
-    auto task = std::make_unique<CAlarmV40Task>(std::bind(&CAlarmV40Factory::ProduceEIT, this, _1));
+    auto task = std::make_unique<CAlarmV40Task>([this](auto& raw) { ProduceEIT(raw); });
     task->Record() = RawAlarmV40(command, *alarmer, info, length);
     details::PostAlarmFactoryTask(std::move(task));
 }

@@ -277,12 +277,13 @@ void FillCurrentUser(AlarmLogStruct& row)
     if (!Foundry::CSingleton<CSystemManager>::Instance()->GetUserConfig()->GetCurrenUserInfo(userID, userName, role))
         return;
     row.UserID = std::int32_t(userID);
-    row.UserName = userName;
+    row.UserName = std::move(userName);
 }
 
 // The row of one alarm pulse, or of the alarm's begin for pulse number
-// 0xFFFFFFFF. Its ID is remembered for the picture URL that may follow.
-void WriteRow(const IAlarm& alarm, std::time_t occurTime, std::uint32_t pulseNo, const LogElement& element)
+// 0xFFFFFFFF, taking over the element's texts. Its ID is remembered for the
+// picture URL that may follow.
+void WriteRow(const IAlarm& alarm, std::time_t occurTime, std::uint32_t pulseNo, LogElement element)
 {
     CLocalLog* log = RunningLocalLog();
     if (log == nullptr) {
@@ -296,15 +297,15 @@ void WriteRow(const IAlarm& alarm, std::time_t occurTime, std::uint32_t pulseNo,
     row.DeviceName = alarm.GetDeviceName();
     row.DeviceGUID = alarm.GetAbstrctDeviceGUID();
     row.DeviceCategory = alarm.GetDeviceCategory();
-    row.GroupName = element.groupName;
-    row.ElementName = element.name;
+    row.GroupName = std::move(element.groupName);
+    row.ElementName = std::move(element.name);
     row.ElementType = element.type;
     row.ElementID = element.id;
     FillCurrentUser(row);
     row.RelatedChannelNames = NameOfCamera(alarm.GetCameraID());
     row.RelatedHDDNames = alarm.GetRelatedHDDNames();
     row.AlarmID = std::int32_t(alarm.GetAlarmID());
-    row.StorageServerGUID = element.storageServerGUID;
+    row.StorageServerGUID = std::move(element.storageServerGUID);
     row.StorageServerID =
         alarm.GetAlarmPictureUrlType() == AlarmPictureUrlType::PictureUrl ? kUrlPicturesStorageServerID : kNoLogID;
     row.PulseNo = std::int32_t(pulseNo);
@@ -349,8 +350,8 @@ void CAlarmLogsSave::BeginAlarm(const IAlarm* alarm)
     }
     if (alarm->GetLastAlarmPulse() != nullptr)
         return;
-    if (const FoundElement element = ElementOfBeginRow(*alarm))
-        WriteRow(*alarm, alarm->GetOccurredTime(), IAlarm::kNoneID, *element);
+    if (FoundElement element = ElementOfBeginRow(*alarm))
+        WriteRow(*alarm, alarm->GetOccurredTime(), IAlarm::kNoneID, std::move(*element));
 }
 
 // An alarm that ends changes no row.
@@ -363,8 +364,8 @@ void CAlarmLogsSave::AlarmPulseCallBack(const IAlarm* alarm)
         LogRowRefused("an alarm pulse", alarm == nullptr ? "no alarm was given" : "the alarm has no pulse");
         return;
     }
-    if (const FoundElement element = ElementOfPulseRow(*alarm))
-        WriteRow(*alarm, pulse->GetTriggerTime(), pulse->GetPulseNo(), *element);
+    if (FoundElement element = ElementOfPulseRow(*alarm))
+        WriteRow(*alarm, pulse->GetTriggerTime(), pulse->GetPulseNo(), std::move(*element));
 }
 
 void CAlarmLogsSave::SetAlarmUrl(std::uint32_t alarmID, std::uint32_t pulseNo, std::time_t time,

@@ -24,7 +24,7 @@ void CAlarmStorageDetectionFactory::ReceiveRawData(int command, NVX_ALARMER* ala
     if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_STORAGE_DETECTION_ALARM)))
         return;
     details::PostFixedReport<RawStorgaeAlarm>(
-        std::bind(&CAlarmStorageDetectionFactory::ProduceEIT, this, std::placeholders::_1), command, *alarmer,
+        [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer,
         report);
 }
 

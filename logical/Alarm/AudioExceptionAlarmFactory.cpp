@@ -21,7 +21,7 @@ void CAudioExceptionAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarm
     if (!details::IsExactReport(alarmer, report, length, sizeof(NVX_AUDIOEXCEPTION_ALARM)))
         return;
     details::PostFixedReport<RawAudioExceptionAlarm>(
-        std::bind(&CAudioExceptionAlarmFactory::ProduceEIT, this, std::placeholders::_1), command, *alarmer, report);
+        [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);
 }
 
 void CAudioExceptionAlarmFactory::ProduceEIT(const RawAudioExceptionAlarm& raw)

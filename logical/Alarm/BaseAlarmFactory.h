@@ -46,6 +46,8 @@ class CAlarmFactoryTask final : public Foundry::CTask
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
+    // A builder that holds no more than the factory pointer (a lambda of
+    // [this]) sits in the function itself: no allocation per report.
     using Produce = std::function<void(Raw&)>;
 
     explicit CAlarmFactoryTask(Produce produce) : m_produce(std::move(produce)) {}

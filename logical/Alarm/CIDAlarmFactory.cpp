@@ -247,7 +247,7 @@ void CCIDAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* r
 {
     if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_CID_ALARM)))
         return;
-    details::PostFixedReport<RawCIDAlarm>(std::bind(&CCIDAlarmFactory::ProduceEIT, this, std::placeholders::_1),
+    details::PostFixedReport<RawCIDAlarm>([this](auto& raw) { ProduceEIT(raw); },
                                           command, *alarmer, report);
 }
 

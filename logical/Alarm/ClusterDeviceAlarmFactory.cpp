@@ -269,7 +269,7 @@ void CClusterDevAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, 
         return;
     }
     auto task = std::make_unique<CClusterDevAlarmTask>(
-        std::bind(&CClusterDevAlarmFactory::ProduceEIT, this, std::placeholders::_1));
+        [this](auto& raw) { ProduceEIT(raw); });
     RawClusterDevJsonAlarm& raw = task->Record();
     raw.command = command;
     raw.alarmer = *alarmer;

@@ -13,7 +13,7 @@ void CDataUploadAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, 
     if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_ALARMHOST_DATA_UPLOAD)))
         return;
     details::PostFixedReport<RawDataUploadAlarm>(
-        std::bind(&CDataUploadAlarmFactory::ProduceEIT, this, std::placeholders::_1), command, *alarmer, report);
+        [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);
 }
 
 void CDataUploadAlarmFactory::ProduceEIT(const RawDataUploadAlarm& raw)

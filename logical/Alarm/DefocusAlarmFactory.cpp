@@ -16,7 +16,7 @@ void CDefocusAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, cha
 {
     if (!details::IsExactReport(alarmer, report, length, sizeof(NVX_DEFOCUS_ALARM)))
         return;
-    details::PostFixedReport<RawDefocusAlarm>(std::bind(&CDefocusAlarmFactory::ProduceEIT, this, std::placeholders::_1),
+    details::PostFixedReport<RawDefocusAlarm>([this](auto& raw) { ProduceEIT(raw); },
                                               command, *alarmer, report);
 }
 

@@ -14,7 +14,7 @@ void CExternalDeviceAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarm
     if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_ALARMHOST_EXTERNAL_DEVICE_STATE)))
         return;
     details::PostFixedReport<ExternalDeviceAlarm>(
-        std::bind(&CExternalDeviceAlarmFactory::ProduceEIT, this, std::placeholders::_1), command, *alarmer, report);
+        [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);
 }
 
 void CExternalDeviceAlarmFactory::ProduceEIT(const ExternalDeviceAlarm& raw)

@@ -514,7 +514,7 @@ void CFaceContrastAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer
     if (!PassesGate(copy, pieces))
         return;
     auto task = details::NewFixedReportTask<RawFaceContrastAlarm>(
-        std::bind(&CFaceContrastAlarmFactory::ProduceEIT, this, std::placeholders::_1), command, *alarmer, report);
+        [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);
     RawFaceContrastAlarm& raw = task->Record();
     if (copy.byPicTransType == NVX_FACE_MATCH_PIC_URL) {
         raw.scenePicUrl = PieceText(pieces.scene);

@@ -19,7 +19,7 @@ void CFerrantAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* /*alarmer*/,
     if (report == nullptr)
         return;
     auto task =
-        std::make_unique<CFerrantAlarmTask>(std::bind(&CFerrantAlarmFactory::ProduceEIT, this, std::placeholders::_1));
+        std::make_unique<CFerrantAlarmTask>([this](auto& raw) { ProduceEIT(raw); });
     task->Record().command = command;
     task->Record().text.assign(report, strnlen(report, length));
     details::PostAlarmFactoryTask(std::move(task));

@@ -49,7 +49,7 @@ void CGPSAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* r
 {
     if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_GPSALARMINFO)))
         return;
-    details::PostFixedReport<RawGPSAlarm>(std::bind(&CGPSAlarmFactory::ProduceEIT, this, std::placeholders::_1),
+    details::PostFixedReport<RawGPSAlarm>([this](auto& raw) { ProduceEIT(raw); },
                                           command, *alarmer, report);
 }
 

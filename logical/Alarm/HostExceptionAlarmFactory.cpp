@@ -22,7 +22,7 @@ void CHostExceptionAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarme
     if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_ALARMHOST_EXCEPTION)))
         return;
     details::PostFixedReport<RawHostExceptionAlarm>(
-        std::bind(&CHostExceptionAlarmFactory::ProduceEIT, this, std::placeholders::_1), command, *alarmer, report);
+        [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);
 }
 
 void CHostExceptionAlarmFactory::ProduceEIT(const RawHostExceptionAlarm& raw)

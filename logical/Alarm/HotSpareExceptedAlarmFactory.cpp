@@ -18,7 +18,7 @@ void CHotSpareExceptedAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* ala
     if (stated != length)
         return;
     details::PostFixedReport<RawHotSpareExceptionAlarm>(
-        std::bind(&CHotSpareExceptedAlarmFactory::ProduceEIT, this, std::placeholders::_1), command, *alarmer,
+        [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer,
         report);
 }
 

@@ -56,7 +56,7 @@ void CMatrixAlarmResultFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer
     if (!details::IsExactReport(alarmer, report, length, sizeof(tagNVX_MATRIX_EXCEPTION_ALARM)))
         return;
     details::PostFixedReport<RawMatrixAlarm>(
-        std::bind(&CMatrixAlarmResultFactory::ProduceEIT, this, std::placeholders::_1), command, *alarmer, report);
+        [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);
 }
 
 void CMatrixAlarmResultFactory::ProduceEIT(const RawMatrixAlarm& raw)

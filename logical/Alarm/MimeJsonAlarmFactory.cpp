@@ -779,7 +779,7 @@ void CMimeJsonAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, ch
         return;
     }
     auto task = std::make_unique<CMimeJsonAlarmTask>(
-        std::bind(&CMimeJsonAlarmFactory::ProduceEIT, this, std::placeholders::_1));
+        [this](auto& raw) { ProduceEIT(raw); });
     RawMimeJsonAlarm& raw = task->Record();
     raw.command = command;
     raw.alarmer = *alarmer;

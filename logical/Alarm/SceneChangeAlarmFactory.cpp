@@ -17,7 +17,7 @@ void CSceneChangeAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer,
     if (!details::IsExactReport(alarmer, report, length, sizeof(NVX_SCENECHANGE_ALARM)))
         return;
     details::PostFixedReport<RawSceneChangeAlarm>(
-        std::bind(&CSceneChangeAlarmFactory::ProduceEIT, this, std::placeholders::_1), command, *alarmer, report);
+        [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);
 }
 
 void CSceneChangeAlarmFactory::ProduceEIT(const RawSceneChangeAlarm& raw)

@@ -11,7 +11,7 @@ void CSensorAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char
 {
     if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_SENSOR_ALARM)))
         return;
-    details::PostFixedReport<RawSensorAlarm>(std::bind(&CSensorAlarmFactory::ProduceEIT, this, std::placeholders::_1),
+    details::PostFixedReport<RawSensorAlarm>([this](auto& raw) { ProduceEIT(raw); },
                                              command, *alarmer, report);
 }
 

@@ -13,7 +13,7 @@ void CSensorValueUploadAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* al
     if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_SENSOR_VALUE_UPLOAD)))
         return;
     details::PostFixedReport<RawSensorValueUploadAlarm>(
-        std::bind(&CSensorValueUploadAlarmFactory::ProduceEIT, this, std::placeholders::_1), command, *alarmer,
+        [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer,
         report);
 }
 

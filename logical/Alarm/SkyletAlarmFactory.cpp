@@ -77,7 +77,7 @@ void CSkyletAlarmFactory::ReceiveRawData(const std::string& first, const std::st
         return;
     }
     auto task =
-        std::make_unique<CSkyletAlarmTask>(std::bind(&CSkyletAlarmFactory::ProduceEIT, this, std::placeholders::_1));
+        std::make_unique<CSkyletAlarmTask>([this](auto& raw) { ProduceEIT(raw); });
     task->Record() = {first, document, third};
     details::PostAlarmFactoryTask(std::move(task));
 }

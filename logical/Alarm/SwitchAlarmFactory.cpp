@@ -11,7 +11,7 @@ void CSwitchAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char
 {
     if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_SWITCH_ALARM)))
         return;
-    details::PostFixedReport<RawSwitchAlarm>(std::bind(&CSwitchAlarmFactory::ProduceEIT, this, std::placeholders::_1),
+    details::PostFixedReport<RawSwitchAlarm>([this](auto& raw) { ProduceEIT(raw); },
                                              command, *alarmer, report);
 }
 

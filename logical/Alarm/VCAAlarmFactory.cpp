@@ -175,7 +175,7 @@ void CVCAAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* r
     if (!details::HoldsReport(alarmer, report, length, sizeof(NVX_VCA_ALARM)))
         return;
     auto task = details::NewFixedReportTask<RawVCAAlarm>(
-        std::bind(&CVCAAlarmFactory::ProduceEIT, this, std::placeholders::_1), command, *alarmer, report);
+        [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);
     RawVCAAlarm& raw = task->Record();
     raw.pictureUrl = CopyVcaPictureUrl(raw.report);
     raw.report.pPicData = nullptr;

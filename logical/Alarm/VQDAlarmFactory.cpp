@@ -16,7 +16,7 @@ void CVQDAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* r
 {
     if (!details::IsExactReport(alarmer, report, length, sizeof(NVX_VQD_ALARM)))
         return;
-    details::PostFixedReport<RawVQDAlarm>(std::bind(&CVQDAlarmFactory::ProduceEIT, this, std::placeholders::_1),
+    details::PostFixedReport<RawVQDAlarm>([this](auto& raw) { ProduceEIT(raw); },
                                           command, *alarmer, report);
 }
 

@@ -34,7 +34,7 @@ void CVQDExAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char*
     if (!details::IsExactReport(alarmer, report, length, sizeof(NVX_VQD_DIAGNOSE_INFO)))
         return;
     auto task = details::NewFixedReportTask<RawVQDExAlarm>(
-        std::bind(&CVQDExAlarmFactory::ProduceEIT, this, std::placeholders::_1), command, *alarmer, report);
+        [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);
     RawVQDExAlarm& raw = task->Record();
     raw.picID = details::StoreReportPicture(raw.report.pPicData, raw.report.dwPicDataLen);
     raw.report.pPicData = nullptr;

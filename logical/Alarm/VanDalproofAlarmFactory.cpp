@@ -21,7 +21,7 @@ void CVanDalproofAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer,
     if (!details::HoldsReport(alarmer, report, length, sizeof(NVX_VANDALPROOF_ALARM)))
         return;
     details::PostFixedReport<RawVanDalproofAlarm>(
-        std::bind(&CVanDalproofAlarmFactory::ProduceEIT, this, std::placeholders::_1), command, *alarmer, report);
+        [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);
 }
 
 void CVanDalproofAlarmFactory::ProduceEIT(const RawVanDalproofAlarm& raw)

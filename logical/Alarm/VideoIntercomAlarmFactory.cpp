@@ -96,7 +96,7 @@ void CVideoIntercomAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarme
     if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_VIDEO_INTERCOM_ALARM)))
         return;
     details::PostFixedReport<RawVideoIntercomAlarm>(
-        std::bind(&CVideoIntercomAlarmFactory::ProduceEIT, this, std::placeholders::_1), command, *alarmer, report);
+        [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);
 }
 
 void CVideoIntercomAlarmFactory::ProduceEIT(const RawVideoIntercomAlarm& raw)

@@ -61,7 +61,7 @@ void CVideoIntercomUploadAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* 
     if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_VIDEO_INTERCOM_EVENT)))
         return;
     auto task = details::NewFixedReportTask<RawVideoIntercomUploadAlarm>(
-        std::bind(&CVideoIntercomUploadAlarmFactory::ProduceEIT, this, std::placeholders::_1), command, *alarmer,
+        [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer,
         report);
     RawVideoIntercomUploadAlarm& raw = task->Record();
     // The picture's bytes are the device's only while this call runs.
