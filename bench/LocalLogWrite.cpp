@@ -305,8 +305,8 @@ void BM_LogLoopAgainstBareInsert(benchmark::State& state)
     state.counters["bare_cpu_rows/s"] = bareCpu.RowsPerSecond(state);
 }
 
-// Six pairs: each side goes first three times.
-BENCHMARK(BM_LogLoopAgainstBareInsert)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+// Ten pairs: each side goes first five times.
+BENCHMARK(BM_LogLoopAgainstBareInsert)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_AlarmLogSessionInOneTransaction)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
