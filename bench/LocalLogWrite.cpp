@@ -3,15 +3,19 @@
 // SQLite alone with one reused statement in one transaction, the bulk rate
 // the other two are measured against. Every run writes the same rows into
 // an empty AlarmLog table of a scratch database under the same settings
-// (journal, synchronous, page and cache size). All three rates count wall
-// time, so each includes the syncs of its commits and cache spills, as a
-// row is only written once it is committed; "log_cpu_rows/s" gives the
-// loop's rows per second of the log thread's own CPU time, and "cpu_rows/s"
-// the others' rows per second of their thread's CPU time, for context on a
-// loaded machine.
+// (journal, synchronous, page and cache size). The loop and SQLite alone take
+// turns in one benchmark, so their ratio comes from the same seconds of the
+// machine. All rates count wall time, so each includes the syncs of its
+// commits and cache spills, as a row is only written once it is committed;
+// "log_cpu_rows/s" gives the loop's rows per second of the log thread's own
+// CPU time, and "bare_cpu_rows/s" and "cpu_rows/s" the others' rows per
+// second of their thread's CPU time, for context on a loaded machine.
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <future>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -118,29 +122,6 @@ private:
     double m_seconds = 0;
 };
 
-// Each iteration posts the rows from this thread, as the alarm center does,
-// and ends when the loop has written the last one.
-void BM_AlarmLogsThroughLogLoop(benchmark::State& state)
-{
-    corvane::CLocalLog store;
-    LogLoop().Start();
-    double logCpuSeconds = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        EmptyTable();
-        const double cpuBefore = WaitForLogLoop();
-        state.ResumeTiming();
-        for (std::int32_t id = 1; id <= kRows; ++id)
-            store.AddAlarmLog(MakeRow(id));
-        logCpuSeconds += WaitForLogLoop() - cpuBefore;
-    }
-    LogLoop().Stop();
-    if (LocalDB().QueryMax("AlarmLog") != kRows)
-        state.SkipWithError("rows are missing");
-    state.SetItemsProcessed(state.iterations() * kRows);
-    state.counters["log_cpu_rows/s"] = double(state.iterations() * kRows) / logCpuSeconds;
-}
-
 void BM_AlarmLogSessionInOneTransaction(benchmark::State& state)
 {
     CThreadCpuTimer cpu;
@@ -162,76 +143,171 @@ void BM_AlarmLogSessionInOneTransaction(benchmark::State& state)
 
 // SQLite on its own: the AlarmLog table and index of the Local database in a
 // database of its own, one prepared statement bound afresh for every row with
-// the values the session stores (texts prepared once, the time formatted per row).
-void BM_SQLiteBulkInsert(benchmark::State& state)
+// the values the session stores (texts prepared once, the time formatted per
+// row), all rows in one transaction.
+class CBareAlarmLogInsert
 {
-    Rowkeep::CSQLite3Recordset schema;
-    LocalDB().Execute("SELECT sql FROM sqlite_master WHERE tbl_name = 'AlarmLog' AND sql IS NOT NULL", schema);
-    const std::string path = LocalDB().GetFilePath() + "-raw";
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    for (; !schema.IsEOF(); schema.Next())
-        sqlite3_exec(db, schema.GetString(0).c_str(), nullptr, nullptr, nullptr);
-    if (Settings(db) != LocalDBSettings())
-        state.SkipWithError(("settings differ: " + Settings(db) + " against " + LocalDBSettings()).c_str());
-    std::string userName;
-    Foundry::Encrypt::Base64AndAESEncode(userName, "operator");
-    const corvane::AlarmLogStruct row = MakeRow(1);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO AlarmLog (ID, LogType, OccurTime, DeviceName, DeviceID, DeviceCategory, GroupName, "
-                       "ElementName, ElementType, ElementID, UserName, UserID, RelatedChannelNames, RelatedHDDNames, "
-                       "Comment, PictureUrl, AlarmID, StorageServerID, PulseNo, DetailInfo, DeviceGUID, "
-                       "StorageServerGUID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       -1, &insert, nullptr);
-    const auto text = [insert](int index, const std::string& value) {
-        sqlite3_bind_text(insert, index, value.c_str(), int(value.size()), SQLITE_TRANSIENT);
-    };
-    CThreadCpuTimer cpu;
-    for (auto _ : state) {
-        state.PauseTiming();
-        sqlite3_exec(db, "DELETE FROM AlarmLog", nullptr, nullptr, nullptr);
-        state.ResumeTiming();
-        cpu.Start();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (std::int32_t id = 1; id <= kRows; ++id) {
-            sqlite3_reset(insert);
-            sqlite3_bind_int(insert, 1, id);
-            sqlite3_bind_int(insert, 2, row.LogType);
-            text(3, Foundry::TimeUtil::TimeT2StrDatetime(kStart + id));
-            text(4, row.DeviceName);
-            sqlite3_bind_int(insert, 5, -1);
-            sqlite3_bind_int(insert, 6, row.DeviceCategory);
-            text(7, row.GroupName);
-            text(8, row.ElementName);
-            sqlite3_bind_int(insert, 9, row.ElementType);
-            sqlite3_bind_int(insert, 10, row.ElementID);
-            text(11, userName);
-            sqlite3_bind_int(insert, 12, 1 + id % 8);
-            for (int index = 13; index <= 16; ++index)
-                text(index, "");
-            sqlite3_bind_int(insert, 17, 100000 + id);
-            sqlite3_bind_int(insert, 18, -1);
-            sqlite3_bind_int(insert, 19, -1);
-            text(20, "");
-            text(21, row.DeviceGUID);
-            text(22, "");
-            if (sqlite3_step(insert) != SQLITE_DONE)
-                state.SkipWithError(sqlite3_errmsg(db));
-        }
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-            state.SkipWithError(sqlite3_errmsg(db));
-        cpu.Stop();
+public:
+    CBareAlarmLogInsert()
+    {
+        Rowkeep::CSQLite3Recordset schema;
+        LocalDB().Execute("SELECT sql FROM sqlite_master WHERE tbl_name = 'AlarmLog' AND sql IS NOT NULL", schema);
+        const std::string path = LocalDB().GetFilePath() + "-raw";
+        sqlite3_open(path.c_str(), &m_db);
+        for (; !schema.IsEOF(); schema.Next())
+            sqlite3_exec(m_db, schema.GetString(0).c_str(), nullptr, nullptr, nullptr);
+        Foundry::Encrypt::Base64AndAESEncode(m_userName, "operator");
+        sqlite3_prepare_v2(
+            m_db,
+            "INSERT INTO AlarmLog (ID, LogType, OccurTime, DeviceName, DeviceID, DeviceCategory, GroupName, "
+            "ElementName, ElementType, ElementID, UserName, UserID, RelatedChannelNames, RelatedHDDNames, "
+            "Comment, PictureUrl, AlarmID, StorageServerID, PulseNo, DetailInfo, DeviceGUID, "
+            "StorageServerGUID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            -1, &m_insert, nullptr);
     }
-    sqlite3_finalize(insert);
-    sqlite3_close(db);
-    state.SetItemsProcessed(state.iterations() * kRows);
-    state.counters["cpu_rows/s"] = cpu.RowsPerSecond(state);
+    ~CBareAlarmLogInsert()
+    {
+        sqlite3_finalize(m_insert);
+        sqlite3_close(m_db);
+    }
+    CBareAlarmLogInsert(const CBareAlarmLogInsert&) = delete;
+    CBareAlarmLogInsert& operator=(const CBareAlarmLogInsert&) = delete;
+
+    std::string Settings() const { return ::Settings(m_db); }
+    void Empty() { sqlite3_exec(m_db, "DELETE FROM AlarmLog", nullptr, nullptr, nullptr); }
+
+    // Empty when every row went in and the transaction committed, else SQLite's message.
+    std::string InsertAll()
+    {
+        sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
+        for (std::int32_t id = 1; id <= kRows; ++id) {
+            if (!Insert(id))
+                return sqlite3_errmsg(m_db);
+        }
+        if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return sqlite3_errmsg(m_db);
+        return {};
+    }
+
+private:
+    bool Insert(std::int32_t id)
+    {
+        sqlite3_reset(m_insert);
+        sqlite3_bind_int(m_insert, 1, id);
+        sqlite3_bind_int(m_insert, 2, m_row.LogType);
+        Text(3, Foundry::TimeUtil::TimeT2StrDatetime(kStart + id));
+        Text(4, m_row.DeviceName);
+        sqlite3_bind_int(m_insert, 5, -1);
+        sqlite3_bind_int(m_insert, 6, m_row.DeviceCategory);
+        Text(7, m_row.GroupName);
+        Text(8, m_row.ElementName);
+        sqlite3_bind_int(m_insert, 9, m_row.ElementType);
+        sqlite3_bind_int(m_insert, 10, m_row.ElementID);
+        Text(11, m_userName);
+        sqlite3_bind_int(m_insert, 12, 1 + id % 8);
+        for (int index = 13; index <= 16; ++index)
+            Text(index, "");
+        sqlite3_bind_int(m_insert, 17, 100000 + id);
+        sqlite3_bind_int(m_insert, 18, -1);
+        sqlite3_bind_int(m_insert, 19, -1);
+        Text(20, "");
+        Text(21, m_row.DeviceGUID);
+        Text(22, "");
+        return sqlite3_step(m_insert) == SQLITE_DONE;
+    }
+
+    void Text(int index, const std::string& value)
+    {
+        sqlite3_bind_text(m_insert, index, value.c_str(), int(value.size()), SQLITE_TRANSIENT);
+    }
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_insert = nullptr;
+    std::string m_userName;
+    const corvane::AlarmLogStruct m_row = MakeRow(1);
+};
+
+double Seconds(std::chrono::steady_clock::duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
 }
 
-BENCHMARK(BM_AlarmLogsThroughLogLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// The middle of the values, or the mean of the two in the middle.
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 != 0 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+// One pass of the rows through the loop, posted from this thread as the alarm
+// center posts them; it ends when the loop has written the last one. Gives
+// the wall time and adds the log thread's CPU time to logCpuSeconds.
+double LoopPass(corvane::CLocalLog& store, double& logCpuSeconds)
+{
+    EmptyTable();
+    const double cpuBefore = WaitForLogLoop();
+    const auto started = std::chrono::steady_clock::now();
+    for (std::int32_t id = 1; id <= kRows; ++id)
+        store.AddAlarmLog(MakeRow(id));
+    logCpuSeconds += WaitForLogLoop() - cpuBefore;
+    return Seconds(std::chrono::steady_clock::now() - started);
+}
+
+double BarePass(CBareAlarmLogInsert& bare, CThreadCpuTimer& cpu, std::string& error)
+{
+    bare.Empty();
+    const auto started = std::chrono::steady_clock::now();
+    cpu.Start();
+    error = bare.InsertAll();
+    cpu.Stop();
+    return Seconds(std::chrono::steady_clock::now() - started);
+}
+
+// Each iteration is a pair of passes of the same rows, one through the log
+// loop and one by SQLite alone, the first of the pair taking turns, so both
+// meet the machine as it is in the same seconds. "loop/bare" is the median
+// of the pairs' ratios of rates; the rates count all passes of a side.
+void BM_LogLoopAgainstBareInsert(benchmark::State& state)
+{
+    CBareAlarmLogInsert bare;
+    if (bare.Settings() != LocalDBSettings())
+        state.SkipWithError(("settings differ: " + bare.Settings() + " against " + LocalDBSettings()).c_str());
+    corvane::CLocalLog store;
+    LogLoop().Start();
+    double loopSeconds = 0;
+    double bareSeconds = 0;
+    double logCpuSeconds = 0;
+    CThreadCpuTimer bareCpu;
+    std::vector<double> ratios;
+    std::string error;
+    for (auto _ : state) {
+        const bool loopFirst = ratios.size() % 2 == 0;
+        const double first = loopFirst ? LoopPass(store, logCpuSeconds) : BarePass(bare, bareCpu, error);
+        const double second = loopFirst ? BarePass(bare, bareCpu, error) : LoopPass(store, logCpuSeconds);
+        const double loop = loopFirst ? first : second;
+        const double bareTime = loopFirst ? second : first;
+        if (!error.empty())
+            state.SkipWithError(error.c_str());
+        if (LocalDB().QueryMax("AlarmLog") != kRows)
+            state.SkipWithError("rows are missing");
+        state.SetIterationTime(loop + bareTime);
+        loopSeconds += loop;
+        bareSeconds += bareTime;
+        ratios.push_back(bareTime / loop);
+    }
+    LogLoop().Stop();
+    const double rows = double(state.iterations() * kRows);
+    state.counters["loop_rows/s"] = rows / loopSeconds;
+    state.counters["bare_rows/s"] = rows / bareSeconds;
+    state.counters["loop/bare"] = Median(ratios);
+    state.counters["log_cpu_rows/s"] = rows / logCpuSeconds;
+    state.counters["bare_cpu_rows/s"] = bareCpu.RowsPerSecond(state);
+}
+
+// Ten pairs: each side goes first five times.
+BENCHMARK(BM_LogLoopAgainstBareInsert)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_AlarmLogSessionInOneTransaction)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_SQLiteBulkInsert)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 

@@ -98,7 +98,7 @@ bool AlarmLogSession::Insert(const AlarmLogStruct& log)
                Params(log.ID, log.LogType, DateTime(log.OccurTime), Fitted(log.DeviceName, AlarmLogStruct::kNameWidth),
                       kDeviceID, log.DeviceCategory, Fitted(log.GroupName, AlarmLogStruct::kNameWidth),
                       Fitted(log.ElementName, AlarmLogStruct::kNameWidth), log.ElementType, log.ElementID,
-                      StoredUserName(log.UserName, AlarmLogStruct::kNameWidth), log.UserID,
+                      BoundUserName(log.UserName, AlarmLogStruct::kNameWidth), log.UserID,
                       Rowkeep::CSQLite3Value::Borrowed(log.RelatedChannelNames),
                       Rowkeep::CSQLite3Value::Borrowed(log.RelatedHDDNames),
                       Fitted(log.Comment, AlarmLogStruct::kCommentWidth),

@@ -1,11 +1,14 @@
 #include "logical/Local/LogSessionUtil.h"
 
+#include <string_view>
+
 #include <QString>
 
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "Rowkeep/SQLite3Recordset.h"
 #include "libFoundry/Encrypt.h"
 #include "libFoundry/Log.h"
+#include "libFoundry/StringUtil.h"
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Common/Loggers.h"
 #include "logical/Local/FileSessionUtil.h"
@@ -25,7 +28,7 @@ struct CachedUserName
     std::string name;
     std::string stored;
 
-    bool Holds(const std::string& userName, const Foundry::Encrypt::AESParams& current) const
+    bool Holds(std::string_view userName, const Foundry::Encrypt::AESParams& current) const
     {
         return !stored.empty() && name == userName && IsMadeWith(current);
     }
@@ -41,20 +44,26 @@ struct CachedUserName
 
 }  // namespace
 
-std::string StoredUserName(const std::string& userName, std::size_t width)
+const std::string& StoredUserName(const std::string& userName, std::size_t width)
 {
     thread_local CachedUserName last;
-    const std::string name = FileSessionUtil::Cut(userName, width);
+    static const std::string none;
+    const std::string_view name = Foundry::StringUtil::Utf8Prefix(userName, width);
     const Foundry::Encrypt::AESParams params = Foundry::Encrypt::GetAESParams();
     if (last.Holds(name, params))
         return last.stored;
     std::string stored;
-    if (!Foundry::Encrypt::Base64AndAESEncode(stored, name)) {
+    if (!Foundry::Encrypt::Base64AndAESEncode(stored, std::string(name))) {
         FOUNDRY_LOG_ERROR(kLogical, "The user name of a log row could not be encrypted; the row is kept without it.");
-        return {};
+        return none;
     }
-    last = CachedUserName{params, name, stored};
-    return stored;
+    last = CachedUserName{params, std::string(name), std::move(stored)};
+    return last.stored;
+}
+
+Rowkeep::CSQLite3Value BoundUserName(const std::string& userName, std::size_t width)
+{
+    return Rowkeep::CSQLite3Value::Borrowed(StoredUserName(userName, width));
 }
 
 std::string ReadUserName(const Rowkeep::CSQLite3Row& rs, int column)

@@ -19,8 +19,11 @@ namespace LogSessionUtil {
 
 // The text a log row stores for a user name: cut to `width`, encrypted. A name
 // that cannot be encrypted is logged and stored empty, so the row is kept
-// without ever holding the name in clear.
-std::string StoredUserName(const std::string& userName, std::size_t width);
+// without ever holding the name in clear. The text is the thread's own and
+// stays until its next call, long enough to be bound without a copy.
+const std::string& StoredUserName(const std::string& userName, std::size_t width);
+// The stored text as the value of a row being inserted, bound without a copy.
+Rowkeep::CSQLite3Value BoundUserName(const std::string& userName, std::size_t width);
 // The name back from its stored text; empty when it does not decrypt (logged).
 std::string ReadUserName(const Rowkeep::CSQLite3Row& rs, int column);
 

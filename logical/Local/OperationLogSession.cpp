@@ -53,7 +53,7 @@ bool OperationLogSession::Insert(const OperationLogStruct& log)
     return Run(insert, Params(log.LogType, DateTime(log.OccurTime), Cut(log.DeviceName, OperationLogStruct::kNameWidth),
                               log.DeviceCategory, Cut(log.GroupName, OperationLogStruct::kNameWidth),
                               Cut(log.ElementName, OperationLogStruct::kNameWidth), log.ElementType, log.ElementID,
-                              StoredUserName(log.UserName, OperationLogStruct::kNameWidth), log.UserID, log.VideoFileID,
+                              BoundUserName(log.UserName, OperationLogStruct::kNameWidth), log.UserID, log.VideoFileID,
                               log.PictureFileID, log.DetailInfo));
 }
 

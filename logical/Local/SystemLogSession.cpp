@@ -19,7 +19,7 @@ bool SystemLogSession::Insert(const SystemLogStruct& log)
     static const Rowkeep::CSQLite3Statement insert(
         "INSERT INTO SystemLog (LogType, OccurTime, UserName, UserID) VALUES (?, ?, ?, ?)");
     return Run(insert, Params(log.LogType, DateTime(log.OccurTime),
-                              StoredUserName(log.UserName, SystemLogStruct::kUserNameWidth), log.UserID));
+                              BoundUserName(log.UserName, SystemLogStruct::kUserNameWidth), log.UserID));
 }
 
 namespace {

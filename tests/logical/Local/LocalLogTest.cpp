@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
@@ -352,6 +353,58 @@ TEST_F(LocalLogTest, ConcurrentWritersLoseNoRowAndGetUniqueIDs)
     }
     EXPECT_EQ(std::size_t(kWriters * kRowsEach), ids.size());
     EXPECT_EQ(kWriters * kRowsEach, RowCount("SystemLog"));
+}
+
+template <class Record>
+std::vector<std::string> UserNamesOf(const std::vector<Record>& logs)
+{
+    std::vector<std::string> names;
+    for (const Record& log : logs)
+        names.push_back(log.UserName);
+    return names;
+}
+
+// The names are encrypted once per change of user and bound where they are
+// kept: each row must still get its own user's name, one by one and in a batch.
+TEST_F(LocalLogTest, RowsOfUsersTakingTurnsEachKeepTheirOwnUserName)
+{
+    const char* const users[] = {"operator", "admin", "admin", "guard", "operator", "d'Artagnan"};
+    const std::int64_t start = At("2024-03-01 12:00:00");
+    struct Case
+    {
+        int rowsEach;
+        int batchLines;
+    } const cases[] = {{6, 0}, {30, 2}};  // three logs a row: 18 writes go one by one, 90 in two batches
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rowsEach);
+        for (const char* table : {"AlarmLog", "OperationLog", "SystemLog"})
+            LocalDB().Execute(std::string("DELETE FROM ") + table);
+        CLocalLog store;
+        LogCapture log;
+        std::vector<std::string> written;
+        for (int i = 0; i < c.rowsEach; ++i) {
+            written.push_back(users[i % std::size(users)]);
+            AlarmLogStruct alarm = AlarmLog(i + 1, start + i);
+            OperationLogStruct operation = OperationLog(start + i);
+            SystemLogStruct system = SystemLog(start + i);
+            alarm.UserName = operation.UserName = system.UserName = written.back();
+            store.AddAlarmLog(alarm);
+            store.AddOperationLog(operation);
+            store.AddSystemLog(system);
+        }
+        RunQueuedWrites();
+
+        std::vector<AlarmLogStruct> alarms;
+        std::vector<OperationLogStruct> operations;
+        std::vector<SystemLogStruct> systems;
+        store.FindAlarmLogs(alarms, start, start + c.rowsEach, {1}, 1000);
+        store.FindOperationLogs(operations, start, start + c.rowsEach, {1}, 1000);
+        store.FindSystemLogs(systems, start, start + c.rowsEach, {1}, 1000);
+        EXPECT_EQ(written, UserNamesOf(alarms));
+        EXPECT_EQ(written, UserNamesOf(operations));
+        EXPECT_EQ(written, UserNamesOf(systems));
+        EXPECT_EQ(c.batchLines, Occurrences(log.Text(), kBatchLine));
+    }
 }
 
 // Every row of the range, a page at a time, each page after the last row of
