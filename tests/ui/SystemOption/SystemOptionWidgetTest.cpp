@@ -16,6 +16,7 @@
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "MainWindow/TestAppPlugin.h"
+#include "Public/RecordingSound.h"
 #include "SystemOption/SystemOptionTest.h"
 #include "support/Screenshot.h"
 #include "logical/System/SystemConfig.h"
@@ -383,6 +384,26 @@ TEST_F(SystemOptionWidgetTest, APreviewPlaysAnExistingFileOnceAndEndsWithTheDial
     dialog.show();
     dialog.close();
     EXPECT_EQ(dialog.heard.back(), QStringLiteral("stop")) << "closing ends the preview";
+}
+
+TEST_F(SystemOptionWidgetTest, APreviewIsAskedOfTheSoundModuleAndEndsWithTheDialog)
+{
+    const QString first = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("first.wav"));
+    const QString second = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("second.wav"));
+    for (const QString& path : {first, second}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RIFF");
+    }
+    RecordingSound sound;
+    CSystemOptionWidget dialog(nullptr, SystemOptionType::General);
+    dialog.OnAlarmSoundPlay(QStringLiteral("first.wav"));
+    EXPECT_EQ(sound.Journal(), QStringList{QStringLiteral("start ") + first});
+    dialog.OnAlarmSoundPlay(QStringLiteral("second.wav"));
+    dialog.show();
+    dialog.close();
+    EXPECT_EQ(sound.Journal(), (QStringList{QStringLiteral("start ") + first, QStringLiteral("stop ") + first,
+                                            QStringLiteral("start ") + second, QStringLiteral("stop ") + second}));
 }
 
 }  // namespace corvane::test
