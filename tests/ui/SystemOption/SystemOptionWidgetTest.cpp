@@ -55,6 +55,16 @@ private:
     int m_iResult;
 };
 
+// Sound files are named inside the data directory.
+QString WriteSoundFile(const QString& name)
+{
+    const QString path = CorvaGUIToolkit::GetTargetPathFile(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write("RIFF");
+    return path;
+}
+
 // The dialog with its previews heard by the test instead of played.
 class CListeningDialog : public CSystemOptionWidget
 {
@@ -352,14 +362,8 @@ TEST_F(SystemOptionWidgetTest, PreviewPageShowsTheStreamOffsetAndNamesWhatChange
 
 TEST_F(SystemOptionWidgetTest, APreviewPlaysAnExistingFileOnceAndEndsWithTheDialog)
 {
-    // Sound files are named inside the data directory.
-    const QString first = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("first.wav"));
-    const QString second = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("second.wav"));
-    for (const QString& path : {first, second}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("RIFF");
-    }
+    const QString first = WriteSoundFile(QStringLiteral("first.wav"));
+    const QString second = WriteSoundFile(QStringLiteral("second.wav"));
     CListeningDialog dialog;
     const struct
     {
@@ -388,13 +392,8 @@ TEST_F(SystemOptionWidgetTest, APreviewPlaysAnExistingFileOnceAndEndsWithTheDial
 
 TEST_F(SystemOptionWidgetTest, APreviewIsAskedOfTheSoundModuleAndEndsWithTheDialog)
 {
-    const QString first = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("first.wav"));
-    const QString second = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("second.wav"));
-    for (const QString& path : {first, second}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("RIFF");
-    }
+    const QString first = WriteSoundFile(QStringLiteral("first.wav"));
+    const QString second = WriteSoundFile(QStringLiteral("second.wav"));
     RecordingSound sound;
     CSystemOptionWidget dialog(nullptr, SystemOptionType::General);
     dialog.OnAlarmSoundPlay(QStringLiteral("first.wav"));
