@@ -1,7 +1,6 @@
 #include "ui/AlarmEvent/AlarmSoundPlayer.h"
 
 #include <QFileInfo>
-#include <QSound>
 
 #include "libFoundry/Log.h"
 
@@ -40,17 +39,12 @@ void CAlarmSoundPlayer::Stop()
 
 void CAlarmSoundPlayer::StartSound(const QString& path)
 {
-    m_pSound = std::make_unique<QSound>(path);
-    m_pSound->setLoops(1);
-    m_pSound->play();
+    m_sound.Play(path);
 }
 
 void CAlarmSoundPlayer::StopSound()
 {
-    if (m_pSound) {
-        m_pSound->stop();
-        m_pSound.reset();
-    }
+    m_sound.Stop();
 }
 
 }  // namespace Corvane

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include <QString>
 
-class QSound;
+#include "ui/Public/SoundPlayback.h"
 
 namespace Corvane {
 
@@ -31,7 +29,7 @@ protected:
     virtual void StopSound();
 
 private:
-    std::unique_ptr<QSound> m_pSound;
+    CSoundPlayback m_sound;
 };
 
 }  // namespace Corvane

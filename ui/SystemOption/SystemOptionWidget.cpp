@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QSound>
 #include <QStackedWidget>
 
 #include "CorvaGUIToolkit/ChaseDialog.h"
@@ -585,15 +584,12 @@ void CSystemOptionWidget::PlaySound(const QString& path)
 
 void CSystemOptionWidget::StartSound(const QString& path)
 {
-    m_pSound = std::make_unique<QSound>(path);
-    m_pSound->play();
+    m_sound.Play(path);
 }
 
 void CSystemOptionWidget::StopSound()
 {
-    if (m_pSound)
-        m_pSound->stop();
-    m_pSound.reset();
+    m_sound.Stop();
 }
 
 void CSystemOptionWidget::closeEvent(QCloseEvent* event)

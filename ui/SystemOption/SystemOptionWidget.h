@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "CorvaGUIToolkit/BaseDialog.h"
+#include "ui/Public/SoundPlayback.h"
 #include "ui/SystemOption/SystemOptionType.h"
 #include "ui/SystemOption/SystemOptionWidget/BaseSysOpt.h"
 #include "ui/SystemOption/SystemOptionWidget/SysOptHost.h"
 
-class QSound;
 struct tagNVX_UTILS_SMTP_PARAM;
 struct tagSMTP_MAIL_BODY;
 
@@ -84,7 +84,7 @@ private:
     std::unique_ptr<Ui::CSysOptWidget> m_ui;
     std::vector<std::unique_ptr<Corvane::CBaseSysOpt>> m_vecSysOpt;
     std::vector<SystemOptionType::Type> m_vecPageTypes;  // of each page, in list order
-    std::unique_ptr<QSound> m_pSound;
+    Corvane::CSoundPlayback m_sound;
     bool m_bWritePermission = false;
     std::uint32_t m_uSmtpTimeoutMs = 30000;
     const int m_lLoginID = -1;

@@ -180,6 +180,13 @@ public:
 
     bool IsRunning() const { return m_process.state() == QProcess::Running; }
 
+    // The files the running client has mapped: its program and the libraries loaded so far.
+    QString MappedFiles() const
+    {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(m_process.processId()));
+        return maps.open(QIODevice::ReadOnly) ? QString::fromUtf8(maps.readAll()) : QString();
+    }
+
     // What this run wrote to the console so far.
     QString Console()
     {
@@ -413,6 +420,20 @@ TEST_F(CorvaApplicationRunTest, SecondClientIsRefusedAndACrashedClientsSocketIsT
     EXPECT_EQ(next.Run(), 0) << next.Log().toStdString();
     EXPECT_TRUE(next.Log().contains(QStringLiteral("Removing the stale single-instance socket")));
     EXPECT_TRUE(next.HasEvent(QStringLiteral("mainWindowShown")));
+}
+
+// Sounds load their libraries when the first one plays, so a start that
+// plays none has none of them.
+TEST_F(CorvaApplicationRunTest, TheStartLoadsNoSoundLibraries)
+{
+    ClientRun running(DataDir(), Script(WithBoxes({RegisterAnswer()}, 1)));
+    running.Start();
+    ASSERT_TRUE(running.WaitForEvent(QStringLiteral("mainWindowShown"))) << running.Log().toStdString();
+    const QString mapped = running.MappedFiles();
+    EXPECT_TRUE(mapped.contains(QStringLiteral("libQt5Widgets"))) << "the running client's libraries are read";
+    for (const char* library : {"libQt5Multimedia", "libpulse", "CorvaneSound"})
+        EXPECT_FALSE(mapped.contains(QLatin1String(library))) << library;
+    running.Kill();
 }
 
 // Every line of the log meets a full disk, from the first one on: they are

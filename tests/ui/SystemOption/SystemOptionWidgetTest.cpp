@@ -16,6 +16,7 @@
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "MainWindow/TestAppPlugin.h"
+#include "Public/RecordingSound.h"
 #include "SystemOption/SystemOptionTest.h"
 #include "support/Screenshot.h"
 #include "logical/System/SystemConfig.h"
@@ -53,6 +54,16 @@ public:
 private:
     int m_iResult;
 };
+
+// Sound files are named inside the data directory.
+QString WriteSoundFile(const QString& name)
+{
+    const QString path = CorvaGUIToolkit::GetTargetPathFile(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write("RIFF");
+    return path;
+}
 
 // The dialog with its previews heard by the test instead of played.
 class CListeningDialog : public CSystemOptionWidget
@@ -351,14 +362,8 @@ TEST_F(SystemOptionWidgetTest, PreviewPageShowsTheStreamOffsetAndNamesWhatChange
 
 TEST_F(SystemOptionWidgetTest, APreviewPlaysAnExistingFileOnceAndEndsWithTheDialog)
 {
-    // Sound files are named inside the data directory.
-    const QString first = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("first.wav"));
-    const QString second = CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("second.wav"));
-    for (const QString& path : {first, second}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("RIFF");
-    }
+    const QString first = WriteSoundFile(QStringLiteral("first.wav"));
+    const QString second = WriteSoundFile(QStringLiteral("second.wav"));
     CListeningDialog dialog;
     const struct
     {
@@ -383,6 +388,21 @@ TEST_F(SystemOptionWidgetTest, APreviewPlaysAnExistingFileOnceAndEndsWithTheDial
     dialog.show();
     dialog.close();
     EXPECT_EQ(dialog.heard.back(), QStringLiteral("stop")) << "closing ends the preview";
+}
+
+TEST_F(SystemOptionWidgetTest, APreviewIsAskedOfTheSoundModuleAndEndsWithTheDialog)
+{
+    const QString first = WriteSoundFile(QStringLiteral("first.wav"));
+    const QString second = WriteSoundFile(QStringLiteral("second.wav"));
+    RecordingSound sound;
+    CSystemOptionWidget dialog(nullptr, SystemOptionType::General);
+    dialog.OnAlarmSoundPlay(QStringLiteral("first.wav"));
+    EXPECT_EQ(sound.Journal(), QStringList{QStringLiteral("start ") + first});
+    dialog.OnAlarmSoundPlay(QStringLiteral("second.wav"));
+    dialog.show();
+    dialog.close();
+    EXPECT_EQ(sound.Journal(), (QStringList{QStringLiteral("start ") + first, QStringLiteral("stop ") + first,
+                                            QStringLiteral("start ") + second, QStringLiteral("stop ") + second}));
 }
 
 }  // namespace corvane::test
