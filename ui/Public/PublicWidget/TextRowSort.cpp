@@ -22,11 +22,13 @@ const QString* TextOf(const QVariant* value)
                                                              : nullptr;
 }
 
-// A plain tree-view model's keys straight from its items. The items lie
-// apart in memory: each one, and then its values, is asked for some rows
-// ahead, or the pass waits on memory at every row.
+// A plain tree-view model's keys straight from its items, each looked at as
+// soon as it is read. The items lie apart in memory: each one, and then its
+// values, is asked for some rows ahead, or the pass waits on memory at every
+// row; looked at at once, a key is still at hand with the one before it.
+template <class Look>
 bool ReadItemKeys(const CorvaGUIToolkit::CTreeViewModel& source, const std::vector<int>& rows,
-                  const TextSortKey& key, TextKeys& keys)
+                  const TextSortKey& key, TextKeys& keys, Look look)
 {
     constexpr std::size_t kItemsAhead = 32;
     constexpr std::size_t kValuesAhead = 16;
@@ -45,19 +47,21 @@ bool ReadItemKeys(const CorvaGUIToolkit::CTreeViewModel& source, const std::vect
         keys[row] = read && read->ChildCount() == 0 ? TextOf(read->FindData(key.iRole, key.iColumn)) : nullptr;
         if (!keys[row])
             return false;
+        look(row);
     }
     return true;
 }
 
-// The keys of the source rows in the column, false at the first one that is
-// no text or whose row has children. Other models answer through data(),
-// whose values are kept here.
+// The keys of the source rows in the column, each looked at once it is read;
+// false at the first one that is no text or whose row has children. Other
+// models answer through data(), whose values are kept here.
+template <class Look>
 bool ReadTextKeys(const QAbstractItemModel& source, const std::vector<int>& rows, const TextSortKey& key,
-                  std::vector<QString>& held, TextKeys& keys)
+                  std::vector<QString>& held, TextKeys& keys, Look look)
 {
     keys.assign(rows.size(), nullptr);
     if (typeid(source) == typeid(CorvaGUIToolkit::CTreeViewModel))
-        return ReadItemKeys(static_cast<const CorvaGUIToolkit::CTreeViewModel&>(source), rows, key, keys);
+        return ReadItemKeys(static_cast<const CorvaGUIToolkit::CTreeViewModel&>(source), rows, key, keys, look);
     held.assign(rows.size(), QString());
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const QModelIndex first = source.index(rows[row], 0);
@@ -66,6 +70,7 @@ bool ReadTextKeys(const QAbstractItemModel& source, const std::vector<int>& rows
             return false;
         held[row] = value.toString();
         keys[row] = &held[row];
+        look(row);
     }
     return true;
 }
@@ -76,23 +81,26 @@ bool SortRowsByText(const QAbstractItemModel& source, const TextSortKey& key, st
 {
     std::vector<QString> held;
     TextKeys keys;
-    if (!ReadTextKeys(source, rows, key, held, keys))
-        return false;
     const auto compare = [&](std::size_t left, std::size_t right) {
         const QString& l = *keys[left];
         const QString& r = *keys[right];
         return key.bLocaleAware ? l.localeAwareCompare(r) : l.compare(r, key.enumCase);
     };
     // The log pages' rows mostly come in the order of their times already:
-    // one look finds whether they do and where each run of equal keys starts.
+    // a look at each key against the one before, as the keys are read, finds
+    // whether they do and where each run of equal keys starts.
     std::vector<std::size_t> runStarts{0};
     bool inOrder = true;
-    for (std::size_t row = 1; row < keys.size() && inOrder; ++row) {
+    const auto look = [&](std::size_t row) {
+        if (row == 0 || !inOrder)
+            return;
         const int order = compare(row - 1, row);
         inOrder = order <= 0;
         if (order < 0)
             runStarts.push_back(row);
-    }
+    };
+    if (!ReadTextKeys(source, rows, key, held, keys, look))
+        return false;
     std::vector<std::size_t> sorted;
     sorted.reserve(rows.size());
     if (inOrder && key.enumOrder == Qt::DescendingOrder) {
