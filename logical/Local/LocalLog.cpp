@@ -215,10 +215,19 @@ bool IsBatchOpen()
     return g_beginCount > 0 || g_commitCount > 0;
 }
 
+// Where the begin of a batch runs: posted ahead of the tasks waiting, or at
+// once, on the log loop, by the write about to run, which then goes in the
+// batch too instead of in a transaction of its own.
+enum class BatchBegin
+{
+    Queued,
+    InPlace,
+};
+
 // Once more than kBatchThreshold tasks wait, runs them all in one
 // transaction: a begin task goes ahead of them and a commit task behind them.
 // Tasks posted while the batch is open queue behind its commit.
-void OptimizationLog()
+void OptimizationLog(BatchBegin where = BatchBegin::Queued)
 {
     CMessageLoopForLog& loop = LocalLogLoop();
     if (IsBatchOpen() || loop.GetWorkTaskCount() <= CLocalLog::kBatchThreshold)
@@ -227,15 +236,20 @@ void OptimizationLog()
     const std::size_t waiting = loop.GetWorkTaskCount();
     if (IsBatchOpen() || waiting <= CLocalLog::kBatchThreshold)
         return;
-    loop.PostPriorityTask(std::make_unique<CLocalDBBeginTask>());
+    auto begin = std::make_unique<CLocalDBBeginTask>();
     loop.PostTask(std::make_unique<CLocalDBCommitTask>());
     FOUNDRY_LOG_INFO(kLogical, "Log db start a transaction. Begin count: %d, Commit count: %d, Task count: %d",
                      g_beginCount.load(), g_commitCount.load(), static_cast<int>(waiting));
+    if (where == BatchBegin::InPlace)
+        begin->Exec();
+    else
+        loop.PostPriorityTask(std::move(begin));
 }
 
 // A queued write: an insert or an update of one row. Before writing it
 // applies the batching rule once more, so that a burst outlasting one batch
-// goes on in batches even when no further write comes to open the next one.
+// goes on in batches even when no further write comes to open the next one;
+// the write opening such a batch is its first.
 class CLogWriteTask : public Foundry::CTask
 {
 public:
@@ -243,7 +257,7 @@ public:
 
     void Exec() override
     {
-        OptimizationLog();
+        OptimizationLog(BatchBegin::InPlace);
         KeptWrites().Run(std::move(m_write));
     }
 

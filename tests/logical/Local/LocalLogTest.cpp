@@ -125,7 +125,7 @@ TEST_F(LocalLogTest, BurstOutlastingABatchGoesOnInBatchesWithoutAFurtherWrite)
     EXPECT_EQ(2, Occurrences(log.Text(), kBatchLine)) << log.Text();
     EXPECT_TRUE(log.Contains("Begin count: 1, Commit count: 1, Task count: 29")) << log.Text();
     EXPECT_EQ(51, RowCount("SystemLog"));
-    EXPECT_EQ(3u, CommittedTransactions() - before);  // two batches and the write that opened the second
+    EXPECT_EQ(2u, CommittedTransactions() - before);  // the write that opened the second batch went in it
 
     WriteSystemLogs(store, 21);  // a burst after the batches are gone opens a new one
     RunQueuedWrites();
