@@ -101,7 +101,9 @@ void BM_ClientLogSearchShown(benchmark::State& state)
         const auto adding = std::chrono::steady_clock::now();
         table.AddTopLevelItems(rows);
         addMs += MsSince(adding);
-        table.grab();
+        // One paint of the first page, as the window gives it: a grab would
+        // draw the page a second time, which no operator waits for.
+        table.repaint();
         state.SetIterationTime(MsSince(start) / 1000);
         QApplication::processEvents();
         stalls.Stop();
