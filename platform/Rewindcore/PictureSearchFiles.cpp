@@ -23,6 +23,7 @@
 #include "SiteFrames/DevicePictures.h"
 #include "SiteFrames/PictureSearchPicture.h"
 #include "SiteFrames/PictureServer.h"
+#include "SiteFrames/SceneFiles.h"
 #include "logical/PublicInterface/ICamera.h"
 
 namespace Rewindcore {
@@ -128,7 +129,7 @@ std::shared_ptr<CPlaybackFile> ClipOf(const SearchedChannel& channel, std::time_
 
 std::shared_ptr<const std::vector<unsigned char>> SceneBytes(const SitePicture& picture, const SearchedChannel& channel)
 {
-    const QByteArray jpeg = simsite::JpegOf(simsite::SearchSceneFrame(picture, channel.strCameraName));
+    const QByteArray jpeg = simsite::SceneFile({picture, channel.strCameraName});
     return std::make_shared<const std::vector<unsigned char>>(jpeg.begin(), jpeg.end());
 }
 
@@ -307,11 +308,49 @@ private:
 template <class Record>
 using Maker = std::function<Record(const SitePicture&, const SearchedChannel&, const DeviceView&)>;
 
+// The scenes of an answer's pictures the device paints ahead, side by side,
+// because they are asked for next; none when nothing is to be painted ahead.
+using Ahead = std::function<std::vector<simsite::SceneSource>(const Question&, const std::vector<SitePicture>&,
+                                                              const DeviceView&)>;
+
+// The scenes of the pictures of searched channels, under the camera names nameOf gives.
+template <class NameOf>
+std::vector<simsite::SceneSource> ScenesOf(const Question& question, const std::vector<SitePicture>& pictures,
+                                           const NameOf& nameOf)
+{
+    std::vector<simsite::SceneSource> scenes;
+    for (const SitePicture& picture : pictures) {
+        if (const SearchedChannel* channel = FindChannel(question, picture.channel))
+            scenes.push_back({picture, nameOf(*channel, picture)});
+    }
+    return scenes;
+}
+
+// The scenes an SDK answer carries, under the searched cameras' names.
+std::vector<simsite::SceneSource> SdkScenes(const Question& question, const std::vector<SitePicture>& pictures,
+                                            const DeviceView&)
+{
+    return ScenesOf(question, pictures,
+                    [](const SearchedChannel& channel, const SitePicture&) { return channel.strCameraName; });
+}
+
+// The scenes the device's web server is asked for next, under the device's
+// own channel names.
+std::vector<simsite::SceneSource> WebScenes(const Question& question, const std::vector<SitePicture>& pictures,
+                                            const DeviceView& device)
+{
+    return ScenesOf(question, pictures, [&device](const SearchedChannel&, const SitePicture& picture) {
+        return simsite::SceneCameraName(device.device, picture.channel);
+    });
+}
+
 template <class Record>
 std::shared_ptr<std::vector<Record>> MakeRecords(const Question& question, const std::vector<SitePicture>& pictures,
-                                                 const Maker<Record>& make)
+                                                 const Maker<Record>& make, const Ahead& ahead)
 {
     const DeviceView device = ViewOf(question.strDevice);
+    if (ahead)
+        simsite::PaintScenesAhead(ahead(question, pictures, device));
     auto records = std::make_shared<std::vector<Record>>();
     for (const SitePicture& picture : pictures) {
         const SearchedChannel* channel = FindChannel(question, picture.channel);
@@ -325,15 +364,15 @@ std::shared_ptr<std::vector<Record>> MakeRecords(const Question& question, const
 // total; the records are numbered from firstNumber.
 template <class Record>
 CSearchCore::Job FetchJob(const char* command, std::shared_ptr<const Question> question, Window window,
-                          unsigned int firstNumber, Maker<Record> make, Keeper keep)
+                          unsigned int firstNumber, Maker<Record> make, Keeper keep, Ahead ahead)
 {
-    return [command, question, window, firstNumber, make, keep](const CameraSource&) {
+    return [command, question, window, firstNumber, make, keep, ahead](const CameraSource&) {
         CSearchCore::Answered answered;
         answered.iError = DeviceAnswer(command);
         if (answered.iError != 0)
             return answered;
         const std::uint64_t total = Total(*question);
-        const auto records = MakeRecords(*question, Fetch(*question, total, window), make);
+        const auto records = MakeRecords(*question, Fetch(*question, total, window), make, ahead);
         answered.uCount = static_cast<std::uint32_t>(records->size());
         answered.keep = [keep, total, firstNumber, records] {
             keep(Clamped(total), firstNumber, Records(std::move(*records)));
@@ -346,13 +385,14 @@ CSearchCore::Job FetchJob(const char* command, std::shared_ptr<const Question> q
 // records numbered from 1 within the window.
 template <class Record>
 bool StartWindow(CSearchCore& core, CStore& store, const char* command, std::vector<std::string> arguments,
-                 Question question, Window window, Maker<Record> make, bool once)
+                 Question question, Window window, Maker<Record> make, bool once, Ahead ahead = nullptr)
 {
     if (!BeginCommand(command, std::move(arguments)))
         return false;
     const auto shared = std::make_shared<const Question>(std::move(question));
     const CameraSource source = shared->channels.front().source;
-    CSearchCore::Job job = FetchJob<Record>(command, shared, window, 1, std::move(make), store.MakeKeeper());
+    CSearchCore::Job job =
+        FetchJob<Record>(command, shared, window, 1, std::move(make), store.MakeKeeper(), std::move(ahead));
     return once ? core.RunJob(source, job) : core.StartJob(source, std::move(job));
 }
 
@@ -397,8 +437,9 @@ bool StartByIndex(CSearchCore& core, CStore& store, const char* command, const c
         return false;
     const auto shared = std::make_shared<const Question>(*question);
     const Window window{first - 1u, std::uint64_t(last) - first + 1};
-    return core.StartJob(shared->channels.front().source,
-                         FetchJob<Record>(command, shared, window, first, std::move(make), store.MakeKeeper()));
+    return core.StartJob(
+        shared->channels.front().source,
+        FetchJob<Record>(command, shared, window, first, std::move(make), store.MakeKeeper(), &SdkScenes));
 }
 
 bool SdkQuestion(const corvane::ICamera* camera, std::int64_t begin, std::int64_t end, int mostResults,
@@ -786,7 +827,7 @@ bool StartHuman(CSearchCore& core, CStore& store, const std::vector<corvane::ICa
         [model](const SitePicture& picture, const SearchedChannel& channel, const DeviceView& device) {
             return HumanRecord(picture, channel, device, model);
         },
-        once);
+        once, &WebScenes);
 }
 
 bool FaceQuestion(const std::vector<corvane::ICamera*>& cameras,
@@ -855,7 +896,7 @@ bool StartVehicle(CSearchCore& core, CStore& store, const std::vector<corvane::I
         [](const SitePicture& picture, const SearchedChannel& channel, const DeviceView& device) {
             return VehicleRecord(picture, channel, device);
         },
-        once);
+        once, &WebScenes);
 }
 
 bool StartCaptures(CSearchCore& core, CStore& store, const std::vector<corvane::ICamera*>& cameras,

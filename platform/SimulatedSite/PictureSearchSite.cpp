@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteLog.h"
@@ -615,6 +616,22 @@ std::vector<LibraryPerson> FindLibraryPersons(const CSite& site, const std::stri
         ++total;
     }
     return persons;
+}
+
+bool operator==(const TargetRect& one, const TargetRect& other)
+{
+    return std::tie(one.x, one.y, one.width, one.height) == std::tie(other.x, other.y, other.width, other.height);
+}
+
+bool operator==(const SitePicture& one, const SitePicture& other)
+{
+    const auto fields = [](const SitePicture& p) {
+        return std::tie(p.kind, p.device, p.channel, p.slot, p.time, p.target, p.ageGroup, p.gender, p.glass, p.smile,
+                        p.mask, p.person, p.matchSimilarity, p.closeUp, p.jacketColor, p.bag, p.ride, p.plate, p.brand,
+                        p.color, p.vehicleType, p.direction, p.driverBelt, p.driverSunVisor, p.phone, p.copilotBelt,
+                        p.copilotSunVisor, p.eventType, p.falseAlarm);
+    };
+    return fields(one) == fields(other);
 }
 
 std::string ScenePictureName(PictureKind kind, std::int64_t slot)

@@ -75,7 +75,8 @@ struct TargetRect
     float height = 0.0F;
 };
 
-// One stored picture. The fields of other kinds stay empty.
+// One stored picture. The fields of other kinds stay empty; a new field
+// joins operator== as well.
 struct SitePicture
 {
     PictureKind kind = PictureKind::Face;
@@ -119,6 +120,10 @@ struct SitePicture
     int eventType = 0;
     bool falseAlarm = false;
 };
+
+// Every field alike: the same picture, painted alike.
+bool operator==(const TargetRect& one, const TargetRect& other);
+bool operator==(const SitePicture& one, const SitePicture& other);
 
 inline constexpr int kBehaviorEventTypes = 6;
 

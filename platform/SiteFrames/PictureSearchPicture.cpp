@@ -15,6 +15,7 @@
 #include "SimulatedSite/Site.h"
 #include "SiteFrames/FramePainter.h"
 #include "SiteFrames/PictureServer.h"
+#include "SiteFrames/SceneFiles.h"
 
 namespace simsite {
 
@@ -170,13 +171,28 @@ QImage Portrait(const FaceLook& look, const QString& caption)
 std::string CameraNameOf(const CSite& site, const ChannelRef& channel)
 {
     const std::optional<DeviceInfo> device = site.FindDeviceByGUID(channel.device);
-    if (device) {
-        for (const ElementInfo& element : device->channels) {
-            if (element.number == channel.channel)
-                return element.name;
-        }
+    return device ? SceneCameraName(*device, channel.channel) : "Channel " + std::to_string(channel.channel);
+}
+
+// The file of a picture name, its scene made by sceneFile.
+QByteArray PictureFileOf(const CSite& site, const ChannelRef& channel, const std::string& name,
+                         QByteArray (*sceneFile)(const SceneSource&))
+{
+    const std::optional<PictureName> parsed = ParsePictureName(name);
+    if (!parsed)
+        return QByteArray();
+    if (parsed->role == PictureName::Role::Person) {
+        const std::optional<LibraryPerson> person =
+            LibraryPersonAt(site, channel.device, static_cast<int>(parsed->number));
+        return person ? JpegOf(LibraryPersonFrame(*person)) : QByteArray();
     }
-    return "Channel " + std::to_string(channel.channel);
+    const std::optional<SitePicture> picture =
+        PictureAt(site, channel.device, channel.channel, parsed->kind, parsed->number);
+    if (!picture)
+        return QByteArray();
+    if (parsed->role == PictureName::Role::CloseUp)
+        return picture->closeUp ? JpegOf(FaceCloseUpFrame(*picture)) : QByteArray();
+    return sceneFile({*picture, CameraNameOf(site, channel)});
 }
 
 }  // namespace search_picture
@@ -262,23 +278,23 @@ QImage LibraryPersonFrame(const LibraryPerson& person)
                                     QString::fromStdString(person.name));
 }
 
+std::string SceneCameraName(const DeviceInfo& device, int channel)
+{
+    for (const ElementInfo& element : device.channels) {
+        if (element.number == channel)
+            return element.name;
+    }
+    return "Channel " + std::to_string(channel);
+}
+
 QByteArray SearchPictureFile(const CSite& site, const ChannelRef& channel, const std::string& name)
 {
-    const std::optional<PictureName> parsed = ParsePictureName(name);
-    if (!parsed)
-        return QByteArray();
-    if (parsed->role == PictureName::Role::Person) {
-        const std::optional<LibraryPerson> person =
-            LibraryPersonAt(site, channel.device, static_cast<int>(parsed->number));
-        return person ? JpegOf(LibraryPersonFrame(*person)) : QByteArray();
-    }
-    const std::optional<SitePicture> picture =
-        PictureAt(site, channel.device, channel.channel, parsed->kind, parsed->number);
-    if (!picture)
-        return QByteArray();
-    if (parsed->role == PictureName::Role::CloseUp)
-        return picture->closeUp ? JpegOf(FaceCloseUpFrame(*picture)) : QByteArray();
-    return JpegOf(SearchSceneFrame(*picture, search_picture::CameraNameOf(site, channel)));
+    return search_picture::PictureFileOf(site, channel, name, &PaintScene);
+}
+
+QByteArray ServedSearchPictureFile(const CSite& site, const ChannelRef& channel, const std::string& name)
+{
+    return search_picture::PictureFileOf(site, channel, name, &SceneFile);
 }
 
 }  // namespace simsite

@@ -17,6 +17,7 @@ namespace simsite {
 
 class CSite;
 struct ChannelRef;
+struct DeviceInfo;
 struct LibraryPerson;
 struct SitePicture;
 
@@ -37,5 +38,12 @@ QImage CaptureSceneFrame(const std::vector<SitePicture>& targets, const std::str
 // CloseUpPictureName, PersonPictureName); empty for a name the channel has
 // no picture under.
 QByteArray SearchPictureFile(const CSite& site, const ChannelRef& channel, const std::string& name);
+// The same file as the device's web server hands it out: a scene painted
+// ahead (SceneFiles.h) is not painted again.
+QByteArray ServedSearchPictureFile(const CSite& site, const ChannelRef& channel, const std::string& name);
+
+// The camera name a scene of the device's channel shows: the channel's name
+// on the device, "Channel <n>" for a channel it does not list.
+std::string SceneCameraName(const DeviceInfo& device, int channel);
 
 }  // namespace simsite

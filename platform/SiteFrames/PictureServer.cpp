@@ -298,7 +298,7 @@ std::string Answer(const CSite& site, const std::string& nonce, const std::optio
     if (file)
         return Response("200 OK", file->second, "Content-Type: application/octet-stream\r\n");
     const QByteArray jpeg = picture->name.empty() ? SeededPicture(site, picture->channel, picture->seed)
-                                                  : SearchPictureFile(site, picture->channel, picture->name);
+                                                  : ServedSearchPictureFile(site, picture->channel, picture->name);
     if (jpeg.isEmpty())
         return Response("404 Not Found", {});
     std::this_thread::sleep_for(std::chrono::milliseconds(PictureLatencyMs().load()));

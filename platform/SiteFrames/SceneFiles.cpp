@@ -1,0 +1,224 @@
+#include "SiteFrames/SceneFiles.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "SiteFrames/PictureSearchPicture.h"
+#include "SiteFrames/PictureServer.h"
+
+namespace simsite {
+
+// Named: the area builds as one unit, where unnamed helpers of files meet.
+namespace scene_files {
+
+// Threads a device paints its answer's scenes on: enough to keep ahead of a
+// client that downloads them one after another.
+constexpr int kPaintingThreads = 4;
+
+using Key = std::tuple<std::string, int, PictureKind, std::int64_t, std::string>;
+
+Key KeyOf(const SceneSource& scene)
+{
+    const SitePicture& picture = scene.picture;
+    return {picture.device, picture.channel, picture.kind, picture.slot, scene.cameraName};
+}
+
+// The scenes painted or being painted, the oldest kept first to go.
+class CPaintedScenes
+{
+public:
+    // The painting of this very scene, if one is kept.
+    std::optional<std::shared_future<QByteArray>> Find(const SceneSource& scene) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto kept = m_scenes.find(KeyOf(scene));
+        if (kept == m_scenes.end() || !(kept->second.picture == scene.picture))
+            return std::nullopt;
+        return kept->second.bytes;
+    }
+
+    // Keeps the painting of the scene; false when one of it is kept already.
+    bool Keep(const SceneSource& scene, std::shared_future<QByteArray> bytes)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const Key key = KeyOf(scene);
+        const auto kept = m_scenes.find(key);
+        if (kept != m_scenes.end()) {
+            if (kept->second.picture == scene.picture)
+                return false;
+            // The site has changed the picture since: the new one replaces it.
+            kept->second = {scene.picture, std::move(bytes)};
+            return true;
+        }
+        m_scenes.emplace(key, Kept{scene.picture, std::move(bytes)});
+        m_order.push_back(key);
+        while (m_order.size() > kMostScenesAhead) {
+            m_scenes.erase(m_order.front());
+            m_order.pop_front();
+        }
+        return true;
+    }
+
+    void Forget(const SceneSource& scene)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto kept = m_scenes.find(KeyOf(scene));
+        if (kept != m_scenes.end() && kept->second.picture == scene.picture)
+            kept->second.bytes = std::shared_future<QByteArray>();
+    }
+
+private:
+    struct Kept
+    {
+        SitePicture picture;
+        std::shared_future<QByteArray> bytes;
+    };
+
+    mutable std::mutex m_mutex;
+    std::map<Key, Kept> m_scenes;
+    std::deque<Key> m_order;
+};
+
+CPaintedScenes& Painted()
+{
+    static CPaintedScenes scenes;
+    return scenes;
+}
+
+// The device's painting threads, started when first needed; the scenes are
+// taken up in the order they were asked for.
+class CPainters
+{
+public:
+    void Start(std::function<void()> job)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        while (m_threads.size() < static_cast<std::size_t>(kPaintingThreads))
+            m_threads.emplace_back([this] { Work(); });
+        m_jobs.push_back(std::move(job));
+        m_wake.notify_one();
+    }
+
+    // Drops the paintings not started and waits for the running ones.
+    void Stop()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_jobs.clear();
+        m_idle.wait(lock, [this] { return m_iRunning == 0; });
+    }
+
+private:
+    void Work()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return !m_jobs.empty(); });
+            std::function<void()> job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            ++m_iRunning;
+            lock.unlock();
+            job();
+            job = nullptr;
+            lock.lock();
+            if (--m_iRunning == 0)
+                m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<std::function<void()>> m_jobs;
+    int m_iRunning = 0;
+    std::vector<std::thread> m_threads;
+};
+
+// Lives as long as the process, its threads waiting for work.
+CPainters& Painters()
+{
+    static CPainters* const painters = new CPainters;
+    return *painters;
+}
+
+// Whether the running GUI application's end has been hooked; guarded by HookMutex.
+std::mutex& HookMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+bool g_bHooked = false;
+
+// Paintings still running when the application ends would paint without
+// its fonts: the end waits for them and drops those not started, whose
+// scenes are then painted when asked for.
+void StopPainting()
+{
+    {
+        std::lock_guard<std::mutex> lock(HookMutex());
+        g_bHooked = false;
+    }
+    Painters().Stop();
+}
+
+// Whether scenes may be painted ahead now: only under a GUI application,
+// whose end is then waited for.
+bool CanPaintAhead()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    std::lock_guard<std::mutex> lock(HookMutex());
+    if (!g_bHooked) {
+        qAddPostRoutine(&StopPainting);
+        g_bHooked = true;
+    }
+    return true;
+}
+
+}  // namespace scene_files
+
+void PaintScenesAhead(const std::vector<SceneSource>& scenes)
+{
+    if (scenes.empty() || !scene_files::CanPaintAhead())
+        return;
+    for (const SceneSource& scene : scenes) {
+        auto promise = std::make_shared<std::promise<QByteArray>>();
+        if (!scene_files::Painted().Keep(scene, promise->get_future().share()))
+            continue;
+        scene_files::Painters().Start([promise, scene] { promise->set_value(PaintScene(scene)); });
+    }
+}
+
+QByteArray PaintScene(const SceneSource& scene)
+{
+    return JpegOf(SearchSceneFrame(scene.picture, scene.cameraName));
+}
+
+QByteArray SceneFile(const SceneSource& scene)
+{
+    const std::optional<std::shared_future<QByteArray>> painted = scene_files::Painted().Find(scene);
+    if (painted && painted->valid()) {
+        try {
+            return painted->get();
+        } catch (const std::future_error&) {
+            // Dropped unpainted at the application's end.
+            scene_files::Painted().Forget(scene);
+        }
+    }
+    return PaintScene(scene);
+}
+
+}  // namespace simsite
