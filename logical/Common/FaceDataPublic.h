@@ -27,7 +27,9 @@ namespace Corvane {
 class CFaceDataPublic : public QObject
 {
 public:
-    enum ComboBoxType
+    // Of int, so that a type from a caller outside the four stays a value
+    // the operations can refuse.
+    enum ComboBoxType : int
     {
         SexComboBox = 0,
         CertificateTypeComboBox = 1,

@@ -63,7 +63,9 @@ protected:
                                   unsigned int length = sizeof(Record), int loginID = kLoginID)
     {
         std::vector<char> bytes(length);
-        std::memcpy(bytes.data(), &report, std::min<std::size_t>(length, sizeof(Record)));
+        // An empty buffer has no storage to copy into.
+        std::copy_n(reinterpret_cast<const char*>(&report), std::min<std::size_t>(length, sizeof(Record)),
+                    bytes.begin());
         return RaiseBytes(factory, command, std::move(bytes), length, loginID);
     }
 

@@ -160,7 +160,10 @@ void CFaceHighFrequencyDlg::InitUI()
     m_pTaskLayout = new QVBoxLayout(m_ui.scrollAreaWidgetContents);
     m_pTaskLayout->setContentsMargins(6, 6, 6, 0);
     m_pTaskLayout->setSpacing(14);
+    // The spacer stays last, below the task rows; the layout owns it from
+    // the start, also when no task is ever listed.
     m_pTaskSpacer = new QSpacerItem(20, 1, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    m_pTaskLayout->addItem(m_pTaskSpacer);
     m_ui.m_pExportBtnConflict->setEnabled(false);
     QScrollBar* horizontal = m_ui.scrollArea->horizontalScrollBar();
     horizontal->setValue(horizontal->maximum());
