@@ -148,10 +148,15 @@ TEST_F(ChannelCaptureListTest, AChannelThatGoesOfflineWhileAwaitedEndsTheWait)
     ASSERT_TRUE(m_list->CaptureTimer()->isActive());
 
     ASSERT_TRUE(Site().SetElementOnline(ChannelGUID(3), false));
-    // The plug-in reports the state from its own thread.
+    // The plug-in reports the state from its own thread; the device model may
+    // hear of it a little after the group tree, so the timer ticks until then.
     ASSERT_TRUE(WaitForCameraState("Lift_Roof Recorder", false, true));
-    Tick();
-    EXPECT_FALSE(m_list->CaptureTimer()->isActive());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            Tick();
+            return !m_list->CaptureTimer()->isActive();
+        },
+        5000));
     EXPECT_TRUE(RoofLabels().at(3)->GetPicPath().endsWith(kPlaceholder));
 }
 
