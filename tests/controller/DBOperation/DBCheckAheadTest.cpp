@@ -117,11 +117,13 @@ TEST_F(DBCheckAheadTest, TheStartStillSetsADamagedDatabaseAsideWithItsLogLinesIn
     CDBCheckImpl::DropCheckAhead();
 
     const std::string text = log.Text();
-    const std::size_t found = text.find("ERROR Holt Database " + entity + " fails its check");
+    const std::string checked = "ERROR Holt Database " + entity + " fails its check";
+    const std::size_t found = text.find(checked);
     const std::size_t setAside = text.find("ERROR Vexl Database " + entity + " is damaged; it was moved to");
     ASSERT_NE(found, std::string::npos) << text;
     ASSERT_NE(setAside, std::string::npos) << text;
     EXPECT_LT(found, setAside);
+    EXPECT_EQ(text.find(checked, found + 1), std::string::npos) << "told once";
     EXPECT_EQ(QuickCheck(QString::fromStdString(entity)), "ok");
     EXPECT_EQ(CSetAsideDatabases::Take().size(), 1u);
     EXPECT_EQ(text.find("System fails"), std::string::npos) << "the sound ones are not told";
