@@ -4,10 +4,14 @@
 // test script it reads when CORVANE_TEST_SCRIPT is set. The start-up's splash
 // waits (3 x 500 ms and 10 ms) are part of every measurement; the client's
 // own time is the rest, printed beside its goal. CORVANE_BENCH_CLIENT names
-// another build of the client to time.
+// another build of the client to time; CORVANE_BENCH_DATA_DIR names a folder
+// that keeps each case's data directory, the client's log among it.
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -145,9 +149,22 @@ void StoreLargeTree(const QString& dataDir, std::uint32_t cameras)
     corvane::GroupSession::Commit();
 }
 
+// A scratch data directory, or one kept under CORVANE_BENCH_DATA_DIR.
+std::unique_ptr<QTemporaryDir> MakeDataDir(std::uint32_t cameras)
+{
+    const QString kept = qEnvironmentVariable("CORVANE_BENCH_DATA_DIR");
+    if (kept.isEmpty())
+        return std::make_unique<QTemporaryDir>();
+    QDir().mkpath(kept);
+    auto dir = std::make_unique<QTemporaryDir>(kept + QStringLiteral("/cameras%1-XXXXXX").arg(cameras));
+    dir->setAutoRemove(false);
+    return dir;
+}
+
 void BM_StartToMainWindow(benchmark::State& state, std::uint32_t cameras)
 {
-    QTemporaryDir dataDir;
+    const std::unique_ptr<QTemporaryDir> scratch = MakeDataDir(cameras);
+    const QTemporaryDir& dataDir = *scratch;
     // The first start registers the super user; only later starts log in.
     if (RunToMainWindow(dataDir.path(), Register()) < 0) {
         state.SkipWithError("the registering start did not reach the main window");

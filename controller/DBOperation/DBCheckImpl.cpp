@@ -1,15 +1,16 @@
 #include "controller/DBOperation/DBCheckImpl.h"
 
 #include <utility>
+#include <vector>
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QString>
 
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "Dataloom/DirFileImportImplHelper.h"
 #include "Migrix/DBUpdate.h"
-#include "Rowkeep/SQLite3Conn.h"
+#include "controller/DBOperation/DBCheckAhead.h"
+#include "controller/DBOperation/DBInspection.h"
 #include "controller/DBOperation/EarlierVersion.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
@@ -24,14 +25,6 @@ namespace {
 
 using corvane::loggers::kUpkeep;
 
-enum class DBCheckFileState
-{
-    Missing,
-    Sound,
-    NotADatabase,   // its header or schema cannot be read
-    DamagedInside,  // readable, but the quick check finds faults
-};
-
 QString DBCheckTr(const char* text)
 {
     return QCoreApplication::translate("CDBCheckImpl", text);
@@ -45,35 +38,42 @@ CBaseDBConn* DBCheckConnection()
     return Foundry::CSingleton<Connection>::Instance();
 }
 
-// Read only, so that looking at a damaged file never changes it.
-DBCheckFileState DBCheckInspect(const std::string& path)
+DBFileState DBCheckInspect(const std::string& path)
 {
-    if (!QFileInfo::exists(QString::fromStdString(path)))
-        return DBCheckFileState::Missing;
-    Rowkeep::CSQLite3Conn conn;
-    Rowkeep::CSQLite3Recordset rs;
-    try {
-        conn.Open(path, true, std::string());
-        conn.Execute("SELECT COUNT(*) FROM sqlite_master", rs);
-    } catch (const Rowkeep::CSQlite3Error& error) {
-        FOUNDRY_LOG_ERROR(kUpkeep, "Database %s cannot be read: %s", path.c_str(), error.Message().c_str());
-        return DBCheckFileState::NotADatabase;
-    }
-    std::string fault;
-    try {
-        conn.Execute("PRAGMA quick_check", rs);
-        if (rs.GetString(0) != "ok")
-            fault = rs.GetString(0);
-    } catch (const Rowkeep::CSQlite3Error& error) {
-        fault = error.Message();
-    }
-    if (fault.empty())
-        return DBCheckFileState::Sound;
-    FOUNDRY_LOG_ERROR(kUpkeep, "Database %s fails its check: %s", path.c_str(), fault.c_str());
-    return DBCheckFileState::DamagedInside;
+    const DBInspection found = InspectDatabase(path);
+    if (found.state == DBFileState::NotADatabase)
+        FOUNDRY_LOG_ERROR(kUpkeep, "Database %s cannot be read: %s", path.c_str(), found.fault.c_str());
+    else if (found.state == DBFileState::DamagedInside)
+        FOUNDRY_LOG_ERROR(kUpkeep, "Database %s fails its check: %s", path.c_str(), found.fault.c_str());
+    return found.state;
+}
+
+// In this order; reached through a getter, since making a connection opens its file.
+const std::pair<const char*, DBCheckConnectionGetter> kDBCheckDatabases[] = {
+    {kEntityDBName, &DBCheckConnection<CEntityDBConn>},
+    {kSystemDBName, &DBCheckConnection<CSystemDBConn>},
+    {kLocalDBName, &DBCheckConnection<CLocalDBConn>},
+};
+
+CDBCheckAhead* DBCheckAhead()
+{
+    return Foundry::CSingleton<CDBCheckAhead>::Instance();
 }
 
 }  // namespace
+
+void CDBCheckImpl::StartCheckAhead()
+{
+    std::vector<std::string> paths;
+    for (const auto& database : kDBCheckDatabases)
+        paths.push_back(CorvaGUIToolkit::GetTargetPath().toStdString() + database.first);
+    DBCheckAhead()->Start(std::move(paths));
+}
+
+void CDBCheckImpl::DropCheckAhead()
+{
+    DBCheckAhead()->Drop();
+}
 
 CDBCheckImpl::CDBCheckImpl() = default;
 
@@ -84,13 +84,7 @@ bool CDBCheckImpl::CheckDBExisted()
     const QString directory = CorvaGUIToolkit::GetTargetPath();
     if (!CDBUpdateEarlierVersion::CheckAndUpdateNetSysDB(m_strErrorMsg, directory + QStringLiteral("NetSys.db"), true))
         return false;
-    // In this order; reached through a getter, since making a connection opens its file.
-    const std::pair<const char*, DBCheckConnectionGetter> databases[] = {
-        {kEntityDBName, &DBCheckConnection<CEntityDBConn>},
-        {kSystemDBName, &DBCheckConnection<CSystemDBConn>},
-        {kLocalDBName, &DBCheckConnection<CLocalDBConn>},
-    };
-    for (const auto& [name, connection] : databases) {
+    for (const auto& [name, connection] : kDBCheckDatabases) {
         if (!CheckSingleDBExisted(m_strErrorMsg, name) || !OpenDatabase(name, connection))
             return false;
     }
@@ -120,15 +114,16 @@ bool CDBCheckImpl::OpenDatabase(const std::string& name, DBCheckConnectionGetter
 {
     // Where every connection keeps its database.
     const std::string path = CorvaGUIToolkit::GetTargetPath().toStdString() + name;
-    const DBCheckFileState found = DBCheckInspect(path);
+    // Checked ahead when the file has not changed since.
+    const DBFileState found = DBCheckAhead()->TakeSound(path) ? DBFileState::Sound : DBCheckInspect(path);
     // Opened again, also when it was open: the check is about the file as it
     // is now. A file that is no database is set aside as it opens.
     CBaseDBConn* conn = connection();
     conn->Reopen();
-    if (found == DBCheckFileState::DamagedInside)
+    if (found == DBFileState::DamagedInside)
         conn->SetAsideDamaged();
     // A sound file stays the one it was; any other is looked at again as it now is.
-    if (!conn->IsOpen() || (found != DBCheckFileState::Sound && DBCheckInspect(path) != DBCheckFileState::Sound)) {
+    if (!conn->IsOpen() || (found != DBFileState::Sound && DBCheckInspect(path) != DBFileState::Sound)) {
         m_strErrorMsg = DBCheckTr("The database %1 cannot be opened.").arg(QString::fromStdString(name));
         return false;
     }

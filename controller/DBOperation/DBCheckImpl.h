@@ -25,6 +25,12 @@ public:
     CDBCheckImpl();
     ~CDBCheckImpl() override;
 
+    // Starts the quick checks of the current databases on a worker, so that
+    // the check later need not run those of files unchanged since.
+    static void StartCheckAhead();
+    // Waits for that worker and forgets what it found.
+    static void DropCheckAhead();
+
     bool CheckDBExisted() override;
     QString GetLastErrorMsg() const override;
     // Imports the rows of source into target with the database-update library.

@@ -1,10 +1,14 @@
 #include "Dataloom/LogicModel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <set>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include <QBrush>
 #include <QColor>
@@ -275,6 +279,34 @@ std::unique_ptr<CTreeViewItem> MakeResourceItem(const ResourceRow& resource, con
     return item;
 }
 
+// A tree of many groups is built by a few threads side by side, each taking
+// the next group; a small one on the calling thread alone.
+constexpr std::size_t kTreeBuilders = 4;
+constexpr std::size_t kGroupsPerBuilder = 16;
+
+// Runs work(i) for each i below count, and returns once all have run.
+template <class Work>
+void ForEachSideBySide(std::size_t count, const Work& work)
+{
+    const std::size_t wanted = std::min({kTreeBuilders, count / kGroupsPerBuilder,
+                                         std::size_t(std::max(1u, std::thread::hardware_concurrency()))});
+    std::atomic<std::size_t> next{0};
+    const auto run = [&] {
+        for (std::size_t index = next++; index < count; index = next++)
+            work(index);
+    };
+    std::vector<std::thread> helpers;
+    try {
+        while (helpers.size() + 1 < wanted)
+            helpers.emplace_back(run);
+    } catch (const std::system_error&) {
+        // Without more threads, those there are take the rest.
+    }
+    run();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
 std::unique_ptr<CTreeViewItem> MakeGroupItem(const corvane::GroupStruct& group)
 {
     auto item = MakeItem(QString::fromStdString(group.Name), GroupNode, GroupIDRole, group.ID, kGroupRowValues);
@@ -510,18 +542,20 @@ void CLogicModel::LoadTree()
 {
     std::vector<corvane::GroupStruct> groups;
     m_pGroupManager->GetAllGroupStructs(groups);
-    std::vector<std::unique_ptr<CTreeViewItem>> items;
-    items.reserve(groups.size());
-    const StateTexts states;
-    for (const corvane::GroupStruct& group : groups) {
+    // Every group listens before any is read, so that no change in between is missed.
+    for (const corvane::GroupStruct& group : groups)
         ListenToGroup(group.ID);
-        std::unique_ptr<CTreeViewItem> item = MakeGroupItem(group);
-        for (const ResourceRow& resource : ListResources(group.ID)) {
+    const StateTexts states;
+    std::vector<std::unique_ptr<CTreeViewItem>> items(groups.size());
+    // Only reads the group manager and makes rows no model holds yet.
+    ForEachSideBySide(groups.size(), [&](std::size_t index) {
+        std::unique_ptr<CTreeViewItem> item = MakeGroupItem(groups[index]);
+        for (const ResourceRow& resource : ListResources(groups[index].ID)) {
             if (Shows(resource))
                 item->AppendChild(MakeRow(resource, states));
         }
-        items.push_back(std::move(item));
-    }
+        items[index] = std::move(item);
+    });
     AppendItems(nullptr, std::move(items));
 }
 

@@ -244,10 +244,12 @@ void CCorvaApplication::LoadFont()
 bool CCorvaApplication::Init()
 {
     const comm_method::CTimePrint timer(__func__, kCorvaApplicationTimeTag, kCorvaApplicationTimeThreshold);
+    // Before any database is opened, the worker's among them.
+    sqlite3_config(SQLITE_CONFIG_SERIALIZED);
+    corvane::CDBCheckImpl::StartCheckAhead();
     LoadFilesAndLook();
     if (!CheckDataDirectory() || !CheckSingleInstance() || !CheckDesktop())
         return false;
-    sqlite3_config(SQLITE_CONFIG_SERIALIZED);
     if (!LogStep(InitDatabase(), "InitDatabase") || !LogStep(InitLogical(), "InitLogical") ||
         !LogStep(ShowLogin(), "ShowLogin"))
         return false;
@@ -492,6 +494,7 @@ bool CCorvaApplication::InitDatabase()
     m_pSetAsideNotice->ShowKeptEncryptionSettings(CConfigUpgradeManager::Instance()->GetKeptEncryptionSettings());
     Dataloom::CDBCheckOperation check(new corvane::CDBCheckImpl);
     const bool usable = check.Exec() == 0;
+    corvane::CDBCheckImpl::DropCheckAhead();
     // Also when the start ends here: the operator learns where the files went.
     m_pSetAsideNotice->ShowPending();
     if (!usable)
@@ -697,6 +700,8 @@ void CCorvaApplication::UnInit()
     if (m_bUnInitDone)
         return;
     m_bUnInitDone = true;
+    // A start that ended before its database step leaves the checks' worker to end here.
+    corvane::CDBCheckImpl::DropCheckAhead();
     corvane::CDataBaseBackup::Instance()->Uninit();
     m_exitSharedMemory.Destory();
     UninitRemoteConfig();

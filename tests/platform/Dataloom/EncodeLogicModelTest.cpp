@@ -366,3 +366,42 @@ TEST_F(EncodeLogicModelTest, AllCamerasAreListedGroupByGroupOnce)
 }
 
 }  // namespace encode_logic_model_test
+
+namespace encode_logic_model_test {
+
+// Enough groups for the tree to be built by several threads: each group still
+// holds its own rows in its own order, in the manager's order of groups.
+TEST(ManyGroupsTreeTest, EachGroupHoldsItsOwnRowsInOrderAndTheGroupsKeepTheirs)
+{
+    constexpr std::uint32_t kGroups = 200;
+    constexpr std::uint32_t kCamerasPerGroup = 7;
+    std::vector<CRecordGroups::Group> site;
+    std::vector<Rows> expected;
+    for (std::uint32_t group = 0; group < kGroups; ++group) {
+        const std::uint32_t groupID = kGroups - group;  // the manager's order, not the IDs'
+        site.push_back({groupID, {}, {}});
+        expected.emplace_back();
+        for (std::uint32_t n = 0; n < kCamerasPerGroup; ++n) {
+            const std::uint32_t id = 1000 * groupID + n;
+            const bool other = n % 3 == 2;
+            site.back().cameras.push_back(Camera(id, "NVR-" + std::to_string(groupID), int(n), n % 2 == 0,
+                                                 other ? "plugin.other" : "plugin.marb"));
+            if (!other)
+                expected.back().push_back("cam " + std::to_string(id));
+        }
+    }
+    CRecordGroups groups{site};
+    Dataloom::CEncodeLogicModel model(&groups, nullptr, Cameras("plugin.marb"));
+
+    ASSERT_EQ(model.rowCount(), int(kGroups));
+    for (std::uint32_t group = 0; group < kGroups; ++group) {
+        const std::uint32_t groupID = kGroups - group;
+        SCOPED_TRACE(groupID);
+        EXPECT_EQ(model.FindGroupIndex(groupID).row(), int(group));
+        EXPECT_EQ(RowsOf(model, groupID), expected[group]);
+        EXPECT_EQ(LookOf(model, 1000 * groupID + 1).second, "Cam " + std::to_string(1000 * groupID + 1) + " (Offline)");
+        EXPECT_FALSE(LookOf(model, 1000 * groupID).first);
+    }
+}
+
+}  // namespace encode_logic_model_test
