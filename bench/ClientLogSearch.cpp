@@ -27,6 +27,7 @@
 #include "logical/Local/LogSessionUtil.h"
 #include "ui/LocalLog/ClientLogSearchObject.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+#include "ui/Public/PublicWidget/TextRowSort.h"
 
 namespace {
 
@@ -96,10 +97,11 @@ void BM_ClientLogSearchShown(benchmark::State& state)
         const bool ended = loop.exec() == 1;
         searchMs += MsSince(start);
         QList<CorvaGUIToolkit::CTreeViewItem*> rows;
-        search.GetLogSearchData(rows);
+        Corvane::CTextKeyRuns runs;
+        search.GetLogSearchData(rows, runs);
         const std::size_t found = static_cast<std::size_t>(rows.size());
         const auto adding = std::chrono::steady_clock::now();
-        table.AddTopLevelItems(rows);
+        table.AddTopLevelItems(rows, runs);
         addMs += MsSince(adding);
         // One paint of the first page, as the window gives it: a grab would
         // draw the page a second time, which no operator waits for.

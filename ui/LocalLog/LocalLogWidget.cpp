@@ -70,6 +70,7 @@
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/FilterWidgetEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+#include "ui/Public/PublicWidget/TextRowSort.h"
 #include "ui_LocalLogWidget.h"
 
 static void InitLocalLogResources()
@@ -467,9 +468,10 @@ unsigned int CLocalLogWidget::GetStartDChanNo(corvane::IAbstractMarbDevice* devi
 // what the table shows.
 void CLocalLogWidget::OnProcessClientLog(bool bOutofMax)
 {
-    m_pClientSearch->GetLogSearchData(m_lstClientRows);
+    CTextKeyRuns runs;
+    m_pClientSearch->GetLogSearchData(m_lstClientRows, runs);
     const bool found = !m_lstClientRows.isEmpty();
-    m_pUi->pClientLogWidget->AddTopLevelItems(m_lstClientRows);
+    m_pUi->pClientLogWidget->AddTopLevelItems(m_lstClientRows, runs);
     local_log_widget::FitColumns(*m_pUi->pClientLogWidget);
     m_pClientMoreWidget->MarkRowsChanged();
     emit SignalStopChase();

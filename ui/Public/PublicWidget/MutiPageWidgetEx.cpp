@@ -61,6 +61,12 @@ void CMutiPageWidgetEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>&
     m_pUi->pFilterWidget->AddTopLevelItems();
 }
 
+void CMutiPageWidgetEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items, const CTextKeyRuns& runs)
+{
+    m_pUi->pLogWidget->AddTopLevelItems(items, runs);
+    m_pUi->pFilterWidget->AddTopLevelItems();
+}
+
 void CMutiPageWidgetEx::ClearAllItems()
 {
     m_pUi->pLogWidget->ClearAllItems();
