@@ -1,5 +1,7 @@
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
 
+#include <QHeaderView>
+
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/FilterWidgetEx.h"
@@ -71,6 +73,13 @@ void CMutiPageWidgetEx::ClearAllItems()
 {
     m_pUi->pLogWidget->ClearAllItems();
     m_pUi->pFilterWidget->ClearAllItems();
+}
+
+void CMutiPageWidgetEx::FitColumnsToContents()
+{
+    CFilterTreeViewEx* view = GetTreeView();
+    for (int column = 0; column < view->header()->count(); ++column)
+        view->resizeColumnToContents(column);
 }
 
 void CMutiPageWidgetEx::FilterWithKeyWords(const std::vector<QStringList>& lists)

@@ -46,6 +46,8 @@ public:
     // With the runs of the items' texts gathered where they were built.
     void AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items, const CTextKeyRuns& runs);
     void ClearAllItems();
+    // Each column as wide as its header and the rows on the page shown need.
+    void FitColumnsToContents();
     void FilterWithKeyWords(const std::vector<QStringList>& lists);
     void SetCompareFilterCol(unsigned int column);
     void SetFilterKeysType(FilterKeysType type);
