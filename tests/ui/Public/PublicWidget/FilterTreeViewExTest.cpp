@@ -156,40 +156,41 @@ TEST_F(FilterTreeViewExTest, RowsAddedWithTheirRunsShowAsRowsAddedWithout)
         {"out of order", outOfOrder, {}},
         {"after rows already there", inOrder, {{"row 040", "first"}, {"row 100", "second"}}},
     };
+    // A table of 100 rows a page sorted by time, which adds the rows before and then the rows.
+    struct Table
+    {
+        Table(Qt::SortOrder order, const Rows& before)
+        {
+            view.SetModel(model.get());
+            view.SetAdaptive(false);
+            view.SetItemsPerPage(100);
+            view.header()->setSortIndicator(0, order);
+            if (before.empty())
+                return;
+            QList<CorvaGUIToolkit::CTreeViewItem*> items = MakeItems(before);
+            view.AddTopLevelItems(items);
+        }
+        std::unique_ptr<CTreeViewModel> model = MakeTableModel({"Time", "Row"});
+        CFilterTreeViewEx view;
+    };
     for (const auto& test : cases) {
         for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
-            std::unique_ptr<CTreeViewModel> readModel = MakeTableModel({"Time", "Row"});
-            CFilterTreeViewEx read;
-            read.SetModel(readModel.get());
-            read.SetAdaptive(false);
-            read.SetItemsPerPage(100);
-            read.header()->setSortIndicator(0, order);
-            std::unique_ptr<CTreeViewModel> knownModel = MakeTableModel({"Time", "Row"});
-            CFilterTreeViewEx known;
-            known.SetModel(knownModel.get());
-            known.SetAdaptive(false);
-            known.SetItemsPerPage(100);
-            known.header()->setSortIndicator(0, order);
-            if (!test.before.empty()) {
-                QList<CorvaGUIToolkit::CTreeViewItem*> readBefore = MakeItems(test.before);
-                read.AddTopLevelItems(readBefore);
-                QList<CorvaGUIToolkit::CTreeViewItem*> knownBefore = MakeItems(test.before);
-                known.AddTopLevelItems(knownBefore);
-            }
+            Table read(order, test.before);
+            Table known(order, test.before);
             QList<CorvaGUIToolkit::CTreeViewItem*> readItems = MakeItems(test.rows);
-            read.AddTopLevelItems(readItems);
+            read.view.AddTopLevelItems(readItems);
             QList<CorvaGUIToolkit::CTreeViewItem*> knownItems = MakeItems(test.rows);
             Corvane::CTextKeyRuns runs;
             for (const CorvaGUIToolkit::CTreeViewItem* item : knownItems)
                 runs.Add(item);
-            known.AddTopLevelItems(knownItems, runs);
+            known.view.AddTopLevelItems(knownItems, runs);
             for (int page = 1; page <= 4; ++page) {
-                read.SetFilterPage(page);
-                known.SetFilterPage(page);
-                EXPECT_EQ(ColumnTexts(*known.model(), 1), ColumnTexts(*read.model(), 1))
+                read.view.SetFilterPage(page);
+                known.view.SetFilterPage(page);
+                EXPECT_EQ(ColumnTexts(*known.view.model(), 1), ColumnTexts(*read.view.model(), 1))
                     << test.name << ", order " << order << ", page " << page;
             }
-            EXPECT_EQ(known.TopLevelItemCount(), read.TopLevelItemCount()) << test.name;
+            EXPECT_EQ(known.view.TopLevelItemCount(), read.view.TopLevelItemCount()) << test.name;
         }
     }
 }
