@@ -2,7 +2,8 @@
 // page runs it: from the start of the search to the 100,000 rows it keeps
 // added to the paged table and its first page drawn; goal within 1.0 s, with
 // no stall of the GUI thread over 50 ms (the search runs on its own thread;
-// the GUI thread only adds the rows). Wall-clock time of the GUI thread
+// the GUI thread only adds the rows and fits the columns to the first page, as
+// the log page does). Wall-clock time of the GUI thread
 // (manual time); beside it the longest stall, and on average the search until
 // its end reached the GUI thread, the adding of the rows and the clearing of
 // those of the search before, which each search after the first finds.
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QHeaderView>
 #include <QTimer>
 
 #include "BenchWidgets.h"
@@ -26,7 +28,10 @@
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LogSessionUtil.h"
 #include "ui/LocalLog/ClientLogSearchObject.h"
+#include "ui/LocalLog/LogTableFilter.h"
+#include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+#include "ui/Public/PublicWidget/TextRowSort.h"
 
 namespace {
 
@@ -63,10 +68,13 @@ void FillHistory()
 
 void BM_ClientLogSearchShown(benchmark::State& state)
 {
-    CorvaGUIToolkit::CTreeViewModel model;
-    model.SetColumnCount(12);
+    // The log page's table: its twelve columns with their headers, oldest rows first.
+    QObject owner;
+    CorvaGUIToolkit::CTreeViewModel* model = Corvane::LogTable::NewClientModel(&owner, true);
     Corvane::CMutiPageWidgetEx table;
-    table.SetBaseInformation(&model, 2, 3);
+    table.SetBaseInformation(model, 2, 3);
+    table.FitColumnsToContents();
+    table.GetTreeView()->header()->setSortIndicator(0, Qt::AscendingOrder);
     table.resize(1600, 800);
     table.show();
     Corvane::CClientLogSearchObject search(nullptr);
@@ -96,10 +104,13 @@ void BM_ClientLogSearchShown(benchmark::State& state)
         const bool ended = loop.exec() == 1;
         searchMs += MsSince(start);
         QList<CorvaGUIToolkit::CTreeViewItem*> rows;
-        search.GetLogSearchData(rows);
+        Corvane::CTextKeyRuns runs;
+        search.GetLogSearchData(rows, runs);
         const std::size_t found = static_cast<std::size_t>(rows.size());
         const auto adding = std::chrono::steady_clock::now();
-        table.AddTopLevelItems(rows);
+        table.AddTopLevelItems(rows, runs);
+        // As the log page fits its columns to the first page.
+        table.FitColumnsToContents();
         addMs += MsSince(adding);
         // One paint of the first page, as the window gives it: a grab would
         // draw the page a second time, which no operator waits for.

@@ -70,6 +70,7 @@
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/FilterWidgetEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+#include "ui/Public/PublicWidget/TextRowSort.h"
 #include "ui_LocalLogWidget.h"
 
 static void InitLocalLogResources()
@@ -112,14 +113,6 @@ constexpr int kPanelHiddenLastColumn = 6;
 corvane::CUserConfig* Users()
 {
     return Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetUserConfig();
-}
-
-// Each column as wide as its header and the rows on the page shown need.
-void FitColumns(CMutiPageWidgetEx& table)
-{
-    CFilterTreeViewEx* view = table.GetTreeView();
-    for (int column = 0; column < view->header()->count(); ++column)
-        view->resizeColumnToContents(column);
 }
 
 QString CategoryPattern()
@@ -247,7 +240,7 @@ void CLocalLogWidget::InitModels()
     m_pDeviceModel = LogTable::NewDeviceModel(this);
     m_pUi->pDeviceLogWidget->SetBaseInformation(m_pDeviceModel, 1, 2);
     for (CMutiPageWidgetEx* table : {m_pUi->pClientLogWidget, m_pUi->pDeviceLogWidget}) {
-        local_log_widget::FitColumns(*table);
+        table->FitColumnsToContents();
         // Logs read in the order they happened, oldest first, until the operator sorts otherwise.
         table->GetTreeView()->header()->setSortIndicator(0, Qt::AscendingOrder);
     }
@@ -467,10 +460,11 @@ unsigned int CLocalLogWidget::GetStartDChanNo(corvane::IAbstractMarbDevice* devi
 // what the table shows.
 void CLocalLogWidget::OnProcessClientLog(bool bOutofMax)
 {
-    m_pClientSearch->GetLogSearchData(m_lstClientRows);
+    CTextKeyRuns runs;
+    m_pClientSearch->GetLogSearchData(m_lstClientRows, runs);
     const bool found = !m_lstClientRows.isEmpty();
-    m_pUi->pClientLogWidget->AddTopLevelItems(m_lstClientRows);
-    local_log_widget::FitColumns(*m_pUi->pClientLogWidget);
+    m_pUi->pClientLogWidget->AddTopLevelItems(m_lstClientRows, runs);
+    m_pUi->pClientLogWidget->FitColumnsToContents();
     m_pClientMoreWidget->MarkRowsChanged();
     emit SignalStopChase();
     if (found)
@@ -499,7 +493,7 @@ void CLocalLogWidget::OnProcessServerLog(bool bOutofMax)
         source->GetLogSearchData(m_lstDeviceRows);
     const bool found = !m_lstDeviceRows.isEmpty();
     m_pUi->pDeviceLogWidget->AddTopLevelItems(m_lstDeviceRows);
-    local_log_widget::FitColumns(*m_pUi->pDeviceLogWidget);
+    m_pUi->pDeviceLogWidget->FitColumnsToContents();
     m_pServerMoreWidget->MarkRowsChanged();
     if (category == corvane::Device::IntrusionAlarmPanel) {
         for (int column = local_log_widget::kPanelHiddenFirstColumn; column <= local_log_widget::kPanelHiddenLastColumn;

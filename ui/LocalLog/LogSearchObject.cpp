@@ -30,4 +30,9 @@ void CWorkerLogSearchObject::GetLogSearchData(QList<CorvaGUIToolkit::CTreeViewIt
     m_worker.GetLogSearchData(items);
 }
 
+void CWorkerLogSearchObject::GetLogSearchData(QList<CorvaGUIToolkit::CTreeViewItem*>& items, CTextKeyRuns& runs)
+{
+    m_worker.GetLogSearchData(items, runs);
+}
+
 }  // namespace Corvane

@@ -10,6 +10,7 @@ class CTreeViewItem;
 namespace Corvane {
 
 class CLogSearchWorker;
+class CTextKeyRuns;
 
 // The page-side handle of one log source: a page starts a search with the
 // source's own arguments (each kind's StartSearchLog), hears how it ended and
@@ -40,6 +41,8 @@ class CWorkerLogSearchObject : public CLogSearchObject
 public:
     void StopSearchLog() override;
     void GetLogSearchData(QList<CorvaGUIToolkit::CTreeViewItem*>& items) override;
+    // With the runs of their first column's texts, which the table adds them by.
+    void GetLogSearchData(QList<CorvaGUIToolkit::CTreeViewItem*>& items, CTextKeyRuns& runs);
 
 protected:
     // The worker must be built already (the derived object builds it before

@@ -35,9 +35,17 @@ void CLogSearchWorker::Stop()
 
 void CLogSearchWorker::GetLogSearchData(QList<CorvaGUIToolkit::CTreeViewItem*>& items)
 {
+    CTextKeyRuns runs;
+    GetLogSearchData(items, runs);
+}
+
+void CLogSearchWorker::GetLogSearchData(QList<CorvaGUIToolkit::CTreeViewItem*>& items, CTextKeyRuns& runs)
+{
     const std::lock_guard<std::mutex> lock(m_mutex);
     items = m_lstRows;
     m_lstRows.clear();
+    runs = m_runs;
+    m_runs.Clear();
 }
 
 void CLogSearchWorker::DiscardRows()
@@ -65,6 +73,7 @@ void CLogSearchWorker::AppendRow(CorvaGUIToolkit::CTreeViewItem* item)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_lstRows.append(item);
+    m_runs.Add(item);
 }
 
 int CLogSearchWorker::HeldRowCount() const

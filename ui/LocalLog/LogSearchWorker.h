@@ -5,6 +5,8 @@
 #include <QList>
 #include <QThread>
 
+#include "ui/Public/PublicWidget/TextRowSort.h"
+
 namespace CorvaGUIToolkit {
 class CTreeViewItem;
 }
@@ -32,6 +34,8 @@ public:
     void Stop();
     // Hands over the rows built so far, in their order; the worker forgets them.
     void GetLogSearchData(QList<CorvaGUIToolkit::CTreeViewItem*>& items);
+    // With the runs of their first column's texts, gathered as they were built.
+    void GetLogSearchData(QList<CorvaGUIToolkit::CTreeViewItem*>& items, CTextKeyRuns& runs);
     // Deletes the rows nobody took; for a search that was called off.
     void DiscardRows();
     // Ends the run with its one signal: SignalOver when records were found,
@@ -57,6 +61,8 @@ private:
     mutable std::mutex m_mutex;
     bool m_bStop = false;
     QList<CorvaGUIToolkit::CTreeViewItem*> m_lstRows;
+    // Read as each row comes, while it is at hand: the table sorts by the time column first.
+    CTextKeyRuns m_runs;
 };
 
 }  // namespace Corvane

@@ -13,6 +13,7 @@
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "ui/Public/PublicWidget/RowOrderModel.h"
+#include "ui/Public/PublicWidget/TextRowSort.h"
 
 namespace Corvane {
 
@@ -59,6 +60,16 @@ void CFilterTreeViewEx::HideColumns(const std::vector<unsigned int>& columns)
 
 void CFilterTreeViewEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items)
 {
+    AddItems(items, nullptr);
+}
+
+void CFilterTreeViewEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items, const CTextKeyRuns& runs)
+{
+    AddItems(items, &runs);
+}
+
+void CFilterTreeViewEx::AddItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items, const CTextKeyRuns* runs)
+{
     if (!m_pSourceModel || items.isEmpty())
         return;
     const int columns = m_pSourceModel->columnCount();
@@ -96,7 +107,10 @@ void CFilterTreeViewEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>&
     // Cleared while detached, the keyword filters the rows once, as the
     // re-attached proxy maps them, instead of once more over all of them.
     m_pBackupProxy->SetKeyWordFilter(QString());
-    m_pRowOrder->setSourceModel(m_pSourceModel);
+    if (runs)
+        m_pRowOrder->AttachSource(m_pSourceModel, *runs);
+    else
+        m_pRowOrder->setSourceModel(m_pSourceModel);
     for (int column = 0; column < columns; ++column)
         setColumnHidden(column, hidden[static_cast<size_t>(column)]);
 

@@ -17,6 +17,7 @@ class CTreeViewModel;
 namespace Corvane {
 
 class CRowOrderModel;
+class CTextKeyRuns;
 
 // A table over rows held in memory that the user sorts, filters and pages.
 // The chain is source model -> row order (sorting over all rows) -> backup
@@ -39,6 +40,9 @@ public:
     // The model takes the items over (the list is emptied); adding clears any
     // keyword and pages.
     void AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items);
+    // As above, with the runs of the items' texts gathered where they were
+    // built: into an empty table the rows come without a read of their keys.
+    void AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items, const CTextKeyRuns& runs);
     // Removes every row; the owner resets its page display itself.
     void ClearAllItems();
     // Rows that pass the keyword filter, all pages together.
@@ -72,6 +76,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void AddItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items, const CTextKeyRuns* runs);
     // Column 0 fits its texts; the owner's hidden columns stay hidden.
     void ShowColumns();
 

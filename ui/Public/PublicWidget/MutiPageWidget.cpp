@@ -49,6 +49,11 @@ void CMutiPageWidget::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& i
     m_pUi->pTreeView->AddTopLevelItems(items);
 }
 
+void CMutiPageWidget::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items, const CTextKeyRuns& runs)
+{
+    m_pUi->pTreeView->AddTopLevelItems(items, runs);
+}
+
 void CMutiPageWidget::ClearAllItems()
 {
     m_pUi->pTreeView->ClearAllItems();

@@ -25,6 +25,7 @@ class CTreeViewModel;
 namespace Corvane {
 
 class CFilterTreeViewEx;
+class CTextKeyRuns;
 
 // The paged table: a filter table above a paging bar with the total, the
 // current page over the page count, a choice of rows per page (fixed or
@@ -40,6 +41,8 @@ public:
 
     void SetModel(CorvaGUIToolkit::CTreeViewModel* model);
     void AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items);
+    // With the runs of the items' texts gathered where they were built.
+    void AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items, const CTextKeyRuns& runs);
     void ClearAllItems();
     void SetFilterKeyWord(const QString& keyword);
     void SetFilterKeyWords(const std::vector<QStringList>& lists);

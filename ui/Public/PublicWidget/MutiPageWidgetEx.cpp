@@ -1,5 +1,7 @@
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
 
+#include <QHeaderView>
+
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/FilterWidgetEx.h"
@@ -61,10 +63,23 @@ void CMutiPageWidgetEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>&
     m_pUi->pFilterWidget->AddTopLevelItems();
 }
 
+void CMutiPageWidgetEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items, const CTextKeyRuns& runs)
+{
+    m_pUi->pLogWidget->AddTopLevelItems(items, runs);
+    m_pUi->pFilterWidget->AddTopLevelItems();
+}
+
 void CMutiPageWidgetEx::ClearAllItems()
 {
     m_pUi->pLogWidget->ClearAllItems();
     m_pUi->pFilterWidget->ClearAllItems();
+}
+
+void CMutiPageWidgetEx::FitColumnsToContents()
+{
+    CFilterTreeViewEx* view = GetTreeView();
+    for (int column = 0; column < view->header()->count(); ++column)
+        view->resizeColumnToContents(column);
 }
 
 void CMutiPageWidgetEx::FilterWithKeyWords(const std::vector<QStringList>& lists)

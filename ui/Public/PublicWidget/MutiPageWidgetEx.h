@@ -23,6 +23,7 @@ class CTreeViewModel;
 namespace Corvane {
 
 class CFilterTreeViewEx;
+class CTextKeyRuns;
 class CFilterWidgetEx;
 class CMutiPageWidget;
 
@@ -42,7 +43,11 @@ public:
     void SetBaseInformation(CorvaGUIToolkit::CTreeViewModel* model, int mainCol, int subCol);
     void SetModel(CorvaGUIToolkit::CTreeViewModel* model);
     void AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items);
+    // With the runs of the items' texts gathered where they were built.
+    void AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items, const CTextKeyRuns& runs);
     void ClearAllItems();
+    // Each column as wide as its header and the rows on the page shown need.
+    void FitColumnsToContents();
     void FilterWithKeyWords(const std::vector<QStringList>& lists);
     void SetCompareFilterCol(unsigned int column);
     void SetFilterKeysType(FilterKeysType type);

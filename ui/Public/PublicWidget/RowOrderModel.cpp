@@ -31,6 +31,16 @@ CRowOrderModel::CRowOrderModel(QObject* parent) : QAbstractProxyModel(parent) {}
 
 void CRowOrderModel::setSourceModel(QAbstractItemModel* source)
 {
+    Attach(source, nullptr);
+}
+
+void CRowOrderModel::AttachSource(QAbstractItemModel* source, const CTextKeyRuns& known)
+{
+    Attach(source, &known);
+}
+
+void CRowOrderModel::Attach(QAbstractItemModel* source, const CTextKeyRuns* known)
+{
     beginResetModel();
     for (const QMetaObject::Connection& connection : m_vecConnections)
         disconnect(connection);
@@ -63,7 +73,7 @@ void CRowOrderModel::setSourceModel(QAbstractItemModel* source)
         m_vecConnections.push_back(
             connect(source, &QAbstractItemModel::headerDataChanged, this, &CRowOrderModel::headerDataChanged));
     }
-    SetOrder(SortedRows(SourceOrder(source)));
+    SetOrder(SortedRows(SourceOrder(source), known));
     m_bSorted = source != nullptr;
     endResetModel();
 }
@@ -92,12 +102,12 @@ void CRowOrderModel::sort(int column, Qt::SortOrder order)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-std::vector<int> CRowOrderModel::SortedRows(std::vector<int> rows) const
+std::vector<int> CRowOrderModel::SortedRows(std::vector<int> rows, const CTextKeyRuns* known) const
 {
     const QAbstractItemModel* source = sourceModel();
     if (!source || m_iSortColumn < 0 || m_iSortColumn >= source->columnCount() || rows.empty())
         return rows;
-    if (SortRowsByText(*source, {m_iSortColumn, Qt::DisplayRole, m_enumSortOrder}, rows))
+    if (SortRowsByText(*source, {m_iSortColumn, Qt::DisplayRole, m_enumSortOrder}, rows, known))
         return rows;
     const CQtCellOrder qt;
     const auto cell = [source, this](int row) { return source->index(row, m_iSortColumn); };

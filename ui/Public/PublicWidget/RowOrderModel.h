@@ -6,6 +6,8 @@
 
 namespace Corvane {
 
+class CTextKeyRuns;
+
 // A flat table's rows in an order of its own, which only sort() changes: a
 // stable sort of the rows as they stand, compared as Qt's sort/filter proxy
 // compares them, but mapped in one pass instead of a comparison sort of its
@@ -20,6 +22,9 @@ public:
     explicit CRowOrderModel(QObject* parent = nullptr);
 
     void setSourceModel(QAbstractItemModel* source) override;
+    // As setSourceModel, with the runs of the source's rows gathered where
+    // they were built: a sort by that column needs not read them.
+    void AttachSource(QAbstractItemModel* source, const CTextKeyRuns& known);
     // Column -1 returns to the source's order.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
@@ -36,7 +41,8 @@ private:
     void OnSourceChanged();
     void OnSourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
     // The source's rows in the order of the last sort.
-    std::vector<int> SortedRows(std::vector<int> rows) const;
+    std::vector<int> SortedRows(std::vector<int> rows, const CTextKeyRuns* known = nullptr) const;
+    void Attach(QAbstractItemModel* source, const CTextKeyRuns* known);
     void SetOrder(std::vector<int> rows);
 
     std::vector<int> m_vecToSource;

@@ -75,10 +75,82 @@ bool ReadTextKeys(const QAbstractItemModel& source, const std::vector<int>& rows
     return true;
 }
 
+// The rows in the order their ascending runs give: as they are, or with the
+// runs last to first, each in its own order, as a stable sort leaves them.
+std::vector<std::size_t> OrderOfRuns(const std::vector<std::size_t>& runStarts, std::size_t rows, Qt::SortOrder order)
+{
+    std::vector<std::size_t> sorted;
+    sorted.reserve(rows);
+    if (order == Qt::AscendingOrder) {
+        for (std::size_t row = 0; row < rows; ++row)
+            sorted.push_back(row);
+        return sorted;
+    }
+    for (std::size_t run = runStarts.size(); run-- > 0;) {
+        const std::size_t runEnd = run + 1 < runStarts.size() ? runStarts[run + 1] : rows;
+        for (std::size_t row = runStarts[run]; row < runEnd; ++row)
+            sorted.push_back(row);
+    }
+    return sorted;
+}
+
+// Whether the runs tell the order of exactly these rows under this key.
+bool RunsApply(const QAbstractItemModel& source, const TextSortKey& key, const std::vector<int>& rows,
+               const CTextKeyRuns* known)
+{
+    if (!known || !known->InOrder() || known->Column() != key.iColumn || key.iRole != Qt::DisplayRole ||
+        key.enumCase != Qt::CaseSensitive || key.bLocaleAware || known->RowCount() != rows.size() ||
+        source.rowCount() != static_cast<int>(rows.size()))
+        return false;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row] != static_cast<int>(row))
+            return false;
+    }
+    return true;
+}
+
+void TakeOrder(std::vector<int>& rows, const std::vector<std::size_t>& sorted)
+{
+    std::vector<int> ordered(rows.size());
+    for (std::size_t place = 0; place < sorted.size(); ++place)
+        ordered[place] = rows[sorted[place]];
+    rows = std::move(ordered);
+}
+
 }  // namespace
 
-bool SortRowsByText(const QAbstractItemModel& source, const TextSortKey& key, std::vector<int>& rows)
+void CTextKeyRuns::Add(const CorvaGUIToolkit::CTreeViewItem* item)
 {
+    const std::size_t row = m_nRows++;
+    if (!m_bInOrder)
+        return;
+    const QString* text = item && item->ChildCount() == 0 ? TextOf(item->FindData(Qt::DisplayRole, m_iColumn)) : nullptr;
+    if (!text) {
+        m_bInOrder = false;
+        return;
+    }
+    const int order = row == 0 ? -1 : m_strLast.compare(*text, Qt::CaseSensitive);
+    m_bInOrder = order <= 0;
+    if (order < 0)
+        m_vecRunStarts.push_back(row);
+    m_strLast = *text;
+}
+
+void CTextKeyRuns::Clear()
+{
+    m_nRows = 0;
+    m_bInOrder = true;
+    m_strLast.clear();
+    m_vecRunStarts.clear();
+}
+
+bool SortRowsByText(const QAbstractItemModel& source, const TextSortKey& key, std::vector<int>& rows,
+                    const CTextKeyRuns* known)
+{
+    if (RunsApply(source, key, rows, known)) {
+        TakeOrder(rows, OrderOfRuns(known->RunStarts(), rows.size(), key.enumOrder));
+        return true;
+    }
     std::vector<QString> held;
     TextKeys keys;
     const auto compare = [&](std::size_t left, std::size_t right) {
@@ -101,30 +173,19 @@ bool SortRowsByText(const QAbstractItemModel& source, const TextSortKey& key, st
     };
     if (!ReadTextKeys(source, rows, key, held, keys, look))
         return false;
-    std::vector<std::size_t> sorted;
-    sorted.reserve(rows.size());
-    if (inOrder && key.enumOrder == Qt::DescendingOrder) {
-        // Sorted the other way, the runs of equal keys come last to first,
-        // each in its own order, as a stable sort leaves them.
-        for (std::size_t run = runStarts.size(); run-- > 0;) {
-            const std::size_t runEnd = run + 1 < runStarts.size() ? runStarts[run + 1] : rows.size();
-            for (std::size_t row = runStarts[run]; row < runEnd; ++row)
-                sorted.push_back(row);
-        }
-    } else {
-        sorted.resize(rows.size());
-        std::iota(sorted.begin(), sorted.end(), 0);
-        if (!inOrder && key.enumOrder == Qt::AscendingOrder)
-            std::stable_sort(sorted.begin(), sorted.end(),
-                             [&compare](std::size_t left, std::size_t right) { return compare(left, right) < 0; });
-        else if (!inOrder)
-            std::stable_sort(sorted.begin(), sorted.end(),
-                             [&compare](std::size_t left, std::size_t right) { return compare(right, left) < 0; });
+    if (inOrder) {
+        TakeOrder(rows, OrderOfRuns(runStarts, rows.size(), key.enumOrder));
+        return true;
     }
-    std::vector<int> ordered(rows.size());
-    for (std::size_t place = 0; place < sorted.size(); ++place)
-        ordered[place] = rows[sorted[place]];
-    rows = std::move(ordered);
+    std::vector<std::size_t> sorted(rows.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    if (key.enumOrder == Qt::AscendingOrder)
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&compare](std::size_t left, std::size_t right) { return compare(left, right) < 0; });
+    else
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&compare](std::size_t left, std::size_t right) { return compare(right, left) < 0; });
+    TakeOrder(rows, sorted);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "ui/LocalLog/ClientLog/LogSearchThread.h"
 #include "ui/LocalLog/ClientLogText.h"
 #include "ui/LocalLog/LogType.h"
+#include "ui/Public/PublicWidget/TextRowSort.h"
 
 namespace corvane::test {
 namespace log_search_thread_test {
@@ -32,6 +33,8 @@ struct Search
     int errors = 0;
     bool outOfMax = false;
     std::vector<std::unique_ptr<CTreeViewItem>> items;
+    // Handed over with the items.
+    Corvane::CTextKeyRuns runs;
 
     QString Text(std::size_t row, int column) const { return items[row]->Data(Qt::DisplayRole, column).toString(); }
     // The rows of one category, by their detail texts.
@@ -54,6 +57,15 @@ struct Search
                 return false;
         }
         return true;
+    }
+    // Whether the runs handed over are those of the items' time texts.
+    bool RunsFitTheItems() const
+    {
+        Corvane::CTextKeyRuns read;
+        for (const std::unique_ptr<CTreeViewItem>& item : items)
+            read.Add(item.get());
+        return read.RowCount() == runs.RowCount() && read.InOrder() == runs.InOrder() &&
+               read.RunStarts() == runs.RunStarts();
     }
 };
 
@@ -81,7 +93,7 @@ Search RunSearch(Corvane::CLogSearchThread& thread, std::int64_t begin, std::int
     search.errors = error.count();
     search.outOfMax = !over.isEmpty() && over.first().first().toBool();
     QList<CTreeViewItem*> items;
-    thread.GetLogSearchData(items);
+    thread.GetLogSearchData(items, search.runs);
     for (CTreeViewItem* item : items)
         search.items.emplace_back(item);
     return search;
@@ -153,6 +165,8 @@ TEST_F(LogSearchThreadTest, EveryRecordOfTheRangeComesOnceInTimeOrderAlsoWhenMan
         EXPECT_EQ(search.Details(LogType::AlarmLog), Numbered("AlarmLog", 0, c.alarms));
         EXPECT_EQ(search.Details(LogType::OperationLog), Numbered("OperationLog", 0, c.operations));
         EXPECT_TRUE(search.InTimeOrder());
+        EXPECT_TRUE(search.runs.InOrder());
+        EXPECT_TRUE(search.RunsFitTheItems());
         EXPECT_TRUE(log.Contains("INFO KELM first time search alarm log begin."));
         EXPECT_TRUE(log.Contains("INFO KELM search log finished."));
     }

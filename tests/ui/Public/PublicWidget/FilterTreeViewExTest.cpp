@@ -15,6 +15,7 @@
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "TableRows.h"
+#include "ui/Public/PublicWidget/TextRowSort.h"
 
 namespace corvane::test {
 namespace filter_tree_view_ex_test {
@@ -133,6 +134,65 @@ TEST_F(FilterTreeViewExTest, EachPageShowsItsStretchOfTheSortedRows)
     EXPECT_EQ(second.first(), "row 100");
     EXPECT_EQ(second.last(), "row 199");
     EXPECT_TRUE(std::is_sorted(second.begin(), second.end()));
+}
+
+// Rows added with the runs their builder gathered show on every page as they
+// do when the table reads their keys itself, in either order and also after
+// rows already there, whose keys the runs do not cover.
+TEST_F(FilterTreeViewExTest, RowsAddedWithTheirRunsShowAsRowsAddedWithout)
+{
+    Rows inOrder;
+    for (int row = 0; row < 250; ++row)
+        inOrder.push_back({QStringLiteral("row %1").arg(row / 3, 3, 10, QLatin1Char('0')), QString::number(row)});
+    Rows outOfOrder = inOrder;
+    std::rotate(outOfOrder.begin(), outOfOrder.begin() + 90, outOfOrder.end());
+    const struct
+    {
+        const char* name;
+        Rows rows;
+        Rows before;  // added first, without runs
+    } cases[] = {
+        {"in order with ties", inOrder, {}},
+        {"out of order", outOfOrder, {}},
+        {"after rows already there", inOrder, {{"row 040", "first"}, {"row 100", "second"}}},
+    };
+    // A table of 100 rows a page sorted by time, which adds the rows before and then the rows.
+    struct Table
+    {
+        Table(Qt::SortOrder order, const Rows& before)
+        {
+            view.SetModel(model.get());
+            view.SetAdaptive(false);
+            view.SetItemsPerPage(100);
+            view.header()->setSortIndicator(0, order);
+            if (before.empty())
+                return;
+            QList<CorvaGUIToolkit::CTreeViewItem*> items = MakeItems(before);
+            view.AddTopLevelItems(items);
+        }
+        std::unique_ptr<CTreeViewModel> model = MakeTableModel({"Time", "Row"});
+        CFilterTreeViewEx view;
+    };
+    for (const auto& test : cases) {
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            Table read(order, test.before);
+            Table known(order, test.before);
+            QList<CorvaGUIToolkit::CTreeViewItem*> readItems = MakeItems(test.rows);
+            read.view.AddTopLevelItems(readItems);
+            QList<CorvaGUIToolkit::CTreeViewItem*> knownItems = MakeItems(test.rows);
+            Corvane::CTextKeyRuns runs;
+            for (const CorvaGUIToolkit::CTreeViewItem* item : knownItems)
+                runs.Add(item);
+            known.view.AddTopLevelItems(knownItems, runs);
+            for (int page = 1; page <= 4; ++page) {
+                read.view.SetFilterPage(page);
+                known.view.SetFilterPage(page);
+                EXPECT_EQ(ColumnTexts(*known.view.model(), 1), ColumnTexts(*read.view.model(), 1))
+                    << test.name << ", order " << order << ", page " << page;
+            }
+            EXPECT_EQ(known.view.TopLevelItemCount(), read.view.TopLevelItemCount()) << test.name;
+        }
+    }
 }
 
 TEST_F(FilterTreeViewExTest, PagesPastNineHundredNinetyNineAreShown)

@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 
 #include "TableRows.h"
+#include "ui/Public/PublicWidget/TextRowSort.h"
 
 namespace corvane::test {
 namespace row_order_model_test {
@@ -173,6 +174,84 @@ TEST(RowOrderModelTest, SourceChangesAreShownInTheLastSort)
     EXPECT_EQ(RowsOf(order), QStringList({"z|seven", "zz|6"})) << "shown where it was until sorted";
     order.sort(0, Qt::DescendingOrder);
     EXPECT_EQ(RowsOf(order), QStringList({"zz|6", "z|seven"}));
+}
+
+// Runs gathered where the rows were built stand for reading the keys: the
+// rows come in the order a read of the keys gives, and runs that do not
+// describe the source's rows as they are go unused.
+TEST(RowOrderModelTest, KnownRunsGiveTheOrderOfReadingTheKeys)
+{
+    const QStringList texts = {"a", "a", "B", "b", "b", "c", "c", "c", "d", "e"};
+    const struct
+    {
+        const char* name;
+        int rows;
+        std::function<QVariant(int)> key;
+        int parentRow = -1;
+        // Rows the runs were gathered over, when not the source's own.
+        int gatheredRows = -1;
+    } cases[] = {
+        {"ascending with ties", 10, [&texts](int row) { return texts[row]; }},
+        {"one run", 4, [](int) { return QString("same"); }},
+        {"out of order", 6, [](int row) { return QString::number((row * 5) % 6); }},
+        {"case after case", 3, [](int row) { return QStringList({"B", "a", "A"})[row]; }},
+        {"a row without a key", 4, [](int row) { return row == 2 ? QVariant() : QVariant(QString::number(row)); }},
+        {"a number among texts", 4, [](int row) { return row == 1 ? QVariant(1) : QVariant(QString::number(row)); }},
+        {"a row with a child", 5, [&texts](int row) { return texts[row]; }, 3},
+        {"runs of fewer rows", 10, [&texts](int row) { return texts[9 - row]; }, -1, 4},
+        {"many rows in order", 30000, [](int row) { return QString::asprintf("%06d", row / 7); }},
+    };
+    const std::vector<std::pair<int, Qt::SortOrder>> sorts = {
+        {0, Qt::DescendingOrder}, {0, Qt::AscendingOrder}, {1, Qt::AscendingOrder}, {-1, Qt::AscendingOrder}};
+    for (const auto& test : cases) {
+        const std::unique_ptr<QAbstractItemModel> source = KeyedTree(test.rows, test.key, test.parentRow);
+        const auto& tree = static_cast<const CorvaGUIToolkit::CTreeViewModel&>(*source);
+        Corvane::CTextKeyRuns runs;
+        const int gathered = test.gatheredRows < 0 ? test.rows : test.gatheredRows;
+        for (int row = 0; row < gathered; ++row)
+            runs.Add(tree.InvisibleRootItem()->Child(row));
+        for (const auto& [column, order] : sorts) {
+            CRowOrderModel read;
+            read.sort(column, order);
+            read.setSourceModel(source.get());
+            CRowOrderModel known;
+            known.sort(column, order);
+            known.AttachSource(source.get(), runs);
+            EXPECT_EQ(RowsOf(known), RowsOf(read)) << test.name << " by " << column << " " << order;
+        }
+    }
+}
+
+// The runs follow the rows as they come, whatever the builder hands over.
+TEST(RowOrderModelTest, RunsOfARowListStartWhereItsTextsChange)
+{
+    const struct
+    {
+        const char* name;
+        QStringList texts;
+        bool inOrder;
+        std::vector<std::size_t> runStarts;
+    } cases[] = {
+        {"nothing", {}, true, {}},
+        {"ascending with ties", {"a", "a", "b", "c", "c"}, true, {0, 2, 3}},
+        {"upper case first", {"B", "a"}, true, {0, 1}},
+        {"a step back", {"a", "c", "b"}, false, {0, 1}},
+    };
+    for (const auto& test : cases) {
+        Corvane::CTextKeyRuns runs;
+        for (const QString& text : test.texts) {
+            CorvaGUIToolkit::CTreeViewItem item(text);
+            runs.Add(&item);
+        }
+        EXPECT_EQ(runs.RowCount(), static_cast<std::size_t>(test.texts.size())) << test.name;
+        EXPECT_EQ(runs.InOrder(), test.inOrder) << test.name;
+        if (test.inOrder) {
+            EXPECT_EQ(runs.RunStarts(), test.runStarts) << test.name;
+        }
+        runs.Clear();
+        EXPECT_EQ(runs.RowCount(), 0u) << test.name;
+        EXPECT_TRUE(runs.InOrder()) << test.name;
+    }
 }
 
 }  // namespace row_order_model_test
