@@ -13,6 +13,7 @@
 #include "logical/Entity/GroupManager.h"
 #include "logical/Entity/RegionNode.h"
 #include "logical/Local/AlarmLogIDKey.h"
+#include "logical/Local/AlarmLogRowWrite.h"
 #include "logical/Local/AlarmLogStruct.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LocalLog.h"
@@ -65,17 +66,31 @@ CLocalLog* RunningLocalLog()
     return Foundry::CSingleton<CLocalDataManager>::Instance()->GetLocalLog();
 }
 
-std::string StorageServerOfCamera(std::uint32_t cameraID)
+// The camera an alarm links to, looked up in the group tree once for a row,
+// when first asked for: a row takes its storage server and its related
+// channel name from it.
+class CLinkedCamera
 {
-    const CGroupManager::CameraPtr camera = GroupTree().FindCameraByID(cameraID);
-    return camera ? camera->GetStorageServerGUID() : std::string();
-}
+public:
+    explicit CLinkedCamera(std::uint32_t cameraID) : m_cameraID(cameraID) {}
 
-std::string NameOfCamera(std::uint32_t cameraID)
-{
-    const CGroupManager::CameraPtr camera = GroupTree().FindCameraByID(cameraID);
-    return camera ? camera->GetCameraName() : std::string();
-}
+    std::string StorageServerGUID() { return Found() ? m_camera->GetStorageServerGUID() : std::string(); }
+    std::string Name() { return Found() ? m_camera->GetCameraName() : std::string(); }
+
+private:
+    bool Found()
+    {
+        if (!m_bLookedUp) {
+            m_camera = GroupTree().FindCameraByID(m_cameraID);
+            m_bLookedUp = true;
+        }
+        return m_camera != nullptr;
+    }
+
+    const std::uint32_t m_cameraID;
+    bool m_bLookedUp = false;
+    CGroupManager::CameraPtr m_camera;
+};
 
 template <class Node>
 LogElement NodeElement(LocalLog::ElementType type, const Node& node, std::string name, std::string storageServerGUID)
@@ -91,11 +106,11 @@ LogElement NodeElement(LocalLog::ElementType type, const Node& node, std::string
 
 // An element the row names by its kind only, with the storage server of the
 // camera the alarm links to.
-LogElement LinkedCameraElement(LocalLog::ElementType type, const IAlarm& alarm)
+LogElement LinkedCameraElement(LocalLog::ElementType type, CLinkedCamera& linked)
 {
     LogElement element;
     element.type = type;
-    element.storageServerGUID = StorageServerOfCamera(alarm.GetCameraID());
+    element.storageServerGUID = linked.StorageServerGUID();
     return element;
 }
 
@@ -114,38 +129,37 @@ LogElement CameraNodeElement(const CCamera& camera, std::string storageServerGUI
     return NodeElement(LocalLog::Camera, camera, camera.GetCameraName(), std::move(storageServerGUID));
 }
 
-FoundElement CameraOfChannelGUID(const IAlarm& alarm)
+FoundElement CameraOfChannelGUID(const IAlarm& alarm, CLinkedCamera& linked)
 {
     CGroupManager::GroupPtr group;
     CGroupManager::CameraPtr camera;
     if (!GroupTree().FindGroupAndCameraByIChannelGUID(group, camera, alarm.GetObjectGUID(), alarm.GetPluginID()))
         return std::nullopt;
-    return CameraNodeElement(*camera, StorageServerOfCamera(alarm.GetCameraID()));
+    return CameraNodeElement(*camera, linked.StorageServerGUID());
 }
 
-FoundElement CameraOfCloudChannel(const IAlarm& alarm)
+FoundElement CameraOfCloudChannel(const IAlarm& alarm, CLinkedCamera& linked)
 {
     CGroupManager::GroupPtr group;
     CGroupManager::CameraPtr camera;
     if (!GroupTree().FindGroupAndCameraByIChannelID(group, camera, alarm.GetObjectID(), alarm.GetPluginID()))
         return std::nullopt;
-    return CameraNodeElement(*camera, StorageServerOfCamera(alarm.GetCameraID()));
+    return CameraNodeElement(*camera, linked.StorageServerGUID());
 }
 
-FoundElement AlarmInputOfGUID(const IAlarm& alarm)
+FoundElement AlarmInputOfGUID(const IAlarm& alarm, CLinkedCamera& linked)
 {
     CGroupManager::GroupPtr group;
     CGroupManager::AlarmInputPtr node;
     if (!GroupTree().FindGroupAndAlarmInputNodeByIAbsAlarmInputGUID(group, node, alarm.GetObjectGUID(),
                                                                     alarm.GetPluginID()))
         return std::nullopt;
-    return NodeElement(LocalLog::AlarmInput, *node, node->GetAlarmInputName(),
-                       StorageServerOfCamera(alarm.GetCameraID()));
+    return NodeElement(LocalLog::AlarmInput, *node, node->GetAlarmInputName(), linked.StorageServerGUID());
 }
 
 // A device-information alarm names the camera of its channel or, before
 // that, the zone it concerns.
-LogElement DeviceInfoElement(const IAlarm& alarm)
+LogElement DeviceInfoElement(const IAlarm& alarm, CLinkedCamera& linked)
 {
     LogElement element;
     const auto* details = dynamic_cast<const IDeviceInfoAlarmDetails*>(alarm.GetAlarmDetails());
@@ -163,7 +177,7 @@ LogElement DeviceInfoElement(const IAlarm& alarm)
         !GroupTree().FindGroupAndRegionNodeByIAbsRegionGUID(group, region, regionGUID, alarm.GetPluginID()))
         return element;
     const std::string storageServerGUID =
-        alarm.GetCameraID() != IAlarm::kNoneID ? StorageServerOfCamera(alarm.GetCameraID()) : element.storageServerGUID;
+        alarm.GetCameraID() != IAlarm::kNoneID ? linked.StorageServerGUID() : element.storageServerGUID;
     return NodeElement(LocalLog::Zone, *region, region->GetRegionName(), storageServerGUID);
 }
 
@@ -172,9 +186,9 @@ CInterfaceSet& DeviceRegistry()
     return *Foundry::CSingleton<CInterfaceSet>::Instance();
 }
 
-LogElement AcsDeviceElement(const IAlarm& alarm)
+LogElement AcsDeviceElement(const IAlarm& alarm, CLinkedCamera& linked)
 {
-    LogElement element = LinkedCameraElement(LocalLog::AcsDevice, alarm);
+    LogElement element = LinkedCameraElement(LocalLog::AcsDevice, linked);
     AbstractMarbDeviceStruct device;
     if (DeviceRegistry().GetAbstractDeviceStructByDeviceGUID(device, alarm.GetObjectGUID())) {
         element.id = device.DeviceID;
@@ -189,10 +203,10 @@ using ElementRecordLookUp = bool (CInterfaceSet::*)(Record&, const std::string&)
 // An access-control element by the record the maker-device plug-in keeps of
 // it; the record's element number identifies it.
 template <class Record>
-LogElement AcsElement(LocalLog::ElementType type, const IAlarm& alarm, ElementRecordLookUp<Record> lookUp,
-                      std::uint32_t Record::*number, std::string Record::*name)
+LogElement AcsElement(LocalLog::ElementType type, const IAlarm& alarm, CLinkedCamera& linked,
+                      ElementRecordLookUp<Record> lookUp, std::uint32_t Record::*number, std::string Record::*name)
 {
-    LogElement element = LinkedCameraElement(type, alarm);
+    LogElement element = LinkedCameraElement(type, linked);
     Record record;
     if ((DeviceRegistry().*lookUp)(record, alarm.GetObjectGUID())) {
         element.id = std::int32_t(record.*number);
@@ -202,27 +216,27 @@ LogElement AcsElement(LocalLog::ElementType type, const IAlarm& alarm, ElementRe
 }
 
 // The object types whose rows look alike at an alarm's begin and at its pulses.
-LogElement ElementOfEitherRow(const IAlarm& alarm)
+LogElement ElementOfEitherRow(const IAlarm& alarm, CLinkedCamera& linked)
 {
     switch (alarm.GetObjectType()) {
         case IAlarm::ObjectFerrantDevice:
-            return LinkedCameraElement(LocalLog::FerrantControlPanel, alarm);
+            return LinkedCameraElement(LocalLog::FerrantControlPanel, linked);
         case IAlarm::ObjectFerrantZone:
-            return LinkedCameraElement(LocalLog::FerrantControlPanelZone, alarm);
+            return LinkedCameraElement(LocalLog::FerrantControlPanelZone, linked);
         default:
             return LogElement();
     }
 }
 
-FoundElement ElementOfBeginRow(const IAlarm& alarm)
+FoundElement ElementOfBeginRow(const IAlarm& alarm, CLinkedCamera& linked)
 {
     // Read as a number: the optical object type is no value of the enumeration.
     switch (std::int32_t(alarm.GetObjectType())) {
         case IAlarm::ObjectChannel:
         case IAlarm::ObjectChannelUrl:
-            return CameraOfChannelGUID(alarm);
+            return CameraOfChannelGUID(alarm, linked);
         case IAlarm::ObjectAlarmInput:
-            return AlarmInputOfGUID(alarm);
+            return AlarmInputOfGUID(alarm, linked);
         case IAlarm::ObjectSubBoard:
             return ObjectOfAlarm(LocalLog::SubBoard, alarm);
         case IAlarm::ObjectFan:
@@ -232,39 +246,39 @@ FoundElement ElementOfBeginRow(const IAlarm& alarm)
         case kOpticalObject:
             return ObjectOfAlarm(LocalLog::Optical, alarm);
         default:
-            return ElementOfEitherRow(alarm);
+            return ElementOfEitherRow(alarm, linked);
     }
 }
 
-FoundElement ElementOfPulseRow(const IAlarm& alarm)
+FoundElement ElementOfPulseRow(const IAlarm& alarm, CLinkedCamera& linked)
 {
     switch (alarm.GetObjectType()) {
         case IAlarm::ObjectChannel:
         case IAlarm::ObjectChannelUrl:
-            return CameraOfChannelGUID(alarm);
+            return CameraOfChannelGUID(alarm, linked);
         case IAlarm::ObjectSkyletChannel:
-            return CameraOfCloudChannel(alarm);
+            return CameraOfCloudChannel(alarm, linked);
         case IAlarm::ObjectDeviceInfo:
-            return DeviceInfoElement(alarm);
+            return DeviceInfoElement(alarm, linked);
         case IAlarm::ObjectAcsDevice:
-            return AcsDeviceElement(alarm);
+            return AcsDeviceElement(alarm, linked);
         case IAlarm::ObjectAcsDoor:
-            return AcsElement<AbstractACSDoorStruct>(LocalLog::AcsDoor, alarm, &CInterfaceSet::GetDoorStructByGUID,
+            return AcsElement<AbstractACSDoorStruct>(LocalLog::AcsDoor, alarm, linked, &CInterfaceSet::GetDoorStructByGUID,
                                                      &AbstractACSDoorStruct::DoorNo, &AbstractACSDoorStruct::DoorName);
         case IAlarm::ObjectAcsCardReader:
             return AcsElement<AbstractACSCardReaderStruct>(
-                LocalLog::AcsCardReader, alarm, &CInterfaceSet::GetCardReaderStructByGUID,
+                LocalLog::AcsCardReader, alarm, linked, &CInterfaceSet::GetCardReaderStructByGUID,
                 &AbstractACSCardReaderStruct::CardReaderNo, &AbstractACSCardReaderStruct::CardReaderName);
         case IAlarm::ObjectAcsAlarmInput:
             return AcsElement<AbstractAlarmInputStruct>(
-                LocalLog::AcsAlarmInput, alarm, &CInterfaceSet::GetAlarmInputStructByGUID,
+                LocalLog::AcsAlarmInput, alarm, linked, &CInterfaceSet::GetAlarmInputStructByGUID,
                 &AbstractAlarmInputStruct::AlarmInputNo, &AbstractAlarmInputStruct::AlarmInputName);
         case IAlarm::ObjectAcsZone:
-            return AcsElement<AbstractRegionStruct>(LocalLog::AcsRegionInput, alarm,
+            return AcsElement<AbstractRegionStruct>(LocalLog::AcsRegionInput, alarm, linked,
                                                     &CInterfaceSet::GetRegionStructByGUID,
                                                     &AbstractRegionStruct::RegionNo, &AbstractRegionStruct::RegionName);
         default:
-            return ElementOfEitherRow(alarm);
+            return ElementOfEitherRow(alarm, linked);
     }
 }
 
@@ -282,8 +296,9 @@ void FillCurrentUser(AlarmLogStruct& row)
 
 // The row of one alarm pulse, or of the alarm's begin for pulse number
 // 0xFFFFFFFF, taking over the element's texts. Its ID is remembered for the
-// picture URL that may follow.
-void WriteRow(const IAlarm& alarm, std::time_t occurTime, std::uint32_t pulseNo, LogElement element)
+// picture URL that may follow; the row itself goes to the log loop.
+void WriteRow(const IAlarm& alarm, std::time_t occurTime, std::uint32_t pulseNo, LogElement element,
+              CLinkedCamera& linked)
 {
     CLocalLog* log = RunningLocalLog();
     if (log == nullptr) {
@@ -302,7 +317,7 @@ void WriteRow(const IAlarm& alarm, std::time_t occurTime, std::uint32_t pulseNo,
     row.ElementType = element.type;
     row.ElementID = element.id;
     FillCurrentUser(row);
-    row.RelatedChannelNames = NameOfCamera(alarm.GetCameraID());
+    row.RelatedChannelNames = linked.Name();
     row.RelatedHDDNames = alarm.GetRelatedHDDNames();
     row.AlarmID = std::int32_t(alarm.GetAlarmID());
     row.StorageServerGUID = std::move(element.storageServerGUID);
@@ -312,7 +327,7 @@ void WriteRow(const IAlarm& alarm, std::time_t occurTime, std::uint32_t pulseNo,
     const unsigned logID = log->MakeAlarmLogID();
     row.ID = std::int32_t(logID);
     CLogIDCacheManager::Instance()->SetCache({alarm.GetAlarmID(), pulseNo}, logID);
-    log->AddAlarmLog(row);
+    AddAlarmLogRow(std::move(row));
 }
 
 void LogRowRefused(const char* what, const char* reason)
@@ -350,8 +365,9 @@ void CAlarmLogsSave::BeginAlarm(const IAlarm* alarm)
     }
     if (alarm->GetLastAlarmPulse() != nullptr)
         return;
-    if (FoundElement element = ElementOfBeginRow(*alarm))
-        WriteRow(*alarm, alarm->GetOccurredTime(), IAlarm::kNoneID, std::move(*element));
+    CLinkedCamera linked(alarm->GetCameraID());
+    if (FoundElement element = ElementOfBeginRow(*alarm, linked))
+        WriteRow(*alarm, alarm->GetOccurredTime(), IAlarm::kNoneID, std::move(*element), linked);
 }
 
 // An alarm that ends changes no row.
@@ -364,8 +380,9 @@ void CAlarmLogsSave::AlarmPulseCallBack(const IAlarm* alarm)
         LogRowRefused("an alarm pulse", alarm == nullptr ? "no alarm was given" : "the alarm has no pulse");
         return;
     }
-    if (FoundElement element = ElementOfPulseRow(*alarm))
-        WriteRow(*alarm, pulse->GetTriggerTime(), pulse->GetPulseNo(), std::move(*element));
+    CLinkedCamera linked(alarm->GetCameraID());
+    if (FoundElement element = ElementOfPulseRow(*alarm, linked))
+        WriteRow(*alarm, pulse->GetTriggerTime(), pulse->GetPulseNo(), std::move(*element), linked);
 }
 
 void CAlarmLogsSave::SetAlarmUrl(std::uint32_t alarmID, std::uint32_t pulseNo, std::time_t time,

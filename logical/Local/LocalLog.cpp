@@ -17,6 +17,7 @@
 #include "libFoundry/TimeUtil.h"
 #include "logical/Common/BaseDBConn.h"
 #include "logical/Common/Loggers.h"
+#include "logical/Local/AlarmLogRowWrite.h"
 #include "logical/Local/AlarmLogSession.h"
 #include "logical/Local/LogIDCacheManager.h"
 #include "logical/Local/LogQuery.h"
@@ -277,10 +278,11 @@ void Post(CKeptLogWrites::Write write)
 }
 
 // The expiry follows an insert that went in; it runs statements of its own.
+// The task takes the record over.
 template <class Record>
-void PostInsert(const Record& log, bool (*insert)(const Record&), void (*afterInsert)())
+void PostInsert(Record log, bool (*insert)(const Record&), void (*afterInsert)())
 {
-    Post([log, insert, afterInsert] {
+    Post([log = std::move(log), insert, afterInsert] {
         if (!insert(log))
             return false;
         afterInsert();
@@ -335,9 +337,14 @@ CLocalLog::~CLocalLog()
     KeptWrites().Flush();
 }
 
+void AddAlarmLogRow(AlarmLogStruct&& row)
+{
+    PostInsert(std::move(row), &AlarmLogSession::Insert, &ClearGeneralLogsIfDue);
+}
+
 void CLocalLog::AddAlarmLog(const AlarmLogStruct& log)
 {
-    PostInsert(log, &AlarmLogSession::Insert, &ClearGeneralLogsIfDue);
+    AddAlarmLogRow(AlarmLogStruct(log));
 }
 
 void CLocalLog::AddThermometricLog(const ThermometricLogStruct& log)

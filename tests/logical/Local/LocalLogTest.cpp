@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "LocalLogTestBase.h"
+#include "logical/Local/AlarmLogRowWrite.h"
 #include "logical/Local/AlarmLogSession.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/LogIDCacheManager.h"
@@ -146,6 +147,42 @@ TEST_F(LocalLogTest, FailedWriteInABatchLeavesTheOthersWrittenAndCommitted)
     EXPECT_TRUE(log.Contains("data base error")) << log.Text();
     EXPECT_EQ(25, RowCount("AlarmLog"));
     EXPECT_EQ(At("2024-03-01 12:00:00"), At(LocalText("SELECT OccurTime FROM AlarmLog WHERE ID = 5").c_str()));
+}
+
+TEST_F(LocalLogTest, AlarmRowsTakenOverOrCopiedAreWrittenWholeInTheOrderPosted)
+{
+    CLocalLog store;
+    const std::int64_t t = At("2024-03-01 12:00:00");
+    // Texts longer than a string keeps in place, so that taking a row over moves them.
+    const std::string longName = "Recorder of the north-east loading bay";
+    std::vector<AlarmLogStruct> posted;
+    for (std::int32_t i = 0; i < 30; ++i) {
+        AlarmLogStruct row = AlarmLog(100 + i, t + i, 1, 40 + i);
+        row.DeviceName = longName + " " + std::to_string(i);
+        row.RelatedChannelNames = "Camera of the loading bay " + std::to_string(i);
+        posted.push_back(row);
+        if (i % 2 == 0) {
+            store.AddAlarmLog(row);
+            EXPECT_EQ(posted.back().DeviceName, row.DeviceName) << "a copied row stays the caller's";
+        } else {
+            AddAlarmLogRow(std::move(row));
+        }
+    }
+    RunQueuedWrites();
+
+    std::vector<AlarmLogStruct> written;
+    ASSERT_TRUE(store.FindAlarmLogs(written, t, t + 100, {1}, 100));
+    ASSERT_EQ(posted.size(), written.size());
+    for (std::size_t i = 0; i < posted.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(posted[i].ID, written[i].ID);
+        EXPECT_EQ(posted[i].OccurTime, written[i].OccurTime);
+        EXPECT_EQ(posted[i].AlarmID, written[i].AlarmID);
+        EXPECT_EQ(posted[i].DeviceName, written[i].DeviceName);
+        EXPECT_EQ(posted[i].DeviceGUID, written[i].DeviceGUID);
+        EXPECT_EQ(posted[i].RelatedChannelNames, written[i].RelatedChannelNames);
+        EXPECT_EQ(posted[i].UserName, written[i].UserName);
+    }
 }
 
 TEST_F(LocalLogTest, AlarmLogIDsContinueAfterTheLargestStoredOne)
