@@ -344,13 +344,31 @@ std::vector<simsite::SceneSource> WebScenes(const Question& question, const std:
     });
 }
 
+// The window a client that turns to the next page asks for next.
+Window NextWindow(const Window& window)
+{
+    return {window.uFrom + window.uCount, window.uCount};
+}
+
+// The answer's scenes are painted first, then those of the next window: a
+// client turning the pages finds them ready, as a device that has its
+// pictures stored hands them out at once.
+void PaintAhead(const Question& question, std::uint64_t total, const Window& window,
+                const std::vector<SitePicture>& pictures, const DeviceView& device, const Ahead& ahead)
+{
+    if (!ahead)
+        return;
+    simsite::PaintScenesAhead(ahead(question, pictures, device));
+    simsite::PaintScenesAhead(ahead(question, Fetch(question, total, NextWindow(window)), device));
+}
+
 template <class Record>
-std::shared_ptr<std::vector<Record>> MakeRecords(const Question& question, const std::vector<SitePicture>& pictures,
+std::shared_ptr<std::vector<Record>> MakeRecords(const Question& question, std::uint64_t total, const Window& window,
                                                  const Maker<Record>& make, const Ahead& ahead)
 {
+    const std::vector<SitePicture> pictures = Fetch(question, total, window);
     const DeviceView device = ViewOf(question.strDevice);
-    if (ahead)
-        simsite::PaintScenesAhead(ahead(question, pictures, device));
+    PaintAhead(question, total, window, pictures, device, ahead);
     auto records = std::make_shared<std::vector<Record>>();
     for (const SitePicture& picture : pictures) {
         const SearchedChannel* channel = FindChannel(question, picture.channel);
@@ -372,7 +390,7 @@ CSearchCore::Job FetchJob(const char* command, std::shared_ptr<const Question> q
         if (answered.iError != 0)
             return answered;
         const std::uint64_t total = Total(*question);
-        const auto records = MakeRecords(*question, Fetch(*question, total, window), make, ahead);
+        const auto records = MakeRecords(*question, total, window, make, ahead);
         answered.uCount = static_cast<std::uint32_t>(records->size());
         answered.keep = [keep, total, firstNumber, records] {
             keep(Clamped(total), firstNumber, Records(std::move(*records)));
