@@ -344,13 +344,33 @@ std::vector<simsite::SceneSource> WebScenes(const Question& question, const std:
     });
 }
 
-template <class Record>
-std::shared_ptr<std::vector<Record>> MakeRecords(const Question& question, const std::vector<SitePicture>& pictures,
-                                                 const Maker<Record>& make, const Ahead& ahead)
+// The window a client that turns to the next page asks for next.
+Window NextWindow(const Window& window)
 {
+    return {window.uFrom + window.uCount, window.uCount};
+}
+
+// The answer's scenes are painted first, then, with nextWindow, those of the
+// next window: an SDK client turning the pages by index finds them ready, as
+// a device that has its pictures stored hands them out at once.
+void PaintAhead(const Question& question, std::uint64_t total, const Window& window,
+                const std::vector<SitePicture>& pictures, const DeviceView& device, const Ahead& ahead,
+                bool nextWindow)
+{
+    if (!ahead)
+        return;
+    simsite::PaintScenesAhead(ahead(question, pictures, device));
+    if (nextWindow)
+        simsite::PaintScenesAhead(ahead(question, Fetch(question, total, NextWindow(window)), device));
+}
+
+template <class Record>
+std::shared_ptr<std::vector<Record>> MakeRecords(const Question& question, std::uint64_t total, const Window& window,
+                                                 const Maker<Record>& make, const Ahead& ahead, bool nextWindow)
+{
+    const std::vector<SitePicture> pictures = Fetch(question, total, window);
     const DeviceView device = ViewOf(question.strDevice);
-    if (ahead)
-        simsite::PaintScenesAhead(ahead(question, pictures, device));
+    PaintAhead(question, total, window, pictures, device, ahead, nextWindow);
     auto records = std::make_shared<std::vector<Record>>();
     for (const SitePicture& picture : pictures) {
         const SearchedChannel* channel = FindChannel(question, picture.channel);
@@ -364,15 +384,16 @@ std::shared_ptr<std::vector<Record>> MakeRecords(const Question& question, const
 // total; the records are numbered from firstNumber.
 template <class Record>
 CSearchCore::Job FetchJob(const char* command, std::shared_ptr<const Question> question, Window window,
-                          unsigned int firstNumber, Maker<Record> make, Keeper keep, Ahead ahead)
+                          unsigned int firstNumber, Maker<Record> make, Keeper keep, Ahead ahead,
+                          bool nextWindow = false)
 {
-    return [command, question, window, firstNumber, make, keep, ahead](const CameraSource&) {
+    return [command, question, window, firstNumber, make, keep, ahead, nextWindow](const CameraSource&) {
         CSearchCore::Answered answered;
         answered.iError = DeviceAnswer(command);
         if (answered.iError != 0)
             return answered;
         const std::uint64_t total = Total(*question);
-        const auto records = MakeRecords(*question, Fetch(*question, total, window), make, ahead);
+        const auto records = MakeRecords(*question, total, window, make, ahead, nextWindow);
         answered.uCount = static_cast<std::uint32_t>(records->size());
         answered.keep = [keep, total, firstNumber, records] {
             keep(Clamped(total), firstNumber, Records(std::move(*records)));
@@ -439,7 +460,7 @@ bool StartByIndex(CSearchCore& core, CStore& store, const char* command, const c
     const Window window{first - 1u, std::uint64_t(last) - first + 1};
     return core.StartJob(
         shared->channels.front().source,
-        FetchJob<Record>(command, shared, window, first, std::move(make), store.MakeKeeper(), &SdkScenes));
+        FetchJob<Record>(command, shared, window, first, std::move(make), store.MakeKeeper(), &SdkScenes, true));
 }
 
 bool SdkQuestion(const corvane::ICamera* camera, std::int64_t begin, std::int64_t end, int mostResults,
