@@ -274,9 +274,12 @@ void LoadLogFile::OnDeviceClearFilter()
     OnDeviceFilterWithKeyWords();
 }
 
+// The dialog gets events while its constructor builds it, before the form's
+// path box exists.
 bool LoadLogFile::event(QEvent* event)
 {
-    return CorvaGUIToolkit::DropFilesInto(event, *m_pUi->pCBox) || CorvaGUIToolkit::CBaseDialog::event(event);
+    return (m_pUi->pCBox && CorvaGUIToolkit::DropFilesInto(event, *m_pUi->pCBox)) ||
+           CorvaGUIToolkit::CBaseDialog::event(event);
 }
 
 }  // namespace Corvane

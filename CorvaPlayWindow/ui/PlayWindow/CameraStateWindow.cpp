@@ -1,5 +1,6 @@
 #include "CorvaPlayWindow/ui/PlayWindow/CameraStateWindow.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -140,11 +141,14 @@ void CCameraStateWindow::MakeWorker()
             &CCameraStateWindow::OnUpdateFailed);
 }
 
-// A query that outlasts its time-out keeps the GUI thread no longer: the
-// worker and its thread are let go and delete themselves once the query is
-// over; its answer reaches nobody. The next start makes a new worker.
+// Requests still waiting for the worker are dropped, also while its thread
+// is stopped, so that none of them goes to the device at the next start. A
+// query that outlasts its time-out keeps the GUI thread no longer: the worker
+// and its thread are let go and delete themselves once the query is over; its
+// answer reaches nobody. The next start makes a new worker.
 void CCameraStateWindow::StopWorker()
 {
+    QCoreApplication::removePostedEvents(m_pWorker, QEvent::MetaCall);
     if (!m_pThread->isRunning())
         return;
     m_pThread->quit();

@@ -102,6 +102,17 @@ protected:
         }
     }
 
+    // Until the worker's thread has carried out every request handed to it
+    // so far: the thread takes its events in the order they came.
+    void CarryOutRequests() const
+    {
+        QObject marker;
+        marker.moveToThread(m_dialog->findChild<QThread*>());
+        QMetaObject::invokeMethod(
+            &marker, [&marker] { marker.moveToThread(QApplication::instance()->thread()); },
+            Qt::BlockingQueuedConnection);
+    }
+
     rewindcore_site::CSiteCamera m_camera{CameraRecord(3)};
     CPublicClientController* m_client = nullptr;
     std::unique_ptr<CCameraStateWindow> m_dialog;
@@ -207,6 +218,19 @@ TEST_F(CameraStateWindowTest, ZeroChannelsOfflineCamerasAndStaleRepliesGiveNoRow
     m_dialog->SetCamera(&m_camera);
     m_dialog->OnUpdateFinish(kCameraID + 1, 1, 1, 1, 1, 1, 1, "192.0.2.9");
     EXPECT_EQ(Table()->TopLevelItemCount(), 0) << "a reply for another camera is dropped";
+}
+
+TEST_F(CameraStateWindowTest, ARequestLeftWaitingAtAStopIsNeverSent)
+{
+    m_dialog->SetCamera(&m_camera);
+    m_dialog->OnTimerUpdateStreamState();  // a tick whose request finds the worker's thread stopped
+    m_dialog->StopUpdate();
+    Site().ClearJournal();
+    ASSERT_TRUE(m_dialog->StartUpdate());
+    CarryOutRequests();
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(Site().GetCalls("NVX_GetDeviceConfig").size(), 1u) << "only the start's own query";
+    EXPECT_EQ(Table()->TopLevelItemCount(), 1);
 }
 
 TEST_F(CameraStateWindowTest, AFailedQueryTellsTheErrorAndAddsNoRow)
