@@ -5,7 +5,7 @@
 #include <fstream>
 #include <utility>
 
-#include "controller/DBOperation/DBInspection.h"
+#include "controller/DBOperation/DBFileCheck.h"
 
 namespace corvane {
 
@@ -53,7 +53,7 @@ void CDBCheckAhead::Check(const std::vector<std::string>& paths)
     std::map<std::string, std::string> sound;
     for (const std::string& path : paths) {
         const std::string before = Identity(path);
-        if (!before.empty() && InspectDatabase(path).state == DBFileState::Sound && Identity(path) == before)
+        if (!before.empty() && CheckDatabaseFile(path).state == DBFileState::Sound && Identity(path) == before)
             sound.emplace(path, before);
     }
     std::lock_guard<std::mutex> lock(m_mutex);

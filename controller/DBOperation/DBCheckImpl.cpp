@@ -10,7 +10,7 @@
 #include "Dataloom/DirFileImportImplHelper.h"
 #include "Migrix/DBUpdate.h"
 #include "controller/DBOperation/DBCheckAhead.h"
-#include "controller/DBOperation/DBInspection.h"
+#include "controller/DBOperation/DBFileCheck.h"
 #include "controller/DBOperation/EarlierVersion.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
@@ -40,7 +40,7 @@ CBaseDBConn* DBCheckConnection()
 
 DBFileState DBCheckInspect(const std::string& path)
 {
-    const DBInspection found = InspectDatabase(path);
+    const DBFileCheckResult found = CheckDatabaseFile(path);
     if (found.state == DBFileState::NotADatabase)
         FOUNDRY_LOG_ERROR(kUpkeep, "Database %s cannot be read: %s", path.c_str(), found.fault.c_str());
     else if (found.state == DBFileState::DamagedInside)

@@ -1,4 +1,4 @@
-#include "controller/DBOperation/DBInspection.h"
+#include "controller/DBOperation/DBFileCheck.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -7,7 +7,7 @@
 
 namespace corvane {
 
-DBInspection InspectDatabase(const std::string& path)
+DBFileCheckResult CheckDatabaseFile(const std::string& path)
 {
     if (!QFileInfo::exists(QString::fromStdString(path)))
         return {DBFileState::Missing, {}};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace corvane {
+
+enum class DBFileState
+{
+    Missing,
+    Sound,
+    NotADatabase,   // its header or schema cannot be read
+    DamagedInside,  // readable, but the quick check finds faults
+};
+
+struct DBFileCheckResult
+{
+    DBFileState state;
+    std::string fault;  // SQLite's message when the file is not sound
+};
+
+// Opens the file read only, so that a damaged file is never changed by
+// looking at it, and runs SQLite's quick check on it. Writes no log line;
+// callers log what they make of the result. May run on any thread.
+DBFileCheckResult CheckDatabaseFile(const std::string& path);
+
+}  // namespace corvane
