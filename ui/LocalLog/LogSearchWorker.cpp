@@ -1,5 +1,7 @@
 #include "ui/LocalLog/LogSearchWorker.h"
 
+#include <utility>
+
 #include "CorvaGUIToolkit/TreeViewItem.h"
 
 namespace Corvane {
@@ -44,7 +46,7 @@ void CLogSearchWorker::GetLogSearchData(QList<CorvaGUIToolkit::CTreeViewItem*>& 
     const std::lock_guard<std::mutex> lock(m_mutex);
     items = m_lstRows;
     m_lstRows.clear();
-    runs = m_runs;
+    runs = std::move(m_runs);
     m_runs.Clear();
 }
 
