@@ -14,12 +14,17 @@ endif()
 # cases of a suite share one process, which costs a tenth of starting one per
 # case, while suites still run side by side. The suites are listed right after
 # each link; until the first, ctest shows the executable as not built.
-#   corvane_discover_test_suites(<target> LABEL <label> ENVIRONMENT <list> TIMEOUT <seconds>)
+# PORT_SUITES names the suites that listen on the client's fixed ports (its
+# start checks them by listening a moment): ctest runs those one at a time, or
+# one suite's check finds another's port taken and the start asks the operator.
+#   corvane_discover_test_suites(<target> LABEL <label> ENVIRONMENT <list> TIMEOUT <seconds>
+#                                [PORT_SUITES <suite>...])
 function(corvane_discover_test_suites target)
-    cmake_parse_arguments(DISCOVER "" "LABEL;TIMEOUT" "ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(DISCOVER "" "LABEL;TIMEOUT" "ENVIRONMENT;PORT_SUITES" ${ARGN})
     set(listed "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
     # A list would split the command's argument: it travels joined by "|".
     string(REPLACE ";" "|" environment "${DISCOVER_ENVIRONMENT}")
+    string(REPLACE ";" "|" port_suites "${DISCOVER_PORT_SUITES}")
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND "${CMAKE_COMMAND}"
             "-DEXECUTABLE=$<TARGET_FILE:${target}>"
@@ -28,6 +33,7 @@ function(corvane_discover_test_suites target)
             "-DENVIRONMENT=${environment}"
             "-DTIMEOUT=${DISCOVER_TIMEOUT}"
             "-DWORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}"
+            "-DPORT_SUITES=${port_suites}"
             -P "${PROJECT_SOURCE_DIR}/cmake/ListTestSuites.cmake"
         COMMENT "Listing the test suites of ${target}"
         VERBATIM)

@@ -142,11 +142,16 @@ public:
         m_process.waitForStarted();
     }
 
-    // The exit status; -1 when it did not end in time or crashed.
+    // The exit status; -1 when it did not end in time or crashed. A client
+    // that outlives its time is ended, so that the next start does not find
+    // it still running.
     int Finish()
     {
-        if (!m_process.waitForFinished(kRunTimeoutMs))
+        if (!m_process.waitForFinished(kRunTimeoutMs)) {
+            m_process.kill();
+            m_process.waitForFinished();
             return -1;
+        }
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
     }
 
