@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstddef>
+#include <memory_resource>
 #include <shared_mutex>
 #include <unordered_map>
 
@@ -60,8 +61,12 @@ private:
     };
 
     std::atomic<bool> m_bStarted{false};
+    // The entries live for minutes while the alarms and rows around them come
+    // and go within milliseconds: kept in blocks of their own, they leave no
+    // long-lived holes in the heap those share.
+    std::pmr::unsynchronized_pool_resource m_entryPool;
     // One entry a row: the cache takes every row the alarm log writes.
-    std::unordered_map<AlarmLogIDKey, Entry, KeyHash> m_entries;
+    std::pmr::unordered_map<AlarmLogIDKey, Entry, KeyHash> m_entries{&m_entryPool};
     mutable std::shared_mutex m_lock;
 };
 

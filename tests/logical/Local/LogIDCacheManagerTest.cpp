@@ -103,6 +103,32 @@ TEST_F(LogIDCacheManagerTest, InitStartsOneThreadAndUninitForgetsEverything)
     EXPECT_TRUE(Cache().IsCacheEmpty());
 }
 
+// The entries of a busy site come and go by the thousand; the room of those
+// aged out or cleared is taken again by new ones, which must each still give
+// their own ID and none of an entry gone.
+TEST_F(LogIDCacheManagerTest, EntriesStoredWhereOthersWereDroppedGiveTheirOwnIDs)
+{
+    constexpr std::uint32_t kRows = 5000;
+    const auto idOf = [](std::uint32_t alarm, std::uint32_t round) { return alarm * 10 + round; };
+    for (std::uint32_t round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        for (std::uint32_t alarm = 1; alarm <= kRows; ++alarm)
+            ASSERT_TRUE(Cache().SetCache({alarm, alarm % 2 == 0 ? kNoPulse : round}, idOf(alarm, round)));
+        for (std::uint32_t alarm = 1; alarm <= kRows; ++alarm) {
+            CLogIDCacheManager::ID id = 0;
+            ASSERT_TRUE(Lookup({alarm, alarm % 2 == 0 ? kNoPulse : round}, id)) << alarm;
+            EXPECT_EQ(idOf(alarm, round), id) << alarm;
+        }
+        CLogIDCacheManager::ID id = 0;
+        EXPECT_FALSE(Lookup({1, round - 1}, id)) << "an entry of the round before";
+        if (round % 2 == 1)
+            Cache().ClearCache();
+        else
+            Cache().RemoveAgedEntries(std::time(nullptr) + CLogIDCacheManager::kMaxAgeSeconds);
+        EXPECT_TRUE(Cache().IsCacheEmpty());
+    }
+}
+
 TEST_F(LogIDCacheManagerTest, ClearCacheEmptiesIt)
 {
     Cache().SetCache({3, 3}, 30);
