@@ -46,6 +46,7 @@
 #include "controller/DBOperation/DBCheckImpl.h"
 #include "controller/DBOperation/DBUtil.h"
 #include "controller/DBOperation/DataBaseBackup.h"
+#include "controller/Plugin/PluginManager.h"
 #include "libFoundry/FileUtil.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/MessageLoopWorkThread.h"
@@ -283,8 +284,10 @@ void CCorvaApplication::StartWithSplash()
     ShowSplash(message);
     auto waitCursor = std::make_unique<CInitAppCursor>(QCursor(Qt::WaitCursor));
     ShowSplashProcess(1, 6, message);
-    // The group manager takes the groups built over the waits after them.
+    // The group manager takes the groups built over the waits after them, the
+    // plug-in host finds its libraries mapped.
     Foundry::CSingleton<corvane::CGroupManager>::Instance()->PrepareAhead();
+    corvane::CPluginManager::Instance()->PrepareAhead();
     CorvaGUIToolkit::qWait(m_nSplashPauseMs);
     InitBase();
     FOUNDRY_LOG_INFO(kApplication, "Init Base Success.");
@@ -702,6 +705,7 @@ void CCorvaApplication::UnInit()
     m_bUnInitDone = true;
     // A start that ended before its database step leaves the checks' worker to end here.
     corvane::CDBCheckImpl::DropCheckAhead();
+    corvane::CPluginManager::Instance()->DropAhead();
     corvane::CDataBaseBackup::Instance()->Uninit();
     m_exitSharedMemory.Destory();
     UninitRemoteConfig();
