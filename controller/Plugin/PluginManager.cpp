@@ -3,6 +3,7 @@
 #include "KPX/Utils.h"
 #include "controller/DBOperation/DBPostProcess.h"
 #include "controller/DBOperation/PluginDBOperationImpl.h"
+#include "controller/Plugin/PluginLibrariesAhead.h"
 #include "controller/Plugin/PluginProfile.h"
 #include "controller/Plugin/ResourceAttach.h"
 #include "libFoundry/Log.h"
@@ -65,7 +66,7 @@ Plugin* FindByID(const std::vector<Plugin*>& plugins, const std::string& pluginI
 
 }  // namespace
 
-CPluginManager::CPluginManager() = default;
+CPluginManager::CPluginManager() : m_pAhead(std::make_unique<CPluginLibrariesAhead>()) {}
 
 // The process ends with the manager; a client that did not stop it does not
 // get its plug-ins wound down here, as the loops they rely on are gone.
@@ -85,9 +86,21 @@ void CPluginManager::SetProgramDirectory(const std::string& directory)
         m_strProgramDirectory += '/';
 }
 
+void CPluginManager::PrepareAhead()
+{
+    m_pAhead->Start(ProgramDirectory());
+}
+
+void CPluginManager::DropAhead()
+{
+    m_pAhead->Release();
+}
+
 void CPluginManager::InitPrivate()
 {
     comm_method::CTimePrint timing(__func__, kTimingTag, kTimingThreshold);
+    // No library is mapped twice at once.
+    m_pAhead->Settle();
     CreateDelegates();
 
     const std::string listPath = ProgramDirectory() + "Plugin.xml";
@@ -103,6 +116,7 @@ void CPluginManager::InitPrivate()
 
     LoadManagerPlugins(managerFiles);
     LoadAppPlugins(appFiles, appParams);
+    m_pAhead->Release();
     ClearDBProcessCache();
 }
 

@@ -15,6 +15,7 @@ class QObject;
 namespace corvane {
 
 class CAlarmCenterDelegate;
+class CPluginLibrariesAhead;
 class IAbstractDBOperation;
 class IAbstractEventManager;
 class IAbstractFerrantDeviceManager;
@@ -80,6 +81,14 @@ public:
     std::string ProgramDirectory() const;
     void SetProgramDirectory(const std::string& directory);
 
+    // Maps the listed libraries on a worker, once, while the start waits over
+    // its splash; the start's loading finds them mapped and gives the
+    // mappings back once it has loaded its own.
+    void PrepareAhead();
+    // Ends that worker and gives its mappings back, for a start that ends
+    // before it loads the plug-ins.
+    void DropAhead();
+
 private:
     void InitPrivate() override;
     void UninitPrivate() override;
@@ -125,6 +134,7 @@ private:
     std::vector<std::unique_ptr<IAbstractDBOperation>> m_vecOwnedDBOperations;
     std::vector<std::string> m_vecDeviceDBNames;
     std::string m_strProgramDirectory;
+    const std::unique_ptr<CPluginLibrariesAhead> m_pAhead;
 };
 
 }  // namespace corvane

@@ -80,21 +80,43 @@ void CPluginProfile::GetPlugins(std::vector<std::string>& applications, std::vec
     managers = m_vecManagers;
 }
 
+std::vector<std::string> CPluginProfile::Libraries(const std::string& path)
+{
+    CPluginProfile profile;
+    profile.Parse(path);
+    std::vector<std::string> libraries = profile.m_vecManagers;
+    libraries.insert(libraries.end(), profile.m_vecApplications.begin(), profile.m_vecApplications.end());
+    return libraries;
+}
+
 void CPluginProfile::Read(const std::string& path)
+{
+    switch (Parse(path)) {
+        case ParseResult::Unreadable:
+            FOUNDRY_LOG_ERROR(kLogical, "The plug-in list %s is missing or not well-formed XML; no plug-in is loaded.",
+                              path.c_str());
+            return;
+        case ParseResult::NoPluginList:
+            FOUNDRY_LOG_ERROR(kLogical, "The plug-in list %s has no PluginList root; no plug-in is loaded.",
+                              path.c_str());
+            return;
+        case ParseResult::Read:
+            break;
+    }
+    for (const std::string& library : m_vecManagers)
+        TellOfVideoIntercom(library);
+}
+
+CPluginProfile::ParseResult CPluginProfile::Parse(const std::string& path)
 {
     // No network access and no entity expansion: the list names local files only.
     std::unique_ptr<xmlDoc, DocumentDeleter> document(xmlReadFile(
         path.c_str(), nullptr, XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-    if (!document) {
-        FOUNDRY_LOG_ERROR(kLogical, "The plug-in list %s is missing or not well-formed XML; no plug-in is loaded.",
-                          path.c_str());
-        return;
-    }
+    if (!document)
+        return ParseResult::Unreadable;
     const xmlNode* root = xmlDocGetRootElement(document.get());
-    if (!Named(root, "PluginList")) {
-        FOUNDRY_LOG_ERROR(kLogical, "The plug-in list %s has no PluginList root; no plug-in is loaded.", path.c_str());
-        return;
-    }
+    if (!Named(root, "PluginList"))
+        return ParseResult::NoPluginList;
     for (const xmlNode* node = root->children; node; node = node->next) {
         if (node->type != XML_ELEMENT_NODE || !Named(node, "Plugin"))
             continue;
@@ -110,10 +132,10 @@ void CPluginProfile::Read(const std::string& path)
             m_vecApplications.push_back(library);
             m_vecParameters.push_back({DragOf(type->next)});
         } else if (kind == "manager") {
-            TellOfVideoIntercom(library);
             m_vecManagers.push_back(library);
         }
     }
+    return ParseResult::Read;
 }
 
 }  // namespace corvane

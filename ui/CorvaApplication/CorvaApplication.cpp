@@ -46,6 +46,7 @@
 #include "controller/DBOperation/DBCheckImpl.h"
 #include "controller/DBOperation/DBUtil.h"
 #include "controller/DBOperation/DataBaseBackup.h"
+#include "controller/Plugin/PluginManager.h"
 #include "libFoundry/FileUtil.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/MessageLoopWorkThread.h"
@@ -78,6 +79,7 @@
 #include "ui/CorvaApplication/InitAppCursor.h"
 #include "ui/CorvaApplication/InitGuiObject.h"
 #include "ui/CorvaApplication/InitLogicalObject.h"
+#include "ui/CorvaApplication/PicturesAhead.h"
 #include "ui/CorvaApplication/ProgramDirectory.h"
 #include "ui/CorvaApplication/ScreenPlacement.h"
 #include "ui/CorvaApplication/SetAsideDatabaseNotice.h"
@@ -117,6 +119,11 @@ constexpr char kCorvaApplicationLockWindowName[] = "_kelmar_lockwnd";
 const QList<int> kMainViewEvents = {QEvent::MouseButtonDblClick, QEvent::ContextMenu, QEvent::Enter};
 const QList<int> kViewportEvents = kMainViewEvents + QList<int>{QEvent::MouseMove, QEvent::UpdateRequest,
                                                                 QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
+
+// The pages' icons: control-panel tiles, tab icons and menu icons.
+const QStringList kPageIconFolders = {QStringLiteral(":/Corvane/ControlPanel/Images/ControlPanel"),
+                                      QStringLiteral(":/Corvane/Navigate/Images/Public/Component/Navigate"),
+                                      QStringLiteral(":/Corvane/Menu/Images/System/Menu")};
 
 // Set by InitLogical, unregistered and deleted at shutdown.
 corvane::CNetworkDataHub* g_pNetworkDataHub = nullptr;
@@ -283,8 +290,14 @@ void CCorvaApplication::StartWithSplash()
     ShowSplash(message);
     auto waitCursor = std::make_unique<CInitAppCursor>(QCursor(Qt::WaitCursor));
     ShowSplashProcess(1, 6, message);
-    // The group manager takes the groups built over the waits after them.
+    // The group manager takes the groups built over the waits after them, the
+    // plug-in host finds its libraries mapped.
     Foundry::CSingleton<corvane::CGroupManager>::Instance()->PrepareAhead();
+    corvane::CPluginManager::Instance()->PrepareAhead();
+    // The icons of the pages, which the control panel, the tabs and the menus
+    // show, are decoded in the GUI thread's idle time over the waits.
+    CPicturesAhead pictures;
+    pictures.Start(kPageIconFolders);
     CorvaGUIToolkit::qWait(m_nSplashPauseMs);
     InitBase();
     FOUNDRY_LOG_INFO(kApplication, "Init Base Success.");
@@ -292,6 +305,7 @@ void CCorvaApplication::StartWithSplash()
     CorvaGUIToolkit::qWait(m_nSplashPauseMs);
     ShowSplashProcess(41, 45, message);
     CorvaGUIToolkit::qWait(m_nSplashPauseMs);
+    pictures.Stop();
     CorvaGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
     FOUNDRY_LOG_INFO(kApplication, "CSystemStatusMonitor Create Instance.");
     ShowSplashProcess(46, 60, message);
@@ -702,6 +716,7 @@ void CCorvaApplication::UnInit()
     m_bUnInitDone = true;
     // A start that ended before its database step leaves the checks' worker to end here.
     corvane::CDBCheckImpl::DropCheckAhead();
+    corvane::CPluginManager::Instance()->DropAhead();
     corvane::CDataBaseBackup::Instance()->Uninit();
     m_exitSharedMemory.Destory();
     UninitRemoteConfig();
