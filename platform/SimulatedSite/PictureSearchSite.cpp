@@ -7,8 +7,11 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <tuple>
+#include <unordered_map>
 
 #include "SimulatedSite/Site.h"
 #include "SimulatedSite/SiteLog.h"
@@ -411,27 +414,22 @@ std::string PictureSearchDocument(const PictureSearchRates& rates)
     return Json::writeString(writer, document);
 }
 
-PictureSearchRates PictureSearchRatesOf(const DeviceInfo& device, int channel)
+namespace picture_seeds {
+
+// The rates a capability document states; false for a document that is no
+// JSON object.
+bool ParseRates(const std::string& text, PictureSearchRates& rates)
 {
-    auto found = device.capabilities.find(std::string(kPictureSearchKind) + ":" + std::to_string(channel));
-    if (found == device.capabilities.end())
-        found = device.capabilities.find(kPictureSearchKind);
-    if (found == device.capabilities.end() || found->second.empty())
-        return {};
+    static const Json::CharReaderBuilder builder;
     Json::Value document;
     std::string errors;
-    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    const std::string& text = found->second;
-    PictureSearchRates rates;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    if (!reader->parse(text.data(), text.data() + text.size(), &document, &errors) || !document.isObject())
+        return false;
     const auto number = [&document](const char* key, int most) {
         const Json::Value& value = document[key];
         return value.isInt() ? std::clamp(value.asInt(), 0, most) : 0;
     };
-    if (!reader->parse(text.data(), text.data() + text.size(), &document, &errors) || !document.isObject()) {
-        FOUNDRY_LOG_ERROR(kSiteLogger, "Device %s: its %s document is no JSON object; it has no picture search.",
-                          device.name.c_str(), found->first.c_str());
-        return rates;
-    }
     rates.face = number("face", kMostPicturesAnHour);
     rates.human = number("human", kMostPicturesAnHour);
     rates.vehicle = number("vehicle", kMostPicturesAnHour);
@@ -439,6 +437,61 @@ PictureSearchRates PictureSearchRatesOf(const DeviceInfo& device, int channel)
     rates.seed = document["seed"].isUInt() ? document["seed"].asUInt() : 0;
     rates.libraryPersons = number("libraryPersons", 100000);
     rates.positionFromOne = document["positionFromOne"].isBool() && document["positionFromOne"].asBool();
+    return true;
+}
+
+// The rates of the documents read so far, by their text: a device's web
+// server and its searches read the same few documents for every picture.
+class CReadRates
+{
+public:
+    std::optional<PictureSearchRates> Find(const std::string& text) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_rates.find(text);
+        return found == m_rates.end() ? std::nullopt : std::optional<PictureSearchRates>(found->second);
+    }
+
+    void Keep(const std::string& text, const PictureSearchRates& rates)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_rates.size() >= kMostDocuments)
+            m_rates.clear();
+        m_rates.emplace(text, rates);
+    }
+
+private:
+    // A test site changes its documents often; a few hundred texts are plenty.
+    static constexpr std::size_t kMostDocuments = 256;
+    mutable std::mutex m_mutex;
+    std::unordered_map<std::string, PictureSearchRates> m_rates;
+};
+
+CReadRates& ReadRates()
+{
+    static CReadRates rates;
+    return rates;
+}
+
+}  // namespace picture_seeds
+
+PictureSearchRates PictureSearchRatesOf(const DeviceInfo& device, int channel)
+{
+    auto found = device.capabilities.find(std::string(kPictureSearchKind) + ":" + std::to_string(channel));
+    if (found == device.capabilities.end())
+        found = device.capabilities.find(kPictureSearchKind);
+    if (found == device.capabilities.end() || found->second.empty())
+        return {};
+    const std::string& text = found->second;
+    if (const std::optional<PictureSearchRates> read = picture_seeds::ReadRates().Find(text))
+        return *read;
+    PictureSearchRates rates;
+    if (!picture_seeds::ParseRates(text, rates)) {
+        FOUNDRY_LOG_ERROR(kSiteLogger, "Device %s: its %s document is no JSON object; it has no picture search.",
+                          device.name.c_str(), found->first.c_str());
+        return {};
+    }
+    picture_seeds::ReadRates().Keep(text, rates);
     return rates;
 }
 

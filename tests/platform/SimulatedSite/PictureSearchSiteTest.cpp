@@ -125,6 +125,38 @@ TEST_F(PictureSearchSiteTest, ChannelsAnswerOnlyTheSearchesTheirDeviceDescribes)
     EXPECT_GT(simsite::CountPictures(m_site, "broken", Query(PictureKind::Face, {2})), 0u) << "the others stay";
 }
 
+// The rates are those of the document as it reads at each look, however
+// often the same text was read before; a malformed document is told at every
+// read, as it was the first time.
+TEST_F(PictureSearchSiteTest, RatesFollowTheDocumentAsItChanges)
+{
+    simsite::DeviceInfo device = corvane::test::PictureSearchDevice();
+    const struct
+    {
+        const char* what;
+        std::string document;
+        int face;
+        bool told;
+    } reads[] = {
+        {"first read", "{ \"face\": 30 }", 30, false},
+        {"same text again", "{ \"face\": 30 }", 30, false},
+        {"changed text", "{ \"face\": 45, \"vehicle\": 12 }", 45, false},
+        {"back to the first", "{ \"face\": 30 }", 30, false},
+        {"malformed", "{ \"face\": 30, ", 0, true},
+        {"malformed again", "{ \"face\": 30, ", 0, true},
+        {"an array", "[ 30 ]", 0, true},
+    };
+    for (const auto& read : reads) {
+        SCOPED_TRACE(read.what);
+        device.capabilities["PictureSearch:1"] = read.document;
+        corvane::test::LogCapture log;
+        const simsite::PictureSearchRates rates = simsite::PictureSearchRatesOf(device, 1);
+        EXPECT_EQ(rates.face, read.face);
+        EXPECT_EQ(rates.vehicle, read.document.find("vehicle") != std::string::npos ? 12 : 0);
+        EXPECT_EQ(log.Contains("no JSON object"), read.told) << log.Text();
+    }
+}
+
 TEST_F(PictureSearchSiteTest, ASiteFileDescribesThePictureSearchesAsObjects)
 {
     const char* text = R"({ "devices": [ { "name": "Faces", "guid": "G-F", "address": "192.0.2.160", "loginID": 4,
