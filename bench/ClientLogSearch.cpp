@@ -16,7 +16,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QEvent>
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QTimer>
@@ -27,6 +26,7 @@
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "StallMeter.h"
 #include "libFoundry/Singleton.h"
+#include "support/PaintCount.h"
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LogSessionUtil.h"
@@ -51,31 +51,12 @@ double MsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Counts the paints a widget is sent.
-class CPaintCounter : public QObject
-{
-public:
-    explicit CPaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int Paints() const { return m_nPaints; }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++m_nPaints;
-        return false;
-    }
-
-private:
-    int m_nPaints = 0;
-};
-
 // Runs the GUI thread's events until the widget has been painted; a paint
 // runs within the turn that sends it, so it has ended once that turn is
 // over. False when no paint came in time.
 bool WaitForPaint(QWidget& widget)
 {
-    const CPaintCounter counter(widget);
+    const corvane::test::CPaintCount counter(widget);
     return corvane_bench::RunEventsUntil([&counter] { return counter.Paints() > 0; }, kTimeoutMs);
 }
 

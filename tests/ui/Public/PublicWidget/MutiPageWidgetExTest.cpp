@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "TableRows.h"
+#include "support/PaintCount.h"
 #include "ui/Public/PublicWidget/ComboBoxEx.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/FilterWidgetEx.h"
@@ -28,25 +28,6 @@ const Rows kLog = {
     {"2020-01-03 10:00:00", "Alarm", "", "camera 2"},
     {"2020-01-04 10:00:00", "Exception", "Disk Full", "recorder"},
     {"2020-01-05 10:00:00", "Operation", "Login", "admin"},
-};
-
-// Counts the paints a widget is sent.
-class CPaintCount : public QObject
-{
-public:
-    explicit CPaintCount(QWidget& widget) { widget.installEventFilter(this); }
-    int Paints() const { return m_nPaints; }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++m_nPaints;
-        return false;
-    }
-
-private:
-    int m_nPaints = 0;
 };
 
 // A few turns of the event loop, without waiting for anything.
