@@ -3,10 +3,11 @@
 // added to the paged table and its first page drawn; goal within 1.0 s, with
 // no stall of the GUI thread over 50 ms (the search runs on its own thread;
 // the GUI thread only adds the rows and fits the columns to the first page, as
-// the log page does). Wall-clock time of the GUI thread
-// (manual time); beside it the longest stall, and on average the search until
-// its end reached the GUI thread, the adding of the rows and the clearing of
-// those of the search before, which each search after the first finds.
+// the log page does, and the window draws the page in a turn of its own).
+// Wall-clock time of the GUI thread (manual time); beside it the longest
+// stall, and on average the search until its end reached the GUI thread, the
+// adding of the rows and the clearing of those of the search before, which
+// each search after the first finds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,12 +19,14 @@
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QTimer>
+#include <QWidget>
 
 #include "BenchWidgets.h"
 #include "CorvaGUIToolkit/TreeViewItem.h"
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "StallMeter.h"
 #include "libFoundry/Singleton.h"
+#include "support/PaintCount.h"
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LogSessionUtil.h"
@@ -46,6 +49,15 @@ constexpr int kTimeoutMs = 60000;
 double MsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs the GUI thread's events until the widget has been painted; a paint
+// runs within the turn that sends it, so it has ended once that turn is
+// over. False when no paint came in time.
+bool WaitForPaint(QWidget& widget)
+{
+    const corvane::test::CPaintCount counter(widget);
+    return corvane_bench::RunEventsUntil([&counter] { return counter.Paints() > 0; }, kTimeoutMs);
 }
 
 // The history in one statement: 20 alarm types, 50 devices, 200 cameras and
@@ -112,13 +124,17 @@ void BM_ClientLogSearchShown(benchmark::State& state)
         // As the log page fits its columns to the first page.
         table.FitColumnsToContents();
         addMs += MsSince(adding);
-        // One paint of the first page, as the window gives it: a grab would
-        // draw the page a second time, which no operator waits for.
-        table.repaint();
+        // One paint of the first page, as the window gives it (a grab would
+        // draw the page a second time, which no operator waits for): the page
+        // is shown when that paint has ended.
+        const bool drawn = WaitForPaint(*table.GetTreeView()->viewport());
         state.SetIterationTime(MsSince(start) / 1000);
-        QApplication::processEvents();
         stalls.Stop();
         longestStallMs = std::max(longestStallMs, stalls.LongestMs());
+        if (!drawn) {
+            state.SkipWithError("the first page was not drawn");
+            break;
+        }
         if (!ended || found != kKept || !bOutofMax) {
             state.SkipWithError("the search did not end with the 100,000 rows it keeps");
             break;

@@ -80,6 +80,9 @@ LogQuery& LogQuery::Contains(const char* column, const std::string& text)
 
 LogQuery& LogQuery::InTimeOrder(const char* column, unsigned long limit)
 {
+    // A page's worth; a larger limit is seldom reached and grows as the rows come.
+    constexpr unsigned long kMostReserved = 4096;
+    m_nExpectedRows = std::min(limit, kMostReserved);
     m_strSql += std::string(" ORDER BY ") + column + ", rowid LIMIT ?";
     m_params.emplace_back(LogQuerySqlLimit(limit));
     return *this;

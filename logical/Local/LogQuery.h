@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -48,6 +49,7 @@ public:
     void AppendRows(std::vector<Record>& records, Read read) const
     {
         std::vector<Record> found;
+        found.reserve(m_nExpectedRows);
         if (!FileSessionUtil::RunQuery(m_strSql, m_params,
                                        [&](const Rowkeep::CSQLite3Row& row) { found.push_back(read(row)); }))
             return;
@@ -60,6 +62,8 @@ public:
 private:
     std::string m_strSql;
     Rowkeep::CSQLite3Params m_params;
+    // Room made for the rows at once, as far as the limit tells.
+    std::size_t m_nExpectedRows = 0;
 };
 
 }  // namespace corvane

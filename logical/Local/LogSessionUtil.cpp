@@ -1,5 +1,7 @@
 #include "logical/Local/LogSessionUtil.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include <QString>
@@ -19,28 +21,29 @@ namespace {
 
 using corvane::loggers::kLogical;
 
-// A user name and its cipher text under the parameters it was made with.
-// Log rows come in long runs by one user, so each thread keeps the last pair
-// it met in each direction.
+// A user name and its cipher text, made with the parameters of one
+// generation. Log rows come in long runs by one user, so each thread keeps
+// the last pair it met in each direction.
 struct CachedUserName
 {
-    Foundry::Encrypt::AESParams params;
+    std::uint64_t generation = 0;
     std::string name;
     std::string stored;
 
-    bool Holds(std::string_view userName, const Foundry::Encrypt::AESParams& current) const
+    bool Holds(std::string_view userName, std::uint64_t current) const
     {
-        return !stored.empty() && name == userName && IsMadeWith(current);
+        return !stored.empty() && name == userName && generation == current;
     }
-    bool HoldsStored(const std::string& storedName, const Foundry::Encrypt::AESParams& current) const
+    bool HoldsStored(std::string_view storedName, std::uint64_t current) const
     {
-        return !stored.empty() && stored == storedName && IsMadeWith(current);
-    }
-    bool IsMadeWith(const Foundry::Encrypt::AESParams& current) const
-    {
-        return params.key == current.key && params.iv == current.iv;
+        return !stored.empty() && stored == storedName && generation == current;
     }
 };
+
+bool IsAscii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 }  // namespace
 
@@ -49,15 +52,16 @@ const std::string& StoredUserName(const std::string& userName, std::size_t width
     thread_local CachedUserName last;
     static const std::string none;
     const std::string_view name = Foundry::StringUtil::Utf8Prefix(userName, width);
-    const Foundry::Encrypt::AESParams params = Foundry::Encrypt::GetAESParams();
-    if (last.Holds(name, params))
+    // Read before the encryption: a change of the parameters meanwhile leaves the pair out of date.
+    const std::uint64_t generation = Foundry::Encrypt::AESParamsGeneration();
+    if (last.Holds(name, generation))
         return last.stored;
     std::string stored;
     if (!Foundry::Encrypt::Base64AndAESEncode(stored, std::string(name))) {
         FOUNDRY_LOG_ERROR(kLogical, "The user name of a log row could not be encrypted; the row is kept without it.");
         return none;
     }
-    last = CachedUserName{params, std::string(name), std::move(stored)};
+    last = CachedUserName{generation, std::string(name), std::move(stored)};
     return last.stored;
 }
 
@@ -70,14 +74,14 @@ std::string ReadUserName(const Rowkeep::CSQLite3Row& rs, int column)
 {
     // Many rows of a search carry the same name: the last one is kept per thread.
     thread_local CachedUserName last;
-    const std::string stored = rs.GetString(column);
-    const Foundry::Encrypt::AESParams params = Foundry::Encrypt::GetAESParams();
-    if (last.HoldsStored(stored, params))
+    const std::string_view stored = rs.GetText(column);
+    const std::uint64_t generation = Foundry::Encrypt::AESParamsGeneration();
+    if (last.HoldsStored(stored, generation))
         return last.name;
     std::string userName;
     // An empty text is a row stored without a name, not a damaged one.
-    if (!stored.empty() && Foundry::Encrypt::AESBase64Decode(userName, stored))
-        last = CachedUserName{params, userName, stored};
+    if (!stored.empty() && Foundry::Encrypt::AESBase64Decode(userName, std::string(stored)))
+        last = CachedUserName{generation, userName, std::string(stored)};
     return userName;
 }
 
@@ -86,9 +90,12 @@ std::string LocalToStoredUtf8(const std::string& text)
     return text.empty() ? text : CorvaGUIToolkit::ConvertToUnicode(text).toUtf8().toStdString();
 }
 
+// Most texts are ASCII, which UTF-8 and the local encodings write alike.
 std::string StoredUtf8ToLocal(const std::string& text)
 {
-    return text.empty() ? text : CorvaGUIToolkit::ConvertFromUnicode(QString::fromUtf8(text.data(), int(text.size())));
+    if (text.empty() || (IsAscii(text) && CorvaGUIToolkit::DefaultCodecKeepsAscii()))
+        return text;
+    return CorvaGUIToolkit::ConvertFromUnicode(QString::fromUtf8(text.data(), int(text.size())));
 }
 
 bool Run(const std::string& sql, const Rowkeep::CSQLite3Params& params)

@@ -46,6 +46,25 @@ std::string ConvertFromUnicode(const QString& text, const char* codec)
 
 // The text is a piece of something (a CSV row, a name), never a whole file:
 // a byte-order mark at its start is one of its characters, kept as such.
+bool DefaultCodecKeepsAscii()
+{
+    // Asked once per codec and thread: the default codec seldom changes.
+    thread_local QTextCodec* asked = nullptr;
+    thread_local bool keeps = false;
+    QTextCodec* codec = FindCodec(nullptr);
+    if (codec != asked) {
+        QString ascii;
+        QByteArray bytes;
+        for (int c = 0; c < 0x80; ++c) {
+            ascii.append(QLatin1Char(char(c)));
+            bytes.append(char(c));
+        }
+        keeps = codec->fromUnicode(ascii) == bytes;
+        asked = codec;
+    }
+    return keeps;
+}
+
 QString ConvertToUnicode(const std::string& text, const char* codec)
 {
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);

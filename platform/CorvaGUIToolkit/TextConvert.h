@@ -16,6 +16,9 @@ void InitGuiTextCodec(QTextCodec* codec);
 // one) is given.
 std::string ConvertFromUnicode(const QString& text, const char* codec = nullptr);
 QString ConvertToUnicode(const std::string& text, const char* codec = nullptr);
+// Whether the default codec writes each ASCII character as that one byte, so
+// that an ASCII text converts to itself.
+bool DefaultCodecKeepsAscii();
 
 // The codec of a device's texts by the encoding type the device reports at
 // login; 0 (the device does not say) or an unknown type gives the local

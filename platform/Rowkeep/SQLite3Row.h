@@ -17,6 +17,9 @@ class CSQLite3Row
 public:
     std::int32_t GetInt(int column) const;
     std::string GetString(int column) const;
+    // The text in place, without a copy: valid until the row moves on or
+    // the column is read as another type.
+    std::string_view GetText(int column) const { return Text(column); }
     // Seconds read from the texts of Foundry::TimeUtil; 0 when the text does not parse.
     std::int64_t GetDateTime(int column) const;
 

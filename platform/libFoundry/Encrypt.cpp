@@ -4,6 +4,7 @@
 #include "libFoundry/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <memory>
 #include <mutex>
@@ -21,6 +22,7 @@ constexpr std::size_t kEncodeChunk = 3 * 16384;
 constexpr std::size_t kDecodeChunk = 4 * 16384;
 
 std::mutex g_paramsMutex;
+std::atomic<std::uint64_t> g_paramsGeneration{0};
 AESParams g_params;
 
 struct CipherContextDeleter
@@ -113,7 +115,13 @@ AESParams SetAESParams(const AESParams& params)
     std::lock_guard<std::mutex> lock(g_paramsMutex);
     AESParams previous = g_params;
     g_params = params;
+    g_paramsGeneration.fetch_add(1);
     return previous;
+}
+
+std::uint64_t AESParamsGeneration()
+{
+    return g_paramsGeneration.load();
 }
 
 AESParams GetAESParams()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Foundry::Encrypt {
@@ -15,6 +16,9 @@ struct AESParams
 // SetAESParams hands back the parameters in force before the call.
 AESParams SetAESParams(const AESParams& params);
 AESParams GetAESParams();
+// Counts the calls of SetAESParams: a text made while it read the same was
+// made with the parameters in force, without copying them to compare.
+std::uint64_t AESParamsGeneration();
 
 // AES-CBC with PKCS#7 padding, then Base64, and the inverse. On any failure
 // (unset or invalid parameters, malformed Base64, wrong key, corrupt or

@@ -7,6 +7,7 @@
 #include <QTextCodec>
 
 #include "LocalLogTestBase.h"
+#include "libFoundry/Encrypt.h"
 #include "logical/Local/AlarmLogSession.h"
 #include "support/DamagedDatabase.h"
 #include "support/LogCapture.h"
@@ -124,6 +125,32 @@ TEST_F(AlarmLogSessionTest, DetailIsStoredInUtf8AndReadBackInTheLocalEncoding)
     EXPECT_EQ(log.DetailInfo, QueryAll().at(0).DetailInfo);
     AlarmLogSession::UpdateDetail("\xE0 l'\xE9t\xE9", 1, 7, kNoPulse, log.OccurTime);
     EXPECT_EQ("\xC3\xA0 l'\xC3\xA9t\xC3\xA9", StoredColumn("DetailInfo", 1));
+}
+
+// A stored detail reads back in the local encoding; ASCII skips the
+// conversion only where that encoding writes ASCII as itself (UTF-16 does not).
+TEST_F(AlarmLogSessionTest, EveryStoredDetailReadsBackInTheLocalEncoding)
+{
+    const struct
+    {
+        const char* codec;
+        const char* stored;  // UTF-8
+        std::string local;
+    } cases[] = {
+        {"ISO-8859-1", "\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},
+        {"ISO-8859-1", "motion in area 1", "motion in area 1"},
+        {"UTF-8", "motion in area 1", "motion in area 1"},
+        // With the byte-order mark the codec writes first.
+        {"UTF-16LE", "area 1", std::string("\xFF\xFE" "a\0r\0e\0a\0 \0\x31\0", 14)},
+        {"UTF-16LE", "\xC3\xA9t\xC3\xA9", std::string("\xFF\xFE\xE9\0t\0\xE9\0", 8)},
+        {"ISO-8859-1", "area 1", "area 1"},
+    };
+    AlarmLogSession::Insert(AlarmLog(1, At("2024-03-01 12:00:00")));
+    for (const auto& test : cases) {
+        const ScopedLocaleCodec codec(test.codec);
+        LocalDB().Execute(std::string("UPDATE AlarmLog SET DetailInfo = '") + test.stored + "' WHERE ID = 1");
+        EXPECT_EQ(test.local, QueryAll().at(0).DetailInfo) << test.codec << " " << test.stored;
+    }
 }
 
 TEST_F(AlarmLogSessionTest, QuerySelectsTheTimeRangeBothEndsIncludedAndOnlyTheGivenUsers)
@@ -383,6 +410,26 @@ TEST_F(AlarmLogSessionTest, StoredUserNameThatDoesNotDecryptReadsBackEmptyAndThe
     EXPECT_EQ("", logs[0].UserName);
     EXPECT_EQ("operator", logs[1].UserName);
     EXPECT_TRUE(log.Contains("ERROR")) << log.Text();
+}
+
+// A search keeps the last name it decrypted; new parameters do not read the
+// old cipher text as that name.
+TEST_F(AlarmLogSessionTest, UserNameReadsBackUnderTheParametersInForce)
+{
+    AlarmLogSession::Insert(AlarmLog(1, At("2024-03-01 12:00:00")));
+    ASSERT_EQ("operator", QueryAll().at(0).UserName);
+    const Foundry::Encrypt::AESParams previous =
+        Foundry::Encrypt::SetAESParams({"abcdef0123456789", "9876543210fedcba"});
+    LogCapture log;
+
+    EXPECT_EQ("", QueryAll().at(0).UserName) << "the cipher text of other parameters";
+    AlarmLogSession::Insert(AlarmLog(2, At("2024-03-01 12:00:01")));
+    EXPECT_EQ("operator", QueryAll().at(1).UserName) << "written and read under the new parameters";
+
+    Foundry::Encrypt::SetAESParams(previous);
+    const auto logs = QueryAll();
+    EXPECT_EQ("operator", logs.at(0).UserName);
+    EXPECT_EQ("", logs.at(1).UserName);
 }
 
 // Statements are prepared once and kept; a table rebuilt under them (as a

@@ -40,6 +40,22 @@ TEST_F(TextConvertTest, TheDefaultCodecServesCallsWithoutANamedOne)
     EXPECT_EQ(CorvaGUIToolkit::ConvertFromUnicode(text, "UTF-8"), "Caf\xC3\xA9") << "a named codec still wins";
 }
 
+TEST_F(TextConvertTest, TheDefaultCodecKeepsAsciiUnlessItWritesWiderCharacters)
+{
+    const struct
+    {
+        const char* codec;
+        bool keeps;
+    } cases[] = {
+        {"UTF-8", true}, {"ISO-8859-1", true}, {"UTF-16", false}, {"GBK", true}, {"UTF-32", false}, {"UTF-8", true},
+    };
+    for (const auto& test : cases) {
+        CorvaGUIToolkit::InitGuiTextCodec(QTextCodec::codecForName(test.codec));
+        EXPECT_EQ(CorvaGUIToolkit::DefaultCodecKeepsAscii(), test.keeps) << test.codec;
+        EXPECT_EQ(CorvaGUIToolkit::ConvertFromUnicode("plain text") == "plain text", test.keeps) << test.codec;
+    }
+}
+
 TEST_F(TextConvertTest, TextSurvivesTheRoundTripThroughEachCodec)
 {
     struct Case

@@ -1,6 +1,7 @@
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
 
 #include <QHeaderView>
+#include <QTimer>
 
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
@@ -59,14 +60,31 @@ void CMutiPageWidgetEx::SetModel(CorvaGUIToolkit::CTreeViewModel* model)
 
 void CMutiPageWidgetEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items)
 {
+    DrawInNextTurn();
     m_pUi->pLogWidget->AddTopLevelItems(items);
     m_pUi->pFilterWidget->AddTopLevelItems();
 }
 
 void CMutiPageWidgetEx::AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items, const CTextKeyRuns& runs)
 {
+    DrawInNextTurn();
     m_pUi->pLogWidget->AddTopLevelItems(items, runs);
     m_pUi->pFilterWidget->AddTopLevelItems();
+}
+
+// Adding many rows and fitting the columns to them take one turn of the event
+// loop, drawing the page the next: the window answers in between. Only the
+// table's own hold is lifted; one its owner set stays.
+void CMutiPageWidgetEx::DrawInNextTurn()
+{
+    if (m_bDrawHeld || !isVisible() || !updatesEnabled())
+        return;
+    m_bDrawHeld = true;
+    setUpdatesEnabled(false);
+    QTimer::singleShot(0, this, [this] {
+        m_bDrawHeld = false;
+        setUpdatesEnabled(true);
+    });
 }
 
 void CMutiPageWidgetEx::ClearAllItems()

@@ -42,6 +42,8 @@ public:
     // Sets nothing unless both columns exist in the model.
     void SetBaseInformation(CorvaGUIToolkit::CTreeViewModel* model, int mainCol, int subCol);
     void SetModel(CorvaGUIToolkit::CTreeViewModel* model);
+    // The table is drawn with the rows in the event loop's next turn, after
+    // the caller has fitted its columns.
     void AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items);
     // With the runs of the items' texts gathered where they were built.
     void AddTopLevelItems(QList<CorvaGUIToolkit::CTreeViewItem*>& items, const CTextKeyRuns& runs);
@@ -73,8 +75,10 @@ private slots:
 
 private:
     void ShowSeparatorImage(bool filterBarShown);
+    void DrawInNextTurn();
 
     std::unique_ptr<Ui::CMutiPageWidget> m_pUi;
+    bool m_bDrawHeld = false;
 };
 
 }  // namespace Corvane

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "TableRows.h"
+#include "support/PaintCount.h"
 #include "ui/Public/PublicWidget/ComboBoxEx.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/FilterWidgetEx.h"
@@ -27,6 +30,13 @@ const Rows kLog = {
     {"2020-01-05 10:00:00", "Operation", "Login", "admin"},
 };
 
+// A few turns of the event loop, without waiting for anything.
+void RunTurns()
+{
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+}
+
 class MutiPageWidgetExTest : public ::testing::Test
 {
 protected:
@@ -40,12 +50,13 @@ protected:
     }
 
     // Rows as a log page adds them: each sub-type cell knows its main type.
-    void AddLog(const Rows& rows)
+    void AddLog(const Rows& rows) { AddLog(*m_pWidget, rows); }
+    static void AddLog(CMutiPageWidgetEx& widget, const Rows& rows)
     {
         QList<CorvaGUIToolkit::CTreeViewItem*> items = MakeItems(rows);
         for (CorvaGUIToolkit::CTreeViewItem* item : items)
             item->SetData(item->Data(Qt::DisplayRole, 1), CorvaGUIToolkit::DeviceLogMainTypeRole, 2);
-        m_pWidget->AddTopLevelItems(items);
+        widget.AddTopLevelItems(items);
     }
 
     // What a log page does on SignalFilterWithKeyWords: one list per column.
@@ -178,6 +189,57 @@ TEST_F(MutiPageWidgetExTest, ANewSearchKeepsTheBoxesChoices)
               QStringList({"Alarm", "Operation"}));
     EXPECT_EQ(m_pWidget->GetFilterWidget()->GetSubTypeComboBox()->GetSelectedStringItems(),
               QStringList({"", "Login", "Motion"}));
+}
+
+// The rows go in and the columns are fitted in one turn of the event loop;
+// the table is drawn in the next, as it would have been drawn at once.
+TEST_F(MutiPageWidgetExTest, AddedRowsAreDrawnInTheNextTurn)
+{
+    m_pWidget->SetBaseInformation(m_pModel.get(), 1, 2);
+    QWidget* rows = m_pWidget->GetTreeView()->viewport();
+    const struct
+    {
+        const char* name;
+        bool shown;
+        bool ownerHolds;  // the owner keeps the table from being drawn
+        bool drawnLater;
+    } cases[] = {
+        {"a shown table", true, false, true},
+        {"a hidden table", false, false, false},
+        {"a table its owner holds", true, true, false},
+    };
+    for (const auto& test : cases) {
+        m_pWidget->setVisible(test.shown);
+        m_pWidget->ClearAllItems();
+        RunTurns();
+        m_pWidget->setUpdatesEnabled(!test.ownerHolds);
+        const CPaintCount paints(*rows);
+        AddLog(kLog);
+        m_pWidget->FitColumnsToContents();
+        EXPECT_EQ(m_pWidget->updatesEnabled(), !test.ownerHolds && !test.drawnLater) << test.name;
+        EXPECT_EQ(paints.Paints(), 0) << test.name;
+        RunTurns();
+        EXPECT_EQ(m_pWidget->updatesEnabled(), !test.ownerHolds) << test.name;
+        EXPECT_EQ(paints.Paints() > 0, test.shown && !test.ownerHolds) << test.name;
+        m_pWidget->setUpdatesEnabled(true);
+    }
+
+    // The same pixels as a table whose rows went in before it was shown.
+    const auto model = MakeTableModel({"Time", "Main Type", "Sub Type", "Description"});
+    CMutiPageWidgetEx twin;
+    twin.SetBaseInformation(model.get(), 1, 2);
+    twin.resize(m_pWidget->size());
+    AddLog(twin, kLog);
+    twin.FitColumnsToContents();
+    twin.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&twin));
+    m_pWidget->show();
+    m_pWidget->ClearAllItems();
+    RunTurns();
+    AddLog(kLog);
+    m_pWidget->FitColumnsToContents();
+    RunTurns();
+    EXPECT_EQ(m_pWidget->grab().toImage(), twin.grab().toImage());
 }
 
 }  // namespace muti_page_widget_ex_test
