@@ -44,8 +44,6 @@ std::string ConvertFromUnicode(const QString& text, const char* codec)
     return FindCodec(codec)->fromUnicode(text).toStdString();
 }
 
-// The text is a piece of something (a CSV row, a name), never a whole file:
-// a byte-order mark at its start is one of its characters, kept as such.
 bool DefaultCodecKeepsAscii()
 {
     // Asked once per codec and thread: the default codec seldom changes.
@@ -65,6 +63,8 @@ bool DefaultCodecKeepsAscii()
     return keeps;
 }
 
+// The text is a piece of something (a CSV row, a name), never a whole file:
+// a byte-order mark at its start is one of its characters, kept as such.
 QString ConvertToUnicode(const std::string& text, const char* codec)
 {
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
