@@ -10,6 +10,7 @@
 #include "logical/PublicInterface/IAbstractTransportThirdPartyDeviceManager.h"
 
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,17 +46,32 @@ int ReadDecimal(const std::string& text)
     return number;
 }
 
+// The plug-in ID of each candidate's manager, asked once for all the nodes;
+// none for a candidate without a manager.
+template <class Node, class Element>
+std::vector<std::optional<std::string>> PluginIDsOf(const Candidates<Node, Element>& candidates)
+{
+    std::vector<std::optional<std::string>> pluginIDs;
+    pluginIDs.reserve(candidates.size());
+    for (const Candidate<Node, Element>& candidate : candidates)
+        pluginIDs.push_back(candidate.manager ? std::optional<std::string>(candidate.manager->GetPluginID())
+                                              : std::nullopt);
+    return pluginIDs;
+}
+
 // Asks the candidates whose plug-in ID is the node's, in order, until one has
 // its element; logs each that has not.
 template <class Node, class Element>
-void AttachNode(Node& node, const Candidates<Node, Element>& candidates, bool (Node::*attach)(Element*),
+void AttachNode(Node& node, const Candidates<Node, Element>& candidates,
+                const std::vector<std::optional<std::string>>& pluginIDs, bool (Node::*attach)(Element*),
                 const char* kind)
 {
     const std::string pluginID = node.GetPluginID();
     bool asked = false;
-    for (const Candidate<Node, Element>& candidate : candidates) {
-        if (!candidate.manager || candidate.manager->GetPluginID() != pluginID)
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (pluginIDs[i] != pluginID)
             continue;
+        const Candidate<Node, Element>& candidate = candidates[i];
         asked = true;
         const std::string key = candidate.key(node);
         if (Element* element = candidate.find(key)) {
@@ -76,8 +92,11 @@ template <class Node, class Element>
 void AttachNodes(const std::vector<Foundry::CScopedRefptr<Node>>& nodes, const Candidates<Node, Element>& candidates,
                  bool (Node::*attach)(Element*), const char* kind)
 {
+    if (nodes.empty())
+        return;
+    const std::vector<std::optional<std::string>> pluginIDs = PluginIDsOf(candidates);
     for (const Foundry::CScopedRefptr<Node>& node : nodes)
-        AttachNode(*node, candidates, attach, kind);
+        AttachNode(*node, candidates, pluginIDs, attach, kind);
 }
 
 // The maker-device manager's look-up by GUID of one kind.

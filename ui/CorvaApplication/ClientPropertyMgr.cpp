@@ -1,10 +1,12 @@
 #include "ui/CorvaApplication/ClientPropertyMgr.h"
 
 #include <algorithm>
+#include <future>
 #include <iterator>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QTranslator>
 
 #include "Dataloom/ClientConfigManager.h"
@@ -98,6 +100,12 @@ QString SplashPicture(tagTranslationLanguage::LanguageType language, int brandin
 
 }  // namespace
 
+// A future of std::async waits for its worker when it goes.
+struct CClientPropertyMgr::SplashAhead
+{
+    std::future<QImage> decoded;
+};
+
 CClientPropertyMgr::CClientPropertyMgr()
 {
     InitStartUpResources();
@@ -178,13 +186,28 @@ void CClientPropertyMgr::LoadPixmap(tagTranslationLanguage::LanguageType languag
 {
     const QVariant custom = CorvaGUIToolkit::CUiSingleton<Dataloom::CCustomConfigMgr>::Instance()->GetCustomValue(
         Dataloom::CCustomConfigMgr::SplashPicture);
+    // A decoding still running is of the language before: it is waited for and dropped.
+    m_pSplashAhead.reset();
+    m_splashPixmap = QPixmap();
     if (!custom.isNull()) {
-        m_splashPixmap = QPixmap();
         if (!m_splashPixmap.loadFromData(custom.toByteArray()))
             FOUNDRY_LOG_ERROR("Kelm", "The custom splash picture is no picture");
         return;
     }
-    m_splashPixmap = QPixmap(SplashPicture(language, ClientConfig()->GetVersionType()));
+    // One of the program's own pictures, which never change: decoding it is all
+    // the work, and nothing logs.
+    const QString picture = SplashPicture(language, ClientConfig()->GetVersionType());
+    m_pSplashAhead = std::make_unique<SplashAhead>(
+        SplashAhead{std::async(std::launch::async, [picture] { return QImage(picture); })});
+}
+
+QPixmap CClientPropertyMgr::GetSplashPixmap()
+{
+    if (m_pSplashAhead) {
+        m_splashPixmap = QPixmap::fromImage(m_pSplashAhead->decoded.get());
+        m_pSplashAhead.reset();
+    }
+    return m_splashPixmap;
 }
 
 }  // namespace Corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <QLocale>
@@ -28,11 +29,14 @@ public:
     // Run by construction; a later call reads the language again and replaces
     // the translations it installed.
     void Init();
+    // The installation's own splash picture is read at once; the language's
+    // is decoded on a worker, and taken by the first GetSplashPixmap after.
     void LoadPixmap(tagTranslationLanguage::LanguageType language);
 
     tagTranslationLanguage::LanguageType GetCurrentLanguage() const { return m_eCurrentLanguage; }
     QLocale GetLocale() const { return m_locale; }
-    QPixmap GetSplashPixmap() const { return m_splashPixmap; }
+    // Waits for the splash picture's decoding, if it has not ended yet.
+    QPixmap GetSplashPixmap();
 
     // The folder name of a language of the table; empty for any other number.
     static QString GetLanguageFolder(tagTranslationLanguage::LanguageType language);
@@ -49,6 +53,9 @@ private:
 
     QLocale m_locale;
     QPixmap m_splashPixmap;
+    // The language's splash picture while its worker decodes it; null once taken.
+    struct SplashAhead;
+    std::unique_ptr<SplashAhead> m_pSplashAhead;
     std::vector<QTranslator*> m_vecTranslators;
     tagTranslationLanguage::LanguageType m_eCurrentLanguage = tagTranslationLanguage::English;
 };

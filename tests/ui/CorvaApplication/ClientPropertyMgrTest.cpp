@@ -180,5 +180,47 @@ TEST_F(ClientPropertyMgrTest, TheInstallationsSplashPictureWinsAndMayBeNoPicture
     EXPECT_TRUE(Start("1").GetSplashPixmap().isNull());
 }
 
+// The language's picture is decoded while the start goes on; what changes
+// before the splash takes it is what the splash shows.
+TEST_F(ClientPropertyMgrTest, TheSplashShowsThePictureOfTheLastReadingAfterChangesBeforeItIsTaken)
+{
+    QImage custom(40, 20, QImage::Format_RGB32);
+    custom.fill(Qt::magenta);
+    ASSERT_TRUE(custom.save(ProgramFile("splash.png")));
+    // Read again by Init after the first reading (English, maker branding).
+    struct Case
+    {
+        const char* name;
+        const char* language;
+        int versionType;
+        QByteArray branding;
+        QImage expected;
+    };
+    const Case cases[] = {
+        {"nothing", "0", 0, "", Resource("LoadingBgEnglishMarb.png")},
+        {"another language", "1", 0, "", Resource("LoadingBgChineseMarb.png")},
+        {"another branding", "0", 1, "", Resource("LoadingBgEnglish.png")},
+        {"a picture of the installation's own", "0", 0, "<Item Key=\"1\" File=\"splash.png\"/>", custom},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadBranding("");
+        CClientPropertyMgr& manager = Start("0");
+        LoadClientConfig({{Name(0), c.language}, {Name(1), QString::number(c.versionType)}});
+        LoadBranding(c.branding);
+        manager.Init();
+        EXPECT_TRUE(SamePicture(manager.GetSplashPixmap(), c.expected));
+        EXPECT_TRUE(SamePicture(manager.GetSplashPixmap(), c.expected)) << "taken again";
+    }
+}
+
+// A start that ends before its splash leaves the decoding to be waited for.
+TEST_F(ClientPropertyMgrTest, AManagerGoneBeforeItsSplashWaitsForTheDecoding)
+{
+    Start("1");
+    CClientPropertyMgr::ReleaseInstance();
+    EXPECT_TRUE(SamePicture(Start("1").GetSplashPixmap(), Resource("LoadingBgChineseMarb.png")));
+}
+
 }  // namespace client_property_mgr_test
 }  // namespace corvane::test
