@@ -297,7 +297,7 @@ class CInsertWrite
     CORVANE_DECLARE_ALARM_POOL()
 
 public:
-    CInsertWrite(Record log, bool (*insert)(const Record&), void (*afterInsert)())
+    CInsertWrite(Record&& log, bool (*insert)(const Record&), void (*afterInsert)())
         : m_log(std::move(log)), m_insert(insert), m_afterInsert(afterInsert)
     {
     }
@@ -319,8 +319,10 @@ private:
 template <class Record>
 CAlarmBlockPool CInsertWrite<Record>::memory_pool_{sizeof(CInsertWrite<Record>)};
 
+// Takes the record over: it moves into the insert and, with it, into the
+// write that the log loop runs.
 template <class Record>
-void PostInsert(Record log, bool (*insert)(const Record&), void (*afterInsert)())
+void PostInsert(Record&& log, bool (*insert)(const Record&), void (*afterInsert)())
 {
     Post(CInsertWrite<Record>(std::move(log), insert, afterInsert));
 }
@@ -384,17 +386,17 @@ void CLocalLog::AddAlarmLog(const AlarmLogStruct& log)
 
 void CLocalLog::AddThermometricLog(const ThermometricLogStruct& log)
 {
-    PostInsert(log, &ThermometricLogSession::Insert, &ClearThermometricLogsIfDue);
+    PostInsert(ThermometricLogStruct(log), &ThermometricLogSession::Insert, &ClearThermometricLogsIfDue);
 }
 
 void CLocalLog::AddOperationLog(const OperationLogStruct& log)
 {
-    PostInsert(log, &OperationLogSession::Insert, &ClearGeneralLogsIfDue);
+    PostInsert(OperationLogStruct(log), &OperationLogSession::Insert, &ClearGeneralLogsIfDue);
 }
 
 void CLocalLog::AddSystemLog(const SystemLogStruct& log)
 {
-    PostInsert(log, &SystemLogSession::Insert, &ClearGeneralLogsIfDue);
+    PostInsert(SystemLogStruct(log), &SystemLogSession::Insert, &ClearGeneralLogsIfDue);
 }
 
 unsigned CLocalLog::MakeAlarmLogID()
