@@ -15,6 +15,7 @@
 #include "libFoundry/Singleton.h"
 #include "libFoundry/Task.h"
 #include "libFoundry/TimeUtil.h"
+#include "logical/Alarm/AlarmBlockPool.h"
 #include "logical/Common/BaseDBConn.h"
 #include "logical/Common/Loggers.h"
 #include "logical/Local/AlarmLogRowWrite.h"
@@ -251,8 +252,13 @@ void OptimizationLog(BatchBegin where = BatchBegin::Queued)
 // applies the batching rule once more, so that a burst outlasting one batch
 // goes on in batches even when no further write comes to open the next one;
 // the write opening such a batch is its first.
+//
+// Like the inserts, the tasks come from a pool of their own: they are made on
+// the writer's thread and destroyed on the loop's.
 class CLogWriteTask : public Foundry::CTask
 {
+    CORVANE_DECLARE_ALARM_POOL()
+
 public:
     explicit CLogWriteTask(CKeptLogWrites::Write write) : m_write(std::move(write)) {}
 
@@ -266,6 +272,8 @@ private:
     CKeptLogWrites::Write m_write;
 };
 
+CORVANE_DEFINE_ALARM_POOL(CLogWriteTask)
+
 bool UpdateComment(const std::string& comment, unsigned, unsigned alarmID, unsigned pulseNo, std::int64_t occurTime)
 {
     return AlarmLogSession::UpdateComment(comment, alarmID, pulseNo, occurTime);
@@ -277,17 +285,46 @@ void Post(CKeptLogWrites::Write write)
     OptimizationLog();
 }
 
-// The expiry follows an insert that went in; it runs statements of its own.
-// The task takes the record over.
+// An insert of one record, taken over from the writer; the expiry follows an
+// insert that went in and runs statements of its own. The record is built on
+// the writer's thread and freed on the log loop's once its batch has
+// committed: drawn from a pool of its own, it goes back there instead of to
+// the writer's heap arena, whose lock the writer would otherwise contend for
+// with every batch the loop lets go.
 template <class Record>
-void PostInsert(Record log, bool (*insert)(const Record&), void (*afterInsert)())
+class CInsertWrite
 {
-    Post([log = std::move(log), insert, afterInsert] {
-        if (!insert(log))
+    CORVANE_DECLARE_ALARM_POOL()
+
+public:
+    CInsertWrite(Record&& log, bool (*insert)(const Record&), void (*afterInsert)())
+        : m_log(std::move(log)), m_insert(insert), m_afterInsert(afterInsert)
+    {
+    }
+
+    bool operator()() const
+    {
+        if (!m_insert(m_log))
             return false;
-        afterInsert();
+        m_afterInsert();
         return true;
-    });
+    }
+
+private:
+    Record m_log;
+    bool (*m_insert)(const Record&);
+    void (*m_afterInsert)();
+};
+
+template <class Record>
+CAlarmBlockPool CInsertWrite<Record>::memory_pool_{sizeof(CInsertWrite<Record>)};
+
+// Takes the record over: it moves into the insert and, with it, into the
+// write that the log loop runs.
+template <class Record>
+void PostInsert(Record&& log, bool (*insert)(const Record&), void (*afterInsert)())
+{
+    Post(CInsertWrite<Record>(std::move(log), insert, afterInsert));
 }
 
 // A change of one text column of an alarm-log row, found by its ID or, when
@@ -349,17 +386,17 @@ void CLocalLog::AddAlarmLog(const AlarmLogStruct& log)
 
 void CLocalLog::AddThermometricLog(const ThermometricLogStruct& log)
 {
-    PostInsert(log, &ThermometricLogSession::Insert, &ClearThermometricLogsIfDue);
+    PostInsert(ThermometricLogStruct(log), &ThermometricLogSession::Insert, &ClearThermometricLogsIfDue);
 }
 
 void CLocalLog::AddOperationLog(const OperationLogStruct& log)
 {
-    PostInsert(log, &OperationLogSession::Insert, &ClearGeneralLogsIfDue);
+    PostInsert(OperationLogStruct(log), &OperationLogSession::Insert, &ClearGeneralLogsIfDue);
 }
 
 void CLocalLog::AddSystemLog(const SystemLogStruct& log)
 {
-    PostInsert(log, &SystemLogSession::Insert, &ClearGeneralLogsIfDue);
+    PostInsert(SystemLogStruct(log), &SystemLogSession::Insert, &ClearGeneralLogsIfDue);
 }
 
 unsigned CLocalLog::MakeAlarmLogID()

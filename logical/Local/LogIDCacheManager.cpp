@@ -37,9 +37,12 @@ void CLogIDCacheManager::Uninit()
     m_bStarted = false;
 }
 
+// The alarm in the low half: rows come in alarm order, so the entries stored
+// one after another fall into neighbouring buckets instead of all over the
+// table, which holds minutes of rows.
 std::size_t CLogIDCacheManager::KeyHash::operator()(const AlarmLogIDKey& key) const
 {
-    return std::hash<std::uint64_t>()(std::uint64_t{key.idAlarm} << 32 | key.noPlus);
+    return std::hash<std::uint64_t>()(std::uint64_t{key.noPlus} << 32 | key.idAlarm);
 }
 
 bool CLogIDCacheManager::SetCache(const AlarmLogIDKey& key, ID id)

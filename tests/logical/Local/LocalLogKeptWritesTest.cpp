@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LocalLogTestBase.h"
+#include "logical/Local/AlarmLogRowWrite.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/LogIDCacheManager.h"
 #include "support/FaultyDisk.h"
@@ -133,6 +134,46 @@ TEST_F(LocalLogKeptWritesTest, ABatchThatDoesNotCommitIsWrittenAgainWhole)
     WriteSystemLogs(store, 21, 1);
     RunQueuedWrites();
     EXPECT_EQ(StoredSeconds(), Seconds(0, 22));
+}
+
+// The rows of a batch that did not commit stay whole while later rows are
+// made and written: each row goes in once its turn comes, with its own texts.
+TEST_F(LocalLogKeptWritesTest, AlarmRowsOfABatchThatDoesNotCommitKeepTheirTextsWhileLaterRowsAreWritten)
+{
+    const std::int64_t t = At("2024-03-01 12:00:00");
+    // Longer than a string keeps in place, so each row owns storage of its own.
+    const auto rowOf = [t](std::int32_t id) {
+        AlarmLogStruct row = AlarmLog(id, t + id, 1, 1000 + id);
+        row.DeviceName = "Recorder of the north-east loading bay " + std::to_string(id);
+        row.RelatedChannelNames = "Camera of the loading bay, row " + std::to_string(id);
+        return row;
+    };
+    CLocalLog store;
+    LogCapture log;
+
+    SetFault(FaultyDisk::Fault::FullAtCommit);
+    for (std::int32_t id = 1; id <= 25; ++id)
+        AddAlarmLogRow(rowOf(id));
+    RunQueuedWrites();
+    SetFault(FaultyDisk::Fault::None);
+    ASSERT_EQ(0, RowCount("AlarmLog"));
+    EXPECT_TRUE(log.Contains(kKeptLine)) << log.Text();
+
+    for (std::int32_t id = 26; id <= 50; ++id)
+        AddAlarmLogRow(rowOf(id));
+    RunQueuedWrites();
+
+    std::vector<AlarmLogStruct> written;
+    ASSERT_TRUE(store.FindAlarmLogs(written, t, t + 100, {1}, 100));
+    ASSERT_EQ(50u, written.size());
+    for (std::int32_t id = 1; id <= 50; ++id) {
+        SCOPED_TRACE(id);
+        const AlarmLogStruct& row = written[std::size_t(id - 1)];
+        EXPECT_EQ(id, row.ID);
+        EXPECT_EQ(1000 + id, row.AlarmID);
+        EXPECT_EQ(rowOf(id).DeviceName, row.DeviceName);
+        EXPECT_EQ(rowOf(id).RelatedChannelNames, row.RelatedChannelNames);
+    }
 }
 
 // An update kept back does not run ahead of the insert of its row.
