@@ -49,17 +49,17 @@ template <class Key>
 bool CCameraChannelIndex::ForgetOneNTS(HolderMap<Key>& map, const Key& key, const std::string& pluginID,
                                        std::uint32_t groupID)
 {
-    auto entry = map.find(key);
-    if (entry == map.end())
+    Holders* found = map.Find(key);
+    if (!found)
         return false;
-    Holders& holders = entry->second;
+    Holders& holders = *found;
     auto at = FirstHolderFrom(holders, pluginID, groupID);
     if (!Holds(holders, at, pluginID, groupID))
         return false;
     if (--at->cameras == 0)
         holders.erase(at);
     if (holders.empty())
-        map.erase(entry);
+        map.Erase(key);
     return true;
 }
 
@@ -70,10 +70,10 @@ std::optional<CCameraChannelIndex::Holding> CCameraChannelIndex::FirstNTS(const 
 {
     if (from > std::numeric_limits<std::uint32_t>::max())
         return std::nullopt;
-    auto entry = map.find(key);
-    if (entry == map.end())
+    const Holders* found = map.Find(key);
+    if (!found)
         return std::nullopt;
-    const Holders& holders = entry->second;
+    const Holders& holders = *found;
     auto at = FirstHolderFrom(holders, pluginID, static_cast<std::uint32_t>(from));
     if (at == holders.end() || at->pluginID != pluginID)
         return std::nullopt;

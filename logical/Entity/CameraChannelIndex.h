@@ -4,11 +4,11 @@
 #include <optional>
 #include <shared_mutex>
 #include <string>
-#include <unordered_map>
 
 #include <boost/container/small_vector.hpp>
 
 #include "libFoundry/ScopedRefptr.h"
+#include "logical/Entity/FlatKeyMap.h"
 
 namespace corvane {
 
@@ -79,7 +79,7 @@ private:
     // by one camera, which then needs no storage beside the GUID's entry.
     using Holders = boost::container::small_vector<Holder, 1>;
     template <class Key>
-    using HolderMap = std::unordered_map<Key, Holders>;
+    using HolderMap = CFlatKeyMap<Key, Holders>;
 
     template <class Key>
     static void AddNTS(HolderMap<Key>& map, const Key& key, const std::string& pluginID, std::uint32_t groupID,

@@ -452,5 +452,30 @@ TEST(CameraChannelIndexAloneTest, NamesTheLowestGroupHoldingACameraIDApartFromTh
     EXPECT_EQ(index.FirstGroupOfCameraFrom(5, 0), 1u);
 }
 
+// A site's worth of channels, a third of them given up again and some of
+// those entered anew in another group: every channel names its own groups,
+// however the index has moved its entries about.
+TEST(CameraChannelIndexAloneTest, ManyChannelsEachNameTheirOwnGroupsAfterRemovals)
+{
+    constexpr std::uint32_t kChannels = 4096;
+    const auto guid = [](std::uint32_t n) { return "{6F9619FF-8B86-D011-B42D-" + std::to_string(100000 + n) + "}"; };
+    CCameraChannelIndex index;
+    for (std::uint32_t n = 0; n < kChannels; ++n)
+        index.Add(guid(n), "plugin.a", n % 7 + 1);
+    for (std::uint32_t n = 0; n < kChannels; n += 3)
+        index.Remove(guid(n), "plugin.a", n % 7 + 1);
+    for (std::uint32_t n = 0; n < kChannels; n += 6)
+        index.Add(guid(n), "plugin.a", 20);
+    for (std::uint32_t n = 0; n < kChannels; ++n) {
+        SCOPED_TRACE(guid(n));
+        const std::optional<std::uint32_t> expected =
+            n % 3 != 0 ? std::optional<std::uint32_t>(n % 7 + 1)
+                       : n % 6 == 0 ? std::optional<std::uint32_t>(20) : std::nullopt;
+        EXPECT_EQ(index.FirstGroupFrom(guid(n), "plugin.a", 0), expected);
+        EXPECT_FALSE(index.FirstGroupFrom(guid(n), "plugin.b", 0).has_value());
+    }
+    EXPECT_FALSE(index.FirstGroupFrom(guid(kChannels), "plugin.a", 0).has_value());
+}
+
 }  // namespace camera_channel_index_test
 }  // namespace corvane::test
