@@ -35,6 +35,7 @@
 #include "Featrix/TargetAnalysis.h"
 #include "Rewindcore/FaceLibImageInfo.h"
 #include "Rewindcore/PictureRecords.h"
+#include "CorvaGUIToolkit/WaitWatcher.h"
 #include "Rewindcore/PictureSearchParams.h"
 #include "logical/PublicInterface/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/SearchWaitBound.h"
@@ -391,6 +392,8 @@ private:
     // The cache the running search thread fills: 1 previous page, 2 next.
     int m_iRunningFillTarget = 0;
     CSearchWaitBound m_pageWaitBound{"SmartPictureWnd", "picture page wait"};
+    // The page waits' dialog, built once.
+    CorvaGUIToolkit::CKeptChaseWait m_pageWait;
     std::atomic<bool> m_bPageWaitCancelled{false};
     std::atomic<int> m_iPageWaitPollMs{kDefaultPageWaitPollMs};
     std::chrono::milliseconds m_pageWaitLimit{kDefaultPageWaitLimit};
