@@ -37,6 +37,12 @@ QString CChaseDialog::GetText() const
     return m_pTextLabel->text();
 }
 
+void CChaseDialog::Rearm()
+{
+    m_bStopped = false;
+    setAttribute(Qt::WA_Moved, false);
+}
+
 bool CChaseDialog::HasAnimation() const
 {
     return m_pMovie->isValid();

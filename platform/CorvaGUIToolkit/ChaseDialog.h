@@ -26,6 +26,9 @@ public:
     CChaseDialog(QWidget* parent, const QString& animation, const QString& text, bool bShowTitle);
 
     QString GetText() const;
+    // Makes a dialog that ended ready for another wait, to come up as it did
+    // the first time: not yet stopped, placed anew over its parent.
+    void Rearm();
     // The animation runs while the dialog is up; false when its file is unreadable.
     bool HasAnimation() const;
 

@@ -205,6 +205,9 @@ void CPicLabelList::DelAllPics()
             continue;
         }
         m_pGrid->removeWidget(cell);
+        // Hidden first: a shown widget taken off its parent is shown again,
+        // later, as a window of its own.
+        cell->hide();
         cell->setParent(nullptr);
         m_listSpareCells.append(cell);
     }

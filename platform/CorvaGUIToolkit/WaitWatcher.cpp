@@ -22,12 +22,21 @@ void CWaitWatcher::Run(QWidget* parent, const QString& animation, const QString&
 void CWaitWatcher::Run(QWidget* parent, const QString& animation, const QString& text,
                        const std::function<void()>& task, const std::function<void()>& onCancel)
 {
+    CChaseDialog dialog(parent, animation, text, bool(onCancel));
+    RunIn(dialog, task, onCancel);
+}
+
+void CWaitWatcher::RunIn(CChaseDialog& dialog, const std::function<void()>& task,
+                         const std::function<void()>& onCancel)
+{
     // The task's end is also told through an atomic of our own: the future
     // already orders it, but inside Qt, where ThreadSanitizer cannot see it.
     std::atomic<bool> taskEnded{false};
-    CChaseDialog dialog(parent, animation, text, bool(onCancel));
+    dialog.Rearm();
+    // The connections of this wait end with it: the dialog may serve the next.
+    QObject thisWait;
     if (onCancel)
-        QObject::connect(&dialog, &CChaseDialog::SignalCancel, &dialog, [&onCancel] { onCancel(); });
+        QObject::connect(&dialog, &CChaseDialog::SignalCancel, &thisWait, [&onCancel] { onCancel(); });
     QFutureWatcher<void> watcher;
     QObject::connect(&watcher, &QFutureWatcher<void>::finished, &dialog, &CChaseDialog::OnStopChaseByAccept);
     watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [&task, &taskEnded] {
@@ -48,6 +57,41 @@ void CWaitWatcher::Run(QWidget* parent, const QString& animation, const QString&
     watcher.waitForFinished();
     taskEnded.load(std::memory_order_acquire);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+CKeptChaseWait::~CKeptChaseWait()
+{
+    if (m_kept->bWaiting)
+        m_kept->bOrphaned = true;
+    else
+        delete m_kept->pDialog.data();
+}
+
+void CKeptChaseWait::Run(QWidget* parent, const QString& animation, const QString& text,
+                         const std::function<void()>& task, const std::function<void()>& onCancel)
+{
+    const std::shared_ptr<Kept> kept = m_kept;
+    CChaseDialog& dialog = Dialog(parent, animation, text, bool(onCancel));
+    kept->bWaiting = true;
+    CWaitWatcher::RunIn(dialog, task, onCancel);
+    kept->bWaiting = false;
+    if (kept->bOrphaned)
+        delete kept->pDialog.data();
+}
+
+CChaseDialog& CKeptChaseWait::Dialog(QWidget* parent, const QString& animation, const QString& text,
+                                     bool cancellable)
+{
+    Kept& kept = *m_kept;
+    if (kept.pDialog && kept.pParent == parent && kept.animation == animation && kept.pDialog->GetText() == text &&
+        kept.bCancellable == cancellable)
+        return *kept.pDialog;
+    delete kept.pDialog.data();
+    kept.pDialog = new CChaseDialog(parent, animation, text, cancellable);
+    kept.pParent = parent;
+    kept.animation = animation;
+    kept.bCancellable = cancellable;
+    return *kept.pDialog;
 }
 
 CWaitWatcher::WaitEnd CWaitWatcher::RunWithLimit(QWidget* parent, const QString& animation, const QString& text,

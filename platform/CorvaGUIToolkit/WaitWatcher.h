@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include <QPointer>
 #include <QString>
 
 class QWidget;
 
 namespace CorvaGUIToolkit {
+
+class CChaseDialog;
 
 // Runs long work on Qt's global thread pool while the GUI thread waits in a
 // modal chase dialog, so that windows still repaint. Reached through
@@ -44,6 +48,43 @@ public:
     {
         Run(parent, animation, text, [object, method] { (object->*method)(); });
     }
+
+    // Run() in a dialog made by the caller, which may show it again for the
+    // next wait.
+    static void RunIn(CChaseDialog& dialog, const std::function<void()>& task, const std::function<void()>& onCancel);
+};
+
+// The waits of one page, which come one after another: CWaitWatcher::Run(),
+// with a dialog built at the first wait and shown again for the next ones.
+// One asked with another parent, animation, text or cancellability gets a
+// dialog built anew. It may go during a wait (its owner deleted from the
+// wait's events): the dialog then lives on till that wait ends. GUI thread only.
+class CKeptChaseWait
+{
+public:
+    CKeptChaseWait() = default;
+    ~CKeptChaseWait();
+    CKeptChaseWait(const CKeptChaseWait&) = delete;
+    CKeptChaseWait& operator=(const CKeptChaseWait&) = delete;
+
+    void Run(QWidget* parent, const QString& animation, const QString& text, const std::function<void()>& task,
+             const std::function<void()>& onCancel);
+
+private:
+    struct Kept
+    {
+        QPointer<CChaseDialog> pDialog;
+        QPointer<QWidget> pParent;
+        QString animation;
+        bool bCancellable = false;
+        bool bWaiting = false;
+        bool bOrphaned = false;
+    };
+
+    CChaseDialog& Dialog(QWidget* parent, const QString& animation, const QString& text, bool cancellable);
+
+    // Shared with a wait under way, which outlives this object.
+    std::shared_ptr<Kept> m_kept = std::make_shared<Kept>();
 };
 
 }  // namespace CorvaGUIToolkit

@@ -3,6 +3,7 @@
 // the pages it left.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -197,6 +198,36 @@ TEST(PicLabelListTest, ThePicturesAfterARemovalShowAsInANewList)
     }
     EXPECT_TRUE(turned.GetSelectedPics().isEmpty());
     EXPECT_EQ(turned.GetCheckedPicCount(), 0);
+}
+
+// The cells of pictures removed from a list on show are kept for the next
+// pictures, out of sight: none of them comes up as a window of its own,
+// however soon after being laid out it was removed (as when a page follows
+// another before the list's events ran).
+TEST(PicLabelListTest, TheCellsOfRemovedPicturesNeverShowByThemselves)
+{
+    const auto strayCells = [] {
+        int stray = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            stray += qobject_cast<CPicLabel*>(window) && window->isVisible() ? 1 : 0;
+        return stray;
+    };
+    CPicLabelList list;
+    list.show();
+    for (const bool settled : {true, false}) {
+        for (const int count : {4, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << count << (settled ? " settled" : " at once"));
+            const QList<unsigned> ids = list.AddPics(Pictures(count));
+            if (settled)
+                QApplication::sendPostedEvents();
+            for (unsigned id : ids)
+                EXPECT_TRUE(list.GetPicLabel(id)->isVisible());
+            list.DelAllPics();
+            QApplication::sendPostedEvents();
+            EXPECT_EQ(strayCells(), 0) << "a removed cell shows as a window";
+            EXPECT_TRUE(list.findChildren<CPicLabel*>().isEmpty());
+        }
+    }
 }
 
 // A picture that arrives after its cell was laid out shows at the cell's size.

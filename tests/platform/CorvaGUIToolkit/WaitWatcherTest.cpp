@@ -87,6 +87,120 @@ TEST_F(WaitWatcherTest, TheDialogShowsWhileTheTaskRunsOnThePool)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is gone";
 }
 
+// What the operator sees of a wait, taken while its task runs.
+struct WaitLook
+{
+    const CChaseDialog* dialog = nullptr;
+    QString text;
+    QString title;
+    bool titleBar = false;
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget* parent = nullptr;
+    QPoint offset;  // from the parent
+    QSize size;
+    bool taskRunning = false;
+    bool operator==(const WaitLook& other) const
+    {
+        return text == other.text && title == other.title && titleBar == other.titleBar &&
+               modality == other.modality && parent == other.parent && offset == other.offset &&
+               size == other.size && taskRunning == other.taskRunning;
+    }
+};
+
+// Runs one wait through run(animation-less parent, text, task, onCancel):
+// looks at the dialog while the task runs, moves it as a drag would, and
+// cancels a cancellable one; the task runs until released or cancelled.
+template <class RunWait>
+WaitLook LookAtAWait(QWidget* parent, const QString& text, bool cancellable, int& cancels, RunWait run)
+{
+    WaitLook look;
+    std::atomic<bool> released{false};
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CChaseDialog*>(QApplication::activeModalWidget());
+        if (dialog) {
+            const auto* titleBar = dialog->findChild<QWidget*>(QStringLiteral("CBaseDialogTitleBar"));
+            look = {dialog,
+                    dialog->GetText(),
+                    dialog->GetTitle(),
+                    titleBar && titleBar->isVisible(),
+                    dialog->windowModality(),
+                    dialog->parentWidget(),
+                    parent ? dialog->pos() - parent->pos() : dialog->pos(),
+                    dialog->size(),
+                    !released};
+            dialog->move(dialog->pos() + QPoint(40, 30));
+            if (cancellable)
+                dialog->reject();
+        }
+        released = true;
+    });
+    const std::function<void()> task = [&released] {
+        while (!released)
+            std::this_thread::yield();
+    };
+    run(parent, text, task, cancellable ? std::function<void()>([&cancels] { ++cancels; }) : std::function<void()>());
+    return look;
+}
+
+// A kept wait shows one dialog again, wait after wait, as a dialog built for
+// each wait would come up: same text, title bar, modality, parent, place and
+// size, up while the task runs and gone when Run returns, a cancel reaching
+// the wait it was given for only; another text, cancellability or parent
+// gets a dialog of its own.
+TEST_F(WaitWatcherTest, AKeptWaitShowsItsDialogAgainAsADialogBuiltForEachWait)
+{
+    QWidget first;
+    QWidget second;
+    first.setGeometry(100, 100, 600, 400);
+    second.setGeometry(300, 200, 500, 300);
+    first.show();
+    second.show();
+    const struct
+    {
+        QWidget* parent;
+        const char* text;
+        bool cancellable;
+        bool sameDialog;  // as the wait before
+    } waits[] = {
+        {&first, "Searching...", true, false},  {&first, "Searching...", true, true},
+        {&first, "Searching...", true, true},   {&first, "Searching...", false, false},
+        {&first, "Loading...", false, false},   {&second, "Loading...", false, false},
+        {&second, "Loading...", false, true},
+    };
+    CorvaGUIToolkit::CKeptChaseWait kept;
+    const CChaseDialog* before = nullptr;
+    int journalled = 0;
+    for (const auto& wait : waits) {
+        SCOPED_TRACE(testing::Message() << wait.text << (wait.cancellable ? " cancellable" : "") << " on "
+                                        << (wait.parent == &first ? "first" : "second"));
+        int freshCancels = 0;
+        const WaitLook fresh = LookAtAWait(wait.parent, QString::fromLatin1(wait.text), wait.cancellable,
+                                           freshCancels, [](QWidget* p, const QString& t, auto task, auto cancel) {
+                                               CWaitWatcher().Run(p, "missing.gif", t, task, cancel);
+                                           });
+        int keptCancels = 0;
+        const WaitLook shown = LookAtAWait(wait.parent, QString::fromLatin1(wait.text), wait.cancellable,
+                                           keptCancels, [&kept](QWidget* p, const QString& t, auto task, auto cancel) {
+                                               kept.Run(p, "missing.gif", t, task, cancel);
+                                           });
+        ASSERT_NE(shown.dialog, nullptr) << "no dialog while the task ran";
+        EXPECT_TRUE(shown == fresh) << "text " << shown.text.toStdString() << " title "
+                                    << shown.title.toStdString() << " offset " << shown.offset.x() << ","
+                                    << shown.offset.y() << " against " << fresh.offset.x() << "," << fresh.offset.y();
+        EXPECT_TRUE(shown.taskRunning);
+        EXPECT_EQ(shown.titleBar, wait.cancellable);
+        EXPECT_EQ(keptCancels, wait.cancellable ? 1 : 0) << "the cancel reaches this wait once";
+        EXPECT_EQ(keptCancels, freshCancels);
+        EXPECT_EQ(shown.dialog == before, wait.sameDialog);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is gone when Run returns";
+        EXPECT_FALSE(shown.dialog->isVisible());
+        EXPECT_EQ(wait.parent->findChildren<CChaseDialog*>().size(), 1) << "one dialog kept, the one before deleted";
+        journalled += 2;
+        EXPECT_EQ(static_cast<int>(CDialogScript::Journal().size()), journalled) << "each wait is journalled";
+        before = shown.dialog;
+    }
+}
+
 TEST_F(WaitWatcherTest, TheTasksSignalArrivesBeforeRunReturns)
 {
     CReporter reporter;

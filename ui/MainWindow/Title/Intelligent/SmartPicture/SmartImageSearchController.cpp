@@ -7,9 +7,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "CorvaGUIToolkit/UiSingleton.h"
 #include "CorvaGUIToolkit/Wait.h"
-#include "CorvaGUIToolkit/WaitWatcher.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
 #include "CorvaPlayWindow/controller/Playback/SearchPlaybackFileController.h"
 #include "logical/Alarm/AlarmPictrueHelper.h"
@@ -88,7 +86,7 @@ void CSmartImageSearchController::WaitModally()
     }
     m_bound.Start(m_waitLimit);
     const QPointer<CSmartImageSearchController> guard(this);
-    CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
+    m_wait.Run(
         CorvaGUIToolkit::GetParentWindow(this), QString::fromLatin1(smart_image_search::kLoadingAnimation),
         tr("Searching..."), [this] { WaitForImageSearch(); },
         [guard] {

@@ -15,6 +15,7 @@
 
 #include <QObject>
 
+#include "CorvaGUIToolkit/WaitWatcher.h"
 #include "Rewindcore/FaceLibImageInfo.h"
 #include "Rewindcore/PictureRecords.h"
 #include "ui/MainWindow/Title/Intelligent/SearchWaitBound.h"
@@ -152,6 +153,8 @@ private:
     // The cancel flag and the time limit of the waits.
     Corvane::CSearchWaitBound m_bound;
     std::atomic<int> m_iPollMs{kDefaultPollMs};
+    // The waits' dialog, built at the first and shown again for the next.
+    CorvaGUIToolkit::CKeptChaseWait m_wait;
     std::chrono::milliseconds m_waitLimit{kDefaultWaitLimit};
     // Whether the pool thread runs a wait; the destructor waits until not.
     std::mutex m_waitMutex;

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "CorvaGUIToolkit/WaitWatcher.h"
 #include "Featrix/CaptureAbility.h"
 #include "Featrix/PictureSearchCapability.h"
 #include "Featrix/PictureSearchDescriptions.h"
@@ -391,6 +392,8 @@ private:
     // The cache the running search thread fills: 1 previous page, 2 next.
     int m_iRunningFillTarget = 0;
     CSearchWaitBound m_pageWaitBound{"SmartPictureWnd", "picture page wait"};
+    // The page waits' dialog, built once.
+    CorvaGUIToolkit::CKeptChaseWait m_pageWait;
     std::atomic<bool> m_bPageWaitCancelled{false};
     std::atomic<int> m_iPageWaitPollMs{kDefaultPageWaitPollMs};
     std::chrono::milliseconds m_pageWaitLimit{kDefaultPageWaitLimit};

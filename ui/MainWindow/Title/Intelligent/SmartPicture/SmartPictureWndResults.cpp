@@ -14,8 +14,6 @@
 #include <thread>
 
 #include "CorvaGUIToolkit/PicLabelList.h"
-#include "CorvaGUIToolkit/UiSingleton.h"
-#include "CorvaGUIToolkit/WaitWatcher.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/AbstractMarbDeviceStruct.h"
@@ -602,7 +600,7 @@ bool CSmartPictureWnd::RunPageWait()
     m_bPageWaitCancelled = false;
     m_pageWaitBound.Start(m_pageWaitLimit);
     PageWait outcome = PageWait::Ready;
-    CorvaGUIToolkit::CUiSingleton<CorvaGUIToolkit::CWaitWatcher>::Instance()->Run(
+    m_pageWait.Run(
         window(), QString::fromLatin1(kSmartResultsAnimation), tr("Searching..."),
         [this, &outcome, &login, &cell] { outcome = WaitForSearch(login, cell); },
         [this] {
