@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <QApplication>
+#include <QPointer>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -90,7 +91,8 @@ TEST_F(WaitWatcherTest, TheDialogShowsWhileTheTaskRunsOnThePool)
 // What the operator sees of a wait, taken while its task runs.
 struct WaitLook
 {
-    const CChaseDialog* dialog = nullptr;
+    // Null once the dialog is deleted: a new one may come at the same address.
+    QPointer<CChaseDialog> dialog;
     QString text;
     QString title;
     bool titleBar = false;
@@ -168,7 +170,7 @@ TEST_F(WaitWatcherTest, AKeptWaitShowsItsDialogAgainAsADialogBuiltForEachWait)
         {&second, "Loading...", false, true},
     };
     CorvaGUIToolkit::CKeptChaseWait kept;
-    const CChaseDialog* before = nullptr;
+    QPointer<CChaseDialog> before;
     int journalled = 0;
     for (const auto& wait : waits) {
         SCOPED_TRACE(testing::Message() << wait.text << (wait.cancellable ? " cancellable" : "") << " on "
@@ -183,7 +185,7 @@ TEST_F(WaitWatcherTest, AKeptWaitShowsItsDialogAgainAsADialogBuiltForEachWait)
                                            keptCancels, [&kept](QWidget* p, const QString& t, auto task, auto cancel) {
                                                kept.Run(p, "missing.gif", t, task, cancel);
                                            });
-        ASSERT_NE(shown.dialog, nullptr) << "no dialog while the task ran";
+        ASSERT_FALSE(shown.dialog.isNull()) << "no dialog while the task ran";
         EXPECT_TRUE(shown == fresh) << "text " << shown.text.toStdString() << " title "
                                     << shown.title.toStdString() << " offset " << shown.offset.x() << ","
                                     << shown.offset.y() << " against " << fresh.offset.x() << "," << fresh.offset.y();
@@ -191,7 +193,7 @@ TEST_F(WaitWatcherTest, AKeptWaitShowsItsDialogAgainAsADialogBuiltForEachWait)
         EXPECT_EQ(shown.titleBar, wait.cancellable);
         EXPECT_EQ(keptCancels, wait.cancellable ? 1 : 0) << "the cancel reaches this wait once";
         EXPECT_EQ(keptCancels, freshCancels);
-        EXPECT_EQ(shown.dialog == before, wait.sameDialog);
+        EXPECT_EQ(before && shown.dialog == before, wait.sameDialog);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is gone when Run returns";
         EXPECT_FALSE(shown.dialog->isVisible());
         EXPECT_EQ(wait.parent->findChildren<CChaseDialog*>().size(), 1) << "one dialog kept, the one before deleted";
