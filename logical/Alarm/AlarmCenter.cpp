@@ -17,8 +17,8 @@
 #include "logical/Alarm/BaseAlarmFactory.h"
 #include "logical/Alarm/IIntelUrlAlarmPulse.h"
 #include "logical/Alarm/ISkyletAlarmPulse.h"
-#include "logical/Alarm/SkyletAlarmFactory.h"
 #include "logical/Alarm/MessageLoopForAlarmFactory.h"
+#include "logical/Alarm/SkyletAlarmFactory.h"
 #include "logical/PublicInterface/IAlarmListener.h"
 #include "logical/PublicInterface/IAlarmPulse.h"
 
@@ -112,8 +112,9 @@ void SendBegin(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
     std::vector<IAlarmListener*> waitingForUrl;
     if (uploadsPictures)
         waitingForUrl.reserve(listeners.size());
+    const details::FilterQuery query(alarm);
     for (const auto& entry : listeners) {
-        if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, alarm))
+        if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, query))
             continue;
         entry->listener->BeginAlarm(alarm);
         if (uploadsPictures)
@@ -131,8 +132,9 @@ void SendBegin(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
 template <class Listeners>
 void SendEnd(IAlarm* alarm, const Listeners& listeners)
 {
+    const details::FilterQuery query(alarm);
     for (const auto& entry : listeners)
-        if (IsLive(entry) && !details::IsFilterAlarm(entry->listener, alarm))
+        if (IsLive(entry) && !details::IsFilterAlarm(entry->listener, query))
             entry->listener->EndAlarm(alarm);
 }
 
@@ -152,8 +154,9 @@ void SendPulse(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
     std::vector<IAlarmListener*> waitingForUrl;
     if (uploadsPictures)
         waitingForUrl.reserve(listeners.size());
+    const details::FilterQuery query(alarm);
     for (const auto& entry : listeners) {
-        if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, alarm))
+        if (!IsLive(entry) || details::IsFilterAlarm(entry->listener, query))
             continue;
         entry->listener->AlarmPulseCallBack(alarm);
         if (uploadsPictures)
@@ -180,24 +183,24 @@ void FreeStoredPictures(const IAlarm* alarm)
 // Alarms of the object types that merge on their content alone (0 to 9) are
 // found by this key: the fields that content compares, each ended by a NUL.
 // Empty for every other alarm.
-std::string MergeKey(const IAlarm* alarm)
+std::string MergeKey(const CBaseAlarm* alarm)
 {
     const int objectType = alarm->GetObjectType();
     if (objectType < IAlarm::ObjectNone || objectType > IAlarm::ObjectSensor)
         return {};
-    const std::string parts[] = {std::to_string(static_cast<long>(alarm->GetAlarmType())),
-                                 alarm->GetAbstrctDeviceGUID(),
-                                 alarm->GetPluginID(),
-                                 std::to_string(objectType),
-                                 alarm->GetObjectGUID(),
-                                 std::to_string(alarm->GetObjectID())};
+    const std::string type = std::to_string(static_cast<long>(alarm->GetAlarmType()));
+    const std::string object = std::to_string(objectType);
+    const std::string objectGUID = alarm->GetObjectGUID();
+    const std::string objectID = std::to_string(alarm->GetObjectID());
+    const std::string_view parts[] = {type,    alarm->DeviceGUIDText(), alarm->PluginIDText(), object, objectGUID,
+                                      objectID};
     // Sized once: a key is built for every alarm a cycle takes in.
     std::size_t length = std::size(parts) - 1;
-    for (const std::string& part : parts)
+    for (const std::string_view part : parts)
         length += part.size();
     std::string key;
     key.reserve(length);
-    for (const std::string& part : parts) {
+    for (const std::string_view& part : parts) {
         if (&part != &parts[0])
             key += '\0';
         key += part;
@@ -588,15 +591,21 @@ bool details::CompareAlarmContent(const IAlarm* a, const IAlarm* b)
            a->GetObjectGUID() == b->GetObjectGUID() && a->GetObjectID() == b->GetObjectID();
 }
 
-bool details::IsFilterAlarm(const IAlarmListener* listener, const IAlarm* alarm)
+details::FilterQuery::FilterQuery(const IAlarm* alarm)
+    : type(alarm->GetAlarmType()), pluginID(alarm->GetPluginID()), objectType(alarm->GetObjectType()),
+      objectID(alarm->GetObjectID())
 {
-    if (listener->FilterAlarmType(alarm->GetAlarmType()) || listener->FilterDevice(kNone, alarm->GetPluginID()))
+}
+
+bool details::IsFilterAlarm(const IAlarmListener* listener, const FilterQuery& alarm)
+{
+    if (listener->FilterAlarmType(alarm.type) || listener->FilterDevice(kNone, alarm.pluginID))
         return true;
-    switch (alarm->GetObjectType()) {
+    switch (alarm.objectType) {
         case IAlarm::ObjectChannel:
-            return listener->FilterChannel(alarm->GetObjectID());
+            return listener->FilterChannel(alarm.objectID);
         case IAlarm::ObjectAlarmInput:
-            return listener->FilterAlarmInput(alarm->GetObjectID());
+            return listener->FilterAlarmInput(alarm.objectID);
         default:
             return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <list>
@@ -163,8 +164,19 @@ namespace details {
 // The core of the same-alarm rule: alarm type, device GUID, plug-in ID,
 // object type, object GUID and object ID all equal, texts byte for byte.
 bool CompareAlarmContent(const IAlarm* a, const IAlarm* b);
+// What the listeners' filters are asked of an alarm, read from it once for
+// all the listeners of one delivery.
+struct FilterQuery
+{
+    explicit FilterQuery(const IAlarm* alarm);
+
+    Alarm::AlarmType type;
+    std::string pluginID;
+    int objectType;
+    std::uint32_t objectID;
+};
 // True when the listener does not want the alarm.
-bool IsFilterAlarm(const IAlarmListener* listener, const IAlarm* alarm);
+bool IsFilterAlarm(const IAlarmListener* listener, const FilterQuery& alarm);
 // Intelligent alarm types: rule events, video quality diagnosis, behaviour
 // analysis and the region and object events.
 bool IsIntelAlarm(Alarm::AlarmType type);

@@ -172,10 +172,11 @@ std::unique_ptr<CUploadAlarm> CAlarmImageUploader::MakeJob(const IAlarm& alarm)
     };
     const int objectType = alarm.GetObjectType();
     if (objectType == IAlarm::ObjectChannel) {
-        const auto own = CameraByChannel(alarm.GetObjectGUID(), alarm.GetPluginID());
+        const std::string channelGUID = alarm.GetObjectGUID();
+        const std::string pluginID = alarm.GetPluginID();
+        const auto own = CameraByChannel(channelGUID, pluginID);
         if (!own)
             return nullptr;
-        std::string channelGUID = alarm.GetObjectGUID();
         if (own->GetID() != alarm.GetCameraID()) {
             const auto linked = CameraByID(alarm.GetCameraID());
             if (!linked)
@@ -183,20 +184,19 @@ std::unique_ptr<CUploadAlarm> CAlarmImageUploader::MakeJob(const IAlarm& alarm)
             // The alarm is linked to another camera's channel: a capture of
             // that camera stands for the alarm's pictures.
             if (linked->GetChannelGUID() != own->GetChannelGUID())
-                return capture(alarm.GetPluginID(), linked->GetChannelGUID());
+                return capture(pluginID, linked->GetChannelGUID());
         }
         const std::uint32_t picID = alarm.GetAlarmPicID();
         if (picID == kNone)
-            return capture(alarm.GetPluginID(), channelGUID);
+            return capture(pluginID, channelGUID);
         const std::vector<std::uint32_t> subs = SubPictures(alarm);
         if (!subs.empty())
-            return std::make_unique<CUploadAlarmWithMultiPic>(services, alarm.GetPluginID(), alarmID, pulseNo,
-                                                              channelGUID, picID, subs);
+            return std::make_unique<CUploadAlarmWithMultiPic>(services, pluginID, alarmID, pulseNo, channelGUID, picID,
+                                                              subs);
         if (alarm.GetAlarmPicID2() == kNone)
-            return std::make_unique<CUploadAlarmWithPic>(services, alarm.GetPluginID(), alarmID, pulseNo, channelGUID,
-                                                         picID);
-        return std::make_unique<CUploadAlarmWith2Pic>(services, alarm.GetPluginID(), alarmID, pulseNo, channelGUID,
-                                                      picID, alarm.GetAlarmPicID2());
+            return std::make_unique<CUploadAlarmWithPic>(services, pluginID, alarmID, pulseNo, channelGUID, picID);
+        return std::make_unique<CUploadAlarmWith2Pic>(services, pluginID, alarmID, pulseNo, channelGUID, picID,
+                                                      alarm.GetAlarmPicID2());
     }
     const bool capturesCamera =
         objectType == IAlarm::ObjectAlarmInput || objectType == IAlarm::ObjectFerrantDevice ||

@@ -47,6 +47,11 @@ public:
     // no pulse and refuses every one.
     virtual bool CopyAlarmPulse(const IAlarmPulse* pulse);
 
+    // The stored texts themselves, for the center, which reads them for
+    // every alarm it takes in; the interface's getters hand out copies.
+    const std::string& DeviceGUIDText() const { return m_strDeviceGUID; }
+    const std::string& PluginIDText() const { return m_strPluginID; }
+
     void SetAlarmID(std::uint32_t alarmID);
     void SetAlarmOccurredTime(std::time_t occurredTime);
     void SetRelatedHDDNames(const std::string& names);

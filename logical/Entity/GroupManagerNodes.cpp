@@ -426,8 +426,7 @@ bool CGroupManager::AttachChannel(std::uint32_t cameraID, IAbstractChannel* elem
 }
 
 template <class NextGroup, class Search>
-bool CGroupManager::FindIndexedCamera(GroupPtr& group, CameraPtr& camera, NextGroup&& nextGroup,
-                                      Search&& search) const
+bool CGroupManager::FindIndexedCamera(GroupPtr& group, CameraPtr& camera, NextGroup&& nextGroup, Search&& search) const
 {
     group.reset();
     camera.reset();
@@ -460,6 +459,13 @@ CGroupManager::CameraPtr CGroupManager::FindCameraByID(std::uint32_t cameraID) c
 
 bool CGroupManager::FindGroupAndCameraByID(GroupPtr& group, CameraPtr& camera, std::uint32_t cameraID) const
 {
+    // Alarms linked to no camera carry the none ID, and ask for it with
+    // every row and picture job: no camera has it.
+    if (cameraID == CCamera::kNone) {
+        group.reset();
+        camera.reset();
+        return false;
+    }
     return FindIndexedCamera(
         group, camera, [&](std::uint64_t from) { return m_cameraChannels.FirstHoldingOfCameraFrom(cameraID, from); },
         [cameraID](const CGroup& holder) { return holder.FindCameraByID(cameraID); });

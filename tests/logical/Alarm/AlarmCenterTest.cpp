@@ -397,7 +397,7 @@ TEST(AlarmCenterFilterTest, TheChannelAndInputQuestionsAreAskedOfTheirObjectsOnl
                                              1000, "in-1", "Input 1"));
         else
             alarm.reset(new CNoneObjectAlarm(kMotion, "dev", "Recorder", Device::EncodeDevice, "plugin", 1000));
-        EXPECT_EQ(details::IsFilterAlarm(&listener, alarm.get()), c.skipped);
+        EXPECT_EQ(details::IsFilterAlarm(&listener, details::FilterQuery(alarm.get())), c.skipped);
     }
 }
 

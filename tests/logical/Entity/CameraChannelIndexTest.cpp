@@ -101,9 +101,11 @@ protected:
         return {group->GetID(), camera->GetID()};
     }
 
-    // Every camera ID of the tree, and the IDs around them nobody has.
+    // Every camera ID of the tree, the IDs around them nobody has and the
+    // none ID, which names no camera.
     static void ExpectCameraLookUpsMatchTheScan()
     {
+        EXPECT_EQ(LookedUpCameraAnswer(CCamera::kNone), Answer(0, 0));
         CGroupManager::GroupList groups;
         Manager().GetAllGroups(groups);
         std::uint32_t largest = 0;
