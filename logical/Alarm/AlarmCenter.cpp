@@ -376,7 +376,8 @@ void CAlarmCenter::PushAlarm(IAlarm* alarm)
 {
     if (alarm == nullptr)
         return;
-    if (dynamic_cast<CBaseAlarm*>(alarm) == nullptr || !details::LinkAlarmToCamera(alarm)) {
+    auto* base = dynamic_cast<CBaseAlarm*>(alarm);
+    if (base == nullptr || !details::LinkAlarmToCamera(base)) {
         FreeStoredPictures(alarm);
         delete alarm;
         return;

@@ -6,6 +6,7 @@
 #include "libFoundry/Singleton.h"
 #include "logical/Alarm/ACSIntelAlarm.h"
 #include "logical/Alarm/AlarmCenter.h"
+#include "logical/Alarm/BaseAlarm.h"
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/ChannelIntelAlarm.h"
 #include "logical/Alarm/ChannelIntelUrlAlarm.h"
@@ -54,11 +55,11 @@ Event::EventType EventTypeOf(Alarm::AlarmType type)
 
 // A channel alarm shows the camera its channel's linkage names; without one,
 // and only when its type has no event, the camera bound to the channel.
-void LinkChannelAlarm(IAlarm* alarm)
+void LinkChannelAlarm(CBaseAlarm* alarm)
 {
     CGroupManager::GroupPtr group;
     CGroupManager::CameraPtr camera;
-    if (!Groups().FindGroupAndCameraByIChannelGUID(group, camera, alarm->GetObjectGUID(), alarm->GetPluginID()))
+    if (!Groups().FindGroupAndCameraByIChannelGUID(group, camera, alarm->GetObjectGUID(), alarm->PluginIDText()))
         return;
     const long eventType = static_cast<long>(EventTypeOf(alarm->GetAlarmType()));
     TriggerActionStruct action;
@@ -69,12 +70,12 @@ void LinkChannelAlarm(IAlarm* alarm)
         alarm->SetCameraID(camera->GetID());
 }
 
-void LinkAlarmInputAlarm(IAlarm* alarm)
+void LinkAlarmInputAlarm(CBaseAlarm* alarm)
 {
     CGroupManager::GroupPtr group;
     CGroupManager::AlarmInputPtr node;
     if (!Groups().FindGroupAndAlarmInputNodeByIAbsAlarmInputGUID(group, node, alarm->GetObjectGUID(),
-                                                                 alarm->GetPluginID()))
+                                                                 alarm->PluginIDText()))
         return;
     TriggerActionStruct action;
     node->GetEvent(action, EventTypeOf(alarm->GetAlarmType()));
@@ -110,7 +111,7 @@ void LinkContactIdZone(IAlarm* alarm, const IDeviceInfoAlarmDetails& info)
 
 // A Contact-ID event of an alarm host: the zone's camera, then the camera of
 // the channel it names, if any.
-void LinkContactIdAlarm(IAlarm* alarm)
+void LinkContactIdAlarm(CBaseAlarm* alarm)
 {
     const auto* info = dynamic_cast<const IDeviceInfoAlarmDetails*>(alarm->GetAlarmDetails());
     if (alarm->GetAlarmType() != Alarm::AlarmType(kContactIdType) || info == nullptr)
@@ -120,7 +121,7 @@ void LinkContactIdAlarm(IAlarm* alarm)
         return;
     CGroupManager::GroupPtr group;
     CGroupManager::CameraPtr camera;
-    if (!Groups().FindGroupAndCameraByIChannelGUID(group, camera, info->GetChannelGUID(), alarm->GetPluginID()))
+    if (!Groups().FindGroupAndCameraByIChannelGUID(group, camera, info->GetChannelGUID(), alarm->PluginIDText()))
         return;
     std::uint32_t candidate = camera->GetID();
     const int eventType = ContactIdEventType(info->GetCIDCode());
@@ -132,11 +133,11 @@ void LinkContactIdAlarm(IAlarm* alarm)
     alarm->SetCameraID(candidate);
 }
 
-void LinkSkyletChannelAlarm(IAlarm* alarm)
+void LinkSkyletChannelAlarm(CBaseAlarm* alarm)
 {
     CGroupManager::GroupPtr group;
     CGroupManager::CameraPtr camera;
-    if (Groups().FindGroupAndCameraByIChannelID(group, camera, alarm->GetObjectID(), alarm->GetPluginID()))
+    if (Groups().FindGroupAndCameraByIChannelID(group, camera, alarm->GetObjectID(), alarm->PluginIDText()))
         alarm->SetCameraID(camera->GetID());
 }
 
@@ -227,7 +228,7 @@ bool LinkAcsAlarm(IAlarm* alarm)
     return true;
 }
 
-bool details::LinkAlarmToCamera(IAlarm* alarm)
+bool details::LinkAlarmToCamera(CBaseAlarm* alarm)
 {
     switch (alarm->GetObjectType()) {
         case IAlarm::ObjectChannel:

@@ -12,6 +12,7 @@
 
 namespace corvane {
 
+class CBaseAlarm;
 class CBaseAlarmFactory;
 class IAlarm;
 class IAlarmPulse;
@@ -20,7 +21,7 @@ namespace details {
 
 // Sets the camera an alarm shows, from the camera node bound to its object and
 // that node's linkage. False when the alarm must not be queued at all.
-bool LinkAlarmToCamera(IAlarm* alarm);
+bool LinkAlarmToCamera(CBaseAlarm* alarm);
 
 // Gives the alarm's last pulse the next pulse number when the alarm's class
 // numbers pulses of that kind; false, counter untouched, otherwise.

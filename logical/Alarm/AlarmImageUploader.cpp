@@ -172,6 +172,11 @@ std::unique_ptr<CUploadAlarm> CAlarmImageUploader::MakeJob(const IAlarm& alarm)
     };
     const int objectType = alarm.GetObjectType();
     if (objectType == IAlarm::ObjectChannel) {
+        // An alarm that shows no camera gets no job: the camera it shows is
+        // the one whose pictures stand for its own, and no camera has the
+        // none ID.
+        if (alarm.GetCameraID() == kNone)
+            return nullptr;
         const std::string channelGUID = alarm.GetObjectGUID();
         const std::string pluginID = alarm.GetPluginID();
         const auto own = CameraByChannel(channelGUID, pluginID);

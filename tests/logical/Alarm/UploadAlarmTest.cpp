@@ -109,7 +109,8 @@ TEST_F(UploadAlarmTest, ARefusedUploadClosesWhatWasOpenedAndEnds)
 
     Passes(1);
 
-    EXPECT_TRUE(log.Contains("Failed to StoreAlarmPicture2StorageServer , DeviceName : Camera recorder, ChannelId: 1 "));
+    EXPECT_TRUE(
+        log.Contains("Failed to StoreAlarmPicture2StorageServer , DeviceName : Camera recorder, ChannelId: 1 "));
     EXPECT_EQ(m_uploader.JobCount(), 0u);
     EXPECT_EQ(m_uploader.StoredPictureCount(), 0u);
     ExpectEveryHandleClosedOnce();
@@ -233,6 +234,20 @@ TEST_F(UploadAlarmTest, ALinkedCameraOfAnotherChannelIsCaptured)
     EXPECT_EQ(Calls("NVX_CaptureJPEGPicture_NEW"), 1u);
 }
 
+// A channel alarm that shows no camera has no camera to upload for: its
+// pictures go at once and nothing is captured.
+TEST_F(UploadAlarmTest, AChannelAlarmShowingNoCameraGetsNoJob)
+{
+    const std::uint32_t picID = Picture();
+    const CRoadAlarm alarm(IAlarm::ObjectChannel, "CH-1", kNone, picID);
+    ASSERT_TRUE(m_uploader.PushAlarm(&alarm));
+    EXPECT_EQ(m_uploader.JobCount(), 0u);
+    EXPECT_EQ(m_uploader.StoredPictureCount(), 0u);
+    EXPECT_FALSE(m_uploader.IsAlarmInList(alarm.GetAlarmID(), kNone, "CH-1"));
+    Passes(2);
+    EXPECT_EQ(Calls("NVX_CaptureJPEGPicture_NEW"), 0u);
+}
+
 TEST_F(UploadAlarmTest, TheStorageChannelIsFoundByTheCamerasAddressPortAndChannel)
 {
     const std::unique_ptr<IAbstractChannel, std::function<void(IAbstractChannel*)>> channel(
@@ -240,7 +255,8 @@ TEST_F(UploadAlarmTest, TheStorageChannelIsFoundByTheCamerasAddressPortAndChanne
         [this](IAbstractChannel* c) { m_marb.DestroyAbstractChannelCopy(c); });
     ASSERT_TRUE(channel);
     EXPECT_EQ(CUploadAlarm::GetChannelNoInStorageServer(channel.get(), kServerLogin), 34u);
-    EXPECT_EQ(CUploadAlarm::GetChannelNoInStorageServer(channel.get(), kCameraLogin), 0u) << "the camera records nothing";
+    EXPECT_EQ(CUploadAlarm::GetChannelNoInStorageServer(channel.get(), kCameraLogin), 0u)
+        << "the camera records nothing";
     Site().ScriptOutcome("NVX_GetDVRConfig", simsite::Outcome::Failure(NVX_ERR_TIMEOUT));
     EXPECT_EQ(CUploadAlarm::GetChannelNoInStorageServer(channel.get(), kServerLogin), 0u);
 }
