@@ -106,7 +106,7 @@ bool PulseUrl(const IAlarm* alarm, const IAlarmPulse* pulse, std::string& channe
 // Tells the listeners of an alarm begin; a first delivery also hands the
 // alarm's pictures on. A replay to new listeners hands nothing on again.
 template <class Listeners>
-void SendBegin(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
+void SendBegin(CBaseAlarm* alarm, const Listeners& listeners, bool firstDelivery)
 {
     const bool uploadsPictures = UploadsBeginPictures(alarm);
     std::vector<IAlarmListener*> waitingForUrl;
@@ -130,7 +130,7 @@ void SendBegin(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
 }
 
 template <class Listeners>
-void SendEnd(IAlarm* alarm, const Listeners& listeners)
+void SendEnd(CBaseAlarm* alarm, const Listeners& listeners)
 {
     const details::FilterQuery query(alarm);
     for (const auto& entry : listeners)
@@ -141,7 +141,7 @@ void SendEnd(IAlarm* alarm, const Listeners& listeners)
 // Tells the listeners of the alarm's last pulse and of the URL the pulse
 // carries; a first delivery also hands the pulse's pictures on.
 template <class Listeners>
-void SendPulse(IAlarm* alarm, const Listeners& listeners, bool firstDelivery)
+void SendPulse(CBaseAlarm* alarm, const Listeners& listeners, bool firstDelivery)
 {
     const IAlarmPulse* pulse = alarm->GetLastAlarmPulse();
     if (pulse == nullptr)
@@ -269,7 +269,7 @@ CAlarmCenter::~CAlarmCenter()
     for (const ListenerList* list : {&m_lstPendingListeners, &m_lstActiveListeners})
         for (const ListenerRef& entry : *list)
             CAlarmUrlUploader::Instance()->UnregisterListener(entry->listener);
-    for (IAlarm* alarm : m_vecIncoming) {
+    for (CBaseAlarm* alarm : m_vecIncoming) {
         FreeStoredPictures(alarm);
         delete alarm;
     }
@@ -384,7 +384,7 @@ void CAlarmCenter::PushAlarm(IAlarm* alarm)
     }
     KPX_Guard lock(m_incomingLock);
     details::SetAlarmPulseNo(alarm);
-    m_vecIncoming.push_back(alarm);
+    m_vecIncoming.push_back(base);
 }
 
 void CAlarmCenter::ClearAlarm()
@@ -416,8 +416,8 @@ void CAlarmCenter::RunCycle()
         CDeliveryScope delivering(m_bDelivering);
         ReplayOpenAlarms(AdmitPendingListeners());
         const ListenerList listeners = ActiveListeners();
-        std::vector<IAlarm*> incoming = TakeIncoming();
-        std::vector<IAlarm*> repeats;
+        std::vector<CBaseAlarm*> incoming = TakeIncoming();
+        std::vector<CBaseAlarm*> repeats;
         MergeOrOpen(incoming, repeats, listeners);
         m_vecSpare.swap(incoming);
         DeliverRepeats(repeats, listeners);
@@ -452,25 +452,24 @@ CAlarmCenter::ListenerList CAlarmCenter::ActiveListeners() const
     return m_lstActiveListeners;
 }
 
-std::vector<IAlarm*> CAlarmCenter::TakeIncoming()
+std::vector<CBaseAlarm*> CAlarmCenter::TakeIncoming()
 {
-    std::vector<IAlarm*> taken;
+    std::vector<CBaseAlarm*> taken;
     taken.swap(m_vecSpare);
     KPX_Guard lock(m_incomingLock);
     taken.swap(m_vecIncoming);
     return taken;
 }
 
-void CAlarmCenter::MergeOrOpen(std::vector<IAlarm*>& incoming, std::vector<IAlarm*>& repeats,
+void CAlarmCenter::MergeOrOpen(std::vector<CBaseAlarm*>& incoming, std::vector<CBaseAlarm*>& repeats,
                                const ListenerList& listeners)
 {
     const std::time_t now = m_clock();
-    for (IAlarm* alarm : incoming) {
-        auto* fresh = static_cast<CBaseAlarm*>(alarm);
+    for (CBaseAlarm* fresh : incoming) {
         std::string mergeKey = MergeKey(fresh);
         const auto open = FindOpenAlarm(fresh, mergeKey);
         if (open != m_lstActive.end()) {
-            auto* kept = static_cast<CBaseAlarm*>(open->alarm);
+            CBaseAlarm* kept = open->alarm;
             fresh->SetAlarmOccurredTime(kept->GetOccurredTime());
             fresh->SetAlarmID(kept->GetAlarmID());
             kept->CopyAlarmPulse(fresh->GetLastAlarmPulse());
@@ -491,7 +490,7 @@ void CAlarmCenter::MergeOrOpen(std::vector<IAlarm*>& incoming, std::vector<IAlar
 }
 
 // The first open alarm, oldest first, that the fresh one repeats.
-CAlarmCenter::ActiveList::iterator CAlarmCenter::FindOpenAlarm(IAlarm* fresh, const std::string& mergeKey)
+CAlarmCenter::ActiveList::iterator CAlarmCenter::FindOpenAlarm(CBaseAlarm* fresh, const std::string& mergeKey)
 {
     if (!mergeKey.empty()) {
         const auto found = m_activeIndex.find(mergeKey);
@@ -503,19 +502,19 @@ CAlarmCenter::ActiveList::iterator CAlarmCenter::FindOpenAlarm(IAlarm* fresh, co
                         [fresh](const ActiveAlarm& active) { return CBaseAlarm::CompairAlarms(fresh, active.alarm); });
 }
 
-IAlarm* CAlarmCenter::PopOldest()
+CBaseAlarm* CAlarmCenter::PopOldest()
 {
     ActiveAlarm& oldest = m_lstActive.front();
     if (!oldest.mergeKey.empty())
         m_activeIndex.erase(oldest.mergeKey);
-    IAlarm* alarm = oldest.alarm;
+    CBaseAlarm* alarm = oldest.alarm;
     m_lstActive.pop_front();
     return alarm;
 }
 
-void CAlarmCenter::DeliverRepeats(const std::vector<IAlarm*>& repeats, const ListenerList& listeners)
+void CAlarmCenter::DeliverRepeats(const std::vector<CBaseAlarm*>& repeats, const ListenerList& listeners)
 {
-    for (IAlarm* repeat : repeats) {
+    for (CBaseAlarm* repeat : repeats) {
         SendPulse(repeat, listeners, true);
         if (repeat->GetLastAlarmPulse() == nullptr)
             FreeStoredPictures(repeat);
@@ -527,7 +526,7 @@ void CAlarmCenter::EndQuietAlarms(const ListenerList& listeners)
 {
     const std::time_t now = m_clock();
     while (!m_lstActive.empty() && now - m_lstActive.front().lastSeen >= kQuietSeconds) {
-        IAlarm* ended = PopOldest();
+        CBaseAlarm* ended = PopOldest();
         SendEnd(ended, listeners);
         delete ended;
     }
@@ -537,7 +536,7 @@ void CAlarmCenter::EndAllNTS(const ListenerList& listeners)
 {
     CDeliveryScope delivering(m_bDelivering);
     while (!m_lstActive.empty()) {
-        IAlarm* ended = PopOldest();
+        CBaseAlarm* ended = PopOldest();
         SendEnd(ended, listeners);
         delete ended;
     }
@@ -592,8 +591,8 @@ bool details::CompareAlarmContent(const IAlarm* a, const IAlarm* b)
            a->GetObjectGUID() == b->GetObjectGUID() && a->GetObjectID() == b->GetObjectID();
 }
 
-details::FilterQuery::FilterQuery(const IAlarm* alarm)
-    : type(alarm->GetAlarmType()), pluginID(alarm->GetPluginID()), objectType(alarm->GetObjectType()),
+details::FilterQuery::FilterQuery(const CBaseAlarm* alarm)
+    : type(alarm->GetAlarmType()), pluginID(alarm->PluginIDText()), objectType(alarm->GetObjectType()),
       objectID(alarm->GetObjectID())
 {
 }

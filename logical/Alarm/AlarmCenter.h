@@ -25,6 +25,7 @@ struct struPorticoEventInfo;
 namespace corvane {
 
 class CACSAlarmFactory;
+class CBaseAlarm;
 class CBaseAlarmFactory;
 class CSkyletAlarmFactory;
 class IAlarm;
@@ -103,7 +104,7 @@ private:
 
     struct ActiveAlarm
     {
-        IAlarm* alarm;
+        CBaseAlarm* alarm;
         std::time_t lastSeen;  // opened or last repeated
         std::string mergeKey;  // empty for alarms the index does not hold
     };
@@ -117,14 +118,15 @@ private:
     void ReplayOpenAlarms(const ListenerList& newcomers);
     // The alarms pushed since the last cycle, in a vector with the room the
     // last cycle handed back.
-    std::vector<IAlarm*> TakeIncoming();
-    void MergeOrOpen(std::vector<IAlarm*>& incoming, std::vector<IAlarm*>& repeats, const ListenerList& listeners);
-    void DeliverRepeats(const std::vector<IAlarm*>& repeats, const ListenerList& listeners);
+    std::vector<CBaseAlarm*> TakeIncoming();
+    void MergeOrOpen(std::vector<CBaseAlarm*>& incoming, std::vector<CBaseAlarm*>& repeats,
+                     const ListenerList& listeners);
+    void DeliverRepeats(const std::vector<CBaseAlarm*>& repeats, const ListenerList& listeners);
     void EndQuietAlarms(const ListenerList& listeners);
     void EndAllNTS(const ListenerList& listeners);
-    ActiveList::iterator FindOpenAlarm(IAlarm* fresh, const std::string& mergeKey);
+    ActiveList::iterator FindOpenAlarm(CBaseAlarm* fresh, const std::string& mergeKey);
     // Takes the oldest open alarm out of the list and the index.
-    IAlarm* PopOldest();
+    CBaseAlarm* PopOldest();
     ListenerList ActiveListeners() const;
 
     bool m_bInitialized = false;
@@ -137,8 +139,8 @@ private:
     // The pushed alarms, and the room of the batch a cycle took, handed back
     // empty for the next: pushes append with no node to allocate.
     KPX_Mutex m_incomingLock;
-    std::vector<IAlarm*> m_vecIncoming;
-    std::vector<IAlarm*> m_vecSpare;
+    std::vector<CBaseAlarm*> m_vecIncoming;
+    std::vector<CBaseAlarm*> m_vecSpare;
 
     // Held for a whole cycle and by ClearAlarm; only those touch the open
     // alarms. Recursive so that a listener's UnregisterListener and
@@ -168,10 +170,10 @@ bool CompareAlarmContent(const IAlarm* a, const IAlarm* b);
 // all the listeners of one delivery.
 struct FilterQuery
 {
-    explicit FilterQuery(const IAlarm* alarm);
+    explicit FilterQuery(const CBaseAlarm* alarm);
 
     Alarm::AlarmType type;
-    std::string pluginID;
+    const std::string& pluginID;  // the alarm's own
     int objectType;
     std::uint32_t objectID;
 };

@@ -389,9 +389,10 @@ TEST(AlarmCenterFilterTest, TheChannelAndInputQuestionsAreAskedOfTheirObjectsOnl
     for (const FilterCase& c : cases) {
         SCOPED_TRACE(c.what);
         CFilteringListener listener(c);
-        std::unique_ptr<IAlarm> alarm;
+        std::unique_ptr<CBaseAlarm> alarm;
         if (c.objectType == 1)
-            alarm.reset(Channel("ch-1"));
+            alarm.reset(new CChannelAlarm(kMotion, "dev", "Recorder", Device::EncodeDevice, "plugin", 1000, "ch-1",
+                                          "Cam", kNone, kNone));
         else if (c.objectType == 3)
             alarm.reset(new CAlarmInputAlarm(Alarm::AlarmType(0), "dev", "Recorder", Device::EncodeDevice, "plugin",
                                              1000, "in-1", "Input 1"));
