@@ -16,8 +16,8 @@ std::unique_ptr<CDeviceInfoAlarm> NewDeviceInfoAlarm(Alarm::AlarmType type, cons
                                                      const std::string& details)
 {
     constexpr std::uint32_t kNone = IAlarm::kNoneID;
-    return NewDeviceAlarm<CDeviceInfoAlarm>(type, device, details, kNone, std::string(), std::string(),
-                                            std::string(), kNone, kNone, std::string(), kNone);
+    return NewDeviceAlarm<CDeviceInfoAlarm>(type, device, details, kNone, std::string(), std::string(), std::string(),
+                                            kNone, kNone, std::string(), kNone);
 }
 
 bool RaiseDeviceInfoAlarm(Alarm::AlarmType type, int loginID, const std::string& details)
@@ -29,10 +29,22 @@ bool RaiseDeviceInfoAlarm(Alarm::AlarmType type, int loginID, const std::string&
     return true;
 }
 
+namespace {
+
+// The room of the last batch let go on this thread: a factory thread builds
+// a batch for every report, and takes that room over instead of allocating.
+thread_local std::vector<IAlarm*> t_spareRoom;
+
+}  // namespace
+
+CAlarmBatch::CAlarmBatch() : alarms(std::move(t_spareRoom)) {}
+
 CAlarmBatch::~CAlarmBatch()
 {
     for (IAlarm* alarm : alarms)
         delete alarm;
+    alarms.clear();
+    t_spareRoom = std::move(alarms);
 }
 
 void CAlarmBatch::PushAll()

@@ -75,7 +75,7 @@ bool RaiseDeviceInfoAlarm(Alarm::AlarmType type, int loginID, const std::string&
 class CAlarmBatch
 {
 public:
-    CAlarmBatch() = default;
+    CAlarmBatch();
     CAlarmBatch(const CAlarmBatch&) = delete;
     CAlarmBatch& operator=(const CAlarmBatch&) = delete;
     ~CAlarmBatch();

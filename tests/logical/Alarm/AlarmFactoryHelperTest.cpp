@@ -10,6 +10,7 @@
 #include "DevicePlugins/MarbDeviceManager.h"
 #include "SimulatedSite/Site.h"
 #include "logical/Alarm/IDeviceInfoAlarmPulse.h"
+#include "logical/Alarm/Internal/DeviceAlarmFactoryFrame.h"
 #include "logical/Alarm/NoneObjectAlarm.h"
 #include "logical/Common/InterfaceSet.h"
 #include "logical/PublicInterface/IAlarmPulse.h"
@@ -171,6 +172,20 @@ TEST_F(AlarmFactoryHelperTest, NewAlarmsAreAppendedAfterTheOnesAlreadyListed)
     EXPECT_EQ(m_alarms[0]->GetAlarmType(), kOffline);
     EXPECT_EQ(m_alarms[1]->GetAlarmType(), kIllegalAccess);
     EXPECT_EQ(m_alarms[2]->GetAlarmType(), static_cast<Alarm::AlarmType>(7));
+}
+
+// A report's batch takes over the room of the batch before it on its
+// thread, never that batch's alarms, which went with it.
+TEST_F(AlarmFactoryHelperTest, ABatchStartsEmptyAfterOneThatKeptItsAlarms)
+{
+    {
+        details::CAlarmBatch kept;
+        for (int i = 0; i < 3; ++i)
+            kept.alarms.push_back(
+                new CNoneObjectAlarm(kOffline, "dev", "Recorder", Device::EncodeDevice, "plugin", 1000));
+    }
+    details::CAlarmBatch next;
+    EXPECT_TRUE(next.alarms.empty());
 }
 
 }  // namespace alarm_factory_helper_test
