@@ -49,7 +49,10 @@ void CMessageLoopBase::PostDelayTask(std::unique_ptr<CDelayTask> task, unsigned 
 
 std::size_t CMessageLoopBase::GetWorkTaskCount() const
 {
-    return m_waiting.load(std::memory_order_acquire);
+    // Taken first: a task is taken only after it was posted, so the
+    // difference read this way is never below zero.
+    const std::size_t taken = m_takenCount.load(std::memory_order_acquire);
+    return m_postedCount.load(std::memory_order_acquire) - taken;
 }
 
 void CMessageLoopBase::Enqueue(std::unique_ptr<CTask> task, bool front)
@@ -64,7 +67,7 @@ void CMessageLoopBase::Enqueue(std::unique_ptr<CTask> task, bool front)
         } else {
             m_posted.push_back(std::move(task));
         }
-        m_waiting.fetch_add(1, std::memory_order_release);
+        m_postedCount.fetch_add(1, std::memory_order_release);
     }
     m_wake.notify_one();
 }
@@ -116,7 +119,7 @@ bool CMessageLoopBase::TakeLocked(std::unique_lock<std::mutex>& lock, std::uniqu
             task = std::move(m_priority.back());
             m_priority.pop_back();
             m_hasPriority.store(!m_priority.empty(), std::memory_order_release);
-            m_waiting.fetch_sub(1, std::memory_order_release);
+            CountTaken();
             return true;
         }
         if (m_nextTaken == m_taken.size() && !m_posted.empty()) {
@@ -142,7 +145,13 @@ bool CMessageLoopBase::TakeLocked(std::unique_lock<std::mutex>& lock, std::uniqu
 void CMessageLoopBase::TakeTaken(std::unique_ptr<CTask>& task)
 {
     task = std::move(m_taken[m_nextTaken++]);
-    m_waiting.fetch_sub(1, std::memory_order_release);
+    CountTaken();
+}
+
+// Only the loop's thread takes tasks, so its count needs no read-modify-write.
+void CMessageLoopBase::CountTaken()
+{
+    m_takenCount.store(m_takenCount.load(std::memory_order_relaxed) + 1, std::memory_order_release);
 }
 
 void CMessageLoopBase::NoteDelayedLocked()

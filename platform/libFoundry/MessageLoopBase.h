@@ -58,8 +58,15 @@ private:
     bool TakeNext(std::unique_ptr<CTask>& task, DelayedTask& delayed);
     bool TakeLocked(std::unique_lock<std::mutex>& lock, std::unique_ptr<CTask>& task, DelayedTask& delayed);
     void TakeTaken(std::unique_ptr<CTask>& task);
+    void CountTaken();
     void RunDelayed(DelayedTask delayed);
     void NoteDelayedLocked();
+
+    // The posting threads and the loop's thread each write fields of their
+    // own with every task; those of one side share no cache line with those
+    // of the other, so a busy poster does not take the loop's fields away
+    // from its core with every post, nor the loop the poster's.
+    static constexpr std::size_t kCacheLine = 64;
 
     // The waiting tasks, in running order: the priority ones (the latest
     // first), those taken over by the loop's thread, the posted ones. The
@@ -74,15 +81,18 @@ private:
     std::multimap<Clock::time_point, DelayedTask> m_delayedTasks;
     bool m_quit = false;
     // Used on the loop's thread only.
-    Tasks m_taken;
+    alignas(kCacheLine) Tasks m_taken;
     std::size_t m_nextTaken = 0;
-    // Every task waiting, in any of the lists.
-    std::atomic<std::size_t> m_waiting{0};
+    // Tasks posted and tasks taken to run, ever: the posters count on one
+    // line, the loop's thread on another, and the tasks waiting are the
+    // difference.
+    alignas(kCacheLine) std::atomic<std::size_t> m_postedCount{0};
+    alignas(kCacheLine) std::atomic<std::size_t> m_takenCount{0};
     // Whether a priority task waits, and when the first delayed task is due
     // (kNoneDue when none is): the loop's thread looks at these before each
-    // task it runs without the lock.
+    // task it runs without the lock; they change seldom.
     static constexpr Clock::rep kNoneDue = Clock::duration::max().count();
-    std::atomic<bool> m_hasPriority{false};
+    alignas(kCacheLine) std::atomic<bool> m_hasPriority{false};
     std::atomic<Clock::rep> m_firstDue{kNoneDue};
 };
 

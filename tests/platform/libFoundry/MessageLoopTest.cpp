@@ -254,6 +254,40 @@ TEST(MessageLoopTest, TasksPostedFromSeveralThreadsAllRun)
     EXPECT_EQ(runs, 4000);
 }
 
+// The posters and the loop's thread count on their own; the count of the
+// tasks waiting is exact whoever posted them, and still after the loop's
+// thread was replaced by a new one.
+TEST(MessageLoopTest, CountOfWaitingTasksHoldsAcrossPostersAndANewLoopThread)
+{
+    CMessageLoopWorkThread loop("Test");
+    loop.Start();
+    std::atomic<int> runs{0};
+    {
+        LoopGate gate(loop);
+        std::vector<std::thread> posters;
+        for (int t = 0; t < 4; ++t)
+            posters.emplace_back([&] {
+                for (int i = 0; i < 500; ++i)
+                    loop.PostTask(Task([&] { ++runs; }));
+            });
+        for (std::thread& poster : posters)
+            poster.join();
+        EXPECT_EQ(loop.GetWorkTaskCount(), 2000u);
+        gate.Release();
+    }
+    loop.Stop();
+    EXPECT_EQ(runs, 2000);
+    EXPECT_EQ(loop.GetWorkTaskCount(), 0u);
+
+    for (int i = 0; i < 3; ++i)
+        loop.PostTask(Task([&] { ++runs; }));
+    EXPECT_EQ(loop.GetWorkTaskCount(), 3u);
+    ASSERT_TRUE(loop.Start());
+    loop.Stop();
+    EXPECT_EQ(runs, 2003);
+    EXPECT_EQ(loop.GetWorkTaskCount(), 0u);
+}
+
 TEST(MessageLoopTest, ThrowingTaskDoesNotStopTheLoop)
 {
     CMessageLoopWorkThread loop("Test");
