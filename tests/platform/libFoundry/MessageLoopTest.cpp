@@ -237,19 +237,26 @@ TEST(MessageLoopTest, StopRunsWaitingTasksDiscardsDelayedOnesAndJoins)
     EXPECT_EQ(runs, 11);
 }
 
+// Posts `each` tasks counting their runs from each of `threads` threads and
+// returns once every poster is done.
+void PostCountingFromThreads(CMessageLoopWorkThread& loop, int threads, int each, std::atomic<int>& runs)
+{
+    std::vector<std::thread> posters;
+    for (int t = 0; t < threads; ++t)
+        posters.emplace_back([&] {
+            for (int i = 0; i < each; ++i)
+                loop.PostTask(Task([&] { ++runs; }));
+        });
+    for (std::thread& poster : posters)
+        poster.join();
+}
+
 TEST(MessageLoopTest, TasksPostedFromSeveralThreadsAllRun)
 {
     CMessageLoopWorkThread loop("Test");
     loop.Start();
     std::atomic<int> runs{0};
-    std::vector<std::thread> posters;
-    for (int t = 0; t < 4; ++t)
-        posters.emplace_back([&] {
-            for (int i = 0; i < 1000; ++i)
-                loop.PostTask(Task([&] { ++runs; }));
-        });
-    for (std::thread& poster : posters)
-        poster.join();
+    PostCountingFromThreads(loop, 4, 1000, runs);
     loop.Stop();
     EXPECT_EQ(runs, 4000);
 }
@@ -264,14 +271,7 @@ TEST(MessageLoopTest, CountOfWaitingTasksHoldsAcrossPostersAndANewLoopThread)
     std::atomic<int> runs{0};
     {
         LoopGate gate(loop);
-        std::vector<std::thread> posters;
-        for (int t = 0; t < 4; ++t)
-            posters.emplace_back([&] {
-                for (int i = 0; i < 500; ++i)
-                    loop.PostTask(Task([&] { ++runs; }));
-            });
-        for (std::thread& poster : posters)
-            poster.join();
+        PostCountingFromThreads(loop, 4, 500, runs);
         EXPECT_EQ(loop.GetWorkTaskCount(), 2000u);
         gate.Release();
     }
