@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -106,11 +108,18 @@ std::vector<std::int32_t> LocalFields(std::time_t when)
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
+// Read from the clock the workstation's time is taken from: std::time may lag
+// it by a tick and stand a second behind just after a second begins.
+std::time_t WorkstationNow()
+{
+    return std::time_t(QDateTime::currentSecsSinceEpoch());
+}
+
 TEST_F(DeviceInteroperateTest, TheSDKFormWritesTheWorkstationsLocalTime)
 {
-    const std::time_t before = std::time(nullptr);
+    const std::time_t before = WorkstationNow();
     ASSERT_TRUE(DeviceInteroperate::CheckDeviceTimeEx(3));
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = WorkstationNow();
     const std::vector<std::int32_t> clock = DeviceClock("NVR-1");
     EXPECT_TRUE(clock == LocalFields(before) || clock == LocalFields(after)) << "the full year and month 1 to 12";
     const std::vector<simsite::SdkCall> calls = Site()->GetCalls("NVX_SetDVRConfig");
