@@ -57,6 +57,20 @@ elseif(NOT CORVANE_SANITIZE STREQUAL "")
     message(FATAL_ERROR "Unknown CORVANE_SANITIZE value '${CORVANE_SANITIZE}'")
 endif()
 
+# The heap of the client and of its benchmarks. Alarms, log rows and device
+# reports are made on one thread and freed on another; glibc's heap takes
+# such a block back under the lock of the arena it came from, and the alarm
+# pipeline spent a quarter of its thread's time there. jemalloc hands blocks
+# freed by other threads back in batches. It stands first among the
+# executable's libraries so that the loader finds its malloc before the C
+# library's. The sanitizers bring heaps of their own, so their builds keep
+# glibc's.
+function(corvane_use_heap target)
+    if(CORVANE_SANITIZE STREQUAL "")
+        target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed" -ljemalloc "LINKER:--pop-state")
+    endif()
+endfunction()
+
 set(CORVANE_STD_PCH <algorithm> <atomic> <cstdint> <functional> <map> <memory> <mutex> <string> <vector>)
 set(CORVANE_QT_PCH <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtWidgets/QWidget>)
 
