@@ -60,13 +60,14 @@ endif()
 # The heap of the client and of its benchmarks. Alarms, log rows and device
 # reports are made on one thread and freed on another; glibc's heap takes
 # such a block back under the lock of the arena it came from, and the alarm
-# pipeline spent a quarter of its thread's time there. jemalloc hands blocks
-# freed by other threads back in batches. It stands first among the
+# pipeline's threads spent a quarter of their time in it. jemalloc hands
+# blocks freed by other threads back in batches. It stands first among the
 # executable's libraries so that the loader finds its malloc before the C
-# library's. The sanitizers bring heaps of their own, so their builds keep
-# glibc's.
+# library's; its settings are in ui/CorvaApplication/HeapSettings.c. The
+# sanitizers bring heaps of their own, so their builds keep glibc's.
 function(corvane_use_heap target)
     if(CORVANE_SANITIZE STREQUAL "")
+        target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/ui/CorvaApplication/HeapSettings.c")
         target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed" -ljemalloc "LINKER:--pop-state")
     endif()
 endfunction()
