@@ -58,9 +58,9 @@ elseif(NOT CORVANE_SANITIZE STREQUAL "")
 endif()
 
 # The heap of the client and of its benchmarks. Alarms, log rows and device
-# reports are made on one thread and freed on another; glibc's heap takes
-# such a block back under the lock of the arena it came from, and the alarm
-# pipeline's threads spent a quarter of their time in it. jemalloc hands
+# reports are made on one thread and freed on another; glibc's heap takes such a
+# block back under the lock of the arena it came from, and the thread of the
+# alarm center's cycle spent over a quarter of its time in it. jemalloc hands
 # blocks freed by other threads back in batches. It stands first among the
 # executable's libraries so that the loader finds its malloc before the C
 # library's; its settings are in ui/CorvaApplication/HeapSettings.c. The
