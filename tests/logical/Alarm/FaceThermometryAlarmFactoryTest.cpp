@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <locale>
 #include <sstream>
+#include <string>
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -28,6 +30,7 @@ protected:
 
 // A locale that writes decimal commas, for C (German, compiled into a
 // temporary folder when the system has none) and for C++, while it exists.
+// The German sources come with Debian's locales package.
 class CDecimalCommaLocale
 {
 public:
@@ -35,12 +38,12 @@ public:
     {
         if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
             return;
-        QProcess localedef;
-        localedef.start("localedef", {"-i", "de_DE", "-f", "UTF-8", m_dir.filePath("de_DE.UTF-8")});
-        if (!localedef.waitForFinished(60000) || localedef.exitCode() > 1)
+        m_error = CompileGerman();
+        if (!m_error.empty())
             return;
         qputenv("LOCPATH", m_dir.path().toLocal8Bit());
-        std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            m_error = "the compiled de_DE.UTF-8 locale could not be set";
     }
     ~CDecimalCommaLocale()
     {
@@ -49,9 +52,28 @@ public:
         std::locale::global(m_previous);
     }
 
+    // Empty once the C locale writes decimal commas, otherwise why it does not.
+    const std::string& Error() const { return m_error; }
+
 private:
+    std::string CompileGerman()
+    {
+        QProcess localedef;
+        localedef.setProcessChannelMode(QProcess::MergedChannels);
+        localedef.start("localedef", {"-i", "de_DE", "-f", "UTF-8", m_dir.filePath("de_DE.UTF-8")});
+        if (!localedef.waitForFinished(60000))
+            return "localedef did not run: " + localedef.errorString().toStdString();
+        // localedef exits with 1 on warnings and on a missing source alike: the
+        // written locale tells them apart.
+        if (!QFileInfo::exists(m_dir.filePath("de_DE.UTF-8/LC_NUMERIC")))
+            return "localedef could not compile de_DE.UTF-8 (is the locales package installed?): " +
+                   localedef.readAll().trimmed().toStdString();
+        return {};
+    }
+
     QTemporaryDir m_dir;
     std::locale m_previous;
+    std::string m_error;
 };
 
 class FaceThermometryAlarmFactoryTest : public AnalysisFactoryTest
@@ -93,6 +115,7 @@ TEST(FaceThermometryDetailsTest, ADecimalCommaLocaleChangesNothing)
 {
     CEnglishDetailsSlots english;
     CDecimalCommaLocale comma;
+    ASSERT_EQ(comma.Error(), "");
     char written[16];
     std::snprintf(written, sizeof written, "%.1f", 36.5);
     ASSERT_STREQ(written, "36,5") << "the C locale writes decimal commas";
