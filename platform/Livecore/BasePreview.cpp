@@ -309,19 +309,12 @@ bool CBasePreview::GetTemperatureData(Avlink::TemperatureData& data, int /*width
     const std::shared_ptr<CPreviewSession> session = Running();
     if (!session)
         return false;
-    const std::optional<simsite::ChannelRef> channel = ThermalChannelOf(session->Source().strChannelGUID);
-    const std::optional<simsite::ThermalReading> reading =
-        channel ? simsite::CSite::Instance()->Thermal().ReadAt(*channel, x, y) : std::nullopt;
+    const std::optional<Avlink::TemperatureData> reading = PointTemperature(session->Source().strChannelGUID, x, y);
     if (!reading) {
         SetPreviewError(kErrorBadArgument);
         return false;
     }
-    const std::optional<simsite::ThermalChannelInfo> info = simsite::CSite::Instance()->Thermal().Find(*channel);
-    data = Avlink::TemperatureData();
-    data.fCurrentTemperature = reading->point;
-    data.iUnit = info ? info->unit : 0;
-    data.byValid = 1;
-    data.iRuleKind = 3;
+    data = *reading;
     return true;
 }
 

@@ -267,18 +267,10 @@ void CPreviewSession::PaintFrame()
 
 std::vector<simsite::ThermalRegion> CPreviewSession::DeliverThermometry()
 {
-    const std::optional<simsite::ChannelRef> channel = ThermalChannelOf(m_source.strChannelGUID);
-    if (!channel)
-        return {};
-    simsite::CThermalChannels& thermal = simsite::CSite::Instance()->Thermal();
-    const std::vector<simsite::ThermalRegion> regions = thermal.Regions(*channel);
-    if (m_hub->HasThermometricFun()) {
-        const std::optional<simsite::ThermalChannelInfo> info = thermal.Find(*channel);
-        const std::vector<std::uint8_t> block = ThermometryBlock(info ? info->unit : 0, regions);
-        AdditionDataInfo delivery{0, block.data(), std::uint32_t(block.size())};
-        m_hub->Thermometry(m_nPort, delivery, m_bSilenced);
-    }
-    return regions;
+    const ThermometryDelivery deliver = [this](AdditionDataInfo& info) {
+        m_hub->Thermometry(m_nPort, info, m_bSilenced);
+    };
+    return Livecore::DeliverThermometry(m_source.strChannelGUID, m_hub->HasThermometricFun() ? deliver : nullptr);
 }
 
 void CPreviewSession::Record(const simsite::FrameInfo& shown)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Avlink/AvlinkRecords.h"
+#include "Livecore/BasePreview.h"
 #include "SimulatedSite/Site.h"
 
 namespace Livecore {
@@ -19,6 +21,19 @@ template <class T>
 void Put(std::vector<std::uint8_t>& block, std::size_t offset, T value)
 {
     std::memcpy(block.data() + offset, &value, sizeof(value));
+}
+
+// The thermal channel a channel GUID names, if it is one.
+std::optional<simsite::ChannelRef> ThermalChannelOf(const std::string& channelGUID)
+{
+    simsite::CSite& site = *simsite::CSite::Instance();
+    const std::optional<simsite::ElementView> channel = site.FindElement(channelGUID);
+    if (!channel)
+        return std::nullopt;
+    const simsite::ChannelRef ref{channel->device.guid, channel->element.number};
+    if (!site.Thermal().Find(ref))
+        return std::nullopt;
+    return ref;
 }
 
 }  // namespace
@@ -69,16 +84,37 @@ std::vector<simsite::FrameShape> ThermometryShapes(const std::vector<simsite::Th
     return shapes;
 }
 
-std::optional<simsite::ChannelRef> ThermalChannelOf(const std::string& channelGUID)
+std::vector<simsite::ThermalRegion> DeliverThermometry(const std::string& channelGUID,
+                                                       const ThermometryDelivery& deliver)
 {
-    simsite::CSite& site = *simsite::CSite::Instance();
-    const std::optional<simsite::ElementView> channel = site.FindElement(channelGUID);
+    const std::optional<simsite::ChannelRef> channel = ThermalChannelOf(channelGUID);
     if (!channel)
+        return {};
+    simsite::CThermalChannels& thermal = simsite::CSite::Instance()->Thermal();
+    const std::vector<simsite::ThermalRegion> regions = thermal.Regions(*channel);
+    if (deliver) {
+        const std::optional<simsite::ThermalChannelInfo> info = thermal.Find(*channel);
+        const std::vector<std::uint8_t> block = ThermometryBlock(info ? info->unit : 0, regions);
+        AdditionDataInfo delivery{0, block.data(), std::uint32_t(block.size())};
+        deliver(delivery);
+    }
+    return regions;
+}
+
+std::optional<Avlink::TemperatureData> PointTemperature(const std::string& channelGUID, float x, float y)
+{
+    const std::optional<simsite::ChannelRef> channel = ThermalChannelOf(channelGUID);
+    simsite::CThermalChannels& thermal = simsite::CSite::Instance()->Thermal();
+    const std::optional<simsite::ThermalReading> reading = channel ? thermal.ReadAt(*channel, x, y) : std::nullopt;
+    if (!reading)
         return std::nullopt;
-    const simsite::ChannelRef ref{channel->device.guid, channel->element.number};
-    if (!site.Thermal().Find(ref))
-        return std::nullopt;
-    return ref;
+    const std::optional<simsite::ThermalChannelInfo> info = thermal.Find(*channel);
+    Avlink::TemperatureData data;
+    data.fCurrentTemperature = reading->point;
+    data.iUnit = info ? info->unit : 0;
+    data.byValid = 1;
+    data.iRuleKind = 3;
+    return data;
 }
 
 }  // namespace Livecore

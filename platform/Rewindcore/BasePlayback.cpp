@@ -2,6 +2,7 @@
 
 #include "Avlink/AvlinkRecords.h"
 #include "Avlink/SharpShapes.h"
+#include "Livecore/ThermometryBlock.h"
 #include "Rewindcore/LibraryCall.h"
 #include "Rewindcore/PlaybackCore.h"
 #include "Rewindcore/PlaybackParam.h"
@@ -254,28 +255,38 @@ bool CBasePlayback::SetRegion(const std::vector<Avlink::Sharp>& shapes, int /*la
     return true;
 }
 
-bool CBasePlayback::ReisterPlaybackThermometricDataFun(int port, ThermometricDataFun /*fn*/, void* /*user*/)
+bool CBasePlayback::ReisterPlaybackThermometricDataFun(int port, ThermometricDataFun fn, void* user)
 {
-    if (!BeginCommand("ReisterPlaybackThermometricDataFun", {std::to_string(port)}))
+    if (!BeginCommand("ReisterPlaybackThermometricDataFun", {std::to_string(port), fn ? "set" : "none"}))
         return false;
-    return port >= 0 && port == GetPort() ? true : FailCommand(kErrorNotPlaying);
+    if (fn && (port < 0 || port != GetPort()))
+        return FailCommand(kErrorNotPlaying);
+    m_pCore->RegisterThermometryFun(fn, user);
+    return true;
 }
 
 bool CBasePlayback::OpenShowRegion()
 {
-    return BeginCommand("OpenShowRegion", {}) && (IsPlaybacking() || FailCommand(kErrorNotPlaying));
+    return BeginCommand("OpenShowRegion", {}) && m_pCore->ShowRegions(true);
 }
 
 bool CBasePlayback::CloseShowRegion()
 {
-    return BeginCommand("CloseShowRegion", {}) && (IsPlaybacking() || FailCommand(kErrorNotPlaying));
+    return BeginCommand("CloseShowRegion", {}) && m_pCore->ShowRegions(false);
 }
 
-bool CBasePlayback::GetTemperatureData(Avlink::TemperatureData& /*data*/, int x, int y, float /*width*/,
-                                       float /*height*/)
+bool CBasePlayback::GetTemperatureData(Avlink::TemperatureData& data, int width, int height, float x, float y)
 {
-    BeginCommand("GetTemperatureData", {std::to_string(x), std::to_string(y)});
-    return FailCommand(IsPlaybacking() ? kErrorBadArgument : kErrorNotPlaying);
+    if (!BeginCommand("GetTemperatureData", {std::to_string(width), std::to_string(height)}))
+        return false;
+    const std::optional<std::string> channel = m_pCore->PlayingChannel();
+    if (!channel)
+        return FailCommand(kErrorNotPlaying);
+    const std::optional<Avlink::TemperatureData> reading = Livecore::PointTemperature(*channel, x, y);
+    if (!reading)
+        return FailCommand(kErrorBadArgument);
+    data = *reading;
+    return true;
 }
 
 bool CBasePlayback::GetPTZInfo(Avlink::PTZInfo& info) const

@@ -141,15 +141,21 @@ public:
     // kept for the caller); an empty list removes them.
     bool SetRegion(const std::vector<Avlink::Sharp>& shapes, int layer);
 
-    // Thermometry of thermal cameras' recordings, which this library's
-    // recordings do not carry: a callback is accepted for the play port of
-    // the running playback and never called; a read-out at a point fails.
+    // Thermometry of thermal cameras' recordings. Every picture painted of a
+    // thermal camera's recording hands its thermometry block to fn on the
+    // library's thread; a recording of any other camera hands nothing. False
+    // for another port than the running playback's. A null fn unregisters
+    // whatever the port; once that returns no call of the old one runs.
     using ThermometricDataFun = void (*)(long port, Livecore::AdditionDataInfo* info, void* user);
     bool ReisterPlaybackThermometricDataFun(int port, ThermometricDataFun fn, void* user);
-    // The rule regions drawn over the picture; true while a playback runs.
+    // A thermal camera's rule regions painted over the picture from the next
+    // one on; opening needs a running playback, closing always succeeds.
     bool OpenShowRegion();
     bool CloseShowRegion();
-    bool GetTemperatureData(Avlink::TemperatureData& data, int x, int y, float width, float height);
+    // The temperature at a point (fractions x, y of a width x height
+    // picture) of the thermal camera's recording playing; false where it
+    // answers none.
+    bool GetTemperatureData(Avlink::TemperatureData& data, int width, int height, float x, float y);
     // Where a PTZ camera pointed in the picture shown; this library's
     // recordings carry no position, so it is reported not valid.
     bool GetPTZInfo(Avlink::PTZInfo& info) const;

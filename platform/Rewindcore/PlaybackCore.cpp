@@ -511,6 +511,14 @@ CPlaybackFile* CPlaybackCore::CurrentFile() const
     return m_vecFiles[static_cast<std::size_t>(m_timeline.At(m_nSpan).iFileIndex)].get();
 }
 
+std::optional<std::string> CPlaybackCore::PlayingChannel() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_ePhase != Phase::Playing)
+        return std::nullopt;
+    return m_source.strChannelGUID;
+}
+
 void CPlaybackCore::Close()
 {
     std::unique_ptr<ClipRun> clip;

@@ -14,12 +14,17 @@
 #include "Rewindcore/PlaybackObserver.h"
 #include "Rewindcore/PlaybackTimeline.h"
 #include "SimulatedSite/ChannelMedia.h"
+#include "SimulatedSite/ThermalChannels.h"
 
 class QImage;
 
 namespace Avlink {
 class CSurfaceLink;
 }  // namespace Avlink
+
+namespace Livecore {
+struct AdditionDataInfo;
+}  // namespace Livecore
 
 // Inside the playback library only: one playback object's state and its
 // steps on the library thread. Commands run on the caller's thread under the
@@ -36,6 +41,7 @@ class CPlaybackCore : public std::enable_shared_from_this<CPlaybackCore>
 {
 public:
     using DrawFun = void (*)(int port, void* painter, void* user);
+    using ThermometryFun = void (*)(long port, Livecore::AdditionDataInfo* info, void* user);
     using Files = std::vector<std::unique_ptr<CPlaybackFile>>;
 
     // What the queries of a playback answer, read at one moment.
@@ -96,6 +102,12 @@ public:
     bool DisplayOnWindow(unsigned int index, void* window, bool show);
     void RegisterDrawFun(DrawFun draw, void* user);
     void SetShapes(std::vector<simsite::FrameShape> shapes);
+    // Each picture painted hands a thermal channel's block to the function
+    // (null: none); once this returns the old function is not called again.
+    void RegisterThermometryFun(ThermometryFun fn, void* user);
+    // A thermal channel's regions over the pictures; showing needs a
+    // running playback.
+    bool ShowRegions(bool show);
     bool Refresh();
     bool Rotate(int rotate);
 
@@ -107,6 +119,8 @@ public:
 
     Status GetStatus() const;
     CPlaybackFile* CurrentFile() const;
+    // The channel GUID of the playback showing pictures; nullopt while none does.
+    std::optional<std::string> PlayingChannel() const;
 
     // For the owner's destruction: the playback ends without notices and no
     // step of it runs after this returns.
@@ -152,6 +166,9 @@ private:
     void Connect(std::uint64_t run);
     void Step(std::uint64_t run);
     void Paint(FrameJob& job, Notices& notices);
+    // The block of a thermal channel's picture to the function; the regions
+    // it measured.
+    std::vector<simsite::ThermalRegion> DeliverThermometry(const FrameJob& job) const;
     void AppendToClip(const FrameJob& job, Notices& notices);
     void PaintDisplay(const FrameJob& job);
     // Closes the clip and adds its notices; its cover is its first picture.
@@ -200,6 +217,9 @@ private:
     std::vector<simsite::FrameShape> m_vecShapes;
     DrawFun m_pDraw = nullptr;
     void* m_pDrawUser = nullptr;
+    ThermometryFun m_pThermometry = nullptr;
+    void* m_pThermometryUser = nullptr;
+    bool m_bShowRegions = false;
 
     CTimeline m_smart;
     bool m_bSmartOnly = false;

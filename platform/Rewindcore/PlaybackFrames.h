@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Rewindcore/PlaybackCore.h"
@@ -33,6 +34,10 @@ struct CPlaybackCore::FrameJob
     int iRotate = -1;
     DrawFun draw = nullptr;
     void* drawUser = nullptr;
+    ThermometryFun thermometry = nullptr;
+    void* thermometryUser = nullptr;
+    bool bShowRegions = false;
+    std::string strChannelGUID;
     int iPort = -1;
     bool bClip = false;
     std::vector<Surface> surfaces;  // the window's first

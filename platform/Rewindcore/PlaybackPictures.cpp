@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "Avlink/VideoSurface.h"
+#include "Livecore/ThermometryBlock.h"
 #include "Rewindcore/CaptureFiles.h"
 #include "Rewindcore/LibraryCall.h"
 #include "Rewindcore/LibraryThread.h"
@@ -299,6 +300,29 @@ void CPlaybackCore::SetShapes(std::vector<simsite::FrameShape> shapes)
     m_bDirty = true;
 }
 
+// The picture is painted again, so that a new function hears of it at once,
+// also while play stands still.
+void CPlaybackCore::RegisterThermometryFun(ThermometryFun fn, void* user)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pThermometry = fn;
+        m_pThermometryUser = fn ? user : nullptr;
+        m_bDirty = true;
+    }
+    CLibraryThread::Instance().WaitOwnerIdle(m_nOwner, kDefaultWaitMs);
+}
+
+bool CPlaybackCore::ShowRegions(bool show)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (show && !CheckPlayingNTS())
+        return false;
+    m_bDirty = m_bDirty || m_bShowRegions != show;
+    m_bShowRegions = show;
+    return true;
+}
+
 bool CPlaybackCore::Refresh()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -337,7 +361,7 @@ std::optional<CPlaybackCore::FrameJob> CPlaybackCore::TakeFrameJobNTS()
         job.surfaces.push_back(m_mainSurface);
     for (const auto& other : m_mapOtherSurfaces)
         job.surfaces.push_back(other.second);
-    const bool seen = m_pDraw != nullptr || job.bClip || !job.surfaces.empty();
+    const bool seen = m_pDraw != nullptr || m_pThermometry != nullptr || job.bClip || !job.surfaces.empty();
     if (!m_bDirty || !m_bHasPicture || !seen)
         return std::nullopt;
     m_bDirty = false;
@@ -345,6 +369,10 @@ std::optional<CPlaybackCore::FrameJob> CPlaybackCore::TakeFrameJobNTS()
     job.iRotate = m_iRotate;
     job.draw = m_pDraw;
     job.drawUser = m_pDrawUser;
+    job.thermometry = m_pThermometry;
+    job.thermometryUser = m_pThermometryUser;
+    job.bShowRegions = m_bShowRegions;
+    job.strChannelGUID = m_source.strChannelGUID;
     job.iPort = m_iPort;
     return job;
 }
@@ -366,11 +394,27 @@ simsite::FrameInfo CPlaybackCore::FrameInfoNTS() const
     return info;
 }
 
+// A clip gets the picture without the regions, as a recording of live view does.
 void CPlaybackCore::Paint(FrameJob& job, Notices& notices)
 {
+    const std::vector<simsite::ThermalRegion> regions = DeliverThermometry(job);
     if (job.bClip)
         AppendToClip(job, notices);
+    if (job.bShowRegions) {
+        const std::vector<simsite::FrameShape> shown = Livecore::ThermometryShapes(regions);
+        job.info.shapes.insert(job.info.shapes.begin(), shown.begin(), shown.end());
+    }
     PaintDisplay(job);
+}
+
+std::vector<simsite::ThermalRegion> CPlaybackCore::DeliverThermometry(const FrameJob& job) const
+{
+    if (!job.thermometry && !job.bShowRegions)
+        return {};
+    const Livecore::ThermometryDelivery deliver = [&job](Livecore::AdditionDataInfo& info) {
+        job.thermometry(job.iPort, &info, job.thermometryUser);
+    };
+    return Livecore::DeliverThermometry(job.strChannelGUID, job.thermometry ? deliver : nullptr);
 }
 
 // A clip gets the whole picture at the stream's size, without what the draw

@@ -1,5 +1,6 @@
 #include "LiveViewApp/PlaybackView.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "CorvaGUIToolkit/Action.h"
 #include "CorvaPlayWindow/controller/Playback/BaseCameraWithSearchController.h"
 #include "CorvaPlayWindow/controller/Playback/SearchFileController.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayStateBar.h"
@@ -47,6 +49,20 @@ QList<MenuAction::PlaybackActionType> PageMenuActions()
     }
     return actions;
 }
+
+// The menu carries a temperature display request out but makes no action for
+// it: the page adds one, typed as the menu's own, which the controller then
+// shows, enables and relabels with the playback.
+QAction* TemperatureDisplayAction(QObject* parent)
+{
+    auto* action = new CorvaGUIToolkit::CAction(
+        QCoreApplication::translate("CorvaPlayWindow::CPlaybackMenuManager", "Enable Temperature Display"), parent);
+    action->InsertPairData(CorvaPlayWindow::CPlaybackMenuManager::kActionTypeKey,
+                           static_cast<unsigned int>(MenuAction::TemperatureDisplay));
+    action->setEnabled(false);
+    return action;
+}
+
 // Room around a span's text in its list: item padding on both sides.
 constexpr int kSpanTextMargin = 12;
 // The cameras' picture shape, 16:9.
@@ -111,6 +127,7 @@ CPlaybackView::CPlaybackView(CHostCameras& cameras, corvane::IGroupManager* grou
     m_pDisplay->SetDisplayController(m_pController);
     m_pMenu = new CorvaPlayWindow::CPlaybackMenuManager(this);
     m_pMenu->CreateMenu(PageMenuActions());
+    m_pMenu->AddExternalAction(TemperatureDisplayAction(m_pMenu));
     m_pDisplay->SetPlaybackMenu(m_pMenu);
     m_pDisplay->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pDisplay, &QWidget::customContextMenuRequested, m_pDisplay,
@@ -239,6 +256,8 @@ bool CPlaybackView::eventFilter(QObject* watched, QEvent* event)
                                               m_pDisplayArea->height(), width, height);
         m_pDisplay->setGeometry((m_pDisplayArea->width() - width) / 2, (m_pDisplayArea->height() - height) / 2, width,
                                 height);
+        // Temperature outlines and read-outs are placed in the display's pixels.
+        m_pDisplay->SetPlaybackDisplayWndSize(width, height);
     }
     return QWidget::eventFilter(watched, event);
 }

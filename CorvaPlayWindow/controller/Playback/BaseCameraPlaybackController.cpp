@@ -392,10 +392,10 @@ int CBaseCameraPlaybackController::Rotate(int rotate)
     return m_pPlayback ? m_pPlayback->Rotate(rotate) : 0;
 }
 
-bool CBaseCameraPlaybackController::GetTemperatureData(Avlink::TemperatureData& data, int x, int y, float width,
-                                                       float height)
+bool CBaseCameraPlaybackController::GetTemperatureData(Avlink::TemperatureData& data, int width, int height, float x,
+                                                       float y)
 {
-    return m_pPlayback && m_pPlayback->GetTemperatureData(data, x, y, width, height);
+    return m_pPlayback && m_pPlayback->GetTemperatureData(data, width, height, x, y);
 }
 
 bool CBaseCameraPlaybackController::Playing() const

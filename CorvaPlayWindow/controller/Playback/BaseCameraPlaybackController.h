@@ -149,7 +149,8 @@ public:
     // Pass-through operations.
     void ClearAllBuffer();
     int Rotate(int rotate);
-    bool GetTemperatureData(Avlink::TemperatureData& data, int x, int y, float width, float height);
+    // The read-out at a point: x and y are fractions of a width x height picture.
+    bool GetTemperatureData(Avlink::TemperatureData& data, int width, int height, float x, float y);
 
     // State updates of the menu and the mapped values, one per phase.
     void UpdateInitState();

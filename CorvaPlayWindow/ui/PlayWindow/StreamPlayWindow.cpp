@@ -739,6 +739,7 @@ void CStreamPlayWindow::SetViewWindowSize(bool bLive, bool bPlayback)
     if (bPlayback && m_pInstantPlaybackWnd) {
         const QRect picture = PictureRectFor(playbackWidth, playbackHeight);
         m_pInstantPlaybackWnd->setGeometry(picture);
+        m_pInstantPlaybackWnd->SetPlaybackDisplayWndSize(picture.width(), picture.height());
         m_pThermometricData->SetWndSize(picture.width(), picture.height());
     }
 }

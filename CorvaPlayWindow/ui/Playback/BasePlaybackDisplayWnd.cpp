@@ -288,12 +288,16 @@ void CBasePlaybackDisplayWnd::mousePressEvent(QMouseEvent* pEvent)
     int height = 0;
     GetPlaybackDisplayWndSize(width, height);
     // Without a reported size no point of the picture is known.
-    if (controller->IsEnableUploadData() && width > 0 && height > 0)
-        ShowTemperatureAt(*controller, pEvent->localPos().toPoint(), width, height);
+    const bool readOut = controller->IsEnableUploadData() && width > 0 && height > 0 &&
+                         ShowTemperatureAt(*controller, pEvent->localPos().toPoint(), width, height);
     QWidget::mousePressEvent(pEvent);
+    // Qt's tip closes at the next press it sees: travelling on to the host,
+    // this one would close the read-out it has just opened.
+    if (readOut)
+        pEvent->accept();
 }
 
-void CBasePlaybackDisplayWnd::ShowTemperatureAt(CBaseCameraPlaybackController& controller, QPoint point, int width,
+bool CBasePlaybackDisplayWnd::ShowTemperatureAt(CBaseCameraPlaybackController& controller, QPoint point, int width,
                                                 int height)
 {
     QMap<int, QPolygon> outlines;
@@ -301,11 +305,12 @@ void CBasePlaybackDisplayWnd::ShowTemperatureAt(CBaseCameraPlaybackController& c
     Avlink::TemperatureData record{};
     if (controller.GetTemperatureData(record, width, height, static_cast<float>(point.x()) / width,
                                       static_cast<float>(point.y()) / height)) {
-        if (record.byValid)
-            CorvaGUIToolkit::CToolTip::ShowText(mapToGlobal(point), ReadOutText(record, PointUnits()), this);
-        else
+        if (!record.byValid) {
             HideToolTip();
-        return;
+            return false;
+        }
+        CorvaGUIToolkit::CToolTip::ShowText(mapToGlobal(point), ReadOutText(record, PointUnits()), this);
+        return true;
     }
     for (auto it = outlines.cbegin(); it != outlines.cend(); ++it) {
         if (!HitArea(it.value()).containsPoint(point, Qt::WindingFill)) {
@@ -313,10 +318,12 @@ void CBasePlaybackDisplayWnd::ShowTemperatureAt(CBaseCameraPlaybackController& c
             continue;
         }
         const Avlink::TemperatureData region = m_pThermometricData->GetDataByRegionID(it.key());
-        if (!region.byValid)
-            CorvaGUIToolkit::CToolTip::ShowText(mapToGlobal(point), ReadOutText(region, RegionUnits()), this);
-        return;
+        if (region.byValid)
+            return false;
+        CorvaGUIToolkit::CToolTip::ShowText(mapToGlobal(point), ReadOutText(region, RegionUnits()), this);
+        return true;
     }
+    return false;
 }
 
 void CBasePlaybackDisplayWnd::mouseReleaseEvent(QMouseEvent* pEvent)

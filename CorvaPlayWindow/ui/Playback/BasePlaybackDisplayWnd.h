@@ -78,8 +78,9 @@ private slots:
 
 private:
     void CreateZoomDelegate();
-    // The temperature under the click, shown as a tooltip or hidden.
-    void ShowTemperatureAt(CBaseCameraPlaybackController& controller, QPoint point, int width, int height);
+    // The temperature under the click, shown as a tooltip or hidden; true
+    // when a read-out is shown.
+    bool ShowTemperatureAt(CBaseCameraPlaybackController& controller, QPoint point, int width, int height);
     // False when synchronised playback runs on and this camera cannot join it.
     bool LeaveSyncPlaybackIfNeeded(CBaseCameraPlaybackController& controller);
     void AddCustomTag(CBaseCameraPlaybackController& controller);

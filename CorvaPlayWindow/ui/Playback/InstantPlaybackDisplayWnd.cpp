@@ -28,6 +28,10 @@ CInstantPlaybackDisplayWnd::CInstantPlaybackDisplayWnd(CPlaybackMenuManager* pMe
             &CInstantPlaybackDisplayWnd::OnPlaybackEvent);
     connect(controller, &CInstantPlaybackController::SignalInitPlayState, this,
             &CInstantPlaybackDisplayWnd::OnHideAllAction);
+    // The library paints the zoom's drag outline into the played picture.
+    if (CAbstractDrawDelegate* zoom = GetDelegate(CAbstractDrawDelegate::DigitalZoom))
+        connect(zoom, &CAbstractDrawDelegate::SignalDrawDigitalZoom, controller,
+                &CInstantPlaybackController::OnDrawDigitalZoom);
 }
 
 CInstantPlaybackDisplayWnd::~CInstantPlaybackDisplayWnd()

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSlider>
+#include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <ctime>
@@ -72,6 +74,19 @@ protected:
     }
 
     CorvaPlayWindow::CBaseCameraPlaybackController& Controller() const { return *m_view->Controller(); }
+
+    CorvaPlayWindow::CBasePlaybackDisplayWnd* Display() const
+    {
+        return Child<CorvaPlayWindow::CBasePlaybackDisplayWnd>("m_pPlaybackDisplay");
+    }
+
+    QSize ReportedSize() const
+    {
+        int width = 0;
+        int height = 0;
+        Display()->GetPlaybackDisplayWndSize(width, height);
+        return QSize(width, height);
+    }
 
     CPlaybackView* m_view = nullptr;
 };
@@ -220,6 +235,75 @@ TEST_F(PlaybackViewTest, WhatCannotBeSearchedOrPlayedIsSaid)
     EXPECT_EQ(m_view->Spans().size(), 2u);
     SearchAs("Door_Lobby Recorder", RecordedDay().addDays(-1));
     EXPECT_TRUE(m_view->Spans().empty());
+}
+
+// The display is told its size, and again when the page resizes it.
+TEST_F(PlaybackViewTest, TheDisplayIsToldTheSizeThePageGivesIt)
+{
+    EXPECT_FALSE(Display()->size().isEmpty());
+    EXPECT_EQ(ReportedSize(), Display()->size());
+    const QSize before = Display()->size();
+    m_view->resize(1200, 600);
+    Deliver();
+    EXPECT_NE(Display()->size(), before);
+    EXPECT_EQ(ReportedSize(), Display()->size());
+}
+
+// A thermal camera's recording: the menu's temperature display shows the rule
+// regions, whose outlines follow the display's size, and a click into a
+// region reads its temperatures out.
+TEST_F(PlaybackViewTest, TheTemperatureDisplayOfAThermalRecordingReadsARegionOut)
+{
+    using CorvaPlayWindow::PlaybackMenuParam;
+    simsite::ThermalChannelInfo thermal;
+    thermal.channel = {"REC-2", 1};
+    thermal.pointReadouts = false;
+    simsite::ThermalRegion area;
+    area.outline = {{100, 200}, {500, 200}, {500, 600}, {100, 600}};
+    area.minimum = 20;
+    area.maximum = 40;
+    area.average = 28.5F;
+    area.difference = 20;
+    thermal.regions = {area};
+    Site().Thermal().SetChannel(thermal);
+    SearchAs("Gate_Yard Recorder", RecordedDay());
+    QAction* temperature = m_view->Menu()->GetAction(PlaybackMenuParam::TemperatureDisplay);
+    ASSERT_NE(temperature, nullptr);
+    EXPECT_FALSE(temperature->isEnabled()) << "not before play";
+    Click("m_pBtnPlay");
+    Advance(kConnectDelayMs + 200);
+    ASSERT_TRUE(Controller().IsPlayback());
+    EXPECT_TRUE(temperature->isVisible());
+    ASSERT_TRUE(temperature->isEnabled());
+    EXPECT_EQ(temperature->text(), QStringLiteral("Enable Temperature Display"));
+    temperature->trigger();
+    EXPECT_TRUE(Controller().IsEnableUploadData());
+    EXPECT_EQ(temperature->text(), QStringLiteral("Disable Temperature Display"));
+
+    const auto press = [this](QPoint at) {
+        QToolTip::hideText();
+        QMouseEvent event(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Display(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const QSize size = Display()->size();
+    const QPoint inside(size.width() * 3 / 10, size.height() * 4 / 10);
+    press(inside);  // the display's size goes to the thermometry with the first click
+    Advance(200);
+    QMap<int, QPolygon> outlines;
+    Controller().GetVectorPolygon(outlines);
+    ASSERT_EQ(outlines.keys(), QList<int>({0}));
+    EXPECT_EQ(outlines[0].boundingRect(),
+              QRect(QPoint(size.width() / 10, size.height() / 5), QPoint(size.width() / 2, size.height() * 3 / 5)));
+    const QString tip = press(inside);
+    EXPECT_TRUE(tip.startsWith(QStringLiteral("Average Temperature:28.5"))) << tip.toStdString();
+    EXPECT_EQ(tip.count(QLatin1Char('\n')), 3) << "average, maximum, minimum and difference of an area";
+    EXPECT_TRUE(press(QPoint(size.width() * 8 / 10, size.height() / 2)).isEmpty()) << "outside the region";
+
+    temperature->trigger();
+    EXPECT_FALSE(Controller().IsEnableUploadData());
+    EXPECT_EQ(temperature->text(), QStringLiteral("Enable Temperature Display"));
+    QToolTip::hideText();
 }
 
 }  // namespace playback_view_test

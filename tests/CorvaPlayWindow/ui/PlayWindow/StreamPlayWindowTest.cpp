@@ -13,7 +13,9 @@
 #include <utility>
 #include <QTextDocumentFragment>
 #include <QToolButton>
+#include <QToolTip>
 
+#include "CorvaPlayWindow/controller/Playback/BaseCameraPlaybackController.h"
 #include "CorvaPlayWindow/ui/EventPlayWindow/LiveViewToast.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "StreamPlayWindowFixture.h"
@@ -518,6 +520,48 @@ TEST_F(StreamPlayWindowTest, InstantPlaybackTakesThePictureAndTheMenuBringsLiveV
     ASSERT_FALSE(playType.isEmpty());
     EXPECT_FALSE(playType.takeLast().at(0).toBool());
     EXPECT_TRUE(m_window->GetLiveViewController()->GetPreview()->IsPreview()) << "the live view kept running";
+}
+
+// The window tells its instant playback the size of the picture it lays it
+// out at, and again at every resize: a thermal camera's recording then reads
+// its temperature out where the operator clicks.
+TEST_F(StreamPlayWindowTest, TheInstantPlaybackKnowsItsPictureSizeAndReadsTemperaturesOutThere)
+{
+    simsite::ThermalChannelInfo thermal;
+    thermal.channel = {"REC-1", 1};
+    thermal.baseTemperature = 20;
+    simsite::CSite::Instance()->Thermal().SetChannel(thermal);
+    CStreamPlayWindow& window = MakeWindow(EveryBuiltAction(), PlaybackActions(), true);
+    Live();
+    window.OnLiveViewActionTriggered(CLiveViewMenuMgr::ActionPlayback, 30, 1);
+    Settle(kConnectDelayMs);
+    Settle(kConnectDelayMs);
+    ASSERT_TRUE(window.IsInstantPlayback());
+    const auto reportedSize = [this] {
+        int width = 0;
+        int height = 0;
+        PlaybackWindow()->GetPlaybackDisplayWndSize(width, height);
+        return QSize(width, height);
+    };
+    EXPECT_FALSE(PlaybackWindow()->size().isEmpty());
+    EXPECT_EQ(reportedSize(), PlaybackWindow()->size());
+    const QSize before = PlaybackWindow()->size();
+    window.resize(602, 402);
+    Settle(0);
+    EXPECT_NE(PlaybackWindow()->size(), before);
+    EXPECT_EQ(reportedSize(), PlaybackWindow()->size());
+
+    auto* controller =
+        qobject_cast<CorvaPlayWindow::CBaseCameraPlaybackController*>(PlaybackWindow()->GetDisplayController());
+    ASSERT_NE(controller, nullptr);
+    controller->SetEnableShowTherData(true);
+    QToolTip::hideText();
+    const QPoint centre(PlaybackWindow()->width() / 2, PlaybackWindow()->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(PlaybackWindow(), &press);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("Current Temperature:27.5"))) << QToolTip::text().toStdString();
+    QToolTip::hideText();
 }
 
 TEST_F(StreamPlayWindowTest, AHostsCameraPlaysBackWithoutLiveViewAndReturnsToLiveView)

@@ -312,6 +312,29 @@ TEST_F(TemperatureClickTest, AClickBesideALineReadsTheLineOut)
     }
 }
 
+// The display sits in a host widget: a press that opens a read-out goes no
+// further (Qt's tip closes at any press it sees), one that reads nothing out
+// reaches the host as before.
+TEST_F(TemperatureClickTest, AReadOutStaysOpenInsideAHost)
+{
+    struct CHost : QWidget
+    {
+        void mousePressEvent(QMouseEvent* event) override
+        {
+            ++presses;
+            QWidget::mousePressEvent(event);
+        }
+        int presses = 0;
+    } host;
+    m_display.setParent(&host);
+    m_display.SetPlaybackDisplayWndSize(400, 300);
+    EXPECT_FALSE(TipAfterClick({200, 150}).isEmpty()) << "on the line";
+    EXPECT_EQ(host.presses, 0);
+    EXPECT_TRUE(TipAfterClick({200, 250}).isEmpty()) << "away from it";
+    EXPECT_EQ(host.presses, 1);
+    m_display.setParent(nullptr);
+}
+
 TEST_F(TemperatureClickTest, AClickBeforeTheHostReportsASizeReadsNothingOut)
 {
     EXPECT_TRUE(TipAfterClick({200, 150}).isEmpty());

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <functional>
 #include <memory>
@@ -319,6 +320,27 @@ TEST_F(InstantPlaybackDisplayWndTest, TheMenusRequestsActOnThePlayback)
     Settle(0);
     EXPECT_FALSE(m_window->IsInstantPlayback());
     EXPECT_EQ(Signals({"stopped"}), m_log->Take());
+}
+
+// A zoom drag's outline goes to the playback to be painted into the picture,
+// and is taken away when the drag ends.
+TEST_F(InstantPlaybackDisplayWndTest, TheZoomsDragOutlineIsHandedToThePlayback)
+{
+    PlayFrom(kT0, kT0 + 1800, kT0 + 100);
+    ASSERT_TRUE(m_window->OpenDraw(CorvaPlayWindow::CAbstractDrawDelegate::DigitalZoom));
+    simsite::CSite::Instance()->ClearJournal();
+    const auto mouse = [this](QEvent::Type type, QPoint at) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, at, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &event);
+    };
+    mouse(QEvent::MouseButtonPress, {40, 30});
+    mouse(QEvent::MouseMove, {200, 150});
+    mouse(QEvent::MouseButtonRelease, {200, 150});
+    std::vector<std::string> shapes;
+    for (const simsite::SdkCall& call : simsite::CSite::Instance()->GetCalls("Rewindcore.SetRegion"))
+        shapes.push_back(call.arguments.at(0));
+    EXPECT_EQ(shapes, std::vector<std::string>({"1", "0"})) << "the outline while dragging, none after";
 }
 
 TEST_F(InstantPlaybackDisplayWndTest, StoppingFreesTheCloudSessionOfACloudCameraOnly)
