@@ -230,6 +230,24 @@ TEST_F(AlarmSoundWidgetTest, ARefusedNameIsToldOnEveryWayToSaveAndThePageStays)
     }
 }
 
+TEST_F(AlarmSoundWidgetTest, AReloadedPageDropsARefusedNameAndSavesAgain)
+{
+    CSystemOptionWidget dialog(nullptr, SystemOptionType::AlarmSound);
+    ShowActive(dialog);
+    const int alarmRow = Field<QListWidget>(dialog, "m_pListWidget")->currentRow();
+    Click(dialog, "m_pAddSound");
+    Rename(dialog, kBuiltInRows, QString());
+    ASSERT_FALSE(dialog.CurrentPage()->CheckInputValid());
+    AnswerSaveQuestion(0);  // leave without saving: the page is loaded again
+    ClickListRow(dialog, 0);
+    ClickListRow(dialog, alarmRow);
+    ASSERT_EQ(Table(dialog).Model()->rowCount(), kBuiltInRows) << "the unsaved sound is gone";
+    Dataloom::CInformationMgr().CloseAllNotices();
+
+    Click(dialog, "m_pSaveBtn");
+    EXPECT_EQ(NoticeTexts(), QStringList{QStringLiteral("Save successful.")});
+}
+
 TEST_F(AlarmSoundWidgetTest, ARenamedSoundIsStoredBySave)
 {
     CSystemOptionWidget dialog(nullptr, SystemOptionType::AlarmSound);
