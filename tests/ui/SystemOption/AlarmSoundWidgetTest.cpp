@@ -227,6 +227,8 @@ TEST_F(AlarmSoundWidgetTest, ARefusedNameIsToldOnEveryWayToSaveAndThePageStays)
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_TRUE(OperationLogKinds().empty()) << "nothing was saved";
         EXPECT_EQ(CorvaGUIToolkit::CDialogScript::PendingCount(), 0);
+        if (&way == ways)
+            Screenshot(QStringLiteral("SystemOptionAlarmSoundNameRefused"), &dialog);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "Dataloom/InformationMgr.h"
 #include "OptionPagesTest.h"
+#include "support/Screenshot.h"
 #include "ui/SystemOption/SystemOptionWidget.h"
 
 namespace corvane::test {
@@ -66,6 +67,8 @@ TEST_F(SysOptSysInfoPortTest, TheUpgradeServerRowsAndTheirPortCheckComeWithTheSw
         for (const char* name : {"m_pChkEnableDeviceAutoUpgrade", "m_pLabelUpgradeServerPort",
                                  "m_pLineEditUpgradeServerPort"})
             EXPECT_EQ(Field<QWidget>(dialog, name)->isHidden(), !c.offered) << name;
+        if (c.offered)
+            Screenshot(QStringLiteral("SystemOptionGeneralUpgradeServer"), &dialog);
 
         auto* upgrade = Field<QLineEdit>(dialog, "m_pLineEditUpgradeServerPort");
         upgrade->setText(QString::number(holder.serverPort()));
