@@ -37,6 +37,7 @@ const NamedKey kNamedKeys[] = {
     {CClientConfigManager::SkyletOpenSDKApp4, "SkyletOpenSDKApp4"},
     {CClientConfigManager::SkyletOpenSDKApp5, "SkyletOpenSDKApp5"},
     {CClientConfigManager::SkyletOpenSDKApp6, "SkyletOpenSDKApp6"},
+    {CClientConfigManager::EnableUpgradeServer, "EnableUpgradeServer"},
 };
 
 // The key an element name stands for; only the names GetKeyName gives count.
@@ -157,6 +158,11 @@ bool CClientConfigManager::IsMiniDumpWithHeap() const
 bool CClientConfigManager::IsEnableNetandJoystickCheck() const
 {
     return IsTrue(EnableNetAndJoystickCheck);
+}
+
+bool CClientConfigManager::IsEnableUpgradeServer() const
+{
+    return IsTrue(EnableUpgradeServer);
 }
 
 bool CClientConfigManager::IsMainViewShow(bool& hasChoice) const

@@ -96,6 +96,9 @@ public:
         // The password of the older product's camera databases, encrypted
         // (Base64AndAESEncode); absent by default.
         TesselDatabasePassword = 95,
+        // Whether the client runs the local upgrade server, "true" or
+        // "false"; a debugging switch, absent by default.
+        EnableUpgradeServer = 96,
     };
 
     static constexpr std::uint16_t kDefaultWebServerPort = 80;
@@ -133,6 +136,7 @@ public:
     // cannot be decrypted (logged without the value).
     std::string GetTesselDatabasePassword() const;
     bool IsEnableNetandJoystickCheck() const;  // false
+    bool IsEnableUpgradeServer() const;        // false
     // The languages the installation offers, in its order: every language
     // of the client's table (kLanguageCount) unless the list key names some.
     // Entries that are no number are left out (logged).

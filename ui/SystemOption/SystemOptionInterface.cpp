@@ -1,5 +1,10 @@
 #include "ui/SystemOption/SystemOptionInterface.h"
 
+#include "CorvaGUIToolkit/UiSingleton.h"
+#include "libFoundry/Singleton.h"
+#include "logical/System/SystemConfig.h"
+#include "logical/System/SystemManager.h"
+#include "ui/ResourceManage/SyncTimeMgr.h"
 #include "ui/SystemOption/SystemOptionWidget.h"
 
 namespace Corvane {
@@ -12,6 +17,18 @@ CSystemOptionInterface::CSystemOptionInterface()
                    ":/Corvane/Navigate/Images/Public/Component/Navigate/SystemOption.png",
                    ":/Corvane/Menu/Images/System/Menu/SystemOption.png"})
 {
+}
+
+void CSystemOptionInterface::InitUi()
+{
+    UpdateAfterSwitchUser();
+}
+
+void CSystemOptionInterface::UpdateAfterSwitchUser()
+{
+    const corvane::CSystemConfig* config = Foundry::CSingleton<corvane::CSystemManager>::Instance()->GetSystemConfig();
+    if (config && config->IsAutoSyncTime())
+        CorvaGUIToolkit::CUiSingleton<CSyncTimeMgr>::Instance()->StartSyncTime();
 }
 
 void CSystemOptionInterface::ShowDialog(QWidget* parent)

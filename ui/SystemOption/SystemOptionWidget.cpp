@@ -366,9 +366,20 @@ void CSystemOptionWidget::SaveAndPrompt(Corvane::CBaseSysOpt* page)
         emit SignalDisplayScaleChanged();
 }
 
+bool CSystemOptionWidget::CheckPage(const Corvane::CBaseSysOpt& page)
+{
+    if (page.CheckInputValid())
+        return true;
+    // The other pages tell their own refusals at the field.
+    if (dynamic_cast<const Corvane::CSysOptAlarmSound*>(&page))
+        Dataloom::CInformationMgr().ShowInfoAtRightBottomANDAddEvent(
+            tr("Save failed.") + tr("Alarm sound name is not correct."), this);
+    return false;
+}
+
 void CSystemOptionWidget::OnSave()
 {
-    if (Corvane::CBaseSysOpt* page = CurrentPage(); page && page->CheckInputValid())
+    if (Corvane::CBaseSysOpt* page = CurrentPage(); page && CheckPage(*page))
         SaveAndPrompt(page);
 }
 
@@ -378,7 +389,7 @@ bool CSystemOptionWidget::OfferToSave(Corvane::CBaseSysOpt* page)
         page->Load();
         return true;
     }
-    if (!page->CheckInputValid())
+    if (!CheckPage(*page))
         return false;
     SaveAndPrompt(page);
     return true;

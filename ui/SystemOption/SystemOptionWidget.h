@@ -77,6 +77,8 @@ private:
     bool TestEmailParam(tagNVX_UTILS_SMTP_PARAM& param, std::vector<std::string>& receivers) const;
     void PlayIfExists(const QString& file, const std::function<void(const QString&)>& tell);
     void SetPageHeaders();
+    // Whether the page's input may be saved; a refused Alarm Sound page is told here.
+    bool CheckPage(const Corvane::CBaseSysOpt& page);
     // Asks to save a changed page; false when the operator agreed yet the input is refused.
     bool OfferToSave(Corvane::CBaseSysOpt* page);
     bool LeavePage(QEvent* event);

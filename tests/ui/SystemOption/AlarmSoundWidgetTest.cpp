@@ -1,10 +1,16 @@
 #include "ui/SystemOption/SystemOptionWidget/AlarmSoundWidget.h"
 
+#include <functional>
+
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -41,17 +47,40 @@ protected:
     CAlarmSoundWidget& Table(const QWidget& dialog) { return *Field<CAlarmSoundWidget>(dialog, "m_pSoundTableView"); }
     QTreeView& View(const QWidget& dialog) { return *Field<QTreeView>(dialog, "m_pAlarmSoundTable"); }
     void Click(const QWidget& dialog, const char* button) { Field<QPushButton>(dialog, button)->click(); }
-    // The name cell's editor takes the text and finishes.
+    // The name cell's editor takes the text and finishes: the one a new
+    // sound opens with, or the one a double click opens.
     void Rename(const QWidget& dialog, int row, const QString& name)
     {
         QTreeView& view = View(dialog);
         const QModelIndex cell = view.model()->index(row, CAlarmSoundWidget::kNameColumn);
-        view.setCurrentIndex(cell);
-        emit static_cast<CorvaGUIToolkit::CTableView&>(view).SignalDoubleClicked(cell);
         auto* editor = qobject_cast<QLineEdit*>(view.indexWidget(cell));
+        if (!editor) {
+            view.setCurrentIndex(cell);
+            emit static_cast<CorvaGUIToolkit::CTableView&>(view).SignalDoubleClicked(cell);
+            editor = qobject_cast<QLineEdit*>(view.indexWidget(cell));
+        }
         ASSERT_NE(editor, nullptr);
         editor->setText(name);
         emit editor->editingFinished();
+        // The finished editor goes at the next turn of the dialog's event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A press on another row of the page list, as the operator leaves the page.
+    void ClickListRow(const QWidget& dialog, int row)
+    {
+        auto* list = Field<QListWidget>(dialog, "m_pListWidget");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(row)).center());
+    }
+    // On screen and active, as the operator has it before typing a name.
+    static void ShowActive(CSystemOptionWidget& dialog)
+    {
+        dialog.show();
+        QCoreApplication::processEvents();
+    }
+    static void AnswerSaveQuestion(int answer)
+    {
+        CorvaGUIToolkit::CDialogScript::Push(answer, QStringLiteral("CorvaGUIToolkit::CWarningDlg"));
     }
 };
 
@@ -161,6 +190,64 @@ TEST_F(AlarmSoundWidgetTest, AnEmptyOrRepeatedNameIsRefusedAndTheSaveFails)
         EXPECT_FALSE(dialog.CurrentPage()->Save(result)) << c.name;
         EXPECT_EQ(result.iResult, -1) << c.name;
     }
+}
+
+TEST_F(AlarmSoundWidgetTest, ARefusedNameIsToldOnEveryWayToSaveAndThePageStays)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(CSystemOptionWidget&)> save;
+    } ways[] = {
+        {"the Save button", [this](CSystemOptionWidget& dialog) { Click(dialog, "m_pSaveBtn"); }},
+        {"leaving for the General page, agreeing to save",
+         [this](CSystemOptionWidget& dialog) {
+             AnswerSaveQuestion(1);
+             ClickListRow(dialog, 0);
+         }},
+        {"closing, agreeing to save",
+         [](CSystemOptionWidget& dialog) {
+             AnswerSaveQuestion(1);
+             dialog.GetCloseBtn()->click();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        CSystemOptionWidget dialog(nullptr, SystemOptionType::AlarmSound);
+        ShowActive(dialog);
+        auto* stack = Field<QStackedWidget>(dialog, "m_pStackedWidget");
+        const int alarmPage = stack->currentIndex();
+        Click(dialog, "m_pAddSound");
+        Rename(dialog, kBuiltInRows, QString());
+        Dataloom::CInformationMgr().CloseAllNotices();
+
+        way.save(dialog);
+        EXPECT_EQ(NoticeTexts(), QStringList{QStringLiteral("Save failed.Alarm sound name is not correct.")});
+        EXPECT_EQ(stack->currentIndex(), alarmPage);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(OperationLogKinds().empty()) << "nothing was saved";
+        EXPECT_EQ(CorvaGUIToolkit::CDialogScript::PendingCount(), 0);
+        if (&way == ways)
+            Screenshot(QStringLiteral("SystemOptionAlarmSoundNameRefused"), &dialog);
+    }
+}
+
+TEST_F(AlarmSoundWidgetTest, AReloadedPageDropsARefusedNameAndSavesAgain)
+{
+    CSystemOptionWidget dialog(nullptr, SystemOptionType::AlarmSound);
+    ShowActive(dialog);
+    const int alarmRow = Field<QListWidget>(dialog, "m_pListWidget")->currentRow();
+    Click(dialog, "m_pAddSound");
+    Rename(dialog, kBuiltInRows, QString());
+    ASSERT_FALSE(dialog.CurrentPage()->CheckInputValid());
+    AnswerSaveQuestion(0);  // leave without saving: the page is loaded again
+    ClickListRow(dialog, 0);
+    ClickListRow(dialog, alarmRow);
+    ASSERT_EQ(Table(dialog).Model()->rowCount(), kBuiltInRows) << "the unsaved sound is gone";
+    Dataloom::CInformationMgr().CloseAllNotices();
+
+    Click(dialog, "m_pSaveBtn");
+    EXPECT_EQ(NoticeTexts(), QStringList{QStringLiteral("Save successful.")});
 }
 
 TEST_F(AlarmSoundWidgetTest, ARenamedSoundIsStoredBySave)

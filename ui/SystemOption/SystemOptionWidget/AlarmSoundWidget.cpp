@@ -133,6 +133,8 @@ QString CAlarmSoundWidget::GetSoundTypeName(SoundType type)
 
 void CAlarmSoundWidget::InitTable()
 {
+    // The rebuilt table shows the stored names only: a refused edit went with the old rows.
+    m_bNameValid = true;
     m_pModel->removeRows(0, m_pModel->rowCount());
     const Config* config = SystemConfig();
     if (!config)

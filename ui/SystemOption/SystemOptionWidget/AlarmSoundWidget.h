@@ -49,7 +49,7 @@ public:
     void InitTable();
     bool isDataChanged();
     bool SaveData();
-    // Whether the last finished name edit left a valid name.
+    // Whether the last name edit since the table was built left a valid name.
     bool CheckParamValid() const { return m_bNameValid; }
 
     void AddRowItems(unsigned int id, SoundType type, const QString& path);

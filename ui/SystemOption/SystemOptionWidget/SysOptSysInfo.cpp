@@ -9,6 +9,7 @@
 #include "CorvaGUIToolkit/WaitWatcher.h"
 #include "CorvaGUIToolkit/WidgetMaximizeManager.h"
 #include "Dataloom/ClientConfigManager.h"
+#include "Dataloom/DebuggingOptionMgrManager.h"
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "logical/Remote/RemoteUtil.h"
@@ -99,6 +100,14 @@ CSysOptSysInfo::CSysOptSysInfo(Ui::CSysOptWidget& ui, QWidget* parent, int login
     }
     connect(m_ui.m_pChkEnableDeviceAutoUpgrade, &QCheckBox::stateChanged, this,
             &CSysOptSysInfo::OnEnableDeviceAutoUpgradeCheckStateChanged);
+    // Without the upgrade server there is nothing to upgrade from; its hidden
+    // port is then not checked on its own (CheckInputValid).
+    if (!Dataloom::CDebuggingOptionMgrManager::IsEnableUpgradeServer()) {
+        for (QWidget* upgrade : std::initializer_list<QWidget*>{m_ui.m_pChkEnableDeviceAutoUpgrade,
+                                                                 m_ui.m_pLabelUpgradeServerPort,
+                                                                 m_ui.m_pLineEditUpgradeServerPort})
+            upgrade->hide();
+    }
 }
 
 int CSysOptSysInfo::LogRetentionIndex(std::uint32_t days)
