@@ -8,6 +8,10 @@
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "Dataloom/KeptCopies.h"
 #include "Dataloom/LogicModel.h"
+#include "logical/PublicInterface/IAlarmInput.h"
+#include "logical/PublicInterface/IAlarmOutput.h"
+#include "logical/PublicInterface/IChannelController.h"
+#include "logical/PublicInterface/IDoor.h"
 #include "logical/PublicInterface/IGroup.h"
 #include "logical/PublicInterface/IGroupManager.h"
 #include "logical/PublicInterface/IRegion.h"
@@ -17,6 +21,7 @@ namespace Dataloom {
 namespace {
 
 using Row = CAbstractLogicResourceListModel::Row;
+using Manager = corvane::IGroupManager;
 
 // The node kinds and ID roles of resource rows, as the group trees give them.
 enum : unsigned int
@@ -69,6 +74,20 @@ qulonglong AddressSortKey(const std::string& address)
     return key;
 }
 
+// The records of the other kinds than cameras carry no device GUID; the
+// node's copy tells it.
+template <class Copy>
+std::string DeviceGUIDOf(const Manager& manager, std::uint32_t id, Copy* (Manager::*create)(std::uint32_t) const,
+                         bool (Manager::*destroy)(Copy*) const)
+{
+    Copy* copy = (manager.*create)(id);
+    if (!copy)
+        return std::string();
+    std::string guid = copy->GetDeviceGUID();
+    (manager.*destroy)(copy);
+    return guid;
+}
+
 std::vector<Row> ListRows(const corvane::IGroupManager& manager, std::uint32_t groupID, unsigned int kind)
 {
     std::vector<Row> rows;
@@ -85,36 +104,51 @@ std::vector<Row> ListRows(const corvane::IGroupManager& manager, std::uint32_t g
         case kAlarmInputKind: {
             std::vector<corvane::AlarmInputStruct> records;
             manager.GetAlarmInputStructsByGroupID(records, groupID, true);
-            for (const auto& record : records)
+            for (const auto& record : records) {
                 rows.push_back(CommonRow(record, record.AlarmInputID, record.AlarmInputName));
+                rows.back().deviceGUID = DeviceGUIDOf(manager, record.AlarmInputID, &Manager::CreateAlarmInputCopy,
+                                                      &Manager::DestroyAlarmInputCopy);
+            }
             break;
         }
         case kAlarmOutputKind: {
             std::vector<corvane::AlarmOutputStruct> records;
             manager.GetAlarmOutputStructsByGroupID(records, groupID);
-            for (const auto& record : records)
+            for (const auto& record : records) {
                 rows.push_back(CommonRow(record, record.ID, record.Name));
+                rows.back().deviceGUID =
+                    DeviceGUIDOf(manager, record.ID, &Manager::CreateAlarmOutputCopy, &Manager::DestroyAlarmOutputCopy);
+            }
             break;
         }
         case kRegionKind: {
             std::vector<corvane::RegionStruct> records;
             manager.GetRegionStructsByGroupID(records, groupID);
-            for (const auto& record : records)
+            for (const auto& record : records) {
                 rows.push_back(CommonRow(record, record.RegionID, record.RegionName));
+                rows.back().deviceGUID =
+                    DeviceGUIDOf(manager, record.RegionID, &Manager::CreateRegionCopy, &Manager::DestroyRegionCopy);
+            }
             break;
         }
         case kDoorKind: {
             std::vector<corvane::DoorStruct> records;
             manager.GetDoorStructsByGroupID(records, groupID);
-            for (const auto& record : records)
+            for (const auto& record : records) {
                 rows.push_back(CommonRow(record, record.ID, record.Name));
+                rows.back().deviceGUID =
+                    DeviceGUIDOf(manager, record.ID, &Manager::CreateDoorCopy, &Manager::DestroyDoorCopy);
+            }
             break;
         }
         case kControllerKind: {
             std::vector<corvane::ChannelControllerStruct> records;
             manager.GetChannelControllerStructsByGroupID(records, groupID);
-            for (const auto& record : records)
+            for (const auto& record : records) {
                 rows.push_back(CommonRow(record, record.ID, record.Name));
+                rows.back().deviceGUID = DeviceGUIDOf(manager, record.ID, &Manager::CreateChannelControllerCopy,
+                                                      &Manager::DestroyChannelControllerCopy);
+            }
             break;
         }
         default:
@@ -289,15 +323,49 @@ CorvaGUIToolkit::CCombination_Model* CLogicModel::FindAreaModelByAreaID(unsigned
     return new CLogicAreaModel(m_pGroupManager, areaID, this);
 }
 
+namespace {
+
+// The node's copy, kept while the group manager has the node (its record
+// look-up says so) and given back once a look-up finds it gone.
+template <class Copy, class Record>
+Copy* KeptElementCopy(std::map<std::uint32_t, CLogicModel::KeptNodeCopy<Copy>>& copies, Manager* manager,
+                      std::uint32_t id, bool (Manager::*find)(Record&, std::uint32_t) const,
+                      Copy* (Manager::*create)(std::uint32_t) const, bool (Manager::*destroy)(Copy*) const)
+{
+    Record record;
+    const bool exists = manager && (manager->*find)(record, id);
+    return KeptCopy(copies, id, exists, [manager, id, create, destroy] {
+        return CLogicModel::KeptNodeCopy<Copy>((manager->*create)(id),
+                                               [manager, destroy](Copy* copy) { (manager->*destroy)(copy); });
+    });
+}
+
+}  // namespace
+
 corvane::IRegion* CLogicModel::FindRegionInputByRegionInputID(unsigned int regionID) const
 {
-    corvane::IGroupManager* manager = m_pGroupManager;
-    corvane::RegionStruct region;
-    const bool exists = manager && manager->GetRegionStructByRegionID(region, regionID);
-    return KeptCopy(m_regionCopies, regionID, exists, [manager, regionID] {
-        return RegionCopy(manager->CreateRegionCopy(regionID),
-                          [manager](corvane::IRegion* copy) { manager->DestroyRegionCopy(copy); });
-    });
+    return KeptElementCopy(m_regionCopies, m_pGroupManager, regionID, &Manager::GetRegionStructByRegionID,
+                           &Manager::CreateRegionCopy, &Manager::DestroyRegionCopy);
+}
+
+corvane::IAlarmOutput* CLogicModel::FindAlarmOutputByAlarmOutputID(unsigned int alarmOutputID) const
+{
+    return KeptElementCopy(m_alarmOutputCopies, m_pGroupManager, alarmOutputID,
+                           &Manager::GetAlarmOutputStructByAlarmOutputID, &Manager::CreateAlarmOutputCopy,
+                           &Manager::DestroyAlarmOutputCopy);
+}
+
+corvane::IDoor* CLogicModel::FindDoorByDoorID(unsigned int doorID) const
+{
+    return KeptElementCopy(m_doorCopies, m_pGroupManager, doorID, &Manager::GetDoorStructByDoorID,
+                           &Manager::CreateDoorCopy, &Manager::DestroyDoorCopy);
+}
+
+corvane::IChannelController* CLogicModel::FindChannelControllerByChannelControllerID(unsigned int controllerID) const
+{
+    return KeptElementCopy(m_controllerCopies, m_pGroupManager, controllerID,
+                           &Manager::GetChannelControllerStructByControllerID, &Manager::CreateChannelControllerCopy,
+                           &Manager::DestroyChannelControllerCopy);
 }
 
 }  // namespace Dataloom

@@ -22,7 +22,7 @@ class IGroupManager;
 namespace Dataloom {
 
 // The rows of one kind. Each answers its name (display), node kind (657),
-// the resource ID under the kind's role, the device's GUID (715, cameras),
+// the resource ID under the kind's role, the device's GUID (715),
 // address (710) with its sort key (711), serial number (713) and plug-in ID (LogicPluginIDRole).
 class CAbstractLogicResourceListModel : public QAbstractListModel
 {

@@ -20,7 +20,10 @@
 
 namespace corvane {
 class IAlarmInput;
+class IAlarmOutput;
 class ICamera;
+class IChannelController;
+class IDoor;
 class IGroupManager;
 class IRegion;
 struct GroupStruct;
@@ -55,6 +58,9 @@ public:
     struct StateTexts;
     using AlarmInputCopy = std::unique_ptr<corvane::IAlarmInput, std::function<void(corvane::IAlarmInput*)>>;
     using CameraCopy = std::unique_ptr<corvane::ICamera, std::function<void(corvane::ICamera*)>>;
+    // A copy the model keeps, given back to the group manager when it goes.
+    template <class Copy>
+    using KeptNodeCopy = std::unique_ptr<Copy, std::function<void(Copy*)>>;
 
     // Without a group manager the model stays empty; a given one must
     // outlive the model.
@@ -102,6 +108,10 @@ public:
     // The region with that ID, kept as FindCameraByCameraID keeps cameras;
     // null when the group manager has none.
     corvane::IRegion* FindRegionInputByRegionInputID(unsigned int regionID) const;
+    // The same for alarm outputs, doors and channel controllers.
+    corvane::IAlarmOutput* FindAlarmOutputByAlarmOutputID(unsigned int alarmOutputID) const;
+    corvane::IDoor* FindDoorByDoorID(unsigned int doorID) const;
+    corvane::IChannelController* FindChannelControllerByChannelControllerID(unsigned int controllerID) const;
 
 signals:
     // One device import reported by the group manager, after the model has
@@ -164,8 +174,10 @@ private:
     std::map<std::uint32_t, std::unique_ptr<CGroupListener>> m_groupListeners;
     // The copies the camera look-ups handed out, by camera ID.
     mutable std::map<std::uint32_t, CameraCopy> m_cameraCopies;
-    using RegionCopy = std::unique_ptr<corvane::IRegion, std::function<void(corvane::IRegion*)>>;
-    mutable std::map<std::uint32_t, RegionCopy> m_regionCopies;
+    mutable std::map<std::uint32_t, KeptNodeCopy<corvane::IRegion>> m_regionCopies;
+    mutable std::map<std::uint32_t, KeptNodeCopy<corvane::IAlarmOutput>> m_alarmOutputCopies;
+    mutable std::map<std::uint32_t, KeptNodeCopy<corvane::IDoor>> m_doorCopies;
+    mutable std::map<std::uint32_t, KeptNodeCopy<corvane::IChannelController>> m_controllerCopies;
     mutable std::set<std::uint32_t> m_setCameraRowIDs;
     mutable bool m_bCameraRowIDsKnown = false;
 };

@@ -31,6 +31,12 @@ bool MayConfigure(const std::string& deviceGUID, QWidget* parent)
 }  // namespace encode_device_operate_manager
 
 void CEncodeDeviceOperateManager::ModifyDevice(const std::string& deviceGUID, const std::string& userName,
+                                               const std::string& password, unsigned int port)
+{
+    ModifyDevice(deviceGUID, userName, password, port, nullptr);
+}
+
+void CEncodeDeviceOperateManager::ModifyDevice(const std::string& deviceGUID, const std::string& userName,
                                                const std::string& password, unsigned int port, QWidget* parent)
 {
     if (!encode_device_operate_manager::MayConfigure(deviceGUID, parent))

@@ -15,9 +15,13 @@ class CEncodeDeviceOperateManager : public CorvaGUIToolkit::CUiSingleton<CEncode
 public:
     virtual ~CEncodeDeviceOperateManager() = default;
 
+    // The form the plug-ins are built against; a missing right is told
+    // without a parent window.
+    void ModifyDevice(const std::string& deviceGUID, const std::string& userName, const std::string& password,
+                      unsigned int port);
     // parent is where a missing right is told.
     void ModifyDevice(const std::string& deviceGUID, const std::string& userName, const std::string& password,
-                      unsigned int port, QWidget* parent = nullptr);
+                      unsigned int port, QWidget* parent);
 };
 
 }  // namespace Corvane

@@ -99,11 +99,15 @@ void Select(QComboBox* combo, int code)
     combo->setCurrentIndex(combo->findData(code));
 }
 
-// The code of the current item; a list without a current item was not
-// chosen from, so it keeps the stored value.
+// The code of the current item; a list without one gives 0. An empty list
+// offers no choice and keeps the stored value: the video levels of a channel
+// that has none (every camera but a cloud one, stored at level 2) would
+// otherwise count as changed at every OK.
 std::int32_t Chosen(const QComboBox* combo, std::int32_t stored)
 {
-    return combo->currentIndex() < 0 ? stored : combo->currentData().toInt();
+    if (combo->count() == 0)
+        return stored;
+    return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
 }
 
 bool In(int value, std::initializer_list<int> valid)
@@ -124,6 +128,22 @@ int MappedProtocol(int code)
 int MappedStreamType(int code)
 {
     return code == 6 || !InRange(code, 0, 10) ? 0 : code;
+}
+
+int MappedRotation(int code)
+{
+    return InRange(code, 1, 3) ? code : 0;
+}
+
+// Playback stream type, live-view mode and stream protocol: 1, or else 0.
+int OneOrZero(int code)
+{
+    return code == 1 ? 1 : 0;
+}
+
+int MappedVideoLevel(int code)
+{
+    return code < 4 ? code : 0;
 }
 
 Dataloom::CInformationMgr& Information()
@@ -742,7 +762,7 @@ void CModifyCameraDlg::GetConfigParameters()
     m_new.liveViewMode = mcd::Chosen(f.m_pComboxLiveViewMode, m_stored.liveViewMode);
     m_new.videoLevel = mcd::Chosen(f.m_pComboxVideoLevel, m_stored.videoLevel);
     m_new.streamProtocol = mcd::Chosen(f.m_pComboxStreamProtocol, m_stored.streamProtocol);
-    m_strNewKey = f.m_pLineEditKey->isHidden() ? m_strStoredKey : f.m_pLineEditKey->text();
+    m_strNewKey = f.m_pLineEditKey->text();
     if (!m_bServersSupported)
         return;
     if (!f.m_pCheckBoxUseSMS->isChecked()) {
@@ -753,50 +773,52 @@ void CModifyCameraDlg::GetConfigParameters()
     const int row = f.m_pComboxSMS->currentIndex();
     const QVariant id =
         m_pServerModel && row >= 0 ? m_pServerModel->index(row, 0).data(mcd::kServerIDRole) : QVariant();
-    // No server picked from the list: the stored one stays.
+    // The server row is never shown, so no server picked from the list means
+    // none was: the stored one stays rather than being dropped.
     m_new.serverID = id.isValid() ? id.toUInt() : m_stored.serverID;
     m_new.useServer = m_new.serverID != mcd::kNoServer ? 1 : 0;
 }
 
-// Writes only what differs from the stored settings; every changed value is
-// tried, and the save holds only when each of them was taken.
+// Every setting is written, whatever the camera answered to the one before;
+// the save holds only when it took each of them.
 bool CModifyCameraDlg::Save()
 {
     corvane::CCamera& camera = *m_pCamera;
-    bool saved = true;
-    auto write = [&saved](bool changed, bool taken) {
-        if (changed)
-            saved = taken && saved;
-    };
-    const ConnectionSettings& n = m_new;
-    const ConnectionSettings& s = m_stored;
-    if (n.protocol != s.protocol)
-        write(true, camera.SetProtocolType(corvane::Stream::ProtocolType(mcd::MappedProtocol(n.protocol))));
-    if (n.streamType != s.streamType) {
-        const auto type = corvane::Stream::StreamType(mcd::MappedStreamType(n.streamType));
-        write(true, camera.SetStreamType(type));
-        write(true, SetStreamDispType(m_pCamera, type));
-    }
-    if (n.playbackStreamType != s.playbackStreamType)
-        write(true, camera.SetPlaybackStreamType(corvane::Stream::StreamType(n.playbackStreamType == 1 ? 1 : 0)));
-    if (n.rotation != s.rotation)
-        write(true, camera.SetRotateType(corvane::Stream::RotateType(mcd::InRange(n.rotation, 1, 3) ? n.rotation : 0)));
-    if (n.liveViewMode != s.liveViewMode && SupportModifyLiveMode(camera.GetDeviceType()))
-        write(true, camera.SetPreviewMode(corvane::Stream::PreviewMode(n.liveViewMode == 1 ? 1 : 0)));
-    if (n.streamProtocol != s.streamProtocol)
-        write(true, camera.SetStreamProtocolType(corvane::Stream::StreamProtocolType(n.streamProtocol == 1 ? 1 : 0)));
-    if (m_strNewKey != m_strStoredKey && mcd::SupportsKey(camera))
-        write(true, camera.SetStreamKey(m_strNewKey.toUtf8().toStdString()));
-    if (n.videoLevel != s.videoLevel && DeviceCategory() == corvane::Device::CloudDevice)
-        write(true, camera.SetVideoLevel(corvane::Stream::SkyletVideoClarity(n.videoLevel < 4 ? n.videoLevel : 0)));
-    if (m_bServersSupported && n.serverID != s.serverID)
-        write(true, camera.SetSMSID(n.serverID));
+    bool saved = WriteSettings(m_pCamera, true);
+    if (SupportModifyLiveMode(camera.GetDeviceType()))
+        saved = camera.SetPreviewMode(corvane::Stream::PreviewMode(mcd::OneOrZero(m_new.liveViewMode))) && saved;
+    if (mcd::SupportsKey(camera))
+        saved = camera.SetStreamKey(m_strNewKey.toUtf8().toStdString()) && saved;
     return saved;
+}
+
+// What this camera and each copy target are given alike; a camera without
+// streams of its own gets the main stream for live view and playback.
+bool CModifyCameraDlg::WriteSettings(const Foundry::CScopedRefptr<corvane::CCamera>& target, bool ownStreams) const
+{
+    corvane::CCamera& camera = *target;
+    const ConnectionSettings& n = m_new;
+    const auto type = corvane::Stream::StreamType(ownStreams ? mcd::MappedStreamType(n.streamType) : 0);
+    bool written = camera.SetProtocolType(corvane::Stream::ProtocolType(mcd::MappedProtocol(n.protocol)));
+    written = camera.SetStreamType(type) && written;
+    written = SetStreamDispType(target, type) && written;
+    written = camera.SetPlaybackStreamType(
+                  corvane::Stream::StreamType(ownStreams ? mcd::OneOrZero(n.playbackStreamType) : 0)) &&
+              written;
+    written = camera.SetRotateType(corvane::Stream::RotateType(mcd::MappedRotation(n.rotation))) && written;
+    written =
+        camera.SetStreamProtocolType(corvane::Stream::StreamProtocolType(mcd::OneOrZero(n.streamProtocol))) && written;
+    if (m_bServersSupported)
+        written = camera.SetSMSID(n.serverID) && written;
+    if (camera.GetDeviceCategoty() == corvane::Device::CloudDevice)
+        written =
+            camera.SetVideoLevel(corvane::Stream::SkyletVideoClarity(mcd::MappedVideoLevel(n.videoLevel))) && written;
+    return written;
 }
 
 void CModifyCameraDlg::CopyConnectParameters(QStringList& failed)
 {
-    if ((IsConnectChanged() || m_strNewKey != m_strStoredKey) && !Save())
+    if (!Save())
         failed << mcd::CameraName(*m_pCamera);
     for (unsigned int id : m_vecCopyTargets) {
         const Foundry::CScopedRefptr<corvane::CCamera> target =
@@ -814,20 +836,11 @@ void CModifyCameraDlg::CopyConnectParameters(QStringList& failed)
 bool CModifyCameraDlg::CopyToCamera(const Foundry::CScopedRefptr<corvane::CCamera>& target)
 {
     corvane::CCamera& camera = *target;
-    const ConnectionSettings& n = m_new;
-    bool copied = camera.SetProtocolType(corvane::Stream::ProtocolType(mcd::MappedProtocol(n.protocol)));
-    copied =
-        camera.SetRotateType(corvane::Stream::RotateType(mcd::InRange(n.rotation, 1, 3) ? n.rotation : 0)) && copied;
-    copied = camera.SetStreamProtocolType(corvane::Stream::StreamProtocolType(n.streamProtocol == 1 ? 1 : 0)) && copied;
-    const bool noStreams = camera.GetChannelType() == mcd::kNoStreamChannelType;
-    const auto type = corvane::Stream::StreamType(noStreams ? 0 : mcd::MappedStreamType(n.streamType));
-    copied = camera.SetStreamType(type) && copied;
-    copied = SetStreamDispType(target, type) && copied;
-    copied =
-        camera.SetPlaybackStreamType(corvane::Stream::StreamType(!noStreams && n.playbackStreamType == 1 ? 1 : 0)) &&
-        copied;
-    const bool liveMode = SupportModifyLiveMode(camera.GetDeviceType()) && !noStreams;
-    copied = camera.SetPreviewMode(corvane::Stream::PreviewMode(liveMode && n.liveViewMode == 1 ? 1 : 0)) && copied;
+    const bool ownStreams = camera.GetChannelType() != mcd::kNoStreamChannelType;
+    bool copied = WriteSettings(target, ownStreams);
+    const bool liveMode = SupportModifyLiveMode(camera.GetDeviceType()) && ownStreams;
+    copied = camera.SetPreviewMode(corvane::Stream::PreviewMode(liveMode ? mcd::OneOrZero(m_new.liveViewMode) : 0)) &&
+             copied;
     if (mcd::SupportsKey(camera) && mcd::SupportsKey(*m_pCamera)) {
         const std::string key = m_strNewKey.toUtf8().toStdString();
         const auto* cloud = dynamic_cast<const corvane::CSkyletCamera*>(&camera);
@@ -842,11 +855,6 @@ bool CModifyCameraDlg::CopyToCamera(const Foundry::CScopedRefptr<corvane::CCamer
                 copied = cloud->IsStreamKeyCorrect(key) && camera.SetStreamKey(key) && copied;
         }
     }
-    if (m_bServersSupported)
-        copied = camera.SetSMSID(n.serverID) && copied;
-    if (camera.GetDeviceCategoty() == corvane::Device::CloudDevice)
-        copied =
-            camera.SetVideoLevel(corvane::Stream::SkyletVideoClarity(n.videoLevel < 4 ? n.videoLevel : 0)) && copied;
     if (!copied)
         return false;
     if (CPublicClientController* controller = Corvane::PublicController())

@@ -1,8 +1,8 @@
 #pragma once
 
 // The camera properties dialog: name, stream settings, stream key and the
-// copying of those settings to other cameras. OK writes to the camera only the
-// settings the operator changed; the opener renames the camera itself.
+// copying of those settings to other cameras. OK writes the form's settings
+// to the camera when any of them changed; the opener renames the camera itself.
 
 #include <cstdint>
 #include <memory>
@@ -90,6 +90,7 @@ private:
     void ShowConnectionParameters();
     void GetConfigParameters();
     bool Save();
+    bool WriteSettings(const Foundry::CScopedRefptr<corvane::CCamera>& target, bool ownStreams) const;
     void CopyConnectParameters(QStringList& failed);
     bool CopyToCamera(const Foundry::CScopedRefptr<corvane::CCamera>& target);
     bool Refuse(QWidget* field, const QString& text);

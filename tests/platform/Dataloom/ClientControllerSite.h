@@ -24,12 +24,14 @@ namespace client_controller_site {
 using Right = corvane::Permission::Type;
 
 // A right the operator was asked for: over what (the camera's ID for a camera
-// right) and with how many operation-log entries written by then.
+// right, the device's GUID for a device right) and with how many
+// operation-log entries written by then.
 struct AskedRight
 {
     Right right;
     std::int32_t iParam;
     std::size_t logged;
+    std::string deviceGUID;
 };
 
 // The logged-in user "operator" (ID 5). It holds the rights granted or, with
@@ -42,9 +44,9 @@ public:
     explicit COperator(const std::vector<corvane::OperationLogStruct>& log) : m_log(&log) {}
 
     bool VerifyCurrentUserPermission(Right type, std::int32_t iParam, std::int32_t, const std::string&,
-                                     const std::string&) const override
+                                     const std::string& deviceGUID) const override
     {
-        asked.push_back({type, iParam, m_log ? m_log->size() : 0});
+        asked.push_back({type, iParam, m_log ? m_log->size() : 0, deviceGUID});
         return loggedIn && Holds(type);
     }
     bool GetCurrenUserInfo(std::uint32_t& id, std::string& name, corvane::UserRole::Type&) const override

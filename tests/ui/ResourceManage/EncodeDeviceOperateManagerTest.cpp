@@ -33,4 +33,21 @@ TEST_F(EncodeDeviceOperateManagerTest, NewLoginDataReachTheMakersPluginOnlyWithT
     CEncodeDeviceOperateManager::ReleaseInstance();
 }
 
+// The member a plug-in built against the four-argument form links to.
+using PluginForm = void (CEncodeDeviceOperateManager::*)(const std::string&, const std::string&, const std::string&,
+                                                         unsigned int);
+
+TEST_F(EncodeDeviceOperateManagerTest, ThePluginsFourArgumentFormSendsTheRequest)
+{
+    const PluginForm modify = &CEncodeDeviceOperateManager::ModifyDevice;
+    (CEncodeDeviceOperateManager::Instance()->*modify)("REC-2", "keeper", "s3cond", 8020);
+    ASSERT_EQ(Requests().size(), 1u);
+    EXPECT_EQ(Requests().front().arguments, (std::vector<std::string>{"REC-2", "keeper", "8020"}));
+    const simsite::DeviceInfo device = *Site().FindDeviceByGUID("REC-2");
+    EXPECT_EQ(device.userName, "keeper");
+    EXPECT_EQ(device.password, "s3cond");
+    EXPECT_EQ(device.port, 8020);
+    CEncodeDeviceOperateManager::ReleaseInstance();
+}
+
 }  // namespace encode_device_operate_manager_test

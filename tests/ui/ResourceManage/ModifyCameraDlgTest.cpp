@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <QTreeView>
 
+#include <functional>
 #include <set>
 
 #include "CorvaGUIToolkit/DialogScript.h"
@@ -125,7 +126,7 @@ TEST_F(ModifyCameraDlgTest, NothingChangedClosesRejectedWithoutAWord)
     EXPECT_TRUE(OpenNotices().isEmpty());
 }
 
-TEST_F(ModifyCameraDlgTest, OnlyTheChangedSettingIsWritten)
+TEST_F(ModifyCameraDlgTest, TheChangedSettingReachesTheCameraAndTheOthersStay)
 {
     struct Case
     {
@@ -156,7 +157,9 @@ TEST_F(ModifyCameraDlgTest, OnlyTheChangedSettingIsWritten)
     }
 }
 
-TEST_F(ModifyCameraDlgTest, AnOtherMakersCameraKeepsAStreamTypeItsListDoesNotOffer)
+// Its list offers the main and the sub stream only: a stream type above them
+// shows as no item, which OK reads as the main stream.
+TEST_F(ModifyCameraDlgTest, AnOtherMakersCameraGetsTheMainStreamForATypeItsListLacks)
 {
     ASSERT_TRUE(Tree().ImportDevice2Group(kThirdPartyID, "", "TransportDevicePlugin",
                                           corvane::Device::TransportThirdPartyDevice, false));
@@ -165,12 +168,12 @@ TEST_F(ModifyCameraDlgTest, AnOtherMakersCameraKeepsAStreamTypeItsListDoesNotOff
     CModifyCameraDlg dialog(camera, nullptr);
     dialog.SetName(QStringLiteral("Bay_Bay Camera"));
     EXPECT_EQ(Field<QComboBox>(dialog, "m_pComboxStreamType")->currentIndex(), -1);
-    Choose(dialog, "m_pComboxProtocal", 0);
 
-    EXPECT_EQ(PressOK(dialog), QDialog::Accepted);
-    EXPECT_EQ(camera->GetStreamType(), 3) << "not turned into the main stream";
-    EXPECT_EQ(camera->GetProtocolType(), 0);
+    EXPECT_EQ(PressOK(dialog), QDialog::Accepted) << "untouched, yet a change";
+    EXPECT_EQ(camera->GetStreamType(), 0);
+    EXPECT_EQ(camera->GetProtocolType(), 5);
     EXPECT_EQ(camera->GetSMSID(), 7u) << "no server was chosen";
+    EXPECT_EQ(OpenNotices(), QStringList{QStringLiteral("Save successful. It will take effect after reconnecting.")});
 }
 
 TEST_F(ModifyCameraDlgTest, WithStreamMediaServersAServerNobodyChoseIsNotStored)
@@ -227,6 +230,47 @@ TEST_F(ModifyCameraDlgTest, CopyingGivesTheTargetTheSettingsAndLogsIt)
     EXPECT_EQ(target->GetSMSID(), 7u);
     ASSERT_EQ(m_log.operations.size(), logged + 1);
     EXPECT_EQ(m_log.operations.back().ElementID, int(targetID));
+}
+
+// A save writes every setting of the form, so the camera shows the stream
+// type it uses among its display types even when only the protocol changed,
+// and chosen copy targets save this camera too, changed or not.
+TEST_F(ModifyCameraDlgTest, ASaveWritesTheWholeFormToTheCamera)
+{
+    const CameraPtr target = PreparedCamera("Gate_Yard Recorder", 0);
+    struct Case
+    {
+        const char* what;
+        std::function<void(CModifyCameraDlg&)> act;
+        int protocol;
+        std::size_t logged;
+    };
+    const Case cases[] = {
+        {"the protocol changed", [](CModifyCameraDlg& dialog) { Choose(dialog, "m_pComboxProtocal", 1); }, 1, 0},
+        {"nothing changed, a copy target chosen",
+         [&target](CModifyCameraDlg& dialog) {
+             const unsigned int targetID = target->GetID();
+             CorvaGUIToolkit::CDialogScript::Push(
+                 {QStringLiteral("CCopytoDlg"), QDialog::Accepted,
+                  [targetID](CorvaGUIToolkit::CBaseDialog& copyTo) { TickTarget(copyTo, targetID); }});
+             QTest::mouseClick(Field<QPushButton>(dialog, "m_pBtnCopy"), Qt::LeftButton);
+         },
+         5, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CameraPtr camera = PreparedCamera("Desk_Lobby Recorder", 2);
+        ASSERT_TRUE(camera->SetStreamTypeDisplay(1));
+        const std::size_t logged = m_log.operations.size();
+        CModifyCameraDlg dialog(camera, nullptr);
+        dialog.SetName(QStringLiteral("Desk_Lobby Recorder"));
+        c.act(dialog);
+
+        EXPECT_EQ(PressOK(dialog), QDialog::Accepted);
+        EXPECT_EQ(Read(*camera), (Stored{c.protocol, 2, 0, 0, 7, 1 | 4})) << "the third stream's display bit joins";
+        EXPECT_EQ(m_log.operations.size(), logged + c.logged) << "a copy target's save is logged, this camera's not";
+        CloseNotices();
+    }
 }
 
 TEST_F(ModifyCameraDlgTest, AnEmptyNameKeepsTheDialogOpen)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@
 #include "Dataloom/InformationNotice.h"
 #include "Dataloom/PublicClientController.h"
 #include "Dataloom/RemoteConfigWindow.h"
+#include "SimulatedSite/Site.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/Camera.h"
@@ -197,6 +199,27 @@ protected:
         if (!rows.isEmpty())
             Table()->selectionModel()->setCurrentIndex(Table()->model()->index(rows.first(), 0),
                                                        QItemSelectionModel::NoUpdate);
+    }
+    // An access controller of the maker's with one resource of each kind
+    // that Config opens besides cameras, imported into a group named after it.
+    static bool AddSideEntrance()
+    {
+        simsite::DeviceInfo station;
+        station.guid = "ACS-7";
+        station.name = "Side Entrance";
+        station.category = corvane::Device::AccessControlDevice;
+        const auto element = [](const char* name) {
+            simsite::ElementInfo made;
+            made.number = 1;
+            made.name = name;
+            return made;
+        };
+        station.alarmInputs = {element("Exit")};
+        station.alarmOutputs = {element("Siren")};
+        station.doors = {element("Gate")};
+        station.zones = {element("Hall")};
+        station.controllers = {element("Lane")};
+        return Site().AddDevice(station) && ImportMarb(station.guid);
     }
     static std::size_t CamerasIn(const std::string& group)
     {
@@ -574,6 +597,70 @@ TEST_F(ResourceMgrTest, ConfigOpensTheResourcesDeviceOnlyWithItsConfigurationRig
     Select({door});
     Button("m_pBtnConfig")->click();
     EXPECT_EQ(opened, std::vector<std::string>{"REC-1/0"});
+    Controller()->UninitAlarmListener();
+}
+
+// Config finds the resource of the row by the resource's own ID, asks the
+// right on the row's device and opens that resource's device; a row still
+// listed for a resource already removed opens nothing. (A removed camera
+// stays the model's until its row goes, so its right is still asked.)
+TEST_F(ResourceMgrTest, ConfigOpensTheDeviceOfTheListedResourceItself)
+{
+    Controller()->InitAlarmListener(Host().GetIAbstractMarbDeviceManager(), nullptr, nullptr, nullptr, nullptr,
+                                    nullptr);
+    ASSERT_TRUE(AddSideEntrance());
+    ASSERT_TRUE(Tree().ImportDevice2Group(kCloudDeviceID, "", "SkyletDevicePlugin", corvane::Device::CloudDevice, false));
+    Deliver();
+    m_operator.granted.insert(corvane::Permission::DeviceParamConfig);
+    struct Case
+    {
+        const char* group;
+        const char* row;
+        // Removes the resource behind the row before the table hears of it.
+        std::function<bool(const QModelIndex&)> remove;
+        // The device whose right is asked, and whose configuration opens
+        // (empty for a cloud account's); null for none.
+        const char* rightOn;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {"Side Entrance", "Exit_Side Entrance", nullptr, "ACS-7", "ACS-7"},
+        {"Side Entrance", "Siren_Side Entrance", nullptr, "ACS-7", "ACS-7"},
+        {"Side Entrance", "Gate_Side Entrance", nullptr, "ACS-7", "ACS-7"},
+        {"Side Entrance", "Hall_Side Entrance", nullptr, "ACS-7", "ACS-7"},
+        {"Side Entrance", "Lane_Side Entrance", nullptr, "ACS-7", "ACS-7"},
+        {"Lobby Recorder", "Door_Lobby Recorder", nullptr, "REC-1", "REC-1"},
+        {"Cloud 41", "Front_Cloud 41", nullptr, "", ""},
+        {"Side Entrance", "Siren_Side Entrance",
+         [](const QModelIndex& cell) { return Tree().DeleteAlarmOutput(cell.data(701).toUInt()); }, nullptr, nullptr},
+        {"Lobby Recorder", "Contact_Lobby Recorder",
+         [](const QModelIndex& cell) { return Tree().DeleteAlarmInput(cell.data(696).toUInt()); }, nullptr, nullptr},
+        {"Lobby Recorder", "Door_Lobby Recorder",
+         [](const QModelIndex& cell) { return Tree().DeleteCamera(cell.data(676).toUInt()); }, "REC-1", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + (c.remove ? ", removed" : ""));
+        Pick(c.group);
+        const int row = Rows().indexOf(QString::fromLatin1(c.row));
+        ASSERT_GE(row, 0) << Rows().join('|').toStdString();
+        Select({row});
+        ASSERT_TRUE(Button("m_pBtnConfig")->isEnabled());
+        if (c.remove) {
+            ASSERT_TRUE(c.remove(Table()->model()->index(row, 0)));
+        }
+        std::vector<std::string> opened;
+        CDialogScript::Clear();
+        ScriptRemoteConfig(opened);
+        m_operator.asked.clear();
+        Button("m_pBtnConfig")->click();
+        const auto right = std::find_if(m_operator.asked.begin(), m_operator.asked.end(), [](const auto& asked) {
+            return asked.right == corvane::Permission::DeviceParamConfig;
+        });
+        EXPECT_EQ(right != m_operator.asked.end() ? right->deviceGUID : "no right asked",
+                  c.rightOn ? c.rightOn : "no right asked");
+        EXPECT_EQ(opened, c.opens ? std::vector<std::string>{std::string(c.opens) + "/0"} : std::vector<std::string>{});
+        Deliver();
+    }
     Controller()->UninitAlarmListener();
 }
 
