@@ -798,6 +798,8 @@ void CCameraEventConfigBase::OnCopyto()
     filter.setSourceModel(&tree);
     CEventParamCopy dialog(static_cast<CEventParamCopy::Event_Type>(m_traits.iCopyEventType), m_strCurName, m_pParent,
                            CopyShowsSchedule());
+    if (m_traits.bCopiesClientPartsOnly)
+        dialog.OfferClientPartsOnly();
     dialog.SetCopyTreeModel(&filter, CorvaGUIToolkit::CameraIDRole,
                             QRegExp(QStringLiteral("^") + QString::number(m_uCameraID) + QStringLiteral("$"),
                                     Qt::CaseSensitive, QRegExp::RegExp));

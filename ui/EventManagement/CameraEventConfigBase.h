@@ -100,6 +100,9 @@ public:
         bool bFirstIPGroupOnly = false;
         // The copy list also offers the cameras of other makers' devices.
         bool bThirdPartyCopyTargets = false;
+        // The copy carries the client linkage alone: the copy dialog offers
+        // no part of the device's own settings.
+        bool bCopiesClientPartsOnly = false;
         // The linkage flag each client-action row edits, row by row: tables
         // order their rows differently, so rows are never matched by index.
         std::vector<ClientAction> vecActionRows = {ClientAction::Audio, ClientAction::Email, ClientAction::AutoPreview,

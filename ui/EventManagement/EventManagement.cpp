@@ -118,22 +118,16 @@ void CEventManagement::SetTabTexts()
         tabs.setTabIcon(i, event_page::TabIcon(i == 0 ? event_page::kTabs[i].hoverIcon : event_page::kTabs[i].icon));
 }
 
-// The cover grid and the rule pages not configurable yet keep their editing
-// buttons hidden, as does every delete-all button. The five rule pages drawn
-// over live video keep draw, select and delete: without them the operator
-// could not draw a rule at all.
+// The cover grid keeps its editing buttons hidden, as does every delete-all
+// button. The ten rule pages drawn over live video keep draw, select and
+// delete: without them the operator could not draw a rule at all.
 void CEventManagement::HideAreaButtons()
 {
     for (QWidget* button : std::initializer_list<QWidget*>{
-             m_ui.m_pBtnWhole_Cover,       m_ui.m_pBtnDeleteSelect_Cover,  m_ui.m_pbtnDrawEntrance,
-             m_ui.m_pbtnSelectEntrance,    m_ui.m_pBtnDeleteOneEntrance,   m_ui.m_pBtnDeleteAll_Entrance,
-             m_ui.m_pBtnDeleteAll_TPlane,  m_ui.m_pbtnDrawRegion,          m_ui.m_pbtnSelectRegion,
-             m_ui.m_pBtnDeleteOneRegion,   m_ui.m_pBtnDeleteAll_Intrusion, m_ui.m_pBtnDeleteAll_Loitering,
-             m_ui.m_pBtnDeleteAll_Rapid,   m_ui.m_pbtnDrawGroup,           m_ui.m_pbtnSelectGroup,
-             m_ui.m_pBtnDeleteOneGroup,    m_ui.m_pBtnDeleteAll_Group,     m_ui.m_pBtnDeleteAll_Parking,
-             m_ui.m_pbtnDrawBaggage,       m_ui.m_pbtnSelectBaggage,       m_ui.m_pBtnDeleteOneBaggage,
-             m_ui.m_pBtnDeleteAll_Baggage, m_ui.m_pBtnDeleteAll_UnBaggage, m_ui.m_pbtnDrawExiting,
-             m_ui.m_pbtnSelectExiting,     m_ui.m_pBtnDeleteOneExiting,    m_ui.m_pBtnDeleteAll_Exiting})
+             m_ui.m_pBtnWhole_Cover, m_ui.m_pBtnDeleteSelect_Cover, m_ui.m_pBtnDeleteAll_Entrance,
+             m_ui.m_pBtnDeleteAll_TPlane, m_ui.m_pBtnDeleteAll_Intrusion, m_ui.m_pBtnDeleteAll_Loitering,
+             m_ui.m_pBtnDeleteAll_Rapid, m_ui.m_pBtnDeleteAll_Group, m_ui.m_pBtnDeleteAll_Parking,
+             m_ui.m_pBtnDeleteAll_Baggage, m_ui.m_pBtnDeleteAll_UnBaggage, m_ui.m_pBtnDeleteAll_Exiting})
         button->hide();
 }
 

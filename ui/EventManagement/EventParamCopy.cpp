@@ -188,6 +188,23 @@ void CEventParamCopy::ArrangeCheckBoxes()
     }
 }
 
+void CEventParamCopy::OfferClientPartsOnly()
+{
+    for (QCheckBox* box : {m_pUi->m_pCheckBoxEnable, m_pUi->m_pCheckBoxArmSchedule, m_pUi->m_pCheckBoxArmRegions,
+                           m_pUi->m_pCheckBoxSensitivity}) {
+        box->setChecked(false);
+        box->hide();
+    }
+    QGridLayout* grid = m_pUi->m_pGridLayout;
+    int column = 0;
+    for (QCheckBox* box : {m_pUi->m_pCheckBoxLocalLinkage, m_pUi->m_pCheckBoxLinkCamera}) {
+        if (box->isHidden())
+            continue;
+        grid->removeWidget(box);
+        grid->addWidget(box, 0, column++);
+    }
+}
+
 void CEventParamCopy::SetCopyTreeModel(QAbstractItemModel* model, int role, const QRegExp& regExp)
 {
     if (!model)

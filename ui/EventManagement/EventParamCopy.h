@@ -85,6 +85,11 @@ public:
     // Shows the caller's own filter chain, which stays the caller's.
     void SetModel(CorvaGUIToolkit::CSortFilterModel* model);
     CopyItemStruct GetCopyItems() const;
+    // For a page whose copy carries the client linkage alone: the parts of
+    // the device's own settings (enable, schedule, regions, sensitivity) are
+    // neither offered nor chosen, and the linkage parts the kind offers move
+    // to the first row, in their order.
+    void OfferClientPartsOnly();
 
 private slots:
     void OnClickedConfirmBtn();

@@ -277,6 +277,7 @@ CCameraEventConfigBase::Traits PageTraits(const Page& page)
     traits.iStackIndex = page.iStackIndex;
     traits.eScheduleType = page.eScheduleType;
     traits.iCopyEventType = page.iCopyEventType;
+    traits.bCopiesClientPartsOnly = true;
     return traits;
 }
 
@@ -376,7 +377,7 @@ bool CRegionRuleEventConfig::WriteEventRecords(const ParameterStruct& target)
     return m_pRecords->Write(*m_pStreamCfg, target.iLoginID, target.iChannel, region);
 }
 
-// Never asked for: the copy dialog's device parts are dropped (OnCopyto).
+// Never asked for: the copy dialog offers no device part.
 bool CRegionRuleEventConfig::CopyEventRecords(const ParameterStruct& /*target*/)
 {
     return true;
@@ -707,13 +708,4 @@ void CRegionRuleEventConfig::OnBtnSave()
     if (!TimeInputValid())
         return;
     CSmartEventConfigBase::OnBtnSave();
-}
-
-void CRegionRuleEventConfig::OnCopyto()
-{
-    CSmartEventConfigBase::OnCopyto();
-    m_struCopyItems.bEnable = false;
-    m_struCopyItems.bSchedule = false;
-    m_struCopyItems.bRegions = false;
-    m_struCopyItems.bSensitivity = false;
 }

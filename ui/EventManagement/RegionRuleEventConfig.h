@@ -46,8 +46,6 @@ public:
 
     // Checks the time edit before the cycle's save.
     void OnBtnSave() override;
-    // The copy dialog's device parts are dropped: only the linkage is copied.
-    void OnCopyto() override;
 
 public slots:
     void OnTimeThresholdChanged();

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -235,10 +236,15 @@ void CameraEventPageFixture::ClickSave()
 }
 
 void CameraEventPageFixture::ChooseCopyTargets(const std::vector<std::pair<std::string, std::string>>& cameras,
-                                               const std::vector<std::pair<const char*, bool>>& parts)
+                                               const std::vector<std::pair<const char*, bool>>& parts,
+                                               std::vector<std::pair<std::string, bool>>* offered)
 {
     CDialogScript::Push(
         {QStringLiteral("CEventParamCopy"), QDialog::Rejected, [=](CorvaGUIToolkit::CBaseDialog& shown) {
+             for (const QCheckBox* box : shown.findChildren<QCheckBox*>(QRegularExpression("^m_pCheckBox"))) {
+                 if (offered && !box->isHidden())
+                     offered->emplace_back(box->objectName().toStdString(), box->isChecked());
+             }
              auto* tree = shown.findChild<Dataloom::CExpandTreeView*>("m_pCopyTree");
              tree->expandAll();
              for (const auto& camera : cameras) {

@@ -112,9 +112,11 @@ protected:
     // row and the captions fitted, taken as <dir>/<name>.png.
     void ScreenshotAsClient(const QString& name);
     // Ticks the (group, camera) rows in "Copy Settings to", sets each named
-    // part box as given and confirms.
+    // part box as given and confirms. With offered, first notes the part
+    // boxes the dialog shows, by name, with whether each starts checked.
     void ChooseCopyTargets(const std::vector<std::pair<std::string, std::string>>& cameras,
-                           const std::vector<std::pair<const char*, bool>>& parts);
+                           const std::vector<std::pair<const char*, bool>>& parts,
+                           std::vector<std::pair<std::string, bool>>* offered = nullptr);
 
     const CameraEventPageLayout m_layout;
     client_controller_site::COperator m_operator;

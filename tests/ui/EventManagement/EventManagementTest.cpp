@@ -39,6 +39,27 @@ using event_page_double::CEventPageDouble;
 const QString kQuestion = QStringLiteral("CorvaGUIToolkit::CWarningDlg");
 constexpr char kIcons[] = ":/Corvane/EventManagement/Images/EventManagement/";
 
+// The area-editing buttons of the ten pages drawn over live video.
+struct RuleButtons
+{
+    const char* draw;
+    const char* select;
+    const char* deleteOne;
+    const char* deleteAll;
+};
+const RuleButtons kRuleButtons[] = {
+    {"m_pbtnDrawLine", "m_pbtnSelectLine", "m_pBtnDeleteOneTPlane", "m_pBtnDeleteAll_TPlane"},
+    {"m_pbtnDrawRegion", "m_pbtnSelectRegion", "m_pBtnDeleteOneRegion", "m_pBtnDeleteAll_Intrusion"},
+    {"m_pbtnDrawEntrance", "m_pbtnSelectEntrance", "m_pBtnDeleteOneEntrance", "m_pBtnDeleteAll_Entrance"},
+    {"m_pbtnDrawExiting", "m_pbtnSelectExiting", "m_pBtnDeleteOneExiting", "m_pBtnDeleteAll_Exiting"},
+    {"m_pbtnDrawLoitering", "m_pbtnSelectLoitering", "m_pBtnDeleteOneLoitering", "m_pBtnDeleteAll_Loitering"},
+    {"m_pbtnDrawRapid", "m_pbtnSelectRapid", "m_pBtnDeleteOneRapid", "m_pBtnDeleteAll_Rapid"},
+    {"m_pbtnDrawGroup", "m_pbtnSelectGroup", "m_pBtnDeleteOneGroup", "m_pBtnDeleteAll_Group"},
+    {"m_pbtnDrawParking", "m_pbtnSelectParking", "m_pBtnDeleteOneParking", "m_pBtnDeleteAll_Parking"},
+    {"m_pbtnDrawBaggage", "m_pbtnSelectBaggage", "m_pBtnDeleteOneBaggage", "m_pBtnDeleteAll_Baggage"},
+    {"m_pbtnDrawUnBaggage", "m_pbtnSelectUnBaggage", "m_pBtnDeleteOneUnBaggage", "m_pBtnDeleteAll_UnBaggage"},
+};
+
 // The page with its pages of keys 1 to 7 replaced by doubles (key 0, the
 // camera-event tab, stays: it answers for itself). The doubles touch no
 // control, so a form of their own that is never set up does.
@@ -144,13 +165,15 @@ TEST_F(EventManagementTest, ShowsTheCameraAlarmInputAndExceptionTabs)
         EXPECT_TRUE(ShowsIcon(2, "Device.png"));
         EXPECT_EQ(Find<QLabel>("m_pLabelRegionType")->text(), "Arming Region Type:");
         EXPECT_EQ(Find<QLabel>("m_pLabelRegionName")->text(), "Arming Region Name:");
-        for (const char* button : {"m_pBtnWhole_Cover", "m_pBtnDeleteAll_TPlane", "m_pBtnDeleteAll_Exiting",
-                                   "m_pBtnDeleteAll_Loitering", "m_pbtnSelectExiting", "m_pBtnDeleteOneRegion"})
+        for (const char* button : {"m_pBtnWhole_Cover", "m_pBtnDeleteSelect_Cover"})
             EXPECT_TRUE(Find<QWidget>(button)->isHidden()) << button;
-        // The pages drawn over live video keep the buttons the operator draws with.
-        for (const char* button : {"m_pbtnDrawLine", "m_pbtnSelectLine", "m_pBtnDeleteOneTPlane", "m_pbtnDrawLoitering",
-                                   "m_pbtnSelectRapid", "m_pBtnDeleteOneParking", "m_pbtnSelectUnBaggage"})
-            EXPECT_FALSE(Find<QWidget>(button)->isHidden()) << button;
+        // Every page drawn over live video keeps the buttons the operator
+        // draws with; none offers deleting every shape at once.
+        for (const RuleButtons& page : kRuleButtons) {
+            for (const char* button : {page.draw, page.select, page.deleteOne})
+                EXPECT_FALSE(Find<QWidget>(button)->isHidden()) << button;
+            EXPECT_TRUE(Find<QWidget>(page.deleteAll)->isHidden()) << page.deleteAll;
+        }
         m_pPage.reset();
     }
 }

@@ -167,6 +167,38 @@ TEST_F(EventParamCopyTest, EachKindOffersItsPartsInItsPlaces)
     }
 }
 
+// A page that copies its client linkage alone offers the linkage parts its
+// kind offers, on the first row, and never a part of the device's settings,
+// not even one the kind starts checked.
+TEST_F(EventParamCopyTest, ThePartsOfTheClientLinkageAloneAreOfferedWhereNothingElseIsCopied)
+{
+    const std::vector<Shown> bothOff = {{"Client Action Linkage", false, 0, 0}, {"Linked Camera", false, 0, 1}};
+    const struct
+    {
+        int type;
+        std::vector<Shown> shown;
+    } cases[] = {
+        {10, {{"Client Action Linkage", true, 0, 0}}},
+        {13, bothOff},
+        {14, bothOff},
+        {15, bothOff},
+        {16, bothOff},
+        {17, bothOff},
+        {18, bothOff},
+        {19, bothOff},
+        {26, {{"Client Action Linkage", true, 0, 0}, {"Linked Camera", true, 0, 1}}},
+    };
+    for (const auto& c : cases) {
+        CEventParamCopy dialog(CEventParamCopy::Event_Type(c.type), "Gate", nullptr, true);
+        dialog.OfferClientPartsOnly();
+        EXPECT_EQ(ShownBoxes(dialog), c.shown) << "kind " << c.type;
+        const CopyItemStruct items = dialog.GetCopyItems();
+        for (bool chosen : {items.bEnable, items.bArmSchedule, items.bArmRegions, items.bSensitivity, items.bRegionType,
+                            items.bLinkTrigger, items.bLinkSiren})
+            EXPECT_FALSE(chosen) << "kind " << c.type;
+    }
+}
+
 TEST_F(EventParamCopyTest, TheDialogNamesTheSourceAndKeepsItsSize)
 {
     CEventParamCopy dialog(CEventParamCopy::MotionEvent, "Lobby Door", nullptr, true);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCheckBox>
@@ -23,6 +25,8 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
+#include "logical/Entity/Camera.h"
+#include "logical/Entity/GroupManager.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/StdEventRecords.h"
 
@@ -455,24 +459,59 @@ TEST_P(EveryRegionRulePage, MoreRegionsThanTheRecordHoldsOfferEightAndReadEight)
     EXPECT_EQ(Region(8, kLaneGuid).byEventRes[CStdEventRecords::kSensitivityByte], value);
 }
 
-TEST_P(EveryRegionRulePage, CopyingCarriesTheClientLinkageOnlyWhateverPartsAreChosen)
+// The copy carries the client linkage alone: the dialog offers its parts and
+// nothing of the device's own settings, and each part it offers, chosen,
+// reaches the target camera, whose rule on the device stays its own.
+TEST_P(EveryRegionRulePage, TheCopyOffersTheLinkagePartsAloneAndEachReachesTheTarget)
 {
+    using Offered = std::vector<std::pair<std::string, bool>>;
+    const Offered linkageOff = {{"m_pCheckBoxLocalLinkage", false}, {"m_pCheckBoxLinkCamera", false}};
+    const struct
+    {
+        Rule rule;
+        Offered offered;  // part box and whether it starts checked
+    } cases[] = {
+        {Rule::RegionEntrance, linkageOff},
+        {Rule::RegionExiting, linkageOff},
+        {Rule::Loitering, {{"m_pCheckBoxLocalLinkage", true}}},
+        {Rule::FastMoving, linkageOff},
+        {Rule::PeopleGathering, linkageOff},
+        {Rule::Parking, linkageOff},
+        {Rule::ObjectRemoval, linkageOff},
+        {Rule::UnattendedBaggage, linkageOff},
+    };
+    const auto found =
+        std::find_if(std::begin(cases), std::end(cases), [](const auto& c) { return c.rule == GetParam(); });
+    ASSERT_NE(found, std::end(cases));
+    const Offered& expected = found->offered;
+
     PutRule(DeviceEvent());
     const NVX_STD_EVENT yard = Event(kHallGuid, 2);
+    const auto laneCamera = static_cast<std::int32_t>(CameraID(kLane));
+    corvane::TriggerActionStruct own;
+    own.LinkCameraID = laneCamera;
+    Tree().FindCameraByID(CameraID(kHall))->SetEvent(static_cast<corvane::Event::EventType>(m_case.event), own);
     ASSERT_TRUE(Load(kHall));
     (m_form.*m_case.actions)->SetCheckState(0, 0, true);  // Audio Warning
-    ChooseCopyTargets({{"Hall Recorder", kYard}}, {{"m_pCheckBoxEnable", true},
-                                                   {"m_pCheckBoxArmSchedule", true},
-                                                   {"m_pCheckBoxArmRegions", true},
-                                                   {"m_pCheckBoxLocalLinkage", true}});
+
+    std::vector<std::pair<const char*, bool>> chosen;
+    for (const auto& [box, checked] : expected)
+        chosen.emplace_back(box.c_str(), true);
+    Offered offered;
+    ChooseCopyTargets({{"Hall Recorder", kYard}}, chosen, &offered);
+    EXPECT_EQ(offered, expected);
     EXPECT_TRUE(m_pPage->IsChanged()) << "pending copy targets are a change";
     Site().ClearJournal();
     ClickSave();
 
+    EXPECT_TRUE(Notices().contains(QStringLiteral("Save successful."))) << Notices().join('|').toStdString();
     EXPECT_EQ(RuleWrites(), 4u) << "the Hall camera's four records, nothing to the Yard camera";
     const NVX_STD_EVENT after = Event(kHallGuid, 2);
     EXPECT_EQ(std::memcmp(&after, &yard, sizeof(yard)), 0);
-    EXPECT_TRUE(Linkage(kYard).AudioWarning);
+    const corvane::TriggerActionStruct copied = Linkage(kYard);
+    EXPECT_TRUE(copied.AudioWarning) << "the client action linkage";
+    const bool linkCameraOffered = expected.size() > 1;
+    EXPECT_EQ(copied.LinkCameraID == laneCamera, linkCameraOffered) << "the linked camera, where offered";
     EXPECT_TRUE(Events().isEmpty()) << Events().join('|').toStdString();
 }
 
