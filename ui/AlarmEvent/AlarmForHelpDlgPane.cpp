@@ -575,7 +575,9 @@ void AlarmForHelpDlg::ShowFailure(const QString& qstrText, bool bWithError)
 {
     CPublicClientController* controller = CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance();
     const QString error = bWithError && controller ? controller->GetErrorInfo() : QString();
-    ShowNotice(qstrText + error, this);
+    // What went wrong during a call stays among the events, not only on screen.
+    CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
+        qstrText + error, this);
 }
 
 void AlarmForHelpDlg::OnAnswerOrReject()

@@ -258,13 +258,15 @@ void CEventAreaController::EndPolygonDrawing()
     SyncPolygons();
 }
 
-// The outline a press or move must fall in: the polygon's own vertices, in pixels.
+// The outline a press or move must fall in: always four corners in pixels,
+// those not placed yet at the origin, so a triangle reaches into the corner.
 QPolygon CEventAreaController::PolygonOf(int slot) const
 {
     const tagCORVA_POLYGON_EX& polygon = m_vecPolygons[slot];
-    QPolygon outline;
-    for (int i = 0; i < event_area::VertexCount(polygon); ++i)
-        outline.append(Pixels(polygon.points[i]));
+    const int count = event_area::VertexCount(polygon);
+    QPolygon outline(static_cast<int>(tagCORVA_POLYGON_EX::kMaxPoints));
+    for (int i = 0; i < count; ++i)
+        outline[i] = Pixels(polygon.points[i]);
     return outline;
 }
 
@@ -328,12 +330,10 @@ void CEventAreaController::LineRelease(QPoint point)
         SyncLines();
         return;
     }
-    // Tilted so the arrows have a side; upward unless that leaves the rule space.
+    // Tilted so the arrows have a side: upward unless the end already lies lower.
     const float rise = line.end.y - line.start.y;
-    if (std::fabs(rise) < event_area::kLeastSlope) {
-        const bool down = rise > 0 || line.start.y < event_area::kLeastSlope;
-        line.end.y = down ? line.start.y + event_area::kLeastSlope : line.start.y - event_area::kLeastSlope;
-    }
+    if (std::fabs(rise) < event_area::kLeastSlope)
+        line.end.y = rise > 0 ? line.start.y + event_area::kLeastSlope : line.start.y - event_area::kLeastSlope;
     SyncLines();
     m_iOperateType = -1;
     EmitLineSet(m_iOperateID);

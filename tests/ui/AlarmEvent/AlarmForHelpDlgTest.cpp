@@ -11,6 +11,8 @@
 #include "CorvaPlayWindow/controller/LiveView/LiveViewController.h"
 #include "CorvaPlayWindow/ui/PlayWindow/StreamPlayWindow.h"
 #include "Livecore/Livecore.h"
+#include "NuvexSDK/HelpCallStation.h"
+#include "libFoundry/Error.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "ui/MainWindow/ToolDialogs/BroadcastMgr.h"
 
@@ -168,6 +170,48 @@ TEST_F(AlarmForHelpDlgTest, ClosingAndRefusingEndTheRowAndFreeTheSlot)
         EXPECT_TRUE(m_slot->Available()) << c.name;
         EXPECT_TRUE(m_window->AlarmForHelpDlgSet().isEmpty()) << c.name;
         m_model->removeRows(0, m_model->rowCount());
+    }
+}
+
+// A command the station refuses is told at the bottom right with the
+// device's reason and kept among the events; the pane stays as it was.
+TEST_F(AlarmForHelpDlgTest, ACommandTheStationRefusesIsShownAndKeptAmongTheEvents)
+{
+    const struct
+    {
+        const char* button;
+        std::uint32_t command;
+        const char* message;
+    } cases[] = {
+        {"m_pBtnRefuse", NVX_HELP_CALL_CONTROL, "Refuse operate failed!"},
+        {"m_pElecLockerBtn", simsite::kStationOutputsBlock, "Open elec locker failed!"},
+        {"m_pSirenBtn", simsite::kStationOutputsBlock, "Open siren failed!"},
+        {"m_pAlarmLampBtn", simsite::kStationOutputsBlock, "Open alarm lamp failed!"},
+        {"m_pWaitBtn", NVX_HELP_CALL_CONTROL, "Call wait operate failed!"},
+    };
+    const QString reason = m_client->GetErrorInfoByCode(Foundry::Error::kSourceNetSDK, 29);
+    ASSERT_FALSE(reason.isEmpty());
+    for (const auto& c : cases) {
+        AlarmForHelpDlg* pane = Answerable(StationCamera());
+        ASSERT_NE(pane, nullptr) << c.button;
+        auto* button = Child<CorvaGUIToolkit::CPushButton>(c.button);
+        ASSERT_TRUE(button->isEnabled()) << c.button;
+        const QString tip = button->toolTip();
+        Dataloom::CInformationMgr().ClearEventList();
+        Site().Config().SetFault(kStation, c.command, {29, 0});
+        button->click();
+        Site().Config().ClearFault(kStation, c.command);
+
+        const QString told = QString::fromLatin1(c.message) + reason;
+        EXPECT_TRUE(corvane::test::ShownNotices().contains(told)) << c.button;
+        EXPECT_EQ(Dataloom::CInformationMgr().GetEventList(), QStringList{told}) << c.button;
+        ASSERT_EQ(m_slot->Pane(), pane) << c.button << ": the call goes on";
+        EXPECT_EQ(pane->CallState(), 0) << c.button;
+        EXPECT_EQ(RowStatus(), Corvane::CallShown) << c.button;
+        EXPECT_EQ(button->toolTip(), tip) << c.button;
+        m_slot->DestroyAlarmForHelpDlg();
+        m_model->removeRows(0, m_model->rowCount());
+        Dataloom::CInformationMgr().CloseAllNotices();
     }
 }
 

@@ -455,10 +455,10 @@ TEST_F(RuleDrawingTest, APressSelectsTheHighestPolygonUnderItAndADragMovesItInsi
     EXPECT_EQ(m_selected, (std::vector<int>{1, 2}));
     Release(QPoint(120, 100));
     m_selected.clear();
-    Press(QPoint(10, 10));  // in none: the origin is no vertex of the triangle
+    Press(QPoint(340, 280));  // in none
     EXPECT_TRUE(m_selected.empty());
     EXPECT_EQ(m_shapes.back()[1].points.size(), 3u) << "the selection stays and is shown";
-    Release(QPoint(10, 10));
+    Release(QPoint(340, 280));
 
     Press(QPoint(100, 80));  // the square only
     EXPECT_EQ(m_selected, std::vector<int>{1});
@@ -478,6 +478,59 @@ TEST_F(RuleDrawingTest, APressSelectsTheHighestPolygonUnderItAndADragMovesItInsi
     Press(QPoint(100, 80));
     Move(QPoint(0, 80));  // the left edge would go past x = 0
     EXPECT_TRUE(SameBytes(Polygons()[1], square));
+}
+
+// A polygon is hit within all four of its corners; those not placed lie at
+// the origin, so a triangle or a two-corner polygon reaches into that corner.
+TEST_F(RuleDrawingTest, APolygonIsHitWithinFourCornersTheUnplacedOnesAtTheOrigin)
+{
+    tagCORVA_POLYGON_EX square;  // (88, 72) to (176, 144)
+    square.pointCount = 4;
+    square.points[0] = {0.25f, 0.25f}, square.points[1] = {0.5f, 0.25f};
+    square.points[2] = {0.5f, 0.5f}, square.points[3] = {0.25f, 0.5f};
+    tagCORVA_POLYGON_EX triangle;  // (105, 86), (246, 86), (105, 201)
+    triangle.pointCount = 3;
+    triangle.points[0] = {0.3f, 0.3f}, triangle.points[1] = {0.7f, 0.3f}, triangle.points[2] = {0.3f, 0.7f};
+    tagCORVA_POLYGON_EX twoCorners;  // (281, 28), (316, 259)
+    twoCorners.pointCount = 2;
+    twoCorners.points[0] = {0.8f, 0.1f}, twoCorners.points[1] = {0.9f, 0.9f};
+
+    struct Case
+    {
+        const char* name;
+        tagCORVA_POLYGON_EX polygon;
+        QPoint press;
+        std::vector<int> selected;
+    };
+    const Case cases[] = {
+        {"inside the placed corners of a triangle", triangle, {130, 110}, {2}},
+        {"between a triangle and the origin", triangle, {10, 10}, {2}},
+        {"between two corners and the origin", twoCorners, {150, 60}, {2}},
+        {"outside a triangle and its reach to the origin", triangle, {340, 280}, {}},
+        {"between a full square and the origin", square, {60, 50}, {}},
+        {"inside a full square", square, {100, 100}, {2}},
+    };
+    m_controller.SetEventAreaType(Area::RegionPolygonArea);
+    for (const Case& c : cases) {
+        QVector<tagCORVA_POLYGON_EX> loaded = {tagCORVA_POLYGON_EX(), tagCORVA_POLYGON_EX(), c.polygon};
+        m_controller.SetPolygonArea(loaded);
+        m_controller.SetEventOperateID(0);
+        m_controller.SetEventOperateType(1);
+        m_selected.clear();
+        Click(c.press);
+        EXPECT_EQ(m_selected, c.selected) << c.name;
+    }
+
+    // A drag from such a point moves the triangle's placed corners only.
+    QVector<tagCORVA_POLYGON_EX> loaded = {triangle};
+    m_controller.SetPolygonArea(loaded);
+    Press(QPoint(10, 10));
+    Move(QPoint(14, 12));
+    const tagCORVA_POLYGON_EX moved = Polygons()[0];
+    EXPECT_FLOAT_EQ(moved.points[0].x, 0.3f + 4.0f / 352.0f);
+    EXPECT_FLOAT_EQ(moved.points[2].y, 0.7f + 2.0f / 288.0f);
+    EXPECT_EQ(moved.points[3].x, 0.0f);
+    EXPECT_EQ(moved.points[3].y, 0.0f);
 }
 
 TEST_F(RuleDrawingTest, DeletingAPolygonRepaintsTheOthersAndDeletingAllClearsTheVideo)
@@ -544,23 +597,31 @@ TEST_F(RuleDrawingTest, ADragDrawsOneLineWithItsDirectionAndStyle)
     EXPECT_EQ(m_shapes.size(), emitted) << "one drag draws one line";
 }
 
-TEST_F(RuleDrawingTest, AFlatLineIsTiltedInsideTheRuleSpaceAndAClickDrawsNone)
+// A line flatter than 0.007 of the picture's height is tilted upward, unless
+// its end already lies lower than its start; the top rows are no exception.
+TEST_F(RuleDrawingTest, AFlatLineIsTiltedUpwardUnlessItFallsAndAClickDrawsNone)
 {
     struct Case
     {
+        const char* name;
         QPoint from, to;
         float endY;
     };
     const Case cases[] = {
-        {{100, 50}, {200, 50}, 50.0f / 288.0f - 0.007f},
-        {{100, 50}, {200, 51}, 50.0f / 288.0f + 0.007f},
-        {{100, 1}, {200, 1}, 1.0f / 288.0f + 0.007f},  // upward would leave the rule space
+        {"flat, mid-picture", {100, 50}, {200, 50}, 50.0f / 288.0f - 0.007f},
+        {"falling a little", {100, 50}, {200, 51}, 50.0f / 288.0f + 0.007f},
+        {"rising a little", {100, 50}, {200, 49}, 50.0f / 288.0f - 0.007f},
+        {"steep enough, kept", {100, 50}, {200, 53}, 53.0f / 288.0f},
+        {"flat, in the top rows", {100, 1}, {200, 1}, 1.0f / 288.0f - 0.007f},
+        {"rising, in the top rows", {100, 2}, {200, 1}, 2.0f / 288.0f - 0.007f},
+        {"falling, in the top rows", {100, 1}, {200, 2}, 1.0f / 288.0f + 0.007f},
     };
     for (const Case& c : cases) {
         Draw(0, Area::CrossingLineArea);
         Press(c.from);
         Release(c.to);
-        EXPECT_FLOAT_EQ(Lines()[0].end.y, c.endY) << c.from.y() << " to " << c.to.y();
+        EXPECT_FLOAT_EQ(Lines()[0].end.y, c.endY) << c.name;
+        EXPECT_FLOAT_EQ(Lines()[0].start.y, c.from.y() / 288.0f) << c.name;
     }
 
     Draw(1, Area::CrossingLineArea);
