@@ -1,14 +1,12 @@
 #pragma once
 
-// Which of the cameras ticked for a picture search the search covers. A
-// ticked group counts as its cameras. A search asks one device, and only a
-// camera that is online and whose channel offers picture search can answer:
-// the search covers those of the device of the first of them, in tree order,
-// and the operator is told which of the other ticked cameras it leaves out.
-// Shared by the picture-search pages and the vehicle search page.
+// The rule by which the cameras ticked for a picture search become the
+// cameras it asks: a search asks one device, so every ticked camera must be
+// a camera of the first one's device; cameras of two devices refuse the
+// search. A ticked group counts as its cameras. Shared by the picture-search
+// pages and the vehicle search page, which word the refusals themselves.
 #include <vector>
 
-#include <QString>
 #include <QVector>
 
 #include "logical/PublicInterface/CameraStruct.h"
@@ -23,23 +21,38 @@ class CLogicModel;
 
 namespace Corvane {
 
+enum class SearchCameraVerdict
+{
+    Searched,
+    NothingTicked,
+    // A ticked camera the tree no longer knows.
+    CameraGone,
+    SeveralDevices,
+};
+
+// What a page does with a ticked camera the tree no longer knows.
+enum class GoneCamera
+{
+    RefusesTheSearch,
+    IsLeftOut,
+};
+
 struct SearchCameraChoice
 {
-    // The cameras to search and their records, in tree order.
+    SearchCameraVerdict verdict = SearchCameraVerdict::NothingTicked;
+    // The cameras and records taken, in tree order: all of them when the
+    // search is made, else those taken before the refusal.
     std::vector<corvane::ICamera*> cameras;
     QVector<corvane::CameraStruct> records;
-    // For the operator: the page's own notice when nothing is ticked, else
-    // the ticked cameras left out; empty when every ticked camera is searched.
-    QString notice;
 };
 
 // The tree's camera of a ticked record; null, logged, when it has gone.
 corvane::ICamera* FindTickedCamera(const Dataloom::CLogicModel& tree, const corvane::CameraStruct& record);
 
 // ticked: the records of the ticked cameras in tree order, as the tree's
-// model gives them. A camera gone from the tree since is left out unnamed.
-// nothingTicked: the page's notice when no camera is ticked.
-SearchCameraChoice ChooseSearchCameras(const QVector<corvane::CameraStruct>& ticked,
-                                       const Dataloom::CLogicModel& tree, const QString& nothingTicked);
+// model gives them; a camera ticked in two groups counts once. The first
+// record that breaks the rule gives the verdict.
+SearchCameraChoice ChooseSearchCameras(const QVector<corvane::CameraStruct>& ticked, const Dataloom::CLogicModel& tree,
+                                       GoneCamera gone);
 
 }  // namespace Corvane

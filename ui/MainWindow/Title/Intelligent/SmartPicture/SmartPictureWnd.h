@@ -301,10 +301,9 @@ private:
     void ConnectSearch();
     void ShowSearchNotice(const QString& text);
     corvane::ICamera* FindCheckedCamera(const corvane::CameraStruct& record) const;
-    // Keeps the checked cameras the search covers (SearchCameraChoice) and
-    // their records; gives what the operator is told of the choice.
-    QString TakeSearchCameras();
-    // Each gives the notice of a refused search, or an empty text.
+    // Each gives the notice of a refused search, or an empty text. The
+    // camera check keeps the cameras to search (SearchCameraChoice).
+    QString CheckSearchCameras();
     QString CheckSearchTimes() const;
     QString CheckSearchKind();
     int ChosenFaceSearchType() const;

@@ -77,16 +77,21 @@ corvane::ICamera* CSmartPictureWnd::FindCheckedCamera(const corvane::CameraStruc
     return m_pCameraModel->FindCameraByCameraID(record.CameraID);
 }
 
-QString CSmartPictureWnd::TakeSearchCameras()
+QString CSmartPictureWnd::CheckSearchCameras()
 {
     QVector<corvane::CameraStruct> checked;
     m_pCameraModel->GetCheckedCameraStructs(checked);
-    SearchCameraChoice choice = ChooseSearchCameras(checked, *m_pCameraModel, tr("Please select cameras."));
+    SearchCameraChoice choice = ChooseSearchCameras(checked, *m_pCameraModel, GoneCamera::RefusesTheSearch);
     m_vecCheckedCameras = std::move(choice.records);
+    m_vecSearchCameras.clear();
+    if (!choice.cameras.empty())
+        m_pCurrentCamera = choice.cameras.front();
+    if (choice.verdict == SearchCameraVerdict::SeveralDevices)
+        return tr("Select a device.");
+    if (choice.verdict != SearchCameraVerdict::Searched)
+        return tr("Please select cameras.");
     m_vecSearchCameras = std::move(choice.cameras);
-    if (!m_vecSearchCameras.empty())
-        m_pCurrentCamera = m_vecSearchCameras.front();
-    return choice.notice;
+    return QString();
 }
 
 QString CSmartPictureWnd::CheckSearchTimes() const
@@ -343,8 +348,9 @@ void CSmartPictureWnd::FillSearchRequests()
 
 void CSmartPictureWnd::OnSearchBtnClicked()
 {
-    const QString camerasNotice = TakeSearchCameras();
-    QString refusal = m_vecSearchCameras.empty() ? camerasNotice : CheckSearchTimes();
+    QString refusal = CheckSearchCameras();
+    if (refusal.isEmpty())
+        refusal = CheckSearchTimes();
     if (!refusal.isEmpty()) {
         ShowSearchNotice(refusal);
         return;
@@ -360,8 +366,6 @@ void CSmartPictureWnd::OnSearchBtnClicked()
     StartNewSearch();
     FillSearchRequests();
     SearchPictures(1);
-    if (!camerasNotice.isEmpty())
-        ShowSearchNotice(camerasNotice);
 }
 
 void CSmartPictureWnd::SearchPictures(int page)

@@ -98,8 +98,9 @@ private:
     void ShowNotice(const QString& text);
 
     // ---- Search (SmartPictureVehicleQVIXDlgSearch.cpp) ----
-    // Keeps the checked cameras the search covers (SearchCameraChoice) in
-    // m_vecSearchCameras and their records; gives what the operator is told.
+    // Keeps the checked cameras to search (SearchCameraChoice) in
+    // m_vecSearchCameras and their records; the notice of a refusal, or an
+    // empty text.
     QString TakeSearchCameras(const QVector<corvane::CameraStruct>& checked);
     // False, with the notice shown, when the brand text matches no brand.
     bool FillSearchCondition();

@@ -38,8 +38,7 @@ void CSmartPictureVehicleQVIXDlg::OnBtnSearch()
 
     QVector<corvane::CameraStruct> checked;
     m_pCameraModel->GetCheckedCameraStructs(checked);
-    const QString camerasNotice = TakeSearchCameras(checked);
-    QString notice = m_vecSearchCameras.empty() ? camerasNotice : QString();
+    QString notice = TakeSearchCameras(checked);
     if (notice.isEmpty() && !(ui->m_pStartDateTime->dateTime() < ui->m_pEndDateTime->dateTime()))
         notice = tr("The start time can't be later than or equal to end time.");
     if (notice.isEmpty() && m_vecSearchCameras.size() > 1 && !m_bMultiChannel)
@@ -52,16 +51,20 @@ void CSmartPictureVehicleQVIXDlg::OnBtnSearch()
     if (!FillSearchCondition())
         return;
     SearchPictures(1);
-    if (!camerasNotice.isEmpty())
-        ShowNotice(camerasNotice);
 }
 
 QString CSmartPictureVehicleQVIXDlg::TakeSearchCameras(const QVector<corvane::CameraStruct>& checked)
 {
-    SearchCameraChoice choice = ChooseSearchCameras(checked, *m_pCameraModel, tr("Please select a camera."));
+    // A camera gone from the tree since it was ticked is left out, logged.
+    SearchCameraChoice choice = ChooseSearchCameras(checked, *m_pCameraModel, GoneCamera::IsLeftOut);
     m_vecCheckedCameras = std::move(choice.records);
+    m_vecSearchCameras.clear();
+    if (choice.verdict == SearchCameraVerdict::SeveralDevices)
+        return tr("Select a device.");
+    if (choice.verdict != SearchCameraVerdict::Searched)
+        return tr("Please select a camera.");
     m_vecSearchCameras = std::move(choice.cameras);
-    return choice.notice;
+    return QString();
 }
 
 bool CSmartPictureVehicleQVIXDlg::FillSearchCondition()

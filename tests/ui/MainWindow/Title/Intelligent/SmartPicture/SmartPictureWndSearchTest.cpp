@@ -1,8 +1,8 @@
 // The Search button of a picture-search page: what it refuses and says,
-// which of the ticked cameras it searches and names, that a refused search
-// leaves the results on show alone, and that a device whose
-// abilities cannot be read searches with its own defaults, not with what the
-// device searched before offered.
+// that it searches the ticked cameras of one device and refuses cameras of
+// two, that a refused search leaves the results on show alone, and that a
+// device whose abilities cannot be read searches with its own defaults, not
+// with what the device searched before offered.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -46,13 +46,6 @@ TEST_F(SmartPictureWndSearchTest, RefusedSearchesSayWhyAndSearchNothing)
     using T = SmartPictureWndSearchTest;
     const RefusalCase cases[] = {
         {"no camera checked", Corvane::SmartPictureVehicle, [](T&) {}, "Please select cameras."},
-        {"only cameras whose pictures cannot be searched", Corvane::SmartPictureHuman,
-         [](T& t) {
-             t.RemoveCapability(kOtherGUID, "JpegCaptureAbility");
-             t.CheckCameras({{"Other Recorder", "Q1"}, {"Other Recorder", "Q2"}});
-         },
-         "Not searched: Q1_Other Recorder, Q2_Other Recorder. A search covers the cameras of one device that offer "
-         "picture search."},
         {"start equal to end", Corvane::SmartPictureVehicle,
          [](T& t) {
              t.CheckCameras({{"Picture Recorder", "P1"}});
@@ -107,104 +100,79 @@ TEST_F(SmartPictureWndSearchTest, RefusedSearchesSayWhyAndSearchNothing)
     }
 }
 
-// A ticked group counts as its cameras. The search covers the ticked cameras
-// that can be searched, of the device of the first of them, and one notice
-// names the ticked cameras it leaves out.
-TEST_F(SmartPictureWndSearchTest, TheSearchCoversTheSearchableCamerasOfOneDeviceAndNamesTheOthers)
+// The cameras as the operator ticks them in the tree, and what Search makes
+// of them: the ticked cameras of one device are searched; cameras of two
+// devices get "Select a device." on every page and nothing reaches a device,
+// though each device would search several cameras. A ticked group counts as
+// its cameras.
+TEST_F(SmartPictureWndSearchTest, ASearchAsksTheCamerasOfOneDeviceAndRefusesTwoDevices)
 {
-    using T = SmartPictureWndSearchTest;
-    const char* const kLeftOut = "Not searched: %1. A search covers the cameras of one device that offer picture search.";
+    AddGroupOfTwoDevices();
+    const char* const kTwoDevices = "Select a device.";
     const struct
     {
         const char* shows;
-        std::function<void(T&)> arrange;
+        SmartPictureType type;
+        std::vector<TreeTick> ticks;
+        // None when the search is refused.
         std::vector<const char*> searched;
-        const char* leftOut;
+        const char* notice;
     } cases[] = {
-        {"a group of one device's cameras",
-         [](T& t) { t.CheckGroup("Picture Recorder"); },
+        {"one camera", Corvane::SmartPictureFace, {kTickP1}, {"P1_Picture Recorder"}, nullptr},
+        {"two cameras of one device",
+         Corvane::SmartPictureHuman,
+         {kTickP1, kTickP2},
          {"P1_Picture Recorder", "P2_Picture Recorder"},
          nullptr},
-        {"cameras of two devices",
-         [](T& t) {
-             t.CheckCameras({{"Picture Recorder", "P2"}, {"Other Recorder", "Q1"}});
-         },
-         {"P2_Picture Recorder"},
-         "Q1_Other Recorder"},
-        {"two ticked groups of two devices",
-         [](T& t) {
-             t.CheckGroup("Other Recorder");
-             t.CheckGroup("Picture Recorder");
-         },
+        {"two cameras of two devices on the face page", Corvane::SmartPictureFace, {kTickP1, kTickQ1}, {}, kTwoDevices},
+        {"two cameras of two devices on the human page",
+         Corvane::SmartPictureHuman,
+         {kTickP1, kTickQ1},
+         {},
+         kTwoDevices},
+        {"two cameras of two devices on the vehicle page",
+         Corvane::SmartPictureVehicle,
+         {kTickQ1, kTickP2},
+         {},
+         kTwoDevices},
+        {"two cameras of two devices on the behaviour page",
+         Corvane::SmartPictureBehavior,
+         {kTickP1, kTickQ1},
+         {},
+         kTwoDevices},
+        {"a group of one device's cameras",
+         Corvane::SmartPictureHuman,
+         {{"Picture Recorder", ""}},
          {"P1_Picture Recorder", "P2_Picture Recorder"},
-         "Q1_Other Recorder, Q2_Other Recorder"},
-        {"a camera whose pictures cannot be searched first in the tree",
-         [](T& t) {
-             ASSERT_TRUE(Site().SetCapability(t.m_logins.at(kPictureGUID), "JpegCaptureAbility:1",
-                                              "<JpegCaptureAbility/>"));
-             t.CheckGroup("Picture Recorder");
-         },
-         {"P2_Picture Recorder"},
-         "P1_Picture Recorder"},
-        {"a device that does not answer its picture-capture ability",
-         [](T& t) {
-             t.CheckGroup("Picture Recorder");
-             t.CheckGroup("Other Recorder");
-             Site().ScriptOutcome("Featrix_JpegCaptureAbility", simsite::Outcome::Failure(23));
-         },
-         {"P2_Picture Recorder"},
-         "P1_Picture Recorder, Q1_Other Recorder, Q2_Other Recorder"},
+         nullptr},
+        {"a group of two devices' cameras", Corvane::SmartPictureHuman, {{"Roadside Recorder", ""}}, {}, kTwoDevices},
+        {"a group of two devices' cameras on the face page",
+         Corvane::SmartPictureFace,
+         {{"Roadside Recorder", ""}},
+         {},
+         kTwoDevices},
     };
+    for (const char* guid : {kPictureGUID, kOtherGUID}) {
+        SetCapability(guid, "IntelliCap", {"isSupportHumanMultiChannel"});
+        SetCapability(guid, "FaceDataLibraryCap", {"isSupportMultiChannel"});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shows);
-        SetCapability(kPictureGUID, "IntelliCap", {"isSupportHumanMultiChannel"});
-        Page(Corvane::SmartPictureHuman);
-        Child<QAbstractButton>("m_pCheckBoxByPicture")->setChecked(false);
+        Page(c.type);
+        if (c.type == Corvane::SmartPictureHuman)
+            Child<QAbstractButton>("m_pCheckBoxByPicture")->setChecked(false);
         SetSeconds(60);
-        c.arrange(*this);
+        for (const TreeTick& tick : c.ticks)
+            TickInTree(*m_page, tick);
         Site().ClearJournal();
         Search();
         std::vector<unsigned int> expected;
         for (const char* camera : c.searched)
             expected.push_back(CameraID(camera));
-        std::vector<unsigned int> searched;
-        for (const corvane::ICamera* camera : Corvane::SmartPictureWndChoiceTestAccess(*m_page).SearchCameras())
-            searched.push_back(camera->GetCameraID());
-        EXPECT_EQ(searched, expected);
-        EXPECT_GT(Searches(), 0u);
-        EXPECT_EQ(Notices(), c.leftOut ? QStringList{QString::fromLatin1(kLeftOut).arg(QLatin1String(c.leftOut))}
-                                       : QStringList());
-        RemoveCapability(kPictureGUID, "JpegCaptureAbility:1");
+        EXPECT_EQ(IDsOf(Corvane::SmartPictureWndChoiceTestAccess(*m_page).SearchCameras()), expected);
+        EXPECT_EQ(Notices(), c.notice ? QStringList{QString::fromLatin1(c.notice)} : QStringList());
+        EXPECT_EQ(Searches() > 0, !expected.empty()) << "a refused search reaches no device";
     }
-}
-
-// A notice that would name more cameras than it can show counts the rest.
-TEST_F(SmartPictureWndSearchTest, ALongListOfCamerasLeftOutIsCounted)
-{
-    for (int number = 1; number <= 10; ++number) {
-        simsite::ElementInfo channel;
-        channel.number = number;
-        channel.name = "R" + std::to_string(number);
-        simsite::DeviceInfo device;
-        device.guid = "REC-R" + std::to_string(number);
-        device.name = "Roadside " + std::to_string(number);
-        device.channels = {channel};
-        ASSERT_TRUE(Site().AddDevice(device));
-        ASSERT_TRUE(ImportMarb(device.guid));
-    }
-    Deliver();
-    Page(Corvane::SmartPictureFace);
-    SetSeconds(60);
-    CheckCameras({{"Picture Recorder", "P1"}});
-    for (int number = 1; number <= 10; ++number)
-        CheckGroup("Roadside " + std::to_string(number));
-    Search();
-    QStringList named;
-    for (int number = 1; number <= 8; ++number)
-        named << QStringLiteral("R%1_Roadside %1").arg(number);
-    EXPECT_EQ(Notices(), QStringList{QStringLiteral("Not searched: %1 and 2 more. A search covers the cameras of one "
-                                                    "device that offer picture search.")
-                                         .arg(named.join(QStringLiteral(", ")))});
 }
 
 TEST_F(SmartPictureWndSearchTest, StartOneSecondBeforeEndIsAccepted)

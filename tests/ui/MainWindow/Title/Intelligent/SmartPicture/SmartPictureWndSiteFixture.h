@@ -1,9 +1,8 @@
 #pragma once
 
 // A picture-search page over the resource site with two more recorders whose
-// two cameras each answer every picture search, as their picture-capture
-// ability says: "Picture Recorder" (P1, P2) and "Other Recorder" (Q1, Q2).
-// Pictures are taken every second, so result
+// two cameras each answer every picture search: "Picture Recorder" (P1, P2)
+// and "Other Recorder" (Q1, Q2). Pictures are taken every second, so result
 // number n of a single-camera search is the n-th second of its range. Waits
 // poll at once; the page's notices and the site's journal are read back.
 
@@ -28,7 +27,10 @@
 #include "Dataloom/InformationMgr.h"
 #include "SimulatedSite/PictureSearchSite.h"
 #include "SimulatedSite/Site.h"
+#include "logical/Entity/GroupManager.h"
+#include "logical/PublicInterface/ICamera.h"
 #include "support/ShownNotices.h"
+#include "ui/MainWindow/Title/Intelligent/ReportCameraTreeFixture.h"
 #include "ui/MainWindow/Title/Intelligent/ReportManagerSiteTest.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
@@ -47,6 +49,45 @@ inline QList<QPixmap> GrayCells(int count)
         cells << cell;
     }
     return cells;
+}
+
+// A row of a page's camera tree the operator ticks: a camera
+// "<channel>_<recorder>" of a group, or the group's own row (camera empty).
+struct TreeTick
+{
+    std::string group;
+    std::string camera;
+};
+
+inline const TreeTick kTickP1{"Picture Recorder", "P1_Picture Recorder"};
+inline const TreeTick kTickP2{"Picture Recorder", "P2_Picture Recorder"};
+inline const TreeTick kTickQ1{"Other Recorder", "Q1_Other Recorder"};
+
+// Ticks the row by a click on its box, as the operator does; the page is
+// shown and the tree opened first.
+inline void TickInTree(QWidget& page, const TreeTick& tick)
+{
+    auto* view = page.findChild<QTreeView*>(QStringLiteral("m_pCameraTreeView"));
+    ASSERT_NE(view, nullptr);
+    page.show();
+    view->expandAll();
+    const QAbstractItemModel& model = *view->model();
+    const QModelIndex index = tick.camera.empty() ? RowNamed(model, tick.group) : Child(model, tick.group, tick.camera);
+    ASSERT_TRUE(index.isValid()) << tick.group << " " << tick.camera;
+    view->scrollTo(index);
+    const int before = index.data(Qt::CheckStateRole).toInt();
+    ClickCheckBox(*view, index);
+    ASSERT_NE(index.data(Qt::CheckStateRole).toInt(), before)
+        << "the click ticked " << tick.group << " " << tick.camera;
+}
+
+// The IDs of the cameras, in order.
+inline std::vector<unsigned int> IDsOf(const std::vector<corvane::ICamera*>& cameras)
+{
+    std::vector<unsigned int> ids;
+    for (const corvane::ICamera* camera : cameras)
+        ids.push_back(camera->GetCameraID());
+    return ids;
 }
 
 // The page with the records of the page on show reachable.
@@ -116,6 +157,17 @@ public:
         ASSERT_TRUE(ImportMarb(guid));
     }
 
+    // "Roadside Recorder" (R1, R2), whose group also takes in Q2 of the other
+    // recorder: a group of the cameras of two devices.
+    static void AddGroupOfTwoDevices()
+    {
+        AddRecorder("REC-R", "Roadside Recorder", "R", "192.0.2.63");
+        Deliver();
+        ASSERT_TRUE(Tree().CameraMoveTo(CameraID("Q2_Other Recorder"), GroupID("Other Recorder"),
+                                        GroupID("Roadside Recorder"), CGroupManager::kEnd));
+        Deliver();
+    }
+
     // Makes the device answer a capability document of root with these flags
     // set to true.
     void SetCapability(const char* guid, const std::string& root, const std::vector<std::string>& flags)
@@ -163,17 +215,6 @@ public:
             ASSERT_TRUE(index.isValid()) << camera.second;
             model.setData(index, int(checked ? Qt::Checked : Qt::Unchecked), Qt::CheckStateRole);
         }
-    }
-
-    // Ticks a group as the operator does: its cameras follow.
-    void CheckGroup(const std::string& group)
-    {
-        auto* proxy = qobject_cast<QSortFilterProxyModel*>(Child<QTreeView>("m_pCameraTreeView")->model());
-        ASSERT_NE(proxy, nullptr);
-        QAbstractItemModel& model = *proxy->sourceModel();
-        const QModelIndex index = corvane::test::RowNamed(model, group);
-        ASSERT_TRUE(index.isValid()) << group;
-        model.setData(index, int(Qt::Checked), Qt::CheckStateRole);
     }
 
     // A range of that many seconds, both ends included.

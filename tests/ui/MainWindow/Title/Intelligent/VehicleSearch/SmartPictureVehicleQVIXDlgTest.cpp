@@ -136,15 +136,6 @@ TEST_F(SmartPictureVehicleQVIXDlgTest, ARefusedSearchSaysWhyAndKeepsTheLastResul
                            Qt::CheckStateRole);
          },
          "Please select a camera."},
-        {"only cameras whose pictures cannot be searched",
-         [](SmartPictureVehicleQVIXDlgTest& t) {
-             QAbstractItemModel& model = t.CameraModel();
-             model.setData(corvane::test::Child(model, "Picture Recorder", "P1_Picture Recorder"), int(Qt::Unchecked),
-                           Qt::CheckStateRole);
-             ASSERT_TRUE(Site().SetCapability(t.m_logins.at(kOtherGUID), "JpegCaptureAbility", ""));
-             t.CheckCameras({{"Other Recorder", "Q1"}});
-         },
-         "Not searched: Q1_Other Recorder. A search covers the cameras of one device that offer picture search."},
         {"start equal to end",
          [](SmartPictureVehicleQVIXDlgTest& t) { t.Child<QDateTimeEdit>("m_pEndDateTime")->setDateTime(t.m_begin); },
          "The start time can't be later than or equal to end time."},
@@ -172,23 +163,48 @@ TEST_F(SmartPictureVehicleQVIXDlgTest, ARefusedSearchSaysWhyAndKeepsTheLastResul
     }
 }
 
-// With the cameras of two devices ticked the search asks the device of the
-// first, and the notice names the other cameras; a ticked group counts as
-// its cameras.
-TEST_F(SmartPictureVehicleQVIXDlgTest, CamerasOfASecondDeviceAreNamedAndTheFirstDevicesSearched)
+// The cameras as the operator ticks them in the tree, and what Search makes
+// of them: the ticked cameras of one device are searched; cameras of two
+// devices get "Select a device." and nothing reaches a device, though each
+// device would search several cameras. A ticked group counts as its cameras.
+TEST_F(SmartPictureVehicleQVIXDlgTest, ASearchAsksTheCamerasOfOneDeviceAndRefusesTwoDevices)
 {
-    Page();
-    CheckCameras({{"Picture Recorder", "P1"}});
-    QAbstractItemModel& model = CameraModel();
-    model.setData(corvane::test::RowNamed(model, "Other Recorder"), int(Qt::Checked), Qt::CheckStateRole);
-    SetSeconds(60);
-    Search();
-    ASSERT_EQ(Windows().size(), 1u) << Notices().join("; ").toStdString();
-    ASSERT_EQ(Inside().SearchCameras().size(), 1u);
-    EXPECT_EQ(Inside().SearchCameras().front()->GetCameraID(), CameraID("P1_Picture Recorder"));
-    EXPECT_EQ(Cells().size(), 25u);
-    EXPECT_EQ(Notices(), QStringList{QStringLiteral("Not searched: Q1_Other Recorder, Q2_Other Recorder. A search "
-                                                    "covers the cameras of one device that offer picture search.")});
+    SmartPictureWndSiteFixture::AddGroupOfTwoDevices();
+    const struct
+    {
+        const char* shows;
+        std::vector<TreeTick> ticks;
+        // None when the search is refused.
+        std::vector<const char*> searched;
+    } cases[] = {
+        {"one camera", {kTickP1}, {"P1_Picture Recorder"}},
+        {"two cameras of one device", {kTickP1, kTickP2}, {"P1_Picture Recorder", "P2_Picture Recorder"}},
+        {"two cameras of two devices", {kTickQ1, kTickP2}, {}},
+        {"a group of one device's cameras", {{"Picture Recorder", ""}}, {"P1_Picture Recorder", "P2_Picture Recorder"}},
+        {"a group of two devices' cameras", {{"Roadside Recorder", ""}}, {}},
+    };
+    for (const char* guid : {kPictureGUID, kOtherGUID})
+        SetIntelliCap(guid, "", true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        Page();
+        SetSeconds(60);
+        for (const TreeTick& tick : c.ticks)
+            TickInTree(*m_page, tick);
+        Search();
+        std::vector<unsigned int> expected;
+        for (const char* camera : c.searched)
+            expected.push_back(CameraID(camera));
+        EXPECT_EQ(IDsOf(Inside().SearchCameras()), expected);
+        if (expected.empty()) {
+            EXPECT_EQ(Notices(), QStringList{QStringLiteral("Select a device.")});
+            EXPECT_TRUE(Windows().empty()) << "nothing asked of the device";
+        } else {
+            EXPECT_TRUE(Notices().isEmpty()) << Notices().join("; ").toStdString();
+            EXPECT_EQ(Windows().size(), 1u);
+            EXPECT_EQ(Cells().size(), 25u);
+        }
+    }
 }
 
 TEST_F(SmartPictureVehicleQVIXDlgTest, TheConditionsOnThePageAreWhatTheDeviceIsAsked)

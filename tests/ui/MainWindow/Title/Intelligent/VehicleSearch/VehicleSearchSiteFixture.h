@@ -2,8 +2,7 @@
 
 // The vehicle search page over the resource site with the two picture
 // recorders of the picture-search tests, "Picture Recorder" (P1, P2) and
-// "Other Recorder" (Q1, Q2), whose pictures can be searched as their
-// picture-capture ability says: each camera takes a vehicle picture every
+// "Other Recorder" (Q1, Q2): each camera takes a vehicle picture every
 // second, so a single-camera search of n seconds finds n pictures. The
 // client configuration is the test's own (language chosen per test); the
 // facade's waits poll at once; notices and the site's journal are read back.
