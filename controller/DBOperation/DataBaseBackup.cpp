@@ -1,17 +1,17 @@
 #include "controller/DBOperation/DataBaseBackup.h"
 
+#include <cstdio>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
 #include "CorvaGUIToolkit/TextConvert.h"
-#include "controller/DBOperation/DBOnlineCopy.h"
+#include "Dataloom/DBExportOperation.h"
+#include "controller/DBOperation/DBExportImpl.h"
 #include "libFoundry/Log.h"
-#include "libFoundry/Singleton.h"
-#include "logical/Common/EntityDBConn.h"
-#include "logical/Common/LocalDBConn.h"
 #include "logical/Common/Loggers.h"
-#include "logical/Common/SystemDBConn.h"
 #include "logical/System/AutoBackupParams.h"
 #include "logical/System/IAutoBackupParamsStore.h"
 
@@ -30,15 +30,9 @@ qint64 FreeBytesOfVolume(const QString& folder)
     return volume.isValid() && volume.isReady() ? volume.bytesAvailable() : -1;
 }
 
-bool BackupDatabase(const CBaseDBConn& database, const QDir& archive)
-{
-    const QString source = QString::fromStdString(database.GetFilePath());
-    const bool made = DBOnlineCopy::CopyChecked(source, archive.filePath(QFileInfo(source).fileName()));
-    if (!made)
-        FOUNDRY_LOG_ERROR(kLogical, "Database %s not backed up into %s.", database.GetName().c_str(),
-                          qUtf8Printable(archive.path()));
-    return made;
-}
+// The archive is written beside its place under this suffix and renamed over
+// it once whole, so a failed backup leaves the day's earlier one as it was.
+const char kPartSuffix[] = ".part";
 
 }  // namespace
 
@@ -60,6 +54,11 @@ void CDataBaseBackup::SetClock(Clock clock)
 void CDataBaseBackup::SetFreeSpaceProbe(FreeSpaceProbe probe)
 {
     m_freeSpace = std::move(probe);
+}
+
+void CDataBaseBackup::SetCheckInterval(int milliseconds)
+{
+    m_timer.setInterval(milliseconds);
 }
 
 void CDataBaseBackup::Init()
@@ -173,10 +172,10 @@ void CDataBaseBackup::BackupDateBase(AutoBackupParams& params)
 {
     const QDateTime now = m_clock();
     const QString folder = CorvaGUIToolkit::ConvertToUnicode(params.folder);
-    if (!folder.isEmpty() && QDir::isAbsolutePath(folder) && !QDir(folder).exists())
-        QDir().mkdir(folder);
-    const QString archive = folder + QStringLiteral("/Corvane_") + now.date().toString(QStringLiteral("yyyyMMdd"));
-    if (!ExportDatabases(archive)) {
+    const QString archive =
+        folder + QStringLiteral("/Corvane_") + now.date().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".zip");
+    if (!ExportDatabases(folder, archive)) {
+        FOUNDRY_LOG_ERROR(kLogical, "The databases were not backed up into %s.", qUtf8Printable(archive));
         emit SignalInvalidBackupInfo(tr("Failed to backup database.Please check the auto backcup params.") +
                                      CheckBackupPathValid(true));
         return;
@@ -194,25 +193,28 @@ AutoBackupParams CDataBaseBackup::ReadParams() const
     return params;
 }
 
-// The archive is a folder holding a checked copy of each database.
-bool CDataBaseBackup::ExportDatabases(const QString& archive)
+// Only inside an absolute backup folder: never beside the working directory.
+bool CDataBaseBackup::ExportDatabases(const QString& folder, const QString& archive)
 {
-    // Only inside an existing, absolute backup folder: never beside the working directory.
-    const QFileInfo place(archive);
-    if (!place.isAbsolute() || !place.dir().exists() || !(place.isDir() || place.dir().mkdir(place.fileName()))) {
-        FOUNDRY_LOG_ERROR(kLogical, "Database backup folder %s cannot be made.", qUtf8Printable(archive));
+    if (folder.isEmpty() || QDir::isRelativePath(folder)) {
+        FOUNDRY_LOG_ERROR(kLogical, "The backup folder \"%s\" is not an absolute path.", qUtf8Printable(folder));
         return false;
     }
-    const QDir folder(archive);
-    const CBaseDBConn* const databases[] = {Foundry::CSingleton<CSystemDBConn>::Instance(),
-                                            Foundry::CSingleton<CEntityDBConn>::Instance(),
-                                            Foundry::CSingleton<CLocalDBConn>::Instance()};
-    bool whole = true;
-    for (const CBaseDBConn* database : databases)
-        whole = BackupDatabase(*database, folder) && whole;
-    if (whole)
-        FOUNDRY_LOG_INFO(kLogical, "Databases backed up into %s.", qUtf8Printable(archive));
-    return whole;
+    if (!QDir(folder).exists())
+        QDir().mkdir(folder);
+    const QString part = archive + QLatin1String(kPartSuffix);
+    Dataloom::CDBExportOperation exporting(new CDBExportImpl);
+    exporting.SetExportedFile(part);
+    if (exporting.Exec() != 0)
+        return false;
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(archive).constData()) != 0) {
+        FOUNDRY_LOG_ERROR(kLogical, "The backup %s cannot take the place of %s.", qUtf8Printable(part),
+                          qUtf8Printable(archive));
+        QFile::remove(part);
+        return false;
+    }
+    FOUNDRY_LOG_INFO(kLogical, "Databases backed up into %s.", qUtf8Printable(archive));
+    return true;
 }
 
 }  // namespace corvane

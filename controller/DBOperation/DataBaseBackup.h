@@ -20,9 +20,10 @@ class IAutoBackupParamsStore;
 // Problems reach the user interface through SignalInvalidBackupInfo. GUI
 // thread. The process-wide object is Foundry::CSingleton<CDataBaseBackup>::Instance().
 //
-// A backup is the folder "Corvane_yyyyMMdd" in the backup folder, holding a
-// checked copy of each database. The settings come from a store handed to
-// SetParamsStore; without one the service does not start.
+// A backup is the database export's archive "Corvane_yyyyMMdd.zip" in the
+// backup folder, which the import takes back; a second one on the same day
+// replaces it, those of other days stay. The settings come from a store
+// handed to SetParamsStore; without one the service does not start.
 class CDataBaseBackup : public QObject, public Foundry::CSingleton<CDataBaseBackup>
 {
     Q_OBJECT
@@ -45,6 +46,8 @@ public:
     void SetParamsStore(IAutoBackupParamsStore* store);
     void SetClock(Clock clock);
     void SetFreeSpaceProbe(FreeSpaceProbe probe);
+    // How often the timer ticks; kCheckIntervalMs unless set.
+    void SetCheckInterval(int milliseconds);
 
     // Once: loads the settings, catches up an overdue backup, then checks
     // every second. Logged and not started without a settings store.
@@ -65,7 +68,8 @@ public:
     // problem. With always false the test runs only at 00:59:59 of an enabled
     // backup.
     QString CheckBackupPathValid(bool always);
-    // Makes one backup now; on success the time is stored in params.
+    // Makes one backup now; on success the time is stored in params. A
+    // failure is logged and reported, and leaves params as they were.
     void BackupDateBase(AutoBackupParams& params);
     // Empty when backups can be written into the folder, else a translated
     // problem: it must be absolute and writable; a missing folder whose parent
@@ -80,7 +84,7 @@ private slots:
 
 private:
     AutoBackupParams ReadParams() const;
-    bool ExportDatabases(const QString& archive);
+    bool ExportDatabases(const QString& folder, const QString& archive);
 
     QTimer m_timer;
     bool m_bInitialised = false;

@@ -2,19 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
+#include <algorithm>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "DBTransferFiles.h"
 #include "DatabaseTest.h"
+#include "Dataloom/DBCheckOperation.h"
+#include "Dataloom/DBImportOperation.h"
 #include "System/ConfigTables.h"
-
+#include "controller/DBOperation/DBCheckImpl.h"
+#include "controller/DBOperation/DBImportImpl.h"
+#include "logical/Common/EntityDBConn.h"
 #include "logical/System/AutoBackupManager.h"
 #include "logical/System/AutoBackupParams.h"
 #include "logical/System/IAutoBackupParamsStore.h"
 #include "support/LogCapture.h"
+#include "support/Picture.h"
 
 namespace corvane::test {
 namespace data_base_backup_test {
@@ -23,7 +32,6 @@ const char kExportFailed[] = "Failed to backup database.Please check the auto ba
 const char kNoRight[] = "No right to write data into the path.Please reset.";
 const char kInvalid[] = "Invalid auto backup path.Please reset.";
 const char kDiskFull[] = "Backup disk is not enough.Please reset.";
-const char* const kDatabaseFiles[] = {"Entity", "System", "Local"};
 
 // Settings kept in memory, with what the service did to them.
 class CMemoryStore : public IAutoBackupParamsStore
@@ -50,18 +58,24 @@ QDateTime At(const char* text)
     return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
-// The first value a query gives on a database file, opened read-only.
-std::string ValueIn(const QString& file, const char* sql)
+// One member of an archive, unpacked by the system's unzip.
+QByteArray MemberOf(const QString& archive, const QString& member)
 {
-    sqlite3* db = nullptr;
-    std::string value = "(unreadable)";
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
-        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return value;
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, member});
+    return unzip.waitForFinished() && unzip.exitCode() == 0 ? unzip.readAllStandardOutput() : QByteArray();
+}
+
+std::string GroupNames()
+{
+    Rowkeep::CSQLite3Recordset rs;
+    Foundry::CSingleton<CEntityDBConn>::Instance()->Execute("SELECT group_concat(Name) FROM Grouping", rs);
+    return rs.GetString(0);
+}
+
+std::string AlarmSoundName()
+{
+    return StoredValue("SELECT SoundName FROM AlarmSound WHERE ID = 11");
 }
 
 class DataBaseBackupTest : public DatabaseTest
@@ -85,11 +99,25 @@ protected:
 
     QString Folder(const char* name) const { return m_dir.filePath(name); }
 
-    // The backup of the day of now in the folder, or empty when there is none.
-    QStringList BackupFiles(const char* folder = "backups") const
+    // The entries of the backup folder.
+    QStringList Backups() const { return EntriesOf(Folder("backups")); }
+    // The archive a backup on the day of now writes.
+    QString ArchiveOfToday() const
     {
-        const QString name = QStringLiteral("Corvane_") + m_now.toString(QStringLiteral("yyyyMMdd"));
-        return QDir(Folder(folder) + "/" + name).entryList(QDir::Files, QDir::Name);
+        return Folder("backups/Corvane_") + m_now.toString(QStringLiteral("yyyyMMdd")) + ".zip";
+    }
+    QStringList TodaysBackup() const { return {QFileInfo(ArchiveOfToday()).fileName()}; }
+
+    // Runs the timer, ticking at once, until it has stored the settings anew
+    // or a bounded number of event-loop turns has passed.
+    void RunTimerUntilStored()
+    {
+        const int stores = m_store.m_nStores;
+        m_backup.SetCheckInterval(0);
+        m_backup.Init();
+        for (int turn = 0; turn < 1000 && m_store.m_nStores == stores; ++turn)
+            QCoreApplication::processEvents();
+        m_backup.Uninit();
     }
 
     QTemporaryDir m_dir;
@@ -132,7 +160,7 @@ TEST_F(DataBaseBackupTest, ABackupFallsDueOnlyOnAChosenWeekdayAtTheChosenSecond)
         m_backup.CheckBackup();
 
         EXPECT_EQ(0, reports.count());
-        EXPECT_EQ(c.due ? 3 : 0, BackupFiles().size());
+        EXPECT_EQ(c.due ? TodaysBackup() : QStringList(), Backups());
         EXPECT_EQ(c.due ? At(c.now).toSecsSinceEpoch() : 1000, m_store.m_params.lastBackup);
         EXPECT_EQ(c.due ? 1 : 0, m_store.m_nStores);
     }
@@ -163,29 +191,96 @@ TEST_F(DataBaseBackupTest, StartUpCatchesUpABackupOlderThanAWeekWhateverTheSched
 
         m_backup.CheckNeedBackup();
 
-        EXPECT_EQ(c.made ? 3 : 0, BackupFiles().size());
+        EXPECT_EQ(c.made ? TodaysBackup() : QStringList(), Backups());
         EXPECT_EQ(c.stored == -1 ? 0 : 1, m_store.m_nStores);
         EXPECT_EQ(c.stored == -1 ? c.lastBackup : c.stored, m_store.m_params.lastBackup);
     }
 }
 
-TEST_F(DataBaseBackupTest, ABackupIsACheckedCopyOfEachDatabase)
+// What the timer backs up is what the System menu's export writes, and its
+// import brings it back at the next start.
+TEST_F(DataBaseBackupTest, ATimedBackupIsTheExportsArchiveAndTheImportRestoresIt)
 {
-    ASSERT_TRUE(ConfigDB().Execute("INSERT INTO ParamsConfig VALUES (9, 'before', '')"));
-    AutoBackupParams params = m_store.m_params;
-    m_backup.BackupDateBase(params);
-    const QString copy = Folder("backups/Corvane_20240304/");
-    EXPECT_EQ(QStringList({"Entity", "Local", "System"}), BackupFiles());
-    EXPECT_EQ("before", ValueIn(copy + "System", "SELECT ParamsContent FROM ParamsConfig WHERE ParamsType = 9"));
-    for (const char* file : kDatabaseFiles)
-        EXPECT_EQ("ok", ValueIn(copy + file, "PRAGMA quick_check")) << file;
-    EXPECT_EQ(m_now.toSecsSinceEpoch(), params.lastBackup);
+    ASSERT_TRUE(ConfigDB().Execute("INSERT INTO AlarmSound (ID, SoundName) VALUES (11, 'Gong')"));
+    ASSERT_TRUE(Foundry::CSingleton<CEntityDBConn>::Instance()->Execute(
+        "INSERT INTO Grouping (ID, Name) VALUES (1, 'Lobby')"));
+    WriteBytes(DataDir() + "Setup.xml", "<Setup language=\"en\"/>");
+    const QByteArray floor = PictureBytes(32, 24);
+    WriteBytes(DataDir() + "map/floor.jpg", floor);
+    m_store.m_params.lastBackup = m_now.toSecsSinceEpoch() - 3600;  // no catch-up at Init
 
-    // A second backup on the same day replaces the first whole.
-    ASSERT_TRUE(ConfigDB().Execute("UPDATE ParamsConfig SET ParamsContent = 'after' WHERE ParamsType = 9"));
+    RunTimerUntilStored();
+
+    ASSERT_EQ(m_now.toSecsSinceEpoch(), m_store.m_params.lastBackup);
+    EXPECT_EQ(TodaysBackup(), Backups()) << "one archive, no working folder left";
+    const QStringList members = ArchiveMembers(ArchiveOfToday());
+    for (const char* member : {"ClientConfig/Entity", "ClientConfig/System", "ClientConfig/Setup.xml",
+                               "ClientConfig/map/floor.jpg"})
+        EXPECT_TRUE(members.contains(member)) << member << " in " << members.join(' ').toStdString();
+    EXPECT_FALSE(members.contains("ClientConfig/Local")) << "the local logs are never exported";
+
+    ASSERT_TRUE(ConfigDB().Execute("UPDATE AlarmSound SET SoundName = 'Bell' WHERE ID = 11"));
+    ASSERT_TRUE(Foundry::CSingleton<CEntityDBConn>::Instance()->Execute("DELETE FROM Grouping"));
+    ASSERT_TRUE(QFile::remove(DataDir() + "map/floor.jpg"));
+    Dataloom::CDBImportOperation importing(new CDBImportImpl);
+    importing.SetImportedFile(ArchiveOfToday());
+    ASSERT_EQ(importing.Exec(), 0);
+    ASSERT_EQ(Dataloom::CDBCheckOperation(new CDBCheckImpl).Exec(), 0);
+
+    EXPECT_EQ("Gong", AlarmSoundName());
+    EXPECT_EQ("Lobby", GroupNames());
+    EXPECT_EQ("<Setup language=\"en\"/>", ReadBytes(DataDir() + "Setup.xml"));
+    EXPECT_EQ(floor, ReadBytes(DataDir() + "map/floor.jpg"));
+}
+
+// A second backup on a day replaces that day's archive; those of other days,
+// and the folders of earlier clients' backups, stay.
+TEST_F(DataBaseBackupTest, ABackupReplacesOnlyTheArchiveOfItsDay)
+{
+    ASSERT_TRUE(QDir().mkpath(Folder("backups/Corvane_20240301")));
+    AutoBackupParams params = m_store.m_params;
+    for (const char* profile : {"<Monday first/>", "<Monday again/>"}) {
+        WriteBytes(DataDir() + "Setup.xml", profile);
+        m_backup.BackupDateBase(params);
+    }
+    const QString monday = ArchiveOfToday();
+    m_now = At("2024-03-05 02:30:00");
+    WriteBytes(DataDir() + "Setup.xml", "<Tuesday/>");
     m_backup.BackupDateBase(params);
-    EXPECT_EQ("after", ValueIn(copy + "System", "SELECT ParamsContent FROM ParamsConfig WHERE ParamsType = 9"));
-    EXPECT_EQ(3, BackupFiles().size()) << "no partial file is left";
+
+    EXPECT_EQ(QStringList({"Corvane_20240301", "Corvane_20240304.zip", "Corvane_20240305.zip"}), Backups());
+    EXPECT_EQ("<Monday again/>", MemberOf(monday, "ClientConfig/Setup.xml"));
+    EXPECT_EQ("<Tuesday/>", MemberOf(ArchiveOfToday(), "ClientConfig/Setup.xml"));
+    EXPECT_EQ(m_now.toSecsSinceEpoch(), params.lastBackup);
+}
+
+// The export removes an archive in its way before it writes: a backup that
+// then fails must not have taken the day's earlier one with it.
+TEST_F(DataBaseBackupTest, AFailedBackupLeavesTheDaysEarlierArchive)
+{
+    // Long enough that the export's working folder beside the archive passes
+    // the 260-byte limit, while the archive's own path does not.
+    QString folder = m_dir.path();
+    while (folder.size() < 236)
+        folder += "/" + QString(std::min(60, 235 - int(folder.size())), QLatin1Char('d'));
+    ASSERT_EQ(236, folder.size());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString archive = folder + "/Corvane_20240304.zip";
+    WriteBytes(archive, "the earlier backup");
+    AutoBackupParams params = {true, 0x7F, "02:30:00", folder.toStdString(), 1000};
+    m_store.m_params = params;
+    QSignalSpy reports(&m_backup, &CDataBaseBackup::SignalInvalidBackupInfo);
+    LogCapture log;
+
+    m_backup.BackupDateBase(params);
+
+    ASSERT_EQ(1, reports.count());
+    EXPECT_EQ(kExportFailed, reports[0][0].toString().toStdString()) << "the folder itself is sound";
+    EXPECT_TRUE(log.Contains("were not backed up into " + archive.toStdString())) << log.Text();
+    EXPECT_EQ("the earlier backup", ReadBytes(archive));
+    EXPECT_EQ(QStringList{"Corvane_20240304.zip"}, EntriesOf(folder)) << "nothing half-written is left";
+    EXPECT_EQ(1000, params.lastBackup);
+    EXPECT_EQ(0, m_store.m_nStores);
 }
 
 TEST_F(DataBaseBackupTest, ABackupThatCannotBeWrittenIsReportedAndNotRecorded)
@@ -215,7 +310,7 @@ TEST_F(DataBaseBackupTest, ABackupThatCannotBeWrittenIsReportedAndNotRecorded)
 
         ASSERT_EQ(1, reports.count());
         EXPECT_EQ(std::string(kExportFailed) + c.report, reports[0][0].toString().toStdString());
-        EXPECT_TRUE(log.Contains("cannot be made")) << log.Text();
+        EXPECT_TRUE(log.Contains("were not backed up into")) << log.Text();
         EXPECT_EQ(1000, params.lastBackup);
         EXPECT_EQ(0, m_store.m_nStores);
     }

@@ -89,13 +89,11 @@ void CAutoBackupWidget::OnEnableChanged()
     m_pUi->m_pComboBox_Path->setEnabled(enabled);
 }
 
-// A backup that is off keeps whatever folder the disabled box holds: it is
-// checked once the backup is turned on again.
+// The folder is checked even for a backup that is off: what is stored is
+// what the next enabled backup writes into.
 bool CAutoBackupWidget::CheckValid()
 {
-    if (!m_pUi->m_pCheckBox_Enable->isChecked())
-        return true;
-    if (GetWeekday() == 0) {
+    if (m_pUi->m_pCheckBox_Enable->isChecked() && GetWeekday() == 0) {
         CorvaGUIToolkit::CToolTip::ShowText(m_pUi->m_pCheckBox_Monday->mapToGlobal(QPoint(0, 0)),
                                             tr("Please select date."));
         return false;

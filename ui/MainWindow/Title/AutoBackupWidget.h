@@ -26,8 +26,8 @@ public:
     // Not called by the client; the constructor makes the same connection.
     void InitUI();
     // Shows the tool tip of the first fault and answers false. A backup that
-    // is off always passes; one that is on needs a day and an absolute
-    // folder backups can be written to.
+    // is on needs a day; on or off, the folder must be absolute and one
+    // backups can be written to.
     bool CheckValid();
     // Bit 0 Monday ... bit 6 Sunday.
     int GetWeekday() const;

@@ -157,8 +157,8 @@ TEST_F(AutoBackupWidgetTest, ApplyChecksTheDaysAndTheFolderBeforeStoring)
     } cases[] = {
         {"on without a day, even with a good folder", true, 0, DataDir() + "ready", "Please select date.", false},
         {"off without a day, writable folder", false, 0, DataDir() + "ready", "", false},
-        {"off keeps a folder that cannot be written", false, 0, DataDir() + "taken", "", false},
-        {"off keeps a relative name", false, 0, "relative", "", false},
+        {"off, a folder that cannot be written", false, 0, DataDir() + "taken", noRight, false},
+        {"off, a relative name", false, 0, "relative", invalid, false},
         {"a folder already holding the probe", true, 2, DataDir() + "taken", noRight, false},
         {"a file in place of the folder", true, 2, DataDir() + "afile", noRight, false},
         {"a new folder under an existing one", true, 8, DataDir() + "fresh", "", true},
@@ -204,6 +204,49 @@ TEST_F(AutoBackupWidgetTest, ApplyChecksTheDaysAndTheFolderBeforeStoring)
         EXPECT_FALSE(QFileInfo::exists(DataDir() + "ready/acctesttmp")) << c.name << ": the probe is removed";
         if (c.created)
             QDir(c.path).removeRecursively();
+    }
+}
+
+// Whether the box is ticked or not, the folder stored is one the next
+// enabled backup can write into: a missing one is made, one that cannot be
+// made is refused, although the path box is greyed while the box is unticked.
+TEST_F(AutoBackupWidgetTest, TheFolderIsProbedWhetherOrNotTheBoxIsTicked)
+{
+    const QString invalid = "Invalid auto backup path.Please reset.";
+    const AutoBackupParams before{true, 1, "07:30:15", "before", 1234567};
+    const struct
+    {
+        bool ticked;
+        const char* folder;
+        QString tip;  // empty: accepted
+    } cases[] = {
+        {true, "made", ""},
+        {false, "made", ""},
+        {true, "none/deeper", invalid},
+        {false, "none/deeper", invalid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.ticked ? "ticked, " : "unticked, ") + c.folder);
+        const QString folder = DataDir() + c.folder;
+        QDir(folder).removeRecursively();
+        Store(before);
+        CAutoBackupWidget form(nullptr);
+        form.show();
+        const Form ui(form);
+        ui.m_pComboBox_Path->setEditText(folder);
+        if (ui.m_pCheckBox_Enable->isChecked() != c.ticked)
+            ui.m_pCheckBox_Enable->click();
+        ASSERT_EQ(ui.m_pComboBox_Path->isEnabled(), c.ticked);
+        QToolTip::hideText();
+
+        const bool ok = form.OnApply();
+
+        EXPECT_EQ(ok, c.tip.isEmpty());
+        QLabel* tip = ShownTip();
+        EXPECT_EQ(tip ? tip->text() : QString(), c.tip);
+        EXPECT_EQ(QFileInfo(folder).isDir(), ok);
+        EXPECT_EQ(Stored().folder, ok ? folder.toStdString() : before.folder);
+        EXPECT_EQ(Stored().enable, ok ? c.ticked : before.enable);
     }
 }
 
