@@ -1165,11 +1165,17 @@ void CRecordSchedule::OnEnableNVRChecked()
         widget->setEnabled(enable);
 }
 
+// The storage server edits the record templates; its custom schedule is its
+// own, kept apart from the device section's.
 void CRecordSchedule::OnEditNVRRecordTemplate()
 {
     int index = m_pUi->m_pComboBoxNVRSchedule->currentData().toInt();
     if (index == CorvaGUIToolkit::kCustomTemplate && sender() == m_pUi->m_pBtnTemplateNVRRecord)
         index = 0;
+    if (index == CorvaGUIToolkit::kCustomTemplate) {
+        m_pScheduleTemplate->UseCustomTemplate(
+            CScheduleDbMgr::Instance()->CustomTemplateData(CScheduleDbMgr::StorageServerRecord));
+    }
     m_pScheduleTemplate->ShowScheduleTemplateDlg(CScheduleDbMgr::RecordSchedule, index, false,
                                                  m_pRecordCfg->GetTimeSlotNum());
 }

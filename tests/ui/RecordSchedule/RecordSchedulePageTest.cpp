@@ -22,7 +22,9 @@
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/ScheduleWeekView.h"
 #include "CorvaGUIToolkit/ScheduleWidget.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/DeviceLoginWaitManager.h"
 #include "Dataloom/ExpandTreeView.h"
 #include "Dataloom/InformationMgr.h"
@@ -769,6 +771,48 @@ protected:
 
     static int ServerLogin() { return Site().FindDeviceByGUID("SRV-9")->loginID; }
 
+    // A second storage server, "Spare Server" (SRV-10), that records nothing yet.
+    static void AddSpareServer()
+    {
+        simsite::DeviceInfo spare = StorageServer("SRV-10", "Spare Server", 202);
+        spare.address = "10.0.7.74";
+        spare.port = 8000;
+        spare.channelCount = 64;
+        ASSERT_TRUE(Site().AddDevice(74, spare));
+        Deliver();
+    }
+
+    // Till recorded on Archive Server, picked in the tree.
+    void PickTillOnArchive()
+    {
+        ASSERT_TRUE(Tree().FindCameraByID(CameraID("Till_Store Recorder"))->SetStorageServerGUID("SRV-9"));
+        Pick("Till_Store Recorder");
+    }
+
+    void ChooseServer(const char* name)
+    {
+        auto* servers = Find<QComboBox>("m_pComboBoxNVR");
+        servers->setCurrentIndex(servers->findText(QString::fromLatin1(name)));
+    }
+
+    // The periods a record keeps for a day, "HH:MM-HH:MM" in slot order.
+    static std::vector<std::string> Periods(const NVX_RECORD_V40& record, int day)
+    {
+        std::vector<std::string> periods;
+        for (const NVX_RECORDSCHED& slot : record.struRecordSched[day]) {
+            const NVX_SCHEDTIME& time = slot.struRecordTime;
+            if (time.byStartHour == time.byStopHour && time.byStartMin == time.byStopMin)
+                continue;
+            periods.push_back(QStringLiteral("%1:%2-%3:%4")
+                                  .arg(time.byStartHour, 2, 10, QLatin1Char('0'))
+                                  .arg(time.byStartMin, 2, 10, QLatin1Char('0'))
+                                  .arg(time.byStopHour, 2, 10, QLatin1Char('0'))
+                                  .arg(time.byStopMin, 2, 10, QLatin1Char('0'))
+                                  .toStdString());
+        }
+        return periods;
+    }
+
     // Ticks "Storage Schedule" and saves.
     void SaveWithServerRecording()
     {
@@ -843,11 +887,7 @@ TEST_F(RecordSchedulePageServerTest, ACameraBehindAStreamMediaServerIsTakenFromI
 // page changed, so that the next save tries again.
 TEST_F(RecordSchedulePageServerTest, ACameraMovedToAnotherServerIsRecordedThere)
 {
-    simsite::DeviceInfo spare = StorageServer("SRV-10", "Spare Server", 202);
-    spare.address = "10.0.7.74";
-    spare.port = 8000;
-    spare.channelCount = 64;
-    ASSERT_TRUE(Site().AddDevice(74, spare));
+    AddSpareServer();
     const std::string refusal = std::string(DevicePlugins::CMarbDeviceManager::kPluginID) + ".SetStorageServerGUID";
     const struct
     {
@@ -878,6 +918,77 @@ TEST_F(RecordSchedulePageServerTest, ACameraMovedToAnotherServerIsRecordedThere)
         const std::string address = "10.0.7.70";
         EXPECT_NE(std::search(group.begin(), group.end(), address.begin(), address.end()), group.end())
             << c.what << ": the new server records the camera";
+    }
+}
+
+// "Custom" of the storage-server schedule opens the server's own custom
+// schedule, whatever the device section holds as its custom one; what the
+// operator draws there reaches the server's channel, and the camera's own
+// schedule stays as it was.
+TEST_F(RecordSchedulePageServerTest, TheStorageServersCustomScheduleIsEditedAndSavedForTheServer)
+{
+    const struct
+    {
+        const char* what;
+        // The server's Wednesday before the edit; none is a stored template.
+        std::vector<std::string> before;
+    } cases[] = {
+        {"the server records by a stored template", {}},
+        {"the server keeps a schedule of its own", {"07:00-10:00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NVX_RECORD_V40 device = DeviceRecord(0);
+        PutBlock("REC-7", 1, device);
+        NVX_RECORD_V40 server{};
+        server.dwSize = sizeof(server);
+        server.dwRecord = 1;
+        for (int day = 0; day < NVX_MAX_DAYS && !c.before.empty(); ++day)
+            server.struRecordSched[day][0].struRecordTime = Time(7, 10);
+        PutBlock("SRV-9", 33, server);
+        m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+        Deliver();
+        PickTillOnArchive();
+        ASSERT_EQ(Find<QComboBox>("m_pComboBoxRecordSchedule")->currentData().toInt(), 1000)
+            << "the device section holds a custom schedule of its own";
+        auto* combo = Find<QComboBox>("m_pComboBoxNVRSchedule");
+        ASSERT_TRUE(combo->isEnabledTo(m_pPage.get()));
+        ASSERT_EQ(combo->currentData().toInt() == 1000, !c.before.empty());
+
+        std::vector<std::string> shown;
+        CDialogScript::Push({QStringLiteral("CorvaGUIToolkit::ScheduleWidget"), QDialog::Rejected,
+                             [&shown](CorvaGUIToolkit::CBaseDialog& dialog) {
+                                 auto& editor = static_cast<CorvaGUIToolkit::ScheduleWidget&>(dialog);
+                                 EXPECT_EQ(editor.GetCurrentTemplate(), 1000);
+                                 for (const CorvaGUIToolkit::ScheduleData& segment : editor.GetShownSchedule().value(2))
+                                     shown.push_back(segment.startTime.toString("HH:mm").toStdString());
+                                 editor.resize(700, 420);
+                                 auto* week = editor.findChild<CorvaGUIToolkit::CScheduleWeekView*>();
+                                 week->resize(600, week->sizeHint().height());
+                                 const QPoint from = week->PointOf(2, QTime(13, 5));
+                                 const QPoint to = week->PointOf(2, QTime(14, 55));
+                                 QTest::mousePress(week, Qt::LeftButton, Qt::NoModifier, from);
+                                 QTest::mouseMove(week, to);
+                                 QTest::mouseRelease(week, Qt::LeftButton, Qt::NoModifier, to);
+                                 QTest::mouseClick(editor.GetConfirmBtn(), Qt::LeftButton);
+                             }});
+        if (c.before.empty()) {
+            combo->setFocus();
+            QTest::keyClick(combo, Qt::Key_End);
+        } else {
+            emit combo->activated(combo->currentIndex());
+        }
+        EXPECT_EQ(CDialogScript::PendingCount(), 0) << "the editor opened";
+        EXPECT_EQ(shown, c.before.empty() ? std::vector<std::string>{} : std::vector<std::string>{"07:00"})
+            << "the editor shows the server's schedule";
+        ClickSave();
+
+        std::vector<std::string> after = c.before;
+        after.push_back("13:00-15:00");
+        EXPECT_EQ(Periods(Block("SRV-9", 33), 2), after) << "the server records what the operator drew";
+        EXPECT_TRUE(SameSchedule(Block("REC-7", 1), device)) << "the camera's own schedule is left as it was";
+        EXPECT_EQ(OpenNotices(), QStringList{QStringLiteral("Save successful.")});
+        Dataloom::CInformationMgr().CloseAllNotices();
     }
 }
 
