@@ -1186,8 +1186,23 @@ void CRecordSchedule::OnNVRRecordScheduleComboBoxIndexChanged(int iIndex)
         OnEditNVRRecordTemplate();
 }
 
+// The advanced settings are those of the server the camera was saved to: a
+// newly chosen server is saved first, and a save that did not move the
+// camera there opens nothing.
 void CRecordSchedule::OnServerRecordAdvance()
 {
+    if (m_strOldServerGUID != m_strServerGUID) {
+        if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
+                tr("Information"),
+                tr("Linkage storage server has been modified. Must save to use advanced configuration. Do you want "
+                   "to save?"),
+                this) != 1) {
+            return;
+        }
+        OnBtnSaveClicked();
+        if (m_strOldServerGUID != m_strServerGUID)
+            return;
+    }
     m_pServerRecordCfg->AdvanceParamCfg(this);
 }
 

@@ -992,6 +992,72 @@ TEST_F(RecordSchedulePageServerTest, TheStorageServersCustomScheduleIsEditedAndS
     }
 }
 
+// A server's advanced settings belong to the server that records the camera:
+// after another server was chosen the operator is asked to save first, and
+// the dialog opens only on the server the camera was saved to.
+TEST_F(RecordSchedulePageServerTest, AdvancedSettingsOfAnotherServerAskToSaveFirst)
+{
+    AddSpareServer();
+    const QString question = QStringLiteral(
+        "Linkage storage server has been modified. Must save to use advanced configuration. Do you want to save?");
+    const struct
+    {
+        const char* what;
+        const char* chosen;
+        int answer;    // -1: no question
+        bool refused;  // the camera's node refuses the new server
+        bool opened;
+        const char* server;
+    } cases[] = {
+        {"the server is the camera's", "Archive Server", -1, false, true, "SRV-9"},
+        {"the operator declines to save", "Spare Server", 0, false, false, "SRV-9"},
+        {"the operator saves", "Spare Server", 1, false, true, "SRV-10"},
+        {"the save does not move the camera", "Spare Server", 1, true, false, "SRV-9"},
+    };
+    const std::string refusal = std::string(DevicePlugins::CMarbDeviceManager::kPluginID) + ".SetStorageServerGUID";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case starts with Archive Server recording Till.
+        Site().Config().Reset();
+        m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+        Deliver();
+        PickTillOnArchive();
+        ChooseServer(c.chosen);
+        // Laid out as the operator sees it, so that the click lands on the button.
+        m_pPage->resize(1100, 640);
+        m_pPage->show();
+        auto* advanced = Find<QPushButton>("m_pBtnServerRecordAdvance");
+        ASSERT_TRUE(advanced->isEnabledTo(m_pPage.get()));
+        QStringList asked;
+        if (c.answer != -1) {
+            CDialogScript::Push({QStringLiteral("CorvaGUIToolkit::CWarningDlg"), c.answer,
+                                 [&asked](CorvaGUIToolkit::CBaseDialog& shown) {
+                                     asked << shown.GetTitle() + QStringLiteral(" / ") +
+                                                  static_cast<CorvaGUIToolkit::CWarningDlg&>(shown).GetText();
+                                 }});
+        }
+        std::string recordedBy;
+        int opened = 0;
+        CDialogScript::Push(
+            {QStringLiteral("Corvane::CAdvancedRecordCfg"), QDialog::Rejected, [&](CorvaGUIToolkit::CBaseDialog&) {
+                 ++opened;
+                 recordedBy = Tree().FindCameraByID(CameraID("Till_Store Recorder"))->GetStorageServerGUID();
+             }});
+        for (int i = 0; c.refused && i < 2; ++i)
+            Site().ScriptOutcome(refusal, simsite::Outcome::Failure(23));
+        QTest::mouseClick(advanced, Qt::LeftButton);
+        Deliver();
+
+        EXPECT_EQ(asked, c.answer == -1 ? QStringList{} : QStringList{QStringLiteral("Information / ") + question});
+        EXPECT_EQ(opened, c.opened ? 1 : 0);
+        if (c.opened) {
+            EXPECT_EQ(recordedBy, c.server) << "the camera was on its saved server when the dialog opened";
+        }
+        EXPECT_EQ(Tree().FindCameraByID(CameraID("Till_Store Recorder"))->GetStorageServerGUID(), c.server);
+        CDialogScript::Clear();
+    }
+}
+
 // Copying the storage-server settings moves the copy targets to the page's
 // server; copying the record schedule alone leaves their server as it was.
 TEST_F(RecordSchedulePageServerTest, CopiedServerSettingsMoveTheTargetsToThePagesServer)
