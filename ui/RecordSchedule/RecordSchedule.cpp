@@ -671,9 +671,14 @@ void CRecordSchedule::OnBtnSaveClicked()
         return;
     }
     m_listFailures.clear();
+    const bool serverChosen = m_bSupportServer && m_strOldServerGUID != m_strServerGUID;
     Save();
     ShowSaveResult();
     WriteRecordLogs();
+    // The section shows what the server the camera moved to holds, with its
+    // rows as its login now allows; after a failed write the operator's values stay.
+    if (serverChosen && m_bServerSaved)
+        SetNVRRecordSchedule();
     OfferReboot();
 }
 

@@ -1058,6 +1058,54 @@ TEST_F(RecordSchedulePageServerTest, AdvancedSettingsOfAnotherServerAskToSaveFir
     }
 }
 
+// A save that moves the camera to a server not logged in logs it in and
+// writes it; the server's rows are then offered at once.
+TEST_F(RecordSchedulePageServerTest, AServerLoggedInByTheSaveOffersItsRowsAfterIt)
+{
+    AddSpareServer();
+    ASSERT_TRUE(Site().LogOut(Site().FindDeviceByGUID("SRV-10")->loginID));
+    m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+    Deliver();
+    PickTillOnArchive();
+    ChooseServer("Spare Server");
+    auto* record = Find<QCheckBox>("m_pCheckBoxNVR");
+    ASSERT_FALSE(record->isEnabledTo(m_pPage.get())) << "the server is not logged in";
+
+    ClickSave();
+    EXPECT_NE(Site().FindDeviceByGUID("SRV-10")->loginID, -1);
+    EXPECT_EQ(Tree().FindCameraByID(CameraID("Till_Store Recorder"))->GetStorageServerGUID(), "SRV-10");
+    EXPECT_EQ(Find<QComboBox>("m_pComboBoxNVR")->currentText(), QStringLiteral("Spare Server"));
+    for (const char* name : {"m_pCheckBoxNVR", "m_pLabelNVRRecord", "m_pCheckBoxPicture", "m_pBtnQuotaCfg"})
+        EXPECT_TRUE(m_pPage->findChild<QWidget*>(QString::fromLatin1(name))->isEnabledTo(m_pPage.get())) << name;
+    EXPECT_FALSE(m_pPage->IsChanged()) << "the page shows what the new server holds";
+}
+
+// A new server that refuses the camera's channel leaves the section as the
+// operator set it, to be saved again.
+TEST_F(RecordSchedulePageServerTest, AServerThatRefusesTheMoveLeavesTheOperatorsChoice)
+{
+    AddSpareServer();
+    Site().Config().SetFault("SRV-10", kRecordBlock + 1, simsite::ConfigFault{NVX_ERR_PARAMETER, 0});
+    m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+    Deliver();
+    PickTillOnArchive();
+    ChooseServer("Spare Server");
+    auto* combo = Find<QComboBox>("m_pComboBoxNVRSchedule");
+    ASSERT_TRUE(combo->isEnabledTo(m_pPage.get()));
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    QTest::keyClick(combo, Qt::Key_Down);
+    ASSERT_EQ(combo->currentText(), QStringLiteral("Business Day"));
+
+    ClickSave();
+    ASSERT_EQ(Events().size(), 1);
+    EXPECT_TRUE(Events().front().contains(QStringLiteral("Till_Store Recorder: Storage server: ")))
+        << Events().front().toStdString();
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Business Day"));
+    EXPECT_EQ(Find<QComboBox>("m_pComboBoxNVR")->currentText(), QStringLiteral("Spare Server"));
+    EXPECT_TRUE(m_pPage->IsChanged());
+}
+
 // Copying the storage-server settings moves the copy targets to the page's
 // server; copying the record schedule alone leaves their server as it was.
 TEST_F(RecordSchedulePageServerTest, CopiedServerSettingsMoveTheTargetsToThePagesServer)
