@@ -180,6 +180,23 @@ protected:
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
         ASSERT_TRUE(Site().Config().Write(guid, kRecordBlock, channel, {bytes, bytes + sizeof(record)}));
     }
+    // The periods a record keeps for a day, "HH:MM-HH:MM" in slot order.
+    static std::vector<std::string> Periods(const NVX_RECORD_V40& record, int day)
+    {
+        std::vector<std::string> periods;
+        for (const NVX_RECORDSCHED& slot : record.struRecordSched[day]) {
+            const NVX_SCHEDTIME& time = slot.struRecordTime;
+            if (time.byStartHour == time.byStopHour && time.byStartMin == time.byStopMin)
+                continue;
+            periods.push_back(QStringLiteral("%1:%2-%3:%4")
+                                  .arg(time.byStartHour, 2, 10, QLatin1Char('0'))
+                                  .arg(time.byStartMin, 2, 10, QLatin1Char('0'))
+                                  .arg(time.byStopHour, 2, 10, QLatin1Char('0'))
+                                  .arg(time.byStopMin, 2, 10, QLatin1Char('0'))
+                                  .toStdString());
+        }
+        return periods;
+    }
     static bool Same(const NVX_RECORD_V40& a, const NVX_RECORD_V40& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
     static bool SameSchedule(const NVX_RECORD_V40& a, const NVX_RECORD_V40& b)
     {
@@ -229,6 +246,29 @@ protected:
     {
         QTest::mouseClick(Find<QPushButton>("m_pBtnSave"), Qt::LeftButton);
         Deliver();
+    }
+
+    // Answers the next template editor: it is to show the custom schedule,
+    // whose Wednesday periods (their starts) go to shown; the operator draws
+    // 13:00 to 15:00 on Wednesday and confirms.
+    static void DrawWednesdayAfternoonInTheCustomSchedule(std::vector<std::string>& shown)
+    {
+        CDialogScript::Push({QStringLiteral("CorvaGUIToolkit::ScheduleWidget"), QDialog::Rejected,
+                             [&shown](CorvaGUIToolkit::CBaseDialog& dialog) {
+                                 auto& editor = static_cast<CorvaGUIToolkit::ScheduleWidget&>(dialog);
+                                 EXPECT_EQ(editor.GetCurrentTemplate(), 1000);
+                                 for (const CorvaGUIToolkit::ScheduleData& segment : editor.GetShownSchedule().value(2))
+                                     shown.push_back(segment.startTime.toString("HH:mm").toStdString());
+                                 editor.resize(700, 420);
+                                 auto* week = editor.findChild<CorvaGUIToolkit::CScheduleWeekView*>();
+                                 week->resize(600, week->sizeHint().height());
+                                 const QPoint from = week->PointOf(2, QTime(13, 5));
+                                 const QPoint to = week->PointOf(2, QTime(14, 55));
+                                 QTest::mousePress(week, Qt::LeftButton, Qt::NoModifier, from);
+                                 QTest::mouseMove(week, to);
+                                 QTest::mouseRelease(week, Qt::LeftButton, Qt::NoModifier, to);
+                                 QTest::mouseClick(editor.GetConfirmBtn(), Qt::LeftButton);
+                             }});
     }
 
     static QStringList OpenNotices() { return corvane::test::ShownNotices(); }
@@ -401,6 +441,25 @@ TEST_F(RecordSchedulePageTest, TheTemplateEditorOpensWhereTheOperatorAsked)
     QTest::mouseClick(Find<QPushButton>("m_pBtnTemplateDVRRecord"), Qt::LeftButton);
     emit combo->activated(combo->currentIndex());
     EXPECT_EQ(shown, (std::vector<int>{0, 1000}));
+}
+
+// A custom schedule drawn from nothing is saved as drawn, and the page then
+// holds what the device holds: leaving the camera asks nothing.
+TEST_F(RecordSchedulePageTest, ACustomScheduleDrawnFromNothingLeavesNothingToSave)
+{
+    Pick("Till_Store Recorder");
+    auto* combo = Find<QComboBox>("m_pComboBoxRecordSchedule");
+    ASSERT_NE(combo->currentData().toInt(), 1000) << "the device records by a stored template";
+    std::vector<std::string> shown;
+    DrawWednesdayAfternoonInTheCustomSchedule(shown);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_End);
+    EXPECT_EQ(CDialogScript::PendingCount(), 0) << "the editor opened";
+    EXPECT_TRUE(shown.empty()) << "on an empty custom schedule";
+    ClickSave();
+
+    EXPECT_EQ(Periods(Block("REC-7", 1), 2), std::vector<std::string>{"13:00-15:00"});
+    EXPECT_FALSE(m_pPage->IsChanged()) << "the page holds what was saved";
 }
 
 TEST_F(RecordSchedulePageTest, WithoutRight406NothingIsSavedOrCopied)
@@ -795,24 +854,6 @@ protected:
         servers->setCurrentIndex(servers->findText(QString::fromLatin1(name)));
     }
 
-    // The periods a record keeps for a day, "HH:MM-HH:MM" in slot order.
-    static std::vector<std::string> Periods(const NVX_RECORD_V40& record, int day)
-    {
-        std::vector<std::string> periods;
-        for (const NVX_RECORDSCHED& slot : record.struRecordSched[day]) {
-            const NVX_SCHEDTIME& time = slot.struRecordTime;
-            if (time.byStartHour == time.byStopHour && time.byStartMin == time.byStopMin)
-                continue;
-            periods.push_back(QStringLiteral("%1:%2-%3:%4")
-                                  .arg(time.byStartHour, 2, 10, QLatin1Char('0'))
-                                  .arg(time.byStartMin, 2, 10, QLatin1Char('0'))
-                                  .arg(time.byStopHour, 2, 10, QLatin1Char('0'))
-                                  .arg(time.byStopMin, 2, 10, QLatin1Char('0'))
-                                  .toStdString());
-        }
-        return periods;
-    }
-
     // Ticks "Storage Schedule" and saves.
     void SaveWithServerRecording()
     {
@@ -956,22 +997,7 @@ TEST_F(RecordSchedulePageServerTest, TheStorageServersCustomScheduleIsEditedAndS
         ASSERT_EQ(combo->currentData().toInt() == 1000, !c.before.empty());
 
         std::vector<std::string> shown;
-        CDialogScript::Push({QStringLiteral("CorvaGUIToolkit::ScheduleWidget"), QDialog::Rejected,
-                             [&shown](CorvaGUIToolkit::CBaseDialog& dialog) {
-                                 auto& editor = static_cast<CorvaGUIToolkit::ScheduleWidget&>(dialog);
-                                 EXPECT_EQ(editor.GetCurrentTemplate(), 1000);
-                                 for (const CorvaGUIToolkit::ScheduleData& segment : editor.GetShownSchedule().value(2))
-                                     shown.push_back(segment.startTime.toString("HH:mm").toStdString());
-                                 editor.resize(700, 420);
-                                 auto* week = editor.findChild<CorvaGUIToolkit::CScheduleWeekView*>();
-                                 week->resize(600, week->sizeHint().height());
-                                 const QPoint from = week->PointOf(2, QTime(13, 5));
-                                 const QPoint to = week->PointOf(2, QTime(14, 55));
-                                 QTest::mousePress(week, Qt::LeftButton, Qt::NoModifier, from);
-                                 QTest::mouseMove(week, to);
-                                 QTest::mouseRelease(week, Qt::LeftButton, Qt::NoModifier, to);
-                                 QTest::mouseClick(editor.GetConfirmBtn(), Qt::LeftButton);
-                             }});
+        DrawWednesdayAfternoonInTheCustomSchedule(shown);
         if (c.before.empty()) {
             combo->setFocus();
             QTest::keyClick(combo, Qt::Key_End);
@@ -988,6 +1014,7 @@ TEST_F(RecordSchedulePageServerTest, TheStorageServersCustomScheduleIsEditedAndS
         EXPECT_EQ(Periods(Block("SRV-9", 33), 2), after) << "the server records what the operator drew";
         EXPECT_TRUE(SameSchedule(Block("REC-7", 1), device)) << "the camera's own schedule is left as it was";
         EXPECT_EQ(OpenNotices(), QStringList{QStringLiteral("Save successful.")});
+        EXPECT_FALSE(m_pPage->IsChanged()) << "the page holds what was saved";
         Dataloom::CInformationMgr().CloseAllNotices();
     }
 }
