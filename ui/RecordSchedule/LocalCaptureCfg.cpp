@@ -151,7 +151,7 @@ void CLocalCaptureCfg::SetScheduleTemplateData(const CorvaGUIToolkit::ScheduleMa
 
 bool CLocalCaptureCfg::IsChanged(bool enable, const CorvaGUIToolkit::ScheduleMap& schedule) const
 {
-    if (IsSupportScheduleCfg() && (enable != m_bEnable || (m_bEnable && schedule != m_mapSchedule)))
+    if (IsSupportScheduleCfg() && (enable != m_bEnable || (m_bEnable && !schedule_slots::SameSchedule(schedule, m_mapSchedule))))
         return true;
     return IsSupportParameterCfg() && m_bAdvanceChanged;
 }

@@ -66,7 +66,7 @@ bool CLocalRecordCfg::IsChanged(bool enable, const CorvaGUIToolkit::ScheduleMap&
         return true;
     if (!enable)
         return false;
-    return schedule != m_mapSchedule || m_bAdvanceChanged;
+    return !schedule_slots::SameSchedule(schedule, m_mapSchedule) || m_bAdvanceChanged;
 }
 
 bool CLocalRecordCfg::SaveParameter(const corvane::CameraStruct& camera)

@@ -671,9 +671,14 @@ void CRecordSchedule::OnBtnSaveClicked()
         return;
     }
     m_listFailures.clear();
+    const bool serverChosen = m_bSupportServer && m_strOldServerGUID != m_strServerGUID;
     Save();
     ShowSaveResult();
     WriteRecordLogs();
+    // The section shows what the server the camera moved to holds, with its
+    // rows as its login now allows; after a failed write the operator's values stay.
+    if (serverChosen && m_bServerSaved)
+        SetNVRRecordSchedule();
     OfferReboot();
 }
 
@@ -1165,11 +1170,17 @@ void CRecordSchedule::OnEnableNVRChecked()
         widget->setEnabled(enable);
 }
 
+// The storage server edits the record templates; its custom schedule is its
+// own, kept apart from the device section's.
 void CRecordSchedule::OnEditNVRRecordTemplate()
 {
     int index = m_pUi->m_pComboBoxNVRSchedule->currentData().toInt();
     if (index == CorvaGUIToolkit::kCustomTemplate && sender() == m_pUi->m_pBtnTemplateNVRRecord)
         index = 0;
+    if (index == CorvaGUIToolkit::kCustomTemplate) {
+        m_pScheduleTemplate->UseCustomTemplate(
+            CScheduleDbMgr::Instance()->CustomTemplateData(CScheduleDbMgr::StorageServerRecord));
+    }
     m_pScheduleTemplate->ShowScheduleTemplateDlg(CScheduleDbMgr::RecordSchedule, index, false,
                                                  m_pRecordCfg->GetTimeSlotNum());
 }
@@ -1180,8 +1191,23 @@ void CRecordSchedule::OnNVRRecordScheduleComboBoxIndexChanged(int iIndex)
         OnEditNVRRecordTemplate();
 }
 
+// The advanced settings are those of the server the camera was saved to: a
+// newly chosen server is saved first, and a save that did not move the
+// camera there opens nothing.
 void CRecordSchedule::OnServerRecordAdvance()
 {
+    if (m_strOldServerGUID != m_strServerGUID) {
+        if (CorvaGUIToolkit::CWarningDlg::CheckMessageInfo(
+                tr("Information"),
+                tr("Linkage storage server has been modified. Must save to use advanced configuration. Do you want "
+                   "to save?"),
+                this) != 1) {
+            return;
+        }
+        OnBtnSaveClicked();
+        if (m_strOldServerGUID != m_strServerGUID)
+            return;
+    }
     m_pServerRecordCfg->AdvanceParamCfg(this);
 }
 

@@ -102,6 +102,18 @@ std::size_t SlotsTaken(const Segments& segments)
     return std::min<std::size_t>(segments.size(), NVX_MAX_TIMESEGMENT);
 }
 
+bool SameSchedule(const CorvaGUIToolkit::ScheduleMap& a, const CorvaGUIToolkit::ScheduleMap& b)
+{
+    const auto holds = [](const CorvaGUIToolkit::ScheduleMap& one, const CorvaGUIToolkit::ScheduleMap& other) {
+        for (auto day = one.cbegin(); day != one.cend(); ++day) {
+            if (day.value() != other.value(day.key()))
+                return false;
+        }
+        return true;
+    };
+    return holds(a, b) && holds(b, a);
+}
+
 CorvaGUIToolkit::ScheduleMap ReadWeek(const NVX_RECORD_V40& record)
 {
     CorvaGUIToolkit::ScheduleMap schedule;

@@ -138,6 +138,10 @@ void WriteHoliday(const Segments& segments, Flag& allDayFlag, std::uint8_t& allD
     WriteSlots(segments, daySlots, eventCode);
 }
 
+// Whether two schedules hold the same segments; a day a map leaves out holds
+// none, as the editor leaves out the days nobody drew on.
+bool SameSchedule(const CorvaGUIToolkit::ScheduleMap& a, const CorvaGUIToolkit::ScheduleMap& b);
+
 // A week of a record schedule (days 0 to 6) read from and written into the
 // record; unchanged days go back byte for byte.
 CorvaGUIToolkit::ScheduleMap ReadWeek(const NVX_RECORD_V40& record);

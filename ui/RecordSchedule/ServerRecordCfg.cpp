@@ -606,7 +606,7 @@ bool CServerRecordCfg::IsChanged(const std::string& serverGUID, const std::strin
     if (m_strServerGUID.empty())
         return false;
     if (recordOn != m_bEnableRecord || pictureOn != m_bEnablePicture || addInfoOn != m_bEnableAddInfo ||
-        schedule != m_mapSchedule || relatedHDNo != m_nLoadedHDNo) {
+        !schedule_slots::SameSchedule(schedule, m_mapSchedule) || relatedHDNo != m_nLoadedHDNo) {
         return true;
     }
     return m_bAdvanceChanged;

@@ -155,6 +155,21 @@ TEST_F(LocalCaptureCfgTest, AScheduleSavedUnchangedReachesTheDeviceByteForByte)
     EXPECT_EQ(Bytes(kSettingsBlock, 1), settings);
 }
 
+// The editor hands back only the days drawn on: a day left out is a day
+// without periods, no change against a device day without any.
+TEST_F(LocalCaptureCfgTest, ADayLeftOutOfTheScheduleIsADayWithoutPeriods)
+{
+    Load();
+    ScheduleMap schedule;
+    m_capture.GetScheduleTemplateData(schedule);
+    ASSERT_TRUE(schedule.contains(2) && schedule.value(2).empty());
+    ScheduleMap drawn = schedule;
+    drawn.remove(2);
+    EXPECT_FALSE(m_capture.IsChanged(true, drawn));
+    drawn.remove(1);
+    EXPECT_TRUE(m_capture.IsChanged(true, drawn)) << "Tuesday had periods";
+}
+
 TEST_F(LocalCaptureCfgTest, ChangedSegmentsTakeTheCaptureCodes)
 {
     Load();

@@ -22,7 +22,9 @@
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/ItemDataRole.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
+#include "CorvaGUIToolkit/ScheduleWeekView.h"
 #include "CorvaGUIToolkit/ScheduleWidget.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
 #include "Dataloom/DeviceLoginWaitManager.h"
 #include "Dataloom/ExpandTreeView.h"
 #include "Dataloom/InformationMgr.h"
@@ -178,6 +180,23 @@ protected:
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
         ASSERT_TRUE(Site().Config().Write(guid, kRecordBlock, channel, {bytes, bytes + sizeof(record)}));
     }
+    // The periods a record keeps for a day, "HH:MM-HH:MM" in slot order.
+    static std::vector<std::string> Periods(const NVX_RECORD_V40& record, int day)
+    {
+        std::vector<std::string> periods;
+        for (const NVX_RECORDSCHED& slot : record.struRecordSched[day]) {
+            const NVX_SCHEDTIME& time = slot.struRecordTime;
+            if (time.byStartHour == time.byStopHour && time.byStartMin == time.byStopMin)
+                continue;
+            periods.push_back(QStringLiteral("%1:%2-%3:%4")
+                                  .arg(time.byStartHour, 2, 10, QLatin1Char('0'))
+                                  .arg(time.byStartMin, 2, 10, QLatin1Char('0'))
+                                  .arg(time.byStopHour, 2, 10, QLatin1Char('0'))
+                                  .arg(time.byStopMin, 2, 10, QLatin1Char('0'))
+                                  .toStdString());
+        }
+        return periods;
+    }
     static bool Same(const NVX_RECORD_V40& a, const NVX_RECORD_V40& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; }
     static bool SameSchedule(const NVX_RECORD_V40& a, const NVX_RECORD_V40& b)
     {
@@ -227,6 +246,29 @@ protected:
     {
         QTest::mouseClick(Find<QPushButton>("m_pBtnSave"), Qt::LeftButton);
         Deliver();
+    }
+
+    // Answers the next template editor: it is to show the custom schedule,
+    // whose Wednesday periods (their starts) go to shown; the operator draws
+    // 13:00 to 15:00 on Wednesday and confirms.
+    static void DrawWednesdayAfternoonInTheCustomSchedule(std::vector<std::string>& shown)
+    {
+        CDialogScript::Push({QStringLiteral("CorvaGUIToolkit::ScheduleWidget"), QDialog::Rejected,
+                             [&shown](CorvaGUIToolkit::CBaseDialog& dialog) {
+                                 auto& editor = static_cast<CorvaGUIToolkit::ScheduleWidget&>(dialog);
+                                 EXPECT_EQ(editor.GetCurrentTemplate(), 1000);
+                                 for (const CorvaGUIToolkit::ScheduleData& segment : editor.GetShownSchedule().value(2))
+                                     shown.push_back(segment.startTime.toString("HH:mm").toStdString());
+                                 editor.resize(700, 420);
+                                 auto* week = editor.findChild<CorvaGUIToolkit::CScheduleWeekView*>();
+                                 week->resize(600, week->sizeHint().height());
+                                 const QPoint from = week->PointOf(2, QTime(13, 5));
+                                 const QPoint to = week->PointOf(2, QTime(14, 55));
+                                 QTest::mousePress(week, Qt::LeftButton, Qt::NoModifier, from);
+                                 QTest::mouseMove(week, to);
+                                 QTest::mouseRelease(week, Qt::LeftButton, Qt::NoModifier, to);
+                                 QTest::mouseClick(editor.GetConfirmBtn(), Qt::LeftButton);
+                             }});
     }
 
     static QStringList OpenNotices() { return corvane::test::ShownNotices(); }
@@ -399,6 +441,25 @@ TEST_F(RecordSchedulePageTest, TheTemplateEditorOpensWhereTheOperatorAsked)
     QTest::mouseClick(Find<QPushButton>("m_pBtnTemplateDVRRecord"), Qt::LeftButton);
     emit combo->activated(combo->currentIndex());
     EXPECT_EQ(shown, (std::vector<int>{0, 1000}));
+}
+
+// A custom schedule drawn from nothing is saved as drawn, and the page then
+// holds what the device holds: leaving the camera asks nothing.
+TEST_F(RecordSchedulePageTest, ACustomScheduleDrawnFromNothingLeavesNothingToSave)
+{
+    Pick("Till_Store Recorder");
+    auto* combo = Find<QComboBox>("m_pComboBoxRecordSchedule");
+    ASSERT_NE(combo->currentData().toInt(), 1000) << "the device records by a stored template";
+    std::vector<std::string> shown;
+    DrawWednesdayAfternoonInTheCustomSchedule(shown);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_End);
+    EXPECT_EQ(CDialogScript::PendingCount(), 0) << "the editor opened";
+    EXPECT_TRUE(shown.empty()) << "on an empty custom schedule";
+    ClickSave();
+
+    EXPECT_EQ(Periods(Block("REC-7", 1), 2), std::vector<std::string>{"13:00-15:00"});
+    EXPECT_FALSE(m_pPage->IsChanged()) << "the page holds what was saved";
 }
 
 TEST_F(RecordSchedulePageTest, WithoutRight406NothingIsSavedOrCopied)
@@ -769,6 +830,30 @@ protected:
 
     static int ServerLogin() { return Site().FindDeviceByGUID("SRV-9")->loginID; }
 
+    // A second storage server, "Spare Server" (SRV-10), that records nothing yet.
+    static void AddSpareServer()
+    {
+        simsite::DeviceInfo spare = StorageServer("SRV-10", "Spare Server", 202);
+        spare.address = "10.0.7.74";
+        spare.port = 8000;
+        spare.channelCount = 64;
+        ASSERT_TRUE(Site().AddDevice(74, spare));
+        Deliver();
+    }
+
+    // Till recorded on Archive Server, picked in the tree.
+    void PickTillOnArchive()
+    {
+        ASSERT_TRUE(Tree().FindCameraByID(CameraID("Till_Store Recorder"))->SetStorageServerGUID("SRV-9"));
+        Pick("Till_Store Recorder");
+    }
+
+    void ChooseServer(const char* name)
+    {
+        auto* servers = Find<QComboBox>("m_pComboBoxNVR");
+        servers->setCurrentIndex(servers->findText(QString::fromLatin1(name)));
+    }
+
     // Ticks "Storage Schedule" and saves.
     void SaveWithServerRecording()
     {
@@ -843,11 +928,7 @@ TEST_F(RecordSchedulePageServerTest, ACameraBehindAStreamMediaServerIsTakenFromI
 // page changed, so that the next save tries again.
 TEST_F(RecordSchedulePageServerTest, ACameraMovedToAnotherServerIsRecordedThere)
 {
-    simsite::DeviceInfo spare = StorageServer("SRV-10", "Spare Server", 202);
-    spare.address = "10.0.7.74";
-    spare.port = 8000;
-    spare.channelCount = 64;
-    ASSERT_TRUE(Site().AddDevice(74, spare));
+    AddSpareServer();
     const std::string refusal = std::string(DevicePlugins::CMarbDeviceManager::kPluginID) + ".SetStorageServerGUID";
     const struct
     {
@@ -879,6 +960,177 @@ TEST_F(RecordSchedulePageServerTest, ACameraMovedToAnotherServerIsRecordedThere)
         EXPECT_NE(std::search(group.begin(), group.end(), address.begin(), address.end()), group.end())
             << c.what << ": the new server records the camera";
     }
+}
+
+// "Custom" of the storage-server schedule opens the server's own custom
+// schedule, whatever the device section holds as its custom one; what the
+// operator draws there reaches the server's channel, and the camera's own
+// schedule stays as it was.
+TEST_F(RecordSchedulePageServerTest, TheStorageServersCustomScheduleIsEditedAndSavedForTheServer)
+{
+    const struct
+    {
+        const char* what;
+        // The server's Wednesday before the edit; none is a stored template.
+        std::vector<std::string> before;
+    } cases[] = {
+        {"the server records by a stored template", {}},
+        {"the server keeps a schedule of its own", {"07:00-10:00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NVX_RECORD_V40 device = DeviceRecord(0);
+        PutBlock("REC-7", 1, device);
+        NVX_RECORD_V40 server{};
+        server.dwSize = sizeof(server);
+        server.dwRecord = 1;
+        for (int day = 0; day < NVX_MAX_DAYS && !c.before.empty(); ++day)
+            server.struRecordSched[day][0].struRecordTime = Time(7, 10);
+        PutBlock("SRV-9", 33, server);
+        m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+        Deliver();
+        PickTillOnArchive();
+        ASSERT_EQ(Find<QComboBox>("m_pComboBoxRecordSchedule")->currentData().toInt(), 1000)
+            << "the device section holds a custom schedule of its own";
+        auto* combo = Find<QComboBox>("m_pComboBoxNVRSchedule");
+        ASSERT_TRUE(combo->isEnabledTo(m_pPage.get()));
+        ASSERT_EQ(combo->currentData().toInt() == 1000, !c.before.empty());
+
+        std::vector<std::string> shown;
+        DrawWednesdayAfternoonInTheCustomSchedule(shown);
+        if (c.before.empty()) {
+            combo->setFocus();
+            QTest::keyClick(combo, Qt::Key_End);
+        } else {
+            emit combo->activated(combo->currentIndex());
+        }
+        EXPECT_EQ(CDialogScript::PendingCount(), 0) << "the editor opened";
+        EXPECT_EQ(shown, c.before.empty() ? std::vector<std::string>{} : std::vector<std::string>{"07:00"})
+            << "the editor shows the server's schedule";
+        ClickSave();
+
+        std::vector<std::string> after = c.before;
+        after.push_back("13:00-15:00");
+        EXPECT_EQ(Periods(Block("SRV-9", 33), 2), after) << "the server records what the operator drew";
+        EXPECT_TRUE(SameSchedule(Block("REC-7", 1), device)) << "the camera's own schedule is left as it was";
+        EXPECT_EQ(OpenNotices(), QStringList{QStringLiteral("Save successful.")});
+        EXPECT_FALSE(m_pPage->IsChanged()) << "the page holds what was saved";
+        Dataloom::CInformationMgr().CloseAllNotices();
+    }
+}
+
+// A server's advanced settings belong to the server that records the camera:
+// after another server was chosen the operator is asked to save first, and
+// the dialog opens only on the server the camera was saved to.
+TEST_F(RecordSchedulePageServerTest, AdvancedSettingsOfAnotherServerAskToSaveFirst)
+{
+    AddSpareServer();
+    const QString question = QStringLiteral(
+        "Linkage storage server has been modified. Must save to use advanced configuration. Do you want to save?");
+    const struct
+    {
+        const char* what;
+        const char* chosen;
+        int answer;    // -1: no question
+        bool refused;  // the camera's node refuses the new server
+        bool opened;
+        const char* server;
+    } cases[] = {
+        {"the server is the camera's", "Archive Server", -1, false, true, "SRV-9"},
+        {"the operator declines to save", "Spare Server", 0, false, false, "SRV-9"},
+        {"the operator saves", "Spare Server", 1, false, true, "SRV-10"},
+        {"the save does not move the camera", "Spare Server", 1, true, false, "SRV-9"},
+    };
+    const std::string refusal = std::string(DevicePlugins::CMarbDeviceManager::kPluginID) + ".SetStorageServerGUID";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case starts with Archive Server recording Till.
+        Site().Config().Reset();
+        m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+        Deliver();
+        PickTillOnArchive();
+        ChooseServer(c.chosen);
+        // Laid out as the operator sees it, so that the click lands on the button.
+        m_pPage->resize(1100, 640);
+        m_pPage->show();
+        auto* advanced = Find<QPushButton>("m_pBtnServerRecordAdvance");
+        ASSERT_TRUE(advanced->isEnabledTo(m_pPage.get()));
+        QStringList asked;
+        if (c.answer != -1) {
+            CDialogScript::Push({QStringLiteral("CorvaGUIToolkit::CWarningDlg"), c.answer,
+                                 [&asked](CorvaGUIToolkit::CBaseDialog& shown) {
+                                     asked << shown.GetTitle() + QStringLiteral(" / ") +
+                                                  static_cast<CorvaGUIToolkit::CWarningDlg&>(shown).GetText();
+                                 }});
+        }
+        std::string recordedBy;
+        int opened = 0;
+        CDialogScript::Push(
+            {QStringLiteral("Corvane::CAdvancedRecordCfg"), QDialog::Rejected, [&](CorvaGUIToolkit::CBaseDialog&) {
+                 ++opened;
+                 recordedBy = Tree().FindCameraByID(CameraID("Till_Store Recorder"))->GetStorageServerGUID();
+             }});
+        for (int i = 0; c.refused && i < 2; ++i)
+            Site().ScriptOutcome(refusal, simsite::Outcome::Failure(23));
+        QTest::mouseClick(advanced, Qt::LeftButton);
+        Deliver();
+
+        EXPECT_EQ(asked, c.answer == -1 ? QStringList{} : QStringList{QStringLiteral("Information / ") + question});
+        EXPECT_EQ(opened, c.opened ? 1 : 0);
+        if (c.opened) {
+            EXPECT_EQ(recordedBy, c.server) << "the camera was on its saved server when the dialog opened";
+        }
+        EXPECT_EQ(Tree().FindCameraByID(CameraID("Till_Store Recorder"))->GetStorageServerGUID(), c.server);
+        CDialogScript::Clear();
+    }
+}
+
+// A save that moves the camera to a server not logged in logs it in and
+// writes it; the server's rows are then offered at once.
+TEST_F(RecordSchedulePageServerTest, AServerLoggedInByTheSaveOffersItsRowsAfterIt)
+{
+    AddSpareServer();
+    ASSERT_TRUE(Site().LogOut(Site().FindDeviceByGUID("SRV-10")->loginID));
+    m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+    Deliver();
+    PickTillOnArchive();
+    ChooseServer("Spare Server");
+    auto* record = Find<QCheckBox>("m_pCheckBoxNVR");
+    ASSERT_FALSE(record->isEnabledTo(m_pPage.get())) << "the server is not logged in";
+
+    ClickSave();
+    EXPECT_NE(Site().FindDeviceByGUID("SRV-10")->loginID, -1);
+    EXPECT_EQ(Tree().FindCameraByID(CameraID("Till_Store Recorder"))->GetStorageServerGUID(), "SRV-10");
+    EXPECT_EQ(Find<QComboBox>("m_pComboBoxNVR")->currentText(), QStringLiteral("Spare Server"));
+    for (const char* name : {"m_pCheckBoxNVR", "m_pLabelNVRRecord", "m_pCheckBoxPicture", "m_pBtnQuotaCfg"})
+        EXPECT_TRUE(m_pPage->findChild<QWidget*>(QString::fromLatin1(name))->isEnabledTo(m_pPage.get())) << name;
+    EXPECT_FALSE(m_pPage->IsChanged()) << "the page shows what the new server holds";
+}
+
+// A new server that refuses the camera's channel leaves the section as the
+// operator set it, to be saved again.
+TEST_F(RecordSchedulePageServerTest, AServerThatRefusesTheMoveLeavesTheOperatorsChoice)
+{
+    AddSpareServer();
+    Site().Config().SetFault("SRV-10", kRecordBlock + 1, simsite::ConfigFault{NVX_ERR_PARAMETER, 0});
+    m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+    Deliver();
+    PickTillOnArchive();
+    ChooseServer("Spare Server");
+    auto* combo = Find<QComboBox>("m_pComboBoxNVRSchedule");
+    ASSERT_TRUE(combo->isEnabledTo(m_pPage.get()));
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    QTest::keyClick(combo, Qt::Key_Down);
+    ASSERT_EQ(combo->currentText(), QStringLiteral("Business Day"));
+
+    ClickSave();
+    ASSERT_EQ(Events().size(), 1);
+    EXPECT_TRUE(Events().front().contains(QStringLiteral("Till_Store Recorder: Storage server: ")))
+        << Events().front().toStdString();
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Business Day"));
+    EXPECT_EQ(Find<QComboBox>("m_pComboBoxNVR")->currentText(), QStringLiteral("Spare Server"));
+    EXPECT_TRUE(m_pPage->IsChanged());
 }
 
 // Copying the storage-server settings moves the copy targets to the page's
