@@ -15,6 +15,7 @@
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "CorvaGUIToolkit/TableWidget.h"
 #include "Dataloom/InformationMgr.h"
+#include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "tests/ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSiteTest.h"
@@ -171,6 +172,19 @@ TEST_F(FaceCheckInDlgTest, NoMatchSaysSoAndExportStaysOff)
     Search();
     EXPECT_EQ(ShownNotices(), QStringList{"No file found."});
     EXPECT_FALSE(Find<QPushButton>("m_pPbtExportAll")->isEnabled());
+}
+
+// A device that answers more persons than the page asked for shows a page of 18.
+TEST_F(FaceCheckInDlgTest, APageShowsNoMoreThanItAskedFor)
+{
+    ASSERT_TRUE(Site().SetCapability(m_login, "FaceCheckIn", CheckInDocument(0, 40)));
+    CheckCamera("G1_Gate Recorder");
+    CheckLibrary(0);
+    corvane::test::LogCapture log;
+    Search();
+    EXPECT_EQ(Pictures(), 18);
+    EXPECT_EQ(PictureText(17), QStringLiteral("Face Library: Staff\nName: Person 18\nFace Recognition Check-in Counts: 18"));
+    EXPECT_TRUE(log.Contains("answered 20 rows for a window of 18")) << log.Text();
 }
 
 }  // namespace face_check_in_dlg_test
