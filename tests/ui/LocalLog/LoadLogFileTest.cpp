@@ -154,6 +154,7 @@ TEST_F(LoadLogFileTest, ACSVFileUpToTheBoundLoadsAndALargerOneIsRefused)
         if (!c.refusal.isEmpty())
             CDialogScript::Push({"CorvaGUIToolkit::CWarningDlg", 1, [&shown](CorvaGUIToolkit::CBaseDialog& box) {
                                      shown = static_cast<CorvaGUIToolkit::CWarningDlg&>(box).GetText();
+                                     Screenshot("log-file-viewer-too-large", &box);
                                  }});
         Choose(path);
         EXPECT_EQ(shown, c.refusal);

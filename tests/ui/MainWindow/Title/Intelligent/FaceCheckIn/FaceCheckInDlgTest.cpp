@@ -209,10 +209,12 @@ TEST_F(FaceCheckInDlgTest, ThePicturesFollowThePageFromAWorker)
     EXPECT_EQ(PictureText(0), QStringLiteral("Face Library: Visitors\nName: Guest\nFace Recognition Check-in Counts: 1"));
     EXPECT_FALSE(HasPicture(0));
     EXPECT_TRUE(Find<QPushButton>("m_pPbtExportAll")->isEnabled());
+    corvane::test::Screenshot("face-check-in-picture-coming", m_page.get());
 
     gate.Open();
     Settle();
     EXPECT_TRUE(HasPicture(0));
+    corvane::test::Screenshot("face-check-in-picture-come", m_page.get());
     m_page->resize(1000, 700);
     EXPECT_TRUE(HasPicture(0)) << "the picture is kept for the next layout";
 }
