@@ -50,6 +50,16 @@ bool ArchiveEndedWell(QProcess& process, const QString& program)
     return false;
 }
 
+// What a listing of count members takes at most: a line of a name of
+// kMaxNameBytes and what zipinfo writes beside it per member, and the lines
+// before and after them.
+qint64 ArchiveListingBound(qint64 count)
+{
+    constexpr qint64 kLineBytes = kMaxNameBytes + 256;
+    constexpr qint64 kFrameLines = 3;
+    return (qMax<qint64>(count, 0) + kFrameLines) * kLineBytes;
+}
+
 // The count of "number of entries: n" on the second line of a zipinfo
 // header; -1 when the line says none.
 qint64 ArchiveStatedCount(const QList<QByteArray>& lines)
@@ -82,21 +92,20 @@ bool ArchiveReadListing(const QByteArray& listing, std::vector<Member>& members)
 
 }  // namespace
 
-bool Run(const QString& program, const QStringList& arguments, const QString& workingFolder, QByteArray* output)
+bool Run(const QString& program, const QStringList& arguments, const QString& workingFolder)
 {
     QProcess process;
-    if (!ArchiveStart(process, program, arguments, workingFolder, output != nullptr))
+    if (!ArchiveStart(process, program, arguments, workingFolder, false))
         return false;
     if (!process.waitForFinished(kTimeoutMs)) {
         ArchiveStop(process, program, "it ran too long");
         return false;
     }
-    if (output != nullptr)
-        *output = process.readAllStandardOutput();
     return ArchiveEndedWell(process, program);
 }
 
-bool RunBounded(const QString& program, const QStringList& arguments, const QString& workingFolder, qint64 outputBound)
+bool RunBounded(const QString& program, const QStringList& arguments, const QString& workingFolder, qint64 outputBound,
+                QByteArray* kept)
 {
     QProcess process;
     if (!ArchiveStart(process, program, arguments, workingFolder, true))
@@ -105,10 +114,14 @@ bool RunBounded(const QString& program, const QStringList& arguments, const QStr
     qint64 written = 0;
     char chunk[1 << 16];
     while (process.bytesAvailable() > 0 || process.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-        for (qint64 read = 0; (read = process.read(chunk, sizeof chunk)) > 0;)
+        for (qint64 read = 0; written <= outputBound && (read = process.read(chunk, sizeof chunk)) > 0;) {
             written += read;
+            if (kept && written <= outputBound)
+                kept->append(chunk, static_cast<int>(read));
+        }
         if (written > outputBound) {
-            ArchiveStop(process, program, "it wrote more than it was allowed to");
+            const QByteArray why = "it wrote more than the " + QByteArray::number(outputBound) + " bytes it may write";
+            ArchiveStop(process, program, why.constData());
             return false;
         }
     }
@@ -124,7 +137,8 @@ bool RunBounded(const QString& program, const QStringList& arguments, const QStr
 bool CountMembers(const QString& folder, const QString& archive, qint64& count)
 {
     QByteArray header;
-    if (!Run(QStringLiteral("unzip"), {QStringLiteral("-Z"), QStringLiteral("-h"), archive}, folder, &header))
+    if (!RunBounded(QStringLiteral("unzip"), {QStringLiteral("-Z"), QStringLiteral("-h"), archive}, folder,
+                    ArchiveListingBound(0), &header))
         return false;
     count = ArchiveStatedCount(header.split('\n'));
     if (count >= 0)
@@ -133,17 +147,28 @@ bool CountMembers(const QString& folder, const QString& archive, qint64& count)
     return false;
 }
 
-bool List(const QString& folder, const QString& archive, std::vector<Member>& members)
+bool List(const QString& folder, const QString& archive, qint64 count, std::vector<Member>& members)
 {
+    const qint64 bound = ArchiveListingBound(count);
     QByteArray names;
     QByteArray listing;
     // -Z (the listing mode) must come first; zipinfo takes its options after it.
-    if (!Run(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archive}, folder, &names) ||
-        !Run(QStringLiteral("unzip"), {QStringLiteral("-Z"), QStringLiteral("-s"), archive}, folder, &listing))
+    if (!RunBounded(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archive}, folder, bound, &names) ||
+        !RunBounded(QStringLiteral("unzip"), {QStringLiteral("-Z"), QStringLiteral("-s"), archive}, folder, bound,
+                    &listing)) {
+        FOUNDRY_LOG_ERROR(loggers::kDBTransfer, "The member listing of %s cannot be read.", qUtf8Printable(archive));
         return false;
+    }
     members.clear();
-    for (const QString& name : QString::fromUtf8(names).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        members.push_back({name});
+    for (const QByteArray& name : names.split('\n')) {
+        if (name.size() > kMaxNameBytes) {
+            FOUNDRY_LOG_ERROR(loggers::kDBTransfer, "%s holds a member name of %d bytes, more than %lld.",
+                              qUtf8Printable(archive), name.size(), kMaxNameBytes);
+            return false;
+        }
+        if (!name.isEmpty())
+            members.push_back({QString::fromUtf8(name)});
+    }
     if (ArchiveReadListing(listing, members))
         return true;
     FOUNDRY_LOG_ERROR(loggers::kDBTransfer, "The member listing of %s cannot be read.", qUtf8Printable(archive));

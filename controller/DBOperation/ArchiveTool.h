@@ -17,15 +17,20 @@ namespace corvane::ArchiveTool {
 constexpr int kTimeoutMs = 15 * 60 * 1000;
 
 // Runs program in the working folder, reading nothing (so it can never wait
-// on a question). True when it ended by itself with status 0; a program that
-// cannot be started, fails or runs past the bound (it is then killed) gives
-// false, logged. Its standard output goes to output when given.
-bool Run(const QString& program, const QStringList& arguments, const QString& workingFolder,
-         QByteArray* output = nullptr);
-// Runs program as Run does, reading its standard output as it comes and
-// keeping none of it: killed, with false logged, as soon as it has written
-// more than outputBound bytes.
-bool RunBounded(const QString& program, const QStringList& arguments, const QString& workingFolder, qint64 outputBound);
+// on a question) and throwing its standard output away. True when it ended
+// by itself with status 0; a program that cannot be started, fails or runs
+// past the bound (it is then killed) gives false, logged.
+bool Run(const QString& program, const QStringList& arguments, const QString& workingFolder);
+// Runs program as Run does, reading its standard output as it comes, into
+// kept when given: killed, with false logged, as soon as it has written more
+// than outputBound bytes.
+bool RunBounded(const QString& program, const QStringList& arguments, const QString& workingFolder, qint64 outputBound,
+                QByteArray* kept = nullptr);
+
+// The longest member name an archive may hold: the longest path the client's
+// systems take (macOS's 1024 bytes with the terminating zero). An export's
+// names are far shorter.
+constexpr qint64 kMaxNameBytes = 1023;
 
 // The number of members the archive's directory states, read without
 // listing any of them. False, logged, when unzip cannot read it.
@@ -40,9 +45,12 @@ struct Member
 };
 
 // The members of the archive named archive (a plain name) in folder, where
-// unzip runs, in the archive's order. False, logged, when unzip cannot list
-// it or the listing cannot be read.
-bool List(const QString& folder, const QString& archive, std::vector<Member>& members);
+// unzip runs, in the archive's order; count is what the archive states
+// (CountMembers). Each listing is read only as far as count members with
+// names of kMaxNameBytes take. False, logged, when unzip cannot list it, a
+// listing is longer or cannot be read, or a name is longer than
+// kMaxNameBytes.
+bool List(const QString& folder, const QString& archive, qint64 count, std::vector<Member>& members);
 
 // Makes the folder the files to pack or unpacked ones lie in: new (false,
 // logged, when something is there already or it cannot be made) and open to

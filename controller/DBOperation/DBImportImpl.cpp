@@ -268,7 +268,7 @@ ImportArchiveVerdict CDBImportImpl::CheckArchive(const QString& folder, const QS
         return ImportArchiveVerdict::TooLarge;
     }
     std::vector<ArchiveTool::Member> members;
-    if (!ArchiveTool::List(folder, archive, members))
+    if (!ArchiveTool::List(folder, archive, count, members))
         return ImportArchiveVerdict::Unreadable;
     if (!ImportMembersSafe(members))
         return ImportArchiveVerdict::Unsafe;

@@ -51,7 +51,9 @@ public:
 
     // Looks at every member of the archive named archive in folder, where
     // unzip runs. TooLarge, before any member is listed, when the archive
-    // states more than kMaxArchiveMembers members; Unsafe when a member's
+    // states more than kMaxArchiveMembers members; Unreadable when its
+    // listings are longer than that many names of ArchiveTool::kMaxNameBytes
+    // take or a name is longer (ArchiveTool::List); Unsafe when a member's
     // name is absolute or steps up through "..", or it is a link; TooLarge
     // when a map picture lists more than
     // DBFiles::kMaxPictureBytes, all members list more than kMaxArchiveBytes

@@ -19,8 +19,10 @@
 // channel, count and seed, the picture the device took of the person) in
 // the device's order, and polls, the number of answers a search gets with
 // a progress below 100 before the device has finished (and a package read
-// before it is ready). A package is a tab-separated sheet of the window's
-// persons, handed out by URL at the device's own address.
+// before it is ready), and window, when set, the persons the device puts in
+// one answer whatever it was asked (a device that overruns the asked window).
+// A package is a tab-separated sheet of the window's persons, handed out by
+// URL at the device's own address.
 namespace Featrix {
 
 // Named: the library builds as one unit, where unnamed helpers of files meet.
@@ -46,6 +48,7 @@ struct Document
     std::vector<FaceDataLibraryEntry> libraries;
     std::vector<Person> persons;
     int polls = 0;
+    int window = 0;
 };
 
 std::string ChildString(const xmlNode* node, const char* name)
@@ -86,6 +89,7 @@ bool ReadDocument(int loginID, Document& read, unsigned int& status)
         }
     }
     read.polls = std::max(0, details::ChildNumber(root, "polls").value_or(0));
+    read.window = std::max(0, details::ChildNumber(root, "window").value_or(0));
     return true;
 }
 
@@ -164,8 +168,8 @@ Window WindowOf(const Document& document, const simsite::DeviceInfo& device,
     if (description.iResultLimit >= 0)
         window.total = std::min(window.total, static_cast<std::size_t>(description.iResultLimit));
     const std::size_t first = static_cast<std::size_t>(std::max(0, description.iSearchResultPosition));
-    const std::size_t end =
-        std::min(window.total, first + static_cast<std::size_t>(std::max(0, description.iMaxResults)));
+    const int size = document.window > 0 ? document.window : description.iMaxResults;
+    const std::size_t end = std::min(window.total, first + static_cast<std::size_t>(std::max(0, size)));
     for (std::size_t at = first; at < end; ++at)
         window.persons.push_back(found[at]);
     window.more = end < window.total;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <new>
 
@@ -180,13 +181,21 @@ bool FailDownload(const std::string& url, const char* step, std::uint32_t code)
 }  // namespace hfpd
 
 // The records of the last result and detail searches and the record files
-// handed out with them.
+// handed out with them, the one asked for last at the back.
 struct CSearchHFPDImageFile::Held
 {
+    struct HeldFile
+    {
+        std::string device;
+        int channel = 0;
+        std::time_t time = 0;
+        std::shared_ptr<CPlaybackFile> file;
+    };
+
     mutable std::mutex mutex;
     std::vector<SearchTaskHFPDData> results;
     std::vector<SearchTaskHFPDDeatilData> details;
-    std::vector<std::shared_ptr<CPlaybackFile>> files;
+    std::deque<HeldFile> files;
 };
 
 CSearchHFPDImageFile::CSearchHFPDImageFile() : m_pHeld(std::make_unique<Held>()) {}
@@ -473,10 +482,28 @@ CPlaybackFile* CSearchHFPDImageFile::GetPlaybackFile(std::time_t time, const cor
         FailCommand(kErrorUnknownChannel);
         return nullptr;
     }
-    std::shared_ptr<CPlaybackFile> file = picture_search::ClipOf(*channel, time);
     std::lock_guard<std::mutex> lock(m_pHeld->mutex);
-    m_pHeld->files.push_back(file);
-    return file.get();
+    std::deque<Held::HeldFile>& files = m_pHeld->files;
+    const auto held = std::find_if(files.begin(), files.end(), [&](const Held::HeldFile& kept) {
+        return kept.device == device && kept.channel == channel->iChannel && kept.time == time;
+    });
+    Held::HeldFile asked{device, channel->iChannel, time, nullptr};
+    if (held != files.end()) {
+        asked = std::move(*held);
+        files.erase(held);
+    } else {
+        asked.file = picture_search::ClipOf(*channel, time);
+    }
+    files.push_back(std::move(asked));
+    if (files.size() > kMostHeldFiles)
+        files.pop_front();
+    return files.back().file.get();
+}
+
+std::size_t CSearchHFPDImageFile::HeldPlaybackFiles() const
+{
+    std::lock_guard<std::mutex> lock(m_pHeld->mutex);
+    return m_pHeld->files.size();
 }
 
 bool CSearchHFPDImageFile::SDKChannelToQVIX(const corvane::ICamera* pCamera, int& channel, bool bToQVIX)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -63,8 +64,14 @@ public:
                               unsigned int& error, const corvane::IAbstractDevice* pDevice);
     std::vector<SearchTaskHFPDDeatilData> GetSearchTaskHFPDDetailData() const;
     std::vector<HFPDCollisionTask> GetHFPDCollisionTask(const corvane::IAbstractDevice* pDevice) const;
-    // The search's record file of the camera at the time; null for none.
+    // The search's record file of the camera at the time; null for none. The
+    // same camera and time give the same file. A file stays until the next
+    // detail search, and while fewer than kMostHeldFiles others have been
+    // asked for since it was last asked for.
     CPlaybackFile* GetPlaybackFile(std::time_t time, const corvane::ICamera* pCamera);
+    static constexpr std::size_t kMostHeldFiles = 64;
+    // How many record files the search holds for its callers.
+    std::size_t HeldPlaybackFiles() const;
     bool SDKChannelToQVIX(const corvane::ICamera* pCamera, int& channel, bool bToQVIX);
     bool GetTaskHFPDCap(HFPDCap& cap, unsigned int& reserved, const corvane::IAbstractDevice* pDevice);
     // A picture from the device's HTTP interface; the caller frees it with delete[].

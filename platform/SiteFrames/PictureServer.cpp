@@ -272,6 +272,30 @@ std::atomic<std::int64_t>& PictureLatencyMs()
     return latency;
 }
 
+std::mutex& PictureHookMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+PictureHook& ThePictureHook()
+{
+    static PictureHook hook;
+    return hook;
+}
+
+// Outside the hook's lock, which a hook that waits would hold up.
+void RunPictureHook(const std::string& target)
+{
+    PictureHook hook;
+    {
+        std::lock_guard<std::mutex> lock(PictureHookMutex());
+        hook = ThePictureHook();
+    }
+    if (hook)
+        hook(target);
+}
+
 std::string Answer(const CSite& site, const std::string& nonce, const std::optional<Request>& request)
 {
     if (!request)
@@ -302,6 +326,7 @@ std::string Answer(const CSite& site, const std::string& nonce, const std::optio
     if (jpeg.isEmpty())
         return Response("404 Not Found", {});
     std::this_thread::sleep_for(std::chrono::milliseconds(PictureLatencyMs().load()));
+    RunPictureHook(request->target);
     return Response("200 OK", jpeg.toStdString(), "Content-Type: image/jpeg\r\n");
 }
 
@@ -461,6 +486,12 @@ QByteArray RecordedSearchPicture(const CSite& site, const std::string& serverGUI
 void SetPictureLatency(std::chrono::milliseconds latency)
 {
     picture_server::PictureLatencyMs().store(latency.count());
+}
+
+void SetPictureHook(PictureHook hook)
+{
+    std::lock_guard<std::mutex> lock(picture_server::PictureHookMutex());
+    picture_server::ThePictureHook() = std::move(hook);
 }
 
 QByteArray SeededPicture(const CSite& site, const ChannelRef& channel, std::int64_t seed)

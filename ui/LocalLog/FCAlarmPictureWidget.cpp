@@ -5,7 +5,9 @@
 #include <QPixmap>
 
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "logical/Common/Loggers.h"
 #include "ui/LocalLog/ClientLog/StoragePicture.h"
+#include "ui/Public/PublicWidget/OutsideFile.h"
 #include "ui_FCAlarmPictureDialog.h"
 
 namespace Corvane {
@@ -53,11 +55,11 @@ void CFCAlarmPictureWidget::ShowPicture(QLabel* label, const QImage& picture) co
 void CFCAlarmPictureWidget::ShowFcInfo(PicInfo info)
 {
     ShowTexts(info);
-    const QImage contrast(info.strContrastPic);
+    const QImage contrast = OutsideFile::ReadPicture(info.strContrastPic, corvane::loggers::kLogSearch);
     m_pUi->m_pMatchPicFrame->setVisible(!contrast.isNull());
     if (!contrast.isNull())
         ShowPicture(m_pUi->m_pLabelMatchPic, contrast);
-    const QImage snap(info.strSnapPic);
+    const QImage snap = OutsideFile::ReadPicture(info.strSnapPic, corvane::loggers::kLogSearch);
     if (snap.isNull())
         m_pUi->m_pLabelPic->setPixmap(QPixmap());
     else

@@ -25,7 +25,7 @@ public:
     explicit CFCAlarmPictureWidget(QWidget* parent);
     ~CFCAlarmPictureWidget() override;
 
-    // The pictures are files.
+    // The pictures are files, of at most OutsideFile::kMaxBytes each.
     void ShowFcInfo(PicInfo info);
     // The pictures are on the storage server logged in under iUserID; -1
     // fetches nothing.

@@ -6,7 +6,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QXmlStreamReader>
 
@@ -16,6 +15,7 @@
 #include "ui/LocalLog/ClientLog/StoragePicture.h"
 #include "ui/LocalLog/FcLogRoles.h"
 #include "ui/Public/PublicWidget/CSVLogController.h"
+#include "ui/Public/PublicWidget/OutsideFile.h"
 
 namespace Corvane::FcLogFile {
 
@@ -42,16 +42,6 @@ QString FieldText(const QString& text)
     return text.left(kMaxFieldLength);
 }
 
-bool SizeAllowed(const QString& path)
-{
-    const qint64 size = QFileInfo(path).size();
-    if (size <= kMaxFileBytes)
-        return true;
-    FOUNDRY_LOG_ERROR(kLogSearch, "Alarm log file of %lld bytes is past the bound of %lld; not read.",
-                      static_cast<long long>(size), static_cast<long long>(kMaxFileBytes));
-    return false;
-}
-
 CTreeViewItem* NewRow()
 {
     auto* row = new CTreeViewItem;
@@ -65,11 +55,7 @@ CTreeViewItem* NewRow()
 void SetSnapshot(CTreeViewItem& row, const QString& folder, const QString& relative)
 {
     row.SetData(relative, FcLog::SnapPictureRole, FcLog::PictureColumn);
-    const QString path = PicturePath(folder, relative);
-    QFile file(path);
-    const QImage thumbnail = path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes
-                                 ? QImage()
-                                 : StoragePicture::Thumbnail(file.readAll());
+    const QImage thumbnail = StoragePicture::Thumbnail(OutsideFile::Read(PicturePath(folder, relative), kLogSearch));
     if (thumbnail.isNull()) {
         qDebug() << "Failed to load the picture" << folder + relative;
         return;
@@ -99,7 +85,7 @@ QList<CTreeViewItem*> ReadCSV(const QString& path, const QString& folder)
     QList<CTreeViewItem*> rows;
     QVector<QStringList> lines;
     CCSVLogController reader;
-    if (!SizeAllowed(path) || !reader.ParsarImportFile(lines, path) || lines.isEmpty() || !IsHeader(lines[0]))
+    if (!reader.ParsarImportFile(lines, path) || lines.isEmpty() || !IsHeader(lines[0]))
         return rows;
     if (lines.size() - 1 > kMaxRows)
         FOUNDRY_LOG_ERROR(kLogSearch, "Alarm log file %s holds %d rows; the first %d are read.",
@@ -125,7 +111,8 @@ QList<CTreeViewItem*> ReadXML(const QString& path, const QString& folder)
 {
     QList<CTreeViewItem*> rows;
     QFile file(path);
-    if (!SizeAllowed(path) || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (OutsideFile::Check(path, kLogSearch) != OutsideFile::Verdict::Fits ||
+        !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qDebug() << "No file to read...";
         return rows;
     }

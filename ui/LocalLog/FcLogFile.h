@@ -25,13 +25,11 @@ bool IsHeader(const QStringList& fields);
 // The XML elements of one row, in the header's order.
 extern const char* const kXmlElements[7];
 
-// A file larger than this is not read.
-constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
-
 // The rows of a file the tool wrote, the pictures named in it read from
 // folder (the file's own, ending in a separator) and shown as thumbnails.
-// A file that does not match gives no rows; one broken part way gives the
-// rows before the break; at most kMaxRows rows, texts cut at
+// A file that does not match or is larger than OutsideFile::kMaxBytes gives
+// no rows, and so does a picture for its thumbnail; one broken part way gives
+// the rows before the break; at most kMaxRows rows, texts cut at
 // kMaxFieldLength. Any thread: no widget is made.
 QList<CorvaGUIToolkit::CTreeViewItem*> ReadCSV(const QString& path, const QString& folder);
 QList<CorvaGUIToolkit::CTreeViewItem*> ReadXML(const QString& path, const QString& folder);

@@ -13,6 +13,7 @@
 #include "Dataloom/DBExportOperation.h"
 #include "Dataloom/DBImportOperation.h"
 #include "Rowkeep/SQLite3Conn.h"
+#include "controller/DBOperation/ArchiveTool.h"
 #include "controller/DBOperation/DBCheckImpl.h"
 #include "controller/DBOperation/DBExportImpl.h"
 #include "libFoundry/Error.h"
@@ -242,6 +243,45 @@ TEST_F(DBImportImplTest, AnArchiveUnpackingToMoreThanTheRoomIsRefused)
         EXPECT_EQ(CDBImportImpl::CheckArchive(m_out.path(), "room.zip", c.room), c.verdict);
     }
     EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"room.zip"}) << "looking extracts nothing";
+}
+
+// An archive states its members before it is listed; its listings are read
+// only as far as that many names of the longest path take, and a longer name
+// is refused. unzip itself refuses names past 4095 bytes (64 KiB ones too).
+TEST_F(DBImportImplTest, AnArchiveIsListedOnlyAsFarAsItsNamesMayReach)
+{
+    const auto name = [](char first, qint64 length) { return "top/" + QByteArray(int(length - 4), first); };
+    const qint64 longest = ArchiveTool::kMaxNameBytes;
+    const auto many = [&name](qint64 length) {
+        std::vector<ZipMember> members;
+        for (char first = 'a'; first < 'k'; ++first)
+            members.push_back({name(first, length), "x"});
+        return members;
+    };
+    const struct
+    {
+        const char* what;
+        std::vector<ZipMember> members;
+        ImportArchiveVerdict verdict;
+        const char* logged;  // null: nothing
+    } cases[] = {
+        {"names of the longest path", many(longest), ImportArchiveVerdict::Fits, nullptr},
+        {"a name a byte longer",
+         {{name('a', longest), "x"}, {name('b', longest + 1), "y"}},
+         ImportArchiveVerdict::Unreadable,
+         "holds a member name of 1024 bytes, more than 1023."},
+        {"names of the longest unzip lists", many(4095), ImportArchiveVerdict::Unreadable,
+         "unzip was stopped: it wrote more than the 16627 bytes it may write"},
+        {"names of 64 KiB", many(65000), ImportArchiveVerdict::Unreadable, "filename too long"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteZipArchive(Out("names.zip"), c.members));
+        LogCapture log;
+        EXPECT_EQ(CDBImportImpl::CheckArchive(m_out.path(), "names.zip", qint64(1) << 30), c.verdict);
+        EXPECT_TRUE(!c.logged || log.Contains(c.logged)) << log.Text();
+        EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"names.zip"}) << "looking extracts nothing";
+    }
 }
 
 // A map picture must decode as the picture its name claims, as a database

@@ -11,10 +11,12 @@
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/PathComboBox.h"
+#include "CorvaGUIToolkit/WarningDlg.h"
 #include "support/DataDirTest.h"
 #include "support/Screenshot.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+#include "ui/Public/PublicWidget/OutsideFile.h"
 
 namespace corvane::test {
 namespace load_log_file_test {
@@ -125,6 +127,39 @@ TEST_F(LoadLogFileTest, AFileOfNoKindOrBrokenBeforeItsKindIsRefused)
     }
     Choose(Write("broken.xml", kDeviceRows.left(kDeviceRows.indexOf("<Log><OperationTime>2026-03-05 09"))));
     EXPECT_EQ(Column("pDeviceLogView", 7), QStringList{"first"}) << "the rows before the break";
+}
+
+// A chosen file is read whole before the wait comes up: one past the bound
+// is refused unread, with the reason in the box.
+TEST_F(LoadLogFileTest, ACSVFileUpToTheBoundLoadsAndALargerOneIsRefused)
+{
+    const QByteArray rows = "Client Log,,\r\nOperation time,User Name\r\n2026-03-05 10:00:00,admin,Operation Log,"
+                            "Login\r\n\r\n";
+    const struct
+    {
+        const char* what;
+        qint64 size;
+        QStringList users;
+        QString refusal;
+    } cases[] = {
+        {"a byte past the bound", Corvane::OutsideFile::kMaxBytes + 1, {},
+         "The file is larger than 64 MB and cannot be read."},
+        {"at the bound", Corvane::OutsideFile::kMaxBytes, {"admin"}, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = Write(QStringLiteral("client-%1.csv").arg(c.size), rows);
+        ASSERT_TRUE(QFile::resize(path, c.size));
+        QString shown;
+        if (!c.refusal.isEmpty())
+            CDialogScript::Push({"CorvaGUIToolkit::CWarningDlg", 1, [&shown](CorvaGUIToolkit::CBaseDialog& box) {
+                                     shown = static_cast<CorvaGUIToolkit::CWarningDlg&>(box).GetText();
+                                     Screenshot("log-file-viewer-too-large", &box);
+                                 }});
+        Choose(path);
+        EXPECT_EQ(shown, c.refusal);
+        EXPECT_EQ(Column("pClientLogView", 1), c.users);
+    }
 }
 
 }  // namespace load_log_file_test

@@ -30,6 +30,7 @@
 #include "CorvaGUIToolkit/TreeViewModel.h"
 #include "CorvaGUIToolkit/ComboBox.h"
 #include <QUuid>
+#include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "ui/LocalLog/ClientLog/LogWriteWithPictureThread.h"
@@ -41,6 +42,7 @@
 #include "ui/LocalLog/LogImportAndExportWidget.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
+#include "ui/Public/PublicWidget/OutsideFile.h"
 
 namespace corvane::test {
 namespace local_log_export_test {
@@ -396,6 +398,55 @@ TEST_F(LocalLogExportTest, APictureClickOpensTheDetailWindowWithTheServedPicture
     EXPECT_EQ(snap->pixmap(Qt::ReturnByValue).size(), QSize(427, 437));
     EXPECT_TRUE(window->findChild<QWidget*>("m_pMatchPicFrame")->isVisibleTo(window));
     Screenshot("alarm-log-picture-window", window);
+}
+
+// The pictures beside an opened file are read whole: up to the bound they
+// show, in the table and in the detail window; one past it in neither.
+TEST_F(LocalLogExportTest, PicturesBesideAnOpenedFileShowUpToTheBound)
+{
+    const std::string jpeg = JpegPicture(64, 48);
+    const qint64 bound = Corvane::OutsideFile::kMaxBytes;
+    const struct
+    {
+        const char* what;
+        qint64 size;
+        bool shown;
+    } cases[] = {
+        {"a picture as it was written", qint64(jpeg.size()), true},
+        {"a picture padded to the bound", bound, true},
+        {"a picture padded a byte past it", bound + 1, false},
+    };
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("log"));
+    const QString path = m_dir.filePath("alarms.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Snap Picture Path,Contrast Picture Path,Device IP,Device Name,Alarm Time,Alarm Type,Detail\r\n"
+               "log/snap.jpg,log/match.jpg,1.2.3.4,Gate,2026-11-02 08:00:00,Face,x\r\n");
+    file.close();
+    CLocalLogExport& open = Tool(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"log/snap.jpg", "log/match.jpg"}) {
+            QFile picture(m_dir.filePath(name));
+            ASSERT_TRUE(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            picture.write(jpeg.data(), qint64(jpeg.size()));
+            ASSERT_TRUE(picture.resize(c.size));
+        }
+        LogCapture log;
+        Open(open, path);
+        ASSERT_EQ(Rows(open)->rowCount(), 1);
+        const QModelIndex cell = Rows(open)->index(0, FcLog::PictureColumn);
+        EXPECT_EQ(cell.data(Qt::DisplayRole) == QVariant(QString()), c.shown) << "the snapshot's thumbnail";
+
+        auto* view = Find<Corvane::CMutiPageWidgetEx>(open, "pClientLogWidget")->GetTreeView();
+        emit view->SignalClicked(view->model()->index(0, FcLog::PictureColumn), CorvaGUIToolkit::CItemDataRole(0));
+        auto* window = open.findChild<Corvane::CFCAlarmPictureWidget*>();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(!window->findChild<QLabel*>("m_pLabelPic")->pixmap(Qt::ReturnByValue).isNull(), c.shown);
+        EXPECT_EQ(window->findChild<QWidget*>("m_pMatchPicFrame")->isVisibleTo(window), c.shown);
+        EXPECT_EQ(log.Contains("is larger than 67108864 bytes; not read."), !c.shown) << log.Text();
+        window->hide();
+    }
 }
 
 }  // namespace local_log_export_test

@@ -9,6 +9,7 @@
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
 #include "ui/Public/PublicWidget/CSVRow.h"
+#include "ui/Public/PublicWidget/OutsideFile.h"
 
 namespace Corvane {
 
@@ -28,6 +29,12 @@ bool CCSVLogController::ParsarImportFile(QVector<QStringList>& rows, const QStri
         m_strErrorText = tr("Please select the import file.");
         return false;
     }
+    // The whole file is read into memory at once.
+    const OutsideFile::Verdict verdict = OutsideFile::Check(path, kCsv);
+    if (verdict == OutsideFile::Verdict::TooLarge)
+        m_strErrorText = tr("The file is larger than %1 MB and cannot be read.").arg(OutsideFile::kMaxBytes >> 20);
+    if (verdict == OutsideFile::Verdict::TooLarge || verdict == OutsideFile::Verdict::NotRegular)
+        return false;
     const std::string localPath = CorvaGUIToolkit::ConvertFromUnicode(path);
     m_pInStream.reset(new (std::nothrow) Foundry::CSVConvert::CSVInStream);
     if (!m_pInStream) {

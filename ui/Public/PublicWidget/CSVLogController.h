@@ -27,8 +27,9 @@ public:
 
     // Appends one list of fields per row of the file to rows; true once the
     // file is open, also when it holds no row. Reading ends at the first
-    // empty line. False for an empty path (with the error text set) and for
-    // a file that cannot be opened.
+    // empty line. False for an empty path and a file larger than
+    // OutsideFile::kMaxBytes (both with the error text set), and for a file
+    // that cannot be opened or is no regular file (logged).
     bool ParsarImportFile(QVector<QStringList>& rows, const QString& path);
 
     // Kept from the last failure that has a message for the user; empty at first.

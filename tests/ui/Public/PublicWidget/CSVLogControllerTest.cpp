@@ -4,10 +4,13 @@
 
 #include <fstream>
 
+#include <QFile>
 #include <QTextCodec>
 
 #include "CorvaGUIToolkit/TextConvert.h"
 #include "support/DataDirTest.h"
+#include "support/LogCapture.h"
+#include "ui/Public/PublicWidget/OutsideFile.h"
 
 namespace csv_log_controller_test {
 
@@ -110,6 +113,37 @@ TEST_F(CSVLogControllerTest, FailuresKeepTheRowsAndSayWhatTheUserMustDo)
     EXPECT_FALSE(reader.ParsarImportFile(rows, DataDir() + "missing.csv"));
     EXPECT_EQ(reader.GetErrorText(), "Please select the import file.") << "the earlier message stays";
     EXPECT_EQ(rows, Rows{{"kept"}});
+}
+
+// The whole file is read into memory: one past the bound is refused unread,
+// with a word for the operator.
+TEST_F(CSVLogControllerTest, AFileUpToTheBoundIsReadAndALargerOneRefused)
+{
+    constexpr qint64 kBound = Corvane::OutsideFile::kMaxBytes;
+    const struct
+    {
+        const char* what;
+        qint64 size;  // the rows, an empty line, then zeros up to this
+        bool read;
+    } cases[] = {
+        {"a file of its rows", 0, true},
+        {"a file at the bound", kBound, true},
+        {"a file a byte past the bound", kBound + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes("a,b\r\nc\r\n\r\n");
+        if (c.size > 0) {
+            ASSERT_TRUE(QFile::resize(FilePath(), c.size));
+        }
+        CCSVLogController reader;
+        Rows rows;
+        corvane::test::LogCapture log;
+        EXPECT_EQ(reader.ParsarImportFile(rows, FilePath()), c.read);
+        EXPECT_EQ(rows, c.read ? (Rows{{"a", "b"}, {"c"}}) : Rows());
+        EXPECT_EQ(reader.GetErrorText(), c.read ? "" : "The file is larger than 64 MB and cannot be read.");
+        EXPECT_EQ(log.Contains("is larger than 67108864 bytes; not read."), !c.read) << log.Text();
+    }
 }
 
 }  // namespace csv_log_controller_test

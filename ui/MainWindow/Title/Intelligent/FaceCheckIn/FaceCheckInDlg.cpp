@@ -29,9 +29,12 @@
 #include "ui/MainWindow/Title/Intelligent/CheckBoxHeatMapGroupView.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInExportPicture.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/FaceCheckIn/SearchFaceCheckInCamera.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckInModel.h"
 #include "ui/MainWindow/Title/Intelligent/ReportPageControls.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureDetails.h"
 #include "ui/Public/PublicWidget/PageController.h"
+#include "ui/Public/PublicWidget/PictureWidget/PictureDecode.h"
 #include "ui/Public/PublicWidget/ResourceTreeParam.h"
 
 Q_DECLARE_METATYPE(std::string)
@@ -287,6 +290,7 @@ void CFaceCheckInDlg::OnCameraTreeIndexSelected(const QModelIndex& /*index*/)
 
 void CFaceCheckInDlg::OnBtnSearch()
 {
+    m_pageDecoder.Drop();
     m_bNewSearch = true;
     m_vecCheckedRecords.clear();
     m_vecCheckedCameras.clear();
@@ -345,6 +349,7 @@ void CFaceCheckInDlg::OnBtnSearch()
 
 void CFaceCheckInDlg::SearchPictures(int page)
 {
+    m_pageDecoder.Drop();
     m_ui.m_pPicResultFrame->DelAllPics();
     m_listPictures.clear();
     LinkPager(false);
@@ -386,26 +391,57 @@ void CFaceCheckInDlg::OnSearchFileComplete()
     }
     if (m_vecCheckedCameras.empty())
         return;
-    corvane::AbstractMarbDeviceStruct device;
-    corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(device,
-                                                                           m_vecCheckedCameras.front()->GetDeviceGUID());
-    QList<QPixmap> pictures;
+    std::vector<std::string> urls;
     for (const FaceCheckInDataStruct& row : m_vecPageRecords) {
         if (row.vecPersons.empty() || row.vecPersons.front().vecPictureURLs.empty())
             return;
-        QPixmap picture;
-        const std::string& url = row.vecPersons.front().vecPictureURLs.front();
-        unsigned char* data = nullptr;
-        unsigned int length = 0;
-        if (!url.empty() && Manager()->DownLoadDataByurl(data, length, device.LoginParam, url) &&
-            !picture.loadFromData(data, length))
-            qDebug() << "Failed to load image";
-        delete[] data;
-        pictures.append(picture);
+        urls.push_back(row.vecPersons.front().vecPictureURLs.front());
     }
-    m_listPictures = pictures;
+    // The cells show at once, with their texts; their pictures follow.
+    m_listPictures.clear();
+    for (std::size_t i = 0; i < urls.size(); ++i)
+        m_listPictures.append(QPixmap());
     AddKeptPictures();
     m_ui.m_pPbtExportAll->setEnabled(!m_listPictures.isEmpty());
+    FetchPictures(urls);
+}
+
+// One picture after another, as the device serves them, on the pages' pool;
+// each is decoded while the next one comes.
+void CFaceCheckInDlg::FetchPictures(const std::vector<std::string>& urls)
+{
+    corvane::AbstractMarbDeviceStruct device;
+    corvane::CInterfaceSet::Instance()->GetAbstractDeviceStructByDeviceGUID(
+        device, m_vecCheckedCameras.front()->GetDeviceGUID());
+    m_pageDecoder.Start(
+        [login = device.LoginParam, urls] {
+            return PageDecoding::RunEach(urls.size(), [&](std::size_t i) -> PageDecoding::CellJob {
+                SmartPictureDetails::DownloadedBytes bytes;
+                if (!urls[i].empty())
+                    bytes = SmartPictureDetails::DownloadPictureBytes(&CSearchFaceCheckInCamera::DownLoadDataByurl,
+                                                                      login, urls[i]);
+                return [bytes] {
+                    const QImage picture = DecodePictureBytes(bytes.pBytes.get(), bytes.uLength);
+                    if (bytes.pBytes && picture.isNull())
+                        qDebug() << "Failed to load image";
+                    return PageDecoding::DecodedCell(picture, !picture.isNull());
+                };
+            });
+        },
+        [this](const PageDecoding::DecodedPage& cells) { ShowPictures(cells); });
+}
+
+void CFaceCheckInDlg::ShowPictures(const PageDecoding::DecodedPage& cells)
+{
+    for (std::size_t i = 0; i < cells.size() && static_cast<int>(i) < m_listPictures.size(); ++i) {
+        if (!cells[i].bDecoded)
+            continue;
+        const QPixmap picture = QPixmap::fromImage(cells[i].image);
+        m_listPictures[static_cast<int>(i)] = picture;
+        if (auto* label = qobject_cast<CorvaGUIToolkit::CPicLabel*>(
+                m_ui.m_pPicResultFrame->GetPicLabel(m_listSerials.value(static_cast<int>(i)))))
+            label->SetPicture(picture);
+    }
 }
 
 // Six pictures across and three down fill the list; each row also keeps
@@ -485,6 +521,7 @@ void CFaceCheckInDlg::OnRowsAboutToBeRemoved(const QModelIndex& parent, int firs
         removed = HoldsCamera(*m_pCameraModel, m_pCameraModel->index(row, 0, parent), cameraID);
     if (!removed)
         return;
+    m_pageDecoder.Drop();
     m_ui.m_pPicResultFrame->DelAllPics();
     m_ui.m_pPbtExportAll->setEnabled(false);
     ResetPager();

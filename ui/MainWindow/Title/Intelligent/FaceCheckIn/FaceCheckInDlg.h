@@ -10,6 +10,7 @@
 
 #include "logical/PublicInterface/CameraStruct.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInTypes.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/PageDecoder.h"
 
 class QLabel;
 class QPushButton;
@@ -57,7 +58,8 @@ struct Ui_CFaceCheckInDlg
 
 // The face check-in (attendance) report page: cameras of one device and its
 // face picture libraries, dates, a daily time range and a result limit; the
-// recognised persons 18 to a page, with library, name and check-in count.
+// recognised persons 18 to a page, with library, name and check-in count,
+// their pictures downloaded off the GUI thread.
 class CFaceCheckInDlg : public QWidget
 {
     Q_OBJECT
@@ -90,6 +92,10 @@ private:
     void ChangePictureSize();
     void SizePictures();
     void AddKeptPictures();
+    // The pictures at the URLs, one per row of the page, fetched off the GUI
+    // thread and shown as they are decoded.
+    void FetchPictures(const std::vector<std::string>& urls);
+    void ShowPictures(const PageDecoding::DecodedPage& cells);
     void WriteTexts();
     QString LibraryName(const std::string& libraryID) const;
     void LinkPager(bool linked);
@@ -114,6 +120,7 @@ private:
     QList<unsigned int> m_listSerials;
     QMap<unsigned int, FaceCheckInDataStruct> m_mapRecords;
     QPointer<CFaceCheckInSearchManager> m_pManager;
+    PageDecoding::CPageDecoder m_pageDecoder{this};
 };
 
 }  // namespace Corvane

@@ -1,5 +1,6 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/SearchFaceCheckInCamera.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -134,6 +135,14 @@ bool CSearchFaceCheckInCamera::SearchFaceCheckInOnce(const corvane::ICamera* cam
     if (result.strStatus != "OK" && result.strStatus != "MORE")
         return false;
     std::vector<FaceCheckInDataStruct> rows = Rows(result);
+    // The window asked for is all that is kept: each row is a picture to fetch.
+    const std::size_t asked = static_cast<std::size_t>(std::max(0, info.iMaxResults));
+    if (rows.size() > asked) {
+        FOUNDRY_LOG_ERROR(kLogger, "The check-in search of login %d answered %zu rows for a window of %zu; the rest "
+                                   "are left out.",
+                          userID, rows.size(), asked);
+        rows.resize(asked);
+    }
     KPX_Guard lock(m_mutexResult);
     m_vecRows = std::move(rows);
     return true;

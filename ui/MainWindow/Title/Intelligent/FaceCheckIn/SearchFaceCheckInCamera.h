@@ -43,7 +43,9 @@ public:
     // GUI thread: ends the previous search and starts this one; always true.
     bool SearchFaceCheckInResult(const corvane::ICamera* camera, SearchFaceCheckInInfo& info);
     void StartSearchEIT(SearchFaceCheckInInfo& info);
-    // One search, asked again while the device is still searching.
+    // One search, asked again while the device is still searching. Of the
+    // rows the device answers, the window's iMaxResults are kept (the rest
+    // logged).
     bool SearchFaceCheckInOnce(const corvane::ICamera* camera, SearchFaceCheckInInfo& info);
     // Rows first (1-based) to the last; none when count is 0.
     std::vector<FaceCheckInDataStruct> GetFaceCheckInData(unsigned int first, unsigned int count) const;

@@ -489,8 +489,8 @@ void CFaceImageCompare::OnSnapShot(const QString& path, QWidget* source)
     // Snapshots of every other window of the client are none of the page's.
     if (!IsOwnPlayWindow(source))
         return;
-    QImage image;
-    if (!image.load(path)) {
+    const QImage image = CImagesCompareWnd::LoadPicture(path);
+    if (image.isNull()) {
         Notice(tr("Selecting picture failed."));
         return;
     }
@@ -532,8 +532,8 @@ bool CFaceImageCompare::TakeDroppedPicture(CImagesCompareWnd* target, QEvent* ev
     if (!data || !data->hasUrls() || data->urls().isEmpty())
         return false;
     const QString path = data->urls().first().toLocalFile();
-    QImage image;
-    if (!image.load(path) || image.isNull()) {
+    const QImage image = CImagesCompareWnd::LoadPicture(path);
+    if (image.isNull()) {
         Notice(tr("Selecting picture failed."));
         return false;
     }

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -26,9 +24,11 @@
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/CmpPictureFrame.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/MultiFacePictureDlg.h"
 #include "ui/Public/ClientObjects.h"
+#include "ui/Public/PublicWidget/OutsideFile.h"
 
 namespace {
 
+constexpr char kPictureLogger[] = "FaceImageCompare";
 constexpr int kShortestWaitMs = 500;
 constexpr int kLongestNameCharacters = 64;
 constexpr char kPreviousOff[] =
@@ -196,22 +196,22 @@ void CImagesCompareWnd::PickLocalPicture(const QString& path)
             tr("The picture name should contain less than 64 characters.") + tr("Selecting the picture failed."), this);
         return;
     }
-    QImage image;
-    if (!image.load(path)) {
+    const QImage image = LoadPicture(path);
+    if (image.isNull()) {
         Notice(tr("Selecting picture failed."), nullptr);
         return;
     }
     GetFaceData(path, QPixmap::fromImage(image));
 }
 
+QImage CImagesCompareWnd::LoadPicture(const QString& path)
+{
+    return Corvane::OutsideFile::ReadPicture(path, kPictureLogger);
+}
+
 bool CImagesCompareWnd::ReadPicture(const QString& path)
 {
-    if (QFileInfo(path).size() == 0)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    m_pictureBytes = file.readAll();
+    m_pictureBytes = Corvane::OutsideFile::Read(path, kPictureLogger);
     return !m_pictureBytes.isEmpty();
 }
 

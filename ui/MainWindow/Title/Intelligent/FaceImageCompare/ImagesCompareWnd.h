@@ -15,6 +15,7 @@
 
 class CCmpPictureFrame;
 class QHBoxLayout;
+class QImage;
 class QLabel;
 class QVBoxLayout;
 
@@ -62,6 +63,10 @@ public:
     bool GetFaceData(QString path, QPixmap picture);
     // A local file the operator chose: its name is checked before it loads.
     void PickLocalPicture(const QString& path);
+    // The picture of a chosen, dropped or captured file; null when it is no
+    // picture or larger than OutsideFile::kMaxBytes (logged), since the
+    // window reads it whole and sends it to the device.
+    static QImage LoadPicture(const QString& path);
     void SetDevice(corvane::IAbstractDevice* device) { m_pDevice = device; }
     void SetPixmap(QPixmap picture);
     // The chosen face's model data; unchanged when no face is chosen.

@@ -63,7 +63,8 @@ public:
     ~CSmartPictureVehicleQVIXDlg() override;
 
     // The file a picture goes to in the export folder (ending in "/"): its
-    // name with ".jpg", or with the next number of counter when that file exists.
+    // name, the device's, made one safe file name there, with ".jpg", or with
+    // the next number of counter when that file exists.
     static QString ExportPath(const QString& folder, const QString& name, int& counter);
 
 protected:

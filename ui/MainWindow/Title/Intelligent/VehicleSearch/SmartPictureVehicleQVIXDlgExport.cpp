@@ -19,7 +19,7 @@ namespace Corvane {
 
 QString CSmartPictureVehicleQVIXDlg::ExportPath(const QString& folder, const QString& name, int& counter)
 {
-    return PictureExportNames::NumberedJpgPath(folder + name, counter);
+    return PictureExportNames::NumberedJpgPath(folder + PictureExportNames::SafeFileName(name), counter);
 }
 
 void CSmartPictureVehicleQVIXDlg::OnExportBtnClicked()

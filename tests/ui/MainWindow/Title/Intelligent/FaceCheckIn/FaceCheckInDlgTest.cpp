@@ -6,8 +6,10 @@
 #include <memory>
 
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeView>
 
@@ -15,8 +17,12 @@
 #include "CorvaGUIToolkit/PicLabelList.h"
 #include "CorvaGUIToolkit/TableWidget.h"
 #include "Dataloom/InformationMgr.h"
+#include "SiteFrames/PictureServer.h"
+#include "logical/RunningLoops.h"
+#include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
+#include "support/ThreadGate.h"
 #include "tests/ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInSiteTest.h"
 #include "ui/Public/PublicWidget/PageController.h"
 
@@ -81,6 +87,12 @@ protected:
         const auto* list = Find<CorvaGUIToolkit::CPicLabelList>("m_pPicResultFrame");
         const QList<CorvaGUIToolkit::CPicLabel*> labels = list->findChildren<CorvaGUIToolkit::CPicLabel*>();
         return n < labels.size() ? labels[n]->GetText() : QString();
+    }
+    bool HasPicture(int n) const
+    {
+        const auto* list = Find<CorvaGUIToolkit::CPicLabelList>("m_pPicResultFrame");
+        const QList<CorvaGUIToolkit::CPicLabel*> labels = list->findChildren<CorvaGUIToolkit::CPicLabel*>();
+        return n < labels.size() && !labels[n]->findChild<QLabel*>()->pixmap(Qt::ReturnByValue).isNull();
     }
     int Pictures() const
     {
@@ -171,6 +183,53 @@ TEST_F(FaceCheckInDlgTest, NoMatchSaysSoAndExportStaysOff)
     Search();
     EXPECT_EQ(ShownNotices(), QStringList{"No file found."});
     EXPECT_FALSE(Find<QPushButton>("m_pPbtExportAll")->isEnabled());
+}
+
+// The page is up with its persons at once; their pictures come off the GUI
+// thread, one after another, and fill the cells as they are decoded.
+TEST_F(FaceCheckInDlgTest, ThePicturesFollowThePageFromAWorker)
+{
+    corvane::test::CThreadGate gate;
+    simsite::SetPictureHook([&gate](const std::string&) { gate.Pass(); });
+    const auto release = qScopeGuard([&gate] {
+        gate.Open();
+        Settle();
+        simsite::SetPictureHook(nullptr);
+    });
+    CheckCamera("G2_Gate Recorder");
+    CheckLibrary(1);
+    QTest::mouseClick(Find<QPushButton>("m_pSearchBtn"), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) {
+        corvane::test::CRunningLoops::Flush();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    gate.WaitArrived(1);
+    ASSERT_EQ(Pictures(), 1) << "the page is up while the device holds the picture";
+    EXPECT_EQ(PictureText(0), QStringLiteral("Face Library: Visitors\nName: Guest\nFace Recognition Check-in Counts: 1"));
+    EXPECT_FALSE(HasPicture(0));
+    EXPECT_TRUE(Find<QPushButton>("m_pPbtExportAll")->isEnabled());
+    corvane::test::Screenshot("face-check-in-picture-coming", m_page.get());
+
+    gate.Open();
+    Settle();
+    EXPECT_TRUE(HasPicture(0));
+    corvane::test::Screenshot("face-check-in-picture-come", m_page.get());
+    m_page->resize(1000, 700);
+    EXPECT_TRUE(HasPicture(0)) << "the picture is kept for the next layout";
+}
+
+// A device that answers more persons than the page asked for shows a page of 18.
+TEST_F(FaceCheckInDlgTest, APageShowsNoMoreThanItAskedFor)
+{
+    ASSERT_TRUE(Site().SetCapability(m_login, "FaceCheckIn", CheckInDocument(0, 40)));
+    CheckCamera("G1_Gate Recorder");
+    CheckLibrary(0);
+    corvane::test::LogCapture log;
+    Search();
+    EXPECT_EQ(Pictures(), 18);
+    EXPECT_EQ(PictureText(17), QStringLiteral("Face Library: Staff\nName: Person 18\nFace Recognition Check-in Counts: 18"));
+    EXPECT_TRUE(log.Contains("answered 20 rows for a window of 18")) << log.Text();
 }
 
 }  // namespace face_check_in_dlg_test

@@ -14,7 +14,9 @@
 
 namespace Corvane {
 
-inline std::string CheckInDocument(int polls)
+// window: the persons the device answers at once whatever it is asked, 0
+// for what it is asked.
+inline std::string CheckInDocument(int polls, int window = 0)
 {
     std::string document = "<FaceCheckIn><Library><id>1</id><name>Staff</name></Library>"
                            "<Library><id>2</id><name>Visitors</name></Library>";
@@ -23,7 +25,8 @@ inline std::string CheckInDocument(int polls)
                     "<count>" + std::to_string(n) + "</count><seed>" + std::to_string(1000 + n) + "</seed></Person>";
     document += "<Person><name>Guest</name><library>2</library><channel>2</channel><count>1</count>"
                 "<seed>77</seed></Person>";
-    return document + "<polls>" + std::to_string(polls) + "</polls></FaceCheckIn>";
+    return document + "<polls>" + std::to_string(polls) + "</polls><window>" + std::to_string(window) +
+           "</window></FaceCheckIn>";
 }
 
 class FaceCheckInSiteTest : public corvane::test::ReportManagerSiteTest

@@ -74,5 +74,32 @@ TEST_F(SearchFaceCheckInCameraTest, ASearchTheDeviceNeverFinishesEndsAfterItsBou
         << log.Text();
 }
 
+// Each kept row is a picture the page fetches: a device that answers more
+// than the window asked for gives that window, and the overrun is logged.
+TEST_F(SearchFaceCheckInCameraTest, RowsPastTheAskedWindowAreLeftOut)
+{
+    const struct
+    {
+        const char* shows;
+        int window;  // the device's, 0: the one asked for
+        std::size_t kept;
+        bool logged;
+    } cases[] = {
+        {"a device that answers the window", 0, 18, false},
+        {"a device that answers the window exactly", 18, 18, false},
+        {"a device that answers more", 40, 18, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        ASSERT_TRUE(Site().SetCapability(m_login, "FaceCheckIn", CheckInDocument(0, c.window)));
+        CSearchFaceCheckInCamera searcher;
+        corvane::test::LogCapture log;
+        ASSERT_TRUE(searcher.SearchFaceCheckInOnce(m_door, m_info));
+        EXPECT_EQ(searcher.GetFaceCheckInData(1, 18).size(), c.kept);
+        EXPECT_EQ(log.Contains("answered 20 rows for a window of 18; the rest are left out."), c.logged)
+            << log.Text();
+    }
+}
+
 }  // namespace search_face_check_in_camera_test
 }  // namespace Corvane

@@ -33,6 +33,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmPageFixture.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/ImagesCompareWnd.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/RoundCompareWgt.h"
+#include "ui/Public/PublicWidget/OutsideFile.h"
 
 namespace face_image_compare_test {
 
@@ -241,6 +242,29 @@ TEST_F(FaceImageCompareTest, PictureDragsAreTakenByTheirNamesEnding)
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(m_compare->ui.m_pFrameLocal1, &drop);
     EXPECT_EQ(corvane::test::ShownNotices(), QStringList{"Selecting picture failed."});
+}
+
+// A dropped picture past the bound is not read, nor sent to the device.
+TEST_F(FaceImageCompareTest, ADroppedPicturePastTheBoundGoesNowhere)
+{
+    ChooseRoof();
+    Face("model-dropped");
+    m_compare->ui.m_pBnByLocal->click();
+    const QString path = Picture("dropped.png");
+    ASSERT_TRUE(QFile::resize(path, Corvane::OutsideFile::kMaxBytes + 1));
+    Site().ClearJournal();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_compare->ui.m_pFrameLocal1, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_compare->ui.m_pFrameLocal1, &drop);
+    EXPECT_EQ(corvane::test::ShownNotices(), QStringList{"Selecting picture failed."});
+    EXPECT_TRUE(Site().GetCalls("Featrix.GetFCRecognitionTargetsList").empty());
+    std::string model = "none";
+    m_compare->ui.m_pFrameLocal1->GetCompareData(model);
+    EXPECT_EQ(model, "none");
 }
 
 TEST_F(FaceImageCompareTest, OnlyTheOwnWindowsSnapshotBecomesTheCapture)

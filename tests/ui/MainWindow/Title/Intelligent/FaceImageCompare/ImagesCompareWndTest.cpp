@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QThreadPool>
 #include <QImage>
@@ -20,11 +22,13 @@
 #include "CorvaGUIToolkit/ToolButton.h"
 #include "logical/PublicInterface/IAbstractMarbDevice.h"
 #include "SimulatedSite/Site.h"
+#include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceContrastAlarmPageFixture.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/CmpPictureFrame.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/MultiFacePictureDlg.h"
+#include "ui/Public/PublicWidget/OutsideFile.h"
 
 namespace images_compare_wnd_test {
 
@@ -222,6 +226,44 @@ TEST_F(ImagesCompareWndTest, ADeviceThatKeepsTheWaitIsLeftOnCancelOrAtTheLimit)
         gate->set_value();
         QThreadPool::globalInstance()->waitForDone();
         Site().SetCallDelay(nullptr);
+    }
+}
+
+// A picture is read whole and sent to the device as it is: up to the bound;
+// one past it is not read and goes nowhere.
+TEST_F(ImagesCompareWndTest, APictureUpToTheBoundIsSentAndALargerOneRefused)
+{
+    FacesFound(1);
+    const qint64 bound = Corvane::OutsideFile::kMaxBytes;
+    const QString path = Picture("padded.jpg");
+    const qint64 written = QFileInfo(path).size();
+    const struct
+    {
+        const char* what;
+        qint64 size;
+        bool sent;
+    } cases[] = {
+        {"the picture as it is", written, true},
+        {"the picture padded to the bound", bound, true},
+        {"the picture padded a byte past it", bound + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CorvaGUIToolkit::CUiSingleton<Dataloom::CInformationMgr>::Instance()->CloseAllNotices();
+        ASSERT_TRUE(QFile::resize(path, c.size));
+        Site().ClearJournal();
+        corvane::test::LogCapture log;
+        m_window->PickLocalPicture(path);
+        const auto calls = Site().GetCalls("Featrix.GetFCRecognitionTargetsList");
+        ASSERT_EQ(calls.size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(log.Contains("is larger than 67108864 bytes; not read."), !c.sent) << log.Text();
+        if (c.sent) {
+            EXPECT_EQ(calls.front().arguments.at(1), std::to_string(c.size)) << "the whole file";
+            continue;
+        }
+        EXPECT_EQ(corvane::test::ShownNotices(), QStringList{"Selecting picture failed."});
+        EXPECT_FALSE(m_window->GetFaceData(path, QPixmap(400, 300)));
+        EXPECT_TRUE(Site().GetCalls("Featrix.GetFCRecognitionTargetsList").empty()) << "nor when handed in directly";
     }
 }
 

@@ -424,6 +424,34 @@ TEST(SmartPictureVehicleExportPath, TakenNamesGetTheNextNumber)
               "C.JPG.jpg");
 }
 
+// The picture's name is the device's: whatever it holds, the file lands in
+// the export folder as one file.
+TEST(SmartPictureVehicleExportPath, ADevicesPictureNameStaysOneFileInTheFolder)
+{
+    QTemporaryDir folder;
+    const QString dir = folder.path() + "/";
+    const struct
+    {
+        const char* shows;
+        QString name;
+        QString file;
+    } cases[] = {
+        {"a plain name", "20260302_100000_1", "20260302_100000_1.jpg"},
+        {"steps up and out", "../../escaped", ".._.._escaped.jpg"},
+        {"an absolute path", "/etc/cron.d/job", "_etc_cron.d_job.jpg"},
+        {"a backslash path", "..\\..\\x", ".._.._x.jpg"},
+        {"only dots", "..", "picture.jpg"},
+        {"nothing", "", "picture.jpg"},
+        {"a control character", QString("a") + QChar(0x0A) + "b", "a_b.jpg"},
+    };
+    for (const auto& c : cases) {
+        int counter = 0;
+        const QString path = Corvane::CSmartPictureVehicleQVIXDlg::ExportPath(dir, c.name, counter);
+        EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(folder.path()).absoluteFilePath()) << c.shows;
+        EXPECT_EQ(QFileInfo(path).fileName(), c.file) << c.shows;
+    }
+}
+
 TEST_F(SmartPictureVehicleQVIXDlgTest, AClickedPictureOpensWithItsAttributesInChineseOnly)
 {
     const struct
