@@ -314,10 +314,11 @@ CAlarmV40Factory::RawAlarmV40::RawAlarmV40(std::int32_t command_, const NVX_ALAR
 
 void CAlarmV40Factory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (alarmer == nullptr || report == nullptr)
-        return;
     // The buffer holds the record itself; the length counts the record's fixed
-    // part and the list it points at.
+    // part and the list it points at. A length short of the fixed part is a
+    // buffer short of the record: nothing of it is read.
+    if (alarmer == nullptr || report == nullptr || length < kAlarmInfoV40FixedLength)
+        return;
     NVX_ALARMINFO_V40 info;
     std::memcpy(&info, report, sizeof(info));
     auto task = std::make_unique<CAlarmV40Task>([this](auto& raw) { ProduceEIT(raw); });
