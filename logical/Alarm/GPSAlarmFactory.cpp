@@ -56,7 +56,7 @@ std::string details::GetAlarmInfo(const tagNVX_GPSALARMINFO& report)
 
 void CGPSAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_GPSALARMINFO)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(tagNVX_GPSALARMINFO)))
         return;
     details::PostFixedReport<RawGPSAlarm>([this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);
 }
