@@ -61,7 +61,7 @@ void RaiseHelpAlarm(int loginID)
 
 void CAUXAlarmResultFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::IsExactReport(alarmer, report, length, sizeof(tagNVX_AUX_ALARM_RESULT)))
+    if (!details::IsExactReport(command, alarmer, report, length, sizeof(tagNVX_AUX_ALARM_RESULT)))
         return;
     details::PostFixedReport<RawAUXAlarm>([this](auto& raw) { ProduceEIT(raw); },
                                           command, *alarmer, report);

@@ -110,7 +110,7 @@ bool details::GetCVRDeviceAlarmInfoAndType(const tagNVX_ALARMINFO_DEV_V40& repor
 
 void CAlarmCVRDeviceV40Factory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_ALARMINFO_DEV_V40)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(tagNVX_ALARMINFO_DEV_V40)))
         return;
     auto task = details::NewFixedReportTask<RawCVRDeviceAlarmV40>(
         [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);

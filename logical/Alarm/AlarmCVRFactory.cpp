@@ -139,7 +139,7 @@ bool details::GetCVRAlarmInfoAndType(const tagNVX_CVR_ALARM& report, std::string
 
 void CAlarmCVRFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_CVR_ALARM)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(tagNVX_CVR_ALARM)))
         return;
     details::PostFixedReport<RawCVRAlarm>([this](auto& raw) { ProduceEIT(raw); },
                                           command, *alarmer, report);

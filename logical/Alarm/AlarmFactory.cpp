@@ -268,7 +268,7 @@ void BuildV40Alarms(const CAlarmV40Factory::RawAlarmV40& raw, AlarmList& alarms)
 
 void CAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::IsExactReport(alarmer, report, length, sizeof(NVX_ALARMINFO)))
+    if (!details::IsExactReport(command, alarmer, report, length, sizeof(NVX_ALARMINFO)))
         return;
     details::PostFixedReport<RawAlarm>([this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);
 }
@@ -280,7 +280,7 @@ void CAlarmFactory::ProduceEIT(const RawAlarm& raw)
 
 void CAlarmV30Factory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::IsExactReport(alarmer, report, length, sizeof(NVX_ALARMINFO_V30)))
+    if (!details::IsExactReport(command, alarmer, report, length, sizeof(NVX_ALARMINFO_V30)))
         return;
     details::PostFixedReport<RawAlarmV30>([this](auto& raw) { ProduceEIT(raw); }, command, *alarmer,
                                           report);
@@ -314,10 +314,11 @@ CAlarmV40Factory::RawAlarmV40::RawAlarmV40(std::int32_t command_, const NVX_ALAR
 
 void CAlarmV40Factory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (alarmer == nullptr || report == nullptr)
-        return;
     // The buffer holds the record itself; the length counts the record's fixed
-    // part and the list it points at.
+    // part and the list it points at. A length short of the fixed part is a
+    // buffer short of the record: nothing of it is read.
+    if (!details::HoldsReport(command, alarmer, report, length, kAlarmInfoV40FixedLength))
+        return;
     NVX_ALARMINFO_V40 info;
     std::memcpy(&info, report, sizeof(info));
     auto task = std::make_unique<CAlarmV40Task>([this](auto& raw) { ProduceEIT(raw); });

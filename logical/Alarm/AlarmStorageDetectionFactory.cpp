@@ -21,7 +21,7 @@ std::string Storagedetails::GetAlarmDetails(int status, int badSectors, int powe
 void CAlarmStorageDetectionFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report,
                                                    unsigned int length)
 {
-    if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_STORAGE_DETECTION_ALARM)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(tagNVX_STORAGE_DETECTION_ALARM)))
         return;
     details::PostFixedReport<RawStorgaeAlarm>(
         [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer,

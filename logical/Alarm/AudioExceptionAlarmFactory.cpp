@@ -18,7 +18,7 @@ constexpr Alarm::AlarmType kAudioExceptionAlarmTypes[] = {Alarm::AlarmType(1201)
 
 void CAudioExceptionAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::IsExactReport(alarmer, report, length, sizeof(NVX_AUDIOEXCEPTION_ALARM)))
+    if (!details::IsExactReport(command, alarmer, report, length, sizeof(NVX_AUDIOEXCEPTION_ALARM)))
         return;
     details::PostFixedReport<RawAudioExceptionAlarm>(
         [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);

@@ -99,28 +99,49 @@ void PostFixedReport(typename CAlarmFactoryTask<Raw>::Produce produce, int comma
     PostAlarmFactoryTask(NewFixedReportTask<Raw>(std::move(produce), command, alarmer, report));
 }
 
-// Entry check of the factories that take a report of exactly one size.
-inline bool IsExactReport(const NVX_ALARMER* alarmer, const char* report, unsigned int length, std::size_t size)
+// Leaves a trace of a report dropped for its length, where its record wants
+// size bytes (exactly, or at least): one Error line per device and command,
+// written on the alarm-factory loop, where the device may be looked up; the
+// reporting thread only posts a pooled task.
+void NoteMisSizedReport(int command, const NVX_ALARMER& alarmer, unsigned int length, std::size_t size, bool exact);
+
+// Entry check of the factories whose report has one record size. No sender
+// or no buffer is nothing to act on; a length that does not fit is noted.
+inline bool CheckReportLength(int command, const NVX_ALARMER* alarmer, const char* report, unsigned int length,
+                              std::size_t size, bool exact)
 {
-    return alarmer != nullptr && report != nullptr && length == size;
+    if (alarmer == nullptr || report == nullptr)
+        return false;
+    const bool fits = exact ? length == size : length >= size;
+    if (!fits)
+        NoteMisSizedReport(command, *alarmer, length, size, exact);
+    return fits;
+}
+
+// Entry check of the factories that take a report of exactly one size.
+inline bool IsExactReport(int command, const NVX_ALARMER* alarmer, const char* report, unsigned int length,
+                          std::size_t size)
+{
+    return CheckReportLength(command, alarmer, report, length, size, true);
 }
 
 // Entry check of the factories whose reports may carry more behind their
 // record: the record must be whole, never read past the buffer.
-inline bool HoldsReport(const NVX_ALARMER* alarmer, const char* report, unsigned int length, std::size_t size)
+inline bool HoldsReport(int command, const NVX_ALARMER* alarmer, const char* report, unsigned int length,
+                        std::size_t size)
 {
-    return alarmer != nullptr && report != nullptr && length >= size;
+    return CheckReportLength(command, alarmer, report, length, size, false);
 }
 
 // The task of a factory that takes the record-sized start of a report,
 // bound to the factory's builder; null, nothing to post, for a buffer
-// shorter than the record (or none).
+// shorter than the record (noted) or none.
 template <class Raw, class Factory>
 std::unique_ptr<CAlarmFactoryTask<Raw>> NewWholeReportTask(Factory* factory, void (Factory::*produce)(Raw&),
                                                            int command, const NVX_ALARMER* alarmer, const char* report,
                                                            unsigned int length)
 {
-    if (!HoldsReport(alarmer, report, length, sizeof(Raw::report)))
+    if (!HoldsReport(command, alarmer, report, length, sizeof(Raw::report)))
         return nullptr;
     return NewFixedReportTask<Raw>(std::bind(produce, factory, std::placeholders::_1), command, *alarmer, report);
 }

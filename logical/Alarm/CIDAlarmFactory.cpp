@@ -245,7 +245,7 @@ std::string details::GetAlarmInfo(const tagNVX_CID_ALARM& report)
 
 void CCIDAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_CID_ALARM)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(tagNVX_CID_ALARM)))
         return;
     details::PostFixedReport<RawCIDAlarm>([this](auto& raw) { ProduceEIT(raw); },
                                           command, *alarmer, report);

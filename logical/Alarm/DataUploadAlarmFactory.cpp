@@ -10,7 +10,7 @@ namespace corvane {
 
 void CDataUploadAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_ALARMHOST_DATA_UPLOAD)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(tagNVX_ALARMHOST_DATA_UPLOAD)))
         return;
     details::PostFixedReport<RawDataUploadAlarm>(
         [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);

@@ -14,7 +14,7 @@ constexpr Alarm::AlarmType kDefocusAlarmType = Alarm::AlarmType(1101);
 
 void CDefocusAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::IsExactReport(alarmer, report, length, sizeof(NVX_DEFOCUS_ALARM)))
+    if (!details::IsExactReport(command, alarmer, report, length, sizeof(NVX_DEFOCUS_ALARM)))
         return;
     details::PostFixedReport<RawDefocusAlarm>([this](auto& raw) { ProduceEIT(raw); },
                                               command, *alarmer, report);

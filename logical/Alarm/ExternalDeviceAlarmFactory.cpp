@@ -11,7 +11,7 @@ namespace corvane {
 void CExternalDeviceAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report,
                                                  unsigned int length)
 {
-    if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_ALARMHOST_EXTERNAL_DEVICE_STATE)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(tagNVX_ALARMHOST_EXTERNAL_DEVICE_STATE)))
         return;
     details::PostFixedReport<ExternalDeviceAlarm>(
         [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);

@@ -506,7 +506,7 @@ CFaceContrastAlarmFactory::CFaceContrastAlarmFactory()
 void CFaceContrastAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
     using namespace face_contrast;
-    if (!details::HoldsReport(alarmer, report, length, sizeof(Report)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(Report)))
         return;
     Report copy;
     std::memcpy(&copy, report, sizeof copy);

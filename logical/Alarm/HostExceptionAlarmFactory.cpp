@@ -19,7 +19,7 @@ constexpr std::uint32_t kRestoringExceptionTypes[] = {2, 4, 6, 8, 10, 12, 15, 17
 
 void CHostExceptionAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_ALARMHOST_EXCEPTION)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(tagNVX_ALARMHOST_EXCEPTION)))
         return;
     details::PostFixedReport<RawHostExceptionAlarm>(
         [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);

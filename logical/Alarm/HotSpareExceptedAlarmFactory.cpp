@@ -11,7 +11,7 @@ namespace corvane {
 void CHotSpareExceptedAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report,
                                                    unsigned int length)
 {
-    if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_HOTSPARE_ALARM)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(tagNVX_HOTSPARE_ALARM)))
         return;
     std::uint32_t stated = 0;
     std::memcpy(&stated, report, sizeof stated);

@@ -53,7 +53,7 @@ void BuildMatrixAlarms(const tagNVX_MATRIX_EXCEPTION_ALARM& report, int loginID,
 
 void CMatrixAlarmResultFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::IsExactReport(alarmer, report, length, sizeof(tagNVX_MATRIX_EXCEPTION_ALARM)))
+    if (!details::IsExactReport(command, alarmer, report, length, sizeof(tagNVX_MATRIX_EXCEPTION_ALARM)))
         return;
     details::PostFixedReport<RawMatrixAlarm>(
         [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);

@@ -54,7 +54,8 @@ namespace details {
 
 // The usual hand-off of a report with one picture: the record-sized start
 // copied, the picture stored while the callback runs and its pointer cleared
-// in the copy, the task posted. Nothing for a buffer shorter than the record.
+// in the copy, the task posted. Nothing for a buffer shorter than the record
+// (noted).
 template <class Raw, class Factory, class Report = decltype(Raw::report)>
 void PostOnePictureReport(Factory* factory, void (Factory::*produce)(Raw&), int command, const NVX_ALARMER* alarmer,
                           const char* report, unsigned int length, std::uint8_t* Report::*picture,

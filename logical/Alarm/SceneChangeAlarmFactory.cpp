@@ -14,7 +14,7 @@ constexpr Alarm::AlarmType kSceneChangeAlarmType = Alarm::AlarmType(1102);
 
 void CSceneChangeAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::IsExactReport(alarmer, report, length, sizeof(NVX_SCENECHANGE_ALARM)))
+    if (!details::IsExactReport(command, alarmer, report, length, sizeof(NVX_SCENECHANGE_ALARM)))
         return;
     details::PostFixedReport<RawSceneChangeAlarm>(
         [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);

@@ -9,7 +9,7 @@ namespace corvane {
 
 void CSensorAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_SENSOR_ALARM)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(tagNVX_SENSOR_ALARM)))
         return;
     details::PostFixedReport<RawSensorAlarm>([this](auto& raw) { ProduceEIT(raw); },
                                              command, *alarmer, report);

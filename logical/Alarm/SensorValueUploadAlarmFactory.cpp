@@ -10,7 +10,7 @@ namespace corvane {
 void CSensorValueUploadAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report,
                                                     unsigned int length)
 {
-    if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_SENSOR_VALUE_UPLOAD)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(tagNVX_SENSOR_VALUE_UPLOAD)))
         return;
     details::PostFixedReport<RawSensorValueUploadAlarm>(
         [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer,

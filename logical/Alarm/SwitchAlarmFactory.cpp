@@ -9,7 +9,7 @@ namespace corvane {
 
 void CSwitchAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_SWITCH_ALARM)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(tagNVX_SWITCH_ALARM)))
         return;
     details::PostFixedReport<RawSwitchAlarm>([this](auto& raw) { ProduceEIT(raw); },
                                              command, *alarmer, report);

@@ -172,7 +172,7 @@ std::string CopyVcaPictureUrl(const NVX_VCA_ALARM& report)
 
 void CVCAAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::HoldsReport(alarmer, report, length, sizeof(NVX_VCA_ALARM)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(NVX_VCA_ALARM)))
         return;
     auto task = details::NewFixedReportTask<RawVCAAlarm>(
         [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);

@@ -14,7 +14,7 @@ constexpr Alarm::AlarmType kVQDAlarmType = Alarm::AlarmType(17);
 
 void CVQDAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::IsExactReport(alarmer, report, length, sizeof(NVX_VQD_ALARM)))
+    if (!details::IsExactReport(command, alarmer, report, length, sizeof(NVX_VQD_ALARM)))
         return;
     details::PostFixedReport<RawVQDAlarm>([this](auto& raw) { ProduceEIT(raw); },
                                           command, *alarmer, report);

@@ -31,7 +31,7 @@ std::string VQDdetails::GetAlarmDetails(int diagnosisType)
 
 void CVQDExAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::IsExactReport(alarmer, report, length, sizeof(NVX_VQD_DIAGNOSE_INFO)))
+    if (!details::IsExactReport(command, alarmer, report, length, sizeof(NVX_VQD_DIAGNOSE_INFO)))
         return;
     auto task = details::NewFixedReportTask<RawVQDExAlarm>(
         [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);

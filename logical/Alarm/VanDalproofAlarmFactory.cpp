@@ -18,7 +18,7 @@ constexpr Alarm::AlarmType kVanDalproofAlarmType = Alarm::AlarmType(100901);
 
 void CVanDalproofAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::HoldsReport(alarmer, report, length, sizeof(NVX_VANDALPROOF_ALARM)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(NVX_VANDALPROOF_ALARM)))
         return;
     details::PostFixedReport<RawVanDalproofAlarm>(
         [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);

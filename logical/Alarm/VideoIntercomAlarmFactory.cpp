@@ -93,7 +93,7 @@ std::string details::GetAlarmInfo(const tagNVX_VIDEO_INTERCOM_ALARM& report)
 
 void CVideoIntercomAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report, unsigned int length)
 {
-    if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_VIDEO_INTERCOM_ALARM)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(tagNVX_VIDEO_INTERCOM_ALARM)))
         return;
     details::PostFixedReport<RawVideoIntercomAlarm>(
         [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer, report);

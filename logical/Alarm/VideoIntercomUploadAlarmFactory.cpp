@@ -58,7 +58,7 @@ std::string details::GetEventInfo(const tagNVX_VIDEO_INTERCOM_EVENT& report)
 void CVideoIntercomUploadAlarmFactory::ReceiveRawData(int command, NVX_ALARMER* alarmer, char* report,
                                                       unsigned int length)
 {
-    if (!details::HoldsReport(alarmer, report, length, sizeof(tagNVX_VIDEO_INTERCOM_EVENT)))
+    if (!details::HoldsReport(command, alarmer, report, length, sizeof(tagNVX_VIDEO_INTERCOM_EVENT)))
         return;
     auto task = details::NewFixedReportTask<RawVideoIntercomUploadAlarm>(
         [this](auto& raw) { ProduceEIT(raw); }, command, *alarmer,

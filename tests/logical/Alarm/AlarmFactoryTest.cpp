@@ -325,6 +325,34 @@ TEST_F(V40AlarmFactoryTest, CountsAndLengthsBeyondTheListAreCut)
     EXPECT_FALSE(log.Contains("Error Index")) << log.Text();
 }
 
+// A length short of the fixed part tells of a buffer short of the record: it
+// is dropped before any of it is read, logged once. Type 7 needs no list, so
+// a record read from such a buffer would raise an alarm.
+TEST_F(V40AlarmFactoryTest, ADeliveryShortOfTheFixedPartIsDroppedAndLoggedOnce)
+{
+    AddRecorder(2, 1, 1, kLoginID, "v40-short");
+    NVX_ALARMINFO_V40 info{};
+    info.dwAlarmType = 7;
+    const char* const record = reinterpret_cast<const char*>(&info);
+    NVX_ALARMER sender = Sender();
+    LogCapture log;
+    for (const unsigned int length : {4u, 100u, kAlarmInfoV40FixedLength - 1}) {
+        std::vector<char> buffer(record, record + length);
+        m_v40.ReceiveRawData(0x4007, &sender, buffer.data(), length);
+        EXPECT_TRUE(Begins(Cycle()).empty()) << length << " bytes";
+        Center().ClearAlarm();
+        m_listener.Take();
+    }
+    const std::string text = log.Text();
+    EXPECT_EQ(text.find("[AlarmFactory]"), text.rfind("[AlarmFactory]")) << text;
+    EXPECT_NE(text.find("ERROR [AlarmFactory] Alarm report 0x4007 from device \"Recorder v40-short\" (v40-short) "
+                        "dropped: 4 bytes where its record needs at least 140."),
+              std::string::npos)
+        << text;
+    m_v40.ReceiveRawData(0x4007, &sender, reinterpret_cast<char*>(&info), kAlarmInfoV40FixedLength);
+    EXPECT_EQ(Begins(Cycle()).size(), 1u) << "the fixed part alone";
+}
+
 TEST_F(V40AlarmFactoryTest, ARecordWithoutListIsLoggedAndBuildsOnlyWhatNeedsNoList)
 {
     AddRecorder(2, 1);

@@ -51,6 +51,39 @@ TEST_F(GPSAlarmFactoryTest, TheDetailsGiveTimePositionSpeedAndHeading)
     EXPECT_EQ(begins[0].details, expected);
 }
 
+// The letters are the device's own bytes: one that is no visible character
+// (a 0 from a device without a fix, a control or a high byte) is left out
+// and never lands in the text.
+TEST_F(GPSAlarmFactoryTest, OnlyAVisibleHemisphereLetterIsWritten)
+{
+    const struct
+    {
+        char longitude;
+        char latitude;
+        const char* longitudeText;
+        const char* latitudeText;
+    } cases[] = {
+        {'W', 'S', "W", "S"}, {'e', 'n', "e", "n"},   {'\0', 'N', "", "N"}, {'E', '\0', "E", ""},
+        {'\0', '\0', "", ""}, {'\n', '\x7F', "", ""}, {' ', '\t', "", ""},  {'\xB0', '\xFF', "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.longitude) << " " << int(c.latitude));
+        tagNVX_GPSALARMINFO report{};
+        report.dwLongitude = 43200000;
+        report.dwLatitude = 10800000;
+        report.cLongitudeType = c.longitude;
+        report.cLatitudeType = c.latitude;
+        const std::string location = "Location:120" + kDegree + "0'0''" + c.longitudeText + " 30" + kDegree + "0'0''" +
+                                     c.latitudeText + " Speed:";
+        const std::string text = details::GetAlarmInfo(report);
+        EXPECT_EQ(text.find('\0'), std::string::npos);
+        EXPECT_NE(text.find(location), std::string::npos) << text;
+        const auto begins = Raise(m_factory, kCommand, report);
+        ASSERT_EQ(begins.size(), 1u);
+        EXPECT_EQ(begins[0].details, text);
+    }
+}
+
 TEST_F(GPSAlarmFactoryTest, AShortBufferOrAnUnknownDeviceRaisesNothing)
 {
     const tagNVX_GPSALARMINFO report{};
