@@ -11,6 +11,7 @@
 #include "NuvexSDK/Alarmer.h"
 #include "RunningLoops.h"
 #include "SimulatedSite/Site.h"
+#include "libFoundry/MessageLoopWorkThread.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
@@ -97,6 +98,16 @@ void SettleAlarms()
     corvane::CAlarmCenter& center = *Foundry::CSingleton<corvane::CAlarmCenter>::Instance();
     center.RunCycle();
     center.ClearAlarm();
+}
+
+void SettleNotices()
+{
+    static const bool started = [] {
+        Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance()->Start();
+        return true;
+    }();
+    static_cast<void>(started);
+    corvane::test::WaitForLoop(*Foundry::CSingleton<Foundry::CMessageLoopForNotify>::Instance());
 }
 
 std::vector<PictureField> PictureArray(std::size_t offset, std::size_t count, std::size_t recordSize,

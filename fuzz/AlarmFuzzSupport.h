@@ -52,4 +52,8 @@ void FeedPictureReport(corvane::CBaseAlarmFactory& factory, int command, const s
 // Builds and delivers what has been reported so far.
 void SettleAlarms();
 
+// Starts the notify loop the first time; then waits until every notice
+// posted so far has been delivered.
+void SettleNotices();
+
 }  // namespace corvane_fuzz

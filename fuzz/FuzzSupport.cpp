@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include <signal.h>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include <log4cxx/logger.h>
 
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "SimulatedSite/Site.h"
 #include "libFoundry/Log.h"
 
 namespace corvane_fuzz {
@@ -97,6 +99,16 @@ QString PutInput(const QString& name, const uint8_t* data, std::size_t size)
     scratch.removeRecursively();
     scratch.mkpath(QStringLiteral("."));
     return PutFile(name, QByteArray(reinterpret_cast<const char*>(data), int(size)));
+}
+
+simsite::CSite& SiteFor(int login, const simsite::DeviceInfo& device)
+{
+    static std::set<int> logins;
+    simsite::CSite& site = *simsite::CSite::Instance();
+    if (logins.insert(login).second && !site.AddDevice(login, device))
+        Fail(QStringLiteral("the site took no device %1").arg(QString::fromStdString(device.guid)));
+    site.ClearJournal();
+    return site;
 }
 
 void Fail(const QString& what)

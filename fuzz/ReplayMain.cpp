@@ -22,7 +22,9 @@
 
 #include <unistd.h>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+// Weak, as libFuzzer looks it up: a target linked without its set-up runs
+// here without it too, so that the replay shows what the fuzzer would.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
@@ -148,7 +150,8 @@ int main(int argc, char** argv)
         if (!ReadOption(argument, "timeout", limits.seconds) && !ReadOption(argument, "rss_limit_mb", limits.megabytes))
             AddInputs(argument, inputs);
     }
-    LLVMFuzzerInitialize(&argc, &argv);
+    if (LLVMFuzzerInitialize)
+        LLVMFuzzerInitialize(&argc, &argv);
 
     Watchdog watchdog(limits);
     for (const std::filesystem::path& input : inputs) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Linkbay/DeviceManagement/Config/MultiAuthParamsConfig.h"
+#include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "logical/ACCEventManage/MultiAuthEventManager.h"
 #include "logical/Common/InterfaceSet.h"
@@ -11,6 +12,8 @@
 namespace Corvane {
 
 namespace {
+
+const char kMultiAuthEventLogger[] = "ACC";
 
 // The configuration object keeps the state of one exchange in its members,
 // while events are made on any thread: one read at a time.
@@ -21,25 +24,34 @@ std::mutex& MultiAuthEventConfigMutex()
 }
 
 // The door's multi-authentication timeout in seconds; false when the device
-// does not answer (the exchange has logged why).
+// does not answer (the exchange has logged why) or answers a negative one,
+// which would leave a request time that never counts down.
 bool MultiAuthEventReadTimeout(const std::string& deviceGuid, int doorNo, int& timeout)
 {
     lbx::MultiAuthConfigParameters params{doorNo, 0, 10};
     std::lock_guard<std::mutex> lock(MultiAuthEventConfigMutex());
     if (!Foundry::CSingleton<lbx::CMultiAuthParamsConfig>::Instance()->GetConfigParams(deviceGuid, params))
         return false;
+    if (params.nTimeout < 0) {
+        FOUNDRY_LOG_ERROR(kMultiAuthEventLogger, "Door %d of %s answers a multi-authentication timeout of %d s.",
+                          doorNo, deviceGuid.c_str(), params.nTimeout);
+        return false;
+    }
     timeout = params.nTimeout;
     return true;
 }
 
-// Seconds left of a timeout for a request at eventTime. A request from the
-// future gets the whole timeout; one older than the timeout has none left.
+// Seconds left of a timeout (not negative) for a request at eventTime. A
+// request from the future gets the whole timeout; one older than the timeout
+// has none left. The device's time may be any 64-bit value: the age is
+// compared before it is taken.
 int MultiAuthEventRemaining(int timeout, std::time_t eventTime, std::time_t now)
 {
     if (now < eventTime)
         return timeout;
-    const std::int64_t left = std::int64_t{timeout} - (std::int64_t{now} - std::int64_t{eventTime});
-    return left < 0 ? 0 : static_cast<int>(left);
+    if (std::int64_t{now} - timeout >= std::int64_t{eventTime})
+        return 0;
+    return static_cast<int>(std::int64_t{timeout} - (std::int64_t{now} - std::int64_t{eventTime}));
 }
 
 int MultiAuthEventIntervalFromDev(const std::string& deviceGuid, int doorNo, std::time_t eventTime)

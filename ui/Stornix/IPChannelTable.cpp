@@ -250,8 +250,13 @@ std::optional<int> FindOrTakeDeviceEntry(tagNVX_IPPARACFG_V40& config, const tag
 {
     std::optional<int> free;
     for (int i = 0; i < kSlots; ++i) {
-        if (DeviceEntryMatches(config.devices[i], channel))
+        if (DeviceEntryMatches(config.devices[i], channel)) {
+            // A disabled entry counts as free: used as it was, the next device
+            // added would take it over, and this channel with it.
+            if (config.devices[i].enable == 0)
+                FillDeviceEntry(config.devices[i], channel);
             return i;
+        }
         if (!free && config.devices[i].enable == 0)
             free = i;
     }

@@ -46,8 +46,9 @@ bool DeviceEntryMatches(const NVX_IPDEVICE_ENTRY& entry, const tagAddDevChannelI
 // Makes a free entry the channel's device.
 void FillDeviceEntry(NVX_IPDEVICE_ENTRY& entry, const tagAddDevChannelInfo& channel);
 
-// The first entry matching the channel, else the first free one, filled;
-// nullopt (nothing changed) when none matches and none is free.
+// The first entry matching the channel (filled, and so enabled, when it was
+// disabled), else the first free one, filled; nullopt (nothing changed) when
+// none matches and none is free.
 std::optional<int> FindOrTakeDeviceEntry(tagNVX_IPPARACFG_V40& config, const tagAddDevChannelInfo& channel);
 
 enum class FillResult

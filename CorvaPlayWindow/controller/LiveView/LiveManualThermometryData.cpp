@@ -37,6 +37,27 @@ std::uint32_t PointCount(const tagNVX_VCA_POLYGON& polygon)
     return std::min<std::uint32_t>(polygon.dwPointNum, NVX_VCA_MAX_POLYGON_POINTS);
 }
 
+// A fraction of the picture's width or height, kept in the picture.
+float InPicture(float fraction)
+{
+    return std::isnan(fraction) ? 0.0f : std::clamp(fraction, 0.0f, 1.0f);
+}
+
+// The points an outline is made of, in the camera's fractions.
+std::vector<tagNVX_VCA_POINT> OutlinePoints(const tagNVX_SDK_MANUALTHERM_RULE& rule)
+{
+    std::vector<tagNVX_VCA_POINT> points;
+    const auto take = [&points](const tagNVX_VCA_POINT& point) {
+        if (!(NearZero(point.fX) && NearZero(point.fY)))
+            points.push_back(point);
+    };
+    if (rule.byRuleType == NVX_MANUALTHERM_REGION || rule.byRuleType == NVX_MANUALTHERM_LINE)
+        std::for_each(rule.struRegion.struPos, rule.struRegion.struPos + PointCount(rule.struRegion), take);
+    else if (rule.byRuleType == NVX_MANUALTHERM_POINT)
+        take(rule.struPoint);
+    return points;
+}
+
 bool SetStdConfig(int loginID, std::uint32_t channel, NVX_SDK_MANUAL_THERMOMETRY& record)
 {
     tagNVX_STD_CONFIG config{};
@@ -76,6 +97,10 @@ bool CLiveManualThermometryData::StartCallBack(corvane::ICamera* pCamera)
     if (!pCamera)
         return false;
     StopCallBack();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_setOutsideLogged.clear();
+    }
     tagNVX_REALTIME_THERMOMETRY_COND condition;
     condition.dwSize = sizeof(condition);
     condition.dwChannel = std::uint32_t(pCamera->GetChannelNo());
@@ -251,23 +276,29 @@ bool CLiveManualThermometryData::RegionCompare(tagNVX_VCA_POLYGON a, tagNVX_VCA_
     return true;
 }
 
-QPolygon CLiveManualThermometryData::OutlineNTS(const NVX_SDK_MANUAL_THERMOMETRY& struRecord) const
+QPolygon ManualRuleOutline(const tagNVX_SDK_MANUALTHERM_RULE& rule, int width, int height)
 {
-    const tagNVX_SDK_MANUALTHERM_RULE& rule = struRecord.struRuleInfo;
-    const auto scaled = [this](const tagNVX_VCA_POINT& point) {
-        return QPoint(int(point.fX * m_iWndWidth), int(point.fY * m_iWndHeight));
-    };
     QPolygon outline;
-    if (rule.byRuleType == NVX_MANUALTHERM_REGION || rule.byRuleType == NVX_MANUALTHERM_LINE) {
-        for (std::uint32_t i = 0; i < PointCount(rule.struRegion); ++i) {
-            const tagNVX_VCA_POINT& point = rule.struRegion.struPos[i];
-            if (!(NearZero(point.fX) && NearZero(point.fY)))
-                outline << scaled(point);
-        }
-    } else if (rule.byRuleType == NVX_MANUALTHERM_POINT) {
-        outline << scaled(rule.struPoint);
-    }
+    for (const tagNVX_VCA_POINT& point : OutlinePoints(rule))
+        outline << QPoint(int(InPicture(point.fX) * width), int(InPicture(point.fY) * height));
     return outline;
+}
+
+bool ManualRuleLeavesPicture(const tagNVX_SDK_MANUALTHERM_RULE& rule)
+{
+    const std::vector<tagNVX_VCA_POINT> points = OutlinePoints(rule);
+    return std::any_of(points.begin(), points.end(), [](const tagNVX_VCA_POINT& point) {
+        return InPicture(point.fX) != point.fX || InPicture(point.fY) != point.fY;
+    });
+}
+
+void CLiveManualThermometryData::NoteOutsideNTS(const tagNVX_SDK_MANUALTHERM_RULE& rule)
+{
+    if (ManualRuleLeavesPicture(rule) && m_setOutsideLogged.insert(rule.byRuleID).second) {
+        FOUNDRY_LOG_ERROR(corvane::loggers::kPlayWindow,
+                          "Manual thermometry rule %u reaches outside the picture; drawn at its edge.",
+                          unsigned(rule.byRuleID));
+    }
 }
 
 void CLiveManualThermometryData::GetDataCallBackFromSDK(void* pBuffer, unsigned long uLength)
@@ -292,7 +323,8 @@ void CLiveManualThermometryData::GetDataCallBackFromSDK(void* pBuffer, unsigned 
                 NearZero(rule.struPoint.fY)) {
                 return;
             }
-            const QPolygon outline = OutlineNTS(m_struCurrent);
+            NoteOutsideNTS(rule);
+            const QPolygon outline = ManualRuleOutline(rule, m_iWndWidth, m_iWndHeight);
             if (!outline.isEmpty())
                 m_mapBatchOutlines.insert(rule.byRuleID, LiveManualStruct{m_struCurrent, outline});
             m_vecBatch.push_back(m_struCurrent);

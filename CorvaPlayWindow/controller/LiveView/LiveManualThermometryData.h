@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include <QMap>
@@ -81,8 +82,8 @@ private:
     // Sends a report's outcome on the SDK's thread; nothing else.
     void Publish(bool bBatchClosed, const QMap<int, LiveManualStruct>& mapOutlines,
                  const std::vector<NVX_SDK_MANUAL_THERMOMETRY>& vecRules);
-    // The outline of a report in window pixels; empty when it has none.
-    QPolygon OutlineNTS(const NVX_SDK_MANUAL_THERMOMETRY& struRecord) const;
+    // A rule reaching outside the picture is logged once a subscription.
+    void NoteOutsideNTS(const tagNVX_SDK_MANUALTHERM_RULE& rule);
 
     mutable std::mutex m_mutex;
     NVX_SDK_MANUAL_THERMOMETRY m_struCurrent;
@@ -92,12 +93,21 @@ private:
     int m_iWndWidth = 0;
     int m_iWndHeight = 0;
     bool m_bNoData = false;
+    std::set<std::uint8_t> m_setOutsideLogged;
 
     // The GUI thread's own.
     int m_iHandle = -1;
     std::uint32_t m_uSDKErrorCode = 0;
     bool m_bCallBackRunning = false;
 };
+
+// A rule's outline in a window of the size, in pixels: a region's or line's
+// points, or the point, leaving out points at (0, 0), which a camera sends
+// for none. A fraction of the picture outside 0 to 1, or no number at all, is
+// taken to the picture's edge (0 for no number).
+QPolygon ManualRuleOutline(const tagNVX_SDK_MANUALTHERM_RULE& rule, int width, int height);
+// Whether a point of the outline lay outside the picture.
+bool ManualRuleLeavesPicture(const tagNVX_SDK_MANUALTHERM_RULE& rule);
 
 // The SDK's callback: hands the buffer to the object in pUser.
 void RealTemperatrueCallBack(std::uint32_t uType, void* pBuffer, std::uint32_t uLength, void* pUser);

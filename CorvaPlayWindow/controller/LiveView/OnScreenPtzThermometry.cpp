@@ -1,9 +1,9 @@
 // Mode 6 of the on-screen PTZ controller: manual-thermometry rules drawn on
 // the live picture, and the camera's rules shown with their temperatures.
 #include <algorithm>
-#include <cmath>
 
 #include "CorvaGUIToolkit/TextConvert.h"
+#include "CorvaPlayWindow/controller/LiveView/LiveManualThermometryData.h"
 #include "CorvaPlayWindow/controller/LiveView/OnScreenPtzController.h"
 #include "CorvaPlayWindow/controller/LiveView/ThermometryUnit.h"
 
@@ -15,11 +15,6 @@ constexpr int kLabelWidth = 100;
 constexpr int kLabelHeight = 17;
 // A label goes below its rule only with this much room under it.
 constexpr int kLabelRoomBelow = 50;
-
-bool NearZero(float value)
-{
-    return std::fabs(value) <= 1e-5f;
-}
 
 Avlink::Sharp RuleShape(std::int32_t kind, std::vector<Avlink::SharpPoint> points)
 {
@@ -170,26 +165,9 @@ void COnScreenPtzController::AddOutlineNTS(const NVX_SDK_MANUAL_THERMOMETRY& str
 {
     if (struRule.dwSize == 0)
         return;
-    const tagNVX_SDK_MANUALTHERM_RULE& rule = struRule.struRuleInfo;
-    const auto scaled = [this](const tagNVX_VCA_POINT& point) {
-        return QPoint(int(point.fX * m_iWndWidth), int(point.fY * m_iWndHeight));
-    };
-    QPolygon outline;
-    if (rule.byRuleType == NVX_MANUALTHERM_REGION || rule.byRuleType == NVX_MANUALTHERM_LINE) {
-        // The camera's count is not trusted past the polygon's ten points.
-        const std::uint32_t count =
-            std::min<std::uint32_t>(rule.struRegion.dwPointNum, NVX_VCA_MAX_POLYGON_POINTS);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const tagNVX_VCA_POINT& point = rule.struRegion.struPos[i];
-            if (!(NearZero(point.fX) && NearZero(point.fY)))
-                outline << scaled(point);
-        }
-    } else if (rule.byRuleType == NVX_MANUALTHERM_POINT) {
-        if (!(NearZero(rule.struPoint.fX) && NearZero(rule.struPoint.fY)))
-            outline << scaled(rule.struPoint);
-    }
+    const QPolygon outline = ManualRuleOutline(struRule.struRuleInfo, m_iWndWidth, m_iWndHeight);
     if (!outline.isEmpty())
-        m_mapOutlines.insert(rule.byRuleID, outline);
+        m_mapOutlines.insert(struRule.struRuleInfo.byRuleID, outline);
 }
 
 void COnScreenPtzController::DrawManualThermalRule_RunIn64()

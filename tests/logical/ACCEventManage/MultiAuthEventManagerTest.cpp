@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <future>
+#include <limits>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "MultiAuthEventFixture.h"
+#include "support/LogCapture.h"
 
 namespace corvane::test {
 namespace multi_auth_event_manager_test {
@@ -90,6 +92,34 @@ TEST_F(MultiAuthEventManagerTest, ARequestForAnExpiredOrUnreadableTimeoutHasNoTi
     EXPECT_EQ(unread->GetIntervalFromDev(kNow), 0);
     SetDeviceFailing(false);
     EXPECT_EQ(unread->GetIntervalFromDev(kNow), kDoorTimeout);
+}
+
+TEST_F(MultiAuthEventManagerTest, AnEventTimeOrTimeoutOutOfReasonNeverLeavesANegativeTime)
+{
+    const EventPtr event = Events().CreateMultiAuthEvent(DoorGuid(1), kNow);
+    const long earliest = std::numeric_limits<long>::min();
+    const long latest = std::numeric_limits<long>::max();
+    const int most = std::numeric_limits<int>::max();
+    const struct
+    {
+        const char* what;
+        int timeout;
+        long eventTime;
+        int remaining;
+    } cases[] = {
+        {"stamped at the earliest time there is", kDoorTimeout, earliest, 0},
+        {"the longest timeout, stamped at the earliest time", most, earliest, 0},
+        {"stamped at the latest time there is", kDoorTimeout, latest, kDoorTimeout},
+        {"the longest timeout, stamped now", most, kNow, most},
+        {"a negative timeout, stamped in the future", -30, kNow + 60, 0},
+        {"a negative timeout, stamped now", -30, kNow, 0},
+    };
+    for (const auto& c : cases) {
+        SetDoorTimeout(1, c.timeout);
+        LogCapture log;
+        EXPECT_EQ(event->GetIntervalFromDev(c.eventTime), c.remaining) << c.what;
+        EXPECT_EQ(log.Contains("multi-authentication timeout of -30 s"), c.timeout < 0) << c.what;
+    }
 }
 
 TEST_F(MultiAuthEventManagerTest, ARequestForAnUnknownDoorIsListedWithoutDoorOrTime)

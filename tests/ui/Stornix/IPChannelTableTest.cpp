@@ -172,14 +172,22 @@ const TableCase kCases[] = {
          EXPECT_EQ(Add(r, Direct("10.0.0.5", 3)), FillResult::AlreadyPresent);
          EXPECT_EQ(std::memcmp(&r, once.get(), sizeof r), 0);
      }},
-    {"a matching entry is used even when disabled", [](Record& r) {
+    {"a matching entry is used even when disabled, and enabled, so that the next device keeps off it",
+     [](Record& r) {
+         for (int i = 0; i < 6; ++i)
+             FillDeviceEntry(r.devices[i], Direct("10.0.1." + std::to_string(i), 1));
          tagAddDevChannelInfo known = Direct("10.0.0.9", 1);
          FillDeviceEntry(r.devices[6], known);
          r.devices[6].enable = 0;
      },
      [](Record& r, const Record&) {
-         ASSERT_EQ(Add(r, Direct("10.0.0.9", 1)), FillResult::Filled);
+         const AddResult result = AddChannels(r, {Direct("10.0.0.9", 1), Direct("10.0.0.10", 1)});
+         ASSERT_EQ(result.added.size(), 2u);
          EXPECT_EQ(r.streams[0].deviceIDLow, 7);
+         EXPECT_EQ(r.devices[6].enable, 1);
+         EXPECT_EQ(r.streams[1].deviceIDLow, 8) << "the next device takes the next free entry";
+         EXPECT_EQ(Text(r.devices[6].ipv4), "10.0.0.9");
+         EXPECT_TRUE(HasAdded(r, Direct("10.0.0.9", 1)));
      }},
     {"no matching and no free entry adds no direct channel", [](Record& r) {
          for (NVX_IPDEVICE_ENTRY& e : r.devices)

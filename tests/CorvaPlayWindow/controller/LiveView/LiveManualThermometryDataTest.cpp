@@ -7,7 +7,9 @@
 #include <atomic>
 #include <cstring>
 #include <future>
+#include <limits>
 #include <memory>
+#include <string>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +17,7 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/Site.h"
 #include "platform/Rewindcore/RewindcoreSite.h"
+#include "support/LogCapture.h"
 
 namespace live_manual_thermometry_data_test {
 
@@ -192,6 +195,31 @@ TEST_F(LiveManualThermometryDataTest, ReportsAreReadWithinTheirRecord)
     ASSERT_EQ(data.size(), 2) << "no rules are told at once, without a batch's end";
     EXPECT_TRUE(data.at(1).at(0).value<std::vector<NVX_SDK_MANUAL_THERMOMETRY>>().empty());
     EXPECT_EQ(rects.size(), 1);
+}
+
+TEST_F(LiveManualThermometryDataTest, ARuleOutsideThePictureIsOutlinedAtItsEdgeAndLoggedOnce)
+{
+    QSignalSpy rects(m_data.get(), &CLiveManualThermometryData::SignalManualThermometryRect);
+    NVX_SDK_MANUAL_THERMOMETRY outside = Record(5, NVX_MANUALTHERM_REGION, 0);
+    outside.struRuleInfo.struRegion.struPos[1] = {-3e11f, std::numeric_limits<float>::quiet_NaN()};
+    outside.struRuleInfo.struRegion.struPos[2] = {1.5f, 2.0f};
+    NVX_SDK_MANUAL_THERMOMETRY inside = Record(6, NVX_MANUALTHERM_POINT, 2);
+    corvane::test::LogCapture log;
+    for (int batch = 0; batch < 2; ++batch) {
+        m_data->GetDataCallBackFromSDK(&outside, sizeof(outside));
+        m_data->GetDataCallBackFromSDK(&inside, sizeof(inside));
+    }
+
+    ASSERT_EQ(rects.size(), 2);
+    const auto outlines = rects.at(1).at(0).value<QMap<int, CLiveManualThermometryData::LiveManualStruct>>();
+    EXPECT_EQ(outlines.value(5).polygon,
+              QPolygon(QVector<QPoint>{QPoint(40, 50), QPoint(0, 0), QPoint(400, 500), QPoint(40, 100)}));
+    EXPECT_EQ(outlines.value(6).polygon, QPolygon(QVector<QPoint>{QPoint(200, 250)}));
+    const std::string lines = log.Text();
+    const std::string logged = "Manual thermometry rule 5 reaches outside the picture";
+    EXPECT_NE(lines.find(logged), std::string::npos);
+    EXPECT_EQ(lines.find(logged), lines.rfind(logged)) << "once while the reports run";
+    EXPECT_EQ(lines.find("rule 6"), std::string::npos);
 }
 
 TEST_F(LiveManualThermometryDataTest, ARuleIsReadOutByItsPointOrRegion)

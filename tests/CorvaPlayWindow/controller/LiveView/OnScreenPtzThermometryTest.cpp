@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -203,6 +205,31 @@ TEST_F(OnScreenPtzThermometryTest, APolygonCountPastTenReadsTenPoints)
     std::fill(std::begin(rule.struRuleInfo.byRes4), std::end(rule.struRuleInfo.byRes4), std::uint8_t(0x3F));
     ShowRules({rule});
     EXPECT_EQ(m_controller.ManualThermometryOutlines().value(7).size(), NVX_VCA_MAX_POLYGON_POINTS);
+}
+
+TEST_F(OnScreenPtzThermometryTest, APointOutsideThePictureIsDrawnAtItsEdge)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = 3e11f;
+    const struct
+    {
+        const char* what;
+        tagNVX_VCA_POINT point;
+        QPoint drawn;
+    } cases[] = {
+        {"inside", {0.25f, 0.5f}, QPoint(176, 288)},
+        {"past the right and above the top", {1.5f, -0.25f}, QPoint(704, 0)},
+        {"far past both ends", {huge, -huge}, QPoint(704, 0)},
+        {"no number", {nan, 0.5f}, QPoint(0, 288)},
+        {"infinite", {0.5f, std::numeric_limits<float>::infinity()}, QPoint(352, 576)},
+    };
+    for (const auto& c : cases) {
+        ShowRules({PointRule(1, c.point.fX, c.point.fY, 30),
+                   RegionRule(2, {{0.1f, 0.1f}, c.point, {0.2f, 0.2f}, {0.1f, 0.2f}}, 40)});
+        const QMap<int, QPolygon> outlines = m_controller.ManualThermometryOutlines();
+        EXPECT_EQ(outlines.value(1), QPolygon(QVector<QPoint>{c.drawn})) << c.what;
+        EXPECT_EQ(outlines.value(2).value(1), c.drawn) << c.what;
+    }
 }
 
 TEST_F(OnScreenPtzThermometryTest, HiddenRulesKeepTheirRecordsButNoOutlines)
