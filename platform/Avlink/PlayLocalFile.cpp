@@ -26,7 +26,9 @@ namespace {
 
 const char kPlayerLogger[] = "Avlink";
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
-// A file of one picture shows it this long.
+// A file of one picture shows it this long; so does one whose pictures all
+// carry one time (a device clock that stood while it recorded), which has no
+// length of its own to count a position in.
 constexpr std::int64_t kSinglePictureMs = 1000;
 // Longer than any clip the client records: a longer span is a damaged time.
 constexpr std::int64_t kLongestFileMs = 24LL * 3600 * 1000;
@@ -43,6 +45,16 @@ int NextPort()
     return ++s_port;
 }
 
+// How far a picture lies after the first one; -1 for one before it. Any two
+// times of a file, however damaged, give no overflow.
+std::int64_t OffsetFromFirst(std::int64_t timeMs, std::int64_t firstMs)
+{
+    if (timeMs < firstMs)
+        return -1;
+    const std::uint64_t offset = static_cast<std::uint64_t>(timeMs) - static_cast<std::uint64_t>(firstMs);
+    return offset > static_cast<std::uint64_t>(kLongestFileMs) ? kNever : static_cast<std::int64_t>(offset);
+}
+
 // The picture times of a file from its first one, checked: a file of no
 // pictures, times that go back or a span past a day are refused.
 bool ReadTimes(const simsite::CFrameFileReader& reader, const std::string& path, std::vector<std::int64_t>& times)
@@ -54,7 +66,7 @@ bool ReadTimes(const simsite::CFrameFileReader& reader, const std::string& path,
     }
     times.clear();
     for (const simsite::FrameEntry& frame : frames) {
-        const std::int64_t offset = frame.timeMs - frames.front().timeMs;
+        const std::int64_t offset = OffsetFromFirst(frame.timeMs, frames.front().timeMs);
         if (offset < (times.empty() ? 0 : times.back()) || offset > kLongestFileMs) {
             FOUNDRY_LOG_ERROR(kPlayerLogger, "The picture times of the video file %s are damaged; it is not played.",
                               path.c_str());
@@ -62,6 +74,10 @@ bool ReadTimes(const simsite::CFrameFileReader& reader, const std::string& path,
         }
         times.push_back(offset);
     }
+    if (times.size() > 1 && times.back() == 0)
+        FOUNDRY_LOG_WARN(kPlayerLogger,
+                         "The %zu pictures of the video file %s all carry one time; they play as one picture.",
+                         times.size(), path.c_str());
     return true;
 }
 
@@ -97,7 +113,7 @@ public:
     CSession(std::unique_ptr<simsite::CFrameFileReader> reader, std::vector<std::int64_t> times, bool hasSound,
              std::shared_ptr<CSurfaceLink> surface, std::shared_ptr<ObserverSlot> observer, int port)
         : m_reader(std::move(reader)), m_times(std::move(times)),
-          m_nLengthMs(m_times.size() > 1
+          m_nLengthMs(m_times.back() > 0
                           ? m_times.back() + m_times.back() / static_cast<std::int64_t>(m_times.size() - 1)
                           : kSinglePictureMs),
           m_bHasSound(hasSound), m_surface(std::move(surface)), m_observer(std::move(observer)), m_nPort(port)

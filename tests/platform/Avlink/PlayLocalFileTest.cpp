@@ -20,6 +20,7 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <limits>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -184,6 +185,26 @@ TEST_F(PlayLocalFileClockTest, AClipPlaysOnTheClockToItsEndAndStops)
     EXPECT_TRUE(m_player.StopPlay());
     EXPECT_EQ(m_states.Take(), std::vector<StateType>{Avlink::kStateStopPlay}) << "told before StopPlay returns";
     EXPECT_FALSE(m_player.IsPlay());
+}
+
+// A device clock that stood while it recorded gives pictures of one time: no
+// length to count a position in, so the clip plays as one picture does.
+TEST_F(PlayLocalFileClockTest, AClipWhosePicturesAllCarryOneTimePlaysAsOnePicture)
+{
+    ASSERT_TRUE(corvane::test::WriteVideoClip(Path("still.mp4"), 3, 0));
+    corvane::test::LogCapture log;
+    ASSERT_TRUE(m_player.StartPlay(Path("still.mp4"), nullptr, ""));
+    EXPECT_TRUE(log.Contains("all carry one time; they play as one picture.")) << log.Text();
+    EXPECT_EQ(m_player.GetPlayPos(), 0);
+    EXPECT_EQ(m_player.GetRecordTime(), 1);
+    ASSERT_TRUE(Avlink::PlayClock::Advance(500));
+    EXPECT_EQ(m_player.GetPlayPos(), 50);
+    EXPECT_EQ(m_player.GetOSDTime(), corvane::test::ClipStartMs() / 1000);
+    ASSERT_TRUE(m_player.SetPlayPos(99));
+    EXPECT_EQ(m_player.GetPlayPos(), 99);
+    ASSERT_TRUE(Avlink::PlayClock::Advance(1000));
+    EXPECT_EQ(m_states.Take(), (std::vector<StateType>{Avlink::kStateStartPlay, Avlink::kStatePlayEnd}));
+    EXPECT_EQ(m_player.GetPlayPos(), Avlink::CPlayLocalFile::kPosRange);
 }
 
 const struct SpeedCase
@@ -379,6 +400,8 @@ void WriteFrames(const QString& path, const QByteArray& header,
 
 TEST_F(PlayLocalFileClockTest, ADamagedClipIsLoggedAndNothingPlays)
 {
+    constexpr qint64 kLeastMs = std::numeric_limits<qint64>::min();
+    constexpr qint64 kGreatestMs = std::numeric_limits<qint64>::max();
     QFile good(m_dir.filePath("cam1.mp4"));
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     const QByteArray whole = good.readAll();
@@ -395,6 +418,11 @@ TEST_F(PlayLocalFileClockTest, ADamagedClipIsLoggedAndNothingPlays)
         {"wrong-header.mp4", "CVFRAME9", {{1000, picture}}},
         {"times-back.mp4", "CVFRAME1", {{5000, picture}, {4000, picture}}},
         {"times-past-a-day.mp4", "CVFRAME1", {{0, picture}, {25LL * 3600 * 1000, picture}}},
+        // Their difference passes both ends of the 64-bit range.
+        {"times-from-the-greatest-to-the-least.mp4",
+         "CVFRAME1",
+         {{kGreatestMs - 10, picture}, {kLeastMs + 100, picture}}},
+        {"times-from-the-least-to-the-greatest.mp4", "CVFRAME1", {{kLeastMs, picture}, {kGreatestMs, picture}}},
         {"no-picture.mp4", "CVFRAME1", {{1000, QByteArray(64, 'x')}}},
     };
     for (const auto& file : damaged) {

@@ -412,6 +412,22 @@ TEST_F(BasePlayWndTest, ADamagedClipIsToldAndChangesNoControl)
     EXPECT_FALSE(Enabled("m_pBtnStop"));
 }
 
+// A clip whose pictures all carry one time has no length of its own: the
+// timer's position is counted in the one second it plays for, as a picture's.
+TEST_F(BasePlayWndTest, AClipOfOneTimePlaysForASecondAndItsPositionIsShown)
+{
+    ASSERT_TRUE(WriteVideoClip(Clip("still.mp4"), 3, 0));
+    m_player->SetPlayFileName(Clip("still.mp4"));
+    ASSERT_EQ(m_player->OnStartPlay(), 0);
+    Tick();
+    Deliver();
+    EXPECT_TRUE(Shown("m_pBtnPause"));
+    EXPECT_EQ(Text("m_pLabelState"), "00:00:00/00:00:01");
+    Deliver(500);
+    Tick();
+    EXPECT_EQ(Child<CorvaGUIToolkit::CSlider>("m_pSlider")->value(), 50);
+}
+
 // The player over "Camera 1" of the entity model, with the client
 // controller writing its operation log.
 class BasePlayWndLogTest : public BasePlayWndTest
