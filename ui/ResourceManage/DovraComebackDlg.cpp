@@ -53,7 +53,7 @@ void CDovraComebackDlg::OnComebackinfo()
                                             tr("The verification code cannot be empty."));
         return;
     }
-    const bool restored = DOVRA_ResetDefaultPasswd(m_pDevice->szSerialNumber, code.toUtf8().constData()) == 1;
+    const bool restored = DOVRA_ResetDefaultPasswd(SerialNumberOf(*m_pDevice).c_str(), code.toUtf8().constData()) == 1;
     Dataloom::CInformationMgr().ShowInformationAtScreenRightBottom(
         restored ? tr("Restore default password succeed.") : tr("Restore default password failed!"), parentWidget(),
         false, false, false);

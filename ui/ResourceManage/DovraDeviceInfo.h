@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 namespace Corvane {
 
 // A device found by the LAN discovery, as its list keeps it; texts are
-// terminated within their fields (the serial number by the 16 zero bytes
-// after it).
+// terminated within their fields but the serial number, which may fill all
+// of its 48 bytes: read it through SerialNumberOf.
 struct tagDovraDeviceInfoV20
 {
     char szSerialNumber[48];
@@ -31,5 +33,10 @@ struct tagDovraDeviceInfoV20
     std::uint8_t byIPVersion;
     std::uint8_t byIPv6MaskLen;
 };
+
+inline std::string SerialNumberOf(const tagDovraDeviceInfoV20& device)
+{
+    return std::string(device.szSerialNumber, strnlen(device.szSerialNumber, sizeof device.szSerialNumber));
+}
 
 }  // namespace Corvane

@@ -528,7 +528,7 @@ void CAddChannelDialog::OnModifyNetInfo()
     }
     const std::string serial = CorvaGUIToolkit::ConvertFromUnicode(table->index(checked, 3).data().toString());
     for (const Corvane::tagDovraDeviceInfoV20& device : m_pDovraFeed->Devices()) {
-        if (serial != std::string(device.szSerialNumber, strnlen(device.szSerialNumber, sizeof device.szSerialNumber)))
+        if (serial != Corvane::SerialNumberOf(device))
             continue;
         CModifyChanNetPara dialog(this);
         dialog.ShowInfo(device);

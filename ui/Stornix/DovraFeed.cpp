@@ -54,11 +54,6 @@ private:
     KPX_HMUTEX m_mutex;
 };
 
-std::string Serial(const tagDovraDeviceInfoV20& device)
-{
-    return std::string(device.szSerialNumber, strnlen(device.szSerialNumber, sizeof device.szSerialNumber));
-}
-
 template <std::size_t N>
 void ReplaceText(char (&to)[N], const char (&from)[N])
 {
@@ -131,7 +126,7 @@ void CDovraFeed::customEvent(QEvent* event)
     }
     switch (report->GetOperation()) {
     case kDovraOffline:
-        emit SignalDeviceOffline(Unicode(Serial(device).c_str()));
+        emit SignalDeviceOffline(Unicode(SerialNumberOf(device).c_str()));
         break;
     case kDovraChanged:
         emit SignalDeviceUpdate(device);
@@ -151,7 +146,7 @@ void CDovraFeed::AppendRows(const tagDovraDeviceInfoV20& device)
         for (int column = 0; column < kColumns; ++column)
             items << new QStandardItem;
         m_pDovraModel->appendRow(items);
-        UpdateChanTable(row, Serial(device).c_str(), device.szIPv4Address, device.szIPv6Address,
+        UpdateChanTable(row, SerialNumberOf(device).c_str(), device.szIPv4Address, device.szIPv6Address,
                         device.szDeviceDescription,
                         static_cast<int>(device.dwPort), static_cast<int>(channel));
     }
@@ -241,7 +236,7 @@ void CDovraFeed::OnDeviceOffline(const QString& serialNumber)
     CListLock lock(m_hDevListMutex);
     const std::string serial = CorvaGUIToolkit::ConvertFromUnicode(serialNumber);
     for (int i = 0; i < m_listDovraDevice.size(); ++i) {
-        if (serial == Serial(m_listDovraDevice[i])) {
+        if (serial == SerialNumberOf(m_listDovraDevice[i])) {
             m_listDovraDevice.removeAt(i);
             break;
         }
@@ -254,7 +249,7 @@ void CDovraFeed::OnDeviceUpdate(const tagDovraDeviceInfoV20& device)
 {
     CListLock lock(m_hDevListMutex);
     for (tagDovraDeviceInfoV20& known : m_listDovraDevice) {
-        if (Serial(known) != Serial(device))
+        if (SerialNumberOf(known) != SerialNumberOf(device))
             continue;
         ReplaceText(known.szIPv4Address, device.szIPv4Address);
         ReplaceText(known.szIPv6Address, device.szIPv6Address);
@@ -267,7 +262,7 @@ void CDovraFeed::OnDeviceUpdate(const tagDovraDeviceInfoV20& device)
         known.byIPVersion = device.byIPVersion;
         break;
     }
-    const int lowest = RemoveRows(Unicode(Serial(device).c_str()));
+    const int lowest = RemoveRows(Unicode(SerialNumberOf(device).c_str()));
     AppendRows(device);
     Renumber(lowest);
 }

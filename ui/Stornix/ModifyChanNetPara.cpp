@@ -314,7 +314,7 @@ void CModifyChanNetPara::OnDefaultPassword()
         Refuse(m_pLineEditDefaultPwd, tr("Password cannot be empty."));
         return;
     }
-    const bool restored = DOVRA_ResetDefaultPasswd(m_struDeviceInfo.szSerialNumber,
+    const bool restored = DOVRA_ResetDefaultPasswd(Corvane::SerialNumberOf(m_struDeviceInfo).c_str(),
                                                    CorvaGUIToolkit::ConvertFromUnicode(code).c_str()) == 1;
     Notices()->ShowInformationAtScreenRightBottom(
         restored ? tr("Restore default password succeed.") : tr("Restore default password failed!"), this, false, false,

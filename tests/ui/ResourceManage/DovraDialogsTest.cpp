@@ -9,6 +9,7 @@
 
 #include "Dataloom/InformationMgr.h"
 #include "SimulatedSite/Site.h"
+#include "support/FullSerialCamera.h"
 #include "support/Screenshot.h"
 #include "support/ShownTip.h"
 #include "ui/ResourceManage/DovraComebackDlg.h"
@@ -141,6 +142,18 @@ TEST_F(DovraDialogsTest, ThePasswordResetNeedsACodeAndTellsWhetherTheDeviceDidIt
     Field(unknown, "m_pLineEditPasswordComeback")->setText("1234");
     unknown.GetConfirmBtn()->click();
     EXPECT_EQ(unknown.result(), QDialog::Rejected);
+}
+
+// A discovery report's serial number may fill its 48 bytes unterminated:
+// what follows it in the record is no part of it.
+TEST_F(DovraDialogsTest, ASerialNumberThatFillsItsFieldReachesTheDeviceWhole)
+{
+    ASSERT_TRUE(corvane::test::AddFullSerialCamera(m_device));
+    CDovraComebackDlg dialog(nullptr, &m_device);
+    Field(dialog, "m_pLineEditPasswordComeback")->setText("1234");
+    dialog.GetConfirmBtn()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(Site()->FindDeviceByGUID("CAM-48")->password.empty());
 }
 
 }  // namespace dovra_dialogs_test

@@ -56,7 +56,7 @@ TEST(DovraReportTest, TextsAreCutToTheirArraysAndCodesDecideTheOperation)
             continue;
         EXPECT_EQ(report->operation, c.operation) << c.code;
         const Corvane::tagDovraDeviceInfoV20& d = report->device;
-        EXPECT_EQ(strnlen(d.szSerialNumber, 64), 48u) << "a full serial number stays terminated";
+        EXPECT_EQ(Corvane::SerialNumberOf(d), std::string(48, 'x')) << "a full serial number is kept whole";
         if (c.operation == Corvane::kDovraOffline) {
             EXPECT_EQ(d.szIPv4Address[0], '\0') << "the serial number alone";
             EXPECT_EQ(d.byGatewayFlag, 0);

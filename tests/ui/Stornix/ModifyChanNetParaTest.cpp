@@ -11,6 +11,7 @@
 #include "Dataloom/InformationMgr.h"
 #include "Dovra/Dovra.h"
 #include "SimulatedSite/Site.h"
+#include "support/FullSerialCamera.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
@@ -327,6 +328,20 @@ TEST_F(ModifyChanNetParaTest, TheDefaultPasswordComesBackOnlyWithACode)
     }
     EXPECT_TRUE(Site()->FindDeviceByGUID("CAM-31")->password.empty());
     EXPECT_EQ(Site()->GetCalls("DOVRA_ResetDefaultPasswd").size(), 2u);
+}
+
+// A discovery report's serial number may fill its 48 bytes unterminated:
+// what follows it in the record is no part of it.
+TEST_F(ModifyChanNetParaTest, ASerialNumberThatFillsItsFieldIsSentWhole)
+{
+    ASSERT_TRUE(corvane::test::AddFullSerialCamera(m_device));
+    CModifyChanNetPara dialog(nullptr);
+    dialog.ShowInfo(m_device);
+    dialog.show();
+    Child(dialog, "m_pLineEditDefaultPwd")->setText("1234");
+    Child<QPushButton>(dialog, "m_pBtnComeback")->click();
+    EXPECT_EQ(corvane::test::ShownNotices(), QStringList{"Restore default password succeed."});
+    EXPECT_TRUE(Site()->FindDeviceByGUID("CAM-48")->password.empty());
 }
 
 }  // namespace modify_chan_net_para_test
