@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "Dovra/DovraDiscovery.h"
 #include "SimulatedSite/Site.h"
 
 namespace dovra {
@@ -86,7 +87,8 @@ int DOVRA_ResetDefaultPasswd(const char* serialNumber, const char* securityCode)
     if (!serialNumber || !securityCode)
         return dovra::Fail(DOVRA_ERROR_PARAMETER);
     simsite::CSite& site = *simsite::CSite::Instance();
-    const std::string serial = serialNumber;
+    // A serial number as the discovery reports it may fill its field unterminated.
+    const std::string serial(serialNumber, strnlen(serialNumber, sizeof(tagDOVRA_DEVICE_INFO::szSerialNO)));
     if (!site.Call(__func__, {serial}).succeed || std::string(securityCode).empty())
         return 0;
     return site.ChangeDevice([&serial](const simsite::DeviceInfo& device) { return device.serialNo == serial; },

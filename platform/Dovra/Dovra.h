@@ -36,6 +36,8 @@ constexpr int DOVRA_LOCK_MINUTES = 30;
 
 // Restores the default (empty) password of the device with that serial
 // number, when the security code is one the device accepts (any code not empty).
+// The serial number is read as far as its terminator or its 48th byte, the
+// length of a discovery report's.
 int DOVRA_ResetDefaultPasswd(const char* serialNumber, const char* securityCode);
 // Gives the device with that MAC address the address and port, when the
 // password is the device's own.
