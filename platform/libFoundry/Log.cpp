@@ -13,6 +13,8 @@
 #include <log4cxx/propertyconfigurator.h>
 #include <log4cxx/writerappender.h>
 
+#include "libFoundry/DataFolderWrites.h"
+
 namespace Foundry::details {
 
 namespace {
@@ -46,9 +48,10 @@ bool OpenedItsFiles(const log4cxx::LoggerPtr& logger)
     return true;
 }
 
-// The lines dropped since the log last took one; any thread.
+// The lines dropped since the log last took one; read by any thread,
+// changed under g_lostLinesMutex, which also keeps the news of the log
+// file's state in the order of what happened.
 std::atomic<unsigned long> g_lostLines{0};
-// One thread at a time tells of them.
 std::mutex g_lostLinesMutex;
 
 // log4cxx's file appenders throw when the disk is full or the file cannot be
@@ -65,6 +68,27 @@ bool TryAppend(const log4cxx::LoggerPtr& logger, const log4cxx::LevelPtr& level,
     }
 }
 
+// log4cxx's I/O exceptions read "IO Exception : status code = 28(No space
+// left on device)": the system's reason is the text in the parentheses.
+std::string SystemReason(const std::string& error)
+{
+    const std::size_t open = error.rfind('(');
+    if (open == std::string::npos || error.empty() || error.back() != ')')
+        return error;
+    return error.substr(open + 1, error.size() - open - 2);
+}
+
+// The first line of a run that the log cannot take says so on the console,
+// which may still be read, and in the data directory's watch.
+void CountLostLine(const std::string& error)
+{
+    std::lock_guard<std::mutex> lock(g_lostLinesMutex);
+    if (g_lostLines++ != 0)
+        return;
+    std::fprintf(stderr, "The log cannot be written (%s); its lines are dropped until it can.\n", error.c_str());
+    CDataFolderWrites::Tell(CDataFolderWrites::Writer::LogFile, false, SystemReason(error));
+}
+
 // Once the log takes lines again, its first line says how many were lost.
 void TellLostLines()
 {
@@ -75,8 +99,10 @@ void TellLostLines()
     const std::string notice = std::to_string(lost) + (lost == 1 ? " log line could not be written and was lost."
                                                                  : " log lines could not be written and were lost.");
     std::string error;
-    if (TryAppend(log4cxx::Logger::getLogger("Foundry"), log4cxx::Level::getWarn(), notice, LOG4CXX_LOCATION, error))
-        g_lostLines -= lost;
+    if (!TryAppend(log4cxx::Logger::getLogger("Foundry"), log4cxx::Level::getWarn(), notice, LOG4CXX_LOCATION, error))
+        return;
+    g_lostLines = 0;
+    CDataFolderWrites::Tell(CDataFolderWrites::Writer::LogFile, true);
 }
 
 }  // namespace
@@ -138,10 +164,8 @@ void CLog::Write(LogLevel level, const char* logger, const char* message,
     std::string error;
     const log4cxx::spi::LocationInfo location(file, log4cxx::spi::LocationInfo::calcShortFileName(file), function,
                                               line);
-    // A line that cannot be written is dropped and counted; the first one of
-    // a run says so on the console, which may still be read.
-    if (!TryAppend(target, log4cxxLevel, message, location, error) && g_lostLines.fetch_add(1) == 0)
-        std::fprintf(stderr, "The log cannot be written (%s); its lines are dropped until it can.\n", error.c_str());
+    if (!TryAppend(target, log4cxxLevel, message, location, error))
+        CountLostLine(error);
 }
 
 void CLog::Debug(const char* logger, const char* message, const char* file, const char* function, int line)

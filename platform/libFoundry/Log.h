@@ -30,6 +30,8 @@ public:
     bool IsEnabled(LogLevel level, const char* logger) const;
     // A line the log cannot take (a full disk) is dropped and counted; the
     // first line it takes again is preceded by one that tells how many.
+    // CDataFolderWrites hears when the log stops taking lines and when it
+    // takes them again.
     void Write(LogLevel level, const char* logger, const char* message,
                const char* file, const char* function, int line);
 

@@ -3,11 +3,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
 
+#include "libFoundry/DataFolderWrites.h"
 #include "libFoundry/Log.h"
 #include "support/BuildPaths.h"
 #include "support/DataDirTest.h"
@@ -121,10 +123,16 @@ TEST_F(LogTest, LinesAFullDiskCannotTakeAreDroppedAndCountedUntilItTakesThemAgai
     EXPECT_EQ(log.find(notice, told + notice.size()), std::string::npos) << "told once:\n" << log;
 }
 
+// /dev/full takes no byte (ENOSPC). The data directory's watch hears it once,
+// with the system's reason, and again once the log takes lines.
 TEST_F(LogTest, ALogThatStartsOnAFullDiskDropsItsLinesAndTheNextLogIsTold)
 {
     if (!QFileInfo::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full here";
+    std::vector<std::string> heard;
+    Foundry::CDataFolderWrites::SetListener([&heard](bool writable, const std::string& reason) {
+        heard.push_back(writable ? "goes on" : "stopped: " + reason);
+    });
     QDir().mkpath(DataDir() + "log");
     ASSERT_EQ(::symlink("/dev/full", LogPath().c_str()), 0);
     ASSERT_TRUE(InitShippedLog());
@@ -135,12 +143,16 @@ TEST_F(LogTest, ALogThatStartsOnAFullDiskDropsItsLinesAndTheNextLogIsTold)
     const std::string said = "The log cannot be written (";
     EXPECT_NE(console.find(said), std::string::npos) << console;
     EXPECT_EQ(console.find(said, console.find(said) + 1), std::string::npos) << "said once:\n" << console;
+    EXPECT_EQ(heard, std::vector<std::string>{"stopped: No space left on device"});
 
     ASSERT_EQ(::unlink(LogPath().c_str()), 0);
     ASSERT_TRUE(Foundry::details::CLog::Instance().InitLog(WriteProperties("INFO")));
     FOUNDRY_LOG_INFO("Vexl", "the log takes lines again");
+    FOUNDRY_LOG_INFO("Vexl", "and the next line");
+    Foundry::CDataFolderWrites::SetListener(nullptr);
     EXPECT_NE(ReadLog().find("WARN Foundry 2 log lines could not be written and were lost."), std::string::npos)
         << ReadLog();
+    EXPECT_EQ(heard, (std::vector<std::string>{"stopped: No space left on device", "goes on"}));
 }
 
 }  // namespace log_test
