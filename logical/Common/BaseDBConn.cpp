@@ -48,6 +48,20 @@ bool MayPass(int result)
     }
 }
 
+// The disk took no write: it is full, read-only or failed, or a file could not be made.
+bool IsDiskFault(int result)
+{
+    switch (result & 0xFF) {
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool IsDamage(int result)
 {
     return (result & 0xFF) == SQLITE_CORRUPT || (result & 0xFF) == SQLITE_NOTADB;
@@ -260,6 +274,11 @@ bool CBaseDBConn::LastFailureMayPass()
     return MayPass(t_lastStatementResult);
 }
 
+std::string CBaseDBConn::LastDiskFailure()
+{
+    return IsDiskFault(t_lastStatementResult) ? sqlite3_errstr(t_lastStatementResult) : std::string();
+}
+
 CBaseDBConn::WriteMark CBaseDBConn::GetWriteMark()
 {
     std::array<std::int64_t, 3> database{};
@@ -312,8 +331,11 @@ bool CBaseDBConn::EndTransaction()
         FOUNDRY_LOG_ERROR(kLogical, "A transaction on database %s did not reach it whole.", m_name.c_str());
         return false;
     }
-    if (m_conn.Commit())
+    if (m_conn.Commit()) {
+        t_lastStatementResult = SQLITE_OK;
         return true;
+    }
+    t_lastStatementResult = m_conn.LastErrorCode();
     if (m_conn.InTransaction())
         m_conn.Rollback();
     FOUNDRY_LOG_ERROR(kLogical, "Commit on database %s failed; the transaction was rolled back.", m_name.c_str());

@@ -54,6 +54,10 @@ public:
     // Running it again later may succeed. False after a statement that
     // succeeded or that was refused for what it says (a constraint, a typo).
     static bool LastFailureMayPass();
+    // SQLite's reason when that statement, or the last commit, failed because
+    // the disk took no write (full, read-only, an I/O error, a file that
+    // cannot be made); empty otherwise.
+    static std::string LastDiskFailure();
 
     // Moves on with every write to the database through any connection and
     // every reopening: while it stays, what was read stays as stored. A mark

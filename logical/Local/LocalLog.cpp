@@ -8,9 +8,11 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "libFoundry/DataFolderWrites.h"
 #include "libFoundry/Log.h"
 #include "libFoundry/Singleton.h"
 #include "libFoundry/Task.h"
@@ -92,8 +94,10 @@ void ClearThermometricLogsIfDue()
 // a batch are held until it commits; a batch that does not commit gives them
 // back, ahead of those kept after them. Once one write of a batch fails,
 // nothing more runs in it. A write refused for what it holds (a constraint)
-// is dropped as before, logged by the connection. Used on the log loop only,
-// and by the log store's destructor once the loop has stopped.
+// is dropped as before, logged by the connection. The data directory's
+// watch hears when writes begin to be kept for a fault of the disk and when
+// the kept ones are written. Used on the log loop only, and by the log
+// store's destructor once the loop has stopped.
 class CKeptLogWrites
 {
 public:
@@ -113,11 +117,18 @@ public:
             return;
         m_batch = Batch::None;
         std::vector<Write> batch = std::exchange(m_uncommitted, {});
-        if (OperationLogSession::Commit() || batch.empty())
+        if (OperationLogSession::Commit()) {
+            if (m_kept.empty())
+                TellWritten();
+            return;
+        }
+        if (batch.empty())
             return;
         FOUNDRY_LOG_ERROR(kLogical,
                           "A batch of %zu local log writes did not commit; they are kept to be written again.",
                           batch.size());
+        if (m_kept.empty())
+            TellDiskFault();
         m_kept.insert(m_kept.begin(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
         DropBeyondLimit();
     }
@@ -148,8 +159,12 @@ private:
                 return false;
             m_kept.pop_front();
         }
-        if (hadKept)
+        if (hadKept) {
             FOUNDRY_LOG_INFO(kLogical, "The local log writes kept back are written now.");
+            // Those of a batch are in once it commits.
+            if (m_batch == Batch::None)
+                TellWritten();
+        }
         return true;
     }
 
@@ -169,12 +184,28 @@ private:
 
     void Keep(Write write)
     {
-        if (m_kept.empty())
+        if (m_kept.empty()) {
             FOUNDRY_LOG_ERROR(kLogical,
                               "The local database takes no log writes for now; they are kept to be "
                               "written again.");
+            TellDiskFault();
+        }
         m_kept.push_back(std::move(write));
         DropBeyondLimit();
+    }
+
+    // As the first writes are kept: a disk that takes no write is the
+    // operator's concern, a locked or damaged file is not.
+    static void TellDiskFault()
+    {
+        const std::string reason = CBaseDBConn::LastDiskFailure();
+        if (!reason.empty())
+            Foundry::CDataFolderWrites::Tell(Foundry::CDataFolderWrites::Writer::LocalDatabase, false, reason);
+    }
+
+    static void TellWritten()
+    {
+        Foundry::CDataFolderWrites::Tell(Foundry::CDataFolderWrites::Writer::LocalDatabase, true);
     }
 
     void DropBeyondLimit()

@@ -400,6 +400,11 @@ bool CSQLite3Conn::Rollback() const
     return RunQuietly("ROLLBACK");
 }
 
+int CSQLite3Conn::LastErrorCode() const
+{
+    return IsOpen() ? sqlite3_extended_errcode(m_pDb) : 0;
+}
+
 bool CSQLite3Conn::InTransaction() const
 {
     return IsOpen() && sqlite3_get_autocommit(m_pDb) == 0;

@@ -102,6 +102,8 @@ public:
     bool Begin() const;
     bool Commit() const;
     bool Rollback() const;
+    // SQLite's extended result code right after one of these failed; 0 when closed.
+    int LastErrorCode() const;
     // Whether a transaction is open: after a failed COMMIT it may still be,
     // or SQLite may have rolled it back already.
     bool InTransaction() const;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LocalLogTestBase.h"
+#include "libFoundry/DataFolderWrites.h"
 #include "logical/Local/AlarmLogRowWrite.h"
 #include "logical/Local/LocalLog.h"
 #include "logical/Local/LogIDCacheManager.h"
@@ -30,10 +31,11 @@ const struct
 {
     const char* name;
     FaultyDisk::Fault fault;
+    const char* reason;  // SQLite's
 } kFaults[] = {
-    {"the disk is full", FaultyDisk::Fault::Full},
-    {"the disk fills up at the commit", FaultyDisk::Fault::FullAtCommit},
-    {"the disk fails to write", FaultyDisk::Fault::WriteError},
+    {"the disk is full", FaultyDisk::Fault::Full, "database or disk is full"},
+    {"the disk fills up at the commit", FaultyDisk::Fault::FullAtCommit, "database or disk is full"},
+    {"the disk fails to write", FaultyDisk::Fault::WriteError, "disk I/O error"},
 };
 
 class LocalLogKeptWritesTest : public LocalLogTestBase
@@ -114,6 +116,37 @@ TEST_F(LocalLogKeptWritesTest, WritesTheDatabaseCannotTakeAreWrittenLaterInTheir
             EXPECT_FALSE(log.Contains(kDroppedLine));
         }
     }
+}
+
+// The data directory's watch hears once that the disk takes no log writes,
+// with SQLite's reason, and once that it takes them again, one by one or in
+// batches.
+TEST_F(LocalLogKeptWritesTest, TheDataDirectoryHearsWhenTheDiskTakesNoLogWritesAndWhenItTakesThemAgain)
+{
+    // What a store of another test lost as it went left the watch told of a fault.
+    Foundry::CDataFolderWrites::Tell(Foundry::CDataFolderWrites::Writer::LocalDatabase, true);
+    std::vector<std::string> heard;
+    Foundry::CDataFolderWrites::SetListener([&heard](bool writable, const std::string& reason) {
+        heard.push_back(writable ? "goes on" : "stopped: " + reason);
+    });
+    for (const auto& fault : kFaults) {
+        for (const int writes : {5, 30}) {
+            SCOPED_TRACE(std::string(fault.name) + ", " + std::to_string(writes) + " writes");
+            heard.clear();
+            CLocalLog store;
+            SetFault(fault.fault);
+            WriteSystemLogs(store, 0, writes);
+            RunQueuedWrites();
+            WriteSystemLogs(store, writes, writes);
+            RunQueuedWrites();
+            EXPECT_EQ(heard, std::vector<std::string>{std::string("stopped: ") + fault.reason});
+            SetFault(FaultyDisk::Fault::None);
+            WriteSystemLogs(store, 2 * writes, writes);
+            RunQueuedWrites();
+            EXPECT_EQ(heard, (std::vector<std::string>{std::string("stopped: ") + fault.reason, "goes on"}));
+        }
+    }
+    Foundry::CDataFolderWrites::SetListener(nullptr);
 }
 
 TEST_F(LocalLogKeptWritesTest, ABatchThatDoesNotCommitIsWrittenAgainWhole)
