@@ -73,6 +73,7 @@
 #include "ui/CorvaApplication/ConfigUpgradeManager.h"
 #include "ui/CorvaApplication/CorvaApplicationManager.h"
 #include "ui/CorvaApplication/CorvaneEventFilter.h"
+#include "ui/CorvaApplication/DataFolderNotice.h"
 #include "ui/CorvaApplication/FullScreenLockFilter.h"
 #include "ui/CorvaApplication/FullScreenLockWidget.h"
 #include "ui/CorvaApplication/ISkinPlugin.h"
@@ -436,22 +437,16 @@ void CCorvaApplication::LoadTranslator()
 }
 
 // Without a writable data directory the client would run on and keep
-// nothing: no log, no operation log, no settings.
+// nothing: no log, no operation log, no settings. One that stops taking
+// writes later (a full disk) is told while the client runs.
 bool CCorvaApplication::CheckDataDirectory()
 {
-    QString reason;
-    if (CorvaGUIToolkit::CanWriteTargetPath(reason))
-        return true;
-    const QString directory = QDir::toNativeSeparators(QDir::cleanPath(CorvaGUIToolkit::GetTargetPath()));
-    FOUNDRY_LOG_ERROR(kApplication, "The data directory %s cannot be written (%s); the client does not start.",
-                      qUtf8Printable(directory), qUtf8Printable(reason));
-    CorvaGUIToolkit::CWarningDlg::ShowMessageInfo(
-        GetWindowTitle(),
-        tr("The data folder\n%1\ncannot be written (%2).\n\nThe client keeps its databases, settings and log there "
-           "and cannot run without them. Make the folder writable for this user, then start the client again.")
-            .arg(directory, reason),
-        nullptr, QPixmap());
-    return false;
+    if (!m_pDataFolderNotice)
+        m_pDataFolderNotice = new CDataFolderNotice(GetWindowTitle(), this);
+    if (!m_pDataFolderNotice->CheckWritable())
+        return false;
+    m_pDataFolderNotice->Listen();
+    return true;
 }
 
 bool CCorvaApplication::CheckSingleInstance()
@@ -714,6 +709,9 @@ void CCorvaApplication::UnInit()
     if (m_bUnInitDone)
         return;
     m_bUnInitDone = true;
+    // What fails while the client goes is not the operator's to answer.
+    if (m_pDataFolderNotice)
+        m_pDataFolderNotice->StopListening();
     // A start that ended before its database step leaves the checks' worker to end here.
     corvane::CDBCheckImpl::DropCheckAhead();
     corvane::CPluginManager::Instance()->DropAhead();

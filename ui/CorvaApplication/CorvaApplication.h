@@ -31,6 +31,7 @@ class CSystemManagerDelegate;
 namespace Corvane {
 
 class CCorvaneEventFilter;
+class CDataFolderNotice;
 class CFullScreenLockFilter;
 class CFullScreenLockWidget;
 class CInitGuiObject;
@@ -158,6 +159,8 @@ private:
     QPointer<CInitUpgradeServerObject> m_pInitUpgradeServerObject;
     // Tells the operator of damaged databases kept aside, at start and later.
     QPointer<CSetAsideDatabaseNotice> m_pSetAsideNotice;
+    // Tells the operator when the data directory takes no writes.
+    QPointer<CDataFolderNotice> m_pDataFolderNotice;
     bool m_bPluginInitialised = false;
     bool m_bUnInitDone = false;
     int m_nSplashPauseMs = kDefaultSplashPauseMs;

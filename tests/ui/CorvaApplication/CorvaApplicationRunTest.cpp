@@ -441,20 +441,28 @@ TEST_F(CorvaApplicationRunTest, TheStartLoadsNoSoundLibraries)
     running.Kill();
 }
 
-// Every line of the log meets a full disk, from the first one on: they are
-// dropped, the console says so once, and the client runs as usual. (The log
-// itself is not read here: it would read as an endless stream of zeros.)
+// Every line of the log meets a full disk (/dev/full takes no byte), from
+// the first one on: they are dropped, the console says so once, a box that
+// names the data folder tells the operator once, and the client runs as
+// usual. (The log itself is not read here: it would read as an endless
+// stream of zeros.)
 TEST_F(CorvaApplicationRunTest, AClientWhoseLogDiskIsFullRunsOnAndSaysSoOnce)
 {
     if (!QFileInfo::exists(QStringLiteral("/dev/full")))
         GTEST_SKIP() << "no /dev/full here";
     ASSERT_TRUE(QDir().mkpath(QDir(DataDir()).filePath(QStringLiteral("log"))));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), QDir(DataDir()).filePath(QStringLiteral("log/client.log"))));
-    ClientRun run(DataDir(), Script(WithBoxes({RegisterAnswer()}), kCloseAfterMs));
+    ClientRun run(DataDir(), Script(WithBoxes({RegisterAnswer()}, 3), kCloseAfterMs));
     EXPECT_EQ(run.Run(), 0) << run.Console().toStdString();
     EXPECT_TRUE(run.HasEvent(QStringLiteral("mainWindowShown")));
     EXPECT_EQ(Count(run.Console(), QStringLiteral("The log cannot be written (")), 1) << run.Console().toStdString();
     EXPECT_TRUE(run.Console().contains(QStringLiteral("No space left on device")));
+    const QStringList told = run.BoxesWith(QStringLiteral("cannot be written"));
+    ASSERT_EQ(told.size(), 1) << run.Console().toStdString();
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("The data folder\n") + DataDir() +
+                                   QStringLiteral("\ncannot be written (No space left on device).")))
+        << told[0].toStdString();
+    EXPECT_TRUE(run.HasBoxText(QStringLiteral("Are you sure you want to exit?"))) << "the boxes came in their turn";
 }
 
 // The data directory is mounted read-only for the client alone, in mount and
