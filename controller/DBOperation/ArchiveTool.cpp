@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -11,6 +10,7 @@
 #include "libFoundry/FileUtil.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
+#include "logical/Common/PrivateFiles.h"
 
 namespace corvane::ArchiveTool {
 
@@ -177,11 +177,7 @@ bool List(const QString& folder, const QString& archive, qint64 count, std::vect
 
 bool MakeWorkFolder(const QString& folder)
 {
-    if (QDir().mkdir(folder) &&
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
-        return true;
-    FOUNDRY_LOG_ERROR(loggers::kDBTransfer, "The folder %s cannot be made anew.", qUtf8Printable(folder));
-    return false;
+    return PrivateFiles::MakeFolder(folder);
 }
 
 void DeleteWorkFolder(const QString& folder)

@@ -1,5 +1,6 @@
 #include "controller/DBOperation/DBExportImpl.h"
 
+#include <cstdio>
 #include <ctime>
 #include <vector>
 
@@ -34,6 +35,8 @@ const char kExportMapFolder[] = "map";
 // The archive's one top folder: a plain name of its own, so that unpacking
 // the archive gives a folder an operator recognises.
 const char kExportTopFolder[] = "ClientConfig";
+// What zip writes in the working folder, beside the top folder.
+const char kExportPackedName[] = "packed.zip";
 
 struct ExportSource
 {
@@ -165,19 +168,22 @@ bool CDBExportImpl::CopySources(const QString& work) const
 }
 
 // Run in the working folder, so that every member lies under the top
-// folder; the archive's absolute path cannot be taken for an option.
+// folder. zip gives the archive the usual mode once it is whole: it is made
+// in the working folder, which is its owner's alone, and made its owner's
+// alone too, as what it holds was, before it takes its place.
 bool CDBExportImpl::Pack(const QString& work) const
 {
+    const QString packed = work + QLatin1String(kExportPackedName);
     if (!ArchiveTool::Run(QStringLiteral("zip"),
-                          {QStringLiteral("-r"), QFileInfo(m_strExportedFile).absoluteFilePath(),
+                          {QStringLiteral("-r"), QLatin1String(kExportPackedName),
                            QStringLiteral("./") + QLatin1String(kExportTopFolder)},
-                          work)) {
+                          work) ||
+        !QFile::setPermissions(packed, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        std::rename(QFile::encodeName(packed).constData(), QFile::encodeName(m_strExportedFile).constData()) != 0) {
+        FOUNDRY_LOG_ERROR(kDBTransfer, "The archive %s cannot be written.", qUtf8Printable(m_strExportedFile));
         Foundry::Error::SetLastError({Foundry::Error::kSourceClient, Dataloom::CDBBaseOperation::ErrorFilePath});
-        QFile::remove(m_strExportedFile);
         return false;
     }
-    // Owner only, as what it holds was.
-    QFile::setPermissions(m_strExportedFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }
 

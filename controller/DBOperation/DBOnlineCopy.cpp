@@ -10,6 +10,7 @@
 #include "Dataloom/DBFiles.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
+#include "logical/Common/PrivateFiles.h"
 
 namespace corvane::DBOnlineCopy {
 
@@ -73,6 +74,8 @@ bool CopyChecked(const QString& source, const QString& target)
 {
     const QString part = target + QStringLiteral(".part");
     QFile::remove(part);
+    // A copy of the System database holds the accounts, as the original does.
+    PrivateFiles::PrepareDatabase(part);
     const bool made = OnlineCopyRun(source, part) && OnlineCopyVerify(part) &&
                       std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) == 0;
     if (!made)

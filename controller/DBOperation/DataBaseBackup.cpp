@@ -12,6 +12,7 @@
 #include "controller/DBOperation/DBExportImpl.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
+#include "logical/Common/PrivateFiles.h"
 #include "logical/System/AutoBackupParams.h"
 #include "logical/System/IAutoBackupParamsStore.h"
 
@@ -162,7 +163,7 @@ QString CDataBaseBackup::CheckFolder(const QString& folder)
         directory.rmdir(probe);
         return QString();
     }
-    if (QDir().mkdir(folder))
+    if (PrivateFiles::MakeFolder(folder))
         return QString();
     // An existing parent means the folder could not be made there: a matter of rights.
     return QFileInfo(folder).dir().exists() ? noRight : invalid;
@@ -201,7 +202,7 @@ bool CDataBaseBackup::ExportDatabases(const QString& folder, const QString& arch
         return false;
     }
     if (!QDir(folder).exists())
-        QDir().mkdir(folder);
+        PrivateFiles::MakeFolder(folder);
     const QString part = archive + QLatin1String(kPartSuffix);
     Dataloom::CDBExportOperation exporting(new CDBExportImpl);
     exporting.SetExportedFile(part);

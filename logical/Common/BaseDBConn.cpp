@@ -6,12 +6,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "CorvaGUIToolkit/TargetPath.h"
 #include "libFoundry/FileUtil.h"
 #include "libFoundry/Log.h"
 #include "logical/Common/Loggers.h"
+#include "logical/Common/PrivateFiles.h"
 #include "logical/Common/SetAsideDatabases.h"
 
 static void InitSchemaResources()
@@ -80,36 +80,6 @@ std::string ReadSchema(const std::string& name)
     return schema;
 }
 
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions kOthersAccess = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                                   QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                                   QFileDevice::WriteOther | QFileDevice::ExeOther;
-
-// Whether the file was open to other local users and has been closed to them.
-bool TakeAwayOthersAccess(const QString& path)
-{
-    if (!QFileInfo::exists(path) || !(QFile::permissions(path) & kOthersAccess))
-        return false;
-    if (!QFile::setPermissions(path, kOwnerOnly)) {
-        FOUNDRY_LOG_ERROR(kLogical, "%s cannot be made private to its owner.", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
-// The System database holds the users' password digests, so no database is
-// left readable by other local users. The journal that SQLite makes takes the
-// database file's mode; one left over from an earlier run is closed too.
-void KeepPrivate(const std::string& path, bool existed)
-{
-    const QString database = QString::fromStdString(path);
-    const bool tightened = TakeAwayOthersAccess(database);
-    TakeAwayOthersAccess(database + QStringLiteral("-journal"));
-    if (tightened && existed)
-        FOUNDRY_LOG_WARN(kLogical, "Database %s was readable by other users; it is now private to its owner.",
-                         path.c_str());
-}
-
 }  // namespace
 
 CBaseDBConn::CBaseDBConn(std::string name) : m_name(std::move(name))
@@ -156,10 +126,10 @@ void CBaseDBConn::Open()
 bool CBaseDBConn::OpenFile(const std::string& path)
 {
     ++m_nOpenings;
-    const bool existed = QFileInfo::exists(QString::fromStdString(path));
+    // The System database holds the users' password digests.
+    PrivateFiles::PrepareDatabase(QString::fromStdString(path));
     try {
         m_conn.Open(path, false, std::string());
-        KeepPrivate(path, existed);
         return true;
     } catch (const Rowkeep::CSQlite3Error& error) {
         LogError(error);

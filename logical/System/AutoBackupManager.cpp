@@ -14,6 +14,7 @@
 #include "libFoundry/StringUtil.h"
 #include "logical/Common/CustomConfig.h"
 #include "logical/Common/Loggers.h"
+#include "logical/Common/PrivateFiles.h"
 #include "logical/System/DatabaseSession/ParamsConfigSession.h"
 
 namespace corvane {
@@ -71,8 +72,8 @@ StruParamsConfig AutoBackupRow(const AutoBackupParams& params)
 std::string AutoBackupDefaultFolder()
 {
     const QString folder = QDir::cleanPath(CorvaGUIToolkit::GetTargetPathFile(QStringLiteral("Backup")));
-    if (!QDir().mkpath(folder))
-        FOUNDRY_LOG_ERROR(kLogical, "The automatic backup folder %s cannot be made.", qUtf8Printable(folder));
+    if (!QDir(folder).exists())
+        PrivateFiles::MakeFolder(folder);
     return CorvaGUIToolkit::ConvertFromUnicode(folder);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Rowkeep/SQLite3Conn.h"
 #include "libFoundry/Log.h"
+#include "logical/Common/PrivateFiles.h"
 
 namespace RosterApp {
 
@@ -59,6 +60,8 @@ CShiftScheduleStore::~CShiftScheduleStore() = default;
 bool CShiftScheduleStore::Open()
 {
     auto conn = std::make_unique<Rowkeep::CSQLite3Conn>();
+    // The organisation's people and their shifts are theirs to see alone.
+    corvane::PrivateFiles::PrepareDatabase(QString::fromStdString(m_strPath));
     try {
         conn->Open(m_strPath, false, std::string());
         conn->ExecuteScript(kSchema);

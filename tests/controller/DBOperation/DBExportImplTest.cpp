@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include "DBTransferFiles.h"
 #include "Dataloom/DBExportOperation.h"
@@ -92,6 +93,9 @@ TEST_F(DBExportImplTest, AnArchiveHoldsTheClientsDataUnderOneTopFolder)
     EXPECT_EQ(members, expected) << "never \"Local\", the device databases or odd-sized event and face tables";
     EXPECT_EQ(EntriesOf(m_out.path()), QStringList{"conf.zip"}) << "the working folder is gone";
     EXPECT_EQ(FileMode(archive), kOwnerReadWrite) << "it holds password digests and keys";
+    for (const char* database : {"Entity", "System"})
+        EXPECT_EQ(ArchiveMemberMode(archive, QStringLiteral("ClientConfig/") + database), "-rw-------")
+            << database << " is unpacked for its owner alone";
 
     const QString top = Extract(archive);
     EXPECT_EQ(ItemOf(top + "Entity"), "resources");
@@ -184,6 +188,42 @@ TEST_F(DBExportImplTest, AnArchiverThatCannotBeRunFailsTheExportAndLeavesNothing
     EXPECT_NE(result, 0);
     EXPECT_EQ(Foundry::Error::GetLastError(), (Foundry::Error::_ErrorCode{Foundry::Error::kSourceClient, 52}));
     EXPECT_EQ(EntriesOf(m_out.path()), QStringList());
+}
+
+// zip gives its archive the usual mode (readable by all) once it is whole: the
+// archive of password digests and keys is never in a folder others may
+// enter while it is so, though the operator's folder for it is open to all.
+TEST_F(DBExportImplTest, TheArchiveIsNeverOpenToOthersOnItsWay)
+{
+    MakeItemDatabase(Data("System"), "settings");
+    const QString shared = Out("shared");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_TRUE(QFile::setPermissions(shared, QFile::permissions(shared) | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                                  QFileDevice::ExeGroup));
+    // A zip that notes, as it ends, the modes of what it wrote and of the folder it lies in.
+    const QString zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
+    ASSERT_FALSE(zip.isEmpty());
+    const QString programs = Out("programs");
+    const QString noted = Out("noted");
+    const QString script = QStringLiteral(
+        "#!/bin/sh\n\"%1\" \"$@\" || exit $?\n"
+        "stat -c %a \"$2\" \"$(dirname \"$2\")\" > \"%2\"\n");
+    WriteBytes(programs + "/zip", script.arg(zip, noted).toUtf8());
+    ASSERT_TRUE(QFile::setPermissions(programs + "/zip", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", programs.toUtf8() + ':' + path);
+
+    const int result = Export(shared + "/conf.zip");
+    qputenv("PATH", path);
+
+    ASSERT_EQ(result, 0);
+    const QStringList modes = QString::fromLatin1(ReadBytes(noted)).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(modes.size(), 2) << ReadBytes(noted).toStdString();
+    EXPECT_TRUE(modes[0].endsWith("00") || modes[1].endsWith("00"))
+        << "the archive, mode " << modes[0].toStdString() << ", lay in a folder of mode " << modes[1].toStdString();
+    EXPECT_EQ(FileMode(shared + "/conf.zip"), kOwnerReadWrite);
+    EXPECT_EQ(EntriesOf(shared), QStringList{"conf.zip"});
 }
 
 TEST(IsFilePathValidTest, AtMost260Bytes)

@@ -87,6 +87,22 @@ inline QStringList ArchiveMembers(const QString& archive)
     return names;
 }
 
+// The mode a member of an archive keeps, as unzip's listing gives it
+// ("-rw-------"); empty when the archive or the member is not there.
+inline QString ArchiveMemberMode(const QString& archive, const QString& member)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z"), QStringLiteral("-s"), archive, member});
+    if (!unzip.waitForFinished() || unzip.exitCode() != 0)
+        return QString();
+    const QStringList lines = QString::fromUtf8(unzip.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        if (line.endsWith(QLatin1Char(' ') + member))
+            return line.section(QLatin1Char(' '), 0, 0);
+    }
+    return QString();
+}
+
 // The entries of a folder, "." and ".." left out, sorted.
 inline QStringList EntriesOf(const QString& folder)
 {

@@ -22,11 +22,14 @@
 #include "logical/System/AutoBackupManager.h"
 #include "logical/System/AutoBackupParams.h"
 #include "logical/System/IAutoBackupParamsStore.h"
+#include "support/FileMode.h"
 #include "support/LogCapture.h"
 #include "support/Picture.h"
 
 namespace corvane::test {
 namespace data_base_backup_test {
+
+constexpr QFileDevice::Permissions kOwnerOnlyFolder = kOwnerReadWrite | QFileDevice::ExeOwner;
 
 const char kExportFailed[] = "Failed to backup database.Please check the auto backcup params.";
 const char kNoRight[] = "No right to write data into the path.Please reset.";
@@ -233,6 +236,21 @@ TEST_F(DataBaseBackupTest, ATimedBackupIsTheExportsArchiveAndTheImportRestoresIt
     EXPECT_EQ(floor, ReadBytes(DataDir() + "map/floor.jpg"));
 }
 
+// The backups hold the accounts: the folder the backup makes is its
+// owner's alone, and so are the archive and the databases it unpacks to.
+TEST_F(DataBaseBackupTest, ABackupIsItsOwnersAlone)
+{
+    ASSERT_FALSE(QFileInfo::exists(Folder("backups")));
+    AutoBackupParams params = m_store.m_params;
+    m_backup.BackupDateBase(params);
+
+    ASSERT_EQ(TodaysBackup(), Backups());
+    EXPECT_EQ(FileMode(Folder("backups")), kOwnerOnlyFolder);
+    EXPECT_EQ(FileMode(ArchiveOfToday()), kOwnerReadWrite);
+    for (const char* database : {"ClientConfig/Entity", "ClientConfig/System"})
+        EXPECT_EQ(ArchiveMemberMode(ArchiveOfToday(), database), "-rw-------") << database;
+}
+
 // A second backup on a day replaces that day's archive; those of other days,
 // and the folders of earlier clients' backups, stay.
 TEST_F(DataBaseBackupTest, ABackupReplacesOnlyTheArchiveOfItsDay)
@@ -389,6 +407,7 @@ TEST_F(DataBaseBackupTest, TheFolderTestTellsWhatIsWrong)
         EXPECT_EQ(c.report, m_backup.CheckBackupPathValid(true).toStdString());
     }
     EXPECT_TRUE(QDir(Folder("new")).exists()) << "a folder made by the test stays";
+    EXPECT_EQ(FileMode(Folder("new")), kOwnerOnlyFolder) << "for the backups of the accounts";
     EXPECT_FALSE(QDir(Folder("fine/acctesttmp")).exists()) << "the test folder is removed again";
     EXPECT_FALSE(QDir("backups").exists()) << "nothing is made beside the working directory";
 }

@@ -13,6 +13,7 @@
 #include "logical/Common/CustomConfig.h"
 #include "logical/System/DatabaseSession/AutoRunSession.h"
 #include "logical/System/DatabaseSession/ParamsConfigSession.h"
+#include "support/FileMode.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
@@ -61,6 +62,8 @@ TEST_F(AutoBackupManagerTest, AnEmptyTableGivesTheDefaultsAndStoresTheSameFolder
     ExpectParams({true, 64, "00:00:00", folder, 0}, Loaded());
     EXPECT_TRUE(QDir::isAbsolutePath(QString::fromStdString(folder)));
     EXPECT_TRUE(QFileInfo(QString::fromStdString(folder)).isDir()) << "made when the default is taken";
+    EXPECT_EQ(FileMode(QString::fromStdString(folder)), kOwnerReadWrite | QFileDevice::ExeOwner)
+        << "for the backups of the accounts alone";
     EXPECT_EQ(std::vector<std::string>{"0:1|64|00:00:00|" + folder + "|0:"}, StoredContents());
 
     ExpectParams({true, 64, "00:00:00", folder, 0}, Loaded());

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "support/DataDirTest.h"
+#include "support/FileMode.h"
 #include "support/LogCapture.h"
 
 namespace corvane::test {
@@ -160,6 +161,19 @@ TEST_F(ShiftScheduleStoreTest, ThereIsOneRootOrganization)
     OrganizationStruct second;
     again.GetRootOrganization(second);
     EXPECT_EQ(second.strName, root.strName) << "made once, kept";
+}
+
+// The shifts name the organisation's people: the file is its owner's alone,
+// also one an earlier client left open to others.
+TEST_F(ShiftScheduleStoreTest, TheScheduleFileIsItsOwnersAlone)
+{
+    const QString path = DataDir() + "Roster.db";
+    EXPECT_EQ(FileMode(path), kOwnerReadWrite);
+    m_pStore.reset();
+    ASSERT_TRUE(QFile::setPermissions(path, kOwnerReadWrite | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    CShiftScheduleStore again(DataPath("Roster.db"));
+    ASSERT_TRUE(again.Open());
+    EXPECT_EQ(FileMode(path), kOwnerReadWrite);
 }
 
 TEST_F(ShiftScheduleStoreTest, AFileThatIsNoDatabaseIsLeftAloneAndNothingIsStored)

@@ -1,0 +1,22 @@
+#pragma once
+
+// The files that hold accounts, keys or personal data (the databases and
+// the backups and exports of them) are their owner's alone, mode 600, and so
+// are the folders the client makes for them, mode 700. Each is made so from
+// the start, never open to other local users for a moment.
+
+class QString;
+
+namespace corvane::PrivateFiles {
+
+// A new folder; false, logged, when something is at the path already or
+// the folder cannot be made.
+bool MakeFolder(const QString& path);
+
+// Before the database at path is opened for writing: a missing file is made
+// empty (SQLite takes it as a new database and gives its journals the same
+// mode); one open to other users is closed to them, and so is a journal of
+// it left from an earlier run, each logged.
+void PrepareDatabase(const QString& path);
+
+}  // namespace corvane::PrivateFiles
