@@ -27,6 +27,7 @@
 #include "NuvexSDK/EventRecords.h"
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
+#include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Singleton.h"
 #include "logical/System/SystemManager.h"
 #include "logical/System/TemplateConfig.h"
