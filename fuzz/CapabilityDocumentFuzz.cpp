@@ -26,8 +26,8 @@
 #include "Featrix/QueueStatistics.h"
 #include "Featrix/SmartCapability.h"
 #include "Featrix/TargetAnalysis.h"
+#include "FuzzFixtures.h"
 #include "FuzzSupport.h"
-#include "SimulatedSite/Site.h"
 
 namespace {
 
@@ -368,25 +368,19 @@ const Reader kReaders[] = {
 };
 
 // The device the asking readers ask: one camera channel.
-bool AddFuzzDevice()
+bool SetUp()
 {
-    simsite::DeviceInfo device;
-    device.guid = "FUZZ-CAPABILITY";
-    device.name = "Capability Camera";
-    device.address = "10.0.0.5";
-    device.port = 8000;
-    device.channels = {{"FUZZ-CAPABILITY-1", 1, "Door"}};
     SetCapabilitySource(&AnswerDocument);
-    return simsite::CSite::Instance()->AddDevice(kFuzzLogin, device);
+    corvane_fuzz::AddSiteDevice(kFuzzLogin, "FUZZ-CAPABILITY", "Capability Camera", {{"FUZZ-CAPABILITY-1", 1, "Door"}});
+    return true;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool added = AddFuzzDevice();
-    if (!added)
-        corvane_fuzz::Fail(QStringLiteral("the site took no device"));
+    static const bool ready = SetUp();
+    static_cast<void>(ready);
     if (size == 0)
         return 0;
     g_answer.assign(reinterpret_cast<const char*>(data) + 1, size - 1);

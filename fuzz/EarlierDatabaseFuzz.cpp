@@ -13,16 +13,13 @@
 
 #include <sqlite3.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "FuzzFixtures.h"
 #include "FuzzSupport.h"
 #include "controller/DBOperation/EarlierVersion.h"
-#include "controller/Plugin/PluginManager.h"
-#include "libFoundry/Encrypt.h"
-#include "libFoundry/Singleton.h"
 
 namespace {
 
@@ -146,20 +143,11 @@ void CheckSource(const QString& source, const QByteArray& before, bool movedAsid
         corvane_fuzz::Fail(QStringLiteral("the earlier database was not moved aside whole"));
 }
 
-bool SetUp()
-{
-    Foundry::Encrypt::SetAESParams({"0123456789abcdef", "fedcba9876543210"});
-    // The benchmarks are built into maintain/ of the build folder, above the targets'.
-    Foundry::CSingleton<corvane::CPluginManager>::Instance()->SetProgramDirectory(
-        (QCoreApplication::applicationDirPath() + QStringLiteral("/..")).toStdString());
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool ready = SetUp();
+    static const bool ready = (corvane_fuzz::UseBuiltBenchmarks(), true);
     static_cast<void>(ready);
     const QByteArray input(reinterpret_cast<const char*>(data), int(size));
     const bool file = input.startsWith(QByteArray(kSqliteHeader, sizeof kSqliteHeader));

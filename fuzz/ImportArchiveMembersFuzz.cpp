@@ -10,7 +10,6 @@
 #include <cstring>
 #include <set>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QDomDocument>
@@ -18,11 +17,9 @@
 
 #include "CorvaGUIToolkit/XmlFile.h"
 #include "Dataloom/DBFiles.h"
+#include "FuzzFixtures.h"
 #include "FuzzSupport.h"
 #include "controller/DBOperation/DBImportImpl.h"
-#include "controller/Plugin/PluginManager.h"
-#include "libFoundry/Encrypt.h"
-#include "libFoundry/Singleton.h"
 
 namespace {
 
@@ -160,20 +157,11 @@ void CheckHandedOver(const QString& maintain, const QString& path)
     }
 }
 
-bool SetUp()
-{
-    Foundry::Encrypt::SetAESParams({"0123456789abcdef", "fedcba9876543210"});
-    // The benchmarks the upgrade of an earlier database builds from.
-    Foundry::CSingleton<corvane::CPluginManager>::Instance()->SetProgramDirectory(
-        (QCoreApplication::applicationDirPath() + QStringLiteral("/..")).toStdString());
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool ready = SetUp();
+    static const bool ready = (corvane_fuzz::UseBuiltBenchmarks(), true);
     static_cast<void>(ready);
     const std::vector<Member> members = ReadMembers(data, size);
     if (members.size() > 64)

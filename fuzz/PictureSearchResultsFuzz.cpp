@@ -15,11 +15,13 @@
 #include <QDateTime>
 #include <QImage>
 
+#include "FuzzFixtures.h"
 #include "FuzzSupport.h"
 #include "Rewindcore/LibraryClock.h"
 #include "Rewindcore/SearchHFPDImageFile.h"
 #include "SimulatedSite/FrequentPersonSite.h"
 #include "SimulatedSite/Site.h"
+#include "SiteFrames/SceneFiles.h"
 #include "tests/platform/Rewindcore/SiteCamera.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchThread.h"
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/VehicleQVIXRequests.h"
@@ -99,6 +101,15 @@ void ExpectBlock(const std::vector<Record>& records, const Window& window)
         ExpectInPicture(record.rect);
 }
 
+// One run of the page's search thread over both cameras.
+template <class Description>
+void Run(CSearchThread& thread, int type, const Description& description)
+{
+    thread.SetParams(type, 1, {&Gate(), &Yard()}, description);
+    thread.start();
+    thread.wait();
+}
+
 void SearchFaces(const Window& window, bool capture)
 {
     CSearchThread thread;
@@ -106,15 +117,13 @@ void SearchFaces(const Window& window, bool capture)
         Featrix::CaptureSearchDescription description{std::string()};
         SetWindow(description, window);
         description.vecChannels = {"1", "2"};
-        thread.SetParams(CSearchThread::kFaceCapture, 1, {&Gate(), &Yard()}, description);
+        Run(thread, CSearchThread::kFaceCapture, description);
     } else {
         Featrix::FCRecognitionSearchDescriptionXML description{std::string()};
         SetWindow(description, window);
         description.strEventType = window.hours % 2 ? "faceContrast" : "whiteFaceContrast";
-        thread.SetParams(CSearchThread::kFaceComparison, 1, {&Gate(), &Yard()}, description);
+        Run(thread, CSearchThread::kFaceComparison, description);
     }
-    thread.start();
-    thread.wait();
     std::vector<Rewindcore::FCImageInfo> faces;
     thread.GetSearchFaceData(faces);
     ExpectBlock(faces, window);
@@ -127,9 +136,7 @@ void SearchHumans(const Window& window)
     Featrix::HumanRecognitionSearchDescriptionXML description{std::string()};
     SetWindow(description, window);
     CSearchThread thread;
-    thread.SetParams(CSearchThread::kHuman, 1, {&Gate(), &Yard()}, description);
-    thread.start();
-    thread.wait();
+    Run(thread, CSearchThread::kHuman, description);
     std::vector<Rewindcore::HumanImageInfo> humans;
     thread.GetSearchHumanData(humans);
     ExpectBlock(humans, window);
@@ -147,9 +154,7 @@ void SearchVehicles(const Window& window)
     description.iSearchResultPosition = window.first;
     description.iMaxResults = window.count;
     CSearchThread thread;
-    thread.SetParams(CSearchThread::kVehicle, 1, {&Gate(), &Yard()}, description);
-    thread.start();
-    thread.wait();
+    Run(thread, CSearchThread::kVehicle, description);
     std::vector<Rewindcore::VehicleQVIXImageInfo> vehicles;
     thread.GetSearchVehicleData(vehicles);
     ExpectBlock(vehicles, window);
@@ -203,24 +208,19 @@ void FrequentPersons(const Window& window)
     search.DeleteHFPDTask(task, &Gate(), nullptr);
 }
 
-bool AddFuzzDevice()
+bool SetUp()
 {
-    simsite::DeviceInfo device;
-    device.guid = "FUZZ-PICTURES";
-    device.name = "Picture Recorder";
-    device.address = "10.0.0.11";
-    device.port = 8000;
-    device.channels = {{"FUZZ-PICTURES-1", 1, "Gate"}, {"FUZZ-PICTURES-2", 2, "Yard"}};
-    return simsite::CSite::Instance()->AddDevice(kFuzzLogin, device);
+    corvane_fuzz::AddSiteDevice(kFuzzLogin, "FUZZ-PICTURES", "Picture Recorder",
+                                {{"FUZZ-PICTURES-1", 1, "Gate"}, {"FUZZ-PICTURES-2", 2, "Yard"}});
+    return true;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool added = AddFuzzDevice();
-    if (!added)
-        corvane_fuzz::Fail(QStringLiteral("the site took no device"));
+    static const bool ready = SetUp();
+    static_cast<void>(ready);
     if (size < 4)
         return 0;
     const Window window{data[1], data[2], 1 + data[3]};
@@ -243,5 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FrequentPersons(window);
             break;
     }
+    // The searches paint the scenes of their results ahead, on threads of the site.
+    simsite::WaitScenesPainted();
     return 0;
 }
