@@ -65,7 +65,8 @@ std::vector<Member> ReadMembers(const uint8_t* data, size_t size)
     std::vector<Member> members;
     std::size_t at = 0;
     while (at < size) {
-        const std::size_t nameLength = std::min<std::size_t>(data[at++], size - at);
+        const std::size_t stated = data[at++];
+        const std::size_t nameLength = std::min(stated, size - at);
         Member member{QByteArray(reinterpret_cast<const char*>(data + at), int(nameLength)), QByteArray()};
         at += nameLength;
         std::uint32_t length = 0;
