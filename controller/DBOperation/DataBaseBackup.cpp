@@ -100,7 +100,9 @@ void CDataBaseBackup::CheckNeedBackup()
 {
     AutoBackupParams params = ReadParams();
     const qint64 now = m_clock().toSecsSinceEpoch();
-    if (now - params.lastBackup <= kCatchUpSeconds)
+    // Against the clock, not the stored time: a stored time far back makes
+    // no difference of seconds.
+    if (params.lastBackup >= now - kCatchUpSeconds)
         return;
     if (params.lastBackup != 0) {
         BackupDateBase(params);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -51,6 +52,9 @@ struct Search
     int nextPicture = 0;
     // A device answers "still searching" once before its first picture.
     bool answeredSearching = false;
+    // The records a test scripted (CSite::ScriptRecords) instead of the
+    // captures, handed out in order.
+    std::optional<std::deque<std::vector<std::uint8_t>>> scripted;
 };
 
 std::mutex g_mutex;
@@ -134,6 +138,15 @@ int Next(Search& search, NVX_FIND_PICTURE& record)
         search.answeredSearching = true;
         return NVX_FIND_PICTURE_SEARCHING;
     }
+    if (search.scripted) {
+        if (search.scripted->empty())
+            return NVX_FIND_PICTURE_NO_MORE;
+        // A short record fills the front of the caller's, a long one is cut.
+        const std::vector<std::uint8_t>& bytes = search.scripted->front();
+        std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
+        search.scripted->pop_front();
+        return NVX_FIND_PICTURE_FOUND;
+    }
     if (!search.capture || search.nextPicture >= search.capture->pictureCount) {
         search.capture.reset();
         if (!NextCapture(search))
@@ -177,6 +190,8 @@ int NVX_FindPicture(int loginID, const tagNVX_FIND_PICTURE_PARAM* condition)
     search.plate.assign(condition->sLicense, strnlen(condition->sLicense, sizeof condition->sLicense));
     search.nextSlot = simsite::RoadTrafficSlotOf(search.begin);
     search.lastSlot = search.end < 0 ? -1 : simsite::RoadTrafficSlotOf(search.end);
+    if (auto scripted = simsite::CSite::Instance()->TakeScriptedRecords(__func__))
+        search.scripted.emplace(scripted->begin(), scripted->end());
     std::lock_guard<std::mutex> lock(g_mutex);
     const int handle = g_nextHandle++;
     g_searches.emplace(handle, std::move(search));

@@ -10,6 +10,8 @@
 // The pictures a device stores of its captures: open a search with a
 // condition, take its pictures one at a time until the status says there are
 // no more, close it; then fetch a picture file by the name the search gave.
+// Records scripted for "NVX_FindPicture" (CSite::ScriptRecords) are what the
+// next search hands out instead of the captures.
 // Journalled in the simulated site and failing as a test scripts it.
 
 // The search's handle, or -1 (unknown login, no condition, a condition of

@@ -292,6 +292,8 @@ int StartStatisticsQuery(int loginID, std::uint32_t command, const void* conditi
         return FailHandle(NVX_ERR_PARAMETER);
     if (!DeviceAnswers(device->guid, command))
         return -1;
+    if (auto scripted = simsite::CSite::Instance()->TakeScriptedRecords("NVX_StartRemoteConfig"))
+        records.emplace(scripted->begin(), scripted->end());
     std::lock_guard<std::mutex> lock(g_statisticsMutex);
     const int handle = g_nextStatisticsHandle++;
     PendingStatistics& query = g_statisticsQueries[handle];

@@ -5,7 +5,9 @@
 
 // Statistics a device counts over a period, fetched record by record: start
 // the query with NVX_StartRemoteConfig (no callback), pull with
-// NVX_GetNextRemoteConfig, end with NVX_StopRemoteConfig.
+// NVX_GetNextRemoteConfig, end with NVX_StopRemoteConfig. Records scripted
+// for "NVX_StartRemoteConfig" (CSite::ScriptRecords) are what the next query
+// answers instead of the device's counts.
 
 constexpr std::uint32_t NVX_GET_FACECAPTURE_STATISTICS = 3715;
 constexpr std::uint32_t NVX_GET_HEATMAP_RESULT = 5083;

@@ -195,6 +195,7 @@ void CSite::Reset()
     m_nNextElementID = 1;
     m_vecJournal.clear();
     m_mapScripts.clear();
+    m_mapScriptedRecords.clear();
     m_setHeldCaptures.clear();
     m_mapLocalConfig.clear();
     m_bAudioCaptureRunning = false;
@@ -612,6 +613,23 @@ void CSite::ScriptOutcome(const std::string& function, const Outcome& outcome)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_mapScripts[function].push_back(outcome);
+}
+
+void CSite::ScriptRecords(const std::string& function, std::vector<std::vector<std::uint8_t>> records)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapScriptedRecords[function] = std::move(records);
+}
+
+std::optional<std::vector<std::vector<std::uint8_t>>> CSite::TakeScriptedRecords(const std::string& function)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_mapScriptedRecords.find(function);
+    if (found == m_mapScriptedRecords.end())
+        return std::nullopt;
+    std::vector<std::vector<std::uint8_t>> records = std::move(found->second);
+    m_mapScriptedRecords.erase(found);
+    return records;
 }
 
 std::vector<SdkCall> CSite::GetJournal() const

@@ -222,6 +222,12 @@ public:
     void SetCallDelay(CallDelay delay);
     // Queues an outcome for one later call of the function.
     void ScriptOutcome(const std::string& function, const Outcome& outcome);
+    // The records the next query the function starts answers with instead
+    // of the device's own: each as the device delivers it, of its own length.
+    // TakeScriptedRecords hands them to that query once; none when none are
+    // queued.
+    void ScriptRecords(const std::string& function, std::vector<std::vector<std::uint8_t>> records);
+    std::optional<std::vector<std::vector<std::uint8_t>>> TakeScriptedRecords(const std::string& function);
     std::vector<SdkCall> GetJournal() const;
     std::vector<SdkCall> GetCalls(const std::string& function) const;
     void ClearJournal();
@@ -372,6 +378,7 @@ private:
     int m_nNextElementID = 1;
     std::vector<SdkCall> m_vecJournal;
     std::map<std::string, std::deque<Outcome>> m_mapScripts;
+    std::map<std::string, std::vector<std::vector<std::uint8_t>>> m_mapScriptedRecords;
     std::set<std::string> m_setHeldCaptures;
     std::map<int, std::vector<std::uint8_t>> m_mapLocalConfig;
     bool m_bAudioCaptureRunning = false;

@@ -121,6 +121,13 @@ public:
         m_idle.wait(lock, [this] { return m_iRunning == 0; });
     }
 
+    // Waits until every painting started so far is done.
+    void Wait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_jobs.empty() && m_iRunning == 0; });
+    }
+
 private:
     void Work()
     {
@@ -200,6 +207,11 @@ void PaintScenesAhead(const std::vector<SceneSource>& scenes)
             continue;
         scene_files::Painters().Start([promise, scene] { promise->set_value(PaintScene(scene)); });
     }
+}
+
+void WaitScenesPainted()
+{
+    scene_files::Painters().Wait();
 }
 
 QByteArray PaintScene(const SceneSource& scene)

@@ -27,6 +27,10 @@ struct SceneSource
 // order. Without a running Qt application (no fonts to paint with) nothing
 // starts, and SceneFile paints when asked.
 void PaintScenesAhead(const std::vector<SceneSource>& scenes);
+// Returns once every scene started painting ahead is painted: a process
+// whose application is torn down by its exit handlers must not have a
+// painting running then.
+void WaitScenesPainted();
 
 // The scene's JPEG file painted now, whatever was painted ahead.
 QByteArray PaintScene(const SceneSource& scene);

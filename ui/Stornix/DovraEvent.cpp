@@ -7,10 +7,13 @@
 #include <QtDebug>
 
 #include "Dovra/DovraDiscovery.h"
+#include "libFoundry/Log.h"
 
 namespace Corvane {
 
 namespace {
+
+constexpr char kDovraLogger[] = "Stornix";
 
 // Copies a library text, which may fill its field unterminated, into a
 // field that keeps its NUL.
@@ -34,7 +37,10 @@ void FillDevice(tagDovraDeviceInfoV20& device, const tagDOVRA_DEVICE_INFO& info)
     CopyText(device.szDeviceDescription, info.szDevDesc);
     device.dwDeviceType = info.dwDeviceType;
     device.dwPort = info.dwPort;
-    device.dwChannelNumber = info.dwNumberOfEncoders;
+    device.dwChannelNumber = std::min(info.dwNumberOfEncoders, kMostDovraChannels);
+    if (info.dwNumberOfEncoders > kMostDovraChannels)
+        FOUNDRY_LOG_WARN(kDovraLogger, "Device %.48s reports %u channels; %u are listed.", device.szSerialNumber,
+                         info.dwNumberOfEncoders, kMostDovraChannels);
     device.dwOtherCount = info.dwNumberOfHardDisk;
     device.byGatewayFlag = 1;
     device.byIPVersion = info.bySupport;

@@ -17,9 +17,14 @@ constexpr int kDovraOnline = 1;
 constexpr int kDovraChanged = 2;
 constexpr int kDovraOffline = 3;
 
+// The most channels a discovered device is listed with: as many as a
+// recorder's records hold.
+constexpr std::uint32_t kMostDovraChannels = 512;
+
 // A report and its operation; none for a code the client ignores. Texts
 // are cut to their arrays and terminated; an offline report fills the serial
-// number alone.
+// number alone. A report of more channels than kMostDovraChannels is taken
+// with that many (logged).
 struct DovraReport
 {
     tagDovraDeviceInfoV20 device{};

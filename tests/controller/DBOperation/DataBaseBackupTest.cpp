@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -184,6 +185,9 @@ TEST_F(DataBaseBackupTest, StartUpCatchesUpABackupOlderThanAWeekWhateverTheSched
         {"eight days ago", now - 8 * 24 * 3600, true, now},
         {"exactly seven days ago", now - 7 * 24 * 3600, false, -1},
         {"yesterday", now - 24 * 3600, false, -1},
+        // A stored time that is no clock reading: its age is no number of seconds.
+        {"the earliest time a row can give", std::numeric_limits<qint64>::min(), true, now},
+        {"the latest time a row can give", std::numeric_limits<qint64>::max(), false, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -113,6 +113,26 @@ TEST_F(PictureSearchTest, HandsOutTheCapturesOfThePeriodPictureByPicture)
         << "the same question gets the same answer";
 }
 
+TEST_F(PictureSearchTest, ScriptedRecordsAreHandedOutOnceInsteadOfTheCaptures)
+{
+    NVX_FIND_PICTURE scripted{};
+    std::memcpy(scripted.sFileName, "scripted", 8);
+    scripted.dwFileSize = 1234;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&scripted);
+    std::vector<std::uint8_t> longRecord(bytes, bytes + sizeof scripted);
+    longRecord.resize(sizeof scripted + 16, 0x33);
+    Site()->ScriptRecords("NVX_FindPicture", {std::vector<std::uint8_t>(bytes, bytes + 4), longRecord});
+    const auto condition = Condition(27, Time(8, 0, 0), Time(10, 0, 0));
+    const std::vector<NVX_FIND_PICTURE> records = Drain(condition);
+    ASSERT_EQ(2u, records.size());
+    EXPECT_EQ(std::string(records[0].sFileName, 4), "scri") << "a short record fills the front";
+    EXPECT_EQ(0u, records[0].dwFileSize);
+    EXPECT_STREQ(records[1].sFileName, "scripted") << "a long one is cut to the record";
+    EXPECT_EQ(1234u, records[1].dwFileSize);
+    EXPECT_EQ(Drain(condition).size(), Drain(condition).size()) << "later searches find the captures";
+    EXPECT_GT(Drain(condition).size(), 2u);
+}
+
 TEST_F(PictureSearchTest, ConditionNarrowsByPlateAndProvince)
 {
     const std::vector<NVX_FIND_PICTURE> all = Drain(Condition(28, Time(0, 0, 0), Time(23, 59, 59)));

@@ -236,6 +236,36 @@ TEST_F(StatisticsQueryTest, ADayOfPeopleCountingIsOneSeededRecordAnHour)
     EXPECT_EQ(NVX_ERR_PARAMETER, NVX_GetLastError());
 }
 
+TEST_F(StatisticsQueryTest, ScriptedRecordsAnswerTheNextQueryOnceAsTheDeviceDeliversThem)
+{
+    NVX_PDC_RESULT whole{};
+    whole.dwSize = sizeof whole;
+    whole.dwEnterNum = 5;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&whole);
+    const std::vector<std::uint8_t> full(bytes, bytes + sizeof whole);
+    const std::vector<std::uint8_t> shortRecord(bytes, bytes + 8);
+    const std::vector<std::uint8_t> longRecord(sizeof whole + 4, 0x11);
+    Site()->ScriptRecords("NVX_StartRemoteConfig", {full, shortRecord, longRecord});
+    const auto condition = CountCondition(NVX_REPORT_DAY, Day(2026, 3, 9));
+    const int handle = Start(NVX_GET_PDC_RESULT, condition);
+    ASSERT_GE(handle, 0);
+    NVX_PDC_RESULT record{};
+    ASSERT_EQ(NVX_GETNEXT_NOT_READY, NVX_GetNextRemoteConfig(handle, &record, sizeof record));
+    ASSERT_EQ(NVX_GETNEXT_RECORD, NVX_GetNextRemoteConfig(handle, &record, sizeof record));
+    EXPECT_EQ(5u, record.dwEnterNum);
+    std::memset(&record, 0x22, sizeof record);
+    ASSERT_EQ(NVX_GETNEXT_RECORD, NVX_GetNextRemoteConfig(handle, &record, sizeof record));
+    EXPECT_EQ(sizeof whole, record.dwSize) << "a short record fills the front of the buffer";
+    EXPECT_EQ(0x22222222u, record.dwEnterNum) << "and leaves the rest as it was";
+    EXPECT_EQ(NVX_GETNEXT_FAILED, NVX_GetNextRemoteConfig(handle, &record, sizeof record))
+        << "a record longer than the buffer is not cut";
+    EXPECT_EQ(NVX_ERR_BUFFER_TOO_SMALL, NVX_GetLastError());
+    EXPECT_TRUE(NVX_StopRemoteConfig(handle));
+
+    EXPECT_EQ(24u, (Query<NVX_PDC_RESULT>(NVX_GET_PDC_RESULT, condition).size()))
+        << "the next query has the device's own counts";
+}
+
 TEST_F(StatisticsQueryTest, AWeekRunsOnIntoTheNextMonthAndYear)
 {
     const auto records =

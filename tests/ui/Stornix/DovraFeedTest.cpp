@@ -14,6 +14,7 @@
 #include "Dovra/DovraDiscovery.h"
 #include "NuvexSDK/NuvexSDK.h"
 #include "StornixSiteTest.h"
+#include "support/LogCapture.h"
 #include "ui/Stornix/DOVRAItemModel.h"
 #include "ui/Stornix/IPChannelTable.h"
 
@@ -69,6 +70,29 @@ TEST(DovraReportTest, TextsAreCutToTheirArraysAndCodesDecideTheOperation)
         EXPECT_EQ(std::strlen(d.szDeviceDescription), 23u);
         EXPECT_EQ(d.byGatewayFlag, 1);
         EXPECT_EQ(d.dwChannelNumber, 2u);
+    }
+}
+
+TEST(DovraReportTest, ADeviceIsListedWithAtMostTheChannelsARecorderHas)
+{
+    tagDOVRA_DEVICE_INFO info{};
+    std::memcpy(info.szSerialNO, "NVR-0001", 8);
+    info.iResult = 1;
+    const struct
+    {
+        std::uint32_t reported;
+        std::uint32_t listed;
+        bool logged;
+    } cases[] = {{0, 0, false}, {64, 64, false}, {512, 512, false}, {513, 512, true}, {4000000000u, 512, true}};
+    for (const auto& c : cases) {
+        info.dwNumberOfEncoders = c.reported;
+        corvane::test::LogCapture log;
+        const std::optional<Corvane::DovraReport> report = Corvane::ReadDovraReport(info);
+        ASSERT_TRUE(report.has_value());
+        EXPECT_EQ(report->device.dwChannelNumber, c.listed) << c.reported;
+        EXPECT_EQ(log.Contains("Device NVR-0001 reports " + std::to_string(c.reported) + " channels; 512 are listed."),
+                  c.logged)
+            << c.reported << log.Text();
     }
 }
 

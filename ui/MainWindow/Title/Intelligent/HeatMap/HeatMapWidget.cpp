@@ -297,6 +297,13 @@ void CHeatMapWidget::ProcessMapData(HeatMapDataStruct& data)
         timeSlots.insert(key, 0);
     const QDate monday = heat_map_widget::MondayOf(m_pUi->m_pDateTimeBegin->date());
     for (auto it = data.mapTimeValues.cbegin(); it != data.mapTimeValues.cend(); ++it) {
+        // The chart and the export pair the slots with their labels in order:
+        // a key outside the period would move every value after it.
+        if (type != IntelligentType::Weekly && (it.key() < firstKey || it.key() > lastKey)) {
+            FOUNDRY_LOG_WARN(heat_map_widget::kLogTag, "slot %d lies outside the %d to %d of the period; left out",
+                             it.key(), firstKey, lastKey);
+            continue;
+        }
         if (type != IntelligentType::Weekly) {
             timeSlots.insert(it.key(), it.value());
             continue;

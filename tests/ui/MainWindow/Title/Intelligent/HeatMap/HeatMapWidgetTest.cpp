@@ -206,9 +206,10 @@ TEST_F(HeatMapWidgetTest, TimeSlotsLandOnTheKeysOfTheReportType)
     m_pPage->GetSearchTime(begin, end, type);
     HeatMapDataStruct month = Data({{3, 30}, {40, 9}});
     m_pPage->ProcessMapData(month);
-    EXPECT_EQ(month.mapTimeValues.size(), 30) << "1 to 29, and the extra key delivered";
+    EXPECT_EQ(month.mapTimeValues.size(), 29) << "1 to 29: the day 40 the device named is no day of the month";
     EXPECT_EQ(month.mapTimeValues.value(3), 30);
-    EXPECT_EQ(month.mapTimeValues.value(40), 9);
+    EXPECT_FALSE(month.mapTimeValues.contains(40));
+    EXPECT_TRUE(log.Contains("slot 40 lies outside the 1 to 29 of the period; left out")) << log.Text();
 
     Choose(kDaily, {2024, 2, 10});
     HeatMapDataStruct day;
@@ -216,6 +217,45 @@ TEST_F(HeatMapWidgetTest, TimeSlotsLandOnTheKeysOfTheReportType)
     EXPECT_EQ(day.mapTimeValues.firstKey(), 0);
     EXPECT_EQ(day.mapTimeValues.lastKey(), 23);
     EXPECT_EQ(day.mapTimeValues.size(), 24);
+}
+
+// The chart and the export pair the n-th slot with the n-th label: a slot the
+// device names outside the period must not move the values after it.
+TEST_F(HeatMapWidgetTest, SlotsOutsideThePeriodAreLeftOutAndMoveNoValue)
+{
+    struct Case
+    {
+        int type;
+        std::initializer_list<std::pair<const int, double>> delivered;
+        int first;
+        int last;
+    };
+    const Case cases[] = {
+        {kDaily, {{-1, 7}, {0, 1}, {23, 2}, {24, 8}, {200, 9}}, 0, 23},
+        {kMonthly, {{0, 7}, {1, 1}, {29, 2}, {30, 8}}, 1, 29},
+        {kAnnual, {{0, 7}, {1, 1}, {12, 2}, {87, 9}}, 1, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Choose(c.type, {2024, 2, 10});
+        long begin = 0;
+        long end = 0;
+        int type = 0;
+        m_pPage->GetSearchTime(begin, end, type);
+        HeatMapDataStruct data = Data(c.delivered);
+        m_pPage->ProcessMapData(data);
+        EXPECT_EQ(data.mapTimeValues.firstKey(), c.first);
+        EXPECT_EQ(data.mapTimeValues.lastKey(), c.last);
+        EXPECT_EQ(data.mapTimeValues.size(), c.last - c.first + 1);
+        EXPECT_EQ(data.mapTimeValues.first(), 1) << "the first slot keeps its own value";
+        EXPECT_EQ(data.mapTimeValues.last(), 2) << "and so does the last";
+        m_pPage->ShowLineChart({{1, data}});
+        ASSERT_EQ(Chart().m_vecLines.size(), 1u);
+        const std::vector<double>& points = Chart().m_vecLines[0].m_vecValues;
+        EXPECT_EQ(points.size(), std::size_t(c.last - c.first + 1)) << "one point a slot of the period";
+        EXPECT_EQ(Chart().m_vecXItems.size(), points.size()) << "each under its label";
+        EXPECT_EQ(points.front(), 1);
+    }
 }
 
 TEST_F(HeatMapWidgetTest, TheUnitAndDurationTextFollowTheSeconds)
