@@ -144,8 +144,10 @@ QStringList GetDragFiles(const QMimeData* data)
     return files;
 }
 
-bool DropFilesInto(QEvent* event, QComboBox& box)
+bool DropFilesInto(QEvent* event, QComboBox* box)
 {
+    if (!box)
+        return false;
     if (event->type() == QEvent::DragEnter) {
         auto* drag = static_cast<QDragEnterEvent*>(event);
         if (!GetDragFiles(drag->mimeData()).isEmpty())
@@ -156,8 +158,8 @@ bool DropFilesInto(QEvent* event, QComboBox& box)
         return false;
     auto* drop = static_cast<QDropEvent*>(event);
     for (const QString& file : GetDragFiles(drop->mimeData())) {
-        box.clear();
-        box.addItem(file);
+        box->clear();
+        box->addItem(file);
     }
     drop->acceptProposedAction();
     return true;

@@ -69,7 +69,8 @@ QRect GetAvailableGeometry(const QRect& rect, const QWidget* widget);
 QStringList GetDragFiles(const QMimeData* data);
 // A viewer's drag and drop of files: a drag carrying local files is taken,
 // and each dropped file in turn becomes the box's only item, which loads it.
-// True when the event was one of the two.
-bool DropFilesInto(QEvent* event, QComboBox& box);
+// True when the event was one of the two. No box (a dialog's form not built
+// yet, while its constructor already gets events) takes none.
+bool DropFilesInto(QEvent* event, QComboBox* box);
 
 }  // namespace CorvaGUIToolkit

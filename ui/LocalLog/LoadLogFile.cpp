@@ -274,12 +274,9 @@ void LoadLogFile::OnDeviceClearFilter()
     OnDeviceFilterWithKeyWords();
 }
 
-// The dialog gets events while its constructor builds it, before the form's
-// path box exists.
 bool LoadLogFile::event(QEvent* event)
 {
-    return (m_pUi->pCBox && CorvaGUIToolkit::DropFilesInto(event, *m_pUi->pCBox)) ||
-           CorvaGUIToolkit::CBaseDialog::event(event);
+    return CorvaGUIToolkit::DropFilesInto(event, m_pUi->pCBox) || CorvaGUIToolkit::CBaseDialog::event(event);
 }
 
 }  // namespace Corvane

@@ -150,5 +150,5 @@ void LoadStornixLogFile::OnClickAction(QModelIndex index)
 
 bool LoadStornixLogFile::event(QEvent* event)
 {
-    return CorvaGUIToolkit::DropFilesInto(event, *m_pUi->pCBox) || CorvaGUIToolkit::CBaseDialog::event(event);
+    return CorvaGUIToolkit::DropFilesInto(event, m_pUi->pCBox) || CorvaGUIToolkit::CBaseDialog::event(event);
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -66,19 +67,21 @@ private:
     std::vector<Param> m_params;
 };
 
-// A gate the storage server's picture reads stop at until it is opened.
+// A gate the storage server's picture reads stop at until it is opened. A
+// reader let through may still be waking inside the gate when the gate goes:
+// the readers share the gate's state, which lasts until the last one leaves.
 class CPictureGate
 {
 public:
     explicit CPictureGate(simsite::CSite& site) : m_site(site)
     {
-        site.SetCallDelay([this](const std::string& function) {
+        site.SetCallDelay([state = m_pState](const std::string& function) {
             if (function != "NVX_GetPicture_V30")
                 return;
-            std::unique_lock<std::mutex> lock(m_mutex);
-            ++m_nWaiting;
-            m_changed.notify_all();
-            m_changed.wait(lock, [this] { return m_bOpen; });
+            std::unique_lock<std::mutex> lock(state->mutex);
+            ++state->waiting;
+            state->changed.notify_all();
+            state->changed.wait(lock, [&state] { return state->open; });
         });
     }
     ~CPictureGate()
@@ -88,22 +91,27 @@ public:
     }
     void AwaitReader()
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_nWaiting > 0; });
+        std::unique_lock<std::mutex> lock(m_pState->mutex);
+        m_pState->changed.wait(lock, [this] { return m_pState->waiting > 0; });
     }
     void Open()
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bOpen = true;
-        m_changed.notify_all();
+        std::lock_guard<std::mutex> lock(m_pState->mutex);
+        m_pState->open = true;
+        m_pState->changed.notify_all();
     }
 
 private:
+    struct State
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int waiting = 0;
+        bool open = false;
+    };
+
     simsite::CSite& m_site;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int m_nWaiting = 0;
-    bool m_bOpen = false;
+    const std::shared_ptr<State> m_pState = std::make_shared<State>();
 };
 
 class AlarmImageDownloaderTest : public ::testing::Test

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 
 namespace window_util_test {
 
@@ -136,6 +141,41 @@ TEST(WindowUtilTest, WindowsOpenAndAreSavedWithTheirTitleBarOnTheScreen)
 
     CorvaGUIToolkit::KeepOnScreen(nullptr);
     EXPECT_EQ(CorvaGUIToolkit::GetOnScreenGeometry(nullptr), QRect());
+}
+
+TEST(WindowUtilTest, DroppedFilesBecomeTheBoxsItemInTurnAndNoBoxTakesNone)
+{
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/logs/first.xml")),
+                   QUrl(QStringLiteral("https://example.invalid/page")),
+                   QUrl::fromLocalFile(QStringLiteral("/logs/second.xml"))});
+    QComboBox box;
+    box.addItem(QStringLiteral("earlier.xml"));
+    QStringList loaded;
+    QObject::connect(&box, QOverload<int>::of(&QComboBox::currentIndexChanged),
+                     [&](int index) {
+                         if (index >= 0)
+                             loaded << box.itemText(index);
+                     });
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    EXPECT_TRUE(CorvaGUIToolkit::DropFilesInto(&enter, &box));
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    drop.ignore();
+    EXPECT_TRUE(CorvaGUIToolkit::DropFilesInto(&drop, &box));
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(loaded, (QStringList{"/logs/first.xml", "/logs/second.xml"}));
+    EXPECT_EQ(box.count(), 1);
+
+    // A dialog's events before its form is built: left to the dialog.
+    for (QEvent* event : std::initializer_list<QEvent*>{&enter, &drop}) {
+        event->ignore();
+        EXPECT_FALSE(CorvaGUIToolkit::DropFilesInto(event, nullptr));
+        EXPECT_FALSE(event->isAccepted());
+    }
+    QEvent other(QEvent::Show);
+    EXPECT_FALSE(CorvaGUIToolkit::DropFilesInto(&other, &box));
 }
 
 }  // namespace window_util_test

@@ -51,6 +51,7 @@ struct Settings
 {
     std::string user = kUser;
     std::string password = kPassword;
+    std::optional<std::uint32_t> connectTimeoutMs;
     std::optional<std::uint32_t> totalTimeoutMs;
     std::optional<std::uint32_t> maxAnswer;
     std::optional<std::string> expectedHost;
@@ -83,6 +84,7 @@ Outcome Download(const std::string& url, const Settings& settings = {})
                                               static_cast<std::uint32_t>(settings.password.size())};
     EXPECT_TRUE(NUtils_SetHttpClientParam(handle, NUTILS_HTTP_PARAM_CREDENTIALS, &credentials, sizeof credentials));
     EXPECT_TRUE(NUtils_SetHttpClientParam(handle, NUTILS_HTTP_PARAM_METHOD_GET, nullptr, 0));
+    SetBound(handle, NUTILS_HTTP_PARAM_CONNECT_TIMEOUT, settings.connectTimeoutMs);
     SetBound(handle, NUTILS_HTTP_PARAM_TOTAL_TIMEOUT, settings.totalTimeoutMs);
     SetBound(handle, NUTILS_HTTP_PARAM_MAX_ANSWER, settings.maxAnswer);
     if (settings.expectedHost) {
@@ -450,6 +452,10 @@ TEST_F(NuvexUtilsHttpsClient, RefusesAServerItCannotVerify)
         SCOPED_TRACE(c.what);
         Settings settings;
         settings.caFile = c.caFile;
+        // The handshake reads the system's whole store first, for seconds on a
+        // busy machine under the address sanitizer: no time-out is to come
+        // before the refusal.
+        settings.connectTimeoutMs = 5 * 60 * 1000;
         const Outcome outcome = Download(Url(c.host), settings);
         EXPECT_FALSE(outcome.succeed);
         EXPECT_EQ(outcome.error, NUTILS_ERR_CERTIFICATE);

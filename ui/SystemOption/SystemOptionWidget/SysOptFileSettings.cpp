@@ -94,14 +94,19 @@ bool CSysOptFileSettings::Save(SavedResult& result)
         else
             tooLong = true;
     };
+    // Each kind is named before a member function is called through it: GCC
+    // 12's bounds check of such a call on an indexed element takes the index
+    // from a slot it fills only on the way to a virtual member.
     for (int i = 0; i < 2; ++i) {
-        if (FolderOf(kinds[i].box) == (config->*kinds[i].stored)())
+        const FolderKind& kind = kinds[i];
+        const std::string folder = FolderOf(kind.box);
+        if (folder == (config->*kind.stored)())
             continue;
-        if ((monitor->*kinds[i].enough)(FolderOf(kinds[i].box))) {
-            store(kinds[i], stored[i]);
+        if ((monitor->*kind.enough)(folder)) {
+            store(kind, stored[i]);
         } else {
             refused[i] = true;
-            message += tr(kinds[i].shortOfSpace) + QStringLiteral(" ");
+            message += tr(kind.shortOfSpace) + QStringLiteral(" ");
         }
     }
     result.iResult = 1;
@@ -115,8 +120,9 @@ bool CSysOptFileSettings::Save(SavedResult& result)
         } else {
             result.iResult = 0;
             for (int i = 0; i < 2; ++i) {
+                const FolderKind& kind = kinds[i];
                 if (refused[i])
-                    ShowFolder(kinds[i].box, (config->*kinds[i].stored)());
+                    ShowFolder(kind.box, (config->*kind.stored)());
             }
         }
     }
