@@ -31,8 +31,15 @@ case "${1:-}" in
         # Each thread remembers four times the default of its past accesses,
         # so that the earlier access of a report keeps its stack (about a
         # hundred megabytes more per test process): the suppressions match
-        # either stack.
-        export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:history_size=4:suppressions=$CORVANE_ROOT/tools/tsan.supp"
+        # either stack. The copies, allocations and frees that Qt and the
+        # other uninstrumented libraries make through the C library are not
+        # checked (their locks still order the threads): those libraries
+        # order their own data under locks and atomics TSan cannot see, such
+        # as the posted-event queue every queued signal passes through, so
+        # such accesses were reported against each other with no frame of
+        # the client on either stack. The client's own accesses, and Qt's
+        # inline code built into it, are checked as before.
+        export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:history_size=4:ignore_noninstrumented_modules=1:suppressions=$CORVANE_ROOT/tools/tsan.supp"
         ;;
 esac
 

@@ -190,6 +190,8 @@ AlarmForHelpPreviewDlg::AlarmForHelpPreviewDlg(CAlarmModel* pAlarmModel, QWidget
 
 AlarmForHelpPreviewDlg::~AlarmForHelpPreviewDlg()
 {
+    // The status thread reports into the panes: it ends before they go.
+    m_getOtherStatusThread.Stop();
     DestroySplit();
     // Any other slot placed in the window goes too while the pane set is
     // there. Slots have no meta-object of their own: findChildren would take
@@ -197,7 +199,6 @@ AlarmForHelpPreviewDlg::~AlarmForHelpPreviewDlg()
     const QObjectList children = this->children();
     for (QObject* child : children)
         delete dynamic_cast<SplitWidget*>(child);
-    m_getOtherStatusThread.Stop();
 }
 
 void AlarmForHelpPreviewDlg::UpdateMaxNormalBtnStyle(bool bRestore)

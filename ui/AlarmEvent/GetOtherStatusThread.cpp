@@ -57,6 +57,10 @@ void GetOtherStatusThread::Stop()
         Wake();
     }
     wait();
+    // run() let go of the lock last; taking it once more orders all it did
+    // before whatever the owner does next, which QThread::wait alone does not
+    // for ThreadSanitizer once the thread has ended.
+    std::lock_guard<std::mutex> ended(m_mutex);
 }
 
 void GetOtherStatusThread::SetPassInterval(int milliseconds)

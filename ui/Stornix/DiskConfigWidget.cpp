@@ -248,8 +248,12 @@ void CDiskConfigWidget::FormatHDD()
     m_vecFormatHDDNo = TickedDisks();
     m_pHDDFromatBtn->setEnabled(false);
     setEnabled(false);
-    const QVector<int> disks(m_vecFormatHDDNo.begin(), m_vecFormatHDDNo.end());
-    QMetaObject::invokeMethod(m_pWorker, [worker = m_pWorker, disks] { worker->Format(disks); });
+    // The call alone holds the disks it hands to the worker's thread: no copy
+    // the GUI thread keeps shares their buffer.
+    QMetaObject::invokeMethod(m_pWorker, [worker = m_pWorker,
+                                          disks = QVector<int>(m_vecFormatHDDNo.begin(), m_vecFormatHDDNo.end())] {
+        worker->Format(disks);
+    });
 }
 
 void CDiskConfigWidget::OnFormatProgress(int disk, int position)

@@ -49,10 +49,13 @@ protected:
         // Received on this thread, as the page's slots are.
         QObject::connect(&thread, &CAddChannelThread::SignalAddEnd, &thread, [&](const QList<ADDED_CHANN_INFO>& list) {
             EXPECT_TRUE(outcome.over.isEmpty() && outcome.failed.isEmpty()) << "the placed channels come first";
+            // Taken first: its acquire orders all of run(), the list included,
+            // before the reads below; the queued signal orders them too, but
+            // inside Qt, where ThreadSanitizer cannot see it.
+            outcome.accepted = thread.TakeAcceptedRecord(*outcome.taken);
             for (const tagAddedChannInfo& a : list)
                 outcome.added.push_back(std::string(a.address) + "_" + std::to_string(a.deviceChannel) + "@" +
                                         std::to_string(a.slotNumber));
-            outcome.accepted = thread.TakeAcceptedRecord(*outcome.taken);
         });
         QObject::connect(&thread, &CAddChannelThread::SignalOver, &thread,
                          [&](const QString& t) { outcome.over << t; });

@@ -192,12 +192,20 @@ QString CBaseDisplayCtrl::GetFailedFileInfo(const QStringList& paths)
 
 void CBaseDisplayCtrl::RunAside(const std::function<void()>& work)
 {
+    // The work also tells its end through an atomic of our own, so that what
+    // it wrote is ordered before the caller reads it: the watcher's notice
+    // orders it too, but inside Qt, where ThreadSanitizer cannot see it.
+    std::atomic<bool> done{false};
     QFutureWatcher<void> watcher;
     QEventLoop loop;
     connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(work));
+    watcher.setFuture(QtConcurrent::run([&work, &done] {
+        work();
+        done.store(true, std::memory_order_release);
+    }));
     if (!watcher.isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    done.load(std::memory_order_acquire);
 }
 
 QVector<bool> CBaseDisplayCtrl::FilesExist(const QStringList& paths)

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -103,14 +104,16 @@ protected:
     }
 
     // Until the worker's thread has carried out every request handed to it
-    // so far: the thread takes its events in the order they came.
+    // so far: the thread takes its events in the order they came. The call
+    // queued behind them goes to the thread's own event dispatcher, which the
+    // thread makes as it starts, and carries nothing: no object or data of
+    // the test's is touched on the thread.
     void CarryOutRequests() const
     {
-        QObject marker;
-        marker.moveToThread(m_dialog->findChild<QThread*>());
-        QMetaObject::invokeMethod(
-            &marker, [&marker] { marker.moveToThread(QApplication::instance()->thread()); },
-            Qt::BlockingQueuedConnection);
+        const QThread* thread = m_dialog->findChild<QThread*>();
+        while (!thread->eventDispatcher())
+            QThread::yieldCurrentThread();
+        QMetaObject::invokeMethod(thread->eventDispatcher(), [] {}, Qt::BlockingQueuedConnection);
     }
 
     rewindcore_site::CSiteCamera m_camera{CameraRecord(3)};

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "CorvaGUIToolkit/Label.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -28,6 +28,21 @@ const char kHFPDSubPictureLogger[] = "HFPDSubPicture";
 const char kHFPDSubPictureFrameStyle[] =
     "QFrame#m_pFrameBak{border-image: url(:/Corvane/Icon/Images/Public/Icon/FaceCmpbgDevice.png);"
     "border: 1px solid;}";
+
+// The bytes of each url, fetched side by side on the pool, in order; the
+// whole fetch is one pool task, whose end alone reaches the GUI thread.
+QList<QByteArray> FetchEach(const std::vector<std::string>& urls,
+                            const std::function<QByteArray(const std::string&)>& one)
+{
+    std::vector<QFuture<QByteArray>> running;
+    running.reserve(urls.size());
+    for (const std::string& url : urls)
+        running.push_back(QtConcurrent::run([one, url] { return one(url); }));
+    QList<QByteArray> bytes;
+    for (QFuture<QByteArray>& future : running)
+        bytes.append(future.result());
+    return bytes;
+}
 
 // The bytes of url through the search manager that the page keeps; none
 // without one. Any thread.
@@ -63,7 +78,7 @@ CHFPDSubPicture::CHFPDSubPicture(QWidget* parent)
 
 CHFPDSubPicture::~CHFPDSubPicture()
 {
-    for (QFuture<QByteArray>& running : m_listRunning)
+    for (QFuture<QList<QByteArray>>& running : m_listRunning)
         running.waitForFinished();
 }
 
@@ -284,14 +299,14 @@ void CHFPDSubPicture::Fetch(const std::vector<std::string>& urls,
         return url.empty() ? QByteArray() : download(login, url);
     };
     m_listRunning.erase(std::remove_if(m_listRunning.begin(), m_listRunning.end(),
-                                       [](const QFuture<QByteArray>& running) { return running.isFinished(); }),
+                                       [](const QFuture<QList<QByteArray>>& running) { return running.isFinished(); }),
                         m_listRunning.end());
-    auto* watcher = new QFutureWatcher<QByteArray>(this);
-    connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [watcher, done] {
-        done(watcher->future().results());
+    auto* watcher = new QFutureWatcher<QList<QByteArray>>(this);
+    connect(watcher, &QFutureWatcher<QList<QByteArray>>::finished, this, [watcher, done] {
+        done(watcher->result());
         watcher->deleteLater();
     });
-    const QFuture<QByteArray> running = QtConcurrent::mapped(QList<std::string>(urls.begin(), urls.end()), one);
+    const QFuture<QList<QByteArray>> running = QtConcurrent::run([urls, one] { return FetchEach(urls, one); });
     m_listRunning.append(running);
     watcher->setFuture(running);
 }

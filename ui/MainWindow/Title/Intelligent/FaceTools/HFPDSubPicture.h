@@ -94,5 +94,5 @@ private:
     // A fetch answers only while its number is still the last one asked.
     std::uint64_t m_uPageFetch = 0;
     std::uint64_t m_uDetailFetch = 0;
-    QList<QFuture<QByteArray>> m_listRunning;
+    QList<QFuture<QList<QByteArray>>> m_listRunning;
 };

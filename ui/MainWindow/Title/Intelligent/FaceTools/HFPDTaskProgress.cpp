@@ -4,7 +4,7 @@
 #include <memory>
 
 #include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "libFoundry/Error.h"
 #include "logical/PublicInterface/IAbstractDevice.h"
@@ -79,15 +79,21 @@ void CHFPDTaskProgress::Ask(const std::vector<Task>& tasks)
     m_listRunning.erase(std::remove_if(m_listRunning.begin(), m_listRunning.end(),
                                        [](const QFuture<Answer>& running) { return running.isFinished(); }),
                         m_listRunning.end());
-    auto* watcher = new QFutureWatcher<Answer>(this);
-    connect(watcher, &QFutureWatcher<Answer>::resultReadyAt, this, [this, watcher, ask](int index) {
-        if (ask == m_uAsk)
-            emit SignalAnswer(index, watcher->resultAt(index));
-    });
-    connect(watcher, &QFutureWatcher<Answer>::finished, watcher, &QObject::deleteLater);
-    const QFuture<Answer> running = QtConcurrent::mapped(questions, askOne);
-    m_listRunning.append(running);
-    watcher->setFuture(running);
+    // A pool task and a watcher per question, so that each answer comes on
+    // its own and the pool posts nothing to the GUI thread but the tasks' ends.
+    for (int index = 0; index < questions.size(); ++index) {
+        auto* watcher = new QFutureWatcher<Answer>(this);
+        connect(watcher, &QFutureWatcher<Answer>::finished, this, [this, watcher, ask, index] {
+            if (ask == m_uAsk)
+                emit SignalAnswer(index, watcher->result());
+            watcher->deleteLater();
+        });
+        const QFuture<Answer> running = QtConcurrent::run([askOne, question = questions.at(index)] {
+            return askOne(question);
+        });
+        m_listRunning.append(running);
+        watcher->setFuture(running);
+    }
 }
 
 }  // namespace Corvane
