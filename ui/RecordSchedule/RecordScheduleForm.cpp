@@ -11,6 +11,7 @@
 #include "CorvaGUIToolkit/CheckBox.h"
 #include "CorvaGUIToolkit/ComboBox.h"
 #include "CorvaGUIToolkit/PushButton.h"
+#include "ui/Public/PublicWidget/NameListWidth.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
 
 // Outside any namespace, as Qt's resource initialisation requires.
@@ -22,6 +23,10 @@ void InitRecordScheduleResources()
 namespace Corvane {
 
 namespace {
+
+// Template and server names are the operator's and may be long: the lists
+// share the page's width instead of setting it.
+constexpr int kLeastNameCharacters = 8;
 
 QString FormText(const char* text)
 {
@@ -111,8 +116,8 @@ void CRecordScheduleForm::setupUi(QFrame* page)
     for (int column = 0; column < 5; ++column)
         grid->addWidget(snapshotRow[column], 3, column);
     grid->setColumnStretch(2, 1);
-    m_pComboBoxRecordSchedule->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_pSnapshotScheCmb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    LetNamesShareTheWidth(*m_pComboBoxRecordSchedule, kLeastNameCharacters);
+    LetNamesShareTheWidth(*m_pSnapshotScheCmb, kLeastNameCharacters);
 
     // The storage-server panel; shown only where the client supports storage servers.
     m_pWidgetServerRecord = FormNamed(new QWidget(m_pFrameConfig), "m_pWidgetServerRecord");
@@ -179,7 +184,8 @@ void CRecordScheduleForm::SetupServerPanel(QWidget* panel)
     grid->addWidget(m_pLabelPicQuota, 8, 1, 1, 2);
     grid->addWidget(m_pLabelAddInfoQuota, 9, 1, 1, 2);
     grid->setColumnStretch(2, 1);
-    m_pComboBoxNVRSchedule->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    LetNamesShareTheWidth(*m_pComboBoxNVR, kLeastNameCharacters);
+    LetNamesShareTheWidth(*m_pComboBoxNVRSchedule, kLeastNameCharacters);
 }
 
 }  // namespace Corvane

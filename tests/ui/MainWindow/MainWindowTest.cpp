@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "CorvaGUIToolkit/WidgetMaximizeManager.h"
 #include "CorvaGUIToolkit/WindowUtil.h"
 #include "Dataloom/ClientConfigManager.h"
+#include "FirstStartPageArea.h"
 #include "TestAppPlugin.h"
 #include "TestPage.h"
 #include "logical/System/SystemConfig.h"
@@ -212,6 +214,15 @@ TEST_F(MainWindowTest, FirstStartOpensTheControlPanelAndTheDevicePageCentred)
     EXPECT_EQ(BottomBar()->geometry(), QRect(0, height - 35, width, 35));
     EXPECT_EQ(MainFrame()->geometry(), QRect(0, 0, width, height - 35));
     EXPECT_TRUE(m_journal.filter(":ShowView").isEmpty()) << "no plug-in page is opened";
+}
+
+// The page tests measure their pages against this room.
+TEST_F(MainWindowTest, AtItsFirstStartSizeTheWindowGivesPagesTheRoomThePageTestsAssume)
+{
+    Start();
+    m_pWindow->resize(CMainWindow::kDefaultWidth, CMainWindow::kDefaultHeight);
+    Settle();
+    EXPECT_EQ(MainFrame()->GetPageArea()->size(), FirstStartPageArea());
 }
 
 TEST_F(MainWindowTest, RestoresTheSavedWindowsAndDropsPagesThatAreGone)

@@ -34,6 +34,7 @@
 #include "NuvexSDK/NuvexSDK.h"
 #include "SimulatedSite/Site.h"
 #include "DevicePlugins/MarbDeviceManager.h"
+#include "MainWindow/FirstStartPageArea.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Singleton.h"
 #include "logical/Entity/Camera.h"
@@ -42,6 +43,7 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/TemplateConfig.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "support/ClientLook.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "support/ShownNotices.h"
@@ -777,6 +779,41 @@ TEST_F(RecordSchedulePageTest, TheStorageServerPanelShowsTheServersDisksAndQuota
     CDialogScript::Push(QDialog::Rejected, QStringLiteral("Dataloom::CRemoteConfigWindow"));
     quotaConfig->click();
     EXPECT_EQ(remoteConfigs(), 1);
+}
+
+// In the room the main window gives a page at its first-start size, in the
+// client's font and style sheet, the page needs no scrolling whatever the
+// operator named the storage servers: every button lies in view at the width
+// its text needs, and the list tells a name it cuts in its tool tip.
+TEST_F(RecordSchedulePageTest, AtTheFirstStartSizeEveryButtonIsInViewWhateverTheServersAreCalled)
+{
+    const corvane::test::ClientLook look;
+    const QString server = QStringLiteral("North Campus Archive Storage Server, Basement Rack 2");
+    ASSERT_TRUE(Site().AddDevice(73, StorageServer("SRV-9", server.toLatin1().constData(), 202)));
+    Deliver();
+    m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+    Deliver();
+    ASSERT_FALSE(Find<QWidget>("m_pWidgetServerRecord")->isHidden());
+    Pick("Till_Store Recorder");
+    auto* servers = Find<QComboBox>("m_pComboBoxNVR");
+    servers->setCurrentIndex(servers->findText(server));
+    const QSize room = corvane::test::FirstStartPageArea();
+    m_pPage->resize(room);
+    m_pPage->show();
+    Deliver();
+
+    EXPECT_LE(m_pPage->minimumSizeHint().width(), room.width());
+    EXPECT_LE(m_pPage->minimumSizeHint().height(), room.height());
+    for (const char* name : {"m_pBtnCopyto", "m_pBtnSave", "m_pBtnTemplateDVRRecord", "m_pBtnDVRRecordAdvance",
+                             "m_pBtnTemplateDVRSnapshot", "m_pBtnSnapshotAdvance", "m_pBtnNVRMgr",
+                             "m_pBtnTemplateNVRRecord", "m_pBtnServerRecordAdvance", "m_pBtnQuotaCfg"}) {
+        auto* button = Find<QPushButton>(name);
+        const QRect place(button->mapTo(m_pPage.get(), QPoint()), button->size());
+        EXPECT_TRUE(QRect(QPoint(), room).contains(place)) << name;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << name << " shows its text whole";
+    }
+    EXPECT_EQ(servers->toolTip(), server);
+    corvane::test::Screenshot(QStringLiteral("record-schedule-first-start-size"), m_pPage.get());
 }
 
 // "Storage Server Management" embeds the device manager's view of the
