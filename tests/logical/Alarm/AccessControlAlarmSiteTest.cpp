@@ -22,6 +22,7 @@
 #include "Linkbay/AlarmReports.h"
 #include "Linkbay/LinkbaySim.h"
 #include "logical/PublicInterface/ACSAlarmStruct.h"
+#include "support/WholeAlarmEventSlices.h"
 
 namespace corvane::test {
 namespace access_control_alarm_site_test {
@@ -54,6 +55,7 @@ protected:
     void SetUp() override
     {
         AlarmSiteTest::SetUp();
+        DeliverAlarmEventsInWholeSlices(*m_controller);
         Registry().SetIAbstractMarbDeviceManager(&m_processSiteManager);
         simsite::DeviceInfo device;
         device.guid = kAcsGUID;

@@ -26,6 +26,7 @@
 #include "logical/Alarm/ThermalIntelAlarms.h"
 #include "logical/PublicInterface/GroupManagerDeletage.h"
 #include "logical/PublicInterface/TriggerActionStruct.h"
+#include "support/WholeAlarmEventSlices.h"
 
 namespace corvane::test {
 namespace client_alarm_event_site_test {
@@ -82,6 +83,7 @@ protected:
     void SetUp() override
     {
         SiteTreeTest::SetUp();
+        DeliverAlarmEventsInWholeSlices(m_controller);
         ASSERT_TRUE(m_site.AddDevice(5, Recorder("REC-C", "Yard recorder", 2, 1)));
         ASSERT_TRUE(ImportMarb("REC-C"));
         ImportRecord();
@@ -267,6 +269,7 @@ protected:
     void SetUp() override
     {
         AlarmSiteTest::SetUp();
+        DeliverAlarmEventsInWholeSlices(m_controller);
         Center().RegisterListener(&m_listener);
         Center().RunCycle();
     }

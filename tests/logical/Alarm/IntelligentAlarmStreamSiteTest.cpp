@@ -23,6 +23,7 @@
 #include "logical/Local/PictureStorage.h"
 #include "logical/PublicInterface/IAbstractChannel.h"
 #include "support/BuildPaths.h"
+#include "support/WholeAlarmEventSlices.h"
 
 namespace corvane::test {
 namespace intelligent_stream_site_test {
@@ -58,6 +59,7 @@ protected:
     void SetUp() override
     {
         AlarmSiteTest::SetUp();
+        DeliverAlarmEventsInWholeSlices(m_controller);
         Registry().SetIAbstractMarbDeviceManager(&m_processSiteManager);
         simsite::DeviceInfo device;
         device.guid = kDeviceGUID;

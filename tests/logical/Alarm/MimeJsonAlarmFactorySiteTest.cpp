@@ -23,6 +23,7 @@
 #include "logical/PublicInterface/IIntelAlarmInfo.h"
 #include "support/LocalHttpServer.h"
 #include "support/LogCapture.h"
+#include "support/WholeAlarmEventSlices.h"
 
 namespace corvane::test {
 namespace mime_json_site_test {
@@ -314,6 +315,7 @@ protected:
     void SetUp() override
     {
         MimeJsonSiteTest::SetUp();
+        DeliverAlarmEventsInWholeSlices(m_controller);
         Center().RegisterListener(&m_listener);
         Center().RunCycle();
         QObject::connect(&m_controller, &CPublicClientController::SignalClientAlarmEvent, [this](QObject* object) {

@@ -14,6 +14,7 @@
 #include "DevicePlugins/SkyletManager.h"
 #include "Linkbay/AlarmReports.h"
 #include "Linkbay/LinkbaySim.h"
+#include "support/WholeAlarmEventSlices.h"
 
 namespace corvane::test {
 namespace site_alarm_kinds_test {
@@ -39,6 +40,7 @@ protected:
     void SetUp() override
     {
         AlarmSiteTest::SetUp();
+        DeliverAlarmEventsInWholeSlices(m_controller);
         Registry().SetIAbstractMarbDeviceManager(&m_processSiteManager);
         simsite::DeviceInfo device;
         device.guid = kDeviceGUID;

@@ -22,6 +22,7 @@
 #include "logical/PublicInterface/IAlarmPulse.h"
 #include "logical/PublicInterface/IDeviceInfoAlarmDetails.h"
 #include "logical/PublicInterface/IIntelAlarmInfo.h"
+#include "support/WholeAlarmEventSlices.h"
 
 namespace client_alarm_event_test {
 
@@ -237,6 +238,7 @@ class ClientAlarmEventTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        corvane::test::DeliverAlarmEventsInWholeSlices(m_controller);
         m_controller.InitController(nullptr, nullptr, nullptr, &m_groups);
         QObject::connect(&m_controller, &CPublicClientController::SignalClientAlarmEvent, [this](QObject* object) {
             const auto* event = qobject_cast<const Dataloom::CClientAlarmEventPool*>(object);
