@@ -1,5 +1,8 @@
 #include "CorvaGUIToolkit/ComboBox.h"
 
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
 namespace CorvaGUIToolkit {
 
 CComboBox::CComboBox(QWidget* parent) : QComboBox(parent) {}
@@ -9,6 +12,33 @@ void CComboBox::AddItem(const QString& text, const QString& toolTip, const QVari
     addItem(text, data);
     if (!toolTip.isEmpty())
         setItemData(count() - 1, toolTip, Qt::ToolTipRole);
+}
+
+QString CComboBox::ShownText() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    if (!option.currentIcon.isNull())
+        field.setLeft(field.left() + option.iconSize.width() + 4);
+    // The style draws the label one pixel inside the field on either side.
+    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width() - 2);
+}
+
+// Qt's own painting with the text cut to the field, where it would clip it.
+void CComboBox::paintEvent(QPaintEvent* event)
+{
+    if (isEditable() || currentIndex() < 0) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = ShownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 }  // namespace CorvaGUIToolkit

@@ -4,7 +4,8 @@
 
 namespace CorvaGUIToolkit {
 
-// A combo box of the toolkit's look whose items may carry a tool tip.
+// A combo box of the toolkit's look whose items may carry a tool tip. A
+// chosen text longer than the box is shown cut with an ellipsis.
 class CComboBox : public QComboBox
 {
     Q_OBJECT
@@ -14,6 +15,12 @@ public:
 
     // Appends an item; data goes under Qt::UserRole, a non-empty tool tip under Qt::ToolTipRole.
     void AddItem(const QString& text, const QString& toolTip = QString(), const QVariant& data = QVariant());
+
+    // The chosen text as the closed box shows it.
+    QString ShownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace CorvaGUIToolkit

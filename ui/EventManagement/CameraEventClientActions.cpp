@@ -31,7 +31,7 @@ constexpr int kRowsWithoutMonitor = 4;
 
 struct ClientActionTable
 {
-    CorvaGUIToolkit::CTableWidget* table;
+    CCheckTableWidgetEx* table;
     QComboBox* sound;
     int defaultSound;
 };
@@ -78,7 +78,7 @@ void CCameraEvent::AddClientActionRows()
         }
         if (row == 0) {
             for (const camera_actions::ClientActionTable& entry : tables)
-                entry.table->SetItemWidget(0, 1, entry.sound);
+                PlaceSoundChoice(*entry.table, *entry.sound);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "ui/EventManagement/CheckTableWidget.h"
 
+#include <algorithm>
+
 #include "CorvaGUIToolkit/HeaderView.h"
 #include "CorvaGUIToolkit/UiSingleton.h"
 #include "Dataloom/InformationMgr.h"
@@ -95,3 +97,17 @@ CCheckTableWidgetEx::CCheckTableWidgetEx(QWidget* parent) : CCheckTableWidget(pa
 }
 
 CCheckTableWidgetEx::~CCheckTableWidgetEx() = default;
+
+void CCheckTableWidgetEx::SetPreferredWidth(int width)
+{
+    if (width == m_iPreferredWidth)
+        return;
+    m_iPreferredWidth = width;
+    updateGeometry();
+}
+
+QSize CCheckTableWidgetEx::sizeHint() const
+{
+    const QSize hint = CCheckTableWidget::sizeHint();
+    return {std::max(hint.width(), m_iPreferredWidth), hint.height()};
+}

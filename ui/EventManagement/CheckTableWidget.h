@@ -40,4 +40,12 @@ class CCheckTableWidgetEx : public CCheckTableWidget
 public:
     explicit CCheckTableWidgetEx(QWidget* parent);
     ~CCheckTableWidgetEx() override;
+
+    // The width the table asks for where the window has room: both columns
+    // whole. Its minimum width stays what it needs at least.
+    void SetPreferredWidth(int width);
+    QSize sizeHint() const override;
+
+private:
+    int m_iPreferredWidth = 0;
 };

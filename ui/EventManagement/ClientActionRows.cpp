@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <list>
 
+#include <QComboBox>
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +12,18 @@
 #include "Dataloom/PublicClientController.h"
 #include "controller/Plugin/PluginManager.h"
 #include "libFoundry/Singleton.h"
+#include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/EventManagement/FormTextFit.h"
+#include "ui/Public/PublicWidget/NameListWidth.h"
 
 namespace Corvane {
+
+namespace {
+
+// At least this much of a sound's name stays in view.
+constexpr int kLeastSoundCharacters = 4;
+
+}  // namespace
 
 bool HasEMapPlugin()
 {
@@ -56,6 +67,18 @@ bool AddMonitorRow(CorvaGUIToolkit::CTableWidget& table, int rows, const QString
         table.SetCheckState(row, 0, false);
     }
     return table.TopLevelItemCount() > rows;
+}
+
+void PlaceSoundChoice(CCheckTableWidgetEx& table, QComboBox& sound)
+{
+    LetNamesShareTheWidth(sound, kLeastSoundCharacters);
+    table.SetItemWidget(0, 1, &sound);
+    const auto refit = [&table] { FitClientActionTable(table); };
+    QAbstractItemModel* names = sound.model();
+    QObject::disconnect(names, nullptr, &table, nullptr);  // placed again: follow the list once
+    QObject::connect(names, &QAbstractItemModel::rowsInserted, &table, refit);
+    QObject::connect(names, &QAbstractItemModel::rowsRemoved, &table, refit);
+    QObject::connect(names, &QAbstractItemModel::modelReset, &table, refit);
 }
 
 }  // namespace Corvane

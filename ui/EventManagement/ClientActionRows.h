@@ -4,6 +4,8 @@
 // the e-map row shows only with the e-map plug-in, the monitor row exists
 // only when the client drives decoders or cascading servers.
 
+class CCheckTableWidgetEx;
+class QComboBox;
 class QString;
 class QStringList;
 
@@ -24,5 +26,9 @@ void AddUncheckedRows(CorvaGUIToolkit::CTableWidget& table, const QStringList& t
 // Appends the unchecked monitor row when the table holds exactly rows rows,
 // so repeated calls add it once; answers whether the table has it now.
 bool AddMonitorRow(CorvaGUIToolkit::CTableWidget& table, int rows, const QString& text);
+// Puts the alarm-sound choice into row 0, column 1. Sound names are the
+// operator's: the choice shows them cut where the page is short of room, and
+// the table widens to show them whole where it has room, as the list changes.
+void PlaceSoundChoice(CCheckTableWidgetEx& table, QComboBox& sound);
 
 }  // namespace Corvane

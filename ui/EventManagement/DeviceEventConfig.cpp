@@ -39,6 +39,7 @@
 #include "logical/System/SystemManager.h"
 #include "ui/EventManagement/ArmScheduleCombo.h"
 #include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/EventManagement/ClientActionRows.h"
 #include "ui/EventManagement/DeviceExceptionRecords.h"
 #include "ui/EventManagement/DeviceWideRecords.h"
 #include "ui/EventManagement/EventPageController.h"
@@ -155,7 +156,7 @@ CDeviceEventConfig::CDeviceEventConfig(Ui::CEventManagement& form, QWidget* pare
     actions.SetHeaderLabel(0, tr("Client Action Linkage"));
     actions.Clear();
     actions.SetText(actions.AddBottomLevelItem(), 0, tr("Audio Warning"));
-    actions.SetItemWidget(kAudioRow, 1, m_ui.m_pComboxExceptionSound);
+    Corvane::PlaceSoundChoice(actions, *m_ui.m_pComboxExceptionSound);
     actions.SetText(actions.AddBottomLevelItem(), 0, tr("Email Linkage"));
     actions.ClearCheckState();
     Corvane::FillTemplateNames(*m_ui.m_pComboBoxDeviceArmSchedule, kScheduleType);

@@ -20,6 +20,7 @@
 #include "ui/EventManagement/FerrantEventConfig.h"
 #include "ui/EventManagement/FormTextFit.h"
 #include "ui/EventManagement/RegionEventConfig.h"
+#include "ui/Public/PublicWidget/ShownPageSize.h"
 
 namespace Corvane {
 
@@ -61,6 +62,18 @@ enum DeferredWork
     DeferredFerrantDevices,
 };
 
+// The tree panels keep the form's width where the window has room; in a small
+// window they give way (their long names are cut), so that the work panels
+// beside them stand whole.
+constexpr int kLeastTreePanelWidth = 140;
+
+void LetTreePanelsNarrow(const Ui::CEventManagement& ui)
+{
+    for (QWidget* panel : {ui.widget_2, ui.widget, ui.widget_9, ui.widget_4, ui.widget_17, ui.widget_15, ui.widget_14,
+                           ui.widget_22, ui.widget_18})
+        panel->setMinimumWidth(kLeastTreePanelWidth);
+}
+
 QIcon TabIcon(const char* name)
 {
     return QIcon(QString::fromLatin1(kIconFolder) + QString::fromLatin1(name));
@@ -72,6 +85,7 @@ QIcon TabIcon(const char* name)
 CEventManagement::CEventManagement(QWidget* parent) : QFrame(parent), m_pAfterWait(new CAfterWait(this))
 {
     m_ui.setupUi(this);
+    event_page::LetTreePanelsNarrow(m_ui);
     m_ui.m_pLabelRegionType->setText(tr("Arming Region Type") + QStringLiteral(":"));
     m_ui.m_pLabelRegionName->setText(tr("Arming Region Name") + QStringLiteral(":"));
     SetTabTexts();
@@ -87,6 +101,8 @@ CEventManagement::CEventManagement(QWidget* parent) : QFrame(parent), m_pAfterWa
     connect(controller, &CPublicClientController::SignalSupportDeviceTypeUpdated, this,
             &CEventManagement::OnSupportDeviceTypeUpdated);
     connect(m_ui.m_pTabWidget, &QTabWidget::currentChanged, this, &CEventManagement::OnCurrentTabChanged);
+    SizeToShownPage(*m_ui.m_pTabWidget);
+    SizeToShownPage(*m_ui.m_pStackedWidgetCameraEvent);
     connect(controller, &CPublicClientController::SignalACSDataChanged, this, &CEventManagement::OnACSDeviceChanged);
     connect(controller, &CPublicClientController::SignalFerrantDataChanged, this,
             &CEventManagement::OnFerrantDeviceChanged);
@@ -156,7 +172,7 @@ void CEventManagement::FillAlarmInActions()
         table.SetText(row, 0, text);
         table.SetCheckState(row, 0, false);
     }
-    table.SetItemWidget(0, 1, m_ui.m_pComboxAlarmInputSound);
+    PlaceSoundChoice(*m_ui.m_pTableWidget_AlarmIn_Other, *m_ui.m_pComboxAlarmInputSound);
     ShowEMapRow(table, event_page::kEMapRowOfAlarmIn, HasEMapPlugin());
 }
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPair>
 #include <QScrollBar>
 
 #include "CorvaGUIToolkit/TextFit.h"
@@ -20,31 +21,60 @@ bool IsCapped(const QWidget& widget)
     return widget.maximumWidth() < QWIDGETSIZE_MAX;
 }
 
+bool CutsLongNames(const QComboBox& combo)
+{
+    return combo.sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon;
+}
+
 // A combo box keeps the size hint of its first layout, often taken before
-// it had entries: asked to fit its contents, it measures them again.
-void WidenComboToEntries(QComboBox& combo)
+// it had entries: measure runs while the box is asked to fit its contents.
+template <class Measure>
+int AtItsEntries(QComboBox& combo, Measure measure)
 {
     const QComboBox::SizeAdjustPolicy policy = combo.sizeAdjustPolicy();
     combo.setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    CorvaGUIToolkit::WidenToSizeHint(combo);
+    const int width = measure();
     combo.setSizeAdjustPolicy(policy);
+    return width;
 }
 
-void SetTableWidth(CCheckTableWidget& table, int width)
+int EntriesWidth(QComboBox& combo)
 {
-    if (width <= table.minimumWidth())
-        return;
-    if (table.minimumWidth() == table.maximumWidth())
-        table.setFixedWidth(width);
-    else
-        table.setMinimumWidth(width);
+    return AtItsEntries(combo, [&combo] { return combo.sizeHint().width(); });
 }
 
-// A one-column linkage table is at least as wide as its header caption.
+void WidenComboToEntries(QComboBox& combo)
+{
+    AtItsEntries(combo, [&combo] { return CorvaGUIToolkit::WidenToSizeHint(combo); });
+}
+
+// Where the window has room a linkage table is as wide as the form makes it
+// (or as its contents need, if more); where it has not, it narrows to what
+// its heading and rows need, so that the page fits a small window.
+void SetTableWidths(CCheckTableWidget& table, int least, int most)
+{
+    table.setMinimumWidth(least);
+    table.setMaximumWidth(std::max(least, most));
+}
+
+// A one-column linkage table is at least as wide as its header caption,
+// beside the scroll bar that its rows bring in a low window.
 void FitCheckTable(CCheckTableWidget& table)
 {
-    const int column = std::max(table.columnWidth(0), table.header()->sectionSizeHint(0));
-    SetTableWidth(table, column + 2 * table.frameWidth());
+    const int heading =
+        table.header()->sectionSizeHint(0) + 2 * table.frameWidth() + table.verticalScrollBar()->sizeHint().width();
+    SetTableWidths(table, heading, table.maximumWidth());
+}
+
+// The least and the whole width of the widget a client-action row holds: a
+// list that shows long names cut may narrow to its least width.
+QPair<int, int> RowWidgetWidths(QWidget& widget)
+{
+    auto* combo = qobject_cast<QComboBox*>(&widget);
+    if (!combo)
+        return {widget.sizeHint().width(), widget.sizeHint().width()};
+    const int whole = EntriesWidth(*combo);
+    return {CutsLongNames(*combo) ? combo->minimumSizeHint().width() : whole, whole};
 }
 
 }  // namespace
@@ -56,7 +86,7 @@ void FitCappedWidgetsToText(QWidget& root)
             CorvaGUIToolkit::WidenToSizeHint(*button);
     }
     for (QComboBox* combo : root.findChildren<QComboBox*>()) {
-        if (IsCapped(*combo))
+        if (IsCapped(*combo) && !CutsLongNames(*combo))
             WidenComboToEntries(*combo);
     }
     for (QLabel* label : root.findChildren<QLabel*>()) {
@@ -71,14 +101,15 @@ void FitClientActionTable(CCheckTableWidgetEx& table)
     const int textColumn =
         std::max({table.columnWidth(0), view.sizeHintForColumn(0), table.header()->sectionSizeHint(0)});
     table.setColumnWidth(0, textColumn);
-    int widgetColumn = table.columnWidth(1);
+    QPair<int, int> widgetColumn{0, 0};
     if (table.TopLevelItemCount() > 0) {
         if (QWidget* widget = table.indexWidget(table.GetIndex(0, 1, QModelIndex())))
-            widgetColumn = std::max(widgetColumn, widget->sizeHint().width());
+            widgetColumn = RowWidgetWidths(*widget);
     }
-    table.setColumnWidth(1, widgetColumn);
-    const int frame = 2 * table.frameWidth();
-    SetTableWidth(table, textColumn + widgetColumn + frame + table.verticalScrollBar()->sizeHint().width());
+    table.setColumnWidth(1, widgetColumn.first);
+    const int rest = textColumn + 2 * table.frameWidth() + table.verticalScrollBar()->sizeHint().width();
+    SetTableWidths(table, rest + widgetColumn.first, rest + widgetColumn.second);
+    table.SetPreferredWidth(rest + widgetColumn.second);
 }
 
 void FitEventFormToText(QWidget& root)

@@ -2,7 +2,8 @@
 
 // The shared event form fixes many widths in pixels; in the client's font
 // some captions, list entries and linkage rows need more. These passes widen
-// what would cut its text, and never narrow anything.
+// what would cut its text; the linkage tables may also narrow to what their
+// texts need, so that a page fits a small window.
 
 class QWidget;
 class CCheckTableWidgetEx;
@@ -14,7 +15,8 @@ namespace Corvane {
 void FitCappedWidgetsToText(QWidget& root);
 
 // The client-action table: column 0 as wide as its row texts and heading,
-// column 1 as wide as the widget it holds, the table as wide as both.
+// column 1 at least as wide as the widget it holds needs and at most as its
+// whole entries, the table as wide as both.
 void FitClientActionTable(CCheckTableWidgetEx& table);
 
 // Both passes over everything under root.

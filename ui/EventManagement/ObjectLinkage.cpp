@@ -82,7 +82,7 @@ void FillObjectActionRows(CCheckTableWidgetEx& table, QComboBox& sounds)
     table.SetHeaderLabel(0, Tr("Client Action Linkage"));
     table.Clear();
     AddUncheckedRows(table, {Tr("Audio Warning"), Tr("Email Linkage"), Tr("Alarm AutoPreview"), Tr("EMap Alarm")});
-    table.SetItemWidget(kAudioRow, 1, &sounds);
+    PlaceSoundChoice(table, sounds);
 }
 
 void FillObjectSounds(QComboBox& sounds, bool accessControl, int stored)

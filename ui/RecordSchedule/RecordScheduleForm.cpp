@@ -26,7 +26,7 @@ namespace {
 
 // Template and server names are the operator's and may be long: the lists
 // share the page's width instead of setting it.
-constexpr int kLeastNameCharacters = 8;
+constexpr int kLeastNameCharacters = 11;
 
 QString FormText(const char* text)
 {

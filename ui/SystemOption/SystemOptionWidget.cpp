@@ -9,6 +9,7 @@
 #include <QFutureWatcher>
 #include <QtConcurrent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QStackedWidget>
@@ -56,10 +57,11 @@ const char* const kIconDir = ":/Corvane/LocalConfig/Images/LocalConfig/";
 const char* const kSaveQuestion = QT_TRANSLATE_NOOP("CSystemOptionWidget", "Do you want to save the modified system settings?");
 
 // A page header: one or two lines of the client's green rich text.
-QString HeaderText(const QString& line1, const QString& line2)
+QString HeaderText(const QString& line1, const QString& line2, double pointSize)
 {
-    const QString span =
-        QStringLiteral("<span style=\" font-family:'Arial'; font-size:13pt; font-weight:400; color:#467735;\">%1</span>");
+    const QString span = QStringLiteral("<span style=\" font-family:'Arial'; font-size:%1pt; font-weight:400; "
+                                        "color:#467735;\">%2</span>")
+                             .arg(pointSize);
     QString body = QStringLiteral("<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px;"
                                   " -qt-block-indent:0; text-indent:0px;\">%1</p>\n")
                        .arg(span.arg(line2.isEmpty() ? line1 : line1 + QStringLiteral(" ")));
@@ -73,6 +75,34 @@ QString HeaderText(const QString& line1, const QString& line2)
                           "<body style=\" font-family:'Arial'; font-size:9pt; font-weight:400; font-style:normal;\">\n"
                           "%1</body></html>")
         .arg(body);
+}
+
+// The headers' fixed sizes were drawn for Arial at 13 points; where the
+// installed font is wider a line would break or be cut, so the header takes
+// the largest half point below at which each line stands whole.
+constexpr double kHeaderPointSize = 13;
+constexpr double kLeastHeaderPointSize = 10;
+
+double HeaderPointSize(const QLabel& label, const QString& line1, const QString& line2)
+{
+    QFont font = label.font();
+    font.setFamily(QStringLiteral("Arial"));
+    const int room = label.contentsRect().width();
+    double size = kHeaderPointSize;
+    for (; size > kLeastHeaderPointSize; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(line1) <= room && metrics.horizontalAdvance(line2) <= room)
+            break;
+    }
+    return size;
+}
+
+void SetHeader(QLabel& label, const QString& line1, const QString& line2 = QString())
+{
+    label.setStyleSheet(QStringLiteral("QLabel{border-width:4px; border-radius:4px; padding:4px;}"));
+    label.ensurePolished();
+    label.setText(HeaderText(line1, line2, HeaderPointSize(label, line1, line2)));
 }
 
 corvane::CSystemManager* SystemManager()
@@ -159,6 +189,8 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type
     if (!m_ui->label_10->text().endsWith(QLatin1Char(':')))
         m_ui->label_10->setText(m_ui->label_10->text() + QLatin1Char(':'));
 
+    // The list is as narrow as the form makes it: a long page name takes two lines.
+    m_ui->m_pListWidget->setWordWrap(true);
     connect(m_ui->m_pListWidget, &QListWidget::currentRowChanged, this, &CSystemOptionWidget::OnClickSytemOption);
     connect(m_ui->m_pbtnCallRing, &QPushButton::clicked, this, &CSystemOptionWidget::OnBtnCallRingClicked);
     connect(m_ui->pTestEmailBtn, &QPushButton::clicked, this, &CSystemOptionWidget::OnBtnTestEmailClicked);
@@ -262,33 +294,28 @@ void CSystemOptionWidget::LoadSystemCfg()
 
 void CSystemOptionWidget::SetPageHeaders()
 {
-    m_ui->m_pGeneralInfoLabel->setText(
-        HeaderText(tr("Configure general settings of Corvane"), tr("(Log expired time, Alarm Window, etc.).")));
-    m_ui->m_pPreviewInfoLabel->setText(
-        HeaderText(tr("Configure Preview and Playback settings of Corvane"),
-                   tr("(Capture mode, download files, search record, etc.).")));
-    m_ui->m_pImageInfoLabel->setText(
-        HeaderText(tr("Configure image settings of Corvane"), tr("(display scale, play performance, etc.).")));
-    m_ui->m_pFileInfoLabel->setText(HeaderText(tr("Configure the saving path for record files, captured images,"),
-                                               tr("remote configuration files, etc.")));
-    m_ui->m_pToolbarInfoLabel->setText(HeaderText(tr("Configuration Preview and Playback toolbar settings of Corvane"),
-                                                  tr("(Show order, search state, etc.).")));
-    m_ui->m_pEmailInfoLabel->setText(HeaderText(tr("Configure Email sending/receiving parameters."), QString()));
-    m_ui->m_plabelVideoIntercom->setText(HeaderText(tr("Configure VideoIntercom parameters."), QString()));
-    m_ui->m_pAccessControlLabel->setText(HeaderText(tr("Configure AccessControl parameters."), QString()));
-    m_ui->m_pKeyBoardLbl->setText(
-        HeaderText(tr("Configure keyboard COM joystick,"), tr("keyboard and USB joystick shortcuts, etc.")));
-    m_ui->m_pKeyboardJoystickLbl->setText(tr("Keyboard And USB Joystick Settings") + QStringLiteral(":"));
-    m_ui->m_pTableView->setFocusPolicy(Qt::NoFocus);
-    m_ui->m_pAlarmSoundInfoLabel->setText(HeaderText(tr("Configure alarm sound for motion detection, video abnormal,"),
-                                                     tr("alarm input and device abnormal, etc.")));
-    m_ui->m_pServerAuthLabel->setText(HeaderText(tr("Configure Server Component Authentication Certification"),
-                                                 tr("(Export or Import the certification).")));
-    for (QLabel* header : {m_ui->m_pGeneralInfoLabel, m_ui->m_pPreviewInfoLabel, m_ui->m_pImageInfoLabel,
-                           m_ui->m_pFileInfoLabel, m_ui->m_pToolbarInfoLabel, m_ui->m_pEmailInfoLabel,
-                           m_ui->m_plabelVideoIntercom, m_ui->m_pAccessControlLabel, m_ui->m_pKeyBoardLbl,
-                           m_ui->m_pAlarmSoundInfoLabel, m_ui->m_pServerAuthLabel})
-        header->setStyleSheet(QStringLiteral("QLabel{border-width:4px; border-radius:4px; padding:4px;}"));
+    Ui::CSysOptWidget& ui = *m_ui;
+    SetHeader(*ui.m_pGeneralInfoLabel, tr("Configure general settings of Corvane"),
+              tr("(Log expired time, Alarm Window, etc.)."));
+    SetHeader(*ui.m_pPreviewInfoLabel, tr("Configure Preview and Playback settings of Corvane"),
+              tr("(Capture mode, download files, search record, etc.)."));
+    SetHeader(*ui.m_pImageInfoLabel, tr("Configure image settings of Corvane"),
+              tr("(display scale, play performance, etc.)."));
+    SetHeader(*ui.m_pFileInfoLabel, tr("Configure the saving path for record files, captured images,"),
+              tr("remote configuration files, etc."));
+    SetHeader(*ui.m_pToolbarInfoLabel, tr("Configuration Preview and Playback toolbar settings of Corvane"),
+              tr("(Show order, search state, etc.)."));
+    SetHeader(*ui.m_pEmailInfoLabel, tr("Configure Email sending/receiving parameters."));
+    SetHeader(*ui.m_plabelVideoIntercom, tr("Configure VideoIntercom parameters."));
+    SetHeader(*ui.m_pAccessControlLabel, tr("Configure AccessControl parameters."));
+    SetHeader(*ui.m_pKeyBoardLbl, tr("Configure keyboard COM joystick,"),
+              tr("keyboard and USB joystick shortcuts, etc."));
+    ui.m_pKeyboardJoystickLbl->setText(tr("Keyboard And USB Joystick Settings") + QStringLiteral(":"));
+    ui.m_pTableView->setFocusPolicy(Qt::NoFocus);
+    SetHeader(*ui.m_pAlarmSoundInfoLabel, tr("Configure alarm sound for motion detection, video abnormal,"),
+              tr("alarm input and device abnormal, etc."));
+    SetHeader(*ui.m_pServerAuthLabel, tr("Configure Server Component Authentication Certification"),
+              tr("(Export or Import the certification)."));
 }
 
 Corvane::CBaseSysOpt* CSystemOptionWidget::CurrentPage() const

@@ -14,8 +14,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 #include "CorvaGUIToolkit/DialogScript.h"
 #include "CorvaGUIToolkit/ObjectSingleton.h"
@@ -24,6 +27,7 @@
 #include "Dataloom/InformationMgr.h"
 #include "Dataloom/PublicClientController.h"
 #include "Livecore/RenderClock.h"
+#include "MainWindow/FirstStartPageArea.h"
 #include "NuvexSDK/EventRecords.h"
 #include "SimulatedSite/DeviceConfig.h"
 #include "SimulatedSite/Site.h"
@@ -32,6 +36,7 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/TemplateConfig.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "support/ClientLook.h"
 #include "support/ShownNotices.h"
 #include "ui/EventManagement/CameraEvent.h"
 #include "ui/Public/PublicWidget/ModelRows.h"
@@ -295,6 +300,49 @@ TEST_F(EventManagementRuleDrawingTest, TheOperatorDrawsSelectsAndDeletesARegionA
         m_pPage.reset();
         Pass();
     }
+}
+
+// In the room the main window gives a page at its first-start size, in the
+// client's font and style sheet, the page shown sets the room needed (not the
+// widest of the others): the intrusion page stands whole with Save and Copy in
+// view, and a long sound name the operator gave is cut in the sound choice,
+// which tells it in its tool tip, instead of widening the page. Where there is
+// room the form's widths come back and the name shows whole.
+TEST_F(EventManagementRuleDrawingTest, AtTheFirstStartSizeThePageShownFitsTheWindow)
+{
+    const corvane::test::ClientLook look;
+    Open(Corvane::IntrusionEvent);
+    auto* sound = Find<QComboBox>("m_pComboxIntrsionSound");
+    const QString name = QStringLiteral("Loading bay siren, north gate");
+    sound->addItem(name, 99);
+    sound->setCurrentIndex(sound->count() - 1);
+    const QSize room = corvane::test::FirstStartPageArea();
+    m_pPage->resize(room);
+    Pass();
+
+    EXPECT_LE(m_pPage->minimumSizeHint().width(), room.width());
+    EXPECT_LE(m_pPage->minimumSizeHint().height(), room.height());
+    for (const char* name : {"m_pBtnCameraEventCopyto", "m_pBtnCameraEventSave", "m_pBtnTemplate_Intrusion",
+                             "m_plineEditIntrusionDur", "m_plineEditRPercent", "m_pTableWidget_Intrusion_Alarmout",
+                             "m_pTableWidget_Intrusion_Record", "m_pTableWidget_Intrusion_Other"}) {
+        auto* widget = Find<QWidget>(name);
+        EXPECT_TRUE(QRect(QPoint(), room).contains(QRect(widget->mapTo(m_pPage.get(), QPoint()), widget->size())))
+            << name;
+    }
+    for (const char* name : {"m_pTableWidget_Intrusion_Alarmout", "m_pTableWidget_Intrusion_Record"}) {
+        const QHeaderView* heading = Find<QTreeView>(name)->header();
+        EXPECT_GE(heading->sectionSize(0), heading->sectionSizeHint(0)) << name << ": its heading shows whole";
+    }
+    EXPECT_GE(sound->width(), sound->minimumSizeHint().width());
+    EXPECT_LT(sound->width(), QFontMetrics(sound->font()).horizontalAdvance(name)) << "the long name is cut";
+    EXPECT_EQ(sound->toolTip(), name);
+
+    m_pPage->resize(1438, 789);  // the room at 1440 x 900
+    Pass();
+    EXPECT_EQ(Find<QWidget>("widget_2")->width(), 228);
+    EXPECT_EQ(Find<QWidget>("m_pTableWidget_Intrusion_Alarmout")->width(), 240);
+    EXPECT_GT(sound->width(), QFontMetrics(sound->font()).horizontalAdvance(name)) << "shown whole";
+    corvane::test::Screenshot(QStringLiteral("intrusion-page-1440x900"), m_pPage.get());
 }
 
 }  // namespace event_management_rule_drawing_test

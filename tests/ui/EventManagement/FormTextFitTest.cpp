@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/EventManagement/ClientActionRows.h"
 
 namespace corvane::test {
 namespace form_text_fit_test {
@@ -50,6 +51,30 @@ TEST(FormTextFitTest, TheClientActionTableShowsItsRowsAndSoundBoxWhole)
     EXPECT_GE(form.table->width(), form.table->columnWidth(0) + form.table->columnWidth(1))
         << "both columns fit inside the table";
     EXPECT_EQ(form.table->minimumWidth(), form.table->maximumWidth()) << "a fixed width stays fixed";
+}
+
+// A sound box that shows long names cut: the table may narrow to the box's
+// least width beside whole row texts, and widens up to the whole name, also
+// for a name added later.
+TEST(FormTextFitTest, AClientActionTableWithLongSoundNamesRangesFromTheLeastBoxToTheWholeName)
+{
+    ClientActions form;
+    Corvane::PlaceSoundChoice(*form.table, *form.sound);
+    Corvane::FitEventFormToText(form.root);
+    const int least = form.table->minimumWidth();
+    const int whole = form.table->maximumWidth();
+    const QFontMetrics metrics(form.sound->font());
+    const int text = form.table->columnWidth(0);
+    EXPECT_GT(text, metrics.horizontalAdvance(QStringLiteral("Warning on Monitor")));
+    EXPECT_GE(least - text, form.sound->minimumSizeHint().width()) << "the narrow box keeps its least width";
+    EXPECT_LT(least - text, metrics.horizontalAdvance(QStringLiteral("Audio | Video Exception Sound")))
+        << "but not the width of its longest name";
+    EXPECT_GT(whole - text, metrics.horizontalAdvance(QStringLiteral("Audio | Video Exception Sound")));
+
+    const QString added = QStringLiteral("Loading bay siren, north gate and visitor car park");
+    form.sound->addItem(added);
+    EXPECT_EQ(form.table->minimumWidth(), least) << "a longer name does not widen the narrow table";
+    EXPECT_GT(form.table->maximumWidth() - text, metrics.horizontalAdvance(added));
 }
 
 TEST(FormTextFitTest, ALinkageTableIsAsWideAsItsHeading)

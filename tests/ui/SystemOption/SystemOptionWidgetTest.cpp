@@ -1,11 +1,19 @@
 #include "ui/SystemOption/SystemOptionWidget.h"
 
+#include <algorithm>
 #include <limits>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +26,7 @@
 #include "MainWindow/TestAppPlugin.h"
 #include "Public/RecordingSound.h"
 #include "SystemOption/SystemOptionTest.h"
+#include "support/ClientLook.h"
 #include "support/Screenshot.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/UserConfig.h"
@@ -117,6 +126,75 @@ TEST_F(SystemOptionWidgetTest, EachListRowShowsItsOwnPageAndTheAccessPagesComeWi
         EXPECT_EQ(rows, c.rows) << c.name;
         EXPECT_EQ(pages, c.pages) << c.name << ": row i shows stack page i";
         EXPECT_EQ(stack->count(), c.pages.size()) << c.name << ": the pages of absent rows are gone";
+    }
+}
+
+// How many lines each paragraph of the label's rich text takes in its box.
+QList<int> LinesPerParagraph(const QLabel& label)
+{
+    QTextDocument document;
+    document.setDefaultFont(label.font());
+    document.setDocumentMargin(0);  // as a label lays out its text
+    document.setHtml(label.text());
+    document.setTextWidth(label.contentsRect().width());
+    document.size();
+    QList<int> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!block.text().isEmpty())
+            lines << block.layout()->lineCount();
+    }
+    return lines;
+}
+
+// In the client's font the dialog's fixed sizes hold their texts: a long page
+// name takes two lines in the narrow page list instead of being cut, each line
+// of every page header stays one line, and the alarm sounds' names show whole
+// with no sideways scrolling, and no check box of a page is cut.
+TEST_F(SystemOptionWidgetTest, InTheClientsFontNoPageNameHeaderLineOrSoundNameIsCut)
+{
+    const ClientLook look;
+    CSystemOptionWidget dialog(nullptr, SystemOptionType::AlarmSound);
+    dialog.show();
+    QApplication::processEvents();
+
+    auto* list = Field<QListWidget>(dialog, "m_pListWidget");
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        const bool oneLine =
+            metrics.horizontalAdvance(item->text()) + list->iconSize().width() <= list->viewport()->width();
+        EXPECT_GE(list->visualItemRect(item).height(), (oneLine ? 1 : 2) * metrics.height())
+            << item->text().toStdString();
+    }
+
+    for (const char* name : {"m_pGeneralInfoLabel", "m_pPreviewInfoLabel", "m_pImageInfoLabel", "m_pFileInfoLabel",
+                             "m_pToolbarInfoLabel", "m_pEmailInfoLabel", "m_pAlarmSoundInfoLabel",
+                             "m_pServerAuthLabel"}) {
+        const QList<int> lines = LinesPerParagraph(*Field<QLabel>(dialog, name));
+        EXPECT_FALSE(lines.isEmpty()) << name;
+        EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](int count) { return count == 1; }))
+            << name << ": " << QString::number(lines.value(0)).toStdString();
+    }
+
+    auto* sounds = Field<QTreeView>(dialog, "m_pAlarmSoundTable");
+    ASSERT_GT(sounds->model()->rowCount(), 1);
+    for (int row = 0; row < sounds->model()->rowCount(); ++row) {
+        const QModelIndex name = sounds->model()->index(row, 1);
+        EXPECT_GT(sounds->visualRect(name).width(), sounds->fontMetrics().horizontalAdvance(name.data().toString()))
+            << name.data().toString().toStdString();
+    }
+    EXPECT_EQ(sounds->horizontalScrollBar()->maximum(), 0);
+    corvane::test::Screenshot(QStringLiteral("system-option-alarm-sound"), &dialog);
+
+    auto* stack = Field<QStackedWidget>(dialog, "m_pStackedWidget");
+    for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentRow(row);
+        QApplication::processEvents();
+        for (const QCheckBox* box : stack->currentWidget()->findChildren<QCheckBox*>()) {
+            if (box->isVisible()) {
+                EXPECT_GE(box->width(), box->sizeHint().width()) << box->objectName().toStdString() << " is cut";
+            }
+        }
     }
 }
 

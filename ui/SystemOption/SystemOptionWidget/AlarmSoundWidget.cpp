@@ -94,6 +94,12 @@ CAlarmSoundWidget::CAlarmSoundWidget(QWidget* parent)
     const int widths[] = {50, 120, 360, 40};
     for (int column = 0; column < 4; ++column)
         m_ui->m_pAlarmSoundTable->setColumnWidth(column, widths[column]);
+    // The sound names show whole; the paths, long by nature, take the width
+    // left, so the table needs no sideways scrolling in the dialog.
+    QHeaderView* header = m_ui->m_pAlarmSoundTable->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(kNameColumn, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(kFileColumn, QHeaderView::Stretch);
     connect(m_ui->m_pAlarmSoundTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CAlarmSoundWidget::OnSelectionChanged);
     connect(m_ui->m_pAlarmSoundTable, &CorvaGUIToolkit::CTableView::SignalClicked, this,

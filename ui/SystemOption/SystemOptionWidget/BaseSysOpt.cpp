@@ -1,8 +1,10 @@
 #include "ui/SystemOption/SystemOptionWidget/BaseSysOpt.h"
 
+#include <QCheckBox>
 #include <QDir>
 
 #include "CorvaGUIToolkit/TargetPath.h"
+#include "CorvaGUIToolkit/TextFit.h"
 #include "CorvaGUIToolkit/ToolTip.h"
 #include "libFoundry/Singleton.h"
 #include "logical/System/SystemManager.h"
@@ -29,6 +31,12 @@ bool CBaseSysOpt::HasWritePermission() const
 }  // namespace Corvane
 
 namespace Corvane {
+
+void CBaseSysOpt::WrapToHeader(QCheckBox& box, const QWidget& header)
+{
+    constexpr int kIndicatorAndIndent = 80;
+    box.setText(CorvaGUIToolkit::WrapText(box.font(), box.text(), header.width() - kIndicatorAndIndent));
+}
 
 QString CBaseSysOpt::ShownFile(const QString& file)
 {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+class QCheckBox;
+
 namespace Ui {
 class CSysOptWidget;
 }
@@ -64,6 +66,10 @@ public:
 protected:
     // The options the pages edit; null when the system manager holds none.
     static corvane::CSystemConfig* SystemConfig();
+    // A check box cannot wrap its text: a long one is broken into lines as
+    // wide as the page's header less the box's indicator and indent, so that
+    // the dialog's fixed width shows it whole.
+    static void WrapToHeader(QCheckBox& box, const QWidget& header);
 
     Ui::CSysOptWidget& m_ui;
     QWidget* m_pParent;

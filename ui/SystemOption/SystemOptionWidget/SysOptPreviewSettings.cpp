@@ -1,5 +1,7 @@
 #include "ui/SystemOption/SystemOptionWidget/SysOptPreviewSettings.h"
 
+#include <QCheckBox>
+
 #include "logical/System/SystemConfig.h"
 #include "SystemOption/SystemOptionWidget/ui_SysOptWidget.h"
 
@@ -15,6 +17,7 @@ CSysOptPreviewSettings::CSysOptPreviewSettings(Ui::CSysOptWidget& ui, QWidget* p
     : CBaseSysOpt(ui, parent, loginId)
 {
     UpdateUi();
+    WrapToHeader(*m_ui.m_pChkDisconnectMultiStreams, *m_ui.m_pPreviewInfoLabel);
     if (!HasWritePermission())
         m_ui.pagePreview->setEnabled(false);
 }

@@ -1,6 +1,5 @@
 #include "ui/SystemOption/SystemOptionWidget/SysOptSysInfo.h"
 
-#include <QFontMetrics>
 #include <QTime>
 
 #include "CorvaGUIToolkit/IntValidator.h"
@@ -55,24 +54,6 @@ const char* const kPortRange = QT_TRANSLATE_NOOP("Corvane::CSysOptSysInfo", "Por
 const char* const kTethraPortRange =
     QT_TRANSLATE_NOOP("Corvane::CSysOptSysInfo", "Port numbers range from 2000 to 65535.");
 
-// A check box cannot wrap its text: break a long one into lines that fit the page.
-void WrapText(QCheckBox* box, int width)
-{
-    const QFontMetrics metrics(box->font());
-    QString wrapped;
-    QString line;
-    for (const QString& word : box->text().split(QLatin1Char(' '))) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            wrapped += line + QLatin1Char('\n');
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    box->setText(wrapped + line);
-}
-
 }  // namespace
 
 const std::uint32_t CSysOptSysInfo::kLogRetentionDays[4] = {7, 15, 30, 180};
@@ -84,7 +65,7 @@ CSysOptSysInfo::CSysOptSysInfo(Ui::CSysOptWidget& ui, QWidget* parent, int login
     m_ui.labelMaximize->setText(QStringLiteral("%1%2").arg(tr("Application maximization"), QStringLiteral(":")));
     if (!HasWritePermission())
         m_ui.m_pStackedWidget->widget(0)->setEnabled(false);
-    WrapText(m_ui.m_pChkEnablePopAlarmImages, m_ui.m_pGeneralInfoLabel->width() - 80);
+    WrapToHeader(*m_ui.m_pChkEnablePopAlarmImages, *m_ui.m_pGeneralInfoLabel);
     m_ui.m_pChkEnableWebServer->hide();
     m_ui.LabelWebport->hide();
     m_ui.m_pEdtWebServerPort->hide();
