@@ -36,6 +36,7 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/TemplateConfig.h"
 #include "platform/Dataloom/ClientControllerSite.h"
+#include "support/Screenshot.h"
 #include "support/ClientLook.h"
 #include "support/ShownNotices.h"
 #include "ui/EventManagement/CameraEvent.h"
