@@ -45,6 +45,10 @@ CLoginDevThread::~CLoginDevThread()
 {
     stop();
     wait();
+    // Reading the run's mark orders all of run() before the object goes,
+    // which QThread::wait alone does not for ThreadSanitizer once the thread
+    // has ended.
+    m_bEnded.load(std::memory_order_acquire);
 }
 
 void CLoginDevThread::stop()
@@ -120,4 +124,5 @@ void CLoginDevThread::PostEnd(const QList<ADD_DEV_CHANNEL_INFO>* records)
     if (records)
         emit SignalLoginEnd(*records);
     emit SignalOver();
+    m_bEnded.store(true, std::memory_order_release);
 }

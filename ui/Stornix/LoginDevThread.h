@@ -48,11 +48,13 @@ protected:
 private:
     // The run's end: the records (none without a model), then the end itself,
     // queued to the dialog; a frame of its own for ThreadSanitizer's suppression.
+    // Last, it marks the run ended for the destructor.
     void PostEnd(const QList<ADD_DEV_CHANNEL_INFO>* records);
     // Appends the device's rows and records; queued to the model's thread.
     void AddRow(QList<ADD_DEV_CHANNEL_INFO>& records, const QString& address, int channel, bool online);
 
     std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bEnded{false};
     std::unique_ptr<tagNVX_IPPARACFG_V40> m_pIpParaCfg;
     QStandardItemModel* m_pChannelModel = nullptr;
     QList<QString> m_listAddress;

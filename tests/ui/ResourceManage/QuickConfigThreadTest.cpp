@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <QSignalSpy>
 
 #include "NuvexSDK/RemoteConfig.h"
@@ -108,16 +110,19 @@ TEST_F(QuickConfigThreadTest, ARunThatNeverEndsIsBoundedAndAStopEndsItAtOnce)
 TEST_F(QuickConfigThreadTest, AConfigurationThatCannotStartOnlyStops)
 {
     CQuickConfigThread thread;
-    Run run;
-    QObject::connect(&thread, &CQuickConfigThread::SignalStop, &thread, [&run] { ++run.stops; },
+    // Counted on the thread through atomics: QThread::wait orders the counts
+    // before the reads below too, but inside Qt, where ThreadSanitizer cannot
+    // see it.
+    std::atomic<int> stops{0};
+    std::atomic<int> results{0};
+    QObject::connect(&thread, &CQuickConfigThread::SignalStop, &thread, [&stops] { ++stops; }, Qt::DirectConnection);
+    QObject::connect(&thread, &CQuickConfigThread::SignalResult, &thread, [&results] { ++results; },
                      Qt::DirectConnection);
-    QObject::connect(&thread, &CQuickConfigThread::SignalResult, &thread,
-                     [&run](const QString& result) { run.results << result; }, Qt::DirectConnection);
     thread.SetParams(kLogin + 1, NVX_SET_STORAGE_QUICK_CONFIG);
     thread.start();
     thread.wait();
-    EXPECT_EQ(run.stops, 1);
-    EXPECT_TRUE(run.results.isEmpty());
+    EXPECT_EQ(stops.load(), 1);
+    EXPECT_EQ(results.load(), 0);
 }
 
 }  // namespace quick_config_thread_test
