@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include "CorvaGUIToolkit/WindowUtil.h"
+
 namespace CorvaGUIToolkit {
 
 const QWidget* CWidgetSizeFactory::Window() const
@@ -28,6 +30,9 @@ void CWidgetSizeFactory::ShowNormal(QWidget* window, const QSize& size)
         return;
     window->showNormal();
     window->resize(size);
+    // A window grown from where it stands would reach past the screen's edges:
+    // it moves back no further than needed, keeping the size asked for.
+    window->move(GetOnScreenGeometry(window).topLeft());
 }
 
 void CWidgetSizeFactory::ShowMaximized(QWidget* window)

@@ -17,7 +17,9 @@ public:
     bool IsMaximized() const;
     bool IsFullScreen() const;
 
-    // Shows the window in the normal state at the given size; it keeps its place.
+    // Shows the window in the normal state at the given size; it keeps its place
+    // where it then still lies whole on its screen, else it moves onto it (its
+    // top-left corner on the screen when it is larger than the screen).
     void ShowNormal(QWidget* window, const QSize& size);
     void ShowMaximized(QWidget* window);
     void ShowFullScreen(QWidget* window);

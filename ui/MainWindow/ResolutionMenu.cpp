@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QScreen>
 
 #include "CorvaGUIToolkit/WidgetMaximizeManager.h"
 #include "CorvaGUIToolkit/WidgetSizeFactory.h"
@@ -28,6 +29,7 @@ CResolutionMenu::CResolutionMenu(QWidget* parent) : CMenu(parent), m_pGroup(new 
     m_pActionFull = AddSizeAction(tr("Maximize"), &CResolutionMenu::OnChangSizeToFull);
     m_vecFixedSizes = {
         {m_pAction1024, kSize1024}, {m_pAction1280, kSize1280}, {m_pAction1440, kSize1440}, {m_pAction1680, kSize1680}};
+    connect(this, &QMenu::aboutToShow, this, &CResolutionMenu::OnUpdateOfferedSizes);
 }
 
 QAction* CResolutionMenu::AddSizeAction(const QString& text, void (CResolutionMenu::*slot)())
@@ -112,6 +114,21 @@ void CResolutionMenu::OnUpdateResolution()
         m_pActionFull->setChecked(true);
     else if (const FixedSize* fixed = FindFixedSize(window->geometry().size()))
         fixed->action->setChecked(true);
+}
+
+void CResolutionMenu::OnUpdateOfferedSizes()
+{
+    CorvaGUIToolkit::CWidgetSizeFactory* sizes = nullptr;
+    QWidget* window = Window(sizes);
+    const QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen)
+        return;
+    const QSize available = screen->availableGeometry().size();
+    const QSize frameMargins = window->frameGeometry().size() - window->geometry().size();
+    for (const FixedSize& fixed : m_vecFixedSizes) {
+        const QSize frame = fixed.size + frameMargins;
+        fixed.action->setEnabled(frame.width() <= available.width() && frame.height() <= available.height());
+    }
 }
 
 const CResolutionMenu::FixedSize* CResolutionMenu::FindFixedSize(const QSize& size) const

@@ -17,7 +17,9 @@ namespace Corvane {
 // The window sizes offered by a window's title: four fixed sizes and
 // "Maximize" (full screen or maximised, as the maximise mode says), one of
 // them checked. It sizes the window that holds it, the main window or an
-// auxiliary frame; without such a window it does nothing. GUI thread.
+// auxiliary frame; without such a window it does nothing. A fixed size the
+// window's screen cannot hold is greyed out whenever a menu showing the
+// entries opens. GUI thread.
 class CResolutionMenu : public CorvaGUIToolkit::CMenu
 {
     Q_OBJECT
@@ -31,6 +33,9 @@ public slots:
     void OnUpdateResolution();
     // One of the offered sizes, or (-1, -1) for "Maximize"; other sizes do nothing.
     void OnShowResolution(int iWidth, int iHeight);
+    // Enables the fixed sizes the window's screen holds whole, frame included,
+    // and greys out the others; run as a menu showing the entries opens.
+    void OnUpdateOfferedSizes();
 
 private slots:
     void OnChangSizeTo1024();

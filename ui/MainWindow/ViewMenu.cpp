@@ -24,6 +24,10 @@ CViewMenu::CViewMenu(CResolutionMenu* resolutionMenu, QWidget* parent)
     : CMenu(tr("&View"), parent), m_pResolutionMenu(resolutionMenu)
 {
     OnControlPanelManagerChanged();
+    // The size entries shown here are the resolution menu's own: they are
+    // offered as the screen allows when either menu opens.
+    if (m_pResolutionMenu)
+        connect(this, &QMenu::aboutToShow, m_pResolutionMenu, &CResolutionMenu::OnUpdateOfferedSizes);
     connect(ControlPanelManager(), &CControlPanelManager::SignalControlPanelManagerChanged, this,
             &CViewMenu::OnControlPanelManagerChanged);
 }

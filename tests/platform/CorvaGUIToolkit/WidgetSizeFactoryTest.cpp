@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QWidget>
 
 #include "CorvaGUIToolkit/WidgetMaximizeManager.h"
@@ -46,6 +47,31 @@ TEST(WidgetSizeFactoryTest, ANormalSizeKeepsTheWindowInPlace)
     EXPECT_EQ(window.size(), QSize(300, 200));
     window.ShowNormal(nullptr, QSize(10, 10));
     EXPECT_EQ(window.size(), QSize(300, 200));
+}
+
+TEST(WidgetSizeFactoryTest, ANormalSizeReachingPastTheScreenMovesTheWindowBackOntoIt)
+{
+    CSizedWindow window;
+    window.ShowNormal(&window, QSize(100, 100));
+    const QRect area = window.screen()->availableGeometry();
+    const QSize margins = window.frameGeometry().size() - window.size();
+    const struct
+    {
+        const char* name;
+        QPoint from;
+        QSize size;
+        QPoint frameTopLeft;
+    } cases[] = {
+        {"past the right and bottom edges", area.bottomRight() - QPoint(150, 100), {300, 200},
+         area.bottomRight() - QPoint(299, 199) - QPoint(margins.width(), margins.height())},
+        {"larger than the screen", area.topLeft() + QPoint(40, 30), area.size() + QSize(200, 100), area.topLeft()},
+    };
+    for (const auto& c : cases) {
+        window.move(c.from);
+        window.ShowNormal(&window, c.size);
+        EXPECT_EQ(window.size(), c.size) << c.name;
+        EXPECT_EQ(window.frameGeometry().topLeft(), c.frameTopLeft) << c.name;
+    }
 }
 
 TEST(WidgetSizeFactoryTest, TheMaximiseModeIsKeptProcessWide)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -167,6 +168,36 @@ TEST_F(ResolutionMenuTest, UpdateChecksTheEntryOfTheWindowsPresentSize)
         m_menu->OnUpdateResolution();
         EXPECT_EQ(Checked(), c.checked) << c.name;
     }
+}
+
+TEST_F(ResolutionMenuTest, OpeningTheMenuGreysOutTheSizesTheScreenCannotHold)
+{
+    // The test screen is smaller than every fixed size.
+    const QSize available = m_window.screen()->availableGeometry().size();
+    ASSERT_TRUE(available.width() < 1024 || available.height() < 768) << "a screen of 1024 by 768 or more";
+    for (QAction* action : m_menu->actions())
+        ASSERT_TRUE(action->isEnabled()) << "before the menu opens: " << action->text().toStdString();
+
+    m_menu->popup(m_window.geometry().topLeft());
+    Settle();
+    QStringList offered;
+    for (QAction* action : m_menu->actions()) {
+        if (action->isEnabled())
+            offered.append(action->text());
+    }
+    m_menu->close();
+    EXPECT_EQ(offered, QStringList{"Maximize"});
+}
+
+TEST_F(ResolutionMenuTest, ASizeReachingPastTheScreenMovesTheWindowOntoIt)
+{
+    m_window.move(200, 150);
+    Settle();
+    Action("1024*768")->trigger();
+    Settle();
+    EXPECT_EQ(m_window.size(), QSize(1024, 768)) << "the size asked for";
+    EXPECT_EQ(m_window.frameGeometry().topLeft(), m_window.screen()->availableGeometry().topLeft())
+        << "larger than the screen: its top-left corner on the screen's";
 }
 
 TEST_F(ResolutionMenuTest, WithoutASizeAwareWindowNothingHappens)
