@@ -29,6 +29,10 @@ namespace {
 
 constexpr int kFirstLayout = 4;
 constexpr int kPtzPanelWidth = 250;
+// On a page narrower than this (the first-start window's) the panel takes the
+// PTZ dialog's width.
+constexpr int kNarrowPageWidth = 1200;
+constexpr int kNarrowPtzPanelWidth = 215;
 
 using LiveAction = CLiveViewMenuMgr::LiveViewActionType;
 using PlaybackAction = CorvaPlayWindow::PlaybackMenuParam::PlaybackActionType;
@@ -164,6 +168,12 @@ QWidget* CLiveViewView::MakeWindow(int index, QWidget* parent)
     connect(window, &CStreamPlayWindow::SignalPlayClosedByBtn, this, &CLiveViewView::OnWindowClosed);
     connect(window, &CStreamPlayWindow::SignalShowStreamState, this, &CLiveViewView::OnShowStreamState);
     return window;
+}
+
+void CLiveViewView::resizeEvent(QResizeEvent* event)
+{
+    m_pPtzPanel->setFixedWidth(width() < kNarrowPageWidth ? kNarrowPtzPanelWidth : kPtzPanelWidth);
+    QWidget::resizeEvent(event);
 }
 
 void CLiveViewView::OnShowStreamState(unsigned int cameraID)

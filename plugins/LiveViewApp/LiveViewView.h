@@ -76,6 +76,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The PTZ panel narrows on a narrow page, leaving the room to the video.
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void OnCameraDoubleClicked(const QModelIndex& index);

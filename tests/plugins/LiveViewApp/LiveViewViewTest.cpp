@@ -402,4 +402,25 @@ TEST_F(LiveViewViewTest, CameraStateOpensTheDialogOfThePlayingCamera)
     dialog->CloseCameraStateWindow();
 }
 
+TEST_F(LiveViewViewTest, TheVideoKeepsMoreThanHalfThePagesWidthAtEveryOfferedWindowSize)
+{
+    const struct
+    {
+        const char* name;
+        QSize page;
+    } cases[] = {
+        {"the first-start window, 1024 by 768", {1016, 640}},
+        {"1440 by 900", {1432, 772}},
+    };
+    const QWidget* grid = m_view->findChild<QWidget*>(QStringLiteral("m_pVideoGrid"));
+    ASSERT_NE(grid, nullptr);
+    for (const auto& c : cases) {
+        m_view->resize(c.page);
+        QCoreApplication::processEvents();
+        EXPECT_GT(grid->width() * 2, c.page.width()) << c.name << ": the grid is " << grid->width() << " wide";
+        EXPECT_GE(m_view->CameraView()->width(), 150) << c.name << ": the camera names stay readable";
+        EXPECT_TRUE(m_view->PtzPanel()->isVisible()) << c.name;
+    }
+}
+
 }  // namespace live_view_view_test
