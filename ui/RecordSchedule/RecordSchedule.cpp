@@ -403,6 +403,10 @@ void CRecordSchedule::RunTask(void (CRecordSchedule::*task)())
     m_pCurCamera = m_pLogicModel->FindCameraByCameraID(camera);
     if (!m_pCurCamera && camera != kNoCamera)
         FOUNDRY_LOG_ERROR(kRecordScheduleLogger, "Camera %u was removed while the page waited; it is left.", camera);
+    if (m_bServersChanged) {
+        m_bServersChanged = false;
+        QMetaObject::invokeMethod(this, &CRecordSchedule::FillServers, Qt::QueuedConnection);
+    }
     if (!m_bCameraChangePending)
         return;
     // The change is carried out once the operation that ran the task is over.
@@ -941,8 +945,13 @@ void CRecordSchedule::OnCopyto()
 }
 
 // The storage servers of the device manager after a "Clear" item of no GUID.
+// A running task reads the chosen server: the list waits for the task's end.
 void CRecordSchedule::FillServers()
 {
+    if (m_bTaskRunning) {
+        m_bServersChanged = true;
+        return;
+    }
     QComboBox* combo = m_pUi->m_pComboBoxNVR;
     const std::string chosen = m_strServerGUID;
     {
