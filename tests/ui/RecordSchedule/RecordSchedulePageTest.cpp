@@ -53,6 +53,7 @@
 #include "ui/Public/PublicWidget/CopytoDlg.h"
 #include "ui/Public/PublicWidget/ModelRows.h"
 #include "ui/Public/PublicWidget/ResourceSiteTest.h"
+#include "ui/RecordSchedule/DeviceErrorText.h"
 #include "ui/Public/PublicWidget/TreeViewWidget.h"
 #include "ui/RecordSchedule/DeviceCfgBusiness.h"
 
@@ -296,6 +297,21 @@ protected:
     CLocalRecords m_localData{&m_log};
     std::unique_ptr<Corvane::CRecordSchedule> m_pPage;
 };
+
+// A page built while the client has no controller (before its start made
+// one, or after its end released it) makes none, and offers no change.
+TEST_F(RecordSchedulePageTest, WithoutTheClientControllerThePageMakesNoneAndOffersNoChange)
+{
+    m_pPage.reset();
+    CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ReleaseInstance();
+    m_pPage = std::make_unique<Corvane::CRecordSchedule>();
+    Deliver();
+    EXPECT_EQ(CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance(), nullptr);
+    EXPECT_FALSE(Find<QPushButton>("m_pBtnSave")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("m_pBtnNVRMgr")->isEnabled());
+    EXPECT_TRUE(Corvane::DeviceErrorText(NVX_ERR_TIMEOUT).isEmpty()) << "no words for a device error";
+    EXPECT_EQ(CorvaGUIToolkit::CObjectSingleton<CPublicClientController>::ExistingInstance(), nullptr);
+}
 
 TEST_F(RecordSchedulePageTest, ACameraLoadsItsScheduleAndAGroupRowClearsThePage)
 {
